@@ -65,8 +65,8 @@ const StoreTable kMesPlanRecords = {"mes_production_plan", "生产计划", "mes_
 const StoreTable kDistributionFeeRecords = {"rz_distribution", "配送费", nullptr, nullptr, "", nullptr, nullptr,
                                             {"shipping_order_id"}, 0};
 
-const StoreTable kTOrderExpenseRecords = {"rz_t_order_expense", "订单费用", nullptr, nullptr, "", nullptr, nullptr,
-                                          {}, 77301};
+const StoreTable kTOrderExpenseRecords = {"rz_t_order_expense", "订单费用", "api_queryRZTOrderExpense.json", nullptr,
+                                          "", nullptr, nullptr, {"order_id"}, 77301};
 
 const StoreTable kWmsRateRecords = {"wms_rate", "费率", nullptr, nullptr, "", "is_disabled", "0", {}, 5101};
 

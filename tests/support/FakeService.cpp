@@ -29,6 +29,7 @@
 #include "tests/support/FakeServiceTransportLists.h"
 #include "tests/support/FakeServiceVehicleDispatch.h"
 #include "tests/support/StoreStatements.h"
+#include "tests/support/FakeServiceWriteOffLists.h"
 
 #include "src/crypto/Base64.h"
 #include "src/text/Encoding.h"
@@ -103,8 +104,8 @@ FakeService::FakeService(const std::string& storeFile) : m_records(std::make_sha
     ResetStockTransferBook();
     ResetThreePLOrders();
     ResetTransportLists();
-    ResetDispatchBills();
-    ResetDrayageRuns();
+    SeedDispatchBills(*m_records);
+    SeedDrayageRuns(*m_records);
     ResetFeeShareTypes();
     // The money books outlive a stand-in: each new one starts them from their samples again.
     SeedCashChain(*m_records);
@@ -118,7 +119,7 @@ FakeService::FakeService(const std::string& storeFile) : m_records(std::make_sha
     SeedStoredStatements(*m_records);
     // The write-off pages' samples are records of the store from the start, so every page
     // listing their kinds counts them alike, whichever page is asked first.
-    (void)WriteOffLists();
+    SeedWriteOffListDocuments(*m_records);
     CAPPParamItem accounts;
     const std::string text = FixtureText("accounts.json");
     (void)ParseJsonText(&accounts, text.c_str(), static_cast<int>(text.size()));

@@ -206,9 +206,8 @@ class FakeService
     // (FakeServiceTOrders.cpp); empty for other requests.
     [[nodiscard]] std::string TOrderAnswer(const std::string& path, const CAPPParamItem& params);
     [[nodiscard]] std::string TOrderExpenseAnswer(const std::string& path, const CAPPParamItem& params);
-    // The T-order expense, income and goods-line lists and the expense actions
-    // (FakeServiceTOrderLists.cpp); empty for other requests.
-    [[nodiscard]] static std::string TOrderListAnswer(const std::string& path, const CAPPParamItem& params);
+    // The goods-line list of the stored T orders (FakeServiceTOrderLists.cpp); empty for other requests.
+    [[nodiscard]] std::string TOrderGoodsLineAnswer(const std::string& path, const CAPPParamItem& params);
     // The waybill summary, goods master records, transport exceptions and the statements'
     // waybill drill-down (FakeServiceWaybillSummary.cpp); empty for other requests.
     [[nodiscard]] static std::string WaybillSummaryAnswer(const std::string& path, const CAPPParamItem& params);
@@ -358,10 +357,6 @@ class FakeService
     class LoadingYard;
     // The loading workbench's waybills, vehicles and documents (FakeServiceLoading.cpp).
     [[nodiscard]] LoadingYard& Loading();
-    class WriteOffListBook;
-    // The documents of the write-off list pages with their fees, closings and write-offs
-    // (FakeServiceWriteOffLists.cpp).
-    [[nodiscard]] WriteOffListBook& WriteOffLists();
     class OrderStatementBook;
     // The drayage statements by order with their orders and goods, and the warehouse
     // logistics-fee statements with their stock orders (FakeServiceDrayageStatements.cpp).
@@ -420,7 +415,6 @@ class FakeService
     std::shared_ptr<FakeRecordStore> m_records;
     std::shared_ptr<ImportRecords> m_imports;
     std::shared_ptr<LoadingYard> m_loadingYard;
-    std::shared_ptr<WriteOffListBook> m_writeOffLists;
     std::shared_ptr<CollectedFeesBook> m_collectedFees;
     std::shared_ptr<OrderStatementBook> m_orderStatements;
     std::shared_ptr<PssBomBook> m_pssBom;

@@ -1,18 +1,26 @@
 #pragma once
-// The drayage runs the service keeps with their goods lines, in both models (classic and v1),
-// and what the drayage editor asks for on the way: the waybill in stock a new run starts from,
-// the per-line state actions (FakeServiceDrayage.cpp).
+// The drayage runs (短驳单) and their goods lines (短驳运单) on the record store, in both models
+// (classic and v1) (FakeServiceDrayage.cpp): the editor's saves, the run list, one run read back
+// with its lines, the waybill in stock a new line starts from, and the runs' and the lines' state
+// steps; the write-off lists write off the same records.
 
-#include <functional>
 #include <string>
 
 class CAPPParamItem;
+class FakeRecordStore;
+struct StoreTable;
 
-// The answer to a drayage request; empty when the request is not one of them.
-[[nodiscard]] std::string DrayageAnswer(const std::string& path, const CAPPParamItem& params);
+// The branch's runs, numbered by their kind ("TH" pickup, "SH" delivery, "ZK" transport) +
+// yymmdd + serial.
+extern const StoreTable kDrayageOrderRecords;
+// The goods lines of the runs, each under its run's "drayage_order_id".
+extern const StoreTable kDrayageLineRecords;
 
-// Visits every goods line the service keeps, with its run, under the service's lock; the visitor
-// may change the line (the goods lists' stand-in, FakeServiceDrayageGoods.cpp).
-void VisitDrayageLines(const std::function<void(const CAPPParamItem& run, CAPPParamItem& line)>& visit);
-// Back to the sample runs, as a new service starts.
-void ResetDrayageRuns();
+// The sample runs, their lines apart under their runs, where the store holds none of them.
+void SeedDrayageRuns(FakeRecordStore& store);
+// The answer to a drayage run request; empty when the request is not one of them.
+[[nodiscard]] std::string DrayageAnswer(FakeRecordStore& store, const std::string& path, const CAPPParamItem& params);
+// The goods lines as the per-goods lists read them (classic, distribution-centre and v1 paths)
+// and the lines' own steps; empty when the request is not one of them (FakeServiceDrayageGoods.cpp).
+[[nodiscard]] std::string DrayageGoodsAnswer(FakeRecordStore& store, const std::string& path,
+                                             const CAPPParamItem& params);

@@ -1,15 +1,27 @@
-#include "tests/support/FakeServiceDrayageGoods.h"
+// The drayage runs' goods lines as the per-goods lists read them, from the store's lines and
+// their runs (FakeServiceDrayage.cpp), and the lines' own steps: each moves the lines it names
+// from the states it leaves, or none of them.
+//
+// Rule chosen where the program does not say: a line without a run (a waybill's drayage fee
+// entered on its own) is listed with its own fields only.
 
 #include "tests/support/FakeServiceDrayage.h"
 
+#include "tests/support/FakeRecordStore.h"
+#include "tests/support/StoreReplies.h"
+
+#include "src/json/Json.h"
 #include "src/params/ParamItem.h"
 
-#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
-namespace
+namespace drayage_goods
 {
+
+using Record = FakeRecordStore::Record;
+using store_replies::Field;
 
 // The run's fields a goods row carries beside the line's own.
 constexpr const char* kGoodsRunFields[] = {"dispatch_time", "department_name", "vehicle_number",
@@ -18,125 +30,112 @@ constexpr const char* kGoodsRunFields[] = {"dispatch_time", "department_name", "
 
 // A line as the lists show it: the line, its run's vehicle, driver, kind and number, and the
 // run's verification and invalidation unless the line has its own.
-std::unique_ptr<CAPPParamItem> GoodsRow(const CAPPParamItem& run, const CAPPParamItem& line)
+Record GoodsRow(const Record& line, const std::optional<Record>& run)
 {
-    auto row = std::make_unique<CAPPParamItem>();
-    row->CopyFrom(&line);
-    row->name = "item";
-    row->SetChildValue("drayage_order_id", run.GetChildValue("id"));
-    row->SetChildValue("do_number", run.GetChildValue("number"));
-    for (const char* field : kGoodsRunFields)
-        row->SetChildValue(field, run.GetChildValue(field));
-    for (const char* flag : {"is_verified", "is_invalid"}) {
-        if (line.GetChildValue(flag).empty())
-            row->SetChildValue(flag, run.GetChildValue(flag).empty() ? "0" : run.GetChildValue(flag));
+    Record row = line;
+    if (run) {
+        row["do_number"] = Field(*run, "number");
+        for (const char* field : kGoodsRunFields)
+            row[field] = Field(*run, field);
     }
-    row->SetChildValue("collect_freight", line.GetChildValue("c_collect"));
-    row->SetChildValue("collection_fee", line.GetChildValue("c_collection_fee"));
+    for (const char* flag : {"is_verified", "is_invalid"})
+        if (Field(line, flag).empty())
+            row[flag] = run && !Field(*run, flag).empty() ? Field(*run, flag) : "0";
+    row["collect_freight"] = Field(line, "c_collect");
+    row["collection_fee"] = Field(line, "c_collection_fee");
     return row;
 }
 
-std::string GoodsReply(const std::vector<std::unique_ptr<CAPPParamItem>>& rows)
+std::optional<Record> RunOf(FakeRecordStore& store, const Record& line)
 {
-    CAPPParamItem reply;
-    reply.AddChild("code", "0");
-    CAPPParamItem* items = reply.AddArray("items");
-    for (const auto& row : rows) {
-        CAPPParamItem* copy = items->AddObject("item");
-        copy->CopyFrom(row.get());
-        copy->name = "item";
-    }
-    reply.AddChild("offset", "0");
-    reply.AddChild("rows", std::to_string(rows.size()));
-    reply.AddChild("total", std::to_string(rows.size()));
-    return reply.ToJson();
-}
-
-bool IsDeliveryKind(const std::string& kind)
-{
-    return kind.rfind("delivery", 0) == 0;
+    const std::string runId = Field(line, "drayage_order_id");
+    return runId.empty() ? std::nullopt : store.Find(kDrayageOrderRecords, runId);
 }
 
 // The lines the query's conditions allow; the centre lists the lines of its delivery runs.
-std::string ListGoods(const CAPPParamItem& params, bool centre)
+std::string ListGoods(FakeRecordStore& store, const CAPPParamItem& params, bool centre)
 {
-    const std::string id = params.GetChildValue("id");
-    const std::string run = params.GetChildValue("drayage_order_id");
-    const std::string number = params.GetChildValue("number");
-    const std::string state = params.GetChildValue("drayage_order_state");
+    std::vector<FakeRecordStore::Condition> where;
+    for (const char* field : {"id", "drayage_order_id", "drayage_order_state"})
+        if (const std::string value = params.GetChildValue(field); !value.empty())
+            where.push_back({field, {value}});
     const std::string driver = params.GetChildValue("driver_name");
-    std::vector<std::unique_ptr<CAPPParamItem>> rows;
-    VisitDrayageLines([&](const CAPPParamItem& owner, CAPPParamItem& line) {
-        if (centre && !IsDeliveryKind(owner.GetChildValue("transport_type")))
-            return;
-        if ((!id.empty() && line.GetChildValue("id") != id) ||
-            (!run.empty() && owner.GetChildValue("id") != run))
-            return;
-        if (!number.empty() && line.GetChildValue("number").find(number) == std::string::npos)
-            return;
-        if (!state.empty() && line.GetChildValue("drayage_order_state") != state)
-            return;
-        if (!driver.empty() && owner.GetChildValue("driver_name") != driver &&
-            owner.GetChildValue("driver_id") != driver)
-            return;
-        rows.push_back(GoodsRow(owner, line));
-    });
-    return GoodsReply(rows);
-}
-
-// The v1 model's actions on single lines: the field each sets and to what.
-struct GoodsLineChange {
-    const char* path;
-    const char* field;
-    const char* value; // null: the posted item's own value of the field
-    const char* stamp; // the posted time the line keeps, if any
-};
-constexpr GoodsLineChange kGoodsLineChanges[] = {
-    {"/api/v1/cancelRZDrayage", "drayage_order_state", "cancelled", nullptr},
-    {"/api/v1/uncancelRZDrayage", "drayage_order_state", "working", nullptr},
-    {"/api/v1/rejectRZDrayage", "drayage_order_state", "rejected", nullptr},
-    {"/api/v1/unrejectRZDrayage", "drayage_order_state", "working", nullptr},
-    {"/api/v1/arrivedRZDrayage", "drayage_order_state", "arrived", "arrived_time"},
-    {"/api/v1/unarrivedRZDrayage", "drayage_order_state", "working", nullptr},
-    {"/api/v1/verifyRZDrayage", "is_verified", "1", nullptr},
-    {"/api/v1/unverifyRZDrayage", "is_verified", "0", nullptr},
-    {"/api/setUnloadTime", "unload_time", nullptr, nullptr},
-};
-
-std::string ChangeGoods(const GoodsLineChange& change, const CAPPParamItem& params)
-{
-    const CAPPParamItem* items = params.FindChild("items");
-    if (items == nullptr || items->children.empty())
-        return R"({"code":"400","msg":"没有单据"})";
-    std::vector<std::unique_ptr<CAPPParamItem>> rows;
-    for (const auto& posted : items->children) {
-        const std::string id = posted->GetChildValue("id");
-        VisitDrayageLines([&](const CAPPParamItem& owner, CAPPParamItem& line) {
-            if (id.empty() || line.GetChildValue("id") != id)
-                return;
-            line.SetChildValue(change.field,
-                               change.value != nullptr ? change.value : posted->GetChildValue(change.field));
-            if (change.stamp != nullptr && !posted->GetChildValue(change.stamp).empty())
-                line.SetChildValue(change.stamp, posted->GetChildValue(change.stamp));
-            rows.push_back(GoodsRow(owner, line));
-        });
+    std::vector<Record> rows;
+    for (const Record& line : store.Query(kDrayageLineRecords, where)) {
+        const std::optional<Record> run = RunOf(store, line);
+        if (centre && (!run || Field(*run, "transport_type").rfind("delivery", 0) != 0))
+            continue;
+        if (!store_replies::Matches(line, params, "number", false))
+            continue;
+        if (!driver.empty() && (!run || (Field(*run, "driver_name") != driver && Field(*run, "driver_id") != driver)))
+            continue;
+        rows.push_back(GoodsRow(line, run));
     }
-    // Lines the service does not keep are someone else's (the write-off lists' samples).
-    return rows.empty() ? std::string() : GoodsReply(rows);
+    return store_replies::ListOf(store, rows, params);
 }
 
-} // namespace
+// The lines' steps: those of the goods page, of the v1 page, its 作废 and its unloading time.
+const std::vector<StoreStep> kLineSteps = {
+    {"/api/cancelRZDrayageOrderRelateGoods", &kDrayageLineRecords, {"working", "arrived"}, "cancelled"},
+    {"/api/uncancelRZDrayageOrderRelateGoods", &kDrayageLineRecords, {"cancelled"}, "working"},
+    {"/api/rejectRZDrayageOrderRelateGoods", &kDrayageLineRecords, {"working", "arrived"}, "rejected"},
+    {"/api/unrejectRZDrayageOrderRelateGoods", &kDrayageLineRecords, {"rejected"}, "working"},
+    {"/api/v1/cancelRZDrayage", &kDrayageLineRecords, {"working"}, "cancelled"},
+    {"/api/v1/uncancelRZDrayage", &kDrayageLineRecords, {"cancelled"}, "working"},
+    {"/api/v1/rejectRZDrayage", &kDrayageLineRecords, {"working"}, "rejected"},
+    {"/api/v1/unrejectRZDrayage", &kDrayageLineRecords, {"rejected"}, "working"},
+    {"/api/v1/arrivedRZDrayage", &kDrayageLineRecords, {"working"}, "arrived", {{"arrived_time", "$sent:arrived_time"}}},
+    {"/api/v1/unarrivedRZDrayage", &kDrayageLineRecords, {"arrived"}, "working"},
+    {"/api/v1/deleteRZDrayage", &kDrayageLineRecords, {}, nullptr, {{"is_invalid", "1"}}},
+    {"/api/setUnloadTime", &kDrayageLineRecords, {}, nullptr, {{"unload_time", "$sent:unload_time"}}},
+};
 
-std::string DrayageGoodsAnswer(const std::string& path, const CAPPParamItem& params)
+// What a step refuses beyond the store's rules: an invalid line invalidated again, an
+// unloading time that names no time.
+std::string RefusedBeyondStates(FakeRecordStore& store, const StoreStep& step, const CAPPParamItem& params)
 {
+    const std::string path = step.path;
+    const CAPPParamItem* items = params.FindChild("items");
+    for (size_t i = 0; items != nullptr && i < items->children.size(); ++i) {
+        const CAPPParamItem& item = *items->children[i];
+        if (path == "/api/setUnloadTime" && item.GetChildValue("unload_time").empty())
+            return FakeRecordStore::MissingField(kDrayageLineRecords, "unload_time");
+        const std::optional<Record> line = store.Find(kDrayageLineRecords, item.GetChildValue("id"));
+        if (path == "/api/v1/deleteRZDrayage" && line && Field(*line, "is_invalid") == "1")
+            return FakeRecordStore::OutOfOrder(kDrayageLineRecords, Field(*line, "number"));
+    }
+    return {};
+}
+
+std::string StepLines(FakeRecordStore& store, const StoreStep& step, const CAPPParamItem& params)
+{
+    if (std::string refused = RefusedBeyondStates(store, step, params); !refused.empty())
+        return refused;
+    const std::string answer = store.Apply(step, params);
+    CAPPParamItem moved;
+    (void)ParseJsonText(&moved, answer.c_str(), static_cast<int>(answer.size()));
+    if (moved.GetChildValue("code") != "0")
+        return answer;
+    std::vector<Record> rows;
+    for (const std::string& id : store_replies::SentIds(params)) {
+        const Record line = *store.Find(kDrayageLineRecords, id);
+        rows.push_back(GoodsRow(line, RunOf(store, line)));
+    }
+    return store_replies::RecordsReply(store, rows);
+}
+
+} // namespace drayage_goods
+
+std::string DrayageGoodsAnswer(FakeRecordStore& store, const std::string& path, const CAPPParamItem& params)
+{
+    using namespace drayage_goods;
     const std::string words = params.GetChildValue("rz_query_type");
     if ((path == "/api/queryRZDrayageOrderRelateGoods" || path == "/api/queryDCDrayageOrderRelateGoods") &&
         words == "s_order|fee|d_order")
-        return ListGoods(params, path == "/api/queryDCDrayageOrderRelateGoods");
+        return ListGoods(store, params, path == "/api/queryDCDrayageOrderRelateGoods");
     if (path == "/api/v1/queryRZDrayage" && words.rfind("fee|sum", 0) == 0)
-        return ListGoods(params, false);
-    for (const GoodsLineChange& change : kGoodsLineChanges)
-        if (path == change.path)
-            return ChangeGoods(change, params);
+        return ListGoods(store, params, false);
+    if (const StoreStep* step = FakeRecordStore::StepOf(kLineSteps, path))
+        return StepLines(store, *step, params);
     return {};
 }

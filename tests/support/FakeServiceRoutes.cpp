@@ -21,7 +21,6 @@
 #include "tests/support/FakeServiceFleetList.h"
 #include "tests/support/FakeServiceTransfers.h"
 #include "tests/support/FakeServiceDrayage.h"
-#include "tests/support/FakeServiceDrayageGoods.h"
 #include "tests/support/FakeServiceFeeShares.h"
 #include "tests/support/FakeServiceGoodsPicker.h"
 #include "tests/support/FakeLoadingYard.h"
@@ -333,9 +332,9 @@ std::string FakeService::Answer(const FakeCall& call)
         return partner;
     if (std::string settlement = SettlementChainAnswer(*this, call.path, params); !settlement.empty())
         return settlement;
-    if (std::string goods = DrayageGoodsAnswer(call.path, params); !goods.empty())
+    if (std::string goods = DrayageGoodsAnswer(*m_records, call.path, params); !goods.empty())
         return goods;
-    if (std::string drayage = DrayageAnswer(call.path, params); !drayage.empty())
+    if (std::string drayage = DrayageAnswer(*m_records, call.path, params); !drayage.empty())
         return drayage;
     if (std::string putaway = PutawayAnswer(call.path, params); !putaway.empty())
         return putaway;
@@ -385,7 +384,7 @@ std::string FakeService::Answer(const FakeCall& call)
         return summary;
     if (std::string tasks = OrderTaskStoreAnswer(*this, call.path, params); !tasks.empty())
         return tasks;
-    if (std::string bills = VehicleDispatchAnswer(call.path, params); !bills.empty())
+    if (std::string bills = VehicleDispatchAnswer(*m_records, call.path, params); !bills.empty())
         return bills;
     if (std::string distribution = DistributionRecordAnswer(call.path, params); !distribution.empty())
         return distribution;

@@ -1,6 +1,7 @@
 // The service's answers to the T-order page beside the record store's (FakeServiceTOrderChain.cpp):
-// the T-order expenses (kept in the store), the freight quotations the editor looks up, and the submit and
-// distribution requests, which name no orders.
+// the T-order expenses on the store (the editor's saves, 订单支出's list and the order's own
+// expense list, their invalidation and deletion), the freight quotations the editor looks up,
+// and the submit and distribution requests, which name no orders.
 
 #include "tests/support/FakeService.h"
 #include "tests/support/FakeRecordStore.h"
@@ -12,6 +13,7 @@
 #include "src/params/ParamItem.h"
 
 #include <cstdlib>
+#include <utility>
 #include <optional>
 #include <string>
 #include <vector>
@@ -19,17 +21,72 @@
 namespace torder_expenses
 {
 
-constexpr const char* kListedExpenses = "api_queryRZTOrderExpense.json";
+using Record = FakeRecordStore::Record;
 
-// Takes the listed sample expense of that id into the store; false when the list has none.
-bool AdoptListedExpense(FakeRecordStore& store, const std::string& id)
+// The expenses a list asks for, in the order stored: by the order, the supplier and the order
+// list's own conditions (each the whole value).
+std::vector<FakeRecordStore::Condition> ExpenseConditions(const CAPPParamItem& params)
 {
-    const std::string text = FakeService::FixtureText(kListedExpenses);
-    CAPPParamItem listed;
-    (void)ParseJsonText(&listed, text.c_str(), static_cast<int>(text.size()));
-    const CAPPParamItem* items = listed.FindChild("items");
-    const CAPPParamItem* sample = items != nullptr ? items->FindChildWhere("id", id) : nullptr;
-    return sample != nullptr && store.Adopt(kTOrderExpenseRecords, *sample);
+    std::vector<FakeRecordStore::Condition> where;
+    for (const auto& [sent, kept] : {std::pair{"id", "id"}, std::pair{"order_id", "order_id"},
+                                     std::pair{"supplier", "supplier"}, std::pair{"number", "order_number"},
+                                     std::pair{"order_number", "order_number"}, std::pair{"customer_name", "customer_name"},
+                                     std::pair{"tos", "tos"}, std::pair{"consignee_name", "consignee_name"}})
+        if (const std::string value = params.GetChildValue(sent); !value.empty())
+            where.push_back({kept, {value}});
+    return where;
+}
+
+// An expense shows its order's number, type, customer, goods and quantities as the store holds
+// the order, where it does not carry them itself: the editor sends the order's id alone.
+void JoinOrderFields(FakeRecordStore& store, CAPPParamItem& expense)
+{
+    const std::optional<Record> order = store.Find(kTOrderRecords, expense.GetChildValue("order_id"));
+    if (!order)
+        return;
+    for (const char* field : {"order_number", "order_type", "customer_name", "origin_address", "dest_address",
+                              "goods_name", "piece", "weight", "volume"})
+        if (expense.GetChildValue(field).empty() && !store_replies::Field(*order, field).empty())
+            expense.SetChildValue(field, store_replies::Field(*order, field));
+}
+
+// Verifying is the write-off list's, which keeps the same records and answers first
+// (FakeServiceWriteOffLists.cpp): what comes here names an expense the store does not hold, or
+// none, and is refused.
+const std::vector<StoreStep> kExpenseSteps = {
+    {"/api/verifyRZTOrderExpense", &kTOrderExpenseRecords, {}, nullptr, {{"is_verified", "1"}}},
+    {"/api/unverifyRZTOrderExpense", &kTOrderExpenseRecords, {}, nullptr, {{"is_verified", "0"}}},
+};
+
+// An expense is invalidated once and deleted only once invalid.
+std::string InvalidOrDelete(FakeRecordStore& store, const std::string& path, const CAPPParamItem& params)
+{
+    const std::vector<std::string> ids = store_replies::SentIds(params);
+    if (ids.empty())
+        return FakeRecordStore::MissingField(kTOrderExpenseRecords, "items");
+    const bool remove = path == "/api/deleteRZTOrderExpense";
+    for (const std::string& id : ids) {
+        if (id.empty())
+            return FakeRecordStore::MissingField(kTOrderExpenseRecords, "id");
+        const std::optional<Record> held = store.Find(kTOrderExpenseRecords, id);
+        if (!held)
+            return FakeRecordStore::UnknownRecord(kTOrderExpenseRecords, id);
+        if ((store_replies::Field(*held, "is_invalid") == "1") != remove)
+            return FakeRecordStore::OutOfOrder(kTOrderExpenseRecords, store_replies::Field(*held, "order_number"));
+    }
+    CAPPParamItem reply;
+    reply.AddChild("code", "0");
+    CAPPParamItem* changed = reply.AddArray("items");
+    for (const std::string& id : ids) {
+        if (remove)
+            (void)store.Remove(kTOrderExpenseRecords, id);
+        else
+            (void)store.Update(kTOrderExpenseRecords, id, Record{{"is_invalid", "1"}});
+        CAPPParamItem* row = changed->AddObject("item");
+        row->AddChild("id", id);
+        row->AddChild(remove ? "is_deleted" : "is_invalid", "1");
+    }
+    return reply.ToJson();
 }
 
 } // namespace torder_expenses
@@ -41,19 +98,21 @@ std::string FakeService::TOrderExpenseAnswer(const std::string& path, const CAPP
     if (path == "/api/insertRZTOrderExpense" || path == "/api/updateRZTOrderExpense") {
         const CAPPParamItem* items = params.FindChild("items");
         if (items == nullptr || items->children.empty())
-            return R"({"code":"400","msg":"没有支出"})";
+            return FakeRecordStore::MissingField(kTOrderExpenseRecords, "items");
         const bool insert = path == "/api/insertRZTOrderExpense";
-        // An update names an expense the service holds: one saved before, or one of the listed
-        // samples, which the service held from the start. Every item is checked before any is stored.
-        if (!insert)
-            for (const auto& item : items->children) {
-                const std::string id = item->GetChildValue("id");
-                if (id.empty())
-                    return FakeRecordStore::MissingField(kTOrderExpenseRecords, "id");
-                if (!store.Find(kTOrderExpenseRecords, id) && !AdoptListedExpense(store, id))
-                    return FakeRecordStore::UnknownRecord(kTOrderExpenseRecords, id);
-            }
-        std::vector<FakeRecordStore::Record> saved;
+        // An update names an expense the service holds. Every item is checked before any is stored.
+        for (const auto& item : items->children) {
+            const std::string id = item->GetChildValue("id");
+            if (insert && item->GetChildValue("order_id").empty())
+                return FakeRecordStore::MissingField(kTOrderExpenseRecords, "order_id");
+            if (insert)
+                continue;
+            if (id.empty())
+                return FakeRecordStore::MissingField(kTOrderExpenseRecords, "id");
+            if (!store.Find(kTOrderExpenseRecords, id))
+                return FakeRecordStore::UnknownRecord(kTOrderExpenseRecords, id);
+        }
+        std::vector<Record> saved;
         for (const auto& item : items->children) {
             CAPPParamItem expense;
             expense.CopyFrom(item.get());
@@ -61,11 +120,8 @@ std::string FakeService::TOrderExpenseAnswer(const std::string& path, const CAPP
             std::string id = expense.GetChildValue("id");
             if (insert) {
                 expense.RemoveChildren("id");
-                std::string refusal;
-                const std::optional<FakeRecordStore::Record> stored = store.Insert(kTOrderExpenseRecords, expense, &refusal);
-                if (!stored)
-                    return refusal;
-                id = stored->at("id");
+                JoinOrderFields(store, expense);
+                id = store.Insert(kTOrderExpenseRecords, expense)->at("id");
             } else {
                 (void)store.Update(kTOrderExpenseRecords, id, expense);
             }
@@ -73,26 +129,21 @@ std::string FakeService::TOrderExpenseAnswer(const std::string& path, const CAPP
         }
         return store_replies::RecordsReply(store, saved);
     }
+    if (path == "/api/invalidRZTOrderExpense" || path == "/api/deleteRZTOrderExpense")
+        return InvalidOrDelete(store, path, params);
+    if (const StoreStep* step = FakeRecordStore::StepOf(kExpenseSteps, path))
+        return store.Apply(*step, params);
     if (path != "/api/queryRZTOrderExpense")
         return {};
-    const std::string id = params.GetChildValue("id");
-    if (const std::optional<FakeRecordStore::Record> held = store.Find(kTOrderExpenseRecords, id); held && !id.empty())
-        return store_replies::ListOf(store, {*held}, params);
-    FixtureFilter filter;
-    for (const char* key : {"id", "order_id", "supplier"}) {
-        const std::string value = params.GetChildValue(key);
-        if (!value.empty())
-            filter.emplace_back(key, value);
-    }
-    return PagedFixture(kListedExpenses, std::atoi(params.GetChildValue("offset").c_str()),
-                        std::atoi(params.GetChildValue("rows").c_str()), filter);
+    const auto [offset, rows] = store_replies::PageOf(params);
+    return store.ListReply(kTOrderExpenseRecords, ExpenseConditions(params), offset, rows);
 }
 
 std::string FakeService::TOrderAnswer(const std::string& path, const CAPPParamItem& params)
 {
     if (std::string stored = TOrderStoreAnswer(*this, path, params); !stored.empty())
         return stored;
-    if (std::string list = TOrderListAnswer(path, params); !list.empty())
+    if (std::string list = TOrderGoodsLineAnswer(path, params); !list.empty())
         return list;
     if (path.find("RZTOrderExpense") != std::string::npos && path.find("Unpay") == std::string::npos)
         return TOrderExpenseAnswer(path, params);

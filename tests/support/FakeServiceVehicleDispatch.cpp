@@ -1,300 +1,288 @@
+// The vehicle dispatch bills (派车单) on the record store. A bill saved in its editor is stored
+// with the id and number the service gives it and starts loaded; its cargo lines are records
+// apart, each under its bill's "dispatch_id", showing its waybill's fields as the store holds
+// them; an update writes over the bill and leaves it exactly the lines it sends, an empty set
+// included. The list page, the pickers of the operations' bills and the editor's reload read the
+// stored bills; the bills' steps move a bill and its lines together, the cargo steps one line; a
+// step names only stored records in the states it leaves, or nothing moves. The write-off list of
+// the bills writes off the same records (FakeServiceWriteOffLists.cpp).
+//
+// Rules chosen where the program does not say: a bill is deleted only once invalidated, and an
+// invalid bill is not invalidated again; the list shows the day's bills first, the latest on top,
+// then the earlier ones as they were held.
+
 #include "tests/support/FakeServiceVehicleDispatch.h"
 
+#include "tests/support/FakeRecordStore.h"
+#include "tests/support/FakeRecordTables.h"
 #include "tests/support/FakeService.h"
+#include "tests/support/StoreReplies.h"
 
 #include "src/json/Json.h"
 #include "src/params/ParamItem.h"
 
 #include <algorithm>
 #include <cstdlib>
-#include <map>
-#include <memory>
-#include <mutex>
+#include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
-namespace
+const StoreTable kTmsDispatchRecords = {"rz_tms_dispatch", "派车单", nullptr, "number", "PC", "transport_state", "loaded",
+                                        {}, 6301};
+
+const StoreTable kTmsDispatchLineRecords = {"rz_tms_dispatch_relate_goods", "派车明细", nullptr, nullptr, "",
+                                            "transport_state", nullptr, {"shipping_order_id"}, 931001};
+
+// A named namespace: the support files are compiled in unity batches.
+namespace dispatch_bills
 {
+
+using Record = FakeRecordStore::Record;
+using store_replies::Field;
 
 constexpr const char* kBillPrefix = "/api/v1/tms/dispatch/";
 constexpr const char* kBillLines = "RZ_TMS_DISPATCH_RELATE_GOODS";
 
-struct BillShelf {
-    std::mutex mutex;
-    std::vector<std::unique_ptr<CAPPParamItem>> bills; // newest first
-    int nextBill = 6301;
-    int nextLine = 931001;
-};
-
-// The branch's sample bills, as the service starts with them.
-void SeedBills(BillShelf& shelf)
+std::vector<Record> LinesOf(FakeRecordStore& store, const std::string& billId)
 {
-    const std::string text = FakeService::FixtureText("tms_dispatch_bills.json");
-    CAPPParamItem parsed;
-    (void)ParseJsonText(&parsed, text.c_str(), static_cast<int>(text.size()));
-    if (const CAPPParamItem* items = parsed.FindChild("items")) {
-        for (const auto& item : items->children) {
-            auto bill = std::make_unique<CAPPParamItem>();
-            bill->CopyFrom(item.get());
-            bill->name = "item";
-            shelf.bills.push_back(std::move(bill));
-        }
-    }
+    return store.Query(kTmsDispatchLineRecords, {{"dispatch_id", {billId}}});
 }
 
-BillShelf& BillShelfOf()
-{
-    static BillShelf shelf;
-    static std::once_flag seeded;
-    std::call_once(seeded, [] { SeedBills(shelf); });
-    return shelf;
-}
-
-CAPPParamItem* FindBill(BillShelf& shelf, const std::string& id)
-{
-    for (auto& bill : shelf.bills)
-        if (bill->GetChildValue("id") == id)
-            return bill.get();
-    return nullptr;
-}
-
-std::string BillRows(const std::vector<const CAPPParamItem*>& rows, bool withLines, int offset, int total)
+std::string BillsReply(FakeRecordStore& store, const std::vector<Record>& bills, bool withLines, int offset, int total)
 {
     CAPPParamItem reply;
     reply.AddChild("code", "0");
     CAPPParamItem* items = reply.AddArray("items");
-    for (const CAPPParamItem* row : rows) {
-        CAPPParamItem* copy = items->AddObject("item");
-        copy->CopyFrom(row);
-        copy->name = "item";
+    for (const Record& bill : bills) {
+        CAPPParamItem* node = items->AddObject("item");
+        store.WriteRecord(bill, *node);
         if (!withLines)
-            copy->RemoveChildren(kBillLines);
+            continue;
+        CAPPParamItem* lines = node->AddArray(kBillLines);
+        for (const Record& line : LinesOf(store, Field(bill, "id")))
+            store.WriteRecord(line, *lines->AddObject("item"));
     }
     reply.AddChild("offset", std::to_string(offset));
-    reply.AddChild("rows", std::to_string(rows.size()));
+    reply.AddChild("rows", std::to_string(bills.size()));
     reply.AddChild("total", std::to_string(total));
     return reply.ToJson();
 }
 
-// The list page's query: filtered by state, number, carrier, driver and plate, paged.
-std::string ListBills(BillShelf& shelf, const CAPPParamItem& params)
+// The list page's query and the operations' pickers: by state, number, carrier, driver and plate
+// (each a part of the field), paged.
+std::string ListBills(FakeRecordStore& store, const CAPPParamItem& params)
 {
-    std::vector<const CAPPParamItem*> matching;
-    for (const auto& bill : shelf.bills) {
+    std::vector<Record> matching;
+    for (Record& bill : store.Query(kTmsDispatchRecords, {})) {
         bool keep = true;
-        for (const char* field : {"transport_state", "number", "carrier_name", "driver_name", "vehicle_number"}) {
-            const std::string wanted = params.GetChildValue(field);
-            if (!wanted.empty() && bill->GetChildValue(field).find(wanted) == std::string::npos)
-                keep = false;
-        }
+        for (const char* field : {"transport_state", "number", "carrier_name", "driver_name", "vehicle_number"})
+            keep = keep && store_replies::Matches(bill, params, field, false);
         if (keep)
-            matching.push_back(bill.get());
+            matching.push_back(std::move(bill));
     }
-    const int offset = std::max(0, std::atoi(params.GetChildValue("offset").c_str()));
-    const std::string rowsText = params.GetChildValue("rows");
-    const int count = rowsText.empty() ? 40 : std::max(1, std::atoi(rowsText.c_str()));
-    std::vector<const CAPPParamItem*> page;
+    // The day's bills first, the latest on top; the earlier ones as they were held.
+    const auto today = [](const Record& bill) {
+        return Field(bill, "number").find(FakeRecordStore::kServiceDay) == 2;
+    };
+    std::stable_sort(matching.begin(), matching.end(), [&](const Record& one, const Record& other) {
+        if (today(one) != today(other))
+            return today(one);
+        return today(one) && std::atoll(Field(one, "id").c_str()) > std::atoll(Field(other, "id").c_str());
+    });
+    const auto [offset, count] = store_replies::PageOf(params);
+    std::vector<Record> page;
     for (int n = offset; n < static_cast<int>(matching.size()) && n < offset + count; ++n)
         page.push_back(matching[static_cast<size_t>(n)]);
-    return BillRows(page, false, offset, static_cast<int>(matching.size()));
+    return BillsReply(store, page, false, offset, static_cast<int>(matching.size()));
 }
 
-// The waybill of that id among the sample stock and the store's sample waybills; null when none.
-const CAPPParamItem* FindSampleWaybill(const CAPPParamItem& node, const std::string& id)
+// A line shows its waybill's own fields where it names none, as the service joins them.
+void JoinWaybillFields(FakeRecordStore& store, CAPPParamItem& line)
 {
-    if (node.GetChildValue("id") == id && !node.GetChildValue("number").empty())
-        return &node;
-    for (const auto& child : node.children)
-        if (const CAPPParamItem* found = FindSampleWaybill(*child, id))
-            return found;
-    return nullptr;
-}
-
-// A new line shows its waybill's own fields, as the service joins them.
-void JoinWaybillFields(CAPPParamItem& line)
-{
-    static const CAPPParamItem* const samples = [] {
-        auto* parsed = new CAPPParamItem;
-        for (const char* fixture : {"api_queryRZSOrderInventory.json", "api_queryRZSOrder_origin.json"}) {
-            const std::string text = FakeService::FixtureText(fixture);
-            CAPPParamItem* one = parsed->AddObject("fixture");
-            (void)ParseJsonText(one, text.c_str(), static_cast<int>(text.size()));
-        }
-        return parsed;
-    }();
-    const CAPPParamItem* waybill = FindSampleWaybill(*samples, line.GetChildValue("shipping_order_id"));
-    if (waybill == nullptr)
+    const std::optional<Record> waybill = store.Find(kWaybillRecords, line.GetChildValue("shipping_order_id"));
+    if (!waybill)
         return;
     for (const char* field : {"number", "consignee_name", "consignee_contact", "dest_station", "goods_name",
                               "package_name", "piece", "weight", "volume", "total_fee"})
         if (line.GetChildValue(field).empty())
-            line.SetChildValue(field, waybill->GetChildValue(field));
+            line.SetChildValue(field, Field(*waybill, field));
 }
 
-// A bill as sent: a new one gets its id and number, its lines their ids and the line texts of
-// their waybills; the line set replaces the stored one exactly, an empty set included.
-std::string SaveBill(BillShelf& shelf, const CAPPParamItem& params, bool insert)
+std::string SaveBill(FakeRecordStore& store, const CAPPParamItem& params, bool insert)
 {
-    const CAPPParamItem* items = params.FindChild("items");
-    const CAPPParamItem* item = items != nullptr ? items->FindChild("item") : nullptr;
+    const CAPPParamItem* item = store_replies::FirstItem(params);
     if (item == nullptr)
-        return R"({"code":"400","msg":"没有单据"})";
-    CAPPParamItem* stored = insert ? nullptr : FindBill(shelf, item->GetChildValue("id"));
-    if (!insert && stored == nullptr)
-        return R"({"code":"404","msg":"派车单不存在"})";
-    auto bill = std::make_unique<CAPPParamItem>();
-    if (stored != nullptr)
-        bill->CopyFrom(stored);
-    else
-        bill->AddChild("transport_state", "loaded");
-    bill->name = "item";
-    for (const auto& field : item->children) {
-        if (field->name == kBillLines)
-            continue;
-        bill->SetChildValue(field->name, field->value);
+        return FakeRecordStore::MissingField(kTmsDispatchRecords, "items");
+    const std::string sentId = item->GetChildValue("id");
+    if (!insert) {
+        if (sentId.empty())
+            return FakeRecordStore::MissingField(kTmsDispatchRecords, "id");
+        if (!store.Find(kTmsDispatchRecords, sentId))
+            return FakeRecordStore::UnknownRecord(kTmsDispatchRecords, sentId);
     }
-    if (insert) {
-        const int serial = shelf.nextBill++;
-        bill->SetChildValue("id", std::to_string(serial));
-        bill->SetChildValue("number", "PC261219" + std::to_string(serial - 6300 + 10000).substr(1));
-        bill->SetChildValue("transport_state", "loaded");
-    }
-    // Lines kept before, by id, for the waybill fields a save does not carry.
-    std::map<std::string, const CAPPParamItem*> before;
-    if (const CAPPParamItem* old = stored != nullptr ? stored->FindChild(kBillLines) : nullptr)
-        for (const auto& line : old->children)
-            before[line->GetChildValue("id")] = line.get();
-    if (const CAPPParamItem* sent = item->FindChild(kBillLines)) {
-        auto lines = std::make_unique<CAPPParamItem>();
-        lines->name = kBillLines;
-        lines->type = "array";
-        for (const auto& line : sent->children) {
-            CAPPParamItem* kept = lines->AddObject("item");
-            const auto old = before.find(line->GetChildValue("id"));
-            if (old != before.end())
-                kept->CopyFrom(old->second);
-            kept->name = "item";
-            for (const auto& field : line->children)
-                kept->SetChildValue(field->name, field->value);
-            if (kept->GetChildValue("id").empty())
-                kept->SetChildValue("id", std::to_string(shelf.nextLine++));
-            JoinWaybillFields(*kept);
-            if (kept->GetChildValue("transport_state").empty())
-                kept->SetChildValue("transport_state", bill->GetChildValue("transport_state"));
-        }
-        bill->RemoveChildren(kBillLines);
-        bill->AppendChild(lines.release());
-    }
-    int piece = 0;
-    if (const CAPPParamItem* lines = bill->FindChild(kBillLines)) {
-        for (const auto& line : lines->children)
-            piece += std::atoi(line->GetChildValue("r_piece").c_str());
-        bill->SetChildValue("total_orders", std::to_string(lines->children.size()));
-    }
-    bill->SetChildValue("total_piece", std::to_string(piece));
-    CAPPParamItem* saved = bill.get();
-    if (stored != nullptr) {
-        for (auto& slot : shelf.bills)
-            if (slot.get() == stored)
-                slot = std::move(bill);
-    } else {
-        shelf.bills.insert(shelf.bills.begin(), std::move(bill));
-    }
-    return BillRows({saved}, true, 0, 1);
-}
-
-// A bill action: the state a bill must be in and the change it makes.
-struct BillChange {
-    const char* verb;
-    const char* field;
-    const char* from; // null: any state
-    const char* to;   // null: the bill goes
-};
-constexpr BillChange kBillChanges[] = {
-    {"depart", "transport_state", "loaded", "working"},     {"undepart", "transport_state", "working", "loaded"},
-    {"arrived", "transport_state", "working", "arrived"},   {"unarrived", "transport_state", "arrived", "working"},
-    {"cancel", "transport_state", "working", "cancelled"},  {"uncancel", "transport_state", "cancelled", "working"},
-    {"reject", "transport_state", "working", "rejected"},   {"unreject", "transport_state", "rejected", "working"},
-    {"back", "transport_state", "working", "back"},         {"unback", "transport_state", "back", "working"},
-    {"verify", "is_verified", nullptr, "1"},                {"unverify", "is_verified", nullptr, "0"},
-    {"invalid", "is_invalid", nullptr, "1"},                {"delete", "is_deleted", nullptr, nullptr},
-};
-
-std::string ChangeBills(BillShelf& shelf, const BillChange& change, const CAPPParamItem& params)
-{
-    const CAPPParamItem* items = params.FindChild("items");
-    if (items == nullptr || items->children.empty())
-        return R"({"code":"400","msg":"没有单据"})";
-    CAPPParamItem reply;
-    reply.AddChild("code", "0");
-    CAPPParamItem* changed = reply.AddArray("items");
-    for (const auto& posted : items->children) {
-        const std::string id = posted->GetChildValue("id");
-        CAPPParamItem* bill = FindBill(shelf, id);
-        if (bill == nullptr)
-            continue;
-        if (change.from != nullptr && bill->GetChildValue(change.field) != change.from)
-            return R"({"code":"409","msg":"派车单状态已改变"})";
-        if (change.to == nullptr) {
-            CAPPParamItem* row = changed->AddObject("item");
-            row->AddChild("id", id);
-            row->AddChild("is_deleted", "1");
-            shelf.bills.erase(std::remove_if(shelf.bills.begin(), shelf.bills.end(),
-                                             [bill](const auto& kept) { return kept.get() == bill; }),
-                              shelf.bills.end());
-            continue;
-        }
-        bill->SetChildValue(change.field, change.to);
-        for (const char* kept : {"arrived_time", "dispatch_time", "reject_remark", "back_remark"}) {
-            if (!posted->GetChildValue(kept).empty())
-                bill->SetChildValue(kept, posted->GetChildValue(kept));
-        }
-        CAPPParamItem* row = changed->AddObject("item");
-        row->CopyFrom(bill);
-        row->name = "item";
-        row->RemoveChildren(kBillLines);
-    }
-    return reply.ToJson();
-}
-
-// A cargo line action: the posted lines in their new state, wherever they are kept.
-std::string MoveCargoLines(BillShelf& shelf, const CAPPParamItem& params, const char* state)
-{
-    const CAPPParamItem* items = params.FindChild("items");
-    if (items == nullptr || items->children.empty())
-        return R"({"code":"400","msg":"没有单据"})";
-    CAPPParamItem reply;
-    reply.AddChild("code", "0");
-    CAPPParamItem* changed = reply.AddArray("items");
-    for (const auto& posted : items->children) {
-        const std::string id = posted->GetChildValue("id");
-        for (auto& bill : shelf.bills) {
-            CAPPParamItem* lines = bill->FindChild(kBillLines);
-            for (size_t i = 0; lines != nullptr && i < lines->children.size(); ++i) {
-                CAPPParamItem* line = lines->children[i].get();
-                if (line->GetChildValue("id") != id)
-                    continue;
-                line->SetChildValue("transport_state", state);
-                if (!posted->GetChildValue("reject_remark").empty())
-                    line->SetChildValue("reject_remark", posted->GetChildValue("reject_remark"));
-                CAPPParamItem* row = changed->AddObject("item");
-                row->CopyFrom(line);
-                row->name = "item";
+    // Every line is checked before anything is written: a line named by an id is the bill's.
+    const CAPPParamItem* sentLines = item->FindChild(kBillLines);
+    std::set<std::string> keptLines;
+    if (sentLines != nullptr)
+        for (const auto& line : sentLines->children) {
+            const std::string lineId = line->GetChildValue("id");
+            if (lineId.empty()) {
+                if (line->GetChildValue("shipping_order_id").empty())
+                    return FakeRecordStore::MissingField(kTmsDispatchLineRecords, "shipping_order_id");
+                continue;
             }
+            const std::optional<Record> stored = store.Find(kTmsDispatchLineRecords, lineId);
+            if (!stored || insert || Field(*stored, "dispatch_id") != sentId)
+                return FakeRecordStore::UnknownRecord(kTmsDispatchLineRecords, lineId);
+            keptLines.insert(lineId);
         }
+    CAPPParamItem bill;
+    for (const auto& field : item->children)
+        if (field->name != kBillLines && field->name != "id" && field->name != "number")
+            bill.AppendCopy(field.get());
+    std::string id = sentId;
+    if (insert) {
+        id = store.Insert(kTmsDispatchRecords, bill)->at("id");
+    } else {
+        (void)store.Update(kTmsDispatchRecords, id, bill);
+    }
+    if (sentLines != nullptr) {
+        const std::string state = Field(*store.Find(kTmsDispatchRecords, id), "transport_state");
+        for (const Record& line : LinesOf(store, id))
+            if (keptLines.count(Field(line, "id")) == 0)
+                (void)store.Remove(kTmsDispatchLineRecords, Field(line, "id"));
+        for (const auto& sent : sentLines->children) {
+            CAPPParamItem line;
+            line.CopyFrom(sent.get());
+            line.name = "item";
+            line.SetChildValue("dispatch_id", id);
+            if (const std::string lineId = line.GetChildValue("id"); !lineId.empty()) {
+                (void)store.Update(kTmsDispatchLineRecords, lineId, line);
+                continue;
+            }
+            JoinWaybillFields(store, line);
+            if (line.GetChildValue("transport_state").empty())
+                line.SetChildValue("transport_state", state);
+            (void)store.Insert(kTmsDispatchLineRecords, line);
+        }
+    }
+    // The bill counts its lines and their pieces.
+    const std::vector<Record> lines = LinesOf(store, id);
+    int piece = 0;
+    for (const Record& line : lines)
+        piece += std::atoi(Field(line, "r_piece").c_str());
+    (void)store.Update(kTmsDispatchRecords, id,
+                       Record{{"total_orders", std::to_string(lines.size())}, {"total_piece", std::to_string(piece)}});
+    return BillsReply(store, {*store.Find(kTmsDispatchRecords, id)}, true, 0, 1);
+}
+
+// The bills' steps (the lines follow their bill) and the cargo lines' own.
+const std::vector<StoreStep> kBillSteps = {
+    {"/api/v1/tms/dispatch/depart", &kTmsDispatchRecords, {"loaded"}, "working",
+     {{"dispatch_time", "$sent:dispatch_time"}}},
+    {"/api/v1/tms/dispatch/undepart", &kTmsDispatchRecords, {"working"}, "loaded"},
+    {"/api/v1/tms/dispatch/arrived", &kTmsDispatchRecords, {"working"}, "arrived",
+     {{"arrived_time", "$sent:arrived_time"}}},
+    {"/api/v1/tms/dispatch/unarrived", &kTmsDispatchRecords, {"arrived"}, "working"},
+    {"/api/v1/tms/dispatch/cancel", &kTmsDispatchRecords, {"working"}, "cancelled"},
+    {"/api/v1/tms/dispatch/uncancel", &kTmsDispatchRecords, {"cancelled"}, "working"},
+    {"/api/v1/tms/dispatch/reject", &kTmsDispatchRecords, {"working"}, "rejected",
+     {{"reject_remark", "$sent:reject_remark"}}},
+    {"/api/v1/tms/dispatch/unreject", &kTmsDispatchRecords, {"rejected"}, "working"},
+    {"/api/v1/tms/dispatch/back", &kTmsDispatchRecords, {"working"}, "back", {{"back_remark", "$sent:back_remark"}}},
+    {"/api/v1/tms/dispatch/unback", &kTmsDispatchRecords, {"back"}, "working"},
+    {"/api/v1/tms/dispatch/invalid", &kTmsDispatchRecords, {}, nullptr, {{"is_invalid", "1"}}},
+    {"/api/v1/tms/dispatch/cargo/arrived", &kTmsDispatchLineRecords, {"working"}, "arrived"},
+    {"/api/v1/tms/dispatch/cargo/unarrived", &kTmsDispatchLineRecords, {"arrived"}, "working"},
+    {"/api/v1/tms/dispatch/cargo/reject", &kTmsDispatchLineRecords, {"working", "arrived"}, "rejected",
+     {{"reject_remark", "$sent:reject_remark"}}},
+    {"/api/v1/tms/dispatch/cargo/unreject", &kTmsDispatchLineRecords, {"rejected"}, "working"},
+};
+
+// The ids of the records a step moved; none when it was refused.
+std::vector<std::string> MovedIds(const std::string& answer)
+{
+    CAPPParamItem moved;
+    (void)ParseJsonText(&moved, answer.c_str(), static_cast<int>(answer.size()));
+    std::vector<std::string> ids;
+    if (moved.GetChildValue("code") == "0")
+        if (const CAPPParamItem* items = moved.FindChild("items"))
+            for (const auto& item : items->children)
+                ids.push_back(item->GetChildValue("id"));
+    return ids;
+}
+
+// A bill invalid already is not invalidated again; a bill is deleted only once invalid.
+std::string RefusedByInvalid(FakeRecordStore& store, const CAPPParamItem& params, bool wantInvalid)
+{
+    for (const std::string& id : store_replies::SentIds(params)) {
+        const std::optional<Record> bill = store.Find(kTmsDispatchRecords, id);
+        if (bill && (Field(*bill, "is_invalid") == "1") != wantInvalid)
+            return FakeRecordStore::OutOfOrder(kTmsDispatchRecords, Field(*bill, "number"));
+    }
+    return {};
+}
+
+std::string Step(FakeRecordStore& store, const StoreStep& step, const CAPPParamItem& params)
+{
+    if (std::string(step.path) == "/api/v1/tms/dispatch/invalid")
+        if (std::string refused = RefusedByInvalid(store, params, false); !refused.empty())
+            return refused;
+    const std::string answer = store.Apply(step, params);
+    const std::vector<std::string> moved = MovedIds(answer);
+    if (moved.empty())
+        return answer;
+    std::vector<Record> rows;
+    for (const std::string& id : moved) {
+        if (step.table == &kTmsDispatchLineRecords) {
+            rows.push_back(*store.Find(kTmsDispatchLineRecords, id));
+            continue;
+        }
+        if (step.to != nullptr)
+            for (const Record& line : LinesOf(store, id))
+                (void)store.Update(kTmsDispatchLineRecords, Field(line, "id"), Record{{"transport_state", step.to}});
+        rows.push_back(*store.Find(kTmsDispatchRecords, id));
+    }
+    return BillsReply(store, rows, false, 0, static_cast<int>(rows.size()));
+}
+
+std::string DeleteBills(FakeRecordStore& store, const CAPPParamItem& params)
+{
+    const std::vector<std::string> ids = store_replies::SentIds(params);
+    if (ids.empty())
+        return FakeRecordStore::MissingField(kTmsDispatchRecords, "items");
+    for (const std::string& id : ids) {
+        if (id.empty())
+            return FakeRecordStore::MissingField(kTmsDispatchRecords, "id");
+        if (!store.Find(kTmsDispatchRecords, id))
+            return FakeRecordStore::UnknownRecord(kTmsDispatchRecords, id);
+    }
+    if (std::string refused = RefusedByInvalid(store, params, true); !refused.empty())
+        return refused;
+    CAPPParamItem reply;
+    reply.AddChild("code", "0");
+    CAPPParamItem* gone = reply.AddArray("items");
+    for (const std::string& id : ids) {
+        for (const Record& line : LinesOf(store, id))
+            (void)store.Remove(kTmsDispatchLineRecords, Field(line, "id"));
+        (void)store.Remove(kTmsDispatchRecords, id);
+        CAPPParamItem* row = gone->AddObject("item");
+        row->AddChild("id", id);
+        row->AddChild("is_deleted", "1");
     }
     return reply.ToJson();
 }
 
 // The drivers and plates of the bills, for the list page's condition combos.
-std::string BillLookup(BillShelf& shelf, const char* field)
+std::string BillLookup(FakeRecordStore& store, const char* field)
 {
     CAPPParamItem reply;
     reply.AddChild("code", "0");
     CAPPParamItem* items = reply.AddArray("items");
     std::vector<std::string> seen;
-    for (const auto& bill : shelf.bills) {
-        const std::string value = bill->GetChildValue(field);
+    for (const Record& bill : store.Query(kTmsDispatchRecords, {}, 0, 0, nullptr, {field})) {
+        const std::string value = Field(bill, field);
         if (value.empty() || std::find(seen.begin(), seen.end(), value) != seen.end())
             continue;
         seen.push_back(value);
@@ -307,54 +295,51 @@ std::string BillLookup(BillShelf& shelf, const char* field)
     return reply.ToJson();
 }
 
-} // namespace
+} // namespace dispatch_bills
 
-void ResetDispatchBills()
+void SeedDispatchBills(FakeRecordStore& store)
 {
-    BillShelf& shelf = BillShelfOf();
-    std::lock_guard<std::mutex> lock(shelf.mutex);
-    const BillShelf fresh;
-    shelf.bills.clear();
-    shelf.nextBill = fresh.nextBill;
-    shelf.nextLine = fresh.nextLine;
-    SeedBills(shelf);
+    const std::string text = FakeService::FixtureText("tms_dispatch_bills.json");
+    CAPPParamItem parsed;
+    (void)ParseJsonText(&parsed, text.c_str(), static_cast<int>(text.size()));
+    const CAPPParamItem* items = parsed.FindChild("items");
+    for (size_t i = 0; items != nullptr && i < items->children.size(); ++i) {
+        CAPPParamItem bill;
+        bill.CopyFrom(items->children[i].get());
+        if (const CAPPParamItem* lines = bill.FindChild(dispatch_bills::kBillLines))
+            for (const auto& line : lines->children) {
+                CAPPParamItem kept;
+                kept.CopyFrom(line.get());
+                kept.SetChildValue("dispatch_id", bill.GetChildValue("id"));
+                (void)store.Adopt(kTmsDispatchLineRecords, kept);
+            }
+        bill.RemoveChildren(dispatch_bills::kBillLines);
+        (void)store.Adopt(kTmsDispatchRecords, bill);
+    }
 }
 
-std::string VehicleDispatchAnswer(const std::string& path, const CAPPParamItem& params)
+std::string VehicleDispatchAnswer(FakeRecordStore& store, const std::string& path, const CAPPParamItem& params)
 {
+    using namespace dispatch_bills;
     if (path.rfind(kBillPrefix, 0) != 0)
         return {};
     const std::string verb = path.substr(std::string(kBillPrefix).size());
-    BillShelf& shelf = BillShelfOf();
-    std::lock_guard<std::mutex> lock(shelf.mutex);
-    // The dispatch-order pickers ask for their operations' bills, answered from the fixtures.
-    if (verb == "query" && params.GetChildValue("rz_query_type") == "operation")
-        return {};
     if (verb == "query") {
         const std::string id = params.GetChildValue("id");
         if (id.empty())
-            return ListBills(shelf, params);
-        const CAPPParamItem* bill = FindBill(shelf, id);
-        return bill != nullptr ? BillRows({bill}, true, 0, 1) : BillRows({}, true, 0, 0);
+            return ListBills(store, params);
+        const std::optional<Record> bill = store.Find(kTmsDispatchRecords, id);
+        return bill ? BillsReply(store, {*bill}, true, 0, 1) : BillsReply(store, {}, true, 0, 0);
     }
     if (verb == "insert" || verb == "update")
-        return SaveBill(shelf, params, verb == "insert");
+        return SaveBill(store, params, verb == "insert");
+    if (verb == "delete")
+        return DeleteBills(store, params);
     if (verb == "driver/query")
-        return BillLookup(shelf, "driver_name");
+        return BillLookup(store, "driver_name");
     if (verb == "vehicle/query")
-        return BillLookup(shelf, "vehicle_number");
-    const struct {
-        const char* verb;
-        const char* state;
-    } cargo[] = {{"cargo/arrived", "arrived"},
-                 {"cargo/unarrived", "working"},
-                 {"cargo/reject", "rejected"},
-                 {"cargo/unreject", "working"}};
-    for (const auto& action : cargo)
-        if (verb == action.verb)
-            return MoveCargoLines(shelf, params, action.state);
-    for (const BillChange& change : kBillChanges)
-        if (verb == change.verb)
-            return ChangeBills(shelf, change, params);
+        return BillLookup(store, "vehicle_number");
+    if (const StoreStep* step = FakeRecordStore::StepOf(kBillSteps, path))
+        return Step(store, *step, params);
     return {};
 }

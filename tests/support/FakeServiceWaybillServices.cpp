@@ -231,7 +231,8 @@ struct NumberedDocument {
     const char* transportType;
 };
 
-// One waybill number used in two departments, and a document of every other kind.
+// One waybill number used in two departments, and a document of every other kind (the drayage
+// runs are the store's).
 constexpr NumberedDocument kNumberedDocuments[] = {
     {"/api/queryRZSOrder", "HZ2611280031", "61031", "7", "accept_date", "2026-11-28 10:12:00", ""},
     {"/api/queryRZSOrder", "HZ2611280031", "63031", "9", "accept_date", "2026-11-30 15:46:00", ""},
@@ -239,10 +240,6 @@ constexpr NumberedDocument kNumberedDocuments[] = {
      "trunk"},
     {"/api/queryRZTransferOrder", "ZZ2612160002", "72002", "7", "dispatch_time", "2026-12-16 07:40:00",
      "transfer"},
-    {"/api/queryRZDrayageOrder", "TH2612170005", "73005", "9", "dispatch_time", "2026-12-17 13:05:00",
-     "pickup"},
-    {"/api/v1/queryRZDrayageOrder", "DY2612170008", "74008", "7", "dispatch_time", "2026-12-17 16:30:00",
-     "delivery"},
 };
 
 bool IsNumberedDocumentQuery(const std::string& path, const CAPPParamItem& params)

@@ -16,10 +16,13 @@
 // department; the other pages list every record of their kind, a transport order from the moment
 // it is saved.
 
-#include "tests/support/FakeWriteOffListBook.h"
+#include "tests/support/FakeServiceWriteOffLists.h"
 
+#include "tests/support/FakeService.h"
 #include "tests/support/FakeRecordStore.h"
 #include "tests/support/FakeRecordTables.h"
+#include "tests/support/FakeServiceDrayage.h"
+#include "tests/support/FakeServiceVehicleDispatch.h"
 #include "tests/support/FakeServiceFleetDispatchChain.h"
 #include "tests/support/FakeServiceTOrderChain.h"
 #include "tests/support/FakeServiceTransportChain.h"
@@ -31,6 +34,8 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
+#include <iterator>
 #include <optional>
 #include <set>
 #include <utility>
@@ -67,15 +72,9 @@ bool LedgerHasCondition(const CAPPParamItem& node, const std::string& name)
 }
 
 // The tables of the write-off lists' documents, one a record kind, each document with its fees,
-// what of each was verified ("v_<fee>") and what is closed. Waybills, transport orders, T orders,
-// their expenses, transfer orders, dispatch bills, warehouse orders and distribution fees are the
-// store's own, so one entered on its page is written off here and its page reads the verified
-// figures back; the other kinds have tables of their own.
-const StoreTable kTmsDispatchFees = {"tms_dispatch_finance", "派送单", nullptr, "number", "TD", nullptr, nullptr, {}, 0};
-const StoreTable kDrayageOrderFees = {"rz_drayage_order_finance", "短驳单", nullptr, "number", "DB",
-                                      nullptr, nullptr, {}, 0};
-const StoreTable kDrayageWaybillFees = {"rz_drayage_finance", "短驳运单", nullptr, "number", "HZ",
-                                        nullptr, nullptr, {}, 0};
+// what of each was verified ("v_<fee>") and what is closed. Each is the store's own table of its
+// kind, so one entered on its page is written off here and its page reads the verified figures
+// back.
 
 // One table of a page's documents. A page listing two kinds of record (the warehouse's stock-in
 // and stock-out orders) tells them apart by "order_type".
@@ -116,15 +115,15 @@ const ListKind kListKinds[] = {
      "/api/closeRZTransferOrder", "/api/uncloseRZTransferOrder"},
     {"/api/queryDispatch", "DISPATCH", {{&kFleetDispatchRecords}}, true, "/api/insertDispatchVerification",
      "/api/verifyDispatch", "/api/unverifyDispatch", "/api/closeDispatch", "/api/uncloseDispatch"},
-    {"/api/v1/tms/dispatch/query", "RZ_TMS_DISPATCH", {{&kTmsDispatchFees}}, false, "/api/insertDispatchVerification",
+    {"/api/v1/tms/dispatch/query", "RZ_TMS_DISPATCH", {{&kTmsDispatchRecords}}, true, "/api/insertDispatchVerification",
      "/api/v1/tms/dispatch/verify", "/api/v1/tms/dispatch/unverify", "/api/v1/tms/dispatch/close",
      "/api/v1/tms/dispatch/unclose"},
     {"/api/v1/wms/order/query", "WMS_ORDER", {{&kStockInOrderRecords, "in"}, {&kStockOutOrderRecords, "out"}}, true,
      "/api/v1/wms/order/verification", nullptr, nullptr, "/api/v1/wms/order/close", "/api/v1/wms/order/unclose"},
-    {"/api/queryRZDrayageOrder", "RZ_DRAYAGE_ORDER", {{&kDrayageOrderFees}}, false,
+    {"/api/queryRZDrayageOrder", "RZ_DRAYAGE_ORDER", {{&kDrayageOrderRecords}}, true,
      "/api/insertRZDrayageOrderVerification", "/api/verifyRZDrayageOrder", "/api/unverifyRZDrayageOrder",
      "/api/closeRZDrayageOrder", "/api/uncloseRZDrayageOrder"},
-    {"/api/v1/queryRZDrayage", "RZ_DRAYAGE_ORDER_RELATE_GOODS", {{&kDrayageWaybillFees}}, false,
+    {"/api/v1/queryRZDrayage", "RZ_DRAYAGE_ORDER_RELATE_GOODS", {{&kDrayageLineRecords}}, true,
      "/api/v1/insertRZDrayageVerification", "/api/v1/verifyRZDrayage", "/api/v1/unverifyRZDrayage",
      "/api/v1/closeRZDrayage", "/api/v1/uncloseRZDrayage"},
     {"/api/queryRZDistributionFinance", "RZ_DISTRIBUTION_FEE", {{&kDistributionFeeRecords}}, false,
@@ -260,7 +259,7 @@ std::vector<const StoreTable*> WriteOffListTables()
     return tables;
 }
 
-FakeService::WriteOffListBook::WriteOffListBook(FakeRecordStore& store) : m_store(store)
+void SeedWriteOffListDocuments(FakeRecordStore& store)
 {
     const std::string text = FakeService::FixtureText("writeoff_list_documents.json");
     CAPPParamItem all;
@@ -279,74 +278,62 @@ FakeService::WriteOffListBook::WriteOffListBook(FakeRecordStore& store) : m_stor
             const StoreTable& table = *home->table;
             if (table.numberField != nullptr && item->GetChildValue(table.numberField).empty())
                 item->SetChildValue(table.numberField, item->GetChildValue("number"));
-            (void)m_store.Adopt(table, *item);
+            (void)store.Adopt(table, *item);
         }
     }
 }
 
-FakeService::WriteOffListBook::~WriteOffListBook() = default;
+namespace
+{
 
-const StoreTable* FakeService::WriteOffListBook::TableOf(const std::string& path, const std::string& id) const
+// The documents of the write-off lists as the store holds them.
+struct WriteOffDocuments {
+    FakeRecordStore& store;
+
+    // The table of the page's documents holding the id; null when none does.
+    [[nodiscard]] const StoreTable* TableOf(const std::string& path, const std::string& id) const;
+    // A field of the held document; empty when it has none.
+    [[nodiscard]] std::string FieldOf(const StoreTable& table, const std::string& id, const std::string& name) const;
+    [[nodiscard]] bool Lists(const std::string& path) const;
+    [[nodiscard]] std::string Query(const std::string& path, const CAPPParamItem& params) const;
+    // Sets fields on each document of the page named by the items; the reply lists each changed one.
+    [[nodiscard]] std::string SetOnItems(const std::string& path, const CAPPParamItem& params, const std::string& idField,
+                                         const std::function<void(const Record& document, const CAPPParamItem& item,
+                                                                  Record& changed)>& change) const;
+    // Deletes the page's documents the items name; a verified or closed one refuses the whole
+    // request and nothing goes.
+    [[nodiscard]] std::string Remove(const std::string& path, const CAPPParamItem& params) const;
+};
+
+} // namespace
+
+const StoreTable* WriteOffDocuments::TableOf(const std::string& path, const std::string& id) const
 {
     const ListKind* kind = KindOfList(path);
     if (kind == nullptr || id.empty())
         return nullptr;
     for (const KindTable& held : kind->tables)
-        if (m_store.Find(*held.table, id))
+        if (store.Find(*held.table, id))
             return held.table;
     return nullptr;
 }
 
-std::string FakeService::WriteOffListBook::FieldOf(const StoreTable& table, const std::string& id,
+std::string WriteOffDocuments::FieldOf(const StoreTable& table, const std::string& id,
                                                    const std::string& name) const
 {
-    const std::optional<Record> document = m_store.Find(table, id);
+    const std::optional<Record> document = store.Find(table, id);
     if (!document)
         return {};
     const auto found = document->find(name);
     return found != document->end() ? found->second : std::string();
 }
 
-std::string FakeService::WriteOffListBook::PathOf(const std::string& id) const
-{
-    for (const ListKind& kind : kListKinds)
-        if (TableOf(kind.path, id) != nullptr)
-            return kind.path;
-    return {};
-}
-
-std::string FakeService::WriteOffListBook::Field(const std::string& id, const std::string& name) const
-{
-    const std::string path = PathOf(id);
-    const StoreTable* table = TableOf(path, id);
-    return table != nullptr ? FieldOf(*table, id, name) : std::string();
-}
-
-bool FakeService::WriteOffListBook::Holds(const std::string& id) const
-{
-    return !PathOf(id).empty();
-}
-
-bool FakeService::WriteOffListBook::Lists(const std::string& path) const
+bool WriteOffDocuments::Lists(const std::string& path) const
 {
     for (const StoreTable* table : WriteOffListTables(path))
-        if (!m_store.Query(*table, {}, 0, 1).empty())
+        if (!store.Query(*table, {}, 0, 1).empty())
             return true;
     return false;
-}
-
-int FakeService::WriteOffListBook::ListQueries(const std::string& path) const
-{
-    std::lock_guard<std::mutex> lock(m_mutex);
-    const auto found = m_listQueries.find(path);
-    return found != m_listQueries.end() ? found->second : 0;
-}
-
-int FakeService::WriteOffListBook::RowQueries(const std::string& path) const
-{
-    std::lock_guard<std::mutex> lock(m_mutex);
-    const auto found = m_rowQueries.find(path);
-    return found != m_rowQueries.end() ? found->second : 0;
 }
 
 namespace
@@ -365,32 +352,24 @@ void WriteListed(const FakeRecordStore& store, const KindTable& held, Record doc
 
 } // namespace
 
-std::string FakeService::WriteOffListBook::Query(const std::string& path, const CAPPParamItem& params)
+std::string WriteOffDocuments::Query(const std::string& path, const CAPPParamItem& params) const
 {
     const ListKind* kind = KindOfList(path);
     if (kind == nullptr)
         return {};
     if (const std::string id = params.GetChildValue("id"); !id.empty()) {
         for (const KindTable& held : kind->tables) {
-            const std::optional<Record> document = m_store.Find(*held.table, id);
+            const std::optional<Record> document = store.Find(*held.table, id);
             if (!document)
                 continue;
-            {
-                std::lock_guard<std::mutex> lock(m_mutex);
-                ++m_rowQueries[path];
-            }
             CAPPParamItem reply;
             reply.AddChild("code", "0");
-            WriteListed(m_store, held, *document, *reply.AddArray("items")->AddObject("item"));
+            WriteListed(store, held, *document, *reply.AddArray("items")->AddObject("item"));
             reply.AddChild("offset", "0");
             reply.AddChild("total", "1");
             return reply.ToJson();
         }
         return {};
-    }
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        ++m_listQueries[path];
     }
     // "2" (全部) and an empty choice keep every document; a document without the flag has it unset.
     std::vector<FakeRecordStore::Condition> where;
@@ -406,7 +385,7 @@ std::string FakeService::WriteOffListBook::Query(const std::string& path, const 
     // The page's documents in the order stored; a page of two kinds lists both by id.
     std::vector<std::pair<const KindTable*, Record>> listed;
     for (const KindTable& held : kind->tables)
-        for (Record& document : m_store.Query(*held.table, where))
+        for (Record& document : store.Query(*held.table, where))
             if (Listed(*held.table, document))
                 listed.emplace_back(&held, std::move(document));
     if (kind->tables.size() > 1)
@@ -420,16 +399,16 @@ std::string FakeService::WriteOffListBook::Query(const std::string& path, const 
     CAPPParamItem* rows = reply.AddArray("items");
     for (int n = offset; n < total && (count == 0 || n < offset + count); ++n) {
         const auto& [held, document] = listed[static_cast<size_t>(n)];
-        WriteListed(m_store, *held, document, *rows->AddObject("item"));
+        WriteListed(store, *held, document, *rows->AddObject("item"));
     }
     reply.AddChild("offset", std::to_string(offset));
     reply.AddChild("total", std::to_string(total));
     return reply.ToJson();
 }
 
-std::string FakeService::WriteOffListBook::SetOnItems(
+std::string WriteOffDocuments::SetOnItems(
     const std::string& path, const CAPPParamItem& params, const std::string& idField,
-    const std::function<void(const Record&, const CAPPParamItem&, Record&)>& change)
+    const std::function<void(const Record&, const CAPPParamItem&, Record&)>& change) const
 {
     CAPPParamItem reply;
     reply.AddChild("code", "0");
@@ -441,8 +420,8 @@ std::string FakeService::WriteOffListBook::SetOnItems(
             if (table == nullptr)
                 continue;
             Record fields;
-            change(*m_store.Find(*table, id), *item, fields);
-            (void)m_store.Update(*table, id, fields);
+            change(*store.Find(*table, id), *item, fields);
+            (void)store.Update(*table, id, fields);
             CAPPParamItem* row = changed->AddObject("item");
             row->AddChild("id", id);
             for (const auto& [field, value] : fields)
@@ -452,7 +431,7 @@ std::string FakeService::WriteOffListBook::SetOnItems(
     return reply.ToJson();
 }
 
-std::string FakeService::WriteOffListBook::Remove(const std::string& path, const CAPPParamItem& params)
+std::string WriteOffDocuments::Remove(const std::string& path, const CAPPParamItem& params) const
 {
     const CAPPParamItem* items = params.FindChild("items");
     if (items == nullptr)
@@ -468,16 +447,24 @@ std::string FakeService::WriteOffListBook::Remove(const std::string& path, const
         named.emplace_back(table, id);
     }
     for (const auto& [table, id] : named)
-        (void)m_store.Remove(*table, id);
+        (void)store.Remove(*table, id);
     return R"({"code":"0"})";
 }
 
-FakeService::WriteOffListBook& FakeService::WriteOffLists()
+std::string WriteOffDocumentField(FakeRecordStore& store, const std::string& id, const std::string& name)
 {
-    std::lock_guard<std::mutex> lock(m_stateMutex);
-    if (!m_writeOffLists)
-        m_writeOffLists = std::make_shared<WriteOffListBook>(*m_records);
-    return *m_writeOffLists;
+    const WriteOffDocuments documents{store};
+    for (const ListKind& kind : kListKinds)
+        if (const StoreTable* table = documents.TableOf(kind.path, id))
+            return documents.FieldOf(*table, id, name);
+    return {};
+}
+
+bool HoldsWriteOffDocument(FakeRecordStore& store, const std::string& id)
+{
+    const WriteOffDocuments documents{store};
+    return std::any_of(std::begin(kListKinds), std::end(kListKinds),
+                       [&](const ListKind& kind) { return documents.TableOf(kind.path, id) != nullptr; });
 }
 
 namespace
@@ -487,7 +474,7 @@ namespace
 // item's document; for a fee closed or reopened, the page of the table the item names or, naming
 // none, the first page holding the document. Empty when no page of these lists holds it: the
 // request is another page's (a statement's fee under an id a document also has among them).
-std::string PageMoved(const FakeService::WriteOffListBook& book, const std::string& path, const CAPPParamItem& first,
+std::string PageMoved(const WriteOffDocuments& book, const std::string& path, const CAPPParamItem& first,
                       const std::string& firstId)
 {
     const std::string tableName = first.GetChildValue("table_name");
@@ -512,7 +499,7 @@ bool MovesDocuments(const std::string& path)
 
 std::string FakeService::WriteOffListAnswer(const std::string& path, const CAPPParamItem& params)
 {
-    WriteOffListBook& book = WriteOffLists();
+    const WriteOffDocuments book{RecordStore()};
     if (path.rfind("/api/query", 0) == 0 || path.rfind("/api/v1/", 0) == 0) {
         // A statement's own driver and vehicle lookups belong to the statements' stand-in.
         const bool statementLookup = params.GetChildValue("rz_query_type").find("statement") != std::string::npos;

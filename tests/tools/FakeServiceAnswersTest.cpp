@@ -172,7 +172,8 @@ TEST(FakeServiceAnswers, EveryPathTheProgramSendsHasASampleAnswer)
 
 // Every path the drayage editor and its list pages send, in the classic, v1 and
 // distribution-centre models, with what the program sends; the actions in an order that leaves
-// the sample runs as they were.
+// the sample runs as they were. The day's runs are numbered on above the write-off pages' sample
+// runs (96901 to 96903).
 const PathCase kDrayagePaths[] = {
     {"/api/queryRZDrayageOrder", R"({"rz_query_type":"fee|sum","department_id":"7"})", "items"},
     {"/api/v2/queryRZDrayageOrder", R"({"rz_query_type":"fee|sum"})", "items"},
@@ -193,8 +194,8 @@ const PathCase kDrayagePaths[] = {
      "items"},
     {"/api/v1/insertRZDrayageOrder", R"({"items":[{"transport_type":"delivery","drayage_order_state":"working"}]})",
      "items"},
-    {"/api/updateRZDrayageOrder", R"({"items":[{"id":"90001","transport_type":"pickup"}]})", "items"},
-    {"/api/v1/updateRZDrayageOrder", R"({"items":[{"id":"90002","transport_type":"delivery"}]})", "items"},
+    {"/api/updateRZDrayageOrder", R"({"items":[{"id":"96904","transport_type":"pickup"}]})", "items"},
+    {"/api/v1/updateRZDrayageOrder", R"({"items":[{"id":"96905","transport_type":"delivery"}]})", "items"},
     {"/api/cancelRZDrayageOrder", R"({"items":[{"id":"80101","department_id":"7"}]})", "items"},
     {"/api/uncancelRZDrayageOrder", R"({"items":[{"id":"80101","department_id":"7"}]})", "items"},
     {"/api/rejectRZDrayageOrder", R"({"items":[{"id":"80102","department_id":"7"}]})", "items"},
@@ -207,7 +208,7 @@ const PathCase kDrayagePaths[] = {
     {"/api/unarrivedRZDrayageOrder", R"({"items":[{"id":"80102"}]})", "items"},
     {"/api/verifyRZDrayageOrder", R"({"items":[{"id":"80102"}]})", "items"},
     {"/api/unverifyRZDrayageOrder", R"({"items":[{"id":"80102"}]})", "items"},
-    {"/api/invalidRZDrayageOrder", R"({"items":[{"id":"80104"}]})", "items"},
+    {"/api/invalidRZDrayageOrder", R"({"items":[{"id":"80101"}]})", "items"},
     {"/api/cancelRZDrayageOrderRelateGoods", R"({"items":[{"id":"92001","department_id":"7"}]})", "items"},
     {"/api/uncancelRZDrayageOrderRelateGoods", R"({"items":[{"id":"92001","department_id":"7"}]})", "items"},
     {"/api/rejectRZDrayageOrderRelateGoods", R"({"items":[{"id":"92003","department_id":"7"}]})", "items"},

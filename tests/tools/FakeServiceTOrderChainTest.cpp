@@ -4,6 +4,7 @@
 
 #include "src/params/ParamItem.h"
 #include "tests/support/FakeRecordStore.h"
+#include "tests/support/FakeRecordTables.h"
 #include "tests/support/FakeService.h"
 #include "tests/tools/AskStandIn.h"
 #include "tests/support/FakeServiceTOrderChain.h"
@@ -71,6 +72,11 @@ const RefusalCase kRefusals[] = {
     {"ArrivingALoadedTransport", "/api/v1/transport/arrived", R"({"items":[{"id":"86101"}]})", "409"},
     {"DepartingADepartedTransport", "/api/v1/transport/depart", R"({"items":[{"id":"86102"}]})", "409"},
     {"ArrivingAnUnknownLine", "/api/v1/transport/order/arrived", R"({"items":[{"id":"4711"}]})", "404"},
+    {"InvalidatingAnUnknownExpense", "/api/invalidRZTOrderExpense", R"({"items":[{"id":"77201"},{"id":"4711"}]})",
+     "404"},
+    {"DeletingAnExpenseNotInvalidated", "/api/deleteRZTOrderExpense", R"({"items":[{"id":"77201"}]})", "409"},
+    {"AnExpenseWithoutItsOrder", "/api/insertRZTOrderExpense", R"({"items":[{"supplier":"x","r_total_fee":"5"}]})",
+     "400"},
 };
 
 class FakeServiceTOrderRefusal : public testing::TestWithParam<RefusalCase>
@@ -92,6 +98,8 @@ TEST_P(FakeServiceTOrderRefusal, IsInTheServicesMannerAndChangesNothing)
     EXPECT_EQ(Field(fake, kTOrderRecords, "88105", "tos"), "o");
     EXPECT_EQ(Field(fake, kTransportRecords, "86101", "t_s"), "loaded");
     EXPECT_EQ(Field(fake, kTransportRecords, "86102", "t_s"), "working");
+    EXPECT_EQ(Field(fake, kTOrderExpenseRecords, "77201", "is_invalid"), "0");
+    EXPECT_EQ(Ask(fake, "/api/queryRZTOrderExpense", R"({"rz_query_type":"fee|order"})")->GetChildValue("total"), "10");
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, FakeServiceTOrderRefusal, testing::ValuesIn(kRefusals),
@@ -121,6 +129,42 @@ TEST(FakeServiceTOrderChain, TheSavedOrderIsListedWithItsNumberAndItsGoodsLines)
     EXPECT_EQ(lines->children.front()->GetChildValue("goods_name"), "空调外机");
     EXPECT_EQ(lines->children.front()->GetChildValue("order_id"), id);
     EXPECT_FALSE(lines->children.front()->GetChildValue("id").empty());
+    // 订单明细 lists the line, its order's columns beside it.
+    const auto goods = Ask(fake, "/api/queryRZTOrderCargo",
+                           R"({"rz_query_type":"cargo|order","order_number":")" + row->GetChildValue("order_number") +
+                               R"("})");
+    ASSERT_EQ(goods->FindChild("items")->children.size(), 1u);
+    const CAPPParamItem& line = *goods->FindChild("items")->children.front();
+    EXPECT_EQ(line.GetChildValue("goods_name"), "空调外机");
+    EXPECT_EQ(line.GetChildValue("piece"), "12");
+    EXPECT_EQ(line.GetChildValue("order_id"), id);
+    EXPECT_EQ(line.GetChildValue("customer_name"), "宁波海润电器有限公司");
+}
+
+TEST(FakeServiceTOrderChain, AnExpenseEnteredInItsEditorIsListedUntilItIsInvalidatedAndDeleted)
+{
+    FakeService fake;
+    const auto saved = Ask(fake, "/api/insertRZTOrderExpense",
+                           R"({"items":[{"order_id":"88101","order_number":"TO2612100101","supplier":"宁波顺达物流",)"
+                           R"("incurred_date":"2026-12-19","r_freight":"300","r_pickup_fee":"50.5","r_total_fee":"350.5"}]})");
+    ASSERT_EQ(saved->GetChildValue("code"), "0") << saved->ToJson();
+    const std::string id = saved->FindChild("items")->children.front()->GetChildValue("id");
+    // 订单支出's list and the order's own list show it with its fields.
+    for (const char* query : {R"({"rz_query_type":"fee|order","offset":"0","rows":"40"})", R"({"order_id":"88101"})"}) {
+        const auto listed = Ask(fake, "/api/queryRZTOrderExpense", query);
+        const CAPPParamItem* row = RowOf(*listed, id);
+        ASSERT_NE(row, nullptr) << query;
+        EXPECT_EQ(row->GetChildValue("supplier"), "宁波顺达物流");
+        EXPECT_EQ(row->GetChildValue("r_pickup_fee"), "50.5");
+        EXPECT_EQ(row->GetChildValue("r_total_fee"), "350.5");
+        EXPECT_EQ(row->GetChildValue("incurred_date"), "2026-12-19");
+    }
+    EXPECT_EQ(Ask(fake, "/api/queryRZTOrderExpense", R"({"order_id":"88101"})")->GetChildValue("total"), "3");
+    const std::string named = R"({"items":[{"id":")" + id + R"("}]})";
+    ASSERT_EQ(Ask(fake, "/api/invalidRZTOrderExpense", named)->GetChildValue("code"), "0");
+    EXPECT_EQ(Ask(fake, "/api/invalidRZTOrderExpense", named)->GetChildValue("code"), "409");
+    ASSERT_EQ(Ask(fake, "/api/deleteRZTOrderExpense", named)->GetChildValue("code"), "0");
+    EXPECT_EQ(RowOf(*Ask(fake, "/api/queryRZTOrderExpense", R"({"order_id":"88101"})"), id), nullptr);
 }
 
 TEST(FakeServiceTOrderChain, TheOrderFollowsItsTransportAndIsTakenOnlyWhileItsLegIsFree)

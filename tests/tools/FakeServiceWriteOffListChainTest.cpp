@@ -13,7 +13,7 @@
 #include "tests/support/FakeServiceFleetDispatchChain.h"
 #include "tests/support/FakeServiceTOrderChain.h"
 #include "tests/support/FakeService.h"
-#include "tests/support/FakeWriteOffListBook.h"
+#include "tests/support/FakeServiceWriteOffLists.h"
 #include "tests/tools/AskStandIn.h"
 
 #include <gtest/gtest.h>
@@ -67,7 +67,7 @@ TEST(FakeServiceWriteOffListChain, AWriteOffChangesTheFeesVerifiedAndOpenPartsAs
     EXPECT_EQ(RowOf(*document, "61302")->GetChildValue("v_collect"), "480");
     EXPECT_EQ(Ask(fake, "/api/insertRZSOrderVerification", WriteOff("61302", "collect", "0.01"))->GetChildValue("code"),
               "400");
-    EXPECT_EQ(fake.WriteOffLists().Field("61302", "v_collect"), "480");
+    EXPECT_EQ(WriteOffDocumentField(fake.RecordStore(), "61302", "v_collect"), "480");
 }
 
 TEST(FakeServiceWriteOffListChain, AWriteOffAddsToTheDocumentsVerifiedTotalAndTakesItOffWhatIsLeftOpen)
@@ -86,8 +86,8 @@ TEST(FakeServiceWriteOffListChain, AWriteOffAddsToTheDocumentsVerifiedTotalAndTa
     // A delivery bill of 1380 open: its 结余 goes down by what is written off.
     const auto bill = Ask(fake, "/api/insertDispatchVerification", WriteOff("96701", "prepay", "110"));
     ASSERT_EQ(bill->GetChildValue("code"), "0");
-    EXPECT_EQ(fake.WriteOffLists().Field("96701", "v_amount"), "110");
-    EXPECT_EQ(fake.WriteOffLists().Field("96701", "r_amount"), "1270");
+    EXPECT_EQ(WriteOffDocumentField(fake.RecordStore(), "96701", "v_amount"), "110");
+    EXPECT_EQ(WriteOffDocumentField(fake.RecordStore(), "96701", "r_amount"), "1270");
 }
 
 // 开单's save of a waybill paid at shipment, as the editor sends it.
@@ -147,7 +147,7 @@ TEST(FakeServiceWriteOffListChain, ClosingMovesADocumentBetweenTheOpenAndTheClos
 
     ASSERT_EQ(Ask(fake, "/api/uncloseRZSOrder", Named("61301"))->GetChildValue("code"), "0");
     ASSERT_NE(RowOf(*OpenWaybills(fake), "61301"), nullptr);
-    EXPECT_EQ(fake.WriteOffLists().Field("61301", "closed_remark"), "");
+    EXPECT_EQ(WriteOffDocumentField(fake.RecordStore(), "61301", "closed_remark"), "");
 }
 
 // A record entered on its own page, found on its write-off page and written off there.
@@ -429,7 +429,7 @@ TEST_P(FakeServiceWriteOffListRefusals, RefuseAndChangeNothing)
     const Refusal& c = GetParam();
     FakeService fake;
     EXPECT_EQ(Ask(fake, c.path, c.json)->GetChildValue("code"), c.code) << c.name;
-    EXPECT_EQ(fake.WriteOffLists().Field(c.unchangedId, c.field), c.value) << c.name;
+    EXPECT_EQ(WriteOffDocumentField(fake.RecordStore(), c.unchangedId, c.field), c.value) << c.name;
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, FakeServiceWriteOffListRefusals, ::testing::ValuesIn(kRefusals),
@@ -448,19 +448,20 @@ TEST(FakeServiceWriteOffListChain, EveryNewStandInStartsTheDocumentsFromTheirSam
                       ->GetChildValue("code"),
                   "0");
         ASSERT_EQ(Ask(fake, "/api/deleteRZDistributionFee", Named("96951"))->GetChildValue("code"), "0");
-        EXPECT_FALSE(fake.WriteOffLists().Holds("96951"));
+        EXPECT_FALSE(HoldsWriteOffDocument(fake.RecordStore(), "96951"));
     }
     FakeService fresh;
-    EXPECT_EQ(fresh.WriteOffLists().Field("61302", "v_collect"), "0.00");
-    EXPECT_TRUE(fresh.WriteOffLists().Holds("96951"));
+    EXPECT_EQ(WriteOffDocumentField(fresh.RecordStore(), "61302", "v_collect"), "0.00");
+    EXPECT_TRUE(HoldsWriteOffDocument(fresh.RecordStore(), "96951"));
     // The pages' 33 samples beside the store's own samples of their kinds: 38 waybills (8 of them
     // the departure warehouse's stock), 8 transport orders and the 6 trucks of another branch
-    // coming in, 14 T orders, 6 transfer orders, 8 dispatch bills, 45 stock-in and 45 stock-out
-    // orders.
+    // coming in, 14 T orders and 6 of their expenses, 6 transfer orders, 8 fleet dispatch bills
+    // and 7 vehicle dispatch bills, 4 drayage runs with 5 goods lines, 45 stock-in and 45
+    // stock-out orders.
     size_t held = 0;
     for (const StoreTable* table : WriteOffListTables())
         held += fresh.RecordStore().Query(*table, {}).size();
-    EXPECT_EQ(held, 33u + 38u + 8u + 6u + 14u + 6u + 8u + 45u + 45u);
+    EXPECT_EQ(held, 33u + 38u + 8u + 6u + 14u + 6u + 6u + 8u + 7u + 4u + 5u + 45u + 45u);
 }
 
 } // namespace write_off_list_chain_test

@@ -148,7 +148,7 @@ TEST(DrayageEditorCommandsWalk, OnThePerGoodsAccountAPickupRunIsSavedOnTheV1Path
         for (const char* field : {R"("transport_type":"pickup")", R"("shipping_order_id":"61003")", R"("iseq":"1")"})
             EXPECT_TRUE(Sent(inserted, field)) << field << "\n" << inserted.json;
         EXPECT_TRUE(w.Service().CallsTo("/api/insertRZDrayageOrder").empty());
-        HWND saved = w.ExpectWindow("提货单信息【TH26121901】");
+        HWND saved = w.ExpectWindow("提货单信息【TH2612190001】");
         ASSERT_EQ(saved, editor);
         w.SavePng(editor, "drayage_editor_v1_saved");
 
@@ -158,7 +158,7 @@ TEST(DrayageEditorCommandsWalk, OnThePerGoodsAccountAPickupRunIsSavedOnTheV1Path
         w.MarkCalls();
         w.Click("保存", editor);
         const FakeCall updated = w.ExpectCall("/api/v1/updateRZDrayageOrder");
-        EXPECT_TRUE(Sent(updated, R"("id":"90001")")) << updated.json;
+        EXPECT_TRUE(Sent(updated, R"("id":"96904")")) << updated.json;
         EXPECT_TRUE(Sent(updated, R"("remark":"司机自带叉车")")) << updated.json;
         EXPECT_TRUE(Sent(updated, R"("shipping_order_id":"61003")")) << updated.json;
         EXPECT_TRUE(w.Service().CallsTo("/api/updateRZDrayageOrder").empty());

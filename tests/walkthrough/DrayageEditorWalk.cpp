@@ -121,24 +121,25 @@ TEST(DrayageEditorWalk, ADeliveryRunsSavedLineIsRefusedAndTakenBackAndTheStoredR
         ASSERT_EQ(LinesOf(*inserted)->children.size(), 1u);
         EXPECT_EQ(LinesOf(*inserted)->children[0]->FindChild("id"), nullptr);
         EXPECT_EQ(LinesOf(*inserted)->children[0]->GetChildValue("iseq"), "1") << inserted->ToJson();
-        HWND saved = w.ExpectWindow("送货单信息【SH26121901】");
+        HWND saved = w.ExpectWindow("送货单信息【SH2612190001】");
         ASSERT_EQ(saved, editor);
 
-        // The saved line: 拒收 offered for it on the road, then 取消拒收 for it refused.
+        // The saved line (the day's runs and lines are numbered on above the samples): 拒收
+        // offered for it on the road, then 取消拒收 for it refused.
         w.ClickAt(w.Rows(lines)[0].cells[2].Centre());
         ExpectOffered(w, editor, "拒收", true);
         ExpectOffered(w, editor, "取消拒收", false);
         w.MarkCalls();
         w.Click("拒收", editor);
         const FakeCall refused = w.ExpectCall("/api/rejectRZDrayageOrderRelateGoods");
-        EXPECT_NE(refused.json.find(R"("id":"91001")"), std::string::npos) << refused.json;
+        EXPECT_NE(refused.json.find(R"("id":"96914")"), std::string::npos) << refused.json;
         ExpectOffered(w, editor, "取消拒收", true);
         ExpectOffered(w, editor, "拒收", false);
         w.SavePng(editor, "drayage_editor_line_refused");
         w.MarkCalls();
         w.Click("取消拒收", editor);
         const FakeCall back = w.ExpectCall("/api/unrejectRZDrayageOrderRelateGoods");
-        EXPECT_NE(back.json.find(R"("id":"91001")"), std::string::npos) << back.json;
+        EXPECT_NE(back.json.find(R"("id":"96914")"), std::string::npos) << back.json;
         ExpectOffered(w, editor, "拒收", true);
 
         // The stored run changed: 修改, the line's freight typed (the run's 运费 is their sum),
@@ -151,13 +152,13 @@ TEST(DrayageEditorWalk, ADeliveryRunsSavedLineIsRefusedAndTakenBackAndTheStoredR
         w.Click("保存并退出", editor);
         CAPPParamItem updateTree;
         const auto updated = PostedRun(w, "/api/updateRZDrayageOrder", updateTree);
-        EXPECT_EQ(updated->GetChildValue("id"), "90001");
+        EXPECT_EQ(updated->GetChildValue("id"), "96904");
         EXPECT_EQ(updated->GetChildValue("d_freight"), "120");
         ASSERT_NE(LinesOf(*updated), nullptr);
         ASSERT_EQ(LinesOf(*updated)->children.size(), 1u);
-        EXPECT_EQ(LinesOf(*updated)->children[0]->GetChildValue("id"), "91001");
+        EXPECT_EQ(LinesOf(*updated)->children[0]->GetChildValue("id"), "96914");
         EXPECT_EQ(LinesOf(*updated)->children[0]->GetChildValue("d_freight"), "120");
-        w.ExpectGone("送货单信息【SH26121901】");
+        w.ExpectGone("送货单信息【SH2612190001】");
     });
 }
 
@@ -194,7 +195,7 @@ TEST(DrayageEditorWalk, TheDispatchNoteShowsItsEscortAndReturnTripPrintsOnTheDel
         EXPECT_FALSE(first->GetChildValue("dispatch_station_name").empty());
         EXPECT_EQ(first->GetChildValue("suppercargo_name"), Utf8("何静"));
         EXPECT_EQ(first->GetChildValue("carrier_name"), Utf8("上海佳吉快运"));
-        ASSERT_EQ(w.ExpectWindow("送货单信息【SH26121901】"), editor);
+        ASSERT_EQ(w.ExpectWindow("送货单信息【SH2612190001】"), editor);
 
         // Printed: the standard delivery note on its paper, with both signature lines.
         w.Click("打印", editor);

@@ -88,7 +88,7 @@ TEST(DrayageOrderWalk, APickupRunTakesWaybillsFromStockSharesItsFreightByBillAnd
             EXPECT_EQ(line->GetChildValue("settlementtype"), run->GetChildValue("settlement_type"));
             EXPECT_EQ(line->FindChild("id"), nullptr);
         }
-        w.Expect("提货单信息【TH26121901】");
+        w.Expect("提货单信息【TH2612190001】");
         w.SavePng(editor, "drayage_pickup_saved");
 
         // 打印: the run on its paper note, under its title, with its goods and the signature line.

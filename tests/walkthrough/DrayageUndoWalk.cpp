@@ -11,7 +11,7 @@
 #include "tests/walkthrough/WalkPictureChecks.h"
 #include "tests/walkthrough/WaybillWalkSteps.h"
 
-#include "tests/support/FakeServiceDrayageGoods.h"
+#include "tests/support/FakeServiceDrayage.h"
 
 #include <gtest/gtest.h>
 
@@ -137,8 +137,9 @@ TEST(DrayageUndoWalk, TheCentresPickupLineIsEmptiedAndPutBack)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
     // A centre that also runs pickups: its lines are every line of the branch's runs.
-    walk.Service().ServePath("/api/queryDCDrayageOrderRelateGoods", [](const CAPPParamItem& params) {
-        return DrayageGoodsAnswer("/api/queryRZDrayageOrderRelateGoods", params);
+    FakeService& service = walk.Service();
+    service.ServePath("/api/queryDCDrayageOrderRelateGoods", [&service](const CAPPParamItem& params) {
+        return DrayageGoodsAnswer(service.RecordStore(), "/api/queryRZDrayageOrderRelateGoods", params);
     });
     walk.Run([](Walkthrough& w) {
         w.LogIn("dispatcher");

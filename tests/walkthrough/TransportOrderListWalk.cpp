@@ -8,7 +8,7 @@
 #include "tests/walkthrough/WaybillWalkSteps.h"
 
 #include "platform/base/CodePage.h"
-#include "tests/support/FakeWriteOffListBook.h"
+#include "tests/support/FakeServiceWriteOffLists.h"
 
 #include <gtest/gtest.h>
 
@@ -244,7 +244,7 @@ TEST(TransportOrderListWalk, ALoadedWaybillsCollectIsWrittenOffSettledAndReopene
         EXPECT_FALSE(TransportListSent(booked, "920021")) << booked.json;
         w.ExpectGone("核销金额:");
         EXPECT_EQ(w.Service().WriteOffBookings().count("61302|collect"), 1u);
-        EXPECT_EQ(w.Service().WriteOffLists().Field("61302", "v_collect"), "480");
+        EXPECT_EQ(WriteOffDocumentField(w.Service().RecordStore(), "61302", "v_collect"), "480");
         ExpectIdle(w, grid);
 
         const size_t listed = w.Rows(grid).size();
@@ -262,7 +262,7 @@ TEST(TransportOrderListWalk, ALoadedWaybillsCollectIsWrittenOffSettledAndReopene
         // The remark goes as UTF-8.
         EXPECT_TRUE(TransportListSent(closed, reinterpret_cast<const char*>(u8"司机已交款"))) << closed.json;
         EXPECT_FALSE(TransportListSent(closed, "920021")) << closed.json;
-        EXPECT_EQ(w.Service().WriteOffLists().Field("61302", "is_collect_closed"), "1");
+        EXPECT_EQ(WriteOffDocumentField(w.Service().RecordStore(), "61302", "is_collect_closed"), "1");
         ExpectIdle(w, grid);
         // The reply names the waybill: its row shows it settled, and no row is added for it.
         EXPECT_EQ(w.Rows(grid).size(), listed);
@@ -281,7 +281,7 @@ TEST(TransportOrderListWalk, ALoadedWaybillsCollectIsWrittenOffSettledAndReopene
         const FakeCall reopened = w.ExpectCall("/api/uncloseFee");
         EXPECT_TRUE(TransportListSent(reopened, R"("id":"61302")")) << reopened.json;
         EXPECT_TRUE(TransportListSent(reopened, R"("fee_type":"collect")")) << reopened.json;
-        EXPECT_EQ(w.Service().WriteOffLists().Field("61302", "is_collect_closed"), "0");
+        EXPECT_EQ(WriteOffDocumentField(w.Service().RecordStore(), "61302", "is_collect_closed"), "0");
         ExpectIdle(w, grid);
         EXPECT_EQ(w.Rows(grid).size(), listed);
         items = OpenWaybillMenu(w, grid, "HZ2612110022");
@@ -302,7 +302,7 @@ TEST(TransportOrderListWalk, ALoadedWaybillsCollectIsWrittenOffSettledAndReopene
         EXPECT_TRUE(TransportListSent(collected, R"("fee_type":"collection_fee")")) << collected.json;
         EXPECT_TRUE(TransportListSent(collected, R"("amount":"3000")")) << collected.json;
         w.ExpectGone("【代收货款】核销");
-        EXPECT_EQ(w.Service().WriteOffLists().Field("61302", "v_collection_fee"), "3000");
+        EXPECT_EQ(WriteOffDocumentField(w.Service().RecordStore(), "61302", "v_collection_fee"), "3000");
     });
 }
 

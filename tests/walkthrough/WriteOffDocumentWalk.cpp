@@ -6,7 +6,7 @@
 #include "tests/walkthrough/PrintWalkSteps.h"
 #include "tests/walkthrough/WaybillWalkSteps.h"
 
-#include "tests/support/FakeWriteOffListBook.h"
+#include "tests/support/FakeServiceWriteOffLists.h"
 
 #include <gtest/gtest.h>
 
@@ -92,8 +92,8 @@ TEST(WriteOffDocumentWalk, AnOrderIsClosedWholeWithItsRemarkThenReopened)
         EXPECT_TRUE(SendsText(closed, "司机运费月底一并结清")) << closed.json;
         w.ExpectGone("结清备注:");
         EXPECT_EQ(w.Service().CallsTo("/api/closeRZTransportOrder").size(), 1u);
-        EXPECT_EQ(w.Service().WriteOffLists().Field("71101", "is_closed"), "1");
-        EXPECT_EQ(w.Service().WriteOffLists().Field("71101", "closed_remark"), Utf8("司机运费月底一并结清"));
+        EXPECT_EQ(WriteOffDocumentField(w.Service().RecordStore(), "71101", "is_closed"), "1");
+        EXPECT_EQ(WriteOffDocumentField(w.Service().RecordStore(), "71101", "closed_remark"), Utf8("司机运费月底一并结清"));
 
         // Closed, the order offers its reopening and no second closing.
         items = RowMenu(w, grid, "YS2612100001");
@@ -112,7 +112,7 @@ TEST(WriteOffDocumentWalk, AnOrderIsClosedWholeWithItsRemarkThenReopened)
             EXPECT_NE(reopened.json.find(field), std::string::npos) << field << " not in " << reopened.json;
         w.ExpectGone("【取消】结清");
         EXPECT_EQ(w.Service().CallsTo("/api/uncloseRZTransportOrder").size(), 1u);
-        EXPECT_EQ(w.Service().WriteOffLists().Field("71101", "is_closed"), "0");
+        EXPECT_EQ(WriteOffDocumentField(w.Service().RecordStore(), "71101", "is_closed"), "0");
 
         items = RowMenu(w, grid, "YS2612100001");
         EXPECT_TRUE(Offers(items, "整单结清", true));
@@ -167,7 +167,7 @@ TEST(WriteOffDocumentWalk, AFeeWrittenOffInPartLeavesItsRestForTheNextWriteOff)
             ExpectIdle(w, grid);
         }
         EXPECT_EQ(w.Service().CallsTo("/api/insertRZTransportOrderVerification").size(), 2u);
-        EXPECT_EQ(w.Service().WriteOffLists().Field("71101", "v_receipt_pay"), "400");
+        EXPECT_EQ(WriteOffDocumentField(w.Service().RecordStore(), "71101", "v_receipt_pay"), "400");
     });
 }
 

@@ -4,7 +4,7 @@
 #include "tests/walkthrough/FarTile.h"
 #include "tests/walkthrough/WaybillWalkSteps.h"
 
-#include "tests/support/FakeWriteOffListBook.h"
+#include "tests/support/FakeServiceWriteOffLists.h"
 
 #include <gtest/gtest.h>
 
@@ -52,7 +52,7 @@ TEST(WriteOffListDispatchWalk, CashOnDeliveryIsWrittenOffAndCheckedBillsAudited)
         const FakeCall verified = w.ExpectCall("/api/verifyDispatch");
         EXPECT_NE(verified.json.find(R"("id":"73104")"), std::string::npos) << verified.json;
         ExpectIdle(w, grid);
-        EXPECT_EQ(w.Service().WriteOffLists().Field("73104", "is_verified"), "1");
+        EXPECT_EQ(WriteOffDocumentField(w.Service().RecordStore(), "73104", "is_verified"), "1");
     });
 }
 

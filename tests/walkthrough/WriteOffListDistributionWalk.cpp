@@ -5,7 +5,7 @@
 #include "tests/walkthrough/FarTile.h"
 #include "tests/walkthrough/WaybillWalkSteps.h"
 
-#include "tests/support/FakeWriteOffListBook.h"
+#include "tests/support/FakeServiceWriteOffLists.h"
 
 #include <gtest/gtest.h>
 
@@ -51,8 +51,8 @@ TEST(WriteOffListDistributionWalk, PayingSideDeletesOnlyOpenFeesAndTheCentresSid
         EXPECT_EQ(deleted.json.find(R"("id":"96952")"), std::string::npos) << deleted.json;
         EXPECT_EQ(deleted.json.find(R"("id":"96953")"), std::string::npos) << deleted.json;
         ExpectIdle(w, grid);
-        EXPECT_FALSE(w.Service().WriteOffLists().Holds("96951"));
-        EXPECT_TRUE(w.Service().WriteOffLists().Holds("96952"));
+        EXPECT_FALSE(HoldsWriteOffDocument(w.Service().RecordStore(), "96951"));
+        EXPECT_TRUE(HoldsWriteOffDocument(w.Service().RecordStore(), "96952"));
 
         // The menu keeps its place: the tile beside the first one shows at once.
         w.Click("三");

@@ -1,11 +1,17 @@
 // 短驳核销, both tiles of that caption: on the drayage orders a prepaid fee is written off from
-// the row menu and booked once; on the goods lines checked lines are audited, the one audited
+// the row menu and booked once, and one written off in part shows what is written off and what
+// is left open once queried again; on the goods lines checked lines are audited, the one audited
 // already left out.
 
+#include "tests/walkthrough/GridCells.h"
 #include "tests/walkthrough/NthTile.h"
+#include "tests/walkthrough/PrintWalkSteps.h"
+#include "tests/walkthrough/WalkReading.h"
 #include "tests/walkthrough/WaybillWalkSteps.h"
 
-#include "tests/support/FakeWriteOffListBook.h"
+#include "tests/support/FakeServiceWriteOffLists.h"
+
+#include "platform/base/CodePage.h"
 
 #include <gtest/gtest.h>
 
@@ -57,7 +63,7 @@ TEST(WriteOffListDrayageWalk, AnOrdersFeeIsWrittenOffAndCheckedGoodsLinesAudited
         EXPECT_NE(booked.json.find(R"("amount":"300")"), std::string::npos) << booked.json;
         w.ExpectGone("核销金额:");
         EXPECT_EQ(w.Service().WriteOffBookings().at("96901|prepay"), 1);
-        EXPECT_EQ(w.Service().WriteOffLists().Field("96901", "v_prepay"), "300");
+        EXPECT_EQ(WriteOffDocumentField(w.Service().RecordStore(), "96901", "v_prepay"), "300");
         ExpectIdle(w, orders);
     });
     walk.Run([](Walkthrough& w) {
@@ -74,8 +80,66 @@ TEST(WriteOffListDrayageWalk, AnOrdersFeeIsWrittenOffAndCheckedGoodsLinesAudited
         EXPECT_NE(verified.json.find(R"("id":"96911")"), std::string::npos) << verified.json;
         EXPECT_EQ(verified.json.find(R"("id":"96912")"), std::string::npos) << verified.json;
         ExpectIdle(w, goods);
-        EXPECT_EQ(w.Service().WriteOffLists().Field("96911", "is_verified"), "1");
+        EXPECT_EQ(WriteOffDocumentField(w.Service().RecordStore(), "96911", "is_verified"), "1");
         w.SavePng(w.Root(goods), "write-off-drayage-goods");
+    });
+}
+
+// The cell of the column on the order's row, its column brought into view by the bar at the
+// grid's foot, which goes back where it was.
+std::string CellOfOrder(Walkthrough& w, HWND grid, const std::string& number, const char* heading)
+{
+    const int top = w.Rows(grid)[RowOf(w, grid, number)].top;
+    const RECT area = WindowRectOf(w, grid);
+    int x = area.left + 16 + 12;
+    const auto inView = [&] {
+        const Spot head = w.Find(heading, grid);
+        return head && head.box.right <= area.right - 16;
+    };
+    int drags = 0;
+    for (; drags < 30 && !inView(); ++drags, x += 40)
+        w.Drag(POINT{x, area.bottom - 8}, POINT{x + 40, area.bottom - 8});
+    const Spot cell = CellUnder(w, grid, RowDrawnAt(w, grid, top), heading);
+    for (; drags > 0; --drags, x -= 40)
+        w.Drag(POINT{x, area.bottom - 8}, POINT{x - 40, area.bottom - 8});
+    EXPECT_TRUE(cell) << "no cell under " << platform::GbkToUtf8String(heading);
+    return cell ? cell.text : std::string();
+}
+
+// Shows: 短驳核销 writes off part of an order's prepaid fee; 查询 shows it written off and the rest open
+TEST(WriteOffListDrayageWalk, AnOrderWrittenOffInPartShowsTheWrittenOffAndOpenAmountsOnceQueried)
+{
+    Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
+    walk.Run([](Walkthrough& w) {
+        w.LogIn("finance");
+        HWND orders = OpenDrayageList(w, 0, "DB2612100091");
+        ASSERT_NE(orders, nullptr);
+        // 420 owed in all, 300 of it prepaid, none written off.
+        EXPECT_EQ(CellOfOrder(w, orders, "DB2612100091", "结余"), "420");
+        const POINT at = w.Rows(orders)[RowOf(w, orders, "DB2612100091")].cells.back().Centre();
+        w.ClickAt(at);
+        w.ClickAt(at, platform::test::MouseButton::Right);
+        w.ChooseMenuItem("√  现付核销");
+        HWND dialog = w.Root(w.Expect("核销金额:").window);
+        const Spot amount = BoxRightOf(w, dialog, w.Expect("核销金额:", dialog));
+        ASSERT_TRUE(amount);
+        w.TypeIntoBox(amount, "100");
+        const Spot payment = w.Expect("支付方式:", dialog);
+        w.ClickAt(POINT{payment.box.right + 140, payment.Centre().y});
+        w.Click("现金");
+        w.MarkCalls();
+        w.Click("保存", dialog);
+        const FakeCall booked = w.ExpectCall("/api/insertRZDrayageOrderVerification");
+        EXPECT_NE(booked.json.find(R"("amount":"100")"), std::string::npos) << booked.json;
+        w.ExpectGone("核销金额:");
+
+        w.MarkCalls();
+        w.Click("查询", w.Root(orders));
+        (void)w.ExpectCall("/api/queryRZDrayageOrder");
+        ExpectIdle(w, orders);
+        EXPECT_EQ(CellOfOrder(w, orders, "DB2612100091", "已核金额"), "100");
+        EXPECT_EQ(CellOfOrder(w, orders, "DB2612100091", "结余"), "320");
+        w.SavePng(w.Root(orders), "write-off-drayage-order-in-part");
     });
 }
 

@@ -6,7 +6,7 @@
 #include "tests/walkthrough/NthTile.h"
 #include "tests/walkthrough/WaybillWalkSteps.h"
 
-#include "tests/support/FakeWriteOffListBook.h"
+#include "tests/support/FakeServiceWriteOffLists.h"
 
 #include <gtest/gtest.h>
 
@@ -114,7 +114,7 @@ TEST(WriteOffListTmsDispatchWalk, BillsAreOfferedTheirOpenFeesThenAuditedAndClos
         // The bill audited already is not sent again.
         EXPECT_EQ(verified.json.find(R"("id":"96702")"), std::string::npos) << verified.json;
         ExpectIdle(w, grid);
-        EXPECT_EQ(w.Service().WriteOffLists().Field("96701", "is_verified"), "1");
+        EXPECT_EQ(WriteOffDocumentField(w.Service().RecordStore(), "96701", "is_verified"), "1");
 
         w.MarkCalls();
         w.Click("结清", w.Root(grid));
@@ -125,8 +125,8 @@ TEST(WriteOffListTmsDispatchWalk, BillsAreOfferedTheirOpenFeesThenAuditedAndClos
         const FakeCall closed = w.ExpectCall("/api/v1/tms/dispatch/close");
         EXPECT_NE(closed.json.find(platform::GbkToUtf8String("运费已结")), std::string::npos) << closed.json;
         ExpectIdle(w, grid);
-        EXPECT_EQ(w.Service().WriteOffLists().Field("96701", "is_closed"), "1");
-        EXPECT_EQ(w.Service().WriteOffLists().Field("96702", "is_closed"), "1");
+        EXPECT_EQ(WriteOffDocumentField(w.Service().RecordStore(), "96701", "is_closed"), "1");
+        EXPECT_EQ(WriteOffDocumentField(w.Service().RecordStore(), "96702", "is_closed"), "1");
         w.SavePng(w.Root(grid), "write-off-tms-dispatch-closed");
     });
 }

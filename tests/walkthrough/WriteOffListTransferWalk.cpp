@@ -4,7 +4,7 @@
 #include "tests/walkthrough/FarTile.h"
 #include "tests/walkthrough/WaybillWalkSteps.h"
 
-#include "tests/support/FakeWriteOffListBook.h"
+#include "tests/support/FakeServiceWriteOffLists.h"
 
 #include <gtest/gtest.h>
 
@@ -52,7 +52,7 @@ TEST(WriteOffListTransferWalk, ACarrierNumberTypedInFeeEntryIsSavedOnceForItsOrd
         EXPECT_NE(saved.json.find("CN880900"), std::string::npos) << saved.json;
         EXPECT_EQ(saved.json.find(R"("id":"75002")"), std::string::npos) << saved.json;
         ExpectIdle(w, grid);
-        EXPECT_EQ(w.Service().WriteOffLists().Field("75001", "carrier_number"), "CN880900");
+        EXPECT_EQ(WriteOffDocumentField(w.Service().RecordStore(), "75001", "carrier_number"), "CN880900");
         // The grid is read-only again and the save cannot go twice.
         EXPECT_FALSE(w.Enabled(w.Expect("费用保存")));
         EXPECT_TRUE(w.Enabled(w.Expect("费用录入")));
@@ -84,7 +84,7 @@ TEST(WriteOffListTransferWalk, APrepaidTransferFeeIsWrittenOffFromTheRowMenu)
         EXPECT_NE(booked.json.find(R"("amount":"375")"), std::string::npos) << booked.json;
         w.ExpectGone("核销金额:");
         EXPECT_EQ(w.Service().WriteOffBookings().at("75002|prepay"), 1);
-        EXPECT_EQ(w.Service().WriteOffLists().Field("75002", "v_prepay"), "375");
+        EXPECT_EQ(WriteOffDocumentField(w.Service().RecordStore(), "75002", "v_prepay"), "375");
     });
 }
 

@@ -5,7 +5,7 @@
 #include "tests/walkthrough/FarTile.h"
 #include "tests/walkthrough/WaybillWalkSteps.h"
 
-#include "tests/support/FakeWriteOffListBook.h"
+#include "tests/support/FakeServiceWriteOffLists.h"
 
 #include <gtest/gtest.h>
 
@@ -86,7 +86,7 @@ TEST(WriteOffListTransportWalk, APrepaidFeeIsWrittenOffFromTheMenuAndBookedOnce)
         const auto bookings = w.Service().WriteOffBookings();
         ASSERT_EQ(bookings.count("71101|prepay"), 1u);
         EXPECT_EQ(bookings.at("71101|prepay"), 1);
-        EXPECT_EQ(w.Service().WriteOffLists().Field("71101", "v_prepay"), "800");
+        EXPECT_EQ(WriteOffDocumentField(w.Service().RecordStore(), "71101", "v_prepay"), "800");
         ExpectIdle(w, grid);
         w.SavePng(w.Root(grid), "write-off-transport-booked");
     });
@@ -107,7 +107,7 @@ TEST(WriteOffListTransportWalk, CheckedOrdersAreAuditedThenClosedWithARemark)
         for (const char* id : {R"("id":"71101")", R"("id":"71104")"})
             EXPECT_NE(verified.json.find(id), std::string::npos) << verified.json;
         ExpectIdle(w, grid);
-        EXPECT_EQ(w.Service().WriteOffLists().Field("71104", "is_verified"), "1");
+        EXPECT_EQ(WriteOffDocumentField(w.Service().RecordStore(), "71104", "is_verified"), "1");
 
         w.MarkCalls();
         w.Click("结清");
@@ -121,7 +121,7 @@ TEST(WriteOffListTransportWalk, CheckedOrdersAreAuditedThenClosedWithARemark)
         EXPECT_NE(closed.json.find(R"("id":"71104")"), std::string::npos) << closed.json;
         EXPECT_NE(closed.json.find(platform::GbkToUtf8String("司机运费已付清")), std::string::npos) << closed.json;
         ExpectIdle(w, grid);
-        EXPECT_EQ(w.Service().WriteOffLists().Field("71104", "is_closed"), "1");
+        EXPECT_EQ(WriteOffDocumentField(w.Service().RecordStore(), "71104", "is_closed"), "1");
     });
 }
 

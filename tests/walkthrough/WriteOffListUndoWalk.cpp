@@ -8,7 +8,7 @@
 
 #include "tests/support/FakeRecordStore.h"
 #include "tests/support/FakeRecordTables.h"
-#include "tests/support/FakeWriteOffListBook.h"
+#include "tests/support/FakeServiceWriteOffLists.h"
 
 #include <gtest/gtest.h>
 
@@ -73,7 +73,7 @@ TEST_P(WriteOffListUndoWalk, TheAuditIsTakenBackAndClosedDocumentsReopenedButNot
         const FakeCall unverified = w.ExpectCall(c.unverifyPath);
         EXPECT_NE(unverified.json.find(std::string(R"("id":")") + c.verifiedId + '"'), std::string::npos)
             << unverified.json;
-        EXPECT_TRUE(w.WaitUntil([&] { return w.Service().WriteOffLists().Field(c.verifiedId, "is_verified") == "0"; }));
+        EXPECT_TRUE(w.WaitUntil([&] { return WriteOffDocumentField(w.Service().RecordStore(), c.verifiedId, "is_verified") == "0"; }));
         ExpectIdle(w, grid);
         w.SavePng(w.Root(grid), std::string("write-off-unverified-") + c.verifiedId);
 
@@ -91,9 +91,9 @@ TEST_P(WriteOffListUndoWalk, TheAuditIsTakenBackAndClosedDocumentsReopenedButNot
         if (c.invalidClosedId != nullptr)
             EXPECT_EQ(reopened.json.find(std::string(R"("id":")") + c.invalidClosedId + '"'), std::string::npos)
                 << reopened.json;
-        EXPECT_TRUE(w.WaitUntil([&] { return w.Service().WriteOffLists().Field(c.closedId, "is_closed") == "0"; }));
+        EXPECT_TRUE(w.WaitUntil([&] { return WriteOffDocumentField(w.Service().RecordStore(), c.closedId, "is_closed") == "0"; }));
         if (c.invalidClosedId != nullptr)
-            EXPECT_EQ(w.Service().WriteOffLists().Field(c.invalidClosedId, "is_closed"), "1");
+            EXPECT_EQ(WriteOffDocumentField(w.Service().RecordStore(), c.invalidClosedId, "is_closed"), "1");
         ExpectIdle(w, grid);
         w.SavePng(w.Root(grid), std::string("write-off-reopened-") + c.closedId);
     });

@@ -6,7 +6,7 @@
 #include "tests/walkthrough/WalkReading.h"
 #include "tests/walkthrough/WaybillWalkSteps.h"
 
-#include "tests/support/FakeWriteOffListBook.h"
+#include "tests/support/FakeServiceWriteOffLists.h"
 
 #include <gtest/gtest.h>
 
@@ -122,7 +122,7 @@ TEST(WriteOffListWaybillWalk, ACollectFreightIsWrittenOffFromTheRowMenuAndBooked
         const auto bookings = w.Service().WriteOffBookings();
         ASSERT_EQ(bookings.count("61302|collect"), 1u);
         EXPECT_EQ(bookings.at("61302|collect"), 1);
-        EXPECT_EQ(w.Service().WriteOffLists().Field("61302", "v_collect"), "480");
+        EXPECT_EQ(WriteOffDocumentField(w.Service().RecordStore(), "61302", "v_collect"), "480");
         // The row shows the collect freight written off: the bar at the grid's foot brings the
         // column into view.
         const int written = w.Rows(grid)[RowOf(w, grid, "HZ2612110022")].top;

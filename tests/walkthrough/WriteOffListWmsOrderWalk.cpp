@@ -4,7 +4,7 @@
 #include "tests/walkthrough/FarTile.h"
 #include "tests/walkthrough/WaybillWalkSteps.h"
 
-#include "tests/support/FakeWriteOffListBook.h"
+#include "tests/support/FakeServiceWriteOffLists.h"
 
 #include <gtest/gtest.h>
 
@@ -47,7 +47,7 @@ TEST(WriteOffListWmsOrderWalk, AnOrdersFeeIsWrittenOffAtOnceAndCheckedOrdersClos
         EXPECT_NE(booked.json.find(R"("amount":"860")"), std::string::npos) << booked.json;
         w.ExpectGone("核销金额:");
         EXPECT_EQ(w.Service().WriteOffBookings().at("70801|total_fee"), 1);
-        EXPECT_EQ(w.Service().WriteOffLists().Field("70801", "v_total_fee"), "860");
+        EXPECT_EQ(WriteOffDocumentField(w.Service().RecordStore(), "70801", "v_total_fee"), "860");
 
         ExpectIdle(w, grid);
         w.TickRow(grid, RowOf(w, grid, "义乌小商品贸易中心"));
@@ -60,7 +60,7 @@ TEST(WriteOffListWmsOrderWalk, AnOrdersFeeIsWrittenOffAtOnceAndCheckedOrdersClos
         const FakeCall closed = w.ExpectCall("/api/v1/wms/order/close");
         EXPECT_NE(closed.json.find(R"("id":"70802")"), std::string::npos) << closed.json;
         ExpectIdle(w, grid);
-        EXPECT_EQ(w.Service().WriteOffLists().Field("70802", "is_closed"), "1");
+        EXPECT_EQ(WriteOffDocumentField(w.Service().RecordStore(), "70802", "is_closed"), "1");
         w.SavePng(w.Root(grid), "write-off-wms-order-closed");
     });
 }

@@ -302,7 +302,8 @@ TEST_F(ConditionCombosTest, RepliesFillTheCombosTheirTagsNameAndTheSupplierWinsO
                                         Utf8Text(u8"宁波港城五金制品厂"), Utf8Text(u8"绍兴柯桥锦纶纺织有限公司"),
                                         Utf8Text(u8"温州瓯江鞋业有限公司")}));
     // The drivers of the service's drayage runs, each once.
-    EXPECT_EQ(bar.Entries("driver_name"), (std::vector<std::string>{Utf8Text(u8"钱勇"), Utf8Text(u8"孙斌")}));
+    EXPECT_EQ(bar.Entries("driver_name"), (std::vector<std::string>{Utf8Text(u8"刘强"), Utf8Text(u8"陈刚"),
+                                                                     Utf8Text(u8"钱勇"), Utf8Text(u8"孙斌")}));
 
     const size_t supplierCall = fake.Calls().size();
     bar.QuerySupplierNameCondition();

@@ -204,7 +204,8 @@ TEST_F(PickerRequestsTest, DispatchPickerAsksOnlyWhenQueriedAndLeavesOutTheClaim
     dlg.FindItemIn(dlg.m_queryContainerName, "vehicle_number")->SetValue(Utf8(u8"浙A"));
     dlg.OnCommandId(0, 1978);
     CMyListCtrl* source = Grid(dlg, "FLEET_SOURCE_DISPATCH_LIST");
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return source->GetItemCount() == 4; }, 10000));
+    // Six of the service's bills carry a 浙A plate; the claim holds one of them.
+    ASSERT_TRUE(platform::test::PumpUntil([&] { return source->GetItemCount() == 5; }, 10000));
     const FakeCall call = fake.Calls().back();
     EXPECT_EQ(call.path, "/api/v1/tms/dispatch/query");
     CAPPParamItem sent;
@@ -250,7 +251,8 @@ TEST_F(PickerRequestsTest, DispatchPictureShowsTheMoveButtonsBetweenTheListsAndT
     const platform::test::Snapshot empty = platform::test::RenderWindow(dlg.m_hWnd);
 
     dlg.OnCommandId(0, 1978);
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return source->GetItemCount() == 5; }, 10000));
+    // Every bill the service holds.
+    ASSERT_TRUE(platform::test::PumpUntil([&] { return source->GetItemCount() == 11; }, 10000));
     for (const int pos : {3, 0}) {
         source->SetCurSel(pos);
         dlg.OnCommandId(0, 1912);

@@ -133,6 +133,10 @@ TEST_F(TmsListPageTest, WaybillStateChecksOfTheWaybillLists)
 TEST_F(TmsListPageTest, DepartureAndArrivalGoToThePathsOfEachKindOfDocument)
 {
     RecordDialogs({"CArrivedConfirmDlg"});
+    // The page's sample rows stand for documents of every kind: the service takes their steps.
+    for (const char* path : {"/api/departRZDrayageOrder", "/api/undepartRZDrayageOrder", "/api/v1/tms/dispatch/depart",
+                             "/api/v1/tms/dispatch/undepart"})
+        fake.ServePath(path, [](const CAPPParamItem&) { return std::string(R"({"code":"0","msg":"ok"})"); });
     auto page = OpenTmsPage(kTransportOrderPage, 8);
     struct Case {
         const char* table;
@@ -209,6 +213,9 @@ TEST_F(TmsListPageTest, DepartureAndArrivalGoToThePathsOfEachKindOfDocument)
 TEST_F(TmsListPageTest, DrayageGoodsDepartAndCallBackTheirDrayageOrdersOnce)
 {
     RecordDialogs({"CArrivedConfirmDlg"});
+    // The page's sample rows name drayage orders of their own: the service takes their steps.
+    for (const char* path : {"/api/departRZDrayageOrder", "/api/undepartRZDrayageOrder"})
+        fake.ServePath(path, [](const CAPPParamItem&) { return std::string(R"({"code":"0","msg":"ok"})"); });
     auto page = OpenTmsPage(kDrayageGoodsPage, 8);
     // Three goods rows of order 8801, one of 8802 and one without an order (its own id goes).
     Tick(*page, {"TS202612170001", "TS202612170002", "TS202612170003", "TS202612170004", "TS202612170005"});

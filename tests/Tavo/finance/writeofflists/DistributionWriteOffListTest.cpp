@@ -119,8 +119,8 @@ TEST_F(DistributionWriteOffListTest, DeleteTakesOnlyFeesNeitherVerifiedNorClosed
     platform::test::ClearModalScript();
     ASSERT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo("/api/deleteRZDistributionFee").empty(); }, 5000));
     EXPECT_EQ(SentIds("/api/deleteRZDistributionFee"), (std::vector<std::string>{"96951", "96954"}));
-    EXPECT_FALSE(fake.WriteOffLists().Holds("96951"));
-    EXPECT_TRUE(fake.WriteOffLists().Holds("96952"));
+    EXPECT_FALSE(HoldsWriteOffDocument(fake.RecordStore(), "96951"));
+    EXPECT_TRUE(HoldsWriteOffDocument(fake.RecordStore(), "96952"));
 }
 
 TEST_F(DistributionWriteOffListTest, TheRowMenuOffersNeitherIncreaseNorDecreaseAndGatesDamageOnItsSide)

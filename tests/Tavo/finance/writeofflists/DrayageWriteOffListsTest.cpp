@@ -17,9 +17,10 @@ class DrayageWriteOffListsTest : public WriteOffListTest
   protected:
     std::unique_ptr<CRZDrayageWriteOffListPage> OpenKind(bool goods)
     {
+        // Every run and every goods line the service holds.
         if (goods)
-            return Open<CRZFinanceDrayageV1VerificationMgSubDlg>(3);
-        return Open<CRZFinanceVerificationDrayageOrderSubDlg>(3);
+            return Open<CRZFinanceDrayageV1VerificationMgSubDlg>(8);
+        return Open<CRZFinanceVerificationDrayageOrderSubDlg>(9);
     }
 };
 

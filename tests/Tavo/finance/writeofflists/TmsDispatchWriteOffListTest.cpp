@@ -28,7 +28,7 @@ TEST_F(TmsDispatchWriteOffListTest, TheRowStartsWithTheAuditAndLeavesTheBatchWri
 {
     GrantAll({"dispatch_verify", "dispatch_unverify", "dispatch_verification_new", "rz_dispatch_close",
               "rz_dispatch_unclose"});
-    auto page = Open<CRZFinanceTMSDispatchVerificationMgSubDlg>(4);
+    auto page = Open<CRZFinanceTMSDispatchVerificationMgSubDlg>(11);
     const auto row = ToolRow(*page);
     std::vector<int> ids;
     for (const auto& entry : row)
@@ -51,7 +51,7 @@ TEST_F(TmsDispatchWriteOffListTest, TheRowStartsWithTheAuditAndLeavesTheBatchWri
     EXPECT_TRUE(Enabled(*page, 1501));
     // The close rights are the page's own: the fleet's "dispatch_close" shows no 结清.
     GrantOnly({"dispatch_close", "dispatch_unclose"});
-    auto plain = Open<CRZFinanceTMSDispatchVerificationMgSubDlg>(4);
+    auto plain = Open<CRZFinanceTMSDispatchVerificationMgSubDlg>(11);
     EXPECT_EQ(plain->FindItemById(kCmdSettle), nullptr);
     EXPECT_EQ(plain->FindItemById(kCmdUnsettle), nullptr);
 }
@@ -76,7 +76,7 @@ TEST_F(TmsDispatchWriteOffListTest, WholeBillItemsFollowTheCloseRightsAndTheBill
             tms.Grant("rz_dispatch_close");
         if (c.mayReopen)
             tms.Grant("rz_dispatch_unclose");
-        auto page = Open<CRZFinanceTMSDispatchVerificationMgSubDlg>(4);
+        auto page = Open<CRZFinanceTMSDispatchVerificationMgSubDlg>(11);
         MakeCurrent(*page, c.number);
         CMenu menu;
         ASSERT_TRUE(page->MakeDispatchVerifyMenu(menu));
@@ -93,7 +93,7 @@ TEST_F(TmsDispatchWriteOffListTest, WholeBillItemsFollowTheCloseRightsAndTheBill
 TEST_F(TmsDispatchWriteOffListTest, FeeItemsFollowTheBillsFeesAndHandlingIsNotOffered)
 {
     GrantAll({"dispatch_verification_new"});
-    auto page = Open<CRZFinanceTMSDispatchVerificationMgSubDlg>(4);
+    auto page = Open<CRZFinanceTMSDispatchVerificationMgSubDlg>(11);
     const struct {
         const char* number;
         UINT writeOff;
@@ -132,15 +132,15 @@ TEST_F(TmsDispatchWriteOffListTest, FeeItemsFollowTheBillsFeesAndHandlingIsNotOf
 TEST_F(TmsDispatchWriteOffListTest, CheckedBillsAreAuditedAndClosedOnTheVersionedPaths)
 {
     GrantAll({"dispatch_verify", "rz_dispatch_close"});
-    auto page = Open<CRZFinanceTMSDispatchVerificationMgSubDlg>(4);
+    auto page = Open<CRZFinanceTMSDispatchVerificationMgSubDlg>(11);
     Tick(*page, {"TD2612100071", "TD2612110072"});
     page->SendMessage(WM_COMMAND, 1548, 0);
     ASSERT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo("/api/v1/tms/dispatch/verify").empty(); }, 10000));
     // The bill already audited is left out.
     EXPECT_EQ(SentIds("/api/v1/tms/dispatch/verify"), (std::vector<std::string>{"96701"}));
     // The request is logged as it arrives, before the stand-in has booked it.
-    EXPECT_TRUE(platform::test::PumpUntil([&] { return fake.WriteOffLists().Field("96701", "is_verified") == "1"; },
-                                          10000));
+    EXPECT_TRUE(platform::test::PumpUntil(
+        [&] { return WriteOffDocumentField(fake.RecordStore(), "96701", "is_verified") == "1"; }, 10000));
 
     Tick(*page, {"TD2612100071", "TD2612120073"});
     platform::test::PushModalAction([](HWND box) {
@@ -153,8 +153,8 @@ TEST_F(TmsDispatchWriteOffListTest, CheckedBillsAreAuditedAndClosedOnTheVersione
     platform::test::ClearModalScript();
     ASSERT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo("/api/v1/tms/dispatch/close").empty(); }, 10000));
     EXPECT_EQ(SentIds("/api/v1/tms/dispatch/close"), (std::vector<std::string>{"96701"}));
-    EXPECT_TRUE(platform::test::PumpUntil([&] { return fake.WriteOffLists().Field("96701", "is_closed") == "1"; },
-                                          10000));
+    EXPECT_TRUE(platform::test::PumpUntil(
+        [&] { return WriteOffDocumentField(fake.RecordStore(), "96701", "is_closed") == "1"; }, 10000));
 }
 
 } // namespace

@@ -187,8 +187,8 @@ TEST_F(TransferWriteOffListTest, TheFeeSaveSendsTheEditedRowsOnceAndClearsTheirM
     EXPECT_EQ(sent->GetChildValue("pickup_fee"), "15.00");
     ASSERT_TRUE(platform::test::PumpUntil([&] { return grid->GetItemData(first)->GetValue("is_dirty") != "1"; }, 5000));
     EXPECT_NE(grid->GetItemData(second)->GetValue("is_dirty"), "1");
-    EXPECT_EQ(ParseFixedPoint(fake.WriteOffLists().Field("75001", "total_fee"), 2), 37500);
-    EXPECT_EQ(ParseFixedPoint(fake.WriteOffLists().Field("75004", "total_fee"), 2), 45500);
+    EXPECT_EQ(ParseFixedPoint(WriteOffDocumentField(fake.RecordStore(), "75001", "total_fee"), 2), 37500);
+    EXPECT_EQ(ParseFixedPoint(WriteOffDocumentField(fake.RecordStore(), "75004", "total_fee"), 2), 45500);
 }
 
 TEST_F(TransferWriteOffListTest, ThePrintButtonAndTheFeeButtonsFollowTheRowOfTheFamily)
@@ -305,7 +305,7 @@ TEST_F(TransferWriteOffListTest, TheFeeSaveIsSentOnceWhateverBecomesOfItsReply)
         EXPECT_EQ(fake.CallsTo("/api/updateRZTransferOrder").size(), before + 1);
         // The service booked the fees the one time it was asked.
         if (fault != FakeFault::Silent)
-            EXPECT_EQ(ParseFixedPoint(fake.WriteOffLists().Field("75001", "total_fee"), 2), 37500);
+            EXPECT_EQ(ParseFixedPoint(WriteOffDocumentField(fake.RecordStore(), "75001", "total_fee"), 2), 37500);
         page->DestroyWindow();
         tabHost->DestroyWindow();
         tabHost.reset();

@@ -10,7 +10,7 @@
 #include "Tavo/schema/registry/TableContainer.h"
 #include "platform/windows/Menu.h"
 #include "tests/Tavo/core/lists/TmsListPageSample.h"
-#include "tests/support/FakeWriteOffListBook.h"
+#include "tests/support/FakeServiceWriteOffLists.h"
 
 #include <memory>
 #include <string>
@@ -65,12 +65,15 @@ class WriteOffListTest : public TmsListPageTest
         auto page = std::make_unique<Page>(&host);
         EXPECT_TRUE(page->Create(CRZMainClientSubDlg::kTemplate, &host));
         page->MoveWindow(0, 0, 1180, 620);
-        EXPECT_TRUE(platform::test::PumpUntil(
+        const bool shown = platform::test::PumpUntil(
             [&] {
                 CMyListCtrl* grid = page->GetMainListControl();
                 return grid != nullptr && static_cast<size_t>(grid->GetItemCount()) == rows;
             },
-            10000));
+            10000);
+        CMyListCtrl* grid = page->GetMainListControl();
+        EXPECT_TRUE(shown) << "rows shown: " << (grid != nullptr ? grid->GetItemCount() : -1) << ", expected "
+                           << rows;
         EXPECT_TRUE(WaitUntilDone());
         return page;
     }

@@ -6,6 +6,8 @@
 
 #include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/tms/torders/TOrderPageHarness.h"
+#include "tests/support/FakeRecordStore.h"
+#include "tests/support/FakeServiceDrayage.h"
 
 #include "Tavo/controls/QueryDlg.h"
 #include "Tavo/controls/WarningDlg.h"
@@ -28,6 +30,11 @@
 
 namespace
 {
+
+// The six sample runs (two of them without lines) with their five goods lines, and the three runs
+// and three lines the write-off lists start with: one set of runs and lines.
+constexpr int kSampleRuns = 9;
+constexpr int kSampleLines = 8;
 
 constexpr const char* kGoodsRights[] = {"rz_drayage_order_cancel", "rz_drayage_order_uncancel",
                                         "rz_drayage_order_reject", "rz_drayage_order_unreject"};
@@ -183,12 +190,12 @@ TEST_F(DrayageGoodsListsTest, EachPageListsItsLinesFromItsPathWithItsWords)
         const char* words;
         bool branchCombo;
     } cases[] = {
-        {"goods page", false, false, 5, "/api/queryRZDrayageOrderRelateGoods", "s_order|fee|d_order", true},
+        {"goods page", false, false, kSampleLines, "/api/queryRZDrayageOrderRelateGoods", "s_order|fee|d_order", true},
         // The centre lists the lines of its delivery runs, for itself alone.
         {"goods page in the centre", false, true, 2, "/api/queryDCDrayageOrderRelateGoods",
          "s_order|fee|d_order", false},
         // The registry's columns of the lines carry no waybill money column (see below).
-        {"v1 page", true, false, 5, "/api/v1/queryRZDrayage", "fee|sum", true},
+        {"v1 page", true, false, kSampleLines, "/api/v1/queryRZDrayage", "fee|sum", true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -211,7 +218,7 @@ TEST_F(DrayageGoodsListsTest, EachPageListsItsLinesFromItsPathWithItsWords)
         page->DestroyWindow();
     }
     // The v1 page asks for the waybills' fields while a waybill number or money column shows.
-    auto page = Open<CRZTMSDrayageV1MgSubDlg>(5);
+    auto page = Open<CRZTMSDrayageV1MgSubDlg>(kSampleLines);
     CControlItem* list = page->FindItem(page->m_mainListName);
     for (const char* name : {"s_number", "collect_freight", "collection_fee"}) {
         SCOPED_TRACE(name);
@@ -230,7 +237,7 @@ TEST_F(DrayageGoodsListsTest, TheButtonRowsFollowRightsAndTheLoadedStep)
 {
     Grant(kGoodsRights, std::size(kGoodsRights));
     Grant(kV1Rights, std::size(kV1Rights));
-    auto goods = Open<CRZTMSDrayageOrderGoodsMgSubDlg>(5);
+    auto goods = Open<CRZTMSDrayageOrderGoodsMgSubDlg>(kSampleLines);
     const CControlItem* list = goods->FindItem(goods->m_mainListName);
     const int w = goods->FindItemById(kCmdRunEmpty)->name_rc.Width();
     // The goods page: the four line buttons right of the grid's caption (placed 90 px in, and
@@ -246,7 +253,7 @@ TEST_F(DrayageGoodsListsTest, TheButtonRowsFollowRightsAndTheLoadedStep)
 
     const auto left = [](CMyDialog& page, int id) { return page.FindItemById(id)->name_rc.left; };
     login->drayageHasLoaded = true;
-    auto loaded = Open<CRZTMSDrayageV1MgSubDlg>(5);
+    auto loaded = Open<CRZTMSDrayageV1MgSubDlg>(kSampleLines);
     // Wide enough for the whole row at its common size beside the Excel and layout tools.
     loaded->MoveWindow(0, 0, 1900, 640);
     platform::test::ProcessEvents();
@@ -265,7 +272,7 @@ TEST_F(DrayageGoodsListsTest, TheButtonRowsFollowRightsAndTheLoadedStep)
     env.rights.children.clear();
     env.Grant("v1_drayage_delete");
     env.Grant("v1_drayage_arrived");
-    auto plain = Open<CRZTMSDrayageV1MgSubDlg>(5);
+    auto plain = Open<CRZTMSDrayageV1MgSubDlg>(kSampleLines);
     EXPECT_EQ(State(*plain, 1451), "absent");
     EXPECT_EQ(State(*plain, 1452), "absent");
     EXPECT_EQ(left(*plain, 1921) - left(*plain, 1450), w + 6 + 8);
@@ -317,9 +324,9 @@ TEST_F(DrayageGoodsListsTest, TheCaptionRowLeavesTheLayoutToolsClearAtEveryWidth
         SCOPED_TRACE(std::string(c.runs ? "runs " : "lines ") + std::to_string(c.width));
         std::unique_ptr<CRZTMSMainClientSubDlg> page;
         if (c.runs)
-            page = Open<CRZTMSDrayageOrderMgSubDlg>(4);
+            page = Open<CRZTMSDrayageOrderMgSubDlg>(kSampleRuns);
         else
-            page = Open<CRZTMSDrayageV1MgSubDlg>(5);
+            page = Open<CRZTMSDrayageV1MgSubDlg>(kSampleLines);
         page->MoveWindow(0, 0, c.width, 640);
         platform::test::ProcessEvents();
         const CControlItem* list = page->FindItem(page->m_mainListName);
@@ -355,7 +362,7 @@ TEST_F(DrayageGoodsListsTest, TheCaptionRowLeavesTheLayoutToolsClearAtEveryWidth
 TEST_F(DrayageGoodsListsTest, ButtonsFollowTheActingLines)
 {
     Grant(kV1Rights, std::size(kV1Rights));
-    auto page = Open<CRZTMSDrayageV1MgSubDlg>(5);
+    auto page = Open<CRZTMSDrayageV1MgSubDlg>(kSampleLines);
     LineOf(*page, kPickupWorking2)->SetValue("drayage_order_state", "cancelled");
     struct Case {
         const char* name;
@@ -444,7 +451,7 @@ TEST_F(DrayageGoodsListsTest, ButtonsFollowTheActingLines)
 
     // The goods page by the same rule: a refused delivery offers only 取消拒收.
     Grant(kGoodsRights, std::size(kGoodsRights));
-    auto goods = Open<CRZTMSDrayageOrderGoodsMgSubDlg>(5);
+    auto goods = Open<CRZTMSDrayageOrderGoodsMgSubDlg>(kSampleLines);
     LineOf(*goods, kDeliveryWorking)->SetValue("drayage_order_state", "rejected");
     Current(*goods, kDeliveryWorking);
     EXPECT_EQ(State(*goods, 1385), "on");
@@ -473,15 +480,17 @@ TEST_F(DrayageGoodsListsTest, EmptyRunAndRefusalPostTheTickedLinesInTheirStates)
         SCOPED_TRACE(c.path);
         std::unique_ptr<CRZTMSMainClientSubDlg> page;
         if (c.v1)
-            page = Open<CRZTMSDrayageV1MgSubDlg>(5);
+            page = Open<CRZTMSDrayageV1MgSubDlg>(kSampleLines);
         else
-            page = Open<CRZTMSDrayageOrderGoodsMgSubDlg>(5);
+            page = Open<CRZTMSDrayageOrderGoodsMgSubDlg>(kSampleLines);
         // An arrived delivery beside a working one and an invalidated one, all ticked.
+        // The lines stand in these states on the service as on the page, whatever the case before did.
         for (const char* waybill : {kDeliveryWorking, kPickupArrived, kDeliveryInvalid}) {
+            const std::string state = std::string(waybill) == kPickupArrived ? "arrived" : "working";
             LineOf(*page, waybill)->SetValue("transport_type", "delivery");
-            LineOf(*page, waybill)
-                ->SetValue("drayage_order_state",
-                           std::string(waybill) == kPickupArrived ? "arrived" : "working");
+            LineOf(*page, waybill)->SetValue("drayage_order_state", state.c_str());
+            (void)fake.RecordStore().Update(kDrayageLineRecords, LineOf(*page, waybill)->GetValue("id").str(),
+                                            FakeRecordStore::Record{{"drayage_order_state", state}});
         }
         Tick(*page, {kDeliveryWorking, kPickupArrived, kDeliveryInvalid});
         EXPECT_EQ(page->OnCommandId(0, c.command), 1);
@@ -494,7 +503,7 @@ TEST_F(DrayageGoodsListsTest, EmptyRunAndRefusalPostTheTickedLinesInTheirStates)
         page->DestroyWindow();
     }
     // The service's answer shows the refused line in its new state.
-    auto page = Open<CRZTMSDrayageOrderGoodsMgSubDlg>(5);
+    auto page = Open<CRZTMSDrayageOrderGoodsMgSubDlg>(kSampleLines);
     Current(*page, kPickupWorking);
     EXPECT_EQ(page->OnCommandId(0, 1600), 1);
     ASSERT_TRUE(platform::test::PumpUntil(
@@ -510,7 +519,12 @@ TEST_F(DrayageGoodsListsTest, LinesDepartAndComeBackAsTheirRunsOnce)
     RecordDialogs({"CArrivedConfirmDlg"});
     platform::test::PushModalAction(
         [](HWND box) { static_cast<CDialog*>(CWnd::FromHandle(box))->EndDialog(1); });
-    auto page = Open<CRZTMSDrayageV1MgSubDlg>(5);
+    auto page = Open<CRZTMSDrayageV1MgSubDlg>(kSampleLines);
+    // The runs stand so on the service too: 80101 loaded, 80103 on the road.
+    (void)fake.RecordStore().Update(kDrayageOrderRecords, "80101",
+                                    FakeRecordStore::Record{{"drayage_order_state", "loaded"}});
+    (void)fake.RecordStore().Update(kDrayageOrderRecords, "80103",
+                                    FakeRecordStore::Record{{"drayage_order_state", "working"}});
     // Three loaded lines of run 80101 and one of 80102 on the road, all ticked.
     for (const char* waybill : {kPickupWorking, kPickupWorking2, kDeliveryWorking}) {
         LineOf(*page, waybill)->SetValue("drayage_order_state", "loaded");
@@ -544,7 +558,7 @@ TEST_F(DrayageGoodsListsTest, LinesDepartAndComeBackAsTheirRunsOnce)
 TEST_F(DrayageGoodsListsTest, InvalidatingTakesOnlyTheLinesTheButtonCounts)
 {
     Grant(kV1Rights, std::size(kV1Rights));
-    auto page = Open<CRZTMSDrayageV1MgSubDlg>(5);
+    auto page = Open<CRZTMSDrayageV1MgSubDlg>(kSampleLines);
     LineOf(*page, kPickupWorking2)->SetValue("drayage_order_state", "loaded");
     // Working, loaded, arrived and invalidated lines ticked: the arrived and invalid ones stay.
     Tick(*page, {kPickupWorking, kPickupWorking2, kPickupArrived, kDeliveryInvalid});
@@ -575,7 +589,7 @@ TEST_F(DrayageGoodsListsTest, InvalidatingTakesOnlyTheLinesTheButtonCounts)
 TEST_F(DrayageGoodsListsTest, TheUnloadingTimeGoesToEveryChosenLineOnlyWhenItIsATime)
 {
     Grant(kV1Rights, std::size(kV1Rights));
-    auto page = Open<CRZTMSDrayageV1MgSubDlg>(5);
+    auto page = Open<CRZTMSDrayageV1MgSubDlg>(kSampleLines);
     std::string title;
     // The date dialog confirms the time it starts with.
     platform::test::PushModalAction([&title](HWND box) {
@@ -637,9 +651,9 @@ TEST_F(DrayageGoodsListsTest, AChangedRunHasItsLinesFetchedByTheRun)
         const std::string path = v1 ? "/api/v1/queryRZDrayage" : "/api/queryRZDrayageOrderRelateGoods";
         std::unique_ptr<CRZTMSMainClientSubDlg> page;
         if (v1)
-            page = Open<CRZTMSDrayageV1MgSubDlg>(5);
+            page = Open<CRZTMSDrayageV1MgSubDlg>(kSampleLines);
         else
-            page = Open<CRZTMSDrayageOrderGoodsMgSubDlg>(5);
+            page = Open<CRZTMSDrayageOrderGoodsMgSubDlg>(kSampleLines);
         const struct {
             int code;
             const char* id;
@@ -665,14 +679,14 @@ TEST_F(DrayageGoodsListsTest, AChangedRunHasItsLinesFetchedByTheRun)
             EXPECT_EQ(sent.GetChildValue("rz_query_type"), v1 ? "fee|sum" : "s_order|fee|d_order");
             EXPECT_EQ(sent.GetChildValue("id"), "");
         }
-        EXPECT_EQ(page->GetMainListControl()->GetItemCount(), 5);
+        EXPECT_EQ(page->GetMainListControl()->GetItemCount(), kSampleLines);
         // A deleted run takes its lines, not a line whose own id is the run's.
         LineOf(*page, kPickupArrived)->SetValue("id", "80101");
         CAPPParamItem deleted;
         deleted.AddChild("items", "")->AddChild("item", "")->AddChild("id", "80101");
         page->OnDataEvent("rz_drayage_order", 4, &deleted);
         Settle();
-        EXPECT_EQ(page->GetMainListControl()->GetItemCount(), 3);
+        EXPECT_EQ(page->GetMainListControl()->GetItemCount(), kSampleLines - 2);
         EXPECT_NE(LineOf(*page, kPickupArrived), nullptr);
         page->DestroyWindow();
     }

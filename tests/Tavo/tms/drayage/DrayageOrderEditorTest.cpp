@@ -5,6 +5,8 @@
 
 #include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/tms/torders/TOrderPageHarness.h"
+#include "tests/support/FakeRecordStore.h"
+#include "tests/support/FakeServiceDrayage.h"
 
 #include "Tavo/controls/QueryDlg.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
@@ -460,8 +462,12 @@ TEST_F(DrayageOrderEditorTest, ALinesEmptyRunIsPostedForTheCurrentSavedLineInIts
     CMyListCtrl* grid = editor->GoodsGrid();
     ASSERT_EQ(grid->GetItemCount(), 3);
     const char* states[] = {"working", "cancelled", "arrived"};
-    for (int pos = 0; pos < 3; ++pos)
+    // The lines stand in these states on the service as on the page.
+    for (int pos = 0; pos < 3; ++pos) {
         grid->GetRowRecord(pos)->SetValue("drayage_order_state", states[pos]);
+        (void)fake.RecordStore().Update(kDrayageLineRecords, grid->GetRowRecord(pos)->GetValue("id").str(),
+                                        FakeRecordStore::Record{{"drayage_order_state", states[pos]}});
+    }
     const auto idsSent = [this](const char* path) {
         std::vector<std::string> ids;
         const std::vector<FakeCall> calls = fake.CallsTo(path);

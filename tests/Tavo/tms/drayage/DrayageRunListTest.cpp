@@ -5,6 +5,8 @@
 
 #include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/tms/torders/TOrderPageHarness.h"
+#include "tests/support/FakeRecordStore.h"
+#include "tests/support/FakeServiceDrayage.h"
 
 #include "Tavo/tms/drayage/RZTMSDrayageOrderMgSubDlg.h"
 #include "src/json/Json.h"
@@ -20,6 +22,10 @@
 
 namespace
 {
+
+// The six sample runs (two of them only looked up by number) and the three the write-off list
+// starts with, one set of runs.
+constexpr int kSampleRuns = 9;
 
 // The service's runs: 80101 pickup working, 80102 delivery working, 80103 pickup arrived and
 // verified, 80104 delivery working but invalidated.
@@ -61,7 +67,8 @@ class DrayageRunListTest : public TOrderPageTest
         EXPECT_TRUE(page->Create(CRZMainClientSubDlg::kTemplate, &host));
         page->MoveWindow(0, 0, 1500, 640);
         EXPECT_TRUE(platform::test::PumpUntil(
-            [&] { return page->GetMainListControl() && page->GetMainListControl()->GetItemCount() == 4; }, 10000));
+            [&] { return page->GetMainListControl() && page->GetMainListControl()->GetItemCount() == kSampleRuns; },
+            10000));
         EXPECT_TRUE(WaitUntilDone());
         return page;
     }
@@ -300,7 +307,10 @@ TEST_F(DrayageRunListTest, RunsDepartAndArriveThroughTheArrivalDialog)
 {
     RecordDialogs({"CArrivedConfirmDlg"});
     auto page = OpenRuns();
+    // The pickup run is loaded, on the service as on the page.
     Run(*page, kRunPickup)->SetValue("drayage_order_state", "loaded");
+    (void)fake.RecordStore().Update(kDrayageOrderRecords, "80101",
+                                    FakeRecordStore::Record{{"drayage_order_state", "loaded"}});
     // 发车: the departure form of the arrival dialog, then the loaded runs with its time.
     Act(*page, {kRunPickup, kRunDelivery}, nullptr);
     platform::test::PushModalAnswer(1);

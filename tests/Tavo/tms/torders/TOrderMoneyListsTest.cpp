@@ -21,6 +21,10 @@
 namespace
 {
 
+// The six sample expenses of the list and the four its write-off list starts with, one set of
+// expenses.
+constexpr int kSampleExpenses = 10;
+
 class TOrderMoneyListsTest : public TOrderPageTest
 {
   protected:
@@ -61,7 +65,7 @@ class TOrderMoneyListsTest : public TOrderPageTest
 
 TEST_F(TOrderMoneyListsTest, ExpenseListAsksForExpensesWithOrdersAndShowsTheDefaultColumns)
 {
-    auto page = OpenListPage<CRZTMSTOrderExpenseMgSubDlg>(6);
+    auto page = OpenListPage<CRZTMSTOrderExpenseMgSubDlg>(kSampleExpenses);
     const auto calls = fake.CallsTo("/api/queryRZTOrderExpense");
     ASSERT_FALSE(calls.empty());
     EXPECT_NE(calls.front().json.find(R"("rz_query_type":"fee|order")"), std::string::npos) << calls.front().json;
@@ -100,7 +104,7 @@ TEST_F(TOrderMoneyListsTest, ExpenseButtonsExistByRightInTheirOrderTheFirstWider
         env.rights.RemoveChildren("item");
         for (const char* right : c.rights)
             env.Grant(right);
-        auto page = OpenListPage<CRZTMSTOrderExpenseMgSubDlg>(6);
+        auto page = OpenListPage<CRZTMSTOrderExpenseMgSubDlg>(kSampleExpenses);
         std::vector<int> shown;
         int lastRight = 0;
         int firstWidth = 0;
@@ -127,7 +131,7 @@ TEST_F(TOrderMoneyListsTest, ExpenseButtonsExistByRightInTheirOrderTheFirstWider
 TEST_F(TOrderMoneyListsTest, VerifyingATickedExpensePostsItsId)
 {
     env.Grant("rz_t_order_expense_verify");
-    auto page = OpenListPage<CRZTMSTOrderExpenseMgSubDlg>(6);
+    auto page = OpenListPage<CRZTMSTOrderExpenseMgSubDlg>(kSampleExpenses);
     CMyListCtrl* grid = page->GetMainListControl();
     grid->UncheckAll();
     grid->SetCheck(RowWith(grid, "id", "77201"), 0, 1);
@@ -143,7 +147,7 @@ TEST_F(TOrderMoneyListsTest, VerifyingATickedExpensePostsItsId)
 
 TEST_F(TOrderMoneyListsTest, ExpenseRowsAreColouredByTheFirstRuleThatHolds)
 {
-    auto page = OpenListPage<CRZTMSTOrderExpenseMgSubDlg>(6);
+    auto page = OpenListPage<CRZTMSTOrderExpenseMgSubDlg>(kSampleExpenses);
     CMyListCtrl* grid = page->GetMainListControl();
     const int rowId = RowWith(grid, "id", "77201");
     CRZTable* record = grid->GetItemData(rowId);
@@ -202,7 +206,7 @@ TEST_F(TOrderMoneyListsTest, ExpenseRowsAreColouredByTheFirstRuleThatHolds)
 TEST_F(TOrderMoneyListsTest, WithoutRowColoursTheExpenseListStillMarksCounters)
 {
     env.rowColoringOff = true;
-    auto page = OpenListPage<CRZTMSTOrderExpenseMgSubDlg>(6);
+    auto page = OpenListPage<CRZTMSTOrderExpenseMgSubDlg>(kSampleExpenses);
     CMyListCtrl* grid = page->GetMainListControl();
     const int rowId = RowWith(grid, "id", "77201");
     CRZTable* record = grid->GetItemData(rowId);
@@ -219,7 +223,7 @@ TEST_F(TOrderMoneyListsTest, EnterOnAnExpenseOpensItsEditorAndOnABadIdNothing)
 {
     RecordDialogs({"CRZTMSTOrderExpenseDlg"});
     platform::test::PushModalAnswer(IDCANCEL);
-    auto page = OpenListPage<CRZTMSTOrderExpenseMgSubDlg>(6);
+    auto page = OpenListPage<CRZTMSTOrderExpenseMgSubDlg>(kSampleExpenses);
     CMyListCtrl* grid = page->GetMainListControl();
     const int rowId = RowWith(grid, "id", "77203");
     grid->SetCurSel(grid->GetRowIndex(rowId));

@@ -21,7 +21,8 @@
 namespace
 {
 
-constexpr int kSampleBills = 7;
+// The branch's seven sample bills and the four its write-off list starts with, one set of bills.
+constexpr int kSampleBills = 11;
 
 constexpr const char* kToolRights[] = {"tms_dispatch_insert",   "tms_dispatch_invalid",  "tms_dispatch_delete",
                                        "tms_dispatch_depart",   "tms_dispatch_undepart", "tms_dispatch_arrived",
