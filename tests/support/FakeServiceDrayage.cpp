@@ -297,23 +297,8 @@ bool IsRunQuery(const std::string& path)
 
 void SeedDrayageRuns(FakeRecordStore& store)
 {
-    const std::string text = FakeService::FixtureText("drayage_orders.json");
-    CAPPParamItem parsed;
-    (void)ParseJsonText(&parsed, text.c_str(), static_cast<int>(text.size()));
-    const CAPPParamItem* items = parsed.FindChild("items");
-    for (size_t i = 0; items != nullptr && i < items->children.size(); ++i) {
-        CAPPParamItem run;
-        run.CopyFrom(items->children[i].get());
-        if (const CAPPParamItem* lines = run.FindChild(drayage_runs::kLines))
-            for (const auto& line : lines->children) {
-                CAPPParamItem kept;
-                kept.CopyFrom(line.get());
-                kept.SetChildValue("drayage_order_id", run.GetChildValue("id"));
-                (void)store.Adopt(kDrayageLineRecords, kept);
-            }
-        run.RemoveChildren(drayage_runs::kLines);
-        (void)store.Adopt(kDrayageOrderRecords, run);
-    }
+    store_replies::AdoptWithLines(store, FakeService::FixtureText("drayage_orders.json"), kDrayageOrderRecords,
+                                  drayage_runs::kLines, kDrayageLineRecords, "drayage_order_id");
 }
 
 std::string DrayageAnswer(FakeRecordStore& store, const std::string& path, const CAPPParamItem& params)

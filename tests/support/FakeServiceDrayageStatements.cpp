@@ -30,8 +30,10 @@ namespace
 const StoreTable kDrayageOrderStatedRecords = {
     "rz_drayage_order_stated", "短驳单", nullptr, nullptr, "", nullptr, nullptr, {}, 0};
 const StoreTable kLogisticsStatedRecords = {"wms_order_stated", "出入库单", nullptr, nullptr, "", nullptr, nullptr, {}, 0};
+// The by-order statements' goods stand apart from the runs' lines of the same service table,
+// which the drayage pages list and move through their own steps.
 const StoreTable kDrayageOrderGoodsRecords = {
-    "rz_drayage_order_relate_goods", "货物", nullptr, nullptr, "", nullptr, nullptr, {"drayage_order_id"}, 68301};
+    "rz_drayage_statement_goods", "货物", nullptr, nullptr, "", nullptr, nullptr, {"drayage_order_id"}, 68301};
 
 using store_amounts::Cents;
 using store_amounts::Money;

@@ -299,23 +299,8 @@ std::string BillLookup(FakeRecordStore& store, const char* field)
 
 void SeedDispatchBills(FakeRecordStore& store)
 {
-    const std::string text = FakeService::FixtureText("tms_dispatch_bills.json");
-    CAPPParamItem parsed;
-    (void)ParseJsonText(&parsed, text.c_str(), static_cast<int>(text.size()));
-    const CAPPParamItem* items = parsed.FindChild("items");
-    for (size_t i = 0; items != nullptr && i < items->children.size(); ++i) {
-        CAPPParamItem bill;
-        bill.CopyFrom(items->children[i].get());
-        if (const CAPPParamItem* lines = bill.FindChild(dispatch_bills::kBillLines))
-            for (const auto& line : lines->children) {
-                CAPPParamItem kept;
-                kept.CopyFrom(line.get());
-                kept.SetChildValue("dispatch_id", bill.GetChildValue("id"));
-                (void)store.Adopt(kTmsDispatchLineRecords, kept);
-            }
-        bill.RemoveChildren(dispatch_bills::kBillLines);
-        (void)store.Adopt(kTmsDispatchRecords, bill);
-    }
+    store_replies::AdoptWithLines(store, FakeService::FixtureText("tms_dispatch_bills.json"), kTmsDispatchRecords,
+                                  dispatch_bills::kBillLines, kTmsDispatchLineRecords, "dispatch_id");
 }
 
 std::string VehicleDispatchAnswer(FakeRecordStore& store, const std::string& path, const CAPPParamItem& params)

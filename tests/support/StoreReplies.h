@@ -7,6 +7,7 @@
 
 #include "platform/base/CodePage.h"
 #include "src/dates/DateTime.h"
+#include "src/json/Json.h"
 #include "src/params/ParamItem.h"
 
 #include <algorithm>
@@ -183,6 +184,30 @@ inline void Adopt(FakeRecordStore& store, const StoreTable& table, const std::ve
         for (const auto& [field, value] : row)
             node.AddChild(field, value);
         (void)store.Adopt(table, node);
+    }
+}
+
+// The sample documents of a fixture's "items" under their own ids, each document's lines (under
+// linesKey) kept apart in their own table with the document's id in parentKey, as the service
+// keeps a head and its lines.
+inline void AdoptWithLines(FakeRecordStore& store, const std::string& fixtureText, const StoreTable& heads,
+                           const char* linesKey, const StoreTable& lines, const char* parentKey)
+{
+    CAPPParamItem parsed;
+    (void)ParseJsonText(&parsed, fixtureText.c_str(), static_cast<int>(fixtureText.size()));
+    const CAPPParamItem* items = parsed.FindChild("items");
+    for (size_t i = 0; items != nullptr && i < items->children.size(); ++i) {
+        CAPPParamItem head;
+        head.CopyFrom(items->children[i].get());
+        if (const CAPPParamItem* held = head.FindChild(linesKey))
+            for (const auto& line : held->children) {
+                CAPPParamItem kept;
+                kept.CopyFrom(line.get());
+                kept.SetChildValue(parentKey, head.GetChildValue("id"));
+                (void)store.Adopt(lines, kept);
+            }
+        head.RemoveChildren(linesKey);
+        (void)store.Adopt(heads, head);
     }
 }
 

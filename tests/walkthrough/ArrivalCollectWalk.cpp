@@ -45,7 +45,7 @@ TEST(ArrivalCollectWalk, CollectFreightOfTheCurrentTruckIsClosedWithARemarkAndRe
     UseWalkScreen();
     Walkthrough walk;
     walk.Run([](Walkthrough& w) {
-        HWND grid = OpenPage(w, "到车记录", "运输单号", 6);
+        HWND grid = OpenPage(w, "到车记录", "车次单号", 6);
         ChooseRow(w, grid, "T261216013");
         EXPECT_TRUE(ButtonEnabled(w, "到付结清"));
         EXPECT_FALSE(ButtonEnabled(w, "取消到付结清"));

@@ -71,7 +71,7 @@ TEST(DepartureWalk, ArrivalRecordsShowTheirButtonsByStateAndPostToTheStandIn)
     UseWalkScreen();
     Walkthrough walk;
     walk.Run([](Walkthrough& w) {
-        HWND grid = OpenPage(w, "到车记录", "运输单号", 6);
+        HWND grid = OpenPage(w, "到车记录", "车次单号", 6);
         w.SavePng(w.Root(grid), "arrival-records");
         // An arrived truck may have its arrival undone; a truck on the way may not.
         ChooseRow(w, grid, RowOf(w, grid, "T261216011"));

@@ -79,7 +79,7 @@ TEST_P(ExcelButtonsOf, StandInTheButtonRowOverNoOtherButton)
 INSTANTIATE_TEST_SUITE_P(
     ListExcelButtonsWalk, ExcelButtonsOf,
     ::testing::Values(ListPage{"damaged", "dispatcher", "货损记录", nullptr, "托运单号", "作废"},
-                      ListPage{"arrived", "dispatcher", "到车记录", nullptr, "运输单号", "到货确认"},
+                      ListPage{"arrived", "dispatcher", "到车记录", nullptr, "车次单号", "到货确认"},
                       ListPage{"departure", "dispatcher", "发地仓库", nullptr, "托运单号", "客户自提"},
                       ListPage{"difference", "dispatcher", "差异记录", nullptr, "运单单号", "新建"},
                       ListPage{"drayage", "dispatcher", "短驳记录", nullptr, "TH2612180001", "放空"},

@@ -24,7 +24,7 @@ TEST(LoadingArrivalWalk, ConfirmsTheArrivalOfTheTickedUnloadingPoints)
     walk.Run([](Walkthrough& w) {
         w.LogIn("dispatcher");
         OpenFarTile(w, "到车记录");
-        HWND grid = w.Grid("运输单号");
+        HWND grid = w.Grid("车次单号");
         ASSERT_NE(grid, nullptr);
         w.ExpectRows(grid, 6);
         const std::vector<GridRow> rows = w.Rows(grid);

@@ -104,7 +104,7 @@ struct PageCase {
 constexpr PageCase kPages[] = {
     {"运单管理", "托运单号", "waybills"},
     {"回单管理", "回单状态", "receipts"},
-    {"到车记录", "运输单号", "arrivals"},
+    {"到车记录", "车次单号", "arrivals"},
 };
 
 struct ScreenCase {
