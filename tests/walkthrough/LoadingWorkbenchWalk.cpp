@@ -147,12 +147,13 @@ TEST(LoadingWorkbenchWalk, PicksATruckAndLoadsWaitingWaybillsByUnloadingPoint)
         // A driver's name typed into 司机 is looked up among the line's drivers once the typing
         // pauses.
         w.MarkCalls();
-        w.TypeInto("司机:", "赵立");
+        w.TypeInto("司机:", "王建");
         const FakeCall drivers = w.ExpectCall("/api/queryVehicleDriver");
-        EXPECT_NE(drivers.json.find("\"driver_name\":\"" + platform::GbkToUtf8String("赵立") + "\""), std::string::npos)
+        EXPECT_NE(drivers.json.find("\"driver_name\":\"" + platform::GbkToUtf8String("王建") + "\""), std::string::npos)
             << drivers.json;
         EXPECT_NE(drivers.json.find("\"vehicle_business_type\":\"line\""), std::string::npos) << drivers.json;
-        // The names drop down once the answer is in; a click beside the field closes them.
+        // The names that hold what was typed drop down once the answer is in; a click beside the
+        // field closes them.
         w.Expect("王建军");
         w.Click("司机:");
         w.ExpectGone("王建军");

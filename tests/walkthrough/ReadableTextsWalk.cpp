@@ -1,6 +1,7 @@
 // What a clerk reads: coded values as words, whole waybill numbers and times, captions that
 // stand out from their buttons, boxes where their owner is.
 
+#include "tests/walkthrough/WaybillWalkSteps.h"
 #include "tests/walkthrough/WalkScreen.h"
 #include "tests/walkthrough/Walkthrough.h"
 #include "tests/walkthrough/WalkReading.h"
@@ -208,18 +209,22 @@ TEST(ReadableTextsWalk, StatementListShowsStatementStatesAsWords)
         w.SavePng(main, "readable-statements");
         // ... and in the statement's own header.
         w.DoubleClickAt(w.Rows(grid)[2].cells[3].Centre());
-        const HWND detail = w.Root(w.Expect("应收待核:").window);
-        // The statement's lines: order kind and business type as words.
-        const HWND lines = w.Grid("订单单号");
-        w.ExpectRows(lines, 12);
-        ExpectWordsNotCodes(w, lines, {"normal", "LTL"}, {"普通订单", "零担"});
-        w.SavePng(detail, "readable-statement-detail");
+        HWND detail = w.Root(w.Expect("应收待核:").window);
         std::set<std::string> boxes;
         for (const Spot& box : w.EditBoxes(detail))
             boxes.insert(box.text);
         // Receivable, written off, still open.
         for (const char* amount : {"1612.5", "600", "1012.5"})
             EXPECT_EQ(boxes.count(amount), 1u) << amount << " in " << Joined({boxes.begin(), boxes.end()});
+        w.Click("退出", detail);
+        w.ExpectGone("客户对账单【KD2026120003】");
+        // The lines of the statement that holds them: order kind and business type as words.
+        w.DoubleClickAt(w.Rows(grid)[RowOf(w, grid, "KD2026120001")].cells[3].Centre());
+        detail = w.Root(w.Expect("客户对账单【KD2026120001】").window);
+        const HWND lines = w.Grid("订单单号", detail);
+        w.ExpectRows(lines, 12);
+        ExpectWordsNotCodes(w, lines, {"normal", "LTL"}, {"普通订单", "零担"});
+        w.SavePng(detail, "readable-statement-detail");
     });
 }
 

@@ -155,16 +155,17 @@ TEST(StatementActionsWalk, BatchCreationMakesOneStatementPerChosenCustomer)
         OpenWaybillStatements(w);
         w.Click("批创建");
         const HWND dialog = w.ExpectWindow("批量创建客户对账单");
-        // Two customers moved from the candidates to the chosen list.
-        w.DoubleClick("宁波海润电器有限公司", dialog);
-        w.DoubleClick("绍兴永盛化纤厂", dialog);
+        // Two customers with waybills of the period no statement holds yet, moved from the
+        // candidates to the chosen list.
+        w.DoubleClick("义乌小商品贸易中心", dialog);
+        w.DoubleClick("绍兴轻纺城布业", dialog);
         w.SavePng(dialog, "statements-batch");
         w.MarkCalls();
         w.Click("确定", dialog);
         const FakeCall made = w.ExpectCall("/api/insertRZSOrderStatement");
         EXPECT_NE(made.json.find(R"("is_batch":"1")"), std::string::npos) << made.json;
-        EXPECT_NE(made.json.find(Utf8ForWalk("宁波海润电器有限公司")), std::string::npos) << made.json;
-        EXPECT_NE(made.json.find(Utf8ForWalk("绍兴永盛化纤厂")), std::string::npos) << made.json;
+        EXPECT_NE(made.json.find(Utf8ForWalk("义乌小商品贸易中心")), std::string::npos) << made.json;
+        EXPECT_NE(made.json.find(Utf8ForWalk("绍兴轻纺城布业")), std::string::npos) << made.json;
         EXPECT_EQ(made.json.find(Utf8ForWalk("杭州恒达纺织有限公司")), std::string::npos) << made.json;
     });
 }
