@@ -10,7 +10,6 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <thread>
 
 namespace
 {
@@ -21,16 +20,16 @@ void TransferCmdChoose(Walkthrough& w, HWND top, const std::string& caption, con
     const Spot label = w.Expect(caption, top);
     w.ClickAt(POINT{label.box.right + 30, label.Centre().y});
     w.Key(VK_DOWN);
+    // The entries come with the look-up's reply; the wait ends when the entry shows.
     Spot found;
-    for (int tries = 0; tries < 200 && !found; ++tries) {
+    (void)w.WaitFor([&] {
         for (const Spot& spot : w.Texts())
             if (spot.window != nullptr && w.Root(spot.window) != top && spot.text.rfind(entry, 0) == 0) {
                 found = spot;
-                break;
+                return true;
             }
-        if (!found)
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
+        return false;
+    });
     if (!found) {
         w.SavePng(top, "transfer-commands-no-entry");
         ADD_FAILURE() << "no entry " << platform::GbkToUtf8String(entry) << " under "
