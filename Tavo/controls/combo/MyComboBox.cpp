@@ -573,8 +573,11 @@ int CMyComboBox::DropHeight() const
 
 void CMyComboBox::OpenList()
 {
-    if (m_count == 0)
+    if (m_count == 0) {
+        // The entries may still be on their way: the list opens when they come.
+        m_openAwaited = TRUE;
         return;
+    }
     Notify(NOTIFY_DROP_OPENING);
     if (m_count == 0 || m_hWnd == nullptr)
         return;
@@ -598,6 +601,7 @@ void CMyComboBox::OpenList()
     m_dropWnd.SetWindowPos(nullptr, box.left - 2, y, width + 2, height,
                            SWP_NOACTIVATE | SWP_SHOWWINDOW | SWP_NOZORDER);
     m_dropOpen = TRUE;
+    m_openAwaited = FALSE;
     m_dropWnd.SendMessage(WM_DROP_PRIVATE, COMBO_LIST_CAPTURE, 0);
     if (m_active && !m_readOnly)
         m_edit.SetFocus();
@@ -612,6 +616,7 @@ void CMyComboBox::CloseList()
     m_dropWnd.SendMessage(WM_DROP_PRIVATE, COMBO_LIST_RELEASE, 0);
     m_dropWnd.ShowWindow(SW_HIDE);
     m_dropOpen = FALSE;
+    m_openAwaited = FALSE;
     // Only a focus that is still ours moves; a close caused by leaving the box keeps it away.
     if (HasFocusInside(::GetFocus())) {
         if (!m_readOnly && m_edit.IsWindowVisible())
@@ -760,6 +765,7 @@ void CMyComboBox::OnEditFocusLost()
     if (focus == m_hWnd || focus == m_edit.m_hWnd || focus == m_dropWnd.m_hWnd)
         return;
     m_active = FALSE;
+    m_openAwaited = FALSE;
     CString typed;
     m_edit.GetWindowText(typed);
     CWnd::SetWindowText(typed);
@@ -794,6 +800,8 @@ LRESULT CMyComboBox::OnFormNotify(WPARAM wParam, LPARAM lParam)
         PostNotify(NOTIFY_FOCUS_GOT);
         break;
     case NOTIFY_FOCUS_LOST:
+        if (!HasFocusInside(::GetFocus()))
+            m_openAwaited = FALSE;
         if (m_active)
             OnEditFocusLost();
         break;
@@ -807,6 +815,7 @@ void CMyComboBox::OnKillFocus(CWnd* pNewWnd)
 {
     CWnd::OnKillFocus(pNewWnd);
     if (!HasFocusInside(pNewWnd != nullptr ? pNewWnd->m_hWnd : nullptr)) {
+        m_openAwaited = FALSE;
         if (m_dropOpen)
             CloseList();
         if (m_active) {

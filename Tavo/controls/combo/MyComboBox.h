@@ -78,6 +78,8 @@ class CMyComboBox : public CWnd
     [[nodiscard]] static bool IsVerifiedRecord(const CRZTable* record);
     [[nodiscard]] int GetCommittedIndex() const { return m_committed ? m_committed->index : -1; }
     [[nodiscard]] BOOL IsDropOpen() const { return m_dropOpen; }
+    // Asked to open while it had no entries (a look-up's answer still to come) and not closed since.
+    [[nodiscard]] BOOL IsOpenAwaited() const { return m_openAwaited; }
     [[nodiscard]] const CString& GetFreeText() const { return m_freeText; }
     [[nodiscard]] CMyComboDropWnd& GetDropWnd() { return m_dropWnd; }
     [[nodiscard]] CEditEx& GetEdit() { return m_edit; }
@@ -118,6 +120,7 @@ class CMyComboBox : public CWnd
     CRect m_clearRect;
     int m_maxDropHeight = 160;
     BOOL m_dropOpen = FALSE;
+    BOOL m_openAwaited = FALSE;
     BOOL m_active = FALSE;
     BOOL m_enabled = TRUE;
     BOOL m_readOnly = FALSE;

@@ -118,8 +118,9 @@ void CMyDialog::FillComboFromRows(CControlItem* combo, CAPPParamItem* rows, int 
     CString typed = box->GetText();
     typed.Trim();
     // A list the user holds open stays open over the refill (a look-up's answer arriving late
-    // would otherwise take it away under the pointer).
-    const bool heldOpen = focused && box->IsDropOpen();
+    // would otherwise take it away under the pointer); one asked open before it had entries
+    // opens with them.
+    const bool heldOpen = focused && (box->IsDropOpen() || box->IsOpenAwaited());
     CRZTableContainer* container = FindTableContainer(combo->name);
     const bool consignee = combo->name == "consignee_name";
     if (consignee)

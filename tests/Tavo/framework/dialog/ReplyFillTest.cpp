@@ -338,6 +338,42 @@ TEST_F(ReplyFillTest, AListHeldOpenStaysOpenOverALateLookupAndShowsItsEntries)
     }
 }
 
+// A list opened before its look-up answered (a slow service) shows the entries when they come,
+// as long as the user stays in the box.
+TEST_F(ReplyFillTest, AListAskedOpenBeforeItsEntriesCameOpensWithThem)
+{
+    CControlItem* form = Form("RZ_TRANSFER_ORDER");
+    CControlItem* station = Combo(form, "dest_station_name");
+    dlg.m_editNew = 1;
+    ASSERT_TRUE(dlg.Create(kTestTemplate));
+    dlg.ShowWindow(SW_SHOW);
+    struct Case {
+        const char* what;
+        bool leftTheBox;
+        bool openAfter;
+    };
+    const Case cases[] = {
+        {"still in the box", false, true},
+        {"gone to another field", true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Box(station).ResetContent();
+        Box(station).GetEdit().SetFocus();
+        Box(station).ShowDropDown();
+        ASSERT_FALSE(Box(station).IsDropOpen());
+        if (c.leftTheBox) {
+            dlg.SetFocus();
+            ASSERT_TRUE(PumpUntil([&] { return Box(station).IsOpenAwaited() == FALSE; }, 5000));
+            Box(station).GetEdit().SetFocus();
+        }
+        auto late = Rows(u8R"({"items":[{"dest_station_name":"安吉物流宁波站"},{"dest_station_name":"安吉物流温州站"}]})");
+        dlg.FillItemFromReply(late->FindChild("items"), station, 1, 0);
+        EXPECT_EQ(Box(station).IsDropOpen() != FALSE, c.openAfter);
+        EXPECT_EQ(Entries(station), (std::vector<std::string>{"安吉物流宁波站", "安吉物流温州站"}));
+    }
+}
+
 TEST_F(ReplyFillTest, ListsAppendOrReplaceChunksAndLeaveOutRepeatedIds)
 {
     struct Case {
