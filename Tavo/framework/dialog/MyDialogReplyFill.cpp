@@ -94,7 +94,7 @@ void CMyDialog::DistributeLookupRows(CControlItem* form, CAPPParamItem* row, int
         // Only a nested list offers entries. A plain value is the found record's own, and a
         // look-up does not load a record into the form: refilling a combo from it would empty
         // the combo (a 送货方式 would lose its constants and the choice made in it).
-        if (field->children.empty() && field->type != CParamName(CParamName::kArrayType))
+        if (field->children.empty() && field->type != "array")
             continue;
         if (CControlItem* target = form->FindItem(CString(field->name.c_str())))
             FillItemFromLookup(field.get(), target, offset);
