@@ -9,7 +9,7 @@
 #   wait_gone NAME [SECONDS]            returns once no visible window is so named
 #   click_at WINDOW X Y [BUTTON COUNT]  a click at that point of the window's own area
 #   grab FILE [GAP FRAMES]              the whole screen
-#   grab_window WINDOW FILE             the window's own area, cropped from the screen
+#   grab_window WINDOW FILE             the window's own area, cropped from the screen (256 colours)
 #   wait_settled WINDOW [SECONDS]       returns once two pictures of the window a moment apart match
 #
 # Needs xvfb, xdotool and python3-pil (and openbox when asked for): Debian packages.
@@ -126,12 +126,13 @@ click_at() { # window x y [button] [count]: a click at that point of the window'
     xdotool click --repeat "${5:-1}" --delay 80 "${4:-1}"
 }
 
-grab_window() { # window file
+grab_window() { # window file: a small PNG, of the window's own 256 colours
     /usr/bin/python3 - "$2" $(window_box "$1") <<'PY'
 import sys
-from PIL import ImageGrab
+from PIL import Image, ImageGrab
 path, box = sys.argv[1], tuple(int(v) for v in sys.argv[2:6])
-ImageGrab.grab(xdisplay=None).crop(box).save(path, optimize=True)
+window = ImageGrab.grab(xdisplay=None).crop(box).convert("RGB")
+window.quantize(colors=256, method=Image.Quantize.MEDIANCUT, dither=Image.Dither.NONE).save(path, optimize=True)
 PY
 }
 
