@@ -103,6 +103,10 @@ FakeRecordStore::FakeRecordStore(const std::string& file)
     const std::string name = file.empty() ? ":memory:" : file;
     if (sqlite3_open(name.c_str(), &m_db) != SQLITE_OK)
         throw std::runtime_error("record store: cannot open " + name);
+    // A demo's file is kept for a look afterwards, not against a crash: without a flush to the
+    // disk per record the seed takes a moment on a busy machine rather than most of a minute.
+    if (!file.empty())
+        Exec("PRAGMA synchronous = OFF");
 }
 
 FakeRecordStore::~FakeRecordStore()

@@ -91,6 +91,11 @@ void CMyDialog::DistributeLookupRows(CControlItem* form, CAPPParamItem* row, int
                 FillComboFromRows(column, field.get(), 0);
             continue;
         }
+        // Only a nested list offers entries. A plain value is the found record's own, and a
+        // look-up does not load a record into the form: refilling a combo from it would empty
+        // the combo (a 送货方式 would lose its constants and the choice made in it).
+        if (field->children.empty() && field->type != "array")
+            continue;
         if (CControlItem* target = form->FindItem(CString(field->name.c_str())))
             FillItemFromLookup(field.get(), target, offset);
     }

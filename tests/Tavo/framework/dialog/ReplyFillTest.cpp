@@ -232,12 +232,17 @@ TEST_F(ReplyFillTest, ALookupRowFillsTheFormsCombosByFieldAndLeavesItsValuesAlon
         goodsList->type = "container";
         form.AddItem(goodsList);
         CControlItem* goodsColumn = Combo(goodsList, "goods_name");
+        CControlItem* delivery = Combo(container, "delivery_type");
         ASSERT_TRUE(form.Create(kTestTemplate));
+        Box(delivery).AddItem("自提", "self_pickup", nullptr, FALSE);
+        Box(delivery).AddItem("送货", "delivery", nullptr, FALSE);
         auto rows = Rows(u8R"({"items":[{"consignee_name":[{"consignee_name":"宁波港东"},
             {"consignee_name":"宁波北仑"}],"goods_name":[{"goods_name":"服装"}],
-            "consignee_phone":"13900000000","unknown":[{"unknown":"1"}]}]})");
+            "consignee_phone":"13900000000","delivery_type":"deliver","unknown":[{"unknown":"1"}]}]})");
         form.FillItemFromLookup(rows->FindChild("items"), container, 0);
         EXPECT_EQ(Entries(consignee), (std::vector<std::string>{"宁波港东", "宁波北仑"}));
+        // A plain value is the found record's own, no entries: the combo keeps those it offers.
+        EXPECT_EQ(Entries(delivery), (std::vector<std::string>{"自提", "送货"}));
         const std::vector<std::string> goods{"服装"};
         EXPECT_EQ(Entries(goodsColumn), c.goodsInTheList ? goods : std::vector<std::string>{});
         EXPECT_EQ(Entries(ownGoods), c.goodsInTheList ? std::vector<std::string>{} : goods);
