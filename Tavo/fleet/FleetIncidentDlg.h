@@ -4,12 +4,11 @@
 // the drivers looked up for a new record, and the bottom buttons the row asks for. Each kind of
 // incident is its row and a thin class of its own.
 
+#include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/forms/RZBaseDlg.h"
 
 #include <memory>
 #include <span>
-
-struct DialogOpenArgs;
 
 enum class IncidentCell { Left, Right, Wide, Full };
 
@@ -65,10 +64,15 @@ class CFleetIncidentDlg : public CRZBaseDlg
     void OnModify(int code, int id) override;
     void OnItemChanged(int code, int id) override;
 
-  protected:
-    // The editor made for an opener: the open arguments applied and the record id they name set.
-    static std::unique_ptr<CMyDialog> Opened(std::unique_ptr<CFleetIncidentDlg> editor, const DialogOpenArgs& args);
+    // The editor of the kind made for an opener: the open arguments applied and the record id
+    // they name set.
+    template <class Editor> static std::unique_ptr<CMyDialog> MakeForOpener(const DialogOpenArgs& args)
+    {
+        return Opened(std::make_unique<Editor>(args.owner), args);
+    }
 
   private:
+    static std::unique_ptr<CMyDialog> Opened(std::unique_ptr<CFleetIncidentDlg> editor, const DialogOpenArgs& args);
+
     const FleetIncidentRow& m_row;
 };

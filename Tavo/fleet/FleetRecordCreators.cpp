@@ -34,7 +34,7 @@ void RegisterFleetRecordCreators()
     RegisterDialogClass<CRZFleetDriverFeeMgSubDlg>("CRZFleetDriverFeeMgSubDlg");
     // 事故管理 and its editor.
     RegisterDialogClass<CRZFleetAccidentMgSubDlg>("CRZFleetAccidentMgSubDlg");
-    RegisterDialogCreator("CFleetAccidentDlg", &CFleetAccidentDlg::MakeForOpener);
+    RegisterDialogCreator("CFleetAccidentDlg", &CFleetIncidentDlg::MakeForOpener<CFleetAccidentDlg>);
     // 回单管理 of the dispatch orders.
     RegisterDialogClass<CRZFleetReceiptMgSubDlg>("CRZFleetReceiptMgSubDlg");
     // 司机认证 and its editor.
@@ -49,7 +49,7 @@ void RegisterFleetRecordCreators()
     RegisterDialogClass<CRZFleetVehiclePartsInventoryMgSubDlg>("CRZFleetVehiclePartsInventoryMgSubDlg");
     // 违章管理 and its editor.
     RegisterDialogClass<CRZFleetViolationMgSubDlg>("CRZFleetViolationMgSubDlg");
-    RegisterDialogCreator("CFleetViolationDlg", &CFleetViolationDlg::MakeForOpener);
+    RegisterDialogCreator("CFleetViolationDlg", &CFleetIncidentDlg::MakeForOpener<CFleetViolationDlg>);
     RegisterDialogCreator("CFleetInputExpenseDlg", &CFleetInputExpenseDlg::MakeForOpener);
     RegisterDialogCreator("CFleetExpenseDlg", &CFleetExpenseDlg::MakeForOpener);
     RegisterDialogClassWithOpenArgs<CFleetSelectDispatchDlg>("CFleetSelectDispatchDlg");

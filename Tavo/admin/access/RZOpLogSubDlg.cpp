@@ -1,10 +1,7 @@
 #include "Tavo/admin/access/RZOpLogSubDlg.h"
 
-#include "Tavo/controls/Palette.h"
-#include "Tavo/controls/grid/ItemColors.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/Permissions.h"
-#include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/framework/lists/ListPageDef.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
@@ -12,18 +9,10 @@
 #include "platform/base/CodePage.h"
 #include "src/params/ParamItem.h"
 
-#include <algorithm>
 #include <string>
 
 namespace
 {
-
-constexpr int kOpLogLeft = 10;
-constexpr int kOpLogTop = 8;
-constexpr int kOpLogBarHeight = 32;
-constexpr int kOpLogCaptionRow = 28;
-constexpr int kOpLogListTop = kOpLogTop + kOpLogBarHeight + 12 + kOpLogCaptionRow;
-constexpr UINT kOpLogListFlags = kFmtListFilterRow | kFmtFramed | kFmtListCheckBoxes | kFmtNumeric;
 
 struct OpLogTable {
     const char* code;
@@ -90,22 +79,38 @@ CString OpLogSharedCaption(const std::string& field)
     return caption;
 }
 
-CControlItem* OpLogField(CControlItem& bar, const char* name, const char* kind, const char* caption)
+// 全部, then the tables the search offers, each to holders of its right.
+void FillOpLogTables(CControlItem* combo)
 {
-    if (CControlItem* found = bar.FindItemSz(name))
-        return found;
-    auto* item = new CControlItem;
-    item->name = name;
-    item->type = kind;
-    item->db_type = "string";
-    item->displayname = caption;
-    item->length = 32;
-    if (!bar.AddChild(item)) {
-        delete item;
-        return nullptr;
-    }
-    return item;
+    (void)combo->AddItem("", "全部", "", nullptr, nullptr, 0);
+    for (const OpLogTable& entry : kOpLogTables)
+        if (HasPermission(entry.right))
+            (void)combo->AddItem(entry.code, entry.caption, entry.code, nullptr, nullptr, 0);
 }
+
+// The fields are the page's own, not the log layout's columns; the first query asks for updates.
+const QueryFieldDef kOpLogBar[] = {
+    {.name = "table_name",
+     .caption = "表名:",
+     .kind = "combo",
+     .fill = &FillOpLogTables,
+     .readOnly = true,
+     .ownField = true,
+     .length = 32,
+     .selectFirst = true,
+     .rightCaption = true},
+    {.name = "op_type",
+     .caption = "操作类型:",
+     .kind = "combo",
+     .constantType = "op_type",
+     .ownField = true,
+     .length = 32,
+     .defaultValue = "update",
+     .selectFirst = true,
+     .rightCaption = true},
+    {.name = "item_number", .caption = "单号:", .ownField = true, .length = 32},
+    {.name = "op_name", .caption = "操作人:", .ownField = true, .length = 32},
+};
 
 const ApiPathDef kOpLogPaths[] = {
     {kPathMainQuery, "/api/queryOpLog"},
@@ -118,106 +123,21 @@ const ListPageDef kOpLogPage{
     .caption = "操作日志:",
     .profileSection = "/pub/op_log",
     .paths = kOpLogPaths,
-    .layout = ListLayout::Own,
+    .queryFields = kOpLogBar,
+    .excelKind = 0,
+    .minCaption = 80,
     .baseButtonRules = true,
+    .dateCaption = "操作日期从",
+    .paletteGridLines = false,
+    .listFlags = kFmtListFilterRow | kFmtFramed | kFmtNumeric,
+    .captionWidth = 120,
+    .framedBar = true,
 };
 
 } // namespace
 
 CRZOpLogSubDlg::CRZOpLogSubDlg(CWnd* pParentWnd) : CRZMainClientSubDlg(pParentWnd, kOpLogPage)
 {
-}
-
-void CRZOpLogSubDlg::BuildQueryBar()
-{
-    const int captionWidth = FitLabelWidth(80);
-    const int valueWidth = FitDateWidth(100);
-
-    CControlItem* bar = FindItem(m_queryContainerName);
-    const bool made = bar == nullptr;
-    if (made) {
-        bar = new CControlItem;
-        bar->name = m_queryContainerName;
-        bar->type = "container";
-        bar->db_type = "table";
-        ItemFaceColor(*bar) = kPaletteFace;
-        AddItem(bar);
-    }
-    int x = kOpLogLeft + AddDateRange(bar, "操作日期从", captionWidth, valueWidth, kOpLogLeft, kOpLogTop,
-                                      kOpLogBarHeight, false);
-    const struct {
-        const char* name;
-        const char* kind;
-        const char* caption;
-    } fields[] = {{"table_name", "combo", "表名:"},
-                  {"op_type", "combo", "操作类型:"},
-                  {"item_number", "edit", "单号:"},
-                  {"op_name", "edit", "操作人:"}};
-    for (const auto& field : fields) {
-        CControlItem* item = OpLogField(*bar, field.name, field.kind, field.caption);
-        if (item == nullptr)
-            continue;
-        item->name_rc.SetRect(x, kOpLogTop, x + captionWidth, kOpLogTop + kOpLogBarHeight);
-        item->value_rc.SetRect(x + captionWidth, kOpLogTop, x + captionWidth + valueWidth, kOpLogTop + kOpLogBarHeight);
-        x += captionWidth + valueWidth;
-    }
-    if (made) {
-        for (CControlItem* child : bar->GetChildren())
-            child->fmt |= kFmtFramed;
-        if (CControlItem* table = bar->FindItemSz("table_name")) {
-            table->fmt |= (kFmtFramed | kFmtReadOnly | kFmtCoded | kFmtComboSelectFirst);
-            table->namealign = kAlignRight;
-            (void)table->AddItem("", "全部", "", nullptr, nullptr, 0);
-            for (const OpLogTable& entry : kOpLogTables)
-                if (HasPermission(entry.right))
-                    (void)table->AddItem(entry.code, entry.caption, entry.code, nullptr, nullptr, 0);
-        }
-        if (CControlItem* kind = bar->FindItemSz("op_type")) {
-            kind->fmt |= (kFmtFramed | kFmtReadOnly | kFmtCoded | kFmtComboSelectFirst);
-            kind->namealign = kAlignRight;
-            kind->table_name = "RZ_CONSTANT";
-            kind->table_code_item_name = "code";
-            kind->table_descr_item_name = "descr";
-            kind->table_type_item_name = "type";
-            kind->table_type_item_value = "op_type";
-            kind->default_value = "update";
-            kind->value = "update";
-        }
-        StyleFormItems(bar);
-    }
-    MakeItemWindow(bar);
-    if (made) {
-        for (const char* name : {"table_name", "op_type"})
-            if (CControlItem* combo = bar->FindItemSz(name))
-                item_windows::FillComboFromLookup(*combo);
-    }
-    AddQueryButtons(x + 8, kOpLogTop, kOpLogBarHeight);
-}
-
-void CRZOpLogSubDlg::OnLayout()
-{
-    BuildQueryBar();
-    CControlItem* list = FindItem(kList);
-    if (list == nullptr) {
-        list = new CControlItem;
-        list->type = "list";
-        list->db_type = "table";
-        list->name = kList;
-        list->table_name = m_tableName;
-        list->ui_table = kUITable;
-        list->displayname = kOpLogPage.caption;
-        list->fmt |= kOpLogListFlags;
-        list->namealign = kAlignLeft;
-        PlaceQueryItem(list, kOpLogLeft, kOpLogListTop);
-        AddItem(list);
-        MakeItemWindow(list);
-        GetOrAddTableContainer(*list);
-        AlignListColumns(list);
-    }
-    PlaceQueryItem(list, kOpLogLeft, kOpLogListTop);
-    list->name_rc.SetRect(kOpLogLeft, kOpLogListTop - kOpLogCaptionRow, kOpLogLeft + 120, kOpLogListTop);
-    AddLayoutButtons(list, true);
-    CRZMainClientSubDlg::OnLayout();
 }
 
 void CRZOpLogSubDlg::FormatRecord(CAPPParamItem* row)

@@ -13,9 +13,6 @@ class CRZOpLogSubDlg : public CRZMainClientSubDlg
 
     explicit CRZOpLogSubDlg(CWnd* pParentWnd = nullptr);
 
-    // The first query goes out with the default filter; the grid's header bands then take the
-    // body colour.
-    void OnLayout() override;
     // The row's table_name, item, old_value and new_value in display words; a credential's
     // values masked.
     void FormatRecord(CAPPParamItem* row) override;
@@ -24,7 +21,6 @@ class CRZOpLogSubDlg : public CRZMainClientSubDlg
     static constexpr const char* kMaskedValue = "******";
 
   private:
-    void BuildQueryBar();
     // A row of a table the registry does not hold: the table and field in words where the page
     // has them, the values as stored.
     static void ShowUnregisteredTableRow(CAPPParamItem& row);

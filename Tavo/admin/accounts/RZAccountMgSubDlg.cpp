@@ -1,74 +1,107 @@
 #include "Tavo/admin/accounts/RZAccountMgSubDlg.h"
 
-#include "Tavo/controls/Palette.h"
 #include "Tavo/controls/grid/GridRecords.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
-#include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/framework/dialog/GridRows.h"
 #include "Tavo/framework/lists/ListPageDef.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/RZTableContainer.h"
-#include "Tavo/schema/registry/TableContainer.h"
 #include "src/params/ParamItem.h"
 #include "src/text/StrUtil.h"
-
-#include <algorithm>
-#include <iterator>
 
 namespace
 {
 
-constexpr int kAccountBarTop = 8;
-constexpr int kAccountBarHeight = 40;
-constexpr int kAccountCaptionRow = 28;
-constexpr int kAccountListTop = kAccountBarTop + kAccountBarHeight + 20 + kAccountCaptionRow;
-// Ticks in the sequence cells.
-
-struct AccountButton {
-    int id;
-    const char* caption;
-    const char* right;
-    // The shared width with a fifth added; the last three take it without.
-    bool padded;
-};
-
-const AccountButton kAccountButtons[] = {
-    {kCmdBindDevice, "绑定员工", "account_bind", true},
-    {kCmdUnbindDevice, "解绑员工", "account_unbind", true},
-    {kCmdBindCustomer, "绑定客户", "account_bind_customer", true},
-    {kCmdUnbindCustomer, "解绑客户", "account_unbind_customer", true},
-    {kCmdBindCarrier, "绑定承运商", "account_bind_carrier", true},
-    {kCmdUnbindCarrier, "解绑承运商", "account_unbind_carrier", true},
-    {kCmdBindScanner, "绑定扫码枪", "scanner_bind", true},
-    {kCmdUnbindScanner, "解绑扫码枪", "scanner_unbind", true},
-    {kCmdEnable, "启用", "account_enable", true},
-    {kCmdDisable, "停用", "account_disable", true},
-    {kCmdResetPassword, "修改密码", "account_reset_password", true},
-    {kCmdSetRole, "修改角色", "account_set_role", true},
-    {kCmdSetUserType, "APP类型", "account_set_user_type", false},
-    {kCmdSetBranches, "部门权限", "account_set_department", false},
-    {kCmdSetPrivileges, "账号权限", "account_set_user_privilege", false},
-};
-
-bool IsBoundTo(const CRZTable& row, const char* field)
+bool IsBoundTo(const CRZTable* row, const char* field)
 {
-    return IsPositiveIntString(row.GetValue(field).str());
+    return row != nullptr && IsPositiveIntString(row->GetValue(field).str());
 }
 
-CControlItem* AccountQueryBar(CMyDialog& page)
+bool HasValue(const CRZTable* row, const char* field)
 {
-    CControlItem* bar = page.FindItem(page.m_queryContainerName);
-    if (bar == nullptr) {
-        bar = new CControlItem;
-        bar->name = page.m_queryContainerName;
-        bar->type = "container";
-        bar->db_type = "table";
-        page.AddItem(bar);
-    }
-    return bar;
+    return row != nullptr && !row->GetValue(field).IsEmpty();
 }
+
+// One's own account keeps its role and cannot be stopped from here: that would lock the
+// administrator out.
+bool OthersAccount(const CRZTable* row)
+{
+    return row != nullptr && row->GetValue("username") != DialogEnvironment().GetLoginName();
+}
+
+bool Stoppable(const CRZTable* row)
+{
+    return OthersAccount(row) && row->GetValue("account_state") == "enabled";
+}
+
+bool EmployeeFree(const CRZTable* row)
+{
+    return row != nullptr && !IsBoundTo(row, "binding_employee");
+}
+
+bool EmployeeBound(const CRZTable* row)
+{
+    return IsBoundTo(row, "binding_employee");
+}
+
+bool CustomerBound(const CRZTable* row)
+{
+    return IsBoundTo(row, "binding_custom") && row->GetValue("account_type") == "custom";
+}
+
+bool CarrierBound(const CRZTable* row)
+{
+    return IsBoundTo(row, "binding_carrier") && row->GetValue("account_type") == "carrier";
+}
+
+bool ScannerFree(const CRZTable* row)
+{
+    return row != nullptr && !HasValue(row, "scanner_name");
+}
+
+bool ScannerBound(const CRZTable* row)
+{
+    return HasValue(row, "scanner_name");
+}
+
+// Each by the current account, none without one; the shared width with a fifth added, the last
+// three without, and on a list too narrow for the padded row every one at its caption's width.
+constexpr ToolEnable kByRule = ToolEnable::ByRule;
+constexpr ToolEnable kWhenField = ToolEnable::WhenField;
+constexpr ToolEnable kWithRow = ToolEnable::WithRow;
+
+// clang-format off
+const ToolButtonDef kAccountTools[] = {
+    {.id = kCmdBindDevice, .caption = "绑定员工", .right = "account_bind", .enable = kByRule, .rule = &EmployeeFree, .padded = true},
+    {.id = kCmdUnbindDevice, .caption = "解绑员工", .right = "account_unbind", .enable = kByRule, .rule = &EmployeeBound, .padded = true},
+    {.id = kCmdBindCustomer, .caption = "绑定客户", .right = "account_bind_customer", .enable = kWhenField, .field = "account_type", .value = "custom", .padded = true},
+    {.id = kCmdUnbindCustomer, .caption = "解绑客户", .right = "account_unbind_customer", .enable = kByRule, .rule = &CustomerBound, .padded = true},
+    {.id = kCmdBindCarrier, .caption = "绑定承运商", .right = "account_bind_carrier", .enable = kWhenField, .field = "account_type", .value = "carrier", .padded = true},
+    {.id = kCmdUnbindCarrier, .caption = "解绑承运商", .right = "account_unbind_carrier", .enable = kByRule, .rule = &CarrierBound, .padded = true},
+    {.id = kCmdBindScanner, .caption = "绑定扫码枪", .right = "scanner_bind", .enable = kByRule, .rule = &ScannerFree, .padded = true},
+    {.id = kCmdUnbindScanner, .caption = "解绑扫码枪", .right = "scanner_unbind", .enable = kByRule, .rule = &ScannerBound, .padded = true},
+    {.id = kCmdEnable, .caption = "启用", .right = "account_enable", .enable = kWhenField, .field = "account_state", .value = "disabled", .padded = true},
+    {.id = kCmdDisable, .caption = "停用", .right = "account_disable", .enable = kByRule, .rule = &Stoppable, .padded = true},
+    {.id = kCmdResetPassword, .caption = "修改密码", .right = "account_reset_password", .enable = kWithRow, .padded = true},
+    {.id = kCmdSetRole, .caption = "修改角色", .right = "account_set_role", .enable = kByRule, .rule = &OthersAccount, .padded = true},
+    {.id = kCmdSetUserType, .caption = "APP类型", .right = "account_set_user_type", .enable = kWithRow},
+    {.id = kCmdSetBranches, .caption = "部门权限", .right = "account_set_department", .enable = kWithRow},
+    {.id = kCmdSetPrivileges, .caption = "账号权限", .right = "account_set_user_privilege", .enable = kWithRow},
+};
+// clang-format on
+
+// The user name typed, and any state or one of them.
+const QueryFieldDef kAccountBar[] = {
+    {.name = "username", .caption = "用户账号:", .length = 16},
+    {.name = "account_state",
+     .caption = "状态:",
+     .kind = "combo",
+     .halfCaption = true,
+     .emptyEntry = true,
+     .readOnly = true},
+};
 
 const ApiPathDef kAccountPaths[] = {
     {kPathMainQuery, "/api/queryAccount"},
@@ -86,147 +119,22 @@ const ListPageDef kAccountPage{
     .profileSection = "/pub/account_mg",
     .paths = kAccountPaths,
     .events = kAccountEvents,
-    .layout = ListLayout::Own,
+    .tools = kAccountTools,
+    .queryFields = kAccountBar,
     .importUITable = CRZAccountMgSubDlg::kUITable,
+    .excelKind = 1,
+    .minCaption = 80,
     .paged = false,
+    .listGap = 20,
+    .barHeight = 40,
+    .toolHeight = 24,
+    .toolsFitList = true,
 };
 
 } // namespace
 
 CRZAccountMgSubDlg::CRZAccountMgSubDlg(CWnd* pParentWnd) : CRZMainClientSubDlg(pParentWnd, kAccountPage)
 {
-}
-
-void CRZAccountMgSubDlg::OnLayout()
-{
-    const int labelWidth = FitLabelWidth(80);
-    const int valueWidth = FitDateWidth(100);
-    const int left = std::max(m_buttonMargin[0], 10);
-    const int top = m_buttonMargin[1] + kAccountBarTop;
-    const UITableDef* layout = theTableContainer.FindUITable(kUITable);
-
-    CControlItem* bar = AccountQueryBar(*this);
-    const bool firstPass = bar->GetChildCount() == 0;
-    CControlItem* user = bar->FindItemSz("username");
-    if (user == nullptr) {
-        user = new CControlItem;
-        user->name = "username";
-        (void)bar->AddChild(user);
-    }
-    int x = ApplyColumnDef(user, layout, "edit", left, top, labelWidth, valueWidth, kAccountBarHeight, true);
-    user->displayname = "用户账号:";
-    user->db_type = "string";
-    user->length = 16;
-    CControlItem* state = bar->FindItemSz("account_state");
-    if (state == nullptr) {
-        state = new CControlItem;
-        state->name = "account_state";
-        (void)bar->AddChild(state);
-    }
-    x = ApplyColumnDef(state, layout, "combo", x, top, labelWidth / 2, valueWidth, kAccountBarHeight, true);
-    state->displayname = "状态:";
-    // Any state, or one of them.
-    state->fmt |= kFmtReadOnly | kFmtComboEmptyEntry | kFmtCoded;
-    if (firstPass)
-        StyleFormItems(bar);
-    MakeItemWindow(bar);
-    AddQueryButtons(x + 8, top, kAccountBarHeight);
-
-    CControlItem* list = FindItem(kList);
-    const int listTop = m_buttonMargin[1] + kAccountListTop;
-    if (list == nullptr) {
-        list = new CControlItem;
-        list->type = "list";
-        list->db_type = "table";
-        list->name = kList;
-        list->table_name = m_tableName;
-        list->ui_table = kUITable;
-        list->displayname = kAccountPage.caption;
-        list->fmt |= kFmtListCheckBoxes;
-        list->grid_color = kPaletteGridLine;
-        PlaceQueryItem(list, left, listTop);
-        AddItem(list);
-        MakeItemWindow(list);
-        GetOrAddTableContainer(*list);
-        AlignListColumns(list);
-    }
-    PlaceQueryItem(list, left, listTop);
-    CSize caption;
-    MeasureText(list->displayname.GetString(), caption);
-    list->name_rc.SetRect(left, listTop - kAccountCaptionRow, left + static_cast<int>(caption.cx) + 24, listTop);
-    AddLayoutButtons(list, true);
-    AddAccountButtons(list);
-    AddExcelButtons(list, 1, listTop - kAccountCaptionRow, 0, kCmdExportWorkbook, kCmdExportWorkbook,
-                    kCmdImportWorkbook, GetSafeHwnd() != nullptr);
-    CRZMainClientSubDlg::OnLayout();
-}
-
-void CRZAccountMgSubDlg::AddAccountButtons(CControlItem* list)
-{
-    if (list == nullptr)
-        return;
-    int width = 60;
-    int height = 24;
-    const int measuredTop = MeasureButtonText("small_button", "回单管理", width, height, list);
-    width = std::max(width, 60);
-    height = std::max(height, 24);
-    int padded = PadTextWidth(width);
-    const int y = GetSafeHwnd() != nullptr ? measuredTop : list->name_rc.top + 2;
-    const int first = list->name_rc.right + 10;
-    int rowRight = first - kToolButtonGap;
-    for (const AccountButton& button : kAccountButtons)
-        if (HasPermission(button.right))
-            rowRight += (button.padded ? padded : width) + kToolButtonGap;
-    // A list too narrow for the padded row keeps every button on it at its caption's width.
-    if (rowRight > list->value_rc.right)
-        padded = width;
-    int x = first;
-    for (const AccountButton& button : kAccountButtons) {
-        if (!HasPermission(button.right))
-            continue;
-        const int w = button.padded ? padded : width;
-        CControlItem* item = FindItemById(button.id);
-        if (item == nullptr)
-            item = AddButtonItem("small_button", button.caption, button.id, x, y, w, height);
-        item->name_rc.SetRect(x, y, x + w, y + height);
-        if (item->window != nullptr && item->window->GetSafeHwnd() != nullptr)
-            item->window->MoveWindow(x, y, w, height, TRUE);
-        MakeItemWindow(item);
-        x += w + kToolButtonGap;
-    }
-    // Below about 1900 px the fifteen buttons reach 调整界面 and 锁定界面, which then give way.
-    LiftLayoutToolsAboveRow(*this, first, x - kToolButtonGap, y, y + height);
-}
-
-void CRZAccountMgSubDlg::UpdateButtons()
-{
-    const CRZTable* row = GetCurrentRecord(FindItem(kList));
-    const auto enable = [this, row](int id, bool on) { EnableItemById(id, row != nullptr && on ? TRUE : FALSE); };
-    if (row == nullptr) {
-        for (const AccountButton& button : kAccountButtons)
-            enable(button.id, false);
-        return;
-    }
-    const CString type = row->GetValue("account_type");
-    const CString state = row->GetValue("account_state");
-    // One's own account keeps its role and cannot be stopped from here: that would lock the
-    // administrator out.
-    const bool own = row->GetValue("username") == DialogEnvironment().GetLoginName();
-    enable(kCmdBindDevice, !IsBoundTo(*row, "binding_employee"));
-    enable(kCmdUnbindDevice, IsBoundTo(*row, "binding_employee"));
-    enable(kCmdBindCustomer, type == "custom");
-    enable(kCmdUnbindCustomer, type == "custom" && IsBoundTo(*row, "binding_custom"));
-    enable(kCmdBindCarrier, type == "carrier");
-    enable(kCmdUnbindCarrier, type == "carrier" && IsBoundTo(*row, "binding_carrier"));
-    enable(kCmdBindScanner, row->GetValue("scanner_name").IsEmpty());
-    enable(kCmdUnbindScanner, !row->GetValue("scanner_name").IsEmpty());
-    enable(kCmdEnable, state == "disabled");
-    enable(kCmdDisable, state == "enabled" && !own);
-    enable(kCmdResetPassword, true);
-    enable(kCmdSetRole, !own);
-    enable(kCmdSetUserType, true);
-    enable(kCmdSetBranches, true);
-    enable(kCmdSetPrivileges, true);
 }
 
 void CRZAccountMgSubDlg::OnQueryData(CAPPParamItem* reply)

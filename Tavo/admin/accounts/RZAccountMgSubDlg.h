@@ -21,11 +21,7 @@ class CRZAccountMgSubDlg : public CRZMainClientSubDlg
 
     void ApplyRowToList(CControlItem* list, CAPPParamItem* row) override;
     void OnQueryData(CAPPParamItem* reply) override;
-    void OnLayout() override;
-    void UpdateButtons() override;
     int OnCommandId(int code, int id) override;
-
-    void AddAccountButtons(CControlItem* list);
 
     // Grid rows looked at by the merges so far (the user-name index is made once per fill).
     [[nodiscard]] long long RowsVisitedByMerges() const { return m_rowsVisited; }

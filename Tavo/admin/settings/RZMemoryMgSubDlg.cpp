@@ -1,7 +1,6 @@
 #include "Tavo/admin/settings/RZMemoryMgSubDlg.h"
 
 #include "Tavo/admin/settings/MemoryListRows.h"
-#include "Tavo/admin/SmallListLayout.h"
 
 #include "Tavo/controls/combo/MyComboBox.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
@@ -18,15 +17,8 @@
 namespace
 {
 
-constexpr int kMemoryPageLeft = 10;
-constexpr int kMemoryPageTop = 8;
-constexpr int kMemoryPageBarHeight = 32;
-constexpr int kMemoryPageCaptionRow = 28;
-constexpr int kMemoryPageListTop = kMemoryPageTop + kMemoryPageBarHeight + 12 + kMemoryPageCaptionRow;
 // The 删除 button's strip under the list.
 constexpr int kMemoryPageButtonStrip = 32;
-constexpr UINT kMemoryPageChoice = kFmtCoded | kFmtReadOnly | kFmtFramed;
-constexpr UINT kMemoryPageListFlags = kFmtListFilterRow | kFmtFramed | kFmtListCheckBoxes;
 
 struct MemoryPageDocument {
     const char* table;
@@ -76,12 +68,46 @@ CMyListCtrl* MemoryPageGrid(const CControlItem* list)
     return list != nullptr ? dynamic_cast<CMyListCtrl*>(list->window) : nullptr;
 }
 
+// The document types, each for holders of its list right; the first shows from the start,
+// without a change: the kinds wait for a pick.
+void FillMemoryDocuments(CControlItem* combo)
+{
+    for (const MemoryPageDocument& entry : kMemoryPageDocuments)
+        if (HasPermission(entry.right))
+            (void)combo->AddItem(entry.table, entry.caption, entry.table, nullptr, nullptr, 0);
+    if (!combo->GetChildren().empty())
+        combo->value = combo->GetChildren().front()->value;
+}
+
+const QueryFieldDef kMemoryBar[] = {
+    {.name = CRZMemoryMgSubDlg::kDocument,
+     .caption = "单据类型:",
+     .kind = "combo",
+     .fill = &FillMemoryDocuments,
+     .readOnly = true,
+     .framed = true,
+     .ownField = true,
+     .length = 32,
+     .rightCaption = true},
+    // Filled with the kinds of the document type picked.
+    {.name = CRZMemoryMgSubDlg::kKind,
+     .caption = "记忆类型:",
+     .kind = "combo",
+     .pickOnly = true,
+     .framed = true,
+     .ownField = true,
+     .length = 32,
+     .rightCaption = true},
+    {.name = "name", .caption = "名称:", .halfCaption = true, .framed = true, .ownField = true, .length = 32},
+};
+
 const ApiPathDef kMemoryPaths[] = {
     {kPathMainQuery, "/api/queryMemory"},
     {kPathDelete, "/api/deleteMemory"},
 };
 
-// Remembered values are never invalidated first; the columns come with the kind picked.
+// Remembered values are never invalidated first; the columns come with the kind picked, and
+// the kinds with the document type.
 const ListPageDef kMemoryPage{
     .table = "MEMORY_INFO",
     .mainList = CRZMemoryMgSubDlg::kList,
@@ -89,61 +115,19 @@ const ListPageDef kMemoryPage{
     .caption = "记忆信息列表:",
     .profileSection = "/pub/memory_mg",
     .paths = kMemoryPaths,
-    .layout = ListLayout::Own,
+    .queryFields = kMemoryBar,
+    .excelKind = 0,
+    .minCaption = 80,
     .deleteInvalidOnly = false,
+    .paletteGridLines = false,
+    .listFlags = kFmtListFilterRow | kFmtFramed,
+    .heardBar = true,
 };
 
 } // namespace
 
 CRZMemoryMgSubDlg::CRZMemoryMgSubDlg(CWnd* pParentWnd) : CRZMainClientSubDlg(pParentWnd, kMemoryPage)
 {
-}
-
-void CRZMemoryMgSubDlg::BuildQueryBar(int captionWidth, int valueWidth)
-{
-    bool made = false;
-    CControlItem* bar = FindOrMakeQueryBar(*this, made);
-    if (made)
-        AddItem(bar);
-    int x = kMemoryPageLeft;
-    const struct {
-        const char* name;
-        const char* kind;
-        const char* caption;
-        int captionWidth;
-    } fields[] = {{kDocument, "combo", "单据类型:", captionWidth},
-                  {kKind, "combo", "记忆类型:", captionWidth},
-                  {"name", "edit", "名称:", captionWidth / 2}};
-    for (const auto& field : fields) {
-        if (CControlItem* item = FindOrAddBarField(*bar, field.name, field.kind, field.caption, 32, 0))
-            x = PlaceBarField(*item, x, kMemoryPageTop, field.captionWidth, valueWidth, kMemoryPageBarHeight);
-    }
-    if (made) {
-        if (CControlItem* document = bar->FindItemSz(kDocument)) {
-            document->fmt |= kMemoryPageChoice;
-            document->namealign = kAlignRight;
-            for (const MemoryPageDocument& entry : kMemoryPageDocuments)
-                if (HasPermission(entry.right))
-                    (void)document->AddItem(entry.table, entry.caption, entry.table, nullptr, nullptr, 0);
-            // The first type shows from the start, without a change: the kinds wait for a pick.
-            if (!document->GetChildren().empty())
-                document->value = document->GetChildren().front()->value;
-        }
-        if (CControlItem* kind = bar->FindItemSz(kKind)) {
-            kind->fmt |= kMemoryPageChoice;
-            kind->namealign = kAlignRight;
-        }
-        if (CControlItem* name = bar->FindItemSz("name"))
-            name->fmt |= kFmtFramed;
-        // Fields that joined the bar after it joined the page get their control ids now.
-        AdoptChildren(bar);
-        StyleFormItems(bar);
-    }
-    MakeItemWindow(bar);
-    if (made)
-        if (CControlItem* document = bar->FindItemSz(kDocument))
-            item_windows::FillComboFromLookup(*document);
-    AddQueryButtons(x + 8, kMemoryPageTop, kMemoryPageBarHeight);
 }
 
 void CRZMemoryMgSubDlg::PlaceQueryItem(CControlItem* item, int x, int y)
@@ -156,36 +140,25 @@ void CRZMemoryMgSubDlg::PlaceQueryItem(CControlItem* item, int x, int y)
 
 void CRZMemoryMgSubDlg::OnLayout()
 {
-    const int captionWidth = FitLabelWidth(80);
-    const int valueWidth = FitDateWidth(100);
-    BuildQueryBar(captionWidth, valueWidth);
-    // The columns come with the kind picked.
-    const SmallListShape shape{kList,
-                                   nullptr,
-                                   kMemoryPage.caption,
-                                   kMemoryPageListFlags,
-                                   kMemoryPageLeft,
-                                   kMemoryPageListTop,
-                                   kMemoryPageCaptionRow};
-    CControlItem* list = LayoutSmallList(*this, shape);
-
-    if (HasPermission("memory_delete")) {
-        int w = 60;
-        int h = 22;
-        MeasureButtonText("small_button", "删除", w, h, nullptr);
-        w = std::max(w, 60);
-        h = std::max(h, 22);
-        const int x = list->value_rc.left + 10;
-        const int y = list->value_rc.bottom + (kMemoryPageButtonStrip - h) / 2;
-        CControlItem* button = FindItemById(kCmdDelete);
-        if (button == nullptr)
-            button = AddButtonItem("small_button", "删除", kCmdDelete, x, y, w, h);
-        button->value_rc.SetRect(x, y, x + w, y + h);
-        if (button->window != nullptr && button->window->GetSafeHwnd() != nullptr)
-            button->window->MoveWindow(x, y, w, h, TRUE);
-        MakeItemWindow(button);
-    }
     CRZMainClientSubDlg::OnLayout();
+    // 删除 in its strip under the list.
+    CControlItem* list = FindItem(kList);
+    if (list == nullptr || !HasPermission("memory_delete"))
+        return;
+    int w = 60;
+    int h = 22;
+    MeasureButtonText("small_button", "删除", w, h, nullptr);
+    w = std::max(w, 60);
+    h = std::max(h, 22);
+    const int x = list->value_rc.left + 10;
+    const int y = list->value_rc.bottom + (kMemoryPageButtonStrip - h) / 2;
+    CControlItem* button = FindItemById(kCmdDelete);
+    if (button == nullptr)
+        button = AddButtonItem("small_button", "删除", kCmdDelete, x, y, w, h);
+    button->value_rc.SetRect(x, y, x + w, y + h);
+    if (button->window != nullptr && button->window->GetSafeHwnd() != nullptr)
+        button->window->MoveWindow(x, y, w, h, TRUE);
+    MakeItemWindow(button);
 }
 
 void CRZMemoryMgSubDlg::FillKinds()

@@ -15,6 +15,7 @@ class CRZMemoryMgSubDlg : public CRZMainClientSubDlg
 
     explicit CRZMemoryMgSubDlg(CWnd* pParentWnd = nullptr);
 
+    // 删除 under the list, for holders of its right.
     void OnLayout() override;
     void OnQuery(int code, int id) override;
     void OnItemChanged(int code, int id) override;
@@ -30,6 +31,4 @@ class CRZMemoryMgSubDlg : public CRZMainClientSubDlg
     // left empty. Kinds without a layout of their own leave the columns as they are.
     void ApplyKind(const CString& code);
 
-  private:
-    void BuildQueryBar(int captionWidth, int valueWidth);
 };

@@ -103,13 +103,7 @@ void CDriverCertifyDlg::BuildForm()
     form->table_name = kTable;
     form->type = "table";
     form->db_type = "table";
-    auto* id = new CControlItem;
-    id->name = "id";
-    id->type = "id";
-    id->db_type = "id";
-    id->value = m_record.GetValue("id");
-    if (!form->AddChild(id))
-        delete id;
+    (void)form->AddHiddenId("id", m_record.GetValue("id"));
     int y = 10;
     for (const CertifyField& field : kCertifyFields) {
         auto* item = new CControlItem;

@@ -33,17 +33,6 @@ const FeeField kFeeFields[] = {
     {"amount", "edit", 12},    {"claimant", "combo", 0},  {"remark", "edit", 255}, {"op_name", "edit", 255},
 };
 
-void AddFeeHidden(CControlItem& form, const char* name, const char* type, const CString& value)
-{
-    auto* field = new CControlItem;
-    field->name = name;
-    field->type = "id";
-    field->db_type = type;
-    field->value = value;
-    if (!form.AddChild(field))
-        delete field;
-}
-
 } // namespace
 
 CFleetExpenseDlg::CFleetExpenseDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentWnd)
@@ -108,9 +97,9 @@ void CFleetExpenseDlg::BuildForm()
     form->alias = "de";
     form->type = "table";
     form->db_type = "table";
-    AddFeeHidden(*form, "id", "id", m_record.GetValue("id"));
-    AddFeeHidden(*form, "department_id", "id", session.departmentId);
-    AddFeeHidden(*form, "is_manage_fee", "bool", m_manageFee ? "1" : "0");
+    (void)form->AddHiddenId("id", m_record.GetValue("id"));
+    (void)form->AddHiddenId("department_id", session.departmentId);
+    (void)form->AddItem("is_manage_fee", nullptr, m_manageFee ? "1" : "0", "bool", "id", 0);
     int y = 10;
     for (const FeeField& field : kFeeFields) {
         const std::string_view name = field.name;
@@ -143,7 +132,7 @@ void CFleetExpenseDlg::BuildForm()
             continue;
         }
         if (name == "fee_name")
-            AddFeeHidden(*form, "fee_type", "string", CString());
+            (void)form->AddItem("fee_type", nullptr, "", "string", "id", 0);
     }
     AddItem(form);
     for (const char* combo : {"fee_name", "claimant"})

@@ -37,17 +37,6 @@ const ClaimField kClaimSecondRow[] = {
 };
 const ClaimField kClaimDispatchRow[] = {{"op_date", "date", 70, 120}};
 
-void AddClaimHidden(CControlItem& form, const char* name, const char* type, const CString& value)
-{
-    auto* field = new CControlItem;
-    field->name = name;
-    field->type = "id";
-    field->db_type = type;
-    field->value = value;
-    if (!form.AddChild(field))
-        delete field;
-}
-
 CControlItem* AddClaimList(CControlItem& form, const char* name, const char* caption, const char* table,
                            const char* uiTable, const CRect& area, UINT fmt, COLORREF gridColor)
 {
@@ -97,10 +86,10 @@ void CFleetInputExpenseDlg::BuildForm()
     form->alias = "fo";
     form->type = "table";
     form->db_type = "table";
-    AddClaimHidden(*form, "id", "id", m_record.GetValue("id"));
-    AddClaimHidden(*form, "department_id", "id", session.departmentId);
-    AddClaimHidden(*form, "is_closed", "bool", CString());
-    AddClaimHidden(*form, "op_name", "string", session.employeeName);
+    (void)form->AddHiddenId("id", m_record.GetValue("id"));
+    (void)form->AddHiddenId("department_id", session.departmentId);
+    (void)form->AddItem("is_closed", nullptr, "", "bool", "id", 0);
+    (void)form->AddItem("op_name", nullptr, session.employeeName.GetString(), "string", "id", 0);
 
     const auto addRow = [&](const ClaimField* fields, std::size_t count, int y) {
         int x = kClaimLeft;

@@ -95,13 +95,7 @@ void COilCardOpDlg::BuildForm()
     form->type = "table";
     form->db_type = "table";
     AddItem(form);
-    auto* hidden = new CControlItem;
-    hidden->name = "id";
-    hidden->type = "id";
-    hidden->db_type = "id";
-    hidden->value = m_record.GetValue("id");
-    if (!form->AddChild(hidden))
-        delete hidden;
+    (void)form->AddHiddenId("id", m_record.GetValue("id"));
 
     const auto place = [&](const OpField& field, int column, int row) {
         auto* item = new CControlItem;

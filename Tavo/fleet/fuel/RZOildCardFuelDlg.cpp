@@ -39,19 +39,6 @@ const FuelField kFuelFields[] = {
     {"address", "edit", 316},        {"remark", "edit", 350},
 };
 
-void AddFuelHidden(CControlItem& form, const char* name, const CString& value)
-{
-    if (form.FindItemSz(name) != nullptr)
-        return;
-    auto* field = new CControlItem;
-    field->name = name;
-    field->type = "id";
-    field->db_type = "id";
-    field->value = value;
-    if (!form.AddChild(field))
-        delete field;
-}
-
 } // namespace
 
 CRZOildCardFuelDlg::CRZOildCardFuelDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentWnd)
@@ -106,8 +93,9 @@ void CRZOildCardFuelDlg::BuildForm()
         form->db_type = "table";
         form->displayname = "加油记录";
     }
-    AddFuelHidden(*form, "id", m_record.GetValue("id"));
-    AddFuelHidden(*form, "department_id", m_record.GetValue("department_id"));
+    for (const char* name : {"id", "department_id"})
+        if (form->FindItemSz(name) == nullptr)
+            (void)form->AddHiddenId(name, m_record.GetValue(name));
     const bool presetCard = HasPresetCard();
     for (const FuelField& field : kFuelFields) {
         const std::string_view name = field.name;

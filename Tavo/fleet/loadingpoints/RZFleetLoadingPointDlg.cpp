@@ -24,17 +24,6 @@ struct PointField {
 const PointField kPointFields[] = {
     {"name", 0, false}, {"phone", 0, true}, {"address", 1, false}, {"remark", 2, false}};
 
-void AddPointHidden(CControlItem& form, const char* name, const CString& value)
-{
-    auto* field = new CControlItem;
-    field->name = name;
-    field->type = "id";
-    field->db_type = "id";
-    field->value = value;
-    if (!form.AddChild(field))
-        delete field;
-}
-
 } // namespace
 
 CRZFleetLoadingPointDlg::CRZFleetLoadingPointDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentWnd)
@@ -98,9 +87,9 @@ void CRZFleetLoadingPointDlg::BuildLayout()
     form->table_name = m_tableName;
     form->type = "table";
     form->db_type = "table";
-    AddPointHidden(*form, "id", CString());
+    (void)form->AddHiddenId("id", CString());
     if (m_unloading)
-        AddPointHidden(*form, "loading_point_id", m_record.GetValue("loading_point_id"));
+        (void)form->AddHiddenId("loading_point_id", m_record.GetValue("loading_point_id"));
     for (const PointField& field : kPointFields) {
         const CControlItem* column = definition != nullptr ? definition->FindItemSz(field.name) : nullptr;
         auto* item = new CControlItem;

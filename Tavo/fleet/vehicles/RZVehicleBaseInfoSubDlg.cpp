@@ -53,22 +53,18 @@ const VehicleFormField kBaseFields[] = {
     {"r_vh_freight", "edit", 14, 1},
 };
 
+const VehiclePartRow kBasePart = {
+    CRZVehicleBaseInfoSubDlg::kQueryPath,
+    CRZVehicleBaseInfoSubDlg::kInsertPath, CRZVehicleBaseInfoSubDlg::kUpdatePath,
+    0, kBaseBottomBand, false,
+};
+
 } // namespace
 
-CRZVehicleBaseInfoSubDlg::CRZVehicleBaseInfoSubDlg(CWnd* pParentWnd) : CRZSubSheetPage(pParentWnd)
-{
-    m_tableName = kVehicleTable;
-    m_apiPaths[kPathMainQuery] = kQueryPath;
-    m_apiPaths[kPathInsert] = kInsertPath;
-    m_apiPaths[kPathUpdate] = kUpdatePath;
-    m_buttonMargin[3] = kBaseBottomBand;
-}
+CRZVehicleBaseInfoSubDlg::CRZVehicleBaseInfoSubDlg(CWnd* pParentWnd) : CVehiclePartPage(pParentWnd, kBasePart) {}
 
-BOOL CRZVehicleBaseInfoSubDlg::OnInitDialog()
+void CRZVehicleBaseInfoSubDlg::QueryPart()
 {
-    m_designRect.SetRect(0, 0, m_requestedWidth, m_requestedHeight);
-    PlaceForm();
-    CRZSubSheetPage::OnInitDialog();
     if (CControlItem* department = FindItemIn(kVehicleTable, "department_name")) {
         // A new vehicle belongs to the user's own department until another is chosen.
         if (m_editNew)
@@ -81,8 +77,6 @@ BOOL CRZVehicleBaseInfoSubDlg::OnInitDialog()
         QueryVehiclePart(*this, kQueryPath, nullptr, 0);
     else
         QueryCarriers("vehicle_company");
-    UpdateButtons();
-    return TRUE;
 }
 
 void CRZVehicleBaseInfoSubDlg::PlaceForm()
@@ -108,18 +102,6 @@ void CRZVehicleBaseInfoSubDlg::PlaceForm()
         StyleFormItems(form);
     }
     AddEditExitButtons(true, false);
-}
-
-void CRZVehicleBaseInfoSubDlg::OnLayout()
-{
-    if (GetSafeHwnd() != nullptr && FindItem(kVehicleTable) != nullptr) {
-        CRect client;
-        GetClientRect(&client);
-        if (client.Width() > 0)
-            m_requestedWidth = client.Width();
-        PlaceForm();
-    }
-    CRZSubSheetPage::OnLayout();
 }
 
 void CRZVehicleBaseInfoSubDlg::OnModify(int /*code*/, int /*id*/)

@@ -2,11 +2,11 @@
 // CRZVehicleBaseInfoSubDlg: the editor's page "基础信息", the vehicle's own fields; the only page
 // that creates a vehicle, after which it hands the new id to the other pages.
 
-#include "Tavo/framework/forms/RZSubSheetPage.h"
+#include "Tavo/fleet/vehicles/VehiclePartPage.h"
 
 class CRZVehicleInfoDlg;
 
-class CRZVehicleBaseInfoSubDlg : public CRZSubSheetPage
+class CRZVehicleBaseInfoSubDlg : public CVehiclePartPage
 {
   public:
     static constexpr const char* kQueryPath = "/api/queryVehicle";
@@ -15,8 +15,6 @@ class CRZVehicleBaseInfoSubDlg : public CRZSubSheetPage
 
     explicit CRZVehicleBaseInfoSubDlg(CWnd* pParentWnd);
 
-    BOOL OnInitDialog() override;
-    void OnLayout() override;
     void OnModify(int code, int id) override;
     // The chosen department's id follows the department combo ("0" when none is chosen).
     void OnItemChanged(int code, int id) override;
@@ -26,5 +24,6 @@ class CRZVehicleBaseInfoSubDlg : public CRZSubSheetPage
     CRZVehicleInfoDlg* m_editor = nullptr;
 
   private:
-    void PlaceForm();
+    void PlaceForm() override;
+    void QueryPart() override;
 };

@@ -35,26 +35,15 @@ const VehicleFormField kDriverFields[] = {
     {"suppercargo_idnumber", "edit", 9, 0},
 };
 
+const VehiclePartRow kDriverPart = {
+    CRZVehicleDriverSubDlg::kQueryPath,
+    CRZVehicleDriverSubDlg::kSavePath, CRZVehicleDriverSubDlg::kSavePath,
+    0, 56, false,
+};
+
 } // namespace
 
-CRZVehicleDriverSubDlg::CRZVehicleDriverSubDlg(CWnd* pParentWnd) : CRZSubSheetPage(pParentWnd)
-{
-    m_tableName = kVehicleTable;
-    m_apiPaths[kPathMainQuery] = kQueryPath;
-    m_apiPaths[kPathInsert] = kSavePath;
-    m_apiPaths[kPathUpdate] = kSavePath;
-    m_buttonMargin[3] = 56;
-}
-
-BOOL CRZVehicleDriverSubDlg::OnInitDialog()
-{
-    m_designRect.SetRect(0, 0, m_requestedWidth, m_requestedHeight);
-    PlaceForm();
-    CRZSubSheetPage::OnInitDialog();
-    QueryVehiclePart(*this, kQueryPath, nullptr, 0);
-    UpdateButtons();
-    return TRUE;
-}
+CRZVehicleDriverSubDlg::CRZVehicleDriverSubDlg(CWnd* pParentWnd) : CVehiclePartPage(pParentWnd, kDriverPart) {}
 
 void CRZVehicleDriverSubDlg::PlaceForm()
 {
@@ -67,18 +56,6 @@ void CRZVehicleDriverSubDlg::PlaceForm()
     if (made)
         StyleFormItems(form);
     AddEditExitButtons(true, false);
-}
-
-void CRZVehicleDriverSubDlg::OnLayout()
-{
-    if (GetSafeHwnd() != nullptr && FindItem(kVehicleTable) != nullptr) {
-        CRect client;
-        GetClientRect(&client);
-        if (client.Width() > 0)
-            m_requestedWidth = client.Width();
-        PlaceForm();
-    }
-    CRZSubSheetPage::OnLayout();
 }
 
 void CRZVehicleDriverSubDlg::UpdateButtons()

@@ -2,9 +2,9 @@
 // CRZVehicleDriverSubDlg: the editor's page "司机信息": the vehicle's driver, co-driver and escort,
 // saved to one path for a new and a stored record alike.
 
-#include "Tavo/framework/forms/RZSubSheetPage.h"
+#include "Tavo/fleet/vehicles/VehiclePartPage.h"
 
-class CRZVehicleDriverSubDlg : public CRZSubSheetPage
+class CRZVehicleDriverSubDlg : public CVehiclePartPage
 {
   public:
     static constexpr const char* kQueryPath = "/api/queryVehicleDriver";
@@ -12,11 +12,9 @@ class CRZVehicleDriverSubDlg : public CRZSubSheetPage
 
     explicit CRZVehicleDriverSubDlg(CWnd* pParentWnd);
 
-    BOOL OnInitDialog() override;
-    void OnLayout() override;
     // 保存 also waits for the vehicle itself to be stored: a driver row without one is an orphan.
     void UpdateButtons() override;
 
   private:
-    void PlaceForm();
+    void PlaceForm() override;
 };

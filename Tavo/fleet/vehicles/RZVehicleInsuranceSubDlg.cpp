@@ -12,23 +12,15 @@ namespace
 const char* const kInsuranceHidden[] = {"id", "vehicle_id", "department_id"};
 const char* const kInsurancePictures[] = {"basic_risks_pic", "liability_pic"};
 
+const VehiclePartRow kInsurancePart = {
+    CRZVehicleInsuranceSubDlg::kQueryPath,
+    nullptr, nullptr,
+    0, 56, true,
+};
+
 } // namespace
 
-CRZVehicleInsuranceSubDlg::CRZVehicleInsuranceSubDlg(CWnd* pParentWnd) : CRZSubSheetPage(pParentWnd)
-{
-    m_tableName = kVehicleTable;
-    m_apiPaths[kPathMainQuery] = kQueryPath;
-    m_buttonMargin[3] = 56;
-}
-
-BOOL CRZVehicleInsuranceSubDlg::OnInitDialog()
-{
-    m_designRect.SetRect(0, 0, m_requestedWidth, m_requestedHeight);
-    PlaceForm();
-    CRZSubSheetPage::OnInitDialog();
-    QueryVehiclePart(*this, kQueryPath, nullptr, 0);
-    return TRUE;
-}
+CRZVehicleInsuranceSubDlg::CRZVehicleInsuranceSubDlg(CWnd* pParentWnd) : CVehiclePartPage(pParentWnd, kInsurancePart) {}
 
 void CRZVehicleInsuranceSubDlg::PlaceForm()
 {
@@ -43,16 +35,3 @@ void CRZVehicleInsuranceSubDlg::PlaceForm()
                             cell - 32);
 }
 
-void CRZVehicleInsuranceSubDlg::OnLayout()
-{
-    if (GetSafeHwnd() != nullptr && FindItem(kVehicleTable) != nullptr) {
-        CRect client;
-        GetClientRect(&client);
-        if (client.Width() > 0 && client.Height() > 0) {
-            m_requestedWidth = client.Width();
-            m_requestedHeight = client.Height();
-        }
-        PlaceForm();
-    }
-    CRZSubSheetPage::OnLayout();
-}

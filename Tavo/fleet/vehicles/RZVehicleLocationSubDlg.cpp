@@ -28,26 +28,20 @@ const VehicleFormField kLocationFields[] = {
     {"dampness_alert_low", "edit", 3, 0}, {"dampness_alert_hig", "edit", 3, 1},
 };
 
+const VehiclePartRow kLocationPart = {
+    CRZVehicleLocationSubDlg::kQueryPath,
+    CRZVehicleLocationSubDlg::kSavePath, CRZVehicleLocationSubDlg::kSavePath,
+    kFlagQuiet, 56, false,
+};
+
 } // namespace
 
-CRZVehicleLocationSubDlg::CRZVehicleLocationSubDlg(CWnd* pParentWnd) : CRZSubSheetPage(pParentWnd)
-{
-    m_tableName = kVehicleTable;
-    m_apiPaths[kPathMainQuery] = kQueryPath;
-    m_apiPaths[kPathInsert] = kSavePath;
-    m_apiPaths[kPathUpdate] = kSavePath;
-    m_buttonMargin[3] = 56;
-}
+CRZVehicleLocationSubDlg::CRZVehicleLocationSubDlg(CWnd* pParentWnd) : CVehiclePartPage(pParentWnd, kLocationPart) {}
 
-BOOL CRZVehicleLocationSubDlg::OnInitDialog()
+void CRZVehicleLocationSubDlg::QueryPart()
 {
-    m_designRect.SetRect(0, 0, m_requestedWidth, m_requestedHeight);
-    PlaceForm();
-    CRZSubSheetPage::OnInitDialog();
-    QueryVehiclePart(*this, kQueryPath, nullptr, kFlagQuiet);
+    CVehiclePartPage::QueryPart();
     QueryServiceAccounts();
-    UpdateButtons();
-    return TRUE;
 }
 
 void CRZVehicleLocationSubDlg::PlaceForm()
@@ -82,18 +76,6 @@ void CRZVehicleLocationSubDlg::PlaceForm()
         }
     }
     AddEditExitButtons(true, false);
-}
-
-void CRZVehicleLocationSubDlg::OnLayout()
-{
-    if (GetSafeHwnd() != nullptr && FindItem(kVehicleTable) != nullptr) {
-        CRect client;
-        GetClientRect(&client);
-        if (client.Width() > 0)
-            m_requestedWidth = client.Width();
-        PlaceForm();
-    }
-    CRZSubSheetPage::OnLayout();
 }
 
 void CRZVehicleLocationSubDlg::OnModify(int code, int id)

@@ -3,12 +3,12 @@
 // and alert thresholds. 打开 and 关闭 only show whether positioning may be switched; the switch
 // itself lies with the vehicle list and the set-up dialog.
 
-#include "Tavo/framework/forms/RZSubSheetPage.h"
+#include "Tavo/fleet/vehicles/VehiclePartPage.h"
 #include "Tavo/framework/dialog/Commands.h"
 
 struct LocationSwitchButtons;
 
-class CRZVehicleLocationSubDlg : public CRZSubSheetPage
+class CRZVehicleLocationSubDlg : public CVehiclePartPage
 {
   public:
     static constexpr const char* kQueryPath = "/api/queryVehicleLocation";
@@ -17,8 +17,6 @@ class CRZVehicleLocationSubDlg : public CRZSubSheetPage
 
     explicit CRZVehicleLocationSubDlg(CWnd* pParentWnd);
 
-    BOOL OnInitDialog() override;
-    void OnLayout() override;
     void OnModify(int code, int id) override;
     // The switch buttons by the form's fields; 保存 waits for a stored vehicle.
     void UpdateButtons() override;
@@ -32,6 +30,7 @@ class CRZVehicleLocationSubDlg : public CRZSubSheetPage
     void ApplyLbsButtonRule();
 
   private:
-    void PlaceForm();
+    void PlaceForm() override;
+    void QueryPart() override;
     void ShowSwitchButtons(const LocationSwitchButtons& buttons);
 };

@@ -12,23 +12,15 @@ const char* const kQualificationHidden[] = {"id", "vehicle_id"};
 const char* const kQualificationPictures[] = {"vehicle_license_pic", "taxi_license_pic", "driverid_pic",
                                               "driving_license_pic"};
 
+const VehiclePartRow kQualificationPart = {
+    CRZVehicleQualificationSubDlg::kQueryPath,
+    nullptr, nullptr,
+    0, 56, false,
+};
+
 } // namespace
 
-CRZVehicleQualificationSubDlg::CRZVehicleQualificationSubDlg(CWnd* pParentWnd) : CRZSubSheetPage(pParentWnd)
-{
-    m_tableName = kVehicleTable;
-    m_apiPaths[kPathMainQuery] = kQueryPath;
-    m_buttonMargin[3] = 56;
-}
-
-BOOL CRZVehicleQualificationSubDlg::OnInitDialog()
-{
-    m_designRect.SetRect(0, 0, m_requestedWidth, m_requestedHeight);
-    PlaceForm();
-    CRZSubSheetPage::OnInitDialog();
-    QueryVehiclePart(*this, kQueryPath, nullptr, 0);
-    return TRUE;
-}
+CRZVehicleQualificationSubDlg::CRZVehicleQualificationSubDlg(CWnd* pParentWnd) : CVehiclePartPage(pParentWnd, kQualificationPart) {}
 
 void CRZVehicleQualificationSubDlg::PlaceForm()
 {
@@ -43,14 +35,3 @@ void CRZVehicleQualificationSubDlg::PlaceForm()
     }
 }
 
-void CRZVehicleQualificationSubDlg::OnLayout()
-{
-    if (GetSafeHwnd() != nullptr && FindItem(kVehicleTable) != nullptr) {
-        CRect client;
-        GetClientRect(&client);
-        if (client.Width() > 0)
-            m_requestedWidth = client.Width();
-        PlaceForm();
-    }
-    CRZSubSheetPage::OnLayout();
-}

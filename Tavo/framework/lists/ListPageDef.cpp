@@ -87,23 +87,46 @@ void LiftLayoutToolsAboveRow(CMyDialog& page, int left, int right, int top, int 
 }
 
 int PlaceToolButtons(CMyDialog& page, int x, int y, std::span<const ToolButtonDef> tools, int minHeight,
-                     int spacing)
+                     int spacing, int fitRight)
 {
+    const auto shown = [](const ToolButtonDef& tool) { return tool.right == nullptr || HasPermission(tool.right); };
+    const auto sizeOf = [&page, minHeight](const ToolButtonDef& tool, bool pad) {
+        int w = 60;
+        int h = 22;
+        (void)page.MeasureButtonText("small_button", tool.sizedBy, w, h, nullptr);
+        if (tool.padded && pad)
+            w = CMyDialog::PadTextWidth(w);
+        w = std::max(w, 60) + tool.extraWidth;
+        if (tool.fixedWidth > 0)
+            w = tool.fixedWidth;
+        return CSize(w, std::max(h, minHeight));
+    };
+    const auto advance = [spacing](const ToolButtonDef& tool, int w) {
+        return tool.fixedAdvance > 0 ? tool.fixedAdvance : w + spacing;
+    };
+    bool pad = true;
+    if (fitRight > 0) {
+        int right = x;
+        for (int at = x; const ToolButtonDef& tool : tools) {
+            if (shown(tool)) {
+                at += tool.gap;
+                const int w = sizeOf(tool, true).cx;
+                right = at + w;
+                at += advance(tool, w);
+            }
+            at += tool.roomAfter;
+        }
+        pad = right <= fitRight;
+    }
     const int first = x;
     int rowRight = x;
     int rowBottom = y;
     for (const ToolButtonDef& tool : tools) {
-        if (tool.right == nullptr || HasPermission(tool.right)) {
+        if (shown(tool)) {
             x += tool.gap;
-            int w = 60;
-            int h = 22;
-            (void)page.MeasureButtonText("small_button", tool.sizedBy, w, h, nullptr);
-            if (tool.padded)
-                w = CMyDialog::PadTextWidth(w);
-            w = std::max(w, 60) + tool.extraWidth;
-            h = std::max(h, minHeight);
-            if (tool.fixedWidth > 0)
-                w = tool.fixedWidth;
+            const CSize size = sizeOf(tool, pad);
+            const int w = static_cast<int>(size.cx);
+            const int h = static_cast<int>(size.cy);
             CControlItem* item = page.FindItemById(tool.id);
             if (item == nullptr)
                 item = page.AddButtonItem("small_button", tool.caption, tool.id, x, y, w, h);
@@ -113,7 +136,7 @@ int PlaceToolButtons(CMyDialog& page, int x, int y, std::span<const ToolButtonDe
             page.MakeItemWindow(item);
             rowRight = std::max(rowRight, x + w);
             rowBottom = std::max(rowBottom, y + h);
-            x += tool.fixedAdvance > 0 ? tool.fixedAdvance : w + spacing;
+            x += advance(tool, w);
         }
         x += tool.roomAfter;
     }
@@ -198,7 +221,8 @@ CControlItem* LayoutListPage(CRZMainClientSubDlg& page, const ListPageDef& def)
         page.TakeClientSizeAsRequested();
     const int captionWidth = page.FitLabelWidth(def.minCaption);
     const int valueWidth = page.FitDateWidth(100);
-    const UITableDef* table = theTableContainer.FindUITable(def.uiTable);
+    // A page whose columns come later (with a choice of its own) has no layout to take fields from.
+    const UITableDef* table = def.uiTable != nullptr ? theTableContainer.FindUITable(def.uiTable) : nullptr;
 
     CControlItem* bar = ListQueryBar(page);
     const bool firstPass = bar->GetChildCount() == 0;
@@ -211,12 +235,19 @@ CControlItem* LayoutListPage(CRZMainClientSubDlg& page, const ListPageDef& def)
     if (def.dateCaption != nullptr)
         x += page.AddDateRange(bar, def.dateCaption, captionWidth, valueWidth, kListLeft, kBarTop,
                                form.barHeight, false);
+    if (firstPass && def.framedBar)
+        for (CControlItem* item : bar->GetChildren())
+            item->fmt |= kFmtFramed;
     for (const QueryFieldDef& field : def.queryFields) {
         CControlItem* item = bar->FindItemSz(field.name);
         const bool made = item == nullptr;
         if (made) {
             item = new CControlItem;
             item->name = field.name;
+            if (field.defaultValue != nullptr) {
+                item->default_value = field.defaultValue;
+                item->value = field.defaultValue;
+            }
         }
         int width = field.wide ? valueWidth + valueWidth / 2 : valueWidth;
         if (field.narrow)
@@ -229,14 +260,24 @@ CControlItem* LayoutListPage(CRZMainClientSubDlg& page, const ListPageDef& def)
         const int next = x + caption + width;
         // The money pages take the layout's column once; the others every pass, which sets the
         // item's flags anew each time.
-        if (made || band == nullptr)
+        if (field.ownField) {
+            item->type = field.kind;
+            item->db_type = "string";
+        } else if (made || band == nullptr) {
             (void)page.ApplyColumnDef(item, table, field.kind, x, kBarTop, caption, width, form.barHeight,
                                       true);
+        }
+        if (field.length > 0) {
+            item->db_type = "string";
+            item->length = field.length;
+        }
+        if (def.framedBar && made)
+            item->fmt |= kFmtFramed;
         item->name_rc.SetRect(x, kBarTop, x + caption, kBarTop + form.barHeight);
         item->value_rc.SetRect(x + caption, kBarTop, next, kBarTop + form.barHeight);
         if (field.caption != nullptr)
             item->displayname = field.caption;
-        if (def.rightCaptions || (band != nullptr && band->rightCaptions))
+        if (def.rightCaptions || field.rightCaption || (band != nullptr && band->rightCaptions))
             item->namealign = kAlignRight;
         if (band != nullptr && band->faceFields)
             ItemFaceColor(*item) = kPaletteFace;
@@ -268,6 +309,8 @@ CControlItem* LayoutListPage(CRZMainClientSubDlg& page, const ListPageDef& def)
         }
         if (field.fill != nullptr && made)
             FillOwnEntries(*item, field.fill);
+        if (field.selectFirst)
+            item->fmt |= kFmtComboSelectFirst;
         if (field.options != nullptr && made && (ownOptions || item->GetChildCount() == 0)) {
             for (const char* const* option = field.options; option[0] != nullptr && option[1] != nullptr;
                  option += 2)
@@ -279,6 +322,8 @@ CControlItem* LayoutListPage(CRZMainClientSubDlg& page, const ListPageDef& def)
         }
         x = next;
     }
+    if (firstPass && def.heardBar)
+        page.AdoptChildren(bar);
     if (firstPass)
         page.StyleFormItems(bar);
     page.MakeItemWindow(bar);
@@ -357,7 +402,8 @@ CControlItem* LayoutListPage(CRZMainClientSubDlg& page, const ListPageDef& def)
     if (CMyListCtrl* grid = page.GetMainListControl(); grid != nullptr && def.uneditableGrid)
         grid->SetEditable(false);
     if (!def.tools.empty())
-        (void)PlaceToolButtons(page, toolsX, toolsTop, def.tools, band != nullptr ? band->toolHeight : 22);
+        (void)PlaceToolButtons(page, toolsX, toolsTop, def.tools, band != nullptr ? band->toolHeight : def.toolHeight,
+                               kToolButtonGap, def.toolsFitList ? list->value_rc.right : 0);
     return list;
 }
 

@@ -108,6 +108,16 @@ struct QueryFieldDef {
     // The fixed entries only where the layout's column brings none, chosen by the column's own
     // rule rather than by code.
     bool optionsWhenNone = false;
+    // The page's own field, not the layout's column: a string of the kind, caption and length.
+    bool ownField = false;
+    // A string of this many characters, whatever the layout's column says; 0: the column's.
+    int length = 0;
+    // What a new field holds, and holds again after 清除.
+    const char* defaultValue = nullptr;
+    // A combo showing its first entry while nothing else is chosen.
+    bool selectFirst = false;
+    // Its caption right-aligned.
+    bool rightCaption = false;
 };
 
 // A server path in its slot of the dialog's path table (ApiSlots.h).
@@ -242,6 +252,14 @@ struct ListPageDef {
     int captionWidth = 0;
     // The query captions right-aligned.
     bool rightCaptions = false;
+    // Every field of the query bar, the date range's too, painted with a frame.
+    bool framedBar = false;
+    // The query bar's fields get control ids, so that the page hears their changes.
+    bool heardBar = false;
+    // The tool buttons at least this high.
+    int toolHeight = 22;
+    // A row of padded tools that would run past the list takes every tool at its caption's width.
+    bool toolsFitList = false;
 };
 
 inline constexpr int kToolButtonGap = 6;
@@ -249,9 +267,10 @@ inline constexpr int kToolButtonGap = 6;
 // Lays the page out as its def says (ListLayout::QueryBarAndList); returns the main list item.
 CControlItem* LayoutListPage(CRZMainClientSubDlg& page, const ListPageDef& def);
 // Places (or moves) the buttons the user may use from x with their tops at y; the x after the
-// last one. The buttons are at least minHeight high and spacing apart.
+// last one. The buttons are at least minHeight high and spacing apart; a row that padded would
+// run past fitRight (when not 0) goes unpadded.
 int PlaceToolButtons(CMyDialog& page, int x, int y, std::span<const ToolButtonDef> tools, int minHeight = 22,
-                     int spacing = kToolButtonGap);
+                     int spacing = kToolButtonGap, int fitRight = 0);
 // True when the command is a tool's whose right the user does not hold: a command reaches a page
 // from its button, a key or a post, so the right is checked again.
 [[nodiscard]] bool ToolRefused(std::span<const ToolButtonDef> tools, int id);

@@ -6,7 +6,6 @@
 
 CRZWMSCountMgSubDlg::CRZWMSCountMgSubDlg() : m_sheet(this)
 {
-    SetPageId(kPageId);
     m_profileSection = "/wms/count/mg";
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// CRZWMSCountMgSubDlg: the workspace page "盘点管理" (174). A frame whose inner sheet holds the
+// CRZWMSCountMgSubDlg: the workspace page "盘点管理". A frame whose inner sheet holds the
 // count tasks and the count details, both made once with the page.
 
 #include "Tavo/framework/forms/RZSubSheet.h"
@@ -12,8 +12,6 @@ struct DialogOpenArgs;
 class CRZWMSCountMgSubDlg : public CRZManageSubDlg
 {
   public:
-    static constexpr UINT kPageId = 174;
-
     CRZWMSCountMgSubDlg();
     ~CRZWMSCountMgSubDlg() override;
     static std::unique_ptr<CMyDialog> MakeForOpener(const DialogOpenArgs& args);

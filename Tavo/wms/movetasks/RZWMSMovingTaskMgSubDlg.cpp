@@ -6,7 +6,6 @@
 
 CRZWMSMovingTaskMgSubDlg::CRZWMSMovingTaskMgSubDlg() : m_sheet(this)
 {
-    SetPageId(kPageId);
     m_profileSection = "/wms/moving/mg";
 }
 

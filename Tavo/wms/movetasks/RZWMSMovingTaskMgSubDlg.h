@@ -1,5 +1,5 @@
 #pragma once
-// CRZWMSMovingTaskMgSubDlg: the workspace page "移库管理" (175). A frame whose inner sheet holds the
+// CRZWMSMovingTaskMgSubDlg: the workspace page "移库管理". A frame whose inner sheet holds the
 // moving tasks and their putaway lines, both made once with the page.
 
 #include "Tavo/framework/forms/RZSubSheet.h"
@@ -12,8 +12,6 @@ struct DialogOpenArgs;
 class CRZWMSMovingTaskMgSubDlg : public CRZManageSubDlg
 {
   public:
-    static constexpr UINT kPageId = 175;
-
     CRZWMSMovingTaskMgSubDlg();
     ~CRZWMSMovingTaskMgSubDlg() override;
     static std::unique_ptr<CMyDialog> MakeForOpener(const DialogOpenArgs& args);

@@ -42,7 +42,6 @@ constexpr int kStockTabAllowance = 22;
 
 CRZWMSInventoryMgPage::CRZWMSInventoryMgPage() : m_sheet(this)
 {
-    SetPageId(kPageId);
 }
 
 CRZWMSInventoryMgPage::~CRZWMSInventoryMgPage()

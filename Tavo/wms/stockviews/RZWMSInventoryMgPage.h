@@ -13,8 +13,6 @@ struct DialogOpenArgs;
 class CRZWMSInventoryMgPage : public CRZManageSubDlg
 {
   public:
-    static constexpr UINT kPageId = 104;
-
     CRZWMSInventoryMgPage();
     ~CRZWMSInventoryMgPage() override;
     static std::unique_ptr<CMyDialog> MakeForOpener(const DialogOpenArgs& args);

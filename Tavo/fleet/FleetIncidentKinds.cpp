@@ -1,0 +1,217 @@
+#include "Tavo/fleet/FleetIncidentKinds.h"
+
+#include "Tavo/controls/Palette.h"
+#include "Tavo/framework/lists/ListPageDef.h"
+#include "Tavo/schema/registry/RZTable.h"
+
+#include <iterator>
+
+namespace
+{
+
+// The query bar both lists share: the driver, and the vehicle by its plate.
+const QueryFieldDef kIncidentBar[] = {
+    {.name = "driver_name", .caption = "司机:", .kind = "combo", .halfCaption = true},
+    {.name = "vehicle_number",
+     .caption = "车牌:",
+     .kind = "combo",
+     .halfCaption = true,
+     .lookupKey = "vehicle_number",
+     .lookupShown = "vehicle_number"},
+};
+
+// ---- 事故: accidents ----
+
+const IncidentField kAccidentFields[] = {
+    {"accident_time", "datetime", 20, IncidentCell::Wide, kIncidentNow},
+    {"accident_address", "edit", 54, IncidentCell::Full},
+    {"driver_name", "combo", 88, IncidentCell::Left},
+    {"vehicle_number", "edit", 88, IncidentCell::Right},
+    {"responsible_person", "edit", 122, IncidentCell::Left},
+    {"responsible", "combo", 122, IncidentCell::Right, kIncidentPickOnly},
+    {"is_insurance", "combo", 156, IncidentCell::Left, kIncidentPickOnly | kIncidentYesNo},
+    {"insurer", "edit", 156, IncidentCell::Right},
+    {"assess_value", "edit", 190, IncidentCell::Left},
+    {"actual_value", "edit", 190, IncidentCell::Right},
+    {"report_person", "edit", 224, IncidentCell::Left},
+    {"report_number", "edit", 224, IncidentCell::Right},
+    {"third_1", "edit", 258, IncidentCell::Left},
+    {"third_1_phone", "edit", 258, IncidentCell::Right},
+    {"third_2", "edit", 292, IncidentCell::Left},
+    {"third_2_phone", "edit", 292, IncidentCell::Right},
+    {"remark", "edit", 326, IncidentCell::Full},
+};
+
+// Always 修改, 保存 and 退出; 修改 and a picked driver do only what every editor does.
+const FleetIncidentRow kAccidentEditor = {
+    "事故信息", "ACCIDENT", "ui_table_accident", "ac", "事故信息表",
+    "/api/queryAccident", "/api/insertAccident", "/api/updateAccident", "/api/invalidAccident",
+    600, 40, 100, kAccidentFields, false, false,
+};
+
+// By the base's rules over the acting rows' states.
+const ToolButtonDef kAccidentTools[] = {
+    {.id = kCmdNew, .caption = "新建", .right = "fleet_accident_insert"},
+    {.id = kCmdInvalidateEntry, .caption = "作废", .right = "fleet_accident_invalid"},
+    {.id = kCmdDelete, .caption = "删除", .right = "fleet_accident_delete"},
+    {.id = kCmdVerify, .caption = "审核", .right = "fleet_accident_verify"},
+    {.id = kCmdUnverify, .caption = "取消审核", .right = "fleet_accident_unverify", .padded = true},
+    {.id = kCmdDone, .caption = "完成", .right = "fleet_accident_done"},
+    {.id = kCmdUndone, .caption = "取消完成", .right = "fleet_accident_undone", .padded = true},
+};
+
+const ApiPathDef kAccidentPaths[] = {
+    {kPathMainQuery, "/api/queryAccident"},   {kPathInvalidate, "/api/invalidAccident"},
+    {kPathDelete, "/api/deleteAccident"},     {kPathVerify, "/api/verifyAccident"},
+    {kPathUnverify, "/api/unverifyAccident"}, {kPathDone, "/api/doneAccident"},
+    {kPathUndone, "/api/undoneAccident"},
+};
+
+const char* const kAccidentEvents[] = {"accident"};
+
+const ListPageDef kAccidentPage{
+    .table = "ACCIDENT",
+    .mainList = "fleet_accident_mg_table",
+    .uiTable = "ui_table_accident",
+    .caption = "事故记录:",
+    .profileSection = "/fleet/accident_mg",
+    .paths = kAccidentPaths,
+    .events = kAccidentEvents,
+    .tools = kAccidentTools,
+    .queryFields = kIncidentBar,
+    .excelKind = 1,
+    .minCaption = 80,
+    .flatGrid = false,
+    .baseButtonRules = true,
+    .dateCaption = "发生时间",
+    .listGap = 20,
+    .toolsDrop = 2,
+    .showSelectedCheck = true,
+    .paletteGridLines = false,
+};
+
+// The editor's save announces "accident", which refreshes the list.
+const FleetIncidentListRow kAccidentList = {
+    kAccidentPage, "fleet_accident_insert", "CFleetAccidentDlg", 600, true, nullptr, 0,
+};
+
+// ---- 违章: violations ----
+
+const IncidentField kViolationFields[] = {
+    {"notice_number", "edit", 10, IncidentCell::Left},
+    {"violation_time", "datetime", 10, IncidentCell::Right, kIncidentNow},
+    {"violation_address", "edit", 44, IncidentCell::Full},
+    {"violation_code", "edit", 78, IncidentCell::Left},
+    {"grade", "combo", 78, IncidentCell::Right, kIncidentPickOnly},
+    {"driver_name", "combo", 112, IncidentCell::Left},
+    {"vehicle_number", "edit", 112, IncidentCell::Right},
+    {"violation_behavior", "edit", 152, IncidentCell::Full, kIncidentMultiLine},
+    {"points", "edit", 226, IncidentCell::Left},
+    {"fine", "edit", 226, IncidentCell::Right},
+    {"violation_payment", "combo", 260, IncidentCell::Left, kIncidentPickOnly},
+    {"is_processed", "combo", 260, IncidentCell::Right, kIncidentPickOnly | kIncidentYesNo},
+    {"processed_fee", "edit", 294, IncidentCell::Left},
+    {"is_paied", "combo", 294, IncidentCell::Right, kIncidentPickOnly | kIncidentYesNo},
+    {"remark", "edit", 328, IncidentCell::Full},
+    {"profit_loss", "edit", 362, IncidentCell::Left},
+};
+
+// Buttons by mode; 修改 looks the drivers up again and a picked driver fills the vehicle.
+const FleetIncidentRow kViolationEditor = {
+    "违章信息", "VIOLATION", "ui_table_violation", "vl", "违章信息表",
+    "/api/queryViolation", "/api/insertViolation", "/api/updateViolation", "/api/invalidViolation",
+    680, 80, 90, kViolationFields, true, true,
+};
+
+// By the base's rules over the acting rows' states.
+const ToolButtonDef kViolationTools[] = {
+    {.id = kCmdNew, .caption = "新建", .right = "fleet_violation_insert", .sizedBy = "回单"},
+    {.id = kCmdInvalidateEntry, .caption = "作废", .right = "fleet_violation_invalid", .sizedBy = "回单"},
+    {.id = kCmdDelete, .caption = "删除", .right = "fleet_violation_delete", .sizedBy = "回单"},
+    {.id = kCmdVerify, .caption = "审核", .right = "fleet_violation_verify", .sizedBy = "回单"},
+    {.id = kCmdUnverify, .caption = "取消审核", .right = "fleet_violation_unverify", .sizedBy = "回单"},
+};
+
+const ApiPathDef kViolationPaths[] = {
+    {kPathMainQuery, "/api/queryViolation"},   {kPathInvalidate, "/api/invalidViolation"},
+    {kPathDelete, "/api/deleteViolation"},     {kPathVerify, "/api/verifyViolation"},
+    {kPathUnverify, "/api/unverifyViolation"},
+};
+
+const char* const kViolationEvents[] = {"violation"};
+
+const ListPageDef kViolationPage{
+    .table = "VIOLATION",
+    .mainList = "fleet_violation_mg_table",
+    .uiTable = "ui_table_violation",
+    .caption = "违章记录:",
+    .profileSection = "/fleet/violation_mg",
+    .paths = kViolationPaths,
+    .events = kViolationEvents,
+    .tools = kViolationTools,
+    .queryFields = kIncidentBar,
+    .excelKind = 1,
+    .minCaption = 80,
+    .flatGrid = false,
+    .baseButtonRules = true,
+    .dateCaption = "派车日期从:",
+    .listGap = 20,
+    .toolsDrop = 2,
+    .showSelectedCheck = true,
+    .paletteGridLines = false,
+};
+
+// The cells of a valid, unverified violation that stand out on their own background.
+const OilCardCellColor kViolationCells[] = {
+    {"vehicle_number", kPaletteLightSkyBlueCell}, {"points", kPaletteLightPinkCell},
+    {"fine", kPalettePaleGoldenrodCell},          {"is_paied", kPalettePinkCell},
+    {"is_verified", kPaletteDarkSeaGreenCell},
+};
+
+OilCardRowColors ViolationRowColors(const CRZTable& row)
+{
+    OilCardRowColors colors;
+    colors.paintRow = true;
+    if (row.GetValue("is_invalid") == "1") {
+        colors.text = kPaletteGrey128Text;
+        colors.background = kPaletteBackground;
+    } else if (row.GetValue("is_verified") == "1") {
+        colors.text = kPaletteText;
+        colors.background = kPaletteGrey204Back;
+    } else {
+        colors.text = kPaletteText;
+        colors.background = kPaletteWhiteBack;
+        colors.cells = kViolationCells;
+        colors.cellCount = std::size(kViolationCells);
+    }
+    return colors;
+}
+
+// Rows coloured by their state and the cells that matter most, on grid lines of the page's own
+// blue. The editor's save announces "violation", which refreshes the row.
+const FleetIncidentListRow kViolationList = {
+    kViolationPage, "fleet_violation_insert", "CFleetViolationDlg", 680, false, &ViolationRowColors,
+    kPaletteLightBlueGridLine,
+};
+
+} // namespace
+
+const FleetIncidentRow& AccidentEditorRow()
+{
+    return kAccidentEditor;
+}
+
+const FleetIncidentListRow& AccidentListRow()
+{
+    return kAccidentList;
+}
+
+const FleetIncidentRow& ViolationEditorRow()
+{
+    return kViolationEditor;
+}
+
+const FleetIncidentListRow& ViolationListRow()
+{
+    return kViolationList;
+}
