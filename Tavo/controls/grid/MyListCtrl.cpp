@@ -911,7 +911,7 @@ void CMyListCtrl::EndUpdateOfRowsAdded()
     // The rows went below the screen: its rows and their widths are those drawn before. The
     // header's tick and the totals may have changed, and the bars' range has.
     const CRect bodyBefore = m_bodyBuffer.rect;
-    LayoutScrollBars();
+    LayoutScrollBars(BuffersShown::New);
     // A header the rows left as it was painted is not painted again: for a long statement or
     // list read a page at a time its captions were most of each page's drawing.
     WriteHeaderKey(m_headerKeyNow);

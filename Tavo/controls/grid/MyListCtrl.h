@@ -211,8 +211,11 @@ class CMyListCtrl : public CWnd
     void ShowValueMenu(ColumnInfo* column, CPoint screen);
 
     // ---- layout and buffers ----
-    void LayoutScrollBars();
-    void RebuildBuffers();
+    // Which back buffers a layout copies to the window: all of them, or only those it made anew
+    // (what is already on the window stays; the caller copies what it painted itself).
+    enum class BuffersShown { All, New };
+    void LayoutScrollBars(BuffersShown shown = BuffersShown::All);
+    void RebuildBuffers(BuffersShown shown = BuffersShown::All);
     // After the shown rows changed: lays out the scroll bars, then paints the body and totals
     // (the whole view with wholeView) unless new back buffers came out freshly painted.
     void LayoutAndRepaint(bool wholeView);
