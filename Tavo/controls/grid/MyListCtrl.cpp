@@ -1001,9 +1001,10 @@ void CMyListCtrl::AdjustColumnTotal(RowItem* cell, const CString& newText, const
                                     BOOL repaint)
 {
     ColumnInfo* column = cell->m_column;
-    if (column->m_item == nullptr)
+    const TotalKind kind = column->GetTotalKind();
+    if (kind == TotalKind::None)
         return;
-    if (column->GetTotalKind() == TotalKind::RowCount) {
+    if (kind == TotalKind::RowCount) {
         // A batch counts its rows once, when it ends.
         if (Suspended())
             return;
