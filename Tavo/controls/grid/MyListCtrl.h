@@ -13,6 +13,7 @@
 
 #include <string>
 
+class CColumnTexts;
 class CAPPParamItem;
 class CMenu;
 
@@ -427,7 +428,8 @@ class CMyListCtrl : public CWnd
     // Hides a row its filter text rejects, taking its amounts out of the totals.
     void HideFilteredRow(RowInfo* row);
     // SetItemValue's change of one cell without repainting; false when the value was there already.
-    bool StoreCellValue(RowInfo* row, RowItem* cell, const CString& value);
+    // A fill hands in what it worked out for the cell's column (texts), else it is worked out here.
+    bool StoreCellValue(RowInfo* row, RowItem* cell, const CString& value, CColumnTexts* texts = nullptr);
     // ---- end of shared cell writes ----
     void SetFilterEditorText(ColumnInfo* column, const CString& text);
     void NavigateEditor(int code);
