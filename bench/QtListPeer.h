@@ -130,7 +130,8 @@ class Side
         m_view.show();
         QCoreApplication::processEvents();
     }
-    void Show(const std::string& json)
+    // Not inlined, so that a profiler can count this call alone.
+    [[gnu::noinline]] void Show(const std::string& json)
     {
         m_document =
             QJsonDocument::fromJson(QByteArray::fromRawData(json.data(), static_cast<qsizetype>(json.size())));

@@ -27,6 +27,7 @@
 #include "Tavo/schema/registry/TableContainer.h"
 #include "platform/windows/DialogTemplate.h"
 #include "platform/testing/TestSeams.h"
+#include "bench/PageFaults.h"
 #include "bench/QtListPeer.h"
 #include "src/json/Json.h"
 #include "src/numbers/BigInteger.h"
@@ -478,13 +479,16 @@ void BM_StatementFill(benchmark::State& state)
     SetUpProgram();
     const Sample& sample = SampleOf(static_cast<int>(state.range(0)));
     const std::vector<std::string> texts = ReplyTexts(sample, CRZFinanceShippingOrderStatementDlg::kLines, 0);
+    long faults = 0;
     for (auto _ : state) {
         state.PauseTiming();
         std::unique_ptr<CRZFinanceShippingOrderStatementDlg> statement = OpenStatement(true);
         std::vector<std::unique_ptr<CAPPParamItem>> replies;
         state.ResumeTiming();
 
+        const long faultsBefore = page_faults::Minor();
         ShowReplyTexts(*statement, statement->m_itemTable, LinesGrid(*statement), texts, replies);
+        faults += page_faults::Minor() - faultsBefore;
 
         state.PauseTiming();
         const CMyListCtrl* grid = LinesGrid(*statement);
@@ -495,6 +499,7 @@ void BM_StatementFill(benchmark::State& state)
         platform::test::ProcessEvents();
         state.ResumeTiming();
     }
+    state.counters["faults"] = benchmark::Counter(static_cast<double>(faults), benchmark::Counter::kAvgIterations);
     ReportPerLine(state);
 }
 
@@ -539,14 +544,17 @@ void BM_QtStatementFill(benchmark::State& state)
     const Sample& sample = SampleOf(static_cast<int>(state.range(0)));
     static const std::vector<std::string> columns = StatementColumns();
     const std::vector<std::string> texts = ReplyTexts(sample, CRZFinanceShippingOrderStatementDlg::kLines, 0);
+    long faults = 0;
     for (auto _ : state) {
         state.PauseTiming();
         std::unique_ptr<qt_list_peer::Side> side = NewQtStatement(columns);
         state.ResumeTiming();
 
+        const long faultsBefore = page_faults::Minor();
         for (const std::string& text : texts)
             side->Append(text);
         side->Render();
+        faults += page_faults::Minor() - faultsBefore;
 
         state.PauseTiming();
         state.counters["rows"] = side->Rows();
@@ -555,6 +563,7 @@ void BM_QtStatementFill(benchmark::State& state)
         platform::test::ProcessEvents();
         state.ResumeTiming();
     }
+    state.counters["faults"] = benchmark::Counter(static_cast<double>(faults), benchmark::Counter::kAvgIterations);
     ReportPerLine(state);
 }
 

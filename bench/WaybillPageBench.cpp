@@ -24,6 +24,7 @@
 #include "Tavo/tms/services/RZTMSDepartureWarehouseMgSubDlg.h"
 #include "Tavo/tms/waybills/RZTMSShippingOrderMgSubDlg.h"
 #include "bench/ListBenchHost.h"
+#include "bench/PageFaults.h"
 #include "bench/QtListPeer.h"
 #include "bench/WaybillTexts.h"
 #include "platform/windows/Menu.h"
@@ -198,8 +199,9 @@ class Sides
         page->MoveWindow(0, 0, kWidth, kHeight);
         return page;
     }
-    // The reply tree is kept until Clear, so that its teardown is not timed.
-    void Show(CMyDialog& page, const std::string& json)
+    // The reply tree is kept until Clear, so that its teardown is not timed. Not inlined, so that
+    // a profiler can count this call alone, as the Qt side's Show.
+    [[gnu::noinline]] void Show(CMyDialog& page, const std::string& json)
     {
         m_reply = std::make_unique<CAPPParamItem>();
         (void)ParseJsonText(m_reply.get(), json.c_str(), static_cast<int>(json.size()));
@@ -261,26 +263,34 @@ void BM_PlainListPageReply(benchmark::State& state)
 
 void BM_WaybillPageReply(benchmark::State& state)
 {
+    long faults = 0;
     for (auto _ : state) {
         state.PauseTiming();
         Bench().Clear(*Bench().waybills);
         state.ResumeTiming();
+        const long before = page_faults::Minor();
         Bench().Show(*Bench().waybills, Bench().waybillReply);
+        faults += page_faults::Minor() - before;
     }
     state.counters["rows"] = Bench().waybills->GetMainListControl()->GetItemCount();
+    state.counters["faults"] = benchmark::Counter(static_cast<double>(faults), benchmark::Counter::kAvgIterations);
 }
 
 void BM_QtTableReply(benchmark::State& state)
 {
     // Kept to the end of the process, as the pages are: a view destroyed after Qt's statics crashes.
     static qt_list_peer::Side* side = Bench().NewQtSide().release();
+    long faults = 0;
     for (auto _ : state) {
         state.PauseTiming();
         side->Clear();
         state.ResumeTiming();
+        const long before = page_faults::Minor();
         side->Show(Bench().qtReply);
+        faults += page_faults::Minor() - before;
     }
     state.counters["rows"] = side->Rows();
+    state.counters["faults"] = benchmark::Counter(static_cast<double>(faults), benchmark::Counter::kAvgIterations);
     side->Clear();
 }
 
@@ -291,9 +301,12 @@ template <class Page>
 void ShowCold(benchmark::State& state, std::unique_ptr<Page> (Sides::*make)(), const std::string& json)
 {
     (void)Bench(); // the bench's own pages and replies, made before the clock
+    long faults = 0;
     for (auto _ : state) {
+        const long before = page_faults::Minor();
         std::unique_ptr<Page> page = (Bench().*make)();
         Bench().Show(*page, json);
+        faults += page_faults::Minor() - before;
         state.PauseTiming();
         state.counters["rows"] = page->GetMainListControl()->GetItemCount();
         Bench().Clear(*page);
@@ -302,6 +315,7 @@ void ShowCold(benchmark::State& state, std::unique_ptr<Page> (Sides::*make)(), c
         platform::test::ProcessEvents();
         state.ResumeTiming();
     }
+    state.counters["faults"] = benchmark::Counter(static_cast<double>(faults), benchmark::Counter::kAvgIterations);
 }
 
 void BM_PlainListPageReplyCold(benchmark::State& state)
@@ -317,9 +331,12 @@ void BM_WaybillPageReplyCold(benchmark::State& state)
 void BM_QtTableReplyCold(benchmark::State& state)
 {
     const std::string& json = Bench().qtReply; // made before the clock, as above
+    long faults = 0;
     for (auto _ : state) {
+        const long before = page_faults::Minor();
         std::unique_ptr<qt_list_peer::Side> side = Bench().NewQtSide();
         side->Show(json);
+        faults += page_faults::Minor() - before;
         state.PauseTiming();
         state.counters["rows"] = side->Rows();
         side->Clear();
@@ -327,6 +344,7 @@ void BM_QtTableReplyCold(benchmark::State& state)
         platform::test::ProcessEvents();
         state.ResumeTiming();
     }
+    state.counters["faults"] = benchmark::Counter(static_cast<double>(faults), benchmark::Counter::kAvgIterations);
 }
 
 // The row a data event re-reads, merged into the full grid by its id.

@@ -30,7 +30,12 @@ bool IsSurrogate(char16_t u)
 class Tables
 {
   public:
-    Tables() { m_ready = Build(); }
+    Tables()
+    {
+        m_ready = Build();
+        if (m_ready)
+            NoteOneWayUnits();
+    }
 
     bool Ready() const { return m_ready; }
     // The UTF-16 unit of a two-byte code, 0 when the table holds none.
@@ -41,6 +46,9 @@ class Tables
     char16_t SingleHigh(unsigned char b) const { return b == 0x80 ? m_euro : 0; }
     // The GBK code of a unit outside ASCII: 0 when not held, below 0x100 one byte, else two.
     std::uint16_t Code(char16_t u) const { return m_fromUnicode[u]; }
+    // Whether the unit's code reads back as another unit (a few Unicode characters share one
+    // GBK code): asked of every character a reversible conversion writes.
+    bool OneWay(char16_t u) const { return (m_oneWay[u >> 6] >> (u & 63) & 1) != 0; }
 
   private:
     // Each table entry is what the system converter gives for that one character, asked in
@@ -187,8 +195,11 @@ class Tables
         });
     }
 
+    void NoteOneWayUnits();
+
     bool m_ready = false;
     char16_t m_euro = 0;
+    std::uint64_t m_oneWay[0x10000 / 64] = {};
     char16_t m_toUnicode[(kLastLead - kFirstLead + 1) * kTrails] = {};
     std::uint16_t m_fromUnicode[0x10000] = {};
 };
@@ -249,6 +260,20 @@ char16_t ReadGbk(const Tables& t, const unsigned char* p, const unsigned char* e
     return t.SingleHigh(b);
 }
 
+void Tables::NoteOneWayUnits()
+{
+    for (unsigned u = 0x80; u < 0x10000; ++u) {
+        char code[2];
+        const size_t written = PutGbk(*this, static_cast<char16_t>(u), code);
+        if (written == 0)
+            continue;
+        const auto* bytes = reinterpret_cast<const unsigned char*>(code);
+        size_t length = 0;
+        if (ReadGbk(*this, bytes, bytes + written, length) != u)
+            m_oneWay[u >> 6] |= std::uint64_t{1} << (u & 63);
+    }
+}
+
 // The UTF-8 text in GBK through the tables; with `reversible`, only when every character reads
 // back as itself (a few Unicode characters share one GBK code).
 bool Utf8ToGbkThroughTables(std::string_view utf8, std::string& gbk, bool reversible)
@@ -286,15 +311,11 @@ bool Utf8ToGbkThroughTables(std::string_view utf8, std::string& gbk, bool revers
         } else {
             return false; // malformed, or beyond the plane GBK holds
         }
+        if (reversible && t->OneWay(u))
+            return false;
         const size_t written = PutGbk(*t, u, out);
         if (written == 0)
             return false;
-        if (reversible) {
-            const auto* code = reinterpret_cast<const unsigned char*>(out);
-            size_t length = 0;
-            if (ReadGbk(*t, code, code + written, length) != u)
-                return false;
-        }
         out += written;
     }
     gbk.resize(static_cast<size_t>(out - gbk.data()));

@@ -50,8 +50,32 @@ bool ScanFixedPoint(const char* text, int decimals, UINT64& magnitude, bool& neg
             break;
         }
     }
-    for (; kept < decimals; ++kept)
-        push(0);
+    // The missing places at once: a total's column reads every amount it adds to eight places.
+    static constexpr UINT64 kPowers[] = {1ULL,
+                                         10ULL,
+                                         100ULL,
+                                         1000ULL,
+                                         10000ULL,
+                                         100000ULL,
+                                         1000000ULL,
+                                         10000000ULL,
+                                         100000000ULL,
+                                         1000000000ULL,
+                                         10000000000ULL,
+                                         100000000000ULL,
+                                         1000000000000ULL,
+                                         10000000000000ULL,
+                                         100000000000000ULL,
+                                         1000000000000000ULL,
+                                         10000000000000000ULL,
+                                         100000000000000000ULL,
+                                         1000000000000000000ULL,
+                                         10000000000000000000ULL};
+    for (int missing = decimals - kept; missing > 0;) {
+        const int step = missing < 19 ? missing : 19;
+        exact = !__builtin_mul_overflow(magnitude, kPowers[step], &magnitude) && exact;
+        missing -= step;
+    }
     return exact;
 }
 

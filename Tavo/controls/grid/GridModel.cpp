@@ -633,8 +633,9 @@ bool CGridModel::AdjustTotal(ColumnInfo& column, const CString& newText, const C
     case TotalKind::Fixed8:
     case TotalKind::Fixed4: {
         const int decimals = TotalDecimals(column.GetTotalKind());
+        // A new cell's text replaces none: one number to read, not two.
         const INT64 delta = SaturatingSub(ParseFixedPoint(newText.GetString(), decimals),
-                                          ParseFixedPoint(oldText.GetString(), decimals));
+                                          oldText.IsEmpty() ? 0 : ParseFixedPoint(oldText.GetString(), decimals));
         column.m_totalValue = SaturatingAdd(column.m_totalValue, delta);
         UpdateTotalText(column, textLater);
         return delta != 0;

@@ -1,5 +1,6 @@
 #include "Tavo/controls/grid/GridRowAppender.h"
 
+#include "Tavo/controls/grid/ColumnTexts.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 
 #include <algorithm>
@@ -13,6 +14,8 @@ CGridRowAppender::CGridRowAppender(CMyListCtrl& grid) : m_grid(grid)
         ColumnPlan& plan = m_plans[static_cast<size_t>(index)];
         // Columns without a total are left alone: AdjustColumnTotal would change nothing there.
         plan.totals = column->m_item != nullptr && column->GetTotalKind() != TotalKind::None;
+        if (column->m_item != nullptr)
+            plan.texts = std::make_unique<CColumnTexts>(*column->m_item);
         plan.filtered = grid.FiltersByText(column);
         if (!plan.filtered)
             continue;
@@ -22,6 +25,8 @@ CGridRowAppender::CGridRowAppender(CMyListCtrl& grid) : m_grid(grid)
             plan.needle = CGridModel::FoldCase(needle.str());
     }
 }
+
+CGridRowAppender::~CGridRowAppender() = default;
 
 int CGridRowAppender::AddRow(const char* firstText)
 {
@@ -83,5 +88,5 @@ void CGridRowAppender::SetText(int column, CString&& text)
 void CGridRowAppender::SetValue(int column, const CString& value)
 {
     if (RowItem* cell = CellOf(column))
-        (void)m_grid.StoreCellValue(m_row, cell, value);
+        (void)m_grid.StoreCellValue(m_row, cell, value, m_plans[static_cast<size_t>(column)].texts.get());
 }

@@ -6,9 +6,11 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
+class CColumnTexts;
 class CMyListCtrl;
 class CString;
 class RowInfo;
@@ -20,6 +22,7 @@ class CGridRowAppender
     // Reads the grid's filter texts and the columns' definitions; they must not change while rows
     // are appended.
     explicit CGridRowAppender(CMyListCtrl& grid);
+    ~CGridRowAppender();
     CGridRowAppender(const CGridRowAppender&) = delete;
     CGridRowAppender& operator=(const CGridRowAppender&) = delete;
 
@@ -39,6 +42,7 @@ class CGridRowAppender
         bool collects = false;
         bool totals = false; // the column keeps a local total
         std::string needle;  // folded; empty when the column's filter is blank
+        std::unique_ptr<CColumnTexts> texts; // null for a column without a definition
     };
 
     // The current row's cell in column; null without a row or for a column that does not exist.

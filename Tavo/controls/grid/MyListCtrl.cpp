@@ -911,7 +911,7 @@ void CMyListCtrl::EndUpdateOfRowsAdded()
     // The rows went below the screen: its rows and their widths are those drawn before. The
     // header's tick and the totals may have changed, and the bars' range has.
     const CRect bodyBefore = m_bodyBuffer.rect;
-    LayoutScrollBars();
+    LayoutScrollBars(BuffersShown::New);
     // A header the rows left as it was painted is not painted again: for a long statement or
     // list read a page at a time its captions were most of each page's drawing.
     WriteHeaderKey(m_headerKeyNow);
@@ -1001,9 +1001,10 @@ void CMyListCtrl::AdjustColumnTotal(RowItem* cell, const CString& newText, const
                                     BOOL repaint)
 {
     ColumnInfo* column = cell->m_column;
-    if (column->m_item == nullptr)
+    const TotalKind kind = column->GetTotalKind();
+    if (kind == TotalKind::None)
         return;
-    if (column->GetTotalKind() == TotalKind::RowCount) {
+    if (kind == TotalKind::RowCount) {
         // A batch counts its rows once, when it ends.
         if (Suspended())
             return;

@@ -13,6 +13,7 @@
 
 #include <string>
 
+class CColumnTexts;
 class CAPPParamItem;
 class CMenu;
 
@@ -211,8 +212,11 @@ class CMyListCtrl : public CWnd
     void ShowValueMenu(ColumnInfo* column, CPoint screen);
 
     // ---- layout and buffers ----
-    void LayoutScrollBars();
-    void RebuildBuffers();
+    // Which back buffers a layout copies to the window: all of them, or only those it made anew
+    // (what is already on the window stays; the caller copies what it painted itself).
+    enum class BuffersShown { All, New };
+    void LayoutScrollBars(BuffersShown shown = BuffersShown::All);
+    void RebuildBuffers(BuffersShown shown = BuffersShown::All);
     // After the shown rows changed: lays out the scroll bars, then paints the body and totals
     // (the whole view with wholeView) unless new back buffers came out freshly painted.
     void LayoutAndRepaint(bool wholeView);
@@ -424,7 +428,8 @@ class CMyListCtrl : public CWnd
     // Hides a row its filter text rejects, taking its amounts out of the totals.
     void HideFilteredRow(RowInfo* row);
     // SetItemValue's change of one cell without repainting; false when the value was there already.
-    bool StoreCellValue(RowInfo* row, RowItem* cell, const CString& value);
+    // A fill hands in what it worked out for the cell's column (texts), else it is worked out here.
+    bool StoreCellValue(RowInfo* row, RowItem* cell, const CString& value, CColumnTexts* texts = nullptr);
     // ---- end of shared cell writes ----
     void SetFilterEditorText(ColumnInfo* column, const CString& text);
     void NavigateEditor(int code);

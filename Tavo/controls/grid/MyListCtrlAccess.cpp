@@ -1,6 +1,7 @@
 // The grid's reading and writing interface.
 
 #include "Tavo/controls/grid/MyListCtrl.h"
+#include "Tavo/controls/grid/ColumnTexts.h"
 #include "Tavo/controls/grid/GridHeaderTick.h"
 #include "Tavo/controls/WindowMessages.h"
 #include "Tavo/controls/EditButton.h"
@@ -564,7 +565,7 @@ int CMyListCtrl::SetItemTextByName(int rowId, const char* name, const CString& t
     return column->m_index;
 }
 
-bool CMyListCtrl::StoreCellValue(RowInfo* row, RowItem* cell, const CString& value)
+bool CMyListCtrl::StoreCellValue(RowInfo* row, RowItem* cell, const CString& value, CColumnTexts* texts)
 {
     if (value == cell->Value())
         return false;
@@ -577,10 +578,12 @@ bool CMyListCtrl::StoreCellValue(RowInfo* row, RowItem* cell, const CString& val
             cell->m_checked = !value.IsEmpty() && value != "0" ? 1 : 0;
         return true;
     }
+    const CControlItem::ValueShape shape = texts != nullptr ? texts->Shape() : item->ShapeOfValues();
     // A Chinese text's cell keeps only its GBK text when the value reads back from it: a long
     // list would otherwise hold every such value twice.
     std::string gbk;
-    if (!value.IsEmpty() && item->ShowsValueAsGbkText(value) && platform::Utf8ToGbkReversible(value.str(), gbk)) {
+    if (!value.IsEmpty() && item->ShowsValueAsGbkText(value, shape) &&
+        platform::Utf8ToGbkReversible(value.str(), gbk)) {
         CString shown(std::move(gbk));
         if (row->m_visible && shown != cell->Text())
             AdjustColumnTotal(cell, shown, cell->Text(), !Suspended());
@@ -590,7 +593,7 @@ bool CMyListCtrl::StoreCellValue(RowInfo* row, RowItem* cell, const CString& val
             cell->ShowValueInGbk(std::move(shown));
         return true;
     }
-    CString shown = item->GetDisplayText(value);
+    CString shown = texts != nullptr ? texts->TextOf(value) : item->GetDisplayText(value, shape);
     if (row->m_visible && shown != cell->Text())
         AdjustColumnTotal(cell, shown, cell->Text(), !Suspended());
     if (shown == value) {

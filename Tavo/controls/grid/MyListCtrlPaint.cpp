@@ -750,7 +750,7 @@ void CMyListCtrl::MeasureTextHeight()
 
 // ---- layout ----
 
-void CMyListCtrl::LayoutScrollBars()
+void CMyListCtrl::LayoutScrollBars(BuffersShown shown)
 {
     if (m_hWnd == nullptr)
         return;
@@ -819,7 +819,7 @@ void CMyListCtrl::LayoutScrollBars()
     m_clientWidth = avail;
     m_bodyHeight = body;
     m_rowsPerPage = m_rowHeight < 1 ? 1 : body / m_rowHeight;
-    RebuildBuffers();
+    RebuildBuffers(shown);
     PlaceFilterEditors();
 }
 
@@ -841,19 +841,25 @@ void CMyListCtrl::LayoutAndRepaint(bool wholeView)
     }
 }
 
-void CMyListCtrl::RebuildBuffers()
+void CMyListCtrl::RebuildBuffers(BuffersShown shown)
 {
     CDC* dc = m_hWnd != nullptr ? GetDC() : nullptr;
     if (dc == nullptr)
         return;
+    const bool all = shown == BuffersShown::All;
+    bool newHeader = false;
+    bool newBody = false;
     if (m_headerBuffer.Exists() && m_headerBuffer.rect.Width() != m_clientWidth)
         m_headerBuffer.Release();
-    if (!m_headerBuffer.Exists() && m_headerBuffer.Make(dc, CRect(0, 0, m_clientWidth, m_headerHeight)))
+    if (!m_headerBuffer.Exists() && m_headerBuffer.Make(dc, CRect(0, 0, m_clientWidth, m_headerHeight))) {
         PaintHeader(&m_headerBuffer.dc);
+        newHeader = true;
+    }
     if (m_bodyBuffer.Exists() &&
         (m_bodyBuffer.rect.Width() != m_clientWidth || m_bodyBuffer.rect.Height() != m_bodyHeight))
         m_bodyBuffer.Release();
     if (!m_bodyBuffer.Exists()) {
+        newBody = true;
         int y = m_headerHeight;
         if (HasFilterRow()) {
             m_filterRect = CRect(0, y, m_clientWidth, y + m_filterRowHeight);
@@ -875,18 +881,23 @@ void CMyListCtrl::RebuildBuffers()
     // other paint; a grown column has redrawn the whole grid.
     if (!Suspended() && FitColumns())
         return;
-    Blit(m_headerBuffer);
-    if (HasFilterRow()) {
+    // Copying a kept buffer again puts the same pixels on the window: for a list read a page at
+    // a time that was the most memory each page touched.
+    if (all || newHeader)
+        Blit(m_headerBuffer);
+    if (HasFilterRow() && (all || newBody)) {
         CDC* wdc = GetDC();
         if (wdc != nullptr) {
             PaintFilterRow(wdc);
             ReleaseDC(wdc);
         }
     }
-    if (!Suspended())
-        Blit(m_bodyBuffer);
-    Blit(m_totalsBuffer);
-    Blit(m_serverTotalsBuffer);
+    if (all || newBody) {
+        if (!Suspended())
+            Blit(m_bodyBuffer);
+        Blit(m_totalsBuffer);
+        Blit(m_serverTotalsBuffer);
+    }
 }
 
 void CMyListCtrl::PlaceFilterEditor(ColumnInfo* column)

@@ -115,11 +115,19 @@ class CControlItem
     // Fills this item from the parsed node of its <item> element; FALSE for a null node.
     BOOL ReadXml(CAPPParamItem* node);
 
+    // How the values stored under this item are shown, from its definition alone: as their GBK
+    // text, as a trimmed number, or through codes, labels or choices. A caller showing many values
+    // of one item (a list's fill) works it out once and hands it to the calls below.
+    enum class ValueShape { GbkText, Number, Coded };
+    ValueShape ShapeOfValues() const;
+
     // The text shown for a stored value (GBK), and the stored value for a shown text.
     CString GetDisplayText(const CString& storedValue) const;
+    CString GetDisplayText(const CString& storedValue, ValueShape shape) const;
     // True when GetDisplayText shows this value as its GBK text and nothing else (no code look-up,
     // no label, no number trimming), so that the value can be read back from the text.
     bool ShowsValueAsGbkText(const CString& storedValue) const;
+    bool ShowsValueAsGbkText(const CString& storedValue, ValueShape shape) const;
     CString ParseDisplayText(const CString& shownText) const;
 
     // Stores a value (UTF-8; empty "bool" becomes "0") and shows it.

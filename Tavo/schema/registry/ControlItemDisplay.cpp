@@ -55,21 +55,36 @@ const CAPPParamItem* FindRow(const CAPPParamItem* rows, const char* member, cons
 
 } // namespace
 
+CControlItem::ValueShape CControlItem::ShapeOfValues() const
+{
+    if (!table_name.IsEmpty() || !m_children.empty() || IsWord(db_type, "bool") || IsPaidFlag(name))
+        return ValueShape::Coded;
+    return IsTrimmedNumberKind(db_type) ? ValueShape::Number : ValueShape::GbkText;
+}
+
 bool CControlItem::ShowsValueAsGbkText(const CString& storedValue) const
 {
-    return table_name.IsEmpty() && m_children.empty() && !IsWord(db_type, "bool") && !IsPaidFlag(name) &&
-           !IsTrimmedNumberKind(db_type) && storedValue.str().find('|') == std::string::npos;
+    return ShowsValueAsGbkText(storedValue, ShapeOfValues());
+}
+
+bool CControlItem::ShowsValueAsGbkText(const CString& storedValue, ValueShape shape) const
+{
+    return shape == ValueShape::GbkText && storedValue.str().find('|') == std::string::npos;
 }
 
 CString CControlItem::GetDisplayText(const CString& storedValue) const
 {
+    return storedValue.IsEmpty() ? CString() : GetDisplayText(storedValue, ShapeOfValues());
+}
+
+CString CControlItem::GetDisplayText(const CString& storedValue, ValueShape shape) const
+{
     if (storedValue.IsEmpty())
         return CString();
     // Most list columns show their value as it is: one part, no code list, no choices.
-    if (table_name.IsEmpty() && m_children.empty() && !IsWord(db_type, "bool") && !IsPaidFlag(name) &&
-        storedValue.str().find('|') == std::string::npos)
-        return IsTrimmedNumberKind(db_type) ? TrimItemNumber(ItemTextToGbk(storedValue.str()), 30)
-                                            : ItemTextToGbk(storedValue.str());
+    if (shape != ValueShape::Coded && storedValue.str().find('|') == std::string::npos)
+        return shape == ValueShape::Number ? TrimItemNumber(ItemTextToGbk(storedValue.str()), 30)
+                                           : ItemTextToGbk(storedValue.str());
     if (IsPaidFlag(name)) {
         const std::string first = Split(storedValue.str(), "|").front();
         return first == "1" ? "已付" : first == "2" ? "未付" : "";

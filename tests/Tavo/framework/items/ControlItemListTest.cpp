@@ -450,6 +450,45 @@ TEST_F(ItemList, CodedCellsOfAFillShowTheirOwnWordsAndALaterFillTheCodeListsNewO
     fill({{"2", "0", "到付", "否"}, {"1", "1", "月结", "是"}});
 }
 
+// A coded column of many codes (more than a fill keeps words for) still shows each code's own
+// word, on its first row and on those after.
+TEST_F(ItemList, ACodedColumnOfManyCodesShowsEachCodesOwnWord)
+{
+    constexpr int kCodes = 40;
+    for (int code = 1; code <= kCodes; ++code)
+        services.AddConstant("pay_type", std::to_string(code).c_str(), CString("word" + std::to_string(code)));
+    list.owner = FakeOwner();
+    list.type = "list";
+    list.fmt = 0x10000000;
+    CControlItem* pay = list.AddColumn("pay_type", "付款方式", "string", 80, 0);
+    pay->fmt = 0x2;
+    pay->table_name = "RZ_CONSTANT";
+    pay->table_type_item_value = "pay_type";
+    pay->table_code_item_name = "code";
+    pay->table_descr_item_name = "descr";
+    item_windows::CreateControls(list, &host, 0);
+    auto& grid = Grid();
+    const int payColumn = grid.FindColumnByName("pay_type")->m_index;
+    grid.BeginUpdate();
+    std::vector<std::pair<int, int>> shown; // row id, code
+    {
+        CGridRowAppender appender(grid);
+        for (int round = 0; round < 3; ++round) {
+            for (int code = 1; code <= kCodes; ++code) {
+                const int which = round == 1 ? kCodes + 1 - code : code;
+                shown.emplace_back(appender.AddRow(""), which);
+                appender.SetValue(payColumn, CString(std::to_string(which)));
+            }
+        }
+    }
+    grid.EndUpdate();
+    for (const auto& [rowId, code] : shown) {
+        SCOPED_TRACE(code);
+        EXPECT_EQ(grid.GetItemText(rowId, payColumn).str(), "word" + std::to_string(code));
+        EXPECT_EQ(grid.GetItemValue(rowId, payColumn).str(), std::to_string(code));
+    }
+}
+
 TEST_F(ItemList, RowsTakeTheRecordIdAsKeyAndRefillOnlyTheFieldsGiven)
 {
     BuildList(0);
