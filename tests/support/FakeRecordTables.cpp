@@ -325,6 +325,9 @@ const StoreTable kParamsSettingRecords = {"params_setting", "参数设置", "api
 const StoreTable kVehicleDriverRecords = {"rz_vehicle_driver", "车辆司机", "api_queryVehicleDriver.json", nullptr, "",
                                           nullptr, nullptr, {"driver_name"}, 0};
 
+const StoreTable kClosedMonthRecords = {"rz_month_figure", "月度统计", "api_queryHomePage.json", nullptr, "", nullptr,
+                                        nullptr, {"department_id", "month"}, 1};
+
 const StoreTable kExportTemplateRecords = {"exp_temp", "导出模板", "api_queryExpTemp.json", nullptr, "", nullptr,
                                            nullptr, {"code", "name"}, 6601};
 

@@ -67,9 +67,9 @@ int Count(FakeRecordStore& store, const StoreTable& table, const char* field, co
 // The figures as the service counts them, each the records of the asked branch in a state:
 // waybills waiting to be loaded; on a truck (being loaded or under way); trucks and transfers
 // under way; receipts not signed, signed but not received back, received but not returned; and
-// waybills, transport and transfer orders whose fees are not verified. The monthly line counts
-// the waybills accepted in each month of the asked window, with their fees and the verified
-// waybills' fees.
+// waybills, transport and transfer orders whose fees are not verified. The monthly line gives
+// each month of the asked window the figures kept when the month was closed, and counts on them
+// the stored waybills accepted in it, with their fees and the verified waybills' fees.
 std::string HomePage(FakeRecordStore& store, const CAPPParamItem& params)
 {
     const std::string branch = params.GetChildValue("department_id");
@@ -99,6 +99,16 @@ std::string HomePage(FakeRecordStore& store, const CAPPParamItem& params)
         double verified = 0;
     };
     std::map<std::string, Month> months; // by "yyyy-mm"
+    for (const Record& closed : store.Query(kClosedMonthRecords, {})) {
+        const std::string key = Field(closed, "month");
+        if (!OfBranch(closed, branch) || key.size() != 7 || (!from.empty() && key < from.substr(0, 7)) ||
+            (!to.empty() && key > to.substr(0, 7)))
+            continue;
+        Month& month = months[key];
+        month.count += std::atoi(Field(closed, "count").c_str());
+        month.fees += std::atof(Field(closed, "total_fee").c_str());
+        month.verified += std::atof(Field(closed, "v_total_fee").c_str());
+    }
     for (const Record& waybill :
          store.Query(kWaybillRecords, {}, 0, 0, nullptr, {"department_id", "accept_date", "total_fee", "is_verified"})) {
         const std::string accepted = Field(waybill, "accept_date");

@@ -122,7 +122,7 @@ TEST(FakeServiceReferenceLookups, WhatThePagesStoreIsWhatTheLookUpsOfferNext)
               (std::vector<std::string>{U8(u8"苏州电商\"双11\"专线"), U8(u8"义乌小商品集拼")}));
 }
 
-TEST(FakeServiceReferenceLookups, TheHomePageCountsTheStoredWaybillsOfTheBranch)
+TEST(FakeServiceReferenceLookups, TheHomePageCountsTheStoredRecordsOfTheBranch)
 {
     FakeService fake;
     const std::string asked =
@@ -150,6 +150,15 @@ TEST(FakeServiceReferenceLookups, TheHomePageCountsTheStoredWaybillsOfTheBranch)
     EXPECT_EQ(november->GetChildValue("total_fee"), "300");
     EXPECT_EQ(november->GetChildValue("v_total_fee"), "0");
     EXPECT_EQ(page->FindChild("S_ORDER_MONTHLY")->FindChildWhere("month", "10"), nullptr);
+    // The head office's closed months keep the figures they were closed with, within the window.
+    const auto headOffice = Ask(fake, "/api/queryHomePage",
+                                R"({"department_id":"7","rz_start_time":"2026-03-01 00:00:00",)"
+                                R"("rz_stop_time":"2026-12-31 23:59:59"})");
+    const CAPPParamItem* monthly = headOffice->FindChild("S_ORDER_MONTHLY");
+    EXPECT_EQ(monthly->FindChildWhere("month", "2"), nullptr);
+    ASSERT_NE(monthly->FindChildWhere("month", "3"), nullptr);
+    EXPECT_EQ(monthly->FindChildWhere("month", "3")->GetChildValue("count"), "356");
+    EXPECT_EQ(monthly->FindChildWhere("month", "3")->GetChildValue("v_total_fee"), "880100");
 }
 
 TEST(FakeServiceReferenceLookups, ALongJobIsDoneAtItsPollAndATagNeverGivenOutIsRefused)
