@@ -41,6 +41,7 @@ TEST(FakeServiceReferenceLookups, EachLookUpNarrowsTheStoredRecordsByWhatIsSentA
     const Case cases[] = {
         {"/api/queryRegion", U8(u8R"({"level":"1","name":"浙江"})"), "id", {"330000"}},
         {"/api/queryRegion", R"({"pid":"330000","offset":"9","rows":"3"})", "id", {"331000", "331100"}},
+        {"/api/queryRegion", R"({"level":"3","rows":"2"})", "id", {"330102", "330103"}},
         {"/api/queryExpTemp", R"({"code":"ui_table_rz_shipping_order"})", "id", {"6601", "6602"}},
         // A list with no template of its own is offered the company's general ones.
         {"/api/queryExpTemp", R"({"code":"t_receipt_mg_table"})", "id", {"6601", "6602"}},
