@@ -324,3 +324,19 @@ const StoreTable kParamsSettingRecords = {"params_setting", "参数设置", "api
 
 const StoreTable kVehicleDriverRecords = {"rz_vehicle_driver", "车辆司机", "api_queryVehicleDriver.json", nullptr, "",
                                           nullptr, nullptr, {"driver_name"}, 0};
+
+const StoreTable kClosedMonthRecords = {"rz_month_figure", "月度统计", "api_queryHomePage.json", nullptr, "", nullptr,
+                                        nullptr, {"department_id", "month"}, 1};
+
+const StoreTable kExportTemplateRecords = {"exp_temp", "导出模板", "api_queryExpTemp.json", nullptr, "", nullptr,
+                                           nullptr, {"code", "name"}, 6601};
+
+const StoreTable kLongJobRecords = {"long_time", "任务", "api_queryLongTime.json", nullptr, "", nullptr, nullptr,
+                                    {"long_tag"}, 1};
+
+const StoreTable kReceiverRecords = {"rz_receiver", "提货人", "api_queryReceiver.json", nullptr, "", nullptr, nullptr,
+                                     {"name"}, 4101};
+
+// A new employee is numbered on above the samples, as the staff pages number their records.
+const StoreTable kEmployeeRecords = {"rz_employee", "员工", "rz_employees.json", nullptr, "", nullptr, nullptr,
+                                     {"name"}, 7300};

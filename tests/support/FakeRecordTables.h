@@ -173,3 +173,12 @@ extern const StoreTable kFeeTypeRecords;
 extern const StoreTable kPermissionRecords;
 extern const StoreTable kParamsSettingRecords;
 extern const StoreTable kVehicleDriverRecords;
+// The reference look-ups' own records: the figures of each branch's closed months ("month"
+// yyyy-mm), the export templates of the lists (each under its list's "code"), the long jobs the
+// service runs ("long_tag"), the people who took goods at the branches (a receipt's signer
+// remembered) and the branches' employees.
+extern const StoreTable kClosedMonthRecords;
+extern const StoreTable kExportTemplateRecords;
+extern const StoreTable kLongJobRecords;
+extern const StoreTable kReceiverRecords;
+extern const StoreTable kEmployeeRecords;

@@ -13,6 +13,7 @@
 #include "tests/support/FakeServiceFleetMaintenance.h"
 #include "tests/support/FakeServiceMasterData.h"
 #include "tests/support/FakeServiceRememberedInputs.h"
+#include "tests/support/FakeServiceReferenceLookups.h"
 #include "tests/support/FakeServiceSettings.h"
 #include "tests/support/FakeServiceRentals.h"
 #include "tests/support/FakeServiceCitiesLeaveSms.h"
@@ -111,6 +112,7 @@ FakeService::FakeService(const std::string& storeFile) : m_records(std::make_sha
     SeedCashChain(*m_records);
     SeedWaybillMoneyChain(*m_records);
     SeedInvoiceChain(*m_records);
+    SeedReferenceLookups(*m_records); // completing the invoicing's regions
     SeedWmsMasterGoods(*m_records);
     SeedWmsFees(*m_records);
     PayableBookReset();

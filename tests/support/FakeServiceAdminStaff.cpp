@@ -2,12 +2,15 @@
 // and Yiwu and a seasonal one, and the staff of the two branches the sample login works in
 // (杭州总部 7 and 义乌分部 9), which the employee list asks for by its 网点. The books keep
 // what the service did (new and changed records, deletes, the receiving point, the published
-// menu), so that a list queried again shows it; each command needs its right. Rows sent by an
-// Excel import are left to the import ledger.
+// menu), so that a list queried again shows it; each command needs its right. The employees are
+// records of the store; rows sent by an Excel import are stored there by the import ledger.
 
 #include "tests/support/FakeServiceAdminStaff.h"
 
+#include "tests/support/FakeRecordStore.h"
+#include "tests/support/FakeRecordTables.h"
 #include "tests/support/FakeService.h"
+#include "tests/support/StoreReplies.h"
 
 #include "src/json/Json.h"
 #include "src/params/ParamItem.h"
@@ -16,6 +19,7 @@
 #include <cstdlib>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,7 +35,6 @@ std::string StaffText(const char8_t* text)
 
 struct StaffBooks {
     std::vector<StaffRow> departments;
-    std::vector<StaffRow> employees;
     std::vector<StaffRow> approvals;
     std::string menu;
     int nextId = 7300;
@@ -60,27 +63,6 @@ StaffRow SampleDepartment(const char* id, const char8_t* name, const char8_t* sh
             {"contact", StaffText(u8"王晓明")}};
 }
 
-StaffRow SampleEmployee(const char* id, const char8_t* name, const char* jobNumber, const char* position,
-                        const char* mobile, const char* departmentId, const char8_t* department,
-                        const char* userName)
-{
-    return {{"id", id},
-            {"name", StaffText(name)},
-            {"job_number", jobNumber},
-            {"position", position},
-            {"mobile", mobile},
-            {"department_id", departmentId},
-            {"department_name", StaffText(department)},
-            {"username", userName},
-            {"sex", "M"},
-            {"employee_type", "regular"},
-            {"state", "on"},
-            {"nationality", StaffText(u8"汉")},
-            {"married", "1"},
-            {"political_affiliation", "masses"},
-            {"entry_time", "2024-03-01"}};
-}
-
 StaffBooks SampleStaffBooks()
 {
     StaffBooks books;
@@ -97,13 +79,6 @@ StaffBooks SampleStaffBooks()
     books.departments[0]["is_receiver"] = "1";
     books.departments[3]["is_temp"] = "1";
     books.departments[3]["department_state"] = "disabled";
-    books.employees = {
-        SampleEmployee("5101", u8"郑晓明", "HZ0001", "salesman", "13588001122", "7", u8"杭州总部", "zhengxm"),
-        SampleEmployee("5102", u8"何静", "HZ0002", "salesman", "13605712233", "7", u8"杭州总部", ""),
-        SampleEmployee("5103", u8"孙立伟", "YW0003", "driver", "13957134455", "9", u8"义乌分部", ""),
-        SampleEmployee("5104", u8"林芳", "YW0004", "clerk", "13819086677", "9", u8"义乌分部", "linfang"),
-        SampleEmployee("5105", u8"赵海涛", "HZ0005", "manager", "13706518899", "7", u8"杭州总部", "zhaoht"),
-    };
     const auto approval = [](const char* id, const char* type, const char* billId, const char* table,
                              const char* myState, const char8_t* applicant, const char8_t* remark) {
         return StaffRow{{"id", id},           {"approve_type", type},   {"bill_id", billId},
@@ -138,12 +113,6 @@ StaffBooks SampleStaffBooks()
     books.approvals[2]["approve_state"] = "3";
     books.approvals[2]["bill_value"] = "storage";
     books.approvals[3]["approve_state"] = "4"; // rejected
-    books.employees[1]["sex"] = "F";
-    books.employees[3]["sex"] = "F";
-    books.employees[2]["employee_type"] = "expatriate";
-    books.employees[2]["expa_company"] = StaffText(u8"义乌顺达劳务派遣有限公司");
-    books.employees[2]["driving_licence"] = "330782199001012345";
-    books.employees[2]["vehicle_permit"] = "A2";
     return books;
 }
 
@@ -405,24 +374,89 @@ bool InAskedBranch(const StaffRow& row, const CAPPParamItem& params)
     return false;
 }
 
-std::string EmployeeAnswer(StaffBooks& books, const std::string& path, const CAPPParamItem& params)
+// The name of a branch the sign-in's departments hold, as the service names an employee's 网点
+// by its id; empty for a branch it does not hold.
+std::string SignInBranchName(const std::string& id)
+{
+    const std::string text = FakeService::FixtureText("api_login.json");
+    CAPPParamItem login;
+    (void)ParseJsonText(&login, text.c_str(), static_cast<int>(text.size()));
+    const CAPPParamItem* departments = login.FindChild("dp_privilege");
+    const CAPPParamItem* branch = departments != nullptr && !id.empty() ? departments->FindChildWhere("id", id) : nullptr;
+    return branch != nullptr ? branch->GetChildValue("name") : std::string();
+}
+
+// An employee saved by its editor; an update names an employee the store holds.
+std::string SaveEmployee(FakeRecordStore& store, const CAPPParamItem& params, bool insert)
+{
+    const CAPPParamItem* sent = FirstStaffItem(params);
+    if (sent == nullptr)
+        return StaffRefusal(u8"没有记录");
+    for (const char* field : {"name", "department_name"})
+        if (sent->GetChildValue(field).empty())
+            return StaffRefusal(u8"必填项不能为空");
+    const std::string id = sent->GetChildValue("id");
+    StaffRow fields = store_replies::FieldsOf(*sent);
+    fields.erase("id");
+    std::optional<StaffRow> kept;
+    if (insert || id.empty() || id == "0") {
+        fields.emplace("state", "on");
+        kept = store.Insert(kEmployeeRecords, *store_replies::NodeOf(fields));
+    } else if (store.Update(kEmployeeRecords, id, fields)) {
+        kept = store.Find(kEmployeeRecords, id);
+    } else {
+        return FakeRecordStore::UnknownRecord(kEmployeeRecords, id);
+    }
+    CAPPParamItem reply;
+    reply.AddChild("code", "0");
+    AddStaffRow(*reply.AddArray("items"), *kept);
+    return reply.ToJson();
+}
+
+std::string RemoveEmployees(FakeRecordStore& store, const CAPPParamItem& params)
+{
+    const CAPPParamItem* items = params.FindChild("items");
+    if (items == nullptr || items->children.empty())
+        return StaffRefusal(u8"没有记录");
+    CAPPParamItem reply;
+    reply.AddChild("code", "0");
+    CAPPParamItem* removed = reply.AddArray("items");
+    for (const auto& item : items->children) {
+        const std::string id = item->GetChildValue("id");
+        if (!store.Remove(kEmployeeRecords, id))
+            continue;
+        CAPPParamItem* row = removed->AddObject("item");
+        row->AddChild("id", id);
+        row->AddChild("is_deleted", "1");
+    }
+    return reply.ToJson();
+}
+
+std::string EmployeeAnswer(FakeRecordStore& store, const std::string& path, const CAPPParamItem& params)
 {
     if (path == "/api/queryEmployee") {
-        std::vector<const StaffRow*> rows;
-        for (const StaffRow& row : books.employees)
+        std::vector<StaffRow> rows;
+        for (StaffRow& row : store.Query(kEmployeeRecords, {}))
             if (StaffMatches(row, params, "id", true) && StaffMatches(row, params, "name", false) &&
                 StaffMatches(row, params, "job_number", false) && StaffMatches(row, params, "state", true) &&
-                InAskedBranch(row, params))
-                rows.push_back(&row);
-        return StaffRowsReply(rows, params);
+                InAskedBranch(row, params)) {
+                // An imported employee comes with its 网点's id alone.
+                if (store_replies::Field(row, "department_name").empty())
+                    row["department_name"] = SignInBranchName(store_replies::Field(row, "department_id"));
+                rows.push_back(std::move(row));
+            }
+        std::vector<const StaffRow*> listed;
+        for (const StaffRow& row : rows)
+            listed.push_back(&row);
+        return StaffRowsReply(listed, params);
     }
     const CAPPParamItem* first = FirstStaffItem(params);
     if (path == "/api/insertEmployee" && first != nullptr && first->GetChildValue("is_import") == "1")
         return {};
     if (path == "/api/insertEmployee" || path == "/api/updateEmployee")
-        return SaveStaffRow(books.employees, params, books.nextId, {"name", "department_name"}, {{"state", "on"}});
+        return SaveEmployee(store, params, path == "/api/insertEmployee");
     if (path == "/api/deleteEmployee")
-        return RemoveStaffRows(books.employees, params);
+        return RemoveEmployees(store, params);
     return {};
 }
 
@@ -440,7 +474,7 @@ std::string AdminStaffPublishedMenu()
     return StaffBooksNow().menu;
 }
 
-std::string AdminStaffAnswer(const std::string& path, const CAPPParamItem& params, const FakeService& service)
+std::string AdminStaffAnswer(const std::string& path, const CAPPParamItem& params, FakeService& service)
 {
     const auto guard = StaffGuards().find(path);
     if (guard != StaffGuards().end() && service.RightWithheld(guard->second))
@@ -451,5 +485,5 @@ std::string AdminStaffAnswer(const std::string& path, const CAPPParamItem& param
         return department;
     if (std::string approval = ApprovalAnswer(books, path, params); !approval.empty())
         return approval;
-    return EmployeeAnswer(books, path, params);
+    return EmployeeAnswer(service.RecordStore(), path, params);
 }

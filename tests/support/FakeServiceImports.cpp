@@ -15,6 +15,8 @@
 #include <iterator>
 #include <memory>
 #include <optional>
+#include <utility>
+#include <vector>
 
 // Every row an import received, with the id of the record made from it ("record_id"); the ids go
 // on from 990001, which stands for a record of a kind no page lists.
@@ -225,6 +227,8 @@ struct ImportedKind {
     // The fields a row of the kind must carry beyond the table's own; the service refuses the row
     // without one.
     std::vector<const char*> required = {};
+    // What a row of the kind starts with when it does not say.
+    std::vector<std::pair<const char*, const char*>> defaults = {};
 };
 
 // An imported waybill is one of 运单管理's, saved and waiting as an entered one, under the sheet's
@@ -244,6 +248,8 @@ const ImportedKind kImportedKinds[] = {
     {"/api/importWMSGoods", &kWmsGoodsRecords},
     {"/api/importWMSLocation", &kWmsLocationRecords},
     {"/api/importPSSGoods", &kPssGoodsRecords},
+    // An imported employee is one of 员工管理's, at work in the 网点 the import was made in.
+    {"/api/insertEmployee", &kEmployeeRecords, {"department_id"}, {{"state", "on"}}},
 };
 
 const ImportedKind* ImportedKindOf(const std::string& path)
@@ -635,6 +641,9 @@ std::optional<FakeService::ImportRecords::Fields> FakeService::ImportRecords::St
     record.CopyFrom(&row);
     record.RemoveChildren("iseq");
     record.RemoveChildren("is_import");
+    for (const auto& [field, value] : kind->defaults)
+        if (record.GetChildValue(field).empty())
+            record.SetChildValue(field, value);
     // The sheet names its warehouse; the service keeps the order under the warehouse's id.
     if (record.GetChildValue("warehouse_id").empty() && !record.GetChildValue("warehouse_name").empty())
         for (const FakeRecordStore::Record& warehouse :

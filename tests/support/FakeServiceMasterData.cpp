@@ -10,6 +10,7 @@
 #include "tests/support/FakeService.h"
 #include "tests/support/FakeServiceMasterData.h"
 #include "tests/support/FakeServiceMasterDataStore.h"
+#include "tests/support/FakeServiceReferenceLookups.h"
 #include "tests/support/StoreReplies.h"
 
 #include "src/params/ParamItem.h"
@@ -299,7 +300,7 @@ std::string CustomerAnswer(FakeRecordStore& store, const std::string& path, cons
             return FakeRecordStore::MissingField(kCustomerRecords, "id");
         if (!store.Find(kCustomerRecords, id))
             return FakeRecordStore::UnknownRecord(kCustomerRecords, id);
-        return R"({"code":"0","msg":"ok","long_tag":"customer-storage-)" + id + R"(","percent":"20"})";
+        return StartLongJob(store, "customer-storage-" + id, "20");
     }
     if (path == "/api/insertOrderIF") {
         const CAPPParamItem* items = params.FindChild("items");

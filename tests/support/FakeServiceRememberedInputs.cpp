@@ -61,8 +61,10 @@ std::vector<MemoryRow> FixtureRows(const std::string& name)
 std::vector<std::pair<std::pair<const char*, const char*>, std::vector<MemoryRow>>> SampleMemory()
 {
     std::vector<std::pair<std::pair<const char*, const char*>, std::vector<MemoryRow>>> book;
-    for (const char* type : {"goods_name", "package_name", "warehouse_name"})
-        book.push_back({{"RZ_SHIPPING_ORDER", type}, FixtureRows(std::string("api_queryMemory_") + type + ".json")});
+    for (const auto& [type, fixture] : {std::pair{"goods_name", "api_queryMemory_goods_name.json"},
+                                        std::pair{"package_name", "api_queryMemory_package_name.json"},
+                                        std::pair{"warehouse_name", "api_queryMemory_warehouse_name.json"}})
+        book.push_back({{"RZ_SHIPPING_ORDER", type}, FixtureRows(fixture)});
     book.push_back({{"RZ_SHIPPING_ORDER", "consignor_name"},
                     {
                         MemoryRowOf("15101", {{"consignor_name", MemoryU8(u8"杭州华通电器有限公司")},

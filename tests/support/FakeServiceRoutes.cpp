@@ -53,6 +53,7 @@
 #include "tests/support/FakeServiceEquipment.h"
 #include "tests/support/FakeServiceRememberedInputs.h"
 #include "tests/support/FakeServiceCoreSync.h"
+#include "tests/support/FakeServiceReferenceLookups.h"
 #include "tests/support/FakeServiceCitiesLeaveSms.h"
 #include "tests/support/FakeServiceWaybillMoneyChain.h"
 #include "tests/support/FakeServiceTOrderChain.h"
@@ -513,6 +514,8 @@ std::string FakeService::Answer(const FakeCall& call)
         return headOffice;
     if (std::string reference = ReferenceListAnswer(*m_records, call.path, params); !reference.empty())
         return reference;
+    if (std::string lookup = ReferenceLookupAnswer(*m_records, call.path, params); !lookup.empty())
+        return lookup;
     const std::string name = FixtureName(call.path, params);
     // A kind of remembered input nobody has entered yet, a customer without earlier orders, or a
     // distribution centre's waybills asked for in a way no sample answers, is an empty list.

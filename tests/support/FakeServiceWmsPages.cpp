@@ -4,6 +4,7 @@
 // store's (FakeServiceStockOrders.cpp).
 
 #include "tests/support/FakeService.h"
+#include "tests/support/FakeServiceReferenceLookups.h"
 
 #include "src/params/ParamItem.h"
 
@@ -72,7 +73,7 @@ std::string FakeService::WmsPageAction(const FakeCall& call, const CAPPParamItem
             return R"({"code":"400","msg":"no warehouse"})";
         if (plain)
             return R"({"code":"0","msg":"ok"})";
-        return R"({"code":"0","msg":"ok","long_tag":"wms-storage-)" + warehouse + R"(","percent":"35"})";
+        return StartLongJob(*m_records, "wms-storage-" + warehouse, "35");
     }
     for (const WmsAction& action : kWmsActions) {
         if (path != action.path)

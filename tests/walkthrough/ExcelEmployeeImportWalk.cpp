@@ -1,6 +1,6 @@
 // 员工管理 → EXCEL导入: the employee template chosen, a workbook of employees read and sent to the
-// employee path as an import; a sheet with a row without its name shows the message and sends
-// nothing.
+// employee path as an import, the imported employees listed after 查询; a sheet with a row without
+// its name shows the message and sends nothing.
 
 #include "tests/walkthrough/FarTile.h"
 #include "tests/walkthrough/SampleWorkbook.h"
@@ -29,7 +29,7 @@ HWND OpenEmployeeImport(Walkthrough& w, HWND grid, const std::string& workbook)
     return w.ExpectWindow("员工信息导入");
 }
 
-// Shows: 员工管理 → EXCEL导入 reads employees through the employee template and sends them; a nameless row stops the sheet
+// Shows: 员工管理 → EXCEL导入 reads employees through the employee template and sends them, 查询 lists them; a nameless row stops the sheet
 TEST(ExcelEmployeeImportWalk, EmployeesAreReadAndSentAndARowWithoutItsNameSendsNothing)
 {
     UseWalkScreen(1600, 1000);
@@ -62,6 +62,13 @@ TEST(ExcelEmployeeImportWalk, EmployeesAreReadAndSentAndARowWithoutItsNameSendsN
         EXPECT_EQ(received[1].at("name"), platform::GbkToUtf8String("钱晓燕"));
         w.Click("×", dialog);
         w.ExpectGone("待导入数据列表:");
+        // The imported employees are the head office's staff the list shows next.
+        w.MarkCalls();
+        w.Click("查询", w.Root(grid));
+        (void)w.ExpectCall("/api/queryEmployee");
+        w.Expect("赵海峰", grid);
+        w.Expect("A1022", grid);
+        w.SavePng(w.Root(grid), "excel-employees-listed");
 
         dialog = OpenEmployeeImport(w, grid, bad);
         w.Expect("【姓名】不能为空，请把为空的填写后再导入！");

@@ -6,6 +6,8 @@
 #include "Tavo/controls/combo/MyComboBox.h"
 #include "Tavo/controls/combo/MyDateTimeCtrl.h"
 #include "Tavo/controls/WindowMessages.h"
+#include "src/json/Json.h"
+#include "src/params/ParamItem.h"
 
 #include <gtest/gtest.h>
 
@@ -297,10 +299,17 @@ TEST_F(ConditionCombosTest, RepliesFillTheCombosTheirTagsNameAndTheSupplierWinsO
     bar.ReloadConditionCombos(bar.department);
     AwaitCalls(before + 2);
     EXPECT_EQ(PathsFrom(before), (std::vector<std::string>{"/api/queryConsignorName", "/api/queryRZDrayageOrderDriver"}));
-    EXPECT_EQ(bar.Entries("consignor_name"),
-              (std::vector<std::string>{Utf8Text(u8"杭州天禾电器有限公司"), Utf8Text(u8"义乌市恒丰小商品贸易公司"),
-                                        Utf8Text(u8"宁波港城五金制品厂"), Utf8Text(u8"绍兴柯桥锦纶纺织有限公司"),
-                                        Utf8Text(u8"温州瓯江鞋业有限公司")}));
+    // The consignors the branch's stored waybills name, in the service's order: the most
+    // waybills first (杭州恒达纺织 has three).
+    CAPPParamItem consignors;
+    const std::string answer = fake.Answer(fake.CallsTo("/api/queryConsignorName").back());
+    (void)ParseJsonText(&consignors, answer.c_str(), static_cast<int>(answer.size()));
+    std::vector<std::string> named;
+    for (const auto& item : consignors.FindChild("items")->children)
+        named.push_back(item->GetChildValue("consignor_name"));
+    ASSERT_GE(named.size(), 3u);
+    EXPECT_EQ(named.front(), Utf8Text(u8"杭州恒达纺织有限公司"));
+    EXPECT_EQ(bar.Entries("consignor_name"), named);
     // The drivers of the service's drayage runs, each once.
     EXPECT_EQ(bar.Entries("driver_name"), (std::vector<std::string>{Utf8Text(u8"刘强"), Utf8Text(u8"陈刚"),
                                                                      Utf8Text(u8"钱勇"), Utf8Text(u8"孙斌")}));

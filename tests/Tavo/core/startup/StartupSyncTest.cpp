@@ -9,6 +9,7 @@
 #include "src/json/Json.h"
 #include "tests/support/FakeRecordStore.h"
 #include "tests/support/FakeRecordTables.h"
+#include "tests/support/FakeServiceInvoiceChain.h"
 
 #include <set>
 
@@ -54,6 +55,12 @@ int StoredLayouts(FakeService& fake)
     return static_cast<int>(fake.RecordStore().Query(kLayoutRecords, {}).size());
 }
 
+// The records of a table the service keeps, as the start-up copies them.
+int Stored(FakeService& fake, const StoreTable& table)
+{
+    return static_cast<int>(fake.RecordStore().Query(table, {}).size());
+}
+
 } // namespace
 
 TEST_F(SyncFixture, OnlineLoginFillsEveryCacheAndPagesTheLists)
@@ -70,9 +77,9 @@ TEST_F(SyncFixture, OnlineLoginFillsEveryCacheAndPagesTheLists)
     EXPECT_EQ(Count("select count(*) from UI_TABLE_USER"),
               static_cast<int>(fake.RecordStore().Query(kUserLayoutRecords, {}).size()));
     EXPECT_EQ(Count("select count(*) from UI_TABLE_USER_ITEM"), 6);
-    EXPECT_EQ(Count("select count(*) from RZ_PRINT_TEMP"), FixtureItems("api_queryBillTempVersion.json"));
+    EXPECT_EQ(Count("select count(*) from RZ_PRINT_TEMP"), Stored(fake, kPrintTemplateRecords));
     EXPECT_EQ(Count("select count(*) from RZ_SETUP_PRINTER"), FixtureItems("api_querySetupPrinter.json"));
-    EXPECT_EQ(Count("select count(*) from RZ_REGION"), FixtureItems("api_queryRegion.json"));
+    EXPECT_EQ(Count("select count(*) from RZ_REGION"), Stored(fake, kRegionRecords));
     EXPECT_EQ(Count("select count(*) from RZ_PARAMS_SETTING where name='query_time_range' and value='62'"), 1);
     for (const HistoryCase& history : kHistories)
         EXPECT_EQ(Count(std::string("select count(*) from ") + history.table), FixtureItems(history.fixture))
@@ -91,7 +98,7 @@ TEST_F(SyncFixture, OnlineLoginFillsEveryCacheAndPagesTheLists)
     ASSERT_NE(session.FindOrderRFees("RZ_SHIPPING_ORDER"), nullptr);
     EXPECT_EQ(static_cast<int>(Children(session.feeNameList)), FixtureItems("api_queryFeeName.json"));
     EXPECT_EQ(static_cast<int>(Children(session.feeItemList)), FixtureItems("api_queryFeeItem.json"));
-    EXPECT_EQ(static_cast<int>(Children(session.regionList)), FixtureItems("api_queryRegion.json"));
+    EXPECT_EQ(static_cast<int>(Children(session.regionList)), Stored(fake, kRegionRecords));
     EXPECT_EQ(static_cast<int>(Children(session.vehicleTypeList)), FixtureItems("api_queryVehicleType.json"));
     EXPECT_EQ(session.queryTimeRange, 62);
     EXPECT_NE(session.FindConstantGroup("settlement_type"), nullptr);
@@ -140,9 +147,9 @@ TEST_F(SyncFixture, SecondLoginWithUnchangedVersionsFetchesNothingAgain)
     EXPECT_EQ(Count("select count(*) from UI_TABLE"), StoredLayouts(second));
     // The samples' 23 columns and the head office's 3 of its transport orders.
     EXPECT_EQ(Count("select count(*) from UI_TABLE_ITEM"), 26);
-    EXPECT_EQ(Count("select count(*) from RZ_PRINT_TEMP"), FixtureItems("api_queryBillTempVersion.json"));
+    EXPECT_EQ(Count("select count(*) from RZ_PRINT_TEMP"), Stored(second, kPrintTemplateRecords));
     EXPECT_EQ(Count("select count(*) from RZ_SETUP_PRINTER"), FixtureItems("api_querySetupPrinter.json"));
-    EXPECT_EQ(static_cast<int>(Children(dialog->GetSession().regionList)), FixtureItems("api_queryRegion.json"));
+    EXPECT_EQ(static_cast<int>(Children(dialog->GetSession().regionList)), Stored(second, kRegionRecords));
     for (const HistoryCase& history : kHistories)
         EXPECT_EQ(Count(std::string("select count(*) from ") + history.table), FixtureItems(history.fixture))
             << history.table;

@@ -328,7 +328,7 @@ TEST_F(PickerDialogsTest, ExpenseTypePickerShowsOneColumnAndEnterConfirmsASelect
         }
         EXPECT_EQ(captions, (std::vector<std::string>{"报销类型"}));
         dlg.OnQueryData(
-            PickerReply(FakeService::FixtureText("api_queryExpenseType.json"), "select_expense_type", 0).get());
+            PickerReply(FakeService::FixtureText("rz_expense_types.json"), "select_expense_type", 0).get());
         const int listId = dlg.FindItem("select_expense_type")->id;
         dlg.OnListActivate(29, listId); // no selected row: nothing happens
         EXPECT_TRUE(dlg.m_record.GetValue("id").IsEmpty());
