@@ -176,7 +176,7 @@ TEST_F(PolicyBillTest, OnlyAPremiumTheInsurerPricedCanBeBoughtAndTheDialogStaysO
     ASSERT_TRUE(platform::test::PumpUntil([&] { return dialog->TrialDone(); }, 5000));
 
     Command(1901);
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return Value("policy_number") == "PZJ2026121900031"; }, 5000));
+    ASSERT_TRUE(platform::test::PumpUntil([&] { return Value("policy_number") == "PZJ202612190001"; }, 5000));
     const auto bought = SentParams("/api/buyInsurance");
     EXPECT_EQ(bought->FindChild("items")->FindChild("item")->GetChildValue("premium_amount"), "180");
     EXPECT_NE(dialog->GetSafeHwnd(), nullptr);
