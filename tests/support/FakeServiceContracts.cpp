@@ -54,12 +54,12 @@ constexpr ContractStep kContractSteps[] = {
 };
 
 // The look-ups the carrier contracts offer the order forms: the service reads them from its
-// contracts of the project; the samples answer every project, narrowed by the carrier named.
+// contracts of the project, supplier and carrier named; the samples answer every one of them.
 const std::vector<StoreLookupList> kContractLookups = {
     {"/api/queryCarrierContractCarrier", &kContractCarrierRecords, {"id"}},
     {"/api/queryCarrierContractSupplier", &kContractSupplierRecords, {"id"}},
-    {"/api/queryCarrierContractOdType", &kContractOdTypeRecords, {"id", "code"}, {"carrier_name"}},
-    {"/api/queryCarrierContractBoxType", &kContractBoxTypeRecords, {"id", "code"}, {"carrier_name"}},
+    {"/api/queryCarrierContractOdType", &kContractOdTypeRecords, {"id", "code"}},
+    {"/api/queryCarrierContractBoxType", &kContractBoxTypeRecords, {"id", "code"}},
 };
 
 std::string V1(const char* verb, const ContractBooks& books, const char* tail = "")
