@@ -266,6 +266,85 @@ const StoreTable kBilledInvoiceRecords = {"rz_billed_invoice", "发票", nullptr
 const StoreTable kInvoicedWaybillRecords = {"rz_invoice_r_bill", "开票运单", nullptr, nullptr, "", nullptr, nullptr,
                                             {"invoice_id", "bill_id"}, 9901};
 
+// A contract is saved for its party; an item for its contract. The look-ups the carrier contracts
+// offer are the service's reading of them and come as samples only.
+const StoreTable kTmsCustomerContractRecords = {"tms_customer_contract", "客户合同", "api_v1_queryCustomerContract.json",
+                                                nullptr, "", "contract_state", "draft", {"customer_name"}, 6101};
+
+const StoreTable kTmsCustomerContractItemRecords = {"tms_customer_contract_item", "合同明细",
+                                                    "api_v1_queryCustomerContractItem.json", nullptr, "", nullptr,
+                                                    nullptr, {"contract_id"}, 6401};
+
+const StoreTable kTmsCustomerContractParamRecords = {"tms_customer_contract_item_params", "合同价格",
+                                                     "api_v1_queryCustomerContractItemParams.json", nullptr, "",
+                                                     nullptr, nullptr, {}, 6301};
+
+const StoreTable kTmsCarrierContractRecords = {"tms_carrier_contract", "承运商合同", "api_v1_queryCarrierContract.json",
+                                               nullptr, "", "contract_state", "draft", {"supplier"}, 6201};
+
+const StoreTable kTmsCarrierContractItemRecords = {"tms_carrier_contract_item", "合同明细",
+                                                   "api_v1_queryCarrierContractItem.json", nullptr, "", nullptr,
+                                                   nullptr, {"contract_id"}, 6301};
+
+const StoreTable kTmsCarrierContractParamRecords = {"tms_carrier_contract_item_params", "合同价格",
+                                                    "api_v1_queryCarrierContractItemParams.json", nullptr, "",
+                                                    nullptr, nullptr, {}, 6201};
+
+const StoreTable kContractCarrierRecords = {"rz_contract_carrier", "合同承运商", "api_queryCarrierContractCarrier.json",
+                                            nullptr, "", nullptr, nullptr, {}, 0};
+
+const StoreTable kContractSupplierRecords = {"rz_contract_supplier", "合同供应商",
+                                             "api_queryCarrierContractSupplier.json", nullptr, "", nullptr, nullptr,
+                                             {}, 0};
+
+const StoreTable kContractOdTypeRecords = {"rz_contract_od_type", "业务类型", "api_queryCarrierContractOdType.json",
+                                           nullptr, "", nullptr, nullptr, {}, 0};
+
+const StoreTable kContractBoxTypeRecords = {"rz_contract_box_type", "箱型", "api_queryCarrierContractBoxType.json",
+                                            nullptr, "", nullptr, nullptr, {}, 0};
+
+// A binding names the rate it binds and its party.
+const StoreTable kTmsRateRecords = {"tms_rate", "费率", "api_queryTMSRate.json", nullptr, "", "is_disabled", "0",
+                                    {"rate_id"}, 7401};
+
+const StoreTable kCustomerTmsRateRecords = {"customer_r_tms_rate", "客户费率", "api_queryCustomerTMSRate.json", nullptr,
+                                            "", "is_disabled", "0", {"tms_rate_id", "customer_id"}, 7101};
+
+const StoreTable kProjectTmsRateRecords = {"project_r_tms_rate", "项目费率", "api_queryProjectTMSRate.json", nullptr,
+                                           "", "is_disabled", "0", {"tms_rate_id", "project_id"}, 7301};
+
+const StoreTable kSupplierTmsRateRecords = {"supplier_r_tms_rate", "承运商费率", "api_querySupplierTMSRate.json",
+                                            nullptr, "", "is_disabled", "0", {"tms_rate_id", "supplier_id"}, 7201};
+
+const StoreTable kOilPriceRecords = {"rz_oil_price", "油价", "api_queryOilPrice.json", nullptr, "", nullptr, nullptr,
+                                     {"adjust_date", "price"}, 9101};
+
+const StoreTable kRoadQuotationRecords = {"rz_road_quotation", "报价", "api_queryQuotation.json", nullptr, "", nullptr,
+                                          nullptr, {"customer_name"}, 801};
+
+// A policy is bought on the premium the insurer priced; its file is the insurer's.
+const StoreTable kInsuranceProductRecords = {"insurance_product", "保险产品", "api_queryInsuranceProducts.json", nullptr,
+                                             "", nullptr, nullptr, {}, 0};
+
+const StoreTable kInsurancePlanRecords = {"zjxl_insurance_plan", "保险方案", "api_queryZJXLInsurancePlan.json", nullptr,
+                                          "", nullptr, nullptr, {}, 0};
+
+const StoreTable kInsuranceRegionRecords = {"zjxl_region", "地区", nullptr, nullptr, "", nullptr, nullptr, {"code"}, 0};
+
+const StoreTable kPolicyBillRecords = {"rz_policy_bill", "保单", "api_queryPolicyBill.json", "number", "BD",
+                                       "policy_bill_state", "done", {"product_code", "premium_amount"}, 8801};
+
+const StoreTable kPolicyFileRecords = {"rz_policy_file", "保单文件", nullptr, nullptr, "", nullptr, nullptr,
+                                       {"policy_number", "policy_file_url"}, 1};
+
+// A card starts in the state its register form gives it; an operation is neither closed nor
+// invalidated when booked.
+const StoreTable kOilCardRecords = {"rz_oil_card", "油卡", "api_queryOilCard.json", nullptr, "", nullptr, nullptr,
+                                    {"number"}, 7201};
+
+const StoreTable kOilCardOperationRecords = {"rz_oil_card_op", "油卡操作", "oil_card_operations.json", nullptr, "",
+                                             nullptr, nullptr, {"number", "oil_card_op_type"}, 7401};
+
 // A kind's samples are the answers the service gave before the day began; new rows are numbered
 // above every sample.
 const std::vector<StoreTable> kHistoryRecords = {

@@ -154,6 +154,38 @@ extern const StoreTable kSuperDataRecords;
 extern const StoreTable kScannerRecords;
 extern const StoreTable kBilledInvoiceRecords;
 extern const StoreTable kInvoicedWaybillRecords;
+// The TMS contracts of the customers and of the suppliers (a new one a draft), their items, each
+// under its contract's "contract_id", and the priced lanes the order forms read from them; the
+// carriers, suppliers, order kinds and box types the carrier contracts offer the order forms.
+extern const StoreTable kTmsCustomerContractRecords;
+extern const StoreTable kTmsCustomerContractItemRecords;
+extern const StoreTable kTmsCustomerContractParamRecords;
+extern const StoreTable kTmsCarrierContractRecords;
+extern const StoreTable kTmsCarrierContractItemRecords;
+extern const StoreTable kTmsCarrierContractParamRecords;
+extern const StoreTable kContractCarrierRecords;
+extern const StoreTable kContractSupplierRecords;
+extern const StoreTable kContractOdTypeRecords;
+extern const StoreTable kContractBoxTypeRecords;
+// The TMS rates (in force until disabled) and their bindings to customers, projects and
+// suppliers, each binding under its rate's "tms_rate_id"; the oil prices of the customers'
+// projects; the quotations the order forms price a customer's road from.
+extern const StoreTable kTmsRateRecords;
+extern const StoreTable kCustomerTmsRateRecords;
+extern const StoreTable kProjectTmsRateRecords;
+extern const StoreTable kSupplierTmsRateRecords;
+extern const StoreTable kOilPriceRecords;
+extern const StoreTable kRoadQuotationRecords;
+// The insurer's products, plans and regions (a region under its "code"), the policies bought
+// ("BD" + yymmdd + serial) and the file of each policy, under its "policy_number".
+extern const StoreTable kInsuranceProductRecords;
+extern const StoreTable kInsurancePlanRecords;
+extern const StoreTable kInsuranceRegionRecords;
+extern const StoreTable kPolicyBillRecords;
+extern const StoreTable kPolicyFileRecords;
+// The branch's fuel cards and the operations booked on them, each under its card's "number".
+extern const StoreTable kOilCardRecords;
+extern const StoreTable kOilCardOperationRecords;
 // The remembered inputs: the parties and stations the branch's earlier orders named, one table
 // for each kind the order forms' look-ups ask for ("rz_history_" + the kind: "consignee_name",
 // "dest_station" ...); the waybills already read into them; and the values 记忆维护 keeps, each

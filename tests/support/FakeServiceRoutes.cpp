@@ -61,6 +61,9 @@
 #include "tests/support/FakeServiceFleetChain.h"
 #include "tests/support/FakeServiceStatementChain.h"
 #include "tests/support/FakeServiceSettlementChain.h"
+#include "tests/support/FakeServiceContracts.h"
+#include "tests/support/FakeServiceInsurance.h"
+#include "tests/support/FakeServiceRates.h"
 
 #include "src/json/Json.h"
 #include "src/params/ParamItem.h"
@@ -490,6 +493,13 @@ std::string FakeService::Answer(const FakeCall& call)
         return fleets;
     if (std::string tmsAction = TmsPageAction(call.path, params); !tmsAction.empty())
         return tmsAction;
+    // The contracts, rates and insurance, records of the store.
+    if (std::string contract = ContractAnswer(*m_records, call.path, params); !contract.empty())
+        return contract;
+    if (std::string rate = RateAnswer(*m_records, call.path, params); !rate.empty())
+        return rate;
+    if (std::string insurance = InsuranceAnswer(*m_records, call.path, params); !insurance.empty())
+        return insurance;
     if (std::string tariff = TariffAnswer(call.path, params); !tariff.empty())
         return tariff;
     if (std::string wmsAction = WmsPageAction(call, params); !wmsAction.empty())

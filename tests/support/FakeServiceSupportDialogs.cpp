@@ -1,6 +1,6 @@
 // The service's answers to the order support dialogs' saves: quotations are stored and come
-// back with their ids, range rows are deleted, the insurer prices a policy by the account's
-// rate and a bought policy comes back with its number.
+// back with their ids, range rows are deleted and the insurer prices a policy by the account's
+// rate.
 
 #include "tests/support/FakeService.h"
 
@@ -147,17 +147,6 @@ std::string FakeService::SupportDialogAnswer(const std::string& path, const CAPP
     if (path == "/api/testZJXLInsurance") {
         const CAPPParamItem* item = FirstSupportItem(params);
         return item != nullptr ? PricedPolicy(*item) : R"({"code":"400","msg":"no policy"})";
-    }
-    if (path == "/api/buyInsurance") {
-        const CAPPParamItem* item = FirstSupportItem(params);
-        if (item == nullptr)
-            return R"({"code":"400","msg":"no policy"})";
-        CAPPParamItem bought;
-        bought.CopyFrom(item);
-        bought.SetChildValue("policy_number", "PZJ2026121900031");
-        bought.SetChildValue("order_number", "ZJXL-90031");
-        bought.SetChildValue("policy_bill_state", "done");
-        return SavedSupportRecord(bought, "8802", nullptr);
     }
     return {};
 }

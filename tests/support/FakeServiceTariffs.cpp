@@ -1,8 +1,6 @@
-// The service's tariffs and their bindings to customers, projects and carriers, the oil prices
-// and oil-price ranges, and the contracts (TMS and master-data customer contracts) with their
-// items and states: the tariff and contract lists filtered as the service filters them, the
-// ranges and items of one contract, saves that come back with their ids, state changes and
-// deletions echoed by id, and new bindings that carry the tariff they name.
+// The master-data customer contracts with their items and states, and the oil-price ranges of
+// the contracts: the contract lists filtered as the service filters them, the ranges and items of
+// one contract, saves that come back with their ids, state changes and deletions echoed by id.
 
 #include "tests/support/FakeService.h"
 
@@ -16,13 +14,7 @@
 namespace
 {
 
-constexpr const char* kTariffFixture = "api_queryTMSRate.json";
-
-// The fields of a tariff a binding row shows beside its own.
-constexpr const char* kTariffBoundFields[] = {"rate_id", "fee_type", "price_type", "q_type", "price",
-                                        "origin_station", "dest_station", "begin_date", "end_date"};
-
-enum class TariffChange { Insert, Update, Enable, Disable, Delete, Bind };
+enum class TariffChange { Insert, Update, Delete };
 
 struct TariffPathChange {
     const char* path;
@@ -30,38 +22,8 @@ struct TariffPathChange {
 };
 
 constexpr TariffPathChange kTariffPathChanges[] = {
-    {"/api/insertTMSRate", TariffChange::Insert},
-    {"/api/updateTMSRate", TariffChange::Update},
-    {"/api/enableTMSRate", TariffChange::Enable},
-    {"/api/disableTMSRate", TariffChange::Disable},
-    {"/api/deleteTMSRate", TariffChange::Delete},
-    {"/api/insertCustomerTMSRate", TariffChange::Bind},
-    {"/api/insertProjectTMSRate", TariffChange::Bind},
-    {"/api/insertSupplierTMSRate", TariffChange::Bind},
-    {"/api/enableCustomerTMSRate", TariffChange::Enable},
-    {"/api/enableProjectTMSRate", TariffChange::Enable},
-    {"/api/enableSupplierTMSRate", TariffChange::Enable},
-    {"/api/disableCustomerTMSRate", TariffChange::Disable},
-    {"/api/disableProjectTMSRate", TariffChange::Disable},
-    {"/api/disableSupplierTMSRate", TariffChange::Disable},
-    {"/api/deleteCustomerTMSRate", TariffChange::Delete},
-    {"/api/deleteProjectTMSRate", TariffChange::Delete},
-    {"/api/deleteSupplierTMSRate", TariffChange::Delete},
-    {"/api/insertOilPrice", TariffChange::Insert},
-    {"/api/updateOilPrice", TariffChange::Update},
-    {"/api/deleteOilPrice", TariffChange::Delete},
     {"/api/updateOilLink", TariffChange::Insert},
     {"/api/deleteOilLink", TariffChange::Delete},
-    {"/api/v1/insertCustomerContract", TariffChange::Insert},
-    {"/api/v1/insertCarrierContract", TariffChange::Insert},
-    {"/api/v1/updateCustomerContract", TariffChange::Update},
-    {"/api/v1/updateCarrierContract", TariffChange::Update},
-    {"/api/v1/insertCustomerContractItem", TariffChange::Insert},
-    {"/api/v1/insertCarrierContractItem", TariffChange::Insert},
-    {"/api/v1/updateCustomerContractItem", TariffChange::Update},
-    {"/api/v1/updateCarrierContractItem", TariffChange::Update},
-    {"/api/v1/deleteCustomerContract", TariffChange::Delete},
-    {"/api/v1/deleteCarrierContract", TariffChange::Delete},
     {"/api/insertCustomerContract", TariffChange::Insert},
     {"/api/updateCustomerContract", TariffChange::Update},
     {"/api/insertCustomerContractItem", TariffChange::Insert},
@@ -81,20 +43,11 @@ bool IsSavedTariffId(const std::string& id)
     return !id.empty() && id.find_first_not_of("0123456789") == std::string::npos && std::atoll(id.c_str()) > 0;
 }
 
-const CAPPParamItem* FindFixtureTariff(const CAPPParamItem& tariffs, const std::string& id)
-{
-    const CAPPParamItem* items = tariffs.FindChild("items");
-    return items != nullptr ? items->FindChildWhere("id", id) : nullptr;
-}
-
 std::string TariffChangeReply(TariffChange change, const CAPPParamItem& params)
 {
     const CAPPParamItem* items = params.FindChild("items");
     if (items == nullptr || items->children.empty())
         return R"({"code":"400","msg":"没有记录"})";
-    CAPPParamItem tariffs;
-    const std::string text = FakeService::FixtureText(kTariffFixture);
-    (void)ParseJsonText(&tariffs, text.c_str(), static_cast<int>(text.size()));
     CAPPParamItem reply;
     reply.AddChild("code", "0");
     CAPPParamItem* rows = reply.AddArray("items");
@@ -102,30 +55,21 @@ std::string TariffChangeReply(TariffChange change, const CAPPParamItem& params)
     for (const auto& item : items->children) {
         CAPPParamItem* row = rows->AddObject("item");
         std::string id = item->GetChildValue("id");
-        if (change == TariffChange::Insert || change == TariffChange::Bind) {
+        if (change == TariffChange::Insert) {
             if (!IsSavedTariffId(id))
-                id = std::to_string((change == TariffChange::Bind ? 7600 : 7500) + ++next);
+                id = std::to_string(7500 + ++next);
         } else if (!IsSavedTariffId(id)) {
             return R"({"code":"400","msg":"记录不存在"})";
         }
         row->AddChild("id", id);
-        if (change == TariffChange::Insert || change == TariffChange::Update || change == TariffChange::Bind) {
+        if (change == TariffChange::Insert || change == TariffChange::Update) {
             for (const auto& field : item->children) {
                 if (field->name != "id")
                     row->AddChild(field->name, field->value);
             }
         }
-        if (change == TariffChange::Bind) {
-            row->AddChild("is_disabled", "0");
-            if (const CAPPParamItem* tariff = FindFixtureTariff(tariffs, item->GetChildValue("tms_rate_id"))) {
-                for (const char* field : kTariffBoundFields)
-                    row->SetChildValue(field, tariff->GetChildValue(field));
-            }
-        } else if (change == TariffChange::Delete) {
+        if (change == TariffChange::Delete)
             row->AddChild("is_deleted", "1");
-        } else if (change == TariffChange::Enable || change == TariffChange::Disable) {
-            row->AddChild("is_disabled", change == TariffChange::Disable ? "1" : "0");
-        }
     }
     return reply.ToJson();
 }
@@ -139,17 +83,6 @@ int TariffParamNumber(const CAPPParamItem& params, const char* name)
 
 std::string FakeService::TariffAnswer(const std::string& path, const CAPPParamItem& params)
 {
-    if (path == "/api/queryTMSRate") {
-        return PagedFixture(kTariffFixture, TariffParamNumber(params, "offset"), TariffParamNumber(params, "rows"),
-                            {{"id", params.GetChildValue("id")},
-                             {"is_disabled", params.GetChildValue("is_disabled")},
-                             {"rate_id", params.GetChildValue("rate_id")}});
-    }
-    if (path == "/api/v1/queryCustomerContractItem" || path == "/api/v1/queryCarrierContractItem") {
-        const std::string name = "api_v1_" + path.substr(std::string("/api/v1/").size()) + ".json";
-        return PagedFixture(name, TariffParamNumber(params, "offset"), TariffParamNumber(params, "rows"),
-                            {{"id", params.GetChildValue("id")}, {"contract_id", params.GetChildValue("contract_id")}});
-    }
     if (path == "/api/queryCustomerContract") {
         return PagedFixture("api_queryCustomerContract.json", TariffParamNumber(params, "offset"),
                             TariffParamNumber(params, "rows"),
@@ -165,25 +98,20 @@ std::string FakeService::TariffAnswer(const std::string& path, const CAPPParamIt
                              {"contract_state", params.GetChildValue("contract_state")}});
     }
     for (const auto& [action, state] : kContractActions) {
-        for (const char* pattern :
-             {"/api/v1/%sCustomerContract", "/api/v1/%sCarrierContract", "/api/%sCustomerContract"}) {
-            std::string wanted = pattern;
-            wanted.replace(wanted.find("%s"), 2, action);
-            if (path != wanted)
-                continue;
-            std::string reply = TariffChangeReply(TariffChange::Update, params);
-            CAPPParamItem tree;
-            if (ParseJsonText(&tree, reply.c_str(), static_cast<int>(reply.size())) == nullptr)
-                return reply;
-            if (CAPPParamItem* rows = tree.FindChild("items")) {
-                for (const auto& row : rows->children) {
-                    row->SetChildValue("contract_state", state);
-                    if (std::string(action) == "invalid")
-                        row->SetChildValue("is_invalid", "1");
-                }
+        if (path != std::string("/api/") + action + "CustomerContract")
+            continue;
+        std::string reply = TariffChangeReply(TariffChange::Update, params);
+        CAPPParamItem tree;
+        if (ParseJsonText(&tree, reply.c_str(), static_cast<int>(reply.size())) == nullptr)
+            return reply;
+        if (CAPPParamItem* rows = tree.FindChild("items")) {
+            for (const auto& row : rows->children) {
+                row->SetChildValue("contract_state", state);
+                if (std::string(action) == "invalid")
+                    row->SetChildValue("is_invalid", "1");
             }
-            return tree.ToJson();
         }
+        return tree.ToJson();
     }
     if (path == "/api/queryOilLink") {
         return PagedFixture("api_queryOilLink.json", TariffParamNumber(params, "offset"),

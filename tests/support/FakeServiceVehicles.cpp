@@ -1,17 +1,17 @@
 // A Hangzhou trucking branch's own vehicles: box trucks and tractors with Chinese plates, their
 // drivers, due dates and positioning (LBS by the driver's SIM, GPS and G7 boxes), the branch's
-// location devices, and its fuel cards in every state with their operations.
+// location devices; its fuel cards are the store's, behind the same rights.
 
 #include "tests/support/FakeServiceVehicles.h"
 
 #include "tests/support/FakeRecordStore.h"
 #include "tests/support/FakeService.h"
 #include "tests/support/FakeServiceFleetChain.h"
+#include "tests/support/FakeServiceOilCards.h"
 
 #include "src/params/ParamItem.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <mutex>
@@ -231,232 +231,12 @@ std::string Accounts(const CAPPParamItem& params)
     return Page(rows, params);
 }
 
-
-VehicleRow Card(const char* id, const char* number, const char* type, const char* master, const char* state,
-                const char* lost, const char* company, const char* balance, const char* recharge, const char8_t* user,
-                const char8_t* plate)
-{
-    return {{"id", id},
-            {"number", number},
-            {"bookin_date", "2026-06-01"},
-            {"oil_card_type", type},
-            {"master_number", master},
-            {"state", state},
-            {"is_lost", lost},
-            {"origin", VehicleBookText(u8"加油站办理")},
-            {"password", "860317"},
-            {"deposit", "100.00"},
-            {"left_deposit", "0.00"},
-            {"amount", "500.00"},
-            {"balance", balance},
-            {"recharge", recharge},
-            {"refund", "0.00"},
-            {"company", company},
-            {"user", VehicleBookText(user)},
-            {"user_phone", user[0] == 0 ? "" : "13867120051"},
-            {"vehicle_number", VehicleBookText(plate)},
-            {"bookin_op_name", VehicleBookText(u8"王晓明")},
-            {"bookin_op", "demo"},
-            {"department_id", "12"},
-            {"department_name", VehicleBookText(u8"杭州顺达物流")},
-            {"is_invalid", "0"},
-            {"created_time", "2026-06-01 10:20:00"}};
-}
-
-VehicleBook& Cards()
-{
-    static VehicleBook book;
-    return book;
-}
-
-VehicleRow Operation(const char* id, const char* number, const char* kind, const char* amount, const char* recharge,
-                     const char* closed, const char* date, const char8_t* plate)
-{
-    return {{"id", id},
-            {"number", number},
-            {"origin", VehicleBookText(u8"加油站办理")},
-            {"company", "sinopec"},
-            {"user", VehicleBookText(u8"陈建国")},
-            {"vehicle_number", VehicleBookText(plate)},
-            {"oil_card_op_type", kind},
-            {"amount", amount},
-            {"recharge_amount", recharge},
-            {"refund", "0.00"},
-            {"op_date", date},
-            {"is_closed", closed},
-            {"is_invalid", "0"},
-            {"op_name", VehicleBookText(u8"王晓明")},
-            {"department_id", "12"},
-            {"created_time", std::string(date) + " 09:30:00"}};
-}
-
-VehicleBook& Operations()
-{
-    static VehicleBook book;
-    return book;
-}
-
-void FillCardBooks()
-{
-    Cards() = {{
-        Card("7101", "1000113300012345678", "single", "", "hold", "0", "sinopec", "500.00", "0.00", u8"", u8""),
-        Card("7102", "1000113300012345679", "single", "", "used", "0", "sinopec", "1860.50", "2000.00", u8"陈建国",
-             u8"浙A3K821"),
-        Card("7103", "9030012200098765432", "single", "", "take_back", "0", "petrochina", "312.00", "1000.00", u8"",
-             u8""),
-        Card("7104", "9030012200098765433", "single", "", "returned", "0", "petrochina", "0.00", "500.00", u8"", u8""),
-        Card("7105", "1000113300012340001", "single", "", "disabled", "0", "sinopec", "80.00", "300.00", u8"", u8""),
-        Card("7106", "1000113300012340002", "single", "", "used", "1", "sinopec", "640.00", "800.00", u8"刘海波",
-             u8"浙A7M305"),
-        Card("7107", "1000113300010000000", "master", "", "hold", "0", "sinopec", "12000.00", "20000.00", u8"", u8""),
-        Card("7108", "1000113300010000001", "daughter", "1000113300010000000", "used", "0", "sinopec", "0.00", "0.00",
-             u8"王志强", u8"浙D2B617"),
-    }, 7200};
-    Operations() = {{
-        Operation("7301", "1000113300012345679", "add", "500.00", "0.00", "0", "2026-06-01", u8""),
-        Operation("7302", "1000113300012345679", "used", "500.00", "0.00", "0", "2026-06-02", u8"浙A3K821"),
-        Operation("7303", "1000113300012345679", "recharge", "2500.00", "2000.00", "0", "2026-12-01", u8"浙A3K821"),
-        Operation("7304", "9030012200098765432", "recharge", "1312.00", "1000.00", "1", "2026-11-12", u8""),
-        Operation("7305", "1000113300012345679", "fuel", "1860.50", "639.50", "0", "2026-12-16", u8"浙A3K821"),
-        Operation("7306", "9030012200098765432", "take_back", "312.00", "0.00", "0", "2026-12-10", u8""),
-    }, 7400};
-}
-
-// The card's new state and holder after an operation; money moves as the service books it.
-std::string CardOperation(const std::string& path, const CAPPParamItem& params)
-{
-    const CAPPParamItem* items = params.FindChild("items");
-    const CAPPParamItem* posted = items != nullptr && !items->children.empty() ? items->children[0].get() : nullptr;
-    VehicleRow* card = posted != nullptr ? FindRow(Cards(), posted->GetChildValue("id")) : nullptr;
-    if (card == nullptr)
-        return Refused(u8"油卡不存在");
-    VehicleRow& row = *card;
-    const auto money = [](const std::string& text) { return std::atof(text.c_str()); };
-    const auto text = [](double value) {
-        char buffer[32];
-        std::snprintf(buffer, sizeof buffer, "%.2f", value);
-        return std::string(buffer);
-    };
-    std::string kind;
-    if (path == "/api/useOilCard") {
-        row["state"] = "used";
-        for (const char* field : {"user", "user_phone", "left_deposit", "vehicle_number"})
-            row[field] = posted->GetChildValue(field);
-        kind = "used";
-    } else if (path == "/api/lostOilCard") {
-        row["is_lost"] = "1";
-    } else if (path == "/api/unlostOilCard") {
-        row["is_lost"] = "0";
-    } else if (path == "/api/returnOilCard") {
-        row["state"] = "returned";
-        kind = "returned";
-    } else if (path == "/api/unreturnOilCard") {
-        row["state"] = "hold";
-    } else if (path == "/api/backOilCard") {
-        row["state"] = "take_back";
-        row["user"] = "";
-        row["user_phone"] = "";
-        row["vehicle_number"] = "";
-        kind = "take_back";
-    } else if (path == "/api/rechargeOilCard") {
-        const double amount = money(posted->GetChildValue("recharge_amount"));
-        row["balance"] = text(money(row["balance"]) + amount);
-        row["recharge"] = text(money(row["recharge"]) + amount);
-        kind = "recharge";
-    } else if (path == "/api/fuelOilCard") {
-        // The service books fuel only with its amount and date, and never beyond the balance.
-        for (const char* field : {"recharge_amount", "op_date", "vehicle_number", "remark"})
-            if (posted->FindChild(field) == nullptr)
-                return Refused(u8"参数不完整");
-        const double amount = money(posted->GetChildValue("recharge_amount"));
-        if (amount <= 0 || posted->GetChildValue("op_date").empty())
-            return Refused(u8"加油金额或日期有误");
-        if (amount > money(row["balance"]) + 1e-9)
-            return Refused(u8"卡内余额不足");
-        row["balance"] = text(money(row["balance"]) - amount);
-        kind = "fuel";
-    }
-    if (!kind.empty()) {
-        const std::string id = std::to_string(++Operations().nextId);
-        const bool moved = kind == "recharge" || kind == "fuel";
-        VehicleRow entry = Operation(id.c_str(), row["number"].c_str(), kind.c_str(), row["balance"].c_str(),
-                                     moved ? posted->GetChildValue("recharge_amount").c_str() : "0.00", "0",
-                                     posted->GetChildValue("op_date").c_str(), u8"");
-        entry["vehicle_number"] = row["vehicle_number"];
-        entry["remark"] = posted->GetChildValue("remark");
-        Operations().rows.insert(Operations().rows.begin(), entry);
-    }
-    CAPPParamItem reply;
-    reply.AddChild("code", "0");
-    CAPPParamItem* item = reply.AddArray("items")->AddObject("item");
-    for (const auto& [name, value] : row)
-        item->AddChild(name, value);
-    return reply.ToJson();
-}
-
-// A refund books against its recharge and closes it once the whole recharge came back.
-std::string Refund(const CAPPParamItem& params)
-{
-    const CAPPParamItem* items = params.FindChild("items");
-    const CAPPParamItem* posted = items != nullptr && !items->children.empty() ? items->children[0].get() : nullptr;
-    VehicleRow* operation = posted != nullptr ? FindRow(Operations(), posted->GetChildValue("id")) : nullptr;
-    if (operation == nullptr || (*operation)["oil_card_op_type"] != "recharge")
-        return Refused(u8"只能对充值记录返款");
-    if ((*operation)["is_closed"] == "1")
-        return Refused(u8"该充值已结清");
-    char refunded[32];
-    std::snprintf(refunded, sizeof refunded, "%.2f",
-                  std::atof((*operation)["refund"].c_str()) + std::atof(posted->GetChildValue("refund").c_str()));
-    (*operation)["refund"] = refunded;
-    CAPPParamItem reply;
-    reply.AddChild("code", "0");
-    CAPPParamItem* item = reply.AddArray("items")->AddObject("item");
-    for (const auto& [name, value] : *operation)
-        item->AddChild(name, value);
-    return reply.ToJson();
-}
-
-std::string CardAnswer(const std::string& path, const CAPPParamItem& params)
-{
-    if (path == "/api/queryOilCard") {
-        // The card list, the editor and the master-card lookup; the pickers' queries are answered elsewhere.
-        const bool ours = params.FindChild("strict") != nullptr || FindRow(Cards(), params.GetChildValue("id")) ||
-                          params.GetChildValue("oil_card_type") == "master";
-        return ours ? Query(Cards(), params, {"number", "origin", "user", "state", "oil_card_type"}) : std::string();
-    }
-    if (path == "/api/insertOilCard" || path == "/api/updateOilCard")
-        return Save(Cards(), params, {}, path == "/api/insertOilCard");
-    if (path == "/api/deleteOilCard")
-        return Change(Cards(), params.FindChild("items"), {}, true);
-    if (path == "/api/disableOilCard")
-        return Change(Cards(), params.FindChild("items"), {{"state", "disabled"}}, false);
-    if (path == "/api/enableOilCard")
-        return Change(Cards(), params.FindChild("items"), {{"state", "hold"}}, false);
-    if (path == "/api/queryOilCardOp")
-        return Query(Operations(), params, {"number", "oil_card_op_type"});
-    if (path == "/api/invalidOilCardOp")
-        return Change(Operations(), params.FindChild("items"), {{"is_invalid", "1"}}, false);
-    if (path == "/api/closeOilCard")
-        return Change(Operations(), params.FindChild("items"), {{"is_closed", "1"}}, false);
-    if (path == "/api/uncloseOilCard")
-        return Change(Operations(), params.FindChild("items"), {{"is_closed", "0"}}, false);
-    if (path == "/api/refundOilCard")
-        return Refund(params);
-    for (const char* operation : {"/api/useOilCard", "/api/lostOilCard", "/api/unlostOilCard", "/api/returnOilCard",
-                                  "/api/unreturnOilCard", "/api/backOilCard", "/api/rechargeOilCard",
-                                  "/api/fuelOilCard"})
-        if (path == operation)
-            return CardOperation(path, params);
-    return {};
-}
-
 } // namespace
 
 void ResetVehicleBooks()
 {
     const std::lock_guard<std::mutex> lock(g_vehicleLock);
     FillBooks();
-    FillCardBooks();
     WithheldRights().clear();
 }
 
@@ -546,7 +326,7 @@ std::string VehicleAnswer(FakeService& service, const std::string& path, const C
         return Change(Devices(), params.FindChild("items"), {{"device_state", "disabled"}}, false);
     if (path == "/api/deleteLocationDevice")
         return Change(Devices(), params.FindChild("items"), {}, true);
-    if (std::string card = CardAnswer(path, params); !card.empty())
+    if (std::string card = OilCardAnswer(store, path, params); !card.empty())
         return card;
     return FleetFuelAnswer(service, path, params);
 }

@@ -1,9 +1,9 @@
 #pragma once
 // The stand-in's own fleet (FakeServiceVehicles.cpp): vehicles with their drivers, papers and
 // positioning (kept in the record store's vehicle register, FakeServiceFleetChain.h), the
-// positioning-service accounts, the location devices, the fuel cards with their operations, and
-// the fuel records (in the store too). The books keep what the service did to them, so that a
-// list queried again shows it.
+// positioning-service accounts, the location devices, the fuel cards with their operations
+// (FakeServiceOilCards.h) and the fuel records (in the store too). The books keep what the
+// service did to them, so that a list queried again shows it.
 
 #include <string>
 

@@ -102,7 +102,7 @@ TEST(OrderSupportPolicyWalk, ADispatchOrdersPolicyIsPricedThenBought)
         EXPECT_NE(bought.json.find(R"("premium_amount":"150")"), std::string::npos) << bought.json;
         EXPECT_NE(bought.json.find(FleetUtf8(u8"杭州顺远物流有限公司")), std::string::npos) << bought.json;
         // The policy stays open with the number the insurer gave it.
-        w.Expect("PZJ2026121900031", policy);
+        w.Expect("PZJ202612190001", policy);
         w.SavePng(policy, "policy-bill-bought");
         w.Click("退出", policy);
         w.ExpectGone("保单信息");

@@ -92,9 +92,10 @@ TEST(TariffsWalk, OilPricesListAndTheirEditorEntersAPrice)
         const FakeCall insert = w.ExpectCall("/api/insertOilPrice");
         EXPECT_TRUE(Sends(insert, "\"price\":\"7.66\"")) << insert.json;
         EXPECT_TRUE(Sends(insert, "\"id\":\"\"")) << insert.json;
-        // The saved price reads back by the id the service gave it.
+        // The saved price reads back by the id the service gave it, next after its samples'.
         const FakeCall reread = w.ExpectCall("/api/queryOilPrice");
-        EXPECT_TRUE(Sends(reread, "\"id\":\"7501\"")) << reread.json;
+        EXPECT_TRUE(Sends(reread, "\"id\":\"9104\"")) << reread.json;
+        w.Expect("7.66", form);
         w.SavePng(form, "oil-price-saved");
     });
 }

@@ -1,8 +1,8 @@
 // The TMS contracts. 客户合同 (the second tile of that caption) lists the customer contracts;
 // one opened shows its own items, an item opens with its prices, and 油价联动 shows the
 // contract's oil-price ranges, where one range is taken out. 供应商合同 lists the supplier
-// contracts; one opened gets a new item with range prices, saved to it, and its 油价联动 asks
-// for and shows the supplier contract's own ranges.
+// contracts; one opened gets a new item with range prices, saved to it and read back with the
+// contract's other item, and its 油价联动 asks for and shows the supplier contract's own ranges.
 
 #include "tests/walkthrough/FleetWalkSteps.h"
 #include "tests/walkthrough/MenuTiles.h"
@@ -171,6 +171,14 @@ TEST(TmsContractWalk, ASupplierContractGetsARangePricedItemAndShowsItsOwnOilPric
             EXPECT_NE(inserted.json.find(field), std::string::npos) << field << inserted.json;
         w.Click("退出", item);
         w.ExpectGone("合同明细");
+
+        // The contract's items read again hold the one saved beside the one it had.
+        w.MarkCalls();
+        w.Click("刷新", editor);
+        const FakeCall reread = w.ExpectCall("/api/v1/queryCarrierContractItem");
+        EXPECT_NE(reread.json.find(R"("contract_id":"6203")"), std::string::npos) << reread.json;
+        w.ExpectRows(items, 2);
+        w.ExpectInRow(items, RowOf(w, items, "TH-FR-12"), "冷柜");
 
         // 油价联动 of a supplier contract asks for the supplier contract's ranges, not for a
         // customer contract's of the same number.

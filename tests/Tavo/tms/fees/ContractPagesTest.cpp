@@ -147,7 +147,8 @@ TEST_F(ContractPagesTest, StateActionsPostOnlyRowsInTheirState)
         {1395, {}, "6103", "/api/v1/rejectCustomerContract", {}},
         {1382, {"6101", "6103"}, nullptr, "/api/v1/approveCustomerContract", {"id=6103"}},
         {1670, {"6101", "6104"}, nullptr, "/api/v1/disableCustomerContract", {"id=6101"}},
-        {1671, {"6101", "6104"}, nullptr, "/api/v1/enableCustomerContract", {"id=6104"}},
+        // The service keeps each step: 6101 is disabled now beside 6104.
+        {1671, {"6101", "6104"}, nullptr, "/api/v1/enableCustomerContract", {"id=6101", "id=6104"}},
         {1396, {}, "6101", "/api/v1/pendCustomerContract", {"id=6101"}},
     };
     for (const auto& c : cases) {

@@ -217,14 +217,15 @@ TEST_F(TariffListsTest, DeleteTakesOnlyDisabledBindings)
 
 TEST_F(TariffListsTest, EnableAndDisableTakeOnlyBindingsInTheOtherState)
 {
-    // 7101 and 7102 in force, 7103 and 7104 disabled; all four ticked.
+    // 7101 and 7102 in force, 7103 and 7104 disabled; all four ticked. The service keeps what
+    // each step did: once 7103 and 7104 are enabled, all four are in force.
     const struct {
         int id;
         const char* path;
         std::vector<std::string> sent;
     } cases[] = {
         {kCmdEnable, "/api/enableCustomerTMSRate", {"id=7103", "id=7104"}},
-        {kCmdDisable, "/api/disableCustomerTMSRate", {"id=7101", "id=7102"}},
+        {kCmdDisable, "/api/disableCustomerTMSRate", {"id=7101", "id=7102", "id=7103", "id=7104"}},
     };
     for (const auto& c : cases) {
         auto dialog = OpenBindings("CUSTOMER_R_TMS_RATE", "customer_id", "3101", 4);

@@ -48,8 +48,9 @@ class PolicyBillTest : public SupportDialogTest
         platform::SetShellLauncher(nullptr);
         SupportDialogTest::TearDown();
     }
-    // A new policy for dispatch order 73006, as 购买保险 hands it, once the accounts have come.
-    CPolicyBillDlg& OpenNew()
+    // A new policy for dispatch order 73006, as 购买保险 hands it, once the accounts, the plans
+    // and the regions have come: a form filled before them would be refused at its trial.
+    void OpenNew()
     {
         login->companyName = Utf8Text(u8"杭州顺远物流有限公司");
         login->companyAddress = Utf8Text(u8"杭州市余杭区良渚街道物流园8号");
@@ -60,11 +61,11 @@ class PolicyBillTest : public SupportDialogTest
                                           std::pair{"freight", "2800"}, std::pair{"mark_number", "PC2612150004"}})
             dialog->m_record.SetValue(name, value);
         dialog->SetDialogSize(800, 760);
-        EXPECT_TRUE(dialog->Create(CRZBaseDlg::kEmptyTemplate, &host));
-        EXPECT_TRUE(platform::test::PumpUntil([&] { return Value("product_code") == "HY01"; }, 10000));
-        EXPECT_TRUE(platform::test::PumpUntil([&] { return Combo("goods_type")->GetCount() == 3; }, 10000));
+        ASSERT_TRUE(dialog->Create(CRZBaseDlg::kEmptyTemplate, &host));
+        ASSERT_TRUE(platform::test::PumpUntil([&] { return Value("product_code") == "HY01"; }, 10000));
+        ASSERT_TRUE(platform::test::PumpUntil([&] { return Combo("goods_type")->GetCount() == 3; }, 10000));
+        ASSERT_TRUE(platform::test::PumpUntil([&] { return Combo("origin_province")->GetCount() == 3; }, 10000));
         platform::test::ProcessEvents();
-        return *dialog;
     }
     std::string Value(const char* name) const { return dialog->GetItemValue(CPolicyBillDlg::kTable, name).str(); }
     CControlItem* Field(const char* name) const { return dialog->FindItemIn(CPolicyBillDlg::kTable, name); }
@@ -109,7 +110,7 @@ class PolicyBillTest : public SupportDialogTest
 
 TEST_F(PolicyBillTest, ANewPolicyTakesTheFirstAccountItsPlansAndTheInsurersRegions)
 {
-    OpenNew();
+    ASSERT_NO_FATAL_FAILURE(OpenNew());
     const auto accounts = SentParams("/api/queryServiceAccount");
     EXPECT_EQ(accounts->GetChildValue("service_type"), "POLICY_ORDER|LIABILITY");
     EXPECT_EQ(accounts->GetChildValue("service_state"), "enabled");
@@ -148,8 +149,8 @@ TEST_F(PolicyBillTest, ANewPolicyTakesTheFirstAccountItsPlansAndTheInsurersRegio
 
 TEST_F(PolicyBillTest, OnlyAPremiumTheInsurerPricedCanBeBoughtAndTheDialogStaysOpen)
 {
-    OpenNew();
-    FillGoodsPolicy();
+    ASSERT_NO_FATAL_FAILURE(OpenNew());
+    ASSERT_NO_FATAL_FAILURE(FillGoodsPolicy());
     EXPECT_EQ(Value("premium_amount"), "150");
     EXPECT_FALSE(Enabled(*dialog, 1901));
     EXPECT_TRUE(Enabled(*dialog, kCmdPremiumTrial));
@@ -172,11 +173,11 @@ TEST_F(PolicyBillTest, OnlyAPremiumTheInsurerPricedCanBeBoughtAndTheDialogStaysO
     EXPECT_FALSE(dialog->TrialDone());
     EXPECT_FALSE(Enabled(*dialog, 1901));
     EXPECT_EQ(Value("premium_amount"), "180");
-    Command(kCmdPremiumTrial);
+    EXPECT_EQ(WarningOf(kCmdPremiumTrial), "");
     ASSERT_TRUE(platform::test::PumpUntil([&] { return dialog->TrialDone(); }, 5000));
 
-    Command(1901);
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return Value("policy_number") == "PZJ2026121900031"; }, 5000));
+    EXPECT_EQ(WarningOf(1901), "");
+    ASSERT_TRUE(platform::test::PumpUntil([&] { return Value("policy_number") == "PZJ202612190001"; }, 5000));
     const auto bought = SentParams("/api/buyInsurance");
     EXPECT_EQ(bought->FindChild("items")->FindChild("item")->GetChildValue("premium_amount"), "180");
     EXPECT_NE(dialog->GetSafeHwnd(), nullptr);
@@ -184,8 +185,8 @@ TEST_F(PolicyBillTest, OnlyAPremiumTheInsurerPricedCanBeBoughtAndTheDialogStaysO
 
 TEST_F(PolicyBillTest, APremiumBelowTheAccountsMinimumIsRefusedAndNothingIsSent)
 {
-    OpenNew();
-    FillGoodsPolicy();
+    ASSERT_NO_FATAL_FAILURE(OpenNew());
+    ASSERT_NO_FATAL_FAILURE(FillGoodsPolicy());
     Type("insured_amount", "1");
     EXPECT_EQ(Value("premium_amount"), "3");
     EXPECT_EQ(WarningOf(kCmdPremiumTrial), "保费不足5.00元，最低保费为5.00元");
@@ -194,7 +195,7 @@ TEST_F(PolicyBillTest, APremiumBelowTheAccountsMinimumIsRefusedAndNothingIsSent)
 
 TEST_F(PolicyBillTest, ALiabilityAccountPricesTheFreightWithItsMinimum)
 {
-    OpenNew();
+    ASSERT_NO_FATAL_FAILURE(OpenNew());
     ASSERT_GE(Combo("name")->SetCurSel(1, TRUE), 0);
     platform::test::ProcessEvents();
     EXPECT_EQ(dialog->ServiceType(), "LIABILITY");
@@ -214,7 +215,7 @@ TEST_F(PolicyBillTest, ALiabilityAccountPricesTheFreightWithItsMinimum)
 
 TEST_F(PolicyBillTest, TheNoticeOpensTheChosenAccountsOwnPage)
 {
-    OpenNew();
+    ASSERT_NO_FATAL_FAILURE(OpenNew());
     ASSERT_TRUE(g_policyLaunched.empty());
     Command(1418);
     ASSERT_TRUE(platform::test::PumpUntil([&] { return !g_policyLaunched.empty(); }, 5000));
@@ -259,17 +260,27 @@ TEST_F(PolicyBillTest, TheLogNamesTheAccountButNoIdentityNumber)
 {
     TempDir folder;
     const std::string path = folder.Path() + "/tavo.log";
-    const int threshold = LogThreshold.load();
+    // The log goes back to its level and is closed whichever way the test ends.
+    struct DetailedLog {
+        int threshold = LogThreshold.load();
+        ~DetailedLog()
+        {
+            theLog.Close();
+            LogThreshold = threshold;
+        }
+    } log;
     LogThreshold = 4;
     ASSERT_EQ(theLog.Open(path.c_str()), 0);
-    OpenNew();
-    FillGoodsPolicy();
-    Command(kCmdPremiumTrial);
+    ASSERT_NO_FATAL_FAILURE(OpenNew());
+    ASSERT_NO_FATAL_FAILURE(FillGoodsPolicy());
+    // A warning instead of the trial or the purchase is answered and fails the test.
+    ASSERT_EQ(WarningOf(kCmdPremiumTrial), "");
     ASSERT_TRUE(platform::test::PumpUntil([&] { return dialog->TrialDone(); }, 5000));
-    Command(1901);
+    ASSERT_EQ(WarningOf(1901), "");
     ASSERT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo("/api/buyInsurance").empty(); }, 5000));
+    // The purchase answered, so that nothing of it is logged after the log is read.
+    ASSERT_TRUE(platform::test::PumpUntil([&] { return !Value("policy_number").empty(); }, 5000));
     theLog.Close();
-    LogThreshold = threshold;
     std::ifstream in(path);
     std::stringstream text;
     text << in.rdbuf();
