@@ -94,7 +94,8 @@ TEST(PlanMaterialWalk, ALineTakesAnotherLocationAndItsUsageIsCheckedAgainstThatS
         // The line now shows the stock of its new location.
         const LONG stockX = LineCell(w, editor, lines, row, "库存").x;
         EXPECT_TRUE(w.WaitFor([&] {
-            for (const Spot& cell : w.Rows(lines)[row].cells)
+            const DrawnRows now = w.Rows(lines);
+            for (const Spot& cell : now[row].cells)
                 if (cell.text == "5" && cell.box.left <= stockX && stockX <= cell.box.right)
                     return true;
             return false;
