@@ -18,7 +18,6 @@
 #include <cstdlib>
 #include <functional>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace camera_sources_walk
@@ -83,17 +82,6 @@ void KeepPhotosInTheTestFolder(Walkthrough& walk)
     const std::string folder = walk.Folder().File("receipts/");
     mkdir(folder.c_str(), 0700);
     (void)platform::WriteAppProfileString("tavo", "receipt_file_path", folder.c_str());
-}
-
-// Polls from the script's own thread: reading the screen needs the program's thread free.
-bool Eventually(const std::function<bool()>& cond, int turns = 300)
-{
-    for (int turn = 0; turn < turns; ++turn) {
-        if (cond())
-            return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    return false;
 }
 
 // 回单管理, its first receipt chosen, 回单来源 left on the camera, 回单上传: the camera window.
@@ -242,7 +230,7 @@ TEST(CameraSourcesWalk, APictureFolderShowsItsPicturesInTurnStampedAtTheTopRight
         ASSERT_NE(preview, nullptr);
         // The folder's pictures in the order of their names, each with the time stamp.
         for (const Colour colour : {kOrange, kBlue}) {
-            const bool shown = Eventually([&] { return ShowsStampedPicture(w.Render(preview), colour); });
+            const bool shown = w.WaitFor([&] { return ShowsStampedPicture(w.Render(preview), colour); });
             EXPECT_TRUE(shown) << "the preview never shows the picture " << colour.r << "," << colour.g << ","
                                << colour.b << " stamped at its top right";
             w.SavePng(camera, colour.r == kOrange.r ? "camera-picture-orange" : "camera-picture-blue");
@@ -277,16 +265,18 @@ TEST(CameraSourcesWalk, TheTestPatternMovesCountsItsFramesAndIsStampedAtTheTopRi
         HWND preview = Preview(w, camera);
         ASSERT_NE(preview, nullptr);
         // The bars move: the preview's middle band changes from one look to the next.
+        const auto movesOn = [&](const platform::test::Snapshot& first) {
+            return w.WaitFor([&] {
+                const platform::test::Snapshot later = w.Render(preview);
+                int changed = 0;
+                for (int x = 0; x < later.width && x < first.width; ++x)
+                    changed += later.Pixel(x, later.height / 2) != first.Pixel(x, first.height / 2) ? 1 : 0;
+                return changed > 20;
+            });
+        };
         const platform::test::Snapshot first = w.Render(preview);
         ASSERT_GT(first.width, 100);
-        const bool moves = Eventually([&] {
-            const platform::test::Snapshot later = w.Render(preview);
-            int changed = 0;
-            for (int x = 0; x < later.width && x < first.width; ++x)
-                changed += later.Pixel(x, later.height / 2) != first.Pixel(x, first.height / 2) ? 1 : 0;
-            return changed > 20;
-        });
-        EXPECT_TRUE(moves) << "the pattern stands still";
+        EXPECT_TRUE(movesOn(first)) << "the pattern stands still";
         w.SavePng(camera, "camera-pattern");
         // Two photos a moment apart: their frame counters read back and count up, and each is
         // stamped at its top right and nowhere else along the top.
@@ -301,14 +291,15 @@ TEST(CameraSourcesWalk, TheTestPatternMovesCountsItsFramesAndIsStampedAtTheTopRi
             w.Expect("文件上传进度");
             w.ExpectGone("文件上传进度");
             const std::string path = w.Folder().File("receipts/HZ2612180001-" + std::to_string(shot) + ".jpg");
-            ASSERT_TRUE(Eventually([&] { return FileExists(path); })) << path;
+            ASSERT_TRUE(w.WaitFor([&] { return FileExists(path); })) << path;
             const Photo photo = ReadPhoto(path);
             ASSERT_GT(photo.width, 600) << path;
             numbers.push_back(platform::ReadVideoPatternNumber(photo.rgb.data(), photo.width, photo.height));
             EXPECT_GT(MarksInBand(photo, photo.width - 100, photo.width - 20), 80) << path;
             const int counterEnd = platform::VideoPatternBlock(photo.width) * 16;
             EXPECT_LT(MarksInBand(photo, counterEnd + 16, counterEnd + 96), 8) << path;
-            std::this_thread::sleep_for(std::chrono::milliseconds(400));
+            // The next photo once the picture has moved on from the one just taken.
+            EXPECT_TRUE(movesOn(w.Render(preview))) << "the pattern stands still";
         }
         ASSERT_EQ(numbers.size(), 2U);
         EXPECT_GT(numbers[0], 0);

@@ -14,14 +14,11 @@
 #include "tests/support/FakeRecordStore.h"
 #include "tests/support/FakeServiceClaimChain.h"
 
-#include "platform/system/SysTime.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 
 #include <string>
-#include <thread>
 
 namespace claim_list_walk
 {
@@ -174,13 +171,12 @@ TEST(ClaimListWalk, ClaimsAreSubmittedWithdrawnInvalidatedDeletedEnteredAndOpene
         w.Click("添加", editor);
         const HWND chooser = w.ExpectWindow("费用类型选择");
         HWND chooserFees = nullptr;
-        for (int tries = 0; tries < 200 && chooserFees == nullptr; ++tries) {
+        (void)w.WaitFor([&] {
             for (const Spot& spot : w.Texts())
                 if (spot.text == "住宿费" && w.Root(spot.window) == chooser)
                     chooserFees = spot.window;
-            if (chooserFees == nullptr)
-                Sleep(50);
-        }
+            return chooserFees != nullptr;
+        });
         ASSERT_NE(chooserFees, nullptr);
         w.TickRow(chooserFees, RowOf(w, chooserFees, "住宿费"));
         w.Click("确定", chooser);

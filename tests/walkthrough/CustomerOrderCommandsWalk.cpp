@@ -73,11 +73,10 @@ TEST(CustomerOrderCommandsWalk, TickedOrdersAreAcceptedCompletedVerifiedAndTrans
             return g - r >= 20 && r == GetBValue(colour) && std::abs(g * 192 - r * 255) < 4 * 255;
         };
         int green = 0;
-        for (int look = 0; look < 25 && green <= 2000; ++look) {
+        (void)w.WaitFor([&] {
             green = CustomerOrderPixels(w, w.Root(grid), band("DD26121005"), tickedGreen);
-            if (green <= 2000)
-                std::this_thread::sleep_for(std::chrono::milliseconds(200));
-        }
+            return green > 2000;
+        });
         EXPECT_GT(green, 2000);
         EXPECT_EQ(CustomerOrderPixels(w, w.Root(grid), band("DD26121012"), tickedGreen), 0);
         w.MarkCalls();

@@ -182,12 +182,8 @@ TEST(CustomerOrderWalk, ACustomerFoundByPartOfItsNameBringsItsBooksAndAChosenUni
         // 吨 chosen as the weight unit: the gross weight reads in tons and the order is saved so.
         CustomerOrderChoose(w, editor, "重量:", 60, "吨");
         const Spot gross = CustomerOrderBoxBeside(w, editor, "毛重:");
-        bool tons = CustomerOrderUnitBeside(w, gross, "吨");
-        for (int look = 0; look < 25 && !tons; ++look) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(200));
-            tons = CustomerOrderUnitBeside(w, gross, "吨");
-        }
-        EXPECT_TRUE(tons) << "the gross weight is not in tons";
+        EXPECT_TRUE(w.WaitFor([&] { return CustomerOrderUnitBeside(w, gross, "吨"); }))
+            << "the gross weight is not in tons";
         CustomerOrderType(w, editor, "毛重:", "2.5");
         w.Key(VK_TAB);
         w.MarkCalls();

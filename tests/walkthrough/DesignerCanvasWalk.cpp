@@ -54,12 +54,10 @@ TEST(DesignerCanvasWalk, ADraggedElementIsSavedWhereItWasDropped)
         w.Drag(before.Centre(), POINT{before.Centre().x + 60, before.Centre().y + 30});
         // The canvas shows the caption at its new place.
         Spot after;
-        for (int tries = 0; tries < 100; ++tries) {
+        (void)w.WaitFor([&] {
             after = OnCanvas(w, before.window, "运单号:");
-            if (after && after.box.left >= before.box.left + 50)
-                break;
-            w.WaitUntil([] { return true; });
-        }
+            return after && after.box.left >= before.box.left + 50;
+        });
         EXPECT_NEAR(after.box.left, before.box.left + 60, 4);
         EXPECT_NEAR(after.box.top, before.box.top + 30, 4);
         w.SavePng(page, "designer-dragged");

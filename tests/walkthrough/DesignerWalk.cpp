@@ -6,28 +6,24 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <thread>
 
 namespace
 {
 
-// The panel's edit box that shows the text.
 // The panel's box showing the text; the panel fills once the pick on the canvas has reached it.
 Spot BoxShowing(Walkthrough& w, HWND page, const std::string& text)
 {
-    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(Walkthrough::kStepMs);
-    do {
-        for (const Spot& box : w.EditBoxes(page)) {
-            if (box.text == text)
-                return box;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    } while (std::chrono::steady_clock::now() < until);
+    Spot shown;
+    if (w.WaitFor([&] {
+            for (const Spot& box : w.EditBoxes(page))
+                if (box.text == text)
+                    shown = box;
+            return static_cast<bool>(shown);
+        }))
+        return shown;
     ADD_FAILURE() << "no box shows " << platform::GbkToUtf8String(text);
     return Spot{};
 }
-
-
 
 // Shows: 单据设计: a caption typed in the panel is saved, shows on canvas and tree, and "保存信息成功!"
 TEST(DesignerWalk, SaveKeepsTheCaptionTypedInThePanelShowsItOnCanvasAndTreeAndSaysSo)
@@ -76,10 +72,10 @@ TEST(DesignerWalk, TheTreeRootReadsAsTheKindWhenTheLayoutHasNoCaption)
         w.ExpectCall("/api/queryBillTemp");
         // The failed reply leaves the page's own empty layout, whose root has no caption.
         std::vector<std::string> nodes;
-        for (int tries = 0; tries < 100 && (nodes.empty() || nodes.front() != "托运单"); ++tries) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        (void)w.WaitFor([&] {
             nodes = w.TreeTexts(page);
-        }
+            return !nodes.empty() && nodes.front() == "托运单";
+        });
         ASSERT_FALSE(nodes.empty());
         EXPECT_EQ(nodes.front(), "托运单") << "the tree's root reads " << Utf8(nodes.front());
         w.SavePng(page, "designer-empty");

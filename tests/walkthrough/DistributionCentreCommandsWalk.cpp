@@ -12,7 +12,6 @@
 #include <algorithm>
 #include <initializer_list>
 #include <string>
-#include <thread>
 
 namespace
 {
@@ -115,13 +114,16 @@ TEST(DistributionCentreCommandsWalk, AWaybillIsFetchedByItsCustomerAnotherTakenB
 // page behind show the same words).
 Spot ListEntry(Walkthrough& w, const std::string& entry, std::initializer_list<HWND> under)
 {
-    for (int tries = 0; tries < 50; ++tries) {
+    Spot found;
+    (void)w.WaitFor([&] {
         for (const Spot& s : w.Texts())
-            if (s.text == entry && std::find(under.begin(), under.end(), w.Root(s.window)) == under.end())
-                return s;
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
-    return Spot{};
+            if (s.text == entry && std::find(under.begin(), under.end(), w.Root(s.window)) == under.end()) {
+                found = s;
+                return true;
+            }
+        return false;
+    });
+    return found;
 }
 
 // Shows: 配送中心's 设置状态 and 设置仓库 set the ticked waybills

@@ -14,7 +14,6 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <thread>
 
 namespace drayage_editor_commands_walk
 {
@@ -91,13 +90,12 @@ TEST(DrayageEditorCommandsWalk, AStoredRunsLineIsDamagedMessagedInsuredDeletedAn
         // The question names the line's waybill; its second line says it cannot be undone.
         const std::string asked = "您真的要删除单号为【HZ2612170023】的记录吗?";
         Spot question;
-        for (int tries = 0; tries < 200 && !question; ++tries) {
+        (void)w.WaitFor([&] {
             for (const Spot& s : w.Texts())
                 if (s.text.rfind(asked, 0) == 0 && s.text.find("删除后将不能恢复!") != std::string::npos)
                     question = s;
-            if (!question)
-                std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        }
+            return static_cast<bool>(question);
+        });
         ASSERT_TRUE(question) << "no question " << platform::GbkToUtf8String(asked);
         w.Click("是", w.Root(question.window));
         const FakeCall updated = w.ExpectCall("/api/updateRZDrayageOrder");

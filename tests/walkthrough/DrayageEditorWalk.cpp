@@ -80,7 +80,8 @@ HWND OpenDeliveryRun(Walkthrough& w, HWND& lines, const char* button)
 }
 
 // Opens the drop-down right of the caption by its arrow (the box ends where the next caption of
-// the line starts) and clicks the entry in its list.
+// the line starts) and clicks the entry in its list; a list opened before the look-up's reply
+// came is opened again.
 void PickBeside(Walkthrough& w, HWND editor, const std::string& caption, const std::string& entry)
 {
     const Spot label = w.Expect(caption, editor);
@@ -90,8 +91,7 @@ void PickBeside(Walkthrough& w, HWND editor, const std::string& caption, const s
         if (w.Root(s.window) == editor && s.box.left >= label.box.right && s.box.top <= midY &&
             midY < s.box.bottom && s.box.left < boxRight && s.text != caption)
             boxRight = s.box.left;
-    w.ClickAt(POINT{boxRight - 9, midY});
-    w.Click(entry);
+    w.ChooseFromDropDownAt(editor, caption, POINT{boxRight - 9, midY}, entry);
     w.Expect(entry, editor);
 }
 
@@ -172,11 +172,14 @@ TEST(DrayageEditorWalk, TheDispatchNoteShowsItsEscortAndReturnTripPrintsOnTheDel
         HWND editor = OpenDeliveryRun(w, lines, "派车");
         ASSERT_NE(editor, nullptr);
         ASSERT_NE(lines, nullptr);
-        // The dispatch model asks for its supercargos and shows the return trip.
-        bool supercargos = false;
-        for (const FakeCall& call : w.Service().CallsTo("/api/queryEmployee"))
-            supercargos = supercargos || call.json.find(R"("position":"supercargo")") != std::string::npos;
-        EXPECT_TRUE(supercargos);
+        // The dispatch model asks for its supercargos (the note's look-ups go out a moment after
+        // it shows) and shows the return trip.
+        EXPECT_TRUE(w.WaitFor([&] {
+            for (const FakeCall& call : w.Service().CallsTo("/api/queryEmployee"))
+                if (call.json.find(R"("position":"supercargo")") != std::string::npos)
+                    return true;
+            return false;
+        })) << "no supercargos are asked for";
         w.Expect("杭州总部【送货单】", editor);
         w.Expect("返程", editor);
         w.Expect("【运费】为在货物列表的【运费】栏分别输入的运费的合计！", editor);

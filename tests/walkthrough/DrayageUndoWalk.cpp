@@ -17,8 +17,6 @@
 
 #include <string>
 
-#include <unistd.h>
-
 namespace drayage_undo_walk
 {
 
@@ -61,13 +59,8 @@ void WalkSteps(Walkthrough& w, HWND grid, const RowStep* steps, size_t count)
             w.ExpectInRow(grid, RowOf(w, grid, step.row), step.shownAfter);
             continue;
         }
-        bool shown = true;
-        for (int tries = 0; shown && tries < 100; ++tries) {
-            shown = w.Rows(grid)[RowOf(w, grid, step.row)].Has(step.shownAfter);
-            if (shown)
-                usleep(50 * 1000);
-        }
-        EXPECT_FALSE(shown) << "the row still shows " << Utf8(step.shownAfter);
+        EXPECT_TRUE(w.WaitFor([&] { return !w.Rows(grid)[RowOf(w, grid, step.row)].Has(step.shownAfter); }))
+            << "the row still shows " << Utf8(step.shownAfter);
     }
 }
 

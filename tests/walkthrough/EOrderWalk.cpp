@@ -15,7 +15,6 @@
 #include <algorithm>
 
 #include <string>
-#include <thread>
 
 namespace eorder_walk
 {
@@ -33,12 +32,11 @@ HWND OpenEOrderPage(Walkthrough& w)
         OpenNthTile(w, "订单管理", nth);
         // The page that opened shows its list's header: the e-commerce list's, or another's.
         std::vector<std::string> header;
-        for (int tries = 0; tries < 100 && header.empty(); ++tries) {
+        (void)w.WaitFor([&] {
             if (HWND grid = w.Grid())
                 header = w.Header(grid);
-            if (header.empty())
-                std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        }
+            return !header.empty();
+        });
         if (std::find(header.begin(), header.end(), "平台单号") != header.end())
             break;
     }

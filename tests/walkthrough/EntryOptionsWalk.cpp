@@ -13,7 +13,6 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace entry_options_walk
@@ -23,15 +22,14 @@ namespace entry_options_walk
 std::vector<Spot> OptionsWalkDropTexts(Walkthrough& w, HWND box, HWND editor)
 {
     std::vector<Spot> shown;
-    for (int tries = 0; tries < 100 && shown.empty(); ++tries) {
+    (void)w.WaitFor([&] {
         for (const Spot& spot : w.Texts()) {
             const HWND root = spot.window != nullptr ? w.Root(spot.window) : nullptr;
             if (root != nullptr && root != box && root != editor && root != w.Root(w.Grid("托运单号")))
                 shown.push_back(spot);
         }
-        if (shown.empty())
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
+        return !shown.empty();
+    });
     return shown;
 }
 

@@ -5,11 +5,11 @@
 #include "tests/walkthrough/PictureProperties.h"
 #include "tests/walkthrough/SampleWorkbook.h"
 #include "tests/walkthrough/WalkPictureChecks.h"
+#include "tests/walkthrough/WalkReading.h"
 #include "tests/walkthrough/WalkScreen.h"
 #include "tests/walkthrough/Walkthrough.h"
 
 #include "platform/base/CodePage.h"
-#include "platform/system/SysTime.h"
 #include "platform/windows/Wnd.h"
 #include "tests/support/FakeImportRecords.h"
 
@@ -564,16 +564,11 @@ bool ShowsTextStarting(Walkthrough& w, HWND top, const std::string& prefix)
     return false;
 }
 
-// Waits for the dialog's own question box; returns it.
 // The box whose text holds `text` (its lines are one text), once it shows.
 HWND ExpectBoxSaying(Walkthrough& w, const std::string& text)
 {
-    for (int waited = 0; waited < Walkthrough::kStepMs; waited += 50) {
-        for (const Spot& s : w.Texts())
-            if (s.text.find(text) != std::string::npos)
-                return w.Root(s.window);
-        Sleep(50);
-    }
+    if (const Spot said = ExpectTextHolding(w, text))
+        return w.Root(said.window);
     ADD_FAILURE() << "no box says " << platform::GbkToUtf8String(text);
     return nullptr;
 }

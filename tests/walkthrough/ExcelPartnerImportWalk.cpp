@@ -6,6 +6,7 @@
 #include "tests/walkthrough/FarTile.h"
 #include "tests/walkthrough/MasterRecordTiles.h"
 #include "tests/walkthrough/SampleWorkbook.h"
+#include "tests/walkthrough/WalkReading.h"
 #include "tests/walkthrough/Walkthrough.h"
 
 #include "tests/support/FakeImportRecords.h"
@@ -14,7 +15,6 @@
 
 #include <map>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace excel_partner_import_walk
@@ -23,12 +23,8 @@ namespace excel_partner_import_walk
 // The dialog's question whether to stop the import; its box.
 HWND ExpectStopQuestion(Walkthrough& w)
 {
-    for (int waited = 0; waited < Walkthrough::kStepMs; waited += 50) {
-        for (const Spot& s : w.Texts())
-            if (s.text.find("是否停止导入？") != std::string::npos)
-                return w.Root(s.window);
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
+    if (const Spot asked = ExpectTextHolding(w, "是否停止导入？"))
+        return w.Root(asked.window);
     ADD_FAILURE() << "no question whether to stop the import";
     return nullptr;
 }

@@ -4,6 +4,7 @@
 // Sheets that break the pages' rules show their message and send nothing.
 
 #include "tests/walkthrough/SampleWorkbook.h"
+#include "tests/walkthrough/WalkReading.h"
 #include "tests/walkthrough/WaybillWalkSteps.h"
 
 #include "tests/support/FakeImportRecords.h"
@@ -11,7 +12,6 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace excel_transport_transfer_walk
@@ -56,12 +56,8 @@ HWND OpenImport(Walkthrough& w, HWND grid, const std::string& kind, const char* 
 // The dialog's question whether to stop the import; its box.
 HWND ExpectStopQuestion(Walkthrough& w)
 {
-    for (int waited = 0; waited < Walkthrough::kStepMs; waited += 50) {
-        for (const Spot& s : w.Texts())
-            if (s.text.find("是否停止导入？") != std::string::npos)
-                return w.Root(s.window);
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
+    if (const Spot asked = ExpectTextHolding(w, "是否停止导入？"))
+        return w.Root(asked.window);
     ADD_FAILURE() << "no question whether to stop the import";
     return nullptr;
 }

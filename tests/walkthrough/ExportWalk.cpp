@@ -106,14 +106,12 @@ TEST(ExportWalk, TheServiceExportHoldsTheListedWaybillsUnderANameThatSaysWorkboo
         platform::test::PushFileAnswer({typed});
         w.Click("批量操作");
         w.ChooseMenuItem("EXCEL导出");
-        const Spot label = w.Expect("模板名称:");
-        HWND chooser = w.Root(label.window);
-        // The template box stands right of its caption.
-        w.ClickAt(POINT{label.box.right + 60, (label.box.top + label.box.bottom) / 2});
-        // The list opens from the keyboard as well; Down shows the kind's templates.
-        w.Key(VK_DOWN);
+        HWND chooser = w.Root(w.Expect("模板名称:").window);
+        // The list opens from the keyboard as well: a click into the box right of the caption,
+        // then Down shows the kind's templates (opened again when the chooser, just shown, took
+        // its activation from under the list).
+        w.ChooseFromDropDown(chooser, "模板名称:", "运单导出（财务）");
         w.SavePng(chooser, "export-templates");
-        w.Click("运单导出（财务）");
         w.Click("确定", chooser);
         const FakeCall query = w.ExpectCall("/api/exportRZSOrder");
         EXPECT_NE(query.json.find(R"("rz_op_type":"to_excel")"), std::string::npos) << query.json;

@@ -8,7 +8,6 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <thread>
 
 namespace fleets_walk
 {
@@ -44,15 +43,10 @@ void OpenFleetTile(Walkthrough& w)
     ADD_FAILURE() << "no fleet tile under the administration heading";
 }
 
-// Whether a row shows the text within a few seconds (the list re-reads after a change).
+// Whether a row shows the text within a step (the list re-reads after a change).
 bool Shows(Walkthrough& w, HWND grid, const std::string& text)
 {
-    for (int tries = 0; tries < 60; ++tries) {
-        if (RowShowing(w, grid, text) < w.Rows(grid).size())
-            return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    return false;
+    return w.WaitFor([&] { return RowShowing(w, grid, text) < w.Rows(grid).size(); });
 }
 
 // Shows: 车队管理 lists the fleets, enters one (shown at the next 查询) and deletes one

@@ -11,7 +11,6 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <thread>
 #include <vector>
 
 // The window right of a caption that holds the point 40 pixels past it (the caption's field),
@@ -48,15 +47,17 @@ inline RECT MasterFieldRight(Walkthrough& w, HWND top, const Spot& label)
 }
 
 // The entry as shown in an open drop-down list (a window of its own over the dialog and the
-// page behind it); none while no list shows it.
+// page behind it); none while no list shows it within a moment (the click opened none).
 inline Spot MasterListEntry(Walkthrough& w, HWND top, HWND page, const std::string& entry)
 {
-    for (int tries = 0; tries < 20; ++tries) {
-        const Spot spot = w.Find(entry);
-        if (spot && w.Root(spot.window) != top && w.Root(spot.window) != w.Root(page))
-            return spot;
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
+    Spot spot;
+    if (w.WaitFor(
+            [&] {
+                spot = w.Find(entry);
+                return spot && w.Root(spot.window) != top && w.Root(spot.window) != w.Root(page);
+            },
+            2000))
+        return spot;
     return Spot{};
 }
 

@@ -10,7 +10,6 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace mes_bom_walk
@@ -19,7 +18,8 @@ namespace mes_bom_walk
 // The entry as an open drop list shows it: a window of its own over every dialog named.
 Spot BomDropEntry(Walkthrough& w, const std::vector<HWND>& tops, const std::string& entry)
 {
-    for (int tries = 0; tries < 30; ++tries) {
+    Spot found;
+    (void)w.WaitFor([&] {
         for (const Spot& spot : w.Texts()) {
             if (spot.text != entry)
                 continue;
@@ -27,12 +27,14 @@ Spot BomDropEntry(Walkthrough& w, const std::vector<HWND>& tops, const std::stri
             bool other = true;
             for (HWND top : tops)
                 other = other && root != top;
-            if (other)
-                return spot;
+            if (other) {
+                found = spot;
+                return true;
+            }
         }
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
-    return Spot{};
+        return false;
+    });
+    return found;
 }
 
 HWND OpenBomManager(Walkthrough& w)

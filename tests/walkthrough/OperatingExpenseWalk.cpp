@@ -17,7 +17,6 @@
 
 #include <memory>
 #include <string>
-#include <thread>
 
 namespace operating_expense_walk
 {
@@ -56,12 +55,14 @@ void SheetTypeCell(Walkthrough& w, HWND grid, const std::string& rowText, const 
 // The sheet's number as its header shows it once stored ("YY2612" and the sheet's id).
 std::string SheetNumber(Walkthrough& w, HWND sheet)
 {
-    for (int tries = 0; tries < 100; ++tries) {
-        for (const Spot& spot : w.Texts())
-            if (w.Root(spot.window) == sheet && spot.text.rfind("YY2612", 0) == 0 && spot.text.size() > 6)
-                return spot.text;
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
+    std::string number;
+    if (w.WaitFor([&] {
+            for (const Spot& spot : w.Texts())
+                if (w.Root(spot.window) == sheet && spot.text.rfind("YY2612", 0) == 0 && spot.text.size() > 6)
+                    number = spot.text;
+            return !number.empty();
+        }))
+        return number;
     ADD_FAILURE() << "the sheet shows no number";
     return std::string();
 }

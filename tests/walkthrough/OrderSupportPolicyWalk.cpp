@@ -12,7 +12,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <thread>
 #include <string>
 
 namespace order_support_policy_walk
@@ -24,15 +23,14 @@ void PolicyChooseFocused(Walkthrough& w, HWND top, const std::string& entry)
 {
     w.Key(VK_DOWN);
     Spot found;
-    for (int tries = 0; tries < 100 && !found; ++tries) {
+    (void)w.WaitFor([&] {
         for (const Spot& spot : w.Texts())
             if (spot.window != nullptr && w.Root(spot.window) != top && spot.text.rfind(entry, 0) == 0) {
                 found = spot;
-                break;
+                return true;
             }
-        if (!found)
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
+        return false;
+    });
     ASSERT_TRUE(found) << "no entry " << platform::GbkToUtf8String(entry);
     w.ClickAt(found.Centre());
 }

@@ -17,7 +17,6 @@
 #include <algorithm>
 #include <iterator>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace
@@ -144,15 +143,14 @@ TEST(OrderTaskWalk, ASavedOrderTaskPrintsItsFormOnThePdfPrinter)
         // The saved lines come back from the service; the editor's grid is read again until it
         // shows their fees.
         std::vector<std::string> lineFreights;
-        for (int attempt = 0; attempt < 100 && lineFreights.size() != 6; ++attempt) {
-            if (attempt > 0)
-                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        (void)w.WaitFor([&] {
             lineFreights.clear();
             HWND savedLines = w.Grid();
             for (const GridRow& row : w.Rows(savedLines))
                 if (const Spot cell = CellUnder(w, savedLines, row, "运费"); cell && row.Has("浙江通途运输有限公司"))
                     lineFreights.push_back(cell.text);
-        }
+            return lineFreights.size() == 6;
+        });
         ASSERT_EQ(lineFreights, (std::vector<std::string>{"16", "16", "16", "16", "16", "20"}));
 
         w.Click("打印", editor);

@@ -11,7 +11,6 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace plan_material_walk
@@ -94,15 +93,13 @@ TEST(PlanMaterialWalk, ALineTakesAnotherLocationAndItsUsageIsCheckedAgainstThatS
         w.ExpectInRow(lines, row, "A-01-02");
         // The line now shows the stock of its new location.
         const LONG stockX = LineCell(w, editor, lines, row, "库存").x;
-        bool shown = false;
-        for (int tries = 0; tries < 100 && !shown; ++tries) {
-            const std::vector<GridRow> now = w.Rows(lines);
+        EXPECT_TRUE(w.WaitFor([&] {
+            const DrawnRows now = w.Rows(lines);
             for (const Spot& cell : now[row].cells)
-                shown = shown || (cell.text == "5" && cell.box.left <= stockX && stockX <= cell.box.right);
-            if (!shown)
-                std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        }
-        EXPECT_TRUE(shown) << "the stock of A-01-02";
+                if (cell.text == "5" && cell.box.left <= stockX && stockX <= cell.box.right)
+                    return true;
+            return false;
+        })) << "the stock of A-01-02";
 
         // 0.25 a unit: 49 needs 12.25 of the 5 there.
         // The typing is taken as the user clicks away from the cell.

@@ -9,6 +9,7 @@
 #include "platform/windows/Wnd.h"
 #include "tests/walkthrough/FarTile.h"
 #include "tests/walkthrough/GridCells.h"
+#include "tests/walkthrough/WalkReading.h"
 #include "tests/walkthrough/WaybillWalkSteps.h"
 
 #include <gtest/gtest.h>
@@ -21,7 +22,6 @@
 #include <memory>
 #include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 // The stand-in's texts are UTF-8, the program's GBK.
@@ -442,15 +442,12 @@ inline HWND BindWaybillPrinter(Walkthrough& w, const std::string& horizontal, co
     // are looked for until they show, in the list's own window (below the box, or above it near
     // the screen's foot).
     Spot entry;
-    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(Walkthrough::kStepMs);
-    while (!entry && std::chrono::steady_clock::now() < until) {
-        for (const Spot& s : w.Texts()) {
+    (void)w.WaitFor([&] {
+        for (const Spot& s : w.Texts())
             if (s.text == kPdfPrinterName && w.Root(s.window) != page && !entry)
                 entry = s;
-        }
-        if (!entry)
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
+        return static_cast<bool>(entry);
+    });
     if (!entry) {
         ADD_FAILURE() << "Tavo PDF is not offered";
         return page;
@@ -471,18 +468,8 @@ inline HWND BindWaybillPrinter(Walkthrough& w, const std::string& horizontal, co
 // its leading blanks); returns that window.
 inline HWND ExpectTextContaining(Walkthrough& w, const std::string& part)
 {
-    HWND found = nullptr;
-    for (int tries = 0; tries < 200 && found == nullptr; ++tries) {
-        for (const Spot& s : w.Texts()) {
-            if (s.text.find(part) != std::string::npos) {
-                found = w.Root(s.window);
-                break;
-            }
-        }
-        if (found == nullptr)
-            w.WaitUntil([] { return true; });
-    }
-    if (found == nullptr)
+    const Spot shown = ExpectTextHolding(w, part);
+    if (!shown)
         ADD_FAILURE() << "nothing shows " << Utf8(part);
-    return found;
+    return shown ? w.Root(shown.window) : nullptr;
 }

@@ -13,7 +13,6 @@
 
 #include <algorithm>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace pss_bom_walk
@@ -22,7 +21,8 @@ namespace pss_bom_walk
 // The entry as an open drop list shows it: a window of its own over every dialog named.
 Spot PssBomDropEntry(Walkthrough& w, const std::vector<HWND>& tops, const std::string& entry)
 {
-    for (int tries = 0; tries < 30; ++tries) {
+    Spot found;
+    (void)w.WaitFor([&] {
         for (const Spot& spot : w.Texts()) {
             if (spot.text != entry)
                 continue;
@@ -30,12 +30,14 @@ Spot PssBomDropEntry(Walkthrough& w, const std::vector<HWND>& tops, const std::s
             bool other = true;
             for (HWND top : tops)
                 other = other && root != top;
-            if (other)
-                return spot;
+            if (other) {
+                found = spot;
+                return true;
+            }
         }
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
-    return Spot{};
+        return false;
+    });
+    return found;
 }
 
 // The account holds the production BOM's rights, as the demo grants them.

@@ -21,7 +21,6 @@
 #include <fstream>
 
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace pss_order_walk
@@ -190,14 +189,12 @@ TEST(PssPurchaseOrderWalk, OrdersGoThroughTheApprovalChainAndIntoStockFromTheLis
 // Answers the question the last click raised with 是 (the framework's own wording, not the page's).
 void AnswerYes(Walkthrough& w, HWND page)
 {
-    // Polled from the walk's own thread: the screen's texts cannot be read inside WaitUntil.
     Spot yes;
-    for (int tries = 0; tries < 200 && !(yes && w.Root(yes.window) != page); ++tries) {
+    const bool asked = w.WaitFor([&] {
         yes = w.Find("是");
-        if (!(yes && w.Root(yes.window) != page))
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
-    ASSERT_TRUE(yes && w.Root(yes.window) != page) << "no question answered with 是";
+        return yes && w.Root(yes.window) != page;
+    });
+    ASSERT_TRUE(asked) << "no question answered with 是";
     w.Click("是", w.Root(yes.window));
 }
 

@@ -16,7 +16,6 @@
 #include <fstream>
 
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace pss_sales_walk
@@ -66,13 +65,12 @@ void TypeIntoSalesCell(Walkthrough& w, HWND editor, HWND grid, size_t row, const
 {
     // The grid scrolls to the cell an edit leaves; a person clicks once the columns stand still.
     Spot header = w.Expect(column, editor);
-    for (int look = 0; look < 50; ++look) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(40));
+    (void)w.WaitFor([&] {
         const Spot again = w.Expect(column, editor);
-        if (again.box.left == header.box.left && again.box.top == header.box.top)
-            break;
+        const bool still = again.box.left == header.box.left && again.box.top == header.box.top;
         header = again;
-    }
+        return still;
+    });
     const std::vector<GridRow> rows = w.Rows(grid);
     ASSERT_LT(row, rows.size());
     ASSERT_FALSE(rows[row].cells.empty());

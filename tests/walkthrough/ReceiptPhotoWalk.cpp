@@ -17,7 +17,6 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
-#include <thread>
 #include <cstdio>
 #include <map>
 #include <regex>
@@ -121,20 +120,9 @@ void StartUpload(Walkthrough& w, HWND window)
     w.Click("开始上传", window);
 }
 
-// Polls from the script's own thread: reading the screen needs the program's thread free.
-bool Eventually(const std::function<bool()>& cond)
-{
-    for (int turn = 0; turn < 400; ++turn) {
-        if (cond())
-            return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    return false;
-}
-
 void ExpectResult(Walkthrough& w, HWND window, const std::string& file, const std::string& text)
 {
-    const bool shown = Eventually([&] { return ResultOf(w, window, file) == text; });
+    const bool shown = w.WaitFor([&] { return ResultOf(w, window, file) == text; });
     EXPECT_TRUE(shown) << platform::GbkToUtf8String(file) << " shows \""
                        << platform::GbkToUtf8String(ResultOf(w, window, file)) << "\", not \""
                        << platform::GbkToUtf8String(text) << "\"";
@@ -233,9 +221,9 @@ TEST(ReceiptPhotoWalk, BatchUploadSendsEachPhotoToItsWaybillAndCanRunAgain)
         EXPECT_EQ(numbers, (std::vector<std::string>{"HZ2612180001", "HZ2612180003"}));
         // A second run: the button answers again and each photo goes up once more.
         const Spot start = w.Expect("开始上传", window);
-        EXPECT_TRUE(Eventually([&] { return w.Enabled(start); })) << "开始上传 stays disabled";
+        EXPECT_TRUE(w.WaitFor([&] { return w.Enabled(start); })) << "开始上传 stays disabled";
         w.Click("开始上传", window);
-        EXPECT_TRUE(Eventually([&] { return w.Service().CallsTo("/api/uploadfile").size() == 4; }));
+        EXPECT_TRUE(w.WaitFor([&] { return w.Service().CallsTo("/api/uploadfile").size() == 4; }));
         ExpectResult(w, window, "HZ2612180003_1.jpg", "完成");
     });
 }
@@ -291,7 +279,7 @@ HWND OpenCamera(Walkthrough& w)
     const Spot shoot = w.Expect("拍照");
     HWND camera = w.Root(shoot.window);
     // The live picture: the test pattern's frames reach the preview right of the form.
-    const bool live = Eventually([&] {
+    const bool live = w.WaitFor([&] {
         const platform::test::Snapshot shot = w.Render(camera);
         const RECT preview{shot.width / 2, shot.height / 8, shot.width - 20, shot.height * 5 / 8};
         return shot.CountDifferent(preview, RGB(10, 10, 10)) > (preview.right - preview.left) * 10;

@@ -10,7 +10,6 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <thread>
 
 namespace
 {
@@ -21,20 +20,19 @@ void SmsWalkPick(Walkthrough& w, HWND top, const std::string& entry)
 {
     w.Key(VK_DOWN);
     Spot found;
-    for (int tries = 0; tries < 200 && !found; ++tries) {
+    (void)w.WaitFor([&] {
         for (const Spot& spot : w.Texts()) {
             if (spot.window == nullptr)
                 continue;
             if (w.Root(spot.window) == top)
-                break;
+                return false;
             if (spot.text.rfind(entry, 0) == 0) {
                 found = spot;
-                break;
+                return true;
             }
         }
-        if (!found)
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
+        return false;
+    });
     if (!found) {
         w.SavePng(top, "sms-no-entry");
         ADD_FAILURE() << "no entry " << platform::GbkToUtf8String(entry);

@@ -23,7 +23,6 @@
 #include <ostream>
 #include <set>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace staff_menu_walk
@@ -200,18 +199,22 @@ RECT BringIntoSight(Walkthrough& w, const Spot& homeTab, const ShownTile& tile, 
 // wait runs out.
 Spot TabNamed(Walkthrough& w, const Spot& homeTab, const std::string& title, const std::string& orBox, bool* boxShown)
 {
-    for (int tries = 0; tries < Walkthrough::kStepMs / 20; ++tries) {
+    Spot found;
+    (void)w.WaitFor([&] {
         for (const Spot& s : w.Texts()) {
             if (s.text == orBox) {
                 *boxShown = true;
-                return s;
+                found = s;
+                return true;
             }
-            if (s.text == title && s.box.left > homeTab.box.left && std::abs(s.box.top - homeTab.box.top) <= 4)
-                return s;
+            if (s.text == title && s.box.left > homeTab.box.left && std::abs(s.box.top - homeTab.box.top) <= 4) {
+                found = s;
+                return true;
+            }
         }
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    return Spot{};
+        return false;
+    });
+    return found;
 }
 
 // The picture of the menu's start: each tile white on the page's grey.
@@ -317,16 +320,12 @@ TEST_P(StaffMenu, ShowsEachCaptionOnceInAGroupAndEveryTileOpensItsPage)
             // The tab's close mark; back on the menu for the next tile.
             const RECT face = WindowRectOf(w, shown.window);
             w.ClickAt(POINT{face.right - 10, (face.top + face.bottom) / 2});
-            bool none = false;
-            for (int tries = 0; !none && tries < Walkthrough::kStepMs / 20; ++tries) {
+            EXPECT_TRUE(w.WaitFor([&] {
                 const std::vector<Spot> texts = w.Texts();
-                none = std::none_of(texts.begin(), texts.end(), [&](const Spot& s) {
+                return std::none_of(texts.begin(), texts.end(), [&](const Spot& s) {
                     return s.text == title && s.box.left > homeTab.box.left && std::abs(s.box.top - homeTab.box.top) <= 4;
                 });
-                if (!none)
-                    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-            }
-            EXPECT_TRUE(none) << "its tab did not close";
+            })) << "its tab did not close";
         }
     });
 }

@@ -17,7 +17,6 @@
 #include <cstdio>
 #include <functional>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace evidence103_receipt_upload_walk
@@ -46,17 +45,6 @@ void PutFile(const std::string& path, const std::string& bytes)
     ASSERT_NE(file, nullptr) << path;
     std::fwrite(bytes.data(), 1, bytes.size(), file);
     std::fclose(file);
-}
-
-// Polls from the script's own thread: reading the screen needs the program's thread free.
-bool Eventually(const std::function<bool()>& cond)
-{
-    for (int turn = 0; turn < 400; ++turn) {
-        if (cond())
-            return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    return false;
 }
 
 // The batch window's result cell of a file, as drawn.
@@ -104,7 +92,7 @@ TEST(TOrderReceiptUploadWalk, PhotosOfAPickedFolderGoUpAsTheirOrdersReceipts)
         w.TypeInto("运单编号的分隔符为:", "_");
         w.Click("开始上传", window);
         for (const char* file : {"TO2612100101_1.jpg", "TO2612100103_1.jpg"}) {
-            EXPECT_TRUE(Eventually([&] { return ResultOf(w, file) == "完成"; }))
+            EXPECT_TRUE(w.WaitFor([&] { return ResultOf(w, file) == "完成"; }))
                 << file << " shows \"" << platform::GbkToUtf8String(ResultOf(w, file)) << "\"";
         }
         w.SavePng(window, "evidence-torder-receipt-upload");

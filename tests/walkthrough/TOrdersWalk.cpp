@@ -1,6 +1,7 @@
 // 订单管理: the T-order list answers ticks, clicks and its row menu, and its editor enters,
 // saves and reopens an order, each step posting to the stand-in what was shown and typed.
 
+#include "tests/walkthrough/WalkReading.h"
 #include "tests/walkthrough/Walkthrough.h"
 
 #include "platform/base/CodePage.h"
@@ -63,12 +64,8 @@ void TOrderTypeIntoCell(Walkthrough& w, HWND grid, const std::string& heading, s
 // Waits until a text shown contains the words (a message drawn over several lines, say).
 Spot TOrderExpectSaying(Walkthrough& w, const std::string& words)
 {
-    for (int tries = 0; tries < 200; ++tries) {
-        for (const Spot& spot : w.Texts())
-            if (spot.text.find(words) != std::string::npos)
-                return spot;
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
+    if (const Spot said = ExpectTextHolding(w, words))
+        return said;
     ADD_FAILURE() << "nothing says " << platform::GbkToUtf8String(words);
     return Spot{};
 }

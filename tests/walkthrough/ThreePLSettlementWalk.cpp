@@ -5,8 +5,6 @@
 #include "tests/walkthrough/CustomerOrderWalkSteps.h"
 #include "tests/walkthrough/FarTile.h"
 
-#include "platform/system/SysTime.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -69,13 +67,12 @@ TEST(ThreePLSettlementWalk, SettledOrdersAreSkippedAndARejectionGoesByTheFilter)
         const Spot label = w.Expect("已结:");
         w.ClickAt(POINT{label.box.right + 20, label.Centre().y});
         Spot settled;
-        for (int tries = 0; tries < 200 && !settled; ++tries) {
+        (void)w.WaitFor([&] {
             for (const Spot& spot : w.Texts())
                 if (spot.text == "结清" && spot.window != nullptr && w.Root(spot.window) != w.Root(grid))
                     settled = spot;
-            if (!settled)
-                Sleep(50);
-        }
+            return static_cast<bool>(settled);
+        });
         ASSERT_TRUE(settled) << "the 已结 list does not open";
         w.ClickAt(settled.Centre());
         w.MarkCalls();

@@ -8,7 +8,6 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace transfer_list_actions_walk
@@ -35,11 +34,10 @@ std::vector<platform::test::MenuItemSpot> OpenReceipts(Walkthrough& w, HWND page
 {
     w.Click("回单管理", page);
     std::vector<platform::test::MenuItemSpot> items;
-    for (int tries = 0; tries < 100 && items.size() != kReceiptEntries; ++tries) {
+    (void)w.WaitFor([&] {
         items = w.MenuItems();
-        if (items.size() != kReceiptEntries)
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
+        return items.size() == kReceiptEntries;
+    });
     EXPECT_EQ(items.size(), static_cast<size_t>(kReceiptEntries));
     items.resize(kReceiptEntries);
     return items;

@@ -8,7 +8,6 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace
@@ -24,11 +23,10 @@ bool TransferListSent(const FakeCall& call, const char* part)
 std::vector<platform::test::MenuItemSpot> TransferReceiptEntries(Walkthrough& w)
 {
     std::vector<platform::test::MenuItemSpot> items;
-    for (int tries = 0; tries < 100 && items.size() != 6; ++tries) {
+    (void)w.WaitFor([&] {
         items = w.MenuItems();
-        if (items.size() != 6)
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
+        return items.size() == 6u;
+    });
     EXPECT_EQ(items.size(), 6u);
     items.resize(6);
     return items;

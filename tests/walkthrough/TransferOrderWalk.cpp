@@ -9,7 +9,6 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <thread>
 
 namespace
 {
@@ -18,12 +17,11 @@ namespace
 void TransferExpectBeside(Walkthrough& w, HWND top, const std::string& caption, const std::string& text)
 {
     std::string shown;
-    for (int tries = 0; tries < 200; ++tries) {
-        shown = EditBoxBeside(w, top, caption).text;
-        if (shown == text)
-            return;
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
+    if (w.WaitFor([&] {
+            shown = EditBoxBeside(w, top, caption).text;
+            return shown == text;
+        }))
+        return;
     ADD_FAILURE() << platform::GbkToUtf8String(caption) << " reads " << platform::GbkToUtf8String(shown);
 }
 
@@ -35,15 +33,14 @@ void TransferChoose(Walkthrough& w, HWND top, const std::string& caption, const 
     w.ClickAt(POINT{label.box.right + 30, label.Centre().y});
     w.Key(VK_DOWN);
     Spot found;
-    for (int tries = 0; tries < 200 && !found; ++tries) {
+    (void)w.WaitFor([&] {
         for (const Spot& spot : w.Texts())
             if (spot.window != nullptr && w.Root(spot.window) != top && spot.text.rfind(entry, 0) == 0) {
                 found = spot;
-                break;
+                return true;
             }
-        if (!found)
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
+        return false;
+    });
     if (!found) {
         w.SavePng(top, "transfer-no-entry");
         ADD_FAILURE() << "no entry " << platform::GbkToUtf8String(entry) << " under "

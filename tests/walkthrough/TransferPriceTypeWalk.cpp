@@ -8,7 +8,6 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <thread>
 
 namespace
 {
@@ -16,13 +15,16 @@ namespace
 // The entry of an open drop-down (a window of its own over the editor) that reads the text.
 Spot PriceTypeEntry(Walkthrough& w, HWND top, const std::string& text)
 {
-    for (int tries = 0; tries < 200; ++tries) {
+    Spot found;
+    (void)w.WaitFor([&] {
         for (const Spot& spot : w.Texts())
-            if (spot.window != nullptr && w.Root(spot.window) != top && spot.text == text)
-                return spot;
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    return Spot{};
+            if (spot.window != nullptr && w.Root(spot.window) != top && spot.text == text) {
+                found = spot;
+                return true;
+            }
+        return false;
+    });
+    return found;
 }
 
 // Opens the drop-down right of the caption and picks the entry that starts so.
@@ -32,15 +34,14 @@ void PriceTypeChooseParty(Walkthrough& w, HWND top, const std::string& caption, 
     w.ClickAt(POINT{label.box.right + 30, label.Centre().y});
     w.Key(VK_DOWN);
     Spot found;
-    for (int tries = 0; tries < 200 && !found; ++tries) {
+    (void)w.WaitFor([&] {
         for (const Spot& spot : w.Texts())
             if (spot.window != nullptr && w.Root(spot.window) != top && spot.text.rfind(entry, 0) == 0) {
                 found = spot;
-                break;
+                return true;
             }
-        if (!found)
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
+        return false;
+    });
     ASSERT_TRUE(found) << "no entry " << platform::GbkToUtf8String(entry);
     w.ClickAt(found.Centre());
 }
@@ -49,12 +50,11 @@ void PriceTypeChooseParty(Walkthrough& w, HWND top, const std::string& caption, 
 void PriceTypeExpectBeside(Walkthrough& w, HWND top, const std::string& caption, const std::string& text)
 {
     std::string shown;
-    for (int tries = 0; tries < 200; ++tries) {
-        shown = EditBoxBeside(w, top, caption).text;
-        if (shown == text)
-            return;
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
+    if (w.WaitFor([&] {
+            shown = EditBoxBeside(w, top, caption).text;
+            return shown == text;
+        }))
+        return;
     ADD_FAILURE() << platform::GbkToUtf8String(caption) << " reads " << platform::GbkToUtf8String(shown);
 }
 

@@ -14,7 +14,6 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace
@@ -99,12 +98,14 @@ struct SavedTransport {
 // Waits for a text that starts so; returns it (empty when none shows).
 std::string ExpectStarting(Walkthrough& w, const std::string& head)
 {
-    for (int tries = 0; tries < 200; ++tries) {
-        for (const Spot& spot : w.Texts())
-            if (spot.text.rfind(head, 0) == 0)
-                return spot.text;
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
+    std::string shown;
+    if (w.WaitFor([&] {
+            for (const Spot& spot : w.Texts())
+                if (spot.text.rfind(head, 0) == 0 && shown.empty())
+                    shown = spot.text;
+            return !shown.empty();
+        }))
+        return shown;
     ADD_FAILURE() << "nothing starts with " << platform::GbkToUtf8String(head);
     return {};
 }
@@ -265,15 +266,14 @@ void ChooseShareType(Walkthrough& w, HWND dialog, const std::string& rowText, co
     w.ClickAt(cell);
     w.Key(VK_DOWN);
     Spot found;
-    for (int tries = 0; tries < 200 && !found; ++tries) {
+    (void)w.WaitFor([&] {
         for (const Spot& spot : w.Texts())
             if (spot.window != nullptr && w.Root(spot.window) != dialog && spot.text == entry) {
                 found = spot;
-                break;
+                return true;
             }
-        if (!found)
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
+        return false;
+    });
     if (!found) {
         w.SavePng(dialog, "fee-share-no-entry");
         FAIL() << "no entry " << platform::GbkToUtf8String(entry);

@@ -15,22 +15,9 @@
 
 #include <set>
 #include <string>
-#include <thread>
 
 namespace
 {
-
-// Polls from the walk's own thread: the screen's texts cannot be read inside WaitUntil.
-template <class F>
-bool ShareWalkPoll(F condition)
-{
-    for (int tries = 0; tries < 200; ++tries) {
-        if (condition())
-            return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
-    return false;
-}
 
 // The drop-down right of a caption: the visible child of the page drawing it that holds a point past it.
 RECT ShareWalkBoxRightOf(Walkthrough& w, const Spot& caption)
@@ -53,7 +40,7 @@ RECT ShareWalkBoxRightOf(Walkthrough& w, const Spot& caption)
 Spot ShareWalkOffered(Walkthrough& w, const std::set<HWND>& before, const std::string& entry)
 {
     Spot offered;
-    (void)ShareWalkPoll([&] {
+    (void)w.WaitFor([&] {
         for (const Spot& spot : w.Texts())
             if (spot.text == entry && spot.window != nullptr && before.count(w.Root(spot.window)) == 0)
                 offered = spot;

@@ -15,7 +15,6 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <thread>
 
 namespace transport_order_split_walk
 {
@@ -27,15 +26,14 @@ void ChooseSplitType(Walkthrough& w, HWND picker, const std::string& entry)
     w.ClickAt(POINT{label.box.right + 30, label.Centre().y});
     w.Key(VK_DOWN);
     Spot found;
-    for (int tries = 0; tries < 200 && !found; ++tries) {
+    (void)w.WaitFor([&] {
         for (const Spot& spot : w.Texts())
             if (spot.window != nullptr && w.Root(spot.window) != picker && spot.text == entry) {
                 found = spot;
-                break;
+                return true;
             }
-        if (!found)
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
+        return false;
+    });
     ASSERT_TRUE(found) << "no split type " << platform::GbkToUtf8String(entry);
     w.ClickAt(found.Centre());
 }
@@ -97,13 +95,8 @@ TEST(TransportOrderSplitWalk, APartOfAWaybillSplitInThePickerLoadsWithItsShareAn
         w.TypeIntoBox(EditBoxBeside(w, picker, "件数:"), "3");
         w.Key(VK_TAB);
         w.ClickAt(SplitButton(w, picker).Centre());
-        bool both = false;
-        for (int tries = 0; tries < 100 && !both; ++tries) {
-            both = Shown(w, picker, "HZ2612150024") == 2;
-            if (!both)
-                std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        }
-        ASSERT_TRUE(both) << "the part and its remainder do not both show";
+        ASSERT_TRUE(w.WaitFor([&] { return Shown(w, picker, "HZ2612150024") == 2; }))
+            << "the part and its remainder do not both show";
         // The remainder stays on offer with its 6 pieces, but not for this truck again.
         const Spot loadedCaption = w.Expect("装车货物:", picker);
         Spot remainder;

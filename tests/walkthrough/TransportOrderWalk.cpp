@@ -15,7 +15,6 @@
 
 #include <gtest/gtest.h>
 
-#include <thread>
 
 #include <algorithm>
 #include <string>
@@ -226,11 +225,10 @@ TEST(TransportOrderWalk, TheTruckDeliveryTabMovesAGoodsRowBetweenItsListsThrough
         w.ExpectRows(truck, 1);
         // The truck's list may still be drawing the moved row a moment after it shrank.
         HWND delivery = nullptr;
-        for (int tries = 0; tries < 200 && (delivery == nullptr || delivery == truck); ++tries) {
+        (void)w.WaitFor([&] {
             delivery = w.Grid("HZ2612150021");
-            if (delivery == nullptr || delivery == truck)
-                std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        }
+            return delivery != nullptr && delivery != truck;
+        });
         ASSERT_NE(delivery, nullptr);
         ASSERT_NE(delivery, truck);
         w.ExpectRows(delivery, 1);

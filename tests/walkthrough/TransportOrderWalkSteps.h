@@ -12,7 +12,6 @@
 #include <algorithm>
 #include <set>
 #include <string>
-#include <thread>
 #include <vector>
 
 inline bool TransportOrderTreeHas(Walkthrough& w, HWND top, const std::string& text)
@@ -78,7 +77,7 @@ inline bool TransportOrderPickFromList(Walkthrough& w, HWND dialog, const std::s
             before.insert(w.Root(s.window));
     w.ClickAt(POINT{box.right - 8, (box.top + box.bottom) / 2});
     Spot offered;
-    for (int tries = 0; tries < 100 && !offered; ++tries) {
+    (void)w.WaitFor([&] {
         Spot inList;
         for (const Spot& s : w.Texts())
             if (s.window != nullptr && before.count(w.Root(s.window)) == 0 && !s.text.empty()) {
@@ -86,11 +85,11 @@ inline bool TransportOrderPickFromList(Walkthrough& w, HWND dialog, const std::s
                     offered = s;
                 inList = s;
             }
-        if (!offered && inList && tries % 10 == 9)
+        // A list that shows without the entry holds it further down.
+        if (!offered && inList)
             w.Wheel(inList.Centre(), -120);
-        if (!offered)
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
+        return static_cast<bool>(offered);
+    });
     if (!offered)
         return false;
     w.ClickAt(offered.Centre());

@@ -58,8 +58,9 @@ TEST(VehicleListWalk, VehiclesAreEnteredGivenDriversAndPositioned)
         w.Click("新建");
         HWND editor = w.Root(w.Expect("车辆资质").window);
         w.Expect("司机信息", editor);
-        w.TypeInto("车牌号码:", "浙a8x235");
-        w.TypeInto("线路:", "杭州-宁波");
+        // The list's query row shows 车牌号码: as well: the plate goes into the editor's box.
+        w.TypeInto("车牌号码:", "浙a8x235", editor);
+        w.TypeInto("线路:", "杭州-宁波", editor);
         w.MarkCalls();
         w.Click("保存", editor);
         const FakeCall inserted = w.ExpectCall("/api/insertVehicle");
@@ -70,8 +71,8 @@ TEST(VehicleListWalk, VehiclesAreEnteredGivenDriversAndPositioned)
         w.SavePng(editor, "vehicle-editor");
 
         FleetOpenTab(w, editor, "基础信息", "司机信息");
-        w.TypeInto("司机姓名:", "赵海涛");
-        w.TypeInto("司机电话:", "13757130418");
+        w.TypeInto("司机姓名:", "赵海涛", editor);
+        w.TypeInto("司机电话:", "13757130418", editor);
         w.MarkCalls();
         w.Click("保存", editor);
         const FakeCall driver = w.ExpectCall("/api/updateVehicleDriver");
@@ -90,7 +91,7 @@ TEST(VehicleListWalk, VehiclesAreEnteredGivenDriversAndPositioned)
         HWND setup = w.ExpectWindow("设置车辆定位");
         w.ChooseFromDropDown(setup, "业务类型:", "北斗GPS定位");
         w.Expect("month", setup);
-        w.TypeInto("告警温度低:", "-5");
+        w.TypeInto("告警温度低:", "-5", setup);
         w.MarkCalls();
         w.Click("保存", setup);
         const FakeCall set = w.ExpectCall("/api/setVehicleLocation");

@@ -11,7 +11,6 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <thread>
 #include <vector>
 
 // The window's rectangle on the screen, read on the program's thread.
@@ -35,13 +34,16 @@ inline std::string Joined(const std::vector<std::string>& texts)
 // returns where it shows, nothing when it never does.
 inline Spot ExpectTextHolding(Walkthrough& w, const std::string& words)
 {
-    for (int waited = 0; waited < Walkthrough::kStepMs; waited += 50) {
+    Spot found;
+    (void)w.WaitFor([&] {
         for (const Spot& s : w.Texts())
-            if (s.text.find(words) != std::string::npos)
-                return s;
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    return {};
+            if (s.text.find(words) != std::string::npos) {
+                found = s;
+                return true;
+            }
+        return false;
+    });
+    return found;
 }
 
 // Of boxes that start at one place (a combo and its edit), which one a caption's box is.

@@ -942,9 +942,9 @@ void Walkthrough::Type(const std::string& text)
     Settle();
 }
 
-void Walkthrough::TypeInto(const std::string& caption, const std::string& text)
+void Walkthrough::TypeInto(const std::string& caption, const std::string& text, HWND within)
 {
-    Spot label = Need(caption, nullptr);
+    Spot label = Need(caption, within);
     if (!label)
         return;
     // The nearest edit box right of the caption on its line, else the nearest under it.

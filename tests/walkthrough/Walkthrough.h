@@ -150,8 +150,9 @@ class Walkthrough
     bool InSight(const Spot& spot) const;
     void Key(UINT vk, UINT modifiers = 0);
     void Type(const std::string& text);
-    // Clicks into the edit box beside (right of, or under) a caption and types the text.
-    void TypeInto(const std::string& caption, const std::string& text);
+    // Clicks into the edit box beside (right of, or under) a caption and types the text. With
+    // `within`, the caption of that window (the page behind a dialog may show the same one).
+    void TypeInto(const std::string& caption, const std::string& text, HWND within = nullptr);
     // Clicks into the box and types the text in place of what it held.
     void TypeIntoBox(const Spot& box, const std::string& text);
     // The visible edit boxes of a window, in reading order.

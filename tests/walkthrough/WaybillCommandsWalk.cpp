@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <initializer_list>
 #include <map>
-#include <thread>
 
 namespace
 {
@@ -25,17 +24,19 @@ std::map<std::string, bool> MenuStates(Walkthrough& w)
 }
 
 // The entry as an open drop-down list shows it, in a window of its own above the windows named;
-// none when no list has shown it within a few seconds.
+// none when no list has shown it within a step.
 Spot ChooserListEntry(Walkthrough& w, const std::string& entry, std::initializer_list<HWND> under)
 {
-    for (int tries = 0; tries < 50; ++tries) {
-        for (const Spot& s : w.Texts()) {
-            if (s.text == entry && std::find(under.begin(), under.end(), w.Root(s.window)) == under.end())
-                return s;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
-    return Spot{};
+    Spot found;
+    (void)w.WaitFor([&] {
+        for (const Spot& s : w.Texts())
+            if (s.text == entry && std::find(under.begin(), under.end(), w.Root(s.window)) == under.end()) {
+                found = s;
+                return true;
+            }
+        return false;
+    });
+    return found;
 }
 
 // Shows: 运单管理's 锁单 posts the ticked waybill and the menu then offers 取消锁单

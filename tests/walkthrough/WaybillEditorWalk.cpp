@@ -15,7 +15,6 @@
 
 #include <algorithm>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace waybill_editor_walk
@@ -345,9 +344,7 @@ TEST(WaybillEditorWalk, HistoryListsTheConsignorsWaybillsAndMarksTheUnsettledOne
         w.ClickAt(w.Expect("标记未结账运单", history).Centre());
         // The rows repaint once the unsettled waybills are marked: as long as a step may wait.
         int green = 0;
-        const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(Walkthrough::kStepMs);
-        while ((green = greenRows()) == 0 && std::chrono::steady_clock::now() < until)
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        (void)w.WaitFor([&] { return (green = greenRows()) > 0; });
         EXPECT_GT(green, 0) << "no row is painted as unsettled";
         EXPECT_LT(static_cast<size_t>(green), w.Rows(list).size()) << "settled rows are painted too";
         w.SavePng(history, "consignor-history-marked");

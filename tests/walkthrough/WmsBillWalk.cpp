@@ -18,7 +18,6 @@
 
 #include <cstdlib>
 #include <string>
-#include <thread>
 
 namespace wms_bill_walk
 {
@@ -38,19 +37,6 @@ void ChooseInBillForm(Walkthrough& w, HWND form, const std::string& caption, con
     // The entry in the list over the form: the bill list under it shows the same words.
     w.ChooseFromDropDownAt(form, caption, POINT{frame.right - 10 - 8 - 8, (label.box.top + label.box.bottom) / 2},
                            entry);
-}
-
-// Polls from the walk's own thread (the screen's texts cannot be read inside WaitUntil, which runs
-// its condition on the program's thread).
-template <class F>
-bool PollFor(F condition)
-{
-    for (int tries = 0; tries < 200; ++tries) {
-        if (condition())
-            return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
-    return false;
 }
 
 // Opens the drop-down right of the bill dialog's caption by its arrow (the right end of the window
@@ -125,7 +111,7 @@ TEST(WmsBillWalk, BillsAreVerifiedOpenedSavedAndCreatedWithARate)
         w.TypeInto("备注:", "按合同结算");
         // A tax rate chosen: the tax of the bill's 3,520.00 at 6 % shows before the save.
         ChooseInBill(w, bill, "税率:", "6%");
-        EXPECT_TRUE(PollFor([&w] {
+        EXPECT_TRUE(w.WaitFor([&w] {
             for (const Spot& spot : w.Texts())
                 if (spot.text.rfind("211.2", 0) == 0)
                     return true;

@@ -11,7 +11,6 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <thread>
 
 namespace wms_move_batch_walk
 {
@@ -39,12 +38,11 @@ void BatchTypeIntoCell(Walkthrough& w, HWND grid, const std::string& rowText, co
         w.ClickAt(cell);
         w.Type(text);
         w.Key(VK_RETURN);
-        for (int waited = 0; waited < Walkthrough::kStepMs; waited += 50) {
-            const std::vector<GridRow> rows = w.Rows(grid);
-            if (index < rows.size() && rows[index].Has(text))
-                return;
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        }
+        if (w.WaitFor([&] {
+                const std::vector<GridRow> rows = w.Rows(grid);
+                return index < rows.size() && rows[index].Has(text);
+            }))
+            return;
     }
     ADD_FAILURE() << "the row does not take " << text;
 }

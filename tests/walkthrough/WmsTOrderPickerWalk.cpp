@@ -15,7 +15,6 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <thread>
 
 namespace
 {
@@ -34,13 +33,10 @@ Spot WmsTOrderButton(Walkthrough& w, HWND editor, const std::string& caption)
 // Waits until the row's text shows in the loaded list (under its caption) or in the offered one.
 bool BelowCaption(Walkthrough& w, HWND picker, const std::string& text, const Spot& caption, bool below)
 {
-    for (int tries = 0; tries < 100; ++tries) {
+    return w.WaitFor([&] {
         const Spot row = w.Find(text, picker);
-        if (row && (row.box.top > caption.box.bottom) == below)
-            return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    return false;
+        return row && (row.box.top > caption.box.bottom) == below;
+    });
 }
 
 // Opens the split-type drop-down and picks the entry from its list.
@@ -50,15 +46,14 @@ void ChooseSplitType(Walkthrough& w, HWND picker, const std::string& entry)
     w.ClickAt(POINT{label.box.right + 30, label.Centre().y});
     w.Key(VK_DOWN);
     Spot found;
-    for (int tries = 0; tries < 200 && !found; ++tries) {
+    (void)w.WaitFor([&] {
         for (const Spot& spot : w.Texts())
             if (spot.window != nullptr && w.Root(spot.window) != picker && spot.text == entry) {
                 found = spot;
-                break;
+                return true;
             }
-        if (!found)
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
+        return false;
+    });
     if (!found) {
         w.SavePng(picker, "wms-torder-no-split-entry");
         ADD_FAILURE() << "no split type " << platform::GbkToUtf8String(entry);
@@ -123,16 +118,12 @@ TEST(WmsTOrderPickerWalk, ABatchStockOutOrderTakesMoreTOrdersThroughTheGoodsPick
         w.Key(VK_TAB);
         w.Click("拆单", picker);
         EXPECT_TRUE(BelowCaption(w, picker, "TO2612100105", caption, false));
-        bool partLoaded = false;
-        for (int tries = 0; tries < 100 && !partLoaded; ++tries) {
+        EXPECT_TRUE(w.WaitFor([&] {
             int shown = 0;
             for (const Spot& spot : w.Texts())
                 shown += spot.text == "TO2612100105" && w.Root(spot.window) == picker ? 1 : 0;
-            partLoaded = shown == 2;
-            if (!partLoaded)
-                std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        }
-        EXPECT_TRUE(partLoaded) << "the part and its remainder do not both show";
+            return shown == 2;
+        })) << "the part and its remainder do not both show";
         ExpectReadablePicture(w, picker, "wms-torder-picker");
         walk_picture::ExpectTextsInside(w, picker);
         walk_picture::ExpectButtonClear(w, picker, "拆单");

@@ -380,6 +380,8 @@ class CMyListCtrl : public CWnd
     void PaintBodyBand(CDC* dc, int y0, int y1);
     // Moves the body by whole rows with one block transfer and paints only what came into view.
     void ScrollBody(int rows);
+    // Moves the drawn boxes of the rows shown from firstShown on by dy (their copy moved so).
+    void MoveDrawnBoxes(int firstShown, int dy);
     // Moves the top row to the previous (-1) or next (1) shown row, when there is one.
     void ScrollOneRow(int direction);
     // Opens the copy menu for the totals column under the point, when there is one.

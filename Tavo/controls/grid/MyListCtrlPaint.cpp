@@ -257,6 +257,7 @@ void CMyListCtrl::ScrollBody(int rows)
         BlitToScreen();
         return;
     }
+    MoveDrawnBoxes(TopIndex() - rows, -shift);
     CDC& dc = m_bodyBuffer.dc;
     if (shift > 0) {
         dc.BitBlt(0, 0, width, height - shift, &dc, 0, shift, SRCCOPY);
@@ -266,6 +267,25 @@ void CMyListCtrl::ScrollBody(int rows)
         PaintBodyBand(&dc, 0, -shift);
     }
     Blit(m_bodyBuffer);
+}
+
+void CMyListCtrl::MoveDrawnBoxes(int firstShown, int dy)
+{
+    // The rows the scroll copies are not painted again: the boxes a press is tested against (the
+    // tick boxes) move with them, to where a person sees them.
+    const int end = std::min(firstShown + m_bodyBuffer.rect.Height() / m_rowHeight + 1, m_model.VisibleCount());
+    for (int pos = std::max(firstShown, 0); pos < end; ++pos) {
+        RowInfo* row = m_model.VisibleRow(pos);
+        if (row == nullptr)
+            continue;
+        for (RowItem& cell : row->m_cells) {
+            RECT box = cell.Rect();
+            if (box.right <= box.left)
+                continue;
+            ::OffsetRect(&box, 0, dy);
+            cell.SetRect(box);
+        }
+    }
 }
 
 void CMyListCtrl::ScrollOneRow(int direction)

@@ -424,6 +424,32 @@ TEST_F(GridInputTest, WheelScrollsOneRowPerNotchAndStopsAtTheLastPage)
     EXPECT_EQ(grid.Model().VisibleIndex(grid.GetTopRow()), 0);
 }
 
+// After each turn of the wheel, the tick box of the second row shown takes a press where it is
+// drawn now.
+TEST_F(GridInputTest, ATickBoxTheWheelMovedTakesThePressWhereItShows)
+{
+    grid.SetCheckFirstColumn(1);
+    Create(0, 400, 150);
+    AddSequence();
+    name = AddColumn("name");
+    std::vector<std::vector<const char*>> rows(20, std::vector<const char*>{"x"});
+    ids = Fill(rows, name);
+    ASSERT_TRUE(grid.IsVScrollShown());
+    const RECT box = grid.Model().FindRow(ids[0])->m_cells[0].Rect();
+    ASSERT_GT(box.right, box.left);
+    const int tickX = (box.left + box.right) / 2;
+    int ticked = 0;
+    for (const int notches : {-1, -2, 1}) {
+        test::Wheel(grid.m_hWnd, CellPoint(grid.Model().VisibleIndex(grid.GetTopRow()), name), 120 * notches);
+        test::ProcessEvents();
+        const int pos = grid.Model().VisibleIndex(grid.GetTopRow()) + 1;
+        test::Click(grid.m_hWnd, CPoint(tickX, CellPoint(pos, name).y));
+        test::ProcessEvents();
+        EXPECT_EQ(grid.GetCheck(ids[static_cast<size_t>(pos)], 0), 1) << "row " << pos << " after " << notches;
+        EXPECT_EQ(grid.GetCheckedCount(), ++ticked);
+    }
+}
+
 TEST_F(GridInputTest, DoubleClickOnTheSelectedRowReportsTheCell)
 {
     MakeList();
