@@ -5,6 +5,7 @@
 #include "Tavo/admin/accounts/RZAccountMgSubDlg.h"
 
 #include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/lists/ListPageDef.h"
 #include "Tavo/framework/pickers/SelectEmployeeDlg.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "src/params/ParamItem.h"
@@ -12,6 +13,10 @@
 
 int CRZAccountMgSubDlg::OnCommandId(int code, int id)
 {
+    // A command may come from a key or a post, not only from a button shown to holders of its
+    // right: the right is checked here too, before the page acts on it.
+    if (Def() != nullptr && ToolRefused(Def()->tools, id))
+        return 1;
     switch (id) {
     case kCmdBindDevice:
     case kCmdUnbindDevice:

@@ -402,6 +402,26 @@ TEST_F(AccountPageTest, TheServiceRefusesWhatTheAccountMayNotDoAndTheRowStays)
     }
 }
 
+// The page does not act on a command the user holds no right to, however it came (a key, a
+// post): enable without account_enable posts nothing, while disable, held, still goes out.
+TEST_F(AccountPageTest, ACommandWithoutItsRightIsNotPostedHoweverItComes)
+{
+    tms.rights.children.clear();
+    for (const char* right : kAccountRights)
+        if (std::string(right) != "account_enable")
+            tms.Grant(right);
+    auto page = OpenAccounts();
+    Current(*page, "lina");
+    AnswerNextBox(true);
+    (void)page->OnCommandId(0, kCmdEnable);
+    Current(*page, "zhangwei");
+    AnswerNextBox(true);
+    (void)page->OnCommandId(0, kCmdDisable);
+    ASSERT_TRUE(AwaitPost("/api/disableAccount"));
+    EXPECT_TRUE(fake.CallsTo("/api/enableAccount").empty());
+    EXPECT_EQ(FieldOf(*page, "lina", "account_state"), "disabled");
+}
+
 TEST_F(AccountPageTest, TheAccountDialogsOpenForTheCurrentAccount)
 {
     RecordDialogs({"CChangePasswordDlg", "CChangeRoleDlg", "CChangeUserType", "CAdminAccountRelateDepartmentDlg",
