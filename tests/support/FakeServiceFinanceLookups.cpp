@@ -161,7 +161,7 @@ const SeededList kSeededLists[] = {
     {"/api/queryRZFinanceVerification", &kFinanceVerificationRecords, {"id", "is_closed", "statement_state"}},
     // The order types' fee items the start-up and the waybill's look-ups read (the fee setup
     // page's, the charge editors' and the warehouse's are answered before).
-    {"/api/queryOrderRFee", &kOrderReceivableFeeRecords, {"order_name", "is_disabled"}},
+    {"/api/queryOrderRFee", &kOrderReceivableFeeRecords, {"order_name"}},
 };
 
 std::string SeededListReply(FakeRecordStore& store, const SeededList& list, const CAPPParamItem& params)
@@ -367,7 +367,8 @@ std::string FinanceLookupAnswer(FakeRecordStore& store, const std::string& path,
         return DeleteDifferences(store, params);
     if (path == "/api/bookinCollection")
         return BookCollection(store, params);
-    if (path == "/api/queryRZSOrderGoodsList")
+    // The consignment history's own shape is the waybill services' sample month.
+    if (path == "/api/queryRZSOrderGoodsList" && params.GetChildValue("rz_query_type") != "s_order|fee|history")
         return GoodsHistory(store, params);
     if (path == "/api/queryNewRZSOrder")
         return NewWaybillCount(store);

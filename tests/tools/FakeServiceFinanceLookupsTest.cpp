@@ -201,7 +201,7 @@ TEST(FinanceLookups, TheGoodsHistoryAndTheNewWaybillsAreTheStoredWaybills)
 {
     FakeService fake;
     const auto history = Ask(fake, "/api/queryRZSOrderGoodsList",
-                             R"({"rz_query_type":"s_order|fee|history","strict":"1","consignee_name":")" +
+                             R"({"rz_query_type":"quotation|fee","strict":"1","consignee_name":")" +
                                  Wire(u8"李红") + R"("})");
     const CAPPParamItem* line = RowOf(*history, "shipping_order_id", "61001");
     ASSERT_NE(line, nullptr) << history->ToJson();
