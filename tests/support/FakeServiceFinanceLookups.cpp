@@ -130,8 +130,14 @@ std::string WriteOffExpenseLines(FakeRecordStore& store, const CAPPParamItem& pa
 // The tables of this file's own records, each seeded from its sample list.
 const StoreTable kDifferenceRecords = {"rz_difference", "差异记录", "api_queryRZDifference.json", nullptr, "", nullptr,
                                        nullptr, {"number"}, 8801};
+} // namespace finance_lookups
+
 const StoreTable kOrderAlarmRecords = {"order_err", "异常", "api_queryOrderErr.json", nullptr, "", nullptr, nullptr,
                                        {"number"}, 9101};
+
+namespace finance_lookups
+{
+
 const StoreTable kDistributionListFeeRecords = {"rz_distribution_fee", "分流费", "api_queryRZDistributionFee.json",
                                                 nullptr, "", nullptr, nullptr, {}, 0};
 const StoreTable kAdvanceRecords = {"rz_journal_advanced", "预收款", "api_queryRZJournalAdvanced.json", nullptr, "",

@@ -7,6 +7,10 @@
 
 class CAPPParamItem;
 class FakeRecordStore;
+struct StoreTable;
+
+// The orders' alarms, seeded from the sample list; a cancelled one is "is_invalid" "1".
+extern const StoreTable kOrderAlarmRecords;
 
 // The answer of one of those paths; empty for other requests.
 [[nodiscard]] std::string FinanceLookupAnswer(FakeRecordStore& store, const std::string& path,
