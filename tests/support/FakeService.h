@@ -329,8 +329,6 @@ class FakeService
     // closed, verified and invalidated (FakeServiceCollectedFees.cpp); empty when the request
     // is not theirs.
     [[nodiscard]] std::string CollectedFeesAnswer(const std::string& path, const CAPPParamItem& params);
-    class CollectedFeesBook;
-    [[nodiscard]] CollectedFeesBook& CollectedFees();
     // The customers, their interface records and clean-up requests (FakeServiceMasterData.cpp);
     // empty when the request is not theirs.
     [[nodiscard]] std::string MasterDataAnswer(const std::string& path, const CAPPParamItem& params);
@@ -415,7 +413,6 @@ class FakeService
     std::shared_ptr<FakeRecordStore> m_records;
     std::shared_ptr<ImportRecords> m_imports;
     std::shared_ptr<LoadingYard> m_loadingYard;
-    std::shared_ptr<CollectedFeesBook> m_collectedFees;
     std::shared_ptr<OrderStatementBook> m_orderStatements;
     std::shared_ptr<PssBomBook> m_pssBom;
     std::vector<std::string> m_grantedRights;

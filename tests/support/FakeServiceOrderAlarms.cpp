@@ -1,6 +1,6 @@
-// The service's answers to the alarm list's cancel (取消告警): each alarm named comes back
-// cancelled, with the time and the person that handled it; and to the alarm settings' save: a
-// setting comes back stored with its id, unless it lacks its document, content or time.
+// The service's answers to the alarm settings' save: a setting comes back stored with its id,
+// unless it lacks its document, content or time. The alarms themselves and their cancel are
+// records of the store (FakeServiceFinanceLookups.cpp).
 
 #include "tests/support/FakeService.h"
 
@@ -10,30 +10,6 @@
 
 namespace
 {
-
-std::string CancelOrderAlarms(const CAPPParamItem& params)
-{
-    const CAPPParamItem* items = params.FindChild("items");
-    if (items == nullptr || items->children.empty())
-        return R"({"code":"400","msg":"没有告警信息"})";
-    CAPPParamItem reply;
-    reply.AddChild("code", "0");
-    reply.AddChild("msg", "ok");
-    CAPPParamItem* cancelled = reply.AddArray("items");
-    for (const auto& sent : items->children) {
-        const std::string id = sent->GetChildValue("id");
-        if (id.empty())
-            return R"({"code":"400","msg":"告警信息缺少id"})";
-        CAPPParamItem* item = cancelled->AddObject("item");
-        item->AddChild("id", id);
-        item->AddChild("is_invalid", "1");
-        item->AddChild("err_status", "3");
-        item->AddChild("solve_time", "2026-12-28 10:30:00");
-        item->AddChild("solver_name", "演示用户");
-        item->AddChild("op_msg", "已取消告警");
-    }
-    return reply.ToJson();
-}
 
 // A setting is kept for a document, with a content and a time; a new one gets the next id.
 std::string SaveOrderAlarm(const CAPPParamItem& params)
@@ -63,8 +39,6 @@ std::string SaveOrderAlarm(const CAPPParamItem& params)
 
 std::string FakeService::OrderAlarmsAnswer(const std::string& path, const CAPPParamItem& params)
 {
-    if (path == "/api/cancelOrderErr")
-        return CancelOrderAlarms(params);
     if (path == "/api/insertOrderAlarm" || path == "/api/updateOrderAlarm")
         return SaveOrderAlarm(params);
     return {};

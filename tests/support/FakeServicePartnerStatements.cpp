@@ -345,7 +345,18 @@ class PartnerStatementChain
     [[nodiscard]] std::string Documents(const PsKind& kind, const CAPPParamItem& params) const;
     [[nodiscard]] std::string Parties(const PsKind& kind) const;
     [[nodiscard]] PsFields LineOf(const PsKind& kind, const std::string& documentId);
-    void Total(const PsKind& kind, Statement& statement) const;
+    // What was written off, by side.
+    struct WrittenOff {
+        long long payable = 0;
+        long long receivable = 0;
+    };
+    // The statement's totals from its lines. What was written off against the statement itself
+    // (kept) stays written off whatever its lines become.
+    void Total(const PsKind& kind, Statement& statement, const WrittenOff& kept) const;
+    // What the lines came written off with.
+    [[nodiscard]] WrittenOff OnLines(const PsKind& kind, const std::vector<PsFields>& lines) const;
+    // What was written off against the stored statement beyond its lines' own parts.
+    [[nodiscard]] WrittenOff AgainstStatement(const PsKind& kind, const Statement& stored) const;
     // Whether a live statement other than the one named holds the document.
     [[nodiscard]] bool OnAnyStatement(const PsKind& kind, const std::string& documentId,
                                       const std::string& otherThan = {}) const;
@@ -505,7 +516,7 @@ void PartnerStatementChain::Seed()
             }
             statement.lines.push_back(line);
         }
-        Total(*sample.kind, statement);
+        Total(*sample.kind, statement, WrittenOff{});
         if (!m_store.Find(PsTablesOf(*sample.kind).statements, id))
             Keep(*sample.kind, statement);
     }
@@ -574,48 +585,78 @@ std::optional<PsFields> PartnerStatementChain::FindDocument(const PsKind& kind, 
     return order;
 }
 
-void PartnerStatementChain::Total(const PsKind& kind, Statement& statement) const
+PartnerStatementChain::WrittenOff PartnerStatementChain::OnLines(const PsKind& kind,
+                                                               const std::vector<PsFields>& lines) const
+{
+    WrittenOff done;
+    for (const PsFields& line : lines) {
+        if (Field(line, "is_invalid") == "1")
+            continue;
+        if (kind.words != nullptr) {
+            done.receivable += Cents(Field(line, "v_total_fee"));
+            continue;
+        }
+        if (kind.supplier) {
+            done.payable += Cents(Field(line, "v_r_total_fee"));
+            continue;
+        }
+        for (const char* fee : {"v_increase_fee", "v_prepay", "v_receipt_pay", "v_collect", "v_monthly", "v_owed",
+                                "v_card", "v_oil_card"})
+            done.payable += Cents(Field(line, fee));
+        for (const char* fee : {"v_increase_fee", "v_collection_fee", "v_collect_freight"})
+            done.receivable += Cents(Field(line, fee));
+    }
+    return done;
+}
+
+PartnerStatementChain::WrittenOff PartnerStatementChain::AgainstStatement(const PsKind& kind,
+                                                                        const Statement& stored) const
+{
+    const WrittenOff lines = OnLines(kind, stored.lines);
+    return {Cents(Field(stored.header, "v_payable")) - lines.payable,
+            Cents(Field(stored.header, "v_receivable")) - lines.receivable};
+}
+
+void PartnerStatementChain::Total(const PsKind& kind, Statement& statement, const WrittenOff& kept) const
 {
     long long payable = 0;
-    long long done = 0;
     long long receivable = 0;
-    long long received = 0;
     for (const PsFields& line : statement.lines) {
         if (Field(line, "is_invalid") == "1")
             continue;
         if (kind.words != nullptr) {
             receivable += Cents(Field(line, "total_fee")) + Cents(Field(line, "adjust_fee"));
-            received += Cents(Field(line, "v_total_fee"));
             continue;
         }
         if (kind.supplier) {
             payable += Cents(Field(line, "r_total_fee"));
-            done += Cents(Field(line, "v_r_total_fee"));
             receivable += Cents(Field(line, "collect_freight"));
             continue;
         }
         for (const char* fee : {"increase_fee", "monthly", "collect", "receipt_pay", "owed"})
             payable += Cents(Field(line, fee));
-        for (const char* fee : {"v_increase_fee", "v_prepay", "v_receipt_pay", "v_collect", "v_monthly", "v_owed",
-                                "v_card", "v_oil_card"})
-            done += Cents(Field(line, fee));
         for (const char* fee : {"increase_fee", "collection_fee", "collect_freight"})
             receivable += Cents(Field(line, fee));
-        for (const char* fee : {"v_increase_fee", "v_collection_fee", "v_collect_freight"})
-            received += Cents(Field(line, fee));
     }
+    const WrittenOff lines = OnLines(kind, statement.lines);
+    const long long done = lines.payable + kept.payable;
+    const long long received = lines.receivable + kept.receivable;
     PsFields& h = statement.header;
     h["total_orders"] = std::to_string(statement.lines.size());
+    // The open parts are what the statement write-off measures an amount against.
     if (kind.words != nullptr) {
         h["receivable"] = Money(receivable);
         h["v_receivable"] = Money(received);
+        h["nv_receivable"] = Money(receivable - received);
         return;
     }
     h["payable"] = Money(payable);
     h["v_payable"] = Money(done);
+    h["nv_payable"] = Money(payable - done);
     if (!kind.supplier) {
         h["receivable"] = Money(receivable);
         h["v_receivable"] = Money(received);
+        h["nv_receivable"] = Money(receivable - received);
     } else if (kind.torder) {
         // The service keeps the T-order statement's 合计金额 and collections.
         h["r_total_fee"] = Money(payable);
@@ -623,7 +664,6 @@ void PartnerStatementChain::Total(const PsKind& kind, Statement& statement) cons
         h["collection_fee"] = "0.00";
         h["back"] = Money(receivable);
     }
-    h["total_orders"] = std::to_string(statement.lines.size());
 }
 
 bool PartnerStatementChain::OnAnyStatement(const PsKind& kind, const std::string& documentId,
@@ -830,8 +870,10 @@ std::string PartnerStatementChain::Save(const PsKind& kind, const CAPPParamItem&
         } else {
             lines = statement.lines;
         }
+        // A statement saved again (taken back after a write-off) keeps what was written off on it.
+        const WrittenOff writtenOff = insert ? WrittenOff{} : AgainstStatement(kind, statement);
         statement.lines = lines;
-        Total(kind, statement);
+        Total(kind, statement, writtenOff);
         kept.push_back(statement);
     }
     std::vector<PsFields> saved;
@@ -858,8 +900,9 @@ std::string PartnerStatementChain::DeleteLine(const PsKind& kind, const CAPPPara
             continue;
         if (const std::string refusal = PsWriteRefusal(statement.header); !refusal.empty())
             return store_replies::Declined(refusal);
+        const WrittenOff writtenOff = AgainstStatement(kind, statement);
         std::erase_if(statement.lines, [&](const PsFields& line) { return Field(line, "id") == lineId; });
-        Total(kind, statement);
+        Total(kind, statement, writtenOff);
         Keep(kind, statement);
         deleted.push_back({{"id", lineId}});
     }
@@ -955,6 +998,7 @@ std::string PartnerStatementChain::Adjust(const CAPPParamItem& params)
         Statement statement;
         if (!held || !Load(kPsTOrderKind, Field(*held, kPsTOrderKind.statementIdKey), statement))
             continue;
+        const WrittenOff writtenOff = AgainstStatement(kPsTOrderKind, statement);
         for (PsFields& line : statement.lines) {
             if (Field(line, "id") != lineId)
                 continue;
@@ -967,7 +1011,7 @@ std::string PartnerStatementChain::Adjust(const CAPPParamItem& params)
             line["adjust_remark"] = item->GetChildValue("adjust_remark");
             adjusted.push_back(line);
         }
-        Total(kPsTOrderKind, statement);
+        Total(kPsTOrderKind, statement, writtenOff);
         Keep(kPsTOrderKind, statement);
     }
     return RowsReply(adjusted, 0, 0);

@@ -64,6 +64,7 @@
 #include "tests/support/FakeServiceContracts.h"
 #include "tests/support/FakeServiceInsurance.h"
 #include "tests/support/FakeServiceRates.h"
+#include "tests/support/FakeServiceFinanceLookups.h"
 
 #include "src/json/Json.h"
 #include "src/params/ParamItem.h"
@@ -464,6 +465,9 @@ std::string FakeService::Answer(const FakeCall& call)
         return record;
     if (std::string printTemplate = TemplateAnswer(call.path, params); !printTemplate.empty())
         return printTemplate;
+    // The finance clerk's unpaid lists and look-ups, records of the store.
+    if (std::string finance = FinanceLookupAnswer(*m_records, call.path, params); !finance.empty())
+        return finance;
     // The batch write-offs of every table book into one ledger.
     if (call.path.rfind("/api/query", 0) != 0 && call.path.find("erification") != std::string::npos)
         return BookWriteOff(params);

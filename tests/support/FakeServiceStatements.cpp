@@ -183,6 +183,43 @@ std::string Query(FakeRecordStore& store, const TablePaths& paths, const CAPPPar
     return RowReply(store, *statement);
 }
 
+// The field of a statement's line naming its document, as the line write-off's "bill_id" names it.
+const char* LineDocumentKey(const std::string& table)
+{
+    static constexpr std::pair<const char*, const char*> kKeys[] = {
+        {"RZ_SHIPPING_ORDER_STATEMENT", "shipping_order_id"},
+        {"RZ_T_ORDER_STATEMENT", "order_id"},
+        {"RZ_TRANSFER_ORDER_STATEMENT", "transfer_order_id"},
+        {"RZ_TRANSPORT_ORDER_STATEMENT", "transport_order_id"},
+        {"RZ_DRAYAGE_ORDER_STATEMENT", "drayage_order_id"},
+        {"RZ_DRAYAGE_STATEMENT", "drayage_order_relate_goods_id"},
+        {"RZ_DISTRIBUTION_STATEMENT", "shipping_order_id"},
+    };
+    for (const auto& [name, key] : kKeys)
+        if (table == name)
+            return key;
+    return nullptr;
+}
+
+// The live lines stating the document take the amount: their written-off part ("v_amount") grows
+// by it and their open part ("c_amount", where a line keeps one) falls by it.
+void WriteOffLinesOf(FakeRecordStore& store, const std::string& table, const std::string& documentId,
+                     long long amount)
+{
+    const StatementKind* kind = StatementKindOf(table);
+    const char* key = LineDocumentKey(table);
+    if (kind == nullptr || kind->lines == nullptr || key == nullptr || documentId.empty())
+        return;
+    for (const Record& line : store.Query(*kind->lines, {{key, {documentId}}})) {
+        if (Field(line, "is_invalid") == "1")
+            continue;
+        Record changed{{"v_amount", Money(Cents(Field(line, "v_amount")) + amount)}};
+        if (!Field(line, "c_amount").empty())
+            changed["c_amount"] = Money(Cents(Field(line, "c_amount")) - amount);
+        (void)store.Update(*kind->lines, Field(line, "id"), changed);
+    }
+}
+
 std::string WriteOffLines(FakeRecordStore& store, const TablePaths& paths, const CAPPParamItem& params)
 {
     const CAPPParamItem* items = params.FindChild("items");
@@ -204,6 +241,7 @@ std::string WriteOffLines(FakeRecordStore& store, const TablePaths& paths, const
         const std::string amount = Money(Cents(item->GetChildValue("amount")));
         BookStatement(store, paths.table, item->GetChildValue("bill_id"), item->GetChildValue("fee_type"),
                       amount, "line");
+        WriteOffLinesOf(store, paths.table, item->GetChildValue("bill_id"), Cents(amount));
         CAPPParamItem* row = booked->AddObject("item");
         row->AddChild("bill_id", item->GetChildValue("bill_id"));
         row->AddChild("amount", amount);

@@ -1,12 +1,11 @@
-// The service's answers to the waybill-service pages: damage records and quantity differences
-// moved through their states, each posted item coming back by its id with what the service set;
-// a new difference gets the next id.
+// The service's answers to the waybill-service pages: damage records moved through their states,
+// each posted item coming back by its id with what the service set. The quantity differences are
+// records of the store (FakeServiceFinanceLookups.cpp).
 #include "tests/support/FakeService.h"
 
 #include "src/json/Json.h"
 #include "src/params/ParamItem.h"
 
-#include <atomic>
 #include <string>
 #include <utility>
 #include <vector>
@@ -30,38 +29,7 @@ const WaybillOpsMove kWaybillOpsMoves[] = {
     {"/api/unrepairRZDamaged", {{"damaged_state", "verified"}}},
     {"/api/unbackRZDamaged", {{"damaged_state", "verified"}}},
     {"/api/unclaimRZDamaged", {{"damaged_state", "verified"}}},
-    {"/api/verifyRZDifference", {{"is_verified", "1"}}},
-    {"/api/unverifyRZDifference", {{"is_verified", "0"}}},
-    {"/api/invalidRZDifference", {{"is_invalid", "1"}}},
-    {"/api/deleteRZDifference", {{"is_deleted", "1"}}},
 };
-
-std::atomic<int> nextDifferenceId{8801};
-
-// A saved difference record: every posted field comes back, a new one with its id.
-std::string SavedDifference(const CAPPParamItem& params, bool insert)
-{
-    CAPPParamItem reply;
-    reply.AddChild("code", "0");
-    reply.AddChild("msg", "ok");
-    CAPPParamItem* items = reply.AddArray("items");
-    const CAPPParamItem* posted = params.FindChild("items");
-    const auto copy = [&](const CAPPParamItem& record) {
-        CAPPParamItem* item = items->AddObject("item");
-        for (const auto& field : record.children)
-            if (!field->name.empty() && field->children.empty())
-                item->AddChild(field->name, field->value);
-        if (insert && item->GetChildValue("id").empty())
-            item->AddChild("id", std::to_string(nextDifferenceId++));
-    };
-    if (posted != nullptr && !posted->children.empty()) {
-        for (const auto& record : posted->children)
-            copy(*record);
-    } else {
-        copy(params);
-    }
-    return reply.ToJson();
-}
 
 // The departure stock's waybills as the waybill queries read them: one by id for the pickup
 // dialog, or those an order took (no longer waiting) for the events of the departure page.
@@ -96,8 +64,6 @@ std::string FakeService::WaybillOpsAnswer(const std::string& path, const CAPPPar
 {
     if (std::string waybills = StockWaybills(path, params); !waybills.empty())
         return waybills;
-    if (path == "/api/insertRZDifference" || path == "/api/updateRZDifference")
-        return SavedDifference(params, path == "/api/insertRZDifference");
     for (const WaybillOpsMove& move : kWaybillOpsMoves) {
         if (path != move.path)
             continue;

@@ -552,6 +552,11 @@ std::string FakeService::WriteOffListAnswer(const std::string& path, const CAPPP
     if (items == nullptr || !MovesDocuments(path))
         return {};
     const CAPPParamItem& first = *items->children.front();
+    // A statement's lines written off one by one share the documents' write-off paths; their
+    // kinds are the statements' to book.
+    if (const std::string lineKind = first.GetChildValue("fee_type");
+        lineKind == "order_fee" || lineKind == "increase_fee" || lineKind == "decrease_fee")
+        return {};
     const std::string idField = !first.GetChildValue("bill_id").empty() ? "bill_id" : "id";
     const std::string firstId = first.GetChildValue(idField);
     const std::string page = PageMoved(book, path, first, firstId);

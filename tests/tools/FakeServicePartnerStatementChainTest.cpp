@@ -239,3 +239,44 @@ TEST(FakeServicePartnerStatementChain, ATOrderExpenseEnteredAtItsPageIsOfferedTo
 }
 
 } // namespace partner_statement_chain_test
+
+namespace partner_statement_chain_test
+{
+
+// A supplier statement of two expenses, agreed and written off in part, taken back to waiting and
+// saved again with one line: its payable follows its line, what was written off stays written off.
+TEST(FakeServicePartnerStatementChain, AReopenedStatementSavedAgainKeepsWhatWasWrittenOffOnIt)
+{
+    FakeService fake;
+    const auto step = [&](const std::string& verb, const std::string& body) {
+        auto reply = Ask(fake, "/api/" + verb + "SupplierStatement", body);
+        EXPECT_EQ(reply->GetChildValue("code"), "0") << verb << ' ' << reply->ToJson();
+        return reply;
+    };
+    const auto made = step("insert", SupplierStatement({"64103", "64107"}));
+    ASSERT_NE(made->FindChild("items"), nullptr);
+    const CAPPParamItem& statement = *made->FindChild("items")->children.front();
+    const std::string id = statement.GetChildValue("id");
+    EXPECT_EQ(statement.GetChildValue("nv_payable"), "1710.00");
+    const std::string named = R"({"items":[{"id":")" + id + R"("}]})";
+    (void)step("verify", named);
+    (void)step("done", named);
+    (void)Ask(fake, "/api/verificationSupplierStatement",
+              R"({"items":[{"id":")" + id + R"(","nv_payable":"500.00","payment_type":"bank"}]})");
+    EXPECT_EQ(fake.Statements().Field(kSupplier, id, "v_payable"), "500.00");
+    (void)step("undone", named);
+    (void)step("unverify", named);
+
+    const std::string firstLine = fake.Statements().Lines(kSupplier, id).front().at("id");
+    (void)step("update", R"({"items":[{"id":")" + id + R"(","remark":"again","RZ_SUPPLIER_STATEMENT_ITEM":[{"id":")" +
+                             firstLine + R"(","iseq":"1"}]}]})");
+    const auto listed = Ask(fake, "/api/querySupplierStatement", R"({"number":")" + statement.GetChildValue("number") + "\"}");
+    const CAPPParamItem* row = RowOf(*listed, id);
+    ASSERT_NE(row, nullptr) << listed->ToJson();
+    EXPECT_EQ(row->GetChildValue("payable"), "1260.00");
+    EXPECT_EQ(row->GetChildValue("v_payable"), "500.00");
+    EXPECT_EQ(row->GetChildValue("nv_payable"), "760.00");
+    EXPECT_EQ(row->GetChildValue("total_orders"), "1");
+}
+
+} // namespace partner_statement_chain_test

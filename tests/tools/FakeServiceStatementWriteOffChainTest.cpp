@@ -3,7 +3,8 @@
 // booked once among the write-off records; a write-off of a statement the store does not hold,
 // without its statement or amount, beyond the open part, of a statement not agreed or closed, and
 // a close of a closed one, are refused and change nothing. A batch step of the supplier and
-// carrier statements naming a statement the store does not hold moves none of them.
+// carrier statements naming a statement the store does not hold moves none of them. A statement's
+// line written off on its own moves that line's written-off and open parts.
 
 #include "tests/support/FakeService.h"
 #include "tests/support/StoreStatements.h"
@@ -173,5 +174,78 @@ TEST(StatementBatchSteps, ABatchNamingAStatementTheStoreDoesNotHoldMovesNone)
     EXPECT_EQ(moved->GetChildValue("code"), "0") << moved->ToJson();
     EXPECT_EQ(statements.Field("RZ_SUPPLIER_STATEMENT", "83001", "statement_state"), "verified");
 }
+
+} // namespace statement_write_off_chain_test
+
+namespace statement_write_off_chain_test
+{
+
+// A statement kind whose lines are written off one by one on their documents' write-off path.
+struct LineKind {
+    const char* table;
+    const char* path;
+    const char* documentKey; // the line's field naming its document, sent as "bill_id"
+};
+
+void PrintTo(const LineKind& kind, std::ostream* out)
+{
+    *out << kind.table;
+}
+
+class StatementLineWriteOff : public ::testing::TestWithParam<LineKind>
+{
+};
+
+// The first stored line of the table's statements that still has something open.
+StoreStatements::Record OpenLine(StoreStatements& statements, const char* table)
+{
+    for (const std::string& id : statements.Ids(table))
+        for (const StoreStatements::Record& line : statements.Lines(table, id))
+            if (line.count("c_amount") != 0 && std::stod(line.at("c_amount")) > 12.5)
+                return line;
+    return {};
+}
+
+TEST_P(StatementLineWriteOff, MovesTheLinesWrittenOffAndOpenParts)
+{
+    const LineKind& kind = GetParam();
+    FakeService fake;
+    StoreStatements statements = fake.Statements();
+    const StoreStatements::Record line = OpenLine(statements, kind.table);
+    ASSERT_FALSE(line.empty()) << kind.table;
+    const std::string document = line.at(kind.documentKey);
+    const double written = line.count("v_amount") != 0 ? std::stod(line.at("v_amount")) : 0.0;
+    const double open = std::stod(line.at("c_amount"));
+
+    const auto booked = Ask(fake, kind.path,
+                            R"({"items":[{"bill_id":")" + document +
+                                R"(","fee_type":"order_fee","payment_type":"bank","amount":"12.50"}]})");
+    ASSERT_EQ(booked->GetChildValue("code"), "0") << booked->ToJson();
+
+    // The statement's lines, as its editor reads them again, show the line written off.
+    StoreStatements::Record after;
+    for (const StoreStatements::Record& held : statements.Lines(kind.table, line.at(
+             StatementKindOf(kind.table)->lineKey)))
+        if (held.at("id") == line.at("id"))
+            after = held;
+    ASSERT_FALSE(after.empty());
+    EXPECT_DOUBLE_EQ(std::stod(after.at("v_amount")), written + 12.5);
+    EXPECT_DOUBLE_EQ(std::stod(after.at("c_amount")), open - 12.5);
+    const auto bookings = statements.Bookings();
+    ASSERT_EQ(bookings.size(), 1U);
+    EXPECT_EQ(bookings[0].id, document);
+    EXPECT_EQ(bookings[0].kind, "line");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, StatementLineWriteOff,
+    ::testing::Values(
+        LineKind{"RZ_TRANSPORT_ORDER_STATEMENT", "/api/insertRZTransportOrderVerification", "transport_order_id"},
+        LineKind{"RZ_TRANSFER_ORDER_STATEMENT", "/api/insertRZTransferOrderVerification", "transfer_order_id"}),
+    [](const ::testing::TestParamInfo<LineKind>& info) {
+        std::string name = info.param.table;
+        std::erase(name, '_');
+        return name;
+    });
 
 } // namespace statement_write_off_chain_test

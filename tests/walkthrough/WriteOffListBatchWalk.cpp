@@ -1,6 +1,7 @@
 // 运单核销's 批量核销 as a cashier settles the month: 月结核销 opens the batch write-off, 查询 lists
-// the waybills still owing their monthly fee, two are picked over to the right, 核销 asks how it
-// was paid and books them in one request, each once; a second 核销 books nothing more.
+// the waybills the service holds still owing their monthly fee, two are picked over to the right,
+// 核销 asks how it was paid and books them in one request, each once; a second 核销 books nothing
+// more, and 查询 again lists the two no more.
 
 #include "tests/walkthrough/FarTile.h"
 #include "tests/walkthrough/WaybillWalkSteps.h"
@@ -32,14 +33,16 @@ TEST(WriteOffListBatchWalk, PickedWaybillsAreWrittenOffTogetherEachBookedOnce)
         const FakeCall listed = w.ExpectCall("/api/queryRZSOrderUnpayFee");
         EXPECT_NE(listed.json.find(R"("fee_type":"monthly")"), std::string::npos) << listed.json;
         // The list fills once the reply is handled.
-        const HWND source = w.Grid(w.Expect("HZ2612160101", dialog) ? "HZ2612160101" : "");
+        // The branch's accepted waybills of the month owing their monthly fee: 61303 and the
+        // twelve of 18 December.
+        const HWND source = w.Grid(w.Expect("HZ2612120023", dialog) ? "HZ2612120023" : "");
         ASSERT_NE(source, nullptr);
-        w.ExpectRows(source, 6);
+        w.ExpectRows(source, 13);
         ExpectIdle(w, source);
         // A double click takes a waybill over to the right-hand list.
-        w.DoubleClick("HZ2612160101", dialog);
-        w.DoubleClick("HZ2612160106", dialog);
-        w.ExpectRows(source, 4);
+        w.DoubleClick("HZ2612120023", dialog);
+        w.DoubleClick("HZ2612180101", dialog);
+        w.ExpectRows(source, 11);
         w.SavePng(dialog, "write-off-batch-picked");
 
         w.MarkCalls();
@@ -53,12 +56,12 @@ TEST(WriteOffListBatchWalk, PickedWaybillsAreWrittenOffTogetherEachBookedOnce)
         w.SavePng(form, "write-off-batch-form");
         w.Click("确定", form);
         const FakeCall booked = w.ExpectCall("/api/insertRZSOrderVerification");
-        for (const char* part : {R"("bill_id":"80001")", R"("bill_id":"80006")", R"("fee_type":"monthly")",
-                                 R"("amount":"250.50")", R"("payment_type":"cash")"})
+        for (const char* part : {R"("bill_id":"61303")", R"("bill_id":"65001")", R"("fee_type":"monthly")",
+                                 R"("amount":"1250.00")", R"("amount":"180.00")", R"("payment_type":"cash")"})
             EXPECT_NE(booked.json.find(part), std::string::npos) << part << "\n" << booked.json;
         EXPECT_TRUE(w.WaitUntil([&] { return w.Service().WriteOffBookings().size() == 2; }));
         EXPECT_EQ(w.Service().WriteOffBookings(),
-                  (std::map<std::string, int>{{"80001|monthly", 1}, {"80006|monthly", 1}}));
+                  (std::map<std::string, int>{{"61303|monthly", 1}, {"65001|monthly", 1}}));
         ExpectIdle(w, source);
         w.SavePng(dialog, "write-off-batch-booked");
 
@@ -74,6 +77,13 @@ TEST(WriteOffListBatchWalk, PickedWaybillsAreWrittenOffTogetherEachBookedOnce)
         ASSERT_TRUE(w.WaitUntilDone());
         EXPECT_EQ(w.Service().CallsTo("/api/insertRZSOrderVerification").size(), 1u);
         EXPECT_EQ(w.Service().WriteOffBookings().size(), 2u);
+
+        // Asked again, the service owes nothing more on the two.
+        w.MarkCalls();
+        w.Click("查询", dialog);
+        (void)w.ExpectCall("/api/queryRZSOrderUnpayFee");
+        w.ExpectRows(source, 11);
+        w.ExpectGone("HZ2612120023", dialog);
     });
 }
 

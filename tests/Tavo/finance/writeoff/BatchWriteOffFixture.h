@@ -14,6 +14,8 @@
 #include "tests/Tavo/core/DialogClientHarness.h"
 #include "tests/Tavo/core/FakeClientSettings.h"
 #include "tests/Tavo/framework/items/ItemWindowsScope.h"
+#include "tests/support/FakeRecordStore.h"
+#include "tests/support/FakeRecordTables.h"
 
 #include <gtest/gtest.h>
 
@@ -25,6 +27,33 @@
 inline constexpr const char* kBatchSource = "FINANCE_VERIFICATION_SOURCE_LIST_RZ_SHIPPING_ORDERMONTHLY";
 inline constexpr const char* kBatchTarget = "FINANCE_VERIFICATION_DEST_LIST_RZ_SHIPPING_ORDERMONTHLY";
 inline constexpr const char* kBatchWriteOffPath = "/api/insertRZSOrderVerification";
+
+// The month's six waybills of the monthly write-off as the service answered their list, read
+// before the last write-offs were booked: two owe their fee, the others nothing the client may book
+// (written off in full, written off beyond it, owing nothing readable, less than a cent).
+inline constexpr const char8_t* kMonthWaybills =
+    u8R"({"code":"0","items":[)"
+    u8R"({"id":"80001","number":"HZ2612160101","accept_date":"2026-12-16","consignor_name":"杭州恒达纺织有限公司","goods_name":"布料","settlement_type":"monthly","monthly":"100.00","n_monthly":"100.00","v_monthly":"0.00","department_id":"12","total_fee":"100.00","piece":"5","weight":"80.0"},)"
+    u8R"({"id":"80002","number":"HZ2612160102","accept_date":"2026-12-16","consignor_name":"宁波海润电器有限公司","goods_name":"电器","settlement_type":"monthly","monthly":"80.00","n_monthly":"0","v_monthly":"80.00","department_id":"12","total_fee":"80.00","piece":"2","weight":"30.0"},)"
+    u8R"({"id":"80003","number":"HZ2612160103","accept_date":"2026-12-15","consignor_name":"绍兴永盛化纤厂","goods_name":"化纤","settlement_type":"monthly","monthly":"60.00","n_monthly":"-5","v_monthly":"65.00","department_id":"12","total_fee":"60.00","piece":"3","weight":"45.0"},)"
+    u8R"({"id":"80004","number":"HZ2612160104","accept_date":"2026-12-15","consignor_name":"温州瑞丰鞋业","goods_name":"鞋","settlement_type":"monthly","monthly":"40.00","n_monthly":"","v_monthly":"40.00","department_id":"12","total_fee":"40.00","piece":"4","weight":"20.0"},)"
+    u8R"({"id":"80005","number":"HZ2612160105","accept_date":"2026-12-14","consignor_name":"金华永康五金厂","goods_name":"五金","settlement_type":"monthly","monthly":"0.004","n_monthly":"0.004","v_monthly":"0.00","department_id":"12","total_fee":"0.01","piece":"1","weight":"5.0"},)"
+    u8R"({"id":"80006","number":"HZ2612160106","accept_date":"2026-12-14","consignor_name":"杭州恒达纺织有限公司","goods_name":"布料","settlement_type":"monthly","monthly":"250.50","n_monthly":"250.50","v_monthly":"0.00","department_id":"12","total_fee":"250.50","piece":"9","weight":"120.0"})"
+    u8R"(],"sum":{"total_rows":"6"}})";
+
+// Stores the documents of a list reply under their own ids, as the service held them, and queues
+// the reply as its answer to the next request: a list read before other write-offs were booked,
+// whose documents the service books against as it holds them now.
+inline void ArrangeListReply(FakeService& fake, const StoreTable& table, const char8_t* reply)
+{
+    const std::string text = reinterpret_cast<const char*>(reply);
+    CAPPParamItem parsed;
+    (void)ParseJsonText(&parsed, text.c_str(), static_cast<int>(text.size()));
+    if (const CAPPParamItem* items = parsed.FindChild("items"))
+        for (const auto& item : items->children)
+            (void)fake.RecordStore().Adopt(table, *item);
+    fake.QueueJson(text);
+}
 
 class BatchSession : public TestEnvironment
 {
@@ -100,6 +129,9 @@ class BatchWriteOffTest : public DialogTestBase
     // Queries, then moves every document to the right list.
     void QueryAndPickAll(CRZTMSFinanceShippingOrderBatchVerificationDlg& dlg)
     {
+        // The consignors' look-up of the dialog's start is answered before the list is arranged.
+        ASSERT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo("/api/queryConsignorName").empty(); }, 10000));
+        ArrangeListReply(fake, kWaybillRecords, kMonthWaybills);
         dlg.OnCommandId(0, 1978);
         CMyListCtrl* source = Grid(dlg, kBatchSource);
         ASSERT_NE(source, nullptr);

@@ -7,6 +7,7 @@
 #include "Tavo/finance/writeoff/RZFinanceDispatchExpenseBatchVerificationDlg.h"
 #include "Tavo/finance/writeoff/RZFinanceDrayageV1BatchVerificationDlg.h"
 #include "tests/Tavo/finance/writeoff/BatchWriteOffFixture.h"
+#include "tests/support/FakeServiceFleetClaimChain.h"
 
 #include <algorithm>
 
@@ -87,9 +88,20 @@ TEST_F(BatchMembersTest, ExpenseClaimsWriteOffTheClaimedAmountWithTheirSevenColu
     dlg->DestroyWindow();
 }
 
+// Three claimed expense lines as the service listed them, one already written off in full.
+constexpr const char8_t* kClaimedLines =
+    u8R"({"code":"0","items":[)"
+    u8R"({"id":"83001","o_number":"BX2612100001","op_date":"2026-12-10","claimant":"孙伟","fee_name":"过路费","price":"75.30","amount":"75.30","n_amount":"75.30","v_amount":"0.00","remark":"杭甬高速","department_id":"12"},)"
+    u8R"({"id":"83002","o_number":"BX2612110002","op_date":"2026-12-11","claimant":"周杰","fee_name":"加油费","price":"7.85","amount":"420.00","n_amount":"0.00","v_amount":"420.00","remark":"","department_id":"12"},)"
+    u8R"({"id":"83003","o_number":"BX2612120003","op_date":"2026-12-12","claimant":"孙伟","fee_name":"停车费","price":"20.00","amount":"40.00","n_amount":"40.00","v_amount":"0.00","remark":"两晚","department_id":"12"})"
+    u8R"(]})";
+
 TEST_F(BatchMembersTest, AClaimWithNothingOutstandingIsPickedButNeverSentAndEachClaimCarriesItsClaimant)
 {
     auto dlg = OpenMember<CRZFinanceDispatchExpenseBatchVerificationDlg>(1681);
+    // The claimants' look-up of the dialog's start is answered before the list is arranged.
+    ASSERT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo("/api/queryExpenseClaimant").empty(); }, 10000));
+    ArrangeListReply(fake, kFleetClaimLineRecords, kClaimedLines);
     PickAll(*dlg, "/api/queryExpenseUnpay", 3);
     CAPPParamItem query;
     const std::string json = fake.CallsTo("/api/queryExpenseUnpay").back().json;
@@ -109,7 +121,11 @@ TEST_F(BatchMembersTest, AClaimWithNothingOutstandingIsPickedButNeverSentAndEach
     ASSERT_EQ(formArgs.size(), 1u);
     EXPECT_EQ(formArgs[0].GetField("order_kind"), "dispatch_expense");
     EXPECT_EQ(formArgs[0].GetField("close_right"), "fleet_expense_close");
-    EXPECT_EQ(fake.WriteOffBookings(), (std::map<std::string, int>{{"83001|amount", 1}, {"83003|amount", 1}}));
+    // The service holds the two lines written off in full, and the third as it was.
+    const auto written = [&](const char* id) { return fake.RecordStore().Find(kFleetClaimLineRecords, id)->at("v_amount"); };
+    EXPECT_EQ(written("83001"), "75.30");
+    EXPECT_EQ(written("83002"), "420.00");
+    EXPECT_EQ(written("83003"), "40.00");
     dlg->DestroyWindow();
 }
 

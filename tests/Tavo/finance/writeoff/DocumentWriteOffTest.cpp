@@ -12,6 +12,8 @@
 #include "Tavo/framework/dialog/MyDialogShared.h"
 #include "Tavo/store/EntryPoints.h"
 #include "tests/Tavo/finance/statements/StatementWriteOffFixture.h"
+#include "tests/support/FakeRecordStore.h"
+#include "tests/support/FakeServiceFleetClaimChain.h"
 
 namespace
 {
@@ -433,6 +435,12 @@ TEST_F(DocumentWriteOffTest, AnOilCardWriteOffStartsWithTheCardAndItsPaymentType
 
 TEST_F(DocumentWriteOffTest, AnExpenseClaimPublishesNoEventButStillCloses)
 {
+    // The claimed expense line as the service holds it.
+    CAPPParamItem line;
+    for (const auto& [field, value] : {std::pair{"id", "95013"}, {"o_number", "BX2612150013"}, {"amount", "75.30"},
+                                       {"v_amount", "0.00"}, {"department_id", "12"}})
+        line.AddChild(field, value);
+    ASSERT_TRUE(fake.RecordStore().Adopt(kFleetClaimLineRecords, line));
     OpenDoc("DISPATCH_EXPENSE", "95013", "amount");
     EXPECT_EQ(Main("target"), Utf8(u8"孙伟"));
     PickIn("payment_type", "cash");
@@ -442,7 +450,7 @@ TEST_F(DocumentWriteOffTest, AnExpenseClaimPublishesNoEventButStillCloses)
     EXPECT_TRUE(doc->HasSaved());
     EXPECT_TRUE(std::none_of(page.events.begin(), page.events.end(),
                              [](const std::string& event) { return event.rfind("dispatch_expense", 0) == 0; }));
-    EXPECT_EQ(fake.WriteOffBookings(), (std::map<std::string, int>{{"95013|amount", 1}}));
+    EXPECT_EQ(fake.RecordStore().Find(kFleetClaimLineRecords, "95013")->at("v_amount"), "75.30");
 }
 
 TEST_F(DocumentWriteOffTest, NoDocumentIsAskedForWithoutAPositiveId)

@@ -4,6 +4,8 @@
 
 #include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/tms/torders/TOrderPageHarness.h"
+#include "tests/support/FakeRecordStore.h"
+#include "tests/support/FakeServiceFinanceLookups.h"
 
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
@@ -93,6 +95,9 @@ TEST_F(OrderAlarmListTest, CancelSendsTheQualifyingAlarmsOnce)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
+        // Each case starts from the three alarms open, whatever an earlier case cancelled.
+        for (const char* id : {"9051", "9052", "9053"})
+            (void)fake.RecordStore().Update(kOrderAlarmRecords, id, FakeRecordStore::Record{{"is_invalid", "0"}});
         const size_t before = fake.CallsTo("/api/cancelOrderErr").size();
         questions.clear();
         auto dialog = OpenAlarms();
