@@ -22,6 +22,7 @@
 #include "tests/support/FakeServiceThreePL.h"
 #include "tests/support/FakeServiceStockTransfers.h"
 #include "tests/support/FakeServiceDrayage.h"
+#include "tests/support/FakeLoadingYard.h"
 #include "tests/support/FakeServiceFeeShares.h"
 #include "tests/support/FakeServiceGoods.h"
 #include "tests/support/FakeServiceWmsFees.h"
@@ -106,6 +107,7 @@ FakeService::FakeService(const std::string& storeFile) : m_records(std::make_sha
     ResetTransportLists();
     SeedDispatchBills(*m_records);
     SeedDrayageRuns(*m_records);
+    LoadingYard::Seed(*m_records);
     ResetFeeShareTypes();
     // The money books outlive a stand-in: each new one starts them from their samples again.
     SeedCashChain(*m_records);

@@ -66,8 +66,11 @@ class TransportOrderListTest : public TOrderPageTest
                 env.Grant(right);
         }
     }
+    // The transport orders the service holds from the start, the loading yard's morning truck
+    // among them.
+    static constexpr int kHeldOrders = 16;
     template <typename Page = CRZTMSTransportOrderMgSubDlg>
-    std::unique_ptr<Page> OpenList(int rows = 15)
+    std::unique_ptr<Page> OpenList(int rows = kHeldOrders)
     {
         auto page = std::make_unique<Page>(&host);
         EXPECT_TRUE(page->Create(CRZMainClientSubDlg::kTemplate, &host));
@@ -389,7 +392,8 @@ TEST_F(TransportOrderListTest, DeleteSendsOnlyTheInvalidatedOrdersOfTheSelection
     const std::string sent = fake.CallsTo("/api/deleteRZTransportOrder").back().json;
     EXPECT_NE(sent.find(R"("71007")"), std::string::npos) << sent;
     EXPECT_EQ(sent.find(R"("71001")"), std::string::npos) << sent;
-    EXPECT_TRUE(platform::test::PumpUntil([&] { return page->GetMainListControl()->GetItemCount() == 14; }, 10000));
+    EXPECT_TRUE(
+        platform::test::PumpUntil([&] { return page->GetMainListControl()->GetItemCount() == kHeldOrders - 1; }, 10000));
     page->DestroyWindow();
 }
 
