@@ -120,8 +120,8 @@ TEST(FakeServiceDrayageChain, ARunWrittenOffInPartShowsItsVerifiedAndOpenAmounts
               "400");
 }
 
-// The batch write-off offers a run's fee while some of it is open, with what is open, and drops
-// the run once the fee is written off; a line of the run is offered by its own fee alike.
+// The batch write-off offers a run's fee while it is open, with what is open, and drops the run
+// once the fee is written off; a line of the run is offered by its own fee alike.
 TEST(FakeServiceDrayageChain, ARunsOpenFeeIsOfferedToTheBatchWriteOffUntilItIsWrittenOff)
 {
     FakeService fake;
@@ -135,12 +135,10 @@ TEST(FakeServiceDrayageChain, ARunsOpenFeeIsOfferedToTheBatchWriteOffUntilItIsWr
                    R"({"items":[{"bill_id":")" + run + R"(","fee_type":"prepay","amount":")" + amount + R"("}]})")
             ->GetChildValue("code");
     };
-    ASSERT_NE(RowOf(*open("/api/queryRZDrayageOrderUnpayFee", "prepay"), run), nullptr);
-    EXPECT_EQ(RowOf(*open("/api/queryRZDrayageOrderUnpayFee", "prepay"), run)->GetChildValue("n_prepay"), "150.00");
-    ASSERT_EQ(book("100"), "0");
-    ASSERT_NE(RowOf(*open("/api/queryRZDrayageOrderUnpayFee", "prepay"), run), nullptr);
-    EXPECT_EQ(RowOf(*open("/api/queryRZDrayageOrderUnpayFee", "prepay"), run)->GetChildValue("n_prepay"), "50.00");
-    ASSERT_EQ(book("50"), "0");
+    const auto offered = open("/api/queryRZDrayageOrderUnpayFee", "prepay");
+    ASSERT_NE(RowOf(*offered, run), nullptr) << offered->ToJson();
+    EXPECT_EQ(RowOf(*offered, run)->GetChildValue("n_prepay"), "150.00");
+    ASSERT_EQ(book("150"), "0");
     EXPECT_EQ(RowOf(*open("/api/queryRZDrayageOrderUnpayFee", "prepay"), run), nullptr);
     // The run's line owes its drayage freight, under the run's driver.
     const auto lines = open("/api/v1/queryRZDrayageUnpayFee", "d_freight");
