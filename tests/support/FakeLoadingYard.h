@@ -24,6 +24,8 @@ class FakeService::LoadingYard
     struct Mode;
 
     explicit LoadingYard(FakeRecordStore& store);
+    // The sample truck loaded this morning, with its goods, among the store's transport orders.
+    static void Seed(FakeRecordStore& store);
 
     // The answer to a workbench path; empty when the request is none of the yard's.
     [[nodiscard]] std::string Answer(const std::string& path, const CAPPParamItem& params);
@@ -48,6 +50,11 @@ class FakeService::LoadingYard
         bool invalid = false;
     };
 
+    static constexpr int kFirstGoodsId = 82001;
+    // A sample document of the yard's file with its goods rows, numbered on from the counters.
+    [[nodiscard]] static Document DocumentOf(FakeRecordStore& store, const CAPPParamItem& item, int& nextGoodsId,
+                                             int& goodsSeq);
+    static void KeepInStore(FakeRecordStore& store, const std::string& id, const Document& document);
     [[nodiscard]] static const Mode* FindMode(const std::string& path, int& kind);
     [[nodiscard]] std::string Inventory(const CAPPParamItem& params) const;
     [[nodiscard]] std::string QueryDocuments(const Mode& mode, const CAPPParamItem& params) const;
@@ -73,5 +80,5 @@ class FakeService::LoadingYard
     std::map<std::string, Document> m_documents; // the yard's own kinds
     std::vector<std::string> m_order;
     int m_nextDocumentId = 72101;
-    int m_nextGoodsId = 82001;
+    int m_nextGoodsId = kFirstGoodsId;
 };

@@ -23,6 +23,7 @@
 #include "tests/support/FakeServiceThreePL.h"
 #include "tests/support/FakeServiceStockTransfers.h"
 #include "tests/support/FakeServiceDrayage.h"
+#include "tests/support/FakeLoadingYard.h"
 #include "tests/support/FakeServiceFeeShares.h"
 #include "tests/support/FakeServiceGoods.h"
 #include "tests/support/FakeServiceWmsFees.h"
@@ -107,6 +108,7 @@ FakeService::FakeService(const std::string& storeFile) : m_records(std::make_sha
     ResetTransportLists();
     SeedDispatchBills(*m_records);
     SeedDrayageRuns(*m_records);
+    LoadingYard::Seed(*m_records);
     ResetFeeShareTypes();
     // The money books outlive a stand-in: each new one starts them from their samples again.
     SeedCashChain(*m_records);

@@ -271,9 +271,6 @@ class FakeService
     // The statement write-off (FakeServiceStatements.cpp): the stored statements of its tables
     // read by id, each write-off, close and reopen booked once; empty when the path is not its.
     [[nodiscard]] std::string StatementWriteOffAnswer(const std::string& path, const CAPPParamItem& params);
-    // The statement pages' batch creation of carriers', suppliers' and bills' statements on the
-    // waybill statement page's path (FakeServiceStatementPages.cpp); empty for other paths.
-    [[nodiscard]] std::string StatementPageAnswer(const std::string& path, const CAPPParamItem& params);
     // The statement editor's saves of a held statement: its lines, fee adjustments, deleted lines
     // and freight recalculation (FakeServiceStatementPages.cpp); empty for other paths.
     [[nodiscard]] std::string StatementEditAnswer(const std::string& path, const CAPPParamItem& params);

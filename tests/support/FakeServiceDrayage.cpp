@@ -14,6 +14,7 @@
 #include "tests/support/FakeRecordStore.h"
 #include "tests/support/FakeRecordTables.h"
 #include "tests/support/FakeService.h"
+#include "tests/support/StoreLinedDocuments.h"
 #include "tests/support/StoreReplies.h"
 
 #include "src/json/Json.h"
@@ -48,35 +49,7 @@ constexpr const char* kWaybillShown[] = {"number",    "consignor_name", "consign
                                          "consignee_contact", "goods_name", "package_name", "piece",
                                          "weight",    "volume"};
 
-std::vector<Record> LinesOf(FakeRecordStore& store, const std::string& runId)
-{
-    return store.Query(kDrayageLineRecords, {{"drayage_order_id", {runId}}});
-}
-
-// A run as the editor reads it back: the run with its lines.
-void WriteRun(FakeRecordStore& store, const Record& run, CAPPParamItem& node, bool withLines)
-{
-    store.WriteRecord(run, node);
-    if (!withLines)
-        return;
-    node.RemoveChildren(kLines);
-    CAPPParamItem* lines = node.AddArray(kLines);
-    for (const Record& line : LinesOf(store, Field(run, "id")))
-        store.WriteRecord(line, *lines->AddObject("item"));
-}
-
-std::string RunsReply(FakeRecordStore& store, const std::vector<Record>& runs, bool withLines, int offset, int total)
-{
-    CAPPParamItem reply;
-    reply.AddChild("code", "0");
-    CAPPParamItem* items = reply.AddArray("items");
-    for (const Record& run : runs)
-        WriteRun(store, run, *items->AddObject("item"), withLines);
-    reply.AddChild("offset", std::to_string(offset));
-    reply.AddChild("rows", std::to_string(runs.size()));
-    reply.AddChild("total", std::to_string(total));
-    return reply.ToJson();
-}
+const StoreLinedDocument kRuns = {&kDrayageOrderRecords, &kDrayageLineRecords, "drayage_order_id", kLines};
 
 // The number of the day's next run of the kind: its prefix, the day, a four-digit serial.
 std::string NextRunNumber(FakeRecordStore& store, const std::string& kind)
@@ -116,9 +89,8 @@ std::optional<Record> StockRow(FakeRecordStore& store, const std::string& waybil
 
 // The line as stored: under its run, in the run's state unless it has its own, showing its
 // waybill's fields as the store holds them.
-void FillLine(FakeRecordStore& store, CAPPParamItem& line, const std::string& runId, const std::string& runState)
+void FillLine(FakeRecordStore& store, CAPPParamItem& line, const std::string& runState)
 {
-    line.SetChildValue("drayage_order_id", runId);
     if (line.GetChildValue("drayage_order_state").empty())
         line.SetChildValue("drayage_order_state", runState);
     if (const std::optional<Record> stock = StockRow(store, line.GetChildValue("shipping_order_id")))
@@ -142,22 +114,12 @@ std::string SaveRun(FakeRecordStore& store, const CAPPParamItem& params, bool in
     } else if (item->GetChildValue("transport_type").empty()) {
         return FakeRecordStore::MissingField(kDrayageOrderRecords, "transport_type");
     }
-    // Every line is checked before anything is written: a line named by an id is the run's.
     const CAPPParamItem* sentLines = item->FindChild(kLines);
     std::set<std::string> keptLines;
-    if (sentLines != nullptr)
-        for (const auto& line : sentLines->children) {
-            const std::string lineId = line->GetChildValue("id");
-            if (lineId.empty()) {
-                if (line->GetChildValue("shipping_order_id").empty())
-                    return FakeRecordStore::MissingField(kDrayageLineRecords, "shipping_order_id");
-                continue;
-            }
-            const std::optional<Record> stored = store.Find(kDrayageLineRecords, lineId);
-            if (!stored || insert || Field(*stored, "drayage_order_id") != sentId)
-                return FakeRecordStore::UnknownRecord(kDrayageLineRecords, lineId);
-            keptLines.insert(lineId);
-        }
+    if (std::string refused =
+            lined_documents::RefusedLines(store, kRuns, sentLines, insert ? std::string() : sentId, &keptLines);
+        !refused.empty())
+        return refused;
     CAPPParamItem run;
     for (const auto& field : item->children)
         if (field->name != kLines && field->name != "id")
@@ -173,22 +135,11 @@ std::string SaveRun(FakeRecordStore& store, const CAPPParamItem& params, bool in
         (void)store.Update(kDrayageOrderRecords, id, run);
     }
     const Record stored = *store.Find(kDrayageOrderRecords, id);
-    if (sentLines != nullptr) {
-        for (const Record& line : LinesOf(store, id))
-            if (keptLines.count(Field(line, "id")) == 0)
-                (void)store.Remove(kDrayageLineRecords, Field(line, "id"));
-        for (const auto& sent : sentLines->children) {
-            CAPPParamItem line;
-            line.CopyFrom(sent.get());
-            line.name = "item";
-            FillLine(store, line, id, Field(stored, "drayage_order_state"));
-            if (const std::string lineId = line.GetChildValue("id"); !lineId.empty())
-                (void)store.Update(kDrayageLineRecords, lineId, line);
-            else
-                (void)store.Insert(kDrayageLineRecords, line);
-        }
-    }
-    return RunsReply(store, {stored}, true, 0, 1);
+    if (sentLines != nullptr)
+        lined_documents::WriteLines(store, kRuns, id, *sentLines, keptLines, [&](CAPPParamItem& line, bool) {
+            FillLine(store, line, Field(stored, "drayage_order_state"));
+        });
+    return lined_documents::Reply(store, kRuns, {stored}, true, 0, 1);
 }
 
 // The runs of the list page, newest first, without their lines: by state and by a part of the number.
@@ -204,11 +155,7 @@ std::string ListRuns(FakeRecordStore& store, const CAPPParamItem& params)
     std::stable_sort(runs.begin(), runs.end(), [](const Record& one, const Record& other) {
         return std::atoll(Field(one, "id").c_str()) > std::atoll(Field(other, "id").c_str());
     });
-    const auto [offset, count] = store_replies::PageOf(params);
-    std::vector<Record> page;
-    for (int n = offset; n < static_cast<int>(runs.size()) && n < offset + count; ++n)
-        page.push_back(runs[static_cast<size_t>(n)]);
-    return RunsReply(store, page, false, offset, static_cast<int>(runs.size()));
+    return lined_documents::PageReply(store, kRuns, runs, params);
 }
 
 // The runs' steps. The time a departure is sent with is the run's 发车时间; its 派车时间 stays.
@@ -224,60 +171,6 @@ const std::vector<StoreStep> kRunSteps = {
     {"/api/invalidRZDrayageOrder", &kDrayageOrderRecords, {"loaded", "working"}, nullptr, {{"is_invalid", "1"}}},
     {"/api/v1/invalidRZDrayageOrder", &kDrayageOrderRecords, {"loaded", "working"}, nullptr, {{"is_invalid", "1"}}},
 };
-
-// The ids of the records a step moved; none when it was refused.
-std::vector<std::string> MovedIds(const std::string& answer)
-{
-    CAPPParamItem moved;
-    (void)ParseJsonText(&moved, answer.c_str(), static_cast<int>(answer.size()));
-    std::vector<std::string> ids;
-    if (moved.GetChildValue("code") == "0")
-        if (const CAPPParamItem* items = moved.FindChild("items"))
-            for (const auto& item : items->children)
-                ids.push_back(item->GetChildValue("id"));
-    return ids;
-}
-
-// A run already invalid takes no step that invalidates; a run is deleted only once invalid.
-std::string RefusedByInvalid(FakeRecordStore& store, const CAPPParamItem& params, bool wantInvalid)
-{
-    std::vector<std::string> ids = store_replies::SentIds(params);
-    if (ids.empty())
-        ids.push_back(params.GetChildValue("id"));
-    for (const std::string& id : ids) {
-        const std::optional<Record> run = store.Find(kDrayageOrderRecords, id);
-        if (run && (Field(*run, "is_invalid") == "1") != wantInvalid)
-            return FakeRecordStore::OutOfOrder(kDrayageOrderRecords, Field(*run, "number"));
-    }
-    return {};
-}
-
-std::string DeleteRuns(FakeRecordStore& store, const CAPPParamItem& params)
-{
-    const std::vector<std::string> ids = store_replies::SentIds(params);
-    if (ids.empty())
-        return FakeRecordStore::MissingField(kDrayageOrderRecords, "items");
-    for (const std::string& id : ids) {
-        if (id.empty())
-            return FakeRecordStore::MissingField(kDrayageOrderRecords, "id");
-        if (!store.Find(kDrayageOrderRecords, id))
-            return FakeRecordStore::UnknownRecord(kDrayageOrderRecords, id);
-    }
-    if (std::string refused = RefusedByInvalid(store, params, true); !refused.empty())
-        return refused;
-    CAPPParamItem reply;
-    reply.AddChild("code", "0");
-    CAPPParamItem* gone = reply.AddArray("items");
-    for (const std::string& id : ids) {
-        for (const Record& line : LinesOf(store, id))
-            (void)store.Remove(kDrayageLineRecords, Field(line, "id"));
-        (void)store.Remove(kDrayageOrderRecords, id);
-        CAPPParamItem* row = gone->AddObject("item");
-        row->AddChild("id", id);
-        row->AddChild("is_deleted", "1");
-    }
-    return reply.ToJson();
-}
 
 bool IsStockQuery(const std::string& path, const CAPPParamItem& params)
 {
@@ -321,29 +214,12 @@ std::string DrayageAnswer(FakeRecordStore& store, const std::string& path, const
         // from their own samples further on.
         if (!run && !params.GetChildValue("rz_query_type").empty())
             return {};
-        return run ? RunsReply(store, {*run}, true, 0, 1) : RunsReply(store, {}, true, 0, 0);
+        return run ? lined_documents::Reply(store, kRuns, {*run}, true, 0, 1)
+                   : lined_documents::Reply(store, kRuns, {}, true, 0, 0);
     }
     if (path == "/api/deleteRZDrayageOrder")
-        return DeleteRuns(store, params);
-    if (const StoreStep* step = FakeRecordStore::StepOf(kRunSteps, path)) {
-        const bool invalidates = std::string(step->path).find("invalid") != std::string::npos;
-        // Unknown runs and missing ids are the step's to refuse; an invalid run is refused here.
-        if (std::string refused = invalidates ? RefusedByInvalid(store, params, false) : std::string();
-            !refused.empty())
-            return refused;
-        const std::string answer = store.Apply(*step, params);
-        const std::vector<std::string> moved = MovedIds(answer);
-        if (moved.empty())
-            return answer;
-        // A line travels with its run: the run's departure, arrival or return moves its lines.
-        std::vector<FakeRecordStore::Record> runs;
-        for (const std::string& id : moved) {
-            if (step->to != nullptr)
-                for (const FakeRecordStore::Record& line : LinesOf(store, id))
-                    (void)store.Update(kDrayageLineRecords, Field(line, "id"), FakeRecordStore::Record{{"drayage_order_state", step->to}});
-            runs.push_back(*store.Find(kDrayageOrderRecords, id));
-        }
-        return RunsReply(store, runs, false, 0, static_cast<int>(runs.size()));
-    }
+        return lined_documents::Delete(store, kRuns, params);
+    if (const StoreStep* step = FakeRecordStore::StepOf(kRunSteps, path))
+        return lined_documents::Step(store, kRuns, *step, params);
     return {};
 }

@@ -8,6 +8,7 @@
 
 class CAPPParamItem;
 class FakeRecordStore;
+class FakeService;
 struct StoreTable;
 
 // The branch's runs, numbered by their kind ("TH" pickup, "SH" delivery, "ZK" transport) +
@@ -24,3 +25,6 @@ void SeedDrayageRuns(FakeRecordStore& store);
 // and the lines' own steps; empty when the request is not one of them (FakeServiceDrayageGoods.cpp).
 [[nodiscard]] std::string DrayageGoodsAnswer(FakeRecordStore& store, const std::string& path,
                                              const CAPPParamItem& params);
+// The batch write-offs' lists of the open fees of the fleet's dispatch bills, the drayage runs and
+// their goods lines, and the bills' plates; empty for other paths (FakeServiceUnpaidRuns.cpp).
+[[nodiscard]] std::string UnpaidRunsAnswer(FakeService& service, const std::string& path, const CAPPParamItem& params);

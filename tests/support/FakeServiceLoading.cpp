@@ -137,47 +137,71 @@ FakeService::LoadingYard::LoadingYard(FakeRecordStore& store) : m_store(store)
                 into.push_back(YardFieldsOf(*item));
     };
     read("oil_cards", m_oilCards);
+    // The goods are numbered over every sample document, the store's truck among them.
     int goodsSeq = 1;
-    if (const CAPPParamItem* documents = yard.FindChild("documents")) {
+    if (const CAPPParamItem* documents = yard.FindChild("documents"))
         for (const auto& item : documents->children) {
-            Document document;
-            document.fields = YardFieldsOf(*item);
-            document.table = YardValue(document.fields, "table");
-            document.fields.erase(std::remove_if(document.fields.begin(), document.fields.end(),
-                                                 [](const auto& field) { return field.first == "table"; }),
-                                  document.fields.end());
-            const std::string id = YardValue(document.fields, "id");
-            const Mode* mode = nullptr;
-            for (const Mode& each : kYardModes)
-                if (document.table == each.table)
-                    mode = &each;
-            if (const CAPPParamItem* goods = item->FindChild("goods"); goods != nullptr && mode != nullptr) {
-                for (const auto& waybillId : goods->children) {
-                    const std::optional<Fields> waybill = FindWaybill(waybillId->value);
-                    if (!waybill)
-                        continue;
-                    Fields row = *waybill;
-                    YardSet(row, "shipping_order_id", waybillId->value);
-                    YardSet(row, "id", std::to_string(m_nextGoodsId++));
-                    YardSet(row, "r_piece", YardValue(*waybill, "piece"));
-                    YardSet(row, "r_weight", YardValue(*waybill, "weight"));
-                    YardSet(row, "r_volume", YardValue(*waybill, "volume"));
-                    YardSet(row, "dest_station_name", YardValue(document.fields, "dest_station_name"));
-                    YardSet(row, "iseq", std::to_string(goodsSeq++));
-                    YardSet(row, mode->goodsKey, id);
-                    document.goods.push_back(std::move(row));
-                }
-            }
-            if (IsStoreKind(document.table)) {
-                // The sample truck loaded this morning is one of the store's transport orders.
-                if (!m_store.Find(kTransportOrderRecords, id))
-                    KeepDocument(id, document);
+            Document document = DocumentOf(m_store, *item, m_nextGoodsId, goodsSeq);
+            if (IsStoreKind(document.table))
                 continue;
-            }
+            const std::string id = YardValue(document.fields, "id");
             m_order.push_back(id);
             m_documents[id] = std::move(document);
         }
+}
+
+FakeService::LoadingYard::Document FakeService::LoadingYard::DocumentOf(FakeRecordStore& store,
+                                                                        const CAPPParamItem& item, int& nextGoodsId,
+                                                                        int& goodsSeq)
+{
+    Document document;
+    document.fields = YardFieldsOf(item);
+    document.table = YardValue(document.fields, "table");
+    document.fields.erase(std::remove_if(document.fields.begin(), document.fields.end(),
+                                         [](const auto& field) { return field.first == "table"; }),
+                          document.fields.end());
+    const std::string id = YardValue(document.fields, "id");
+    const Mode* mode = nullptr;
+    for (const Mode& each : kYardModes)
+        if (document.table == each.table)
+            mode = &each;
+    const CAPPParamItem* goods = item.FindChild("goods");
+    if (goods == nullptr || mode == nullptr)
+        return document;
+    for (const auto& waybillId : goods->children) {
+        const std::optional<FakeRecordStore::Record> waybill = store.Find(kWaybillRecords, waybillId->value);
+        if (!waybill)
+            continue;
+        Fields row = YardFieldsOf(*waybill);
+        YardSet(row, "shipping_order_id", waybillId->value);
+        YardSet(row, "id", std::to_string(nextGoodsId++));
+        YardSet(row, "r_piece", YardValue(row, "piece"));
+        YardSet(row, "r_weight", YardValue(row, "weight"));
+        YardSet(row, "r_volume", YardValue(row, "volume"));
+        YardSet(row, "dest_station_name", YardValue(document.fields, "dest_station_name"));
+        YardSet(row, "iseq", std::to_string(goodsSeq++));
+        YardSet(row, mode->goodsKey, id);
+        document.goods.push_back(std::move(row));
     }
+    return document;
+}
+
+void FakeService::LoadingYard::Seed(FakeRecordStore& store)
+{
+    CAPPParamItem yard;
+    const std::string text = FixtureText("loading_yard.json");
+    (void)ParseJsonText(&yard, text.c_str(), static_cast<int>(text.size()));
+    int nextGoodsId = kFirstGoodsId;
+    int goodsSeq = 1;
+    if (const CAPPParamItem* documents = yard.FindChild("documents"))
+        for (const auto& item : documents->children) {
+            const Document document = DocumentOf(store, *item, nextGoodsId, goodsSeq);
+            const std::string id = YardValue(document.fields, "id");
+            // The sample truck loaded this morning is one of the store's transport orders; a
+            // kept demo's store holds it already.
+            if (IsStoreKind(document.table) && !store.Find(kTransportOrderRecords, id))
+                KeepInStore(store, id, document);
+        }
 }
 
 FakeService::LoadingYard& FakeService::Loading()
@@ -234,6 +258,11 @@ void FakeService::LoadingYard::KeepDocument(const std::string& id, const Documen
         m_documents[id] = document;
         return;
     }
+    KeepInStore(m_store, id, document);
+}
+
+void FakeService::LoadingYard::KeepInStore(FakeRecordStore& store, const std::string& id, const Document& document)
+{
     CAPPParamItem order;
     for (const auto& [name, value] : document.fields)
         order.SetChildValue(name, value);
@@ -243,7 +272,7 @@ void FakeService::LoadingYard::KeepDocument(const std::string& id, const Documen
     CAPPParamItem* goods = order.AddArray(kTransportOrderGoods);
     for (const Fields& row : document.goods)
         YardAppend(goods, row);
-    KeepTransportOrder(m_store, order);
+    KeepTransportOrder(store, order);
 }
 
 void FakeService::LoadingYard::MoveWaybill(const std::string& waybillId, const char* state, const std::string& documentId)

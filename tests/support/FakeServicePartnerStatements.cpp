@@ -768,6 +768,16 @@ std::string PartnerStatementChain::QueryLines(const PsKind& kind, const CAPPPara
 namespace
 {
 
+// The document falls in the statement's period by its order time; a document without one (or a
+// statement naming no period) is in any period.
+bool InPeriod(const PsFields& document, const PsFields& statement)
+{
+    const std::string day = Field(document, "order_time").substr(0, 10);
+    const std::string from = Field(statement, "statement_start_date");
+    const std::string to = Field(statement, "statement_date");
+    return day.empty() || ((from.empty() || day >= from) && (to.empty() || day <= to));
+}
+
 // Why the service will not change the statement; empty when it may.
 std::string PsWriteRefusal(const PsFields& header)
 {
@@ -854,12 +864,13 @@ std::string PartnerStatementChain::Save(const PsKind& kind, const CAPPParamItem&
                 lines.push_back(line);
             }
         } else if (insert && Field(sent, "is_batch") == "1") {
-            // A statement made in a batch takes its party's documents that no statement holds.
+            // A statement made in a batch takes its party's documents of the period that no
+            // statement holds.
             const char* partyKey =
                 kind.words != nullptr ? "customer_name" : (kind.supplier ? "supplier" : "carrier_name");
             for (const PsFields& document : DocumentsOf(kind)) {
                 const std::string documentId = Field(document, "id");
-                if (Field(document, partyKey) != Field(sent, kind.partyField) ||
+                if (Field(document, partyKey) != Field(sent, kind.partyField) || !InPeriod(document, sent) ||
                     OnAnyStatement(kind, documentId))
                     continue;
                 PsFields line = LineOf(kind, documentId);

@@ -471,6 +471,8 @@ std::string FakeService::Answer(const FakeCall& call)
     // The batch write-offs of every table book into one ledger.
     if (call.path.rfind("/api/query", 0) != 0 && call.path.find("erification") != std::string::npos)
         return BookWriteOff(params);
+    if (std::string unpaid = UnpaidRunsAnswer(*this, call.path, params); !unpaid.empty())
+        return unpaid;
     if (call.path.rfind("/api/query", 0) == 0 && call.path.find("Unpay") != std::string::npos)
         return UnpaidDocuments(FixtureName(call.path, params), params);
     if (std::string numbered = AnswerNumberQuery(call.path, params); !numbered.empty())
@@ -485,8 +487,6 @@ std::string FakeService::Answer(const FakeCall& call)
         return chain;
     if (std::string waybillPage = WaybillPageAnswer(call.path, params); !waybillPage.empty())
         return waybillPage;
-    if (std::string statementPage = StatementPageAnswer(call.path, params); !statementPage.empty())
-        return statementPage;
     if (std::string statementEdit = StatementEditAnswer(call.path, params); !statementEdit.empty())
         return statementEdit;
     if (std::string listAction = ListPageAction(call.path, params); !listAction.empty())

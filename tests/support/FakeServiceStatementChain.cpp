@@ -630,14 +630,10 @@ std::string StatementChainAnswer(FakeService& service, const std::string& path, 
         return ListLines(store, params);
     if (path == "/api/insertRZSOrderStatement") {
         const CAPPParamItem* item = FirstItem(params);
-        if (item != nullptr && item->FindChild("is_batch") != nullptr) {
-            // The batches of the other statement pages (carriers, suppliers, customer bills) are
-            // their books' own.
-            for (const char* other : {"carrier_name", "supplier_name", "begin_date"})
-                if (item->FindChild(other) != nullptr)
-                    return {};
+        // Each family's batch comes on its own page's insert path: a batch here is of customers'
+        // waybill statements, whatever else its items name.
+        if (item != nullptr && item->FindChild("is_batch") != nullptr)
             return InsertStatementsInBatch(store, params);
-        }
         return InsertStatement(store, params);
     }
     if (path == "/api/deleteRZSOrderStatementItem")

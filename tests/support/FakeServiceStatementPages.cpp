@@ -1,6 +1,5 @@
-// The service's side of the customer statement pages: statements created in a batch on the
-// waybill statement page's path for the counterparts of another family (the batch dialog posts
-// to the page's insert path), and the statement editor's saves of a held waybill statement.
+// The service's side of the customer statement pages: the statement editor's saves of a held
+// waybill statement.
 
 #include "tests/support/FakeService.h"
 #include "tests/support/StoreStatements.h"
@@ -17,39 +16,7 @@ std::string Refusal(const char* message)
     return std::string(R"({"code":"400","msg":")") + message + R"("})";
 }
 
-// The family whose insert path makes a batch of the counterparts the first item names: carriers
-// (transfer statements), suppliers (T-order supplier statements) or bill periods (customer bills);
-// empty for a batch of customers, which the waybill statements make themselves.
-const char* BatchPathOf(const CAPPParamItem& params)
-{
-    const CAPPParamItem* items = params.FindChild("items");
-    const CAPPParamItem* item = items != nullptr && !items->children.empty() ? items->children.front().get() : nullptr;
-    if (item == nullptr || item->FindChild("is_batch") == nullptr)
-        return nullptr;
-    if (item->FindChild("begin_date") != nullptr)
-        return "/api/insertCustomerBill";
-    if (item->FindChild("carrier_name") != nullptr)
-        return "/api/insertRZTransferOrderStatement";
-    if (item->FindChild("supplier_name") != nullptr)
-        return "/api/insertTSupplierStatement";
-    return nullptr;
-}
-
 } // namespace
-
-std::string FakeService::StatementPageAnswer(const std::string& path, const CAPPParamItem& params)
-{
-    if (path != "/api/insertRZSOrderStatement")
-        return {};
-    const char* family = BatchPathOf(params);
-    if (family == nullptr)
-        return {};
-    if (std::string(family) == "/api/insertCustomerBill")
-        return CustomerBillAnswer(family, params);
-    if (std::string(family) == "/api/insertRZTransferOrderStatement")
-        return TransportStatementAnswer(RecordStore(), family, params);
-    return PartnerStatementAnswer(RecordStore(), family, params);
-}
 
 std::string FakeService::StatementEditAnswer(const std::string& path, const CAPPParamItem& params)
 {

@@ -16,6 +16,7 @@
 #include "tests/support/FakeRecordStore.h"
 #include "tests/support/FakeRecordTables.h"
 #include "tests/support/FakeService.h"
+#include "tests/support/StoreLinedDocuments.h"
 #include "tests/support/StoreReplies.h"
 
 #include "src/json/Json.h"
@@ -44,30 +45,7 @@ using store_replies::Field;
 constexpr const char* kBillPrefix = "/api/v1/tms/dispatch/";
 constexpr const char* kBillLines = "RZ_TMS_DISPATCH_RELATE_GOODS";
 
-std::vector<Record> LinesOf(FakeRecordStore& store, const std::string& billId)
-{
-    return store.Query(kTmsDispatchLineRecords, {{"dispatch_id", {billId}}});
-}
-
-std::string BillsReply(FakeRecordStore& store, const std::vector<Record>& bills, bool withLines, int offset, int total)
-{
-    CAPPParamItem reply;
-    reply.AddChild("code", "0");
-    CAPPParamItem* items = reply.AddArray("items");
-    for (const Record& bill : bills) {
-        CAPPParamItem* node = items->AddObject("item");
-        store.WriteRecord(bill, *node);
-        if (!withLines)
-            continue;
-        CAPPParamItem* lines = node->AddArray(kBillLines);
-        for (const Record& line : LinesOf(store, Field(bill, "id")))
-            store.WriteRecord(line, *lines->AddObject("item"));
-    }
-    reply.AddChild("offset", std::to_string(offset));
-    reply.AddChild("rows", std::to_string(bills.size()));
-    reply.AddChild("total", std::to_string(total));
-    return reply.ToJson();
-}
+const StoreLinedDocument kBills = {&kTmsDispatchRecords, &kTmsDispatchLineRecords, "dispatch_id", kBillLines};
 
 // The list page's query and the operations' pickers: by state, number, carrier, driver and plate
 // (each a part of the field), paged.
@@ -90,11 +68,7 @@ std::string ListBills(FakeRecordStore& store, const CAPPParamItem& params)
             return today(one);
         return today(one) && std::atoll(Field(one, "id").c_str()) > std::atoll(Field(other, "id").c_str());
     });
-    const auto [offset, count] = store_replies::PageOf(params);
-    std::vector<Record> page;
-    for (int n = offset; n < static_cast<int>(matching.size()) && n < offset + count; ++n)
-        page.push_back(matching[static_cast<size_t>(n)]);
-    return BillsReply(store, page, false, offset, static_cast<int>(matching.size()));
+    return lined_documents::PageReply(store, kBills, matching, params);
 }
 
 // A line shows its waybill's own fields where it names none, as the service joins them.
@@ -121,22 +95,12 @@ std::string SaveBill(FakeRecordStore& store, const CAPPParamItem& params, bool i
         if (!store.Find(kTmsDispatchRecords, sentId))
             return FakeRecordStore::UnknownRecord(kTmsDispatchRecords, sentId);
     }
-    // Every line is checked before anything is written: a line named by an id is the bill's.
     const CAPPParamItem* sentLines = item->FindChild(kBillLines);
     std::set<std::string> keptLines;
-    if (sentLines != nullptr)
-        for (const auto& line : sentLines->children) {
-            const std::string lineId = line->GetChildValue("id");
-            if (lineId.empty()) {
-                if (line->GetChildValue("shipping_order_id").empty())
-                    return FakeRecordStore::MissingField(kTmsDispatchLineRecords, "shipping_order_id");
-                continue;
-            }
-            const std::optional<Record> stored = store.Find(kTmsDispatchLineRecords, lineId);
-            if (!stored || insert || Field(*stored, "dispatch_id") != sentId)
-                return FakeRecordStore::UnknownRecord(kTmsDispatchLineRecords, lineId);
-            keptLines.insert(lineId);
-        }
+    if (std::string refused =
+            lined_documents::RefusedLines(store, kBills, sentLines, insert ? std::string() : sentId, &keptLines);
+        !refused.empty())
+        return refused;
     CAPPParamItem bill;
     for (const auto& field : item->children)
         if (field->name != kBillLines && field->name != "id" && field->name != "number")
@@ -149,32 +113,22 @@ std::string SaveBill(FakeRecordStore& store, const CAPPParamItem& params, bool i
     }
     if (sentLines != nullptr) {
         const std::string state = Field(*store.Find(kTmsDispatchRecords, id), "transport_state");
-        for (const Record& line : LinesOf(store, id))
-            if (keptLines.count(Field(line, "id")) == 0)
-                (void)store.Remove(kTmsDispatchLineRecords, Field(line, "id"));
-        for (const auto& sent : sentLines->children) {
-            CAPPParamItem line;
-            line.CopyFrom(sent.get());
-            line.name = "item";
-            line.SetChildValue("dispatch_id", id);
-            if (const std::string lineId = line.GetChildValue("id"); !lineId.empty()) {
-                (void)store.Update(kTmsDispatchLineRecords, lineId, line);
-                continue;
-            }
+        lined_documents::WriteLines(store, kBills, id, *sentLines, keptLines, [&](CAPPParamItem& line, bool isNew) {
+            if (!isNew)
+                return;
             JoinWaybillFields(store, line);
             if (line.GetChildValue("transport_state").empty())
                 line.SetChildValue("transport_state", state);
-            (void)store.Insert(kTmsDispatchLineRecords, line);
-        }
+        });
     }
     // The bill counts its lines and their pieces.
-    const std::vector<Record> lines = LinesOf(store, id);
+    const std::vector<Record> lines = lined_documents::LinesOf(store, kBills, id);
     int piece = 0;
     for (const Record& line : lines)
         piece += std::atoi(Field(line, "r_piece").c_str());
     (void)store.Update(kTmsDispatchRecords, id,
                        Record{{"total_orders", std::to_string(lines.size())}, {"total_piece", std::to_string(piece)}});
-    return BillsReply(store, {*store.Find(kTmsDispatchRecords, id)}, true, 0, 1);
+    return lined_documents::Reply(store, kBills, {*store.Find(kTmsDispatchRecords, id)}, true, 0, 1);
 }
 
 // The bills' steps (the lines follow their bill) and the cargo lines' own.
@@ -199,80 +153,6 @@ const std::vector<StoreStep> kBillSteps = {
      {{"reject_remark", "$sent:reject_remark"}}},
     {"/api/v1/tms/dispatch/cargo/unreject", &kTmsDispatchLineRecords, {"rejected"}, "working"},
 };
-
-// The ids of the records a step moved; none when it was refused.
-std::vector<std::string> MovedIds(const std::string& answer)
-{
-    CAPPParamItem moved;
-    (void)ParseJsonText(&moved, answer.c_str(), static_cast<int>(answer.size()));
-    std::vector<std::string> ids;
-    if (moved.GetChildValue("code") == "0")
-        if (const CAPPParamItem* items = moved.FindChild("items"))
-            for (const auto& item : items->children)
-                ids.push_back(item->GetChildValue("id"));
-    return ids;
-}
-
-// A bill invalid already is not invalidated again; a bill is deleted only once invalid.
-std::string RefusedByInvalid(FakeRecordStore& store, const CAPPParamItem& params, bool wantInvalid)
-{
-    for (const std::string& id : store_replies::SentIds(params)) {
-        const std::optional<Record> bill = store.Find(kTmsDispatchRecords, id);
-        if (bill && (Field(*bill, "is_invalid") == "1") != wantInvalid)
-            return FakeRecordStore::OutOfOrder(kTmsDispatchRecords, Field(*bill, "number"));
-    }
-    return {};
-}
-
-std::string Step(FakeRecordStore& store, const StoreStep& step, const CAPPParamItem& params)
-{
-    if (std::string(step.path) == "/api/v1/tms/dispatch/invalid")
-        if (std::string refused = RefusedByInvalid(store, params, false); !refused.empty())
-            return refused;
-    const std::string answer = store.Apply(step, params);
-    const std::vector<std::string> moved = MovedIds(answer);
-    if (moved.empty())
-        return answer;
-    std::vector<Record> rows;
-    for (const std::string& id : moved) {
-        if (step.table == &kTmsDispatchLineRecords) {
-            rows.push_back(*store.Find(kTmsDispatchLineRecords, id));
-            continue;
-        }
-        if (step.to != nullptr)
-            for (const Record& line : LinesOf(store, id))
-                (void)store.Update(kTmsDispatchLineRecords, Field(line, "id"), Record{{"transport_state", step.to}});
-        rows.push_back(*store.Find(kTmsDispatchRecords, id));
-    }
-    return BillsReply(store, rows, false, 0, static_cast<int>(rows.size()));
-}
-
-std::string DeleteBills(FakeRecordStore& store, const CAPPParamItem& params)
-{
-    const std::vector<std::string> ids = store_replies::SentIds(params);
-    if (ids.empty())
-        return FakeRecordStore::MissingField(kTmsDispatchRecords, "items");
-    for (const std::string& id : ids) {
-        if (id.empty())
-            return FakeRecordStore::MissingField(kTmsDispatchRecords, "id");
-        if (!store.Find(kTmsDispatchRecords, id))
-            return FakeRecordStore::UnknownRecord(kTmsDispatchRecords, id);
-    }
-    if (std::string refused = RefusedByInvalid(store, params, true); !refused.empty())
-        return refused;
-    CAPPParamItem reply;
-    reply.AddChild("code", "0");
-    CAPPParamItem* gone = reply.AddArray("items");
-    for (const std::string& id : ids) {
-        for (const Record& line : LinesOf(store, id))
-            (void)store.Remove(kTmsDispatchLineRecords, Field(line, "id"));
-        (void)store.Remove(kTmsDispatchRecords, id);
-        CAPPParamItem* row = gone->AddObject("item");
-        row->AddChild("id", id);
-        row->AddChild("is_deleted", "1");
-    }
-    return reply.ToJson();
-}
 
 // The drivers and plates of the bills, for the list page's condition combos.
 std::string BillLookup(FakeRecordStore& store, const char* field)
@@ -314,17 +194,18 @@ std::string VehicleDispatchAnswer(FakeRecordStore& store, const std::string& pat
         if (id.empty())
             return ListBills(store, params);
         const std::optional<Record> bill = store.Find(kTmsDispatchRecords, id);
-        return bill ? BillsReply(store, {*bill}, true, 0, 1) : BillsReply(store, {}, true, 0, 0);
+        return bill ? lined_documents::Reply(store, kBills, {*bill}, true, 0, 1)
+                    : lined_documents::Reply(store, kBills, {}, true, 0, 0);
     }
     if (verb == "insert" || verb == "update")
         return SaveBill(store, params, verb == "insert");
     if (verb == "delete")
-        return DeleteBills(store, params);
+        return lined_documents::Delete(store, kBills, params);
     if (verb == "driver/query")
         return BillLookup(store, "driver_name");
     if (verb == "vehicle/query")
         return BillLookup(store, "vehicle_number");
     if (const StoreStep* step = FakeRecordStore::StepOf(kBillSteps, path))
-        return Step(store, *step, params);
+        return lined_documents::Step(store, kBills, *step, params);
     return {};
 }

@@ -120,6 +120,34 @@ TEST(FakeServiceDrayageChain, ARunWrittenOffInPartShowsItsVerifiedAndOpenAmounts
               "400");
 }
 
+// The batch write-off offers a run's fee while it is open, with what is open, and drops the run
+// once the fee is written off; a line of the run is offered by its own fee alike.
+TEST(FakeServiceDrayageChain, ARunsOpenFeeIsOfferedToTheBatchWriteOffUntilItIsWrittenOff)
+{
+    FakeService fake;
+    const std::string run = FirstId(*Ask(fake, "/api/insertRZDrayageOrder", kNewRun));
+    const auto open = [&fake](const char* path, const char* fee) {
+        const std::string condition = std::string(R"({"fee_type":")") + fee + R"(","is_)" + fee + R"(_closed":"0"})";
+        return Ask(fake, path, R"({"rz_query_type":"fee|finance","condition":)" + condition + "}");
+    };
+    const auto book = [&fake, &run](const char* amount) {
+        return Ask(fake, "/api/insertRZDrayageOrderVerification",
+                   R"({"items":[{"bill_id":")" + run + R"(","fee_type":"prepay","amount":")" + amount + R"("}]})")
+            ->GetChildValue("code");
+    };
+    const auto offered = open("/api/queryRZDrayageOrderUnpayFee", "prepay");
+    ASSERT_NE(RowOf(*offered, run), nullptr) << offered->ToJson();
+    EXPECT_EQ(RowOf(*offered, run)->GetChildValue("n_prepay"), "150.00");
+    ASSERT_EQ(book("150"), "0");
+    EXPECT_EQ(RowOf(*open("/api/queryRZDrayageOrderUnpayFee", "prepay"), run), nullptr);
+    // The run's line owes its drayage freight, under the run's driver.
+    const auto lines = open("/api/v1/queryRZDrayageUnpayFee", "d_freight");
+    const CAPPParamItem* line = RowOf(*lines, "drayage_order_id", run);
+    ASSERT_NE(line, nullptr) << lines->ToJson();
+    EXPECT_EQ(line->GetChildValue("n_d_freight"), "150.00");
+    EXPECT_EQ(line->GetChildValue("driver_name"), "Zhou");
+}
+
 // A request the stand-in refuses, and a field of a record that stays as it was.
 struct Refusal {
     const char* name;

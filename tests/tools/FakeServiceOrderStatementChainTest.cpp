@@ -1,9 +1,10 @@
 // The stand-in's statements of customer orders on its one set of books: a statement saved from
 // chosen orders is numbered by the service's rule, carries their lines and totals, is listed and
 // read back; its life cycle moves only as the list's steps allow, and unknown records, missing
-// fields and steps out of order are refused without a change. Statements made in a batch on the
-// waybill statement page's path for carriers, suppliers and bill periods are the stored statements
-// of those families, with the counterpart's documents of the period as their lines; the customers
+// fields and steps out of order are refused without a change. Statements made in a batch on each
+// family's own path (carriers, suppliers, T-order customers, bill periods) are the stored
+// statements of that family, with the counterpart's documents of the period as their lines, and
+// the waybill statement path refuses another family's batch; the customers
 // of the period are those with documents no statement holds yet; a drayage statement of runs is
 // written off on the books its list reads.
 
@@ -149,10 +150,11 @@ TEST(FakeServiceOrderStatementChain, UnknownRecordsMissingFieldsAndStepsOutOfOrd
     }
 }
 
-// One batch of the statement page for two counterparts of a family, on the waybill statement
-// page's path, and what the first counterpart's statement then holds.
+// One batch of a statement page for two counterparts of a family, on the family's own insert path,
+// and what the first counterpart's statement then holds.
 struct Batch {
     const char* family;
+    const char* path;
     const char* table;
     std::string first;  // the first counterpart's fields
     std::string second; // the second's
@@ -164,17 +166,24 @@ TEST(FakeServiceOrderStatementChain, StatementsMadeInABatchAreTheFamilysStoredSt
 {
     const std::string period = R"("statement_start_date":"2026-12-01","statement_date":"2026-12-31")";
     const Batch cases[] = {
-        {"carriers", "RZ_TRANSFER_ORDER_STATEMENT",
+        {"carriers", "/api/insertRZTransferOrderStatement", "RZ_TRANSFER_ORDER_STATEMENT",
          R"("carrier_name":")" + U8(u8"远通快运") + R"(","out_type":"outsource",)" + period,
          R"("carrier_name":")" + U8(u8"顺达物流") + R"(","out_type":"outsource",)" + period, {"75106"},
          "transfer_order_id"},
-        {"suppliers", "RZ_T_SUPPLIER_STATEMENT", R"("supplier_name":")" + U8(u8"浙江通途运输有限公司") + "\"," + period,
-         R"("supplier_name":"nobody",)" + period, {"68104"}, "order_expense_id"},
+        {"suppliers", "/api/insertTSupplierStatement", "RZ_T_SUPPLIER_STATEMENT",
+         R"("supplier_name":")" + U8(u8"浙江通途运输有限公司") + "\"," + period, R"("supplier_name":"nobody",)" + period,
+         {"68104"}, "order_expense_id"},
+        // The T-order customers send the waybill batch's fields: their path alone tells them apart.
+        // Only the customer's order of the one day is stated.
+        {"T-order customers", "/api/insertRZTOrderStatement", "RZ_T_ORDER_STATEMENT",
+         R"("customer_name":")" + U8(u8"杭州恒达纺织有限公司") +
+             R"(","statement_start_date":"2026-12-10","statement_date":"2026-12-10")",
+         R"("customer_name":"nobody",)" + period, {"88101"}, "order_id"},
     };
     for (const Batch& c : cases) {
         FakeService fake;
         const std::vector<std::string> before = fake.Statements().Ids(c.table);
-        const auto made = Ask(fake, "/api/insertRZSOrderStatement",
+        const auto made = Ask(fake, c.path,
                               R"({"items":[{"is_batch":"1",)" + c.first + R"(,"department_id":"12"},)"
                                                                           R"({"is_batch":"1",)" +
                                   c.second + R"(,"department_id":"12"}]})");
@@ -190,12 +199,28 @@ TEST(FakeServiceOrderStatementChain, StatementsMadeInABatchAreTheFamilysStoredSt
     }
 }
 
+// The waybill statement page's path makes customers' waybill statements only: another family's
+// batch sent there is refused and nothing is made.
+TEST(FakeServiceOrderStatementChain, TheWaybillStatementPathRefusesAnotherFamilysBatch)
+{
+    FakeService fake;
+    const std::vector<std::string> transfers = fake.Statements().Ids("RZ_TRANSFER_ORDER_STATEMENT");
+    const std::vector<std::string> waybills = fake.Statements().Ids("RZ_SHIPPING_ORDER_STATEMENT");
+    const auto made = Ask(fake, "/api/insertRZSOrderStatement",
+                          R"({"items":[{"is_batch":"1","carrier_name":")" + U8(u8"远通快运") +
+                              R"(","statement_start_date":"2026-12-01","statement_date":"2026-12-31",)"
+                              R"("department_id":"12"}]})");
+    EXPECT_EQ(made->GetChildValue("code"), "400") << made->ToJson();
+    EXPECT_EQ(fake.Statements().Ids("RZ_TRANSFER_ORDER_STATEMENT"), transfers);
+    EXPECT_EQ(fake.Statements().Ids("RZ_SHIPPING_ORDER_STATEMENT"), waybills);
+}
+
 TEST(FakeServiceOrderStatementChain, ABillMadeInABatchTakesItsCustomersFreeChargesOfThePeriod)
 {
     ChargeBookReset();
     FakeService fake;
     const std::string tianhe = U8(u8"杭州天禾电器有限公司");
-    const auto made = Ask(fake, "/api/insertRZSOrderStatement",
+    const auto made = Ask(fake, "/api/insertCustomerBill",
                           R"({"items":[{"is_batch":"1","bt":"month","bill_fmt":"OL","customer_name":")" + tianhe +
                               R"(","begin_date":"2026-12-01","end_date":"2026-12-31","is_leave":"0","department_id":"7"}]})");
     ASSERT_EQ(made->GetChildValue("code"), "0") << made->ToJson();

@@ -39,6 +39,7 @@ using StatementBatchTest = StatementListTest;
 
 struct BatchCase {
     const char* table;
+    const char* path; // the insert path of the table's list page
     int pageId;
     std::vector<std::string> first; // the first item's fields
 };
@@ -48,32 +49,32 @@ TEST_F(StatementBatchTest, OneStatementPerNamedCounterpartInEachTable)
     GrantAll("rz_s_order_statement_");
     (void)SetConfigValue("bill_fmt", "");
     const BatchCase cases[] = {
-        {"RZ_SHIPPING_ORDER_STATEMENT", 0,
+        {"RZ_SHIPPING_ORDER_STATEMENT", "/api/insertRZSOrderStatement", 0,
          {"is_batch=1", "customer_name=A", "statement_start_date=2026-11-01", "statement_date=2026-11-30",
           "department_id=12"}},
-        {"RZ_TRANSFER_ORDER_STATEMENT", 192,
+        {"RZ_TRANSFER_ORDER_STATEMENT", "/api/insertRZTransferOrderStatement", 192,
          {"is_batch=1", "carrier_name=A", "out_type=outsource", "statement_start_date=2026-11-01",
           "statement_date=2026-11-30", "department_id=12"}},
-        {"RZ_TRANSFER_ORDER_STATEMENT", 7,
+        {"RZ_TRANSFER_ORDER_STATEMENT", "/api/insertRZTransferOrderStatement", 7,
          {"is_batch=1", "carrier_name=A", "statement_start_date=2026-11-01", "statement_date=2026-11-30",
           "department_id=12"}},
-        {"RZ_T_ORDER_STATEMENT", 0,
+        {"RZ_T_ORDER_STATEMENT", "/api/insertRZTOrderStatement", 0,
          {"is_batch=1", "customer_name=A", "statement_start_date=2026-11-01", "statement_date=2026-11-30",
           "department_id=12"}},
-        {"RZ_T_SUPPLIER_STATEMENT", 0,
+        {"RZ_T_SUPPLIER_STATEMENT", "/api/insertTSupplierStatement", 0,
          {"is_batch=1", "supplier_name=A", "statement_start_date=2026-11-01", "statement_date=2026-11-30",
           "department_id=12"}},
         // A bill is made in the format its dialog showed: "OL" without a stored setting.
-        {"RZ_CUSTOMER_BILL", 0,
+        {"RZ_CUSTOMER_BILL", "/api/insertCustomerBill", 0,
          {"is_batch=1", "bt=month", "bill_fmt=OL", "customer_name=A", "begin_date=2026-11-01",
           "end_date=2026-11-30", "is_leave=0", "department_id=12"}},
     };
-    size_t posts = 0;
     for (const BatchCase& c : cases) {
         auto page = std::make_unique<CHostedStatementPage>(&host);
         page->pageId = c.pageId;
         ASSERT_TRUE(page->Create(CRZMainClientSubDlg::kTemplate, &host));
         page->m_tableName = c.table;
+        page->m_apiPaths[kPathInsert] = c.path;
         page->m_record.SetValue("bt", "month");
         page->m_record.SetValue("bill_fmt", "page");
         std::string title;
@@ -92,8 +93,9 @@ TEST_F(StatementBatchTest, OneStatementPerNamedCounterpartInEachTable)
             batch->OnCommandId(0, 1911);
         });
         page->OnCommandId(0, 1545);
-        ASSERT_TRUE(AwaitPost("/api/insertRZSOrderStatement", ++posts)) << c.table;
-        const SentItems sent = ItemsSentTo("/api/insertRZSOrderStatement");
+        const size_t posts = fake.CallsTo(c.path).size();
+        ASSERT_TRUE(AwaitPost(c.path, posts + 1)) << c.table;
+        const SentItems sent = ItemsSentTo(c.path);
         ASSERT_EQ(sent.size(), 2u) << c.table; // the nameless counterpart is left out
         EXPECT_EQ(sent[0], c.first) << c.table << " under page " << c.pageId;
         EXPECT_EQ(presetOutType, c.pageId == 192 ? "outsource" : "") << c.table;

@@ -74,7 +74,7 @@ TEST_F(TransportWriteOffMenusTest, RowMenuFollowsTheRunsOverTheRowsFeesAndTheClo
         tms.Grant("rz_transport_order_verification_new");
         if (c.closeRight)
             tms.Grant("rz_transport_order_close");
-        auto page = Open<CRZFinanceVerificationTransportOrderSubDlg>(15);
+        auto page = Open<CRZFinanceVerificationTransportOrderSubDlg>(kTransportOrders);
         page->m_dcMode = c.dcMode;
         MakeCurrent(*page, c.number);
         const auto items = RowMenu(*page);
@@ -96,7 +96,7 @@ TEST_F(TransportWriteOffMenusTest, RowMenuFollowsTheRunsOverTheRowsFeesAndTheClo
 TEST_F(TransportWriteOffMenusTest, RowMenuItemsReadTheLayoutsCaptionsAndNeedACurrentRow)
 {
     tms.Grant("rz_transport_order_verification_new");
-    auto page = Open<CRZFinanceVerificationTransportOrderSubDlg>(15);
+    auto page = Open<CRZFinanceVerificationTransportOrderSubDlg>(kTransportOrders);
     MakeCurrent(*page, nullptr);
     EXPECT_TRUE(RowMenu(*page).empty());
     MakeCurrent(*page, "YS2612100001");
@@ -119,7 +119,7 @@ TEST_F(TransportWriteOffMenusTest, ChoosingAWriteOffItemOpensTheWriteOffOfThatFe
 {
     tms.Grant("rz_transport_order_verification_new");
     RecordDialogs({"CRZFinanceVerificationDlg"});
-    auto page = Open<CRZFinanceVerificationTransportOrderSubDlg>(15);
+    auto page = Open<CRZFinanceVerificationTransportOrderSubDlg>(kTransportOrders);
     MakeCurrent(*page, "YS2612100001");
     platform::test::PushMenuAnswer(33142);
     platform::test::PushModalAnswer(2);
@@ -136,7 +136,7 @@ TEST_F(TransportWriteOffMenusTest, BatchItemsOpenTheTransportBatchWriteOffForThe
 {
     tms.Grant("rz_transport_order_verification_new");
     RecordDialogs({"CRZTMSFinanceTransportOrderBatchVerificationDlg"});
-    auto page = Open<CRZFinanceVerificationTransportOrderSubDlg>(15);
+    auto page = Open<CRZFinanceVerificationTransportOrderSubDlg>(kTransportOrders);
     CMenu menu;
     ASSERT_TRUE(page->MakeTransportBatchMenu(menu));
     const auto items = WriteOffMenuItems(menu);
@@ -187,7 +187,7 @@ TEST_F(TransportWriteOffMenusTest, BatchItemsOpenTheTransportBatchWriteOffForThe
 
 TEST_F(TransportWriteOffMenusTest, WithoutTheBatchButtonTheBatchMenuDoesNotOpen)
 {
-    auto page = Open<CRZFinanceVerificationTransportOrderSubDlg>(15);
+    auto page = Open<CRZFinanceVerificationTransportOrderSubDlg>(kTransportOrders);
     CMenu menu;
     EXPECT_FALSE(page->MakeTransportBatchMenu(menu));
 }

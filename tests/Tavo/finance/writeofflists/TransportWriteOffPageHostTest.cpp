@@ -30,7 +30,7 @@ TEST_F(TransportWriteOffPageHostTest, TheHostKeepsTheListInsideItsMargins)
     ASSERT_TRUE(platform::test::PumpUntil(
         [&] {
             CMyListCtrl* grid = list->GetMainListControl();
-            return grid != nullptr && grid->GetItemCount() == 15;
+            return grid != nullptr && grid->GetItemCount() == static_cast<int>(kTransportOrders);
         },
         10000));
     EXPECT_EQ(LastBody("/api/queryRZTransportOrder")->GetChildValue("rz_query_type"), "fee|finance");

@@ -59,6 +59,9 @@ class WriteOffListTest : public TmsListPageTest
         for (const char* right : rights)
             tms.Grant(right);
     }
+    // The transport orders the service holds from the start, the loading yard's morning truck
+    // among them.
+    static constexpr size_t kTransportOrders = 16;
     template <class Page>
     std::unique_ptr<Page> Open(size_t rows)
     {

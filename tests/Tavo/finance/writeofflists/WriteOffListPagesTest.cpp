@@ -201,7 +201,7 @@ constexpr int kAcceptedWaybills = 35;
 TEST_F(WriteOffListPagesTest, EachPageQueriesItsPathWithItsWordsAndShowsItsDocuments)
 {
     {
-        auto page = Open<CRZFinanceVerificationTransportOrderSubDlg>(15);
+        auto page = Open<CRZFinanceVerificationTransportOrderSubDlg>(kTransportOrders);
         const auto body = LastBody("/api/queryRZTransportOrder");
         EXPECT_EQ(body->GetChildValue("rz_query_type"), "fee|finance");
         EXPECT_EQ(body->FindChild("site_type"), nullptr);
@@ -233,7 +233,7 @@ TEST_F(WriteOffListPagesTest, QueryBarItemsTakeTheirCaptionsAndMeasuredWidths)
         int valueWDen;
         int valueOffset;
     };
-    auto page = Open<CRZFinanceVerificationTransportOrderSubDlg>(15);
+    auto page = Open<CRZFinanceVerificationTransportOrderSubDlg>(kTransportOrders);
     auto shipping = Open<CRZFinanceVerificationShippingOrderSubDlg>(kAcceptedWaybills);
     struct PageBars {
         CRZWriteOffListPage* page;
@@ -320,7 +320,7 @@ TEST_F(WriteOffListPagesTest, StateFiltersAskForAllWhenTheLayoutGivesTheirColumn
             column->fmt |= 0x209;
         }
     }
-    auto transport = Open<CRZFinanceVerificationTransportOrderSubDlg>(15);
+    auto transport = Open<CRZFinanceVerificationTransportOrderSubDlg>(kTransportOrders);
     auto shipping = Open<CRZFinanceVerificationShippingOrderSubDlg>(kAcceptedWaybills);
     const struct {
         CRZWriteOffListPage* page;
@@ -355,7 +355,7 @@ TEST_F(WriteOffListPagesTest, StateFiltersAskForAllWhenTheLayoutGivesTheirColumn
 // no view, so its button stays disabled rather than doing nothing.
 TEST_F(WriteOffListPagesTest, ViewIsDisabledOnTablesWithoutAView)
 {
-    auto transport = Open<CRZFinanceVerificationTransportOrderSubDlg>(15);
+    auto transport = Open<CRZFinanceVerificationTransportOrderSubDlg>(kTransportOrders);
     auto shipping = Open<CRZFinanceVerificationShippingOrderSubDlg>(kAcceptedWaybills);
     const struct {
         CRZWriteOffListPage* page;
@@ -374,7 +374,7 @@ TEST_F(WriteOffListPagesTest, ViewIsDisabledOnTablesWithoutAView)
 
 TEST_F(WriteOffListPagesTest, DefaultColumnsFollowThePagesOrderAndSkipNamesTheLayoutLacks)
 {
-    auto page = Open<CRZFinanceVerificationTransportOrderSubDlg>(15);
+    auto page = Open<CRZFinanceVerificationTransportOrderSubDlg>(kTransportOrders);
     const UITableDef* layout = theTableContainer.FindUITable("ui_table_rz_transport_order");
     ASSERT_NE(layout, nullptr);
     std::vector<std::string> shown;
@@ -430,7 +430,7 @@ TEST_F(WriteOffListPagesTest, ToolRowShowsTheButtonsTheRightsAllowWithTheirGaps)
         tms.rights.children.clear();
         for (const char* right : c.rights)
             tms.Grant(right);
-        auto page = Open<CRZFinanceVerificationTransportOrderSubDlg>(15);
+        auto page = Open<CRZFinanceVerificationTransportOrderSubDlg>(kTransportOrders);
         const auto row = ToolRow(*page);
         std::vector<int> ids;
         std::vector<int> gaps;
@@ -489,7 +489,7 @@ TEST_F(WriteOffListPagesTest, WaybillExportButtonGoesOnlyWhenTheNoExportRightIsI
 TEST_F(WriteOffListPagesTest, LayingOutAgainMovesWhatExistsAndMakesNothingTwice)
 {
     GrantAll({"rz_transport_order_verification_new", "rz_transport_order_close"});
-    auto page = Open<CRZFinanceVerificationTransportOrderSubDlg>(15);
+    auto page = Open<CRZFinanceVerificationTransportOrderSubDlg>(kTransportOrders);
     const CControlItem* bar = page->FindItem(page->m_queryContainerName);
     const size_t barItems = bar->GetChildren().size();
     const size_t items = page->GetItems().size();
@@ -510,7 +510,7 @@ TEST_F(WriteOffListPagesTest, LayingOutAgainMovesWhatExistsAndMakesNothingTwice)
 TEST_F(WriteOffListPagesTest, ClosingAsksForARemarkAndSkipsClosedAndInvalidatedDocuments)
 {
     GrantAll({"rz_transport_order_close", "rz_transport_order_unclose"});
-    auto page = Open<CRZFinanceVerificationTransportOrderSubDlg>(15);
+    auto page = Open<CRZFinanceVerificationTransportOrderSubDlg>(kTransportOrders);
     // Open, closed and invalidated documents ticked together.
     Tick(*page, {"YS2612100001", "YS2612120003", "YS2612140005", "YS2612150006"});
     platform::test::PushModalAction([](HWND box) {

@@ -66,8 +66,13 @@ class TransportOrderListTest : public TOrderPageTest
                 env.Grant(right);
         }
     }
+    // The transport orders the service holds from the start, the loading yard's morning truck
+    // among them.
+    static constexpr int kHeldOrders = 16;
+    // The goods rows loaded on them, the morning truck's one among them.
+    static constexpr int kLoadedGoods = 6;
     template <typename Page = CRZTMSTransportOrderMgSubDlg>
-    std::unique_ptr<Page> OpenList(int rows = 15)
+    std::unique_ptr<Page> OpenList(int rows = kHeldOrders)
     {
         auto page = std::make_unique<Page>(&host);
         EXPECT_TRUE(page->Create(CRZMainClientSubDlg::kTemplate, &host));
@@ -389,7 +394,8 @@ TEST_F(TransportOrderListTest, DeleteSendsOnlyTheInvalidatedOrdersOfTheSelection
     const std::string sent = fake.CallsTo("/api/deleteRZTransportOrder").back().json;
     EXPECT_NE(sent.find(R"("71007")"), std::string::npos) << sent;
     EXPECT_EQ(sent.find(R"("71001")"), std::string::npos) << sent;
-    EXPECT_TRUE(platform::test::PumpUntil([&] { return page->GetMainListControl()->GetItemCount() == 14; }, 10000));
+    EXPECT_TRUE(
+        platform::test::PumpUntil([&] { return page->GetMainListControl()->GetItemCount() == kHeldOrders - 1; }, 10000));
     page->DestroyWindow();
 }
 
@@ -546,7 +552,7 @@ TEST_F(TransportOrderListTest, AnOrderEventFormatsOnlyTheChangedRowOnLongLists)
 TEST_F(TransportOrderListTest, LoadedWaybillsGoBackToTheWarehouseWithAQuestionOnlyForTwoOrMoreTicked)
 {
     env.Grant("transport_order_relate_goods_delete");
-    auto page = OpenList<CRZTMSTransportOrderGoodsMgSubDlg>(5);
+    auto page = OpenList<CRZTMSTransportOrderGoodsMgSubDlg>(kLoadedGoods);
     struct Case {
         const char* name;
         std::vector<const char*> ticked; // none: the current row
@@ -589,9 +595,14 @@ TEST_F(TransportOrderListTest, LoadedWaybillsGoBackToTheWarehouseWithAQuestionOn
         // and the waybill never chosen stays.
         if (c.question == nullptr)
             continue;
-        EXPECT_TRUE(platform::test::PumpUntil([&] { return page->GetMainListControl()->GetItemCount() == 1; }, 10000));
-        EXPECT_EQ(page->GetMainListControl()->GetItemData(page->GetMainListControl()->GetRowId(0))->GetValue("id"),
-                  "920021");
+        // Beside it only the morning truck's row, never ticked, is left.
+        EXPECT_TRUE(platform::test::PumpUntil(
+            [&] { return page->GetMainListControl()->GetItemCount() == kLoadedGoods - 4; }, 10000));
+        CMyListCtrl* left = page->GetMainListControl();
+        bool stays = false;
+        for (int pos = 0; pos < left->GetItemCount(); ++pos)
+            stays = stays || left->GetItemData(left->GetRowId(pos))->GetValue("id") == "920021";
+        EXPECT_TRUE(stays);
     }
     page->DestroyWindow();
 
@@ -607,7 +618,7 @@ TEST_F(TransportOrderListTest, LoadedGoodsColumnsFollowTheProvinceOption)
     for (bool provinces : {false, true}) {
         SCOPED_TRACE(provinces);
         login->tOrderWithProvinceCityCounty = provinces;
-        auto page = OpenList<CRZTMSTransportOrderGoodsMgSubDlg>(5);
+        auto page = OpenList<CRZTMSTransportOrderGoodsMgSubDlg>(kLoadedGoods);
         const CControlItem* list = page->FindItem(CRZTMSTransportOrderGoodsMgSubDlg::kList);
         ASSERT_NE(list, nullptr);
         for (const char* place : {"consignor_province", "consignee_county"})
@@ -621,7 +632,7 @@ TEST_F(TransportOrderListTest, LoadedGoodsColumnsFollowTheProvinceOption)
 
 TEST_F(TransportOrderListTest, ARejectSendsItsRemarkAsUtf8ForTheWorkingRowsOnly)
 {
-    auto page = OpenList<CRZTMSTransportOrderGoodsMgSubDlg>(5);
+    auto page = OpenList<CRZTMSTransportOrderGoodsMgSubDlg>(kLoadedGoods);
     Tick(*page, {"920011", "920041"}, "id");
     // Cancelled at the remark: nothing goes.
     platform::test::PushModalAnswer(IDCANCEL);
@@ -650,7 +661,7 @@ TEST_F(TransportOrderListTest, ARejectSendsItsRemarkAsUtf8ForTheWorkingRowsOnly)
 // its write-off opens on the waybill, and closing one amount posts the waybill's id.
 TEST_F(TransportOrderListTest, TheWriteOffMenuFollowsEachAmountAndActsOnTheWaybill)
 {
-    auto page = OpenList<CRZTMSTransportOrderGoodsMgSubDlg>(5);
+    auto page = OpenList<CRZTMSTransportOrderGoodsMgSubDlg>(kLoadedGoods);
     CRZTable* row = page->GetMainListControl()->GetItemData(RowOfOrder(*page, "920011", "id"));
     ASSERT_NE(row, nullptr);
     struct Case {
@@ -734,7 +745,7 @@ TEST_F(TransportOrderListTest, TheWriteOffMenuFollowsEachAmountAndActsOnTheWaybi
     // The reply names the waybill: the row loaded with it shows the amount settled, and no row
     // is added for the waybill's id.
     ASSERT_TRUE(platform::test::PumpUntil([&] { return row->GetValue("is_collect_closed") == "1"; }, 10000));
-    EXPECT_EQ(page->GetMainListControl()->GetItemCount(), 5);
+    EXPECT_EQ(page->GetMainListControl()->GetItemCount(), kLoadedGoods);
     EXPECT_EQ(row->GetValue("id"), "920011");
 
     // 取消代收货款结清 asks first; 否 sends nothing.
@@ -758,7 +769,7 @@ TEST_F(TransportOrderListTest, TheWriteOffMenuFollowsEachAmountAndActsOnTheWaybi
 // in the state each undoes or takes.
 TEST_F(TransportOrderListTest, EachTransportStateActionPostsOnlyTheWaybillsInItsState)
 {
-    auto page = OpenList<CRZTMSTransportOrderGoodsMgSubDlg>(5);
+    auto page = OpenList<CRZTMSTransportOrderGoodsMgSubDlg>(kLoadedGoods);
     const struct {
         int id;
         const char* state; // the state of the waybill it takes
