@@ -146,6 +146,10 @@ std::string Regions(FakeRecordStore& store, const CAPPParamItem& params)
         if (Matches(region, params, "id") && Matches(region, params, "pid") && Matches(region, params, "level") &&
             Matches(region, params, "name", false))
             rows.push_back(std::move(region));
+    // By code, as the service lists its region tree: a province's cities in their order.
+    std::stable_sort(rows.begin(), rows.end(), [](const Record& a, const Record& b) {
+        return std::atol(Field(a, "id").c_str()) < std::atol(Field(b, "id").c_str());
+    });
     return Paged(rows, params);
 }
 
@@ -238,6 +242,23 @@ std::string Consignors(FakeRecordStore& store, const CAPPParamItem& params)
     }
     std::stable_sort(order.begin(), order.end(),
                      [&counts](const std::string& a, const std::string& b) { return counts[a] > counts[b]; });
+    // Then the consignors the branch's orders named before the day began (the remembered ones).
+    std::vector<std::string> remembered;
+    for (const StoreTable& table : kHistoryRecords) {
+        if (std::string(table.name) != "rz_history_consignor_name")
+            continue;
+        for (const Record& held : store.Query(table, {}, 0, 0, nullptr, {"consignor_name"})) {
+            const std::string name = Field(held, "consignor_name");
+            if (!name.empty() && name.find(typed) != std::string::npos &&
+                std::find(remembered.begin(), remembered.end(), name) == remembered.end())
+                remembered.push_back(name);
+        }
+    }
+    for (const std::string& name : remembered)
+        if (counts.count(name) == 0) {
+            counts[name] = 0;
+            order.push_back(name);
+        }
     std::vector<Record> rows;
     for (const std::string& name : order)
         rows.push_back({{"consignor_name", name}, {"total", std::to_string(counts[name])}});

@@ -3,6 +3,7 @@
 // printed sheet titled as the unpaid freight statement; its twin, 仓储客户汇总表, read by the
 // finance clerk.
 
+#include "tests/walkthrough/ScrolledChoice.h"
 #include "tests/walkthrough/DateBoxReading.h"
 #include "tests/walkthrough/FarTile.h"
 #include "tests/walkthrough/MasterRecordTiles.h"
@@ -121,11 +122,8 @@ TEST(FinanceCustomerReportsWalk, TheCustomerBillReportQueriesByPeriodAndConsigno
         }));
 
         // One consignor: the query carries it and the sheet lists its bill alone.
-        const Spot consignor = w.Expect("发货单位:", top);
-        // In the list itself: the sheet beneath names the consignor too.
-        w.ChooseFromDropDownAt(top, "发货单位:",
-                               POINT{consignor.box.right + 170, (consignor.box.top + consignor.box.bottom) / 2},
-                               "宁波港城五金制品厂");
+        // In the list itself, further down (the sheet beneath names the consignor too).
+        ChooseScrolled(w, top, "发货单位:", "宁波港城五金制品厂");
         w.MarkCalls();
         w.Click("查询", top);
         const FakeCall one = w.ExpectCall("/api/queryCustomerBill");

@@ -283,9 +283,9 @@ TEST(ReadableTextsWalk, HomeCardsShowTheirFigures)
     walk.Run([](Walkthrough& w) {
         w.LogIn();
         const HWND main = w.Root(w.Expect("首页").window);
-        // The sample statistics: waiting and travelling waybills, trucks and transfers on the
-        // road, receipts and write-offs outstanding.
-        for (const char* figure : {"38", "126", "17", "42", "23", "61", "9", "154", "12", "31"})
+        // The head office's counts of the store: waiting and travelling waybills, waybills and
+        // transport orders whose write-off is outstanding.
+        for (const char* figure : {"9", "3", "17", "7"})
             w.Expect(figure, main);
         w.SavePng(main, "readable-home");
     });

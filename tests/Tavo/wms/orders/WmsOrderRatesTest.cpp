@@ -125,7 +125,8 @@ TEST_F(WmsOrderRatesTest, HostileRateLinesChangeOnlyFeeItems)
         R"({"id":"11","c_type":"7","fee_name":"other_fee","price":"10"})",
         R"({"id":"12","c_type":"7","fee_name":"other_fee","price":"12"})",
         R"({"id":"13","c_type":"7","fee_name":"manage_fee","price":"3.5"})"};
-    fake.ServePath("/api/queryWMSRate", [&](const CAPPParamItem&) { return RateReply(lines); });
+    // By value: the editor's look-up may still come after a failed wait has ended the test.
+    fake.ServePath("/api/queryWMSRate", [lines](const CAPPParamItem&) { return RateReply(lines); });
     auto editor = Open("CRZWMSOrderInDlg",
                        {{"customer_name", kHengda.c_str()}, {"customer_id", "3001"}, {"warehouse_id", "21"},
                         {"remark", "fragile"}, {"department_id", "12"}},
