@@ -7,6 +7,7 @@
 #include "tests/support/FakeService.h"
 #include "tests/support/FakeServiceFleetChain.h"
 #include "tests/tools/AskStandIn.h"
+#include "tests/tools/ChainReplies.h"
 
 #include <gtest/gtest.h>
 
@@ -17,10 +18,7 @@
 namespace fleet_chain_test
 {
 
-std::string U8(const char8_t* text)
-{
-    return reinterpret_cast<const char*>(text);
-}
+using chain_replies::U8;
 
 std::string FieldOf(FakeService& fake, const StoreTable& table, const std::string& id, const char* field)
 {
@@ -37,14 +35,7 @@ std::string StateOfPlate(FakeService& fake, const std::string& plate)
     return found.empty() ? "(none)" : found.front().at("vehicle_state");
 }
 
-std::vector<std::string> Listed(const CAPPParamItem& reply, const char* field)
-{
-    std::vector<std::string> values;
-    if (const CAPPParamItem* items = reply.FindChild("items"))
-        for (const auto& item : items->children)
-            values.push_back(item->GetChildValue(field));
-    return values;
-}
+using chain_replies::Listed;
 
 bool Lists(const CAPPParamItem& reply, const char* field, const std::string& value)
 {

@@ -7,6 +7,7 @@
 #include "tests/support/FakeService.h"
 #include "tests/support/FakeServiceFleetChain.h"
 #include "tests/tools/AskStandIn.h"
+#include "tests/tools/ChainReplies.h"
 
 #include <gtest/gtest.h>
 
@@ -17,19 +18,8 @@
 namespace fleet_dispatch_chain_test
 {
 
-std::string U8(const char8_t* text)
-{
-    return reinterpret_cast<const char*>(text);
-}
-
-std::vector<std::string> Listed(const CAPPParamItem& reply, const char* field)
-{
-    std::vector<std::string> values;
-    if (const CAPPParamItem* items = reply.FindChild("items"))
-        for (const auto& item : items->children)
-            values.push_back(item->GetChildValue(field));
-    return values;
-}
+using chain_replies::Listed;
+using chain_replies::U8;
 
 std::string Ids(const std::vector<std::string>& ids)
 {
