@@ -192,7 +192,9 @@ TEST_F(WmsOrderGridCommandsTest, NotesPrintMergedRows)
     EXPECT_EQ(rowsOf("quantity"), (std::vector<std::string>{"8", "2"})); // the last merge stays
     // Rows of one delivery key add up.
     CMyListCtrl* grid = list->GetMainListControl();
-    grid->GetItemData(RowWithId(*grid, "820012"))->SetValue("batch", "20261201");
+    CRZTable* row = grid->GetItemData(RowWithId(*grid, "820012"));
+    ASSERT_NE(row, nullptr);
+    row->SetValue("batch", "20261201");
     list->MergeRowsForPrint("wms_delivery_order");
     EXPECT_EQ(rowsOf("quantity"), (std::vector<std::string>{"8", "2"}));
     EXPECT_EQ(rowsOf("piece"), (std::vector<std::string>{"8", "2"}));
