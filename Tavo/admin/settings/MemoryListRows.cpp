@@ -9,6 +9,8 @@
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/schema/registry/UITableDef.h"
 
+#include <algorithm>
+
 namespace
 {
 
@@ -67,4 +69,20 @@ CString MemoryDeleteQuestion(std::size_t rows)
     question.Format("    您确认要删除选中的【%d】条记录吗?", static_cast<int>(rows));
     question += " 删除后将不能恢复!";
     return question;
+}
+
+CControlItem* PlaceMemoryDeleteButton(CMyDialog& dialog, const CControlItem& list, int strip)
+{
+    int w = 60;
+    int h = 22;
+    dialog.MeasureButtonText("small_button", "删除", w, h, nullptr);
+    w = std::max(w, 60);
+    h = std::max(h, 22);
+    const int x = list.value_rc.left + 10;
+    const int y = list.value_rc.bottom + (strip - h) / 2;
+    CControlItem* button = dialog.FindItemById(kCmdDelete);
+    if (button == nullptr)
+        return dialog.AddButtonItem("small_button", "删除", kCmdDelete, x, y, w, h);
+    button->value_rc.SetRect(x, y, x + w, y + h);
+    return button;
 }

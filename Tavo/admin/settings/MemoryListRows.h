@@ -1,6 +1,6 @@
 #pragma once
 // The list of remembered values that 记忆维护's dialog and its list page share: its columns made
-// again for a kind's layout, the rows a delete acts on and the question it asks.
+// again for a kind's layout, the rows a delete acts on, the question it asks and its 删除 button.
 
 #include "platform/base/CString.h"
 
@@ -18,3 +18,6 @@ void RebuildMemoryListColumns(CMyDialog& dialog, CControlItem& list, const char*
 // The ticked rows in grid order or, with none ticked, the current row; empty without either.
 [[nodiscard]] std::vector<const CRZTable*> MemoryRowsToDelete(CMyListCtrl& grid);
 [[nodiscard]] CString MemoryDeleteQuestion(std::size_t rows);
+// 删除 in its strip (this many pixels high) under the list: added once, placed anew at each
+// layout; returns the button.
+CControlItem* PlaceMemoryDeleteButton(CMyDialog& dialog, const CControlItem& list, int strip);

@@ -144,19 +144,8 @@ void CRZMemoryMgDlg::BuildForm()
     PlaceList(list, left, top + kMemoryBarHeight + kMemoryListGap);
     AddLayoutButtons(list, true);
 
-    if (HasPermission("memory_delete")) {
-        int w = 60;
-        int h = 22;
-        MeasureButtonText("small_button", "删除", w, h, nullptr);
-        w = std::max(w, 60);
-        h = std::max(h, 22);
-        const int x = list->value_rc.left + 10;
-        const int y = list->value_rc.bottom + (kMemoryButtonStrip - h) / 2;
-        if (CControlItem* button = FindItemById(kCmdDelete); button != nullptr)
-            button->value_rc.SetRect(x, y, x + w, y + h);
-        else
-            (void)AddButtonItem("small_button", "删除", kCmdDelete, x, y, w, h);
-    }
+    if (HasPermission("memory_delete"))
+        (void)PlaceMemoryDeleteButton(*this, *list, kMemoryButtonStrip);
 }
 
 void CRZMemoryMgDlg::PlaceList(CControlItem* list, int x, int y)

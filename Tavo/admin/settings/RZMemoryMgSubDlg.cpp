@@ -145,19 +145,9 @@ void CRZMemoryMgSubDlg::OnLayout()
     CControlItem* list = FindItem(kList);
     if (list == nullptr || !HasPermission("memory_delete"))
         return;
-    int w = 60;
-    int h = 22;
-    MeasureButtonText("small_button", "删除", w, h, nullptr);
-    w = std::max(w, 60);
-    h = std::max(h, 22);
-    const int x = list->value_rc.left + 10;
-    const int y = list->value_rc.bottom + (kMemoryPageButtonStrip - h) / 2;
-    CControlItem* button = FindItemById(kCmdDelete);
-    if (button == nullptr)
-        button = AddButtonItem("small_button", "删除", kCmdDelete, x, y, w, h);
-    button->value_rc.SetRect(x, y, x + w, y + h);
+    CControlItem* button = PlaceMemoryDeleteButton(*this, *list, kMemoryPageButtonStrip);
     if (button->window != nullptr && button->window->GetSafeHwnd() != nullptr)
-        button->window->MoveWindow(x, y, w, h, TRUE);
+        button->window->MoveWindow(&button->value_rc, TRUE);
     MakeItemWindow(button);
 }
 
