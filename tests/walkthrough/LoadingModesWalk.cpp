@@ -52,9 +52,9 @@ TEST_P(LoadingModesWalk, ATruckGetsADocumentOfTheModeAndAWaybillGoesOnIt)
         const Workbench bench = OpenWorkbench(w, mode.user);
         ASSERT_NE(bench.page, nullptr);
         // The vehicles come from the mode's documents; none of the other modes' is asked.
-        EXPECT_FALSE(w.Service().CallsTo(mode.query).empty());
-        EXPECT_TRUE(w.Service().CallsTo("/api/queryRZTransportOrder").empty());
+        (void)w.ExpectCall(mode.query);
         w.Expect("浙A6L820");
+        EXPECT_TRUE(w.Service().CallsTo("/api/queryRZTransportOrder").empty());
         w.Click("浙A6L820");
         HWND loaded = w.Grid(mode.seededWaybill);
         ASSERT_NE(loaded, nullptr);
