@@ -165,7 +165,6 @@ void CRZTMSContractDlg::BuildLayout()
 void CRZTMSContractDlg::AddButtonRow()
 {
     const int W = m_requestedWidth > 0 ? m_requestedWidth : 1200;
-    const int H = m_requestedHeight > 0 ? m_requestedHeight : 720;
     const int m = m_buttonMargin[0];
     // Centred in the bottom bar.
     const int top = m_designRect.Height() - m_captionHeight - m_buttonMargin[2] - m_buttonMargin[3] +
