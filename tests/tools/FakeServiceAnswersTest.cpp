@@ -165,8 +165,9 @@ TEST(FakeServiceAnswers, EveryPathTheProgramSendsHasASampleAnswer)
         CAPPParamItem reply;
         ASSERT_NE(ParseJsonText(&reply, answer.c_str(), static_cast<int>(answer.size())), nullptr) << c.path;
         EXPECT_EQ(reply.GetChildValue("code"), "0") << c.path;
-        if (*c.member != '\0')
+        if (*c.member != '\0') {
             EXPECT_NE(reply.FindChild(c.member), nullptr) << c.path << " " << answer;
+        }
     }
 }
 

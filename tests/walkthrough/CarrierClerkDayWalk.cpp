@@ -501,14 +501,16 @@ void WriteOffTheMonthlyFee(Walkthrough& w)
     const int written = w.Rows(grid)[RowOf(w, grid, kNumber)].top;
     const Spot done = CellScrolledTo(w, grid, written, "月结已核");
     EXPECT_TRUE(done) << "no 月结已核 cell";
-    if (done)
+    if (done) {
         EXPECT_EQ(done.text, kMonthlyFee);
+    }
     // ...and what the waybill has verified in all, under 已核金额.
     const Spot total = CellScrolledTo(w, grid, written, "已核金额");
     w.SavePng(w.Root(grid), "clerk-day-written-off-on-the-list");
     EXPECT_TRUE(total) << "no 已核金额 cell";
-    if (total)
+    if (total) {
         EXPECT_EQ(total.text, kMonthlyFee);
+    }
 }
 
 // Shows: the staff's day: the counter clerk's monthly waybill waits in the dispatcher's 智能调度 and the finance clerk writes its fee off on 运单核销
@@ -700,13 +702,15 @@ void WriteOffTheTrucksFreight(Walkthrough& w)
     const int written = w.Rows(grid)[RowOf(w, grid, kTransportNumber)].top;
     const Spot done = CellScrolledTo(w, grid, written, "现付已核");
     EXPECT_TRUE(done) << "no 现付已核 cell";
-    if (done)
+    if (done) {
         EXPECT_EQ(done.text, kPrepaidFreight);
+    }
     const Spot verified = CellScrolledTo(w, grid, written, "已核");
     w.SavePng(w.Root(grid), "clerk-day-truck-freight-written-off");
     EXPECT_TRUE(verified) << "no 已核 cell";
-    if (verified)
+    if (verified) {
         EXPECT_EQ(verified.text, kPrepaidFreight);
+    }
 }
 
 // Shows: the staff's day: the dispatcher saves a truck's transport order with its 现付 freight at 智能调度 and the finance clerk writes the freight off on 大车核销

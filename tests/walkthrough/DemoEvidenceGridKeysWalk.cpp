@@ -106,8 +106,9 @@ TEST(DemoEvidenceGridKeysWalk, TheWaybillListsHeaderTickSendsEveryTickedWaybillT
             const size_t at = call.json.find(part);
             const bool lockable = id != 61002 && id != 61008;
             EXPECT_EQ(at != std::string::npos, lockable) << id << " " << call.json;
-            if (at != std::string::npos)
+            if (at != std::string::npos) {
                 EXPECT_EQ(call.json.find(part, at + 1), std::string::npos) << call.json;
+            }
         }
     });
 }

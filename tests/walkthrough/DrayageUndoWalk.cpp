@@ -52,9 +52,10 @@ void WalkSteps(Walkthrough& w, HWND grid, const RowStep* steps, size_t count)
         const FakeCall posted = w.ExpectCall(step.path);
         EXPECT_NE(posted.json.find(std::string(R"("id":")") + step.postedId + "\""), std::string::npos)
             << posted.json;
-        if (step.postedTime != nullptr)
+        if (step.postedTime != nullptr) {
             EXPECT_NE(posted.json.find("\"" + std::string(step.postedTime) + R"(":"20)"), std::string::npos)
                 << posted.json;
+        }
         if (!step.gone) {
             w.ExpectInRow(grid, RowOf(w, grid, step.row), step.shownAfter);
             continue;

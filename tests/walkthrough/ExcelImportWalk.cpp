@@ -678,8 +678,9 @@ TEST(ExcelImportWalk, ImportingTheWorkbookAgainSendsOnlyRowsThatNeverWent)
                 // The second batch is in doubt, not refused: each of its rows says so.
                 HWND pending = w.Grid("XL0051");
                 for (const GridRow& row : w.Rows(pending))
-                    if (row.Has("XL0051"))
+                    if (row.Has("XL0051")) {
                         EXPECT_NE(row.cells.back().text.find("导入结果不明"), std::string::npos) << row.cells.back().text;
+                    }
                 // Rows never sent are left: closing asks first.
                 w.Click("×", w.ExpectWindow("导入失败！"));
                 HWND question = ExpectStopQuestion(w);

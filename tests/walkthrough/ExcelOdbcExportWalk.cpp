@@ -115,8 +115,9 @@ TEST(ExcelOdbcExportWalk, ThePageArrivesCellByCellThroughTheDriver)
         for (int c = 0; !cellText(0, c).empty(); ++c)
             captions.push_back(cellText(0, c));
         for (const std::string& shown : header) {
-            if (!shown.empty())
+            if (!shown.empty()) {
                 EXPECT_NE(std::find(captions.begin(), captions.end(), PeerText(shown)), captions.end()) << shown;
+            }
         }
         // Each shown row's texts are in its sheet row, in the grid's order, and nothing follows.
         ASSERT_GE(rows.size(), 4U);
@@ -126,8 +127,9 @@ TEST(ExcelOdbcExportWalk, ThePageArrivesCellByCellThroughTheDriver)
                 line.push_back(cellText(static_cast<int>(r) + 1, c));
             EXPECT_EQ(line[0], std::to_string(r + 1));
             for (const Spot& cell : rows[r].cells) {
-                if (!cell.text.empty() && cell.text != std::to_string(r + 1))
+                if (!cell.text.empty() && cell.text != std::to_string(r + 1)) {
                     EXPECT_NE(std::find(line.begin(), line.end(), PeerText(cell.text)), line.end()) << cell.text;
+                }
             }
         }
         EXPECT_TRUE(cellText(static_cast<int>(rows.size()) + 1, 0).empty());

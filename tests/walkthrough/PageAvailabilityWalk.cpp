@@ -27,8 +27,9 @@ TEST(PageAvailabilityWalk, ATileWithoutItsPageSaysThePageIsNotAvailable)
         // No tab opened for it: the tab strip still holds the menu and the home page only.
         const Spot home = w.Expect("首页");
         for (const Spot& s : w.Texts()) {
-            if (s.box.top == home.box.top && s.box.left > home.box.right)
+            if (s.box.top == home.box.top && s.box.left > home.box.right) {
                 EXPECT_NE(s.text, "短信查询");
+            }
         }
     });
 }

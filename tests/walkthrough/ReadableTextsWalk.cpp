@@ -311,8 +311,9 @@ TEST(ReadableTextsWalk, TheExitBoxOpensCentredOnTheMainWindow)
         EXPECT_GT(inner.top, outer.top);
         // Its words stand dark on the box's face, not in a black hole.
         const Spot words = w.Expect("选择【退出】，\n您将退出【岚舟物流云】！", box);
-        if (words)
+        if (words) {
             EXPECT_GE(CaptionContrastOf(w, words), 4.5);
+        }
         w.SavePng(box, "readable-exit-box");
         w.Click("取消", box);
         w.ExpectGone("取消", box);

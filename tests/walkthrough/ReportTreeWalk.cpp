@@ -212,8 +212,9 @@ TEST_P(ReportTreeTotalsWalk, EveryReportDrawsItsTotalsRowUnderItsLines)
                     totals = &text;
             ASSERT_NE(totals, nullptr) << "no 合计 row drawn";
             for (const GridRow& row : rows)
-                if (!row.Has("合计") && !row.Has("总计"))
+                if (!row.Has("合计") && !row.Has("总计")) {
                     EXPECT_LT(row.top, totals->box.top) << "a line under the 合计 row";
+                }
         }
         w.SavePng(top, std::string("report-tree-totals-") + (tree.reports.size() > 5 ? "statements" : "analysis"));
     });

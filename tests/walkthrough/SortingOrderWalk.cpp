@@ -268,8 +268,9 @@ TEST(SortingOrderWalk, ANewOrderIsEnteredAndAStoredOneChangedAndPrinted)
             for (const std::string& shown :
                  {std::string("杭州顺远物流有限公司【分拣单】"), std::string("杭州恒达纺织有限公司"), std::string(print.goods)})
                 EXPECT_NE(text.find(Utf8(shown)), std::string::npos) << Utf8(shown) << "\n" << text;
-            if (print.without != nullptr)
+            if (print.without != nullptr) {
                 EXPECT_EQ(text.find(Utf8(print.without)), std::string::npos) << text;
+            }
             // The preview stays once printed; its caption's × closes it.
             w.Click("×", preview);
             w.ExpectGone("选择打印机:");

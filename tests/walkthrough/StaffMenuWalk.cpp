@@ -283,10 +283,11 @@ TEST_P(StaffMenu, ShowsEachCaptionOnceInAGroupAndEveryTileOpensItsPage)
         std::map<std::string, std::set<std::string>> captions;
         for (const ShownTile& tile : tiles) {
             EXPECT_FALSE(tile.group.empty()) << platform::GbkToUtf8String(tile.caption);
-            if (staff.captionsOnce)
+            if (staff.captionsOnce) {
                 EXPECT_TRUE(captions[tile.group].insert(tile.caption).second)
                     << platform::GbkToUtf8String(tile.caption) << " twice under "
                     << platform::GbkToUtf8String(tile.group);
+            }
         }
         for (const char* needed : staff.needed)
             EXPECT_TRUE(std::any_of(tiles.begin(), tiles.end(), [&](const ShownTile& t) { return t.caption == needed; }))

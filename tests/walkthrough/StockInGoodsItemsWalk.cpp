@@ -114,8 +114,9 @@ TEST(StockInGoodsItemsWalk, ItemsAreColouredByTheirQuantitiesAndPutOnOneLocation
             SCOPED_TRACE(Utf8(row.name));
             EXPECT_GT(ColouredAlong(w, items, row.name, row.own), 40);
             for (const COLORREF other : {kAsPlanned, kPartly, kNotYet})
-                if (other != row.own)
+                if (other != row.own) {
                     EXPECT_EQ(ColouredAlong(w, items, row.name, other), 0);
+                }
         }
         // One item is open (on none of the shelves): the batch put-on and its undoing are offered.
         w.ExpectEnabled("批量上架", editor);

@@ -99,9 +99,10 @@ TEST_P(StockInLayoutAt, TheStorekeepersLastButtonsStandClearOfTheSideStrip)
             const Spot button = w.Expect(caption, w.Root(grid));
             EXPECT_LE(button.box.right, gridBox.right) << platform::GbkToUtf8String(caption) << " runs past the list's right end";
             for (const char* side : {"消息", "查货"})
-                if (const Spot strip = w.Find(side))
+                if (const Spot strip = w.Find(side)) {
                     EXPECT_FALSE(BoxesOverlap(button.box, strip.box))
                         << platform::GbkToUtf8String(side) << " covers " << platform::GbkToUtf8String(caption);
+                }
         }
     });
 }

@@ -181,8 +181,9 @@ TEST(TransferListActionsWalk, EachReceiptStepGoesForTheOrderItsReceiptAllows)
             const FakeCall sent = w.ExpectCall(step.path);
             EXPECT_TRUE(Sent(sent, (std::string("\"") + step.id + "\"").c_str())) << sent.json;
             for (const char* other : {"75001", "75003", "75004"})
-                if (std::string(other) != step.id)
+                if (std::string(other) != step.id) {
                     EXPECT_FALSE(Sent(sent, (std::string("\"") + other + "\"").c_str())) << sent.json;
+                }
             ExpectIdle(w, grid);
         }
         // After the steps: 75001 back to signed, 75003 signed again, 75004 waiting.

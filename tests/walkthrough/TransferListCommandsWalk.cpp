@@ -196,8 +196,9 @@ TEST(TransferListCommandsWalk, EachWriteOffOfTheRowMenuBooksItsFeeForTheOrder)
         HWND page = w.Root(grid);
         // An order owing nothing of either fee offers neither write-off.
         for (const auto& item : OpenRowMenu(w, grid, "ZZ2612170002"))
-            if (item.text == "到付核销" || item.text == "回付核销")
+            if (item.text == "到付核销" || item.text == "回付核销") {
                 EXPECT_FALSE(item.enabled) << platform::GbkToUtf8String(item.text);
+            }
         w.Key(VK_ESCAPE);
         ExpectIdle(w, grid);
 

@@ -342,8 +342,9 @@ TEST(TransportLineActionsWalk, TheFreightsShareTypeIsSetToByBillAndTheNextSaveSh
             EXPECT_EQ(lines[i]->GetChildValue("r_freight"), shares[i]) << i;
             // The saved lines go by the ids the service gave them, in their order.
             EXPECT_TRUE(IsPositiveNumber(lines[i]->GetChildValue("id"))) << i;
-            if (i > 0)
+            if (i > 0) {
                 EXPECT_GT(std::stoll(lines[i]->GetChildValue("id")), std::stoll(lines[i - 1]->GetChildValue("id")));
+            }
             EXPECT_EQ(lines[i]->GetChildValue("iseq"), std::to_string(i + 1)) << i;
         }
         w.SavePng(editor, "transport-shared-by-bill");

@@ -47,9 +47,10 @@ inline HWND EnterTheWaybill(Walkthrough& w, const DayWaybill& waybill, const cha
     const FakeCall insert = w.ExpectCall("/api/insertRZSOrder");
     EXPECT_NE(insert.json.find(platform::GbkToUtf8String(waybill.consignee)), std::string::npos)
         << insert.json;
-    if (monthly != nullptr)
+    if (monthly != nullptr) {
         EXPECT_NE(insert.json.find(std::string(R"("monthly":")") + monthly), std::string::npos)
             << insert.json;
+    }
     w.Expect("保存信息成功!");
     w.Key(VK_RETURN);
     w.Expect(std::string("运单信息【") + waybill.number + "】");

@@ -116,8 +116,9 @@ TEST(WriteOffListTOrderWalk, AnOrdersFeeWrittenOffInPartShowsOnTheQueriedListAnd
                 w.Drag(POINT{x, area.bottom - 8}, POINT{x + 40, area.bottom - 8});
             const Spot done = CellUnder(w, grid, RowDrawnAt(w, grid, top), "费用已核");
             EXPECT_TRUE(done) << "no 费用已核 cell";
-            if (done)
+            if (done) {
                 EXPECT_EQ(done.text, step.done);
+            }
             w.SavePng(w.Root(grid), std::string("write-off-t-order-fee-") + step.booked);
             // Back to the order's number for the next write-off.
             for (; drags > 0; --drags, x -= 40)

@@ -56,9 +56,10 @@ TEST_P(WriteOffListUndoWalk, TheAuditIsTakenBackAndClosedDocumentsReopenedButNot
     const UndoCase c = GetParam();
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
     walk.Run([&](Walkthrough& w) {
-        if (c.closedBefore != nullptr)
+        if (c.closedBefore != nullptr) {
             ASSERT_TRUE(w.Service().RecordStore().Update(*c.closedBefore, c.closedId,
                                                          FakeRecordStore::Record{{"is_closed", "1"}}));
+        }
         w.LogIn("finance");
         OpenFarTile(w, c.tile);
         HWND grid = w.Grid(c.verified);
@@ -88,12 +89,14 @@ TEST_P(WriteOffListUndoWalk, TheAuditIsTakenBackAndClosedDocumentsReopenedButNot
         AnswerYes(w, c.invalidClosed != nullptr ? "您确认要【取消结清】选中的2单吗？" : "您确认要【取消结清】选中的1单吗？");
         const FakeCall reopened = w.ExpectCall(c.unclosePath);
         EXPECT_NE(reopened.json.find(std::string(R"("id":")") + c.closedId + '"'), std::string::npos) << reopened.json;
-        if (c.invalidClosedId != nullptr)
+        if (c.invalidClosedId != nullptr) {
             EXPECT_EQ(reopened.json.find(std::string(R"("id":")") + c.invalidClosedId + '"'), std::string::npos)
                 << reopened.json;
+        }
         EXPECT_TRUE(w.WaitUntil([&] { return WriteOffDocumentField(w.Service().RecordStore(), c.closedId, "is_closed") == "0"; }));
-        if (c.invalidClosedId != nullptr)
+        if (c.invalidClosedId != nullptr) {
             EXPECT_EQ(WriteOffDocumentField(w.Service().RecordStore(), c.invalidClosedId, "is_closed"), "1");
+        }
         ExpectIdle(w, grid);
         w.SavePng(w.Root(grid), std::string("write-off-reopened-") + c.closedId);
     });

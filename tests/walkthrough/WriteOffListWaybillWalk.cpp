@@ -138,8 +138,9 @@ TEST(WriteOffListWaybillWalk, ACollectFreightIsWrittenOffFromTheRowMenuAndBooked
         const Spot done = CellUnder(w, grid, RowDrawnAt(w, grid, written), "到付已核");
         w.SavePng(w.Root(grid), "write-off-waybill-collect-booked");
         EXPECT_TRUE(done) << "no 到付已核 cell";
-        if (done)
+        if (done) {
             EXPECT_EQ(done.text, "480");
+        }
     });
 }
 

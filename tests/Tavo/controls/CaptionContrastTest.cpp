@@ -66,9 +66,10 @@ TEST(CaptionContrast, EveryStyleReadsInEveryState)
                 << style;
             EXPECT_GE(ContrastRatio(ItemDisabledFaceColor(item), ItemDisabledTextColor(item)), kCaptionContrast)
                 << style;
-            if (ItemDownFaceColor(item).IsSet())
+            if (ItemDownFaceColor(item).IsSet()) {
                 EXPECT_GE(ContrastRatio(ItemDownFaceColor(item), ItemDownTextColor(item)), kCaptionContrast)
                     << style;
+            }
         }
     }
 }

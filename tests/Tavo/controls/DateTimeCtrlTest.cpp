@@ -308,8 +308,9 @@ TEST_F(DateTimeCtrlTest, ShowsTwoDigitMonthsAndDaysNothingWhenEmptyAndNoTextUnde
             EXPECT_EQ(shown, c.shown);
             EXPECT_TRUE(whole);
             // What the box holds is what it was given, shown whole or not.
-            if (*c.text != 0)
+            if (*c.text != 0) {
                 EXPECT_EQ(field.GetText(), c.text);
+            }
         } else {
             for (const DrawnText& piece : DrawnTexts(field.m_hWnd))
                 EXPECT_LE(piece.box.right, field.GetButtonRect().left) << piece.text;

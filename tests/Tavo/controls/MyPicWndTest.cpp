@@ -107,14 +107,16 @@ TEST_F(MyPicWndTest, OnlyWebAddressesAreFetchedOrOpened)
         const size_t requests = server.Requests().size();
         box->SetPictureUrl(c.url);
         EXPECT_EQ(box->GetUrl(), c.taken ? c.url : std::string()) << c.url;
-        if (c.taken)
+        if (c.taken) {
             EXPECT_TRUE(PumpUntil([&] { return box->GetPictureFile() == path; }, 10000)) << c.url;
+        }
         EXPECT_EQ(server.Requests().size(), requests + (c.taken ? 1 : 0)) << c.url;
         g_launched.clear();
         ClickBox();
         ASSERT_EQ(g_launched.size(), c.taken ? 1u : 0u) << c.url;
-        if (c.taken)
+        if (c.taken) {
             EXPECT_EQ(g_launched[0].back(), c.url);
+        }
     }
 }
 

@@ -136,8 +136,9 @@ TEST_F(RZMenuTest, PictureShowsRowsCaptionsAndTheHotRow)
     ProcessEvents();
     const Snapshot shot = RenderWindow(menu->m_hWnd);
     ASSERT_TRUE(shot.SavePng((std::string(::testing::TempDir()) + "rz_menu.png").c_str()));
-    if (const char* folder = std::getenv("TAVO_CONTROL_SHOTS"))
+    if (const char* folder = std::getenv("TAVO_CONTROL_SHOTS")) {
         EXPECT_TRUE(shot.SavePng((std::string(folder) + "/rz_menu.png").c_str()));
+    }
     ASSERT_EQ(shot.width, 200);
     ASSERT_EQ(shot.height, 5 * 28);
     const CRZMenuNode* query = menu->FindItem(12, menu->GetItems());

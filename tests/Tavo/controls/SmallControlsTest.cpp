@@ -76,8 +76,9 @@ TEST_F(SmallControlsTest, PushButtonLooksAndCorners)
         button.m_backColor = RGB(0, 255, 0);
         ASSERT_TRUE(button.Create(CRect(10, 10, 110, 10 + c.height), &host, kControlId));
         Snapshot shot = RenderWindow(button.m_hWnd);
-        if (c.cornerIsBackground >= 0)
+        if (c.cornerIsBackground >= 0) {
             EXPECT_EQ(shot.Pixel(0, 0) == RGB(0, 255, 0), c.cornerIsBackground == 1) << c.height;
+        }
         EXPECT_EQ(shot.Pixel(50, 2), RGB(73, 126, 180));
         button.SetSelected(TRUE);
         shot = RenderWindow(button.m_hWnd);

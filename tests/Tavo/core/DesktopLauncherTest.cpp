@@ -77,8 +77,9 @@ TEST(DesktopLauncherTest, FirstFreeNameUnlessALauncherOfTheProgramIsThere)
         for (const auto& [name, target] : c.present)
             std::ofstream(folder + "/" + name) << DesktopLauncherText("x", target);
         const std::set<std::string> before = FolderNames(folder);
-        if (!DesktopLauncherExists(folder, program))
+        if (!DesktopLauncherExists(folder, program)) {
             EXPECT_EQ(MakeDesktopLauncher(folder, base, program), c.made.empty() ? "" : folder + "/" + c.made);
+        }
         std::set<std::string> expected = before;
         if (!c.made.empty())
             expected.insert(c.made);

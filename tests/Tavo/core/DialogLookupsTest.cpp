@@ -173,8 +173,9 @@ TEST_F(DialogLookupsTest, TheCustomerTypeAheadAsksUnderTheCombosNameWithWhatItHo
         CAPPParamItem params;
         (void)ReadJsonDocument(&params, fake.Calls().back().json.c_str());
         EXPECT_EQ(params.FindChild("name") != nullptr, c.named);
-        if (c.named)
+        if (c.named) {
             EXPECT_EQ(Sent("name"), Utf8(c.typed));
+        }
     }
     dialog.QueryCustomerTypeAhead(nullptr); // no combo: nothing is sent
     EXPECT_TRUE(WaitUntilDone());

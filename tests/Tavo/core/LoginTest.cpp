@@ -79,8 +79,9 @@ TEST_P(OnlineLogin, EndsInSessionOrUsableFormWithMessage)
         const std::vector<FakeCall> calls = fake.Calls();
         // A good login goes on with the start-up synchronisation; a failed one sends nothing more.
         ASSERT_EQ(LoginCalls(fake), 1);
-        if (!ok)
+        if (!ok) {
             EXPECT_EQ(calls.size(), 1u);
+        }
         EXPECT_EQ(calls[0].path, "/api/login");
         // The password never travels; only the signature shows whether it was right.
         EXPECT_EQ(calls[0].signatureOk, std::string(c.user) == "demo" && std::string(c.password) == "demo123");

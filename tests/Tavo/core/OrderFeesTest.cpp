@@ -90,8 +90,9 @@ TEST_F(OrderFeesTest, EverySettlementCodeSplitsTheWaybillTotalAndMarksWhatDiffer
         for (const auto& [name, expected] : c.expected) {
             const bool editable = expected[0] == '*';
             EXPECT_EQ(std::string(dlg.Value(name).GetString()), std::string(expected + (editable ? 1 : 0))) << name;
-            if (std::string(name) != "back")
+            if (std::string(name) != "back") {
                 EXPECT_EQ(Editable(dlg.Item(name)), editable) << name;
+            }
         }
     }
     // The marks compare with the loaded record: a split that restores its amount is no change.

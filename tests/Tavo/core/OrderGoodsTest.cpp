@@ -116,8 +116,9 @@ TEST_F(OrderGoodsTest, AChosenUnitBecomesTheSessionsAndTheLocalSettingAndTitlesT
         const CString current = weight ? session.weightUnit : session.volumeUnit;
         EXPECT_EQ(current, c.save ? c.unit : (weight ? "t" : "m3"));
         EXPECT_EQ(GetConfigValue(c.unitItem), c.save ? c.unit : "");
-        if (c.save)
-            EXPECT_TRUE(unit->modified); // differs from the stored (empty) value
+        if (c.save) {
+            EXPECT_TRUE(unit->modified);
+        } // differs from the stored (empty) value
         form.DestroyWindow();
     }
 }

@@ -27,8 +27,9 @@ TEST_F(StepPicturesTest, EachStepShowsItsStatePictureUnderItsNumber)
     steps.SetCurrentStep(2);
     const Snapshot shot = RenderWindow(steps.m_hWnd);
     ASSERT_TRUE(shot.SavePng((std::string(::testing::TempDir()) + "step_pictures.png").c_str()));
-    if (const char* folder = std::getenv("TAVO_CONTROL_SHOTS"))
+    if (const char* folder = std::getenv("TAVO_CONTROL_SHOTS")) {
         EXPECT_TRUE(shot.SavePng((std::string(folder) + "/step_pictures.png").c_str()));
+    }
     const COLORREF colors[] = {steps.m_stateColors[CRZStepCtrl::kDone], steps.m_stateColors[CRZStepCtrl::kCurrent],
                                steps.m_stateColors[CRZStepCtrl::kPending]};
     for (int step = 0; step < 3; ++step) {

@@ -476,8 +476,9 @@ TEST_F(ListExportTest, PageExportWritesTheKindTheChosenNameSays)
         // A workbook starts with the compound file's signature; CSV is the heading line's text.
         const bool workbook = bytes.rfind("\xD0\xCF\x11\xE0", 0) == 0;
         EXPECT_EQ(workbook, !c.csv) << c.name;
-        if (c.csv)
+        if (c.csv) {
             EXPECT_NE(bytes.find("\"YD1\""), std::string::npos) << c.name;
+        }
     }
 }
 

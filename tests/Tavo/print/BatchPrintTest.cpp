@@ -342,6 +342,7 @@ TEST_F(BatchPrintTest, RowsShowTheirStateInTheirColours)
     }
     const platform::test::Snapshot shot = platform::test::RenderWindow(window.GetSafeHwnd());
     EXPECT_TRUE(shot.SavePng((store.Folder() + "batch_print.png").c_str()));
-    if (const char* keep = std::getenv("TAVO_KEEP_PNG"))
+    if (const char* keep = std::getenv("TAVO_KEEP_PNG")) {
         EXPECT_TRUE(shot.SavePng((std::string(keep) + "/batch_print.png").c_str()));
+    }
 }

@@ -42,8 +42,9 @@ TEST_F(PrintViewSubDlgTest, EveryPageIsThePrintedPageAndTheCountIsThePrintsAndTh
 
     view.PrintViewPage(1, 1);
     for (int number = 1; number <= 3; ++number) {
-        if (number > 1)
+        if (number > 1) {
             ASSERT_TRUE(view.NextPage());
+        }
         EXPECT_EQ(view.GetCurrentPage(), number);
         const Snapshot shown = platform::test::RenderDC(view.GetPageImageDC());
         const std::string png = temp.File("out/rz_print_bill-" + std::to_string(number) + ".png");

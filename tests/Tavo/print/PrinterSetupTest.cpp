@@ -389,8 +389,9 @@ TEST_F(PrinterSetupTest, TheTemplateListBindsEachTemplate)
     EXPECT_EQ(list->FindItemSz("printer_name")->type, "combo");
     EXPECT_EQ(list->FindItemSz("horizontal")->type, "edit");
     // The printer names come from the enumeration thread, which a loaded machine may run late.
-    if (auto* box = dynamic_cast<CMyComboBox*>(list->FindItemSz("printer_name")->window))
+    if (auto* box = dynamic_cast<CMyComboBox*>(list->FindItemSz("printer_name")->window)) {
         EXPECT_TRUE(PumpUntil([&] { return box->GetCount() == 3; }, 30000)) << box->GetCount();
+    }
     CRZTable* label = nullptr;
     CRZTable* waybill = nullptr;
     for (int i = 0; i < grid.GetItemCount(); ++i) {

@@ -215,14 +215,16 @@ TEST_F(NameHistoryTest, ASaveThatFailsUndoesItsOwnDeleteAndNothingBeforeIt)
     for (const bool callerTransaction : {false, true}) {
         SCOPED_TRACE(callerTransaction);
         ASSERT_TRUE(db.Execute("delete from RZ_ORIGIN_STATION where name<>'旧站'"));
-        if (callerTransaction)
+        if (callerTransaction) {
             ASSERT_TRUE(db.BeginExclusive());
+        }
         EXPECT_EQ(db.SaveOriginStationHistory("7", "3", "甲", "2"), 0);
         EXPECT_EQ(db.SaveOriginStationHistory("7", "3", "旧站", "3"), -1);
         EXPECT_EQ(db.SaveOriginStationHistory("7", "3", "乙", "4"), 0);
         EXPECT_EQ(db.InTransaction(), callerTransaction);
-        if (callerTransaction)
+        if (callerTransaction) {
             ASSERT_TRUE(db.Commit());
+        }
         EXPECT_EQ(RawValue("select group_concat(name||':'||update_time) from "
                            "(select * from RZ_ORIGIN_STATION order by update_time)"),
                   "旧站:1,甲:2,乙:4");

@@ -345,8 +345,9 @@ TEST_F(OfflineWaybillTest, PagingCountsAListOnceAndLatePagesCostWhatTheFirstDoes
                                                                  expected.begin() + static_cast<std::ptrdiff_t>(to)));
             const CAPPParamItem* sum = reply->FindChild("sum");
             EXPECT_EQ(sum != nullptr ? sum->GetChildValue("total_rows") : "", total);
-            if (const CAPPParamItem* items = reply->FindChild("items"); items != nullptr && !items->children.empty())
+            if (const CAPPParamItem* items = reply->FindChild("items"); items != nullptr && !items->children.empty()) {
                 EXPECT_EQ(items->children.back()->GetChildValue("seq"), std::to_string(to));
+            }
             return work.pageSteps;
         };
         const int firstSteps = page(0, 5, std::to_string(saved));

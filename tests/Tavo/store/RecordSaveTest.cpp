@@ -51,8 +51,9 @@ TEST_F(RecordSaveTest, FormatValueBindsEachTypeAsItsValue)
         node.value = c.value;
         const SqlValue value = CLogisticsDB::FormatValue(&node);
         EXPECT_EQ(value.kind, c.kind) << c.type << "/" << c.value;
-        if (c.kind == SqlValue::Kind::Text)
+        if (c.kind == SqlValue::Kind::Text) {
             EXPECT_EQ(value.text, c.text);
+        }
     }
 }
 

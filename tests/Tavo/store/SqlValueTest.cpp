@@ -46,12 +46,15 @@ TEST(SqlValueNumber, ReadsWholeNumbersDecimalsAndKeepsTheRest)
     for (const NumberCase& c : cases) {
         const SqlValue value = SqlValue::Number(c.text);
         EXPECT_EQ(value.kind, c.kind) << c.text;
-        if (c.kind == Kind::Int)
+        if (c.kind == Kind::Int) {
             EXPECT_EQ(value.intValue, c.whole) << c.text;
-        if (c.kind == Kind::Real)
+        }
+        if (c.kind == Kind::Real) {
             EXPECT_DOUBLE_EQ(value.realValue, c.real) << c.text;
-        if (c.kind == Kind::Text)
+        }
+        if (c.kind == Kind::Text) {
             EXPECT_EQ(value.text, c.text);
+        }
     }
 }
 

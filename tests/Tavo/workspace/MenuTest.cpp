@@ -128,8 +128,9 @@ TEST_F(MenuTest, RightsOfflineModeAndChoicesDecideTheTiles)
         OpenPanel(2000);
         EXPECT_EQ(ShownHeadings(*panel), c.headings);
         EXPECT_EQ(ShownTiles(*panel), c.tiles);
-        if (c.tiles.empty() && c.headings.empty())
+        if (c.tiles.empty() && c.headings.empty()) {
             EXPECT_EQ(panel->GetInitialHeight(), 190);
+        }
         panel->DestroyWindow();
     }
 }
@@ -361,8 +362,9 @@ TEST_F(MenuTest, TheWarehouseMenuPageStretchesAShortMenuAndKeepsATallOnesHeightO
         // The host's bar follows the menu's height at its final width.
         CScrollViewDlg& view = page->GetScrollView();
         EXPECT_EQ(view.GetVertBar().IsWindowVisible() != FALSE, c.tallerThanThePage);
-        if (c.tallerThanThePage)
+        if (c.tallerThanThePage) {
             EXPECT_EQ(view.GetVertBar().GetMaxPos(), menu->GetInitialHeight() - visible);
+        }
         page->DestroyWindow();
         page.reset();
     }

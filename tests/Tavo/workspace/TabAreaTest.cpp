@@ -163,8 +163,9 @@ class TabAreaTest : public WorkspaceFixture
             insert.BindText(user).Add(",").BindText(std::to_string(id)).Add(",").BindNumber(std::to_string(seq++)).Add(")");
             ASSERT_TRUE(theLogisticsDB.Execute(insert));
         }
-        if (current != nullptr)
+        if (current != nullptr) {
             ASSERT_TRUE(theLogisticsDB.SetUserConfig(user, "cur_tab", current));
+        }
     }
     static std::vector<int> SavedRows(const char* user)
     {
@@ -213,8 +214,9 @@ TEST_F(TabAreaTest, PagesOpenUnderTheirIdsHostedOrAsTheirOwnHost)
         auto* host = dynamic_cast<CRZManageSubDlg*>(tab->m_page);
         ASSERT_NE(host, nullptr);
         EXPECT_EQ(host->m_hostedPage != nullptr, c.hosted);
-        if (c.hosted)
+        if (c.hosted) {
             EXPECT_NE(host->m_hostedPage->GetDialogId(), static_cast<UINT>(c.id));
+        }
     }
     EXPECT_EQ(g_made.size(), 7u);
 }

@@ -77,8 +77,9 @@ TEST(CodePage, OneCharacterOutsideAsciiIsConvertedWhereverItSits)
                 const std::string gbk = ascii.substr(0, at) + piece.gbk + ascii.substr(at);
                 const std::string utf8 = ascii.substr(0, at) + piece.utf8 + ascii.substr(at);
                 EXPECT_EQ(platform::Utf8ToGbkString(utf8), gbk) << length << " " << at;
-                if (piece.gbk != "?")
+                if (piece.gbk != "?") {
                     EXPECT_EQ(platform::GbkToUtf8String(gbk), utf8) << length << " " << at;
+                }
                 EXPECT_EQ(platform::Utf8ToGbkString(ascii), ascii) << length;
                 EXPECT_EQ(platform::GbkToUtf8String(ascii), ascii) << length;
             }
@@ -246,7 +247,8 @@ TEST(CodePage, AReversibleGbkTextIsOfferedOnlyWhereItComesBackUnchanged)
     };
     for (const Case& c : cases) {
         EXPECT_EQ(platform::Utf8ToGbkReversible(c.utf8, gbk), c.offered) << c.utf8;
-        if (c.offered)
+        if (c.offered) {
             EXPECT_EQ(gbk, c.gbk) << c.utf8;
+        }
     }
 }

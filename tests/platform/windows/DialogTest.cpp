@@ -319,8 +319,9 @@ TEST_F(DialogTest, OnlyACaptionedTemplateGetsATitleBar)
         });
         EXPECT_EQ(dlg.DoModal(), IDOK);
         EXPECT_EQ(titled, c.titled) << std::hex << c.style;
-        if (c.titled)
+        if (c.titled) {
             EXPECT_EQ(title, "设置回单来源");
+        }
     }
 }
 

@@ -76,8 +76,9 @@ TEST_F(KeyboardHookTest, KeysPassTheChainNewestFirstUntilAProcedureKeepsThem)
         g_seen.clear();
         wnd.keys.clear();
         g_keeper = s.keeper;
-        if (s.removeB)
+        if (s.removeB) {
             EXPECT_TRUE(UnhookWindowsHookEx(b));
+        }
         platform::test::KeyPress('K', 0, wnd.m_hWnd);
         EXPECT_EQ(g_seen, s.seen);
         EXPECT_EQ(wnd.keys, s.reached);

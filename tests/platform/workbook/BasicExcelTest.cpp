@@ -82,8 +82,9 @@ TEST(BasicExcel, NewSheetsAreNumberedAndRenamedOnlyToValidUnusedNames)
     };
     for (const Case& c : cases) {
         EXPECT_EQ(book.RenameWorksheet(c.from, c.to), c.renamed) << Utf8(c.from) << " -> " << Utf8(c.to);
-        if (c.renamed)
+        if (c.renamed) {
             EXPECT_NE(book.GetWorksheet(c.to), nullptr);
+        }
     }
 }
 

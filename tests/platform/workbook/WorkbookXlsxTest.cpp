@@ -243,8 +243,9 @@ TEST(WorkbookXlsx, XlrdReadsTheSameCellsFromTheFixture)
             ASSERT_NE(ours, nullptr) << at.first << "," << at.second;
             if (value.first == "text")
                 EXPECT_EQ(Utf8(model.TextOf(*ours)), value.second) << at.first << "," << at.second;
-            else if (value.first == "number")
+            else if (value.first == "number") {
                 EXPECT_DOUBLE_EQ(ours->number, std::stod(value.second)) << at.first << "," << at.second;
+            }
         }
     }
 }

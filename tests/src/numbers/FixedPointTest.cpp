@@ -197,8 +197,9 @@ TEST(FixedPoint, CheckedParseReadsWhatFitsAndRefusesTheRest)
         INT64 value = 42;
         ASSERT_EQ(ParseFixedPointChecked(c.text, c.decimals, value), c.fits) << c.text;
         EXPECT_EQ(value, c.fits ? c.value : 42) << c.text << ": a refused text leaves the result";
-        if (c.fits)
+        if (c.fits) {
             EXPECT_EQ(ParseFixedPoint(c.text, c.decimals), c.value) << "same reading as the plain parse";
+        }
     }
 }
 

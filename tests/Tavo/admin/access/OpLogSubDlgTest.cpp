@@ -52,10 +52,11 @@ class OpLogSubDlgTest : public TmsListPageTest
         auto page = std::make_unique<CRZOpLogSubDlg>(&host);
         EXPECT_TRUE(page->Create(CRZMainClientSubDlg::kTemplate, &host));
         page->MoveWindow(0, 0, 1180, 620);
-        if (rows > 0)
+        if (rows > 0) {
             EXPECT_TRUE(platform::test::PumpUntil(
                 [&] { return page->GetMainListControl() && page->GetMainListControl()->GetItemCount() >= int(rows); },
                 10000));
+        }
         EXPECT_TRUE(WaitUntilDone());
         return page;
     }

@@ -143,8 +143,9 @@ TEST_F(VisibleBranchesTest, SaveWaitsForEveryRelationAndStaysOffAfterAFailedRead
         dialog->SaveForm(0, 1901);
         EXPECT_TRUE(WaitUntilDoneBut(open, client));
         EXPECT_TRUE(fake.CallsTo("/api/setAccountDepartment").empty());
-        if (std::string(c.failing) == "/api/queryDepartment")
+        if (std::string(c.failing) == "/api/queryDepartment") {
             EXPECT_EQ(fake.CallsTo("/api/queryAccountRelateDepartment").size(), relationQueries);
+        }
         dialog->DestroyWindow();
     }
 }

@@ -81,9 +81,10 @@ class UITableMgSubDlgTest : public TmsListPageTest
         const size_t before = fake.CallsTo("/api/queryUITable").size();
         page.Tree().SelectItem(entry);
         platform::test::ProcessEvents();
-        if (entry != page.Tree().GetRootItem())
+        if (entry != page.Tree().GetRootItem()) {
             EXPECT_TRUE(platform::test::PumpUntil(
                 [&] { return fake.CallsTo("/api/queryUITable").size() > before; }, 10000));
+        }
         EXPECT_TRUE(WaitUntilDone());
     }
     // The list's rows as "code|name|seq" (names in UTF-8, as the records keep them).

@@ -215,8 +215,9 @@ TEST_F(RolePageTest, ColumnMasksAreReadPerEntryAndSavedWithTheBitsNeverShown)
     ASSERT_EQ(Rows(*page, CRZUserRoleMgSubDlg::kTableList), 1);
     ASSERT_TRUE(Choose(*page, CRZUserRoleMgSubDlg::kTableList, "name", "rz_s_order_query_columns"));
     // Nothing to save while the masks are still on their way (their answer may already be in).
-    if (page->Columns().Find("RZ_SHIPPING_ORDER") == nullptr)
+    if (page->Columns().Find("RZ_SHIPPING_ORDER") == nullptr) {
         EXPECT_FALSE(SaveEnabled(*page));
+    }
     ASSERT_TRUE(platform::test::PumpUntil([&] { return SaveEnabled(*page); }, 10000));
     const CRZTableContainer* columns = page->Columns().Find("RZ_SHIPPING_ORDER");
     ASSERT_NE(columns, nullptr);

@@ -147,8 +147,9 @@ TEST_F(BusinessRulesTest, OptionsFollowTheRightsWithTheirChoices)
             EXPECT_EQ(platform::GbkToUtf8String(dispatch->FindItemSz("d1")->displayname.str()),
                       Utf8(u8"模板1"));
         }
-        if (CControlItem* wms = Option("wms_order_ui"))
+        if (CControlItem* wms = Option("wms_order_ui")) {
             EXPECT_EQ(wms->FindItemSz("custom"), nullptr);
+        }
         Close();
     }
     // Offline the waybill block, its date formats and the reminder days show without a right.

@@ -196,8 +196,9 @@ TEST_F(ListPageHelpersTest, HoldItemsTakeRowsByTheirHoldStateAndPositiveIds)
         EXPECT_EQ(items.children.size(), c.taken ? 1u : 0u)
             << c.table << " " << c.state << " " << (c.isHold ? c.isHold : "-") << " " << c.id << " "
             << c.hold;
-        if (c.taken && !items.children.empty())
+        if (c.taken && !items.children.empty()) {
             EXPECT_EQ(items.children[0]->GetChildValue("id"), c.id);
+        }
     }
     page->DestroyWindow();
 }

@@ -106,11 +106,13 @@ TEST(WmsGoodsImport, UnitWordsBecomeTheirCodesAndOtherWordsStoreNothing)
     for (size_t i = 0; i < std::size(cases); ++i) {
         const Case& c = cases[i];
         EXPECT_EQ(im.Has(i, "weight_unit"), c.weightCode != nullptr) << U8(c.weight);
-        if (c.weightCode != nullptr)
+        if (c.weightCode != nullptr) {
             EXPECT_EQ(im.Field(i, "weight_unit"), c.weightCode) << U8(c.weight);
+        }
         EXPECT_EQ(im.Has(i, "volume_unit"), c.volumeCode != nullptr) << U8(c.volume);
-        if (c.volumeCode != nullptr)
+        if (c.volumeCode != nullptr) {
             EXPECT_EQ(im.Field(i, "volume_unit"), c.volumeCode) << U8(c.volume);
+        }
     }
 }
 

@@ -94,9 +94,10 @@ class AccountSetTest : public ListPageSampleTest
         else
             editor->m_editNew = 1;
         EXPECT_TRUE(editor->Create(CRZBaseDlg::kEmptyTemplate, &host));
-        if (id != nullptr)
+        if (id != nullptr) {
             EXPECT_TRUE(platform::test::PumpUntil(
                 [&] { return !editor->GetItemValue(CAccountSetInfoDlg::kTable, "number").IsEmpty(); }, 10000));
+        }
         return editor;
     }
     // The requests of the four row commands so far.
@@ -294,8 +295,9 @@ TEST_F(AccountSetTest, EnterWithoutACurrentRowOpensANewSetOnlyForUsersWhoMayMake
         manager->OnListActivate(0, 0);
         platform::test::ClearModalScript();
         EXPECT_EQ(editorsOpened, mayMake ? 1 : 0);
-        if (mayMake)
+        if (mayMake) {
             EXPECT_EQ(newMode, 1);
+        }
         manager->DestroyWindow();
     }
 }

@@ -206,8 +206,9 @@ size_t CustomerBillRemovalTest::FeeLineReadsAfterRemoval(bool lost)
     EXPECT_GT(fake.CallsTo("/api/queryCustomerBill").size(), billBefore);
     EXPECT_EQ(editor->m_record.GetValue("total_fee"), "420");
     EXPECT_EQ(grid->GetItemCount(), 1);
-    if (grid->GetItemCount() == 1)
+    if (grid->GetItemCount() == 1) {
         EXPECT_EQ(grid->GetItemData(grid->GetRowId(0))->GetValue("charge_id"), "88101");
+    }
     platform::test::ClearModalScript();
     return reads("FE") - feeBefore;
 }

@@ -577,8 +577,9 @@ TEST_F(HandoverSheetTest, AClosingIsBookedOnceWhateverBecomesOfTheReply)
         Settle();
         platform::test::ClearModalScript();
         EXPECT_EQ(fake.CallsTo("/api/closeHandOver").size(), before + 1) << c.label;
-        if (c.fault)
+        if (c.fault) {
             EXPECT_GE(fake.CallsTo("/api/queryHandOver").size(), reads + 2) << c.label << ": read again";
+        }
         sheet->DestroyWindow();
     }
     // The close request, field by field in its order, with the form's write-off date twice.

@@ -51,9 +51,10 @@ class ChargeEditorTest : public ChargeTest
         else
             editor->SetRecordId(id);
         EXPECT_TRUE(editor->Create(CRZBaseDlg::kEmptyTemplate, &host));
-        if (id != nullptr)
+        if (id != nullptr) {
             EXPECT_TRUE(platform::test::PumpUntil(
                 [&] { return !editor->GetItemValue(CRZChargeDlg::kTable, "charge_no").IsEmpty(); }, 10000));
+        }
         EXPECT_TRUE(WaitUntilDone());
         return editor;
     }

@@ -190,8 +190,9 @@ TEST_F(ChargePageTest, RowsArePaintedByTheirFlagsUnlessColoursAreOff)
         EXPECT_EQ(fee->m_textColor, c.text);
         EXPECT_EQ(fee->m_bkColor, c.back);
         // A marked column keeps its own background on a valid row.
-        if (const RowItem* adjust = grid->FindCellByName(row, "is_cleared"); adjust && std::string(c.id) != "88105")
+        if (const RowItem* adjust = grid->FindCellByName(row, "is_cleared"); adjust && std::string(c.id) != "88105") {
             EXPECT_EQ(adjust->m_bkColor, RGB(135, 203, 250));
+        }
     }
     // With row colours off the page paints nothing of its own.
     session.rowColoringOff = true;

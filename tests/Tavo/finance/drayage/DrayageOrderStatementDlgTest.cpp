@@ -381,8 +381,9 @@ TEST_F(DrayageOrderStatementTest, TheWriteOffOpensOnlyForASavedStatement)
         Info().SendMessage(WM_COMMAND, 1501, 0);
         platform::test::ClearModalScript();
         EXPECT_EQ(opened, c.opened);
-        if (c.opened != 0)
+        if (c.opened != 0) {
             EXPECT_EQ(table, std::string(kTable) + "#88002");
+        }
         shell->DestroyWindow();
     }
 }

@@ -55,9 +55,10 @@ class DrayageOrderStatementTest : public StatementWriteOffTest
             shell->SetRecordId(id);
         shell->m_record.SetValue("department_id", "12");
         EXPECT_TRUE(shell->Create(CRZFinanceStatementDlg::kTemplate, nullptr));
-        if (id != nullptr)
+        if (id != nullptr) {
             EXPECT_TRUE(platform::test::PumpUntil(
                 [&] { return Info().AreLinesComplete() && !Info().m_record.GetValue("number").IsEmpty(); }, 15000));
+        }
         Settle();
         return *shell;
     }

@@ -147,8 +147,9 @@ TEST_F(FeeConfigTest, TheOrderIsSavedWithinTheChosenTypeAndItsPlaceAcrossPages)
     }
     EXPECT_NE(std::find(sent[2].begin(), sent[2].end(), "is_deactive=0"), sent[2].end());
     for (const auto& row : OrderFeeRows())
-        if (row.at("id") == "1333")
+        if (row.at("id") == "1333") {
             EXPECT_EQ(row.at("is_deactive"), "0");
+        }
 }
 
 TEST_F(FeeConfigTest, SaveStaysOffWhileTheFeesShownAreNotAllOfTheChosenType)

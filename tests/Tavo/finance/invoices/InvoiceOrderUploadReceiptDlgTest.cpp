@@ -61,9 +61,10 @@ class InvoiceReceiptDlgTest : public StatementListTest
         EXPECT_TRUE(dialog->Create(CRZBaseDlg::kEmptyTemplate, &host));
         EXPECT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo("/api/queryRZTransportOrder").empty(); },
                                               5000));
-        if (waitForCounts)
+        if (waitForCounts) {
             EXPECT_TRUE(platform::test::PumpUntil(
                 [&] { return !fake.CallsTo(CInvoiceOrderUploadReceiptDlg::kCountPath).empty(); }, 5000));
+        }
         EXPECT_TRUE(WaitUntilDone());
         return dialog;
     }

@@ -196,8 +196,9 @@ TEST_F(InvoiceTest, ANewInvoiceOffersTheCustomersTitlesAndAChosenOneBringsItsTax
             Type(*editor, "inv_title", U8(u8"杭州恒达纺织集团"));
             EXPECT_EQ(Value(*editor, "tax_code"), "91330109MA2KD61E3N");
         }
-        if (c.titles.empty())
+        if (c.titles.empty()) {
             EXPECT_EQ(Value(*editor, "tax_code"), "");
+        }
         editor->DestroyWindow();
     }
 }
@@ -264,8 +265,9 @@ TEST_F(InvoiceTest, AnInvoiceIsBookedOnceAtMostWhateverBecomesOfTheReply)
         SCOPED_TRACE(c.label);
         // Each case starts from the sample invoices: what the one before booked goes.
         for (const auto& invoice : fake.RecordStore().Query(kInvoiceRecords, {}))
-            if (std::atoi(invoice.at("id").c_str()) >= 9801)
+            if (std::atoi(invoice.at("id").c_str()) >= 9801) {
                 ASSERT_TRUE(fake.RecordStore().Remove(kInvoiceRecords, invoice.at("id")));
+            }
         fake.ClearFailures();
         if (c.fault)
             fake.FailPath("/api/insertRZInvoice", *c.fault, 1);

@@ -335,8 +335,9 @@ TEST_F(JournalTest, AnAdvanceIsDrawnOnOnlyWhileThePaymentIsAnAdvance)
         Type(*voucher, "amount", a.amount);
         platform::test::ClearModalScript();
         EXPECT_EQ(warnings.size(), a.warns ? 1U : 0U) << a.amount;
-        if (a.warns && !warnings.empty())
+        if (a.warns && !warnings.empty()) {
             EXPECT_EQ(warnings[0], std::string("    【发生金额】不能大于【预付款】!"));
+        }
     }
     // The payment leaves the advance: the list empties and nothing is drawn on.
     const size_t asked = fake.CallsTo("/api/queryRZJournalAdvanced").size();
@@ -460,8 +461,9 @@ TEST_F(JournalTest, EachSideOfATransferTakesOnlyItemsOfItsDirection)
         const std::string label = std::to_string(c.command) + "/" + c.dir;
         EXPECT_EQ(Value(*transfer, codeField.c_str()), c.taken ? code : before) << label;
         ASSERT_EQ(warnings.size(), c.taken ? 0U : 1U) << label;
-        if (!c.taken)
+        if (!c.taken) {
             EXPECT_EQ(warnings[0], std::string("会计科目选择错误,记账方向有误!"));
+        }
     }
 }
 

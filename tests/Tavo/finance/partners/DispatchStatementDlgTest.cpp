@@ -167,8 +167,9 @@ TEST_F(DispatchStatementDlgTest, FreightIsRecalculatedOnlyForASavedStatementWith
         Settle();
         platform::test::ClearModalScript();
         EXPECT_EQ(fake.CallsTo(kDispatchFreightCalcPath).size(), before + (c.sent ? 1 : 0));
-        if (c.sent)
+        if (c.sent) {
             EXPECT_EQ(Sent(kDispatchFreightCalcPath).back(), (std::vector<std::string>{"id=84001"}));
+        }
         editor->DestroyWindow();
     }
 }

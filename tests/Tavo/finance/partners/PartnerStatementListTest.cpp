@@ -269,8 +269,9 @@ TEST_F(PartnerStatementListTest, EveryButtonOfTheCaptionRowShowsAndNoneCoversAno
             }
             if (visible)
                 shown.push_back({item->displayname.str(), box});
-            if (visible && item->alias == "export_excel")
+            if (visible && item->alias == "export_excel") {
                 EXPECT_LE(box.right, grid->value_rc.right);
+            }
         }
         EXPECT_EQ(commands, c.commands);
         for (size_t i = 0; i < shown.size(); ++i)

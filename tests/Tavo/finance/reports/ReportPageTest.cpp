@@ -142,8 +142,9 @@ TEST_F(ReportPageTest, EachReportQueriesItsPathWithItsBarAndShowsItsSheet)
         EXPECT_EQ(page->m_mainListName, c.listName);
         EXPECT_EQ(page->m_printType, c.printType);
         EXPECT_EQ(SheetText(*page, "title"), c.sheetTitle);
-        if (page->m_tableName != "RZ_JOURNAL")
+        if (page->m_tableName != "RZ_JOURNAL") {
             EXPECT_EQ(SheetText(*page, "sub_title").str(), platform::Utf8ToGbkString(login->departmentTitle.str()));
+        }
         EXPECT_EQ(page->m_backgroundColor, c.tinted ? RGB(245, 245, 240) : RGB(250, 250, 250));
         const CControlItem* bar = page->FindItem("query_condition");
         ASSERT_NE(bar, nullptr);

@@ -67,9 +67,10 @@ class StatementOrderDlgTest : public StatementWriteOffTest
             statement->m_record.SetValue("department_id", "12");
         }
         EXPECT_TRUE(statement->Create(CRZFinanceStatementDlg::kTemplate, nullptr));
-        if (id != nullptr)
+        if (id != nullptr) {
             EXPECT_TRUE(platform::test::PumpUntil([&] { return statement->AreLinesComplete() && Lines() > 0; },
                                                   15000));
+        }
         Settle();
         return *statement;
     }

@@ -47,8 +47,9 @@ TEST(StatementExactSum, AddsEachValueRoundedHalfUpAtThePrecisionAndRefusesWhatDo
                 sum.Add(text);
         }
         EXPECT_EQ(sum.Fits(), c.fits);
-        if (c.fits)
+        if (c.fits) {
             EXPECT_EQ(sum.Value(), c.expected);
+        }
     }
 }
 

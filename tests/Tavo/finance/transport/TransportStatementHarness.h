@@ -68,10 +68,11 @@ template <class Editor> class TransportStatementTest : public StatementWriteOffT
         if (outType != nullptr)
             editor->m_record.SetValue("out_type", outType);
         EXPECT_TRUE(editor->Create(CRZFinanceStatementDlg::kTemplate, nullptr));
-        if (id != nullptr)
+        if (id != nullptr) {
             EXPECT_TRUE(platform::test::PumpUntil(
                 [&] { return editor->AreLinesComplete() && !editor->m_record.GetValue("number").IsEmpty(); },
                 15000));
+        }
         Settle();
         return *editor;
     }

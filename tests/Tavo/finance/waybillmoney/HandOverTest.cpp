@@ -500,8 +500,9 @@ TEST_F(HandOverTest, TheSheetsOwnClosingIsBookedOnceAndAnUnknownOutcomeIsReadAga
             [&] { return !sheet->IsBusy() && Value(*sheet, "hand_over_state") == "done"; }, 10000))
             << c.label;
         platform::test::ClearModalScript();
-        if (c.fault)
+        if (c.fault) {
             EXPECT_GT(fake.CallsTo("/api/queryRZHandOver").size(), read) << c.label;
+        }
         EXPECT_FALSE(Enabled(*sheet, 1357)) << c.label;
         (void)sheet->OnCommandId(0, 1357);
         EXPECT_TRUE(WaitUntilDone());
@@ -549,8 +550,9 @@ TEST_F(HandOverTest, AClosingIsBookedOnceWhateverBecomesOfTheReply)
         platform::test::ClearModalScript();
         EXPECT_EQ(fake.CallsTo("/api/closeRZHandOver").size(), before + 1) << c.label;
         EXPECT_EQ(HeldState("7102"), "done") << c.label;
-        if (c.fault)
+        if (c.fault) {
             EXPECT_GT(fake.CallsTo("/api/queryRZHandOver").size(), listed + 1) << c.label;
+        }
         const SentItems sent = ItemsSentTo("/api/closeRZHandOver");
         ASSERT_EQ(sent.size(), 1U) << c.label;
         ASSERT_EQ(sent[0].size(), 9U) << c.label;

@@ -143,8 +143,9 @@ TEST_F(WmsBillTest, TwentyThousandItemsArriveInTwoHundredChunksAndTheCapIsToldOn
         EXPECT_EQ(bill->AreLinesCapped(), c.notices == 1) << c.count;
         EXPECT_TRUE(WaitUntilDone());
         EXPECT_EQ(warnings.size(), c.notices) << c.count;
-        if (!warnings.empty())
+        if (!warnings.empty()) {
             EXPECT_EQ(warnings.front(), CRZWMSBillListDlg::kCapNotice);
+        }
         platform::test::ClearModalScript();
         bill->DestroyWindow();
     }
@@ -173,8 +174,9 @@ TEST_F(WmsBillTest, StorageCellsAreColouredUnlessTheOptionTurnsColoursOff)
         ASSERT_NE(row, nullptr);
         EXPECT_EQ(row->Cell(stock)->m_bkColor == RGB(251, 160, 195), !plain) << plain;
         EXPECT_NE(row->Cell(name)->m_bkColor, RGB(251, 160, 195));
-        if (!plain)
+        if (!plain) {
             EXPECT_EQ(row->Cell(stock)->m_textColor, RGB(10, 10, 10));
+        }
         bill->DestroyWindow();
     }
 }

@@ -65,12 +65,13 @@ class WmsBillTest : public ListPageSampleTest
         bill->m_record.SetValue("id", id);
         bill->m_record.SetValue("bill_type", fake.Statements().Field("WMS_BILL", id, "bill_type").c_str());
         EXPECT_TRUE(bill->Create(CRZBaseDlg::kEmptyTemplate, &host));
-        if (waitItems)
+        if (waitItems) {
             EXPECT_TRUE(platform::test::PumpUntil(
                 [&] {
                     return fake.CallsTo(CRZWMSBillListDlg::kItemPath).size() > asked && bill->AreLinesComplete();
                 },
                 60000));
+        }
         return bill;
     }
     // A top-level field of the last request to the path.

@@ -146,8 +146,9 @@ TEST_F(WmsCustomerReportTest, EachPageQueriesItsPathWithItsBarAndShowsItsTintedS
         EXPECT_EQ(grid->m_selBkColorNoFocus == RGB(206, 206, 206), c.styledAndNamed);
         const auto names = fake.CallsTo("/api/queryConsignorName");
         EXPECT_EQ(names.size() > namesBefore, c.styledAndNamed);
-        if (c.styledAndNamed)
+        if (c.styledAndNamed) {
             EXPECT_NE(names.back().json.find("\"rows\":\"500\""), std::string::npos) << names.back().json;
+        }
         page->DestroyWindow();
     }
 }

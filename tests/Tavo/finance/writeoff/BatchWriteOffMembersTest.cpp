@@ -154,11 +154,13 @@ TEST_F(BatchMembersTest, TheDrayageGoodsListsKeepTheMoneyColumnsThatNameTheFeeKi
     for (const Case& c : cases) {
         SCOPED_TRACE(c.code);
         auto dlg = OpenMember<CRZFinanceDrayageV1BatchVerificationDlg>(c.code);
-        if (*c.title != '\0')
+        if (*c.title != '\0') {
             EXPECT_EQ(dlg->m_captionText, c.title);
+        }
         EXPECT_EQ(dlg->m_feeField, c.fee);
-        if (*c.source != '\0')
+        if (*c.source != '\0') {
             EXPECT_EQ(dlg->SourceListName(), c.source);
+        }
         const std::vector<std::string> columns = Columns(*dlg, dlg->SourceListName().str().c_str());
         for (const char* name : c.kept)
             EXPECT_TRUE(Has(columns, name)) << name;

@@ -418,8 +418,9 @@ TEST_F(DocumentWriteOffTest, ClosingATransportOrderPostsTheDocumentToItsClosePat
         ASSERT_EQ(sent.size(), 1u);
         EXPECT_TRUE(Has(sent[0], "id=95002"));
         EXPECT_TRUE(Has(sent[0], std::string("fee_type=") + (c.dc ? "unclosed" : "closed")));
-        if (!c.dc)
+        if (!c.dc) {
             EXPECT_TRUE(Has(sent[0], "closed_remark=" + Utf8(u8"年底结清")));
+        }
         EXPECT_TRUE(doc->HasSaved());
         EXPECT_NE(std::find(page.events.begin(), page.events.end(), c.event), page.events.end());
     }

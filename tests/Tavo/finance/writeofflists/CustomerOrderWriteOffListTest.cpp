@@ -145,8 +145,9 @@ TEST_F(CustomerOrderWriteOffListTest, TheFeeMenuOpensOnlyForAHolderOfTheWriteOff
         const auto items = WriteOffMenuItems(menu);
         const WriteOffMenuItem* item = FindMenuItem(items, c.id);
         ASSERT_EQ(item != nullptr, c.present);
-        if (item != nullptr)
+        if (item != nullptr) {
             EXPECT_EQ(item->grey, c.grey);
+        }
     }
 }
 

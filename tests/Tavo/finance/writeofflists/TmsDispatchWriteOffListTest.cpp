@@ -119,8 +119,9 @@ TEST_F(TmsDispatchWriteOffListTest, FeeItemsFollowTheBillsFeesAndHandlingIsNotOf
                                 c.writeOff == 32814 ? 32990u : c.writeOff == 32822 ? 32869u : 32987u};
         for (int n = 0; n < 3; ++n)
             EXPECT_EQ(FindMenuItem(items, triple[n]) != nullptr, c.present[n]) << n;
-        if (const WriteOffMenuItem* item = FindMenuItem(items, c.writeOff))
+        if (const WriteOffMenuItem* item = FindMenuItem(items, c.writeOff)) {
             EXPECT_EQ(item->grey, c.writeOffGrey);
+        }
         for (const UINT handling : {32993u, 32994u, 32995u})
             EXPECT_EQ(FindMenuItem(items, handling), nullptr) << handling;
     }

@@ -295,8 +295,9 @@ TEST_F(TransferWriteOffListTest, TheFeeSaveIsSentOnceWhateverBecomesOfItsReply)
         page->SendMessage(WM_COMMAND, 1361, 0);
         ASSERT_TRUE(platform::test::PumpUntil(
             [&] { return fake.CallsTo("/api/updateRZTransferOrder").size() == before + 1; }, 5000));
-        if (fault == FakeFault::Silent)
+        if (fault == FakeFault::Silent) {
             ASSERT_TRUE(TimeOutHeldRequests(fake.Server(), "/api/updateRZTransferOrder"));
+        }
         EXPECT_TRUE(WaitUntilDone());
         page->SendMessage(WM_COMMAND, 1361, 0);
         EXPECT_TRUE(WaitUntilDone());
@@ -304,8 +305,9 @@ TEST_F(TransferWriteOffListTest, TheFeeSaveIsSentOnceWhateverBecomesOfItsReply)
         fake.ClearFailures();
         EXPECT_EQ(fake.CallsTo("/api/updateRZTransferOrder").size(), before + 1);
         // The service booked the fees the one time it was asked.
-        if (fault != FakeFault::Silent)
+        if (fault != FakeFault::Silent) {
             EXPECT_EQ(ParseFixedPoint(WriteOffDocumentField(fake.RecordStore(), "75001", "total_fee"), 2), 37500);
+        }
         page->DestroyWindow();
         tabHost->DestroyWindow();
         tabHost.reset();

@@ -163,8 +163,9 @@ TEST_F(FleetDispatchListTest, ListsOrdersWithTheBarTheColumnsAndTheQueryWords)
     EXPECT_LT(at("consignee_name"), at("remark"));
     const UITableDef* layout = theTableContainer.FindUITable("ui_table_fleet_dispatch");
     for (const std::string& name : columns)
-        if (name != "seq" && !name.empty())
+        if (name != "seq" && !name.empty()) {
             EXPECT_NE(layout->FindColumn(name), nullptr) << name;
+        }
 
     auto goods = Open<CRZFleetDispatchGoodsMgSubDlg>(kSampleGoodsLines);
     EXPECT_EQ(LastListParams(fake, "/api/queryDispatchGoods")->GetChildValue("rz_query_type"), "fee|receipt|finance|order");
@@ -204,8 +205,9 @@ TEST_F(FleetDispatchListTest, CommandButtonsFollowTheRights)
         if (c.buttons.count(1900) == 0) {
             const CControlItem* remark = page->FindItemById(kCmdEditRemarks);
             for (const int id : {1446, 1447})
-                if (const CControlItem* note = page->FindItemById(id))
+                if (const CControlItem* note = page->FindItemById(id)) {
                     EXPECT_LT(remark->name_rc.left, note->name_rc.left);
+                }
         }
         page->DestroyWindow();
     }

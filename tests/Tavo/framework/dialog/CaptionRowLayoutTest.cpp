@@ -103,15 +103,17 @@ TEST_F(CaptionRowLayoutTest, TheRowsButtonsStandClearOfTheToolsTheCaptionAndTheG
         for (size_t i = 0; i < row.size(); ++i) {
             const CRect& at = row[i]->name_rc;
             SCOPED_TRACE(platform::GbkToUtf8String(row[i]->displayname.GetString()));
-            if (c.unchanged)
+            if (c.unchanged) {
                 EXPECT_EQ(at, before[i]);
+            }
             EXPECT_GE(at.left, list->name_rc.right) << "over the list's caption";
             EXPECT_LE(at.bottom, list->value_rc.top) << "over the grid";
             EXPECT_LE(at.right, list->value_rc.right) << "past the list's end";
             for (const CControlItem* tool : fixed)
                 EXPECT_FALSE(Meet(at, tool->name_rc)) << "over " << platform::GbkToUtf8String(tool->displayname.GetString());
-            if (at.top < kRowTop + kRowHeight)
+            if (at.top < kRowTop + kRowHeight) {
                 EXPECT_LE(at.right, stop);
+            }
             for (size_t j = 0; j < i; ++j) {
                 const CRect& earlier = row[j]->name_rc;
                 EXPECT_FALSE(Meet(at, earlier)) << "over an earlier button";

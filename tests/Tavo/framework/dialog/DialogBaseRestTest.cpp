@@ -639,8 +639,9 @@ TEST_F(DialogBaseRestTest, ACustomerAccountsListQueryNamesOnlyItsOwnCustomer)
         const CAPPParamItem* condition = sent.FindChild("condition");
         ASSERT_NE(condition, nullptr) << account.lastParams;
         EXPECT_EQ(condition->GetChildValue("customer_name"), c.sent) << account.lastParams;
-        if (std::string(c.sent) != "Other")
+        if (std::string(c.sent) != "Other") {
             EXPECT_EQ(account.lastParams.find("Other"), std::string::npos) << account.lastParams;
+        }
         dialog.DestroyWindow();
         InstallDialogEnvironment(&environment);
     }

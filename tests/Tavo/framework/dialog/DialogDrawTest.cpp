@@ -231,8 +231,9 @@ TEST_F(DialogDrawTest, StateStampIsChosenByTableOrderTypeAndState)
         bool stateStrip = true;
         const int image = dialog.FindStateStamp(stateStrip);
         EXPECT_EQ(image, c.image) << c.table << " " << c.orderType << " " << c.state;
-        if (c.image >= 0)
+        if (c.image >= 0) {
             EXPECT_EQ(stateStrip, c.stateStrip) << c.table << " " << c.state;
+        }
     }
 }
 

@@ -90,8 +90,9 @@ class SaveInFlightTest : public DialogTestBase
     {
         ASSERT_FALSE(session.sent.empty());
         auto* reply = new CAPPParamItem;
-        if (*body != '\0')
+        if (*body != '\0') {
             ASSERT_NE(ParseJsonText(reply, body, static_cast<int>(std::string(body).size())), nullptr);
+        }
         session.sent.back().StampReply(*reply);
         form.PostReply(reply);
         ProcessEvents();

@@ -561,8 +561,9 @@ TEST_F(ReplyNumbersTest, ALaterPageShowsWhatAFullRepaintShows)
         const Snapshot repainted = RenderWindow(grid->m_hWnd);
         EXPECT_EQ(grid->GetItemCount(), c.paged ? c.secondRows : c.firstRows + c.secondRows);
         EXPECT_EQ(shown.argb, repainted.argb);
-        if (c.everyRowTicked)
+        if (c.everyRowTicked) {
             EXPECT_EQ(grid->GetColumn(0)->m_headerChecked, 0);
+        }
         grid->DeleteAllItems();
         page.DestroyWindow();
     }

@@ -63,8 +63,9 @@ TEST(AccountRowTest, FirstExactMatchOfCompanyAndUser)
             EXPECT_EQ(row, nullptr) << c.company << "/" << c.user;
         else
             ASSERT_NE(row, nullptr) << c.company << "/" << c.user;
-        if (row && c.id)
+        if (row && c.id) {
             EXPECT_EQ(row->GetChildValue("id"), c.id);
+        }
     }
     CAPPParamItem empty;
     EXPECT_EQ(FindAccountRow(&empty, "0", ""), nullptr);

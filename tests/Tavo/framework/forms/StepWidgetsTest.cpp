@@ -35,8 +35,9 @@ class StepWidgetsTest : public ControlsWindowTest
     static void Keep(const Snapshot& shot, const char* name)
     {
         ASSERT_TRUE(shot.SavePng((std::string(::testing::TempDir()) + name).c_str()));
-        if (const char* folder = std::getenv("TAVO_CONTROL_SHOTS"))
+        if (const char* folder = std::getenv("TAVO_CONTROL_SHOTS")) {
             EXPECT_TRUE(shot.SavePng((std::string(folder) + "/" + name).c_str()));
+        }
     }
 };
 
@@ -73,8 +74,9 @@ TEST_F(StepWidgetsTest, TheStripStandsItsStepsRightAlignedAndMovesTheCurrentOne)
     strip.GoToStep(pages[1]->GetDialogId());
     EXPECT_EQ(states(), (std::vector<int>{0, 1, 2}));
     CRZTabItem* second = strip.GetFirstTab()->m_next;
-    if (second->m_face.GetSafeHwnd() != nullptr)
+    if (second->m_face.GetSafeHwnd() != nullptr) {
         EXPECT_TRUE(second->m_face.IsWindowEnabled());
+    }
     ProcessEvents();
     std::vector<LPARAM> posted;
     for (const MSG& m : stripLog.Messages(CRZStep::kStepMessage))

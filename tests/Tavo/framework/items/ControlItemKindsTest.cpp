@@ -198,8 +198,9 @@ TEST_F(ItemKinds, ValuesRoundTripThroughEachWindow)
         c.item->fmt = c.fmt;
         c.item->SetValue(c.written);
         EXPECT_EQ(c.item->GetValue(), c.read);
-        if (c.shown != nullptr)
+        if (c.shown != nullptr) {
             EXPECT_EQ(c.item->GetText(), c.shown);
+        }
     }
 }
 

@@ -474,8 +474,9 @@ TEST_F(ListPageDefTest, TheBaseLaysTheQueryBarAndListOutAsTheDefChooses)
         EXPECT_EQ(remark->fmt & (kFmtReadOnly | kFmtCoded), kFmtReadOnly | kFmtCoded);
         // The fields follow the date range when there is one.
         const CControlItem* stop = bar->FindItemSz("rz_stop_date");
-        if (stop != nullptr)
+        if (stop != nullptr) {
             EXPECT_GE(state->name_rc.left, stop->value_rc.right);
+        }
 
         const CControlItem* list = page->FindItem(c.def->mainList);
         ASSERT_NE(list, nullptr);
@@ -549,8 +550,9 @@ TEST_F(ListPageDefTest, TheCaptionBandFormsPlaceTheListUnderItsBandWithTheToolsC
         const CControlItem* person = page->FindItem(page->m_queryContainerName)->FindItemSz("person");
         ASSERT_NE(person, nullptr);
         EXPECT_EQ(person->value_rc.top, 8);
-        if (c.rightCaptions)
+        if (c.rightCaptions) {
             EXPECT_EQ(person->namealign, kAlignRight);
+        }
         page->DestroyWindow();
     }
 }

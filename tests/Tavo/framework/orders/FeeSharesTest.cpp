@@ -86,8 +86,9 @@ TEST_P(FeeShareTableTest, SharesAddUpToTheTotal)
                 sum += *share;
         EXPECT_EQ(sum, c.total);
         for (size_t i = 0; i < result.shares.size(); ++i)
-            if (result.shares[i] && static_cast<int>(i) != result.lastIndex)
+            if (result.shares[i] && static_cast<int>(i) != result.lastIndex) {
                 EXPECT_EQ(*result.shares[i] % 100, 0) << "line " << i << " is not whole units";
+            }
     }
 }
 

@@ -169,8 +169,9 @@ TEST(GoodsLineTotals, SpecifiedLinesWithoutAGrid)
         ExpectLineHolds(line, c.expected, what);
         if (c.plainDecimals)
             ExpectLineHolds(line, ReferenceTotals(c.in, c.quantityField), what + " (reference)");
-        if (std::string(c.quantityField) == "p_quantity")
+        if (std::string(c.quantityField) == "p_quantity") {
             EXPECT_EQ(line.GetValue("piece").str(), "kept") << "the actual set stays";
+        }
     }
 }
 
@@ -285,8 +286,9 @@ TEST_F(GoodsLineTotalsGridTest, RandomLinesMatchTheReferenceWithAndWithoutAGrid)
         FillLine(line, in, field);
         ASSERT_TRUE(RecalcGoodsLineTotals(&line, nullptr, field.c_str(), 0)) << what;
         for (const auto& [name, text] : expected) {
-            if (!(halfTie && name.ends_with("piece")))
+            if (!(halfTie && name.ends_with("piece"))) {
                 ASSERT_EQ(line.GetValue(name).str(), text) << what << ": " << name;
+            }
         }
 
         CRZTable shown;
@@ -295,9 +297,10 @@ TEST_F(GoodsLineTotalsGridTest, RandomLinesMatchTheReferenceWithAndWithoutAGrid)
         ASSERT_TRUE(RecalcGoodsLineTotals(&shown, &grid, field.c_str(), row)) << what;
         for (const auto& [name, text] : expected) {
             ASSERT_EQ(shown.GetValue(name), line.GetValue(name)) << what << ": " << name;
-            if (grid.FindColumnByName(name.c_str()) != nullptr)
+            if (grid.FindColumnByName(name.c_str()) != nullptr) {
                 ASSERT_EQ(grid.GetItemTextByName(row, name.c_str()), line.GetValue(name))
                     << what << ": cell " << name;
+            }
         }
         grid.DeleteItem(row);
     }

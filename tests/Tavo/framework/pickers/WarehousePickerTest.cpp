@@ -106,8 +106,9 @@ TEST_F(WarehousePickerTest, TheShownOrPickedWarehouseIsHandedBack)
         ASSERT_EQ(OpenDialogModal("CSelectWarehouseDlg", Args(), &chosen), IDOK);
         EXPECT_EQ(chosen.GetValue("warehouse_id").str(), std::string(c.id));
         EXPECT_EQ(chosen.GetValue("warehouse_name").str(), std::string(c.warehouse));
-        if (c.pick >= 0)
+        if (c.pick >= 0) {
             EXPECT_EQ(beforeOk, c.id);
+        }
     }
 }
 

@@ -47,10 +47,11 @@ class MesBomDialogsTest : public PssPageTest
         args.SetField("number", "TH-3001");
         args.SetField("name", platform::GbkToUtf8String("电热水壶 1.7L").c_str());
         auto manager = Make<CRZMESEBomMgDlg>("CRZMESEBomMgDlg", args, CRZBaseDlg::kEmptyTemplate);
-        if (manager)
+        if (manager) {
             EXPECT_TRUE(platform::test::PumpUntil(
                 [&] { return manager->GetMainListControl() && manager->GetMainListControl()->GetItemCount() == 2; },
                 10000));
+        }
         return manager;
     }
     // An editor made as the manager makes it, shown without its modal loop.

@@ -205,8 +205,9 @@ TEST_F(MesPlanMaterialsTest, TheUsageMustBeCoveredByTheLocationsStock)
         SCOPED_TRACE(c.typed);
         const std::vector<std::string> warnings = TypeQuantity(*editor, rowId, c.typed);
         ASSERT_EQ(warnings.size(), c.warned ? 1u : 0u);
-        if (c.warned)
+        if (c.warned) {
             EXPECT_EQ(warnings[0], "您输入的生产数量大于目前的库存库存数量！");
+        }
         EXPECT_EQ(grid->GetItemTextByName(rowId, "quantity"), c.quantity);
         EXPECT_EQ(grid->GetItemTextByName(rowId, "p_quantity"), c.kept);
     }

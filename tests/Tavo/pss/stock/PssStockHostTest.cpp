@@ -50,8 +50,9 @@ TEST_F(PssStockHostTest, TheHostMakesAPageForEachRightHeldAndSelectsTheFirst)
             tabs.push_back(tab->m_title.str());
         EXPECT_EQ(tabs, c.tabs);
         EXPECT_EQ(page->PageCount(), static_cast<int>(c.tabs.size()));
-        if (CRZTabItem* first = page->m_sheet.GetFirstTab())
+        if (CRZTabItem* first = page->m_sheet.GetFirstTab()) {
             EXPECT_TRUE(platform::test::PumpUntil([&] { return first->m_selected != 0; }, 2000));
+        }
         page->DestroyWindow();
     }
 }

@@ -182,8 +182,9 @@ TEST(RZTable, LookupsFromTheLastPlaceFindWhatASearchFinds)
                 const CString* searched = record.FindValue(names[i]);
                 EXPECT_EQ(record.FindValue(names[i], places[i]), searched)
                     << "'" << names[i] << "' in layout " << l << " of round " << round;
-                if (searched)
+                if (searched) {
                     EXPECT_EQ(&record.Fields()[places[i]].second, searched) << names[i];
+                }
                 EXPECT_EQ(record.FindValueByName(CParamName(names[i]), namedPlaces[i]), searched)
                     << "'" << names[i] << "' by number in layout " << l << " of round " << round;
                 EXPECT_EQ(namedPlaces[i], places[i]) << names[i];

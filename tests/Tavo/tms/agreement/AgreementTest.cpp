@@ -212,8 +212,9 @@ TEST_F(AgreementTest, TheCommandsFollowTheOrdersStateAndTheRights)
         Form().UpdateButtons();
         EXPECT_EQ(Enabled(Page(), kCmdModify), c.modify) << c.state << c.right;
         EXPECT_EQ(Enabled(Page(), kCmdPrint), c.print) << c.state << c.right;
-        if (std::string(c.state) == "invalid")
+        if (std::string(c.state) == "invalid") {
             EXPECT_FALSE(Enabled(Page(), kCmdSave));
+        }
     }
     // An order the service does not keep yet gets no command.
     editor->m_record.SetValue("id", "");

@@ -456,26 +456,33 @@ TEST_F(BatchTransferDialogTest, TheOptionBoxesStartFromThisMachinesSettingsAndAr
                 return dialog->Field(field)->value_color == dialog->Field("settlement_type")->value_color;
             };
             // What a ticked box does holds from the start, as after a tick by hand.
-            if (name == "use_vehicle_number")
+            if (name == "use_vehicle_number") {
                 EXPECT_EQ(required("vehicle_number"), ticked);
-            if (name == "use_transport_mode")
+            }
+            if (name == "use_transport_mode") {
                 EXPECT_EQ(required("transport_mode"), ticked);
-            if (name == "use_s_order_address")
+            }
+            if (name == "use_s_order_address") {
                 EXPECT_EQ(open("shipper_address"), !ticked);
-            if (name == "use_s_order_origin")
+            }
+            if (name == "use_s_order_origin") {
                 EXPECT_EQ(required("dispatch_station_name"), !ticked);
-            if (name == "use_s_order_dest")
+            }
+            if (name == "use_s_order_dest") {
                 EXPECT_EQ(required("dest_station_name"), !ticked);
+            }
 
             // The user turns the box over.
             box->SetValue(ticked ? "0" : "1");
             dialog->OnItemModified(0, box->id);
             const char* stored = ticked ? c.storedOff : c.storedOn;
             EXPECT_EQ(GetConfigValue(c.name).str(), std::string(stored != nullptr ? stored : setting));
-            if (name == "use_s_order_address")
+            if (name == "use_s_order_address") {
                 EXPECT_EQ(open("shipper_address"), ticked);
-            if (name == "use_s_order_dest")
+            }
+            if (name == "use_s_order_dest") {
                 EXPECT_EQ(required("dest_station_name"), ticked);
+            }
             dialog->DestroyWindow();
         }
         (void)SetConfigValue(c.name, "0");

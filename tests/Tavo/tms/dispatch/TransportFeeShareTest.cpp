@@ -68,8 +68,9 @@ TEST(TransportFeeShareTest, LinesAreMeasuredByTheShareTypeAndGetExactShares)
             EXPECT_EQ(result.shares[i].value_or(-1), c.shares[i]) << "line " << i;
             sum += result.shares[i].value_or(0);
         }
-        if (result.outcome == FeeShareOutcome::Shared)
+        if (result.outcome == FeeShareOutcome::Shared) {
             EXPECT_EQ(sum, c.fee);
+        }
     }
 }
 

@@ -72,9 +72,10 @@ class DistributionFeePagesTest : public TOrderPageTest
         auto sent = std::make_unique<CAPPParamItem>();
         const std::vector<FakeCall> calls = fake.CallsTo(path);
         EXPECT_FALSE(calls.empty()) << path;
-        if (!calls.empty())
+        if (!calls.empty()) {
             EXPECT_TRUE(
                 ParseJsonText(sent.get(), calls.back().json.c_str(), static_cast<int>(calls.back().json.size())));
+        }
         return sent;
     }
 };

@@ -83,8 +83,9 @@ TEST(DrayageFreightShareTest, SharesByEachModeOverEachLineSet)
         for (size_t i = 0; i < c.expected.size(); ++i) {
             SCOPED_TRACE(i);
             ASSERT_EQ(cells.cells[i].has_value(), c.expected[i].has_value());
-            if (c.expected[i].has_value())
+            if (c.expected[i].has_value()) {
                 EXPECT_EQ(cells.cells[i]->str(), *c.expected[i]);
+            }
         }
     }
 }

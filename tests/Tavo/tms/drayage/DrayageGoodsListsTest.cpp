@@ -343,8 +343,9 @@ TEST_F(DrayageGoodsListsTest, TheCaptionRowLeavesTheLayoutToolsClearAtEveryWidth
             }
         }
         EXPECT_EQ(tools, 2u);
-        if (c.buttons > 0)
+        if (c.buttons > 0) {
             EXPECT_EQ(shown.size() - tools, c.buttons) << "list right " << list->value_rc.right;
+        }
         // Wide enough, every button has the common size again, as wide as 取消审核.
         if (c.width >= 1900) {
             const auto width = [&](int id) {

@@ -95,8 +95,9 @@ class DrayageOrderEditorTest : public TOrderPageTest
         auto sent = std::make_unique<CAPPParamItem>();
         const std::vector<FakeCall> calls = fake.CallsTo(path);
         EXPECT_FALSE(calls.empty()) << path;
-        if (!calls.empty())
+        if (!calls.empty()) {
             EXPECT_TRUE(ParseJsonText(sent.get(), calls.back().json.c_str(), static_cast<int>(calls.back().json.size())));
+        }
         return sent;
     }
 };
@@ -419,8 +420,9 @@ TEST_F(DrayageOrderEditorTest, TheModelAndTheDrayageTypeChooseTheSavePathTheForm
         // The start lookups: drivers, vehicles and carriers, supercargos in the dispatch model.
         EXPECT_EQ(sentWith("/api/queryEmployee", R"("position":"driver")"), drivers + 1);
         EXPECT_EQ(fake.CallsTo("/api/queryVehicle").size(), vehicles + 1);
-        if (!c.returnButton)
+        if (!c.returnButton) {
             EXPECT_EQ(fake.CallsTo("/api/queryRZCarrier").size(), carriers + 1);
+        }
         EXPECT_EQ(sentWith("/api/queryEmployee", R"("position":"supercargo")"), supercargos + (c.supercargo ? 1 : 0));
         EXPECT_EQ(editor->FindItemById(1980) != nullptr, c.returnButton);
         // Saved on the model's path, and only there.

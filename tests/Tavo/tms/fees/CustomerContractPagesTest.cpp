@@ -427,8 +427,9 @@ TEST_F(CustomerContractPagesTest, ItemDialogChecksItsTypeAndSavesIntoItsContract
     for (const auto& mark : marks) {
         CControlItem* item = editor.FindItemIn(form, mark.name);
         ASSERT_NE(item, nullptr) << mark.name;
-        if (mark.colour != 0)
+        if (mark.colour != 0) {
             EXPECT_EQ(item->value_color, mark.colour) << mark.name;
+        }
     }
     EXPECT_EQ(editor.FindItemIn(form, "contract_id")->value, CString("6501"));
     editor.FindItemIn(form, "od_type")->SetValue("vehicle");

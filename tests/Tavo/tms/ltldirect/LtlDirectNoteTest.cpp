@@ -142,9 +142,10 @@ class LtlDirectNoteTest : public TOrderPageTest
         auto tree = std::make_unique<CAPPParamItem>();
         const std::vector<FakeCall> calls = fake.CallsTo(path);
         EXPECT_GT(calls.size(), index) << path;
-        if (calls.size() > index)
+        if (calls.size() > index) {
             EXPECT_TRUE(ParseJsonText(tree.get(), calls[index].json.c_str(),
                                       static_cast<int>(calls[index].json.size())));
+        }
         return tree;
     }
     static const CAPPParamItem* SentNote(const CAPPParamItem& sent)
@@ -250,8 +251,9 @@ TEST_P(LtlDirectCargo, PickedWaybillsLoadOnceAndReturnCargoGoesOutMarkedBack)
         const CAPPParamItem& row = *goods->children[i];
         EXPECT_EQ(row.GetChildValue("iseq"), std::to_string(i + 1));
         EXPECT_EQ(row.FindChild("is_back") != nullptr, c.back) << i;
-        if (c.back)
+        if (c.back) {
             EXPECT_EQ(row.GetChildValue("is_back"), "1");
+        }
     }
     note->DestroyWindow();
 }

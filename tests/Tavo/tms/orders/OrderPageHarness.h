@@ -67,8 +67,9 @@ class CustomerOrderPageTest : public TmsListPageTest
         page->m_pageSize = std::max(rows, 40);
         EXPECT_TRUE(page->Create(CRZMainClientSubDlg::kTemplate, &host));
         page->MoveWindow(0, 0, 1180, 620);
-        if (rows >= 0)
+        if (rows >= 0) {
             EXPECT_TRUE(platform::test::PumpUntil([&] { return Grid(*page)->GetItemCount() == rows; }, 30000));
+        }
         EXPECT_TRUE(WaitUntilDone());
         return page;
     }

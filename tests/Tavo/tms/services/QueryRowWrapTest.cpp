@@ -129,8 +129,9 @@ TEST_P(QueryRowWrap, EveryCaptionAndBoxShowsWholeOnThePageOverNoOtherNorTheGrid)
     }
     // The captions the page draws, and the branch's name in its box, show whole.
     for (const platform::test::DrawnText& text : platform::test::DrawnTexts(page->GetSafeHwnd()))
-        if (!text.text.empty() && text.text.back() == ':' && text.box.bottom <= list->value_rc.top)
+        if (!text.text.empty() && text.text.back() == ':' && text.box.bottom <= list->value_rc.top) {
             EXPECT_FALSE(text.cut) << platform::GbkToUtf8String(text.text) << " is cut";
+        }
     const CControlItem* department = page->FindItemIn(page->m_queryContainerName, "department_id");
     ASSERT_NE(department, nullptr);
     ASSERT_NE(department->window, nullptr);

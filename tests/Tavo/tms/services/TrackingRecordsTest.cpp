@@ -71,8 +71,9 @@ class TrackTimeModes : public TrackingRecordsTest, public ::testing::WithParamIn
 TEST_P(TrackTimeModes, ANewRecordStartsWithTheStoredTimeType)
 {
     const TrackTimeModeCase& c = GetParam();
-    if (c.stored != nullptr)
+    if (c.stored != nullptr) {
         ASSERT_TRUE(SetConfigValue("track_time_type", c.stored));
+    }
     auto dialog = OpenNew();
     EXPECT_EQ(Descr(*dialog), c.prefill);
     EXPECT_EQ(dialog->FindItem("track_time_type")->value.str(), c.shownChoice);

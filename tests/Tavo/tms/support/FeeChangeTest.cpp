@@ -61,9 +61,10 @@ class FeeChangeDialogTest : public SupportDialogTest
         }
         dialog->SetDialogSize(500, 500);
         EXPECT_TRUE(dialog->Create(CRZBaseDlg::kEmptyTemplate, &host));
-        if (changeId != nullptr)
+        if (changeId != nullptr) {
             EXPECT_TRUE(platform::test::PumpUntil(
                 [&] { return !dialog->GetItemValue("RZ_SHIPPING_ORDER_CHANGE", "amount").IsEmpty(); }, 10000));
+        }
         platform::test::ProcessEvents();
         return *dialog;
     }

@@ -35,9 +35,10 @@ class QuotationInfoTest : public SupportDialogTest
             dialog->m_editNew = 1;
         dialog->SetDialogSize(720, 720);
         EXPECT_TRUE(dialog->Create(CRZBaseDlg::kEmptyTemplate, &host));
-        if (id != nullptr && answered)
+        if (id != nullptr && answered) {
             EXPECT_TRUE(platform::test::PumpUntil(
                 [&] { return !dialog->GetItemValue(dialog->m_tableName, "customer_name").IsEmpty(); }, 10000));
+        }
         platform::test::ProcessEvents();
         return *dialog;
     }

@@ -84,8 +84,9 @@ class WaybillDetailTest : public TrackingTest
         window->SetDialogSize(1024, 800);
         EXPECT_TRUE(window->Create(CRZBaseDlg::kEmptyTemplate, &host));
         CShippingOrderMainInfoSubDlg& page = *window->GetPage();
-        if (answered)
+        if (answered) {
             EXPECT_TRUE(platform::test::PumpUntil([&] { return !page.m_record.GetValue("number").IsEmpty(); }, 10000));
+        }
         platform::test::ProcessEvents();
         return page;
     }

@@ -34,8 +34,9 @@ TEST(ThreePLQuantities, PiecesFollowBoxesAndBoxesFollowPieces)
     for (const auto& c : fromCases) {
         const std::optional<CString> got = PiecesForCases(c.cases, c.perBox);
         ASSERT_EQ(got.has_value(), c.pieces.has_value()) << c.cases << " x " << c.perBox;
-        if (got)
+        if (got) {
             EXPECT_EQ(got->str(), *c.pieces) << c.cases << " x " << c.perBox;
+        }
     }
     const struct {
         const char* pieces;
@@ -46,8 +47,9 @@ TEST(ThreePLQuantities, PiecesFollowBoxesAndBoxesFollowPieces)
     for (const auto& c : fromPieces) {
         const std::optional<CString> got = CasesForPieces(c.pieces, c.perBox);
         ASSERT_EQ(got.has_value(), c.cases.has_value()) << c.pieces << " / " << c.perBox;
-        if (got)
+        if (got) {
             EXPECT_EQ(got->str(), *c.cases) << c.pieces << " / " << c.perBox;
+        }
     }
 }
 

@@ -99,8 +99,9 @@ TEST_F(ThreePLDaySummaryTest, TheFirstRowHeadsTheDayColumnsAndNeverCountsAsALine
         EXPECT_TRUE(std::none_of(projects.begin(), projects.end(), [](const std::string& p) { return p.empty(); }));
         // 1.50 a day on each line: the header's dates add nothing.
         const std::string total = std::to_string(c.shown * 3 / 2) + (c.shown % 2 == 1 ? ".5" : "");
-        if (c.shown > 0)
+        if (c.shown > 0) {
             EXPECT_EQ(page->GetMainListControl()->GetColumnTotal("day0"), total);
+        }
         page->DestroyWindow();
     }
 }

@@ -128,9 +128,10 @@ class ThreePLTransportEditorTest : public TOrderPageTest
         auto sent = std::make_unique<CAPPParamItem>();
         const std::vector<FakeCall> calls = fake.CallsTo(path);
         EXPECT_FALSE(calls.empty()) << path;
-        if (!calls.empty())
+        if (!calls.empty()) {
             EXPECT_TRUE(
                 ParseJsonText(sent.get(), calls.back().json.c_str(), static_cast<int>(calls.back().json.size())));
+        }
         return sent;
     }
     static const CAPPParamItem* SentRun(const CAPPParamItem& sent)

@@ -378,8 +378,9 @@ TEST_F(TOrderActionsTest, WarehouseOrdersAreMadeFromUsableOrdersOrThePickedCusto
         page->OnCommandId(0, c.command);
         platform::test::ClearModalScript();
         EXPECT_EQ(OpenedNames(), c.editors);
-        if (c.picked != nullptr && *c.picked == '\0')
+        if (c.picked != nullptr && *c.picked == '\0') {
             EXPECT_EQ(warning, "客户信息选择错误，请选择正确的客户！");
+        }
         if (opened.empty() || c.fields.empty())
             continue;
         const DialogOpenArgs& args = opened.back().args;

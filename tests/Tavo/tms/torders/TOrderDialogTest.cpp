@@ -373,8 +373,9 @@ TEST_F(TOrderDialogTest, LayoutT3PlacesTheGoodsGridBetweenPartiesAndFees)
             order.push_back(child->name.str());
         const auto at = [&](const char* name) { return std::find(order.begin(), order.end(), name) - order.begin(); };
         EXPECT_LT(at("consignor_address"), at("consignee_name"));
-        if (rebate)
+        if (rebate) {
             EXPECT_EQ(at("rebate"), at("tax_amount") + 1);
+        }
     }
 }
 

@@ -37,8 +37,9 @@ class TOrderIncomeEditorTest : public TOrderPageTest
         editor->m_record.SetValue("department_id", "7");
         editor->SetDialogSize(800, 600);
         EXPECT_TRUE(editor->Create(CRZBaseDlg::kEmptyTemplate, &host));
-        if (std::string(id) == "88101")
+        if (std::string(id) == "88101") {
             EXPECT_TRUE(platform::test::PumpUntil([&] { return !Value(*editor, "order_number").IsEmpty(); }, 5000));
+        }
         return editor;
     }
     CTestMadeWindows<CItemWindowsContext, &CreatePageControls> fieldWindows;

@@ -122,9 +122,10 @@ TEST_F(TOrderMoneyListsTest, ExpenseButtonsExistByRightInTheirOrderTheFirstWider
         }
         EXPECT_EQ(shown, c.buttons);
         // The buttons stay right of the list's caption.
-        if (!shown.empty())
+        if (!shown.empty()) {
             EXPECT_GE(page->FindItemById(shown.front())->name_rc.left,
                       page->FindItem(CRZTMSTOrderExpenseMgSubDlg::kMainList)->name_rc.right);
+        }
     }
 }
 

@@ -201,8 +201,9 @@ TEST_F(TOrderNormaliseTest, DeliveryTypeStaysAsDeliveredOnlyAtTheDestination)
         // The combo starts empty, one choice from a list with an empty entry; the edit keeps
         // what the designer gave it.
         EXPECT_EQ(delivery.default_value, c.readOnly ? "自提" : "");
-        if (!c.readOnly)
+        if (!c.readOnly) {
             EXPECT_EQ(delivery.fmt & 0x9, 0x8u);
+        }
         dialog->DestroyWindow();
     }
 }

@@ -70,8 +70,9 @@ TEST_F(TOrderPageTest, ListsTheOrdersWithTheQueryBarAndTheColumnsInTheirOrder)
     // Every shown column is one the layout defines.
     const UITableDef* layout = theTableContainer.FindUITable("ui_table_rz_t_order");
     for (const std::string& name : columns)
-        if (name != "seq" && !name.empty())
+        if (name != "seq" && !name.empty()) {
             EXPECT_NE(layout->FindColumn(name.c_str()), nullptr) << name;
+        }
     EXPECT_EQ(RecordOf(*page, "TO2612100103")->GetValue("tos"), "r");
     page->DestroyWindow();
 }

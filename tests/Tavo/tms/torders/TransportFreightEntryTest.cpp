@@ -41,8 +41,9 @@ class TransportFreightEntryTest : public TOrderPageTest
         std::unique_ptr<CMyDialog> made = CRZTMSTransportSimpleDlg::MakeForOpener(args);
         std::unique_ptr<CRZTMSTransportSimpleDlg> entry(static_cast<CRZTMSTransportSimpleDlg*>(made.release()));
         EXPECT_TRUE(entry->Create(CRZBaseDlg::kEmptyTemplate, &host));
-        if (*orderId != '\0')
+        if (*orderId != '\0') {
             EXPECT_TRUE(platform::test::PumpUntil([&] { return !Line(*entry, "r_piece").IsEmpty(); }, 5000));
+        }
         return entry;
     }
     static CString Line(CRZTMSTransportSimpleDlg& entry, const char* name)

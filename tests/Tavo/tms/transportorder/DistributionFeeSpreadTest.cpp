@@ -50,8 +50,9 @@ TEST(DistributionFeeSpread, TheLastRowTakesTheRemainderSoTheAmountsAddUpToTheTot
         for (INT64 amount : amounts)
             shown.push_back(HundredthsText(amount));
         EXPECT_EQ(shown, c.shown) << c.total << " over " << c.rows;
-        if (c.rows > 0)
+        if (c.rows > 0) {
             EXPECT_EQ(std::accumulate(amounts.begin(), amounts.end(), INT64{0}), c.total);
+        }
     }
 }
 

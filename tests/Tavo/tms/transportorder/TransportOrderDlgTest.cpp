@@ -942,8 +942,9 @@ TEST_F(TransportOrderDlgTest, AnOwnFleetsDriverIsLookedUpAmongTheEmployees)
         page.OnItemChanged(0, outType->id);
         platform::test::PumpUntil([&] { return fake.CallsTo("/api/queryEmployee").size() > before; }, staff ? 10000 : 300);
         ASSERT_EQ(fake.CallsTo("/api/queryEmployee").size(), before + (staff ? 1 : 0));
-        if (staff)
+        if (staff) {
             EXPECT_EQ(Parse(fake.CallsTo("/api/queryEmployee").back().json)->GetChildValue("position"), "driver");
+        }
         EXPECT_EQ(std::string(driver->table_descr_item_name), staff ? "name" : "driver_name");
     }
     editor->DestroyWindow();

@@ -101,8 +101,9 @@ TEST(TransportOrderSharesTest, TheFreightIsSharedInWholeUnitsWithTheRestOnTheLas
             EXPECT_EQ(shown, c.shares[i]) << c.basis << " " << c.freight << " row " << i;
             sum += result.shares[i].value_or(0);
         }
-        if (result.outcome == FeeShareOutcome::Shared)
+        if (result.outcome == FeeShareOutcome::Shared) {
             EXPECT_EQ(sum, freight) << c.basis << " " << c.freight;
+        }
     }
 }
 

@@ -227,8 +227,9 @@ TEST_F(TransportLineListTest, FeeSaveSendsTheMarkedLinesWithTheShownColumnsAndLe
     // Only what the grid shows is sent: the line remark is not among the default columns.
     CMyListCtrl* grid = page->GetMainListControl();
     for (const auto& [field, value] : saved["87101"]) {
-        if (field != "id")
+        if (field != "id") {
             EXPECT_NE(grid->FindColumnByName(field.c_str()), nullptr) << field;
+        }
     }
     EXPECT_EQ(grid->FindColumnByName("r_remark"), nullptr);
     EXPECT_EQ(saved["87101"].count("r_remark"), 0u);

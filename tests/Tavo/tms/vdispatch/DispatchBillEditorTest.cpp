@@ -84,8 +84,9 @@ class DispatchBillEditorTest : public TOrderPageTest
         EXPECT_TRUE(owned->Create(CRZBaseDlg::kEmptyTemplate, &host));
         EXPECT_TRUE(platform::test::PumpUntil(
             [&] { return owned->FindHolderRows(CRZTMSDispatchBillDlg::kShareHolder) != nullptr; }, 10000));
-        if (storedId != nullptr)
+        if (storedId != nullptr) {
             EXPECT_TRUE(platform::test::PumpUntil([&] { return Grid(*owned)->GetItemCount() > 0; }, 10000));
+        }
         EXPECT_TRUE(WaitUntilDone());
         return owned;
     }
@@ -128,9 +129,10 @@ class DispatchBillEditorTest : public TOrderPageTest
         auto sent = std::make_unique<CAPPParamItem>();
         const std::vector<FakeCall> calls = fake.CallsTo(path);
         EXPECT_FALSE(calls.empty()) << path;
-        if (!calls.empty())
+        if (!calls.empty()) {
             EXPECT_TRUE(
                 ParseJsonText(sent.get(), calls.back().json.c_str(), static_cast<int>(calls.back().json.size())));
+        }
         return sent;
     }
     static const CAPPParamItem* SentBill(const CAPPParamItem& sent)

@@ -294,8 +294,9 @@ TEST_P(OfflineUploadFault, StopsWithTheMessageAndTheRetryLooksTheWaybillUpInstea
     fake.FailPath("/api/insertRZSOrder", c.fault, 1, c.skip);
     LogIn();
     // A service that never answers: the client's time runs out as the service holds it.
-    if (c.fault == FakeFault::Silent)
+    if (c.fault == FakeFault::Silent) {
         ASSERT_TRUE(TimeOutHeldRequests(fake.Server(), "/api/insertRZSOrder"));
+    }
     WaitForStop();
 
     // The chain stopped at the faulty request: no request-per-reply loop, the waybill stays

@@ -53,8 +53,9 @@ class WaybillNotesTest : public ProgramWindowsPageTest
     {
         dialog.SetDialogSize(width, height);
         ASSERT_TRUE(dialog.Create(Dialog::kEmptyTemplate, &host));
-        if (rows > 0)
+        if (rows > 0) {
             EXPECT_TRUE(WaitForRows(dialog, rows));
+        }
         EXPECT_TRUE(WaitUntilDone(client));
     }
     static bool WaitForRows(CMyDialog& dialog, int rows)

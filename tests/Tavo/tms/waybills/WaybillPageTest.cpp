@@ -205,8 +205,9 @@ TEST_F(WaybillPageTest, TheToolbarFitsThePageWidthWithNoButtonOverAnother)
                     << shown[i].first << " covers " << shown[j].first;
             }
         }
-        if (width >= 1340)
+        if (width >= 1340) {
             EXPECT_EQ(shown.size(), std::size(kToolbar)) << "every command has room; list right " << list->value_rc.right;
+        }
         page->DestroyWindow();
     }
 }

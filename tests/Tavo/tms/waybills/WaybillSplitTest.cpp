@@ -208,8 +208,9 @@ TEST_F(WaybillSplitTest, ChecksRefuseWhatCannotBeLoaded)
         BOOL passed = FALSE;
         EXPECT_EQ(Confirm(*dialog, passed), c.message);
         EXPECT_EQ(passed != FALSE, *c.message == '\0');
-        if (*c.message != '\0')
-            EXPECT_EQ(row.GetValue("piece"), CString("10")); // a refused split changes no quantity
+        if (*c.message != '\0') {
+            EXPECT_EQ(row.GetValue("piece"), CString("10"));
+        } // a refused split changes no quantity
         dialog->DestroyWindow();
     }
 }

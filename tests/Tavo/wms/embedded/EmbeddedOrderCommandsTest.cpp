@@ -48,8 +48,9 @@ TEST_F(EmbeddedOrderCommandsTest, CompletingAsksAndPostsTheOrderIdToTheHostsPath
         }
         platform::test::ClearModalScript();
         EXPECT_EQ(questions.size(), c.question ? 1U : 0U);
-        if (c.question && !questions.empty())
+        if (c.question && !questions.empty()) {
             EXPECT_EQ(questions[0], c.question);
+        }
         hosted.page->DestroyWindow();
     }
 }

@@ -135,8 +135,9 @@ TEST_F(EmbeddedOrderFeesTest, HandlingFeesByWhichRatesExist)
             << line->GetValue("unloading_fee").str();
         EXPECT_EQ(ParseFixedPoint(line->GetValue("forklift_fee").str(), 8), ParseFixedPoint(c.forkliftFee, 8))
             << line->GetValue("forklift_fee").str();
-        if (c.wUnloading)
+        if (c.wUnloading) {
             EXPECT_EQ(ParseFixedPoint(line->GetValue("w_unloading").str(), 6), ParseFixedPoint(c.wUnloading, 6));
+        }
         hosted.page->DestroyWindow();
     }
 }

@@ -298,9 +298,10 @@ TEST_F(EmbeddedOrderPictureTest, TheFormsTextsStayInsideThePageAndClearOfItsButt
         RECT frame{};
         (void)::GetWindowRect(button->window, &frame);
         for (const EmbeddedShownText& other : texts) {
-            if (other.window != button->window)
+            if (other.window != button->window) {
                 EXPECT_FALSE(EmbeddedBoxesMeet(frame, other.box))
                     << platform::GbkToUtf8String(other.text) << " lies over " << platform::GbkToUtf8String(caption);
+            }
         }
     }
     EXPECT_GE(buttonsSeen, 4);

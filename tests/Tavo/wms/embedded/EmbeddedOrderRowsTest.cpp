@@ -156,8 +156,9 @@ TEST_F(EmbeddedOrderRowsTest, PurchaseAndSalesFormsRefuseTheFirstDuplicateGoodsL
         CMyListCtrl* grid = GridOf(hosted);
         (void)grid->SetCurSel(-1);
         EXPECT_EQ(hosted.page->SelectDuplicateGoodsRow(), c.selected >= 0);
-        if (c.selected >= 0)
+        if (c.selected >= 0) {
             EXPECT_EQ(grid->GetSelectedItem(), grid->GetRowId(c.selected));
+        }
         hosted.page->DestroyWindow();
     }
 }
@@ -202,11 +203,13 @@ TEST_F(EmbeddedOrderRowsTest, SavingASalesFormAsksAboutZeroQuantitiesAndRefusesD
         EXPECT_EQ(fake.CallsTo("/api/v1/wms/in/insert").size() - before, c.saved ? 1U : 0U);
         platform::test::ClearModalScript();
         EXPECT_EQ(warnings.size(), c.warning ? 1U : 0U);
-        if (c.warning && !warnings.empty())
+        if (c.warning && !warnings.empty()) {
             EXPECT_EQ(warnings[0], c.warning);
+        }
         EXPECT_EQ(questions.size(), c.question ? 1U : 0U);
-        if (c.question && !questions.empty())
+        if (c.question && !questions.empty()) {
             EXPECT_EQ(questions[0], c.question);
+        }
         hosted.page->DestroyWindow();
     }
 }
@@ -268,8 +271,9 @@ TEST_F(EmbeddedOrderRowsTest, AnOpenOrderNumbersItsLinesAndDropsBlankOnesWhenSav
             EXPECT_EQ(fake.CallsTo(c.path).size(), before);
         }
         platform::test::ClearModalScript();
-        if (c.warning)
+        if (c.warning) {
             EXPECT_EQ(warnings, (std::vector<std::string>{c.warning}));
+        }
         hosted.page->DestroyWindow();
     }
 }

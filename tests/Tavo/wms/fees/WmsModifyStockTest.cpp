@@ -37,8 +37,9 @@ class WmsModifyStockTest : public WmsFeeTest
         args.SetField("new_pallet_number", "P-07");
         std::unique_ptr<CMyDialog> made = CreateDialogByName("CWarehouseModifyStockDlg", args);
         EXPECT_NE(made, nullptr);
-        if (made)
+        if (made) {
             EXPECT_TRUE(made->Create(CRZBaseDlg::kEmptyTemplate, &host));
+        }
         return made;
     }
     static CString Value(CMyDialog& count, const char* name)

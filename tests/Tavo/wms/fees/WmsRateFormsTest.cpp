@@ -64,8 +64,9 @@ TEST_F(WmsRateFormsTest, EachFormListsMarksAndPlacesItsOwnFields)
             EXPECT_EQ(field(name)->value_color, RGB(255, 0, 0)) << name;
         }
         for (const char* name : c.plain) {
-            if (const CControlItem* item = field(name))
+            if (const CControlItem* item = field(name)) {
                 EXPECT_NE(item->value_color, RGB(255, 0, 0)) << name;
+            }
         }
         // The start steps under the form's own rows; the ranges, the box and the storage rows
         // under them.

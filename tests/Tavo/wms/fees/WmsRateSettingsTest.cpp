@@ -42,10 +42,11 @@ class WmsRateSettingsTest : public WmsFeeTest
             args.SetField(name, value);
         ApplyDialogOpenArgs(*rates, args);
         EXPECT_TRUE(rates->Create(CRZBaseDlg::kEmptyTemplate, &host));
-        if (rows >= 0)
+        if (rows >= 0) {
             EXPECT_TRUE(platform::test::PumpUntil(
                 [&] { return rates->GetMainListControl() && rates->GetMainListControl()->GetItemCount() == rows; },
                 10000));
+        }
         return rates;
     }
     static int RateRow(CMyListCtrl& grid, const char* id)

@@ -132,8 +132,9 @@ TEST_F(WmsStorageFeePagesTest, FeeCellsTakeTheirColoursUnlessColoursAreOff)
         ASSERT_NE(row, nullptr);
         EXPECT_EQ(row->Cell(fee)->m_bkColor == RGB(255, 153, 153), !off) << off;
         EXPECT_EQ(row->Cell(price)->m_bkColor == RGB(251, 160, 195), !off) << off;
-        if (!off)
+        if (!off) {
             EXPECT_EQ(row->Cell(fee)->m_textColor, RGB(10, 10, 10));
+        }
         page->DestroyWindow();
     }
 }

@@ -31,8 +31,9 @@ class FeeShareTypeDlgTest : public WmsStockPageTest
         args.SetField("fee_fields", fees);
         std::unique_ptr<CMyDialog> dialog = CreateDialogByName("CSetFeeSharedTypeDlg", args);
         EXPECT_NE(dialog, nullptr);
-        if (dialog)
+        if (dialog) {
             EXPECT_TRUE(dialog->Create(CRZBaseDlg::kEmptyTemplate, &host));
+        }
         return dialog;
     }
     static std::vector<std::string> Cells(CMyDialog& dialog, const char* column, bool stored)

@@ -518,7 +518,8 @@ TEST_F(LocationMapViewTest, ChunksFollowTheRowsReceivedNotTheRowsStated)
             [&] { return fake.CallsTo("/api/queryWMSLocationStock").size() > before; }, test.asksMore ? 5000 : 300);
         const auto calls = fake.CallsTo("/api/queryWMSLocationStock");
         EXPECT_EQ(calls.size() > before, test.asksMore);
-        if (test.asksMore)
+        if (test.asksMore) {
             EXPECT_NE(calls.back().query.at("offset"), "0");
+        }
     }
 }

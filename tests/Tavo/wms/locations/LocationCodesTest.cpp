@@ -190,8 +190,9 @@ TEST(LocationCodes, ARequestCarriesWholeRowsUpToTheCapAndHugeBlocksAreRefused)
         EXPECT_EQ(outcome.result, c.result);
         EXPECT_EQ(outcome.locations.size(), c.sent);
         EXPECT_EQ(outcome.cut, c.cut);
-        if (c.result == LocationBlockResult::TooMany)
+        if (c.result == LocationBlockResult::TooMany) {
             EXPECT_EQ(outcome.planned, static_cast<long long>(c.rows) * c.cols * c.floors);
+        }
     }
 }
 

@@ -162,15 +162,18 @@ TEST_F(WmsGoodsListTest, ColumnsOpenTheEditorsTheirBillTypeAllows)
             SCOPED_TRACE(e.column);
             const CControlItem* column = list.FindItemSz(e.column);
             EXPECT_EQ(column->type, e.kind);
-            if (*e.kind)
+            if (*e.kind) {
                 EXPECT_EQ((column->fmt & 0x200) != 0, e.readOnly);
-            if (e.length)
+            }
+            if (e.length) {
                 EXPECT_EQ(column->length, e.length);
+            }
             EXPECT_EQ(column->valuealign, 0x40000000u);
         }
         // The money columns of bill D are money editors.
-        if (std::string(c.billType) == "D" && list.FindItemSz("unloading_fee"))
+        if (std::string(c.billType) == "D" && list.FindItemSz("unloading_fee")) {
             EXPECT_EQ(list.FindItemSz("unloading_fee")->db_type, "money");
+        }
     }
 }
 

@@ -184,8 +184,9 @@ TEST_F(WmsOrderGridBaseTest, ATypedLocationArmsOneSearchForAStockInLineOnly)
         Type(*grid, row, "warehouse_location_code", "A-02");
         const auto searched = fake.CallsTo("/api/searchWMSLocation");
         ASSERT_EQ(searched.size(), before + c.searches);
-        if (c.searches != 0)
+        if (c.searches != 0) {
             EXPECT_NE(searched.back().json.find(R"("code":"A-02")"), std::string::npos) << searched.back().json;
+        }
         page->DestroyWindow();
     }
 }

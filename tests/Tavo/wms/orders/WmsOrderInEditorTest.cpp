@@ -138,8 +138,9 @@ TEST_F(WmsOrderInEditorTest, TheSheetFollowsTheChargingModeAndDispatchType)
         const int kept = c.keptRows < 0 ? 0 : c.keptRows * 26;
         EXPECT_EQ(editor->sheetHeight, 780 - kept - 50 - editor->sheetY - 20 - 30);
         EXPECT_EQ(Field(*editor, "recv_fee_title") != nullptr, c.keptRows >= 0);
-        if (c.feeField)
+        if (c.feeField) {
             EXPECT_NE(Field(*editor, c.feeField), nullptr);
+        }
         // Dispatch by driver: the driver combo stands second in row 4.
         EXPECT_EQ(Field(*editor, "driver_name")->type, "combo");
         editor->DestroyWindow();

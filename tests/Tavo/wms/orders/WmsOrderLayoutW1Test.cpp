@@ -124,8 +124,9 @@ TEST_F(WmsOrderLayoutW1Test, EveryFeeIsAHiddenItemAndOnlyTheSettlementHasAWindow
         const CControlItem* fee = Field(*editor, name);
         ASSERT_NE(fee, nullptr);
         EXPECT_TRUE(fee->value_rc.IsRectEmpty());
-        if (std::string(name) != "settlement_type")
+        if (std::string(name) != "settlement_type") {
             EXPECT_EQ(fee->window, nullptr);
+        }
     }
     const CControlItem* settlement = Field(*editor, "settlement_type");
     ASSERT_GE(settlement->GetChildCount(), 3);

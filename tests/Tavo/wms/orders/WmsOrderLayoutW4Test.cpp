@@ -294,8 +294,9 @@ TEST_F(WmsOrderLayoutW4Test, FeeLinesStopWhereTheEditIdsEndAndReuseNone)
     while (!pending.empty()) {
         const CControlItem* item = pending.back();
         pending.pop_back();
-        if (item->id != 0)
+        if (item->id != 0) {
             EXPECT_TRUE(ids.insert(item->id).second) << item->name.str() << " " << item->id;
+        }
         pending.insert(pending.end(), item->GetChildren().begin(), item->GetChildren().end());
     }
     EXPECT_EQ(MeasuredFeeHeight(*editor), BuiltFeeHeight(*editor));

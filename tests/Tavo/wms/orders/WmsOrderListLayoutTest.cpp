@@ -124,8 +124,9 @@ TEST_F(WmsOrderListLayoutTest, LayoutToolsFollowTheExcelButtonsUpToTheQueryRow)
         EXPECT_EQ(adjust->name_rc.top, query->name_rc.top);
         EXPECT_GT(adjust->name_rc.left, query->name_rc.right);
         EXPECT_LT(adjust->name_rc.right, leftmostExcel);
-        if (lock->visible != 0)
+        if (lock->visible != 0) {
             EXPECT_LT(lock->name_rc.right, leftmostExcel);
+        }
         page->DestroyWindow();
     }
 }

@@ -326,8 +326,9 @@ TEST_F(SortingFormTest, TheSortingFeeTakesTheCustomersSortingRateElseTheTypedOne
         editor->SetItemValue("WMS_ORDER", "sorting_count", c.count);
         platform::test::ClearModalScript();
         EXPECT_EQ(warnings.size(), c.overflow ? 1u : 0u);
-        if (c.overflow && !warnings.empty())
+        if (c.overflow && !warnings.empty()) {
             EXPECT_EQ(warnings[0], "金额或数量过大，无法计算！");
+        }
         const auto shown = [&](const char* name) {
             return std::strtod(editor->FindItemIn("WMS_ORDER", name)->GetValue().str().c_str(), nullptr);
         };

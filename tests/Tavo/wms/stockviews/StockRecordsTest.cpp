@@ -179,9 +179,10 @@ TEST_F(StockRecordsTest, LineListsAskTheirPathInTheirModeAndOnlyForFinishedOrder
         // No warehouse combo: the session's warehouse goes.
         EXPECT_TRUE(RecordSends(first, R"("warehouse_id":"301")")) << first.json;
         // The order-goods form never asks the old paths, not even at its first query.
-        if (test.mode == 1)
+        if (test.mode == 1) {
             EXPECT_EQ(fake.CallsTo("/api/queryWMSInList").size() + fake.CallsTo("/api/queryWMSOutList").size(),
                       oldBefore);
+        }
         // Every grid has columns of its own beside the sequence, old mode too.
         EXPECT_GT(page->GetMainListControl()->GetColumnCount(), 5);
         page->DestroyWindow();

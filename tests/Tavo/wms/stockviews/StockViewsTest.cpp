@@ -132,8 +132,9 @@ TEST_F(StockViewsTest, ThePageMakesOneTabPerViewTheRightsAllowAndOpensOnTheFirst
             tabs.push_back(tab->m_title.str());
         EXPECT_EQ(tabs, test.tabs);
         EXPECT_EQ(page->TabCount(), static_cast<int>(test.tabs.size()));
-        if (CRZTabItem* first = page->m_sheet.GetFirstTab())
+        if (CRZTabItem* first = page->m_sheet.GetFirstTab()) {
             EXPECT_TRUE(platform::test::PumpUntil([&] { return first->m_selected != 0; }, 2000));
+        }
         page->DestroyWindow();
     }
     RegisterWmsCreators();

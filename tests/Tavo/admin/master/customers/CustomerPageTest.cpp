@@ -408,8 +408,9 @@ TEST_F(CustomerPageTest, RowsTakeTheColoursOfTheirFirstMatchingRule)
             EXPECT_EQ(branch->m_bkColor, RGB(220, 226, 241));
             EXPECT_EQ(branch->m_textColor, RGB(10, 10, 10));
         }
-        if (const RowItem* virtualCell = grid->FindCellByName(row, "is_virtual"))
+        if (const RowItem* virtualCell = grid->FindCellByName(row, "is_virtual")) {
             EXPECT_EQ(virtualCell->m_bkColor, RGB(155, 200, 150));
+        }
     }
 }
 

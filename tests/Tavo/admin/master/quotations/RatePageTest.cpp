@@ -109,8 +109,9 @@ TEST_F(RatePageTest, CommandsOpenTheRateFormInTheirModes)
     for (size_t n = 0; n < opened.size(); ++n) {
         EXPECT_EQ(opened[n].args.mode, modes[n]) << n;
         EXPECT_EQ(opened[n].args.newRecord, n == 0) << n;
-        if (n > 0)
+        if (n > 0) {
             EXPECT_EQ(opened[n].args.GetField("id"), current.c_str()) << n;
+        }
     }
 }
 

@@ -297,8 +297,9 @@ TEST_F(RentalPagesTest, TheWarehouseEditorShowsAndOpensTheFieldsOfItsState)
         CControlItem* code = editor.FindItemIn(CRZRentWarehouseDlg::kTable, "code");
         ASSERT_NE(code, nullptr);
         EXPECT_EQ(code->text_color, COLORREF(0x0000FF));
-        if (*c.id != '\0')
+        if (*c.id != '\0') {
             ASSERT_TRUE(platform::test::PumpUntil([&] { return code->GetValue() == "RW-002"; }, 10000));
+        }
         if (!c.isNew && c.rent == 0)
             editor.OnCommandId(0, 1938);
         EXPECT_EQ(Shown(editor, CRZRentWarehouseDlg::kTable), c.shown);
@@ -306,8 +307,9 @@ TEST_F(RentalPagesTest, TheWarehouseEditorShowsAndOpensTheFieldsOfItsState)
         // A telephone number is text: its leading zero and dash survive.
         CControlItem* phone = editor.FindItemIn(CRZRentWarehouseDlg::kTable, "phone");
         EXPECT_EQ(phone->db_type, "string");
-        if (*c.id != '\0' && c.rent == 0)
+        if (*c.id != '\0' && c.rent == 0) {
             EXPECT_EQ(phone->GetValue(), "13857162093");
+        }
         phone->SetValue("0571-86650123");
         editor.FindItemIn(CRZRentWarehouseDlg::kTable, c.rent ? "lessee" : "contact")->SetValue("Li");
         const size_t before = fake.CallsTo(c.savePath).size();
@@ -315,8 +317,9 @@ TEST_F(RentalPagesTest, TheWarehouseEditorShowsAndOpensTheFieldsOfItsState)
         ASSERT_TRUE(AwaitPost(c.savePath, before + 1));
         const SentItems sent = ItemsSentTo(c.savePath);
         ASSERT_EQ(sent.size(), 1u);
-        if (c.rent == 0)
+        if (c.rent == 0) {
             EXPECT_TRUE(RentalSentHas(sent[0], "phone=0571-86650123"));
+        }
         EXPECT_FALSE(RentalSentHas(sent[0], "state=1")) << "the state is the service's";
         editor.DestroyWindow();
     }
