@@ -12,6 +12,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <thread>
 #include <fstream>
 #include <string>
 
@@ -37,12 +38,22 @@ class FakeServiceProgramTest : public LoginFixture
         char* argv[] = {exe.data(), flag.data(), file.data(), nullptr};
         ASSERT_EQ(posix_spawn(&m_pid, exe.c_str(), &actions, nullptr, argv, environ), 0);
         posix_spawn_file_actions_destroy(&actions);
-        for (int i = 0; i < 200 && m_port == 0; ++i) {
+        // It writes its port once its books are seeded, which takes a while on a loaded machine:
+        // wait as long as the demo does, but no longer than the stand-in lives.
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        bool ended = false;
+        while (m_port == 0 && !ended && std::chrono::steady_clock::now() < until) {
             std::ifstream(portFile) >> m_port;
-            if (m_port == 0)
+            if (m_port == 0) {
+                int status = 0;
+                ended = ::waitpid(m_pid, &status, WNOHANG) == m_pid;
                 ::usleep(50 * 1000);
+            }
         }
-        ASSERT_NE(m_port, 0) << "the stand-in did not write its port";
+        if (ended)
+            m_pid = 0;
+        ASSERT_NE(m_port, 0) << (ended ? "the stand-in ended before writing its port"
+                                       : "the stand-in did not write its port");
     }
 
     void TearDown() override

@@ -30,7 +30,7 @@ struct BusinessOption {
     const char* key;
     const char* caption;
     const char* dbType; // "string", "bool" or "int"
-    std::initializer_list<OptionChoice> choices;
+    std::initializer_list<OptionChoice> choices = {};
     // Any of these rights ("a|b") shows the option; empty: always shown.
     const char* rights = "";
     // An offline login shows it without the right.

@@ -23,7 +23,7 @@ struct CustomerStatementPageDesign {
     unsigned customerFmt2;
     bool departmentCombo;         // "网点:" for users of more than one department
     std::vector<CustomerStatementButton> buttons;
-    std::vector<const char*> textFields; // edits of the layout after the date range
+    std::vector<const char*> textFields = {}; // edits of the layout after the date range
 };
 
 // Creates (once) and places the query bar, the main list, the layout and Excel buttons and the

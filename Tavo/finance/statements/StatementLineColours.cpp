@@ -25,7 +25,7 @@ struct FeeCellColours {
     COLORREF closedBack;
     COLORREF openText;
     COLORREF openBack;
-    bool markedWhenOpen; // with "mark_not_verification" an open positive amount shows in red
+    bool markedWhenOpen = false; // with "mark_not_verification" an open positive amount shows in red
 };
 
 const FeeCellColours kFeeCells[] = {

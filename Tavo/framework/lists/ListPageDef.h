@@ -182,7 +182,8 @@ struct ListPageDef {
     const char* mainList;
     // The column layout of the main list.
     const char* uiTable;
-    const char* caption;
+    // The main list's caption; a family's def helper may fill it in for its pages.
+    const char* caption = nullptr;
     const char* stateField = nullptr;
     const char* profileSection = nullptr;
     std::span<const ApiPathDef> paths = {};

@@ -35,8 +35,8 @@ struct PickupField {
     const char* name;
     const char* kind;
     unsigned look;
-    const char* caption; // null keeps the definition's
-    const char* valueKind;
+    const char* caption = nullptr; // null keeps the definition's
+    const char* valueKind = nullptr;
 };
 
 struct PickupRow {

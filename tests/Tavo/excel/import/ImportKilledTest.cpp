@@ -122,8 +122,11 @@ class ImportKilled : public ListPageTestBase
         const std::string childSetting = std::string(kChildVariable) + "=" + std::to_string(fake.Port()) + "|" + db + "|" +
                                  workbook + "|" + log;
         std::vector<std::string> environment = {childSetting};
+        // The child runs the one test its filter names: a shard of the parent's run would run none.
         for (char** entry = environ; *entry != nullptr; ++entry)
-            if (std::string(*entry).rfind(kChildVariable, 0) != 0)
+            if (const std::string setting(*entry); setting.rfind(kChildVariable, 0) != 0 &&
+                                                   setting.rfind("GTEST_TOTAL_SHARDS=", 0) != 0 &&
+                                                   setting.rfind("GTEST_SHARD_INDEX=", 0) != 0)
                 environment.emplace_back(*entry);
         std::vector<char*> envp;
         for (std::string& entry : environment)
