@@ -625,16 +625,21 @@ std::string FakeService::OrderStatementBook::StatementGoods(const CAPPParamItem&
 void FakeService::OrderStatementBook::AddGoods(const std::string& orderId, int count)
 {
     std::lock_guard<std::recursive_mutex> lock(m_mutex);
+    // Kept as the samples are, without a waybill of the store behind them, on past the lines held.
+    long long next = 0;
+    for (const ObFields& line : m_store.Query(kDrayageLineRecords, {}, 0, 0, nullptr, {"id"}))
+        next = std::max(next, std::atoll(store_replies::Field(line, "id").c_str()) + 1);
     for (int i = 0; i < count; ++i) {
+        const std::string id = std::to_string(next++);
         CAPPParamItem goods;
+        goods.AddChild("id", id);
         goods.AddChild("drayage_order_id", orderId);
+        goods.AddChild("number", "HZ2612" + id);
         goods.AddChild("consignee_name", ObU8(u8"杭州万象百货"));
         goods.AddChild("goods_name", ObU8(u8"服装"));
         goods.AddChild("r_piece", "1");
         goods.AddChild("d_freight", "10.00");
-        const std::optional<ObFields> made = m_store.Insert(kDrayageLineRecords, goods);
-        (void)m_store.Update(kDrayageLineRecords, store_replies::Field(*made, "id"),
-                             ObFields{{"number", "HZ2612" + store_replies::Field(*made, "id")}});
+        (void)m_store.Adopt(kDrayageLineRecords, goods);
     }
 }
 
