@@ -1,8 +1,8 @@
 #pragma once
 // The fake service's loading yard: the waybills waiting in the branch's warehouse (the record
-// store's waybills accepted and not yet loaded), the vehicle master, the oil cards and the
-// documents (transport orders, dispatch bills and transport records) that vehicles are loaded
-// under, with the goods on each. Transport orders are the record store's, the one book every
+// store's waybills accepted and not yet loaded), the vehicle master and the documents (transport
+// orders, dispatch bills and transport records) that vehicles are loaded under, with the goods on
+// each; the oil-card picker reads the fleet's stored cards (FakeServiceOilCards.cpp). Transport orders are the record store's, the one book every
 // transport page reads; the dispatch bills and transport records are the yard's own. A waybill
 // is on at most one document: a load of a waybill already loaded is refused and changes nothing.
 
@@ -76,7 +76,6 @@ class FakeService::LoadingYard
 
     mutable std::mutex m_mutex;
     FakeRecordStore& m_store;
-    std::vector<Fields> m_oilCards;
     std::map<std::string, Document> m_documents; // the yard's own kinds
     std::vector<std::string> m_order;
     int m_nextDocumentId = 72101;

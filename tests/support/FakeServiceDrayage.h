@@ -4,7 +4,9 @@
 // with its lines, the waybill in stock a new line starts from, and the runs' and the lines' state
 // steps; the write-off lists write off the same records.
 
+#include <map>
 #include <string>
+#include <vector>
 
 class CAPPParamItem;
 class FakeRecordStore;
@@ -25,6 +27,11 @@ void SeedDrayageRuns(FakeRecordStore& store);
 // and the lines' own steps; empty when the request is not one of them (FakeServiceDrayageGoods.cpp).
 [[nodiscard]] std::string DrayageGoodsAnswer(FakeRecordStore& store, const std::string& path,
                                              const CAPPParamItem& params);
+// The stored lines of the runs named, each as the goods lists show it (with its run's driver,
+// plate and number, and what it collects as "collect_freight" and "collection_fee"), as a drayage
+// statement lists its runs' goods.
+[[nodiscard]] std::vector<std::map<std::string, std::string>> DrayageRunGoods(FakeRecordStore& store,
+                                                                              const std::vector<std::string>& runIds);
 // The batch write-offs' lists of the open fees of the fleet's dispatch bills, the drayage runs and
 // their goods lines, and the bills' plates; empty for other paths (FakeServiceUnpaidRuns.cpp).
 [[nodiscard]] std::string UnpaidRunsAnswer(FakeService& service, const std::string& path, const CAPPParamItem& params);

@@ -126,6 +126,17 @@ std::string StepLines(FakeRecordStore& store, const StoreStep& step, const CAPPP
 
 } // namespace drayage_goods
 
+std::vector<FakeRecordStore::Record> DrayageRunGoods(FakeRecordStore& store, const std::vector<std::string>& runIds)
+{
+    using namespace drayage_goods;
+    std::vector<Record> rows;
+    if (runIds.empty())
+        return rows;
+    for (const Record& line : store.Query(kDrayageLineRecords, {{"drayage_order_id", runIds}}))
+        rows.push_back(GoodsRow(line, RunOf(store, line)));
+    return rows;
+}
+
 std::string DrayageGoodsAnswer(FakeRecordStore& store, const std::string& path, const CAPPParamItem& params)
 {
     using namespace drayage_goods;

@@ -1,6 +1,7 @@
 #include "tests/support/FakeServiceDrayageStatements.h"
 
 #include "tests/support/FakeRecordStore.h"
+#include "tests/support/FakeServiceDrayage.h"
 #include "tests/support/StoreAmounts.h"
 #include "tests/support/StoreReplies.h"
 #include "tests/support/StoreStatements.h"
@@ -26,14 +27,9 @@ const StoreTable kLogisticsStatementLineRecords = {
 namespace
 {
 
-// The documents the pickers offer, and the goods the drayage orders carry.
-const StoreTable kDrayageOrderStatedRecords = {
-    "rz_drayage_order_stated", "短驳单", nullptr, nullptr, "", nullptr, nullptr, {}, 0};
+// The warehouse orders the logistics picker offers; the drayage picker offers the stored runs,
+// and a drayage statement's goods are its runs' stored lines.
 const StoreTable kLogisticsStatedRecords = {"wms_order_stated", "出入库单", nullptr, nullptr, "", nullptr, nullptr, {}, 0};
-// The by-order statements' goods stand apart from the runs' lines of the same service table,
-// which the drayage pages list and move through their own steps.
-const StoreTable kDrayageOrderGoodsRecords = {
-    "rz_drayage_statement_goods", "货物", nullptr, nullptr, "", nullptr, nullptr, {"drayage_order_id"}, 68301};
 
 using store_amounts::Cents;
 using store_amounts::Money;
@@ -147,7 +143,7 @@ const ObKind kObDrayage = {"RZ_DRAYAGE_ORDER_STATEMENT",
                            ObDrayageTotal,
                            &kDrayageOrderStatementRecords,
                            &kDrayageOrderStatementLineRecords,
-                           &kDrayageOrderStatedRecords};
+                           &kDrayageOrderRecords};
 
 // ---- warehouse logistics fee ----
 
@@ -179,50 +175,6 @@ const ObKind kObLogistics = {"WMS_TRANSPORT_STATEMENT",
                              &kLogisticsStatedRecords};
 
 const ObKind* const kObKinds[] = {&kObDrayage, &kObLogistics};
-
-// A pickup or delivery run of a driver, with what he is paid and what he collected.
-ObFields ObDrayageOrder(int n, const char* driver, const char* vehicle, const char* goods, long long prepay,
-                        long long receipt, long long monthly, long long collectFreight, long long collection)
-{
-    ObFields f;
-    f["id"] = std::to_string(66200 + n);
-    char number[16];
-    std::snprintf(number, sizeof number, "TH26121%04d", 100 + n);
-    f["number"] = number;
-    f["dispatch_time"] = "2026-12-" + std::to_string(8 + n) + " 08:30:00";
-    f["transport_type"] = n % 2 == 0 ? "delivery" : "pickup";
-    f["driver_name"] = driver;
-    f["carrier_name"] = driver;
-    f["vehicle_number"] = vehicle;
-    f["licence_plate"] = vehicle;
-    f["driver_phone"] = std::string("1390571") + std::to_string(3300 + n);
-    f["goods_name"] = goods;
-    f["package_name"] = ObU8(u8"箱");
-    f["piece"] = std::to_string(4 + n);
-    f["weight"] = std::to_string(120 + 15 * n) + ".0";
-    f["volume"] = "1.20";
-    f["settlement_type"] = monthly != 0 ? "monthly" : "receipt_pay";
-    f["prepay"] = Money(prepay);
-    f["receipt_pay"] = Money(receipt);
-    f["monthly"] = Money(monthly);
-    for (const char* fee : {"collect", "owed", "card", "oil_card", "increase_fee", "d_damaged_fee", "d_increase_fee",
-                            "d_decrease_fee"})
-        f[fee] = "0.00";
-    f["collect_freight"] = Money(collectFreight);
-    f["collection_fee"] = Money(collection);
-    f["total_fee"] = Money(prepay + receipt + monthly);
-    for (const char* fee : kObDrayagePayables)
-        f[std::string("v_") + fee] = "0.00";
-    for (const char* fee : kObDrayageReceivables)
-        f[std::string("v_") + fee] = "0.00";
-    f["v_amount"] = "0.00";
-    f["r_amount"] = f["total_fee"];
-    f["department_id"] = "7";
-    f["remark"] = n % 3 == 0 ? ObU8(u8"需回单") : "";
-    f["is_closed"] = "0";
-    f["is_invalid"] = "0";
-    return f;
-}
 
 // A stock-in or stock-out order a carrier delivered, with its logistics fee.
 ObFields ObWmsOrder(int n, const char* type, const char* customer, const char* carrier, long long freight,
@@ -272,44 +224,11 @@ FakeService::OrderStatementBook::OrderStatementBook(FakeRecordStore& store) : m_
 
 void FakeService::OrderStatementBook::AddSamples()
 {
+    // The statements state sample runs of the drayage book.
     std::vector<ObFields> orders;
-    const char* chen = ObU8(u8"陈国栋");
-    const char* lin = ObU8(u8"林志强");
-    orders.push_back(ObDrayageOrder(1, chen, ObU8(u8"浙A3M215"), ObU8(u8"服装"), 12000, 0, 0, 3500, 0));
-    orders.push_back(ObDrayageOrder(2, chen, ObU8(u8"浙A3M215"), ObU8(u8"家电"), 0, 8000, 6000, 0, 150000));
-    orders.push_back(ObDrayageOrder(3, chen, ObU8(u8"浙A3M215"), ObU8(u8"五金"), 9000, 0, 0, 2200, 0));
-    orders.push_back(ObDrayageOrder(4, lin, ObU8(u8"浙A8Q906"), ObU8(u8"茶叶"), 0, 0, 15000, 0, 68000));
-    orders.push_back(ObDrayageOrder(5, lin, ObU8(u8"浙A8Q906"), ObU8(u8"日用品"), 7500, 0, 0, 1800, 0));
-    const char* consignees[] = {ObU8(u8"杭州万象百货"), ObU8(u8"萧山华联超市"), ObU8(u8"滨江电器城"),
-                                ObU8(u8"下沙五金店"), ObU8(u8"西湖茶庄"), ObU8(u8"临平服装城")};
-    const int goodsPerOrder[] = {2, 3, 1, 2, 2};
-    int nextGoods = 68301;
-    for (int order = 1; order <= 5; ++order)
-        for (int g = 0; g < goodsPerOrder[order - 1]; ++g) {
-            ObFields goods;
-            const int n = nextGoods++;
-            goods["id"] = std::to_string(n);
-            goods["drayage_order_id"] = std::to_string(66200 + order);
-            goods["number"] = "HZ2612" + std::to_string(n);
-            goods["consignor_name"] = ObU8(u8"顺远物流杭州总部");
-            goods["consignor_contact"] = ObU8(u8"王调度");
-            goods["consignee_name"] = consignees[(order + g) % 6];
-            goods["consignee_contact"] = ObU8(u8"李先生");
-            goods["goods_name"] = store_replies::Field(orders[static_cast<size_t>(order - 1)], "goods_name");
-            goods["r_piece"] = std::to_string(2 + g);
-            goods["package_name"] = ObU8(u8"箱");
-            goods["r_weight"] = std::to_string(40 + 10 * g) + ".0";
-            goods["r_volume"] = "0.40";
-            goods["d_freight"] = Money(3000 + 500 * g);
-            goods["d_loading_fee"] = Money(g == 0 ? 500 : 0);
-            goods["d_forklift_fee"] = "0.00";
-            goods["d_other_fee"] = "0.00";
-            goods["d_warehouse_in_fee"] = "0.00";
-            goods["d_total_fee"] = Money(3000 + 500 * g + (g == 0 ? 500 : 0));
-            goods["collection_fee"] = "0.00";
-            goods["remark"] = "";
-            store_replies::Adopt(m_store, kDrayageOrderGoodsRecords, {goods});
-        }
+    for (int n = 66201; n <= 66205; ++n)
+        if (std::optional<ObFields> run = m_store.Find(kDrayageOrderRecords, std::to_string(n)))
+            orders.push_back(std::move(*run));
     std::vector<ObFields> wms;
     const char* sf = ObU8(u8"顺丰快运杭州分部");
     const char* db = ObU8(u8"德邦物流余杭网点");
@@ -318,7 +237,6 @@ void FakeService::OrderStatementBook::AddSamples()
     wms.push_back(ObWmsOrder(3, "out", ObU8(u8"宁波仓配供应链有限公司"), sf, 41000, 3000, 0));
     wms.push_back(ObWmsOrder(4, "in", ObU8(u8"嘉兴恒达包装材料厂"), db, 19000, 2500, 800));
     wms.push_back(ObWmsOrder(5, "out", ObU8(u8"嘉兴恒达包装材料厂"), db, 22500, 0, 0));
-    store_replies::Adopt(m_store, kDrayageOrderStatedRecords, orders);
     store_replies::Adopt(m_store, kLogisticsStatedRecords, wms);
 
     struct Sample {
@@ -366,6 +284,8 @@ void FakeService::OrderStatementBook::AddSamples()
             h["remark"] = ObU8(u8"12月物流费");
         }
         for (const int index : sample.documents) {
+            if (static_cast<size_t>(index) >= documents.size())
+                continue;
             ObFields line = documents[static_cast<size_t>(index)];
             line[sample.kind->sourceKey] = line["id"];
             line["id"] = std::to_string(m_nextLineId++);
@@ -653,7 +573,8 @@ std::string FakeService::OrderStatementBook::Documents(const ObKind& kind, const
     const std::string party = params.GetChildValue(kind.documentParty);
     std::vector<ObFields> rows;
     for (ObFields& document : m_store.Query(*kind.documents, {})) {
-        if (OnAnyStatement(kind, store_replies::Field(document, "id")))
+        // An invalidated document is not offered.
+        if (store_replies::Field(document, "is_invalid") == "1" || OnAnyStatement(kind, store_replies::Field(document, "id")))
             continue;
         if (!party.empty() && store_replies::Field(document, kind.documentPartyField) != party)
             continue;
@@ -685,8 +606,7 @@ std::string FakeService::OrderStatementBook::Parties(const ObKind& kind, const c
 std::string FakeService::OrderStatementBook::OrderGoods(const CAPPParamItem& params) const
 {
     std::lock_guard<std::recursive_mutex> lock(m_mutex);
-    const std::string order = params.GetChildValue("drayage_order_id");
-    const std::vector<ObFields> rows = m_store.Query(kDrayageOrderGoodsRecords, {{"drayage_order_id", {order}}});
+    const std::vector<ObFields> rows = DrayageRunGoods(m_store, {params.GetChildValue("drayage_order_id")});
     return RowsReply(rows, NumberOf(params, "offset"), NumberOf(params, "rows"));
 }
 
@@ -699,24 +619,27 @@ std::string FakeService::OrderStatementBook::StatementGoods(const CAPPParamItem&
     std::vector<std::string> orders;
     for (const ObFields& line : statement.lines)
         orders.push_back(store_replies::Field(line, "drayage_order_id"));
-    const std::vector<ObFields> rows =
-        orders.empty() ? std::vector<ObFields>{} : m_store.Query(kDrayageOrderGoodsRecords, {{"drayage_order_id", orders}});
-    return RowsReply(rows, NumberOf(params, "offset"), NumberOf(params, "rows"));
+    return RowsReply(DrayageRunGoods(m_store, orders), NumberOf(params, "offset"), NumberOf(params, "rows"));
 }
 
 void FakeService::OrderStatementBook::AddGoods(const std::string& orderId, int count)
 {
     std::lock_guard<std::recursive_mutex> lock(m_mutex);
+    // Kept as the samples are, without a waybill of the store behind them, on past the lines held.
+    long long next = 0;
+    for (const ObFields& line : m_store.Query(kDrayageLineRecords, {}, 0, 0, nullptr, {"id"}))
+        next = std::max(next, std::atoll(store_replies::Field(line, "id").c_str()) + 1);
     for (int i = 0; i < count; ++i) {
+        const std::string id = std::to_string(next++);
         CAPPParamItem goods;
+        goods.AddChild("id", id);
         goods.AddChild("drayage_order_id", orderId);
+        goods.AddChild("number", "HZ2612" + id);
         goods.AddChild("consignee_name", ObU8(u8"杭州万象百货"));
         goods.AddChild("goods_name", ObU8(u8"服装"));
         goods.AddChild("r_piece", "1");
         goods.AddChild("d_freight", "10.00");
-        const std::optional<ObFields> made = m_store.Insert(kDrayageOrderGoodsRecords, goods);
-        (void)m_store.Update(kDrayageOrderGoodsRecords, store_replies::Field(*made, "id"),
-                             ObFields{{"number", "HZ2612" + store_replies::Field(*made, "id")}});
+        (void)m_store.Adopt(kDrayageLineRecords, goods);
     }
 }
 

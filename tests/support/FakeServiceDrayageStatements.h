@@ -1,7 +1,8 @@
 #pragma once
 // The fake service's drayage statements by order and warehouse logistics-fee statements on the
-// record store: their statements, lines, the documents their pickers offer and the goods of the
-// drayage orders are records of its tables, seeded once with samples; the statement and line paths
+// record store: their statements, lines and the warehouse orders the logistics picker offers are
+// records of its tables, seeded once with samples; the drayage picker offers the stored drayage
+// runs, and a drayage statement's goods are its runs' stored lines; the statement and line paths
 // (insert, update, query, item query, item delete, invalidate, the state verbs and delete), the
 // counterpart lookups, the goods of drayage orders and statements, and the service's totals read
 // and write them. A saved line list is the statement's full set; writes to a verified, done or
@@ -33,7 +34,7 @@ class FakeService::OrderStatementBook
     [[nodiscard]] std::vector<std::string> Ids(const std::string& table) const;
     [[nodiscard]] std::vector<Fields> Lines(const std::string& table, const std::string& id) const;
     [[nodiscard]] int Inserted() const;
-    // Adds goods rows to a drayage order (for loads larger than the samples).
+    // Adds goods lines to a stored drayage run (for loads larger than the samples).
     void AddGoods(const std::string& orderId, int count);
 
     struct Statement {

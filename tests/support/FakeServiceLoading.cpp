@@ -131,12 +131,6 @@ FakeService::LoadingYard::LoadingYard(FakeRecordStore& store) : m_store(store)
     CAPPParamItem yard;
     const std::string text = FixtureText("loading_yard.json");
     (void)ParseJsonText(&yard, text.c_str(), static_cast<int>(text.size()));
-    const auto read = [&yard](const char* name, std::vector<Fields>& into) {
-        if (const CAPPParamItem* list = yard.FindChild(name))
-            for (const auto& item : list->children)
-                into.push_back(YardFieldsOf(*item));
-    };
-    read("oil_cards", m_oilCards);
     // The goods are numbered over every sample document, the store's truck among them.
     int goodsSeq = 1;
     if (const CAPPParamItem* documents = yard.FindChild("documents"))
@@ -315,15 +309,6 @@ std::string FakeService::LoadingYard::Answer(const std::string& path, const CAPP
         return Inventory(params);
     if (path == "/api/queryRZUnloadingPoint")
         return UnloadingPoints(params);
-    if (path == "/api/queryOilCard") {
-        // The oil-card picker's query: single cards taken back or on hold.
-        if (params.GetChildValue("oil_card_type") != "single" || params.GetChildValue("state") != "take_back|hold")
-            return {};
-        std::vector<const Fields*> rows;
-        for (const Fields& card : m_oilCards)
-            rows.push_back(&card);
-        return YardPage(rows, params);
-    }
     if (path == "/api/updateRZTransportOrderBase")
         return SaveDocuments(kYardModes[0], params, false);
     int kind = 0;

@@ -151,10 +151,6 @@ std::string OilCardAnswer(FakeRecordStore& store, const std::string& path, const
     using namespace oil_cards;
     if (path.find("OilCard") == std::string::npos)
         return {};
-    // The loading yard's card picker reads the yard's own cards.
-    if (path == "/api/queryOilCard" && params.GetChildValue("oil_card_type") == "single" &&
-        params.GetChildValue("state") == "take_back|hold")
-        return {};
     if (std::string listed = store_lookups::Answer(store, kCardLists, path, params); !listed.empty())
         return listed;
     if (path == "/api/insertOilCard")

@@ -68,8 +68,9 @@ int Count(FakeRecordStore& store, const StoreTable& table, const char* field, co
 // waybills waiting to be loaded; on a truck (being loaded or under way); trucks and transfers
 // under way; receipts not signed, signed but not received back, received but not returned; and
 // waybills, transport and transfer orders whose fees are not verified. The monthly line gives
-// each month of the asked window the figures kept when the month was closed, and counts on them
-// the stored waybills accepted in it, with their fees and the verified waybills' fees.
+// each month of the asked window the figures kept when the month was closed (for the month under
+// way, those of its days before the stored samples), and counts on them the stored waybills
+// accepted in it, with their fees and the verified waybills' fees.
 std::string HomePage(FakeRecordStore& store, const CAPPParamItem& params)
 {
     const std::string branch = params.GetChildValue("department_id");

@@ -1,9 +1,9 @@
 // The batch write-offs' lists of what the vehicles' documents still owe, from the store: the
 // fleet's dispatch bills, the drayage runs and the runs' goods lines whose fee (the query's
-// "fee_type") is still open; and the plates of the fleet's dispatch bills, each once, for the
-// query bars. A fee is open while its amount exceeds what was verified of it and
-// neither it nor its document is closed; a document whose fee a batch write-off booked leaves the
-// list.
+// "fee_type") is still open, each with what it still owes; and the plates of the fleet's dispatch
+// bills, each once, for the query bars. A fee is open while its amount exceeds what was verified
+// of it and neither it nor its document is closed: a fee written off in part stays listed with
+// its remainder.
 //
 // Rules chosen where the program does not say: an invalidated document owes nothing; the bar's
 // driver, plate and consignor narrow the list, its period and branch do not (the samples are of
@@ -14,7 +14,7 @@
 #include "tests/support/FakeRecordStore.h"
 #include "tests/support/FakeService.h"
 #include "tests/support/FakeServiceFleetDispatchChain.h"
-#include "tests/support/StoreAmounts.h"
+#include "tests/support/FakeServiceTransportChain.h"
 #include "tests/support/StoreReplies.h"
 
 #include "src/params/ParamItem.h"
@@ -41,20 +41,6 @@ const UnpaidList kUnpaidLists[] = {
     {"/api/v1/queryRZDrayageUnpayFee", &kDrayageLineRecords},
 };
 
-// A condition of the query, sent flat or as a {name, value} entry of its condition lists.
-std::string ConditionOf(const CAPPParamItem& node, const std::string& name)
-{
-    for (const auto& child : node.children) {
-        if (child->name == name && !child->value.empty())
-            return child->value;
-        if (child->GetChildValue("name") == name)
-            return child->GetChildValue("value");
-        if (std::string inner = ConditionOf(*child, name); !inner.empty())
-            return inner;
-    }
-    return {};
-}
-
 // A line shows its run's driver and plate.
 Record WithRun(FakeRecordStore& store, Record line)
 {
@@ -68,38 +54,13 @@ Record WithRun(FakeRecordStore& store, Record line)
     return line;
 }
 
-bool Open(const Record& document, const std::string& fee, const std::map<std::string, int>& booked)
+std::string List(FakeRecordStore& store, const UnpaidList& list, const CAPPParamItem& params)
 {
-    if (Field(document, "is_invalid") == "1" || Field(document, "is_closed") == "1" ||
-        Field(document, "is_" + fee + "_closed") == "1" || booked.count(Field(document, "id") + "|" + fee) != 0)
-        return false;
-    return store_amounts::Cents(Field(document, fee)) > store_amounts::Cents(Field(document, "v_" + fee));
-}
-
-std::string List(FakeService& service, const UnpaidList& list, const CAPPParamItem& params)
-{
-    FakeRecordStore& store = service.RecordStore();
-    const std::string fee = ConditionOf(params, "fee_type");
-    if (fee.empty())
-        return FakeRecordStore::MissingField(*list.table, "fee_type");
-    const std::map<std::string, int> booked = service.WriteOffBookings();
-    std::vector<Record> rows;
-    for (Record document : store.Query(*list.table, {})) {
-        if (list.table == &kDrayageLineRecords)
-            document = WithRun(store, std::move(document));
-        if (!Open(document, fee, booked))
-            continue;
-        bool kept = true;
-        for (const char* field : {"driver_name", "vehicle_number", "consignor_name"})
-            if (const std::string wanted = ConditionOf(params, field); !wanted.empty())
-                kept = kept && Field(document, field) == wanted;
-        if (!kept)
-            continue;
-        document["n_" + fee] = store_amounts::Money(store_amounts::Cents(Field(document, fee)) -
-                                                    store_amounts::Cents(Field(document, "v_" + fee)));
-        rows.push_back(std::move(document));
-    }
-    return store_replies::ListOf(store, rows, params);
+    std::vector<Record> documents = store.Query(*list.table, {});
+    if (list.table == &kDrayageLineRecords)
+        for (Record& line : documents)
+            line = WithRun(store, std::move(line));
+    return UnpaidFeeReply(store, documents, params, {"driver_name", "vehicle_number", "consignor_name"});
 }
 
 // The plates the fleet's dispatch bills name, each once with its vehicle type, in their order.
@@ -122,6 +83,6 @@ std::string UnpaidRunsAnswer(FakeService& service, const std::string& path, cons
         return unpaid_runs::DispatchVehicles(service.RecordStore(), params);
     for (const unpaid_runs::UnpaidList& list : unpaid_runs::kUnpaidLists)
         if (path == list.path)
-            return unpaid_runs::List(service, list, params);
+            return unpaid_runs::List(service.RecordStore(), list, params);
     return {};
 }

@@ -186,7 +186,7 @@ const PathCase kDrayagePaths[] = {
     {"/api/queryDCSOrderInventory", R"({"id":"61001","rz_query_type":"receipt|delivery|fee"})", "items"},
     {"/api/queryRZDrayageOrderDriver", R"({"department_id":"7"})", "items"},
     {"/api/queryRZDrayageOrderVehicle", R"({"department_id":"7"})", "items"},
-    {"/api/queryOilCard", R"({"number":"YK","state":"take_back|hold","oil_card_type":"single"})", "items"},
+    {"/api/queryOilCard", R"({"number":"10001133","state":"take_back|hold","oil_card_type":"single"})", "items"},
     {"/api/queryRZDrayageOrderRelateGoods", R"({"rz_query_type":"s_order|fee|d_order"})", "items"},
     {"/api/queryDCDrayageOrderRelateGoods", R"({"rz_query_type":"s_order|fee|d_order"})", "items"},
     {"/api/v1/queryRZDrayage", R"({"rz_query_type":"fee|sum|s_number"})", "items"},

@@ -150,6 +150,25 @@ TEST(FakeServiceContractBooks, ACardToppedUpAndFuelledIsTheStoredCardWithItsOper
     EXPECT_EQ(Listed(*operations, "amount"), (std::vector<std::string>{"800.50", "680.50"}));
 }
 
+// The card picker of the loading bench and the transport order offers the fleet's stored single
+// cards on hold or taken back: a card handed out leaves it, one taken back joins it.
+TEST(FakeServiceContractBooks, TheCardPickerOffersTheStoredCardsAsTheFleetsPageLeftThem)
+{
+    FakeService fake;
+    const char* picker = R"({"oil_card_type":"single","state":"take_back|hold"})";
+    EXPECT_EQ(Listed(*Ask(fake, "/api/queryOilCard", picker), "number"),
+              (std::vector<std::string>{"1000113300012345678", "9030012200098765432"}));
+    ASSERT_EQ(Ask(fake, "/api/useOilCard",
+                  U8(u8R"({"items":[{"id":"7101","user":"王师傅","vehicle_number":"浙A3K821","op_date":"2026-12-19"}]})"))
+                  ->GetChildValue("code"),
+              "0");
+    ASSERT_EQ(Ask(fake, "/api/backOilCard", R"({"items":[{"id":"7102","op_date":"2026-12-19"}]})")->GetChildValue("code"),
+              "0");
+    const auto offered = Ask(fake, "/api/queryOilCard", picker);
+    EXPECT_EQ(Listed(*offered, "number"), (std::vector<std::string>{"1000113300012345679", "9030012200098765432"}));
+    EXPECT_EQ(Listed(*offered, "balance"), (std::vector<std::string>{"1860.50", "312.00"}));
+}
+
 TEST(FakeServiceContractBooks, EachRefusalLeavesTheBooksAsTheyWere)
 {
     const struct {

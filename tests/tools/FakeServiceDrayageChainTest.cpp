@@ -120,8 +120,9 @@ TEST(FakeServiceDrayageChain, ARunWrittenOffInPartShowsItsVerifiedAndOpenAmounts
               "400");
 }
 
-// The batch write-off offers a run's fee while it is open, with what is open, and drops the run
-// once the fee is written off; a line of the run is offered by its own fee alike.
+// The batch write-off offers a run's fee while it is open, with what is open (a part written off
+// leaves the rest offered), and drops the run once the fee is written off in full; a line of the
+// run is offered by its own fee alike.
 TEST(FakeServiceDrayageChain, ARunsOpenFeeIsOfferedToTheBatchWriteOffUntilItIsWrittenOff)
 {
     FakeService fake;
@@ -138,7 +139,12 @@ TEST(FakeServiceDrayageChain, ARunsOpenFeeIsOfferedToTheBatchWriteOffUntilItIsWr
     const auto offered = open("/api/queryRZDrayageOrderUnpayFee", "prepay");
     ASSERT_NE(RowOf(*offered, run), nullptr) << offered->ToJson();
     EXPECT_EQ(RowOf(*offered, run)->GetChildValue("n_prepay"), "150.00");
-    ASSERT_EQ(book("150"), "0");
+    ASSERT_EQ(book("100"), "0");
+    const auto rest = open("/api/queryRZDrayageOrderUnpayFee", "prepay");
+    ASSERT_NE(RowOf(*rest, run), nullptr) << rest->ToJson();
+    EXPECT_EQ(RowOf(*rest, run)->GetChildValue("n_prepay"), "50.00");
+    EXPECT_EQ(RowOf(*rest, run)->GetChildValue("v_prepay"), "100");
+    ASSERT_EQ(book("50"), "0");
     EXPECT_EQ(RowOf(*open("/api/queryRZDrayageOrderUnpayFee", "prepay"), run), nullptr);
     // The run's line owes its drayage freight, under the run's driver.
     const auto lines = open("/api/v1/queryRZDrayageUnpayFee", "d_freight");

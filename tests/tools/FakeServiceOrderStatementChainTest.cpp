@@ -8,6 +8,7 @@
 // of the period are those with documents no statement holds yet; a drayage statement of runs is
 // written off on the books its list reads.
 
+#include "tests/support/FakeRecordTables.h"
 #include "tests/support/FakeService.h"
 #include "tests/support/FakeServiceCharges.h"
 #include "tests/support/FakeServiceDrayageStatements.h"
@@ -322,6 +323,66 @@ TEST(FakeServiceOrderStatementChain, ADrayageStatementOfRunsIsWrittenOffOnTheBoo
                   r.code)
             << r.line;
     EXPECT_EQ(fake.OrderStatements().Inserted(), 1);
+}
+
+// The numbers of a reply's rows, each with the field asked, in their order.
+std::vector<std::string> RowsWith(const CAPPParamItem& reply, const char* field)
+{
+    std::vector<std::string> rows;
+    for (const auto& row : reply.FindChild("items")->children)
+        rows.push_back(row->GetChildValue("number") + ' ' + row->GetChildValue(field));
+    return rows;
+}
+
+// A drayage statement is made of the stored runs: its picker offers a run saved in the editor,
+// and its goods are the runs' stored lines, so a line changed on a run shows on the statement.
+TEST(FakeServiceOrderStatementChain, ADrayageStatementsGoodsAreTheStoredLinesOfItsRuns)
+{
+    FakeService fake;
+    const std::string chen = U8(u8"陈国栋");
+    const auto saved = Ask(fake, "/api/insertRZDrayageOrder",
+                           R"({"items":[{"transport_type":"pickup","driver_name":")" + chen +
+                               R"(","prepay":"150","RZ_DRAYAGE_ORDER_RELATE_GOODS":[)"
+                               R"({"shipping_order_id":"64003","d_freight":"150"}]}]})");
+    ASSERT_EQ(saved->GetChildValue("code"), "0") << saved->ToJson();
+    const CAPPParamItem& run = *saved->FindChild("items")->children.front();
+    const std::string runId = run.GetChildValue("id");
+    const std::string lineId = run.FindChild("RZ_DRAYAGE_ORDER_RELATE_GOODS")->children.front()->GetChildValue("id");
+    const std::string waybill = fake.RecordStore().Find(kWaybillRecords, "64003")->at("number");
+
+    // His runs no statement holds yet: the new one and 66203 (66201 and 66202 are on 88001).
+    const auto offered = Ask(fake, "/api/queryRZDrayageOrder",
+                             R"({"rz_query_type":"finance|fee|statement","driver_name":")" + chen + "\"}");
+    std::vector<std::string> runs;
+    for (const auto& row : offered->FindChild("items")->children)
+        runs.push_back(row->GetChildValue("id"));
+    EXPECT_EQ(runs, (std::vector<std::string>{"66203", runId}));
+    EXPECT_EQ(RowsWith(*Ask(fake, "/api/queryRZDrayageOrderRelateGoods",
+                            R"({"rz_query_type":"fee|s_order","drayage_order_id":")" + runId + "\"}"),
+                       "d_freight"),
+              (std::vector<std::string>{waybill + " 150"}));
+
+    const auto made = Ask(fake, "/api/insertRZDrayageOrderStatement",
+                          R"({"items":[{"carrier_name":")" + chen +
+                              R"(","RZ_DRAYAGE_ORDER_STATEMENT_ITEM":[{"iseq":"1","drayage_order_id":"66203"},)"
+                              R"({"iseq":"2","drayage_order_id":")" + runId + R"("}]}]})");
+    ASSERT_EQ(made->GetChildValue("code"), "0") << made->ToJson();
+    const std::string statement = R"({"id":")" + made->FindChild("items")->children.front()->GetChildValue("id") + "\"}";
+    EXPECT_EQ(RowsWith(*Ask(fake, "/api/queryRZDrayageOrderStatementGoods", statement), "d_freight"),
+              (std::vector<std::string>{"HZ261268306 30.00", waybill + " 150"}));
+
+    // The run's line changed and one more taken on in the editor: the statement shows them.
+    const auto updated = Ask(fake, "/api/updateRZDrayageOrder",
+                             R"({"items":[{"id":")" + runId + R"(","RZ_DRAYAGE_ORDER_RELATE_GOODS":[)"
+                                 R"({"id":")" + lineId + R"(","d_freight":"120"},)"
+                                 R"({"shipping_order_id":"64004","d_freight":"30"}]}]})");
+    ASSERT_EQ(updated->GetChildValue("code"), "0") << updated->ToJson();
+    const std::string second = fake.RecordStore().Find(kWaybillRecords, "64004")->at("number");
+    const auto goods = Ask(fake, "/api/queryRZDrayageOrderStatementGoods", statement);
+    EXPECT_EQ(RowsWith(*goods, "d_freight"),
+              (std::vector<std::string>{"HZ261268306 30.00", waybill + " 120", second + " 30"}));
+    EXPECT_EQ(RowsWith(*goods, "driver_name"),
+              (std::vector<std::string>{"HZ261268306 " + chen, waybill + " " + chen, second + " " + chen}));
 }
 
 } // namespace order_statement_chain_test

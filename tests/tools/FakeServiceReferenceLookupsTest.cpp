@@ -66,10 +66,11 @@ TEST(FakeServiceReferenceLookups, EachLookUpNarrowsTheStoredRecordsByWhatIsSentA
 }
 
 // A waybill as the editor saves it at branch 12.
-std::string Waybill(const std::string& consignor, const char* accepted, const char* fee)
+std::string Waybill(const std::string& consignor, const char* accepted, const char* fee, const char* branch = "12")
 {
     return R"({"items":[{"consignor_name":")" + consignor + R"(","consignee_name":")" + U8(u8"宁波港") +
-           R"(","department_id":"12","accept_date":")" + accepted + R"(","total_fee":")" + fee + R"("}]})";
+           R"(","department_id":")" + branch + R"(","accept_date":")" + accepted + R"(","total_fee":")" + fee +
+           R"("}]})";
 }
 
 std::string SavedId(FakeService& fake, const std::string& waybill)
@@ -160,6 +161,17 @@ TEST(FakeServiceReferenceLookups, TheHomePageCountsTheStoredRecordsOfTheBranch)
     ASSERT_NE(monthly->FindChildWhere("month", "3"), nullptr);
     EXPECT_EQ(monthly->FindChildWhere("month", "3")->GetChildValue("count"), "356");
     EXPECT_EQ(monthly->FindChildWhere("month", "3")->GetChildValue("v_total_fee"), "880100");
+    // The month under way: the 250 waybills of its days before the samples and the 18 stored ones
+    // the head office accepted in it, and one more accepted now.
+    const auto december = [&fake] {
+        const auto reply = Ask(fake, "/api/queryHomePage",
+                               R"({"department_id":"7","rz_start_time":"2026-12-01 00:00:00",)"
+                               R"("rz_stop_time":"2026-12-31 23:59:59"})");
+        return reply->FindChild("S_ORDER_MONTHLY")->FindChildWhere("month", "12")->GetChildValue("count");
+    };
+    EXPECT_EQ(december(), "268");
+    ASSERT_FALSE(SavedId(fake, Waybill(U8(u8"临平新材料有限公司"), "2026-12-18 10:00:00", "300", "7")).empty());
+    EXPECT_EQ(december(), "269");
 }
 
 TEST(FakeServiceReferenceLookups, ALongJobIsDoneAtItsPollAndATagNeverGivenOutIsRefused)

@@ -157,20 +157,20 @@ TEST(LoadingWorkbenchWalk, PicksATruckAndLoadsWaitingWaybillsByUnloadingPoint)
         w.Expect("王建军");
         w.Click("司机:");
         w.ExpectGone("王建军");
-        // 添加油卡: the fleet's single cards; the two ticked give their numbers and their balances
-        // added to the cent (100.50 and 1500.00).
+        // 添加油卡: the fleet's stored single cards on hold or taken back; the two ticked give their
+        // numbers and their balances added (500.00 and 312.00).
         w.MarkCalls();
         EXPECT_TRUE(w.Enabled(w.Expect("添加油卡")));
         w.Click("添加油卡");
         HWND cardPicker = w.Root(w.Expect("油卡信息列表:").window);
-        HWND cards = w.Grid("A001");
-        w.ExpectRows(cards, 3);
+        HWND cards = w.Grid("1000113300012345678");
+        w.ExpectRows(cards, 2);
         w.TickRow(cards, 0);
-        w.TickRow(cards, 2);
+        w.TickRow(cards, 1);
         w.SavePng(cardPicker, "loading-oil-card-picker");
         w.Click("确定", cardPicker);
-        w.Expect("A001/A003");
-        w.Expect("1600.5");
+        w.Expect("1000113300012345678/9030012200098765432");
+        w.Expect("812");
         w.SavePng(w.Root(bench.waiting), "loading-oil-cards");
         w.SavePng(w.Root(bench.waiting), "loading-dispatch-header");
         w.MarkCalls();
@@ -179,8 +179,10 @@ TEST(LoadingWorkbenchWalk, PicksATruckAndLoadsWaitingWaybillsByUnloadingPoint)
         EXPECT_NE(update.json.find("\"id\":\"" + truckOrder + "\""), std::string::npos) << update.json;
         EXPECT_NE(update.json.find(platform::GbkToUtf8String("轻装轻卸")), std::string::npos) << update.json;
         // The writer escapes the slash.
-        EXPECT_NE(update.json.find("\"oil_card_number\":\"A001\\/A003\""), std::string::npos) << update.json;
-        EXPECT_NE(update.json.find("\"advance_oil\":\"1600.5\""), std::string::npos) << update.json;
+        EXPECT_NE(update.json.find("\"oil_card_number\":\"1000113300012345678\\/9030012200098765432\""),
+                  std::string::npos)
+            << update.json;
+        EXPECT_NE(update.json.find("\"advance_oil\":\"812\""), std::string::npos) << update.json;
         EXPECT_EQ(w.Service().Loading().DocumentField(truckOrder, "requirement"), platform::GbkToUtf8String("轻装轻卸"));
     });
 }

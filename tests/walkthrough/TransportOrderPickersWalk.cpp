@@ -43,18 +43,18 @@ TEST(TransportOrderPickersWalk, OilCardsAndRegionsArePickedIntoTheFormAndSaved)
         HWND editor = w.ExpectWindow("新建运输单");
         ASSERT_NE(editor, nullptr);
 
-        // Two of the fleet's cards (balances 100.50 and 1500.00).
+        // The fleet's two stored single cards on hold or taken back (balances 500.00 and 312.00).
         w.Click("添加油卡", editor);
         HWND cardPicker = w.Root(w.Expect("油卡信息列表:").window);
         ASSERT_NE(cardPicker, nullptr);
-        HWND cards = w.Grid("A001");
+        HWND cards = w.Grid("1000113300012345678");
         ASSERT_NE(cards, nullptr);
-        w.ExpectRows(cards, 3);
+        w.ExpectRows(cards, 2);
         w.TickRow(cards, 0);
-        w.TickRow(cards, 2);
+        w.TickRow(cards, 1);
         w.Click("确定", cardPicker);
-        w.Expect("A001/A003", editor);
-        w.Expect("1600.5", editor);
+        w.Expect("1000113300012345678/9030012200098765432", editor);
+        w.Expect("812", editor);
 
         // 发货省市区: province, city and county picked, joined in the field.
         const Spot consignor = ButtonRightOf(w, editor, "发货省市区:");
@@ -98,8 +98,8 @@ TEST(TransportOrderPickersWalk, OilCardsAndRegionsArePickedIntoTheFormAndSaved)
         ASSERT_NE(items, nullptr);
         const CAPPParamItem* item = items->FindChild("item");
         ASSERT_NE(item, nullptr);
-        EXPECT_EQ(item->GetChildValue("oil_card_number"), "A001/A003");
-        EXPECT_EQ(item->GetChildValue("advance_oil"), "1600.5");
+        EXPECT_EQ(item->GetChildValue("oil_card_number"), "1000113300012345678/9030012200098765432");
+        EXPECT_EQ(item->GetChildValue("advance_oil"), "812");
         EXPECT_EQ(item->GetChildValue("consignor_region"), platform::GbkToUtf8String("浙江省-杭州市-西湖区"));
         EXPECT_TRUE(item->GetChildValue("consignee_region").empty()) << saved.json;
     });

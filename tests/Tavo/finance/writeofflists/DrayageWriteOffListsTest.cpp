@@ -17,10 +17,11 @@ class DrayageWriteOffListsTest : public WriteOffListTest
   protected:
     std::unique_ptr<CRZDrayageWriteOffListPage> OpenKind(bool goods)
     {
-        // Every run and every goods line the service holds.
+        // Every run and every goods line the service holds, the drayage statements' runs and
+        // their lines among them.
         if (goods)
-            return Open<CRZFinanceDrayageV1VerificationMgSubDlg>(8);
-        return Open<CRZFinanceVerificationDrayageOrderSubDlg>(9);
+            return Open<CRZFinanceDrayageV1VerificationMgSubDlg>(18);
+        return Open<CRZFinanceVerificationDrayageOrderSubDlg>(14);
     }
 };
 

@@ -31,10 +31,11 @@
 namespace
 {
 
-// The six sample runs (two of them without lines) with their five goods lines, and the three runs
-// and three lines the write-off lists start with: one set of runs and lines.
-constexpr int kSampleRuns = 9;
-constexpr int kSampleLines = 8;
+// The six sample runs (two of them without lines) with their five goods lines, the five runs of the
+// drayage statements with their ten, and the three runs and three lines the write-off lists start
+// with: one set of runs and lines.
+constexpr int kSampleRuns = 14;
+constexpr int kSampleLines = 18;
 
 constexpr const char* kGoodsRights[] = {"rz_drayage_order_cancel", "rz_drayage_order_uncancel",
                                         "rz_drayage_order_reject", "rz_drayage_order_unreject"};
@@ -191,8 +192,9 @@ TEST_F(DrayageGoodsListsTest, EachPageListsItsLinesFromItsPathWithItsWords)
         bool branchCombo;
     } cases[] = {
         {"goods page", false, false, kSampleLines, "/api/queryRZDrayageOrderRelateGoods", "s_order|fee|d_order", true},
-        // The centre lists the lines of its delivery runs, for itself alone.
-        {"goods page in the centre", false, true, 2, "/api/queryDCDrayageOrderRelateGoods",
+        // The centre lists the lines of its delivery runs, for itself alone (the statements' two
+        // delivery runs carry five).
+        {"goods page in the centre", false, true, 7, "/api/queryDCDrayageOrderRelateGoods",
          "s_order|fee|d_order", false},
         // The registry's columns of the lines carry no waybill money column (see below).
         {"v1 page", true, false, kSampleLines, "/api/v1/queryRZDrayage", "fee|sum", true},

@@ -23,9 +23,9 @@
 namespace
 {
 
-// The six sample runs (two of them only looked up by number) and the three the write-off list
-// starts with, one set of runs.
-constexpr int kSampleRuns = 9;
+// The six sample runs (two of them only looked up by number), the five of the drayage statements
+// and the three the write-off list starts with, one set of runs.
+constexpr int kSampleRuns = 14;
 
 // The service's runs: 80101 pickup working, 80102 delivery working, 80103 pickup arrived and
 // verified, 80104 delivery working but invalidated.

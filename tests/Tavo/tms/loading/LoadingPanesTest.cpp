@@ -233,12 +233,12 @@ TEST_F(LoadingTest, OilCardsChosenInThePickerFillTheHeaderWithTheirExactBalanceS
             return;
         }
         CMyListCtrl* grid = picker->GetMainListControl();
-        (void)platform::test::PumpUntil([&] { return grid != nullptr && grid->GetItemCount() == 3; }, 10000);
+        (void)platform::test::PumpUntil([&] { return grid != nullptr && grid->GetItemCount() == 2; }, 10000);
         listed = grid != nullptr ? grid->GetItemCount() : -1;
         for (int pos = 0; grid != nullptr && pos < grid->GetItemCount(); ++pos) {
             const int rowId = grid->GetRowId(pos);
             const CString number = grid->GetItemData(rowId)->GetValue("number");
-            if (number == "A001" || number == "A003")
+            if (number == "1000113300012345678" || number == "9030012200098765432")
                 grid->SetCheck(rowId, 0, 1);
         }
         picker->ConfirmForm(0, IDOK);
@@ -246,10 +246,10 @@ TEST_F(LoadingTest, OilCardsChosenInThePickerFillTheHeaderWithTheirExactBalanceS
     platform::test::Click(button->window->GetSafeHwnd(), POINT{10, 10});
     platform::test::PumpUntil([&] { return listed >= 0; }, 5000);
     platform::test::ClearModalScript();
-    EXPECT_EQ(listed, 3);
+    EXPECT_EQ(listed, 2);
     EXPECT_EQ(SentValue("/api/queryOilCard", "state", true), "take_back|hold");
     EXPECT_EQ(SentValue("/api/queryOilCard", "oil_card_type", true), "single");
-    EXPECT_EQ(header->GetItemValue("RZ_TRANSPORT_ORDER", "oil_card_number"), CString("A001/A003"));
-    // 100.50 and 1500.00, added at two decimals.
-    EXPECT_EQ(header->GetItemValue("RZ_TRANSPORT_ORDER", "advance_oil"), CString("1600.5"));
+    EXPECT_EQ(header->GetItemValue("RZ_TRANSPORT_ORDER", "oil_card_number"), CString("1000113300012345678/9030012200098765432"));
+    // 500.00 and 312.00, added at two decimals.
+    EXPECT_EQ(header->GetItemValue("RZ_TRANSPORT_ORDER", "advance_oil"), CString("812"));
 }
