@@ -4,6 +4,7 @@
 
 #include "src/params/ParamItem.h"
 #include "tests/support/FakeService.h"
+#include "tests/support/StoreReplies.h"
 #include "tests/tools/AskStandIn.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +14,8 @@
 
 namespace
 {
+
+using store_replies::Wire;
 
 struct ActionRefusal {
     const char* name;
@@ -30,7 +33,7 @@ const ActionRefusal kActionRefusals[] = {
     {"HandingOnALayoutNeverSaved", "/api/setUITableUser",
      R"({"items":[{"code":"freight_list","ui_table_code":"ui_freight","to_user":"lina"}]})", "404"},
     {"HandingOnALayoutToNoAccount", "/api/setUITableUser", R"({"items":[{"code":"freight_list"}]})", "400"},
-    {"ForgettingAnInputOfNoKind", "/api/v1/history/delete", R"({"items":[{"origin_station":"北京"}]})", "400"},
+    {"ForgettingAnInputOfNoKind", "/api/v1/history/delete", R"({"items":[{"origin_station":"Beijing"}]})", "400"},
     {"AStockMoveTheProgramNeverSends", "/api/inWarehouse", R"({"id":"1"})", "404"},
     {"AStateTheProgramNeverSends", "/api/updateRZTransportOrderState", R"({"items":[{"id":"71003"}]})", "404"},
 };
@@ -53,7 +56,7 @@ TEST_P(StoredActionRefusal, IsInTheServicesMannerAndChangesNothing)
     const auto waybills = Ask(fake, "/api/queryRZSOrder", R"({"site_type":"origin","id":"61001"})");
     ASSERT_NE(RowOf(*waybills, "61001"), nullptr);
     EXPECT_EQ(RowOf(*waybills, "61001")->GetChildValue("is_invalid"), "0");
-    EXPECT_NE(RowOf(*Ask(fake, "/api/queryHistory", R"({"type":"origin_station"})"), "name", "北京"), nullptr);
+    EXPECT_NE(RowOf(*Ask(fake, "/api/queryHistory", R"({"type":"origin_station"})"), "name", Wire("北京")), nullptr);
     const auto layouts = Ask(fake, "/api/queryUITableUser", R"({"code":"freight_list","username":"lina"})");
     EXPECT_EQ(layouts->FindChild("items")->children.size(), 0U);
 }
@@ -75,12 +78,12 @@ TEST(FakeServiceStoredActions, AForgottenStationIsNoLongerOffered)
 {
     FakeService fake;
     const auto forgotten = Ask(fake, "/api/v1/history/delete",
-                               R"({"items":[{"order_type":"shipping","type":"origin_station",)"
-                               R"("origin_station":"上海","department_id":"7"}]})");
+                               R"({"items":[{"order_type":"shipping","type":"origin_station","origin_station":")" +
+                                   Wire("上海") + R"(","department_id":"7"}]})");
     EXPECT_EQ(forgotten->GetChildValue("code"), "0");
     const auto offered = Ask(fake, "/api/queryHistory", R"({"type":"origin_station"})");
-    EXPECT_EQ(RowOf(*offered, "name", "上海"), nullptr);
-    EXPECT_NE(RowOf(*offered, "name", "北京"), nullptr);
+    EXPECT_EQ(RowOf(*offered, "name", Wire("上海")), nullptr);
+    EXPECT_NE(RowOf(*offered, "name", Wire("北京")), nullptr);
 }
 
 TEST(FakeServiceStoredActions, AHandedOnLayoutIsTheOtherAccountsNextVersion)

@@ -33,7 +33,8 @@ inline const TmsPageKind kTransportOrderPage{
     "/api/queryRZTransportOrder",
     "/api/arrivedRZTransportOrder",
     "/api/unarrivedRZTransportOrder",
-    {"number", "transport_order_state", "vehicle_number", "driver_name", "dest_station_name", "total_fee"}};
+    {"number", "transport_order_state", "vehicle_number", "driver_name", "dest_station_name", "total_fee"},
+    "api_queryRZTransportOrder.json"};
 inline const TmsPageKind kDrayageGoodsPage{
     "RZ_DRAYAGE_ORDER_RELATE_GOODS",
     "ui_table_rz_drayage_goods_mg",
