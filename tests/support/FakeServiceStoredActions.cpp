@@ -59,7 +59,8 @@ std::string ForgetInput(FakeRecordStore& store, const CAPPParamItem& params)
     const std::string type = sent->GetChildValue("type");
     if (type.empty())
         return FakeRecordStore::MissingField(noun, "type");
-    const std::string value = sent->GetChildValue(type);
+    // A station or a warehouse is sent by its "name", a party's field under the field's own name.
+    const std::string value = sent->FindChild(type) != nullptr ? sent->GetChildValue(type) : sent->GetChildValue("name");
     if (value.empty())
         return FakeRecordStore::MissingField(noun, type);
     const StoreTable* table = HistoryTableOf(type);
