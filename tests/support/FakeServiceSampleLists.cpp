@@ -32,10 +32,15 @@ const StoreTable kRemarkHistoryRecords = {"rz_remark_history", "备注", "api_qu
 struct SampleList {
     const char* path;
     const StoreTable* table;
+    // The records the list holds among the table's: those whose field has the value (none: all).
+    const char* field = nullptr;
+    const char* value = nullptr;
 };
 
 const SampleList kSampleLists[] = {
     {"/api/queryRZTransportOrder", &kTransportOrderRecords},
+    // The departure warehouse's stock: the waybills standing in it.
+    {"/api/queryRZSOrderInventory", &kWaybillRecords, "wms", "depart"},
     {"/api/queryRZSOrder", &kListedWaybillRecords},
     {"/api/queryFeeItem", &kFeeItemRecords},
     {"/api/queryFeeName", &kFeeNameRecords},
@@ -59,6 +64,8 @@ std::string SampleListAnswer(FakeRecordStore& store, const std::string& path, co
         if (path != list.path)
             continue;
         std::vector<FakeRecordStore::Condition> where;
+        if (list.field != nullptr)
+            where.push_back({list.field, {list.value}});
         if (const std::string id = params.GetChildValue("id"); !id.empty())
             where.push_back({"id", {id}});
         return store.ListReply(*list.table, where, store_replies::NumberOf(params, "offset"),
