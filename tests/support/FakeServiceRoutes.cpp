@@ -1,5 +1,6 @@
-// The fake service as a stand-in: every path of the start-up synchronisation answered from the
-// fixtures, paged the way the service pages; logins checked by signature; waybill uploads kept.
+// The fake service as a stand-in: every path answered by one of its books on the record store,
+// paged the way the service pages; logins checked by signature; waybill uploads kept; a path none
+// of them answers is 404.
 #include "tests/support/FakeService.h"
 #include "tests/support/FakeServiceMasterData.h"
 #include "tests/support/FakeServicePrintDefaults.h"
@@ -65,6 +66,9 @@
 #include "tests/support/FakeServiceInsurance.h"
 #include "tests/support/FakeServiceRates.h"
 #include "tests/support/FakeServiceFinanceLookups.h"
+#include "tests/support/FakeServiceDistributionCentre.h"
+#include "tests/support/FakeServiceStoredActions.h"
+#include "tests/support/FakeServiceSampleLists.h"
 
 #include "src/json/Json.h"
 #include "src/params/ParamItem.h"
@@ -75,55 +79,34 @@
 namespace
 {
 
-// Lists whose fixture is chosen by the request's "type" ("api_queryHistory_origin_station.json").
-bool IsTypedHistoryPath(const std::string& path)
-{
-    return path == "/api/queryHistory" || path == "/api/queryMemory";
-}
-
-std::string FixtureName(const std::string& path, const CAPPParamItem& params)
-{
-    std::string name = path.substr(path.find_first_not_of('/'));
-    for (char& c : name) {
-        if (c == '/')
-            c = '_';
-    }
-    if (IsTypedHistoryPath(path))
-        name += "_" + params.GetChildValue("type");
-    return name + ".json";
-}
-
 constexpr const char* kUnauthorized = R"({"code":"401","msg":"user or password wrong"})";
 constexpr const char* kUnknownPath = R"({"code":"404","msg":"接口不存在"})";
 
-// The deliberately bare paths: the service answers them with its code alone and the program reads
-// nothing else from the answer, so {"code":"0"} is the whole answer. Every other path the
-// service does not have is answered 404.
-constexpr const char* kActionPaths[] = {
-    // The stock moves of a goods item and a stock order.
-    "/api/putAway", "/api/cancelPutAway", "/api/outWarehouse", "/api/inWarehouse",
-    // Account switches of the administration pages.
-    "/api/enableAccount", "/api/disableAccount", "/api/bindCustomer", "/api/setUserType",
-    // A remembered input deleted, a long export cancelled, a layout chosen.
-    "/api/v1/history/delete", "/api/cancelLongTime", "/api/setUITableUser",
-    // The entry forms' batch state action of their lists.
-    "/api/updateRZTransportOrderState",
-    // A waybill invalidated: the list reads the code alone and takes the row's new state itself.
-    "/api/invalidRZSOrder",
+// The deliberately bare paths: the service answers them with its code alone, the program reads
+// nothing else from the answer, and they change nothing the stand-in keeps. Every other path the
+// stand-in's books do not answer is answered 404.
+constexpr const char* kBarePaths[] = {
+    // A long export cancelled: the export jobs are no records of the store, and a cancelled job's
+    // file is never asked for again.
+    "/api/cancelLongTime",
 };
 
-bool IsActionPath(const std::string& path)
+bool IsBarePath(const std::string& path)
 {
-    for (const char* action : kActionPaths)
-        if (path == action)
+    for (const char* bare : kBarePaths)
+        if (path == bare)
             return true;
     return false;
 }
 
-// A single record is picked by "id", as the service looks it up.
-FakeService::FixtureFilter FilterOf(const CAPPParamItem& params)
+// The lists answered empty by design: a kind of remembered input the stand-in keeps no table of
+// (nobody has entered one); a customer's earlier orders, which no book keeps; and a centre's
+// waybill asked for in a way the centre's sample stock does not answer (a row read again after
+// a step): the centre's waybills are no records of the store yet, and an empty answer leaves the
+// row as the step's own answer left it.
+bool IsEmptyByDesign(const std::string& path)
 {
-    return {{"id", params.GetChildValue("id")}};
+    return path == "/api/queryHistory" || path == "/api/queryCustomerHistory" || path == "/api/queryDCSOrder";
 }
 
 } // namespace
@@ -473,15 +456,18 @@ std::string FakeService::Answer(const FakeCall& call)
         return BookWriteOff(params);
     if (std::string unpaid = UnpaidRunsAnswer(*this, call.path, params); !unpaid.empty())
         return unpaid;
-    if (call.path.rfind("/api/query", 0) == 0 && call.path.find("Unpay") != std::string::npos)
-        return UnpaidDocuments(FixtureName(call.path, params), params);
     if (std::string numbered = AnswerNumberQuery(call.path, params); !numbered.empty())
         return numbered;
     if (std::string waybillServices = WaybillServicesAnswer(call.path, params); !waybillServices.empty())
         return waybillServices;
     if (call.path == "/api/switchDepartment")
         return SwitchDepartment(params);
-    if (IsActionPath(call.path))
+    // The distribution centre's lists and the stored records' actions, on the record store.
+    if (std::string centre = DistributionCentreAnswer(*m_records, call.path, params); !centre.empty())
+        return centre;
+    if (std::string action = StoredActionAnswer(*m_records, call, params); !action.empty())
+        return action;
+    if (IsBarePath(call.path))
         return R"({"code":"0","msg":"ok"})";
     if (std::string chain = WaybillChainAnswer(*this, call.path, params); !chain.empty())
         return chain;
@@ -530,21 +516,11 @@ std::string FakeService::Answer(const FakeCall& call)
         return reference;
     if (std::string lookup = ReferenceLookupAnswer(*m_records, call.path, params); !lookup.empty())
         return lookup;
-    const std::string name = FixtureName(call.path, params);
-    // A kind of remembered input nobody has entered yet, a customer without earlier orders, or a
-    // distribution centre's waybills asked for in a way no sample answers, is an empty list.
-    if (FixtureText(name).empty() && (IsTypedHistoryPath(call.path) || call.path == "/api/queryCustomerHistory" ||
-                                      call.path == "/api/queryDCSOrder"))
-        return R"({"code":"0","offset":"0","rows":"0","items":[]})";
-    if (FixtureText(name).empty())
-        return UnknownPathAnswer(call.path);
-    const std::string rows =
-        PagedFixture(name, store_replies::NumberOf(params, "offset"), store_replies::NumberOf(params, "rows"),
-                     FilterOf(params));
-    // A waybill statement's lines show which of their waybills went onto an invoice.
-    if (call.path == "/api/queryRZSOrderStatementItem")
-        return MarkInvoicedWaybills(*m_records, rows);
-    return rows;
+    if (std::string sample = SampleListAnswer(*m_records, call.path, params); !sample.empty())
+        return sample;
+    if (IsEmptyByDesign(call.path))
+        return R"({"code":"0","offset":"0","rows":"0","total":"0","items":[]})";
+    return UnknownPathAnswer(call.path);
 }
 
 std::string FakeService::TakeUpload(const CAPPParamItem& params)

@@ -686,6 +686,10 @@ std::string TOrderStoreAnswer(FakeService& service, const std::string& path, con
         }
         return {};
     }
+    // The new-order poll: the orders sent to the branch that it has not accepted yet.
+    if (path == "/api/queryRZTOrderNew")
+        return ListWhole(store, kTOrderRecords, {{"tos", {"r"}}}, ListNumber(params, "offset"),
+                         ListNumber(params, "rows"));
     if (path == "/api/deleteRZTOrder")
         return DeleteTOrders(store, params);
     if (path == "/api/rejectRZTOrder") {

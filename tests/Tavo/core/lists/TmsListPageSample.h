@@ -8,7 +8,9 @@
 #include "Tavo/framework/lists/RZTMSMainClientSubDlg.h"
 #include "tests/Tavo/core/lists/ListPageSample.h"
 
+#include <cstdlib>
 #include <map>
+#include <string>
 
 // How the sample page is configured for one kind of document.
 struct TmsPageKind {
@@ -19,6 +21,9 @@ struct TmsPageKind {
     const char* arrivalPath;
     const char* cancelArrivalPath;
     std::vector<const char*> columns;
+    // Rows of the page's own (a fixture), for a kind whose sample rows carry fields the service's
+    // records of the kind do not; null: the service's records.
+    const char* sampleRows = nullptr;
 };
 
 inline const TmsPageKind kTransportOrderPage{
@@ -28,15 +33,17 @@ inline const TmsPageKind kTransportOrderPage{
     "/api/queryRZTransportOrder",
     "/api/arrivedRZTransportOrder",
     "/api/unarrivedRZTransportOrder",
-    {"number", "transport_order_state", "vehicle_number", "driver_name", "dest_station_name", "total_fee"}};
+    {"number", "transport_order_state", "vehicle_number", "driver_name", "dest_station_name", "total_fee"},
+    "api_queryRZTransportOrder.json"};
 inline const TmsPageKind kDrayageGoodsPage{
     "RZ_DRAYAGE_ORDER_RELATE_GOODS",
     "ui_table_rz_drayage_goods_mg",
     "drayage_order_state",
-    "/api/queryRZDrayageOrderGoods",
+    "/api/queryRZDrayageOrderRelateGoods",
     "/api/v1/arrivedRZDrayage",
     "/api/v1/unarrivedRZDrayage",
-    {"number", "drayage_order_number", "drayage_order_state", "goods_name", "piece", "weight"}};
+    {"number", "drayage_order_number", "drayage_order_state", "goods_name", "piece", "weight"},
+    "tms_sample_drayage_goods.json"};
 inline const TmsPageKind kWaybillPage{
     "RZ_SHIPPING_ORDER",
     "ui_table_rz_shipping_order_mg",
@@ -59,7 +66,8 @@ inline const TmsPageKind kTOrderPage{"RZ_T_ORDER",
                                      "/api/queryRZTOrder",
                                      "",
                                      "",
-                                     {"number", "t_order_state", "customer_name", "f_weight", "piece"}};
+                                     {"number", "t_order_state", "customer_name", "f_weight", "piece"},
+                                     "tms_sample_torders.json"};
 inline const TmsPageKind kDistributionFeePage{
     "RZ_DISTRIBUTION_FEE",
     "ui_table_rz_distribution_fee_mg",
@@ -175,6 +183,11 @@ class TmsListPageTest : public ListPageSampleTest
 
     std::unique_ptr<CSampleTmsPage> OpenTmsPage(const TmsPageKind& kind, int rows)
     {
+        if (kind.sampleRows != nullptr)
+            fake.ServePath(kind.queryPath, [rows = std::string(kind.sampleRows)](const CAPPParamItem& params) {
+                return FakeService::PagedFixture(rows, std::atoi(params.GetChildValue("offset").c_str()),
+                                                 std::atoi(params.GetChildValue("rows").c_str()));
+            });
         auto page = std::make_unique<CSampleTmsPage>(&host, kind);
         EXPECT_TRUE(page->Create(CRZMainClientSubDlg::kTemplate, &host));
         page->MoveWindow(0, 0, 1180, 620);

@@ -19,7 +19,9 @@
 #include "tests/Tavo/framework/dialog/DialogHarness.h"
 #include "tests/Tavo/framework/items/ItemWindowsScope.h"
 #include "tests/Tavo/framework/forms/PickerViews.h"
+#include "tests/support/FakeRecordStore.h"
 #include "tests/support/FakeService.h"
+#include "tests/support/FakeServiceVehicleDispatch.h"
 #include "tests/support/TempDir.h"
 
 #include <cstdlib>
@@ -399,9 +401,38 @@ class DispatchPickerTest : public PickerDialogsTest
     static constexpr const char* kSource = "FLEET_SOURCE_DISPATCH_LIST";
     static constexpr const char* kChosen = "FLEET_DEST_DISPATCH_LIST";
 
+    // The dispatch bills as the service lists them: five bills its store holds, the claim's 6203
+    // among them.
     std::unique_ptr<CAPPParamItem> Dispatches() const
     {
-        return PickerReply(FakeService::FixtureText("api_v1_tms_dispatch_query.json"), kSource, 0);
+        const struct {
+            const char* id;
+            const char* number;
+            const char8_t* carrier;
+            const char8_t* vehicle;
+            const char8_t* driver;
+            const char* state;
+            const char* fee;
+        } bills[] = {
+            {"6201", "PC2612150001", u8"顺达物流", u8"浙A3K281", u8"孙立伟", "working", "1850.00"},
+            {"6202", "PC2612150002", u8"顺达物流", u8"浙A7D905", u8"钱国华", "working", "2600.00"},
+            {"6203", "PC2612160001", u8"自有车队", u8"浙A3K281", u8"孙立伟", "arrived", "1700.00"},
+            {"6204", "PC2612160002", u8"沪杭快运", u8"浙B1M660", u8"吴建军", "working", "2100.00"},
+            {"6205", "PC2612170001", u8"自有车队", u8"浙A7D905", u8"钱国华", "loaded", "1980.00"},
+        };
+        FakeRecordStore store;
+        for (const auto& bill : bills) {
+            CAPPParamItem node;
+            node.AddChild("id", bill.id);
+            node.AddChild("number", bill.number);
+            node.AddChild("carrier_name", Utf8(bill.carrier));
+            node.AddChild("vehicle_number", Utf8(bill.vehicle));
+            node.AddChild("driver_name", Utf8(bill.driver));
+            node.AddChild("transport_state", bill.state);
+            node.AddChild("total_fee", bill.fee);
+            (void)store.Adopt(kTmsDispatchRecords, node);
+        }
+        return PickerReply(store.ListReply(kTmsDispatchRecords, {}, 0, 0), kSource, 0);
     }
 };
 

@@ -1,0 +1,75 @@
+// The lists that no book of their own answers yet, each named with the table it reads: a table of
+// the record store, filled from its sample records the first time it is read, narrowed by the
+// record's "id" when the request names one and paged as asked.
+//
+// Rule chosen where the program does not say: only the id narrows these lists (the samples are
+// few), as their fixed samples were narrowed before.
+
+#include "tests/support/FakeServiceSampleLists.h"
+#include "tests/support/FakeRecordStore.h"
+#include "tests/support/FakeRecordTables.h"
+#include "tests/support/FakeService.h"
+#include "tests/support/StoreReplies.h"
+
+#include "src/params/ParamItem.h"
+
+#include <vector>
+
+namespace sample_lists
+{
+
+// The waybill list's own sample page (the day before the store's waybills), the fee settings'
+// catalogues, and the waybill side dialogs' histories.
+const StoreTable kListedWaybillRecords = {"rz_shipping_order_listed", "运单", "api_queryRZSOrder.json"};
+const StoreTable kFeeItemRecords = {"rz_fee_item", "费用项目", "api_queryFeeItem.json"};
+const StoreTable kFeeNameRecords = {"rz_fee_name", "费用名称", "api_queryFeeName.json"};
+const StoreTable kOrderFeeItemRecords = {"rz_order_name_fee_item", "订单费用项目", "api_queryOrderFeeItem.json"};
+const StoreTable kOrderNameRecords = {"rz_order_name", "订单类型", "api_queryOrderName.json"};
+const StoreTable kDamageRecords = {"rz_damaged", "货损", "api_queryRZDamaged.json"};
+const StoreTable kWaybillChangeRecords = {"rz_shipping_order_change", "改单记录", "api_querySOrderChange.json"};
+const StoreTable kRemarkHistoryRecords = {"rz_remark_history", "备注", "api_queryRemarkHistory.json"};
+
+struct SampleList {
+    const char* path;
+    const StoreTable* table;
+    // The records the list holds among the table's: those whose field has the value (none: all).
+    const char* field = nullptr;
+    const char* value = nullptr;
+};
+
+const SampleList kSampleLists[] = {
+    {"/api/queryRZTransportOrder", &kTransportOrderRecords},
+    // The departure warehouse's stock: the waybills standing in it.
+    {"/api/queryRZSOrderInventory", &kWaybillRecords, "wms", "depart"},
+    {"/api/queryRZSOrder", &kListedWaybillRecords},
+    {"/api/queryFeeItem", &kFeeItemRecords},
+    {"/api/queryFeeName", &kFeeNameRecords},
+    {"/api/queryOrderFeeItem", &kOrderFeeItemRecords},
+    {"/api/queryOrderName", &kOrderNameRecords},
+    {"/api/queryRZDamaged", &kDamageRecords},
+    {"/api/querySOrderChange", &kWaybillChangeRecords},
+    {"/api/queryRemarkHistory", &kRemarkHistoryRecords},
+};
+
+} // namespace sample_lists
+
+std::string SampleListAnswer(FakeRecordStore& store, const std::string& path, const CAPPParamItem& params)
+{
+    using namespace sample_lists;
+    // The service's constant lists and settings that the start-up reads: one document, which no
+    // request of the program writes.
+    if (path == "/api/queryGlobalParams")
+        return FakeService::FixtureText("api_queryGlobalParams.json");
+    for (const SampleList& list : kSampleLists) {
+        if (path != list.path)
+            continue;
+        std::vector<FakeRecordStore::Condition> where;
+        if (list.field != nullptr)
+            where.push_back({list.field, {list.value}});
+        if (const std::string id = params.GetChildValue("id"); !id.empty())
+            where.push_back({"id", {id}});
+        return store.ListReply(*list.table, where, store_replies::NumberOf(params, "offset"),
+                               store_replies::NumberOf(params, "rows"));
+    }
+    return {};
+}

@@ -1,0 +1,12 @@
+#pragma once
+// The lists no book of their own answers yet, each read from a table of the record store that
+// starts from its sample records (FakeServiceSampleLists.cpp).
+
+#include <string>
+
+class CAPPParamItem;
+class FakeRecordStore;
+
+// The answer of one of those paths; empty for other requests.
+[[nodiscard]] std::string SampleListAnswer(FakeRecordStore& store, const std::string& path,
+                                           const CAPPParamItem& params);
