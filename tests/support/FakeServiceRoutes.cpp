@@ -256,7 +256,7 @@ std::string FakeService::Answer(const FakeCall& call)
         return statement;
     if (std::string invoice = InvoiceChainAnswer(*this, call.path, params); !invoice.empty())
         return invoice;
-    if (std::string late = SettingsAnswer(call, params); !late.empty())
+    if (std::string late = SettingsAnswer(*m_records, call, params); !late.empty())
         return late;
     if (std::string coreSync = CoreSyncAnswer(call.path, params); !coreSync.empty())
         return coreSync;
@@ -283,7 +283,7 @@ std::string FakeService::Answer(const FakeCall& call)
         return places;
     if (std::string report = WmsReportAnswer(call.path, params); !report.empty())
         return report;
-    if (std::string transfer = StockTransferAnswer(call.path, params); !transfer.empty())
+    if (std::string transfer = StockTransferAnswer(*m_records, call.path, params); !transfer.empty())
         return transfer;
     if (std::string account = AdminAccountAnswer(call, params, *this); !account.empty())
         return account;
@@ -311,13 +311,13 @@ std::string FakeService::Answer(const FakeCall& call)
     // The claims and the fee items of their types before the fleet's claims of the same paths.
     if (std::string claim = ClaimChainAnswer(*this, call.path, params); !claim.empty())
         return claim;
-    if (std::string accountSet = AccountSetAnswer(call.path, params); !accountSet.empty())
+    if (std::string accountSet = AccountSetAnswer(*m_records, call.path, params); !accountSet.empty())
         return accountSet;
     if (std::string journal = JournalAnswer(call.path, params); !journal.empty())
         return journal;
     if (std::string report = ReportAnswer(call.path, params); !report.empty())
         return report;
-    if (std::string item = AccountingItemAnswer(call.path, params); !item.empty())
+    if (std::string item = AccountingItemAnswer(*m_records, call.path, params); !item.empty())
         return item;
     if (std::string feeSetup = FeeSetupAnswer(call.path, params); !feeSetup.empty())
         return feeSetup;
