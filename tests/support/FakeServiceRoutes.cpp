@@ -290,7 +290,7 @@ std::string FakeService::Answer(const FakeCall& call)
     if (std::string staff = AdminStaffAnswer(call.path, params, *this); !staff.empty())
         return staff;
     // The fee configuration's own order-fee lists before the charge editor's fee items.
-    if (std::string orderFee = OrderFeeConfigAnswer(call.path, params); !orderFee.empty())
+    if (std::string orderFee = OrderFeeConfigAnswer(*m_records, call.path, params); !orderFee.empty())
         return orderFee;
     if (std::string bookAnswer = CustomerBillReportAnswer(call.path, params); !bookAnswer.empty())
         return bookAnswer;
@@ -319,7 +319,7 @@ std::string FakeService::Answer(const FakeCall& call)
         return report;
     if (std::string item = AccountingItemAnswer(*m_records, call.path, params); !item.empty())
         return item;
-    if (std::string feeSetup = FeeSetupAnswer(call.path, params); !feeSetup.empty())
+    if (std::string feeSetup = FeeSetupAnswer(*m_records, call.path, params); !feeSetup.empty())
         return feeSetup;
     // The write-off lists' documents before the statement pickers' of the same paths.
     if (std::string writeOffList = WriteOffListAnswer(call.path, params); !writeOffList.empty())

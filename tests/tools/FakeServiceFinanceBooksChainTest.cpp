@@ -7,6 +7,7 @@
 #include "tests/support/FakeService.h"
 #include "tests/support/FakeServiceAccountSets.h"
 #include "tests/support/FakeServiceAccountingItems.h"
+#include "tests/support/FakeServiceFeeSetup.h"
 #include "tests/support/FakeServiceStockTransfers.h"
 #include "tests/tools/AskStandIn.h"
 
@@ -217,6 +218,79 @@ TEST(FakeServiceFinanceBooksChain, AccountSetAndAccountingItemRequestsTheStoreCa
     EXPECT_EQ(AccountSetRow(fake.RecordStore(), "801")["is_stoped"], "0");
     EXPECT_EQ(AccountSetRow(fake.RecordStore(), "803")["is_stoped"], "1");
     EXPECT_EQ(AccountingItemsCoded(fake.RecordStore(), "1001"), 1);
+}
+
+// The fee-name page's list: every name of the state asked for.
+std::string ListedFeeState(FakeService& fake, const std::string& id)
+{
+    const auto reply = Ask(fake, "/api/queryFeeName", R"({"shipping_order_state":"","rows":"100"})");
+    const CAPPParamItem* row = RowOf(*reply, id);
+    return row != nullptr ? row->GetChildValue("is_deactive") : "(none)";
+}
+
+TEST(FakeServiceFinanceBooksChain, AFeeNameSavedIsListedDisabledAndEnabledAndAnOrderFeeAddedGoesLastOfItsType)
+{
+    FakeService fake;
+    const auto saved = Ask(fake, "/api/insertFeeName",
+                           U8(u8R"({"items":[{"fee_code":"dock_fee","fee_name":"码头费","fee_type":"2"}]})"));
+    ASSERT_EQ(saved->GetChildValue("code"), "0") << saved->ToJson();
+    const std::string id = saved->FindChild("items")->children.front()->GetChildValue("id");
+    EXPECT_EQ(ListedFeeState(fake, id), "0");
+    ASSERT_EQ(Ask(fake, "/api/deactiveFeeName", Ids({id}))->GetChildValue("code"), "0");
+    EXPECT_EQ(ListedFeeState(fake, id), "1");
+    const auto disabled = Ask(fake, "/api/queryFeeName", R"({"shipping_order_state":"","is_deactive":"1"})");
+    EXPECT_NE(RowOf(*disabled, id), nullptr) << disabled->ToJson();
+    ASSERT_EQ(Ask(fake, "/api/activeFeeName", Ids({id}))->GetChildValue("code"), "0");
+    EXPECT_EQ(ListedFeeState(fake, id), "0");
+
+    const auto bound = Ask(fake, "/api/insertOrderRFee",
+                           U8(u8R"({"items":[{"order_name_id":"1204","order_name":"WMS_ORDER_IN","fee_code":"dock_fee",)"
+                              u8R"("fee_name":"码头费","iseq":"1"}]})"));
+    ASSERT_EQ(bound->GetChildValue("code"), "0") << bound->ToJson();
+    const std::string feeId = bound->FindChild("items")->children.front()->GetChildValue("id");
+    const auto typeFees = Ask(fake, "/api/queryOrderRFee", R"({"order_name_id":"1204"})");
+    const CAPPParamItem* items = typeFees->FindChild("items");
+    ASSERT_NE(items, nullptr);
+    ASSERT_EQ(items->children.size(), 4u) << typeFees->ToJson();
+    EXPECT_EQ(items->children.back()->GetChildValue("id"), feeId);
+    EXPECT_EQ(items->children.back()->GetChildValue("iseq"), "4");
+
+    const auto item = Ask(fake, "/api/insertFeeItem",
+                          U8(u8R"({"items":[{"department_id":"12","expense_type_id":"7302","fee_type":"adblue","fee_name":"车用尿素","price":"4.5"}]})"));
+    ASSERT_EQ(item->GetChildValue("code"), "0") << item->ToJson();
+    const std::string itemId = item->FindChild("items")->children.front()->GetChildValue("id");
+    EXPECT_NE(RowOf(*Ask(fake, "/api/queryFeeItem", R"({"expense_type_id":"7302"})"), itemId), nullptr);
+    ASSERT_EQ(Ask(fake, "/api/deleteFeeItem", Ids({itemId}))->GetChildValue("code"), "0");
+    EXPECT_EQ(RowOf(*Ask(fake, "/api/queryFeeItem", R"({"expense_type_id":"7302"})"), itemId), nullptr);
+}
+
+TEST(FakeServiceFinanceBooksChain, FeeSetUpRequestsTheStoreCannotTakeAreRefused)
+{
+    FakeService fake;
+    const struct {
+        const char* label;
+        const char* path;
+        std::string json;
+        const char* code;
+    } cases[] = {
+        {"a fee name the store does not hold changed", "/api/updateFeeName",
+         R"({"items":[{"id":"1499","fee_code":"x","fee_name":"x"}]})", "404"},
+        {"a fee item the store does not hold deleted", "/api/deleteFeeItem", Ids({"1699"}), "404"},
+        {"an order fee the store does not hold put in order", "/api/updateOrderRFee",
+         R"({"items":[{"id":"1399","iseq":"1"}]})", "404"},
+        {"a fee name without its code", "/api/insertFeeName", R"({"items":[{"fee_name":"x","fee_type":"2"}]})", "400"},
+        {"an order fee without its fee", "/api/insertOrderRFee", R"({"items":[{"order_name_id":"1204"}]})", "400"},
+        {"a fee name in use enabled", "/api/activeFeeName", Ids({"1401"}), "409"},
+        {"a disabled fee name disabled", "/api/deactiveFeeName", Ids({"1431"}), "409"},
+    };
+    for (const auto& c : cases) {
+        const auto reply = Ask(fake, c.path, c.json);
+        EXPECT_EQ(reply->GetChildValue("code"), c.code) << c.label << "\n" << reply->ToJson();
+        EXPECT_FALSE(reply->GetChildValue("msg").empty()) << c.label;
+    }
+    EXPECT_EQ(ListedFeeState(fake, "1401"), "0");
+    EXPECT_EQ(ListedFeeState(fake, "1431"), "1");
+    EXPECT_EQ(FeeNameRows(fake.RecordStore()).size(), 8u);
 }
 
 } // namespace finance_books_chain_test
