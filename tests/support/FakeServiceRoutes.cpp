@@ -391,7 +391,7 @@ std::string FakeService::Answer(const FakeCall& call)
         return tasks;
     if (std::string bills = VehicleDispatchAnswer(*m_records, call.path, params); !bills.empty())
         return bills;
-    if (std::string distribution = DistributionRecordAnswer(call.path, params); !distribution.empty())
+    if (std::string distribution = DistributionRecordAnswer(*m_records, call.path, params); !distribution.empty())
         return distribution;
     if (std::string sms = SmsAnswer(call.path, params); !sms.empty())
         return sms;

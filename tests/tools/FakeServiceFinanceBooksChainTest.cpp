@@ -1,7 +1,8 @@
-// The stand-in's stock transfers, account sets and accounting items in its one set of books: what
-// a save or a step writes is what the lists read back (a verified transfer moves the stock the
-// stock page lists); a request naming a record the store does not hold, lacking a field the
-// record needs or out of order is refused, and changes nothing.
+// The stand-in's stock transfers, account sets, accounting items, fee set-up and the centre's
+// distribution fees in its one set of books: what a save or a step writes is what the lists read
+// back (a verified transfer moves the stock the stock page lists); a request naming a record the
+// store does not hold, lacking a field the record needs or out of order is refused, and changes
+// nothing.
 
 #include "tests/support/FakeRecordTables.h"
 #include "tests/support/FakeService.h"
@@ -291,6 +292,42 @@ TEST(FakeServiceFinanceBooksChain, FeeSetUpRequestsTheStoreCannotTakeAreRefused)
     EXPECT_EQ(ListedFeeState(fake, "1401"), "0");
     EXPECT_EQ(ListedFeeState(fake, "1431"), "1");
     EXPECT_EQ(FeeNameRows(fake.RecordStore()).size(), 8u);
+}
+
+TEST(FakeServiceFinanceBooksChain, TheCentresDistributionFeesAreEditedAuditedAndReadBackAndAnAuditedRowKeepsItsFees)
+{
+    FakeService fake;
+    const auto listedFee = [&fake](const char* field) {
+        const auto reply = Ask(fake, "/api/queryRZDistribution", R"({"shipping_order_id":"64001"})");
+        const CAPPParamItem* row = RowOf(*reply, "79001");
+        return row != nullptr ? row->GetChildValue(field) : std::string("(none)");
+    };
+    ASSERT_EQ(Ask(fake, "/api/updateRZDistributionFee", R"({"items":[{"id":"79001","r_freight":"66"}]})")
+                  ->GetChildValue("code"),
+              "0");
+    EXPECT_EQ(listedFee("r_freight"), "66");
+    ASSERT_EQ(Ask(fake, "/api/verifyRZDistribution", Ids({"79001"}))->GetChildValue("code"), "0");
+    const auto list = Ask(fake, "/api/queryRZDistributionList", R"({"number":"HZ2612150021"})");
+    ASSERT_NE(RowOf(*list, "79001"), nullptr) << list->ToJson();
+    EXPECT_EQ(RowOf(*list, "79001")->GetChildValue("is_verified"), "1");
+    const struct {
+        const char* label;
+        const char* path;
+        std::string json;
+        const char* code;
+    } refused[] = {
+        {"an audited row's fees changed", "/api/updateRZDistributionFee", R"({"items":[{"id":"79001","r_freight":"1"}]})",
+         "409"},
+        {"an audited row audited again", "/api/verifyRZDistribution", Ids({"79001"}), "409"},
+        {"a row never audited unaudited", "/api/unverifyRZDistribution", Ids({"79003"}), "409"},
+        {"a row the store does not hold audited", "/api/verifyRZDistribution", Ids({"79999"}), "404"},
+        {"fees sent without their row", "/api/updateRZDistributionFee", R"({"items":[{"r_freight":"1"}]})", "400"},
+    };
+    for (const auto& c : refused)
+        EXPECT_EQ(Ask(fake, c.path, c.json)->GetChildValue("code"), c.code) << c.label;
+    EXPECT_EQ(listedFee("r_freight"), "66");
+    ASSERT_EQ(Ask(fake, "/api/unverifyRZDistribution", Ids({"79001"}))->GetChildValue("code"), "0");
+    EXPECT_EQ(listedFee("is_verified"), "0");
 }
 
 } // namespace finance_books_chain_test
