@@ -103,7 +103,6 @@ FakeService::FakeService(const std::string& storeFile) : m_records(std::make_sha
     ResetAdminStaffBooks();
     ResetAdminRoleBooks();
     ResetBusinessRuleBooks();
-    ResetStockTransferBook();
     ResetThreePLOrders();
     ResetTransportLists();
     SeedDispatchBills(*m_records);

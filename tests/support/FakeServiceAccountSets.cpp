@@ -1,268 +1,190 @@
 // The service's side of the account sets: the head office's and a branch's bank accounts in
 // use and an old, stopped one; the balance is the opening balance plus what the journal moved.
+// Starting and stopping are the set's life cycle; only a stopped set may be deleted.
 
 #include "tests/support/FakeServiceAccountSets.h"
 
+#include "tests/support/FakeService.h"
+#include "tests/support/StoreReplies.h"
+
+#include "src/json/Json.h"
 #include "src/params/ParamItem.h"
 
-#include <algorithm>
-#include <cstdlib>
-#include <mutex>
+#include <optional>
 
-namespace
+const StoreTable kAccountSetRecords = {"rz_account_set", "帐套", "api_queryRZAccountSet.json", nullptr, "",
+                                       "is_stoped", "0", {"number", "name"}, 901};
+
+const StoreTable kAccountSetUserRecords = {"rz_user_account_set", "用户账套", "api_queryRZUserAccountSet.json",
+                                           nullptr, "", nullptr, nullptr, {"account_set_id", "username"}, 0};
+
+namespace account_sets
 {
 
-using SetRow = std::map<std::string, std::string>;
+using Record = FakeRecordStore::Record;
+using store_replies::Field;
+using store_replies::Wire;
 
-std::mutex g_setBookLock;
-
-std::string SetU8(const char8_t* text)
-{
-    return reinterpret_cast<const char*>(text);
-}
-
-struct SetBook {
-    std::vector<SetRow> rows;
-    std::vector<std::pair<std::string, std::string>> users; // set id, user name
-    int nextId = 900;
+const std::vector<StoreStep> kSetSteps = {
+    {"/api/enableRZAccountSet", &kAccountSetRecords, {"1"}, "0"},
+    {"/api/disableRZAccountSet", &kAccountSetRecords, {"0"}, "1"},
+    // The balance is worked out again from the journal; the set stays as it is.
+    {"/api/refreshRZAccountSet", &kAccountSetRecords, {}, nullptr},
 };
 
-SetBook SampleSets()
+std::string ListSets(FakeRecordStore& store, const CAPPParamItem& params)
 {
-    SetBook book;
-    const struct {
-        const char* id;
-        const char* number;
-        const char8_t* name;
-        const char* stopped;
-        const char* initBalance;
-        const char* balance;
-        const char* start;
-    } samples[] = {
-        {"801", "ZT001", u8"杭州总部账套", "0", "200000.00", "286540.50", "2026-01-01"},
-        {"802", "ZT002", u8"宁波分公司账套", "0", "50000.00", "61230.00", "2026-03-01"},
-        {"803", "ZT003", u8"2019年旧账套", "1", "10000.00", "0.00", "2019-01-01"},
-    };
-    for (const auto& s : samples)
-        book.rows.push_back({{"id", s.id},
-                             {"account_set_id", s.id},
-                             {"department_id", "12"},
-                             {"department_name", SetU8(u8"杭州总部")},
-                             {"number", s.number},
-                             {"code", s.number},
-                             {"name", SetU8(s.name)},
-                             {"is_stoped", s.stopped},
-                             {"init_balance", s.initBalance},
-                             {"balance", s.balance},
-                             {"start_date", s.start},
-                             {"remark", ""},
-                             {"op_name", SetU8(u8"王会计")}});
-    return book;
+    std::vector<FakeRecordStore::Condition> where;
+    for (const char* field : {"id", "number", "is_stoped"})
+        if (const std::string value = params.GetChildValue(field); !value.empty())
+            where.push_back({field, {value}});
+    const std::vector<Record> sets = store.Query(kAccountSetRecords, where);
+    return store_replies::RowsReply(sets, store_replies::NumberOf(params, "offset"),
+                                    store_replies::NumberOf(params, "rows"));
 }
 
-SetBook& Sets()
+// A new set opens with its opening balance; a set's opening balance is the service's once it
+// exists, and its balance is always the service's.
+std::string SaveSet(FakeRecordStore& store, const CAPPParamItem& params, bool insert)
 {
-    static SetBook book = SampleSets();
-    return book;
-}
-
-std::string SetRefusal(const char8_t* message)
-{
-    CAPPParamItem reply;
-    reply.AddChild("code", "400");
-    reply.AddChild("msg", SetU8(message));
-    return reply.ToJson();
-}
-
-void AddSetItem(CAPPParamItem* items, const SetRow& row)
-{
-    CAPPParamItem* item = items->AddObject("item");
-    for (const auto& [name, value] : row)
-        item->AddChild(name, value);
-}
-
-SetRow* FindSet(const std::string& id)
-{
-    for (SetRow& row : Sets().rows)
-        if (row["id"] == id)
-            return &row;
-    return nullptr;
-}
-
-std::string ListSets(const CAPPParamItem& params)
-{
-    const std::string id = params.GetChildValue("id");
-    const std::string number = params.GetChildValue("number");
-    const std::string stopped = params.GetChildValue("is_stoped");
-    CAPPParamItem reply;
-    reply.AddChild("code", "0");
-    CAPPParamItem* items = reply.AddArray("items");
-    const int offset = std::max(0, std::atoi(params.GetChildValue("offset").c_str()));
-    int index = 0;
-    {
-        const std::lock_guard<std::mutex> lock(g_setBookLock);
-        for (const SetRow& row : Sets().rows) {
-            if (!id.empty() && row.at("id") != id)
-                continue;
-            if (!number.empty() && row.at("number") != number)
-                continue;
-            if (!stopped.empty() && row.at("is_stoped") != stopped)
-                continue;
-            if (index++ >= offset)
-                AddSetItem(items, row);
-        }
-    }
-    reply.AddChild("offset", std::to_string(offset));
-    reply.AddChild("rows", std::to_string(items->children.size()));
-    reply.AddChild("total", std::to_string(index));
-    return reply.ToJson();
-}
-
-const CAPPParamItem* FirstPosted(const CAPPParamItem& params)
-{
-    const CAPPParamItem* items = params.FindChild("items");
-    return items != nullptr && !items->children.empty() ? items->children.front().get() : nullptr;
-}
-
-std::string SaveSet(const CAPPParamItem& params, bool insert)
-{
-    const CAPPParamItem* posted = FirstPosted(params);
-    if (posted == nullptr)
-        return SetRefusal(u8"没有帐套信息");
-    const std::string id = posted->GetChildValue("id");
-    if (insert != (id.empty() || id == "0"))
-        return SetRefusal(u8"帐套信息不符");
-    const std::string number = posted->GetChildValue("number");
-    if (number.empty() || posted->GetChildValue("name").empty())
-        return SetRefusal(u8"帐套编号和名称不能为空");
-    const std::lock_guard<std::mutex> lock(g_setBookLock);
-    for (const SetRow& other : Sets().rows)
-        if (other.at("number") == number && other.at("id") != id)
-            return SetRefusal(u8"帐套编号已存在");
-    SetRow* row = nullptr;
+    const CAPPParamItem* sent = store_replies::FirstItem(params);
+    if (sent == nullptr)
+        return FakeRecordStore::MissingField(kAccountSetRecords, "items");
+    const std::string id = sent->GetChildValue("id");
+    if (!insert && id.empty())
+        return FakeRecordStore::MissingField(kAccountSetRecords, "id");
+    for (const char* field : kAccountSetRecords.required)
+        if (sent->GetChildValue(field).empty())
+            return FakeRecordStore::MissingField(kAccountSetRecords, field);
+    if (!insert && !store.Find(kAccountSetRecords, id))
+        return FakeRecordStore::UnknownRecord(kAccountSetRecords, id);
+    const std::string number = sent->GetChildValue("number");
+    for (const Record& other : store.Query(kAccountSetRecords, {{"number", {number}}}))
+        if (insert || Field(other, "id") != id)
+            return FakeRecordStore::Refusal("409", Wire("帐套编号已存在(") + number + ")");
+    Record fields = store_replies::FieldsOf(*sent);
+    fields.erase("id");
+    fields.erase("balance");
     if (insert) {
-        const std::string newId = std::to_string(++Sets().nextId);
-        Sets().rows.push_back({{"id", newId}, {"account_set_id", newId}, {"balance", "0.00"}, {"is_stoped", "0"}});
-        row = &Sets().rows.back();
-    } else if ((row = FindSet(id)) == nullptr) {
-        return SetRefusal(u8"记录不存在");
+        fields["balance"] = fields["init_balance"].empty() ? "0.00" : fields["init_balance"];
+        fields.erase("is_stoped");
+        const std::optional<Record> made = store.Insert(kAccountSetRecords, *store_replies::NodeOf(fields));
+        (void)store.Update(kAccountSetRecords, made->at("id"), Record{{"account_set_id", made->at("id")}});
+        return store_replies::RowsReply({*store.Find(kAccountSetRecords, made->at("id"))}, 0, 0);
     }
-    for (const auto& child : posted->children) {
-        if (!child->children.empty() || child->name == "id" || child->name == "balance")
-            continue;
-        // The opening balance is the service's once the set exists.
-        if (child->name == "init_balance" && !insert)
-            continue;
-        (*row)[child->name] = child->value;
-    }
-    if (insert)
-        (*row)["balance"] = (*row)["init_balance"].empty() ? "0.00" : (*row)["init_balance"];
-    CAPPParamItem reply;
-    reply.AddChild("code", "0");
-    AddSetItem(reply.AddArray("items"), *row);
-    return reply.ToJson();
+    fields.erase("init_balance");
+    (void)store.Update(kAccountSetRecords, id, fields);
+    return store_replies::RowsReply({*store.Find(kAccountSetRecords, id)}, 0, 0);
 }
 
-// Start, stop, refresh or delete: each posted id, when the set allows it.
-std::string ActOnSets(const CAPPParamItem& params, const std::string& path)
+// A set in use is not deleted; every set named is checked before any goes.
+std::string DeleteSets(FakeRecordStore& store, const CAPPParamItem& params)
 {
-    const CAPPParamItem* items = params.FindChild("items");
-    if (items == nullptr || items->children.empty())
-        return SetRefusal(u8"没有选择帐套");
-    const std::lock_guard<std::mutex> lock(g_setBookLock);
-    CAPPParamItem reply;
-    reply.AddChild("code", "0");
-    CAPPParamItem* changed = reply.AddArray("items");
-    for (const auto& posted : items->children) {
-        const std::string id = posted->GetChildValue("id");
-        SetRow* row = FindSet(id);
-        if (row == nullptr)
-            return SetRefusal(u8"记录不存在");
-        if (path == "/api/deleteRZAccountSet") {
-            if ((*row)["is_stoped"] != "1")
-                return SetRefusal(u8"使用中的帐套不能删除");
-            std::erase_if(Sets().rows, [&id](const SetRow& r) { return r.at("id") == id; });
-            CAPPParamItem* item = changed->AddObject("item");
-            item->AddChild("id", id);
-            item->AddChild("is_deleted", "1");
-            continue;
-        }
-        if (path == "/api/enableRZAccountSet")
-            (*row)["is_stoped"] = "0";
-        else if (path == "/api/disableRZAccountSet")
-            (*row)["is_stoped"] = "1";
-        AddSetItem(changed, *row);
+    const std::vector<std::string> ids = store_replies::SentIds(params);
+    if (ids.empty())
+        return FakeRecordStore::MissingField(kAccountSetRecords, "id");
+    for (const std::string& id : ids) {
+        const std::optional<Record> set = store.Find(kAccountSetRecords, id);
+        if (!set)
+            return FakeRecordStore::UnknownRecord(kAccountSetRecords, id);
+        if (Field(*set, "is_stoped") != "1")
+            return FakeRecordStore::Refusal("409", Wire("使用中的帐套不能删除(") + Field(*set, "number") + ")");
     }
-    return reply.ToJson();
+    std::vector<Record> gone;
+    for (const std::string& id : ids) {
+        (void)store.Remove(kAccountSetRecords, id);
+        gone.push_back({{"id", id}, {"is_deleted", "1"}});
+    }
+    return store_replies::RowsReply(gone, 0, 0);
 }
 
-std::string AssignSetUsers(const CAPPParamItem& params)
+// A grant names a stored set and a user; it is listed with the set's name and state.
+std::string AssignSetUsers(FakeRecordStore& store, const CAPPParamItem& params)
 {
-    const CAPPParamItem* items = params.FindChild("items");
-    if (items == nullptr || items->children.empty())
-        return SetRefusal(u8"没有选择用户");
-    const std::lock_guard<std::mutex> lock(g_setBookLock);
-    CAPPParamItem reply;
-    reply.AddChild("code", "0");
-    CAPPParamItem* added = reply.AddArray("items");
-    for (const auto& posted : items->children) {
-        const std::string set = posted->GetChildValue("account_set_id");
-        const std::string user = posted->GetChildValue("username");
-        if (FindSet(set) == nullptr || user.empty())
-            return SetRefusal(u8"帐套或用户不存在");
-        Sets().users.emplace_back(set, user);
-        CAPPParamItem* item = added->AddObject("item");
-        item->AddChild("id", std::to_string(++Sets().nextId));
-        item->AddChild("account_set_id", set);
-        item->AddChild("username", user);
+    const std::vector<const CAPPParamItem*> sent = store_replies::ItemsOf(params);
+    if (sent.empty())
+        return FakeRecordStore::MissingField(kAccountSetUserRecords, "items");
+    for (const CAPPParamItem* item : sent) {
+        for (const char* field : kAccountSetUserRecords.required)
+            if (item->GetChildValue(field).empty())
+                return FakeRecordStore::MissingField(kAccountSetUserRecords, field);
+        if (!store.Find(kAccountSetRecords, item->GetChildValue("account_set_id")))
+            return FakeRecordStore::UnknownRecord(kAccountSetRecords, item->GetChildValue("account_set_id"));
     }
-    return reply.ToJson();
+    std::vector<Record> granted;
+    for (const CAPPParamItem* item : sent) {
+        const Record set = *store.Find(kAccountSetRecords, item->GetChildValue("account_set_id"));
+        const Record grant = {{"account_set_id", Field(set, "id")},
+                              {"account_set_name", Field(set, "name")},
+                              {"name", Field(set, "name")},
+                              {"username", item->GetChildValue("username")},
+                              {"is_stoped", Field(set, "is_stoped")},
+                              {"created_time", GetNowString()}};
+        granted.push_back(*store.Insert(kAccountSetUserRecords, *store_replies::NodeOf(grant)));
+    }
+    return store_replies::RowsReply(granted, 0, 0);
 }
 
-} // namespace
+} // namespace account_sets
 
-std::string AccountSetAnswer(const std::string& path, const CAPPParamItem& params)
+std::string AccountSetAnswer(FakeRecordStore& store, const std::string& path, const CAPPParamItem& params)
 {
+    using namespace account_sets;
     if (path == "/api/queryRZAccountSet")
-        return ListSets(params);
+        return ListSets(store, params);
     if (path == "/api/insertRZAccountSet")
-        return SaveSet(params, true);
+        return SaveSet(store, params, true);
     if (path == "/api/updateRZAccountSet")
-        return SaveSet(params, false);
-    if (path == "/api/enableRZAccountSet" || path == "/api/disableRZAccountSet" ||
-        path == "/api/refreshRZAccountSet" || path == "/api/deleteRZAccountSet")
-        return ActOnSets(params, path);
+        return SaveSet(store, params, false);
+    if (path == "/api/deleteRZAccountSet")
+        return DeleteSets(store, params);
+    if (const StoreStep* step = FakeRecordStore::StepOf(kSetSteps, path)) {
+        const std::string applied = store.Apply(*step, params);
+        if (applied.find(R"("code":"0")") == std::string::npos)
+            return applied;
+        std::vector<FakeRecordStore::Record> sets;
+        for (const std::string& id : store_replies::SentIds(params))
+            sets.push_back(*store.Find(kAccountSetRecords, id));
+        return store_replies::RowsReply(sets, 0, 0);
+    }
     if (path == "/api/insertRZUserAccountSet")
-        return AssignSetUsers(params);
+        return AssignSetUsers(store, params);
     return {};
 }
 
-std::map<std::string, std::string> AccountSetRow(const std::string& id)
+FakeRecordStore::Record AccountSetRow(FakeRecordStore& store, const std::string& id)
 {
-    const std::lock_guard<std::mutex> lock(g_setBookLock);
-    const SetRow* row = FindSet(id);
-    return row != nullptr ? *row : SetRow{};
+    using namespace account_sets;
+    return store.Find(kAccountSetRecords, id).value_or(FakeRecordStore::Record{});
 }
 
-int AccountSetsNumbered(const std::string& number)
+int AccountSetsNumbered(FakeRecordStore& store, const std::string& number)
 {
-    const std::lock_guard<std::mutex> lock(g_setBookLock);
-    return static_cast<int>(
-        std::count_if(Sets().rows.begin(), Sets().rows.end(), [&number](const SetRow& r) { return r.at("number") == number; }));
+    using namespace account_sets;
+    int total = 0;
+    (void)store.Query(kAccountSetRecords, {{"number", {number}}}, 0, 0, &total, {"id"});
+    return total;
 }
 
-std::vector<std::string> AccountSetUsers(const std::string& id)
+std::vector<std::string> AccountSetUsers(FakeRecordStore& store, const std::string& id)
 {
-    const std::lock_guard<std::mutex> lock(g_setBookLock);
+    using namespace account_sets;
     std::vector<std::string> users;
-    for (const auto& [set, user] : Sets().users)
-        if (set == id)
-            users.push_back(user);
+    // The sample grants carry no time: the grant dialog keeps its own samples of them.
+    for (const FakeRecordStore::Record& grant : store.Query(kAccountSetUserRecords, {{"account_set_id", {id}}}))
+        if (!store_replies::Field(grant, "created_time").empty())
+            users.push_back(store_replies::Field(grant, "username"));
     return users;
 }
 
-void AccountSetBookReset()
+void AccountSetBookReset(FakeRecordStore& store)
 {
-    const std::lock_guard<std::mutex> lock(g_setBookLock);
-    Sets() = SampleSets();
+    using namespace account_sets;
+    for (const FakeRecordStore::Record& set : store.Query(kAccountSetRecords, {}, 0, 0, nullptr, {"id"}))
+        (void)store.Remove(kAccountSetRecords, store_replies::Field(set, "id"));
+    const std::string text = FakeService::FixtureText(kAccountSetRecords.seedFixture);
+    CAPPParamItem sample;
+    (void)ParseJsonText(&sample, text.c_str(), static_cast<int>(text.size()));
+    for (const CAPPParamItem* set : store_replies::ItemsOf(sample))
+        (void)store.Adopt(kAccountSetRecords, *set);
 }

@@ -1,59 +1,31 @@
 // The service's side of the accounting items: the branch's chart, starting as the sample chart
 // (children listed before their parents, and one item whose parent is gone), listed in chunks;
-// a new item keeps an id of its own and a code the chart already has is refused; items are
+// a new item gets an id of its own and a code the chart already has is refused; items are
 // deleted by id, and the reset puts the default chart in place and answers with it.
 
 #include "tests/support/FakeServiceAccountingItems.h"
 
-#include "tests/support/FakeService.h"
+#include "tests/support/StoreReplies.h"
 
-#include "src/json/Json.h"
 #include "src/params/ParamItem.h"
 
-#include <algorithm>
-#include <cstdlib>
-#include <map>
-#include <mutex>
+const StoreTable kAccountingItemRecords = {"rz_accounting_item", "科目", "api_queryRZAccountingItem.json", nullptr,
+                                           "", nullptr, nullptr, {"code"}, 9101};
 
-namespace
+namespace accounting_items
 {
 
-using ChartRow = std::map<std::string, std::string>;
-
-std::mutex g_itemLock;
+using Record = FakeRecordStore::Record;
+using store_replies::Field;
+using store_replies::Wire;
 
 std::string ChartU8(const char8_t* text)
 {
     return reinterpret_cast<const char*>(text);
 }
 
-struct ChartBook {
-    std::vector<ChartRow> rows;
-    std::vector<std::string> addedCodes;
-    std::vector<std::string> deletedIds;
-    int resets = 0;
-    int nextId = 9100;
-};
-
-std::vector<ChartRow> SampleChart()
-{
-    std::vector<ChartRow> rows;
-    CAPPParamItem sample;
-    const std::string text = FakeService::FixtureText("api_queryRZAccountingItem.json");
-    if (!ParseJsonText(&sample, text.c_str(), static_cast<int>(text.size())))
-        return rows;
-    if (const CAPPParamItem* items = sample.FindChild("items"))
-        for (const auto& item : items->children) {
-            ChartRow row;
-            for (const auto& field : item->children)
-                row[field->name] = field->value;
-            rows.push_back(std::move(row));
-        }
-    return rows;
-}
-
 // The chart the service restores: the common top-level items and a few children.
-std::vector<ChartRow> DefaultChart()
+std::vector<Record> DefaultChart()
 {
     const struct {
         const char* code;
@@ -70,7 +42,7 @@ std::vector<ChartRow> DefaultChart()
         {"660103", "6601", u8"路桥费", "out"},  {"6602", "", u8"管理费用", "out"},
         {"660201", "6602", u8"办公费", "out"},
     };
-    std::vector<ChartRow> rows;
+    std::vector<Record> rows;
     int id = 9500;
     for (const auto& d : defaults)
         rows.push_back({{"id", std::to_string(++id)},
@@ -82,159 +54,90 @@ std::vector<ChartRow> DefaultChart()
     return rows;
 }
 
-ChartBook& Chart()
+void ReplaceChart(FakeRecordStore& store, const std::vector<Record>& rows)
 {
-    static ChartBook book{SampleChart()};
-    return book;
+    for (const Record& item : store.Query(kAccountingItemRecords, {}, 0, 0, nullptr, {"id"}))
+        (void)store.Remove(kAccountingItemRecords, Field(item, "id"));
+    store_replies::Adopt(store, kAccountingItemRecords, rows);
 }
 
-std::string ItemRefusal(const char8_t* message)
+std::string ListChart(FakeRecordStore& store, const CAPPParamItem& params)
 {
-    CAPPParamItem reply;
-    reply.AddChild("code", "400");
-    reply.AddChild("msg", ChartU8(message));
-    return reply.ToJson();
+    std::vector<FakeRecordStore::Condition> where;
+    if (const std::string id = params.GetChildValue("id"); !id.empty())
+        where.push_back({"id", {id}});
+    const auto [offset, count] = store_replies::PageOf(params);
+    return store_replies::RowsReply(store.Query(kAccountingItemRecords, where), offset, count);
 }
 
-void AddChartItem(CAPPParamItem* items, const ChartRow& row)
+std::string InsertItem(FakeRecordStore& store, const CAPPParamItem& params)
 {
-    CAPPParamItem* item = items->AddObject("item");
-    for (const auto& [name, value] : row)
-        item->AddChild(name, value);
+    const CAPPParamItem* sent = store_replies::FirstItem(params);
+    if (sent == nullptr)
+        return FakeRecordStore::MissingField(kAccountingItemRecords, "items");
+    const std::string code = sent->GetChildValue("code");
+    if (!code.empty() && AccountingItemsCoded(store, code) != 0)
+        return FakeRecordStore::Refusal("409", Wire("科目代码已存在(") + code + ")");
+    Record fields = store_replies::FieldsOf(*sent);
+    fields.erase("id");
+    std::string refusal;
+    const std::optional<Record> stored = store.Insert(kAccountingItemRecords, *store_replies::NodeOf(fields), &refusal);
+    if (!stored)
+        return refusal;
+    return store_replies::RowsReply({*stored}, 0, 0);
 }
 
-std::string ListChart(const CAPPParamItem& params)
+// Every item named is checked before any goes.
+std::string DeleteItems(FakeRecordStore& store, const CAPPParamItem& params)
 {
-    const std::string id = params.GetChildValue("id");
-    const int offset = std::max(0, std::atoi(params.GetChildValue("offset").c_str()));
-    int rows = std::atoi(params.GetChildValue("rows").c_str());
-    if (rows <= 0)
-        rows = 40;
-    CAPPParamItem reply;
-    reply.AddChild("code", "0");
-    CAPPParamItem* items = reply.AddArray("items");
-    int index = 0;
-    {
-        const std::lock_guard<std::mutex> lock(g_itemLock);
-        for (const ChartRow& row : Chart().rows) {
-            if (!id.empty() && row.at("id") != id)
-                continue;
-            if (index++ >= offset && static_cast<int>(items->children.size()) < rows)
-                AddChartItem(items, row);
-        }
+    const std::vector<std::string> ids = store_replies::SentIds(params);
+    if (ids.empty())
+        return FakeRecordStore::MissingField(kAccountingItemRecords, "id");
+    for (const std::string& id : ids)
+        if (!store.Find(kAccountingItemRecords, id))
+            return FakeRecordStore::UnknownRecord(kAccountingItemRecords, id);
+    std::vector<Record> gone;
+    for (const std::string& id : ids) {
+        (void)store.Remove(kAccountingItemRecords, id);
+        gone.push_back({{"id", id}, {"is_deleted", "1"}});
     }
-    reply.AddChild("offset", std::to_string(offset));
-    reply.AddChild("rows", std::to_string(items->children.size()));
-    reply.AddChild("total", std::to_string(index));
-    return reply.ToJson();
+    return store_replies::RowsReply(gone, 0, 0);
 }
 
-std::string InsertItem(const CAPPParamItem& params)
-{
-    const CAPPParamItem* items = params.FindChild("items");
-    const CAPPParamItem* posted = items != nullptr && !items->children.empty() ? items->children.front().get() : nullptr;
-    if (posted == nullptr)
-        return ItemRefusal(u8"没有科目信息");
-    const std::string code = posted->GetChildValue("code");
-    const std::lock_guard<std::mutex> lock(g_itemLock);
-    ChartBook& chart = Chart();
-    if (std::any_of(chart.rows.begin(), chart.rows.end(), [&code](const ChartRow& row) { return row.at("code") == code; }))
-        return ItemRefusal(u8"科目代码已存在");
-    chart.addedCodes.push_back(code);
-    ChartRow stored;
-    for (const auto& child : posted->children)
-        if (child->children.empty() && child->name != "id")
-            stored[child->name] = child->value;
-    stored["id"] = std::to_string(++chart.nextId);
-    chart.rows.push_back(stored);
-    CAPPParamItem reply;
-    reply.AddChild("code", "0");
-    AddChartItem(reply.AddArray("items"), stored);
-    return reply.ToJson();
-}
+} // namespace accounting_items
 
-std::string DeleteItems(const CAPPParamItem& params)
+std::string AccountingItemAnswer(FakeRecordStore& store, const std::string& path, const CAPPParamItem& params)
 {
-    const CAPPParamItem* items = params.FindChild("items");
-    CAPPParamItem reply;
-    reply.AddChild("code", "0");
-    CAPPParamItem* deleted = reply.AddArray("items");
-    if (items == nullptr)
-        return ItemRefusal(u8"没有可删除的科目");
-    const std::lock_guard<std::mutex> lock(g_itemLock);
-    ChartBook& chart = Chart();
-    for (const auto& item : items->children) {
-        const std::string id = item->GetChildValue("id");
-        const auto found =
-            std::find_if(chart.rows.begin(), chart.rows.end(), [&id](const ChartRow& row) { return row.at("id") == id; });
-        if (found == chart.rows.end())
-            continue;
-        chart.rows.erase(found);
-        chart.deletedIds.push_back(id);
-        CAPPParamItem* gone = deleted->AddObject("item");
-        gone->AddChild("id", id);
-        gone->AddChild("is_deleted", "1");
-    }
-    if (deleted->children.empty())
-        return ItemRefusal(u8"没有可删除的科目");
-    return reply.ToJson();
-}
-
-std::string ResetChart()
-{
-    CAPPParamItem reply;
-    reply.AddChild("code", "0");
-    CAPPParamItem* items = reply.AddArray("items");
-    const std::lock_guard<std::mutex> lock(g_itemLock);
-    ChartBook& chart = Chart();
-    chart.rows = DefaultChart();
-    ++chart.resets;
-    for (const ChartRow& row : chart.rows)
-        AddChartItem(items, row);
-    return reply.ToJson();
-}
-
-} // namespace
-
-std::string AccountingItemAnswer(const std::string& path, const CAPPParamItem& params)
-{
+    using namespace accounting_items;
     if (path == "/api/queryRZAccountingItem")
-        return ListChart(params);
+        return ListChart(store, params);
     if (path == "/api/insertRZAccountingItem")
-        return InsertItem(params);
+        return InsertItem(store, params);
     if (path == "/api/deleteRZAccountingItem")
-        return DeleteItems(params);
-    if (path == "/api/resetRZAccountingItem")
-        return ResetChart();
+        return DeleteItems(store, params);
+    if (path == "/api/resetRZAccountingItem") {
+        ReplaceChart(store, DefaultChart());
+        return store_replies::RowsReply(store.Query(kAccountingItemRecords, {}), 0, 0);
+    }
     return {};
 }
 
-std::vector<std::string> AddedAccountingItemCodes()
+int AccountingItemsCoded(FakeRecordStore& store, const std::string& code)
 {
-    const std::lock_guard<std::mutex> lock(g_itemLock);
-    return Chart().addedCodes;
+    using namespace accounting_items;
+    int total = 0;
+    (void)store.Query(kAccountingItemRecords, {{"code", {code}}}, 0, 0, &total, {"id"});
+    return total;
 }
 
-std::vector<std::string> DeletedAccountingItemIds()
+bool AccountingItemHeld(FakeRecordStore& store, const std::string& id)
 {
-    const std::lock_guard<std::mutex> lock(g_itemLock);
-    return Chart().deletedIds;
+    using namespace accounting_items;
+    return store.Find(kAccountingItemRecords, id).has_value();
 }
 
-int AccountingItemResets()
+void SetAccountingItemChart(FakeRecordStore& store, const std::vector<std::map<std::string, std::string>>& rows)
 {
-    const std::lock_guard<std::mutex> lock(g_itemLock);
-    return Chart().resets;
-}
-
-void SetAccountingItemChart(const std::vector<std::map<std::string, std::string>>& rows)
-{
-    const std::lock_guard<std::mutex> lock(g_itemLock);
-    Chart().rows = rows;
-}
-
-void AccountingItemsReset()
-{
-    const std::lock_guard<std::mutex> lock(g_itemLock);
-    Chart() = ChartBook{SampleChart()};
+    using namespace accounting_items;
+    ReplaceChart(store, rows);
 }

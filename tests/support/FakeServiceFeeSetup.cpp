@@ -5,504 +5,269 @@
 
 #include "tests/support/FakeServiceFeeSetup.h"
 
-#include "tests/support/FakeService.h"
+#include "tests/support/StoreReplies.h"
 
-#include "src/json/Json.h"
 #include "src/params/ParamItem.h"
 
 #include <algorithm>
 #include <cstdlib>
-#include <mutex>
-#include <string>
-#include <vector>
+#include <optional>
 
-namespace
+const StoreTable kFeeNameRecords = {"fee_name", "费用名称", "api_queryFeeName.json", nullptr, "", "is_deactive", "0",
+                                    {"fee_code", "fee_name"}, 1451, "fee_names_disabled.json"};
+
+const StoreTable kFeeItemRecords = {"fee_item", "费用项目", "expense_fee_items.json", nullptr, "", nullptr, nullptr,
+                                    {"fee_type"}, 1651, "api_queryFeeItem.json"};
+
+const StoreTable kOrderFeeConfigRecords = {"order_fee_config", "费用配置", "order_fee_config.json", nullptr, "",
+                                           nullptr, nullptr, {"order_name_id", "fee_code"}, 1351};
+
+namespace fee_setup
 {
 
-using FeeNameRow = std::map<std::string, std::string>;
+using Record = FakeRecordStore::Record;
+using store_replies::Field;
 
-std::mutex g_feeSetupLock;
-
-std::string FeeSetupU8(const char8_t* text)
-{
-    return reinterpret_cast<const char*>(text);
-}
-
-struct FeeSetupBook {
-    std::vector<FeeNameRow> names;
-    std::vector<FeeNameRow> items; // fee items of the expense types
-    std::vector<FeeNameRow> orderFees; // fees bound to the order types
-    int nextNameId = 1450;
-    int nextItemId = 1650;
-    int nextOrderFeeId = 1350;
+// A name not yet disabled carries "0" or nothing.
+const std::vector<StoreStep> kFeeNameSteps = {
+    {"/api/activeFeeName", &kFeeNameRecords, {"1"}, "0", {{"deactive_time", ""}}},
+    {"/api/deactiveFeeName", &kFeeNameRecords, {"0", ""}, "1", {{"deactive_time", "$now"}}},
 };
 
-FeeSetupBook SampleFeeSetup()
+// The list answer with the page's "sum" of every record meeting the conditions.
+std::string PagedWithSum(const std::vector<Record>& rows, const CAPPParamItem& params)
 {
-    FeeSetupBook book;
-    CAPPParamItem sample;
-    const std::string text = FakeService::FixtureText("api_queryFeeName.json");
-    if (ParseJsonText(&sample, text.c_str(), static_cast<int>(text.size())) != nullptr)
-        if (const CAPPParamItem* items = sample.FindChild("items"))
-            for (const auto& item : items->children) {
-                FeeNameRow row;
-                for (const auto& field : item->children)
-                    row[field->name] = field->value;
-                row["fee_group"] = row["fee_type"] == "1" ? "1" : "2";
-                row["deactive_time"] = "";
-                row["created_time"] = "2026-03-01 09:00:00";
-                book.names.push_back(std::move(row));
-            }
-    const struct {
-        const char* id;
-        const char* code;
-        const char8_t* name;
-        const char* type;
-        const char* deactive;
-    } disabled[] = {
-        {"1431", "old_toll_fee", u8"旧过桥费", "1", "1"},
-        {"1432", "trial_fee", u8"试运行费", "2", ""},
-    };
-    for (const auto& d : disabled)
-        book.names.push_back({{"id", d.id},
-                              {"fee_code", d.code},
-                              {"fee_name", FeeSetupU8(d.name)},
-                              {"fee_type", d.type},
-                              {"fee_group", "2"},
-                              {"is_deactive", d.deactive},
-                              {"deactive_time", "2026-06-30 18:00:00"},
-                              {"created_time", "2025-01-05 10:00:00"}});
-    const struct {
-        const char* id;
-        const char* type;
-        const char* code;
-        const char8_t* name;
-        const char* price;
-        const char8_t* unit;
-    } items[] = {
-        {"1601", "7302", "diesel", u8"柴油", "7.85", u8"升"},
-        {"1602", "7302", "urea", u8"尿素", "3.20", u8"升"},
-        {"1603", "7303", "road_toll", u8"高速通行费", "", u8"次"},
-        {"1604", "7303", "bridge_toll", u8"过桥费", "15", u8"次"},
-        {"1605", "7301", "hotel", u8"住宿费", "180", u8"晚"},
-    };
-    for (const auto& i : items)
-        book.items.push_back({{"id", i.id},
-                              {"department_id", "7"},
-                              {"expense_type_id", i.type},
-                              {"fee_type", i.code},
-                              {"fee_name", FeeSetupU8(i.name)},
-                              {"price", i.price},
-                              {"quantity", "1"},
-                              {"unit", FeeSetupU8(i.unit)}});
-    const struct {
-        const char* id;
-        const char* typeId;
-        const char* orderName;
-        const char* code;
-        const char8_t* name;
-        const char* quantity;
-        const char* control;
-        const char* off;
-    } orderFees[] = {
-        {"1321", "1201", "RZ_SHIPPING_ORDER", "oil_fee", u8"油费", "", "", "0"},
-        {"1322", "1201", "RZ_SHIPPING_ORDER", "toll_fee", u8"过路费", "", "", "0"},
-        {"1331", "1204", "WMS_ORDER_IN", "wms_packing_fee", u8"包装费", "piece", "", "0"},
-        {"1332", "1204", "WMS_ORDER_IN", "wms_label_fee", u8"贴标费", "quantity", "is_sorting", "0"},
-        {"1333", "1204", "WMS_ORDER_IN", "wms_rent_fee", u8"仓租费", "weight", "", "1"},
-        {"1341", "1205", "WMS_ORDER_OUT", "wms_packing_fee", u8"包装费", "piece", "", "0"},
-    };
-    int seq = 0;
-    std::string lastType;
-    for (const auto& f : orderFees) {
-        seq = lastType == f.typeId ? seq + 1 : 1;
-        lastType = f.typeId;
-        book.orderFees.push_back({{"id", f.id},
-                                  {"order_name_id", f.typeId},
-                                  {"order_name", f.orderName},
-                                  {"fee_code", f.code},
-                                  {"fee_name", FeeSetupU8(f.name)},
-                                  {"fee_qty_code", f.quantity},
-                                  {"fee_ctl_code", f.control},
-                                  {"is_deactive", f.off},
-                                  {"iseq", std::to_string(seq)},
-                                  {"created_time", "2026-04-01 08:30:00"}});
-    }
-    return book;
-}
-
-FeeSetupBook& FeeSetupStore()
-{
-    static FeeSetupBook book = SampleFeeSetup();
-    return book;
-}
-
-std::string FeeSetupRefusal(const char8_t* message)
-{
-    CAPPParamItem reply;
-    reply.AddChild("code", "400");
-    reply.AddChild("msg", FeeSetupU8(message));
-    return reply.ToJson();
-}
-
-void AddFeeNameItem(CAPPParamItem* items, const FeeNameRow& row)
-{
-    CAPPParamItem* item = items->AddObject("item");
-    for (const auto& [name, value] : row)
-        item->AddChild(name, value);
-}
-
-FeeNameRow* FindFeeName(const std::string& id)
-{
-    for (FeeNameRow& row : FeeSetupStore().names)
-        if (row["id"] == id)
-            return &row;
-    return nullptr;
-}
-
-std::string ListFeeNames(const CAPPParamItem& params)
-{
-    const std::string id = params.GetChildValue("id");
-    const int offset = std::max(0, std::atoi(params.GetChildValue("offset").c_str()));
-    int rows = std::atoi(params.GetChildValue("rows").c_str());
-    if (rows <= 0)
-        rows = 40;
+    const auto [offset, count] = store_replies::PageOf(params);
     CAPPParamItem reply;
     reply.AddChild("code", "0");
     CAPPParamItem* items = reply.AddArray("items");
-    int index = 0;
-    {
-        const std::lock_guard<std::mutex> lock(g_feeSetupLock);
-        for (const FeeNameRow& row : FeeSetupStore().names) {
-            if (!id.empty() && row.at("id") != id)
-                continue;
-            static const char* const kConditions[] = {"fee_type", "fee_group", "is_deactive"};
-            const bool shown = std::all_of(std::begin(kConditions), std::end(kConditions), [&](const char* field) {
-                const std::string wanted = params.GetChildValue(field);
-                return wanted.empty() || row.at(field) == wanted;
-            });
-            if (!shown)
-                continue;
-            if (index++ >= offset && static_cast<int>(items->children.size()) < rows)
-                AddFeeNameItem(items, row);
-        }
+    int sent = 0;
+    for (size_t n = static_cast<size_t>(offset); n < rows.size() && sent < count; ++n, ++sent) {
+        CAPPParamItem* item = items->AddObject("item");
+        for (const auto& [name, value] : rows[n])
+            item->AddChild(name, value);
     }
     reply.AddChild("offset", std::to_string(offset));
-    reply.AddChild("rows", std::to_string(items->children.size()));
-    reply.AddObject("sum")->AddChild("total_rows", std::to_string(index));
+    reply.AddChild("rows", std::to_string(sent));
+    reply.AddObject("sum")->AddChild("total_rows", std::to_string(rows.size()));
     return reply.ToJson();
 }
 
-const CAPPParamItem* FirstPosted(const CAPPParamItem& params)
+std::vector<FakeRecordStore::Condition> SentConditions(const CAPPParamItem& params,
+                                                       std::initializer_list<const char*> fields)
 {
-    const CAPPParamItem* items = params.FindChild("items");
-    return items != nullptr && !items->children.empty() ? items->children.front().get() : nullptr;
+    std::vector<FakeRecordStore::Condition> where;
+    for (const char* field : fields)
+        if (const std::string value = params.GetChildValue(field); !value.empty())
+            where.push_back({field, {value}});
+    return where;
 }
 
-std::string SaveFeeName(const CAPPParamItem& params, bool insert)
+// Each record the request names is held, or nothing is deleted.
+std::string DeleteNamed(FakeRecordStore& store, const StoreTable& table, const CAPPParamItem& params)
 {
-    const CAPPParamItem* posted = FirstPosted(params);
-    if (posted == nullptr)
-        return FeeSetupRefusal(u8"没有费用信息");
-    const std::lock_guard<std::mutex> lock(g_feeSetupLock);
-    FeeNameRow fresh;
-    FeeNameRow* row = nullptr;
-    if (insert) {
-        fresh = {{"id", std::to_string(++FeeSetupStore().nextNameId)}, {"is_deactive", "0"}, {"fee_group", ""},
-                 {"deactive_time", ""}, {"created_time", "2026-12-28 09:00:00"}};
-        row = &fresh;
-    } else {
-        row = FindFeeName(posted->GetChildValue("id"));
-        if (row == nullptr)
-            return FeeSetupRefusal(u8"费用信息不存在");
+    const std::vector<std::string> ids = store_replies::SentIds(params);
+    if (ids.empty())
+        return FakeRecordStore::MissingField(table, "id");
+    for (const std::string& id : ids)
+        if (id.empty() || !store.Find(table, id))
+            return FakeRecordStore::UnknownRecord(table, id);
+    std::vector<Record> gone;
+    for (const std::string& id : ids) {
+        (void)store.Remove(table, id);
+        gone.push_back({{"id", id}, {"is_deleted", "1"}});
     }
+    return store_replies::RowsReply(gone, 0, 0);
+}
+
+// A new name is in use; a changed one keeps its state, only its code, name and type change.
+std::string SaveFeeName(FakeRecordStore& store, const CAPPParamItem& params, bool insert)
+{
+    const CAPPParamItem* sent = store_replies::FirstItem(params);
+    if (sent == nullptr)
+        return FakeRecordStore::MissingField(kFeeNameRecords, "items");
+    Record fields;
     for (const char* field : {"fee_code", "fee_name", "fee_type"})
-        if (const CAPPParamItem* value = posted->FindChild(field))
-            (*row)[field] = value->value;
+        if (const CAPPParamItem* value = sent->FindChild(field))
+            fields[field] = value->value;
     if (insert) {
-        FeeSetupStore().names.push_back(fresh);
-        row = &FeeSetupStore().names.back();
+        fields["fee_group"] = "";
+        fields["deactive_time"] = "";
+        fields["created_time"] = GetNowString();
+        std::string refusal;
+        const std::optional<Record> made = store.Insert(kFeeNameRecords, *store_replies::NodeOf(fields), &refusal);
+        return made ? store_replies::RowsReply({*made}, 0, 0) : refusal;
     }
-    CAPPParamItem reply;
-    reply.AddChild("code", "0");
-    AddFeeNameItem(reply.AddArray("items"), *row);
-    return reply.ToJson();
+    const std::string id = sent->GetChildValue("id");
+    if (id.empty())
+        return FakeRecordStore::MissingField(kFeeNameRecords, "id");
+    if (!store.Update(kFeeNameRecords, id, fields))
+        return FakeRecordStore::UnknownRecord(kFeeNameRecords, id);
+    return store_replies::RowsReply({*store.Find(kFeeNameRecords, id)}, 0, 0);
 }
 
-std::string ActOnFeeNames(const CAPPParamItem& params, const std::string& path)
+std::string StepFeeNames(FakeRecordStore& store, const StoreStep& step, const CAPPParamItem& params)
 {
-    const CAPPParamItem* items = params.FindChild("items");
-    if (items == nullptr)
-        return FeeSetupRefusal(u8"没有选择费用");
-    CAPPParamItem reply;
-    reply.AddChild("code", "0");
-    CAPPParamItem* changed = reply.AddArray("items");
-    const std::lock_guard<std::mutex> lock(g_feeSetupLock);
-    for (const auto& item : items->children) {
-        const std::string id = item->GetChildValue("id");
-        if (path == "/api/deleteFeeName") {
-            auto& names = FeeSetupStore().names;
-            const auto found = std::find_if(names.begin(), names.end(), [&id](const FeeNameRow& r) { return r.at("id") == id; });
-            if (found == names.end())
-                continue;
-            names.erase(found);
-            CAPPParamItem* gone = changed->AddObject("item");
-            gone->AddChild("id", id);
-            gone->AddChild("is_deleted", "1");
-            continue;
-        }
-        FeeNameRow* row = FindFeeName(id);
-        if (row == nullptr)
-            continue;
-        const bool disable = path == "/api/deactiveFeeName";
-        (*row)["is_deactive"] = disable ? "1" : "0";
-        (*row)["deactive_time"] = disable ? "2026-12-28 09:30:00" : "";
-        AddFeeNameItem(changed, *row);
-    }
-    if (changed->children.empty())
-        return FeeSetupRefusal(u8"没有可处理的费用");
-    return reply.ToJson();
+    const std::string applied = store.Apply(step, params);
+    if (applied.find(R"("code":"0")") == std::string::npos)
+        return applied;
+    std::vector<Record> names;
+    for (const std::string& id : store_replies::SentIds(params))
+        names.push_back(*store.Find(kFeeNameRecords, id));
+    return store_replies::RowsReply(names, 0, 0);
 }
 
-std::string ListFeeItems(const CAPPParamItem& params)
+// The manager lists an expense type's items; asked without a type, every item of a type.
+std::string ListFeeItems(FakeRecordStore& store, const CAPPParamItem& params)
 {
-    const std::string type = params.GetChildValue("expense_type_id");
-    const std::string id = params.GetChildValue("id");
+    std::vector<Record> rows = store.Query(kFeeItemRecords, SentConditions(params, {"expense_type_id", "id"}));
+    if (params.GetChildValue("id").empty())
+        std::erase_if(rows, [](const Record& row) { return Field(row, "expense_type_id").empty(); });
     CAPPParamItem reply;
     reply.AddChild("code", "0");
     CAPPParamItem* items = reply.AddArray("items");
-    {
-        const std::lock_guard<std::mutex> lock(g_feeSetupLock);
-        for (const FeeNameRow& row : FeeSetupStore().items)
-            if ((type.empty() || row.at("expense_type_id") == type) && (id.empty() || row.at("id") == id))
-                AddFeeNameItem(items, row);
+    for (const Record& row : rows) {
+        CAPPParamItem* item = items->AddObject("item");
+        for (const auto& [name, value] : row)
+            item->AddChild(name, value);
     }
     reply.AddChild("offset", "0");
     reply.AddChild("rows", std::to_string(items->children.size()));
     return reply.ToJson();
 }
 
-std::string InsertFeeItem(const CAPPParamItem& params)
+std::string InsertFeeItem(FakeRecordStore& store, const CAPPParamItem& params)
 {
-    const CAPPParamItem* posted = FirstPosted(params);
-    if (posted == nullptr)
-        return FeeSetupRefusal(u8"没有费用类型");
-    const std::lock_guard<std::mutex> lock(g_feeSetupLock);
-    FeeNameRow row{{"id", std::to_string(++FeeSetupStore().nextItemId)}};
+    const CAPPParamItem* sent = store_replies::FirstItem(params);
+    if (sent == nullptr)
+        return FakeRecordStore::MissingField(kFeeItemRecords, "items");
+    Record fields;
     for (const char* field : {"department_id", "expense_type_id", "fee_type", "fee_name", "unit", "price"})
-        row[field] = posted->GetChildValue(field);
-    FeeSetupStore().items.push_back(row);
-    CAPPParamItem reply;
-    reply.AddChild("code", "0");
-    AddFeeNameItem(reply.AddArray("items"), row);
-    return reply.ToJson();
+        fields[field] = sent->GetChildValue(field);
+    std::string refusal;
+    const std::optional<Record> made = store.Insert(kFeeItemRecords, *store_replies::NodeOf(fields), &refusal);
+    return made ? store_replies::RowsReply({*made}, 0, 0) : refusal;
 }
 
-// The ids of the department's fee items that the expense sheets list (their own sample).
-bool IsSheetFeeItem(const std::string& id)
+// Each order type's fees in their stored order.
+std::string ListOrderFees(FakeRecordStore& store, const CAPPParamItem& params)
 {
-    static const std::vector<std::string> ids = [] {
-        std::vector<std::string> found;
-        CAPPParamItem sample;
-        const std::string text = FakeService::FixtureText("api_queryFeeItem.json");
-        if (ParseJsonText(&sample, text.c_str(), static_cast<int>(text.size())) != nullptr)
-            if (const CAPPParamItem* items = sample.FindChild("items"))
-                for (const auto& item : items->children)
-                    found.push_back(item->GetChildValue("id"));
-        return found;
-    }();
-    return std::find(ids.begin(), ids.end(), id) != ids.end();
-}
-
-std::string DeleteFeeItems(const CAPPParamItem& params)
-{
-    const CAPPParamItem* items = params.FindChild("items");
-    if (items == nullptr)
-        return FeeSetupRefusal(u8"没有选择费用类型");
-    CAPPParamItem reply;
-    reply.AddChild("code", "0");
-    CAPPParamItem* deleted = reply.AddArray("items");
-    const std::lock_guard<std::mutex> lock(g_feeSetupLock);
-    auto& rows = FeeSetupStore().items;
-    for (const auto& item : items->children) {
-        const std::string id = item->GetChildValue("id");
-        const auto found = std::find_if(rows.begin(), rows.end(), [&id](const FeeNameRow& r) { return r.at("id") == id; });
-        if (found != rows.end())
-            rows.erase(found);
-        else if (!IsSheetFeeItem(id))
-            continue;
-        CAPPParamItem* gone = deleted->AddObject("item");
-        gone->AddChild("id", id);
-        gone->AddChild("is_deleted", "1");
-    }
-    if (deleted->children.empty())
-        return FeeSetupRefusal(u8"没有可删除的费用类型");
-    return reply.ToJson();
-}
-
-std::string ListOrderFees(const CAPPParamItem& params)
-{
-    const std::string type = params.GetChildValue("order_name_id");
-    const std::string id = params.GetChildValue("id");
-    const int offset = std::max(0, std::atoi(params.GetChildValue("offset").c_str()));
-    int rows = std::atoi(params.GetChildValue("rows").c_str());
-    if (rows <= 0)
-        rows = 40;
-    std::vector<FeeNameRow> shown;
-    {
-        const std::lock_guard<std::mutex> lock(g_feeSetupLock);
-        for (const FeeNameRow& row : FeeSetupStore().orderFees)
-            if ((type.empty() || row.at("order_name_id") == type) && (id.empty() || row.at("id") == id))
-                shown.push_back(row);
-    }
-    // Each order type's fees in their stored order.
-    std::stable_sort(shown.begin(), shown.end(), [](const FeeNameRow& a, const FeeNameRow& b) {
-        return a.at("order_name_id") != b.at("order_name_id") ? a.at("order_name_id") < b.at("order_name_id")
-                                                              : std::atoi(a.at("iseq").c_str()) < std::atoi(b.at("iseq").c_str());
+    std::vector<Record> shown = store.Query(kOrderFeeConfigRecords, SentConditions(params, {"order_name_id", "id"}));
+    std::stable_sort(shown.begin(), shown.end(), [](const Record& a, const Record& b) {
+        return Field(a, "order_name_id") != Field(b, "order_name_id")
+                   ? Field(a, "order_name_id") < Field(b, "order_name_id")
+                   : std::atoi(Field(a, "iseq").c_str()) < std::atoi(Field(b, "iseq").c_str());
     });
-    CAPPParamItem reply;
-    reply.AddChild("code", "0");
-    CAPPParamItem* items = reply.AddArray("items");
-    for (size_t index = static_cast<size_t>(offset); index < shown.size() && static_cast<int>(items->children.size()) < rows; ++index)
-        AddFeeNameItem(items, shown[index]);
-    reply.AddChild("offset", std::to_string(offset));
-    reply.AddChild("rows", std::to_string(items->children.size()));
-    reply.AddObject("sum")->AddChild("total_rows", std::to_string(shown.size()));
-    return reply.ToJson();
+    return PagedWithSum(shown, params);
 }
 
-FeeNameRow* FindOrderFee(const std::string& id)
+// The order save (every fee of the list, with its place) and the editor's save of one fee; a new
+// fee goes last of its type's. Every fee changed is held, or nothing is saved.
+std::string SaveOrderFees(FakeRecordStore& store, const CAPPParamItem& params, bool insert)
 {
-    for (FeeNameRow& row : FeeSetupStore().orderFees)
-        if (row["id"] == id)
-            return &row;
-    return nullptr;
-}
-
-// The order save (every fee of the list, with its place) and the editor's save of one fee.
-std::string SaveOrderFees(const CAPPParamItem& params, bool insert)
-{
-    const CAPPParamItem* items = params.FindChild("items");
-    if (items == nullptr || items->children.empty())
-        return FeeSetupRefusal(u8"没有费用配置");
-    CAPPParamItem reply;
-    reply.AddChild("code", "0");
-    CAPPParamItem* saved = reply.AddArray("items");
-    const std::lock_guard<std::mutex> lock(g_feeSetupLock);
-    for (const auto& posted : items->children) {
-        FeeNameRow* row = nullptr;
+    const std::vector<const CAPPParamItem*> sent = store_replies::ItemsOf(params);
+    if (sent.empty())
+        return FakeRecordStore::MissingField(kOrderFeeConfigRecords, "items");
+    for (const CAPPParamItem* item : sent) {
         if (insert) {
-            FeeNameRow fresh{{"id", std::to_string(++FeeSetupStore().nextOrderFeeId)}, {"is_deactive", "0"},
-                             {"fee_qty_code", ""}, {"fee_ctl_code", ""}, {"created_time", "2026-12-28 09:00:00"}};
-            int last = 0;
-            for (const FeeNameRow& other : FeeSetupStore().orderFees)
-                if (other.at("order_name_id") == posted->GetChildValue("order_name_id"))
-                    last = std::max(last, std::atoi(other.at("iseq").c_str()));
-            fresh["iseq"] = std::to_string(last + 1);
-            FeeSetupStore().orderFees.push_back(fresh);
-            row = &FeeSetupStore().orderFees.back();
-        } else {
-            row = FindOrderFee(posted->GetChildValue("id"));
-            if (row == nullptr)
-                return FeeSetupRefusal(u8"费用配置不存在");
+            for (const char* field : kOrderFeeConfigRecords.required)
+                if (item->GetChildValue(field).empty())
+                    return FakeRecordStore::MissingField(kOrderFeeConfigRecords, field);
+        } else if (item->GetChildValue("id").empty()) {
+            return FakeRecordStore::MissingField(kOrderFeeConfigRecords, "id");
+        } else if (!store.Find(kOrderFeeConfigRecords, item->GetChildValue("id"))) {
+            return FakeRecordStore::UnknownRecord(kOrderFeeConfigRecords, item->GetChildValue("id"));
         }
+    }
+    std::vector<Record> saved;
+    for (const CAPPParamItem* item : sent) {
+        Record fields;
         for (const char* field : {"order_name_id", "order_name", "fee_code", "fee_name", "fee_qty_code", "fee_ctl_code",
                                   "is_deactive", "iseq"})
-            if (const CAPPParamItem* value = posted->FindChild(field))
-                (*row)[field] = value->value;
-        AddFeeNameItem(saved, *row);
+            if (const CAPPParamItem* value = item->FindChild(field))
+                fields[field] = value->value;
+        if (insert) {
+            int last = 0;
+            for (const Record& other :
+                 store.Query(kOrderFeeConfigRecords, {{"order_name_id", {item->GetChildValue("order_name_id")}}}))
+                last = std::max(last, std::atoi(Field(other, "iseq").c_str()));
+            Record fresh = {{"is_deactive", "0"}, {"fee_qty_code", ""}, {"fee_ctl_code", ""},
+                            {"created_time", GetNowString()}, {"iseq", std::to_string(last + 1)}};
+            for (const auto& [field, value] : fields)
+                if (field != "iseq")
+                    fresh[field] = value;
+            saved.push_back(*store.Insert(kOrderFeeConfigRecords, *store_replies::NodeOf(fresh)));
+        } else {
+            (void)store.Update(kOrderFeeConfigRecords, item->GetChildValue("id"), fields);
+            saved.push_back(*store.Find(kOrderFeeConfigRecords, item->GetChildValue("id")));
+        }
     }
-    return reply.ToJson();
+    return store_replies::RowsReply(saved, 0, 0);
 }
 
-std::string DeleteOrderFees(const CAPPParamItem& params)
-{
-    const CAPPParamItem* items = params.FindChild("items");
-    if (items == nullptr)
-        return FeeSetupRefusal(u8"没有选择费用配置");
-    CAPPParamItem reply;
-    reply.AddChild("code", "0");
-    CAPPParamItem* deleted = reply.AddArray("items");
-    const std::lock_guard<std::mutex> lock(g_feeSetupLock);
-    auto& rows = FeeSetupStore().orderFees;
-    for (const auto& item : items->children) {
-        const std::string id = item->GetChildValue("id");
-        const auto found = std::find_if(rows.begin(), rows.end(), [&id](const FeeNameRow& r) { return r.at("id") == id; });
-        if (found != rows.end())
-            rows.erase(found);
-        else if (!IsSheetFeeItem(id))
-            continue;
-        CAPPParamItem* gone = deleted->AddObject("item");
-        gone->AddChild("id", id);
-        gone->AddChild("is_deleted", "1");
-    }
-    if (deleted->children.empty())
-        return FeeSetupRefusal(u8"没有可删除的费用配置");
-    return reply.ToJson();
-}
+} // namespace fee_setup
 
-} // namespace
-
-std::string OrderFeeConfigAnswer(const std::string& path, const CAPPParamItem& params)
+std::string OrderFeeConfigAnswer(FakeRecordStore& store, const std::string& path, const CAPPParamItem& params)
 {
+    using namespace fee_setup;
     // The configuration page lists with the list page's conditions or by order type, and reads
     // one fee back by its id; the charge dialogs and the start-up ask differently.
     if (path == "/api/queryOrderRFee" && (params.FindChild("order_name_id") != nullptr ||
                                           params.FindChild("strict") != nullptr || !params.GetChildValue("id").empty()))
-        return ListOrderFees(params);
+        return ListOrderFees(store, params);
     if (path == "/api/insertOrderRFee")
-        return SaveOrderFees(params, true);
+        return SaveOrderFees(store, params, true);
     if (path == "/api/updateOrderRFee")
-        return SaveOrderFees(params, false);
+        return SaveOrderFees(store, params, false);
     if (path == "/api/deleteOrderRFee")
-        return DeleteOrderFees(params);
+        return DeleteNamed(store, kOrderFeeConfigRecords, params);
     return {};
 }
 
-std::vector<std::map<std::string, std::string>> OrderFeeRows()
+std::string FeeSetupAnswer(FakeRecordStore& store, const std::string& path, const CAPPParamItem& params)
 {
-    const std::lock_guard<std::mutex> lock(g_feeSetupLock);
-    return FeeSetupStore().orderFees;
-}
-
-std::string FeeSetupAnswer(const std::string& path, const CAPPParamItem& params)
-{
+    using namespace fee_setup;
     // The fee-name page's queries carry their hidden condition; the editor reads one by id.
     if (path == "/api/queryFeeName" && (params.FindChild("shipping_order_state") != nullptr ||
                                         !params.GetChildValue("id").empty()))
-        return ListFeeNames(params);
+        return PagedWithSum(store.Query(kFeeNameRecords, SentConditions(params, {"id", "fee_type", "fee_group",
+                                                                                 "is_deactive"})),
+                            params);
     if (path == "/api/insertFeeName")
-        return SaveFeeName(params, true);
+        return SaveFeeName(store, params, true);
     if (path == "/api/updateFeeName")
-        return SaveFeeName(params, false);
-    if (path == "/api/activeFeeName" || path == "/api/deactiveFeeName" || path == "/api/deleteFeeName")
-        return ActOnFeeNames(params, path);
-    // The fee-item manager lists by expense type id alone; a changed row is read back by its id.
-    // The expense pages' lookups by expense kind keep their own sample items.
-    if (path == "/api/queryFeeItem" && params.GetChildValue("expense_type").empty() &&
+        return SaveFeeName(store, params, false);
+    if (const StoreStep* step = FakeRecordStore::StepOf(kFeeNameSteps, path))
+        return StepFeeNames(store, *step, params);
+    if (path == "/api/deleteFeeName")
+        return DeleteNamed(store, kFeeNameRecords, params);
+    // The expense sheets pick the items of their expense kind; the fee-item manager lists by
+    // expense type id alone, and a changed row is read back by its id.
+    if (path == "/api/queryFeeItem" && !params.GetChildValue("expense_type").empty())
+        return store_replies::RowsReply(
+            store.Query(kFeeItemRecords, {{"expense_type", {params.GetChildValue("expense_type")}}}),
+            store_replies::NumberOf(params, "offset"), store_replies::NumberOf(params, "rows"));
+    if (path == "/api/queryFeeItem" &&
         (params.FindChild("expense_type_id") != nullptr || !params.GetChildValue("id").empty()))
-        return ListFeeItems(params);
+        return ListFeeItems(store, params);
     if (path == "/api/insertFeeItem")
-        return InsertFeeItem(params);
+        return InsertFeeItem(store, params);
     if (path == "/api/deleteFeeItem")
-        return DeleteFeeItems(params);
+        return DeleteNamed(store, kFeeItemRecords, params);
     return {};
 }
 
-std::vector<std::map<std::string, std::string>> FeeNameRows()
+std::vector<FakeRecordStore::Record> FeeNameRows(FakeRecordStore& store)
 {
-    const std::lock_guard<std::mutex> lock(g_feeSetupLock);
-    return FeeSetupStore().names;
+    return store.Query(kFeeNameRecords, {});
 }
 
-std::vector<std::map<std::string, std::string>> FeeItemRows()
+std::vector<FakeRecordStore::Record> OrderFeeRows(FakeRecordStore& store)
 {
-    const std::lock_guard<std::mutex> lock(g_feeSetupLock);
-    return FeeSetupStore().items;
+    return store.Query(kOrderFeeConfigRecords, {});
 }
 
-void FeeSetupReset()
+std::vector<FakeRecordStore::Record> FeeItemRows(FakeRecordStore& store)
 {
-    const std::lock_guard<std::mutex> lock(g_feeSetupLock);
-    FeeSetupStore() = SampleFeeSetup();
+    return store.Query(kFeeItemRecords, {});
 }

@@ -239,7 +239,7 @@ std::string FakeService::Answer(const FakeCall& call)
         return statement;
     if (std::string invoice = InvoiceChainAnswer(*this, call.path, params); !invoice.empty())
         return invoice;
-    if (std::string late = SettingsAnswer(call, params); !late.empty())
+    if (std::string late = SettingsAnswer(*m_records, call, params); !late.empty())
         return late;
     if (std::string coreSync = CoreSyncAnswer(call.path, params); !coreSync.empty())
         return coreSync;
@@ -266,14 +266,14 @@ std::string FakeService::Answer(const FakeCall& call)
         return places;
     if (std::string report = WmsReportAnswer(call.path, params); !report.empty())
         return report;
-    if (std::string transfer = StockTransferAnswer(call.path, params); !transfer.empty())
+    if (std::string transfer = StockTransferAnswer(*m_records, call.path, params); !transfer.empty())
         return transfer;
     if (std::string account = AdminAccountAnswer(call, params, *this); !account.empty())
         return account;
     if (std::string staff = AdminStaffAnswer(call.path, params, *this); !staff.empty())
         return staff;
     // The fee configuration's own order-fee lists before the charge editor's fee items.
-    if (std::string orderFee = OrderFeeConfigAnswer(call.path, params); !orderFee.empty())
+    if (std::string orderFee = OrderFeeConfigAnswer(*m_records, call.path, params); !orderFee.empty())
         return orderFee;
     if (std::string bookAnswer = CustomerBillReportAnswer(call.path, params); !bookAnswer.empty())
         return bookAnswer;
@@ -294,15 +294,15 @@ std::string FakeService::Answer(const FakeCall& call)
     // The claims and the fee items of their types before the fleet's claims of the same paths.
     if (std::string claim = ClaimChainAnswer(*this, call.path, params); !claim.empty())
         return claim;
-    if (std::string accountSet = AccountSetAnswer(call.path, params); !accountSet.empty())
+    if (std::string accountSet = AccountSetAnswer(*m_records, call.path, params); !accountSet.empty())
         return accountSet;
     if (std::string journal = JournalAnswer(call.path, params); !journal.empty())
         return journal;
     if (std::string report = ReportAnswer(call.path, params); !report.empty())
         return report;
-    if (std::string item = AccountingItemAnswer(call.path, params); !item.empty())
+    if (std::string item = AccountingItemAnswer(*m_records, call.path, params); !item.empty())
         return item;
-    if (std::string feeSetup = FeeSetupAnswer(call.path, params); !feeSetup.empty())
+    if (std::string feeSetup = FeeSetupAnswer(*m_records, call.path, params); !feeSetup.empty())
         return feeSetup;
     // The write-off lists' documents before the statement pickers' of the same paths.
     if (std::string writeOffList = WriteOffListAnswer(call.path, params); !writeOffList.empty())
@@ -374,7 +374,7 @@ std::string FakeService::Answer(const FakeCall& call)
         return tasks;
     if (std::string bills = VehicleDispatchAnswer(*m_records, call.path, params); !bills.empty())
         return bills;
-    if (std::string distribution = DistributionRecordAnswer(call.path, params); !distribution.empty())
+    if (std::string distribution = DistributionRecordAnswer(*m_records, call.path, params); !distribution.empty())
         return distribution;
     if (std::string sms = SmsAnswer(call.path, params); !sms.empty())
         return sms;

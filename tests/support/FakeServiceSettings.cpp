@@ -296,13 +296,14 @@ std::string OpLogAnswer(const LateBooks& books, const std::string& path, const C
     return LateRowsReply(rows, &params);
 }
 
-std::string SetGrantAnswer(LateBooks& books, const std::string& path, const CAPPParamItem& params)
+std::string SetGrantAnswer(FakeRecordStore& store, LateBooks& books, const std::string& path,
+                           const CAPPParamItem& params)
 {
     // Other pages list a user's account sets by user name; this dialog asks by account set.
     if (path == "/api/queryRZUserAccountSet" && !params.GetChildValue("account_set_id").empty()) {
         const std::string set = params.GetChildValue("account_set_id");
         // Grants the account-set list made since are the service's too.
-        for (const std::string& user : AccountSetUsers(set)) {
+        for (const std::string& user : AccountSetUsers(store, set)) {
             const auto same = [&](const LateRow& row) { return row.at("account_set_id") == set && row.at("username") == user; };
             const bool withdrawn = std::find(books.withdrawnGrants.begin(), books.withdrawnGrants.end(),
                                              std::pair{set, user}) != books.withdrawnGrants.end();
@@ -310,7 +311,7 @@ std::string SetGrantAnswer(LateBooks& books, const std::string& path, const CAPP
                 books.setGrants.push_back(
                     {{"id", std::to_string(books.nextId++)}, {"account_set_id", set}, {"username", user}});
         }
-        const std::map<std::string, std::string> account = AccountSetRow(set);
+        const std::map<std::string, std::string> account = AccountSetRow(store, set);
         std::vector<LateRow> shown;
         for (const LateRow& row : books.setGrants)
             if (row.at("account_set_id") == set) {
@@ -376,7 +377,7 @@ LateRow* AdoptListedLine(LateBooks& books, const std::string& id)
     return &books.lines.back();
 }
 
-std::string SettingsAnswer(const FakeCall& call, const CAPPParamItem& params)
+std::string SettingsAnswer(FakeRecordStore& store, const FakeCall& call, const CAPPParamItem& params)
 {
     const std::string& path = call.path;
     std::lock_guard<std::mutex> lock(g_lateBookLock);
@@ -385,7 +386,7 @@ std::string SettingsAnswer(const FakeCall& call, const CAPPParamItem& params)
         return me;
     if (std::string log = OpLogAnswer(books, path, params); !log.empty())
         return log;
-    if (std::string grant = SetGrantAnswer(books, path, params); !grant.empty())
+    if (std::string grant = SetGrantAnswer(store, books, path, params); !grant.empty())
         return grant;
     // A line read again by its id, when it is one of this book's; the line list itself comes from
     // the lines page's book.

@@ -14,7 +14,7 @@ struct FakeCall;
 // Back to the sample rows.
 void ResetSettingsBooks();
 // The answer to one of these pages' requests; empty when the request is not one of them.
-[[nodiscard]] std::string SettingsAnswer(const FakeCall& call, const CAPPParamItem& params);
+[[nodiscard]] std::string SettingsAnswer(FakeRecordStore& store, const FakeCall& call, const CAPPParamItem& params);
 // The column layouts each account saved for its lists, records of the store; empty when the
 // request is not one of theirs.
 [[nodiscard]] std::string UserLayoutAnswer(FakeRecordStore& store, const FakeCall& call, const CAPPParamItem& params);

@@ -1,241 +1,294 @@
+// The service's side of 过户管理: a saved transfer is a batch of lines, each naming the stock row
+// the giving customer parts with; verifying moves the stock, so that the stock pages show what
+// the transfer did, and is refused when the row holds less than the line gives.
+
 #include "tests/support/FakeServiceStockTransfers.h"
+
+#include "tests/support/FakeRecordTables.h"
+#include "tests/support/StockQuantities.h"
+#include "tests/support/StoreReplies.h"
 
 #include "src/params/ParamItem.h"
 
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
-#include <initializer_list>
-#include <mutex>
-#include <string>
-#include <utility>
+#include <ctime>
+#include <map>
+#include <optional>
+#include <set>
 #include <vector>
 
-namespace
+const StoreTable kStockTransferStates = {"wms_transfer", "过户单", "stock_transfers.json", nullptr, "",
+                                         "wms_order_state", "waiting", {"wms_gs_id", "to_customer_name", "quantity"},
+                                         9700};
+
+const StoreTable kStockTransferInvalidations = {"wms_transfer", "过户单", "stock_transfers.json", nullptr, "",
+                                                "is_invalid", "0", {"wms_gs_id", "to_customer_name", "quantity"},
+                                                9700};
+
+namespace stock_transfers
 {
 
-using TransferLine = std::map<std::string, std::string>;
+using Record = FakeRecordStore::Record;
+using store_replies::Field;
+using store_replies::Wire;
 
-std::string TransferText(const char8_t* text)
-{
-    return reinterpret_cast<const char*>(text);
-}
+// How a step moves each line's quantity: from the giving row to the receiving one, back, or not.
+enum class StockMove { None, Give, GiveBack };
 
-TransferLine TransferLineOf(int id, const std::string& batch, const char* state, const char* verified,
-                            const char* invalid, const char* number, const char* quantity, const char* fee)
-{
-    return TransferLine{{"id", std::to_string(id)},
-                        {"batch_number", batch},
-                        {"op_time", "2026-12-15 10:20:00"},
-                        {"department_id", "7"},
-                        {"warehouse_id", "301"},
-                        {"warehouse_name", TransferText(u8"萧山一号仓")},
-                        {"customer_name", TransferText(u8"杭州恒达纺织有限公司")},
-                        {"to_customer_name", TransferText(u8"宁波海润电器有限公司")},
-                        {"warehouse_location_code", "A-01-01"},
-                        {"wms_gs_id", std::to_string(7400 + id % 100)},
-                        {"number", number},
-                        {"model", ""},
-                        {"spec", "150D/48F"},
-                        {"batch", "B2612-01"},
-                        {"quantity", quantity},
-                        {"piece", quantity},
-                        {"weight", "520"},
-                        {"volume", "1.2"},
-                        {"weight_unit", "kg"},
-                        {"volume_unit", "m3"},
-                        {"transfer_fee", fee},
-                        {"total_fee", fee},
-                        {"remark", ""},
-                        {"wms_order_state", state},
-                        {"is_verified", verified},
-                        {"is_invalid", invalid},
-                        {"created_time", "2026-12-15 10:20:30"}};
-}
-
-std::vector<TransferLine> TransferSeed()
-{
-    std::vector<TransferLine> lines = {
-        TransferLineOf(9501, "GH2612150001", "waiting", "0", "0", "HD-DT150", "100", "3.12"),
-        TransferLineOf(9502, "GH2612150001", "waiting", "0", "0", "HD-DT300", "20", "1.80"),
-        TransferLineOf(9503, "GH2612140001", "verified", "1", "0", "HD-DT150", "50", "1.56"),
-        TransferLineOf(9504, "GH2612130001", "waiting", "0", "1", "HD-DT300", "10", "0.90"),
-    };
-    // A large transfer whose lines load in chunks.
-    for (int n = 0; n < 45; ++n)
-        lines.push_back(TransferLineOf(9600 + n, "GH2612100001", "verified", "1", "0", "HD-DT150", "2", "0.06"));
-    return lines;
-}
-
-struct TransferBook {
-    std::vector<TransferLine> lines;
-    int nextId = 9700;
-    int nextBatch = 1;
+struct TransferStep {
+    StoreStep step;
+    const char* invalidMustBe; // the line's is_invalid the step asks for
+    StockMove move;
 };
 
-std::mutex g_transferLock;
-TransferBook g_transfers;
+const std::vector<TransferStep> kTransferSteps = {
+    {{"/api/verifyWMSTransfer", &kStockTransferStates, {"waiting"}, "verified", {{"is_verified", "1"}}}, "0",
+     StockMove::Give},
+    {{"/api/unverifyWMSTransfer", &kStockTransferStates, {"verified", "reject"}, "waiting", {{"is_verified", "0"}}},
+     "0", StockMove::GiveBack},
+    // Only a line not verified may be invalidated.
+    {{"/api/invalidWMSTransfer", &kStockTransferInvalidations, {"0"}, "1"}, "0", StockMove::None},
+};
 
-void AddTransferRow(CAPPParamItem& items, const TransferLine& line)
+std::string Now()
 {
-    CAPPParamItem* item = items.AddObject("item");
-    for (const auto& [name, value] : line)
-        item->AddChild(name, value);
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local);
+    return text;
 }
 
-TransferLine* FindTransferLine(const std::string& id)
+INT64 Quantity(const Record& record, const char* field)
 {
-    for (TransferLine& line : g_transfers.lines) {
-        if (line["id"] == id)
-            return &line;
-    }
-    return nullptr;
+    return stock_quantities::Value(Field(record, field));
 }
 
-std::string QueryTransfers(const CAPPParamItem& params)
+std::string QueryTransfers(FakeRecordStore& store, const CAPPParamItem& params)
 {
-    std::vector<const TransferLine*> passing;
-    for (const TransferLine& line : g_transfers.lines) {
-        bool wanted = true;
-        for (const char* field : {"id", "batch_number", "wms_order_state"}) {
-            const std::string value = params.GetChildValue(field);
-            if (!value.empty() && line.at(field) != value)
-                wanted = false;
-        }
-        const std::string customer = params.GetChildValue("customer_name");
-        if (!customer.empty() && line.at("customer_name").find(customer) == std::string::npos &&
-            line.at("to_customer_name").find(customer) == std::string::npos)
-            wanted = false;
-        if (wanted)
-            passing.push_back(&line);
-    }
-    const int offset = std::max(0, std::atoi(params.GetChildValue("offset").c_str()));
-    int rows = std::atoi(params.GetChildValue("rows").c_str());
-    if (rows <= 0)
-        rows = static_cast<int>(passing.size());
-    CAPPParamItem reply;
-    reply.AddChild("code", "0");
-    reply.AddChild("total", std::to_string(passing.size()));
-    CAPPParamItem* items = reply.AddArray("items");
-    int sent = 0;
-    for (int n = offset; n < static_cast<int>(passing.size()) && sent < rows; ++n, ++sent)
-        AddTransferRow(*items, *passing[static_cast<size_t>(n)]);
-    reply.AddChild("offset", std::to_string(offset));
-    reply.AddChild("rows", std::to_string(sent));
-    return reply.ToJson();
+    std::vector<FakeRecordStore::Condition> where;
+    for (const char* field : {"id", "batch_number", "wms_order_state"})
+        if (const std::string value = params.GetChildValue(field); !value.empty())
+            where.push_back({field, {value}});
+    std::vector<Record> lines = store.Query(kStockTransferStates, where);
+    // The customer asked for gives or receives.
+    const std::string customer = params.GetChildValue("customer_name");
+    if (!customer.empty())
+        std::erase_if(lines, [&customer](const Record& line) {
+            return Field(line, "customer_name").find(customer) == std::string::npos &&
+                   Field(line, "to_customer_name").find(customer) == std::string::npos;
+        });
+    // A list asked for without rows is answered whole, as the transfer form reads its lines.
+    const int rows = store_replies::NumberOf(params, "rows");
+    return store_replies::RowsReply(lines, store_replies::NumberOf(params, "offset"),
+                                    rows > 0 ? rows : static_cast<int>(lines.size()));
 }
 
-std::string InsertTransfer(const CAPPParamItem& params)
+// The next batch number of the service's day: "GH" + yymmdd + a four-digit serial.
+std::string NextBatchNumber(FakeRecordStore& store)
 {
-    const CAPPParamItem* items = params.FindChild("items");
-    if (items == nullptr || items->children.empty())
-        return R"({"code":"400","msg":"no lines"})";
-    char batch[32];
-    std::snprintf(batch, sizeof batch, "GH261220%04d", g_transfers.nextBatch++);
-    CAPPParamItem reply;
-    reply.AddChild("code", "0");
-    CAPPParamItem* answered = reply.AddArray("items");
-    for (const auto& item : items->children) {
+    const std::string prefix = std::string("GH") + FakeRecordStore::kServiceDay;
+    std::set<std::string> batches;
+    for (const Record& line : store.Query(kStockTransferStates, {}, 0, 0, nullptr, {"batch_number"}))
+        if (Field(line, "batch_number").rfind(prefix, 0) == 0)
+            batches.insert(Field(line, "batch_number"));
+    char serial[16];
+    std::snprintf(serial, sizeof serial, "%04d", static_cast<int>(batches.size()) + 1);
+    return prefix + serial;
+}
+
+// Each line is checked before any is stored: a refused transfer stores nothing. A line takes its
+// goods, batch, place and warehouse from the stock row it names.
+std::string InsertTransfer(FakeRecordStore& store, const CAPPParamItem& params)
+{
+    const std::vector<const CAPPParamItem*> sent = store_replies::ItemsOf(params);
+    if (sent.empty())
+        return FakeRecordStore::MissingField(kStockTransferStates, "items");
+    std::vector<Record> stockRows;
+    for (const CAPPParamItem* item : sent) {
+        for (const char* field : kStockTransferStates.required)
+            if (item->GetChildValue(field).empty())
+                return FakeRecordStore::MissingField(kStockTransferStates, field);
         if (item->GetChildValue("customer_name") == item->GetChildValue("to_customer_name"))
-            return TransferText(u8R"({"code":"1","msg":"转入客户与转出客户相同"})");
-        TransferLine line = TransferLineOf(g_transfers.nextId++, batch, "waiting", "0", "0", "", "", "");
-        for (const auto& field : item->children)
-            line[field->name] = field->value;
-        line["created_time"] = "2026-12-20 09:00:00";
-        g_transfers.lines.push_back(line);
-        AddTransferRow(*answered, line);
+            return store_replies::Declined(Wire("转入客户与转出客户相同"));
+        const std::optional<Record> row = store.Find(kStockRecords, item->GetChildValue("wms_gs_id"));
+        if (!row)
+            return FakeRecordStore::UnknownRecord(kStockRecords, item->GetChildValue("wms_gs_id"));
+        stockRows.push_back(*row);
     }
-    return reply.ToJson();
-}
-
-template <class Test>
-std::string MoveTransfers(const CAPPParamItem& params, Test test, std::initializer_list<std::pair<const char*, const char*>> to)
-{
-    CAPPParamItem reply;
-    reply.AddChild("code", "0");
-    CAPPParamItem* answered = reply.AddArray("items");
-    if (const CAPPParamItem* items = params.FindChild("items")) {
-        for (const auto& item : items->children) {
-            TransferLine* line = FindTransferLine(item->GetChildValue("id"));
-            if (line == nullptr || !test(*line))
-                continue;
-            for (const auto& [name, value] : to)
-                (*line)[name] = value;
-            AddTransferRow(*answered, *line);
-        }
+    const std::string batch = NextBatchNumber(store);
+    std::vector<Record> stored;
+    for (size_t n = 0; n < sent.size(); ++n) {
+        Record line;
+        for (const char* field : {"warehouse_id", "warehouse_name", "warehouse_location_code", "number", "name",
+                                  "model", "spec", "batch", "customer_id"})
+            line[field] = Field(stockRows[n], field);
+        for (const auto& [field, value] : store_replies::FieldsOf(*sent[n]))
+            line[field] = value;
+        line["batch_number"] = batch;
+        line["is_verified"] = "0";
+        line["is_invalid"] = "0";
+        line["created_time"] = Now();
+        line.erase("id");
+        stored.push_back(*store.Insert(kStockTransferStates, *store_replies::NodeOf(line)));
     }
-    return reply.ToJson();
+    return store_replies::RowsReply(stored, 0, 0);
 }
 
-std::string DeleteTransfers(const CAPPParamItem& params)
+// The receiving customer's row of the line's goods, batch and place; none before the first
+// transfer to it.
+std::optional<Record> ReceivingRow(FakeRecordStore& store, const Record& line, const Record& giving)
 {
-    CAPPParamItem reply;
-    reply.AddChild("code", "0");
-    CAPPParamItem* answered = reply.AddArray("items");
-    if (const CAPPParamItem* items = params.FindChild("items")) {
-        for (const auto& item : items->children) {
-            const std::string id = item->GetChildValue("id");
-            const auto gone = std::erase_if(g_transfers.lines, [&](const TransferLine& line) {
-                return line.at("id") == id && line.at("is_invalid") == "1";
-            });
-            if (gone > 0) {
-                CAPPParamItem* deleted = answered->AddObject("item");
-                deleted->AddChild("id", id);
-                deleted->AddChild("is_deleted", "1");
-            }
-        }
+    const std::vector<Record> rows =
+        store.Query(kStockRecords, {{"customer_name", {Field(line, "to_customer_name")}},
+                                    {"warehouse_id", {Field(giving, "warehouse_id")}},
+                                    {"number", {Field(giving, "number")}},
+                                    {"batch", {Field(giving, "batch")}},
+                                    {"warehouse_location_code", {Field(giving, "warehouse_location_code")}}});
+    return rows.empty() ? std::nullopt : std::optional<Record>(rows.front());
+}
+
+// The receiving customer's row made as a copy of the giving one, holding nothing yet.
+std::string MakeReceivingRow(FakeRecordStore& store, const Record& line, const Record& giving)
+{
+    Record row = giving;
+    row.erase("id");
+    row["customer_name"] = Field(line, "to_customer_name");
+    const std::vector<Record> customers = store.Query(kCustomerRecords, {{"name", {Field(line, "to_customer_name")}}});
+    row["customer_id"] = customers.empty() ? std::string() : Field(customers.front(), "id");
+    row["stock"] = "0";
+    row["valid_stock"] = "0";
+    row["hold_stock"] = "0";
+    row.erase("total_stock");
+    return store.Insert(kStockRecords, *store_replies::NodeOf(row))->at("id");
+}
+
+// The stock each line's move needs, checked for every line before any moves: the row it takes
+// from must hold the line's quantity (the quantities of lines on one row added up).
+std::string RefusedMove(FakeRecordStore& store, StockMove move, const std::vector<Record>& lines)
+{
+    std::map<std::string, INT64> taken; // stock row -> what the lines take from it
+    for (const Record& line : lines) {
+        const std::optional<Record> giving = store.Find(kStockRecords, Field(line, "wms_gs_id"));
+        if (!giving)
+            return FakeRecordStore::UnknownRecord(kStockRecords, Field(line, "wms_gs_id"));
+        std::optional<Record> from = giving;
+        if (move == StockMove::GiveBack)
+            from = store.Find(kStockRecords, Field(line, "to_wms_gs_id"));
+        const INT64 need = Quantity(line, "quantity");
+        const std::string fromId = from ? Field(*from, "id") : std::string();
+        if (!from || Quantity(*from, "stock") - taken[fromId] < need)
+            return FakeRecordStore::Refusal(
+                "409", Wire("库存不足(") + Field(line, "number") + " " + Field(line, "quantity") + ")");
+        taken[fromId] += need;
     }
-    return reply.ToJson();
+    return {};
 }
 
-} // namespace
-
-void ResetStockTransferBook()
+void MoveStock(FakeRecordStore& store, StockMove move, const Record& line)
 {
-    std::lock_guard<std::mutex> lock(g_transferLock);
-    g_transfers = TransferBook{TransferSeed()};
+    const Record giving = *store.Find(kStockRecords, Field(line, "wms_gs_id"));
+    std::string receivingId = Field(line, "to_wms_gs_id");
+    if (move == StockMove::Give) {
+        const std::optional<Record> receiving = ReceivingRow(store, line, giving);
+        receivingId = receiving ? Field(*receiving, "id") : MakeReceivingRow(store, line, giving);
+        (void)store.Update(kStockTransferStates, Field(line, "id"), Record{{"to_wms_gs_id", receivingId}});
+    }
+    const INT64 quantity = move == StockMove::Give ? Quantity(line, "quantity") : -Quantity(line, "quantity");
+    stock_quantities::SetStock(store, Field(giving, "id"), Quantity(giving, "stock") - quantity);
+    const Record receiving = *store.Find(kStockRecords, receivingId);
+    stock_quantities::SetStock(store, receivingId, Quantity(receiving, "stock") + quantity);
 }
 
-std::map<std::string, std::string> StockTransferRow(const std::string& id)
+std::string StepTransfers(FakeRecordStore& store, const TransferStep& step, const CAPPParamItem& params)
 {
-    std::lock_guard<std::mutex> lock(g_transferLock);
-    const TransferLine* line = FindTransferLine(id);
-    return line != nullptr ? *line : TransferLine{};
+    const std::vector<std::string> ids = store_replies::SentIds(params);
+    std::vector<Record> lines;
+    for (const std::string& id : ids) {
+        const std::optional<Record> line = id.empty() ? std::nullopt : store.Find(kStockTransferStates, id);
+        if (!line)
+            return store.Apply(step.step, params); // refused there as the store refuses
+        const std::string state = Field(*line, step.step.table->stateField);
+        const bool inState = std::any_of(step.step.from.begin(), step.step.from.end(),
+                                         [&state](const char* from) { return state == from; });
+        if (!inState || Field(*line, "is_invalid") != step.invalidMustBe ||
+            (step.move == StockMove::None && Field(*line, "is_verified") == "1"))
+            return FakeRecordStore::OutOfOrder(kStockTransferStates, Field(*line, "batch_number"));
+        lines.push_back(*line);
+    }
+    if (step.move != StockMove::None)
+        if (std::string refused = RefusedMove(store, step.move, lines); !refused.empty())
+            return refused;
+    const std::string applied = store.Apply(step.step, params);
+    if (applied.find(R"("code":"0")") == std::string::npos)
+        return applied;
+    std::vector<Record> moved;
+    for (const Record& line : lines) {
+        if (step.move != StockMove::None)
+            MoveStock(store, step.move, line);
+        moved.push_back(*store.Find(kStockTransferStates, Field(line, "id")));
+    }
+    return store_replies::RowsReply(moved, 0, 0);
 }
 
-int StockTransferBatchSize(const std::string& batchNumber)
+// Only invalidated lines are deleted.
+std::string DeleteTransfers(FakeRecordStore& store, const CAPPParamItem& params)
 {
-    std::lock_guard<std::mutex> lock(g_transferLock);
-    return static_cast<int>(std::count_if(g_transfers.lines.begin(), g_transfers.lines.end(),
-                                          [&](const TransferLine& line) { return line.at("batch_number") == batchNumber; }));
+    const std::vector<std::string> ids = store_replies::SentIds(params);
+    if (ids.empty())
+        return FakeRecordStore::MissingField(kStockTransferStates, "id");
+    for (const std::string& id : ids) {
+        const std::optional<Record> line = store.Find(kStockTransferStates, id);
+        if (!line)
+            return FakeRecordStore::UnknownRecord(kStockTransferStates, id);
+        if (Field(*line, "is_invalid") != "1")
+            return FakeRecordStore::OutOfOrder(kStockTransferStates, Field(*line, "batch_number"));
+    }
+    std::vector<Record> gone;
+    for (const std::string& id : ids) {
+        (void)store.Remove(kStockTransferStates, id);
+        gone.push_back({{"id", id}, {"is_deleted", "1"}});
+    }
+    return store_replies::RowsReply(gone, 0, 0);
 }
 
-std::string StockTransferAnswer(const std::string& path, const CAPPParamItem& params)
+} // namespace stock_transfers
+
+FakeRecordStore::Record StockTransferRow(FakeRecordStore& store, const std::string& id)
 {
-    std::lock_guard<std::mutex> lock(g_transferLock);
+    using namespace stock_transfers;
+    return store.Find(kStockTransferStates, id).value_or(FakeRecordStore::Record{});
+}
+
+int StockTransferBatchSize(FakeRecordStore& store, const std::string& batchNumber)
+{
+    using namespace stock_transfers;
+    int total = 0;
+    (void)store.Query(kStockTransferStates, {{"batch_number", {batchNumber}}}, 0, 0, &total, {"id"});
+    return total;
+}
+
+std::string StockTransferAnswer(FakeRecordStore& store, const std::string& path, const CAPPParamItem& params)
+{
+    using namespace stock_transfers;
     if (path == "/api/queryWMSTransfer")
-        return QueryTransfers(params);
+        return QueryTransfers(store, params);
     if (path == "/api/insertWMSTransfer")
-        return InsertTransfer(params);
-    if (path == "/api/verifyWMSTransfer")
-        return MoveTransfers(
-            params, [](const TransferLine& l) { return l.at("is_invalid") != "1" && l.at("is_verified") != "1"; },
-            {{"is_verified", "1"}, {"wms_order_state", "verified"}});
-    if (path == "/api/unverifyWMSTransfer")
-        return MoveTransfers(
-            params, [](const TransferLine& l) { return l.at("is_invalid") != "1" && l.at("is_verified") == "1"; },
-            {{"is_verified", "0"}, {"wms_order_state", "waiting"}});
-    if (path == "/api/invalidWMSTransfer")
-        return MoveTransfers(
-            params, [](const TransferLine& l) { return l.at("is_invalid") != "1" && l.at("is_verified") != "1"; },
-            {{"is_invalid", "1"}});
+        return InsertTransfer(store, params);
     if (path == "/api/deleteWMSTransfer")
-        return DeleteTransfers(params);
+        return DeleteTransfers(store, params);
+    for (const TransferStep& step : kTransferSteps)
+        if (path == step.step.path)
+            return StepTransfers(store, step, params);
+    // The warehouse's transfers kept before these books have all been converted: nothing is left
+    // to convert, and the service answers with no lines.
     if (path == "/api/convertWMSTransfer") {
         const std::string warehouse = params.GetChildValue("warehouse_id");
         if (warehouse.empty() || warehouse.find_first_not_of("0123456789") != std::string::npos)
-            return R"({"code":"400","msg":"no warehouse"})";
-        return R"({"code":"0","msg":"ok","items":[]})";
+            return FakeRecordStore::MissingField(kStockTransferStates, "warehouse_id");
+        return store_replies::RowsReply({}, 0, 0);
     }
     return {};
 }

@@ -22,4 +22,5 @@ void SeedDispatchBills(FakeRecordStore& store);
                                                 const CAPPParamItem& params);
 // The distribution list, one waybill's distribution fee and the fee rows' verification
 // (FakeServiceVehicleDispatchDistribution.cpp); empty for any other request.
-[[nodiscard]] std::string DistributionRecordAnswer(const std::string& path, const CAPPParamItem& params);
+[[nodiscard]] std::string DistributionRecordAnswer(FakeRecordStore& store, const std::string& path,
+                                                   const CAPPParamItem& params);

@@ -1,14 +1,21 @@
 // The distribution records of the branch's centre (FakeServiceVehicleDispatchDistribution.cpp):
-// the distribution list, one waybill's distribution fee, and verification of the fee rows.
+// the distribution list and one waybill's distribution fee read from the stored fee rows, whose
+// edited fees and audit the page writes back.
 
 #include "tests/support/FakeServiceVehicleDispatch.h"
 
 #include "tests/support/FakeService.h"
+#include "tests/support/StoreReplies.h"
 
 #include "src/json/Json.h"
 #include "src/params/ParamItem.h"
 
 #include <string>
+#include <vector>
+
+// The centre's distribution fee rows, as its distribution list shows them.
+const StoreTable kCentreDistributionRecords = {"rz_centre_distribution", "分流记录", "distribution_list.json", nullptr, "",
+                                               "is_verified", nullptr, {"shipping_order_id"}, 0};
 
 namespace
 {
@@ -27,13 +34,6 @@ std::string DistributionReply(const CAPPParamItem* items)
     reply.AddChild("rows", std::to_string(rows->children.size()));
     reply.AddChild("total", std::to_string(rows->children.size()));
     return reply.ToJson();
-}
-
-// The sample records, as the list shows them.
-void LoadDistributionRows(CAPPParamItem& parsed)
-{
-    const std::string text = FakeService::FixtureText("distribution_list.json");
-    (void)ParseJsonText(&parsed, text.c_str(), static_cast<int>(text.size()));
 }
 
 // The centre's sample waybills, each with the delivery kind, state and branch the centre
@@ -58,48 +58,75 @@ void LoadCentreWaybills(CAPPParamItem& rows)
 
 } // namespace
 
-std::string DistributionRecordAnswer(const std::string& path, const CAPPParamItem& params)
+namespace centre_distribution
 {
+
+// A fee row is audited once and the audit undone once; a row never audited carries nothing.
+const std::vector<StoreStep> kAuditSteps = {
+    {"/api/verifyRZDistribution", &kCentreDistributionRecords, {"0", ""}, "1"},
+    {"/api/unverifyRZDistribution", &kCentreDistributionRecords, {"1"}, "0"},
+};
+
+// The page's edited fees written over the rows they name; an audited row keeps its fees, and
+// every row is checked before any is written.
+std::string SaveFees(FakeRecordStore& store, const CAPPParamItem& params)
+{
+    const std::vector<const CAPPParamItem*> sent = store_replies::ItemsOf(params);
+    if (sent.empty())
+        return FakeRecordStore::MissingField(kCentreDistributionRecords, "items");
+    for (const CAPPParamItem* item : sent) {
+        const std::string id = item->GetChildValue("id");
+        if (id.empty())
+            return FakeRecordStore::MissingField(kCentreDistributionRecords, "id");
+        const auto held = store.Find(kCentreDistributionRecords, id);
+        if (!held)
+            return FakeRecordStore::UnknownRecord(kCentreDistributionRecords, id);
+        if (store_replies::Field(*held, "is_verified") == "1")
+            return FakeRecordStore::OutOfOrder(kCentreDistributionRecords, store_replies::Field(*held, "number"));
+    }
+    std::vector<FakeRecordStore::Record> saved;
+    for (const CAPPParamItem* item : sent) {
+        FakeRecordStore::Record fields = store_replies::FieldsOf(*item);
+        fields.erase("is_verified");
+        (void)store.Update(kCentreDistributionRecords, item->GetChildValue("id"), fields);
+        saved.push_back(*store.Find(kCentreDistributionRecords, item->GetChildValue("id")));
+    }
+    return store_replies::RowsReply(saved, 0, 0);
+}
+
+} // namespace centre_distribution
+
+std::string DistributionRecordAnswer(FakeRecordStore& store, const std::string& path, const CAPPParamItem& params)
+{
+    using namespace centre_distribution;
     if (path == "/api/queryRZDistributionList") {
-        CAPPParamItem parsed;
-        LoadDistributionRows(parsed);
-        CAPPParamItem* items = parsed.FindChild("items");
+        const std::vector<FakeRecordStore::Condition> where =
+            params.GetChildValue("shipping_order_state").empty()
+                ? std::vector<FakeRecordStore::Condition>{}
+                : std::vector<FakeRecordStore::Condition>{{"shipping_order_state", {params.GetChildValue("shipping_order_state")}}};
+        std::vector<FakeRecordStore::Record> rows = store.Query(kCentreDistributionRecords, where);
         const std::string number = params.GetChildValue("number");
-        const std::string state = params.GetChildValue("shipping_order_state");
-        CAPPParamItem kept;
-        for (size_t i = 0; items != nullptr && i < items->children.size(); ++i) {
-            const CAPPParamItem* row = items->children[i].get();
-            if ((!number.empty() && row->GetChildValue("number").find(number) == std::string::npos) ||
-                (!state.empty() && row->GetChildValue("shipping_order_state") != state))
-                continue;
-            kept.AddObject("item")->CopyFrom(row);
-        }
-        return DistributionReply(&kept);
+        std::erase_if(rows, [&number](const FakeRecordStore::Record& row) {
+            return store_replies::Field(row, "number").find(number) == std::string::npos;
+        });
+        return store_replies::RowsReply(rows, 0, 0);
     }
     // One waybill's fees; the transport-order editor's own query names its order instead.
-    if (path == "/api/queryRZDistribution" && params.GetChildValue("transport_order_id").empty()) {
-        CAPPParamItem parsed;
-        LoadDistributionRows(parsed);
-        CAPPParamItem kept;
-        const std::string waybill = params.GetChildValue("shipping_order_id");
-        if (const CAPPParamItem* items = parsed.FindChild("items"))
-            for (const auto& row : items->children)
-                if (row->GetChildValue("shipping_order_id") == waybill)
-                    kept.AddObject("item")->CopyFrom(row.get());
-        return DistributionReply(&kept);
+    if (path == "/api/queryRZDistribution" && params.GetChildValue("transport_order_id").empty())
+        return store_replies::RowsReply(
+            store.Query(kCentreDistributionRecords, {{"shipping_order_id", {params.GetChildValue("shipping_order_id")}}}),
+            0, 0);
+    if (const StoreStep* step = FakeRecordStore::StepOf(kAuditSteps, path)) {
+        const std::string applied = store.Apply(*step, params);
+        if (applied.find(R"("code":"0")") == std::string::npos)
+            return applied;
+        std::vector<FakeRecordStore::Record> rows;
+        for (const std::string& id : store_replies::SentIds(params))
+            rows.push_back(*store.Find(kCentreDistributionRecords, id));
+        return store_replies::RowsReply(rows, 0, 0);
     }
-    if (path == "/api/verifyRZDistribution" || path == "/api/unverifyRZDistribution") {
-        const CAPPParamItem* items = params.FindChild("items");
-        if (items == nullptr || items->children.empty())
-            return R"({"code":"400","msg":"没有单据"})";
-        CAPPParamItem changed;
-        for (const auto& item : items->children) {
-            CAPPParamItem* row = changed.AddObject("item");
-            row->AddChild("id", item->GetChildValue("id"));
-            row->AddChild("is_verified", path == "/api/verifyRZDistribution" ? "1" : "0");
-        }
-        return DistributionReply(&changed);
-    }
+    if (path == "/api/updateRZDistributionFee")
+        return SaveFees(store, params);
     // The centre's waybills: the sample stock, received from other branches, by delivery kind.
     const bool centre = path == "/api/queryDCSOrder" || path == "/api/queryDCSOrderInventory";
     if (centre && params.GetChildValue("rz_query_type").rfind("receipt|fee", 0) == 0 &&

@@ -292,7 +292,7 @@ std::string WmsInsert(FakeRecordStore& store, const Side& side, const CAPPParamI
     for (const auto& item : sent->children) {
         const std::string orderId = item->GetChildValue("transaction_id");
         const bool held = store.Find(kStockInOrderRecords, orderId) || store.Find(kStockOutOrderRecords, orderId) ||
-                          !SortingOrderRow(store, orderId).empty() || !StockTransferRow(orderId).empty();
+                          !SortingOrderRow(store, orderId).empty() || !StockTransferRow(store, orderId).empty();
         if (!held)
             return FakeRecordStore::Refusal("404", reinterpret_cast<const char*>(u8"仓储订单不存在(") + orderId + ")");
     }

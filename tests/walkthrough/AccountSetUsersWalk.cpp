@@ -23,7 +23,6 @@ namespace account_set_users_walk
 TEST(AccountSetUsersWalk, TheUsersOfAnAccountSetAreListedAndOneWithdrawn)
 {
     JournalLedgerReset();
-    AccountSetBookReset();
     ResetSettingsBooks();
     UseWalkScreen(1600, 900);
     Walkthrough walk;

@@ -27,7 +27,6 @@ bool SetSends(const FakeCall& call, const std::string& field)
 TEST(AccountSetWalk, SetsAreStartedStoppedAndEnteredFromTheJournal)
 {
     JournalLedgerReset();
-    AccountSetBookReset();
     UseWalkScreen(1600, 900);
     Walkthrough walk;
     walk.Run([](Walkthrough& w) {
@@ -55,7 +54,7 @@ TEST(AccountSetWalk, SetsAreStartedStoppedAndEnteredFromTheJournal)
         w.Click("是", ask);
         const FakeCall enabled = w.ExpectCall("/api/enableRZAccountSet");
         EXPECT_TRUE(SetSends(enabled, "\"id\":\"803\"")) << enabled.json;
-        EXPECT_TRUE(w.WaitUntil([] { return AccountSetRow("803").at("is_stoped") == "0"; }));
+        EXPECT_TRUE(w.WaitUntil([&] { return AccountSetRow(w.Service().RecordStore(), "803").at("is_stoped") == "0"; }));
 
         // 停用 of a set in use.
         ExpectIdle(w, grid);
@@ -66,7 +65,7 @@ TEST(AccountSetWalk, SetsAreStartedStoppedAndEnteredFromTheJournal)
         w.Click("是", stop);
         const FakeCall disabled = w.ExpectCall("/api/disableRZAccountSet");
         EXPECT_TRUE(SetSends(disabled, "\"id\":\"802\"")) << disabled.json;
-        EXPECT_TRUE(w.WaitUntil([] { return AccountSetRow("802").at("is_stoped") == "1"; }));
+        EXPECT_TRUE(w.WaitUntil([&] { return AccountSetRow(w.Service().RecordStore(), "802").at("is_stoped") == "1"; }));
 
         // 新建: number, name and an opening balance that the balance follows.
         ExpectIdle(w, grid);
@@ -89,7 +88,7 @@ TEST(AccountSetWalk, SetsAreStartedStoppedAndEnteredFromTheJournal)
         w.Key(VK_RETURN);
         w.Click("退出", editor);
         w.ExpectGone("帐套信息");
-        EXPECT_EQ(AccountSetsNumbered("ZT008"), 1);
+        EXPECT_EQ(AccountSetsNumbered(w.Service().RecordStore(), "ZT008"), 1);
         w.SavePng(manager, "account-sets-after");
     });
 }

@@ -51,7 +51,6 @@ HWND ChartQuestion(Walkthrough& w, const std::string& part)
 // Shows: 会计科目 shows the chart as a tree; a top item and a child are added and a leaf deleted
 TEST(AccountingItemWalk, TheChartIsListedExtendedPrunedAndReset)
 {
-    AccountingItemsReset();
     Walkthrough walk(1600, 900);
     walk.Run([](Walkthrough& w) {
         w.LogIn("finance");
@@ -133,7 +132,6 @@ TEST(AccountingItemWalk, TheChartIsListedExtendedPrunedAndReset)
 // Shows: 会计科目's 使用默认 puts the service's default chart back after the question
 TEST(AccountingItemWalk, TheChartGoesBackToTheDefaults)
 {
-    AccountingItemsReset();
     Walkthrough walk(1600, 900);
     walk.Run([](Walkthrough& w) {
         w.LogIn("finance");
@@ -149,7 +147,7 @@ TEST(AccountingItemWalk, TheChartGoesBackToTheDefaults)
         (void)w.ExpectCall("/api/resetRZAccountingItem");
         w.Expect("一般户", grid);
         w.ExpectGone("已停用科目", grid);
-        EXPECT_EQ(AccountingItemResets(), 1);
+        EXPECT_EQ(AccountingItemsCoded(w.Service().RecordStore(), "660201"), 1);
         w.SavePng(w.Root(grid), "accounting-items-reset");
     });
 }

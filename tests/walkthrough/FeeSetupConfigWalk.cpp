@@ -34,7 +34,6 @@ size_t OrderFeeRowOf(Walkthrough& w, HWND grid, const std::string& text)
 // Shows: 费用配置 switches an order type's fees off, saves their order and adds a fee
 TEST(FeeSetupConfigWalk, AnOrderTypesFeesAreSwitchedOffOrderedAndAdded)
 {
-    FeeSetupReset();
     Walkthrough walk(1600, 900);
     walk.Run([](Walkthrough& w) {
         w.LogIn("finance");
@@ -71,8 +70,8 @@ TEST(FeeSetupConfigWalk, AnOrderTypesFeesAreSwitchedOffOrderedAndAdded)
         const FakeCall saved = w.ExpectCall("/api/updateOrderRFee");
         for (const char* field : {"\"id\":\"1331\"", "\"iseq\":\"1\"", "\"iseq\":\"3\""})
             EXPECT_TRUE(OrderFeeSends(saved, field)) << field << "\n" << saved.json;
-        EXPECT_TRUE(w.WaitUntil([] {
-            for (const auto& row : OrderFeeRows())
+        EXPECT_TRUE(w.WaitUntil([&] {
+            for (const auto& row : OrderFeeRows(w.Service().RecordStore()))
                 if (row.at("id") == "1331")
                     return row.at("is_deactive") == "1";
             return false;

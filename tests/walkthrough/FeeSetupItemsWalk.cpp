@@ -41,7 +41,6 @@ HWND FeeItemQuestion(Walkthrough& w, const std::string& part)
 // Shows: 报销记录 → 费用管理 adds and deletes an expense type's fee items
 TEST(FeeSetupItemsWalk, AnExpenseTypesFeeItemsAreListedAddedAndDeleted)
 {
-    FeeSetupReset();
     Walkthrough walk(1600, 900);
     walk.Run([](Walkthrough& w) {
         w.LogIn("fleetmgr");

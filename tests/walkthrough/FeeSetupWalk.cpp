@@ -59,7 +59,6 @@ HWND FeeSetupQuestion(Walkthrough& w, const std::string& part)
 // Shows: 费用维护 adds, switches off and deletes fee names
 TEST(FeeSetupWalk, FeeNamesAreListedAddedDisabledAndDeleted)
 {
-    FeeSetupReset();
     Walkthrough walk(1600, 900);
     walk.Run([](Walkthrough& w) {
         w.LogIn("finance");
@@ -104,8 +103,8 @@ TEST(FeeSetupWalk, FeeNamesAreListedAddedDisabledAndDeleted)
         // The notice of the service's answer goes by itself.
         w.ExpectGone("保存信息成功!");
         EXPECT_TRUE(FeeSetupSends(disabled, "\"id\":\"1402\"")) << disabled.json;
-        EXPECT_TRUE(w.WaitUntil([] {
-            for (const auto& row : FeeNameRows())
+        EXPECT_TRUE(w.WaitUntil([&] {
+            for (const auto& row : FeeNameRows(w.Service().RecordStore()))
                 if (row.at("id") == "1402")
                     return row.at("is_deactive") == "1";
             return false;

@@ -29,7 +29,6 @@ std::string Packed(const std::string& text)
 TEST(JournalPrintWalk, AStoredVoucherPrintsItsAmountInFiguresAndCapitals)
 {
     JournalLedgerReset();
-    AccountSetBookReset();
     UseWalkScreen(1600, 900);
     Walkthrough walk;
     walk.Run([](Walkthrough& w) {

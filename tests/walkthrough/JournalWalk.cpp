@@ -29,7 +29,6 @@ bool JournalSends(const FakeCall& call, const std::string& field)
 TEST(JournalWalk, VouchersAreListedWithBalancesEnteredOpenedAndInvalidated)
 {
     JournalLedgerReset();
-    AccountSetBookReset();
     UseWalkScreen(1600, 900);
     Walkthrough walk;
     walk.Run([](Walkthrough& w) {
@@ -138,7 +137,6 @@ TEST(JournalWalk, VouchersAreListedWithBalancesEnteredOpenedAndInvalidated)
 TEST(JournalWalk, MoneyIsMovedBetweenAccountSetsOnce)
 {
     JournalLedgerReset();
-    AccountSetBookReset();
     UseWalkScreen(1600, 900);
     Walkthrough walk;
     walk.Run([](Walkthrough& w) {

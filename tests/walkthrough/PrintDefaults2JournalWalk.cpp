@@ -18,7 +18,6 @@ namespace print_defaults2_journal_walk
 TEST(PrintDefaults2JournalWalk, PrintShowsTheJournalListsOwnLayoutWithItsVouchers)
 {
     JournalLedgerReset();
-    AccountSetBookReset();
     UseWalkScreen(1600, 900);
     Walkthrough walk;
     walk.Run([](Walkthrough& w) {

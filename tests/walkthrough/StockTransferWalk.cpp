@@ -132,7 +132,7 @@ TEST(StockTransferWalk, ANewTransferIsPricedRefusesRepeatsAndSavesOnce)
         // The top line goes first.
         EXPECT_LT(save.json.find("8131"), save.json.find("8103")) << save.json;
         w.Expect("保存信息成功!");
-        EXPECT_TRUE(w.WaitUntil([] { return StockTransferBatchSize("GH2612200001") == 2; }));
+        EXPECT_TRUE(w.WaitUntil([&] { return StockTransferBatchSize(w.Service().RecordStore(), "GH2612190001") == 2; }));
         // Saved once: the form takes no second save.
         EXPECT_FALSE(w.Enabled(w.Expect("保存", form)));
         EXPECT_FALSE(w.Enabled(w.Expect("添加", form)));
@@ -182,7 +182,7 @@ TEST(StockTransferWalk, AStoredTransferOpensWholeAndRowsAreVerifiedInvalidatedAn
         w.Click("审核");
         const FakeCall verify = w.ExpectCall("/api/verifyWMSTransfer");
         EXPECT_TRUE(TransferSends(verify, R"("department_id")")) << verify.json;
-        EXPECT_TRUE(w.WaitUntil([] { return StockTransferRow("9501")["is_verified"] == "1"; }));
+        EXPECT_TRUE(w.WaitUntil([&] { return StockTransferRow(w.Service().RecordStore(), "9501")["is_verified"] == "1"; }));
 
         // A valid line ticked, the verified line current: 作废 stays off.
         ExpectIdle(w, grid);

@@ -35,7 +35,6 @@ class UserAccountSetMgDlgTest : public TmsListPageTest
     {
         TmsListPageTest::SetUp();
         ResetSettingsBooks();
-        AccountSetBookReset();
         tms.departmentId = "7";
     }
     std::unique_ptr<CRZUserAccountSetMgDlg> OpenGrants(const char* set, int rows)

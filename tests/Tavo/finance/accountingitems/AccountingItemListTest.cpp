@@ -147,7 +147,6 @@ class AccountingItemListTest : public ListPageSampleTest
     {
         itemWindows.Install(&windows);
         ListPageSampleTest::SetUp();
-        AccountingItemsReset();
         for (const char* right : {"rz_finance_accounting_item_new", "rz_finance_accounting_item_delete",
                                   "rz_finance_accounting_item_reset"})
             session.Grant(right);
@@ -155,7 +154,6 @@ class AccountingItemListTest : public ListPageSampleTest
     void TearDown() override
     {
         RegisterDialogCreator("CFinanceAddAccountingItemDlg", CFinanceAddAccountingItemDlg::MakeForOpener);
-        AccountingItemsReset();
         ListPageSampleTest::TearDown();
     }
     std::unique_ptr<Page> OpenList(size_t rows)
@@ -222,7 +220,7 @@ TEST_F(AccountingItemListTest, AListingOverChunksIsBuiltOnceWithLateParentsAndOr
     chart.push_back(Item("990101", "9901"));
     chart.push_back(Item("6601", ""));
     chart.push_back(Item("1001", "", "in"));
-    SetAccountingItemChart(chart);
+    SetAccountingItemChart(fake.RecordStore(), chart);
 
     auto page = OpenList(45);
     EXPECT_EQ(fake.CallsTo("/api/queryRZAccountingItem").size(), 2U);
@@ -291,9 +289,10 @@ TEST_F(AccountingItemListTest, TickingAnItemTicksItsSubtreeAndDeletionTakesTheTi
     AnswerQuestion(true);
     (void)page->OnCommandId(0, 1903);
     ASSERT_TRUE(AwaitPost("/api/deleteRZAccountingItem"));
-    std::vector<std::string> deleted = DeletedAccountingItemIds();
-    std::sort(deleted.begin(), deleted.end());
-    EXPECT_EQ(deleted, (std::vector<std::string>{"9002", "9003", "9006"}));
+    ASSERT_TRUE(WaitUntilDone());
+    for (const char* id : {"9002", "9003", "9006"})
+        EXPECT_FALSE(AccountingItemHeld(fake.RecordStore(), id)) << id;
+    EXPECT_TRUE(AccountingItemHeld(fake.RecordStore(), "9007"));
 
     // Nothing ticked: the current row alone.
     ASSERT_TRUE(platform::test::PumpUntil([&] { return RowOf(*page, "1002") == nullptr; }, 10000));
@@ -303,7 +302,9 @@ TEST_F(AccountingItemListTest, TickingAnItemTicksItsSubtreeAndDeletionTakesTheTi
     (void)page->OnCommandId(0, 1903);
     ASSERT_TRUE(AwaitPost("/api/deleteRZAccountingItem", 2));
     EXPECT_EQ(ItemsSentTo("/api/deleteRZAccountingItem").size(), 1U);
-    EXPECT_EQ(DeletedAccountingItemIds().back(), "9007");
+    ASSERT_TRUE(WaitUntilDone());
+    EXPECT_FALSE(AccountingItemHeld(fake.RecordStore(), "9007"));
+    EXPECT_TRUE(AccountingItemHeld(fake.RecordStore(), "9001"));
 }
 
 TEST_F(AccountingItemListTest, TheEditorOpensAtTheTopLevelOrUnderAnItemWithADirection)
@@ -315,7 +316,7 @@ TEST_F(AccountingItemListTest, TheEditorOpensAtTheTopLevelOrUnderAnItemWithADire
     });
     std::vector<std::map<std::string, std::string>> chart = {Item("6601", "", "out"), Item("1001", "", "in"),
                                                              Item("8801", "", ""), Item("8802", "", "balance")};
-    SetAccountingItemChart(chart);
+    SetAccountingItemChart(fake.RecordStore(), chart);
     auto page = OpenList(4);
     const struct {
         const char* current;
@@ -361,7 +362,9 @@ TEST_F(AccountingItemListTest, TheResetAsksFirstAndThenShowsTheDefaultChart)
     ASSERT_TRUE(platform::test::PumpUntil([&] { return RowCount(*page) == 15U; }, 10000));
     EXPECT_EQ(ParentOf(*page, "660103"), "6601");
     EXPECT_EQ(RowOf(*page, "990101"), nullptr);
-    EXPECT_EQ(AccountingItemResets(), 1);
+    // The service holds the default chart now.
+    EXPECT_EQ(AccountingItemsCoded(fake.RecordStore(), "660201"), 1);
+    EXPECT_EQ(AccountingItemsCoded(fake.RecordStore(), "990101"), 0);
 }
 
 TEST_F(AccountingItemListTest, ANewItemListsTheWholeChartAgain)
@@ -379,7 +382,7 @@ TEST_F(AccountingItemListTest, ANewItemListsTheWholeChartAgain)
     for (const auto& [name, value] : Item("100202", "1002", "in"))
         if (name != "id")
             item->AddChild(name, value);
-    (void)AccountingItemAnswer("/api/insertRZAccountingItem", params);
+    (void)AccountingItemAnswer(fake.RecordStore(), "/api/insertRZAccountingItem", params);
     CAPPParamItem inserted;
     inserted.AddChild("id", "9101");
     page->RefreshEventRow("rz_accounting_item", &inserted);

@@ -51,7 +51,6 @@ class AccountingItemTest : public ListPageSampleTest
     void SetUp() override
     {
         ListPageSampleTest::SetUp();
-        AccountingItemsReset();
     }
     std::unique_ptr<CFinanceAddAccountingItemDlg> OpenEditor(const char* parentCode, const char* parentDir)
     {
@@ -138,7 +137,7 @@ TEST_F(AccountingItemTest, RefusedCodesAndNamesSendNothingAndAGoodItemGoesOnce)
     (void)editor->OnCommandId(0, 1901);
     EXPECT_TRUE(WaitUntilDone());
     EXPECT_EQ(fake.CallsTo("/api/insertRZAccountingItem").size(), 1U);
-    EXPECT_EQ(AddedAccountingItemCodes(), (std::vector<std::string>{"640116"}));
+    EXPECT_EQ(AccountingItemsCoded(fake.RecordStore(), "640116"), 1);
 }
 
 } // namespace

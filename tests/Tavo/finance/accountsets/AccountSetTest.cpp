@@ -44,7 +44,6 @@ class AccountSetTest : public ListPageSampleTest
     void SetUp() override
     {
         ListPageSampleTest::SetUp();
-        AccountSetBookReset();
     }
     void TearDown() override
     {
@@ -197,7 +196,7 @@ TEST_F(AccountSetTest, CommandsPostTheRowsIdOnlyWhenTheSetAllowsThem)
         {"803", kCmdDelete, true, true, "/api/deleteRZAccountSet", nullptr},
     };
     for (const auto& c : cases) {
-        AccountSetBookReset();
+        AccountSetBookReset(fake.RecordStore());
         questions.clear();
         const size_t sentBefore = PostsSoFar();
         const size_t pathBefore = c.path != nullptr ? fake.CallsTo(c.path).size() : 0;
@@ -217,7 +216,7 @@ TEST_F(AccountSetTest, CommandsPostTheRowsIdOnlyWhenTheSetAllowsThem)
             EXPECT_TRUE(WaitUntilDone());
             EXPECT_EQ(PostsSoFar(), sentBefore) << label;
         }
-        const auto row = AccountSetRow(c.id);
+        const auto row = AccountSetRow(fake.RecordStore(), c.id);
         if (c.stoppedAfter == nullptr)
             EXPECT_TRUE(row.empty()) << label;
         else
@@ -243,7 +242,7 @@ TEST_F(AccountSetTest, AssigningUsersPostsOneItemPerChosenNameAndNothingWhenCanc
     ASSERT_TRUE(AwaitPost("/api/insertRZUserAccountSet"));
     EXPECT_EQ(ItemsSentTo("/api/insertRZUserAccountSet"),
               (SentItems{{"username=zhangwei", "account_set_id=802"}, {"username=lina", "account_set_id=802"}}));
-    EXPECT_EQ(AccountSetUsers("802"), (std::vector<std::string>{"zhangwei", "lina"}));
+    EXPECT_EQ(AccountSetUsers(fake.RecordStore(), "802"), (std::vector<std::string>{"zhangwei", "lina"}));
 
     for (const bool confirm : {false, true}) {
         platform::test::PushModalAction([confirm](HWND box) {
@@ -334,7 +333,7 @@ TEST_F(AccountSetTest, ANewSetStartsTodayInUseAndMirrorsItsOpeningBalance)
     ASSERT_EQ(sent.size(), 1U);
     for (const char* field : {"number=ZT009", "init_balance=3000.00", "department_id=12", "is_stoped=0"})
         EXPECT_NE(std::find(sent[0].begin(), sent[0].end(), field), sent[0].end()) << field;
-    EXPECT_EQ(AccountSetsNumbered("ZT009"), 1);
+    EXPECT_EQ(AccountSetsNumbered(fake.RecordStore(), "ZT009"), 1);
 }
 
 TEST_F(AccountSetTest, AStoredSetIsReadOnlyUntilModifyAndItsOpeningBalanceStaysSo)
@@ -357,8 +356,8 @@ TEST_F(AccountSetTest, AStoredSetIsReadOnlyUntilModifyAndItsOpeningBalanceStaysS
     name->SetValue(Utf8Text(u8"宁波分公司基本户").c_str());
     (void)editor->OnCommandId(0, 1901);
     ASSERT_TRUE(AwaitPost("/api/updateRZAccountSet"));
-    EXPECT_EQ(AccountSetRow("802").at("name"), Utf8Text(u8"宁波分公司基本户"));
-    EXPECT_EQ(AccountSetRow("802").at("init_balance"), "50000.00");
+    EXPECT_EQ(AccountSetRow(fake.RecordStore(), "802").at("name"), Utf8Text(u8"宁波分公司基本户"));
+    EXPECT_EQ(AccountSetRow(fake.RecordStore(), "802").at("init_balance"), "50000.00");
 }
 
 TEST_F(AccountSetTest, ANewSetIsBookedOnceWhateverBecomesOfTheReply)
@@ -373,7 +372,7 @@ TEST_F(AccountSetTest, ANewSetIsBookedOnceWhateverBecomesOfTheReply)
         {"malformed reply", FakeFault::Malformed, false},
     };
     for (const auto& c : cases) {
-        AccountSetBookReset();
+        AccountSetBookReset(fake.RecordStore());
         fake.ClearFailures();
         const size_t insertsBefore = fake.CallsTo("/api/insertRZAccountSet").size();
         if (c.fault)
@@ -401,7 +400,7 @@ TEST_F(AccountSetTest, ANewSetIsBookedOnceWhateverBecomesOfTheReply)
         }
         platform::test::ClearModalScript();
         EXPECT_EQ(fake.CallsTo("/api/insertRZAccountSet").size(), insertsBefore + 1) << c.label;
-        EXPECT_EQ(AccountSetsNumbered("ZT010"), 1) << c.label;
+        EXPECT_EQ(AccountSetsNumbered(fake.RecordStore(), "ZT010"), 1) << c.label;
         editor->DestroyWindow();
     }
 }

@@ -45,11 +45,9 @@ class FeeConfigTest : public ListPageSampleTest
     {
         itemWindows.Install(&windows);
         ListPageSampleTest::SetUp();
-        FeeSetupReset();
     }
     void TearDown() override
     {
-        FeeSetupReset();
         ListPageSampleTest::TearDown();
     }
     std::unique_ptr<Page> OpenPage()
@@ -146,7 +144,7 @@ TEST_F(FeeConfigTest, TheOrderIsSavedWithinTheChosenTypeAndItsPlaceAcrossPages)
             << n;
     }
     EXPECT_NE(std::find(sent[2].begin(), sent[2].end(), "is_deactive=0"), sent[2].end());
-    for (const auto& row : OrderFeeRows())
+    for (const auto& row : OrderFeeRows(fake.RecordStore()))
         if (row.at("id") == "1333") {
             EXPECT_EQ(row.at("is_deactive"), "0");
         }

@@ -42,11 +42,9 @@ class FeeItemTest : public ListPageSampleTest
     {
         itemWindows.Install(&windows);
         ListPageSampleTest::SetUp();
-        FeeSetupReset();
     }
     void TearDown() override
     {
-        FeeSetupReset();
         ListPageSampleTest::TearDown();
     }
     std::unique_ptr<CRZFeeItemMgDlg> OpenManager(size_t rows)
@@ -141,8 +139,8 @@ TEST_F(FeeItemTest, ANewItemGoesOnceUnderTheManagersTypeAndIsListed)
     ASSERT_EQ(sent.size(), 1U);
     for (const char* field : {"expense_type_id=7302", "department_id=12", "fee_type=adblue", "price=4.5"})
         EXPECT_NE(std::find(sent[0].begin(), sent[0].end(), field), sent[0].end()) << field;
-    const auto rows = FeeItemRows();
-    EXPECT_EQ(std::count_if(rows.begin(), rows.end(), [](const auto& row) { return row.at("expense_type_id") == "7302"; }), 3);
+    const auto rows = FeeItemRows(fake.RecordStore());
+    EXPECT_EQ(std::count_if(rows.begin(), rows.end(), [](const auto& row) { return row.count("expense_type_id") != 0 && row.at("expense_type_id") == "7302"; }), 3);
     editor.DestroyWindow();
 }
 

@@ -74,11 +74,9 @@ class FeeNameTest : public ListPageSampleTest
     {
         itemWindows.Install(&windows);
         ListPageSampleTest::SetUp();
-        FeeSetupReset();
     }
     void TearDown() override
     {
-        FeeSetupReset();
         ListPageSampleTest::TearDown();
     }
     void GrantAll()
@@ -269,7 +267,7 @@ TEST_F(FeeNameTest, ANewFeeNameIsSavedOnceAndAStoredOneIsReadByItsId)
     ASSERT_EQ(sent.size(), 1U);
     for (const char* field : {"fee_code=dock_fee", "fee_type=2"})
         EXPECT_NE(std::find(sent[0].begin(), sent[0].end(), field), sent[0].end()) << field;
-    const auto rows = FeeNameRows();
+    const auto rows = FeeNameRows(fake.RecordStore());
     EXPECT_EQ(std::count_if(rows.begin(), rows.end(), [](const auto& row) { return row.at("fee_code") == "dock_fee"; }), 1);
     editor.DestroyWindow();
 

@@ -109,7 +109,6 @@ class JournalTest : public ListPageSampleTest
         itemWindows.Install(&windows);
         ListPageSampleTest::SetUp();
         JournalLedgerReset();
-        AccountSetBookReset();
         for (const char* right : {"rz_finance_journal_new", "rz_finance_journal_invalid", "rz_finance_journal_verify",
                                   "rz_finance_journal_unverify", "journal_pic"})
             session.Grant(right);

@@ -7,6 +7,8 @@
 
 #include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/tms/torders/TOrderPageHarness.h"
+#include "tests/support/FakeServiceFeeSetup.h"
+#include "tests/support/StoreReplies.h"
 
 #include "Tavo/controls/WarningDlg.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
@@ -322,8 +324,12 @@ TEST_F(OperatingExpenseSheetTest, DeletingAStoredFeeTypeSaysItGoesForTheDepartme
         {"unnamed, Yes", "", true, true, "    您真的要删除该费用类型吗? 删除后本网点将不再有该费用类型, 且不能恢复!"},
         {"never stored", nullptr, false, true, nullptr},
     };
+    const auto parking = fake.RecordStore().Find(kFeeItemRecords, "1506");
+    ASSERT_TRUE(parking.has_value());
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
+        // Each case starts with the fee type stored, as the sheet still shows it.
+        (void)fake.RecordStore().Adopt(kFeeItemRecords, *store_replies::NodeOf(*parking));
         auto sheet = OpenNew();
         CMyListCtrl* grid = Grid(*sheet);
         const int rowId = RowOfFee(*sheet, "parking_fee");

@@ -76,7 +76,6 @@ class TransferPagesTest : public WmsStockPageTest
     void SetUp() override
     {
         WmsStockPageTest::SetUp();
-        ResetStockTransferBook();
         transfer.client = &client;
         transfer.userType = "company";
         transfer.warehouseId = "301";
@@ -177,7 +176,8 @@ TEST_F(TransferPagesTest, TheSaveIsRefusedForTheSameCustomerAndSentOnce)
 {
     auto form = OpenForm(1, "3001");
     ASSERT_TRUE(platform::test::PumpUntil([&] { return On(*form, 1912); }, 10000));
-    picks.rows = {StockRow("7401", "HD-DT150", "10", "50", "kg"), StockRow("7402", "HD-DT300", "4", "0.5", "t")};
+    // Two stock rows the warehouse holds: a line names the row it gives from.
+    picks.rows = {StockRow("8131", "HD-DT150", "9", "50", "kg"), StockRow("8103", "SP-1003", "4", "0.5", "t")};
     form->OnCommandId(0, 1912);
     CControlItem* target = form->FindItemIn("WMS_TRANSFER", "to_customer_name");
     ASSERT_NE(target, nullptr);
@@ -197,7 +197,7 @@ TEST_F(TransferPagesTest, TheSaveIsRefusedForTheSameCustomerAndSentOnce)
     form->OnCommandId(0, 1912);
     Settle();
     EXPECT_EQ(fake.CallsTo("/api/insertWMSTransfer").size(), 1u);
-    EXPECT_EQ(StockTransferBatchSize("GH2612200001"), 2);
+    EXPECT_EQ(StockTransferBatchSize(fake.RecordStore(), "GH2612190001"), 2);
     EXPECT_FALSE(On(*form, 1901));
     EXPECT_FALSE(On(*form, 1912));
     EXPECT_FALSE(On(*form, 1449));
@@ -210,8 +210,8 @@ TEST_F(TransferPagesTest, TheSaveIsRefusedForTheSameCustomerAndSentOnce)
     EXPECT_EQ(keys, (std::vector<std::string>{"customer_name", "to_customer_name", "op_time", "department_id", "quantity",
                                               "wms_gs_id", "piece", "weight", "volume", "transfer_fee", "total_fee",
                                               "remark"}));
-    EXPECT_EQ(sent[0][5], "wms_gs_id=7402");
-    EXPECT_EQ(sent[1][5], "wms_gs_id=7401");
+    EXPECT_EQ(sent[0][5], "wms_gs_id=8103");
+    EXPECT_EQ(sent[1][5], "wms_gs_id=8131");
     form->DestroyWindow();
 }
 
