@@ -82,13 +82,13 @@ HttpReply FakeJsonReply(const std::string& json)
 
 FakeService::FakeService(const std::string& storeFile) : m_records(std::make_shared<FakeRecordStore>(storeFile))
 {
-    ResetFleetMaintenanceBooks();
-    ResetFleetClaimBooks();
+    SeedFleetMaintenance(*m_records);
+    SeedFleetRecords(*m_records);
     // The receivable charges keep state between requests: every new stand-in starts from their
     // samples, so a test binary run whole starts each test from the same books.
     ChargeBookReset();
     ResetCustomerOrders();
-    ResetVehicleBooks();
+    SeedVehicleBooks(*m_records);
     SeedMasterData(*m_records);
     SeedRememberedInputs(*m_records);
     SeedLayouts(*m_records);
@@ -117,7 +117,7 @@ FakeService::FakeService(const std::string& storeFile) : m_records(std::make_sha
     SeedReferenceLookups(*m_records); // completing the invoicing's regions
     SeedWmsMasterGoods(*m_records);
     SeedWmsFees(*m_records);
-    PayableBookReset();
+    SeedPayables(*m_records);
     // The statements of every kind are records of the store from the start (after the charges
     // the customer bills attach).
     SeedStoredStatements(*m_records);

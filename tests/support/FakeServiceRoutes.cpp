@@ -304,7 +304,7 @@ std::string FakeService::Answer(const FakeCall& call)
     if (std::string charge = ChargeBookAnswer(call.path, params); !charge.empty())
         return charge;
     // The branch's payables before the warehouse orders' own expense lines of the same paths.
-    if (std::string payable = PayableBookAnswer(call.path, params); !payable.empty())
+    if (std::string payable = PayableAnswer(*m_records, call.path, params); !payable.empty())
         return payable;
     if (std::string expenseType = ExpenseTypeAnswer(*this, call.path, params); !expenseType.empty())
         return expenseType;
