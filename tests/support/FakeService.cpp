@@ -84,9 +84,8 @@ FakeService::FakeService(const std::string& storeFile) : m_records(std::make_sha
 {
     SeedFleetMaintenance(*m_records);
     SeedFleetRecords(*m_records);
-    // The receivable charges keep state between requests: every new stand-in starts from their
-    // samples, so a test binary run whole starts each test from the same books.
-    ChargeBookReset();
+    // The receivable charges before the customer bills that hold them.
+    SeedCharges(*m_records);
     ResetCustomerOrders();
     SeedVehicleBooks(*m_records);
     SeedMasterData(*m_records);
