@@ -180,7 +180,7 @@ std::string SaveCharge(FakeRecordStore& store, const CAPPParamItem& params, bool
         return FakeRecordStore::Refusal("400", ChargeU8(u8"费用记录不符"));
     for (const char* field : kChargeRecords.required)
         if (posted->GetChildValue(field).empty())
-            return FakeRecordStore::MissingField(kChargeRecords, field);
+            return FakeRecordStore::Refusal("400", ChargeU8(u8"费用代码和基础费不能为空"));
     // The service keeps the number, the totals and the adjustment itself.
     ChargeRow fields = store_replies::FieldsOf(*posted);
     for (const char* own : {"id", "iseq", "charge_no", "total_fee", "v_total_fee", "charge_adjust", "adjust_remark"})
