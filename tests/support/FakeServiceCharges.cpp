@@ -157,10 +157,14 @@ bool ChargeMatches(const ChargeRow& row, const CAPPParamItem& params)
 
 std::string ListCharges(FakeRecordStore& store, const CAPPParamItem& params)
 {
+    // The day's new charges first, the newest on top, then the samples as they were kept.
     std::vector<ChargeRow> rows;
+    std::vector<ChargeRow> samples;
     for (ChargeRow& row : store.Query(kChargeRecords, {}))
         if (ChargeMatches(row, params))
-            rows.push_back(std::move(row));
+            (std::atoll(Field(row, "id").c_str()) >= kChargeRecords.firstId ? rows : samples).push_back(std::move(row));
+    std::reverse(rows.begin(), rows.end());
+    rows.insert(rows.end(), samples.begin(), samples.end());
     const int count = store_replies::NumberOf(params, "rows");
     CAPPParamItem reply;
     const std::string answer = store_replies::RowsReply(rows, store_replies::NumberOf(params, "offset"),
@@ -188,9 +192,10 @@ std::string SaveCharge(FakeRecordStore& store, const CAPPParamItem& params, bool
     fields["total_fee"] = Field(fields, "base_charge");
     std::string kept = id;
     if (insert) {
-        ChargeRow fresh;
-        for (const auto& [name, value] : SampleCharges().front())
-            fresh[name] = name.rfind("is_", 0) == 0 ? "0" : "";
+        // A new charge holds every field of the samples, its flags down.
+        ChargeRow fresh = SampleCharges().front();
+        for (auto& [name, value] : fresh)
+            value = name.rfind("is_", 0) == 0 ? "0" : "";
         fresh.erase("id");
         fresh["charge_no"] = ChargeNumbers(store, 1).front();
         fresh["is_manual"] = "1";

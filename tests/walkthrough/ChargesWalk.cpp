@@ -152,7 +152,7 @@ TEST(ChargesWalk, ChargesAreInvalidatedRecalculatedVerifiedEnteredAndOpened)
         w.ExpectGone("费用信息");
         EXPECT_TRUE(w.WaitUntil([&w] { return StoredCharges(w.Service().RecordStore()).size() == 8; }));
         // The saved charge joins the list at the top with its number from the service.
-        w.ExpectInRow(grid, 0, "SF2612201");
+        w.ExpectInRow(grid, 0, "SF2612190001");
         w.SavePng(w.Root(grid), "charges-after-insert");
 
         // An existing charge by a double click: read-only, its fee shown.
