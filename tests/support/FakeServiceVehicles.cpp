@@ -125,7 +125,7 @@ std::string VehicleAnswer(FakeService& service, const std::string& path, const C
                                    {"driver_name", "vehicle_number", "is_trailer", "vehicle_business_type"});
         return FleetStoreQuery(store, kVehicleRecords, asked, {"driver_name", "vehicle_number", "is_trailer"});
     }
-    // The editor's pages ask by the vehicle's id; other pages' driver lookups come from the sample files.
+    // The editor's pages ask by the vehicle's id; other pages' driver lookups are the drivers' table's.
     if ((path == "/api/queryVehicleDriver" || path == "/api/queryVehicleQualification" ||
          path == "/api/queryVehicleInsurance" || path == "/api/queryVehicleLocation") &&
         store.Find(kVehicleRecords, params.GetChildValue("id")))
