@@ -82,13 +82,12 @@ HttpReply FakeJsonReply(const std::string& json)
 
 FakeService::FakeService(const std::string& storeFile) : m_records(std::make_shared<FakeRecordStore>(storeFile))
 {
-    ResetFleetMaintenanceBooks();
-    ResetFleetClaimBooks();
-    // The receivable charges keep state between requests: every new stand-in starts from their
-    // samples, so a test binary run whole starts each test from the same books.
-    ChargeBookReset();
+    SeedFleetMaintenance(*m_records);
+    SeedFleetRecords(*m_records);
+    // The receivable charges before the customer bills that hold them.
+    SeedCharges(*m_records);
     ResetCustomerOrders();
-    ResetVehicleBooks();
+    SeedVehicleBooks(*m_records);
     SeedMasterData(*m_records);
     SeedRememberedInputs(*m_records);
     SeedLayouts(*m_records);
@@ -116,7 +115,7 @@ FakeService::FakeService(const std::string& storeFile) : m_records(std::make_sha
     SeedReferenceLookups(*m_records); // completing the invoicing's regions
     SeedWmsMasterGoods(*m_records);
     SeedWmsFees(*m_records);
-    PayableBookReset();
+    SeedPayables(*m_records);
     // The statements of every kind are records of the store from the start (after the charges
     // the customer bills attach).
     SeedStoredStatements(*m_records);

@@ -3,17 +3,28 @@
 
 #include "tests/support/FakeServiceCharges.h"
 
+#include "tests/support/FakeRecordStore.h"
+#include "tests/support/FakeRecordTables.h"
+#include "tests/support/StoreReplies.h"
+
 #include "src/numbers/FixedPoint.h"
 #include "src/params/ParamItem.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
-#include <mutex>
+#include <optional>
+#include <vector>
 
-namespace
+// The charges are numbered by the service with the warehouse orders' fee lines in one series
+// (ChargeNumbers), so the table numbers none itself.
+const StoreTable kChargeRecords = {"charge_list", "应收费用", nullptr, nullptr, "", nullptr, nullptr,
+                                   {"fee_code", "base_charge"}, 88201};
+
+namespace charges
 {
 
-std::mutex g_chargeBookLock;
+using store_replies::Field;
 
 std::string ChargeU8(const char8_t* text)
 {
@@ -58,235 +69,227 @@ std::string ChargeMoney(const std::string& qty, const std::string& rate)
     return FixedToString(cents, 2);
 }
 
-struct ChargeBook {
+// The next numbers of the day's series "SF" + yymmdd + serial, which the charges share with the
+// warehouse orders' fee lines.
+std::vector<std::string> ChargeNumbers(FakeRecordStore& store, int count)
+{
+    const std::string prefix = std::string("SF") + FakeRecordStore::kServiceDay;
+    int highest = 0;
+    for (const StoreTable* table : {&kChargeRecords, &kWmsOrderChargeRecords})
+        for (const ChargeRow& row : store.Query(*table, {}, 0, 0, nullptr, {"charge_no"}))
+            if (const std::string number = Field(row, "charge_no"); number.rfind(prefix, 0) == 0)
+                highest = std::max(highest, std::atoi(number.c_str() + prefix.size()));
+    std::vector<std::string> numbers;
+    for (int n = 1; n <= count; ++n) {
+        char serial[8];
+        std::snprintf(serial, sizeof serial, "%04d", highest + n);
+        numbers.push_back(prefix + serial);
+    }
+    return numbers;
+}
+
+std::vector<ChargeRow> SampleCharges()
+{
     std::vector<ChargeRow> rows;
-    int nextId = 88200;
-};
-
-ChargeBook MakeSampleBook()
-{
-    return [] {
-        ChargeBook made;
-        for (const ChargeSample& s : kChargeSamples) {
-            const std::string base = ChargeMoney(s.qty, s.rate);
-            made.rows.push_back({
-                {"id", s.id},
-                {"charge_no", std::string("SF2612") + (s.id + 2)},
-                {"billing_date", s.date},
-                {"customer_id", s.customerId},
-                {"customer_name", ChargeU8(s.customer)},
-                {"bill_to_name", ChargeU8(s.customer)},
-                {"fee_code", s.feeCode},
-                {"fee_name", ChargeU8(s.feeName)},
-                {"uom", "PCS"},
-                {"currency", "CNY"},
-                {"qty", s.qty},
-                {"rate", s.rate},
-                {"base_charge", base},
-                {"surcharge", "0"},
-                {"total_fee", base},
-                {"v_total_fee", "0"},
-                {"payment_type", s.payment},
-                {"cash", std::string(s.payment) == "prepay" ? base : "0"},
-                {"receipt_no", ""},
-                {"charge_adjust", "0"},
-                {"adjust_remark", ""},
-                {"remark", ""},
-                {"op_name", ChargeU8(u8"张晓梅")},
-                {"department_id", "7"},
-                {"warehouse_name", ChargeU8(u8"萧山一号仓")},
-                {"note_number", std::string("RK202612") + (s.id + 3)},
-                {"is_verified", s.verified},
-                {"is_reconciled", s.reconciled},
-                {"is_invalid", s.invalid},
-                {"is_closed", "0"},
-                {"is_cleared", "0"},
-                {"is_increase", "0"},
-                {"is_manual", "1"},
-                {"customer_bill_id", ""},
-            });
-        }
-        return made;
-    }();
-}
-
-ChargeBook& Book()
-{
-    static ChargeBook book = MakeSampleBook();
-    return book;
-}
-
-ChargeRow* FindCharge(const std::string& id)
-{
-    for (ChargeRow& row : Book().rows)
-        if (row["id"] == id)
-            return &row;
-    return nullptr;
-}
-
-bool IsOwnCharge(const std::string& id)
-{
-    const std::lock_guard<std::mutex> lock(g_chargeBookLock);
-    return FindCharge(id) != nullptr;
-}
-
-std::string ChargeRefusal(const char8_t* message)
-{
-    CAPPParamItem reply;
-    reply.AddChild("code", "400");
-    reply.AddChild("msg", ChargeU8(message));
-    return reply.ToJson();
-}
-
-void AddChargeItem(CAPPParamItem* items, const ChargeRow& row)
-{
-    CAPPParamItem* item = items->AddObject("item");
-    for (const auto& [name, value] : row)
-        item->AddChild(name, value);
+    for (const ChargeSample& s : kChargeSamples) {
+        const std::string base = ChargeMoney(s.qty, s.rate);
+        rows.push_back({
+            {"id", s.id},
+            {"charge_no", std::string("SF2612") + (s.id + 2)},
+            {"billing_date", s.date},
+            {"customer_id", s.customerId},
+            {"customer_name", ChargeU8(s.customer)},
+            {"bill_to_name", ChargeU8(s.customer)},
+            {"fee_code", s.feeCode},
+            {"fee_name", ChargeU8(s.feeName)},
+            {"uom", "PCS"},
+            {"currency", "CNY"},
+            {"qty", s.qty},
+            {"rate", s.rate},
+            {"base_charge", base},
+            {"surcharge", "0"},
+            {"total_fee", base},
+            {"v_total_fee", "0"},
+            {"payment_type", s.payment},
+            {"cash", std::string(s.payment) == "prepay" ? base : "0"},
+            {"receipt_no", ""},
+            {"charge_adjust", "0"},
+            {"adjust_remark", ""},
+            {"remark", ""},
+            {"op_name", ChargeU8(u8"张晓梅")},
+            {"department_id", "7"},
+            {"warehouse_name", ChargeU8(u8"萧山一号仓")},
+            {"note_number", std::string("RK202612") + (s.id + 3)},
+            {"is_verified", s.verified},
+            {"is_reconciled", s.reconciled},
+            {"is_invalid", s.invalid},
+            {"is_closed", "0"},
+            {"is_cleared", "0"},
+            {"is_increase", "0"},
+            {"is_manual", "1"},
+            {"customer_bill_id", ""},
+        });
+    }
+    return rows;
 }
 
 bool ChargeMatches(const ChargeRow& row, const CAPPParamItem& params)
 {
-    const auto value = [&row](const char* name) {
-        const auto found = row.find(name);
-        return found != row.end() ? found->second : std::string();
-    };
     if (const std::string id = params.GetChildValue("id"); !id.empty())
-        return value("id") == id;
+        return Field(row, "id") == id;
     for (const char* field : {"customer_name", "fee_code", "is_invalid", "customer_id"})
-        if (const std::string wanted = params.GetChildValue(field); !wanted.empty() && value(field) != wanted)
+        if (!store_replies::Matches(row, params, field))
             return false;
     const std::string from = params.GetChildValue("rz_start_date");
     const std::string to = params.GetChildValue("rz_stop_date");
-    if (!from.empty() && value("billing_date") < from.substr(0, 10))
+    if (!from.empty() && Field(row, "billing_date") < from.substr(0, 10))
         return false;
-    if (!to.empty() && value("billing_date") > to.substr(0, 10))
+    if (!to.empty() && Field(row, "billing_date") > to.substr(0, 10))
         return false;
     // The bill's pickers offer the charges no bill holds yet.
     const std::string queryType = params.GetChildValue("rz_query_type");
     if ((queryType.find("customer_bill") != std::string::npos || queryType.find("statement") != std::string::npos ||
          params.GetChildValue("charge_status") == "open") &&
-        (!value("customer_bill_id").empty() || value("is_invalid") == "1"))
+        (!Field(row, "customer_bill_id").empty() || Field(row, "is_invalid") == "1"))
         return false;
     return true;
 }
 
-std::string ListCharges(const CAPPParamItem& params)
+std::string ListCharges(FakeRecordStore& store, const CAPPParamItem& params)
 {
-    const int offset = std::max(0, std::atoi(params.GetChildValue("offset").c_str()));
-    const std::string rowsText = params.GetChildValue("rows");
-    const int rows = rowsText.empty() ? 1000 : std::max(1, std::atoi(rowsText.c_str()));
+    // The day's new charges first, the newest on top, then the samples as they were kept.
+    std::vector<ChargeRow> rows;
+    std::vector<ChargeRow> samples;
+    for (ChargeRow& row : store.Query(kChargeRecords, {}))
+        if (ChargeMatches(row, params))
+            (std::atoll(Field(row, "id").c_str()) >= kChargeRecords.firstId ? rows : samples).push_back(std::move(row));
+    std::reverse(rows.begin(), rows.end());
+    rows.insert(rows.end(), samples.begin(), samples.end());
+    const int count = store_replies::NumberOf(params, "rows");
     CAPPParamItem reply;
-    reply.AddChild("code", "0");
-    CAPPParamItem* items = reply.AddArray("items");
-    int matched = 0;
-    {
-        const std::lock_guard<std::mutex> lock(g_chargeBookLock);
-        for (const ChargeRow& row : Book().rows) {
-            if (!ChargeMatches(row, params))
-                continue;
-            if (matched >= offset && matched < offset + rows)
-                AddChargeItem(items, row);
-            ++matched;
-        }
-    }
-    reply.AddChild("offset", std::to_string(offset));
-    reply.AddChild("rows", std::to_string(items->children.size()));
-    reply.AddChild("total", std::to_string(matched));
-    reply.AddObject("sum")->AddChild("total_rows", std::to_string(matched));
+    const std::string answer = store_replies::RowsReply(rows, store_replies::NumberOf(params, "offset"),
+                                                        count > 0 ? count : 0);
+    (void)ParseJsonText(&reply, answer.c_str(), static_cast<int>(answer.size()));
+    reply.AddObject("sum")->AddChild("total_rows", std::to_string(rows.size()));
     return reply.ToJson();
 }
 
-std::string SaveCharge(const CAPPParamItem& params, bool insert)
+std::string SaveCharge(FakeRecordStore& store, const CAPPParamItem& params, bool insert)
 {
-    const CAPPParamItem* items = params.FindChild("items");
-    const CAPPParamItem* posted = items != nullptr && !items->children.empty() ? items->children.front().get() : nullptr;
+    const CAPPParamItem* posted = store_replies::FirstItem(params);
     if (posted == nullptr)
-        return ChargeRefusal(u8"没有费用记录");
+        return FakeRecordStore::MissingField(kChargeRecords, "items");
     const std::string id = posted->GetChildValue("id");
     if (insert != (id.empty() || id == "0"))
-        return ChargeRefusal(u8"费用记录不符");
-    if (posted->GetChildValue("fee_code").empty() || posted->GetChildValue("base_charge").empty())
-        return ChargeRefusal(u8"费用代码和基础费不能为空");
-    const std::lock_guard<std::mutex> lock(g_chargeBookLock);
-    ChargeRow* row = nullptr;
+        return FakeRecordStore::Refusal("400", ChargeU8(u8"费用记录不符"));
+    for (const char* field : kChargeRecords.required)
+        if (posted->GetChildValue(field).empty())
+            return FakeRecordStore::Refusal("400", ChargeU8(u8"费用代码和基础费不能为空"));
+    // The service keeps the number, the totals and the adjustment itself.
+    ChargeRow fields = store_replies::FieldsOf(*posted);
+    for (const char* own : {"id", "iseq", "charge_no", "total_fee", "v_total_fee", "charge_adjust", "adjust_remark"})
+        fields.erase(own);
+    fields["total_fee"] = Field(fields, "base_charge");
+    std::string kept = id;
     if (insert) {
-        ChargeRow fresh = Book().rows.front();
-        const std::string newId = std::to_string(++Book().nextId);
+        // A new charge holds every field of the samples, its flags down.
+        ChargeRow fresh = SampleCharges().front();
         for (auto& [name, value] : fresh)
             value = name.rfind("is_", 0) == 0 ? "0" : "";
-        fresh["id"] = newId;
-        fresh["charge_no"] = "SF2612" + newId.substr(2);
+        fresh.erase("id");
+        fresh["charge_no"] = ChargeNumbers(store, 1).front();
         fresh["is_manual"] = "1";
         fresh["charge_adjust"] = "0";
         fresh["v_total_fee"] = "0";
-        Book().rows.insert(Book().rows.begin(), fresh);
-        row = &Book().rows.front();
+        for (const auto& [name, value] : fields)
+            fresh[name] = value;
+        kept = Field(*store.Insert(kChargeRecords, *store_replies::NodeOf(fresh)), "id");
     } else {
-        row = FindCharge(id);
-        if (row == nullptr)
-            return ChargeRefusal(u8"记录不存在");
-        if ((*row)["is_verified"] == "1")
-            return ChargeRefusal(u8"已审核的费用不能修改");
+        const std::optional<ChargeRow> held = store.Find(kChargeRecords, id);
+        if (!held)
+            return FakeRecordStore::UnknownRecord(kChargeRecords, id);
+        if (Field(*held, "is_verified") == "1")
+            return FakeRecordStore::Refusal("409", ChargeU8(u8"已审核的费用不能修改"));
+        (void)store.Update(kChargeRecords, id, fields);
     }
-    // The service keeps the number, the totals and the adjustment itself.
-    for (const auto& child : posted->children)
-        if (child->children.empty() && child->name != "id" && child->name != "iseq" && child->name != "charge_no" &&
-            child->name != "total_fee" && child->name != "v_total_fee" && child->name != "charge_adjust" &&
-            child->name != "adjust_remark")
-            (*row)[child->name] = child->value;
-    (*row)["total_fee"] = (*row)["base_charge"];
-    CAPPParamItem reply;
-    reply.AddChild("code", "0");
-    AddChargeItem(reply.AddArray("items"), *row);
-    return reply.ToJson();
+    return store_replies::RecordsReply(store, {*store.Find(kChargeRecords, kept)});
 }
 
-// A state action over the posted charges; accepts tells which charges the service takes.
-template <class Accepts, class Change>
-std::string ActOnCharges(const CAPPParamItem& params, Accepts accepts, Change change, const char8_t* refusal)
+bool IsOpen(const ChargeRow& row)
 {
-    const CAPPParamItem* items = params.FindChild("items");
-    if (items == nullptr || items->children.empty())
-        return ChargeRefusal(u8"没有选择记录");
-    const std::lock_guard<std::mutex> lock(g_chargeBookLock);
-    for (const auto& posted : items->children) {
-        ChargeRow* row = FindCharge(posted->GetChildValue("id"));
-        if (row == nullptr)
-            return ChargeRefusal(u8"记录不存在");
-        if (!accepts(*row))
-            return ChargeRefusal(refusal);
+    return Field(row, "is_verified") != "1" && Field(row, "is_reconciled") != "1" && Field(row, "is_invalid") != "1";
+}
+
+// A step over the posted charges: the charges it takes, the service's words for one it does not,
+// and what it does to each (removes deletes it).
+struct ChargeStep {
+    const char* path;
+    bool (*takes)(const ChargeRow&);
+    const char8_t* refusal;
+    void (*change)(ChargeRow&, const CAPPParamItem& posted);
+    bool removes = false;
+};
+
+const ChargeStep kSteps[] = {
+    {"/api/invalidCharge", &IsOpen, u8"只能作废未审核、未对账的费用",
+     [](ChargeRow& r, const CAPPParamItem&) { r["is_invalid"] = "1"; }},
+    {"/api/deleteCharge", [](const ChargeRow& r) { return Field(r, "is_invalid") == "1"; }, u8"只能删除作废的费用",
+     nullptr, true},
+    {"/api/verifyCharge", [](const ChargeRow& r) { return Field(r, "is_invalid") != "1"; }, u8"作废的费用不能审核",
+     [](ChargeRow& r, const CAPPParamItem&) { r["is_verified"] = "1"; }},
+    {"/api/unverifyCharge", [](const ChargeRow& r) { return Field(r, "is_verified") == "1"; }, u8"费用未审核",
+     [](ChargeRow& r, const CAPPParamItem&) { r["is_verified"] = "0"; }},
+    {"/api/recalcCharge", &IsOpen, u8"只能重算未审核、未对账的费用",
+     [](ChargeRow& r, const CAPPParamItem&) {
+         r["base_charge"] = ChargeMoney(Field(r, "qty"), Field(r, "rate"));
+         r["total_fee"] = r["base_charge"];
+     }},
+    {"/api/adjustCharge", [](const ChargeRow& r) { return Field(r, "is_verified") != "1"; }, u8"已审核的费用不能调整",
+     [](ChargeRow& r, const CAPPParamItem& posted) {
+         r["charge_adjust"] = posted.GetChildValue("charge_adjust");
+         r["adjust_remark"] = posted.GetChildValue("adjust_remark");
+     }},
+};
+
+// Every posted charge is checked before any changes; the answer names each as it is now.
+std::string Step(FakeRecordStore& store, const ChargeStep& step, const CAPPParamItem& params)
+{
+    const std::vector<const CAPPParamItem*> posted = store_replies::ItemsOf(params);
+    if (posted.empty())
+        return FakeRecordStore::MissingField(kChargeRecords, "id");
+    for (const CAPPParamItem* item : posted) {
+        const std::optional<ChargeRow> held = store.Find(kChargeRecords, item->GetChildValue("id"));
+        if (!held)
+            return FakeRecordStore::UnknownRecord(kChargeRecords, item->GetChildValue("id"));
+        if (!step.takes(*held))
+            return FakeRecordStore::Refusal("409", ChargeU8(step.refusal));
     }
-    CAPPParamItem reply;
-    reply.AddChild("code", "0");
-    CAPPParamItem* changed = reply.AddArray("items");
-    for (const auto& posted : items->children) {
-        const std::string id = posted->GetChildValue("id");
-        ChargeRow* row = FindCharge(id);
-        if (change(*row)) {
-            std::erase_if(Book().rows, [&id](const ChargeRow& r) { return r.at("id") == id; });
-            CAPPParamItem* item = changed->AddObject("item");
-            item->AddChild("id", id);
-            item->AddChild("is_deleted", "1");
+    std::vector<ChargeRow> changed;
+    for (const CAPPParamItem* item : posted) {
+        const std::string id = item->GetChildValue("id");
+        if (step.removes) {
+            (void)store.Remove(kChargeRecords, id);
+            changed.push_back({{"id", id}, {"is_deleted", "1"}});
             continue;
         }
-        AddChargeItem(changed, *row);
+        ChargeRow row = *store.Find(kChargeRecords, id);
+        // Each adjustment takes the first posted charge's amount, as the adjusting dialog sends one.
+        step.change(row, *posted.front());
+        (void)store.Update(kChargeRecords, id, row);
+        changed.push_back(row);
     }
-    return reply.ToJson();
+    return store_replies::RecordsReply(store, changed);
 }
 
-bool IsOpenRow(const ChargeRow& row)
+bool PostedIdsAreOwn(FakeRecordStore& store, const CAPPParamItem& params)
 {
-    return row.at("is_verified") != "1" && row.at("is_reconciled") != "1" && row.at("is_invalid") != "1";
-}
-
-bool PostedIdsAreOwn(const CAPPParamItem& params)
-{
-    const CAPPParamItem* items = params.FindChild("items");
-    if (items == nullptr || items->children.empty())
+    const std::vector<std::string> ids = store_replies::SentIds(params);
+    if (ids.empty())
         return false;
-    return std::all_of(items->children.begin(), items->children.end(),
-                       [](const auto& item) { return IsOwnCharge(item->GetChildValue("id")); });
+    for (const std::string& id : ids)
+        if (!store.Find(kChargeRecords, id))
+            return false;
+    return true;
 }
 
 std::string ChargeFeeItems()
@@ -306,10 +309,16 @@ std::string ChargeFeeItems()
     return reply.ToJson();
 }
 
-} // namespace
+} // namespace charges
 
-std::string ChargeBookAnswer(const std::string& path, const CAPPParamItem& params)
+void SeedCharges(FakeRecordStore& store)
 {
+    store_replies::Adopt(store, kChargeRecords, charges::SampleCharges());
+}
+
+std::string ChargeAnswer(FakeRecordStore& store, const std::string& path, const CAPPParamItem& params)
+{
+    using namespace charges;
     // The charge editor's fee items (the start-up sync asks with its own filters).
     if (path == "/api/queryOrderRFee" && params.FindChild("order_name") == nullptr &&
         params.FindChild("is_disabled") == nullptr)
@@ -318,104 +327,55 @@ std::string ChargeBookAnswer(const std::string& path, const CAPPParamItem& param
         // A warehouse order's fee lines are asked for by their order.
         if (params.FindChild("transaction_id") != nullptr)
             return {};
-        if (const std::string id = params.GetChildValue("id"); !id.empty() && !IsOwnCharge(id))
+        if (const std::string id = params.GetChildValue("id"); !id.empty() && !store.Find(kChargeRecords, id))
             return {};
-        return ListCharges(params);
+        return ListCharges(store, params);
     }
     if (path == "/api/insertCharge") {
-        const CAPPParamItem* items = params.FindChild("items");
-        const CAPPParamItem* posted =
-            items != nullptr && !items->children.empty() ? items->children.front().get() : nullptr;
+        const CAPPParamItem* posted = store_replies::FirstItem(params);
         if (posted != nullptr && !posted->GetChildValue("transaction_id").empty())
             return {};
-        return SaveCharge(params, true);
+        return SaveCharge(store, params, true);
     }
-    const bool own = PostedIdsAreOwn(params);
-    if (path == "/api/updateCharge" && own)
-        return SaveCharge(params, false);
-    if (!own)
+    // A warehouse order's fee lines are the warehouse fee table's.
+    if (!PostedIdsAreOwn(store, params))
         return {};
-    if (path == "/api/invalidCharge")
-        return ActOnCharges(
-            params, IsOpenRow, [](ChargeRow& r) { r["is_invalid"] = "1"; return false; },
-            u8"只能作废未审核、未对账的费用");
-    if (path == "/api/deleteCharge")
-        return ActOnCharges(
-            params, [](const ChargeRow& r) { return r.at("is_invalid") == "1"; }, [](ChargeRow&) { return true; },
-            u8"只能删除作废的费用");
-    if (path == "/api/verifyCharge")
-        return ActOnCharges(
-            params, [](const ChargeRow& r) { return r.at("is_invalid") != "1"; },
-            [](ChargeRow& r) { r["is_verified"] = "1"; return false; }, u8"作废的费用不能审核");
-    if (path == "/api/unverifyCharge")
-        return ActOnCharges(
-            params, [](const ChargeRow& r) { return r.at("is_verified") == "1"; },
-            [](ChargeRow& r) { r["is_verified"] = "0"; return false; }, u8"费用未审核");
-    if (path == "/api/recalcCharge")
-        return ActOnCharges(
-            params, IsOpenRow,
-            [](ChargeRow& r) {
-                r["base_charge"] = ChargeMoney(r["qty"], r["rate"]);
-                r["total_fee"] = r["base_charge"];
-                return false;
-            },
-            u8"只能重算未审核、未对账的费用");
-    if (path == "/api/adjustCharge") {
-        return ActOnCharges(
-            params, [](const ChargeRow& r) { return r.at("is_verified") != "1"; },
-            [&params](ChargeRow& r) {
-                const CAPPParamItem* item = params.FindChild("items")->children.front().get();
-                r["charge_adjust"] = item->GetChildValue("charge_adjust");
-                r["adjust_remark"] = item->GetChildValue("adjust_remark");
-                return false;
-            },
-            u8"已审核的费用不能调整");
-    }
+    if (path == "/api/updateCharge")
+        return SaveCharge(store, params, false);
+    for (const ChargeStep& step : kSteps)
+        if (path == step.path)
+            return Step(store, step, params);
     return {};
 }
 
-ChargeRow ChargeBookRow(const std::string& id)
+ChargeRow StoredCharge(FakeRecordStore& store, const std::string& id)
 {
-    const std::lock_guard<std::mutex> lock(g_chargeBookLock);
-    const ChargeRow* row = FindCharge(id);
-    return row != nullptr ? *row : ChargeRow();
+    return store.Find(kChargeRecords, id).value_or(ChargeRow());
 }
 
-void ChargeBookAttach(const std::string& id, const std::string& billId)
+void AttachCharge(FakeRecordStore& store, const std::string& id, const std::string& billId)
 {
-    const std::lock_guard<std::mutex> lock(g_chargeBookLock);
-    if (ChargeRow* row = FindCharge(id)) {
-        (*row)["customer_bill_id"] = billId;
-        (*row)["is_reconciled"] = billId.empty() ? "0" : "1";
-    }
+    (void)store.Update(kChargeRecords, id,
+                       ChargeRow{{"customer_bill_id", billId}, {"is_reconciled", billId.empty() ? "0" : "1"}});
 }
 
-void ChargeBookAddCopies(const std::string& id, int count)
+void AddChargeCopies(FakeRecordStore& store, const std::string& id, int count)
 {
-    const std::lock_guard<std::mutex> lock(g_chargeBookLock);
-    const ChargeRow* found = FindCharge(id);
-    if (found == nullptr)
+    const std::optional<ChargeRow> source = store.Find(kChargeRecords, id);
+    if (!source)
         return;
-    const ChargeRow source = *found;
+    const std::vector<std::string> numbers = charges::ChargeNumbers(store, count);
     for (int n = 0; n < count; ++n) {
-        ChargeRow copy = source;
-        const std::string newId = std::to_string(++Book().nextId);
-        copy["id"] = newId;
-        copy["charge_no"] = "SF26" + newId;
+        ChargeRow copy = *source;
+        copy.erase("id");
+        copy["charge_no"] = numbers[static_cast<size_t>(n)];
         const std::string day = std::to_string(1 + n % 28);
-        copy["billing_date"] = source.at("billing_date").substr(0, 8) + (day.size() == 1 ? "0" + day : day);
-        Book().rows.push_back(copy);
+        copy["billing_date"] = source->at("billing_date").substr(0, 8) + (day.size() == 1 ? "0" + day : day);
+        (void)store.Insert(kChargeRecords, *store_replies::NodeOf(copy));
     }
 }
 
-std::vector<ChargeRow> ChargeBookRows()
+std::vector<ChargeRow> StoredCharges(FakeRecordStore& store)
 {
-    const std::lock_guard<std::mutex> lock(g_chargeBookLock);
-    return Book().rows;
-}
-
-void ChargeBookReset()
-{
-    const std::lock_guard<std::mutex> lock(g_chargeBookLock);
-    Book() = MakeSampleBook();
+    return store.Query(kChargeRecords, {});
 }

@@ -111,10 +111,10 @@ void AddCustomerBillRow(CAPPParamItem* items, const BillFields& row)
             item->AddChild(field, value);
 }
 
-std::vector<ChargeRow> ChargesOfBill(const std::string& billId)
+std::vector<ChargeRow> ChargesOfBill(FakeRecordStore& store, const std::string& billId)
 {
     std::vector<ChargeRow> lines;
-    for (const ChargeRow& charge : ChargeBookRows())
+    for (const ChargeRow& charge : StoredCharges(store))
         if (charge.at("customer_bill_id") == billId)
             lines.push_back(charge);
     return lines;
@@ -131,7 +131,7 @@ void TotalCustomerBill(FakeRecordStore& store, const std::string& id)
 {
     INT64 total = 0;
     INT64 adjust = 0;
-    for (const ChargeRow& charge : ChargesOfBill(id)) {
+    for (const ChargeRow& charge : ChargesOfBill(store, id)) {
         total += ChargeCents(charge, "total_fee");
         adjust += ChargeCents(charge, "charge_adjust");
     }
@@ -194,7 +194,7 @@ void SeedCustomerBills(FakeRecordStore& store)
         return;
     for (const CustomerBillSample& bill : samples) {
         for (const char* charge : bill.charges)
-            ChargeBookAttach(charge, bill.id);
+            AttachCharge(store, charge, bill.id);
         BillFields fields = BillHeader(bill.id, bill.number, bill.customerId, CustomerBillU8(bill.customer),
                                        bill.state, bill.begin, bill.end);
         fields["is_invalid"] = bill.invalid;
@@ -265,7 +265,7 @@ const CAPPParamItem* FirstPostedItem(const CAPPParamItem& params)
 
 // A bill made in a batch takes its customer's charges of its period that no bill holds, of the
 // fees chosen when the batch names any.
-void AttachChargesOfPeriod(const CAPPParamItem& item, const std::string& billId)
+void AttachChargesOfPeriod(FakeRecordStore& store, const CAPPParamItem& item, const std::string& billId)
 {
     std::set<std::string> fees;
     if (const CAPPParamItem* chosen = item.FindChild("FEE_NAME"))
@@ -273,13 +273,13 @@ void AttachChargesOfPeriod(const CAPPParamItem& item, const std::string& billId)
             fees.insert(fee->GetChildValue("fee_code"));
     const std::string begin = item.GetChildValue("begin_date").substr(0, 10);
     const std::string end = item.GetChildValue("end_date").substr(0, 10);
-    for (const ChargeRow& charge : ChargeBookRows()) {
+    for (const ChargeRow& charge : StoredCharges(store)) {
         const std::string day = BillFieldOf(charge, "billing_date").substr(0, 10);
         if (BillFieldOf(charge, "customer_name") != item.GetChildValue("customer_name") ||
             !BillFieldOf(charge, "customer_bill_id").empty() || BillFieldOf(charge, "is_invalid") == "1" ||
             day < begin || day > end || (!fees.empty() && fees.count(BillFieldOf(charge, "fee_code")) == 0))
             continue;
-        ChargeBookAttach(BillFieldOf(charge, "id"), billId);
+        AttachCharge(store, BillFieldOf(charge, "id"), billId);
     }
 }
 
@@ -323,7 +323,7 @@ std::string InsertCustomerBills(FakeRecordStore& store, const CAPPParamItem& par
         const std::string id = BillFieldOf(*stored, "id");
         PutBillField(store, id, "number", BillFieldOf(*stored, "order_number"));
         if (item->GetChildValue("is_batch") == "1")
-            AttachChargesOfPeriod(*item, id);
+            AttachChargesOfPeriod(store, *item, id);
         TotalCustomerBill(store, id);
         AddCustomerBillRow(made, BillRow(store, id));
     }
@@ -387,8 +387,8 @@ std::string ActOnCustomerBills(FakeRecordStore& store, const CustomerBillAction&
         PutBillField(store, id, action.field, action.value);
         if (std::string(action.field) == "is_deleted") {
             // A deleted bill gives its charges back.
-            for (const ChargeRow& charge : ChargesOfBill(id))
-                ChargeBookAttach(charge.at("id"), "");
+            for (const ChargeRow& charge : ChargesOfBill(store, id))
+                AttachCharge(store, charge.at("id"), "");
             CAPPParamItem* gone = changed->AddObject("item");
             gone->AddChild("id", id);
             gone->AddChild("is_deleted", "1");
@@ -413,7 +413,7 @@ std::string CustomerBillLines(FakeRecordStore& store, const CAPPParamItem& param
     if (rows <= 0)
         rows = 100;
     std::vector<LineFields> lines;
-    std::vector<ChargeRow> charges = ChargesOfBill(billId);
+    std::vector<ChargeRow> charges = ChargesOfBill(store, billId);
     if (const std::string chargeId = params.GetChildValue("charge_id"); !chargeId.empty() && format == "FE")
         std::erase_if(charges, [&](const ChargeRow& charge) { return charge.at("id") != chargeId; });
     if (format == "SM" || format == "OD") {
@@ -481,7 +481,7 @@ std::string AttachCharges(FakeRecordStore& store, const CAPPParamItem& params)
         if (!IsSampleBill(bill) || BillFieldOf(bill, "statement_state") != "waiting" ||
             BillFieldOf(bill, "is_invalid") == "1")
             return CustomerBillRefusal("409", CustomerBillU8(u8"账单不能添加费用"));
-        const ChargeRow charge = ChargeBookRow(item->GetChildValue("charge_id"));
+        const ChargeRow charge = StoredCharge(store, item->GetChildValue("charge_id"));
         if (charge.empty() || charge.at("is_invalid") == "1")
             return CustomerBillRefusal("404", CustomerBillU8(u8"费用不存在"));
         if (!charge.at("customer_bill_id").empty())
@@ -493,9 +493,9 @@ std::string AttachCharges(FakeRecordStore& store, const CAPPParamItem& params)
     CAPPParamItem* made = reply.AddArray("items");
     for (const auto& item : items->children) {
         const std::string chargeId = item->GetChildValue("charge_id");
-        ChargeBookAttach(chargeId, item->GetChildValue("customer_bill_id"));
+        AttachCharge(store, chargeId, item->GetChildValue("customer_bill_id"));
         CAPPParamItem* line = made->AddObject("item");
-        for (const auto& [field, value] : ChargeBookRow(chargeId))
+        for (const auto& [field, value] : StoredCharge(store, chargeId))
             line->AddChild(field, value);
         line->SetChildValue("id", std::to_string(std::atoll(chargeId.c_str()) + kCustomerBillLineBase));
         line->AddChild("charge_id", chargeId);
@@ -513,7 +513,7 @@ std::string DetachLines(FakeRecordStore& store, const CAPPParamItem& params)
     std::vector<std::pair<std::string, std::string>> lines; // charge, bill
     for (const auto& item : items->children) {
         const long long lineId = std::atoll(item->GetChildValue("id").c_str());
-        const ChargeRow charge = ChargeBookRow(std::to_string(lineId - kCustomerBillLineBase));
+        const ChargeRow charge = StoredCharge(store, std::to_string(lineId - kCustomerBillLineBase));
         if (lineId <= kCustomerBillLineBase || charge.empty() || charge.at("customer_bill_id").empty())
             return CustomerBillRefusal("404", CustomerBillU8(u8"账单明细不存在"));
         const BillFields bill = BillRow(store, charge.at("customer_bill_id"));
@@ -524,7 +524,7 @@ std::string DetachLines(FakeRecordStore& store, const CAPPParamItem& params)
     CAPPParamItem reply;
     CAPPParamItem* gone = reply.AddArray("items");
     for (const auto& [charge, bill] : lines) {
-        ChargeBookAttach(charge, "");
+        AttachCharge(store, charge, "");
         TotalCustomerBill(store, bill);
         CAPPParamItem* item = gone->AddObject("item");
         item->AddChild("id", std::to_string(std::atoll(charge.c_str()) + kCustomerBillLineBase));

@@ -76,8 +76,8 @@ std::string FleetAnswer(FakeService& service, const std::string& path, const CAP
         return expense;
     if (std::string violation = FleetViolationChainAnswer(service, path, params); !violation.empty())
         return violation;
-    if (std::string record = FleetClaimAnswer(path, params); !record.empty())
+    if (std::string record = FleetClaimAnswer(service.RecordStore(), path, params); !record.empty())
         return record;
-    return FleetMaintenanceAnswer(path, params);
+    return FleetMaintenanceAnswer(service.RecordStore(), path, params);
 }
 

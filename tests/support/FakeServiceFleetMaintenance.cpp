@@ -1,43 +1,38 @@
+// The fleet's master data, repair orders and tyres as records of the store: what an editor saves
+// is what the lists and the pickers read next.
+//
+// Rules chosen where the program does not say (also in the closing note):
+// - a flag step (作废, 审核, 上架, 停用 ...) is refused when the record holds its flag already;
+// - a repair order's items and materials are records apart under "maintenance_order_id", a save
+//   leaving the order exactly the lines it sends; a new order waits ("waiting") whatever it sends;
+// - a tyre operation moves the usage record from the states it may leave (装车 and 外销 of a stock
+//   tyre make a new usage record).
+
 #include "tests/support/FakeServiceFleetMaintenance.h"
+
+#include "tests/support/FakeRecordStore.h"
+#include "tests/support/FakeServiceFleetChain.h"
+#include "tests/support/StoreReplies.h"
 
 #include "src/params/ParamItem.h"
 
-#include <algorithm>
-#include <cstdlib>
 #include <initializer_list>
-#include <map>
-#include <string_view>
-#include <mutex>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 namespace
 {
 
-using MaintRow = std::map<std::string, std::string>;
+using MaintRow = FakeRecordStore::Record;
 
-struct MaintBook {
+// A table's sample rows and the fields a query may narrow them by.
+struct MaintSeed {
     std::vector<MaintRow> rows;
-    int nextId = 0;
-    // The fields a query may narrow the rows by.
     std::vector<std::string> filters;
 };
-
-std::mutex g_maintLock;
-
-// Each fake service starts from the sample books; what one test did stays out of the next.
-int g_maintGeneration = 0;
-
-template <class Book> Book& MaintFresh(Book& kept, int& seen, Book (*seed)())
-{
-    if (seen != g_maintGeneration) {
-        kept = seed();
-        seen = g_maintGeneration;
-    }
-    return kept;
-}
-
 
 std::string MaintText(const char8_t* text)
 {
@@ -52,31 +47,31 @@ MaintRow MaintRowOf(std::initializer_list<std::pair<const char*, std::string>> f
     return row;
 }
 
-MaintBook BrandBookSeed()
+MaintSeed BrandBookSeed()
 {
-    return MaintBook{{
+    return MaintSeed{{
         MaintRowOf({{"id", "310"}, {"number", "JF"}, {"name", MaintText(u8"解放")}, {"brand_name", MaintText(u8"解放")}, {"hour_rate", "80.00"},
              {"created_time", "2026-03-02 10:12:00"}}),
         MaintRowOf({{"id", "311"}, {"number", "DF"}, {"name", MaintText(u8"东风")}, {"brand_name", MaintText(u8"东风")}, {"hour_rate", "75.00"},
              {"created_time", "2026-03-02 10:13:00"}}),
         MaintRowOf({{"id", "312"}, {"number", "ZQ"}, {"name", MaintText(u8"重汽")}, {"brand_name", MaintText(u8"重汽")}, {"hour_rate", "85.00"},
              {"created_time", "2026-03-02 10:15:00"}}),
-    }, 400, {"number", "name"}};
+    }, {"number", "name"}};
 }
 
-MaintBook ModelBookSeed()
+MaintSeed ModelBookSeed()
 {
-    return MaintBook{{
+    return MaintSeed{{
         MaintRowOf({{"id", "3201"}, {"brand_id", "310"}, {"brand_name", MaintText(u8"解放")}, {"number", "J6P"},
              {"name", MaintText(u8"J6P 牵引车")}, {"vehicle_model", MaintText(u8"J6P 牵引车")}}),
         MaintRowOf({{"id", "3202"}, {"brand_id", "310"}, {"brand_name", MaintText(u8"解放")}, {"number", "JH6"},
              {"name", MaintText(u8"JH6 载货车")}, {"vehicle_model", MaintText(u8"JH6 载货车")}}),
-    }, 3300, {"brand_id"}};
+    }, {"brand_id"}};
 }
 
-MaintBook FaultCodeBookSeed()
+MaintSeed FaultCodeBookSeed()
 {
-    return MaintBook{{
+    return MaintSeed{{
         MaintRowOf({{"id", "2101"}, {"fault_code", "P0087"}, {"fault_descr", MaintText(u8"燃油轨压力过低")},
              {"created_time", "2026-04-11 09:00:00"}}),
         MaintRowOf({{"id", "2102"}, {"fault_code", "P0299"}, {"fault_descr", MaintText(u8"涡轮增压不足")},
@@ -85,17 +80,17 @@ MaintBook FaultCodeBookSeed()
              {"created_time", "2026-04-11 09:05:00"}}),
         MaintRowOf({{"id", "2104"}, {"fault_code", "C1201"}, {"fault_descr", MaintText(u8"ABS系统故障")},
              {"created_time", "2026-04-11 09:08:00"}}),
-    }, 2200, {"fault_code"}};
+    }, {"fault_code"}};
 }
 
-MaintBook ClassifyBookSeed()
+MaintSeed ClassifyBookSeed()
 {
-    return MaintBook{{
+    return MaintSeed{{
         MaintRowOf({{"id", "410"}, {"number", "BY"}, {"name", MaintText(u8"定期保养")}, {"classify_name", MaintText(u8"定期保养")},
              {"created_time", "2026-03-05 14:00:00"}}),
         MaintRowOf({{"id", "411"}, {"number", "GZ"}, {"name", MaintText(u8"故障维修")}, {"classify_name", MaintText(u8"故障维修")},
              {"created_time", "2026-03-05 14:01:00"}}),
-    }, 500, {"number", "name"}};
+    }, {"number", "name"}};
 }
 
 MaintRow MaintItemRow(const char* id, const char* classifyId, const char8_t* classify, const char* number,
@@ -106,27 +101,27 @@ MaintRow MaintItemRow(const char* id, const char* classifyId, const char8_t* cla
                 {"is_invalid", invalid}, {"created_time", "2026-03-06 08:30:00"}});
 }
 
-MaintBook ItemBookSeed()
+MaintSeed ItemBookSeed()
 {
-    return MaintBook{{
+    return MaintSeed{{
         MaintItemRow("4201", "410", u8"定期保养", "BY-001", u8"更换机油机滤", "1.5", "0"),
         MaintItemRow("4202", "410", u8"定期保养", "BY-002", u8"更换空气滤芯", "0.5", "0"),
         MaintItemRow("4203", "411", u8"故障维修", "GZ-001", u8"刹车片更换", "2", "0"),
         MaintItemRow("4204", "411", u8"故障维修", "GZ-002", u8"离合器片更换", "4", "1"),
-    }, 4300, {"number", "name", "classify_name"}};
+    }, {"number", "name", "classify_name"}};
 }
 
-MaintBook PartsClassifyBookSeed()
+MaintSeed PartsClassifyBookSeed()
 {
-    return MaintBook{{
+    return MaintSeed{{
         MaintRowOf({{"id", "530"}, {"name", MaintText(u8"轮胎")}, {"classify_name", MaintText(u8"轮胎")}}),
         MaintRowOf({{"id", "531"}, {"name", MaintText(u8"滤清器")}, {"classify_name", MaintText(u8"滤清器")}}),
-    }, 600, {}};
+    }, {}};
 }
 
-MaintBook PartsBookSeed()
+MaintSeed PartsBookSeed()
 {
-    return MaintBook{{
+    return MaintSeed{{
         MaintRowOf({{"id", "5301"}, {"classify_id", "530"}, {"classify_name", MaintText(u8"轮胎")}, {"number", "LT-29580"},
              {"name", MaintText(u8"米其林 295/80R22.5")}, {"origin", MaintText(u8"泰国")}, {"unit", MaintText(u8"条")},
              {"sale_price", "2350.00"}, {"is_disabled", "0"}}),
@@ -134,7 +129,7 @@ MaintBook PartsBookSeed()
              {"name", MaintText(u8"双钱 12R22.5")}, {"origin", MaintText(u8"上海")}, {"unit", MaintText(u8"条")}, {"sale_price", "1580.00"}, {"is_disabled", "0"}}),
         MaintRowOf({{"id", "5303"}, {"classify_id", "531"}, {"classify_name", MaintText(u8"滤清器")}, {"number", "LX-1012"},
              {"name", MaintText(u8"机油滤清器")}, {"origin", MaintText(u8"无锡")}, {"unit", MaintText(u8"个")}, {"sale_price", "85.00"}, {"is_disabled", "0"}}),
-    }, 5400, {"classify_id"}};
+    }, {"classify_id"}};
 }
 
 // A repair order with its items and materials as the service keeps them.
@@ -193,12 +188,10 @@ std::vector<MaintOrder> MaintOrdersSeed()
     };
 }
 
-int g_nextOrderId = 81100;
 
-
-MaintBook TyreStockBookSeed()
+MaintSeed TyreStockBookSeed()
 {
-    return MaintBook{{
+    return MaintSeed{{
         MaintRowOf({{"id", "6101"}, {"number", "LT-29580"}, {"name", MaintText(u8"米其林轮胎")}, {"spec", "295/80R22.5"},
              {"supplier", MaintText(u8"杭州驰远轮胎商行")}, {"tread", MaintText(u8"纵向花纹")}, {"price", "2350.00"}, {"quantity", "12"},
              {"quantity_in", "20"}, {"quantity_out", "8"}, {"is_off_shelf", "0"}, {"op_name", MaintText(u8"王芳")},
@@ -211,7 +204,7 @@ MaintBook TyreStockBookSeed()
              {"supplier", MaintText(u8"杭州驰远轮胎商行")}, {"tread", MaintText(u8"横向花纹")}, {"price", "1260.00"}, {"quantity", "0"},
              {"quantity_in", "4"}, {"quantity_out", "4"}, {"is_off_shelf", "1"}, {"is_invalid", "1"},
              {"op_name", MaintText(u8"王芳")}, {"created_time", "2026-09-20 15:00:00"}}),
-    }, 6200, {"number", "name"}};
+    }, {"number", "name"}};
 }
 
 MaintRow MaintTyreUseRow(const char* id, const char* tyreNumber, const char* state, const char8_t* vehicle,
@@ -224,16 +217,16 @@ MaintRow MaintTyreUseRow(const char* id, const char* tyreNumber, const char* sta
                 {"op_name", MaintText(u8"王芳")}, {"is_verified", "0"}, {"remark", ""}, {"created_time", "2026-10-08 09:00:00"}});
 }
 
-MaintBook TyreUseBookSeed()
+MaintSeed TyreUseBookSeed()
 {
-    return MaintBook{{
+    return MaintSeed{{
         MaintTyreUseRow("6301", "TY26100801", "tyre_on", u8"浙A3K821", "18650", "2026-10-09"),
         MaintTyreUseRow("6302", "TY26100802", "tyre_on", u8"浙A3K821", "18650", "2026-10-09"),
         MaintTyreUseRow("6303", "TY26100803", "tyre_in", u8"", "0", ""),
         MaintTyreUseRow("6304", "TY26100804", "tyre_change", u8"浙A7M305", "96200", "2026-10-10"),
         MaintTyreUseRow("6305", "TY26100805", "tyre_scrap", u8"浙D2B617", "120400", "2026-10-11"),
         MaintTyreUseRow("6306", "TY26100806", "tyre_sale", u8"", "0", ""),
-    }, 6400, {"number", "supplier", "tyre_state", "vehicle_number"}};
+    }, {"number", "supplier", "tyre_state", "vehicle_number"}};
 }
 
 MaintRow MaintTyreInRow(const char* id, const char* date, const char8_t* name, const char* spec, const char* quantity,
@@ -246,244 +239,217 @@ MaintRow MaintTyreInRow(const char* id, const char* date, const char8_t* name, c
                 {"created_time", std::string(date) + " 09:00:00"}});
 }
 
-MaintBook TyreInBookSeed()
+MaintSeed TyreInBookSeed()
 {
-    return MaintBook{{
+    return MaintSeed{{
         MaintTyreInRow("6501", "2026-10-08", u8"米其林轮胎", "295/80R22.5", "20", "2350.00", "47000.00", "1"),
         MaintTyreInRow("6502", "2026-10-12", u8"双钱轮胎", "12R22.5", "10", "1580.00", "15800.00", "0"),
         MaintTyreInRow("6503", "2026-11-03", u8"朝阳轮胎", "11R22.5", "4", "1260.00", "5040.00", "0"),
-    }, 6600, {"number", "name"}};
+    }, {"number", "name"}};
 }
 
-MaintBook& BrandBook()
-{
-    static MaintBook kept;
-    static int seen = -1;
-    return MaintFresh(kept, seen, &BrandBookSeed);
-}
 
-MaintBook& ModelBook()
-{
-    static MaintBook kept;
-    static int seen = -1;
-    return MaintFresh(kept, seen, &ModelBookSeed);
-}
+} // namespace
 
-MaintBook& FaultCodeBook()
-{
-    static MaintBook kept;
-    static int seen = -1;
-    return MaintFresh(kept, seen, &FaultCodeBookSeed);
-}
+const StoreTable kVehicleBrandRecords = {"vehicle_brand", "车辆品牌", nullptr, nullptr, "", nullptr, nullptr, {}, 401};
+const StoreTable kVehicleModelRecords = {"vehicle_model", "车辆型号", nullptr, nullptr, "", nullptr, nullptr, {}, 3301};
+const StoreTable kFaultCodeRecords = {"vehicle_fault_code", "故障码", nullptr, nullptr, "", nullptr, nullptr, {}, 2201};
+const StoreTable kMaintenanceClassifyRecords = {"vehicle_maintenance_classify", "维修分类", nullptr, nullptr, "",
+                                                nullptr, nullptr, {}, 501};
+const StoreTable kMaintenanceItemRecords = {"vehicle_maintenance_item", "维修项目", nullptr, nullptr, "", nullptr,
+                                            nullptr, {}, 4301};
+const StoreTable kPartsClassifyRecords = {"vehicle_parts_classify", "配件分类", nullptr, nullptr, "", nullptr, nullptr,
+                                          {}, 601};
+const StoreTable kPartsRecords = {"vehicle_parts", "配件", nullptr, nullptr, "", nullptr, nullptr, {}, 5401};
+const StoreTable kTyreStockRecords = {"tyre_info", "车胎", nullptr, nullptr, "", nullptr, nullptr, {}, 6201};
+const StoreTable kTyreUseRecords = {"tyre", "车胎使用记录", nullptr, nullptr, "", "tyre_state", nullptr, {}, 6401};
+const StoreTable kTyreInRecords = {"tyre_in_list", "车胎入库记录", nullptr, nullptr, "", nullptr, nullptr, {}, 6601};
+const StoreTable kMaintenanceOrderRecords = {"vehicle_maintenance_order", "维修单", nullptr, "number", "WX",
+                                             "maintenance_state", "waiting", {}, 81101};
+const StoreTable kMaintenanceOrderItemRecords = {"vehicle_maintenance_order_item", "维修单项目", nullptr, nullptr, "",
+                                                 nullptr, nullptr, {}, 91101};
+const StoreTable kMaintenanceOrderPartsRecords = {"vehicle_maintenance_order_parts", "维修单配件", nullptr, nullptr, "",
+                                                  nullptr, nullptr, {}, 92101};
 
-MaintBook& ClassifyBook()
+namespace fleet_maintenance
 {
-    static MaintBook kept;
-    static int seen = -1;
-    return MaintFresh(kept, seen, &ClassifyBookSeed);
-}
 
-MaintBook& ItemBook()
-{
-    static MaintBook kept;
-    static int seen = -1;
-    return MaintFresh(kept, seen, &ItemBookSeed);
-}
+using store_replies::Field;
+using Record = FakeRecordStore::Record;
 
-MaintBook& PartsClassifyBook()
-{
-    static MaintBook kept;
-    static int seen = -1;
-    return MaintFresh(kept, seen, &PartsClassifyBookSeed);
-}
+// The line's field naming its repair order.
+constexpr const char* kOrderKey = "maintenance_order_id";
 
-MaintBook& PartsBook()
-{
-    static MaintBook kept;
-    static int seen = -1;
-    return MaintFresh(kept, seen, &PartsBookSeed);
-}
+struct MaintEntity {
+    const char* entity;
+    const StoreTable* table;
+    MaintSeed (*seed)();
+};
 
-MaintBook& TyreStockBook()
-{
-    static MaintBook kept;
-    static int seen = -1;
-    return MaintFresh(kept, seen, &TyreStockBookSeed);
-}
+const MaintEntity kEntities[] = {
+    {"VehicleBrand", &kVehicleBrandRecords, &BrandBookSeed},
+    {"VehicleModel", &kVehicleModelRecords, &ModelBookSeed},
+    {"VehicleFaultCode", &kFaultCodeRecords, &FaultCodeBookSeed},
+    {"VehicleMaintenanceClassify", &kMaintenanceClassifyRecords, &ClassifyBookSeed},
+    {"VehicleMaintenanceItem", &kMaintenanceItemRecords, &ItemBookSeed},
+    {"VehiclePartsClassify", &kPartsClassifyRecords, &PartsClassifyBookSeed},
+    {"VehicleParts", &kPartsRecords, &PartsBookSeed},
+    {"Tyre", &kTyreStockRecords, &TyreStockBookSeed},
+    {"TyreList", &kTyreUseRecords, &TyreUseBookSeed},
+    {"TyreInList", &kTyreInRecords, &TyreInBookSeed},
+};
 
-MaintBook& TyreUseBook()
-{
-    static MaintBook kept;
-    static int seen = -1;
-    return MaintFresh(kept, seen, &TyreUseBookSeed);
-}
+// A flag step of the master records: the flag it sets and the value it takes.
+const std::pair<const char*, std::pair<const char*, const char*>> kFlagSteps[] = {
+    {"invalid", {"is_invalid", "1"}},  {"verify", {"is_verified", "1"}}, {"unverify", {"is_verified", "0"}},
+    {"on", {"is_off_shelf", "0"}},     {"off", {"is_off_shelf", "1"}},   {"enable", {"is_disabled", "0"}},
+    {"disable", {"is_disabled", "1"}},
+};
 
-MaintBook& TyreInBook()
-{
-    static MaintBook kept;
-    static int seen = -1;
-    return MaintFresh(kept, seen, &TyreInBookSeed);
-}
+// A tyre operation: the usage record's states it may leave and the state it takes.
+struct TyreStep {
+    const char* verb;
+    std::vector<const char*> from;
+    const char* to;
+};
 
-std::vector<MaintOrder>& MaintOrders()
-{
-    static std::vector<MaintOrder> kept;
-    static int seen = -1;
-    return MaintFresh(kept, seen, &MaintOrdersSeed);
-}
+const std::vector<TyreStep> kTyreSteps = {
+    {"put", {"tyre_in"}, "tyre_on"},
+    {"sale", {"tyre_in"}, "tyre_sale"},
+    {"remove", {"tyre_on", "tyre_change"}, "tyre_in"},
+    {"return", {"tyre_on"}, "tyre_change"},
+    {"unreturn", {"tyre_change"}, "tyre_in"},
+    {"scrap", {"tyre_in", "tyre_on", "tyre_change"}, "tyre_scrap"},
+    {"unscrap", {"tyre_scrap"}, "tyre_in"},
+};
 
-std::string MaintReply(std::vector<MaintRow> rows, const CAPPParamItem& params)
+// The rows from the request's offset on, with the count it asks (every row when it names none).
+std::string Reply(const std::vector<Record>& rows, const CAPPParamItem& params)
 {
-    const int offset = std::max(0, std::atoi(params.GetChildValue("offset").c_str()));
-    const std::string rowsText = params.GetChildValue("rows");
-    const int count = rowsText.empty() ? 1000 : std::atoi(rowsText.c_str());
+    const int offset = store_replies::NumberOf(params, "offset");
+    const int count = store_replies::NumberOf(params, "rows");
     CAPPParamItem reply;
-    reply.AddChild("code", "0");
-    CAPPParamItem* items = reply.AddArray("items");
-    for (int n = offset; n < static_cast<int>(rows.size()) && n < offset + count; ++n) {
-        CAPPParamItem* item = items->AddObject("item");
-        for (const auto& [name, value] : rows[static_cast<size_t>(n)])
-            item->AddChild(name, value);
-    }
-    reply.AddChild("offset", std::to_string(offset));
-    reply.AddChild("rows", std::to_string(items->children.size()));
-    reply.AddChild("total", std::to_string(rows.size()));
+    std::string answer = store_replies::RowsReply(rows, offset, count > 0 ? count : 0);
+    (void)ParseJsonText(&reply, answer.c_str(), static_cast<int>(answer.size()));
     reply.AddObject("sum")->AddChild("total_rows", std::to_string(rows.size()));
     return reply.ToJson();
 }
 
-bool MaintMatches(const MaintRow& row, const CAPPParamItem& params, const std::vector<std::string>& filters)
+// The sent id exactly, each filter as a part of the record's value.
+bool Matches(const Record& row, const CAPPParamItem& params, const std::vector<std::string>& filters)
 {
-    std::vector<std::string> fields = filters;
-    fields.emplace_back("id");
-    for (const std::string& field : fields) {
-        const std::string wanted = params.GetChildValue(field);
-        if (wanted.empty())
-            continue;
-        const auto value = row.find(field);
-        if (value == row.end() || value->second.find(wanted) == std::string::npos)
+    if (!store_replies::Matches(row, params, "id"))
+        return false;
+    for (const std::string& field : filters)
+        if (!store_replies::Matches(row, params, field.c_str(), false))
             return false;
-    }
     return true;
 }
 
-std::string MaintQuery(MaintBook& book, const CAPPParamItem& params)
+std::string Query(FakeRecordStore& store, const StoreTable& table, const std::vector<std::string>& filters,
+                  const CAPPParamItem& params)
 {
-    std::vector<MaintRow> rows;
-    {
-        const std::lock_guard<std::mutex> lock(g_maintLock);
-        for (const MaintRow& row : book.rows)
-            if (MaintMatches(row, params, book.filters))
-                rows.push_back(row);
-    }
-    return MaintReply(std::move(rows), params);
+    std::vector<Record> rows;
+    for (Record& row : store.Query(table, {}))
+        if (Matches(row, params, filters))
+            rows.push_back(std::move(row));
+    return Reply(rows, params);
 }
 
-MaintRow MaintFields(const CAPPParamItem& item)
+// The first posted record into the table: a new record with the branch's defaults, or the posted
+// fields over the stored one. A tyre operation gives the usage record its state.
+std::string Save(FakeRecordStore& store, const StoreTable& table, const CAPPParamItem& params, bool insert,
+                 const char* state = nullptr)
 {
-    MaintRow row;
-    for (const auto& child : item.children)
-        if (child->children.empty() && child->type != "list")
-            row[child->name] = child->value;
-    return row;
-}
-
-std::vector<MaintRow> MaintListRows(const CAPPParamItem& item, const char* listName)
-{
-    std::vector<MaintRow> rows;
-    if (const CAPPParamItem* list = item.FindChild(listName))
-        for (const auto& child : list->children)
-            rows.push_back(MaintFields(*child));
-    return rows;
-}
-
-const CAPPParamItem* MaintFirstPosted(const CAPPParamItem& params)
-{
-    const CAPPParamItem* items = params.FindChild("items");
-    return items != nullptr && !items->children.empty() ? items->children.front().get() : nullptr;
-}
-
-std::string MaintRefused(const char8_t* message)
-{
-    return MaintText(u8R"({"code":"400","msg":")") + MaintText(message) + "\"}";
-}
-
-// A saved record answered with its id, as the editors take it.
-std::string MaintSavedReply(const MaintRow& row)
-{
-    CAPPParamItem reply;
-    reply.AddChild("code", "0");
-    CAPPParamItem* item = reply.AddArray("items")->AddObject("item");
-    for (const auto& [name, value] : row)
-        item->AddChild(name, value);
-    return reply.ToJson();
-}
-
-// A tyre operation passes the state the service gives the usage record (whatever was posted).
-std::string MaintSave(MaintBook& book, const CAPPParamItem& params, bool insert, const char* state = nullptr)
-{
-    const CAPPParamItem* posted = MaintFirstPosted(params);
+    const CAPPParamItem* posted = store_replies::FirstItem(params);
     if (posted == nullptr)
-        return MaintRefused(u8"没有保存的记录");
-    const MaintRow fields = MaintFields(*posted);
-    const std::lock_guard<std::mutex> lock(g_maintLock);
+        return FakeRecordStore::MissingField(table, "items");
+    Record fields = store_replies::FieldsOf(*posted);
+    const std::string sentId = Field(fields, "id");
+    fields.erase("id");
+    if (state != nullptr)
+        fields[table.stateField] = state;
+    std::string id = sentId;
     if (insert) {
-        MaintRow row = MaintRowOf({{"id", std::to_string(++book.nextId)}, {"created_time", "2026-12-19 09:00:00"}});
+        Record fresh = MaintRowOf({{"created_time", "2026-12-19 09:00:00"}});
         for (const auto& [name, value] : fields)
-            if (name != "id")
-                row[name] = value;
-        if (state != nullptr)
-            row["tyre_state"] = state;
-        book.rows.push_back(row);
-        return MaintSavedReply(row);
+            fresh[name] = value;
+        std::string refusal;
+        const auto stored = store.Insert(table, *store_replies::NodeOf(fresh), &refusal);
+        if (!stored)
+            return refusal;
+        id = Field(*stored, "id");
+    } else if (sentId.empty()) {
+        return FakeRecordStore::MissingField(table, "id");
+    } else if (!store.Update(table, id, fields)) {
+        return FakeRecordStore::UnknownRecord(table, id);
     }
-    for (MaintRow& row : book.rows) {
-        if (fields.count("id") == 0 || row.at("id") != fields.at("id"))
-            continue;
-        for (const auto& [name, value] : fields)
-            row[name] = value;
-        if (state != nullptr)
-            row["tyre_state"] = state;
-        return MaintSavedReply(row);
-    }
-    return MaintRefused(u8"记录不存在");
+    return store_replies::RecordsReply(store, {*store.Find(table, id)});
 }
 
-// Each posted id takes the fields; a deletion takes the row out; unknown ids are refused.
-std::string MaintChange(MaintBook& book, const CAPPParamItem& params, const std::vector<std::pair<const char*, const char*>>& set,
-                   bool remove)
+std::string TyreOperation(FakeRecordStore& store, const TyreStep& step, const CAPPParamItem& params)
 {
-    const CAPPParamItem* items = params.FindChild("items");
-    if (items == nullptr || items->children.empty())
-        return MaintRefused(u8"没有选择记录");
-    CAPPParamItem reply;
-    reply.AddChild("code", "0");
-    CAPPParamItem* changed = reply.AddArray("items");
-    const std::lock_guard<std::mutex> lock(g_maintLock);
-    for (const auto& posted : items->children) {
-        const std::string id = posted->GetChildValue("id");
-        const auto row =
-            std::find_if(book.rows.begin(), book.rows.end(), [&id](const MaintRow& r) { return r.at("id") == id; });
-        if (row == book.rows.end())
-            return MaintRefused(u8"记录不存在");
-        CAPPParamItem* item = changed->AddObject("item");
-        item->AddChild("id", id);
-        if (remove) {
-            book.rows.erase(row);
-            item->AddChild("is_deleted", "1");
+    const CAPPParamItem* posted = store_replies::FirstItem(params);
+    const std::string id = posted != nullptr ? posted->GetChildValue("id") : std::string();
+    if (id.empty()) {
+        // A stock tyre's first use.
+        if (std::string(step.verb) != "put" && std::string(step.verb) != "sale")
+            return FakeRecordStore::MissingField(kTyreUseRecords, "id");
+        return Save(store, kTyreUseRecords, params, true, step.to);
+    }
+    const std::optional<Record> held = store.Find(kTyreUseRecords, id);
+    if (!held)
+        return FakeRecordStore::UnknownRecord(kTyreUseRecords, id);
+    const std::string current = Field(*held, "tyre_state");
+    bool leaves = false;
+    for (const char* from : step.from)
+        leaves = leaves || current == from;
+    if (!leaves)
+        return FakeRecordStore::OutOfOrder(kTyreUseRecords, Field(*held, "tyre_number"));
+    return Save(store, kTyreUseRecords, params, false, step.to);
+}
+
+// Each posted id takes the flag, or leaves the table; an unknown id, or a record holding the flag
+// already, refuses the whole request.
+std::string Change(FakeRecordStore& store, const StoreTable& table, const CAPPParamItem& params,
+                   const std::pair<const char*, const char*>* flag)
+{
+    const std::vector<std::string> ids = store_replies::SentIds(params);
+    if (ids.empty())
+        return FakeRecordStore::MissingField(table, "id");
+    for (const std::string& id : ids) {
+        const std::optional<Record> held = store.Find(table, id);
+        if (!held)
+            return FakeRecordStore::UnknownRecord(table, id);
+        if (flag != nullptr && Field(*held, flag->first) == flag->second)
+            return FakeRecordStore::OutOfOrder(table, Field(*held, "number").empty() ? id : Field(*held, "number"));
+    }
+    std::vector<Record> changed;
+    for (const std::string& id : ids) {
+        if (flag == nullptr) {
+            (void)store.Remove(table, id);
+            changed.push_back({{"id", id}, {"is_deleted", "1"}});
             continue;
         }
-        for (const auto& [name, value] : set) {
-            (*row)[name] = value;
-            item->AddChild(name, value);
-        }
+        (void)store.Update(table, id, Record{{flag->first, flag->second}});
+        changed.push_back({{"id", id}, {flag->first, flag->second}});
     }
-    return reply.ToJson();
+    return store_replies::RecordsReply(store, changed);
 }
 
 // ---- the repair orders ----
 
-std::string MaintQueryOrders(const CAPPParamItem& params)
+const std::pair<const char*, const StoreTable*> kOrderLines[] = {
+    {"VEHICLE_MAINTENANCE_ORDER_ITEM", &kMaintenanceOrderItemRecords},
+    {"VEHICLE_MAINTENANCE_ORDER_PARTS", &kMaintenanceOrderPartsRecords},
+};
+
+std::vector<Record> LinesOf(FakeRecordStore& store, const StoreTable& lines, const std::string& orderId)
+{
+    return store.Query(lines, {{kOrderKey, {orderId}}});
+}
+
+std::string QueryOrders(FakeRecordStore& store, const CAPPParamItem& params)
 {
     const bool withLists = params.GetChildValue("rz_query_type").find("all") != std::string::npos;
     const std::vector<std::string> filters{"number", "vehicle_number", "maintenance_state"};
@@ -491,26 +457,18 @@ std::string MaintQueryOrders(const CAPPParamItem& params)
     reply.AddChild("code", "0");
     CAPPParamItem* items = reply.AddArray("items");
     int matched = 0;
-    {
-        const std::lock_guard<std::mutex> lock(g_maintLock);
-        for (const MaintOrder& order : MaintOrders()) {
-            if (!MaintMatches(order.fields, params, filters))
-                continue;
-            ++matched;
-            CAPPParamItem* item = items->AddObject("item");
-            for (const auto& [name, value] : order.fields)
-                item->AddChild(name, value);
-            if (!withLists)
-                continue;
-            for (const auto& [listName, rows] : {std::pair{"VEHICLE_MAINTENANCE_ORDER_ITEM", &order.items},
-                                                 std::pair{"VEHICLE_MAINTENANCE_ORDER_PARTS", &order.parts}}) {
-                CAPPParamItem* list = item->AddArray(listName);
-                for (const MaintRow& row : *rows) {
-                    CAPPParamItem* line = list->AddObject("item");
-                    for (const auto& [name, value] : row)
-                        line->AddChild(name, value);
-                }
-            }
+    for (const Record& order : store.Query(kMaintenanceOrderRecords, {})) {
+        if (!Matches(order, params, filters))
+            continue;
+        ++matched;
+        CAPPParamItem* item = items->AddObject("item");
+        store.WriteRecord(order, *item);
+        if (!withLists)
+            continue;
+        for (const auto& [listName, lines] : kOrderLines) {
+            CAPPParamItem* list = item->AddArray(listName);
+            for (const Record& line : LinesOf(store, *lines, Field(order, "id")))
+                store.WriteRecord(line, *list->AddObject("item"));
         }
     }
     reply.AddChild("offset", "0");
@@ -521,124 +479,125 @@ std::string MaintQueryOrders(const CAPPParamItem& params)
 }
 
 // The lines of every order, each with its order's time, number, shop and vehicle.
-std::string MaintQueryOrderLines(const CAPPParamItem& params, bool parts)
+std::string QueryOrderLines(FakeRecordStore& store, const CAPPParamItem& params, const StoreTable& lines)
 {
-    std::vector<MaintRow> rows;
+    std::vector<Record> rows;
     // Asked with the order's query type, an id names the order whose lines are wanted.
     const std::string orderId =
         params.GetChildValue("rz_query_type") == "order" ? params.GetChildValue("id") : std::string();
-    {
-        const std::lock_guard<std::mutex> lock(g_maintLock);
-        for (const MaintOrder& order : MaintOrders()) {
-            if (!orderId.empty() && order.fields.at("id") != orderId)
-                continue;
-            for (MaintRow line : parts ? order.parts : order.items) {
-                line["m_number"] = order.fields.at("number");
-                for (const char* field : {"maintenance_time", "supplier", "supplier_phone", "vehicle_number",
-                                          "maintenance_state", "department_id"})
-                    line[field] = order.fields.at(field);
-                MaintRow probe = line;
-                if (!orderId.empty())
-                    probe["id"] = orderId;
-                if (MaintMatches(probe, params, {"m_number", "vehicle_number"}))
-                    rows.push_back(line);
-            }
-        }
-    }
-    return MaintReply(std::move(rows), params);
-}
-
-std::string MaintSaveOrder(const CAPPParamItem& params, bool insert)
-{
-    const CAPPParamItem* posted = MaintFirstPosted(params);
-    if (posted == nullptr)
-        return MaintRefused(u8"没有保存的记录");
-    const MaintRow fields = MaintFields(*posted);
-    const std::lock_guard<std::mutex> lock(g_maintLock);
-    MaintOrder* order = nullptr;
-    if (insert) {
-        const std::string id = std::to_string(++g_nextOrderId);
-        MaintOrders().push_back({MaintOrderRow(id.c_str(), ("WX26121900" + id.substr(id.size() - 2)).c_str(),
-                                     "2026-12-19 09:00:00", "waiting", u8"", u8"", u8"", "", u8"", "", "0.00", "0.00",
-                                     "0.00", "0.00", "0"),
-                            {},
-                            {}});
-        order = &MaintOrders().back();
-    } else {
-        const std::string id = fields.count("id") != 0 ? fields.at("id") : std::string();
-        for (MaintOrder& kept : MaintOrders())
-            if (kept.fields.at("id") == id)
-                order = &kept;
-        if (order == nullptr)
-            return MaintRefused(u8"维修单不存在");
-    }
-    for (const auto& [name, value] : fields)
-        if (name != "id" && !(insert && name == "number" && value.empty()) && !(insert && name == "maintenance_state"))
-            order->fields[name] = value;
-    order->items = MaintListRows(*posted, "VEHICLE_MAINTENANCE_ORDER_ITEM");
-    order->parts = MaintListRows(*posted, "VEHICLE_MAINTENANCE_ORDER_PARTS");
-    return MaintSavedReply(order->fields);
-}
-
-std::string MaintChangeOrders(const CAPPParamItem& params, bool remove)
-{
-    const CAPPParamItem* items = params.FindChild("items");
-    if (items == nullptr || items->children.empty())
-        return MaintRefused(u8"没有选择记录");
-    CAPPParamItem reply;
-    reply.AddChild("code", "0");
-    CAPPParamItem* changed = reply.AddArray("items");
-    const std::lock_guard<std::mutex> lock(g_maintLock);
-    std::vector<MaintOrder>& orders = MaintOrders();
-    for (const auto& posted : items->children) {
-        const std::string id = posted->GetChildValue("id");
-        const auto order = std::find_if(orders.begin(), orders.end(),
-                                        [&id](const MaintOrder& o) { return o.fields.at("id") == id; });
-        if (order == orders.end())
-            return MaintRefused(u8"维修单不存在");
-        CAPPParamItem* item = changed->AddObject("item");
-        item->AddChild("id", id);
-        if (remove) {
-            orders.erase(order);
-            item->AddChild("is_deleted", "1");
+    for (const Record& order : store.Query(kMaintenanceOrderRecords, {})) {
+        if (!orderId.empty() && Field(order, "id") != orderId)
             continue;
+        for (Record line : LinesOf(store, lines, Field(order, "id"))) {
+            line.erase(kOrderKey);
+            line["m_number"] = Field(order, "number");
+            for (const char* field : {"maintenance_time", "supplier", "supplier_phone", "vehicle_number",
+                                      "maintenance_state", "department_id"})
+                line[field] = Field(order, field);
+            Record probe = line;
+            if (!orderId.empty())
+                probe["id"] = orderId;
+            if (Matches(probe, params, {"m_number", "vehicle_number"}))
+                rows.push_back(line);
         }
-        order->fields["maintenance_state"] = "invalid";
-        order->fields["is_invalid"] = "1";
-        item->AddChild("maintenance_state", "invalid");
-        item->AddChild("is_invalid", "1");
     }
-    return reply.ToJson();
+    return Reply(rows, params);
 }
 
-std::string MaintenanceVehicles(const CAPPParamItem& params)
+// The order's fields and exactly the lines it sends.
+std::string SaveOrder(FakeRecordStore& store, const CAPPParamItem& params, bool insert)
 {
-    std::vector<MaintRow> rows;
-    int id = 9400;
-    for (const char8_t* vehicle : {u8"浙A3K821", u8"浙A7M305", u8"浙D2B617", u8"浙G5T630"})
-        rows.push_back({{"id", std::to_string(++id)}, {"vehicle_number", MaintText(vehicle)}});
-    return MaintReply(std::move(rows), params);
+    const CAPPParamItem* posted = store_replies::FirstItem(params);
+    if (posted == nullptr)
+        return FakeRecordStore::MissingField(kMaintenanceOrderRecords, "items");
+    Record fields = store_replies::FieldsOf(*posted);
+    std::string id = Field(fields, "id");
+    fields.erase("id");
+    if (insert) {
+        // The number and the first state are the service's.
+        fields.erase("number");
+        fields.erase("maintenance_state");
+        Record fresh = MaintOrderRow("", "", "2026-12-19 09:00:00", "waiting", u8"", u8"", u8"", "", u8"", "", "0.00",
+                                     "0.00", "0.00", "0.00", "0");
+        fresh.erase("id");
+        fresh.erase("number");
+        for (const auto& [name, value] : fields)
+            fresh[name] = value;
+        id = Field(*store.Insert(kMaintenanceOrderRecords, *store_replies::NodeOf(fresh)), "id");
+    } else {
+        if (id.empty())
+            return FakeRecordStore::MissingField(kMaintenanceOrderRecords, "id");
+        const std::optional<Record> held = store.Find(kMaintenanceOrderRecords, id);
+        if (!held)
+            return FakeRecordStore::UnknownRecord(kMaintenanceOrderRecords, id);
+        if (Field(*held, "maintenance_state") == "invalid")
+            return FakeRecordStore::OutOfOrder(kMaintenanceOrderRecords, Field(*held, "number"));
+        (void)store.Update(kMaintenanceOrderRecords, id, fields);
+    }
+    for (const auto& [listName, lines] : kOrderLines) {
+        for (const Record& line : LinesOf(store, *lines, id))
+            (void)store.Remove(*lines, Field(line, "id"));
+        if (const CAPPParamItem* sent = posted->FindChild(listName))
+            for (const auto& child : sent->children) {
+                Record line = store_replies::FieldsOf(*child);
+                line.erase("id");
+                line[kOrderKey] = id;
+                (void)store.Insert(*lines, *store_replies::NodeOf(line));
+            }
+    }
+    return store_replies::RecordsReply(store, {*store.Find(kMaintenanceOrderRecords, id)});
 }
 
-struct MaintEntity {
-    const char* entity;
-    MaintBook& (*book)();
-};
+// 作废 of a waiting or working order; 删除 takes the order and its lines out.
+const StoreStep kInvalidOrder = {"/api/v1/VehicleMaintenanceOrder/invalid", &kMaintenanceOrderRecords,
+                                 {"waiting", "working"}, "invalid", {{"is_invalid", "1"}}};
 
-const MaintEntity kEntities[] = {
-    {"VehicleBrand", &BrandBook},           {"VehicleModel", &ModelBook},     {"VehicleFaultCode", &FaultCodeBook},
-    {"VehicleMaintenanceClassify", &ClassifyBook}, {"VehicleMaintenanceItem", &ItemBook},
-    {"VehiclePartsClassify", &PartsClassifyBook}, {"VehicleParts", &PartsBook},  {"Tyre", &TyreStockBook},
-    {"TyreList", &TyreUseBook},             {"TyreInList", &TyreInBook},
-};
-
-} // namespace
-
-std::string FleetMaintenanceAnswer(const std::string& path, const CAPPParamItem& params)
+std::string DeleteOrders(FakeRecordStore& store, const CAPPParamItem& params)
 {
+    const std::vector<std::string> ids = store_replies::SentIds(params);
+    for (const std::string& id : ids)
+        if (!store.Find(kMaintenanceOrderRecords, id))
+            return FakeRecordStore::UnknownRecord(kMaintenanceOrderRecords, id);
+    for (const std::string& id : ids)
+        for (const auto& [listName, lines] : kOrderLines)
+            for (const Record& line : LinesOf(store, *lines, id))
+                (void)store.Remove(*lines, Field(line, "id"));
+    return Change(store, kMaintenanceOrderRecords, params, nullptr);
+}
+
+// The vehicles a repair order may name: the register's.
+std::string MaintenanceVehicles(FakeRecordStore& store, const CAPPParamItem& params)
+{
+    std::vector<Record> rows;
+    for (const Record& vehicle : store.Query(kVehicleRecords, {}))
+        rows.push_back({{"id", Field(vehicle, "id")}, {"vehicle_number", Field(vehicle, "vehicle_number")}});
+    return Reply(rows, params);
+}
+
+} // namespace fleet_maintenance
+
+void SeedFleetMaintenance(FakeRecordStore& store)
+{
+    using namespace fleet_maintenance;
+    for (const MaintEntity& known : kEntities)
+        store_replies::Adopt(store, *known.table, known.seed().rows);
+    for (const MaintOrder& order : MaintOrdersSeed()) {
+        store_replies::Adopt(store, kMaintenanceOrderRecords, {order.fields});
+        for (const auto& [lines, rows] : {std::pair{&kMaintenanceOrderItemRecords, &order.items},
+                                          std::pair{&kMaintenanceOrderPartsRecords, &order.parts}})
+            for (Record line : *rows) {
+                line[kOrderKey] = order.fields.at("id");
+                store_replies::Adopt(store, *lines, {line});
+            }
+    }
+}
+
+std::string FleetMaintenanceAnswer(FakeRecordStore& store, const std::string& path, const CAPPParamItem& params)
+{
+    using namespace fleet_maintenance;
     constexpr std::string_view kPrefix = "/api/v1/";
     if (path == "/api/v1/queryMaintenanceVehicle")
-        return MaintenanceVehicles(params);
+        return MaintenanceVehicles(store, params);
     if (path.rfind(kPrefix, 0) != 0)
         return {};
     const size_t slash = path.find('/', kPrefix.size());
@@ -648,63 +607,40 @@ std::string FleetMaintenanceAnswer(const std::string& path, const CAPPParamItem&
     const std::string verb = path.substr(slash + 1);
     if (entity == "VehicleMaintenanceOrder") {
         if (verb == "query")
-            return MaintQueryOrders(params);
+            return QueryOrders(store, params);
         if (verb == "insert" || verb == "update")
-            return MaintSaveOrder(params, verb == "insert");
-        if (verb == "invalid" || verb == "delete")
-            return MaintChangeOrders(params, verb == "delete");
+            return SaveOrder(store, params, verb == "insert");
+        if (verb == "invalid")
+            return store.Apply(kInvalidOrder, params);
+        if (verb == "delete")
+            return DeleteOrders(store, params);
         return {};
     }
     if (entity == "VehicleMaintenanceOrderItem" && verb == "query")
-        return MaintQueryOrderLines(params, false);
+        return QueryOrderLines(store, params, kMaintenanceOrderItemRecords);
     if (entity == "VehicleMaintenanceOrderParts" && verb == "query")
-        return MaintQueryOrderLines(params, true);
-    // The tyre operations: a stock tyre's first use (装车, 外销) is a new usage record, the
-    // others change the posted usage record; a stock-in books a stock-in record.
+        return QueryOrderLines(store, params, kMaintenanceOrderPartsRecords);
     if (entity == "Tyre") {
-        const std::pair<const char*, const char*> operations[] = {
-            {"put", "tyre_on"},     {"sale", "tyre_sale"},    {"remove", "tyre_in"},   {"return", "tyre_change"},
-            {"unreturn", "tyre_in"}, {"scrap", "tyre_scrap"}, {"unscrap", "tyre_in"}};
-        for (const auto& [operation, state] : operations)
-            if (verb == operation) {
-                const CAPPParamItem* posted = MaintFirstPosted(params);
-                const bool fresh = posted == nullptr || posted->GetChildValue("id").empty();
-                return MaintSave(TyreUseBook(), params, fresh, state);
-            }
+        for (const TyreStep& step : kTyreSteps)
+            if (verb == step.verb)
+                return TyreOperation(store, step, params);
+        // A stock-in books a stock-in record.
         if (verb == "in")
-            return MaintSave(TyreInBook(), params, true);
+            return Save(store, kTyreInRecords, params, true);
     }
     for (const MaintEntity& known : kEntities) {
         if (entity != known.entity)
             continue;
-        MaintBook& book = known.book();
         if (verb == "query")
-            return MaintQuery(book, params);
+            return Query(store, *known.table, known.seed().filters, params);
         if (verb == "insert" || verb == "update")
-            return MaintSave(book, params, verb == "insert");
+            return Save(store, *known.table, params, verb == "insert");
         if (verb == "delete")
-            return MaintChange(book, params, {}, true);
-        if (verb == "invalid")
-            return MaintChange(book, params, {{"is_invalid", "1"}}, false);
-        if (verb == "verify")
-            return MaintChange(book, params, {{"is_verified", "1"}}, false);
-        if (verb == "unverify")
-            return MaintChange(book, params, {{"is_verified", "0"}}, false);
-        if (verb == "on")
-            return MaintChange(book, params, {{"is_off_shelf", "0"}}, false);
-        if (verb == "off")
-            return MaintChange(book, params, {{"is_off_shelf", "1"}}, false);
-        if (verb == "enable")
-            return MaintChange(book, params, {{"is_disabled", "0"}}, false);
-        if (verb == "disable")
-            return MaintChange(book, params, {{"is_disabled", "1"}}, false);
+            return Change(store, *known.table, params, nullptr);
+        for (const auto& [flagVerb, flag] : kFlagSteps)
+            if (verb == flagVerb)
+                return Change(store, *known.table, params, &flag);
         return {};
     }
     return {};
-}
-
-void ResetFleetMaintenanceBooks()
-{
-    const std::lock_guard<std::mutex> lock(g_maintLock);
-    ++g_maintGeneration;
 }

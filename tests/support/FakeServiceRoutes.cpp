@@ -284,10 +284,10 @@ std::string FakeService::Answer(const FakeCall& call)
     if (std::string bill = CustomerBillAnswer(call.path, params); !bill.empty())
         return bill;
     // The receivable charges before the warehouse orders' own fee lines of the same paths.
-    if (std::string charge = ChargeBookAnswer(call.path, params); !charge.empty())
+    if (std::string charge = ChargeAnswer(*m_records, call.path, params); !charge.empty())
         return charge;
     // The branch's payables before the warehouse orders' own expense lines of the same paths.
-    if (std::string payable = PayableBookAnswer(call.path, params); !payable.empty())
+    if (std::string payable = PayableAnswer(*m_records, call.path, params); !payable.empty())
         return payable;
     if (std::string expenseType = ExpenseTypeAnswer(*this, call.path, params); !expenseType.empty())
         return expenseType;

@@ -218,7 +218,6 @@ TEST(FakeServiceOrderStatementChain, TheWaybillStatementPathRefusesAnotherFamily
 
 TEST(FakeServiceOrderStatementChain, ABillMadeInABatchTakesItsCustomersFreeChargesOfThePeriod)
 {
-    ChargeBookReset();
     FakeService fake;
     const std::string tianhe = U8(u8"杭州天禾电器有限公司");
     const auto made = Ask(fake, "/api/insertCustomerBill",
@@ -228,10 +227,9 @@ TEST(FakeServiceOrderStatementChain, ABillMadeInABatchTakesItsCustomersFreeCharg
     const std::string id = made->FindChild("items")->children.front()->GetChildValue("id");
     // 装卸费 576.00 and 包装费 100.00; the other two of December are on bill 76101 already.
     EXPECT_EQ(fake.Statements().Field("RZ_CUSTOMER_BILL", id, "total_fee"), "676");
-    EXPECT_EQ(ChargeBookRow("88102").at("customer_bill_id"), id);
-    EXPECT_EQ(ChargeBookRow("88108").at("customer_bill_id"), id);
-    EXPECT_EQ(ChargeBookRow("88101").at("customer_bill_id"), "76101");
-    ChargeBookReset();
+    EXPECT_EQ(StoredCharge(fake.RecordStore(), "88102").at("customer_bill_id"), id);
+    EXPECT_EQ(StoredCharge(fake.RecordStore(), "88108").at("customer_bill_id"), id);
+    EXPECT_EQ(StoredCharge(fake.RecordStore(), "88101").at("customer_bill_id"), "76101");
 }
 
 std::vector<std::string> Names(FakeService& fake, const std::string& path, const std::string& body)

@@ -268,7 +268,7 @@ TEST(FakeServiceStatementChain, EveryNewStandInStartsTheMoneyBooksFromTheirSampl
     {
         FakeService first;
         invoices = first.RecordStore().Query(kInvoiceRecords, {}).size();
-        payables = PayableBookSize();
+        payables = first.RecordStore().Query(kPayableRecords, {}).size();
         const auto saved = Ask(first, "/api/insertRZInvoice",
                                R"({"items":[{"id":"","order_id":"61001","order_type":"SST","inv_amt":"10",)"
                                R"("inv_type":"zp","inv_number":"FP1"}]})");
@@ -280,7 +280,7 @@ TEST(FakeServiceStatementChain, EveryNewStandInStartsTheMoneyBooksFromTheirSampl
     }
     FakeService second;
     EXPECT_EQ(second.RecordStore().Query(kInvoiceRecords, {}).size(), invoices);
-    EXPECT_EQ(PayableBookSize(), payables);
+    EXPECT_EQ(second.RecordStore().Query(kPayableRecords, {}).size(), payables);
     EXPECT_EQ(FieldOf(second, "61009", "v_receivable"), "613.20");
 }
 

@@ -57,7 +57,6 @@ void ChooseLeftOf(Walkthrough& w, HWND editor, const std::string& rightCaption, 
 // Shows: 应收管理 voids, deletes, verifies and recalculates charges, enters one priced by rate and opens one
 TEST(ChargesWalk, ChargesAreInvalidatedRecalculatedVerifiedEnteredAndOpened)
 {
-    ChargeBookReset();
     UseWalkScreen(1600, 900);
     Walkthrough walk;
     walk.Run([](Walkthrough& w) {
@@ -83,7 +82,7 @@ TEST(ChargesWalk, ChargesAreInvalidatedRecalculatedVerifiedEnteredAndOpened)
         EXPECT_TRUE(ChargeSends(invalid, "\"id\":\"88101\"")) << invalid.json;
         EXPECT_TRUE(ChargeSends(invalid, "\"id\":\"88106\"")) << invalid.json;
         EXPECT_FALSE(ChargeSends(invalid, "\"id\":\"88102\"")) << invalid.json;
-        EXPECT_TRUE(w.WaitUntil([] { return ChargeBookRow("88106").at("is_invalid") == "1"; }));
+        EXPECT_TRUE(w.WaitUntil([&w] { return StoredCharge(w.Service().RecordStore(), "88106").at("is_invalid") == "1"; }));
         ExpectIdle(w, grid);
         for (const char* number : {"SF2612101", "SF2612102", "SF2612106"})
             w.TickRow(grid, RowOf(w, grid, number));
@@ -104,7 +103,7 @@ TEST(ChargesWalk, ChargesAreInvalidatedRecalculatedVerifiedEnteredAndOpened)
         w.Click("审核", w.Root(grid));
         const FakeCall verify = w.ExpectCall("/api/verifyCharge");
         EXPECT_TRUE(ChargeSends(verify, "\"id\":\"88103\"")) << verify.json;
-        EXPECT_TRUE(w.WaitUntil([] { return ChargeBookRow("88103").at("is_verified") == "1"; }));
+        EXPECT_TRUE(w.WaitUntil([&w] { return StoredCharge(w.Service().RecordStore(), "88103").at("is_verified") == "1"; }));
         ExpectIdle(w, grid);
 
         // 取消审核 of the same charge: it is open again.
@@ -112,7 +111,7 @@ TEST(ChargesWalk, ChargesAreInvalidatedRecalculatedVerifiedEnteredAndOpened)
         w.Click("取消审核", w.Root(grid));
         const FakeCall unverify = w.ExpectCall("/api/unverifyCharge");
         EXPECT_TRUE(ChargeSends(unverify, "\"id\":\"88103\"")) << unverify.json;
-        EXPECT_TRUE(w.WaitUntil([] { return ChargeBookRow("88103").at("is_verified") == "0"; }));
+        EXPECT_TRUE(w.WaitUntil([&w] { return StoredCharge(w.Service().RecordStore(), "88103").at("is_verified") == "0"; }));
         ExpectIdle(w, grid);
         w.TickRow(grid, RowOf(w, grid, "SF2612103"));
 
@@ -125,7 +124,7 @@ TEST(ChargesWalk, ChargesAreInvalidatedRecalculatedVerifiedEnteredAndOpened)
         AnswerYes(w, "    您真的要删除选中的【1条】的记录吗?  删除后将不能恢复!");
         const FakeCall removed = w.ExpectCall("/api/deleteCharge");
         EXPECT_TRUE(ChargeSends(removed, "\"id\":\"88105\"")) << removed.json;
-        EXPECT_TRUE(w.WaitUntil([] { return ChargeBookRow("88105").empty(); }));
+        EXPECT_TRUE(w.WaitUntil([&w] { return StoredCharge(w.Service().RecordStore(), "88105").empty(); }));
         ExpectIdle(w, grid);
         w.ExpectRows(grid, 7);
 
@@ -151,9 +150,9 @@ TEST(ChargesWalk, ChargesAreInvalidatedRecalculatedVerifiedEnteredAndOpened)
         w.Key(VK_RETURN);
         w.Click("退出", editor);
         w.ExpectGone("费用信息");
-        EXPECT_TRUE(w.WaitUntil([] { return ChargeBookRows().size() == 8; }));
+        EXPECT_TRUE(w.WaitUntil([&w] { return StoredCharges(w.Service().RecordStore()).size() == 8; }));
         // The saved charge joins the list at the top with its number from the service.
-        w.ExpectInRow(grid, 0, "SF2612201");
+        w.ExpectInRow(grid, 0, "SF2612190001");
         w.SavePng(w.Root(grid), "charges-after-insert");
 
         // An existing charge by a double click: read-only, its fee shown.

@@ -188,7 +188,6 @@ void ExpectSummaryAddsUp(const platform::test::PrintedJob& job, const std::strin
 // Shows: 客户账单 opens a bill; 添加 attaches a charge, 删除 takes a line off, 保存 stores it, 打印 prints
 TEST(CustomerBillWalk, ABillIsOpenedGivenAChargeLosesALineAndIsSaved)
 {
-    ChargeBookReset();
     UseWalkScreen(1600, 900);
     Walkthrough walk;
     walk.Run([](Walkthrough& w) {
@@ -235,7 +234,7 @@ TEST(CustomerBillWalk, ABillIsOpenedGivenAChargeLosesALineAndIsSaved)
         const FakeCall attached = w.ExpectCall("/api/insertCustomerBillItem");
         EXPECT_TRUE(BillWalkSends(attached, "\"charge_id\":\"88108\"")) << attached.json;
         EXPECT_TRUE(BillWalkSends(attached, "\"customer_bill_id\":\"76101\"")) << attached.json;
-        EXPECT_TRUE(w.WaitUntil([] { return ChargeBookRow("88108").at("customer_bill_id") == "76101"; }));
+        EXPECT_TRUE(w.WaitUntil([&w] { return StoredCharge(w.Service().RecordStore(), "88108").at("customer_bill_id") == "76101"; }));
         // The bill is read again with its new total: 960 + 100.
         w.ExpectCall("/api/queryCustomerBill");
         w.Expect("1060", bill);
@@ -251,7 +250,7 @@ TEST(CustomerBillWalk, ABillIsOpenedGivenAChargeLosesALineAndIsSaved)
         w.Click("是", box);
         const FakeCall removed = w.ExpectCall("/api/deleteCustomerBillItem");
         EXPECT_TRUE(BillWalkSends(removed, "\"id\":\"188106\"")) << removed.json;
-        EXPECT_TRUE(w.WaitUntil([] { return ChargeBookRow("88106").at("customer_bill_id").empty(); }));
+        EXPECT_TRUE(w.WaitUntil([&w] { return StoredCharge(w.Service().RecordStore(), "88106").at("customer_bill_id").empty(); }));
         w.Expect("520", bill);
         w.SavePng(bill, "customer-bill-lines");
         // The picture: each amount beside its caption, no text over a button, nothing cut off.
@@ -306,7 +305,6 @@ TEST(CustomerBillWalk, ABillIsOpenedGivenAChargeLosesALineAndIsSaved)
 // Shows: 客户账单's 费用调整 adds a ticked charge and reads only the adjusted line again
 TEST(CustomerBillWalk, TheFeeAdjustmentAddsATickedChargeOfTheCustomer)
 {
-    ChargeBookReset();
     UseWalkScreen(1600, 900);
     Walkthrough walk;
     walk.Run([](Walkthrough& w) {
@@ -351,7 +349,7 @@ TEST(CustomerBillWalk, TheFeeAdjustmentAddsATickedChargeOfTheCustomer)
             w.ExpectGone("调整原因:");
             const FakeCall reread = w.ExpectCall("/api/queryCustomerBillItem");
             EXPECT_TRUE(BillWalkSends(reread, "\"charge_id\":\"88106\"")) << reread.json;
-            EXPECT_TRUE(w.WaitUntil([] { return std::atof(ChargeBookRow("88106").at("charge_adjust").c_str()) == -20; }));
+            EXPECT_TRUE(w.WaitUntil([&w] { return std::atof(StoredCharge(w.Service().RecordStore(), "88106").at("charge_adjust").c_str()) == -20; }));
             w.SavePng(lines, "customer-bill-adjust-one-line");
             w.Click("×", lines);
             w.ExpectGone("费用表:");
@@ -439,7 +437,6 @@ TEST(CustomerBillWalk, TheFeeAdjustmentAddsATickedChargeOfTheCustomer)
 // Shows: 客户账单's 批创建 makes bills per customer, and 核销 writes a done bill off once
 TEST(CustomerBillWalk, BillsAreMadeInABatchAndADoneBillIsWrittenOffOnce)
 {
-    ChargeBookReset();
     UseWalkScreen(1600, 900);
     Walkthrough walk;
     walk.Run([](Walkthrough& w) {

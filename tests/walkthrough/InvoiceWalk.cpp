@@ -248,7 +248,6 @@ TEST(InvoiceWalk, AStoredInvoiceOpensFromThePageByEnterAndByADoubleClickOnItsNum
 // Shows: 应收管理's 费用调整 adjusts a charge by an amount and a reason
 TEST(InvoiceWalk, AChargeIsAdjustedFromTheChargeList)
 {
-    ChargeBookReset();
     Walkthrough walk(1600, 900);
     walk.Run([](Walkthrough& w) {
         w.LogIn("finance");
@@ -275,7 +274,7 @@ TEST(InvoiceWalk, AChargeIsAdjustedFromTheChargeList)
             EXPECT_TRUE(Sends(saved, field)) << field << "\n" << saved.json;
         w.Expect("保存信息成功!");
         w.Key(VK_RETURN);
-        EXPECT_TRUE(w.WaitUntil([] { return ChargeBookRow("88103").at("charge_adjust") == "-33.6"; }));
+        EXPECT_TRUE(w.WaitUntil([&w] { return StoredCharge(w.Service().RecordStore(), "88103").at("charge_adjust") == "-33.6"; }));
         w.Click("退出", adjust);
         w.ExpectGone("调整原因:");
     });

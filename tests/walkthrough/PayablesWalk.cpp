@@ -9,6 +9,7 @@
 #include "tests/walkthrough/Walkthrough.h"
 
 #include "platform/base/CodePage.h"
+#include "tests/support/FakeRecordStore.h"
 #include "tests/support/FakeServicePayables.h"
 
 #include <gtest/gtest.h>
@@ -19,6 +20,16 @@
 namespace payables_walk
 {
 
+// The stored payable's field as the service keeps it; "(none)" once it is gone.
+std::string PayableField(Walkthrough& w, const char* id, const char* field)
+{
+    const auto payable = w.Service().RecordStore().Find(kPayableRecords, id);
+    if (!payable)
+        return "(none)";
+    const auto value = payable->find(field);
+    return value != payable->end() ? value->second : std::string();
+}
+
 bool PayableSends(const FakeCall& call, const std::string& field)
 {
     return call.json.find(platform::GbkToUtf8String(field)) != std::string::npos;
@@ -27,7 +38,6 @@ bool PayableSends(const FakeCall& call, const std::string& field)
 // Shows: 应付管理 verifies and unverifies payables, voids and deletes them and changes one
 TEST(PayablesWalk, PayablesAreVerifiedInvalidatedDeletedOpenedAndChanged)
 {
-    PayableBookReset();
     UseWalkScreen(1600, 900);
     Walkthrough walk;
     walk.Run([](Walkthrough& w) {
@@ -53,7 +63,7 @@ TEST(PayablesWalk, PayablesAreVerifiedInvalidatedDeletedOpenedAndChanged)
         w.Click("审核", w.Root(grid));
         const FakeCall verify = w.ExpectCall("/api/v2/verifyExpense");
         EXPECT_TRUE(PayableSends(verify, "\"id\":\"98501\"")) << verify.json;
-        EXPECT_TRUE(w.WaitUntil([] { return PayableBookRow("98501").at("is_verified") == "1"; }));
+        EXPECT_TRUE(w.WaitUntil([&w] { return PayableField(w, "98501", "is_verified") == "1"; }));
         ExpectIdle(w, grid);
         w.TickRow(grid, RowOf(w, grid, "YF26128501"));
 
@@ -64,7 +74,7 @@ TEST(PayablesWalk, PayablesAreVerifiedInvalidatedDeletedOpenedAndChanged)
         w.Click("取消审核", w.Root(grid));
         const FakeCall unverify = w.ExpectCall("/api/v2/unverifyExpense");
         EXPECT_TRUE(PayableSends(unverify, "\"id\":\"98502\"")) << unverify.json;
-        EXPECT_TRUE(w.WaitUntil([] { return PayableBookRow("98502").at("is_verified") == "0"; }));
+        EXPECT_TRUE(w.WaitUntil([&w] { return PayableField(w, "98502", "is_verified") == "0"; }));
         ExpectIdle(w, grid);
         w.TickRow(grid, RowOf(w, grid, "YF26128502"));
 
@@ -78,7 +88,7 @@ TEST(PayablesWalk, PayablesAreVerifiedInvalidatedDeletedOpenedAndChanged)
         const FakeCall invalid = w.ExpectCall("/api/v2/invalidExpense");
         EXPECT_TRUE(PayableSends(invalid, "\"id\":\"98506\"")) << invalid.json;
         EXPECT_FALSE(PayableSends(invalid, "\"id\":\"98502\"")) << invalid.json;
-        EXPECT_TRUE(w.WaitUntil([] { return PayableBookRow("98506").at("is_invalid") == "1"; }));
+        EXPECT_TRUE(w.WaitUntil([&w] { return PayableField(w, "98506", "is_invalid") == "1"; }));
         ExpectIdle(w, grid);
         w.TickRow(grid, RowOf(w, grid, "YF26128502"));
 
@@ -90,7 +100,7 @@ TEST(PayablesWalk, PayablesAreVerifiedInvalidatedDeletedOpenedAndChanged)
         w.Click("是", w.Root(w.Expect("是").window));
         const FakeCall removed = w.ExpectCall("/api/v2/deleteExpense");
         EXPECT_TRUE(PayableSends(removed, "\"id\":\"98504\"")) << removed.json;
-        EXPECT_TRUE(w.WaitUntil([] { return PayableBookRow("98504").empty(); }));
+        EXPECT_TRUE(w.WaitUntil([&w] { return !w.Service().RecordStore().Find(kPayableRecords, "98504"); }));
         ExpectIdle(w, grid);
         w.ExpectRows(grid, 5);
 
@@ -117,7 +127,7 @@ TEST(PayablesWalk, PayablesAreVerifiedInvalidatedDeletedOpenedAndChanged)
         w.Key(VK_RETURN);
         w.Click("退出", editor);
         w.ExpectGone("费用信息");
-        EXPECT_EQ(PayableBookRow("98503").at("amount"), "25");
+        EXPECT_EQ(PayableField(w, "98503", "amount"), "25");
         // The change event brings the row up to date.
         ExpectIdle(w, grid);
         w.ExpectInRow(grid, RowOf(w, grid, "YF26128503"), "10");

@@ -137,12 +137,12 @@ TEST_F(CustomerBillAdjustTest, OneChargeAdjustedOnALongBillIsReadAgainAloneInBot
 {
     RegisterFinanceCreators();
     std::set<std::string> before;
-    for (const ChargeRow& charge : ChargeBookRows())
+    for (const ChargeRow& charge : StoredCharges(fake.RecordStore()))
         before.insert(charge.at("id"));
-    ChargeBookAddCopies("88101", 998);
-    for (const ChargeRow& charge : ChargeBookRows())
+    AddChargeCopies(fake.RecordStore(), "88101", 998);
+    for (const ChargeRow& charge : StoredCharges(fake.RecordStore()))
         if (before.count(charge.at("id")) == 0)
-            ChargeBookAttach(charge.at("id"), "76101");
+            AttachCharge(fake.RecordStore(), charge.at("id"), "76101");
     auto editor = OpenBill("76101");
     ASSERT_TRUE(platform::test::PumpUntil([&] { return DetailRows(*editor) == 1000; }, 30000));
     EXPECT_TRUE(WaitUntilDone());
@@ -195,7 +195,7 @@ TEST_F(CustomerBillAdjustTest, OneChargeAdjustedOnALongBillIsReadAgainAloneInBot
         10000));
     EXPECT_TRUE(WaitUntilDone());
 
-    EXPECT_EQ(ParseFixedPoint(ChargeBookRow("88106").at("charge_adjust"), 2), -2000);
+    EXPECT_EQ(ParseFixedPoint(StoredCharge(fake.RecordStore(), "88106").at("charge_adjust"), 2), -2000);
     // Counted: the adjustment read the one line, and so did the bill; nothing read every line.
     EXPECT_EQ(inAdjustment, (std::vector<std::string>{"88106/1"}));
     const std::vector<std::string> afterwards = FeeLineReads(fake.CallsTo("/api/queryCustomerBillItem"), opened);

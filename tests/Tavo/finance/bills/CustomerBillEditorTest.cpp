@@ -269,7 +269,7 @@ void CustomerBillAttachTest::AttachOnceDespite(FakeFault fault)
     // re-sent.
     EXPECT_TRUE(platform::test::PumpUntil([&] { return DetailRows(*editor) == 3; }, 10000));
     EXPECT_EQ(fake.CallsTo("/api/insertCustomerBillItem").size(), 1U);
-    EXPECT_EQ(ChargeBookRow("88108").at("customer_bill_id"), "76101");
+    EXPECT_EQ(StoredCharge(fake.RecordStore(), "88108").at("customer_bill_id"), "76101");
     EXPECT_EQ(editor->m_record.GetValue("total_fee"), "1060");
     platform::test::ClearModalScript();
 }

@@ -49,7 +49,6 @@ class CustomerBillTest : public ListPageSampleTest
     void SetUp() override
     {
         ListPageSampleTest::SetUp();
-        ChargeBookReset();
         testWindows.makeControls = &CreateBillEditorControls;
         for (const char* right : kCustomerBillRights)
             session.Grant(right);

@@ -109,7 +109,7 @@ TEST_F(CustomerBillSelectChargeTest, WithNothingTickedEveryShownChargeGoesOnlyAf
 // warning, and what OK hands over is only what the grid showed.
 TEST_F(CustomerBillSelectChargeTest, AListStoppedAtTheCapWarnsOnceAndHandsOverOnlyWhatItShows)
 {
-    ChargeBookAddCopies("88101", 4100);
+    AddChargeCopies(fake.RecordStore(), "88101", 4100);
     CatchWarning();
     auto picker = std::make_unique<CRZCustomerBillSelectChargeDlg>(&host);
     picker->SetDialogSize(1200, 800);

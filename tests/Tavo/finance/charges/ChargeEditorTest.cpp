@@ -175,7 +175,7 @@ TEST_F(ChargeEditorTest, ASaveGoesByItsIdAndARefusalKeepsTheInputAndTheSaveButto
     EXPECT_NE(std::find(sent[0].begin(), sent[0].end(), "id="), sent[0].end());
     EXPECT_EQ(Shown(*editor, "base_charge"), "25");
     EXPECT_TRUE(ButtonEnabled(*editor, 1901));
-    EXPECT_EQ(ChargeBookRows().size(), 8U);
+    EXPECT_EQ(StoredCharges(fake.RecordStore()).size(), 8U);
 
     auto existing = OpenEditor("88101");
     (void)existing->OnCommandId(0, 1938);

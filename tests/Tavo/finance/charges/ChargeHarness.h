@@ -57,7 +57,6 @@ class ChargeTest : public ListPageSampleTest
     void SetUp() override
     {
         ListPageSampleTest::SetUp();
-        ChargeBookReset();
         for (const char* right : kAllChargeRights)
             session.Grant(right);
     }

@@ -74,8 +74,8 @@ TEST_F(ChargePageTest, InvalidationSendsOnlyOpenChargesAndAsksWithTheirNumber)
     ASSERT_EQ(questions.size(), 1U);
     EXPECT_EQ(questions[0], "您确认要【作废】所选的2条记录吗？");
     EXPECT_EQ(IdsSentTo("/api/invalidCharge"), (std::vector<std::string>{"88101", "88106"}));
-    EXPECT_EQ(ChargeBookRow("88101").at("is_invalid"), "1");
-    EXPECT_EQ(ChargeBookRow("88102").at("is_invalid"), "0");
+    EXPECT_EQ(StoredCharge(fake.RecordStore(), "88101").at("is_invalid"), "1");
+    EXPECT_EQ(StoredCharge(fake.RecordStore(), "88102").at("is_invalid"), "0");
 
     // Nothing open among the ticked rows: no question, nothing sent.
     TickCharges(*page, {"88102", "88104"});

@@ -81,7 +81,6 @@ class InvoiceTest : public ListPageSampleTest
     {
         itemWindows.Install(&windows);
         ListPageSampleTest::SetUp();
-        ChargeBookReset();
     }
     void TearDown() override
     {
@@ -489,7 +488,7 @@ TEST_F(InvoiceTest, AChargeIsAdjustedOnceWithItsLoadedValuesAndNotAtAllWithoutAn
     EXPECT_EQ(sent.at("adjust_remark"), U8(u8"按合同价调整"));
     for (const char* field : {"charge_no", "customer_name", "fee_name", "base_charge", "surcharge", "total_fee"})
         EXPECT_EQ(sent.count(field), 1U) << field;
-    EXPECT_EQ(ChargeBookRow("88103").at("charge_adjust"), "-33.60");
+    EXPECT_EQ(StoredCharge(fake.RecordStore(), "88103").at("charge_adjust"), "-33.60");
     adjust->DestroyWindow();
 
     // Without a charge id there is nothing to load and nothing to save.

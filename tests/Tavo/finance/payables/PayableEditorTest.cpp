@@ -8,7 +8,6 @@
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "tests/Tavo/core/lists/ListPageSample.h"
-#include "tests/support/FakeServicePayables.h"
 
 #include <gtest/gtest.h>
 
@@ -47,7 +46,6 @@ class PayableEditorTest : public ListPageSampleTest
     void SetUp() override
     {
         ListPageSampleTest::SetUp();
-        PayableBookReset();
         testWindows.makeControls = &CreatePayableEditorControls;
     }
     void TearDown() override

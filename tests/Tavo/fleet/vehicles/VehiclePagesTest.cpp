@@ -239,8 +239,7 @@ TEST_F(VehiclePagesTest, TheServiceRefusesACommandWithoutItsRightAndTheRowStays)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.right);
-        ResetVehicleBooks();
-        WithholdVehicleRight(c.right);
+        fake.WithholdRight(c.right);
         auto page = OpenList();
         CMyListCtrl* grid = page->GetMainListControl();
         grid->SetCurSel(grid->GetRowIndex(RowOfPlate(*page, "浙A3K821")));
