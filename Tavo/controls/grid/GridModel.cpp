@@ -375,6 +375,14 @@ void CGridModel::FreeRow(RowInfo* row)
     FreeSubtree(row);
 }
 
+void CGridModel::ReserveRows(size_t rows)
+{
+    m_chain.reserve(m_chain.size() + rows);
+    m_byId.reserve(m_byId.size() + rows);
+    m_byRecordId.reserve(m_byRecordId.size() + rows);
+    m_visibleRows.reserve(m_visibleRows.size() + rows);
+}
+
 std::vector<RowInfo*> CGridModel::TakeAllRows()
 {
     std::vector<RowInfo*> rows;
