@@ -263,6 +263,11 @@ void SetUpProgram()
     host.cx = 1400;
     host.cy = 780;
     RegisterDialogTemplate(host);
+    // The program's main window, up before anything is timed as it is before a user opens a
+    // statement: the process has loaded its font list and drawn text once, on every side alike.
+    // Kept to the end of the process, as windows destroyed after Qt's statics crash.
+    auto* mainWindow = new CMyDialog(kBenchHostTemplate, nullptr);
+    mainWindow->Create(kBenchHostTemplate);
     RegisterDialogCreator("CRZTMSSelectOrderForAddDlg", [](const DialogOpenArgs& args) {
         auto picker = std::make_unique<CPickerFake>();
         ApplyDialogOpenArgs(*picker, args);

@@ -3,6 +3,7 @@
 
 #include "platform/system/PageRuns.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cstdint>
 #include <mutex>
@@ -28,9 +29,10 @@ constexpr long long kCarving = 1LL << 40;
 // Longer texts and lists go to the heap, so that a block is never mostly one part.
 constexpr std::size_t kLargestPart = kBlockBytes / 16;
 
-// Blocks given back are kept with their pages for the next reply, up to this many (32 MB, a
-// 10 MB reply's tree): a block whose pages went back to the system costs their faults again
-// when the next reply is read. Beyond it a block's pages go back, the block itself waits empty.
+// Blocks given back keep their pages for the next reply: a block whose pages went back to the
+// system costs their faults again when the next reply is read (and splits the large page it lay
+// in). As many are kept as the largest reply of late held at once, and at least this many (32 MB,
+// a 10 MB reply's tree); beyond it a block's pages go back and the block itself waits empty.
 constexpr std::size_t kKeptBlocks = 1024;
 
 struct KeptBlock
@@ -43,13 +45,22 @@ std::size_t keptCount = 0;
 KeptBlock* emptiedBlocks = nullptr;
 std::size_t emptiedCount = 0;
 std::size_t blocksCut = 0;
+// Blocks taken and not yet given back; the most of them at once since their count last fell to
+// kKeptBlocks (the reply being read or shown), and that figure for the reply before it.
+std::size_t blocksInUse = 0;
+std::size_t peakInUse = 0;
+std::size_t lastPeakInUse = 0;
 // What is left of the run blocks are cut from.
 char* runNext = nullptr;
 char* runEnd = nullptr;
 
-void* TakeBlock()
+std::size_t KeptBlocksWanted()
 {
-    std::lock_guard<std::mutex> lock(blocksMutex);
+    return std::max({kKeptBlocks, peakInUse, lastPeakInUse});
+}
+
+void* TakeBlockLocked()
+{
     if (KeptBlock* kept = keptBlocks) {
         keptBlocks = kept->next;
         --keptCount;
@@ -73,17 +84,43 @@ void* TakeBlock()
     return block;
 }
 
+void* TakeBlock()
+{
+    std::lock_guard<std::mutex> lock(blocksMutex);
+    void* const block = TakeBlockLocked();
+    if (block != nullptr)
+        peakInUse = std::max(peakInUse, ++blocksInUse);
+    return block;
+}
+
+void EmptyBlock(void* raw) noexcept
+{
+    platform::DropPages(raw, kBlockBytes);
+    emptiedBlocks = new (raw) KeptBlock{emptiedBlocks};
+    ++emptiedCount;
+}
+
 void GiveBackBlock(void* raw) noexcept
 {
     std::lock_guard<std::mutex> lock(blocksMutex);
-    if (keptCount < kKeptBlocks) {
+    if (--blocksInUse == kKeptBlocks) {
+        // A large reply is gone: the blocks kept from now on are sized to it, and those kept
+        // for a larger one before it give their pages back.
+        lastPeakInUse = peakInUse;
+        peakInUse = blocksInUse;
+        while (keptCount > KeptBlocksWanted()) {
+            KeptBlock* const kept = keptBlocks;
+            keptBlocks = kept->next;
+            --keptCount;
+            EmptyBlock(kept);
+        }
+    }
+    if (keptCount < KeptBlocksWanted()) {
         keptBlocks = new (raw) KeptBlock{keptBlocks};
         ++keptCount;
         return;
     }
-    platform::DropPages(raw, kBlockBytes);
-    emptiedBlocks = new (raw) KeptBlock{emptiedBlocks};
-    ++emptiedCount;
+    EmptyBlock(raw);
 }
 
 thread_local CParamArena* innermost = nullptr;

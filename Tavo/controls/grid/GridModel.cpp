@@ -375,6 +375,31 @@ void CGridModel::FreeRow(RowInfo* row)
     FreeSubtree(row);
 }
 
+namespace
+{
+
+// Room for more elements; grown at least twofold, so that a list filled page by page, each page
+// reserving its rows, still copies its elements a bounded number of times.
+template <class Container>
+void ReserveMore(Container& container, size_t more)
+{
+    const size_t wanted = container.size() + more;
+    if (wanted > container.capacity())
+        container.reserve(std::max(wanted, 2 * container.size()));
+}
+
+} // namespace
+
+void CGridModel::ReserveRows(size_t rows)
+{
+    ReserveMore(m_chain, rows);
+    ReserveMore(m_byId, rows);
+    ReserveMore(m_visibleRows, rows);
+    const size_t wanted = m_byRecordId.size() + rows;
+    if (wanted > m_byRecordId.bucket_count() * m_byRecordId.max_load_factor())
+        m_byRecordId.reserve(std::max(wanted, 2 * m_byRecordId.size()));
+}
+
 std::vector<RowInfo*> CGridModel::TakeAllRows()
 {
     std::vector<RowInfo*> rows;

@@ -52,6 +52,9 @@ class CGridModel
                    ? m_byId[static_cast<size_t>(slot)]
                    : nullptr;
     }
+    // Room for this many more rows in the chain and the indexes, taken at once before a long
+    // fill, so that none of them is grown and copied again and again as the rows come.
+    void ReserveRows(size_t rows);
     // Links a row into the chain before the visible row at pos (-1 or past the end: append).
     void LinkRow(RowInfo* row, int pos);
     // Links a row into the chain right after another row of the chain (or at the head).

@@ -180,6 +180,8 @@ class CMyListCtrl : public CWnd
     // ---- batching, numbering and totals ----
     void BeginUpdate();
     void EndUpdate();
+    // Room for this many more rows, taken once before a fill of a known length (a reply's rows).
+    void ReserveRows(size_t rows) { m_model.ReserveRows(rows); }
     // As EndUpdate, for a batch that only put rows after the last one: when the rows the batch
     // found already filled the screen from its top row, the screen's rows are as they were, so
     // only the header, the scroll bars and the totals are drawn again.

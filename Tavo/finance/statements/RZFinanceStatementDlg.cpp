@@ -128,10 +128,13 @@ void CRZFinanceStatementDlg::FillListFromReply(CControlItem* list, CAPPParamItem
     // A load brings many lines of one layout: the cells are set in bulk, each column finding its
     // field where it sat in the line before.
     grid->BeginUpdate();
+    grid->ReserveRows(rows->children.size());
     m_lineBatch = true;
     CGridRowAppender appender(*grid);
     CRecordColumns recordColumns(*grid);
     CRZTable::LoadOrder loadOrder;
+    // The lines' records share blocks that go back once their last record is deleted.
+    const CParamArena recordBlocks;
     for (const auto& row : rows->children) {
         if (row->name != "item")
             continue;

@@ -250,6 +250,7 @@ void CMyDialog::FillListFromReply(CControlItem* list, CAPPParamItem* rows, int o
     // Customer columns name the same few customers on many rows: one store query per id.
     CCustomerNameMemo customerNames;
     grid->BeginUpdate();
+    grid->ReserveRows(rows->children.size());
     CGridRowAppender appender(*grid);
     CRecordColumns recordColumns(*grid);
     CRZTable::LoadOrder loadOrder;

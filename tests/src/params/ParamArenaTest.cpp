@@ -1,5 +1,6 @@
 #include "src/json/Json.h"
 #include "src/params/ParamArena.h"
+#include "src/params/ParamArenaBlocks.h"
 #include "src/params/ParamItem.h"
 
 #include <gtest/gtest.h>
@@ -135,22 +136,66 @@ TEST(ParamArena, BlocksGivenBackGoToTheNextReplyButNeverWhileAPartIsKept)
     }
 }
 
-// Past the blocks kept with their pages (32 MB), a block given back returns its pages to the
-// system and waits empty: the replies read after a large one are built in such blocks, each
-// block serving one reply at a time, and every value reads back as it came.
+namespace
+{
+
+// Records of about a kilobyte: few nodes, many blocks.
+std::string LongNoteOf(int i)
+{
+    return std::string(900, static_cast<char>('a' + i % 26)) + std::to_string(i);
+}
+
+std::string LongNotes(int count)
+{
+    std::string text = R"({"items":[)";
+    for (int i = 0; i < count; ++i)
+        text += (i > 0 ? R"(,{"id":")" : R"({"id":")") + std::to_string(i) + R"(","note":")" + LongNoteOf(i) + R"("})";
+    return text + "]}";
+}
+
+} // namespace
+
+// The blocks of a large reply keep their pages when it goes, so that the next reply of its size
+// is built in pages already there; a smaller large reply after it sizes what is kept down to it.
+TEST(ParamArena, AReplyGoneKeepsThePagesTheNextOfItsSizeNeeds)
+{
+    const std::string large = LongNotes(48000); // about 45 MB of blocks
+    std::size_t whileRead = 0;
+    for (int round = 0; round < 2; ++round) {
+        {
+            CAPPParamItem tree;
+            ASSERT_NE(ParseJsonText(&tree, large.c_str(), 0), nullptr);
+            if (round == 0)
+                whileRead = ParamArenaResidentBytes();
+            else
+                EXPECT_EQ(ParamArenaResidentBytes(), whileRead) << "the second read takes no new block";
+        }
+        EXPECT_EQ(ParamArenaResidentBytes(), whileRead) << "round " << round << " gave pages back";
+    }
+    {
+        CAPPParamItem smaller; // about 38 MB
+        ASSERT_NE(ParseJsonText(&smaller, LongNotes(40000).c_str(), 0), nullptr);
+    }
+    // Its blocks stay with their pages (five sixths of the large one's, more than the 32 MB kept
+    // for any reply), those beyond them do not.
+    EXPECT_LT(ParamArenaResidentBytes(), whileRead);
+    EXPECT_GT(ParamArenaResidentBytes(), whileRead * 3 / 4);
+}
+
+// Past the blocks kept with their pages, a block given back returns its pages to the system and
+// waits empty: the replies read after a smaller large one are built in kept and emptied blocks,
+// each block serving one reply at a time, and every value reads back as it came.
 TEST(ParamArena, BlocksWhosePagesWentBackServeTheRepliesAfterALargeOne)
 {
-    // Records of about a kilobyte: few nodes, many blocks.
-    const auto noteOf = [](int i) { return std::string(900, static_cast<char>('a' + i % 26)) + std::to_string(i); };
-    const auto reply = [&](int count) {
-        std::string text = R"({"items":[)";
-        for (int i = 0; i < count; ++i)
-            text += (i > 0 ? R"(,{"id":")" : R"({"id":")") + std::to_string(i) + R"(","note":")" + noteOf(i) + R"("})";
-        return text + "]}";
-    };
+    const auto noteOf = LongNoteOf;
+    const auto reply = LongNotes;
     {
         CAPPParamItem large; // about 45 MB of blocks
         ASSERT_NE(ParseJsonText(&large, reply(48000).c_str(), 0), nullptr);
+    }
+    {
+        CAPPParamItem smaller; // about 36 MB: the blocks kept are sized to it, the rest emptied
+        ASSERT_NE(ParseJsonText(&smaller, reply(38000).c_str(), 0), nullptr);
     }
     constexpr int kRecords = 30000;
     CAPPParamItem first;
