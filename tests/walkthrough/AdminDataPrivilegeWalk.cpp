@@ -32,8 +32,12 @@ TEST(AdminDataPrivilegeWalk, AnAccountLimitedToItsOwnOrdersIsListedOnlyThose)
         ASSERT_NE(accounts, nullptr);
         ExpectIdle(w, accounts);
         FleetClickRow(w, accounts, "zhangwei");
+        w.MarkCalls();
         w.Click("账号权限");
         HWND account = w.Root(w.Expect("账号权限设置").window);
+        // The ticks come with the account's reply; one made before it would be overwritten.
+        (void)w.ExpectCall("/api/queryAccount");
+        ASSERT_TRUE(w.WaitUntilDone());
         const Spot own = w.Expect("只看自己开的订单", account);
         EXPECT_FALSE(w.Checked(own));
         w.Click("只看自己开的订单", account);
