@@ -35,7 +35,9 @@ TEST(StockPickWalk, StockOutEditorPicksStockRowsAndSavesThemAsLinkedLines)
         ASSERT_NE(list, nullptr);
         ExpectIdle(w, list);
         w.Click("新建");
-        HWND customers = w.Grid("杭州恒达纺织有限公司");
+        // The customer's row in the picker, not the one the list of stock-outs shows behind it.
+        HWND customers = w.Grid("杭州恒达纺织有限公司", w.ExpectWindow("客户选择"));
+        ASSERT_NE(customers, nullptr);
         w.ExpectRows(customers, 2);
         w.DoubleClickAt(w.Rows(customers)[RowOf(w, customers, "杭州恒达纺织有限公司")].cells[1].Centre());
         HWND editor = w.Root(w.Expect("杭州顺远物流有限公司【出库单】").window);

@@ -73,7 +73,9 @@ TEST(StockTransferWalk, ANewTransferIsPricedRefusesRepeatsAndSavesOnce)
         ASSERT_NE(grid, nullptr);
         w.SavePng(w.Root(grid), "transfer-list");
         w.Click("新建");
-        HWND customers = w.Grid("杭州恒达纺织有限公司");
+        // The customer's row in the picker, not one the list behind it may show.
+        HWND customers = w.Grid("杭州恒达纺织有限公司", w.ExpectWindow("客户选择"));
+        ASSERT_NE(customers, nullptr);
         w.ExpectRows(customers, 2);
         w.MarkCalls();
         w.DoubleClickAt(w.Rows(customers)[RowOf(w, customers, "杭州恒达纺织有限公司")].cells[1].Centre());

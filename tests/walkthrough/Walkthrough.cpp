@@ -284,6 +284,18 @@ HWND FrontWindow()
     return HWND{};
 }
 
+// Whether a window on the screen still waits to be painted: on a display a window just shown (a
+// look-up's drop-down) shows its texts only once the display asks it to paint. The top-level
+// windows' own faces are asked (an edit box's native face keeps a region of its own pending).
+bool AnyPaintPending()
+{
+    const std::vector<HWND> tops = platform::test::TopLevelsTopFirst();
+    return std::any_of(tops.begin(), tops.end(), [](HWND top) {
+        const RECT box = platform::test::PendingPaintBox(top);
+        return IsWindowVisible(top) && box.right > box.left && box.bottom > box.top;
+    });
+}
+
 // TAVO_WALK_TRACE=1 prints each step as it starts, after the wall time the step before it took
 // (the time a slow walkthrough spends is found so).
 void Trace(const std::string& step, const std::string& text = std::string())
@@ -543,11 +555,13 @@ Spot Walkthrough::ExpectShown(const std::string& text, HWND within, bool keepPan
     Trace("expect", text);
     std::vector<HWND> panned;
     Spot spot;
-    // The program is done with the last input: no reply on its way, each timer that runs soon ticked.
+    // The program is done with the last input: no reply on its way, each timer that runs soon
+    // ticked, and what it showed painted (a text not drawn yet is no reason to scroll a list,
+    // which would close a drop-down about to show it).
     const uint64_t timers = OnUi([] { return platform::test::TimerMark(); });
     const auto idle = [timers] {
         return (platform::test::ClockIsManual() || platform::test::TimersTickedSince(timers)) &&
-               (theApiClient == nullptr || theApiClient->QueuedCount() == 0);
+               (theApiClient == nullptr || theApiClient->QueuedCount() == 0) && !AnyPaintPending();
     };
     const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(kStepMs);
     while (!g_programEnded) {

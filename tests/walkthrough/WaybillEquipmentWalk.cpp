@@ -1,6 +1,7 @@
 // 运单管理's special equipment: 特种设备 is put at the front of the waybill grid through 调整界面,
 // and a double click on a waybill's count opens 运单设备信息 with the equipment that waybill
-// carries, asked of the service by the waybill's id; a waybill without equipment opens nothing.
+// carries, asked of the service by the waybill's id; on a waybill without equipment it opens the
+// waybill, as a double click on any other column does.
 
 #include "tests/walkthrough/WalkScreen.h"
 #include "tests/walkthrough/Walkthrough.h"
@@ -93,13 +94,17 @@ TEST(WaybillEquipmentWalk, TheWaybillsEquipmentCountOpensTheEquipmentItCarries)
         w.ExpectRows(grid, 12);
         w.SavePng(w.Root(grid), "waybill-equipment-column");
 
-        // A waybill that carries nothing opens nothing.
+        // A waybill that carries nothing opens no equipment list: the double click opens the
+        // waybill itself, as on any other column.
         w.MarkCalls();
         w.DoubleClickAt(EquipmentWalkCell(w, grid, "特种设备", "HZ2612170001"));
+        const HWND waybill = w.Root(w.Expect("运单信息【HZ2612170001】").window);
         ASSERT_TRUE(w.WaitUntilDone());
         EXPECT_FALSE(w.Find("运单设备:"));
         for (const FakeCall& call : w.Service().CallsTo("/api/queryRZSorderREquipment"))
             ADD_FAILURE() << "asked for equipment: " << call.json;
+        w.Click("退出", waybill);
+        w.ExpectGone("运单信息【HZ2612170001】");
 
         // HZ2612170002 carries a tail lift and six strap tensioners.
         ExpectIdle(w, grid);

@@ -168,7 +168,10 @@ TEST_P(StockFormAt, TheNewStockOutFormKeepsItsTextsInsideAndItsButtonsClear)
         ASSERT_NE(grid, nullptr);
         ExpectIdle(w, grid);
         w.Click("新建");
-        HWND customers = w.Grid("杭州恒达纺织有限公司");
+        // The customer's row in the picker, not the one the list of stock-outs shows behind it.
+        const HWND picker = w.ExpectWindow("客户选择");
+        HWND customers = w.Grid("杭州恒达纺织有限公司", picker);
+        ASSERT_NE(customers, nullptr);
         w.DoubleClickAt(w.Rows(customers)[RowOf(w, customers, "杭州恒达纺织有限公司")].cells[1].Centre());
         HWND editor = w.Root(w.Expect("杭州顺远物流有限公司【出库单】").window);
         const std::string ui = c.ui;
