@@ -203,8 +203,9 @@ bool PumpUntil(const std::function<bool()>& done, int timeoutMs)
     EnsureApplication();
     QElapsedTimer timer;
     timer.start();
+    const qint64 limitMs = static_cast<qint64>(timeoutMs) * kWaitScale;
     while (!done()) {
-        if (timer.elapsed() > timeoutMs)
+        if (timer.elapsed() > limitMs)
             return false;
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
         // A pump inside a scripted answer (itself a posted call) now and then saw the wake-up of

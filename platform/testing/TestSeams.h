@@ -16,7 +16,14 @@ namespace platform::test {
 void EnsureApplication();
 // Runs pending events, posted messages (those their handlers post too) and deferred deletions.
 void ProcessEvents();
-// Processes events until done() holds or the time (real milliseconds) runs out.
+// How many times as long a test's wait may last. Under the address sanitizer the program runs
+// several times slower, and a step that takes a second here may take several.
+#if defined(__SANITIZE_ADDRESS__)
+inline constexpr int kWaitScale = 5;
+#else
+inline constexpr int kWaitScale = 1;
+#endif
+// Processes events until done() holds or the time (real milliseconds, times kWaitScale) runs out.
 bool PumpUntil(const std::function<bool()>& done, int timeoutMs);
 
 // Runs fn on the UI thread from any thread, inside whichever event loop runs there then

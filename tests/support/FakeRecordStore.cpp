@@ -136,8 +136,7 @@ void FakeRecordStore::Ready(const StoreTable& table)
     }
     if (!columns.empty())
         return; // a kept file's table, with its records
-    Exec("CREATE TABLE " + Quoted(table.name) + " (\"id\" TEXT PRIMARY KEY, " + Quoted(kNested) + " TEXT)");
-    columns = {"id", kNested};
+    std::vector<Record> samples;
     for (const char* fixture : {table.seedFixture, table.moreSeedFixture}) {
         if (fixture == nullptr)
             continue;
@@ -145,24 +144,56 @@ void FakeRecordStore::Ready(const StoreTable& table)
         CAPPParamItem sample;
         (void)ParseJsonText(&sample, text.c_str(), static_cast<int>(text.size()));
         if (const CAPPParamItem* items = sample.FindChild("items"))
-            for (const auto& item : items->children) {
-                const Record record = RecordOf(*item);
-                if (!record.count("id") || FindLocked(table, record.at("id")))
-                    continue;
-                Put(table.name, record);
-            }
+            for (const auto& item : items->children)
+                samples.push_back(RecordOf(*item));
     }
+    columns = {"id", kNested};
+    for (const Record& record : samples)
+        for (const auto& [field, value] : record)
+            if (std::find(columns.begin(), columns.end(), field) == columns.end())
+                columns.push_back(field);
+    Create(table.name);
+    for (const Record& record : samples) {
+        if (!record.count("id") || FindLocked(table, record.at("id")))
+            continue;
+        Put(table.name, record);
+    }
+}
+
+void FakeRecordStore::Create(const std::string& table)
+{
+    std::string fields;
+    for (const std::string& column : m_columns[table])
+        fields += (fields.empty() ? "" : ", ") + Quoted(column) + (column == "id" ? " TEXT PRIMARY KEY" : " TEXT");
+    Exec("CREATE TABLE " + Quoted(table) + " (" + fields + ")");
 }
 
 void FakeRecordStore::AddColumns(const std::string& table, const Record& record)
 {
     std::vector<std::string>& columns = m_columns[table];
-    for (const auto& [field, value] : record) {
-        if (std::find(columns.begin(), columns.end(), field) != columns.end())
-            continue;
-        Exec("ALTER TABLE " + Quoted(table) + " ADD COLUMN " + Quoted(field) + " TEXT");
-        columns.push_back(field);
+    std::vector<std::string> missing;
+    for (const auto& [field, value] : record)
+        if (std::find(columns.begin(), columns.end(), field) == columns.end())
+            missing.push_back(field);
+    if (missing.size() == 1)
+        Exec("ALTER TABLE " + Quoted(table) + " ADD COLUMN " + Quoted(missing.front()) + " TEXT");
+    if (missing.size() <= 1) {
+        columns.insert(columns.end(), missing.begin(), missing.end());
+        return;
     }
+    // Every column added makes SQLite read the whole schema again, which took most of a test's
+    // time while the stand-in seeded its books: for a record bringing several new fields the
+    // table is made again with all of them, its records copied over in their order (a copy kept
+    // aside in the temporary schema leaves the main one to be read again once).
+    std::string held;
+    for (const std::string& column : columns)
+        held += ", " + Quoted(column);
+    Exec("CREATE TEMP TABLE \"rz_copy\" AS SELECT rowid AS \"rz_rowid\"" + held + " FROM " + Quoted(table));
+    Exec("DROP TABLE " + Quoted(table));
+    columns.insert(columns.end(), missing.begin(), missing.end());
+    Create(table);
+    Exec("INSERT INTO " + Quoted(table) + " (rowid" + held + ") SELECT \"rz_rowid\"" + held + " FROM temp.\"rz_copy\"");
+    Exec("DROP TABLE temp.\"rz_copy\"");
 }
 
 void FakeRecordStore::Put(const std::string& table, const Record& record)

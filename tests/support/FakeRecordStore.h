@@ -111,6 +111,8 @@ class FakeRecordStore
 
   private:
     void Ready(const StoreTable& table);
+    // Makes the table with the columns known for it.
+    void Create(const std::string& table);
     void AddColumns(const std::string& table, const Record& record);
     void Put(const std::string& table, const Record& record);
     [[nodiscard]] std::optional<Record> FindLocked(const StoreTable& table, const std::string& id);

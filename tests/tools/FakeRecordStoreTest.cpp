@@ -68,6 +68,21 @@ TEST(FakeRecordStore, InsertGivesIdNumberAndFirstStateAndKeepsTheSentFields)
     EXPECT_EQ(lines->children.front()->GetChildValue("sku"), "A1");
 }
 
+TEST(FakeRecordStore, ARecordBringingNewFieldsKeepsTheRecordsStoredBeforeIt)
+{
+    FakeRecordStore store;
+    const std::string first = InsertedId(store, R"({"customer":"杭州衡远"})");
+    const std::string second = InsertedId(store, R"({"customer":"宁波港","piece":"3","weight":"12.5"})");
+    const auto held = store.Find(kOrders, first);
+    ASSERT_TRUE(held);
+    EXPECT_EQ(held->at("customer"), "杭州衡远");
+    const auto later = store.Find(kOrders, second);
+    ASSERT_TRUE(later);
+    EXPECT_EQ(later->at("piece"), "3");
+    EXPECT_EQ(later->at("weight"), "12.5");
+    EXPECT_EQ(Parsed(store.ListReply(kOrders, {}, 0, 0))->GetChildValue("total"), "2");
+}
+
 TEST(FakeRecordStore, InsertWithoutARequiredFieldIsRefusedAndStoresNothing)
 {
     FakeRecordStore store;

@@ -240,13 +240,8 @@ class Walkthrough
     // The top-level window a window (a grid, a spot's window) belongs to.
     HWND Root(HWND window) const;
 
-    // The time a wait lasts at most. Under the address sanitizer the program runs several times
-    // slower, and a step that takes a second here may take many.
-#if defined(__SANITIZE_ADDRESS__)
-    static constexpr int kStepMs = 90000;
-#else
-    static constexpr int kStepMs = 20000;
-#endif
+    // The time a wait lasts at most (longer where the program runs slower).
+    static constexpr int kStepMs = 20000 * platform::test::kWaitScale;
 
   private:
     template <class F> auto OnUi(F fn) const;

@@ -5,6 +5,7 @@
 #include "Tavo/core/RZAPIClient.h"
 #include "Tavo/core/ReplyRouting.h"
 #include "Tavo/core/ReplyTargets.h"
+#include "platform/testing/TestSeams.h"
 #include "src/params/ParamItem.h"
 #include "tests/Tavo/core/FakeClientSettings.h"
 #include "tests/support/FakeService.h"
@@ -89,11 +90,11 @@ class RecordingTargets : public CReplyTargets
 
 inline const HWND kMainWindow = reinterpret_cast<HWND>(0x5150);
 
-// Waits up to timeout for the condition; true when it held.
+// Waits up to timeout (times the build's wait scale) for the condition; true when it held.
 inline bool WaitUntil(const std::function<bool()>& condition,
                       std::chrono::milliseconds timeout = std::chrono::seconds(10))
 {
-    const auto end = std::chrono::steady_clock::now() + timeout;
+    const auto end = std::chrono::steady_clock::now() + timeout * platform::test::kWaitScale;
     while (!condition()) {
         if (std::chrono::steady_clock::now() > end)
             return false;
