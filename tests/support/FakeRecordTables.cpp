@@ -67,6 +67,8 @@ const StoreTable kDistributionFeeRecords = {"rz_distribution", "配送费", null
 
 const StoreTable kTOrderExpenseRecords = {"rz_t_order_expense", "订单费用", "api_queryRZTOrderExpense.json", nullptr,
                                           "", nullptr, nullptr, {"order_id"}, 77301};
+const StoreTable kDistributionFeeListRecords = {"rz_distribution_fee", "分流费", "api_queryRZDistributionFee.json",
+                                                nullptr, "", nullptr, nullptr, {}, 0};
 
 const StoreTable kWmsRateRecords = {"wms_rate", "费率", nullptr, nullptr, "", "is_disabled", "0", {}, 5101};
 

@@ -52,6 +52,8 @@ extern const StoreTable kDistributionFeeRecords;
 // The expenses paid out on T orders (to a supplier or a driver), each under its order's
 // "order_id" and "order_number"; the expense editor writes them, the write-off list verifies them.
 extern const StoreTable kTOrderExpenseRecords;
+// The distribution fees of the branch's waybills, as 分流费 lists and edits them.
+extern const StoreTable kDistributionFeeListRecords;
 // The warehouse's rates ("FL" + id): a saved rate is in force until disabled.
 extern const StoreTable kWmsRateRecords;
 // The fee items of the order types, each under its type's "order_name_id".

@@ -341,6 +341,8 @@ class FakeService
     [[nodiscard]] bool RightWithheld(const std::string& right) const;
     // Later logins hold the right as well, a right withheld before among them (FakeServicePss.cpp).
     void GrantRight(const std::string& right);
+    // The right in this one sample account's login only.
+    void GrantRightTo(const std::string& user, const std::string& right);
     // Later logins give the account this font-size setting (0, 1 or 2) instead of the sample's.
     void SetLoginFontSize(int setting);
     // Later logins give the company this business type ("IWD", "3PL") instead of the account's
@@ -413,6 +415,7 @@ class FakeService
     std::shared_ptr<OrderStatementBook> m_orderStatements;
     std::shared_ptr<PssBomBook> m_pssBom;
     std::vector<std::string> m_grantedRights;
+    std::vector<std::pair<std::string, std::string>> m_accountRights; // user, right
 
     HttpTestServer m_server;
     std::map<std::string, std::string> m_accounts;

@@ -138,8 +138,6 @@ const StoreTable kOrderAlarmRecords = {"order_err", "异常", "api_queryOrderErr
 namespace finance_lookups
 {
 
-const StoreTable kDistributionListFeeRecords = {"rz_distribution_fee", "分流费", "api_queryRZDistributionFee.json",
-                                                nullptr, "", nullptr, nullptr, {}, 0};
 const StoreTable kAdvanceRecords = {"rz_journal_advanced", "预收款", "api_queryRZJournalAdvanced.json", nullptr, "",
                                     nullptr, nullptr, {"target"}, 0};
 const StoreTable kUserAccountSetRecords = {"rz_user_account_set", "用户账套", "api_queryRZUserAccountSet.json", nullptr,
@@ -160,7 +158,7 @@ struct SeededList {
 const SeededList kSeededLists[] = {
     {"/api/queryRZDifference", &kDifferenceRecords, {"id", "shipping_order_id", "is_verified", "is_invalid"}},
     {"/api/queryOrderErr", &kOrderAlarmRecords, {"id", "err_status", "is_invalid", "order_type"}},
-    {"/api/queryRZDistributionFee", &kDistributionListFeeRecords,
+    {"/api/queryRZDistributionFee", &kDistributionFeeListRecords,
      {"id", "shipping_order_id", "distribution_state", "is_invalid"}},
     {"/api/queryRZJournalAdvanced", &kAdvanceRecords, {"target", "department_id"}},
     {"/api/queryRZUserAccountSet", &kUserAccountSetRecords, {"username", "account_set_id", "is_stoped"}},

@@ -277,3 +277,9 @@ void FakeService::GrantRight(const std::string& right)
     m_grantedRights.push_back(right);
     m_withheldRights.erase(right);
 }
+
+void FakeService::GrantRightTo(const std::string& user, const std::string& right)
+{
+    std::lock_guard<std::mutex> lock(m_stateMutex);
+    m_accountRights.emplace_back(user, right);
+}

@@ -618,6 +618,9 @@ std::string FakeService::LoginAnswer(const std::string& user) const
             std::lock_guard<std::mutex> lock(m_stateMutex);
             for (const std::string& right : m_grantedRights)
                 rights->AddObject("item")->AddChild("name", right);
+            for (const auto& [holder, right] : m_accountRights)
+                if (holder == user)
+                    rights->AddObject("item")->AddChild("name", right);
             for (const std::string& right : m_withheldRights)
                 while (rights->RemoveChildWhere("name", right)) {
                 }

@@ -673,9 +673,10 @@ std::string TOrderStoreAnswer(FakeService& service, const std::string& path, con
         // editor's summary).
         if (!id.empty() && words == "fee|track|cargo")
             return TOrderWithCargo(store, id);
-        // Ids the store does not hold are left to the other T-order samples.
+        // An id the store does not hold is no order: an empty list, as the service answers.
         if (!id.empty() && words.empty())
-            return store.Find(kTOrderRecords, id) ? TOrderWithCargo(store, id) : std::string();
+            return store.Find(kTOrderRecords, id) ? TOrderWithCargo(store, id)
+                                                  : std::string(R"({"code":"0","offset":"0","rows":"0","items":[]})");
         if (IsListQuery(params) || words == "fee") {
             std::vector<Condition> where = ConditionsOf(
                 params, {"id", "transport_id", "tos", "order_number", "customer_name", "consignee_name"});

@@ -4,6 +4,7 @@
 
 #include "tests/support/FakeServiceVehicleDispatch.h"
 
+#include "tests/support/FakeRecordTables.h"
 #include "tests/support/FakeService.h"
 #include "tests/support/StoreReplies.h"
 
@@ -74,22 +75,31 @@ std::string SaveFees(FakeRecordStore& store, const CAPPParamItem& params)
     const std::vector<const CAPPParamItem*> sent = store_replies::ItemsOf(params);
     if (sent.empty())
         return FakeRecordStore::MissingField(kCentreDistributionRecords, "items");
+    // The centre's distribution list and the branch's 分流费 page edit the fees of their own rows.
+    const auto tableOf = [&store](const std::string& id) -> const StoreTable* {
+        if (store.Find(kCentreDistributionRecords, id))
+            return &kCentreDistributionRecords;
+        return store.Find(kDistributionFeeListRecords, id) ? &kDistributionFeeListRecords : nullptr;
+    };
     for (const CAPPParamItem* item : sent) {
         const std::string id = item->GetChildValue("id");
         if (id.empty())
             return FakeRecordStore::MissingField(kCentreDistributionRecords, "id");
-        const auto held = store.Find(kCentreDistributionRecords, id);
-        if (!held)
+        const StoreTable* table = tableOf(id);
+        if (table == nullptr)
             return FakeRecordStore::UnknownRecord(kCentreDistributionRecords, id);
+        const auto held = store.Find(*table, id);
         if (store_replies::Field(*held, "is_verified") == "1")
-            return FakeRecordStore::OutOfOrder(kCentreDistributionRecords, store_replies::Field(*held, "number"));
+            return FakeRecordStore::OutOfOrder(*table, store_replies::Field(*held, "number"));
     }
     std::vector<FakeRecordStore::Record> saved;
     for (const CAPPParamItem* item : sent) {
+        const std::string id = item->GetChildValue("id");
+        const StoreTable& table = *tableOf(id);
         FakeRecordStore::Record fields = store_replies::FieldsOf(*item);
         fields.erase("is_verified");
-        (void)store.Update(kCentreDistributionRecords, item->GetChildValue("id"), fields);
-        saved.push_back(*store.Find(kCentreDistributionRecords, item->GetChildValue("id")));
+        (void)store.Update(table, id, fields);
+        saved.push_back(*store.Find(table, id));
     }
     return store_replies::RowsReply(saved, 0, 0);
 }

@@ -3,6 +3,7 @@
 // on this machine without the hosted service. It is test code, not the service.
 //
 //   tavo_fake_service [--port-file FILE] [--store FILE] [--refuse-waybill NUMBER MESSAGE]... [--grant-right NAME]...
+//                     [--grant-right-to USER NAME]...
 //
 // --store keeps the records in that SQLite file (made from the sample data when it holds none).
 //
@@ -42,6 +43,7 @@ int main(int argc, char** argv)
     std::string storeFile;
     std::vector<std::pair<std::string, std::string>> refused;
     std::vector<std::string> granted;
+    std::vector<std::pair<std::string, std::string>> grantedTo;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--port-file") == 0 && i + 1 < argc) {
             portFile = argv[++i];
@@ -52,6 +54,9 @@ int main(int argc, char** argv)
             i += 2;
         } else if (std::strcmp(argv[i], "--grant-right") == 0 && i + 1 < argc) {
             granted.emplace_back(argv[++i]);
+        } else if (std::strcmp(argv[i], "--grant-right-to") == 0 && i + 2 < argc) {
+            grantedTo.emplace_back(argv[i + 1], argv[i + 2]);
+            i += 2;
         } else {
             std::fprintf(stderr, "usage: %s [--port-file FILE] [--store FILE] [--refuse-waybill NUMBER MESSAGE]...\n",
                          argv[0]);
@@ -74,6 +79,8 @@ int main(int argc, char** argv)
     // The sample accounts' logins hold these rights too.
     for (const std::string& right : granted)
         fake.GrantRight(right);
+    for (const auto& [user, right] : grantedTo)
+        fake.GrantRightTo(user, right);
     fake.ServeFixtures();
 
     std::printf("The service's stand-in (test data only) listens on 127.0.0.1:%u\n", fake.Port());

@@ -311,8 +311,9 @@ TEST_F(ConditionCombosTest, RepliesFillTheCombosTheirTagsNameAndTheSupplierWinsO
     EXPECT_EQ(named.front(), Utf8Text(u8"杭州恒达纺织有限公司"));
     EXPECT_EQ(bar.Entries("consignor_name"), named);
     // The drivers of the service's drayage runs, each once.
-    EXPECT_EQ(bar.Entries("driver_name"), (std::vector<std::string>{Utf8Text(u8"刘强"), Utf8Text(u8"陈刚"),
-                                                                     Utf8Text(u8"钱勇"), Utf8Text(u8"孙斌")}));
+    EXPECT_EQ(bar.Entries("driver_name"),
+              (std::vector<std::string>{Utf8Text(u8"刘强"), Utf8Text(u8"陈刚"), Utf8Text(u8"陈国栋"),
+                                        Utf8Text(u8"林志强"), Utf8Text(u8"钱勇"), Utf8Text(u8"孙斌")}));
 
     const size_t supplierCall = fake.Calls().size();
     bar.QuerySupplierNameCondition();

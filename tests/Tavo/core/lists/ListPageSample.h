@@ -7,6 +7,7 @@
 #include "tests/Tavo/core/lists/ListPageHarness.h"
 #include "Tavo/controls/combo/MyComboBox.h"
 #include "Tavo/controls/QueryDlg.h"
+#include "Tavo/controls/WarningDlg.h"
 #include "Tavo/framework/forms/InputNameDlg.h"
 #include "Tavo/framework/lists/RZMainClientSubDlg.h"
 #include "Tavo/schema/registry/UITableDef.h"
@@ -310,7 +311,18 @@ class ListPageSampleTest : public ListPageTestBase
     void AnswerQuestion(bool yes)
     {
         platform::test::PushModalAction([this, yes](HWND box) {
-            auto* query = static_cast<CQueryDlg*>(CWnd::FromHandle(box));
+            CWnd* shown = CWnd::FromHandle(box);
+            auto* query = dynamic_cast<CQueryDlg*>(shown);
+            if (query == nullptr) {
+                // A warning (or another box) where a question was asked for: the test says so
+                // with the warning's words and closes it, instead of misreading it.
+                const auto* warning = dynamic_cast<CWarningDlg*>(shown);
+                ADD_FAILURE() << "a question was expected; another box showed"
+                              << (warning != nullptr ? ": " + platform::GbkToUtf8String(warning->m_text.str()) : "");
+                if (auto* dialog = dynamic_cast<CDialog*>(shown))
+                    dialog->EndDialog(IDCANCEL);
+                return;
+            }
             questions.push_back(query->m_text.str());
             query->EndDialog(yes ? IDOK : IDCANCEL);
         });
@@ -319,7 +331,13 @@ class ListPageSampleTest : public ListPageTestBase
     void AnswerPrompt(const char* remark)
     {
         platform::test::PushModalAction([this, remark](HWND box) {
-            auto* prompt = static_cast<CInputNameDlg*>(CWnd::FromHandle(box));
+            auto* prompt = dynamic_cast<CInputNameDlg*>(CWnd::FromHandle(box));
+            if (prompt == nullptr) {
+                ADD_FAILURE() << "a prompt was expected; another box showed";
+                if (auto* dialog = dynamic_cast<CDialog*>(CWnd::FromHandle(box)))
+                    dialog->EndDialog(IDCANCEL);
+                return;
+            }
             prompts.push_back(prompt->m_captionText.str());
             CControlItem* input = prompt->FindItem("input_value");
             input->value = platform::GbkToUtf8String(remark);

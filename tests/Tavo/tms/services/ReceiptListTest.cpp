@@ -293,8 +293,9 @@ TEST_F(ReceiptList, ABatchAndAnUndoOnOtherReceiptsCarryNoEarlierSigner)
             }
         }
     };
-    // 收回 of the ticked other receipts, through its own dialog.
-    TickRows(*page, {"HZ2612180003", "HZ2612180004", "HZ2612180005"});
+    // 收回 of the ticked other receipts, through its own dialog (61003 stays signed for the undo
+    // below: a received receipt is no longer signed, and the service refuses to unsign it).
+    TickRows(*page, {"HZ2612180004", "HZ2612180005"});
     AcceptBatchDialog();
     page->SendMessage(WM_COMMAND, MAKEWPARAM(1925, BN_CLICKED), 0);
     ASSERT_TRUE(AwaitPost("/api/recvedRZSOrderReceipt"));

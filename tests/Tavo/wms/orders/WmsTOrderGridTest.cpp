@@ -19,6 +19,14 @@ namespace
 class WmsTOrderGridTest : public WmsGridTest
 {
   protected:
+    void SetUp() override
+    {
+        WmsGridTest::SetUp();
+        // The T orders a batch order is made from, with their numbers: the test's own sample.
+        fake.ServePath("/api/queryRZTOrder", [](const CAPPParamItem& params) {
+            return FakeService::PagedFixture("tms_sample_torders.json", 0, 0, {{"id", params.GetChildValue("id")}});
+        });
+    }
     std::unique_ptr<CRZWMSOrderDlg> OpenBatchOrder(GridFields fields, bool isNew, int rows,
                                                    const char* className = "CRZWMSOrderOutDlg")
     {
