@@ -4,6 +4,7 @@
 #include "tests/support/FakeServicePssOrderChain.h"
 #include "tests/support/FakeRecordStore.h"
 #include "tests/support/FakeRecordTables.h"
+#include "tests/support/StoreReplies.h"
 
 #include "src/json/Json.h"
 #include "src/numbers/FixedPoint.h"
@@ -157,16 +158,6 @@ void WriteRow(const Row& row, CAPPParamItem& node)
 {
     for (const auto& [field, value] : row)
         node.SetChildValue(field, value);
-}
-
-std::string Now()
-{
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local);
-    return text;
 }
 
 int Number(const CAPPParamItem& params, const char* name)
@@ -442,7 +433,7 @@ std::string PssOrderChain::Save(const CAPPParamItem& params, bool insert)
         (void)store.Update(*m_side.orders, Field(fields, "id"), record);
         return OrderReply(Field(fields, "id"));
     }
-    record.SetChildValue("created_time", Now());
+    record.SetChildValue("created_time", store_replies::NowText());
     record.SetChildValue("is_verified", "0");
     record.SetChildValue("is_invalid", "0");
     if (m_side.orderType != nullptr)
@@ -655,7 +646,7 @@ std::string PssOrderChain::Stock(const CAPPParamItem& params)
         return refused;
     const auto timeOf = [&](size_t n) {
         const std::string sent = items->children[n]->GetChildValue(m_side.stockTimeField);
-        return sent.empty() ? Now() : sent;
+        return sent.empty() ? store_replies::NowText() : sent;
     };
     const std::map<std::string, std::string> rowIds = CommitStock(store, plan, timeOf(0));
     for (size_t n = 0; n < orders.size(); ++n) {

@@ -6,6 +6,7 @@
 #include "tests/support/FakeService.h"
 #include "tests/support/FakeRecordStore.h"
 #include "tests/support/FakeRecordTables.h"
+#include "tests/support/StoreReplies.h"
 
 #include "src/numbers/FixedPoint.h"
 #include "src/json/Json.h"
@@ -127,16 +128,6 @@ constexpr const char* kPssStockPlaceFields[] = {"lc",
 constexpr const char* kPssStockCountedFields[] = {"supplier_name", "warehouse_id", "warehouse_name",
                                                   "number", "name", "warehouse_location_code",
                                                   "unit", "batch", "pallet_number", "stock"};
-
-std::string PssStockNow()
-{
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local);
-    return text;
-}
 
 // The count records by goods code, supplier and warehouse, the latest first.
 std::string PssStockCounts(FakeRecordStore& store, const CAPPParamItem& params)
@@ -318,7 +309,7 @@ std::string PssStockModify(FakeService& service, const CAPPParamItem& params)
     sent.SetChildValue("old_stock", PssStockField(*held, "stock"));
     for (const char* field : kPssStockCountedFields)
         sent.SetChildValue(field, PssStockField(*held, field));
-    sent.SetChildValue("op_time", PssStockNow());
+    sent.SetChildValue("op_time", store_replies::NowText());
     std::string refusal;
     const std::optional<PssStockRow> record = store.Insert(kPssModifyRecords, sent, &refusal);
     if (!record)

@@ -79,16 +79,6 @@ std::string PagedAnswer(const std::vector<Row>& rows, const CAPPParamItem& param
     return reply.ToJson();
 }
 
-std::string StockNow()
-{
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local);
-    return text;
-}
-
 std::vector<Row> StockRows(FakeRecordStore& store)
 {
     return store.Query(kStockRecords, {});
@@ -219,7 +209,7 @@ std::string ChangeStockRows(FakeRecordStore& store, const CAPPParamItem& params,
         } else if (path == "/api/setGoodsQuality") {
             CAPPParamItem change;
             change.AddChild("wms_gs_id", id);
-            change.AddChild("created_time", StockNow());
+            change.AddChild("created_time", store_replies::NowText());
             for (const char* field : {"customer_name", "number", "name", "batch", "warehouse_location_code"})
                 change.AddChild(field, StockFieldOf(row, field));
             change.AddChild("from_quality", StockFieldOf(row, "quality"));

@@ -23,6 +23,7 @@
 #include "tests/support/FakeService.h"
 #include "tests/support/FakeServiceWmsShelving.h"
 #include "tests/support/StockQuantities.h"
+#include "tests/support/StoreReplies.h"
 
 #include "src/numbers/FixedPoint.h"
 #include "src/json/Json.h"
@@ -112,16 +113,6 @@ std::string StockQuantityText(INT64 value)
 bool IsStockOrderId(const std::string& text)
 {
     return !text.empty() && text.find_first_not_of("0123456789") == std::string::npos && text != "0";
-}
-
-std::string StockOrderNow()
-{
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local);
-    return text;
 }
 
 int StockOrderNumber(const CAPPParamItem& params, const char* name)
@@ -568,12 +559,12 @@ std::string StockOrderStep(FakeRecordStore& store, const StoreStep& step, const 
             if (from.rfind("$sent:", 0) != 0 || item->children.empty())
                 continue;
             if (item->GetChildValue(from.substr(6)).empty())
-                item->SetChildValue(from.substr(6), StockOrderNow());
+                item->SetChildValue(from.substr(6), store_replies::NowText());
             if (time.empty())
                 time = item->GetChildValue(from.substr(6));
         }
     if (time.empty())
-        time = StockOrderNow();
+        time = store_replies::NowText();
     std::vector<PlannedStockChange> plan;
     if (move != StockMoveKind::None)
         if (std::string refusal = PlanStockMoves(store, move, orders, ids, time, plan); !refusal.empty())

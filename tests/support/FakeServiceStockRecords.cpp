@@ -38,16 +38,6 @@ using stock_quantities::SetStock;
 using stock_quantities::Text;
 using stock_quantities::Value;
 
-std::string RecordNow()
-{
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local);
-    return text;
-}
-
 std::string RecordRefusal(const char* code, const char8_t* message)
 {
     return FakeRecordStore::Refusal(code, reinterpret_cast<const char*>(message));
@@ -199,8 +189,8 @@ std::string Move(FakeRecordStore& store, const CAPPParamItem& params)
         record.SetChildValue("warehouse_location_code", FieldOf(row, "warehouse_location_code"));
         record.RemoveChildren("id");
         if (record.GetChildValue("op_time").empty())
-            record.SetChildValue("op_time", RecordNow());
-        record.SetChildValue("created_time", RecordNow());
+            record.SetChildValue("op_time", store_replies::NowText());
+        record.SetChildValue("created_time", store_replies::NowText());
         made.push_back(store.Insert(kStockMoveRecords, record)->at("id"));
     }
     return Done(store, kStockMoveRecords, made);
@@ -235,8 +225,8 @@ std::string Unpack(FakeRecordStore& store, const CAPPParamItem& params)
     if (record.GetChildValue("un_warehouse_location_code").empty())
         record.SetChildValue("un_warehouse_location_code", FieldOf(*row, "warehouse_location_code"));
     if (record.GetChildValue("op_time").empty())
-        record.SetChildValue("op_time", RecordNow());
-    record.SetChildValue("created_time", RecordNow());
+        record.SetChildValue("op_time", store_replies::NowText());
+    record.SetChildValue("created_time", store_replies::NowText());
     std::string refusal;
     const std::optional<Row> stored = store.Insert(kStockUnpackRecords, record, &refusal);
     if (!stored)
@@ -283,7 +273,7 @@ std::string InvalidateUnpacks(FakeRecordStore& store, const CAPPParamItem& param
         const std::string source = FieldOf(unpack, "wms_goods_stock_id");
         if (store.Find(kStockRecords, source) && !FieldOf(unpack, "item_weight").empty())
             (void)store.Update(kStockRecords, source, Row{{"item_weight", FieldOf(unpack, "item_weight")}});
-        (void)store.Update(kStockUnpackRecords, id, Row{{"is_invalid", "1"}, {"invalid_time", RecordNow()}});
+        (void)store.Update(kStockUnpackRecords, id, Row{{"is_invalid", "1"}, {"invalid_time", store_replies::NowText()}});
     }
     return Done(store, kStockUnpackRecords, ids);
 }
@@ -314,8 +304,8 @@ std::string AddModification(FakeRecordStore& store, const CAPPParamItem& params)
     record.SetChildValue("differ", Text(Value(posted->GetChildValue("new_stock")) - Value(FieldOf(*row, "stock"))));
     record.SetChildValue("is_invalid", "0");
     if (record.GetChildValue("op_time").empty())
-        record.SetChildValue("op_time", RecordNow());
-    record.SetChildValue("created_time", RecordNow());
+        record.SetChildValue("op_time", store_replies::NowText());
+    record.SetChildValue("created_time", store_replies::NowText());
     std::string refusal;
     const std::optional<Row> stored = store.Insert(kStockModificationRecords, record, &refusal);
     return stored ? Done(store, kStockModificationRecords, {stored->at("id")}) : refusal;
@@ -334,7 +324,7 @@ std::string InvalidateModifications(FakeRecordStore& store, const CAPPParamItem&
             return FakeRecordStore::OutOfOrder(kStockModificationRecords, id);
     }
     for (const std::string& id : ids)
-        (void)store.Update(kStockModificationRecords, id, Row{{"is_invalid", "1"}, {"invalid_time", RecordNow()}});
+        (void)store.Update(kStockModificationRecords, id, Row{{"is_invalid", "1"}, {"invalid_time", store_replies::NowText()}});
     return Done(store, kStockModificationRecords, ids);
 }
 

@@ -51,16 +51,6 @@ const std::vector<TransferStep> kTransferSteps = {
     {{"/api/invalidWMSTransfer", &kStockTransferInvalidations, {"0"}, "1"}, "0", StockMove::None},
 };
 
-std::string Now()
-{
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local);
-    return text;
-}
-
 INT64 Quantity(const Record& record, const char* field)
 {
     return stock_quantities::Value(Field(record, field));
@@ -130,7 +120,7 @@ std::string InsertTransfer(FakeRecordStore& store, const CAPPParamItem& params)
         line["batch_number"] = batch;
         line["is_verified"] = "0";
         line["is_invalid"] = "0";
-        line["created_time"] = Now();
+        line["created_time"] = store_replies::NowText();
         line.erase("id");
         stored.push_back(*store.Insert(kStockTransferStates, *store_replies::NodeOf(line)));
     }

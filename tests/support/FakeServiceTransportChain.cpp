@@ -24,16 +24,6 @@ std::string Wire(const char8_t* text)
     return reinterpret_cast<const char*>(text);
 }
 
-std::string TrackingTime()
-{
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local);
-    return text;
-}
-
 // What a waybill's tracking says when it takes the state.
 std::string MoveText(const char* waybillState, const std::string& vehicleNumber)
 {
@@ -241,7 +231,7 @@ void TrackWaybill(FakeRecordStore& store, const std::string& waybillId, const st
     const auto site = waybill->find(arrived ? "dest_station" : "origin_station");
     CAPPParamItem event;
     event.AddChild("shipping_order_id", waybillId);
-    event.AddChild("op_time", TrackingTime());
+    event.AddChild("op_time", store_replies::NowText());
     event.AddChild("site_name", site != waybill->end() ? site->second : std::string());
     event.AddChild("descr", text);
     (void)store.Insert(kTrackingRecords, event);

@@ -11,6 +11,7 @@
 #include "src/params/ParamItem.h"
 
 #include <algorithm>
+#include <ctime>
 #include <cstdlib>
 #include <map>
 #include <memory>
@@ -31,6 +32,17 @@ inline std::string Wire(const char* text)
 inline std::string DaysAgo(int days)
 {
     return GetDateAfterDays(-days);
+}
+
+// The local time now, as the service stamps what it records ("2026-12-19 10:00:00").
+inline std::string NowText()
+{
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local);
+    return text;
 }
 
 inline std::string Field(const Record& record, const std::string& name)

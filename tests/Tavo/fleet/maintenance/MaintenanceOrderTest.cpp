@@ -166,11 +166,11 @@ TEST_F(MaintenanceOrderTest, SaveCarriesBothListsAndNumbersOnlyTheRepairItems)
     order->UpdateButtons();
     EXPECT_TRUE(On(1901));
     (void)order->OnCommandId(0, 1901);
+    // Other requests (the look-ups the page refreshes) may come after the save's.
     ASSERT_TRUE(platform::test::PumpUntil(
-        [&] { return !fake.Calls().empty() && fake.Calls().back().path == "/api/v1/VehicleMaintenanceOrder/update"; },
-        10000));
+        [&] { return !fake.CallsTo("/api/v1/VehicleMaintenanceOrder/update").empty(); }, 10000));
     CAPPParamItem sent;
-    const std::string json = fake.Calls().back().json;
+    const std::string json = fake.CallsTo("/api/v1/VehicleMaintenanceOrder/update").back().json;
     ASSERT_NE(ParseJsonText(&sent, json.c_str(), static_cast<int>(json.size())), nullptr);
     const CAPPParamItem* posted = sent.FindChild("items")->children.front().get();
     EXPECT_EQ(posted->GetChildValue("id"), "81001");
