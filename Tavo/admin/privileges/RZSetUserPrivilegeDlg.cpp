@@ -209,6 +209,8 @@ void CRZSetUserPrivilegeDlg::UpdateButtons()
     // Boxes never read would save as cleared.
     if (!m_loaded)
         EnableItemById(kCmdSave, FALSE);
+    // A box ticked before the account's reply would be undone by it: the boxes wait for it.
+    ForEachAccountBox([&](const AccountBox& box) { EnableItem(kTable, box.key, m_loaded ? TRUE : FALSE); });
 }
 
 UINT CRZSetUserPrivilegeDlg::MaskFromForm() const

@@ -65,6 +65,11 @@ class AccountPrivilegeTest : public TmsListPageTest
         box->SetCheck(box->GetCheck() ? FALSE : TRUE, TRUE);
         EXPECT_TRUE(WaitUntilDone());
     }
+    static bool BoxEnabled(CMyDialog& dialog, const char* key)
+    {
+        const CControlItem* item = dialog.FindItem(key);
+        return item != nullptr && item->window != nullptr && item->window->IsWindowEnabled();
+    }
     static bool SaveEnabled(CMyDialog& dialog)
     {
         const CControlItem* button = dialog.FindItemById(kCmdSave);
@@ -96,6 +101,9 @@ TEST_F(AccountPrivilegeTest, RowsFollowTheRightsAndBoxesTheirBits)
         EXPECT_NE(dialog->FindItem(key), nullptr) << key;
     for (const char* key : {"rz_transfer_order", "rz_drayage_order_w", "wms_sales_order"})
         EXPECT_EQ(dialog->FindItem(key), nullptr) << key;
+    // Once the account is read, its boxes take clicks.
+    for (const char* key : {"rz_order", "rz_switch_department", "customer_limit", "is_transfer"})
+        EXPECT_TRUE(BoxEnabled(*dialog, key)) << key;
     EXPECT_EQ(Box(*dialog, "rz_shipping_order"), "1");
     EXPECT_EQ(Box(*dialog, "rz_shipping_order_w"), "1");
     EXPECT_EQ(Box(*dialog, "rz_order"), "0");
@@ -137,6 +145,9 @@ TEST_F(AccountPrivilegeTest, NothingIsSavedBeforeTheAccountIsRead)
     EXPECT_TRUE(WaitUntilDone());
     EXPECT_FALSE(dialog->AccountLoaded());
     EXPECT_FALSE(SaveEnabled(*dialog));
+    // Nor can a box be ticked that the account's reply would undo.
+    for (const char* key : {"rz_switch_department", "customer_limit", "is_transfer"})
+        EXPECT_FALSE(BoxEnabled(*dialog, key)) << key;
     dialog->SaveForm(0, 1901);
     EXPECT_TRUE(WaitUntilDone());
     EXPECT_TRUE(fake.CallsTo("/api/setUserPrivilege").empty());
