@@ -206,8 +206,9 @@ TEST_F(DistributionFeePagesTest, TheDistributionListOpensClosedForTypingAndSaves
     EXPECT_EQ(list->state & 0x4, 0u);
     page->OnCommandId(0, 1360);
     EXPECT_NE(list->state & 0x4, 0u);
-    // The page's default columns hold no "r_" column; a committed edit marks its row all the same.
-    const int row = RowOf(*page, "HZ2612160022");
+    // The page's default columns hold no "r_" column; a committed edit marks its row all the same
+    // (a row not yet verified: the service keeps a verified fee as it is).
+    const int row = RowOf(*page, "HZ2612170023");
     page->GetMainListControl()->GetItemData(row)->SetValue("is_dirty", "");
     page->OnListRowChanged(static_cast<WPARAM>(list->id), MakeGridCellParam(1, row));
     EXPECT_EQ(page->GetMainListControl()->GetItemData(row)->GetValue("is_dirty"), "1");
@@ -216,7 +217,7 @@ TEST_F(DistributionFeePagesTest, TheDistributionListOpensClosedForTypingAndSaves
                                           10000));
     const auto sent = LastSent("/api/updateRZDistributionFee");
     ASSERT_EQ(sent->FindChild("items")->children.size(), 1u);
-    EXPECT_EQ(sent->FindChild("items")->children[0]->GetChildValue("id"), "79002");
+    EXPECT_EQ(sent->FindChild("items")->children[0]->GetChildValue("id"), "79003");
     EXPECT_EQ(list->state & 0x4, 0u);
 }
 
