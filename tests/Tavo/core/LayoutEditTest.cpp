@@ -226,10 +226,15 @@ TEST_F(LayoutEditTest, MenuChooserAppliesTheLayoutAndThePickerCopiesIt)
     // The shown widths are kept; a column the grid did not show takes the registry's.
     EXPECT_EQ(columns, (std::vector<std::string>{columns.front(), "remark/120", "number/100", "weight/70"}));
     EXPECT_TRUE(LockEnabled());
+    // Saved (locked) before it is handed on: the service hands on the layout it holds.
+    dialog.LockLayout(Tool("lock_adjust_ui"));
+    ASSERT_TRUE(platform::test::PumpUntil([&] { return !LockEnabled(); }, 10000));
+    EXPECT_TRUE(WaitUntilDone());
 
     platform::test::PushMenuAnswer(33169);
     dialog.ShowLayoutMenu(Tool("adjust_ui"));
     ASSERT_TRUE(WaitForPath("/api/setUITableUser"));
+    EXPECT_TRUE(WaitUntilDone());
     EXPECT_EQ(opened, (std::vector<std::string>{"CAdjustUIDlg 600x700", "CSelectUsernameDlg 500x480"}));
     const auto body = LayoutTree(LastBody("/api/setUITableUser"));
     std::vector<std::string> copies;
