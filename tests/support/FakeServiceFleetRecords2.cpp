@@ -301,11 +301,6 @@ void SeedFleetRecords(FakeRecordStore& store)
 std::string FleetClaimAnswer(FakeRecordStore& store, const std::string& path, const CAPPParamItem& params)
 {
     using namespace fleet_records;
-    // The fee items of one expense type, as the service picks them.
-    if (path == "/api/queryFeeItem" && !params.GetChildValue("expense_type").empty())
-        return FakeService::PagedFixture("api_queryFeeItem.json", std::atoi(params.GetChildValue("offset").c_str()),
-                                         std::atoi(params.GetChildValue("rows").c_str()),
-                                         {{"expense_type", params.GetChildValue("expense_type")}});
     if (path == "/api/queryDriverCertify")
         return ClaimList(Newest(store, kDriverCertifyRecords), params);
     if (path == "/api/insertDriverCertify" || path == "/api/updateDriverCertify")
