@@ -379,13 +379,9 @@ class FakeService
     std::vector<std::string> m_unknownPaths;
     std::set<std::string> m_withdrawnPaths;
     std::vector<std::string> m_taken;
-    std::set<std::string> m_takenIds;
     bool m_uploadDedup = true;
-    // Each taken waybill's fields that its number query answers with.
-    std::vector<std::map<std::string, std::string>> m_takenRows;
     // Each taken waybill as it came, by number.
     std::map<std::string, std::string> m_takenWaybills;
-    int m_nextServerId = 880001;
     std::map<std::string, ExportJob> m_exportJobs;
     std::map<std::string, int> m_writeOffBookings;
     std::set<std::string> m_invalidRecords;

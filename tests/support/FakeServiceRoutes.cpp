@@ -544,17 +544,27 @@ std::string FakeService::TakeUpload(const CAPPParamItem& params)
             return refusal.ToJson();
         }
         // A waybill sent again (its answer was lost on the way) is the same waybill: the
-        // service keeps it once and confirms it again.
-        if (!m_uploadDedup || m_takenIds.insert(iseq + "|" + number).second) {
+        // service keeps it once and confirms it again with its id.
+        std::string id;
+        if (m_uploadDedup) {
+            const std::vector<FakeRecordStore::Record> held =
+                m_records->Query(kWaybillRecords, {{"number", {number}}, {"iseq", {iseq}}}, 0, 1);
+            if (!held.empty())
+                id = held.front().at("id");
+        }
+        if (id.empty()) {
+            // An uploaded waybill is a new waybill of the branch, as one entered at 开单 is.
+            std::string refusal;
+            const std::optional<FakeRecordStore::Record> stored = StoreNewWaybill(*m_records, *waybill, &refusal);
+            if (!stored)
+                return refusal;
+            id = stored->at("id");
             m_taken.push_back(number);
-            std::map<std::string, std::string>& row = m_takenRows.emplace_back();
-            for (const char* field : {"number", "accept_date", "consignor_name", "total_fee", "department_id"})
-                row[field] = waybill->GetChildValue(field);
             m_takenWaybills[number] = waybill->ToJson();
         }
         CAPPParamItem* item = taken->AddObject("item");
         item->AddChild("iseq", iseq);
-        item->AddChild("id", std::to_string(m_nextServerId++));
+        item->AddChild("id", id);
     }
     return reply.ToJson();
 }

@@ -53,33 +53,27 @@ std::string FakeService::AnswerNumberQuery(const std::string& path, const CAPPPa
     if (path != "/api/queryRZSOrder" || params.GetChildValue("strict") != "1")
         return {};
     const std::string number = params.GetChildValue("number");
-    const std::string department = params.GetChildValue("department_id");
-    std::lock_guard<std::mutex> lock(m_stateMutex);
-    if (m_uploadDedup || number.empty())
+    if (number.empty())
         return {};
+    std::vector<FakeRecordStore::Condition> asked = {{"number", {number}}};
+    if (const std::string department = params.GetChildValue("department_id"); !department.empty())
+        asked.push_back({"department_id", {department}});
+    // The uploaded waybills (they carry the offline store's sequence number) answer here, each
+    // copy the service took; the others are the waybill lists' to answer.
     CAPPParamItem reply;
     reply.AddChild("code", "0");
     CAPPParamItem* items = reply.AddArray("items");
-    int id = 990001;
-    for (const auto& taken : m_takenRows) {
-        if (taken.at("number") != number || (!department.empty() && taken.at("department_id") != department))
+    for (const FakeRecordStore::Record& held : m_records->Query(kWaybillRecords, asked)) {
+        const auto iseq = held.find("iseq");
+        if (iseq == held.end() || iseq->second.empty())
             continue;
-        CAPPParamItem* item = items->AddObject("item");
-        item->AddChild("id", std::to_string(id++));
-        for (const auto& [name, value] : taken)
-            item->AddChild(name, value);
+        m_records->WriteRecord(held, *items->AddObject("item"));
     }
-    return reply.ToJson();
+    return items->children.empty() ? std::string() : reply.ToJson();
 }
 
 bool FakeService::HoldsWaybillNumbered(const std::string& number) const
 {
-    {
-        std::lock_guard<std::mutex> lock(m_stateMutex);
-        if (std::any_of(m_takenRows.begin(), m_takenRows.end(),
-                        [&number](const auto& taken) { return taken.at("number") == number; }))
-            return true;
-    }
     const std::vector<FakeRecordStore::Condition> named = {{"number", {number}}};
     return !m_records->Query(kWaybillRecords, named, 0, 1).empty() ||
            !m_records->Query(kReceiptRecords, named, 0, 1).empty();

@@ -156,21 +156,10 @@ std::string SaveNewWaybills(FakeRecordStore& store, const CAPPParamItem& params)
     reply.AddChild("code", "0");
     CAPPParamItem* saved = reply.AddArray("items");
     for (const auto& sent : params.FindChild("items")->children) {
-        CAPPParamItem waybill;
-        waybill.CopyFrom(sent.get());
-        SummarizeGoods(waybill);
         std::string refusal;
-        const std::optional<FakeRecordStore::Record> stored = store.Insert(kWaybillRecords, waybill, &refusal);
+        const std::optional<FakeRecordStore::Record> stored = StoreNewWaybill(store, *sent, &refusal);
         if (!stored)
             return refusal;
-        // The service keeps the waybill's receipt beside it, waiting to be signed.
-        CAPPParamItem receipt;
-        receipt.AddChild("id", stored->at("id"));
-        for (const char* field : kReceiptFields)
-            if (const auto value = stored->find(field); value != stored->end())
-                receipt.AddChild(field, value->second);
-        (void)store.Insert(kReceiptRecords, receipt);
-        TrackWaybill(store, stored->at("id"), reinterpret_cast<const char*>(u8"已开单，待受理"));
         CAPPParamItem* item = saved->AddObject("item");
         store.WriteRecord(*stored, *item);
         item->SetChildValue("company_id", "1001");
@@ -275,6 +264,26 @@ int ListNumber(const CAPPParamItem& params, const char* name)
 }
 
 } // namespace
+
+std::optional<FakeRecordStore::Record> StoreNewWaybill(FakeRecordStore& store, const CAPPParamItem& sent,
+                                                       std::string* refusal)
+{
+    CAPPParamItem waybill;
+    waybill.CopyFrom(&sent);
+    SummarizeGoods(waybill);
+    const std::optional<FakeRecordStore::Record> stored = store.Insert(kWaybillRecords, waybill, refusal);
+    if (!stored)
+        return std::nullopt;
+    // The service keeps the waybill's receipt beside it, waiting to be signed.
+    CAPPParamItem receipt;
+    receipt.AddChild("id", stored->at("id"));
+    for (const char* field : kReceiptFields)
+        if (const auto value = stored->find(field); value != stored->end())
+            receipt.AddChild(field, value->second);
+    (void)store.Insert(kReceiptRecords, receipt);
+    TrackWaybill(store, stored->at("id"), reinterpret_cast<const char*>(u8"已开单，待受理"));
+    return stored;
+}
 
 std::string WaybillSaveAnswer(FakeService& service, const std::string& path, const CAPPParamItem& params)
 {

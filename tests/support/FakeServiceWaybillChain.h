@@ -3,11 +3,19 @@
 // accepted, rejected, locked and marked there, and its receipt signed, received, returned and
 // handed in on 回单管理 (FakeServiceWaybillChain.cpp).
 
+#include "tests/support/FakeRecordStore.h"
+
+#include <optional>
 #include <string>
 
 class CAPPParamItem;
 class FakeService;
 
+// A new waybill as the service keeps it (its goods summed up in its header, its receipt waiting
+// to be signed, its first tracking step), whether entered at 开单 or uploaded from an offline
+// store; nothing when the store refuses it, with the refusal.
+[[nodiscard]] std::optional<FakeRecordStore::Record> StoreNewWaybill(FakeRecordStore& store, const CAPPParamItem& sent,
+                                                                     std::string* refusal);
 // The editor's saves of new and changed waybills; empty for other requests.
 [[nodiscard]] std::string WaybillSaveAnswer(FakeService& service, const std::string& path,
                                             const CAPPParamItem& params);

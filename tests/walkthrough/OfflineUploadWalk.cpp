@@ -157,4 +157,31 @@ TEST(OfflineUploadWalk, TheNextStartSendsNothingAgain)
     EXPECT_EQ(Sorted(walk.Service().TakenWaybills()), (std::vector<std::string>{"LHZ2612101", "LHZ2612103"}));
 }
 
+// The waybills the service took are the branch's waybills from then on, as those entered at 开单
+// are: 回单管理 lists their receipts with what was entered offline; the refused one has none.
+// Shows: the uploaded waybills' receipts wait on 回单管理
+TEST(OfflineUploadWalk, TheTakenWaybillsReceiptsWaitOnTheReceiptPage)
+{
+    UseWalkScreen();
+    Walkthrough walk;
+    SeedDemoWaybills(walk);
+    walk.Service().RefuseWaybill("LHZ2612102", platform::GbkToUtf8String(kRefusal));
+    walk.Run([](Walkthrough& w) {
+        LogInToTheUploadList(w);
+        HWND list = UploadList(w);
+        ASSERT_NE(list, nullptr);
+        w.ExpectGone("HZ2612101", list);
+        w.ExpectGone("HZ2612103", list);
+    });
+    walk.Run([](Walkthrough& w) {
+        w.LogIn();
+        w.OpenTile("回单管理");
+        HWND receipts = w.Grid("LHZ2612101");
+        ASSERT_NE(receipts, nullptr);
+        w.ExpectInRow(receipts, w.RowShowing(receipts, "LHZ2612101"), "杭州顺远贸易商行");
+        w.ExpectInRow(receipts, w.RowShowing(receipts, "LHZ2612103"), "义乌小商品城");
+        w.ExpectGone("LHZ2612102", receipts);
+    });
+}
+
 } // namespace offline_upload_walk
