@@ -2,8 +2,9 @@
 // The fake service's loading yard: the waybills waiting in the branch's warehouse (the record
 // store's waybills accepted and not yet loaded), the vehicle master and the documents (transport
 // orders, dispatch bills and transport records) that vehicles are loaded under, with the goods on
-// each; the oil-card picker reads the fleet's stored cards (FakeServiceOilCards.cpp). Transport orders are the record store's, the one book every
-// transport page reads; the dispatch bills and transport records are the yard's own. A waybill
+// each; the oil-card picker reads the fleet's stored cards (FakeServiceOilCards.cpp). The
+// documents are the record store's: the transport orders the one book every transport page
+// reads, the dispatch bills those 派车记录 lists, the transport records a table of their own. A waybill
 // is on at most one document: a load of a waybill already loaded is refused and changes nothing.
 
 #include "tests/support/FakeService.h"
@@ -55,6 +56,10 @@ class FakeService::LoadingYard
     [[nodiscard]] static Document DocumentOf(FakeRecordStore& store, const CAPPParamItem& item, int& nextGoodsId,
                                              int& goodsSeq);
     static void KeepInStore(FakeRecordStore& store, const std::string& id, const Document& document);
+    // A dispatch bill or transport record kept in its kind's tables, its goods rows apart.
+    static void KeepStored(FakeRecordStore& store, const Mode& mode, const std::string& id, const Document& document);
+    // A dispatch bill or transport record of the workbench's; none for the kind's others.
+    [[nodiscard]] std::optional<Document> StoredDocument(const Mode& mode, const std::string& id) const;
     [[nodiscard]] static const Mode* FindMode(const std::string& path, int& kind);
     [[nodiscard]] std::string Inventory(const CAPPParamItem& params) const;
     [[nodiscard]] std::string QueryDocuments(const Mode& mode, const CAPPParamItem& params) const;
@@ -76,8 +81,5 @@ class FakeService::LoadingYard
 
     mutable std::mutex m_mutex;
     FakeRecordStore& m_store;
-    std::map<std::string, Document> m_documents; // the yard's own kinds
-    std::vector<std::string> m_order;
-    int m_nextDocumentId = 72101;
     int m_nextGoodsId = kFirstGoodsId;
 };

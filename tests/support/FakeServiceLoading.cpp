@@ -3,11 +3,15 @@
 // waybills and the transport orders are the record store's: a waybill waits here while the store
 // holds it accepted and waiting (开单's once 受理 took it, the warehouse's samples from the start),
 // goes onto a truck's document and leaves the waiting list, and waits again once taken off.
+// The dispatch bills and transport records loaded here are the store's too (the bills the ones
+// 派车记录 lists), each with its goods rows apart under its id; the workbench's own are those
+// carrying their loading time.
 
 #include "tests/support/FakeLoadingYard.h"
 #include "tests/support/FakeRecordStore.h"
 #include "tests/support/FakeRecordTables.h"
 #include "tests/support/FakeServiceTransportChain.h"
+#include "tests/support/FakeServiceVehicleDispatch.h"
 
 #include "src/json/Json.h"
 #include "src/params/ParamItem.h"
@@ -25,7 +29,17 @@ struct FakeService::LoadingYard::Mode {
     const char* goodsKey;
     const char* goodsInsert;
     const char* goodsDelete;
+    // The store tables of a kind kept apart from the transport chain's (none for the transport
+    // orders): the documents, and their goods rows under goodsKey.
+    const StoreTable* heads;
+    const StoreTable* lines;
 };
+
+// The transport records, numbered "TR" + yymmdd + serial as the sample's are, and their goods.
+const StoreTable kTransportRoundRecords = {"rz_transport_round", "运输记录", nullptr, "number", "TR",
+                                           "transport_state", "loaded", {}, 74001};
+const StoreTable kTransportRoundGoodsRecords = {"rz_transport_fee", "运输记录货物", nullptr, nullptr, "",
+                                                nullptr, nullptr, {"shipping_order_id"}, 0};
 
 namespace
 {
@@ -37,13 +51,14 @@ enum YardPath { kQuery, kInsert, kUpdate, kInvalid, kGoodsInsert, kGoodsDelete, 
 constexpr FakeService::LoadingYard::Mode kYardModes[] = {
     {"RZ_TRANSPORT_ORDER", "/api/queryRZTransportOrder", "/api/insertRZTransportOrder", "/api/updateRZTransportOrder",
      "/api/invalidRZTransportOrder", "RZ_TRANSPORT_ORDER_RELATE_GOODS", "transport_order_id",
-     "/api/insertRZTransportOrderRelateGoods", "/api/deleteRZTransportOrderRelateGoods"},
+     "/api/insertRZTransportOrderRelateGoods", "/api/deleteRZTransportOrderRelateGoods", nullptr, nullptr},
     {"RZ_TMS_DISPATCH", "/api/v1/tms/dispatch/query", "/api/v1/tms/dispatch/insert", "/api/v1/tms/dispatch/base/update",
      "/api/v1/tms/dispatch/invalid", "RZ_TMS_DISPATCH_RELATE_GOODS", "dispatch_id", "/api/v1/tms/dispatch/cargo/insert",
-     "/api/v1/tms/dispatch/cargo/delete"},
+     "/api/v1/tms/dispatch/cargo/delete", &kTmsDispatchRecords, &kTmsDispatchLineRecords},
     {"RZ_TRANSPORT_ROUND", "/api/v1/transportround/query", "/api/v1/transportround/insert",
      "/api/v1/transportround/update", "/api/v1/transportround/invalid", "RZ_TRANSPORT_FEE", "t_id",
-     "/api/v1/transportroundfee/insert", "/api/v1/transportroundfee/delete"},
+     "/api/v1/transportroundfee/insert", "/api/v1/transportroundfee/delete", &kTransportRoundRecords,
+     &kTransportRoundGoodsRecords},
 };
 
 std::string YardValue(const YardFields& fields, const std::string& name)
@@ -83,6 +98,14 @@ void YardAppend(CAPPParamItem* items, const YardFields& fields)
 bool IsStoreKind(const std::string& table)
 {
     return table == kYardModes[0].table;
+}
+
+const FakeService::LoadingYard::Mode* ModeOfTable(const std::string& table)
+{
+    for (const FakeService::LoadingYard::Mode& mode : kYardModes)
+        if (table == mode.table)
+            return &mode;
+    return nullptr;
 }
 
 YardFields YardFieldsOf(const FakeRecordStore::Record& record)
@@ -128,20 +151,12 @@ std::string YardPage(const std::vector<const YardFields*>& rows, const CAPPParam
 
 FakeService::LoadingYard::LoadingYard(FakeRecordStore& store) : m_store(store)
 {
-    CAPPParamItem yard;
-    const std::string text = FixtureText("loading_yard.json");
-    (void)ParseJsonText(&yard, text.c_str(), static_cast<int>(text.size()));
-    // The goods are numbered over every sample document, the store's truck among them.
-    int goodsSeq = 1;
-    if (const CAPPParamItem* documents = yard.FindChild("documents"))
-        for (const auto& item : documents->children) {
-            Document document = DocumentOf(m_store, *item, m_nextGoodsId, goodsSeq);
-            if (IsStoreKind(document.table))
-                continue;
-            const std::string id = YardValue(document.fields, "id");
-            m_order.push_back(id);
-            m_documents[id] = std::move(document);
-        }
+    // Goods rows are numbered over every kind, on from the highest the store holds (a kept
+    // demo's among them).
+    for (const Mode& mode : kYardModes)
+        for (const FakeRecordStore::Record& row :
+             m_store.Query(mode.lines != nullptr ? *mode.lines : kTransportOrderGoodsRecords, {}, 0, 0, nullptr, {"id"}))
+            m_nextGoodsId = std::max(m_nextGoodsId, std::atoi(row.at("id").c_str()) + 1);
 }
 
 FakeService::LoadingYard::Document FakeService::LoadingYard::DocumentOf(FakeRecordStore& store,
@@ -191,10 +206,15 @@ void FakeService::LoadingYard::Seed(FakeRecordStore& store)
         for (const auto& item : documents->children) {
             const Document document = DocumentOf(store, *item, nextGoodsId, goodsSeq);
             const std::string id = YardValue(document.fields, "id");
-            // The sample truck loaded this morning is one of the store's transport orders; a
-            // kept demo's store holds it already.
-            if (IsStoreKind(document.table) && !store.Find(kTransportOrderRecords, id))
+            // The sample vehicles loaded this morning are the store's documents; a kept demo's
+            // store holds them already.
+            const Mode* mode = ModeOfTable(document.table);
+            if (mode == nullptr || store.Find(mode->heads != nullptr ? *mode->heads : kTransportOrderRecords, id))
+                continue;
+            if (mode->heads == nullptr)
                 KeepInStore(store, id, document);
+            else
+                KeepStored(store, *mode, id, document);
         }
 }
 
@@ -224,15 +244,44 @@ std::vector<std::pair<std::string, FakeService::LoadingYard::Document>> FakeServ
         if (std::optional<Document> document = FindDocument(id))
             documents.emplace_back(id, std::move(*document));
     }
-    for (const std::string& id : m_order)
-        documents.emplace_back(id, m_documents.at(id));
+    for (const Mode& mode : kYardModes) {
+        if (mode.heads == nullptr)
+            continue;
+        for (const FakeRecordStore::Record& head : m_store.Query(*mode.heads, {}, 0, 0, nullptr, {"id"}))
+            if (std::optional<Document> document = StoredDocument(mode, head.at("id")))
+                documents.emplace_back(head.at("id"), std::move(*document));
+    }
     return documents;
+}
+
+std::optional<FakeService::LoadingYard::Document> FakeService::LoadingYard::StoredDocument(const Mode& mode,
+                                                                                         const std::string& id) const
+{
+    const std::optional<FakeRecordStore::Record> head = m_store.Find(*mode.heads, id);
+    // The kind's documents still loading (not yet departed) are the workbench's, wherever they
+    // were entered; the others are their own pages' (派车记录's steps move them on).
+    if (!head || head->count("transport_state") == 0 || head->at("transport_state") != "loaded")
+        return std::nullopt;
+    Document document;
+    document.table = mode.table;
+    document.fields = YardFieldsOf(*head);
+    document.invalid = YardValue(document.fields, "is_invalid") == "1";
+    document.fields.erase(std::remove_if(document.fields.begin(), document.fields.end(),
+                                         [](const auto& field) { return field.first == "is_invalid"; }),
+                          document.fields.end());
+    for (const FakeRecordStore::Record& row : m_store.Query(*mode.lines, {{mode.goodsKey, {id}}}))
+        document.goods.push_back(YardFieldsOf(row));
+    return document;
 }
 
 std::optional<FakeService::LoadingYard::Document> FakeService::LoadingYard::FindDocument(const std::string& id) const
 {
-    if (const auto own = m_documents.find(id); own != m_documents.end())
-        return own->second;
+    if (id.empty())
+        return std::nullopt;
+    for (const Mode& mode : kYardModes)
+        if (mode.heads != nullptr)
+            if (std::optional<Document> document = StoredDocument(mode, id))
+                return document;
     const std::unique_ptr<CAPPParamItem> order = StoredTransportOrder(m_store, id);
     if (order == nullptr)
         return std::nullopt;
@@ -248,11 +297,36 @@ std::optional<FakeService::LoadingYard::Document> FakeService::LoadingYard::Find
 
 void FakeService::LoadingYard::KeepDocument(const std::string& id, const Document& document)
 {
-    if (!IsStoreKind(document.table)) {
-        m_documents[id] = document;
-        return;
+    const Mode* mode = ModeOfTable(document.table);
+    if (mode != nullptr && mode->heads != nullptr)
+        KeepStored(m_store, *mode, id, document);
+    else
+        KeepInStore(m_store, id, document);
+}
+
+void FakeService::LoadingYard::KeepStored(FakeRecordStore& store, const Mode& mode, const std::string& id,
+                                          const Document& document)
+{
+    CAPPParamItem head;
+    for (const auto& [name, value] : document.fields)
+        head.SetChildValue(name, value);
+    head.SetChildValue("id", id);
+    head.SetChildValue("is_invalid", document.invalid ? "1" : "0");
+    if (!store.Update(*mode.heads, id, head))
+        (void)store.Adopt(*mode.heads, head);
+    // The rows kept again in the order held, so that they read back in loading order; each
+    // takes its document's state where it names none, as 派车记录's cargo steps read it.
+    for (const FakeRecordStore::Record& row : store.Query(*mode.lines, {{mode.goodsKey, {id}}}, 0, 0, nullptr, {"id"}))
+        (void)store.Remove(*mode.lines, row.at("id"));
+    for (const Fields& goods : document.goods) {
+        CAPPParamItem row;
+        for (const auto& [name, value] : goods)
+            row.SetChildValue(name, value);
+        row.SetChildValue(mode.goodsKey, id);
+        if (row.GetChildValue("transport_state").empty())
+            row.SetChildValue("transport_state", YardValue(document.fields, "transport_state"));
+        (void)store.Adopt(*mode.lines, row);
     }
-    KeepInStore(m_store, id, document);
 }
 
 void FakeService::LoadingYard::KeepInStore(FakeRecordStore& store, const std::string& id, const Document& document)
@@ -444,13 +518,19 @@ std::string FakeService::LoadingYard::InsertDocuments(const Mode& mode, const CA
             AppendDocument(items, document, mode);
             continue;
         }
-        const std::string id = std::to_string(m_nextDocumentId++);
-        YardSet(document.fields, "id", id);
-        YardSet(document.fields, "number", "PC20261219" + id);
-        YardSet(document.fields, "transport_state", "loaded");
-        m_order.push_back(id);
+        // The store gives a dispatch bill or a transport record its id and number, loaded.
+        CAPPParamItem fresh;
+        for (const auto& [name, value] : document.fields)
+            if (name != "id" && name != "number")
+                fresh.AddChild(name, value);
+        fresh.SetChildValue("transport_state", "loaded");
+        std::string refusal;
+        const std::optional<FakeRecordStore::Record> stored = m_store.Insert(*mode.heads, fresh, &refusal);
+        if (!stored)
+            return refusal;
+        document.fields = YardFieldsOf(*stored);
+        KeepDocument(stored->at("id"), document);
         AppendDocument(items, document, mode);
-        m_documents[id] = std::move(document);
     }
     return YardReply(reply);
 }
@@ -590,9 +670,7 @@ std::string FakeService::LoadingYard::UnloadGoods(const Mode& mode, const CAPPPa
 std::string FakeService::LoadingYard::UnloadingPoints(const CAPPParamItem& params) const
 {
     const std::string id = params.GetChildValue("id");
-    const std::optional<Document> found = m_documents.count(id) != 0 || m_store.Find(kTransportOrderRecords, id)
-                                              ? FindDocument(id)
-                                              : std::nullopt;
+    const std::optional<Document> found = FindDocument(id);
     std::vector<Fields> points;
     if (!found || found->goods.empty()) {
         // A transport order of the arrival pages: its two sample points.

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 #include <vector>
 
@@ -29,13 +31,15 @@ struct ModeCase {
     const char* goodsKey;      // the goods row's document field
     const char* seeded;        // the document loaded today
     const char* seededWaybill; // the waybill on it
+    size_t loadingBefore;      // the mode's documents still loading at the start, it among them
+    const char* listedOn;      // the page listing the mode's documents, where there is one
 };
 
 const ModeCase kModes[] = {
     {"demodispatch", "RZ_TMS_DISPATCH", "/api/v1/tms/dispatch/query", "/api/v1/tms/dispatch/insert",
-     "/api/v1/tms/dispatch/cargo/insert", "dispatch_id", "73001", "HZ2612180111"},
+     "/api/v1/tms/dispatch/cargo/insert", "dispatch_id", "73001", "HZ2612180111", 2, "派车记录"},
     {"demoround", "RZ_TRANSPORT_ROUND", "/api/v1/transportround/query", "/api/v1/transportround/insert",
-     "/api/v1/transportroundfee/insert", "t_id", "74001", "HZ2612180110"},
+     "/api/v1/transportroundfee/insert", "t_id", "74001", "HZ2612180110", 1, nullptr},
 };
 
 class LoadingModesWalk : public ::testing::TestWithParam<ModeCase>
@@ -86,8 +90,9 @@ TEST_P(LoadingModesWalk, ATruckGetsADocumentOfTheModeAndAWaybillGoesOnIt)
         EXPECT_EQ(insert.json.find("\"id\""), std::string::npos) << insert.json;
         EXPECT_NE(insert.json.find(platform::GbkToUtf8String("浙A8K615")), std::string::npos) << insert.json;
         const std::vector<std::string> documents = w.Service().Loading().Documents(mode.table);
-        ASSERT_EQ(documents.size(), 2U);
-        EXPECT_EQ(documents.front(), mode.seeded);
+        // The bills 派车记录 holds still loading are the workbench's as well: one set of bills.
+        ASSERT_EQ(documents.size(), mode.loadingBefore + 1);
+        EXPECT_NE(std::find(documents.begin(), documents.end(), mode.seeded), documents.end());
         const std::string truck = documents.back();
 
         // The new truck current, a waiting waybill goes onto it under the mode's goods table.
@@ -111,6 +116,16 @@ TEST_P(LoadingModesWalk, ATruckGetsADocumentOfTheModeAndAWaybillGoesOnIt)
             w.Expect(caption);
         w.Expect("浙A8K615");
         w.SavePng(w.Root(bench.waiting), std::string("loading-mode-header-") + mode.user);
+
+        // The page of the mode's documents lists the new one under the number the service gave it.
+        if (mode.listedOn == nullptr)
+            return;
+        const std::string number = w.Service().Loading().DocumentField(truck, "number");
+        ASSERT_FALSE(number.empty());
+        w.OpenTile(mode.listedOn);
+        HWND list = w.Grid(number);
+        ASSERT_NE(list, nullptr);
+        w.ExpectInRow(list, w.RowShowing(list, number), "浙A8K615");
     });
 }
 

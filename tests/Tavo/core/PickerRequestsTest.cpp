@@ -204,8 +204,9 @@ TEST_F(PickerRequestsTest, DispatchPickerAsksOnlyWhenQueriedAndLeavesOutTheClaim
     dlg.FindItemIn(dlg.m_queryContainerName, "vehicle_number")->SetValue(Utf8(u8"浙A"));
     dlg.OnCommandId(0, 1978);
     CMyListCtrl* source = Grid(dlg, "FLEET_SOURCE_DISPATCH_LIST");
-    // Six of the service's bills carry a 浙A plate; the claim holds one of them.
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return source->GetItemCount() == 5; }, 10000));
+    // Seven of the service's bills carry a 浙A plate (the loading workbench's among them); the
+    // claim holds one of them.
+    ASSERT_TRUE(platform::test::PumpUntil([&] { return source->GetItemCount() == 6; }, 10000));
     const FakeCall call = fake.Calls().back();
     EXPECT_EQ(call.path, "/api/v1/tms/dispatch/query");
     CAPPParamItem sent;
@@ -252,7 +253,7 @@ TEST_F(PickerRequestsTest, DispatchPictureShowsTheMoveButtonsBetweenTheListsAndT
 
     dlg.OnCommandId(0, 1978);
     // Every bill the service holds.
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return source->GetItemCount() == 11; }, 10000));
+    ASSERT_TRUE(platform::test::PumpUntil([&] { return source->GetItemCount() == 12; }, 10000));
     for (const int pos : {3, 0}) {
         source->SetCurSel(pos);
         dlg.OnCommandId(0, 1912);

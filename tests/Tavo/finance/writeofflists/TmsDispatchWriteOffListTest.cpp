@@ -24,11 +24,14 @@ class TmsDispatchWriteOffListTest : public WriteOffListTest
     }
 };
 
+// The branch's bills, the one the loading workbench loaded this morning among them.
+constexpr int kBranchBills = 12;
+
 TEST_F(TmsDispatchWriteOffListTest, TheRowStartsWithTheAuditAndLeavesTheBatchWriteOffDisabled)
 {
     GrantAll({"dispatch_verify", "dispatch_unverify", "dispatch_verification_new", "rz_dispatch_close",
               "rz_dispatch_unclose"});
-    auto page = Open<CRZFinanceTMSDispatchVerificationMgSubDlg>(11);
+    auto page = Open<CRZFinanceTMSDispatchVerificationMgSubDlg>(kBranchBills);
     const auto row = ToolRow(*page);
     std::vector<int> ids;
     for (const auto& entry : row)
@@ -51,7 +54,7 @@ TEST_F(TmsDispatchWriteOffListTest, TheRowStartsWithTheAuditAndLeavesTheBatchWri
     EXPECT_TRUE(Enabled(*page, 1501));
     // The close rights are the page's own: the fleet's "dispatch_close" shows no 结清.
     GrantOnly({"dispatch_close", "dispatch_unclose"});
-    auto plain = Open<CRZFinanceTMSDispatchVerificationMgSubDlg>(11);
+    auto plain = Open<CRZFinanceTMSDispatchVerificationMgSubDlg>(kBranchBills);
     EXPECT_EQ(plain->FindItemById(kCmdSettle), nullptr);
     EXPECT_EQ(plain->FindItemById(kCmdUnsettle), nullptr);
 }
@@ -76,7 +79,7 @@ TEST_F(TmsDispatchWriteOffListTest, WholeBillItemsFollowTheCloseRightsAndTheBill
             tms.Grant("rz_dispatch_close");
         if (c.mayReopen)
             tms.Grant("rz_dispatch_unclose");
-        auto page = Open<CRZFinanceTMSDispatchVerificationMgSubDlg>(11);
+        auto page = Open<CRZFinanceTMSDispatchVerificationMgSubDlg>(kBranchBills);
         MakeCurrent(*page, c.number);
         CMenu menu;
         ASSERT_TRUE(page->MakeDispatchVerifyMenu(menu));
@@ -93,7 +96,7 @@ TEST_F(TmsDispatchWriteOffListTest, WholeBillItemsFollowTheCloseRightsAndTheBill
 TEST_F(TmsDispatchWriteOffListTest, FeeItemsFollowTheBillsFeesAndHandlingIsNotOffered)
 {
     GrantAll({"dispatch_verification_new"});
-    auto page = Open<CRZFinanceTMSDispatchVerificationMgSubDlg>(11);
+    auto page = Open<CRZFinanceTMSDispatchVerificationMgSubDlg>(kBranchBills);
     const struct {
         const char* number;
         UINT writeOff;
@@ -133,7 +136,7 @@ TEST_F(TmsDispatchWriteOffListTest, FeeItemsFollowTheBillsFeesAndHandlingIsNotOf
 TEST_F(TmsDispatchWriteOffListTest, CheckedBillsAreAuditedAndClosedOnTheVersionedPaths)
 {
     GrantAll({"dispatch_verify", "rz_dispatch_close"});
-    auto page = Open<CRZFinanceTMSDispatchVerificationMgSubDlg>(11);
+    auto page = Open<CRZFinanceTMSDispatchVerificationMgSubDlg>(kBranchBills);
     Tick(*page, {"TD2612100071", "TD2612110072"});
     page->SendMessage(WM_COMMAND, 1548, 0);
     ASSERT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo("/api/v1/tms/dispatch/verify").empty(); }, 10000));

@@ -21,8 +21,9 @@
 namespace
 {
 
-// The branch's seven sample bills and the four its write-off list starts with, one set of bills.
-constexpr int kSampleBills = 11;
+// The branch's seven sample bills, the four its write-off list starts with and the one the loading
+// workbench loaded this morning: one set of bills.
+constexpr int kSampleBills = 12;
 
 constexpr const char* kToolRights[] = {"tms_dispatch_insert",   "tms_dispatch_invalid",  "tms_dispatch_delete",
                                        "tms_dispatch_depart",   "tms_dispatch_undepart", "tms_dispatch_arrived",
