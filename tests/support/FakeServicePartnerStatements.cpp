@@ -362,8 +362,6 @@ class PartnerStatementChain
                                       const std::string& otherThan = {}) const;
     // A stored statement with its lines, in their order; false when the store holds none.
     [[nodiscard]] bool Load(const PsKind& kind, const std::string& id, Statement& statement) const;
-    // Every stored statement of the kind, in the order they were made.
-    [[nodiscard]] std::vector<Statement> LoadAll(const PsKind& kind) const;
     // Writes the statement and its lines over what the store held of it.
     void Keep(const PsKind& kind, const Statement& statement);
     // The documents the kind's pickers offer: its sample documents and, for the T-order customer
@@ -533,18 +531,6 @@ bool PartnerStatementChain::Load(const PsKind& kind, const std::string& id, Stat
     statement.header = *header;
     statement.lines = m_store.Query(PsTablesOf(kind).lines, {{kind.statementIdKey, {id}}});
     return true;
-}
-
-std::vector<PartnerStatementChain::Statement> PartnerStatementChain::LoadAll(const PsKind& kind) const
-{
-    std::vector<Statement> statements;
-    for (const PsFields& header : m_store.Query(PsTablesOf(kind).statements, {})) {
-        Statement& statement = statements.emplace_back();
-        statement.header = header;
-        statement.lines =
-            m_store.Query(PsTablesOf(kind).lines, {{kind.statementIdKey, {Field(header, "id")}}});
-    }
-    return statements;
 }
 
 void PartnerStatementChain::Keep(const PsKind& kind, const Statement& statement)
