@@ -287,7 +287,7 @@ std::string FakeRecordStore::NextNumber(const StoreTable& table)
         if (!number.empty())
             serial = std::atoi(number.substr(day.size()).c_str()) + 1;
     }
-    char text[8];
+    char text[16];
     std::snprintf(text, sizeof text, "%04d", serial);
     return day + text;
 }

@@ -62,7 +62,7 @@ std::string NextRunNumber(FakeRecordStore& store, const std::string& kind)
         if (number.size() == day.size() + 4 && number.rfind(day, 0) == 0)
             serial = std::max(serial, std::atoi(number.substr(day.size()).c_str()));
     }
-    char text[8];
+    char text[16];
     std::snprintf(text, sizeof text, "%04d", serial + 1);
     return day + text;
 }

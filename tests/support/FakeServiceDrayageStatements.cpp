@@ -182,7 +182,7 @@ ObFields ObWmsOrder(int n, const char* type, const char* customer, const char* c
 {
     ObFields f;
     f["id"] = std::to_string(69300 + n);
-    char number[16];
+    char number[24];
     std::snprintf(number, sizeof number, "%s2612%04d", std::string(type) == "in" ? "RK" : "CK", 300 + n);
     f["number"] = number;
     f["note_number"] = number;

@@ -123,16 +123,6 @@ std::string PsSignedInName()
     return name;
 }
 
-std::string PsToday()
-{
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    (void)localtime_r(&now, &local);
-    char text[16];
-    std::snprintf(text, sizeof(text), "%04d-%02d-%02d", local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
-    return text;
-}
-
 const PsKind kPsSupplierKind = {"RZ_SUPPLIER_STATEMENT", "RZ_SUPPLIER_STATEMENT_ITEM", "order_expense_id",
                                 "supplier_statement_id", "/api/queryRZOrderExpense", "supplier_name", "GY", true};
 const PsKind kPsDispatchKind = {"RZ_TMS_DISPATCH_STATEMENT", "RZ_TMS_DISPATCH_STATEMENT_ITEM", "dispatch_id",
@@ -949,7 +939,7 @@ std::string PartnerStatementChain::StateVerb(const PsKind& kind, const std::stri
                 // ids alone and is dated today. Either way the closer is whoever is signed in.
                 const std::string sentDate = item->GetChildValue("closed_date");
                 h["closed_remark"] = closing ? item->GetChildValue("closed_remark") : std::string();
-                h["closed_date"] = !closing ? std::string() : !sentDate.empty() ? sentDate : PsToday();
+                h["closed_date"] = !closing ? std::string() : !sentDate.empty() ? sentDate : store_replies::DaysAgo(0);
                 h["closed_name"] = closing ? PsSignedInName() : std::string();
                 Keep(kind, statement);
                 changed.push_back(h);

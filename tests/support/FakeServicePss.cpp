@@ -101,17 +101,6 @@ bool PssExact(const PssRow& row, const CAPPParamItem& params, const char* field)
     return wanted.empty() || PssField(row, field) == wanted;
 }
 
-std::string PssNow()
-{
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    char text[32];
-    std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", local.tm_year + 1900, local.tm_mon + 1,
-                  local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec);
-    return text;
-}
-
 std::string PssQueryGoods(FakeService& service, const CAPPParamItem& params)
 {
     FakeRecordStore& store = service.RecordStore();
@@ -141,7 +130,7 @@ std::string PssSaveGoods(FakeService& service, const CAPPParamItem& params, bool
             posted["is_off"] = "0";
         if (PssField(posted, "is_hold").empty())
             posted["is_hold"] = "0";
-        posted["created_time"] = PssNow();
+        posted["created_time"] = store_replies::NowText();
         CAPPParamItem record;
         for (const auto& [field, value] : posted)
             record.AddChild(field, value);

@@ -60,8 +60,8 @@ TEST_F(LineChartTest, OnlyNeighboursAreJoined)
     Snapshot shot = RenderWindow(host.m_hWnd);
     CPoint p2, p3, p5;
     ASSERT_TRUE(chart.PointPosition(*s, ChartPoint{2, 20}, p2));
-    chart.PointPosition(*s, ChartPoint{3, 20}, p3);
-    chart.PointPosition(*s, ChartPoint{5, 20}, p5);
+    ASSERT_TRUE(chart.PointPosition(*s, ChartPoint{3, 20}, p3));
+    ASSERT_TRUE(chart.PointPosition(*s, ChartPoint{5, 20}, p5));
     auto red = [&](int x, int y) { return GetRValue(shot.Pixel(x, y)) > 200; };
     EXPECT_TRUE(red((p2.x + p3.x) / 2, p2.y));  // 2-3 joined
     EXPECT_FALSE(red((p3.x + p5.x) / 2, p3.y)); // 3-5 not

@@ -66,8 +66,6 @@ int ApprovedRow(CMyListCtrl& grid)
 
 TEST_F(PssOrderListPageTest, EachListAsksShowsOpensAndMovesStockThroughItsOwnRow)
 {
-    using Purchase = CRZPSSPurchaseOrderMgSubDlg;
-    using Sales = CRZPSSSalesOrderMgSubDlg;
     const ListCase cases[] = {
         {"CRZPSSPurchaseOrderMgSubDlg", kPssOrderRights, "/api/queryPSSPOrder", "/api/queryPSSSOrder",
          "in_time", "out_time", kCmdStockIn, kCmdCancelStockIn, "入库", kCmdStockOut,

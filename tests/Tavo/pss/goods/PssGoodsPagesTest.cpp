@@ -75,7 +75,6 @@ TEST_F(PssGoodsPagesTest, ButtonsFollowTheDecidingRows)
     GrantAll();
     auto page = OpenGoods();
     ASSERT_TRUE(page);
-    using P = CRZPSSGoodsMgSubDlg;
     struct Case {
         const char* what;
         std::vector<const char*> ticked;
@@ -122,7 +121,6 @@ TEST_F(PssGoodsPagesTest, EachGoodsActionPostsOnlyTheRowsItAccepts)
     GrantAll();
     auto page = OpenGoods();
     ASSERT_TRUE(page);
-    using P = CRZPSSGoodsMgSubDlg;
     struct Case {
         int command;
         const char* path;
@@ -234,7 +232,6 @@ TEST_F(PssGoodsPagesTest, AMissingRightLeavesItsButtonOutWithoutAGap)
     pss.Grant("pss_goods_off");
     auto page = OpenGoods();
     ASSERT_TRUE(page);
-    using P = CRZPSSGoodsMgSubDlg;
     EXPECT_EQ(page->FindItemById(kCmdShelve), nullptr);
     EXPECT_EQ(page->FindItemById(kCmdFreeze), nullptr);
     const CControlItem* made = page->FindItemById(kCmdNew);

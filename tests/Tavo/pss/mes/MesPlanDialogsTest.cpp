@@ -77,7 +77,6 @@ TEST_F(MesPlanDialogsTest, TheButtonsFollowTheStateAndTheFlags)
         // Invalidated but waiting: 完成 follows the state alone.
         {"9701", "1", true, false, false},
     };
-    using E = CRZMESProductionPlanDlg;
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.id) + c.invalid);
         auto editor = OpenPlan(c.id);

@@ -162,7 +162,6 @@ TEST_F(PssPurchaseOrderEditorTest, ANewOrderStartsInStateOneWithTheSessionsWareh
     EXPECT_EQ(Field(*editor, "supplier_id"), "4203");
     ASSERT_NE(editor->GoodsGrid(), nullptr);
     EXPECT_EQ(editor->GoodsGrid()->GetItemCount(), 0);
-    using E = CRZPSSPurchaseOrderDlg;
     for (int id : {kCmdAdd, kCmdSave})
         EXPECT_TRUE(IsEnabled(*editor, id)) << id;
     for (int id : std::initializer_list<int>{kCmdModify, kCmdStockIn, kCmdCopyNew, kCmdDeleteRow,

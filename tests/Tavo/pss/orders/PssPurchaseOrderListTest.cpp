@@ -77,7 +77,6 @@ TEST_F(PssPurchaseOrderListTest, TheApprovalChainPostsOnlyTheRowsInTheStateEachS
 {
     auto page = OpenList();
     ASSERT_TRUE(page);
-    using P = CRZPSSPurchaseOrderMgSubDlg;
     struct Case {
         const char* what;
         int command;
@@ -142,7 +141,6 @@ TEST_F(PssPurchaseOrderListTest, StockInAndItsReversalActOnTheCurrentRowAlone)
 {
     auto page = OpenList();
     ASSERT_TRUE(page);
-    using P = CRZPSSPurchaseOrderMgSubDlg;
     // Ticks do not count: the current order is the one stocked in.
     Select(*page, {"CG20261201001", "CG20261205003"}, "CG20261203002");
     EXPECT_TRUE(IsEnabled(*page, kCmdStockIn));
@@ -173,7 +171,6 @@ TEST_F(PssPurchaseOrderListTest, AnInvalidatedOrderIsTheOnlyOneDeletedAndOnlyDel
 {
     auto page = OpenList();
     ASSERT_TRUE(page);
-    using P = CRZPSSPurchaseOrderMgSubDlg;
     Select(*page, {}, "CG20261213007");
     EXPECT_TRUE(IsEnabled(*page, kCmdDelete));
     for (int id :
@@ -196,7 +193,6 @@ TEST_F(PssPurchaseOrderListTest, TheServiceRefusesAStockInWithoutTheRightAndTheO
 {
     auto page = OpenList();
     ASSERT_TRUE(page);
-    using P = CRZPSSPurchaseOrderMgSubDlg;
     // The screen offers it (the session holds the right); the service does not let it through.
     fake.WithholdRight("pss_p_order_in");
     Select(*page, {}, "CG20261203002");

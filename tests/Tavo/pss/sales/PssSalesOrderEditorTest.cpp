@@ -164,7 +164,6 @@ TEST_F(PssSalesOrderEditorTest, ANewOrderStartsInStateOneWithTheCustomerAndTheSe
     EXPECT_EQ(Field(*editor, "customer_id"), "3001");
     EXPECT_EQ(Field(*editor, "making_time").substr(0, 10), "2026-12-20");
     ASSERT_NE(editor->GoodsGrid(), nullptr);
-    using E = CRZPSSSalesOrderDlg;
     for (int id : {kCmdAdd, kCmdSave})
         EXPECT_TRUE(IsEnabled(*editor, id)) << id;
     for (int id : std::initializer_list<int>{kCmdModify, kCmdStockOut, kCmdCopyNew, kCmdDeleteRow,
@@ -196,7 +195,6 @@ TEST_F(PssSalesOrderEditorTest, TheFormFollowsTheRightsAndTheDispatchType)
             pss.Grant(right);
         auto editor = OpenStored("8204", false);
         ASSERT_TRUE(editor);
-        using E = CRZPSSSalesOrderDlg;
         for (int id : {kCmdAdd, kCmdModify, kCmdSave})
             EXPECT_EQ(Present(*editor, id), c.writer) << id;
         EXPECT_EQ(Present(*editor, kCmdStockOut), c.out);
@@ -448,7 +446,6 @@ TEST_F(PssSalesOrderEditorTest, SavingANewOrderInsertsItAndThenAllowsTheStockOut
     ASSERT_TRUE(platform::test::PumpUntil(
         [&] { return IsPositiveIntString(editor->m_record.GetValue("id").str()); }, 5000));
     EXPECT_EQ(PssOrderChain(fake, kPssSalesSide).Order(editor->m_record.GetValue("id").str())["customer_id"], "3001");
-    using E = CRZPSSSalesOrderDlg;
     // Saved while open: 出库 works without reopening; 保存 is off until something changes.
     EXPECT_TRUE(IsEnabled(*editor, kCmdModify));
     EXPECT_FALSE(IsEnabled(*editor, kCmdSave));

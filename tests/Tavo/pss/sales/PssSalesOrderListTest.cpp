@@ -131,7 +131,6 @@ TEST_F(PssSalesOrderListTest, TheApprovalChainPostsOnlyTheRowsInTheStateEachStep
 {
     auto page = OpenList();
     ASSERT_TRUE(page);
-    using P = CRZPSSSalesOrderMgSubDlg;
     struct Case {
         const char* what;
         int command;
@@ -196,7 +195,6 @@ TEST_F(PssSalesOrderListTest, StockOutAndItsReversalActOnTheCurrentRowAlone)
 {
     auto page = OpenList();
     ASSERT_TRUE(page);
-    using P = CRZPSSSalesOrderMgSubDlg;
     // Ticks do not count: the current order is the one stocked out.
     Select(*page, {"XS20261215001", "XS20261222004"}, "XS20261218002");
     EXPECT_TRUE(IsEnabled(*page, kCmdStockOut));
@@ -246,7 +244,6 @@ TEST_F(PssSalesOrderListTest, TheButtonsFollowTheCurrentRowsEffectiveState)
 {
     auto page = OpenList();
     ASSERT_TRUE(page);
-    using P = CRZPSSSalesOrderMgSubDlg;
     struct Case {
         const char* number;
         std::vector<int> on;
@@ -285,7 +282,6 @@ TEST_F(PssSalesOrderListTest, WithoutARightItsButtonIsMissingAndTheServiceRefuse
     pss.Grant("wms_io_pic");
     auto page = OpenList();
     ASSERT_TRUE(page);
-    using P = CRZPSSSalesOrderMgSubDlg;
     EXPECT_EQ(page->FindItemById(kCmdUnverify), nullptr);
     // 上传照片 closes up after the gap and its extra 8 pixels.
     const CControlItem* verify = page->FindItemById(kCmdVerify);

@@ -119,7 +119,6 @@ TEST_F(GoodsPagesTest, ButtonsFollowTheDecidingRows)
     GrantGoodsPage();
     auto page = OpenGoods();
     ASSERT_TRUE(page);
-    using P = CRZWMSGoodsMgSubDlg;
     struct Case {
         const char* what;
         std::vector<const char*> ticked;
@@ -165,7 +164,6 @@ TEST_F(GoodsPagesTest, EachStateActionPostsOnlyTheRowsItChanges)
     GrantGoodsPage();
     auto page = OpenGoods();
     ASSERT_TRUE(page);
-    using P = CRZWMSGoodsMgSubDlg;
     struct Case {
         int command;
         const char* path;
@@ -507,7 +505,6 @@ TEST_F(GoodsPagesTest, TheCategoryListShowsTheButtonsItsRightsAllow)
         std::vector<const char*> rights;
         std::vector<std::pair<int, int>> buttons; // id, x
     };
-    using M = CRZWMSItemClassifyMgDlg;
     const Case cases[] = {
         {{"item_classify_new", "item_classify_delete"},
          {{kCmdAdd, 140}, {kCmdDelete, 210}, {kCmdQuery, 290}}},

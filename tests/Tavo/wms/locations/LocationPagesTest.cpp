@@ -218,7 +218,7 @@ TEST_F(LocationPagesTest, EachRowActionSendsTheLocationsItsRuleTakes)
         const auto update = std::find_if(updates.begin() + static_cast<std::ptrdiff_t>(before), updates.end(),
                                          [&](const SentItems& sent) { return sent.size() == 1 && has(sent.front(), id); });
         ASSERT_NE(update, updates.end());
-        for (const std::string wanted : {std::string(code), std::string("lane=L07"), std::string("warehouse_id=301"),
+        for (const std::string& wanted : {std::string(code), std::string("lane=L07"), std::string("warehouse_id=301"),
                                          std::string("zone=ZA")})
             EXPECT_TRUE(has(update->front(), wanted)) << wanted;
     }

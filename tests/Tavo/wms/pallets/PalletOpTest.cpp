@@ -203,7 +203,6 @@ TEST_F(PalletOpTest, RecordsOfferInvalidationAndDeletionByTheCurrentRow)
         pallets.Grant(right);
     auto page = OpenRecords(5);
     ASSERT_TRUE(page);
-    using P = CRZWMSPalletOpMgSubDlg;
     const struct {
         const char* current; // 7101 in, 7102 out, 7103 return, 7104 invalid scrap, 7105 sale
         bool invalidate;

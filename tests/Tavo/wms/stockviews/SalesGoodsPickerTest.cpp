@@ -88,7 +88,7 @@ TEST_F(SalesGoodsPickerTest, EveryQueryStaysWithTheOpenersCustomerAndWarehouse)
     auto picker = OpenSalesPicker(3);
     ASSERT_TRUE(picker);
     const FakeCall first = fake.CallsTo("/api/queryWMSGoods").front();
-    for (const std::string sent : {std::string(R"("rz_query_type":"stock|select")"), std::string(R"("customer_id":"3001")"),
+    for (const std::string& sent : {std::string(R"("rz_query_type":"stock|select")"), std::string(R"("customer_id":"3001")"),
                                    std::string(R"("warehouse_id":"21")"),
                                    "\"customer_name\":\"" + kSaleCustomer + "\""})
         EXPECT_TRUE(SaleSends(first, sent)) << sent << " in " << first.json;

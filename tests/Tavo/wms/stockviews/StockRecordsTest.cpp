@@ -281,7 +281,6 @@ TEST_F(StockRecordsTest, InOutDirectionChoiceNarrowsTheQueryAndColoursRowsByDire
 
 TEST_F(StockRecordsTest, ModificationButtonsFollowTheAccountAndTheInvalidateRight)
 {
-    using M = CRZWMSInventoryModifyListSubDlg;
     struct Case {
         const char* userType;
         bool invalidRight;
@@ -451,7 +450,6 @@ TEST_F(StockRecordsTest, DynamicCountAsksForCheckOrAllAndModifiesOnlyACurrentRow
         page->AddQueryType(&params);
         EXPECT_EQ(params.GetChildValue("rz_query_type"), sent);
     }
-    using T = CRZWMSInventoryTakeStockSubDlg;
     ASSERT_NE(page->FindItemById(kCmdModifyStock), nullptr);
     TickRecords(*page, {"8101"});
     EXPECT_FALSE(ButtonEnabled(*page, kCmdModifyStock));

@@ -148,7 +148,6 @@ TEST_F(StockViewsTest, LocationButtonsFollowTheTickedRowsElseTheCurrentRow)
     CMyListCtrl* grid = page->GetMainListControl();
     // 7302 held; 7311 counted by weight, the others in pieces.
     grid->GetItemData(RowOfStock(*page, "7302"))->SetValue("is_hold", "1");
-    using L = CRZWMSInventoryLocationSubDlg;
     struct Case {
         std::vector<const char*> ticked;
         const char* current;

@@ -102,7 +102,6 @@ class WarehousePagesTest : public WmsStockPageTest
 
 TEST_F(WarehousePagesTest, ButtonsFollowTheRightsAndOnlyStaffNeedsNone)
 {
-    using P = CRZWMSWarehouseMgSubDlg;
     {
         auto page = OpenWarehouses();
         ASSERT_TRUE(page);
@@ -129,7 +128,6 @@ TEST_F(WarehousePagesTest, EnableAndDisableFollowTheCurrentWarehouse)
     GrantAll();
     auto page = OpenWarehouses();
     ASSERT_TRUE(page);
-    using P = CRZWMSWarehouseMgSubDlg;
     struct Case {
         const char* current; // null: no current row
         bool enable;
@@ -159,7 +157,6 @@ TEST_F(WarehousePagesTest, ThePalletMenuPassesTheOperationCodesInOrder)
     auto page = OpenWarehouses();
     ASSERT_TRUE(page);
     MakeCurrent(*page, "XS01");
-    using P = CRZWMSWarehouseMgSubDlg;
     const UINT commands[] = {kCmdMenuPalletIn, kCmdMenuPalletOut, kCmdMenuPalletReturn, kCmdMenuPalletSell, kCmdMenuPalletScrap};
     // The button's menu for the first, the right button's for the rest.
     platform::test::PushMenuAnswer(commands[0]);
@@ -183,7 +180,6 @@ TEST_F(WarehousePagesTest, WithoutThePalletRightNoMenuAndNoPalletDialog)
     auto page = OpenWarehouses();
     ASSERT_TRUE(page);
     MakeCurrent(*page, "XS01");
-    using P = CRZWMSWarehouseMgSubDlg;
     // A menu shown now would take this answer.
     platform::test::PushMenuAnswer(kCmdMenuPalletIn);
     page->ShowContextMenu(10, 10);
