@@ -82,7 +82,7 @@ void LayOut(TextBlock& block, const QString& text, const FontObj& font, UINT for
     bool wrap = (format & DT_WORDBREAK) && !(format & DT_SINGLELINE);
     option.setWrapMode(wrap ? QTextOption::WordWrap : QTextOption::NoWrap);
     if (format & DT_EXPANDTABS)
-        option.setTabStopDistance(8.0 * font.tm.tmAveCharWidth);
+        option.setTabStopDistance(8.0 * font.Metrics().tmAveCharWidth);
     block.layout.setTextOption(option);
     block.layout.setCacheEnabled(true);
     block.layout.beginLayout();
@@ -132,9 +132,9 @@ int DrawText(HDC hdc, LPCTSTR text, int count, LPRECT rect, UINT format)
     if (!dc || text == nullptr || rect == nullptr)
         return 0;
     const FontObj& font = *dc->st.font;
-    int lineHeight = font.tm.tmHeight;
+    int lineHeight = font.Metrics().tmHeight;
     if (format & DT_EXTERNALLEADING)
-        lineHeight += font.tm.tmExternalLeading;
+        lineHeight += font.Metrics().tmExternalLeading;
     QString s = ToQString(text, count);
     int marked = -1;
     if (!(format & DT_NOPREFIX))
@@ -202,7 +202,7 @@ int DrawText(HDC hdc, LPCTSTR text, int count, LPRECT rect, UINT format)
             p->fillRect(
                 QRect(static_cast<int>(xs[i]), static_cast<int>(y), Ceil(LineWidth(block, i)), lineHeight),
                 bk);
-        qreal baseline = y + font.tm.tmAscent;
+        qreal baseline = y + font.Metrics().tmAscent;
         if (!block.elided[i].isEmpty()) {
             p->drawText(QPointF(xs[i], baseline), block.elided[i]);
             continue;
@@ -252,7 +252,7 @@ BOOL ExtTextOut(HDC hdc, int x, int y, UINT options, const RECT* rect, LPCTSTR t
     const FontObj& font = *dc->st.font;
     {
         const int w = Ceil(QFontMetricsF(*font.font).horizontalAdvance(s));
-        const RECT drawn{x, y, x + w, y + font.tm.tmHeight};
+        const RECT drawn{x, y, x + w, y + font.Metrics().tmHeight};
         if (dc->print)
             RecordText(*dc, drawn, std::string_view(text, count));
         NoteDrawnText(*dc, drawn, std::string_view(text, count));
@@ -265,9 +265,9 @@ BOOL ExtTextOut(HDC hdc, int x, int y, UINT options, const RECT* rect, LPCTSTR t
     }
     if (dc->st.bkMode == OPAQUE && !(options & ETO_OPAQUE)) {
         int w = Ceil(QFontMetricsF(*font.font).horizontalAdvance(s));
-        p->fillRect(QRect(x, y, w, font.tm.tmHeight), bk);
+        p->fillRect(QRect(x, y, w, font.Metrics().tmHeight), bk);
     }
-    p->drawText(QPointF(x, y + font.tm.tmAscent), s);
+    p->drawText(QPointF(x, y + font.Metrics().tmAscent), s);
     if (clip) {
         p->restore();
         ForgetPainterState(*dc);
@@ -291,7 +291,7 @@ BOOL GetTextExtentPoint32(HDC hdc, LPCTSTR text, int count, LPSIZE size)
     const FontObj& font = *dc->st.font;
     QString s = ToQString(text, count);
     size->cx = s.isEmpty() ? 0 : Ceil(QFontMetricsF(*font.font).horizontalAdvance(s));
-    size->cy = font.tm.tmHeight;
+    size->cy = font.Metrics().tmHeight;
     return TRUE;
 }
 
@@ -300,6 +300,6 @@ BOOL GetTextMetrics(HDC hdc, LPTEXTMETRIC metrics)
     std::shared_ptr<DCObj> dc = DCOf(hdc);
     if (!dc || metrics == nullptr)
         return FALSE;
-    *metrics = dc->st.font->tm;
+    *metrics = dc->st.font->Metrics();
     return TRUE;
 }
