@@ -11,6 +11,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
 
 using namespace platform::gdi;
 
@@ -69,6 +73,7 @@ struct TextBlock {
     QTextLayout layout;
     std::vector<QTextLine> lines;
     std::vector<QString> elided; // non-empty where a line was shortened with an ellipsis
+    std::vector<qreal> widths;   // of each line as drawn
     qreal widest = 0;
 };
 
@@ -98,6 +103,7 @@ void LayOut(TextBlock& block, const QString& text, const FontObj& font, UINT for
     Qt::TextElideMode elide = ElideMode(format);
     QFontMetricsF fm(*font.font);
     block.elided.resize(block.lines.size());
+    block.widths.resize(block.lines.size());
     for (size_t i = 0; i < block.lines.size(); ++i) {
         qreal w = block.lines[i].naturalTextWidth();
         if (elide != Qt::ElideNone && w > width && width > 0) {
@@ -108,15 +114,79 @@ void LayOut(TextBlock& block, const QString& text, const FontObj& font, UINT for
                 block.elided[i] = QStringLiteral(" ");
             w = fm.horizontalAdvance(block.elided[i]);
         }
+        block.widths[i] = w;
         block.widest = std::max(block.widest, w);
     }
 }
 
+// A text as DrawText lays it out, its '&' prefix stripped (marked: the character it marked).
+struct LaidOut {
+    TextBlock block;
+    int marked = -1;
+};
+
+struct LaidOutKey {
+    uint64_t font; // the font object's uid: a font is never changed once made
+    UINT format;
+    int width;
+    std::string text;
+    bool operator==(const LaidOutKey&) const = default;
+};
+
+struct LaidOutKeyHash {
+    size_t operator()(const LaidOutKey& key) const
+    {
+        size_t h = std::hash<std::string>()(key.text);
+        for (const uint64_t part : {key.font, static_cast<uint64_t>(key.format), static_cast<uint64_t>(key.width)})
+            h ^= std::hash<uint64_t>()(part) + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2);
+        return h;
+    }
+};
+
+// The texts laid out of late, for each thread that draws: a grid or a header draws the same
+// captions and values pass after pass, and laying a text out (shaping it) costs more than
+// drawing it. Two generations: a text used in the last one is kept into the next.
+class LaidOutTexts
+{
+  public:
+    const LaidOut& Get(const FontObj& font, std::string_view gbk, UINT format, int width)
+    {
+        LaidOutKey key{font.uid, format, width, std::string(gbk)};
+        if (const auto found = m_now.find(key); found != m_now.end())
+            return *found->second;
+        std::shared_ptr<LaidOut> laidOut;
+        if (const auto found = m_before.find(key); found != m_before.end())
+            laidOut = found->second;
+        else
+            laidOut = Make(font, gbk, format, width);
+        if (m_now.size() >= kGeneration) {
+            m_before = std::move(m_now);
+            m_now.clear();
+        }
+        return *m_now.emplace(std::move(key), std::move(laidOut)).first->second;
+    }
+
+  private:
+    static constexpr size_t kGeneration = 1024;
+
+    static std::shared_ptr<LaidOut> Make(const FontObj& font, std::string_view gbk, UINT format, int width)
+    {
+        auto laidOut = std::make_shared<LaidOut>();
+        QString s = ToQString(gbk);
+        if (!(format & DT_NOPREFIX))
+            s = StripPrefixes(s, &laidOut->marked);
+        s = PrepareBreaks(s, (format & DT_SINGLELINE) != 0);
+        LayOut(laidOut->block, s, font, format, width);
+        return laidOut;
+    }
+
+    std::unordered_map<LaidOutKey, std::shared_ptr<LaidOut>, LaidOutKeyHash> m_now;
+    std::unordered_map<LaidOutKey, std::shared_ptr<LaidOut>, LaidOutKeyHash> m_before;
+};
+
 qreal LineWidth(const TextBlock& block, size_t i)
 {
-    if (!block.elided[i].isEmpty())
-        return QFontMetricsF(block.layout.font()).horizontalAdvance(block.elided[i]);
-    return block.lines[i].naturalTextWidth();
+    return block.widths[i];
 }
 
 int Ceil(qreal v)
@@ -135,16 +205,13 @@ int DrawText(HDC hdc, LPCTSTR text, int count, LPRECT rect, UINT format)
     int lineHeight = font.Metrics().tmHeight;
     if (format & DT_EXTERNALLEADING)
         lineHeight += font.Metrics().tmExternalLeading;
-    QString s = ToQString(text, count);
-    int marked = -1;
-    if (!(format & DT_NOPREFIX))
-        s = StripPrefixes(s, &marked);
+    const std::string_view gbk = count < 0 ? std::string_view(text) : std::string_view(text, count);
     bool singleLine = (format & DT_SINGLELINE) != 0;
-    s = PrepareBreaks(s, singleLine);
     int width = rect->right - rect->left;
-
-    TextBlock block;
-    LayOut(block, s, font, format, width);
+    thread_local LaidOutTexts laidOutTexts;
+    const LaidOut& laidOut = laidOutTexts.Get(font, gbk, format, width);
+    const TextBlock& block = laidOut.block;
+    const int marked = laidOut.marked;
     int lines = static_cast<int>(block.lines.size());
     int height = lines * lineHeight;
 
@@ -180,10 +247,9 @@ int DrawText(HDC hdc, LPCTSTR text, int count, LPRECT rect, UINT format)
     }
     bool clip = overflows && !(format & DT_NOCLIP);
     if (dc->print && lines > 0)
-        RecordText(*dc, *rect, count < 0 ? std::string_view(text) : std::string_view(text, count), cutSideways);
+        RecordText(*dc, *rect, gbk, cutSideways);
     if (lines > 0)
-        NoteDrawnText(*dc, *rect, count < 0 ? std::string_view(text) : std::string_view(text, count),
-                      cutSideways);
+        NoteDrawnText(*dc, *rect, gbk, cutSideways);
 
     QPainter* p = BeginPaint(*dc);
     if (p == nullptr || lines == 0)

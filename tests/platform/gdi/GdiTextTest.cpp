@@ -249,7 +249,8 @@ TEST(GdiText, WrappedTextDrawsInTheLinesCalcRectMeasured)
 TEST(GdiText, FontsMadeTogetherEachMeasureAndDrawTheirOwnFace)
 {
     // Made one after another before any is used, then measured and drawn last made first, as a
-    // dialog makes its caption fonts before it paints.
+    // dialog makes its caption fonts before it paints; each draws the same text twice (a grid
+    // paints a screen again), by TextOut and by DrawText.
     struct Case {
         int points;
         int weight;
@@ -260,22 +261,40 @@ TEST(GdiText, FontsMadeTogetherEachMeasureAndDrawTheirOwnFace)
         MakeDialogFont(fonts[i], cases[i].points, cases[i].weight);
     CSize extents[kCases];
     int inks[kCases] = {};
-    for (int i = kCases - 1; i >= 0; --i) {
-        GdiSurface s;
-        s.dc.SelectObject(&fonts[i]);
-        s.dc.SetBkMode(TRANSPARENT);
-        s.dc.SetTextColor(RGB(0, 0, 0));
-        TEXTMETRIC tm{};
-        ASSERT_TRUE(s.dc.GetTextMetrics(&tm));
-        EXPECT_EQ(tm.tmHeight - tm.tmInternalLeading, MulDiv(cases[i].points, 96, 72)) << i;
-        extents[i] = s.dc.GetTextExtent("运单份数");
-        EXPECT_EQ(extents[i].cy, tm.tmHeight) << i;
-        ASSERT_TRUE(s.dc.TextOut(10, 20, "运单份数"));
-        const QRect ink = s.Ink();
-        EXPECT_TRUE(QRect(10, 20, extents[i].cx, extents[i].cy).contains(ink))
-            << i << ": " << ink.x() << "," << ink.y() << " " << ink.width() << "x" << ink.height();
-        EXPECT_GT(ink.height(), tm.tmAscent / 2) << i;
-        inks[i] = s.InkCount();
+    for (int pass = 0; pass < 2; ++pass) {
+        for (int i = kCases - 1; i >= 0; --i) {
+            for (const bool byDrawText : {false, true}) {
+                GdiSurface s;
+                s.dc.SelectObject(&fonts[i]);
+                s.dc.SetBkMode(TRANSPARENT);
+                s.dc.SetTextColor(RGB(0, 0, 0));
+                TEXTMETRIC tm{};
+                ASSERT_TRUE(s.dc.GetTextMetrics(&tm));
+                EXPECT_EQ(tm.tmHeight - tm.tmInternalLeading, MulDiv(cases[i].points, 96, 72)) << i;
+                const CSize extent = s.dc.GetTextExtent("运单份数");
+                EXPECT_EQ(extent.cy, tm.tmHeight) << i;
+                if (byDrawText) {
+                    CRect measured(10, 20, 200, 100);
+                    s.dc.DrawText("运单份数", &measured, DT_SINGLELINE | DT_NOPREFIX | DT_CALCRECT);
+                    EXPECT_NEAR(measured.Width(), extent.cx, 1) << i;
+                    CRect box(10, 20, 200, 100);
+                    s.dc.DrawText("运单份数", &box, DT_SINGLELINE | DT_NOPREFIX);
+                } else {
+                    ASSERT_TRUE(s.dc.TextOut(10, 20, "运单份数"));
+                }
+                const QRect ink = s.Ink();
+                EXPECT_TRUE(QRect(10, 20, extent.cx, extent.cy).contains(ink))
+                    << i << (byDrawText ? " DrawText" : " TextOut") << ": " << ink.x() << "," << ink.y() << " "
+                    << ink.width() << "x" << ink.height();
+                EXPECT_GT(ink.height(), tm.tmAscent / 2) << i;
+                if (pass == 0 && !byDrawText) {
+                    extents[i] = extent;
+                    inks[i] = s.InkCount();
+                } else {
+                    EXPECT_EQ(s.InkCount(), inks[i]) << i << " pass " << pass; // the same glyphs again
+                }
+            }
+        }
     }
     for (int small = 0; small < 2; ++small)
         EXPECT_GT(extents[small + 2].cx, extents[small].cx * 3 / 2) << small; // 16 points against 9
