@@ -139,14 +139,15 @@ class Side
         Render();
     }
     // One reply of a list that comes in pages, added to the rows shown; its document is kept
-    // until Clear. Render paints the first screen once the pages are in.
-    void Append(const std::string& json)
+    // until Clear. Render paints the first screen once the pages are in. Neither is inlined, so
+    // that a profiler counts both.
+    [[gnu::noinline]] void Append(const std::string& json)
     {
         m_pages.push_back(
             QJsonDocument::fromJson(QByteArray::fromRawData(json.data(), static_cast<qsizetype>(json.size()))));
         m_model.Append(m_pages.back().object().value(QLatin1String("items")).toArray());
     }
-    void Render()
+    [[gnu::noinline]] void Render()
     {
         QPainter painter(&m_image);
         m_view.render(&painter);

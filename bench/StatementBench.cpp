@@ -213,9 +213,11 @@ std::vector<std::string> ReplyTexts(const Sample& sample, const char* tag, int q
 }
 
 // Each reply text read and handed to the dialog as the API client hands it over (under the
-// dialog's tag and query number), then the grid's first screen painted. The trees are kept in
-// kept, so that their teardown is not timed.
-void ShowReplyTexts(CMyDialog& dialog, const CString& tag, CMyListCtrl* grid, const std::vector<std::string>& texts,
+// dialog's tag and query number). The grid paints its first screen when the first reply's update
+// ends and keeps it while later replies add rows below it (their totals and bars repainted), as a
+// user sees the statement fill: no paint is added after the last reply, as the Qt side paints
+// its view once. The trees are kept in kept, so that their teardown is not timed.
+void ShowReplyTexts(CMyDialog& dialog, const CString& tag, const std::vector<std::string>& texts,
                     std::vector<std::unique_ptr<CAPPParamItem>>& kept)
 {
     for (const std::string& text : texts) {
@@ -226,8 +228,6 @@ void ShowReplyTexts(CMyDialog& dialog, const CString& tag, CMyListCtrl* grid, co
         dialog.OnQueryReply(reply.get());
         kept.push_back(std::move(reply));
     }
-    if (grid != nullptr)
-        grid->Redraw();
 }
 
 bool SameCents(INT64 amount, const CBigInteger& reference)
@@ -492,7 +492,7 @@ void BM_StatementFill(benchmark::State& state)
         state.ResumeTiming();
 
         const long faultsBefore = page_faults::Minor();
-        ShowReplyTexts(*statement, statement->m_itemTable, LinesGrid(*statement), texts, replies);
+        ShowReplyTexts(*statement, statement->m_itemTable, texts, replies);
         faults += page_faults::Minor() - faultsBefore;
 
         state.PauseTiming();
@@ -524,7 +524,7 @@ void BM_SamplePageFill(benchmark::State& state)
         std::vector<std::unique_ptr<CAPPParamItem>> replies;
         state.ResumeTiming();
 
-        ShowReplyTexts(*page, page->m_mainListName, page->GetMainListControl(), texts, replies);
+        ShowReplyTexts(*page, page->m_mainListName, texts, replies);
 
         state.PauseTiming();
         const CMyListCtrl* grid = page->GetMainListControl();
@@ -583,7 +583,7 @@ void BM_StatementOpenAndFill(benchmark::State& state)
     for (auto _ : state) {
         std::vector<std::unique_ptr<CAPPParamItem>> replies;
         std::unique_ptr<CRZFinanceShippingOrderStatementDlg> statement = OpenStatement(true);
-        ShowReplyTexts(*statement, statement->m_itemTable, LinesGrid(*statement), texts, replies);
+        ShowReplyTexts(*statement, statement->m_itemTable, texts, replies);
 
         state.PauseTiming();
         const CMyListCtrl* grid = LinesGrid(*statement);
@@ -610,7 +610,7 @@ void BM_SamplePageOpenAndFill(benchmark::State& state)
         auto page = std::make_unique<CSamplePage>(&host, columns);
         page->Create(CRZMainClientSubDlg::kTemplate, &host);
         page->MoveWindow(0, 0, 1400, 780);
-        ShowReplyTexts(*page, page->m_mainListName, page->GetMainListControl(), texts, replies);
+        ShowReplyTexts(*page, page->m_mainListName, texts, replies);
 
         state.PauseTiming();
         const CMyListCtrl* grid = page->GetMainListControl();

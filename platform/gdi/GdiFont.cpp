@@ -16,10 +16,47 @@
 namespace platform::gdi
 {
 
+namespace
+{
+
+void FillMetrics(const FontObj& obj, TEXTMETRIC& tm)
+{
+    QFontMetrics fm(*obj.font);
+    tm = TEXTMETRIC{};
+    tm.tmAscent = fm.ascent();
+    tm.tmDescent = fm.descent();
+    tm.tmHeight = tm.tmAscent + tm.tmDescent;
+    tm.tmInternalLeading = std::max(0, static_cast<int>(tm.tmHeight) - obj.emPixels);
+    tm.tmExternalLeading = std::max(0, fm.leading());
+    tm.tmAveCharWidth = fm.averageCharWidth();
+    tm.tmMaxCharWidth = fm.maxWidth();
+    tm.tmWeight = obj.lf.lfWeight == 0 ? FW_NORMAL : obj.lf.lfWeight;
+    tm.tmDigitizedAspectX = 96;
+    tm.tmDigitizedAspectY = 96;
+    tm.tmFirstChar = 0x20;
+    tm.tmLastChar = 0xFF;
+    tm.tmDefaultChar = 0x1F;
+    tm.tmBreakChar = 0x20;
+    tm.tmItalic = obj.lf.lfItalic;
+    tm.tmUnderlined = obj.lf.lfUnderline;
+    tm.tmStruckOut = obj.lf.lfStrikeOut;
+    // Low bits as Windows reports them: variable pitch, vector, TrueType.
+    tm.tmPitchAndFamily = static_cast<BYTE>((obj.lf.lfPitchAndFamily & 0xF0) | 0x01 | 0x02 | 0x04);
+    tm.tmCharSet = obj.lf.lfCharSet;
+}
+
+} // namespace
+
 FontObj::FontObj() : Object(Kind::Font)
 {
 }
 FontObj::~FontObj() = default;
+
+const TEXTMETRIC& FontObj::Metrics() const
+{
+    std::call_once(m_metricsRead, [this] { FillMetrics(*this, m_metrics); });
+    return m_metrics;
+}
 
 QString ToQString(const char* gbk, int len)
 {
@@ -81,33 +118,6 @@ int EmPixels(const QFont& probe, LONG lfHeight)
     return std::max(1, static_cast<int>(std::lround(lfHeight * 100.0 / cell)));
 }
 
-void FillMetrics(FontObj& obj, int emPixels)
-{
-    QFontMetrics fm(*obj.font);
-    TEXTMETRIC& tm = obj.tm;
-    tm = TEXTMETRIC{};
-    tm.tmAscent = fm.ascent();
-    tm.tmDescent = fm.descent();
-    tm.tmHeight = tm.tmAscent + tm.tmDescent;
-    tm.tmInternalLeading = std::max(0, static_cast<int>(tm.tmHeight) - emPixels);
-    tm.tmExternalLeading = std::max(0, fm.leading());
-    tm.tmAveCharWidth = fm.averageCharWidth();
-    tm.tmMaxCharWidth = fm.maxWidth();
-    tm.tmWeight = obj.lf.lfWeight == 0 ? FW_NORMAL : obj.lf.lfWeight;
-    tm.tmDigitizedAspectX = 96;
-    tm.tmDigitizedAspectY = 96;
-    tm.tmFirstChar = 0x20;
-    tm.tmLastChar = 0xFF;
-    tm.tmDefaultChar = 0x1F;
-    tm.tmBreakChar = 0x20;
-    tm.tmItalic = obj.lf.lfItalic;
-    tm.tmUnderlined = obj.lf.lfUnderline;
-    tm.tmStruckOut = obj.lf.lfStrikeOut;
-    // Low bits as Windows reports them: variable pitch, vector, TrueType.
-    tm.tmPitchAndFamily = static_cast<BYTE>((obj.lf.lfPitchAndFamily & 0xF0) | 0x01 | 0x02 | 0x04);
-    tm.tmCharSet = obj.lf.lfCharSet;
-}
-
 } // namespace
 
 HFONT MakeFont(const LOGFONT& lf)
@@ -132,7 +142,7 @@ HFONT MakeFont(const LOGFONT& lf)
         strategy |= QFont::NoAntialias;
     font->setStyleStrategy(static_cast<QFont::StyleStrategy>(strategy));
     obj->font = std::move(font);
-    FillMetrics(*obj, em);
+    obj->emPixels = em;
     return static_cast<HFONT>(Register(std::move(obj)));
 }
 

@@ -5,6 +5,7 @@
 #include "platform/gdi/GdiDefs.h"
 
 #include <memory>
+#include <mutex>
 #include <string_view>
 #include <vector>
 
@@ -50,7 +51,14 @@ struct FontObj final : Object {
     ~FontObj() override;
     LOGFONT lf{};
     std::unique_ptr<QFont> font;
-    TEXTMETRIC tm{};
+    int emPixels = 0;
+    // Read from the face on first use: loading a face costs far more than making the font, and
+    // a dialog makes fonts for captions it may never draw or measure.
+    const TEXTMETRIC& Metrics() const;
+
+  private:
+    mutable std::once_flag m_metricsRead;
+    mutable TEXTMETRIC m_metrics{};
 };
 
 struct BitmapObj final : Object {

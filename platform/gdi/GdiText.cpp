@@ -11,6 +11,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
 
 using namespace platform::gdi;
 
@@ -69,6 +73,7 @@ struct TextBlock {
     QTextLayout layout;
     std::vector<QTextLine> lines;
     std::vector<QString> elided; // non-empty where a line was shortened with an ellipsis
+    std::vector<qreal> widths;   // of each line as drawn
     qreal widest = 0;
 };
 
@@ -82,7 +87,7 @@ void LayOut(TextBlock& block, const QString& text, const FontObj& font, UINT for
     bool wrap = (format & DT_WORDBREAK) && !(format & DT_SINGLELINE);
     option.setWrapMode(wrap ? QTextOption::WordWrap : QTextOption::NoWrap);
     if (format & DT_EXPANDTABS)
-        option.setTabStopDistance(8.0 * font.tm.tmAveCharWidth);
+        option.setTabStopDistance(8.0 * font.Metrics().tmAveCharWidth);
     block.layout.setTextOption(option);
     block.layout.setCacheEnabled(true);
     block.layout.beginLayout();
@@ -98,6 +103,7 @@ void LayOut(TextBlock& block, const QString& text, const FontObj& font, UINT for
     Qt::TextElideMode elide = ElideMode(format);
     QFontMetricsF fm(*font.font);
     block.elided.resize(block.lines.size());
+    block.widths.resize(block.lines.size());
     for (size_t i = 0; i < block.lines.size(); ++i) {
         qreal w = block.lines[i].naturalTextWidth();
         if (elide != Qt::ElideNone && w > width && width > 0) {
@@ -108,15 +114,79 @@ void LayOut(TextBlock& block, const QString& text, const FontObj& font, UINT for
                 block.elided[i] = QStringLiteral(" ");
             w = fm.horizontalAdvance(block.elided[i]);
         }
+        block.widths[i] = w;
         block.widest = std::max(block.widest, w);
     }
 }
 
+// A text as DrawText lays it out, its '&' prefix stripped (marked: the character it marked).
+struct LaidOut {
+    TextBlock block;
+    int marked = -1;
+};
+
+struct LaidOutKey {
+    uint64_t font; // the font object's uid: a font is never changed once made
+    UINT format;
+    int width;
+    std::string text;
+    bool operator==(const LaidOutKey&) const = default;
+};
+
+struct LaidOutKeyHash {
+    size_t operator()(const LaidOutKey& key) const
+    {
+        size_t h = std::hash<std::string>()(key.text);
+        for (const uint64_t part : {key.font, static_cast<uint64_t>(key.format), static_cast<uint64_t>(key.width)})
+            h ^= std::hash<uint64_t>()(part) + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2);
+        return h;
+    }
+};
+
+// The texts laid out of late, for each thread that draws: a grid or a header draws the same
+// captions and values pass after pass, and laying a text out (shaping it) costs more than
+// drawing it. Two generations: a text used in the last one is kept into the next.
+class LaidOutTexts
+{
+  public:
+    const LaidOut& Get(const FontObj& font, std::string_view gbk, UINT format, int width)
+    {
+        LaidOutKey key{font.uid, format, width, std::string(gbk)};
+        if (const auto found = m_now.find(key); found != m_now.end())
+            return *found->second;
+        std::shared_ptr<LaidOut> laidOut;
+        if (const auto found = m_before.find(key); found != m_before.end())
+            laidOut = found->second;
+        else
+            laidOut = Make(font, gbk, format, width);
+        if (m_now.size() >= kGeneration) {
+            m_before = std::move(m_now);
+            m_now.clear();
+        }
+        return *m_now.emplace(std::move(key), std::move(laidOut)).first->second;
+    }
+
+  private:
+    static constexpr size_t kGeneration = 1024;
+
+    static std::shared_ptr<LaidOut> Make(const FontObj& font, std::string_view gbk, UINT format, int width)
+    {
+        auto laidOut = std::make_shared<LaidOut>();
+        QString s = ToQString(gbk);
+        if (!(format & DT_NOPREFIX))
+            s = StripPrefixes(s, &laidOut->marked);
+        s = PrepareBreaks(s, (format & DT_SINGLELINE) != 0);
+        LayOut(laidOut->block, s, font, format, width);
+        return laidOut;
+    }
+
+    std::unordered_map<LaidOutKey, std::shared_ptr<LaidOut>, LaidOutKeyHash> m_now;
+    std::unordered_map<LaidOutKey, std::shared_ptr<LaidOut>, LaidOutKeyHash> m_before;
+};
+
 qreal LineWidth(const TextBlock& block, size_t i)
 {
-    if (!block.elided[i].isEmpty())
-        return QFontMetricsF(block.layout.font()).horizontalAdvance(block.elided[i]);
-    return block.lines[i].naturalTextWidth();
+    return block.widths[i];
 }
 
 int Ceil(qreal v)
@@ -132,19 +202,16 @@ int DrawText(HDC hdc, LPCTSTR text, int count, LPRECT rect, UINT format)
     if (!dc || text == nullptr || rect == nullptr)
         return 0;
     const FontObj& font = *dc->st.font;
-    int lineHeight = font.tm.tmHeight;
+    int lineHeight = font.Metrics().tmHeight;
     if (format & DT_EXTERNALLEADING)
-        lineHeight += font.tm.tmExternalLeading;
-    QString s = ToQString(text, count);
-    int marked = -1;
-    if (!(format & DT_NOPREFIX))
-        s = StripPrefixes(s, &marked);
+        lineHeight += font.Metrics().tmExternalLeading;
+    const std::string_view gbk = count < 0 ? std::string_view(text) : std::string_view(text, count);
     bool singleLine = (format & DT_SINGLELINE) != 0;
-    s = PrepareBreaks(s, singleLine);
     int width = rect->right - rect->left;
-
-    TextBlock block;
-    LayOut(block, s, font, format, width);
+    thread_local LaidOutTexts laidOutTexts;
+    const LaidOut& laidOut = laidOutTexts.Get(font, gbk, format, width);
+    const TextBlock& block = laidOut.block;
+    const int marked = laidOut.marked;
     int lines = static_cast<int>(block.lines.size());
     int height = lines * lineHeight;
 
@@ -180,10 +247,9 @@ int DrawText(HDC hdc, LPCTSTR text, int count, LPRECT rect, UINT format)
     }
     bool clip = overflows && !(format & DT_NOCLIP);
     if (dc->print && lines > 0)
-        RecordText(*dc, *rect, count < 0 ? std::string_view(text) : std::string_view(text, count), cutSideways);
+        RecordText(*dc, *rect, gbk, cutSideways);
     if (lines > 0)
-        NoteDrawnText(*dc, *rect, count < 0 ? std::string_view(text) : std::string_view(text, count),
-                      cutSideways);
+        NoteDrawnText(*dc, *rect, gbk, cutSideways);
 
     QPainter* p = BeginPaint(*dc);
     if (p == nullptr || lines == 0)
@@ -202,7 +268,7 @@ int DrawText(HDC hdc, LPCTSTR text, int count, LPRECT rect, UINT format)
             p->fillRect(
                 QRect(static_cast<int>(xs[i]), static_cast<int>(y), Ceil(LineWidth(block, i)), lineHeight),
                 bk);
-        qreal baseline = y + font.tm.tmAscent;
+        qreal baseline = y + font.Metrics().tmAscent;
         if (!block.elided[i].isEmpty()) {
             p->drawText(QPointF(xs[i], baseline), block.elided[i]);
             continue;
@@ -252,7 +318,7 @@ BOOL ExtTextOut(HDC hdc, int x, int y, UINT options, const RECT* rect, LPCTSTR t
     const FontObj& font = *dc->st.font;
     {
         const int w = Ceil(QFontMetricsF(*font.font).horizontalAdvance(s));
-        const RECT drawn{x, y, x + w, y + font.tm.tmHeight};
+        const RECT drawn{x, y, x + w, y + font.Metrics().tmHeight};
         if (dc->print)
             RecordText(*dc, drawn, std::string_view(text, count));
         NoteDrawnText(*dc, drawn, std::string_view(text, count));
@@ -265,9 +331,9 @@ BOOL ExtTextOut(HDC hdc, int x, int y, UINT options, const RECT* rect, LPCTSTR t
     }
     if (dc->st.bkMode == OPAQUE && !(options & ETO_OPAQUE)) {
         int w = Ceil(QFontMetricsF(*font.font).horizontalAdvance(s));
-        p->fillRect(QRect(x, y, w, font.tm.tmHeight), bk);
+        p->fillRect(QRect(x, y, w, font.Metrics().tmHeight), bk);
     }
-    p->drawText(QPointF(x, y + font.tm.tmAscent), s);
+    p->drawText(QPointF(x, y + font.Metrics().tmAscent), s);
     if (clip) {
         p->restore();
         ForgetPainterState(*dc);
@@ -291,7 +357,7 @@ BOOL GetTextExtentPoint32(HDC hdc, LPCTSTR text, int count, LPSIZE size)
     const FontObj& font = *dc->st.font;
     QString s = ToQString(text, count);
     size->cx = s.isEmpty() ? 0 : Ceil(QFontMetricsF(*font.font).horizontalAdvance(s));
-    size->cy = font.tm.tmHeight;
+    size->cy = font.Metrics().tmHeight;
     return TRUE;
 }
 
@@ -300,6 +366,6 @@ BOOL GetTextMetrics(HDC hdc, LPTEXTMETRIC metrics)
     std::shared_ptr<DCObj> dc = DCOf(hdc);
     if (!dc || metrics == nullptr)
         return FALSE;
-    *metrics = dc->st.font->tm;
+    *metrics = dc->st.font->Metrics();
     return TRUE;
 }

@@ -204,8 +204,6 @@ void FormatStatementLine(CMyListCtrl* grid, int rowId, const CRZTable* record, b
     if (grid == nullptr || record == nullptr)
         return;
     thread_local LineColourLayout layout;
-    grid->SetRowBkColor(rowId, 0);
-    grid->SetRowTextColor(rowId, 0);
     const bool rowClosed = ValueIs(record->FindValueByName(ClosedField(), layout.closedAt), "1");
     const CString* type = record->FindValueByName(TypeField(), layout.typeAt);
     grid->SetRowTextColor(rowId, kPaletteText);

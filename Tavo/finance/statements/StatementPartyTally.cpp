@@ -6,30 +6,32 @@ bool CStatementPartyTally::Add(const CString& name, const CString& phone)
 {
     if (name.IsEmpty())
         return false;
-    const std::string& key = name.str();
-    const std::string before = m_ranking.empty() ? std::string() : m_ranking.begin()->second;
-    Entry& entry = m_entries[key];
-    if (entry.count == 0)
+    const auto [counted, fresh] = m_entries.try_emplace(name.str());
+    Entry& entry = counted->second;
+    if (fresh)
         entry.name = name;
-    else
-        m_ranking.erase({-entry.count, key});
     ++entry.count;
-    m_ranking.insert({-entry.count, key});
     if (entry.phone.IsEmpty() && !phone.IsEmpty())
         entry.phone = phone;
-    const std::string& after = m_ranking.begin()->second;
-    if (after == before)
+    if (entry.top) {
+        ++m_topCount;
         return false;
-    if (!before.empty())
-        m_entries[before].top = false;
-    m_entries[after].top = true;
+    }
+    if (entry.count < m_topCount || (entry.count == m_topCount && m_topName < counted->first))
+        return false;
+    if (const auto before = m_entries.find(m_topName); before != m_entries.end())
+        before->second.top = false;
+    entry.top = true;
+    m_topName = counted->first;
+    m_topCount = entry.count;
     return true;
 }
 
 void CStatementPartyTally::Clear()
 {
     m_entries.clear();
-    m_ranking.clear();
+    m_topName.clear();
+    m_topCount = 0;
 }
 
 const CStatementPartyTally::Entry* CStatementPartyTally::Find(const CString& name) const
@@ -40,7 +42,7 @@ const CStatementPartyTally::Entry* CStatementPartyTally::Find(const CString& nam
 
 const CStatementPartyTally::Entry* CStatementPartyTally::Top() const
 {
-    return m_ranking.empty() ? nullptr : Find(CString(m_ranking.begin()->second.c_str()));
+    return m_topName.empty() ? nullptr : Find(CString(m_topName.c_str()));
 }
 
 CString CStatementPartyTally::PartyOfLine(const CString& table, const CRZTable& line)

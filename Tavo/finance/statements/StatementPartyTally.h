@@ -1,13 +1,12 @@
 #pragma once
 // The counterparts of a statement's lines: per name (byte order) its phone and line count, and
 // the top one, the name with the most lines (the first name on ties), kept in O(log p).
+// Counts only grow, one line at a time, so the top can change only to the party just counted.
 
 #include "platform/base/CString.h"
 
 #include <map>
-#include <set>
 #include <string>
-#include <utility>
 
 class CRZTable;
 
@@ -39,6 +38,6 @@ class CStatementPartyTally
 
   private:
     std::map<std::string, Entry> m_entries;
-    // (-count, name): its first element is the top party.
-    std::set<std::pair<int, std::string>> m_ranking;
+    std::string m_topName; // empty while the tally is empty
+    int m_topCount = 0;
 };

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <iterator>
 
 #include "tests/platform/gdi/GdiSurface.h"
 
@@ -243,4 +244,60 @@ TEST(GdiText, WrappedTextDrawsInTheLinesCalcRectMeasured)
     TEXTMETRIC tm{};
     s.dc.GetTextMetrics(&tm);
     EXPECT_GT(ink.height(), 2 * tm.tmHeight); // more than two lines of ink
+}
+
+TEST(GdiText, FontsMadeTogetherEachMeasureAndDrawTheirOwnFace)
+{
+    // Made one after another before any is used, then measured and drawn last made first, as a
+    // dialog makes its caption fonts before it paints; each draws the same text twice (a grid
+    // paints a screen again), by TextOut and by DrawText.
+    struct Case {
+        int points;
+        int weight;
+    } const cases[] = {{9, FW_NORMAL}, {9, FW_BOLD}, {16, FW_NORMAL}, {16, FW_BOLD}};
+    constexpr int kCases = static_cast<int>(std::size(cases));
+    CFont fonts[kCases];
+    for (int i = 0; i < kCases; ++i)
+        MakeDialogFont(fonts[i], cases[i].points, cases[i].weight);
+    CSize extents[kCases];
+    int inks[kCases] = {};
+    for (int pass = 0; pass < 2; ++pass) {
+        for (int i = kCases - 1; i >= 0; --i) {
+            for (const bool byDrawText : {false, true}) {
+                GdiSurface s;
+                s.dc.SelectObject(&fonts[i]);
+                s.dc.SetBkMode(TRANSPARENT);
+                s.dc.SetTextColor(RGB(0, 0, 0));
+                TEXTMETRIC tm{};
+                ASSERT_TRUE(s.dc.GetTextMetrics(&tm));
+                EXPECT_EQ(tm.tmHeight - tm.tmInternalLeading, MulDiv(cases[i].points, 96, 72)) << i;
+                const CSize extent = s.dc.GetTextExtent("运单份数");
+                EXPECT_EQ(extent.cy, tm.tmHeight) << i;
+                if (byDrawText) {
+                    CRect measured(10, 20, 200, 100);
+                    s.dc.DrawText("运单份数", &measured, DT_SINGLELINE | DT_NOPREFIX | DT_CALCRECT);
+                    EXPECT_NEAR(measured.Width(), extent.cx, 1) << i;
+                    CRect box(10, 20, 200, 100);
+                    s.dc.DrawText("运单份数", &box, DT_SINGLELINE | DT_NOPREFIX);
+                } else {
+                    ASSERT_TRUE(s.dc.TextOut(10, 20, "运单份数"));
+                }
+                const QRect ink = s.Ink();
+                EXPECT_TRUE(QRect(10, 20, extent.cx, extent.cy).contains(ink))
+                    << i << (byDrawText ? " DrawText" : " TextOut") << ": " << ink.x() << "," << ink.y() << " "
+                    << ink.width() << "x" << ink.height();
+                EXPECT_GT(ink.height(), tm.tmAscent / 2) << i;
+                if (pass == 0 && !byDrawText) {
+                    extents[i] = extent;
+                    inks[i] = s.InkCount();
+                } else {
+                    EXPECT_EQ(s.InkCount(), inks[i]) << i << " pass " << pass; // the same glyphs again
+                }
+            }
+        }
+    }
+    for (int small = 0; small < 2; ++small)
+        EXPECT_GT(extents[small + 2].cx, extents[small].cx * 3 / 2) << small; // 16 points against 9
+    for (int size = 0; size < kCases; size += 2)
+        EXPECT_GT(inks[size + 1], inks[size]) << size; // bold inks more than regular
 }
