@@ -236,7 +236,7 @@ CString PickMonthDay(bool last)
         if (month == 2 && ((year % 4 == 0 && year % 100 != 0) || year % 400 == 0))
             day = 29;
     }
-    char text[16] = {};
+    char text[40] = {};
     std::snprintf(text, sizeof(text), "%d-%02d-%02d", year % 10000, month, day);
     return text;
 }
