@@ -175,7 +175,7 @@ TEST(AdminSitesWalk, AStatementsApprovalChainIsReadFromItsRowMenu)
         EXPECT_NE(query.json.find(R"("bill_id":"61001")"), std::string::npos) << query.json;
         // The statement's two approvers, in the chain's order: one agreed, one still to decide.
         w.Expect("十一月恒达对账单", history);
-        HWND list = w.Grid("十一月恒达对账单");
+        HWND list = w.Grid("十一月恒达对账单", history);
         ASSERT_NE(list, nullptr);
         EXPECT_EQ(w.Root(list), history);
         const std::vector<GridRow> chain = w.ExpectRows(list, 2);

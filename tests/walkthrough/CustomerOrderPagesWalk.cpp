@@ -151,7 +151,7 @@ TEST(CustomerOrderPagesWalk, TheViewShowsTheOrderReadOnlyWithItsExpenses)
         EXPECT_FALSE(w.Find("保存", view));
         // The picture: the order's two expenses, one row each in its list, drawn in ink; the
         // weights with their unit beside them.
-        HWND expenses = w.Grid("浙江快捷配送有限公司");
+        HWND expenses = w.Grid("浙江快捷配送有限公司", view);
         ASSERT_NE(expenses, nullptr);
         EXPECT_EQ(w.Root(expenses), view);
         size_t expenseRows = 0;

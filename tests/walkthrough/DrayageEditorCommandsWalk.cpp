@@ -37,7 +37,7 @@ TEST(DrayageEditorCommandsWalk, AStoredRunsLineIsDamagedMessagedInsuredDeletedAn
         w.DoubleClickAt(w.Rows(runs)[RowOf(w, runs, "SH2612180002")].cells[3].Centre());
         HWND editor = w.ExpectWindow("送货单信息【SH2612180002】");
         ASSERT_NE(editor, nullptr);
-        HWND lines = w.Grid("HZ2612170023");
+        HWND lines = w.Grid("HZ2612170023", editor);
         ASSERT_NE(lines, nullptr);
         ASSERT_EQ(w.Root(lines), editor);
         w.ExpectRows(lines, 1);

@@ -45,7 +45,7 @@ TEST(DrayageOrderWalk, APickupRunTakesWaybillsFromStockSharesItsFreightByBillAnd
         w.Expect("杭州总部【提货单】", editor);
         w.Expect("提运费分摊:", editor);
         w.Expect("HZ2612170003", editor);
-        HWND lines = w.Grid("HZ2612170003");
+        HWND lines = w.Grid("HZ2612170003", editor);
         ASSERT_NE(lines, nullptr);
         ASSERT_EQ(w.Root(lines), editor);
         w.ExpectRows(lines, 1);

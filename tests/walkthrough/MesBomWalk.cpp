@@ -67,7 +67,7 @@ TEST(MesBomWalk, ANewComponentIsSearchedByItsCodeChosenAndSavedIntoTheList)
         const HWND manager = OpenBomManager(w);
         ASSERT_NE(manager, nullptr);
         w.Expect("电热水壶 1.7L", manager);
-        HWND lines = w.Grid("SP-1003");
+        HWND lines = w.Grid("SP-1003", manager);
         ASSERT_NE(lines, nullptr);
         EXPECT_EQ(w.Root(lines), manager);
         w.ExpectRows(lines, 2);

@@ -69,7 +69,7 @@ TEST(MesPlanWalk, AWaitingPlanIsCompletedFromItsEditorAndItsRowFollows)
         const HWND editor = OpenPlan(w, grid, "SC20261229701");
         ASSERT_NE(editor, w.Root(grid));
         w.Expect("生产计划信息", editor);
-        HWND lines = w.Grid("B-02-07");
+        HWND lines = w.Grid("B-02-07", editor);
         ASSERT_NE(lines, nullptr);
         EXPECT_EQ(w.Root(lines), editor);
         w.ExpectInRow(lines, RowOf(w, lines, "HD-DT150"), "涤纶长丝150D");
@@ -182,7 +182,7 @@ TEST(MesPlanWalk, ANewPlanFromAGoodsItemAndAQuantityIsSavedWithItsScaledLinesAnd
         ASSERT_NE(picker, nullptr);
         const FakeCall goodsAsked = w.ExpectCall("/api/queryWMSGoods");
         EXPECT_TRUE(MasterSends(goodsAsked, R"("rz_query_type":"select")")) << goodsAsked.json;
-        HWND goods = w.Grid("TH-3001");
+        HWND goods = w.Grid("TH-3001", picker);
         ASSERT_NE(goods, nullptr);
         EXPECT_EQ(w.Root(goods), picker);
         ExpectIdle(w, goods);
@@ -207,7 +207,7 @@ TEST(MesPlanWalk, ANewPlanFromAGoodsItemAndAQuantityIsSavedWithItsScaledLinesAnd
         for (const char* shown : {"TH-3001", "电热水壶 1.7L"})
             w.Expect(shown, editor);
         // The lines of the design bill of materials, their usage scaled to the planned 4.
-        HWND lines = w.Grid("SP-1003");
+        HWND lines = w.Grid("SP-1003", editor);
         ASSERT_NE(lines, nullptr);
         EXPECT_EQ(w.Root(lines), editor);
         w.ExpectRows(lines, 2);

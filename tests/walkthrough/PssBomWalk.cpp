@@ -71,7 +71,7 @@ TEST(PssBomWalk, ANewComponentIsSearchedChosenSavedAndHeardByTheManager)
         const HWND manager = OpenPssBomManager(w);
         ASSERT_NE(manager, nullptr);
         w.Expect("不锈钢保温杯 500ml", manager);
-        HWND lines = w.Grid("ZT-B01");
+        HWND lines = w.Grid("ZT-B01", manager);
         ASSERT_NE(lines, nullptr);
         EXPECT_EQ(w.Root(lines), manager);
         w.ExpectRows(lines, 4);

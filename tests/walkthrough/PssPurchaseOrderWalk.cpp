@@ -113,7 +113,7 @@ TEST(PssPurchaseOrderWalk, ANewOrderTakesTheSuppliersGoodsAndIsSavedWithItsLines
         w.Click("确定", picker);
         w.ExpectGone("客户商品挑选");
 
-        HWND lines = w.Grid("SL-3002");
+        HWND lines = w.Grid("SL-3002", editor);
         ASSERT_NE(lines, nullptr);
         EXPECT_EQ(w.Root(lines), editor);
         w.ExpectRows(lines, 2);

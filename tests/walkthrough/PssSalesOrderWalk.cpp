@@ -122,7 +122,7 @@ TEST(PssSalesOrderWalk, ANewOrderTakesGoodsFromStockAndIsSavedWithItsLines)
         w.Click("确定", picker);
         w.ExpectGone("选择出库商品和数量");
 
-        HWND lines = w.Grid("HD-DT150");
+        HWND lines = w.Grid("HD-DT150", editor);
         ASSERT_NE(lines, nullptr);
         EXPECT_EQ(w.Root(lines), editor);
         w.ExpectRows(lines, 2);

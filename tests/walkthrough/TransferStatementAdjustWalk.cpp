@@ -89,13 +89,13 @@ TEST(TransferStatementAdjustWalk, ATypedAdjustmentIsSentOnceForItsSavedLine)
         w.Click("调整界面", editor);
         w.ChooseMenuItem("调整界面");
         const HWND chooser = w.Root(w.Expect("已选列表:").window);
-        const HWND chosen = w.Grid("中转时间");
+        const HWND chosen = w.Grid("中转时间", chooser);
         ASSERT_EQ(w.Root(chosen), chooser);
         w.ClickAt(w.Rows(chosen)[RowOf(w, chosen, "中转时间")].cells[0].Centre());
         // The offered columns are many, listed by their codes: each is brought into sight with
         // the wheel, picked, and taken across with the select picture between the lists.
         w.Expect("department_name", chooser);
-        const HWND offered = w.Grid("department_name");
+        const HWND offered = w.Grid("department_name", chooser);
         ASSERT_EQ(w.Root(offered), chooser);
         const Spot offeredCaption = w.Expect("备选列表:", chooser);
         const POINT over{offeredCaption.box.left + 60, offeredCaption.box.bottom + 200};

@@ -134,7 +134,7 @@ TEST(TransportExpenseWalk, ViewingClaimsListsOnlyTheTransportsOwnAndVerifiesTher
         // Every claim of the transport, whenever it was made.
         EXPECT_EQ(query.json.find("rz_start_date"), std::string::npos) << query.json;
         w.Expect("报销记录:", claims);
-        HWND list = w.Grid("410");
+        HWND list = w.Grid("410", claims);
         ASSERT_NE(list, nullptr);
         EXPECT_EQ(w.Root(list), claims);
         w.ExpectRows(list, 2);

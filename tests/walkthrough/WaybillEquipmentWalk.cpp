@@ -68,7 +68,7 @@ TEST(WaybillEquipmentWalk, TheWaybillsEquipmentCountOpensTheEquipmentItCarries)
         w.ChooseMenuItem("调整界面");
         HWND chooser = w.Root(w.Expect("已选列表:").window);
         (void)w.ExpectCall("/api/queryUITableUser");
-        HWND selected = w.Grid("托运单号");
+        HWND selected = w.Grid("托运单号", chooser);
         ASSERT_NE(selected, nullptr);
         ASSERT_EQ(w.Root(selected), chooser);
         w.ClickAt(w.Rows(selected).front().cells.front().Centre());

@@ -81,7 +81,8 @@ TEST(WmsTOrderPickerWalk, ABatchStockOutOrderTakesMoreTOrdersThroughTheGoodsPick
         ASSERT_NE(editor, nullptr);
         // The T order it was made from is the first of its orders.
         w.Expect("订单列表", editor);
-        HWND list = w.Grid("TO2612110109");
+        // Looked for in the editor: the page underneath lists the same T order.
+        HWND list = w.Grid("TO2612110109", editor);
         ASSERT_NE(list, nullptr);
         ASSERT_EQ(w.Root(list), editor);
         w.ExpectRows(list, 1);
