@@ -489,7 +489,7 @@ HWND Walkthrough::Window(const std::string& caption) const
 
 bool Walkthrough::WaitUntil(const std::function<bool()>& cond, int ms)
 {
-    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms > 0 ? ms : kStepMs);
+    const auto until = WaitEnds(ms);
     while (!g_programEnded) {
         if (OnUi([&cond] { return cond(); }))
             return true;
@@ -506,9 +506,15 @@ void Walkthrough::LetDoubleClickTimePass()
     std::this_thread::sleep_for(std::chrono::milliseconds(doubleClickMs + 200));
 }
 
+std::chrono::steady_clock::time_point Walkthrough::WaitEnds(int ms)
+{
+    return std::chrono::steady_clock::now() +
+           std::chrono::milliseconds(ms > 0 ? ms * platform::test::kWaitScale : kStepMs);
+}
+
 bool Walkthrough::WaitFor(const std::function<bool()>& seen, int ms)
 {
-    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    const auto until = WaitEnds(ms);
     while (!g_programEnded) {
         if (seen())
             return true;
@@ -1605,8 +1611,7 @@ Spot Walkthrough::CellOf(HWND grid, const std::string& rowText, const std::strin
             if (OnRealDisplay())
                 (void)PanGrid(grid);
             return false;
-        },
-        kStepMs);
+        });
     if (!shown && !g_programEnded)
         Fail("the column \"" + caption + "\" does not show beside \"" + rowText + "\"");
     return shown ? cell : Spot{};
