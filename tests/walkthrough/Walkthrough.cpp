@@ -56,6 +56,14 @@ std::condition_variable g_uiWake;
 // The walk whose program runs now: counted up as each walk starts.
 std::atomic<unsigned> g_walkRun{0};
 
+// When a wait of ms (none: a step) ends: a wait a walk sizes itself lasts longer where the
+// program runs slower, as a step does.
+std::chrono::steady_clock::time_point WaitEnds(int ms)
+{
+    return std::chrono::steady_clock::now() +
+           std::chrono::milliseconds(ms > 0 ? ms * platform::test::kWaitScale : Walkthrough::kStepMs);
+}
+
 // Posts a function of this walk to the program's thread. One still queued when its program ended
 // (a wait that gave up as the program ended, a click of a step after it) is dropped rather than
 // run in the next walk's program, where it would end the login window or click into it.
@@ -504,12 +512,6 @@ void Walkthrough::LetDoubleClickTimePass()
 {
     const UINT doubleClickMs = OnUi([] { return GetDoubleClickTime(); });
     std::this_thread::sleep_for(std::chrono::milliseconds(doubleClickMs + 200));
-}
-
-std::chrono::steady_clock::time_point Walkthrough::WaitEnds(int ms)
-{
-    return std::chrono::steady_clock::now() +
-           std::chrono::milliseconds(ms > 0 ? ms * platform::test::kWaitScale : kStepMs);
 }
 
 bool Walkthrough::WaitFor(const std::function<bool()>& seen, int ms)

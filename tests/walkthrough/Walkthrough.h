@@ -33,7 +33,6 @@
 #include "tests/support/FakeService.h"
 #include "tests/support/TempDir.h"
 
-#include <chrono>
 #include <functional>
 #include <string>
 #include <vector>
@@ -244,9 +243,6 @@ class Walkthrough
 
     // The time a wait lasts at most (longer where the program runs slower).
     static constexpr int kStepMs = 20000 * platform::test::kWaitScale;
-    // When a wait of ms (none: a step) ends: a wait a walk sizes itself lasts longer where the
-    // program runs slower too.
-    static std::chrono::steady_clock::time_point WaitEnds(int ms);
 
   private:
     template <class F> auto OnUi(F fn) const;
