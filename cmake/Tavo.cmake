@@ -207,6 +207,9 @@ function(tavo_tests exe)
         set(share LABELS walkthrough PROCESSORS 1)
     else()
         set(share PROCESSORS ${TAVO_WALKS_PER_CORE})
+        # A modal dialog no scripted step answers fails the unit test at once; in a walkthrough
+        # the script answers it as a person does.
+        target_sources(${exe} PRIVATE ${CMAKE_SOURCE_DIR}/tests/harness/UnscriptedModals.cpp)
     endif()
     gtest_discover_tests(${exe}
         PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" ${share}

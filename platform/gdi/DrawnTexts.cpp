@@ -183,6 +183,11 @@ std::string TakeDrawnText(const QImage* surface)
     return joined;
 }
 
+bool NotingDrawnTexts()
+{
+    return g_noting;
+}
+
 } // namespace platform::gdi
 
 namespace platform::test {

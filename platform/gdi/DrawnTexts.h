@@ -29,5 +29,7 @@ void RetireDrawnTexts(const QImage* surface, HWND hwnd);
 // The texts drawn on a scratch surface, joined in drawing order, forgotten with it; empty when
 // nothing was noted.
 std::string TakeDrawnText(const QImage* surface);
+// Whether a test has the noting on.
+[[nodiscard]] bool NotingDrawnTexts();
 
 } // namespace platform::gdi

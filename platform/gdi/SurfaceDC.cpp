@@ -53,9 +53,13 @@ void EnsureApplication()
 
 #if defined(__SANITIZE_ADDRESS__)
 // The application object lives until the process ends, and with it fontconfig's caches; the leak
-// checker is told so rather than made to fail every drawing test.
+// checker is told so rather than made to fail every drawing test. The event loop's library (glib)
+// keeps a block per thread that it frees as the thread ends: a thread still ending as the process
+// does shows it as lost now and then, with only that library's frames under it (the program never
+// calls it itself), and the same tests run again show no leak.
 extern "C" const char* __lsan_default_suppressions()
 {
-    return "leak:libfontconfig.so\n";
+    return "leak:libfontconfig.so\n"
+           "leak:libglib-2.0.so\n";
 }
 #endif

@@ -18,6 +18,7 @@
 #include <mutex>
 
 #include "platform/base/CodePage.h"
+#include "platform/gdi/DrawnTexts.h"
 #include "platform/gdi/GdiInternal.h"
 #include "platform/windows/Dialog.h"
 #include "platform/windows/WindowSystem.h"
@@ -33,6 +34,7 @@ struct ModalStep {
 
 std::mutex g_scriptMutex;
 std::deque<ModalStep> g_modalScript;
+platform::test::UnscriptedModalWatch g_unscriptedWatch;
 std::deque<UINT> g_menuScript;
 std::deque<std::vector<std::string>> g_fileScript;
 std::vector<platform::test::MessageBoxRecord> g_boxLog;
@@ -130,12 +132,25 @@ void RecordMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
 void RunModalScript(HWND dialog)
 {
     ModalStep step;
+    platform::test::UnscriptedModalWatch watch;
+    bool scripted = false;
     {
         std::lock_guard<std::mutex> lock(g_scriptMutex);
-        if (g_modalScript.empty())
-            return;
-        step = std::move(g_modalScript.front());
-        g_modalScript.pop_front();
+        scripted = !g_modalScript.empty();
+        if (scripted) {
+            step = std::move(g_modalScript.front());
+            g_modalScript.pop_front();
+        } else
+            watch = g_unscriptedWatch;
+    }
+    if (!scripted) {
+        // Handles are never reused, so a dialog live then is still this one.
+        if (watch.handler)
+            QTimer::singleShot(watch.afterMs, qApp, [dialog, handler = watch.handler] {
+                if (IsLive(dialog))
+                    handler(dialog);
+            });
+        return;
     }
     // Runs inside the modal loop, as a user's answer would, before what the program posts later.
     QTimer::singleShot(0, qApp, [dialog, step] {
@@ -258,6 +273,42 @@ void ClearMessageBoxLog()
 {
     std::lock_guard<std::mutex> lock(g_scriptMutex);
     g_boxLog.clear();
+}
+
+UnscriptedModalWatch WatchUnscriptedModals(UnscriptedModalWatch watch)
+{
+    std::lock_guard<std::mutex> lock(g_scriptMutex);
+    std::swap(watch, g_unscriptedWatch);
+    return watch;
+}
+
+std::vector<std::string> ShownWords(HWND hwnd)
+{
+    std::vector<std::string> words;
+    if (!IsWindow(hwnd))
+        return words;
+    // The texts a window paints (a box's message, an owner-drawn button) are read as drawn: the
+    // window paints once more with the noting on.
+    const bool noting = platform::gdi::NotingDrawnTexts();
+    if (!noting)
+        NoteDrawnTexts(true);
+    RedrawWindow(hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    std::function<void(HWND)> gather = [&](HWND window) {
+        std::string own(static_cast<size_t>(GetWindowTextLength(window)) + 1, '\0');
+        own.resize(static_cast<size_t>(GetWindowText(window, own.data(), static_cast<int>(own.size()))));
+        if (!own.empty())
+            words.push_back(own);
+        for (const DrawnText& drawn : DrawnTexts(window))
+            if (drawn.text != own)
+                words.push_back(drawn.text);
+        for (HWND child = GetWindow(window, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT))
+            if (IsWindowVisible(child))
+                gather(child);
+    };
+    gather(hwnd);
+    if (!noting)
+        NoteDrawnTexts(false);
+    return words;
 }
 
 MessageRecorder::MessageRecorder(HWND hwnd) : m_hwnd(hwnd)

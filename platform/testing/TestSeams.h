@@ -100,6 +100,20 @@ struct MessageBoxRecord {
 };
 std::vector<MessageBoxRecord> MessageBoxLog();
 void ClearMessageBoxLog();
+// What runs inside the loop of a modal dialog that opened when no scripted step was left for it
+// and is still open afterMs (real milliseconds) later: a unit test's dialog that nothing ends
+// would wait for a person who never comes, so the harness reports it and ends it. A dialog that
+// ends itself (a progress bar at its job's end) is gone by then. None by default, as for the
+// program itself and for the walkthroughs, whose script answers as a person does.
+struct UnscriptedModalWatch {
+    std::function<void(HWND dialog)> handler;
+    int afterMs = 0;
+};
+// Sets the watch; returns the one it replaces.
+UnscriptedModalWatch WatchUnscriptedModals(UnscriptedModalWatch watch);
+// The words a window shows (GBK): its caption, then its visible controls' texts and the texts
+// painted on it and on them, in that order.
+std::vector<std::string> ShownWords(HWND hwnd);
 
 // ---- message recorder: every message dispatched to one window ----
 class MessageRecorder {

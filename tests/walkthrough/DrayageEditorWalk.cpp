@@ -70,7 +70,7 @@ HWND OpenDeliveryRun(Walkthrough& w, HWND& lines, const char* button)
         return nullptr;
     const FakeCall stock = w.ExpectCall("/api/queryRZSOrderInventory");
     EXPECT_NE(stock.json.find(R"("rz_query_type":"receipt|delivery|fee")"), std::string::npos) << stock.json;
-    lines = w.Grid("HZ2612170001");
+    lines = w.Grid("HZ2612170001", editor); // the waybill list under it shows the number too
     EXPECT_NE(lines, nullptr);
     if (lines != nullptr) {
         EXPECT_EQ(w.Root(lines), editor);

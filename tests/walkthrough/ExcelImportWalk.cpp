@@ -597,7 +597,7 @@ TEST(ExcelImportWalk, ClosingWhileTheSheetIsReadStopsTheReadingAndSendsNothing)
     const std::string workbook = WriteWalkFile(walk, "many.xlsx", SampleXlsxOf(ManyWaybills(40000)));
     walk.Run([&](Walkthrough& w) {
         HWND dialog = OpenImport(w, workbook);
-        ASSERT_TRUE(w.WaitUntil([&] { return ImportProgressShows(dialog); }, Walkthrough::kStepMs));
+        ASSERT_TRUE(w.WaitUntil([&] { return ImportProgressShows(dialog); }));
         w.Click("×", dialog);
         HWND question = ExpectStopQuestion(w);
         ASSERT_NE(question, nullptr);

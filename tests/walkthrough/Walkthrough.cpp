@@ -56,6 +56,14 @@ std::condition_variable g_uiWake;
 // The walk whose program runs now: counted up as each walk starts.
 std::atomic<unsigned> g_walkRun{0};
 
+// When a wait of ms (none: a step) ends: a wait a walk sizes itself lasts longer where the
+// program runs slower, as a step does.
+std::chrono::steady_clock::time_point WaitEnds(int ms)
+{
+    return std::chrono::steady_clock::now() +
+           std::chrono::milliseconds(ms > 0 ? ms * platform::test::kWaitScale : Walkthrough::kStepMs);
+}
+
 // Posts a function of this walk to the program's thread. One still queued when its program ended
 // (a wait that gave up as the program ended, a click of a step after it) is dropped rather than
 // run in the next walk's program, where it would end the login window or click into it.
@@ -489,7 +497,7 @@ HWND Walkthrough::Window(const std::string& caption) const
 
 bool Walkthrough::WaitUntil(const std::function<bool()>& cond, int ms)
 {
-    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms > 0 ? ms : kStepMs);
+    const auto until = WaitEnds(ms);
     while (!g_programEnded) {
         if (OnUi([&cond] { return cond(); }))
             return true;
@@ -508,7 +516,7 @@ void Walkthrough::LetDoubleClickTimePass()
 
 bool Walkthrough::WaitFor(const std::function<bool()>& seen, int ms)
 {
-    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    const auto until = WaitEnds(ms);
     while (!g_programEnded) {
         if (seen())
             return true;
@@ -1605,8 +1613,7 @@ Spot Walkthrough::CellOf(HWND grid, const std::string& rowText, const std::strin
             if (OnRealDisplay())
                 (void)PanGrid(grid);
             return false;
-        },
-        kStepMs);
+        });
     if (!shown && !g_programEnded)
         Fail("the column \"" + caption + "\" does not show beside \"" + rowText + "\"");
     return shown ? cell : Spot{};

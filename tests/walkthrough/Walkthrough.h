@@ -118,7 +118,8 @@ class Walkthrough
     // the last MarkCalls); returns the newest.
     FakeCall ExpectCall(const std::string& path);
     void MarkCalls();
-    // Waits until cond holds (evaluated on the program's thread); false when it never does.
+    // Waits until cond holds (evaluated on the program's thread); false when it does not within
+    // a step (or ms, times kWaitScale as every wait).
     bool WaitUntil(const std::function<bool()>& cond, int ms = 0);
     // Waits until the program is done with what the last input started: no request of its
     // client waiting or on its way, each window timer that runs soon ticked, and the messages
@@ -126,8 +127,8 @@ class Walkthrough
     // when it stays busy.
     [[nodiscard]] bool WaitUntilDone();
     // Waits until seen holds, asked on the test's thread (so it may read the screen through
-    // the calls above); false when it does not within a step (or ms).
-    [[nodiscard]] bool WaitFor(const std::function<bool()>& seen, int ms = kStepMs);
+    // the calls above); false when it does not within a step (or ms, times kWaitScale).
+    [[nodiscard]] bool WaitFor(const std::function<bool()>& seen, int ms = 0);
 
     // ---- acting ----
     void LogIn(const std::string& user = "demo", const std::string& password = "demo123");

@@ -267,6 +267,29 @@ TEST_F(DialogTest, MessageBoxButtonsEndTheBoxWithTheirIds)
     EXPECT_EQ(MessageBox(nullptr, "继续?", "提示", MB_YESNO), IDNO);
 }
 
+// A box that opens when no scripted step is left runs the watch inside its loop once the watch's
+// time is up, which reads the box's words and ends it; a scripted box never reaches the watch.
+TEST_F(DialogTest, AnUnscriptedBoxRunsTheWatchWithTheBoxsWords)
+{
+    std::vector<std::vector<std::string>> watched;
+    const platform::test::UnscriptedModalWatch previous = platform::test::WatchUnscriptedModals(
+        {[&](HWND box) {
+             watched.push_back(platform::test::ShownWords(box));
+             static_cast<CDialog*>(CWnd::FromHandle(box))->EndDialog(IDCANCEL);
+         },
+         0});
+    platform::test::PushModalAction([](HWND box) {
+        platform::test::ProcessEvents(); // a watch set on this box too would run here
+        static_cast<CDialog*>(CWnd::FromHandle(box))->EndDialog(IDYES);
+    });
+    EXPECT_EQ(MessageBox(nullptr, "确认删除吗?", "提示", MB_YESNO), IDYES);
+    EXPECT_TRUE(watched.empty());
+    EXPECT_EQ(MessageBox(nullptr, "运单号不能为空", "提示", MB_OK), IDCANCEL);
+    platform::test::WatchUnscriptedModals(previous);
+    ASSERT_EQ(watched.size(), 1u);
+    EXPECT_EQ(watched[0], (std::vector<std::string>{"提示", "运单号不能为空", "确定"}));
+}
+
 // A box has a title bar with its caption, and shows its text as written: an address keeps the
 // "&" between its fields.
 TEST_F(DialogTest, MessageBoxShowsItsCaptionInATitleBarAndItsTextAsWritten)
