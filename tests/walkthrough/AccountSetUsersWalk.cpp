@@ -23,7 +23,6 @@ namespace account_set_users_walk
 TEST(AccountSetUsersWalk, TheUsersOfAnAccountSetAreListedAndOneWithdrawn)
 {
     JournalLedgerReset();
-    ResetSettingsBooks();
     UseWalkScreen(1600, 900);
     Walkthrough walk;
     walk.Run([](Walkthrough& w) {
@@ -57,7 +56,7 @@ TEST(AccountSetUsersWalk, TheUsersOfAnAccountSetAreListedAndOneWithdrawn)
         const FakeCall removed = w.ExpectCall("/api/deleteRZUserAccountSet");
         EXPECT_NE(removed.json.find(R"("id":"7102")"), std::string::npos) << removed.json;
         w.ExpectGone("zhengxm", rights);
-        EXPECT_EQ(AccountSetGrantees("801"), (std::vector<std::string>{"demo"}));
+        EXPECT_EQ(AccountSetGrantees(w.Service().RecordStore(), "801"), (std::vector<std::string>{"demo"}));
         DismissNotice(w, "删除记录成功!");
         w.Click("×", rights);
         w.ExpectGone("账套权限管理");

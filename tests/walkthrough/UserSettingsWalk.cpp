@@ -49,7 +49,6 @@ Spot PagesWalkLowest(Walkthrough& w, const std::string& text, HWND top)
 // Shows: 界面设置 renames a list's columns and goes back to the default
 TEST(UserSettingsWalk, ColumnNamesAreReadRenamedSavedAndRestored)
 {
-    ResetSettingsBooks();
     UseWalkScreen(1600, 900);
     Walkthrough walk;
     // The company's administrator, whose 界面设置 lists the grids of every module.
@@ -113,7 +112,6 @@ TEST(UserSettingsWalk, ColumnNamesAreReadRenamedSavedAndRestored)
 // Shows: the font size saved in 个人信息 is the one the next login starts with
 TEST(UserSettingsWalk, TheSavedFontSizeComesBackAtTheNextLogin)
 {
-    ResetSettingsBooks();
     UseWalkScreen(1600, 900);
     Walkthrough walk;
     walk.Run([](Walkthrough& w) {
@@ -173,7 +171,6 @@ void ClickTab(Walkthrough& w, const std::string& title)
 TEST(UserSettingsWalk, ALargerFontSizeReachesTheListsAlreadyOpen)
 {
     using namespace user_settings_walk;
-    ResetSettingsBooks();
     UseWalkScreen(1600, 900);
     Walkthrough walk;
     walk.Run([](Walkthrough& w) {
@@ -201,7 +198,6 @@ TEST(UserSettingsWalk, ALargerFontSizeReachesTheListsAlreadyOpen)
 // Shows: 个人信息 saves your own record and font size and changes the password, kept out of the log
 TEST(UserSettingsWalk, TheOwnRecordIsSavedWithALargerFontAndThePasswordChangedUnlogged)
 {
-    ResetSettingsBooks();
     UseWalkScreen(1600, 900);
     Walkthrough walk;
     const std::string password = "Tv7q2LmX";
@@ -227,8 +223,8 @@ TEST(UserSettingsWalk, TheOwnRecordIsSavedWithALargerFontAndThePasswordChangedUn
         // 性别 goes back as the code it came as, not as the word it shows.
         EXPECT_NE(saved.json.find(R"("sex":"1")"), std::string::npos) << saved.json;
         DismissNotice(w, "保存信息成功!");
-        EXPECT_EQ(MyInfoField("demo", "font_size"), "2");
-        EXPECT_EQ(MyInfoField("demo", "sex"), "1");
+        EXPECT_EQ(MyInfoField(w.Service().RecordStore(), "demo", "font_size"), "2");
+        EXPECT_EQ(MyInfoField(w.Service().RecordStore(), "demo", "sex"), "1");
         // The session takes the size at once: what is built from now on is larger.
         EXPECT_TRUE(w.WaitUntil([] { return theSession != nullptr && theSession->fontSize == 2; }));
         // Still open for editing after the save.
@@ -247,7 +243,7 @@ TEST(UserSettingsWalk, TheOwnRecordIsSavedWithALargerFontAndThePasswordChangedUn
         EXPECT_NE(picked.json.find(R"("sex":"2")"), std::string::npos) << picked.json;
         EXPECT_NE(picked.json.find(FleetUtf8(u8R"("city":"宁波")")), std::string::npos) << picked.json;
         DismissNotice(w, "保存信息成功!");
-        EXPECT_EQ(MyInfoField("demo", "sex"), "2");
+        EXPECT_EQ(MyInfoField(w.Service().RecordStore(), "demo", "sex"), "2");
 
         // 修改密码 for the account that is signed in, once the save's tip is gone.
         ExpectIdle(w, mail.window);
@@ -264,19 +260,18 @@ TEST(UserSettingsWalk, TheOwnRecordIsSavedWithALargerFontAndThePasswordChangedUn
         const FakeCall changed = w.ExpectCall("/api/changePassword");
         EXPECT_NE(changed.json.find(R"("username":"demo")"), std::string::npos) << changed.json;
         EXPECT_EQ(changed.json.find(password), std::string::npos) << changed.json;
-        EXPECT_FALSE(OwnPasswordDigest("demo").empty());
+        EXPECT_FALSE(StoredAccountField(w.Service().RecordStore(), "demo", "password").empty());
         DismissNotice(w, "保存信息成功!");
     });
     const std::string log = PagesWalkFile(walk.Folder().File("tavo.log"));
     EXPECT_FALSE(log.empty());
     EXPECT_EQ(log.find(password), std::string::npos);
-    EXPECT_EQ(log.find(OwnPasswordDigest("demo")), std::string::npos);
+    EXPECT_EQ(log.find(StoredAccountField(w.Service().RecordStore(), "demo", "password")), std::string::npos);
 }
 
 // Shows: 日志查询 searches the operation log in plain words (a table it does not know as 其他), PINs masked
 TEST(UserSettingsWalk, TheOperationLogShowsDisplayWordsAndMasksThePin)
 {
-    ResetSettingsBooks();
     UseWalkScreen(1600, 900);
     Walkthrough walk;
     // The company's administrator, whose log lists the tables of every module.

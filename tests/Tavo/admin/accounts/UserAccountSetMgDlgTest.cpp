@@ -34,7 +34,6 @@ class UserAccountSetMgDlgTest : public TmsListPageTest
     void SetUp() override
     {
         TmsListPageTest::SetUp();
-        ResetSettingsBooks();
         tms.departmentId = "7";
     }
     std::unique_ptr<CRZUserAccountSetMgDlg> OpenGrants(const char* set, int rows)
@@ -106,7 +105,7 @@ TEST_F(UserAccountSetMgDlgTest, AGrantIsWithdrawnAfterTheQuestion)
     ASSERT_TRUE(AwaitPost("/api/deleteRZUserAccountSet"));
     EXPECT_EQ(ItemsSentTo("/api/deleteRZUserAccountSet"), (SentItems{{"id=7102"}}));
     EXPECT_TRUE(platform::test::PumpUntil([&] { return grid->GetItemCount() == 1; }, 5000));
-    EXPECT_EQ(AccountSetGrantees("801"), (std::vector<std::string>{"demo"}));
+    EXPECT_EQ(AccountSetGrantees(fake.RecordStore(), "801"), (std::vector<std::string>{"demo"}));
     dialog->DestroyWindow();
 }
 

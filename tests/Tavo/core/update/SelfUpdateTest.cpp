@@ -152,8 +152,7 @@ TEST_F(SelfUpdateTest, AcceptedOfferStartsTheCheckedProgramAsUpdaterAndEnds)
         notesShown = dynamic_cast<CUpdateInfoDlg*>(CWnd::FromHandle(box)) != nullptr;
         static_cast<CDialog*>(CWnd::FromHandle(box))->EndDialog(IDOK);
     });
-    const auto& account = *fake.Accounts().begin();
-    Press(account.first.c_str(), account.second.c_str());
+    Press("demo", "demo123");
 
     ASSERT_TRUE(WaitForOutcome());
     EXPECT_EQ(ApiCodes(kApiUpdateOffered), 1);
