@@ -466,9 +466,6 @@ const StoreTable kUserInfoRecords = {"user_info", "用户信息", nullptr, nullp
 const StoreTable kOpLogRecords = {"rz_op_log", "操作日志", nullptr, nullptr, "", nullptr, nullptr, {"table_name"},
                                   9001};
 
-const StoreTable kWithdrawnSetGrantRecords = {"rz_user_account_set_withdrawn", "收回的帐套用户", nullptr, nullptr, "",
-                                              nullptr, nullptr, {"account_set_id", "username"}, 1};
-
 const StoreTable kMigrationRecords = {"transfer_data", "数据迁移", nullptr, nullptr, "", nullptr, nullptr,
                                       {"company_id"}, 1};
 

@@ -221,8 +221,7 @@ extern const StoreTable kEmployeeRecords;
 // each holds, the columns each may not see or change, what one branch grants another and the
 // partners each account manages; the departments, the approval requests and the official account's
 // menu; the approvers of each approval type, each account's own record, the operation log, the
-// users granted an account set and those withdrawn, the data migrations started and the dedicated
-// lines.
+// data migrations started and the dedicated lines.
 extern const StoreTable kAccountRecords;
 extern const StoreTable kAccountBranchRecords;
 extern const StoreTable kRoleRecords;
@@ -238,7 +237,6 @@ extern const StoreTable kOfficialMenuRecords;
 extern const StoreTable kApproverRecords;
 extern const StoreTable kUserInfoRecords;
 extern const StoreTable kOpLogRecords;
-extern const StoreTable kWithdrawnSetGrantRecords;
 extern const StoreTable kMigrationRecords;
 extern const StoreTable kDedicatedLineRecords;
 // The rights the tests give or withhold beside the roles' (an empty user name: every account's

@@ -61,6 +61,9 @@ class FakeService
     // The account type the login of that account answers ("admin", "company", "custom"), as the
     // store's account records hold it (FakeServiceAdminAccounts.h).
     [[nodiscard]] std::string AccountType(const std::string& user) const;
+    // The sample sign-in accounts of the fixture "accounts.json" as a demo's users are told them:
+    // user name -> password (the store keeps only the digests, as the service does).
+    [[nodiscard]] static std::map<std::string, std::string> SampleSignIns();
     // The session id the service hands out at a good login of the account; the requests of the
     // session are the account's, whichever other accounts share its password. The sample
     // account's is the one the tests that start from a session carry.

@@ -478,3 +478,14 @@ std::string AdminAccountAnswer(const FakeCall& call, const CAPPParamItem& params
         return SaveRelations(store, params);
     return {};
 }
+
+std::map<std::string, std::string> FakeService::SampleSignIns()
+{
+    const std::string text = FixtureText("accounts.json");
+    CAPPParamItem accounts;
+    (void)ParseJsonText(&accounts, text.c_str(), static_cast<int>(text.size()));
+    std::map<std::string, std::string> passwords;
+    for (const CAPPParamItem* account : store_replies::ItemsOf(accounts))
+        passwords[account->GetChildValue("username")] = account->GetChildValue("password");
+    return passwords;
+}

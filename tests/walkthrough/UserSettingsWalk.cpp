@@ -14,6 +14,7 @@
 #include "tests/walkthrough/Walkthrough.h"
 
 #include "Tavo/core/Session.h"
+#include "tests/support/FakeServiceAdminAccounts.h"
 #include "tests/support/FakeServiceSettings.h"
 
 #include <gtest/gtest.h>
@@ -255,18 +256,21 @@ TEST(UserSettingsWalk, TheOwnRecordIsSavedWithALargerFontAndThePasswordChangedUn
         w.Expect("demo", box);
         w.TypeInto("新密码:", password);
         w.TypeInto("新密码确认:", password);
+        const std::string digestBefore = StoredAccountField(w.Service().RecordStore(), "demo", "password");
         w.MarkCalls();
         w.Click("确定", box);
         const FakeCall changed = w.ExpectCall("/api/changePassword");
         EXPECT_NE(changed.json.find(R"("username":"demo")"), std::string::npos) << changed.json;
         EXPECT_EQ(changed.json.find(password), std::string::npos) << changed.json;
-        EXPECT_FALSE(StoredAccountField(w.Service().RecordStore(), "demo", "password").empty());
         DismissNotice(w, "保存信息成功!");
+        // The account's digest is the new password's: the next login is checked against it.
+        EXPECT_NE(StoredAccountField(w.Service().RecordStore(), "demo", "password"), digestBefore);
+        EXPECT_NE(changed.json.find(StoredAccountField(w.Service().RecordStore(), "demo", "password")), std::string::npos);
     });
     const std::string log = PagesWalkFile(walk.Folder().File("tavo.log"));
     EXPECT_FALSE(log.empty());
     EXPECT_EQ(log.find(password), std::string::npos);
-    EXPECT_EQ(log.find(StoredAccountField(w.Service().RecordStore(), "demo", "password")), std::string::npos);
+    EXPECT_EQ(log.find(StoredAccountField(walk.Service().RecordStore(), "demo", "password")), std::string::npos);
 }
 
 // Shows: 日志查询 searches the operation log in plain words (a table it does not know as 其他), PINs masked

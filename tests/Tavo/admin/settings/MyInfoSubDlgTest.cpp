@@ -18,6 +18,7 @@
 #include "Tavo/schema/registry/TableContainer.h"
 #include "src/system/Log.h"
 #include "src/crypto/MD5.h"
+#include "tests/support/FakeServiceAdminAccounts.h"
 #include "tests/support/FakeServiceSettings.h"
 #include "tests/support/TempDir.h"
 
