@@ -58,7 +58,7 @@ struct SampleStaff {
     std::vector<StaffRow> approvals;
 };
 
-SampleStaff SampleStaffBooks()
+SampleStaff SampleStaffRecords()
 {
     SampleStaff books;
     books.departments = {
@@ -390,7 +390,7 @@ std::string EmployeeAnswer(FakeRecordStore& store, const std::string& path, cons
 
 void SeedAdminStaff(FakeRecordStore& store)
 {
-    const SampleStaff samples = SampleStaffBooks();
+    const SampleStaff samples = SampleStaffRecords();
     store_replies::Adopt(store, kDepartmentRecords, samples.departments);
     store_replies::Adopt(store, kApprovalRecords, samples.approvals);
 }

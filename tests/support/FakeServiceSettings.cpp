@@ -47,7 +47,7 @@ const std::map<std::string, std::string>& LateAccountNames()
     return names;
 }
 
-LateSamples SampleLateBooks()
+LateSamples SampleSettings()
 {
     LateSamples books;
     const struct {
@@ -327,7 +327,7 @@ std::string LineAnswer(FakeRecordStore& store, const std::string& path, const CA
 
 void SeedSettings(FakeRecordStore& store)
 {
-    const LateSamples samples = SampleLateBooks();
+    const LateSamples samples = SampleSettings();
     store_replies::Adopt(store, kApproverRecords, samples.approvers);
     store_replies::Adopt(store, kUserInfoRecords, {samples.me});
     store_replies::Adopt(store, kOpLogRecords, samples.opLog);
