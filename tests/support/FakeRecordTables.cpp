@@ -421,3 +421,55 @@ const StoreTable kReceiverRecords = {"rz_receiver", "提货人", "api_queryRecei
 // A new employee is numbered on above the samples, as the staff pages number their records.
 const StoreTable kEmployeeRecords = {"rz_employee", "员工", "rz_employees.json", nullptr, "", nullptr, nullptr,
                                      {"name"}, 7300};
+
+// New administration records are numbered on above the samples of their kind.
+const StoreTable kAccountRecords = {"account", "账号", nullptr, nullptr, "", nullptr, nullptr, {"username"}, 6100};
+
+const StoreTable kAccountBranchRecords = {"account_relate_department", "账号部门", nullptr, nullptr, "", nullptr,
+                                          nullptr, {"username", "department_id"}, 1};
+
+const StoreTable kRoleRecords = {"user_role", "角色", nullptr, nullptr, "", nullptr, nullptr, {"name"}, 65};
+
+const StoreTable kRoleRightRecords = {"user_role_relate_menu", "角色权限", nullptr, nullptr, "", nullptr, nullptr,
+                                      {"user_role_id", "name"}, 1};
+
+const StoreTable kRoleColumnRecords = {"rz_table_privilege", "表权限", nullptr, nullptr, "", nullptr, nullptr,
+                                       {"user_role_id", "table_name", "column_name"}, 1};
+
+const StoreTable kBranchGrantRecords = {"rz_department_privilege", "网点权限", nullptr, nullptr, "", nullptr, nullptr,
+                                        {"department_id", "dest_id"}, 1};
+
+const StoreTable kManagedCustomerRecords = {"user_r_customer", "管理客户", nullptr, nullptr, "", nullptr, nullptr,
+                                            {"username", "customer_id"}, 8801};
+
+const StoreTable kManagedSupplierRecords = {"user_r_supplier", "管理供应商", nullptr, nullptr, "", nullptr, nullptr,
+                                            {"username", "supplier_id"}, 8801};
+
+const StoreTable kManagedCarrierRecords = {"user_r_carrier", "管理承运商", nullptr, nullptr, "", nullptr, nullptr,
+                                           {"username", "carrier_id"}, 8801};
+
+const StoreTable kDepartmentRecords = {"department", "网点", nullptr, nullptr, "", nullptr, nullptr,
+                                       {"name", "department_type"}, 7300};
+
+const StoreTable kApprovalRecords = {"rz_approve_list", "审批", nullptr, nullptr, "", "approve_state", "1",
+                                     {"approve_type", "bill_id"}, 7300};
+
+const StoreTable kOfficialMenuRecords = {"weixin_menu", "公众号菜单", nullptr, nullptr, "", nullptr, nullptr, {"menu"},
+                                         1};
+
+const StoreTable kApproverRecords = {"rz_approve_auth", "审批人", nullptr, nullptr, "", nullptr, nullptr,
+                                     {"approve_type", "username"}, 6100};
+
+const StoreTable kUserInfoRecords = {"user_info", "用户信息", nullptr, nullptr, "", nullptr, nullptr, {"username"},
+                                     3001};
+
+const StoreTable kOpLogRecords = {"rz_op_log", "操作日志", nullptr, nullptr, "", nullptr, nullptr, {"table_name"},
+                                  9001};
+
+const StoreTable kMigrationRecords = {"transfer_data", "数据迁移", nullptr, nullptr, "", nullptr, nullptr,
+                                      {"company_id"}, 1};
+
+const StoreTable kDedicatedLineRecords = {"line", "专线", nullptr, nullptr, "", nullptr, nullptr, {"origin", "dest"},
+                                          6100};
+
+const StoreTable kRightSwitchRecords = {"right_switch", "权限开关", nullptr, nullptr, "", nullptr, nullptr, {"name"}, 1};

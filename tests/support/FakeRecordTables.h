@@ -216,3 +216,29 @@ extern const StoreTable kExportTemplateRecords;
 extern const StoreTable kLongJobRecords;
 extern const StoreTable kReceiverRecords;
 extern const StoreTable kEmployeeRecords;
+// The administration's books: the accounts (the company's and the sign-in accounts a login checks,
+// each with its password's digest and role) and the branches each may see; the roles, the rights
+// each holds, the columns each may not see or change, what one branch grants another and the
+// partners each account manages; the departments, the approval requests and the official account's
+// menu; the approvers of each approval type, each account's own record, the operation log, the
+// data migrations started and the dedicated lines.
+extern const StoreTable kAccountRecords;
+extern const StoreTable kAccountBranchRecords;
+extern const StoreTable kRoleRecords;
+extern const StoreTable kRoleRightRecords;
+extern const StoreTable kRoleColumnRecords;
+extern const StoreTable kBranchGrantRecords;
+extern const StoreTable kManagedCustomerRecords;
+extern const StoreTable kManagedSupplierRecords;
+extern const StoreTable kManagedCarrierRecords;
+extern const StoreTable kDepartmentRecords;
+extern const StoreTable kApprovalRecords;
+extern const StoreTable kOfficialMenuRecords;
+extern const StoreTable kApproverRecords;
+extern const StoreTable kUserInfoRecords;
+extern const StoreTable kOpLogRecords;
+extern const StoreTable kMigrationRecords;
+extern const StoreTable kDedicatedLineRecords;
+// The rights the tests give or withhold beside the roles' (an empty user name: every account's
+// logins; "held" "0": withheld).
+extern const StoreTable kRightSwitchRecords;

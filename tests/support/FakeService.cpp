@@ -98,9 +98,10 @@ FakeService::FakeService(const std::string& storeFile) : m_records(std::make_sha
     SeedMasterBasicData(*m_records);
     SeedRentals(*m_records);
     SeedCitiesLeaveSms(*m_records);
-    ResetAdminAccountBooks();
-    ResetAdminStaffBooks();
-    ResetAdminRoleBooks();
+    SeedAdminAccounts(*m_records);
+    SeedAdminStaff(*m_records);
+    SeedAdminRoles(*m_records);
+    SeedSettings(*m_records);
     ResetBusinessRuleBooks();
     ResetThreePLOrders();
     ResetTransportLists();
@@ -122,16 +123,6 @@ FakeService::FakeService(const std::string& storeFile) : m_records(std::make_sha
     // The write-off pages' samples are records of the store from the start, so every page
     // listing their kinds counts them alike, whichever page is asked first.
     SeedWriteOffListDocuments(*m_records);
-    CAPPParamItem accounts;
-    const std::string text = FixtureText("accounts.json");
-    (void)ParseJsonText(&accounts, text.c_str(), static_cast<int>(text.size()));
-    if (const CAPPParamItem* items = accounts.FindChild("items")) {
-        for (const auto& item : items->children) {
-            m_accounts[item->GetChildValue("username")] = item->GetChildValue("password");
-            m_accountOrder.push_back(item->GetChildValue("username"));
-            m_accountTypes[item->GetChildValue("username")] = item->GetChildValue("account_type");
-        }
-    }
     SetDefaultJson(R"({"code":"0","msg":"ok"})");
 }
 
@@ -274,12 +265,13 @@ FakeCall FakeService::Read(const HttpRecorded& request) const
         named = params.GetChildValue("username");
     }
     // A login names its account; any other request is its session's account's, as accounts
-    // sharing a password sign alike.
-    for (const std::string& user : m_accountOrder) {
-        const std::string& password = m_accounts.at(user);
+    // sharing a password sign alike. Each is checked against the digest its account record holds.
+    const std::vector<FakeRecordStore::Record> accounts = SignInAccounts(*m_records);
+    for (const FakeRecordStore::Record& account : accounts) {
+        const std::string& user = account.at("username");
         if (login ? user != named : call.sessionId != SessionId(user))
             continue;
-        const std::string signedText = (login ? "" : call.sessionId) + call.dataBase64 + Md5Hex(password);
+        const std::string signedText = (login ? "" : call.sessionId) + call.dataBase64 + account.at("password");
         if (Md5Hex(signedText) == call.result) {
             call.signatureOk = true;
             call.userName = user;
@@ -289,14 +281,14 @@ FakeCall FakeService::Read(const HttpRecorded& request) const
     // A session the service no longer knows (expired) is still signed by its holder: the
     // signature is good, the request belongs to nobody and is answered as unauthorized.
     const auto knownSession = [&] {
-        for (const std::string& user : m_accountOrder)
-            if (call.sessionId == SessionId(user))
+        for (const FakeRecordStore::Record& account : accounts)
+            if (call.sessionId == SessionId(account.at("username")))
                 return true;
         return false;
     };
     if (!login && !call.signatureOk && !knownSession())
-        for (const std::string& user : m_accountOrder)
-            if (Md5Hex(call.sessionId + call.dataBase64 + Md5Hex(m_accounts.at(user))) == call.result) {
+        for (const FakeRecordStore::Record& account : accounts)
+            if (Md5Hex(call.sessionId + call.dataBase64 + account.at("password")) == call.result) {
                 call.signatureOk = true;
                 break;
             }

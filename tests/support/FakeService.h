@@ -58,10 +58,12 @@ class FakeService
     [[nodiscard]] uint16_t Port() const { return m_server.Port(); }
     [[nodiscard]] HttpTestServer& Server() { return m_server; }
 
-    // The sample accounts of the fixture "accounts.json": user name -> password.
-    [[nodiscard]] const std::map<std::string, std::string>& Accounts() const { return m_accounts; }
-    // The account type the login of that account answers ("admin", "company", "custom").
+    // The account type the login of that account answers ("admin", "company", "custom"), as the
+    // store's account records hold it (FakeServiceAdminAccounts.h).
     [[nodiscard]] std::string AccountType(const std::string& user) const;
+    // The sample sign-in accounts of the fixture "accounts.json" as a demo's users are told them:
+    // user name -> password (the store keeps only the digests, as the service does).
+    [[nodiscard]] static std::map<std::string, std::string> SampleSignIns();
     // The session id the service hands out at a good login of the account; the requests of the
     // session are the account's, whichever other accounts share its password. The sample
     // account's is the one the tests that start from a session carry.
@@ -391,7 +393,6 @@ class FakeService
     std::map<std::string, std::map<std::string, std::string>> m_eOrderEdits;
     std::vector<std::string> m_eOrderInserted;
     std::set<std::string> m_eOrderDeleted;
-    std::set<std::string> m_withheldRights;
     std::string m_loginFontSize;
     std::string m_companyBusinessType;
     // Board notes (each with its "table") and consignor remarks by "consignor|department".
@@ -410,13 +411,8 @@ class FakeService
     std::shared_ptr<LoadingYard> m_loadingYard;
     std::shared_ptr<OrderStatementBook> m_orderStatements;
     std::shared_ptr<PssBomBook> m_pssBom;
-    std::vector<std::string> m_grantedRights;
-    std::vector<std::pair<std::string, std::string>> m_accountRights; // user, right
 
     HttpTestServer m_server;
-    std::map<std::string, std::string> m_accounts;
-    std::vector<std::string> m_accountOrder; // as the fixture lists them
-    std::map<std::string, std::string> m_accountTypes;
 };
 
 // A JSON body as the service sends it.

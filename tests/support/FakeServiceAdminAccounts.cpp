@@ -1,57 +1,60 @@
 // The stand-in's user accounts: a Hangzhou logistics company's accounts (a clerk, a dispatcher
 // bound to an employee and a scanner gun, a stopped customer's account bound to its customer
 // and a carrier's account), the role each holds, the branches each account may see and each account's
-// data privileges. The books keep what the service did, so that a list queried again shows it.
+// data privileges. Every account is a record of the store, so a list queried again shows what was done and a
+// login checks the password and role an administrator last gave the account.
 // Each command needs its right, whatever the client showed; the service never stops the
 // account that asks.
 
 #include "tests/support/FakeServiceAdminAccounts.h"
 #include "tests/support/FakeServiceAdminRoles.h"
 
+#include "tests/support/FakeRecordTables.h"
 #include "tests/support/FakeService.h"
+#include "tests/support/StoreReplies.h"
 
+#include "src/crypto/MD5Builder.h"
 #include "src/json/Json.h"
 #include "src/params/ParamItem.h"
 
 #include <algorithm>
 #include <cstdint>
-#include <iterator>
 #include <cstdlib>
+#include <iterator>
 #include <map>
-#include <mutex>
-#include <set>
 #include <string>
 #include <vector>
 
 namespace
 {
 
-using AccountRow = std::map<std::string, std::string>;
+using AccountRow = FakeRecordStore::Record;
+using store_replies::Field;
 
 std::string AccountText(const char8_t* text)
 {
     return reinterpret_cast<const char*>(text);
 }
 
-struct AccountBooks {
-    std::vector<AccountRow> accounts;
-    // User name -> the branch ids the account may see.
-    std::map<std::string, std::vector<std::string>> branches;
-    std::map<std::string, std::string> digests;
-    int nextId = 6100;
-};
-
-std::mutex g_accountLock;
+// The company whose accounts the account page lists. The sign-in accounts the tests and the
+// demo use are the service's own operators' (company "0"): a login knows them, the company's
+// list does not show them.
+constexpr const char* kCompany = "1001";
+constexpr const char* kOperators = "0";
 
 AccountRow SampleAccount(const char* id, const char* userName, const char* type, const char* state,
-                         const char8_t* role, const char* roleId)
+                         const char8_t* role, const char* roleId, const char8_t* name)
 {
     return {{"id", id},
+            {"company_id", kCompany},
             {"username", userName},
+            {"name", AccountText(name)},
             {"account_type", type},
             {"account_state", state},
+            {"is_disabled", std::string(state) == "disabled" ? "1" : "0"},
             {"user_role_id", roleId},
             {"user_role_name", AccountText(role)},
+            {"role_name", AccountText(role)},
             {"user_type", "tms"},
             {"privileges", "0"},
             {"date_lt", "0"},
@@ -66,34 +69,26 @@ AccountRow SampleAccount(const char* id, const char* userName, const char* type,
             {"employee_state", ""},
             {"department_name", AccountText(u8"杭州总部")},
             {"customer_name", ""},
-            {"carrier_name", ""}};
+            {"carrier_name", ""},
+            {"password", ""}};
 }
 
-AccountBooks SampleAccountBooks()
+std::vector<AccountRow> SampleCompanyAccounts()
 {
-    AccountBooks books;
     // The four accounts the account pickers of other pages list too.
-    books.accounts = {
-        SampleAccount("301", "zhangwei", "company", "enabled", u8"仓管员", "64"),
-        SampleAccount("302", "lina", "custom", "disabled", u8"仓管员", "64"),
-        SampleAccount("303", "wangqiang", "company", "enabled", u8"调度员", "62"),
-        SampleAccount("304", "chenfang", "carrier", "enabled", u8"财务", "63"),
+    std::vector<AccountRow> accounts = {
+        SampleAccount("301", "zhangwei", "company", "enabled", u8"仓管员", "64", u8"张伟"),
+        SampleAccount("302", "lina", "custom", "disabled", u8"仓管员", "64", u8"李娜"),
+        SampleAccount("303", "wangqiang", "company", "enabled", u8"调度员", "62", u8"王强"),
+        SampleAccount("304", "chenfang", "carrier", "enabled", u8"财务", "63", u8"陈芳"),
     };
-    for (const auto& [user, name] : {std::pair{"zhangwei", u8"张伟"}, std::pair{"lina", u8"李娜"},
-                                     std::pair{"wangqiang", u8"王强"}, std::pair{"chenfang", u8"陈芳"}}) {
-        AccountRow& row = *std::find_if(books.accounts.begin(), books.accounts.end(),
-                                        [user](const AccountRow& r) { return r.at("username") == user; });
-        row["name"] = AccountText(name);
-        row["role_name"] = row["user_role_name"];
-        row["is_disabled"] = row["account_state"] == "disabled" ? "1" : "0";
-    }
     // A customer's account bound to its customer.
-    AccountRow& customer = books.accounts[1];
+    AccountRow& customer = accounts[1];
     customer["user_type"] = "custom";
     customer["binding_custom"] = "3101";
     customer["customer_name"] = AccountText(u8"杭州天禾电器有限公司");
     // The dispatcher, bound to an employee and a scanner gun.
-    AccountRow& dispatcher = books.accounts[2];
+    AccountRow& dispatcher = accounts[2];
     dispatcher["binding_employee"] = "5101";
     dispatcher["employee_name"] = AccountText(u8"郑晓明");
     dispatcher["employee_job_number"] = "HZ0001";
@@ -107,15 +102,15 @@ AccountBooks SampleAccountBooks()
     dispatcher["privileges"] = "268701824";
     dispatcher["date_lt"] = "1";
     dispatcher["date_limit"] = "2026-12-31";
-    books.accounts[3]["privileges"] = "2147483648";
-    books.branches = {{"zhangwei", {"12"}}, {"wangqiang", {"12", "18", "21"}}};
-    return books;
+    accounts[3]["privileges"] = "2147483648";
+    return accounts;
 }
 
-AccountBooks& AccountBooksNow()
+std::string PasswordDigest(const std::string& text)
 {
-    static AccountBooks books = SampleAccountBooks();
-    return books;
+    CMD5Builder builder;
+    builder.Append(text);
+    return builder.HexDigest();
 }
 
 // The right each command needs.
@@ -141,18 +136,7 @@ const std::map<std::string, std::string>& AccountGuards()
     return guards;
 }
 
-// The sample people, customers and carriers an account can be bound to: id -> name (and job
-// number for employees).
-const std::map<std::string, std::pair<std::string, std::string>>& BindableEmployees()
-{
-    static const std::map<std::string, std::pair<std::string, std::string>> employees = {
-        {"5101", {AccountText(u8"郑晓明"), "HZ0001"}}, {"5102", {AccountText(u8"何静"), "HZ0002"}},
-        {"5103", {AccountText(u8"孙立伟"), "YW0003"}}, {"5104", {AccountText(u8"林芳"), "YW0004"}},
-        {"5105", {AccountText(u8"赵海涛"), "HZ0005"}},
-    };
-    return employees;
-}
-
+// The customers and carriers an account can be bound to: id -> name, as their pickers offer them.
 const std::map<std::string, std::string>& BindableCustomers()
 {
     static const std::map<std::string, std::string> customers = {
@@ -176,83 +160,57 @@ const std::map<std::string, std::string>& BindableCarriers()
 
 std::string AccountRefusal(const char8_t* message)
 {
-    CAPPParamItem reply;
-    reply.AddChild("code", "400");
-    reply.AddChild("msg", AccountText(message));
-    return reply.ToJson();
+    return FakeRecordStore::Refusal("400", AccountText(message));
 }
 
-void AddAccountRow(CAPPParamItem& items, const AccountRow& row)
+std::optional<AccountRow> FindAccount(FakeRecordStore& store, const std::string& userName)
 {
-    CAPPParamItem* item = items.AddObject("item");
-    for (const auto& [field, value] : row)
-        item->AddChild(field, value);
+    if (userName.empty())
+        return std::nullopt;
+    std::vector<AccountRow> found = store.Query(kAccountRecords, {{"username", {userName}}}, 0, 1);
+    if (found.empty())
+        return std::nullopt;
+    return found.front();
 }
 
-std::string AccountRowsReply(const std::vector<const AccountRow*>& rows, const CAPPParamItem& params)
+// The account as the page lists it: its digest stays the service's.
+AccountRow Shown(AccountRow row)
 {
-    const int offset = std::max(0, std::atoi(params.GetChildValue("offset").c_str()));
-    int count = std::atoi(params.GetChildValue("rows").c_str());
-    if (count <= 0)
-        count = 40;
-    CAPPParamItem reply;
-    reply.AddChild("code", "0");
-    CAPPParamItem* items = reply.AddArray("items");
-    for (int n = offset; n < static_cast<int>(rows.size()) && n < offset + count; ++n)
-        AddAccountRow(*items, *rows[n]);
-    reply.AddChild("offset", std::to_string(offset));
-    reply.AddChild("rows", std::to_string(items->children.size()));
-    reply.AddChild("total", std::to_string(rows.size()));
-    return reply.ToJson();
+    row.erase("password");
+    return row;
 }
 
-const CAPPParamItem* FirstAccountItem(const CAPPParamItem& params)
+std::string AccountQuery(FakeRecordStore& store, const CAPPParamItem& params)
 {
-    const CAPPParamItem* items = params.FindChild("items");
-    return items != nullptr && !items->children.empty() ? items->children.front().get() : nullptr;
-}
-
-AccountRow* FindAccount(AccountBooks& books, const std::string& userName)
-{
-    for (AccountRow& row : books.accounts)
-        if (!userName.empty() && row["username"] == userName)
-            return &row;
-    return nullptr;
-}
-
-std::string AccountQuery(AccountBooks& books, const CAPPParamItem& params)
-{
-    const std::string id = params.GetChildValue("id");
-    const std::string userName = params.GetChildValue("username");
-    const std::string state = params.GetChildValue("account_state");
-    std::vector<const AccountRow*> rows;
-    for (const AccountRow& row : books.accounts) {
-        if (!id.empty() && row.at("id") != id)
-            continue;
-        if (!userName.empty() && row.at("username").find(userName) == std::string::npos)
-            continue;
-        if (!state.empty() && row.at("account_state") != state)
-            continue;
-        rows.push_back(&row);
-    }
-    return AccountRowsReply(rows, params);
+    std::vector<FakeRecordStore::Condition> where = {{"company_id", {kCompany}}};
+    for (const char* field : {"id", "account_state"})
+        if (const std::string value = params.GetChildValue(field); !value.empty())
+            where.push_back({field, {value}});
+    std::vector<AccountRow> rows;
+    for (AccountRow& row : store.Query(kAccountRecords, where))
+        if (store_replies::Matches(row, params, "username", false))
+            rows.push_back(Shown(std::move(row)));
+    const auto [offset, count] = store_replies::PageOf(params);
+    return store_replies::RowsReply(rows, offset, count);
 }
 
 // The account of the request's first item changed by change, which answers a refusal or
-// nothing; the changed account comes back.
+// nothing and writes the fields it changes; the stored account comes back.
 template <class Change>
-std::string ChangeAccount(AccountBooks& books, const CAPPParamItem& params, Change change)
+std::string ChangeAccount(FakeRecordStore& store, const CAPPParamItem& params, Change change)
 {
-    const CAPPParamItem* sent = FirstAccountItem(params);
-    AccountRow* row = sent != nullptr ? FindAccount(books, sent->GetChildValue("username")) : nullptr;
-    if (row == nullptr)
-        return AccountRefusal(u8"账号不存在");
-    if (std::string refused = change(*row, *sent); !refused.empty())
+    const CAPPParamItem* sent = store_replies::FirstItem(params);
+    if (sent == nullptr || sent->GetChildValue("username").empty())
+        return FakeRecordStore::MissingField(kAccountRecords, "username");
+    const std::optional<AccountRow> row = FindAccount(store, sent->GetChildValue("username"));
+    if (!row)
+        return FakeRecordStore::UnknownRecord(kAccountRecords, sent->GetChildValue("username"));
+    AccountRow fields;
+    if (std::string refused = change(*row, *sent, fields); !refused.empty())
         return refused;
-    CAPPParamItem reply;
-    reply.AddChild("code", "0");
-    AddAccountRow(*reply.AddArray("items"), *row);
-    return reply.ToJson();
+    const std::string id = Field(*row, "id");
+    (void)store.Update(kAccountRecords, id, fields);
+    return store_replies::RowsReply({Shown(*store.Find(kAccountRecords, id))}, 0, 0);
 }
 
 bool IsDigest(const std::string& text)
@@ -261,126 +219,99 @@ bool IsDigest(const std::string& text)
            std::all_of(text.begin(), text.end(), [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
 }
 
-std::string BindingAnswer(AccountBooks& books, const std::string& path, const CAPPParamItem& params)
+std::string BindingAnswer(FakeRecordStore& store, const std::string& path, const CAPPParamItem& params)
 {
     if (path == "/api/bindEmployee")
-        return ChangeAccount(books, params, [](AccountRow& row, const CAPPParamItem& item) {
-            const auto found = BindableEmployees().find(item.GetChildValue("employee_id"));
-            if (found == BindableEmployees().end())
+        return ChangeAccount(store, params, [&store](const AccountRow&, const CAPPParamItem& item, AccountRow& fields) {
+            // The employees are the staff page's own.
+            const std::string employeeId = item.GetChildValue("employee_id");
+            const std::optional<AccountRow> employee =
+                employeeId.empty() ? std::nullopt : store.Find(kEmployeeRecords, employeeId);
+            if (!employee)
                 return AccountRefusal(u8"员工不存在");
-            row["binding_employee"] = found->first;
-            row["employee_name"] = found->second.first;
-            row["employee_job_number"] = found->second.second;
-            row["employee_state"] = "on";
+            fields = {{"binding_employee", employeeId},
+                      {"employee_name", Field(*employee, "name")},
+                      {"employee_job_number", Field(*employee, "job_number")},
+                      {"employee_state", "on"}};
             return std::string();
         });
     if (path == "/api/unbindEmployee")
-        return ChangeAccount(books, params, [](AccountRow& row, const CAPPParamItem&) {
-            row["binding_employee"] = "0";
-            for (const char* field : {"employee_name", "employee_job_number", "employee_state"})
-                row[field] = "";
+        return ChangeAccount(store, params, [](const AccountRow&, const CAPPParamItem&, AccountRow& fields) {
+            fields = {{"binding_employee", "0"}, {"employee_name", ""}, {"employee_job_number", ""}, {"employee_state", ""}};
             return std::string();
         });
     if (path == "/api/bindCustomer")
-        return ChangeAccount(books, params, [](AccountRow& row, const CAPPParamItem& item) {
+        return ChangeAccount(store, params, [](const AccountRow& row, const CAPPParamItem& item, AccountRow& fields) {
             const auto found = BindableCustomers().find(item.GetChildValue("customer_id"));
-            if (row["account_type"] != "custom")
+            if (Field(row, "account_type") != "custom")
                 return AccountRefusal(u8"该账号不是客户账号");
             if (found == BindableCustomers().end())
                 return AccountRefusal(u8"客户不存在");
-            row["binding_custom"] = found->first;
-            row["customer_name"] = found->second;
+            fields = {{"binding_custom", found->first}, {"customer_name", found->second}};
             return std::string();
         });
     if (path == "/api/unbindCustomer")
-        return ChangeAccount(books, params, [](AccountRow& row, const CAPPParamItem&) {
-            row["binding_custom"] = "0";
-            row["customer_name"] = "";
+        return ChangeAccount(store, params, [](const AccountRow&, const CAPPParamItem&, AccountRow& fields) {
+            fields = {{"binding_custom", "0"}, {"customer_name", ""}};
             return std::string();
         });
     if (path == "/api/bindCarrier")
-        return ChangeAccount(books, params, [](AccountRow& row, const CAPPParamItem& item) {
+        return ChangeAccount(store, params, [](const AccountRow& row, const CAPPParamItem& item, AccountRow& fields) {
             const auto found = BindableCarriers().find(item.GetChildValue("carrier_id"));
-            if (row["account_type"] != "carrier")
+            if (Field(row, "account_type") != "carrier")
                 return AccountRefusal(u8"该账号不是承运商账号");
             if (found == BindableCarriers().end())
                 return AccountRefusal(u8"承运商不存在");
-            row["binding_carrier"] = found->first;
-            row["carrier_name"] = found->second;
+            fields = {{"binding_carrier", found->first}, {"carrier_name", found->second}};
             return std::string();
         });
     if (path == "/api/unbindCarrier")
-        return ChangeAccount(books, params, [](AccountRow& row, const CAPPParamItem&) {
-            row["binding_carrier"] = "0";
-            row["carrier_name"] = "";
+        return ChangeAccount(store, params, [](const AccountRow&, const CAPPParamItem&, AccountRow& fields) {
+            fields = {{"binding_carrier", "0"}, {"carrier_name", ""}};
             return std::string();
         });
     if (path == "/api/bindScanner")
-        return ChangeAccount(books, params, [](AccountRow& row, const CAPPParamItem& item) {
-            row["scanner_name"] = item.GetChildValue("scanner_name");
-            row["scanner_descr"] = AccountText(u8"手持终端");
+        return ChangeAccount(store, params, [](const AccountRow&, const CAPPParamItem& item, AccountRow& fields) {
+            if (item.GetChildValue("scanner_name").empty())
+                return FakeRecordStore::MissingField(kAccountRecords, "scanner_name");
+            fields = {{"scanner_name", item.GetChildValue("scanner_name")}, {"scanner_descr", AccountText(u8"手持终端")}};
             return std::string();
         });
     if (path == "/api/unbindScanner")
-        return ChangeAccount(books, params, [](AccountRow& row, const CAPPParamItem&) {
-            row["scanner_name"] = "";
-            row["scanner_descr"] = "";
+        return ChangeAccount(store, params, [](const AccountRow&, const CAPPParamItem&, AccountRow& fields) {
+            fields = {{"scanner_name", ""}, {"scanner_descr", ""}};
             return std::string();
         });
     return {};
 }
 
-std::string RelationQuery(AccountBooks& books, const CAPPParamItem& params)
+std::string RelationQuery(FakeRecordStore& store, const CAPPParamItem& params)
 {
+    const std::string user = params.GetChildValue("username");
     std::vector<AccountRow> relations;
-    for (const std::string& branch : books.branches[params.GetChildValue("username")])
-        relations.push_back({{"username", params.GetChildValue("username")}, {"department_id", branch}});
-    std::vector<const AccountRow*> rows;
-    for (const AccountRow& relation : relations)
-        rows.push_back(&relation);
-    return AccountRowsReply(rows, params);
+    for (const AccountRow& relation : store.Query(kAccountBranchRecords, {{"username", {user}}}))
+        relations.push_back({{"username", user}, {"department_id", Field(relation, "department_id")}});
+    const auto [offset, count] = store_replies::PageOf(params);
+    return store_replies::RowsReply(relations, offset, count);
 }
 
-std::string SaveRelations(AccountBooks& books, const CAPPParamItem& params)
+// The branches sent replace those the account saw.
+std::string SaveRelations(FakeRecordStore& store, const CAPPParamItem& params)
 {
-    const CAPPParamItem* sent = FirstAccountItem(params);
-    if (sent == nullptr || FindAccount(books, sent->GetChildValue("username")) == nullptr)
-        return AccountRefusal(u8"账号不存在");
-    std::vector<std::string>& kept = books.branches[sent->GetChildValue("username")];
-    kept.clear();
+    const CAPPParamItem* sent = store_replies::FirstItem(params);
+    if (sent == nullptr || sent->GetChildValue("username").empty())
+        return FakeRecordStore::MissingField(kAccountRecords, "username");
+    const std::string user = sent->GetChildValue("username");
+    if (!FindAccount(store, user))
+        return FakeRecordStore::UnknownRecord(kAccountRecords, user);
+    for (const AccountRow& held : store.Query(kAccountBranchRecords, {{"username", {user}}}, 0, 0, nullptr, {"id"}))
+        (void)store.Remove(kAccountBranchRecords, Field(held, "id"));
     if (const CAPPParamItem* branches = sent->FindChild("department_items"))
         for (const auto& branch : branches->children)
-            kept.push_back(branch->GetChildValue("id"));
+            (void)store.Insert(kAccountBranchRecords,
+                               *store_replies::NodeOf({{"username", user}, {"department_id", branch->GetChildValue("id")}}));
     return R"({"code":"0","msg":"ok"})";
 }
-
-} // namespace
-
-void ResetAdminAccountBooks()
-{
-    std::lock_guard<std::mutex> lock(g_accountLock);
-    AccountBooksNow() = SampleAccountBooks();
-}
-
-std::string AdminAccountPasswordDigest(const std::string& userName)
-{
-    std::lock_guard<std::mutex> lock(g_accountLock);
-    const auto found = AccountBooksNow().digests.find(userName);
-    return found != AccountBooksNow().digests.end() ? found->second : std::string();
-}
-
-std::string AccountPrivilegeField(const std::string& userName, const std::string& field)
-{
-    std::lock_guard<std::mutex> lock(g_accountLock);
-    const AccountRow* row = FindAccount(AccountBooksNow(), userName);
-    if (row == nullptr)
-        return {};
-    const auto value = row->find(field);
-    return value != row->end() ? value->second : std::string();
-}
-
-namespace
-{
 
 // The list each "sees only its own" bit narrows (the account data privileges' table).
 struct OwnDocumentsList {
@@ -407,21 +338,65 @@ uint32_t StoredMask(const std::string& text)
 
 } // namespace
 
-std::string ApplyAccountDataPrivileges(const std::string& userName, const std::string& path,
+void SeedAdminAccounts(FakeRecordStore& store)
+{
+    store_replies::Adopt(store, kAccountRecords, SampleCompanyAccounts());
+    // The sign-in accounts, each under the password the fixture gives it; one that is a company
+    // account too (张伟) is that account.
+    const std::string text = FakeService::FixtureText("accounts.json");
+    CAPPParamItem accounts;
+    (void)ParseJsonText(&accounts, text.c_str(), static_cast<int>(text.size()));
+    int id = 201;
+    for (const CAPPParamItem* account : store_replies::ItemsOf(accounts)) {
+        const std::string user = account->GetChildValue("username");
+        const std::string digest = PasswordDigest(account->GetChildValue("password"));
+        if (const std::optional<AccountRow> held = FindAccount(store, user)) {
+            if (Field(*held, "password").empty())
+                (void)store.Update(kAccountRecords, Field(*held, "id"), AccountRow{{"password", digest}});
+            ++id;
+            continue;
+        }
+        (void)store.Adopt(kAccountRecords, *store_replies::NodeOf({{"id", std::to_string(id++)},
+                                                                   {"company_id", kOperators},
+                                                                   {"username", user},
+                                                                   {"account_type", account->GetChildValue("account_type")},
+                                                                   {"account_state", "enabled"},
+                                                                   {"password", digest}}));
+    }
+    int relation = 1;
+    for (const auto& [user, branch] : {std::pair{"zhangwei", "12"}, std::pair{"wangqiang", "12"},
+                                       std::pair{"wangqiang", "18"}, std::pair{"wangqiang", "21"}})
+        (void)store.Adopt(kAccountBranchRecords, *store_replies::NodeOf({{"id", std::to_string(relation++)},
+                                                                         {"username", user},
+                                                                         {"department_id", branch}}));
+}
+
+std::string StoredAccountField(FakeRecordStore& store, const std::string& userName, const std::string& field)
+{
+    const std::optional<AccountRow> row = FindAccount(store, userName);
+    return row ? Field(*row, field) : std::string();
+}
+
+std::vector<FakeRecordStore::Record> SignInAccounts(FakeRecordStore& store)
+{
+    std::vector<FakeRecordStore::Record> accounts;
+    for (AccountRow& row : store.Query(kAccountRecords, {}, 0, 0, nullptr, {"username", "password", "account_type"}))
+        if (!Field(row, "password").empty())
+            accounts.push_back(std::move(row));
+    return accounts;
+}
+
+std::string ApplyAccountDataPrivileges(FakeRecordStore& store, const std::string& userName, const std::string& path,
                                        const std::string& reply)
 {
     const auto list = std::find_if(std::begin(kOwnDocumentsLists), std::end(kOwnDocumentsLists),
                                    [&path](const OwnDocumentsList& entry) { return path == entry.path; });
     if (list == std::end(kOwnDocumentsLists))
         return reply;
-    std::string maker;
-    {
-        std::lock_guard<std::mutex> lock(g_accountLock);
-        const AccountRow* row = FindAccount(AccountBooksNow(), userName);
-        if (row == nullptr || (StoredMask(row->at("privileges")) & list->bit) == 0)
-            return reply;
-        maker = row->at("name");
-    }
+    const std::optional<AccountRow> row = FindAccount(store, userName);
+    if (!row || (StoredMask(Field(*row, "privileges")) & list->bit) == 0)
+        return reply;
+    const std::string maker = Field(*row, "name");
     CAPPParamItem answer;
     if (ParseJsonText(&answer, reply.c_str(), static_cast<int>(reply.size())) == nullptr)
         return reply;
@@ -430,72 +405,87 @@ std::string ApplyAccountDataPrivileges(const std::string& userName, const std::s
         return reply;
     auto& rows = items->children;
     rows.erase(std::remove_if(rows.begin(), rows.end(),
-                              [&maker](const auto& row) { return row->GetChildValue("op_name") != maker; }),
+                              [&maker](const auto& listed) { return listed->GetChildValue("op_name") != maker; }),
                rows.end());
     if (answer.FindChild("total") != nullptr)
         answer.SetChildValue("total", std::to_string(rows.size()));
     return answer.ToJson();
 }
 
-std::string AdminAccountAnswer(const FakeCall& call, const CAPPParamItem& params, const FakeService& service)
+std::string AdminAccountAnswer(const FakeCall& call, const CAPPParamItem& params, FakeService& service)
 {
     const std::string& path = call.path;
     const auto guard = AccountGuards().find(path);
     if (guard != AccountGuards().end() && service.RightWithheld(guard->second))
         return R"({"code":"403","msg":")" + AccountText(u8"没有该操作的权限") + R"("})";
-    std::lock_guard<std::mutex> lock(g_accountLock);
-    AccountBooks& books = AccountBooksNow();
+    FakeRecordStore& store = service.RecordStore();
     if (path == "/api/queryAccount")
-        return AccountQuery(books, params);
-    if (std::string binding = BindingAnswer(books, path, params); !binding.empty())
+        return AccountQuery(store, params);
+    if (std::string binding = BindingAnswer(store, path, params); !binding.empty())
         return binding;
     if (path == "/api/enableAccount")
-        return ChangeAccount(books, params, [](AccountRow& row, const CAPPParamItem&) {
-            row["account_state"] = "enabled";
+        return ChangeAccount(store, params, [](const AccountRow&, const CAPPParamItem&, AccountRow& fields) {
+            fields = {{"account_state", "enabled"}, {"is_disabled", "0"}};
             return std::string();
         });
     if (path == "/api/disableAccount")
-        return ChangeAccount(books, params, [&call](AccountRow& row, const CAPPParamItem&) {
-            if (row["username"] == call.userName)
+        return ChangeAccount(store, params, [&call](const AccountRow& row, const CAPPParamItem&, AccountRow& fields) {
+            if (Field(row, "username") == call.userName)
                 return AccountRefusal(u8"不能停用当前登录的账号");
-            row["account_state"] = "disabled";
+            fields = {{"account_state", "disabled"}, {"is_disabled", "1"}};
             return std::string();
         });
+    // An administrator's reset and an account's change of its own password alike: the digest
+    // is what the account's next login is checked against.
     if (path == "/api/resetPassword" || path == "/api/changePassword")
-        return ChangeAccount(books, params, [&books](AccountRow& row, const CAPPParamItem& item) {
+        return ChangeAccount(store, params, [](const AccountRow&, const CAPPParamItem& item, AccountRow& fields) {
             const std::string digest = item.GetChildValue("password");
+            if (digest.empty())
+                return FakeRecordStore::MissingField(kAccountRecords, "password");
             if (!IsDigest(digest))
                 return AccountRefusal(u8"密码格式错误");
-            books.digests[row["username"]] = digest;
+            fields = {{"password", digest}};
             return std::string();
         });
     if (path == "/api/setRole")
-        return ChangeAccount(books, params, [](AccountRow& row, const CAPPParamItem& item) {
+        return ChangeAccount(store, params, [&store](const AccountRow&, const CAPPParamItem& item, AccountRow& fields) {
             // The roles are the role page's own.
             const std::string roleId = item.GetChildValue("user_role_id");
-            const std::string roleName = AdminRoleName(roleId);
-            if (roleName.empty())
+            if (roleId.empty())
                 return AccountRefusal(u8"请选择角色");
-            row["user_role_id"] = roleId;
-            row["user_role_name"] = roleName;
+            const std::string roleName = AdminRoleName(store, roleId);
+            if (roleName.empty())
+                return FakeRecordStore::UnknownRecord(kRoleRecords, roleId);
+            fields = {{"user_role_id", roleId}, {"user_role_name", roleName}, {"role_name", roleName}};
             return std::string();
         });
     if (path == "/api/setUserType")
-        return ChangeAccount(books, params, [](AccountRow& row, const CAPPParamItem& item) {
+        return ChangeAccount(store, params, [](const AccountRow&, const CAPPParamItem& item, AccountRow& fields) {
             if (item.GetChildValue("user_type").empty())
                 return AccountRefusal(u8"请选择APP类型");
-            row["user_type"] = item.GetChildValue("user_type");
+            fields = {{"user_type", item.GetChildValue("user_type")}};
             return std::string();
         });
     if (path == "/api/setUserPrivilege")
-        return ChangeAccount(books, params, [](AccountRow& row, const CAPPParamItem& item) {
+        return ChangeAccount(store, params, [](const AccountRow&, const CAPPParamItem& item, AccountRow& fields) {
             for (const char* field : {"privileges", "date_lt", "date_limit"})
-                row[field] = item.GetChildValue(field);
+                fields[field] = item.GetChildValue(field);
             return std::string();
         });
     if (path == "/api/queryAccountRelateDepartment")
-        return RelationQuery(books, params);
+        return RelationQuery(store, params);
     if (path == "/api/setAccountDepartment")
-        return SaveRelations(books, params);
+        return SaveRelations(store, params);
     return {};
+}
+
+std::map<std::string, std::string> FakeService::SampleSignIns()
+{
+    const std::string text = FixtureText("accounts.json");
+    CAPPParamItem accounts;
+    (void)ParseJsonText(&accounts, text.c_str(), static_cast<int>(text.size()));
+    std::map<std::string, std::string> passwords;
+    for (const CAPPParamItem* account : store_replies::ItemsOf(accounts))
+        passwords[account->GetChildValue("username")] = account->GetChildValue("password");
+    return passwords;
 }

@@ -1,23 +1,33 @@
 // The stand-in's roles: a Hangzhou carrier's four roles (管理员, 调度员, 财务, 仓管员), which rights
-// each holds and which columns of the waybill and customer tables each may not see or change.
-// A save replaces what the service keeps, so a role queried again shows it; a role save without
-// the right to change roles is refused as the service refuses it.
+// each holds and which columns of the waybill and customer tables each may not see or change,
+// records of the store. A save replaces what the store holds, so a role queried again shows it
+// and the next login of an account of the role holds the role's rights; a role save without the
+// right to change roles is refused as the service refuses it, and a role an account still holds
+// cannot be deleted (the plain rule: the account would be left without its rights).
 
 #include "tests/support/FakeServiceAdminRoles.h"
+#include "tests/support/FakeServiceAdminAccounts.h"
 
+#include "tests/support/FakeRecordTables.h"
 #include "tests/support/FakeService.h"
+#include "tests/support/StoreReplies.h"
 
 #include "src/params/ParamItem.h"
 
 #include <algorithm>
+#include <iterator>
 #include <map>
-#include <mutex>
+#include <optional>
+#include <tuple>
 #include <set>
 #include <string>
 #include <vector>
 
 namespace
 {
+
+using Row = FakeRecordStore::Record;
+using store_replies::Field;
 
 std::string RoleText(const char8_t* text)
 {
@@ -73,35 +83,20 @@ const CatalogueRight kRoleCatalogue[] = {
     {"account_mg", u8"账号管理", "function", "system_mg", ""},
 };
 
-struct RoleRecord {
-    std::string id;
-    std::string name;
-    std::string remark;
-    std::set<std::string> rights;
-    // table -> column -> mask
-    std::map<std::string, std::map<std::string, std::string>> masks;
-};
-
-struct RoleBooks {
-    std::vector<RoleRecord> roles;
-    int nextId = 65;
-    // "granting branch|receiving branch" -> the grant's privileges text.
-    std::map<std::string, std::string> grants;
-    // "customer", "supplier" or "carrier" -> the relations of accounts to those partners.
-    std::map<std::string, std::vector<std::map<std::string, std::string>>> partners;
-    int nextRelationId = 8801;
-};
-
 struct PartnerPaths {
     const char* type;
+    const StoreTable* table;
     const char* query;
     const char* insert;
     const char* remove;
 };
 const PartnerPaths kPartnerPaths[] = {
-    {"customer", "/api/queryUserRCustomer", "/api/insertUserRCustomer", "/api/deleteUserRCustomer"},
-    {"supplier", "/api/queryUserRSupplier", "/api/insertUserRSupplier", "/api/deleteUserRSupplier"},
-    {"carrier", "/api/queryUserRCarrier", "/api/insertUserRCarrier", "/api/deleteUserRCarrier"},
+    {"customer", &kManagedCustomerRecords, "/api/queryUserRCustomer", "/api/insertUserRCustomer",
+     "/api/deleteUserRCustomer"},
+    {"supplier", &kManagedSupplierRecords, "/api/queryUserRSupplier", "/api/insertUserRSupplier",
+     "/api/deleteUserRSupplier"},
+    {"carrier", &kManagedCarrierRecords, "/api/queryUserRCarrier", "/api/insertUserRCarrier",
+     "/api/deleteUserRCarrier"},
 };
 
 // The master data's partners by id, as the relation rows name them.
@@ -128,65 +123,56 @@ std::string BranchName(const std::string& id)
     return found != kNames.end() ? found->second : std::string();
 }
 
-std::mutex g_roleLock;
+// The warehouse clerks' rights: their business group and the finance and basic-data groups their
+// warehouse pages sit in, and the actions and table entries the pages of other roles name.
+const std::vector<const char*> kStorekeeperRights = {
+    "business_mg",          "rz_finance_mg",          "basic_setting",           "rz_s_order_new",
+    "rz_s_order_view",      "rz_s_order_query_columns", "rz_s_order_update",     "rz_s_order_update_columns",
+    "rz_s_order_delete",    "rz_transport_order_new", "rz_drayage_order_new",    "rz_s_order_statement_new",
+    "rz_s_order_statement_verify", "rz_customer_new", "rz_customer_update",      "rz_customer_query_columns",
+    "rz_customer_update_columns",  "rz_customer_delete", "user_role_new",        "user_role_update",
+    "user_role_delete",     "rz_table_privilege"};
 
-RoleBooks SampleRoleBooks()
+struct SampleRole {
+    const char* id;
+    const char8_t* name;
+    const char8_t* remark;
+    std::vector<const char*> rights;
+    std::vector<std::tuple<const char*, const char*, const char*>> masks; // table, column, mask
+};
+
+const std::vector<SampleRole>& SampleRoles()
 {
-    RoleBooks books;
-    books.roles = {
-        {"61", RoleText(u8"管理员"), RoleText(u8"全部权限"), {}, {}},
-        {"62", RoleText(u8"调度员"), RoleText(u8"运单与车队"),
+    static const std::vector<SampleRole> roles = {
+        {"61", u8"管理员", u8"全部权限", {}, {}},
+        {"62", u8"调度员", u8"运单与车队",
          {"business_mg", "rz_s_order_mg", "rz_s_order_new", "rz_s_order_view", "rz_s_order_update",
           "rz_transport_order_mg", "rz_transport_order_new", "fleet_mg", "vehicle_mg", "dispatch_mg"},
-         {{"RZ_SHIPPING_ORDER", {{"consignor_name", "5"}, {"consignee_name", "1"}, {"dest_station", "4"}}}}},
-        {"63", RoleText(u8"财务"), RoleText(u8"应收应付与对账"),
+         {{"RZ_SHIPPING_ORDER", "consignor_name", "5"},
+          {"RZ_SHIPPING_ORDER", "consignee_name", "1"},
+          {"RZ_SHIPPING_ORDER", "dest_station", "4"}}},
+        {"63", u8"财务", u8"应收应付与对账",
          {"rz_finance_mg", "charge_mg", "v2_expense_mg", "rz_s_order_statement_mg", "rz_s_order_statement_new",
           "rz_s_order_statement_verify"},
          {}},
-        {"64", RoleText(u8"仓管员"), RoleText(u8"客户资料"),
-         {"basic_setting", "rz_customer_mg", "rz_customer_new"},
-         {{"RZ_CUSTOMER", {{"credit", "4"}, {"mobile", "1"}}}}},
+        {"64", u8"仓管员", u8"客户资料",
+         kStorekeeperRights,
+         {{"RZ_CUSTOMER", "credit", "4"}, {"RZ_CUSTOMER", "mobile", "1"}}},
     };
-    for (const CatalogueRight& right : kRoleCatalogue)
-        books.roles.front().rights.insert(right.name);
-    // Ningbo may see the consignor and fees of the head office's waybills and change them;
-    // Yiwu sees the fees only, and does not see the actual distribution fee.
-    books.grants = {{"7|15", "50331664"}, {"7|18", "553648128"}};
-    // 李娜 looks after two customers and a carrier.
-    books.partners["customer"] = {
-        {{"id", "8701"}, {"username", "lina"}, {"customer_id", "3101"}, {"customer_name", PartnerName("3101")}},
-        {{"id", "8702"}, {"username", "lina"}, {"customer_id", "3103"}, {"customer_name", PartnerName("3103")}}};
-    books.partners["carrier"] = {
-        {{"id", "8703"}, {"username", "lina"}, {"carrier_id", "4102"}, {"carrier_name", PartnerName("4102")}}};
-    return books;
+    return roles;
 }
 
-RoleBooks& Books()
+std::optional<Row> FindRole(FakeRecordStore& store, const std::string& id)
 {
-    static RoleBooks books = SampleRoleBooks();
-    return books;
+    return id.empty() ? std::nullopt : store.Find(kRoleRecords, id);
 }
 
-RoleRecord* FindRole(RoleBooks& books, const std::string& id)
+Row RoleRow(const Row& role)
 {
-    const auto found = std::find_if(books.roles.begin(), books.roles.end(),
-                                    [&id](const RoleRecord& role) { return !id.empty() && role.id == id; });
-    return found != books.roles.end() ? &*found : nullptr;
-}
-
-const CAPPParamItem* FirstRoleItem(const CAPPParamItem& params)
-{
-    const CAPPParamItem* items = params.FindChild("items");
-    return items != nullptr && !items->children.empty() ? items->children.front().get() : nullptr;
-}
-
-void AddRoleRow(CAPPParamItem& items, const RoleRecord& role)
-{
-    CAPPParamItem* row = items.AddObject("item");
-    row->AddChild("id", role.id);
-    row->AddChild("company_id", "1001");
-    row->AddChild("name", role.name);
-    row->AddChild("remark", role.remark);
+    return {{"id", Field(role, "id")},
+            {"company_id", "1001"},
+            {"name", Field(role, "name")},
+            {"remark", Field(role, "remark")}};
 }
 
 std::string RoleRefusal(const char8_t* message)
@@ -200,209 +186,273 @@ bool IsCatalogueRight(const std::string& name)
                        [&name](const CatalogueRight& right) { return name == right.name; });
 }
 
-std::string RoleList(const RoleBooks& books)
+std::set<std::string> HeldRights(FakeRecordStore& store, const std::string& roleId)
 {
-    CAPPParamItem reply;
-    reply.AddChild("code", "0");
-    CAPPParamItem* items = reply.AddArray("items");
-    for (const RoleRecord& role : books.roles)
-        AddRoleRow(*items, role);
-    return reply.ToJson();
+    std::set<std::string> held;
+    for (const Row& right : store.Query(kRoleRightRecords, {{"user_role_id", {roleId}}}, 0, 0, nullptr, {"name"}))
+        held.insert(Field(right, "name"));
+    return held;
 }
 
-std::string RoleRights(RoleBooks& books, const CAPPParamItem& params)
+void RemoveAll(FakeRecordStore& store, const StoreTable& table, const std::vector<FakeRecordStore::Condition>& where)
 {
-    const RoleRecord* role = FindRole(books, params.GetChildValue("user_role_id"));
-    if (role == nullptr)
-        return R"({"code":"400","msg":"no role"})";
-    CAPPParamItem reply;
-    reply.AddChild("code", "0");
-    CAPPParamItem* items = reply.AddArray("items");
-    for (const CatalogueRight& right : kRoleCatalogue) {
-        CAPPParamItem* row = items->AddObject("item");
-        row->AddChild("name", right.name);
-        row->AddChild("is_used", role->rights.count(right.name) ? "1" : "0");
-    }
-    return reply.ToJson();
+    for (const Row& held : store.Query(table, where, 0, 0, nullptr, {"id"}))
+        (void)store.Remove(table, Field(held, "id"));
 }
 
-std::string RoleMasks(RoleBooks& books, const CAPPParamItem& params)
+std::string RoleList(FakeRecordStore& store, const CAPPParamItem& params)
 {
-    const RoleRecord* role = FindRole(books, params.GetChildValue("user_role_id"));
-    if (role == nullptr)
-        return R"({"code":"400","msg":"no role"})";
-    CAPPParamItem reply;
-    reply.AddChild("code", "0");
-    CAPPParamItem* items = reply.AddArray("items");
-    for (const auto& [table, columns] : role->masks) {
-        for (const auto& [column, mask] : columns) {
-            CAPPParamItem* row = items->AddObject("item");
-            row->AddChild("table_name", table);
-            row->AddChild("column_name", column);
-            row->AddChild("mask", mask);
-        }
-    }
-    return reply.ToJson();
+    std::vector<Row> rows;
+    for (const Row& role : store.Query(kRoleRecords, {}))
+        rows.push_back(RoleRow(role));
+    return store_replies::RowsReply(rows, store_replies::NumberOf(params, "offset"),
+                                    store_replies::NumberOf(params, "rows"));
 }
 
-std::string SaveRoleRights(RoleBooks& books, const CAPPParamItem& params)
+std::string RoleRights(FakeRecordStore& store, const CAPPParamItem& params)
 {
-    const CAPPParamItem* sent = FirstRoleItem(params);
-    RoleRecord* role = sent != nullptr ? FindRole(books, sent->GetChildValue("id")) : nullptr;
-    if (role == nullptr)
-        return R"({"code":"400","msg":"no role"})";
-    role->rights.clear();
-    for (const auto& field : sent->children) {
+    const std::string id = params.GetChildValue("user_role_id");
+    if (id.empty())
+        return FakeRecordStore::MissingField(kRoleRecords, "user_role_id");
+    if (!FindRole(store, id))
+        return FakeRecordStore::UnknownRecord(kRoleRecords, id);
+    const std::set<std::string> held = HeldRights(store, id);
+    std::vector<Row> rows;
+    for (const CatalogueRight& right : kRoleCatalogue)
+        rows.push_back({{"name", right.name}, {"is_used", held.count(right.name) ? "1" : "0"}});
+    return store_replies::RowsReply(rows, 0, 0);
+}
+
+std::string RoleMasks(FakeRecordStore& store, const CAPPParamItem& params)
+{
+    const std::string id = params.GetChildValue("user_role_id");
+    if (id.empty())
+        return FakeRecordStore::MissingField(kRoleRecords, "user_role_id");
+    if (!FindRole(store, id))
+        return FakeRecordStore::UnknownRecord(kRoleRecords, id);
+    std::vector<Row> rows;
+    for (const Row& mask : store.Query(kRoleColumnRecords, {{"user_role_id", {id}}}))
+        rows.push_back({{"table_name", Field(mask, "table_name")},
+                        {"column_name", Field(mask, "column_name")},
+                        {"mask", Field(mask, "mask")}});
+    return store_replies::RowsReply(rows, 0, 0);
+}
+
+// The rights sent ("1") replace those the role held.
+std::string SaveRoleRights(FakeRecordStore& store, const CAPPParamItem& params)
+{
+    const CAPPParamItem* sent = store_replies::FirstItem(params);
+    const std::string id = sent != nullptr ? sent->GetChildValue("id") : std::string();
+    if (id.empty())
+        return FakeRecordStore::MissingField(kRoleRecords, "id");
+    if (!FindRole(store, id))
+        return FakeRecordStore::UnknownRecord(kRoleRecords, id);
+    RemoveAll(store, kRoleRightRecords, {{"user_role_id", {id}}});
+    for (const auto& field : sent->children)
         if (field->name == "name")
-            role->name = field->value;
+            (void)store.Update(kRoleRecords, id, Row{{"name", field->value}});
         else if (IsCatalogueRight(field->name) && field->value == "1")
-            role->rights.insert(field->name);
-    }
-    CAPPParamItem reply;
-    reply.AddChild("code", "0");
-    AddRoleRow(*reply.AddArray("items"), *role);
-    return reply.ToJson();
+            (void)store.Insert(kRoleRightRecords, *store_replies::NodeOf({{"user_role_id", id}, {"name", field->name}}));
+    return store_replies::RowsReply({RoleRow(*store.Find(kRoleRecords, id))}, 0, 0);
 }
 
-std::string SaveRoleMasks(RoleBooks& books, const CAPPParamItem& params)
+// Each table's columns sent replace those the role held of that table; a column of mask "0"
+// is free again.
+std::string SaveRoleMasks(FakeRecordStore& store, const CAPPParamItem& params)
 {
-    const CAPPParamItem* items = params.FindChild("items");
-    if (items == nullptr || items->children.empty())
-        return R"({"code":"400","msg":"no table"})";
-    for (const auto& item : items->children) {
-        RoleRecord* role = FindRole(books, item->GetChildValue("user_role_id"));
-        const CAPPParamItem* columns = item->FindChild("RZ_TABLE_PRIVILEGE");
-        if (role == nullptr || columns == nullptr)
-            return R"({"code":"400","msg":"no role"})";
-        auto& kept = role->masks[item->GetChildValue("table_name")];
-        kept.clear();
-        for (const auto& column : columns->children)
+    const std::vector<const CAPPParamItem*> items = store_replies::ItemsOf(params);
+    if (items.empty())
+        return FakeRecordStore::MissingField(kRoleColumnRecords, "items");
+    for (const CAPPParamItem* item : items) {
+        const std::string id = item->GetChildValue("user_role_id");
+        for (const char* field : {"user_role_id", "table_name"})
+            if (item->GetChildValue(field).empty())
+                return FakeRecordStore::MissingField(kRoleColumnRecords, field);
+        if (item->FindChild("RZ_TABLE_PRIVILEGE") == nullptr)
+            return FakeRecordStore::MissingField(kRoleColumnRecords, "RZ_TABLE_PRIVILEGE");
+        if (!FindRole(store, id))
+            return FakeRecordStore::UnknownRecord(kRoleRecords, id);
+    }
+    for (const CAPPParamItem* item : items) {
+        const std::string id = item->GetChildValue("user_role_id");
+        const std::string table = item->GetChildValue("table_name");
+        RemoveAll(store, kRoleColumnRecords, {{"user_role_id", {id}}, {"table_name", {table}}});
+        for (const auto& column : item->FindChild("RZ_TABLE_PRIVILEGE")->children)
             if (column->GetChildValue("mask") != "0")
-                kept[column->GetChildValue("column_name")] = column->GetChildValue("mask");
+                (void)store.Insert(kRoleColumnRecords,
+                                   *store_replies::NodeOf({{"user_role_id", id},
+                                                           {"table_name", table},
+                                                           {"column_name", column->GetChildValue("column_name")},
+                                                           {"mask", column->GetChildValue("mask")}}));
     }
     return R"({"code":"0","msg":"ok"})";
 }
 
-std::string BranchGrant(RoleBooks& books, const CAPPParamItem& params)
+std::optional<Row> FindGrant(FakeRecordStore& store, const std::string& from, const std::string& to)
+{
+    std::vector<Row> held = store.Query(kBranchGrantRecords, {{"department_id", {from}}, {"dest_id", {to}}}, 0, 1);
+    if (held.empty())
+        return std::nullopt;
+    return held.front();
+}
+
+std::string BranchGrant(FakeRecordStore& store, const CAPPParamItem& params)
 {
     const std::string from = params.GetChildValue("department_id");
     const std::string to = params.GetChildValue("dest_id");
-    CAPPParamItem reply;
-    reply.AddChild("code", "0");
-    CAPPParamItem* items = reply.AddArray("items");
-    const auto found = books.grants.find(from + "|" + to);
-    if (found != books.grants.end()) {
-        CAPPParamItem* row = items->AddObject("item");
-        row->AddChild("department_id", from);
-        row->AddChild("dest_id", to);
-        row->AddChild("dest_name", BranchName(to));
-        row->AddChild("privileges", found->second);
-    }
-    return reply.ToJson();
+    std::vector<Row> rows;
+    if (const std::optional<Row> grant = FindGrant(store, from, to))
+        rows.push_back({{"department_id", from},
+                        {"dest_id", to},
+                        {"dest_name", BranchName(to)},
+                        {"privileges", Field(*grant, "privileges")}});
+    return store_replies::RowsReply(rows, 0, 0);
 }
 
-std::string SaveBranchGrant(RoleBooks& books, const CAPPParamItem& params)
+std::string SaveBranchGrant(FakeRecordStore& store, const CAPPParamItem& params)
 {
-    const CAPPParamItem* sent = FirstRoleItem(params);
-    if (sent == nullptr || sent->GetChildValue("dest_id").empty() || sent->GetChildValue("department_id").empty())
-        return R"({"code":"400","msg":"no branch"})";
-    books.grants[sent->GetChildValue("department_id") + "|" + sent->GetChildValue("dest_id")] =
-        sent->GetChildValue("privileges");
+    const CAPPParamItem* sent = store_replies::FirstItem(params);
+    for (const char* field : {"department_id", "dest_id"})
+        if (sent == nullptr || sent->GetChildValue(field).empty())
+            return FakeRecordStore::MissingField(kBranchGrantRecords, field);
+    const std::string from = sent->GetChildValue("department_id");
+    const std::string to = sent->GetChildValue("dest_id");
+    const Row fields = {{"department_id", from}, {"dest_id", to}, {"privileges", sent->GetChildValue("privileges")}};
+    if (const std::optional<Row> grant = FindGrant(store, from, to))
+        (void)store.Update(kBranchGrantRecords, Field(*grant, "id"), fields);
+    else
+        (void)store.Insert(kBranchGrantRecords, *store_replies::NodeOf(fields));
     return R"({"code":"0","msg":"ok"})";
-}
-
-std::string PartnerRows(const std::vector<std::map<std::string, std::string>>& rows, const std::string& user,
-                        const std::vector<std::string>& ids = {})
-{
-    CAPPParamItem reply;
-    reply.AddChild("code", "0");
-    CAPPParamItem* items = reply.AddArray("items");
-    for (const auto& row : rows) {
-        const bool wanted = ids.empty() ? row.at("username") == user
-                                        : std::find(ids.begin(), ids.end(), row.at("id")) != ids.end();
-        if (!wanted)
-            continue;
-        CAPPParamItem* item = items->AddObject("item");
-        for (const auto& [name, value] : row)
-            item->AddChild(name, value);
-    }
-    return reply.ToJson();
 }
 
 // The relations of an account to its partners: listed, added (a partner already related is not
 // added twice) and removed by the relation's id.
-std::string PartnerAnswer(RoleBooks& books, const std::string& path, const CAPPParamItem& params)
+std::string PartnerAnswer(FakeRecordStore& store, const std::string& path, const CAPPParamItem& params)
 {
     for (const PartnerPaths& paths : kPartnerPaths) {
-        auto& rows = books.partners[paths.type];
+        const StoreTable& table = *paths.table;
         const std::string idField = std::string(paths.type) + "_id";
         if (path == paths.query)
-            return PartnerRows(rows, params.GetChildValue("username"));
-        const CAPPParamItem* items = params.FindChild("items");
+            return store_replies::RowsReply(store.Query(table, {{"username", {params.GetChildValue("username")}}}), 0, 0);
+        const std::vector<const CAPPParamItem*> items = store_replies::ItemsOf(params);
         if (path == paths.insert) {
-            if (items == nullptr || items->children.empty())
-                return R"({"code":"400","msg":"no partner"})";
-            std::vector<std::string> made;
-            for (const auto& item : items->children) {
+            if (items.empty())
+                return FakeRecordStore::MissingField(table, "items");
+            for (const CAPPParamItem* item : items) {
+                for (const char* field : {"username", idField.c_str()})
+                    if (item->GetChildValue(field).empty())
+                        return FakeRecordStore::MissingField(table, field);
+                if (PartnerName(item->GetChildValue(idField)).empty())
+                    return R"({"code":"400","msg":")" + RoleText(u8"合作方不存在") + R"("})";
+            }
+            std::vector<Row> made;
+            for (const CAPPParamItem* item : items) {
                 const std::string user = item->GetChildValue("username");
                 const std::string partner = item->GetChildValue(idField);
-                if (user.empty() || PartnerName(partner).empty())
-                    return R"({"code":"400","msg":")" + RoleText(u8"合作方不存在") + R"("})";
-                const bool held = std::any_of(rows.begin(), rows.end(), [&](const auto& row) {
-                    return row.at("username") == user && row.at(idField) == partner;
-                });
-                if (held)
+                if (!store.Query(table, {{"username", {user}}, {idField, {partner}}}, 0, 1).empty())
                     continue;
-                made.push_back(std::to_string(books.nextRelationId++));
-                rows.push_back({{"id", made.back()},
-                                {"username", user},
-                                {idField, partner},
-                                {std::string(paths.type) + "_name", PartnerName(partner)}});
+                made.push_back(*store.Insert(table, *store_replies::NodeOf({{"username", user},
+                                                                             {idField, partner},
+                                                                             {std::string(paths.type) + "_name",
+                                                                              PartnerName(partner)}})));
             }
-            return made.empty() ? R"({"code":"0","msg":"ok"})" : PartnerRows(rows, "", made);
+            return made.empty() ? R"({"code":"0","msg":"ok"})" : store_replies::RowsReply(made, 0, 0);
         }
         if (path == paths.remove) {
-            const std::string id = items != nullptr && !items->children.empty()
-                                       ? items->children.front()->GetChildValue("id")
-                                       : std::string();
-            const auto found = std::find_if(rows.begin(), rows.end(), [&](const auto& row) { return row.at("id") == id; });
-            if (id.empty() || found == rows.end())
-                return R"({"code":"400","msg":"no relation"})";
-            rows.erase(found);
-            CAPPParamItem reply;
-            reply.AddChild("code", "0");
-            CAPPParamItem* row = reply.AddArray("items")->AddObject("item");
-            row->AddChild("id", id);
-            row->AddChild("is_deleted", "1");
-            return reply.ToJson();
+            const std::string id = items.empty() ? std::string() : items.front()->GetChildValue("id");
+            if (id.empty())
+                return FakeRecordStore::MissingField(table, "id");
+            if (!store.Remove(table, id))
+                return FakeRecordStore::UnknownRecord(table, id);
+            return store_replies::RowsReply({{{"id", id}, {"is_deleted", "1"}}}, 0, 0);
         }
     }
     return {};
 }
 
+std::string InsertRole(FakeRecordStore& store, const CAPPParamItem& params)
+{
+    const CAPPParamItem* sent = store_replies::FirstItem(params);
+    if (sent == nullptr || sent->GetChildValue("name").empty())
+        return FakeRecordStore::Refusal("400", RoleText(u8"角色名称不能为空"));
+    const std::optional<Row> made =
+        store.Insert(kRoleRecords, *store_replies::NodeOf({{"company_id", "1001"}, {"name", sent->GetChildValue("name")}, {"remark", ""}}));
+    return store_replies::RowsReply({RoleRow(*made)}, 0, 0);
+}
+
+std::string DeleteRole(FakeRecordStore& store, const CAPPParamItem& params)
+{
+    const CAPPParamItem* sent = store_replies::FirstItem(params);
+    const std::string id = sent != nullptr ? sent->GetChildValue("id") : std::string();
+    if (id.empty())
+        return FakeRecordStore::MissingField(kRoleRecords, "id");
+    const std::optional<Row> role = FindRole(store, id);
+    if (!role)
+        return FakeRecordStore::UnknownRecord(kRoleRecords, id);
+    if (!store.Query(kAccountRecords, {{"user_role_id", {id}}}, 0, 1, nullptr, {"id"}).empty())
+        return FakeRecordStore::Refusal("409", Field(*role, "name") + RoleText(u8"已分配给账号，不能删除"));
+    RemoveAll(store, kRoleRightRecords, {{"user_role_id", {id}}});
+    RemoveAll(store, kRoleColumnRecords, {{"user_role_id", {id}}});
+    (void)store.Remove(kRoleRecords, id);
+    return store_replies::RowsReply({{{"id", id}, {"is_deleted", "1"}}}, 0, 0);
+}
+
 } // namespace
 
-std::vector<std::string> ManagedPartnerIds(const std::string& type, const std::string& user)
+void SeedAdminRoles(FakeRecordStore& store)
 {
-    std::lock_guard<std::mutex> lock(g_roleLock);
+    // Seeded once: a demo's file that holds the roles keeps them as they were left.
+    if (!store.Query(kRoleRecords, {}, 0, 1, nullptr, {"id"}).empty())
+        return;
+    int right = 1;
+    for (const SampleRole& sample : SampleRoles()) {
+        (void)store.Adopt(kRoleRecords, *store_replies::NodeOf({{"id", sample.id},
+                                                                {"company_id", "1001"},
+                                                                {"name", RoleText(sample.name)},
+                                                                {"remark", RoleText(sample.remark)}}));
+        std::vector<const char*> rights = sample.rights;
+        // The administrator holds every right of the catalogue.
+        if (rights.empty())
+            for (const CatalogueRight& entry : kRoleCatalogue)
+                rights.push_back(entry.name);
+        for (const char* name : rights)
+            (void)store.Adopt(kRoleRightRecords, *store_replies::NodeOf({{"id", std::to_string(right++)},
+                                                                         {"user_role_id", sample.id},
+                                                                         {"name", name}}));
+        for (const auto& [table, column, mask] : sample.masks)
+            (void)store.Adopt(kRoleColumnRecords, *store_replies::NodeOf({{"id", std::to_string(right++)},
+                                                                          {"user_role_id", sample.id},
+                                                                          {"table_name", table},
+                                                                          {"column_name", column},
+                                                                          {"mask", mask}}));
+    }
+    // Ningbo may see the consignor and fees of the head office's waybills and change them;
+    // Yiwu sees the fees only, and does not see the actual distribution fee.
+    store_replies::Adopt(store, kBranchGrantRecords,
+                         {{{"id", "1"}, {"department_id", "7"}, {"dest_id", "15"}, {"privileges", "50331664"}},
+                          {{"id", "2"}, {"department_id", "7"}, {"dest_id", "18"}, {"privileges", "553648128"}}});
+    // 李娜 looks after two customers and a carrier.
+    store_replies::Adopt(store, kManagedCustomerRecords,
+                         {{{"id", "8701"}, {"username", "lina"}, {"customer_id", "3101"}, {"customer_name", PartnerName("3101")}},
+                          {{"id", "8702"}, {"username", "lina"}, {"customer_id", "3103"}, {"customer_name", PartnerName("3103")}}});
+    store_replies::Adopt(store, kManagedCarrierRecords,
+                         {{{"id", "8703"}, {"username", "lina"}, {"carrier_id", "4102"}, {"carrier_name", PartnerName("4102")}}});
+}
+
+std::vector<std::string> ManagedPartnerIds(FakeRecordStore& store, const std::string& type, const std::string& user)
+{
     std::vector<std::string> ids;
-    for (const auto& row : Books().partners[type])
-        if (row.at("username") == user)
-            ids.push_back(row.at(type + "_id"));
+    for (const PartnerPaths& paths : kPartnerPaths)
+        if (type == paths.type)
+            for (const Row& row : store.Query(*paths.table, {{"username", {user}}}))
+                ids.push_back(Field(row, type + "_id"));
     return ids;
 }
 
-std::string BranchGrantText(const std::string& from, const std::string& to)
+std::string BranchGrantText(FakeRecordStore& store, const std::string& from, const std::string& to)
 {
-    std::lock_guard<std::mutex> lock(g_roleLock);
-    const auto found = Books().grants.find(from + "|" + to);
-    return found != Books().grants.end() ? found->second : std::string();
-}
-
-void ResetAdminRoleBooks()
-{
-    std::lock_guard<std::mutex> lock(g_roleLock);
-    Books() = SampleRoleBooks();
+    const std::optional<Row> grant = FindGrant(store, from, to);
+    return grant ? Field(*grant, "privileges") : std::string();
 }
 
 void AddRoleCatalogue(CAPPParamItem& rights)
@@ -423,34 +473,76 @@ void AddRoleCatalogue(CAPPParamItem& rights)
     }
 }
 
-std::string AdminRoleName(const std::string& roleId)
+std::string AdminRoleName(FakeRecordStore& store, const std::string& roleId)
 {
-    std::lock_guard<std::mutex> lock(g_roleLock);
-    const RoleRecord* role = FindRole(Books(), roleId);
-    return role != nullptr ? role->name : std::string();
+    const std::optional<Row> role = FindRole(store, roleId);
+    return role ? Field(*role, "name") : std::string();
 }
 
-bool RoleHoldsRight(const std::string& roleId, const std::string& right)
+bool RoleHoldsRight(FakeRecordStore& store, const std::string& roleId, const std::string& right)
 {
-    std::lock_guard<std::mutex> lock(g_roleLock);
-    const RoleRecord* role = FindRole(Books(), roleId);
-    return role != nullptr && role->rights.count(right) != 0;
+    return HeldRights(store, roleId).count(right) != 0;
 }
 
-std::string RoleColumnMask(const std::string& roleId, const std::string& table, const std::string& column)
+std::string RoleColumnMask(FakeRecordStore& store, const std::string& roleId, const std::string& table,
+                           const std::string& column)
 {
-    std::lock_guard<std::mutex> lock(g_roleLock);
-    const RoleRecord* role = FindRole(Books(), roleId);
-    if (role == nullptr)
+    if (!FindRole(store, roleId))
         return {};
-    const auto columns = role->masks.find(table);
-    if (columns == role->masks.end())
-        return "0";
-    const auto mask = columns->second.find(column);
-    return mask != columns->second.end() ? mask->second : "0";
+    const std::vector<Row> mask = store.Query(
+        kRoleColumnRecords, {{"user_role_id", {roleId}}, {"table_name", {table}}, {"column_name", {column}}}, 0, 1);
+    return mask.empty() ? "0" : Field(mask.front(), "mask");
 }
 
-std::string AdminRoleAnswer(const FakeService& service, const std::string& path, const CAPPParamItem& params)
+void HoldLoginRights(FakeRecordStore& store, CAPPParamItem& rights, const std::string& user)
+{
+    const auto hold = [&rights](const std::string& name) {
+        if (rights.FindChildWhere("name", name) == nullptr)
+            rights.AddObject("item")->AddChild("name", name);
+    };
+    const auto drop = [&rights](const std::string& name) {
+        while (rights.RemoveChildWhere("name", name)) {
+        }
+    };
+    // The rights the role page sets are the role's: those it holds (with their titles and places
+    // in the catalogue), none it does not.
+    const std::string roleId = StoredAccountField(store, user, "user_role_id");
+    if (!roleId.empty() && FindRole(store, roleId)) {
+        const std::set<std::string> held = HeldRights(store, roleId);
+        AddRoleCatalogue(rights);
+        for (const CatalogueRight& right : kRoleCatalogue)
+            if (held.count(right.name) == 0)
+                drop(right.name);
+    }
+    // The tests' switches: given to every account or to this one, and withheld from every one.
+    for (const Row& held : store.Query(kRightSwitchRecords, {{"held", {"1"}}, {"username", {"", user}}}))
+        hold(Field(held, "name"));
+    for (const Row& withheld : store.Query(kRightSwitchRecords, {{"held", {"0"}}}))
+        drop(Field(withheld, "name"));
+}
+
+void FakeService::WithholdRight(const std::string& right)
+{
+    (void)m_records->Insert(kRightSwitchRecords, *store_replies::NodeOf({{"username", ""}, {"name", right}, {"held", "0"}}));
+}
+
+bool FakeService::RightWithheld(const std::string& right) const
+{
+    return !m_records->Query(kRightSwitchRecords, {{"held", {"0"}}, {"name", {right}}}, 0, 1).empty();
+}
+
+void FakeService::GrantRight(const std::string& right)
+{
+    RemoveAll(*m_records, kRightSwitchRecords, {{"held", {"0"}}, {"name", {right}}});
+    (void)m_records->Insert(kRightSwitchRecords, *store_replies::NodeOf({{"username", ""}, {"name", right}, {"held", "1"}}));
+}
+
+void FakeService::GrantRightTo(const std::string& user, const std::string& right)
+{
+    (void)m_records->Insert(kRightSwitchRecords, *store_replies::NodeOf({{"username", user}, {"name", right}, {"held", "1"}}));
+}
+
+std::string AdminRoleAnswer(FakeService& service, const std::string& path, const CAPPParamItem& params)
 {
     static const std::map<std::string, std::string> kGuards = {
         {"/api/insertUserRole", "user_role_new"},
@@ -470,46 +562,24 @@ std::string AdminRoleAnswer(const FakeService& service, const std::string& path,
         return {};
     if (guard != kGuards.end() && service.RightWithheld(guard->second))
         return RoleRefusal(u8"没有修改角色权限的权限");
-    std::lock_guard<std::mutex> lock(g_roleLock);
-    RoleBooks& books = Books();
+    FakeRecordStore& store = service.RecordStore();
     if (partnerPath)
-        return PartnerAnswer(books, path, params);
+        return PartnerAnswer(store, path, params);
     if (path == "/api/queryUserRole")
-        return RoleList(books);
+        return RoleList(store, params);
     if (path == "/api/queryRoleRelateMenu")
-        return RoleRights(books, params);
+        return RoleRights(store, params);
     if (path == "/api/queryTablePrivilege")
-        return RoleMasks(books, params);
+        return RoleMasks(store, params);
     if (path == "/api/updateUserRole")
-        return SaveRoleRights(books, params);
+        return SaveRoleRights(store, params);
     if (path == "/api/updateTablePrivilege")
-        return SaveRoleMasks(books, params);
+        return SaveRoleMasks(store, params);
     if (path == "/api/queryDepartmentPrivileges")
-        return BranchGrant(books, params);
+        return BranchGrant(store, params);
     if (path == "/api/updateDepartmentPrivileges")
-        return SaveBranchGrant(books, params);
-    if (path == "/api/insertUserRole") {
-        const CAPPParamItem* sent = FirstRoleItem(params);
-        if (sent == nullptr || sent->GetChildValue("name").empty())
-            return RoleRefusal(u8"角色名称不能为空");
-        books.roles.push_back({std::to_string(books.nextId++), sent->GetChildValue("name"), "", {}, {}});
-        CAPPParamItem reply;
-        reply.AddChild("code", "0");
-        AddRoleRow(*reply.AddArray("items"), books.roles.back());
-        return reply.ToJson();
-    }
-    // Deleting.
-    const CAPPParamItem* sent = FirstRoleItem(params);
-    const std::string id = sent != nullptr ? sent->GetChildValue("id") : std::string();
-    const auto found = std::find_if(books.roles.begin(), books.roles.end(),
-                                    [&id](const RoleRecord& role) { return role.id == id; });
-    if (found == books.roles.end())
-        return R"({"code":"400","msg":"no role"})";
-    books.roles.erase(found);
-    CAPPParamItem reply;
-    reply.AddChild("code", "0");
-    CAPPParamItem* row = reply.AddArray("items")->AddObject("item");
-    row->AddChild("id", id);
-    row->AddChild("is_deleted", "1");
-    return reply.ToJson();
+        return SaveBranchGrant(store, params);
+    if (path == "/api/insertUserRole")
+        return InsertRole(store, params);
+    return DeleteRole(store, params);
 }

@@ -2,8 +2,8 @@
 // and Yiwu and a seasonal one, and the staff of the two branches the sample login works in
 // (杭州总部 7 and 义乌分部 9), which the employee list asks for by its 网点. The books keep
 // what the service did (new and changed records, deletes, the receiving point, the published
-// menu), so that a list queried again shows it; each command needs its right. The employees are
-// records of the store; rows sent by an Excel import are stored there by the import ledger.
+// menu) as records of the store, so that a list queried again shows it; each command needs its
+// right. Rows of employees sent by an Excel import are stored there by the import ledger.
 
 #include "tests/support/FakeServiceAdminStaff.h"
 
@@ -18,7 +18,6 @@
 #include <algorithm>
 #include <cstdlib>
 #include <map>
-#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
@@ -32,15 +31,6 @@ std::string StaffText(const char8_t* text)
 {
     return reinterpret_cast<const char*>(text);
 }
-
-struct StaffBooks {
-    std::vector<StaffRow> departments;
-    std::vector<StaffRow> approvals;
-    std::string menu;
-    int nextId = 7300;
-};
-
-std::mutex g_staffLock;
 
 StaffRow SampleDepartment(const char* id, const char8_t* name, const char8_t* shortName, const char* type,
                           const char8_t* address, const char* phone, const char8_t* province,
@@ -63,9 +53,14 @@ StaffRow SampleDepartment(const char* id, const char8_t* name, const char8_t* sh
             {"contact", StaffText(u8"王晓明")}};
 }
 
-StaffBooks SampleStaffBooks()
+struct SampleStaff {
+    std::vector<StaffRow> departments;
+    std::vector<StaffRow> approvals;
+};
+
+SampleStaff SampleStaffRecords()
 {
-    StaffBooks books;
+    SampleStaff books;
     books.departments = {
         SampleDepartment("12", u8"杭州总部", u8"杭州", "branch", u8"杭州市余杭区仁和街道东安路9号", "0571-82861234",
                          u8"浙江省", u8"杭州市"),
@@ -116,12 +111,6 @@ StaffBooks SampleStaffBooks()
     return books;
 }
 
-StaffBooks& StaffBooksNow()
-{
-    static StaffBooks books = SampleStaffBooks();
-    return books;
-}
-
 const std::map<std::string, std::string>& StaffGuards()
 {
     static const std::map<std::string, std::string> guards = {
@@ -142,216 +131,180 @@ std::string StaffRefusal(const char8_t* message)
     return reply.ToJson();
 }
 
-void AddStaffRow(CAPPParamItem& items, const StaffRow& row)
+std::string StaffRowsReply(const std::vector<StaffRow>& rows, const CAPPParamItem& params)
 {
-    CAPPParamItem* item = items.AddObject("item");
-    for (const auto& [field, value] : row)
-        item->AddChild(field, value);
-}
-
-std::string StaffRowsReply(const std::vector<const StaffRow*>& rows, const CAPPParamItem& params)
-{
-    const int offset = std::max(0, std::atoi(params.GetChildValue("offset").c_str()));
-    int count = std::atoi(params.GetChildValue("rows").c_str());
-    if (count <= 0)
-        count = 40;
-    CAPPParamItem reply;
-    reply.AddChild("code", "0");
-    CAPPParamItem* items = reply.AddArray("items");
-    for (int n = offset; n < static_cast<int>(rows.size()) && n < offset + count; ++n)
-        AddStaffRow(*items, *rows[n]);
-    reply.AddChild("offset", std::to_string(offset));
-    reply.AddChild("rows", std::to_string(items->children.size()));
-    reply.AddChild("total", std::to_string(rows.size()));
-    return reply.ToJson();
-}
-
-bool StaffMatches(const StaffRow& row, const CAPPParamItem& params, const char* field, bool exact)
-{
-    const std::string wanted = params.GetChildValue(field);
-    if (wanted.empty())
-        return true;
-    const auto found = row.find(field);
-    const std::string value = found != row.end() ? found->second : std::string();
-    return exact ? value == wanted : value.find(wanted) != std::string::npos;
-}
-
-StaffRow* FindStaffRow(std::vector<StaffRow>& rows, const std::string& id)
-{
-    for (StaffRow& row : rows)
-        if (!id.empty() && row["id"] == id)
-            return &row;
-    return nullptr;
-}
-
-const CAPPParamItem* FirstStaffItem(const CAPPParamItem& params)
-{
-    const CAPPParamItem* items = params.FindChild("items");
-    return items != nullptr && !items->children.empty() ? items->children.front().get() : nullptr;
+    const auto [offset, count] = store_replies::PageOf(params);
+    return store_replies::RowsReply(rows, offset, count);
 }
 
 // An insert or update from the sent fields; required names the fields the service insists on.
-std::string SaveStaffRow(std::vector<StaffRow>& rows, const CAPPParamItem& params, int& nextId,
-                         std::initializer_list<const char*> required, const StaffRow& defaults)
+std::string SaveStaffRow(FakeRecordStore& store, const StoreTable& table, const CAPPParamItem& params, bool insert,
+                         const StaffRow& defaults)
 {
-    const CAPPParamItem* sent = FirstStaffItem(params);
+    const CAPPParamItem* sent = store_replies::FirstItem(params);
     if (sent == nullptr)
-        return StaffRefusal(u8"没有记录");
-    for (const char* field : required)
+        return FakeRecordStore::MissingField(table, "items");
+    for (const char* field : table.required)
         if (sent->GetChildValue(field).empty())
             return StaffRefusal(u8"必填项不能为空");
-    StaffRow* row = FindStaffRow(rows, sent->GetChildValue("id"));
-    if (row == nullptr) {
-        rows.push_back(defaults);
-        row = &rows.back();
-        (*row)["id"] = std::to_string(nextId++);
+    StaffRow fields = store_replies::FieldsOf(*sent);
+    const std::string id = fields["id"];
+    fields.erase("id");
+    if (insert || id.empty() || id == "0") {
+        StaffRow made = defaults;
+        for (const auto& [field, value] : fields)
+            made[field] = value;
+        const std::optional<StaffRow> kept = store.Insert(table, *store_replies::NodeOf(made));
+        return store_replies::RowsReply({*kept}, 0, 0);
     }
-    for (const auto& field : sent->children)
-        if (field->name != "id" && field->children.empty())
-            (*row)[field->name] = field->value;
-    CAPPParamItem reply;
-    reply.AddChild("code", "0");
-    AddStaffRow(*reply.AddArray("items"), *row);
-    return reply.ToJson();
+    if (!store.Update(table, id, fields))
+        return FakeRecordStore::UnknownRecord(table, id);
+    return store_replies::RowsReply({*store.Find(table, id)}, 0, 0);
 }
 
-std::string RemoveStaffRows(std::vector<StaffRow>& rows, const CAPPParamItem& params)
+// The records named are deleted; one the store does not hold refuses the request, and none goes.
+std::string RemoveStaffRows(FakeRecordStore& store, const StoreTable& table, const CAPPParamItem& params)
 {
-    const CAPPParamItem* items = params.FindChild("items");
-    if (items == nullptr || items->children.empty())
-        return StaffRefusal(u8"没有记录");
-    CAPPParamItem reply;
-    reply.AddChild("code", "0");
-    CAPPParamItem* removed = reply.AddArray("items");
-    for (const auto& item : items->children) {
-        const std::string id = item->GetChildValue("id");
-        const auto gone = std::remove_if(rows.begin(), rows.end(), [&id](StaffRow& row) { return row["id"] == id; });
-        if (gone == rows.end())
-            continue;
-        rows.erase(gone, rows.end());
-        CAPPParamItem* row = removed->AddObject("item");
-        row->AddChild("id", id);
-        row->AddChild("is_deleted", "1");
+    const std::vector<std::string> ids = store_replies::SentIds(params);
+    if (ids.empty())
+        return FakeRecordStore::MissingField(table, "items");
+    for (const std::string& id : ids) {
+        if (id.empty())
+            return FakeRecordStore::MissingField(table, "id");
+        if (!store.Find(table, id))
+            return FakeRecordStore::UnknownRecord(table, id);
     }
-    return reply.ToJson();
+    std::vector<StaffRow> removed;
+    for (const std::string& id : ids) {
+        (void)store.Remove(table, id);
+        removed.push_back({{"id", id}, {"is_deleted", "1"}});
+    }
+    return store_replies::RowsReply(removed, 0, 0);
 }
 
-std::string DepartmentAnswer(StaffBooks& books, const std::string& path, const CAPPParamItem& params)
+// The rows meeting the exact and the partial filters the request sends.
+std::vector<StaffRow> Listed(FakeRecordStore& store, const StoreTable& table, const CAPPParamItem& params,
+                             std::initializer_list<const char*> exact, std::initializer_list<const char*> partial = {})
 {
-    if (path == "/api/queryDepartment") {
-        std::vector<const StaffRow*> rows;
-        for (const StaffRow& row : books.departments)
-            if (StaffMatches(row, params, "id", true) && StaffMatches(row, params, "name", false) &&
-                StaffMatches(row, params, "department_state", true))
-                rows.push_back(&row);
-        return StaffRowsReply(rows, params);
-    }
+    std::vector<FakeRecordStore::Condition> where;
+    for (const char* field : exact)
+        if (const std::string value = params.GetChildValue(field); !value.empty())
+            where.push_back({field, {value}});
+    std::vector<StaffRow> rows;
+    for (StaffRow& row : store.Query(table, where))
+        if (std::all_of(partial.begin(), partial.end(),
+                        [&](const char* field) { return store_replies::Matches(row, params, field, false); }))
+            rows.push_back(std::move(row));
+    return rows;
+}
+
+std::string DepartmentAnswer(FakeRecordStore& store, const std::string& path, const CAPPParamItem& params)
+{
+    if (path == "/api/queryDepartment")
+        return StaffRowsReply(Listed(store, kDepartmentRecords, params, {"id", "department_state"}, {"name"}), params);
     if (path == "/api/insertDepartment" || path == "/api/updateDepartment")
-        return SaveStaffRow(books.departments, params, books.nextId, {"name", "department_type"},
+        return SaveStaffRow(store, kDepartmentRecords, params, path == "/api/insertDepartment",
                             {{"department_state", "enabled"}, {"is_receiver", "0"}, {"is_temp", "0"}});
     if (path == "/api/deleteDepartment")
-        return RemoveStaffRows(books.departments, params);
+        return RemoveStaffRows(store, kDepartmentRecords, params);
     if (path == "/api/setReceiver") {
-        const CAPPParamItem* sent = FirstStaffItem(params);
-        StaffRow* row = sent != nullptr ? FindStaffRow(books.departments, sent->GetChildValue("id")) : nullptr;
-        if (row == nullptr)
-            return StaffRefusal(u8"网点不存在");
+        const CAPPParamItem* sent = store_replies::FirstItem(params);
+        const std::string id = sent != nullptr ? sent->GetChildValue("id") : std::string();
+        if (id.empty())
+            return FakeRecordStore::MissingField(kDepartmentRecords, "id");
+        if (!store.Find(kDepartmentRecords, id))
+            return FakeRecordStore::UnknownRecord(kDepartmentRecords, id);
         const bool receiver = sent->GetChildValue("is_receiver") == "1";
         // One receiving point: the former one gives up its mark.
-        CAPPParamItem reply;
-        reply.AddChild("code", "0");
-        CAPPParamItem* items = reply.AddArray("items");
-        for (StaffRow& other : books.departments)
-            if (receiver && &other != row && other["is_receiver"] == "1") {
-                other["is_receiver"] = "0";
-                AddStaffRow(*items, other);
-            }
-        (*row)["is_receiver"] = receiver ? "1" : "0";
-        AddStaffRow(*items, *row);
-        return reply.ToJson();
+        std::vector<StaffRow> changed;
+        if (receiver)
+            for (const StaffRow& other : store.Query(kDepartmentRecords, {{"is_receiver", {"1"}}}))
+                if (store_replies::Field(other, "id") != id) {
+                    (void)store.Update(kDepartmentRecords, store_replies::Field(other, "id"), StaffRow{{"is_receiver", "0"}});
+                    changed.push_back(*store.Find(kDepartmentRecords, store_replies::Field(other, "id")));
+                }
+        (void)store.Update(kDepartmentRecords, id, StaffRow{{"is_receiver", receiver ? "1" : "0"}});
+        changed.push_back(*store.Find(kDepartmentRecords, id));
+        return store_replies::RowsReply(changed, 0, 0);
     }
     if (path == "/weixin/set_menu") {
         CAPPParamItem menu;
         const std::string text = params.GetChildValue("menu");
         if (!ParseJsonText(&menu, text.c_str(), static_cast<int>(text.size())) || menu.FindChild("button") == nullptr)
             return StaffRefusal(u8"菜单格式错误");
-        books.menu = text;
+        (void)store.Insert(kOfficialMenuRecords, *store_replies::NodeOf({{"menu", text}}));
         return R"({"code":"0","msg":"ok"})";
     }
     return {};
 }
 
 // An application for a goods record's downstream data: one waiting request per record and kind.
-std::string ApplyForApproval(StaffBooks& books, const CAPPParamItem& params)
+std::string ApplyForApproval(FakeRecordStore& store, const CAPPParamItem& params)
 {
-    const CAPPParamItem* sent = FirstStaffItem(params);
+    const CAPPParamItem* sent = store_replies::FirstItem(params);
     if (sent == nullptr)
-        return StaffRefusal(u8"没有记录");
+        return FakeRecordStore::MissingField(kApprovalRecords, "items");
     const std::string billId = sent->GetChildValue("order_id");
     const std::string type = sent->GetChildValue("approve_type");
     if (billId.empty() || (type != "carrier_price" && type != "carrier_size"))
         return StaffRefusal(u8"没有要申请审批的单据");
-    for (const StaffRow& row : books.approvals)
-        if (row.at("bill_id") == billId && row.at("approve_type") == type && row.at("approve_state") == "1")
-            return StaffRefusal(u8"该单据已有待审批的申请");
-    books.approvals.push_back(StaffRow{{"id", std::to_string(books.nextId++)},
-                                       {"approve_type", type},
-                                       {"bill_id", billId},
-                                       {"table_name", "RZ_SHIPPING_ORDER_GOODS"},
-                                       {"approve_state", "1"},
-                                       {"my_state", ""},
-                                       {"username", "demo"},
-                                       {"name", StaffText(u8"王晓明")},
-                                       {"op_name", StaffText(u8"王晓明")},
-                                       {"submit_remark", sent->GetChildValue("submit_remark")},
-                                       {"submit_time", "2026-12-28 09:30:00"},
-                                       {"department_id", sent->GetChildValue("department_id")}});
-    CAPPParamItem reply;
-    reply.AddChild("code", "0");
-    AddStaffRow(*reply.AddArray("items"), books.approvals.back());
-    return reply.ToJson();
+    if (!store.Query(kApprovalRecords, {{"bill_id", {billId}}, {"approve_type", {type}}, {"approve_state", {"1"}}}, 0, 1)
+             .empty())
+        return FakeRecordStore::Refusal("409", StaffText(u8"该单据已有待审批的申请"));
+    const std::optional<StaffRow> made = store.Insert(
+        kApprovalRecords, *store_replies::NodeOf({{"approve_type", type},
+                                                  {"bill_id", billId},
+                                                  {"table_name", "RZ_SHIPPING_ORDER_GOODS"},
+                                                  {"my_state", ""},
+                                                  {"username", "demo"},
+                                                  {"name", StaffText(u8"王晓明")},
+                                                  {"op_name", StaffText(u8"王晓明")},
+                                                  {"submit_remark", sent->GetChildValue("submit_remark")},
+                                                  {"submit_time", "2026-12-28 09:30:00"},
+                                                  {"department_id", sent->GetChildValue("department_id")}}));
+    return store_replies::RowsReply({*made}, 0, 0);
 }
 
 // Decisions of the signed-in approver: approve and reject take a request waiting for that user
 // ("1"), retract one that user approved ("3"); any other is refused, whatever the client sent.
-std::string ApprovalAnswer(StaffBooks& books, const std::string& path, const CAPPParamItem& params)
+std::string ApprovalAnswer(FakeRecordStore& store, const std::string& path, const CAPPParamItem& params)
 {
-    if (path == "/api/queryApproveList") {
-        std::vector<const StaffRow*> rows;
-        for (const StaffRow& row : books.approvals)
-            if (StaffMatches(row, params, "id", true) && StaffMatches(row, params, "approve_type", true) &&
-                StaffMatches(row, params, "approve_state", true) && StaffMatches(row, params, "table_name", true) &&
-                StaffMatches(row, params, "bill_id", true) && StaffMatches(row, params, "username", true))
-                rows.push_back(&row);
-        return StaffRowsReply(rows, params);
-    }
+    if (path == "/api/queryApproveList")
+        return StaffRowsReply(Listed(store, kApprovalRecords, params,
+                                     {"id", "approve_type", "approve_state", "table_name", "bill_id", "username"}),
+                              params);
     if (path == "/api/insertApproveList")
-        return ApplyForApproval(books, params);
+        return ApplyForApproval(store, params);
     const bool approve = path == "/api/approveApprove";
     const bool reject = path == "/api/rejectApprove";
     if (!approve && !reject && path != "/api/retractApprove")
         return {};
-    const CAPPParamItem* items = params.FindChild("items");
-    if (items == nullptr || items->children.empty())
-        return StaffRefusal(u8"没有记录");
-    for (const auto& item : items->children) {
-        const StaffRow* row = FindStaffRow(books.approvals, item->GetChildValue("id"));
-        if (row == nullptr || row->at("my_state") != (approve || reject ? "1" : "3"))
+    const std::vector<const CAPPParamItem*> items = store_replies::ItemsOf(params);
+    if (items.empty())
+        return FakeRecordStore::MissingField(kApprovalRecords, "items");
+    for (const CAPPParamItem* item : items) {
+        const std::string id = item->GetChildValue("id");
+        if (id.empty())
+            return FakeRecordStore::MissingField(kApprovalRecords, "id");
+        const std::optional<StaffRow> row = store.Find(kApprovalRecords, id);
+        if (!row)
+            return FakeRecordStore::UnknownRecord(kApprovalRecords, id);
+        if (store_replies::Field(*row, "my_state") != (approve || reject ? "1" : "3"))
             return StaffRefusal(u8"您不是该申请的当前审批人");
     }
-    CAPPParamItem reply;
-    reply.AddChild("code", "0");
-    CAPPParamItem* changed = reply.AddArray("items");
-    for (const auto& item : items->children) {
-        StaffRow& row = *FindStaffRow(books.approvals, item->GetChildValue("id"));
+    std::vector<StaffRow> changed;
+    for (const CAPPParamItem* item : items) {
+        const std::string id = item->GetChildValue("id");
         // The service's approval states are digit codes: 3 approved, 4 rejected, 1 waiting.
-        row["my_state"] = approve ? "3" : reject ? "4" : "1";
-        row["approve_state"] = row["my_state"];
-        row["approve_remark"] = item->GetChildValue("approve_remark");
-        row["approved_time"] = approve || reject ? "2026-12-27 10:00:00" : "";
-        AddStaffRow(*changed, row);
+        const std::string state = approve ? "3" : reject ? "4" : "1";
+        (void)store.Update(kApprovalRecords, id,
+                           StaffRow{{"my_state", state},
+                                    {"approve_state", state},
+                                    {"approve_remark", item->GetChildValue("approve_remark")},
+                                    {"approved_time", approve || reject ? "2026-12-27 10:00:00" : ""}});
+        changed.push_back(*store.Find(kApprovalRecords, id));
     }
-    return reply.ToJson();
+    return store_replies::RowsReply(changed, 0, 0);
 }
 
 // A list asked strictly ("strict" "1", as the employee list asks by its 网点) holds the staff of
@@ -389,9 +342,9 @@ std::string SignInBranchName(const std::string& id)
 // An employee saved by its editor; an update names an employee the store holds.
 std::string SaveEmployee(FakeRecordStore& store, const CAPPParamItem& params, bool insert)
 {
-    const CAPPParamItem* sent = FirstStaffItem(params);
+    const CAPPParamItem* sent = store_replies::FirstItem(params);
     if (sent == nullptr)
-        return StaffRefusal(u8"没有记录");
+        return FakeRecordStore::MissingField(kEmployeeRecords, "items");
     for (const char* field : {"name", "department_name"})
         if (sent->GetChildValue(field).empty())
             return StaffRefusal(u8"必填项不能为空");
@@ -407,71 +360,45 @@ std::string SaveEmployee(FakeRecordStore& store, const CAPPParamItem& params, bo
     } else {
         return FakeRecordStore::UnknownRecord(kEmployeeRecords, id);
     }
-    CAPPParamItem reply;
-    reply.AddChild("code", "0");
-    AddStaffRow(*reply.AddArray("items"), *kept);
-    return reply.ToJson();
-}
-
-std::string RemoveEmployees(FakeRecordStore& store, const CAPPParamItem& params)
-{
-    const CAPPParamItem* items = params.FindChild("items");
-    if (items == nullptr || items->children.empty())
-        return StaffRefusal(u8"没有记录");
-    CAPPParamItem reply;
-    reply.AddChild("code", "0");
-    CAPPParamItem* removed = reply.AddArray("items");
-    for (const auto& item : items->children) {
-        const std::string id = item->GetChildValue("id");
-        if (!store.Remove(kEmployeeRecords, id))
-            continue;
-        CAPPParamItem* row = removed->AddObject("item");
-        row->AddChild("id", id);
-        row->AddChild("is_deleted", "1");
-    }
-    return reply.ToJson();
+    return store_replies::RowsReply({*kept}, 0, 0);
 }
 
 std::string EmployeeAnswer(FakeRecordStore& store, const std::string& path, const CAPPParamItem& params)
 {
     if (path == "/api/queryEmployee") {
         std::vector<StaffRow> rows;
-        for (StaffRow& row : store.Query(kEmployeeRecords, {}))
-            if (StaffMatches(row, params, "id", true) && StaffMatches(row, params, "name", false) &&
-                StaffMatches(row, params, "job_number", false) && StaffMatches(row, params, "state", true) &&
-                InAskedBranch(row, params)) {
+        for (StaffRow& row : Listed(store, kEmployeeRecords, params, {"id", "state"}, {"name", "job_number"}))
+            if (InAskedBranch(row, params)) {
                 // An imported employee comes with its 网点's id alone.
                 if (store_replies::Field(row, "department_name").empty())
                     row["department_name"] = SignInBranchName(store_replies::Field(row, "department_id"));
                 rows.push_back(std::move(row));
             }
-        std::vector<const StaffRow*> listed;
-        for (const StaffRow& row : rows)
-            listed.push_back(&row);
-        return StaffRowsReply(listed, params);
+        return StaffRowsReply(rows, params);
     }
-    const CAPPParamItem* first = FirstStaffItem(params);
+    const CAPPParamItem* first = store_replies::FirstItem(params);
     if (path == "/api/insertEmployee" && first != nullptr && first->GetChildValue("is_import") == "1")
         return {};
     if (path == "/api/insertEmployee" || path == "/api/updateEmployee")
         return SaveEmployee(store, params, path == "/api/insertEmployee");
     if (path == "/api/deleteEmployee")
-        return RemoveEmployees(store, params);
+        return RemoveStaffRows(store, kEmployeeRecords, params);
     return {};
 }
 
 } // namespace
 
-void ResetAdminStaffBooks()
+void SeedAdminStaff(FakeRecordStore& store)
 {
-    std::lock_guard<std::mutex> lock(g_staffLock);
-    StaffBooksNow() = SampleStaffBooks();
+    const SampleStaff samples = SampleStaffRecords();
+    store_replies::Adopt(store, kDepartmentRecords, samples.departments);
+    store_replies::Adopt(store, kApprovalRecords, samples.approvals);
 }
 
-std::string AdminStaffPublishedMenu()
+std::string AdminStaffPublishedMenu(FakeRecordStore& store)
 {
-    std::lock_guard<std::mutex> lock(g_staffLock);
-    return StaffBooksNow().menu;
+    const std::vector<StaffRow> menus = store.Query(kOfficialMenuRecords, {});
+    return menus.empty() ? std::string() : store_replies::Field(menus.back(), "menu");
 }
 
 std::string AdminStaffAnswer(const std::string& path, const CAPPParamItem& params, FakeService& service)
@@ -479,11 +406,10 @@ std::string AdminStaffAnswer(const std::string& path, const CAPPParamItem& param
     const auto guard = StaffGuards().find(path);
     if (guard != StaffGuards().end() && service.RightWithheld(guard->second))
         return R"({"code":"403","msg":")" + StaffText(u8"没有该操作的权限") + R"("})";
-    std::lock_guard<std::mutex> lock(g_staffLock);
-    StaffBooks& books = StaffBooksNow();
-    if (std::string department = DepartmentAnswer(books, path, params); !department.empty())
+    FakeRecordStore& store = service.RecordStore();
+    if (std::string department = DepartmentAnswer(store, path, params); !department.empty())
         return department;
-    if (std::string approval = ApprovalAnswer(books, path, params); !approval.empty())
+    if (std::string approval = ApprovalAnswer(store, path, params); !approval.empty())
         return approval;
-    return EmployeeAnswer(service.RecordStore(), path, params);
+    return EmployeeAnswer(store, path, params);
 }

@@ -259,16 +259,3 @@ std::string PssGoodsAnswer(FakeService& service, const std::string& path, const 
     return PssOrderChain(service, kPssPurchaseSide).Answer(path, params);
 }
 
-
-void FakeService::GrantRight(const std::string& right)
-{
-    std::lock_guard<std::mutex> lock(m_stateMutex);
-    m_grantedRights.push_back(right);
-    m_withheldRights.erase(right);
-}
-
-void FakeService::GrantRightTo(const std::string& user, const std::string& right)
-{
-    std::lock_guard<std::mutex> lock(m_stateMutex);
-    m_accountRights.emplace_back(user, right);
-}

@@ -189,7 +189,7 @@ std::optional<HttpReply> FakeService::Respond(const HttpRecorded& request)
     if (raw == kUnknownPath)
         return HttpReply::Sized(404, raw, "Content-Type: application/json\r\n");
     const std::string answer =
-        WithStaffOptions(call.userName, call.path, ApplyAccountDataPrivileges(call.userName, call.path, raw));
+        WithStaffOptions(call.userName, call.path, ApplyAccountDataPrivileges(*m_records, call.userName, call.path, raw));
     if (answer.empty())
         return std::nullopt;
     std::lock_guard<std::mutex> lock(m_stateMutex);
@@ -571,8 +571,7 @@ std::string FakeService::TakeUpload(const CAPPParamItem& params)
 
 std::string FakeService::AccountType(const std::string& user) const
 {
-    const auto found = m_accountTypes.find(user);
-    return found != m_accountTypes.end() ? found->second : std::string();
+    return StoredAccountField(*m_records, user, "account_type");
 }
 
 void FakeService::SetLoginFontSize(int setting)
@@ -615,7 +614,7 @@ std::string FakeService::LoginAnswer(const std::string& user) const
                     department->SetChildValue("d_business_type", "V_DIRECT");
         }
         // The login gives the font size the user last saved in 个人信息.
-        if (const std::string saved = MyInfoField(user, "font_size"); !saved.empty())
+        if (const std::string saved = MyInfoField(*m_records, user, "font_size"); !saved.empty())
             data->SetChildValue("font_size", saved);
         {
             std::lock_guard<std::mutex> lock(m_stateMutex);
@@ -624,17 +623,9 @@ std::string FakeService::LoginAnswer(const std::string& user) const
             if (!m_companyBusinessType.empty())
                 data->SetChildValue("c_business_type", m_companyBusinessType);
         }
-        if (CAPPParamItem* rights = data->FindChild("permission")) {
-            std::lock_guard<std::mutex> lock(m_stateMutex);
-            for (const std::string& right : m_grantedRights)
-                rights->AddObject("item")->AddChild("name", right);
-            for (const auto& [holder, right] : m_accountRights)
-                if (holder == user)
-                    rights->AddObject("item")->AddChild("name", right);
-            for (const std::string& right : m_withheldRights)
-                while (rights->RemoveChildWhere("name", right)) {
-                }
-        }
+        // The rights of the account's role, and those the tests give or withhold.
+        if (CAPPParamItem* rights = data->FindChild("permission"))
+            HoldLoginRights(*m_records, *rights, user);
     }
     // The file and web hosts are the stand-in itself, so that uploads reach it and the web
     // pages the program opens (receipt pictures) name it.

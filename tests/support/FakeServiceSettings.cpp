@@ -1,5 +1,7 @@
-// The service's side of the approvers and the saved column names: the head office's approvers of expense claims, of the
-// T-order and carrier statements and of warehouse bills.
+// The service's side of the small administration and settings pages, records of the store: the
+// head office's approvers of expense claims, of the T-order and carrier statements and of
+// warehouse bills; each account's own record; the operation log; the users given an account set;
+// the data migrations started; the dedicated lines; and the column layouts of the lists.
 
 #include "tests/support/FakeServiceSettings.h"
 #include "tests/support/FakeRecordStore.h"
@@ -14,31 +16,25 @@
 #include <algorithm>
 #include <cstdlib>
 #include <map>
-#include <mutex>
 #include <tuple>
 
 namespace
 {
 
 using LateRow = std::map<std::string, std::string>;
-
-std::mutex g_lateBookLock;
+using store_replies::Field;
 
 std::string LateU8(const char8_t* text)
 {
     return reinterpret_cast<const char*>(text);
 }
 
-struct LateBooks {
+struct LateSamples {
     std::vector<LateRow> approvers;
-    std::map<std::string, LateRow> me;          // by user name
+    LateRow me;
     std::vector<LateRow> opLog;
-    std::map<std::string, std::string> ownDigests; // a password each account set for itself
-    std::vector<LateRow> setGrants;                // users granted an account set
-    std::vector<std::pair<std::string, std::string>> withdrawnGrants; // set id, user name
-    std::vector<std::string> migrations;           // "path|start|stop|company|department"
-    std::vector<LateRow> lines;                    // the company's dedicated lines
-    int nextId = 6100;
+    std::vector<LateRow> setGrants;
+    std::vector<LateRow> lines;
 };
 
 // The accounts of the sample employees, by user name.
@@ -51,9 +47,9 @@ const std::map<std::string, std::string>& LateAccountNames()
     return names;
 }
 
-LateBooks SampleLateBooks()
+LateSamples SampleSettings()
 {
-    LateBooks books;
+    LateSamples books;
     const struct {
         const char* id;
         const char* type;
@@ -69,7 +65,7 @@ LateBooks SampleLateBooks()
                                    {"name", LateAccountNames().at(s.user)},
                                    {"department_id", "7"},
                                    {"company_id", "1001"}});
-    books.me["demo"] = {{"id", "3001"},
+    books.me = {{"id", "3001"},
                         {"username", "demo"},
                         {"name", LateU8(u8"王晓明")},
                         {"display_name", LateU8(u8"小王")},
@@ -137,368 +133,278 @@ LateBooks SampleLateBooks()
     return books;
 }
 
-LateBooks& LateBooksNow()
-{
-    static LateBooks books = SampleLateBooks();
-    return books;
-}
-
 std::string LateRefusal(const char8_t* message)
 {
-    CAPPParamItem reply;
-    reply.AddChild("code", "400");
-    reply.AddChild("msg", LateU8(message));
-    return reply.ToJson();
-}
-
-void AddLateRow(CAPPParamItem& items, const LateRow& row)
-{
-    CAPPParamItem* item = items.AddObject("item");
-    for (const auto& [name, value] : row)
-        item->AddChild(name, value);
+    return FakeRecordStore::Refusal("400", LateU8(message));
 }
 
 // The rows of one page, as the service pages a list.
-std::string LateRowsReply(const std::vector<const LateRow*>& rows, const CAPPParamItem* params = nullptr)
+std::string LateRowsReply(const std::vector<LateRow>& rows, const CAPPParamItem* params = nullptr)
 {
-    const int offset = params != nullptr ? std::max(0, std::atoi(params->GetChildValue("offset").c_str())) : 0;
-    int count = params != nullptr ? std::atoi(params->GetChildValue("rows").c_str()) : 0;
-    if (count <= 0)
-        count = 40;
-    CAPPParamItem reply;
-    reply.AddChild("code", "0");
-    CAPPParamItem* items = reply.AddArray("items");
-    for (int n = offset; n < static_cast<int>(rows.size()) && n < offset + count; ++n)
-        AddLateRow(*items, *rows[n]);
-    reply.AddChild("offset", std::to_string(offset));
-    reply.AddChild("rows", std::to_string(items->children.size()));
-    reply.AddChild("total", std::to_string(rows.size()));
-    return reply.ToJson();
+    const auto [offset, count] = params != nullptr ? store_replies::PageOf(*params) : store_replies::RequestedPage{};
+    return store_replies::RowsReply(rows, offset, count);
 }
 
-std::string ApproverAnswer(LateBooks& books, const std::string& path, const CAPPParamItem& params)
+std::string ApproverAnswer(FakeRecordStore& store, const std::string& path, const CAPPParamItem& params)
 {
     if (path == "/api/queryApproveAuth") {
-        const std::string type = params.GetChildValue("approve_type");
-        const std::string department = params.GetChildValue("department_id");
         // Strict: only the type asked for; an empty type lists none.
-        std::vector<const LateRow*> rows;
-        for (const LateRow& row : books.approvers)
-            if (row.at("approve_type") == type && row.at("department_id") == department)
-                rows.push_back(&row);
-        return LateRowsReply(rows, &params);
+        return LateRowsReply(store.Query(kApproverRecords, {{"approve_type", {params.GetChildValue("approve_type")}},
+                                                           {"department_id", {params.GetChildValue("department_id")}}}),
+                             &params);
     }
-    const CAPPParamItem* items = params.FindChild("items");
+    const std::vector<const CAPPParamItem*> items = store_replies::ItemsOf(params);
     if (path == "/api/insertApproveAuth") {
-        if (items == nullptr || items->children.empty())
-            return LateRefusal(u8"没有审批人");
-        CAPPParamItem reply;
-        reply.AddChild("code", "0");
-        CAPPParamItem* added = reply.AddArray("items");
-        for (const auto& item : items->children) {
-            const std::string user = item->GetChildValue("username");
-            const auto name = LateAccountNames().find(user);
-            if (name == LateAccountNames().end() || item->GetChildValue("approve_type").empty())
+        if (items.empty())
+            return FakeRecordStore::MissingField(kApproverRecords, "items");
+        for (const CAPPParamItem* item : items) {
+            for (const char* field : {"username", "approve_type"})
+                if (item->GetChildValue(field).empty())
+                    return FakeRecordStore::MissingField(kApproverRecords, field);
+            if (LateAccountNames().count(item->GetChildValue("username")) == 0)
                 return LateRefusal(u8"审批人账号不存在");
-            LateRow row{{"id", std::to_string(books.nextId++)},
-                        {"approve_type", item->GetChildValue("approve_type")},
-                        {"username", user},
-                        {"name", name->second},
-                        {"department_id", item->GetChildValue("department_id")},
-                        {"company_id", "1001"}};
-            books.approvers.push_back(row);
-            AddLateRow(*added, row);
         }
-        return reply.ToJson();
+        std::vector<LateRow> added;
+        for (const CAPPParamItem* item : items) {
+            const std::string user = item->GetChildValue("username");
+            added.push_back(*store.Insert(kApproverRecords,
+                                          *store_replies::NodeOf({{"approve_type", item->GetChildValue("approve_type")},
+                                                                  {"username", user},
+                                                                  {"name", LateAccountNames().at(user)},
+                                                                  {"department_id", item->GetChildValue("department_id")},
+                                                                  {"company_id", "1001"}})));
+        }
+        return LateRowsReply(added);
     }
     if (path == "/api/deleteApproveAuth") {
-        if (items == nullptr || items->children.empty())
-            return LateRefusal(u8"没有记录");
-        CAPPParamItem reply;
-        reply.AddChild("code", "0");
-        CAPPParamItem* removed = reply.AddArray("items");
-        for (const auto& item : items->children) {
-            const std::string id = item->GetChildValue("id");
-            const auto gone = std::remove_if(books.approvers.begin(), books.approvers.end(),
-                                             [&id](const LateRow& row) { return row.at("id") == id; });
-            if (gone == books.approvers.end())
-                continue;
-            books.approvers.erase(gone, books.approvers.end());
-            CAPPParamItem* row = removed->AddObject("item");
-            row->AddChild("id", id);
-            row->AddChild("is_deleted", "1");
+        const std::vector<std::string> ids = store_replies::SentIds(params);
+        if (ids.empty())
+            return FakeRecordStore::MissingField(kApproverRecords, "items");
+        for (const std::string& id : ids)
+            if (!store.Find(kApproverRecords, id))
+                return FakeRecordStore::UnknownRecord(kApproverRecords, id);
+        std::vector<LateRow> removed;
+        for (const std::string& id : ids) {
+            (void)store.Remove(kApproverRecords, id);
+            removed.push_back({{"id", id}, {"is_deleted", "1"}});
         }
-        return reply.ToJson();
+        return LateRowsReply(removed);
     }
     return {};
 }
 
-std::string MyInfoAnswer(LateBooks& books, const FakeCall& call, const CAPPParamItem& params)
+std::optional<LateRow> OwnRecord(FakeRecordStore& store, const std::string& userName)
+{
+    std::vector<LateRow> found = store.Query(kUserInfoRecords, {{"username", {userName}}}, 0, 1);
+    if (userName.empty() || found.empty())
+        return std::nullopt;
+    return found.front();
+}
+
+std::string MyInfoAnswer(FakeRecordStore& store, const FakeCall& call, const CAPPParamItem& params)
 {
     if (call.path == "/api/queryMe") {
-        std::vector<const LateRow*> rows;
-        const auto found = books.me.find(call.userName);
-        if (found != books.me.end())
-            rows.push_back(&found->second);
+        std::vector<LateRow> rows;
+        if (std::optional<LateRow> me = OwnRecord(store, call.userName))
+            rows.push_back(*me);
         return LateRowsReply(rows);
-    }
-    // An account that changes its own password (the administrators' resets are the account book's).
-    if (call.path == "/api/changePassword") {
-        const CAPPParamItem* items = params.FindChild("items");
-        const CAPPParamItem* sent = items != nullptr && !items->children.empty() ? items->children.front().get() : nullptr;
-        if (sent == nullptr || sent->GetChildValue("username") != call.userName || books.me.count(call.userName) == 0)
-            return {};
-        const std::string digest = sent->GetChildValue("password");
-        if (digest.size() != 32)
-            return LateRefusal(u8"密码格式错误");
-        books.ownDigests[call.userName] = digest;
-        return R"({"code":"0","msg":"ok"})";
     }
     if (call.path == "/api/updateMe") {
-        const CAPPParamItem* items = params.FindChild("items");
-        const CAPPParamItem* sent = items != nullptr && !items->children.empty() ? items->children.front().get() : nullptr;
-        const auto found = books.me.find(call.userName);
-        if (sent == nullptr || found == books.me.end())
-            return LateRefusal(u8"用户不存在");
+        const CAPPParamItem* sent = store_replies::FirstItem(params);
+        if (sent == nullptr)
+            return FakeRecordStore::MissingField(kUserInfoRecords, "items");
+        const std::optional<LateRow> me = OwnRecord(store, call.userName);
+        if (!me)
+            return FakeRecordStore::UnknownRecord(kUserInfoRecords, call.userName);
         // The service keeps what the user may change; the account name, type and scores are its own.
-        for (const auto& field : sent->children)
-            if (field->name != "username" && field->name != "user_type" && field->name != "evaluate" &&
-                field->name != "likes" && field->name != "id")
-                found->second[field->name] = field->value;
-        std::vector<const LateRow*> rows{&found->second};
-        return LateRowsReply(rows);
+        LateRow fields = store_replies::FieldsOf(*sent);
+        for (const char* own : {"username", "user_type", "evaluate", "likes", "id"})
+            fields.erase(own);
+        (void)store.Update(kUserInfoRecords, Field(*me, "id"), fields);
+        return LateRowsReply({*store.Find(kUserInfoRecords, Field(*me, "id"))});
     }
     return {};
 }
 
-std::string OpLogAnswer(const LateBooks& books, const std::string& path, const CAPPParamItem& params)
+std::string OpLogAnswer(FakeRecordStore& store, const std::string& path, const CAPPParamItem& params)
 {
     // The change log of one record (its table_id named) comes from that record's own book.
     if (path != "/api/queryOpLog" || !params.GetChildValue("table_id").empty())
         return {};
-    const auto matches = [&params](const LateRow& row, const char* field) {
-        const std::string wanted = params.GetChildValue(field);
-        return wanted.empty() || row.at(field).find(wanted) != std::string::npos;
-    };
+    std::vector<FakeRecordStore::Condition> where;
+    if (const std::string table = params.GetChildValue("table_name"); !table.empty())
+        where.push_back({"table_name", {table}});
     const std::string from = params.GetChildValue("rz_start_date");
     const std::string to = params.GetChildValue("rz_stop_date");
-    std::vector<const LateRow*> rows;
-    for (const LateRow& row : books.opLog) {
-        const std::string day = row.at("op_time").substr(0, 10);
+    std::vector<LateRow> rows;
+    for (LateRow& row : store.Query(kOpLogRecords, where)) {
+        const std::string day = Field(row, "op_time").substr(0, 10);
         if ((!from.empty() && day < from.substr(0, 10)) || (!to.empty() && day > to.substr(0, 10)))
             continue;
-        const std::string table = params.GetChildValue("table_name");
-        if (!table.empty() && row.at("table_name") != table)
-            continue;
-        if (matches(row, "op_type") && matches(row, "item_number") && matches(row, "op_name"))
-            rows.push_back(&row);
+        if (store_replies::Matches(row, params, "op_type", false) && store_replies::Matches(row, params, "item_number", false) &&
+            store_replies::Matches(row, params, "op_name", false))
+            rows.push_back(std::move(row));
     }
     return LateRowsReply(rows, &params);
 }
 
-std::string SetGrantAnswer(FakeRecordStore& store, LateBooks& books, const std::string& path,
-                           const CAPPParamItem& params)
+// The users given an account set, the one table the set list's grants write too.
+std::string SetGrantAnswer(FakeRecordStore& store, const std::string& path, const CAPPParamItem& params)
 {
     // Other pages list a user's account sets by user name; this dialog asks by account set.
     if (path == "/api/queryRZUserAccountSet" && !params.GetChildValue("account_set_id").empty()) {
         const std::string set = params.GetChildValue("account_set_id");
-        // Grants the account-set list made since are the service's too.
-        for (const std::string& user : AccountSetUsers(store, set)) {
-            const auto same = [&](const LateRow& row) { return row.at("account_set_id") == set && row.at("username") == user; };
-            const bool withdrawn = std::find(books.withdrawnGrants.begin(), books.withdrawnGrants.end(),
-                                             std::pair{set, user}) != books.withdrawnGrants.end();
-            if (!withdrawn && std::none_of(books.setGrants.begin(), books.setGrants.end(), same))
-                books.setGrants.push_back(
-                    {{"id", std::to_string(books.nextId++)}, {"account_set_id", set}, {"username", user}});
-        }
-        const std::map<std::string, std::string> account = AccountSetRow(store, set);
+        const LateRow account = AccountSetRow(store, set);
         std::vector<LateRow> shown;
-        for (const LateRow& row : books.setGrants)
-            if (row.at("account_set_id") == set) {
-                LateRow full = row;
-                full["number"] = account.count("number") != 0 ? account.at("number") : std::string();
-                full["name"] = account.count("name") != 0 ? account.at("name") : std::string();
-                shown.push_back(full);
-            }
-        std::vector<const LateRow*> rows;
-        for (const LateRow& row : shown)
-            rows.push_back(&row);
-        return LateRowsReply(rows, &params);
+        for (LateRow& row : store.Query(kAccountSetUserRecords, {{"account_set_id", {set}}})) {
+            row["number"] = Field(account, "number");
+            row["name"] = Field(account, "name");
+            shown.push_back(std::move(row));
+        }
+        return LateRowsReply(shown, &params);
     }
     if (path == "/api/deleteRZUserAccountSet") {
-        const CAPPParamItem* items = params.FindChild("items");
-        if (items == nullptr || items->children.empty())
-            return LateRefusal(u8"没有记录");
-        CAPPParamItem reply;
-        reply.AddChild("code", "0");
-        CAPPParamItem* removed = reply.AddArray("items");
-        for (const auto& item : items->children) {
-            const std::string id = item->GetChildValue("id");
-            const auto gone = std::find_if(books.setGrants.begin(), books.setGrants.end(),
-                                           [&id](const LateRow& row) { return row.at("id") == id; });
-            if (gone == books.setGrants.end())
-                continue;
-            books.withdrawnGrants.emplace_back(gone->at("account_set_id"), gone->at("username"));
-            books.setGrants.erase(gone);
-            CAPPParamItem* row = removed->AddObject("item");
-            row->AddChild("id", id);
-            row->AddChild("is_deleted", "1");
+        const std::vector<std::string> ids = store_replies::SentIds(params);
+        if (ids.empty())
+            return FakeRecordStore::MissingField(kAccountSetUserRecords, "items");
+        for (const std::string& id : ids)
+            if (!store.Find(kAccountSetUserRecords, id))
+                return FakeRecordStore::UnknownRecord(kAccountSetUserRecords, id);
+        std::vector<LateRow> removed;
+        for (const std::string& id : ids) {
+            (void)store.Remove(kAccountSetUserRecords, id);
+            removed.push_back({{"id", id}, {"is_deleted", "1"}});
         }
-        return reply.ToJson();
+        return LateRowsReply(removed);
     }
     return {};
 }
 
-} // namespace
-
-void ResetSettingsBooks()
-{
-    std::lock_guard<std::mutex> lock(g_lateBookLock);
-    LateBooksNow() = SampleLateBooks();
-}
-
-// A line of the lines page's list, taken into this book the first time it is changed, so that
+// A line of the lines page's list, taken into the store the first time it is changed, so that
 // reading it again by its id shows the change.
-LateRow* AdoptListedLine(LateBooks& books, const std::string& id)
+std::optional<LateRow> AdoptListedLine(FakeRecordStore& store, const std::string& id)
 {
     if (id.empty())
-        return nullptr;
+        return std::nullopt;
     const std::string listed = FakeService::PagedFixture("api_queryLine.json", 0, 1, {{"id", id}});
     CAPPParamItem reply;
     if (!ParseJsonText(&reply, listed.c_str(), static_cast<int>(listed.size())))
-        return nullptr;
-    const CAPPParamItem* items = reply.FindChild("items");
-    if (items == nullptr || items->children.empty())
-        return nullptr;
-    LateRow line;
-    for (const auto& field : items->children.front()->children)
-        line[field->name] = field->value;
-    books.lines.push_back(std::move(line));
-    return &books.lines.back();
+        return std::nullopt;
+    const CAPPParamItem* line = store_replies::FirstItem(reply);
+    if (line == nullptr || !store.Adopt(kDedicatedLineRecords, *line))
+        return std::nullopt;
+    return store.Find(kDedicatedLineRecords, id);
+}
+
+std::string LineAnswer(FakeRecordStore& store, const std::string& path, const CAPPParamItem& params)
+{
+    // A line read again by its id, when the store holds it; the line list itself comes from the
+    // lines page's list.
+    if (path == "/api/queryLine" && !params.GetChildValue("id").empty()) {
+        if (const std::optional<LateRow> line = store.Find(kDedicatedLineRecords, params.GetChildValue("id")))
+            return LateRowsReply({*line}, &params);
+        return {};
+    }
+    if (path != "/api/insertLine" && path != "/api/updateLine")
+        return {};
+    const CAPPParamItem* sent = store_replies::FirstItem(params);
+    if (sent == nullptr || sent->GetChildValue("origin").empty() || sent->GetChildValue("dest").empty())
+        return LateRefusal(u8"发站和到站不能为空");
+    LateRow fields = store_replies::FieldsOf(*sent);
+    const std::string id = fields["id"];
+    fields.erase("id");
+    if (path == "/api/insertLine")
+        return LateRowsReply({*store.Insert(kDedicatedLineRecords, *store_replies::NodeOf(fields))});
+    if (id.empty())
+        return FakeRecordStore::MissingField(kDedicatedLineRecords, "id");
+    if (!store.Find(kDedicatedLineRecords, id) && !AdoptListedLine(store, id))
+        return FakeRecordStore::UnknownRecord(kDedicatedLineRecords, id);
+    (void)store.Update(kDedicatedLineRecords, id, fields);
+    return LateRowsReply({*store.Find(kDedicatedLineRecords, id)});
+}
+
+} // namespace
+
+void SeedSettings(FakeRecordStore& store)
+{
+    const LateSamples samples = SampleSettings();
+    store_replies::Adopt(store, kApproverRecords, samples.approvers);
+    store_replies::Adopt(store, kUserInfoRecords, {samples.me});
+    store_replies::Adopt(store, kOpLogRecords, samples.opLog);
+    store_replies::Adopt(store, kAccountSetUserRecords, samples.setGrants);
+    store_replies::Adopt(store, kDedicatedLineRecords, samples.lines);
 }
 
 std::string SettingsAnswer(FakeRecordStore& store, const FakeCall& call, const CAPPParamItem& params)
 {
     const std::string& path = call.path;
-    std::lock_guard<std::mutex> lock(g_lateBookLock);
-    LateBooks& books = LateBooksNow();
-    if (std::string me = MyInfoAnswer(books, call, params); !me.empty())
+    if (std::string me = MyInfoAnswer(store, call, params); !me.empty())
         return me;
-    if (std::string log = OpLogAnswer(books, path, params); !log.empty())
+    if (std::string log = OpLogAnswer(store, path, params); !log.empty())
         return log;
-    if (std::string grant = SetGrantAnswer(store, books, path, params); !grant.empty())
+    if (std::string grant = SetGrantAnswer(store, path, params); !grant.empty())
         return grant;
-    // A line read again by its id, when it is one of this book's; the line list itself comes from
-    // the lines page's book.
-    if (path == "/api/queryLine" && !params.GetChildValue("id").empty()) {
-        std::vector<const LateRow*> rows;
-        for (const LateRow& row : books.lines)
-            if (row.at("id") == params.GetChildValue("id"))
-                rows.push_back(&row);
-        if (!rows.empty())
-            return LateRowsReply(rows, &params);
-    }
-    if (path == "/api/insertLine" || path == "/api/updateLine") {
-        const CAPPParamItem* items = params.FindChild("items");
-        const CAPPParamItem* sent = items != nullptr && !items->children.empty() ? items->children.front().get() : nullptr;
-        if (sent == nullptr || sent->GetChildValue("origin").empty() || sent->GetChildValue("dest").empty())
-            return LateRefusal(u8"发站和到站不能为空");
-        LateRow* row = nullptr;
-        if (path == "/api/updateLine") {
-            for (LateRow& line : books.lines)
-                if (line.at("id") == sent->GetChildValue("id"))
-                    row = &line;
-            if (row == nullptr)
-                row = AdoptListedLine(books, sent->GetChildValue("id"));
-            if (row == nullptr)
-                return LateRefusal(u8"专线不存在");
-        } else {
-            books.lines.push_back({{"id", std::to_string(books.nextId++)}});
-            row = &books.lines.back();
-        }
-        for (const auto& field : sent->children)
-            if (field->name != "id")
-                (*row)[field->name] = field->value;
-        std::vector<const LateRow*> rows{row};
-        return LateRowsReply(rows);
-    }
+    if (std::string line = LineAnswer(store, path, params); !line.empty())
+        return line;
     if (path == "/api/transferShippingOrder" || path == "/api/transferCustomer") {
-        const CAPPParamItem* items = params.FindChild("items");
-        const CAPPParamItem* item = items != nullptr && !items->children.empty() ? items->children.front().get() : nullptr;
+        const CAPPParamItem* item = store_replies::FirstItem(params);
         if (item == nullptr || item->GetChildValue("company_id").empty())
             return LateRefusal(u8"公司不能为空");
-        books.migrations.push_back(path + "|" + item->GetChildValue("rz_start_date") + "|" +
-                                   item->GetChildValue("rz_stop_date") + "|" + item->GetChildValue("company_id") + "|" +
-                                   item->GetChildValue("department_id"));
+        (void)store.Insert(kMigrationRecords, *store_replies::NodeOf({{"path", path},
+                                                                      {"rz_start_date", item->GetChildValue("rz_start_date")},
+                                                                      {"rz_stop_date", item->GetChildValue("rz_stop_date")},
+                                                                      {"company_id", item->GetChildValue("company_id")},
+                                                                      {"department_id", item->GetChildValue("department_id")}}));
         CAPPParamItem reply;
         reply.AddChild("code", "0");
         reply.AddChild("msg", LateU8(u8"迁移任务已提交"));
         return reply.ToJson();
     }
-    if (std::string approver = ApproverAnswer(books, path, params); !approver.empty())
-        return approver;
-    return {};
+    return ApproverAnswer(store, path, params);
 }
 
-std::vector<std::string> ApproverNames(const std::string& departmentId, const std::string& type)
+std::vector<std::string> ApproverNames(FakeRecordStore& store, const std::string& departmentId, const std::string& type)
 {
-    std::lock_guard<std::mutex> lock(g_lateBookLock);
     std::vector<std::string> names;
-    for (const LateRow& row : LateBooksNow().approvers)
-        if (row.at("department_id") == departmentId && row.at("approve_type") == type)
-            names.push_back(row.at("username"));
+    for (const LateRow& row : store.Query(kApproverRecords, {{"department_id", {departmentId}}, {"approve_type", {type}}}))
+        names.push_back(Field(row, "username"));
     return names;
 }
 
-std::string MyInfoField(const std::string& userName, const std::string& field)
+std::string MyInfoField(FakeRecordStore& store, const std::string& userName, const std::string& field)
 {
-    std::lock_guard<std::mutex> lock(g_lateBookLock);
-    const auto found = LateBooksNow().me.find(userName);
-    if (found == LateBooksNow().me.end())
-        return {};
-    const auto value = found->second.find(field);
-    return value != found->second.end() ? value->second : std::string();
+    const std::optional<LateRow> me = OwnRecord(store, userName);
+    return me ? Field(*me, field) : std::string();
 }
 
-
-std::string OwnPasswordDigest(const std::string& userName)
+std::vector<std::string> AccountSetGrantees(FakeRecordStore& store, const std::string& setId)
 {
-    std::lock_guard<std::mutex> lock(g_lateBookLock);
-    const auto found = LateBooksNow().ownDigests.find(userName);
-    return found != LateBooksNow().ownDigests.end() ? found->second : std::string();
-}
-
-std::vector<std::string> AccountSetGrantees(const std::string& setId)
-{
-    std::lock_guard<std::mutex> lock(g_lateBookLock);
     std::vector<std::string> users;
-    for (const LateRow& row : LateBooksNow().setGrants)
-        if (row.at("account_set_id") == setId)
-            users.push_back(row.at("username"));
+    for (const LateRow& row : store.Query(kAccountSetUserRecords, {{"account_set_id", {setId}}}))
+        users.push_back(Field(row, "username"));
     return users;
 }
 
-std::vector<std::string> MigrationsStarted()
+std::vector<std::string> MigrationsStarted(FakeRecordStore& store)
 {
-    std::lock_guard<std::mutex> lock(g_lateBookLock);
-    return LateBooksNow().migrations;
+    std::vector<std::string> started;
+    for (const LateRow& row : store.Query(kMigrationRecords, {}))
+        started.push_back(Field(row, "path") + "|" + Field(row, "rz_start_date") + "|" + Field(row, "rz_stop_date") + "|" +
+                          Field(row, "company_id") + "|" + Field(row, "department_id"));
+    return started;
 }
 
-std::string LineField(const std::string& id, const std::string& field)
+std::string LineField(FakeRecordStore& store, const std::string& id, const std::string& field)
 {
-    std::lock_guard<std::mutex> lock(g_lateBookLock);
-    for (const LateRow& row : LateBooksNow().lines)
-        if (row.at("id") == id) {
-            const auto value = row.find(field);
-            return value != row.end() ? value->second : std::string();
-        }
-    return {};
+    const std::optional<LateRow> line = store.Find(kDedicatedLineRecords, id);
+    return line ? Field(*line, field) : std::string();
 }
 
-size_t LineCount()
+size_t LineCount(FakeRecordStore& store)
 {
-    std::lock_guard<std::mutex> lock(g_lateBookLock);
-    return LateBooksNow().lines.size();
+    int total = 0;
+    (void)store.Query(kDedicatedLineRecords, {}, 0, 0, &total, {"id"});
+    return static_cast<size_t>(total);
 }
 
 // A layout is one account's for one list: the query names it by id (the start-up), or by code and

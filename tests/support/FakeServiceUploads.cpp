@@ -1,6 +1,7 @@
 // The fake service's memory of the waybills it took: with de-duplication off it answers the
 // upload's number look-up from them, as the service finds a waybill by its number.
 #include "tests/support/FakeService.h"
+#include "tests/support/FakeServiceAdminAccounts.h"
 #include "tests/support/FakeRecordStore.h"
 #include "tests/support/FakeRecordTables.h"
 #include "tests/support/FakeServiceTOrderChain.h"
@@ -86,8 +87,8 @@ std::string FakeService::AnswerFileUpload(const FakeCall& call) const
         return found != call.query.end() ? found->second : std::string();
     };
     const std::string user = value("username");
-    const auto account = m_accounts.find(user);
-    if (account == m_accounts.end())
+    const std::string digest = StoredAccountField(*m_records, user, "password");
+    if (digest.empty())
         return UploadReply("401", u8"用户不存在");
     const bool byNumber = call.query.count("number") != 0;
     const std::string document = byNumber ? value("number") : value("orderid");
@@ -97,7 +98,7 @@ std::string FakeService::AnswerFileUpload(const FakeCall& call) const
                        });
     // The folder upload signs the site too; the single picture upload has none.
     const std::string signedText = document + value("site_id") + value("type") + user +
-                                   key + UploadMd5Hex(account->second);
+                                   key + digest;
     if (document.empty() || value("type").empty() || !keyOk || UploadMd5Hex(signedText) != call.result)
         return UploadReply("403", u8"签名错误");
     if (byNumber) {

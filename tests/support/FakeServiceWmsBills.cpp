@@ -411,18 +411,6 @@ void SeedWmsBillRecords(FakeRecordStore& store)
     SeedBills(store);
 }
 
-void FakeService::WithholdRight(const std::string& right)
-{
-    std::lock_guard<std::mutex> lock(m_stateMutex);
-    m_withheldRights.insert(right);
-}
-
-bool FakeService::RightWithheld(const std::string& right) const
-{
-    std::lock_guard<std::mutex> lock(m_stateMutex);
-    return m_withheldRights.count(right) != 0;
-}
-
 std::string FakeService::WmsBillAnswer(const std::string& path, const CAPPParamItem& params)
 {
     // The bill-type form asks for a customer's storage rates by name.

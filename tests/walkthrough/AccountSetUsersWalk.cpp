@@ -23,7 +23,6 @@ namespace account_set_users_walk
 TEST(AccountSetUsersWalk, TheUsersOfAnAccountSetAreListedAndOneWithdrawn)
 {
     JournalLedgerReset();
-    ResetSettingsBooks();
     UseWalkScreen(1600, 900);
     Walkthrough walk;
     walk.Run([](Walkthrough& w) {
@@ -45,7 +44,8 @@ TEST(AccountSetUsersWalk, TheUsersOfAnAccountSetAreListedAndOneWithdrawn)
         EXPECT_NE(asked.json.find(R"("account_set_id":"801")"), std::string::npos) << asked.json;
         HWND grid = w.Grid("zhengxm");
         ASSERT_NE(grid, nullptr);
-        w.ExpectRows(grid, 2);
+        // 张伟, whom the set list gave the set, and the two given here.
+        w.ExpectRows(grid, 3);
         w.Expect("帐套权限列表:", rights);
         w.SavePng(rights, "account-set-rights");
 
@@ -57,7 +57,7 @@ TEST(AccountSetUsersWalk, TheUsersOfAnAccountSetAreListedAndOneWithdrawn)
         const FakeCall removed = w.ExpectCall("/api/deleteRZUserAccountSet");
         EXPECT_NE(removed.json.find(R"("id":"7102")"), std::string::npos) << removed.json;
         w.ExpectGone("zhengxm", rights);
-        EXPECT_EQ(AccountSetGrantees("801"), (std::vector<std::string>{"demo"}));
+        EXPECT_EQ(AccountSetGrantees(w.Service().RecordStore(), "801"), (std::vector<std::string>{"zhangwei", "demo"}));
         DismissNotice(w, "删除记录成功!");
         w.Click("×", rights);
         w.ExpectGone("账套权限管理");

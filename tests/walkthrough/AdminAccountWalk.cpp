@@ -242,7 +242,7 @@ TEST(AdminAccountWalk, EmployeesCustomersAndCarriersAreBoundAndUnbound)
             << customer.json;
         DismissNotice(w, "保存信息成功!");
         // The service keeps the new customer; its name stands in a column beyond this screen.
-        EXPECT_EQ(AccountPrivilegeField("lina", "binding_custom"), "3002");
+        EXPECT_EQ(StoredAccountField(w.Service().RecordStore(), "lina", "binding_custom"), "3002");
 
         // 陈芳's account: a carrier bound, then unbound after its question.
         PickAccount(w, grid, "chenfang");

@@ -47,7 +47,7 @@ TEST(AdminDataPrivilegeWalk, AnAccountLimitedToItsOwnOrdersIsListedOnlyThose)
         const FakeCall saved = w.ExpectCall("/api/setUserPrivilege");
         EXPECT_NE(saved.json.find(R"("username":"zhangwei")"), std::string::npos) << saved.json;
         // Bit 0x1 stored byte-reversed.
-        EXPECT_EQ(AccountPrivilegeField("zhangwei", "privileges"), "16777216");
+        EXPECT_EQ(StoredAccountField(w.Service().RecordStore(), "zhangwei", "privileges"), "16777216");
         DismissNotice(w, "保存信息成功!");
         w.Click("退出", account);
         w.ExpectGone("账号权限设置");

@@ -171,12 +171,12 @@ TEST(AdminRoleWalk, ARoleIsChosenTickedSavedAddedAndDeleted)
         EXPECT_NE(columnsSaved.json.find(R"({"column_name":"dest_station","mask":"4"})"), std::string::npos)
             << columnsSaved.json;
         w.Expect("保存信息成功!");
-        EXPECT_TRUE(w.WaitUntil([] { return RoleHoldsRight("62", "charge_mg"); }));
+        EXPECT_TRUE(w.WaitUntil([&w] { return RoleHoldsRight(w.Service().RecordStore(), "62", "charge_mg"); }));
         // The tips of both saves go by themselves; the page takes clicks again after them.
         w.ExpectGone("保存信息成功!");
         ASSERT_TRUE(w.WaitUntilDone());
         w.ExpectGone("保存信息成功!");
-        EXPECT_TRUE(w.WaitUntil([] { return RoleColumnMask("62", "RZ_SHIPPING_ORDER", "consignee_name") == "0"; }));
+        EXPECT_TRUE(w.WaitUntil([&w] { return RoleColumnMask(w.Service().RecordStore(), "62", "RZ_SHIPPING_ORDER", "consignee_name") == "0"; }));
 
         // 新建: the role is named in its prompt and listed.
         w.MarkCalls();
@@ -193,14 +193,14 @@ TEST(AdminRoleWalk, ARoleIsChosenTickedSavedAddedAndDeleted)
         w.Expect("质检员", roles);
         w.ExpectGone("保存信息成功!");
 
-        // 删除: 仓管员 after its question.
-        ClickRowText(w, roles, "仓管员");
+        // 删除: the new role, which no account holds yet, after its question.
+        ClickRowText(w, roles, "质检员");
         w.MarkCalls();
         w.Click("删除");
         w.Click("是", w.Root(w.Expect("    您真的要删除该条记录吗? 删除后将不能恢复!").window));
         const FakeCall deleted = w.ExpectCall("/api/deleteUserRole");
-        EXPECT_NE(deleted.json.find(R"("id":"64")"), std::string::npos) << deleted.json;
-        w.ExpectGone("仓管员", roles);
+        EXPECT_NE(deleted.json.find(R"("id":"65")"), std::string::npos) << deleted.json;
+        w.ExpectGone("质检员", roles);
     });
 }
 

@@ -21,7 +21,6 @@ namespace approver_settings_walk
 // Shows: 报销申请 → 审批设置 lists, adds and removes the approvers of a type
 TEST(ApproverSettingsWalk, ExpenseApproversAreListedAddedFromThePickerAndRemoved)
 {
-    ResetSettingsBooks();
     UseWalkScreen(1600, 900);
     Walkthrough walk;
     walk.Run([](Walkthrough& w) {
@@ -62,7 +61,7 @@ TEST(ApproverSettingsWalk, ExpenseApproversAreListedAddedFromThePickerAndRemoved
         w.Expect("zhengxm", approvers);
         DismissNotice(w, "保存信息成功!");
         w.ExpectRows(list, 4);
-        EXPECT_EQ(ApproverNames("7", "expense"),
+        EXPECT_EQ(ApproverNames(w.Service().RecordStore(), "7", "expense"),
                   (std::vector<std::string>{"demo", "zhaoht", "zhengxm", "linfang"}));
         w.SavePng(approvers, "approvers");
 
@@ -76,7 +75,7 @@ TEST(ApproverSettingsWalk, ExpenseApproversAreListedAddedFromThePickerAndRemoved
         const FakeCall removed = w.ExpectCall("/api/deleteApproveAuth");
         EXPECT_NE(removed.json.find(R"("id":"6002")"), std::string::npos) << removed.json;
         w.ExpectGone("zhaoht", approvers);
-        EXPECT_EQ(ApproverNames("7", "expense"), (std::vector<std::string>{"demo", "zhengxm", "linfang"}));
+        EXPECT_EQ(ApproverNames(w.Service().RecordStore(), "7", "expense"), (std::vector<std::string>{"demo", "zhengxm", "linfang"}));
         w.Click("×", approvers);
         w.ExpectGone("审批权限设置");
     });

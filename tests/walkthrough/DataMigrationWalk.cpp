@@ -20,7 +20,6 @@ namespace data_migration_walk
 // Shows: 客户管理 → 数据迁移 starts a customer migration
 TEST(DataMigrationWalk, TheCustomersAreMigratedFromTheCustomerList)
 {
-    ResetSettingsBooks();
     UseWalkScreen(1600, 1000);
     Walkthrough walk;
     walk.Run([](Walkthrough& w) {
@@ -38,12 +37,12 @@ TEST(DataMigrationWalk, TheCustomersAreMigratedFromTheCustomerList)
         EXPECT_NE(started.json.find(R"({"rz_start_date":"","rz_stop_date":"","company_id":"1001","department_id":"7"})"),
                   std::string::npos)
             << started.json;
-        EXPECT_TRUE(w.WaitUntil([] { return MigrationsStarted().size() == 1; }));
+        EXPECT_TRUE(w.WaitUntil([&w] { return MigrationsStarted(w.Service().RecordStore()).size() == 1; }));
         DismissNotice(w, "保存信息成功!");
         ExpectIdle(w, migration);
         w.Click("退出", migration);
         w.ExpectGone("迁移客户信息");
-        EXPECT_EQ(MigrationsStarted(), (std::vector<std::string>{"/api/transferCustomer|||1001|7"}));
+        EXPECT_EQ(MigrationsStarted(w.Service().RecordStore()), (std::vector<std::string>{"/api/transferCustomer|||1001|7"}));
     });
 }
 

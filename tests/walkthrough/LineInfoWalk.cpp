@@ -19,7 +19,6 @@ namespace line_info_walk
 // Shows: 专线管理 → 新建 enters a line in 专线信息, refused without a contact
 TEST(LineInfoWalk, ANewLineIsFilledInAndSavedFromTheLinePage)
 {
-    ResetSettingsBooks();
     UseWalkScreen(1600, 900);
     Walkthrough walk;
     walk.Run([](Walkthrough& w) {
@@ -46,7 +45,7 @@ TEST(LineInfoWalk, ANewLineIsFilledInAndSavedFromTheLinePage)
         const Spot refused = w.Expect("【联系人:】的内容不能为空，请输入正确内容后再保存!");
         w.Key(VK_RETURN);
         w.ExpectGone(refused.text);
-        EXPECT_EQ(LineCount(), 1u);
+        EXPECT_EQ(LineCount(w.Service().RecordStore()), 1u);
 
         w.TypeInto("联系人:", "吴刚");
         w.Click("保存", editor);
@@ -56,7 +55,7 @@ TEST(LineInfoWalk, ANewLineIsFilledInAndSavedFromTheLinePage)
               R"("dest":")" + platform::GbkToUtf8String("武汉") + "\"", std::string(R"("mobile":"13800571234")"),
               R"("contact":")" + platform::GbkToUtf8String("吴刚") + "\""})
             EXPECT_NE(insert.json.find(part), std::string::npos) << part << " in " << insert.json;
-        EXPECT_EQ(LineCount(), 2u);
+        EXPECT_EQ(LineCount(w.Service().RecordStore()), 2u);
         w.Expect("保存信息成功!");
         w.Key(VK_RETURN);
         // Saved, the editor shows the line locked, ready for 修改 again.

@@ -175,7 +175,6 @@ void ClickPageTab(Walkthrough& w, const std::string& title)
 // Shows: 字体大小 大 saved in 个人信息 widens the columns of 运单管理 already open; its headers read whole
 TEST(NewUserFontSizeWalk, ALargerFontSizeWidensTheColumnsOfAListAlreadyOpen)
 {
-    ResetSettingsBooks();
     Walkthrough walk(1600, 900);
     walk.Service().SetLoginFontSize(0);
     walk.Run([](Walkthrough& w) {

@@ -106,7 +106,6 @@ TEST(PartnerStatementTOrderSupplierWalk, BothTOrderListsSetTheApproversOfTheirOw
     };
     for (const auto& list : lists) {
         SCOPED_TRACE(list.tile);
-        ResetSettingsBooks();
         Walkthrough walk(1600, 900);
         walk.Run([&list](Walkthrough& w) {
             w.LogIn("dispatcher");
@@ -140,7 +139,7 @@ TEST(PartnerStatementTOrderSupplierWalk, BothTOrderListsSetTheApproversOfTheirOw
             w.Expect("zhengxm", approvers);
             DismissNotice(w, "保存信息成功!");
             w.ExpectRows(names, 2);
-            EXPECT_EQ(ApproverNames("7", list.type), (std::vector<std::string>{list.approver, "zhengxm"}));
+            EXPECT_EQ(ApproverNames(w.Service().RecordStore(), "7", list.type), (std::vector<std::string>{list.approver, "zhengxm"}));
             w.SavePng(approvers, std::string("torder-approvers-") + list.type);
             w.Click("×", approvers);
             w.ExpectGone("审批权限设置");

@@ -19,7 +19,6 @@ namespace evidence106_pictures_walk
 // Shows: 日志查询 keeps every text inside its window
 TEST(SettingsPagesLayoutWalk, TheOperationLogKeepsEveryTextInsideTheWindow)
 {
-    ResetSettingsBooks();
     UseWalkScreen(1600, 900);
     Walkthrough walk;
     walk.Run([](Walkthrough& w) {
@@ -36,7 +35,6 @@ TEST(SettingsPagesLayoutWalk, TheOperationLogKeepsEveryTextInsideTheWindow)
 // Shows: 界面设置 keeps its texts inside and its buttons clear of each other
 TEST(SettingsPagesLayoutWalk, TheLayoutPageKeepsItsTextsInsideAndItsButtonsClear)
 {
-    ResetSettingsBooks();
     UseWalkScreen(1600, 900);
     Walkthrough walk;
     // The company's administrator, whose 界面设置 lists the grids of every module.
@@ -57,7 +55,6 @@ TEST(SettingsPagesLayoutWalk, TheLayoutPageKeepsItsTextsInsideAndItsButtonsClear
 // Shows: 个人信息 shows each value beside its caption
 TEST(SettingsPagesLayoutWalk, TheOwnRecordShowsEachValueBesideItsCaption)
 {
-    ResetSettingsBooks();
     UseWalkScreen(1600, 900);
     Walkthrough walk;
     walk.Run([](Walkthrough& w) {

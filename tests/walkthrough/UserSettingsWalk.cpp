@@ -14,6 +14,7 @@
 #include "tests/walkthrough/Walkthrough.h"
 
 #include "Tavo/core/Session.h"
+#include "tests/support/FakeServiceAdminAccounts.h"
 #include "tests/support/FakeServiceSettings.h"
 
 #include <gtest/gtest.h>
@@ -49,7 +50,6 @@ Spot PagesWalkLowest(Walkthrough& w, const std::string& text, HWND top)
 // Shows: 界面设置 renames a list's columns and goes back to the default
 TEST(UserSettingsWalk, ColumnNamesAreReadRenamedSavedAndRestored)
 {
-    ResetSettingsBooks();
     UseWalkScreen(1600, 900);
     Walkthrough walk;
     // The company's administrator, whose 界面设置 lists the grids of every module.
@@ -113,7 +113,6 @@ TEST(UserSettingsWalk, ColumnNamesAreReadRenamedSavedAndRestored)
 // Shows: the font size saved in 个人信息 is the one the next login starts with
 TEST(UserSettingsWalk, TheSavedFontSizeComesBackAtTheNextLogin)
 {
-    ResetSettingsBooks();
     UseWalkScreen(1600, 900);
     Walkthrough walk;
     walk.Run([](Walkthrough& w) {
@@ -173,7 +172,6 @@ void ClickTab(Walkthrough& w, const std::string& title)
 TEST(UserSettingsWalk, ALargerFontSizeReachesTheListsAlreadyOpen)
 {
     using namespace user_settings_walk;
-    ResetSettingsBooks();
     UseWalkScreen(1600, 900);
     Walkthrough walk;
     walk.Run([](Walkthrough& w) {
@@ -201,7 +199,6 @@ TEST(UserSettingsWalk, ALargerFontSizeReachesTheListsAlreadyOpen)
 // Shows: 个人信息 saves your own record and font size and changes the password, kept out of the log
 TEST(UserSettingsWalk, TheOwnRecordIsSavedWithALargerFontAndThePasswordChangedUnlogged)
 {
-    ResetSettingsBooks();
     UseWalkScreen(1600, 900);
     Walkthrough walk;
     const std::string password = "Tv7q2LmX";
@@ -227,8 +224,8 @@ TEST(UserSettingsWalk, TheOwnRecordIsSavedWithALargerFontAndThePasswordChangedUn
         // 性别 goes back as the code it came as, not as the word it shows.
         EXPECT_NE(saved.json.find(R"("sex":"1")"), std::string::npos) << saved.json;
         DismissNotice(w, "保存信息成功!");
-        EXPECT_EQ(MyInfoField("demo", "font_size"), "2");
-        EXPECT_EQ(MyInfoField("demo", "sex"), "1");
+        EXPECT_EQ(MyInfoField(w.Service().RecordStore(), "demo", "font_size"), "2");
+        EXPECT_EQ(MyInfoField(w.Service().RecordStore(), "demo", "sex"), "1");
         // The session takes the size at once: what is built from now on is larger.
         EXPECT_TRUE(w.WaitUntil([] { return theSession != nullptr && theSession->fontSize == 2; }));
         // Still open for editing after the save.
@@ -247,7 +244,7 @@ TEST(UserSettingsWalk, TheOwnRecordIsSavedWithALargerFontAndThePasswordChangedUn
         EXPECT_NE(picked.json.find(R"("sex":"2")"), std::string::npos) << picked.json;
         EXPECT_NE(picked.json.find(FleetUtf8(u8R"("city":"宁波")")), std::string::npos) << picked.json;
         DismissNotice(w, "保存信息成功!");
-        EXPECT_EQ(MyInfoField("demo", "sex"), "2");
+        EXPECT_EQ(MyInfoField(w.Service().RecordStore(), "demo", "sex"), "2");
 
         // 修改密码 for the account that is signed in, once the save's tip is gone.
         ExpectIdle(w, mail.window);
@@ -259,24 +256,26 @@ TEST(UserSettingsWalk, TheOwnRecordIsSavedWithALargerFontAndThePasswordChangedUn
         w.Expect("demo", box);
         w.TypeInto("新密码:", password);
         w.TypeInto("新密码确认:", password);
+        const std::string digestBefore = StoredAccountField(w.Service().RecordStore(), "demo", "password");
         w.MarkCalls();
         w.Click("确定", box);
         const FakeCall changed = w.ExpectCall("/api/changePassword");
         EXPECT_NE(changed.json.find(R"("username":"demo")"), std::string::npos) << changed.json;
         EXPECT_EQ(changed.json.find(password), std::string::npos) << changed.json;
-        EXPECT_FALSE(OwnPasswordDigest("demo").empty());
         DismissNotice(w, "保存信息成功!");
+        // The account's digest is the new password's: the next login is checked against it.
+        EXPECT_NE(StoredAccountField(w.Service().RecordStore(), "demo", "password"), digestBefore);
+        EXPECT_NE(changed.json.find(StoredAccountField(w.Service().RecordStore(), "demo", "password")), std::string::npos);
     });
     const std::string log = PagesWalkFile(walk.Folder().File("tavo.log"));
     EXPECT_FALSE(log.empty());
     EXPECT_EQ(log.find(password), std::string::npos);
-    EXPECT_EQ(log.find(OwnPasswordDigest("demo")), std::string::npos);
+    EXPECT_EQ(log.find(StoredAccountField(walk.Service().RecordStore(), "demo", "password")), std::string::npos);
 }
 
 // Shows: 日志查询 searches the operation log in plain words (a table it does not know as 其他), PINs masked
 TEST(UserSettingsWalk, TheOperationLogShowsDisplayWordsAndMasksThePin)
 {
-    ResetSettingsBooks();
     UseWalkScreen(1600, 900);
     Walkthrough walk;
     // The company's administrator, whose log lists the tables of every module.

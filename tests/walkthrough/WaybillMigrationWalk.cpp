@@ -21,7 +21,6 @@ namespace waybill_migration_walk
 // Shows: the counter clerk's 运单管理 → 数据迁移 moves the month's waybills over
 TEST(WaybillMigrationWalk, TheCounterClerkMigratesTheMonthsWaybills)
 {
-    ResetSettingsBooks();
     UseWalkScreen(1600, 1000);
     // A day in February of a leap year: the range ends on the 29th.
     platform::test::PinnedWallClock clock(2028, 2, 15);
@@ -50,7 +49,7 @@ TEST(WaybillMigrationWalk, TheCounterClerkMigratesTheMonthsWaybills)
                   std::string::npos)
             << started.json;
         DismissNotice(w, "保存信息成功!");
-        EXPECT_EQ(MigrationsStarted(), (std::vector<std::string>{"/api/transferShippingOrder|2028-02-01|2028-02-29|1001|7"}));
+        EXPECT_EQ(MigrationsStarted(w.Service().RecordStore()), (std::vector<std::string>{"/api/transferShippingOrder|2028-02-01|2028-02-29|1001|7"}));
         ExpectIdle(w, migration);
         w.Click("退出", migration);
         w.ExpectGone("迁移运单数据");

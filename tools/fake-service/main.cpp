@@ -85,7 +85,7 @@ int main(int argc, char** argv)
 
     std::printf("The service's stand-in (test data only) listens on 127.0.0.1:%u\n", fake.Port());
     std::printf("Sample accounts:");
-    for (const auto& [user, password] : fake.Accounts())
+    for (const auto& [user, password] : FakeService::SampleSignIns())
         std::printf(" %s/%s", user.c_str(), password.c_str());
     std::printf("\n");
     std::fflush(stdout);

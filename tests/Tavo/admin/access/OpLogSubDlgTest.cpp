@@ -42,7 +42,6 @@ class OpLogSubDlgTest : public TmsListPageTest
     void SetUp() override
     {
         TmsListPageTest::SetUp();
-        ResetSettingsBooks();
         tms.departmentId = "7";
     }
     std::unique_ptr<CRZOpLogSubDlg> OpenLog(std::initializer_list<const char*> rights, size_t rows)

@@ -183,7 +183,7 @@ TEST_F(AccountDialogsTest, TheServiceReceivesTheDigestOfTheTrimmedCodePageText)
         ASSERT_TRUE(AwaitPost("/api/resetPassword", before + 1));
         EXPECT_EQ(ItemsSentTo("/api/resetPassword"),
                   (SentItems{{"username=zhangwei", "password=" + HexOfBytes(c.bytes)}}));
-        EXPECT_EQ(AdminAccountPasswordDigest("zhangwei"), HexOfBytes(c.bytes));
+        EXPECT_EQ(StoredAccountField(fake.RecordStore(), "zhangwei", "password"), HexOfBytes(c.bytes));
         dialog->DestroyWindow();
     }
     EXPECT_EQ(HexOfBytes("abcdef"), "e80b5017098950fc58aad83c8c14978e");

@@ -34,7 +34,6 @@ class UserAccountSetMgDlgTest : public TmsListPageTest
     void SetUp() override
     {
         TmsListPageTest::SetUp();
-        ResetSettingsBooks();
         tms.departmentId = "7";
     }
     std::unique_ptr<CRZUserAccountSetMgDlg> OpenGrants(const char* set, int rows)
@@ -69,20 +68,21 @@ class UserAccountSetMgDlgTest : public TmsListPageTest
 TEST_F(UserAccountSetMgDlgTest, TheSetsGrantsAreListedAndARefreshStillNamesTheSet)
 {
     tms.Grant("rz_user_account_set_delete");
-    auto dialog = OpenGrants("801", 2);
+    auto dialog = OpenGrants("801", 3);
     EXPECT_EQ(dialog->m_captionText, "账套权限管理");
     dialog->OnQuery(0, 0);
     ASSERT_TRUE(platform::test::PumpUntil([&] { return fake.CallsTo("/api/queryRZUserAccountSet").size() == 2; }, 5000));
     EXPECT_TRUE(WaitUntilDone());
     EXPECT_TRUE(EveryQueryNamesTheSet("801"));
-    EXPECT_EQ(dialog->GetMainListControl()->GetItemCount(), 2);
+    // 张伟, whom the set list gave the set, and the dialog's own two.
+    EXPECT_EQ(dialog->GetMainListControl()->GetItemCount(), 3);
     dialog->DestroyWindow();
 }
 
 TEST_F(UserAccountSetMgDlgTest, AGrantIsWithdrawnAfterTheQuestion)
 {
     tms.Grant("rz_user_account_set_delete");
-    auto dialog = OpenGrants("801", 2);
+    auto dialog = OpenGrants("801", 3);
     CMyListCtrl* grid = dialog->GetMainListControl();
     grid->SetCurSel(-1);
     platform::test::ProcessEvents();
@@ -105,8 +105,8 @@ TEST_F(UserAccountSetMgDlgTest, AGrantIsWithdrawnAfterTheQuestion)
     dialog->OnCommandId(0, kCmdDelete);
     ASSERT_TRUE(AwaitPost("/api/deleteRZUserAccountSet"));
     EXPECT_EQ(ItemsSentTo("/api/deleteRZUserAccountSet"), (SentItems{{"id=7102"}}));
-    EXPECT_TRUE(platform::test::PumpUntil([&] { return grid->GetItemCount() == 1; }, 5000));
-    EXPECT_EQ(AccountSetGrantees("801"), (std::vector<std::string>{"demo"}));
+    EXPECT_TRUE(platform::test::PumpUntil([&] { return grid->GetItemCount() == 2; }, 5000));
+    EXPECT_EQ(AccountSetGrantees(fake.RecordStore(), "801"), (std::vector<std::string>{"zhangwei", "demo"}));
     dialog->DestroyWindow();
 }
 
@@ -117,7 +117,7 @@ TEST_F(UserAccountSetMgDlgTest, ASetWithoutGrantsOrAUserWithoutTheRightCannotDel
     EXPECT_FALSE(RemoveEnabled(*empty));
     empty->DestroyWindow();
     tms.rights.Clear();
-    auto readOnly = OpenGrants("801", 2);
+    auto readOnly = OpenGrants("801", 3);
     EXPECT_EQ(readOnly->FindItemById(kCmdDelete), nullptr);
     readOnly->DestroyWindow();
 }

@@ -17,6 +17,8 @@
 #include "Tavo/schema/registry/TableContainer.h"
 #include "platform/base/CodePage.h"
 #include "src/text/StrUtil.h"
+#include "tests/support/FakeRecordStore.h"
+#include "tests/support/FakeRecordTables.h"
 #include "tests/support/FakeServiceAdminStaff.h"
 
 #include <gtest/gtest.h>
@@ -132,7 +134,9 @@ TEST_F(ApprovalPageTest, ApproveAndRejectTakeTheSameRowsAndRetractTheApprovedOne
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         // The service and the rows back to the sample states for each case.
-        ResetAdminStaffBooks();
+        for (const auto& [id, state] : {std::pair{"9101", "1"}, std::pair{"9102", "1"}, std::pair{"9103", "3"}})
+            (void)fake.RecordStore().Update(kApprovalRecords, id,
+                                            FakeRecordStore::Record{{"my_state", state}, {"approve_state", state}});
         for (const auto& [id, state] : {std::pair{"9101", "1"}, std::pair{"9102", "1"}, std::pair{"9103", "3"},
                                         std::pair{"9104", "rejected"}})
             page->GetMainListControl()->GetItemData(RowOfId(*page, id))->SetValue("my_state", state);

@@ -36,7 +36,6 @@ class ApproveAuthDlgTest : public TmsListPageTest
     void SetUp() override
     {
         TmsListPageTest::SetUp();
-        ResetSettingsBooks();
         tms.departmentId = "7";
     }
     std::unique_ptr<CRZSetApproveAuthDlg> OpenApprovers(const char* type, int rows)
@@ -149,7 +148,7 @@ TEST_F(ApproveAuthDlgTest, TickedEmployeesWithAnAccountAreInsertedInOneRequest)
                          {"username=linfang", "approve_type=expense", "department_id=7"}}));
     EXPECT_TRUE(platform::test::PumpUntil([&] { return dialog->GetMainListControl()->GetItemCount() == 4; }, 5000));
     EXPECT_EQ(ListedUsers(*dialog), (std::set<std::string>{"demo", "zhaoht", "zhengxm", "linfang"}));
-    EXPECT_EQ(ApproverNames("7", "expense"), (std::vector<std::string>{"demo", "zhaoht", "zhengxm", "linfang"}));
+    EXPECT_EQ(ApproverNames(fake.RecordStore(), "7", "expense"), (std::vector<std::string>{"demo", "zhaoht", "zhengxm", "linfang"}));
     dialog->DestroyWindow();
 }
 
@@ -194,7 +193,7 @@ TEST_F(ApproveAuthDlgTest, RemovalIsAskedFirstAndSentById)
     EXPECT_EQ(ItemsSentTo("/api/deleteApproveAuth"), (SentItems{{"id=6002"}}));
     EXPECT_TRUE(platform::test::PumpUntil([&] { return grid->GetItemCount() == 1; }, 5000));
     EXPECT_EQ(ListedUsers(*dialog), (std::set<std::string>{"demo"}));
-    EXPECT_EQ(ApproverNames("7", "expense"), (std::vector<std::string>{"demo"}));
+    EXPECT_EQ(ApproverNames(fake.RecordStore(), "7", "expense"), (std::vector<std::string>{"demo"}));
     dialog->DestroyWindow();
 }
 

@@ -251,7 +251,7 @@ TEST_F(DepartmentPageTest, TheOfficialMenuGoesOutAsJsonOnTheHttpsHostOfTheSettin
     ASSERT_EQ(about->children.size(), 4U);
     EXPECT_EQ(about->children[3]->GetChildValue("name"), DepartmentUtf8(u8"联系我们"));
     EXPECT_EQ(about->children[3]->GetChildValue("key"), "contact");
-    EXPECT_EQ(AdminStaffPublishedMenu(), text);
+    EXPECT_EQ(AdminStaffPublishedMenu(fake.RecordStore()), text);
     // Members in the order type, name, key, url.
     EXPECT_NE(text.find(R"({"type":"view","name":")"), std::string::npos) << text;
 }

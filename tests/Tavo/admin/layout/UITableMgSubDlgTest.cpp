@@ -43,7 +43,6 @@ class UITableMgSubDlgTest : public TmsListPageTest
     void SetUp() override
     {
         TmsListPageTest::SetUp();
-        ResetSettingsBooks();
         tms.departmentId = "7";
     }
     std::unique_ptr<CRZUITableMgSubDlg> OpenLayouts(std::initializer_list<const char*> rights)

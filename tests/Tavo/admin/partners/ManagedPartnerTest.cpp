@@ -111,7 +111,7 @@ TEST_F(ManagedPartnerTest, SeveralCarriersGoInOneRequestForTheAccount)
     EXPECT_EQ(ItemsSentTo("/api/insertUserRCarrier"),
               (SentItems{{"username=lina", "carrier_id=4101"}, {"username=lina", "carrier_id=4103"}}));
     EXPECT_TRUE(platform::test::PumpUntil([&] { return Rows(*dialog) == 3; }, 5000));
-    EXPECT_EQ(ManagedPartnerIds("carrier", "lina"), (std::vector<std::string>{"4102", "4101", "4103"}));
+    EXPECT_EQ(ManagedPartnerIds(fake.RecordStore(), "carrier", "lina"), (std::vector<std::string>{"4102", "4101", "4103"}));
     dialog->DestroyWindow();
 }
 
@@ -159,7 +159,7 @@ TEST_F(ManagedPartnerTest, TheCurrentRelationIsRemovedAtOnceAndNoneWithoutOne)
     ASSERT_TRUE(AwaitPost("/api/deleteUserRCustomer"));
     EXPECT_EQ(ItemsSentTo("/api/deleteUserRCustomer"), (SentItems{{"id=8702"}}));
     EXPECT_TRUE(platform::test::PumpUntil([&] { return Rows(*dialog) == 1; }, 5000));
-    EXPECT_EQ(ManagedPartnerIds("customer", "lina"), (std::vector<std::string>{"3101"}));
+    EXPECT_EQ(ManagedPartnerIds(fake.RecordStore(), "customer", "lina"), (std::vector<std::string>{"3101"}));
     dialog->DestroyWindow();
 }
 

@@ -116,7 +116,7 @@ TEST_F(AccountPrivilegeTest, RowsFollowTheRightsAndBoxesTheirBits)
     ASSERT_TRUE(AwaitPost("/api/setUserPrivilege"));
     EXPECT_EQ(ItemsSentTo("/api/setUserPrivilege"),
               (SentItems{{"username=lina", "privileges=" + PrivilegeTextFromMask(0x82u), "date_lt=0", "date_limit="}}));
-    EXPECT_GT(std::stoull(AccountPrivilegeField("lina", "privileges")), 2147483647ull);
+    EXPECT_GT(std::stoull(StoredAccountField(fake.RecordStore(), "lina", "privileges")), 2147483647ull);
     dialog->DestroyWindow();
 }
 
@@ -130,10 +130,10 @@ TEST_F(AccountPrivilegeTest, BitsWithoutABoxOnTheFormGoBackAsRead)
     ClickBox(*dialog, "customer_limit");
     dialog->SaveForm(0, 1901);
     ASSERT_TRUE(AwaitPost("/api/setUserPrivilege"));
-    const UINT saved = PrivilegeMaskFromText(AccountPrivilegeField("wangqiang", "privileges"));
+    const UINT saved = PrivilegeMaskFromText(StoredAccountField(fake.RecordStore(), "wangqiang", "privileges"));
     EXPECT_EQ(saved, 0x10u | 0x100000u | 0x400u | 0x40000000u);
-    EXPECT_EQ(AccountPrivilegeField("wangqiang", "date_limit"), "2026-12-31");
-    EXPECT_EQ(AccountPrivilegeField("wangqiang", "date_lt"), "1");
+    EXPECT_EQ(StoredAccountField(fake.RecordStore(), "wangqiang", "date_limit"), "2026-12-31");
+    EXPECT_EQ(StoredAccountField(fake.RecordStore(), "wangqiang", "date_lt"), "1");
     dialog->DestroyWindow();
 }
 

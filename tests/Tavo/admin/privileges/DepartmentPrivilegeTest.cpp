@@ -121,7 +121,7 @@ TEST_F(DepartmentPrivilegeTest, EveryBoxTravelsAsItsBit)
     EXPECT_EQ(dialog->MaskFromForm(), 0x1003003fu);
     dialog->SaveForm(0, 1901);
     ASSERT_TRUE(AwaitPost("/api/updateDepartmentPrivileges"));
-    EXPECT_EQ(BranchGrantText("7", "21"), "1056965392");
+    EXPECT_EQ(BranchGrantText(fake.RecordStore(), "7", "21"), "1056965392");
     dialog->DestroyWindow();
 }
 
@@ -137,7 +137,7 @@ TEST_F(DepartmentPrivilegeTest, NothingIsSavedBeforeTheGrantIsRead)
     dialog->SaveForm(0, 1901);
     EXPECT_TRUE(WaitUntilDone());
     EXPECT_TRUE(fake.CallsTo("/api/updateDepartmentPrivileges").empty());
-    EXPECT_EQ(BranchGrantText("7", "15"), "50331664");
+    EXPECT_EQ(BranchGrantText(fake.RecordStore(), "7", "15"), "50331664");
     dialog->DestroyWindow();
 }
 

@@ -155,8 +155,8 @@ TEST_F(RolePageTest, ARoleSavesItsRightsInNameOrderAfterItsOwnFields)
         EXPECT_NE(std::find(fields.begin(), fields.end(), expected), fields.end()) << expected;
     // No table was looked at: no masks go.
     EXPECT_TRUE(fake.CallsTo("/api/updateTablePrivilege").empty());
-    EXPECT_TRUE(RoleHoldsRight("62", "charge_mg"));
-    EXPECT_FALSE(RoleHoldsRight("62", "rz_s_order_new"));
+    EXPECT_TRUE(RoleHoldsRight(fake.RecordStore(), "62", "charge_mg"));
+    EXPECT_FALSE(RoleHoldsRight(fake.RecordStore(), "62", "rz_s_order_new"));
     page->DestroyWindow();
 }
 
@@ -238,9 +238,9 @@ TEST_F(RolePageTest, ColumnMasksAreReadPerEntryAndSavedWithTheBitsNeverShown)
     Tick(*page, CRZUserRoleMgSubDlg::kPrivilegeList, "dest_station", true);
     (void)page->OnCommandId(0, 1901);
     ASSERT_TRUE(AwaitPost("/api/updateTablePrivilege"));
-    EXPECT_EQ(RoleColumnMask("62", "RZ_SHIPPING_ORDER", "consignor_name"), "4");
-    EXPECT_EQ(RoleColumnMask("62", "RZ_SHIPPING_ORDER", "dest_station"), "5");
-    EXPECT_EQ(RoleColumnMask("62", "RZ_SHIPPING_ORDER", "consignee_name"), "1");
+    EXPECT_EQ(RoleColumnMask(fake.RecordStore(), "62", "RZ_SHIPPING_ORDER", "consignor_name"), "4");
+    EXPECT_EQ(RoleColumnMask(fake.RecordStore(), "62", "RZ_SHIPPING_ORDER", "dest_station"), "5");
+    EXPECT_EQ(RoleColumnMask(fake.RecordStore(), "62", "RZ_SHIPPING_ORDER", "consignee_name"), "1");
     // The role's rights go with the masks; the two requests travel apart, in either order.
     EXPECT_TRUE(AwaitPost("/api/updateUserRole"));
     page->DestroyWindow();
@@ -256,7 +256,8 @@ TEST_F(RolePageTest, ANewRoleIsNamedAndARoleDeletedAfterItsQuestion)
     EXPECT_EQ(prompts, (std::vector<std::string>{"新建角色"}));
     ASSERT_TRUE(platform::test::PumpUntil([&] { return Rows(*page, CRZUserRoleMgSubDlg::kRoleList) == 5; }, 5000));
 
-    ASSERT_TRUE(Choose(*page, CRZUserRoleMgSubDlg::kRoleList, "id", "64"));
+    // The new role: no account holds it yet.
+    ASSERT_TRUE(Choose(*page, CRZUserRoleMgSubDlg::kRoleList, "id", "65"));
     AnswerQuestion(false);
     page->DeleteRecord(0, 1903);
     EXPECT_TRUE(fake.CallsTo("/api/deleteUserRole").empty());
@@ -264,7 +265,7 @@ TEST_F(RolePageTest, ANewRoleIsNamedAndARoleDeletedAfterItsQuestion)
     platform::test::PushModalAnswer(IDOK);
     page->DeleteRecord(0, 1903);
     ASSERT_TRUE(AwaitPost("/api/deleteUserRole"));
-    EXPECT_EQ(ItemsSentTo("/api/deleteUserRole"), (SentItems{{"id=64"}}));
+    EXPECT_EQ(ItemsSentTo("/api/deleteUserRole"), (SentItems{{"id=65"}}));
     EXPECT_EQ(questions.front(), "    您真的要删除该条记录吗? 删除后将不能恢复!");
     EXPECT_TRUE(platform::test::PumpUntil([&] { return Rows(*page, CRZUserRoleMgSubDlg::kRoleList) == 4; }, 5000));
     page->DestroyWindow();
@@ -286,7 +287,7 @@ TEST_F(RolePageTest, ARoleSaveTheServiceRefusesChangesNothingThere)
     (void)page->OnCommandId(0, 1901);
     ASSERT_TRUE(platform::test::PumpUntil([&] { return !warning.empty(); }, 10000));
     EXPECT_NE(warning.find(reinterpret_cast<const char*>(u8"没有修改角色权限的权限")), std::string::npos) << warning;
-    EXPECT_TRUE(RoleHoldsRight("63", "charge_mg"));
+    EXPECT_TRUE(RoleHoldsRight(fake.RecordStore(), "63", "charge_mg"));
     // The ticks stay as the user left them.
     EXPECT_EQ(Used(*page, "charge_mg"), "0");
     page->DestroyWindow();

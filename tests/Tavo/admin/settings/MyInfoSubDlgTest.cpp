@@ -18,6 +18,7 @@
 #include "Tavo/schema/registry/TableContainer.h"
 #include "src/system/Log.h"
 #include "src/crypto/MD5.h"
+#include "tests/support/FakeServiceAdminAccounts.h"
 #include "tests/support/FakeServiceSettings.h"
 #include "tests/support/TempDir.h"
 
@@ -73,7 +74,6 @@ class MyInfoSubDlgTest : public TmsListPageTest
     {
         TmsListPageTest::SetUp();
         testWindows.makeControls = &CreateMyInfoTestControls;
-        ResetSettingsBooks();
         tms.departmentId = "7";
         session = std::make_unique<CSession>();
         session->userName = "demo";
@@ -226,7 +226,7 @@ TEST_F(MyInfoSubDlgTest, SaveSendsTheRecordByItsIdWithTheTypedAndTheShownValues)
           "vehicle_number=" + MyInfoUtf8(u8"浙A8K321"), std::string("vehicle_license=330106198805160011"),
           std::string("driving_license=330106198805160011")})
         EXPECT_NE(std::find(sent[0].begin(), sent[0].end(), field), sent[0].end()) << field;
-    EXPECT_EQ(MyInfoField("demo", "city"), MyInfoUtf8(u8"宁波"));
+    EXPECT_EQ(MyInfoField(fake.RecordStore(), "demo", "city"), MyInfoUtf8(u8"宁波"));
     page->DestroyWindow();
 }
 
@@ -241,7 +241,6 @@ TEST_F(MyInfoSubDlgTest, SexShowsItsWordAndIsSavedAsItsCode)
     const MyInfoProgramWindows programWindows;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.code);
-        ResetSettingsBooks();
         auto page = OpenInfo();
         CControlItem* sex = Field(*page, "sex");
         ASSERT_NE(sex, nullptr);
@@ -263,7 +262,7 @@ TEST_F(MyInfoSubDlgTest, SexShowsItsWordAndIsSavedAsItsCode)
         const SentItems sent = ItemsSentTo("/api/updateMe");
         ASSERT_EQ(sent.size(), 1u);
         EXPECT_NE(std::find(sent[0].begin(), sent[0].end(), std::string("sex=") + c.code), sent[0].end());
-        EXPECT_EQ(MyInfoField("demo", "sex"), c.code);
+        EXPECT_EQ(MyInfoField(fake.RecordStore(), "demo", "sex"), c.code);
         page->DestroyWindow();
     }
 }
@@ -298,7 +297,7 @@ TEST_F(MyInfoSubDlgTest, ThePasswordChangedFromThePageSendsItsDigestAndTheLogKee
     (void)Md5Hex(reinterpret_cast<const unsigned char*>(password.data()), static_cast<unsigned int>(password.size()),
                  digest);
     EXPECT_EQ(ItemsSentTo("/api/changePassword"), (SentItems{{"username=demo", std::string("password=") + digest}}));
-    EXPECT_EQ(OwnPasswordDigest("demo"), digest);
+    EXPECT_EQ(StoredAccountField(fake.RecordStore(), "demo", "password"), digest);
     std::ifstream in(folder.File("tavo.log"));
     std::stringstream text;
     text << in.rdbuf();

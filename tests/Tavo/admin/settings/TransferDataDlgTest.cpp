@@ -27,7 +27,6 @@ class TransferDataDlgTest : public TmsListPageTest
     void SetUp() override
     {
         TmsListPageTest::SetUp();
-        ResetSettingsBooks();
         session = std::make_unique<CSession>();
         session->companyId = "1001";
         session->departmentId = "7";
@@ -120,7 +119,7 @@ TEST_F(TransferDataDlgTest, ASecondSaveWaitsForTheFirstMigrationsAnswer)
     EXPECT_TRUE(WaitUntilDoneBut(1, client));
     EXPECT_EQ(fake.CallsTo("/api/transferShippingOrder").size(), 1u);
     // The service started the one migration; only its answer is lost.
-    EXPECT_EQ(MigrationsStarted().size(), 1u);
+    EXPECT_EQ(MigrationsStarted(fake.RecordStore()).size(), 1u);
     dialog->DestroyWindow();
 }
 
@@ -133,7 +132,7 @@ TEST_F(TransferDataDlgTest, EachAnsweredSaveLetsAnotherMigrationStart)
         ASSERT_TRUE(platform::test::PumpUntil([&] { return !dialog->MigrationInFlight(); }, 10000));
         EXPECT_TRUE(SaveEnabled(*dialog));
     }
-    EXPECT_EQ(MigrationsStarted(),
+    EXPECT_EQ(MigrationsStarted(fake.RecordStore()),
               (std::vector<std::string>(2, "/api/transferShippingOrder|2026-12-01|2026-12-31|1001|7")));
     dialog->DestroyWindow();
 }

@@ -152,7 +152,8 @@ TEST_F(SelfUpdateTest, AcceptedOfferStartsTheCheckedProgramAsUpdaterAndEnds)
         notesShown = dynamic_cast<CUpdateInfoDlg*>(CWnd::FromHandle(box)) != nullptr;
         static_cast<CDialog*>(CWnd::FromHandle(box))->EndDialog(IDOK);
     });
-    const auto& account = *fake.Accounts().begin();
+    const std::map<std::string, std::string> accounts = FakeService::SampleSignIns();
+    const auto& account = *accounts.begin();
     Press(account.first.c_str(), account.second.c_str());
 
     ASSERT_TRUE(WaitForOutcome());

@@ -33,7 +33,6 @@ class LineInfoDlgTest : public TmsListPageTest
     void SetUp() override
     {
         TmsListPageTest::SetUp();
-        ResetSettingsBooks();
         session = std::make_unique<CSession>();
         session->companyId = "1001";
         theSession = session.get();
@@ -106,7 +105,7 @@ TEST_F(LineInfoDlgTest, ACompleteNewLineIsInsertedForTheCompany)
     for (const std::string& field : {std::string("company_id=1001"), "origin=" + LineTestU8(u8"杭州"),
                                      "dest=" + LineTestU8(u8"武汉"), std::string("mobile=13800571234")})
         EXPECT_NE(std::find(sent[0].begin(), sent[0].end(), field), sent[0].end()) << field;
-    EXPECT_EQ(LineCount(), 2u);
+    EXPECT_EQ(LineCount(fake.RecordStore()), 2u);
     dialog->DestroyWindow();
 }
 
@@ -149,9 +148,9 @@ TEST_F(LineInfoDlgTest, AStoredLineIsModifiedAndSavedByItsIdToTheUpdatePath)
     for (const std::string& field : {std::string("id=4101"), std::string("distance=1760"),
                                      "contact=" + LineTestU8(u8"周建民"), "origin=" + LineTestU8(u8"杭州")})
         EXPECT_NE(std::find(sent[0].begin(), sent[0].end(), field), sent[0].end()) << field;
-    EXPECT_EQ(LineField("4101", "distance"), "1760");
-    EXPECT_EQ(LineField("4101", "contact"), LineTestU8(u8"周建民"));
-    EXPECT_EQ(LineCount(), 1u);
+    EXPECT_EQ(LineField(fake.RecordStore(), "4101", "distance"), "1760");
+    EXPECT_EQ(LineField(fake.RecordStore(), "4101", "contact"), LineTestU8(u8"周建民"));
+    EXPECT_EQ(LineCount(fake.RecordStore()), 1u);
     dialog->DestroyWindow();
 }
 
