@@ -19,6 +19,8 @@
 #include "tests/support/FakeServiceCitiesLeaveSms.h"
 #include "tests/support/FakeServiceAdminRoles.h"
 #include "tests/support/FakeServiceBusinessRules.h"
+#include "tests/support/FakeServiceEquipment.h"
+#include "tests/support/FakeServiceQuotationSaves.h"
 #include "tests/support/FakeServiceVehicles.h"
 #include "tests/support/FakeServiceThreePL.h"
 #include "tests/support/FakeServiceStockTransfers.h"
@@ -101,7 +103,9 @@ FakeService::FakeService(const std::string& storeFile) : m_records(std::make_sha
     ResetAdminAccountBooks();
     ResetAdminStaffBooks();
     ResetAdminRoleBooks();
-    ResetBusinessRuleBooks();
+    SeedBusinessRules(*m_records);
+    SeedEquipment(*m_records);
+    SeedQuotationSaves(*m_records);
     ResetThreePLOrders();
     ResetTransportLists();
     SeedDispatchBills(*m_records);
