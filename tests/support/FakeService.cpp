@@ -21,6 +21,8 @@
 #include "tests/support/FakeServiceBusinessRules.h"
 #include "tests/support/FakeServiceEquipment.h"
 #include "tests/support/FakeServiceQuotationSaves.h"
+#include "tests/support/FakeServiceBoardNotes.h"
+#include "tests/support/FakeServiceEOrders.h"
 #include "tests/support/FakeServiceVehicles.h"
 #include "tests/support/FakeServiceThreePL.h"
 #include "tests/support/FakeServiceStockTransfers.h"
@@ -106,6 +108,8 @@ FakeService::FakeService(const std::string& storeFile) : m_records(std::make_sha
     SeedBusinessRules(*m_records);
     SeedEquipment(*m_records);
     SeedQuotationSaves(*m_records);
+    SeedBoardNotes(*m_records);
+    SeedEOrders(*m_records);
     ResetThreePLOrders();
     ResetTransportLists();
     SeedDispatchBills(*m_records);

@@ -1,5 +1,5 @@
 // The stand-in's quotation lists on the record store: the lanes carriers quote for and the
-// offers to customers, each branch's own, started, stopped, voided and deleted. A quotation
+// offers to customers, started, stopped, voided and deleted. A quotation
 // opened by id, saved and looked up by the order forms is the editor's side of the same tables
 // (FakeServiceQuotationSaves.cpp). A command the account lacks the right for is refused.
 
@@ -141,8 +141,7 @@ std::string MasterQuotationAnswer(FakeService& service, const std::string& path,
             if (!params.GetChildValue("rz_query_type").empty())
                 return {};
             return master_store::List(store, table, params, [&params](const Record& row) {
-                return Matches(row, params, "department_id") && Matches(row, params, "quotation_state") &&
-                       Matches(row, params, "carrier_name", false) &&
+                return Matches(row, params, "quotation_state") && Matches(row, params, "carrier_name", false) &&
                        Matches(row, params, "customer_name", false) && Matches(row, params, "origin_city", false) &&
                        Matches(row, params, "dest_city", false);
             });

@@ -4,14 +4,14 @@
 // one (a voided quotation takes no change), a range sent with an id is one the quotation holds.
 // A quotation opened by id comes with its ranges in the order kept. The order forms' look-up
 // (its query names a kind) reads the branch's enabled customer quotations of the customer and
-// the road sent, so a quotation saved in the editor is what the next waybill is priced by. A
+// the road sent, a row for each range, so a quotation saved in the editor is what the next
+// waybill is priced by. A
 // station sent for a road is the city's name with or without its "市", the plain reading of a
 // station against a quotation's cities.
 
 #include "tests/support/FakeServiceQuotationSaves.h"
 
 #include "tests/support/FakeRecordTables.h"
-#include "tests/support/FakeService.h"
 #include "tests/support/FakeServiceMasterDataStore.h"
 #include "tests/support/StoreReplies.h"
 
@@ -95,6 +95,28 @@ bool SameCity(const std::string& city, const std::string& sent)
     return city == sent || city == sent + kCitySuffix;
 }
 
+// A quotation as the order forms' fee engine reads it: one price row for each of its ranges (one
+// row when it has none), each with the quotation's fields, its charge type as the row's price type
+// and the freight as its kind of fee (the quotation's own business type names the transport,
+// which the engine does not group by).
+std::vector<Record> PriceRows(FakeRecordStore& store, const QuotationKind& kind, const Record& quotation)
+{
+    Record base = quotation;
+    base["quotation_id"] = Field(quotation, "id");
+    base["price_type"] = Field(quotation, "quotation_charge_type");
+    base["business_type"] = "freight";
+    std::vector<Record> rows;
+    for (const Record& range : RangesOf(store, kind, Field(quotation, "id"))) {
+        Record row = base;
+        for (const char* field : {"range_op_type", "begin_range", "end_range", "price", "iseq"})
+            row[field] = Field(range, field);
+        rows.push_back(std::move(row));
+    }
+    if (rows.empty())
+        rows.push_back(std::move(base));
+    return rows;
+}
+
 // The branch's enabled customer quotations for the customer and the road the order form sends.
 std::string PriceLookup(FakeRecordStore& store, const CAPPParamItem& params)
 {
@@ -103,8 +125,8 @@ std::string PriceLookup(FakeRecordStore& store, const CAPPParamItem& params)
     for (const char* field : {"customer_name", "department_id"})
         if (const std::string sent = params.GetChildValue(field); !sent.empty())
             where.push_back({field, {sent}});
-    std::vector<Record> found;
-    for (Record& quotation : store.Query(*kind.table, where)) {
+    std::vector<Record> rows;
+    for (const Record& quotation : store.Query(*kind.table, where)) {
         if (Field(quotation, "is_invalid") == "1")
             continue;
         bool matches = true;
@@ -114,10 +136,13 @@ std::string PriceLookup(FakeRecordStore& store, const CAPPParamItem& params)
             matches = matches && SameCity(Field(quotation, "origin_city"), origin);
         if (const std::string dest = params.GetChildValue("dest_station"); !dest.empty())
             matches = matches && SameCity(Field(quotation, "dest_city"), dest);
-        if (matches)
-            found.push_back(std::move(quotation));
+        if (!matches)
+            continue;
+        for (Record& row : PriceRows(store, kind, quotation))
+            rows.push_back(std::move(row));
     }
-    return QuotationsReply(store, kind, found, params);
+    const auto [offset, count] = store_replies::PageOf(params);
+    return store_replies::RowsReply(rows, offset, count);
 }
 
 // The quotation and its ranges stored; every range is checked before anything is written.
@@ -198,10 +223,14 @@ std::string KindAnswer(FakeRecordStore& store, const QuotationKind& kind, const 
 
 void SeedQuotationSaves(FakeRecordStore& store)
 {
-    using namespace quotation_saves;
-    // The quotation the editor's samples open, with its ranges kept apart under it.
-    store_replies::AdoptWithLines(store, FakeService::FixtureText("quotation_records.json"), kCustomerQuotationRecords,
-                                  "RZ_QUOTATION_RANGE", kQuotationRangeRecords, "quotation_id");
+    // The price ranges of the first sample offer to a customer (FakeServiceMasterDataQuotations.cpp).
+    master_store::Adopt(store, kQuotationRangeRecords,
+                        {{{"id", "9201"}, {"quotation_id", "9601"}, {"range_op_type", "starting"}, {"begin_range", ""},
+                          {"end_range", "1"}, {"price", "180"}, {"iseq", "1"}},
+                         {{"id", "9202"}, {"quotation_id", "9601"}, {"range_op_type", "to"}, {"begin_range", "1"},
+                          {"end_range", "5"}, {"price", "160"}, {"iseq", "2"}},
+                         {{"id", "9203"}, {"quotation_id", "9601"}, {"range_op_type", "gt"}, {"begin_range", "5"},
+                          {"end_range", ""}, {"price", "140"}, {"iseq", "3"}}});
 }
 
 std::string QuotationSaveAnswer(FakeRecordStore& store, const std::string& path, const CAPPParamItem& params)

@@ -16,7 +16,7 @@ extern const StoreTable kCarrierQuotationRangeRecords;
 extern const StoreTable kDistributionQuotationRangeRecords;
 extern const StoreTable kDistributionQuotationRecords;
 
-// The sample quotation the editor opens with its ranges, and the distribution quotations.
+// The sample price ranges, as the service held them before the day began.
 void SeedQuotationSaves(FakeRecordStore& store);
 // The answer to one of these requests; empty when the request is not one of them.
 [[nodiscard]] std::string QuotationSaveAnswer(FakeRecordStore& store, const std::string& path,

@@ -64,6 +64,7 @@
 #include "tests/support/FakeServiceSettlementChain.h"
 #include "tests/support/FakeServiceContracts.h"
 #include "tests/support/FakeServiceInsurance.h"
+#include "tests/support/FakeServiceBoardNotes.h"
 #include "tests/support/FakeServiceQuotationSaves.h"
 #include "tests/support/FakeServiceRates.h"
 #include "tests/support/FakeServiceFinanceLookups.h"
@@ -461,6 +462,8 @@ std::string FakeService::Answer(const FakeCall& call)
         return unpaid;
     if (std::string numbered = AnswerNumberQuery(call.path, params); !numbered.empty())
         return numbered;
+    if (std::string notes = BoardNoteAnswer(*m_records, call.path, params); !notes.empty())
+        return notes;
     if (std::string waybillServices = WaybillServicesAnswer(call.path, params); !waybillServices.empty())
         return waybillServices;
     if (call.path == "/api/switchDepartment")
