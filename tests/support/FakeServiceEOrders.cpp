@@ -15,6 +15,7 @@
 #include "src/params/ParamItem.h"
 
 #include <cstdio>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -172,20 +173,33 @@ std::string EOrderQuery(FakeRecordStore& store, const CAPPParamItem& params)
     return store_replies::ListOf(store, shown, params);
 }
 
-// The lines sent replace the order's lines; an order saved without a list keeps its own.
+// The lines sent are the order's lines: a line sent with the id of one of the order's lines
+// changes it, one without an id is added, and a held line not sent is gone. An order saved
+// without a list keeps its own.
 void KeepGoods(FakeRecordStore& store, const std::string& id, const CAPPParamItem& sent)
 {
     const CAPPParamItem* lines = sent.FindChild(kGoodsList);
     if (lines == nullptr)
         return;
-    for (const EOrderFields& held : store.Query(kEOrderGoodsRecords, {{"e_order_id", {id}}}))
-        (void)store.Remove(kEOrderGoodsRecords, Field(held, "id"));
+    std::set<std::string> kept;
     for (const auto& line : lines->children) {
-        EOrderFields kept = store_replies::FieldsOf(*line);
-        kept.erase("id");
-        kept["e_order_id"] = id;
-        (void)store.Insert(kEOrderGoodsRecords, *store_replies::NodeOf(kept));
+        EOrderFields fields = store_replies::FieldsOf(*line);
+        const std::string lineId = fields["id"];
+        fields.erase("id");
+        fields["e_order_id"] = id;
+        const std::optional<EOrderFields> held =
+            lineId.empty() ? std::nullopt : store.Find(kEOrderGoodsRecords, lineId);
+        if (held && Field(*held, "e_order_id") == id) {
+            (void)store.Update(kEOrderGoodsRecords, lineId, fields);
+            kept.insert(lineId);
+        } else if (const std::optional<EOrderFields> made =
+                       store.Insert(kEOrderGoodsRecords, *store_replies::NodeOf(fields))) {
+            kept.insert(Field(*made, "id"));
+        }
     }
+    for (const EOrderFields& held : store.Query(kEOrderGoodsRecords, {{"e_order_id", {id}}}))
+        if (kept.count(Field(held, "id")) == 0)
+            (void)store.Remove(kEOrderGoodsRecords, Field(held, "id"));
 }
 
 std::string EOrderSave(FakeRecordStore& store, const CAPPParamItem& params, bool insert)
