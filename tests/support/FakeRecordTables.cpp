@@ -321,8 +321,6 @@ const StoreTable kSupplierTmsRateRecords = {"supplier_r_tms_rate", "承运商费
 const StoreTable kOilPriceRecords = {"rz_oil_price", "油价", "api_queryOilPrice.json", nullptr, "", nullptr, nullptr,
                                      {"adjust_date", "price"}, 9101};
 
-const StoreTable kRoadQuotationRecords = {"rz_road_quotation", "报价", "api_queryQuotation.json", nullptr, "", nullptr,
-                                          nullptr, {"customer_name"}, 801};
 
 // A policy is bought on the premium the insurer priced; its file is the insurer's.
 const StoreTable kInsuranceProductRecords = {"insurance_product", "保险产品", "api_queryInsuranceProducts.json", nullptr,

@@ -171,13 +171,12 @@ extern const StoreTable kContractOdTypeRecords;
 extern const StoreTable kContractBoxTypeRecords;
 // The TMS rates (in force until disabled) and their bindings to customers, projects and
 // suppliers, each binding under its rate's "tms_rate_id"; the oil prices of the customers'
-// projects; the quotations the order forms price a customer's road from.
+// projects.
 extern const StoreTable kTmsRateRecords;
 extern const StoreTable kCustomerTmsRateRecords;
 extern const StoreTable kProjectTmsRateRecords;
 extern const StoreTable kSupplierTmsRateRecords;
 extern const StoreTable kOilPriceRecords;
-extern const StoreTable kRoadQuotationRecords;
 // The insurer's products, plans and regions (a region under its "code"), the policies bought
 // ("BD" + yymmdd + serial) and the file of each policy, under its "policy_number".
 extern const StoreTable kInsuranceProductRecords;

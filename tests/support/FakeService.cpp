@@ -19,6 +19,10 @@
 #include "tests/support/FakeServiceCitiesLeaveSms.h"
 #include "tests/support/FakeServiceAdminRoles.h"
 #include "tests/support/FakeServiceBusinessRules.h"
+#include "tests/support/FakeServiceEquipment.h"
+#include "tests/support/FakeServiceQuotationSaves.h"
+#include "tests/support/FakeServiceBoardNotes.h"
+#include "tests/support/FakeServiceEOrders.h"
 #include "tests/support/FakeServiceVehicles.h"
 #include "tests/support/FakeServiceThreePL.h"
 #include "tests/support/FakeServiceStockTransfers.h"
@@ -102,7 +106,11 @@ FakeService::FakeService(const std::string& storeFile) : m_records(std::make_sha
     SeedAdminStaff(*m_records);
     SeedAdminRoles(*m_records);
     SeedSettings(*m_records);
-    ResetBusinessRuleBooks();
+    SeedBusinessRules(*m_records);
+    SeedEquipment(*m_records);
+    SeedQuotationSaves(*m_records);
+    SeedBoardNotes(*m_records);
+    SeedEOrders(*m_records);
     ResetThreePLOrders();
     ResetTransportLists();
     SeedDispatchBills(*m_records);

@@ -278,15 +278,8 @@ class FakeService
     [[nodiscard]] std::string StatementEditAnswer(const std::string& path, const CAPPParamItem& params);
 
     // The dialogs that help with a waybill (FakeServiceWaybillServices.cpp): unsettled amounts
-    // and history of a consignor, consignor remarks, board notes and documents by number; empty
-    // when the request is not theirs.
+    // and history of a consignor and documents by number; empty when the request is not theirs.
     [[nodiscard]] std::string WaybillServicesAnswer(const std::string& path, const CAPPParamItem& params);
-    [[nodiscard]] std::string ConsignorRemark(const std::string& path, const CAPPParamItem& params);
-    // verb: "query", "insert", "update" or "delete".
-    [[nodiscard]] std::string BoardNotes(const std::string& verb, const CAPPParamItem& params, const char* table,
-                                         const char* ownerField);
-    // The sample notes and remarks, once; the state lock is held.
-    void SeedWaybillServices();
 
     // Tracking records of every order kind, and the documents the tracking views and the cargo
     // tracking window read (FakeServiceTracking.cpp); empty for other requests.
@@ -388,18 +381,8 @@ class FakeService
     std::map<std::string, int> m_writeOffBookings;
     std::set<std::string> m_invalidRecords;
     std::map<std::string, int> m_printCounts;
-    // The e-commerce orders as the requests left them: the fields changed per id, the ids
-    // inserted (in order) and those deleted (FakeServiceEOrders.cpp).
-    std::map<std::string, std::map<std::string, std::string>> m_eOrderEdits;
-    std::vector<std::string> m_eOrderInserted;
-    std::set<std::string> m_eOrderDeleted;
     std::string m_loginFontSize;
     std::string m_companyBusinessType;
-    // Board notes (each with its "table") and consignor remarks by "consignor|department".
-    std::vector<std::map<std::string, std::string>> m_boardNotes;
-    std::map<std::string, std::string> m_consignorRemarks;
-    int m_nextNoteId = 530001;
-    bool m_waybillServicesSeeded = false;
     // Tracking records by "order_type|order_id", with the next record id the service gives.
     std::map<std::string, std::vector<std::map<std::string, std::string>>> m_trackBooks;
     int m_nextTrackId = 7101;

@@ -24,8 +24,8 @@ namespace tms_contracts
 using Record = FakeRecordStore::Record;
 using store_replies::Field;
 
-// One side's books: the customer contracts or the supplier ones.
-struct ContractBooks {
+// One side's tables: the customer contracts or the supplier ones.
+struct ContractSide {
     const char* noun; // "CustomerContract" in "/api/v1/insertCustomerContract"
     const StoreTable* contracts;
     const StoreTable* items;
@@ -34,7 +34,7 @@ struct ContractBooks {
     const char* laneParty; // the lanes' party
 };
 
-const ContractBooks kContractBooks[] = {
+const ContractSide kContractSides[] = {
     {"CustomerContract", &kTmsCustomerContractRecords, &kTmsCustomerContractItemRecords,
      &kTmsCustomerContractParamRecords, "customer_name", "customer_name"},
     {"CarrierContract", &kTmsCarrierContractRecords, &kTmsCarrierContractItemRecords, &kTmsCarrierContractParamRecords,
@@ -62,31 +62,31 @@ const std::vector<StoreLookupList> kContractLookups = {
     {"/api/queryCarrierContractBoxType", &kContractBoxTypeRecords, {"id", "code"}},
 };
 
-std::string V1(const char* verb, const ContractBooks& books, const char* tail = "")
+std::string V1(const char* verb, const ContractSide& books, const char* tail = "")
 {
     return std::string("/api/v1/") + verb + books.noun + tail;
 }
 
-StoreLookupList ContractList(const ContractBooks& books)
+StoreLookupList ContractList(const ContractSide& books)
 {
     return {"", books.contracts, {"id", "contract_state", "project_type", "is_invalid"},
             {books.party, "project_name"}};
 }
 
-StoreLookupList ItemList(const ContractBooks& books)
+StoreLookupList ItemList(const ContractSide& books)
 {
     return {"", books.items, {"id", "contract_id", "contract_state", "project_type", "b_t", "price_type"},
             {books.party, "project_name", "goods_code", "goods_name"}};
 }
 
-StoreLookupList LaneList(const ContractBooks& books)
+StoreLookupList LaneList(const ContractSide& books)
 {
     return {"", books.lanes, {"id", "contract_id", "item_name", "charge_type", "price_type", "price_mode"},
             {books.laneParty, "origin_address", "dest_address", "vehicle_type"}};
 }
 
 // An item with the fields of its contract the item lists show and narrow by.
-Record WithContract(FakeRecordStore& store, const ContractBooks& books, Record item)
+Record WithContract(FakeRecordStore& store, const ContractSide& books, Record item)
 {
     if (const std::optional<Record> contract = store.Find(*books.contracts, Field(item, "contract_id")))
         for (const char* field : {"contract_state", "project_name", "project_type", books.party, "department_id"})
@@ -95,7 +95,7 @@ Record WithContract(FakeRecordStore& store, const ContractBooks& books, Record i
     return item;
 }
 
-std::string Items(FakeRecordStore& store, const ContractBooks& books, const CAPPParamItem& params)
+std::string Items(FakeRecordStore& store, const ContractSide& books, const CAPPParamItem& params)
 {
     const StoreLookupList list = ItemList(books);
     std::vector<Record> shown;
@@ -117,7 +117,7 @@ std::string Listed(FakeRecordStore& store, const StoreLookupList& list, const CA
 }
 
 // A new item goes into a contract the store holds.
-std::string InsertItems(FakeRecordStore& store, const ContractBooks& books, const CAPPParamItem& params)
+std::string InsertItems(FakeRecordStore& store, const ContractSide& books, const CAPPParamItem& params)
 {
     for (const CAPPParamItem* item : store_replies::ItemsOf(params)) {
         const std::string contract = item->GetChildValue("contract_id");
@@ -127,7 +127,7 @@ std::string InsertItems(FakeRecordStore& store, const ContractBooks& books, cons
     return store_saves::Insert(store, *books.items, params);
 }
 
-std::string Step(FakeRecordStore& store, const ContractBooks& books, const ContractStep& step,
+std::string Step(FakeRecordStore& store, const ContractSide& books, const ContractStep& step,
                  const CAPPParamItem& params)
 {
     const StoreTable& contracts = *books.contracts;
@@ -141,7 +141,7 @@ std::string Step(FakeRecordStore& store, const ContractBooks& books, const Contr
         });
 }
 
-std::string BooksAnswer(FakeRecordStore& store, const ContractBooks& books, const std::string& path,
+std::string BooksAnswer(FakeRecordStore& store, const ContractSide& books, const std::string& path,
                         const CAPPParamItem& params)
 {
     const StoreTable& contracts = *books.contracts;
@@ -188,7 +188,7 @@ std::string ContractAnswer(FakeRecordStore& store, const std::string& path, cons
         return lookup;
     if (path.rfind("/api/v1/", 0) != 0)
         return {};
-    for (const ContractBooks& books : kContractBooks)
+    for (const ContractSide& books : kContractSides)
         if (std::string answer = BooksAnswer(store, books, path, params); !answer.empty())
             return answer;
     return {};

@@ -1,26 +1,42 @@
-// The service's e-commerce orders: sixty sample orders of online shops spread over the seven
-// workflow states (a few invalidated), each with its goods lines; list and record queries, saves,
-// invalidation, deletion of invalid orders, the twelve workflow steps (each takes only orders in
-// its own state, as the service checks) and express numbers.
+// The service's e-commerce orders on the record store: sixty sample orders of online shops
+// spread over the seven workflow states (a few invalidated), each with its goods lines kept
+// apart under it; list and record queries, saves (a saved order's lines are the lines it was
+// saved with), invalidation, deletion of invalid orders, the twelve workflow steps (each takes
+// only orders in its own state, as the service checks) and express numbers. A request naming an
+// order the store lacks, or a step its state does not allow, is refused whole.
 
+#include "tests/support/FakeServiceEOrders.h"
+
+#include "tests/support/FakeRecordStore.h"
 #include "tests/support/FakeService.h"
+#include "tests/support/FakeServiceMasterDataStore.h"
+#include "tests/support/StoreReplies.h"
 
 #include "src/params/ParamItem.h"
 
 #include <cstdio>
+#include <set>
 #include <string>
 #include <vector>
 
 #define U8(text) reinterpret_cast<const char*>(u8##text)
 
-namespace
+// A named namespace: the support files are compiled in unity batches.
+namespace e_orders
 {
 
 using EOrderFields = std::map<std::string, std::string>;
+using store_replies::Field;
 
 constexpr int kEOrderCount = 60;
 constexpr int kEOrderFirstId = 95001;
 const char* const kEOrderStates[] = {"wr", "rv", "pc", "vf", "pk", "wo", "sv"};
+constexpr const char* kGoodsList = "WMS_E_ORDER_GOODS_LIST";
+
+// New orders are numbered on above the samples; a new one waits for review.
+const StoreTable kEOrderRecords = {"wms_e_order", "电商订单", nullptr, "order_number", "EO", "wos", "wr", {}, 95901};
+const StoreTable kEOrderGoodsRecords = {"wms_e_order_goods", "电商订单商品", nullptr, nullptr, "", nullptr, nullptr,
+                                        {"e_order_id"}, 970001};
 
 struct EOrderStepRule {
     const char* path;
@@ -87,195 +103,194 @@ EOrderFields EOrderSample(int n)
     return order;
 }
 
-void AddEOrderGoods(CAPPParamItem& order, const std::string& orderNumber)
+// The two goods lines every sample order holds.
+std::vector<EOrderFields> EOrderSampleGoods(int n, const std::string& orderNumber)
 {
     static const char* const kLines[][4] = {
         {"HD-DT150", U8("涤纶长丝150D"), "150D/48F", "2"},
         {"HD-DT300", U8("涤纶长丝300D"), "300D/96F", "1"},
     };
-    CAPPParamItem* lines = order.AddArray("WMS_E_ORDER_GOODS_LIST");
-    int seq = 0;
-    for (const auto& line : kLines) {
-        CAPPParamItem* item = lines->AddObject("item");
-        item->AddChild("id", orderNumber + "-" + std::to_string(++seq));
-        item->AddChild("origin_number", orderNumber);
-        item->AddChild("number", line[0]);
-        item->AddChild("name", line[1]);
-        item->AddChild("spec", line[2]);
-        item->AddChild("quantity", line[3]);
-        item->AddChild("batch", "20261201");
-    }
-}
-
-void PutEOrder(CAPPParamItem& items, const EOrderFields& order)
-{
-    CAPPParamItem* item = items.AddObject("item");
-    for (const auto& [name, value] : order)
-        item->AddChild(name, value);
+    std::vector<EOrderFields> lines;
+    for (const auto& line : kLines)
+        lines.push_back({{"id", std::to_string(970001 + 2 * n + static_cast<int>(lines.size()))},
+                         {"e_order_id", std::to_string(kEOrderFirstId + n)},
+                         {"origin_number", orderNumber},
+                         {"number", line[0]},
+                         {"name", line[1]},
+                         {"spec", line[2]},
+                         {"quantity", line[3]},
+                         {"batch", "20261201"}});
+    return lines;
 }
 
 bool EOrderMatches(const EOrderFields& order, const CAPPParamItem& params)
 {
-    for (const char* contains : {"order_number", "pf_number", "seller"}) {
-        const std::string wanted = params.GetChildValue(contains);
-        const auto found = order.find(contains);
-        if (!wanted.empty() && (found == order.end() || found->second.find(wanted) == std::string::npos))
+    for (const char* contains : {"order_number", "pf_number", "seller"})
+        if (!store_replies::Matches(order, params, contains, false))
             return false;
-    }
-    // A wave's orders are asked for by its number, exactly.
-    const std::string wave = params.GetChildValue("wave_number");
-    if (!wave.empty()) {
-        const auto found = order.find("wave_number");
-        if (found == order.end() || found->second != wave)
-            return false;
-    }
-    const std::string state = params.GetChildValue("wos");
-    return state.empty() || order.at("wos") == state;
+    // A wave's orders are asked for by its number, exactly; so is a state.
+    return store_replies::Matches(order, params, "wave_number") && store_replies::Matches(order, params, "wos");
 }
 
-std::string EOrderRefusal(const char* message)
+// The order as the service answers it, with its goods lines when asked.
+void PutEOrder(FakeRecordStore& store, CAPPParamItem& items, const EOrderFields& order, bool withGoods)
 {
-    return std::string(R"({"code":"400","msg":")") + message + R"("})";
+    CAPPParamItem* item = items.AddObject("item");
+    store.WriteRecord(order, *item);
+    if (!withGoods)
+        return;
+    CAPPParamItem* lines = item->AddArray(kGoodsList);
+    for (const EOrderFields& line : store.Query(kEOrderGoodsRecords, {{"e_order_id", {Field(order, "id")}}}))
+        store.WriteRecord(line, *lines->AddObject("item"));
 }
 
-} // namespace
+std::string EOrdersReply(FakeRecordStore& store, const std::vector<EOrderFields>& orders, bool withGoods)
+{
+    CAPPParamItem reply;
+    reply.AddChild("code", "0");
+    CAPPParamItem* items = reply.AddArray("items");
+    for (const EOrderFields& order : orders)
+        PutEOrder(store, *items, order, withGoods);
+    return reply.ToJson();
+}
+
+std::string EOrderQuery(FakeRecordStore& store, const CAPPParamItem& params)
+{
+    const std::string id = params.GetChildValue("id");
+    if (!id.empty()) {
+        CAPPParamItem reply;
+        reply.AddChild("code", "0");
+        CAPPParamItem* items = reply.AddArray("items");
+        if (const std::optional<EOrderFields> order = store.Find(kEOrderRecords, id))
+            PutEOrder(store, *items, *order, params.GetChildValue("rz_query_type") == "goods");
+        reply.AddChild("total", std::to_string(items->children.size()));
+        return reply.ToJson();
+    }
+    std::vector<EOrderFields> shown;
+    for (EOrderFields& order : store.Query(kEOrderRecords, {}))
+        if (EOrderMatches(order, params))
+            shown.push_back(std::move(order));
+    return store_replies::ListOf(store, shown, params);
+}
+
+// The lines sent are the order's lines: a line sent with the id of one of the order's lines
+// changes it, one without an id is added, and a held line not sent is gone. An order saved
+// without a list keeps its own.
+void KeepGoods(FakeRecordStore& store, const std::string& id, const CAPPParamItem& sent)
+{
+    const CAPPParamItem* lines = sent.FindChild(kGoodsList);
+    if (lines == nullptr)
+        return;
+    std::set<std::string> kept;
+    for (const auto& line : lines->children) {
+        EOrderFields fields = store_replies::FieldsOf(*line);
+        const std::string lineId = fields["id"];
+        fields.erase("id");
+        fields["e_order_id"] = id;
+        const std::optional<EOrderFields> held =
+            lineId.empty() ? std::nullopt : store.Find(kEOrderGoodsRecords, lineId);
+        if (held && Field(*held, "e_order_id") == id) {
+            (void)store.Update(kEOrderGoodsRecords, lineId, fields);
+            kept.insert(lineId);
+        } else if (const std::optional<EOrderFields> made =
+                       store.Insert(kEOrderGoodsRecords, *store_replies::NodeOf(fields))) {
+            kept.insert(Field(*made, "id"));
+        }
+    }
+    for (const EOrderFields& held : store.Query(kEOrderGoodsRecords, {{"e_order_id", {id}}}))
+        if (kept.count(Field(held, "id")) == 0)
+            (void)store.Remove(kEOrderGoodsRecords, Field(held, "id"));
+}
+
+std::string EOrderSave(FakeRecordStore& store, const CAPPParamItem& params, bool insert)
+{
+    const std::vector<const CAPPParamItem*> sent = store_replies::ItemsOf(params);
+    if (!insert)
+        for (const CAPPParamItem* item : sent) {
+            const std::string id = item->GetChildValue("id");
+            if (id.empty())
+                return FakeRecordStore::MissingField(kEOrderRecords, "id");
+            if (!store.Find(kEOrderRecords, id))
+                return FakeRecordStore::UnknownRecord(kEOrderRecords, id);
+        }
+    std::vector<EOrderFields> saved;
+    for (const CAPPParamItem* item : sent) {
+        EOrderFields fields = store_replies::FieldsOf(*item);
+        std::string id = fields["id"];
+        fields.erase("id");
+        if (insert) {
+            // The service numbers a new order and starts it waiting for review, in force.
+            fields.erase("order_number");
+            fields.erase("wos");
+            fields["is_invalid"] = "0";
+            std::string refusal;
+            const std::optional<EOrderFields> made = store.Insert(kEOrderRecords, *store_replies::NodeOf(fields), &refusal);
+            if (!made)
+                return refusal;
+            id = Field(*made, "id");
+        } else {
+            (void)store.Update(kEOrderRecords, id, fields);
+        }
+        KeepGoods(store, id, *item);
+        saved.push_back(*store.Find(kEOrderRecords, id));
+    }
+    return EOrdersReply(store, saved, true);
+}
+
+} // namespace e_orders
+
+void SeedEOrders(FakeRecordStore& store)
+{
+    using namespace e_orders;
+    std::vector<EOrderFields> orders;
+    std::vector<EOrderFields> lines;
+    for (int n = 0; n < kEOrderCount; ++n) {
+        orders.push_back(EOrderSample(n));
+        for (EOrderFields& line : EOrderSampleGoods(n, orders.back()["order_number"]))
+            lines.push_back(std::move(line));
+    }
+    master_store::Adopt(store, kEOrderRecords, orders);
+    master_store::Adopt(store, kEOrderGoodsRecords, lines);
+}
 
 std::string FakeService::EOrderAnswer(const std::string& path, const CAPPParamItem& params)
 {
+    using namespace e_orders;
     if (path.find("WMSEOrder") == std::string::npos)
         return {};
-    std::lock_guard<std::mutex> lock(m_stateMutex);
-    // Every order as it stands now, samples first, then those inserted.
-    std::vector<EOrderFields> orders;
-    for (int n = 0; n < kEOrderCount; ++n)
-        orders.push_back(EOrderSample(n));
-    for (const std::string& id : m_eOrderInserted)
-        orders.push_back({{"id", id}});
-    std::map<std::string, EOrderFields*> byId;
-    for (EOrderFields& order : orders) {
-        for (const auto& [name, value] : m_eOrderEdits[order["id"]])
-            order[name] = value;
-        byId[order["id"]] = &order;
-    }
-    for (const std::string& id : m_eOrderDeleted)
-        byId.erase(id);
-
-    CAPPParamItem reply;
-    reply.AddChild("code", "0");
-    if (path == "/api/queryWMSEOrder") {
-        CAPPParamItem* items = reply.AddArray("items");
-        const std::string id = params.GetChildValue("id");
-        if (!id.empty()) {
-            const auto found = byId.find(id);
-            if (found != byId.end()) {
-                PutEOrder(*items, *found->second);
-                if (params.GetChildValue("rz_query_type") == "goods")
-                    AddEOrderGoods(*items->children.back(), (*found->second)["order_number"]);
-            }
-            reply.AddChild("total", std::to_string(items->children.size()));
-            return reply.ToJson();
-        }
-        const int offset = std::atoi(params.GetChildValue("offset").c_str());
-        int rows = std::atoi(params.GetChildValue("rows").c_str());
-        if (rows <= 0)
-            rows = 40;
-        int total = 0;
-        for (const EOrderFields& order : orders) {
-            if (byId.count(order.at("id")) == 0 || !EOrderMatches(order, params))
-                continue;
-            if (total >= offset && total < offset + rows)
-                PutEOrder(*items, order);
-            ++total;
-        }
-        reply.AddChild("offset", std::to_string(offset));
-        reply.AddChild("rows", std::to_string(items->children.size()));
-        reply.AddChild("total", std::to_string(total));
-        return reply.ToJson();
-    }
-
-    const CAPPParamItem* sent = params.FindChild("items");
-    if (sent == nullptr || sent->children.empty())
-        return EOrderRefusal("no items");
-    CAPPParamItem* items = reply.AddArray("items");
-    if (path == "/api/insertWMSEOrder" || path == "/api/updateWMSEOrder") {
-        for (const auto& item : sent->children) {
-            std::string id = item->GetChildValue("id");
-            if (path == "/api/insertWMSEOrder") {
-                id = std::to_string(kEOrderFirstId + 900 + static_cast<int>(m_eOrderInserted.size()));
-                m_eOrderInserted.push_back(id);
-                m_eOrderEdits[id] = {{"id", id},
-                                     {"order_number", "EO26122899" + id.substr(id.size() - 2)},
-                                     {"wos", "wr"},
-                                     {"is_invalid", "0"}};
-            } else if (byId.count(id) == 0) {
-                return EOrderRefusal(U8("订单不存在"));
-            }
-            EOrderFields& edits = m_eOrderEdits[id];
-            for (const auto& field : item->children) {
-                if (field->children.empty() && field->name != "id")
-                    edits[field->name] = field->value;
-            }
-            EOrderFields shown = byId.count(id) != 0 ? *byId[id] : EOrderFields{};
-            for (const auto& [name, value] : edits)
-                shown[name] = value;
-            PutEOrder(*items, shown);
-            // The saved order comes back with the goods lines it was saved with.
-            if (const CAPPParamItem* lines = item->FindChild("WMS_E_ORDER_GOODS_LIST"))
-                items->children.back()->AppendCopy(lines);
-        }
-        return reply.ToJson();
-    }
-    // The rest act on stored orders named by id.
-    for (const auto& item : sent->children) {
-        if (byId.count(item->GetChildValue("id")) == 0)
-            return EOrderRefusal(U8("订单不存在"));
-    }
-    if (path == "/api/invalidWMSEOrder") {
-        for (const auto& item : sent->children) {
-            const std::string id = item->GetChildValue("id");
-            m_eOrderEdits[id]["is_invalid"] = "1";
-            (*byId[id])["is_invalid"] = "1";
-            PutEOrder(*items, *byId[id]);
-        }
-        return reply.ToJson();
-    }
-    if (path == "/api/deleteWMSEOrder") {
-        for (const auto& item : sent->children) {
-            if ((*byId[item->GetChildValue("id")])["is_invalid"] != "1")
-                return EOrderRefusal(U8("只能删除已作废的订单"));
-        }
-        for (const auto& item : sent->children) {
-            m_eOrderDeleted.insert(item->GetChildValue("id"));
-            CAPPParamItem* gone = items->AddObject("item");
-            gone->AddChild("id", item->GetChildValue("id"));
-            gone->AddChild("is_deleted", "1");
-        }
-        return reply.ToJson();
-    }
-    if (path == "/api/getWMSEOrderExpress") {
-        for (const auto& item : sent->children) {
-            const std::string id = item->GetChildValue("id");
-            m_eOrderEdits[id]["express_number"] = "SF" + id + "0001";
-            (*byId[id])["express_number"] = "SF" + id + "0001";
-            PutEOrder(*items, *byId[id]);
-        }
-        return reply.ToJson();
-    }
+    FakeRecordStore& store = *m_records;
+    if (path == "/api/queryWMSEOrder")
+        return EOrderQuery(store, params);
+    if (store_replies::ItemsOf(params).empty())
+        return FakeRecordStore::MissingField(kEOrderRecords, "items");
+    if (path == "/api/insertWMSEOrder" || path == "/api/updateWMSEOrder")
+        return EOrderSave(store, params, path == "/api/insertWMSEOrder");
+    if (path == "/api/invalidWMSEOrder")
+        return master_store::ChangeAll(
+            store, kEOrderRecords, params,
+            [](const EOrderFields&, const CAPPParamItem&) { return EOrderFields{{"is_invalid", "1"}}; },
+            [](const EOrderFields& held) {
+                return Field(held, "is_invalid") != "1" ? std::string() : master_store::OutOfOrder(kEOrderRecords, held);
+            });
+    if (path == "/api/deleteWMSEOrder")
+        return master_store::RemoveAll(store, kEOrderRecords, params, [](const EOrderFields& held) {
+            return Field(held, "is_invalid") == "1" ? std::string() : master_store::OutOfOrder(kEOrderRecords, held);
+        });
+    if (path == "/api/getWMSEOrderExpress")
+        return master_store::ChangeAll(store, kEOrderRecords, params, [](const EOrderFields& held, const CAPPParamItem&) {
+            return EOrderFields{{"express_number", "SF" + Field(held, "id") + "0001"}};
+        });
     for (const EOrderStepRule& rule : kEOrderStepRules) {
         if (path != rule.path)
             continue;
-        for (const auto& item : sent->children) {
-            const EOrderFields& order = *byId[item->GetChildValue("id")];
-            if (order.at("wos") != rule.from || order.at("is_invalid") == "1")
-                return EOrderRefusal(U8("订单状态已改变，请刷新后再试"));
-        }
-        for (const auto& item : sent->children) {
-            const std::string id = item->GetChildValue("id");
-            m_eOrderEdits[id]["wos"] = rule.to;
-            (*byId[id])["wos"] = rule.to;
-            PutEOrder(*items, *byId[id]);
-        }
-        return reply.ToJson();
+        return master_store::ChangeAll(
+            store, kEOrderRecords, params,
+            [&rule](const EOrderFields&, const CAPPParamItem&) { return EOrderFields{{"wos", rule.to}}; },
+            [&rule](const EOrderFields& held) {
+                return Field(held, "wos") == rule.from && Field(held, "is_invalid") != "1"
+                           ? std::string()
+                           : master_store::OutOfOrder(kEOrderRecords, held);
+            });
     }
     return {};
 }

@@ -1,8 +1,7 @@
 // The stand-in's quotation lists on the record store: the lanes carriers quote for and the
-// offers to customers, started, stopped, voided and deleted. A quotation asked for by id that
-// the lists do not hold stays the editor's stand-in (FakeServiceSupportDialogs.cpp), and the
-// order forms' quotation lookups the sample file's. A command the account lacks the right for
-// is refused.
+// offers to customers, started, stopped, voided and deleted. A quotation
+// opened by id, saved and looked up by the order forms is the editor's side of the same tables
+// (FakeServiceQuotationSaves.cpp). A command the account lacks the right for is refused.
 
 #include "tests/support/FakeRecordTables.h"
 #include "tests/support/FakeService.h"
@@ -138,10 +137,6 @@ std::string MasterQuotationAnswer(FakeService& service, const std::string& path,
     for (const QuotationKind& kind : kQuotationKinds) {
         const StoreTable& table = *kind.table;
         if (path == std::string("/api/query") + kind.noun) {
-            // One of these quotations opened by its id in the editor.
-            if (const std::string id = params.GetChildValue("id"); !id.empty())
-                return store.Find(table, id) ? master_store::ListOf(store, {*store.Find(table, id)}, params)
-                                             : std::string();
             // The order forms' lookups name their kind; the list pages' queries do not.
             if (!params.GetChildValue("rz_query_type").empty())
                 return {};

@@ -1,8 +1,7 @@
 // The stand-in's TMS rates on the record store: a rate saved on the tariff page is in force until
 // disabled; a binding ties one held rate to a customer, a project or a supplier and is listed
 // with the rate's prices as they are now held, so that the order forms price by the rate last
-// saved. The oil prices of the customers' projects and the quotations the order forms price a
-// customer's road from are records of the store too.
+// saved. The oil prices of the customers' projects are records of the store too.
 
 #include "tests/support/FakeServiceRates.h"
 
@@ -46,9 +45,6 @@ const Bindings kBindings[] = {
 const std::vector<StoreLookupList> kRateLists = {
     {"/api/queryTMSRate", &kTmsRateRecords, {"id", "is_disabled", "rate_id"}},
     {"/api/queryOilPrice", &kOilPriceRecords, {"id", "project_type"}, {"customer_name", "project_name"}},
-    // The order forms' quotations of a customer's road; the quotation pages' own are the master
-    // data's, and a quotation opened by its id the editor's.
-    {"/api/queryQuotation", &kRoadQuotationRecords, {"id"}, {"customer_name", "origin_station", "dest_station"}},
 };
 
 std::string Path(const char* verb, const char* noun)

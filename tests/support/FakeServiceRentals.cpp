@@ -31,7 +31,8 @@ using master_store::Utf8;
 using store_replies::Field;
 using store_replies::Matches;
 
-struct RentalBooks {
+// The sample records the store starts with.
+struct RentalSamples {
     std::vector<Row> warehouses;
     std::vector<Row> renewals;
 };
@@ -97,9 +98,9 @@ Row SampleRenewal(const char* id, const Row& warehouse, const char* begin,
     return row;
 }
 
-RentalBooks SampleRentalBooks()
+RentalSamples SampleRentals()
 {
-    RentalBooks books;
+    RentalSamples books;
     Row linGang =
         SampleRentWarehouse("5101", "RW-001", u8"萧山临港一号库", "2", u8"杭州市萧山区临港路66号", u8"周建平",
                             "0571-82736451", "80");
@@ -214,7 +215,7 @@ std::string RentOut(FakeRecordStore& store, const CAPPParamItem& params)
 
 void SeedRentals(FakeRecordStore& store)
 {
-    const RentalBooks samples = SampleRentalBooks();
+    const RentalSamples samples = SampleRentals();
     master_store::Adopt(store, kRentWarehouseRecords, samples.warehouses);
     master_store::Adopt(store, kRentRenewalRecords, samples.renewals);
 }

@@ -64,6 +64,8 @@
 #include "tests/support/FakeServiceSettlementChain.h"
 #include "tests/support/FakeServiceContracts.h"
 #include "tests/support/FakeServiceInsurance.h"
+#include "tests/support/FakeServiceBoardNotes.h"
+#include "tests/support/FakeServiceQuotationSaves.h"
 #include "tests/support/FakeServiceRates.h"
 #include "tests/support/FakeServiceFinanceLookups.h"
 #include "tests/support/FakeServiceDistributionCentre.h"
@@ -243,7 +245,7 @@ std::string FakeService::Answer(const FakeCall& call)
         return late;
     if (std::string coreSync = CoreSyncAnswer(call.path, params); !coreSync.empty())
         return coreSync;
-    if (std::string fleetPss = EquipmentAnswer(call.path, params); !fleetPss.empty())
+    if (std::string fleetPss = EquipmentAnswer(*m_records, call.path, params); !fleetPss.empty())
         return fleetPss;
     if (std::string booking = WaybillBookingAnswer(call.path, params); !booking.empty())
         return booking;
@@ -330,6 +332,8 @@ std::string FakeService::Answer(const FakeCall& call)
         return eOrder;
     if (std::string wave = WaveAnswer(call.path, params); !wave.empty())
         return wave;
+    if (std::string quotation = QuotationSaveAnswer(*m_records, call.path, params); !quotation.empty())
+        return quotation;
     // The insurance accounts before the location-service accounts of the same path.
     if (std::string support = SupportDialogAnswer(call.path, params); !support.empty())
         return support;
@@ -420,7 +424,7 @@ std::string FakeService::Answer(const FakeCall& call)
         return wmsEditor;
     if (std::string roles = AdminRoleAnswer(*this, call.path, params); !roles.empty())
         return roles;
-    if (std::string rules = BusinessRulesAnswer(call.path, params); !rules.empty())
+    if (std::string rules = BusinessRulesAnswer(*m_records, call.path, params); !rules.empty())
         return rules;
     if (std::string master = MasterDataAnswer(call.path, params); !master.empty())
         return master;
@@ -458,6 +462,8 @@ std::string FakeService::Answer(const FakeCall& call)
         return unpaid;
     if (std::string numbered = AnswerNumberQuery(call.path, params); !numbered.empty())
         return numbered;
+    if (std::string notes = BoardNoteAnswer(*m_records, call.path, params); !notes.empty())
+        return notes;
     if (std::string waybillServices = WaybillServicesAnswer(call.path, params); !waybillServices.empty())
         return waybillServices;
     if (call.path == "/api/switchDepartment")

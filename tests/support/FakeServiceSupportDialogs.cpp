@@ -1,6 +1,5 @@
-// The service's answers to the order support dialogs' saves: quotations are stored and come
-// back with their ids, range rows are deleted and the insurer prices a policy by the account's
-// rate.
+// The service's answers to the order support dialogs' saves: remarks, fee changes and damage
+// records come back with their ids and the insurer prices a policy by the account's rate.
 
 #include "tests/support/FakeService.h"
 
@@ -19,7 +18,7 @@ const CAPPParamItem* FirstSupportItem(const CAPPParamItem& params)
 }
 
 // The saved record echoed with the id the service gave it (its own when it had one).
-std::string SavedSupportRecord(const CAPPParamItem& item, const char* newId, const char* rangeList)
+std::string SavedSupportRecord(const CAPPParamItem& item, const char* newId)
 {
     CAPPParamItem reply;
     reply.AddChild("code", "0");
@@ -29,30 +28,8 @@ std::string SavedSupportRecord(const CAPPParamItem& item, const char* newId, con
     saved->name = "item";
     if (saved->GetChildValue("id").empty() || saved->GetChildValue("id") == "0")
         saved->SetChildValue("id", newId);
-    if (rangeList != nullptr) {
-        if (CAPPParamItem* ranges = saved->FindChild(rangeList)) {
-            int next = 9301;
-            for (const auto& range : ranges->children) {
-                if (range->GetChildValue("id").empty())
-                    range->SetChildValue("id", std::to_string(next++));
-            }
-        }
-    }
     return reply.ToJson();
 }
-
-struct QuotationSave {
-    const char* insert;
-    const char* update;
-    const char* rangeList;
-    const char* newId;
-};
-const QuotationSave kQuotationSaves[] = {
-    {"/api/insertQuotation", "/api/updateQuotation", "RZ_QUOTATION_RANGE", "9102"},
-    {"/api/insertCarrierQuotation", "/api/updateCarrierQuotation", "RZ_CARRIER_QUOTATION_RANGE", "9152"},
-    {"/api/insertDistributionQuotation", "/api/updateDistributionQuotation", "RZ_DISTRIBUTION_QUOTATION_RANGE",
-     "9172"},
-};
 
 // The insurer's trial: goods premiums by amount x rate, liability premiums by freight x rate.
 std::string PricedPolicy(const CAPPParamItem& item)
@@ -96,7 +73,7 @@ std::string FakeService::SupportDialogAnswer(const std::string& path, const CAPP
     }
     if (path == "/api/updateRemarkHistory") {
         const CAPPParamItem* item = FirstSupportItem(params);
-        return item != nullptr ? SavedSupportRecord(*item, "6190", nullptr) : R"({"code":"400","msg":"no remark"})";
+        return item != nullptr ? SavedSupportRecord(*item, "6190") : R"({"code":"400","msg":"no remark"})";
     }
     // A waybill's fee changes: a stored change by its id, a new one saved with its id, and the
     // waybill a new change is entered for (asked by id and branch only).
@@ -104,14 +81,14 @@ std::string FakeService::SupportDialogAnswer(const std::string& path, const CAPP
         return PagedFixture("waybill_fee_changes.json", 0, 1, {{"id", params.GetChildValue("id")}});
     if (path == "/api/insertSOrderChange" || path == "/api/updateSOrderChange") {
         const CAPPParamItem* item = FirstSupportItem(params);
-        return item != nullptr ? SavedSupportRecord(*item, "7309", nullptr) : R"({"code":"400","msg":"no change"})";
+        return item != nullptr ? SavedSupportRecord(*item, "7309") : R"({"code":"400","msg":"no change"})";
     }
     // One damage record by its id; a saved one comes back with the id the service gave it.
     if (path == "/api/queryRZDamaged" && !params.GetChildValue("id").empty())
         return PagedFixture("api_queryRZDamaged.json", 0, 1, {{"id", params.GetChildValue("id")}});
     if (path == "/api/insertRZDamaged" || path == "/api/updateRZDamaged") {
         const CAPPParamItem* item = FirstSupportItem(params);
-        return item != nullptr ? SavedSupportRecord(*item, "7391", nullptr) : R"({"code":"400","msg":"no damage"})";
+        return item != nullptr ? SavedSupportRecord(*item, "7391") : R"({"code":"400","msg":"no damage"})";
     }
     if (path == "/api/queryRZSOrder" && !params.GetChildValue("id").empty() &&
         params.FindChild("department_id") != nullptr && params.FindChild("rz_query_type") == nullptr &&
@@ -124,26 +101,6 @@ std::string FakeService::SupportDialogAnswer(const std::string& path, const CAPP
         return PagedFixture("insurance_accounts.json", 0, 10,
                             {{"service_type", type.find('|') == std::string::npos ? type : std::string()}});
     }
-    // A quotation opened by its id; the fee lookups of the order forms read the other sample.
-    if (path == "/api/queryQuotation" && !params.GetChildValue("id").empty()) {
-        const std::string found = PagedFixture("quotation_records.json", 0, 1, {{"id", params.GetChildValue("id")}});
-        if (found.find("\"id\"") != std::string::npos)
-            return found;
-    }
-    for (const QuotationSave& save : kQuotationSaves) {
-        if (path != save.insert && path != save.update)
-            continue;
-        const CAPPParamItem* item = FirstSupportItem(params);
-        if (item == nullptr)
-            return R"({"code":"400","msg":"no quotation"})";
-        // Rows of the Excel import go to the import ledger.
-        if (item->GetChildValue("is_import") == "1")
-            return {};
-        return SavedSupportRecord(*item, save.newId, save.rangeList);
-    }
-    if (path == "/api/deleteQuotationRange" || path == "/api/deleteCarrierQuotationRange" ||
-        path == "/api/deleteDistributionQuotationRange")
-        return R"({"code":"0","msg":"ok"})";
     if (path == "/api/testZJXLInsurance") {
         const CAPPParamItem* item = FirstSupportItem(params);
         return item != nullptr ? PricedPolicy(*item) : R"({"code":"400","msg":"no policy"})";

@@ -1,7 +1,6 @@
 // The fake service's answers to the dialogs that help with a waybill: a consignor's unsettled
-// amounts and shipping history (some rows settled, some not), the consignor remarks kept per
-// consignor and department, the board notes of waybills and dispatch bills, and the documents
-// found by number for the pick-by-number dialog.
+// amounts and shipping history (some rows settled, some not) and the documents found by number
+// for the pick-by-number dialog.
 #include "tests/support/FakeService.h"
 
 #include "src/params/ParamItem.h"
@@ -289,57 +288,7 @@ std::string DocumentsByNumber(const std::string& path, const CAPPParamItem& para
 
 // ---- board notes ----
 
-struct BoardNotePath {
-    const char* path;
-    const char* table;
-    const char* owner;
-    const char* action;
-};
-
-constexpr BoardNotePath kBoardNotePaths[] = {
-    {"/api/querySOrderNote", "RZ_SHIPPING_ORDER_NOTE", "shipping_order_id", "query"},
-    {"/api/insertSOrderNote", "RZ_SHIPPING_ORDER_NOTE", "shipping_order_id", "insert"},
-    {"/api/updateSOrderNote", "RZ_SHIPPING_ORDER_NOTE", "shipping_order_id", "update"},
-    {"/api/deleteSOrderNote", "RZ_SHIPPING_ORDER_NOTE", "shipping_order_id", "delete"},
-    {"/api/queryDispatchNote", "DISPATCH_NOTE", "dispatch_id", "query"},
-    {"/api/insertDispatchNote", "DISPATCH_NOTE", "dispatch_id", "insert"},
-    {"/api/updateDispatchNote", "DISPATCH_NOTE", "dispatch_id", "update"},
-    {"/api/deleteDispatchNote", "DISPATCH_NOTE", "dispatch_id", "delete"},
-};
-
 } // namespace
-
-void FakeService::SeedWaybillServices()
-{
-    if (m_waybillServicesSeeded)
-        return;
-    m_waybillServicesSeeded = true;
-    const auto note = [this](const char* table, const char* owner, const char* level, const char8_t* remark,
-                             const char* created) {
-        m_boardNotes.push_back(
-            {{"table", table},
-             {"id", std::to_string(m_nextNoteId++)},
-             {table == std::string("DISPATCH_NOTE") ? "dispatch_id" : "shipping_order_id", owner},
-             {"department_id", "12"},
-             {"level", level},
-             {"remark", Utf8(remark)},
-             {"op", "demo"},
-             {"op_name", Utf8(u8"王调度")},
-             {"created_time", created}});
-    };
-    note("RZ_SHIPPING_ORDER_NOTE", "61001", "1", u8"客户要求周五前送达，送货前一小时电话联系收货人李红。",
-         "2026-12-17 08:40:00");
-    note("RZ_SHIPPING_ORDER_NOTE", "61001", "2", u8"外包装有一处破损，已加固，装卸时注意轻放。",
-         "2026-12-17 10:05:00");
-    note("RZ_SHIPPING_ORDER_NOTE", "61002", "3", u8"收货人周末不收货。", "2026-12-16 16:30:00");
-    note("DISPATCH_NOTE", "6201", "2", u8"司机已出发，预计明早六点到宁波。", "2026-12-15 21:10:00");
-    m_consignorRemarks[std::string(Utf8(u8"杭州恒达纺织有限公司")) + "|12"] =
-        Utf8(u8"老客户，月结。每周三固定发货，超过2吨需提前一天预约车辆。");
-    m_consignorRemarks[std::string(Utf8(u8"杭州恒达纺织有限公司")) + "|13"] = Utf8(u8"义乌分部：只收现付。");
-    // The demo's own branch keeps a note on the consignor too, so 开单 → F1 shows one.
-    m_consignorRemarks[std::string(Utf8(u8"杭州恒达纺织有限公司")) + "|7"] =
-        Utf8(u8"老客户，月结。每周三固定发货，超过2吨需提前一天预约车辆。");
-}
 
 std::string FakeService::WaybillServicesAnswer(const std::string& path, const CAPPParamItem& params)
 {
@@ -352,93 +301,5 @@ std::string FakeService::WaybillServicesAnswer(const std::string& path, const CA
         return TOrderCargo(params);
     if (IsNumberedDocumentQuery(path, params))
         return DocumentsByNumber(path, params);
-    if (path == "/api/queryConsignorRemark" || path == "/api/updateConsignorRemark")
-        return ConsignorRemark(path, params);
-    for (const BoardNotePath& notes : kBoardNotePaths) {
-        if (path == notes.path)
-            return BoardNotes(notes.action, params, notes.table, notes.owner);
-    }
     return {};
-}
-
-std::string FakeService::ConsignorRemark(const std::string& path, const CAPPParamItem& params)
-{
-    const CAPPParamItem* items = params.FindChild("items");
-    const CAPPParamItem* posted =
-        items != nullptr && !items->children.empty() ? items->children.front().get() : &params;
-    const std::string consignor = posted->GetChildValue("consignor_name");
-    const std::string department = posted->GetChildValue("department_id");
-    if (consignor.empty() || department.empty())
-        return WaybillServicesRefusal(u8"缺少发货单位或网点");
-    const std::string key = consignor + "|" + department;
-    std::lock_guard<std::mutex> lock(m_stateMutex);
-    SeedWaybillServices();
-    if (path == "/api/updateConsignorRemark")
-        m_consignorRemarks[key] = posted->GetChildValue("remark");
-    const auto found = m_consignorRemarks.find(key);
-    if (found == m_consignorRemarks.end())
-        return WaybillServicesReply({}, 0, 0);
-    return WaybillServicesReply(
-        {{{"consignor_name", consignor}, {"department_id", department}, {"remark", found->second}}}, 0, 1);
-}
-
-std::string FakeService::BoardNotes(const std::string& verb, const CAPPParamItem& params, const char* table,
-                                    const char* ownerField)
-{
-    std::lock_guard<std::mutex> lock(m_stateMutex);
-    SeedWaybillServices();
-    if (verb == "query") {
-        const std::string owner = params.GetChildValue(ownerField);
-        std::vector<Row> rows;
-        for (const Row& note : m_boardNotes) {
-            if (note.at("table") == table && note.count(ownerField) != 0 && note.at(ownerField) == owner) {
-                Row shown = note;
-                shown.erase("table");
-                rows.push_back(shown);
-            }
-        }
-        return WaybillServicesReply(rows, std::atoi(params.GetChildValue("offset").c_str()),
-                                    std::atoi(params.GetChildValue("rows").c_str()));
-    }
-    const CAPPParamItem* items = params.FindChild("items");
-    if (items == nullptr || items->children.empty())
-        return WaybillServicesRefusal(u8"没有看板信息");
-    std::vector<Row> answered;
-    for (const auto& item : items->children) {
-        const std::string id = item->GetChildValue("id");
-        if (verb == "delete") {
-            for (auto at = m_boardNotes.begin(); at != m_boardNotes.end(); ++at) {
-                if (at->at("table") == table && at->at("id") == id) {
-                    m_boardNotes.erase(at);
-                    answered.push_back({{"id", id}, {"is_deleted", "1"}});
-                    break;
-                }
-            }
-            continue;
-        }
-        Row* note = nullptr;
-        if (verb == "insert") {
-            if (item->GetChildValue(ownerField).empty())
-                return WaybillServicesRefusal(u8"缺少单据");
-            note = &m_boardNotes.emplace_back();
-            (*note)["table"] = table;
-            (*note)["id"] = std::to_string(m_nextNoteId++);
-            (*note)["op"] = "demo";
-            (*note)["op_name"] = Utf8(u8"演示用户");
-            (*note)["created_time"] = "2026-12-18 09:30:00";
-        } else {
-            for (Row& existing : m_boardNotes)
-                if (existing.at("table") == table && existing.at("id") == id)
-                    note = &existing;
-            if (note == nullptr)
-                return WaybillServicesRefusal(u8"看板信息不存在");
-        }
-        for (const char* field : {ownerField, "department_id", "level", "remark"})
-            if (const CAPPParamItem* value = item->FindChild(field))
-                (*note)[field] = value->value;
-        Row shown = *note;
-        shown.erase("table");
-        answered.push_back(shown);
-    }
-    return WaybillServicesReply(answered, 0, 0);
 }

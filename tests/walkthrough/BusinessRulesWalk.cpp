@@ -92,8 +92,8 @@ TEST(BusinessRulesWalk, TheHeadOfficesRulesAreShownChangedAndSaved)
             std::string::npos)
             << saved.json;
         EXPECT_EQ(saved.json.find("billing_window"), std::string::npos) << saved.json;
-        EXPECT_EQ(KeptNumberRuleField("7", "RZ_SHIPPING_ORDER", "seq"), "1300");
-        EXPECT_EQ(KeptBusinessOption("7", "fee_decimal_2"), "0");
+        EXPECT_EQ(KeptNumberRuleField(w.Service().RecordStore(), "7", "RZ_SHIPPING_ORDER", "seq"), "1300");
+        EXPECT_EQ(KeptBusinessOption(w.Service().RecordStore(), "7", "fee_decimal_2"), "0");
 
         // The top bar's 网点: 义乌分部's options replace the head office's.
         w.Click("费用精确到", page);

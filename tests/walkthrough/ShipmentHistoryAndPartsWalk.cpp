@@ -154,7 +154,6 @@ TEST(ShipmentHistoryAndPartsWalk, MaterialsTabListsEveryOrdersLinesAndShowsTheTi
 // Shows: 特种设备管理 lists tail lifts, reefer units and forklifts, opens, adds and deletes them
 TEST(ShipmentHistoryAndPartsWalk, EquipmentIsListedAddedAndDeleted)
 {
-    ResetEquipmentBooks();
     UseWalkScreen(1600, 1000);
     Walkthrough walk;
     walk.Run([](Walkthrough& w) {
@@ -190,7 +189,7 @@ TEST(ShipmentHistoryAndPartsWalk, EquipmentIsListedAddedAndDeleted)
         EXPECT_NE(insert.json.find(R"("department_id":"7")"), std::string::npos) << insert.json;
         EXPECT_NE(insert.json.find(FleetUtf8(u8"徐工 SQ3.2")), std::string::npos) << insert.json;
         w.Click("退出", editor);
-        EXPECT_EQ(EquipmentCount(), 6u);
+        EXPECT_EQ(EquipmentCount(w.Service().RecordStore()), 6u);
 
         // The list shows it at its next query; then one piece is deleted.
         w.Click("查询", w.Root(grid));
@@ -204,7 +203,7 @@ TEST(ShipmentHistoryAndPartsWalk, EquipmentIsListedAddedAndDeleted)
         const FakeCall removed = w.ExpectCall("/api/deleteEquipment");
         EXPECT_NE(removed.json.find(R"("id":"4604")"), std::string::npos) << removed.json;
         w.ExpectRows(grid, 4);
-        EXPECT_EQ(EquipmentField("4604", "eq_name"), "");
+        EXPECT_EQ(EquipmentField(w.Service().RecordStore(), "4604", "eq_name"), "");
     });
 }
 

@@ -7,7 +7,6 @@
 #include "tests/walkthrough/Walkthrough.h"
 #include "tests/walkthrough/WaybillWalkSteps.h"
 
-#include "tests/support/FakeServiceEquipment.h"
 
 #include <gtest/gtest.h>
 
@@ -51,7 +50,6 @@ bool EquipmentWalkScrollDownTo(Walkthrough& w, HWND grid, const std::string& tex
 // Shows: 运单管理: 特种设备 put into the grid; a double click on its count opens 运单设备信息
 TEST(WaybillEquipmentWalk, TheWaybillsEquipmentCountOpensTheEquipmentItCarries)
 {
-    ResetEquipmentBooks();
     // At 1600 pixels the tool bar's last buttons cover 调整界面; a 1920-pixel screen leaves it clear.
     UseWalkScreen(1920, 1080);
     Walkthrough walk;

@@ -205,9 +205,9 @@ TEST_F(BusinessRulesTest, ASaveSendsOnlyTheChangesAndTheSessionFollowsAtOnce)
               std::string::npos)
         << sent;
     EXPECT_EQ(sent.find("dp_code"), std::string::npos) << sent;
-    EXPECT_EQ(KeptNumberRuleField("7", "RZ_SHIPPING_ORDER", "seq"), "1300");
-    EXPECT_EQ(KeptNumberRuleField("0", "C_SHIPPING_ORDER", "s_num"), "7");
-    EXPECT_EQ(KeptBusinessOption("7", "fee_decimal_2"), "0");
+    EXPECT_EQ(KeptNumberRuleField(fake.RecordStore(), "7", "RZ_SHIPPING_ORDER", "seq"), "1300");
+    EXPECT_EQ(KeptNumberRuleField(fake.RecordStore(), "0", "C_SHIPPING_ORDER", "s_num"), "7");
+    EXPECT_EQ(KeptBusinessOption(fake.RecordStore(), "7", "fee_decimal_2"), "0");
     // The reply's options are the session's now, and the form shows them unchanged.
     EXPECT_EQ(session->feeDecimal2, 0);
     EXPECT_EQ(Shown(Rule("RZ_SHIPPING_ORDER", "seq")), "1300");
@@ -417,7 +417,7 @@ TEST_F(BusinessRulesTest, AFailedSaveKeepsTheChangesForTheNextPress)
     EXPECT_EQ(Shown(Rule("RZ_SHIPPING_ORDER", "dp_code")), "HZ");
     const std::string again = Save();
     EXPECT_NE(again.find(R"({"dp_code":"HZ","table_name":"RZ_SHIPPING_ORDER"})"), std::string::npos) << again;
-    EXPECT_EQ(KeptNumberRuleField("7", "RZ_SHIPPING_ORDER", "dp_code"), "HZ");
+    EXPECT_EQ(KeptNumberRuleField(fake.RecordStore(), "7", "RZ_SHIPPING_ORDER", "dp_code"), "HZ");
 }
 
 } // namespace
@@ -451,7 +451,7 @@ TEST_F(BusinessRulesTest, ASavedWeightUnitRenamesTheWeightConstantsAtOnce)
     EXPECT_EQ(session->GetConstantDescr("weight", "kg").str(), "kg");
     const std::string sent = Save();
     EXPECT_NE(sent.find(R"({"type":"config","name":"weight_unit","value":"weight_cn"})"), std::string::npos) << sent;
-    EXPECT_EQ(KeptBusinessOption("7", "weight_unit"), "weight_cn");
+    EXPECT_EQ(KeptBusinessOption(fake.RecordStore(), "7", "weight_unit"), "weight_cn");
     EXPECT_EQ(session->GetConstantDescr("weight", "kg").str(), Utf8(u8"公斤"));
     EXPECT_EQ(session->GetConstantDescr("weight", "t").str(), Utf8(u8"吨"));
     // The volume keeps its own unit language.

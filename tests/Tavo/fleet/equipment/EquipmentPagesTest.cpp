@@ -38,7 +38,6 @@ class EquipmentPagesTest : public FleetListPageTest
     void SetUp() override
     {
         FleetListPageTest::SetUp();
-        ResetEquipmentBooks();
         // The sample catalogue belongs to the head office.
         tms.SetCurrentDepartmentId("7");
         login->departmentId = "7";
@@ -132,7 +131,7 @@ TEST_F(EquipmentPagesTest, StoredPieceIsUpdatedAndANewOneInsertedForTheDepartmen
         const auto sent = EquipmentLastSent(fake, "/api/updateEquipment");
         const CAPPParamItem* item = sent->FindChild("items")->children.front().get();
         EXPECT_EQ(item->GetChildValue("id"), "4602");
-        EXPECT_EQ(EquipmentField("4602", "eq_model"), Utf8Text(u8"开利 Supra 1150"));
+        EXPECT_EQ(EquipmentField(fake.RecordStore(), "4602", "eq_model"), Utf8Text(u8"开利 Supra 1150"));
         editor.DestroyWindow();
     }
     {
@@ -153,7 +152,7 @@ TEST_F(EquipmentPagesTest, StoredPieceIsUpdatedAndANewOneInsertedForTheDepartmen
         EXPECT_EQ(item->GetChildValue("id"), "");
         for (const char* field : {"eq_name", "eq_type", "eq_model"})
             EXPECT_NE(item->FindChild(field), nullptr) << field;
-        EXPECT_EQ(EquipmentCount(), 6u);
+        EXPECT_EQ(EquipmentCount(fake.RecordStore()), 6u);
         editor.DestroyWindow();
     }
 }

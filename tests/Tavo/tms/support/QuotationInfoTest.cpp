@@ -8,6 +8,7 @@
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/tms/support/QuotationInfoDlg.h"
 #include "src/json/Json.h"
+#include "velmore/FeeTools.h"
 
 #include <gtest/gtest.h>
 
@@ -138,9 +139,9 @@ TEST_F(QuotationInfoTest, EachKindHasItsTitleCounterpartyRowsAndRangeLayout)
 
 TEST_F(QuotationInfoTest, AStoredQuotationIsShownReadOnlyAndUpdatedAfterModify)
 {
-    Open("RZ_QUOTATION", "9101");
+    Open("RZ_QUOTATION", "9601");
     const auto asked = SentParams("/api/queryQuotation");
-    EXPECT_EQ(asked->GetChildValue("id"), "9101");
+    EXPECT_EQ(asked->GetChildValue("id"), "9601");
     EXPECT_EQ(asked->GetChildValue("department_id"), "12");
     ASSERT_TRUE(AwaitRows(*dialog, dialog->RangeListName(), 3));
     // View mode: no row is added past the last one.
@@ -161,7 +162,7 @@ TEST_F(QuotationInfoTest, AStoredQuotationIsShownReadOnlyAndUpdatedAfterModify)
     const auto sent = SentParams("/api/updateQuotation");
     const CAPPParamItem* item = sent->FindChild("items")->FindChild("item");
     ASSERT_NE(item, nullptr);
-    EXPECT_EQ(item->GetChildValue("id"), "9101");
+    EXPECT_EQ(item->GetChildValue("id"), "9601");
     EXPECT_EQ(item->GetChildValue("starting_price"), "90");
     const CAPPParamItem* ranges = item->FindChild("RZ_QUOTATION_RANGE");
     ASSERT_NE(ranges, nullptr);
@@ -205,7 +206,7 @@ TEST_F(QuotationInfoTest, ANewQuotationIsInsertedOnceAndASecondSaveUpdatesIt)
     EXPECT_EQ(range->GetChildValue("iseq"), "1");
 
     // The reply gave the form its id: the quotation is shown, and only 修改 lets it be saved.
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return dialog->GetItemValue("RZ_QUOTATION", "id") == "9102"; }, 5000));
+    ASSERT_TRUE(platform::test::PumpUntil([&] { return dialog->GetItemValue("RZ_QUOTATION", "id") == "9701"; }, 5000));
     EXPECT_FALSE(Enabled(*dialog, 1901));
     EXPECT_TRUE(Enabled(*dialog, 1938));
     dialog->OnCommandId(0, 1901);
@@ -215,7 +216,7 @@ TEST_F(QuotationInfoTest, ANewQuotationIsInsertedOnceAndASecondSaveUpdatesIt)
     dialog->OnCommandId(0, 1901);
     ASSERT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo("/api/updateQuotation").empty(); }, 5000));
     EXPECT_EQ(fake.CallsTo("/api/insertQuotation").size(), 1u);
-    EXPECT_EQ(SentParams("/api/updateQuotation")->FindChild("items")->FindChild("item")->GetChildValue("id"), "9102");
+    EXPECT_EQ(SentParams("/api/updateQuotation")->FindChild("items")->FindChild("item")->GetChildValue("id"), "9701");
 }
 
 TEST_F(QuotationInfoTest, ABoundTheOperationDoesNotReadIsEmptied)
@@ -251,6 +252,73 @@ TEST_F(QuotationInfoTest, TheChargeTypeChoosesTheUnitsOffered)
         dialog->OnItemChanged(31, charge->id);
         EXPECT_EQ(Field("value_unit")->table_type_item_value, c.group) << c.chargeType;
     }
+}
+
+// What the waybill form sends for a customer's road, as its fee look-up asks.
+std::unique_ptr<CAPPParamItem> WaybillPriceLookup(FakeService& fake, const std::string& customer)
+{
+    FakeCall call;
+    call.path = "/api/queryQuotation";
+    call.json = R"({"customer_name":")" + customer + R"(","origin_station":")" + Utf8Text(u8"杭州") +
+                R"(","dest_station":")" + Utf8Text(u8"南京") +
+                R"(","department_id":"12","rz_query_type":"strict|with_range","offset":0,"rows":50})";
+    call.sessionId = FakeService::SessionId();
+    call.signatureOk = true;
+    call.userName = "demo";
+    const std::string answer = fake.Answer(call);
+    auto reply = std::make_unique<CAPPParamItem>();
+    EXPECT_NE(ParseJsonText(reply.get(), answer.c_str(), static_cast<int>(answer.size())), nullptr) << answer;
+    return reply;
+}
+
+TEST_F(QuotationInfoTest, ASavedQuotationPricesTheNextWaybillOfItsCustomersRoad)
+{
+    const std::string customer = Utf8Text(u8"绍兴轻纺城物流有限公司");
+    // Before the quotation is saved the road has no price.
+    EXPECT_EQ(WaybillPriceLookup(fake, customer)->GetChildValue("total"), "0");
+    Open("RZ_QUOTATION", nullptr);
+    Combo("customer_name")->SetWindowText("绍兴轻纺城物流有限公司");
+    Combo("origin_province")->SetWindowText("浙江省");
+    Combo("origin_city")->SetWindowText("杭州市");
+    Combo("dest_province")->SetWindowText("江苏省");
+    Combo("dest_city")->SetWindowText("南京市");
+    Pick("business_type", "零担", "ltl");
+    Pick("currency", "人民币", "CNY");
+    Pick("quotation_charge_type", "按重量", "weight");
+    platform::test::ProcessEvents();
+    Pick("value_unit", "吨", "t");
+    platform::test::ProcessEvents();
+    Field("starting_price")->window->SetWindowText("80");
+    CMyListCtrl* grid = Ranges();
+    const int rowId = grid->GetRowId(0);
+    grid->SetItemTextByName(rowId, "begin_range", "1");
+    grid->SetItemTextByName(rowId, "price", "150");
+    CommitOperation(rowId, "gt");
+    grid->SetItemTextByName(rowId, "begin_range", "1");
+    platform::test::ProcessEvents();
+    EXPECT_EQ(WarningDuring([&] { dialog->OnCommandId(0, 1901); }), "");
+    ASSERT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo("/api/insertQuotation").empty(); }, 5000));
+    ASSERT_TRUE(platform::test::PumpUntil([&] { return dialog->GetItemValue("RZ_QUOTATION", "id") == "9701"; }, 5000));
+
+    // The waybill's look-up reads the quotation as saved: one price row for its range.
+    const auto found = WaybillPriceLookup(fake, customer);
+    const CAPPParamItem* rows = found->FindChild("items");
+    ASSERT_NE(rows, nullptr);
+    ASSERT_EQ(rows->children.size(), 1u);
+    const CAPPParamItem& row = *rows->children.front();
+    EXPECT_EQ(row.GetChildValue("quotation_id"), "9701");
+    EXPECT_EQ(row.GetChildValue("price_type"), "weight");
+    EXPECT_EQ(row.GetChildValue("value_unit"), "t");
+    EXPECT_EQ(row.GetChildValue("starting_price"), "80");
+    EXPECT_EQ(row.GetChildValue("range_op_type"), "gt");
+    EXPECT_EQ(row.GetChildValue("begin_range"), "1");
+    EXPECT_EQ(row.GetChildValue("price"), "150");
+    // The fee engine of the order forms prices 2 t of goods on that road by it.
+    CAPPParamItem result;
+    ASSERT_EQ(CalcFreightByBusinessType("", "", "", 3, 3, 2, 2, "1", "2000", "kg", "0", "m3", rows, &result), 0);
+    EXPECT_EQ(result.GetChildValue("freight"), "300");
+    // The row shows the price per kilogram of its goods.
+    EXPECT_EQ(result.GetChildValue("price"), "0.15");
 }
 
 } // namespace quotation_test
