@@ -66,33 +66,6 @@ TEST(WaveWalk, TheReviewedOrdersShownBecomeOneWave)
     });
 }
 
-// The order's form is titled as it shows, before its record has come: a reply the service is
-// slow with leaves the window without a title in the task bar and among the windows open.
-// Shows: 波次生成: an order's form is titled while its record is still on its way
-TEST(WaveWalk, AnOrderFormIsTitledBeforeItsRecordComes)
-{
-    UseWalkScreen(1600, 900);
-    Walkthrough walk;
-    walk.Run([](Walkthrough& w) {
-        w.LogIn("storekeeper");
-        OpenFarTile(w, "波次生成");
-        HWND grid = w.Grid("EO2612280002");
-        ASSERT_NE(grid, nullptr);
-        ExpectIdle(w, grid);
-        w.ExpectRows(grid, 9);
-        w.Service().FailPath("/api/queryWMSEOrder", FakeFault::Silent, 1);
-        w.MarkCalls();
-        w.DoubleClickAt(w.Rows(grid)[RowOf(w, grid, "EO2612280009")].cells[6].Centre());
-        const FakeCall asked = w.ExpectCall("/api/queryWMSEOrder");
-        EXPECT_NE(asked.json.find("95009"), std::string::npos) << asked.json;
-        // The form shows while the reply is still to come (the service keeps it until the
-        // client gives up): its title is there as soon as its face is.
-        const Spot goods = w.Expect("商品列表");
-        ASSERT_TRUE(goods);
-        EXPECT_EQ(w.Window("订单信息"), w.Root(goods.window));
-    });
-}
-
 // On the narrow screen the order opened from the builder has room for its form: its buttons stand
 // clear of one another and every text lies inside the window.
 // Shows: 波次生成: an order opened on the narrow screen has room for its form

@@ -46,9 +46,6 @@ CRZBaseDlg::~CRZBaseDlg()
 BOOL CRZBaseDlg::OnInitDialog()
 {
     CMyOrderDlg::OnInitDialog();
-    // Titled as it shows, not only once its record has come (a slow reply left it untitled).
-    if (!m_captionText.IsEmpty())
-        SetWindowText(m_captionText);
     if (m_pagingMode) {
         m_pageBar.m_owner = this;
         if (m_pageBar.Create(CRZPaginationSubDlg::kTemplate, this)) {
