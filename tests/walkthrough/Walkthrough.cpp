@@ -30,6 +30,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
@@ -318,6 +319,23 @@ void Trace(const std::string& step, const std::string& text = std::string())
     std::fprintf(stderr, "walk: %6lld ms | %s %s\n", ms, step.c_str(), platform::GbkToUtf8String(text).c_str());
 }
 
+// When the program does not answer a step, what its thread is doing then: a debugger attached to
+// this process prints that thread's calls (a synchronous call, a modal loop, a wait), once per
+// walk, to the test's output. Nothing is printed where no debugger is installed.
+void PrintProgramThreadCalls()
+{
+    static unsigned printedForWalk = 0;
+    if (printedForWalk == g_walkRun.load() || std::system("command -v gdb >/dev/null 2>&1") != 0)
+        return;
+    printedForWalk = g_walkRun.load();
+    // The program runs on the process's first thread (the test's own).
+    const std::string command = "gdb -batch -nx -p " + std::to_string(getpid()) +
+                                " -ex 'thread 1' -ex 'bt 40' 2>/dev/null | grep -E '^#[0-9]+ '";
+    std::fprintf(stderr, "the program's thread, not answering:\n");
+    std::fflush(stderr);
+    (void)std::system(command.c_str());
+}
+
 } // namespace
 
 bool GridRow::Has(const std::string& text) const
@@ -436,8 +454,11 @@ template <class F> auto Walkthrough::OnUi(F fn) const
     const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(kStepMs);
     g_uiWake.wait_until(lock, until, [&answer] { return answer->value.has_value() || g_programEnded; });
     if (!answer->value) {
-        if (!g_programEnded)
+        lock.unlock();
+        if (!g_programEnded) {
             ADD_FAILURE() << "the program did not answer within " << kStepMs << " ms";
+            PrintProgramThreadCalls();
+        }
         return R{};
     }
     return *answer->value;

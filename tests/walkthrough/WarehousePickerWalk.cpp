@@ -59,6 +59,9 @@ TEST(WarehousePickerWalk, TheChosenWarehouseIsTheNewOrdersWarehouse)
         (void)w.ExpectWindow("客户选择");
         HWND customers = w.Grid("杭州恒达纺织有限公司");
         ASSERT_NE(customers, nullptr);
+        // The picker's list is filled again while its query is out (a double click then selects
+        // nothing): once it is done, the row stays where it is read.
+        ASSERT_TRUE(w.WaitUntilDone());
         w.DoubleClickAt(w.Rows(customers)[RowOf(w, customers, "杭州恒达纺织有限公司")].cells[1].Centre());
 
         const HWND picker = w.ExpectWindow("选择仓库");

@@ -68,10 +68,16 @@ TEST(WriteOffListDrayageWalk, AnOrdersFeeIsWrittenOffAndCheckedGoodsLinesAudited
     });
     walk.Run([](Walkthrough& w) {
         w.LogIn("demov1");
-        HWND goods = OpenDrayageList(w, 0, "HZ2612110022");
+        HWND goods = OpenDrayageList(w, 0, "托运单号");
         ASSERT_NE(goods, nullptr);
         w.ExpectRows(goods, 3);
         w.Expect("运单单号:", w.Root(goods));
+        // The two lines stand near the list's foot: a short screen shows them once the wheel
+        // brings them up.
+        const RECT list = WindowRectOf(w, goods);
+        const POINT over{(list.left + list.right) / 2, (list.top + list.bottom) / 2};
+        ASSERT_TRUE(w.ScrollTo("HZ2612100021", over, 12, w.Root(goods)));
+        ASSERT_TRUE(w.ScrollTo("HZ2612110022", over, 12, w.Root(goods)));
         w.TickRow(goods, RowOf(w, goods, "HZ2612100021"));
         w.TickRow(goods, RowOf(w, goods, "HZ2612110022"));
         w.MarkCalls();

@@ -146,8 +146,9 @@ TEST(WriteOffListTOrderWalk, ExpenseLinesAreListedAndATickedOneClosedWithARemark
         w.ExpectTicked(grid, RowOf(w, grid, "速通物流"));
         w.MarkCalls();
         w.Click("结清", w.Root(grid));
-        const HWND prompt = w.Root(w.Expect("结清备注").window);
-        w.Expect("您确认要【结清】选中的1单吗？", prompt);
+        // Found by its question: the list's own 结清备注 column may show before the prompt does.
+        const HWND prompt = w.Root(w.Expect("您确认要【结清】选中的1单吗？").window);
+        w.Expect("结清备注", prompt);
         w.TypeIntoBox(w.EditBoxes(prompt).front(), "承运商已付");
         w.Click("确定", prompt);
         const FakeCall closed = w.ExpectCall("/api/closeRZTOrderExpense");

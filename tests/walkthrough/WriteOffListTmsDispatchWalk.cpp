@@ -118,8 +118,9 @@ TEST(WriteOffListTmsDispatchWalk, BillsAreOfferedTheirOpenFeesThenAuditedAndClos
 
         w.MarkCalls();
         w.Click("结清", w.Root(grid));
-        HWND prompt = w.Root(w.Expect("结清备注").window);
-        w.Expect("您确认要【结清】选中的2单吗？", prompt);
+        // Found by its question: the list's own 结清备注 column shows before the prompt does.
+        HWND prompt = w.Root(w.Expect("您确认要【结清】选中的2单吗？").window);
+        w.Expect("结清备注", prompt);
         w.TypeIntoBox(w.EditBoxes(prompt).front(), "运费已结");
         w.Click("确定", prompt);
         const FakeCall closed = w.ExpectCall("/api/v1/tms/dispatch/close");

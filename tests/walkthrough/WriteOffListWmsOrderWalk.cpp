@@ -53,8 +53,9 @@ TEST(WriteOffListWmsOrderWalk, AnOrdersFeeIsWrittenOffAtOnceAndCheckedOrdersClos
         w.TickRow(grid, RowOf(w, grid, "义乌小商品贸易中心"));
         w.MarkCalls();
         w.Click("结清", w.Root(grid));
-        HWND prompt = w.Root(w.Expect("结清备注").window);
-        w.Expect("您确认要【结清】选中的1单吗？", prompt);
+        // Found by its question: the list's own 结清备注 column may show before the prompt does.
+        HWND prompt = w.Root(w.Expect("您确认要【结清】选中的1单吗？").window);
+        w.Expect("结清备注", prompt);
         w.TypeIntoBox(w.EditBoxes(prompt).front(), "出库费已收");
         w.Click("确定", prompt);
         const FakeCall closed = w.ExpectCall("/api/v1/wms/order/close");
