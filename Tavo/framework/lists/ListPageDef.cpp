@@ -389,7 +389,7 @@ CControlItem* LayoutListPage(CRZMainClientSubDlg& page, const ListPageDef& def)
     // The button row starts right of the caption, on the caption row.
     int toolsX = list->name_rc.right + def.toolsGap;
     if (def.showSelectedCheck) {
-        toolsX = page.AddShowSelectedOnlyCheck(x, captionTop + 2);
+        toolsX = page.AddShowSelectedOnlyCheck(def.checkAfterCaption ? toolsX : x, captionTop + 2);
         page.MakeItemWindow(page.FindItem("show_select_only"));
     }
     int toolsTop = captionTop + def.toolsDrop;
