@@ -6,11 +6,10 @@
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
+#include "src/dates/DateTime.h"
 #include "src/text/StrUtil.h"
 
 #include <algorithm>
-#include <ctime>
-#include <cstdio>
 
 namespace
 {
@@ -20,17 +19,6 @@ constexpr int kFormRowStep = 40;
 constexpr int kFormFirstRow = 40;
 constexpr int kFormFieldHeight = 30;
 constexpr int kFormButtonBar = 50;
-
-CString FormNowText()
-{
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    char text[32];
-    std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", local.tm_year + 1900, local.tm_mon + 1,
-                  local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec);
-    return text;
-}
 
 } // namespace
 
@@ -124,8 +112,11 @@ void CRZDispatchDlg::BuildForm()
     int y = kFormFirstRow;
     const bool withTime = SessionOrDefaults().dispatchingHasTime;
     if (CControlItem* time = field("dispatch_time", withTime ? "datetime" : "date", M, y, withTime ? w + 80 : w)) {
-        if (time->value.IsEmpty())
-            time->value = FormNowText();
+        if (time->value.IsEmpty()) {
+            char now[20];
+            GetNowText(now);
+            time->value = now;
+        }
         time->default_value = time->value;
     }
     (void)field("number", "edit", M + 2 * w + 160, y, w);

@@ -1,64 +1,76 @@
 #include "Tavo/fleet/dispatch/RZDispatchMgSubDlg.h"
 
 #include "Tavo/fleet/dispatch/SimpleDispatchList.h"
+#include "Tavo/fleet/masterdata/FleetMasterListForm.h"
 #include "Tavo/fleet/operations/FleetListPage.h"
-#include "Tavo/framework/dialog/DialogEnvironment.h"
-
-#include <iterator>
+#include "Tavo/framework/dialog/Commands.h"
 
 namespace
 {
 
-constexpr const char* kDispatchPageEdits[] = {"number", "customer_name", "vehicle_number", "driver_name"};
-
-const FleetListButton kDispatchPageButtons[] = {
-    {kCmdNew, "新建", "rz_dispatch_new"},
-    {kCmdModify, "修改", "rz_dispatch_update"},
-    {kCmdInvalidate, "作废", "rz_dispatch_invalid", nullptr, 8},
-    {kCmdDelete, "删除", "rz_dispatch_delete"},
-    {kCmdConfirmArrival, "到货确认", "rz_dispatch_arrived", nullptr, 8},
-    {kCmdCancelArrival, "取消到货", "rz_dispatch_unarrived"},
+const QueryFieldDef kDispatchPageBar[] = {
+    {.name = "number"},
+    {.name = "customer_name"},
+    {.name = "vehicle_number"},
+    {.name = "driver_name"},
+    {.name = "dispatch_state", .kind = "combo", .captionLess = 30},
+    {.name = "is_closed",
+     .caption = "结清:",
+     .kind = "combo",
+     .captionLess = 30,
+     .fill = &CMyDialog::FillClosedFilterCombo},
 };
 
-const SimpleDispatchListShape kDispatchPageShape = {CRZDispatchMgSubDlg::kList, "ui_table_rz_dispatch", "派车单列表:", kDispatchPageEdits,
-                                      std::size(kDispatchPageEdits), kDispatchPageButtons, std::size(kDispatchPageButtons), true};
+// 作废 and 到货确认 each start a group of their own.
+const ToolButtonDef kDispatchPageTools[] = {
+    {.id = kCmdNew, .caption = "新建", .right = "rz_dispatch_new", .padded = true},
+    {.id = kCmdModify, .caption = "修改", .right = "rz_dispatch_update", .padded = true, .roomAfter = 8},
+    {.id = kCmdInvalidate, .caption = "作废", .right = "rz_dispatch_invalid", .padded = true},
+    {.id = kCmdDelete, .caption = "删除", .right = "rz_dispatch_delete", .padded = true, .roomAfter = 8},
+    {.id = kCmdConfirmArrival, .caption = "到货确认", .right = "rz_dispatch_arrived", .padded = true},
+    {.id = kCmdCancelArrival, .caption = "取消到货", .right = "rz_dispatch_unarrived", .padded = true},
+};
+
+const ApiPathDef kDispatchPagePaths[] = {
+    {kPathMainQuery, "/api/queryRZDispatch"},
+    {kPathInvalidate, "/api/invalidRZDispatch"},
+    {kPathDelete, "/api/deleteRZDispatch"},
+};
+
+// The bus knows department changes by this name; the orders' own changes come as rz_dispatch.
+const char* const kDispatchPageEvents[] = {"event_department_changed", "rz_dispatch"};
+
+const ListPageDef kDispatchPage = FleetMasterListForm({
+    .table = "RZ_DISPATCH",
+    .mainList = CRZDispatchMgSubDlg::kList,
+    .uiTable = "ui_table_rz_dispatch",
+    .caption = "派车单列表:",
+    .stateField = "dispatch_state",
+    .profileSection = "/pub/dispatch_mg",
+    .paths = kDispatchPagePaths,
+    .events = kDispatchPageEvents,
+    .tools = kDispatchPageTools,
+    .queryFields = kDispatchPageBar,
+    .flatGrid = false,
+    .dateCaption = "派车日期从:",
+    .listGap = 20,
+    .ownColumns = true,
+    .captionWidth = 110,
+});
 
 } // namespace
 
-CRZDispatchMgSubDlg::CRZDispatchMgSubDlg(CWnd* pParentWnd) : CRZTMSMainClientSubDlg(pParentWnd)
+CRZDispatchMgSubDlg::CRZDispatchMgSubDlg(CWnd* pParentWnd) : CRZTMSMainClientSubDlg(pParentWnd, kDispatchPage)
 {
-    m_tableName = "RZ_DISPATCH";
-    m_mainListName = kList;
-    m_stateField = "dispatch_state";
-    m_apiPaths[kPathMainQuery] = "/api/queryRZDispatch";
-    m_apiPaths[kPathInvalidate] = "/api/invalidRZDispatch";
-    m_apiPaths[kPathDelete] = "/api/deleteRZDispatch";
     m_arrivalPath = "/api/arrivedRZDispatch";
     m_cancelArrivalPath = "/api/unarrivedRZDispatch";
-    m_profileSection = "/pub/dispatch_mg";
 }
 
 CRZDispatchMgSubDlg::~CRZDispatchMgSubDlg() = default;
 
-BOOL CRZDispatchMgSubDlg::OnInitDialog()
-{
-    CRZTMSMainClientSubDlg::OnInitDialog();
-    // The bus knows department changes by this name; the orders' own changes come as rz_dispatch.
-    (void)DialogEnvironment().SubscribeDataEvent("event_department_changed", GetDialogId());
-    (void)DialogEnvironment().SubscribeDataEvent("rz_dispatch", GetDialogId());
-    UpdateButtons();
-    return TRUE;
-}
-
 void CRZDispatchMgSubDlg::BuildListColumns(CControlItem* list)
 {
     AddFleetUITableColumns(*this, list, "ui_table_rz_dispatch");
-}
-
-void CRZDispatchMgSubDlg::OnLayout()
-{
-    LayoutSimpleDispatchList(*this, kDispatchPageShape);
-    CRZTMSMainClientSubDlg::OnLayout();
 }
 
 void CRZDispatchMgSubDlg::OnListActivate(int /*code*/, int /*listId*/)

@@ -2,56 +2,63 @@
 
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/fleet/dispatch/SimpleDispatchList.h"
+#include "Tavo/fleet/masterdata/FleetMasterListForm.h"
 #include "Tavo/fleet/operations/FleetListPage.h"
+#include "Tavo/framework/dialog/Commands.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "src/params/ParamItem.h"
 
-#include <iterator>
 #include <string>
 #include <string_view>
 
 namespace
 {
 
-constexpr const char* kVehiclePageEdits[] = {"up_customer", "vehicle_number", "driver_name", "line"};
+const QueryFieldDef kVehiclePageBar[] = {
+    {.name = "up_customer"}, {.name = "vehicle_number"}, {.name = "driver_name"}, {.name = "line"}};
 
-const FleetListButton kVehiclePageButtons[] = {{kCmdNew, "批量派车", "rz_dispatch_new"}};
+const ToolButtonDef kVehiclePageTools[] = {
+    {.id = kCmdNew, .caption = "批量派车", .right = "rz_dispatch_new", .padded = true}};
 
-const SimpleDispatchListShape kVehiclePageShape = {CRZDispatchVehicleMgSubDlg::kList, "ui_table_vehicle", "待派车辆列表:", kVehiclePageEdits,
-                                      std::size(kVehiclePageEdits), kVehiclePageButtons, std::size(kVehiclePageButtons), false};
+const ApiPathDef kVehiclePagePaths[] = {{kPathMainQuery, "/api/queryVehicle"}};
+
+const char* const kVehiclePageEvents[] = {"event_department_changed"};
+
+// Only the vehicles that wait for a dispatch; the bar shows no state.
+const FixedQueryDef kWaitingVehicles[] = {{"vehicle_state", "waiting"}};
+
+const ListPageDef kVehiclePage = FleetMasterListForm({
+    .table = "RZ_VEHICLE",
+    .mainList = CRZDispatchVehicleMgSubDlg::kList,
+    .uiTable = "ui_table_vehicle",
+    .caption = "待派车辆列表:",
+    .stateField = "vehicle_state",
+    .profileSection = "/pub/dispatch_vehicle_mg",
+    .paths = kVehiclePagePaths,
+    .events = kVehiclePageEvents,
+    .tools = kVehiclePageTools,
+    .queryFields = kVehiclePageBar,
+    .fixedQuery = kWaitingVehicles,
+    .flatGrid = false,
+    .listGap = 20,
+    .ownColumns = true,
+    .captionWidth = 110,
+});
 
 } // namespace
 
-CRZDispatchVehicleMgSubDlg::CRZDispatchVehicleMgSubDlg(CWnd* pParentWnd) : CRZTMSMainClientSubDlg(pParentWnd)
+CRZDispatchVehicleMgSubDlg::CRZDispatchVehicleMgSubDlg(CWnd* pParentWnd)
+    : CRZTMSMainClientSubDlg(pParentWnd, kVehiclePage)
 {
-    m_tableName = "RZ_VEHICLE";
-    m_mainListName = kList;
-    m_stateField = "vehicle_state";
-    m_apiPaths[kPathMainQuery] = "/api/queryVehicle";
-    m_profileSection = "/pub/dispatch_vehicle_mg";
 }
 
 CRZDispatchVehicleMgSubDlg::~CRZDispatchVehicleMgSubDlg() = default;
 
-BOOL CRZDispatchVehicleMgSubDlg::OnInitDialog()
-{
-    CRZTMSMainClientSubDlg::OnInitDialog();
-    (void)DialogEnvironment().SubscribeDataEvent("event_department_changed", GetDialogId());
-    UpdateButtons();
-    return TRUE;
-}
-
 void CRZDispatchVehicleMgSubDlg::BuildListColumns(CControlItem* list)
 {
     AddFleetUITableColumns(*this, list, "ui_table_vehicle");
-}
-
-void CRZDispatchVehicleMgSubDlg::OnLayout()
-{
-    LayoutSimpleDispatchList(*this, kVehiclePageShape);
-    CRZTMSMainClientSubDlg::OnLayout();
 }
 
 int CRZDispatchVehicleMgSubDlg::OnCommandId(int code, int id)

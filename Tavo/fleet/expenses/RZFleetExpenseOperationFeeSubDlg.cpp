@@ -1,77 +1,94 @@
 #include "Tavo/fleet/expenses/RZFleetExpenseOperationFeeSubDlg.h"
 
-#include "Tavo/controls/grid/MyListCtrl.h"
-#include "Tavo/fleet/expenses/FleetExpenseListLayout.h"
 #include "Tavo/fleet/expenses/FleetExpenseTypeCommands.h"
+#include "Tavo/fleet/masterdata/FleetMasterListForm.h"
 #include "Tavo/fleet/operations/FleetListPage.h"
-#include "Tavo/framework/dialog/DialogEnvironment.h"
+#include "Tavo/framework/dialog/Commands.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "src/text/StrUtil.h"
 
-#include <iterator>
-
 namespace
 {
 
-const FleetExpenseField kOperationFields[] = {{"number", "edit"}, {"vehicle_number", "combo"}, {"claimant", "combo"}};
-
-const FleetListButton kOperationButtons[] = {
-    {kCmdNew, "新建", "fleet_operation_insert", nullptr, 0, "新建", false},
-    {kCmdInvalidateEntry, "作废", "fleet_operation_invalid", nullptr, 0, "作废", false},
-    {kCmdDelete, "删除", "fleet_operation_delete", nullptr, 0, "删除", false},
-    {kCmdExpenseTypes, "类型管理", "expense_type_mg", nullptr, 8, "类型管理"},
-    {kCmdFeeItems, "费用管理", "fee_item_mg", nullptr, 0, "费用管理"},
+const QueryFieldDef kOperationBar[] = {
+    {.name = "number", .captionLess = 20},
+    {.name = "vehicle_number", .kind = "combo", .captionLess = 20},
+    {.name = "claimant", .kind = "combo", .captionLess = 20},
 };
 
-const FleetExpenseListShape kOperationShape = {CRZFleetExpenseOperationFeeSubDlg::kList,
-                                    "ui_table_fleet_operation",
-                                    "ui_table_fleet_operation",
-                                    kOperationFields,
-                                    std::size(kOperationFields),
-                                    kOperationButtons,
-                                    std::size(kOperationButtons)};
+// 类型管理 and 费用管理 stand a little apart from the record commands.
+const ToolButtonDef kOperationTools[] = {
+    {.id = kCmdNew, .caption = "新建", .right = "fleet_operation_insert", .sizedBy = "新建"},
+    {.id = kCmdInvalidateEntry, .caption = "作废", .right = "fleet_operation_invalid", .sizedBy = "作废"},
+    {.id = kCmdDelete,
+     .caption = "删除",
+     .right = "fleet_operation_delete",
+     .sizedBy = "删除",
+     .roomAfter = 8},
+    {.id = kCmdExpenseTypes,
+     .caption = "类型管理",
+     .right = "expense_type_mg",
+     .sizedBy = "类型管理",
+     .padded = true},
+    {.id = kCmdFeeItems,
+     .caption = "费用管理",
+     .right = "fee_item_mg",
+     .sizedBy = "费用管理",
+     .padded = true},
+};
+
+const ApiPathDef kOperationPaths[] = {
+    {kPathMainQuery, "/api/queryOperation"},
+    {kPathInvalidate, "/api/invalidOperation"},
+    {kPathDelete, "/api/deleteOperation"},
+    {kPathDriverLookup, "/api/queryDispatchDriver"},
+    {kPathVehicleLookup, "/api/queryDispatchVehicle"},
+};
+
+const char* const kOperationEvents[] = {"event_department_changed", "fleet_operation"};
+
+// The expense lists' form: the reimbursement period, the branch, the totals band under the rows
+// and 只显选中 close after the caption.
+const ListPageDef kOperationPage = FleetMasterListForm({
+    .table = "FLEET_OPERATION",
+    .mainList = CRZFleetExpenseOperationFeeSubDlg::kList,
+    .uiTable = "ui_table_fleet_operation",
+    .caption = "报销记录:",
+    .profileSection = "/fleet/fleet_operation_mg",
+    .paths = kOperationPaths,
+    .events = kOperationEvents,
+    .tools = kOperationTools,
+    .queryFields = kOperationBar,
+    .departmentCombo = true,
+    .dateCaption = "报销日期从:",
+    .listGap = 20,
+    .toolsGap = 4,
+    .showSelectedCheck = true,
+    .ownColumns = true,
+    .listFlags = kFmtNumeric,
+    .captionWidth = 100,
+});
 
 } // namespace
 
-CRZFleetExpenseOperationFeeSubDlg::CRZFleetExpenseOperationFeeSubDlg(CWnd* pParentWnd) : CRZMainSubDlg(pParentWnd)
+CRZFleetExpenseOperationFeeSubDlg::CRZFleetExpenseOperationFeeSubDlg(CWnd* pParentWnd)
+    : CRZMainSubDlg(pParentWnd, kOperationPage)
 {
-    m_tableName = "FLEET_OPERATION";
-    m_mainListName = kList;
-    m_apiPaths[kPathMainQuery] = "/api/queryOperation";
-    m_apiPaths[kPathInvalidate] = "/api/invalidOperation";
-    m_apiPaths[kPathDelete] = "/api/deleteOperation";
-    m_apiPaths[kPathDriverLookup] = "/api/queryDispatchDriver";
-    m_apiPaths[kPathVehicleLookup] = "/api/queryDispatchVehicle";
-    m_profileSection = "/fleet/fleet_operation_mg";
 }
 
 BOOL CRZFleetExpenseOperationFeeSubDlg::OnInitDialog()
 {
     CRZMainSubDlg::OnInitDialog();
-    (void)DialogEnvironment().SubscribeDataEvent("event_department_changed", GetDialogId());
-    (void)DialogEnvironment().SubscribeDataEvent("fleet_operation", GetDialogId());
-    if (CMyListCtrl* grid = GetMainListControl()) {
-        grid->m_flat = 1;
-        grid->Invalidate();
-    }
-    FillDepartmentCombo(FindItemIn(m_queryContainerName, "department_id"));
     QueryEmployeesByPosition(CString(), "claimant", false);
     QueryVehicleNumberCondition();
-    UpdateButtons();
     return TRUE;
 }
 
 void CRZFleetExpenseOperationFeeSubDlg::BuildListColumns(CControlItem* list)
 {
     AddFleetUITableColumns(*this, list, "ui_table_fleet_operation");
-}
-
-void CRZFleetExpenseOperationFeeSubDlg::OnLayout()
-{
-    (void)LayoutFleetExpenseList(*this, kOperationShape);
-    CRZMainSubDlg::OnLayout();
 }
 
 void CRZFleetExpenseOperationFeeSubDlg::OnListActivate(int /*code*/, int /*listId*/)

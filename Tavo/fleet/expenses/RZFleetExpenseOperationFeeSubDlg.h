@@ -11,8 +11,8 @@ class CRZFleetExpenseOperationFeeSubDlg : public CRZMainSubDlg
 
     explicit CRZFleetExpenseOperationFeeSubDlg(CWnd* pParentWnd = nullptr);
 
+    // The claimant and vehicle choices of the query bar are asked for.
     BOOL OnInitDialog() override;
-    void OnLayout() override;
     // Every column of the list's UI table.
     void BuildListColumns(CControlItem* list) override;
     // Enter in the grid: the current record in the editor.

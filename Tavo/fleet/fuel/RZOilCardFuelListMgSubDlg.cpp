@@ -1,76 +1,74 @@
 #include "Tavo/fleet/fuel/RZOilCardFuelListMgSubDlg.h"
 
-#include "Tavo/fleet/masterdata/FleetMasterListLayout.h"
-#include "Tavo/fleet/operations/FleetListPage.h"
-#include "Tavo/framework/dialog/DialogEnvironment.h"
+#include "Tavo/fleet/masterdata/FleetMasterListForm.h"
+#include "Tavo/framework/dialog/Commands.h"
 #include "Tavo/schema/registry/ControlItem.h"
-
-#include <iterator>
 
 namespace
 {
 
 const char* const kFuelValidity[] = {"0", "有效", "1", "作废", nullptr};
 
-const FleetMasterBarField kFuelBar[] = {
-    {"card_number", "edit"},
-    {.name = "vehicle_number", .kind = "combo", .halfCaption = true, .lookupKey = "vehicle_number",
+const QueryFieldDef kFuelBar[] = {
+    {.name = "card_number"},
+    {.name = "vehicle_number",
+     .kind = "combo",
+     .halfCaption = true,
+     .lookupKey = "vehicle_number",
      .lookupShown = "vehicle_number"},
-    {.name = "driver_name", .kind = "edit", .halfCaption = true},
-    {.name = "is_invalid", .kind = "combo", .caption = "状态:", .halfCaption = true, .chooseOnly = true,
-     .options = kFuelValidity, .narrow = true},
+    {.name = "driver_name", .halfCaption = true},
+    {.name = "is_invalid",
+     .caption = "状态:",
+     .kind = "combo",
+     .options = kFuelValidity,
+     .halfCaption = true,
+     .narrow = true},
 };
 
-const FleetListButton kFuelButtons[] = {
-    {kCmdNew, "新建", "fuel_list_insert", nullptr, 0, "回单管理", false},
-    {kCmdInvalidateEntry, "作废", "fuel_list_invalid", nullptr, 0, "回单管理", false},
-    {kCmdDelete, "删除", "fuel_list_delete", nullptr, 0, "回单管理", false},
-    {kCmdVerify, "审核", "fuel_list_verify", nullptr, 0, "回单管理", false},
-    {kCmdUnverify, "取消审核", "fuel_list_unverify", nullptr, 0, "回单管理", false},
+const ToolButtonDef kFuelTools[] = {
+    {.id = kCmdNew, .caption = "新建", .right = "fuel_list_insert"},
+    {.id = kCmdInvalidateEntry, .caption = "作废", .right = "fuel_list_invalid"},
+    {.id = kCmdDelete, .caption = "删除", .right = "fuel_list_delete"},
+    {.id = kCmdVerify, .caption = "审核", .right = "fuel_list_verify"},
+    {.id = kCmdUnverify, .caption = "取消审核", .right = "fuel_list_unverify"},
 };
 
-FleetMasterListShape FuelListShape()
-{
-    FleetMasterListShape shape = {CRZOilCardFuelListMgSubDlg::kList, "ui_table_fuel_list", "加油记录:", kFuelBar,
-                                  std::size(kFuelBar), kFuelButtons, std::size(kFuelButtons)};
-    shape.dateCaption = "加油时间从:";
-    shape.departmentCombo = true;
-    shape.listGap = 20;
-    return shape;
-}
+const ApiPathDef kFuelPaths[] = {
+    {kPathMainQuery, "/api/queryFuelList"},   {kPathInvalidate, "/api/invalidFuelList"},
+    {kPathDelete, "/api/deleteFuelList"},     {kPathVerify, "/api/verifyFuelList"},
+    {kPathUnverify, "/api/unverifyFuelList"},
+};
+
+const char* const kFuelEvents[] = {"fuel_list"};
+
+const ListPageDef kFuelPage = FleetMasterListForm({
+    .table = "FUEL_LIST",
+    .mainList = CRZOilCardFuelListMgSubDlg::kList,
+    .uiTable = "ui_table_fuel_list",
+    .caption = "加油记录:",
+    .profileSection = "/fleet/fuel_list_mg",
+    .paths = kFuelPaths,
+    .events = kFuelEvents,
+    .tools = kFuelTools,
+    .queryFields = kFuelBar,
+    .departmentCombo = true,
+    .flatGrid = false,
+    .dateCaption = "加油时间从:",
+    .listGap = 20,
+});
 
 } // namespace
 
-CRZOilCardFuelListMgSubDlg::CRZOilCardFuelListMgSubDlg(CWnd* pParentWnd) : CRZMainSubDlg(pParentWnd)
+CRZOilCardFuelListMgSubDlg::CRZOilCardFuelListMgSubDlg(CWnd* pParentWnd)
+    : CRZMainSubDlg(pParentWnd, kFuelPage)
 {
-    m_tableName = "FUEL_LIST";
-    m_mainListName = kList;
-    m_apiPaths[kPathMainQuery] = "/api/queryFuelList";
-    m_apiPaths[kPathInvalidate] = "/api/invalidFuelList";
-    m_apiPaths[kPathDelete] = "/api/deleteFuelList";
-    m_apiPaths[kPathVerify] = "/api/verifyFuelList";
-    m_apiPaths[kPathUnverify] = "/api/unverifyFuelList";
-    m_profileSection = "/fleet/fuel_list_mg";
 }
 
 BOOL CRZOilCardFuelListMgSubDlg::OnInitDialog()
 {
     CRZMainSubDlg::OnInitDialog();
-    (void)DialogEnvironment().SubscribeDataEvent("fuel_list", GetDialogId());
     QueryVehicles("vehicle_number", "line", CString(), CString());
-    UpdateButtons();
     return TRUE;
-}
-
-void CRZOilCardFuelListMgSubDlg::OnLayout()
-{
-    (void)AddListButtons();
-    CRZMainSubDlg::OnLayout();
-}
-
-int CRZOilCardFuelListMgSubDlg::AddListButtons()
-{
-    return LayoutFleetMasterList(*this, FuelListShape());
 }
 
 void CRZOilCardFuelListMgSubDlg::OnListActivate(int /*code*/, int /*listId*/)

@@ -12,10 +12,8 @@ class CRZOilCardFuelListMgSubDlg : public CRZMainSubDlg
 
     explicit CRZOilCardFuelListMgSubDlg(CWnd* pParentWnd = nullptr);
 
+    // The vehicle choice of the query bar is asked for.
     BOOL OnInitDialog() override;
-    void OnLayout() override;
     void OnListActivate(int code, int listId) override;
     void OnNew(int code, int id) override;
-    // Builds the query bar, the list and its buttons by right; returns the x behind them.
-    int AddListButtons();
 };

@@ -3,60 +3,56 @@
 
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/fleet/fuel/OilCardRules.h"
-#include "Tavo/fleet/masterdata/FleetMasterListLayout.h"
-#include "Tavo/fleet/operations/FleetListPage.h"
+#include "Tavo/fleet/masterdata/FleetMasterListForm.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "src/numbers/FixedPoint.h"
 #include "src/params/ParamItem.h"
 
-#include <iterator>
-
 namespace
 {
 
-const FleetMasterBarField kOperationBar[] = {
-    {"number", "edit", "卡号:", true},
-    {"oil_card_op_type", "combo", "操作类型:", false, true, "oil_card_op_type"},
-    {"oil_card_type", "combo", "油卡类型:", false, true, "oil_card_type"},
+const QueryFieldDef kOperationBar[] = {
+    {.name = "number", .caption = "卡号:", .halfCaption = true},
+    {.name = "oil_card_op_type", .caption = "操作类型:", .kind = "combo", .constantType = "oil_card_op_type"},
+    {.name = "oil_card_type", .caption = "油卡类型:", .kind = "combo", .constantType = "oil_card_type"},
 };
 
-const FleetListButton kOperationButtons[] = {
-    {kCmdInvalidateEntry, "作废", "oil_card_invalid", nullptr, 0, "回单管理", false},
-    {kCmdRebate, "返款", "oil_card_refund", nullptr, 0, "回单管理", false},
-    {kCmdClose, "结清", "oil_card_close", nullptr, 0, "回单管理", false},
-    {kCmdUnclose, "取消结清", "oil_card_unclose", nullptr, 0, "回单管理", false},
+const ToolButtonDef kOperationTools[] = {
+    {.id = kCmdInvalidateEntry, .caption = "作废", .right = "oil_card_invalid"},
+    {.id = kCmdRebate, .caption = "返款", .right = "oil_card_refund"},
+    {.id = kCmdClose, .caption = "结清", .right = "oil_card_close"},
+    {.id = kCmdUnclose, .caption = "取消结清", .right = "oil_card_unclose"},
 };
 
 constexpr int kOperationCommands[] = {kCmdInvalidateEntry, kCmdRebate, kCmdClose, kCmdUnclose};
 
-FleetMasterListShape OperationListShape()
-{
-    FleetMasterListShape shape = {CRZOilCardOpSubDlg::kList, "ui_table_rz_oil_card_op", "油卡操作列表:", kOperationBar,
-                                  std::size(kOperationBar), kOperationButtons, std::size(kOperationButtons)};
-    shape.dateCaption = "操作日期从";
-    return shape;
-}
+const ApiPathDef kOperationPaths[] = {
+    {kPathMainQuery, "/api/queryOilCardOp"},
+    {kPathInvalidate, "/api/invalidOilCardOp"},
+    {kPathClose, "/api/closeOilCard"},
+    {kPathUnclose, "/api/uncloseOilCard"},
+};
+
+const ListPageDef kOperationPage = FleetMasterListForm({
+    .table = "RZ_OIL_CARD_OP",
+    .mainList = CRZOilCardOpSubDlg::kList,
+    .uiTable = "ui_table_rz_oil_card_op",
+    .caption = "油卡操作列表:",
+    .stateField = "state",
+    .profileSection = "/rz/oil_card_op_mg",
+    .paths = kOperationPaths,
+    .tools = kOperationTools,
+    .queryFields = kOperationBar,
+    .flatGrid = false,
+    .dateCaption = "操作日期从",
+});
 
 } // namespace
 
-CRZOilCardOpSubDlg::CRZOilCardOpSubDlg(CWnd* pParentWnd) : CRZMainSubDlg(pParentWnd)
+CRZOilCardOpSubDlg::CRZOilCardOpSubDlg(CWnd* pParentWnd) : CRZMainSubDlg(pParentWnd, kOperationPage)
 {
-    m_tableName = "RZ_OIL_CARD_OP";
-    m_mainListName = kList;
-    m_stateField = "state";
-    m_apiPaths[kPathMainQuery] = "/api/queryOilCardOp";
-    m_apiPaths[kPathInvalidate] = "/api/invalidOilCardOp";
-    m_apiPaths[kPathClose] = "/api/closeOilCard";
-    m_apiPaths[kPathUnclose] = "/api/uncloseOilCard";
-    m_profileSection = "/rz/oil_card_op_mg";
-}
-
-void CRZOilCardOpSubDlg::OnLayout()
-{
-    (void)LayoutFleetMasterList(*this, OperationListShape());
-    CRZMainSubDlg::OnLayout();
 }
 
 int CRZOilCardOpSubDlg::OnCommandId(int code, int id)

@@ -13,7 +13,6 @@ class CRZOilCardOpSubDlg : public CRZMainSubDlg
 
     explicit CRZOilCardOpSubDlg(CWnd* pParentWnd = nullptr);
 
-    void OnLayout() override;
     int OnCommandId(int code, int id) override;
     void UpdateButtons() override;
     void FormatRow(CMyListCtrl* grid, int rowId, CRZTable* record) override;

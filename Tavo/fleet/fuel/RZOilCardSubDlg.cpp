@@ -3,39 +3,40 @@
 
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/fleet/fuel/OilCardRules.h"
-#include "Tavo/fleet/masterdata/FleetMasterListLayout.h"
-#include "Tavo/fleet/operations/FleetListPage.h"
+#include "Tavo/fleet/masterdata/FleetMasterListForm.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "src/params/ParamItem.h"
 
-#include <iterator>
-
 namespace
 {
 
-const FleetMasterBarField kCardBar[] = {
-    {"number", "edit", "卡号:", true},
-    {"origin", "edit", "来源:", false, false, nullptr, nullptr, nullptr, false, 30},
-    {"user", "edit", "领用人:", false, false, nullptr, nullptr, nullptr, false, 30},
-    {"state", "combo", "状态:", false, true, "oil_card_state", nullptr, nullptr, false, 30},
+const QueryFieldDef kCardBar[] = {
+    {.name = "number", .caption = "卡号:", .halfCaption = true},
+    {.name = "origin", .caption = "来源:", .captionLess = 30},
+    {.name = "user", .caption = "领用人:", .captionLess = 30},
+    {.name = "state",
+     .caption = "状态:",
+     .kind = "combo",
+     .captionLess = 30,
+     .constantType = "oil_card_state"},
 };
 
-const FleetListButton kCardButtons[] = {
-    {kCmdNew, "新建", "oil_card_new", nullptr, 0, "回单管理", false},
-    {kCmdCopyNew, "再登记", "oil_card_new", nullptr, 0, "回单管理", false},
-    {kCmdDisable, "停用", "oil_card_disable", nullptr, 0, "回单管理", false},
-    {kCmdEnable, "启用", "oil_card_enable", nullptr, 0, "回单管理", false},
-    {kCmdDelete, "删除", "oil_card_delete", nullptr, 0, "回单管理", false},
-    {kCmdOilCardRecharge, "充值", "oil_card_recharge", nullptr, 0, "回单管理", false},
-    {kCmdOilCardRefuel, "加油", "oil_card_fuel", nullptr, 0, "回单管理", false},
-    {kCmdOilCardIssue, "领用", "oil_card_use", nullptr, 0, "回单管理", false},
-    {kCmdOilCardTakeBack, "收回", "oil_card_back", nullptr, 0, "回单管理", false},
-    {kCmdOilCardReturn, "返厂", "oil_card_return", nullptr, 0, "回单管理", false},
-    {kCmdOilCardCancelReturn, "取消返厂", "oil_card_unreturn", nullptr, 0, "回单管理", false},
-    {kCmdOilCardReportLost, "挂失", "oil_card_lost", nullptr, 0, "回单管理", false},
-    {kCmdOilCardCancelLost, "取消挂失", "oil_card_unlost", nullptr, 0, "回单管理", false},
+const ToolButtonDef kCardTools[] = {
+    {.id = kCmdNew, .caption = "新建", .right = "oil_card_new"},
+    {.id = kCmdCopyNew, .caption = "再登记", .right = "oil_card_new"},
+    {.id = kCmdDisable, .caption = "停用", .right = "oil_card_disable"},
+    {.id = kCmdEnable, .caption = "启用", .right = "oil_card_enable"},
+    {.id = kCmdDelete, .caption = "删除", .right = "oil_card_delete"},
+    {.id = kCmdOilCardRecharge, .caption = "充值", .right = "oil_card_recharge"},
+    {.id = kCmdOilCardRefuel, .caption = "加油", .right = "oil_card_fuel"},
+    {.id = kCmdOilCardIssue, .caption = "领用", .right = "oil_card_use"},
+    {.id = kCmdOilCardTakeBack, .caption = "收回", .right = "oil_card_back"},
+    {.id = kCmdOilCardReturn, .caption = "返厂", .right = "oil_card_return"},
+    {.id = kCmdOilCardCancelReturn, .caption = "取消返厂", .right = "oil_card_unreturn"},
+    {.id = kCmdOilCardReportLost, .caption = "挂失", .right = "oil_card_lost"},
+    {.id = kCmdOilCardCancelLost, .caption = "取消挂失", .right = "oil_card_unlost"},
 };
 
 constexpr int kRowCommands[] = {kCmdDelete,
@@ -51,41 +52,35 @@ constexpr int kRowCommands[] = {kCmdDelete,
                                 kCmdOilCardReportLost,
                                 kCmdOilCardCancelLost};
 
-FleetMasterListShape CardListShape()
-{
-    FleetMasterListShape shape = {CRZOilCardSubDlg::kList, "ui_table_rz_oil_card", "油卡列表:", kCardBar,
-                                  std::size(kCardBar), kCardButtons, std::size(kCardButtons)};
-    shape.dateCaption = "登记日期从";
-    return shape;
-}
+const ApiPathDef kCardPaths[] = {
+    {kPathMainQuery, "/api/queryOilCard"},
+    {kPathImport, "/api/insertOilCard"},
+    {kPathUpdate, "/api/updateOilCard"},
+    {kPathDelete, "/api/deleteOilCard"},
+};
+
+const char* const kCardEvents[] = {"rz_oil_card"};
+
+const ListPageDef kCardPage = FleetMasterListForm({
+    .table = "RZ_OIL_CARD",
+    .mainList = CRZOilCardSubDlg::kList,
+    .uiTable = "ui_table_rz_oil_card",
+    .caption = "油卡列表:",
+    .stateField = "state",
+    .profileSection = "/rz/oil_card_mg",
+    .paths = kCardPaths,
+    .events = kCardEvents,
+    .tools = kCardTools,
+    .queryFields = kCardBar,
+    .deleteInvalidOnly = false,
+    .flatGrid = false,
+    .dateCaption = "登记日期从",
+});
 
 } // namespace
 
-CRZOilCardSubDlg::CRZOilCardSubDlg(CWnd* pParentWnd) : CRZMainSubDlg(pParentWnd)
+CRZOilCardSubDlg::CRZOilCardSubDlg(CWnd* pParentWnd) : CRZMainSubDlg(pParentWnd, kCardPage)
 {
-    m_tableName = "RZ_OIL_CARD";
-    m_mainListName = kList;
-    m_stateField = "state";
-    m_apiPaths[kPathMainQuery] = "/api/queryOilCard";
-    m_apiPaths[kPathImport] = "/api/insertOilCard";
-    m_apiPaths[kPathUpdate] = "/api/updateOilCard";
-    m_apiPaths[kPathDelete] = "/api/deleteOilCard";
-    m_profileSection = "/rz/oil_card_mg";
-    m_deleteInvalidOnly = false;
-}
-
-BOOL CRZOilCardSubDlg::OnInitDialog()
-{
-    CRZMainSubDlg::OnInitDialog();
-    (void)DialogEnvironment().SubscribeDataEvent("rz_oil_card", GetDialogId());
-    UpdateButtons();
-    return TRUE;
-}
-
-void CRZOilCardSubDlg::OnLayout()
-{
-    (void)LayoutFleetMasterList(*this, CardListShape());
-    CRZMainSubDlg::OnLayout();
 }
 
 int CRZOilCardSubDlg::OnCommandId(int code, int id)

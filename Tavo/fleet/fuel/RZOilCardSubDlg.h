@@ -13,8 +13,6 @@ class CRZOilCardSubDlg : public CRZMainSubDlg
 
     explicit CRZOilCardSubDlg(CWnd* pParentWnd = nullptr);
 
-    BOOL OnInitDialog() override;
-    void OnLayout() override;
     int OnCommandId(int code, int id) override;
     void OnListActivate(int code, int listId) override;
     // The commands by the current card alone; the base rule does not run.

@@ -10,9 +10,9 @@
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
 
+#include "src/dates/DateTime.h"
 #include "src/text/Utf8Literal.h"
 
-#include <ctime>
 #include <initializer_list>
 
 namespace
@@ -21,17 +21,6 @@ namespace
 constexpr int kOrderMargin = 10;
 constexpr int kOrderRow = 30;
 constexpr int kOrderCaption = 80;
-
-CString NowText()
-{
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    char text[32];
-    std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", local.tm_year + 1900, local.tm_mon + 1,
-                  local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec);
-    return text;
-}
 
 // A list inside the form takes no columns of its own accord: the row's columns, then the order's
 // columns the list pages show, from the list's UI table.
@@ -111,7 +100,9 @@ void CRZFleetVehicleMaintenanceOrderDlg::BuildForm()
 
     if (CControlItem* time = AddMaintenanceField(*this, *form, table, "maintenance_time", "date", column(0), y0 + 60,
                                                  cw, h)) {
-        time->value = NowText();
+        char now[20];
+        GetNowText(now);
+        time->value = now;
         time->default_value = time->value;
     }
     (void)AddMaintenanceField(*this, *form, table, "number", "edit", W - m - cw - 88, y0 + 60, cw, h);

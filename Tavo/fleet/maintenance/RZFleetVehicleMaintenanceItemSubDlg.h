@@ -11,8 +11,7 @@ class CRZFleetVehicleMaintenanceItemSubDlg : public CRZFleetMainClientSubDlg
 
     explicit CRZFleetVehicleMaintenanceItemSubDlg(CWnd* pParentWnd = nullptr);
 
+    // The vehicle choice of the query bar is asked for.
     BOOL OnInitDialog() override;
-    void OnLayout() override;
-    void BuildListColumns(CControlItem* list) override;
     void UpdateButtons() override {}
 };

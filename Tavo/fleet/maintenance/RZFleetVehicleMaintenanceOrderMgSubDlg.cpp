@@ -1,84 +1,73 @@
 #include "Tavo/fleet/maintenance/RZFleetVehicleMaintenanceOrderMgSubDlg.h"
 
-#include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/fleet/maintenance/MaintenanceActingRows.h"
-#include "Tavo/fleet/masterdata/FleetMasterListLayout.h"
-#include "Tavo/fleet/operations/FleetListPage.h"
-#include "Tavo/framework/dialog/DialogEnvironment.h"
-#include "Tavo/schema/registry/ControlItem.h"
-#include "Tavo/schema/registry/TableContainer.h"
-
-#include <iterator>
+#include "Tavo/fleet/masterdata/FleetMasterListForm.h"
+#include "Tavo/framework/dialog/Commands.h"
+#include "src/params/ParamItem.h"
 
 namespace
 {
 
-const FleetMasterBarField kOrderBar[] = {
-    {"number", "edit", "单号:", true},
-    {"vehicle_number", "combo", "车牌:", false, false, nullptr, "id", "vehicle_number"},
-    {"maintenance_state", "combo", "状态:", false, true, "maintenance_state"},
+const QueryFieldDef kOrderBar[] = {
+    {.name = "number", .caption = "单号:", .halfCaption = true},
+    {.name = "vehicle_number",
+     .caption = "车牌:",
+     .kind = "combo",
+     .lookupKey = "id",
+     .lookupShown = "vehicle_number"},
+    {.name = "maintenance_state", .caption = "状态:", .kind = "combo", .constantType = "maintenance_state"},
 };
 
-const FleetListButton kOrderButtons[] = {
-    {kCmdNew, "新建", "vehicle_maintenance_order_insert", nullptr, 0, "回单管理", false},
-    {kCmdInvalidateEntry, "作废", "vehicle_maintenance_order_invalid", nullptr, 0, "回单管理", false},
-    {kCmdDelete, "删除", "vehicle_maintenance_order_delete", nullptr, 0, "回单管理", false},
+const ToolButtonDef kOrderTools[] = {
+    {.id = kCmdNew, .caption = "新建", .right = "vehicle_maintenance_order_insert"},
+    {.id = kCmdInvalidateEntry, .caption = "作废", .right = "vehicle_maintenance_order_invalid"},
+    {.id = kCmdDelete, .caption = "删除", .right = "vehicle_maintenance_order_delete"},
 };
 
-const FleetMasterListShape kOrderShape = {CRZFleetVehicleMaintenanceOrderMgSubDlg::kList,
-                                        "ui_table_vehicle_maintenance_order",
-                                        "维修记录:",
-                                        kOrderBar,
-                                        std::size(kOrderBar),
-                                        kOrderButtons,
-                                        std::size(kOrderButtons),
-                                        "维修时间从:",
-                                        true,
-                                        true};
+const ApiPathDef kOrderPaths[] = {
+    {kPathMainQuery, "/api/v1/VehicleMaintenanceOrder/query"},
+    {kPathInvalidate, "/api/v1/VehicleMaintenanceOrder/invalid"},
+    {kPathDelete, "/api/v1/VehicleMaintenanceOrder/delete"},
+    {kPathVehicleLookup, "/api/v1/queryMaintenanceVehicle"},
+};
+
+const char* const kOrderEvents[] = {"vehicle_maintenance_order", "event_department_changed"};
+
+const char* const kOrderColumns[] = {
+    "maintenance_time", "number",         "maintenance_state", "customer_number", "customer_name",
+    "customer_phone",   "vehicle_number", "vehicle_brand",     "vehicle_model",   "mileage",
+    "major_name",       "end_time",       "op_name",           "cashier",         "man_fee",
+    "parts_fee",        "other_fee",      "total_fee",         "remark"};
+
+const ListPageDef kOrderPage = FleetMasterListForm({
+    .table = "VEHICLE_MAINTENANCE_ORDER",
+    .mainList = CRZFleetVehicleMaintenanceOrderMgSubDlg::kList,
+    .uiTable = "ui_table_vehicle_maintenance_order",
+    .caption = "维修记录:",
+    .stateField = "maintenance_state",
+    .profileSection = "/tms/vehicle_maintenance_mg",
+    .paths = kOrderPaths,
+    .events = kOrderEvents,
+    .tools = kOrderTools,
+    .queryFields = kOrderBar,
+    .columns = kOrderColumns,
+    .dateCaption = "维修时间从:",
+    .showSelectedCheck = true,
+    .ownColumns = true,
+});
 
 } // namespace
 
 CRZFleetVehicleMaintenanceOrderMgSubDlg::CRZFleetVehicleMaintenanceOrderMgSubDlg(CWnd* pParentWnd)
-    : CRZFleetMainClientSubDlg(pParentWnd)
+    : CRZFleetMainClientSubDlg(pParentWnd, kOrderPage)
 {
-    m_tableName = "VEHICLE_MAINTENANCE_ORDER";
-    m_mainListName = kList;
-    m_stateField = "maintenance_state";
-    m_apiPaths[kPathMainQuery] = "/api/v1/VehicleMaintenanceOrder/query";
-    m_apiPaths[kPathInvalidate] = "/api/v1/VehicleMaintenanceOrder/invalid";
-    m_apiPaths[kPathDelete] = "/api/v1/VehicleMaintenanceOrder/delete";
-    m_apiPaths[kPathVehicleLookup] = "/api/v1/queryMaintenanceVehicle";
-    m_profileSection = "/tms/vehicle_maintenance_mg";
 }
 
 BOOL CRZFleetVehicleMaintenanceOrderMgSubDlg::OnInitDialog()
 {
     CRZFleetMainClientSubDlg::OnInitDialog();
-    (void)DialogEnvironment().SubscribeDataEvent("vehicle_maintenance_order", GetDialogId());
-    (void)DialogEnvironment().SubscribeDataEvent("event_department_changed", GetDialogId());
-    if (CMyListCtrl* grid = GetMainListControl()) {
-        grid->m_flat = 1;
-        grid->Invalidate();
-    }
     QueryVehicleNumberCondition();
-    UpdateButtons();
     return TRUE;
-}
-
-void CRZFleetVehicleMaintenanceOrderMgSubDlg::OnLayout()
-{
-    (void)LayoutFleetMasterList(*this, kOrderShape);
-    CRZFleetMainClientSubDlg::OnLayout();
-}
-
-void CRZFleetVehicleMaintenanceOrderMgSubDlg::BuildListColumns(CControlItem* list)
-{
-    const UITableDef* table = theTableContainer.FindUITable("ui_table_vehicle_maintenance_order");
-    for (const char* name : {"maintenance_time", "number", "maintenance_state", "customer_number", "customer_name",
-                             "customer_phone", "vehicle_number", "vehicle_brand", "vehicle_model", "mileage",
-                             "major_name", "end_time", "op_name", "cashier", "man_fee", "parts_fee", "other_fee",
-                             "total_fee", "remark"})
-        (void)AddTableItem(list, table, name);
 }
 
 void CRZFleetVehicleMaintenanceOrderMgSubDlg::AddQueryType(CAPPParamItem* params)

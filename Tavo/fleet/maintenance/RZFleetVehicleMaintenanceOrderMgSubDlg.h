@@ -11,10 +11,8 @@ class CRZFleetVehicleMaintenanceOrderMgSubDlg : public CRZFleetMainClientSubDlg
 
     explicit CRZFleetVehicleMaintenanceOrderMgSubDlg(CWnd* pParentWnd = nullptr);
 
+    // The vehicle choice of the query bar is asked for.
     BOOL OnInitDialog() override;
-    void OnLayout() override;
-    // The order columns in their fixed order, each where the UI table has it.
-    void BuildListColumns(CControlItem* list) override;
     // The page's query type with "fee" added.
     void AddQueryType(CAPPParamItem* params) override;
     // 作废 takes the waiting orders among the acting rows, not whichever row is current.

@@ -1,55 +1,72 @@
 #include "Tavo/fleet/masterdata/FleetMasterFamilies.h"
 
+#include "Tavo/fleet/masterdata/FleetMasterListForm.h"
 #include "Tavo/framework/dialog/Commands.h"
 
+#include <array>
+#include <string>
 #include <iterator>
 #include <string_view>
 
 namespace
 {
 
-const FleetMasterBarField kNumberNameBar[] = {{"number", "edit"}, {"name", "edit"}};
-const FleetMasterBarField kFaultCodeBar[] = {{"fault_code", "edit"}};
-const FleetMasterBarField kMasterItemBar[] = {{"number", "edit"}, {"name", "edit"}, {"classify_name", "combo"}};
+const QueryFieldDef kNumberNameBar[] = {{.name = "number"}, {.name = "name"}};
+const QueryFieldDef kFaultCodeBar[] = {{.name = "fault_code"}};
+const QueryFieldDef kMasterItemBar[] = {{.name = "number"}, {.name = "name"}, {.name = "classify_name", .kind = "combo"}};
 
 // 查看 is one fifth wider than the others, all measured by "回单".
-const FleetListButton kBrandButtons[] = {
-    {kCmdNew, "新建", "vehicle_brand_insert", nullptr, 0, "回单", false},
-    {kCmdView, "查看", "vehicle_brand_query", nullptr, 0, "回单", true},
-    {kCmdDelete, "删除", "vehicle_brand_delete", nullptr, 0, "回单", false},
+const ToolButtonDef kBrandButtons[] = {
+    {.id = kCmdNew, .caption = "新建", .right = "vehicle_brand_insert", .sizedBy = "回单"},
+    {.id = kCmdView, .caption = "查看", .right = "vehicle_brand_query", .sizedBy = "回单", .padded = true},
+    {.id = kCmdDelete, .caption = "删除", .right = "vehicle_brand_delete", .sizedBy = "回单"},
 };
-const FleetListButton kFaultCodeButtons[] = {
-    {kCmdNew, "新建", "vehicle_fault_code_insert", nullptr, 0, "回单", false},
-    {kCmdView, "查看", "vehicle_fault_code_query", nullptr, 0, "回单", true},
-    {kCmdDelete, "删除", "vehicle_fault_code_delete", nullptr, 0, "回单", false},
+const ToolButtonDef kFaultCodeButtons[] = {
+    {.id = kCmdNew, .caption = "新建", .right = "vehicle_fault_code_insert", .sizedBy = "回单"},
+    {.id = kCmdView, .caption = "查看", .right = "vehicle_fault_code_query", .sizedBy = "回单", .padded = true},
+    {.id = kCmdDelete, .caption = "删除", .right = "vehicle_fault_code_delete", .sizedBy = "回单"},
 };
-const FleetListButton kClassifyButtons[] = {
-    {kCmdNew, "新建", "vehicle_maintenance_classify_insert", nullptr, 0, "回单", false},
-    {kCmdDelete, "删除", "vehicle_maintenance_classify_delete", nullptr, 0, "回单", false},
+const ToolButtonDef kClassifyButtons[] = {
+    {.id = kCmdNew, .caption = "新建", .right = "vehicle_maintenance_classify_insert", .sizedBy = "回单"},
+    {.id = kCmdDelete, .caption = "删除", .right = "vehicle_maintenance_classify_delete", .sizedBy = "回单"},
 };
-const FleetListButton kMasterItemButtons[] = {
-    {kCmdNew, "新建", "vehicle_maintenance_item_insert", nullptr, 0, "回单", false},
-    {kCmdInvalidateEntry, "作废", "vehicle_maintenance_item_invalid", nullptr, 0, "回单", false},
-    {kCmdDelete, "删除", "vehicle_maintenance_item_delete", nullptr, 0, "回单", false},
+const ToolButtonDef kMasterItemButtons[] = {
+    {.id = kCmdNew, .caption = "新建", .right = "vehicle_maintenance_item_insert", .sizedBy = "回单"},
+    {.id = kCmdInvalidateEntry, .caption = "作废", .right = "vehicle_maintenance_item_invalid", .sizedBy = "回单"},
+    {.id = kCmdDelete, .caption = "删除", .right = "vehicle_maintenance_item_delete", .sizedBy = "回单"},
 };
 
-const FleetMasterBarField kPartsBar[] = {
-    {"number", "edit"}, {"name", "edit"}, {"origin", "combo"}, {"classify_name", "combo"}};
+const QueryFieldDef kPartsBar[] = {
+    {.name = "number"}, {.name = "name"}, {.name = "origin", .kind = "combo"}, {.name = "classify_name", .kind = "combo"}};
 // The models' 查看 does nothing on the service's pages, so it is not offered.
-const FleetListButton kModelButtons[] = {
-    {kCmdNew, "新建", "vehicle_model_insert", nullptr, 0, "回单", false},
-    {kCmdDelete, "删除", "vehicle_model_delete", nullptr, 0, "回单", false},
+const ToolButtonDef kModelButtons[] = {
+    {.id = kCmdNew, .caption = "新建", .right = "vehicle_model_insert", .sizedBy = "回单"},
+    {.id = kCmdDelete, .caption = "删除", .right = "vehicle_model_delete", .sizedBy = "回单"},
 };
-const FleetListButton kPartsClassifyButtons[] = {
-    {kCmdNew, "新建", "vehicle_parts_classify_insert", nullptr, 0, "回单", false},
-    {kCmdDelete, "删除", "vehicle_parts_classify_delete", nullptr, 0, "回单", false},
+const ToolButtonDef kPartsClassifyButtons[] = {
+    {.id = kCmdNew, .caption = "新建", .right = "vehicle_parts_classify_insert", .sizedBy = "回单"},
+    {.id = kCmdDelete, .caption = "删除", .right = "vehicle_parts_classify_delete", .sizedBy = "回单"},
 };
-const FleetListButton kPartsButtons[] = {
-    {kCmdNew, "新建", "vehicle_parts_insert", nullptr, 0, "回单", false},
-    {kCmdDisable, "停用", "vehicle_parts_disable", nullptr, 0, "回单", true},
-    {kCmdEnable, "启用", "vehicle_parts_enable", nullptr, 0, "回单", true},
-    {kCmdInvalidateEntry, "作废", "vehicle_parts_invalid", nullptr, 0, "回单", false},
-    {kCmdDelete, "删除", "vehicle_parts_delete", nullptr, 0, "回单", false},
+const ToolButtonDef kPartsButtons[] = {
+    {.id = kCmdNew, .caption = "新建", .right = "vehicle_parts_insert", .sizedBy = "回单"},
+    {.id = kCmdDisable,
+     .caption = "停用",
+     .right = "vehicle_parts_disable",
+     .enable = ToolEnable::WhenField,
+     .field = "is_disabled",
+     .value = "0",
+     .sizedBy = "回单",
+     .padded = true},
+    {.id = kCmdEnable,
+     .caption = "启用",
+     .right = "vehicle_parts_enable",
+     .enable = ToolEnable::WhenField,
+     .field = "is_disabled",
+     .value = "1",
+     .sizedBy = "回单",
+     .padded = true},
+    {.id = kCmdInvalidateEntry, .caption = "作废", .right = "vehicle_parts_invalid", .sizedBy = "回单"},
+    {.id = kCmdDelete, .caption = "删除", .right = "vehicle_parts_delete", .sizedBy = "回单"},
 };
 const FleetMasterEditorField kModelFields[] = {
     {"brand_name", "combo", 0, 0}, {"number", "edit", 1, 0}, {"name", "edit", 2, 0}};
@@ -70,38 +87,35 @@ const FleetMasterEditorField kMasterItemFields[] = {
 const FleetMasterFamily kFamilies[] = {
     {"CRZFleetVehicleBrandMgSubDlg", "CRZFleetVehicleBrandDlg", "VEHICLE_BRAND",
      "fleet_vehicle_brand_mg_table", "ui_table_vehicle_brand", "/fleet/vehicle_brand_mg", "VehicleBrand", false,
-     false, "vehicle_brand", kNumberNameBar, std::size(kNumberNameBar), "车辆品牌:", kBrandButtons,
-     std::size(kBrandButtons), "车辆品牌", 320, 400, kNumberNameFields, std::size(kNumberNameFields), false},
+     false, "vehicle_brand", kNumberNameBar, "车辆品牌:", kBrandButtons, "车辆品牌", 320, 400, kNumberNameFields, std::size(kNumberNameFields), false},
     {"CRZFleetVehicleFaultCodeMgSubDlg", "CRZFleetVehicleFaultCodeDlg",
      "VEHICLE_FAULT_CODE", "fleet_vehicle_fault_code_mg_table", "ui_table_vehicle_fault_code",
-     "/fleet/vehicle_fault_code_mg", "VehicleFaultCode", false, false, "vehicle_fault_code", kFaultCodeBar,
-     std::size(kFaultCodeBar), "故障代码:", kFaultCodeButtons, std::size(kFaultCodeButtons), "车辆故障代码",
+     "/fleet/vehicle_fault_code_mg", "VehicleFaultCode", false, false, "vehicle_fault_code", kFaultCodeBar, "故障代码:", kFaultCodeButtons, "车辆故障代码",
      480, 400, kFaultCodeFields, std::size(kFaultCodeFields), false},
     {"CRZFleetVehicleMaintenanceClassifyMgSubDlg", "CRZFleetVehicleMaintenanceClassifyDlg",
      "VEHICLE_MAINTENANCE_CLASSIFY",
      "fleet_vehicle_maintenance_classify_mg_table", "ui_table_vehicle_maintenance_classify",
      "/fleet/vehicle_maintenance_classify_mg", "VehicleMaintenanceClassify", false, false,
-     "vehicle_maintenance_classify", kNumberNameBar, std::size(kNumberNameBar), "维修分类:", kClassifyButtons,
-     std::size(kClassifyButtons), "维修类型", 320, 340, kNumberNameFields, std::size(kNumberNameFields), false},
+     "vehicle_maintenance_classify", kNumberNameBar, "维修分类:", kClassifyButtons, "维修类型", 320, 340, kNumberNameFields, std::size(kNumberNameFields), false},
     {"CRZFleetVehicleMaintenanceItemMgSubDlg", "CRZFleetVehicleMaintenanceItemDlg", "VEHICLE_MAINTENANCE_ITEM",
      "fleet_vehicle_maintenance_item_mg_table",
      "ui_table_vehicle_maintenance_item", "/fleet/vehicle_maintenance_item_mg", "VehicleMaintenanceItem", true, true,
-     "vehicle_maintenance_item", kMasterItemBar, std::size(kMasterItemBar), "维修项目:", kMasterItemButtons, std::size(kMasterItemButtons),
+     "vehicle_maintenance_item", kMasterItemBar, "维修项目:", kMasterItemButtons,
      "维修项目", 500, 400, kMasterItemFields, std::size(kMasterItemFields), true, "classify_name", "classify_id",
      FleetMasterLookup::MaintenanceClassify},
     {"CRZFleetVehicleModelMgSubDlg", "CRZFleetVehicleModelDlg", "VEHICLE_MODEL",
      "fleet_vehicle_model_mg_table", "ui_table_vehicle_model", "/fleet/vehicle_model_mg", "VehicleModel", false, false,
-     "vehicle_model", kNumberNameBar, std::size(kNumberNameBar), "车辆型号:", kModelButtons, std::size(kModelButtons),
+     "vehicle_model", kNumberNameBar, "车辆型号:", kModelButtons,
      "车辆型号", 320, 400, kModelFields, std::size(kModelFields), false, "brand_name", "brand_id",
      FleetMasterLookup::VehicleBrand, true},
     {"CRZFleetVehiclePartsClassifyMgSubDlg", "CRZFleetVehiclePartsClassifyDlg",
      "VEHICLE_PARTS_CLASSIFY", "fleet_vehicle_parts_classify_mg_table", "ui_table_vehicle_parts_classify",
      "/fleet/vehicle_parts_classify_mg", "VehiclePartsClassify", false, false, "vehicle_parts_classify",
-     kNumberNameBar, std::size(kNumberNameBar), "配件分类:", kPartsClassifyButtons, std::size(kPartsClassifyButtons),
+     kNumberNameBar, "配件分类:", kPartsClassifyButtons,
      "配件分类", 320, 340, kNumberNameFields, std::size(kNumberNameFields), false},
     {"CRZFleetVehiclePartsMgSubDlg", "CRZFleetVehiclePartsDlg", "VEHICLE_PARTS",
      "fleet_vehicle_parts_mg_table", "ui_table_vehicle_parts", "/fleet/vehicle_parts_mg", "VehicleParts", true, true,
-     "vehicle_parts", kPartsBar, std::size(kPartsBar), "配件列表:", kPartsButtons, std::size(kPartsButtons),
+     "vehicle_parts", kPartsBar, "配件列表:", kPartsButtons,
      "维修材料", 700, 600, kPartsFields, std::size(kPartsFields), true, "classify_name", "classify_id",
      FleetMasterLookup::PartsClassify, false, "is_disabled"},
 };
@@ -121,4 +135,60 @@ const FleetMasterFamily* FindFleetMasterFamily(const char* className)
         if (name == family.listClass || name == family.editorClass)
             return &family;
     return nullptr;
+}
+
+namespace
+{
+
+// A family's page: its paths are the entity's verbs, kept here for the def to point at.
+struct MasterPage {
+    std::array<std::string, 5> paths;
+    std::array<ApiPathDef, 5> slots;
+    ListPageDef def;
+};
+
+void FillMasterPage(const FleetMasterFamily& family, MasterPage& page)
+{
+    const std::string base = std::string("/api/v1/") + family.entity + "/";
+    std::size_t count = 0;
+    const auto add = [&](int slot, const char* verb) {
+        page.paths[count] = base + verb;
+        page.slots[count] = {slot, page.paths[count].c_str()};
+        ++count;
+    };
+    add(kPathMainQuery, "query");
+    add(kPathDelete, "delete");
+    if (family.withInvalidate)
+        add(kPathInvalidate, "invalid");
+    if (family.stateField != nullptr) {
+        add(kPathEnableUsed, "enable");
+        add(kPathDisable, "disable");
+    }
+    page.def = FleetMasterListForm({
+        .table = family.table,
+        .mainList = family.listName,
+        .uiTable = family.uiTable,
+        .caption = family.caption,
+        .stateField = family.stateField,
+        .profileSection = family.pagePath,
+        .paths = std::span<const ApiPathDef>(page.slots.data(), count),
+        .events = std::span<const char* const>(&family.event, 1),
+        .tools = family.tools,
+        .queryFields = family.bar,
+        .deleteInvalidOnly = family.deleteInvalidOnly,
+    });
+}
+
+} // namespace
+
+const ListPageDef& FleetMasterPageDef(const FleetMasterFamily& family)
+{
+    static std::array<MasterPage, std::size(kFamilies)> pages;
+    static const bool filled = [] {
+        for (std::size_t n = 0; n < std::size(kFamilies); ++n)
+            FillMasterPage(kFamilies[n], pages[n]);
+        return true;
+    }();
+    (void)filled;
+    return pages[static_cast<std::size_t>(&family - kFamilies)].def;
 }

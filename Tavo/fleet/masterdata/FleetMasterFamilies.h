@@ -3,9 +3,7 @@
 // models, part classes, parts), each a list page and an editor, described by one table; the tab
 // area hosts the list under the page catalogue's row.
 
-#include "Tavo/fleet/masterdata/FleetMasterListLayout.h"
-#include "Tavo/fleet/operations/FleetListPage.h"
-
+#include "Tavo/framework/lists/ListPageDef.h"
 
 #include <cstddef>
 
@@ -33,11 +31,9 @@ struct FleetMasterFamily {
     bool withInvalidate;
     bool deleteInvalidOnly;
     const char* event;
-    const FleetMasterBarField* bar;
-    std::size_t barCount;
+    std::span<const QueryFieldDef> bar;
     const char* caption;
-    const FleetListButton* buttons;
-    std::size_t buttonCount;
+    std::span<const ToolButtonDef> tools;
     const char* editorTitle;
     int editorWidth;
     int editorHeight;
@@ -59,3 +55,5 @@ struct FleetMasterFamily {
 // The families in the order of their pages; null when the name is none of them.
 [[nodiscard]] const FleetMasterFamily* FindFleetMasterFamily(const char* className);
 [[nodiscard]] const FleetMasterFamily* FleetMasterFamilies(std::size_t& count);
+// The family's list page: its table, list, bar, buttons, event and the entity's paths.
+[[nodiscard]] const ListPageDef& FleetMasterPageDef(const FleetMasterFamily& family);

@@ -8,6 +8,11 @@
 
 CRZFleetMainClientSubDlg::CRZFleetMainClientSubDlg(CWnd* pParentWnd) : CRZMainSubDlg(pParentWnd) {}
 
+CRZFleetMainClientSubDlg::CRZFleetMainClientSubDlg(CWnd* pParentWnd, const ListPageDef& def)
+    : CRZMainSubDlg(pParentWnd, def)
+{
+}
+
 void CRZFleetMainClientSubDlg::OnListActivate(int /*code*/, int /*listId*/)
 {
     (void)OpenByTable(3, true);

@@ -14,6 +14,7 @@ class CRZFleetMainClientSubDlg : public CRZMainSubDlg
     static constexpr unsigned kTyreEditMode = 0x4;  // the usage record opens for editing
 
     explicit CRZFleetMainClientSubDlg(CWnd* pParentWnd);
+    CRZFleetMainClientSubDlg(CWnd* pParentWnd, const ListPageDef& def);
 
     // Enter and a double-click: the current row in the table's dialog (TYRE_INFO included).
     void OnListActivate(int code, int listId) override;

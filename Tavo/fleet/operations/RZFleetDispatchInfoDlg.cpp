@@ -2,9 +2,8 @@
 
 #include "Tavo/controls/Palette.h"
 #include "Tavo/fleet/operations/FleetReceiptUrl.h"
-#include "Tavo/fleet/operations/RZFleetDispatchFeeInfoSubDlg.h"
+#include "Tavo/fleet/operations/FleetDispatchRecordPage.h"
 #include "Tavo/fleet/operations/RZFleetDispatchInfoSubDlg.h"
-#include "Tavo/fleet/operations/RZFleetDispatchReceiptInfoSubDlg.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/store/EntryPoints.h"

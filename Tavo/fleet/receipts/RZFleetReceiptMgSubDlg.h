@@ -13,12 +13,9 @@ class CRZFleetReceiptMgSubDlg : public CRZReceiptMgSubDlg
 
     explicit CRZFleetReceiptMgSubDlg(CWnd* pParentWnd = nullptr);
 
+    // The consignor choice of the query bar is asked for.
     BOOL OnInitDialog() override;
-    void BuildListColumns(CControlItem* list) override;
-    void OnLayout() override;
     int OnCommandId(int code, int id) override;
-    // Builds the query bar, the list and its buttons by right; returns the x behind them.
-    int AddCommandButtons();
 
     // 审核 takes a receipt that went through at least one step and is not verified yet;
     // 取消审核 a verified one.

@@ -10,7 +10,4 @@ class CRZFleetTyreInListSubDlg : public CRZFleetMainClientSubDlg
     static constexpr const char* kList = "tyre_in_list_mg_table";
 
     explicit CRZFleetTyreInListSubDlg(CWnd* pParentWnd = nullptr);
-
-    BOOL OnInitDialog() override;
-    void OnLayout() override;
 };

@@ -1,65 +1,54 @@
 #include "Tavo/fleet/tyres/RZFleetTyreInventoryMgSubDlg.h"
-#include "Tavo/framework/dialog/Commands.h"
 
-#include "Tavo/controls/grid/MyListCtrl.h"
-#include "Tavo/fleet/masterdata/FleetMasterListLayout.h"
-#include "Tavo/fleet/operations/FleetListPage.h"
+#include "Tavo/fleet/masterdata/FleetMasterListForm.h"
 #include "Tavo/fleet/tyres/TyreCommandStates.h"
-#include "Tavo/framework/dialog/DialogEnvironment.h"
-
-#include <iterator>
+#include "Tavo/framework/dialog/Commands.h"
 
 namespace
 {
 
-const FleetMasterBarField kStockBar[] = {{"number", "edit"}, {"name", "edit"}};
+const QueryFieldDef kStockBar[] = {{.name = "number"}, {.name = "name"}};
 
-// The starred buttons are one fifth wider than "回单" measures.
-const FleetListButton kStockButtons[] = {
-    {kCmdNew, "新建", "tyre_insert", nullptr, 0, "回单", false},
-    {kCmdShelve, "上架", "tyre_on", nullptr, 0, "回单", true},
-    {kCmdTakeOffShelf, "下架", "tyre_off", nullptr, 0, "回单", true},
-    {kCmdTakeIntoStock, "入库", "tyre_in", nullptr, 0, "回单", true},
-    {kCmdLoad, "装车", "tyre_put", nullptr, 0, "回单", true},
-    {kCmdSellOff, "外销", "tyre_sale", nullptr, 0, "回单", true},
-    {kCmdInvalidateEntry, "作废", "tyre_invalid", nullptr, 0, "回单", false},
-    {kCmdDelete, "删除", "tyre_delete", nullptr, 0, "回单", false},
+// The padded buttons are one fifth wider than "回单" measures.
+const ToolButtonDef kStockTools[] = {
+    {.id = kCmdNew, .caption = "新建", .right = "tyre_insert", .sizedBy = "回单"},
+    {.id = kCmdShelve, .caption = "上架", .right = "tyre_on", .sizedBy = "回单", .padded = true},
+    {.id = kCmdTakeOffShelf, .caption = "下架", .right = "tyre_off", .sizedBy = "回单", .padded = true},
+    {.id = kCmdTakeIntoStock, .caption = "入库", .right = "tyre_in", .sizedBy = "回单", .padded = true},
+    {.id = kCmdLoad, .caption = "装车", .right = "tyre_put", .sizedBy = "回单", .padded = true},
+    {.id = kCmdSellOff, .caption = "外销", .right = "tyre_sale", .sizedBy = "回单", .padded = true},
+    {.id = kCmdInvalidateEntry, .caption = "作废", .right = "tyre_invalid", .sizedBy = "回单"},
+    {.id = kCmdDelete, .caption = "删除", .right = "tyre_delete", .sizedBy = "回单"},
 };
 
-const FleetMasterListShape kStockShape = {CRZFleetTyreInventoryMgSubDlg::kList, "ui_table_tyre_info", "轮胎库存:",
-                                        kStockBar, std::size(kStockBar), kStockButtons, std::size(kStockButtons)};
+const ApiPathDef kStockPaths[] = {
+    {kPathMainQuery, "/api/v1/Tyre/query"},
+    {kPathInvalidate, "/api/v1/Tyre/invalid"},
+    {kPathDelete, "/api/v1/Tyre/delete"},
+};
+
+const char* const kStockEvents[] = {"tyre_info"};
+
+const ListPageDef kStockPage = FleetMasterListForm({
+    .table = "TYRE_INFO",
+    .mainList = CRZFleetTyreInventoryMgSubDlg::kList,
+    .uiTable = "ui_table_tyre_info",
+    .caption = "轮胎库存:",
+    .profileSection = "/fleet/tyre_inventory_mg",
+    .paths = kStockPaths,
+    .events = kStockEvents,
+    .tools = kStockTools,
+    .queryFields = kStockBar,
+});
 
 constexpr int kStockCommands[] = {kCmdShelve,  kCmdTakeOffShelf,    kCmdTakeIntoStock, kCmdLoad,
                                   kCmdSellOff, kCmdInvalidateEntry, kCmdDelete};
 
 } // namespace
 
-CRZFleetTyreInventoryMgSubDlg::CRZFleetTyreInventoryMgSubDlg(CWnd* pParentWnd) : CRZFleetMainClientSubDlg(pParentWnd)
+CRZFleetTyreInventoryMgSubDlg::CRZFleetTyreInventoryMgSubDlg(CWnd* pParentWnd)
+    : CRZFleetMainClientSubDlg(pParentWnd, kStockPage)
 {
-    m_tableName = "TYRE_INFO";
-    m_mainListName = kList;
-    m_apiPaths[kPathMainQuery] = "/api/v1/Tyre/query";
-    m_apiPaths[kPathInvalidate] = "/api/v1/Tyre/invalid";
-    m_apiPaths[kPathDelete] = "/api/v1/Tyre/delete";
-    m_profileSection = "/fleet/tyre_inventory_mg";
-}
-
-BOOL CRZFleetTyreInventoryMgSubDlg::OnInitDialog()
-{
-    CRZFleetMainClientSubDlg::OnInitDialog();
-    (void)DialogEnvironment().SubscribeDataEvent("tyre_info", GetDialogId());
-    if (CMyListCtrl* grid = GetMainListControl()) {
-        grid->m_flat = 1;
-        grid->Invalidate();
-    }
-    UpdateButtons();
-    return TRUE;
-}
-
-void CRZFleetTyreInventoryMgSubDlg::OnLayout()
-{
-    (void)LayoutFleetMasterList(*this, kStockShape);
-    CRZFleetMainClientSubDlg::OnLayout();
 }
 
 int CRZFleetTyreInventoryMgSubDlg::OnCommandId(int code, int id)

@@ -11,8 +11,6 @@ class CRZFleetTyreInventoryMgSubDlg : public CRZFleetMainClientSubDlg
 
     explicit CRZFleetTyreInventoryMgSubDlg(CWnd* pParentWnd = nullptr);
 
-    BOOL OnInitDialog() override;
-    void OnLayout() override;
     int OnCommandId(int code, int id) override;
     void UpdateButtons() override;
 };

@@ -1,35 +1,56 @@
 #include "Tavo/fleet/tyres/RZFleetTyreUsedListSubDlg.h"
-#include "Tavo/framework/dialog/Commands.h"
 
-#include "Tavo/controls/grid/MyListCtrl.h"
-#include "Tavo/fleet/masterdata/FleetMasterListLayout.h"
-#include "Tavo/fleet/operations/FleetListPage.h"
+#include "Tavo/fleet/masterdata/FleetMasterListForm.h"
 #include "Tavo/fleet/tyres/TyreCommandStates.h"
-#include "Tavo/framework/dialog/DialogEnvironment.h"
-
-#include <iterator>
+#include "Tavo/framework/dialog/Commands.h"
 
 namespace
 {
 
-const FleetMasterBarField kUseBar[] = {
-    {"number", "edit"},
-    {"supplier", "combo", nullptr, false, false, nullptr, nullptr, nullptr, true},
-    {"tyre_state", "combo", nullptr, false, true, "tyre_state"},
-    {"vehicle_number", "combo"},
+const QueryFieldDef kUseBar[] = {
+    {.name = "number"},
+    {.name = "supplier", .wide = true, .kind = "combo"},
+    {.name = "tyre_state", .kind = "combo", .constantType = "tyre_state"},
+    {.name = "vehicle_number", .kind = "combo"},
 };
 
-const FleetListButton kUseButtons[] = {
-    {kCmdLoad, "装车", "tyre_put", nullptr, 0, "回单", true},
-    {kCmdRemove, "拆下", "tyre_remove", nullptr, 0, "回单", true},
-    {kCmdReplace, "更换", "tyre_return", nullptr, 0, "回单", true},
-    {kCmdCancelReplace, "取消更换", "tyre_unreturn", nullptr, 0, "回单", true},
-    {kCmdScrap, "报废", "tyre_scrap", nullptr, 0, "回单", true},
-    {kCmdCancelScrap, "取消报废", "tyre_unscrap", nullptr, 0, "回单", true},
+const ToolButtonDef kUseTools[] = {
+    {.id = kCmdLoad, .caption = "装车", .right = "tyre_put", .sizedBy = "回单", .padded = true},
+    {.id = kCmdRemove, .caption = "拆下", .right = "tyre_remove", .sizedBy = "回单", .padded = true},
+    {.id = kCmdReplace, .caption = "更换", .right = "tyre_return", .sizedBy = "回单", .padded = true},
+    {.id = kCmdCancelReplace,
+     .caption = "取消更换",
+     .right = "tyre_unreturn",
+     .sizedBy = "回单",
+     .padded = true},
+    {.id = kCmdScrap, .caption = "报废", .right = "tyre_scrap", .sizedBy = "回单", .padded = true},
+    {.id = kCmdCancelScrap,
+     .caption = "取消报废",
+     .right = "tyre_unscrap",
+     .sizedBy = "回单",
+     .padded = true},
 };
 
-const FleetMasterListShape kUseShape = {CRZFleetTyreUsedListSubDlg::kList, "ui_table_tyre", "轮胎使用记录:", kUseBar,
-                                      std::size(kUseBar), kUseButtons, std::size(kUseButtons)};
+const ApiPathDef kUsePaths[] = {
+    {kPathMainQuery, "/api/v1/TyreList/query"},
+    {kPathDelete, "/api/v1/TyreList/delete"},
+    {kPathCarrierLookup, "/api/queryRZCarrier"},
+};
+
+const char* const kUseEvents[] = {"tyre"};
+
+const ListPageDef kUsePage = FleetMasterListForm({
+    .table = "TYRE",
+    .mainList = CRZFleetTyreUsedListSubDlg::kList,
+    .uiTable = "ui_table_tyre",
+    .caption = "轮胎使用记录:",
+    .stateField = "tyre_state",
+    .profileSection = "/fleet/tyre_list_mg",
+    .paths = kUsePaths,
+    .events = kUseEvents,
+    .tools = kUseTools,
+    .queryFields = kUseBar,
+});
 
 // 取消外销 (1479) is not offered: the service has no path that cancels a sale.
 constexpr int kUseCommands[] = {kCmdLoad,   kCmdReplace,       kCmdScrap,
@@ -37,35 +58,17 @@ constexpr int kUseCommands[] = {kCmdLoad,   kCmdReplace,       kCmdScrap,
 
 } // namespace
 
-CRZFleetTyreUsedListSubDlg::CRZFleetTyreUsedListSubDlg(CWnd* pParentWnd) : CRZFleetMainClientSubDlg(pParentWnd)
+CRZFleetTyreUsedListSubDlg::CRZFleetTyreUsedListSubDlg(CWnd* pParentWnd)
+    : CRZFleetMainClientSubDlg(pParentWnd, kUsePage)
 {
-    m_tableName = "TYRE";
-    m_mainListName = kList;
-    m_stateField = "tyre_state";
-    m_apiPaths[kPathMainQuery] = "/api/v1/TyreList/query";
-    m_apiPaths[kPathDelete] = "/api/v1/TyreList/delete";
-    m_apiPaths[kPathCarrierLookup] = "/api/queryRZCarrier";
-    m_profileSection = "/fleet/tyre_list_mg";
 }
 
 BOOL CRZFleetTyreUsedListSubDlg::OnInitDialog()
 {
     CRZFleetMainClientSubDlg::OnInitDialog();
-    (void)DialogEnvironment().SubscribeDataEvent("tyre", GetDialogId());
-    if (CMyListCtrl* grid = GetMainListControl()) {
-        grid->m_flat = 1;
-        grid->Invalidate();
-    }
     QueryVehicles("vehicle_number", "line", CString(), CString());
     QuerySupplierNameCondition();
-    UpdateButtons();
     return TRUE;
-}
-
-void CRZFleetTyreUsedListSubDlg::OnLayout()
-{
-    (void)LayoutFleetMasterList(*this, kUseShape);
-    CRZFleetMainClientSubDlg::OnLayout();
 }
 
 int CRZFleetTyreUsedListSubDlg::OnCommandId(int code, int id)

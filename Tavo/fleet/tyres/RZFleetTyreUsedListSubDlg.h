@@ -11,8 +11,8 @@ class CRZFleetTyreUsedListSubDlg : public CRZFleetMainClientSubDlg
 
     explicit CRZFleetTyreUsedListSubDlg(CWnd* pParentWnd = nullptr);
 
+    // The vehicle and supplier choices of the query bar are asked for.
     BOOL OnInitDialog() override;
-    void OnLayout() override;
     int OnCommandId(int code, int id) override;
     void UpdateButtons() override;
 };

@@ -189,12 +189,17 @@ ListPageForm FormOf(const CRZMainClientSubDlg& page, const ListPageDef& def)
 }
 
 // A combo of entries of the page's own, chosen by code whatever lookup the layout gives the
-// column.
-void FillOwnEntries(CControlItem& item, void (*fill)(CControlItem* combo))
+// column: every pass, since the layout's column sets the item's kind and flags anew each time.
+void KeepOwnEntries(CControlItem& item)
 {
     item.db_type = "string";
     item.table_name.Empty();
     item.fmt = (item.fmt & ~(kFmtComboEmptyEntry | kFmtComboSelectFirst)) | kFmtCoded;
+}
+
+void FillOwnEntries(CControlItem& item, void (*fill)(CControlItem* combo))
+{
+    KeepOwnEntries(item);
     item.RemoveAllChildren();
     fill(&item);
 }
@@ -309,6 +314,8 @@ CControlItem* LayoutListPage(CRZMainClientSubDlg& page, const ListPageDef& def)
         }
         if (field.fill != nullptr && made)
             FillOwnEntries(*item, field.fill);
+        else if (field.fill != nullptr)
+            KeepOwnEntries(*item);
         if (field.selectFirst)
             item->fmt |= kFmtComboSelectFirst;
         if (field.options != nullptr && made && (ownOptions || item->GetChildCount() == 0)) {
@@ -389,7 +396,7 @@ CControlItem* LayoutListPage(CRZMainClientSubDlg& page, const ListPageDef& def)
     // The button row starts right of the caption, on the caption row.
     int toolsX = list->name_rc.right + def.toolsGap;
     if (def.showSelectedCheck) {
-        toolsX = page.AddShowSelectedOnlyCheck(x, captionTop + 2);
+        toolsX = page.AddShowSelectedOnlyCheck(def.checkAfterCaption ? toolsX : x, captionTop + 2);
         page.MakeItemWindow(page.FindItem("show_select_only"));
     }
     int toolsTop = captionTop + def.toolsDrop;

@@ -261,6 +261,8 @@ struct ListPageDef {
     int toolHeight = 22;
     // A row of padded tools that would run past the list takes every tool at its caption's width.
     bool toolsFitList = false;
+    // 只显选中 toolsGap right of the list's caption, rather than under the query bar's end.
+    bool checkAfterCaption = false;
 };
 
 inline constexpr int kToolButtonGap = 6;

@@ -12,11 +12,7 @@ constexpr const char* kExpenseTable = "DISPATCH_EXPENSE";
 
 CRZMainSubDlg::CRZMainSubDlg(CWnd* pParentWnd) : CRZMainClientSubDlg(pParentWnd) {}
 
-BOOL CRZMainSubDlg::OnInitDialog()
-{
-    CRZMainClientSubDlg::OnInitDialog();
-    return TRUE;
-}
+CRZMainSubDlg::CRZMainSubDlg(CWnd* pParentWnd, const ListPageDef& def) : CRZMainClientSubDlg(pParentWnd, def) {}
 
 void CRZMainSubDlg::OnNew(int /*code*/, int /*id*/)
 {

@@ -9,8 +9,8 @@ class CRZMainSubDlg : public CRZMainClientSubDlg
 {
   public:
     explicit CRZMainSubDlg(CWnd* pParentWnd);
+    CRZMainSubDlg(CWnd* pParentWnd, const ListPageDef& def);
 
-    BOOL OnInitDialog() override;
     // 新建 and F5: a new expense on a dispatch-expense list.
     void OnNew(int code, int id) override;
     // Enter on a row: that expense on a dispatch-expense list; other lists open nothing here.

@@ -183,6 +183,13 @@ CRZReceiptMgSubDlg::CRZReceiptMgSubDlg(CWnd* pParentWnd) : CRZTMSMainClientSubDl
     m_printType = "receipt_list";
 }
 
+CRZReceiptMgSubDlg::CRZReceiptMgSubDlg(CWnd* pParentWnd, const ListPageDef& def)
+    : CRZTMSMainClientSubDlg(pParentWnd, def)
+{
+    m_attachmentType = "rz_receipt";
+    m_printType = "receipt_list";
+}
+
 CRZReceiptMgSubDlg::~CRZReceiptMgSubDlg() = default;
 
 CRZTable* CRZReceiptMgSubDlg::CurrentReceipt() const

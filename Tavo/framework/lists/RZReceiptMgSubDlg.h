@@ -21,6 +21,7 @@ class CRZReceiptMgSubDlg : public CRZTMSMainClientSubDlg
     static constexpr UINT kUploadMenu = 484;
 
     explicit CRZReceiptMgSubDlg(CWnd* pParentWnd);
+    CRZReceiptMgSubDlg(CWnd* pParentWnd, const ListPageDef& def);
     ~CRZReceiptMgSubDlg() override;
 
     // "rz_query_type": the page's words, then the parts its grid's columns ask for.

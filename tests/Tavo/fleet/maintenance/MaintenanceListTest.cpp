@@ -110,6 +110,25 @@ TEST_F(MaintenanceListTest, InvalidatePostsOnlyTheWaitingOrders)
               (std::vector<std::string>{"81001", "81003"}));
 }
 
+TEST_F(MaintenanceListTest, ShowSelectedOnlyStandsRightOfTheCaptionBeforeTheButtons)
+{
+    tms.Grant("vehicle_maintenance_order_insert");
+    auto page = Open<CRZFleetVehicleMaintenanceOrderMgSubDlg>(4);
+    const CControlItem* list = page->FindItem(CRZFleetVehicleMaintenanceOrderMgSubDlg::kList);
+    const CControlItem* check = page->FindItem("show_select_only");
+    const CControlItem* add = page->FindItemById(kCmdNew);
+    ASSERT_NE(list, nullptr);
+    ASSERT_NE(check, nullptr);
+    ASSERT_NE(add, nullptr);
+    // On the caption row, just right of the caption, and the buttons after it.
+    EXPECT_GE(check->name_rc.left, list->name_rc.right);
+    EXPECT_LE(check->name_rc.left, list->name_rc.right + 20);
+    EXPECT_GE(check->name_rc.top, list->name_rc.top);
+    EXPECT_LT(check->name_rc.top, list->value_rc.top);
+    EXPECT_GE(add->name_rc.left, check->name_rc.right);
+    EXPECT_LT(add->name_rc.top, list->value_rc.top);
+}
+
 TEST_F(MaintenanceListTest, ListsAskWithTheirQueryWords)
 {
     auto orders = Open<CRZFleetVehicleMaintenanceOrderMgSubDlg>(4);

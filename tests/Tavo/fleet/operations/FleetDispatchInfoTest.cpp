@@ -6,10 +6,9 @@
 #include "tests/Tavo/fleet/operations/FleetDispatchFixture.h"
 
 #include "Tavo/fleet/operations/FleetReceiptUrl.h"
-#include "Tavo/fleet/operations/RZFleetDispatchFeeInfoSubDlg.h"
+#include "Tavo/fleet/operations/FleetDispatchRecordPage.h"
 #include "Tavo/fleet/operations/RZFleetDispatchInfoDlg.h"
 #include "Tavo/fleet/operations/RZFleetDispatchInfoSubDlg.h"
-#include "Tavo/fleet/operations/RZFleetDispatchReceiptInfoSubDlg.h"
 #include "src/text/Encoding.h"
 #include "src/json/Json.h"
 

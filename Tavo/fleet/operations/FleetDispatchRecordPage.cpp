@@ -1,0 +1,234 @@
+#include "Tavo/fleet/operations/FleetDispatchRecordPage.h"
+
+#include "Tavo/controls/Palette.h"
+#include "Tavo/framework/items/ItemWindows.h"
+#include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/RZTable.h"
+#include "src/text/Encoding.h"
+
+namespace
+{
+
+constexpr int kRecordRow = 30;
+constexpr int kSectionStep = 107;
+
+const FleetDispatchRecordKind kFeeKind{&CFleetDispatchRecordPage::BuildFees, false};
+const FleetDispatchRecordKind kReceiptKind{&CFleetDispatchRecordPage::BuildReceipt, true};
+
+struct PaymentKind {
+    const char* fee;
+    const char* caption;
+};
+
+const PaymentKind kPaymentKinds[] = {
+    {"prepay", "现付"}, {"collect", "到付"},      {"receipt_pay", "回付"},  {"monthly", "月结"},
+    {"rebate", "回扣"}, {"increase_fee", "增款"}, {"decrease_fee", "减款"},
+};
+
+struct ReceiptField {
+    const char* name;
+    const char* caption;
+    int slot; // 0 to 2 across the row; 3 a remark five columns wide
+    const char* dbType;
+};
+
+struct ReceiptSection {
+    const char* caption;
+    ReceiptField first[3];
+    ReceiptField second[2];
+};
+
+const ReceiptSection kReceiptSections[] = {
+    {"回单签收信息",
+     {{"receipt_signed_date", "签收日期:", 0, "string"},
+      {"receipt_signer", "签收人:", 1, "string"},
+      {"number_of_signed", "签收份数:", 2, "string"}},
+     {{"receipt_signer_idnumber", "身份证号:", 0, "string"},
+      {"receipt_signed_remark", "备注:", 1, "string"}}},
+    {"回单收回信息",
+     {{"receipt_recved_date", "收回日期:", 0, "string"},
+      {"receipt_recved_op_name", "经手人:", 1, "string"},
+      {"number_of_recved", "收回份数:", 2, "int"}},
+     {{"receipt_recved_remark", "备注:", 3, "string"}, {nullptr, nullptr, 0, nullptr}}},
+    {"回单返厂信息",
+     {{"receipt_returned_date", "返厂日期:", 0, "string"},
+      {"receipt_returned_op_name", "经手人:", 1, "string"},
+      {"number_of_returned", "返厂份数:", 2, "int"}},
+     {{"receipt_returned_remark", "备注:", 3, "string"}, {nullptr, nullptr, 0, nullptr}}},
+};
+
+// A read-only field, its caption captionWidth wide and its value valueWidth wide from x.
+void AddShownField(CControlItem& parent, const char* name, const char* caption, const char* dbType, int x,
+                   int y, int captionWidth, int valueWidth, bool leftCaption = false)
+{
+    auto* item = new CControlItem;
+    item->name = name;
+    item->displayname = caption;
+    item->type = "edit";
+    item->db_type = dbType;
+    item->fmt |= kFmtReadOnly;
+    if (leftCaption)
+        item->namealign = kAlignLeft;
+    item->name_rc.SetRect(x, y, x + captionWidth, y + kRecordRow);
+    item->value_rc.SetRect(x + captionWidth, y, x + captionWidth + valueWidth, y + kRecordRow);
+    if (!parent.AddChild(item))
+        delete item;
+}
+
+} // namespace
+
+CFleetDispatchRecordPage::CFleetDispatchRecordPage(const FleetDispatchRecordKind& kind, CWnd* pParentWnd)
+    : CMyOrderDlg(kTemplate, pParentWnd), m_kind(kind)
+{
+    m_tableName = "DISPATCH";
+    m_buttonMargin[1] = 40;
+    m_buttonMargin[0] = 20;
+    m_backgroundColor = kPaletteFleetDispatchPageBack;
+    m_textColor = kPaletteValueText;
+}
+
+CRZFleetDispatchFeeInfoSubDlg::CRZFleetDispatchFeeInfoSubDlg(CWnd* pParentWnd)
+    : CFleetDispatchRecordPage(kFeeKind, pParentWnd)
+{
+}
+
+CRZFleetDispatchReceiptInfoSubDlg::CRZFleetDispatchReceiptInfoSubDlg(CWnd* pParentWnd)
+    : CFleetDispatchRecordPage(kReceiptKind, pParentWnd)
+{
+}
+
+BOOL CFleetDispatchRecordPage::OnInitDialog()
+{
+    BuildForm();
+    CMyOrderDlg::OnInitDialog();
+    return TRUE;
+}
+
+void CFleetDispatchRecordPage::BuildForm()
+{
+    auto* form = new CControlItem;
+    form->name = m_tableName;
+    form->table_name = m_tableName;
+    form->db_type = "table";
+    form->type = "note";
+    form->value_rc.SetRect(0, 0, m_requestedWidth, m_requestedHeight);
+    form->bk_color = m_backgroundColor;
+    form->SetFontSpec("微软雅黑", 10, 400, TRUE, FALSE);
+    form->SetFontSpec("微软雅黑", 11, 800, FALSE, FALSE);
+    form->text_color = kPaletteValueText;
+    (this->*m_kind.build)(*form);
+}
+
+void CFleetDispatchRecordPage::AddBar(const char* caption, int top, int right)
+{
+    auto* item = new CControlItem;
+    item->name = "bar";
+    item->displayname = caption;
+    item->type = "bar";
+    item->name_rc.SetRect(m_buttonMargin[0], top, right, top + kRecordRow);
+    item->text_color = kPaletteBarText;
+    item->namealign = kAlignLeft;
+    AddItem(item);
+}
+
+void CFleetDispatchRecordPage::BuildFees(CControlItem& form)
+{
+    const int M = m_buttonMargin[0];
+    const int T = m_buttonMargin[1];
+    const int W = m_requestedWidth - 2 * M;
+    const int U = W / 18;
+    const int A = W / 6 - W / 18;
+    AddBar("费用核销信息", T, M + W);
+    const int totals = T + 37;
+    AddShownField(form, "total_fee", "费用合计:", "money", M, totals, 80, 100);
+    AddShownField(form, "v_total_fee", "已核金额:", "money", M + 180, totals, 80, 100);
+    int y = totals + kRecordRow;
+    for (const PaymentKind& kind : kPaymentKinds) {
+        AddClosingInfoItems(&form, kind.fee, kind.caption, M, y, A - A / 4, U, A - A / 2, A,
+                            A / 4 + A / 2 + A, kRecordRow);
+        y += kRecordRow;
+    }
+    const int statementBar = y + kRecordRow;
+    AddBar("对账信息", statementBar, M + W);
+    AddItem(&form);
+
+    auto* statement = new CControlItem;
+    statement->name = "DISPATCH_STATEMENT";
+    statement->table_name = "DISPATCH_STATEMENT";
+    statement->db_type = "table";
+    statement->type = "table";
+    statement->SetFontSpec("微软雅黑", 12, 600, FALSE, FALSE);
+    statement->text_color = kPaletteBarText;
+    const int row = statementBar + 37;
+    AddShownField(*statement, "number", "对账单号:", "string", M, row, U + 10, A);
+    AddShownField(*statement, "statement_start_date", "账单周期:", "date", M + U + 10 + A, row, U + 10, A);
+    AddItem(statement);
+}
+
+void CFleetDispatchRecordPage::BuildReceipt(CControlItem& form)
+{
+    const int M = m_buttonMargin[0];
+    const int T = m_buttonMargin[1];
+    const int U = (m_requestedWidth - 2 * M - 24) / 12;
+    const int captionLeft[4] = {M, M + 3 * U, M + 6 * U, M};
+    const int valueRight[4] = {M + 3 * U, M + 6 * U, M + 9 * U, M + 6 * U};
+    const auto field = [&](const ReceiptField& shape, int top) {
+        if (shape.name == nullptr)
+            return;
+        const int left = captionLeft[shape.slot];
+        AddShownField(form, shape.name, shape.caption, shape.dbType, left, top, U,
+                      valueRight[shape.slot] - left - U, true);
+    };
+    int Y = T;
+    int stamp = 2;
+    for (const ReceiptSection& section : kReceiptSections) {
+        AddBar(section.caption, Y, m_requestedWidth - M);
+        for (const ReceiptField& shape : section.first)
+            field(shape, Y + 37);
+        for (const ReceiptField& shape : section.second)
+            field(shape, Y + 67);
+        m_stampPositions[stamp] = 150;
+        m_stampPositions[stamp + 1] = Y - 20;
+        stamp += 2;
+        Y += kSectionStep;
+    }
+    const int countTop = T + 37;
+    CString initial = "电子回单0份";
+    GbkToUtf8(initial);
+    auto* count = new CControlItem;
+    count->name = "receipt_count";
+    count->type = "edit";
+    count->db_type = "string";
+    count->fmt |= kFmtReadOnly;
+    count->namealign = kAlignLeft;
+    count->name_rc.SetRect(M + 9 * U, countTop, M + 9 * U, countTop + kRecordRow);
+    count->value_rc.SetRect(M + 9 * U, countTop, M + 10 * U + 20, countTop + kRecordRow);
+    count->value_font_size = 12;
+    count->value_font_weight = 500;
+    count->text_color = kPaletteText;
+    count->default_value = initial;
+    count->value = initial;
+    if (!form.AddChild(count))
+        delete count;
+    AddItem(&form);
+    AddButtonItem("small_button", "查看回单", kCmdViewReceipt, M + 10 * U + 46, countTop + 5, 70, 20);
+}
+
+void CFleetDispatchRecordPage::ApplyRecord(const CRZTable& record)
+{
+    m_record.MergeFrom(record);
+    if (CControlItem* form = FindItem(m_tableName))
+        item_windows::SetValuesFromRecord(*form, &m_record);
+    if (GetSafeHwnd())
+        Invalidate(TRUE);
+}
+
+void CFleetDispatchRecordPage::OnPaintDialog(CDC* dc)
+{
+    DrawItems(GetItems(), dc, 0);
+    if (!m_kind.receiptStamps)
+        return;
+    DrawReceiptStateStamp(dc);
+    DrawReceiptStamp(dc);
+    DrawReturnedStamp(dc);
+}
