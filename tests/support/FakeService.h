@@ -149,8 +149,6 @@ class FakeService
     [[nodiscard]] std::string TakeUpload(const CAPPParamItem& params);
     // A batch write-off: each item booked once; an item already booked refuses the request.
     [[nodiscard]] std::string BookWriteOff(const CAPPParamItem& params);
-    // The documents still owing the queried fee: the fixture's, less those booked for it.
-    [[nodiscard]] std::string UnpaidDocuments(const std::string& fixture, const CAPPParamItem& params);
     // The waybills taken under the strict number of the query; empty when the query is not
     // one of those or de-duplication is on.
     [[nodiscard]] std::string AnswerNumberQuery(const std::string& path, const CAPPParamItem& params) const;

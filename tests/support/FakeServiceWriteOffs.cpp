@@ -111,38 +111,6 @@ std::string FakeService::BookWriteOff(const CAPPParamItem& params)
     return reply.ToJson();
 }
 
-std::string FakeService::UnpaidDocuments(const std::string& fixture, const CAPPParamItem& params)
-{
-    const std::string text = FixtureText(fixture);
-    CAPPParamItem reply;
-    (void)ParseJsonText(&reply, text.c_str(), static_cast<int>(text.size()));
-    // The fee of the query's hidden condition, wherever the condition carries it.
-    std::string fee;
-    std::function<void(const CAPPParamItem&)> find = [&](const CAPPParamItem& node) {
-        for (const auto& child : node.children) {
-            if (!fee.empty())
-                return;
-            if (child->name == "fee_type" && !child->value.empty())
-                fee = child->value;
-            else if (child->GetChildValue("name") == "fee_type")
-                fee = child->GetChildValue("value");
-            else
-                find(*child);
-        }
-    };
-    find(params);
-    std::lock_guard<std::mutex> lock(m_stateMutex);
-    if (CAPPParamItem* items = reply.FindChild("items")) {
-        auto& rows = items->children;
-        rows.erase(std::remove_if(rows.begin(), rows.end(),
-                                  [&](const auto& row) {
-                                      return m_writeOffBookings.count(row->GetChildValue("id") + "|" + fee) != 0;
-                                  }),
-                   rows.end());
-    }
-    return reply.ToJson();
-}
-
 namespace
 {
 

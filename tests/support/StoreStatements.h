@@ -76,6 +76,15 @@ void SeedPartnerStatementRecords(FakeRecordStore& store);
 void BookStatement(FakeRecordStore& store, const std::string& table, const std::string& id,
                    const std::string& fee, const std::string& amount, const std::string& kind);
 
+// A line's written-off part ("v_amount") and what it leaves open ("c_amount" 未核, "r_amount"
+// 结余) as a line starts on its statement: nothing written off, its due all open.
+void OpenStatementLine(CAPPParamItem& line, long long dueCents);
+// A write-off of the whole statement spread over its live lines in their order: each takes what
+// it still has open, its written-off part grows and its open parts fall; what no line has open is
+// the statement's alone.
+void WriteOffStatementLines(FakeRecordStore& store, const std::string& table, const std::string& statementId,
+                            long long cents);
+
 class StoreStatements
 {
   public:
