@@ -117,7 +117,8 @@ class FakeService
     [[nodiscard]] std::string TakenWaybill(const std::string& number) const;
     // Requests to the path are answered by the function (a test's own service data).
     void ServePath(const std::string& path, std::function<std::string(const CAPPParamItem& params)> answer);
-    // The documents each write-off booked, as "bill_id|fee_type" -> how many times.
+    // The documents each write-off booked among the stored write-off records, as
+    // "bill_id|fee_type" -> how many times.
     [[nodiscard]] std::map<std::string, int> WriteOffBookings() const;
     // The prints the service counted, as "path|id" (WMS orders "path|id|print_type") -> how many
     // times (FakeServicePrints.cpp).
@@ -149,10 +150,9 @@ class FakeService
     [[nodiscard]] std::string UnknownPathAnswer(const std::string& path);
     [[nodiscard]] std::optional<HttpReply> FileFault(std::optional<HttpReply> file);
     [[nodiscard]] std::string TakeUpload(const CAPPParamItem& params);
-    // A batch write-off: each item booked once; an item already booked refuses the request.
-    [[nodiscard]] std::string BookWriteOff(const CAPPParamItem& params);
-    // The documents still owing the queried fee: the fixture's, less those booked for it.
-    [[nodiscard]] std::string UnpaidDocuments(const std::string& fixture, const CAPPParamItem& params);
+    // A write-off of the single write-off's documents: each item's fee written off on the stored
+    // document and booked once; one refused item refuses the request (FakeServiceWriteOffs.cpp).
+    [[nodiscard]] std::string BookWriteOff(const std::string& path, const CAPPParamItem& params);
     // The waybills taken under the strict number of the query; empty when the query is not
     // one of those or de-duplication is on.
     [[nodiscard]] std::string AnswerNumberQuery(const std::string& path, const CAPPParamItem& params) const;
@@ -378,8 +378,6 @@ class FakeService
     // Each taken waybill as it came, by number.
     std::map<std::string, std::string> m_takenWaybills;
     std::map<std::string, ExportJob> m_exportJobs;
-    std::map<std::string, int> m_writeOffBookings;
-    std::set<std::string> m_invalidRecords;
     std::map<std::string, int> m_printCounts;
     std::string m_loginFontSize;
     std::string m_companyBusinessType;

@@ -250,6 +250,23 @@ std::string FeeSetupAnswer(FakeRecordStore& store, const std::string& path, cons
     if (path == "/api/queryFeeItem" &&
         (params.FindChild("expense_type_id") != nullptr || !params.GetChildValue("id").empty()))
         return ListFeeItems(store, params);
+    // Every other reader (the start-up, the claim forms) is offered the names in use and the items
+    // of the claims' expense kinds ("expense_type"; an expense type's own items are its manager's),
+    // a page at a time.
+    if (path == "/api/queryFeeName") {
+        // The state asked for, as sent (the start-up asks for "0"); asked for none, those not disabled.
+        const CAPPParamItem* state = params.FindChild("is_deactive");
+        return store.ListReply(kFeeNameRecords,
+                               {{"is_deactive", state != nullptr ? std::vector<std::string>{state->value}
+                                                                 : std::vector<std::string>{"0", ""}}},
+                               store_replies::NumberOf(params, "offset"), store_replies::NumberOf(params, "rows"));
+    }
+    if (path == "/api/queryFeeItem") {
+        std::vector<Record> rows = store.Query(kFeeItemRecords, {});
+        std::erase_if(rows, [](const Record& row) { return Field(row, "expense_type").empty(); });
+        return store_replies::RowsReply(rows, store_replies::NumberOf(params, "offset"),
+                                        store_replies::NumberOf(params, "rows"));
+    }
     if (path == "/api/insertFeeItem")
         return InsertFeeItem(store, params);
     if (path == "/api/deleteFeeItem")

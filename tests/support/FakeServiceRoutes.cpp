@@ -455,9 +455,9 @@ std::string FakeService::Answer(const FakeCall& call)
     // The finance clerk's unpaid lists and look-ups, records of the store.
     if (std::string finance = FinanceLookupAnswer(*m_records, call.path, params); !finance.empty())
         return finance;
-    // The batch write-offs of every table book into one ledger.
+    // The single write-off's documents written off, on the store.
     if (call.path.rfind("/api/query", 0) != 0 && call.path.find("erification") != std::string::npos)
-        return BookWriteOff(params);
+        return BookWriteOff(call.path, params);
     if (std::string unpaid = UnpaidRunsAnswer(*this, call.path, params); !unpaid.empty())
         return unpaid;
     if (std::string numbered = AnswerNumberQuery(call.path, params); !numbered.empty())

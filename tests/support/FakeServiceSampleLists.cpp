@@ -18,11 +18,9 @@
 namespace sample_lists
 {
 
-// The waybill list's own sample page (the day before the store's waybills), the fee settings'
+// The waybill list's own sample page (the day before the store's waybills), the order fee
 // catalogues, and the waybill side dialogs' histories.
 const StoreTable kListedWaybillRecords = {"rz_shipping_order_listed", "运单", "api_queryRZSOrder.json"};
-const StoreTable kFeeItemRecords = {"rz_fee_item", "费用项目", "api_queryFeeItem.json"};
-const StoreTable kFeeNameRecords = {"rz_fee_name", "费用名称", "api_queryFeeName.json"};
 const StoreTable kOrderFeeItemRecords = {"rz_order_name_fee_item", "订单费用项目", "api_queryOrderFeeItem.json"};
 const StoreTable kOrderNameRecords = {"rz_order_name", "订单类型", "api_queryOrderName.json"};
 const StoreTable kDamageRecords = {"rz_damaged", "货损", "api_queryRZDamaged.json"};
@@ -42,8 +40,6 @@ const SampleList kSampleLists[] = {
     // The departure warehouse's stock: the waybills standing in it.
     {"/api/queryRZSOrderInventory", &kWaybillRecords, "wms", "depart"},
     {"/api/queryRZSOrder", &kListedWaybillRecords},
-    {"/api/queryFeeItem", &kFeeItemRecords},
-    {"/api/queryFeeName", &kFeeNameRecords},
     {"/api/queryOrderFeeItem", &kOrderFeeItemRecords},
     {"/api/queryOrderName", &kOrderNameRecords},
     {"/api/queryRZDamaged", &kDamageRecords},

@@ -14,6 +14,8 @@
 //   chosen customer (as consignor) on its statement, and makes the statement when there are none;
 // - a statement changes its lines only while it waits to be verified; a write-off needs a
 //   statement that is not voided and an amount above zero and within the open amount;
+// - a line owes its 回付 + 月结 + 欠付; a write-off of the receivable goes to the lines in their
+//   order, each taking what it still has open, so each line's 已核金额 and 结余 show its part;
 // - approval is given to a statement waiting or submitted (the list approves waiting ones), never
 //   to one verified, agreed, approved or rejected already;
 // - a request naming only statements the store does not hold is left to the older answers (the
@@ -259,6 +261,13 @@ void PutOnStatement(FakeRecordStore& store, const Record& statement, const CAPPP
     line.AddChild("ssi_type", sent.GetChildValue("ssi_type"));
     line.AddChild("iseq", std::to_string(seq));
     line.AddChild("is_invalid", "0");
+    // A line owes what the statement's receivable takes of it: its 回付, 月结 and 欠付.
+    const std::string type = sent.GetChildValue("ssi_type");
+    OpenStatementLine(line, type == "increase" || type == "decrease"
+                                ? 0
+                                : store_amounts::Cents(line.GetChildValue("receipt_pay")) +
+                                      store_amounts::Cents(line.GetChildValue("monthly")) +
+                                      store_amounts::Cents(line.GetChildValue("owed")));
     (void)store.Insert(kCustomerStatementLineRecords, line);
     (void)store.Update(kWaybillRecords, waybillId,
                        Record{{"shipping_order_statement_id", Field(statement, "id")},
@@ -451,6 +460,8 @@ std::string WriteOff(FakeRecordStore& store, const CAPPParamItem& params)
     if (fee == "receivable")
         changed["c_v_receivable"] = store_amounts::Money(open - amount);
     (void)store.Update(kCustomerStatementRecords, id, changed);
+    if (fee == "receivable")
+        WriteOffStatementLines(store, "RZ_SHIPPING_ORDER_STATEMENT", id, amount);
     BookStatement(store, "RZ_SHIPPING_ORDER_STATEMENT", id, item->GetChildValue("fee_type").empty() ? sentField : fee,
                   store_amounts::Money(amount), "write-off");
     return SavedReply(store, id);

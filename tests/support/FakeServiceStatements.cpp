@@ -202,7 +202,7 @@ const char* LineDocumentKey(const std::string& table)
 }
 
 // The live lines stating the document take the amount: their written-off part ("v_amount") grows
-// by it and their open part ("c_amount", where a line keeps one) falls by it.
+// by it and their open parts ("c_amount" and "r_amount", where a line keeps them) fall by it.
 void WriteOffLinesOf(FakeRecordStore& store, const std::string& table, const std::string& documentId,
                      long long amount)
 {
@@ -214,8 +214,9 @@ void WriteOffLinesOf(FakeRecordStore& store, const std::string& table, const std
         if (Field(line, "is_invalid") == "1")
             continue;
         Record changed{{"v_amount", Money(Cents(Field(line, "v_amount")) + amount)}};
-        if (!Field(line, "c_amount").empty())
-            changed["c_amount"] = Money(Cents(Field(line, "c_amount")) - amount);
+        for (const char* open : {"c_amount", "r_amount"})
+            if (!Field(line, open).empty())
+                changed[open] = Money(Cents(Field(line, open)) - amount);
         (void)store.Update(*kind->lines, Field(line, "id"), changed);
     }
 }

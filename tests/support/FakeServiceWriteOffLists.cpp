@@ -27,6 +27,7 @@
 #include "tests/support/FakeServiceTOrderChain.h"
 #include "tests/support/FakeServiceTransportChain.h"
 #include "tests/support/StoreReplies.h"
+#include "tests/support/StoreStatements.h"
 
 #include "src/numbers/FixedPoint.h"
 #include "src/json/Json.h"
@@ -587,10 +588,7 @@ std::string FakeService::WriteOffListAnswer(const std::string& path, const CAPPP
             const std::string value = kind == "closed" ? "1" : "0";
             if (FlagOf({{"is_closed", field(firstId, "is_closed")}}, "is_closed") == value)
                 return value == "1" ? R"({"code":"417","msg":"该单据已经被关闭"})" : R"({"code":"400","msg":"单据未结清"})";
-            {
-                std::lock_guard<std::mutex> lock(m_stateMutex);
-                ++m_writeOffBookings[firstId + "|" + kind];
-            }
+            BookStatement(RecordStore(), KindOfList(page)->tableName, firstId, kind, "", "document");
             return book.SetOnItems(page, params, "bill_id", [&](const Record&, const CAPPParamItem& item, Record& changed) {
                 changed["is_closed"] = value;
                 changed["closed_remark"] = item.GetChildValue("closed_remark");
@@ -642,11 +640,11 @@ std::string FakeService::WriteOffListAnswer(const std::string& path, const CAPPP
         if (amount <= 0 || amount > owed)
             return R"({"code":"400","msg":"核销金额超出未核销金额"})";
     }
-    {
-        std::lock_guard<std::mutex> lock(m_stateMutex);
-        for (const auto& item : items->children)
-            ++m_writeOffBookings[item->GetChildValue("bill_id") + "|" + item->GetChildValue("fee_type")];
-    }
+    for (const auto& item : items->children)
+        BookStatement(RecordStore(), KindOfList(page)->tableName, item->GetChildValue("bill_id"),
+                      item->GetChildValue("fee_type"),
+                      FixedToString(ParseFixedPoint(item->GetChildValue("amount"), kLedgerDecimals), kLedgerDecimals),
+                      "document");
     // Items of one request writing off the same fee add up. The document's 已核金额 ("v_amount")
     // is what all its fees have verified, and its 结余 ("r_amount"), where it keeps one, what is
     // left open.

@@ -1,21 +1,203 @@
-// The service's answers to the write-off pages: fees and whole documents closed and reopened,
-// deposits returned, each item back by its id with the flags the service set.
+// The service's answers to the write-off pages on the record store: the fees and whole documents
+// closed and reopened by the list pages, deposits returned, each item back by its id with the
+// flags the service set; the documents the single write-off reads by id (the samples of
+// "writeoff_documents.json", each under the query path it is read by), written off and closed
+// whole, and the write-off records' pages, listed and voided.
+//
+// A write-off of a document changes the stored document: what its fee has verified ("v_<fee>")
+// grows by the amount and what is open ("n_<fee>", where it keeps it) falls, in every view of it;
+// each is booked once among the write-off records. Refused as the service refuses: an item
+// without its document, fee or amount (400), a document the store does not hold (404), a fee with
+// nothing left open or an amount beyond it (409); one refused item refuses the request.
+//
+// Rules chosen where the program does not say: the two views of one document (the waybill read
+// for its collection, the transport order read as it comes in) are one document, written off and
+// closed together; reopening needs a closed document; a voided record is not voided again.
 
 #include "tests/support/FakeService.h"
+
+#include "tests/support/StoreAmounts.h"
+#include "tests/support/StoreReplies.h"
+#include "tests/support/StoreStatements.h"
 
 #include "src/json/Json.h"
 #include "src/params/ParamItem.h"
 
 #include <algorithm>
-#include <functional>
-#include <memory>
 #include <cstdlib>
-#include <vector>
-
+#include <map>
 #include <string>
+#include <vector>
 
 namespace
 {
+
+using Record = FakeRecordStore::Record;
+using store_replies::Field;
+
+// The service speaks UTF-8 whatever this file's literals compile to.
+const char* U8(const char8_t* text)
+{
+    return reinterpret_cast<const char*>(text);
+}
+
+// The single write-off's documents: one record a view, its document's id under "document_id".
+const StoreTable kWriteOffDocumentRecords = {
+    "rz_verification_document", "单据", nullptr, nullptr, "", nullptr, nullptr, {"document_id", "query_path"}, 1};
+
+// The write-off records' pages, each its own sample records.
+const StoreTable kWriteOffRecordRecords = {"rz_verification_record", "核销记录", "api_queryRZVerification.json"};
+const StoreTable kWriteOffRecordV1Records = {"rz_verification_record_v1", "核销记录",
+                                             "api_v1_verification_query.json"};
+
+// The write-off booked under the program's table name it names: the paths writing off the single
+// write-off's documents apart from the list pages.
+struct DocumentPath {
+    const char* writeOff;
+    const char* table;
+};
+
+const DocumentPath kDocumentPaths[] = {
+    {"/api/verificationCollection", "RZ_SHIPPING_ORDER"},
+    {"/api/verificationRCollect", "RZ_TRANSPORT_ORDER"},
+    {"/api/insertRZSOrderVerification", "RZ_SHIPPING_ORDER"},
+    {"/api/insertRZTransportOrderVerification", "RZ_TRANSPORT_ORDER"},
+    {"/api/insertRZTransferOrderVerification", "RZ_TRANSFER_ORDER"},
+    {"/api/insertRZDrayageOrderVerification", "RZ_DRAYAGE_ORDER"},
+    {"/api/v1/insertRZDrayageVerification", "RZ_DRAYAGE_ORDER_RELATE_GOODS"},
+    {"/api/insertRZDistributionVerification", "RZ_DISTRIBUTION_FEE"},
+    {"/api/insertDispatchVerification", "DISPATCH"},
+    {"/api/v1/wms/order/verification", "WMS_ORDER"},
+    {"/api/verificationRZTOrder", "RZ_T_ORDER"},
+    {"/api/verificationRZTOrderExpense", "RZ_T_ORDER_EXPENSE"},
+    {"/api/verificationTransportExpense", "RZ_TRANSPORT_EXPENSE"},
+    {"/api/v1/verificationExpense", "RZ_EXPENSE"},
+    {"/api/verificationExpense", "DISPATCH_EXPENSE"},
+};
+
+const char* TableOfPath(const std::string& path)
+{
+    for (const DocumentPath& entry : kDocumentPaths)
+        if (path == entry.writeOff)
+            return entry.table;
+    return nullptr;
+}
+
+// The sample documents, read once into the store.
+void SeedDocuments(FakeRecordStore& store)
+{
+    if (!store.Query(kWriteOffDocumentRecords, {}, 0, 1).empty())
+        return;
+    const std::string text = FakeService::FixtureText("writeoff_documents.json");
+    CAPPParamItem documents;
+    (void)ParseJsonText(&documents, text.c_str(), static_cast<int>(text.size()));
+    if (const CAPPParamItem* items = documents.FindChild("items"))
+        for (const auto& document : items->children) {
+            Record fields = store_replies::FieldsOf(*document);
+            fields["document_id"] = fields["id"];
+            fields["query_path"] = fields["_path"];
+            fields.erase("id");
+            fields.erase("_path");
+            (void)store.Insert(kWriteOffDocumentRecords, *store_replies::NodeOf(fields));
+        }
+}
+
+// Every view of the document.
+std::vector<Record> ViewsOf(FakeRecordStore& store, const std::string& id)
+{
+    SeedDocuments(store);
+    return id.empty() ? std::vector<Record>{} : store.Query(kWriteOffDocumentRecords, {{"document_id", {id}}});
+}
+
+// The document as its page reads it: its own id, no word of the store's.
+void WriteDocument(const Record& view, CAPPParamItem& node)
+{
+    for (const auto& [field, value] : view)
+        if (field != "id" && field != "document_id" && field != "query_path")
+            node.AddChild(field, value);
+    node.SetChildValue("id", Field(view, "document_id"));
+}
+
+std::string DocumentReply(const std::vector<Record>& views)
+{
+    CAPPParamItem reply;
+    reply.AddChild("code", "0");
+    CAPPParamItem* items = reply.AddArray("items");
+    for (const Record& view : views)
+        WriteDocument(view, *items->AddObject("item"));
+    return reply.ToJson();
+}
+
+void BookDocument(FakeRecordStore& store, const std::string& table, const std::string& id, const std::string& fee,
+                  const std::string& amount)
+{
+    BookStatement(store, table, id, fee, amount, "document");
+}
+
+// A condition of a list query, wherever the query carries it; empty when it is not there.
+std::string QueryCondition(const CAPPParamItem& node, const std::string& name)
+{
+    for (const auto& child : node.children) {
+        if (child->name == name && !child->value.empty())
+            return child->value;
+        if (child->GetChildValue("name") == name)
+            return child->GetChildValue("value");
+        if (std::string inner = QueryCondition(*child, name); !inner.empty())
+            return inner;
+    }
+    return {};
+}
+
+struct RecordPaths {
+    const char* query;
+    const char* invalid;
+    const StoreTable* table;
+};
+
+const RecordPaths kRecordPaths[] = {
+    {"/api/queryRZVerification", "/api/invalidRZVerification", &kWriteOffRecordRecords},
+    {"/api/v1/verification/query", "/api/v1/verification/invalid", &kWriteOffRecordV1Records},
+};
+
+// Voids the named records, each held and not voided yet, or none.
+std::string VoidRecords(FakeRecordStore& store, const StoreTable& table, const CAPPParamItem& params)
+{
+    const std::vector<std::string> ids = store_replies::SentIds(params);
+    if (ids.empty())
+        return FakeRecordStore::Refusal("400", U8(u8"没有核销记录"));
+    for (const std::string& id : ids) {
+        const std::optional<Record> held = store.Find(table, id);
+        if (!held)
+            return FakeRecordStore::UnknownRecord(table, id);
+        if (Field(*held, "is_invalid") == "1")
+            return FakeRecordStore::OutOfOrder(table, Field(*held, "s_number").empty() ? id : Field(*held, "s_number"));
+    }
+    std::vector<Record> voided;
+    for (const std::string& id : ids) {
+        (void)store.Update(table, id, Record{{"is_invalid", "1"}});
+        voided.push_back({{"id", id}, {"is_invalid", "1"}});
+    }
+    return store_replies::RowsReply(voided, 0, 0);
+}
+
+std::string ListRecords(FakeRecordStore& store, const StoreTable& table, const CAPPParamItem& params)
+{
+    std::vector<FakeRecordStore::Condition> where;
+    if (const std::string state = QueryCondition(params, "is_invalid"); !state.empty())
+        where.push_back({"is_invalid", {state}});
+    const int offset = std::max(0, store_replies::NumberOf(params, "offset"));
+    int total = 0;
+    const std::vector<Record> rows = store.Query(table, where, offset, store_replies::NumberOf(params, "rows"), &total);
+    CAPPParamItem reply;
+    reply.AddChild("code", "0");
+    CAPPParamItem* items = reply.AddArray("items");
+    for (const Record& row : rows)
+        store.WriteRecord(row, *items->AddObject("item"));
+    reply.AddChild("offset", std::to_string(offset));
+    reply.AddChild("rows", std::to_string(rows.size()));
+    reply.AddChild("total", std::to_string(total));
+    return reply.ToJson();
+}
 
 enum class Flag { Fee, Document, Deposit, ConsumableDeposit };
 
@@ -81,147 +263,107 @@ std::string FakeService::WriteOffAction(const std::string& path, const CAPPParam
 
 std::map<std::string, int> FakeService::WriteOffBookings() const
 {
-    std::lock_guard<std::mutex> lock(m_stateMutex);
-    return m_writeOffBookings;
+    std::map<std::string, int> bookings;
+    for (const StoreStatements::Booking& booking : StoreStatements(*m_records).Bookings())
+        if (booking.kind == "document")
+            ++bookings[booking.id + "|" + booking.fee];
+    return bookings;
 }
 
-std::string FakeService::BookWriteOff(const CAPPParamItem& params)
+std::string FakeService::BookWriteOff(const std::string& path, const CAPPParamItem& params)
 {
-    const CAPPParamItem* items = params.FindChild("items");
-    if (items == nullptr || items->children.empty())
-        return R"({"code":"400","msg":"没有核销单据"})";
-    std::lock_guard<std::mutex> lock(m_stateMutex);
-    // A document whose fee was written off already has nothing outstanding: the whole request
-    // is refused and nothing is booked twice.
-    for (const auto& item : items->children) {
-        const std::string key = item->GetChildValue("bill_id") + "|" + item->GetChildValue("fee_type");
-        if (m_writeOffBookings.count(key) != 0)
-            return R"({"code":"400","msg":"单据已核销"})";
+    FakeRecordStore& store = *m_records;
+    const std::vector<const CAPPParamItem*> items = store_replies::ItemsOf(params);
+    if (items.empty())
+        return FakeRecordStore::Refusal("400", U8(u8"没有核销单据"));
+    // Every item is checked before anything is booked; items of one request on the same fee add up.
+    std::map<std::string, long long> asked;
+    for (const CAPPParamItem* item : items) {
+        for (const char* needed : {"bill_id", "fee_type", "amount"})
+            if (item->GetChildValue(needed).empty())
+                return FakeRecordStore::MissingField(kWriteOffDocumentRecords, needed);
+        const std::string id = item->GetChildValue("bill_id");
+        const std::string fee = item->GetChildValue("fee_type");
+        const std::vector<Record> views = ViewsOf(store, id);
+        if (views.empty())
+            return FakeRecordStore::UnknownRecord(kWriteOffDocumentRecords, id);
+        long long amount = 0;
+        if (!store_amounts::ReadAmount(item->GetChildValue("amount"), amount) || amount <= 0)
+            return FakeRecordStore::Refusal("400", U8(u8"核销金额必须大于零"));
+        asked[id + "|" + fee] += amount;
+        // The view carrying the fee tells what of it is open.
+        const auto carrying = std::find_if(views.begin(), views.end(), [&](const Record& held) { return !Field(held, fee).empty(); });
+        const Record& view = carrying != views.end() ? *carrying : views.front();
+        const long long open = store_amounts::Cents(Field(view, fee)) - store_amounts::Cents(Field(view, "v_" + fee));
+        if (open <= 0)
+            return FakeRecordStore::Refusal("409", U8(u8"单据已核销"));
+        if (asked[id + "|" + fee] > open)
+            return FakeRecordStore::Refusal("409", U8(u8"核销金额超出未核销金额"));
     }
+    const char* table = TableOfPath(path);
     CAPPParamItem reply;
     reply.AddChild("code", "0");
     CAPPParamItem* booked = reply.AddArray("items");
-    for (const auto& item : items->children) {
-        ++m_writeOffBookings[item->GetChildValue("bill_id") + "|" + item->GetChildValue("fee_type")];
-        CAPPParamItem* row = booked->AddObject("item");
-        row->AddChild("id", item->GetChildValue("bill_id"));
-        row->AddChild("n_" + item->GetChildValue("fee_type"), "0.00");
-        row->AddChild("v_" + item->GetChildValue("fee_type"), item->GetChildValue("amount"));
-    }
-    return reply.ToJson();
-}
-
-std::string FakeService::UnpaidDocuments(const std::string& fixture, const CAPPParamItem& params)
-{
-    const std::string text = FixtureText(fixture);
-    CAPPParamItem reply;
-    (void)ParseJsonText(&reply, text.c_str(), static_cast<int>(text.size()));
-    // The fee of the query's hidden condition, wherever the condition carries it.
-    std::string fee;
-    std::function<void(const CAPPParamItem&)> find = [&](const CAPPParamItem& node) {
-        for (const auto& child : node.children) {
-            if (!fee.empty())
-                return;
-            if (child->name == "fee_type" && !child->value.empty())
-                fee = child->value;
-            else if (child->GetChildValue("name") == "fee_type")
-                fee = child->GetChildValue("value");
-            else
-                find(*child);
+    for (const CAPPParamItem* item : items) {
+        const std::string id = item->GetChildValue("bill_id");
+        const std::string fee = item->GetChildValue("fee_type");
+        long long amount = 0;
+        (void)store_amounts::ReadAmount(item->GetChildValue("amount"), amount);
+        Record changed;
+        for (const Record& view : ViewsOf(store, id)) {
+            if (Field(view, fee).empty())
+                continue;
+            const long long verified = store_amounts::Cents(Field(view, "v_" + fee)) + amount;
+            changed = {{"v_" + fee, store_amounts::Money(verified)}};
+            const long long open = store_amounts::Cents(Field(view, fee)) - verified;
+            if (!Field(view, "n_" + fee).empty())
+                changed["n_" + fee] = store_amounts::Money(open);
+            (void)store.Update(kWriteOffDocumentRecords, Field(view, "id"), changed);
+            changed["n_" + fee] = store_amounts::Money(open);
         }
-    };
-    find(params);
-    std::lock_guard<std::mutex> lock(m_stateMutex);
-    if (CAPPParamItem* items = reply.FindChild("items")) {
-        auto& rows = items->children;
-        rows.erase(std::remove_if(rows.begin(), rows.end(),
-                                  [&](const auto& row) {
-                                      return m_writeOffBookings.count(row->GetChildValue("id") + "|" + fee) != 0;
-                                  }),
-                   rows.end());
+        BookDocument(store, table != nullptr ? table : path, id, fee, store_amounts::Money(amount));
+        CAPPParamItem* row = booked->AddObject("item");
+        row->AddChild("id", id);
+        for (const auto& [field, value] : changed)
+            row->AddChild(field, value);
     }
     return reply.ToJson();
 }
-
-namespace
-{
-
-// A condition of a list query, wherever the query carries it; empty when it is not there.
-std::string QueryCondition(const CAPPParamItem& node, const std::string& name)
-{
-    for (const auto& child : node.children) {
-        if (child->name == name && !child->value.empty())
-            return child->value;
-        if (child->GetChildValue("name") == name)
-            return child->GetChildValue("value");
-        if (std::string inner = QueryCondition(*child, name); !inner.empty())
-            return inner;
-    }
-    return {};
-}
-
-struct RecordPaths {
-    const char* query;
-    const char* invalid;
-    const char* fixture;
-};
-
-const RecordPaths kRecordPaths[] = {
-    {"/api/queryRZVerification", "/api/invalidRZVerification", "api_queryRZVerification.json"},
-    {"/api/v1/verification/query", "/api/v1/verification/invalid", "api_v1_verification_query.json"},
-};
-
-} // namespace
 
 std::string FakeService::WriteOffDocumentAnswer(const std::string& path, const CAPPParamItem& params)
 {
-    // A whole document closed or reopened by the single write-off: booked once like a fee.
-    if (const CAPPParamItem* items = params.FindChild("items");
-        path.find("close") != std::string::npos && items != nullptr && !items->children.empty()) {
-        const CAPPParamItem& item = *items->children.front();
-        const std::string kind = item.GetChildValue("fee_type");
+    FakeRecordStore& store = *m_records;
+    // A whole document closed or reopened by the single write-off: it leaves the state it is in.
+    if (const CAPPParamItem* item = store_replies::FirstItem(params); item != nullptr && path.find("close") != std::string::npos) {
+        const std::string kind = item->GetChildValue("fee_type");
+        const std::string id = item->GetChildValue("bill_id");
         if (kind == "closed" || kind == "unclosed") {
-            const std::string key = item.GetChildValue("bill_id") + "|" + kind;
-            std::lock_guard<std::mutex> lock(m_stateMutex);
-            if (m_writeOffBookings.count(key) != 0)
-                return kind == "closed" ? R"({"code":"417","msg":"该单据已经被关闭"})" : R"({"code":"400","msg":"单据未结清"})";
-            ++m_writeOffBookings[key];
+            const std::vector<Record> views = ViewsOf(store, id);
+            if (views.empty())
+                return {};
+            const bool closing = kind == "closed";
+            if ((Field(views.front(), "is_closed") == "1") == closing)
+                return closing ? FakeRecordStore::Refusal("417", U8(u8"该单据已经被关闭"))
+                               : FakeRecordStore::Refusal("400", U8(u8"单据未结清"));
+            for (const Record& view : views)
+                (void)store.Update(kWriteOffDocumentRecords, Field(view, "id"),
+                                   Record{{"is_closed", closing ? "1" : "0"},
+                                          {"closed_remark", closing ? item->GetChildValue("closed_remark") : ""}});
+            BookDocument(store, path, id, kind, "");
             CAPPParamItem reply;
             reply.AddChild("code", "0");
             CAPPParamItem* row = reply.AddArray("items")->AddObject("item");
-            row->AddChild("id", item.GetChildValue("bill_id"));
-            row->AddChild("is_closed", kind == "closed" ? "1" : "0");
+            row->AddChild("id", id);
+            row->AddChild("is_closed", closing ? "1" : "0");
             return reply.ToJson();
         }
     }
     const std::string id = params.GetChildValue("id");
     if (id.empty() || params.GetChildValue("rz_query_type").empty())
         return {};
-    const std::string text = FixtureText("writeoff_documents.json");
-    CAPPParamItem documents;
-    (void)ParseJsonText(&documents, text.c_str(), static_cast<int>(text.size()));
-    const CAPPParamItem* items = documents.FindChild("items");
-    if (items == nullptr)
-        return {};
-    for (const auto& document : items->children) {
-        if (document->GetChildValue("_path") != path || document->GetChildValue("id") != id)
-            continue;
-        CAPPParamItem reply;
-        reply.AddChild("code", "0");
-        CAPPParamItem* row = reply.AddArray("items")->AddObject("item");
-        std::lock_guard<std::mutex> lock(m_stateMutex);
-        for (const auto& field : document->children) {
-            if (field->name == "_path")
-                continue;
-            std::string value = field->value;
-            // A fee booked here is written off in full when the document is read again.
-            if (field->name.rfind("v_", 0) == 0 && m_writeOffBookings.count(id + "|" + field->name.substr(2)) != 0)
-                value = document->GetChildValue(field->name.substr(2));
-            row->AddChild(field->name, value);
-        }
-        return reply.ToJson();
-    }
-    return {};
+    SeedDocuments(store);
+    const std::vector<Record> view = store.Query(kWriteOffDocumentRecords, {{"document_id", {id}}, {"query_path", {path}}});
+    return view.empty() ? std::string() : DocumentReply(view);
 }
 
 std::string FakeService::WriteOffRecordAnswer(const std::string& path, const CAPPParamItem& params)
@@ -229,47 +371,10 @@ std::string FakeService::WriteOffRecordAnswer(const std::string& path, const CAP
     if (std::string document = WriteOffDocumentAnswer(path, params); !document.empty())
         return document;
     for (const RecordPaths& entry : kRecordPaths) {
-        if (path == entry.invalid) {
-            const CAPPParamItem* items = params.FindChild("items");
-            if (items == nullptr || items->children.empty())
-                return R"({"code":"400","msg":"没有核销记录"})";
-            CAPPParamItem reply;
-            reply.AddChild("code", "0");
-            CAPPParamItem* changed = reply.AddArray("items");
-            std::lock_guard<std::mutex> lock(m_stateMutex);
-            for (const auto& item : items->children) {
-                const std::string id = item->GetChildValue("id");
-                m_invalidRecords.insert(id);
-                CAPPParamItem* row = changed->AddObject("item");
-                row->AddChild("id", id);
-                row->AddChild("is_invalid", "1");
-            }
-            return reply.ToJson();
-        }
-        if (path != entry.query)
-            continue;
-        const std::string all = PagedFixture(entry.fixture, 0, 0);
-        CAPPParamItem reply;
-        (void)ParseJsonText(&reply, all.c_str(), static_cast<int>(all.size()));
-        const std::string state = QueryCondition(params, "is_invalid");
-        std::lock_guard<std::mutex> lock(m_stateMutex);
-        if (CAPPParamItem* items = reply.FindChild("items")) {
-            auto& rows = items->children;
-            for (auto& row : rows) {
-                if (m_invalidRecords.count(row->GetChildValue("id")) != 0)
-                    row->SetChildValue("is_invalid", "1");
-            }
-            if (!state.empty())
-                erase_if(rows, [&](const auto& row) { return row->GetChildValue("is_invalid") != state; });
-            const int offset = std::max(0, std::atoi(params.GetChildValue("offset").c_str()));
-            const int count = std::atoi(params.GetChildValue("rows").c_str());
-            reply.SetChildValue("total", std::to_string(rows.size()));
-            CAPPParamItem::ItemList page;
-            for (size_t i = static_cast<size_t>(offset); i < rows.size() && (count <= 0 || page.size() < static_cast<size_t>(count)); ++i)
-                page.push_back(std::move(rows[i]));
-            rows.swap(page);
-        }
-        return reply.ToJson();
+        if (path == entry.invalid)
+            return VoidRecords(*m_records, *entry.table, params);
+        if (path == entry.query)
+            return ListRecords(*m_records, *entry.table, params);
     }
     return {};
 }

@@ -5,6 +5,7 @@
 #include "tests/support/FakeServiceSettlementChain.h"
 #include "tests/support/FakeServiceStatementOrders.h"
 #include "tests/support/FakeServiceStatementChain.h"
+#include "tests/support/StoreAmounts.h"
 #include "tests/support/StoreReplies.h"
 
 #include "src/params/ParamItem.h"
@@ -80,6 +81,40 @@ void BookStatement(FakeRecordStore& store, const std::string& table, const std::
     record.AddChild("amount", amount);
     record.AddChild("op_kind", kind);
     (void)store.Insert(kStatementBookingRecords, record);
+}
+
+void OpenStatementLine(CAPPParamItem& line, long long dueCents)
+{
+    line.SetChildValue("v_amount", store_amounts::Money(0));
+    line.SetChildValue("c_amount", store_amounts::Money(dueCents));
+    line.SetChildValue("r_amount", store_amounts::Money(dueCents));
+}
+
+void WriteOffStatementLines(FakeRecordStore& store, const std::string& table, const std::string& statementId,
+                            long long cents)
+{
+    const StatementKind* kind = StatementKindOf(table);
+    if (kind == nullptr || kind->lines == nullptr)
+        return;
+    for (const FakeRecordStore::Record& line : store.Query(*kind->lines, {{kind->lineKey, {statementId}}})) {
+        if (cents <= 0)
+            break;
+        if (store_replies::Field(line, "is_invalid") == "1")
+            continue;
+        // A line keeping no 结余 keeps its open part under 未核 alone.
+        const std::string openField = store_replies::Field(line, "r_amount").empty() ? "c_amount" : "r_amount";
+        const long long open = store_amounts::Cents(store_replies::Field(line, openField));
+        const long long taken = std::min(open, cents);
+        if (taken <= 0)
+            continue;
+        cents -= taken;
+        FakeRecordStore::Record changed{
+            {"v_amount", store_amounts::Money(store_amounts::Cents(store_replies::Field(line, "v_amount")) + taken)}};
+        for (const char* field : {"c_amount", "r_amount"})
+            if (!store_replies::Field(line, field).empty())
+                changed[field] = store_amounts::Money(store_amounts::Cents(store_replies::Field(line, field)) - taken);
+        (void)store.Update(*kind->lines, store_replies::Field(line, "id"), changed);
+    }
 }
 
 std::vector<StoreStatements::Booking> StoreStatements::Bookings() const

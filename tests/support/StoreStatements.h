@@ -72,9 +72,18 @@ void SeedPartnerStatementRecords(FakeRecordStore& store);
                                                  const CAPPParamItem& params);
 
 // Books a write-off ("write-off", "line"), close or reopen of a statement (the document's id for
-// a line) among the write-off records.
+// a line), or a document's write-off, close or reopen ("document"), among the write-off records.
 void BookStatement(FakeRecordStore& store, const std::string& table, const std::string& id,
                    const std::string& fee, const std::string& amount, const std::string& kind);
+
+// A line's written-off part ("v_amount") and what it leaves open ("c_amount" 未核, "r_amount"
+// 结余) as a line starts on its statement: nothing written off, its due all open.
+void OpenStatementLine(CAPPParamItem& line, long long dueCents);
+// A write-off of the whole statement spread over its live lines in their order: each takes what
+// it still has open, its written-off part grows and its open parts fall; what no line has open is
+// the statement's alone.
+void WriteOffStatementLines(FakeRecordStore& store, const std::string& table, const std::string& statementId,
+                            long long cents);
 
 class StoreStatements
 {
@@ -87,7 +96,7 @@ class StoreStatements
         std::string id; // the statement's id, or the document's for a line write-off
         std::string fee;
         std::string amount;
-        std::string kind; // "write-off", "line", "close", "reopen"
+        std::string kind; // "write-off", "line", "close", "reopen"; "document" for a document's
     };
     [[nodiscard]] std::vector<Booking> Bookings() const;
     // A field of a stored statement; empty when there is none.

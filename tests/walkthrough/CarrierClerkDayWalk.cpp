@@ -326,6 +326,21 @@ TEST(CarrierClerkDayWalk, TheWaybillGoesOnATruckThatDepartsAndArrivesAndCargoSea
 const char* kStatementNumber = "DZ2612190001";
 const char* kMonthlyFee = "150";
 
+Spot CellScrolledTo(Walkthrough& w, HWND grid, int top, const std::string& caption);
+
+// The statement's line of the day's waybill shows these under their captions, as drawn (an
+// empty text: the cell shows nothing, as a zero amount is drawn).
+void ExpectLineCells(Walkthrough& w, HWND statement, const std::map<std::string, std::string>& shown)
+{
+    HWND lines = w.Grid(kNumber, statement);
+    ASSERT_NE(lines, nullptr);
+    const int top = w.Rows(lines)[RowOf(w, lines, kNumber)].top;
+    for (const auto& [caption, text] : shown) {
+        const Spot cell = CellScrolledTo(w, lines, top, caption);
+        EXPECT_EQ(cell ? cell.text : std::string(), text) << platform::GbkToUtf8String(caption);
+    }
+}
+
 // 新建: the consignor's statement takes the day's waybill from 选择运单 and 保存 numbers it.
 void StateTheWaybill(Walkthrough& w, HWND grid)
 {
@@ -361,6 +376,8 @@ void StateTheWaybill(Walkthrough& w, HWND grid)
     w.Expect(kStatementNumber, editor);
     w.Expect(kNumber, editor);
     w.Expect("棉布", editor);
+    // Nothing of its fee written off yet: all of it is left.
+    ExpectLineCells(w, editor, {{"已核金额", ""}, {"结余", kMonthlyFee}});
     w.SavePng(editor, "clerk-day-statement");
     w.Click("退出", editor);
     w.ExpectGone(kStatementNumber, editor);
@@ -405,6 +422,8 @@ TEST(CarrierClerkDayWalk, TheMonthlyWaybillIsStatedToItsCustomerAndItsFeeWritten
         ExpectAmountBeside(w, statement, "应收金额:", 150);
         ExpectAmountBeside(w, statement, "应收已核:", 150);
         ExpectAmountBeside(w, statement, "应收待核:", 0);
+        // ...and its waybill's line as drawn: the fee verified, nothing left.
+        ExpectLineCells(w, statement, {{"已核金额", kMonthlyFee}, {"结余", ""}});
         w.SavePng(statement, "clerk-day-written-off");
         w.Click("退出", statement);
     });
