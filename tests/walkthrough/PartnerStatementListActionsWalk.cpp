@@ -3,6 +3,7 @@
 // and the list shows its new state; 结清 and 取消结清 go through the write-off dialog of the
 // current statement; 批创建 makes one statement per chosen supplier or customer.
 
+#include "platform/testing/TestSeams.h"
 #include "tests/support/StoreStatements.h"
 #include "tests/walkthrough/PartnerStatementTiles.h"
 #include "tests/walkthrough/WaybillWalkSteps.h"
@@ -197,6 +198,8 @@ TEST(PartnerStatementListActionsWalk, ATOrderSupplierStatementIsClosedAndReopene
 // Shows: partner statements' 批创建 makes one statement of the chosen party's open documents
 TEST(PartnerStatementListActionsWalk, BatchCreationMakesOneStatementOfTheChosenPartysOpenDocuments)
 {
+    // The samples' day: the period these dialogs open on is the month of their documents.
+    platform::test::PinnedWallClock clock(2026, 12, 19);
     const struct {
         const char* tile;
         const char* shown;

@@ -3,6 +3,7 @@
 // change, 批创建 makes one statement per chosen customer and 核销 opens the statement's
 // write-off.
 
+#include "platform/testing/TestSeams.h"
 #include "tests/walkthrough/GridCells.h"
 #include "tests/walkthrough/NthTile.h"
 #include "tests/walkthrough/PrintWalkSteps.h"
@@ -150,6 +151,8 @@ TEST(StatementActionsWalk, ClosingAndReopeningPostOnlyTheStatementsTheyMayChange
 // Shows: 客户对账's 批创建 makes one statement per chosen customer
 TEST(StatementActionsWalk, BatchCreationMakesOneStatementPerChosenCustomer)
 {
+    // The samples' day: the period these dialogs open on is the month of their documents.
+    platform::test::PinnedWallClock clock(2026, 12, 19);
     Walkthrough walk(1600, 900);
     walk.Run([](Walkthrough& w) {
         OpenWaybillStatements(w);

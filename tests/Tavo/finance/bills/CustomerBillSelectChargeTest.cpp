@@ -3,6 +3,7 @@
 // none ticked every shown charge once the user agrees; the chosen records belong to the picker;
 // a list stopped at the 4,000-row cap warns once and hands over no charge it did not show.
 
+#include "platform/testing/TestSeams.h"
 #include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/finance/bills/CustomerBillHarness.h"
 
@@ -109,6 +110,9 @@ TEST_F(CustomerBillSelectChargeTest, WithNothingTickedEveryShownChargeGoesOnlyAf
 // warning, and what OK hands over is only what the grid showed.
 TEST_F(CustomerBillSelectChargeTest, AListStoppedAtTheCapWarnsOnceAndHandsOverOnlyWhatItShows)
 {
+    // The copies are billed over the samples' month up to its 28th; the picker opens on the 30
+    // days up to today, so today is that 28th.
+    platform::test::PinnedWallClock clock(2026, 12, 28);
     AddChargeCopies(fake.RecordStore(), "88101", 4100);
     CatchWarning();
     auto picker = std::make_unique<CRZCustomerBillSelectChargeDlg>(&host);

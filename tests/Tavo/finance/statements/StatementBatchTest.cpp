@@ -2,6 +2,7 @@
 // five tables), the batch dialog's period check, and the export of ticked bills through a bill
 // template with file names that stay inside the chosen folder.
 
+#include "platform/testing/TestSeams.h"
 #include "tests/Tavo/finance/statements/StatementListHarness.h"
 
 #include "tests/Tavo/finance/statements/StatementWriteOffFixture.h"
@@ -235,6 +236,8 @@ TEST_F(StatementBatchTest, TickedStatementsExportThroughABillTemplateUnderSafeNa
 
 TEST_F(StatementBatchTest, TheBatchDialogIsDrawnWithItsPeriodChoicesAndCounterparts)
 {
+    // The samples' day: the period these dialogs open on is the month of their documents.
+    platform::test::PinnedWallClock clock(2026, 12, 19);
     GrantAll("rz_s_order_statement_");
     for (const char* table : {"RZ_SHIPPING_ORDER_STATEMENT", "RZ_CUSTOMER_BILL"}) {
         auto page = Open<CRZFinanceShippingOrderStatementMgSubDlg>();

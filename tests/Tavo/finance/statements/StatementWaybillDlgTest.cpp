@@ -3,6 +3,7 @@
 // a recording picker (totals on a new statement, an immediate save on a saved one), the save
 // request, fee adjustments, the events of its waybills and of itself, and its picture.
 
+#include "platform/testing/TestSeams.h"
 #include "tests/Tavo/finance/statements/StatementHeadingChecks.h"
 #include "tests/Tavo/finance/statements/StatementWriteOffFixture.h"
 
@@ -176,6 +177,8 @@ TEST_F(StatementWaybillDlgTest, ANewStatementStartsWaitingOverThisMonthWithItsBr
 
 TEST_F(StatementWaybillDlgTest, PickingACustomerFillsItsPhoneOrMobileOrBoth)
 {
+    // The samples' day: the period these dialogs open on is the month of their documents.
+    platform::test::PinnedWallClock clock(2026, 12, 19);
     auto& dlg = OpenNew();
     CControlItem* customer = dlg.FindItemIn(dlg.m_tableName, "customer_name");
     auto* box = dynamic_cast<CMyComboBox*>(customer->window);
