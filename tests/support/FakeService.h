@@ -384,8 +384,6 @@ class FakeService
     // Tracking records by "order_type|order_id", with the next record id the service gives.
     std::map<std::string, std::vector<std::map<std::string, std::string>>> m_trackBooks;
     int m_nextTrackId = 7101;
-    // SMS templates by "type|receiver" (receiver empty for the customer types): id and text.
-    std::map<std::string, std::pair<std::string, std::string>> m_smsTemplates;
     // T-order expenses saved by the editor, by id, as JSON.
     std::shared_ptr<FakeRecordStore> m_records;
     std::shared_ptr<ImportRecords> m_imports;

@@ -2,11 +2,14 @@
 // replaced by a save from an account holding "rz_sms_temp_update". An order's message is refused
 // when its page's right is withheld; otherwise sending is answered with the tracking views' requests.
 
+#include "tests/support/FakeRecordStore.h"
 #include "tests/support/FakeService.h"
 
 #include "src/params/ParamItem.h"
 
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -29,11 +32,39 @@ const SampleSmsTemplate kSampleSmsTemplates[] = {
 };
 // clang-format on
 
+// One record per message type and receiver; the customer types keep theirs under no receiver.
+const StoreTable kSmsTemplateRecords = {"rz_sms_temp", "短信模板", nullptr, nullptr, "", nullptr, nullptr,
+                                        {"sms_type"}, 6101};
+
 // The customer types have no receiver: whoever is named, their one template answers.
-std::string SmsKey(const std::string& type, const std::string& receiver)
+std::string StoredReceiver(const std::string& type, const std::string& receiver)
 {
     const bool customerType = type == "festival" || type == "move" || type == "marketing";
-    return type + "|" + (customerType ? std::string() : receiver);
+    return customerType ? std::string() : receiver;
+}
+
+// The samples, kept the first time a template is asked for or saved (a kept demo's store has them).
+void SeedSmsTemplates(FakeRecordStore& store)
+{
+    if (!store.Query(kSmsTemplateRecords, {}, 0, 1).empty())
+        return;
+    int id = 6101;
+    for (const SampleSmsTemplate& sample : kSampleSmsTemplates) {
+        CAPPParamItem record;
+        record.AddChild("id", std::to_string(id++));
+        record.AddChild("sms_type", sample.type);
+        record.AddChild("sms_receiver", sample.receiver);
+        record.AddChild("sms_content", reinterpret_cast<const char*>(sample.content));
+        (void)store.Adopt(kSmsTemplateRecords, record);
+    }
+}
+
+std::optional<FakeRecordStore::Record> StoredTemplate(FakeRecordStore& store, const std::string& type,
+                                                      const std::string& receiver)
+{
+    const std::vector<FakeRecordStore::Record> held = store.Query(
+        kSmsTemplateRecords, {{"sms_type", {type}}, {"sms_receiver", {StoredReceiver(type, receiver)}}}, 0, 1);
+    return held.empty() ? std::nullopt : std::optional<FakeRecordStore::Record>(held.front());
 }
 
 // An order's message is sent under the right of the page the order belongs to.
@@ -67,44 +98,47 @@ std::string FakeService::SmsAnswer(const std::string& path, const CAPPParamItem&
         return {};
     if (update && RightWithheld("rz_sms_temp_update"))
         return R"({"code":"403","msg":")" + std::string(reinterpret_cast<const char*>(u8"没有修改短信模板的权限")) + "\"}";
-    std::lock_guard<std::mutex> lock(m_stateMutex);
-    if (m_smsTemplates.empty()) {
-        int id = 6101;
-        for (const SampleSmsTemplate& sample : kSampleSmsTemplates)
-            m_smsTemplates[SmsKey(sample.type, sample.receiver)] = {std::to_string(id++),
-                                                                   reinterpret_cast<const char*>(sample.content)};
-    }
+    FakeRecordStore& store = RecordStore();
+    SeedSmsTemplates(store);
     CAPPParamItem reply;
     reply.AddChild("code", "0");
     CAPPParamItem* items = reply.AddArray("items");
     if (query) {
         const std::string type = params.GetChildValue("sms_type");
         const std::string receiver = params.GetChildValue("sms_receiver");
-        const auto found = m_smsTemplates.find(SmsKey(type, receiver));
-        if (found != m_smsTemplates.end()) {
+        if (const std::optional<FakeRecordStore::Record> found = StoredTemplate(store, type, receiver)) {
             CAPPParamItem* row = items->AddObject("item");
-            row->AddChild("id", found->second.first);
+            row->AddChild("id", found->at("id"));
             row->AddChild("sms_type", type);
             row->AddChild("sms_receiver", receiver);
             row->AddChild("department_id", params.GetChildValue("department_id"));
-            row->AddChild("sms_content", found->second.second);
+            row->AddChild("sms_content", found->at("sms_content"));
         }
         return reply.ToJson();
     }
     const CAPPParamItem* saved = params.FindChild("items");
     saved = saved != nullptr ? saved->FindChild("item") : nullptr;
     if (saved == nullptr)
-        return R"({"code":"500","msg":"no item"})";
+        return FakeRecordStore::MissingField(kSmsTemplateRecords, "items");
     const std::string type = saved->GetChildValue("sms_type");
     const std::string receiver = saved->GetChildValue("sms_receiver");
-    auto& entry = m_smsTemplates[SmsKey(type, receiver)];
-    if (entry.first.empty())
-        entry.first = std::to_string(6101 + static_cast<int>(m_smsTemplates.size()));
-    entry.second = saved->GetChildValue("sms_content");
+    if (type.empty())
+        return FakeRecordStore::MissingField(kSmsTemplateRecords, "sms_type");
+    CAPPParamItem kept;
+    kept.AddChild("sms_type", type);
+    kept.AddChild("sms_receiver", StoredReceiver(type, receiver));
+    kept.AddChild("sms_content", saved->GetChildValue("sms_content"));
+    std::string id;
+    if (const std::optional<FakeRecordStore::Record> held = StoredTemplate(store, type, receiver)) {
+        id = held->at("id");
+        (void)store.Update(kSmsTemplateRecords, id, kept);
+    } else {
+        id = store.Insert(kSmsTemplateRecords, kept)->at("id");
+    }
     CAPPParamItem* row = items->AddObject("item");
-    row->AddChild("id", entry.first);
+    row->AddChild("id", id);
     row->AddChild("sms_type", type);
     row->AddChild("sms_receiver", receiver);
-    row->AddChild("sms_content", entry.second);
+    row->AddChild("sms_content", saved->GetChildValue("sms_content"));
     return reply.ToJson();
 }
