@@ -98,15 +98,18 @@ TEST(OrderTaskWalk, AnOrderTaskTakesTheSuppliersTOrdersAndSharesItsFreightByBill
     });
 }
 
+// How the typing on a line's 运费 cell ends: Enter leaves the cell, or 保存 is clicked while it is
+// still open.
+enum class FreightTypingEnd { Enter, SaveWithTheCellOpen };
+
 // The 运费 of a line typed a key at a time, each key's change handled before the next key comes,
-// as a person types: the form's 运费 follows the line's total as it grows, and once the cell is
-// left the branch's share by bill puts a fifth on each of the five lines. A share written into
-// the cell still being typed put the caret before the digits typed so far.
-// Shows: 发包 → 运费 typed on a line key by key is the form's 运费 and is shared by bill once the cell is left
-TEST(OrderTaskWalk, AFreightTypedOnALineKeyByKeyIsTheFormsAndIsSharedOnceTheCellIsLeft)
+// as a person types: the form's 运费 follows the line's total as it grows, and once the typing
+// ends the branch's share by bill puts a fifth on each of the five lines, which the save sends.
+// A share written into the cell still being typed put the caret before the digits typed so far.
+void TypeALinesFreightKeyByKey(FreightTypingEnd end)
 {
     Walkthrough walk(1600, 900);
-    walk.Run([](Walkthrough& w) {
+    walk.Run([end](Walkthrough& w) {
         w.LogIn("dispatcher");
         w.OpenTile("订单管理");
         HWND orders = w.Grid("TO2612100101");
@@ -133,23 +136,27 @@ TEST(OrderTaskWalk, AFreightTypedOnALineKeyByKeyIsTheFormsAndIsSharedOnceTheCell
         for (const std::string typed : {"1", "18", "180"}) {
             w.Type(typed.substr(typed.size() - 1));
             EXPECT_TRUE(w.WaitFor([&] { return EditBoxBeside(w, editor, "运费").text == typed; }))
-                << "运费 shows " << EditBoxBeside(w, editor, "运费").text << " once " << typed << " is typed";
+                << "the form's freight shows " << EditBoxBeside(w, editor, "运费").text << " once " << typed
+                << " is typed";
         }
-        w.Key(VK_RETURN);
-        const auto lineFreights = [&] {
-            std::vector<std::string> fees;
-            for (const GridRow& row : w.Rows(lineGrid)) {
-                const bool line = std::any_of(row.cells.begin(), row.cells.end(),
-                                              [](const Spot& shown) { return shown.text.rfind("TO26", 0) == 0; });
-                if (line)
-                    fees.push_back(CellUnder(w, lineGrid, row, "运费").text);
-            }
-            return fees;
-        };
-        const std::vector<std::string> shares(5, "36");
-        EXPECT_TRUE(w.WaitFor([&] { return lineFreights() == shares; }));
-        EXPECT_EQ(lineFreights(), shares);
-        EXPECT_EQ(EditBoxBeside(w, editor, "运费").text, "180");
+        if (end == FreightTypingEnd::Enter) {
+            w.Key(VK_RETURN);
+            const auto lineFreights = [&] {
+                std::vector<std::string> fees;
+                for (const GridRow& drawn : w.Rows(lineGrid)) {
+                    const bool line = std::any_of(drawn.cells.begin(), drawn.cells.end(), [](const Spot& shown) {
+                        return shown.text.rfind("TO26", 0) == 0;
+                    });
+                    if (line)
+                        fees.push_back(CellUnder(w, lineGrid, drawn, "运费").text);
+                }
+                return fees;
+            };
+            const std::vector<std::string> shares(5, "36");
+            EXPECT_TRUE(w.WaitFor([&] { return lineFreights() == shares; }));
+            EXPECT_EQ(lineFreights(), shares);
+            EXPECT_EQ(EditBoxBeside(w, editor, "运费").text, "180");
+        }
 
         w.MarkCalls();
         w.Click("保存", editor);
@@ -165,6 +172,18 @@ TEST(OrderTaskWalk, AFreightTypedOnALineKeyByKeyIsTheFormsAndIsSharedOnceTheCell
         for (const auto& line : lines->children)
             EXPECT_EQ(line->GetChildValue("r_freight"), "36") << line->GetChildValue("order_id");
     });
+}
+
+// Shows: 发包 → 运费 typed on a line key by key is the form's 运费 and is shared by bill once Enter leaves the cell
+TEST(OrderTaskWalk, AFreightTypedOnALineKeyByKeyIsTheFormsAndIsSharedOnceTheCellIsLeft)
+{
+    TypeALinesFreightKeyByKey(FreightTypingEnd::Enter);
+}
+
+// Shows: 发包 → 运费 typed on a line key by key and saved with its cell still open is saved shared by bill
+TEST(OrderTaskWalk, AFreightTypedOnALineKeyByKeyAndSavedWithItsCellOpenIsSavedShared)
+{
+    TypeALinesFreightKeyByKey(FreightTypingEnd::SaveWithTheCellOpen);
 }
 
 // A saved order task prints on its own page (no template of its print type is stored): 打印 asks
