@@ -34,6 +34,9 @@ inline constexpr UINT WM_GRID_CHECK_CHANGED = WM_USER + 17;
 inline constexpr UINT WM_GRID_HEADER_CHECK = WM_USER + 19;
 inline constexpr UINT WM_GRID_DBLCLK = WM_USER + 20;
 inline constexpr UINT WM_GRID_VALUE_CHANGED = WM_USER + 21;
+// The cell editor left a cell whose text it changed (wParam the grid's id, lParam the cell):
+// what was typed there is done with.
+inline constexpr UINT WM_GRID_EDIT_COMMITTED = WM_USER + 22;
 // A scroll bar tells its owner the new position.
 inline constexpr UINT WM_SCROLLBAR_NOTIFY = WM_USER + 100;
 

@@ -98,6 +98,94 @@ TEST(OrderTaskWalk, AnOrderTaskTakesTheSuppliersTOrdersAndSharesItsFreightByBill
     });
 }
 
+// How the typing on a line's 运费 cell ends: Enter leaves the cell, or 保存 is clicked while it is
+// still open.
+enum class FreightTypingEnd { Enter, SaveWithTheCellOpen };
+
+// The 运费 of a line typed a key at a time, each key's change handled before the next key comes,
+// as a person types: the form's 运费 follows the line's total as it grows, and once the typing
+// ends the branch's share by bill puts a fifth on each of the five lines, which the save sends.
+// A share written into the cell still being typed put the caret before the digits typed so far.
+void TypeALinesFreightKeyByKey(FreightTypingEnd end)
+{
+    Walkthrough walk(1600, 900);
+    walk.Run([end](Walkthrough& w) {
+        w.LogIn("dispatcher");
+        w.OpenTile("订单管理");
+        HWND orders = w.Grid("TO2612100101");
+        ASSERT_NE(orders, nullptr);
+        w.RightClick("TO2612100101", orders);
+        w.ChooseMenuItem("发包");
+        HWND editor = w.ExpectWindow("发包信息");
+        ASSERT_NE(editor, nullptr);
+        w.ExpectCall("/api/queryFeeShareType");
+        w.ExpectCall("/api/queryRZSupplier");
+        OrderTaskChoose(w, editor, "业务类型", "零担");
+        OrderTaskChoose(w, editor, "供应商", "浙江通途运输有限公司");
+        HWND lineGrid = w.Grid("TO2612100101", editor);
+        ASSERT_NE(lineGrid, nullptr);
+        w.ExpectRows(lineGrid, 5);
+
+        // The line's 运费 cell shows nothing yet: it is found under its heading at the row's height.
+        const Spot head = w.Expect("运费", lineGrid);
+        const GridRow row = w.Rows(lineGrid)[w.RowShowing(lineGrid, "TO2612100101")];
+        const POINT cell{(head.box.left + head.box.right) / 2, row.cells.front().Centre().y};
+        w.ClickAt(cell);
+        w.LetDoubleClickTimePass();
+        w.ClickAt(cell);
+        for (const std::string typed : {"1", "18", "180"}) {
+            w.Type(typed.substr(typed.size() - 1));
+            EXPECT_TRUE(w.WaitFor([&] { return EditBoxBeside(w, editor, "运费").text == typed; }))
+                << "the form's freight shows " << EditBoxBeside(w, editor, "运费").text << " once " << typed
+                << " is typed";
+        }
+        if (end == FreightTypingEnd::Enter) {
+            w.Key(VK_RETURN);
+            const auto lineFreights = [&] {
+                std::vector<std::string> fees;
+                for (const GridRow& drawn : w.Rows(lineGrid)) {
+                    const bool line = std::any_of(drawn.cells.begin(), drawn.cells.end(), [](const Spot& shown) {
+                        return shown.text.rfind("TO26", 0) == 0;
+                    });
+                    if (line)
+                        fees.push_back(CellUnder(w, lineGrid, drawn, "运费").text);
+                }
+                return fees;
+            };
+            const std::vector<std::string> shares(5, "36");
+            EXPECT_TRUE(w.WaitFor([&] { return lineFreights() == shares; }));
+            EXPECT_EQ(lineFreights(), shares);
+            EXPECT_EQ(EditBoxBeside(w, editor, "运费").text, "180");
+        }
+
+        w.MarkCalls();
+        w.Click("保存", editor);
+        const FakeCall saved = w.ExpectCall("/api/v1/OrderTask/insert");
+        CAPPParamItem sent;
+        ASSERT_TRUE(ParseJsonText(&sent, saved.json.c_str(), static_cast<int>(saved.json.size())));
+        const CAPPParamItem* node = sent.FindChild("items")->FindChild("item");
+        ASSERT_NE(node, nullptr);
+        EXPECT_EQ(node->GetChildValue("r_freight"), "180");
+        const CAPPParamItem* lines = node->FindChild("RZ_T_ORDER_TASK");
+        ASSERT_NE(lines, nullptr);
+        ASSERT_EQ(lines->children.size(), 5u);
+        for (const auto& line : lines->children)
+            EXPECT_EQ(line->GetChildValue("r_freight"), "36") << line->GetChildValue("order_id");
+    });
+}
+
+// Shows: 发包 → 运费 typed on a line key by key is the form's 运费 and is shared by bill once Enter leaves the cell
+TEST(OrderTaskWalk, AFreightTypedOnALineKeyByKeyIsTheFormsAndIsSharedOnceTheCellIsLeft)
+{
+    TypeALinesFreightKeyByKey(FreightTypingEnd::Enter);
+}
+
+// Shows: 发包 → 运费 typed on a line key by key and saved with its cell still open is saved shared by bill
+TEST(OrderTaskWalk, AFreightTypedOnALineKeyByKeyAndSavedWithItsCellOpenIsSavedShared)
+{
+    TypeALinesFreightKeyByKey(FreightTypingEnd::SaveWithTheCellOpen);
+}
+
 // A saved order task prints on its own page (no template of its print type is stored): 打印 asks
 // where the PDF printer's file goes, and the page holds the form's heading, the task's number
 // whole, its supplier, business type, the maker's signature, and each line's T order with its

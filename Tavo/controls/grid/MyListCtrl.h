@@ -252,6 +252,8 @@ class CMyListCtrl : public CWnd
     RowInfo* GetSelectedRow() const { return m_selectedRow; }
     RowInfo* GetTopRow() const { return m_topRow; }
     RowItem* GetEditCell() const { return m_editCell; }
+    // The cell param of the cell the open editor changed, 0 while none.
+    LPARAM GetTypedCell() const { return m_typedCell; }
     int GetRowHeight() const { return m_rowHeight; }
     int GetHeaderHeight() const { return m_headerHeight; }
     int GetBodyTop() const;
@@ -448,6 +450,9 @@ class CMyListCtrl : public CWnd
     RowInfo* m_selectedRow = nullptr;
     RowInfo* m_topRow = nullptr;
     RowItem* m_editCell = nullptr;
+    // The cell (as its cell param) whose text the open editor changed, 0 while none: leaving
+    // it tells the parent the edit is committed.
+    LPARAM m_typedCell = 0;
     int m_loadedRows = 0;
     int m_totalRows = 0;
     int m_nextEditorId = 2500;

@@ -292,6 +292,13 @@ void CMyListCtrl::EndEdit(RowItem* cell)
     item_windows::ClearAll(*item);
     m_suppressEditNotify = suppressed;
     RepaintRow(cell->m_row);
+    // Each key already told of its change; the parent learns here that the typing is done. A
+    // cell dropped with its row never matches.
+    const LPARAM here = MakeGridCellParam(cell->m_column->m_index, cell->m_row->m_id);
+    const bool typedHere = m_typedCell == here;
+    m_typedCell = 0;
+    if (typedHere)
+        PostParent(WM_GRID_EDIT_COMMITTED, GetDlgCtrlID(), here);
 }
 
 void CMyListCtrl::CommitEditor(UINT code, UINT editorId)
@@ -314,6 +321,7 @@ void CMyListCtrl::CommitEditor(UINT code, UINT editorId)
             return;
         if (code == 31) {
             cell->SetText(text);
+            m_typedCell = where;
             PostMessage(WM_GRID_INTERNAL, 18, where);
             return;
         }
@@ -327,6 +335,7 @@ void CMyListCtrl::CommitEditor(UINT code, UINT editorId)
     if (item.type == "edit" || item.type == "combo")
         AdjustColumnTotal(cell, text, cell->Text(), TRUE);
     cell->SetText(text);
+    m_typedCell = where;
     PostMessage(WM_GRID_INTERNAL, 12, where);
 }
 

@@ -344,9 +344,11 @@ class CMyDialog : public CDialog, public CItemOwner
     void AddAddressPinyin(CAPPParamItem* record);
     // Command 1808: the dialog's window as a bitmap on the clipboard.
     virtual void CopyWindowToClipboard(int code, int id);
-    // The grid messages WM_USER+16 to +21.
+    // The grid messages WM_USER+16 to +22.
     virtual void OnListRowChanged(WPARAM listId, LPARAM lParam);
     virtual void OnListCellChanged(WPARAM listId, LPARAM lParam) { OnListRowChanged(listId, lParam); }
+    // The grid's cell editor left the cell it changed (WM_GRID_EDIT_COMMITTED).
+    virtual void OnListCellCommitted(WPARAM /*listId*/, LPARAM /*lParam*/) {}
     virtual void OnUserMessage18(WPARAM id, LPARAM value);
     virtual void OnListCellClicked(WPARAM listId, LPARAM lParam);
     virtual void OpenRow(WPARAM cell, LPARAM listId);
@@ -467,6 +469,7 @@ class CMyDialog : public CDialog, public CItemOwner
     void OnLButtonUp(UINT nFlags, CPoint point);
     LRESULT OnGridRowChangedMessage(WPARAM wParam, LPARAM lParam);
     LRESULT OnGridCellChangedMessage(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGridEditCommittedMessage(WPARAM wParam, LPARAM lParam);
     LRESULT OnMessage18(WPARAM wParam, LPARAM lParam);
     LRESULT OnGridCellClickedMessage(WPARAM wParam, LPARAM lParam);
     LRESULT OnGridCheckAllMessage(WPARAM wParam, LPARAM lParam);

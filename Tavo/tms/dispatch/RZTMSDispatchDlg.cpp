@@ -167,7 +167,8 @@ void CRZTMSDispatchDlg::OnItemModified(int code, int id)
     if (!Editable())
         return;
     const CControlItem* item = FindItemById(id);
-    if (item != nullptr && item->name == "r_freight" && item->parent != nullptr && item->parent->name == m_tableName)
+    if (item != nullptr && item->name == "r_freight" && item->parent != nullptr && item->parent->name == m_tableName &&
+        SharedFeeBeingTyped() != "r_freight")
         ShareFee("r_freight");
     CRZBaseDlg::OnItemModified(code, id);
     // A fee typed on the form is one of its total's addends.

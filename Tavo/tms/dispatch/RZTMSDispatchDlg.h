@@ -29,6 +29,8 @@ class CRZTMSDispatchDlg : public CRZBaseDlg
     void OnItemChanged(int code, int id) override;
     void OnListRowChanged(WPARAM listId, LPARAM lParam) override;
     void OnListCellChanged(WPARAM listId, LPARAM lParam) override;
+    void OnListCellCommitted(WPARAM listId, LPARAM lParam) override;
+    void SaveForm(int code, int id) override;
     void DeleteRecord(int code, int id) override;
     void OnSaveItems(CAPPParamItem* request) override;
     void OnSaveFinished(int code, const char* tag, const char* api) override;
@@ -97,6 +99,11 @@ class CRZTMSDispatchDlg : public CRZBaseDlg
     void AddNotice(int W, int H);
     void AddLine(std::unique_ptr<CRZTable> record);
     void WriteLineFee(int rowId, const char* fee, const CString& text, bool notify);
+    // The shared fee whose line cell the grid's editor is typing in (empty when none): its
+    // share waits until the cell is left, as writing the share would put the caret back.
+    [[nodiscard]] CString SharedFeeBeingTyped() const;
+    // Copies the totals and shares the fee typed on a line.
+    void ShareTypedFee(const CString& fee);
 
     // The order-task editor measures the T orders' own quantities, the transport editor the
     // dispatched ones; the transport editor's shared cells notify, so each reaches its total.

@@ -144,6 +144,41 @@ void CRZTMSDispatchDlg::OnListCellChanged(WPARAM listId, LPARAM lParam)
         RecomputeLine(GridParamRowId(lParam), GridParamColumn(lParam));
 }
 
+CString CRZTMSDispatchDlg::SharedFeeBeingTyped() const
+{
+    const CMyListCtrl* grid = LineGrid();
+    const LPARAM typed = grid != nullptr ? grid->GetTypedCell() : 0;
+    const ColumnInfo* column = typed != 0 ? grid->GetColumn(GridParamColumn(typed)) : nullptr;
+    if (column == nullptr || column->m_item == nullptr)
+        return CString();
+    const CString name = column->Name();
+    return m_sharedFees.FindItemSz(name.str().c_str()) != nullptr ? name : CString();
+}
+
+void CRZTMSDispatchDlg::ShareTypedFee(const CString& fee)
+{
+    CopyLineTotalsToForm();
+    ShareFee(fee.str().c_str());
+}
+
+void CRZTMSDispatchDlg::OnListCellCommitted(WPARAM listId, LPARAM lParam)
+{
+    if (m_changeLock || !Editable() || FindItemById(static_cast<int>(listId)) != Lines())
+        return;
+    const CMyListCtrl* grid = LineGrid();
+    const ColumnInfo* column = grid != nullptr ? grid->GetColumn(GridParamColumn(lParam)) : nullptr;
+    if (column != nullptr && column->m_item != nullptr && m_sharedFees.FindItemSz(column->Name().str().c_str()) != nullptr)
+        ShareTypedFee(column->Name());
+}
+
+void CRZTMSDispatchDlg::SaveForm(int code, int id)
+{
+    // A fee typed on a line whose cell is still open is shared as leaving the cell would.
+    if (const CString fee = Editable() ? SharedFeeBeingTyped() : CString(); !fee.IsEmpty())
+        ShareTypedFee(fee);
+    CRZBaseDlg::SaveForm(code, id);
+}
+
 void CRZTMSDispatchDlg::WriteLineFee(int rowId, const char* fee, const CString& text, bool notify)
 {
     CMyListCtrl* grid = LineGrid();

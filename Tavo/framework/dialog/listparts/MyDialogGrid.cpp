@@ -200,6 +200,12 @@ LRESULT CMyDialog::OnGridCellChangedMessage(WPARAM wParam, LPARAM lParam)
     return 0;
 }
 
+LRESULT CMyDialog::OnGridEditCommittedMessage(WPARAM wParam, LPARAM lParam)
+{
+    OnListCellCommitted(wParam, lParam);
+    return 0;
+}
+
 LRESULT CMyDialog::OnMessage18(WPARAM wParam, LPARAM lParam)
 {
     OnUserMessage18(wParam, lParam);

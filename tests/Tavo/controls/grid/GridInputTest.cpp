@@ -226,6 +226,39 @@ TEST_F(GridInputTest, TypingInTheCellEditorReportsEachChangeAndMovesTheTotal)
     EXPECT_EQ(grid.Model().FindRow(ids[1])->m_cells[static_cast<size_t>(amount)].Text(), CString("12"));
 }
 
+// Each key tells of its change at once; leaving the cell the editor changed tells, once, that the
+// typing there is done (the page shares a fee typed on a line only then). A cell opened and left
+// as it was tells nothing.
+TEST_F(GridInputTest, LeavingACellTheEditorChangedReportsTheEditCommittedOnce)
+{
+    MakeList();
+    CEdit* editor = AddEditor(amount);
+    test::Click(grid.m_hWnd, CellPoint(1, amount));
+    test::ProcessEvents();
+    ASSERT_EQ(grid.GetEditCell(), grid.Model().FindRow(ids[1])->Cell(amount));
+    recorder->Clear();
+    editor->SetFocus();
+    editor->SetSel(0, -1);
+    for (const char* key : {"1", "2"}) {
+        test::TypeText(key);
+        test::ProcessEvents();
+    }
+    EXPECT_EQ(recorder->Count(WM_GRID_TEXT_CHANGED), 2);
+    EXPECT_EQ(recorder->Count(WM_GRID_EDIT_COMMITTED), 0);
+    test::KeyPress(VK_RETURN);
+    test::ProcessEvents();
+    const std::vector<MSG> committed = recorder->Messages(WM_GRID_EDIT_COMMITTED);
+    ASSERT_EQ(committed.size(), 1u);
+    EXPECT_EQ(committed[0].wParam, static_cast<WPARAM>(kGridId));
+    EXPECT_EQ(committed[0].lParam, MakeGridCellParam(amount, ids[1]));
+
+    recorder->Clear();
+    test::KeyPress(VK_RETURN);
+    test::ProcessEvents();
+    ASSERT_EQ(grid.GetEditCell(), grid.Model().FindRow(ids[3])->Cell(amount));
+    EXPECT_EQ(recorder->Count(WM_GRID_EDIT_COMMITTED), 0);
+}
+
 // A text the program sets on the cell being edited shows in the open combo editor, and leaving
 // the editor keeps it: the box's inner edit held the old text and wrote it back over the cell.
 TEST_F(GridInputTest, ATextSetOnTheCellBeingEditedShowsInItsComboAndStaysWhenTheEditorCloses)
