@@ -199,7 +199,7 @@ TEST_F(GridDataTest, LocalTotalsFollowTextsFiltersAndDeletions)
     Create(0x20000000 | 0x40000);
     AddSequence();
     const int money = AddColumn("amount", "money", "text", 0x10);
-    const int count = AddColumn("qty", "int", "text", 0x10);
+    (void)AddColumn("qty", "int", "text", 0x10);
     const int fee = AddColumn("freight_fee", "string", "text", 0x10);
     const int number = AddColumn("number");
     CEdit* filter = AddFilter(number);
