@@ -5,25 +5,17 @@
 #include "src/json/Json.h"
 #include "src/params/ParamItem.h"
 #include "tests/support/FakeService.h"
+#include "tests/support/StandInAnswer.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 
-// The answer to a signed request of the demo user's session; an answer that is not JSON fails.
+// The answer to a signed request of the demo user's session, read as the program reads it.
 inline std::unique_ptr<CAPPParamItem> Ask(FakeService& fake, const std::string& path, const std::string& json)
 {
-    FakeCall call;
-    call.path = path;
-    call.json = json;
-    call.sessionId = FakeService::SessionId();
-    call.signatureOk = true;
-    call.userName = "demo";
-    const std::string answer = fake.Answer(call);
-    auto reply = std::make_unique<CAPPParamItem>();
-    EXPECT_NE(ParseJsonText(reply.get(), answer.c_str(), static_cast<int>(answer.size())), nullptr) << path;
-    return reply;
+    return ParsedAnswer(StandInAnswer(fake, path, json));
 }
 
 // The listed row whose field holds value; null when none does.

@@ -4,6 +4,7 @@
 // whole, changing nothing.
 
 #include "tests/support/FakeService.h"
+#include "tests/support/StandInAnswer.h"
 #include "tests/support/FakeServiceBusinessRules.h"
 
 #include "src/json/Json.h"
@@ -17,17 +18,6 @@ namespace rules_stand_in
 {
 
 // The stand-in's answer to the request as the sample account sends it, signed and in session.
-std::string Ask(FakeService& fake, const char* path, const std::string& json)
-{
-    FakeCall call;
-    call.path = path;
-    call.json = json;
-    call.sessionId = FakeService::SessionId();
-    call.signatureOk = true;
-    call.userName = "demo";
-    return fake.Answer(call);
-}
-
 std::string Said(const std::string& answer, const char* field)
 {
     CAPPParamItem reply;
@@ -61,7 +51,7 @@ std::string OptionIn(const std::string& answer, const char* name)
 TEST(BusinessRulesStandInTest, ACompanyRuleSavedFromOneBranchIsEveryBranchsAndABranchRuleStaysItsOwn)
 {
     FakeService fake;
-    const std::string saved = Ask(
+    const std::string saved = StandInAnswer(
         fake, "/api/v1/updateRule",
         R"({"items":[{"department_id":"9","ORDER_NUMBER":[{"s_num":7,"department_id":"0","table_name":"C_SHIPPING_ORDER"},)"
         R"({"seq":600,"table_name":"RZ_SHIPPING_ORDER"}],)"
@@ -72,16 +62,16 @@ TEST(BusinessRulesStandInTest, ACompanyRuleSavedFromOneBranchIsEveryBranchsAndAB
     EXPECT_EQ(RuleIn(saved, "RZ_SHIPPING_ORDER", "dp_code"), "YW");
     EXPECT_EQ(OptionIn(saved, "billing_window"), "9");
 
-    const std::string headOffice = Ask(fake, "/api/queryRule", R"({"department_id":"7"})");
+    const std::string headOffice = StandInAnswer(fake, "/api/queryRule", R"({"department_id":"7"})");
     EXPECT_EQ(RuleIn(headOffice, "C_SHIPPING_ORDER", "s_num"), "7");
     EXPECT_EQ(RuleIn(headOffice, "C_SHIPPING_ORDER", "dp_code"), "HZ");
     EXPECT_EQ(RuleIn(headOffice, "RZ_SHIPPING_ORDER", "seq"), "1287");
     EXPECT_EQ(OptionIn(headOffice, "billing_window"), "3");
-    const std::string yiwu = Ask(fake, "/api/queryRule", R"({"department_id":"9"})");
+    const std::string yiwu = StandInAnswer(fake, "/api/queryRule", R"({"department_id":"9"})");
     EXPECT_EQ(RuleIn(yiwu, "RZ_SHIPPING_ORDER", "seq"), "600");
     EXPECT_EQ(OptionIn(yiwu, "billing_window"), "9");
     // A branch rule for a table the branch had none of is a new rule of that branch alone.
-    (void)Ask(fake, "/api/v1/updateRule",
+    (void)StandInAnswer(fake, "/api/v1/updateRule",
               R"({"items":[{"department_id":"15","ORDER_NUMBER":[{"dp_code":"NR","table_name":"RZ_HAND_OVER"}]}]})");
     EXPECT_EQ(KeptNumberRuleField(fake.RecordStore(), "15", "RZ_HAND_OVER", "dp_code"), "NR");
     EXPECT_EQ(KeptNumberRuleField(fake.RecordStore(), "7", "RZ_HAND_OVER", "dp_code"), "JZ");
@@ -112,7 +102,7 @@ TEST(BusinessRulesStandInTest, ASaveMissingWhatItNamesIsRefusedWholeAndChangesNo
     for (const Case& c : cases) {
         SCOPED_TRACE(c.json);
         FakeService fake;
-        const std::string answer = Ask(fake, c.path, c.json);
+        const std::string answer = StandInAnswer(fake, c.path, c.json);
         EXPECT_EQ(Said(answer, "code"), "400") << answer;
         EXPECT_NE(Said(answer, "msg").find(c.missing), std::string::npos) << answer;
         EXPECT_EQ(KeptNumberRuleField(fake.RecordStore(), "7", "RZ_SHIPPING_ORDER", "seq"), "1287");

@@ -5,6 +5,7 @@
 
 #include "tests/support/FakeRecordStore.h"
 #include "tests/support/FakeService.h"
+#include "tests/support/StandInAnswer.h"
 #include "tests/support/FakeServiceRememberedInputs.h"
 
 #include "src/json/Json.h"
@@ -27,28 +28,10 @@ std::string OnWire(const char8_t* text)
 }
 
 // The stand-in's answer to the request as the sample account sends it, signed and in session.
-std::string Ask(FakeService& fake, const char* path, const std::string& json)
-{
-    FakeCall call;
-    call.path = path;
-    call.json = json;
-    call.sessionId = FakeService::SessionId();
-    call.signatureOk = true;
-    call.userName = "demo";
-    return fake.Answer(call);
-}
-
-std::unique_ptr<CAPPParamItem> Parsed(const std::string& answer)
-{
-    auto reply = std::make_unique<CAPPParamItem>();
-    EXPECT_NE(ParseJsonText(reply.get(), answer.c_str(), static_cast<int>(answer.size())), nullptr) << answer;
-    return reply;
-}
-
 // The field of each row the answer lists, in its order.
 std::vector<std::string> Listed(const std::string& answer, const char* field)
 {
-    const std::unique_ptr<CAPPParamItem> reply = Parsed(answer);
+    const std::unique_ptr<CAPPParamItem> reply = ParsedAnswer(answer);
     std::vector<std::string> values;
     if (const CAPPParamItem* items = reply->FindChild("items"))
         for (const auto& item : items->children)
@@ -71,7 +54,7 @@ std::vector<std::string> OnWireAll(std::initializer_list<const char8_t*> texts)
 
 std::string History(FakeService& fake, const char8_t* fields)
 {
-    return Ask(fake, "/api/queryHistory", R"({"order_type":"shipping","department_id":"7",)" + OnWire(fields) + "}");
+    return StandInAnswer(fake, "/api/queryHistory", R"({"order_type":"shipping","department_id":"7",)" + OnWire(fields) + "}");
 }
 
 // What the waybill editor sends when a new waybill is saved.
@@ -112,11 +95,11 @@ TEST(RememberedInputsStandInTest, AStoredWaybillIsOfferedByTheNextLookUpOfEachKi
 {
     FakeService fake;
     const auto ask = [&fake](const OfferedCase& c) {
-        return Ask(fake, c.path, R"({"department_id":"7","order_type":"shipping",)" + OnWire(c.asked) + "}");
+        return StandInAnswer(fake, c.path, R"({"department_id":"7","order_type":"shipping",)" + OnWire(c.asked) + "}");
     };
     for (const OfferedCase& c : kOffered)
         EXPECT_FALSE(Has(Listed(ask(c), c.field), OnWire(c.offered))) << c.label << ": offered before a waybill named it";
-    ASSERT_EQ(Parsed(Ask(fake, "/api/insertRZSOrder", OnWire(kNewWaybill)))->GetChildValue("code"), "0");
+    ASSERT_EQ(ParsedAnswer(StandInAnswer(fake, "/api/insertRZSOrder", OnWire(kNewWaybill)))->GetChildValue("code"), "0");
     for (const OfferedCase& c : kOffered)
         EXPECT_TRUE(Has(Listed(ask(c), c.field), OnWire(c.offered))) << c.label << ": " << ask(c);
     // Asked again, the waybill is remembered once.
@@ -152,7 +135,7 @@ TEST(RememberedInputsStandInTest, ALookUpNarrowsByWhatWasTypedAndTheConsignorAnd
     };
     for (const NarrowCase& c : cases)
         EXPECT_EQ(Listed(History(fake, c.asked), c.field), c.rows) << OnWire(c.asked);
-    const std::unique_ptr<CAPPParamItem> page = Parsed(History(fake, u8R"("type":"via_station","via_station":"州中转","rows":"1")"));
+    const std::unique_ptr<CAPPParamItem> page = ParsedAnswer(History(fake, u8R"("type":"via_station","via_station":"州中转","rows":"1")"));
     EXPECT_EQ(page->GetChildValue("total"), "5");
     EXPECT_EQ(page->GetChildValue("rows"), "1");
 }
@@ -160,21 +143,21 @@ TEST(RememberedInputsStandInTest, ALookUpNarrowsByWhatWasTypedAndTheConsignorAnd
 TEST(RememberedInputsStandInTest, ForgottenValuesAreGoneUntilAWaybillNamesThemAgain)
 {
     FakeService fake;
-    ASSERT_TRUE(Has(Listed(Ask(fake, "/api/queryMemory", kGoods), "name"), OnWire(u8"服装")));
-    const std::string forgotten = Ask(fake, "/api/deleteMemory",
+    ASSERT_TRUE(Has(Listed(StandInAnswer(fake, "/api/queryMemory", kGoods), "name"), OnWire(u8"服装")));
+    const std::string forgotten = StandInAnswer(fake, "/api/deleteMemory",
                                       R"({"items":[{"id":"12001","table_name":"RZ_SHIPPING_ORDER","type":"goods_name"},)"
                                       R"({"id":"12002","table_name":"RZ_SHIPPING_ORDER","type":"package_name"}]})");
     // Only the id held under the kind named is forgotten.
     EXPECT_EQ(Listed(forgotten, "id"), std::vector<std::string>{"12001"});
-    const std::vector<std::string> kept = Listed(Ask(fake, "/api/queryMemory", kGoods), "name");
+    const std::vector<std::string> kept = Listed(StandInAnswer(fake, "/api/queryMemory", kGoods), "name");
     EXPECT_FALSE(Has(kept, OnWire(u8"服装")));
     EXPECT_TRUE(Has(kept, OnWire(u8"鞋子")));
     EXPECT_FALSE(Has(RememberedIds(fake.RecordStore(), "RZ_SHIPPING_ORDER", "goods_name"), "12001"));
 
     std::string again = OnWire(kNewWaybill);
     again.replace(again.find(OnWire(u8"雨靴")), OnWire(u8"雨靴").size(), OnWire(u8"服装"));
-    ASSERT_EQ(Parsed(Ask(fake, "/api/insertRZSOrder", again))->GetChildValue("code"), "0");
-    EXPECT_TRUE(Has(Listed(Ask(fake, "/api/queryMemory", kGoods), "name"), OnWire(u8"服装")));
+    ASSERT_EQ(ParsedAnswer(StandInAnswer(fake, "/api/insertRZSOrder", again))->GetChildValue("code"), "0");
+    EXPECT_TRUE(Has(Listed(StandInAnswer(fake, "/api/queryMemory", kGoods), "name"), OnWire(u8"服装")));
 }
 
 TEST(RememberedInputsStandInTest, RequestsWithoutWhatTheyNeedAreRefusedAndChangeNothing)
@@ -187,7 +170,7 @@ TEST(RememberedInputsStandInTest, RequestsWithoutWhatTheyNeedAreRefusedAndChange
     };
     for (const RefusedCase& c : {RefusedCase{"/api/queryMemory", R"({"table_name":"RZ_SHIPPING_ORDER"})"},
                                  RefusedCase{"/api/deleteMemory", R"({"items":[]})"}}) {
-        const std::unique_ptr<CAPPParamItem> reply = Parsed(Ask(fake, c.path, c.json));
+        const std::unique_ptr<CAPPParamItem> reply = ParsedAnswer(StandInAnswer(fake, c.path, c.json));
         EXPECT_EQ(reply->GetChildValue("code"), "1") << c.path;
         EXPECT_FALSE(reply->GetChildValue("msg").empty()) << c.path;
     }

@@ -3,6 +3,7 @@
 // naming a piece the store lacks or missing the field it needs is refused whole.
 
 #include "tests/support/FakeService.h"
+#include "tests/support/StandInAnswer.h"
 #include "tests/support/FakeServiceEquipment.h"
 
 #include "src/json/Json.h"
@@ -16,24 +17,6 @@
 namespace equipment_stand_in
 {
 
-std::string Ask(FakeService& fake, const char* path, const std::string& json)
-{
-    FakeCall call;
-    call.path = path;
-    call.json = json;
-    call.sessionId = FakeService::SessionId();
-    call.signatureOk = true;
-    call.userName = "demo";
-    return fake.Answer(call);
-}
-
-std::unique_ptr<CAPPParamItem> Parsed(const std::string& answer)
-{
-    auto reply = std::make_unique<CAPPParamItem>();
-    EXPECT_NE(ParseJsonText(reply.get(), answer.c_str(), static_cast<int>(answer.size())), nullptr) << answer;
-    return reply;
-}
-
 std::string U8(const char8_t* text)
 {
     return reinterpret_cast<const char*>(text);
@@ -42,11 +25,11 @@ std::string U8(const char8_t* text)
 TEST(EquipmentStandInTest, AChangedPieceIsWhatTheWaybillsCarryingItListAndANewOneIsNumbered)
 {
     FakeService fake;
-    ASSERT_EQ(Parsed(Ask(fake, "/api/updateEquipment",
+    ASSERT_EQ(ParsedAnswer(StandInAnswer(fake, "/api/updateEquipment",
                          R"({"items":[{"id":"4604","eq_model":")" + U8(u8"75mm×12m") + R"("}]})"))
                   ->GetChildValue("code"),
               "0");
-    const auto carried = Parsed(Ask(fake, "/api/queryRZSorderREquipment", R"({"shipping_order_id":"61002"})"));
+    const auto carried = ParsedAnswer(StandInAnswer(fake, "/api/queryRZSorderREquipment", R"({"shipping_order_id":"61002"})"));
     const CAPPParamItem* items = carried->FindChild("items");
     ASSERT_NE(items, nullptr);
     ASSERT_EQ(items->children.size(), 2u);
@@ -57,7 +40,7 @@ TEST(EquipmentStandInTest, AChangedPieceIsWhatTheWaybillsCarryingItListAndANewOn
     EXPECT_EQ(straps.GetChildValue("qty"), "6");
     EXPECT_EQ(straps.GetChildValue("d_number"), "PC2612180002");
 
-    const auto inserted = Parsed(Ask(fake, "/api/insertEquipment",
+    const auto inserted = ParsedAnswer(StandInAnswer(fake, "/api/insertEquipment",
                                      R"({"items":[{"id":"4601","department_id":"9","eq_name":")" + U8(u8"随车吊") + R"("}]})"));
     const CAPPParamItem* made = inserted->FindChild("items")->children.front().get();
     // A new piece whatever id the form carried, numbered on above the catalogue.
@@ -65,7 +48,7 @@ TEST(EquipmentStandInTest, AChangedPieceIsWhatTheWaybillsCarryingItListAndANewOn
     EXPECT_EQ(EquipmentField(fake.RecordStore(), "4701", "department_id"), "9");
     EXPECT_EQ(EquipmentField(fake.RecordStore(), "4601", "eq_name"), U8(u8"液压尾板"));
     // Listed for its own branch only.
-    const auto yiwu = Parsed(Ask(fake, "/api/queryEquipment", R"({"department_id":"9","offset":0,"rows":40})"));
+    const auto yiwu = ParsedAnswer(StandInAnswer(fake, "/api/queryEquipment", R"({"department_id":"9","offset":0,"rows":40})"));
     EXPECT_EQ(yiwu->GetChildValue("total"), "2");
 }
 
@@ -87,7 +70,7 @@ TEST(EquipmentStandInTest, ARequestForAPieceTheStoreLacksOrWithoutItsFieldsIsRef
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.path) + " " + c.json);
         FakeService fake;
-        EXPECT_EQ(Parsed(Ask(fake, c.path, c.json))->GetChildValue("code"), c.code);
+        EXPECT_EQ(ParsedAnswer(StandInAnswer(fake, c.path, c.json))->GetChildValue("code"), c.code);
         EXPECT_EQ(EquipmentCount(fake.RecordStore()), 5u);
         EXPECT_EQ(EquipmentField(fake.RecordStore(), "4601", "eq_name"), U8(u8"液压尾板"));
     }

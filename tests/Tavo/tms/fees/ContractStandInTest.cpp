@@ -6,6 +6,7 @@
 #include "tests/support/FakeRecordStore.h"
 #include "tests/support/FakeRecordTables.h"
 #include "tests/support/FakeService.h"
+#include "tests/support/StandInAnswer.h"
 #include "tests/support/StoreReplies.h"
 
 #include "src/json/Json.h"
@@ -17,17 +18,6 @@
 
 namespace contract_stand_in
 {
-
-std::string Ask(FakeService& fake, const char* path, const std::string& json)
-{
-    FakeCall call;
-    call.path = path;
-    call.json = json;
-    call.sessionId = FakeService::SessionId();
-    call.signatureOk = true;
-    call.userName = "demo";
-    return fake.Answer(call);
-}
 
 std::string Code(const std::string& answer)
 {
@@ -47,14 +37,14 @@ TEST(ContractStandInTest, ANewContractIsADraftUntilSubmittedAndApproved)
     FakeService fake;
     CAPPParamItem saved;
     const std::string answer =
-        Ask(fake, "/api/v1/insertCustomerContract", R"({"items":[{"id":"6101","customer_name":"ACME"}]})");
+        StandInAnswer(fake, "/api/v1/insertCustomerContract", R"({"items":[{"id":"6101","customer_name":"ACME"}]})");
     ASSERT_NE(ParseJsonText(&saved, answer.c_str(), static_cast<int>(answer.size())), nullptr);
     const std::string id = saved.FindChild("items")->children.front()->GetChildValue("id");
     EXPECT_EQ(id, "6106");
     EXPECT_EQ(State(fake, id.c_str()), "draft");
-    EXPECT_EQ(Code(Ask(fake, "/api/v1/approveCustomerContract", R"({"items":[{"id":")" + id + R"("}]})")), "409");
-    EXPECT_EQ(Code(Ask(fake, "/api/v1/submitCustomerContract", R"({"items":[{"id":")" + id + R"("}]})")), "0");
-    EXPECT_EQ(Code(Ask(fake, "/api/v1/approveCustomerContract", R"({"items":[{"id":")" + id + R"("}]})")), "0");
+    EXPECT_EQ(Code(StandInAnswer(fake, "/api/v1/approveCustomerContract", R"({"items":[{"id":")" + id + R"("}]})")), "409");
+    EXPECT_EQ(Code(StandInAnswer(fake, "/api/v1/submitCustomerContract", R"({"items":[{"id":")" + id + R"("}]})")), "0");
+    EXPECT_EQ(Code(StandInAnswer(fake, "/api/v1/approveCustomerContract", R"({"items":[{"id":")" + id + R"("}]})")), "0");
     EXPECT_EQ(State(fake, id.c_str()), "valid");
     // The copied contract's own stays as it was.
     EXPECT_EQ(State(fake, "6101"), "valid");
@@ -83,7 +73,7 @@ TEST(ContractStandInTest, AStepTheContractsDoNotAllowIsRefusedWholeAndMovesNothi
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.path) + " " + c.json);
         FakeService fake;
-        EXPECT_EQ(Code(Ask(fake, c.path, c.json)), c.code);
+        EXPECT_EQ(Code(StandInAnswer(fake, c.path, c.json)), c.code);
         EXPECT_EQ(State(fake, "6101"), "valid");
         EXPECT_EQ(State(fake, "6102"), "draft");
         EXPECT_EQ(State(fake, "6103"), "waiting");

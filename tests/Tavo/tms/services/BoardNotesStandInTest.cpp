@@ -3,6 +3,7 @@
 // request naming a note the store lacks or missing what it needs is refused whole.
 
 #include "tests/support/FakeService.h"
+#include "tests/support/StandInAnswer.h"
 #include "tests/support/FakeServiceBoardNotes.h"
 
 #include "src/json/Json.h"
@@ -17,29 +18,11 @@
 namespace board_notes_stand_in
 {
 
-std::string Ask(FakeService& fake, const char* path, const std::string& json)
-{
-    FakeCall call;
-    call.path = path;
-    call.json = json;
-    call.sessionId = FakeService::SessionId();
-    call.signatureOk = true;
-    call.userName = "demo";
-    return fake.Answer(call);
-}
-
-std::unique_ptr<CAPPParamItem> Parsed(const std::string& answer)
-{
-    auto reply = std::make_unique<CAPPParamItem>();
-    EXPECT_NE(ParseJsonText(reply.get(), answer.c_str(), static_cast<int>(answer.size())), nullptr) << answer;
-    return reply;
-}
-
 // The field of each item of the answer, in order.
 std::vector<std::string> Each(const std::string& answer, const char* field)
 {
     std::vector<std::string> values;
-    const auto reply = Parsed(answer);
+    const auto reply = ParsedAnswer(answer);
     if (const CAPPParamItem* items = reply->FindChild("items"))
         for (const auto& item : items->children)
             values.push_back(item->GetChildValue(field));
@@ -50,30 +33,30 @@ TEST(BoardNotesStandInTest, ANoteIsListedWithItsWaybillAndARemarkIsOnePerBranch)
 {
     FakeService fake;
     const std::string made =
-        Ask(fake, "/api/insertSOrderNote",
+        StandInAnswer(fake, "/api/insertSOrderNote",
             R"({"items":[{"shipping_order_id":"61002","department_id":"12","level":"1","remark":"fragile"}]})");
     EXPECT_EQ(Each(made, "id"), (std::vector<std::string>{"530004"}));
-    EXPECT_EQ(Each(Ask(fake, "/api/querySOrderNote", R"({"shipping_order_id":"61002"})"), "id"),
+    EXPECT_EQ(Each(StandInAnswer(fake, "/api/querySOrderNote", R"({"shipping_order_id":"61002"})"), "id"),
               (std::vector<std::string>{"530003", "530004"}));
-    (void)Ask(fake, "/api/updateSOrderNote", R"({"items":[{"id":"530004","remark":"fragile, keep dry"}]})");
-    (void)Ask(fake, "/api/deleteSOrderNote", R"({"items":[{"id":"530001"}]})");
-    EXPECT_EQ(Each(Ask(fake, "/api/querySOrderNote", R"({"shipping_order_id":"61002"})"), "remark").back(),
+    (void)StandInAnswer(fake, "/api/updateSOrderNote", R"({"items":[{"id":"530004","remark":"fragile, keep dry"}]})");
+    (void)StandInAnswer(fake, "/api/deleteSOrderNote", R"({"items":[{"id":"530001"}]})");
+    EXPECT_EQ(Each(StandInAnswer(fake, "/api/querySOrderNote", R"({"shipping_order_id":"61002"})"), "remark").back(),
               "fragile, keep dry");
-    EXPECT_EQ(Each(Ask(fake, "/api/querySOrderNote", R"({"shipping_order_id":"61001"})"), "id"),
+    EXPECT_EQ(Each(StandInAnswer(fake, "/api/querySOrderNote", R"({"shipping_order_id":"61001"})"), "id"),
               (std::vector<std::string>{"530002"}));
     // The dispatch notes are apart from the waybills'.
-    EXPECT_EQ(Each(Ask(fake, "/api/queryDispatchNote", R"({"dispatch_id":"6201"})"), "id"),
+    EXPECT_EQ(Each(StandInAnswer(fake, "/api/queryDispatchNote", R"({"dispatch_id":"6201"})"), "id"),
               (std::vector<std::string>{"530004"}));
 
-    (void)Ask(fake, "/api/updateConsignorRemark",
+    (void)StandInAnswer(fake, "/api/updateConsignorRemark",
               R"({"items":[{"consignor_name":"ACME","department_id":"12","remark":"cash only"}]})");
-    (void)Ask(fake, "/api/updateConsignorRemark",
+    (void)StandInAnswer(fake, "/api/updateConsignorRemark",
               R"({"items":[{"consignor_name":"ACME","department_id":"12","remark":"monthly"}]})");
-    EXPECT_EQ(Each(Ask(fake, "/api/queryConsignorRemark", R"({"consignor_name":"ACME","department_id":"12"})"),
+    EXPECT_EQ(Each(StandInAnswer(fake, "/api/queryConsignorRemark", R"({"consignor_name":"ACME","department_id":"12"})"),
                    "remark"),
               (std::vector<std::string>{"monthly"}));
     EXPECT_TRUE(
-        Each(Ask(fake, "/api/queryConsignorRemark", R"({"consignor_name":"ACME","department_id":"13"})"), "remark")
+        Each(StandInAnswer(fake, "/api/queryConsignorRemark", R"({"consignor_name":"ACME","department_id":"13"})"), "remark")
             .empty());
 }
 
@@ -97,8 +80,8 @@ TEST(BoardNotesStandInTest, ARequestForANoteTheStoreLacksOrWithoutWhatItNeedsIsR
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.path) + " " + c.json);
         FakeService fake;
-        EXPECT_EQ(Parsed(Ask(fake, c.path, c.json))->GetChildValue("code"), c.code);
-        EXPECT_EQ(Each(Ask(fake, "/api/querySOrderNote", R"({"shipping_order_id":"61001"})"), "id"),
+        EXPECT_EQ(ParsedAnswer(StandInAnswer(fake, c.path, c.json))->GetChildValue("code"), c.code);
+        EXPECT_EQ(Each(StandInAnswer(fake, "/api/querySOrderNote", R"({"shipping_order_id":"61001"})"), "id"),
                   (std::vector<std::string>{"530001", "530002"}));
     }
 }

@@ -6,6 +6,7 @@
 #include "tests/support/FakeRecordStore.h"
 #include "tests/support/FakeRecordTables.h"
 #include "tests/support/FakeService.h"
+#include "tests/support/StandInAnswer.h"
 #include "tests/support/FakeServiceQuotationSaves.h"
 
 #include "src/json/Json.h"
@@ -20,24 +21,6 @@
 namespace quotation_stand_in
 {
 
-std::string Ask(FakeService& fake, const char* path, const std::string& json)
-{
-    FakeCall call;
-    call.path = path;
-    call.json = json;
-    call.sessionId = FakeService::SessionId();
-    call.signatureOk = true;
-    call.userName = "demo";
-    return fake.Answer(call);
-}
-
-std::unique_ptr<CAPPParamItem> Parsed(const std::string& answer)
-{
-    auto reply = std::make_unique<CAPPParamItem>();
-    EXPECT_NE(ParseJsonText(reply.get(), answer.c_str(), static_cast<int>(answer.size())), nullptr) << answer;
-    return reply;
-}
-
 // The quotation as the editor opens it: its field, and its ranges' prices in their order.
 struct Opened {
     std::string startingPrice;
@@ -46,7 +29,7 @@ struct Opened {
 
 Opened Open(FakeService& fake, const char* id)
 {
-    const auto reply = Parsed(Ask(fake, "/api/queryQuotation", std::string(R"({"id":")") + id + R"(","department_id":"12"})"));
+    const auto reply = ParsedAnswer(StandInAnswer(fake, "/api/queryQuotation", std::string(R"({"id":")") + id + R"(","department_id":"12"})"));
     Opened opened;
     const CAPPParamItem* items = reply->FindChild("items");
     if (items == nullptr || items->children.empty())
@@ -63,7 +46,7 @@ TEST(QuotationStandInTest, AQuotationSavedWithItsRangesIsTheOneTheEditorOpensAga
 {
     FakeService fake;
     // One range changed by its id, one added, the third deleted apart as the editor deletes it.
-    const auto updated = Parsed(Ask(fake, "/api/updateQuotation",
+    const auto updated = ParsedAnswer(StandInAnswer(fake, "/api/updateQuotation",
                                     R"({"items":[{"id":"9601","starting_price":"90","RZ_QUOTATION_RANGE":[)"
                                     R"({"id":"9202","begin_range":"1","range_op_type":"to","end_range":"5","price":"155","iseq":"2"},)"
                                     R"({"begin_range":"10","range_op_type":"gt","end_range":"","price":"120","iseq":"4"}]}]})"));
@@ -72,7 +55,7 @@ TEST(QuotationStandInTest, AQuotationSavedWithItsRangesIsTheOneTheEditorOpensAga
     ASSERT_NE(added, nullptr);
     ASSERT_EQ(added->children.size(), 4u);
     EXPECT_EQ(added->children[3]->GetChildValue("id"), "9301");
-    ASSERT_EQ(Parsed(Ask(fake, "/api/deleteQuotationRange", R"({"items":[{"id":"9203"}]})"))->GetChildValue("code"),
+    ASSERT_EQ(ParsedAnswer(StandInAnswer(fake, "/api/deleteQuotationRange", R"({"items":[{"id":"9203"}]})"))->GetChildValue("code"),
               "0");
     const Opened opened = Open(fake, "9601");
     EXPECT_EQ(opened.startingPrice, "90");
@@ -104,7 +87,7 @@ TEST(QuotationStandInTest, ASaveTheQuotationsDoNotAllowIsRefusedWholeAndChangesN
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.path) + " " + c.json);
         FakeService fake;
-        EXPECT_EQ(Parsed(Ask(fake, c.path, c.json))->GetChildValue("code"), c.code);
+        EXPECT_EQ(ParsedAnswer(StandInAnswer(fake, c.path, c.json))->GetChildValue("code"), c.code);
         const Opened opened = Open(fake, "9601");
         EXPECT_EQ(opened.startingPrice, "180");
         EXPECT_EQ(opened.rangePrices, (std::vector<std::string>{"180", "160", "140"}));

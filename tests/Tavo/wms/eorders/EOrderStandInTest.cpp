@@ -4,6 +4,7 @@
 // does not allow is refused whole, moving nothing.
 
 #include "tests/support/FakeService.h"
+#include "tests/support/StandInAnswer.h"
 
 #include "src/json/Json.h"
 #include "src/params/ParamItem.h"
@@ -17,28 +18,10 @@
 namespace e_order_stand_in
 {
 
-std::string Ask(FakeService& fake, const char* path, const std::string& json)
-{
-    FakeCall call;
-    call.path = path;
-    call.json = json;
-    call.sessionId = FakeService::SessionId();
-    call.signatureOk = true;
-    call.userName = "demo";
-    return fake.Answer(call);
-}
-
-std::unique_ptr<CAPPParamItem> Parsed(const std::string& answer)
-{
-    auto reply = std::make_unique<CAPPParamItem>();
-    EXPECT_NE(ParseJsonText(reply.get(), answer.c_str(), static_cast<int>(answer.size())), nullptr) << answer;
-    return reply;
-}
-
 // The order as its form opens it, with its goods lines.
 std::unique_ptr<CAPPParamItem> Opened(FakeService& fake, const std::string& id)
 {
-    auto reply = Parsed(Ask(fake, "/api/queryWMSEOrder", R"({"id":")" + id + R"(","rz_query_type":"goods"})"));
+    auto reply = ParsedAnswer(StandInAnswer(fake, "/api/queryWMSEOrder", R"({"id":")" + id + R"(","rz_query_type":"goods"})"));
     const CAPPParamItem* items = reply->FindChild("items");
     auto order = std::make_unique<CAPPParamItem>();
     if (items != nullptr && !items->children.empty())
@@ -58,7 +41,7 @@ std::vector<std::string> Lines(const CAPPParamItem& order, const char* field)
 TEST(EOrderStandInTest, ANewOrderIsNumberedWaitsForReviewAndOpensWithTheLinesItWasSavedWith)
 {
     FakeService fake;
-    const auto saved = Parsed(Ask(fake, "/api/insertWMSEOrder",
+    const auto saved = ParsedAnswer(StandInAnswer(fake, "/api/insertWMSEOrder",
                                   R"({"items":[{"id":"0","department_id":"12","pf_number":"TB1","wos":"sv",)"
                                   R"("WMS_E_ORDER_GOODS_LIST":[{"number":"A-1","quantity":"3"},{"number":"B-2","quantity":"1"}]}]})"));
     const CAPPParamItem* made = saved->FindChild("items")->children.front().get();
@@ -72,7 +55,7 @@ TEST(EOrderStandInTest, ANewOrderIsNumberedWaitsForReviewAndOpensWithTheLinesItW
     ASSERT_EQ(ids.size(), 2u);
 
     // One line changed by its id, the other dropped, a third added.
-    (void)Ask(fake, "/api/updateWMSEOrder",
+    (void)StandInAnswer(fake, "/api/updateWMSEOrder",
               R"({"items":[{"id":")" + id + R"(","remark":"r","WMS_E_ORDER_GOODS_LIST":[{"id":")" + ids[0] +
                   R"(","number":"A-1","quantity":"5"},{"number":"C-3","quantity":"2"}]}]})");
     order = Opened(fake, id);
@@ -105,7 +88,7 @@ TEST(EOrderStandInTest, AStepTheOrdersDoNotAllowIsRefusedWholeAndMovesNothing)
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.path) + " " + c.json);
         FakeService fake;
-        EXPECT_EQ(Parsed(Ask(fake, c.path, c.json))->GetChildValue("code"), c.code);
+        EXPECT_EQ(ParsedAnswer(StandInAnswer(fake, c.path, c.json))->GetChildValue("code"), c.code);
         EXPECT_EQ(Opened(fake, "95001")->GetChildValue("wos"), "wr");
         EXPECT_EQ(Opened(fake, "95001")->GetChildValue("is_invalid"), "0");
         EXPECT_EQ(Opened(fake, "95002")->GetChildValue("wos"), "rv");

@@ -4,6 +4,7 @@
 
 #include "tests/support/FakeRecordStore.h"
 #include "tests/support/FakeService.h"
+#include "tests/support/StandInAnswer.h"
 #include "tests/support/FakeServiceRentals.h"
 #include "tests/support/StoreReplies.h"
 
@@ -16,17 +17,6 @@
 
 namespace rental_stand_in
 {
-
-std::string Ask(FakeService& fake, const char* path, const std::string& json)
-{
-    FakeCall call;
-    call.path = path;
-    call.json = json;
-    call.sessionId = FakeService::SessionId();
-    call.signatureOk = true;
-    call.userName = "demo";
-    return fake.Answer(call);
-}
 
 std::string Code(const std::string& answer)
 {
@@ -62,7 +52,7 @@ TEST(RentalStandInTest, AStepTakenAlreadyOrForARecordTheStoreLacksIsRefusedWhole
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.path) + " " + c.json);
         FakeService fake;
-        EXPECT_EQ(Code(Ask(fake, c.path, c.json)), c.code);
+        EXPECT_EQ(Code(StandInAnswer(fake, c.path, c.json)), c.code);
         EXPECT_EQ(Held(fake, kRentWarehouseRecords, "5101", "state"), "2");
         EXPECT_FALSE(Held(fake, kRentWarehouseRecords, "5101", "lessee").empty());
         EXPECT_EQ(Held(fake, kRentWarehouseRecords, "5102", "state"), "1");
