@@ -51,7 +51,7 @@ struct VideoSourceInfo {
     std::vector<VideoFrameSize> sizes;
     // Cameras: the uncompressed formats of the codes above, in the order the camera lists them,
     // at most kMaxVideoFormats.
-    std::vector<VideoFormat> formats;
+    std::vector<VideoFormat> formats = {};
 };
 
 inline constexpr size_t kMaxVideoFormats = 64;

@@ -81,7 +81,7 @@ std::vector<std::string> ChargeNumbers(FakeRecordStore& store, int count)
                 highest = std::max(highest, std::atoi(number.c_str() + prefix.size()));
     std::vector<std::string> numbers;
     for (int n = 1; n <= count; ++n) {
-        char serial[8];
+        char serial[16];
         std::snprintf(serial, sizeof serial, "%04d", highest + n);
         numbers.push_back(prefix + serial);
     }

@@ -71,7 +71,7 @@ std::string DaysAgo(int days)
     const std::time_t then = std::time(nullptr) - static_cast<std::time_t>(days) * 86400;
     std::tm local{};
     (void)localtime_r(&then, &local);
-    char text[16];
+    char text[48];
     std::snprintf(text, sizeof(text), "%04d-%02d-%02d", local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
     return text;
 }

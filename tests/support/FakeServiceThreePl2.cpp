@@ -52,7 +52,7 @@ std::vector<std::string> SummaryDayTexts(const std::string& start)
         std::tm shown = first;
         shown.tm_mday += i;
         (void)timegm(&shown);
-        char text[8];
+        char text[32];
         std::snprintf(text, sizeof text, "%02d-%02d", shown.tm_mon + 1, shown.tm_mday);
         texts.emplace_back(text);
     }

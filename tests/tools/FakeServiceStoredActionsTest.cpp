@@ -46,8 +46,9 @@ TEST_P(StoredActionRefusal, IsInTheServicesMannerAndChangesNothing)
 {
     const ActionRefusal& c = GetParam();
     FakeService fake;
-    if (c.before != nullptr)
+    if (c.before != nullptr) {
         ASSERT_EQ(Ask(fake, c.path, c.before)->GetChildValue("code"), "0");
+    }
     const auto reply = Ask(fake, c.path, c.json);
     EXPECT_EQ(reply->GetChildValue("code"), c.code);
     EXPECT_FALSE(reply->GetChildValue("msg").empty());

@@ -46,7 +46,7 @@ std::string TruckStatement(const std::vector<std::string>& orders)
 std::vector<std::string> Offered(FakeService& fake)
 {
     std::vector<std::string> ids;
-    for (const std::string driver : {kWang, U8(u8"陈海波")}) {
+    for (const std::string& driver : {kWang, U8(u8"陈海波")}) {
         const auto offered =
             Ask(fake, "/api/queryRZTransportOrder", R"({"is_reconciled":"0","driver_name":")" + driver + R"("})");
         for (const auto& item : offered->FindChild("items")->children)

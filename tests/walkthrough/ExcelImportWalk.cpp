@@ -41,7 +41,7 @@ Sheet ManyWaybills(size_t count)
     Sheet sheet = {kWaybills.front()};
     for (size_t i = 0; i < count; ++i) {
         std::vector<std::string> row = kWaybills[1 + i % 3];
-        char number[16];
+        char number[32];
         std::snprintf(number, sizeof number, "XL%04zu", i + 1);
         row[0] = number;
         sheet.push_back(row);

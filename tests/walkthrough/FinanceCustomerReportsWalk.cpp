@@ -59,7 +59,7 @@ std::string TypeNextStartMonth(Walkthrough& w, HWND top, int& month)
     std::snprintf(twoDigits, sizeof twoDigits, "%02d", month);
     TypeInField(w, *box, FIELD_MONTH, twoDigits);
     if (month == 1) {
-        char yearDigits[5];
+        char yearDigits[16];
         std::snprintf(yearDigits, sizeof yearDigits, "%04d", ++year);
         TypeInField(w, *box, FIELD_YEAR, yearDigits);
     }

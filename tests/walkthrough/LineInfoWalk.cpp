@@ -50,7 +50,7 @@ TEST(LineInfoWalk, ANewLineIsFilledInAndSavedFromTheLinePage)
         w.TypeInto("联系人:", "吴刚");
         w.Click("保存", editor);
         const FakeCall insert = w.ExpectCall("/api/insertLine");
-        for (const std::string part :
+        for (const std::string& part :
              {std::string(R"("company_id":"1001")"), R"("origin":")" + platform::GbkToUtf8String("杭州") + "\"",
               R"("dest":")" + platform::GbkToUtf8String("武汉") + "\"", std::string(R"("mobile":"13800571234")"),
               R"("contact":")" + platform::GbkToUtf8String("吴刚") + "\""})

@@ -103,7 +103,7 @@ TEST_P(LoadingModesWalk, ATruckGetsADocumentOfTheModeAndAWaybillGoesOnIt)
         ExpectEnabled(w, bench.page, 1912);
         ClickButton(w, bench.page, 1912);
         const FakeCall goods = w.ExpectCall(mode.goodsInsert);
-        for (const std::string field : {std::string(R"("shipping_order_id":"65003")"),
+        for (const std::string& field : {std::string(R"("shipping_order_id":"65003")"),
                                         "\"" + std::string(mode.goodsKey) + "\":\"" + truck + "\"",
                                         std::string(R"("r_piece":"20")")})
             EXPECT_NE(goods.json.find(field), std::string::npos) << field << goods.json;

@@ -118,7 +118,7 @@ TEST(LoadingSplitWalk, PartOfAWaybillGoesOnTheTruckAndTheRestWaits)
         ASSERT_NE(split, nullptr);
         w.Click("确定", split);
         const FakeCall loaded = w.ExpectCall("/api/insertRZTransportOrderRelateGoods");
-        for (const std::string field : {std::string(R"("shipping_order_id":"65004")"),
+        for (const std::string& field : {std::string(R"("shipping_order_id":"65004")"),
                                         std::string(R"("transport_order_id":"72001")"), std::string(R"("r_piece":"4")"),
                                         std::string(R"("split_type":"piece")"),
                                         "\"dest_station_name\":\"" + platform::GbkToUtf8String("宁波北仑网点") + "\""})

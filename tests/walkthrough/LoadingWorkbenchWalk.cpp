@@ -100,7 +100,7 @@ TEST(LoadingWorkbenchWalk, PicksATruckAndLoadsWaitingWaybillsByUnloadingPoint)
         ExpectEnabled(w, bench.page, 1912);
         ClickButton(w, bench.page, 1912);
         const FakeCall single = w.ExpectCall("/api/insertRZTransportOrderRelateGoods");
-        for (const std::string field : {std::string("\"shipping_order_id\":\"65001\""),
+        for (const std::string& field : {std::string("\"shipping_order_id\":\"65001\""),
                                         "\"transport_order_id\":\"" + truckOrder + "\"", std::string("\"iseq\":\"1\""),
                                         std::string("\"r_weight\":\"1200\"")})
             EXPECT_NE(single.json.find(field), std::string::npos) << field << single.json;

@@ -127,7 +127,7 @@ TEST(PartnerStatementPrintWalk, ASavedStatementPrintsItsTitlePeriodTotalAndLines
             w.ExpectGone("打印预览");
 
             // The period, then the total straight after its caption.
-            for (const std::string printed :
+            for (const std::string& printed :
                  {std::string(c.title), std::string("账单周期:2026-12-01"), std::string("2026-12-31"),
                   std::string(c.caption) + c.total, std::string(c.party), std::string(c.number),
                   std::string("制表人:王晓明")})

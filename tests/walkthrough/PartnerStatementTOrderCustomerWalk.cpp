@@ -117,7 +117,7 @@ TEST(PartnerStatementTOrderCustomerWalk, ASavedStatementOpensFromItsRowAndEnters
         const HWND editor = w.ExpectWindow("客户对账单【TK26121011】");
         w.ExpectCall("/api/queryRZTOrderStatementItem");
         w.Expect("TO261260101", editor);
-        const HWND lines = w.Grid("TO261260101");
+        ASSERT_NE(w.Grid("TO261260101"), nullptr);
         // The receivable the service keeps: 3200.00 + 1850.50.
         w.Expect("5050.5", editor);
         // 费用调整 opens the adjustment cells; with none typed 保存调整 sends nothing.

@@ -54,7 +54,7 @@ TEST(ReceiptVerbsWalk, SigningTheCurrentReceiptAsksForItsDetailsAndPostsThem)
         w.SavePng(dialog, "receipt-sign");
         w.Click("确定", dialog);
         const FakeCall call = w.ExpectCall("/api/signedRZSOrderReceipt");
-        for (const std::string part : {std::string(R"("id":"61001")"), Utf8(R"("receipt_signer":"李四")"),
+        for (const std::string& part : {std::string(R"("id":"61001")"), Utf8(R"("receipt_signer":"李四")"),
                                        std::string(R"("receipt_signer_idnumber":"330106199001011234")"),
                                        std::string(R"("number_of_op":"2")")})
             EXPECT_NE(call.json.find(part), std::string::npos) << call.json;

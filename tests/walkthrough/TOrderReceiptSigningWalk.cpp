@@ -100,7 +100,7 @@ TEST(TOrderReceiptSigningWalk, ReceiptsAreSignedTakenBackAndTheTakeBackUndone)
         w.TypeInto("身份证号:", "330106199001011234");
         w.Click("确定", dialog);
         const FakeCall sign = w.ExpectCall("/api/signedTReceipt");
-        for (const std::string part : {std::string(R"("id":"88101")"), Utf8(R"("receipt_signer":"李四")"),
+        for (const std::string& part : {std::string(R"("id":"88101")"), Utf8(R"("receipt_signer":"李四")"),
                                        std::string(R"("receipt_signer_idnumber":"330106199001011234")"),
                                        std::string(R"("number_of_op":"2")")})
             EXPECT_NE(sign.json.find(part), std::string::npos) << sign.json;

@@ -16,6 +16,7 @@
 #include "Tavo/store/LogisticsDB.h"
 #include "platform/base/CodePage.h"
 #include "platform/system/SysTime.h"
+#include "src/dates/DateTime.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -52,16 +53,6 @@ void NumberLines(CAPPParamItem* lines, bool allOne)
     int seq = 0;
     for (const auto& line : lines->children)
         line->SetChildValue("iseq", allOne ? "1" : std::to_string(++seq));
-}
-
-std::string NowText()
-{
-    SYSTEMTIME now{};
-    GetLocalTime(&now);
-    char text[32];
-    std::snprintf(text, sizeof(text), "%04d-%02d-%02d %02d:%02d:%02d", now.wYear, now.wMonth, now.wDay,
-                  now.wHour, now.wMinute, now.wSecond);
-    return text;
 }
 
 // A detail line becomes a record of its own, charged monthly with the line's freight.
@@ -216,7 +207,7 @@ void CMyDialog::SaveWaybillOffline(CAPPParamItem* request, bool insert, const ch
             record->SetChildValue("department_id", DialogEnvironment().GetCurrentDepartmentId().str());
             record->SetChildValue("op",
                                   platform::GbkToUtf8String(DialogEnvironment().GetLoginName().str()));
-            record->SetChildValue("created_time", NowText());
+            record->SetChildValue("created_time", GetNowString());
         }
         // The header shows what the goods lines hold; a sum past 64 bits stores nothing.
         if (!SummarizeWaybillGoods(record)) {

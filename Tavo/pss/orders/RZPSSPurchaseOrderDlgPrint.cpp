@@ -7,6 +7,7 @@
 #include "Tavo/pss/orders/PurchaseOrderNoteLayout.h"
 #include "platform/base/CodePage.h"
 #include "platform/system/SysTime.h"
+#include "src/dates/DateTime.h"
 
 #include <cstdio>
 
@@ -21,10 +22,6 @@ CControlItem* CRZPSSPurchaseOrderDlg::BuildPrintLayout(const CString& printType,
                            ? CString(platform::GbkToUtf8String(theSession->userName.str()).c_str())
                            : theSession->employeeName;
     }
-    SYSTEMTIME now{};
-    GetLocalTime(&now);
-    char text[32];
-    std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", now.wYear, now.wMonth, now.wDay,
-                  now.wHour, now.wMinute, now.wSecond);
-    return BuildPurchaseNoteLayout(m_tableName, printType, landscape != 0, heading, operatorName, text);
+    return BuildPurchaseNoteLayout(m_tableName, printType, landscape != 0, heading, operatorName,
+                                   GetNowString().c_str());
 }

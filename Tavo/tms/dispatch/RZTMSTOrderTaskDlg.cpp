@@ -11,25 +11,8 @@
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/RZTableContainer.h"
+#include "src/dates/DateTime.h"
 #include "src/params/ParamItem.h"
-
-#include <ctime>
-
-namespace
-{
-
-CString OrderTaskNowText()
-{
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    char text[32];
-    std::snprintf(text, sizeof(text), "%04d-%02d-%02d %02d:%02d:%02d", local.tm_year + 1900, local.tm_mon + 1,
-                  local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec);
-    return text;
-}
-
-} // namespace
 
 CRZTMSTOrderTaskDlg::CRZTMSTOrderTaskDlg(CWnd* pParentWnd) : CRZTMSDispatchDlg(pParentWnd, kTable, "发包信息")
 {
@@ -54,7 +37,7 @@ std::unique_ptr<CMyDialog> CRZTMSTOrderTaskDlg::MakeForOpener(const DialogOpenAr
 BOOL CRZTMSTOrderTaskDlg::OnInitDialog()
 {
     if (m_editNew)
-        m_record.SetValue("making_time", OrderTaskNowText());
+        m_record.SetValue("making_time", CString(GetNowString().c_str()));
     BuildForm();
     CRZBaseDlg::OnInitDialog();
     m_itemFrameColor = kPaletteGrey153ItemFrame;

@@ -11,6 +11,7 @@
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "platform/base/CodePage.h"
+#include "src/dates/DateTime.h"
 #include "src/params/ParamItem.h"
 #include "src/text/StrUtil.h"
 
@@ -27,17 +28,6 @@ int LegModeOf(const CString& kind)
     if (kind == "pbox")
         return 18;
     return kind == "dbox" ? 19 : 0;
-}
-
-CString TransportNowText()
-{
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    char text[32];
-    std::snprintf(text, sizeof(text), "%04d-%02d-%02d %02d:%02d:%02d", local.tm_year + 1900, local.tm_mon + 1,
-                  local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec);
-    return text;
 }
 
 // What each per-line action posts, and the line states it takes.
@@ -75,7 +65,7 @@ std::unique_ptr<CMyDialog> CRZTMSTransportDlg::MakeForOpener(const DialogOpenArg
 BOOL CRZTMSTransportDlg::OnInitDialog()
 {
     if (m_editNew)
-        m_record.SetValue("making_time", TransportNowText());
+        m_record.SetValue("making_time", CString(GetNowString().c_str()));
     BuildForm();
     CRZBaseDlg::OnInitDialog();
     m_itemFrameColor = kPaletteGrey153ItemFrame;

@@ -46,7 +46,7 @@ std::string CRZWMSUpdateStockSnapshotDlg::DefaultStartDate(time_t now)
     struct tm local {};
     if (localtime_r(&before, &local) == nullptr)
         return {};
-    char text[16];
+    char text[32];
     std::snprintf(text, sizeof text, "%d-%02d-01", local.tm_year + 1900, local.tm_mon + 1);
     return text;
 }

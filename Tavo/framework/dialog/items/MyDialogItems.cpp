@@ -526,7 +526,7 @@ CString LocalDateBefore(int days)
     date.tm_mday = now.wDay - days;
     date.tm_hour = 12; // away from any change of daylight saving time
     std::mktime(&date);
-    char text[16];
+    char text[48];
     std::snprintf(text, sizeof(text), "%d-%02d-%02d", date.tm_year + 1900, date.tm_mon + 1, date.tm_mday);
     return text;
 }

@@ -312,7 +312,7 @@ TEST_F(DocumentWriteOffTest, TheTransportAndDrayageFormsOpenByNameAndBookTheirDo
         EXPECT_EQ(SaveDoc(), "");
         const auto sent = Sent(c.path);
         ASSERT_EQ(sent.size(), 1u);
-        for (const std::string field : {std::string("amount=") + c.proposed, std::string("fee_type=") + c.fee,
+        for (const std::string& field : {std::string("amount=") + c.proposed, std::string("fee_type=") + c.fee,
                                         std::string("bill_id=") + c.id, std::string("department_id=12")})
             EXPECT_TRUE(Has(sent[0], field)) << field;
         EXPECT_TRUE(doc->HasSaved());

@@ -263,7 +263,7 @@ TEST_F(OilCardPagesTest, FuelOnTheCardGoesToItsPathAndLowersTheBalance)
     ASSERT_TRUE(platform::test::PumpUntil([&] { return !::IsWindow(dialog->GetSafeHwnd()); }, 10000));
     platform::test::ClearModalScript();
     const std::string sent = fake.CallsTo("/api/fuelOilCard").back().json;
-    for (const std::string field : {std::string(R"("id":"7102")"), std::string(R"("recharge_amount":"260.50")"),
+    for (const std::string& field : {std::string(R"("id":"7102")"), std::string(R"("recharge_amount":"260.50")"),
                                     R"("op_date":")" + GetDateAfterDays(0), std::string(R"("remark":)")})
         EXPECT_NE(sent.find(field), std::string::npos) << field << " in " << sent;
     EXPECT_NE(sent.find(platform::GbkToUtf8String(R"("vehicle_number":"浙A3K821")")), std::string::npos) << sent;

@@ -120,7 +120,7 @@ TEST_F(GateVehicleCardsTest, TheBarAsksForTwentyOrdersAndEachComesAsABlueCard)
     EXPECT_EQ(page->Cards().m_template.FindItemSz("pass")->id, 1382);
     page->Cards().Redraw();
     const std::vector<std::string> drawn = Drawn();
-    for (const std::string text : {std::string("浙A3K821"), std::string("浙G5T630"), std::string("放行"),
+    for (const std::string& text : {std::string("浙A3K821"), std::string("浙G5T630"), std::string("放行"),
                                    std::string("状态:")})
         EXPECT_NE(std::find(drawn.begin(), drawn.end(), text), drawn.end()) << platform::GbkToUtf8String(text);
 }

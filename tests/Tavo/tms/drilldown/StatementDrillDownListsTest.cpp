@@ -83,7 +83,7 @@ TEST_F(StatementDrillDownListsTest, TheTransferListSendsTheCarrierWithStrictOnly
                                LineArgs({{"department_id", "7"}, {"carrier_name", carrier}, {"rz_start_date", day},
                                          {"rz_stop_date", day}}),
                                CRZTMSTransferOrderListDlg::kQueryPath);
-    for (const std::string part : {R"("rz_start_date":")" + day + "\"", R"("rz_stop_date":")" + day + "\"",
+    for (const std::string& part : {R"("rz_start_date":")" + day + "\"", R"("rz_stop_date":")" + day + "\"",
                                    R"("carrier_name":")" + carrier + "\"", std::string(R"("strict":"1")"),
                                    std::string(R"("rz_query_type":"fee|finance")")})
         EXPECT_TRUE(StatementSends(json, part)) << part << " in " << json;

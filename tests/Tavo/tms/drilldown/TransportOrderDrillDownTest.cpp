@@ -128,7 +128,7 @@ TEST_F(TransportOrderDrillDownTest, TheQueryCarriesWhatTheRowAndPeriodHold)
         ASSERT_TRUE(platform::test::PumpUntil(
             [&] { return fake.CallsTo(CRZTMSTransportOrderListDlg::kQueryPath).size() > before; }, 5000));
         const std::string json = fake.CallsTo(CRZTMSTransportOrderListDlg::kQueryPath).back().json;
-        for (const std::string part : {std::string(R"("strict":"1")"), std::string(R"("rz_query_type":"fee|finance")"),
+        for (const std::string& part : {std::string(R"("strict":"1")"), std::string(R"("rz_query_type":"fee|finance")"),
                                        std::string(R"("department_id":"7")"), std::string(R"("rows":"40")")})
             EXPECT_NE(json.find(part), std::string::npos) << part << " in " << json;
         for (const std::string& part : c.sent)

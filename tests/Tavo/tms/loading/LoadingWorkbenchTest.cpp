@@ -296,7 +296,7 @@ TEST_F(LoadingTest, APickedVehicleIsInsertedWithItsDefaultsAndKeyedByItsDocument
     EXPECT_EQ(pane.Vehicles().size(), 2U);
     const SentItems sent = ItemsSentTo("/api/insertRZTransportOrder");
     ASSERT_EQ(sent.size(), 1U);
-    for (const std::string field : {std::string("transport_type=ltll"), std::string("settlement_type=monthly"),
+    for (const std::string& field : {std::string("transport_type=ltll"), std::string("settlement_type=monthly"),
                                     "vehicle_company=" + platform::GbkToUtf8String("顺畅"),
                                     std::string("transport_order_state=loaded")})
         EXPECT_NE(std::find(sent[0].begin(), sent[0].end(), field), sent[0].end()) << field;

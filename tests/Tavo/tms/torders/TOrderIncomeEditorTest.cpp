@@ -85,7 +85,7 @@ TEST_F(TOrderIncomeEditorTest, TheListsCommandOpensTheOrdersFeesLockedByItsId)
     ASSERT_NE(shown, nullptr);
     EXPECT_TRUE(locked);
     const FakeCall query = fake.CallsTo("/api/queryRZTOrder").back();
-    for (const std::string part : {R"("id":")" + id.str() + "\"", std::string(R"("rz_query_type":"fee")"),
+    for (const std::string& part : {R"("id":")" + id.str() + "\"", std::string(R"("rz_query_type":"fee")"),
                                    std::string(R"("rows":"1")")})
         EXPECT_NE(query.json.find(part), std::string::npos) << query.json;
     page->DestroyWindow();

@@ -737,7 +737,7 @@ TEST_F(TransportOrderListTest, TheWriteOffMenuFollowsEachAmountAndActsOnTheWaybi
     page->OnCommandId(0, 32800);
     ASSERT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo("/api/closeFee").empty(); }, 10000));
     const std::string sent = fake.CallsTo("/api/closeFee").back().json;
-    for (const std::string part : {std::string(R"("fee_type":"collect")"), std::string(R"("id":"66011")"),
+    for (const std::string& part : {std::string(R"("fee_type":"collect")"), std::string(R"("id":"66011")"),
                                    std::string(R"("table_name":"RZ_SHIPPING_ORDER")"),
                                    std::string(R"("closed_remark":")") + reinterpret_cast<const char*>(u8"司机已交款")})
         EXPECT_NE(sent.find(part), std::string::npos) << part << " not in " << sent;
