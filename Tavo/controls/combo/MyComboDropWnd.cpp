@@ -30,7 +30,7 @@ CString TrimNumber(const CString& value)
             s.pop_back();
     }
     if (!s.empty() && s.front() == '.')
-        s.insert(0, "0");
+        s = "0" + s;
     return s.empty() ? CString("0") : CString(s.c_str());
 }
 

@@ -27,15 +27,15 @@ CMyListCtrl* RecordGridOf(const CControlItem* list)
 }
 
 // A positive decimal integer made of digits only; its value, or 0.
-long long PositiveId(const CString& text)
+long long PositiveId(std::string_view text)
 {
-    if (text.IsEmpty())
+    if (text.empty())
         return 0;
     long long value = 0;
-    for (const char* p = text; *p; ++p) {
-        if (*p < '0' || *p > '9')
+    for (const char c : text) {
+        if (c < '0' || c > '9')
             return 0;
-        value = value * 10 + (*p - '0');
+        value = value * 10 + (c - '0');
         if (value > 0x7FFFFFFFFFFFLL)
             return 0;
     }
@@ -101,7 +101,7 @@ void CMyDialog::ApplyRowToList(CControlItem* list, CAPPParamItem* row)
     CMyListCtrl* grid = RecordGridOf(list);
     if (!grid || !row)
         return;
-    const long long replyId = PositiveId(CString(GetParamValue(row, "id")));
+    const long long replyId = PositiveId(GetParamValue(row, "id"));
     if (replyId == 0)
         return;
     const bool deleted = GetParamValue(row, "is_deleted") == "1";
@@ -178,7 +178,7 @@ void CMyDialog::ApplyReplyRows(CControlItem* list, CAPPParamItem* items)
         // A shown record through the grid's index by id, so one refreshed row costs the same
         // however many rows the list holds; the container is read through only when it is not
         // shown.
-        int rowId = grid->FindItemByRecordId(PositiveId(id));
+        int rowId = grid->FindItemByRecordId(PositiveId(static_cast<const char*>(id)));
         CRZTable* found = rowId != 0 ? grid->GetItemData(rowId) : nullptr;
         if (found == nullptr || found->GetValue("id").str() != id.str()) {
             found = container->FindTable("id", id);
@@ -438,7 +438,7 @@ void CMyDialog::OnSelectInverseChanged(CControlItem* box)
 void CMyDialog::ApplyReplyToForm(CControlItem* form, CAPPParamItem* items)
 {
     const CControlItem* idItem = form ? form->FindItemSz("id") : nullptr;
-    const long long formId = idItem ? PositiveId(idItem->GetValue()) : 0;
+    const long long formId = idItem ? PositiveId(static_cast<const char*>(idItem->GetValue())) : 0;
     if (formId <= 0 || !items)
         return;
     while (!items->children.empty()) {

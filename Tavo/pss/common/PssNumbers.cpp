@@ -3,6 +3,7 @@
 #include "src/numbers/FixedPoint.h"
 
 #include <cctype>
+#include <algorithm>
 #include <limits>
 
 namespace pss_numbers
@@ -73,17 +74,19 @@ std::string FixedText(INT64 value, int decimals)
     const bool negative = value < 0;
     unsigned __int128 magnitude =
         negative ? 0 - static_cast<unsigned __int128>(value) : static_cast<unsigned __int128>(value);
-    std::string digits;
-    do {
-        digits.insert(digits.begin(), static_cast<char>('0' + static_cast<int>(magnitude % 10)));
-        magnitude /= 10;
-    } while (magnitude != 0);
+    // Written from the last digit, padded to one whole digit, then turned round.
     const size_t places = decimals > 0 ? static_cast<size_t>(decimals) : 0;
-    if (digits.size() <= places)
-        digits.insert(0, places + 1 - digits.size(), '0');
-    if (places > 0)
-        digits.insert(digits.size() - places, ".");
-    return negative ? "-" + digits : digits;
+    std::string text;
+    do {
+        text.push_back(static_cast<char>('0' + static_cast<int>(magnitude % 10)));
+        magnitude /= 10;
+        if (text.size() == places)
+            text.push_back('.');
+    } while (magnitude != 0 || text.size() < (places > 0 ? places + 2 : 1));
+    if (negative)
+        text.push_back('-');
+    std::reverse(text.begin(), text.end());
+    return text;
 }
 
 std::optional<INT64> CheckedProduct(INT64 a, INT64 b)

@@ -1,6 +1,7 @@
 #include "Tavo/wms/reports/ReportRowNumbers.h"
 
 #include <cstdint>
+#include <algorithm>
 #include <limits>
 
 namespace wms_report_numbers
@@ -138,16 +139,19 @@ std::string Text(INT64 raw, int decimals)
         decimals = kScale;
     const Wide scaled = ReportDivideHalfAway(static_cast<Wide>(raw), ReportPow10(kScale - decimals));
     Wide magnitude = scaled < 0 ? -scaled : scaled;
-    std::string digits;
+    // Written from the last digit, padded to one whole digit, then turned round.
+    const size_t places = static_cast<size_t>(decimals);
+    std::string text;
     do {
-        digits.insert(digits.begin(), static_cast<char>('0' + static_cast<int>(magnitude % 10)));
+        text.push_back(static_cast<char>('0' + static_cast<int>(magnitude % 10)));
         magnitude /= 10;
-    } while (magnitude != 0);
-    if (digits.size() <= static_cast<size_t>(decimals))
-        digits.insert(0, static_cast<size_t>(decimals) + 1 - digits.size(), '0');
-    if (decimals > 0)
-        digits.insert(digits.size() - static_cast<size_t>(decimals), ".");
-    return (scaled < 0 ? "-" : "") + digits;
+        if (text.size() == places)
+            text.push_back('.');
+    } while (magnitude != 0 || text.size() < (places > 0 ? places + 2 : 1));
+    if (scaled < 0)
+        text.push_back('-');
+    std::reverse(text.begin(), text.end());
+    return text;
 }
 
 INT64 WholePart(INT64 raw)
