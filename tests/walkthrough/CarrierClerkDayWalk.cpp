@@ -661,6 +661,9 @@ void SaveATruckOrderWithItsFreight(Walkthrough& w)
     w.Click(kTruck);
     w.Click("基本信息");
     w.Expect(kTransportNumber);
+    // The number shows in the list as well: the form's own record must be in before typing, or
+    // its reply overwrites the freight typed.
+    ASSERT_TRUE(w.WaitUntilDone());
     w.TypeInto("现付:", kPrepaidFreight);
     w.MarkCalls();
     w.Key(VK_F1 + 1);

@@ -100,8 +100,8 @@ void EnterTheVehicle(Walkthrough& w)
     ExpectIdle(w, grid);
     w.Click("新建");
     HWND editor = w.Root(w.Expect("车辆资质").window);
-    w.TypeInto("车牌号码:", kPlate);
-    w.TypeInto("线路:", "杭州-南京");
+    w.TypeInto("车牌号码:", kPlate, editor);
+    w.TypeInto("线路:", "杭州-南京", editor);
     w.MarkCalls();
     w.Click("保存", editor);
     const auto vehicle = ItemOf(w.ExpectCall("/api/insertVehicle"));

@@ -42,10 +42,10 @@ TEST(LocationDeviceWalk, DevicesAreEnteredDisabledAndDeleted)
 
         // A new device: its number and remark saved, the list shows it.
         w.Click("新建");
-        HWND editor = w.Root(w.Expect("设备号:", nullptr).window);
-        w.Expect("定位设备信息", editor);
-        w.TypeInto("设备号:", "GPS860355");
-        w.TypeInto("备注:", "冷藏车备用终端");
+        // The list's query bar has a 设备号: too: the editor is found by its title.
+        HWND editor = w.Root(w.Expect("定位设备信息").window);
+        w.TypeInto("设备号:", "GPS860355", editor);
+        w.TypeInto("备注:", "冷藏车备用终端", editor);
         w.MarkCalls();
         w.Click("保存", editor);
         const FakeCall inserted = w.ExpectCall("/api/insertLocationDevice");
@@ -66,8 +66,8 @@ TEST(LocationDeviceWalk, DevicesAreEnteredDisabledAndDeleted)
         editor = w.Root(w.Expect("修改").window);
         w.Expect("GPS860312", editor);
         w.Click("修改", editor);
-        w.TypeInto("备注:", "已装车");
-        w.TypeInto("设备号:", "X");
+        w.TypeInto("备注:", "已装车", editor);
+        w.TypeInto("设备号:", "X", editor);
         w.MarkCalls();
         w.Click("保存", editor);
         const FakeCall updated = w.ExpectCall("/api/updateLocationDevice");

@@ -41,14 +41,6 @@ void SmsWalkPick(Walkthrough& w, HWND top, const std::string& entry)
     w.ClickAt(found.Centre());
 }
 
-// Opens the drop-down right of the caption and picks the entry that starts so.
-void SmsWalkChoose(Walkthrough& w, HWND top, const std::string& caption, const std::string& entry)
-{
-    const Spot label = w.Expect(caption, top);
-    w.ClickAt(POINT{label.box.right + 30, label.Centre().y});
-    SmsWalkPick(w, top, entry);
-}
-
 bool SmsWalkSent(const FakeCall& call, const std::string& part)
 {
     return call.json.find(platform::GbkToUtf8String(part)) != std::string::npos;
@@ -61,9 +53,9 @@ HWND SavedTransferOrder(Walkthrough& w)
     w.ClickAt(w.Rows(grid)[RowOf(w, grid, "HZ2612170001")].cells.front().Centre());
     w.Click("外包");
     HWND editor = w.ExpectWindow("新建外包单");
-    SmsWalkChoose(w, editor, "承运单位", "浙江安吉物流有限公司");
-    SmsWalkChoose(w, editor, "发货网点", "安吉物流杭州站");
-    SmsWalkChoose(w, editor, "目的网点", "安吉物流宁波站");
+    w.ChooseFromDropDown(editor, "承运单位", "浙江安吉物流有限公司");
+    w.ChooseFromDropDown(editor, "发货网点", "安吉物流杭州站");
+    w.ChooseFromDropDown(editor, "目的网点", "安吉物流宁波站");
     w.TypeIntoBox(EditBoxBeside(w, editor, "运　　费"), "75");
     w.Key(VK_TAB);
     w.MarkCalls();
