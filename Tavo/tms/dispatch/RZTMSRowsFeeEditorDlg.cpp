@@ -1,4 +1,5 @@
-// The rows-and-fees editors' shared parts: finding the form and grid, walking every row, the
+// The rows-and-fees editors' shared parts: their set-up and opening by their shape, the row
+// commands, finding the form and grid, walking every row, the
 // grid's colours and default columns, rows added, shown and deleted, and the department's fee
 // share types.
 
@@ -8,8 +9,10 @@
 #include "Tavo/controls/WindowMessages.h"
 #include "Tavo/controls/grid/GridModel.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
+#include "Tavo/core/Session.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/dialog/MyDialogShared.h"
 #include "Tavo/framework/forms/InputNameDlg.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/tms/dispatch/TransportFeeShare.h"
@@ -24,10 +27,80 @@
 
 #include <string>
 
+namespace
+{
+
+// How often the form's lookups may start again, in milliseconds.
+constexpr UINT kLookupRestartPeriod = 200;
+
+} // namespace
+
 CRZTMSRowsFeeEditorDlg::CRZTMSRowsFeeEditorDlg(CWnd* pParentWnd, const char* headerTable, const char* rowsList,
                                                const RowsEditorShape& shape)
     : CRZBaseDlg(kEmptyTemplate, pParentWnd), m_headerTable(headerTable), m_rowsList(rowsList), m_shape(shape)
 {
+    m_tableName = headerTable;
+    m_mainListName = rowsList;
+    m_captionText = shape.caption;
+    m_stateField = shape.stateField;
+    for (const RowsEditorShape::Path& path : shape.paths)
+        m_apiPaths[path.slot] = path.path;
+    m_printType = shape.printType;
+    if (shape.queryType != nullptr)
+        m_queryType = shape.queryType;
+    m_captionStyle = 4;
+    m_buttonMargin[3] = 50;
+    m_verifiedStampX = 24;
+    m_verifiedStampY = 14;
+    m_reconciledStampX = 92;
+    m_reconciledStampY = 14;
+    m_closedStampX = 160;
+    m_closedStampY = 14;
+    m_itemFrameColor = kPaletteGrey153ItemFrame;
+    if (theSession != nullptr)
+        m_record.SetValue("department_id", theSession->departmentId);
+}
+
+BOOL CRZTMSRowsFeeEditorDlg::OnInitDialog()
+{
+    if (m_editNew)
+        PresetNewRecord();
+    BuildForm();
+    CRZBaseDlg::OnInitDialog();
+    ModifyStyleEx(0, WS_EX_APPWINDOW);
+    StyleRowsGrid();
+    CControlItem* form = FindItem(m_headerTable);
+    if (m_editNew) {
+        if (form != nullptr) {
+            item_windows::Enable(*form, TRUE);
+            item_windows::SetValuesFromRecord(*form, &m_record);
+        }
+        LoadLookups();
+        NewRecordShown();
+    } else {
+        m_verifiedStampOn = m_reconciledStampOn = m_closedStampOn = 1;
+        if (form != nullptr)
+            item_windows::Enable(*form, FALSE);
+        ReloadRecord(kReloadQueryType);
+    }
+    ShowStatementNumber();
+    RecreateBrushes();
+    UpdateButtons();
+    UpdateCaption();
+    SetTimer(kLookupTimer, kLookupRestartPeriod, nullptr);
+    CenterWindow();
+    QueryFeeShareTypes();
+    return TRUE;
+}
+
+int CRZTMSRowsFeeEditorDlg::OnCommandId(int code, int id)
+{
+    for (const RowsEditorShape::RowAction& action : m_shape.rowActions)
+        if (action.id == id) {
+            RunRowAction(id, action.path, action.states, m_shape.rowStateField);
+            return 1;
+        }
+    return CRZBaseDlg::OnCommandId(code, id);
 }
 
 CRZTMSRowsFeeEditorDlg::~CRZTMSRowsFeeEditorDlg()

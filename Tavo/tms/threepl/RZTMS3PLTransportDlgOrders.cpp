@@ -52,10 +52,34 @@ bool RunGridHasColumn(const CMyListCtrl& grid, const char* name)
     return grid.FindColumnByName(name) != nullptr;
 }
 
+const RowsEditorShape::Path kRunPaths[] = {
+    {kPathMainQuery, "/api/v1/transport/query"},     {kPathInsert, "/api/v1/transport/insert"},
+    {kPathUpdate, "/api/v1/transport/update"},       {kPathInvalidate, "/api/v1/transport/invalid"},
+    {kPathDelete, "/api/v1/transport/order/delete"},
+};
+
+// The order row actions: the states a row must be in and the path.
+const RowsEditorShape::RowAction kRunOrderActions[] = {
+    {kCmdConfirmArrival, "working", "/api/v1/transport/order/arrived"},
+    {kCmdCancelArrival, "arrived", "/api/v1/transport/order/unarrived"},
+    {kCmdRunEmpty, "working|arrived", "/api/v1/transport/order/cancel"},
+    {kCmdCancelRunEmpty, "cancelled", "/api/v1/transport/order/uncancel"},
+    {kCmdReject, "working|arrived", "/api/v1/transport/order/reject"},
+    {kCmdUnreject, "rejected", "/api/v1/transport/order/unreject"}};
+
 } // namespace
 
-const RowsEditorShape CRZTMS3PLTransportDlg::kRowsShape{kRunOrderColumns, kRunEditedCells, "order_id",
-                                                        kRunZeroedFees,   kRunSavedCells,  false};
+const RowsEditorShape CRZTMS3PLTransportDlg::kRowsShape{.columns = kRunOrderColumns,
+                                                        .editedCells = kRunEditedCells,
+                                                        .rowKey = "order_id",
+                                                        .zeroedFees = kRunZeroedFees,
+                                                        .savedCells = kRunSavedCells,
+                                                        .priceTypeAlwaysSent = false,
+                                                        .caption = "运输节点信息",
+                                                        .stateField = "t_s",
+                                                        .printType = "transport",
+                                                        .paths = kRunPaths,
+                                                        .rowActions = kRunOrderActions};
 
 int CRZTMS3PLTransportDlg::AddPickedOrders(std::vector<std::unique_ptr<CRZTable>> picked)
 {

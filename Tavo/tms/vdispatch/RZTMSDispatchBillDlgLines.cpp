@@ -66,8 +66,39 @@ std::string LineColumnOf(const char* fee)
 
 } // namespace
 
-const RowsEditorShape CRZTMSDispatchBillDlg::kRowsShape{kBillCargoColumns, kBillEditedCells, "shipping_order_id",
-                                                        kBillZeroedFees,   kSavedLineCells,  true};
+namespace
+{
+
+const RowsEditorShape::Path kBillPaths[] = {
+    {kPathMainQuery, "/api/v1/tms/dispatch/query"},
+    {kPathInsert, "/api/v1/tms/dispatch/insert"},
+    {kPathUpdate, "/api/v1/tms/dispatch/update"},
+    {kPathInvalidate, "/api/v1/tms/dispatch/invalid"},
+    {kPathDelete, "/api/v1/tms/dispatch/cargo/delete"},
+};
+
+// The line state actions: the states a line must be in and the path.
+const RowsEditorShape::RowAction kCargoLineActions[] = {
+    {kCmdConfirmArrival, "working", "/api/v1/tms/dispatch/cargo/arrived"},
+    {kCmdCancelArrival, "arrived", "/api/v1/tms/dispatch/cargo/unarrived"},
+    {kCmdReject, "working|arrived", "/api/v1/tms/dispatch/cargo/reject"},
+    {kCmdUnreject, "rejected", "/api/v1/tms/dispatch/cargo/unreject"}};
+
+} // namespace
+
+const RowsEditorShape CRZTMSDispatchBillDlg::kRowsShape{.columns = kBillCargoColumns,
+                                                        .editedCells = kBillEditedCells,
+                                                        .rowKey = "shipping_order_id",
+                                                        .zeroedFees = kBillZeroedFees,
+                                                        .savedCells = kSavedLineCells,
+                                                        .priceTypeAlwaysSent = true,
+                                                        .caption = "派车单",
+                                                        .stateField = "transport_state",
+                                                        .printType = "tms_dispatch",
+                                                        .queryType = "order",
+                                                        .paths = kBillPaths,
+                                                        .rowActions = kCargoLineActions,
+                                                        .rowStateField = "transport_state"};
 
 void CRZTMSDispatchBillDlg::FillListFromReply(CControlItem* list, CAPPParamItem* rows, int offset)
 {
