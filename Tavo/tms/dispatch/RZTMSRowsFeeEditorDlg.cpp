@@ -13,6 +13,7 @@
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
+#include "Tavo/framework/orders/FeeShares.h"
 #include "Tavo/framework/forms/InputNameDlg.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/tms/dispatch/TransportFeeShare.h"
@@ -22,9 +23,11 @@
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/schema/registry/UITableDef.h"
 #include "platform/base/CodePage.h"
+#include "src/numbers/FixedPoint.h"
 #include "src/params/ParamItem.h"
 #include "src/text/StrUtil.h"
 
+#include <algorithm>
 #include <string>
 
 namespace
@@ -276,6 +279,62 @@ void CRZTMSRowsFeeEditorDlg::ShowRowInForm(CControlItem* form, CAPPParamItem* ro
     }
     m_storedRowsDeleted = false;
     ShowStatementNumber();
+}
+
+void CRZTMSRowsFeeEditorDlg::WriteRowCell(int rowId, const char* column, const CString& text)
+{
+    CMyListCtrl* grid = RowsGrid();
+    if (grid == nullptr)
+        return;
+    grid->SetItemTextByName(rowId, column, text, 0);
+    if (CRZTable* record = grid->GetItemData(rowId))
+        record->SetValue(column, text);
+}
+
+int CRZTMSRowsFeeEditorDlg::ShareFeeIntoCells(const char* fee, const char* cell)
+{
+    CMyListCtrl* grid = RowsGrid();
+    const CControlItem* field = FormField(fee);
+    const CString shareType = ShareTypeOf(fee);
+    // A fee the form does not show is left alone: its rows keep what was typed into them.
+    if (m_sharing || grid == nullptr || field == nullptr || !IsAutomaticShareType(shareType) ||
+        grid->FindColumnByName(cell) == nullptr)
+        return 0;
+    const std::vector<int> rows = AllGridRows();
+    if (rows.empty())
+        return 0;
+    m_sharing = true;
+    ++m_changeLock;
+    std::vector<const CRZTable*> records;
+    records.reserve(rows.size());
+    for (const int rowId : rows) {
+        records.push_back(grid->GetItemData(rowId));
+        WriteRowCell(rowId, cell, "");
+    }
+    const int p = GetFeeDecimals();
+    std::string typed = field->GetValue().str();
+    typed.erase(std::remove(typed.begin(), typed.end(), ','), typed.end());
+    const INT64 amount = ParseFixedPoint(typed, p);
+    const FeeShareResult shared = ShareFeeOverLines(amount, p, MeasureFeeShareLines(shareType, records, false));
+    if (shared.outcome == FeeShareOutcome::Overflow)
+        ShowWarning(kAmountOverflowMessage);
+    INT64 unit = 1;
+    for (int d = 0; d < p; ++d)
+        unit *= 10;
+    int written = 0;
+    for (size_t i = 0; shared.outcome == FeeShareOutcome::Shared && i < rows.size(); ++i) {
+        if (!shared.shares[i].has_value())
+            continue;
+        // Every row but the last takes whole units written bare; the last its remainder.
+        const CString text = static_cast<int>(i) == shared.lastIndex
+                                 ? FormatFixed(*shared.shares[i])
+                                 : CString(std::to_string(*shared.shares[i] / unit).c_str());
+        WriteRowCell(rows[i], cell, text);
+        ++written;
+    }
+    --m_changeLock;
+    m_sharing = false;
+    return written;
 }
 
 void CRZTMSRowsFeeEditorDlg::ShowStatementNumber()

@@ -116,6 +116,12 @@ class CRZTMSRowsFeeEditorDlg : public CRZBaseDlg
     void ShowStatementNumber();
     // The share-type settings of the given fees; the types are read again after.
     void OpenShareSettings(const char* feeFields);
+    // The header fee shared over every row into the rows' cell (the form shows the fee and the
+    // grid the cell, the fee's share type is automatic), the last row taking the remainder; the
+    // cells written with shares.
+    int ShareFeeIntoCells(const char* fee, const char* cell);
+    // A row's cell and record value, the grid not told.
+    void WriteRowCell(int rowId, const char* column, const CString& text);
     // A row command posted for the ticked rows in its states; 拒收 (1384) asks for its remark.
     void RunRowAction(int id, const char* path, const char* states, const char* stateField);
 

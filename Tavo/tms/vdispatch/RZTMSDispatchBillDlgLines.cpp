@@ -304,45 +304,6 @@ void CRZTMSDispatchBillDlg::ShareAllFees()
 
 void CRZTMSDispatchBillDlg::ShareFee(const char* fee)
 {
-    CMyListCtrl* grid = RowsGrid();
-    const CControlItem* field = FormField(fee);
-    const CString shareType = ShareTypeOf(fee);
-    const std::string cell = fee != nullptr ? LineColumnOf(fee) : std::string();
-    // A cost the form does not show is left alone: its lines keep what was typed into them.
-    if (m_sharing || grid == nullptr || field == nullptr || !IsAutomaticShareType(shareType) ||
-        !BillGridHasColumn(*grid, cell.c_str()))
-        return;
-    const std::vector<int> rows = AllGridRows();
-    if (rows.empty())
-        return;
-    m_sharing = true;
-    ++m_changeLock;
-    std::vector<const CRZTable*> lines;
-    lines.reserve(rows.size());
-    for (const int rowId : rows) {
-        lines.push_back(grid->GetItemData(rowId));
-        WriteLineCell(rowId, cell.c_str(), "", false);
-    }
-    const int p = GetFeeDecimals();
-    std::string typed = field->GetValue().str();
-    typed.erase(std::remove(typed.begin(), typed.end(), ','), typed.end());
-    const INT64 amount = ParseFixedPoint(typed, p);
-    const FeeShareResult shared = ShareFeeOverLines(amount, p, MeasureFeeShareLines(shareType, lines, false));
-    if (shared.outcome == FeeShareOutcome::Overflow)
-        ShowWarning(kAmountOverflowMessage);
-    INT64 unit = 1;
-    for (int d = 0; d < p; ++d)
-        unit *= 10;
-    for (size_t i = 0; shared.outcome == FeeShareOutcome::Shared && i < rows.size(); ++i) {
-        if (!shared.shares[i].has_value())
-            continue;
-        // Every line but the last takes whole units written bare; the last its remainder.
-        const CString text = static_cast<int>(i) == shared.lastIndex
-                                 ? FormatFixed(*shared.shares[i])
-                                 : CString(std::to_string(*shared.shares[i] / unit).c_str());
-        WriteLineCell(rows[i], cell.c_str(), text, false);
-        ++m_sharedCellWrites;
-    }
-    --m_changeLock;
-    m_sharing = false;
+    if (fee != nullptr)
+        m_sharedCellWrites += ShareFeeIntoCells(fee, LineColumnOf(fee).c_str());
 }
