@@ -5,6 +5,7 @@
 #include "Tavo/controls/grid/ItemColors.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/ActingRows.h"
+#include "Tavo/framework/dialog/CaptionRowLayout.h"
 #include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/framework/lists/ListQueryBar.h"
@@ -261,19 +262,21 @@ CControlItem* LayoutListPage(CRZMainClientSubDlg& page, const ListPageDef& def)
             width = valueWidth + captionWidth;
         if (field.halfValue)
             width = valueWidth / 2;
+        if (field.doubleValue)
+            width = 2 * valueWidth;
         const int caption = (field.halfCaption ? captionWidth / 2 : captionWidth) - field.captionLess;
         const int next = x + caption + width;
         // The money pages take the layout's column once; the others every pass, which sets the
         // item's flags anew each time.
         if (field.ownField) {
             item->type = field.kind;
-            item->db_type = "string";
+            item->db_type = field.dbType != nullptr ? field.dbType : "string";
         } else if (made || band == nullptr) {
             (void)page.ApplyColumnDef(item, table, field.kind, x, kBarTop, caption, width, form.barHeight,
                                       true);
         }
         if (field.length > 0) {
-            item->db_type = "string";
+            item->db_type = field.dbType != nullptr ? field.dbType : "string";
             item->length = field.length;
         }
         if (def.framedBar && made)
@@ -390,7 +393,7 @@ CControlItem* LayoutListPage(CRZMainClientSubDlg& page, const ListPageDef& def)
     if (def.layoutTools)
         page.AddLayoutButtons(list, true);
     if (def.excelKind != 0)
-        page.AddExcelButtons(list, def.excelKind, def.excelOnCaptionRow ? listTop : captionTop, 0,
+        page.AddExcelButtons(list, def.excelKind, def.excelOnCaptionRow ? listTop - def.excelLift : captionTop, 0,
                              kCmdExportWorkbook, kCmdExportWorkbook,
                              def.excelKind == 1 ? 0 : kCmdImportWorkbook, page.GetSafeHwnd() != nullptr);
     // The button row starts right of the caption, on the caption row.
@@ -400,6 +403,12 @@ CControlItem* LayoutListPage(CRZMainClientSubDlg& page, const ListPageDef& def)
         page.MakeItemWindow(page.FindItem("show_select_only"));
     }
     int toolsTop = captionTop + def.toolsDrop;
+    if (def.toolsCentred) {
+        int w = 60;
+        int h = 22;
+        (void)page.MeasureButtonText("small_button", "回单管理", w, h, nullptr);
+        toolsTop = captionTop + (form.captionRow - h) / 2;
+    }
     if (band != nullptr) {
         int w = 60;
         int h = 22;
@@ -408,9 +417,13 @@ CControlItem* LayoutListPage(CRZMainClientSubDlg& page, const ListPageDef& def)
     }
     if (CMyListCtrl* grid = page.GetMainListControl(); grid != nullptr && def.uneditableGrid)
         grid->SetEditable(false);
+    int toolsEnd = toolsX;
     if (!def.tools.empty())
-        (void)PlaceToolButtons(page, toolsX, toolsTop, def.tools, band != nullptr ? band->toolHeight : def.toolHeight,
-                               kToolButtonGap, def.toolsFitList ? list->value_rc.right : 0);
+        toolsEnd = PlaceToolButtons(page, toolsX, toolsTop, def.tools,
+                                    band != nullptr ? band->toolHeight : def.toolHeight, kToolButtonGap,
+                                    def.toolsFitList ? list->value_rc.right : 0);
+    if (def.excelClearOfTools)
+        KeepExcelButtonsClearOfTheRow(page, *list, toolsEnd + 8);
     return list;
 }
 

@@ -118,6 +118,10 @@ struct QueryFieldDef {
     bool selectFirst = false;
     // Its caption right-aligned.
     bool rightCaption = false;
+    // An own field's type of value instead of a string ("bool": a 否/是 combo of codes 0 and 1).
+    const char* dbType = nullptr;
+    // Twice the usual value width.
+    bool doubleValue = false;
 };
 
 // A server path in its slot of the dialog's path table (ApiSlots.h).
@@ -263,6 +267,13 @@ struct ListPageDef {
     bool toolsFitList = false;
     // 只显选中 toolsGap right of the list's caption, rather than under the query bar's end.
     bool checkAfterCaption = false;
+    // The tool buttons centred in the caption row's height rather than toolsDrop under its top.
+    bool toolsCentred = false;
+    // With excelOnCaptionRow: the Excel buttons this much above the list's top.
+    int excelLift = 0;
+    // The Excel buttons onto a line under the caption row where the tool buttons (and 8 px) reach
+    // them (KeepExcelButtonsClearOfTheRow).
+    bool excelClearOfTools = false;
 };
 
 inline constexpr int kToolButtonGap = 6;

@@ -1,4 +1,5 @@
-// The rows-and-fees editors' shared parts: finding the form and grid, walking every row, the
+// The rows-and-fees editors' shared parts: their set-up and opening by their shape, the row
+// commands, finding the form and grid, walking every row, the
 // grid's colours and default columns, rows added, shown and deleted, and the department's fee
 // share types.
 
@@ -8,8 +9,11 @@
 #include "Tavo/controls/WindowMessages.h"
 #include "Tavo/controls/grid/GridModel.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
+#include "Tavo/core/Session.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/dialog/MyDialogShared.h"
+#include "Tavo/framework/orders/FeeShares.h"
 #include "Tavo/framework/forms/InputNameDlg.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/tms/dispatch/TransportFeeShare.h"
@@ -19,15 +23,87 @@
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/schema/registry/UITableDef.h"
 #include "platform/base/CodePage.h"
+#include "src/numbers/FixedPoint.h"
 #include "src/params/ParamItem.h"
 #include "src/text/StrUtil.h"
 
+#include <algorithm>
 #include <string>
+
+namespace
+{
+
+// How often the form's lookups may start again, in milliseconds.
+constexpr UINT kLookupRestartPeriod = 200;
+
+} // namespace
 
 CRZTMSRowsFeeEditorDlg::CRZTMSRowsFeeEditorDlg(CWnd* pParentWnd, const char* headerTable, const char* rowsList,
                                                const RowsEditorShape& shape)
     : CRZBaseDlg(kEmptyTemplate, pParentWnd), m_headerTable(headerTable), m_rowsList(rowsList), m_shape(shape)
 {
+    m_tableName = headerTable;
+    m_mainListName = rowsList;
+    m_captionText = shape.caption;
+    m_stateField = shape.stateField;
+    for (const RowsEditorShape::Path& path : shape.paths)
+        m_apiPaths[path.slot] = path.path;
+    m_printType = shape.printType;
+    if (shape.queryType != nullptr)
+        m_queryType = shape.queryType;
+    m_captionStyle = 4;
+    m_buttonMargin[3] = 50;
+    m_verifiedStampX = 24;
+    m_verifiedStampY = 14;
+    m_reconciledStampX = 92;
+    m_reconciledStampY = 14;
+    m_closedStampX = 160;
+    m_closedStampY = 14;
+    m_itemFrameColor = kPaletteGrey153ItemFrame;
+    if (theSession != nullptr)
+        m_record.SetValue("department_id", theSession->departmentId);
+}
+
+BOOL CRZTMSRowsFeeEditorDlg::OnInitDialog()
+{
+    if (m_editNew)
+        PresetNewRecord();
+    BuildForm();
+    CRZBaseDlg::OnInitDialog();
+    ModifyStyleEx(0, WS_EX_APPWINDOW);
+    StyleRowsGrid();
+    CControlItem* form = FindItem(m_headerTable);
+    if (m_editNew) {
+        if (form != nullptr) {
+            item_windows::Enable(*form, TRUE);
+            item_windows::SetValuesFromRecord(*form, &m_record);
+        }
+        LoadLookups();
+        NewRecordShown();
+    } else {
+        m_verifiedStampOn = m_reconciledStampOn = m_closedStampOn = 1;
+        if (form != nullptr)
+            item_windows::Enable(*form, FALSE);
+        ReloadRecord(kReloadQueryType);
+    }
+    ShowStatementNumber();
+    RecreateBrushes();
+    UpdateButtons();
+    UpdateCaption();
+    SetTimer(kLookupTimer, kLookupRestartPeriod, nullptr);
+    CenterWindow();
+    QueryFeeShareTypes();
+    return TRUE;
+}
+
+int CRZTMSRowsFeeEditorDlg::OnCommandId(int code, int id)
+{
+    for (const RowsEditorShape::RowAction& action : m_shape.rowActions)
+        if (action.id == id) {
+            RunRowAction(id, action.path, action.states, m_shape.rowStateField);
+            return 1;
+        }
+    return CRZBaseDlg::OnCommandId(code, id);
 }
 
 CRZTMSRowsFeeEditorDlg::~CRZTMSRowsFeeEditorDlg()
@@ -203,6 +279,62 @@ void CRZTMSRowsFeeEditorDlg::ShowRowInForm(CControlItem* form, CAPPParamItem* ro
     }
     m_storedRowsDeleted = false;
     ShowStatementNumber();
+}
+
+void CRZTMSRowsFeeEditorDlg::WriteRowCell(int rowId, const char* column, const CString& text)
+{
+    CMyListCtrl* grid = RowsGrid();
+    if (grid == nullptr)
+        return;
+    grid->SetItemTextByName(rowId, column, text, 0);
+    if (CRZTable* record = grid->GetItemData(rowId))
+        record->SetValue(column, text);
+}
+
+int CRZTMSRowsFeeEditorDlg::ShareFeeIntoCells(const char* fee, const char* cell)
+{
+    CMyListCtrl* grid = RowsGrid();
+    const CControlItem* field = FormField(fee);
+    const CString shareType = ShareTypeOf(fee);
+    // A fee the form does not show is left alone: its rows keep what was typed into them.
+    if (m_sharing || grid == nullptr || field == nullptr || !IsAutomaticShareType(shareType) ||
+        grid->FindColumnByName(cell) == nullptr)
+        return 0;
+    const std::vector<int> rows = AllGridRows();
+    if (rows.empty())
+        return 0;
+    m_sharing = true;
+    ++m_changeLock;
+    std::vector<const CRZTable*> records;
+    records.reserve(rows.size());
+    for (const int rowId : rows) {
+        records.push_back(grid->GetItemData(rowId));
+        WriteRowCell(rowId, cell, "");
+    }
+    const int p = GetFeeDecimals();
+    std::string typed = field->GetValue().str();
+    typed.erase(std::remove(typed.begin(), typed.end(), ','), typed.end());
+    const INT64 amount = ParseFixedPoint(typed, p);
+    const FeeShareResult shared = ShareFeeOverLines(amount, p, MeasureFeeShareLines(shareType, records, false));
+    if (shared.outcome == FeeShareOutcome::Overflow)
+        ShowWarning(kAmountOverflowMessage);
+    INT64 unit = 1;
+    for (int d = 0; d < p; ++d)
+        unit *= 10;
+    int written = 0;
+    for (size_t i = 0; shared.outcome == FeeShareOutcome::Shared && i < rows.size(); ++i) {
+        if (!shared.shares[i].has_value())
+            continue;
+        // Every row but the last takes whole units written bare; the last its remainder.
+        const CString text = static_cast<int>(i) == shared.lastIndex
+                                 ? FormatFixed(*shared.shares[i])
+                                 : CString(std::to_string(*shared.shares[i] / unit).c_str());
+        WriteRowCell(rows[i], cell, text);
+        ++written;
+    }
+    --m_changeLock;
+    m_sharing = false;
+    return written;
 }
 
 void CRZTMSRowsFeeEditorDlg::ShowStatementNumber()

@@ -26,6 +26,28 @@ struct RowsEditorShape {
     std::span<const char* const> savedCells;
     // The price type goes with every saved row, also while the grid shows no column for it.
     bool priceTypeAlwaysSent;
+
+    // The editor's caption, the record's state field, print type and reading query type.
+    const char* caption;
+    const char* stateField;
+    const char* printType;
+    const char* queryType = nullptr;
+    // The record's paths in their slots (ApiSlots.h). The rows' delete path is never posted: its
+    // presence lets rows be deleted.
+    struct Path {
+        int slot;
+        const char* path;
+    };
+    std::span<const Path> paths;
+    // The row commands: the states a row must be in (read from rowStateField, empty: the
+    // row's own) and the path they are posted to.
+    struct RowAction {
+        int id;
+        const char* states;
+        const char* path;
+    };
+    std::span<const RowAction> rowActions;
+    const char* rowStateField = "";
 };
 
 class CRZTMSRowsFeeEditorDlg : public CRZBaseDlg
@@ -36,6 +58,11 @@ class CRZTMSRowsFeeEditorDlg : public CRZBaseDlg
     static constexpr const char* kReloadQueryType = "goods|s_order|fee|order";
 
     ~CRZTMSRowsFeeEditorDlg() override;
+    // The form built and shown: a new record open for typing with its combo sources, a stored
+    // one read again; then the buttons, the caption, the lookup timer and the share types.
+    BOOL OnInitDialog() override;
+    // The shape's row commands on the ticked rows; the rest as the base dialog runs them.
+    int OnCommandId(int code, int id) override;
     // A cell edit reacts as a row change does.
     void OnListCellChanged(WPARAM listId, LPARAM lParam) override;
     void BuildListColumns(CControlItem* list) override;
@@ -63,6 +90,13 @@ class CRZTMSRowsFeeEditorDlg : public CRZBaseDlg
     void ApplyFeeShareTypes();
 
   protected:
+    // What a new record starts with before its form is built.
+    virtual void PresetNewRecord() = 0;
+    // The header form with its grid of rows.
+    virtual void BuildForm() = 0;
+    // A new record's form is shown and its combo sources asked for.
+    virtual void NewRecordShown() {}
+
     // headerTable names the form, rowsList the grid of rows inside it.
     CRZTMSRowsFeeEditorDlg(CWnd* pParentWnd, const char* headerTable, const char* rowsList,
                            const RowsEditorShape& shape);
@@ -82,6 +116,12 @@ class CRZTMSRowsFeeEditorDlg : public CRZBaseDlg
     void ShowStatementNumber();
     // The share-type settings of the given fees; the types are read again after.
     void OpenShareSettings(const char* feeFields);
+    // The header fee shared over every row into the rows' cell (the form shows the fee and the
+    // grid the cell, the fee's share type is automatic), the last row taking the remainder; the
+    // cells written with shares.
+    int ShareFeeIntoCells(const char* fee, const char* cell);
+    // A row's cell and record value, the grid not told.
+    void WriteRowCell(int rowId, const char* column, const CString& text);
     // A row command posted for the ticked rows in its states; 拒收 (1384) asks for its remark.
     void RunRowAction(int id, const char* path, const char* states, const char* stateField);
 

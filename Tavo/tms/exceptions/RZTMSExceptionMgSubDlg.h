@@ -11,9 +11,6 @@ class CRZTMSExceptionMgSubDlg : public CRZMainClientSubDlg
 
     explicit CRZTMSExceptionMgSubDlg(CWnd* pParentWnd = nullptr);
 
-    BOOL OnInitDialog() override;
-    void OnLayout() override;
-    void UpdateButtons() override;
     void OnListActivate(int code, int id) override;
     void OnNew(int code, int id) override;
     int OnCommandId(int code, int id) override;
@@ -25,7 +22,4 @@ class CRZTMSExceptionMgSubDlg : public CRZMainClientSubDlg
 
     // Mode 3: the current row's record; any other: a new one.
     void OpenExceptionDlg(int mode);
-
-  private:
-    void AddToolbar(CControlItem* list);
 };

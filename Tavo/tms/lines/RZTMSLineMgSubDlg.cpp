@@ -1,106 +1,54 @@
 #include "Tavo/tms/lines/RZTMSLineMgSubDlg.h"
 
-#include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/schema/registry/ControlItem.h"
-#include "Tavo/tms/TmsListPageSetup.h"
-#include "Tavo/tms/waybills/ListToolbarRow.h"
-
-#include <algorithm>
+#include "Tavo/framework/dialog/Commands.h"
+#include "Tavo/tms/TmsCaptionRowForm.h"
 
 namespace
 {
 
-constexpr int kLinePageX = 10;
-constexpr int kLinePageY = 8;
-constexpr int kLinePageRowHeight = 32;
-constexpr int kLinePageListY = kLinePageY + 45 + kListCaptionHeight;
-
-const ListToolbarButton kLineButtons[] = {
-    {kCmdNew, "新建", "line_new"},
-    {kCmdDelete, "删除", "line_delete"},
+const QueryFieldDef kLineBar[] = {
+    {.name = "origin", .caption = "发站:", .ownField = true, .length = 16},
+    {.name = "dest", .caption = "到站:", .ownField = true, .length = 32, .doubleValue = true},
 };
+
+const ToolButtonDef kLineTools[] = {
+    {.id = kCmdNew, .caption = "新建", .right = "line_new", .padded = true},
+    {.id = kCmdDelete, .caption = "删除", .right = "line_delete", .padded = true},
+};
+
+const ApiPathDef kLinePaths[] = {{kPathMainQuery, "/api/queryLine"}, {kPathDelete, "/api/deleteLine"}};
+
+const char* const kLineEvents[] = {"line"};
+
+constexpr ListPageDef kLinePage = TmsCaptionRowForm({
+    .table = "LINE",
+    .mainList = CRZTMSLineMgSubDlg::kMainList,
+    .uiTable = "ui_table_line",
+    .caption = "线路列表:",
+    .profileSection = "/tms/line_mg",
+    .paths = kLinePaths,
+    .events = kLineEvents,
+    .tools = kLineTools,
+    .queryFields = kLineBar,
+    .excelKind = 1,
+    .minCaption = 60,
+    .departmentCombo = true,
+    .departmentCaptionLess = 20,
+    .paged = false,
+    .deleteInvalidOnly = false,
+    .baseButtonRules = true,
+    .ticks = false,
+    .excelOnCaptionRow = true,
+    .captionWidth = 100,
+});
 
 } // namespace
 
-CRZTMSLineMgSubDlg::CRZTMSLineMgSubDlg(CWnd* pParentWnd) : CRZTMSMainClientSubDlg(pParentWnd)
+CRZTMSLineMgSubDlg::CRZTMSLineMgSubDlg(CWnd* pParentWnd) : CRZTMSMainClientSubDlg(pParentWnd, kLinePage)
 {
-    m_tableName = "LINE";
-    m_mainListName = kMainList;
-    m_stateField = "";
-    m_apiPaths[kPathMainQuery] = "/api/queryLine";
-    m_apiPaths[kPathDelete] = "/api/deleteLine";
-    m_profileSection = "/tms/line_mg";
+    // The transport pages are paged; the lines are few.
     m_pagingMode = 0;
-    m_deleteInvalidOnly = false;
-}
-
-BOOL CRZTMSLineMgSubDlg::OnInitDialog()
-{
-    CRZTMSMainClientSubDlg::OnInitDialog();
-    (void)DialogEnvironment().SubscribeDataEvent("line", GetDialogId());
-    RecalcLayout();
-    return TRUE;
-}
-
-void CRZTMSLineMgSubDlg::OnLayout()
-{
-    const int w1 = FitLabelWidth(60);
-    const int w2 = FitDateWidth(100);
-    const int h = kLinePageRowHeight;
-    const int y = kLinePageY;
-
-    CControlItem* bar = ListQueryBar(*this);
-    const bool firstPass = bar->FindItemSz("origin") == nullptr;
-    struct LineBarField {
-        const char* name;
-        const char* caption;
-        int length;
-        int valueWidth;
-    };
-    const LineBarField fields[] = {{"origin", "发站:", 16, w2}, {"dest", "到站:", 32, 2 * w2}};
-    int x = kLinePageX;
-    for (const LineBarField& field : fields) {
-        CControlItem* item = bar->FindItemSz(field.name);
-        if (item == nullptr)
-            item = bar->AddItem(field.name, field.caption, "", "string", "edit", field.length);
-        item->name_rc.SetRect(x, y, x + w1, y + h);
-        item->value_rc.SetRect(x + w1, y, x + w1 + field.valueWidth, y + h);
-        x += w1 + field.valueWidth;
-    }
-    if (firstPass)
-        StyleFormItems(bar);
-    MakeItemWindow(bar);
-    if (CControlItem* department = AddDepartmentCombo(x, y, w1 - 20, w2, h, FALSE, FALSE))
-        x = department->value_rc.right;
-    AddQueryButtons(x + 8, y, h);
-
-    CControlItem* list = FindItem(kMainList);
-    if (list == nullptr) {
-        list = new CControlItem;
-        list->type = "list";
-        list->db_type = "table";
-        list->name = kMainList;
-        list->ui_table = "ui_table_line";
-        list->table_name = m_tableName;
-        list->displayname = "线路列表:";
-        PlaceQueryItem(list, kLinePageX, kLinePageListY);
-        AddItem(list);
-        MakeItemWindow(list);
-        AlignListColumns(list);
-        GetOrAddTableContainer(*list);
-    }
-    PlaceQueryItem(list, kLinePageX, kLinePageListY);
-    list->name_rc.SetRect(kLinePageX, kLinePageListY - kListCaptionHeight, kLinePageX + 100, kLinePageListY);
-    AddLayoutButtons(list, true);
-    AddPageButtons(list);
-    AddExcelButtons(list, 1, kLinePageListY, 0, kCmdExportWorkbook, kCmdExportWorkbook, 0,
-                    GetSafeHwnd() != nullptr);
-    CRZTMSMainClientSubDlg::OnLayout();
-}
-
-void CRZTMSLineMgSubDlg::AddPageButtons(CControlItem* list)
-{
-    (void)PlaceListToolbar(*this, *list, list->name_rc.right + 10, kLineButtons, std::size(kLineButtons));
 }
 
 void CRZTMSLineMgSubDlg::UpdateButtons()

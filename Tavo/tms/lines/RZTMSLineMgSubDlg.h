@@ -11,13 +11,8 @@ class CRZTMSLineMgSubDlg : public CRZTMSMainClientSubDlg
 
     explicit CRZTMSLineMgSubDlg(CWnd* pParentWnd = nullptr);
 
-    BOOL OnInitDialog() override;
-    void OnLayout() override;
     // 删除 (and 修改 where shown) only with a current row.
     void UpdateButtons() override;
     void OnNew(int code, int id) override;
     int OnCommandId(int code, int id) override;
-
-  private:
-    void AddPageButtons(CControlItem* list);
 };

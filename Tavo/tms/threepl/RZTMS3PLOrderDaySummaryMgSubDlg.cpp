@@ -1,15 +1,14 @@
-// The month summary page: configuration, the query bar, the grid with its export button, the
-// day headers taken from the reply's first row, and the export menu.
+// The month summary page: its def, the day headers taken from the reply's first row, and the
+// export menu.
 
 #include "Tavo/tms/threepl/RZTMS3PLOrderDaySummaryMgSubDlg.h"
 #include "Tavo/framework/dialog/Commands.h"
 
 #include "Tavo/controls/grid/MyListCtrl.h"
-#include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
 #include "Tavo/framework/dialog/OwnerDrawnMenu.h"
 #include "Tavo/schema/registry/ControlItem.h"
-#include "Tavo/tms/TmsListPageSetup.h"
+#include "Tavo/tms/TmsCaptionRowForm.h"
 #include "platform/base/CodePage.h"
 #include "platform/windows/Menu.h"
 #include "src/params/ParamItem.h"
@@ -20,13 +19,6 @@
 
 namespace
 {
-
-constexpr int kSummaryX = 10;
-constexpr int kSummaryY = 8;
-constexpr int kSummaryBar = 32;
-constexpr int kSummaryListY = kSummaryY + 45 + kListCaptionHeight;
-// Totals only: no tick boxes, no sequence column, no filter row.
-constexpr UINT kSummaryListFormat = kFmtNumeric;
 
 void RegisterSummaryExportMenu()
 {
@@ -43,62 +35,65 @@ void RegisterSummaryExportMenu()
     });
 }
 
+// Pick-only, showing the project name of the lookup rows.
+const QueryFieldDef kSummaryBar[] = {
+    {.name = "project_name",
+     .caption = "项目:",
+     .kind = "combo",
+     .halfCaption = true,
+     .lookupShown = "project_name",
+     .readOnly = true,
+     .ownField = true,
+     .length = 16},
+    {.name = "project_type",
+     .caption = "类型:",
+     .kind = "combo",
+     .halfCaption = true,
+     .lookupShown = "project_name",
+     .readOnly = true,
+     .ownField = true,
+     .length = 16},
+};
+
+const ApiPathDef kSummaryPaths[] = {{kPathMainQuery, "/api/query3PLOrderDaySummary"},
+                                    {kPathExport, "/api/export3PLOrder"}};
+
+const char* const kSummaryEvents[] = {"event_department_changed"};
+
+// Totals only: no tick boxes, no sequence column, no filter row; the Excel button opens the
+// export menu.
+constexpr ListPageDef kSummaryPage = TmsCaptionRowForm({
+    .table = "RZ_3PL_ORDER",
+    .mainList = CRZTMS3PLOrderDaySummaryMgSubDlg::kList,
+    .uiTable = "ui_table_3pl_order_day_summary",
+    .caption = "费用统计:",
+    .profileSection = "/tms/3pl_order_day_summary_mg",
+    .paths = kSummaryPaths,
+    .events = kSummaryEvents,
+    .excelKind = 1,
+    .paged = false,
+    .baseButtonRules = true,
+    .dateCaption = "结算日期从",
+    .ticks = false,
+    .listFlags = kFmtNumeric,
+    .excelOnCaptionRow = true,
+    .excelLift = 2,
+});
+
 } // namespace
 
-CRZTMS3PLOrderDaySummaryMgSubDlg::CRZTMS3PLOrderDaySummaryMgSubDlg(CWnd* pParentWnd) : CRZMainClientSubDlg(pParentWnd)
+CRZTMS3PLOrderDaySummaryMgSubDlg::CRZTMS3PLOrderDaySummaryMgSubDlg(CWnd* pParentWnd)
+    : CRZMainClientSubDlg(pParentWnd, kSummaryPage)
 {
-    m_tableName = "RZ_3PL_ORDER";
-    m_mainListName = kList;
-    m_profileSection = "/tms/3pl_order_day_summary_mg";
-    m_pagingMode = 0;
     m_pageSize = kChunkRows;
-    m_apiPaths[kPathMainQuery] = "/api/query3PLOrderDaySummary";
-    m_apiPaths[kPathExport] = "/api/export3PLOrder";
 }
 
 BOOL CRZTMS3PLOrderDaySummaryMgSubDlg::OnInitDialog()
 {
     CRZMainClientSubDlg::OnInitDialog();
-    (void)DialogEnvironment().SubscribeDataEvent("event_department_changed", GetDialogId());
     QueryProjectUsers("project_name");
     UpdateButtons();
     return TRUE;
-}
-
-void CRZTMS3PLOrderDaySummaryMgSubDlg::OnLayout()
-{
-    const int W = FitLabelWidth(80);
-    const int V = FitDateWidth(100);
-    const int h = kSummaryBar;
-    const int y = kSummaryY;
-    CControlItem* bar = ListQueryBar(*this);
-    const bool firstPass = bar->FindItemSz("project_name") == nullptr;
-    int x = kSummaryX + AddDateRange(bar, "结算日期从", W, V, kSummaryX, y, h, false);
-    for (const auto& [name, caption] : {std::pair{"project_name", "项目:"}, std::pair{"project_type", "类型:"}}) {
-        CControlItem* item = bar->FindItemSz(name);
-        if (item == nullptr) {
-            item = bar->AddItem(name, caption, "", "string", "combo", 16);
-            // Pick-only, showing the project name of the lookup rows.
-            item->fmt |= kFmtReadOnly;
-            item->table_descr_item_name = "project_name";
-        }
-        item->name_rc.SetRect(x, y, x + W / 2, y + h);
-        item->value_rc.SetRect(x + W / 2, y, x + W / 2 + V, y + h);
-        x += W / 2 + V;
-    }
-    if (firstPass)
-        StyleFormItems(bar);
-    MakeItemWindow(bar);
-    AddQueryButtons(x + 8, y, h);
-
-    CControlItem* list = PlaceTmsPageGrid(*this,
-                                          {kList, "RZ_3PL_ORDER", "ui_table_3pl_order_day_summary", "费用统计:",
-                                           kSummaryListFormat},
-                                          kSummaryX, kSummaryListY);
-    list->name_rc.SetRect(kSummaryX, kSummaryListY - kListCaptionHeight, kSummaryX + 120, kSummaryListY);
-    AddExcelButtons(list, 1, list->value_rc.top - 2, 0, kCmdExportWorkbook, kCmdExportWorkbook, 0,
-                    GetSafeHwnd() != nullptr);
-    CRZMainClientSubDlg::OnLayout();
 }
 
 void CRZTMS3PLOrderDaySummaryMgSubDlg::ApplyDayHeaders(const CAPPParamItem& header)

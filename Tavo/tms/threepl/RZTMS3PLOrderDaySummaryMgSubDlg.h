@@ -19,7 +19,6 @@ class CRZTMS3PLOrderDaySummaryMgSubDlg : public CRZMainClientSubDlg
     explicit CRZTMS3PLOrderDaySummaryMgSubDlg(CWnd* pParentWnd = nullptr);
 
     BOOL OnInitDialog() override;
-    void OnLayout() override;
     void FillListFromReply(CControlItem* list, CAPPParamItem* rows, int offset) override;
     void ShowExportMenu(int code, int id) override;
     int OnCommandId(int code, int id) override;

@@ -1,5 +1,4 @@
-// The 3PL order list: configuration, query bar, columns, button row and their enabling, row
-// colours, and opening the order form.
+// The 3PL order list: its def, the buttons' enabling, row colours and opening the order form.
 
 #include "Tavo/tms/threepl/RZTMS3PLOrderMgSubDlg.h"
 #include "Tavo/framework/dialog/Commands.h"
@@ -12,172 +11,121 @@
 #include "Tavo/framework/dialog/ActingRows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
-#include "Tavo/schema/registry/TableContainer.h"
-#include "Tavo/tms/TmsListPageSetup.h"
+#include "Tavo/tms/TmsCaptionRowForm.h"
 #include "Tavo/tms/threepl/RZTMS3PLOrderInputDlg.h"
 #include "Tavo/tms/threepl/ThreePLRowColors.h"
-#include "Tavo/framework/dialog/CaptionRowLayout.h"
 
 #include <algorithm>
 
 namespace
 {
 
-constexpr int kOrderPageX = 10;
-constexpr int kOrderPageY = 8;
-constexpr int kOrderBarHeight = 32;
-constexpr int kOrderListY = kOrderPageY + 45 + kListCaptionHeight;
-// Check boxes in the sequence column, totals, the filter row.
-// The page chooses its own columns.
-constexpr UINT kOrderListFormat = kFmtListFilterRow | kFmtOwnColumns | kFmtListCheckBoxes | kFmtNumeric;
+const char* const kSubmittedEntries[] = {"", "全部", "1", "是", "0", "否", nullptr};
 
-constexpr const char* kOrderColumns[] = {
+const QueryFieldDef kOrderBar[] = {
+    {.name = "project_name",
+     .caption = "项目:",
+     .kind = "combo",
+     .halfCaption = true,
+     .lookupKey = "project_name",
+     .lookupShown = "project_name",
+     .readOnly = true,
+     .ownField = true,
+     .length = 16},
+    {.name = "supplier", .wide = true, .kind = "combo"},
+    {.name = "carrier_name", .wide = true, .kind = "combo", .captionLess = 20},
+    {.name = "od_state",
+     .caption = "状态:",
+     .kind = "combo",
+     .captionLess = 40,
+     .constantType = "od_state",
+     .halfValue = true,
+     .ownField = true,
+     .length = 16},
+    {.name = "is_submit",
+     .caption = "提交:",
+     .kind = "combo",
+     .options = kSubmittedEntries,
+     .captionLess = 40,
+     .halfValue = true,
+     .ownField = true,
+     .length = 16},
+};
+
+// The gaps stand whether or not the buttons before them show. The buttons follow the states of
+// the acting rows (UpdateButtons).
+const ToolButtonDef kOrderTools[] = {
+    {.id = kCmdNew, .caption = "新建", .right = "3pl_order_new", .padded = true},
+    {.id = kCmdInvalidate, .caption = "作废", .right = "3pl_order_invalid", .padded = true},
+    {.id = kCmdDelete, .caption = "删除", .right = "3pl_order_delete", .padded = true, .roomAfter = 8},
+    {.id = kCmdLessThanTruckload, .caption = "自运", .right = "transport_new", .padded = true},
+    {.id = kCmdTransfer, .caption = "外包", .right = "transport_new", .padded = true},
+    {.id = kCmdDone, .caption = "完成", .right = "3pl_order_done", .padded = true},
+    {.id = kCmdUndone, .caption = "取消完成", .right = "3pl_order_undone", .padded = true},
+    {.id = kCmdTakeIntoStock, .caption = "入库", .right = "3pl_order_storage", .padded = true},
+    {.id = kCmdCancelTakeIntoStock,
+     .caption = "取消入库",
+     .right = "3pl_order_unstorage",
+     .padded = true,
+     .roomAfter = 16},
+    {.id = kCmdSubmit, .caption = "提交", .right = "3pl_order_submit", .padded = true},
+    {.id = kCmdVerify, .caption = "审核", .right = "3pl_order_verify", .padded = true},
+    {.id = kCmdUnverify, .caption = "取消审核", .right = "3pl_order_unverify", .padded = true},
+};
+
+const ApiPathDef kOrderPaths[] = {
+    {kPathMainQuery, "/api/query3PLOrder"},   {kPathExport, "/api/export3PLOrder"},
+    {kPathImport, "/api/insert3PLOrder"},     {kPathInvalidate, "/api/invalid3PLOrder"},
+    {kPathDelete, "/api/delete3PLOrder"},     {kPathVerify, "/api/verify3PLOrder"},
+    {kPathUnverify, "/api/unverify3PLOrder"}, {kPathCarrierLookup, "/api/queryRZCarrier"},
+};
+
+const char* const kOrderEvents[] = {"rz_3pl_order", "event_department_changed"};
+
+const char* const kOrderColumns[] = {
     "bill_date",    "delivery_date", "project_name",   "is_verified", "update_count",   "is_submit",    "supplier",
     "supplier_code", "order_number", "serial",         "od_state",    "origin_address", "dest_address", "vehicle_batch",
     "box_type",     "cases",         "pieces",         "weight",      "volume",         "r_weight",     "r_volume",
     "carrier_name", "price_type",    "pickup_value",   "pickup_fee",  "delivery_value", "delivery_fee", "price",
     "freight",      "r_price",       "r_freight",      "error_msg"};
 
-// In placing order; the gaps stand whether or not the buttons before them exist.
-constexpr ListToolbarButton kOrderButtons[] = {
-    {kCmdNew, "新建", "3pl_order_new"},
-    {kCmdInvalidate, "作废", "3pl_order_invalid"},
-    {kCmdDelete, "删除", "3pl_order_delete"},
-    {kCmdLessThanTruckload, "自运", "transport_new", 8},
-    {kCmdTransfer, "外包", "transport_new"},
-    {kCmdDone, "完成", "3pl_order_done"},
-    {kCmdUndone, "取消完成", "3pl_order_undone"},
-    {kCmdTakeIntoStock, "入库", "3pl_order_storage"},
-    {kCmdCancelTakeIntoStock, "取消入库", "3pl_order_unstorage"},
-    {kCmdSubmit, "提交", "3pl_order_submit", 16},
-    {kCmdVerify, "审核", "3pl_order_verify"},
-    {kCmdUnverify, "取消审核", "3pl_order_unverify"},
-};
-
-CControlItem* AddOrderBarCombo(CControlItem* bar, const char* name, const char* caption)
-{
-    CControlItem* item = bar->FindItemSz(name);
-    if (item == nullptr)
-        item = bar->AddItem(name, caption, "", "string", "combo", 16);
-    return item;
-}
+constexpr ListPageDef kOrderPage = TmsCaptionRowForm({
+    .table = "RZ_3PL_ORDER",
+    .mainList = CRZTMS3PLOrderMgSubDlg::kList,
+    .uiTable = "ui_table_3pl_order",
+    .caption = "订单记录:",
+    .stateField = "od_state",
+    .profileSection = "/tms/3pl_order_mg",
+    .paths = kOrderPaths,
+    .events = kOrderEvents,
+    .tools = kOrderTools,
+    .queryFields = kOrderBar,
+    .columns = kOrderColumns,
+    .importKind = "3pl_order",
+    .importUITable = "ui_table_3pl_order",
+    .dateCaption = "结算日期从",
+    .ownColumns = true,
+    .listFlags = kFmtListFilterRow | kFmtNumeric,
+    .excelOnCaptionRow = true,
+    .excelLift = 2,
+    .excelClearOfTools = true,
+});
 
 } // namespace
 
-CRZTMS3PLOrderMgSubDlg::CRZTMS3PLOrderMgSubDlg(CWnd* pParentWnd) : CRZMainClientSubDlg(pParentWnd)
+CRZTMS3PLOrderMgSubDlg::CRZTMS3PLOrderMgSubDlg(CWnd* pParentWnd) : CRZMainClientSubDlg(pParentWnd, kOrderPage)
 {
-    m_tableName = "RZ_3PL_ORDER";
-    m_mainListName = kList;
-    m_stateField = "od_state";
-    m_profileSection = "/tms/3pl_order_mg";
     m_keyColumn = "order_number";
-    m_pagingMode = 1;
-    m_apiPaths[kPathMainQuery] = "/api/query3PLOrder";
-    m_apiPaths[kPathExport] = "/api/export3PLOrder";
-    m_apiPaths[kPathImport] = "/api/insert3PLOrder";
-    m_apiPaths[kPathInvalidate] = "/api/invalid3PLOrder";
-    m_apiPaths[kPathDelete] = "/api/delete3PLOrder";
-    m_apiPaths[kPathVerify] = "/api/verify3PLOrder";
-    m_apiPaths[kPathUnverify] = "/api/unverify3PLOrder";
-    m_apiPaths[kPathCarrierLookup] = "/api/queryRZCarrier";
-    m_importKind = "3pl_order";
-    m_importUITable = "ui_table_3pl_order";
 }
 
 BOOL CRZTMS3PLOrderMgSubDlg::OnInitDialog()
 {
     CRZMainClientSubDlg::OnInitDialog();
-    (void)DialogEnvironment().SubscribeDataEvent("rz_3pl_order", GetDialogId());
-    (void)DialogEnvironment().SubscribeDataEvent("event_department_changed", GetDialogId());
     QueryProjectUsers("project_name");
     QueryCarrierNameCondition();
     QuerySupplierNameCondition();
     UpdateButtons();
     return TRUE;
-}
-
-void CRZTMS3PLOrderMgSubDlg::OnLayout()
-{
-    const int W = FitLabelWidth(80);
-    const int V = FitDateWidth(100);
-    const int h = kOrderBarHeight;
-    const int y = kOrderPageY;
-
-    CControlItem* bar = ListQueryBar(*this);
-    const bool firstPass = bar->FindItemSz("project_name") == nullptr;
-    int x = kOrderPageX + AddDateRange(bar, "结算日期从", W, V, kOrderPageX, y, h, false);
-    const auto place = [&](CControlItem* item, int captionWidth, int valueWidth) {
-        item->name_rc.SetRect(x, y, x + captionWidth, y + h);
-        item->value_rc.SetRect(x + captionWidth, y, x + captionWidth + valueWidth, y + h);
-        x += captionWidth + valueWidth;
-    };
-    const UITableDef* layout = theTableContainer.FindUITable("ui_table_3pl_order");
-    CControlItem* project = AddOrderBarCombo(bar, "project_name", "项目:");
-    if (firstPass) {
-        project->fmt |= kFmtReadOnly;
-        project->table_descr_item_name = "project_name";
-        project->table_code_item_name = "project_name";
-    }
-    place(project, W / 2, V);
-    for (const char* name : {"supplier", "carrier_name"}) {
-        CControlItem* item = bar->FindItemSz(name);
-        if (item == nullptr) {
-            item = new CControlItem;
-            item->name = name;
-            (void)ApplyColumnDef(item, layout, "combo", 0, 0, 0, 0, h, true);
-            if (!bar->AddChild(item)) {
-                delete item;
-                continue;
-            }
-        }
-        place(item, std::string(name) == "supplier" ? W : W - 20, V * 3 / 2);
-    }
-    CControlItem* state = AddOrderBarCombo(bar, "od_state", "状态:");
-    if (firstPass) {
-        state->fmt |= kFmtReadOnly | kFmtCoded;
-        state->table_name = "RZ_CONSTANT";
-        state->table_code_item_name = "code";
-        state->table_descr_item_name = "descr";
-        state->table_type_item_name = "type";
-        state->table_type_item_value = "od_state";
-    }
-    place(state, W - 40, V / 2);
-    CControlItem* submitted = AddOrderBarCombo(bar, "is_submit", "提交:");
-    if (firstPass) {
-        submitted->fmt |= kFmtReadOnly | kFmtCoded;
-        (void)submitted->AddItem("", "全部", "", "", "", 0);
-        (void)submitted->AddItem("1", "是", "", "", "", 0);
-        (void)submitted->AddItem("0", "否", "", "", "", 0);
-    }
-    place(submitted, W - 40, V / 2);
-    if (firstPass)
-        StyleFormItems(bar);
-    MakeItemWindow(bar);
-    AddQueryButtons(x + 8, y, h);
-
-    CControlItem* list = PlaceTmsPageGrid(*this, {kList, "RZ_3PL_ORDER", "ui_table_3pl_order", "订单记录:", kOrderListFormat},
-                                          kOrderPageX, kOrderListY);
-    list->name_rc.SetRect(kOrderPageX, kOrderListY - kListCaptionHeight, kOrderPageX + 120, kOrderListY);
-    AddOrderButtons(*list);
-    AddExcelButtons(list, 3, list->value_rc.top - 2, 0, kCmdExportWorkbook, kCmdExportWorkbook,
-                    kCmdImportWorkbook, GetSafeHwnd() != nullptr);
-    KeepExcelButtonsClearOfTheRow(*this, *list, m_toolRowEnd);
-    CRZMainClientSubDlg::OnLayout();
-}
-
-void CRZTMS3PLOrderMgSubDlg::AddOrderButtons(const CControlItem& list)
-{
-    m_toolRowEnd =
-        PlaceListToolbar(*this, list, list.value_rc.left + 10 + 100, kOrderButtons, std::size(kOrderButtons)) + 8;
-}
-
-void CRZTMS3PLOrderMgSubDlg::BuildListColumns(CControlItem* list)
-{
-    const UITableDef* layout = theTableContainer.FindUITable("ui_table_3pl_order");
-    if (list == nullptr || layout == nullptr)
-        return;
-    for (const char* column : kOrderColumns)
-        (void)AddTableItem(list, layout, column);
 }
 
 void CRZTMS3PLOrderMgSubDlg::UpdateButtons()

@@ -14,8 +14,6 @@ class CRZTMS3PLOrderMgSubDlg : public CRZMainClientSubDlg
     explicit CRZTMS3PLOrderMgSubDlg(CWnd* pParentWnd = nullptr);
 
     BOOL OnInitDialog() override;
-    void OnLayout() override;
-    void BuildListColumns(CControlItem* list) override;
     void UpdateButtons() override;
     void FormatRow(CMyListCtrl* grid, int rowId, CRZTable* record) override;
     int OnCommandId(int code, int id) override;
@@ -24,7 +22,6 @@ class CRZTMS3PLOrderMgSubDlg : public CRZMainClientSubDlg
     void DoneSelected(CString& text) override;
     void UndoneSelected() override;
 
-    void AddOrderButtons(const CControlItem& list);
     void StoreSelected();
     void UnstoreSelected();
     void SubmitAll();
@@ -37,7 +34,4 @@ class CRZTMS3PLOrderMgSubDlg : public CRZMainClientSubDlg
     // The query bar's values, the filter row's conditions, the department and "strict";
     // false when the bar cannot be read.
     bool CollectConditionParams(CAPPParamItem& params);
-
-    // Where the button row ends; the Excel buttons show only from there on.
-    int m_toolRowEnd = 0;
 };

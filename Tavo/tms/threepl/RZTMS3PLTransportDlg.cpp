@@ -25,19 +25,6 @@
 namespace
 {
 
-constexpr UINT kRunLookupRestartPeriod = 200;
-// The order row actions: the states a row must be in and the path.
-const struct {
-    int id;
-    const char* states;
-    const char* path;
-} kRunOrderActions[] = {{kCmdConfirmArrival, "working", "/api/v1/transport/order/arrived"},
-                        {kCmdCancelArrival, "arrived", "/api/v1/transport/order/unarrived"},
-                        {kCmdRunEmpty, "working|arrived", "/api/v1/transport/order/cancel"},
-                        {kCmdCancelRunEmpty, "cancelled", "/api/v1/transport/order/uncancel"},
-                        {kCmdReject, "working|arrived", "/api/v1/transport/order/reject"},
-                        {kCmdUnreject, "rejected", "/api/v1/transport/order/unreject"}};
-
 CString RunNowText()
 {
     char now[32];
@@ -57,28 +44,6 @@ CString RunDepartmentTitle()
 
 CRZTMS3PLTransportDlg::CRZTMS3PLTransportDlg(CWnd* pParentWnd) : CRZTMSRowsFeeEditorDlg(pParentWnd, kTable, kOrders, kRowsShape)
 {
-    m_tableName = kTable;
-    m_mainListName = kOrders;
-    m_captionText = "运输节点信息";
-    m_stateField = "t_s";
-    m_apiPaths[kPathMainQuery] = "/api/v1/transport/query";
-    m_apiPaths[kPathInsert] = "/api/v1/transport/insert";
-    m_apiPaths[kPathUpdate] = "/api/v1/transport/update";
-    m_apiPaths[kPathInvalidate] = "/api/v1/transport/invalid";
-    // Never posted: its presence lets order rows be deleted.
-    m_apiPaths[kPathDelete] = "/api/v1/transport/order/delete";
-    m_printType = "transport";
-    m_captionStyle = 4;
-    m_buttonMargin[3] = 50;
-    m_verifiedStampX = 24;
-    m_verifiedStampY = 14;
-    m_reconciledStampX = 92;
-    m_reconciledStampY = 14;
-    m_closedStampX = 160;
-    m_closedStampY = 14;
-    m_itemFrameColor = kPaletteGrey153ItemFrame;
-    if (theSession != nullptr)
-        m_record.SetValue("department_id", theSession->departmentId);
 }
 
 std::unique_ptr<CMyDialog> CRZTMS3PLTransportDlg::MakeForOpener(const DialogOpenArgs& args)
@@ -90,38 +55,11 @@ std::unique_ptr<CMyDialog> CRZTMS3PLTransportDlg::MakeForOpener(const DialogOpen
     return editor;
 }
 
-BOOL CRZTMS3PLTransportDlg::OnInitDialog()
+void CRZTMS3PLTransportDlg::PresetNewRecord()
 {
-    if (m_editNew) {
-        m_record.SetValue("making_time", RunNowText());
-        if (m_record.GetValue("out_type") == "self")
-            m_record.SetValue("carrier_name", RunDepartmentTitle());
-    }
-    BuildForm();
-    CRZBaseDlg::OnInitDialog();
-    ModifyStyleEx(0, WS_EX_APPWINDOW);
-    StyleRowsGrid();
-    CControlItem* form = FindItem(kTable);
-    if (m_editNew) {
-        if (form != nullptr) {
-            item_windows::Enable(*form, TRUE);
-            item_windows::SetValuesFromRecord(*form, &m_record);
-        }
-        LoadLookups();
-    } else {
-        m_verifiedStampOn = m_reconciledStampOn = m_closedStampOn = 1;
-        if (form != nullptr)
-            item_windows::Enable(*form, FALSE);
-        ReloadRecord(kReloadQueryType);
-    }
-    ShowStatementNumber();
-    RecreateBrushes();
-    UpdateButtons();
-    UpdateCaption();
-    SetTimer(kLookupTimer, kRunLookupRestartPeriod, nullptr);
-    CenterWindow();
-    QueryFeeShareTypes();
-    return TRUE;
+    m_record.SetValue("making_time", RunNowText());
+    if (m_record.GetValue("out_type") == "self")
+        m_record.SetValue("carrier_name", RunDepartmentTitle());
 }
 
 void CRZTMS3PLTransportDlg::LoadLookups()
@@ -156,17 +94,11 @@ void CRZTMS3PLTransportDlg::OnQueryFinished(int code, const char* tag)
 
 int CRZTMS3PLTransportDlg::OnCommandId(int code, int id)
 {
-    for (const auto& action : kRunOrderActions) {
-        if (action.id == id) {
-            RunRowAction(id, action.path, action.states, "");
-            return 1;
-        }
-    }
     if (id == kCmdShareFees) {
         OpenShareSettings(kSharedFee);
         return 1;
     }
-    return CRZBaseDlg::OnCommandId(code, id);
+    return CRZTMSRowsFeeEditorDlg::OnCommandId(code, id);
 }
 
 

@@ -27,7 +27,6 @@ class CRZTMS3PLTransportDlg : public CRZTMSRowsFeeEditorDlg
     // The seam's creator: new mode, sizes, the record id and the opener's preset fields.
     static std::unique_ptr<CMyDialog> MakeForOpener(const DialogOpenArgs& args);
 
-    BOOL OnInitDialog() override;
     void UpdateButtons() override;
     void UpdateCaption() override;
     int OnCommandId(int code, int id) override;
@@ -49,8 +48,11 @@ class CRZTMS3PLTransportDlg : public CRZTMSRowsFeeEditorDlg
     // Appends picked orders as new rows (the 添加 command after its picker); the number added.
     int AddPickedOrders(std::vector<std::unique_ptr<CRZTable>> picked);
 
+  protected:
+    void PresetNewRecord() override;
+    void BuildForm() override;
+
   private:
-    void BuildForm();
     CControlItem* BuildHeader(int W);
     void AddOrderButtons(const CControlItem& list);
     void AddBottomButtons(int W, int H);

@@ -52,10 +52,34 @@ bool RunGridHasColumn(const CMyListCtrl& grid, const char* name)
     return grid.FindColumnByName(name) != nullptr;
 }
 
+const RowsEditorShape::Path kRunPaths[] = {
+    {kPathMainQuery, "/api/v1/transport/query"},     {kPathInsert, "/api/v1/transport/insert"},
+    {kPathUpdate, "/api/v1/transport/update"},       {kPathInvalidate, "/api/v1/transport/invalid"},
+    {kPathDelete, "/api/v1/transport/order/delete"},
+};
+
+// The order row actions: the states a row must be in and the path.
+const RowsEditorShape::RowAction kRunOrderActions[] = {
+    {kCmdConfirmArrival, "working", "/api/v1/transport/order/arrived"},
+    {kCmdCancelArrival, "arrived", "/api/v1/transport/order/unarrived"},
+    {kCmdRunEmpty, "working|arrived", "/api/v1/transport/order/cancel"},
+    {kCmdCancelRunEmpty, "cancelled", "/api/v1/transport/order/uncancel"},
+    {kCmdReject, "working|arrived", "/api/v1/transport/order/reject"},
+    {kCmdUnreject, "rejected", "/api/v1/transport/order/unreject"}};
+
 } // namespace
 
-const RowsEditorShape CRZTMS3PLTransportDlg::kRowsShape{kRunOrderColumns, kRunEditedCells, "order_id",
-                                                        kRunZeroedFees,   kRunSavedCells,  false};
+const RowsEditorShape CRZTMS3PLTransportDlg::kRowsShape{.columns = kRunOrderColumns,
+                                                        .editedCells = kRunEditedCells,
+                                                        .rowKey = "order_id",
+                                                        .zeroedFees = kRunZeroedFees,
+                                                        .savedCells = kRunSavedCells,
+                                                        .priceTypeAlwaysSent = false,
+                                                        .caption = "运输节点信息",
+                                                        .stateField = "t_s",
+                                                        .printType = "transport",
+                                                        .paths = kRunPaths,
+                                                        .rowActions = kRunOrderActions};
 
 int CRZTMS3PLTransportDlg::AddPickedOrders(std::vector<std::unique_ptr<CRZTable>> picked)
 {
@@ -194,43 +218,5 @@ void CRZTMS3PLTransportDlg::ShareAllFees()
 
 void CRZTMS3PLTransportDlg::ShareFee(const char* fee)
 {
-    CMyListCtrl* grid = RowsGrid();
-    const CControlItem* field = FormField(fee);
-    const CString shareType = ShareTypeOf(fee);
-    // A fee the form does not show is left alone: its rows keep what was typed into them.
-    if (m_sharing || grid == nullptr || field == nullptr || !IsAutomaticShareType(shareType) ||
-        !RunGridHasColumn(*grid, fee))
-        return;
-    const std::vector<int> rows = AllGridRows();
-    if (rows.empty())
-        return;
-    m_sharing = true;
-    ++m_changeLock;
-    std::vector<const CRZTable*> orders;
-    orders.reserve(rows.size());
-    for (const int rowId : rows) {
-        orders.push_back(grid->GetItemData(rowId));
-        WriteOrderCell(rowId, fee, "");
-    }
-    const int p = GetFeeDecimals();
-    std::string typed = field->GetValue().str();
-    typed.erase(std::remove(typed.begin(), typed.end(), ','), typed.end());
-    const INT64 amount = ParseFixedPoint(typed, p);
-    const FeeShareResult shared = ShareFeeOverLines(amount, p, MeasureFeeShareLines(shareType, orders, false));
-    if (shared.outcome == FeeShareOutcome::Overflow)
-        ShowWarning(kAmountOverflowMessage);
-    INT64 unit = 1;
-    for (int d = 0; d < p; ++d)
-        unit *= 10;
-    for (size_t i = 0; shared.outcome == FeeShareOutcome::Shared && i < rows.size(); ++i) {
-        if (!shared.shares[i].has_value())
-            continue;
-        // Every row but the last takes whole units written bare; the last its remainder.
-        const CString text = static_cast<int>(i) == shared.lastIndex
-                                 ? FormatFixed(*shared.shares[i])
-                                 : CString(std::to_string(*shared.shares[i] / unit).c_str());
-        WriteOrderCell(rows[i], fee, text);
-    }
-    --m_changeLock;
-    m_sharing = false;
+    (void)ShareFeeIntoCells(fee, fee);
 }

@@ -12,9 +12,5 @@ class CRZTMS3PLTransportOrderMgSubDlg : public CRZMainClientSubDlg
 
     explicit CRZTMS3PLTransportOrderMgSubDlg(CWnd* pParentWnd = nullptr);
 
-    BOOL OnInitDialog() override;
-    void OnLayout() override;
-    void BuildListColumns(CControlItem* list) override;
-    void UpdateButtons() override;
     int OnCommandId(int code, int id) override;
 };

@@ -24,18 +24,6 @@
 namespace
 {
 
-constexpr UINT kLookupRestartPeriod = 200;
-
-// The line state actions: the states a line must be in and the path.
-const struct {
-    int id;
-    const char* states;
-    const char* path;
-} kCargoLineActions[] = {{kCmdConfirmArrival, "working", "/api/v1/tms/dispatch/cargo/arrived"},
-                         {kCmdCancelArrival, "arrived", "/api/v1/tms/dispatch/cargo/unarrived"},
-                         {kCmdReject, "working|arrived", "/api/v1/tms/dispatch/cargo/reject"},
-                         {kCmdUnreject, "rejected", "/api/v1/tms/dispatch/cargo/unreject"}};
-
 CString DispatchNowText()
 {
     char now[32];
@@ -47,66 +35,18 @@ CString DispatchNowText()
 
 CRZTMSDispatchBillDlg::CRZTMSDispatchBillDlg(CWnd* pParentWnd) : CRZTMSRowsFeeEditorDlg(pParentWnd, kTable, kLines, kRowsShape)
 {
-    m_tableName = kTable;
-    m_mainListName = kLines;
-    m_captionText = "派车单";
-    m_stateField = "transport_state";
-    m_apiPaths[kPathMainQuery] = "/api/v1/tms/dispatch/query";
-    m_apiPaths[kPathInsert] = "/api/v1/tms/dispatch/insert";
-    m_apiPaths[kPathUpdate] = "/api/v1/tms/dispatch/update";
-    m_apiPaths[kPathInvalidate] = "/api/v1/tms/dispatch/invalid";
-    // Never posted: its presence lets lines be deleted.
-    m_apiPaths[kPathDelete] = "/api/v1/tms/dispatch/cargo/delete";
-    m_printType = "tms_dispatch";
-    m_queryType = "order";
-    m_captionStyle = 4;
-    m_buttonMargin[3] = 50;
-    m_verifiedStampX = 24;
-    m_verifiedStampY = 14;
-    m_reconciledStampX = 92;
-    m_reconciledStampY = 14;
-    m_closedStampX = 160;
-    m_closedStampY = 14;
-    m_itemFrameColor = kPaletteGrey153ItemFrame;
-    if (theSession != nullptr)
-        m_record.SetValue("department_id", theSession->departmentId);
 }
 
-BOOL CRZTMSDispatchBillDlg::OnInitDialog()
+void CRZTMSDispatchBillDlg::PresetNewRecord()
 {
-    if (m_editNew) {
-        m_record.SetValue("transport_state", "draft");
-        m_record.SetValue("dispatch_time", DispatchNowText());
-    }
-    BuildForm();
-    CRZBaseDlg::OnInitDialog();
-    ModifyStyleEx(0, WS_EX_APPWINDOW);
-    StyleRowsGrid();
-    CControlItem* form = FindItem(kTable);
-    if (m_editNew) {
-        if (form != nullptr) {
-            item_windows::Enable(*form, TRUE);
-            item_windows::SetValuesFromRecord(*form, &m_record);
-        }
-        LoadLookups();
-        if (IsPositiveIntString(m_record.GetValue("shipping_order_id").str()))
-            QueryFirstStockLine();
-    } else {
-        m_verifiedStampOn = m_reconciledStampOn = m_closedStampOn = 1;
-        if (form != nullptr)
-            item_windows::Enable(*form, FALSE);
-        ReloadRecord(kReloadQueryType);
-    }
-    // The statement number shows for a reconciled bill only.
-    if (CControlItem* number = FormField("statement_number"))
-        item_windows::Show(*number, m_record.GetValue("is_reconciled") == "1" ? TRUE : FALSE);
-    RecreateBrushes();
-    UpdateButtons();
-    UpdateCaption();
-    SetTimer(kLookupTimer, kLookupRestartPeriod, nullptr);
-    CenterWindow();
-    QueryFeeShareTypes();
-    return TRUE;
+    m_record.SetValue("transport_state", "draft");
+    m_record.SetValue("dispatch_time", DispatchNowText());
+}
+
+void CRZTMSDispatchBillDlg::NewRecordShown()
+{
+    if (IsPositiveIntString(m_record.GetValue("shipping_order_id").str()))
+        QueryFirstStockLine();
 }
 
 void CRZTMSDispatchBillDlg::QueryFirstStockLine()
@@ -154,12 +94,6 @@ void CRZTMSDispatchBillDlg::OnQueryFinished(int code, const char* tag)
 
 int CRZTMSDispatchBillDlg::OnCommandId(int code, int id)
 {
-    for (const auto& action : kCargoLineActions) {
-        if (action.id == id) {
-            RunRowAction(id, action.path, action.states, "transport_state");
-            return 1;
-        }
-    }
     switch (id) {
     case kCmdShareFees:
         OpenTotalFeeShareSettings();
@@ -168,7 +102,7 @@ int CRZTMSDispatchBillDlg::OnCommandId(int code, int id)
         PrintCurrentRecord(code, id);
         return 1;
     default:
-        return CRZBaseDlg::OnCommandId(code, id);
+        return CRZTMSRowsFeeEditorDlg::OnCommandId(code, id);
     }
 }
 

@@ -27,7 +27,6 @@ class CRZTMSDispatchBillDlg : public CRZTMSRowsFeeEditorDlg
 
     explicit CRZTMSDispatchBillDlg(CWnd* pParentWnd);
 
-    BOOL OnInitDialog() override;
     // The built-in print page of the print type "tms_dispatch" (2100 x 1400).
     CControlItem* BuildPrintLayout(const CString& printType, int landscape) override;
     void UpdateButtons() override;
@@ -56,11 +55,15 @@ class CRZTMSDispatchBillDlg : public CRZTMSRowsFeeEditorDlg
     // Work counters for tests: cells written by sharing, lines visited by the header sums.
     [[nodiscard]] long long SharedCellWrites() const { return m_sharedCellWrites; }
 
+  protected:
+    void PresetNewRecord() override;
+    void BuildForm() override;
+    void NewRecordShown() override;
+
   private:
     CControlItem* BuildLayout(bool printMode, bool d2);
     // The print page's cargo columns by what each holds, filling the list's width.
     static void SharePrintColumns(CControlItem& lines);
-    void BuildForm();
     void AddLineButtons(const CControlItem& list);
     void AddBottomButtons(int W, int H);
     void QueryFirstStockLine();

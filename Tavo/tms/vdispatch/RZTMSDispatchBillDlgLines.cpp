@@ -66,8 +66,39 @@ std::string LineColumnOf(const char* fee)
 
 } // namespace
 
-const RowsEditorShape CRZTMSDispatchBillDlg::kRowsShape{kBillCargoColumns, kBillEditedCells, "shipping_order_id",
-                                                        kBillZeroedFees,   kSavedLineCells,  true};
+namespace
+{
+
+const RowsEditorShape::Path kBillPaths[] = {
+    {kPathMainQuery, "/api/v1/tms/dispatch/query"},
+    {kPathInsert, "/api/v1/tms/dispatch/insert"},
+    {kPathUpdate, "/api/v1/tms/dispatch/update"},
+    {kPathInvalidate, "/api/v1/tms/dispatch/invalid"},
+    {kPathDelete, "/api/v1/tms/dispatch/cargo/delete"},
+};
+
+// The line state actions: the states a line must be in and the path.
+const RowsEditorShape::RowAction kCargoLineActions[] = {
+    {kCmdConfirmArrival, "working", "/api/v1/tms/dispatch/cargo/arrived"},
+    {kCmdCancelArrival, "arrived", "/api/v1/tms/dispatch/cargo/unarrived"},
+    {kCmdReject, "working|arrived", "/api/v1/tms/dispatch/cargo/reject"},
+    {kCmdUnreject, "rejected", "/api/v1/tms/dispatch/cargo/unreject"}};
+
+} // namespace
+
+const RowsEditorShape CRZTMSDispatchBillDlg::kRowsShape{.columns = kBillCargoColumns,
+                                                        .editedCells = kBillEditedCells,
+                                                        .rowKey = "shipping_order_id",
+                                                        .zeroedFees = kBillZeroedFees,
+                                                        .savedCells = kSavedLineCells,
+                                                        .priceTypeAlwaysSent = true,
+                                                        .caption = "派车单",
+                                                        .stateField = "transport_state",
+                                                        .printType = "tms_dispatch",
+                                                        .queryType = "order",
+                                                        .paths = kBillPaths,
+                                                        .rowActions = kCargoLineActions,
+                                                        .rowStateField = "transport_state"};
 
 void CRZTMSDispatchBillDlg::FillListFromReply(CControlItem* list, CAPPParamItem* rows, int offset)
 {
@@ -273,45 +304,6 @@ void CRZTMSDispatchBillDlg::ShareAllFees()
 
 void CRZTMSDispatchBillDlg::ShareFee(const char* fee)
 {
-    CMyListCtrl* grid = RowsGrid();
-    const CControlItem* field = FormField(fee);
-    const CString shareType = ShareTypeOf(fee);
-    const std::string cell = fee != nullptr ? LineColumnOf(fee) : std::string();
-    // A cost the form does not show is left alone: its lines keep what was typed into them.
-    if (m_sharing || grid == nullptr || field == nullptr || !IsAutomaticShareType(shareType) ||
-        !BillGridHasColumn(*grid, cell.c_str()))
-        return;
-    const std::vector<int> rows = AllGridRows();
-    if (rows.empty())
-        return;
-    m_sharing = true;
-    ++m_changeLock;
-    std::vector<const CRZTable*> lines;
-    lines.reserve(rows.size());
-    for (const int rowId : rows) {
-        lines.push_back(grid->GetItemData(rowId));
-        WriteLineCell(rowId, cell.c_str(), "", false);
-    }
-    const int p = GetFeeDecimals();
-    std::string typed = field->GetValue().str();
-    typed.erase(std::remove(typed.begin(), typed.end(), ','), typed.end());
-    const INT64 amount = ParseFixedPoint(typed, p);
-    const FeeShareResult shared = ShareFeeOverLines(amount, p, MeasureFeeShareLines(shareType, lines, false));
-    if (shared.outcome == FeeShareOutcome::Overflow)
-        ShowWarning(kAmountOverflowMessage);
-    INT64 unit = 1;
-    for (int d = 0; d < p; ++d)
-        unit *= 10;
-    for (size_t i = 0; shared.outcome == FeeShareOutcome::Shared && i < rows.size(); ++i) {
-        if (!shared.shares[i].has_value())
-            continue;
-        // Every line but the last takes whole units written bare; the last its remainder.
-        const CString text = static_cast<int>(i) == shared.lastIndex
-                                 ? FormatFixed(*shared.shares[i])
-                                 : CString(std::to_string(*shared.shares[i] / unit).c_str());
-        WriteLineCell(rows[i], cell.c_str(), text, false);
-        ++m_sharedCellWrites;
-    }
-    --m_changeLock;
-    m_sharing = false;
+    if (fee != nullptr)
+        m_sharedCellWrites += ShareFeeIntoCells(fee, LineColumnOf(fee).c_str());
 }

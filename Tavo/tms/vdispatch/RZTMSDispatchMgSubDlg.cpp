@@ -1,6 +1,5 @@
-// The dispatch list: configuration, the query bar, the grid with its tool buttons, the default
-// columns, button enabling from the acting rows, the row menu from the current row, and the
-// page's own state actions.
+// The dispatch list: its def, button enabling from the acting rows, the row menu from the current
+// row, and the page's own state actions.
 
 #include "Tavo/tms/vdispatch/RZTMSDispatchMgSubDlg.h"
 #include "Tavo/framework/dialog/Commands.h"
@@ -13,8 +12,7 @@
 #include "Tavo/framework/dialog/ActingRows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
-#include "Tavo/schema/registry/TableContainer.h"
-#include "Tavo/tms/TmsListPageSetup.h"
+#include "Tavo/tms/TmsCaptionRowForm.h"
 #include "platform/base/CodePage.h"
 #include "platform/windows/Menu.h"
 #include "src/params/ParamItem.h"
@@ -25,21 +23,6 @@
 
 namespace
 {
-
-constexpr int kDispatchPageX = 10;
-constexpr int kDispatchPageY = 8;
-constexpr int kDispatchRowHeight = 32;
-constexpr int kDispatchListY = kDispatchPageY + 45 + kListCaptionHeight;
-
-constexpr const char* kDispatchPageColumns[] = {
-    "loading_time",     "dispatch_time",  "number",         "dispatch_station_name", "dest_station_name",
-    "transport_state",  "is_reconciled",  "is_verified",    "update_count",          "damaged_count",
-    "transport_type",   "vehicle_number", "driver_name",    "driver_phone",          "total_piece",
-    "total_weight",     "total_volume",   "total_orders",   "settlement_type",       "total_fee",
-    "prepay",           "receipt_pay",    "monthly",        "oil_card",              "collect",
-    "collect_freight",  "collection_fee", "increase_fee",   "decrease_fee",          "d_damaged_fee",
-    "d_freight",        "d_loading_fee",  "d_forklift_fee", "d_warehouse_in_fee",    "d_other_fee",
-    "back",             "remark",         "batch_number"};
 
 // The page's own state actions without a prompt: the state a bill must be in and the path.
 struct DispatchBillAction {
@@ -96,25 +79,107 @@ void RegisterDispatchMenu()
     });
 }
 
+const char* const kStateEntries[] = {"", "全部", nullptr};
+
+const QueryFieldDef kDispatchBar[] = {
+    {.name = "number", .caption = "单号:", .halfCaption = true, .ownField = true, .length = 16},
+    {.name = "carrier_name", .caption = "承运商:", .wide = true, .ownField = true, .length = 64},
+    {.name = "driver_name",
+     .caption = "司机:",
+     .wide = true,
+     .kind = "combo",
+     .captionLess = 20,
+     .lookupKey = "id",
+     .lookupShown = "driver_name",
+     .lookupTable = true,
+     .ownField = true,
+     .length = 64},
+    {.name = "vehicle_number",
+     .caption = "车牌:",
+     .kind = "combo",
+     .captionLess = 20,
+     .lookupKey = "id",
+     .lookupShown = "vehicle_number",
+     .lookupTable = true,
+     .ownField = true,
+     .length = 64},
+    {.name = "transport_state",
+     .caption = "状态:",
+     .kind = "combo",
+     .options = kStateEntries,
+     .captionLess = 30,
+     .constantType = "transport_state",
+     .optionsWhenNone = true,
+     .ownField = true,
+     .length = 32},
+};
+
+// 发车 and 审核 stand apart from the buttons before them, whether or not those show. The
+// buttons follow the census of the acting rows (UpdateButtons).
+const ToolButtonDef kDispatchTools[] = {
+    {.id = kCmdNew, .caption = "新建", .right = "tms_dispatch_insert", .padded = true},
+    {.id = kCmdInvalidateEntry, .caption = "作废", .right = "tms_dispatch_invalid", .padded = true},
+    {.id = kCmdDelete, .caption = "删除", .right = "tms_dispatch_delete", .padded = true, .roomAfter = 8},
+    {.id = kCmdDepart, .caption = "发车", .right = "tms_dispatch_depart", .padded = true},
+    {.id = kCmdUndepart, .caption = "取消发车", .right = "tms_dispatch_undepart", .padded = true},
+    {.id = kCmdConfirmArrival, .caption = "到货确认", .right = "tms_dispatch_arrived", .padded = true},
+    {.id = kCmdCancelArrival,
+     .caption = "取消到货",
+     .right = "tms_dispatch_unarrived",
+     .padded = true,
+     .roomAfter = 16},
+    {.id = kCmdVerify, .caption = "审核", .right = "tms_dispatch_verify", .padded = true},
+    {.id = kCmdUnverify, .caption = "取消审核", .right = "tms_dispatch_unverify", .padded = true},
+};
+
+const ApiPathDef kDispatchPaths[] = {
+    {kPathMainQuery, "/api/v1/tms/dispatch/query"},
+    {kPathInvalidate, "/api/v1/tms/dispatch/invalid"},
+    {kPathDelete, "/api/v1/tms/dispatch/delete"},
+    {kPathVerify, "/api/v1/tms/dispatch/verify"},
+    {kPathUnverify, "/api/v1/tms/dispatch/unverify"},
+    {kPathDriverLookup, "/api/v1/tms/dispatch/driver/query"},
+    {kPathVehicleLookup, "/api/v1/tms/dispatch/vehicle/query"},
+};
+
+const char* const kDispatchEvents[] = {"rz_tms_dispatch", "event_department_changed"};
+
+const char* const kDispatchPageColumns[] = {
+    "loading_time",     "dispatch_time",  "number",         "dispatch_station_name", "dest_station_name",
+    "transport_state",  "is_reconciled",  "is_verified",    "update_count",          "damaged_count",
+    "transport_type",   "vehicle_number", "driver_name",    "driver_phone",          "total_piece",
+    "total_weight",     "total_volume",   "total_orders",   "settlement_type",       "total_fee",
+    "prepay",           "receipt_pay",    "monthly",        "oil_card",              "collect",
+    "collect_freight",  "collection_fee", "increase_fee",   "decrease_fee",          "d_damaged_fee",
+    "d_freight",        "d_loading_fee",  "d_forklift_fee", "d_warehouse_in_fee",    "d_other_fee",
+    "back",             "remark",         "batch_number"};
+
+constexpr ListPageDef kDispatchPage = TmsCaptionRowForm({
+    .table = "RZ_TMS_DISPATCH",
+    .mainList = CRZTMSDispatchMgSubDlg::kList,
+    .uiTable = "ui_table_rz_tms_dispatch",
+    .caption = "派车记录:",
+    .stateField = "transport_state",
+    .profileSection = "/tms/tms_dispatch_mg",
+    .paths = kDispatchPaths,
+    .events = kDispatchEvents,
+    .tools = kDispatchTools,
+    .queryFields = kDispatchBar,
+    .columns = kDispatchPageColumns,
+    .excelKind = 1,
+    .departmentCombo = true,
+    .departmentCaptionLess = 20,
+    .dateCaption = "装车时间从:",
+    .ownColumns = true,
+});
+
 } // namespace
 
-CRZTMSDispatchMgSubDlg::CRZTMSDispatchMgSubDlg(CWnd* pParentWnd) : CRZTMSMainClientSubDlg(pParentWnd)
+CRZTMSDispatchMgSubDlg::CRZTMSDispatchMgSubDlg(CWnd* pParentWnd) : CRZTMSMainClientSubDlg(pParentWnd, kDispatchPage)
 {
-    m_tableName = "RZ_TMS_DISPATCH";
-    m_mainListName = kList;
-    m_stateField = "transport_state";
-    m_apiPaths[kPathMainQuery] = "/api/v1/tms/dispatch/query";
-    m_apiPaths[kPathInvalidate] = "/api/v1/tms/dispatch/invalid";
-    m_apiPaths[kPathDelete] = "/api/v1/tms/dispatch/delete";
-    m_apiPaths[kPathVerify] = "/api/v1/tms/dispatch/verify";
-    m_apiPaths[kPathUnverify] = "/api/v1/tms/dispatch/unverify";
-    m_apiPaths[kPathDriverLookup] = "/api/v1/tms/dispatch/driver/query";
-    m_apiPaths[kPathVehicleLookup] = "/api/v1/tms/dispatch/vehicle/query";
     m_arrivalPath = "/api/v1/tms/dispatch/arrived";
     m_cancelArrivalPath = "/api/v1/tms/dispatch/unarrived";
-    m_profileSection = "/tms/tms_dispatch_mg";
     m_queryType = "fee|sum";
-    m_pagingMode = 1;
 }
 
 std::unique_ptr<CMyDialog> CRZTMSDispatchMgSubDlg::MakeForOpener(const DialogOpenArgs& args)
@@ -134,105 +199,10 @@ void CRZTMSDispatchMgSubDlg::FormatRecord(CAPPParamItem* row)
 BOOL CRZTMSDispatchMgSubDlg::OnInitDialog()
 {
     CRZTMSMainClientSubDlg::OnInitDialog();
-    for (const char* event : {"rz_tms_dispatch", "event_department_changed"})
-        (void)DialogEnvironment().SubscribeDataEvent(event, GetDialogId());
     QueryDriverNameCondition();
     QueryVehicleNumberCondition();
     UpdateButtons();
     return TRUE;
-}
-
-void CRZTMSDispatchMgSubDlg::BuildListColumns(CControlItem* list)
-{
-    const UITableDef* layout = theTableContainer.FindUITable("ui_table_rz_tms_dispatch");
-    if (list == nullptr || layout == nullptr)
-        return;
-    for (const char* column : kDispatchPageColumns)
-        (void)AddTableItem(list, layout, column);
-}
-
-void CRZTMSDispatchMgSubDlg::OnLayout()
-{
-    CSize measured;
-    MeasureText("装车时间从:", measured);
-    const int L = std::max(80, static_cast<int>(measured.cx) + 4);
-    MeasureTextExact("2017-07-21", measured);
-    const int F = std::max(100, static_cast<int>(measured.cx) + 24);
-    const int h = kDispatchRowHeight;
-    const int y = kDispatchPageY;
-
-    CControlItem* bar = ListQueryBar(*this);
-    int x = kDispatchPageX + AddDateRange(bar, "装车时间从:", L, F, kDispatchPageX, y, h, false);
-    const auto place = [&](CControlItem* item, int captionWidth, int valueWidth) {
-        item->name_rc.SetRect(x, y, x + captionWidth, y + h);
-        item->value_rc.SetRect(x + captionWidth, y, x + captionWidth + valueWidth, y + h);
-        x += captionWidth + valueWidth;
-    };
-    const bool firstPass = bar->FindItemSz("number") == nullptr;
-    CControlItem* number = bar->FindItemSz("number");
-    if (number == nullptr)
-        number = bar->AddItem("number", "单号:", "", "string", "edit", 16);
-    place(number, L / 2, F);
-    CControlItem* carrier = bar->FindItemSz("carrier_name");
-    if (carrier == nullptr)
-        carrier = bar->AddItem("carrier_name", "承运商:", "", "string", "edit", 64);
-    place(carrier, L, F + F / 2);
-    for (const auto& [name, caption, display, wide] :
-         {std::tuple{"driver_name", "司机:", "driver_name", true},
-          std::tuple{"vehicle_number", "车牌:", "vehicle_number", false}}) {
-        CControlItem* combo = bar->FindItemSz(name);
-        if (combo == nullptr) {
-            combo = bar->AddItem(name, caption, "", "string", "combo", 64);
-            combo->table_code_item_name = "id";
-            combo->table_descr_item_name = display;
-            GetOrAddTableContainer(*combo);
-        }
-        place(combo, L - 20, wide ? F + F / 2 : F);
-    }
-    CControlItem* state = bar->FindItemSz("transport_state");
-    if (state == nullptr) {
-        state = bar->AddItem("transport_state", "状态:", "", "string", "combo", 32);
-        state->table_name = "RZ_CONSTANT";
-        state->table_code_item_name = "code";
-        state->table_descr_item_name = "descr";
-        state->table_type_item_name = "type";
-        state->table_type_item_value = "transport_state";
-        (void)state->AddItem("", "全部", "", "", "", 0);
-    }
-    place(state, L - 30, F);
-    if (firstPass)
-        StyleFormItems(bar);
-    MakeItemWindow(bar);
-    if (CControlItem* department = AddDepartmentCombo(x, y, L - 20, F, h, FALSE, FALSE))
-        x = department->value_rc.right;
-    AddQueryButtons(x + 8, y, h);
-
-    CControlItem* list =
-        PlaceListItem(kList, "ui_table_rz_tms_dispatch", m_tableName,
-                      "派车记录:", kFmtOwnColumns | kFmtListCheckBoxes, kDispatchPageX, kDispatchListY);
-    list->name_rc.SetRect(kDispatchPageX, kDispatchListY - kListCaptionHeight, kDispatchPageX + 120,
-                          kDispatchListY);
-    AddLayoutButtons(list, true);
-    AddToolButtons(list);
-    AddExcelButtons(list, 1, kDispatchListY - kListCaptionHeight, 0, kCmdExportWorkbook, kCmdExportWorkbook,
-                    0, GetSafeHwnd() != nullptr);
-    CRZTMSMainClientSubDlg::OnLayout();
-}
-
-void CRZTMSDispatchMgSubDlg::AddToolButtons(CControlItem* list)
-{
-    if (list == nullptr)
-        return;
-    const ListToolbarButton buttons[] = {{kCmdNew, "新建", "tms_dispatch_insert"},
-                                         {kCmdInvalidateEntry, "作废", "tms_dispatch_invalid"},
-                                         {kCmdDelete, "删除", "tms_dispatch_delete"},
-                                         {kCmdDepart, "发车", "tms_dispatch_depart", 8},
-                                         {kCmdUndepart, "取消发车", "tms_dispatch_undepart"},
-                                         {kCmdConfirmArrival, "到货确认", "tms_dispatch_arrived"},
-                                         {kCmdCancelArrival, "取消到货", "tms_dispatch_unarrived"},
-                                         {kCmdVerify, "审核", "tms_dispatch_verify", 16},
-                                         {kCmdUnverify, "取消审核", "tms_dispatch_unverify"}};
-    m_toolsEnd = PlaceListToolbar(*this, *list, list->value_rc.left + 10 + 100, buttons, std::size(buttons));
 }
 
 CString CRZTMSDispatchMgSubDlg::RowState(const CRZTable& record)

@@ -21,8 +21,6 @@ class CRZTMSDispatchMgSubDlg : public CRZTMSMainClientSubDlg
     static std::unique_ptr<CMyDialog> MakeForOpener(const DialogOpenArgs& args);
 
     BOOL OnInitDialog() override;
-    void OnLayout() override;
-    void BuildListColumns(CControlItem* list) override;
     int OnCommandId(int code, int id) override;
     void ShowContextMenu(int x, int y) override;
     void UpdateButtons() override;
@@ -31,8 +29,6 @@ class CRZTMSDispatchMgSubDlg : public CRZTMSMainClientSubDlg
     // Reply rows formatted since the page opened.
     [[nodiscard]] long long RowsFormatted() const { return m_rowsFormatted; }
 
-    // The tool buttons the user's rights allow, in the grid's caption row.
-    void AddToolButtons(CControlItem* list);
     // The row menu as it shows for the current row; false when it could not be made.
     bool BuildRowMenu(CMenu& menu);
 
@@ -52,6 +48,5 @@ class CRZTMSDispatchMgSubDlg : public CRZTMSMainClientSubDlg
   private:
     void RejectRows();
     void SendBackRows();
-    int m_toolsEnd = 0;
     long long m_rowsFormatted = 0;
 };
