@@ -4,14 +4,16 @@
 #include "Tavo/dormant/settings/RZWMSParamsSettingLocationPage.h"
 #include "Tavo/dormant/settings/RZWMSParamsSettingWarehousePage.h"
 #include "Tavo/dormant/shells/RZToolSubDlg.h"
-#include "Tavo/dormant/shells/RZWMSFeeMgSubDlg.h"
 #include "Tavo/dormant/shells/RZWMSTransferOrderDlg.h"
-#include "Tavo/dormant/shells/RZWMSTransferOrderMgSubDlg.h"
 #include "Tavo/dormant/shells/RZWorkSubDlg.h"
 #include "Tavo/dormant/tasks/RZWMSAssignTaskDlg.h"
 #include "Tavo/dormant/tasks/RZWMSTaskDlg.h"
 #include "Tavo/dormant/tasks/RZWMSTaskMgDlg.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
+
+// Defined beside their page classes, which have no headers.
+void RegisterWmsFeeShellPage();
+void RegisterWmsTransferOrderShellPage();
 
 void RegisterDormantCreators()
 {
@@ -21,15 +23,11 @@ void RegisterDormantCreators()
     RegisterDialogCreator("CRZWMSParamsSettingLocationPage", [](const DialogOpenArgs& args) {
         return std::unique_ptr<CMyDialog>(new CRZWMSParamsSettingLocationPage(args.owner));
     });
-    RegisterDialogCreator("CRZWMSFeeMgSubDlg", [](const DialogOpenArgs& args) {
-        return std::unique_ptr<CMyDialog>(new CRZWMSFeeMgSubDlg(args.owner));
-    });
+    RegisterWmsFeeShellPage();
     RegisterDialogCreator("CRZWMSTransferOrderDlg", [](const DialogOpenArgs& args) {
         return std::unique_ptr<CMyDialog>(new CRZWMSTransferOrderDlg(args.owner));
     });
-    RegisterDialogCreator("CRZWMSTransferOrderMgSubDlg", [](const DialogOpenArgs& args) {
-        return std::unique_ptr<CMyDialog>(new CRZWMSTransferOrderMgSubDlg(args.owner));
-    });
+    RegisterWmsTransferOrderShellPage();
     // The caller names the template through the mode; 130, the child page, without one.
     RegisterDialogCreator("CRZWorkSubDlg", [](const DialogOpenArgs& args) {
         return std::unique_ptr<CMyDialog>(

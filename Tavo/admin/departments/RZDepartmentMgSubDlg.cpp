@@ -1,4 +1,5 @@
 #include "Tavo/admin/departments/RZDepartmentMgSubDlg.h"
+#include "Tavo/admin/RowEditorOpening.h"
 
 #include "Tavo/controls/grid/GridRecords.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
@@ -116,21 +117,8 @@ int CRZDepartmentMgSubDlg::OnCommandId(int code, int id)
 
 void CRZDepartmentMgSubDlg::OpenDepartmentDlg(int mode)
 {
-    DialogOpenArgs args;
-    args.owner = this;
-    const CSize size = FitSizeToScreen(800, 600);
-    args.width = size.cx;
-    args.height = size.cy;
-    if (mode == 1) {
-        args.newRecord = true;
-    } else {
-        const CRZTable* row = GetCurrentRecord(FindItem(kList));
-        if (row == nullptr)
-            return;
-        for (const auto& [field, value] : row->Fields())
-            args.SetField(field.c_str(), value);
-    }
-    (void)OpenDialogModal("CDepartmentInfoDlg", args);
+    if (!OpenRowEditor(*this, "CDepartmentInfoDlg", kList, 800, 600, mode, RowHanding::AllFields))
+        return;
     // A saved department reaches this page through no event: the list is read again.
     Reload();
 }

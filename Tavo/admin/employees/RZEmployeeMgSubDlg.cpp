@@ -1,9 +1,9 @@
 #include "Tavo/admin/employees/RZEmployeeMgSubDlg.h"
 
-#include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/admin/RowEditorOpening.h"
+
 #include "Tavo/framework/lists/ListPageDef.h"
 #include "Tavo/schema/registry/ControlItem.h"
-#include "Tavo/schema/registry/RZTable.h"
 
 namespace
 {
@@ -66,19 +66,5 @@ void CRZEmployeeMgSubDlg::OnNew(int /*code*/, int /*id*/)
 
 void CRZEmployeeMgSubDlg::OpenEmployeeDlg(int mode)
 {
-    DialogOpenArgs args;
-    args.owner = this;
-    const CSize size = FitSizeToScreen(800, 600);
-    args.width = size.cx;
-    args.height = size.cy;
-    if (mode == 1) {
-        args.newRecord = true;
-    } else {
-        const CRZTable* row = GetCurrentRecord(FindItem(kList));
-        if (row == nullptr)
-            return;
-        for (const auto& [field, value] : row->Fields())
-            args.SetField(field.c_str(), value);
-    }
-    (void)OpenDialogModal("CEmployeeInfoDlg", args);
+    (void)OpenRowEditor(*this, "CEmployeeInfoDlg", kList, 800, 600, mode, RowHanding::AllFields);
 }

@@ -1,4 +1,16 @@
-#include "Tavo/dormant/shells/RZWMSFeeMgSubDlg.h"
+// CRZWMSFeeMgSubDlg: a list page configured for the stock-in orders' goods lines; it adds nothing
+// to the list-page base but its configuration.
+// The class has no header: nothing else names it but by its registered name.
+
+#include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/lists/RZMainClientSubDlg.h"
+
+class CRZWMSFeeMgSubDlg : public CRZMainClientSubDlg
+{
+  public:
+    explicit CRZWMSFeeMgSubDlg(CWnd* pParentWnd);
+    ~CRZWMSFeeMgSubDlg() override;
+};
 
 CRZWMSFeeMgSubDlg::CRZWMSFeeMgSubDlg(CWnd* pParentWnd) : CRZMainClientSubDlg(pParentWnd)
 {
@@ -16,3 +28,8 @@ CRZWMSFeeMgSubDlg::CRZWMSFeeMgSubDlg(CWnd* pParentWnd) : CRZMainClientSubDlg(pPa
 }
 
 CRZWMSFeeMgSubDlg::~CRZWMSFeeMgSubDlg() = default;
+
+void RegisterWmsFeeShellPage()
+{
+    RegisterDialogClass<CRZWMSFeeMgSubDlg>("CRZWMSFeeMgSubDlg");
+}

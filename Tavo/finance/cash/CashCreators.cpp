@@ -2,10 +2,12 @@
 
 #include "Tavo/finance/cash/RZCashDlg.h"
 #include "Tavo/finance/cash/RZCashListDlg.h"
-#include "Tavo/finance/cash/RZCashMgSubDlg.h"
 #include "Tavo/finance/cash/RZHandoverDlg.h"
 #include "Tavo/finance/cash/RZHandoverMgSubDlg.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
+
+// Defined beside its page class, which has no header.
+void RegisterCashListPage();
 
 void RegisterCashCreators()
 {
@@ -14,7 +16,7 @@ void RegisterCashCreators()
     RegisterDialogClassWithOpenArgs<CRZCashDlg>("CRZCashDlg");
     // The waybill row menu hands the size and the waybill's "order_id".
     RegisterDialogClassWithOpenArgs<CRZCashListDlg>("CRZCashListDlg");
-    RegisterDialogClassWithOpenArgs<CRZCashMgSubDlg>("CRZCashMgSubDlg");
+    RegisterCashListPage();
     // The sheet's openers hand the size and either the new-record flag or the sheet's "id".
     RegisterDialogClassWithOpenArgs<CRZHandoverDlg>("CRZHandoverDlg");
     RegisterDialogClassWithOpenArgs<CRZHandoverMgSubDlg>("CRZHandoverMgSubDlg");

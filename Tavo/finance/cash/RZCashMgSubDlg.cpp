@@ -1,9 +1,22 @@
-// The cash receipt page: its def (one query row, the read-only grid with its filter row, the
-// action buttons by right) and the receipt editor of a row.
+// CRZCashMgSubDlg: "收款记录", the cash receipts filtered by date, consignor, fee, payment and
+// state; ticked receipts are invalidated or deleted, 交账 starts a cash hand-over sheet and a row
+// opens its receipt. Here are its class, its def (one query row, the read-only grid with its
+// filter row, the action buttons by right) and its registration: the class has no header, since
+// nothing else names it but by its registered name.
 
-#include "Tavo/finance/cash/RZCashMgSubDlg.h"
-
+#include "Tavo/finance/cash/CashListPage.h"
 #include "Tavo/finance/cash/CashReceiptButtons.h"
+#include "Tavo/framework/dialog/DialogFactory.h"
+
+class CRZCashMgSubDlg : public CCashListPage
+{
+  public:
+    static constexpr const char* kList = "ui_table_cash_list_mg";
+
+    explicit CRZCashMgSubDlg(CWnd* pParentWnd = nullptr);
+
+    void UpdateButtons() override;
+};
 
 namespace
 {
@@ -56,4 +69,9 @@ void CRZCashMgSubDlg::UpdateButtons()
 {
     UpdateCashReceiptButtons(*this);
     EnableToolButtons(*this, kCashTools);
+}
+
+void RegisterCashListPage()
+{
+    RegisterDialogClassWithOpenArgs<CRZCashMgSubDlg>("CRZCashMgSubDlg");
 }

@@ -1,11 +1,14 @@
-// The claim list: its def (query bar, grid and tool buttons by right), the claim editor of a new
-// or current claim, and the actions over ticked rows.
+// CRZExpenseMgSubDlg: "报销申请", the expense claims listed by date, claimant, approval state and
+// closing; claims are created (after their type is chosen) and opened in the claim editor,
+// submitted for approval and withdrawn, invalidated while still the claimant's and deleted once
+// invalid; the approvers, the expense types and their fee items are reached from here. Here are
+// its class, its def (query bar, grid and tool buttons by right) and its registration: the class
+// has no header, since nothing else names it but by its registered name.
 
-#include "Tavo/finance/claims/RZExpenseMgSubDlg.h"
-#include "Tavo/framework/dialog/Commands.h"
-
+#include "Tavo/finance/charges/FeeListPage.h"
 #include "Tavo/finance/claims/ClaimRules.h"
 #include "Tavo/framework/dialog/ActingRows.h"
+#include "Tavo/framework/dialog/Commands.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/framework/lists/ListPageDef.h"
@@ -14,6 +17,20 @@
 #include "Tavo/schema/registry/RZTable.h"
 #include "src/params/ParamItem.h"
 #include "src/text/StrUtil.h"
+
+class CRZExpenseMgSubDlg : public CFeeListPage
+{
+  public:
+    static constexpr const char* kList = "ui_table_rz_expense_mg";
+    static constexpr const char* kLayout = "ui_table_rz_expense";
+
+    explicit CRZExpenseMgSubDlg(CWnd* pParentWnd = nullptr);
+
+    // The expense types, modal.
+    void OpenExpenseTypes();
+    // The fee items of one expense type, chosen first.
+    void OpenFeeItems();
+};
 
 namespace
 {
@@ -129,4 +146,9 @@ void CRZExpenseMgSubDlg::OpenFeeItems()
     args.SetField("expense_type_id", chosen.GetValue("id"));
     args.SetField("name", chosen.GetValue("name"));
     (void)OpenDialogModal("CRZFeeItemMgDlg", args);
+}
+
+void RegisterClaimListPage()
+{
+    RegisterDialogClass<CRZExpenseMgSubDlg>("CRZExpenseMgSubDlg");
 }

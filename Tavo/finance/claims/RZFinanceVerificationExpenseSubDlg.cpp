@@ -1,16 +1,35 @@
-#include "Tavo/finance/claims/RZFinanceVerificationExpenseSubDlg.h"
+// CRZFinanceVerificationExpenseSubDlg: "报销核销", the approved expense claims paid out (written
+// off in the write-off form), closed and reopened; a claim opens in the claim editor.
+// The class has no header: nothing else names it but by its registered name.
 
 #include "Tavo/finance/claims/ClaimRules.h"
+#include "Tavo/finance/writeofflists/RZWriteOffListPage.h"
 #include "Tavo/finance/writeofflists/WriteOffListPageDefs.h"
+#include "Tavo/framework/dialog/ActingRows.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
+#include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/framework/items/ItemWindows.h"
-#include "Tavo/framework/dialog/ActingRows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/schema/registry/UITableDef.h"
 #include "src/params/ParamItem.h"
+
+class CRZFinanceVerificationExpenseSubDlg : public CRZWriteOffListPage
+{
+  public:
+    explicit CRZFinanceVerificationExpenseSubDlg(CWnd* pParentWnd = nullptr);
+
+    BOOL OnInitDialog() override;
+    // Every captioned column of the claims' layout, in its order.
+    void BuildListColumns(CControlItem* list) override;
+    int CollectQueryParams(CAPPParamItem* params) override;
+    void UpdateButtons() override;
+    int OnCommandId(int code, int id) override;
+    void OnListActivate(int code, int listId) override;
+    void OnNew(int code, int id) override;
+};
 
 namespace
 {
@@ -133,4 +152,9 @@ void CRZFinanceVerificationExpenseSubDlg::OnListActivate(int /*code*/, int /*lis
 void CRZFinanceVerificationExpenseSubDlg::OnNew(int /*code*/, int /*id*/)
 {
     NewExpense(1);
+}
+
+void RegisterClaimWriteOffListPage()
+{
+    RegisterDialogClass<CRZFinanceVerificationExpenseSubDlg>("CRZFinanceVerificationExpenseSubDlg");
 }

@@ -1,13 +1,15 @@
 #include "Tavo/finance/logistics/LogisticsStatementCreators.h"
 
 #include "Tavo/finance/logistics/RZFinanceWMSTransportFeeStatementDlg.h"
-#include "Tavo/finance/logistics/RZFinanceWMSTransportFeeStatementMgSubDlg.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 
 #include <memory>
 
+// Defined beside its page class, which has no header.
+void RegisterLogisticsStatementListPage();
+
 void RegisterLogisticsStatementCreators()
 {
     RegisterDialogClassWithOpenArgs<CRZFinanceWMSTransportFeeStatementDlg>("CRZFinanceWMSTransportFeeStatementDlg");
-    RegisterDialogClass<CRZFinanceWMSTransportFeeStatementMgSubDlg>("CRZFinanceWMSTransportFeeStatementMgSubDlg");
+    RegisterLogisticsStatementListPage();
 }

@@ -1,8 +1,24 @@
-#include "Tavo/finance/logistics/RZFinanceWMSTransportFeeStatementMgSubDlg.h"
+// CRZFinanceWMSTransportFeeStatementMgSubDlg: 物流费对账 (page 286): the logistics-fee statements
+// by period, number, carrier, state and settlement, in the grid whose stored layout the
+// transfer statement list shares.
+// The class has no header: nothing else names it but by its registered name.
 
 #include "Tavo/finance/logistics/LogisticsStatementFamily.h"
+#include "Tavo/finance/transport/RZFinanceFamilyStatementMgSubDlg.h"
+#include "Tavo/framework/dialog/DialogFactory.h"
+
+class CRZFinanceWMSTransportFeeStatementMgSubDlg : public CRZFinanceFamilyStatementMgSubDlg
+{
+  public:
+    explicit CRZFinanceWMSTransportFeeStatementMgSubDlg(CWnd* pParentWnd = nullptr);
+};
 
 CRZFinanceWMSTransportFeeStatementMgSubDlg::CRZFinanceWMSTransportFeeStatementMgSubDlg(CWnd* pParentWnd)
     : CRZFinanceFamilyStatementMgSubDlg(pParentWnd, LogisticsStatementList())
 {
+}
+
+void RegisterLogisticsStatementListPage()
+{
+    RegisterDialogClass<CRZFinanceWMSTransportFeeStatementMgSubDlg>("CRZFinanceWMSTransportFeeStatementMgSubDlg");
 }

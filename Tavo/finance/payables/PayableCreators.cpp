@@ -1,12 +1,14 @@
 #include "Tavo/finance/payables/PayableCreators.h"
 
 #include "Tavo/finance/payables/RZExpenseItemDlg.h"
-#include "Tavo/finance/payables/RZExpenseListMgSubDlg.h"
 #include "Tavo/finance/FinanceRecordEditors.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 
+// Defined beside its page class, which has no header.
+void RegisterPayableListPage();
+
 void RegisterPayableCreators()
 {
-    RegisterDialogClass<CRZExpenseListMgSubDlg>("CRZExpenseListMgSubDlg");
+    RegisterPayableListPage();
     RegisterRecordEditorClass<CRZExpenseItemDlg>("CRZExpenseItemDlg");
 }

@@ -1,14 +1,28 @@
-// The payables list: its def (query bar, grid and tool buttons by right), the editor of the
-// current payable, and the actions over ticked rows.
+// CRZExpenseListMgSubDlg: the payables "应付管理": listed by booking date, supplier, fee and
+// verification, verified and unverified, invalidated while unverified and entered by hand,
+// deleted once invalid, and opened in the payable editor. Here are its class, its def (query
+// bar, grid and tool buttons by right) and its registration: the class has no header, since
+// nothing else names it but by its registered name.
 
-#include "Tavo/finance/payables/RZExpenseListMgSubDlg.h"
-
+#include "Tavo/finance/charges/FeeListPage.h"
 #include "Tavo/finance/payables/PayableRules.h"
 #include "Tavo/framework/dialog/ActingRows.h"
+#include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/lists/ListPageDef.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/ItemFlags.h"
 #include "Tavo/schema/registry/RZTable.h"
+
+class CRZExpenseListMgSubDlg : public CFeeListPage
+{
+  public:
+    static constexpr const char* kList = "ui_table_expense_list_mg";
+    static constexpr const char* kLayout = "ui_expense_list";
+
+    explicit CRZExpenseListMgSubDlg(CWnd* pParentWnd = nullptr);
+
+    int OnCommandId(int code, int id) override;
+};
 
 namespace
 {
@@ -93,4 +107,9 @@ int CRZExpenseListMgSubDlg::OnCommandId(int code, int id)
     if (id == kCmdCalculateFees || id == kCmdAdjustFees)
         return 1;
     return CFeeListPage::OnCommandId(code, id);
+}
+
+void RegisterPayableListPage()
+{
+    RegisterDialogClass<CRZExpenseListMgSubDlg>("CRZExpenseListMgSubDlg");
 }

@@ -1,7 +1,7 @@
 #include "Tavo/admin/master/carriers/RZCarrierInfoDlg.h"
 
+#include "Tavo/admin/master/PartnerEditorRecord.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
-#include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "src/text/Encoding.h"
@@ -72,17 +72,7 @@ BOOL CRZCarrierInfoDlg::OnInitDialog()
 {
     BuildForm();
     CRZBaseDlg::OnInitDialog();
-    if (m_editNew != 0)
-        return TRUE;
-    if (CControlItem* form = FindItem(kTable))
-        item_windows::Enable(*form, FALSE);
-    const CString id = m_record.GetValue("id");
-    if (IsPositiveIntString(id.str())) {
-        CAPPParamItem params;
-        params.AddChild("id", id.str());
-        params.AddChild("department_id", m_record.GetValue("department_id").str());
-        (void)SendQuery(m_apiPaths[kPathMainQuery], kTable, &params, 0, 1, 1);
-    }
+    ShowStoredPartner(*this, kTable);
     return TRUE;
 }
 

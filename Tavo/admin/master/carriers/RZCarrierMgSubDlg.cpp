@@ -1,6 +1,7 @@
 #include "Tavo/admin/master/carriers/RZCarrierMgSubDlg.h"
 
-#include "Tavo/controls/grid/GridRecords.h"
+#include "Tavo/admin/RowEditorOpening.h"
+#include "Tavo/admin/master/PartnerListRows.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/lists/ListPageDef.h"
@@ -8,8 +9,6 @@
 #include "Tavo/schema/registry/RZTable.h"
 #include "src/params/ParamItem.h"
 #include "src/text/StrUtil.h"
-
-#include <cstdlib>
 
 namespace
 {
@@ -28,13 +27,6 @@ bool CanUnbind(const CRZTable* row)
 {
     return row != nullptr && IsBound(*row);
 }
-
-constexpr const char* const kValidityEntries[] = {"", "全部", "0", "有效", "1", "作废", nullptr};
-
-const QueryFieldDef kCarrierBar[] = {
-    {.name = "name", .kind = "combo"},
-    {.name = "is_invalid", .caption = "状态:", .kind = "combo", .options = kValidityEntries},
-};
 
 // Valid rows are invalidated, invalidated ones deleted, unbound ones bound and bound ones unbound.
 const ToolButtonDef kCarrierTools[] = {
@@ -97,7 +89,7 @@ const ListPageDef kCarrierPage{
     .paths = kCarrierPaths,
     .events = kCarrierEvents,
     .tools = kCarrierTools,
-    .queryFields = kCarrierBar,
+    .queryFields = PartnerListBar(),
     .importKind = "rz_carrier",
     .importUITable = CRZCarrierMgSubDlg::kUITable,
     .minCaption = 80,
@@ -111,12 +103,7 @@ CRZCarrierMgSubDlg::CRZCarrierMgSubDlg(CWnd* pParentWnd) : CRZMainClientSubDlg(p
 
 void CRZCarrierMgSubDlg::MarkRowCounters(CMyListCtrl* grid, int rowId, CRZTable* record)
 {
-    if (grid == nullptr || record == nullptr)
-        return;
-    const bool bound = std::atoll(record->GetValue("bind_company_id").GetString()) != 0;
-    for (int index = 0; index < grid->GetColumnCount(); ++index)
-        if (const ColumnInfo* column = grid->GetColumn(index); column != nullptr && column->Name() == "name")
-            grid->SetItemImage(rowId, index, bound ? kBoundImage : -1);
+    MarkBoundPartnerName(grid, rowId, record);
 }
 
 void CRZCarrierMgSubDlg::OnNew(int /*code*/, int /*id*/)
@@ -132,17 +119,7 @@ void CRZCarrierMgSubDlg::OnListActivate(int /*code*/, int /*listId*/)
 
 void CRZCarrierMgSubDlg::OpenCarrierDlg(int mode)
 {
-    DialogOpenArgs args;
-    args.owner = this;
-    const CSize size = FitSizeToScreen(780, 600);
-    args.width = size.cx;
-    args.height = size.cy;
-    if (mode == 1) {
-        args.newRecord = true;
-    } else if (const CRZTable* row = GetCurrentRecord(FindItem(kList))) {
-        args.SetField("id", row->GetValue("id"));
-    }
-    (void)OpenDialogModal("CRZCarrierInfoDlg", args);
+    (void)OpenRowEditor(*this, "CRZCarrierInfoDlg", kList, 780, 600, mode, RowHanding::Id);
 }
 
 void CRZCarrierMgSubDlg::BindCurrent()

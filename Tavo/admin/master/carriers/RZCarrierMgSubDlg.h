@@ -3,6 +3,7 @@
 // invalidated and then deleted, bound to a company of the hosted service or unbound, and their
 // interface settings.
 
+#include "Tavo/admin/master/PartnerListRows.h"
 #include "Tavo/framework/lists/RZMainClientSubDlg.h"
 #include "Tavo/framework/dialog/Commands.h"
 
@@ -12,7 +13,7 @@ class CRZCarrierMgSubDlg : public CRZMainClientSubDlg
     static constexpr const char* kList = "carrier_mg_table";
     static constexpr const char* kUITable = "ui_table_rz_carrier";
     // The grid image that marks a carrier bound to a company.
-    static constexpr int kBoundImage = 33;
+    static constexpr int kBoundImage = kBoundPartnerImage;
 
     explicit CRZCarrierMgSubDlg(CWnd* pParentWnd = nullptr);
 

@@ -13,24 +13,11 @@ const QueryFieldDef kCarrierQuotationBar[] = {
     {.name = "quotation_state", .caption = "状态:", .kind = "combo", .captionLess = 30, .pickOnly = true},
 };
 
-// The list base's rules, then 启用 for a disabled row and 停用 for an enabled row or none.
-const ToolButtonDef kCarrierQuotationTools[] = {
-    {.id = kCmdNew, .caption = "新建", .right = "carrier_quotation_new"},
-    {.id = kCmdInvalidate, .caption = "作废", .right = "carrier_quotation_invalid"},
-    {.id = kCmdDelete, .caption = "删除", .right = "carrier_quotation_delete"},
-    {.id = kCmdEnable,
-     .caption = "启用",
-     .right = "carrier_quotation_enable",
-     .gap = 16,
-     .enable = ToolEnable::WhenField,
-     .field = "quotation_state",
-     .value = "disabled"},
-    {.id = kCmdDisable,
-     .caption = "停用",
-     .right = "carrier_quotation_disable",
-     .enable = ToolEnable::ByRule,
-     .rule = QuotationMayDisable},
-};
+// By the list base's rules.
+constexpr auto kCarrierQuotationTools =
+    QuotationTools({"carrier_quotation_new", "carrier_quotation_invalid", "carrier_quotation_delete",
+                    "carrier_quotation_enable", "carrier_quotation_disable"},
+                   false);
 
 const ApiPathDef kCarrierQuotationPaths[] = {
     {kPathMainQuery, "/api/queryCarrierQuotation"},    {kPathImport, "/api/insertCarrierQuotation"},

@@ -14,31 +14,8 @@ const QueryFieldDef kQuotationBar[] = {
 };
 
 // By the current row alone, in place of the list base's rules.
-const ToolButtonDef kQuotationTools[] = {
-    {.id = kCmdNew, .caption = "新建", .right = "quotation_new"},
-    {.id = kCmdInvalidate,
-     .caption = "作废",
-     .right = "quotation_invalid",
-     .enable = ToolEnable::ByRule,
-     .rule = QuotationMayInvalidate},
-    {.id = kCmdDelete,
-     .caption = "删除",
-     .right = "quotation_delete",
-     .enable = ToolEnable::ByRule,
-     .rule = QuotationMayDelete},
-    {.id = kCmdEnable,
-     .caption = "启用",
-     .right = "quotation_enable",
-     .gap = 16,
-     .enable = ToolEnable::WhenField,
-     .field = "quotation_state",
-     .value = "disabled"},
-    {.id = kCmdDisable,
-     .caption = "停用",
-     .right = "quotation_disable",
-     .enable = ToolEnable::ByRule,
-     .rule = QuotationMayDisable},
-};
+constexpr auto kQuotationTools = QuotationTools(
+    {"quotation_new", "quotation_invalid", "quotation_delete", "quotation_enable", "quotation_disable"}, true);
 
 const ApiPathDef kQuotationPaths[] = {
     {kPathMainQuery, "/api/queryQuotation"},    {kPathImport, "/api/insertQuotation"},

@@ -1,10 +1,8 @@
 #include "Tavo/admin/master/suppliers/RZSupplierInfoDlg.h"
 
-#include "Tavo/framework/items/ItemWindows.h"
+#include "Tavo/admin/master/PartnerEditorRecord.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
-#include "src/params/ParamItem.h"
-#include "src/text/StrUtil.h"
 
 #include <string>
 
@@ -56,17 +54,7 @@ BOOL CRZSupplierInfoDlg::OnInitDialog()
 {
     BuildForm();
     CRZBaseDlg::OnInitDialog();
-    if (m_editNew != 0)
-        return TRUE;
-    if (CControlItem* form = FindItem(kTable))
-        item_windows::Enable(*form, FALSE);
-    const CString id = m_record.GetValue("id");
-    if (IsPositiveIntString(id.str())) {
-        CAPPParamItem params;
-        params.AddChild("id", id.str());
-        params.AddChild("department_id", m_record.GetValue("department_id").str());
-        (void)SendQuery(m_apiPaths[kPathMainQuery], kTable, &params, 0, 1, 1);
-    }
+    ShowStoredPartner(*this, kTable);
     return TRUE;
 }
 

@@ -1,23 +1,13 @@
 #include "Tavo/admin/master/suppliers/RZSupplierMgSubDlg.h"
 
-#include "Tavo/controls/grid/GridRecords.h"
-#include "Tavo/controls/grid/MyListCtrl.h"
-#include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/admin/RowEditorOpening.h"
+#include "Tavo/admin/master/PartnerListRows.h"
 #include "Tavo/framework/lists/ListPageDef.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 
-#include <cstdlib>
-
 namespace
 {
-
-constexpr const char* const kSupplierValidity[] = {"", "全部", "0", "有效", "1", "作废", nullptr};
-
-const QueryFieldDef kSupplierBar[] = {
-    {.name = "name", .kind = "combo"},
-    {.name = "is_invalid", .caption = "状态:", .kind = "combo", .options = kSupplierValidity},
-};
 
 // By the current row alone: valid suppliers are voided, voided ones deleted.
 const ToolButtonDef kSupplierTools[] = {
@@ -55,7 +45,7 @@ const ListPageDef kSupplierPage{
     .paths = kSupplierPaths,
     .events = kSupplierEvents,
     .tools = kSupplierTools,
-    .queryFields = kSupplierBar,
+    .queryFields = PartnerListBar(),
     .importKind = "rz_supplier",
     .importUITable = CRZSupplierMgSubDlg::kUITable,
     .minCaption = 80,
@@ -69,12 +59,7 @@ CRZSupplierMgSubDlg::CRZSupplierMgSubDlg(CWnd* pParentWnd) : CRZTMSMainClientSub
 
 void CRZSupplierMgSubDlg::MarkRowCounters(CMyListCtrl* grid, int rowId, CRZTable* record)
 {
-    if (grid == nullptr || record == nullptr)
-        return;
-    const bool bound = std::atoll(record->GetValue("bind_company_id").GetString()) != 0;
-    for (int index = 0; index < grid->GetColumnCount(); ++index)
-        if (const ColumnInfo* column = grid->GetColumn(index); column != nullptr && column->Name() == "name")
-            grid->SetItemImage(rowId, index, bound ? kBoundImage : -1);
+    MarkBoundPartnerName(grid, rowId, record);
 }
 
 void CRZSupplierMgSubDlg::OnNew(int /*code*/, int /*id*/)
@@ -89,14 +74,5 @@ void CRZSupplierMgSubDlg::OnListActivate(int /*code*/, int /*listId*/)
 
 void CRZSupplierMgSubDlg::OpenSupplierDlg(int mode)
 {
-    DialogOpenArgs args;
-    args.owner = this;
-    const CSize size = FitSizeToScreen(780, 600);
-    args.width = size.cx;
-    args.height = size.cy;
-    if (mode == 1)
-        args.newRecord = true;
-    else if (const CRZTable* row = GetCurrentRecord(FindItem(kList)))
-        args.SetField("id", row->GetValue("id"));
-    (void)OpenDialogModal("CRZSupplierInfoDlg", args);
+    (void)OpenRowEditor(*this, "CRZSupplierInfoDlg", kList, 780, 600, mode, RowHanding::Id);
 }

@@ -2,6 +2,7 @@
 // CRZSupplierMgSubDlg: 供应商管理, the firms the company buys services from: created and opened
 // in the supplier editor, voided and then deleted; a supplier bound to a company is marked.
 
+#include "Tavo/admin/master/PartnerListRows.h"
 #include "Tavo/framework/lists/RZTMSMainClientSubDlg.h"
 
 class CRZSupplierMgSubDlg : public CRZTMSMainClientSubDlg
@@ -9,7 +10,7 @@ class CRZSupplierMgSubDlg : public CRZTMSMainClientSubDlg
   public:
     static constexpr const char* kList = "supplier_mg_table";
     static constexpr const char* kUITable = "ui_table_rz_supplier";
-    static constexpr int kBoundImage = 33;
+    static constexpr int kBoundImage = kBoundPartnerImage;
 
     explicit CRZSupplierMgSubDlg(CWnd* pParentWnd = nullptr);
 

@@ -3,14 +3,15 @@
 // receipt lists over ticked and current rows, and the account manager's buttons by right.
 
 #include "tests/Tavo/core/ProgramDone.h"
+#include "Tavo/finance/cash/CashCreators.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/finance/cash/RZCashAccountMgDlg.h"
 #include "Tavo/finance/cash/RZCashDlg.h"
-#include "Tavo/finance/cash/RZCashMgSubDlg.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "src/params/ParamItem.h"
+#include "tests/Tavo/core/lists/ListPageByName.h"
 #include "tests/Tavo/core/lists/ListPageSample.h"
 #include "tests/support/FakeServiceCashChain.h"
 #include "tests/support/FakeRecordStore.h"
@@ -177,7 +178,9 @@ TEST_F(CashReceiptTest, TheListButtonsFollowTheTickedReceiptsElseTheCurrentOne)
 {
     for (const char* right : {"rz_cash_invalid", "rz_cash_delete", "rz_handover_insert"})
         session.Grant(right);
-    auto page = std::make_unique<CRZCashMgSubDlg>(&host);
+    RegisterCashCreators();
+    auto page = MakeListPageByName("CRZCashMgSubDlg", &host);
+    ASSERT_NE(page, nullptr);
     ASSERT_TRUE(page->Create(CRZMainClientSubDlg::kTemplate, &host));
     page->MoveWindow(0, 0, 1180, 620);
     // Every receipt of the book: the page asks for no period here.

@@ -1,0 +1,9 @@
+#pragma once
+// What the carrier and supplier editors share when they open: a stored partner's form shows
+// read-only, and its record is asked of the service by id and branch.
+
+class CMyDialog;
+
+// For an editor not making a new partner: disables the form item and, when the record's id is a
+// positive integer, queries the partner into it.
+void ShowStoredPartner(CMyDialog& editor, const char* form);
