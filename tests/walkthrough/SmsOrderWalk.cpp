@@ -162,7 +162,7 @@ TEST(SmsOrderWalk, ATransportOrderSendsTheChosenMessageForItsTickedWaybills)
         w.Key(VK_RETURN);
         HWND editor = w.ExpectWindow("运输单信息");
         ASSERT_NE(editor, nullptr);
-        HWND waybills = w.Grid("HZ2612160101");
+        HWND waybills = w.Grid("HZ2612160101", editor);
         ASSERT_NE(waybills, nullptr);
         w.ExpectRows(waybills, 3);
         ExpectIdle(w, waybills);
@@ -220,7 +220,7 @@ TEST(SmsOrderWalk, TheTrackingWindowSendsTheAbnormalityForItsTickedWaybills)
         w.ChooseMenuItem("运输跟踪");
         HWND tracking = w.ExpectWindow("运输跟踪");
         ASSERT_NE(tracking, nullptr);
-        HWND waybills = w.Grid("2026-12-17 08:10:00");
+        HWND waybills = w.Grid("2026-12-17 08:10:00", tracking);
         ASSERT_NE(waybills, nullptr);
         w.ExpectRows(waybills, 3);
         ExpectIdle(w, waybills);
