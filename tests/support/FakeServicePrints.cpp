@@ -81,16 +81,21 @@ std::string SampleWaybill(long id)
     return reply.ToJson();
 }
 
-// A batch-print sample as the store holds it, once printed.
-void AdoptSampleWaybill(FakeRecordStore& store, long id)
+// A sample waybill the editor opens by id (the batch-print samples, the editor's own), as the
+// store holds it once printed, though no list of the store shows the batch-print ones.
+void AdoptSampleWaybill(FakeRecordStore& store, const std::string& id)
 {
-    const std::string text = SampleWaybill(id);
+    if (store.Find(kWaybillRecords, id))
+        return;
+    const long serial = std::atol(id.c_str());
+    const std::string text = serial >= kFirstSampleId && serial <= kLastSampleId
+                                 ? SampleWaybill(serial)
+                                 : FakeService::PagedFixture("waybill_editor_records.json", 0, 1, {{"id", id}});
     CAPPParamItem parsed;
     (void)ParseJsonText(&parsed, text.c_str(), static_cast<int>(text.size()));
     if (const CAPPParamItem* waybill = store_replies::FirstItem(parsed))
         (void)store.Adopt(kWaybillRecords, *waybill);
 }
-
 
 // Each document printed gets one more print on its record and a row in the print log; a document
 // the store does not hold, or a kind of print not counted, refuses the whole request.
@@ -110,10 +115,8 @@ std::string CountPrints(FakeRecordStore& store, const std::string& path, const C
         const CountedPrint* counted = CountedPrintOf(path, printType);
         if (counted == nullptr)
             return FakeRecordStore::Refusal("400", store_replies::Wire("不计打印次数的单据类型：") + printType);
-        // The batch-print samples are waybills the service holds, though no list shows them.
-        const long serial = std::atol(id.c_str());
-        if (counted->table == &kWaybillRecords && serial >= kFirstSampleId && serial <= kLastSampleId)
-            AdoptSampleWaybill(store, serial);
+        if (counted->table == &kWaybillRecords)
+            AdoptSampleWaybill(store, id);
         if (!store.Find(*counted->table, id))
             return FakeRecordStore::UnknownRecord(*counted->table, id);
         kinds.push_back(counted);
