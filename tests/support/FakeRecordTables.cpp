@@ -12,8 +12,13 @@ const StoreTable kWaybillRecords = {"rz_shipping_order", "运单", "api_queryRZS
 const StoreTable kReceiptRecords = {"rz_shipping_order_receipt", "回单", "api_queryRZSOrderReceipt.json", nullptr, "",
                                     "receipt_state", "waiting", {"id", "number"}, 0};
 
-const StoreTable kTrackingRecords = {"rz_shipping_order_tracking", "跟踪信息", nullptr, nullptr, "", nullptr, nullptr,
-                                     {"shipping_order_id", "descr"}, 500001};
+// Every order kind's tracking events, the waybills' among them ("s_order").
+const StoreTable kTrackingRecords = {"rz_tracking_list", "跟踪信息", "tracking_records.json", nullptr, "", nullptr, nullptr,
+                                     {"order_type", "order_id"}, 500001};
+
+// Each print the service counted: the count path, the document's id and the kind of print.
+const StoreTable kPrintLogRecords = {"rz_print_log", "打印记录", nullptr, nullptr, "", nullptr, nullptr,
+                                     {"path", "document_id"}, 1};
 
 // A through order is saved before its vehicle is known, so no field is required of it. The other
 // branches' trucks coming to the branch are samples of their own.

@@ -11,8 +11,11 @@ struct StoreTable;
 extern const StoreTable kWaybillRecords;
 // Each waybill's receipt, under the waybill's id and number.
 extern const StoreTable kReceiptRecords;
-// The tracking events of the waybills, each under its "shipping_order_id".
+// The tracking events of every order kind, each under its "order_type" and "order_id" (a
+// waybill's: "s_order" and its id, with its number).
 extern const StoreTable kTrackingRecords;
+// Each print counted on a document's record, under the count's path and the document's id.
+extern const StoreTable kPrintLogRecords;
 // The transport orders waybills are loaded onto, numbered "YS" + yymmdd + serial.
 extern const StoreTable kTransportOrderRecords;
 // The goods rows of the transport orders: one waybill loaded on one order each, under its

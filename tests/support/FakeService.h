@@ -287,9 +287,6 @@ class FakeService
     // SMS templates, looked up by type and receiver and saved under "rz_sms_temp_update", and an
     // order's message refused without its page's right (FakeServiceSms.cpp).
     [[nodiscard]] std::string SmsAnswer(const std::string& path, const CAPPParamItem& params);
-    // The tracking records of one order, made the first time the order is asked for.
-    std::vector<std::map<std::string, std::string>>& TrackBookOf(const std::string& orderType,
-                                                                const std::string& orderId);
 
     // The print templates (FakeServiceTemplates.cpp); empty when the path is not theirs.
     [[nodiscard]] std::string TemplateAnswer(const std::string& path, const CAPPParamItem& params);
@@ -378,12 +375,8 @@ class FakeService
     // Each taken waybill as it came, by number.
     std::map<std::string, std::string> m_takenWaybills;
     std::map<std::string, ExportJob> m_exportJobs;
-    std::map<std::string, int> m_printCounts;
     std::string m_loginFontSize;
     std::string m_companyBusinessType;
-    // Tracking records by "order_type|order_id", with the next record id the service gives.
-    std::map<std::string, std::vector<std::map<std::string, std::string>>> m_trackBooks;
-    int m_nextTrackId = 7101;
     // T-order expenses saved by the editor, by id, as JSON.
     std::shared_ptr<FakeRecordStore> m_records;
     std::shared_ptr<ImportRecords> m_imports;

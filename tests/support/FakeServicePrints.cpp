@@ -1,8 +1,11 @@
-// The service's side of printing: the print counts it keeps per document, and the waybills of
-// the batch-print sample (ids 810001 to 811000) and of the sample list, each asked for by id as
-// the waybill editor asks.
+// The service's side of printing: the prints it counts on each document's record (with a log of
+// every print), and the waybills of the batch-print sample (ids 810001 to 811000) and of the
+// sample list, each asked for by id as the waybill editor asks.
 
 #include "tests/support/FakeService.h"
+#include "tests/support/FakeRecordStore.h"
+#include "tests/support/FakeRecordTables.h"
+#include "tests/support/StoreReplies.h"
 
 #include "src/json/Json.h"
 #include "src/params/ParamItem.h"
@@ -21,9 +24,35 @@ std::string PrintSampleText(const char8_t* text)
     return reinterpret_cast<const char*>(text);
 }
 
+// The documents whose prints the service counts, and the field of the record each print raises
+// (the lists' 打印 marks): a waybill's, and a warehouse order's by the kind of print (the order
+// itself, or its receiving or delivery note).
+struct CountedPrint {
+    const char* path;
+    const char* printType; // null: any
+    const StoreTable* table;
+    const char* field;
+};
+
+const CountedPrint kCountedPrints[] = {
+    {"/api/setRZSOrderPrintCount", nullptr, &kWaybillRecords, "prt_cnt"},
+    {"/api/setWMSOrderPrintCount", "wms_in_order", &kStockInOrderRecords, "prt_cnt"},
+    {"/api/setWMSOrderPrintCount", "wms_receiving_order", &kStockInOrderRecords, "dpt_cnt"},
+    {"/api/setWMSOrderPrintCount", "wms_out_order", &kStockOutOrderRecords, "prt_cnt"},
+    {"/api/setWMSOrderPrintCount", "wms_delivery_order", &kStockOutOrderRecords, "dpt_cnt"},
+};
+
 bool IsCountPath(const std::string& path)
 {
     return path == "/api/setRZSOrderPrintCount" || path == "/api/setWMSOrderPrintCount";
+}
+
+const CountedPrint* CountedPrintOf(const std::string& path, const std::string& printType)
+{
+    for (const CountedPrint& counted : kCountedPrints)
+        if (path == counted.path && (counted.printType == nullptr || printType == counted.printType))
+            return &counted;
+    return nullptr;
 }
 
 // A waybill of the sample, made from the first of the editor's sample records: its own id,
@@ -52,23 +81,67 @@ std::string SampleWaybill(long id)
     return reply.ToJson();
 }
 
+// A sample waybill the editor opens by id (the batch-print samples, the editor's own), as the
+// store holds it once printed, though no list of the store shows the batch-print ones.
+void AdoptSampleWaybill(FakeRecordStore& store, const std::string& id)
+{
+    if (store.Find(kWaybillRecords, id))
+        return;
+    const long serial = std::atol(id.c_str());
+    const std::string text = serial >= kFirstSampleId && serial <= kLastSampleId
+                                 ? SampleWaybill(serial)
+                                 : FakeService::PagedFixture("waybill_editor_records.json", 0, 1, {{"id", id}});
+    CAPPParamItem parsed;
+    (void)ParseJsonText(&parsed, text.c_str(), static_cast<int>(text.size()));
+    if (const CAPPParamItem* waybill = store_replies::FirstItem(parsed))
+        (void)store.Adopt(kWaybillRecords, *waybill);
+}
+
+// Each document printed gets one more print on its record and a row in the print log; a document
+// the store does not hold, or a kind of print not counted, refuses the whole request.
+std::string CountPrints(FakeRecordStore& store, const std::string& path, const CAPPParamItem& params)
+{
+    const std::vector<const CAPPParamItem*> items = store_replies::ItemsOf(params);
+    if (items.empty())
+        return FakeRecordStore::MissingField(kPrintLogRecords, "items");
+    std::vector<const CountedPrint*> kinds;
+    for (const CAPPParamItem* item : items) {
+        const std::string id = item->GetChildValue("id");
+        const std::string printType = item->GetChildValue("print_type");
+        if (id.empty())
+            return FakeRecordStore::MissingField(kPrintLogRecords, "id");
+        if (path == "/api/setWMSOrderPrintCount" && printType.empty())
+            return FakeRecordStore::MissingField(kPrintLogRecords, "print_type");
+        const CountedPrint* counted = CountedPrintOf(path, printType);
+        if (counted == nullptr)
+            return FakeRecordStore::Refusal("400", store_replies::Wire("不计打印次数的单据类型：") + printType);
+        if (counted->table == &kWaybillRecords)
+            AdoptSampleWaybill(store, id);
+        if (!store.Find(*counted->table, id))
+            return FakeRecordStore::UnknownRecord(*counted->table, id);
+        kinds.push_back(counted);
+    }
+    for (size_t i = 0; i < items.size(); ++i) {
+        const std::string id = items[i]->GetChildValue("id");
+        const FakeRecordStore::Record held = *store.Find(*kinds[i]->table, id);
+        const int printed = std::atoi(store_replies::Field(held, kinds[i]->field).c_str()) + 1;
+        (void)store.Update(*kinds[i]->table, id, FakeRecordStore::Record{{kinds[i]->field, std::to_string(printed)}});
+        CAPPParamItem entry;
+        entry.AddChild("path", path);
+        entry.AddChild("document_id", id);
+        entry.AddChild("print_type", items[i]->GetChildValue("print_type"));
+        entry.AddChild("op_time", store_replies::NowText());
+        (void)store.Insert(kPrintLogRecords, entry);
+    }
+    return R"({"code":"0","msg":"ok"})";
+}
+
 } // namespace
 
 std::string FakeService::PrintAnswer(const std::string& path, const CAPPParamItem& params)
 {
-    if (IsCountPath(path)) {
-        const CAPPParamItem* items = params.FindChild("items");
-        if (items == nullptr || items->children.empty())
-            return R"({"code":"400","msg":"no document"})";
-        std::lock_guard<std::mutex> lock(m_stateMutex);
-        for (const auto& item : items->children) {
-            std::string key = path + "|" + item->GetChildValue("id");
-            if (path == "/api/setWMSOrderPrintCount")
-                key += "|" + item->GetChildValue("print_type");
-            ++m_printCounts[key];
-        }
-        return R"({"code":"0","msg":"ok"})";
-    }
+    if (IsCountPath(path))
+        return CountPrints(RecordStore(), path, params);
     if (path == "/api/queryRZSOrder" && params.GetChildValue("rz_query_type") == "fee|track|goods" &&
         !params.GetChildValue("id").empty()) {
         const long id = std::atol(params.GetChildValue("id").c_str());
@@ -88,6 +161,12 @@ std::string FakeService::PrintAnswer(const std::string& path, const CAPPParamIte
 
 std::map<std::string, int> FakeService::PrintCounts() const
 {
-    std::lock_guard<std::mutex> lock(m_stateMutex);
-    return m_printCounts;
+    std::map<std::string, int> counts;
+    for (const FakeRecordStore::Record& entry : m_records->Query(kPrintLogRecords, {})) {
+        std::string key = store_replies::Field(entry, "path") + "|" + store_replies::Field(entry, "document_id");
+        if (const std::string printType = store_replies::Field(entry, "print_type"); !printType.empty())
+            key += "|" + printType;
+        ++counts[key];
+    }
+    return counts;
 }

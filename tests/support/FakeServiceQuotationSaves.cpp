@@ -219,6 +219,28 @@ std::string KindAnswer(FakeRecordStore& store, const QuotationKind& kind, const 
     return {};
 }
 
+// The distribution quotations' list page enables a draft or disabled quotation, disables an
+// enabled one and deletes any; a deleted one is listed no more.
+const std::vector<StoreStep> kDistributionQuotationSteps = {
+    {"/api/enableDistributionQuotation", &kDistributionQuotationRecords, {"draft", "disabled"}, "enabled"},
+    {"/api/disableDistributionQuotation", &kDistributionQuotationRecords, {"enabled"}, "disabled"},
+    {"/api/deleteDistributionQuotation", &kDistributionQuotationRecords, {}, nullptr, {{"is_deleted", "1"}}},
+};
+
+// The distribution quotations the store holds, as the editor saved them, narrowed by the query
+// bar's state and carrier.
+std::string DistributionQuotationList(FakeRecordStore& store, const CAPPParamItem& params)
+{
+    std::vector<FakeRecordStore::Condition> where;
+    if (const std::string state = params.GetChildValue("quotation_state"); !state.empty())
+        where.push_back({"quotation_state", {state}});
+    std::vector<Record> listed;
+    for (Record& quotation : store.Query(kDistributionQuotationRecords, where))
+        if (Field(quotation, "is_deleted") != "1" && store_replies::Matches(quotation, params, "carrier_name", false))
+            listed.push_back(std::move(quotation));
+    return QuotationsReply(store, kKinds[2], listed, params);
+}
+
 } // namespace quotation_saves
 
 void SeedQuotationSaves(FakeRecordStore& store)
@@ -243,5 +265,9 @@ std::string QuotationSaveAnswer(FakeRecordStore& store, const std::string& path,
     for (const QuotationKind& kind : kKinds)
         if (std::string answer = KindAnswer(store, kind, path, params); !answer.empty())
             return answer;
+    if (path == "/api/queryDistributionQuotation")
+        return DistributionQuotationList(store, params);
+    if (const StoreStep* step = FakeRecordStore::StepOf(kDistributionQuotationSteps, path))
+        return store.Apply(*step, params);
     return {};
 }

@@ -1,8 +1,7 @@
 // The service's answers to the T-order receipt list (回单管理), the summary page (订单汇总), the
-// income editor (订单收入) and the tracking lists (跟踪记录, 轨迹记录): the sample orders with their
+// income editor (订单收入) and the track requests list (轨迹记录): the sample orders with their
 // receipts and their sums, the receipt steps each coming back with the state they set, the
-// fee-only update, the waybills' tracking events, the track requests of the transports and a
-// document's change log.
+// fee-only update, the track requests of the transports and a document's change log.
 
 #include "tests/support/FakeService.h"
 
@@ -170,31 +169,6 @@ std::string TReceiptStepAnswer(const TReceiptStep& step, const CAPPParamItem& pa
     return reply.ToJson();
 }
 
-// The tracking events of the sample waybills, newest first.
-struct SampleTrackingEvent {
-    const char8_t* time;
-    const char8_t* number;
-    const char8_t* tNumber;
-    const char8_t* vehicle;
-    const char8_t* driver;
-    const char8_t* type;
-    const char8_t* site;
-    const char8_t* descr;
-};
-
-const SampleTrackingEvent kSampleTrackingEvents[] = {
-    {u8"2026-12-18 16:20:00", u8"HZ2612180001", u8"T2612180001", u8"浙A82K61", u8"王建军", u8"arrive", u8"上海",
-     u8"车辆到达上海嘉定分拨中心"},
-    {u8"2026-12-18 11:05:00", u8"HZ2612180001", u8"T2612180001", u8"浙A82K61", u8"王建军", u8"transit", u8"嘉兴",
-     u8"途经嘉兴服务区"},
-    {u8"2026-12-18 08:30:00", u8"HZ2612180002", u8"T2612180001", u8"浙A82K61", u8"王建军", u8"depart", u8"杭州",
-     u8"杭州总部发车"},
-    {u8"2026-12-17 17:45:00", u8"HZ2612170015", u8"T2612170009", u8"浙A5M330", u8"李明", u8"signed", u8"宁波",
-     u8"收货人刘伟签收"},
-    {u8"2026-12-17 09:10:00", u8"HZ2612170015", u8"T2612170009", u8"浙A5M330", u8"李明", u8"depart", u8"杭州",
-     u8"杭州总部发车"},
-};
-
 // The track requests of the sample transports; one names a transport id no page may open.
 struct SampleTrackRequest {
     const char8_t* transportOrderId;
@@ -220,38 +194,6 @@ std::string TrackingPage(CAPPParamItem& reply, int total)
 {
     reply.AddObject("sum")->AddChild("total_rows", std::to_string(total));
     return reply.ToJson();
-}
-
-std::string TrackingEvents(const CAPPParamItem& params)
-{
-    CAPPParamItem reply;
-    reply.AddChild("code", "0");
-    CAPPParamItem* items = reply.AddArray("items");
-    const std::string number = params.GetChildValue("number");
-    int total = 0;
-    int id = 95001;
-    for (const SampleTrackingEvent& event : kSampleTrackingEvents) {
-        const int rowId = id++;
-        if (!number.empty() && number != TOrderU8(event.number))
-            continue;
-        ++total;
-        CAPPParamItem* row = items->AddObject("item");
-        row->AddChild("id", std::to_string(rowId));
-        row->AddChild("order_type", "s_order");
-        row->AddChild("op_time", TOrderU8(event.time));
-        row->AddChild("number", TOrderU8(event.number));
-        row->AddChild("t_number", TOrderU8(event.tNumber));
-        row->AddChild("vehicle_number", TOrderU8(event.vehicle));
-        row->AddChild("driver_name", TOrderU8(event.driver));
-        row->AddChild("carrier_name", reinterpret_cast<const char*>(u8"杭州顺远物流有限公司"));
-        row->AddChild("consignee_contact", reinterpret_cast<const char*>(u8"刘伟"));
-        row->AddChild("op_type", TOrderU8(event.type));
-        row->AddChild("site_name", TOrderU8(event.site));
-        row->AddChild("descr", TOrderU8(event.descr));
-        row->AddChild("op", "demo");
-        row->AddChild("op_name", reinterpret_cast<const char*>(u8"王晓明"));
-    }
-    return TrackingPage(reply, total);
 }
 
 std::string TrackRequests(const CAPPParamItem& params)
@@ -331,10 +273,6 @@ std::string FakeService::TOrderReceiptsAnswer(const std::string& path, const CAP
 {
     if (path == "/api/queryTReceipt")
         return TOrderSamples(params, FillReceipt);
-    // The waybills' tracking list asks for no one order.
-    if (path == "/api/queryTrack" && params.GetChildValue("order_type") == "s_order" &&
-        params.GetChildValue("order_id").empty() && params.GetChildValue("id").empty())
-        return TrackingEvents(params);
     if (path == "/api/queryTrackingRd")
         return TrackRequests(params);
     if (path == "/api/queryOpLog")

@@ -1,11 +1,13 @@
-// The fake service's tracking records (kept per order, added, changed and deleted as posted) and
-// the documents the tracking views and the cargo tracking window read: a stored transport order
-// with the waybills loaded on it, transports and order tasks of one batch, and waybills with their
-// receipts, transport legs and tracking events.
+// The tracking records of every order kind in the record store (listed with the request's
+// conditions, added, changed and deleted as posted; a waybill's steps add its own as they are
+// taken) and the documents the tracking views and the cargo tracking window read: a stored
+// transport order with the waybills loaded on it, transports and order tasks of one batch, and
+// waybills with their receipts, transport legs and tracking events.
 #include "tests/support/FakeService.h"
 #include "tests/support/FakeRecordStore.h"
 #include "tests/support/FakeRecordTables.h"
 #include "tests/support/FakeServiceTransportChain.h"
+#include "tests/support/StoreReplies.h"
 
 #include "src/json/Json.h"
 #include "src/params/ParamItem.h"
@@ -23,43 +25,87 @@ std::string TrackText(const char8_t* text)
     return reinterpret_cast<const char*>(text);
 }
 
-using TrackRow = std::map<std::string, std::string>;
-
-void AddTrackRow(CAPPParamItem* items, const TrackRow& row)
-{
-    CAPPParamItem* item = items->AddObject("item");
-    for (const auto& [field, value] : row)
-        item->AddChild(field, value);
-}
+using Record = FakeRecordStore::Record;
 
 std::string TrackOk()
 {
     return R"({"code":"0","msg":"ok"})";
 }
 
-// The first records of an order: its departure, made by the system, and a hand-entered note.
-std::vector<TrackRow> SeedTracks(const std::string& orderType, const std::string& orderId, int& nextId)
+// The tracking records meeting the request's conditions, newest first, paged as asked, with the
+// count of all of them as the paged list reads it.
+std::string TrackList(FakeRecordStore& store, const CAPPParamItem& params)
 {
-    std::vector<TrackRow> rows;
-    const std::pair<const char*, const char8_t*> seeds[] = {
-        {"depart", u8"车辆已从杭州发出"}, {"track", u8"途经嘉兴服务区，货物完好"}};
-    const char* times[] = {"2026-12-18 08:30:00", "2026-12-18 11:05:00"};
-    const char8_t* sites[] = {u8"杭州", u8"嘉兴"};
-    for (size_t i = 0; i < 2; ++i) {
-        TrackRow row;
-        row["id"] = std::to_string(nextId++);
-        row["department_id"] = "12";
-        row["order_id"] = orderId;
-        row["order_type"] = orderType;
-        row["op_type"] = seeds[i].first;
-        row["descr"] = TrackText(seeds[i].second);
-        row["op_time"] = times[i];
-        row["site_name"] = TrackText(sites[i]);
-        row["op"] = "zhangsan";
-        row["op_name"] = TrackText(u8"张三");
-        rows.push_back(row);
+    std::vector<FakeRecordStore::Condition> where;
+    for (const char* field : {"id", "order_type", "order_id", "number", "op_type"})
+        if (const std::string value = params.GetChildValue(field); !value.empty())
+            where.push_back({field, {value}});
+    std::vector<Record> rows = store.Query(kTrackingRecords, where);
+    // Newest first, as the service's own sample lists it; of one second, the one stored last first.
+    std::stable_sort(rows.begin(), rows.end(), [](const Record& a, const Record& b) {
+        const std::string earlier = store_replies::Field(a, "op_time");
+        const std::string later = store_replies::Field(b, "op_time");
+        if (earlier != later)
+            return earlier > later;
+        return std::atoll(store_replies::Field(a, "id").c_str()) > std::atoll(store_replies::Field(b, "id").c_str());
+    });
+    CAPPParamItem reply;
+    const std::string page = store_replies::ListOf(store, rows, params);
+    (void)ParseJsonText(&reply, page.c_str(), static_cast<int>(page.size()));
+    reply.AddObject("sum")->AddChild("total_rows", std::to_string(rows.size()));
+    return reply.ToJson();
+}
+
+// A record the session's user enters, stamped as the service stamps it: by that user, at the
+// branch, and at the time it came when it was sent without one.
+void StampEntered(CAPPParamItem& record)
+{
+    record.RemoveChildren("id");
+    if (record.GetChildValue("op_time").empty())
+        record.SetChildValue("op_time", store_replies::NowText());
+    record.SetChildValue("op", "zhangsan");
+    record.SetChildValue("op_name", TrackText(u8"张三"));
+    record.SetChildValue("site_name", TrackText(u8"杭州"));
+}
+
+// The tracking records sent, added, changed or deleted all or none: a record the store does not
+// hold, or a new one without its order, refuses the whole request.
+std::string TrackWrite(FakeRecordStore& store, const std::string& path, const CAPPParamItem& params)
+{
+    const std::vector<const CAPPParamItem*> sent = store_replies::ItemsOf(params);
+    if (sent.empty())
+        return FakeRecordStore::MissingField(kTrackingRecords, "items");
+    const bool insert = path == "/api/insertTrack";
+    for (const CAPPParamItem* record : sent) {
+        if (insert) {
+            for (const char* field : kTrackingRecords.required)
+                if (record->GetChildValue(field).empty())
+                    return FakeRecordStore::MissingField(kTrackingRecords, field);
+            continue;
+        }
+        const std::string id = record->GetChildValue("id");
+        if (id.empty())
+            return FakeRecordStore::MissingField(kTrackingRecords, "id");
+        if (!store.Find(kTrackingRecords, id))
+            return FakeRecordStore::UnknownRecord(kTrackingRecords, id);
     }
-    return rows;
+    std::vector<Record> answered;
+    for (const CAPPParamItem* record : sent) {
+        const std::string id = record->GetChildValue("id");
+        if (insert) {
+            CAPPParamItem entered;
+            entered.CopyFrom(record);
+            StampEntered(entered);
+            answered.push_back(*store.Insert(kTrackingRecords, entered));
+        } else if (path == "/api/deleteTrack") {
+            (void)store.Remove(kTrackingRecords, id);
+            answered.push_back({{"id", id}, {"is_deleted", "1"}});
+        } else {
+            (void)store.Update(kTrackingRecords, id, store_replies::FieldsOf(*record));
+            answered.push_back(*store.Find(kTrackingRecords, id));
+        }
+    }
+    return store_replies::RecordsReply(store, answered);
 }
 
 // A transport or an order task of the sample batch.
@@ -152,38 +198,7 @@ std::string AnswerWaybillDetail(const CAPPParamItem& params)
     return reply.ToJson();
 }
 
-std::string AnswerWaybillEvents(const CAPPParamItem& params)
-{
-    CAPPParamItem reply;
-    reply.AddChild("code", "0");
-    CAPPParamItem* first = reply.AddArray("items")->AddObject("item");
-    first->AddChild("id", params.GetChildValue("id"));
-    CAPPParamItem* tracking = first->AddArray("tracking");
-    const std::pair<const char*, const char8_t*> events[] = {
-        {"2026-12-17 09:12:00", u8"杭州分公司已收货"}, {"2026-12-17 18:40:00", u8"已装车，发往宁波"},
-        {"2026-12-18 07:55:00", u8"到达宁波分公司"}};
-    for (const auto& [time, text] : events) {
-        CAPPParamItem* event = tracking->AddObject("item");
-        event->AddChild("op_time", time);
-        event->AddChild("site_name", TrackText(u8"杭州"));
-        event->AddChild("descr", TrackText(text));
-    }
-    return reply.ToJson();
-}
-
 } // namespace
-
-std::vector<std::map<std::string, std::string>>& FakeService::TrackBookOf(const std::string& orderType,
-                                                                         const std::string& orderId)
-{
-    const std::string key = orderType + "|" + orderId;
-    auto found = m_trackBooks.find(key);
-    if (found == m_trackBooks.end())
-        found = m_trackBooks.emplace(key, orderId.empty() ? std::vector<TrackRow>{}
-                                                          : SeedTracks(orderType, orderId, m_nextTrackId))
-                    .first;
-    return found->second;
-}
 
 std::string FakeService::TrackingAnswer(const std::string& path, const CAPPParamItem& params)
 {
@@ -209,74 +224,16 @@ std::string FakeService::TrackingAnswer(const std::string& path, const CAPPParam
     if (path == "/api/v1/transport/query" || path == "/api/v1/OrderTask/query")
         return AnswerBatchOrders(params);
     if (path == "/api/queryRZSOrderTracking")
-        return AnswerWaybillEvents(params);
+        return WaybillTrackingReply(RecordStore(), params.GetChildValue("id"));
     if ((path == "/api/queryRZSOrder" || path == "/api/queryDCSOrder") &&
         params.GetChildValue("rz_query_type") == "receipt|fee|finance|rpc|goods|transport")
         return AnswerWaybillDetail(params);
     if (path == "/api/sendRZSMS")
         return TrackOk();
 
-    const bool query = path == "/api/queryTrack";
-    const bool insert = path == "/api/insertTrack";
-    const bool update = path == "/api/updateTrack";
-    const bool remove = path == "/api/deleteTrack";
-    if (!query && !insert && !update && !remove)
-        return {};
-    std::lock_guard<std::mutex> lock(m_stateMutex);
-    CAPPParamItem reply;
-    reply.AddChild("code", "0");
-    CAPPParamItem* items = reply.AddArray("items");
-    if (query) {
-        const std::string id = params.GetChildValue("id");
-        if (!id.empty()) {
-            // The sample trip's records exist from the start, so they can be opened by id.
-            (void)TrackBookOf("transport", "71001");
-            for (const auto& [key, rows] : m_trackBooks)
-                for (const TrackRow& row : rows)
-                    if (row.at("id") == id)
-                        AddTrackRow(items, row);
-            return reply.ToJson();
-        }
-        const auto& rows = TrackBookOf(params.GetChildValue("order_type"), params.GetChildValue("order_id"));
-        const size_t offset = static_cast<size_t>(std::max(0, std::atoi(params.GetChildValue("offset").c_str())));
-        const int wanted = std::atoi(params.GetChildValue("rows").c_str());
-        const size_t end = wanted > 0 ? std::min(rows.size(), offset + static_cast<size_t>(wanted)) : rows.size();
-        for (size_t i = offset; i < end; ++i)
-            AddTrackRow(items, rows[i]);
-        return reply.ToJson();
-    }
-    const CAPPParamItem* posted = params.FindChild("items");
-    if (posted == nullptr || posted->children.empty())
-        return R"({"code":"400","msg":"no record"})";
-    for (const auto& record : posted->children) {
-        const std::string id = record->GetChildValue("id");
-        if (insert) {
-            TrackRow row;
-            for (const auto& field : record->children)
-                row[field->name] = field->value;
-            row["id"] = std::to_string(m_nextTrackId++);
-            row["op"] = "zhangsan";
-            row["op_name"] = TrackText(u8"张三");
-            row["site_name"] = TrackText(u8"杭州");
-            TrackBookOf(row["order_type"], row["order_id"]).push_back(row);
-            AddTrackRow(items, row);
-            continue;
-        }
-        for (auto& [key, rows] : m_trackBooks) {
-            for (auto row = rows.begin(); row != rows.end(); ++row) {
-                if (row->at("id") != id)
-                    continue;
-                if (remove) {
-                    AddTrackRow(items, {{"id", id}, {"is_deleted", "1"}});
-                    rows.erase(row);
-                } else {
-                    for (const auto& field : record->children)
-                        (*row)[field->name] = field->value;
-                    AddTrackRow(items, *row);
-                }
-                break;
-            }
-        }
-    }
-    return reply.ToJson();
+    if (path == "/api/queryTrack")
+        return TrackList(RecordStore(), params);
+    if (path == "/api/insertTrack" || path == "/api/updateTrack" || path == "/api/deleteTrack")
+        return TrackWrite(RecordStore(), path, params);
+    return {};
 }

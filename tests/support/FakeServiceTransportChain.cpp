@@ -12,6 +12,7 @@
 
 #include "src/params/ParamItem.h"
 
+#include <algorithm>
 #include <ctime>
 #include <cstring>
 #include <optional>
@@ -22,6 +23,19 @@ namespace
 std::string Wire(const char8_t* text)
 {
     return reinterpret_cast<const char*>(text);
+}
+
+// The kind of tracking event a waybill's state gives, as the dictionary's track types name them.
+const char* MoveType(const char* waybillState)
+{
+    const std::string state = waybillState;
+    if (state == "transit")
+        return "depart";
+    if (state == "arrived")
+        return "arrive";
+    if (state == "waiting")
+        return "unload";
+    return "track";
 }
 
 // What a waybill's tracking says when it takes the state.
@@ -218,10 +232,10 @@ void MoveWaybill(FakeRecordStore& store, const std::string& waybillId, const cha
     (void)store.Update(kWaybillRecords, waybillId,
                        FakeRecordStore::Record{{"shipping_order_state", waybillState},
                                                {"transport_order_id", waiting ? "" : orderId}});
-    TrackWaybill(store, waybillId, MoveText(waybillState, vehicleNumber));
+    TrackWaybill(store, waybillId, MoveType(waybillState), MoveText(waybillState, vehicleNumber));
 }
 
-void TrackWaybill(FakeRecordStore& store, const std::string& waybillId, const std::string& text)
+void TrackWaybill(FakeRecordStore& store, const std::string& waybillId, const char* opType, const std::string& text)
 {
     const std::optional<FakeRecordStore::Record> waybill = store.Find(kWaybillRecords, waybillId);
     if (!waybill)
@@ -230,11 +244,26 @@ void TrackWaybill(FakeRecordStore& store, const std::string& waybillId, const st
     const bool arrived = waybill->count("shipping_order_state") != 0 && waybill->at("shipping_order_state") == "arrived";
     const auto site = waybill->find(arrived ? "dest_station" : "origin_station");
     CAPPParamItem event;
-    event.AddChild("shipping_order_id", waybillId);
+    event.AddChild("order_type", "s_order");
+    event.AddChild("order_id", waybillId);
+    event.AddChild("number", store_replies::Field(*waybill, "number"));
+    event.AddChild("department_id", store_replies::Field(*waybill, "department_id"));
+    event.AddChild("op_type", opType);
     event.AddChild("op_time", store_replies::NowText());
     event.AddChild("site_name", site != waybill->end() ? site->second : std::string());
     event.AddChild("descr", text);
     (void)store.Insert(kTrackingRecords, event);
+}
+
+std::vector<FakeRecordStore::Record> WaybillEvents(FakeRecordStore& store, const std::string& waybillId)
+{
+    std::vector<FakeRecordStore::Record> events =
+        store.Query(kTrackingRecords, {{"order_type", {"s_order"}}, {"order_id", {waybillId}}});
+    // In the order they happened; events of one second in the order they were stored.
+    std::stable_sort(events.begin(), events.end(), [](const auto& a, const auto& b) {
+        return store_replies::Field(a, "op_time") < store_replies::Field(b, "op_time");
+    });
+    return events;
 }
 
 std::string WaybillTrackingReply(FakeRecordStore& store, const std::string& waybillId)
@@ -244,7 +273,7 @@ std::string WaybillTrackingReply(FakeRecordStore& store, const std::string& wayb
     CAPPParamItem* first = reply.AddArray("items")->AddObject("item");
     first->AddChild("id", waybillId);
     CAPPParamItem* tracking = first->AddArray("tracking");
-    for (const FakeRecordStore::Record& event : store.Query(kTrackingRecords, {{"shipping_order_id", {waybillId}}}))
+    for (const FakeRecordStore::Record& event : WaybillEvents(store, waybillId))
         store.WriteRecord(event, *tracking->AddObject("item"));
     return reply.ToJson();
 }

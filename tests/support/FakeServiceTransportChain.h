@@ -40,7 +40,10 @@ void MoveLoadedWaybills(FakeRecordStore& store, const CAPPParamItem& order, cons
 void MoveWaybill(FakeRecordStore& store, const std::string& waybillId, const char* waybillState,
                  const std::string& orderId, const std::string& vehicleNumber);
 // A tracking event of the waybill, as 查货 lists it (the text in the service's UTF-8).
-void TrackWaybill(FakeRecordStore& store, const std::string& waybillId, const std::string& text);
+void TrackWaybill(FakeRecordStore& store, const std::string& waybillId, const char* opType, const std::string& text);
+// The tracking events of a waybill, in the order they happened.
+[[nodiscard]] std::vector<std::map<std::string, std::string>> WaybillEvents(FakeRecordStore& store,
+                                                                        const std::string& waybillId);
 // The reply of 查货's tracking list of a waybill: its events under the first item.
 [[nodiscard]] std::string WaybillTrackingReply(FakeRecordStore& store, const std::string& waybillId);
 // The waybill state an order's step leaves its waybills in; null when the step moves none.

@@ -61,15 +61,16 @@ const std::vector<StoreStep> kStoredReceiptSteps = {
 // The tracking events of the steps 查货 shows: what each says of the waybills it moved.
 struct TrackedStep {
     const char* path;
+    const char* type;
     const char8_t* text;
     const char* sentField; // a field of the request the text ends with, or null
 };
 
 const TrackedStep kTrackedSteps[] = {
-    {"/api/acceptRZSOrder", u8"已受理，待发运", nullptr},
-    {"/api/unacceptRZSOrder", u8"已退回受理", nullptr},
-    {"/api/rejectRZSOrder", u8"已拒绝受理", nullptr},
-    {"/api/signedRZSOrderReceipt", u8"回单已签收，签收人", "receipt_signer"},
+    {"/api/acceptRZSOrder", "track", u8"已受理，待发运", nullptr},
+    {"/api/unacceptRZSOrder", "track", u8"已退回受理", nullptr},
+    {"/api/rejectRZSOrder", "track", u8"已拒绝受理", nullptr},
+    {"/api/signedRZSOrderReceipt", "signed", u8"回单已签收，签收人", "receipt_signer"},
 };
 
 // A step taken: each record the answer names gets the step's event.
@@ -91,7 +92,7 @@ void TrackStep(FakeRecordStore& store, const std::string& path, const CAPPParamI
             const CAPPParamItem* sent = sentItems != nullptr ? sentItems->FindChildWhere("id", item->GetChildValue("id")) : nullptr;
             text += (sent != nullptr ? *sent : params).GetChildValue(step->sentField);
         }
-        TrackWaybill(store, item->GetChildValue("id"), text);
+        TrackWaybill(store, item->GetChildValue("id"), step->type, text);
     }
 }
 
@@ -281,7 +282,7 @@ std::optional<FakeRecordStore::Record> StoreNewWaybill(FakeRecordStore& store, c
         if (const auto value = stored->find(field); value != stored->end())
             receipt.AddChild(field, value->second);
     (void)store.Insert(kReceiptRecords, receipt);
-    TrackWaybill(store, stored->at("id"), reinterpret_cast<const char*>(u8"已开单，待受理"));
+    TrackWaybill(store, stored->at("id"), "track", reinterpret_cast<const char*>(u8"已开单，待受理"));
     return stored;
 }
 

@@ -1,7 +1,8 @@
 // The service's answers to the waybill side pages: the waybill summary (运单汇总), the goods
 // master records (货物信息), the transport exceptions (异常记录) with their record actions, a
-// waybill's fee changes and other expenses, the dedicated lines (专线管理), the distribution
-// quotations, and the customer statements' drill-down into one consignor's waybills.
+// waybill's fee changes and other expenses, the dedicated lines (专线管理), and the customer
+// statements' drill-down into one consignor's waybills. The distribution quotations are the
+// record store's (FakeServiceQuotationSaves.cpp).
 
 #include "tests/support/FakeService.h"
 
@@ -38,9 +39,6 @@ constexpr WaybillSideAction kWaybillSideActions[] = {
     {"/api/invalidSOrderExpense", "is_invalid", "1", nullptr, nullptr},
     {"/api/invalidSOrderChange", "is_invalid", "1", nullptr, nullptr},
     {"/api/deleteLine", "is_deleted", "1", nullptr, nullptr},
-    {"/api/enableDistributionQuotation", "quotation_state", "enabled", nullptr, nullptr},
-    {"/api/disableDistributionQuotation", "quotation_state", "disabled", nullptr, nullptr},
-    {"/api/deleteDistributionQuotation", "is_deleted", "1", nullptr, nullptr},
 };
 
 // Saves: the rows come back as sent, a new one with the id the service gives it.
@@ -227,8 +225,6 @@ std::string FakeService::WaybillSummaryAnswer(const std::string& path, const CAP
         return BookList("api_querySOrderChange.json", params, {"shipping_order_id"});
     if (path == "/api/querySOrderExpense")
         return BookList("api_querySOrderExpense.json", params, {"id", "shipping_order_id"});
-    if (path == "/api/queryDistributionQuotation")
-        return BookList("api_queryDistributionQuotation.json", params, {"id", "quotation_state"});
     if (path == "/api/queryLine")
         return BookList("api_queryLine.json", params, {"id", "origin", "dest"});
     if (path == "/api/queryRZException")

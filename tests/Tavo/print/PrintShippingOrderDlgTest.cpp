@@ -98,7 +98,7 @@ class PrintShippingOrderDlgTest : public DialogTestBase
     }
 
     // Opens the dialog through the seam as the editor does.
-    CPrintShippingOrderDlg& Open(bool tOrder = false, const char* waybillId = "5001")
+    CPrintShippingOrderDlg& Open(bool tOrder = false, const char* waybillId = "61001")
     {
         DialogOpenArgs args;
         args.owner = &editor;
@@ -205,7 +205,7 @@ TEST_F(PrintShippingOrderDlgTest, ASecondWaybillPrintAsksAndTheServiceCountsOnly
     EXPECT_EQ(editor.calls[0].copies, 1);
     EXPECT_EQ(dialog->GetPrintedMark(print->id), 1);
     EXPECT_EQ(env.lastPostApi, "/api/setRZSOrderPrintCount");
-    EXPECT_NE(env.lastPostParams.find("\"id\":\"5001\""), std::string::npos) << env.lastPostParams;
+    EXPECT_NE(env.lastPostParams.find("\"id\":\"61001\""), std::string::npos) << env.lastPostParams;
     const int posts = env.posts;
 
     // Asked again; declined, nothing prints.
@@ -237,7 +237,7 @@ TEST_F(PrintShippingOrderDlgTest, ASecondWaybillPrintAsksAndTheServiceCountsOnly
     // The service counted the one print that happened, once.
     (void)platform::test::PumpUntil([&] { return !fake.PrintCounts().empty(); }, 10000);
     EXPECT_TRUE(WaitUntilDone());
-    EXPECT_EQ(fake.PrintCounts(), (std::map<std::string, int>{{"/api/setRZSOrderPrintCount|5001", 1}}));
+    EXPECT_EQ(fake.PrintCounts(), (std::map<std::string, int>{{"/api/setRZSOrderPrintCount|61001", 1}}));
     client.Stop();
     env.client = nullptr;
 }

@@ -117,8 +117,8 @@ struct CountCase {
 };
 
 const CountCase kCountCases[] = {
-    {"OutOrderPrinted", "wms_out_order", "42", true, true},
-    {"InOrderPrinted", "wms_in_order", "7", true, true},
+    {"OutOrderPrinted", "wms_out_order", "72001", true, true},
+    {"InOrderPrinted", "wms_in_order", "71001", true, true},
     {"ShippingOrderNeverCounted", "wms_shipping_order", "42", true, false},
     {"FailedPrintNoCount", "wms_out_order", "42", false, false},
     {"RecordWithoutIdNoCount", "wms_out_order", "", true, false},

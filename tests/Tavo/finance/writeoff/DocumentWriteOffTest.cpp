@@ -14,6 +14,7 @@
 #include "tests/Tavo/finance/statements/StatementWriteOffFixture.h"
 #include "tests/support/FakeRecordStore.h"
 #include "tests/support/FakeServiceFleetClaimChain.h"
+#include "tests/support/StandInAnswer.h"
 
 namespace
 {
@@ -262,6 +263,36 @@ TEST_F(DocumentWriteOffTest, TheOutstandingAmountIsProposedAndTheWriteOffIsBooke
     EXPECT_TRUE(doc->HasSaved());
     EXPECT_NE(std::find(page.events.begin(), page.events.end(), "rz_shipping_order:2"), page.events.end());
     EXPECT_EQ(GetConfigValue("RZ_SHIPPING_ORDER_account_set"), "801");
+}
+
+// The write-off saved here is a record of 核销记录 with the waybill's number and the amount; voided
+// there (as its page sends it), the fee is open again and the form proposes it anew.
+TEST_F(DocumentWriteOffTest, AWriteOffIsListedOnTheRecordsPageAndVoidedThereTheFeeIsOpenAgain)
+{
+    OpenDoc("RZ_SHIPPING_ORDER", "95001", "collect");
+    ASSERT_EQ(Main("amount"), "600.00");
+    TypeIn("amount", "250");
+    PickIn("payment_type", "cash");
+    PickIn("account_set_id", "801");
+    EXPECT_EQ(SaveDoc(), "");
+    ASSERT_TRUE(doc->HasSaved());
+    OpenDoc("RZ_SHIPPING_ORDER", "95001", "collect");
+    EXPECT_EQ(Main("amount"), "350.00");
+
+    const auto records = ParsedAnswer(StandInAnswer(fake, "/api/queryRZVerification", R"({"offset":"0","rows":"40"})"));
+    const CAPPParamItem* items = records->FindChild("items");
+    ASSERT_NE(items, nullptr);
+    const CAPPParamItem* record = items->FindChildWhere("bill_number", "HZ2612150001");
+    ASSERT_NE(record, nullptr) << records->ToJson();
+    EXPECT_EQ(record->GetChildValue("amount"), "250.00");
+    EXPECT_EQ(record->GetChildValue("fee_type"), "collect");
+    EXPECT_EQ(record->GetChildValue("payment_type"), "cash");
+    const auto voided = ParsedAnswer(StandInAnswer(
+        fake, "/api/invalidRZVerification", R"({"items":[{"id":")" + record->GetChildValue("id") + R"("}]})"));
+    ASSERT_EQ(voided->GetChildValue("code"), "0");
+
+    OpenDoc("RZ_SHIPPING_ORDER", "95001", "collect");
+    EXPECT_EQ(Main("amount"), "600.00");
 }
 
 // The transport-order and drayage-order forms, opened by their names with the arguments a list

@@ -37,6 +37,7 @@ struct OrderKindCase {
     const char* shownField;
     bool related;
     int buttonTop;
+    int records; // the order's tracking records the service holds
 };
 
 class OrderTrackingKinds : public OrderTrackingViewTest, public ::testing::WithParamInterface<OrderKindCase>
@@ -49,7 +50,7 @@ TEST_P(OrderTrackingKinds, EachKindShowsItsHeaderRecordsAndLists)
 {
     const OrderKindCase& c = GetParam();
     auto dialog = Open(c.orderType, c.orderId);
-    ASSERT_TRUE(AwaitRows(*dialog, kOrderViewTracks, 2));
+    ASSERT_TRUE(AwaitRows(*dialog, kOrderViewTracks, c.records));
     const auto tracks = SentParams("/api/queryTrack");
     EXPECT_EQ(tracks->GetChildValue("order_type"), c.orderType);
     EXPECT_EQ(tracks->GetChildValue("order_id"), c.orderId);
@@ -78,11 +79,12 @@ TEST_P(OrderTrackingKinds, EachKindShowsItsHeaderRecordsAndLists)
 INSTANTIATE_TEST_SUITE_P(
     Kinds, OrderTrackingKinds,
     ::testing::Values(
-        OrderKindCase{"transport", "71001", "RZ_TRANSPORT_ORDER", "/api/queryRZTransportOrder", "expect_arrived_time", true, 70},
-        OrderKindCase{"transfer", "75001", "RZ_TRANSFER_ORDER", "/api/queryRZTransferOrder", "dest_station_phone", false, 100},
-        OrderKindCase{"ts", "61001", "RZ_TRANSPORT", "/api/v1/transport/query", "delivery_time", false, 70},
-        OrderKindCase{"task", "62009", "RZ_T_ORDER_TASK", "/api/v1/OrderTask/query", "batch_number", true, 40},
-        OrderKindCase{"s_order", "60001", "", nullptr, "", false, 40}),
+        OrderKindCase{"transport", "71001", "RZ_TRANSPORT_ORDER", "/api/queryRZTransportOrder", "expect_arrived_time", true, 70, 2},
+        OrderKindCase{"transfer", "75001", "RZ_TRANSFER_ORDER", "/api/queryRZTransferOrder", "dest_station_phone", false, 100, 2},
+        OrderKindCase{"ts", "61001", "RZ_TRANSPORT", "/api/v1/transport/query", "delivery_time", false, 70, 2},
+        OrderKindCase{"task", "62009", "RZ_T_ORDER_TASK", "/api/v1/OrderTask/query", "batch_number", true, 40, 2},
+        // A sample waybill was received, loaded and arrived.
+        OrderKindCase{"s_order", "60001", "", nullptr, "", false, 40, 3}),
     [](const ::testing::TestParamInfo<OrderKindCase>& info) {
         return std::string(info.param.orderType == std::string("s_order") ? "waybill" : info.param.orderType);
     });
@@ -133,7 +135,7 @@ TEST_F(OrderTrackingViewTest, NewAndOpenGoThroughTheRecordDialog)
     platform::test::PushModalAction([](HWND box) { static_cast<CDialog*>(CWnd::FromHandle(box))->EndDialog(IDOK); });
     platform::test::PushModalAction([](HWND box) { static_cast<CDialog*>(CWnd::FromHandle(box))->EndDialog(IDOK); });
     auto dialog = Open("s_order", "60001");
-    ASSERT_TRUE(AwaitRows(*dialog, kOrderViewTracks, 2));
+    ASSERT_TRUE(AwaitRows(*dialog, kOrderViewTracks, 3));
     dialog->SendMessage(WM_COMMAND, MAKEWPARAM(1900, BN_CLICKED), 0);
     ASSERT_TRUE(Select(*dialog, kOrderViewTracks, "op_type", "track"));
     dialog->SendMessage(WM_COMMAND, MAKEWPARAM(1938, BN_CLICKED), 0);

@@ -71,7 +71,8 @@ class TrackingPagesTest : public TOrderPageTest
 
 TEST_F(TrackingPagesTest, TheTrackingListAsksForWaybillEventsOnlyAndNarrowsByTheBar)
 {
-    auto page = Open<CRZTrackingListMgSubDlg>(5);
+    // Another branch's five events and the three of each of the eight sample waybills.
+    auto page = Open<CRZTrackingListMgSubDlg>(29);
     const auto first = fake.CallsTo("/api/queryTrack");
     ASSERT_EQ(first.size(), 1u);
     EXPECT_TRUE(Holds(first.back().json, R"("order_type":"s_order")")) << first.back().json;
