@@ -261,6 +261,8 @@ CControlItem* LayoutListPage(CRZMainClientSubDlg& page, const ListPageDef& def)
             width = valueWidth + captionWidth;
         if (field.halfValue)
             width = valueWidth / 2;
+        if (field.halfCaptionMore)
+            width = valueWidth + captionWidth / 2;
         const int caption = (field.halfCaption ? captionWidth / 2 : captionWidth) - field.captionLess;
         const int next = x + caption + width;
         // The money pages take the layout's column once; the others every pass, which sets the
@@ -377,7 +379,9 @@ CControlItem* LayoutListPage(CRZMainClientSubDlg& page, const ListPageDef& def)
     }
     page.PlaceQueryItem(list, kListLeft, listTop);
     const int captionTop = listTop - form.captionRow;
-    if (band != nullptr) {
+    if (def.captionless) {
+        list->name_rc.SetRect(0, 0, 0, 0);
+    } else if (band != nullptr) {
         list->name_rc.SetRect(kListLeft, captionTop, kListLeft + def.captionBand, listTop);
     } else if (def.captionWidth > 0) {
         list->name_rc.SetRect(kListLeft, captionTop, kListLeft + def.captionWidth, listTop);
@@ -394,7 +398,7 @@ CControlItem* LayoutListPage(CRZMainClientSubDlg& page, const ListPageDef& def)
                              kCmdExportWorkbook, kCmdExportWorkbook,
                              def.excelKind == 1 ? 0 : kCmdImportWorkbook, page.GetSafeHwnd() != nullptr);
     // The button row starts right of the caption, on the caption row.
-    int toolsX = list->name_rc.right + def.toolsGap;
+    int toolsX = (def.captionless ? list->value_rc.left : list->name_rc.right) + def.toolsGap;
     if (def.showSelectedCheck) {
         toolsX = page.AddShowSelectedOnlyCheck(def.checkAfterCaption ? toolsX : x, captionTop + 2);
         page.MakeItemWindow(page.FindItem("show_select_only"));

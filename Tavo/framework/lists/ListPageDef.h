@@ -118,6 +118,9 @@ struct QueryFieldDef {
     bool selectFirst = false;
     // Its caption right-aligned.
     bool rightCaption = false;
+    // The transport pages' options.
+    // The usual value width and half a caption's width more.
+    bool halfCaptionMore = false;
 };
 
 // A server path in its slot of the dialog's path table (ApiSlots.h).
@@ -263,6 +266,10 @@ struct ListPageDef {
     bool toolsFitList = false;
     // 只显选中 toolsGap right of the list's caption, rather than under the query bar's end.
     bool checkAfterCaption = false;
+    // The transport pages' options.
+    // The list shows no caption and keeps no room for one: the tool buttons start toolsGap right
+    // of the list's left edge.
+    bool captionless = false;
 };
 
 inline constexpr int kToolButtonGap = 6;
