@@ -240,6 +240,8 @@ CControlItem* LayoutListPage(CRZMainClientSubDlg& page, const ListPageDef& def)
     if (def.dateCaption != nullptr)
         x += page.AddDateRange(bar, def.dateCaption, captionWidth, valueWidth, kListLeft, kBarTop,
                                form.barHeight, false);
+    if (def.projectCombo)
+        x = page.AddProjectCombo(bar, x, kBarTop, form.barHeight);
     if (firstPass && def.framedBar)
         for (CControlItem* item : bar->GetChildren())
             item->fmt |= kFmtFramed;
@@ -298,6 +300,7 @@ CControlItem* LayoutListPage(CRZMainClientSubDlg& page, const ListPageDef& def)
             item->fmt |= kFmtReadOnly;
         if (field.framed)
             item->fmt |= kFmtFramed;
+        item->fmt |= field.flags;
         if (field.constantType != nullptr) {
             item->table_name = "RZ_CONSTANT";
             item->table_code_item_name = "code";
@@ -409,6 +412,12 @@ CControlItem* LayoutListPage(CRZMainClientSubDlg& page, const ListPageDef& def)
         int h = 22;
         (void)page.MeasureButtonText("small_button", "回单管理", w, h, nullptr);
         toolsTop = captionTop + (form.captionRow - std::max(h, band->toolHeight)) / 2;
+    }
+    if (def.centredTools) {
+        int w = 60;
+        int h = 22;
+        (void)page.MeasureButtonText("small_button", "回单管理", w, h, nullptr);
+        toolsTop = captionTop + (form.captionRow - std::max(h, def.toolHeight)) / 2;
     }
     if (CMyListCtrl* grid = page.GetMainListControl(); grid != nullptr && def.uneditableGrid)
         grid->SetEditable(false);

@@ -121,6 +121,8 @@ struct QueryFieldDef {
     // The transport pages' options.
     // The usual value width and half a caption's width more.
     bool halfCaptionMore = false;
+    // Flags added to the item's every pass, after the layout's column has set its own.
+    unsigned flags = 0;
 };
 
 // A server path in its slot of the dialog's path table (ApiSlots.h).
@@ -270,6 +272,11 @@ struct ListPageDef {
     // The list shows no caption and keeps no room for one: the tool buttons start toolsGap right
     // of the list's left edge.
     bool captionless = false;
+    // The project combo after the date range, where the company works by projects.
+    bool projectCombo = false;
+    // The tool buttons centred in the caption row, whatever their height, rather than toolsDrop
+    // below its top.
+    bool centredTools = false;
 };
 
 inline constexpr int kToolButtonGap = 6;

@@ -87,7 +87,8 @@ ListPageDef DamagedPage(const char* dateCaption)
             .ownColumns = true,
             .paletteGridLines = false,
             .excelOnCaptionRow = true,
-            .captionWidth = 100};
+            .captionWidth = 100,
+            .centredTools = true};
 }
 
 const ListPageDef kDamagedPage = DamagedPage("受理日期从:");

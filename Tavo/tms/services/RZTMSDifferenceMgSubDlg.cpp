@@ -49,7 +49,8 @@ const ListPageDef kDifferencePage{.table = "RZ_DIFFERENCE",
                                   .paletteGridLines = false,
                                   .excelOnCaptionRow = true,
                                   .barHeight = 40,
-                                  .captionless = true};
+                                  .captionless = true,
+                                  .centredTools = true};
 
 } // namespace
 

@@ -77,14 +77,14 @@ const ListPageDef kTReceiptPage{.table = "RZ_T_ORDER",
                                 .baseButtonRules = true,
                                 .dateCaption = "下单时间从:",
                                 .listGap = 20,
-                                .toolsDrop = 1,
                                 .toolsGap = 16,
                                 .showSelectedCheck = true,
                                 .ownColumns = true,
                                 .paletteGridLines = false,
                                 .excelOnCaptionRow = true,
                                 .captionRow = 24,
-                                .checkAfterCaption = true};
+                                .checkAfterCaption = true,
+                                .centredTools = true};
 
 } // namespace
 
