@@ -16,7 +16,7 @@
         def.captionWidth = 120;
         def.toolsGap = -10;
     }
-    def.toolsCentred = true;
+    def.centredTools = true;
     def.toolHeight = 0;
     def.flatGrid = false;
     def.paletteGridLines = false;

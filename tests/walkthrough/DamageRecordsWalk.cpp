@@ -1,5 +1,6 @@
 // Cargo damage: 货损登记 on a waybill enters a damage record for it; on 货损记录 a record opens
-// locked in its form, and a verified repair is carried out from the row menu after a question.
+// locked in its form, a verified repair is carried out from the row menu after a question, and
+// the state chosen in the query bar is asked for by its code.
 
 #include "tests/walkthrough/FarTile.h"
 #include "tests/walkthrough/WalkPictureChecks.h"
@@ -101,6 +102,24 @@ TEST(DamageRecordsWalk, AVerifiedRepairOpensLockedAndIsCarriedOutAfterAQuestion)
         EXPECT_TRUE(SentDamage(repaired, R"("id":"7302")")) << repaired.json;
         EXPECT_TRUE(SentDamage(repaired, R"("department_id":"12")")) << repaired.json;
         w.Click("取消", process);
+    });
+}
+
+// Shows: 货损记录 asks for the state chosen in 状态 by its code, with the typed 供应商单号
+TEST(DamageRecordsWalk, TheStateChosenInTheQueryBarIsAskedForByItsCode)
+{
+    UseWalkScreen();
+    Walkthrough walk;
+    walk.Run([](Walkthrough& w) {
+        HWND grid = OpenDamagePage(w);
+        HWND page = w.Root(grid);
+        w.ChooseFromDropDown(page, "状态:", "已审核");
+        w.TypeInto("供应商单号:", "CY03101");
+        w.MarkCalls();
+        w.Click("查询", page);
+        const FakeCall asked = w.ExpectCall("/api/queryRZDamaged");
+        EXPECT_TRUE(SentDamage(asked, R"("damaged_state":"verified")")) << asked.json;
+        EXPECT_TRUE(SentDamage(asked, R"("carrier_number":"CY03101")")) << asked.json;
     });
 }
 

@@ -241,6 +241,8 @@ CControlItem* LayoutListPage(CRZMainClientSubDlg& page, const ListPageDef& def)
     if (def.dateCaption != nullptr)
         x += page.AddDateRange(bar, def.dateCaption, captionWidth, valueWidth, kListLeft, kBarTop,
                                form.barHeight, false);
+    if (def.projectCombo)
+        x = page.AddProjectCombo(bar, x, kBarTop, form.barHeight);
     if (firstPass && def.framedBar)
         for (CControlItem* item : bar->GetChildren())
             item->fmt |= kFmtFramed;
@@ -264,6 +266,8 @@ CControlItem* LayoutListPage(CRZMainClientSubDlg& page, const ListPageDef& def)
             width = valueWidth / 2;
         if (field.doubleValue)
             width = 2 * valueWidth;
+        if (field.halfCaptionMore)
+            width = valueWidth + captionWidth / 2;
         const int caption = (field.halfCaption ? captionWidth / 2 : captionWidth) - field.captionLess;
         const int next = x + caption + width;
         // The money pages take the layout's column once; the others every pass, which sets the
@@ -299,6 +303,7 @@ CControlItem* LayoutListPage(CRZMainClientSubDlg& page, const ListPageDef& def)
             item->fmt |= kFmtReadOnly;
         if (field.framed)
             item->fmt |= kFmtFramed;
+        item->fmt |= field.flags;
         if (field.constantType != nullptr) {
             item->table_name = "RZ_CONSTANT";
             item->table_code_item_name = "code";
@@ -380,7 +385,9 @@ CControlItem* LayoutListPage(CRZMainClientSubDlg& page, const ListPageDef& def)
     }
     page.PlaceQueryItem(list, kListLeft, listTop);
     const int captionTop = listTop - form.captionRow;
-    if (band != nullptr) {
+    if (def.captionless) {
+        list->name_rc.SetRect(0, 0, 0, 0);
+    } else if (band != nullptr) {
         list->name_rc.SetRect(kListLeft, captionTop, kListLeft + def.captionBand, listTop);
     } else if (def.captionWidth > 0) {
         list->name_rc.SetRect(kListLeft, captionTop, kListLeft + def.captionWidth, listTop);
@@ -397,23 +404,17 @@ CControlItem* LayoutListPage(CRZMainClientSubDlg& page, const ListPageDef& def)
                              kCmdExportWorkbook, kCmdExportWorkbook,
                              def.excelKind == 1 ? 0 : kCmdImportWorkbook, page.GetSafeHwnd() != nullptr);
     // The button row starts right of the caption, on the caption row.
-    int toolsX = list->name_rc.right + def.toolsGap;
+    int toolsX = (def.captionless ? list->value_rc.left : list->name_rc.right) + def.toolsGap;
     if (def.showSelectedCheck) {
         toolsX = page.AddShowSelectedOnlyCheck(def.checkAfterCaption ? toolsX : x, captionTop + 2);
         page.MakeItemWindow(page.FindItem("show_select_only"));
     }
     int toolsTop = captionTop + def.toolsDrop;
-    if (def.toolsCentred) {
+    if (band != nullptr || def.centredTools) {
         int w = 60;
         int h = 22;
         (void)page.MeasureButtonText("small_button", "回单管理", w, h, nullptr);
-        toolsTop = captionTop + (form.captionRow - h) / 2;
-    }
-    if (band != nullptr) {
-        int w = 60;
-        int h = 22;
-        (void)page.MeasureButtonText("small_button", "回单管理", w, h, nullptr);
-        toolsTop = captionTop + (form.captionRow - std::max(h, band->toolHeight)) / 2;
+        toolsTop = captionTop + (form.captionRow - std::max(h, band != nullptr ? band->toolHeight : def.toolHeight)) / 2;
     }
     if (CMyListCtrl* grid = page.GetMainListControl(); grid != nullptr && def.uneditableGrid)
         grid->SetEditable(false);

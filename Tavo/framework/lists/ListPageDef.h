@@ -122,6 +122,11 @@ struct QueryFieldDef {
     const char* dbType = nullptr;
     // Twice the usual value width.
     bool doubleValue = false;
+    // The transport pages' options.
+    // The usual value width and half a caption's width more.
+    bool halfCaptionMore = false;
+    // Flags added to the item's every pass, after the layout's column has set its own.
+    unsigned flags = 0;
 };
 
 // A server path in its slot of the dialog's path table (ApiSlots.h).
@@ -267,13 +272,20 @@ struct ListPageDef {
     bool toolsFitList = false;
     // 只显选中 toolsGap right of the list's caption, rather than under the query bar's end.
     bool checkAfterCaption = false;
-    // The tool buttons centred in the caption row's height rather than toolsDrop under its top.
-    bool toolsCentred = false;
     // With excelOnCaptionRow: the Excel buttons this much above the list's top.
     int excelLift = 0;
     // The Excel buttons onto a line under the caption row where the tool buttons (and 8 px) reach
     // them (KeepExcelButtonsClearOfTheRow).
     bool excelClearOfTools = false;
+    // The transport pages' options.
+    // The list shows no caption and keeps no room for one: the tool buttons start toolsGap right
+    // of the list's left edge.
+    bool captionless = false;
+    // The project combo after the date range, where the company works by projects.
+    bool projectCombo = false;
+    // The tool buttons centred in the caption row, whatever their height, rather than toolsDrop
+    // below its top.
+    bool centredTools = false;
 };
 
 inline constexpr int kToolButtonGap = 6;

@@ -16,9 +16,8 @@ class CFleetMgSubDlg : public CRZMainClientSubDlg
     void OnListActivate(int code, int listId) override;
     // Command 1900 and F5: a new fleet.
     void OnNew(int code, int id) override;
+    // 删除 follows the ticked rows, else the current row.
     void UpdateButtons() override;
-    // 新建 and 删除 by the user's rights, from the list's left edge on the row above the grid.
-    void AddButtons(CControlItem* list);
     // Mode 1 a new fleet, 3 the current row's fleet; modal.
     void OpenFleetDlg(int mode);
 };

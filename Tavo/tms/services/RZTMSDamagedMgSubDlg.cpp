@@ -1,14 +1,11 @@
 #include "Tavo/tms/services/RZTMSDamagedMgSubDlg.h"
 
-#include "Tavo/controls/grid/ItemColors.h"
-#include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
-#include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/framework/dialog/OwnerDrawnMenu.h"
-#include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/framework/dialog/Permissions.h"
+#include "Tavo/framework/lists/ListPageDef.h"
+#include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/TableContainer.h"
-#include "Tavo/tms/waybills/ListToolbarRow.h"
-#include "Tavo/tms/TmsListPageSetup.h"
 #include "platform/windows/Menu.h"
 #include "src/params/ParamItem.h"
 
@@ -18,43 +15,84 @@
 namespace
 {
 
-constexpr int kDamagedX = 10;
-constexpr int kDamagedY = 8;
-constexpr int kDamagedRowHeight = 32;
-constexpr int kDamagedListY = kDamagedY + 45 + kListCaptionHeight;
+// Whether the current record is in the state (as ShownState gives it) and, when given, the
+// processing: what each of the page's commands needs of it.
+bool Admits(const CRZTable* row, const char* state, const char* process = nullptr)
+{
+    return row != nullptr && CRZTMSDamagedMgSubDlg::ShownState(*row) == state &&
+           (process == nullptr || row->GetValue("damaged_process") == process);
+}
 
-const ListToolbarButton kDamagedButtons[] = {
-    {kCmdInvalidateEntry, "作废", "rz_damaged_invalid"},
-    {kCmdDelete, "删除", "rz_damaged_delete"},
-    {kCmdVerify, "审核", "rz_damaged_verify", 20},
-    {kCmdUnverify, "取消审核", "rz_damaged_unverify"},
-    {kCmdRepair, "修复", "rz_damaged_repair", 4},
-    {kCmdCancelRepair, "取消修复", "rz_damaged_unrepair"},
-    {kCmdReturnToFactory, "返厂", "rz_damaged_back"},
-    {kCmdCancelReturn, "取消返厂", "rz_damaged_unback"},
-    {kCmdClaim, "理赔", "rz_damaged_claim"},
-    {kCmdCancelClaim, "取消理赔", "rz_damaged_unclaim"},
+const ToolButtonDef kDamagedTools[] = {
+    {.id = kCmdInvalidateEntry, .caption = "作废", .right = "rz_damaged_invalid", .enable = ToolEnable::ByRule,
+     .rule = [](const CRZTable* row) { return Admits(row, "waiting"); }, .padded = true},
+    // 20 px more before 审核 and 4 more before 修复, whether or not the buttons around are there.
+    {.id = kCmdDelete, .caption = "删除", .right = "rz_damaged_delete", .enable = ToolEnable::ByRule,
+     .rule = [](const CRZTable* row) { return Admits(row, "invalid"); }, .padded = true, .roomAfter = 20},
+    {.id = kCmdVerify, .caption = "审核", .right = "rz_damaged_verify", .enable = ToolEnable::ByRule,
+     .rule = [](const CRZTable* row) { return Admits(row, "waiting"); }, .padded = true},
+    {.id = kCmdUnverify, .caption = "取消审核", .right = "rz_damaged_unverify", .enable = ToolEnable::ByRule,
+     .rule = [](const CRZTable* row) { return Admits(row, "verified"); }, .padded = true, .roomAfter = 4},
+    {.id = kCmdRepair, .caption = "修复", .right = "rz_damaged_repair", .enable = ToolEnable::ByRule,
+     .rule = [](const CRZTable* row) { return Admits(row, "verified", "repair"); }, .padded = true},
+    {.id = kCmdCancelRepair, .caption = "取消修复", .right = "rz_damaged_unrepair", .enable = ToolEnable::ByRule,
+     .rule = [](const CRZTable* row) { return Admits(row, "done", "repair"); }, .padded = true},
+    {.id = kCmdReturnToFactory, .caption = "返厂", .right = "rz_damaged_back", .enable = ToolEnable::ByRule,
+     .rule = [](const CRZTable* row) { return Admits(row, "verified", "back"); }, .padded = true},
+    {.id = kCmdCancelReturn, .caption = "取消返厂", .right = "rz_damaged_unback", .enable = ToolEnable::ByRule,
+     .rule = [](const CRZTable* row) { return Admits(row, "done", "back"); }, .padded = true},
+    {.id = kCmdClaim, .caption = "理赔", .right = "rz_damaged_claim", .enable = ToolEnable::ByRule,
+     .rule = [](const CRZTable* row) { return Admits(row, "verified", "claim"); }, .padded = true},
+    {.id = kCmdCancelClaim, .caption = "取消理赔", .right = "rz_damaged_unclaim", .enable = ToolEnable::ByRule,
+     .rule = [](const CRZTable* row) { return Admits(row, "done", "claim"); }, .padded = true},
 };
 
-// Each toolbar command with the state and processing its record must have ("" any).
-struct DamagedRule {
-    int id;
-    const char* state;
-    const char* process;
+// The carrier's name is the page's own field, wider than the others.
+const QueryFieldDef kDamagedBar[] = {
+    {.name = "carrier_name", .caption = "供应商:", .wide = true, .captionLess = 20, .ownField = true, .length = 64},
+    {.name = "damaged_state", .caption = "状态:", .kind = "combo", .captionLess = 30,
+     .constantType = "damaged_state", .ownField = true, .length = 32},
+    {.name = "carrier_number", .caption = "供应商单号:", .captionLess = -30, .ownField = true, .length = 16},
 };
 
-constexpr DamagedRule kDamagedRules[] = {
-    {kCmdInvalidateEntry, "waiting", ""},
-    {kCmdDelete, "invalid", ""},
-    {kCmdVerify, "waiting", ""},
-    {kCmdUnverify, "verified", ""},
-    {kCmdRepair, "verified", "repair"},
-    {kCmdCancelRepair, "done", "repair"},
-    {kCmdReturnToFactory, "verified", "back"},
-    {kCmdCancelReturn, "done", "back"},
-    {kCmdClaim, "verified", "claim"},
-    {kCmdCancelClaim, "done", "claim"},
+const ApiPathDef kDamagedPaths[] = {
+    {kPathMainQuery, "/api/queryRZDamaged"},   {kPathInvalidate, "/api/invalidRZDamaged"},
+    {kPathDelete, "/api/deleteRZDamaged"},     {kPathVerify, "/api/verifyRZDamaged"},
+    {kPathUnverify, "/api/unverifyRZDamaged"},
 };
+
+constexpr const char* kDamagedEvents[] = {"rz_damaged", "event_department_changed"};
+
+// The range runs over the acceptance date, or for a third-party user over the order date.
+ListPageDef DamagedPage(const char* dateCaption)
+{
+    return {.table = "RZ_DAMAGED",
+            .mainList = CRZTMSDamagedMgSubDlg::kList,
+            .uiTable = "ui_table_rz_damaged",
+            .caption = "货损记录:",
+            .stateField = "damaged_state",
+            .profileSection = "/tms/damaged_mg",
+            .paths = kDamagedPaths,
+            .events = kDamagedEvents,
+            .tools = kDamagedTools,
+            .queryFields = kDamagedBar,
+            // The Excel button stands in the caption row.
+            .excelKind = 1,
+            .minCaption = 80,
+            .departmentCombo = true,
+            .departmentCaptionLess = 20,
+            .flatGrid = false,
+            .dateCaption = dateCaption,
+            .listGap = 13,
+            .ownColumns = true,
+            .paletteGridLines = false,
+            .excelOnCaptionRow = true,
+            .captionWidth = 100,
+            .centredTools = true};
+}
+
+const ListPageDef kDamagedPage = DamagedPage("受理日期从:");
+const ListPageDef kThirdPartyDamagedPage = DamagedPage("下单日期从:");
 
 // The undo commands (toolbar and menu ids) with their path and action word.
 struct DamagedUndo {
@@ -106,28 +144,10 @@ void RegisterDamagedMenu()
 
 } // namespace
 
-CRZTMSDamagedMgSubDlg::CRZTMSDamagedMgSubDlg(CWnd* pParentWnd) : CRZTMSMainClientSubDlg(pParentWnd)
+CRZTMSDamagedMgSubDlg::CRZTMSDamagedMgSubDlg(CWnd* pParentWnd)
+    : CRZTMSMainClientSubDlg(pParentWnd, HasPermission("rz_damaged_3p_mg") ? kThirdPartyDamagedPage : kDamagedPage)
 {
-    m_tableName = "RZ_DAMAGED";
-    m_mainListName = kList;
-    m_stateField = "damaged_state";
-    m_apiPaths[kPathMainQuery] = "/api/queryRZDamaged";
-    m_apiPaths[kPathInvalidate] = "/api/invalidRZDamaged";
-    m_apiPaths[kPathDelete] = "/api/deleteRZDamaged";
-    m_apiPaths[kPathVerify] = "/api/verifyRZDamaged";
-    m_apiPaths[kPathUnverify] = "/api/unverifyRZDamaged";
-    m_profileSection = "/tms/damaged_mg";
     m_attachmentType = "damage";
-    m_pagingMode = 1;
-}
-
-BOOL CRZTMSDamagedMgSubDlg::OnInitDialog()
-{
-    CRZTMSMainClientSubDlg::OnInitDialog();
-    (void)DialogEnvironment().SubscribeDataEvent("rz_damaged", GetDialogId());
-    (void)DialogEnvironment().SubscribeDataEvent("event_department_changed", GetDialogId());
-    UpdateButtons();
-    return TRUE;
 }
 
 void CRZTMSDamagedMgSubDlg::BuildListColumns(CControlItem* list)
@@ -145,84 +165,17 @@ void CRZTMSDamagedMgSubDlg::BuildListColumns(CControlItem* list)
 
 void CRZTMSDamagedMgSubDlg::OnLayout()
 {
-    const bool thirdParty = HasPermission("rz_damaged_3p_mg");
-    if (thirdParty && !m_queryTypeMarked) {
+    // A third-party user's queries ask for the third-party records, once whatever the passes.
+    if (HasPermission("rz_damaged_3p_mg") && !m_queryTypeMarked) {
         m_queryType = m_queryType.IsEmpty() ? CString("3PL") : m_queryType + "|3PL";
         m_queryTypeMarked = true;
     }
-    const int w = FitLabelWidth(80);
-    const int d = FitDateWidth(100);
-    const int h = kDamagedRowHeight;
-    const int y = kDamagedY;
-
-    CControlItem* bar = ListQueryBar(*this);
-    int x = kDamagedX + AddDateRange(bar, thirdParty ? "下单日期从:" : "受理日期从:", w, d, kDamagedX, y, h, false);
-    const auto place = [&](CControlItem* item, int captionWidth, int valueWidth) {
-        item->name_rc.SetRect(x, y, x + captionWidth, y + h);
-        item->value_rc.SetRect(x + captionWidth, y, x + captionWidth + valueWidth, y + h);
-        x += captionWidth + valueWidth;
-    };
-    CControlItem* carrier = bar->FindItemSz("carrier_name");
-    if (carrier == nullptr)
-        carrier = bar->AddItem("carrier_name", "供应商:", "", "string", "edit", 64);
-    place(carrier, w - 20, d * 3 / 2);
-    CControlItem* state = bar->FindItemSz("damaged_state");
-    if (state == nullptr) {
-        state = bar->AddItem("damaged_state", "状态:", "", "string", "combo", 32);
-        state->table_name = "RZ_CONSTANT";
-        state->table_code_item_name = "code";
-        state->table_descr_item_name = "descr";
-        state->table_type_item_name = "type";
-        state->table_type_item_value = "damaged_state";
-    }
-    place(state, w - 30, d);
-    CControlItem* number = bar->FindItemSz("carrier_number");
-    if (number == nullptr) {
-        number = bar->AddItem("carrier_number", "供应商单号:", "", "string", "edit", 16);
-        StyleFormItems(bar);
-    }
-    place(number, w + 30, d);
-    MakeItemWindow(bar);
-    if (CControlItem* department = AddDepartmentCombo(x, y, w - 20, d, h, FALSE, FALSE))
-        x = department->value_rc.right;
-    AddQueryButtons(x + 8, y, h);
-
-    // The page names the columns itself; check boxes in the sequence cells.
-    CControlItem* list =
-        PlaceListItem(kList, "ui_table_rz_damaged", m_tableName,
-                      "货损记录:", kFmtOwnColumns | kFmtListCheckBoxes, kDamagedX, kDamagedListY);
-    list->name_rc.SetRect(kDamagedX, kDamagedListY - kListCaptionHeight, kDamagedX + 100, kDamagedListY);
-    AddLayoutButtons(list, true);
-    // The Excel button stands in the caption row; the page's buttons end short of it.
-    AddExcelButtons(list, 1, kDamagedListY, 0, kCmdExportWorkbook, kCmdExportWorkbook, kCmdImportWorkbook,
-                    GetSafeHwnd() != nullptr);
-    AddToolbarButtons(list);
     CRZTMSMainClientSubDlg::OnLayout();
-}
-
-void CRZTMSDamagedMgSubDlg::AddToolbarButtons(CControlItem* list)
-{
-    // The row starts 10 px after the list's caption, which it would otherwise cover.
-    (void)PlaceFittedListToolbar(*this, *list, list->name_rc.right + 10, ListToolbarRight(*this, *list), kDamagedButtons,
-                                 std::size(kDamagedButtons));
 }
 
 CString CRZTMSDamagedMgSubDlg::ShownState(const CRZTable& record)
 {
     return record.GetValue("is_invalid") == "1" ? CString("invalid") : record.GetValue("damaged_state");
-}
-
-void CRZTMSDamagedMgSubDlg::UpdateButtons()
-{
-    CRZTMSMainClientSubDlg::UpdateButtons();
-    CControlItem* list = FindItem(kList);
-    const CRZTable* row = list != nullptr ? GetCurrentRecord(list) : nullptr;
-    const CString state = row != nullptr ? ShownState(*row) : CString();
-    const CString process = row != nullptr ? row->GetValue("damaged_process") : CString();
-    for (const DamagedRule& rule : kDamagedRules) {
-        const bool on = row != nullptr && state == rule.state && (*rule.process == '\0' || process == rule.process);
-        EnableItemById(rule.id, on ? TRUE : FALSE);
-    }
 }
 
 void CRZTMSDamagedMgSubDlg::PostDamagedRows(const char* path, const char* state, const char* process,

@@ -16,10 +16,8 @@ class CRZTMSDamagedMgSubDlg : public CRZTMSMainClientSubDlg
 
     explicit CRZTMSDamagedMgSubDlg(CWnd* pParentWnd = nullptr);
 
-    BOOL OnInitDialog() override;
     void OnLayout() override;
     void BuildListColumns(CControlItem* list) override;
-    void UpdateButtons() override;
     int OnCommandId(int code, int id) override;
     // Enter in the grid: the current record in the entry dialog, to look at.
     void OnListActivate(int code, int id) override;
@@ -34,7 +32,6 @@ class CRZTMSDamagedMgSubDlg : public CRZTMSMainClientSubDlg
     [[nodiscard]] static CString ShownState(const CRZTable& record);
 
   private:
-    void AddToolbarButtons(CControlItem* list);
     // Posts the rows in the state (and with the processing, when given) after the question.
     void PostDamagedRows(const char* path, const char* state, const char* process, const char* action);
 

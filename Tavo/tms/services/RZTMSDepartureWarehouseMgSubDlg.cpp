@@ -1,17 +1,16 @@
 #include "Tavo/tms/services/RZTMSDepartureWarehouseMgSubDlg.h"
 #include "Tavo/framework/dialog/Commands.h"
 
-#include "Tavo/controls/grid/ItemColors.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/Permissions.h"
+#include "Tavo/framework/lists/ListPageDef.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/RZTableContainer.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/tms/waybills/ListToolbarRow.h"
 #include "Tavo/tms/OrderEventWaybills.h"
-#include "Tavo/tms/TmsListPageSetup.h"
 #include "Tavo/tms/waybills/WaybillSession.h"
 #include "platform/system/SysTime.h"
 #include "src/dates/DateTime.h"
@@ -26,10 +25,6 @@
 namespace
 {
 
-constexpr int kDepartureX = 10;
-constexpr int kDepartureY = 8;
-constexpr int kDepartureRowHeight = 32;
-constexpr int kDepartureListY = kDepartureY + 45 + kListCaptionHeight;
 constexpr long long kDepartureSecondsPerDay = 86400;
 
 constexpr const char* kDepartureColumns[] = {
@@ -40,6 +35,44 @@ constexpr const char* kDepartureColumns[] = {
     "consignor_contact", "consignor_phone", "consignor_address", "remark",         "settlement_type",
     "prepay",           "owed",            "receipt_pay",      "monthly",         "card",
     "collect",          "collection_fee",  "rebate"};
+
+const QueryFieldDef kDepartureBar[] = {
+    {.name = "consignor_name", .wide = true, .kind = "combo", .captionLess = 20, .length = 32},
+    {.name = "dest_station", .kind = "combo", .captionLess = 30},
+};
+
+// Conditions every query sends, without a control of their own.
+const FixedQueryDef kDepartureConditions[] = {{"shipping_order_state", "waiting"}, {"wms", "depart"}};
+
+const ApiPathDef kDeparturePaths[] = {{kPathMainQuery, "/api/queryRZSOrderInventory"}};
+
+constexpr const char* kDepartureEvents[] = {"rz_shipping_order", "rz_transport_order", "rz_transfer_order",
+                                            "event_department_changed"};
+
+// The tool buttons follow the branch's business and the user's rights (AddToolbarButtons).
+const ListPageDef kDeparturePage{.table = "RZ_SHIPPING_ORDER",
+                                 .mainList = CRZTMSDepartureWarehouseMgSubDlg::kList,
+                                 .uiTable = "ui_table_rz_shipping_order",
+                                 .caption = "待运运单列表:",
+                                 .stateField = "shipping_order_state",
+                                 .profileSection = "/tms/departure_mg",
+                                 .paths = kDeparturePaths,
+                                 .events = kDepartureEvents,
+                                 .queryFields = kDepartureBar,
+                                 .fixedQuery = kDepartureConditions,
+                                 .columns = kDepartureColumns,
+                                 // The Excel button stands in the caption row.
+                                 .excelKind = 1,
+                                 .minCaption = 80,
+                                 .departmentCombo = true,
+                                 .departmentCaptionLess = 20,
+                                 .flatGrid = false,
+                                 .dateCaption = "受理日期从",
+                                 .listGap = 13,
+                                 .ownColumns = true,
+                                 .paletteGridLines = false,
+                                 .excelOnCaptionRow = true,
+                                 .captionWidth = 120};
 
 bool StaysInDeparture(const CRZTable& record)
 {
@@ -55,89 +88,23 @@ long long DepartureId(const CString& id)
 } // namespace
 
 CRZTMSDepartureWarehouseMgSubDlg::CRZTMSDepartureWarehouseMgSubDlg(CWnd* pParentWnd)
-    : CRZTMSMainClientSubDlg(pParentWnd)
+    : CRZTMSMainClientSubDlg(pParentWnd, kDeparturePage)
 {
-    m_tableName = "RZ_SHIPPING_ORDER";
-    m_mainListName = kList;
-    m_stateField = "shipping_order_state";
-    m_apiPaths[kPathMainQuery] = "/api/queryRZSOrderInventory";
-    m_profileSection = "/tms/departure_mg";
-    m_pagingMode = 1;
 }
 
 BOOL CRZTMSDepartureWarehouseMgSubDlg::OnInitDialog()
 {
     CRZTMSMainClientSubDlg::OnInitDialog();
-    for (const char* event : {"rz_shipping_order", "rz_transport_order", "rz_transfer_order", "event_department_changed"})
-        (void)DialogEnvironment().SubscribeDataEvent(event, GetDialogId());
-    UpdateButtons();
     QueryConsignorNameCondition();
     FillDestStationCombo();
     return TRUE;
 }
 
-void CRZTMSDepartureWarehouseMgSubDlg::BuildListColumns(CControlItem* list)
-{
-    const UITableDef* layout = theTableContainer.FindUITable("ui_table_rz_shipping_order");
-    for (const char* column : kDepartureColumns)
-        (void)AddTableItem(list, layout, column);
-}
-
 void CRZTMSDepartureWarehouseMgSubDlg::OnLayout()
 {
-    const int w = FitLabelWidth(80);
-    const int d = FitDateWidth(100);
-    const int h = kDepartureRowHeight;
-    const int y = kDepartureY;
-
-    CControlItem* bar = ListQueryBar(*this);
-    // Conditions every query sends, without a control of their own.
-    if (bar->FindItemSz("shipping_order_state") == nullptr)
-        (void)bar->AddItem("shipping_order_state", "", "waiting", "string", "", 16);
-    if (bar->FindItemSz("wms") == nullptr)
-        (void)bar->AddItem("wms", "", "depart", "string", "", 16);
-    int x = kDepartureX + AddDateRange(bar, "受理日期从", w, d, kDepartureX, y, h, false);
-    const UITableDef* fields = theTableContainer.FindUITable("ui_table_rz_shipping_order");
-    const bool firstPass = bar->FindItemSz("dest_station") == nullptr;
-    const struct {
-        const char* name;
-        int captionWidth;
-        int valueWidth;
-    } combos[] = {{"consignor_name", w - 20, d * 3 / 2}, {"dest_station", w - 30, d}};
-    for (const auto& combo : combos) {
-        CControlItem* item = bar->FindItemSz(combo.name);
-        const bool made = item == nullptr;
-        if (made) {
-            item = new CControlItem;
-            item->name = combo.name;
-        }
-        const int next = ApplyColumnDef(item, fields, "combo", x, y, combo.captionWidth, combo.valueWidth, h, true);
-        if (std::string(combo.name) == "consignor_name")
-            item->length = 32;
-        if (made && !bar->AddChild(item)) {
-            delete item;
-            continue;
-        }
-        x = next;
-    }
-    if (firstPass)
-        StyleFormItems(bar);
-    MakeItemWindow(bar);
-    if (CControlItem* department = AddDepartmentCombo(x, y, w - 20, d, h, FALSE, FALSE))
-        x = department->value_rc.right;
-    AddQueryButtons(x + 8, y, h);
-
-    // The page names the columns itself; check boxes in the sequence cells.
-    CControlItem* list =
-        PlaceListItem(kList, "ui_table_rz_shipping_order", m_tableName,
-                      "待运运单列表:", kFmtOwnColumns | kFmtListCheckBoxes, kDepartureX, kDepartureListY);
-    list->name_rc.SetRect(kDepartureX, kDepartureListY - kListCaptionHeight, kDepartureX + 120, kDepartureListY);
-    AddLayoutButtons(list, true);
-    // The Excel button stands in the caption row; the page's buttons end short of it.
-    AddExcelButtons(list, 1, kDepartureListY, 0, kCmdExportWorkbook, kCmdExportWorkbook, kCmdImportWorkbook,
-                    GetSafeHwnd() != nullptr);
-    AddToolbarButtons(list);
     CRZTMSMainClientSubDlg::OnLayout();
+    if (CControlItem* list = FindItem(kList))
+        AddToolbarButtons(list);
 }
 
 void CRZTMSDepartureWarehouseMgSubDlg::AddToolbarButtons(CControlItem* list)

@@ -18,7 +18,6 @@ class CRZTMSDepartureWarehouseMgSubDlg : public CRZTMSMainClientSubDlg
 
     BOOL OnInitDialog() override;
     void OnLayout() override;
-    void BuildListColumns(CControlItem* list) override;
     // "fee|receipt" after the page's query type, and the origin site.
     void AddQueryType(CAPPParamItem* params) override;
     void OnNew(int code, int id) override;

@@ -11,13 +11,8 @@ class CRZTMSDifferenceMgSubDlg : public CRZTMSMainClientSubDlg
 
     explicit CRZTMSDifferenceMgSubDlg(CWnd* pParentWnd = nullptr);
 
-    BOOL OnInitDialog() override;
-    void OnLayout() override;
     // 新建 and F5: an empty difference record.
     void OnNew(int code, int id) override;
     // Enter in the grid: the current record, to look at.
     void OnListActivate(int code, int id) override;
-
-  private:
-    void AddToolbarButtons(CControlItem* list);
 };

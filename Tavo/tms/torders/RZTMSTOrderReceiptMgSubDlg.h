@@ -13,17 +13,9 @@ class CRZTMSTOrderReceiptMgSubDlg : public CRZReceiptMgSubDlg
 
     explicit CRZTMSTOrderReceiptMgSubDlg(CWnd* pParentWnd = nullptr);
 
+    // The consignors' names for the query bar's combo.
     BOOL OnInitDialog() override;
-    // The receipt's order, goods and parties with the receipt columns; names the layout lacks
-    // are left out.
-    void BuildListColumns(CControlItem* list) override;
-    // The query bar, the grid with its caption-row tools, then the page bar.
-    void OnLayout() override;
 
   protected:
     DECLARE_MESSAGE_MAP()
-
-  private:
-    // 只显选中 and the receipt buttons the user's rights allow, on the grid's caption row.
-    void AddToolRow(const CControlItem& list);
 };

@@ -11,7 +11,8 @@
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/TableContainer.h"
-#include "Tavo/tms/TmsListPageSetup.h"
+#include "Tavo/framework/lists/ListPageDef.h"
+#include "Tavo/framework/lists/ListQueryBar.h"
 #include "Tavo/tms/waybills/WaybillRowMenu.h"
 #include "platform/base/CodePage.h"
 #include "platform/windows/Menu.h"
@@ -26,12 +27,44 @@ namespace
 
 constexpr const char* kOfflineUITable = "ui_table_rz_shipping_order";
 constexpr const char* kOfflineList = "shipping_order_mg_table";
-// The query row, its height, and the grid's caption row and top below it.
-constexpr int kOfflineQueryX = 10;
-constexpr int kOfflineQueryY = 8;
-constexpr int kOfflineRowHeight = 32;
-constexpr int kOfflineListCaptionY = kOfflineQueryY + 45;
+// The grid's caption row and top.
+constexpr int kOfflineListCaptionY = 8 + 45;
 constexpr int kOfflineListY = kOfflineListCaptionY + 28;
+
+// Framed boxes on the bar's face (OnLayout).
+const QueryFieldDef kOfflineBar[] = {
+    {.name = "number", .framed = true},
+    {.name = "consignor_name", .wide = true, .kind = "combo", .framed = true, .flags = kFmtComboEmptyEntry},
+    {.name = "shipping_order_state", .kind = "combo", .flags = kFmtFramed | kFmtReadOnly | kFmtCoded | kFmtComboSelectFirst},
+    {.name = "dest_station", .kind = "combo", .framed = true, .flags = kFmtComboEmptyEntry},
+};
+
+const ApiPathDef kOfflinePaths[] = {
+    {kPathMainQuery, "/api/queryRZSOrder"},    {kPathInvalidate, "/api/invalidRZSOrder"},
+    {kPathDelete, "/api/deleteRZSOrder"},      {kPathVerify, "/api/verifyRZSOrder"},
+    {kPathUnverify, "/api/unverifyRZSOrder"},
+};
+
+constexpr const char* kOfflineEvents[] = {"rz_shipping_order"};
+
+// The tool row is the page's (AddToolbar); the grid takes its layout's columns.
+const ListPageDef kOfflinePage{.table = "RZ_SHIPPING_ORDER",
+                               .mainList = kOfflineList,
+                               .uiTable = kOfflineUITable,
+                               .caption = "运单管理:",
+                               .stateField = "shipping_order_state",
+                               .paths = kOfflinePaths,
+                               .events = kOfflineEvents,
+                               .queryFields = kOfflineBar,
+                               .importKind = "temp_s_order",
+                               .excelKind = 1,
+                               .minCaption = 80,
+                               .flatGrid = false,
+                               .baseButtonRules = true,
+                               .dateCaption = "受理日期从:",
+                               .listGap = 13,
+                               .paletteGridLines = false,
+                               .captionWidth = 100};
 
 // Entries of the row menu that an offline page may keep enabled: they act on the local store or
 // send no waybill id. Every other entry would hand a local id to the service.
@@ -45,12 +78,6 @@ bool IsMarkedRecord(const CRZTable* record)
     return record != nullptr && std::atoi(record->GetValue("is_marked").GetString()) > 0;
 }
 
-void EnsureItemWindow(CMyDialog& page, CControlItem* item)
-{
-    if (item != nullptr && item->window == nullptr && page.GetSafeHwnd())
-        page.CreateItem(item);
-}
-
 void GreyEntry(CMenu* menu, UINT id)
 {
     menu->EnableMenuItem(id, MF_BYCOMMAND | MF_GRAYED);
@@ -59,97 +86,19 @@ void GreyEntry(CMenu* menu, UINT id)
 } // namespace
 
 CRZTMSOfflineShippingOrderMgSubDlg::CRZTMSOfflineShippingOrderMgSubDlg(CWnd* pParentWnd)
-    : CRZTMSMainClientSubDlg(pParentWnd)
+    : CRZTMSMainClientSubDlg(pParentWnd, kOfflinePage)
 {
-    m_tableName = "RZ_SHIPPING_ORDER";
-    m_stateField = "shipping_order_state";
-    m_mainListName = kOfflineList;
-    m_apiPaths[kPathMainQuery] = "/api/queryRZSOrder";
-    m_apiPaths[kPathInvalidate] = "/api/invalidRZSOrder";
-    m_apiPaths[kPathDelete] = "/api/deleteRZSOrder";
-    m_apiPaths[kPathVerify] = "/api/verifyRZSOrder";
-    m_apiPaths[kPathUnverify] = "/api/unverifyRZSOrder";
-    m_importKind = "temp_s_order";
     m_queryType = "fee|s_order";
-    m_pagingMode = 1;
-}
-
-BOOL CRZTMSOfflineShippingOrderMgSubDlg::OnInitDialog()
-{
-    CRZTMSMainClientSubDlg::OnInitDialog();
-    (void)DialogEnvironment().SubscribeDataEvent("rz_shipping_order", GetDialogId());
-    return TRUE;
 }
 
 void CRZTMSOfflineShippingOrderMgSubDlg::OnLayout()
 {
-    const int captionWidth = FitLabelWidth(80);
-    const int fieldWidth = FitDateWidth(100);
-    const UITableDef* table = theTableContainer.FindUITable(kOfflineUITable);
-    const int h = kOfflineRowHeight;
-
-    CControlItem* bar = ListQueryBar(*this);
-    int x = kOfflineQueryX;
-    x += AddDateRange(bar, "受理日期从:", captionWidth, fieldWidth, x, kOfflineQueryY, h, false);
-    struct QueryField {
-        const char* name;
-        const char* kind;
-        int valueWidth;
-        UINT flags;
-    };
-    const QueryField fields[] = {{"number", "edit", fieldWidth, 0x1000},
-                                 {"consignor_name", "combo", fieldWidth + fieldWidth / 2, 0x1008},
-                                 {"shipping_order_state", "combo", fieldWidth, 0x1203},
-                                 {"dest_station", "combo", fieldWidth, 0x1008}};
-    const bool firstPass = bar->FindItemSz("dest_station") == nullptr;
-    for (const QueryField& field : fields) {
-        CControlItem* item = bar->FindItemSz(field.name);
-        const bool made = item == nullptr;
-        if (made) {
-            item = new CControlItem;
-            item->name = field.name;
-        }
-        const int next =
-            ApplyColumnDef(item, table, field.kind, x, kOfflineQueryY, captionWidth, field.valueWidth, h, true);
-        if (made) {
-            item->fmt |= field.flags;
-            ItemFaceColor(*item) = kPaletteFace;
-            if (!bar->AddChild(item)) {
-                delete item;
-                continue;
-            }
-        }
-        x = next;
-    }
-    if (firstPass)
-        StyleFormItems(bar);
-    EnsureItemWindow(*this, bar);
-    AddQueryButtons(x + 8, kOfflineQueryY, h);
-
-    CControlItem* list = FindItem(m_mainListName);
-    if (list == nullptr) {
-        list = new CControlItem;
-        list->type = "list";
-        list->db_type = "table";
-        list->name = m_mainListName;
-        list->ui_table = kOfflineUITable;
-        list->table_name = m_tableName;
-        list->displayname = "运单管理:";
-        // Check boxes in the sequence cells.
-        list->fmt |= kFmtListCheckBoxes;
-        PlaceQueryItem(list, kOfflineQueryX, kOfflineListY);
-        AddItem(list);
-        EnsureItemWindow(*this, list);
-        AlignListColumns(list);
-        GetOrAddTableContainer(*list);
-    }
-    PlaceQueryItem(list, kOfflineQueryX, kOfflineListY);
-    list->name_rc.SetRect(kOfflineQueryX, kOfflineListCaptionY, kOfflineQueryX + 100, kOfflineListY);
-    AddLayoutButtons(list, true);
-    AddToolbar(list);
-    AddExcelButtons(list, 1, kOfflineListCaptionY, 0, kCmdExportWorkbook, kCmdExportWorkbook,
-                    kCmdImportWorkbook, GetSafeHwnd() != nullptr);
     CRZTMSMainClientSubDlg::OnLayout();
+    CControlItem* bar = ListQueryBar(*this);
+    for (const QueryFieldDef& field : kOfflineBar)
+        if (CControlItem* item = bar->FindItemSz(field.name))
+            ItemFaceColor(*item) = kPaletteFace;
+    AddToolbar(FindItem(m_mainListName));
 }
 
 void CRZTMSOfflineShippingOrderMgSubDlg::AddToolbar(CControlItem* list)

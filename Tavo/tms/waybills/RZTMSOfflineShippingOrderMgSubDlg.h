@@ -13,8 +13,7 @@ class CRZTMSOfflineShippingOrderMgSubDlg : public CRZTMSMainClientSubDlg
   public:
     explicit CRZTMSOfflineShippingOrderMgSubDlg(CWnd* pParentWnd = nullptr);
 
-    BOOL OnInitDialog() override;
-    // The query bar, the grid and its header buttons, then the page bar.
+    // The def's layout, the bar's boxes on its face, and the tool row.
     void OnLayout() override;
     // Counter marks, then marked over ticked over the state's colours.
     void FormatRow(CMyListCtrl* grid, int rowId, CRZTable* record) override;

@@ -2,12 +2,10 @@
 #include "Tavo/schema/registry/ItemFlags.h"
 #include "Tavo/framework/dialog/Commands.h"
 
-#include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/Permissions.h"
+#include "Tavo/framework/lists/ListPageDef.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
-#include "Tavo/schema/registry/TableContainer.h"
-#include "Tavo/tms/TmsListPageSetup.h"
 #include "Tavo/tms/waybills/ListToolbarRow.h"
 
 #include <algorithm>
@@ -16,111 +14,57 @@
 namespace
 {
 
-constexpr int kGoodsPageX = 10;
-constexpr int kGoodsPageY = 8;
-constexpr int kGoodsPageRowHeight = 32;
-constexpr int kGoodsPageListY = kGoodsPageY + 45 + kListCaptionHeight;
-
-struct GoodsBarField {
-    const char* name;
-    int captionLess; // pixels off the common caption width
-    int valueWidthHalves; // the value width in halves of the common one
-    UINT fmt;
+// Framed boxes with their captions right-aligned.
+const QueryFieldDef kGoodsBar[] = {
+    {.name = "customer_name", .wide = true, .kind = "combo", .framed = true, .rightCaption = true,
+     .flags = kFmtComboEmptyEntry},
+    {.name = "serial", .kind = "combo", .framed = true, .rightCaption = true},
+    {.name = "is_disabled", .kind = "combo", .captionLess = 30, .framed = true, .rightCaption = true,
+     .flags = kFmtCoded | kFmtComboSelectFirst},
 };
 
-constexpr GoodsBarField kGoodsBarFields[] = {
-    {"customer_name", 0, 3, 0x1008},
-    {"serial", 0, 2, 0x1000},
-    {"is_disabled", 30, 2, 0x1003},
+const ApiPathDef kGoodsPaths[] = {
+    {kPathMainQuery, "/api/queryCargo"},     {kPathInsert, "/api/insertCargo"},
+    {kPathInvalidate, "/api/invalidCargo"},  {kPathDelete, "/api/deleteCargo"},
+    {kPathVerify, "/api/verifyCargo"},       {kPathUnverify, "/api/unverifyCargo"},
 };
+
+constexpr const char* kGoodsEvents[] = {"rz_shipping_order_goods", "event_department_changed"};
+
+// The grid takes its columns from its layout; its tool row is the page's (AddToolButtons).
+const ListPageDef kGoodsPage{.table = "RZ_SHIPPING_ORDER_GOODS",
+                             .mainList = CRZTMSShippingOrderGoodsMgSubDlg::kMainList,
+                             .uiTable = CRZTMSShippingOrderGoodsMgSubDlg::kLayout,
+                             .caption = "货物信息:",
+                             .paths = kGoodsPaths,
+                             .events = kGoodsEvents,
+                             .queryFields = kGoodsBar,
+                             .importKind = "s_order_goods",
+                             .importUITable = CRZTMSShippingOrderGoodsMgSubDlg::kLayout,
+                             // The Excel buttons stand in the caption row.
+                             .minCaption = 80,
+                             .departmentCombo = true,
+                             .departmentCaptionLess = 20,
+                             .flatGrid = false,
+                             .baseButtonRules = true,
+                             .listGap = 13,
+                             .paletteGridLines = false,
+                             .listFlags = kFmtNumeric | kFmtFramed | kFmtListFilterRow,
+                             .excelOnCaptionRow = true,
+                             .captionWidth = 100};
 
 } // namespace
 
 CRZTMSShippingOrderGoodsMgSubDlg::CRZTMSShippingOrderGoodsMgSubDlg(CWnd* pParentWnd)
-    : CRZTMSMainClientSubDlg(pParentWnd)
+    : CRZTMSMainClientSubDlg(pParentWnd, kGoodsPage)
 {
-    m_tableName = "RZ_SHIPPING_ORDER_GOODS";
-    m_mainListName = kMainList;
-    m_apiPaths[kPathMainQuery] = "/api/queryCargo";
-    m_apiPaths[kPathInsert] = "/api/insertCargo";
-    m_apiPaths[kPathInvalidate] = "/api/invalidCargo";
-    m_apiPaths[kPathDelete] = "/api/deleteCargo";
-    m_apiPaths[kPathVerify] = "/api/verifyCargo";
-    m_apiPaths[kPathUnverify] = "/api/unverifyCargo";
-    m_importKind = "s_order_goods";
-    m_importUITable = kLayout;
-}
-
-BOOL CRZTMSShippingOrderGoodsMgSubDlg::OnInitDialog()
-{
-    CRZTMSMainClientSubDlg::OnInitDialog();
-    (void)DialogEnvironment().SubscribeDataEvent("rz_shipping_order_goods", GetDialogId());
-    (void)DialogEnvironment().SubscribeDataEvent("event_department_changed", GetDialogId());
-    UpdateButtons();
-    return TRUE;
 }
 
 void CRZTMSShippingOrderGoodsMgSubDlg::OnLayout()
 {
-    const int cw = FitLabelWidth(80);
-    const int fw = FitDateWidth(100);
-    const int h = kGoodsPageRowHeight;
-    const int y = kGoodsPageY;
-
-    const UITableDef* layout = theTableContainer.FindUITable(kLayout);
-    CControlItem* bar = ListQueryBar(*this);
-    const bool firstPass = bar->FindItemSz("customer_name") == nullptr;
-    int x = kGoodsPageX;
-    for (const GoodsBarField& field : kGoodsBarFields) {
-        CControlItem* item = bar->FindItemSz(field.name);
-        const bool made = item == nullptr;
-        if (made) {
-            item = new CControlItem;
-            item->name = field.name;
-        }
-        const int next = ApplyColumnDef(item, layout, "combo", x, y, cw - field.captionLess,
-                                        fw * field.valueWidthHalves / 2, h, true);
-        if (made) {
-            item->fmt |= field.fmt;
-            item->namealign = kAlignRight;
-            if (!bar->AddChild(item)) {
-                delete item;
-                continue;
-            }
-        }
-        x = next;
-    }
-    if (firstPass)
-        StyleFormItems(bar);
-    MakeItemWindow(bar);
-    if (CControlItem* department = AddDepartmentCombo(x, y, cw - 20, fw, h, FALSE, FALSE))
-        x = department->value_rc.right;
-    AddQueryButtons(x + 8, y, h);
-
-    CControlItem* list = FindItem(kMainList);
-    if (list == nullptr) {
-        list = new CControlItem;
-        list->type = "list";
-        list->db_type = "table";
-        list->name = kMainList;
-        list->ui_table = kLayout;
-        list->table_name = m_tableName;
-        list->displayname = "货物信息:";
-        list->fmt |= kFmtNumeric | kFmtListCheckBoxes | kFmtFramed | kFmtListFilterRow;
-        list->namealign = kAlignLeft;
-        PlaceQueryItem(list, kGoodsPageX, kGoodsPageListY);
-        AddItem(list);
-        MakeItemWindow(list);
-        AlignListColumns(list);
-        GetOrAddTableContainer(*list);
-    }
-    PlaceQueryItem(list, kGoodsPageX, kGoodsPageListY);
-    list->name_rc.SetRect(kGoodsPageX, kGoodsPageListY - kListCaptionHeight, kGoodsPageX + 100, kGoodsPageListY);
-    AddLayoutButtons(list, true);
-    AddToolButtons(list);
-    AddExcelButtons(list, 3, kGoodsPageListY, 0, kCmdExportWorkbook, kCmdExportWorkbook, kCmdImportWorkbook,
-                    GetSafeHwnd() != nullptr);
     CRZTMSMainClientSubDlg::OnLayout();
+    if (CControlItem* list = FindItem(kMainList))
+        AddToolButtons(list);
 }
 
 void CRZTMSShippingOrderGoodsMgSubDlg::AddToolButtons(CControlItem* list)

@@ -13,9 +13,7 @@ class CRZTMSShippingOrderGoodsMgSubDlg : public CRZTMSMainClientSubDlg
 
     explicit CRZTMSShippingOrderGoodsMgSubDlg(CWnd* pParentWnd = nullptr);
 
-    BOOL OnInitDialog() override;
-    // The grid takes its columns from its layout.
-    void BuildListColumns(CControlItem* /*list*/) override {}
+    // The def's layout, then 只显选中 and the tool row after the grid's caption.
     void OnLayout() override;
     // 删除 only for an invalidated row, 作废 only for one that is not; neither without a row.
     void UpdateButtons() override;
