@@ -118,6 +118,12 @@ struct QueryFieldDef {
     bool selectFirst = false;
     // Its caption right-aligned.
     bool rightCaption = false;
+    // A box without caption this many pixels right of the field before; 0: captioned.
+    int bareGap = 0;
+    // Left out for a customer's own login, whose customer the framework sends.
+    bool notForCustomers = false;
+    // The lookup table of the page's own combo, keyed and shown as lookupKey and lookupShown say.
+    const char* lookup = nullptr;
 };
 
 // A server path in its slot of the dialog's path table (ApiSlots.h).
@@ -263,6 +269,8 @@ struct ListPageDef {
     bool toolsFitList = false;
     // 只显选中 toolsGap right of the list's caption, rather than under the query bar's end.
     bool checkAfterCaption = false;
+    // Pixels between the tool buttons; 0: kToolButtonGap.
+    int toolSpacing = 0;
 };
 
 inline constexpr int kToolButtonGap = 6;
