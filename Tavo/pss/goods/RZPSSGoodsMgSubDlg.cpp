@@ -159,6 +159,9 @@ void CRZPSSGoodsMgSubDlg::AddActionButtons(CControlItem* list)
 
 int CRZPSSGoodsMgSubDlg::OnCommandId(int code, int id)
 {
+    // A command reaches the page from a key or a post too: its right is checked where it runs.
+    if (ToolRefused(kPssGoodsButtons, id))
+        return 1;
     switch (id) {
     case kCmdNew:
         OpenEditor(1);
