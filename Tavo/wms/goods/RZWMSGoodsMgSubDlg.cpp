@@ -4,6 +4,7 @@
 #include "Tavo/controls/Palette.h"
 #include "Tavo/controls/grid/GridRecords.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
+#include "Tavo/framework/dialog/ActingRows.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/Permissions.h"
@@ -74,9 +75,9 @@ const ToolButtonDef kToolButtons[] = {
      .field = "is_off",
      .value = "1"},
     {.id = kCmdClassify, .caption = "分类管理", .right = "item_classify_mg"},
-    {.id = kCmdBom, .caption = "物料清单", .right = "mes_mbom_mg", .enable = ToolEnable::WithRow},
+    {.id = kCmdBom, .caption = "物料清单", .right = "mes_mbom_mg"},
     {.id = kCmdUploadPictures, .caption = "上传照片", .right = "wms_goods_pic", .enable = ToolEnable::WithRow},
-    {.id = kCmdPrintGoodsLabels, .caption = "打印标签", .gap = 16, .enable = ToolEnable::WithRow, .padded = true},
+    {.id = kCmdPrintGoodsLabels, .caption = "打印标签", .gap = 16, .padded = true},
     {.id = kCmdShareFees, .caption = "设置费率", .right = "wms_rate_mg", .enable = ToolEnable::WithRow},
 };
 
@@ -285,6 +286,15 @@ void CRZWMSGoodsMgSubDlg::PostStateAction(int command)
     if (AskYesNo(action->question) != 1)
         return;
     (void)PostSave(action->path, kList, &request, 0);
+}
+
+void CRZWMSGoodsMgSubDlg::UpdateButtons()
+{
+    CRZMainClientSubDlg::UpdateButtons();
+    // 物料清单 and 打印标签 take the ticked rows as well as the current one.
+    bool acting = false;
+    (void)ForEachActingRow(*this, FindItem(kList), [&acting](const CRZTable&, bool) { acting = true; });
+    SetToolStates(*this, {{kCmdBom, acting}, {kCmdPrintGoodsLabels, acting}});
 }
 
 void CRZWMSGoodsMgSubDlg::FormatRow(CMyListCtrl* grid, int rowId, CRZTable* record)

@@ -20,6 +20,7 @@ class CRZWMSGoodsMgSubDlg : public CRZMainClientSubDlg
     void BuildListColumns(CControlItem* list) override;
     int OnCommandId(int code, int id) override;
     void OnListActivate(int code, int id) override;
+    void UpdateButtons() override;
     void FormatRow(CMyListCtrl* grid, int rowId, CRZTable* record) override;
 
     // 1 new, 2 modify, 3 view.

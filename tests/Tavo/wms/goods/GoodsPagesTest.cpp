@@ -131,7 +131,7 @@ TEST_F(GoodsPagesTest, ButtonsFollowTheDecidingRows)
         {"three ticked, one frozen",
          {"TH-3001", "TH-3002", "HF-4001"},
          nullptr,
-         {kCmdFreeze, kCmdRelease, kCmdTakeOffShelf},
+         {kCmdFreeze, kCmdRelease, kCmdTakeOffShelf, kCmdPrintGoodsLabels},
          {kCmdShelve, kCmdDelete}},
         {"the ticked off-shelf row decides over the current one",
          {"TH-3003"},
