@@ -6,6 +6,7 @@
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/ActingRows.h"
 #include "Tavo/framework/dialog/CaptionRowLayout.h"
+#include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/framework/lists/ListQueryBar.h"
@@ -247,6 +248,8 @@ CControlItem* LayoutListPage(CRZMainClientSubDlg& page, const ListPageDef& def)
         for (CControlItem* item : bar->GetChildren())
             item->fmt |= kFmtFramed;
     for (const QueryFieldDef& field : def.queryFields) {
+        if (field.notForCustomers && DialogEnvironment().GetUserType() == "custom")
+            continue;
         CControlItem* item = bar->FindItemSz(field.name);
         const bool made = item == nullptr;
         if (made) {
@@ -268,7 +271,8 @@ CControlItem* LayoutListPage(CRZMainClientSubDlg& page, const ListPageDef& def)
             width = 2 * valueWidth;
         if (field.halfCaptionMore)
             width = valueWidth + captionWidth / 2;
-        const int caption = (field.halfCaption ? captionWidth / 2 : captionWidth) - field.captionLess;
+        const int caption = field.bareGap > 0 ? field.bareGap
+                                              : (field.halfCaption ? captionWidth / 2 : captionWidth) - field.captionLess;
         const int next = x + caption + width;
         // The money pages take the layout's column once; the others every pass, which sets the
         // item's flags anew each time.
@@ -331,6 +335,8 @@ CControlItem* LayoutListPage(CRZMainClientSubDlg& page, const ListPageDef& def)
                  option += 2)
                 (void)item->AddItem(option[0], option[1], option[0], nullptr, nullptr, 0);
         }
+        if (field.lookup != nullptr)
+            item->table_name = field.lookup;
         if (made && !bar->AddChild(item)) {
             delete item;
             continue;
@@ -421,7 +427,8 @@ CControlItem* LayoutListPage(CRZMainClientSubDlg& page, const ListPageDef& def)
     int toolsEnd = toolsX;
     if (!def.tools.empty())
         toolsEnd = PlaceToolButtons(page, toolsX, toolsTop, def.tools,
-                                    band != nullptr ? band->toolHeight : def.toolHeight, kToolButtonGap,
+                                    band != nullptr ? band->toolHeight : def.toolHeight,
+                                    def.toolSpacing > 0 ? def.toolSpacing : kToolButtonGap,
                                     def.toolsFitList ? list->value_rc.right : 0);
     if (def.excelClearOfTools)
         KeepExcelButtonsClearOfTheRow(page, *list, toolsEnd + 8);

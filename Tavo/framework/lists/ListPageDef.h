@@ -122,11 +122,16 @@ struct QueryFieldDef {
     const char* dbType = nullptr;
     // Twice the usual value width.
     bool doubleValue = false;
-    // The transport pages' options.
     // The usual value width and half a caption's width more.
     bool halfCaptionMore = false;
     // Flags added to the item's every pass, after the layout's column has set its own.
     unsigned flags = 0;
+    // A box without caption this many pixels right of the field before; 0: captioned.
+    int bareGap = 0;
+    // Left out for a customer's own login, whose customer the framework sends.
+    bool notForCustomers = false;
+    // The lookup table of the page's own combo, keyed and shown as lookupKey and lookupShown say.
+    const char* lookup = nullptr;
 };
 
 // A server path in its slot of the dialog's path table (ApiSlots.h).
@@ -277,7 +282,6 @@ struct ListPageDef {
     // The Excel buttons onto a line under the caption row where the tool buttons (and 8 px) reach
     // them (KeepExcelButtonsClearOfTheRow).
     bool excelClearOfTools = false;
-    // The transport pages' options.
     // The list shows no caption and keeps no room for one: the tool buttons start toolsGap right
     // of the list's left edge.
     bool captionless = false;
@@ -286,6 +290,8 @@ struct ListPageDef {
     // The tool buttons centred in the caption row, whatever their height, rather than toolsDrop
     // below its top.
     bool centredTools = false;
+    // Pixels between the tool buttons; 0: kToolButtonGap.
+    int toolSpacing = 0;
 };
 
 inline constexpr int kToolButtonGap = 6;

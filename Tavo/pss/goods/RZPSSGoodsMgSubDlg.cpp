@@ -7,19 +7,15 @@
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/ActingRows.h"
-#include "Tavo/pss/common/PssPageParts.h"
+#include "Tavo/framework/lists/ListPageDef.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "src/params/ParamItem.h"
 
-#include <iterator>
 
 namespace
 {
 
-constexpr int kPssGoodsLeft = 4;
-// Two layout heights of the framework below the top margin.
-constexpr int kPssGoodsListTop = 45 + 28;
 constexpr const char* kPssGoodsLayout = "ui_pss_goods";
 
 struct PssGoodsAction {
@@ -40,17 +36,102 @@ constexpr PssGoodsAction kPssGoodsActions[] = {
 
 const ToolButtonDef kPssGoodsButtons[] = {
     {.id = kCmdNew, .caption = "新建", .right = "pss_goods_new"},
-    {.id = kCmdShelve, .caption = "上架", .right = "pss_goods_upper"},
-    {.id = kCmdTakeOffShelf, .caption = "下架", .right = "pss_goods_off"},
-    {.id = kCmdFreeze, .caption = "冻结", .right = "pss_goods_hold"},
-    {.id = kCmdRelease, .caption = "解冻", .right = "pss_goods_release"},
-    {.id = kCmdDelete, .caption = "删除", .right = "pss_goods_delete"},
+    {.id = kCmdShelve,
+     .caption = "上架",
+     .right = "pss_goods_upper",
+     .enable = ToolEnable::WhenActingField,
+     .field = "is_off",
+     .value = "1"},
+    {.id = kCmdTakeOffShelf,
+     .caption = "下架",
+     .right = "pss_goods_off",
+     .enable = ToolEnable::WhenActingField,
+     .field = "is_off",
+     .value = "0"},
+    {.id = kCmdFreeze,
+     .caption = "冻结",
+     .right = "pss_goods_hold",
+     .enable = ToolEnable::WhenActingField,
+     .field = "is_hold",
+     .value = "0"},
+    {.id = kCmdRelease,
+     .caption = "解冻",
+     .right = "pss_goods_release",
+     .enable = ToolEnable::WhenActingField,
+     .field = "is_hold",
+     .value = "1"},
+    // Only goods off the shelf may go.
+    {.id = kCmdDelete,
+     .caption = "删除",
+     .right = "pss_goods_delete",
+     .enable = ToolEnable::WhenActingField,
+     .field = "is_off",
+     .value = "1"},
     {.id = kCmdBom, .caption = "物料清单", .right = "mes_mbom_mg"},
     {.id = kCmdPrintGoodsLabels, .caption = "打印标签", .gap = 16, .padded = true},
 };
 
-constexpr const char* const kPssOffEntries[][2] = {{"2", "全部"}, {"0", "上架"}, {"1", "下架"}};
-constexpr const char* const kPssHoldEntries[][2] = {{"2", "全部"}, {"0", "未冻"}, {"1", "冻结"}};
+// 全部 sends no flag.
+constexpr const char* kPssOffEntries[] = {"", "全部", "0", "上架", "1", "下架", nullptr};
+constexpr const char* kPssHoldEntries[] = {"", "全部", "0", "未冻", "1", "冻结", nullptr};
+
+const QueryFieldDef kPssGoodsBar[] = {
+    {.name = "supplier_name",
+     .caption = "供应商名称:",
+     .wide = true,
+     .kind = "combo",
+     .lookupKey = "id",
+     .lookupShown = "name",
+     .ownField = true,
+     .length = 64},
+    {.name = "name", .caption = "商品名称:", .wide = true, .ownField = true, .length = 128},
+    {.name = "number", .caption = "商品编码:", .ownField = true, .length = 32},
+    {.name = "is_off",
+     .caption = "下架:",
+     .kind = "combo",
+     .options = kPssOffEntries,
+     .halfCaption = true,
+     .captionLess = -16,
+     .ownField = true},
+    {.name = "is_hold",
+     .caption = "冻结:",
+     .kind = "combo",
+     .options = kPssHoldEntries,
+     .halfCaption = true,
+     .captionLess = -16,
+     .ownField = true},
+};
+
+const ApiPathDef kPssGoodsPaths[] = {
+    {kPathMainQuery, "/api/queryPSSGoods"},   {kPathInsert, "/api/insertPSSGoods"},
+    {kPathImport, "/api/importPSSGoods"},     {kPathDelete, "/api/deletePSSGoods"},
+    {kPathCustomerLookup, "/api/queryRZCustomer"},
+};
+
+const char* const kPssGoodsEvents[] = {"pss_goods"};
+
+const ListPageDef kPssGoodsPage{
+    .table = "PSS_GOODS",
+    .mainList = CRZPSSGoodsMgSubDlg::kList,
+    .uiTable = kPssGoodsLayout,
+    .caption = "商品列表：",
+    .stateField = "is_off",
+    .profileSection = "/pss/goods_mg",
+    .paths = kPssGoodsPaths,
+    .events = kPssGoodsEvents,
+    .tools = kPssGoodsButtons,
+    .queryFields = kPssGoodsBar,
+    .importKind = "pss_goods",
+    .importUITable = kPssGoodsLayout,
+    .listGap = 5,
+    .toolsDrop = 2,
+    .listFlags = kFmtListFilterRow,
+    .uneditableGrid = true,
+    .excelOnCaptionRow = true,
+    .captionWidth = 110,
+    .rightCaptions = true,
+    .toolHeight = 24,
+};
 
 struct PssImportColumn {
     const char* name;
@@ -63,36 +144,17 @@ constexpr PssImportColumn kPssImportColumns[] = {
 
 } // namespace
 
-CRZPSSGoodsMgSubDlg::CRZPSSGoodsMgSubDlg(CWnd* pParentWnd) : CRZMainClientSubDlg(pParentWnd)
-{
-    m_tableName = "PSS_GOODS";
-    m_mainListName = kList;
-    m_stateField = "is_off";
-    m_profileSection = "/pss/goods_mg";
-    m_apiPaths[kPathMainQuery] = "/api/queryPSSGoods";
-    m_apiPaths[kPathInsert] = "/api/insertPSSGoods";
-    m_apiPaths[kPathImport] = "/api/importPSSGoods";
-    m_apiPaths[kPathDelete] = "/api/deletePSSGoods";
-    m_apiPaths[kPathCustomerLookup] = "/api/queryRZCustomer";
-    m_importKind = "pss_goods";
-    m_importUITable = kPssGoodsLayout;
-    m_buttonMargin[0] = kPssGoodsLeft;
-    m_buttonMargin[1] = 0;
-}
+CRZPSSGoodsMgSubDlg::CRZPSSGoodsMgSubDlg(CWnd* pParentWnd) : CRZMainClientSubDlg(pParentWnd, kPssGoodsPage) {}
 
 BOOL CRZPSSGoodsMgSubDlg::OnInitDialog()
 {
     CRZMainClientSubDlg::OnInitDialog();
-    (void)DialogEnvironment().SubscribeDataEvent("pss_goods", GetDialogId());
-    if (CMyListCtrl* grid = GetMainListControl()) {
-        grid->m_flat = 1;
-        grid->SetEditable(false);
-        grid->Redraw();
-    }
+    // Each button carries its right as its value.
+    for (const ToolButtonDef& tool : kPssGoodsButtons)
+        if (CControlItem* button = FindItemById(tool.id); button != nullptr && tool.right != nullptr)
+            button->value = tool.right;
     AddRecordContainer();
     QuerySupplierNameCondition();
-    RecalcLayout();
-    UpdateButtons();
     return TRUE;
 }
 
@@ -113,52 +175,11 @@ void CRZPSSGoodsMgSubDlg::AddRecordContainer()
     AddItem(columns);
 }
 
-void CRZPSSGoodsMgSubDlg::OnLayout()
-{
-    const PssBarUnits units = MeasurePssBar(*this, 70);
-    CControlItem* bar = ListQueryBar(*this);
-    const int wide = units.value / 2 + units.value;
-    int x = kPssGoodsLeft;
-    const bool made = bar->FindItemSz("supplier_name") == nullptr;
-    CControlItem* supplier =
-        PlacePssBarItem(*this, *bar, "supplier_name", PssColumnCaption(kPssGoodsLayout, "supplier_name"),
-                        "combo", 64, x, kPssBarTop, units.caption, wide);
-    if (supplier != nullptr && made) {
-        supplier->table_code_item_name = "id";
-        supplier->table_descr_item_name = "name";
-    }
-    (void)PlacePssBarItem(*this, *bar, "name", PssColumnCaption(kPssGoodsLayout, "name"), "edit", 128, x,
-                          kPssBarTop, units.caption, wide);
-    (void)PlacePssBarItem(*this, *bar, "number", PssColumnCaption(kPssGoodsLayout, "number"), "edit", 32, x,
-                          kPssBarTop, units.caption, units.value);
-    const int flagCaption = units.caption / 2 + 16;
-    PlacePssFlagCombo(*this, *bar, "is_off", "下架:", kPssOffEntries, std::size(kPssOffEntries), x,
-                      kPssBarTop, flagCaption, units.value);
-    PlacePssFlagCombo(*this, *bar, "is_hold", "冻结:", kPssHoldEntries, std::size(kPssHoldEntries), x,
-                      kPssBarTop, flagCaption, units.value);
-    AddQueryButtons(x + 16, kPssBarTop, kPssBarHeight);
-
-    CControlItem* list = PlacePssList(*this, kList, "商品列表：", kPssGoodsLayout, kPssGoodsLeft,
-                                      kPssGoodsListTop, kFmtListFilterRow | kFmtListCheckBoxes);
-    if (CMyListCtrl* grid = GetMainListControl())
-        grid->SetGridColor(kPaletteGridLine);
-    AddActionButtons(list);
-    CRZMainClientSubDlg::OnLayout();
-}
-
-void CRZPSSGoodsMgSubDlg::AddActionButtons(CControlItem* list)
-{
-    if (list == nullptr)
-        return;
-    (void)PlacePssToolButtons(*this, list->name_rc.left + 10 + 110, kPssGoodsListTop - kPssCaptionRow,
-                              kPssGoodsButtons);
-    AddLayoutButtons(list, true);
-    AddExcelButtons(list, 3, kPssGoodsListTop, 0, kCmdExportWorkbook, kCmdExportWorkbook, kCmdImportWorkbook,
-                    GetSafeHwnd() != nullptr);
-}
-
 int CRZPSSGoodsMgSubDlg::OnCommandId(int code, int id)
 {
+    // A command reaches the page from a key or a post too: its right is checked where it runs.
+    if (ToolRefused(kPssGoodsButtons, id))
+        return 1;
     switch (id) {
     case kCmdNew:
         OpenEditor(1);
@@ -235,21 +256,11 @@ void CRZPSSGoodsMgSubDlg::PostGoodsAction(int command)
 
 void CRZPSSGoodsMgSubDlg::UpdateButtons()
 {
-    int rows = 0;
-    int frozen = 0;
-    int off = 0;
-    (void)ForEachActingRow(*this, FindItem(kList), [&](const CRZTable& record, bool /*current*/) {
-        ++rows;
-        frozen += record.GetValue("is_hold") == "1" ? 1 : 0;
-        off += record.GetValue("is_off") == "1" ? 1 : 0;
-    });
-    EnableItemById(kCmdFreeze, frozen < rows ? TRUE : FALSE);
-    EnableItemById(kCmdRelease, frozen > 0 ? TRUE : FALSE);
-    EnableItemById(kCmdTakeOffShelf, off < rows ? TRUE : FALSE);
-    EnableItemById(kCmdShelve, off > 0 ? TRUE : FALSE);
-    EnableItemById(kCmdDelete, off > 0 ? TRUE : FALSE);
-    EnableItemById(kCmdBom, rows > 0 ? TRUE : FALSE);
-    EnableItemById(kCmdPrintGoodsLabels, rows > 0 ? TRUE : FALSE);
+    CRZMainClientSubDlg::UpdateButtons();
+    // 物料清单 and 打印标签 take the ticked rows as well as the current one.
+    bool acting = false;
+    (void)ForEachActingRow(*this, FindItem(kList), [&acting](const CRZTable&, bool) { acting = true; });
+    SetToolStates(*this, {{kCmdBom, acting}, {kCmdPrintGoodsLabels, acting}});
 }
 
 void CRZPSSGoodsMgSubDlg::FormatRow(CMyListCtrl* grid, int rowId, CRZTable* record)

@@ -16,13 +16,11 @@ class CRZPSSGoodsMgSubDlg : public CRZMainClientSubDlg
     explicit CRZPSSGoodsMgSubDlg(CWnd* pParentWnd = nullptr);
 
     BOOL OnInitDialog() override;
-    void OnLayout() override;
     int OnCommandId(int code, int id) override;
     void OnListActivate(int code, int id) override;
     void UpdateButtons() override;
     void FormatRow(CMyListCtrl* grid, int rowId, CRZTable* record) override;
 
-    void AddActionButtons(CControlItem* list);
     // 1 new, 2 modify, 3 view.
     void OpenEditor(int mode);
 

@@ -4,30 +4,14 @@
 #include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/framework/lists/RZMainClientSubDlg.h"
 #include "Tavo/schema/registry/ControlItem.h"
-#include "Tavo/schema/registry/TableContainer.h"
-#include "Tavo/schema/registry/UITableDef.h"
 
 #include <algorithm>
-
-namespace
-{
-
-} // namespace
 
 GoodsBarWidths MeasureGoodsBar(CMyDialog& page)
 {
     const int label = page.FitLabelWidth(70);
     const int value = page.FitDateWidth(100);
     return {label, value};
-}
-
-CString GoodsCaption(const char* column)
-{
-    const UITableDef* layout = theTableContainer.FindUITable("ui_table_wms_goods");
-    const CControlItem* found = layout != nullptr ? layout->FindColumn(column) : nullptr;
-    CString caption = found != nullptr ? found->displayname : CString(column);
-    caption += ":";
-    return caption;
 }
 
 CControlItem* PlaceGoodsBarItem(CMyDialog& page, CControlItem& bar, const char* name, const CString& caption,
@@ -48,27 +32,6 @@ CControlItem* PlaceGoodsBarItem(CMyDialog& page, CControlItem& bar, const char* 
     page.MakeItemWindow(item);
     x += labelWidth + valueWidth;
     return item;
-}
-
-void PlaceGoodsFlagCombo(CMyDialog& page, CControlItem& bar, const char* name, const char* caption,
-                         const char* const (*entries)[2], std::size_t count, int& x, int labelWidth, int valueWidth)
-{
-    CControlItem* combo = bar.FindItemSz(name);
-    if (combo == nullptr) {
-        combo = bar.AddItem(name, caption, "", "bool", "combo", 1);
-        if (combo == nullptr)
-            return;
-        combo->namealign = kAlignRight;
-        // Chosen by code, no blank entry before the first.
-        combo->fmt = (combo->fmt & ~(kFmtReadOnly | kFmtComboEmptyEntry | kFmtComboSelectFirst)) | kFmtCoded;
-        for (std::size_t n = 0; n < count; ++n)
-            (void)combo->AddItem(entries[n][0], entries[n][1], entries[n][0], nullptr, nullptr, 0);
-        if (count > 0) {
-            combo->default_value = entries[0][0];
-            combo->value = entries[0][0];
-        }
-    }
-    (void)PlaceGoodsBarItem(page, bar, name, caption, "combo", 1, x, labelWidth, valueWidth);
 }
 
 CControlItem* PlaceGoodsList(CRZMainClientSubDlg& page, const char* name, const char* caption, const char* uiTable,

@@ -1,13 +1,11 @@
 #pragma once
-// The pieces of the warehouse master-data list pages (goods, storage locations, warehouses):
+// The pieces of the warehouse side pages (the front warehouses and their stock):
 // the query bar along the top, the list under it and the small buttons on the list's caption
 // row.
 
 #include "Tavo/framework/lists/ListPageDef.h"
 #include "Tavo/framework/lists/ListQueryBar.h"
 #include "platform/base/CString.h"
-
-#include <cstddef>
 
 class CControlItem;
 class CMyDialog;
@@ -23,15 +21,9 @@ struct GoodsBarWidths {
 };
 [[nodiscard]] GoodsBarWidths MeasureGoodsBar(CMyDialog& page);
 
-// The caption of a goods column as the goods layout gives it, with ":".
-[[nodiscard]] CString GoodsCaption(const char* column);
-
 // A query item placed at x (made once; its window made when the page has one); x moves on.
 CControlItem* PlaceGoodsBarItem(CMyDialog& page, CControlItem& bar, const char* name, const CString& caption,
                                 const char* kind, int length, int& x, int labelWidth, int valueWidth);
-// A "bool" combo of code/text entries, the first chosen.
-void PlaceGoodsFlagCombo(CMyDialog& page, CControlItem& bar, const char* name, const char* caption,
-                         const char* const (*entries)[2], std::size_t count, int& x, int labelWidth, int valueWidth);
 // The main list from (x, y) to the page's edges, with tick boxes unless told otherwise; its
 // caption on the row above.
 CControlItem* PlaceGoodsList(CRZMainClientSubDlg& page, const char* name, const char* caption, const char* uiTable,

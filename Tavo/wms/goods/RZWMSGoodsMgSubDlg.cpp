@@ -4,27 +4,22 @@
 #include "Tavo/controls/Palette.h"
 #include "Tavo/controls/grid/GridRecords.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
+#include "Tavo/framework/dialog/ActingRows.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
-#include "Tavo/framework/dialog/CommandRights.h"
 #include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/schema/registry/UITableDef.h"
-#include "Tavo/wms/goods/GoodsPageLayout.h"
+#include "Tavo/framework/lists/ListPageDef.h"
 #include "src/params/ParamItem.h"
 
 #include <algorithm>
-#include <iterator>
-#include <string_view>
 
 namespace
 {
-
-constexpr int kLeft = 4;
-constexpr int kListTop = kGoodsBarTop + kGoodsBarHeight + 8 + kGoodsCaptionRow;
 
 struct StateAction {
     int command;
@@ -48,34 +43,110 @@ constexpr StateAction kStateActions[] = {
 
 const ToolButtonDef kToolButtons[] = {
     {.id = kCmdNew, .caption = "新建", .right = "wms_goods_new"},
-    {.id = kCmdShelve, .caption = "上架", .right = "wms_goods_upper"},
-    {.id = kCmdTakeOffShelf, .caption = "下架", .right = "wms_goods_off"},
-    {.id = kCmdFreeze, .caption = "冻结", .right = "wms_goods_hold"},
-    {.id = kCmdRelease, .caption = "解冻", .right = "wms_goods_release"},
-    {.id = kCmdDelete, .caption = "删除", .right = "wms_goods_delete"},
+    {.id = kCmdShelve,
+     .caption = "上架",
+     .right = "wms_goods_upper",
+     .enable = ToolEnable::WhenActingField,
+     .field = "is_off",
+     .value = "1"},
+    {.id = kCmdTakeOffShelf,
+     .caption = "下架",
+     .right = "wms_goods_off",
+     .enable = ToolEnable::WhenActingField,
+     .field = "is_off",
+     .value = "0"},
+    {.id = kCmdFreeze,
+     .caption = "冻结",
+     .right = "wms_goods_hold",
+     .enable = ToolEnable::WhenActingField,
+     .field = "is_hold",
+     .value = "0"},
+    {.id = kCmdRelease,
+     .caption = "解冻",
+     .right = "wms_goods_release",
+     .enable = ToolEnable::WhenActingField,
+     .field = "is_hold",
+     .value = "1"},
+    // Only goods off shelf may go.
+    {.id = kCmdDelete,
+     .caption = "删除",
+     .right = "wms_goods_delete",
+     .enable = ToolEnable::WhenActingField,
+     .field = "is_off",
+     .value = "1"},
     {.id = kCmdClassify, .caption = "分类管理", .right = "item_classify_mg"},
     {.id = kCmdBom, .caption = "物料清单", .right = "mes_mbom_mg"},
-    {.id = kCmdUploadPictures, .caption = "上传照片", .right = "wms_goods_pic"},
+    {.id = kCmdUploadPictures, .caption = "上传照片", .right = "wms_goods_pic", .enable = ToolEnable::WithRow},
     {.id = kCmdPrintGoodsLabels, .caption = "打印标签", .gap = 16, .padded = true},
-    {.id = kCmdShareFees, .caption = "设置费率", .right = "wms_rate_mg"},
+    {.id = kCmdShareFees, .caption = "设置费率", .right = "wms_rate_mg", .enable = ToolEnable::WithRow},
 };
 
-// Rights checked where the command runs, not only where its button is made.
-const CommandRightRule kCommandRights[] = {
-    {{kCmdNew}, {"wms_goods_new"}},
-    {{kCmdShelve}, {"wms_goods_upper"}},
-    {{kCmdTakeOffShelf}, {"wms_goods_off"}},
-    {{kCmdFreeze}, {"wms_goods_hold"}},
-    {{kCmdRelease}, {"wms_goods_release"}},
-    {{kCmdDelete}, {"wms_goods_delete"}},
-    {{kCmdClassify}, {"item_classify_mg"}},
-    {{kCmdBom}, {"mes_mbom_mg"}},
-    {{kCmdUploadPictures}, {"wms_goods_pic"}},
-    {{kCmdShareFees}, {"wms_rate_mg"}},
+// 全部 sends no flag.
+constexpr const char* kOffEntries[] = {"", "全部", "0", "上架", "1", "下架", nullptr};
+constexpr const char* kHoldEntries[] = {"", "全部", "0", "未冻", "1", "冻结", nullptr};
+
+const QueryFieldDef kGoodsBar[] = {
+    {.name = "customer_name",
+     .caption = "所属客户:",
+     .kind = "combo",
+     .lookupKey = "id",
+     .lookupShown = "name",
+     .ownField = true,
+     .length = 64,
+     .notForCustomers = true,
+     .lookup = "RZ_CUSTOMER"},
+    {.name = "name", .caption = "商品名称:", .ownField = true, .length = 128},
+    {.name = "number", .caption = "商品编码:", .ownField = true, .length = 32},
+    {.name = "is_off",
+     .caption = "下架:",
+     .kind = "combo",
+     .options = kOffEntries,
+     .halfCaption = true,
+     .captionLess = -16,
+     .halfValue = true,
+     .ownField = true},
+    {.name = "is_hold",
+     .caption = "冻结:",
+     .kind = "combo",
+     .options = kHoldEntries,
+     .halfCaption = true,
+     .captionLess = -16,
+     .halfValue = true,
+     .ownField = true},
 };
 
-constexpr const char* const kOffEntries[][2] = {{"2", "全部"}, {"0", "上架"}, {"1", "下架"}};
-constexpr const char* const kHoldEntries[][2] = {{"2", "全部"}, {"0", "未冻"}, {"1", "冻结"}};
+const ApiPathDef kGoodsPaths[] = {
+    {kPathMainQuery, "/api/queryWMSGoods"},    {kPathInsert, "/api/insertWMSGoods"},
+    {kPathDelete, "/api/deleteWMSGoods"},      {kPathImport, "/api/importWMSGoods"},
+    {kPathCustomerLookup, "/api/queryRZCustomer"},
+};
+
+const char* const kGoodsEvents[] = {"wms_goods"};
+
+const ListPageDef kGoodsPage{
+    .table = "WMS_GOODS",
+    .mainList = CRZWMSGoodsMgSubDlg::kList,
+    .uiTable = "ui_table_wms_goods",
+    .caption = "商品列表：",
+    .stateField = "is_off",
+    .profileSection = "/wms/goods_mg",
+    .paths = kGoodsPaths,
+    .events = kGoodsEvents,
+    .tools = kToolButtons,
+    .queryFields = kGoodsBar,
+    .importKind = "wms_goods",
+    .importUITable = "ui_table_wms_goods",
+    .readOnlyList = true,
+    .listGap = 8,
+    .toolsDrop = 2,
+    .ownColumns = true,
+    .paletteGridLines = false,
+    .uneditableGrid = true,
+    .excelOnCaptionRow = true,
+    .captionWidth = 110,
+    .rightCaptions = true,
+    .toolSpacing = 8,
+};
 
 struct ImportColumn {
     const char* name;
@@ -93,42 +164,16 @@ bool IsPositiveIdText(const CString& id)
 
 } // namespace
 
-CRZWMSGoodsMgSubDlg::CRZWMSGoodsMgSubDlg(CWnd* pParentWnd) : CRZMainClientSubDlg(pParentWnd)
+CRZWMSGoodsMgSubDlg::CRZWMSGoodsMgSubDlg(CWnd* pParentWnd) : CRZMainClientSubDlg(pParentWnd, kGoodsPage)
 {
-    m_tableName = "WMS_GOODS";
-    m_mainListName = kList;
-    m_stateField = "is_off";
-    m_profileSection = "/wms/goods_mg";
-    m_apiPaths[kPathMainQuery] = "/api/queryWMSGoods";
-    m_apiPaths[kPathInsert] = "/api/insertWMSGoods";
-    m_apiPaths[kPathDelete] = "/api/deleteWMSGoods";
-    m_apiPaths[kPathImport] = "/api/importWMSGoods";
-    m_apiPaths[kPathCustomerLookup] = "/api/queryRZCustomer";
     m_attachmentType = "wms_goods";
-    m_importKind = "wms_goods";
-    m_importUITable = "ui_table_wms_goods";
-    m_pagingMode = 1;
-    m_buttonMargin[0] = kLeft;
-    m_buttonMargin[1] = 0;
 }
 
 BOOL CRZWMSGoodsMgSubDlg::OnInitDialog()
 {
     CRZMainClientSubDlg::OnInitDialog();
-    (void)DialogEnvironment().SubscribeDataEvent("wms_goods", GetDialogId());
-    if (CMyListCtrl* grid = GetMainListControl()) {
-        grid->m_flat = 1;
-        grid->Redraw();
-    }
-    // Rows are selected and ticked, never edited in place.
-    if (CControlItem* list = FindItem(kList))
-        item_windows::Enable(*list, FALSE);
-    if (CMyListCtrl* grid = GetMainListControl())
-        grid->SetEditable(false);
     AddImportColumns();
     QueryCustomerNameCondition();
-    RecalcLayout();
-    UpdateButtons();
     return TRUE;
 }
 
@@ -158,53 +203,10 @@ void CRZWMSGoodsMgSubDlg::BuildListColumns(CControlItem* list)
         (void)AddTableItem(list, layout, column->name.GetString());
 }
 
-void CRZWMSGoodsMgSubDlg::OnLayout()
-{
-    const GoodsBarWidths widths = MeasureGoodsBar(*this);
-    CControlItem* bar = ListQueryBar(*this);
-    int x = kLeft;
-    // A customer's own account has no customer choice: the framework sends its customer.
-    if (DialogEnvironment().GetUserType() != "custom") {
-        const bool made = bar->FindItemSz("customer_name") == nullptr;
-        CControlItem* customer = PlaceGoodsBarItem(*this, *bar, "customer_name", GoodsCaption("customer_name"),
-                                                   "combo", 64, x, widths.label, widths.value);
-        if (customer != nullptr && made) {
-            customer->table_name = "RZ_CUSTOMER";
-            customer->table_code_item_name = "id";
-            customer->table_descr_item_name = "name";
-        }
-    }
-    (void)PlaceGoodsBarItem(*this, *bar, "name", GoodsCaption("name"), "edit", 128, x, widths.label, widths.value);
-    (void)PlaceGoodsBarItem(*this, *bar, "number", GoodsCaption("number"), "edit", 32, x, widths.label,
-                            widths.value);
-    const int flagLabel = widths.label / 2 + 16;
-    const int flagValue = widths.value / 2 + 4;
-    PlaceGoodsFlagCombo(*this, *bar, "is_off", "下架:", kOffEntries, std::size(kOffEntries), x, flagLabel, flagValue);
-    PlaceGoodsFlagCombo(*this, *bar, "is_hold", "冻结:", kHoldEntries, std::size(kHoldEntries), x, flagLabel,
-                        flagValue);
-    AddQueryButtons(x + 8, kGoodsBarTop, kGoodsBarHeight);
-
-    CControlItem* list =
-        PlaceGoodsList(*this, kList, "商品列表：", "ui_table_wms_goods", "l", kLeft, kListTop);
-    const int captionTop = kListTop - kGoodsCaptionRow;
-    AddToolButtons(list, list->name_rc.right + 10, captionTop);
-    CRZMainClientSubDlg::OnLayout();
-}
-
-void CRZWMSGoodsMgSubDlg::AddToolButtons(CControlItem* list, int x, int top)
-{
-    if (list == nullptr)
-        return;
-    (void)PlaceGoodsToolButtons(*this, x, top, kToolButtons);
-    AddLayoutButtons(list, true);
-    // Export and import stand at the right end, left of the layout buttons.
-    AddExcelButtons(list, 3, kListTop, 0, kCmdExportWorkbook, kCmdExportWorkbook, kCmdImportWorkbook,
-                    GetSafeHwnd() != nullptr);
-}
-
 int CRZWMSGoodsMgSubDlg::OnCommandId(int code, int id)
 {
-    if (!MayRunCommand(kCommandRights, id))
+    // Rights checked where the command runs, not only where its button is made.
+    if (ToolRefused(kToolButtons, id))
         return 1;
     switch (id) {
     case kCmdNew:
@@ -289,38 +291,10 @@ void CRZWMSGoodsMgSubDlg::PostStateAction(int command)
 void CRZWMSGoodsMgSubDlg::UpdateButtons()
 {
     CRZMainClientSubDlg::UpdateButtons();
-    CMyListCtrl* grid = GetMainListControl();
-    int n = 0;
-    int held = 0;
-    int off = 0;
-    if (grid != nullptr) {
-        for (int pos = 0; pos < grid->GetItemCount(); ++pos) {
-            const int rowId = grid->GetRowId(pos);
-            const CRZTable* record = grid->GetItemData(rowId);
-            if (record == nullptr || grid->GetCheck(rowId, 0) == 0)
-                continue;
-            ++n;
-            held += record->GetValue("is_hold") == "1" ? 1 : 0;
-            off += record->GetValue("is_off") == "1" ? 1 : 0;
-        }
-    }
-    const CRZTable* current = GetCurrentRecord(FindItem(kList));
-    if (n == 0 && current != nullptr) {
-        n = 1;
-        held += current->GetValue("is_hold") == "1" ? 1 : 0;
-        off += current->GetValue("is_off") == "1" ? 1 : 0;
-    }
-    EnableItemById(kCmdFreeze, held < n ? TRUE : FALSE);
-    EnableItemById(kCmdRelease, held > 0 ? TRUE : FALSE);
-    EnableItemById(kCmdTakeOffShelf, off < n ? TRUE : FALSE);
-    EnableItemById(kCmdShelve, off > 0 ? TRUE : FALSE);
-    EnableItemById(kCmdDelete, off > 0 ? TRUE : FALSE);
-    EnableItemById(kCmdBom, n > 0 ? TRUE : FALSE);
-    EnableItemById(kCmdPrintGoodsLabels, n > 0 ? TRUE : FALSE);
-    const BOOL hasCurrent = current != nullptr ? TRUE : FALSE;
-    EnableItemById(kCmdShareFees, hasCurrent);
-    EnableItemById(kCmdModify, hasCurrent);
-    EnableItemById(kCmdUploadPictures, hasCurrent);
+    // 物料清单 and 打印标签 take the ticked rows as well as the current one.
+    bool acting = false;
+    (void)ForEachActingRow(*this, FindItem(kList), [&acting](const CRZTable&, bool) { acting = true; });
+    SetToolStates(*this, {{kCmdBom, acting}, {kCmdPrintGoodsLabels, acting}});
 }
 
 void CRZWMSGoodsMgSubDlg::FormatRow(CMyListCtrl* grid, int rowId, CRZTable* record)

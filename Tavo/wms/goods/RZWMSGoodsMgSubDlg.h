@@ -16,7 +16,6 @@ class CRZWMSGoodsMgSubDlg : public CRZMainClientSubDlg
     explicit CRZWMSGoodsMgSubDlg(CWnd* pParentWnd = nullptr);
 
     BOOL OnInitDialog() override;
-    void OnLayout() override;
     // The columns of the goods layout, the stock beside them.
     void BuildListColumns(CControlItem* list) override;
     int OnCommandId(int code, int id) override;
@@ -24,7 +23,6 @@ class CRZWMSGoodsMgSubDlg : public CRZMainClientSubDlg
     void UpdateButtons() override;
     void FormatRow(CMyListCtrl* grid, int rowId, CRZTable* record) override;
 
-    void AddToolButtons(CControlItem* list, int x, int top);
     // 1 new, 2 modify, 3 view.
     void OpenGoodsEditor(int mode);
 

@@ -14,7 +14,7 @@
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/schema/registry/UITableDef.h"
 #include "Tavo/store/LogisticsDB.h"
-#include "Tavo/wms/goods/GoodsPageLayout.h"
+#include "Tavo/framework/lists/ListPageDef.h"
 #include "platform/base/CodePage.h"
 #include "src/params/ParamItem.h"
 
@@ -26,11 +26,6 @@
 namespace
 {
 
-constexpr int kLeft = 4;
-constexpr int kCaption = 80;
-constexpr int kControl = 160;
-constexpr int kListTop = kGoodsBarTop + kGoodsBarHeight + 8 + kGoodsCaptionRow;
-
 const ToolButtonDef kToolButtons[] = {
     {.id = kCmdNew, .caption = "新建", .right = "wms_location_new"},
     {.id = kCmdBatchCreate, .caption = "批创建", .right = "wms_location_new"},
@@ -40,9 +35,9 @@ const ToolButtonDef kToolButtons[] = {
     {.id = kCmdRelease, .caption = "解冻", .right = "wms_location_release"},
     {.id = kCmdModify, .caption = "修改", .right = "wms_location_update"},
     {.id = kCmdDelete, .caption = "删除", .right = "wms_location_delete"},
+    // 打印 stands a little apart and needs no right.
+    {.id = kCmdPrint, .caption = "打印", .gap = 8},
 };
-// 打印 stands a little apart and needs no right.
-const ToolButtonDef kPrintButton[] = {{.id = kCmdPrint, .caption = "打印"}};
 
 struct StateColours {
     const char* state;
@@ -65,7 +60,71 @@ constexpr const char* kEditorFields[] = {"id",     "warehouse_id", "department_i
                                          "use_type", "zone",       "lane",          "pk_path", "y",
                                          "x",      "z",            "c_num"};
 
-constexpr const char* const kEmptyEntries[][2] = {{"2", "全部"}, {"0", "储"}, {"1", "空"}};
+// 全部 sends no flag.
+constexpr const char* kEmptyEntries[] = {"", "全部", "0", "储", "1", "空", nullptr};
+
+// The user's warehouses by id, no 全部 and no empty entry, the current one chosen.
+void FillLocationWarehouses(CControlItem* combo)
+{
+    if (const CAPPParamItem* warehouses = DialogEnvironment().GetWarehouseList()) {
+        for (const auto& entry : warehouses->children) {
+            const std::string id = entry->GetChildValue("id");
+            const std::string name = platform::Utf8ToGbkString(entry->GetChildValue("name"));
+            (void)combo->AddItem(id.c_str(), name.c_str(), id.c_str(), nullptr, nullptr, 0);
+        }
+    }
+    combo->value = DialogEnvironment().GetCurrentWarehouseId();
+    combo->default_value = combo->value;
+}
+
+const QueryFieldDef kLocationBar[] = {
+    {.name = "warehouse_id",
+     .caption = "仓库选择:",
+     .wide = true,
+     .kind = "combo",
+     .fill = &FillLocationWarehouses,
+     .ownField = true,
+     .length = 16},
+    {.name = "code", .caption = "库位编码:", .wide = true, .ownField = true, .length = 16},
+    {.name = "is_empty", .caption = "状态:", .wide = true, .kind = "combo", .options = kEmptyEntries, .ownField = true},
+};
+
+const ApiPathDef kLocationPaths[] = {
+    {kPathMainQuery, "/api/queryWMSLocation"},
+    {kPathDelete, "/api/deleteWMSLocation"},
+    {kPathImport, "/api/importWMSLocation"},
+};
+
+const char* const kLocationEvents[] = {"wms_location"};
+
+const ListPageDef kLocationPage{
+    .table = "WMS_LOCATION",
+    .mainList = CRZWMSLocationMgSubDlg::kList,
+    .uiTable = "ui_table_wms_location",
+    .caption = "",
+    .stateField = "wms_location_state",
+    .paths = kLocationPaths,
+    .events = kLocationEvents,
+    .tools = kToolButtons,
+    .queryFields = kLocationBar,
+    .importKind = "wms_location",
+    .importUITable = "ui_table_wms_location",
+    .minCaption = 80,
+    .deleteInvalidOnly = false,
+    .flatGrid = false,
+    .readOnlyList = true,
+    .listGap = 8,
+    .toolsDrop = 2,
+    // No caption: the tools start 10 px into the caption row.
+    .toolsGap = 9,
+    .ownColumns = true,
+    .paletteGridLines = false,
+    .uneditableGrid = true,
+    .excelOnCaptionRow = true,
+    .captionWidth = 1,
+    .rightCaptions = true,
+    .toolSpacing = 8,
+};
 
 CString StateOf(const CRZTable& row)
 {
@@ -74,20 +133,8 @@ CString StateOf(const CRZTable& row)
 
 } // namespace
 
-CRZWMSLocationMgSubDlg::CRZWMSLocationMgSubDlg(CWnd* pParentWnd) : CRZMainClientSubDlg(pParentWnd)
+CRZWMSLocationMgSubDlg::CRZWMSLocationMgSubDlg(CWnd* pParentWnd) : CRZMainClientSubDlg(pParentWnd, kLocationPage)
 {
-    m_tableName = "WMS_LOCATION";
-    m_mainListName = kList;
-    m_stateField = "wms_location_state";
-    m_apiPaths[kPathMainQuery] = "/api/queryWMSLocation";
-    m_apiPaths[kPathDelete] = "/api/deleteWMSLocation";
-    m_apiPaths[kPathImport] = "/api/importWMSLocation";
-    m_importKind = "wms_location";
-    m_importUITable = "ui_table_wms_location";
-    m_deleteInvalidOnly = false;
-    m_pagingMode = 1;
-    m_buttonMargin[0] = kLeft;
-    m_buttonMargin[1] = 0;
     m_printType = kLabelType;
     m_printItemName = kLabelData;
 }
@@ -95,14 +142,7 @@ CRZWMSLocationMgSubDlg::CRZWMSLocationMgSubDlg(CWnd* pParentWnd) : CRZMainClient
 BOOL CRZWMSLocationMgSubDlg::OnInitDialog()
 {
     CRZMainClientSubDlg::OnInitDialog();
-    (void)DialogEnvironment().SubscribeDataEvent("wms_location", GetDialogId());
     AddLabelData();
-    if (CControlItem* list = FindItem(kList))
-        item_windows::Enable(*list, FALSE);
-    if (CMyListCtrl* grid = GetMainListControl())
-        grid->SetEditable(false);
-    RecalcLayout();
-    UpdateButtons();
     return TRUE;
 }
 
@@ -131,53 +171,6 @@ void CRZWMSLocationMgSubDlg::BuildListColumns(CControlItem* list)
         (void)AddTableItem(list, layout, column->name.GetString());
 }
 
-void CRZWMSLocationMgSubDlg::OnLayout()
-{
-    CControlItem* bar = ListQueryBar(*this);
-    int x = kLeft;
-    const bool made = bar->FindItemSz("warehouse_id") == nullptr;
-    CControlItem* warehouse = PlaceGoodsBarItem(*this, *bar, "warehouse_id", "仓库选择:", "combo", 16, x, kCaption, kControl);
-    if (warehouse != nullptr && made) {
-        warehouse->table_name = "WAREHOUSE";
-        warehouse->table_code_item_name = "id";
-        warehouse->table_descr_item_name = "name";
-        // Chosen by id, no "全部" and no empty entry.
-        warehouse->fmt = (warehouse->fmt & ~(kFmtReadOnly | kFmtComboEmptyEntry | kFmtComboSelectFirst)) | kFmtCoded;
-        if (const CAPPParamItem* warehouses = DialogEnvironment().GetWarehouseList()) {
-            for (const auto& entry : warehouses->children) {
-                const std::string id = entry->GetChildValue("id");
-                const std::string name = platform::Utf8ToGbkString(entry->GetChildValue("name"));
-                (void)warehouse->AddItem(id.c_str(), name.c_str(), id.c_str(), nullptr, nullptr, 0);
-            }
-        }
-        warehouse->value = DialogEnvironment().GetCurrentWarehouseId();
-        warehouse->default_value = warehouse->value;
-        if (warehouse->window != nullptr)
-            item_windows::FillComboFromLookup(*warehouse);
-    }
-    x = kLeft + 240;
-    (void)PlaceGoodsBarItem(*this, *bar, "code", "库位编码:", "edit", 16, x, kCaption, kControl);
-    x = kLeft + 480;
-    PlaceGoodsFlagCombo(*this, *bar, "is_empty", "状态:", kEmptyEntries, std::size(kEmptyEntries), x, kCaption,
-                        kControl);
-    AddQueryButtons(x + 8, kGoodsBarTop, kGoodsBarHeight);
-    CControlItem* list = PlaceGoodsList(*this, kList, "", "ui_table_wms_location", "", kLeft, kListTop);
-    AddToolButtons(list);
-    CRZMainClientSubDlg::OnLayout();
-}
-
-void CRZWMSLocationMgSubDlg::AddToolButtons(CControlItem* list)
-{
-    if (list == nullptr)
-        return;
-    const int x =
-        PlaceGoodsToolButtons(*this, list->value_rc.left + 10, kListTop - kGoodsCaptionRow, kToolButtons);
-    (void)PlaceGoodsToolButtons(*this, x + 8, kListTop - kGoodsCaptionRow, kPrintButton);
-    AddLayoutButtons(list, true);
-    AddExcelButtons(list, 3, kListTop, 0, kCmdExportWorkbook, kCmdExportWorkbook, kCmdImportWorkbook,
-                    GetSafeHwnd() != nullptr);
-}
-
 CString CRZWMSLocationMgSubDlg::ChosenWarehouse() const
 {
     return GetItemValue(m_queryContainerName, "warehouse_id");
@@ -185,11 +178,8 @@ CString CRZWMSLocationMgSubDlg::ChosenWarehouse() const
 
 int CRZWMSLocationMgSubDlg::OnCommandId(int code, int id)
 {
-    for (const ToolButtonDef& button : kToolButtons) {
-        // Rights are checked where the command runs, not only where its button is made.
-        if (button.id == id && button.right != nullptr && !HasPermission(button.right))
-            return 1;
-    }
+    if (ToolRefused(kToolButtons, id))
+        return 1;
     switch (id) {
     case kCmdFreeze:
         HoldSelected();

@@ -20,14 +20,12 @@ class CRZWMSLocationMgSubDlg : public CRZMainClientSubDlg
     explicit CRZWMSLocationMgSubDlg(CWnd* pParentWnd = nullptr);
 
     BOOL OnInitDialog() override;
-    void OnLayout() override;
     void BuildListColumns(CControlItem* list) override;
     int OnCommandId(int code, int id) override;
     void OnListActivate(int code, int id) override;
     void UpdateButtons() override;
     void PaintRowState(CMyListCtrl* grid, int rowId, CRZTable* record) override;
 
-    void AddToolButtons(CControlItem* list);
     void OpenLocationEditor(int mode);
     void OpenBatchCreate();
     void HoldSelected();

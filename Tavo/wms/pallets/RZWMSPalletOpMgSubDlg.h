@@ -13,15 +13,11 @@ class CRZWMSPalletOpMgSubDlg : public CRZMainClientSubDlg
 
     explicit CRZWMSPalletOpMgSubDlg(CWnd* pParentWnd = nullptr);
 
-    BOOL OnInitDialog() override;
-    void OnLayout() override;
-    void BuildListColumns(CControlItem* list) override;
-    int OnCommandId(int code, int id) override;
-    void UpdateButtons() override;
     // Enter and a double click open nothing: a record is changed only by invalidating it.
     void OnListActivate(int code, int id) override;
 
-    void BuildToolbar(CControlItem* list);
+    // 作废 of the current row when its rule allows it.
+    void InvalidateIfAllowed();
     // The current row's state: 作废 for a valid return, sale or scrapping; 删除 for an invalid one.
     [[nodiscard]] static bool MayInvalidate(const CString& opType, const CString& invalid);
 };

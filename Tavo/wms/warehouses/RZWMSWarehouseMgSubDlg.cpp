@@ -1,36 +1,46 @@
 #include "Tavo/wms/warehouses/RZWMSWarehouseMgSubDlg.h"
 
-#include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
-#include "Tavo/framework/dialog/CommandRights.h"
 #include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/framework/lists/ListPageDef.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/schema/registry/UITableDef.h"
-#include "Tavo/wms/goods/GoodsPageLayout.h"
 #include "platform/windows/Menu.h"
 
-#include <iterator>
 #include <mutex>
 #include <string>
 
 namespace
 {
 
-constexpr int kLeft = 4;
-constexpr int kListTop = kGoodsBarTop + kGoodsBarHeight + 8 + kGoodsCaptionRow;
-
 const ToolButtonDef kActionButtons[] = {
     {.id = kCmdNew, .caption = "新建", .right = "wms_warehouse_new"},
-    {.id = kCmdDisable, .caption = "停用", .right = "wms_warehouse_disable"},
-    {.id = kCmdEnable, .caption = "启用", .right = "wms_warehouse_enable"},
-    {.id = kCmdDelete, .caption = "删除", .right = "wms_warehouse_delete"},
+    {.id = kCmdDisable,
+     .caption = "停用",
+     .right = "wms_warehouse_disable",
+     .enable = ToolEnable::WhenField,
+     .field = "is_deactive",
+     .value = "0"},
+    {.id = kCmdEnable,
+     .caption = "启用",
+     .right = "wms_warehouse_enable",
+     .enable = ToolEnable::WhenField,
+     .field = "is_deactive",
+     .value = "1"},
+    {.id = kCmdDelete, .caption = "删除", .right = "wms_warehouse_delete", .enable = ToolEnable::WithRow},
+    {.id = kCmdPallets, .caption = "托盘管理", .right = "wms_pallet_mg", .gap = 8},
+    {.id = kCmdStaff, .caption = "人员管理", .gap = 8},
 };
-const ToolButtonDef kPalletButton[] = {{.id = kCmdPallets, .caption = "托盘管理", .right = "wms_pallet_mg"}};
-const ToolButtonDef kStaffButton[] = {{.id = kCmdStaff, .caption = "人员管理"}};
+
+const QueryFieldDef kWarehouseBar[] = {
+    {.name = "name", .caption = "名称:", .ownField = true, .length = 16},
+    // The type's constants come with the warehouse layout's column; shown by description, sent
+    // by code, chosen from the list only.
+    {.name = "warehouse_type", .caption = "类型:", .kind = "combo", .emptyEntry = true, .readOnly = true, .length = 16},
+};
 
 struct PalletCommand {
     int command;
@@ -41,15 +51,6 @@ constexpr PalletCommand kPalletCommands[] = {
     {kCmdMenuPalletIn, "入库", 1},     {kCmdMenuPalletOut, "出库", 2},
     {kCmdMenuPalletReturn, "归还", 3}, {kCmdMenuPalletSell, "出售", 4},
     {kCmdMenuPalletScrap, "报废", 5},
-};
-
-// Rights checked where the command runs, not only where its button is made.
-const CommandRightRule kCommandRights[] = {
-    {{kCmdNew}, {"wms_warehouse_new"}},
-    {{kCmdDisable}, {"wms_warehouse_disable"}},
-    {{kCmdEnable}, {"wms_warehouse_enable"}},
-    {{kCmdDelete}, {"wms_warehouse_delete"}},
-    {{kCmdPallets}, {"wms_pallet_mg"}},
 };
 
 void RegisterPalletMenu()
@@ -83,18 +84,25 @@ const ListPageDef kWarehousePage{
     .stateField = "is_deactive",
     .paths = kWarehousePaths,
     .events = kWarehouseEvents,
-    .layout = ListLayout::Own,
+    .tools = kActionButtons,
+    .queryFields = kWarehouseBar,
+    .excelKind = 1,
     .deleteInvalidOnly = false,
+    .listGap = 8,
+    .toolsDrop = 2,
+    .toolsGap = 0,
+    .ticks = false,
+    .ownColumns = true,
+    .paletteGridLines = false,
+    .excelOnCaptionRow = true,
+    .captionWidth = 110,
+    .rightCaptions = true,
+    .toolSpacing = 8,
 };
 
 } // namespace
 
-CRZWMSWarehouseMgSubDlg::CRZWMSWarehouseMgSubDlg(CWnd* pParentWnd)
-    : CRZMainClientSubDlg(pParentWnd, kWarehousePage)
-{
-    m_buttonMargin[0] = kLeft;
-    m_buttonMargin[1] = 0;
-}
+CRZWMSWarehouseMgSubDlg::CRZWMSWarehouseMgSubDlg(CWnd* pParentWnd) : CRZMainClientSubDlg(pParentWnd, kWarehousePage) {}
 
 void CRZWMSWarehouseMgSubDlg::BuildListColumns(CControlItem* list)
 {
@@ -105,53 +113,9 @@ void CRZWMSWarehouseMgSubDlg::BuildListColumns(CControlItem* list)
         (void)AddTableItem(list, layout, column->name.GetString());
 }
 
-void CRZWMSWarehouseMgSubDlg::OnLayout()
-{
-    const GoodsBarWidths widths = MeasureGoodsBar(*this);
-    CControlItem* bar = ListQueryBar(*this);
-    int x = kLeft;
-    (void)PlaceGoodsBarItem(*this, *bar, "name", "名称:", "edit", 16, x, widths.label, widths.value);
-    if (bar->FindItemSz("warehouse_type") == nullptr) {
-        // The type's constants come with the warehouse layout's column; shown by description,
-        // sent by code, chosen from the list only.
-        CControlItem* type = bar->AddItem("warehouse_type", "类型:", "", "string", "combo", 16);
-        const UITableDef* layout = theTableContainer.FindUITable(kWarehousePage.uiTable);
-        const CControlItem* column = layout != nullptr ? layout->FindColumn("warehouse_type") : nullptr;
-        if (type != nullptr && column != nullptr) {
-            type->table_name = column->table_name;
-            type->table_code_item_name = column->table_code_item_name;
-            type->table_descr_item_name = column->table_descr_item_name;
-            type->table_type_item_name = column->table_type_item_name;
-            type->table_type_item_value = column->table_type_item_value;
-            type->fmt = column->fmt | kFmtReadOnly | kFmtComboEmptyEntry;
-        }
-        if (type != nullptr)
-            type->namealign = kAlignRight;
-    }
-    (void)PlaceGoodsBarItem(*this, *bar, "warehouse_type", "类型:", "combo", 16, x, widths.label, widths.value);
-    AddQueryButtons(x + 8, kGoodsBarTop, kGoodsBarHeight);
-    CControlItem* list =
-        PlaceGoodsList(*this, kList, kWarehousePage.caption, kWarehousePage.uiTable, "", kLeft, kListTop, false);
-    AddActionButtons(list);
-    CRZMainClientSubDlg::OnLayout();
-}
-
-void CRZWMSWarehouseMgSubDlg::AddActionButtons(CControlItem* list)
-{
-    if (list == nullptr)
-        return;
-    const int top = kListTop - kGoodsCaptionRow;
-    int x = PlaceGoodsToolButtons(*this, list->value_rc.left + 110, top, kActionButtons);
-    x = PlaceGoodsToolButtons(*this, x + 8, top, kPalletButton);
-    (void)PlaceGoodsToolButtons(*this, x + 8, top, kStaffButton);
-    AddLayoutButtons(list, true);
-    AddExcelButtons(list, 1, kListTop, 0, kCmdExportWorkbook, kCmdExportWorkbook, 0,
-                    GetSafeHwnd() != nullptr);
-}
-
 int CRZWMSWarehouseMgSubDlg::OnCommandId(int code, int id)
 {
-    if (!MayRunCommand(kCommandRights, id))
+    if (ToolRefused(kActionButtons, id))
         return 1;
     for (const PalletCommand& command : kPalletCommands) {
         if (command.command == id) {
@@ -257,20 +221,4 @@ void CRZWMSWarehouseMgSubDlg::OpenPalletOperation(int operation)
     args.SetField("warehouse_id", row->GetValue("id"));
     args.SetField("warehouse_name", row->GetValue("name"));
     (void)OpenDialogModal("CRZWMSPalletOpDlg", args);
-}
-
-void CRZWMSWarehouseMgSubDlg::UpdateButtons()
-{
-    if (GetMainListControl() == nullptr) {
-        for (int id : {kCmdModify, kCmdDelete, kCmdEnable, kCmdDisable})
-            EnableItemById(id, FALSE);
-        return;
-    }
-    const CRZTable* row = GetCurrentRecord(FindItem(kList));
-    const BOOL current = row != nullptr ? TRUE : FALSE;
-    EnableItemById(kCmdModify, current);
-    EnableItemById(kCmdDelete, current);
-    const CString state = row != nullptr ? row->GetValue("is_deactive") : CString();
-    EnableItemById(kCmdEnable, row != nullptr && state == "1" ? TRUE : FALSE);
-    EnableItemById(kCmdDisable, row != nullptr && state == "0" ? TRUE : FALSE);
 }

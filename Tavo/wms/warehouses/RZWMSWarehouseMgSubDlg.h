@@ -17,14 +17,11 @@ class CRZWMSWarehouseMgSubDlg : public CRZMainClientSubDlg
 
     explicit CRZWMSWarehouseMgSubDlg(CWnd* pParentWnd = nullptr);
 
-    void OnLayout() override;
     void BuildListColumns(CControlItem* list) override;
     int OnCommandId(int code, int id) override;
     void OnListActivate(int code, int id) override;
-    void UpdateButtons() override;
     void ShowContextMenu(int x, int y) override;
 
-    void AddActionButtons(CControlItem* list);
     // Mode 1 new, 2 from 修改, 3 from Enter in the grid.
     void OpenEditor(int mode);
     void OpenStaff();

@@ -245,6 +245,38 @@ TEST_F(PssGoodsPagesTest, AMissingRightLeavesItsButtonOutWithoutAGap)
     EXPECT_EQ(off->value, "pss_goods_off");
 }
 
+// A command reaches the page from a key or a post as well as from its button: without its right
+// it neither asks nor sends, though the rows it would take are ticked.
+TEST_F(PssGoodsPagesTest, AnActionWithoutItsRightNeitherAsksNorSends)
+{
+    pss.Grant("pss_goods_new");
+    auto page = OpenGoods();
+    ASSERT_TRUE(page);
+    const struct {
+        int command;
+        const char* path;
+        std::vector<const char*> ticked;
+    } cases[] = {
+        {kCmdShelve, "/api/upperPSSGoods", {"ZT-1003"}},
+        {kCmdTakeOffShelf, "/api/offPSSGoods", {"SL-3001"}},
+        {kCmdFreeze, "/api/holdPSSGoods", {"ZT-1001"}},
+        {kCmdRelease, "/api/releasePSSGoods", {"ZT-1002"}},
+        {kCmdDelete, "/api/deletePSSGoods", {"ZT-1003"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        Select(*page, c.ticked, nullptr);
+        questions.clear();
+        AnswerQuestion(true);
+        const size_t before = fake.CallsTo(c.path).size();
+        page->OnCommandId(0, c.command);
+        EXPECT_TRUE(WaitUntilDone());
+        platform::test::ClearModalScript();
+        EXPECT_TRUE(questions.empty());
+        EXPECT_EQ(fake.CallsTo(c.path).size(), before);
+    }
+}
+
 TEST_F(PssGoodsPagesTest, AnOffShelfRowIsGreyWhateverItsFreezeWhileTheFlagCellsKeepTheirColours)
 {
     GrantAll();

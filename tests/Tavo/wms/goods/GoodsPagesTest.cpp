@@ -131,7 +131,7 @@ TEST_F(GoodsPagesTest, ButtonsFollowTheDecidingRows)
         {"three ticked, one frozen",
          {"TH-3001", "TH-3002", "HF-4001"},
          nullptr,
-         {kCmdFreeze, kCmdRelease, kCmdTakeOffShelf},
+         {kCmdFreeze, kCmdRelease, kCmdTakeOffShelf, kCmdPrintGoodsLabels},
          {kCmdShelve, kCmdDelete}},
         {"the ticked off-shelf row decides over the current one",
          {"TH-3003"},
@@ -218,6 +218,49 @@ TEST_F(GoodsPagesTest, AnActionWithoutItsRightSendsNothing)
     EXPECT_NE(page->FindItemById(kCmdPrintGoodsLabels), nullptr);
     Select(*page, {"TH-3002"}, nullptr);
     ExpectNoPost(*page, kCmdRelease, "/api/releaseWMSGoods");
+}
+
+// A customer's own login lists only its goods: it gets no customer filter, and the others pick
+// the customer from the customers. A flag filter sends the code picked; 全部 sends no flag.
+TEST_F(GoodsPagesTest, TheBarSendsThePickedFlagAndHasACustomerFilterOnlyForTheCompany)
+{
+    const struct {
+        const char* userType;
+        bool customerFilter;
+    } cases[] = {{"company", true}, {"custom", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.userType);
+        wms.userType = c.userType;
+        auto page = OpenGoods();
+        ASSERT_TRUE(page);
+        CControlItem* bar = page->FindItem(page->m_queryContainerName);
+        ASSERT_NE(bar, nullptr);
+        const CControlItem* customer = bar->FindItemSz("customer_name");
+        EXPECT_EQ(customer != nullptr, c.customerFilter);
+        if (customer != nullptr) {
+            EXPECT_EQ(customer->table_name, CString("RZ_CUSTOMER"));
+            EXPECT_EQ(customer->table_code_item_name, CString("id"));
+            EXPECT_EQ(customer->table_descr_item_name, CString("name"));
+        }
+        for (const auto& [name, shown] : {std::pair{"is_off", u8"=全部 0=上架 1=下架 "}, std::pair{"is_hold", u8"=全部 0=未冻 1=冻结 "}}) {
+            const CControlItem* flag = bar->FindItemSz(name);
+            ASSERT_NE(flag, nullptr);
+            std::string entries;
+            for (const CControlItem* entry : flag->GetChildren())
+                entries += entry->name.str() + "=" + platform::GbkToUtf8String(entry->displayname.str()) + " ";
+            EXPECT_EQ(entries, Utf8Text(shown)) << name;
+        }
+        CControlItem* off = bar->FindItemSz("is_off");
+        off->SetValue("1");
+        const size_t before = fake.CallsTo("/api/queryWMSGoods").size();
+        page->OnCommandId(0, kCmdQuery);
+        ASSERT_TRUE(platform::test::PumpUntil([&] { return fake.CallsTo("/api/queryWMSGoods").size() > before; },
+                                              10000));
+        const std::string sent = fake.CallsTo("/api/queryWMSGoods").back().json;
+        EXPECT_NE(sent.find(R"("is_off":"1")"), std::string::npos) << sent;
+        EXPECT_EQ(sent.find("is_hold"), std::string::npos) << sent;
+        page->DestroyWindow();
+    }
 }
 
 class GoodsEditorTest : public GoodsPagesTest
