@@ -580,10 +580,13 @@ void BM_StatementOpenAndFill(benchmark::State& state)
     SetUpProgram();
     const Sample& sample = SampleOf(static_cast<int>(state.range(0)));
     const std::vector<std::string> texts = ReplyTexts(sample, CRZFinanceShippingOrderStatementDlg::kLines, 0);
+    long faults = 0;
     for (auto _ : state) {
+        const long faultsBefore = page_faults::Minor();
         std::vector<std::unique_ptr<CAPPParamItem>> replies;
         std::unique_ptr<CRZFinanceShippingOrderStatementDlg> statement = OpenStatement(true);
         ShowReplyTexts(*statement, statement->m_itemTable, texts, replies);
+        faults += page_faults::Minor() - faultsBefore;
 
         state.PauseTiming();
         const CMyListCtrl* grid = LinesGrid(*statement);
@@ -594,6 +597,7 @@ void BM_StatementOpenAndFill(benchmark::State& state)
         platform::test::ProcessEvents();
         state.ResumeTiming();
     }
+    state.counters["faults"] = benchmark::Counter(static_cast<double>(faults), benchmark::Counter::kAvgIterations);
     ReportPerLine(state);
 }
 
@@ -632,11 +636,14 @@ void BM_QtStatementOpenAndFill(benchmark::State& state)
     const Sample& sample = SampleOf(static_cast<int>(state.range(0)));
     static const std::vector<std::string> columns = StatementColumns();
     const std::vector<std::string> texts = ReplyTexts(sample, CRZFinanceShippingOrderStatementDlg::kLines, 0);
+    long faults = 0;
     for (auto _ : state) {
+        const long faultsBefore = page_faults::Minor();
         std::unique_ptr<qt_list_peer::Side> side = NewQtStatement(columns);
         for (const std::string& text : texts)
             side->Append(text);
         side->Render();
+        faults += page_faults::Minor() - faultsBefore;
 
         state.PauseTiming();
         state.counters["rows"] = side->Rows();
@@ -645,6 +652,7 @@ void BM_QtStatementOpenAndFill(benchmark::State& state)
         platform::test::ProcessEvents();
         state.ResumeTiming();
     }
+    state.counters["faults"] = benchmark::Counter(static_cast<double>(faults), benchmark::Counter::kAvgIterations);
     ReportPerLine(state);
 }
 

@@ -395,8 +395,9 @@ void CMyListCtrl::SetEditable(bool on)
             EndEdit(m_editCell);
     }
     m_editable = value;
+    // Only the cells show whether they can be edited: the header stays as it is.
     if (m_hWnd != nullptr) {
-        Redraw();
+        BlitToScreen();
         Invalidate(FALSE);
     }
 }
@@ -914,9 +915,7 @@ void CMyListCtrl::EndUpdateOfRowsAdded()
     LayoutScrollBars(BuffersShown::New);
     // A header the rows left as it was painted is not painted again: for a long statement or
     // list read a page at a time its captions were most of each page's drawing.
-    WriteHeaderKey(m_headerKeyNow);
-    if (m_headerKeyNow != m_headerKeyPainted)
-        RepaintHeader();
+    RepaintHeaderIfChanged();
     // New buffers (the bar took room) come out painted, totals too.
     if (m_bodyBuffer.Exists() && m_bodyBuffer.rect == bodyBefore) {
         BlitTotals();

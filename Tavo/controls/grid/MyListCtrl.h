@@ -225,11 +225,27 @@ class CMyListCtrl : public CWnd
     void PlaceFilterEditor(ColumnInfo* column);
     void PlaceFilterEditors();
     void RepaintRow(RowInfo* row);
+    // Paints the body, its columns first widened for the texts in view.
     void BlitToScreen();
+    void PaintAndBlitBody();
     // Widens the columns whose painted texts did not fit (up to kFitWidthLimit) and paints
     // again; false when every column kept its width.
     bool FitColumns();
+    // Widens the columns whose texts asked for more room (m_fitWidth), without painting; false
+    // when every column kept its width.
+    bool ApplyFitWidths();
+    // Measures the texts of the rows in view as PaintCell would draw them and widens their
+    // columns before anything is painted at the old widths; false when none grew.
+    bool WidenColumnsForRowsInView();
+    // Notes in the cell's column the width a single-line text wider than its box asks for;
+    // true when it is wider (it is then drawn ending in an ellipsis).
+    bool NoteTextWiderThanBox(CDC* dc, const RowItem& cell, const CString& text, int boxWidth);
+    CString CellText(const RowItem& cell, int visiblePos) const;
+    // How far a cell's text starts from its cell's left edge: past its tick box or image.
+    int TextInset(const RowItem& cell) const;
     void RepaintHeader();
+    // Paints the header again unless what it shows is what was last painted.
+    void RepaintHeaderIfChanged();
     void RefreshView();
     void ScrollSelectionToTop();
     void ResetHorzScroll();

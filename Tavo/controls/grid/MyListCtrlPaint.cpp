@@ -97,6 +97,10 @@ void CMyListCtrl::Redraw()
 {
     if (m_hWnd == nullptr)
         return;
+    if (m_bodyBuffer.Exists() && WidenColumnsForRowsInView()) {
+        LayoutAndRepaint(true);
+        return;
+    }
     if (m_headerBuffer.Exists()) {
         PaintHeader(&m_headerBuffer.dc);
         Blit(m_headerBuffer);
@@ -108,7 +112,8 @@ void CMyListCtrl::Redraw()
             ReleaseDC(dc);
         }
     }
-    BlitToScreen();
+    if (m_bodyBuffer.Exists() && !Suspended())
+        PaintAndBlitBody();
     BlitTotals();
     if (m_showServerTotals && m_serverTotalsBuffer.Exists()) {
         PaintTotals(&m_serverTotalsBuffer.dc, true);
@@ -120,6 +125,15 @@ void CMyListCtrl::BlitToScreen()
 {
     if (!m_bodyBuffer.Exists() || Suspended())
         return;
+    if (WidenColumnsForRowsInView()) {
+        LayoutAndRepaint(true);
+        return;
+    }
+    PaintAndBlitBody();
+}
+
+void CMyListCtrl::PaintAndBlitBody()
+{
     PaintBody(&m_bodyBuffer.dc);
     if (FitColumns())
         return;
@@ -127,6 +141,16 @@ void CMyListCtrl::BlitToScreen()
 }
 
 bool CMyListCtrl::FitColumns()
+{
+    if (!ApplyFitWidths())
+        return false;
+    // The widened columns fit what they show: the second pass asks for nothing more.
+    LayoutScrollBars();
+    Redraw();
+    return true;
+}
+
+bool CMyListCtrl::ApplyFitWidths()
 {
     // A waybill number or a time cut at both ends reads as another value: a column grows to
     // its widest shown text, within a limit, unless the user has sized it.
@@ -157,9 +181,6 @@ bool CMyListCtrl::FitColumns()
         group->m_rect.left = group->m_firstColumn->m_rect.left;
         group->m_rect.right = last != nullptr ? last->m_rect.right : group->m_rect.left;
     }
-    // The widened columns fit what they show: the second pass asks for nothing more.
-    LayoutScrollBars();
-    Redraw();
     return true;
 }
 
@@ -169,6 +190,13 @@ void CMyListCtrl::RepaintHeader()
         return;
     PaintHeader(&m_headerBuffer.dc);
     Blit(m_headerBuffer);
+}
+
+void CMyListCtrl::RepaintHeaderIfChanged()
+{
+    WriteHeaderKey(m_headerKeyNow);
+    if (m_headerKeyNow != m_headerKeyPainted)
+        RepaintHeader();
 }
 
 void CMyListCtrl::WriteHeaderKey(std::string& key) const
@@ -557,9 +585,7 @@ void CMyListCtrl::PaintCell(CDC* dc, BOOL selected, BOOL focus, RowItem* cell)
     else if (m_gridLines)
         DrawLine(dc, right - 1, y, 1, m_rowHeight, m_gridColor);
 
-    CString text = cell->Text();
-    if (column->Name() == "sequence")
-        text.Format("%d", pos + 1);
+    const CString text = CellText(*cell, pos);
     COLORREF textColor = cell->m_textColor;
     if (selected)
         textColor = focus ? m_selTextColor : m_selTextColorNoFocus;
@@ -577,14 +603,14 @@ void CMyListCtrl::PaintCell(CDC* dc, BOOL selected, BOOL focus, RowItem* cell)
             cell->SetRect(CRect(ix, iy + bodyTop, ix + 16, iy + bodyTop + 16));
         }
         box.left = x + m_checkBoxWidth;
-    } else if (const int image = cell->Image(); image >= 0 && image < m_imageList.GetImageCount()) {
-        const int ix = rc.left + (m_checkBoxWidth - 16) / 2;
-        const int iy = y + (m_rowHeight - 16) / 2;
-        DrawImage(dc, image, ix, iy);
-        cell->SetRect(CRect(ix, iy + bodyTop, ix + 16, iy + bodyTop + 16));
-        box.left += m_checkBoxWidth;
     } else {
-        box.left += 2;
+        if (const int image = cell->Image(); image >= 0 && image < m_imageList.GetImageCount()) {
+            const int ix = rc.left + (m_checkBoxWidth - 16) / 2;
+            const int iy = y + (m_rowHeight - 16) / 2;
+            DrawImage(dc, image, ix, iy);
+            cell->SetRect(CRect(ix, iy + bodyTop, ix + 16, iy + bodyTop + 16));
+        }
+        box.left += TextInset(*cell);
     }
     box.right -= 1;
     if (box.Width() <= 0 || text.IsEmpty())
@@ -650,24 +676,93 @@ void CMyListCtrl::PaintCell(CDC* dc, BOOL selected, BOOL focus, RowItem* cell)
     const CControlItem* item = column->m_item;
     const bool superscripts = item != nullptr && (item->valuealign & kAlignSuperscripts) != 0;
     // A single line wider than its cell is asked to widen the column; meanwhile it starts at
-    // the left edge and ends in an ellipsis, so its first characters always show. Short texts
-    // (no wider than their bytes at the font's widest letter) fit without being measured.
-    if (m_cellByteWidth == 0)
-        m_cellByteWidth = std::max(1, static_cast<int>(dc->GetTextExtent(CString("W")).cx));
-    if ((flags & 0x8000000) == 0 && !superscripts && text.GetLength() * m_cellByteWidth > box.Width()) {
-        CRect measure(0, 0, 0, 0);
-        dc->DrawText(text, &measure, DT_SINGLELINE | DT_NOPREFIX | DT_CALCRECT);
-        if (measure.Width() > box.Width()) {
-            column->m_fitWidth = std::max(column->m_fitWidth, column->Width() + measure.Width() - box.Width() + 4);
-            format = (format & ~(DT_CENTER | DT_RIGHT)) | DT_LEFT | DT_END_ELLIPSIS;
-        }
-    }
+    // the left edge and ends in an ellipsis, so its first characters always show.
+    if (NoteTextWiderThanBox(dc, *cell, text, box.Width()))
+        format = (format & ~(DT_CENTER | DT_RIGHT)) | DT_LEFT | DT_END_ELLIPSIS;
     if (superscripts && (flags & 0x8000000) == 0)
         DrawTextWithSuperscripts(dc, text.GetString(), box, format);
     else
         dc->DrawText(text, &box, format);
     if (oldFont != nullptr)
         dc->SelectObject(oldFont);
+}
+
+CString CMyListCtrl::CellText(const RowItem& cell, int visiblePos) const
+{
+    if (cell.m_column->Name() != "sequence")
+        return cell.Text();
+    CString number;
+    number.Format("%d", visiblePos + 1);
+    return number;
+}
+
+int CMyListCtrl::TextInset(const RowItem& cell) const
+{
+    if (cell.m_isCheckBox)
+        return m_checkBoxWidth;
+    const int image = cell.Image();
+    return image >= 0 && image < m_imageList.GetImageCount() ? m_checkBoxWidth : 2;
+}
+
+bool CMyListCtrl::NoteTextWiderThanBox(CDC* dc, const RowItem& cell, const CString& text, int boxWidth)
+{
+    ColumnInfo* column = cell.m_column;
+    const CControlItem* item = column->m_item;
+    if ((column->m_cellFlags & 0x8000000) != 0 || (item != nullptr && (item->valuealign & kAlignSuperscripts) != 0))
+        return false;
+    // Short texts (no wider than their bytes at the font's widest letter) fit without being
+    // measured.
+    if (m_cellByteWidth == 0)
+        m_cellByteWidth = std::max(1, static_cast<int>(dc->GetTextExtent(CString("W")).cx));
+    if (text.GetLength() * m_cellByteWidth <= boxWidth)
+        return false;
+    CRect measure(0, 0, 0, 0);
+    dc->DrawText(text, &measure, DT_SINGLELINE | DT_NOPREFIX | DT_CALCRECT);
+    if (measure.Width() <= boxWidth)
+        return false;
+    column->m_fitWidth = std::max(column->m_fitWidth, column->Width() + measure.Width() - boxWidth + 4);
+    return true;
+}
+
+bool CMyListCtrl::WidenColumnsForRowsInView()
+{
+    if (m_hWnd == nullptr || m_rowHeight <= 0 || Suspended())
+        return false;
+    const int top = std::max(TopIndex(), 0);
+    const int end = std::min(top + (m_bodyHeight + m_rowHeight - 1) / m_rowHeight, m_model.VisibleCount());
+    if (end <= top)
+        return false;
+    CDC* dc = GetDC();
+    if (dc == nullptr)
+        return false;
+    CFont* oldFont = m_cellFont != nullptr ? dc->SelectObject(m_cellFont) : nullptr;
+    // The same boxes PaintCell draws the texts in.
+    for (int pos = top; pos < end; ++pos) {
+        const RowInfo* row = m_model.VisibleRow(pos);
+        if (row == nullptr)
+            continue;
+        for (const RowItem& cell : row->m_cells) {
+            const ColumnInfo* column = cell.m_column;
+            int left = ColumnLeft(column);
+            int right = ColumnRight(column);
+            if (right <= left)
+                continue;
+            if (m_gridLines)
+                right -= 1;
+            if (m_treeMode && column->m_index == 0)
+                left += row->Depth() * m_treeIndent;
+            const int boxWidth = right - 3 - left - TextInset(cell);
+            if (boxWidth <= 0 || column->EditorKind() == "percent")
+                continue;
+            const CString text = CellText(cell, pos);
+            if (!text.IsEmpty())
+                (void)NoteTextWiderThanBox(dc, cell, text, boxWidth);
+        }
+    }
+    if (oldFont != nullptr)
+        dc->SelectObject(oldFont);
+    ReleaseDC(dc);
+    return ApplyFitWidths();
 }
 
 void CMyListCtrl::PaintPercentBar(CDC* dc, const CRect& box, const CRect& cellRect, RowItem* cell)
@@ -839,6 +934,16 @@ void CMyListCtrl::LayoutScrollBars(BuffersShown shown)
     m_clientWidth = avail;
     m_bodyHeight = body;
     m_rowsPerPage = m_rowHeight < 1 ? 1 : body / m_rowHeight;
+    // A new body's texts widen their columns before it is painted, and the layout follows the
+    // widths: its first screen is painted once, at the widths it keeps.
+    const bool newBody = !m_bodyBuffer.Exists() || m_bodyBuffer.rect.Width() != m_clientWidth ||
+                         m_bodyBuffer.rect.Height() != m_bodyHeight;
+    if (newBody && WidenColumnsForRowsInView()) {
+        LayoutScrollBars(shown);
+        // A header whose buffer kept its width shows the old widths until painted again.
+        RepaintHeaderIfChanged();
+        return;
+    }
     RebuildBuffers(shown);
     PlaceFilterEditors();
 }
@@ -851,8 +956,10 @@ void CMyListCtrl::LayoutAndRepaint(bool wholeView)
     const CRect bodyBefore = hadBody ? m_bodyBuffer.rect : CRect();
     LayoutScrollBars();
     if (!hadBody || !m_bodyBuffer.Exists() || m_bodyBuffer.rect != bodyBefore) {
+        // New buffers keep the old header when only the height changed; a new header came out
+        // painted as it is.
         if (wholeView)
-            RepaintHeader(); // new buffers keep the old header when only the height changed
+            RepaintHeaderIfChanged();
     } else if (wholeView) {
         Redraw();
     } else {

@@ -5,6 +5,7 @@
 #include "Tavo/controls/grid/GridRowAppender.h"
 
 #include <algorithm>
+#include <ostream>
 #include <string>
 
 namespace test = platform::test;
@@ -314,3 +315,86 @@ TEST_F(GridPaintTest, AColumnGrowsToItsWidestTextWhicheverPaintShowsIt)
         parent.DestroyWindow();
     }
 }
+
+// Where the texts in view widen their columns, the grid shows at once what a full repaint at the
+// widened widths shows: the header's captions and lines over the widened columns, every number
+// whole. The first fill, with and without the bar; rows added below short ones; a taller grid
+// that brings a longer text into view (its header keeps its buffer, as the bar stays).
+struct WidenedCase {
+    const char* name;
+    int rowsBefore;  // short texts, shown before
+    int rowsAdded;   // long texts
+    int tallerTo;    // 0: the rows are added; otherwise the grid grows to this height instead
+};
+
+void PrintTo(const WidenedCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class GridWidenedPaintTest : public GridTest, public testing::WithParamInterface<WidenedCase>
+{
+};
+
+TEST_P(GridWidenedPaintTest, TheFirstPaintAfterColumnsWidenShowsTheWidenedColumns)
+{
+    const WidenedCase c = GetParam();
+    constexpr int kWidth = 60;
+    constexpr const char* kLong = "DZ2026120001";
+    Create(0, 600, 150);
+    AddSequence();
+    const int number = AddColumn("number", "string", "text", 0, kWidth);
+    const int party = AddColumn("party", "string", "text", 0, 100);
+    std::vector<std::vector<const char*>> rows(static_cast<size_t>(c.rowsBefore), {"D1", "甲"});
+    if (c.tallerTo > 0)
+        rows[8] = {kLong, "乙"}; // below the screen until the grid grows; the bar shows either way
+    Fill(rows, number);
+    test::ProcessEvents();
+    ASSERT_EQ(CRect(grid.GetColumn(number)->m_rect).Width(), kWidth) << "no long text in view yet";
+    test::NoteDrawnTexts(true);
+    if (c.tallerTo > 0) {
+        grid.MoveWindow(0, 0, 600, c.tallerTo);
+    } else {
+        grid.BeginUpdate();
+        for (int i = 0; i < c.rowsAdded; ++i) {
+            const int id = grid.InsertItem(-1, nullptr);
+            grid.SetItemText(id, number, kLong);
+            grid.SetItemText(id, party, "丙");
+        }
+        grid.EndUpdateOfRowsAdded();
+    }
+    const test::Snapshot shown = test::RenderWindow(grid.m_hWnd);
+    const std::vector<test::DrawnText> texts = test::DrawnTexts(grid.m_hWnd);
+    const CRect widened = grid.GetColumn(number)->m_rect;
+    EXPECT_GT(widened.Width(), kWidth);
+    size_t whole = 0;
+    bool captionOverWidened = false;
+    for (const test::DrawnText& t : texts) {
+        if (t.text == kLong) {
+            EXPECT_FALSE(t.cut);
+            ++whole;
+        }
+        // The captions stay on one line of the header, each over its column as widened.
+        if (t.text == "number")
+            captionOverWidened = t.box.top < grid.GetHeaderHeight() && t.box.right > widened.left + kWidth;
+        if (t.text == "party")
+            EXPECT_GE(t.box.left, widened.right - 1);
+    }
+    EXPECT_GE(whole, 1u);
+    EXPECT_TRUE(captionOverWidened);
+    grid.Redraw();
+    const test::Snapshot repainted = test::RenderWindow(grid.m_hWnd);
+    EXPECT_EQ(CRect(grid.GetColumn(number)->m_rect), widened) << "a full repaint asks for nothing more";
+    EXPECT_EQ(shown.argb, repainted.argb);
+    test::NoteDrawnTexts(false);
+}
+
+INSTANTIATE_TEST_SUITE_P(Widening, GridWidenedPaintTest,
+                         testing::Values(WidenedCase{"first fill", 0, 2, 0}, WidenedCase{"first fill with the bar", 0, 20, 0},
+                                         WidenedCase{"rows added below", 2, 2, 0},
+                                         WidenedCase{"a taller grid", 20, 0, 300}),
+                         [](const testing::TestParamInfo<WidenedCase>& info) {
+                             std::string name = info.param.name;
+                             std::replace(name.begin(), name.end(), ' ', '_');
+                             return name;
+                         });
