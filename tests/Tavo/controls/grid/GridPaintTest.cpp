@@ -377,8 +377,9 @@ TEST_P(GridWidenedPaintTest, TheFirstPaintAfterColumnsWidenShowsTheWidenedColumn
         // The captions stay on one line of the header, each over its column as widened.
         if (t.text == "number")
             captionOverWidened = t.box.top < grid.GetHeaderHeight() && t.box.right > widened.left + kWidth;
-        if (t.text == "party")
+        if (t.text == "party") {
             EXPECT_GE(t.box.left, widened.right - 1);
+        }
     }
     EXPECT_GE(whole, 1u);
     EXPECT_TRUE(captionOverWidened);
