@@ -193,6 +193,8 @@ function(tavo_tests exe)
     add_executable(${exe} ${sources})
     target_link_libraries(${exe} PRIVATE ${ARG_DEPS} tavo_test_support GTest::gtest_main GTest::gmock)
     _tavo_test_code(${exe})
+    # Every test runs on the samples' day unless it pins its own (tests/harness/TestDay.h).
+    target_sources(${exe} PRIVATE ${CMAKE_SOURCE_DIR}/tests/harness/TestDay.cpp)
     set(pic)
     if(ARG_DEPS MATCHES "(^|;)Qt6::")
         set(pic PIC)

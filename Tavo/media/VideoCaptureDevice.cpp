@@ -4,6 +4,7 @@
 #include "Tavo/media/VideoDevices.h"
 #include "Tavo/media/video/CaptureFormatChoice.h"
 #include "platform/system/Files.h"
+#include "platform/system/SysTime.h"
 #include "src/system/Log.h"
 
 #include <algorithm>
@@ -122,7 +123,7 @@ void CVideoCaptureDevice::TakeSample(const platform::VideoFrame& sample)
 void CVideoCaptureDevice::StampCaption()
 {
     // The text changes once a second; within the second only the drawing is repeated.
-    const std::time_t now = std::time(nullptr);
+    const std::time_t now = GetWallClockTime();
     if (now != m_captionSecond) {
         m_captionSecond = now;
         std::tm local{};

@@ -15,13 +15,38 @@ thread_local platform::test::SleepLog* t_sleepLog = nullptr;
 constexpr long long kRealClock = -1;
 // Milliseconds since 1970 that a test pinned the wall clock at; kRealClock when it is not.
 std::atomic<long long> g_pinnedMillis{kRealClock};
+// Milliseconds the running wall clock reads ahead of the machine's (behind when negative): a test
+// run moves the calendar to its samples' day, and the clock still runs on from there.
+std::atomic<long long> g_movedMillis{0};
+
+long long MachineMillis()
+{
+    struct timespec ts;
+    clock_gettime(CLOCK_REALTIME, &ts);
+    return static_cast<long long>(ts.tv_sec) * 1000 + ts.tv_nsec / 1000000;
+}
+
+long long LocalSeconds(int year, int month, int day, int hour, int minute, int second)
+{
+    struct tm local = {};
+    local.tm_year = year - 1900;
+    local.tm_mon = month - 1;
+    local.tm_mday = day;
+    local.tm_hour = hour;
+    local.tm_min = minute;
+    local.tm_sec = second;
+    local.tm_isdst = -1;
+    return static_cast<long long>(mktime(&local));
+}
 
 struct timespec WallClock()
 {
     struct timespec ts;
     const long long pinned = g_pinnedMillis.load();
     if (pinned == kRealClock) {
-        clock_gettime(CLOCK_REALTIME, &ts);
+        const long long now = MachineMillis() + g_movedMillis.load();
+        ts.tv_sec = static_cast<time_t>(now / 1000);
+        ts.tv_nsec = static_cast<long>(now % 1000) * 1000000;
     } else {
         ts.tv_sec = static_cast<time_t>(pinned / 1000);
         ts.tv_nsec = static_cast<long>(pinned % 1000) * 1000000;
@@ -98,20 +123,32 @@ void PinWallClock(long long seconds, int milliseconds)
 
 void PinLocalWallClock(int year, int month, int day, int hour, int minute, int second)
 {
-    struct tm local = {};
-    local.tm_year = year - 1900;
-    local.tm_mon = month - 1;
-    local.tm_mday = day;
-    local.tm_hour = hour;
-    local.tm_min = minute;
-    local.tm_sec = second;
-    local.tm_isdst = -1;
-    PinWallClock(static_cast<long long>(mktime(&local)));
+    PinWallClock(LocalSeconds(year, month, day, hour, minute, second));
 }
 
 void UnpinWallClock()
 {
     g_pinnedMillis = kRealClock;
+}
+
+void MoveWallClockTo(long long seconds)
+{
+    g_movedMillis = seconds * 1000 - MachineMillis();
+}
+
+void MoveLocalWallClockTo(int year, int month, int day, int hour, int minute, int second)
+{
+    MoveWallClockTo(LocalSeconds(year, month, day, hour, minute, second));
+}
+
+void UseMachineWallClock()
+{
+    g_movedMillis = 0;
+}
+
+bool WallClockMoved()
+{
+    return g_movedMillis.load() != 0;
 }
 
 SleepLog::SleepLog() : m_outer(t_sleepLog)

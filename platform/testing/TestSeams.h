@@ -47,10 +47,19 @@ inline constexpr UINT kSoonTimerMs = 1000;
 [[nodiscard]] bool TimersTickedSince(uint64_t mark, UINT withinMs = kSoonTimerMs);
 
 // ---- the wall clock (GetLocalTime, GetSystemTime, GetWallClockTime) ----
-// Stops the wall clock at a time until UnpinWallClock; the local form takes the local time.
+// Stops the wall clock at a time until UnpinWallClock, which lets it run again (on the moved
+// calendar when it is moved); the local form takes the local time.
 void PinWallClock(long long seconds, int milliseconds = 0);
 void PinLocalWallClock(int year, int month, int day, int hour = 12, int minute = 0, int second = 0);
 void UnpinWallClock();
+// Moves the running wall clock so that it reads this time now; it runs on from there at the
+// machine's pace, so the calendar the program shows and sends moves and elapsed wall time does
+// not. Timers and the tick stay on the machine's monotonic clock.
+void MoveWallClockTo(long long seconds);
+void MoveLocalWallClockTo(int year, int month, int day, int hour = 12, int minute = 0, int second = 0);
+// The running wall clock reads the machine's again.
+void UseMachineWallClock();
+[[nodiscard]] bool WallClockMoved();
 // Pins the wall clock for one scope.
 class PinnedWallClock {
 public:

@@ -5,6 +5,7 @@
 #include "tests/support/FakeService.h"
 
 #include "platform/base/CodePage.h"
+#include "platform/system/SysTime.h"
 #include "src/json/Json.h"
 #include "src/params/ParamItem.h"
 
@@ -66,7 +67,7 @@ struct SqlStatement {
 
 std::string Now(const char* format)
 {
-    const std::time_t now = std::time(nullptr);
+    const std::time_t now = GetWallClockTime();
     std::tm local{};
     localtime_r(&now, &local);
     char text[32];

@@ -4,6 +4,7 @@
 
 #include "tests/support/FakeServiceJournals.h"
 
+#include "platform/system/SysTime.h"
 #include "src/params/ParamItem.h"
 
 #include <algorithm>
@@ -68,7 +69,7 @@ std::string JournalMoney(long long cents)
 // The sample vouchers fall inside the list's default period, whatever the day.
 std::string DaysAgo(int days)
 {
-    const std::time_t then = std::time(nullptr) - static_cast<std::time_t>(days) * 86400;
+    const std::time_t then = GetWallClockTime() - static_cast<std::time_t>(days) * 86400;
     std::tm local{};
     (void)localtime_r(&then, &local);
     char text[48];

@@ -5,6 +5,7 @@
 
 #include "tests/support/FakeServiceReports.h"
 
+#include "platform/system/SysTime.h"
 #include "src/params/ParamItem.h"
 
 #include <algorithm>
@@ -35,7 +36,7 @@ std::string ReportMoney(long long cents)
 // The sample days fall inside the pages' default period, whatever the day.
 std::string ReportDaysAgo(int days)
 {
-    const std::time_t then = std::time(nullptr) - static_cast<std::time_t>(days) * 86400;
+    const std::time_t then = GetWallClockTime() - static_cast<std::time_t>(days) * 86400;
     std::tm local{};
     (void)localtime_r(&then, &local);
     char text[40];

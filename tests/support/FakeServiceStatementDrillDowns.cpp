@@ -6,6 +6,7 @@
 
 #include "tests/support/FakeServiceStatementDrillDowns.h"
 
+#include "platform/system/SysTime.h"
 #include "src/params/ParamItem.h"
 
 #include <cstdio>
@@ -148,7 +149,7 @@ std::string DrillDownMoney(long long cents)
 // The sample days fall inside the statement pages' default period, whatever the day.
 std::string DrillDownDay(int daysAgo, const char* clock)
 {
-    const std::time_t then = std::time(nullptr) - static_cast<std::time_t>(daysAgo) * 86400;
+    const std::time_t then = GetWallClockTime() - static_cast<std::time_t>(daysAgo) * 86400;
     std::tm local{};
     (void)localtime_r(&then, &local);
     char text[40];

@@ -6,6 +6,7 @@
 #include "tests/support/FakeRecordStore.h"
 
 #include "platform/base/CodePage.h"
+#include "platform/system/SysTime.h"
 #include "src/dates/DateTime.h"
 #include "src/json/Json.h"
 #include "src/params/ParamItem.h"
@@ -37,7 +38,7 @@ inline std::string DaysAgo(int days)
 // The local time now, as the service stamps what it records ("2026-12-19 10:00:00").
 inline std::string NowText()
 {
-    const std::time_t now = std::time(nullptr);
+    const std::time_t now = GetWallClockTime();
     std::tm local{};
     localtime_r(&now, &local);
     char text[32];

@@ -51,7 +51,9 @@ TEST(ArrivalCollectWalk, CollectFreightOfTheCurrentTruckIsClosedWithARemarkAndRe
         EXPECT_FALSE(ButtonEnabled(w, "取消到付结清"));
         w.MarkCalls();
         w.Click("到付结清");
-        HWND prompt = w.Root(w.Expect("结清备注").window);
+        // Found by its question: the list's own 到付结清备注 column may show before the prompt does.
+        HWND prompt = w.Root(w.Expect("您确认要对【到付】进行【结清】吗？").window);
+        w.Expect("结清备注", prompt);
         w.TypeIntoBox(w.EditBoxes(prompt).front(), "现金收讫");
         w.SavePng(prompt, "collect-close-remark");
         w.Click("确定", prompt);

@@ -251,9 +251,10 @@ TEST(TransportOrderListWalk, ALoadedWaybillsCollectIsWrittenOffSettledAndReopene
         // 到付结清 asks for its remark and settles the waybill's 到付.
         items = OpenWaybillMenu(w, grid, "HZ2612110022");
         w.ChooseMenuItem("√  到付结清");
-        HWND prompt = w.Root(w.Expect("结清备注:").window);
-        w.Expect("您确认要对【到付】进行【结清】吗？", prompt);
-        w.TypeInto("结清备注:", "司机已交款");
+        // Found by its question, as the other closing prompts are.
+        HWND prompt = w.Root(w.Expect("您确认要对【到付】进行【结清】吗？").window);
+        w.Expect("结清备注:", prompt);
+        w.TypeInto("结清备注:", "司机已交款", prompt);
         w.MarkCalls();
         w.Click("确定", prompt);
         const FakeCall closed = w.ExpectCall("/api/closeFee");

@@ -10,10 +10,12 @@
 // Prints the port it listens on (and writes it to FILE once it answers), logs one line per
 // request, and runs until interrupted.
 
+#include "tests/harness/TestDay.h"
 #include "tests/support/FakeService.h"
 
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <fstream>
@@ -72,6 +74,10 @@ int main(int argc, char** argv)
     sigaddset(&stopSignals, SIGHUP);
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
+    // Started by a test, it keeps the test's day; the demo's stays on the machine's, as the
+    // program it serves does.
+    if (std::getenv(test_day::kVariable) != nullptr)
+        (void)test_day::MoveToTestDay();
     FakeService fake(storeFile);
     // An upload of such a waybill is answered with the message (UTF-8) instead of being taken.
     for (const auto& [number, message] : refused)

@@ -61,7 +61,7 @@ std::atomic<unsigned> theBatchCounter{0};
 
 CString MakeImportBatch()
 {
-    const std::time_t now = std::time(nullptr);
+    const std::time_t now = GetWallClockTime();
     std::tm local{};
     localtime_r(&now, &local);
     const unsigned draw = ProcessRandom()() + theBatchCounter.fetch_add(1);

@@ -12,6 +12,7 @@
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/schema/registry/UITableDef.h"
 #include "Tavo/store/EntryPoints.h"
+#include "platform/system/SysTime.h"
 #include "src/params/ParamItem.h"
 
 #include <algorithm>
@@ -224,7 +225,7 @@ const std::vector<AddPickerMode>& PickModes()
 // The period of the current month, as the date boxes show it.
 CString PickMonthDay(bool last)
 {
-    const std::time_t now = std::time(nullptr);
+    const std::time_t now = GetWallClockTime();
     std::tm local{};
     localtime_r(&now, &local);
     const int year = local.tm_year + 1900;

@@ -6,6 +6,7 @@
 #include "Tavo/framework/dialog/ActingRows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
+#include "platform/system/SysTime.h"
 #include "src/dates/DateTime.h"
 #include "src/params/ParamItem.h"
 #include "src/text/StrUtil.h"
@@ -153,7 +154,7 @@ void CRZTMSDrayageV1MgSubDlg::SetUnloadTime()
     dialog.m_prompt = "卸货时间";
     dialog.m_withTime = true;
     dialog.SetDialogSize(380, 300);
-    dialog.m_record.SetValue("input_date", FormatTime(time(nullptr)).c_str());
+    dialog.m_record.SetValue("input_date", FormatTime(GetWallClockTime()).c_str());
     if (dialog.DoModal() != IDOK)
         return;
     // The field's text goes out as the time of every line: it has to be one.

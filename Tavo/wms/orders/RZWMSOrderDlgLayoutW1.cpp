@@ -11,6 +11,7 @@
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/schema/registry/UITableDef.h"
+#include "platform/system/SysTime.h"
 #include "src/dates/DateTime.h"
 #include "src/params/ParamItem.h"
 
@@ -146,7 +147,7 @@ CControlItem* CRZWMSOrderInDlg::BuildLayoutW1()
     }
     if (m_editNew) {
         if (CControlItem* planned = form->FindItemSz("p_op_time"))
-            planned->default_value = FormatTime(time(nullptr)).c_str();
+            planned->default_value = FormatTime(GetWallClockTime()).c_str();
     }
     SetKeeperLookup(*form);
     AddHolderItem("keeper_name");
@@ -185,7 +186,7 @@ CControlItem* CRZWMSOrderOutDlg::BuildLayoutW1()
         delivery->value = m_record.GetValue("delivery_type");
     }
     if (m_editNew)
-        form->FindItemSz("p_op_time")->default_value = FormatTime(time(nullptr)).c_str();
+        form->FindItemSz("p_op_time")->default_value = FormatTime(GetWallClockTime()).c_str();
     SetKeeperLookup(*form);
     AddHolderItem("keeper_name");
 

@@ -10,6 +10,7 @@
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/schema/registry/UITableDef.h"
+#include "platform/system/SysTime.h"
 #include "src/dates/DateTime.h"
 #include "src/params/ParamItem.h"
 
@@ -151,7 +152,7 @@ CControlItem* CRZWMSOrderInDlg::BuildLayoutW3()
         type->value = m_record.GetValue("wms_type");
     }
     if (m_editNew)
-        form->FindItemSz("p_op_time")->default_value = FormatTime(time(nullptr)).c_str();
+        form->FindItemSz("p_op_time")->default_value = FormatTime(GetWallClockTime()).c_str();
     SetLookupDisplay(*form, "carrier_name", "name");
     SetLookupDisplay(*form, "keeper_name", "name");
     form->FindItemSz("keeper_name")->valuealign = kAlignMiddle | kAlignLeft;
@@ -224,7 +225,7 @@ CControlItem* CRZWMSOrderOutDlg::BuildLayoutW3()
     if (CControlItem* type = form->FindItemSz("wms_type"))
         type->table_type_item_value = "wms_out_type";
     if (m_editNew)
-        form->FindItemSz("p_op_time")->default_value = FormatTime(time(nullptr)).c_str();
+        form->FindItemSz("p_op_time")->default_value = FormatTime(GetWallClockTime()).c_str();
     SetLookupDisplay(*form, "carrier_name", "name");
     SetLookupDisplay(*form, "driver_name", "driver_name");
     SetLookupDisplay(*form, "stevedore", "name");

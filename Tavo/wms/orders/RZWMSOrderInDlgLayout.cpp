@@ -11,6 +11,7 @@
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/schema/registry/UITableDef.h"
 #include "Tavo/store/EntryPoints.h"
+#include "platform/system/SysTime.h"
 #include "src/dates/DateTime.h"
 
 #include <span>
@@ -197,7 +198,7 @@ CControlItem* CRZWMSOrderInDlg::BuildLayoutStandard()
     }
     if (m_editNew) {
         if (CControlItem* planned = form->FindItemSz("p_op_time"))
-            planned->default_value = FormatTime(time(nullptr)).c_str();
+            planned->default_value = FormatTime(GetWallClockTime()).c_str();
     }
     for (const char* holder : {"carrier_name", "vehicle_number", "driver_name", "keeper_name"})
         AddHolderItem(holder);
@@ -267,7 +268,7 @@ CControlItem* CRZWMSOrderInDlg::BuildLayoutW4()
         type->value = m_record.GetValue("wms_type");
     }
     if (m_editNew)
-        form->FindItemSz("p_op_time")->default_value = FormatTime(time(nullptr)).c_str();
+        form->FindItemSz("p_op_time")->default_value = FormatTime(GetWallClockTime()).c_str();
     for (const char* name : {"carrier_name", "keeper_name"})
         form->FindItemSz(name)->table_descr_item_name = "name";
     for (const char* holder : {"carrier_name", byDriver ? "driver_name" : "vehicle_number", "keeper_name"})

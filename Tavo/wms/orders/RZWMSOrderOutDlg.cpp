@@ -8,6 +8,7 @@
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/wms/orders/RZWMSOrderListSubDlg.h"
 #include "Tavo/wms/orders/WmsOrderNotes.h"
+#include "platform/system/SysTime.h"
 #include "src/dates/DateTime.h"
 #include "src/params/ParamItem.h"
 #include "src/text/StrUtil.h"
@@ -49,7 +50,7 @@ BOOL CRZWMSOrderOutDlg::OnInitDialog()
     const CDialogEnvironment& session = DialogEnvironment();
     if (m_editNew) {
         m_record.SetValue("order_type", "out");
-        m_record.SetValue("making_time", FormatTime(time(nullptr)).c_str());
+        m_record.SetValue("making_time", FormatTime(GetWallClockTime()).c_str());
         if (!IsPositiveIntString(m_record.GetValue("warehouse_id").str())) {
             m_record.SetValue("warehouse_id", session.GetCurrentWarehouseId());
             m_record.SetValue("warehouse_name", session.GetCurrentWarehouseName());

@@ -12,6 +12,7 @@
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/schema/registry/UITableDef.h"
 #include "Tavo/store/EntryPoints.h"
+#include "platform/system/SysTime.h"
 #include "src/dates/DateTime.h"
 
 #include <ctime>
@@ -271,7 +272,7 @@ int CRZWMSOrderOutDlg::PlaceStandardRows(CControlItem* form, const UITableDef* u
     if (CControlItem* type = form->FindItemSz("wms_type"))
         type->table_type_item_value = "wms_out_type";
     if (m_editNew)
-        form->FindItemSz("p_op_time")->default_value = FormatTime(time(nullptr)).c_str();
+        form->FindItemSz("p_op_time")->default_value = FormatTime(GetWallClockTime()).c_str();
     for (const char* holder : {"consignee_name", "consignee_contact", "carrier_name", "vehicle_number", "driver_name",
                                "keeper_name"})
         AddHolderItem(holder);

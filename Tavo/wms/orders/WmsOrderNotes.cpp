@@ -5,6 +5,7 @@
 
 #include "Tavo/controls/Palette.h"
 #include "Tavo/schema/registry/ControlItem.h"
+#include "platform/system/SysTime.h"
 #include "src/dates/DateTime.h"
 
 #include <ctime>
@@ -46,7 +47,7 @@ CControlItem* AddDateField(CControlItem& parent, const char* caption, int captio
                            int valueRight, int top, int height)
 {
     CControlItem* item = AddField(parent, "op_time", caption, captionLeft, captionRight, valueRight, top, height, "date");
-    item->default_value = FormatTime(time(nullptr)).c_str();
+    item->default_value = FormatTime(GetWallClockTime()).c_str();
     item->bk_color = kPaletteWhiteGridLine;
     return item;
 }

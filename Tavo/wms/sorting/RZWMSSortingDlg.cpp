@@ -11,6 +11,7 @@
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/wms/orders/RZWMSOrderGoodsListSubDlg.h"
 #include "Tavo/wms/orders/RZWMSOrderListSubDlg.h"
+#include "platform/system/SysTime.h"
 #include "src/dates/DateTime.h"
 #include "src/params/ParamItem.h"
 #include "src/text/StrUtil.h"
@@ -54,7 +55,7 @@ BOOL CRZWMSSortingDlg::OnInitDialog()
     const CDialogEnvironment& session = DialogEnvironment();
     if (m_editNew) {
         m_record.SetValue("order_type", "sort");
-        m_record.SetValue("making_time", FormatTime(time(nullptr)).c_str());
+        m_record.SetValue("making_time", FormatTime(GetWallClockTime()).c_str());
         m_record.SetValue("wms_order_state", "waiting");
         // The warehouse the user chose at the opener stays.
         if (!IsPositiveIntString(m_record.GetValue("warehouse_id").str())) {

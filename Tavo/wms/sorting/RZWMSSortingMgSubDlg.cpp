@@ -12,6 +12,7 @@
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "platform/base/CodePage.h"
+#include "platform/system/SysTime.h"
 #include "src/dates/DateTime.h"
 #include "src/params/ParamItem.h"
 #include "src/text/StrUtil.h"
@@ -291,7 +292,7 @@ void CRZWMSSortingMgSubDlg::DoneSortingOrder()
     dialog.m_prompt = "完成日期";
     dialog.m_withTime = true;
     dialog.SetDialogSize(380, 300);
-    dialog.m_record.SetValue("input_date", FormatTime(time(nullptr)).c_str());
+    dialog.m_record.SetValue("input_date", FormatTime(GetWallClockTime()).c_str());
     if (dialog.DoModal() != IDOK || dialog.m_result.empty())
         return;
     CAPPParamItem params;

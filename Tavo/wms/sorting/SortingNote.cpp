@@ -5,6 +5,7 @@
 
 #include "Tavo/controls/Palette.h"
 #include "Tavo/schema/registry/ControlItem.h"
+#include "platform/system/SysTime.h"
 #include "src/dates/DateTime.h"
 
 #include <ctime>
@@ -87,7 +88,7 @@ CControlItem* BuildSortingNote(const SortingNoteContext& context, int landscape)
         const int right = x + 180 + V * span + (span - 1) * 180;
         return SortingNoteItem(*root, name, text, kind, "string", CRect(x, y, x + 180, y + G), CRect(x + 180, y, right, y + G));
     };
-    field(0, "op_time", "分拣日期:", "date", 1)->default_value = FormatTime(time(nullptr)).c_str();
+    field(0, "op_time", "分拣日期:", "date", 1)->default_value = FormatTime(GetWallClockTime()).c_str();
     (void)field(1, "warehouse_name", "仓库名称:", "edit", 1);
     CControlItem* number = field(2, "note_number", "分拣单号:", "edit", 1);
     number->SetFontSpec(kSortingNoteFont, 11, 500, FALSE, FALSE);

@@ -15,6 +15,7 @@
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/schema/registry/UITableDef.h"
 #include "platform/base/CodePage.h"
+#include "platform/system/SysTime.h"
 #include "src/dates/DateTime.h"
 #include "src/params/ParamItem.h"
 #include "src/text/StrUtil.h"
@@ -124,7 +125,7 @@ void CRZWMSTransferDlg::BuildForm()
             }
         }
         if (CControlItem* when = form->FindItemSz("op_time"); when && entryMode) {
-            when->value = FormatTime(time(nullptr)).c_str();
+            when->value = FormatTime(GetWallClockTime()).c_str();
             when->default_value = when->value;
         }
         if (CControlItem* source = form->FindItemSz("customer_name"))

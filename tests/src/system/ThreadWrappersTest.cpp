@@ -58,7 +58,7 @@ TEST(ThreadWrappers, TimeOfDayFollowsTheClock)
 {
     struct timeval now = {};
     EXPECT_EQ(GetTimeOfDay(&now), 0);
-    EXPECT_NEAR(static_cast<double>(now.tv_sec), static_cast<double>(std::time(nullptr)), 2.0);
+    EXPECT_NEAR(static_cast<double>(now.tv_sec), static_cast<double>(GetWallClockTime()), 2.0);
     EXPECT_EQ(now.tv_usec % 1000, 0);
     EXPECT_LT(now.tv_usec, 1000000);
 }

@@ -15,6 +15,7 @@
 #include "platform/gdi/GdiDC.h"
 #include "platform/gdi/GdiFont.h"
 #include "platform/gdi/GdiPen.h"
+#include "platform/system/SysTime.h"
 #include "src/numbers/FixedPoint.h"
 #include "src/text/Encoding.h"
 
@@ -97,7 +98,7 @@ void StampPrintText(CControlItem* element, CControlItem* data)
             GbkToUtf8(text);
         }
     } else {
-        const std::time_t now = std::time(nullptr);
+        const std::time_t now = GetWallClockTime();
         std::tm local{};
         localtime_r(&now, &local);
         if (element->type == "datetime")

@@ -8,13 +8,14 @@
 
 #include "Tavo/excel/import/ImportCellCheck.h"
 #include "platform/base/CodePage.h"
+#include "platform/system/SysTime.h"
 
 namespace
 {
 
 std::string DateFromToday(int days)
 {
-    const time_t when = std::time(nullptr) + static_cast<time_t>(days) * 86400;
+    const time_t when = GetWallClockTime() + static_cast<time_t>(days) * 86400;
     std::tm local{};
     localtime_r(&when, &local);
     char text[16];

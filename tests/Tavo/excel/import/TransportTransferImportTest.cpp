@@ -10,6 +10,7 @@
 
 #include "Tavo/excel/import/TransferOrderImport.h"
 #include "Tavo/excel/import/TransportOrderImport.h"
+#include "platform/system/SysTime.h"
 #include "tests/Tavo/excel/import/ImportSheetFixture.h"
 
 namespace transport_transfer_import_test
@@ -22,7 +23,7 @@ using import_sheet_fixture::U8;
 // A time `days` from now in the given format; the checks accept 3600 days either way.
 std::u16string TtTime(int days, const char* format = "%Y-%m-%d %H:%M:%S")
 {
-    const std::time_t when = std::time(nullptr) + static_cast<std::time_t>(days) * 86400;
+    const std::time_t when = GetWallClockTime() + static_cast<std::time_t>(days) * 86400;
     std::tm local{};
     localtime_r(&when, &local);
     char text[40];

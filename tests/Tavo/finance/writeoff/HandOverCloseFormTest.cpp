@@ -6,6 +6,7 @@
 #include "Tavo/framework/pickers/FrameworkPickerCreators.h"
 #include "Tavo/framework/pickers/SelectAccountSetAndVerificationInfoDlg.h"
 #include "Tavo/schema/registry/RZTable.h"
+#include "platform/system/SysTime.h"
 #include "tests/Tavo/finance/statements/StatementWriteOffFixture.h"
 
 #include <ctime>
@@ -33,7 +34,7 @@ class HandOverCloseFormTest : public StatementWriteOffTest
     static std::string Today()
     {
         char text[16];
-        const std::time_t now = std::time(nullptr);
+        const std::time_t now = GetWallClockTime();
         (void)std::strftime(text, sizeof text, "%Y-%m-%d", std::localtime(&now));
         return text;
     }
