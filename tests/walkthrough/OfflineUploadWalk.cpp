@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace offline_upload_walk
@@ -181,6 +182,45 @@ TEST(OfflineUploadWalk, TheTakenWaybillsReceiptsWaitOnTheReceiptPage)
         w.ExpectInRow(receipts, w.RowShowing(receipts, "LHZ2612101"), "杭州顺远贸易商行");
         w.ExpectInRow(receipts, w.RowShowing(receipts, "LHZ2612103"), "义乌小商品城");
         w.ExpectGone("LHZ2612102", receipts);
+    });
+}
+
+// The waybills the service took are the branch's waybills from then on: 运单管理 lists them with
+// what was entered offline, waiting to be accepted; the refused one is not among them.
+// Shows: the uploaded waybills are listed on 运单管理, waiting for 受理
+TEST(OfflineUploadWalk, TheTakenWaybillsAreListedOnTheWaybillPage)
+{
+    UseWalkScreen();
+    Walkthrough walk;
+    SeedDemoWaybills(walk);
+    walk.Service().RefuseWaybill("LHZ2612102", platform::GbkToUtf8String(kRefusal));
+    walk.Run([](Walkthrough& w) {
+        LogInToTheUploadList(w);
+        HWND list = UploadList(w);
+        ASSERT_NE(list, nullptr);
+        w.ExpectGone("HZ2612101", list);
+        w.ExpectGone("HZ2612103", list);
+    });
+    walk.Run([](Walkthrough& w) {
+        w.LogIn();
+        w.MarkCalls();
+        w.OpenTile("运单管理");
+        // The list asks for the branch's waybills of the last days in the user's warehouse.
+        const FakeCall query = w.ExpectCall("/api/queryRZSOrder");
+        for (const char* condition : {R"("department_id":"7")", R"("warehouse_id":"301")", R"("rz_start_date":")"})
+            EXPECT_NE(query.json.find(condition), std::string::npos) << condition << " " << query.json;
+        HWND waybills = w.Grid("托运单号");
+        ASSERT_NE(waybills, nullptr);
+        RECT box{};
+        GetWindowRect(waybills, &box);
+        const POINT over{(box.left + box.right) / 2, (box.top + box.bottom) / 2};
+        for (const auto& [number, consignor] : {std::pair{"LHZ2612101", "杭州顺远贸易商行"}, std::pair{"LHZ2612103", "义乌小商品城"}}) {
+            ASSERT_TRUE(w.ScrollTo(number, over, 40, GetParent(waybills))) << number;
+            const size_t row = w.RowShowing(waybills, number);
+            w.ExpectInRow(waybills, row, consignor);
+            w.ExpectInRow(waybills, row, "待受理");
+        }
+        w.ExpectGone("LHZ2612102", waybills);
     });
 }
 
