@@ -55,8 +55,9 @@ TEST_P(FakeServiceRefusal, IsInTheServicesMannerAndChangesNothing)
     const auto reply = Ask(fake, c.path, c.json);
     EXPECT_EQ(reply->GetChildValue("code"), c.code);
     EXPECT_FALSE(reply->GetChildValue("msg").empty());
-    // The lists read as before: the branch's 30 sample waybills and the departure warehouse's 8.
-    EXPECT_EQ(Ask(fake, "/api/queryRZSOrder", R"({"site_type":"origin"})")->GetChildValue("total"), "38");
+    // The lists read as before: the 30 sample waybills, the departure warehouse's 8 and the
+    // list's 8.
+    EXPECT_EQ(Ask(fake, "/api/queryRZSOrder", R"({"site_type":"origin"})")->GetChildValue("total"), "46");
     EXPECT_EQ(RowOf(*Ask(fake, "/api/queryRZSOrderReceipt", "{}"), "61003")->GetChildValue("receipt_state"),
               "signed");
 }
