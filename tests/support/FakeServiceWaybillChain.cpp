@@ -264,16 +264,25 @@ int ListNumber(const CAPPParamItem& params, const char* name)
 }
 
 // The waybill is of the request's days: its acceptance day lies in the sent range. Rule chosen:
-// a sample kept without a day of acceptance is of every range.
+// the days narrow the waybills the store took (entered or uploaded); the samples, kept from before
+// the day began, are of every range, so that no list loses them as the calendar goes on.
 bool AcceptedInRange(const FakeRecordStore::Record& waybill, const CAPPParamItem& params)
 {
     const auto day = waybill.find("accept_date");
-    if (day == waybill.end() || day->second.empty())
+    if (!IsSavedHere(waybill.at("id")) || day == waybill.end() || day->second.empty())
         return true;
     const std::string accepted = day->second.substr(0, 10);
     const std::string from = params.GetChildValue("rz_start_date").substr(0, 10);
     const std::string to = params.GetChildValue("rz_stop_date").substr(0, 10);
     return (from.empty() || accepted >= from) && (to.empty() || accepted <= to);
+}
+
+// The waybill is of the sent branch. Rule chosen: the head office (7) sees every branch's waybills.
+bool OfBranch(const FakeRecordStore::Record& waybill, const CAPPParamItem& params)
+{
+    const std::string wanted = params.GetChildValue("department_id");
+    const auto held = waybill.find("department_id");
+    return wanted.empty() || wanted == "7" || (held != waybill.end() && held->second == wanted);
 }
 
 // The sent text is the waybill's field, or a part of it unless the request asks strictly.
@@ -411,12 +420,12 @@ std::string WaybillListAnswer(FakeRecordStore& store, const std::string& path, c
     if (path != "/api/queryRZSOrder")
         return {};
     const std::vector<FakeRecordStore::Record> held =
-        store.Query(kWaybillRecords, ConditionsOf(params, {"id", "department_id", "shipping_order_state", "is_invalid",
+        store.Query(kWaybillRecords, ConditionsOf(params, {"id", "shipping_order_state", "is_invalid",
                                                            "transport_order_id", "transfer_order_id",
                                                            "drayage_order_id", "dest_station"}));
     std::vector<FakeRecordStore::Record> kept;
     for (const FakeRecordStore::Record& waybill : held)
-        if (AcceptedInRange(waybill, params) && InWarehouse(waybill, params) && HoldsText(waybill, params, "number") &&
+        if (OfBranch(waybill, params) && AcceptedInRange(waybill, params) && InWarehouse(waybill, params) && HoldsText(waybill, params, "number") &&
             HoldsText(waybill, params, "consignor_name"))
             kept.push_back(waybill);
     const int total = static_cast<int>(kept.size());

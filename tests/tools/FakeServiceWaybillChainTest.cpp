@@ -121,10 +121,10 @@ struct ListCase {
 };
 
 const ListCase kListCases[] = {
-    // 61301 is of the head office (7); 61001 and the list's sample 60001 of branch 12.
-    {"Branch", R"({"department_id":"7"})", {"61301", "65001"}, {"61001", "60001"}, "department_id", "7"},
-    // 61002 was accepted on the 16th, 61001 on the 17th; the list's samples hold no day.
-    {"Days", R"({"rz_start_date":"2026-12-16","rz_stop_date":"2026-12-16"})", {"61002", "60001"}, {"61001", "61003"}},
+    // 61001 and the list's sample 60001 are of branch 12, 61301 of the head office (7), which
+    // sees every branch's.
+    {"Branch", R"({"department_id":"12"})", {"61001", "60001"}, {"61301"}, "department_id", "12"},
+    {"HeadOffice", R"({"department_id":"7"})", {"61301", "61001", "60001"}, {}},
     {"State", R"({"shipping_order_state":"waiting_accept"})", {"61004", "60006"}, {"61001", "60001"},
      "shipping_order_state", "waiting_accept"},
     // A part of the number finds the list's samples; asked strictly, the number is whole.
@@ -160,16 +160,27 @@ TEST_P(FakeServiceWaybillList, ListsTheStoredWaybillsMeetingTheCondition)
 INSTANTIATE_TEST_SUITE_P(Conditions, FakeServiceWaybillList, testing::ValuesIn(kListCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// A waybill entered in another warehouse is that warehouse's; the list pages as asked.
-TEST(FakeServiceWaybillList, AWaybillOfAnotherWarehouseIsItsAndTheListIsPaged)
+// A waybill entered in another warehouse is that warehouse's, of the day it was accepted; the
+// list pages as asked.
+TEST(FakeServiceWaybillList, AWaybillIsOfItsWarehouseAndItsDayAndTheListIsPaged)
 {
     FakeService fake;
     const auto saved = Ask(fake, "/api/insertRZSOrder",
-                           R"({"items":[{"consignor_name":"杭州衡远","warehouse_id":"302","department_id":"7"}]})");
+                           R"({"items":[{"consignor_name":"杭州衡远","warehouse_id":"302","department_id":"7",)"
+                           R"("accept_date":"2026-12-16 09:00:00"}]})");
     ASSERT_EQ(saved->GetChildValue("code"), "0");
     const std::string id = saved->FindChild("items")->children.front()->GetChildValue("id");
     EXPECT_EQ(RowOf(*Ask(fake, "/api/queryRZSOrder", R"({"warehouse_id":"301"})"), id), nullptr);
     EXPECT_NE(RowOf(*Ask(fake, "/api/queryRZSOrder", R"({"warehouse_id":"302"})"), id), nullptr);
+    // It was accepted on the 16th: a range of the 17th leaves it out, the samples kept from before
+    // the day stay in every range.
+    const auto ofThe17th =
+        Ask(fake, "/api/queryRZSOrder", R"({"rz_start_date":"2026-12-17","rz_stop_date":"2026-12-17"})");
+    EXPECT_EQ(RowOf(*ofThe17th, id), nullptr);
+    EXPECT_NE(RowOf(*ofThe17th, "61002"), nullptr);
+    EXPECT_NE(
+        RowOf(*Ask(fake, "/api/queryRZSOrder", R"({"rz_start_date":"2026-12-10","rz_stop_date":"2026-12-16"})"), id),
+        nullptr);
 
     const auto all = Ask(fake, "/api/queryRZSOrder", "{}");
     const int total = std::stoi(all->GetChildValue("total"));

@@ -161,20 +161,12 @@ TEST(CarrierClerkDayWalk, TheWaybillEnteredAtTheStartIsAcceptedItsReceiptSignedA
         size_t row = RowOf(w, grid, kNumber);
         w.ExpectInRow(grid, row, kConsignor);
         w.ExpectInRow(grid, row, "宁波");
-        // 查询 reads the list again from the service: the branch's waybills of the last days hold
-        // the new one, as 开单 entered it, waiting to be accepted.
-        w.MarkCalls();
-        w.Click("查询", w.Root(grid));
-        const FakeCall query = w.ExpectCall("/api/queryRZSOrder");
-        EXPECT_NE(query.json.find(R"("department_id":"7")"), std::string::npos) << query.json;
-        w.WaitUntilDone();
-        RECT box{};
-        GetWindowRect(grid, &box);
-        ASSERT_TRUE(w.ScrollTo(kNumber, POINT{(box.left + box.right) / 2, (box.top + box.bottom) / 2}, 40,
-                               GetParent(grid)));
-        row = RowOf(w, grid, kNumber);
+        // 查询 for its number reads the list from the service: the new waybill, as 开单 entered it,
+        // waiting to be accepted.
+        grid = QueryWaybillNumbered(w, w.Root(grid), kNumber);
+        ASSERT_NE(grid, nullptr);
         for (const char* shown : {kConsignor, "宁波", "待受理"})
-            w.ExpectInRow(grid, row, shown);
+            w.ExpectInRow(grid, 0, shown);
         AcceptTheWaybill(w, grid);
         w.SavePng(w.Root(grid), "clerk-day-accepted");
 

@@ -4,9 +4,11 @@
 
 #include "tests/walkthrough/WalkScreen.h"
 #include "tests/walkthrough/Walkthrough.h"
+#include "tests/walkthrough/WaybillWalkSteps.h"
 
 #include "platform/base/CodePage.h"
 #include "tests/Tavo/store/StoredWaybill.h"
+#include "tests/support/FakeRecordTables.h"
 #include "tests/support/ReceivedFields.h"
 #include "src/json/Json.h"
 
@@ -191,6 +193,9 @@ TEST(OfflineUploadWalk, TheTakenWaybillsReceiptsWaitOnTheReceiptPage)
 TEST(OfflineUploadWalk, TheTakenWaybillsAreListedOnTheWaybillPage)
 {
     UseWalkScreen();
+    // The demo's offline waybills were entered on the 15th and 16th: the list's days end on the
+    // service's day, whenever the walk runs.
+    platform::test::PinnedWallClock clock(2026, 12, 19);
     Walkthrough walk;
     SeedDemoWaybills(walk);
     walk.Service().RefuseWaybill("LHZ2612102", platform::GbkToUtf8String(kRefusal));
@@ -209,18 +214,17 @@ TEST(OfflineUploadWalk, TheTakenWaybillsAreListedOnTheWaybillPage)
         const FakeCall query = w.ExpectCall("/api/queryRZSOrder");
         for (const char* condition : {R"("department_id":"7")", R"("warehouse_id":"301")", R"("rz_start_date":")"})
             EXPECT_NE(query.json.find(condition), std::string::npos) << condition << " " << query.json;
-        HWND waybills = w.Grid("托运单号");
-        ASSERT_NE(waybills, nullptr);
-        RECT box{};
-        GetWindowRect(waybills, &box);
-        const POINT over{(box.left + box.right) / 2, (box.top + box.bottom) / 2};
-        for (const auto& [number, consignor] : {std::pair{"LHZ2612101", "杭州顺远贸易商行"}, std::pair{"LHZ2612103", "义乌小商品城"}}) {
-            ASSERT_TRUE(w.ScrollTo(number, over, 40, GetParent(waybills))) << number;
-            const size_t row = w.RowShowing(waybills, number);
-            w.ExpectInRow(waybills, row, consignor);
-            w.ExpectInRow(waybills, row, "待受理");
+        HWND page = w.Root(w.Expect("托运单号:").window);
+        // 查询 by each number finds the taken waybill alone, as entered offline, waiting for 受理.
+        for (const auto& [number, consignor] :
+             {std::pair{"LHZ2612101", "杭州顺远贸易商行"}, std::pair{"LHZ2612103", "义乌小商品城"}}) {
+            HWND waybills = QueryWaybillNumbered(w, page, number);
+            ASSERT_NE(waybills, nullptr) << number;
+            for (const char* shown : {number, consignor, "待受理"})
+                w.ExpectInRow(waybills, 0, shown);
         }
-        w.ExpectGone("LHZ2612102", waybills);
+        // The refused one the service never took.
+        EXPECT_TRUE(w.Service().RecordStore().Query(kWaybillRecords, {{"number", {"LHZ2612102"}}}).empty());
     });
 }
 

@@ -416,7 +416,8 @@ TEST_F(WaybillPageTest, TickedButtonsFollowTheShownRowsAsEventsChangeAndRemoveTh
     // The departure warehouse's stock, waiting there.
     for (int id = 64001; id <= 64008; ++id)
         event(std::to_string(id).c_str(), {{"shipping_order_state", "arrived"}});
-    event("61008", {{"shipping_order_state", "arrived"}, {"is_invalid", "0"}});
+    for (const char* id : {"61008", "60008"})
+        event(id, {{"shipping_order_state", "arrived"}, {"is_invalid", "0"}});
     EXPECT_FALSE(IsEnabled(*page, 1450));
     EXPECT_FALSE(IsEnabled(*page, 1903));
 
