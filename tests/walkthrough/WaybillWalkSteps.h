@@ -48,8 +48,9 @@ inline HWND QueryWaybillNumbered(Walkthrough& w, HWND page, const std::string& n
     EXPECT_NE(query.json.find(R"("number":")" + number + "\""), std::string::npos) << query.json;
     HWND grid = w.Grid(number, page);
     EXPECT_NE(grid, nullptr) << number;
-    if (grid != nullptr)
+    if (grid != nullptr) {
         EXPECT_EQ(w.ExpectRows(grid, 1).size(), 1U) << number;
+    }
     return grid;
 }
 
