@@ -152,9 +152,11 @@ TEST_P(FakeServiceWaybillList, ListsTheStoredWaybillsMeetingTheCondition)
     const CAPPParamItem* items = reply->FindChild("items");
     ASSERT_NE(items, nullptr);
     EXPECT_EQ(reply->GetChildValue("total"), std::to_string(items->children.size()));
-    if (c.field != nullptr)
-        for (const auto& row : items->children)
+    if (c.field != nullptr) {
+        for (const auto& row : items->children) {
             EXPECT_EQ(row->GetChildValue(c.field), c.value) << row->GetChildValue("id");
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Conditions, FakeServiceWaybillList, testing::ValuesIn(kListCases),
