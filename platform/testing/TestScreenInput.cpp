@@ -2,7 +2,6 @@
 
 #include "platform/testing/TestSeams.h"
 
-#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -87,12 +86,6 @@ namespace platform::test {
 void PostToUi(std::function<void()> fn)
 {
     QMetaObject::invokeMethod(qApp, std::move(fn), Qt::QueuedConnection);
-}
-
-void WakeUi()
-{
-    if (QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance(qApp->thread()))
-        dispatcher->wakeUp();
 }
 
 HWND TopLevelAt(POINT screen)

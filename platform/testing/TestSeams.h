@@ -29,8 +29,6 @@ bool PumpUntil(const std::function<bool()>& done, int timeoutMs);
 // Runs fn on the UI thread from any thread, inside whichever event loop runs there then
 // (a modal dialog's too); returns at once.
 void PostToUi(std::function<void()> fn);
-// Wakes the UI thread's event loop from any thread, so that it looks at its queue again.
-void WakeUi();
 
 // ---- timers on a clock the test drives ----
 void UseManualClock(bool manual);

@@ -452,21 +452,7 @@ template <class F> auto Walkthrough::OnUi(F fn) const
     });
     std::unique_lock<std::mutex> lock(g_uiMutex);
     const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(kStepMs);
-    const auto answered = [&answer] { return answer->value.has_value() || g_programEnded; };
-    // A call queued while the program sits in a modal loop opened by a queued click has been
-    // seen to wait there until something else is queued: the loop is woken again while the
-    // call waits, and a call that needed it says so.
-    bool woken = false;
-    while (!g_uiWake.wait_until(lock, std::min(until, std::chrono::steady_clock::now() + std::chrono::seconds(2)),
-                                answered) &&
-           std::chrono::steady_clock::now() < until) {
-        lock.unlock();
-        platform::test::WakeUi();
-        woken = true;
-        lock.lock();
-    }
-    if (woken && answer->value)
-        std::fprintf(stderr, "walk: the program answered only after its loop was woken again\n");
+    g_uiWake.wait_until(lock, until, [&answer] { return answer->value.has_value() || g_programEnded; });
     if (!answer->value) {
         lock.unlock();
         if (!g_programEnded) {
