@@ -211,6 +211,8 @@ TEST(TransportStatementEditorActionsWalk, DamagesTakenOffThePayableOfAStatementB
         const HWND editor = OpenStatement(w, "外包对账", "ZD26121006", "供应商对账单【ZD26121006】");
         // 月结 300 + 到付 320 + 月结 450.50 of the three orders; the third lost goods worth 60.
         w.Expect("1070.5", editor);
+        // The lines in, so that the damages are taken off the amounts they carry.
+        w.Expect("ZZ261220101", editor);
         w.Click("修改", editor);
         w.Click("减货损赔款", editor);
         w.Expect("1010.5", editor);

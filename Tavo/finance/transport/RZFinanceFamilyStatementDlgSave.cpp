@@ -118,6 +118,10 @@ void CRZFinanceFamilyStatementDlg::OnQueryFinished(int code, const char* tag)
     CRZFinanceStatementDlg::OnQueryFinished(code, tag);
     if (code == 0 && tag != nullptr && m_tableName == tag)
         UpdateCaption();
+    // An option ticked while the lines were on their way was counted over the lines there were
+    // then: the totals shown, and saved, are counted again over all of them.
+    if (code == 0 && tag != nullptr && m_itemTable == tag && m_editModify && AreLinesComplete())
+        ComputeTotals();
 }
 
 bool CRZFinanceFamilyStatementDlg::HasUnsavedInput()

@@ -8,6 +8,7 @@
 #include "Tavo/finance/transport/RZFinanceTransferOrderStatementDlg.h"
 #include "Tavo/controls/MyCheckBox.h"
 #include "Tavo/controls/grid/GridRecords.h"
+#include "Tavo/framework/dialog/Commands.h"
 #include "Tavo/schema/registry/UITableDef.h"
 #include "src/numbers/FixedPoint.h"
 
@@ -145,6 +146,30 @@ TEST_F(TransferStatementDlgTest, TickingTheTaxOrTheDamageRecomputesAtOnce)
     Toggle("sub_damage");
     EXPECT_EQ(Cents(Header("payable")), 9600);
     EXPECT_EQ(dlg.FindItem("notice")->GetText(), CString("应付金额=回付+月结+欠付+到付－赔款"));
+}
+
+// 修改 and 减货损赔款 pressed while the lines are still on their way: the payable shown and
+// saved is counted over the lines once they are in, not over the none there were at the tick.
+TEST_F(TransferStatementDlgTest, DamagesTickedBeforeTheLinesArriveAreTakenOffThePayableSaved)
+{
+    editor = std::make_unique<CAdjustingTransferDlg>();
+    editor->SetDialogSize(1200, 700);
+    editor->SetRecordId("82001");
+    editor->m_record.SetValue("department_id", "12");
+    ASSERT_TRUE(editor->Create(CRZFinanceStatementDlg::kTemplate, nullptr));
+    ASSERT_TRUE(platform::test::PumpUntil([&] { return !editor->m_record.GetValue("number").IsEmpty(); }, 15000));
+    ASSERT_FALSE(editor->AreLinesComplete());
+    editor->SendMessage(WM_COMMAND, kCmdModify, 0);
+    Toggle("sub_damage");
+    ASSERT_TRUE(platform::test::PumpUntil([&] { return editor->AreLinesComplete(); }, 15000));
+    Settle();
+    // 月结 300 + 到付 320 + 月结 450.50, less the 60 of goods the third order lost.
+    EXPECT_EQ(Header("payable"), "1010.5");
+    (void)PressAndWait(kCmdSave);
+    const auto saved = fake.CallsTo("/api/updateRZTransferOrderStatement");
+    ASSERT_EQ(saved.size(), 1U);
+    EXPECT_NE(saved[0].json.find(R"("sub_damage":true)"), std::string::npos) << saved[0].json;
+    EXPECT_NE(saved[0].json.find(R"("payable":"1010.5)"), std::string::npos) << saved[0].json;
 }
 
 TEST_F(TransferStatementDlgTest, PickedTransferOrdersGetTheirBackAndThePickerTheStatementsType)
