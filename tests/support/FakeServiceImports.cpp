@@ -711,6 +711,7 @@ std::string FakeService::ImportRecords::TakeRows(const std::string& path, const 
             sentFields.AddChild(name, value);
         CAPPParamItem received;
         received.AddChild("number", fields["number"]);
+        received.AddChild("path", path);
         received.AddChild(kRowFields, sentFields.ToJson());
         const std::optional<Fields> entry = m_store.Insert(kImportRowRecords, received);
         if (rejection || !refusal.empty()) {
@@ -763,8 +764,16 @@ void FakeService::ImportRecords::RejectNumber(const std::string& number, const s
 
 void FakeService::ImportRecords::ClearRecords()
 {
-    for (const Fields& row : m_store.Query(kImportRowRecords, {}, 0, 0, nullptr, {"id"}))
+    // The service forgets the records its imports made as well, so that a later import's look-up
+    // does not find an earlier one's rows.
+    for (const Fields& row : m_store.Query(kImportRowRecords, {})) {
+        const auto path = row.find("path");
+        const auto made = row.find("record_id");
+        if (const ImportedKind* kind = path != row.end() ? ImportedKindOf(path->second) : nullptr;
+            kind != nullptr && made != row.end() && !made->second.empty())
+            (void)m_store.Remove(*kind->table, made->second);
         (void)m_store.Remove(kImportRowRecords, row.at("id"));
+    }
     std::lock_guard<std::mutex> lock(m_mutex);
     m_rejected.clear();
     m_leftOut.clear();
