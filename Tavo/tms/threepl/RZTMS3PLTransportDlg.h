@@ -56,5 +56,4 @@ class CRZTMS3PLTransportDlg : public CRZTMSRowsFeeEditorDlg
     CControlItem* BuildHeader(int W);
     void AddOrderButtons(const CControlItem& list);
     void AddBottomButtons(int W, int H);
-    void WriteOrderCell(int rowId, const char* column, const CString& text);
 };

@@ -139,16 +139,6 @@ void CRZTMS3PLTransportDlg::OnListRowChanged(WPARAM listId, LPARAM lParam)
     CRZBaseDlg::OnListRowChanged(listId, lParam);
 }
 
-void CRZTMS3PLTransportDlg::WriteOrderCell(int rowId, const char* column, const CString& text)
-{
-    CMyListCtrl* grid = RowsGrid();
-    if (grid == nullptr)
-        return;
-    grid->SetItemTextByName(rowId, column, text, 0);
-    if (CRZTable* record = grid->GetItemData(rowId))
-        record->SetValue(column, text);
-}
-
 void CRZTMS3PLTransportDlg::RecalcOrderRow(int rowId, int column)
 {
     CMyListCtrl* grid = RowsGrid();
@@ -177,7 +167,7 @@ void CRZTMS3PLTransportDlg::RecalcOrderRow(int rowId, int column)
             ShowWarning(kAmountOverflowMessage);
             return;
         }
-        WriteOrderCell(rowId, "r_freight", FormatFixed(freight));
+        WriteRowCell(rowId, "r_freight", FormatFixed(freight));
         if (const ColumnInfo* freightColumn = grid->FindColumnByName("r_freight"))
             grid->SetCellModified(rowId, freightColumn->m_index, 1);
     }
