@@ -1,5 +1,6 @@
 #include "src/numbers/FixedPoint.h"
 
+#include <algorithm>
 #include <cinttypes>
 #include <cstdint>
 #include <cstdio>
@@ -209,6 +210,23 @@ bool FixedCheckedMulScaleDown(INT64 a, INT64 b, int n, INT64& result)
 std::string FixedToString(INT64 value, int decimals)
 {
     return FixedToString128(value, decimals);
+}
+
+std::string FixedPlacesText128(unsigned __int128 magnitude, bool negative, int decimals)
+{
+    // Written from the last digit, padded to one whole digit, then turned round.
+    const size_t places = decimals > 0 ? static_cast<size_t>(decimals) : 0;
+    std::string text;
+    do {
+        text.push_back(static_cast<char>('0' + static_cast<int>(magnitude % 10)));
+        magnitude /= 10;
+        if (text.size() == places)
+            text.push_back('.');
+    } while (magnitude != 0 || text.size() < (places > 0 ? places + 2 : 1));
+    if (negative)
+        text.push_back('-');
+    std::reverse(text.begin(), text.end());
+    return text;
 }
 
 std::string FixedToString128(__int128 value, int decimals)

@@ -36,6 +36,9 @@ INT64 FixedScaleUp(INT64 value, int n);
 [[nodiscard]] bool FixedCheckedTruncate(double value, INT64& result);
 // A 128-bit value, such as the exact product of two amounts, written as FixedToString does.
 std::string FixedToString128(__int128 value, int decimals);
+// A 128-bit magnitude with exactly `decimals` places, their zeros kept and one whole digit at
+// least ("0.05"), after a minus sign when negative.
+std::string FixedPlacesText128(unsigned __int128 magnitude, bool negative, int decimals);
 // Plain decimal text without redundant zeros: 150 with 2 decimals is "1.5", 0 is "0".
 std::string FixedToString(INT64 value, int decimals);
 std::string FixedToStringN(int decimals, INT64 value);

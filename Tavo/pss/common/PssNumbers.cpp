@@ -3,7 +3,6 @@
 #include "src/numbers/FixedPoint.h"
 
 #include <cctype>
-#include <algorithm>
 #include <limits>
 
 namespace pss_numbers
@@ -72,21 +71,9 @@ std::optional<INT64> ReadChecked(const std::string& text, int decimals)
 std::string FixedText(INT64 value, int decimals)
 {
     const bool negative = value < 0;
-    unsigned __int128 magnitude =
+    const unsigned __int128 magnitude =
         negative ? 0 - static_cast<unsigned __int128>(value) : static_cast<unsigned __int128>(value);
-    // Written from the last digit, padded to one whole digit, then turned round.
-    const size_t places = decimals > 0 ? static_cast<size_t>(decimals) : 0;
-    std::string text;
-    do {
-        text.push_back(static_cast<char>('0' + static_cast<int>(magnitude % 10)));
-        magnitude /= 10;
-        if (text.size() == places)
-            text.push_back('.');
-    } while (magnitude != 0 || text.size() < (places > 0 ? places + 2 : 1));
-    if (negative)
-        text.push_back('-');
-    std::reverse(text.begin(), text.end());
-    return text;
+    return FixedPlacesText128(magnitude, negative, decimals);
 }
 
 std::optional<INT64> CheckedProduct(INT64 a, INT64 b)

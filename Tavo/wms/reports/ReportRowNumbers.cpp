@@ -1,7 +1,8 @@
 #include "Tavo/wms/reports/ReportRowNumbers.h"
 
+#include "src/numbers/FixedPoint.h"
+
 #include <cstdint>
-#include <algorithm>
 #include <limits>
 
 namespace wms_report_numbers
@@ -138,20 +139,8 @@ std::string Text(INT64 raw, int decimals)
     if (decimals > kScale)
         decimals = kScale;
     const Wide scaled = ReportDivideHalfAway(static_cast<Wide>(raw), ReportPow10(kScale - decimals));
-    Wide magnitude = scaled < 0 ? -scaled : scaled;
-    // Written from the last digit, padded to one whole digit, then turned round.
-    const size_t places = static_cast<size_t>(decimals);
-    std::string text;
-    do {
-        text.push_back(static_cast<char>('0' + static_cast<int>(magnitude % 10)));
-        magnitude /= 10;
-        if (text.size() == places)
-            text.push_back('.');
-    } while (magnitude != 0 || text.size() < (places > 0 ? places + 2 : 1));
-    if (scaled < 0)
-        text.push_back('-');
-    std::reverse(text.begin(), text.end());
-    return text;
+    const Wide magnitude = scaled < 0 ? -scaled : scaled;
+    return FixedPlacesText128(static_cast<unsigned __int128>(magnitude), scaled < 0, decimals);
 }
 
 INT64 WholePart(INT64 raw)
