@@ -20,6 +20,7 @@
 #include "tests/support/StoreAmounts.h"
 #include "tests/support/StoreReplies.h"
 #include "tests/support/StoreStatements.h"
+#include "tests/support/StoreWriteOffRecords.h"
 
 #include "src/params/ParamItem.h"
 
@@ -432,9 +433,14 @@ std::string Chain::WriteOff(const Kind& kind, const CAPPParamItem& params)
     if (h.count(std::string("nv_") + whole) != 0 || !receivable)
         h[std::string("nv_") + whole] =
             Money(Cents(Field(h, whole)) - Cents(Field(h, std::string("v_") + whole)));
+    WriteOffMoves moves(m_store);
+    moves.Watch(*kind.statements, id);
     (void)m_store.Update(*kind.statements, id, h);
     BookStatement(m_store, ProgramTableOf(kind), id, fee.empty() ? "nv_payable" : fee, Money(amount),
                   "write-off");
+    (void)RecordWriteOff(m_store, PathOf(kind, "verification"),
+                         {ProgramTableOf(kind), h, fee.empty() ? "payable" : fee, amount, &item, receivable},
+                         moves.Since());
     return RowsReply({h}, 0, 1);
 }
 

@@ -24,6 +24,7 @@
 
 #include "tests/support/FakeServiceStatementChain.h"
 #include "tests/support/StoreStatements.h"
+#include "tests/support/StoreWriteOffRecords.h"
 #include "tests/support/FakeRecordStore.h"
 #include "tests/support/StoreAmounts.h"
 #include "tests/support/StoreReplies.h"
@@ -459,11 +460,16 @@ std::string WriteOff(FakeRecordStore& store, const CAPPParamItem& params)
     Record changed{{verifiedField, store_amounts::Money(verified + amount)}, {sentField, store_amounts::Money(open - amount)}};
     if (fee == "receivable")
         changed["c_v_receivable"] = store_amounts::Money(open - amount);
+    WriteOffMoves moves(store);
+    moves.Watch(kCustomerStatementRecords, id);
+    moves.Watch(kCustomerStatementLineRecords, {{"shipping_order_statement_id", {id}}});
     (void)store.Update(kCustomerStatementRecords, id, changed);
     if (fee == "receivable")
         WriteOffStatementLines(store, "RZ_SHIPPING_ORDER_STATEMENT", id, amount);
     BookStatement(store, "RZ_SHIPPING_ORDER_STATEMENT", id, item->GetChildValue("fee_type").empty() ? sentField : fee,
                   store_amounts::Money(amount), "write-off");
+    (void)RecordWriteOff(store, "/api/verificationRZSOrderStatement",
+                         {"RZ_SHIPPING_ORDER_STATEMENT", *statement, fee, amount, item, true}, moves.Since());
     return SavedReply(store, id);
 }
 

@@ -10,6 +10,7 @@
 #include "tests/support/StoreAmounts.h"
 #include "tests/support/StoreReplies.h"
 #include "tests/support/StoreStatements.h"
+#include "tests/support/StoreWriteOffRecords.h"
 
 #include "src/params/ParamItem.h"
 
@@ -221,6 +222,12 @@ void WriteOffLinesOf(FakeRecordStore& store, const std::string& table, const std
     }
 }
 
+// Whether a write-off of the fee on a statement of this side is money in.
+bool Received(const TablePaths& paths, const std::string& fee)
+{
+    return paths.side == Side::Receivable || (paths.side == Side::Distribution && fee.rfind("c_", 0) == 0);
+}
+
 std::string WriteOffLines(FakeRecordStore& store, const TablePaths& paths, const CAPPParamItem& params)
 {
     const CAPPParamItem* items = params.FindChild("items");
@@ -240,9 +247,24 @@ std::string WriteOffLines(FakeRecordStore& store, const TablePaths& paths, const
     CAPPParamItem* booked = reply.AddArray("items");
     for (const auto& item : items->children) {
         const std::string amount = Money(Cents(item->GetChildValue("amount")));
-        BookStatement(store, paths.table, item->GetChildValue("bill_id"), item->GetChildValue("fee_type"),
-                      amount, "line");
-        WriteOffLinesOf(store, paths.table, item->GetChildValue("bill_id"), Cents(amount));
+        const std::string documentId = item->GetChildValue("bill_id");
+        BookStatement(store, paths.table, documentId, item->GetChildValue("fee_type"), amount, "line");
+        // The lines stating the document are what the write-off moves; the record names the
+        // first of them, the document as the statement states it.
+        WriteOffMoves moves(store);
+        const StatementKind* kind = StatementKindOf(paths.table);
+        const char* key = LineDocumentKey(paths.table);
+        std::vector<Record> lines;
+        if (kind != nullptr && kind->lines != nullptr && key != nullptr && !documentId.empty()) {
+            lines = store.Query(*kind->lines, {{key, {documentId}}});
+            moves.Watch(*kind->lines, {{key, {documentId}}});
+        }
+        WriteOffLinesOf(store, paths.table, documentId, Cents(amount));
+        Record document = lines.empty() ? Record{} : lines.front();
+        document["id"] = documentId;
+        (void)RecordWriteOff(store, paths.writeOff, {paths.table, document, item->GetChildValue("fee_type"),
+                                                     Cents(amount), item.get(), Received(paths, "")},
+                             moves.Since());
         CAPPParamItem* row = booked->AddObject("item");
         row->AddChild("bill_id", item->GetChildValue("bill_id"));
         row->AddChild("amount", amount);
@@ -302,9 +324,14 @@ std::string WriteOff(FakeRecordStore& store, const TablePaths& paths, const CAPP
                    {fields.open, Money(outstanding - amount)}};
     if (fields.sent != fields.open)
         changed[fields.sent] = Money(Cents(Field(row, fields.sent)) - amount);
+    WriteOffMoves moves(store);
+    moves.Watch(TableOf(paths), id);
     (void)store.Update(TableOf(paths), id, changed);
     BookStatement(store, paths.table, id, feeType.empty() ? fields.open : feeType, Money(amount),
                   "write-off");
+    const std::string fee = !feeType.empty() ? feeType : paths.side == Side::Receivable ? "receivable" : "payable";
+    (void)RecordWriteOff(store, paths.writeOff, {paths.table, row, fee, amount, item, Received(paths, feeType)},
+                         moves.Since());
     return RowReply(store, *store.Find(TableOf(paths), id));
 }
 

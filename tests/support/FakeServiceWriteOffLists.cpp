@@ -28,6 +28,7 @@
 #include "tests/support/FakeServiceTransportChain.h"
 #include "tests/support/StoreReplies.h"
 #include "tests/support/StoreStatements.h"
+#include "tests/support/StoreWriteOffRecords.h"
 
 #include "src/numbers/FixedPoint.h"
 #include "src/json/Json.h"
@@ -232,6 +233,14 @@ std::string NumberOf(const StoreTable& table, const Record& document)
             if (std::string number = store_replies::Field(document, field); !number.empty())
                 return number;
     return {};
+}
+
+// Whether a fee written off on a list is money in: a customer's on the waybills, T orders and
+// warehouse orders, and what a carrier collected for us ("c_" fees); every other one is paid out.
+bool ReceivedOnList(const std::string& tableName, const std::string& fee)
+{
+    return tableName == "RZ_SHIPPING_ORDER" || tableName == "RZ_T_ORDER" || tableName == "WMS_ORDER" ||
+           fee.rfind("c_", 0) == 0;
 }
 
 const CAPPParamItem* LedgerItems(const CAPPParamItem& params)
@@ -645,6 +654,21 @@ std::string FakeService::WriteOffListAnswer(const std::string& path, const CAPPP
                       item->GetChildValue("fee_type"),
                       FixedToString(ParseFixedPoint(item->GetChildValue("amount"), kLedgerDecimals), kLedgerDecimals),
                       "document");
+    // Each item is a record of 核销记录 with what it moves on its document: its fee's and the
+    // document's verified parts up, its 结余 down; voided there, they move back.
+    for (const auto& item : items->children) {
+        const std::string id = item->GetChildValue("bill_id");
+        const StoreTable& table = *book.TableOf(page, id);
+        const Record document = *RecordStore().Find(table, id);
+        const std::string fee = item->GetChildValue("fee_type");
+        const long long cents = ParseFixedPoint(item->GetChildValue("amount"), kLedgerDecimals);
+        std::vector<WriteOffMove> moves = {{table.name, id, "v_" + fee, cents}, {table.name, id, "v_amount", cents}};
+        if (!store_replies::Field(document, "r_amount").empty())
+            moves.push_back({table.name, id, "r_amount", -cents});
+        (void)RecordWriteOff(RecordStore(), path, {KindOfList(page)->tableName, document, fee, cents, item.get(),
+                                                   ReceivedOnList(KindOfList(page)->tableName, fee)},
+                             moves);
+    }
     // Items of one request writing off the same fee add up. The document's 已核金额 ("v_amount")
     // is what all its fees have verified, and its 结余 ("r_amount"), where it keeps one, what is
     // left open.

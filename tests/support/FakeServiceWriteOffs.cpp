@@ -14,20 +14,20 @@
 // for its collection, the transport order read as it comes in) are one document, written off and
 // closed together; reopening needs a closed document; a voided record is not voided again.
 //
-// Each write-off is also a record of its 核销记录 page (the page of its path's family) with the
-// document's number and the amount; voiding it there gives the amount back to the document.
+// Each write-off is also a record of its 核销记录 page (StoreWriteOffRecords.h) with the document's
+// number and the amount; voiding it there gives the amount back to the document.
 
 #include "tests/support/FakeService.h"
 
 #include "tests/support/StoreAmounts.h"
 #include "tests/support/StoreReplies.h"
 #include "tests/support/StoreStatements.h"
+#include "tests/support/StoreWriteOffRecords.h"
 
 #include "src/json/Json.h"
 #include "src/params/ParamItem.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstdlib>
 #include <map>
 #include <string>
@@ -48,11 +48,6 @@ const char* U8(const char8_t* text)
 // The single write-off's documents: one record a view, its document's id under "document_id".
 const StoreTable kWriteOffDocumentRecords = {
     "rz_verification_document", "单据", nullptr, nullptr, "", nullptr, nullptr, {"document_id", "query_path"}, 1};
-
-// The write-off records' pages, each its own sample records.
-const StoreTable kWriteOffRecordRecords = {"rz_verification_record", "核销记录", "api_queryRZVerification.json"};
-const StoreTable kWriteOffRecordV1Records = {"rz_verification_record_v1", "核销记录",
-                                             "api_v1_verification_query.json"};
 
 // The write-off booked under the program's table name it names: the paths writing off the single
 // write-off's documents apart from the list pages.
@@ -152,68 +147,13 @@ std::string QueryCondition(const CAPPParamItem& node, const std::string& name)
     return {};
 }
 
-// The 核销记录 page a write-off is listed on: the one of its path's family.
-const StoreTable& RecordTableOf(const std::string& path)
-{
-    return path.rfind("/api/v1/", 0) == 0 ? kWriteOffRecordV1Records : kWriteOffRecordRecords;
-}
-
-// The fields of a write-off the 核销记录 pages show, as the write-off page sends them.
-constexpr const char* kSentRecordFields[] = {"fee_name",      "payment_type", "accounting_dir",  "accounting_voucher",
-                                             "receiver_name", "remark",       "account_set_name"};
-
-// The write-off as a record of its 核销记录 page: the document (its id, number, kind, party and
-// day), the fee and the amount, by the session's user now. The document's id, fee and view path
-// stay on the record, so that voiding it gives the amount back to the document.
-void RecordWriteOff(FakeRecordStore& store, const std::string& path, const std::string& table, const Record& view,
-                    const CAPPParamItem& item, long long amount)
-{
-    Record made;
-    for (const char* field : kSentRecordFields)
-        if (const std::string sent = item.GetChildValue(field); !sent.empty())
-            made[field] = sent;
-    made["bill_id"] = Field(view, "document_id");
-    for (const char* number : {"number", "order_number", "t_number"})
-        if (made["bill_number"].empty())
-            made["bill_number"] = Field(view, number);
-    for (const char* party : {"consignor_name", "customer_name", "carrier_name"})
-        if (made["bill_customer"].empty())
-            made["bill_customer"] = Field(view, party);
-    std::string kind = table.rfind("RZ_", 0) == 0 ? table.substr(3) : table;
-    std::transform(kind.begin(), kind.end(), kind.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    made["bill_type"] = kind;
-    made["bill_time"] = Field(view, "accept_date");
-    made["fee_type"] = item.GetChildValue("fee_type");
-    made["amount"] = store_amounts::Money(amount);
-    // A write-off the page sends without a direction is money in, as a receivable's is.
-    const bool out = made["accounting_dir"] == "out";
-    made["in"] = store_amounts::Money(out ? 0 : amount);
-    made["out"] = store_amounts::Money(out ? amount : 0);
-    made["op_time"] = store_replies::NowText();
-    made["op_name"] = U8(u8"张三");
-    made["is_invalid"] = "0";
-    made["department_id"] = Field(view, "department_id");
-    (void)store.Insert(RecordTableOf(path), *store_replies::NodeOf(made));
-}
-
 // A voided write-off's amount is open on its document again, in every view carrying the fee.
-void GiveBack(FakeRecordStore& store, const Record& record)
+void GiveBack(FakeRecordStore& store, const StoreTable& table, const Record& record)
 {
-    const std::string id = Field(record, "bill_id");
-    const std::string fee = Field(record, "fee_type");
-    const long long amount = store_amounts::Cents(Field(record, "amount"));
-    if (id.empty() || fee.empty() || amount <= 0)
+    if (!GiveBackWriteOff(store, table, record))
         return; // a record of the day before the store, written off elsewhere
-    for (const Record& view : ViewsOf(store, id)) {
-        if (Field(view, fee).empty())
-            continue;
-        const long long verified = store_amounts::Cents(Field(view, "v_" + fee)) - amount;
-        Record changed{{"v_" + fee, store_amounts::Money(verified)}};
-        if (!Field(view, "n_" + fee).empty())
-            changed["n_" + fee] = store_amounts::Money(store_amounts::Cents(Field(view, fee)) - verified);
-        (void)store.Update(kWriteOffDocumentRecords, Field(view, "id"), changed);
-    }
-    BookStatement(store, Field(record, "bill_type"), id, fee, Field(record, "amount"), "void");
+    BookStatement(store, Field(record, "bill_type"), Field(record, "bill_id"), Field(record, "fee_type"),
+                  Field(record, "amount"), "void");
 }
 
 struct RecordPaths {
@@ -242,7 +182,7 @@ std::string VoidRecords(FakeRecordStore& store, const StoreTable& table, const C
     }
     std::vector<Record> voided;
     for (const std::string& id : ids) {
-        GiveBack(store, *store.Find(table, id));
+        GiveBack(store, table, *store.Find(table, id));
         (void)store.Update(table, id, Record{{"is_invalid", "1"}});
         voided.push_back({{"id", id}, {"is_invalid", "1"}});
     }
@@ -380,6 +320,9 @@ std::string FakeService::BookWriteOff(const std::string& path, const CAPPParamIt
         (void)store_amounts::ReadAmount(item->GetChildValue("amount"), amount);
         Record changed;
         const std::vector<Record> views = ViewsOf(store, id);
+        WriteOffMoves moves(store);
+        for (const Record& view : views)
+            moves.Watch(kWriteOffDocumentRecords, Field(view, "id"));
         for (const Record& view : views) {
             if (Field(view, fee).empty())
                 continue;
@@ -392,7 +335,10 @@ std::string FakeService::BookWriteOff(const std::string& path, const CAPPParamIt
             changed["n_" + fee] = store_amounts::Money(open);
         }
         BookDocument(store, table != nullptr ? table : path, id, fee, store_amounts::Money(amount));
-        RecordWriteOff(store, path, table != nullptr ? table : path, views.front(), *item, amount);
+        Record document = views.front();
+        document["id"] = Field(document, "document_id");
+        const std::string kind = table != nullptr ? table : path;
+        (void)RecordWriteOff(store, path, {kind, document, fee, amount, item, true}, moves.Since());
         CAPPParamItem* row = booked->AddObject("item");
         row->AddChild("id", id);
         for (const auto& [field, value] : changed)
