@@ -222,7 +222,8 @@ class TransportStatementChain
     // (kept: its payable and receivable parts) stays written off whatever its lines become.
     void Total(const TsKind& kind, Statement& statement, const WrittenOff& kept) const;
     // What the lines came written off with, by side.
-    [[nodiscard]] WrittenOff OnLines(const TsKind& kind, const std::vector<TsFields>& lines) const;
+    // A transfer statement with 加税额 ticked counts its lines' verified tax too.
+    [[nodiscard]] WrittenOff OnLines(const TsKind& kind, const TsFields& header, const std::vector<TsFields>& lines) const;
     // What was written off against the stored statement beyond its lines' own parts.
     [[nodiscard]] WrittenOff AgainstStatement(const TsKind& kind, const Statement& stored) const;
     // Whether a live statement other than the one named holds the document.
@@ -422,9 +423,10 @@ std::optional<TsFields> TransportStatementChain::FindDocument(const TsKind& kind
     return order;
 }
 
-TransportStatementChain::WrittenOff TransportStatementChain::OnLines(const TsKind& kind,
+TransportStatementChain::WrittenOff TransportStatementChain::OnLines(const TsKind& kind, const TsFields& header,
                                                                    const std::vector<TsFields>& lines) const
 {
+    const bool tax = Field(header, "add_tax") == "1";
     WrittenOff done;
     const bool truck = &kind == &kTsTruckKind;
     for (const TsFields& line : lines) {
@@ -438,6 +440,8 @@ TransportStatementChain::WrittenOff TransportStatementChain::OnLines(const TsKin
         for (const char* fee : {"v_increase_fee", "v_prepay", "v_receipt_pay", "v_collect", "v_monthly", "v_owed",
                                 "v_card", "v_oil_card"})
             done.payable += Cents(Field(line, fee));
+        if (tax)
+            done.payable += Cents(Field(line, "v_tax_amount"));
         done.receivable += Cents(Field(line, "v_increase_fee"));
         if (Field(line, "is_delivery") == "1")
             done.receivable += Cents(Field(line, "v_c_collect")) + Cents(Field(line, "v_c_collection_fee"));
@@ -448,7 +452,7 @@ TransportStatementChain::WrittenOff TransportStatementChain::OnLines(const TsKin
 TransportStatementChain::WrittenOff TransportStatementChain::AgainstStatement(const TsKind& kind,
                                                                             const Statement& stored) const
 {
-    const WrittenOff lines = OnLines(kind, stored.lines);
+    const WrittenOff lines = OnLines(kind, stored.header, stored.lines);
     return {Cents(Field(stored.header, "v_payable")) - lines.payable,
             Cents(Field(stored.header, "v_receivable")) - lines.receivable};
 }
@@ -458,6 +462,10 @@ void TransportStatementChain::Total(const TsKind& kind, Statement& statement, co
     long long payable = 0;
     long long receivable = 0;
     const bool truck = &kind == &kTsTruckKind;
+    // A transfer statement's payable is its lines' fees, less their damages when 减货损赔款 is
+    // ticked and with their tax when 加税额 is, as its editor shows it.
+    const bool lessDamages = !truck && Field(statement.header, "sub_damage") == "1";
+    const bool withTax = !truck && Field(statement.header, "add_tax") == "1";
     for (const TsFields& line : statement.lines) {
         if (Field(line, "is_invalid") == "1")
             continue;
@@ -468,11 +476,15 @@ void TransportStatementChain::Total(const TsKind& kind, Statement& statement, co
         }
         for (const char* fee : {"increase_fee", "monthly", "collect", "receipt_pay", "owed"})
             payable += Cents(Field(line, fee));
+        if (lessDamages)
+            payable -= Cents(Field(line, "damaged_fee"));
+        if (withTax)
+            payable += Cents(Field(line, "tax_amount"));
         receivable += Cents(Field(line, "increase_fee"));
         if (Field(line, "is_delivery") == "1")
             receivable += Cents(Field(line, "c_collection_fee")) + Cents(Field(line, "c_collect"));
     }
-    const WrittenOff lines = OnLines(kind, statement.lines);
+    const WrittenOff lines = OnLines(kind, statement.header, statement.lines);
     const long long done = lines.payable + kept.payable;
     TsFields& h = statement.header;
     h["payable"] = Money(payable);

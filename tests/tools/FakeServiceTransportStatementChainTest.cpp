@@ -267,4 +267,45 @@ TEST(FakeServiceTransportStatementChain, EveryNewStandInStartsTheStatementsFromT
                                                                        "81003", "81004", "81005"}));
 }
 
+// A transfer statement keeps the payable its editor shows and sends: its lines' fees, less their
+// damages with 减货损赔款 ticked and with their tax with 加税额 ticked. The waiting 82001 states
+// 75101 (300.00 monthly, tax 18.00), 75102 (320.00 collected, tax 19.20) and 75103 (450.50 monthly,
+// tax 27.03, 60.00 of damages).
+TEST(FakeServiceTransportStatementChain, ATransferStatementsPayableTakesOffDamagesAndAddsTaxAsTicked)
+{
+    constexpr const char* kTransfer = "RZ_TRANSFER_ORDER_STATEMENT";
+    const struct {
+        const char* toggles;
+        const char* payable;
+    } cases[] = {
+        {"", "1070.50"},
+        {R"("sub_damage":"1",)", "1010.50"},
+        {R"("add_tax":"1",)", "1134.73"},
+        {R"("sub_damage":"1","add_tax":"1",)", "1074.73"},
+        {R"("sub_damage":"0","add_tax":"0",)", "1070.50"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.toggles);
+        FakeService fake;
+        std::string lines;
+        int seq = 0;
+        for (const auto& line : fake.Statements().Lines(kTransfer, "82001"))
+            lines += std::string(lines.empty() ? "" : ",") + R"({"id":")" + line.at("id") + R"(","iseq":")" +
+                     std::to_string(++seq) + R"("})";
+        ASSERT_EQ(seq, 3);
+        const auto saved = Ask(fake, "/api/updateRZTransferOrderStatement",
+                               std::string(R"({"items":[{"id":"82001",)") + c.toggles +
+                                   R"("RZ_TRANSFER_ORDER_STATEMENT_ITEM":[)" + lines + "]}]}");
+        ASSERT_EQ(saved->GetChildValue("code"), "0") << saved->ToJson();
+        EXPECT_EQ(saved->FindChild("items")->children.front()->GetChildValue("payable"), c.payable);
+        // The list reads the stored statement, its open part what is left of that payable.
+        const auto listed = Ask(fake, "/api/queryRZTransferOrderStatement", "{}");
+        const CAPPParamItem* row = RowOf(*listed, "82001");
+        ASSERT_NE(row, nullptr) << listed->ToJson();
+        EXPECT_EQ(row->GetChildValue("payable"), c.payable);
+        EXPECT_DOUBLE_EQ(std::stod(row->GetChildValue("nv_payable")),
+                         std::stod(c.payable) - std::stod(row->GetChildValue("v_payable")));
+    }
+}
+
 } // namespace transport_statement_chain_test
