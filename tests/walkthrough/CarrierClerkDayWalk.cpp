@@ -161,6 +161,12 @@ TEST(CarrierClerkDayWalk, TheWaybillEnteredAtTheStartIsAcceptedItsReceiptSignedA
         size_t row = RowOf(w, grid, kNumber);
         w.ExpectInRow(grid, row, kConsignor);
         w.ExpectInRow(grid, row, "宁波");
+        // 查询 for its number reads the list from the service: the new waybill, as 开单 entered it,
+        // waiting to be accepted.
+        grid = QueryWaybillNumbered(w, w.Root(grid), kNumber);
+        ASSERT_NE(grid, nullptr);
+        for (const char* shown : {kConsignor, "宁波", "待受理"})
+            w.ExpectInRow(grid, 0, shown);
         AcceptTheWaybill(w, grid);
         w.SavePng(w.Root(grid), "clerk-day-accepted");
 
