@@ -493,9 +493,13 @@ void WriteOffTheMonthlyFee(Walkthrough& w)
     // Each waybill's settlement in the words of the settlement list, as 开单 offers them.
     ASSERT_TRUE(w.ScrollTo("HZ2612170005", overList));
     w.ExpectInRow(grid, RowOf(w, grid, "HZ2612170005"), "回单付");
-    // The day's waybill is stored after the branch's samples and the departure warehouse's stock:
-    // further down than a dozen notches take the list.
-    ASSERT_TRUE(w.ScrollTo(kNumber, overList, 40));
+    // The day's waybill is stored after the branch's samples, past the list's first page: the
+    // clerk asks for its consignor's waybills.
+    w.TypeInto("发货单位:", kConsignor, w.Root(grid));
+    w.MarkCalls();
+    w.Click("查询", w.Root(grid));
+    (void)w.ExpectCall("/api/queryRZSOrder");
+    ASSERT_TRUE(w.ScrollTo(kNumber, overList));
     const size_t row = RowOf(w, grid, kNumber);
     w.ExpectInRow(grid, row, kConsignor);
     w.ExpectInRow(grid, row, kMonthlyFee);
