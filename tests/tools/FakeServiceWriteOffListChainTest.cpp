@@ -151,6 +151,62 @@ TEST(FakeServiceWriteOffListChain, ClosingMovesADocumentBetweenTheOpenAndTheClos
     EXPECT_EQ(WriteOffDocumentField(fake.RecordStore(), "61301", "closed_remark"), "");
 }
 
+// The bar's consignor and settlement narrow the waybills to those holding them, and every page of
+// the list carries the count of all it holds, from which the page bar counts its pages.
+TEST(FakeServiceWriteOffListChain, TheBarsConsignorAndSettlementNarrowTheWaybillsAndEachPageCountsThemAll)
+{
+    FakeService fake;
+    const auto all = OpenWaybills(fake);
+    const CAPPParamItem* rows = all->FindChild("items");
+    ASSERT_NE(rows, nullptr);
+    ASSERT_GT(rows->children.size(), 2u);
+    // The first waybill's consignor and settlement, as the bar offers them.
+    const std::string consignor = rows->children.front()->GetChildValue("consignor_name");
+    const std::string settlement = rows->children.front()->GetChildValue("settlement_type");
+    ASSERT_FALSE(consignor.empty());
+    ASSERT_FALSE(settlement.empty());
+    struct Narrowing {
+        const char* label;
+        std::vector<std::pair<std::string, std::string>> fields;
+    };
+    const Narrowing cases[] = {
+        {"consignor", {{"consignor_name", consignor}}},
+        {"settlement", {{"settlement_type", settlement}}},
+        {"both", {{"consignor_name", consignor}, {"settlement_type", settlement}}},
+    };
+    for (const Narrowing& c : cases) {
+        SCOPED_TRACE(c.label);
+        std::vector<std::string> expected;
+        for (const auto& row : rows->children) {
+            bool holds = true;
+            for (const auto& [field, value] : c.fields)
+                holds = holds && row->GetChildValue(field) == value;
+            if (holds)
+                expected.push_back(row->GetChildValue("id"));
+        }
+        std::string conditions;
+        for (const auto& [field, value] : c.fields)
+            conditions += R"(,")" + field + R"(":")" + value + R"(")";
+        // A page of one row still counts every waybill the conditions keep.
+        const auto first = Ask(fake, "/api/queryRZSOrder",
+                               R"({"rz_query_type":"fee|finance|receipt|settlement","strict":"1","offset":"0",)"
+                               R"("rows":"1","is_closed":"2")" + conditions + "}");
+        ASSERT_EQ(first->GetChildValue("code"), "0");
+        ASSERT_NE(first->FindChild("sum"), nullptr);
+        EXPECT_EQ(first->FindChild("sum")->GetChildValue("total_rows"), std::to_string(expected.size()));
+        ASSERT_EQ(first->FindChild("items")->children.size(), 1u);
+        EXPECT_EQ(first->FindChild("items")->children.front()->GetChildValue("id"), expected.front());
+        const auto whole = Ask(fake, "/api/queryRZSOrder",
+                               R"({"rz_query_type":"fee|finance|receipt|settlement","strict":"1","offset":"0",)"
+                               R"("rows":"100","is_closed":"2")" + conditions + "}");
+        std::vector<std::string> listed;
+        for (const auto& row : whole->FindChild("items")->children)
+            listed.push_back(row->GetChildValue("id"));
+        EXPECT_EQ(listed, expected);
+        EXPECT_LT(listed.size(), rows->children.size());
+    }
+}
+
 // A record entered on its own page, found on its write-off page and written off there.
 struct EnteredRecord {
     const char* name;

@@ -495,13 +495,19 @@ void WriteOffTheMonthlyFee(Walkthrough& w)
     w.ExpectInRow(grid, RowOf(w, grid, "HZ2612170005"), "回单付");
     // The day's waybill is stored after the branch's samples, past the list's first page: the
     // clerk asks for its consignor's waybills.
-    w.TypeInto("发货单位:", kConsignor, w.Root(grid));
+    w.ChooseFromDropDown(w.Root(grid), "发货单位:", kConsignor);
     w.MarkCalls();
     w.Click("查询", w.Root(grid));
-    (void)w.ExpectCall("/api/queryRZSOrder");
+    const FakeCall asked = w.ExpectCall("/api/queryRZSOrder");
+    CAPPParamItem query;
+    (void)ParseJsonText(&query, asked.json.c_str(), static_cast<int>(asked.json.size()));
+    EXPECT_EQ(platform::Utf8ToGbkString(query.GetChildValue("consignor_name")), kConsignor) << asked.json;
     ASSERT_TRUE(w.ScrollTo(kNumber, overList));
+    // The list holds that consignor's waybills alone (under them the totals row).
+    const DrawnRows narrowed = w.Rows(grid);
+    for (const GridRow& shown : narrowed)
+        EXPECT_TRUE(shown.Has(kConsignor) || shown.Has("合计")) << "a row of another consignor: " << shown.top;
     const size_t row = RowOf(w, grid, kNumber);
-    w.ExpectInRow(grid, row, kConsignor);
     w.ExpectInRow(grid, row, kMonthlyFee);
     ExpectIdle(w, grid);
     const POINT at = w.Rows(grid)[row].cells.back().Centre();
