@@ -36,6 +36,7 @@
 #include "tests/support/FakeServiceVehicleDispatch.h"
 #include "tests/support/StoreStatements.h"
 #include "tests/support/FakeServiceWriteOffLists.h"
+#include "tests/support/FakeServiceSampleLists.h"
 
 #include "src/crypto/Base64.h"
 #include "src/text/Encoding.h"
@@ -131,6 +132,7 @@ FakeService::FakeService(const std::string& storeFile) : m_records(std::make_sha
     // The write-off pages' samples are records of the store from the start, so every page
     // listing their kinds counts them alike, whichever page is asked first.
     SeedWriteOffListDocuments(*m_records);
+    SeedListedWaybills(*m_records);
     SetDefaultJson(R"({"code":"0","msg":"ok"})");
 }
 

@@ -522,6 +522,8 @@ std::string FakeService::Answer(const FakeCall& call)
         return reference;
     if (std::string lookup = ReferenceLookupAnswer(*m_records, call.path, params); !lookup.empty())
         return lookup;
+    if (std::string waybills = WaybillListAnswer(*m_records, call.path, params); !waybills.empty())
+        return waybills;
     if (std::string sample = SampleListAnswer(*m_records, call.path, params); !sample.empty())
         return sample;
     if (IsEmptyByDesign(call.path))

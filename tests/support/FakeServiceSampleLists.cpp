@@ -11,6 +11,7 @@
 #include "tests/support/FakeService.h"
 #include "tests/support/StoreReplies.h"
 
+#include "src/json/Json.h"
 #include "src/params/ParamItem.h"
 
 #include <vector>
@@ -18,9 +19,7 @@
 namespace sample_lists
 {
 
-// The waybill list's own sample page (the day before the store's waybills), the order fee
-// catalogues, and the waybill side dialogs' histories.
-const StoreTable kListedWaybillRecords = {"rz_shipping_order_listed", "运单", "api_queryRZSOrder.json"};
+// The order fee catalogues and the waybill side dialogs' histories.
 const StoreTable kOrderFeeItemRecords = {"rz_order_name_fee_item", "订单费用项目", "api_queryOrderFeeItem.json"};
 const StoreTable kOrderNameRecords = {"rz_order_name", "订单类型", "api_queryOrderName.json"};
 const StoreTable kDamageRecords = {"rz_damaged", "货损", "api_queryRZDamaged.json"};
@@ -39,7 +38,6 @@ const SampleList kSampleLists[] = {
     {"/api/queryRZTransportOrder", &kTransportOrderRecords},
     // The departure warehouse's stock: the waybills standing in it.
     {"/api/queryRZSOrderInventory", &kWaybillRecords, "wms", "depart"},
-    {"/api/queryRZSOrder", &kListedWaybillRecords},
     {"/api/queryOrderFeeItem", &kOrderFeeItemRecords},
     {"/api/queryOrderName", &kOrderNameRecords},
     {"/api/queryRZDamaged", &kDamageRecords},
@@ -68,4 +66,15 @@ std::string SampleListAnswer(FakeRecordStore& store, const std::string& path, co
                                store_replies::NumberOf(params, "rows"));
     }
     return {};
+}
+
+void SeedListedWaybills(FakeRecordStore& store)
+{
+    // The branch's waybills of the list's samples, kept under their own ids among the others.
+    const std::string text = FakeService::FixtureText("api_queryRZSOrder.json");
+    CAPPParamItem sample;
+    (void)ParseJsonText(&sample, text.c_str(), static_cast<int>(text.size()));
+    if (const CAPPParamItem* items = sample.FindChild("items"))
+        for (const auto& item : items->children)
+            (void)store.Adopt(kWaybillRecords, *item);
 }

@@ -10,3 +10,5 @@ class FakeRecordStore;
 // The answer of one of those paths; empty for other requests.
 [[nodiscard]] std::string SampleListAnswer(FakeRecordStore& store, const std::string& path,
                                            const CAPPParamItem& params);
+// Puts the waybill list's sample waybills among the store's waybills, once.
+void SeedListedWaybills(FakeRecordStore& store);

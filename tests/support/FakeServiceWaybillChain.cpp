@@ -264,6 +264,50 @@ int ListNumber(const CAPPParamItem& params, const char* name)
     return std::atoi(params.GetChildValue(name).c_str());
 }
 
+// The waybill is of the request's days: its acceptance day lies in the sent range. Rule chosen:
+// the days narrow the waybills the store took (entered or uploaded); the samples, kept from before
+// the day began, are of every range, so that no list loses them as the calendar goes on.
+bool AcceptedInRange(const FakeRecordStore::Record& waybill, const CAPPParamItem& params)
+{
+    const auto day = waybill.find("accept_date");
+    if (!IsSavedHere(waybill.at("id")) || day == waybill.end() || day->second.empty())
+        return true;
+    const std::string accepted = day->second.substr(0, 10);
+    const std::string from = params.GetChildValue("rz_start_date").substr(0, 10);
+    const std::string to = params.GetChildValue("rz_stop_date").substr(0, 10);
+    return (from.empty() || accepted >= from) && (to.empty() || accepted <= to);
+}
+
+// The waybill is of the sent branch. Rule chosen: the head office (7) sees every branch's waybills.
+bool OfBranch(const FakeRecordStore::Record& waybill, const CAPPParamItem& params)
+{
+    const std::string wanted = params.GetChildValue("department_id");
+    const auto held = waybill.find("department_id");
+    return wanted.empty() || wanted == "7" || (held != waybill.end() && held->second == wanted);
+}
+
+// The sent text is the waybill's field, or a part of it unless the request asks strictly.
+bool HoldsText(const FakeRecordStore::Record& waybill, const CAPPParamItem& params, const char* field)
+{
+    const std::string wanted = params.GetChildValue(field);
+    if (wanted.empty())
+        return true;
+    const auto held = waybill.find(field);
+    if (held == waybill.end())
+        return false;
+    return params.GetChildValue("strict") == "1" ? held->second == wanted
+                                                   : held->second.find(wanted) != std::string::npos;
+}
+
+// The waybill stands in the sent warehouse. Rule chosen: a waybill kept without a warehouse (a
+// branch's waybill entered or uploaded without one) is in every warehouse of its branch.
+bool InWarehouse(const FakeRecordStore::Record& waybill, const CAPPParamItem& params)
+{
+    const std::string wanted = params.GetChildValue("warehouse_id");
+    const auto held = waybill.find("warehouse_id");
+    return wanted.empty() || held == waybill.end() || held->second.empty() || held->second == wanted;
+}
+
 } // namespace
 
 std::optional<FakeRecordStore::Record> StoreNewWaybill(FakeRecordStore& store, const CAPPParamItem& sent,
@@ -357,11 +401,8 @@ std::string WaybillSearchAnswer(FakeService& service, const std::string& path, c
 std::string WaybillChainAnswer(FakeService& service, const std::string& path, const CAPPParamItem& params)
 {
     FakeRecordStore& store = service.RecordStore();
-    if (path == "/api/queryRZSOrder" && params.GetChildValue("site_type") == "origin") {
-        return store.ListReply(kWaybillRecords,
-                               ConditionsOf(params, {"id", "transport_order_id", "transfer_order_id", "drayage_order_id"}),
-                               ListNumber(params, "offset"), ListNumber(params, "rows"));
-    }
+    if (path == "/api/queryRZSOrder" && params.GetChildValue("site_type") == "origin")
+        return WaybillListAnswer(store, path, params);
     if (path == "/api/queryRZSOrderReceipt")
         return store.ListReply(kReceiptRecords, ConditionsOf(params, {"id"}),
                                ListNumber(params, "offset"), ListNumber(params, "rows"));
@@ -373,4 +414,33 @@ std::string WaybillChainAnswer(FakeService& service, const std::string& path, co
     std::string answer = store.Apply(*step, params);
     TrackStep(store, path, params, answer);
     return answer;
+}
+
+std::string WaybillListAnswer(FakeRecordStore& store, const std::string& path, const CAPPParamItem& params)
+{
+    if (path != "/api/queryRZSOrder")
+        return {};
+    const std::vector<FakeRecordStore::Record> held =
+        store.Query(kWaybillRecords, ConditionsOf(params, {"id", "shipping_order_state", "is_invalid",
+                                                           "transport_order_id", "transfer_order_id",
+                                                           "drayage_order_id", "dest_station"}));
+    std::vector<FakeRecordStore::Record> kept;
+    for (const FakeRecordStore::Record& waybill : held)
+        if (OfBranch(waybill, params) && AcceptedInRange(waybill, params) && InWarehouse(waybill, params) && HoldsText(waybill, params, "number") &&
+            HoldsText(waybill, params, "consignor_name"))
+            kept.push_back(waybill);
+    const int total = static_cast<int>(kept.size());
+    const int offset = std::clamp(ListNumber(params, "offset"), 0, total);
+    const int rows = ListNumber(params, "rows");
+    const int end = rows > 0 ? std::min(total, offset + rows) : total;
+    CAPPParamItem reply;
+    reply.AddChild("code", "0");
+    reply.AddChild("offset", std::to_string(offset));
+    reply.AddChild("rows", std::to_string(end - offset));
+    reply.AddChild("total", std::to_string(total));
+    reply.AddObject("sum")->AddChild("total_rows", std::to_string(total));
+    CAPPParamItem* items = reply.AddArray("items");
+    for (int n = offset; n < end; ++n)
+        store.WriteRecord(kept[static_cast<size_t>(n)], *items->AddObject("item"));
+    return reply.ToJson();
 }

@@ -25,3 +25,7 @@ class FakeService;
 // 运单管理's list and state actions and 回单管理's list and receipt steps; empty for other requests.
 [[nodiscard]] std::string WaybillChainAnswer(FakeService& service, const std::string& path,
                                              const CAPPParamItem& params);
+// The waybill list of /api/queryRZSOrder (运单管理 and the other pages asking for waybills): the
+// stored waybills meeting the request's conditions, paged as asked; empty for other paths.
+[[nodiscard]] std::string WaybillListAnswer(FakeRecordStore& store, const std::string& path,
+                                            const CAPPParamItem& params);

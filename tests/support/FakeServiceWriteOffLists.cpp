@@ -349,6 +349,11 @@ bool WriteOffDocuments::Lists(const std::string& path) const
 namespace
 {
 
+// The bar's conditions that name a document's field by its value. Rule chosen: a name is matched
+// whole, as the bars pick it from the names the documents hold; the names sent as ids (司机, 车牌,
+// 客户 ...) narrow nothing here.
+constexpr const char* kNamedConditions[] = {"consignor_name", "consignee_name", "settlement_type"};
+
 // A document as its write-off page reads it: a page of two kinds reads each one's kind, and every
 // page reads the number under "number", whatever field its table numbers.
 void WriteListed(const FakeRecordStore& store, const KindTable& held, Record document, CAPPParamItem& node)
@@ -390,6 +395,10 @@ std::string WriteOffDocuments::Query(const std::string& path, const CAPPParamIte
         else if (wanted == "0")
             where.push_back({flag, {"0", ""}});
     }
+    // The bar's names and settlement narrow the list to the documents holding them as sent.
+    for (const char* field : kNamedConditions)
+        if (const std::string wanted = LedgerCondition(params, field); !wanted.empty())
+            where.push_back({field, {wanted}});
     const int offset = std::max(0, std::atoi(params.GetChildValue("offset").c_str()));
     const int count = std::max(0, std::atoi(params.GetChildValue("rows").c_str()));
     // The page's documents in the order stored; a page of two kinds lists both by id.
@@ -413,6 +422,8 @@ std::string WriteOffDocuments::Query(const std::string& path, const CAPPParamIte
     }
     reply.AddChild("offset", std::to_string(offset));
     reply.AddChild("total", std::to_string(total));
+    // The count of every page, from which the page bar counts its pages.
+    reply.AddObject("sum")->AddChild("total_rows", std::to_string(total));
     return reply.ToJson();
 }
 

@@ -9,6 +9,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -55,8 +56,9 @@ TEST_P(FakeServiceRefusal, IsInTheServicesMannerAndChangesNothing)
     const auto reply = Ask(fake, c.path, c.json);
     EXPECT_EQ(reply->GetChildValue("code"), c.code);
     EXPECT_FALSE(reply->GetChildValue("msg").empty());
-    // The lists read as before: the branch's 30 sample waybills and the departure warehouse's 8.
-    EXPECT_EQ(Ask(fake, "/api/queryRZSOrder", R"({"site_type":"origin"})")->GetChildValue("total"), "38");
+    // The lists read as before: the 30 sample waybills, the departure warehouse's 8 and the
+    // list's 8.
+    EXPECT_EQ(Ask(fake, "/api/queryRZSOrder", R"({"site_type":"origin"})")->GetChildValue("total"), "46");
     EXPECT_EQ(RowOf(*Ask(fake, "/api/queryRZSOrderReceipt", "{}"), "61003")->GetChildValue("receipt_state"),
               "signed");
 }
@@ -105,6 +107,94 @@ TEST(FakeServiceWaybillChain, TheSavedWaybillIsListedAcceptedOnceAndItsReceiptSi
     EXPECT_EQ(receipt->GetChildValue("receipt_state"), "signed");
     EXPECT_EQ(receipt->GetChildValue("receipt_signer"), "王五");
     EXPECT_EQ(Ask(fake, "/api/signedRZSOrderReceipt", signing)->GetChildValue("code"), "409");
+}
+
+// 运单管理's conditions, each as the service narrows the branch's waybills by it: the ids the
+// list holds and those it leaves out; where a field is named, every listed waybill holds its value.
+struct ListCase {
+    const char* name;
+    const char* json;
+    std::vector<const char*> listed;
+    std::vector<const char*> left;
+    const char* field = nullptr;
+    const char* value = nullptr;
+};
+
+const ListCase kListCases[] = {
+    // 61001 and the list's sample 60001 are of branch 12, 61301 of the head office (7), which
+    // sees every branch's.
+    {"Branch", R"({"department_id":"12"})", {"61001", "60001"}, {"61301"}, "department_id", "12"},
+    {"HeadOffice", R"({"department_id":"7"})", {"61301", "61001", "60001"}, {}},
+    {"State", R"({"shipping_order_state":"waiting_accept"})", {"61004", "60006"}, {"61001", "60001"},
+     "shipping_order_state", "waiting_accept"},
+    // A part of the number finds the list's samples; asked strictly, the number is whole.
+    {"NumberPart", R"({"number":"HZ26121300"})", {"60001", "60008"}, {"61001"}},
+    {"NumberStrict", R"({"number":"HZ2612130001","strict":"1"})", {"60001"}, {"60002"}, "number", "HZ2612130001"},
+    {"NumberStrictPart", R"({"number":"HZ26121300","strict":"1"})", {}, {"60001"}},
+    // The samples stand in no warehouse of their own: every warehouse of the branch holds them.
+    {"Warehouse", R"({"warehouse_id":"301"})", {"61001", "60001"}, {}},
+};
+
+class FakeServiceWaybillList : public testing::TestWithParam<ListCase>
+{
+};
+
+TEST_P(FakeServiceWaybillList, ListsTheStoredWaybillsMeetingTheCondition)
+{
+    const ListCase& c = GetParam();
+    FakeService fake;
+    const auto reply = Ask(fake, "/api/queryRZSOrder", c.json);
+    ASSERT_EQ(reply->GetChildValue("code"), "0");
+    for (const char* id : c.listed)
+        EXPECT_NE(RowOf(*reply, id), nullptr) << id;
+    for (const char* id : c.left)
+        EXPECT_EQ(RowOf(*reply, id), nullptr) << id;
+    const CAPPParamItem* items = reply->FindChild("items");
+    ASSERT_NE(items, nullptr);
+    EXPECT_EQ(reply->GetChildValue("total"), std::to_string(items->children.size()));
+    if (c.field != nullptr) {
+        for (const auto& row : items->children) {
+            EXPECT_EQ(row->GetChildValue(c.field), c.value) << row->GetChildValue("id");
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Conditions, FakeServiceWaybillList, testing::ValuesIn(kListCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A waybill entered in another warehouse is that warehouse's, of the day it was accepted; the
+// list pages as asked.
+TEST(FakeServiceWaybillList, AWaybillIsOfItsWarehouseAndItsDayAndTheListIsPaged)
+{
+    FakeService fake;
+    const auto saved = Ask(fake, "/api/insertRZSOrder",
+                           R"({"items":[{"consignor_name":"杭州衡远","warehouse_id":"302","department_id":"7",)"
+                           R"("accept_date":"2026-12-16 09:00:00"}]})");
+    ASSERT_EQ(saved->GetChildValue("code"), "0");
+    const std::string id = saved->FindChild("items")->children.front()->GetChildValue("id");
+    EXPECT_EQ(RowOf(*Ask(fake, "/api/queryRZSOrder", R"({"warehouse_id":"301"})"), id), nullptr);
+    EXPECT_NE(RowOf(*Ask(fake, "/api/queryRZSOrder", R"({"warehouse_id":"302"})"), id), nullptr);
+    // It was accepted on the 16th: a range of the 17th leaves it out, the samples kept from before
+    // the day stay in every range.
+    const auto ofThe17th =
+        Ask(fake, "/api/queryRZSOrder", R"({"rz_start_date":"2026-12-17","rz_stop_date":"2026-12-17"})");
+    EXPECT_EQ(RowOf(*ofThe17th, id), nullptr);
+    EXPECT_NE(RowOf(*ofThe17th, "61002"), nullptr);
+    EXPECT_NE(
+        RowOf(*Ask(fake, "/api/queryRZSOrder", R"({"rz_start_date":"2026-12-10","rz_stop_date":"2026-12-16"})"), id),
+        nullptr);
+
+    const auto all = Ask(fake, "/api/queryRZSOrder", "{}");
+    const int total = std::stoi(all->GetChildValue("total"));
+    ASSERT_GT(total, 40);
+    const auto second = Ask(fake, "/api/queryRZSOrder", R"({"offset":"40","rows":"40"})");
+    EXPECT_EQ(second->GetChildValue("total"), std::to_string(total));
+    EXPECT_EQ(second->GetChildValue("offset"), "40");
+    ASSERT_EQ(second->FindChild("items")->children.size(), static_cast<size_t>(total - 40));
+    // The second page begins where the whole list's 41st row stands, and ends with the new one.
+    EXPECT_EQ(second->FindChild("items")->children.front()->GetChildValue("id"),
+              all->FindChild("items")->children[40]->GetChildValue("id"));
+    EXPECT_EQ(second->FindChild("items")->children.back()->GetChildValue("id"), id);
 }
 
 } // namespace

@@ -28,10 +28,11 @@ namespace write_off_list_chain_test
 {
 
 // The list of the waybill write-off page, as the page asks for its open documents.
+// The page of 运单核销, one long enough for every waybill the store holds.
 std::unique_ptr<CAPPParamItem> OpenWaybills(FakeService& fake)
 {
     return Ask(fake, "/api/queryRZSOrder",
-               R"({"rz_query_type":"fee|finance|receipt|settlement","offset":"0","rows":"40",)"
+               R"({"rz_query_type":"fee|finance|receipt|settlement","offset":"0","rows":"100",)"
                R"("query":[{"name":"is_closed","value":"0"}]})");
 }
 
@@ -148,6 +149,62 @@ TEST(FakeServiceWriteOffListChain, ClosingMovesADocumentBetweenTheOpenAndTheClos
     ASSERT_EQ(Ask(fake, "/api/uncloseRZSOrder", Named("61301"))->GetChildValue("code"), "0");
     ASSERT_NE(RowOf(*OpenWaybills(fake), "61301"), nullptr);
     EXPECT_EQ(WriteOffDocumentField(fake.RecordStore(), "61301", "closed_remark"), "");
+}
+
+// The bar's consignor and settlement narrow the waybills to those holding them, and every page of
+// the list carries the count of all it holds, from which the page bar counts its pages.
+TEST(FakeServiceWriteOffListChain, TheBarsConsignorAndSettlementNarrowTheWaybillsAndEachPageCountsThemAll)
+{
+    FakeService fake;
+    const auto all = OpenWaybills(fake);
+    const CAPPParamItem* rows = all->FindChild("items");
+    ASSERT_NE(rows, nullptr);
+    ASSERT_GT(rows->children.size(), 2u);
+    // The first waybill's consignor and settlement, as the bar offers them.
+    const std::string consignor = rows->children.front()->GetChildValue("consignor_name");
+    const std::string settlement = rows->children.front()->GetChildValue("settlement_type");
+    ASSERT_FALSE(consignor.empty());
+    ASSERT_FALSE(settlement.empty());
+    struct Narrowing {
+        const char* label;
+        std::vector<std::pair<std::string, std::string>> fields;
+    };
+    const Narrowing cases[] = {
+        {"consignor", {{"consignor_name", consignor}}},
+        {"settlement", {{"settlement_type", settlement}}},
+        {"both", {{"consignor_name", consignor}, {"settlement_type", settlement}}},
+    };
+    for (const Narrowing& c : cases) {
+        SCOPED_TRACE(c.label);
+        std::vector<std::string> expected;
+        for (const auto& row : rows->children) {
+            bool holds = true;
+            for (const auto& [field, value] : c.fields)
+                holds = holds && row->GetChildValue(field) == value;
+            if (holds)
+                expected.push_back(row->GetChildValue("id"));
+        }
+        std::string conditions;
+        for (const auto& [field, value] : c.fields)
+            conditions += R"(,")" + field + R"(":")" + value + R"(")";
+        // A page of one row still counts every waybill the conditions keep.
+        const auto first = Ask(fake, "/api/queryRZSOrder",
+                               R"({"rz_query_type":"fee|finance|receipt|settlement","strict":"1","offset":"0",)"
+                               R"("rows":"1","is_closed":"2")" + conditions + "}");
+        ASSERT_EQ(first->GetChildValue("code"), "0");
+        ASSERT_NE(first->FindChild("sum"), nullptr);
+        EXPECT_EQ(first->FindChild("sum")->GetChildValue("total_rows"), std::to_string(expected.size()));
+        ASSERT_EQ(first->FindChild("items")->children.size(), 1u);
+        EXPECT_EQ(first->FindChild("items")->children.front()->GetChildValue("id"), expected.front());
+        const auto whole = Ask(fake, "/api/queryRZSOrder",
+                               R"({"rz_query_type":"fee|finance|receipt|settlement","strict":"1","offset":"0",)"
+                               R"("rows":"100","is_closed":"2")" + conditions + "}");
+        std::vector<std::string> listed;
+        for (const auto& row : whole->FindChild("items")->children)
+            listed.push_back(row->GetChildValue("id"));
+        EXPECT_EQ(listed, expected);
+        EXPECT_LT(listed.size(), rows->children.size());
+    }
 }
 
 // A record entered on its own page, found on its write-off page and written off there.
@@ -453,15 +510,15 @@ TEST(FakeServiceWriteOffListChain, EveryNewStandInStartsTheDocumentsFromTheirSam
     FakeService fresh;
     EXPECT_EQ(WriteOffDocumentField(fresh.RecordStore(), "61302", "v_collect"), "0.00");
     EXPECT_TRUE(HoldsWriteOffDocument(fresh.RecordStore(), "96951"));
-    // The pages' 33 samples beside the store's own samples of their kinds: 38 waybills (8 of them
-    // the departure warehouse's stock), 8 transport orders and the loading yard's morning truck,
+    // The pages' 33 samples beside the store's own samples of their kinds: 46 waybills (8 of them
+    // the departure warehouse's stock, 8 the waybill list's), 8 transport orders and the loading yard's morning truck,
     // the 6 trucks of another branch coming in, 14 T orders and 6 of their expenses, 6 transfer orders, 8 fleet dispatch bills
     // and 8 vehicle dispatch bills (the loading yard's morning bill among them), 11 drayage runs (5 of them the drayage statements') with 15
     // goods lines, 45 stock-in and 45 stock-out orders.
     size_t held = 0;
     for (const StoreTable* table : WriteOffListTables())
         held += fresh.RecordStore().Query(*table, {}).size();
-    EXPECT_EQ(held, 33u + 38u + 9u + 6u + 14u + 6u + 6u + 8u + 8u + 11u + 15u + 45u + 45u);
+    EXPECT_EQ(held, 33u + 46u + 9u + 6u + 14u + 6u + 6u + 8u + 8u + 11u + 15u + 45u + 45u);
 }
 
 } // namespace write_off_list_chain_test

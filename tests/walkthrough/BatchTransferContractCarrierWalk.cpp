@@ -70,17 +70,19 @@ TEST(BatchTransferContractCarrierWalk, TheWaybillsContractCarrierIsPresetAndItsS
         EXPECT_NE(stock.json.find(R"("strict":"1")"), std::string::npos) << stock.json;
         HWND grid = w.Grid("HZ2612170010");
         ASSERT_NE(grid, nullptr);
-        w.ExpectRows(grid, 2);
+        // The carrier's three waybills in stock, the listed sample among them.
+        w.ExpectRows(grid, 3);
         w.Expect("HZ2612170005", grid);
+        w.Expect("HZ2612130002", grid);
         EXPECT_TRUE(w.Checked(w.Expect("为合同承运商", dialog)));
 
         // Each order's stations from its waybill, the freight shared by bill.
         w.Click("从运单提取发货网点", dialog);
         w.Click("从运单提取目的网点", dialog);
         ChooseEntryRightOf(w, dialog, "分摊方式:", "按票");
-        w.TypeIntoBox(BoxRightOf(w, dialog, w.Expect("运费:", dialog)), "100");
+        w.TypeIntoBox(BoxRightOf(w, dialog, w.Expect("运费:", dialog)), "90");
         w.Key(VK_TAB);
-        w.ExpectInRow(grid, 1, "50.00");
+        w.ExpectInRow(grid, 2, "30.00");
         ChooseEntryRightOf(w, dialog, "结算方式:", "月结");
         w.SavePng(dialog, "batch-contract-carrier-stock");
 
@@ -91,15 +93,15 @@ TEST(BatchTransferContractCarrierWalk, TheWaybillsContractCarrierIsPresetAndItsS
         ASSERT_TRUE(ParseJsonText(&sent, saved.json.c_str(), static_cast<int>(saved.json.size())));
         const CAPPParamItem* items = sent.FindChild("items");
         ASSERT_NE(items, nullptr);
-        ASSERT_EQ(items->children.size(), 2u) << saved.json;
-        const char* waybillIds[] = {"61005", "61010"};
-        for (size_t i = 0; i < 2; ++i) {
+        ASSERT_EQ(items->children.size(), 3u) << saved.json;
+        const char* waybillIds[] = {"61005", "61010", "60002"};
+        for (size_t i = 0; i < 3; ++i) {
             const CAPPParamItem* item = items->children[i].get();
             EXPECT_EQ(item->GetChildValue("shipping_order_id"), waybillIds[i]);
             EXPECT_EQ(platform::Utf8ToGbkString(item->GetChildValue("carrier_name")), "顺达物流");
             EXPECT_EQ(item->GetChildValue("out_type"), "outsource");
             EXPECT_EQ(item->GetChildValue("iseq"), std::to_string(i + 1));
-            EXPECT_EQ(item->GetChildValue("freight"), i == 0 ? "50" : "50.00");
+            EXPECT_EQ(item->GetChildValue("freight"), i < 2 ? "30" : "30.00");
         }
         w.Expect("批量中转成功！");
         w.Click("确定");

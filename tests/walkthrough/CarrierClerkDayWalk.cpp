@@ -161,6 +161,12 @@ TEST(CarrierClerkDayWalk, TheWaybillEnteredAtTheStartIsAcceptedItsReceiptSignedA
         size_t row = RowOf(w, grid, kNumber);
         w.ExpectInRow(grid, row, kConsignor);
         w.ExpectInRow(grid, row, "宁波");
+        // 查询 for its number reads the list from the service: the new waybill, as 开单 entered it,
+        // waiting to be accepted.
+        grid = QueryWaybillNumbered(w, w.Root(grid), kNumber);
+        ASSERT_NE(grid, nullptr);
+        for (const char* shown : {kConsignor, "宁波", "待受理"})
+            w.ExpectInRow(grid, 0, shown);
         AcceptTheWaybill(w, grid);
         w.SavePng(w.Root(grid), "clerk-day-accepted");
 
@@ -487,11 +493,21 @@ void WriteOffTheMonthlyFee(Walkthrough& w)
     // Each waybill's settlement in the words of the settlement list, as 开单 offers them.
     ASSERT_TRUE(w.ScrollTo("HZ2612170005", overList));
     w.ExpectInRow(grid, RowOf(w, grid, "HZ2612170005"), "回单付");
-    // The day's waybill is stored after the branch's samples and the departure warehouse's stock:
-    // further down than a dozen notches take the list.
-    ASSERT_TRUE(w.ScrollTo(kNumber, overList, 40));
+    // The day's waybill is stored after the branch's samples, past the list's first page: the
+    // clerk asks for its consignor's waybills.
+    w.ChooseFromDropDown(w.Root(grid), "发货单位:", kConsignor);
+    w.MarkCalls();
+    w.Click("查询", w.Root(grid));
+    const FakeCall asked = w.ExpectCall("/api/queryRZSOrder");
+    CAPPParamItem query;
+    (void)ParseJsonText(&query, asked.json.c_str(), static_cast<int>(asked.json.size()));
+    EXPECT_EQ(platform::Utf8ToGbkString(query.GetChildValue("consignor_name")), kConsignor) << asked.json;
+    ASSERT_TRUE(w.ScrollTo(kNumber, overList));
+    // The list holds that consignor's waybills alone (under them the totals row).
+    const DrawnRows narrowed = w.Rows(grid);
+    for (const GridRow& shown : narrowed)
+        EXPECT_TRUE(shown.Has(kConsignor) || shown.Has("合计")) << "a row of another consignor: " << shown.top;
     const size_t row = RowOf(w, grid, kNumber);
-    w.ExpectInRow(grid, row, kConsignor);
     w.ExpectInRow(grid, row, kMonthlyFee);
     ExpectIdle(w, grid);
     const POINT at = w.Rows(grid)[row].cells.back().Centre();

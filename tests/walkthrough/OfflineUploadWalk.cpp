@@ -4,9 +4,11 @@
 
 #include "tests/walkthrough/WalkScreen.h"
 #include "tests/walkthrough/Walkthrough.h"
+#include "tests/walkthrough/WaybillWalkSteps.h"
 
 #include "platform/base/CodePage.h"
 #include "tests/Tavo/store/StoredWaybill.h"
+#include "tests/support/FakeRecordTables.h"
 #include "tests/support/ReceivedFields.h"
 #include "src/json/Json.h"
 
@@ -15,6 +17,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace offline_upload_walk
@@ -181,6 +184,47 @@ TEST(OfflineUploadWalk, TheTakenWaybillsReceiptsWaitOnTheReceiptPage)
         w.ExpectInRow(receipts, w.RowShowing(receipts, "LHZ2612101"), "杭州顺远贸易商行");
         w.ExpectInRow(receipts, w.RowShowing(receipts, "LHZ2612103"), "义乌小商品城");
         w.ExpectGone("LHZ2612102", receipts);
+    });
+}
+
+// The waybills the service took are the branch's waybills from then on: 运单管理 lists them with
+// what was entered offline, waiting to be accepted; the refused one is not among them.
+// Shows: the uploaded waybills are listed on 运单管理, waiting for 受理
+TEST(OfflineUploadWalk, TheTakenWaybillsAreListedOnTheWaybillPage)
+{
+    UseWalkScreen();
+    // The demo's offline waybills were entered on the 15th and 16th: the list's days end on the
+    // service's day, whenever the walk runs.
+    platform::test::PinnedWallClock clock(2026, 12, 19);
+    Walkthrough walk;
+    SeedDemoWaybills(walk);
+    walk.Service().RefuseWaybill("LHZ2612102", platform::GbkToUtf8String(kRefusal));
+    walk.Run([](Walkthrough& w) {
+        LogInToTheUploadList(w);
+        HWND list = UploadList(w);
+        ASSERT_NE(list, nullptr);
+        w.ExpectGone("HZ2612101", list);
+        w.ExpectGone("HZ2612103", list);
+    });
+    walk.Run([](Walkthrough& w) {
+        w.LogIn();
+        w.MarkCalls();
+        w.OpenTile("运单管理");
+        // The list asks for the branch's waybills of the last days in the user's warehouse.
+        const FakeCall query = w.ExpectCall("/api/queryRZSOrder");
+        for (const char* condition : {R"("department_id":"7")", R"("warehouse_id":"301")", R"("rz_start_date":")"})
+            EXPECT_NE(query.json.find(condition), std::string::npos) << condition << " " << query.json;
+        HWND page = w.Root(w.Expect("托运单号:").window);
+        // 查询 by each number finds the taken waybill alone, as entered offline, waiting for 受理.
+        for (const auto& [number, consignor] :
+             {std::pair{"LHZ2612101", "杭州顺远贸易商行"}, std::pair{"LHZ2612103", "义乌小商品城"}}) {
+            HWND waybills = QueryWaybillNumbered(w, page, number);
+            ASSERT_NE(waybills, nullptr) << number;
+            for (const char* shown : {number, consignor, "待受理"})
+                w.ExpectInRow(waybills, 0, shown);
+        }
+        // The refused one the service never took.
+        EXPECT_TRUE(w.Service().RecordStore().Query(kWaybillRecords, {{"number", {"LHZ2612102"}}}).empty());
     });
 }
 

@@ -78,7 +78,7 @@ TEST(TrackingWalk, ANumberFindsTheWaybillAndChoosingItShowsItsEventsAndRecord)
     Walkthrough walk;
     walk.Run([](Walkthrough& w) {
         HWND window = OpenCargoTracking(w);
-        FindAndChoose(w, window, "HZ2612170001");
+        FindAndChoose(w, window, "HZ2612130001");
         // The waybill belongs to another branch: it is read as the other branches' waybills are.
         const FakeCall detail = w.ExpectCall("/api/queryDCSOrder");
         EXPECT_NE(detail.json.find(R"("id":"60001")"), std::string::npos) << detail.json;
@@ -136,7 +136,7 @@ TEST(TrackingWalk, TheWheelBringsTheLegsAndTheReceiptHistoryIntoView)
     Walkthrough walk;
     walk.Run([](Walkthrough& w) {
         HWND window = OpenCargoTracking(w);
-        FindAndChoose(w, window, "HZ2612170001");
+        FindAndChoose(w, window, "HZ2612130001");
         // The pointer over the tracking events, as most of the window is lists.
         const POINT over = w.Expect("到达宁波分公司", window).Centre();
         int screenHeight = 0;
@@ -179,7 +179,7 @@ bool NoBrowser(const std::vector<std::string>& /*argv*/)
 void ClickViewReceipts(Walkthrough& w)
 {
     HWND window = OpenCargoTracking(w);
-    FindAndChoose(w, window, "HZ2612170001");
+    FindAndChoose(w, window, "HZ2612130001");
     w.Expect("到达宁波分公司", window);
     w.ScrollTo("电子回单3份", PageMargin(w, window), 20);
     w.Click("查看回单", window);

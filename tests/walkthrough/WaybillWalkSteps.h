@@ -26,6 +26,34 @@ inline HWND OpenWaybills(Walkthrough& w)
     return grid;
 }
 
+// 运单管理's 查询 for one waybill number, typed into the bar's 托运单号 box in place of what it
+// held: the service's list of that number alone. Returns the grid once it shows the waybill.
+inline HWND QueryWaybillNumbered(Walkthrough& w, HWND page, const std::string& number)
+{
+    const Spot label = w.Expect("托运单号:", page);
+    Spot box;
+    for (const Spot& each : w.EditBoxes(page)) {
+        const int mid = (label.box.top + label.box.bottom) / 2;
+        if (each.box.top <= mid && mid < each.box.bottom && each.box.left >= label.box.right - 4 &&
+            (!box || each.box.left < box.box.left))
+            box = each;
+    }
+    EXPECT_TRUE(box) << "no number box on 运单管理";
+    if (!box)
+        return nullptr;
+    w.TypeIntoBox(box, number);
+    w.MarkCalls();
+    w.Click("查询", page);
+    const FakeCall query = w.ExpectCall("/api/queryRZSOrder");
+    EXPECT_NE(query.json.find(R"("number":")" + number + "\""), std::string::npos) << query.json;
+    HWND grid = w.Grid(number, page);
+    EXPECT_NE(grid, nullptr) << number;
+    if (grid != nullptr) {
+        EXPECT_EQ(w.ExpectRows(grid, 1).size(), 1U) << number;
+    }
+    return grid;
+}
+
 // The data row that shows the text (a waybill number, say); the first row, with a failure, when
 // none does.
 inline size_t RowOf(Walkthrough& w, HWND grid, const std::string& text)

@@ -179,6 +179,12 @@ void CRZWriteOffListPage::BuildQueryBar(int labelWidth, int fieldWidth)
             item->table_code_item_name = entry.lookupKey;
         if (entry.lookupDisplay != nullptr)
             item->table_descr_item_name = entry.lookupDisplay;
+        // A name combo of no lookup table (发货单位, 收货单位) carries the name it shows as its
+        // code: the bar reads a combo's code, and the query asks for the name.
+        if (combo && entry.options == WriteOffBarOptions::None && item->table_name.IsEmpty() &&
+            item->table_code_item_name.IsEmpty())
+            item->table_code_item_name =
+                item->table_descr_item_name.IsEmpty() ? item->name : item->table_descr_item_name;
         // The state filters always ask, "2" for 全部, whatever kind and lookup the layout gives
         // the column: their entries are chosen by code, with no blank entry before them.
         if (entry.options != WriteOffBarOptions::None) {

@@ -18,7 +18,7 @@ TEST_F(TmsListPageTest, ModalDialogsOpenForTheRowWithTheirSizes)
     RecordDialogs({"CRZTMSDifferenceInfoDlg", "CRZTMSShippingOrderExpenseDlg", "CTransportTrackInfoDlg",
                    "CTrackTransportDlg", "CRZTMSTOrderExpenseDlg", "CRZTMSTOrderIncomeDlg",
                    "CRZTMSTransportSimpleDlg", "CShippingOrderInfoDlg", "CRZTMSCustomerPickupDlg"});
-    auto page = OpenTmsPage(kWaybillPage, 8);
+    auto page = OpenTmsPage(kWaybillPage, kBranchWaybills);
     struct Case {
         const char* name;
         const char* table;
@@ -33,7 +33,7 @@ TEST_F(TmsListPageTest, ModalDialogsOpenForTheRowWithTheirSizes)
     const Case cases[] = {
         {"difference of a waybill",
          "RZ_SHIPPING_ORDER",
-         "HZ2612170002",
+         "HZ2612130002",
          33029,
          "CRZTMSDifferenceInfoDlg",
          500,
@@ -54,7 +54,7 @@ TEST_F(TmsListPageTest, ModalDialogsOpenForTheRowWithTheirSizes)
          true},
         {"other expense of a waybill",
          "RZ_SHIPPING_ORDER",
-         "HZ2612170003",
+         "HZ2612130003",
          33027,
          "CRZTMSShippingOrderExpenseDlg",
          600,
@@ -64,7 +64,7 @@ TEST_F(TmsListPageTest, ModalDialogsOpenForTheRowWithTheirSizes)
          true},
         {"tracking of a waybill",
          "RZ_SHIPPING_ORDER",
-         "HZ2612170003",
+         "HZ2612130003",
          1910,
          "CTransportTrackInfoDlg",
          1200,
@@ -74,7 +74,7 @@ TEST_F(TmsListPageTest, ModalDialogsOpenForTheRowWithTheirSizes)
          false},
         {"tracking of a transport order",
          "RZ_TRANSPORT_ORDER",
-         "HZ2612170004",
+         "HZ2612130004",
          32793,
          "CTrackTransportDlg",
          1400,
@@ -84,7 +84,7 @@ TEST_F(TmsListPageTest, ModalDialogsOpenForTheRowWithTheirSizes)
          false},
         {"tracking records of an unlisted table",
          "RZ_SHIPPING_ORDER",
-         "HZ2612170004",
+         "HZ2612130004",
          32830,
          "CTransportTrackInfoDlg",
          1200,
@@ -94,7 +94,7 @@ TEST_F(TmsListPageTest, ModalDialogsOpenForTheRowWithTheirSizes)
          false},
         {"T-order expense",
          "RZ_T_ORDER",
-         "HZ2612170001",
+         "HZ2612130001",
          1623,
          "CRZTMSTOrderExpenseDlg",
          800,
@@ -104,7 +104,7 @@ TEST_F(TmsListPageTest, ModalDialogsOpenForTheRowWithTheirSizes)
          true},
         {"T-order income",
          "RZ_T_ORDER",
-         "HZ2612170001",
+         "HZ2612130001",
          1622,
          "CRZTMSTOrderIncomeDlg",
          800,
@@ -113,10 +113,10 @@ TEST_F(TmsListPageTest, ModalDialogsOpenForTheRowWithTheirSizes)
          // The income is the order's own row, shown by its id until 修改.
          {{"id", "60001"}},
          false},
-        {"income elsewhere", "RZ_SHIPPING_ORDER", "HZ2612170001", 1622, nullptr, 0, 0, false, {}, false},
+        {"income elsewhere", "RZ_SHIPPING_ORDER", "HZ2612130001", 1622, nullptr, 0, 0, false, {}, false},
         {"simple pickup leg of a T order",
          "RZ_T_ORDER",
-         "HZ2612170001",
+         "HZ2612130001",
          1989,
          "CRZTMSTransportSimpleDlg",
          1100,
@@ -126,7 +126,7 @@ TEST_F(TmsListPageTest, ModalDialogsOpenForTheRowWithTheirSizes)
          false},
         {"dispatching leg elsewhere",
          "RZ_SHIPPING_ORDER",
-         "HZ2612170001",
+         "HZ2612130001",
          33094,
          nullptr,
          0,
@@ -136,7 +136,7 @@ TEST_F(TmsListPageTest, ModalDialogsOpenForTheRowWithTheirSizes)
          false},
         {"waybill information",
          "RZ_SHIPPING_ORDER",
-         "HZ2612170002",
+         "HZ2612130002",
          1944,
          "CShippingOrderInfoDlg",
          1024,
@@ -146,7 +146,7 @@ TEST_F(TmsListPageTest, ModalDialogsOpenForTheRowWithTheirSizes)
          false},
         {"pickup information",
          "RZ_SHIPPING_ORDER",
-         "HZ2612170002",
+         "HZ2612130002",
          1968,
          "CRZTMSCustomerPickupDlg",
          800,
@@ -276,8 +276,8 @@ TEST_F(TmsListPageTest, EnterOpensTheRowsDocumentByTable)
 
     // A waybill row opens its waybill beside the page; the other costs open for it modally.
     RecordDialogs({"CRZTMSShippingOrderDlg", "CRZTMSShippingOrderOtherCostListDlg"});
-    auto waybills = OpenTmsPage(kWaybillPage, 8);
-    MakeCurrent(*waybills, "HZ2612170002");
+    auto waybills = OpenTmsPage(kWaybillPage, kBranchWaybills);
+    MakeCurrent(*waybills, "HZ2612130002");
     opened.clear();
     waybills->OnListActivate(0, 0);
     ASSERT_EQ(opened.size(), 1u);
@@ -387,16 +387,16 @@ TEST_F(TmsListPageTest, CollectedFeesCloseAndReopenFromTheRowMenu)
 
 TEST_F(TmsListPageTest, FreightIsRecalculatedOnWaybillPagesOnly)
 {
-    auto page = OpenTmsPage(kWaybillPage, 8);
-    Tick(*page, {"HZ2612170002", "HZ2612170004"});
-    page->RecordOf("HZ2612170004")->SetValue("id", "");
-    Tick(*page, {"HZ2612170002", "HZ2612170003", "HZ2612170004"});
+    auto page = OpenTmsPage(kWaybillPage, kBranchWaybills);
+    Tick(*page, {"HZ2612130002", "HZ2612130004"});
+    page->RecordOf("HZ2612130004")->SetValue("id", "");
+    Tick(*page, {"HZ2612130002", "HZ2612130003", "HZ2612130004"});
     page->OnCommandId(0, 1389);
     ASSERT_TRUE(AwaitPost("/api/calcRZSOrderFreight"));
     EXPECT_EQ(ItemsSentTo("/api/calcRZSOrderFreight"),
               (SentItems{{"id=60002", "department_id=12"}, {"id=60003", "department_id=12"}}));
     ASSERT_TRUE(platform::test::PumpUntil(
-        [&] { return page->RecordOf("HZ2612170002")->GetValue("freight") == "168.00"; }, 5000));
+        [&] { return page->RecordOf("HZ2612130002")->GetValue("freight") == "168.00"; }, 5000));
     // Another table, or no row at all: nothing goes.
     page->m_tableName = "RZ_TRANSPORT_ORDER";
     page->OnCommandId(0, 1389);
@@ -411,9 +411,9 @@ TEST_F(TmsListPageTest, FreightIsRecalculatedOnWaybillPagesOnly)
 
 TEST_F(TmsListPageTest, CellsAreCopiedTrimmedAndInCapitalsOutsideChineseCharacters)
 {
-    auto page = OpenTmsPage(kWaybillPage, 8);
+    auto page = OpenTmsPage(kWaybillPage, kBranchWaybills);
     CMyListCtrl* grid = page->Grid();
-    const int row = page->RowOf("HZ2612170001");
+    const int row = page->RowOf("HZ2612130001");
     ColumnInfo* name = grid->FindColumnByName("consignee_name");
     name->m_item->fmt |= kFmtUpperCase;
     // "癱" is 0xB0 0x63 in GBK: its second byte must not become "C".
@@ -429,7 +429,7 @@ TEST_F(TmsListPageTest, CellsAreCopiedTrimmedAndInCapitalsOutsideChineseCharacte
 
 TEST_F(TmsListPageTest, VehicleAdvanceStripUnlessAdvancesAreOff)
 {
-    auto page = OpenTmsPage(kWaybillPage, 8);
+    auto page = OpenTmsPage(kWaybillPage, kBranchWaybills);
     page->m_tableName = "RZ_DRAYAGE_ORDER";
     const int end = page->AddVehicleAdvanceBar(nullptr, 100, 10, 30);
     ASSERT_NE(page->FindItemById(1653), nullptr);

@@ -44,6 +44,9 @@ inline const TmsPageKind kDrayageGoodsPage{
     "/api/v1/unarrivedRZDrayage",
     {"number", "drayage_order_number", "drayage_order_state", "goods_name", "piece", "weight"},
     "tms_sample_drayage_goods.json"};
+// The waybill page lists the branch's 28 waybills of the store: its 12 samples, the 8 standing in
+// the departure warehouse and the 8 of the list's samples.
+constexpr int kBranchWaybills = 28;
 inline const TmsPageKind kWaybillPage{
     "RZ_SHIPPING_ORDER",
     "ui_table_rz_shipping_order_mg",
@@ -191,7 +194,8 @@ class TmsListPageTest : public ListPageSampleTest
         auto page = std::make_unique<CSampleTmsPage>(&host, kind);
         EXPECT_TRUE(page->Create(CRZMainClientSubDlg::kTemplate, &host));
         page->MoveWindow(0, 0, 1180, 620);
-        EXPECT_TRUE(platform::test::PumpUntil([&] { return page->Grid()->GetItemCount() == rows; }, 10000));
+        EXPECT_TRUE(platform::test::PumpUntil([&] { return page->Grid()->GetItemCount() == rows; }, 10000))
+            << "rows listed: " << page->Grid()->GetItemCount();
         EXPECT_TRUE(WaitUntilDone());
         return page;
     }

@@ -31,7 +31,7 @@ bool RecordLaunch(const std::vector<std::string>& argv)
 
 TEST_F(TmsListPageTest, CommandsFollowTheCurrentRowAndTheTickedRows)
 {
-    auto page = OpenTmsPage(kWaybillPage, 8);
+    auto page = OpenTmsPage(kWaybillPage, kBranchWaybills);
     struct Case {
         const char* name;
         std::vector<const char*> ticked;
@@ -47,14 +47,14 @@ TEST_F(TmsListPageTest, CommandsFollowTheCurrentRowAndTheTickedRows)
          {1977, 1903, 1909, 1910, 1966, 1921, 1922, 1446, 1501, 1361}},
         {"a waiting waybill",
          {},
-         "HZ2612170001",
+         "HZ2612130001",
          {1977, 1909, 1813, 1815, 1966, 1910, 1446, 1455, 1548, 1501},
          {1903, 1921, 1617, 1618}},
-        {"waiting for pickup", {}, "HZ2612170003", {}, {1977, 1909, 1966}},
-        {"pickup needed, state waiting", {}, "HZ2612170005", {1909}, {1977}},
-        {"waiting for acceptance", {}, "HZ2612170006", {1617, 1384}, {1618, 1977}},
-        {"from a transfer order", {}, "HZ2612170007", {1618}, {1617}},
-        {"an invalid waybill", {}, "HZ2612170008", {1903}, {1977, 1909, 1813, 1815, 1966, 1455, 1501}},
+        {"waiting for pickup", {}, "HZ2612130003", {}, {1977, 1909, 1966}},
+        {"pickup needed, state waiting", {}, "HZ2612130005", {1909}, {1977}},
+        {"waiting for acceptance", {}, "HZ2612130006", {1617, 1384}, {1618, 1977}},
+        {"from a transfer order", {}, "HZ2612130007", {1618}, {1617}},
+        {"an invalid waybill", {}, "HZ2612130008", {1903}, {1977, 1909, 1813, 1815, 1966, 1455, 1501}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -67,10 +67,10 @@ TEST_F(TmsListPageTest, CommandsFollowTheCurrentRowAndTheTickedRows)
     }
     // Ticked rows leave the single-row buttons as the current row set them; only the counted
     // buttons follow: one working and one invalid arrived row enable arrival, not its cancel.
-    MakeCurrent(*page, "HZ2612170008");
-    page->RecordOf("HZ2612170002")->SetValue("shipping_order_state", "working");
-    page->RecordOf("HZ2612170008")->SetValue("shipping_order_state", "arrived");
-    Tick(*page, {"HZ2612170002", "HZ2612170008"});
+    MakeCurrent(*page, "HZ2612130008");
+    page->RecordOf("HZ2612130002")->SetValue("shipping_order_state", "working");
+    page->RecordOf("HZ2612130008")->SetValue("shipping_order_state", "arrived");
+    Tick(*page, {"HZ2612130002", "HZ2612130008"});
     EXPECT_TRUE(page->IsButtonEnabled(kCmdDelete));
     EXPECT_FALSE(page->IsButtonEnabled(kCmdInvalidateEntry));
     EXPECT_TRUE(page->IsButtonEnabled(kCmdConfirmArrival));
@@ -410,10 +410,10 @@ TEST_F(TmsListPageTest, FeesTypedIntoTheGridAreSavedPerKindOfPage)
 TEST_F(TmsListPageTest, SelfPickupInABatchAndOneByOne)
 {
     RecordDialogs({"CRZTMSCustomerPickupDlg"});
-    auto page = OpenTmsPage(kWaybillPage, 8);
+    auto page = OpenTmsPage(kWaybillPage, kBranchWaybills);
     // Ticked rows win over the current row: the remark prompt, then the waiting rows only.
-    MakeCurrent(*page, "HZ2612170002");
-    Tick(*page, {"HZ2612170001", "HZ2612170003", "HZ2612170004", "HZ2612170005"});
+    MakeCurrent(*page, "HZ2612130002");
+    Tick(*page, {"HZ2612130001", "HZ2612130003", "HZ2612130004", "HZ2612130005"});
     AnswerPrompt("放门卫");
     page->OnCommandId(0, 1966);
     ASSERT_TRUE(AwaitPost("/api/takeRZSOrder"));
@@ -423,8 +423,8 @@ TEST_F(TmsListPageTest, SelfPickupInABatchAndOneByOne)
                                                            {"id=60005", "department_id=12", remark}}));
     EXPECT_TRUE(opened.empty());
     ASSERT_TRUE(platform::test::PumpUntil(
-        [&] { return page->RecordOf("HZ2612170005")->GetValue("shipping_order_state") == "pickup"; }, 5000));
-    page->RecordOf("HZ2612170005")->SetValue("shipping_order_state", "waiting");
+        [&] { return page->RecordOf("HZ2612130005")->GetValue("shipping_order_state") == "pickup"; }, 5000));
+    page->RecordOf("HZ2612130005")->SetValue("shipping_order_state", "waiting");
     // An empty remark sends no remark; a distribution centre signs through its own path.
     page->m_dcMode = 1;
     AnswerPrompt("");
@@ -435,7 +435,7 @@ TEST_F(TmsListPageTest, SelfPickupInABatchAndOneByOne)
 
     // One row: the pickup dialog for a new pickup; OK reads the row again.
     Tick(*page, {});
-    MakeCurrent(*page, "HZ2612170002");
+    MakeCurrent(*page, "HZ2612130002");
     const size_t lookups = fake.CallsTo("/api/queryRZSOrder").size();
     platform::test::PushModalAnswer(1);
     page->OnCommandId(0, 1966);
@@ -468,11 +468,11 @@ TEST_F(TmsListPageTest, EditorsOpenBesideThePageAreBroughtForwardAndReplaced)
 {
     RecordDialogs({"CRZTMSDrayageOrderDlg", "CRZTMSTransferOrderDlg", "CRZTMSDispatchDlg", "CRZTMSTOrderDlg",
                    "CRZTMSTransportOrderDlg"});
-    auto page = OpenTmsPage(kWaybillPage, 8);
+    auto page = OpenTmsPage(kWaybillPage, kBranchWaybills);
     const auto& drayage = page->GetEditors(CRZMainClientSubDlg::kDrayageOrderEditors);
     // A pickup on a waiting waybill opens without the waybill; a second drayage command brings
     // the unsaved editor back instead of opening another.
-    MakeCurrent(*page, "HZ2612170001");
+    MakeCurrent(*page, "HZ2612130001");
     page->OnCommandId(0, 1989);
     ASSERT_EQ(drayage.size(), 1u);
     EXPECT_EQ(opened.back().args.GetField("transport_type"), "pickup");
@@ -482,7 +482,7 @@ TEST_F(TmsListPageTest, EditorsOpenBesideThePageAreBroughtForwardAndReplaced)
     EXPECT_EQ(opened.size(), 1u);
     // Saved, it no longer counts as new: a pickup on a row waiting for pickup takes the row.
     drayage.front()->m_record.SetValue("id", "8801");
-    MakeCurrent(*page, "HZ2612170003");
+    MakeCurrent(*page, "HZ2612130003");
     page->FindItemById(kCmdPickUp)->name = "transport_round_pickup";
     page->OnCommandId(0, 1989);
     ASSERT_EQ(drayage.size(), 2u);
@@ -506,7 +506,7 @@ TEST_F(TmsListPageTest, EditorsOpenBesideThePageAreBroughtForwardAndReplaced)
 
     // A second dispatch replaces an unsaved dispatch editor, unless the user typed into it and
     // keeps what was typed.
-    MakeCurrent(*page, "HZ2612170001");
+    MakeCurrent(*page, "HZ2612130001");
     page->OnCommandId(0, 33080);
     const auto& bills = page->GetEditors(CRZMainClientSubDlg::kDispatchBillEditors);
     ASSERT_EQ(bills.size(), 1u);
@@ -545,18 +545,18 @@ TEST_F(TmsListPageTest, DirectDispatchNotesGiveWayToTheirReplacementAndTheOldest
     RecordDialogs({"CRZTMSTransportOrderLTLDirectDlg"});
     tms.businessType = "V_DIRECT";
     const std::string question = "该单据已修改但还没有保存，您确认要放弃修改并重新打开吗？";
-    auto page = OpenTmsPage(kWaybillPage, 8);
+    auto page = OpenTmsPage(kWaybillPage, kBranchWaybills);
     page->m_dcMode = 1;
     const auto& notes = page->GetEditors(CRZMainClientSubDlg::kLtlDirectEditors);
 
     // A second new note replaces the untouched first, on the waybill now current.
-    MakeCurrent(*page, "HZ2612170002");
+    MakeCurrent(*page, "HZ2612130002");
     page->OnCommandId(0, 1908);
     ASSERT_EQ(notes.size(), 1u);
     EXPECT_EQ(notes.front()->m_ownerPage, page.get());
     EXPECT_EQ(opened.back().args.dcMode, 1);
     const UINT first = notes.front()->GetDialogId();
-    MakeCurrent(*page, "HZ2612170003");
+    MakeCurrent(*page, "HZ2612130003");
     page->OnCommandId(0, 1504);
     ASSERT_EQ(notes.size(), 1u);
     EXPECT_NE(notes.front()->GetDialogId(), first);
@@ -681,9 +681,9 @@ TEST_F(TmsListPageTest, EachOpenerOpensItsEditorWithTheRowsHandOver)
     for (const OpenerCase& c : cases) {
         SCOPED_TRACE(c.name);
         // Each case on a page of its own, so that no editor of an earlier case is reused.
-        auto page = OpenTmsPage(kWaybillPage, 8);
+        auto page = OpenTmsPage(kWaybillPage, kBranchWaybills);
         tms.businessType = c.businessType;
-        MakeCurrent(*page, "HZ2612170002");
+        MakeCurrent(*page, "HZ2612130002");
         opened.clear();
         if (c.modal)
             platform::test::PushModalAnswer(2);
@@ -709,7 +709,7 @@ TEST_F(TmsListPageTest, RecordOpenersOpenNothingWithoutASavedCurrentRow)
 {
     RecordDialogs({"CRZFleetDispatchInfoDlg", "CRZTMSOrderMainInfoDlg", "CRZTMSOrderDlg", "CRZTMSOrderExpensesDlg",
                    "CRZTMSTOrderTaskDlg", "CRZTMSDrayageOrderListDlg"});
-    auto page = OpenTmsPage(kWaybillPage, 8);
+    auto page = OpenTmsPage(kWaybillPage, kBranchWaybills);
     MakeCurrent(*page, nullptr);
     page->ViewDispatchInfo();
     page->ViewOrderInfo();
@@ -718,8 +718,8 @@ TEST_F(TmsListPageTest, RecordOpenersOpenNothingWithoutASavedCurrentRow)
     page->EditTOrderTask(3);
     page->OnCommandId(0, 33162);
     // A row whose id is not a saved record's is no better than none.
-    MakeCurrent(*page, "HZ2612170002");
-    page->RecordOf("HZ2612170002")->SetValue("id", "0");
+    MakeCurrent(*page, "HZ2612130002");
+    page->RecordOf("HZ2612130002")->SetValue("id", "0");
     page->ViewOrderInfo();
     page->EditCustomerOrderExpense(1);
     EXPECT_TRUE(opened.empty()) << opened.front().name;
@@ -752,10 +752,10 @@ TEST_F(TmsListPageTest, TrackingPageAddressIsEncodedAndStaysOnTheServiceHost)
 {
     platform::SetShellLauncher(&RecordLaunch);
     g_launched.clear();
-    auto page = OpenTmsPage(kWaybillPage, 8);
+    auto page = OpenTmsPage(kWaybillPage, kBranchWaybills);
     EXPECT_EQ(page->m_trackingPagePrefix, "https://www.tavo56.com/spc.html?gn=");
-    MakeCurrent(*page, "HZ2612170002");
-    page->RecordOf("HZ2612170002")->SetValue("global_number", "G26 1&x=#1");
+    MakeCurrent(*page, "HZ2612130002");
+    page->RecordOf("HZ2612130002")->SetValue("global_number", "G26 1&x=#1");
     page->OnCommandId(0, 33066);
     ASSERT_EQ(g_launched.size(), 1u);
     EXPECT_EQ(g_launched[0], "https://www.tavo56.com/spc.html?gn=G26%201%26x%3D%231");
@@ -772,9 +772,9 @@ TEST_F(TmsListPageTest, TrackingPageAddressIsEncodedAndStaysOnTheServiceHost)
 TEST_F(TmsListPageTest, BatchTransferIsPresetByTheCommandAndTheRow)
 {
     RecordDialogs({"CRZTMSTransferOrderBatchDlg"});
-    auto page = OpenTmsPage(kWaybillPage, 8);
+    auto page = OpenTmsPage(kWaybillPage, kBranchWaybills);
     page->m_dcMode = 1;
-    MakeCurrent(*page, "HZ2612170002");
+    MakeCurrent(*page, "HZ2612130002");
     platform::test::PushModalAnswer(2);
     page->OnCommandId(0, 33189);
     platform::test::PushModalAnswer(2);

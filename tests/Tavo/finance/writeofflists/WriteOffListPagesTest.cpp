@@ -8,13 +8,16 @@
 #include "Tavo/finance/writeofflists/RZFinanceVerificationTransportOrderSubDlg.h"
 #include "Tavo/finance/writeofflists/WriteOffListPageDefs.h"
 #include "Tavo/controls/combo/MyComboBox.h"
+#include "Tavo/framework/dialog/Commands.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "tests/Tavo/framework/items/ItemWindowsScope.h"
 #include "Tavo/schema/registry/UITableDef.h"
 #include "tests/Tavo/finance/writeofflists/WriteOffListFixture.h"
+#include "platform/base/CodePage.h"
 
 #include <algorithm>
 #include <cstring>
+#include <set>
 
 namespace
 {
@@ -195,8 +198,10 @@ class WriteOffListPagesTest : public WriteOffListTest
 {
 };
 
-// The waybills the branch has accepted: 27 of its samples and the departure warehouse's 8.
-constexpr int kAcceptedWaybills = 35;
+// The waybills the branch has accepted: 27 of its samples, the departure warehouse's 8 and 7 of
+// the waybill list's own; the first page shows 40 of them.
+constexpr int kAcceptedWaybills = 40;
+constexpr int kAllAcceptedWaybills = 42;
 
 TEST_F(WriteOffListPagesTest, EachPageQueriesItsPathWithItsWordsAndShowsItsDocuments)
 {
@@ -483,6 +488,70 @@ TEST_F(WriteOffListPagesTest, WaybillExportButtonGoesOnlyWhenTheNoExportRightIsI
         auto page = Open<CRZFinanceVerificationShippingOrderSubDlg>(kAcceptedWaybills);
         EXPECT_EQ(page->FindItemById(kCmdExportWorkbook) != nullptr, std::string(used) == "0");
         page->DestroyWindow();
+    }
+}
+
+// The numbers of the waybills the page shows.
+std::set<std::string> ShownNumbers(CRZWriteOffListPage& page)
+{
+    std::set<std::string> numbers;
+    CMyListCtrl* grid = page.GetMainListControl();
+    for (int pos = 0; grid != nullptr && pos < grid->GetItemCount(); ++pos)
+        if (const CRZTable* record = grid->GetItemData(grid->GetRowId(pos)))
+            numbers.insert(record->GetValue("number").str());
+    return numbers;
+}
+
+// Past the first page the page bar's '>' asks the service for the next rows, and they replace
+// the first page's.
+TEST_F(WriteOffListPagesTest, TheNextPageButtonAsksForTheWaybillsPastTheFirstPage)
+{
+    auto page = Open<CRZFinanceVerificationShippingOrderSubDlg>(kAcceptedWaybills);
+    const std::set<std::string> first = ShownNumbers(*page);
+    const size_t asked = fake.CallsTo("/api/queryRZSOrder").size();
+    page->m_pageBar.OnCommandId(0, kCmdNextPage);
+    ASSERT_TRUE(platform::test::PumpUntil([&] { return fake.CallsTo("/api/queryRZSOrder").size() > asked; }, 10000));
+    const auto body = LastBody("/api/queryRZSOrder");
+    EXPECT_EQ(body->GetChildValue("offset"), "40");
+    EXPECT_EQ(body->GetChildValue("rows"), "40");
+    const int rest = kAllAcceptedWaybills - kAcceptedWaybills;
+    ASSERT_TRUE(platform::test::PumpUntil(
+        [&] { return page->GetMainListControl()->GetItemCount() == rest; }, 10000))
+        << page->GetMainListControl()->GetItemCount();
+    const std::set<std::string> second = ShownNumbers(*page);
+    EXPECT_EQ(second.size(), static_cast<size_t>(rest));
+    for (const std::string& number : second)
+        EXPECT_EQ(first.count(number), 0u) << number << " on both pages";
+}
+
+// A consignor picked in 发货单位 goes into the query by name, and the list holds its waybills alone.
+TEST_F(WriteOffListPagesTest, AConsignorPickedInTheBarNarrowsTheWaybillsToItsOwn)
+{
+    ItemWindowsScope itemWindows;
+    itemWindows.Install();
+    auto page = Open<CRZFinanceVerificationShippingOrderSubDlg>(kAcceptedWaybills);
+    CControlItem* consignor = page->FindItemIn(page->m_queryContainerName, "consignor_name");
+    ASSERT_NE(consignor, nullptr);
+    CMyComboBox* box = item_windows::LiveComboOf(consignor);
+    ASSERT_NE(box, nullptr);
+    const char* name = "宁波海润电器有限公司";
+    ASSERT_TRUE(platform::test::PumpUntil([&] { return box->SelectString(name, TRUE) >= 0; }, 10000))
+        << "no entry " << name << " among " << box->GetCount();
+    const size_t asked = fake.CallsTo("/api/queryRZSOrder").size();
+    page->QueryList(0, 1, 0, "", "");
+    ASSERT_TRUE(platform::test::PumpUntil([&] { return fake.CallsTo("/api/queryRZSOrder").size() > asked; }, 10000));
+    const auto body = LastBody("/api/queryRZSOrder");
+    EXPECT_EQ(platform::Utf8ToGbkString(body->GetChildValue("consignor_name")), name);
+    CMyListCtrl* grid = page->GetMainListControl();
+    ASSERT_TRUE(platform::test::PumpUntil(
+        [&] { return grid->GetItemCount() > 0 && grid->GetItemCount() < kAcceptedWaybills; }, 10000))
+        << grid->GetItemCount();
+    EXPECT_TRUE(WaitUntilDone());
+    for (int pos = 0; pos < grid->GetItemCount(); ++pos) {
+        const CRZTable* record = grid->GetItemData(grid->GetRowId(pos));
+        ASSERT_NE(record, nullptr);
+        EXPECT_EQ(platform::Utf8ToGbkString(record->GetValue("consignor_name").str()), name)
+            << record->GetValue("number").str();
     }
 }
 

@@ -155,10 +155,10 @@ TEST_F(CargoTrackingTest, FromSearchToTheWaybillsTrackingLegsAndReceipts)
     FillCargoReceiptStamps();
     platform::SetShellLauncher(&RecordCargoLaunch);
     CRZTMSCargoTrackingInfoSubDlg& page = Open();
-    Search(page, "HZ26121700", 3);
+    Search(page, "HZ26121300", 3);
     EXPECT_EQ(SentParams("/api/queryRZShippingOrder")->GetChildValue("department_id"), "12");
-    Choose(page, "HZ2612170001");
-    ASSERT_TRUE(AwaitDetail(page, "HZ2612170001"));
+    Choose(page, "HZ2612130001");
+    ASSERT_TRUE(AwaitDetail(page, "HZ2612130001"));
     ASSERT_TRUE(AwaitRows(page, kCargoEvents, 3));
     ASSERT_TRUE(AwaitRows(page, "TRANSPORT_LIST", 3));
 
@@ -213,7 +213,7 @@ TEST_F(CargoTrackingTest, AnotherDepartmentsWaybillIsReadFromTheCentresPath)
         const char* number;
         const char* path;
         bool other;
-    } cases[] = {{"HZ2612170001", "/api/queryRZSOrder", false}, {"NB2612160004", "/api/queryDCSOrder", true}};
+    } cases[] = {{"HZ2612130001", "/api/queryRZSOrder", false}, {"NB2612160004", "/api/queryDCSOrder", true}};
     for (const auto& c : cases) {
         const size_t before = fake.CallsTo(c.path).size();
         Choose(page, c.number);
@@ -227,15 +227,15 @@ TEST_F(CargoTrackingTest, AnotherDepartmentsWaybillIsReadFromTheCentresPath)
 TEST_F(CargoTrackingTest, ChoosingAnotherWaybillForgetsTheReceiptsOfThePreviousOne)
 {
     CRZTMSCargoTrackingInfoSubDlg& page = Open();
-    Search(page, "HZ26121700", 3);
-    Choose(page, "HZ2612170001");
-    ASSERT_TRUE(AwaitDetail(page, "HZ2612170001"));
+    Search(page, "HZ26121300", 3);
+    Choose(page, "HZ2612130001");
+    ASSERT_TRUE(AwaitDetail(page, "HZ2612130001"));
     ASSERT_TRUE(Enabled(page, 1418));
 
     // The next waybill's detail fails: nothing may open the first one's receipts meanwhile.
     fake.FailPath("/api/queryRZSOrder", FakeFault::ServiceError, 1);
     const size_t failed = fake.CallsTo("/api/queryRZSOrder").size();
-    Choose(page, "HZ2612170004");
+    Choose(page, "HZ2612130004");
     ASSERT_TRUE(platform::test::PumpUntil(
         [&] { return fake.CallsTo("/api/queryRZSOrder").size() > failed && page.PendingReplyCount() == 0; }, 30000));
     EXPECT_TRUE(WaitUntilDone());
@@ -243,8 +243,8 @@ TEST_F(CargoTrackingTest, ChoosingAnotherWaybillForgetsTheReceiptsOfThePreviousO
     EXPECT_FALSE(Enabled(page, 1418));
     EXPECT_EQ(ReceiptText(page), CString("电子回单0份"));
 
-    Choose(page, "HZ2612170003");
-    ASSERT_TRUE(AwaitDetail(page, "HZ2612170003"));
+    Choose(page, "HZ2612130003");
+    ASSERT_TRUE(AwaitDetail(page, "HZ2612130003"));
     EXPECT_EQ(ReceiptText(page), CString("电子回单0份"));
     EXPECT_FALSE(Enabled(page, 1418));
     EXPECT_NE(page.ReceiptUrl().Find("shipping_order_id=60003"), -1);
@@ -257,8 +257,8 @@ TEST_F(CargoTrackingTest, EachTransportLegOpensInItsOwnEditor)
     platform::test::PushModalAction([](HWND box) { static_cast<CDialog*>(CWnd::FromHandle(box))->EndDialog(IDOK); });
     platform::test::PushModalAction([](HWND box) { static_cast<CDialog*>(CWnd::FromHandle(box))->EndDialog(IDOK); });
     CRZTMSCargoTrackingInfoSubDlg& page = Open();
-    Search(page, "HZ2612170001", 1);
-    Choose(page, "HZ2612170001");
+    Search(page, "HZ2612130001", 1);
+    Choose(page, "HZ2612130001");
     ASSERT_TRUE(AwaitRows(page, "TRANSPORT_LIST", 3));
     const int legs = page.FindItemIn("RZ_SHIPPING_ORDER", "TRANSPORT_LIST")->id;
     for (const char* number : {"YS202612170001", "ZZ2612170001", "PS2612180001"}) {

@@ -269,9 +269,9 @@ TEST_F(TransferOrderEditorTest, TheBuiltInLayoutPrintsTheOrderAndItsWaybillOnThe
 TEST_F(TmsListPageTest, NewTransferEditorComesBackOnlyForItsOwnWaybill)
 {
     RecordDialogs({"CRZTMSTransferOrderDlg"});
-    auto page = OpenTmsPage(kWaybillPage, 8);
+    auto page = OpenTmsPage(kWaybillPage, kBranchWaybills);
     const auto& transfers = page->GetEditors(CRZMainClientSubDlg::kTransferOrderEditors);
-    MakeCurrent(*page, "HZ2612170001");
+    MakeCurrent(*page, "HZ2612130001");
     page->OnCommandId(0, 1813);
     ASSERT_EQ(transfers.size(), 1u);
     const UINT first = transfers.front()->GetDialogId();
@@ -279,7 +279,7 @@ TEST_F(TmsListPageTest, NewTransferEditorComesBackOnlyForItsOwnWaybill)
     EXPECT_EQ(opened.size(), 1u);
     EXPECT_EQ(transfers.front()->GetDialogId(), first);
 
-    MakeCurrent(*page, "HZ2612170002");
+    MakeCurrent(*page, "HZ2612130002");
     page->OnCommandId(0, 1813);
     ASSERT_TRUE(platform::test::PumpUntil(
         [&] { return transfers.size() == 1 && transfers.front()->GetDialogId() != first; }, 5000));

@@ -1203,7 +1203,7 @@ TEST_F(TransportOrderDlgTest, TheEditorTakesItsSizeFromTheFontSetting)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.fontSize);
         login->fontSize = c.fontSize;
-        auto page = OpenTmsPage(kWaybillPage, 8);
+        auto page = OpenTmsPage(kWaybillPage, kBranchWaybills);
         page->OnCommandId(0, 1908);
         ASSERT_EQ(OpenedTransportEditors(*page).size(), 1u);
         auto* editor = dynamic_cast<CRZTMSTransportOrderDlg*>(OpenedTransportEditors(*page).front());

@@ -291,7 +291,7 @@ TEST_F(WaybillBatchTest, ButtonStatesFollowTheCurrentRowOrTheShownRows)
     }
     // The counts follow each row as it changes: with the invalidated waybills restored, 删除
     // goes off; with no row that 作废 could take, 作废 too.
-    for (const char* number : {"HZ2612170008", "HZ2612150026"}) {
+    for (const char* number : {"HZ2612170008", "HZ2612130008"}) {
         CRZTable* invalid = RecordOf(*page, number);
         invalid->SetValue("is_invalid", "0");
         invalid->SetValue("shipping_order_state", "arrived");

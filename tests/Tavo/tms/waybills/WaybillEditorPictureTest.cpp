@@ -37,7 +37,7 @@ TEST_F(WaybillEditorPicture, SavedWaybillRendersItsFormGoodsAndButtons)
     rows.bottom = rows.top + 40;
     EXPECT_GT(shot.CountDifferent(rows, RGB(240, 240, 240)), 1000);
     // The record buttons stand in the bottom band; the caption bar names the waybill.
-    EXPECT_EQ(dlg.GetCaptionText(), CString("运单信息【HZ2612170001】"));
+    EXPECT_EQ(dlg.GetCaptionText(), CString("运单信息【HZ2612130001】"));
     EXPECT_GT(shot.CountDifferent(CRect(20, 700, 500, 740), RGB(239, 239, 239)), 2000);
     // Mandatory and fee fields carry their colours.
     EXPECT_EQ(Field("total_fee")->text_color, RGB(200, 0, 0));

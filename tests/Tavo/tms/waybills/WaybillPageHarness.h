@@ -93,13 +93,15 @@ class WaybillPageTest : public TmsListPageTest
         TmsListPageTest::TearDown();
     }
 
-    // The store's 38 waybills: the branch's 30 samples and the departure warehouse's 8.
-    std::unique_ptr<CRZTMSShippingOrderMgSubDlg> OpenWaybillPage(int rows = 38)
+    // The branch's 28 waybills of the store: its 12 samples, the 8 standing in the departure
+    // warehouse and the 8 of the list's samples (the other branch's 18 are not its).
+    std::unique_ptr<CRZTMSShippingOrderMgSubDlg> OpenWaybillPage(int rows = 28)
     {
         auto page = std::make_unique<CRZTMSShippingOrderMgSubDlg>(&host);
         EXPECT_TRUE(page->Create(CRZMainClientSubDlg::kTemplate, &host));
         page->MoveWindow(0, 0, 1180, 620);
-        EXPECT_TRUE(platform::test::PumpUntil([&] { return Grid(*page)->GetItemCount() == rows; }, 10000));
+        EXPECT_TRUE(platform::test::PumpUntil([&] { return Grid(*page)->GetItemCount() == rows; }, 10000))
+            << "rows listed: " << Grid(*page)->GetItemCount();
         EXPECT_TRUE(WaitUntilDone(client));
         return page;
     }

@@ -301,7 +301,7 @@ TEST_F(WaybillPageTest, DocumentEventsRereadTheirWaybillsWithOneQueryTypeAndNoCo
     // The two waybills of that transport are refreshed in place; the list keeps its rows.
     ASSERT_TRUE(platform::test::PumpUntil(
         [&] { return RecordOf(*page, "HZ2612170001")->GetValue("consignee_name") != "old"; }, 5000));
-    EXPECT_EQ(Grid(*page)->GetItemCount(), 38);
+    EXPECT_EQ(Grid(*page)->GetItemCount(), 28);
 
     // Ids that are not positive whole numbers send nothing.
     const size_t after = fake.CallsTo("/api/queryRZSOrder").size();
@@ -410,13 +410,13 @@ TEST_F(WaybillPageTest, TickedButtonsFollowTheShownRowsAsEventsChangeAndRemoveTh
     // Every waybill 作废 could take arrives, and the invalidated ones are restored.
     for (const char* id : {"61001", "61002", "61003", "61005", "61006", "61007", "61010"})
         event(id, {{"shipping_order_state", "arrived"}});
-    // The warehouse's waybills, waiting for loading or on a vehicle.
-    for (int id = 65001; id <= 65012; ++id)
+    // The waybill list's samples, waiting or on their way.
+    for (int id = 60001; id <= 60008; ++id)
         event(std::to_string(id).c_str(), {{"shipping_order_state", "arrived"}});
     // The departure warehouse's stock, waiting there.
     for (int id = 64001; id <= 64008; ++id)
         event(std::to_string(id).c_str(), {{"shipping_order_state", "arrived"}});
-    for (const char* id : {"61008", "61306"})
+    for (const char* id : {"61008", "60008"})
         event(id, {{"shipping_order_state", "arrived"}, {"is_invalid", "0"}});
     EXPECT_FALSE(IsEnabled(*page, 1450));
     EXPECT_FALSE(IsEnabled(*page, 1903));
@@ -425,7 +425,7 @@ TEST_F(WaybillPageTest, TickedButtonsFollowTheShownRowsAsEventsChangeAndRemoveTh
     for (int n = 0; n < 300; ++n)
         event("61001", {{"shipping_order_state", n % 2 == 0 ? "arrived" : "waiting"}});
     EXPECT_TRUE(IsEnabled(*page, 1450));
-    EXPECT_EQ(Grid(*page)->GetItemCount(), 38);
+    EXPECT_EQ(Grid(*page)->GetItemCount(), 28);
     Grid(*page)->DeleteItem(RowOf(*page, "HZ2612170001"));
     page->UpdateButtons();
     EXPECT_FALSE(IsEnabled(*page, 1450));
