@@ -2,8 +2,9 @@
 // with its carriers in every state (draft, waiting, valid, disabled, one invalidated), their part
 // and vehicle items, state actions the service takes only from the state they start at, and
 // deletions of invalidated contracts only. A command the account lacks the right for is refused.
-// The project order form's look-ups (suppliers, carriers, business forms, box types) read the
-// contracts in force and their items, so a contract approved on its page is offered there.
+// The project order form's look-ups (projects, their types, suppliers, carriers, business forms,
+// box types) read the contracts in force and their items, so a contract approved on its page is
+// offered there.
 
 #include "tests/support/FakeRecordTables.h"
 #include "tests/support/FakeService.h"
@@ -256,6 +257,10 @@ std::vector<Record> ItemsInForce(FakeRecordStore& store, const CAPPParamItem& pa
 
 std::string ContractLookup(FakeRecordStore& store, const std::string& path, const CAPPParamItem& params)
 {
+    if (path == "/api/queryCarrierContractProjectName")
+        return master_store::ListOf(store, OnePerValue(store, ContractsInForce(store, params), "project_name"), params);
+    if (path == "/api/queryCarrierContractProjectType")
+        return master_store::ListOf(store, OnePerValue(store, ContractsInForce(store, params), "project_type"), params);
     if (path == "/api/queryCarrierContractSupplier")
         return master_store::ListOf(store, OnePerValue(store, ContractsInForce(store, params), "supplier",
                                                        &kSupplierRecords), params);

@@ -128,6 +128,10 @@ TEST(FakeServiceCarrierContractLookups, TheLookUpsNarrowByWhatTheFormSends)
         const char* field;
         Values offered;
     } cases[] = {
+        {"/api/queryCarrierContractProjectName", u8R"({"project_name":"华东"})", "project_name",
+         {U8(u8"华东仓配项目")}},
+        {"/api/queryCarrierContractProjectType", u8R"({"project_name":"华东仓配项目"})", "project_type",
+         {U8(u8"干线")}},
         {"/api/queryCarrierContractSupplier", u8R"({"project_name":"华东仓配项目","project_type":"干线"})", "name",
          {U8(u8"浙江顺程物流有限公司")}},
         // Typed parts of a name find it; strict ones must be whole.
