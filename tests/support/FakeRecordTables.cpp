@@ -273,8 +273,7 @@ const StoreTable kBilledInvoiceRecords = {"rz_billed_invoice", "发票", nullptr
 const StoreTable kInvoicedWaybillRecords = {"rz_invoice_r_bill", "开票运单", nullptr, nullptr, "", nullptr, nullptr,
                                             {"invoice_id", "bill_id"}, 9901};
 
-// A contract is saved for its party; an item for its contract. The look-ups the carrier contracts
-// offer are the service's reading of them and come as samples only.
+// A contract is saved for its party; an item for its contract.
 const StoreTable kTmsCustomerContractRecords = {"tms_customer_contract", "客户合同", "api_v1_queryCustomerContract.json",
                                                 nullptr, "", "contract_state", "draft", {"customer_name"}, 6101};
 
@@ -296,19 +295,6 @@ const StoreTable kTmsCarrierContractItemRecords = {"tms_carrier_contract_item", 
 const StoreTable kTmsCarrierContractParamRecords = {"tms_carrier_contract_item_params", "合同价格",
                                                     "api_v1_queryCarrierContractItemParams.json", nullptr, "",
                                                     nullptr, nullptr, {}, 6201};
-
-const StoreTable kContractCarrierRecords = {"rz_contract_carrier", "合同承运商", "api_queryCarrierContractCarrier.json",
-                                            nullptr, "", nullptr, nullptr, {}, 0};
-
-const StoreTable kContractSupplierRecords = {"rz_contract_supplier", "合同供应商",
-                                             "api_queryCarrierContractSupplier.json", nullptr, "", nullptr, nullptr,
-                                             {}, 0};
-
-const StoreTable kContractOdTypeRecords = {"rz_contract_od_type", "业务类型", "api_queryCarrierContractOdType.json",
-                                           nullptr, "", nullptr, nullptr, {}, 0};
-
-const StoreTable kContractBoxTypeRecords = {"rz_contract_box_type", "箱型", "api_queryCarrierContractBoxType.json",
-                                            nullptr, "", nullptr, nullptr, {}, 0};
 
 // A binding names the rate it binds and its party.
 const StoreTable kTmsRateRecords = {"tms_rate", "费率", "api_queryTMSRate.json", nullptr, "", "is_disabled", "0",

@@ -160,18 +160,13 @@ extern const StoreTable kScannerRecords;
 extern const StoreTable kBilledInvoiceRecords;
 extern const StoreTable kInvoicedWaybillRecords;
 // The TMS contracts of the customers and of the suppliers (a new one a draft), their items, each
-// under its contract's "contract_id", and the priced lanes the order forms read from them; the
-// carriers, suppliers, order kinds and box types the carrier contracts offer the order forms.
+// under its contract's "contract_id", and the priced lanes the order forms read from them.
 extern const StoreTable kTmsCustomerContractRecords;
 extern const StoreTable kTmsCustomerContractItemRecords;
 extern const StoreTable kTmsCustomerContractParamRecords;
 extern const StoreTable kTmsCarrierContractRecords;
 extern const StoreTable kTmsCarrierContractItemRecords;
 extern const StoreTable kTmsCarrierContractParamRecords;
-extern const StoreTable kContractCarrierRecords;
-extern const StoreTable kContractSupplierRecords;
-extern const StoreTable kContractOdTypeRecords;
-extern const StoreTable kContractBoxTypeRecords;
 // The TMS rates (in force until disabled) and their bindings to customers, projects and
 // suppliers, each binding under its rate's "tms_rate_id"; the oil prices of the customers'
 // projects.

@@ -53,15 +53,6 @@ constexpr ContractStep kContractSteps[] = {
     {"pend", "valid", "waiting"},    {"disable", "valid", "disabled"},  {"enable", "disabled", "valid"},
 };
 
-// The look-ups the carrier contracts offer the order forms: the service reads them from its
-// contracts of the project, supplier and carrier named; the samples answer every one of them.
-const std::vector<StoreLookupList> kContractLookups = {
-    {"/api/queryCarrierContractCarrier", &kContractCarrierRecords, {"id"}},
-    {"/api/queryCarrierContractSupplier", &kContractSupplierRecords, {"id"}},
-    {"/api/queryCarrierContractOdType", &kContractOdTypeRecords, {"id", "code"}},
-    {"/api/queryCarrierContractBoxType", &kContractBoxTypeRecords, {"id", "code"}},
-};
-
 std::string V1(const char* verb, const ContractSide& books, const char* tail = "")
 {
     return std::string("/api/v1/") + verb + books.noun + tail;
@@ -184,8 +175,6 @@ std::string BooksAnswer(FakeRecordStore& store, const ContractSide& books, const
 std::string ContractAnswer(FakeRecordStore& store, const std::string& path, const CAPPParamItem& params)
 {
     using namespace tms_contracts;
-    if (std::string lookup = store_lookups::Answer(store, kContractLookups, path, params); !lookup.empty())
-        return lookup;
     if (path.rfind("/api/v1/", 0) != 0)
         return {};
     for (const ContractSide& books : kContractSides)

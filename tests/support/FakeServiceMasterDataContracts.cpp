@@ -2,6 +2,9 @@
 // with its carriers in every state (draft, waiting, valid, disabled, one invalidated), their part
 // and vehicle items, state actions the service takes only from the state they start at, and
 // deletions of invalidated contracts only. A command the account lacks the right for is refused.
+// The project order form's look-ups (projects, their types, suppliers, carriers, business forms,
+// box types) read the contracts in force and their items, so a contract approved on its page is
+// offered there.
 
 #include "tests/support/FakeRecordTables.h"
 #include "tests/support/FakeService.h"
@@ -11,6 +14,7 @@
 
 #include "src/params/ParamItem.h"
 
+#include <algorithm>
 #include <mutex>
 #include <string>
 #include <utility>
@@ -52,7 +56,7 @@ Record SampleContract(const char* id, const char* state, const char8_t* carrier,
 }
 
 Record SampleContractItem(const char* id, const char* contract, const char* odType, const char* serial,
-                       const char8_t* goods, const char* vehicleType, const char* price)
+                       const char8_t* goods, const char8_t* vehicleType, const char* price)
 {
     return {{"id", id},
             {"contract_id", contract},
@@ -60,7 +64,7 @@ Record SampleContractItem(const char* id, const char* contract, const char* odTy
             {"od_type", odType},
             {"price_type", odType == std::string("vehicle") ? "vehicle_type" : "weight"},
             {"factory", odType == std::string("ltll") ? Utf8(u8"余杭一厂") : ""},
-            {"vehicle_type", vehicleType},
+            {"vehicle_type", Utf8(vehicleType)},
             {"serial", serial},
             {"goods_name", Utf8(goods)},
             {"package_name", Utf8(u8"纸箱")},
@@ -90,12 +94,40 @@ ContractSamples SampleContracts()
     // A draft that was entered twice and is no longer used.
     books.contracts[4]["is_invalid"] = "1";
     books.contracts[4]["contract_state"] = "invalid";
-    books.items = {
-        SampleContractItem("6901", "6701", "ltll", "TH-KT-3501", u8"空调外机", "", "3.60"),
-        SampleContractItem("6902", "6701", "vehicle", "", u8"整车（9.6米厢车）", "9.6", "2800"),
-        SampleContractItem("6903", "6706", "ltll", "HF-XS-0028", u8"小商品混装箱", "", "1.85"),
-        SampleContractItem("6904", "6703", "ltll", "GC-WJ-1120", u8"五金配件", "", "2.40"),
+    // The project orders of 华东仓配项目 are entered under these: two in force with the supplier
+    // 浙江顺程 and one that ran out at mid-year.
+    const struct {
+        const char* id;
+        const char8_t* carrier;
+        const char* carrierCode;
+        const char8_t* supplier;
+        const char* end;
+    } projectContracts[] = {
+        {"6707", u8"浙江安吉物流有限公司", "CYS001", u8"浙江顺程物流有限公司", "2027-12-31"},
+        {"6708", u8"Haiyun", "CYS004", u8"浙江顺程物流有限公司", "2027-12-31"},
+        {"6709", u8"德邦物流杭州分拨中心", "CYS003", u8"上海港联集装箱运输有限公司", "2026-06-30"},
     };
+    for (const auto& project : projectContracts) {
+        Record contract = SampleContract(project.id, "valid", project.carrier, project.carrierCode, u8"华东仓配项目",
+                                         "2026-01-01", project.end);
+        contract["project_type"] = Utf8(u8"干线");
+        contract["supplier"] = Utf8(project.supplier);
+        books.contracts.push_back(std::move(contract));
+    }
+    books.items = {
+        SampleContractItem("6901", "6701", "ltll", "TH-KT-3501", u8"空调外机", u8"", "3.60"),
+        SampleContractItem("6902", "6701", "vehicle", "", u8"整车（9.6米厢车）", u8"9.6", "2800"),
+        SampleContractItem("6903", "6706", "ltll", "HF-XS-0028", u8"小商品混装箱", u8"", "1.85"),
+        SampleContractItem("6904", "6703", "ltll", "GC-WJ-1120", u8"五金配件", u8"", "2.40"),
+        SampleContractItem("6905", "6707", "vehicle", "", u8"整车（4.2米厢车）", u8"4.2米厢式", "1200"),
+        SampleContractItem("6906", "6707", "ltll", "P10020-A", u8"周转箱零件", u8"", "2.80"),
+        SampleContractItem("6907", "6708", "ocean", "", u8"出口整箱", u8"", "2850"),
+        SampleContractItem("6908", "6708", "back_box", "", u8"空箱返还", u8"", "1650"),
+        SampleContractItem("6909", "6709", "ltll", "GB10041-B", u8"木箱零件", u8"", "3.10"),
+    };
+    books.items[6]["box_type"] = "40HQ";
+    books.items[7]["box_type"] = "20GP";
+    books.items[8]["box_type"] = Utf8(u8"木箱");
     return books;
 }
 
@@ -167,6 +199,82 @@ std::string SaveItems(FakeRecordStore& store, const CAPPParamItem& params)
     return master_store::Save(store, kCarrierContractItemRecords, params);
 }
 
+// The order forms' look-ups read the contracts in force: valid, not invalidated and running on
+// the service's day. A field sent narrows to the contracts whose field holds it (a typed part of
+// a name), or equals it when the request asks "strict".
+std::vector<Record> ContractsInForce(FakeRecordStore& store, const CAPPParamItem& params)
+{
+    const std::string today = store_replies::NowText().substr(0, 10);
+    const bool strict = !params.GetChildValue("strict").empty();
+    std::vector<Record> inForce;
+    for (Record& contract : store.Query(kCarrierContractRecords, {{"contract_state", {"valid"}}})) {
+        if (Field(contract, "is_invalid") == "1" || Field(contract, "start_date") > today ||
+            (!Field(contract, "end_date").empty() && Field(contract, "end_date") < today))
+            continue;
+        bool named = true;
+        for (const char* field : {"project_name", "project_type", "supplier", "carrier_name"})
+            named = named && Matches(contract, params, field, strict);
+        if (named)
+            inForce.push_back(std::move(contract));
+    }
+    return inForce;
+}
+
+// One row per value of the field, in the order first met; each row is the first record holding
+// it, with the stored record of that name (a carrier's phone and account) under it.
+std::vector<Record> OnePerValue(FakeRecordStore& store, const std::vector<Record>& records, const char* field,
+                                const StoreTable* named = nullptr)
+{
+    std::vector<Record> rows;
+    std::vector<std::string> seen;
+    for (const Record& record : records) {
+        const std::string value = Field(record, field);
+        if (value.empty() || std::find(seen.begin(), seen.end(), value) != seen.end())
+            continue;
+        seen.push_back(value);
+        Record row = record;
+        if (named != nullptr) {
+            const std::vector<Record> held = store.Query(*named, {{"name", {value}}});
+            if (!held.empty())
+                for (const auto& [name, heldValue] : held.front())
+                    row[name] = heldValue;
+            row["name"] = value;
+        }
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+// The items of the contracts in force, each with its contract's parties.
+std::vector<Record> ItemsInForce(FakeRecordStore& store, const CAPPParamItem& params)
+{
+    std::vector<Record> items;
+    for (const Record& contract : ContractsInForce(store, params))
+        for (Record& item : store.Query(kCarrierContractItemRecords, {{"contract_id", {Field(contract, "id")}}}))
+            items.push_back(ItemWithContract(store, item));
+    return items;
+}
+
+std::string ContractLookup(FakeRecordStore& store, const std::string& path, const CAPPParamItem& params)
+{
+    if (path == "/api/queryCarrierContractProjectName")
+        return master_store::ListOf(store, OnePerValue(store, ContractsInForce(store, params), "project_name"), params);
+    if (path == "/api/queryCarrierContractProjectType")
+        return master_store::ListOf(store, OnePerValue(store, ContractsInForce(store, params), "project_type"), params);
+    if (path == "/api/queryCarrierContractSupplier")
+        return master_store::ListOf(store, OnePerValue(store, ContractsInForce(store, params), "supplier",
+                                                       &kSupplierRecords), params);
+    if (path == "/api/queryCarrierContractCarrier")
+        return master_store::ListOf(store, OnePerValue(store, ContractsInForce(store, params), "carrier_name",
+                                                       &kCarrierRecords), params);
+    if (path == "/api/queryCarrierContractOdType")
+        return master_store::ListOf(store, OnePerValue(store, ItemsInForce(store, params), "od_type"), params);
+    // The request names no business form: every box type the items in force price is offered.
+    if (path == "/api/queryCarrierContractBoxType")
+        return master_store::ListOf(store, OnePerValue(store, ItemsInForce(store, params), "box_type"), params);
+    return {};
+}
+
 } // namespace master_contracts
 
 void SeedMasterContracts(FakeRecordStore& store)
@@ -189,6 +297,8 @@ std::string FakeService::MasterContractAnswer(const std::string& path, const CAP
     std::lock_guard<std::mutex> lock(g_contractLock);
     FakeRecordStore& store = RecordStore();
     const StoreTable& contracts = kCarrierContractRecords;
+    if (std::string lookup = ContractLookup(store, path, params); !lookup.empty())
+        return lookup;
     if (path == "/api/queryCarrierContract")
         return master_store::List(store, contracts, params, [&params](const Record& row) {
             return Matches(row, params, "id") && Matches(row, params, "contract_state") &&

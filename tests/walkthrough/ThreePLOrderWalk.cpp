@@ -171,6 +171,8 @@ TEST(ThreePLOrderWalk, ANewVehicleOrderTakesTwoPartsFromThePickerAndIsSavedAsTwo
         w.Click("保存", form);
         const FakeCall insert = w.ExpectCall("/api/insert3PLOrder");
         EXPECT_EQ(CountOf(insert.json, R"("serial":)"), 2U) << insert.json;
+        // 整车 as the contract's items name it.
+        EXPECT_EQ(CountOf(insert.json, R"("od_type":"vehicle")"), 2U) << insert.json;
         EXPECT_NE(insert.json.find(R"("serial":"P10020-A")"), std::string::npos) << insert.json;
         EXPECT_NE(insert.json.find(R"("pieces":60,)"), std::string::npos) << insert.json;
         EXPECT_NE(insert.json.find(R"("pieces":7,)"), std::string::npos) << insert.json;

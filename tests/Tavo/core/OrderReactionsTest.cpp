@@ -7,6 +7,7 @@
 #include "Tavo/store/EntryPoints.h"
 #include "src/json/Json.h"
 #include "src/text/Utf8Literal.h"
+#include "platform/base/CodePage.h"
 #include "tests/Tavo/core/DialogClientHarness.h"
 #include "tests/Tavo/core/OrderGoodsFixture.h"
 #include "tests/Tavo/store/ProgramStoreScope.h"
@@ -322,7 +323,11 @@ TEST_F(OrderReactionsServiceTest, ContractAndProjectRepliesRefillTheirCombos)
     dlg.Item("project_type")->table_descr_item_name = "name";
     dlg.Item("od_type")->table_descr_item_name = "descr";
     dlg.Item("od_type")->table_code_item_name = "code";
-    Pick(dlg, "project_name", {{"project_code", "HD01"}, {"project_name", Utf8(u8"华东仓配项目")}}, 0);
+    // The project as the clerk sees it picked: its name is the entry's text.
+    const std::string project = Utf8(u8"华东仓配项目");
+    const std::string shown = platform::Utf8ToGbkString(project);
+    Pick(dlg, "project_name", {{"project_code", "HD01"}, {"project_name", project.c_str()}, {"text", shown.c_str()}},
+         0);
     EXPECT_TRUE(platform::test::PumpUntil([&] { return dlg.Box("project_type").GetCount() > 0; }, 10000));
     ASSERT_EQ(fake.CallsTo("/api/queryProjectUser").size(), 1u);
 

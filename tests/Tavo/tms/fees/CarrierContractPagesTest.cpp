@@ -31,6 +31,11 @@ namespace
 constexpr const char* kCarrierContractRightSuffixes[] = {"_mg",     "_new",    "_update", "_invalid",
                                                          "_delete", "_submit", "_approve", "_reject",
                                                          "_pend",   "_disable", "_enable"};
+// The sample contracts: nine in all, five of them valid (6701, 6706 and the project contracts
+// 6707 to 6709), whose items number eight.
+constexpr int kContracts = 9;
+constexpr int kValidContracts = 5;
+constexpr int kItemsOfValidContracts = 8;
 
 class CarrierContractPagesTest : public ProgramWindowsPageTest
 {
@@ -72,7 +77,7 @@ class CarrierContractPagesTest : public ProgramWindowsPageTest
         list->GetMainListControl()->DeleteAllItems();
         list->OnQuery(0, 0);
         ASSERT_TRUE(
-            platform::test::PumpUntil([&] { return list->GetMainListControl()->GetItemCount() == 6; }, 10000));
+            platform::test::PumpUntil([&] { return list->GetMainListControl()->GetItemCount() == kContracts; }, 10000));
         EXPECT_TRUE(WaitUntilDone());
     }
     static int RowOfId(CMyDialog& dialog, const char* id)
@@ -141,7 +146,7 @@ class CarrierContractPagesTest : public ProgramWindowsPageTest
 TEST_F(CarrierContractPagesTest, ListOpensOnTheContractsInForceWithItsTools)
 {
     GrantAll();
-    list = OpenList<CRZCarrierContractMgSubDlg>(2);
+    list = OpenList<CRZCarrierContractMgSubDlg>(kValidContracts);
     const auto calls = fake.CallsTo("/api/queryCarrierContract");
     ASSERT_FALSE(calls.empty());
     EXPECT_NE(calls.front().json.find("\"contract_state\":\"valid\""), std::string::npos);
@@ -163,7 +168,7 @@ TEST_F(CarrierContractPagesTest, ToolsFollowTheRights)
 {
     env.Grant("carrier_contract_submit");
     env.Grant("carrier_contract_invalid");
-    list = OpenList<CRZCarrierContractMgSubDlg>(2);
+    list = OpenList<CRZCarrierContractMgSubDlg>(kValidContracts);
     for (const int id : {1450, 1445, 1395})
         EXPECT_NE(list->FindItemById(id), nullptr) << id;
     for (const int id : {1900, 1903, 1382, 1384, 1396, 1670, 1671})
@@ -173,8 +178,8 @@ TEST_F(CarrierContractPagesTest, ToolsFollowTheRights)
 TEST_F(CarrierContractPagesTest, StateActionsPostOnlyRowsInTheirStateToTheCarrierPaths)
 {
     GrantAll();
-    list = OpenList<CRZCarrierContractMgSubDlg>(2);
-    // 6701 valid, 6702 draft, 6703 waiting, 6704 disabled, 6705 invalidated, 6706 valid.
+    list = OpenList<CRZCarrierContractMgSubDlg>(kValidContracts);
+    // 6701 valid, 6702 draft, 6703 waiting, 6704 disabled, 6705 invalidated, 6706 to 6709 valid.
     const struct {
         int id;
         std::vector<const char*> ticked;
@@ -220,7 +225,7 @@ TEST_F(CarrierContractPagesTest, TheServiceRefusesAStateActionWithoutItsRight)
 {
     GrantAll();
     fake.WithholdRight("carrier_contract_approve");
-    list = OpenList<CRZCarrierContractMgSubDlg>(2);
+    list = OpenList<CRZCarrierContractMgSubDlg>(kValidContracts);
     ListEveryContract();
     Target(*list, {}, "6703");
     const std::string warning = WarningOf([&] {
@@ -234,7 +239,7 @@ TEST_F(CarrierContractPagesTest, TheServiceRefusesAStateActionWithoutItsRight)
 TEST_F(CarrierContractPagesTest, RestoreAndDeleteTakeOnlyInvalidatedContracts)
 {
     GrantAll();
-    list = OpenList<CRZCarrierContractMgSubDlg>(2);
+    list = OpenList<CRZCarrierContractMgSubDlg>(kValidContracts);
     ListEveryContract();
     Target(*list, {"6705", "6702"}, nullptr);
     AnswerQuestion(true);
@@ -255,7 +260,7 @@ TEST_F(CarrierContractPagesTest, RestoreAndDeleteTakeOnlyInvalidatedContracts)
 TEST_F(CarrierContractPagesTest, ItemListShowsTheItemsOfContractsInForceAndOnlyExports)
 {
     GrantAll();
-    items = OpenList<CRZCarrierContractItemMgSubDlg>(3);
+    items = OpenList<CRZCarrierContractItemMgSubDlg>(kItemsOfValidContracts);
     const auto calls = fake.CallsTo("/api/queryCarrierContractItem");
     ASSERT_FALSE(calls.empty());
     EXPECT_NE(calls.front().json.find("\"rz_query_type\":\"contract\""), std::string::npos);
@@ -310,7 +315,7 @@ TEST_F(CarrierContractPagesTest, HeaderButtonsFollowTheRightsAndNoneInvalidates)
 TEST_F(CarrierContractPagesTest, ListOpensTheRowsContractWithItsItemsAndItsItemsOpenAt800By600)
 {
     GrantAll();
-    list = OpenList<CRZCarrierContractMgSubDlg>(2);
+    list = OpenList<CRZCarrierContractMgSubDlg>(kValidContracts);
     Target(*list, {}, "6701");
     std::string caption;
     int rows = -1;
@@ -437,7 +442,7 @@ TEST_F(CarrierContractPagesTest, ListImportTakesTheCurrentContractOrNone)
         platform::test::ClearModalScript();
         return std::pair{warning, importers.size() > before};
     };
-    list = OpenList<CRZCarrierContractMgSubDlg>(2);
+    list = OpenList<CRZCarrierContractMgSubDlg>(kValidContracts);
     Target(*list, {}, nullptr);
     const auto [noRowWarning, noRowImported] = import(*list);
     EXPECT_EQ(noRowWarning, Utf8(u8"请先选择要导入明细的合同!"));

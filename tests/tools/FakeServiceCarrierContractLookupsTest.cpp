@@ -1,0 +1,159 @@
+// The project order form's look-ups read the carrier contracts in the stand-in's books: a
+// contract saved and approved through its paths is offered with its items' business forms and
+// box types, and one not yet approved, stopped or run out is not.
+
+#include "tests/support/FakeService.h"
+#include "tests/tools/AskStandIn.h"
+#include "tests/tools/ChainReplies.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace carrier_contract_lookups_test
+{
+
+using chain_replies::Listed;
+using chain_replies::U8;
+using Values = std::vector<std::string>;
+
+const std::string kProject = U8(u8R"("project_name":"宁波港区集拼","project_type":"干线")");
+const std::string kParties = kProject + U8(u8R"(,"supplier":"浙江顺程物流有限公司","carrier_name":"上海佳吉快运")");
+
+std::string SavedId(FakeService& fake, const std::string& path, const std::string& record)
+{
+    const auto saved = Ask(fake, path, R"({"items":[{)" + record + R"(}]})");
+    EXPECT_EQ(saved->GetChildValue("code"), "0") << path << " " << saved->ToJson();
+    const Values ids = Listed(*saved, "id");
+    return ids.empty() ? std::string() : ids.front();
+}
+
+void Step(FakeService& fake, const char* path, const std::string& contract)
+{
+    const auto moved = Ask(fake, path, R"({"items":[{"id":")" + contract + R"("}]})");
+    EXPECT_EQ(moved->GetChildValue("code"), "0") << path << " " << moved->ToJson();
+}
+
+// A contract of the project with a part item and an empty-box item, approved when asked.
+std::string Contract(FakeService& fake, const char* end, bool approved)
+{
+    const std::string contract = SavedId(fake, "/api/insertCarrierContract",
+                                         kParties + R"(,"start_date":"2026-12-01","end_date":")" + end +
+                                             R"(","department_id":"12")");
+    (void)SavedId(fake, "/api/insertCarrierContractItem",
+                  R"("contract_id":")" + contract +
+                      U8(u8R"(","od_type":"ltll","serial":"NB-0001","box_type":"周转箱","price":"2.2")"));
+    (void)SavedId(fake, "/api/insertCarrierContractItem",
+                  R"("contract_id":")" + contract + R"(","od_type":"back_box","box_type":"40GP","price":"900")");
+    if (approved) {
+        Step(fake, "/api/submitCarrierContract", contract);
+        Step(fake, "/api/approveCarrierContract", contract);
+    }
+    return contract;
+}
+
+// What each look-up offers, as the order form asks it once the fields before it are chosen.
+struct Offered {
+    Values suppliers;
+    Values carriers;
+    Values odTypes;
+    Values boxTypes;
+};
+
+Offered Offers(FakeService& fake)
+{
+    const std::string department = R"(,"department_id":"12")";
+    Offered offered;
+    offered.suppliers =
+        Listed(*Ask(fake, "/api/queryCarrierContractSupplier", "{" + kProject + department + "}"), "name");
+    offered.carriers = Listed(*Ask(fake, "/api/queryCarrierContractCarrier",
+                                   "{" + kProject + U8(u8R"(,"supplier":"浙江顺程物流有限公司")") + department + "}"),
+                              "name");
+    offered.odTypes = Listed(*Ask(fake, "/api/queryCarrierContractOdType", "{" + kParties + department + "}"), "od_type");
+    offered.boxTypes = Listed(
+        *Ask(fake, "/api/queryCarrierContractBoxType", "{" + kParties + R"(,"strict":"1")" + department + "}"),
+        "box_type");
+    return offered;
+}
+
+TEST(FakeServiceCarrierContractLookups, AnApprovedContractIsOfferedUntilItIsStopped)
+{
+    FakeService fake;
+    const std::string contract = Contract(fake, "2027-06-30", false);
+    const Offered draft = Offers(fake);
+    EXPECT_TRUE(draft.suppliers.empty() && draft.carriers.empty() && draft.odTypes.empty() && draft.boxTypes.empty());
+
+    Step(fake, "/api/submitCarrierContract", contract);
+    EXPECT_TRUE(Offers(fake).suppliers.empty()) << "a contract waiting for approval is not in force";
+    Step(fake, "/api/approveCarrierContract", contract);
+    const Offered approved = Offers(fake);
+    EXPECT_EQ(approved.suppliers, Values{U8(u8"浙江顺程物流有限公司")});
+    EXPECT_EQ(approved.carriers, Values{U8(u8"上海佳吉快运")});
+    EXPECT_EQ(approved.odTypes, (Values{"ltll", "back_box"}));
+    EXPECT_EQ(approved.boxTypes, (Values{U8(u8"周转箱"), "40GP"}));
+
+    // The carrier's row brings the carrier's own record, which the form copies beside it.
+    const auto carriers = Ask(fake, "/api/queryCarrierContractCarrier", "{" + kProject + "}");
+    const CAPPParamItem* carrier = RowOf(*carriers, "name", U8(u8"上海佳吉快运"));
+    ASSERT_NE(carrier, nullptr) << carriers->ToJson();
+    EXPECT_EQ(carrier->GetChildValue("carrier_phone"), "021-56781234");
+    EXPECT_EQ(carrier->GetChildValue("carrier_contact"), U8(u8"朱红"));
+
+    Step(fake, "/api/disableCarrierContract", contract);
+    const Offered stopped = Offers(fake);
+    EXPECT_TRUE(stopped.suppliers.empty() && stopped.carriers.empty() && stopped.odTypes.empty() &&
+                stopped.boxTypes.empty());
+}
+
+TEST(FakeServiceCarrierContractLookups, AContractRunOutOnTheDayBeforeIsNotOffered)
+{
+    FakeService fake;
+    (void)Contract(fake, "2026-12-30", true);
+    const Offered expired = Offers(fake);
+    EXPECT_TRUE(expired.suppliers.empty() && expired.carriers.empty() && expired.odTypes.empty() &&
+                expired.boxTypes.empty());
+    // Running to the day itself, it is.
+    (void)Contract(fake, "2026-12-31", true);
+    EXPECT_EQ(Offers(fake).carriers, Values{U8(u8"上海佳吉快运")});
+}
+
+// The sample project's contracts: two in force with one supplier, one that ran out at mid-year.
+TEST(FakeServiceCarrierContractLookups, TheLookUpsNarrowByWhatTheFormSends)
+{
+    FakeService fake;
+    const struct {
+        const char* path;
+        const char8_t* sent;
+        const char* field;
+        Values offered;
+    } cases[] = {
+        {"/api/queryCarrierContractProjectName", u8R"({"project_name":"华东"})", "project_name",
+         {U8(u8"华东仓配项目")}},
+        {"/api/queryCarrierContractProjectType", u8R"({"project_name":"华东仓配项目"})", "project_type",
+         {U8(u8"干线")}},
+        {"/api/queryCarrierContractSupplier", u8R"({"project_name":"华东仓配项目","project_type":"干线"})", "name",
+         {U8(u8"浙江顺程物流有限公司")}},
+        // Typed parts of a name find it; strict ones must be whole.
+        {"/api/queryCarrierContractSupplier", u8R"({"project_name":"华东仓配","supplier":"顺程"})", "name",
+         {U8(u8"浙江顺程物流有限公司")}},
+        {"/api/queryCarrierContractCarrier", u8R"({"project_name":"华东仓配项目","supplier":"浙江顺程物流有限公司"})",
+         "name", {U8(u8"浙江安吉物流有限公司"), "Haiyun"}},
+        {"/api/queryCarrierContractCarrier", u8R"({"project_name":"华东仓配项目","carrier_name":"安吉"})", "name",
+         {U8(u8"浙江安吉物流有限公司")}},
+        {"/api/queryCarrierContractOdType", u8R"({"project_name":"华东仓配项目","carrier_name":"浙江安吉物流有限公司"})",
+         "od_type", {"vehicle", "ltll"}},
+        {"/api/queryCarrierContractBoxType", u8R"({"project_name":"华东仓配项目","carrier_name":"Haiyun","strict":"1"})",
+         "box_type", {"40HQ", "20GP"}},
+        {"/api/queryCarrierContractBoxType", u8R"({"project_name":"华东仓配","carrier_name":"Haiyun","strict":"1"})",
+         "box_type", {}},
+        {"/api/queryCarrierContractCarrier", u8R"({"project_name":"不存在的项目"})", "name", {}},
+    };
+    for (const auto& c : cases) {
+        const auto reply = Ask(fake, c.path, U8(c.sent));
+        EXPECT_EQ(reply->GetChildValue("code"), "0") << c.path;
+        EXPECT_EQ(Listed(*reply, c.field), c.offered) << c.path << " " << U8(c.sent);
+    }
+}
+
+} // namespace carrier_contract_lookups_test
