@@ -236,30 +236,31 @@ struct SideRefusal {
     const char* path;
     const char* json;
     const char* code;
+    const char* named = nullptr; // the record an unknown-record refusal names
 };
 
 // 5201 is a verified goods record, 5202 an unverified one, 5207 an invalidated one; 7401 is a
 // waiting exception, 7402 a verified one; 7302 a verified fee change, 7303 an invalidated one.
 const SideRefusal kSideRefusals[] = {
-    {"VerifyingAnUnknownGoodsRecord", "/api/verifyCargo", R"({"items":[{"id":"5999"}]})", "404"},
+    {"VerifyingAnUnknownGoodsRecord", "/api/verifyCargo", R"({"items":[{"id":"5999"}]})", "404", "5999"},
     {"SavingGoodsWithoutTheirMaterialCode", "/api/insertCargo", R"({"items":[{"customer_name":"x"}]})", "400"},
     {"VerifyingAVerifiedGoodsRecord", "/api/verifyCargo", R"({"items":[{"id":"5202"},{"id":"5201"}]})", "409"},
     {"VerifyingAnInvalidatedGoodsRecord", "/api/verifyCargo", R"({"items":[{"id":"5207"}]})", "409"},
     {"UnverifyingAnUnverifiedGoodsRecord", "/api/unverifyCargo", R"({"items":[{"id":"5202"}]})", "409"},
     {"DeletingAValidGoodsRecord", "/api/deleteCargo", R"({"items":[{"id":"5207"},{"id":"5202"}]})", "409"},
-    {"ChangingAnUnknownException", "/api/updateRZException", R"({"items":[{"id":"7499","feedback":"x"}]})", "404"},
+    {"ChangingAnUnknownException", "/api/updateRZException", R"({"items":[{"id":"7499","feedback":"x"}]})", "404", "7499"},
     {"ChangingAnExceptionWithoutItsId", "/api/updateRZException", R"({"items":[{"feedback":"x"}]})", "400"},
     {"VerifyingAVerifiedException", "/api/verifyRZException", R"({"items":[{"id":"7402"}]})", "409"},
     {"UnverifyingAWaitingException", "/api/unverifyRZException", R"({"items":[{"id":"7401"}]})", "409"},
     {"DeletingAValidException", "/api/deleteRZException", R"({"items":[{"id":"7401"}]})", "409"},
     {"AnExpenseOfAnUnknownWaybill", "/api/insertSOrderExpense",
-     R"({"items":[{"shipping_order_id":"69999","fee_name":"x","fee_value":"1"}]})", "404"},
+     R"({"items":[{"shipping_order_id":"69999","fee_name":"x","fee_value":"1"}]})", "404", "69999"},
     {"AnExpenseOfNoWaybill", "/api/insertSOrderExpense", R"({"items":[{"fee_name":"x","fee_value":"1"}]})", "400"},
-    {"InvalidatingAnUnknownExpense", "/api/invalidSOrderExpense", R"({"items":[{"id":"7699"}]})", "404"},
+    {"InvalidatingAnUnknownExpense", "/api/invalidSOrderExpense", R"({"items":[{"id":"7699"}]})", "404", "7699"},
     {"AFeeChangeWithoutItsType", "/api/insertSOrderChange", R"({"items":[{"shipping_order_id":"61004"}]})", "400"},
     {"ChangingAVerifiedFeeChange", "/api/updateSOrderChange", R"({"items":[{"id":"7302","amount":"1"}]})", "409"},
     {"InvalidatingAnInvalidatedFeeChange", "/api/invalidSOrderChange", R"({"items":[{"id":"7303"}]})", "409"},
-    {"DeletingAnUnknownLine", "/api/deleteLine", R"({"items":[{"id":"3399"}]})", "404"},
+    {"DeletingAnUnknownLine", "/api/deleteLine", R"({"items":[{"id":"3399"}]})", "404", "3399"},
 };
 
 // What the waybill side's lists show: each record's id and the fields its steps move.
@@ -293,6 +294,9 @@ TEST_P(WaybillSideRefusal, IsInTheServicesMannerAndChangesNothing)
     const auto reply = Ask(fake, c.path, c.json);
     EXPECT_EQ(reply->GetChildValue("code"), c.code) << reply->ToJson();
     EXPECT_FALSE(reply->GetChildValue("msg").empty());
+    // Refused as a record the store lacks, not as a path the service lacks.
+    if (c.named != nullptr)
+        EXPECT_NE(reply->GetChildValue("msg").find(c.named), std::string::npos) << reply->ToJson();
     EXPECT_EQ(SideLists(fake), before);
 }
 

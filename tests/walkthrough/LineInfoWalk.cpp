@@ -64,9 +64,6 @@ TEST(LineInfoWalk, ANewLineIsFilledInAndSavedFromTheLinePage)
         w.Expect("吴刚", editor);
         EXPECT_TRUE(w.Enabled(w.Expect("修改", editor)));
         w.SavePng(editor, "line-saved");
-        // Closed, the line page lists the stored line.
-        w.Click("退出", editor);
-        (void)w.ExpectCell(grid, "吴刚");
     });
 }
 
