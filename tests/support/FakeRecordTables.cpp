@@ -458,7 +458,26 @@ const StoreTable kOpLogRecords = {"rz_op_log", "操作日志", nullptr, nullptr,
 const StoreTable kMigrationRecords = {"transfer_data", "数据迁移", nullptr, nullptr, "", nullptr, nullptr,
                                       {"company_id"}, 1};
 
-const StoreTable kDedicatedLineRecords = {"line", "专线", nullptr, nullptr, "", nullptr, nullptr, {"origin", "dest"},
-                                          6100};
+const StoreTable kDedicatedLineRecords = {"line", "专线", "api_queryLine.json", nullptr, "", nullptr, nullptr,
+                                          {"origin", "dest"}, 6100};
 
 const StoreTable kRightSwitchRecords = {"right_switch", "权限开关", nullptr, nullptr, "", nullptr, nullptr, {"name"}, 1};
+
+// The goods master's verification and invalidation are two flags, each a life cycle of its own
+// over the one table; a new record needs its customer and material code.
+const StoreTable kGoodsMasterVerifications = {"rz_shipping_order_goods", "货物信息", "api_queryCargo.json", nullptr, "",
+                                              "is_verified", "0", {"customer_name", "serial"}, 5301};
+const StoreTable kGoodsMasterInvalidations = {"rz_shipping_order_goods", "货物信息", "api_queryCargo.json", nullptr, "",
+                                              "is_invalid", "0", {"customer_name", "serial"}, 5301};
+
+// An exception is numbered "EX" + yymmdd + serial when entered without a number of its own.
+const StoreTable kExceptionStates = {"rz_exception", "异常记录", "api_queryRZException.json", "number", "EX", "exp_state",
+                                     "waiting", {}, 7501};
+const StoreTable kExceptionInvalidations = {"rz_exception", "异常记录", "api_queryRZException.json", "number", "EX",
+                                            "is_invalid", "0", {}, 7501};
+
+const StoreTable kWaybillExpenseRecords = {"rz_shipping_order_expense", "运单其他支出", "api_querySOrderExpense.json",
+                                           nullptr, "", "is_invalid", "0", {"shipping_order_id", "fee_name"}, 7651};
+
+const StoreTable kWaybillChangeRecords = {"rz_shipping_order_change", "运单增减款", "api_querySOrderChange.json", nullptr,
+                                          "", "is_invalid", "0", {"shipping_order_id", "fee_type"}, 7309};

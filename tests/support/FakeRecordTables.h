@@ -239,3 +239,13 @@ extern const StoreTable kDedicatedLineRecords;
 // The rights the tests give or withhold beside the roles' (an empty user name: every account's
 // logins; "held" "0": withheld).
 extern const StoreTable kRightSwitchRecords;
+// The waybill side's records: the goods master (货物信息, its verification and invalidation two
+// life cycles over the one table), the transport exceptions (their state and invalidation
+// likewise), and each waybill's other expenses and fee changes, each under its waybill's
+// "shipping_order_id".
+extern const StoreTable kGoodsMasterVerifications;
+extern const StoreTable kGoodsMasterInvalidations;
+extern const StoreTable kExceptionStates;
+extern const StoreTable kExceptionInvalidations;
+extern const StoreTable kWaybillExpenseRecords;
+extern const StoreTable kWaybillChangeRecords;

@@ -210,9 +210,10 @@ class FakeService
     [[nodiscard]] std::string TOrderExpenseAnswer(const std::string& path, const CAPPParamItem& params);
     // The goods-line list of the stored T orders (FakeServiceTOrderLists.cpp); empty for other requests.
     [[nodiscard]] std::string TOrderGoodsLineAnswer(const std::string& path, const CAPPParamItem& params);
-    // The waybill summary, goods master records, transport exceptions and the statements'
-    // waybill drill-down (FakeServiceWaybillSummary.cpp); empty for other requests.
-    [[nodiscard]] static std::string WaybillSummaryAnswer(const std::string& path, const CAPPParamItem& params);
+    // The waybill summary, goods master records, transport exceptions, a waybill's expenses and
+    // fee changes, the dedicated lines and the statements' waybill drill-down, on the record store
+    // (FakeServiceWaybillSummary.cpp); empty for other requests.
+    [[nodiscard]] std::string WaybillSummaryAnswer(const std::string& path, const CAPPParamItem& params);
     // The order interfaces, the blue pages and the self-pickup of arrived waybills
     // (FakeServiceOrderInterfaces.cpp); empty for other requests.
     [[nodiscard]] static std::string OrderInterfacesAnswer(const std::string& path, const CAPPParamItem& params);

@@ -248,6 +248,8 @@ const ImportedKind kImportedKinds[] = {
     {"/api/importWMSGoods", &kWmsGoodsRecords},
     {"/api/importWMSLocation", &kWmsLocationRecords},
     {"/api/importPSSGoods", &kPssGoodsRecords},
+    // An imported goods record is one of 货物信息's, unverified and valid as an entered one.
+    {"/api/insertCargo", &kGoodsMasterVerifications, {}, {{"is_invalid", "0"}, {"is_disabled", "0"}}},
     // An imported employee is one of 员工管理's, at work in the 网点 the import was made in.
     {"/api/insertEmployee", &kEmployeeRecords, {"department_id"}, {{"state", "on"}}},
 };

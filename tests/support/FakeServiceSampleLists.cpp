@@ -23,7 +23,6 @@ namespace sample_lists
 const StoreTable kOrderFeeItemRecords = {"rz_order_name_fee_item", "订单费用项目", "api_queryOrderFeeItem.json"};
 const StoreTable kOrderNameRecords = {"rz_order_name", "订单类型", "api_queryOrderName.json"};
 const StoreTable kDamageRecords = {"rz_damaged", "货损", "api_queryRZDamaged.json"};
-const StoreTable kWaybillChangeRecords = {"rz_shipping_order_change", "改单记录", "api_querySOrderChange.json"};
 const StoreTable kRemarkHistoryRecords = {"rz_remark_history", "备注", "api_queryRemarkHistory.json"};
 
 struct SampleList {
@@ -41,7 +40,6 @@ const SampleList kSampleLists[] = {
     {"/api/queryOrderFeeItem", &kOrderFeeItemRecords},
     {"/api/queryOrderName", &kOrderNameRecords},
     {"/api/queryRZDamaged", &kDamageRecords},
-    {"/api/querySOrderChange", &kWaybillChangeRecords},
     {"/api/queryRemarkHistory", &kRemarkHistoryRecords},
 };
 

@@ -10,7 +10,6 @@
 #include "tests/support/FakeServiceAccountSets.h"
 #include "tests/support/StoreReplies.h"
 
-#include "src/json/Json.h"
 #include "src/params/ParamItem.h"
 
 #include <algorithm>
@@ -280,26 +279,9 @@ std::string SetGrantAnswer(FakeRecordStore& store, const std::string& path, cons
     return {};
 }
 
-// A line of the lines page's list, taken into the store the first time it is changed, so that
-// reading it again by its id shows the change.
-std::optional<LateRow> AdoptListedLine(FakeRecordStore& store, const std::string& id)
-{
-    if (id.empty())
-        return std::nullopt;
-    const std::string listed = FakeService::PagedFixture("api_queryLine.json", 0, 1, {{"id", id}});
-    CAPPParamItem reply;
-    if (!ParseJsonText(&reply, listed.c_str(), static_cast<int>(listed.size())))
-        return std::nullopt;
-    const CAPPParamItem* line = store_replies::FirstItem(reply);
-    if (line == nullptr || !store.Adopt(kDedicatedLineRecords, *line))
-        return std::nullopt;
-    return store.Find(kDedicatedLineRecords, id);
-}
-
 std::string LineAnswer(FakeRecordStore& store, const std::string& path, const CAPPParamItem& params)
 {
-    // A line read again by its id, when the store holds it; the line list itself comes from the
-    // lines page's list.
+    // A line read again by its id; the line list is the waybill side's (FakeServiceWaybillSummary.cpp).
     if (path == "/api/queryLine" && !params.GetChildValue("id").empty()) {
         if (const std::optional<LateRow> line = store.Find(kDedicatedLineRecords, params.GetChildValue("id")))
             return LateRowsReply({*line}, &params);
@@ -317,7 +299,7 @@ std::string LineAnswer(FakeRecordStore& store, const std::string& path, const CA
         return LateRowsReply({*store.Insert(kDedicatedLineRecords, *store_replies::NodeOf(fields))});
     if (id.empty())
         return FakeRecordStore::MissingField(kDedicatedLineRecords, "id");
-    if (!store.Find(kDedicatedLineRecords, id) && !AdoptListedLine(store, id))
+    if (!store.Find(kDedicatedLineRecords, id))
         return FakeRecordStore::UnknownRecord(kDedicatedLineRecords, id);
     (void)store.Update(kDedicatedLineRecords, id, fields);
     return LateRowsReply({*store.Find(kDedicatedLineRecords, id)});

@@ -1,4 +1,4 @@
-// The service's answers to the order support dialogs' saves: remarks, fee changes and damage
+// The service's answers to the order support dialogs' saves: remarks and damage
 // records come back with their ids and the insurer prices a policy by the account's rate.
 
 #include "tests/support/FakeService.h"
@@ -75,14 +75,6 @@ std::string FakeService::SupportDialogAnswer(const std::string& path, const CAPP
         const CAPPParamItem* item = FirstSupportItem(params);
         return item != nullptr ? SavedSupportRecord(*item, "6190") : R"({"code":"400","msg":"no remark"})";
     }
-    // A waybill's fee changes: a stored change by its id, a new one saved with its id, and the
-    // waybill a new change is entered for (asked by id and branch only).
-    if (path == "/api/querySOrderChange" && !params.GetChildValue("id").empty())
-        return PagedFixture("waybill_fee_changes.json", 0, 1, {{"id", params.GetChildValue("id")}});
-    if (path == "/api/insertSOrderChange" || path == "/api/updateSOrderChange") {
-        const CAPPParamItem* item = FirstSupportItem(params);
-        return item != nullptr ? SavedSupportRecord(*item, "7309") : R"({"code":"400","msg":"no change"})";
-    }
     // One damage record by its id; a saved one comes back with the id the service gave it.
     if (path == "/api/queryRZDamaged" && !params.GetChildValue("id").empty())
         return PagedFixture("api_queryRZDamaged.json", 0, 1, {{"id", params.GetChildValue("id")}});
@@ -90,6 +82,7 @@ std::string FakeService::SupportDialogAnswer(const std::string& path, const CAPP
         const CAPPParamItem* item = FirstSupportItem(params);
         return item != nullptr ? SavedSupportRecord(*item, "7391") : R"({"code":"400","msg":"no damage"})";
     }
+    // The waybill a new fee change is entered for (asked by id and branch only).
     if (path == "/api/queryRZSOrder" && !params.GetChildValue("id").empty() &&
         params.FindChild("department_id") != nullptr && params.FindChild("rz_query_type") == nullptr &&
         params.GetChildValue("rows") == "1")

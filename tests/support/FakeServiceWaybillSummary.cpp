@@ -1,60 +1,174 @@
-// The service's answers to the waybill side pages: the waybill summary (运单汇总), the goods
-// master records (货物信息), the transport exceptions (异常记录) with their record actions, a
-// waybill's fee changes and other expenses, the dedicated lines (专线管理), and the customer
-// statements' drill-down into one consignor's waybills. The distribution quotations are the
-// record store's (FakeServiceQuotationSaves.cpp).
+// The service's answers to the waybill side pages. On the record store: the goods master records
+// (货物信息), the transport exceptions (异常记录), a waybill's other expenses and fee changes and
+// the dedicated lines (专线管理). Still from their samples: the waybill summary (运单汇总) and the
+// customer statements' drill-down into one consignor's waybills. The distribution quotations are
+// the record store's too (FakeServiceQuotationSaves.cpp).
+//
+// Saves store what they are sent: an insert a new record whatever id the form carried, an update
+// the held record its id names. The record actions are life-cycle steps of their flags: a record
+// is verified while unverified and valid, unverified while verified, invalidated while valid and
+// deleted only once invalidated (a line at any time). An expense or a fee change names a waybill
+// the store holds, and its list shows that waybill's fields beside its own. Rules chosen where the
+// program does not say: an invalidated record (and a verified fee change) takes no change; the
+// query bars narrow by their fields exactly, the exceptions' carrier by a part of its name.
 
 #include "tests/support/FakeService.h"
 
+#include "tests/support/FakeRecordTables.h"
+#include "tests/support/FakeServiceMasterDataStore.h"
+#include "tests/support/StoreGuardedSteps.h"
+#include "tests/support/StoreReplies.h"
+#include "tests/support/StoreSaves.h"
+
 #include "src/dates/DateTime.h"
-#include "src/json/Json.h"
 #include "src/params/ParamItem.h"
 
-#include <cstdlib>
 #include <initializer_list>
 #include <string>
 #include <utility>
+#include <vector>
 
-namespace
+namespace waybill_side
 {
 
-// What each record action sets on the rows it names; null leaves the field.
-struct WaybillSideAction {
+using Record = FakeRecordStore::Record;
+using store_replies::Field;
+
+// The record actions of the list pages, each a step of one flag's life cycle; a valid record only
+// is verified.
+const std::vector<GuardedStep> kWaybillSideSteps = {
+    {{"/api/verifyCargo", &kGoodsMasterVerifications, {"0", ""}, "1"}, {{"is_invalid", "1", false}}},
+    {{"/api/unverifyCargo", &kGoodsMasterVerifications, {"1"}, "0"}},
+    {{"/api/invalidCargo", &kGoodsMasterInvalidations, {"0", ""}, "1"}},
+    {{"/api/verifyRZException", &kExceptionStates, {"waiting"}, "verified", {{"is_verified", "1"}}},
+     {{"is_invalid", "1", false}}},
+    {{"/api/unverifyRZException", &kExceptionStates, {"verified", "reject"}, "waiting", {{"is_verified", "0"}}}},
+    {{"/api/invalidRZException", &kExceptionInvalidations, {"0", ""}, "1"}},
+    {{"/api/invalidSOrderExpense", &kWaybillExpenseRecords, {"0", ""}, "1"}},
+    {{"/api/invalidSOrderChange", &kWaybillChangeRecords, {"0", ""}, "1"}},
+};
+
+// The deletions: the record is gone from its list; a goods record or an exception only once
+// invalidated.
+struct WaybillSideRemoval {
     const char* path;
-    const char* field;
-    const char* value;
-    const char* stateField;
-    const char* state;
+    const StoreTable* table;
+    bool onlyInvalidated;
 };
 
-constexpr WaybillSideAction kWaybillSideActions[] = {
-    {"/api/verifyCargo", "is_verified", "1", nullptr, nullptr},
-    {"/api/unverifyCargo", "is_verified", "0", nullptr, nullptr},
-    {"/api/invalidCargo", "is_invalid", "1", nullptr, nullptr},
-    {"/api/deleteCargo", "is_deleted", "1", nullptr, nullptr},
-    {"/api/verifyRZException", "is_verified", "1", "exp_state", "verified"},
-    {"/api/unverifyRZException", "is_verified", "0", "exp_state", "waiting"},
-    {"/api/invalidRZException", "is_invalid", "1", nullptr, nullptr},
-    {"/api/deleteRZException", "is_deleted", "1", nullptr, nullptr},
-    {"/api/invalidSOrderExpense", "is_invalid", "1", nullptr, nullptr},
-    {"/api/invalidSOrderChange", "is_invalid", "1", nullptr, nullptr},
-    {"/api/deleteLine", "is_deleted", "1", nullptr, nullptr},
+const WaybillSideRemoval kWaybillSideRemovals[] = {
+    {"/api/deleteCargo", &kGoodsMasterVerifications, true},
+    {"/api/deleteRZException", &kExceptionStates, true},
+    {"/api/deleteLine", &kDedicatedLineRecords, false},
 };
 
-// Saves: the rows come back as sent, a new one with the id the service gives it.
+// The saves: what a new record starts with beside its table's first state, and whether it names
+// a waybill of the store.
 struct WaybillSideSave {
-    const char* path;
-    const char* firstNewId;
+    const char* insertPath;
+    const char* updatePath;
+    const StoreTable* table;
+    Record fresh;
+    bool ofAWaybill;
 };
 
-constexpr WaybillSideSave kWaybillSideSaves[] = {
-    {"/api/insertCargo", "5301"},
-    {"/api/updateCargo", nullptr},
-    {"/api/insertRZException", "7501"},
-    {"/api/updateRZException", nullptr},
-    {"/api/insertSOrderExpense", "7651"},
-    {"/api/updateSOrderExpense", nullptr},
+const WaybillSideSave kWaybillSideSaves[] = {
+    {"/api/insertCargo", "/api/updateCargo", &kGoodsMasterVerifications, {{"is_invalid", "0"}, {"is_disabled", "0"}},
+     false},
+    {"/api/insertRZException", "/api/updateRZException", &kExceptionStates, {{"is_invalid", "0"}, {"is_verified", "0"}},
+     false},
+    {"/api/insertSOrderExpense", "/api/updateSOrderExpense", &kWaybillExpenseRecords, {{"v_fee_value", "0.00"}}, true},
+    {"/api/insertSOrderChange", "/api/updateSOrderChange", &kWaybillChangeRecords, {{"is_verified", "0"}}, true},
 };
+
+// The fields of its waybill a fee change or an expense is listed with.
+constexpr const char* kWaybillFields[] = {"accept_date", "number",       "origin_station", "dest_station",
+                                          "consignor_name", "goods_name", "package_name", "piece",
+                                          "weight",      "volume"};
+
+// A new record stored; every record sent is checked before anything is written.
+std::string Save(FakeRecordStore& store, const WaybillSideSave& save, const CAPPParamItem& params, bool insert)
+{
+    const StoreTable& table = *save.table;
+    for (const CAPPParamItem* sent : store_replies::ItemsOf(params)) {
+        if (save.ofAWaybill) {
+            // A change of a held record may leave its waybill unsent.
+            const std::string waybill = sent->GetChildValue("shipping_order_id");
+            if (waybill.empty() && insert)
+                return FakeRecordStore::MissingField(table, "shipping_order_id");
+            if (!waybill.empty() && !store.Find(kWaybillRecords, waybill))
+                return FakeRecordStore::UnknownRecord(kWaybillRecords, waybill);
+        }
+        if (insert)
+            continue;
+        const std::string id = sent->GetChildValue("id");
+        const std::optional<Record> held = id.empty() ? std::nullopt : store.Find(table, id);
+        if (held && (Field(*held, "is_invalid") == "1" || (&table == &kWaybillChangeRecords &&
+                                                           Field(*held, "is_verified") == "1")))
+            return master_store::OutOfOrder(table, *held);
+    }
+    return insert ? store_saves::Insert(store, table, params, save.fresh) : store_saves::Update(store, table, params);
+}
+
+// The waybill's fields the record is listed with, from the waybill the store holds.
+void AddWaybillFields(FakeRecordStore& store, Record& record)
+{
+    const std::optional<Record> waybill = store.Find(kWaybillRecords, Field(record, "shipping_order_id"));
+    if (!waybill)
+        return;
+    for (const char* field : kWaybillFields)
+        record[field] = Field(*waybill, field);
+}
+
+// The records of the table meeting the request's exact conditions and the test given, paged as
+// asked, each with its waybill's fields when it has one.
+std::string ListOf(FakeRecordStore& store, const StoreTable& table, const CAPPParamItem& params,
+                   std::initializer_list<const char*> exactFields, bool withWaybill,
+                   bool (*keep)(const Record&, const CAPPParamItem&) = nullptr)
+{
+    std::vector<FakeRecordStore::Condition> where;
+    for (const char* field : exactFields)
+        if (const std::string sent = params.GetChildValue(field); !sent.empty())
+            where.push_back({field, {sent}});
+    std::vector<Record> listed;
+    for (Record& record : store.Query(table, where)) {
+        if (keep != nullptr && !keep(record, params))
+            continue;
+        if (withWaybill)
+            AddWaybillFields(store, record);
+        listed.push_back(std::move(record));
+    }
+    return store_replies::ListOf(store, listed, params);
+}
+
+bool CarrierNamed(const Record& exception, const CAPPParamItem& params)
+{
+    return store_replies::Matches(exception, params, "carrier_name", false);
+}
+
+// A fee change opened by its id, with its waybill's summary nested as the dialog reads it.
+std::string ChangeById(FakeRecordStore& store, const std::string& id)
+{
+    std::vector<Record> found;
+    if (std::optional<Record> change = store.Find(kWaybillChangeRecords, id)) {
+        AddWaybillFields(store, *change);
+        found.push_back(std::move(*change));
+    }
+    CAPPParamItem reply;
+    reply.AddChild("code", "0");
+    CAPPParamItem* items = reply.AddArray("items");
+    for (const Record& change : found) {
+        CAPPParamItem* item = items->AddObject("item");
+        store.WriteRecord(change, *item);
+        CAPPParamItem* summary = item->AddArray("RZ_SHIPPING_ORDER")->AddObject("item");
+        for (const char* field : kWaybillFields)
+            summary->AddChild(field, Field(change, field));
+    }
+    reply.AddChild("offset", "0");
+    reply.AddChild("rows", std::to_string(found.size()));
+    reply.AddChild("total", std::to_string(found.size()));
+    return reply.ToJson();
+}
 
 // One consignor's waybills with what of their fees is still open, for the statements' drill-down.
 struct DrillDownWaybill {
@@ -85,44 +199,6 @@ std::string WaybillSideText(const char8_t* text)
 std::string DaysAgo(int days)
 {
     return GetDateAfterDays(-days);
-}
-
-std::string ChangedRows(const CAPPParamItem& params, const WaybillSideAction& action)
-{
-    const CAPPParamItem* items = params.FindChild("items");
-    if (items == nullptr || items->children.empty())
-        return R"({"code":"400","msg":"没有记录"})";
-    CAPPParamItem reply;
-    reply.AddChild("code", "0");
-    CAPPParamItem* changed = reply.AddArray("items");
-    for (const auto& item : items->children) {
-        CAPPParamItem* row = changed->AddObject("item");
-        row->AddChild("id", item->GetChildValue("id"));
-        row->AddChild(action.field, action.value);
-        if (action.stateField != nullptr)
-            row->AddChild(action.stateField, action.state);
-    }
-    return reply.ToJson();
-}
-
-std::string SavedRows(const CAPPParamItem& params, const WaybillSideSave& save)
-{
-    const CAPPParamItem* items = params.FindChild("items");
-    if (items == nullptr || items->children.empty())
-        return R"({"code":"400","msg":"没有记录"})";
-    CAPPParamItem reply;
-    reply.AddChild("code", "0");
-    CAPPParamItem* saved = reply.AddArray("items");
-    int nextId = save.firstNewId != nullptr ? std::atoi(save.firstNewId) : 0;
-    for (const auto& item : items->children) {
-        CAPPParamItem row;
-        row.CopyFrom(item.get());
-        row.name = "item";
-        if (save.firstNewId != nullptr)
-            row.SetChildValue("id", std::to_string(nextId++));
-        saved->AppendCopy(&row);
-    }
-    return reply.ToJson();
 }
 
 void AddDrillDownRow(CAPPParamItem* items, const DrillDownWaybill& w)
@@ -179,25 +255,12 @@ std::string DrillDownWaybills(const CAPPParamItem& params, bool unpaidOnly)
     return reply.ToJson();
 }
 
-int WaybillSideParam(const CAPPParamItem& params, const char* name)
-{
-    return std::atoi(params.GetChildValue(name).c_str());
-}
-
-// The sample list of the fixture, narrowed by the query bar's exact conditions.
-std::string BookList(const char* fixture, const CAPPParamItem& params, std::initializer_list<const char*> keys)
-{
-    FakeService::FixtureFilter filter;
-    for (const char* key : keys)
-        filter.emplace_back(key, params.GetChildValue(key));
-    return FakeService::PagedFixture(fixture, WaybillSideParam(params, "offset"), WaybillSideParam(params, "rows"),
-                                     filter);
-}
-
-} // namespace
+} // namespace waybill_side
 
 std::string FakeService::WaybillSummaryAnswer(const std::string& path, const CAPPParamItem& params)
 {
+    using namespace waybill_side;
+    FakeRecordStore& store = *m_records;
     // The drill-down asks for one consignor strictly, with the finance words.
     if ((path == "/api/queryRZSOrderUnpayFee" || path == "/api/queryRZSOrder") &&
         params.GetChildValue("rz_query_type") == "fee|finance" && params.GetChildValue("strict") == "1" &&
@@ -214,26 +277,44 @@ std::string FakeService::WaybillSummaryAnswer(const std::string& path, const CAP
                 return summary;
         }
     }
-    if (path == "/api/querySOrderSummary")
-        return BookList("api_querySOrderSummary.json", params,
-                             {"id", "consignor_name", "shipping_order_state", "dest_station"});
+    if (path == "/api/querySOrderSummary") {
+        FixtureFilter filter;
+        for (const char* key : {"id", "consignor_name", "shipping_order_state", "dest_station"})
+            filter.emplace_back(key, params.GetChildValue(key));
+        return PagedFixture("api_querySOrderSummary.json", store_replies::NumberOf(params, "offset"),
+                            store_replies::NumberOf(params, "rows"), filter);
+    }
     if (path == "/api/queryCargo")
-        return BookList("api_queryCargo.json", params, {"id", "customer_name", "serial", "is_disabled"});
-    // A waybill's fee changes as its list asks for them; one change by id is the editor's sample.
-    if (path == "/api/querySOrderChange" && params.GetChildValue("id").empty() &&
-        !params.GetChildValue("shipping_order_id").empty())
-        return BookList("api_querySOrderChange.json", params, {"shipping_order_id"});
+        return ListOf(store, kGoodsMasterVerifications, params, {"id", "customer_name", "serial", "is_disabled"}, false);
+    if (path == "/api/querySOrderChange") {
+        if (const std::string id = params.GetChildValue("id"); !id.empty())
+            return ChangeById(store, id);
+        return ListOf(store, kWaybillChangeRecords, params, {"shipping_order_id"}, true);
+    }
     if (path == "/api/querySOrderExpense")
-        return BookList("api_querySOrderExpense.json", params, {"id", "shipping_order_id"});
+        return ListOf(store, kWaybillExpenseRecords, params, {"id", "shipping_order_id"}, true);
     if (path == "/api/queryLine")
-        return BookList("api_queryLine.json", params, {"id", "origin", "dest"});
+        return ListOf(store, kDedicatedLineRecords, params, {"id", "origin", "dest"}, false);
     if (path == "/api/queryRZException")
-        return BookList("api_queryRZException.json", params, {"id", "number", "carrier_name", "s_number"});
-    for (const WaybillSideAction& action : kWaybillSideActions)
-        if (path == action.path)
-            return ChangedRows(params, action);
-    for (const WaybillSideSave& save : kWaybillSideSaves)
-        if (path == save.path)
-            return SavedRows(params, save);
+        return ListOf(store, kExceptionStates, params, {"id", "number", "s_number", "is_invalid"}, false, CarrierNamed);
+    for (const WaybillSideSave& save : kWaybillSideSaves) {
+        if (path != save.insertPath && path != save.updatePath)
+            continue;
+        // Rows of the Excel import go to the import ledger.
+        if (const CAPPParamItem* sent = store_replies::FirstItem(params); sent != nullptr &&
+                                                                         sent->GetChildValue("is_import") == "1")
+            return {};
+        return Save(store, save, params, path == save.insertPath);
+    }
+    for (const GuardedStep& step : kWaybillSideSteps)
+        if (path == step.step.path)
+            return ApplyGuarded(store, step, params);
+    for (const WaybillSideRemoval& removal : kWaybillSideRemovals)
+        if (path == removal.path)
+            return master_store::RemoveAll(store, *removal.table, params, [&](const Record& held) {
+                return removal.onlyInvalidated && Field(held, "is_invalid") != "1"
+                           ? master_store::OutOfOrder(*removal.table, held)
+                           : std::string();
+            });
     return {};
 }

@@ -30,6 +30,7 @@ TEST(LineInfoWalk, ANewLineIsFilledInAndSavedFromTheLinePage)
         ASSERT_NE(grid, nullptr);
         HWND page = w.Root(grid);
         ExpectIdle(w, grid);
+        const size_t held = LineCount(w.Service().RecordStore());
         w.Click("新建", page);
         HWND editor = w.Root(w.Expect("里程(公里):").window);
         ASSERT_NE(editor, page);
@@ -45,7 +46,7 @@ TEST(LineInfoWalk, ANewLineIsFilledInAndSavedFromTheLinePage)
         const Spot refused = w.Expect("【联系人:】的内容不能为空，请输入正确内容后再保存!");
         w.Key(VK_RETURN);
         w.ExpectGone(refused.text);
-        EXPECT_EQ(LineCount(w.Service().RecordStore()), 1u);
+        EXPECT_EQ(LineCount(w.Service().RecordStore()), held);
 
         w.TypeInto("联系人:", "吴刚");
         w.Click("保存", editor);
@@ -55,7 +56,7 @@ TEST(LineInfoWalk, ANewLineIsFilledInAndSavedFromTheLinePage)
               R"("dest":")" + platform::GbkToUtf8String("武汉") + "\"", std::string(R"("mobile":"13800571234")"),
               R"("contact":")" + platform::GbkToUtf8String("吴刚") + "\""})
             EXPECT_NE(insert.json.find(part), std::string::npos) << part << " in " << insert.json;
-        EXPECT_EQ(LineCount(w.Service().RecordStore()), 2u);
+        EXPECT_EQ(LineCount(w.Service().RecordStore()), held + 1);
         w.Expect("保存信息成功!");
         w.Key(VK_RETURN);
         // Saved, the editor shows the line locked, ready for 修改 again.

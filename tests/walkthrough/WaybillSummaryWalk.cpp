@@ -154,6 +154,8 @@ TEST(WaybillSummaryWalk, AnExceptionIsEnteredAndAStoredOneOpensLockedUntilModify
         EXPECT_TRUE(WaybillSideSends(inserted, "\"s_number\":\"HZ2612180012\"")) << inserted.json;
         w.SavePng(form, "exception-new");
         w.Click("退出", form);
+        // The list shows the stored exception among the samples.
+        (void)w.ExpectCell(grid, "EX2612280001");
 
         w.MarkCalls();
         const size_t row = WaybillSideRowOf(w, grid, "EX2612170003");
@@ -226,7 +228,8 @@ TEST(WaybillSummaryWalk, TheLinePageListsTheLinesAndDeletesTheCurrentOne)
         (void)w.ExpectCall("/api/queryLine");
         HWND grid = w.Grid("沪杭专线物流有限公司");
         ASSERT_NE(grid, nullptr);
-        w.ExpectRows(grid, 5);
+        // The five sample lines and 杭州—成都, the one the line form opens.
+        w.ExpectRows(grid, 6);
         const HWND top = w.Root(grid);
         w.Expect("新建", top);
         w.SavePng(top, "line-list");

@@ -271,7 +271,7 @@ TEST_F(WaybillSidePagesTest, TheLinePageOffersItsButtonsByRightAndDeletesOnlyWit
         env.rights.Clear();
         for (const char* right : c.rights)
             env.Grant(right);
-        auto page = OpenWaybillSidePage<CRZTMSLineMgSubDlg>(5);
+        auto page = OpenWaybillSidePage<CRZTMSLineMgSubDlg>(6);
         EXPECT_EQ(WaybillPageButton(*page, 1900) != "absent", c.add);
         EXPECT_EQ(WaybillPageButton(*page, 1903) != "absent", c.remove);
         if (c.remove) {
@@ -283,7 +283,7 @@ TEST_F(WaybillSidePagesTest, TheLinePageOffersItsButtonsByRightAndDeletesOnlyWit
         page->DestroyWindow();
     }
     // The destination takes twice the room and twice the characters of the origin.
-    auto page = OpenWaybillSidePage<CRZTMSLineMgSubDlg>(5);
+    auto page = OpenWaybillSidePage<CRZTMSLineMgSubDlg>(6);
     const CControlItem* origin = page->FindItemIn(page->m_queryContainerName.GetString(), "origin");
     const CControlItem* dest = page->FindItemIn(page->m_queryContainerName.GetString(), "dest");
     ASSERT_NE(origin, nullptr);

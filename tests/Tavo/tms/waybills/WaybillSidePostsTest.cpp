@@ -4,6 +4,7 @@
 
 #include "tests/Tavo/tms/waybills/WaybillSidePageHarness.h"
 
+#include "Tavo/controls/WarningDlg.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/tms/distribution/RZDistributionQuotationMgSubDlg.h"
 #include "Tavo/tms/orderinterfaces/RZOrderIFMgSubDlg.h"
@@ -141,7 +142,7 @@ TEST_F(WaybillSidePostsTest, EachGoodsCommandPostsTheRowsItActsOn)
 TEST_F(WaybillSidePostsTest, TheLinePageDeletesTheCurrentLineOnly)
 {
     env.Grant("line_delete");
-    auto page = OpenWaybillSidePage<CRZTMSLineMgSubDlg>(5);
+    auto page = OpenWaybillSidePage<CRZTMSLineMgSubDlg>(6);
     page->GetMainListControl()->UncheckAll();
     MakeWaybillSideRowCurrent(*page, WaybillSideRowOf(*page, "dest", Utf8Text(u8"南京").c_str()));
     ASSERT_TRUE(RunPostingCommand(*page, 1903, "/api/deleteLine"));
@@ -255,10 +256,14 @@ TEST_F(WaybillSidePostsTest, ANewGoodsRecordGoesToTheInsertPathOnceItsCustomerAn
             item->SetValue(CString(value.c_str()));
             item->RefreshControl();
         }
-        // A refusal names the missing field in a box of its own.
+        // The form's refusal names the missing field in a box of its own. The harness sets the
+        // customer's value, which the check reads, but types nothing into its combo, whose text
+        // the save posts: the service's refusal of that customer-less record is not the form's.
         int refusals = 0;
         platform::test::PushModalAction([&refusals](HWND box) {
-            ++refusals;
+            if (auto* shown = dynamic_cast<CWarningDlg*>(CWnd::FromHandle(box));
+                shown == nullptr || shown->m_text.str().find("的内容不能为空") != std::string::npos)
+                ++refusals;
             ::PostMessage(box, WM_COMMAND, IDOK, 0);
         });
 
@@ -291,7 +296,7 @@ TEST_F(WaybillSidePostsTest, ANewGoodsRecordGoesToTheInsertPathOnceItsCustomerAn
 TEST_F(WaybillSidePostsTest, EachListAsksForItsFirstPageAndABarConditionNarrowsTheNextQuery)
 {
     ExpectListQueries<CRZTMSShippingOrderGoodsMgSubDlg>("/api/queryCargo", 8, "serial", "HR-1002", 1);
-    ExpectListQueries<CRZTMSLineMgSubDlg>("/api/queryLine", 5, "dest", Utf8Text(u8"南京"), 1);
+    ExpectListQueries<CRZTMSLineMgSubDlg>("/api/queryLine", 6, "dest", Utf8Text(u8"南京"), 1);
 }
 
 TEST_F(WaybillSidePostsTest, AStoredExceptionAndAStoredExpenseAreSavedToTheirUpdatePathsWithTheirIds)

@@ -92,6 +92,7 @@ TEST_F(LineInfoDlgTest, ANewLineWithoutMobileAndContactIsRefusedForTheFirstOnly)
 
 TEST_F(LineInfoDlgTest, ACompleteNewLineIsInsertedForTheCompany)
 {
+    const size_t held = LineCount(fake.RecordStore());
     auto dialog = OpenLine(nullptr);
     Fill(*dialog, "origin", LineTestU8(u8"杭州"));
     Fill(*dialog, "dest", LineTestU8(u8"武汉"));
@@ -105,7 +106,7 @@ TEST_F(LineInfoDlgTest, ACompleteNewLineIsInsertedForTheCompany)
     for (const std::string& field : {std::string("company_id=1001"), "origin=" + LineTestU8(u8"杭州"),
                                      "dest=" + LineTestU8(u8"武汉"), std::string("mobile=13800571234")})
         EXPECT_NE(std::find(sent[0].begin(), sent[0].end(), field), sent[0].end()) << field;
-    EXPECT_EQ(LineCount(fake.RecordStore()), 2u);
+    EXPECT_EQ(LineCount(fake.RecordStore()), held + 1);
     dialog->DestroyWindow();
 }
 
@@ -150,7 +151,7 @@ TEST_F(LineInfoDlgTest, AStoredLineIsModifiedAndSavedByItsIdToTheUpdatePath)
         EXPECT_NE(std::find(sent[0].begin(), sent[0].end(), field), sent[0].end()) << field;
     EXPECT_EQ(LineField(fake.RecordStore(), "4101", "distance"), "1760");
     EXPECT_EQ(LineField(fake.RecordStore(), "4101", "contact"), LineTestU8(u8"周建民"));
-    EXPECT_EQ(LineCount(fake.RecordStore()), 1u);
+    EXPECT_EQ(LineCount(fake.RecordStore()), 6u); // the five listed lines and 4101, none added
     dialog->DestroyWindow();
 }
 
