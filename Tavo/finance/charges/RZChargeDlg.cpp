@@ -1,5 +1,6 @@
 #include "Tavo/finance/charges/RZChargeDlg.h"
 #include "Tavo/framework/dialog/Commands.h"
+#include "Tavo/framework/forms/RecordEditorSetUp.h"
 
 #include "Tavo/controls/combo/MyComboBox.h"
 #include "Tavo/finance/charges/FeeLineAmount.h"
@@ -39,11 +40,8 @@ const FeeLineField kChargeFields[] = {
 
 CRZChargeDlg::CRZChargeDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentWnd)
 {
-    m_captionText = "费用信息";
-    m_tableName = kTable;
-    m_apiPaths[kPathMainQuery] = "/api/queryCharge";
-    m_apiPaths[kPathInsert] = "/api/insertCharge";
-    m_apiPaths[kPathUpdate] = "/api/updateCharge";
+    SetUpRecordEditor(*this, "费用信息", kTable, "/api/queryCharge", "/api/insertCharge",
+                      "/api/updateCharge");
     m_buttonMargin[3] = 50;
 }
 

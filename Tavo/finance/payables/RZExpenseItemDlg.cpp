@@ -1,5 +1,6 @@
 #include "Tavo/finance/payables/RZExpenseItemDlg.h"
 #include "Tavo/framework/dialog/Commands.h"
+#include "Tavo/framework/forms/RecordEditorSetUp.h"
 
 #include "Tavo/controls/combo/MyComboBox.h"
 #include "Tavo/finance/charges/FeeLineAmount.h"
@@ -36,11 +37,8 @@ const FeeLineField kPayableFields[] = {
 
 CRZExpenseItemDlg::CRZExpenseItemDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentWnd)
 {
-    m_captionText = "费用信息";
-    m_tableName = kTable;
-    m_apiPaths[kPathMainQuery] = "/api/v2/queryExpense";
-    m_apiPaths[kPathInsert] = "/api/v2/insertExpense";
-    m_apiPaths[kPathUpdate] = "/api/v2/updateExpense";
+    SetUpRecordEditor(*this, "费用信息", kTable, "/api/v2/queryExpense", "/api/v2/insertExpense",
+                      "/api/v2/updateExpense");
     m_buttonMargin[3] = 50;
 }
 
