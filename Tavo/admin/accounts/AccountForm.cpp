@@ -1,6 +1,7 @@
 #include "Tavo/admin/accounts/AccountForm.h"
 
 #include "Tavo/framework/dialog/MyDialog.h"
+#include "Tavo/framework/items/FormItem.h"
 #include "Tavo/schema/registry/ControlItem.h"
 
 namespace
@@ -15,11 +16,7 @@ CControlItem* FindOrMakeAccountForm(CMyDialog& dialog, bool& made)
     CControlItem* form = dialog.FindItem(kAccountFormName);
     made = form == nullptr;
     if (made) {
-        form = new CControlItem;
-        form->name = kAccountFormName;
-        form->table_name = kAccountFormName;
-        form->type = "table";
-        form->db_type = "table";
+        form = NewFormItem(kAccountFormName, "table");
     }
     return form;
 }

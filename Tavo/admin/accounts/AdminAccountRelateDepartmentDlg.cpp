@@ -6,6 +6,7 @@
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/items/FormItem.h"
 #include "Tavo/framework/pickers/PickerLists.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
@@ -57,11 +58,7 @@ BOOL CAdminAccountRelateDepartmentDlg::OnInitDialog()
     const int top = m_buttonMargin[1] + 20;
     CControlItem* form = FindItem(kForm);
     if (form == nullptr) {
-        form = new CControlItem;
-        form->name = kForm;
-        form->table_name = kForm;
-        form->type = "table";
-        form->db_type = "table";
+        form = NewFormItem(kForm, "table");
         AddDepartmentItem(form);
         const AccountFormColumn column{kBranchLeft, top, 34, 70, 180};
         if (CControlItem* user =

@@ -3,6 +3,7 @@
 #include "Tavo/admin/accounts/AccountForm.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/forms/RecordEditorSetUp.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "src/params/ParamItem.h"
 
@@ -15,11 +16,7 @@ constexpr int kRoleColumnWidth = 250;
 
 CChangeRoleDlg::CChangeRoleDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentWnd)
 {
-    m_captionText = "用户角色";
-    m_tableName = "ACCOUNT";
-    m_apiPaths[kPathMainQuery] = "/api/queryAccount";
-    m_apiPaths[kPathInsert] = "/api/setRole";
-    m_apiPaths[kPathUpdate] = "/api/setRole";
+    SetUpRecordEditor(*this, "用户角色", "ACCOUNT", "/api/queryAccount", "/api/setRole", "/api/setRole");
     m_buttonMargin[3] = 50;
 }
 

@@ -3,6 +3,7 @@
 #include "Tavo/admin/accounts/AccountForm.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/forms/RecordEditorSetUp.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "src/params/ParamItem.h"
@@ -16,11 +17,8 @@ constexpr int kUserTypeColumnWidth = 190;
 
 CChangeUserType::CChangeUserType(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentWnd)
 {
-    m_captionText = "修改账号APP类型";
-    m_tableName = "ACCOUNT";
-    m_apiPaths[kPathMainQuery] = "/api/queryAccount";
-    m_apiPaths[kPathInsert] = "/api/setUserType";
-    m_apiPaths[kPathUpdate] = "/api/setUserType";
+    SetUpRecordEditor(*this, "修改账号APP类型", "ACCOUNT", "/api/queryAccount", "/api/setUserType",
+                      "/api/setUserType");
     m_buttonMargin[3] = 50;
     m_editModify = 1;
 }

@@ -3,6 +3,7 @@
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/forms/InputNameDlg.h"
+#include "Tavo/framework/items/FormItem.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
@@ -69,11 +70,7 @@ void CRZApprovalInfoDlg::BuildForm()
         return;
     m_application = IsApplication();
     const UITableDef* table = theTableContainer.FindUITable("ui_table_rz_approve_list");
-    auto* form = new CControlItem;
-    form->name = kTable;
-    form->table_name = kTable;
-    form->type = "table";
-    form->db_type = "table";
+    auto* form = NewFormItem(kTable, "table");
     if (CControlItem* key = form->AddItem("id", "", "", "id", "id", 0))
         key->value = m_record.GetValue("id");
     for (const char* hidden : {"approve_type_code", "bill_id", "bill_type", "bill_value", "table_name"})

@@ -3,6 +3,7 @@
 #include "Tavo/admin/departments/InfoFormCells.h"
 #include "Tavo/controls/Palette.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/items/FormItem.h"
 #include "Tavo/schema/registry/ControlItem.h"
 
 namespace
@@ -36,11 +37,7 @@ void CAddSiteDlg::BuildForm()
     UseRequestedSizeForLayout();
     if (FindItem(kTable) != nullptr)
         return;
-    auto* form = new CControlItem;
-    form->name = kTable;
-    form->table_name = kTable;
-    form->type = "table";
-    form->db_type = "table";
+    auto* form = NewFormItem(kTable, "table");
     (void)form->AddItem("id", "", "", "id", "id", 0);
     auto* name = new CControlItem;
     name->name = "name";

@@ -1,6 +1,8 @@
 #include "Tavo/admin/departments/DepartmentInfoDlg.h"
 
 #include "Tavo/admin/departments/InfoFormCells.h"
+#include "Tavo/framework/forms/RecordEditorSetUp.h"
+#include "Tavo/framework/items/FormItem.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
@@ -33,11 +35,8 @@ const InfoFormRow kDepartmentRows[] = {
 
 CDepartmentInfoDlg::CDepartmentInfoDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentWnd)
 {
-    m_captionText = " 部门信息";
-    m_tableName = kTable;
-    m_apiPaths[kPathMainQuery] = "/api/queryDepartment";
-    m_apiPaths[kPathInsert] = "/api/insertDepartment";
-    m_apiPaths[kPathUpdate] = "/api/updateDepartment";
+    SetUpRecordEditor(*this, " 部门信息", kTable, "/api/queryDepartment", "/api/insertDepartment",
+                      "/api/updateDepartment");
     m_buttonMargin[0] = 20;
     m_buttonMargin[1] = 50;
     m_buttonMargin[3] = 50;
@@ -49,11 +48,7 @@ void CDepartmentInfoDlg::BuildForm()
     CControlItem* form = FindItem(kTable);
     const bool made = form == nullptr;
     if (made) {
-        form = new CControlItem;
-        form->name = kTable;
-        form->table_name = kTable;
-        form->type = "table";
-        form->db_type = "table";
+        form = NewFormItem(kTable, "table");
         (void)form->AddItem("id", "", "", "id", "id", 0);
     }
     const InfoFormGrid grid{m_buttonMargin[0], m_buttonMargin[1], m_requestedWidth > 0 ? m_requestedWidth : 800};

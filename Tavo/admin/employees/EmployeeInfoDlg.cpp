@@ -3,6 +3,8 @@
 #include "Tavo/admin/departments/InfoFormCells.h"
 #include "Tavo/controls/combo/MyComboBox.h"
 #include "Tavo/framework/dialog/Permissions.h"
+#include "Tavo/framework/forms/RecordEditorSetUp.h"
+#include "Tavo/framework/items/FormItem.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
@@ -49,11 +51,8 @@ const InfoFormRow kEmployeeRows[] = {
 
 CEmployeeInfoDlg::CEmployeeInfoDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentWnd)
 {
-    m_captionText = " 员工信息";
-    m_tableName = kTable;
-    m_apiPaths[kPathMainQuery] = "/api/queryEmployee";
-    m_apiPaths[kPathInsert] = "/api/insertEmployee";
-    m_apiPaths[kPathUpdate] = "/api/updateEmployee";
+    SetUpRecordEditor(*this, " 员工信息", kTable, "/api/queryEmployee", "/api/insertEmployee",
+                      "/api/updateEmployee");
     m_buttonMargin[0] = 20;
     m_buttonMargin[1] = 50;
     m_buttonMargin[3] = 50;
@@ -65,11 +64,7 @@ void CEmployeeInfoDlg::BuildForm()
     CControlItem* form = FindItem(kTable);
     const bool made = form == nullptr;
     if (made) {
-        form = new CControlItem;
-        form->name = kTable;
-        form->table_name = kTable;
-        form->type = "table";
-        form->db_type = "table";
+        form = NewFormItem(kTable, "table");
         if (CControlItem* key = form->AddItem("id", "", "", "id", "id", 0))
             key->value = m_record.GetValue("id");
         AddDepartmentItem(form);

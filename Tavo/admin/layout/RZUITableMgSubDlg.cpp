@@ -2,10 +2,11 @@
 
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
+#include "Tavo/framework/dialog/GridRows.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
 #include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/framework/forms/ChildPageTemplate.h"
-#include "Tavo/framework/dialog/GridRows.h"
+#include "Tavo/framework/items/FormItem.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/RZTableContainer.h"
@@ -69,11 +70,7 @@ void CRZUITableMgSubDlg::BuildForm()
 {
     if (FindItem(kForm) != nullptr)
         return;
-    auto* form = new CControlItem;
-    form->name = kForm;
-    form->table_name = kForm;
-    form->type = "table";
-    form->db_type = "table";
+    auto* form = NewFormItem(kForm, "table");
     AddItem(form);
     for (const char* field : {"code", "name"}) {
         auto* item = new CControlItem;
@@ -82,11 +79,7 @@ void CRZUITableMgSubDlg::BuildForm()
         if (!form->AddChild(item))
             delete item;
     }
-    auto* list = new CControlItem;
-    list->name = kList;
-    list->table_name = kList;
-    list->type = "list";
-    list->db_type = "table";
+    auto* list = NewFormItem(kList, "list");
     list->displayname = "已选列表:";
     list->fmt |= kLayoutListFlags;
     CControlItem code;

@@ -1,6 +1,7 @@
 #include "Tavo/admin/privileges/RZSetDepartmentPrivilegeDlg.h"
 
 #include "Tavo/framework/dialog/PrivilegeText.h"
+#include "Tavo/framework/items/FormItem.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "src/params/ParamItem.h"
 
@@ -83,11 +84,7 @@ void CRZSetDepartmentPrivilegeDlg::BuildLayout()
     const int width = m_requestedWidth > 0 ? m_requestedWidth : 400;
     const int m = kGrantMargin;
     const int top = m_buttonMargin[1];
-    auto* form = new CControlItem;
-    form->name = kTable;
-    form->table_name = kTable;
-    form->type = "table";
-    form->db_type = "table";
+    auto* form = NewFormItem(kTable, "table");
     if (CControlItem* name = form->AddItem("dest_name", "网点名称：", "", "string", "edit", 64)) {
         name->fmt |= kGrantReadOnlyEdit;
         name->name_rc.SetRect(m, top, m + 70, top + kGrantRow);

@@ -4,6 +4,7 @@
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/framework/dialog/PrivilegeText.h"
+#include "Tavo/framework/items/FormItem.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "src/params/ParamItem.h"
@@ -115,11 +116,7 @@ void CRZSetUserPrivilegeDlg::BuildLayout()
     const int width = m_requestedWidth > 0 ? m_requestedWidth : 400;
     const int k = (width - 80) / 2;
     const int top = m_buttonMargin[1];
-    auto* form = new CControlItem;
-    form->name = kTable;
-    form->table_name = kTable;
-    form->type = "table";
-    form->db_type = "table";
+    auto* form = NewFormItem(kTable, "table");
     if (CControlItem* user = form->AddItem("username", "用户账号:", "", "string", "edit", 32)) {
         const int left = (width - 210) / 2 - 10;
         user->fmt |= kAccountReadOnlyEdit;

@@ -5,6 +5,7 @@
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/framework/forms/ChildPageTemplate.h"
+#include "Tavo/framework/forms/RecordEditorSetUp.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
@@ -55,11 +56,7 @@ constexpr InfoField kInfoFields[] = {
 CMyInfoSubDlg::CMyInfoSubDlg(CWnd* pParentWnd) : CMyDialog(kChildPageTemplateId, pParentWnd)
 {
     RegisterChildPageTemplate();
-    m_captionText = "我的信息";
-    m_tableName = kForm;
-    m_apiPaths[kPathMainQuery] = "/api/queryMe";
-    m_apiPaths[kPathInsert] = "/api/updateMe";
-    m_apiPaths[kPathUpdate] = "/api/updateMe";
+    SetUpRecordEditor(*this, "我的信息", kForm, "/api/queryMe", "/api/updateMe", "/api/updateMe");
     m_editModify = 1;
     m_buttonMargin[1] = kInfoFirstRow;
 }

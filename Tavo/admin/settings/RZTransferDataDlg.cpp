@@ -2,6 +2,7 @@
 
 #include "Tavo/core/Session.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/items/FormItem.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "platform/system/SysTime.h"
 #include "src/dates/DateTime.h"
@@ -79,11 +80,7 @@ void CRZTransferDataDlg::BuildForm()
     UseRequestedSizeForLayout();
     if (FindItem(m_tableName) != nullptr)
         return;
-    auto* form = new CControlItem;
-    form->name = m_tableName;
-    form->table_name = m_tableName;
-    form->type = "table";
-    form->db_type = "table";
+    auto* form = NewFormItem(m_tableName, "table");
     AddItem(form);
     if (CControlItem* company = form->AddItem("company_id", nullptr, nullptr, "id", nullptr, 0))
         company->value = theSession != nullptr ? theSession->companyId : CString();

@@ -4,6 +4,7 @@
 #include "Tavo/core/Session.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
+#include "Tavo/framework/forms/RecordEditorSetUp.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
@@ -48,11 +49,8 @@ CString AccountSetToday()
 
 CAccountSetInfoDlg::CAccountSetInfoDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentWnd)
 {
-    m_captionText = "帐套信息";
-    m_tableName = kTable;
-    m_apiPaths[kPathMainQuery] = "/api/queryRZAccountSet";
-    m_apiPaths[kPathInsert] = "/api/insertRZAccountSet";
-    m_apiPaths[kPathUpdate] = "/api/updateRZAccountSet";
+    SetUpRecordEditor(*this, "帐套信息", kTable, "/api/queryRZAccountSet", "/api/insertRZAccountSet",
+                      "/api/updateRZAccountSet");
     m_buttonMargin[3] = 50;
 }
 

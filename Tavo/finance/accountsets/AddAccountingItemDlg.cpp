@@ -5,6 +5,7 @@
 #include "Tavo/finance/accountingitems/AccountingItemEditing.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
+#include "Tavo/framework/items/FormItem.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
 
@@ -61,11 +62,7 @@ void CAddAccountingItemDlg::BuildForm()
     const int length = AccountingItemCodeLength(parent);
     const UITableDef* table = theTableContainer.FindUITable("ui_table_rz_account_item");
 
-    auto* form = new CControlItem;
-    form->name = kTable;
-    form->table_name = kTable;
-    form->type = "table";
-    form->db_type = "table";
+    auto* form = NewFormItem(kTable, "table");
     form->AddItem("id", "", "", "id", "", 0)->fmt |= kFmtNotPrinted;
     CControlItem* parentItem = form->AddItem("parent_code", "", "", "string", "", 0);
     parentItem->fmt |= kFmtNotPrinted;

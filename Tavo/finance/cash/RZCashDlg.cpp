@@ -8,6 +8,8 @@
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
 #include "Tavo/framework/dialog/Permissions.h"
+#include "Tavo/framework/forms/RecordEditorSetUp.h"
+#include "Tavo/framework/items/FormItem.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
@@ -83,11 +85,8 @@ void AddCashHidden(CControlItem& form, const char* name, const CString& value)
 
 CRZCashDlg::CRZCashDlg(CWnd* pParentWnd) : CFeeSetupEditorDlg(pParentWnd)
 {
-    m_captionText = "收款信息";
-    m_tableName = kTable;
-    m_apiPaths[kPathMainQuery] = "/api/queryRZCash";
-    m_apiPaths[kPathInsert] = "/api/insertRZCash";
-    m_apiPaths[kPathUpdate] = "/api/updateRZCash";
+    SetUpRecordEditor(*this, "收款信息", kTable, "/api/queryRZCash", "/api/insertRZCash",
+                      "/api/updateRZCash");
     m_buttonMargin[3] = 50;
 }
 
@@ -124,11 +123,7 @@ void CRZCashDlg::BuildForm()
     const int inner = width - 2 * side;
     const UITableDef* table = theTableContainer.FindUITable("ui_cash_s_order");
 
-    auto* form = new CControlItem;
-    form->name = kTable;
-    form->table_name = kTable;
-    form->type = "table";
-    form->db_type = "table";
+    auto* form = NewFormItem(kTable, "table");
     AddCashHidden(*form, "id", m_editNew ? CString() : m_record.GetValue("id"));
     AddCashHidden(*form, "order_id", m_record.GetValue("order_id"));
     const CString today(GetDateAfterDays(0).c_str());

@@ -12,12 +12,13 @@
 #include "Tavo/finance/cash/HandoverButtons.h"
 #include "Tavo/finance/handover/HandoverPrintLayout.h"
 #include "Tavo/finance/handover/HandoverRowColours.h"
+#include "Tavo/framework/dialog/ActingRows.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
 #include "Tavo/framework/dialog/Permissions.h"
+#include "Tavo/framework/items/FormItem.h"
 #include "Tavo/framework/items/ItemWindows.h"
-#include "Tavo/framework/dialog/ActingRows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/TableContainer.h"
@@ -177,11 +178,7 @@ void CRZHandoverDlg::BuildForm()
     const int top = (m_buttonMargin[1] > 0 ? m_buttonMargin[1] : 10) + m_captionHeight;
     const UITableDef* layout = theTableContainer.FindUITable(kLayout);
 
-    auto* form = new CControlItem;
-    form->name = kTable;
-    form->table_name = kTable;
-    form->type = "table";
-    form->db_type = "table";
+    auto* form = NewFormItem(kTable, "table");
     AddHiddenField(*form, "id", "id");
     AddHiddenField(*form, "recipient", "string");
     const CString today(GetDateAfterDays(0).c_str());

@@ -1,12 +1,6 @@
 #include "Tavo/finance/charges/RZChargeDlg.h"
-#include "Tavo/framework/dialog/Commands.h"
 
-#include "Tavo/controls/combo/MyComboBox.h"
-#include "Tavo/finance/charges/FeeLineAmount.h"
-#include "Tavo/finance/charges/FeeLineForm.h"
-#include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
-#include "Tavo/schema/registry/RZTable.h"
 
 #include <string_view>
 
@@ -35,102 +29,35 @@ const FeeLineField kChargeFields[] = {
     {"op_name", "edit", 10, FeeLineCell::Wide, true, false, 255},
 };
 
+const FeeLineKind kChargeLine{{CRZChargeDlg::kTable, "ui_charge_list", "应收费用表", "customer_name",
+                               "customer_id", kChargeFields, true, true},
+                              "/api/queryCharge",
+                              "/api/insertCharge",
+                              "/api/updateCharge",
+                              "base_charge",
+                              "计费数量或费率超出范围，无法计算基础费！",
+                              false};
+
 } // namespace
 
-CRZChargeDlg::CRZChargeDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentWnd)
+CRZChargeDlg::CRZChargeDlg(CWnd* pParentWnd) : CFeeLineDlg(pParentWnd, kChargeLine)
 {
-    m_captionText = "费用信息";
-    m_tableName = kTable;
-    m_apiPaths[kPathMainQuery] = "/api/queryCharge";
-    m_apiPaths[kPathInsert] = "/api/insertCharge";
-    m_apiPaths[kPathUpdate] = "/api/updateCharge";
-    m_buttonMargin[3] = 50;
 }
 
-BOOL CRZChargeDlg::OnInitDialog()
+void CRZChargeDlg::QueryParties()
 {
-    if (m_editNew)
-        m_record.SetValue("payment_type", "monthly");
-    BuildLayout();
-    CRZBaseDlg::OnInitDialog();
-    UpdateCaption();
-    if (m_editNew) {
-        QueryOrderRFees(m_record.GetValue("order_name"), "fee_code");
-        QueryCustomers("customer_name", CString(), CString());
-        if (CControlItem* customer = FindItemIn(kTable, "customer_name"); customer && customer->window)
-            customer->window->SetFocus();
-    } else {
-        if (CControlItem* form = FindItem(kTable))
-            item_windows::Enable(*form, FALSE);
-        ReloadRecord(CString());
-    }
-    UpdateButtons();
-    return TRUE;
-}
-
-void CRZChargeDlg::BuildLayout()
-{
-    BuildFeeLineForm(*this, FeeLineFormSetup{kTable, "ui_charge_list", "应收费用表", "customer_name", "customer_id", kChargeFields, true, true});
-}
-
-int CRZChargeDlg::OnCommandId(int code, int id)
-{
-    if (id == kCmdOptions) {
-        OpenTableDialog(code, id);
-        return 1;
-    }
-    return CRZBaseDlg::OnCommandId(code, id);
-}
-
-void CRZChargeDlg::OnItemModified(int code, int id)
-{
-    const CControlItem* item = FindItemById(id);
-    const std::string_view name = item != nullptr ? std::string_view(item->name.str()) : std::string_view();
-    if (item != nullptr && FindItemIn(kTable, item->name.str().c_str()) == item) {
-        if (name == "qty" || name == "rate")
-            UpdateBaseCharge();
-        else if (name == "base_charge")
-            CashFollowsBaseCharge();
-    }
-    CMyOrderDlg::OnItemModified(code, id);
+    QueryCustomers("customer_name", CString(), CString());
 }
 
 void CRZChargeDlg::OnItemChanged(int code, int id)
 {
-    if (!IsEditing())
-        return;
     CControlItem* item = FindItemById(id);
-    if (item != nullptr && FindItemIn(kTable, item->name.str().c_str()) == item) {
-        const std::string_view name = item->name.str();
-        if (name == "fee_code") {
-            CMyComboBox* box = item_windows::LiveComboOf(item);
-            const int index = box != nullptr ? box->GetCurSel() : -1;
-            if (const auto* picked = index >= 0 ? static_cast<const CRZTable*>(box->GetItemData(index)) : nullptr)
-                SetItemValue(kTable, "fee_name", picked->GetValue("fee_name"));
-        } else if (name == "customer_name") {
-            const CString picked = item->GetValue();
-            const CString billTo = m_record.GetValue("bill_to_name");
-            if (billTo.IsEmpty() || billTo == picked)
-                m_record.SetValue("bill_to_name", picked);
-        } else if (name == "payment_type") {
-            CashFollowsBaseCharge();
-        }
+    if (IsEditing() && item != nullptr && FindItemIn(kTable, item->name.str().c_str()) == item &&
+        std::string_view(item->name.str()) == "customer_name") {
+        const CString picked = item->GetValue();
+        const CString billTo = m_record.GetValue("bill_to_name");
+        if (billTo.IsEmpty() || billTo == picked)
+            m_record.SetValue("bill_to_name", picked);
     }
-    CMyOrderDlg::OnItemChanged(code, id);
-}
-
-void CRZChargeDlg::UpdateBaseCharge()
-{
-    const CString rate = GetItemValue(kTable, "rate");
-    const CString qty = GetItemValue(kTable, "qty");
-    const FeeLineAmount amount = ChargeBaseCharge(rate.GetString(), qty.GetString());
-    SetItemValue(kTable, "base_charge", CString(amount.text.c_str()));
-    if (amount.outcome == FeeLineOutcome::Refused)
-        (void)ShowWarning("计费数量或费率超出范围，无法计算基础费！");
-}
-
-void CRZChargeDlg::CashFollowsBaseCharge()
-{
-    if (GetItemValue(kTable, "payment_type") == "prepay")
-        SetItemValue(kTable, "cash", GetItemValue(kTable, "base_charge"));
+    CFeeLineDlg::OnItemChanged(code, id);
 }

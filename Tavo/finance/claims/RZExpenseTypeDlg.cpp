@@ -1,5 +1,6 @@
 #include "Tavo/finance/claims/RZExpenseTypeDlg.h"
 #include "Tavo/framework/dialog/Commands.h"
+#include "Tavo/framework/forms/RecordEditorSetUp.h"
 
 #include "Tavo/core/Session.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
@@ -33,11 +34,8 @@ void AddTypeHidden(CControlItem& form, const char* name, const char* kind, const
 
 CRZExpenseTypeDlg::CRZExpenseTypeDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentWnd)
 {
-    m_captionText = "新建报销类型";
-    m_tableName = kTable;
-    m_apiPaths[kPathMainQuery] = "/api/queryExpenseType";
-    m_apiPaths[kPathInsert] = "/api/insertExpenseType";
-    m_apiPaths[kPathUpdate] = "/api/updateExpenseType";
+    SetUpRecordEditor(*this, "新建报销类型", kTable, "/api/queryExpenseType", "/api/insertExpenseType",
+                      "/api/updateExpenseType");
     m_buttonMargin[1] = 20;
     m_buttonMargin[3] = 50;
 }

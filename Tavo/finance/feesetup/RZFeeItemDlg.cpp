@@ -2,16 +2,15 @@
 
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
+#include "Tavo/framework/forms/RecordEditorSetUp.h"
+#include "Tavo/framework/items/FormItem.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
 
 CRZFeeItemDlg::CRZFeeItemDlg(CWnd* pParentWnd) : CFeeSetupEditorDlg(pParentWnd)
 {
-    m_captionText = "新建费用类型";
-    m_tableName = kTable;
-    m_apiPaths[kPathMainQuery] = "/api/queryFeeItem";
-    m_apiPaths[kPathInsert] = "/api/insertFeeItem";
-    m_apiPaths[kPathUpdate] = "/api/updateFeeItem";
+    SetUpRecordEditor(*this, "新建费用类型", kTable, "/api/queryFeeItem", "/api/insertFeeItem",
+                      "/api/updateFeeItem");
     m_buttonMargin[1] = 20;
     m_buttonMargin[3] = 50;
 }
@@ -34,11 +33,7 @@ void CRZFeeItemDlg::BuildForm()
     int y = m_buttonMargin[1] + 40;
 
     const UITableDef* table = theTableContainer.FindUITable("ui_table_rz_fee_item");
-    auto* form = new CControlItem;
-    form->name = kTable;
-    form->table_name = kTable;
-    form->type = "table";
-    form->db_type = "table";
+    auto* form = NewFormItem(kTable, "table");
     const struct {
         const char* name;
         CString value;

@@ -1,6 +1,8 @@
 #include "Tavo/finance/feesetup/RZFeeNameDlg.h"
 
 #include "Tavo/framework/dialog/MyDialogShared.h"
+#include "Tavo/framework/forms/RecordEditorSetUp.h"
+#include "Tavo/framework/items/FormItem.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "src/text/StrUtil.h"
@@ -14,11 +16,8 @@ namespace
 
 CRZFeeNameDlg::CRZFeeNameDlg(CWnd* pParentWnd) : CFeeSetupEditorDlg(pParentWnd)
 {
-    m_captionText = "费用信息";
-    m_tableName = kTable;
-    m_apiPaths[kPathMainQuery] = "/api/queryFeeName";
-    m_apiPaths[kPathInsert] = "/api/insertFeeName";
-    m_apiPaths[kPathUpdate] = "/api/updateFeeName";
+    SetUpRecordEditor(*this, "费用信息", kTable, "/api/queryFeeName", "/api/insertFeeName",
+                      "/api/updateFeeName");
     m_buttonMargin[3] = 50;
 }
 
@@ -44,11 +43,7 @@ void CRZFeeNameDlg::BuildForm()
     int y = m_buttonMargin[1] > 0 ? m_buttonMargin[1] : 20;
 
     const UITableDef* table = theTableContainer.FindUITable("ui_fee_name");
-    auto* form = new CControlItem;
-    form->name = kTable;
-    form->table_name = kTable;
-    form->type = "table";
-    form->db_type = "table";
+    auto* form = NewFormItem(kTable, "table");
     CControlItem* id = form->AddItem("id", "", "", "id", "", 0);
     id->fmt |= kFmtNotPrinted;
     id->value = m_record.GetValue("id");

@@ -3,6 +3,8 @@
 #include "Tavo/controls/combo/MyComboBox.h"
 #include "Tavo/finance/feesetup/OrderFeeCodes.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
+#include "Tavo/framework/forms/RecordEditorSetUp.h"
+#include "Tavo/framework/items/FormItem.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/TableContainer.h"
@@ -34,11 +36,8 @@ std::string ChosenOrderFeeCode(CControlItem* item)
 
 CRZFeeROrderDlg::CRZFeeROrderDlg(CWnd* pParentWnd) : CFeeSetupEditorDlg(pParentWnd)
 {
-    m_captionText = "费用配置";
-    m_tableName = kTable;
-    m_apiPaths[kPathMainQuery] = "/api/queryOrderRFee";
-    m_apiPaths[kPathInsert] = "/api/insertOrderRFee";
-    m_apiPaths[kPathUpdate] = "/api/updateOrderRFee";
+    SetUpRecordEditor(*this, "费用配置", kTable, "/api/queryOrderRFee", "/api/insertOrderRFee",
+                      "/api/updateOrderRFee");
     m_buttonMargin[3] = 50;
 }
 
@@ -70,11 +69,7 @@ void CRZFeeROrderDlg::BuildForm()
     int y = m_buttonMargin[1] + 20;
 
     const UITableDef* table = theTableContainer.FindUITable("ui_order_f_fee");
-    auto* form = new CControlItem;
-    form->name = kTable;
-    form->table_name = kTable;
-    form->type = "table";
-    form->db_type = "table";
+    auto* form = NewFormItem(kTable, "table");
     for (const auto& [name, kind] : {std::pair{"id", "id"}, std::pair{"order_name_id", "id"}, std::pair{"order_name", "string"}}) {
         CControlItem* hidden = form->AddItem(name, "", "", kind, "", 0);
         hidden->fmt |= kFmtNotPrinted;

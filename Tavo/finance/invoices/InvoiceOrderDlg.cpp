@@ -6,6 +6,8 @@
 #include "Tavo/controls/Palette.h"
 #include "Tavo/core/Session.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
+#include "Tavo/framework/forms/RecordEditorSetUp.h"
+#include "Tavo/framework/items/FormItem.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
@@ -88,11 +90,8 @@ CString CityField(const CString& city, const char* part)
 
 CInvoiceOrderDlg::CInvoiceOrderDlg(CWnd* pParentWnd) : CInvoiceBookingDlg(pParentWnd)
 {
-    m_captionText = "代开发票信息";
-    m_tableName = kTable;
-    m_apiPaths[kPathMainQuery] = "/api/queryRZTransportOrder";
-    m_apiPaths[kPathInsert] = "/api/v1/invoice/order/insert";
-    m_apiPaths[kPathUpdate] = "/api/v1/invoice/order/insert";
+    SetUpRecordEditor(*this, "代开发票信息", kTable, "/api/queryRZTransportOrder",
+                      "/api/v1/invoice/order/insert", "/api/v1/invoice/order/insert");
     m_reloadQueryType = "invoice|fee";
     m_buttonMargin[3] = 50;
 }
@@ -124,11 +123,7 @@ void CInvoiceOrderDlg::BuildForm()
     const CSession& session = SessionOrDefaults();
     const UITableDef* layout = theTableContainer.FindUITable("ui_table_rz_transport_order");
 
-    auto* form = new CControlItem;
-    form->name = kTable;
-    form->table_name = kTable;
-    form->type = "table";
-    form->db_type = "table";
+    auto* form = NewFormItem(kTable, "table");
     form->value_font_name = "微软雅黑";
     form->value_font_weight = 800;
     form->valuealign = kAlignCenter;

@@ -1,6 +1,8 @@
 #include "Tavo/finance/invoices/RZAdjustFeeDlg.h"
 
 #include "Tavo/framework/dialog/MyDialogShared.h"
+#include "Tavo/framework/forms/RecordEditorSetUp.h"
+#include "Tavo/framework/items/FormItem.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
@@ -30,11 +32,8 @@ const AdjustField kAdjustFields[] = {
 
 CRZAdjustFeeDlg::CRZAdjustFeeDlg(CWnd* pParentWnd) : CInvoiceBookingDlg(pParentWnd)
 {
-    m_captionText = "费用调整";
-    m_tableName = kTable;
-    m_apiPaths[kPathMainQuery] = "/api/queryCharge";
-    m_apiPaths[kPathInsert] = "/api/adjustCharge";
-    m_apiPaths[kPathUpdate] = "/api/adjustCharge";
+    SetUpRecordEditor(*this, "费用调整", kTable, "/api/queryCharge", "/api/adjustCharge",
+                      "/api/adjustCharge");
     m_buttonMargin[3] = 50;
 }
 
@@ -68,11 +67,7 @@ void CRZAdjustFeeDlg::BuildForm()
     const int top = (m_buttonMargin[1] > 0 ? m_buttonMargin[1] : 10) + 34;
     const UITableDef* layout = theTableContainer.FindUITable("ui_charge_list");
 
-    auto* form = new CControlItem;
-    form->name = kTable;
-    form->table_name = kTable;
-    form->type = "table";
-    form->db_type = "table";
+    auto* form = NewFormItem(kTable, "table");
     auto* id = new CControlItem;
     id->name = "id";
     id->type = "id";

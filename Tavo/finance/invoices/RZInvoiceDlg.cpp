@@ -6,6 +6,8 @@
 #include "Tavo/controls/Palette.h"
 #include "Tavo/finance/invoices/RZInvoiceDetailDlg.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
+#include "Tavo/framework/forms/RecordEditorSetUp.h"
+#include "Tavo/framework/items/FormItem.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
@@ -68,11 +70,8 @@ void AddHiddenValue(CControlItem& form, const char* name, const char* kind)
 
 CRZInvoiceDlg::CRZInvoiceDlg(CWnd* pParentWnd) : CInvoiceBookingDlg(pParentWnd)
 {
-    m_captionText = "开票信息";
-    m_tableName = kTable;
-    m_apiPaths[kPathMainQuery] = "/api/queryRZInvoice";
-    m_apiPaths[kPathInsert] = "/api/insertRZInvoice";
-    m_apiPaths[kPathUpdate] = "/api/updateRZInvoice";
+    SetUpRecordEditor(*this, "开票信息", kTable, "/api/queryRZInvoice", "/api/insertRZInvoice",
+                      "/api/updateRZInvoice");
     m_attachmentType = "invoice";
     m_buttonMargin[3] = 50;
 }
@@ -121,11 +120,7 @@ void CRZInvoiceDlg::BuildForm()
     const int half = (full - kCaption) / 2;
     const UITableDef* layout = theTableContainer.FindUITable("ui_invoice");
 
-    auto* form = new CControlItem;
-    form->name = kTable;
-    form->table_name = kTable;
-    form->type = "table";
-    form->db_type = "table";
+    auto* form = NewFormItem(kTable, "table");
     AddHiddenValue(*form, "id", "id");
     AddHiddenValue(*form, "order_id", "id");
     AddHiddenValue(*form, "order_type", "string");

@@ -6,8 +6,9 @@
 #include "Tavo/core/Session.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
-#include "Tavo/framework/pickers/SelectAccountingItemDlg.h"
+#include "Tavo/framework/items/FormItem.h"
 #include "Tavo/framework/items/ItemWindows.h"
+#include "Tavo/framework/pickers/SelectAccountingItemDlg.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/TableContainer.h"
@@ -129,11 +130,7 @@ CFinanceJournalDlg::CFinanceJournalDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemp
 
 CControlItem* CFinanceJournalDlg::BuildForm(bool print)
 {
-    auto* form = new CControlItem;
-    form->name = kTable;
-    form->table_name = kTable;
-    form->type = "note";
-    form->db_type = "table";
+    auto* form = NewFormItem(kTable, "note");
     form->name_rc.SetRect(0, 0, 2100, 1300);
     form->value_rc = form->name_rc;
     form->bk_color = kPaletteVoucherBack;

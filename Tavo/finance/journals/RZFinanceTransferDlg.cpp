@@ -7,8 +7,9 @@
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
-#include "Tavo/framework/pickers/SelectAccountingItemDlg.h"
+#include "Tavo/framework/items/FormItem.h"
 #include "Tavo/framework/items/ItemWindows.h"
+#include "Tavo/framework/pickers/SelectAccountingItemDlg.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "platform/system/SysTime.h"
@@ -80,11 +81,7 @@ void CRZFinanceTransferDlg::BuildForm()
     const int W = 2 * half / 3 + 20;
     const int K = half - W;
     const UITableDef* table = theTableContainer.FindUITable("ui_table_rz_journal");
-    auto* form = new CControlItem;
-    form->name = kTable;
-    form->table_name = kTable;
-    form->type = "table";
-    form->db_type = "table";
+    auto* form = NewFormItem(kTable, "table");
     AddDepartmentItem(form);
     for (const char* hidden : {"account_set_id", "i_account_set_id"})
         form->AddItem(hidden, "", "", "id", "", 0)->fmt |= kFmtNotPrinted;

@@ -1,14 +1,4 @@
 #include "Tavo/finance/payables/RZExpenseItemDlg.h"
-#include "Tavo/framework/dialog/Commands.h"
-
-#include "Tavo/controls/combo/MyComboBox.h"
-#include "Tavo/finance/charges/FeeLineAmount.h"
-#include "Tavo/finance/charges/FeeLineForm.h"
-#include "Tavo/framework/items/ItemWindows.h"
-#include "Tavo/schema/registry/ControlItem.h"
-#include "Tavo/schema/registry/RZTable.h"
-
-#include <string_view>
 
 namespace
 {
@@ -32,98 +22,22 @@ const FeeLineField kPayableFields[] = {
     {"op_name", "edit", 10, FeeLineCell::Wide, true, false, 255},
 };
 
+const FeeLineKind kPayableLine{{CRZExpenseItemDlg::kTable, "ui_expense_list", "应付费用表", "supplier_name",
+                                "supplier_id", kPayableFields, false, false},
+                               "/api/v2/queryExpense",
+                               "/api/v2/insertExpense",
+                               "/api/v2/updateExpense",
+                               "amount",
+                               "计费数量或费率超出范围，无法计算金额！",
+                               true};
+
 } // namespace
 
-CRZExpenseItemDlg::CRZExpenseItemDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentWnd)
+CRZExpenseItemDlg::CRZExpenseItemDlg(CWnd* pParentWnd) : CFeeLineDlg(pParentWnd, kPayableLine)
 {
-    m_captionText = "费用信息";
-    m_tableName = kTable;
-    m_apiPaths[kPathMainQuery] = "/api/v2/queryExpense";
-    m_apiPaths[kPathInsert] = "/api/v2/insertExpense";
-    m_apiPaths[kPathUpdate] = "/api/v2/updateExpense";
-    m_buttonMargin[3] = 50;
 }
 
-BOOL CRZExpenseItemDlg::OnInitDialog()
+void CRZExpenseItemDlg::QueryParties()
 {
-    if (m_editNew)
-        m_record.SetValue("payment_type", "monthly");
-    BuildLayout();
-    CRZBaseDlg::OnInitDialog();
-    UpdateCaption();
     QuerySuppliers("supplier_name");
-    if (m_editNew) {
-        QueryOrderRFees(m_record.GetValue("order_name"), "fee_code");
-        if (CControlItem* supplier = FindItemIn(kTable, "supplier_name"); supplier && supplier->window)
-            supplier->window->SetFocus();
-    } else {
-        if (CControlItem* form = FindItem(kTable))
-            item_windows::Enable(*form, FALSE);
-        ReloadRecord(CString());
-    }
-    UpdateButtons();
-    return TRUE;
-}
-
-void CRZExpenseItemDlg::BuildLayout()
-{
-    BuildFeeLineForm(*this, FeeLineFormSetup{kTable, "ui_expense_list", "应付费用表", "supplier_name", "supplier_id", kPayableFields, false, false});
-}
-
-int CRZExpenseItemDlg::OnCommandId(int code, int id)
-{
-    if (id == kCmdOptions) {
-        OpenTableDialog(code, id);
-        return 1;
-    }
-    return CRZBaseDlg::OnCommandId(code, id);
-}
-
-void CRZExpenseItemDlg::OnItemModified(int code, int id)
-{
-    const CControlItem* item = FindItemById(id);
-    const std::string_view name = item != nullptr ? std::string_view(item->name.str()) : std::string_view();
-    if (item != nullptr && FindItemIn(kTable, item->name.str().c_str()) == item) {
-        if (name == "qty" || name == "rate")
-            UpdateAmount();
-        else if (name == "amount")
-            CashFollowsAmount();
-    }
-    CMyOrderDlg::OnItemModified(code, id);
-}
-
-void CRZExpenseItemDlg::OnItemChanged(int code, int id)
-{
-    if (!IsEditing())
-        return;
-    CControlItem* item = FindItemById(id);
-    if (item != nullptr && FindItemIn(kTable, item->name.str().c_str()) == item) {
-        const std::string_view name = item->name.str();
-        if (name == "fee_code") {
-            CMyComboBox* box = item_windows::LiveComboOf(item);
-            const int index = box != nullptr ? box->GetCurSel() : -1;
-            if (const auto* picked = index >= 0 ? static_cast<const CRZTable*>(box->GetItemData(index)) : nullptr)
-                SetItemValue(kTable, "fee_name", picked->GetValue("fee_name"));
-        } else if (name == "payment_type") {
-            CashFollowsAmount();
-        }
-    }
-    CMyOrderDlg::OnItemChanged(code, id);
-}
-
-void CRZExpenseItemDlg::UpdateAmount()
-{
-    const CString rate = GetItemValue(kTable, "rate");
-    const CString qty = GetItemValue(kTable, "qty");
-    const FeeLineAmount amount = ChargeBaseCharge(rate.GetString(), qty.GetString());
-    SetItemValue(kTable, "amount", CString(amount.text.c_str()));
-    if (amount.outcome == FeeLineOutcome::Refused)
-        (void)ShowWarning("计费数量或费率超出范围，无法计算金额！");
-    CashFollowsAmount();
-}
-
-void CRZExpenseItemDlg::CashFollowsAmount()
-{
-    if (GetItemValue(kTable, "payment_type") == "prepay")
-        SetItemValue(kTable, "cash", GetItemValue(kTable, "amount"));
 }

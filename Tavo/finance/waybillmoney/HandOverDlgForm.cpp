@@ -9,6 +9,7 @@
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
 #include "Tavo/framework/dialog/Permissions.h"
+#include "Tavo/framework/items/FormItem.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/schema/registry/UITableDef.h"
@@ -87,11 +88,7 @@ void CHandOverDlg::BuildForm()
     const UITableDef* registry = theTableContainer.FindUITable("ui_table_hand_over");
     const CString today(GetDateAfterDays(0).c_str());
 
-    auto* form = new CControlItem;
-    form->name = kTable;
-    form->table_name = kTable;
-    form->type = "table";
-    form->db_type = "table";
+    auto* form = NewFormItem(kTable, "table");
     AddHidden(*form, "id", "id", m_editNew ? CString() : m_record.GetValue("id"));
     AddHidden(*form, "approver", "string", m_record.GetValue("approver"));
     AddHidden(*form, "department_id", "id", m_record.GetValue("department_id"));

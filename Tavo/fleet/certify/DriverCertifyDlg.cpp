@@ -4,6 +4,8 @@
 #include "Tavo/fleet/certify/DriverCertifyFiles.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
+#include "Tavo/framework/forms/RecordEditorSetUp.h"
+#include "Tavo/framework/items/FormItem.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/framework/services/AttachmentFiles.h"
 #include "Tavo/schema/registry/ControlItem.h"
@@ -63,11 +65,8 @@ constexpr DWORD kCertifyNamesSize = 4000;
 
 CDriverCertifyDlg::CDriverCertifyDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentWnd)
 {
-    m_captionText = "司机认证信息";
-    m_tableName = kTable;
-    m_apiPaths[kPathMainQuery] = "/api/queryDriverCertify";
-    m_apiPaths[kPathInsert] = "/api/insertDriverCertify";
-    m_apiPaths[kPathUpdate] = "/api/updateDriverCertify";
+    SetUpRecordEditor(*this, "司机认证信息", kTable, "/api/queryDriverCertify", "/api/insertDriverCertify",
+                      "/api/updateDriverCertify");
     m_buttonMargin[3] = 50;
 }
 
@@ -98,11 +97,7 @@ void CDriverCertifyDlg::BuildForm()
     UseRequestedSizeForLayout();
     const int width = m_requestedWidth > 0 ? m_requestedWidth : 500;
     const UITableDef* table = theTableContainer.FindUITable("ui_table_driver_certify");
-    auto* form = new CControlItem;
-    form->name = kTable;
-    form->table_name = kTable;
-    form->type = "table";
-    form->db_type = "table";
+    auto* form = NewFormItem(kTable, "table");
     (void)form->AddHiddenId("id", m_record.GetValue("id"));
     int y = 10;
     for (const CertifyField& field : kCertifyFields) {

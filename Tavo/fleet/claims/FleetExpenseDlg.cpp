@@ -5,6 +5,7 @@
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
+#include "Tavo/framework/forms/RecordEditorSetUp.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
@@ -37,11 +38,8 @@ const FeeField kFeeFields[] = {
 
 CFleetExpenseDlg::CFleetExpenseDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentWnd)
 {
-    m_captionText = "添加费用";
-    m_tableName = kTable;
-    m_apiPaths[kPathMainQuery] = "/api/queryExpense";
-    m_apiPaths[kPathInsert] = "/api/insertExpense";
-    m_apiPaths[kPathUpdate] = "/api/updateExpense";
+    SetUpRecordEditor(*this, "添加费用", kTable, "/api/queryExpense", "/api/insertExpense",
+                      "/api/updateExpense");
     m_buttonMargin[3] = 50;
 }
 

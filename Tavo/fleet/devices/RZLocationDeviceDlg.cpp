@@ -1,6 +1,8 @@
 #include "Tavo/fleet/devices/RZLocationDeviceDlg.h"
 
 #include "Tavo/core/Session.h"
+#include "Tavo/framework/forms/RecordEditorSetUp.h"
+#include "Tavo/framework/items/FormItem.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "src/params/ParamItem.h"
@@ -17,11 +19,8 @@ constexpr int kDeviceRowHeight = 34;
 
 CRZLocationDeviceDlg::CRZLocationDeviceDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentWnd)
 {
-    m_captionText = "定位设备信息";
-    m_tableName = kTable;
-    m_apiPaths[kPathMainQuery] = "/api/queryLocationDevice";
-    m_apiPaths[kPathInsert] = "/api/insertLocationDevice";
-    m_apiPaths[kPathUpdate] = "/api/updateLocationDevice";
+    SetUpRecordEditor(*this, "定位设备信息", kTable, "/api/queryLocationDevice", "/api/insertLocationDevice",
+                      "/api/updateLocationDevice");
     m_buttonMargin[3] = 50;
 }
 
@@ -50,11 +49,7 @@ void CRZLocationDeviceDlg::BuildForm()
     // The fields join the form before the form joins the dialog, which gives each its control id.
     const bool newForm = form == nullptr;
     if (newForm) {
-        form = new CControlItem;
-        form->name = kTable;
-        form->table_name = kTable;
-        form->type = "table";
-        form->db_type = "table";
+        form = NewFormItem(kTable, "table");
         auto* id = new CControlItem;
         id->name = "id";
         id->type = "id";

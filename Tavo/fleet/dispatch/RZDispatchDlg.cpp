@@ -3,6 +3,7 @@
 #include "Tavo/core/Session.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/Permissions.h"
+#include "Tavo/framework/items/FormItem.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
@@ -79,11 +80,7 @@ void CRZDispatchDlg::BuildForm()
 
     CControlItem* form = FindItem(m_tableName);
     if (form == nullptr) {
-        form = new CControlItem;
-        form->name = m_tableName;
-        form->table_name = m_tableName;
-        form->type = "table";
-        form->db_type = "table";
+        form = NewFormItem(m_tableName, "table");
         form->name_font_name = "微软雅黑";
         form->value_font_name = "微软雅黑";
         AddItem(form);

@@ -1,6 +1,8 @@
 #include "Tavo/fleet/equipment/EquipmentDlg.h"
 
 #include "Tavo/framework/dialog/DialogEnvironment.h"
+#include "Tavo/framework/forms/RecordEditorSetUp.h"
+#include "Tavo/framework/items/FormItem.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
 
@@ -8,11 +10,8 @@
 
 CEquipmentDlg::CEquipmentDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentWnd)
 {
-    m_captionText = "设备信息";
-    m_tableName = kTable;
-    m_apiPaths[kPathMainQuery] = "/api/queryEquipment";
-    m_apiPaths[kPathInsert] = "/api/insertEquipment";
-    m_apiPaths[kPathUpdate] = "/api/updateEquipment";
+    SetUpRecordEditor(*this, "设备信息", kTable, "/api/queryEquipment", "/api/insertEquipment",
+                      "/api/updateEquipment");
     m_buttonMargin[3] = 50;
 }
 
@@ -29,11 +28,7 @@ void CEquipmentDlg::BuildForm()
 {
     UseRequestedSizeForLayout();
     const int width = m_requestedWidth > 0 ? m_requestedWidth : 400;
-    auto* form = new CControlItem;
-    form->name = m_tableName;
-    form->table_name = m_tableName;
-    form->type = "container";
-    form->db_type = "table";
+    auto* form = NewFormItem(m_tableName, "container");
     form->name_font_name = "微软雅黑";
     form->name_font_size = 10;
     form->name_font_weight = 400;

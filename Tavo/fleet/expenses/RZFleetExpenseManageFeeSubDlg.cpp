@@ -15,9 +15,9 @@ namespace
 const FleetExpenseField kManageFeeFields[] = {{"number", "edit"}, {"fee_type", "combo"}, {"claimant", "combo"}};
 
 const FleetListButton kManageFeeButtons[] = {
-    {kCmdNew, "新建", "fleet_expense_insert", nullptr, 0, "新建", false},
-    {kCmdInvalidateEntry, "作废", "fleet_expense_invalid", nullptr, 0, "作废", false},
-    {kCmdDelete, "删除", "fleet_expense_delete", nullptr, 0, "删除", false},
+    {kCmdNew, "新建", "fleet_expense_insert", 0, "新建", false},
+    {kCmdInvalidateEntry, "作废", "fleet_expense_invalid", 0, "作废", false},
+    {kCmdDelete, "删除", "fleet_expense_delete", 0, "删除", false},
 };
 
 const FleetExpenseListShape kManageFeeShape = {CRZFleetExpenseManageFeeSubDlg::kList,

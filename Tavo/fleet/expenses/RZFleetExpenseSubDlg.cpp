@@ -17,16 +17,16 @@ const FleetExpenseField kExpenseFields[] = {
     {"is_manage_fee", "combo"}, {"fee_type", "combo"}, {"claimant", "combo", "id", "name"}};
 
 const FleetListButton kExpenseButtons[] = {
-    {kCmdInvalidate, "作废", "fleet_expense_invalid", nullptr, 0, "作废", false},
-    {kCmdDelete, "删除", "fleet_expense_delete", nullptr, 0, "删除", false},
-    {kCmdVerify, "审核", "fleet_expense_verify", nullptr, 0, "审核", false},
-    {kCmdUnverify, "取消审核", "fleet_expense_unverify", nullptr, 0, "取消审核", false},
-    {kCmdBatchWriteOff, "批量核销", "fleet_expense_verification", nullptr, 8, "批量核销"},
-    {kCmdWriteOff, "核销", "fleet_expense_verification", nullptr, 0, "核销", false},
-    {kCmdSettle, "结清", "fleet_expense_close", nullptr, 16, "结清", false},
-    {kCmdUnsettle, "取消结清", "fleet_expense_unclose", nullptr, 0, "取消结清", false},
-    {kCmdExpenseTypes, "类型管理", "expense_type_mg", nullptr, 8, "类型管理"},
-    {kCmdFeeItems, "费用管理", "fee_item_mg", nullptr, 0, "费用管理"},
+    {kCmdInvalidate, "作废", "fleet_expense_invalid", 0, "作废", false},
+    {kCmdDelete, "删除", "fleet_expense_delete", 0, "删除", false},
+    {kCmdVerify, "审核", "fleet_expense_verify", 0, "审核", false},
+    {kCmdUnverify, "取消审核", "fleet_expense_unverify", 0, "取消审核", false},
+    {kCmdBatchWriteOff, "批量核销", "fleet_expense_verification", 8, "批量核销"},
+    {kCmdWriteOff, "核销", "fleet_expense_verification", 0, "核销", false},
+    {kCmdSettle, "结清", "fleet_expense_close", 16, "结清", false},
+    {kCmdUnsettle, "取消结清", "fleet_expense_unclose", 0, "取消结清", false},
+    {kCmdExpenseTypes, "类型管理", "expense_type_mg", 8, "类型管理"},
+    {kCmdFeeItems, "费用管理", "fee_item_mg", 0, "费用管理"},
 };
 
 const FleetExpenseListShape kExpenseShape = {CRZFleetExpenseSubDlg::kList,

@@ -4,6 +4,8 @@
 #include "Tavo/core/Session.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/Permissions.h"
+#include "Tavo/framework/forms/RecordEditorSetUp.h"
+#include "Tavo/framework/items/FormItem.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
@@ -31,11 +33,8 @@ CString SessionText(const CString& gbk)
 
 COilCardInfoDlg::COilCardInfoDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentWnd)
 {
-    m_captionText = "油卡信息";
-    m_tableName = kInfoTable;
-    m_apiPaths[kPathMainQuery] = "/api/queryOilCard";
-    m_apiPaths[kPathInsert] = "/api/insertOilCard";
-    m_apiPaths[kPathUpdate] = "/api/updateOilCard";
+    SetUpRecordEditor(*this, "油卡信息", kInfoTable, "/api/queryOilCard", "/api/insertOilCard",
+                      "/api/updateOilCard");
     m_buttonMargin[3] = 50;
 }
 
@@ -84,11 +83,7 @@ void COilCardInfoDlg::BuildForm()
     const int y0 = m_buttonMargin[1] + (stored ? 15 : 30);
     const UITableDef* table = theTableContainer.FindUITable("ui_table_rz_oil_card");
 
-    auto* form = new CControlItem;
-    form->name = kInfoTable;
-    form->table_name = kInfoTable;
-    form->type = "table";
-    form->db_type = "table";
+    auto* form = NewFormItem(kInfoTable, "table");
     AddItem(form);
     const auto hidden = [&](const char* name, const char* kind, const CString& value) {
         auto* item = new CControlItem;

@@ -4,6 +4,7 @@
 #include "Tavo/fleet/fuel/OilCardOperations.h"
 #include "Tavo/fleet/fuel/OilCardRules.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/items/FormItem.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
@@ -89,11 +90,7 @@ void COilCardOpDlg::BuildForm()
     const int x1 = margin + kOpCaptionWidth + valueWidth;
     const UITableDef* table = theTableContainer.FindUITable("ui_table_rz_oil_card");
 
-    auto* form = new CControlItem;
-    form->name = kCardTable;
-    form->table_name = kCardTable;
-    form->type = "table";
-    form->db_type = "table";
+    auto* form = NewFormItem(kCardTable, "table");
     AddItem(form);
     (void)form->AddHiddenId("id", m_record.GetValue("id"));
 

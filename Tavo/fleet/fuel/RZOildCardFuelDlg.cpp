@@ -2,6 +2,8 @@
 
 #include "Tavo/fleet/fuel/FuelAmount.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
+#include "Tavo/framework/forms/RecordEditorSetUp.h"
+#include "Tavo/framework/items/FormItem.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
@@ -43,11 +45,8 @@ const FuelField kFuelFields[] = {
 
 CRZOildCardFuelDlg::CRZOildCardFuelDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentWnd)
 {
-    m_captionText = "加油记录";
-    m_tableName = kTable;
-    m_apiPaths[kPathMainQuery] = "/api/queryFuelList";
-    m_apiPaths[kPathInsert] = "/api/insertFuelList";
-    m_apiPaths[kPathUpdate] = "/api/updateFuelList";
+    SetUpRecordEditor(*this, "加油记录", kTable, "/api/queryFuelList", "/api/insertFuelList",
+                      "/api/updateFuelList");
     m_apiPaths[kPathInvalidate] = "/api/invalidFuelList";
     m_buttonMargin[3] = 50;
 }
@@ -86,11 +85,7 @@ void CRZOildCardFuelDlg::BuildForm()
     // The fields join the form before the form joins the dialog, which gives each its control id.
     const bool newForm = form == nullptr;
     if (newForm) {
-        form = new CControlItem;
-        form->name = kTable;
-        form->table_name = kTable;
-        form->type = "table";
-        form->db_type = "table";
+        form = NewFormItem(kTable, "table");
         form->displayname = "加油记录";
     }
     for (const char* name : {"id", "department_id"})

@@ -2,6 +2,7 @@
 
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
+#include "Tavo/framework/items/FormItem.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
@@ -82,11 +83,7 @@ void CRZFleetLoadingPointDlg::BuildLayout()
     CControlItem* form = FindItem(m_tableName);
     if (form != nullptr)
         return;
-    form = new CControlItem;
-    form->name = m_tableName;
-    form->table_name = m_tableName;
-    form->type = "table";
-    form->db_type = "table";
+    form = NewFormItem(m_tableName, "table");
     (void)form->AddHiddenId("id", CString());
     if (m_unloading)
         (void)form->AddHiddenId("loading_point_id", m_record.GetValue("loading_point_id"));

@@ -1,97 +1,57 @@
 #include "Tavo/fleet/maintenance/RZFleetVehicleMaintenanceOrderPartsDlg.h"
 
-#include "Tavo/controls/WarningDlg.h"
-#include "Tavo/fleet/maintenance/FleetMaintenanceFees.h"
 #include "Tavo/fleet/masterdata/MaintenanceForm.h"
-#include "Tavo/framework/dialog/MyDialogShared.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
-#include "Tavo/schema/registry/TableContainer.h"
 #include "src/text/StrUtil.h"
 
 namespace
 {
 
-constexpr int kPartsRowHeight = 40;
+const char* const kKeptPartsFields[] = {"name",      "number", "quantity",     "sale_price",
+                                        "parts_fee", "origin", "classify_name"};
+
+const MaintenanceLineKind kPartsLine{"维修材料信息",
+                                     CRZFleetVehicleMaintenanceOrderPartsDlg::kTable,
+                                     "ui_table_maintenance_order_parts",
+                                     "quantity",
+                                     "sale_price",
+                                     "parts_fee",
+                                     kKeptPartsFields};
 
 } // namespace
 
 CRZFleetVehicleMaintenanceOrderPartsDlg::CRZFleetVehicleMaintenanceOrderPartsDlg(CWnd* pParentWnd)
-    : CRZBaseDlg(kEmptyTemplate, pParentWnd)
+    : CMaintenanceLineDlg(pParentWnd, kPartsLine)
 {
-    m_captionText = "维修材料信息";
-    m_tableName = kTable;
-    m_buttonMargin[3] = 50;
 }
 
-BOOL CRZFleetVehicleMaintenanceOrderPartsDlg::OnInitDialog()
+void CRZFleetVehicleMaintenanceOrderPartsDlg::QueryChoices()
 {
-    BuildForm();
-    CRZBaseDlg::OnInitDialog();
-    if (m_editable)
-        if (CControlItem* form = FindItem(m_tableName))
-            item_windows::Enable(*form, TRUE);
     QueryVehiclePartsClassify("classify_name");
     QueryVehicleParts("name", CString(), CString());
-    return TRUE;
 }
 
 void CRZFleetVehicleMaintenanceOrderPartsDlg::BuildForm()
 {
-    UseRequestedSizeForLayout();
-    const int W = m_requestedWidth > 0 ? m_requestedWidth : 500;
-    const int m = 10;
-    const int cw = (W - 2 * m - 20) / 2 - 80;
-    const int second = m + 80 + cw + 20;
-    const int h = kPartsRowHeight - 8;
-    const UITableDef* table = theTableContainer.FindUITable("ui_table_maintenance_order_parts");
-    CControlItem* form = AddMaintenanceForm(*this, m_tableName);
+    CControlItem* form = AddLineForm();
     AddMaintenanceHidden(*form, "id", "id");
     AddMaintenanceHidden(*form, "department_id", "id");
-    int y = m;
-    if (CControlItem* name = AddMaintenanceField(*this, *form, table, "name", "combo", m, y, cw, h))
+    if (CControlItem* name = AddLineField(*form, "name", "combo", 0, false))
         GetOrAddTableContainer(*name);
-    if (CControlItem* kind = AddMaintenanceField(*this, *form, table, "classify_name", "combo", second, y, cw, h)) {
+    if (CControlItem* kind = AddLineField(*form, "classify_name", "combo", 0, true)) {
         kind->table_descr_item_name = "name";
         GetOrAddTableContainer(*kind);
     }
-    y += kPartsRowHeight;
-    if (CControlItem* number = AddMaintenanceField(*this, *form, table, "number", "edit", m, y, cw, h))
+    // A saved material keeps its number.
+    if (CControlItem* number = AddLineField(*form, "number", "edit", 1, false))
         if (IsPositiveIntString(m_record.GetValue("id").str()))
             number->fmt |= kFmtReadOnly;
-    (void)AddMaintenanceField(*this, *form, table, "origin", "combo", second, y, cw, h);
-    y += kPartsRowHeight;
-    (void)AddMaintenanceField(*this, *form, table, "sale_price", "edit", m, y, cw, h);
-    (void)AddMaintenanceField(*this, *form, table, "quantity", "edit", second, y, cw, h);
-    y += kPartsRowHeight;
-    if (CControlItem* fee = AddMaintenanceField(*this, *form, table, "parts_fee", "edit", m, y, cw, h))
-        fee->fmt |= kFmtReadOnly;
-    StyleFormItems(form);
-    AddOkCancelButtons(true);
-}
-
-BOOL CRZFleetVehicleMaintenanceOrderPartsDlg::ValidateForm()
-{
-    for (const char* name : {"name", "number", "quantity", "sale_price", "parts_fee", "origin", "classify_name"})
-        m_record.SetValue(name, GetItemValue(m_tableName, name));
-    return TRUE;
-}
-
-void CRZFleetVehicleMaintenanceOrderPartsDlg::OnItemModified(int /*code*/, int id)
-{
-    if (!m_editable && !m_editNew && !m_editModify)
-        return;
-    const CControlItem* item = FindItemById(id);
-    if (item == nullptr || (item->name != "quantity" && item->name != "sale_price"))
-        return;
-    INT64 fee = 0;
-    if (!MaintenanceFeeProduct(GetItemValue(m_tableName, "quantity").str(),
-                               GetItemValue(m_tableName, "sale_price").str(), GetFeeDecimals(), fee)) {
-        // The fee keeps its last value rather than a cut one.
-        ShowWarningDlg(kAmountOverflowMessage, this);
-        return;
-    }
-    SetItemValue(m_tableName, "parts_fee", FormatFixed(fee));
+    (void)AddLineField(*form, "origin", "combo", 1, true);
+    (void)AddLineField(*form, "sale_price", "edit", 2, false);
+    (void)AddLineField(*form, "quantity", "edit", 2, true);
+    (void)AddLineField(*form, "parts_fee", "edit", 3, false);
+    FinishLineForm(*form);
 }
 
 void CRZFleetVehicleMaintenanceOrderPartsDlg::OnItemChanged(int code, int id)
@@ -105,5 +65,5 @@ void CRZFleetVehicleMaintenanceOrderPartsDlg::OnItemChanged(int code, int id)
                 SetItemValue(m_tableName, field, chosen.GetValue(field));
         }
     }
-    CRZBaseDlg::OnItemChanged(code, id);
+    CMaintenanceLineDlg::OnItemChanged(code, id);
 }

@@ -2,6 +2,7 @@
 
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/MyDialog.h"
+#include "Tavo/framework/items/FormItem.h"
 #include "Tavo/schema/registry/ControlItem.h"
 
 #include <string_view>
@@ -15,11 +16,7 @@ constexpr int kMaintenanceCaptionWidth = 80;
 
 CControlItem* AddMaintenanceForm(CMyDialog& dialog, const char* tableName)
 {
-    auto* form = new CControlItem;
-    form->name = tableName;
-    form->table_name = tableName;
-    form->type = "table";
-    form->db_type = "table";
+    auto* form = NewFormItem(tableName, "table");
     form->name_font_name = "微软雅黑";
     form->name_font_size = 10;
     form->name_font_weight = 400;

@@ -40,8 +40,7 @@ int PlaceFleetListButtons(CMyDialog& page, const CControlItem& list, int x, cons
     for (std::size_t n = 0; n < count; ++n) {
         const FleetListButton& button = buttons[n];
         x += button.roomBefore;
-        if ((button.right != nullptr && !HasPermission(button.right)) ||
-            (button.secondRight != nullptr && !HasPermission(button.secondRight)))
+        if (button.right != nullptr && !HasPermission(button.right))
             continue;
         int w = 60;
         int h = 22;

@@ -14,9 +14,8 @@ inline constexpr int kFleetListCaptionHeight = 28;
 struct FleetListButton {
     int id;
     const char* caption;
-    // The rights the button needs, all of them; none is made for a user without one.
+    // The right the button needs; none is made for a user without it.
     const char* right;
-    const char* secondRight = nullptr;
     int roomBefore = 0; // pixels before it, whether or not the buttons before it exist
     // The caption its size is measured by.
     const char* sizedBy = "回单管理";

@@ -34,12 +34,7 @@ CRZFleetDispatchDlg::CRZFleetDispatchDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTe
     m_buttonMargin[3] = 50;
     m_backgroundColor = kPaletteCanvas;
     m_textColor = kPaletteValueText;
-    m_verifiedStampX = 20;
-    m_verifiedStampY = 8;
-    m_reconciledStampX = 88;
-    m_reconciledStampY = 8;
-    m_closedStampX = 156;
-    m_closedStampY = 8;
+    PlaceStampsInRow(20, 8);
     m_pictureUrl = PolicyHelpUrl();
     m_record.SetValue("department_id", DialogEnvironment().GetCurrentDepartmentId());
 }

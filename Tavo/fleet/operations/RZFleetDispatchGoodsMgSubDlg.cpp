@@ -2,6 +2,7 @@
 #include "Tavo/framework/dialog/Commands.h"
 
 #include "Tavo/fleet/operations/FleetDispatchListLayout.h"
+#include "Tavo/framework/lists/ListPageDef.h"
 
 #include <iterator>
 
@@ -10,17 +11,25 @@ namespace
 
 constexpr const char* kGoodsQueryWords[] = {"fee", "receipt", "finance", "order"};
 
+const ApiPathDef kGoodsPaths[] = {
+    {kPathMainQuery, "/api/queryDispatchGoods"},
+    {kPathDriverLookup, "/api/queryDispatchDriver"},
+    {kPathVehicleLookup, "/api/queryDispatchVehicle"},
+};
+
+const ListPageDef& GoodsPage()
+{
+    static const ListPageDef page =
+        FleetDispatchListDef("DISPATCH_GOODS_INFO", CRZFleetDispatchGoodsMgSubDlg::kList,
+                             "/fleet/dispatch_goods_mg", kGoodsPaths, {});
+    return page;
+}
+
 } // namespace
 
-CRZFleetDispatchGoodsMgSubDlg::CRZFleetDispatchGoodsMgSubDlg(CWnd* pParentWnd) : CRZMainClientSubDlg(pParentWnd)
+CRZFleetDispatchGoodsMgSubDlg::CRZFleetDispatchGoodsMgSubDlg(CWnd* pParentWnd)
+    : CRZMainClientSubDlg(pParentWnd, GoodsPage())
 {
-    m_tableName = "DISPATCH_GOODS_INFO";
-    m_mainListName = kList;
-    m_stateField = "dispatch_state";
-    m_apiPaths[kPathMainQuery] = "/api/queryDispatchGoods";
-    m_apiPaths[kPathDriverLookup] = "/api/queryDispatchDriver";
-    m_apiPaths[kPathVehicleLookup] = "/api/queryDispatchVehicle";
-    m_profileSection = "/fleet/dispatch_goods_mg";
 }
 
 void CRZFleetDispatchGoodsMgSubDlg::BuildListColumns(CControlItem* list)
@@ -31,12 +40,6 @@ void CRZFleetDispatchGoodsMgSubDlg::BuildListColumns(CControlItem* list)
 void CRZFleetDispatchGoodsMgSubDlg::AddQueryType(CAPPParamItem* params)
 {
     AddFleetDispatchQueryType(*this, params, kGoodsQueryWords, std::size(kGoodsQueryWords));
-}
-
-void CRZFleetDispatchGoodsMgSubDlg::OnLayout()
-{
-    LayoutFleetDispatchList(*this, kList, m_tableName);
-    CRZMainClientSubDlg::OnLayout();
 }
 
 void CRZFleetDispatchGoodsMgSubDlg::OnListActivate(int /*code*/, int /*id*/) {}

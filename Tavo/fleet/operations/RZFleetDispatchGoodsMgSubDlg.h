@@ -13,7 +13,6 @@ class CRZFleetDispatchGoodsMgSubDlg : public CRZMainClientSubDlg
 
     void BuildListColumns(CControlItem* list) override;
     void AddQueryType(CAPPParamItem* params) override;
-    void OnLayout() override;
     // A goods line opens nothing.
     void OnListActivate(int code, int id) override;
     // The command buttons this list shares with the dispatch list do nothing here.

@@ -5,10 +5,11 @@
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/Permissions.h"
-#include "src/text/StrUtil.h"
+#include "Tavo/framework/lists/ListPageDef.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "platform/windows/Menu.h"
 #include "src/params/ParamItem.h"
+#include "src/text/StrUtil.h"
 
 #include <iterator>
 #include <mutex>
@@ -18,6 +19,25 @@ namespace
 {
 
 constexpr const char* kDispatchQueryWords[] = {"fee", "receipt", "finance", "goods"};
+
+const ApiPathDef kDispatchPaths[] = {
+    {kPathMainQuery, "/api/queryDispatch"},
+    {kPathInvalidate, "/api/invalidDispatch"},
+    {kPathDelete, "/api/deleteDispatch"},
+    {kPathVerify, "/api/verifyDispatch"},
+    {kPathUnverify, "/api/unverifyDispatch"},
+    {kPathDriverLookup, "/api/queryDispatchDriver"},
+    {kPathVehicleLookup, "/api/queryDispatchVehicle"},
+};
+
+const char* const kDispatchEvents[] = {"event_department_changed", "dispatch"};
+
+const ListPageDef& DispatchPage()
+{
+    static const ListPageDef page = FleetDispatchListDef(
+        "DISPATCH", CRZFleetDispatchMgSubDlg::kList, "/fleet/dispatch_mg", kDispatchPaths, kDispatchEvents);
+    return page;
+}
 
 void RegisterDispatchMenu()
 {
@@ -42,31 +62,18 @@ void RegisterDispatchMenu()
 
 } // namespace
 
-CRZFleetDispatchMgSubDlg::CRZFleetDispatchMgSubDlg(CWnd* pParentWnd) : CRZTMSMainClientSubDlg(pParentWnd)
+CRZFleetDispatchMgSubDlg::CRZFleetDispatchMgSubDlg(CWnd* pParentWnd)
+    : CRZTMSMainClientSubDlg(pParentWnd, DispatchPage())
 {
-    m_tableName = "DISPATCH";
-    m_mainListName = kList;
-    m_stateField = "dispatch_state";
-    m_apiPaths[kPathMainQuery] = "/api/queryDispatch";
-    m_apiPaths[kPathInvalidate] = "/api/invalidDispatch";
-    m_apiPaths[kPathDelete] = "/api/deleteDispatch";
-    m_apiPaths[kPathVerify] = "/api/verifyDispatch";
-    m_apiPaths[kPathUnverify] = "/api/unverifyDispatch";
-    m_apiPaths[kPathDriverLookup] = "/api/queryDispatchDriver";
-    m_apiPaths[kPathVehicleLookup] = "/api/queryDispatchVehicle";
-    m_profileSection = "/fleet/dispatch_mg";
 }
 
 BOOL CRZFleetDispatchMgSubDlg::OnInitDialog()
 {
     CRZTMSMainClientSubDlg::OnInitDialog();
-    (void)DialogEnvironment().SubscribeDataEvent("event_department_changed", GetDialogId());
-    (void)DialogEnvironment().SubscribeDataEvent("dispatch", GetDialogId());
     QueryConsignorNameCondition();
     QueryVehicleNumberCondition();
     // The bar has no driver field, so this asks nothing; it stays for a layout that adds one.
     QueryDriverNameCondition();
-    UpdateButtons();
     return TRUE;
 }
 
@@ -78,12 +85,6 @@ void CRZFleetDispatchMgSubDlg::BuildListColumns(CControlItem* list)
 void CRZFleetDispatchMgSubDlg::AddQueryType(CAPPParamItem* params)
 {
     AddFleetDispatchQueryType(*this, params, kDispatchQueryWords, std::size(kDispatchQueryWords));
-}
-
-void CRZFleetDispatchMgSubDlg::OnLayout()
-{
-    LayoutFleetDispatchList(*this, kList, m_tableName);
-    CRZTMSMainClientSubDlg::OnLayout();
 }
 
 void CRZFleetDispatchMgSubDlg::OnNew(int /*code*/, int /*id*/)
@@ -100,6 +101,9 @@ void CRZFleetDispatchMgSubDlg::OnRightClick(int /*code*/, int /*listId*/)
 
 int CRZFleetDispatchMgSubDlg::OnCommandId(int code, int id)
 {
+    // The page runs some of its buttons' commands itself: their rights are checked here.
+    if (ToolRefused(DispatchPage().tools, id))
+        return 1;
     switch (id) {
     case kCmdNew:
         OnNew(code, id);

@@ -18,7 +18,6 @@ class CRZFleetDispatchMgSubDlg : public CRZTMSMainClientSubDlg
     BOOL OnInitDialog() override;
     void BuildListColumns(CControlItem* list) override;
     void AddQueryType(CAPPParamItem* params) override;
-    void OnLayout() override;
     void OnRightClick(int code, int listId) override;
     int OnCommandId(int code, int id) override;
     // 新建 and F5: the editor on a new order.

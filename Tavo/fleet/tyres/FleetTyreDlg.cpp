@@ -4,6 +4,7 @@
 #include "Tavo/core/Session.h"
 #include "Tavo/fleet/masterdata/RZFleetMainClientSubDlg.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/forms/RecordEditorSetUp.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
@@ -49,11 +50,8 @@ const TyreOperation* FindTyreOperation(int mode)
 
 CFleetTyreDlg::CFleetTyreDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentWnd)
 {
-    m_captionText = "轮胎使用信息";
-    m_tableName = kTable;
-    m_apiPaths[kPathMainQuery] = "/api/v1/TyreList/query";
-    m_apiPaths[kPathInsert] = "/api/v1/TyreList/insert";
-    m_apiPaths[kPathUpdate] = "/api/v1/TyreList/update";
+    SetUpRecordEditor(*this, "轮胎使用信息", kTable, "/api/v1/TyreList/query", "/api/v1/TyreList/insert",
+                      "/api/v1/TyreList/update");
     m_buttonMargin[0] = kTyreLeft;
     m_buttonMargin[3] = 50;
 }

@@ -6,6 +6,7 @@
 #include "Tavo/fleet/masterdata/RZFleetMainClientSubDlg.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
+#include "Tavo/framework/forms/RecordEditorSetUp.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
@@ -48,11 +49,8 @@ bool TyreStockInAmount(const std::string& quantity, const std::string& price, in
 
 CFleetTyreInfoDlg::CFleetTyreInfoDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentWnd)
 {
-    m_captionText = "轮胎信息";
-    m_tableName = "TYRE_INFO";
-    m_apiPaths[kPathMainQuery] = "/api/v1/Tyre/query";
-    m_apiPaths[kPathInsert] = "/api/v1/Tyre/insert";
-    m_apiPaths[kPathUpdate] = "/api/v1/Tyre/update";
+    SetUpRecordEditor(*this, "轮胎信息", "TYRE_INFO", "/api/v1/Tyre/query", "/api/v1/Tyre/insert",
+                      "/api/v1/Tyre/update");
     m_buttonMargin[3] = 50;
 }
 

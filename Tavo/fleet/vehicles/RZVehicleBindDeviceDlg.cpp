@@ -2,6 +2,7 @@
 
 #include "Tavo/fleet/vehicles/VehicleForm.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/forms/RecordEditorSetUp.h"
 #include "Tavo/schema/registry/ControlItem.h"
 
 #include <iterator>
@@ -15,11 +16,7 @@ const char* const kBindHidden[] = {"id"};
 
 CRZVehicleBindDeviceDlg::CRZVehicleBindDeviceDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentWnd)
 {
-    m_captionText = "绑定设备";
-    m_tableName = kVehicleTable;
-    m_apiPaths[kPathMainQuery] = kQueryPath;
-    m_apiPaths[kPathInsert] = kBindPath;
-    m_apiPaths[kPathUpdate] = kBindPath;
+    SetUpRecordEditor(*this, "绑定设备", kVehicleTable, kQueryPath, kBindPath, kBindPath);
     m_buttonMargin[3] = 50;
 }
 

@@ -1,6 +1,7 @@
 #include "Tavo/fleet/vehicles/VehicleForm.h"
 
 #include "Tavo/framework/dialog/MyDialog.h"
+#include "Tavo/framework/items/FormItem.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "src/params/ParamItem.h"
@@ -20,11 +21,7 @@ CControlItem* VehicleFormContainer(CMyDialog& dialog, const char* const* hidden,
 {
     CControlItem* form = dialog.FindItem(kVehicleTable);
     if (form == nullptr) {
-        form = new CControlItem;
-        form->name = kVehicleTable;
-        form->table_name = kVehicleTable;
-        form->type = "table";
-        form->db_type = "table";
+        form = NewFormItem(kVehicleTable, "table");
         // Added first, so that the fields get their control ids as they join it.
         dialog.AddItem(form);
     }

@@ -54,6 +54,12 @@ bool ToolEnabled(CMyDialog& page, const ToolButtonDef& tool)
     return false;
 }
 
+bool ToolRightMissing(const ToolButtonDef& tool)
+{
+    return (tool.right != nullptr && !HasPermission(tool.right)) ||
+           (tool.alsoRight != nullptr && !HasPermission(tool.alsoRight));
+}
+
 } // namespace
 
 void LiftLayoutToolsAboveRow(CMyDialog& page, int left, int right, int top, int bottom)
@@ -91,7 +97,7 @@ void LiftLayoutToolsAboveRow(CMyDialog& page, int left, int right, int top, int 
 int PlaceToolButtons(CMyDialog& page, int x, int y, std::span<const ToolButtonDef> tools, int minHeight,
                      int spacing, int fitRight)
 {
-    const auto shown = [](const ToolButtonDef& tool) { return tool.right == nullptr || HasPermission(tool.right); };
+    const auto shown = [](const ToolButtonDef& tool) { return !ToolRightMissing(tool); };
     const auto sizeOf = [&page, minHeight](const ToolButtonDef& tool, bool pad) {
         int w = 60;
         int h = 22;
@@ -151,7 +157,7 @@ bool ToolRefused(std::span<const ToolButtonDef> tools, int id)
 {
     for (const ToolButtonDef& tool : tools)
         if (tool.id == id)
-            return tool.right != nullptr && !HasPermission(tool.right);
+            return ToolRightMissing(tool);
     return false;
 }
 

@@ -66,6 +66,8 @@ struct ToolButtonDef {
     int fixedAdvance = 0;
     // Room after the button's place, taken whether or not the button is shown.
     int roomAfter = 0;
+    // A second right the button needs besides right; null: right alone.
+    const char* alsoRight = nullptr;
 };
 
 struct QueryFieldDef {
@@ -303,7 +305,7 @@ CControlItem* LayoutListPage(CRZMainClientSubDlg& page, const ListPageDef& def);
 // run past fitRight (when not 0) goes unpadded.
 int PlaceToolButtons(CMyDialog& page, int x, int y, std::span<const ToolButtonDef> tools, int minHeight = 22,
                      int spacing = kToolButtonGap, int fitRight = 0);
-// True when the command is a tool's whose right the user does not hold: a command reaches a page
+// True when the command is a tool's whose rights the user does not hold: a command reaches a page
 // from its button, a key or a post, so the right is checked again.
 [[nodiscard]] bool ToolRefused(std::span<const ToolButtonDef> tools, int id);
 // Enables each tool by its rule; tools left to the base are not touched.

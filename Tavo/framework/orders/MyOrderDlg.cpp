@@ -94,6 +94,15 @@ void CMyOrderDlg::DrawClosedStamp(CDC* dc)
     DrawStampAt(dc, kClosedStampPng, m_closedStampX, m_closedStampY);
 }
 
+void CMyOrderDlg::PlaceStampsInRow(int left, int top)
+{
+    constexpr int kStampStep = 68;
+    m_verifiedStampX = left;
+    m_reconciledStampX = left + kStampStep;
+    m_closedStampX = left + 2 * kStampStep;
+    m_verifiedStampY = m_reconciledStampY = m_closedStampY = top;
+}
+
 void CMyOrderDlg::InvalidateStamps()
 {
     if (!GetSafeHwnd())

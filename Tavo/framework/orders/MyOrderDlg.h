@@ -208,6 +208,8 @@ class CMyOrderDlg : public CMyDialog
     int m_closedStampOn = 0;
     int m_closedStampX = 0;
     int m_closedStampY = 0;
+    // The three stamps in a row at top: 审核 from left, then 对账 and 结清 each a stamp's width on.
+    void PlaceStampsInRow(int left, int top);
     // The form's order kind ("shipping", "dispatch", "order", "t_order", "transport", "out").
     CString m_orderType;
     // Actions of derived editors that wait for the save under way.

@@ -53,12 +53,7 @@ CRZTMSRowsFeeEditorDlg::CRZTMSRowsFeeEditorDlg(CWnd* pParentWnd, const char* hea
         m_queryType = shape.queryType;
     m_captionStyle = 4;
     m_buttonMargin[3] = 50;
-    m_verifiedStampX = 24;
-    m_verifiedStampY = 14;
-    m_reconciledStampX = 92;
-    m_reconciledStampY = 14;
-    m_closedStampX = 160;
-    m_closedStampY = 14;
+    PlaceStampsInRow(24, 14);
     m_itemFrameColor = kPaletteGrey153ItemFrame;
     if (theSession != nullptr)
         m_record.SetValue("department_id", theSession->departmentId);

@@ -98,12 +98,7 @@ CRZTMSDrayageOrderDlg::CRZTMSDrayageOrderDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmp
     ConfigurePaths();
     m_itemFrameColor = kPaletteGrey153ItemFrame;
     m_captionStyle = 4;
-    m_verifiedStampX = 24;
-    m_verifiedStampY = 14;
-    m_reconciledStampX = 92;
-    m_reconciledStampY = 14;
-    m_closedStampX = 160;
-    m_closedStampY = 14;
+    PlaceStampsInRow(24, 14);
     if (theSession != nullptr)
         m_record.SetValue("department_id", theSession->departmentId);
 }

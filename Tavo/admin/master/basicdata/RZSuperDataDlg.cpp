@@ -1,5 +1,6 @@
 #include "Tavo/admin/master/basicdata/RZSuperDataDlg.h"
 
+#include "Tavo/framework/items/FormItem.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
 
@@ -39,11 +40,7 @@ void CRZSuperDataDlg::BuildForm()
     const int m = m_buttonMargin[0];
     const int valueWidth = width - 2 * m - 130;
     const UITableDef* table = theTableContainer.FindUITable("ui_super_data");
-    auto* form = new CControlItem;
-    form->name = kTable;
-    form->table_name = kTable;
-    form->type = "table";
-    form->db_type = "table";
+    auto* form = NewFormItem(kTable, "table");
     AddItem(form);
     if (CControlItem* key = form->AddItem("id", "", "", "id", "id", 0))
         key->value = m_record.GetValue("id");

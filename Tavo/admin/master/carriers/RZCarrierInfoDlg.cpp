@@ -2,10 +2,12 @@
 
 #include "Tavo/admin/master/PartnerEditorRecord.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/forms/RecordEditorSetUp.h"
+#include "Tavo/framework/items/FormItem.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
-#include "src/text/Encoding.h"
 #include "src/params/ParamItem.h"
+#include "src/text/Encoding.h"
 #include "src/text/StrUtil.h"
 
 #include <string_view>
@@ -58,11 +60,8 @@ CControlItem* CarrierField(CControlItem& form, const char* name)
 
 CRZCarrierInfoDlg::CRZCarrierInfoDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentWnd)
 {
-    m_captionText = "承运商信息";
-    m_tableName = kTable;
-    m_apiPaths[kPathMainQuery] = "/api/queryRZCarrier";
-    m_apiPaths[kPathInsert] = "/api/insertRZCarrier";
-    m_apiPaths[kPathUpdate] = "/api/updateRZCarrier";
+    SetUpRecordEditor(*this, "承运商信息", kTable, "/api/queryRZCarrier", "/api/insertRZCarrier",
+                      "/api/updateRZCarrier");
     m_apiPaths[kPathBind] = "/api/bindRZCarrier";
     m_apiPaths[kPathUnbind] = "/api/unbindRZCarrier";
     m_buttonMargin[3] = 50;
@@ -87,11 +86,7 @@ void CRZCarrierInfoDlg::BuildForm()
     CControlItem* form = FindItem(kTable);
     const bool newForm = form == nullptr;
     if (newForm) {
-        form = new CControlItem;
-        form->name = kTable;
-        form->table_name = kTable;
-        form->type = "table";
-        form->db_type = "table";
+        form = NewFormItem(kTable, "table");
         for (const char* hidden : {"id", "bind_company_id"})
             if (CControlItem* key = form->AddItem(hidden, "", "", "id", "id", 0))
                 key->value = m_record.GetValue(hidden);

@@ -1,6 +1,8 @@
 #include "Tavo/admin/master/cities/RZCityDlg.h"
 
 #include "Tavo/framework/dialog/DialogEnvironment.h"
+#include "Tavo/framework/forms/RecordEditorSetUp.h"
+#include "Tavo/framework/items/FormItem.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
 
@@ -17,11 +19,8 @@ constexpr int kCityWidestValue = 180;
 
 CRZCityDlg::CRZCityDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentWnd)
 {
-    m_captionText = "到站信息";
-    m_tableName = kTable;
-    m_apiPaths[kPathMainQuery] = "/api/v1/city/query";
-    m_apiPaths[kPathInsert] = "/api/v1/city/insert";
-    m_apiPaths[kPathUpdate] = "/api/v1/city/update";
+    SetUpRecordEditor(*this, "到站信息", kTable, "/api/v1/city/query", "/api/v1/city/insert",
+                      "/api/v1/city/update");
     m_buttonMargin[3] = 50;
 }
 
@@ -46,11 +45,7 @@ void CRZCityDlg::BuildForm()
     const int left = (width - valueWidth - kCityCaption) / 2;
     const UITableDef* table = theTableContainer.FindUITable("ui_table_rz_city");
 
-    auto* form = new CControlItem;
-    form->name = kTable;
-    form->table_name = kTable;
-    form->type = "table";
-    form->db_type = "table";
+    auto* form = NewFormItem(kTable, "table");
     AddItem(form);
     if (CControlItem* key = form->AddItem("id", "", "", "id", "id", 0))
         key->value = m_record.GetValue("id");

@@ -2,6 +2,8 @@
 
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/forms/RecordEditorSetUp.h"
+#include "Tavo/framework/items/FormItem.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "src/params/ParamItem.h"
@@ -62,11 +64,8 @@ CControlItem* IfField(CControlItem& form, const char* name)
 
 CRZCustomerIFDlg::CRZCustomerIFDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentWnd)
 {
-    m_captionText = "客户接口配置";
-    m_tableName = "RZ_CUSTOMER_IF";
-    m_apiPaths[kPathMainQuery] = "/api/queryRZCustomerIF";
-    m_apiPaths[kPathInsert] = "/api/setCustomerIF";
-    m_apiPaths[kPathUpdate] = "/api/setCustomerIF";
+    SetUpRecordEditor(*this, "客户接口配置", "RZ_CUSTOMER_IF", "/api/queryRZCustomerIF", "/api/setCustomerIF",
+                      "/api/setCustomerIF");
     m_buttonMargin[0] = kIfMargin;
     m_buttonMargin[3] = 50;
 }
@@ -118,11 +117,7 @@ void CRZCustomerIFDlg::BuildForm()
     CControlItem* form = FindItem(m_tableName);
     const bool newForm = form == nullptr;
     if (newForm) {
-        form = new CControlItem;
-        form->name = m_tableName;
-        form->table_name = m_tableName;
-        form->type = "table";
-        form->db_type = "table";
+        form = NewFormItem(m_tableName, "table");
         for (const char* hidden : {"id", "department_id", "customer_id", "carrier_id"})
             (void)form->AddItem(hidden, "", "", "id", "id", 0);
         form->FindItemSz("department_id")->value = DialogEnvironment().GetCurrentDepartmentId();

@@ -4,6 +4,7 @@
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/Permissions.h"
+#include "Tavo/framework/items/FormItem.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
@@ -154,11 +155,7 @@ void CRZCustomerInfoDlg::BuildForm()
     CControlItem* form = FindItem(kTable);
     const bool newForm = form == nullptr;
     if (newForm) {
-        form = new CControlItem;
-        form->name = kTable;
-        form->table_name = kTable;
-        form->type = "table";
-        form->db_type = "table";
+        form = NewFormItem(kTable, "table");
         for (const char* hidden : {"id", "department_id"}) {
             CControlItem* key = form->AddItem(hidden, "", "", "id", "id", 0);
             if (key != nullptr)

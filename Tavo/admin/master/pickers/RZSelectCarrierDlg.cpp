@@ -4,16 +4,10 @@
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/schema/registry/ControlItem.h"
-#include "src/params/ParamItem.h"
 
-CRZSelectCarrierDlg::CRZSelectCarrierDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentWnd)
+CRZSelectCarrierDlg::CRZSelectCarrierDlg(CWnd* pParentWnd)
+    : CPartnerPickerDlg(pParentWnd, "承运商选择", "RZ_CARRIER", kList, "/api/queryRZCarrier")
 {
-    m_captionText = "承运商选择";
-    m_tableName = "RZ_CARRIER";
-    m_mainListName = kList;
-    m_apiPaths[kPathMainQuery] = "/api/queryRZCarrier";
-    m_pagingMode = 0;
-    m_buttonMargin[3] = 50;
 }
 
 std::unique_ptr<CMyDialog> CRZSelectCarrierDlg::MakeForOpener(const DialogOpenArgs& args)
@@ -27,12 +21,8 @@ std::unique_ptr<CMyDialog> CRZSelectCarrierDlg::MakeForOpener(const DialogOpenAr
 
 BOOL CRZSelectCarrierDlg::OnInitDialog()
 {
-    CRZBaseDlg::OnInitDialog();
-    m_pageSize = 100;
-    CAPPParamItem params;
-    params.AddChild("department_id", m_record.GetValue("department_id").str());
-    params.AddChild("is_virtual", "0");
-    (void)SendQuery(m_apiPaths[kPathMainQuery], kList, &params, 0, 100, 1);
+    CPartnerPickerDlg::OnInitDialog();
+    QueryPartners("is_virtual", "0");
     return TRUE;
 }
 
@@ -41,12 +31,6 @@ void CRZSelectCarrierDlg::OnLayout()
     // The bottom buttons go into the band of the size asked for.
     UseRequestedSizeForLayout();
     LayoutPickerGrid(*this, kList, "承运商信息列表:", "ui_table_rz_carrier", m_multiSelect != 0);
-}
-
-void CRZSelectCarrierDlg::UpdateButtons()
-{
-    EnableItemById(kCmdCancel, TRUE);
-    EnableItemById(kCmdOk, GetMainListControl() != nullptr ? TRUE : FALSE);
 }
 
 void CRZSelectCarrierDlg::CollectSelection()
@@ -77,20 +61,4 @@ void CRZSelectCarrierDlg::CollectSelection()
         m_record.CopyFrom(*current);
     }
     keep(*current);
-}
-
-int CRZSelectCarrierDlg::OnCommandId(int code, int id)
-{
-    if (id == kCmdOk)
-        CollectSelection();
-    return CRZBaseDlg::OnCommandId(code, id);
-}
-
-void CRZSelectCarrierDlg::OnListActivate(int /*code*/, int listId)
-{
-    CControlItem* list = FindItemById(listId);
-    if (list == nullptr || list->name != kList || GetCurrentRecord(list) == nullptr)
-        return;
-    CollectSelection();
-    EndDialog(IDOK);
 }

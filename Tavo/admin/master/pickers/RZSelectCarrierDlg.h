@@ -3,14 +3,13 @@
 // multiple-choice flag. The choice is in the chosen record and the chosen records (and, opened
 // through the dialog factory, in the record and the opener's result tree).
 
-#include "Tavo/framework/forms/RZBaseDlg.h"
-#include "Tavo/schema/registry/RZTableContainer.h"
+#include "Tavo/admin/master/pickers/PartnerPickerDlg.h"
 
 #include <memory>
 
 struct DialogOpenArgs;
 
-class CRZSelectCarrierDlg : public CRZBaseDlg
+class CRZSelectCarrierDlg : public CPartnerPickerDlg
 {
   public:
     static constexpr const char* kList = "SELECT_CARRIER_LIST";
@@ -21,14 +20,7 @@ class CRZSelectCarrierDlg : public CRZBaseDlg
 
     BOOL OnInitDialog() override;
     void OnLayout() override;
-    int OnCommandId(int code, int id) override;
-    void OnListActivate(int code, int listId) override;
-    void UpdateButtons() override;
-    void CollectSelection();
+    void CollectSelection() override;
 
     int m_multiSelect = 0;
-    CRZTableContainer m_chosenRecords;
-    CRZTable m_chosenRecord;
-    // Where a factory opener wants the chosen records as items; not owned, may be null.
-    CAPPParamItem* m_resultTree = nullptr;
 };

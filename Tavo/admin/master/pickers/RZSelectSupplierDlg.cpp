@@ -4,20 +4,14 @@
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/schema/registry/ControlItem.h"
-#include "src/params/ParamItem.h"
 
 #include <string>
 #include <unordered_set>
 #include <vector>
 
-CRZSelectSupplierDlg::CRZSelectSupplierDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentWnd)
+CRZSelectSupplierDlg::CRZSelectSupplierDlg(CWnd* pParentWnd)
+    : CPartnerPickerDlg(pParentWnd, "选择供应商", "RZ_SUPPLIER", kList, "/api/queryRZSupplier")
 {
-    m_captionText = "选择供应商";
-    m_tableName = "RZ_SUPPLIER";
-    m_mainListName = kList;
-    m_apiPaths[kPathMainQuery] = "/api/queryRZSupplier";
-    m_pagingMode = 0;
-    m_buttonMargin[3] = 50;
 }
 
 std::unique_ptr<CMyDialog> CRZSelectSupplierDlg::MakeForOpener(const DialogOpenArgs& args)
@@ -33,11 +27,8 @@ BOOL CRZSelectSupplierDlg::OnInitDialog()
 {
     if (m_serviceProvider != 0)
         m_captionText = "选择服务商";
-    CRZBaseDlg::OnInitDialog();
-    m_pageSize = 100;
-    CAPPParamItem params;
-    params.AddChild("department_id", m_record.GetValue("department_id").str());
-    (void)SendQuery(m_apiPaths[kPathMainQuery], kList, &params, 0, 100, 1);
+    CPartnerPickerDlg::OnInitDialog();
+    QueryPartners();
     return TRUE;
 }
 
@@ -49,15 +40,9 @@ void CRZSelectSupplierDlg::OnLayout()
                      m_serviceProvider != 0);
 }
 
-void CRZSelectSupplierDlg::UpdateButtons()
-{
-    EnableItemById(kCmdCancel, TRUE);
-    EnableItemById(kCmdOk, GetMainListControl() != nullptr ? TRUE : FALSE);
-}
-
 void CRZSelectSupplierDlg::OnQueryFinished(int code, const char* tag)
 {
-    CRZBaseDlg::OnQueryFinished(code, tag);
+    CPartnerPickerDlg::OnQueryFinished(code, tag);
     CMyListCtrl* grid = GetMainListControl();
     CRZTableContainer* rows = FindTableContainer(kList);
     if (code != 0 || m_excluded == nullptr || grid == nullptr || rows == nullptr || std::string(tag) != kList)
@@ -102,20 +87,4 @@ void CRZSelectSupplierDlg::CollectSelection()
         m_chosenRecords.AddTable(copy);
         AppendPickedItem(m_resultTree, *copy);
     });
-}
-
-int CRZSelectSupplierDlg::OnCommandId(int code, int id)
-{
-    if (id == kCmdOk)
-        CollectSelection();
-    return CRZBaseDlg::OnCommandId(code, id);
-}
-
-void CRZSelectSupplierDlg::OnListActivate(int /*code*/, int listId)
-{
-    CControlItem* list = FindItemById(listId);
-    if (list == nullptr || list->name != kList || GetCurrentRecord(list) == nullptr)
-        return;
-    CollectSelection();
-    EndDialog(IDOK);
 }

@@ -2,14 +2,13 @@
 // CRZSelectSupplierDlg: 选择供应商, the suppliers to pick one from; in service-provider mode
 // (选择服务商) several, ticked. Suppliers already in the opener's exclusion list are not shown.
 
-#include "Tavo/framework/forms/RZBaseDlg.h"
-#include "Tavo/schema/registry/RZTableContainer.h"
+#include "Tavo/admin/master/pickers/PartnerPickerDlg.h"
 
 #include <memory>
 
 struct DialogOpenArgs;
 
-class CRZSelectSupplierDlg : public CRZBaseDlg
+class CRZSelectSupplierDlg : public CPartnerPickerDlg
 {
   public:
     static constexpr const char* kList = "SELECT_SUPPLIER_LIST";
@@ -20,17 +19,10 @@ class CRZSelectSupplierDlg : public CRZBaseDlg
 
     BOOL OnInitDialog() override;
     void OnLayout() override;
-    int OnCommandId(int code, int id) override;
-    void OnListActivate(int code, int listId) override;
-    void UpdateButtons() override;
     void OnQueryFinished(int code, const char* tag) override;
-    void CollectSelection();
+    void CollectSelection() override;
 
     int m_serviceProvider = 0;
     // The opener's related suppliers, compared by "supplier_name"; not owned, may be null.
     const CRZTableContainer* m_excluded = nullptr;
-    CRZTableContainer m_chosenRecords;
-    CRZTable m_chosenRecord;
-    // Where a factory opener wants the chosen records as items; not owned, may be null.
-    CAPPParamItem* m_resultTree = nullptr;
 };

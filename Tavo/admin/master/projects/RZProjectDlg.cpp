@@ -2,6 +2,8 @@
 
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/RecordIds.h"
+#include "Tavo/framework/forms/RecordEditorSetUp.h"
+#include "Tavo/framework/items/FormItem.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
 
@@ -29,11 +31,8 @@ constexpr ProjectField kProjectFields[] = {
 
 CRZProjectDlg::CRZProjectDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentWnd)
 {
-    m_captionText = " 项目信息";
-    m_tableName = kTable;
-    m_apiPaths[kPathMainQuery] = "/api/queryProject";
-    m_apiPaths[kPathInsert] = "/api/insertProject";
-    m_apiPaths[kPathUpdate] = "/api/updateProject";
+    SetUpRecordEditor(*this, " 项目信息", kTable, "/api/queryProject", "/api/insertProject",
+                      "/api/updateProject");
     m_buttonMargin[0] = 20;
     m_buttonMargin[1] = 20;
     m_buttonMargin[3] = 50;
@@ -60,11 +59,7 @@ void CRZProjectDlg::BuildForm()
     const int valueWidth = width - 140;
     const UITableDef* table = theTableContainer.FindUITable("ui_table_rz_project");
 
-    auto* form = new CControlItem;
-    form->name = kTable;
-    form->table_name = kTable;
-    form->type = "container";
-    form->db_type = "table";
+    auto* form = NewFormItem(kTable, "container");
     // Added first, so that the fields get their control ids as they join it.
     AddItem(form);
     if (CControlItem* key = form->AddItem("id", "", "", "id", "id", 0))

@@ -1,6 +1,8 @@
 #include "Tavo/admin/master/rentals/RZRentRenewDlg.h"
 
 #include "Tavo/controls/Palette.h"
+#include "Tavo/framework/forms/RecordEditorSetUp.h"
+#include "Tavo/framework/items/FormItem.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
@@ -39,11 +41,8 @@ const RenewField kRenewFields[] = {
 
 CRZRentRenewDlg::CRZRentRenewDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentWnd)
 {
-    m_captionText = "续租信息";
-    m_tableName = kTable;
-    m_apiPaths[kPathMainQuery] = "/api/queryRRenew";
-    m_apiPaths[kPathInsert] = "/api/insertRRenew";
-    m_apiPaths[kPathUpdate] = "/api/updateRRenew";
+    SetUpRecordEditor(*this, "续租信息", kTable, "/api/queryRRenew", "/api/insertRRenew",
+                      "/api/updateRRenew");
     m_buttonMargin[0] = 30;
     m_buttonMargin[3] = 50;
 }
@@ -70,11 +69,7 @@ void CRZRentRenewDlg::BuildForm()
     CControlItem* form = FindItem(kTable);
     const bool newForm = form == nullptr;
     if (newForm) {
-        form = new CControlItem;
-        form->name = kTable;
-        form->table_name = kTable;
-        form->type = "table";
-        form->db_type = "table";
+        form = NewFormItem(kTable, "table");
         for (const char* hidden : {"id", "department_id", "rw_id"})
             (void)form->AddItem(hidden, "", m_record.GetValue(hidden).str().c_str(), "id", "id", 0);
     }

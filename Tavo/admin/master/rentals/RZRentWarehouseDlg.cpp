@@ -2,6 +2,8 @@
 
 #include "Tavo/controls/Palette.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/forms/RecordEditorSetUp.h"
+#include "Tavo/framework/items/FormItem.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
@@ -84,11 +86,8 @@ void PlaceMetres(CMyDialog& dialog, const char* field, int x, int y)
 
 CRZRentWarehouseDlg::CRZRentWarehouseDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentWnd)
 {
-    m_captionText = "仓库信息";
-    m_tableName = kTable;
-    m_apiPaths[kPathMainQuery] = "/api/queryRWarehouse";
-    m_apiPaths[kPathInsert] = "/api/insertRWarehouse";
-    m_apiPaths[kPathUpdate] = "/api/updateRWarehouse";
+    SetUpRecordEditor(*this, "仓库信息", kTable, "/api/queryRWarehouse", "/api/insertRWarehouse",
+                      "/api/updateRWarehouse");
     m_buttonMargin[0] = 10;
     m_buttonMargin[3] = 50;
 }
@@ -129,11 +128,7 @@ void CRZRentWarehouseDlg::BuildForm()
     CControlItem* form = FindItem(kTable);
     const bool newForm = form == nullptr;
     if (newForm) {
-        form = new CControlItem;
-        form->name = kTable;
-        form->table_name = kTable;
-        form->type = "table";
-        form->db_type = "table";
+        form = NewFormItem(kTable, "table");
         for (const char* hidden : {"id", "department_id"})
             (void)form->AddItem(hidden, "", m_record.GetValue(hidden).str().c_str(), "id", "id", 0);
     }

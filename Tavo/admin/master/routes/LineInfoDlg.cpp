@@ -3,6 +3,8 @@
 #include "Tavo/controls/Palette.h"
 #include "Tavo/core/Session.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/forms/RecordEditorSetUp.h"
+#include "Tavo/framework/items/FormItem.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "src/params/ParamItem.h"
 #include "src/text/StrUtil.h"
@@ -43,11 +45,7 @@ constexpr LineInfoField kLineInfoFields[] = {
 
 CLineInfoDlg::CLineInfoDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentWnd)
 {
-    m_captionText = "专线信息";
-    m_tableName = kTable;
-    m_apiPaths[kPathMainQuery] = "/api/queryLine";
-    m_apiPaths[kPathInsert] = "/api/insertLine";
-    m_apiPaths[kPathUpdate] = "/api/updateLine";
+    SetUpRecordEditor(*this, "专线信息", kTable, "/api/queryLine", "/api/insertLine", "/api/updateLine");
     m_buttonMargin[3] = 50;
 }
 
@@ -84,11 +82,7 @@ void CLineInfoDlg::BuildForm()
     const int width = m_requestedWidth > 0 ? m_requestedWidth : 600;
     const int left = m_buttonMargin[0];
     const int half = (width - 2 * left) / 2 - 90;
-    auto* form = new CControlItem;
-    form->name = kTable;
-    form->table_name = kTable;
-    form->type = "table";
-    form->db_type = "table";
+    auto* form = NewFormItem(kTable, "table");
     AddItem(form);
     (void)form->AddItem("id", nullptr, nullptr, "id", nullptr, 0);
     if (CControlItem* company = form->AddItem("company_id", nullptr, nullptr, "id", nullptr, 0)) {

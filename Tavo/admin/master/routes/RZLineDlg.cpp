@@ -1,5 +1,7 @@
 #include "Tavo/admin/master/routes/RZLineDlg.h"
 
+#include "Tavo/framework/forms/RecordEditorSetUp.h"
+#include "Tavo/framework/items/FormItem.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
 
@@ -13,11 +15,8 @@ constexpr int kLineRow = 34;
 
 CRZLineDlg::CRZLineDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentWnd)
 {
-    m_captionText = "线路信息";
-    m_tableName = kTable;
-    m_apiPaths[kPathMainQuery] = "/api/queryRZLine";
-    m_apiPaths[kPathInsert] = "/api/insertRZLine";
-    m_apiPaths[kPathUpdate] = "/api/updateRZLine";
+    SetUpRecordEditor(*this, "线路信息", kTable, "/api/queryRZLine", "/api/insertRZLine",
+                      "/api/updateRZLine");
     m_buttonMargin[3] = 50;
 }
 
@@ -38,11 +37,7 @@ void CRZLineDlg::BuildForm()
     const int m = m_buttonMargin[0];
     const int valueWidth = width - 2 * m - 110;
     const UITableDef* table = theTableContainer.FindUITable("ui_rz_line");
-    auto* form = new CControlItem;
-    form->name = kTable;
-    form->table_name = kTable;
-    form->type = "container";
-    form->db_type = "table";
+    auto* form = NewFormItem(kTable, "container");
     AddItem(form);
     if (CControlItem* key = form->AddItem("id", "", "", "id", "id", 0))
         key->value = m_record.GetValue("id");

@@ -4,6 +4,7 @@
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/RecordIds.h"
+#include "Tavo/framework/items/FormItem.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTableContainer.h"
 #include "Tavo/schema/registry/TableContainer.h"
@@ -49,11 +50,7 @@ void CRZLineRegionDlg::BuildForm()
     const int m = m_buttonMargin[0];
     const int top = m_buttonMargin[1];
     const UITableDef* table = theTableContainer.FindUITable("ui_rz_line");
-    auto* form = new CControlItem;
-    form->name = kTable;
-    form->table_name = kTable;
-    form->type = "container";
-    form->db_type = "table";
+    auto* form = NewFormItem(kTable, "container");
     AddItem(form);
     if (CControlItem* key = form->AddItem("id", "", "", "id", "id", 0))
         key->value = m_record.GetValue("id");

@@ -1,5 +1,7 @@
 #include "Tavo/admin/master/routes/RZRegionDlg.h"
 
+#include "Tavo/framework/forms/RecordEditorSetUp.h"
+#include "Tavo/framework/items/FormItem.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
 
@@ -25,11 +27,8 @@ constexpr RegionField kRegionFields[] = {
 
 CRZRegionDlg::CRZRegionDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentWnd)
 {
-    m_captionText = "配送区域";
-    m_tableName = kTable;
-    m_apiPaths[kPathMainQuery] = "/api/queryDestRegion";
-    m_apiPaths[kPathInsert] = "/api/insertDestRegion";
-    m_apiPaths[kPathUpdate] = "/api/updateDestRegion";
+    SetUpRecordEditor(*this, "配送区域", kTable, "/api/queryDestRegion", "/api/insertDestRegion",
+                      "/api/updateDestRegion");
     m_buttonMargin[3] = 50;
 }
 
@@ -49,11 +48,7 @@ void CRZRegionDlg::BuildForm()
     const int m = m_buttonMargin[0];
     const int valueWidth = width - 2 * m - 130;
     const UITableDef* table = theTableContainer.FindUITable("ui_dest_region");
-    auto* form = new CControlItem;
-    form->name = kTable;
-    form->table_name = kTable;
-    form->type = "container";
-    form->db_type = "table";
+    auto* form = NewFormItem(kTable, "container");
     AddItem(form);
     (void)form->AddItem("id", "", "", "id", "id", 0);
     if (CControlItem* line = form->AddItem("line_id", "", "", "id", "id", 0))

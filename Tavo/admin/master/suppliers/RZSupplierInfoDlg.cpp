@@ -1,6 +1,8 @@
 #include "Tavo/admin/master/suppliers/RZSupplierInfoDlg.h"
 
 #include "Tavo/admin/master/PartnerEditorRecord.h"
+#include "Tavo/framework/forms/RecordEditorSetUp.h"
+#include "Tavo/framework/items/FormItem.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
 
@@ -42,11 +44,8 @@ bool IsSupplierCombo(const char* name)
 
 CRZSupplierInfoDlg::CRZSupplierInfoDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentWnd)
 {
-    m_captionText = "供应商信息";
-    m_tableName = kTable;
-    m_apiPaths[kPathMainQuery] = "/api/queryRZSupplier";
-    m_apiPaths[kPathInsert] = "/api/insertRZSupplier";
-    m_apiPaths[kPathUpdate] = "/api/updateRZSupplier";
+    SetUpRecordEditor(*this, "供应商信息", kTable, "/api/queryRZSupplier", "/api/insertRZSupplier",
+                      "/api/updateRZSupplier");
     m_buttonMargin[3] = 50;
 }
 
@@ -68,11 +67,7 @@ void CRZSupplierInfoDlg::BuildForm()
     CControlItem* form = FindItem(kTable);
     const bool newForm = form == nullptr;
     if (newForm) {
-        form = new CControlItem;
-        form->name = kTable;
-        form->table_name = kTable;
-        form->type = "table";
-        form->db_type = "table";
+        form = NewFormItem(kTable, "table");
         if (CControlItem* key = form->AddItem("id", "", "", "id", "id", 0))
             key->value = m_record.GetValue("id");
         AddDepartmentItem(form);

@@ -22,6 +22,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace
@@ -374,6 +375,52 @@ TEST_F(FleetDispatchListTest, GoodsListButtonsAndRowsOpenNothing)
     EXPECT_TRUE(opened.empty());
     EXPECT_TRUE(fake.CallsTo("/api/invalidDispatch").empty());
     goods->DestroyWindow();
+}
+
+// A command reaches the page from its button, a key or a post: without the button's rights,
+// all of them, it opens nothing.
+TEST_F(FleetDispatchListTest, CommandsWithoutTheirButtonsRightsOpenNothing)
+{
+    struct Case {
+        std::vector<const char*> rights;
+        int command;
+        const char* opens;
+    };
+    const Case cases[] = {
+        {{}, kCmdNew, nullptr},
+        {{"dispatch_insert"}, kCmdNew, "CRZFleetDispatchDlg"},
+        {{"dispatch_note"}, kCmdAddNote, nullptr},
+        {{"dispatch_note_insert"}, kCmdAddNote, nullptr},
+        {{"dispatch_note", "dispatch_note_insert"}, kCmdAddNote, "CRZOrderNoteDlg"},
+        {{"dispatch_note", "dispatch_note_insert"}, kCmdViewNotes, nullptr},
+        {{"dispatch_note", "dispatch_note_query"}, kCmdViewNotes, "CRZOrderNoteListDlg"},
+    };
+    for (const Case& c : cases) {
+        tms.rights.children.clear();
+        std::string label = std::to_string(c.command) + ": ";
+        for (const char* right : c.rights) {
+            tms.Grant(right);
+            label += std::string(right) + " ";
+        }
+        SCOPED_TRACE(label);
+        opened.clear();
+        RecordDialogs({"CRZFleetDispatchDlg", "CRZOrderNoteDlg", "CRZOrderNoteListDlg"});
+        auto page = Open<CRZFleetDispatchMgSubDlg>();
+        MakeCurrent(*page, "PC2612170015");
+        // The notes open modally; the editor beside the page.
+        if (c.opens != nullptr && c.command != kCmdNew)
+            platform::test::PushModalAnswer(IDOK);
+        page->OnCommandId(0, c.command);
+        ASSERT_EQ(OpenedNames(),
+                  c.opens != nullptr ? std::vector<std::string>{c.opens} : std::vector<std::string>{});
+        if (std::string_view(c.opens != nullptr ? c.opens : "") == "CRZOrderNoteDlg") {
+            EXPECT_EQ(opened[0].args.GetField("table_name"), "DISPATCH_NOTE");
+            EXPECT_EQ(opened[0].args.GetField("dispatch_id"), "73003");
+        }
+        page->DestroyWindow();
+    }
+    for (const char* name : {"CRZFleetDispatchDlg", "CRZOrderNoteDlg", "CRZOrderNoteListDlg"})
+        RegisterDialogCreator(name, {});
 }
 
 TEST_F(FleetDispatchListTest, DispatchEventCostsTheChangedRowOnLongLists)
