@@ -66,6 +66,8 @@ struct ToolButtonDef {
     int fixedAdvance = 0;
     // Room after the button's place, taken whether or not the button is shown.
     int roomAfter = 0;
+    // Room after the button when it is shown, instead of the row's spacing; 0: the row's.
+    int spacingAfter = 0;
 };
 
 struct QueryFieldDef {
@@ -292,6 +294,8 @@ struct ListPageDef {
     bool centredTools = false;
     // Pixels between the tool buttons; 0: kToolButtonGap.
     int toolSpacing = 0;
+    // The Excel buttons end at the list's right edge rather than short of the page's.
+    bool excelAtListRight = false;
 };
 
 inline constexpr int kToolButtonGap = 6;
