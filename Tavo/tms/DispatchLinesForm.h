@@ -1,9 +1,10 @@
 #pragma once
-// The form of the two 运输明细 lists, the transports' order lines and the waybills loaded on
-// truck orders: a range over the dispatch time and the project combo before the query fields,
-// each field framed with its caption right-aligned on every pass, the list's caption 90 px wide
-// with the buttons 10 px after it, centred in the caption row, the damage buttons closing the
-// row and the export button ending at the list's right edge.
+// The form of the transport lists over the dispatch time: the two 运输明细 lists (the transports'
+// order lines and the waybills loaded on truck orders) and 运输记录 of the order tasks. A range over
+// the dispatch time and the project combo come before the query fields, each field framed with
+// its caption right-aligned on every pass; the list's caption is 90 px wide with the buttons
+// 10 px after it, centred in the caption row, and the export button ends at the list's right
+// edge. The 运输明细 lists close their row with the damage buttons.
 
 #include "Tavo/framework/dialog/Commands.h"
 #include "Tavo/framework/lists/ListPageDef.h"
@@ -21,7 +22,6 @@ inline constexpr int kRoomBeforeDamageTools = 8;
 
 [[nodiscard]] constexpr ListPageDef DispatchLinesForm(ListPageDef def)
 {
-    def.caption = "运输明细:";
     def.excelKind = 1;
     def.excelAtListRight = true;
     def.minCaption = 80;
@@ -34,8 +34,17 @@ inline constexpr int kRoomBeforeDamageTools = 8;
     def.captionWidth = 90;
     def.toolsGap = 10;
     def.centredTools = true;
-    def.ownColumns = true;
     def.uneditableGrid = true;
     def.rightCaptions = true;
     return def;
 }
+
+class CControlItem;
+class CMyDialog;
+struct UITableDef;
+
+// The lists' columns of the layout: the page's head columns, then the consignor's and consignee's
+// province, city and county where the company's orders carry them (else the origin and
+// destination stations), then the parties, the remark and the batch.
+void AddDispatchLineColumns(CMyDialog& page, CControlItem* list, const UITableDef* layout,
+                            std::span<const char* const> head);

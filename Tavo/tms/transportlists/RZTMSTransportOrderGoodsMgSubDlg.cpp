@@ -36,12 +36,6 @@ constexpr const char* kLoadedGoodsHead[] = {
     "dispatch_station_name", "dest_station_name", "carrier_name", "carrier_number", "vehicle_number", "vehicle_type",
     "driver_name",    "driver_phone",  "goods_name",     "package_name", "r_piece",   "r_weight",
     "r_volume",       "collect",       "v_collect",      "collection_fee", "v_collection_fee"};
-constexpr const char* kLoadedGoodsPlaces[] = {"consignor_province", "consignor_city", "consignor_county",
-                                              "consignee_province", "consignee_city", "consignee_county"};
-constexpr const char* kLoadedGoodsStations[] = {"origin_station", "dest_station"};
-constexpr const char* kLoadedGoodsTail[] = {
-    "consignor_name",   "receipt_require", "consignee_name",    "consignee_contact", "consignee_phone",
-    "consignee_address", "consignor_contact", "consignor_phone", "consignor_address", "remark", "batch_number"};
 
 constexpr unsigned kPickedByCode = kFmtFramed | kFmtReadOnly | kFmtCoded | kFmtComboSelectFirst;
 
@@ -79,12 +73,14 @@ constexpr const char* kLoadedGoodsEvents[] = {"event_department_changed"};
 const ListPageDef kLoadedGoodsPage = DispatchLinesForm({.table = "RZ_TRANSPORT_ORDER_RELATE_GOODS",
                                                         .mainList = CRZTMSTransportOrderGoodsMgSubDlg::kList,
                                                         .uiTable = "uk_table_rz_transport_order_relate_goods",
+                                                        .caption = "运输明细:",
                                                         .stateField = "transport_order_state",
                                                         .profileSection = "/tms/transport_order_goods_list",
                                                         .paths = kLoadedGoodsPaths,
                                                         .events = kLoadedGoodsEvents,
                                                         .tools = kLoadedGoodsTools,
-                                                        .queryFields = kLoadedGoodsBar});
+                                                        .queryFields = kLoadedGoodsBar,
+                                                        .ownColumns = true});
 
 // The transport state commands (button and menu ids), the state a row must be in and the path;
 // 拒收 asks for its remark first (RejectRows).
@@ -137,17 +133,7 @@ BOOL CRZTMSTransportOrderGoodsMgSubDlg::OnInitDialog()
 
 void CRZTMSTransportOrderGoodsMgSubDlg::BuildListColumns(CControlItem* list)
 {
-    const UITableDef* layout =
-        list != nullptr ? theTableContainer.FindUITable(kLoadedGoodsPage.uiTable) : nullptr;
-    if (layout == nullptr)
-        return;
-    const auto add = [&](const char* name) { (void)AddTableItem(list, layout, name); };
-    std::for_each(std::begin(kLoadedGoodsHead), std::end(kLoadedGoodsHead), add);
-    if (theSession != nullptr && theSession->tOrderWithProvinceCityCounty)
-        std::for_each(std::begin(kLoadedGoodsPlaces), std::end(kLoadedGoodsPlaces), add);
-    else
-        std::for_each(std::begin(kLoadedGoodsStations), std::end(kLoadedGoodsStations), add);
-    std::for_each(std::begin(kLoadedGoodsTail), std::end(kLoadedGoodsTail), add);
+    AddDispatchLineColumns(*this, list, theTableContainer.FindUITable(kLoadedGoodsPage.uiTable), kLoadedGoodsHead);
 }
 
 void CRZTMSTransportOrderGoodsMgSubDlg::SetupEditableColumns(CControlItem* list)

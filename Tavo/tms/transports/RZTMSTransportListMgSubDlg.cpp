@@ -53,13 +53,6 @@ constexpr const char* kLineHead[] = {"order_time",
                                      "project_name",
                                      "project_type",
                                      "customer_name"};
-constexpr const char* kLineRegions[] = {"consignor_province", "consignor_city", "consignor_county",
-                                        "consignee_province", "consignee_city", "consignee_county"};
-constexpr const char* kLineStations[] = {"origin_station", "dest_station"};
-constexpr const char* kLineTail[] = {
-    "consignor_name",    "receipt_require",   "consignee_name",  "consignee_contact", "consignee_phone",
-    "consignee_address", "consignor_contact", "consignor_phone", "consignor_address", "remark",
-    "batch_number"};
 
 // The vehicle is sent by its id.
 constexpr QueryFieldDef kLineBar[] = {
@@ -94,13 +87,15 @@ constexpr const char* kLineEvents[] = {"event_department_changed"};
 constexpr ListPageDef kLinePage = DispatchLinesForm({.table = CRZTMSTransportListMgSubDlg::kTable,
                                                      .mainList = CRZTMSTransportListMgSubDlg::kList,
                                                      .uiTable = CRZTMSTransportListMgSubDlg::kLayout,
+                                                     .caption = "运输明细:",
                                                      .stateField = "t_s",
                                                      .profileSection = "/tms/transport_list_mg",
                                                      .paths = kLinePaths,
                                                      .events = kLineEvents,
                                                      .tools = kLineTools,
                                                      .queryFields = kLineBar,
-                                                     .ticks = false});
+                                                     .ticks = false,
+                                                     .ownColumns = true});
 
 } // namespace
 
@@ -125,18 +120,5 @@ void CRZTMSTransportListMgSubDlg::BuildListColumns(CControlItem* list)
 {
     const CString named = list != nullptr && !list->ui_table.IsEmpty() ? list->ui_table : CString(kLayout);
     const UITableDef* layout = list != nullptr ? theTableContainer.FindUITable(named.str()) : nullptr;
-    if (layout == nullptr)
-        return;
-    const bool regions = theSession != nullptr && theSession->tOrderWithProvinceCityCounty;
-    for (const char* name : kLineHead)
-        (void)AddTableItem(list, layout, name);
-    if (regions) {
-        for (const char* name : kLineRegions)
-            (void)AddTableItem(list, layout, name);
-    } else {
-        for (const char* name : kLineStations)
-            (void)AddTableItem(list, layout, name);
-    }
-    for (const char* name : kLineTail)
-        (void)AddTableItem(list, layout, name);
+    AddDispatchLineColumns(*this, list, layout, kLineHead);
 }

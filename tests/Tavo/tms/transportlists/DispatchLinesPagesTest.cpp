@@ -1,13 +1,15 @@
-// The two 运输明细 lists, the transports' order lines and the waybills loaded on truck orders, as a
-// user sees them after the page is laid out again at another size: the query bar's boxes framed
-// with their captions right-aligned, the vehicle picked by its id, and the buttons of the caption
-// row standing in that row, clear of the grid and of each other.
+// The transport lists over the dispatch time, the two 运输明细 lists (the transports' order lines
+// and the waybills loaded on truck orders) and 运输记录 of the order tasks, as a user sees them
+// after the page is laid out again at another size: the query bar's boxes framed with their
+// captions right-aligned, the vehicle picked by its id, and the buttons of the caption row
+// standing in that row, clear of the grid and of each other.
 
 #include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/tms/torders/TOrderPageHarness.h"
 
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/lists/ListQueryBar.h"
+#include "Tavo/tms/ordertasks/RZTMSTOrderTaskMgSubDlg.h"
 #include "Tavo/tms/transportlists/RZTMSTransportOrderGoodsMgSubDlg.h"
 #include "Tavo/tms/transports/RZTMSTransportListMgSubDlg.h"
 
@@ -25,6 +27,8 @@ struct LinesPageCase {
     const char* name;
     std::function<std::unique_ptr<CRZTMSMainClientSubDlg>(CWnd* host)> make;
     int rows;
+    // The bar has a vehicle box, whose entries are picked by the vehicle's id.
+    bool vehicle;
     std::vector<int> rowButtons;
 };
 
@@ -32,11 +36,19 @@ const LinesPageCase kLinesPages[] = {
     {"transport lines",
      [](CWnd* host) { return std::make_unique<CRZTMSTransportListMgSubDlg>(host); },
      6,
+     true,
      {kCmdEnterFees, kCmdSaveFees, kCmdRegisterDamage, kCmdDamageList}},
     {"loaded goods",
      [](CWnd* host) { return std::make_unique<CRZTMSTransportOrderGoodsMgSubDlg>(host); },
      6,
+     true,
      {kCmdDelete, kCmdRegisterDamage, kCmdDamageList}},
+    {"order tasks",
+     [](CWnd* host) { return std::make_unique<CRZTMSTOrderTaskMgSubDlg>(host); },
+     8,
+     false,
+     {kCmdInvalidateEntry, kCmdDelete, kCmdDepart, kCmdUndepart, kCmdTrack, kCmdConfirmArrival,
+      kCmdCancelArrival, kCmdEnterFees, kCmdSaveFees, kCmdVerify, kCmdUnverify}},
 };
 
 class DispatchLinesPagesTest : public TOrderPageTest
@@ -47,7 +59,9 @@ class DispatchLinesPagesTest : public TOrderPageTest
         TOrderPageTest::SetUp();
         for (const char* right :
              {"transport_list", "transport_fee_update", "transport_order_relate_goods_delete",
-              "rz_damaged_insert", "rz_damaged_query"})
+              "rz_damaged_insert", "rz_damaged_query", "order_task_invalid", "order_task_delete",
+              "order_task_depart", "order_task_undepart", "track_new", "order_task_arrived",
+              "order_task_unarrived", "order_task_fee_update", "order_task_verify", "order_task_unverify"})
             env.Grant(right);
     }
     std::unique_ptr<CRZTMSMainClientSubDlg> Open(const LinesPageCase& c)
@@ -90,7 +104,8 @@ TEST_F(DispatchLinesPagesTest, TheQueryBarAndTheCaptionRowStayAsDrawnAtEverySize
                 EXPECT_NE(field->fmt & kFmtFramed, 0u);
                 EXPECT_NE(field->namealign & kAlignRight, 0u);
             }
-            EXPECT_EQ(std::string(bar->FindItemSz("vehicle_number")->table_code_item_name.str()), "id");
+            if (c.vehicle)
+                EXPECT_EQ(std::string(bar->FindItemSz("vehicle_number")->table_code_item_name.str()), "id");
 
             const CControlItem* list = page->FindItem(page->m_mainListName);
             const CRect grid = WindowOf(*page, *list);
