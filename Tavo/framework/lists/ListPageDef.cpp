@@ -110,7 +110,7 @@ int PlaceToolButtons(CMyDialog& page, int x, int y, std::span<const ToolButtonDe
         return CSize(w, std::max(h, minHeight));
     };
     const auto advance = [spacing](const ToolButtonDef& tool, int w) {
-        return tool.fixedAdvance > 0 ? tool.fixedAdvance : w + spacing;
+        return tool.fixedAdvance > 0 ? tool.fixedAdvance : w + (tool.spacingAfter > 0 ? tool.spacingAfter : spacing);
     };
     bool pad = true;
     if (fitRight > 0) {
@@ -412,7 +412,8 @@ CControlItem* LayoutListPage(CRZMainClientSubDlg& page, const ListPageDef& def)
     if (def.layoutTools)
         page.AddLayoutButtons(list, true);
     if (def.excelKind != 0)
-        page.AddExcelButtons(list, def.excelKind, def.excelOnCaptionRow ? listTop - def.excelLift : captionTop, 0,
+        page.AddExcelButtons(list, def.excelKind, def.excelOnCaptionRow ? listTop - def.excelLift : captionTop,
+                             def.excelAtListRight ? static_cast<int>(list->value_rc.right) : 0,
                              kCmdExportWorkbook, kCmdExportWorkbook,
                              def.excelKind == 1 ? 0 : kCmdImportWorkbook, page.GetSafeHwnd() != nullptr);
     // The button row starts right of the caption, on the caption row.

@@ -68,6 +68,8 @@ struct ToolButtonDef {
     int roomAfter = 0;
     // A second right the button needs besides right; null: right alone.
     const char* alsoRight = nullptr;
+    // Room after the button when it is shown, instead of the row's spacing; 0: the row's.
+    int spacingAfter = 0;
 };
 
 struct QueryFieldDef {
@@ -294,6 +296,8 @@ struct ListPageDef {
     bool centredTools = false;
     // Pixels between the tool buttons; 0: kToolButtonGap.
     int toolSpacing = 0;
+    // The Excel buttons end at the list's right edge rather than short of the page's.
+    bool excelAtListRight = false;
 };
 
 inline constexpr int kToolButtonGap = 6;

@@ -176,6 +176,9 @@ void CRZTMSMainClientSubDlg::UpdateButtons()
                    current && !IsFlagOn(*current, "is_closed") && !IsFlagOn(*current, "is_invalid"));
     EnableItemById(kCmdEnterFees, m_feeEntryMode == 0);
     EnableItemById(kCmdSaveFees, m_feeEntryMode != 0);
+    // Then a def's tools by their own rules.
+    if (const ListPageDef* def = Def())
+        EnableToolButtons(*this, def->tools);
 }
 
 CRZTMSMainClientSubDlg::TickedRowCounts CRZTMSMainClientSubDlg::CountTickedRows(CControlItem* list)

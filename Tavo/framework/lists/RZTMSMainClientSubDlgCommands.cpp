@@ -9,6 +9,7 @@
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/items/ItemWindows.h"
+#include "Tavo/framework/lists/ListPageDef.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "platform/system/Shell.h"
 #include "src/text/Encoding.h"
@@ -40,6 +41,9 @@ std::string WebOrigin(const std::string& url)
 
 int CRZTMSMainClientSubDlg::OnCommandId(int code, int id)
 {
+    // The commands run here come from a def's buttons too: their rights are checked before.
+    if (const ListPageDef* def = Def(); def != nullptr && ToolRefused(def->tools, id))
+        return 1;
     const bool tOrderPage = m_tableName == "RZ_T_ORDER";
     switch (id) {
     case kCmdEnterFees:

@@ -1,6 +1,5 @@
-// The order-task list: configuration, the query bar, the grid with its button row, the buttons'
-// enabling by the acting rows, fee entry in the grid, the grid's supplier editor and the
-// expense entry of a row.
+// The order-task list: its def, the buttons' enabling by the acting rows, fee entry in the grid,
+// the grid's supplier editor and the expense entry of a row.
 
 #include "Tavo/tms/ordertasks/RZTMSTOrderTaskMgSubDlg.h"
 
@@ -9,14 +8,13 @@
 #include "Tavo/core/Session.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
-#include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/framework/forms/InputNameDlg.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/framework/dialog/ActingRows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/TableContainer.h"
-#include "Tavo/tms/TmsListPageSetup.h"
+#include "Tavo/tms/DispatchLinesForm.h"
 #include "platform/base/CodePage.h"
 #include "src/numbers/FixedPoint.h"
 #include "src/params/ParamItem.h"
@@ -33,9 +31,6 @@ END_MESSAGE_MAP()
 namespace
 {
 
-constexpr int kOrderTaskPageX = 10;
-constexpr int kOrderTaskPageY = 8;
-
 // The fees a row's total is made of, in the order they are added.
 constexpr const char* kOrderTaskFees[] = {
     "r_freight",       "r_pickup_fee",    "r_delivery_fee",  "r_package_fee",  "r_point_fee",
@@ -51,31 +46,47 @@ constexpr const char* kOrderTaskHead[] = {
     "carrier_number", "vehicle_number", "vehicle_type", "driver_name", "driver_phone", "goods_name",
     "package_name", "r_piece",     "r_weight",     "r_volume",     "r_freight",    "r_other_fee",
     "r_total_fee", "tos",          "is_submit",    "project_name", "project_type", "customer_name"};
-constexpr const char* kOrderTaskRegions[] = {"consignor_province", "consignor_city",   "consignor_county",
-                                             "consignee_province", "consignee_city",   "consignee_county"};
-constexpr const char* kOrderTaskStations[] = {"origin_station", "dest_station"};
-constexpr const char* kOrderTaskTail[] = {"consignor_name",   "receipt_require",   "consignee_name",
-                                          "consignee_contact", "consignee_phone",  "consignee_address",
-                                          "consignor_contact", "consignor_phone",  "consignor_address",
-                                          "remark",           "batch_number"};
 
-// The rights of the commands; a command that arrives by key, menu or post is held to the same
-// right as its button.
-struct OrderTaskCommandRight {
-    int id;
-    const char* right;
+constexpr QueryFieldDef kOrderTaskBar[] = {
+    {.name = "t_s", .kind = "combo", .flags = kFmtFramed},
+    {.name = "b_t", .kind = "combo", .flags = kFmtFramed},
+    {.name = "supplier", .kind = "combo", .captionLess = 20, .flags = kFmtFramed},
 };
-constexpr OrderTaskCommandRight kOrderTaskRights[] = {{kCmdInvalidateEntry, "order_task_invalid"},
-                                                      {kCmdDelete, "order_task_delete"},
-                                                      {kCmdDepart, "order_task_depart"},
-                                                      {kCmdUndepart, "order_task_undepart"},
-                                                      {kCmdTrack, "track_new"},
-                                                      {kCmdConfirmArrival, "order_task_arrived"},
-                                                      {kCmdCancelArrival, "order_task_unarrived"},
-                                                      {kCmdEnterFees, "order_task_fee_update"},
-                                                      {kCmdSaveFees, "order_task_fee_update"},
-                                                      {kCmdVerify, "order_task_verify"},
-                                                      {kCmdUnverify, "order_task_unverify"}};
+
+// A command that arrives by key, menu or post is held to the same right as its button.
+constexpr ToolButtonDef kOrderTaskTools[] = {
+    {.id = kCmdInvalidateEntry, .caption = "作废", .right = "order_task_invalid", .padded = true},
+    {.id = kCmdDelete, .caption = "删除", .right = "order_task_delete", .padded = true},
+    {.id = kCmdDepart, .caption = "发车", .right = "order_task_depart", .gap = 8, .padded = true},
+    {.id = kCmdUndepart, .caption = "取消发车", .right = "order_task_undepart", .padded = true},
+    {.id = kCmdTrack, .caption = "运输跟踪", .right = "track_new", .padded = true},
+    {.id = kCmdConfirmArrival, .caption = "到货确认", .right = "order_task_arrived", .padded = true},
+    {.id = kCmdCancelArrival, .caption = "取消到货", .right = "order_task_unarrived", .padded = true},
+    {.id = kCmdEnterFees, .caption = "费用录入", .right = "order_task_fee_update", .gap = 8, .padded = true},
+    {.id = kCmdSaveFees, .caption = "费用保存", .right = "order_task_fee_update", .padded = true},
+    {.id = kCmdVerify, .caption = "审核", .right = "order_task_verify", .gap = 16, .padded = true},
+    {.id = kCmdUnverify, .caption = "取消审核", .right = "order_task_unverify", .padded = true},
+};
+
+constexpr ApiPathDef kOrderTaskPaths[] = {
+    {kPathMainQuery, "/api/v1/OrderTask/query"}, {kPathInvalidate, "/api/v1/OrderTask/invalid"},
+    {kPathDelete, "/api/v1/OrderTask/delete"},   {kPathVerify, "/api/v1/OrderTask/verify"},
+    {kPathUnverify, "/api/v1/OrderTask/unverify"},
+};
+
+constexpr const char* kOrderTaskEvents[] = {"event_department_changed"};
+
+constexpr ListPageDef kOrderTaskPage = DispatchLinesForm({.table = CRZTMSTOrderTaskMgSubDlg::kTable,
+                                                          .mainList = CRZTMSTOrderTaskMgSubDlg::kList,
+                                                          .uiTable = CRZTMSTOrderTaskMgSubDlg::kLayout,
+                                                          .caption = "运输记录:",
+                                                          .stateField = "t_s",
+                                                          .profileSection = "/tms/t_order_task_mg",
+                                                          .paths = kOrderTaskPaths,
+                                                          .events = kOrderTaskEvents,
+                                                          .tools = kOrderTaskTools,
+                                                          .queryFields = kOrderTaskBar,
+                                                          .ticks = false});
 
 // Commands without a control of their own, each moving the acting rows of one state.
 struct OrderTaskLineMove {
@@ -102,35 +113,22 @@ int OrderTaskColumnIndex(const CMyListCtrl& grid, const char* name)
 
 } // namespace
 
-CRZTMSTOrderTaskMgSubDlg::CRZTMSTOrderTaskMgSubDlg(CWnd* pParentWnd) : CRZTMSMainClientSubDlg(pParentWnd)
+CRZTMSTOrderTaskMgSubDlg::CRZTMSTOrderTaskMgSubDlg(CWnd* pParentWnd)
+    : CRZTMSMainClientSubDlg(pParentWnd, kOrderTaskPage)
 {
-    m_tableName = kTable;
-    m_mainListName = kList;
-    m_stateField = "t_s";
-    m_apiPaths[kPathMainQuery] = "/api/v1/OrderTask/query";
-    m_apiPaths[kPathInvalidate] = "/api/v1/OrderTask/invalid";
-    m_apiPaths[kPathDelete] = "/api/v1/OrderTask/delete";
-    m_apiPaths[kPathVerify] = "/api/v1/OrderTask/verify";
-    m_apiPaths[kPathUnverify] = "/api/v1/OrderTask/unverify";
     m_arrivalPath = "/api/v1/OrderTask/arrived";
     m_cancelArrivalPath = "/api/v1/OrderTask/unarrived";
     m_queryType = "order|fee";
-    m_profileSection = "/tms/t_order_task_mg";
     m_keyColumn = "order_number";
-    m_pagingMode = 1;
 }
 
 BOOL CRZTMSTOrderTaskMgSubDlg::OnInitDialog()
 {
     CRZTMSMainClientSubDlg::OnInitDialog();
-    (void)DialogEnvironment().SubscribeDataEvent("event_department_changed", GetDialogId());
-    if (CMyListCtrl* grid = GridOfList(FindItem(kList)))
-        grid->SetEditable(false);
     QuerySupplierNameCondition();
     QuerySuppliers("supplier");
     if (DialogEnvironment().IsProjectEnabled())
         QueryProjectUsers("project_name");
-    UpdateButtons();
     return TRUE;
 }
 
@@ -138,84 +136,7 @@ void CRZTMSTOrderTaskMgSubDlg::BuildListColumns(CControlItem* list)
 {
     const CString named = list != nullptr && !list->ui_table.IsEmpty() ? list->ui_table : CString(kLayout);
     const UITableDef* layout = list != nullptr ? theTableContainer.FindUITable(named.str()) : nullptr;
-    if (layout == nullptr)
-        return;
-    const bool regions = theSession != nullptr && theSession->tOrderWithProvinceCityCounty;
-    for (const char* name : kOrderTaskHead)
-        (void)AddTableItem(list, layout, name);
-    if (regions) {
-        for (const char* name : kOrderTaskRegions)
-            (void)AddTableItem(list, layout, name);
-    } else {
-        for (const char* name : kOrderTaskStations)
-            (void)AddTableItem(list, layout, name);
-    }
-    for (const char* name : kOrderTaskTail)
-        (void)AddTableItem(list, layout, name);
-}
-
-void CRZTMSTOrderTaskMgSubDlg::OnLayout()
-{
-    const int L = FitLabelWidth(80);
-    const int F = FitDateWidth(100);
-    const int h = m_queryItemHeight - 8;
-    const int y = kOrderTaskPageY;
-
-    CControlItem* bar = ListQueryBar(*this);
-    int x = kOrderTaskPageX + AddDateRange(bar, "派车时间从:", L, F, kOrderTaskPageX, y, h, false);
-    if (DialogEnvironment().IsProjectEnabled())
-        x = AddProjectCombo(bar, x, y, h);
-    const UITableDef* fields = theTableContainer.FindUITable(kLayout);
-    const bool firstPass = bar->FindItemSz("supplier") == nullptr;
-    const struct {
-        const char* name;
-        int captionWidth;
-    } combos[] = {{"t_s", L}, {"b_t", L}, {"supplier", L - 20}};
-    for (const auto& combo : combos) {
-        CControlItem* item = bar->FindItemSz(combo.name);
-        const bool made = item == nullptr;
-        if (made) {
-            item = new CControlItem;
-            item->name = combo.name;
-        }
-        const int next = ApplyColumnDef(item, fields, "combo", x, y, combo.captionWidth, F, h, true);
-        if (made && !bar->AddChild(item)) {
-            delete item;
-            continue;
-        }
-        x = next;
-    }
-    if (firstPass)
-        StyleFormItems(bar);
-    MakeItemWindow(bar);
-    AddQueryButtons(x + 8, y, h);
-
-    const int listY = y + m_queryItemHeight + kListCaptionHeight;
-    CControlItem* list =
-        PlaceTmsPageGrid(*this, {kList, kTable, kLayout, "运输记录:", 0}, kOrderTaskPageX, listY);
-    list->name_rc.SetRect(kOrderTaskPageX, listY - kListCaptionHeight, kOrderTaskPageX + 90, listY);
-    AddListButtons(list);
-    AddExcelButtons(list, 1, listY - kListCaptionHeight, list->value_rc.right, kCmdExportWorkbook,
-                    kCmdExportWorkbook, 0, GetSafeHwnd() != nullptr);
-    CRZTMSMainClientSubDlg::OnLayout();
-}
-
-void CRZTMSTOrderTaskMgSubDlg::AddListButtons(CControlItem* list)
-{
-    if (list == nullptr)
-        return;
-    const ListToolbarButton buttons[] = {{kCmdInvalidateEntry, "作废", "order_task_invalid"},
-                                         {kCmdDelete, "删除", "order_task_delete"},
-                                         {kCmdDepart, "发车", "order_task_depart", 8},
-                                         {kCmdUndepart, "取消发车", "order_task_undepart"},
-                                         {kCmdTrack, "运输跟踪", "track_new"},
-                                         {kCmdConfirmArrival, "到货确认", "order_task_arrived"},
-                                         {kCmdCancelArrival, "取消到货", "order_task_unarrived"},
-                                         {kCmdEnterFees, "费用录入", "order_task_fee_update", 8},
-                                         {kCmdSaveFees, "费用保存", "order_task_fee_update"},
-                                         {kCmdVerify, "审核", "order_task_verify", 16},
-                                         {kCmdUnverify, "取消审核", "order_task_unverify"}};
-    (void)PlaceListToolbar(*this, *list, list->value_rc.left + 100, buttons, std::size(buttons));
+    AddDispatchLineColumns(*this, list, layout, kOrderTaskHead);
 }
 
 void CRZTMSTOrderTaskMgSubDlg::UpdateButtons()
@@ -271,10 +192,9 @@ void CRZTMSTOrderTaskMgSubDlg::OnListActivate(int /*code*/, int /*id*/)
 
 int CRZTMSTOrderTaskMgSubDlg::OnCommandId(int code, int id)
 {
-    for (const OrderTaskCommandRight& command : kOrderTaskRights) {
-        if (command.id == id && !HasPermission(command.right))
-            return 1;
-    }
+    // Checked here too: verification is run before the transport base sees the command.
+    if (ToolRefused(kOrderTaskTools, id))
+        return 1;
     for (const OrderTaskLineMove& move : kOrderTaskMoves) {
         if (id != move.id && id != move.menuId)
             continue;

@@ -18,7 +18,6 @@ class CRZTMSTOrderTaskMgSubDlg : public CRZTMSMainClientSubDlg
 
     BOOL OnInitDialog() override;
     void BuildListColumns(CControlItem* list) override;
-    void OnLayout() override;
     void OnQueryData(CAPPParamItem* reply) override;
     void UpdateButtons() override;
     void OnListActivate(int code, int id) override;
@@ -27,7 +26,6 @@ class CRZTMSTOrderTaskMgSubDlg : public CRZTMSMainClientSubDlg
     void OnListRowChanged(WPARAM listId, LPARAM lParam) override;
     void OnListCellChanged(WPARAM listId, LPARAM lParam) override;
 
-    void AddListButtons(CControlItem* list);
     void FillSupplierColumn(CAPPParamItem* reply);
     // The row's total of its fee cells into "r_total_fee".
     void RecomputeRowTotal(int rowId);

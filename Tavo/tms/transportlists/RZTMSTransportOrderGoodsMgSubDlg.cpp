@@ -1,24 +1,22 @@
-// The loaded-goods list: configuration, the query bar, the grid with 删除 and the damage
-// buttons above it, the default columns, button enabling, the row menu of the collect and
-// collection amounts, taking waybills back to the warehouse and the transport state commands.
+// The loaded-goods list: its def, the default columns, enabling 删除, the row menu of the collect
+// and collection amounts, taking waybills back to the warehouse and the transport state commands.
 
 #include "Tavo/tms/transportlists/RZTMSTransportOrderGoodsMgSubDlg.h"
 #include "Tavo/framework/dialog/Commands.h"
 
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/core/Session.h"
-#include "Tavo/framework/dialog/DialogEnvironment.h"
-#include "Tavo/framework/dialog/Permissions.h"
-#include "Tavo/framework/forms/InputNameDlg.h"
 #include "Tavo/framework/dialog/ActingRows.h"
+#include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/GridRows.h"
 #include "Tavo/framework/dialog/OwnerDrawnMenu.h"
+#include "Tavo/framework/forms/InputNameDlg.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/TableContainer.h"
-#include "Tavo/tms/TmsListPageSetup.h"
-#include "platform/windows/Menu.h"
+#include "Tavo/tms/DispatchLinesForm.h"
 #include "platform/base/CodePage.h"
+#include "platform/windows/Menu.h"
 #include "src/params/ParamItem.h"
 #include "src/text/StrUtil.h"
 
@@ -33,22 +31,56 @@ END_MESSAGE_MAP()
 namespace
 {
 
-constexpr const char* kLoadedGoodsTable = "RZ_TRANSPORT_ORDER_RELATE_GOODS";
-constexpr const char* kLoadedGoodsLayout = "uk_table_rz_transport_order_relate_goods";
-constexpr int kLoadedGoodsX = 10;
-constexpr int kLoadedGoodsY = 8;
-
 constexpr const char* kLoadedGoodsHead[] = {
     "accept_date",    "number",        "dispatch_time",  "t_number",     "transport_order_state", "transport_type",
     "dispatch_station_name", "dest_station_name", "carrier_name", "carrier_number", "vehicle_number", "vehicle_type",
     "driver_name",    "driver_phone",  "goods_name",     "package_name", "r_piece",   "r_weight",
     "r_volume",       "collect",       "v_collect",      "collection_fee", "v_collection_fee"};
-constexpr const char* kLoadedGoodsPlaces[] = {"consignor_province", "consignor_city", "consignor_county",
-                                              "consignee_province", "consignee_city", "consignee_county"};
-constexpr const char* kLoadedGoodsStations[] = {"origin_station", "dest_station"};
-constexpr const char* kLoadedGoodsTail[] = {
-    "consignor_name",   "receipt_require", "consignee_name",    "consignee_contact", "consignee_phone",
-    "consignee_address", "consignor_contact", "consignor_phone", "consignor_address", "remark", "batch_number"};
+
+constexpr unsigned kPickedByCode = kFmtFramed | kFmtReadOnly | kFmtCoded | kFmtComboSelectFirst;
+
+// The driver's drop list starts empty; the vehicle is sent by its id.
+constexpr QueryFieldDef kLoadedGoodsBar[] = {
+    {.name = "t_number", .flags = kFmtFramed},
+    {.name = "driver_name", .kind = "combo", .captionLess = 20, .flags = kFmtFramed | kFmtComboEmptyEntry},
+    // Wide enough for its five-character caption.
+    {.name = "vehicle_number",
+     .kind = "combo",
+     .lookupKey = "id",
+     .lookupShown = "vehicle_number",
+     .flags = kFmtFramed},
+    {.name = "transport_type", .kind = "combo", .flags = kPickedByCode},
+    {.name = "transport_order_state", .kind = "combo", .captionLess = 30, .flags = kPickedByCode},
+};
+
+// 删除 goes by the acting rows (UpdateButtons), whatever their states.
+const ToolButtonDef kLoadedGoodsTools[] = {
+    {.id = kCmdDelete,
+     .caption = "删除",
+     .right = "transport_order_relate_goods_delete",
+     .handler = PageCommand(&CRZTMSTransportOrderGoodsMgSubDlg::ReturnToWarehouse),
+     .padded = true,
+     .roomAfter = kRoomBeforeDamageTools},
+    kRegisterDamageTool,
+    kDamageListTool,
+};
+
+constexpr ApiPathDef kLoadedGoodsPaths[] = {{kPathMainQuery, "/api/queryRZTransportOrderGoods"},
+                                            {kPathDelete, "/api/deleteRZTransportOrderRelateGoods"}};
+
+constexpr const char* kLoadedGoodsEvents[] = {"event_department_changed"};
+
+const ListPageDef kLoadedGoodsPage = DispatchLinesForm({.table = "RZ_TRANSPORT_ORDER_RELATE_GOODS",
+                                                        .mainList = CRZTMSTransportOrderGoodsMgSubDlg::kList,
+                                                        .uiTable = "uk_table_rz_transport_order_relate_goods",
+                                                        .caption = "运输明细:",
+                                                        .stateField = "transport_order_state",
+                                                        .profileSection = "/tms/transport_order_goods_list",
+                                                        .paths = kLoadedGoodsPaths,
+                                                        .events = kLoadedGoodsEvents,
+                                                        .tools = kLoadedGoodsTools,
+                                                        .queryFields = kLoadedGoodsBar,
+                                                        .ownColumns = true});
 
 // The transport state commands (button and menu ids), the state a row must be in and the path;
 // 拒收 asks for its remark first (RejectRows).
@@ -86,43 +118,22 @@ void RegisterLoadedGoodsMenu()
 } // namespace
 
 CRZTMSTransportOrderGoodsMgSubDlg::CRZTMSTransportOrderGoodsMgSubDlg(CWnd* pParentWnd)
-    : CRZTMSMainClientSubDlg(pParentWnd)
+    : CRZTMSMainClientSubDlg(pParentWnd, kLoadedGoodsPage)
 {
-    m_tableName = kLoadedGoodsTable;
-    m_mainListName = kList;
-    m_stateField = "transport_order_state";
-    m_apiPaths[kPathMainQuery] = "/api/queryRZTransportOrderGoods";
-    m_apiPaths[kPathDelete] = "/api/deleteRZTransportOrderRelateGoods";
     m_queryType = "s_order|fee|transport";
-    m_profileSection = "/tms/transport_order_goods_list";
-    m_pagingMode = 1;
 }
 
 BOOL CRZTMSTransportOrderGoodsMgSubDlg::OnInitDialog()
 {
     CRZTMSMainClientSubDlg::OnInitDialog();
-    (void)DialogEnvironment().SubscribeDataEvent("event_department_changed", GetDialogId());
-    // Cells are not edited on this page.
-    if (CMyListCtrl* grid = GridOfList(FindItem(kList)))
-        grid->SetEditable(false);
     if (DialogEnvironment().IsProjectEnabled())
         QueryProjectUsers("project_name");
-    UpdateButtons();
     return TRUE;
 }
 
 void CRZTMSTransportOrderGoodsMgSubDlg::BuildListColumns(CControlItem* list)
 {
-    const UITableDef* layout = list != nullptr ? theTableContainer.FindUITable(kLoadedGoodsLayout) : nullptr;
-    if (layout == nullptr)
-        return;
-    const auto add = [&](const char* name) { (void)AddTableItem(list, layout, name); };
-    std::for_each(std::begin(kLoadedGoodsHead), std::end(kLoadedGoodsHead), add);
-    if (theSession != nullptr && theSession->tOrderWithProvinceCityCounty)
-        std::for_each(std::begin(kLoadedGoodsPlaces), std::end(kLoadedGoodsPlaces), add);
-    else
-        std::for_each(std::begin(kLoadedGoodsStations), std::end(kLoadedGoodsStations), add);
-    std::for_each(std::begin(kLoadedGoodsTail), std::end(kLoadedGoodsTail), add);
+    AddDispatchLineColumns(*this, list, theTableContainer.FindUITable(kLoadedGoodsPage.uiTable), kLoadedGoodsHead);
 }
 
 void CRZTMSTransportOrderGoodsMgSubDlg::SetupEditableColumns(CControlItem* list)
@@ -132,99 +143,17 @@ void CRZTMSTransportOrderGoodsMgSubDlg::SetupEditableColumns(CControlItem* list)
         return;
     for (CControlItem* column : list->GetChildren()) {
         const std::string name = column->name.str();
-        if (name == "r_freight" || name == "r_other_fee" || name == "r_other_fee_remark" || name == "carrier_number")
+        if (name == "r_freight" || name == "r_other_fee" || name == "r_other_fee_remark" ||
+            name == "carrier_number")
             column->type = "edit";
     }
-}
-
-void CRZTMSTransportOrderGoodsMgSubDlg::OnLayout()
-{
-    const int l = FitLabelWidth(80);
-    const int v = FitDateWidth(100);
-    const int h = m_queryItemHeight - 8;
-    const int y = kLoadedGoodsY;
-
-    CControlItem* bar = ListQueryBar(*this);
-    int x = kLoadedGoodsX + AddDateRange(bar, "派车时间从:", l, v, kLoadedGoodsX, y, h, false);
-    if (DialogEnvironment().IsProjectEnabled())
-        x = AddProjectCombo(bar, x, y, h);
-    const UITableDef* fields = theTableContainer.FindUITable(kLoadedGoodsLayout);
-    struct LoadedGoodsQueryField {
-        const char* name;
-        const char* kind;
-        int captionWidth;
-        UINT fmt;
-    };
-    const LoadedGoodsQueryField queryFields[] = {
-        {"t_number", "edit", l, 0x1000},
-        {"driver_name", "combo", l - 20, 0x1008},
-        // Wide enough for its five-character caption.
-        {"vehicle_number", "combo", l, 0x1000},
-        {"transport_type", "combo", l, 0x1203},
-        {"transport_order_state", "combo", l - 30, 0x1203},
-    };
-    const bool firstPass = bar->FindItemSz("transport_order_state") == nullptr;
-    for (const LoadedGoodsQueryField& field : queryFields) {
-        CControlItem* item = bar->FindItemSz(field.name);
-        const bool made = item == nullptr;
-        if (made) {
-            item = new CControlItem;
-            item->name = field.name;
-        }
-        const int next = ApplyColumnDef(item, fields, field.kind, x, y, field.captionWidth, v, h, true);
-        if (made) {
-            item->fmt |= field.fmt;
-            item->namealign |= kAlignRight;
-            if (std::string_view(field.name) == "vehicle_number") {
-                item->table_code_item_name = "id";
-                item->table_descr_item_name = "vehicle_number";
-            }
-            if (!bar->AddChild(item)) {
-                delete item;
-                continue;
-            }
-        }
-        x = next;
-    }
-    if (firstPass)
-        StyleFormItems(bar);
-    MakeItemWindow(bar);
-    AddQueryButtons(x + 8, y, h);
-
-    const int listY = y + m_queryItemHeight + kListCaptionHeight;
-    CControlItem* list = PlaceTmsPageGrid(
-        *this,
-        {kList, kLoadedGoodsTable, kLoadedGoodsLayout, "运输明细:", kFmtOwnColumns | kFmtListCheckBoxes},
-        kLoadedGoodsX, listY);
-    list->name_rc.SetRect(kLoadedGoodsX, listY - kListCaptionHeight, kLoadedGoodsX + 90, listY);
-    // The row starts 10 px after the grid's caption, which it would otherwise cover.
-    const ListToolbarButton remove[] = {{kCmdDelete, "删除", "transport_order_relate_goods_delete"}};
-    int buttonX = PlaceListToolbar(*this, *list, list->value_rc.left + 100, remove, std::size(remove));
-    const CSize size = TmsToolButtonSize(*this, true);
-    const int top = list->value_rc.top - kListCaptionHeight + (kListCaptionHeight - size.cy) / 2;
-    buttonX = AddDamageButtons(buttonX + 8, top, size.cx, size.cy);
-    for (int id : {kCmdRegisterDamage, kCmdDamageList})
-        MakeItemWindow(FindItemById(id));
-    AddExcelButtons(list, 1, listY - kListCaptionHeight, list->value_rc.right, kCmdExportWorkbook,
-                    kCmdExportWorkbook, 0, GetSafeHwnd() != nullptr);
-    CRZTMSMainClientSubDlg::OnLayout();
 }
 
 void CRZTMSTransportOrderGoodsMgSubDlg::UpdateButtons()
 {
     CRZTMSMainClientSubDlg::UpdateButtons();
-    CControlItem* list = FindItem(kList);
-    CMyListCtrl* grid = GridOfList(list);
-    if (grid == nullptr)
-        return;
-    const bool current = CurrentRow() != nullptr;
-    const auto enable = [this](int id, bool on) {
-        if (FindItemById(id) != nullptr)
-            EnableItemById(id, on ? TRUE : FALSE);
-    };
-    enable(kCmdRegisterDamage, current);
-    enable(kCmdDamageList, current);
-    enable(kCmdDelete, grid->GetCheckedCount() > 0 || current);
+    if (CMyListCtrl* grid = GridOfList(FindItem(kList)))
+        SetToolStates(*this, {{kCmdDelete, grid->GetCheckedCount() > 0 || CurrentRow() != nullptr}});
 }
 
 bool CRZTMSTransportOrderGoodsMgSubDlg::BuildRowMenu(CMenu& menu)
@@ -258,10 +187,6 @@ void CRZTMSTransportOrderGoodsMgSubDlg::OnRightClick(int /*code*/, int /*listId*
 int CRZTMSTransportOrderGoodsMgSubDlg::OnCommandId(int code, int id)
 {
     switch (id) {
-    case kCmdDelete:
-        if (HasPermission("transport_order_relate_goods_delete"))
-            ReturnToWarehouse();
-        return 1;
     case kCmdNew:
         OpenTransportDlg(1, "");
         return 1;
@@ -350,8 +275,7 @@ void CRZTMSTransportOrderGoodsMgSubDlg::ReturnToWarehouse()
     if (items->children.empty())
         return;
     if (ticked >= 2) {
-        const std::string question =
-            "您确认要把您选中的" + std::to_string(ticked) + "条运单从车上返仓吗?";
+        const std::string question = "您确认要把您选中的" + std::to_string(ticked) + "条运单从车上返仓吗?";
         if (AskYesNo(question.c_str()) != 1)
             return;
     }

@@ -17,7 +17,6 @@ class CRZTMSTransportOrderGoodsMgSubDlg : public CRZTMSMainClientSubDlg
     explicit CRZTMSTransportOrderGoodsMgSubDlg(CWnd* pParentWnd = nullptr);
 
     BOOL OnInitDialog() override;
-    void OnLayout() override;
     void BuildListColumns(CControlItem* list) override;
     void SetupEditableColumns(CControlItem* list) override;
     void UpdateButtons() override;

@@ -21,14 +21,11 @@ class CRZTMSTransportListMgSubDlg : public CRZTMSMainClientSubDlg
     explicit CRZTMSTransportListMgSubDlg(CWnd* pParentWnd = nullptr);
 
     BOOL OnInitDialog() override;
-    void OnLayout() override;
     void BuildListColumns(CControlItem* list) override;
     void SetupEditableColumns(CControlItem* list) override;
     void OnListRowChanged(WPARAM listId, LPARAM lParam) override;
     void OnListCellChanged(WPARAM listId, LPARAM lParam) override { OnListRowChanged(listId, lParam); }
     void OnQueryData(CAPPParamItem* reply) override;
-    void UpdateButtons() override;
-    int OnCommandId(int code, int id) override;
 
     // The line's fees added into its "r_total_fee" cell (when the grid shows one).
     void RecomputeLineTotal(int rowId);

@@ -1,0 +1,50 @@
+#pragma once
+// The form of the transport lists over the dispatch time: the two 运输明细 lists (the transports'
+// order lines and the waybills loaded on truck orders) and 运输记录 of the order tasks. A range over
+// the dispatch time and the project combo come before the query fields, each field framed with
+// its caption right-aligned on every pass; the list's caption is 90 px wide with the buttons
+// 10 px after it, centred in the caption row, and the export button ends at the list's right
+// edge. The 运输明细 lists close their row with the damage buttons.
+
+#include "Tavo/framework/dialog/Commands.h"
+#include "Tavo/framework/lists/ListPageDef.h"
+
+// The damage buttons, 8 px apart at the usual caption's width; the page's tool before them keeps
+// 8 px more room after it, whether or not it is shown.
+inline constexpr ToolButtonDef kRegisterDamageTool{.id = kCmdRegisterDamage,
+                                                   .caption = "货损登记",
+                                                   .right = "rz_damaged_insert",
+                                                   .enable = ToolEnable::WithRow,
+                                                   .spacingAfter = 8};
+inline constexpr ToolButtonDef kDamageListTool{
+    .id = kCmdDamageList, .caption = "查看货损", .right = "rz_damaged_query", .enable = ToolEnable::WithRow};
+inline constexpr int kRoomBeforeDamageTools = 8;
+
+[[nodiscard]] constexpr ListPageDef DispatchLinesForm(ListPageDef def)
+{
+    def.excelKind = 1;
+    def.excelAtListRight = true;
+    def.minCaption = 80;
+    def.flatGrid = false;
+    def.paletteGridLines = false;
+    def.baseButtonRules = true;
+    def.dateCaption = "派车时间从:";
+    def.projectCombo = true;
+    def.listGap = 8;
+    def.captionWidth = 90;
+    def.toolsGap = 10;
+    def.centredTools = true;
+    def.uneditableGrid = true;
+    def.rightCaptions = true;
+    return def;
+}
+
+class CControlItem;
+class CMyDialog;
+struct UITableDef;
+
+// The lists' columns of the layout: the page's head columns, then the consignor's and consignee's
+// province, city and county where the company's orders carry them (else the origin and
+// destination stations), then the parties, the remark and the batch.
+void AddDispatchLineColumns(CMyDialog& page, CControlItem* list, const UITableDef* layout,
+                            std::span<const char* const> head);
