@@ -225,6 +225,31 @@ void AddFixedQueryValues(CControlItem& bar, const ListPageDef& def)
 
 } // namespace
 
+int QueryFieldCaptionWidth(const QueryFieldDef& field, int captionWidth)
+{
+    if (field.bareGap > 0)
+        return field.bareGap;
+    return (field.halfCaption ? captionWidth / 2 : captionWidth) - field.captionLess;
+}
+
+int QueryFieldValueWidth(const QueryFieldDef& field, int valueWidth, int captionWidth)
+{
+    int width = field.wide ? valueWidth + valueWidth / 2 : valueWidth;
+    if (field.narrow)
+        width = valueWidth / 2 + 16;
+    if (field.captionMore)
+        width = valueWidth + captionWidth;
+    if (field.halfValue)
+        width = valueWidth / 2;
+    if (field.doubleValue)
+        width = 2 * valueWidth;
+    if (field.halfCaptionMore)
+        width = valueWidth + captionWidth / 2;
+    if (field.captionValue)
+        width = captionWidth;
+    return width + field.valueMore;
+}
+
 CControlItem* LayoutListPage(CRZMainClientSubDlg& page, const ListPageDef& def)
 {
     const CaptionBandForm* band = def.band;
@@ -266,19 +291,8 @@ CControlItem* LayoutListPage(CRZMainClientSubDlg& page, const ListPageDef& def)
                 item->value = field.defaultValue;
             }
         }
-        int width = field.wide ? valueWidth + valueWidth / 2 : valueWidth;
-        if (field.narrow)
-            width = valueWidth / 2 + 16;
-        if (field.captionMore)
-            width = valueWidth + captionWidth;
-        if (field.halfValue)
-            width = valueWidth / 2;
-        if (field.doubleValue)
-            width = 2 * valueWidth;
-        if (field.halfCaptionMore)
-            width = valueWidth + captionWidth / 2;
-        const int caption = field.bareGap > 0 ? field.bareGap
-                                              : (field.halfCaption ? captionWidth / 2 : captionWidth) - field.captionLess;
+        const int width = QueryFieldValueWidth(field, valueWidth, captionWidth);
+        const int caption = QueryFieldCaptionWidth(field, captionWidth);
         const int next = x + caption + width;
         // The money pages take the layout's column once; the others every pass, which sets the
         // item's flags anew each time.

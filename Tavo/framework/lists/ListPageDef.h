@@ -136,7 +136,15 @@ struct QueryFieldDef {
     bool notForCustomers = false;
     // The lookup table of the page's own combo, keyed and shown as lookupKey and lookupShown say.
     const char* lookup = nullptr;
+    // The value as wide as the usual caption.
+    bool captionValue = false;
+    // Pixels added to the value's width.
+    int valueMore = 0;
 };
+
+// A query field's caption and value widths in a bar of these usual widths.
+[[nodiscard]] int QueryFieldCaptionWidth(const QueryFieldDef& field, int captionWidth);
+[[nodiscard]] int QueryFieldValueWidth(const QueryFieldDef& field, int valueWidth, int captionWidth);
 
 // A server path in its slot of the dialog's path table (ApiSlots.h).
 struct ApiPathDef {
@@ -298,6 +306,8 @@ struct ListPageDef {
     int toolSpacing = 0;
     // The Excel buttons end at the list's right edge rather than short of the page's.
     bool excelAtListRight = false;
+    // The suppliers' names are asked for at opening, for the query bar's supplier choice.
+    bool supplierNames = false;
 };
 
 inline constexpr int kToolButtonGap = 6;

@@ -89,8 +89,13 @@ BOOL CRZMainClientSubDlg::OnInitDialog()
         grid->m_flat = 1;
         grid->Redraw();
     }
+    // LayoutListPage does this too; a page laying itself out has it here.
+    if (CMyListCtrl* grid = GetMainListControl(); grid != nullptr && m_def->uneditableGrid)
+        grid->SetEditable(false);
     if (CControlItem* list = FindItem(m_mainListName); list != nullptr && m_def->readOnlyList)
         item_windows::Enable(*list, FALSE);
+    if (m_def->supplierNames)
+        QuerySupplierNameCondition();
     RecalcLayout();
     UpdateButtons();
     return TRUE;

@@ -3,20 +3,16 @@
 // bar of two 30 px rows, a paged grid with its filter row and totals, layout and export buttons.
 // They have no commands of their own; every query asks for state "7" in "order" form.
 
+#include "Tavo/framework/lists/ListPageDef.h"
 #include "Tavo/framework/lists/RZMainClientSubDlg.h"
 
+#include <span>
+
+// The page's def, its query fields the bar's first row after the date range, and the fields of
+// the second row.
 struct PssStockLinesKind {
-    const char* table;
-    const char* list;
-    const char* uiTable;
-    const char* queryPath;
-    const char* dateCaption;
-    const char* gridCaption;
-    bool customerLookup; // the supplier combo starts from the customer list
-    bool allColumns;     // every captioned column of the layout, else the default set
-    bool locationLast;   // "库位:" after "仓库:" rather than before it
-    const char* const* columns;
-    int columnCount;
+    ListPageDef page;
+    std::span<const QueryFieldDef> secondRow;
 };
 
 class CPssStockLinesPage : public CRZMainClientSubDlg
@@ -24,9 +20,7 @@ class CPssStockLinesPage : public CRZMainClientSubDlg
   public:
     CPssStockLinesPage(CWnd* pParentWnd, const PssStockLinesKind& kind);
 
-    BOOL OnInitDialog() override;
     void OnLayout() override;
-    void BuildListColumns(CControlItem* list) override;
     void AddQueryType(CAPPParamItem* params) override;
 
   private:

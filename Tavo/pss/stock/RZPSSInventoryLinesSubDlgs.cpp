@@ -1,6 +1,7 @@
 #include "Tavo/pss/stock/RZPSSInventoryLinesSubDlgs.h"
 
-#include <iterator>
+#include "Tavo/pss/stock/PssStockBar.h"
+#include "Tavo/schema/registry/ControlItem.h"
 
 namespace
 {
@@ -52,32 +53,57 @@ constexpr const char* kPssOutColumns[] = {
     "created_time",
 };
 
+const ApiPathDef kPssInPaths[] = {{kPathMainQuery, "/api/v1/pss/in/list/query"}};
+const ApiPathDef kPssOutPaths[] = {{kPathMainQuery, "/api/v1/pss/out/list/query"}};
+
+// The suppliers of the stock-in lines start from the customer list.
+const QueryFieldDef kPssInFirstRow[] = {FromPssCustomers(kPssStockSupplier)};
+const QueryFieldDef kPssOutFirstRow[] = {kPssStockSupplier};
+
+constexpr QueryFieldDef kPssLinesBatch = {
+    .name = "batch", .caption = "批号:", .halfCaption = true, .length = 32, .dbType = "id"};
+constexpr QueryFieldDef kPssLinesLocation = {
+    .name = "lc", .caption = "库位:", .halfCaption = true, .length = 32, .captionValue = true};
+const QueryFieldDef kPssInSecondRow[] = {kPssStockGoodsCode, kPssStockGoodsName, kPssLinesBatch,
+                                         kPssLinesLocation, kPssStockWarehouse};
+const QueryFieldDef kPssOutSecondRow[] = {kPssStockGoodsCode, kPssStockGoodsName, kPssLinesBatch,
+                                          kPssStockWarehouse, kPssLinesLocation};
+
+// The stock-in lines show every captioned column of the layout, the stock-out lines the default
+// set.
 const PssStockLinesKind kPssInLines = {
-    "PSS_P_ORDER_GOODS_LIST",
-    "pss_in_op_list",
-    "ui_pss_p_order_in_list",
-    "/api/v1/pss/in/list/query",
-    "入库时间从:",
-    "物品入库列表:",
-    true,
-    true,
-    false,
-    kPssInColumns,
-    static_cast<int>(std::size(kPssInColumns)),
+    .page = {.table = "PSS_P_ORDER_GOODS_LIST",
+             .mainList = "pss_in_op_list",
+             .uiTable = "ui_pss_p_order_in_list",
+             .caption = "物品入库列表:",
+             .paths = kPssInPaths,
+             .queryFields = kPssInFirstRow,
+             .columns = kPssInColumns,
+             .layout = ListLayout::Own,
+             .dateCaption = "入库时间从:",
+             .ticks = false,
+             .listFlags = kFmtListFilterRow | kFmtNumeric,
+             .uneditableGrid = true,
+             .supplierNames = true},
+    .secondRow = kPssInSecondRow,
 };
 
 const PssStockLinesKind kPssOutLines = {
-    "PSS_S_ORDER_GOODS_LIST",
-    "pss_out_op_list",
-    "ui_pss_s_order_out_list",
-    "/api/v1/pss/out/list/query",
-    "出库时间从:",
-    "物品出库列表:",
-    false,
-    false,
-    true,
-    kPssOutColumns,
-    static_cast<int>(std::size(kPssOutColumns)),
+    .page = {.table = "PSS_S_ORDER_GOODS_LIST",
+             .mainList = "pss_out_op_list",
+             .uiTable = "ui_pss_s_order_out_list",
+             .caption = "物品出库列表:",
+             .paths = kPssOutPaths,
+             .queryFields = kPssOutFirstRow,
+             .columns = kPssOutColumns,
+             .layout = ListLayout::Own,
+             .dateCaption = "出库时间从:",
+             .ticks = false,
+             .ownColumns = true,
+             .listFlags = kFmtListFilterRow | kFmtNumeric,
+             .uneditableGrid = true,
+             .supplierNames = true},
+    .secondRow = kPssOutSecondRow,
 };
 
 } // namespace

@@ -13,8 +13,5 @@ class CRZPSSInventoryModifyListSubDlg : public CRZMainClientSubDlg
 
     explicit CRZPSSInventoryModifyListSubDlg(CWnd* pParentWnd = nullptr);
 
-    BOOL OnInitDialog() override;
     void OnLayout() override;
-    // The default columns, those the layout has, in their fixed order.
-    void BuildListColumns(CControlItem* list) override;
 };

@@ -3,18 +3,15 @@
 #include "Tavo/controls/Palette.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
+#include "Tavo/framework/lists/ListPageDef.h"
 #include "Tavo/pss/common/PssNumbers.h"
 #include "Tavo/pss/stock/PssStockBar.h"
 #include "Tavo/schema/registry/ControlItem.h"
-#include "Tavo/schema/registry/ControlItemContext.h"
 #include "Tavo/schema/registry/RZTable.h"
-#include "Tavo/schema/registry/TableContainer.h"
-#include "Tavo/schema/registry/UITableDef.h"
 #include "Tavo/store/EntryPoints.h"
 #include "src/numbers/FixedPoint.h"
 #include "src/params/ParamItem.h"
 
-#include <algorithm>
 #include <string>
 
 namespace
@@ -29,6 +26,30 @@ constexpr const char* kPssTotalColumns[] = {
     "weight", "weight_unit", "volume", "volume_unit", "stock_meter", "remark"};
 // clang-format on
 
+const ApiPathDef kPssTotalPaths[] = {{kPathMainQuery, "/api/v1/pss/stock/query"}};
+
+const QueryFieldDef kPssTotalBar[] = {
+    kPssStockCustomer,
+    kPssStockGoodsCode,
+    kPssStockGoodsName,
+    {.name = "batch", .caption = "批号:", .halfCaption = true, .length = 32, .valueMore = 20},
+    kPssStockWarehouse,
+};
+
+const ListPageDef kPssTotalPage{
+    .table = "PSS_GOODS_STOCK",
+    .mainList = CRZPSSInventorySubDlg::kList,
+    .uiTable = CRZPSSInventorySubDlg::kLayout,
+    .caption = "商品库存列表:",
+    .paths = kPssTotalPaths,
+    .queryFields = kPssTotalBar,
+    .columns = kPssTotalColumns,
+    .layout = ListLayout::Own,
+    .ticks = false,
+    .ownColumns = true,
+    .listFlags = kFmtListFilterRow | kFmtNumeric,
+};
+
 // A stock figure of a row: empty counts as 0, and so does a text the checked read refuses, so a
 // corrupt figure never raises an alarm.
 INT64 PssTotalAmount(const CString& text)
@@ -38,35 +59,10 @@ INT64 PssTotalAmount(const CString& text)
 
 } // namespace
 
-CRZPSSInventorySubDlg::CRZPSSInventorySubDlg(CWnd* pParentWnd) : CRZMainClientSubDlg(pParentWnd)
+CRZPSSInventorySubDlg::CRZPSSInventorySubDlg(CWnd* pParentWnd)
+    : CRZMainClientSubDlg(pParentWnd, kPssTotalPage)
 {
-    m_tableName = "PSS_GOODS_STOCK";
-    m_mainListName = kList;
-    m_apiPaths[kPathMainQuery] = "/api/v1/pss/stock/query";
-    m_pagingMode = 1;
-    m_buttonMargin[0] = kPssStockLeft;
-    m_buttonMargin[1] = 0;
-    m_buttonMargin[3] = 4;
-}
-
-BOOL CRZPSSInventorySubDlg::OnInitDialog()
-{
-    CRZMainClientSubDlg::OnInitDialog();
-    UsePlainPssStockGrid(*this);
-    RecalcLayout();
-    UpdateButtons();
-    return TRUE;
-}
-
-void CRZPSSInventorySubDlg::BuildListColumns(CControlItem* list)
-{
-    const UITableDef* layout = theTableContainer.FindUITable(kLayout);
-    if (list == nullptr || layout == nullptr)
-        return;
-    for (const char* column : kPssTotalColumns) {
-        if (layout->FindColumn(column) != nullptr)
-            (void)AddTableItem(list, layout, column);
-    }
+    SetPssStockMargins(*this, 0, 4);
 }
 
 void CRZPSSInventorySubDlg::OnColumnsBuilt()
@@ -92,56 +88,19 @@ void CRZPSSInventorySubDlg::DropPlaceColumns()
 
 void CRZPSSInventorySubDlg::OnLayout()
 {
-    const PssBarUnits units = MeasurePssBar(*this, 80);
-    const int Lw = units.caption;
-    const int Fw = units.value;
-    CControlItem* bar = ListQueryBar(*this);
-    int x = kPssStockLeft;
-    PlacePssStockCustomer(*this, *bar, x, units);
-    (void)PlacePssBarItem(*this, *bar, "number", "商品编码:", "edit", 16, x, kPssStockBarTop, Lw, Fw);
-    (void)PlacePssBarItem(*this, *bar, "name", "品名:", "edit", 128, x, kPssStockBarTop, Lw / 2, Fw + 20);
-    (void)PlacePssBarItem(*this, *bar, "batch", "批号:", "edit", 32, x, kPssStockBarTop, Lw / 2, Fw + 20);
-    PlacePssStockWarehouse(*this, *bar, x, Lw / 2, Fw + 60);
-    AddQueryButtons(x + 8, kPssStockBarTop, kPssBarHeight);
-
     const bool first = FindItem(kList) == nullptr;
-    CControlItem* list = PlacePssList(*this, kList, "商品库存列表:", kLayout, kPssStockLeft, kPssStockListTop,
-                                      kFmtListFilterRow | kFmtOwnColumns | kFmtNumeric);
+    CControlItem* list = LayoutPssStockPage(*this, kPssTotalPage);
     if (first)
         DropPlaceColumns();
-    if (CMyListCtrl* grid = GetMainListControl())
-        grid->SetGridColor(kPaletteGridLine);
-    AddLayoutButtons(list, true);
     AddBatchCheck(list);
-    AddExcelButtons(list, 1, kPssStockListTop, 0, kCmdExportWorkbook, kCmdExportWorkbook, 0,
-                    GetSafeHwnd() != nullptr);
     CRZMainClientSubDlg::OnLayout();
 }
 
 void CRZPSSInventorySubDlg::AddBatchCheck(CControlItem* list)
 {
-    if (list == nullptr)
-        return;
-    int w = 60;
-    int h = 22;
-    (void)MeasureButtonText("small_button", "回单管理", w, h, nullptr);
-    h = std::max(h, 24);
-    const int x = list->name_rc.right + 16;
-    const int y = kPssStockCaptionTop + (kPssCaptionRow - h) / 2;
-    const bool made = FindItem("list_batch") == nullptr;
-    CControlItem* box = AddCheckBox("list_batch", "按批号列", x, y, 80 + 16, h);
-    if (box == nullptr)
-        return;
-    box->name_rc.SetRect(x, y, x + 80 + 16, y + h);
-    box->value_rc = box->name_rc;
-    if (made) {
-        box->value = GetConfigValue("list_batch") == "true" ? "1" : "0";
-        box->default_value = box->value;
-    }
-    if (box->window == nullptr && GetSafeHwnd() != nullptr)
-        ControlItemContext().CreateControls(*box, *this, 0);
-    else if (box->window != nullptr && box->window->GetSafeHwnd() != nullptr)
-        box->window->MoveWindow(x, y, 80 + 16, h, TRUE);
+    if (list != nullptr)
+        PlacePssStockCheck(*this, "list_batch", "按批号列", list->name_rc.right + 16, 80 + 16,
+                           GetConfigValue("list_batch") == "true" ? "1" : "0");
 }
 
 void CRZPSSInventorySubDlg::AddQueryType(CAPPParamItem* params)

@@ -14,9 +14,7 @@ class CRZPSSInventorySubDlg : public CRZMainClientSubDlg
 
     explicit CRZPSSInventorySubDlg(CWnd* pParentWnd = nullptr);
 
-    BOOL OnInitDialog() override;
     void OnLayout() override;
-    void BuildListColumns(CControlItem* list) override;
     void OnColumnsBuilt() override;
     // rz_query_type "batch" while 按批号列 is ticked, else nothing.
     void AddQueryType(CAPPParamItem* params) override;

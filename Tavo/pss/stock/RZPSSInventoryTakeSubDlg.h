@@ -3,8 +3,8 @@
 // location stock rows in the service's stock-taking view (with 查询全部, the emptied ones too),
 // and 修改库存, which opens the stock count of the current row.
 
-#include "Tavo/framework/lists/RZMainClientSubDlg.h"
 #include "Tavo/framework/dialog/Commands.h"
+#include "Tavo/framework/lists/RZMainClientSubDlg.h"
 
 class CRZPSSInventoryTakeSubDlg : public CRZMainClientSubDlg
 {
@@ -12,20 +12,13 @@ class CRZPSSInventoryTakeSubDlg : public CRZMainClientSubDlg
     static constexpr const char* kList = "pss_take_stock_table";
     static constexpr const char* kLayout = "ui_table_pss_goods_stock_with_goods";
 
-
     explicit CRZPSSInventoryTakeSubDlg(CWnd* pParentWnd = nullptr);
 
-    BOOL OnInitDialog() override;
     void OnLayout() override;
-    // The column set the grid layout editor offers; the list itself shows the layout's columns.
-    void BuildListColumns(CControlItem* list) override;
     // rz_query_type "check", or "check|all" while 查询全部 is ticked.
     void AddQueryType(CAPPParamItem* params) override;
-    void UpdateButtons() override;
-    int OnCommandId(int code, int id) override;
 
     void AddToolButtons(CControlItem* list);
-
-  private:
+    // 修改库存: the stock count of the current row.
     void OpenModifyStock();
 };

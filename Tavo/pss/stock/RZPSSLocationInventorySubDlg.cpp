@@ -1,23 +1,19 @@
 #include "Tavo/pss/stock/RZPSSLocationInventorySubDlg.h"
 
-#include "Tavo/controls/Palette.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
+#include "Tavo/framework/dialog/ActingRows.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/framework/forms/InputNameDlg.h"
-#include "Tavo/framework/items/ItemWindows.h"
-#include "Tavo/framework/dialog/ActingRows.h"
+#include "Tavo/framework/lists/ListPageDef.h"
 #include "Tavo/pss/common/PssNumbers.h"
 #include "Tavo/pss/stock/PssStockBar.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
-#include "Tavo/schema/registry/TableContainer.h"
-#include "Tavo/schema/registry/UITableDef.h"
-#include "src/text/Encoding.h"
 #include "src/params/ParamItem.h"
+#include "src/text/Encoding.h"
 
 #include <algorithm>
-#include <iterator>
 #include <string>
 
 namespace
@@ -39,8 +35,49 @@ constexpr const char* kPssLocationColumns[] = {
 
 constexpr const char* kPssLocationReadOnly[] = {"name", "model", "number", "spec", "batch"};
 
-constexpr const char* const kPssAlarmEntries[][2] = {{"a", "全部"}, {"l", "到下限"}, {"h", "到上限"}};
-constexpr const char* const kPssExpiresEntries[][2] = {{"a", "全部"}, {"1", "已预警"}, {"0", "未预警"}};
+constexpr const char* kPssAlarmEntries[] = {"a", "全部", "l", "到下限", "h", "到上限", nullptr};
+constexpr const char* kPssExpiresEntries[] = {"a", "全部", "1", "已预警", "0", "未预警", nullptr};
+
+const QueryFieldDef kPssLocationBar[] = {
+    kPssStockCustomer,
+    kPssStockGoodsCode,
+    kPssStockGoodsName,
+    kPssStockBatch,
+    {.name = "alarm_stock",
+     .caption = "告警库存:",
+     .kind = "combo",
+     .options = kPssAlarmEntries,
+     .captionValue = true},
+    {.name = "expires",
+     .caption = "过期预警:",
+     .kind = "combo",
+     .options = kPssExpiresEntries,
+     .captionValue = true},
+    kPssStockWarehouse,
+};
+
+const ApiPathDef kPssLocationPaths[] = {
+    {kPathMainQuery, "/api/v1/pss/lc/stock/query"},
+    {kPathImport, "/api/v1/pss/inventory/import"},
+};
+
+// Rows are selected and ticked, never edited in place.
+const ListPageDef kPssLocationPage{
+    .table = "PSS_GOODS_STOCK",
+    .mainList = PssLocationPage::kList,
+    .uiTable = PssLocationPage::kLayout,
+    .caption = "商品库存列表:",
+    .paths = kPssLocationPaths,
+    .queryFields = kPssLocationBar,
+    .columns = kPssLocationColumns,
+    .layout = ListLayout::Own,
+    .importKind = "pss_goods_stock",
+    .importUITable = PssLocationPage::kLayout,
+    .readOnlyList = true,
+    .ownColumns = true,
+    .listFlags = kFmtListFilterRow | kFmtNumeric,
+    .uneditableGrid = true,
+};
 
 // The row's own buttons, hidden from a customer's account; then the warranty, for every account.
 const ToolButtonDef kPssLocationRowButtons[] = {
@@ -70,43 +107,10 @@ bool PssCustomerAccount()
 } // namespace
 
 CRZPSSLocationInventorySubDlg::CRZPSSLocationInventorySubDlg(CWnd* pParentWnd)
-    : CRZMainClientSubDlg(pParentWnd)
+    : CRZMainClientSubDlg(pParentWnd, kPssLocationPage)
 {
-    m_tableName = "PSS_GOODS_STOCK";
-    m_mainListName = kList;
-    m_apiPaths[kPathMainQuery] = "/api/v1/pss/lc/stock/query";
-    m_apiPaths[kPathImport] = "/api/v1/pss/inventory/import";
-    m_importKind = "pss_goods_stock";
-    m_importUITable = kLayout;
     m_attachmentType = "warranty";
-    m_pagingMode = 1;
-    m_buttonMargin[0] = kPssStockLeft;
-    m_buttonMargin[1] = 0;
-}
-
-BOOL CRZPSSLocationInventorySubDlg::OnInitDialog()
-{
-    CRZMainClientSubDlg::OnInitDialog();
-    UsePlainPssStockGrid(*this);
-    // Rows are selected and ticked, never edited in place.
-    if (CControlItem* list = FindItem(kList))
-        item_windows::Enable(*list, FALSE);
-    if (CMyListCtrl* grid = GetMainListControl())
-        grid->SetEditable(false);
-    RecalcLayout();
-    UpdateButtons();
-    return TRUE;
-}
-
-void CRZPSSLocationInventorySubDlg::BuildListColumns(CControlItem* list)
-{
-    const UITableDef* layout = theTableContainer.FindUITable(kLayout);
-    if (list == nullptr || layout == nullptr)
-        return;
-    for (const char* column : kPssLocationColumns) {
-        if (layout->FindColumn(column) != nullptr)
-            (void)AddTableItem(list, layout, column);
-    }
+    SetPssStockMargins(*this, 0, 0);
 }
 
 void CRZPSSLocationInventorySubDlg::SetupEditableColumns(CControlItem* list)
@@ -123,30 +127,7 @@ void CRZPSSLocationInventorySubDlg::SetupEditableColumns(CControlItem* list)
 
 void CRZPSSLocationInventorySubDlg::OnLayout()
 {
-    const PssBarUnits units = MeasurePssBar(*this, 80);
-    const int Lw = units.caption;
-    const int Fw = units.value;
-    CControlItem* bar = ListQueryBar(*this);
-    int x = kPssStockLeft;
-    PlacePssStockCustomer(*this, *bar, x, units);
-    (void)PlacePssBarItem(*this, *bar, "number", "商品编码:", "edit", 16, x, kPssStockBarTop, Lw, Fw);
-    (void)PlacePssBarItem(*this, *bar, "name", "品名:", "edit", 128, x, kPssStockBarTop, Lw / 2, Fw + 20);
-    (void)PlacePssBarItem(*this, *bar, "batch", "批号:", "edit", 32, x, kPssStockBarTop, Lw / 2, Fw);
-    PlacePssStockChoice(*this, *bar, "alarm_stock", "告警库存:", kPssAlarmEntries,
-                        std::size(kPssAlarmEntries), x, Lw, Lw);
-    PlacePssStockChoice(*this, *bar, "expires", "过期预警:", kPssExpiresEntries,
-                        std::size(kPssExpiresEntries), x, Lw, Lw);
-    PlacePssStockWarehouse(*this, *bar, x, Lw / 2, Fw + 60);
-    AddQueryButtons(x + 8, kPssStockBarTop, kPssBarHeight);
-
-    CControlItem* list = PlacePssList(*this, kList, "商品库存列表:", kLayout, kPssStockLeft, kPssStockListTop,
-                                      kFmtListFilterRow | kFmtOwnColumns | kFmtListCheckBoxes | kFmtNumeric);
-    if (CMyListCtrl* grid = GetMainListControl())
-        grid->SetGridColor(kPaletteGridLine);
-    AddLayoutButtons(list, true);
-    const bool imports = HasPermission("pss_inventory_import");
-    AddExcelButtons(list, imports ? 3 : 1, kPssStockListTop, 0, kCmdExportWorkbook, kCmdExportWorkbook,
-                    imports ? kCmdImportWorkbook : 0, GetSafeHwnd() != nullptr);
+    CControlItem* list = LayoutPssStockPage(*this, kPssLocationPage, HasPermission("pss_inventory_import"));
     AddToolButtons(list);
     CRZMainClientSubDlg::OnLayout();
 }

@@ -8,8 +8,8 @@
 // row of this ledger they would act on another ledger's row of the same number, so this tab
 // does not offer them.
 
-#include "Tavo/framework/lists/RZMainClientSubDlg.h"
 #include "Tavo/framework/dialog/Commands.h"
+#include "Tavo/framework/lists/RZMainClientSubDlg.h"
 
 #include <set>
 
@@ -19,12 +19,9 @@ class CRZPSSLocationInventorySubDlg : public CRZMainClientSubDlg
     static constexpr const char* kList = "pss_goods_location_stock_table";
     static constexpr const char* kLayout = "ui_table_pss_goods_stock_with_goods";
 
-
     explicit CRZPSSLocationInventorySubDlg(CWnd* pParentWnd = nullptr);
 
-    BOOL OnInitDialog() override;
     void OnLayout() override;
-    void BuildListColumns(CControlItem* list) override;
     void SetupEditableColumns(CControlItem* list) override;
     // "全部" of the alarm and expiry choices sends no condition.
     int CollectQueryParams(CAPPParamItem* params) override;

@@ -3,9 +3,9 @@
 #include "Tavo/controls/Palette.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
+#include "Tavo/framework/lists/ListPageDef.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
-#include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/wms/stockviews/StockLineListLayout.h"
 
 #include <string_view>
@@ -33,34 +33,27 @@ constexpr ColumnColour kColumnColours[] = {
     {"pallet_number", kPaletteTanCell},  {"quantity_out", kPaletteLightSalmonCell},
 };
 
+const ApiPathDef kInOutPaths[] = {{kPathMainQuery, "/api/v1/wms/order/goods/query"}};
+
+const ListPageDef kInOutPage{
+    .table = "WMS_ORDER_GOODS_LIST",
+    .mainList = CRZWMSInventoryInOutListSubDlg::kList,
+    .uiTable = "ui_table_wms_order_in_out_goods_list",
+    .paths = kInOutPaths,
+    .columns = kInOutColumns,
+    .layout = ListLayout::Own,
+};
+
 } // namespace
 
 CRZWMSInventoryInOutListSubDlg::CRZWMSInventoryInOutListSubDlg(CWnd* pParentWnd)
-    : CRZWMSInventorySubDlg(pParentWnd)
+    : CRZWMSInventorySubDlg(pParentWnd, kInOutPage)
 {
-    m_tableName = "WMS_ORDER_GOODS_LIST";
-    m_mainListName = kList;
-    m_apiPaths[kPathMainQuery] = "/api/v1/wms/order/goods/query";
     m_queryType = "order";
-    m_pagingMode = 1;
     m_buttonMargin[0] = 4;
     m_buttonMargin[1] = 4;
     m_buttonMargin[2] = 4;
     m_buttonMargin[3] = 4;
-}
-
-BOOL CRZWMSInventoryInOutListSubDlg::OnInitDialog()
-{
-    return InitRecordList();
-}
-
-void CRZWMSInventoryInOutListSubDlg::BuildListColumns(CControlItem* list)
-{
-    const UITableDef* layout = list != nullptr ? theTableContainer.FindUITable(list->ui_table.str()) : nullptr;
-    if (layout == nullptr)
-        return;
-    for (const char* column : kInOutColumns)
-        (void)AddTableItem(list, layout, column);
 }
 
 void CRZWMSInventoryInOutListSubDlg::OnLayout()

@@ -11,9 +11,7 @@ class CRZWMSInventoryInOutListSubDlg : public CRZWMSInventorySubDlg
 
     explicit CRZWMSInventoryInOutListSubDlg(CWnd* pParentWnd = nullptr);
 
-    BOOL OnInitDialog() override;
     void OnLayout() override;
-    void BuildListColumns(CControlItem* list) override;
     // Pink rows in, green rows out, and the key columns in colours of their own.
     void PaintRowState(CMyListCtrl* grid, int rowId, CRZTable* record) override;
 };

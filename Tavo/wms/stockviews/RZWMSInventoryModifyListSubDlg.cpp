@@ -2,8 +2,8 @@
 
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/Permissions.h"
+#include "Tavo/framework/lists/ListPageDef.h"
 #include "Tavo/schema/registry/ControlItem.h"
-#include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/wms/stockviews/StockRecordBar.h"
 #include "Tavo/wms/stockviews/StockViewLayout.h"
 #include "src/params/ParamItem.h"
@@ -27,34 +27,27 @@ bool IsCustomerAccount()
     return DialogEnvironment().GetUserType() == "custom";
 }
 
+const ApiPathDef kModifyPaths[] = {{kPathMainQuery, "/api/queryWMSStockModifyList"},
+                                   {kPathInvalidate, "/api/invalidWMSStockModifyList"}};
+
+const ListPageDef kModifyPage{
+    .table = "WMS_GOODS_STOCK_MODIFY_LIST",
+    .mainList = CRZWMSInventoryModifyListSubDlg::kList,
+    .uiTable = "ui_table_wms_goods_stock_modify_list",
+    .paths = kModifyPaths,
+    .columns = kModifyColumns,
+    .layout = ListLayout::Own,
+};
+
 } // namespace
 
 CRZWMSInventoryModifyListSubDlg::CRZWMSInventoryModifyListSubDlg(CWnd* pParentWnd)
-    : CRZWMSInventorySubDlg(pParentWnd)
+    : CRZWMSInventorySubDlg(pParentWnd, kModifyPage)
 {
-    m_tableName = "WMS_GOODS_STOCK_MODIFY_LIST";
-    m_mainListName = kList;
-    m_apiPaths[kPathMainQuery] = "/api/queryWMSStockModifyList";
-    m_apiPaths[kPathInvalidate] = "/api/invalidWMSStockModifyList";
-    m_pagingMode = 1;
     m_buttonMargin[0] = kModifyLeft;
     m_buttonMargin[1] = 0;
     m_buttonMargin[2] = kModifyLeft;
     m_buttonMargin[3] = 4;
-}
-
-BOOL CRZWMSInventoryModifyListSubDlg::OnInitDialog()
-{
-    return InitRecordList();
-}
-
-void CRZWMSInventoryModifyListSubDlg::BuildListColumns(CControlItem* list)
-{
-    const UITableDef* layout = list != nullptr ? theTableContainer.FindUITable(list->ui_table.str()) : nullptr;
-    if (layout == nullptr)
-        return;
-    for (const char* column : kModifyColumns)
-        (void)AddTableItem(list, layout, column);
 }
 
 void CRZWMSInventoryModifyListSubDlg::OnLayout()

@@ -12,9 +12,7 @@ class CRZWMSInventoryModifyListSubDlg : public CRZWMSInventorySubDlg
 
     explicit CRZWMSInventoryModifyListSubDlg(CWnd* pParentWnd = nullptr);
 
-    BOOL OnInitDialog() override;
     void OnLayout() override;
-    void BuildListColumns(CControlItem* list) override;
     int OnCommandId(int code, int id) override;
 
   private:

@@ -1,7 +1,7 @@
 #include "Tavo/wms/stockviews/RZWMSInventoryMovementListSubDlg.h"
 
+#include "Tavo/framework/lists/ListPageDef.h"
 #include "Tavo/schema/registry/ControlItem.h"
-#include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/wms/stockviews/StockLineListLayout.h"
 
 namespace
@@ -13,33 +13,26 @@ constexpr const char* kMoveColumns[] = {
     "pallet_number", "descr", "package_quantity", "bulk_quantity", "production_date", "expiry_date",
     "remark", "created_time"};
 
+const ApiPathDef kMovePaths[] = {{kPathMainQuery, "/api/queryWMSMovementList"}};
+
+const ListPageDef kMovePage{
+    .table = "WMS_MOVING_LIST",
+    .mainList = CRZWMSInventoryMovementListSubDlg::kList,
+    .uiTable = "ui_table_wms_moving_list",
+    .paths = kMovePaths,
+    .columns = kMoveColumns,
+    .layout = ListLayout::Own,
+};
+
 } // namespace
 
 CRZWMSInventoryMovementListSubDlg::CRZWMSInventoryMovementListSubDlg(CWnd* pParentWnd)
-    : CRZWMSInventorySubDlg(pParentWnd)
+    : CRZWMSInventorySubDlg(pParentWnd, kMovePage)
 {
-    m_tableName = "WMS_MOVING_LIST";
-    m_mainListName = kList;
-    m_apiPaths[kPathMainQuery] = "/api/queryWMSMovementList";
-    m_pagingMode = 1;
     m_buttonMargin[0] = 4;
     m_buttonMargin[1] = 0;
     m_buttonMargin[2] = 4;
     m_buttonMargin[3] = 4;
-}
-
-BOOL CRZWMSInventoryMovementListSubDlg::OnInitDialog()
-{
-    return InitRecordList();
-}
-
-void CRZWMSInventoryMovementListSubDlg::BuildListColumns(CControlItem* list)
-{
-    const UITableDef* layout = list != nullptr ? theTableContainer.FindUITable(list->ui_table.str()) : nullptr;
-    if (layout == nullptr)
-        return;
-    for (const char* column : kMoveColumns)
-        (void)AddTableItem(list, layout, column);
 }
 
 void CRZWMSInventoryMovementListSubDlg::OnLayout()

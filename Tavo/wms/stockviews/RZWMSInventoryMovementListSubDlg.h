@@ -11,7 +11,5 @@ class CRZWMSInventoryMovementListSubDlg : public CRZWMSInventorySubDlg
 
     explicit CRZWMSInventoryMovementListSubDlg(CWnd* pParentWnd = nullptr);
 
-    BOOL OnInitDialog() override;
     void OnLayout() override;
-    void BuildListColumns(CControlItem* list) override;
 };

@@ -21,6 +21,16 @@ constexpr const char* kCopyableColumns[] = {
 
 CRZWMSInventorySubDlg::CRZWMSInventorySubDlg(CWnd* pParentWnd) : CRZMainClientSubDlg(pParentWnd) {}
 
+CRZWMSInventorySubDlg::CRZWMSInventorySubDlg(CWnd* pParentWnd, const ListPageDef& def)
+    : CRZMainClientSubDlg(pParentWnd, def)
+{
+}
+
+BOOL CRZWMSInventorySubDlg::OnInitDialog()
+{
+    return InitRecordList();
+}
+
 void CRZWMSInventorySubDlg::SetupEditableColumns(CControlItem* list)
 {
     if (list == nullptr)

@@ -9,6 +9,10 @@ class CRZWMSInventorySubDlg : public CRZMainClientSubDlg
 {
   public:
     explicit CRZWMSInventorySubDlg(CWnd* pParentWnd = nullptr);
+    CRZWMSInventorySubDlg(CWnd* pParentWnd, const ListPageDef& def);
+
+    // InitRecordList.
+    BOOL OnInitDialog() override;
 
     // Runs after the columns are built from either the saved layout or the page's own.
     void SetupEditableColumns(CControlItem* list) override;

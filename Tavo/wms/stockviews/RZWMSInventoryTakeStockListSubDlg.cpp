@@ -1,6 +1,6 @@
 #include "Tavo/wms/stockviews/RZWMSInventoryTakeStockListSubDlg.h"
 
-#include "Tavo/framework/dialog/DialogEnvironment.h"
+#include "Tavo/framework/lists/ListPageDef.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/wms/stockviews/StockRecordBar.h"
 #include "Tavo/wms/stockviews/StockViewLayout.h"
@@ -11,28 +11,25 @@ namespace
 constexpr int kCountRecordLeft = 4;
 constexpr int kCountRecordTop = kStockBarTop + kStockBarHeight + 8 + kStockCaptionRow;
 
+const ApiPathDef kCountRecordPaths[] = {{kPathMainQuery, "/api/queryWMSStockModifyList"}};
+const char* const kCountRecordEvents[] = {"wms_goods_stock_modify_list"};
+
+const ListPageDef kCountRecordPage{
+    .table = "WMS_GOODS_STOCK_MODIFY_LIST",
+    .mainList = CRZWMSInventoryTakeStockListSubDlg::kList,
+    .uiTable = "ui_table_wms_goods_stock_modify_list",
+    .paths = kCountRecordPaths,
+    .events = kCountRecordEvents,
+    .layout = ListLayout::Own,
+};
+
 } // namespace
 
 CRZWMSInventoryTakeStockListSubDlg::CRZWMSInventoryTakeStockListSubDlg(CWnd* pParentWnd)
-    : CRZWMSInventorySubDlg(pParentWnd)
+    : CRZWMSInventorySubDlg(pParentWnd, kCountRecordPage)
 {
-    m_tableName = "WMS_GOODS_STOCK_MODIFY_LIST";
-    m_mainListName = kList;
-    m_apiPaths[kPathMainQuery] = "/api/queryWMSStockModifyList";
-    m_pagingMode = 1;
     m_buttonMargin[0] = kCountRecordLeft;
     m_buttonMargin[3] = 4;
-}
-
-BOOL CRZWMSInventoryTakeStockListSubDlg::OnInitDialog()
-{
-    CRZMainClientSubDlg::OnInitDialog();
-    (void)DialogEnvironment().SubscribeDataEvent("wms_goods_stock_modify_list", GetDialogId());
-    MakeGridReadOnly();
-    QueryCustomerNameCondition();
-    RecalcLayout();
-    UpdateButtons();
-    return TRUE;
 }
 
 void CRZWMSInventoryTakeStockListSubDlg::OnLayout()

@@ -11,6 +11,5 @@ class CRZWMSInventoryTakeStockListSubDlg : public CRZWMSInventorySubDlg
 
     explicit CRZWMSInventoryTakeStockListSubDlg(CWnd* pParentWnd = nullptr);
 
-    BOOL OnInitDialog() override;
     void OnLayout() override;
 };

@@ -1,8 +1,8 @@
 #include "Tavo/wms/stockviews/RZWMSInventoryTakeStockSubDlg.h"
 
-#include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/Permissions.h"
+#include "Tavo/framework/lists/ListPageDef.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/wms/stockviews/StockRecordBar.h"
@@ -17,29 +17,26 @@ namespace
 constexpr int kCountLeft = 4;
 constexpr int kCountListTop = kStockBarTop + kStockBarHeight + 8 + kStockCaptionRow;
 
+const ApiPathDef kCountPaths[] = {{kPathMainQuery, "/api/queryWMSInventoryCount"}};
+const char* const kCountEvents[] = {"wms_goods_stock"};
+
+const ListPageDef kCountPage{
+    .table = "WMS_GOODS_STOCK",
+    .mainList = CRZWMSInventoryTakeStockSubDlg::kList,
+    .uiTable = "ui_table_wms_goods_stock_with_goods",
+    .paths = kCountPaths,
+    .events = kCountEvents,
+    .layout = ListLayout::Own,
+};
+
 } // namespace
 
 CRZWMSInventoryTakeStockSubDlg::CRZWMSInventoryTakeStockSubDlg(CWnd* pParentWnd)
-    : CRZWMSInventorySubDlg(pParentWnd)
+    : CRZWMSInventorySubDlg(pParentWnd, kCountPage)
 {
-    m_tableName = "WMS_GOODS_STOCK";
-    m_mainListName = kList;
-    m_apiPaths[kPathMainQuery] = "/api/queryWMSInventoryCount";
     m_queryType = "check";
-    m_pagingMode = 1;
     m_buttonMargin[0] = kCountLeft;
     m_buttonMargin[3] = 4;
-}
-
-BOOL CRZWMSInventoryTakeStockSubDlg::OnInitDialog()
-{
-    CRZMainClientSubDlg::OnInitDialog();
-    (void)DialogEnvironment().SubscribeDataEvent("wms_goods_stock", GetDialogId());
-    MakeGridReadOnly();
-    QueryCustomerNameCondition();
-    RecalcLayout();
-    UpdateButtons();
-    return TRUE;
 }
 
 void CRZWMSInventoryTakeStockSubDlg::OnLayout()

@@ -12,7 +12,6 @@ class CRZWMSInventoryTakeStockSubDlg : public CRZWMSInventorySubDlg
 
     explicit CRZWMSInventoryTakeStockSubDlg(CWnd* pParentWnd = nullptr);
 
-    BOOL OnInitDialog() override;
     void OnLayout() override;
     // "check", or "check|all" while 查询全部 is ticked.
     void AddQueryType(CAPPParamItem* params) override;

@@ -1,8 +1,8 @@
 #include "Tavo/wms/stockviews/RZWMSInventoryUnpackListSubDlg.h"
 
 #include "Tavo/framework/dialog/Permissions.h"
+#include "Tavo/framework/lists/ListPageDef.h"
 #include "Tavo/schema/registry/ControlItem.h"
-#include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/wms/stockviews/StockRecordBar.h"
 #include "Tavo/wms/stockviews/StockViewLayout.h"
 
@@ -24,32 +24,25 @@ constexpr const char* kUnpackColumns[] = {
 
 constexpr const char* const kInvalidStates[][2] = {{"0", "全部"}, {"1", "作废"}};
 
+const ApiPathDef kUnpackPaths[] = {{kPathMainQuery, "/api/queryWMSUnpackList"},
+                                   {kPathInvalidate, "/api/invalidWMSUnpackList"}};
+
+const ListPageDef kUnpackPage{
+    .table = "WMS_UNPACK_LIST",
+    .mainList = CRZWMSInventoryUnpackListSubDlg::kList,
+    .uiTable = "ui_table_wms_unpack_list",
+    .paths = kUnpackPaths,
+    .columns = kUnpackColumns,
+    .layout = ListLayout::Own,
+};
+
 } // namespace
 
 CRZWMSInventoryUnpackListSubDlg::CRZWMSInventoryUnpackListSubDlg(CWnd* pParentWnd)
-    : CRZWMSInventorySubDlg(pParentWnd)
+    : CRZWMSInventorySubDlg(pParentWnd, kUnpackPage)
 {
-    m_tableName = "WMS_UNPACK_LIST";
-    m_mainListName = kList;
-    m_apiPaths[kPathMainQuery] = "/api/queryWMSUnpackList";
-    m_apiPaths[kPathInvalidate] = "/api/invalidWMSUnpackList";
-    m_pagingMode = 1;
     m_buttonMargin[0] = kUnpackLeft;
     m_buttonMargin[3] = 4;
-}
-
-BOOL CRZWMSInventoryUnpackListSubDlg::OnInitDialog()
-{
-    return InitRecordList();
-}
-
-void CRZWMSInventoryUnpackListSubDlg::BuildListColumns(CControlItem* list)
-{
-    const UITableDef* layout = list != nullptr ? theTableContainer.FindUITable(list->ui_table.str()) : nullptr;
-    if (layout == nullptr)
-        return;
-    for (const char* column : kUnpackColumns)
-        (void)AddTableItem(list, layout, column);
 }
 
 void CRZWMSInventoryUnpackListSubDlg::OnLayout()

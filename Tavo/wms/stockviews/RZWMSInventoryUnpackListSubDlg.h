@@ -11,9 +11,7 @@ class CRZWMSInventoryUnpackListSubDlg : public CRZWMSInventorySubDlg
 
     explicit CRZWMSInventoryUnpackListSubDlg(CWnd* pParentWnd = nullptr);
 
-    BOOL OnInitDialog() override;
     void OnLayout() override;
-    void BuildListColumns(CControlItem* list) override;
     // Enter: the current record in the unpack dialog, as it was stored.
     void OnListActivate(int code, int listId) override;
     int OnCommandId(int code, int id) override;

@@ -1,7 +1,7 @@
 #include "Tavo/wms/stockviews/RZWMSOrderGoodsItemMgSubDlg.h"
 
+#include "Tavo/framework/lists/ListPageDef.h"
 #include "Tavo/schema/registry/ControlItem.h"
-#include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/wms/stockviews/StockRecordBar.h"
 #include "Tavo/wms/stockviews/StockViewLayout.h"
 
@@ -36,30 +36,24 @@ void AddFinishedOrdersCondition(CControlItem& bar)
         delete state;
 }
 
+const ApiPathDef kGoodsItemPaths[] = {{kPathMainQuery, "/api/v1/wms/goods/item/query"}};
+
+const ListPageDef kGoodsItemPage{
+    .table = "WMS_ORDER_GOODS_ITEM",
+    .mainList = CRZWMSOrderGoodsItemMgSubDlg::kList,
+    .uiTable = kGoodsItemUITable,
+    .profileSection = "/wms_order_goods_item_mg",
+    .paths = kGoodsItemPaths,
+    .columns = kGoodsItemColumns,
+    .layout = ListLayout::Own,
+    .deleteInvalidOnly = false,
+};
+
 } // namespace
 
-CRZWMSOrderGoodsItemMgSubDlg::CRZWMSOrderGoodsItemMgSubDlg(CWnd* pParentWnd) : CRZWMSInventorySubDlg(pParentWnd)
+CRZWMSOrderGoodsItemMgSubDlg::CRZWMSOrderGoodsItemMgSubDlg(CWnd* pParentWnd)
+    : CRZWMSInventorySubDlg(pParentWnd, kGoodsItemPage)
 {
-    m_tableName = "WMS_ORDER_GOODS_ITEM";
-    m_mainListName = kList;
-    m_apiPaths[kPathMainQuery] = "/api/v1/wms/goods/item/query";
-    m_profileSection = "/wms_order_goods_item_mg";
-    m_deleteInvalidOnly = false;
-    m_pagingMode = 1;
-}
-
-BOOL CRZWMSOrderGoodsItemMgSubDlg::OnInitDialog()
-{
-    return InitRecordList();
-}
-
-void CRZWMSOrderGoodsItemMgSubDlg::BuildListColumns(CControlItem* list)
-{
-    const UITableDef* layout = list != nullptr ? theTableContainer.FindUITable(list->ui_table.str()) : nullptr;
-    if (layout == nullptr)
-        return;
-    for (const char* column : kGoodsItemColumns)
-        (void)AddTableItem(list, layout, column);
 }
 
 void CRZWMSOrderGoodsItemMgSubDlg::OnLayout()

@@ -11,7 +11,5 @@ class CRZWMSOrderGoodsItemMgSubDlg : public CRZWMSInventorySubDlg
 
     explicit CRZWMSOrderGoodsItemMgSubDlg(CWnd* pParentWnd = nullptr);
 
-    BOOL OnInitDialog() override;
     void OnLayout() override;
-    void BuildListColumns(CControlItem* list) override;
 };
