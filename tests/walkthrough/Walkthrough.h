@@ -119,7 +119,9 @@ class Walkthrough
     FakeCall ExpectCall(const std::string& path);
     void MarkCalls();
     // Waits until cond holds (evaluated on the program's thread); false when it does not within
-    // a step (or ms, times kWaitScale as every wait).
+    // a step (or ms, times kWaitScale as every wait). A cond only looks: a step that waits inside
+    // it (an Expect) would hold the program there, so it fails at once and looks once (WaitFor
+    // asks such steps on the test's thread).
     bool WaitUntil(const std::function<bool()>& cond, int ms = 0);
     // Waits until the program is done with what the last input started: no request of its
     // client waiting or on its way, each window timer that runs soon ticked, and the messages
