@@ -141,7 +141,7 @@ TEST(TOrderUpdatesWalk, AnOrderChangedInItsEditorComesBackIntoTheListAsThatOneRo
         ASSERT_TRUE(before[row].Has("2026-12-10 09:13:00"));
         w.ClickAt(before[row].cells.front().Centre());
         w.Key(VK_RETURN);
-        HWND editor = w.ExpectWindow("订单信息【TO2612100102】");
+        HWND editor = w.ExpectForm("订单信息【TO2612100102】");
         w.Click("修改", editor);
         w.TypeInto("备注:", "改走宁波仓");
         w.MarkCalls();

@@ -688,6 +688,14 @@ HWND Walkthrough::ExpectWindow(const std::string& caption)
     return window;
 }
 
+HWND Walkthrough::ExpectForm(const std::string& caption)
+{
+    const HWND form = ExpectWindow(caption);
+    if (form != nullptr && !WaitUntilDone())
+        Fail("\"" + caption + "\" is still loading its record");
+    return form;
+}
+
 HWND Walkthrough::ExpectBox(const std::string& text)
 {
     Trace("expect box", text);

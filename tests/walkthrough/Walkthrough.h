@@ -98,6 +98,10 @@ class Walkthrough
     // Waits until the text is gone; fails when it stays.
     void ExpectGone(const std::string& text, HWND within = nullptr);
     HWND ExpectWindow(const std::string& caption);
+    // Waits for the form with this caption and until the program is done with what opening it
+    // started (its record's reply and its look-ups handled): what is typed into it after this
+    // is not overwritten by a reply still to come. Fails when it stays busy.
+    HWND ExpectForm(const std::string& caption);
     // Waits until the control with this text shows enabled (a button the page enables once its
     // data is in); fails the step and returns no spot when it stays disabled.
     Spot ExpectEnabled(const std::string& text, HWND within = nullptr);
