@@ -49,8 +49,11 @@ TEST(HarnessWaitsWalk, AWaitInsideAConditionOfTheProgramsThreadFailsAtOnceAndLea
         all += failure + "\n";
     EXPECT_TRUE(AnySays(failures, "a waiting step was asked on the program's thread")) << all;
     EXPECT_TRUE(AnySays(failures, "\"no window shows this\" does not show")) << all;
-    EXPECT_FALSE(AnySays(failures, "did not answer")) << all;
-    EXPECT_EQ(failures.size(), 2U) << all;
+    // Nothing else: the program answered every step (the condition may be asked more than once).
+    for (const std::string& failure : failures)
+        EXPECT_TRUE(failure.find("a waiting step was asked on the program's thread") != std::string::npos ||
+                    failure.find("\"no window shows this\" does not show") != std::string::npos)
+            << failure;
 }
 
 } // namespace harness_waits_walk
