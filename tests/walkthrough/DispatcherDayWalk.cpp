@@ -113,7 +113,7 @@ void Choose(Walkthrough& w, HWND top, const std::string& caption, const std::str
 std::pair<std::string, std::string> EnterTheMorningsOrder(Walkthrough& w)
 {
     w.Click("新建");
-    HWND entry = w.ExpectWindow("订单录入");
+    HWND entry = w.ExpectForm("订单录入");
     TypeBeside(w, entry, "发站:", "杭州");
     TypeBeside(w, entry, "客户名称:", kCustomer);
     TypeBeside(w, entry, "收货单位:", kConsignee);

@@ -146,7 +146,7 @@ TEST(DrayageEditorCommandsWalk, OnThePerGoodsAccountAPickupRunIsSavedOnTheV1Path
         for (const char* field : {R"("transport_type":"pickup")", R"("shipping_order_id":"61003")", R"("iseq":"1")"})
             EXPECT_TRUE(Sent(inserted, field)) << field << "\n" << inserted.json;
         EXPECT_TRUE(w.Service().CallsTo("/api/insertRZDrayageOrder").empty());
-        HWND saved = w.ExpectWindow("提货单信息【TH2612190001】");
+        HWND saved = w.ExpectForm("提货单信息【TH2612190001】");
         ASSERT_EQ(saved, editor);
         w.SavePng(editor, "drayage_editor_v1_saved");
 

@@ -99,7 +99,7 @@ TEST(EOrderWalk, AnOrderIsReviewedPickedGivenItsExpressNumberAndEdited)
         // A stored order opens in its own window with its goods lines (a double click on its row); 修改, 保存.
         w.MarkCalls();
         w.DoubleClickAt(w.Rows(grid)[RowOf(w, grid, "EO2612280003")].cells[6].Centre());
-        HWND form = w.ExpectWindow("订单信息");
+        HWND form = w.ExpectForm("订单信息");
         const FakeCall load = w.ExpectCall("/api/queryWMSEOrder");
         EXPECT_TRUE(EOrderSends(load, "\"rz_query_type\":\"goods\"")) << load.json;
         w.Expect("商品列表", form);

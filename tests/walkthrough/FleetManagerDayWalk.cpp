@@ -466,7 +466,7 @@ void WriteTheFreightOrder(Walkthrough& w)
     ExpectIdle(w, grid);
     w.ExpectEnabled("新建", w.Root(grid));
     w.Click("新建", w.Root(grid));
-    HWND editor = w.ExpectWindow("新建派车单");
+    HWND editor = w.ExpectForm("新建派车单");
     w.SavePng(editor, "fleet-day-freight-order-new");
     w.TypeInto("到站:", "南京");
     w.TypeInto("客户名称", "杭州天禾电器有限公司");

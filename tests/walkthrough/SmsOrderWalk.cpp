@@ -52,7 +52,7 @@ HWND SavedTransferOrder(Walkthrough& w)
     HWND grid = OpenWaybills(w);
     w.ClickAt(w.Rows(grid)[RowOf(w, grid, "HZ2612170001")].cells.front().Centre());
     w.Click("外包");
-    HWND editor = w.ExpectWindow("新建外包单");
+    HWND editor = w.ExpectForm("新建外包单");
     w.ChooseFromDropDown(editor, "承运单位", "浙江安吉物流有限公司");
     w.ChooseFromDropDown(editor, "发货网点", "安吉物流杭州站");
     w.ChooseFromDropDown(editor, "目的网点", "安吉物流宁波站");

@@ -31,11 +31,12 @@ inline HWND OpenWaybillStatements(Walkthrough& w)
 }
 
 // The box right of the caption shows the amount (the form drops the zeros after the point, and
-// shows nothing for nothing).
+// shows nothing for nothing). Asked on the test's thread: finding the caption waits until the
+// form has drawn it, which the program cannot do while a condition on its own thread waits.
 inline void ExpectAmountBeside(Walkthrough& w, HWND top, const std::string& caption, double amount)
 {
     std::string shown;
-    const bool same = w.WaitUntil([&] {
+    const bool same = w.WaitFor([&] {
         shown = EditBoxBeside(w, top, caption).text;
         if (shown.empty())
             return amount == 0;

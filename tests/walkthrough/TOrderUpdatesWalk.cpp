@@ -130,6 +130,35 @@ TEST(TOrderUpdatesWalk, TheNewOrderPollAsksQuietlyEveryTwoMinutesOnlyWhenTheComp
     }
 }
 
+// Shows: a stored order opened from 订单管理 offers 修改 only once its record is in: while the service has not answered, nothing can be typed that the record would overwrite
+TEST(TOrderUpdatesWalk, AStoredOrderOffersModifyOnlyOnceItsRecordIsIn)
+{
+    Walkthrough walk;
+    walk.Run([](Walkthrough& w) {
+        HWND grid = OpenTOrders(w);
+        const size_t row = RowOf(w, grid, "TO2612100102");
+        // The order's reading is not answered (nor the client's second asking).
+        w.Service().FailPath("/api/queryRZTOrder", FakeFault::Silent);
+        w.MarkCalls();
+        w.ClickAt(w.Rows(grid)[row].cells.front().Centre());
+        w.Key(VK_RETURN);
+        // The form shows its number in its title only once the record is in.
+        HWND waiting = w.ExpectWindow("订单信息");
+        const FakeCall asked = w.ExpectCall("/api/queryRZTOrder");
+        EXPECT_NE(asked.json.find(R"("id":"88102")"), std::string::npos) << asked.json;
+        w.ExpectDisabled("修改", waiting);
+        w.Click("退出", waiting);
+        ASSERT_TRUE(w.WaitFor([&w] { return w.Window("订单信息") == nullptr; }));
+
+        // Opened again, the record comes, and with it 修改.
+        w.Service().ClearFailures();
+        w.ClickAt(w.Rows(grid)[row].cells.front().Centre());
+        w.Key(VK_RETURN);
+        HWND editor = w.ExpectWindow("订单信息【TO2612100102】");
+        w.ExpectEnabled("修改", editor);
+    });
+}
+
 // Shows: an order changed in its editor comes back into 订单管理 as that one row
 TEST(TOrderUpdatesWalk, AnOrderChangedInItsEditorComesBackIntoTheListAsThatOneRow)
 {
@@ -141,7 +170,7 @@ TEST(TOrderUpdatesWalk, AnOrderChangedInItsEditorComesBackIntoTheListAsThatOneRo
         ASSERT_TRUE(before[row].Has("2026-12-10 09:13:00"));
         w.ClickAt(before[row].cells.front().Centre());
         w.Key(VK_RETURN);
-        HWND editor = w.ExpectWindow("订单信息【TO2612100102】");
+        HWND editor = w.ExpectForm("订单信息【TO2612100102】");
         w.Click("修改", editor);
         w.TypeInto("备注:", "改走宁波仓");
         w.MarkCalls();

@@ -254,7 +254,7 @@ TEST(TOrdersWalk, EntersSavesAndReopensAnOrder)
     walk.Run([](Walkthrough& w) {
         HWND grid = OpenTOrders(w);
         w.Click("新建");
-        HWND dialog = w.ExpectWindow("订单录入");
+        HWND dialog = w.ExpectForm("订单录入");
         TOrderTypeBeside(w, dialog, "发站:", "杭州");
         TOrderTypeBeside(w, dialog, "客户名称:", "宁波海润电器有限公司");
         w.TypeInto("客户单号:", "KH-2612-01");
@@ -299,7 +299,7 @@ TEST(TOrdersWalk, EntersSavesAndReopensAnOrder)
         w.ClickAt(w.Rows(grid)[row].cells.front().Centre());
         w.MarkCalls();
         w.Key(VK_RETURN);
-        HWND reopened = w.ExpectWindow("订单信息【TO2612190001】");
+        HWND reopened = w.ExpectForm("订单信息【TO2612190001】");
         const FakeCall reread = w.ExpectCall("/api/queryRZTOrder");
         EXPECT_NE(reread.json.find(R"("id":"88301")"), std::string::npos) << reread.json;
         w.Expect("KH-2612-01", reopened);

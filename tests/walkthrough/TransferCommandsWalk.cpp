@@ -74,7 +74,7 @@ TEST(TransferCommandsWalk, TheSplitNamesItsTypesAndASavedOrderIsModifiedAndInval
         w.Click("保存", editor);
         const FakeCall insert = w.ExpectCall("/api/insertRZTransferOrder");
         EXPECT_TRUE(TransferCmdSent(insert, R"("carrier_company_id":"2001")")) << insert.json;
-        w.ExpectWindow("外包单信息【ZZ2612190001】");
+        w.ExpectForm("外包单信息【ZZ2612190001】");
 
         // 修改 opens the saved order again; 保存 posts the change by its id.
         w.Click("修改", editor);

@@ -64,7 +64,7 @@ TEST(TransferOrderWalk, OutsourcingAWaybillSavesTheTransferOrderWithItsCarrierAn
         w.ClickAt(w.Rows(grid)[RowOf(w, grid, "HZ2612170001")].cells.front().Centre());
         w.MarkCalls();
         w.Click("外包");
-        HWND editor = w.ExpectWindow("新建外包单");
+        HWND editor = w.ExpectForm("新建外包单");
         const FakeCall stock = w.ExpectCall("/api/queryRZSOrderInventory");
         EXPECT_TRUE(Sent(stock, R"("id":"61001")")) << stock.json;
         // The waybill's goods and consignee are the transfer's.

@@ -66,7 +66,7 @@ TEST(TransferPriceTypeWalk, TheWayOfPricingIsPickedFromItsDropDownAndTheFreightF
         HWND grid = OpenWaybills(w);
         w.ClickAt(w.Rows(grid)[RowOf(w, grid, "HZ2612170001")].cells.front().Centre());
         w.Click("外包");
-        HWND editor = w.ExpectWindow("新建外包单");
+        HWND editor = w.ExpectForm("新建外包单");
         // The waybill's 37.5 kg are the transfer's weight.
         w.Expect("37.5", editor);
 

@@ -54,7 +54,7 @@ TEST(TransportRoundWalk, ARoundShowsItsNoteAndIsRefusedOnSave)
         w.LogIn("dispatcher");
 
         OpenRoundEditor("pickup");
-        HWND pickup = w.ExpectWindow("新建提货单");
+        HWND pickup = w.ExpectForm("新建提货单");
         ASSERT_NE(pickup, nullptr);
         w.Expect("杭州总部【提货单】", pickup);
         w.Expect("提运费分摊:", pickup);

@@ -57,12 +57,26 @@ std::condition_variable g_uiWake;
 // The walk whose program runs now: counted up as each walk starts.
 std::atomic<unsigned> g_walkRun{0};
 
+// Whether a wait is asked on the program's thread: a WaitUntil condition runs there, and a step
+// that waits inside it (an Expect) would hold the program itself, which then can neither paint
+// nor take the reply that would bring what is waited for; the step fails at once instead.
+bool WaitHoldsTheProgram()
+{
+    if (std::this_thread::get_id() != g_programThread)
+        return false;
+    ADD_FAILURE() << "a waiting step was asked on the program's thread (inside a WaitUntil condition), where "
+                     "the program cannot go on while it waits: ask it on the test's thread (WaitFor)";
+    return true;
+}
+
 // When a wait of ms (none: a step) ends: a wait a walk sizes itself lasts longer where the
-// program runs slower, as a step does.
+// program runs slower, as a step does. A wait asked on the program's thread takes one look.
 std::chrono::steady_clock::time_point WaitEnds(int ms)
 {
-    return std::chrono::steady_clock::now() +
-           std::chrono::milliseconds(ms > 0 ? ms * platform::test::kWaitScale : Walkthrough::kStepMs);
+    const auto now = std::chrono::steady_clock::now();
+    if (WaitHoldsTheProgram())
+        return now;
+    return now + std::chrono::milliseconds(ms > 0 ? ms * platform::test::kWaitScale : Walkthrough::kStepMs);
 }
 
 // Posts a function of this walk to the program's thread. One still queued when its program ended
@@ -531,6 +545,8 @@ bool Walkthrough::WaitUntil(const std::function<bool()>& cond, int ms)
 
 void Walkthrough::LetDoubleClickTimePass()
 {
+    if (WaitHoldsTheProgram())
+        return;
     const UINT doubleClickMs = OnUi([] { return GetDoubleClickTime(); });
     std::this_thread::sleep_for(std::chrono::milliseconds(doubleClickMs + 200));
 }
@@ -560,7 +576,7 @@ bool Walkthrough::WaitUntilDone()
         return (platform::test::ClockIsManual() || platform::test::TimersTickedSince(mark)) &&
                (theApiClient == nullptr || theApiClient->QueuedCount() == 0);
     };
-    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(kStepMs);
+    const auto until = WaitEnds(0);
     while (!g_programEnded) {
         if (OnUi(idle)) {
             Settle();
@@ -592,7 +608,7 @@ Spot Walkthrough::ExpectShown(const std::string& text, HWND within, bool keepPan
         return (platform::test::ClockIsManual() || platform::test::TimersTickedSince(timers)) &&
                (theApiClient == nullptr || theApiClient->QueuedCount() == 0) && !AnyPaintPending();
     };
-    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(kStepMs);
+    const auto until = WaitEnds(0);
     while (!g_programEnded) {
         // Whether the program was done before this look, not after it: a reply handled between
         // the look and the question (a look-up's drop-down opening) brought what the look
@@ -647,7 +663,7 @@ void Walkthrough::ExpectGone(const std::string& text, HWND within)
 {
     if (!WaitUntil([&] { return true; }))
         return;
-    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(kStepMs);
+    const auto until = WaitEnds(0);
     while (!g_programEnded && Find(text, within)) {
         if (std::chrono::steady_clock::now() > until) {
             Fail("\"" + text + "\" stays");
@@ -670,6 +686,14 @@ HWND Walkthrough::ExpectWindow(const std::string& caption)
     if (window == nullptr)
         Fail("no window \"" + caption + "\"");
     return window;
+}
+
+HWND Walkthrough::ExpectForm(const std::string& caption)
+{
+    const HWND form = ExpectWindow(caption);
+    if (form != nullptr && !WaitUntilDone())
+        Fail("\"" + caption + "\" is still loading its record");
+    return form;
 }
 
 HWND Walkthrough::ExpectBox(const std::string& text)
@@ -735,7 +759,7 @@ void Walkthrough::MarkCalls()
 FakeCall Walkthrough::ExpectCall(const std::string& path)
 {
     Trace("expect call", path);
-    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(kStepMs);
+    const auto until = WaitEnds(0);
     for (;;) {
         std::vector<FakeCall> calls = m_service.Calls();
         for (size_t i = calls.size(); i > m_callMark; --i) {
@@ -1159,7 +1183,7 @@ std::vector<Spot> Walkthrough::EditBoxes(HWND top) const
 std::vector<Spot> Walkthrough::ExpectEditBoxes(HWND top, size_t count)
 {
     std::vector<Spot> boxes;
-    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(kStepMs);
+    const auto until = WaitEnds(0);
     while (!g_programEnded) {
         HWND window = top;
         if (window == nullptr) {
@@ -1184,7 +1208,7 @@ void Walkthrough::TypeIntoBox(const Spot& box, const std::string& text)
     // being laid out moves its boxes after they were found, and a box made editable by a
     // command just given takes typing only once that command has been carried out. So the
     // typing is repeated while the box does not change.
-    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(kStepMs);
+    const auto until = WaitEnds(0);
     while (!g_programEnded) {
         const RECT now = OnUi([&box] { return ScreenRect(box.window); });
         ClickAt(POINT{(now.left + now.right) / 2, (now.top + now.bottom) / 2});
@@ -1231,7 +1255,7 @@ void Walkthrough::LogIn(const std::string& user, const std::string& password)
     // The login window's captions are part of its picture: its two boxes, top to bottom.
     // A start-up on a loaded display may take as long as any step.
     std::vector<Spot> boxes;
-    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(kStepMs);
+    const auto until = WaitEnds(0);
     while (boxes.size() < 2 && !g_programEnded && std::chrono::steady_clock::now() < until) {
         HWND top = OnUi([] {
             std::vector<HWND> tops = platform::test::TopLevelsTopFirst();
@@ -1292,7 +1316,7 @@ HWND Walkthrough::Grid(const std::string& near, HWND within)
     const auto replied = [] { return theApiClient == nullptr || theApiClient->QueuedCount() == 0; };
     std::vector<HWND> panned;
     HWND grid = nullptr;
-    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(kStepMs);
+    const auto until = WaitEnds(0);
     for (;;) {
         // Asked before the look, as in ExpectShown.
         const bool settled = OnRealDisplay() && OnUi(replied);
@@ -1431,7 +1455,7 @@ DrawnRows Walkthrough::ExpectRows(HWND grid, size_t count)
     };
     std::vector<GridRow> rows;
     std::optional<size_t> room;
-    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(kStepMs);
+    const auto until = WaitEnds(0);
     while (!g_programEnded) {
         rows = Rows(grid);
         if (rows.size() >= count)
@@ -1518,7 +1542,7 @@ bool Walkthrough::RowTicked(HWND grid, size_t row) const
 
 void Walkthrough::ExpectTicked(HWND grid, size_t row, bool ticked)
 {
-    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(kStepMs);
+    const auto until = WaitEnds(0);
     while (!g_programEnded && RowTicked(grid, row) != ticked) {
         if (std::chrono::steady_clock::now() > until) {
             Fail("row " + std::to_string(row) + (ticked ? " shows no tick" : " stays ticked"));
@@ -1554,7 +1578,7 @@ bool Walkthrough::SeekInRows(HWND grid, const std::function<bool(const std::vect
     const bool mayPan = OnRealDisplay() && startPan >= 0;
     bool panned = false;
     bool found = false;
-    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(kStepMs);
+    const auto until = WaitEnds(0);
     for (;;) {
         // A text a reply on its way may still bring is waited for where the grid stands; asked
         // before the look, as in ExpectShown.

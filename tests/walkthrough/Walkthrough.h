@@ -98,6 +98,10 @@ class Walkthrough
     // Waits until the text is gone; fails when it stays.
     void ExpectGone(const std::string& text, HWND within = nullptr);
     HWND ExpectWindow(const std::string& caption);
+    // Waits for the form with this caption and until the program is done with what opening it
+    // started (its record's reply and its look-ups handled): what is typed into it after this
+    // is not overwritten by a reply still to come. Fails when it stays busy.
+    HWND ExpectForm(const std::string& caption);
     // Waits until the control with this text shows enabled (a button the page enables once its
     // data is in); fails the step and returns no spot when it stays disabled.
     Spot ExpectEnabled(const std::string& text, HWND within = nullptr);
@@ -119,7 +123,9 @@ class Walkthrough
     FakeCall ExpectCall(const std::string& path);
     void MarkCalls();
     // Waits until cond holds (evaluated on the program's thread); false when it does not within
-    // a step (or ms, times kWaitScale as every wait).
+    // a step (or ms, times kWaitScale as every wait). A cond only looks: a step that waits inside
+    // it (an Expect) would hold the program there, so it fails at once and looks once (WaitFor
+    // asks such steps on the test's thread).
     bool WaitUntil(const std::function<bool()>& cond, int ms = 0);
     // Waits until the program is done with what the last input started: no request of its
     // client waiting or on its way, each window timer that runs soon ticked, and the messages

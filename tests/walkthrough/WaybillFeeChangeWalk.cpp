@@ -36,7 +36,7 @@ TEST(WaybillFeeChangeWalk, AnIncreaseTakesRateTimesQuantityAndIsSavedForTheWaybi
         w.MarkCalls();
         w.ClickAt(w.Rows(grid)[row].cells.front().Centre(), platform::test::MouseButton::Right);
         w.ChooseMenuItem("添加增款");
-        HWND dialog = w.ExpectWindow("运单增款录入");
+        HWND dialog = w.ExpectForm("运单增款录入");
         const FakeCall waybill = w.ExpectCall("/api/queryRZSOrder");
         EXPECT_NE(waybill.json.find(R"("id":"61004")"), std::string::npos) << waybill.json;
         // The waybill it is entered for shows above the change.

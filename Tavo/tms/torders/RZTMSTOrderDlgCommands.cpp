@@ -129,6 +129,7 @@ void CRZTMSTOrderDlg::StepToRecord(int position)
     for (const char* name : {"rz_query_type", "offset", "rows"})
         params.RemoveChildren(name);
     params.AddChild("rz_query_type", "fee|track|goods");
+    m_storedRecordDue = true;
     (void)SendQuery(m_apiPaths[kPathMainQuery], kTable, &params, position - 1, 1, 1);
     UpdateButtons();
 }
@@ -222,6 +223,8 @@ void CRZTMSTOrderDlg::ShowShipmentHistory(bool consignorOnly)
 
 void CRZTMSTOrderDlg::OnModify(int /*code*/, int /*id*/)
 {
+    if (m_storedRecordDue)
+        return;
     EnableItemById(kCmdModify, FALSE);
     // Only the company's own orders are modified here.
     if (CompareDigitStrings(m_record.GetValue("company_id").str(), DialogEnvironment().GetCompanyId().str()) != 0)
