@@ -420,19 +420,25 @@ std::string WaybillListAnswer(FakeRecordStore& store, const std::string& path, c
 {
     if (path != "/api/queryRZSOrder")
         return {};
+    // The narrowing reads only the fields it tests, and only the page's waybills are read whole: a
+    // sheet that pages through thousands of waybills asks for every page.
     const std::vector<FakeRecordStore::Record> held =
-        store.Query(kWaybillRecords, ConditionsOf(params, {"id", "shipping_order_state", "is_invalid",
-                                                           "transport_order_id", "transfer_order_id",
-                                                           "drayage_order_id", "dest_station"}));
-    std::vector<FakeRecordStore::Record> kept;
+        store.Query(kWaybillRecords,
+                    ConditionsOf(params, {"id", "shipping_order_state", "is_invalid", "transport_order_id",
+                                          "transfer_order_id", "drayage_order_id", "dest_station"}),
+                    0, 0, nullptr, {"id", "accept_date", "department_id", "warehouse_id", "number", "consignor_name"});
+    std::vector<std::string> kept;
     for (const FakeRecordStore::Record& waybill : held)
-        if (OfBranch(waybill, params) && AcceptedInRange(waybill, params) && InWarehouse(waybill, params) && HoldsText(waybill, params, "number") &&
-            HoldsText(waybill, params, "consignor_name"))
-            kept.push_back(waybill);
+        if (OfBranch(waybill, params) && AcceptedInRange(waybill, params) && InWarehouse(waybill, params) &&
+            HoldsText(waybill, params, "number") && HoldsText(waybill, params, "consignor_name"))
+            kept.push_back(waybill.at("id"));
     const int total = static_cast<int>(kept.size());
     const int offset = std::clamp(ListNumber(params, "offset"), 0, total);
     const int rows = ListNumber(params, "rows");
     const int end = rows > 0 ? std::min(total, offset + rows) : total;
+    const std::vector<FakeRecordStore::Record> page =
+        offset < end ? store.Query(kWaybillRecords, {{"id", {kept.begin() + offset, kept.begin() + end}}})
+                     : std::vector<FakeRecordStore::Record>{};
     CAPPParamItem reply;
     reply.AddChild("code", "0");
     reply.AddChild("offset", std::to_string(offset));
@@ -440,7 +446,7 @@ std::string WaybillListAnswer(FakeRecordStore& store, const std::string& path, c
     reply.AddChild("total", std::to_string(total));
     reply.AddObject("sum")->AddChild("total_rows", std::to_string(total));
     CAPPParamItem* items = reply.AddArray("items");
-    for (int n = offset; n < end; ++n)
-        store.WriteRecord(kept[static_cast<size_t>(n)], *items->AddObject("item"));
+    for (const FakeRecordStore::Record& waybill : page)
+        store.WriteRecord(waybill, *items->AddObject("item"));
     return reply.ToJson();
 }
