@@ -200,6 +200,8 @@ TEST(LoadingWorkbenchWalk, F2SavesTheTrucksOrderAndSaysSoOverTheMiddleOfTheWindo
         w.Click("浙A6L820");
         w.Click("基本信息");
         w.Expect("浙A6L820");
+        // The truck's order arrives after its plate shows; typed before, the reply would overwrite it.
+        EXPECT_TRUE(w.WaitUntilDone());
         w.TypeInto("运输要求:", "轻装");
         w.MarkCalls();
         w.Key(VK_F1 + 1);
