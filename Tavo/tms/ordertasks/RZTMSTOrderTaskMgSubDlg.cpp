@@ -53,19 +53,21 @@ constexpr QueryFieldDef kOrderTaskBar[] = {
     {.name = "supplier", .kind = "combo", .captionLess = 20, .flags = kFmtFramed},
 };
 
-// A command that arrives by key, menu or post is held to the same right as its button.
+// A command that arrives by key, menu or post is held to the same right as its button. The
+// buttons are as wide as their captions: padded, the full row of an account with every right
+// runs under the layout buttons at the row's right end.
 constexpr ToolButtonDef kOrderTaskTools[] = {
-    {.id = kCmdInvalidateEntry, .caption = "作废", .right = "order_task_invalid", .padded = true},
-    {.id = kCmdDelete, .caption = "删除", .right = "order_task_delete", .padded = true},
-    {.id = kCmdDepart, .caption = "发车", .right = "order_task_depart", .gap = 8, .padded = true},
-    {.id = kCmdUndepart, .caption = "取消发车", .right = "order_task_undepart", .padded = true},
-    {.id = kCmdTrack, .caption = "运输跟踪", .right = "track_new", .padded = true},
-    {.id = kCmdConfirmArrival, .caption = "到货确认", .right = "order_task_arrived", .padded = true},
-    {.id = kCmdCancelArrival, .caption = "取消到货", .right = "order_task_unarrived", .padded = true},
-    {.id = kCmdEnterFees, .caption = "费用录入", .right = "order_task_fee_update", .gap = 8, .padded = true},
-    {.id = kCmdSaveFees, .caption = "费用保存", .right = "order_task_fee_update", .padded = true},
-    {.id = kCmdVerify, .caption = "审核", .right = "order_task_verify", .gap = 16, .padded = true},
-    {.id = kCmdUnverify, .caption = "取消审核", .right = "order_task_unverify", .padded = true},
+    {.id = kCmdInvalidateEntry, .caption = "作废", .right = "order_task_invalid"},
+    {.id = kCmdDelete, .caption = "删除", .right = "order_task_delete"},
+    {.id = kCmdDepart, .caption = "发车", .right = "order_task_depart", .gap = 8},
+    {.id = kCmdUndepart, .caption = "取消发车", .right = "order_task_undepart"},
+    {.id = kCmdTrack, .caption = "运输跟踪", .right = "track_new"},
+    {.id = kCmdConfirmArrival, .caption = "到货确认", .right = "order_task_arrived"},
+    {.id = kCmdCancelArrival, .caption = "取消到货", .right = "order_task_unarrived"},
+    {.id = kCmdEnterFees, .caption = "费用录入", .right = "order_task_fee_update", .gap = 8},
+    {.id = kCmdSaveFees, .caption = "费用保存", .right = "order_task_fee_update"},
+    {.id = kCmdVerify, .caption = "审核", .right = "order_task_verify", .gap = 16},
+    {.id = kCmdUnverify, .caption = "取消审核", .right = "order_task_unverify"},
 };
 
 constexpr ApiPathDef kOrderTaskPaths[] = {
