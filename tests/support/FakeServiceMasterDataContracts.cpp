@@ -3,8 +3,8 @@
 // and vehicle items, state actions the service takes only from the state they start at, and
 // deletions of invalidated contracts only. A command the account lacks the right for is refused.
 // The project order form's look-ups (projects, their types, suppliers, carriers, business forms,
-// box types) read the contracts in force and their items, so a contract approved on its page is
-// offered there.
+// box types, parts) read the contracts in force and their items, so a contract approved on its
+// page is offered there.
 
 #include "tests/support/FakeRecordTables.h"
 #include "tests/support/FakeService.h"
@@ -120,14 +120,53 @@ ContractSamples SampleContracts()
         SampleContractItem("6903", "6706", "ltll", "HF-XS-0028", u8"小商品混装箱", u8"", "1.85"),
         SampleContractItem("6904", "6703", "ltll", "GC-WJ-1120", u8"五金配件", u8"", "2.40"),
         SampleContractItem("6905", "6707", "vehicle", "", u8"整车（4.2米厢车）", u8"4.2米厢式", "1200"),
-        SampleContractItem("6906", "6707", "ltll", "P10020-A", u8"周转箱零件", u8"", "2.80"),
         SampleContractItem("6907", "6708", "ocean", "", u8"出口整箱", u8"", "2850"),
         SampleContractItem("6908", "6708", "back_box", "", u8"空箱返还", u8"", "1650"),
         SampleContractItem("6909", "6709", "ltll", "GB10041-B", u8"木箱零件", u8"", "3.10"),
     };
-    books.items[6]["box_type"] = "40HQ";
-    books.items[7]["box_type"] = "20GP";
-    books.items[8]["box_type"] = Utf8(u8"木箱");
+    books.items[5]["box_type"] = "40HQ";
+    books.items[6]["box_type"] = "20GP";
+    books.items[7]["box_type"] = Utf8(u8"木箱");
+    // The project's parts under 6707, as its part picker lists them: four kinds of part in turn,
+    // from three factories, priced by the piece.
+    const struct {
+        const char* prefix;
+        const char* suffix;
+        const char8_t* box;
+        const char* piece;
+        const char* weight;
+        const char* volume;
+        const char* packedWeight;
+        const char* packedVolume;
+    } kinds[] = {{"P", "A", u8"周转箱", "12", "2.5", "0.036", "2.6", "0.04"},
+                 {"C", "B", u8"纸箱", "8", "18.5", "0.36", "19", "0.4"},
+                 {"H", "A", u8"铁架", "20", "0.75", "0.012", "0.8", "0.015"},
+                 {"GB", "B", u8"木箱", "6", "41.2", "0.85", "42", "0.9"}};
+    const char8_t* const factories[] = {u8"萧山一厂", u8"安亭总装", u8"北仑二厂"};
+    for (int n = 0; n < 24; ++n) {
+        const auto& kind = kinds[n % 4];
+        const std::string id = n == 0 ? "6906" : std::to_string(6910 + n);
+        const std::string serial = kind.prefix + std::to_string(10020 + 7 * n) + "-" + kind.suffix;
+        Record part = SampleContractItem(id.c_str(), "6707", "ltll", serial.c_str(), u8"", u8"", "2.80");
+        const std::string box = Utf8(kind.box);
+        for (const auto& [field, value] :
+             {std::pair<const char*, std::string>{"goods_name", box + Utf8(u8"零件")},
+              {"box_type", box},
+              {"package_name", box},
+              {"factory", Utf8(factories[n % 3])},
+              {"price_type", "piece"},
+              {"package_piece", kind.piece},
+              {"package_weight", kind.weight},
+              {"package_volume", kind.volume},
+              {"r_package_weight", kind.packedWeight},
+              {"r_package_volume", kind.packedVolume},
+              {"model", "M-" + std::to_string(300 + n)},
+              {"specification", std::to_string(40 + n) + "x30x25"},
+              {"origin_address", Utf8(u8"杭州萧山经济开发区")},
+              {"dest_address", Utf8(u8"上海嘉定安亭")}})
+            part[field] = value;
+        books.items.push_back(std::move(part));
+    }
     return books;
 }
 
@@ -156,8 +195,6 @@ const std::pair<const char*, const char*> kContractGuards[] = {
     {"/api/updateCarrierContract", "carrier_contract_update"},
 };
 
-// An item row with the fields of its contract that the item list shows.
-
 // An item with the fields of its contract that the item list shows.
 Record ItemWithContract(FakeRecordStore& store, const Record& item)
 {
@@ -176,7 +213,8 @@ std::string ContractItemQuery(FakeRecordStore& store, const CAPPParamItem& param
     for (const Record& item : store.Query(kCarrierContractItemRecords, {})) {
         Record row = ItemWithContract(store, item);
         if (Matches(row, params, "id") && Matches(row, params, "contract_id") && Matches(row, params, "contract_state") &&
-            Matches(row, params, "carrier_name", false))
+            Matches(row, params, "carrier_name", false) && Matches(row, params, "carrier_code", false) &&
+            Matches(row, params, "project_name", false) && Matches(row, params, "serial", false))
             shown.push_back(std::move(row));
     }
     return master_store::ListOf(store, shown, params);
@@ -255,8 +293,24 @@ std::vector<Record> ItemsInForce(FakeRecordStore& store, const CAPPParamItem& pa
     return items;
 }
 
+// The order forms' part look-ups: the items of the contracts in force for the parties the form
+// names, of the business form and factory sent, with the typed part of a part number.
+std::string ContractParts(FakeRecordStore& store, const CAPPParamItem& params)
+{
+    std::vector<Record> parts;
+    for (Record& item : ItemsInForce(store, params))
+        if (Matches(item, params, "od_type") && Matches(item, params, "factory") && Matches(item, params, "serial", false))
+            parts.push_back(std::move(item));
+    return master_store::ListOf(store, parts, params);
+}
+
 std::string ContractLookup(FakeRecordStore& store, const std::string& path, const CAPPParamItem& params)
 {
+    // The contract pages name their query type; the order form asks the items of its project.
+    if (path == "/api/queryCarrierContractItemSerial" ||
+        (path == "/api/queryCarrierContractItem" && !params.GetChildValue("project_name").empty() &&
+         params.GetChildValue("rz_query_type").empty()))
+        return ContractParts(store, params);
     if (path == "/api/queryCarrierContractProjectName")
         return master_store::ListOf(store, OnePerValue(store, ContractsInForce(store, params), "project_name"), params);
     if (path == "/api/queryCarrierContractProjectType")

@@ -258,27 +258,6 @@ std::string PollThreePLJob(ThreePLShelf& shelf, const std::string& tag)
            R"(","errcode":"0"})";
 }
 
-// The carrier contract's part items; the part picker's query pages them.
-std::string ContractParts(const CAPPParamItem& params)
-{
-    const std::string text = FakeService::FixtureText("threepl_contract_items.json");
-    CAPPParamItem parsed;
-    (void)ParseJsonText(&parsed, text.c_str(), static_cast<int>(text.size()));
-    const CAPPParamItem* items = parsed.FindChild("items");
-    const std::string serial = params.GetChildValue("serial");
-    std::vector<const CAPPParamItem*> matching;
-    for (size_t i = 0; items != nullptr && i < items->children.size(); ++i)
-        if (serial.empty() || items->children[i]->GetChildValue("serial").find(serial) != std::string::npos)
-            matching.push_back(items->children[i].get());
-    const int offset = std::max(0, std::atoi(params.GetChildValue("offset").c_str()));
-    const std::string rowsText = params.GetChildValue("rows");
-    const int count = rowsText.empty() ? 40 : std::max(1, std::atoi(rowsText.c_str()));
-    std::vector<const CAPPParamItem*> page;
-    for (int n = offset; n < static_cast<int>(matching.size()) && n < offset + count; ++n)
-        page.push_back(matching[static_cast<size_t>(n)]);
-    return ThreePLRows(page, offset, static_cast<int>(matching.size()));
-}
-
 // The types of one project the user works in, as the order form asks for them.
 std::string ProjectTypes(const CAPPParamItem& params)
 {
@@ -345,10 +324,6 @@ void ResetThreePLOrders()
 
 std::string ThreePLAnswer(const std::string& path, const CAPPParamItem& params)
 {
-    // The order entry asks the contract items of its project; the contract pages ask without one.
-    if (path == "/api/queryCarrierContractItemSerial" ||
-        (path == "/api/queryCarrierContractItem" && !params.GetChildValue("project_name").empty()))
-        return ContractParts(params);
     if (path == "/api/queryProjectUser" && params.GetChildValue("strict") == "1" &&
         !params.GetChildValue("project_name").empty())
         return ProjectTypes(params);

@@ -2,7 +2,7 @@
 // The 3PL project orders the service keeps (FakeServiceThreePL.cpp): the branch's sample
 // orders, listed with their filters and paged; new orders numbered, one per posted row;
 // updates stored as sent; the state actions, done and submit over the posted conditions (the
-// submit as a long job), settlement and rejection; and the carrier contract's part items.
+// submit as a long job), settlement and rejection.
 
 #include <string>
 

@@ -1,6 +1,6 @@
 // The project order form's look-ups read the carrier contracts in the stand-in's books: a
 // contract saved and approved through its paths is offered with its items' business forms and
-// box types, and one not yet approved, stopped or run out is not.
+// box types and parts, and one not yet approved, stopped or run out is not.
 
 #include "tests/support/FakeService.h"
 #include "tests/tools/AskStandIn.h"
@@ -59,6 +59,7 @@ struct Offered {
     Values carriers;
     Values odTypes;
     Values boxTypes;
+    Values parts;
 };
 
 Offered Offers(FakeService& fake)
@@ -74,6 +75,9 @@ Offered Offers(FakeService& fake)
     offered.boxTypes = Listed(
         *Ask(fake, "/api/queryCarrierContractBoxType", "{" + kParties + R"(,"strict":"1")" + department + "}"),
         "box_type");
+    offered.parts = Listed(*Ask(fake, "/api/queryCarrierContractItemSerial",
+                                "{" + kParties + R"(,"od_type":"ltll","factory":"")" + department + "}"),
+                           "serial");
     return offered;
 }
 
@@ -82,7 +86,8 @@ TEST(FakeServiceCarrierContractLookups, AnApprovedContractIsOfferedUntilItIsStop
     FakeService fake;
     const std::string contract = Contract(fake, "2027-06-30", false);
     const Offered draft = Offers(fake);
-    EXPECT_TRUE(draft.suppliers.empty() && draft.carriers.empty() && draft.odTypes.empty() && draft.boxTypes.empty());
+    EXPECT_TRUE(draft.suppliers.empty() && draft.carriers.empty() && draft.odTypes.empty() && draft.boxTypes.empty() &&
+                draft.parts.empty());
 
     Step(fake, "/api/submitCarrierContract", contract);
     EXPECT_TRUE(Offers(fake).suppliers.empty()) << "a contract waiting for approval is not in force";
@@ -92,6 +97,7 @@ TEST(FakeServiceCarrierContractLookups, AnApprovedContractIsOfferedUntilItIsStop
     EXPECT_EQ(approved.carriers, Values{U8(u8"上海佳吉快运")});
     EXPECT_EQ(approved.odTypes, (Values{"ltll", "back_box"}));
     EXPECT_EQ(approved.boxTypes, (Values{U8(u8"周转箱"), "40GP"}));
+    EXPECT_EQ(approved.parts, Values{"NB-0001"});
 
     // The carrier's row brings the carrier's own record, which the form copies beside it.
     const auto carriers = Ask(fake, "/api/queryCarrierContractCarrier", "{" + kProject + "}");
@@ -103,7 +109,7 @@ TEST(FakeServiceCarrierContractLookups, AnApprovedContractIsOfferedUntilItIsStop
     Step(fake, "/api/disableCarrierContract", contract);
     const Offered stopped = Offers(fake);
     EXPECT_TRUE(stopped.suppliers.empty() && stopped.carriers.empty() && stopped.odTypes.empty() &&
-                stopped.boxTypes.empty());
+                stopped.boxTypes.empty() && stopped.parts.empty());
 }
 
 TEST(FakeServiceCarrierContractLookups, AContractRunOutOnTheDayBeforeIsNotOffered)
@@ -154,6 +160,61 @@ TEST(FakeServiceCarrierContractLookups, TheLookUpsNarrowByWhatTheFormSends)
         EXPECT_EQ(reply->GetChildValue("code"), "0") << c.path;
         EXPECT_EQ(Listed(*reply, c.field), c.offered) << c.path << " " << U8(c.sent);
     }
+}
+
+// The part picker and the part number's type-ahead read the items of the contracts in force;
+// the item list page reads every stored item.
+TEST(FakeServiceCarrierContractLookups, PartsAreTheItemsOfTheContractsInForceNarrowedAsSent)
+{
+    FakeService fake;
+    const std::string picker =
+        U8(u8R"("project_name":"华东仓配项目","project_type":"干线","supplier":"浙江顺程物流有限公司",)"
+           u8R"("carrier_name":"浙江安吉物流有限公司","od_type":"ltll")");
+    const struct {
+        const char* name;
+        const char* path;
+        std::string sent;
+        std::string total;
+        Values firstSerials;
+    } cases[] = {
+        {"the picker, every factory", "/api/queryCarrierContractItemSerial",
+         picker + R"(,"factory":"","offset":"0","rows":"3")", "24", {"P10020-A", "C10027-B", "H10034-A"}},
+        {"the picker's later page", "/api/queryCarrierContractItemSerial", picker + R"(,"offset":"20","rows":"10")",
+         "24", {"P10160-A", "C10167-B", "H10174-A", "GB10181-B"}},
+        {"the picker, one factory", "/api/queryCarrierContractItemSerial",
+         picker + U8(u8R"(,"factory":"北仑二厂","rows":"2")"), "8", {"H10034-A", "C10055-B"}},
+        {"a carrier without parts", "/api/queryCarrierContractItemSerial",
+         U8(u8R"("project_name":"华东仓配项目","carrier_name":"Haiyun","od_type":"ltll")"), "0", {}},
+        {"a contract run out", "/api/queryCarrierContractItemSerial",
+         U8(u8R"("project_name":"华东仓配项目","carrier_name":"德邦物流杭州分拨中心","od_type":"ltll")"), "0", {}},
+        {"the type-ahead of a part number", "/api/queryCarrierContractItem",
+         U8(u8R"("project_name":"华东仓配项目","serial":"GB100","department_id":"7")"), "3",
+         {"GB10041-B", "GB10069-B", "GB10097-B"}},
+        {"the item list, any contract", "/api/queryCarrierContractItem",
+         U8(u8R"("rz_query_type":"contract","project_name":"华东仓配项目","serial":"GB10041")"), "2",
+         {"GB10041-B", "GB10041-B"}},
+        {"the item list, one project", "/api/queryCarrierContractItem",
+         U8(u8R"("rz_query_type":"contract","project_name":"天禾电器")"), "2", {"TH-KT-3501", ""}},
+    };
+    for (const auto& c : cases) {
+        const auto reply = Ask(fake, c.path, "{" + c.sent + "}");
+        EXPECT_EQ(reply->GetChildValue("code"), "0") << c.name;
+        EXPECT_EQ(reply->GetChildValue("total"), c.total) << c.name;
+        EXPECT_EQ(Listed(*reply, "serial"), c.firstSerials) << c.name << " " << reply->ToJson();
+    }
+    // A part row carries what the picker shows and the order takes from it.
+    const auto parts = Ask(fake, "/api/queryCarrierContractItemSerial", "{" + picker + "}");
+    const CAPPParamItem* part = RowOf(*parts, "serial", "GB10041-B");
+    ASSERT_NE(part, nullptr) << parts->ToJson();
+    for (const auto& [field, value] : {std::pair<const char*, std::string>{"contract_id", "6707"},
+                                       {"factory", U8(u8"萧山一厂")},
+                                       {"box_type", U8(u8"木箱")},
+                                       {"package_piece", "6"},
+                                       {"package_weight", "41.2"},
+                                       {"r_package_volume", "0.9"},
+                                       {"project_name", U8(u8"华东仓配项目")},
+                                       {"carrier_name", U8(u8"浙江安吉物流有限公司")}})
+        EXPECT_EQ(part->GetChildValue(field), value) << field;
 }
 
 } // namespace carrier_contract_lookups_test

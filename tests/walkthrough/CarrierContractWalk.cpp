@@ -1,6 +1,6 @@
 // 承运商合同 from its tile: the contracts in force; one stopped and started again; a contract
 // opened with its items, changed and saved; a part item added to it and saved; 承运商合同明细
-// lists the items of the contracts in force.
+// lists the items of the contracts in force and finds the new one by its part number.
 
 #include "tests/walkthrough/MasterRecordTiles.h"
 #include "tests/walkthrough/FleetWalkSteps.h"
@@ -30,7 +30,7 @@ void OpenContractRow(Walkthrough& w, HWND grid, const std::string& text)
     w.DoubleClickAt(row.cells[row.cells.size() > 2 ? 2 : 0].Centre());
 }
 
-// Shows: 承运商合同 stops and starts contracts; one opens with its items, is changed, saved and gets an item
+// Shows: 承运商合同 stops and starts contracts; one opens with its items, is changed, saved and gets an item, which 承运商合同明细 finds by its part number
 TEST(CarrierContractWalk, ContractsAreStoppedStartedEditedAndGetItems)
 {
     UseWalkScreen(1600, 1000);
@@ -110,16 +110,35 @@ TEST(CarrierContractWalk, ContractsAreStoppedStartedEditedAndGetItems)
         w.Click("退出", editor);
         w.ExpectGone("承运商合同信息");
 
-        // Every item of the contracts in force, the new one among them.
+        // The items of the contracts in force; the new one found by its part number, typed into
+        // the box under 零件号.
         w.MarkCalls();
         OpenMasterTile(w, "承运商合同明细");
         const FakeCall itemList = w.ExpectCall("/api/queryCarrierContractItem");
         EXPECT_NE(itemList.json.find(R"("rz_query_type":"contract")"), std::string::npos) << itemList.json;
         HWND all = w.Grid("HF-XS-0028");
         ASSERT_NE(all, nullptr);
+        HWND page = w.Root(all);
         w.ExpectRows(all, 4);
-        w.Expect("TH-KT-3502");
-        w.SavePng(w.Root(all), "carrier-contract-items");
+        ExpectIdle(w, all);
+        // The filter boxes sit on the line of the grid's own 清除, below the query row's.
+        Spot filterClear;
+        for (const Spot& s : w.Texts())
+            if (s.text == "清除" && (!filterClear || s.box.top > filterClear.box.top))
+                filterClear = s;
+        w.ClickAt(POINT{w.Expect("零件号", page).Centre().x, filterClear.Centre().y});
+        // A moment after the last key the page asks the service again, with the typed number.
+        w.MarkCalls();
+        w.Type("TH-KT-3502");
+        const FakeCall found = w.ExpectCall("/api/queryCarrierContractItem");
+        EXPECT_NE(found.json.find(R"("serial":"TH-KT-3502")"), std::string::npos) << found.json;
+        ExpectIdle(w, all);
+        const DrawnRows shown = w.ExpectRows(all, 1);
+        EXPECT_EQ(shown.size(), 1u);
+        EXPECT_TRUE(shown.front().Has("TH-KT-3502"));
+        EXPECT_TRUE(shown.front().Has("空调内机"));
+        EXPECT_TRUE(shown.front().Has("零部件"));
+        w.SavePng(page, "carrier-contract-items");
     });
 }
 

@@ -32,10 +32,10 @@ constexpr const char* kCarrierContractRightSuffixes[] = {"_mg",     "_new",    "
                                                          "_delete", "_submit", "_approve", "_reject",
                                                          "_pend",   "_disable", "_enable"};
 // The sample contracts: nine in all, five of them valid (6701, 6706 and the project contracts
-// 6707 to 6709), whose items number eight.
+// 6707 to 6709), whose items number 31: 6707 holds the project's 24 parts.
 constexpr int kContracts = 9;
 constexpr int kValidContracts = 5;
-constexpr int kItemsOfValidContracts = 8;
+constexpr int kItemsOfValidContracts = 31;
 
 class CarrierContractPagesTest : public ProgramWindowsPageTest
 {
