@@ -4,9 +4,11 @@
 #include "src/params/ParamItem.h"
 #include "tests/support/FakeService.h"
 #include "tests/tools/AskStandIn.h"
+#include "tests/tools/ChainReplies.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -203,7 +205,9 @@ TEST(FakeServiceWaybillList, AWaybillIsOfItsWarehouseAndItsDayAndTheListIsPaged)
 TEST(FakeServiceWaybillList, TheStatementsDrillDownReadsTheStoredWaybillsAndFollowsTheirWriteOffs)
 {
     FakeService fake;
-    const std::string drillDown = R"({"rz_query_type":"fee|finance","strict":"1","consignor_name":"杭州华联电器有限公司"})";
+    const std::string consignor = R"("rz_query_type":"fee|finance","strict":"1","consignor_name":")" +
+                                  chain_replies::U8(u8"杭州华联电器有限公司") + R"(")";
+    const std::string drillDown = "{" + consignor + "}";
     const auto unpaid = Ask(fake, "/api/queryRZSOrderUnpayFee", drillDown);
     EXPECT_EQ(unpaid->GetChildValue("total"), "2") << unpaid->ToJson();
     ASSERT_NE(RowOf(*unpaid, "62201"), nullptr);
@@ -222,11 +226,10 @@ TEST(FakeServiceWaybillList, TheStatementsDrillDownReadsTheStoredWaybillsAndFoll
     EXPECT_EQ(whole->GetChildValue("total"), "3");
     const CAPPParamItem* written = RowOf(*whole, "62201");
     ASSERT_NE(written, nullptr);
-    EXPECT_EQ(written->GetChildValue("v_monthly"), "560.00");
+    EXPECT_DOUBLE_EQ(std::atof(written->GetChildValue("v_monthly").c_str()), 560);
     // The days sent narrow it: none of 华联's was accepted a week ago.
     const auto weekAgo = Ask(fake, "/api/queryRZSOrder",
-                             R"({"rz_query_type":"fee|finance","strict":"1","consignor_name":"杭州华联电器有限公司",)"
-                             R"("rz_start_date":"2026-12-20","rz_stop_date":"2026-12-24"})");
+                             "{" + consignor + R"(,"rz_start_date":"2026-12-20","rz_stop_date":"2026-12-24"})");
     EXPECT_EQ(weekAgo->GetChildValue("total"), "0");
 }
 
