@@ -145,7 +145,8 @@ TEST(OrderFreightWalk, TheWriteOffRecordsOfATransportOrderAreListed)
         seam::PostToUi([thumb] { seam::ScreenMouseDown(thumb); });
         seam::PostToUi([to] { seam::ScreenMouseMove(to, true); });
         seam::PostToUi([to] { seam::ScreenMouseUp(to); });
-        for (const char* shown : {"已核", "收入", "支出", "900"})
+        // The oil card paid out: its direction and amount.
+        for (const char* shown : {"已核", "支出", "900"})
             w.Expect(shown, records);
         w.SavePng(records, "write-off-records-amounts");
         w.Key(VK_ESCAPE);
