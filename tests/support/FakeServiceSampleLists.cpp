@@ -11,6 +11,7 @@
 #include "tests/support/FakeService.h"
 #include "tests/support/StoreReplies.h"
 
+#include "src/dates/DateTime.h"
 #include "src/json/Json.h"
 #include "src/params/ParamItem.h"
 
@@ -66,6 +67,52 @@ std::string SampleListAnswer(FakeRecordStore& store, const std::string& path, co
     return {};
 }
 
+namespace
+{
+
+// The service speaks UTF-8 whatever this file's literals compile to.
+std::string U8(const char8_t* text)
+{
+    return reinterpret_cast<const char*>(text);
+}
+
+// Consignors' waybills of the last days with what of their monthly fee is written off, as the
+// customer statements drill down into them.
+struct OwingWaybill {
+    const char8_t* consignor;
+    const char* id;
+    const char* number;
+    int daysAgo;
+    const char* totalFee;
+    const char* verifiedMonthly;
+    const char8_t* goods;
+};
+
+constexpr OwingWaybill kOwingWaybills[] = {
+    {u8"杭州华联电器有限公司", "62201", "HZ2612180012", 1, "560.00", "0.00", u8"电器"},
+    {u8"杭州华联电器有限公司", "62202", "HZ2612170020", 2, "320.00", "320.00", u8"电器"},
+    {u8"杭州华联电器有限公司", "62203", "HZ2612160008", 3, "410.00", "200.00", u8"小家电"},
+    {u8"宁波舜宇光电科技", "62211", "HZ2612170031", 2, "235.00", "0.00", u8"光学镜头"},
+    {u8"宁波舜宇光电科技", "62212", "HZ2612150019", 4, "670.00", "670.00", u8"模组"},
+    {u8"浙江新和成贸易有限公司", "62221", "HZ2612150007", 4, "4150.00", "0.00", u8"化工原料"},
+};
+
+void AdoptOwingWaybill(FakeRecordStore& store, const OwingWaybill& w)
+{
+    FakeRecordStore::Record waybill = {
+        {"id", w.id}, {"number", w.number}, {"accept_date", GetDateAfterDays(-w.daysAgo)},
+        {"shipping_order_state", "arrived"}, {"origin_station", U8(u8"杭州")}, {"dest_station", U8(u8"上海")},
+        {"goods_name", U8(w.goods)}, {"package_name", U8(u8"纸箱")}, {"total_fee", w.totalFee},
+        {"settlement_type", "monthly"}, {"monthly", w.totalFee}, {"v_monthly", w.verifiedMonthly},
+        {"freight", w.totalFee}, {"piece", "6"}, {"weight", "120.0"}, {"volume", "1.80"},
+        {"consignor_name", U8(w.consignor)}, {"consignor_contact", U8(u8"周敏")},
+        {"consignor_phone", "13906521234"}, {"consignee_name", U8(u8"上海百联仓储有限公司")},
+        {"department_id", "12"}, {"is_invalid", "0"}};
+    (void)store.Adopt(kWaybillRecords, *store_replies::NodeOf(waybill));
+}
+
+} // namespace
+
 void SeedListedWaybills(FakeRecordStore& store)
 {
     // The branch's waybills of the list's samples, kept under their own ids among the others.
@@ -75,4 +122,6 @@ void SeedListedWaybills(FakeRecordStore& store)
     if (const CAPPParamItem* items = sample.FindChild("items"))
         for (const auto& item : items->children)
             (void)store.Adopt(kWaybillRecords, *item);
+    for (const OwingWaybill& waybill : kOwingWaybills)
+        AdoptOwingWaybill(store, waybill);
 }

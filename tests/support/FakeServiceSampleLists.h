@@ -10,5 +10,6 @@ class FakeRecordStore;
 // The answer of one of those paths; empty for other requests.
 [[nodiscard]] std::string SampleListAnswer(FakeRecordStore& store, const std::string& path,
                                            const CAPPParamItem& params);
-// Puts the waybill list's sample waybills among the store's waybills, once.
+// Puts the waybill list's sample waybills and the consignors' owing waybills the statements
+// drill down into among the store's waybills, once.
 void SeedListedWaybills(FakeRecordStore& store);

@@ -1,8 +1,8 @@
 // The service's answers to the waybill side pages. On the record store: the goods master records
 // (货物信息), the transport exceptions (异常记录), a waybill's other expenses and fee changes and
-// the dedicated lines (专线管理). Still from their samples: the waybill summary (运单汇总) and the
-// customer statements' drill-down into one consignor's waybills. The distribution quotations are
-// the record store's too (FakeServiceQuotationSaves.cpp).
+// the dedicated lines (专线管理); the customer statements' drill-down reads one consignor's
+// waybills of the store. Still from its samples: the waybill summary (运单汇总). The distribution
+// quotations are the record store's too (FakeServiceQuotationSaves.cpp).
 //
 // Saves store what they are sent: an insert a new record whatever id the form carried, an update
 // the held record its id names. The record actions are life-cycle steps of their flags: a record
@@ -16,11 +16,11 @@
 
 #include "tests/support/FakeRecordTables.h"
 #include "tests/support/FakeServiceMasterDataStore.h"
+#include "tests/support/StoreAmounts.h"
 #include "tests/support/StoreGuardedSteps.h"
 #include "tests/support/StoreReplies.h"
 #include "tests/support/StoreSaves.h"
 
-#include "src/dates/DateTime.h"
 #include "src/params/ParamItem.h"
 
 #include <initializer_list>
@@ -170,88 +170,43 @@ std::string ChangeById(FakeRecordStore& store, const std::string& id)
     return reply.ToJson();
 }
 
-// One consignor's waybills with what of their fees is still open, for the statements' drill-down.
-struct DrillDownWaybill {
-    const char8_t* consignor;
-    const char* id;
-    const char* number;
-    int daysAgo;
-    const char* totalFee;
-    const char* monthly;
-    const char* verifiedMonthly;
-    const char8_t* goods;
-};
-
-const DrillDownWaybill kDrillDownWaybills[] = {
-    {u8"杭州华联电器有限公司", "62201", "HZ2612180012", 1, "560.00", "560.00", "0.00", u8"电器"},
-    {u8"杭州华联电器有限公司", "62202", "HZ2612170020", 2, "320.00", "320.00", "320.00", u8"电器"},
-    {u8"杭州华联电器有限公司", "62203", "HZ2612160008", 3, "410.00", "410.00", "200.00", u8"小家电"},
-    {u8"宁波舜宇光电科技", "62211", "HZ2612170031", 2, "235.00", "235.00", "0.00", u8"光学镜头"},
-    {u8"宁波舜宇光电科技", "62212", "HZ2612150019", 4, "670.00", "670.00", "670.00", u8"模组"},
-    {u8"浙江新和成贸易有限公司", "62221", "HZ2612150007", 4, "4150.00", "4150.00", "0.00", u8"化工原料"},
-};
-
-std::string WaybillSideText(const char8_t* text)
+// The waybill is of the sent days: its acceptance day lies in the range the request gives.
+bool AcceptedWithin(const Record& waybill, const CAPPParamItem& params)
 {
-    return reinterpret_cast<const char*>(text);
+    const std::string day = Field(waybill, "accept_date").substr(0, 10);
+    const std::string from = params.GetChildValue("rz_start_date").substr(0, 10);
+    const std::string to = params.GetChildValue("rz_stop_date").substr(0, 10);
+    return (from.empty() || day >= from) && (to.empty() || day <= to);
 }
 
-std::string DaysAgo(int days)
+// Something of the waybill's fees is still open. Rule chosen: a fee is open while what was
+// written off of it (its "v_" field) is less than the fee.
+bool StillOwes(const Record& waybill)
 {
-    return GetDateAfterDays(-days);
+    for (const char* fee : {"prepay", "receipt_pay", "collect", "monthly", "card", "owed"})
+        if (store_amounts::Cents(Field(waybill, std::string("v_") + fee)) < store_amounts::Cents(Field(waybill, fee)))
+            return true;
+    return false;
 }
 
-void AddDrillDownRow(CAPPParamItem* items, const DrillDownWaybill& w)
+// One consignor's waybills of the store in the sent days, for the statements' drill-down; the
+// unpaid list only those with a fee still open.
+std::string DrillDownWaybills(FakeRecordStore& store, const CAPPParamItem& params, bool unpaidOnly)
 {
-    CAPPParamItem* row = items->AddObject("item");
-    for (const auto& [field, value] :
-         {std::pair<const char*, std::string>{"id", w.id}, {"number", w.number}, {"accept_date", DaysAgo(w.daysAgo)},
-          {"shipping_order_state", "arrived"}, {"origin_station", WaybillSideText(u8"杭州")},
-          {"dest_station", WaybillSideText(u8"上海")}, {"goods_name", WaybillSideText(w.goods)},
-          {"package_name", WaybillSideText(u8"纸箱")}, {"total_fee", w.totalFee}, {"settlement_type", "monthly"},
-          {"monthly", w.monthly}, {"v_monthly", w.verifiedMonthly}, {"freight", w.totalFee}, {"piece", "6"},
-          {"weight", "120.0"}, {"volume", "1.80"}, {"consignor_name", WaybillSideText(w.consignor)},
-          {"consignor_contact", WaybillSideText(u8"周敏")}, {"consignor_phone", "13906521234"},
-          {"consignee_name", WaybillSideText(u8"上海百联仓储有限公司")}, {"department_id", "12"}})
-        row->AddChild(field, value);
-}
-
-// One waybill of the drill-down by its id, as the waybill editor reads it; empty for others.
-std::string DrillDownWaybillById(const std::string& id)
-{
-    for (const DrillDownWaybill& w : kDrillDownWaybills) {
-        if (id != w.id)
-            continue;
-        CAPPParamItem reply;
-        reply.AddChild("code", "0");
-        AddDrillDownRow(reply.AddArray("items"), w);
-        reply.AddObject("sum")->AddChild("total_rows", "1");
-        return reply.ToJson();
-    }
-    return {};
-}
-
-std::string DrillDownWaybills(const CAPPParamItem& params, bool unpaidOnly)
-{
-    const std::string consignor = params.GetChildValue("consignor_name");
-    const std::string start = params.GetChildValue("rz_start_date");
-    const std::string stop = params.GetChildValue("rz_stop_date");
+    std::vector<Record> kept;
+    for (Record& waybill : store.Query(kWaybillRecords, {{"consignor_name", {params.GetChildValue("consignor_name")}}}))
+        if (AcceptedWithin(waybill, params) && (!unpaidOnly || StillOwes(waybill)))
+            kept.push_back(std::move(waybill));
+    const auto [offset, count] = store_replies::PageOf(params);
     CAPPParamItem reply;
     reply.AddChild("code", "0");
     CAPPParamItem* items = reply.AddArray("items");
-    int total = 0;
-    for (const DrillDownWaybill& w : kDrillDownWaybills) {
-        const std::string day = DaysAgo(w.daysAgo);
-        if (WaybillSideText(w.consignor) != consignor || (!start.empty() && day < start) ||
-            (!stop.empty() && day > stop))
-            continue;
-        const bool open = std::string(w.monthly) != w.verifiedMonthly;
-        if (unpaidOnly && !open)
-            continue;
-        AddDrillDownRow(items, w);
-        ++total;
-    }
-    reply.AddObject("sum")->AddChild("total_rows", std::to_string(total));
+    for (size_t n = static_cast<size_t>(offset); n < kept.size() && n < static_cast<size_t>(offset + count); ++n)
+        store.WriteRecord(kept[n], *items->AddObject("item"));
+    reply.AddChild("offset", std::to_string(offset));
+    reply.AddChild("rows", std::to_string(items->children.size()));
+    reply.AddChild("total", std::to_string(kept.size()));
+    reply.AddObject("sum")->AddChild("total_rows", std::to_string(kept.size()));
     return reply.ToJson();
 }
 
@@ -261,17 +216,16 @@ std::string FakeService::WaybillSummaryAnswer(const std::string& path, const CAP
 {
     using namespace waybill_side;
     FakeRecordStore& store = *m_records;
-    // The drill-down asks for one consignor strictly, with the finance words.
+    // The drill-down asks for one consignor strictly, with the finance words and none of a list
+    // page's bar (its "condition") or fee: a write-off page's query is its unpaid list's.
     if ((path == "/api/queryRZSOrderUnpayFee" || path == "/api/queryRZSOrder") &&
         params.GetChildValue("rz_query_type") == "fee|finance" && params.GetChildValue("strict") == "1" &&
-        params.FindChild("consignor_name") != nullptr && params.FindChild("is_closed") == nullptr)
-        return DrillDownWaybills(params, path == "/api/queryRZSOrderUnpayFee");
+        params.FindChild("consignor_name") != nullptr && params.FindChild("is_closed") == nullptr &&
+        params.FindChild("condition") == nullptr && params.FindChild("fee_type") == nullptr)
+        return DrillDownWaybills(store, params, path == "/api/queryRZSOrderUnpayFee");
     if (path == "/api/queryRZSOrder") {
-        const std::string id = params.GetChildValue("id");
-        if (std::string waybill = DrillDownWaybillById(id); !waybill.empty())
-            return waybill;
         // A summary row's waybill, as the waybill view reads it.
-        if (!id.empty()) {
+        if (const std::string id = params.GetChildValue("id"); !id.empty()) {
             const std::string summary = PagedFixture("api_querySOrderSummary.json", 0, 1, {{"id", id}});
             if (summary.find("\"number\"") != std::string::npos)
                 return summary;

@@ -194,6 +194,15 @@ std::string ListRecords(FakeRecordStore& store, const StoreTable& table, const C
     std::vector<FakeRecordStore::Condition> where;
     if (const std::string state = QueryCondition(params, "is_invalid"); !state.empty())
         where.push_back({"is_invalid", {state}});
+    // One document's records (a statement's or an order's, of the kind sent): those its write-offs
+    // made. Rule chosen: a kind left empty narrows by the id alone.
+    std::string document = params.GetChildValue("statement_order_id");
+    if (document.empty())
+        document = params.GetChildValue("order_id");
+    if (!document.empty())
+        where.push_back({"bill_id", {document}});
+    if (const std::string kind = params.GetChildValue("order_type"); !document.empty() && !kind.empty())
+        where.push_back({"bill_type", {WriteOffKindOf(kind)}});
     const int offset = std::max(0, store_replies::NumberOf(params, "offset"));
     int total = 0;
     const std::vector<Record> rows = store.Query(table, where, offset, store_replies::NumberOf(params, "rows"), &total);

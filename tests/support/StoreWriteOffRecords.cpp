@@ -82,6 +82,13 @@ std::string AccountSetName(FakeRecordStore& store, const std::string& id)
 
 } // namespace
 
+std::string WriteOffKindOf(const std::string& table)
+{
+    std::string kind = table;
+    std::transform(kind.begin(), kind.end(), kind.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return kind.rfind("rz_", 0) == 0 ? kind.substr(3) : kind;
+}
+
 const StoreTable& WriteOffRecordTableOf(const std::string& path)
 {
     return path.rfind("/api/v1/", 0) == 0 ? kWriteOffRecordV1Records : kWriteOffRecordRecords;
@@ -138,9 +145,7 @@ std::string RecordWriteOff(FakeRecordStore& store, const std::string& path, cons
     made["bill_number"] = FirstOf(document, {"number", "order_number", "t_number"});
     made["s_number"] = writeOff.table == "RZ_SHIPPING_ORDER" ? made["bill_number"] : Field(document, "s_number");
     made["c_bill_number"] = FirstOf(document, {"c_bill_number", "carrier_number"});
-    std::string kind = writeOff.table.rfind("RZ_", 0) == 0 ? writeOff.table.substr(3) : writeOff.table;
-    std::transform(kind.begin(), kind.end(), kind.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    made["bill_type"] = kind;
+    made["bill_type"] = WriteOffKindOf(writeOff.table);
     made["bill_time"] = FirstOf(document, {"accept_date", "dispatch_time", "statement_date", "end_date", "created_time"});
     made["bill_customer"] = sent.GetChildValue("target");
     if (made["bill_customer"].empty())

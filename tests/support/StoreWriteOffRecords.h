@@ -57,6 +57,10 @@ class WriteOffMoves
 };
 
 // The document and fee a write-off booked, and what was sent with it.
+// The kind a write-off record names its document by: the program's table name of the document in
+// small letters without its "RZ_" ("RZ_TRANSPORT_ORDER" is "transport_order").
+[[nodiscard]] std::string WriteOffKindOf(const std::string& table);
+
 struct WriteOffOf {
     std::string table;                   // the program's table name of the document
     FakeRecordStore::Record document;    // the document as the store holds it

@@ -4,9 +4,11 @@
 #include "src/params/ParamItem.h"
 #include "tests/support/FakeService.h"
 #include "tests/tools/AskStandIn.h"
+#include "tests/tools/ChainReplies.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -56,9 +58,9 @@ TEST_P(FakeServiceRefusal, IsInTheServicesMannerAndChangesNothing)
     const auto reply = Ask(fake, c.path, c.json);
     EXPECT_EQ(reply->GetChildValue("code"), c.code);
     EXPECT_FALSE(reply->GetChildValue("msg").empty());
-    // The lists read as before: the 30 sample waybills, the departure warehouse's 8 and the
-    // list's 8.
-    EXPECT_EQ(Ask(fake, "/api/queryRZSOrder", R"({"site_type":"origin"})")->GetChildValue("total"), "46");
+    // The lists read as before: the 30 sample waybills, the departure warehouse's 8, the list's 8
+    // and the 6 the statements drill down into.
+    EXPECT_EQ(Ask(fake, "/api/queryRZSOrder", R"({"site_type":"origin"})")->GetChildValue("total"), "52");
     EXPECT_EQ(RowOf(*Ask(fake, "/api/queryRZSOrderReceipt", "{}"), "61003")->GetChildValue("receipt_state"),
               "signed");
 }
@@ -80,7 +82,7 @@ TEST(FakeServiceWaybillChain, TheSavedWaybillIsListedAcceptedOnceAndItsReceiptSi
     // It waits to be accepted, whatever the editor sent.
     EXPECT_EQ(waybill->GetChildValue("shipping_order_state"), "waiting_accept");
 
-    const auto listed = Ask(fake, "/api/queryRZSOrder", R"({"site_type":"origin","offset":"0","rows":"50"})");
+    const auto listed = Ask(fake, "/api/queryRZSOrder", R"({"site_type":"origin","offset":"0","rows":"100"})");
     const CAPPParamItem* row = RowOf(*listed, id);
     ASSERT_NE(row, nullptr);
     EXPECT_EQ(row->GetChildValue("number"), number);
@@ -195,6 +197,40 @@ TEST(FakeServiceWaybillList, AWaybillIsOfItsWarehouseAndItsDayAndTheListIsPaged)
     EXPECT_EQ(second->FindChild("items")->children.front()->GetChildValue("id"),
               all->FindChild("items")->children[40]->GetChildValue("id"));
     EXPECT_EQ(second->FindChild("items")->children.back()->GetChildValue("id"), id);
+}
+
+// A customer statement drills down into the consignor's waybills of the store: the waybill list
+// holds them too, and a write-off of a waybill's open fee takes it off the unpaid drill-down
+// while the whole drill-down keeps it.
+TEST(FakeServiceWaybillList, TheStatementsDrillDownReadsTheStoredWaybillsAndFollowsTheirWriteOffs)
+{
+    FakeService fake;
+    const std::string consignor = R"("rz_query_type":"fee|finance","strict":"1","consignor_name":")" +
+                                  chain_replies::U8(u8"杭州华联电器有限公司") + R"(")";
+    const std::string drillDown = "{" + consignor + "}";
+    const auto unpaid = Ask(fake, "/api/queryRZSOrderUnpayFee", drillDown);
+    EXPECT_EQ(unpaid->GetChildValue("total"), "2") << unpaid->ToJson();
+    ASSERT_NE(RowOf(*unpaid, "62201"), nullptr);
+    EXPECT_NE(RowOf(*unpaid, "62203"), nullptr);
+    // 62202's monthly fee is written off whole.
+    EXPECT_EQ(RowOf(*unpaid, "62202"), nullptr);
+    EXPECT_NE(RowOf(*Ask(fake, "/api/queryRZSOrder", R"({"site_type":"origin","id":"62201"})"), "62201"), nullptr);
+
+    const auto booked = Ask(fake, "/api/insertRZSOrderVerification",
+                            R"({"items":[{"bill_id":"62201","fee_type":"monthly","amount":"560"}]})");
+    ASSERT_EQ(booked->GetChildValue("code"), "0") << booked->ToJson();
+    const auto after = Ask(fake, "/api/queryRZSOrderUnpayFee", drillDown);
+    EXPECT_EQ(after->GetChildValue("total"), "1") << after->ToJson();
+    EXPECT_EQ(RowOf(*after, "62201"), nullptr);
+    const auto whole = Ask(fake, "/api/queryRZSOrder", drillDown);
+    EXPECT_EQ(whole->GetChildValue("total"), "3");
+    const CAPPParamItem* written = RowOf(*whole, "62201");
+    ASSERT_NE(written, nullptr);
+    EXPECT_DOUBLE_EQ(std::atof(written->GetChildValue("v_monthly").c_str()), 560);
+    // The days sent narrow it: none of 华联's was accepted a week ago.
+    const auto weekAgo = Ask(fake, "/api/queryRZSOrder",
+                             "{" + consignor + R"(,"rz_start_date":"2026-12-20","rz_stop_date":"2026-12-24"})");
+    EXPECT_EQ(weekAgo->GetChildValue("total"), "0");
 }
 
 } // namespace

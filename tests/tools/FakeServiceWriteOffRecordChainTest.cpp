@@ -197,4 +197,53 @@ TEST(WriteOffRecordChain, EachFeeOfABatchIsItsOwnRecordAndVoidingOneGivesBackOnl
     EXPECT_DOUBLE_EQ(std::atof(row->GetChildValue("v_amount").c_str()), 300);
 }
 
+// 查看核销记录 of one document (an order's by its id, a statement's by its statement id, with the
+// table the page names) lists the records its own write-offs made and nothing else: not the
+// samples, not another document's, not a document of another kind under the same id.
+TEST(WriteOffRecordChain, OneDocumentsRecordsListOnlyItsOwn)
+{
+    FakeService fake;
+    struct Booked {
+        const char* path;
+        std::string body;
+        const char* fee;
+    };
+    const Booked booked[] = {
+        {"/api/insertRZSOrderVerification", OnDocument("61302", "collect", "300"), "collect"},
+        {"/api/insertDispatchVerification", OnDocument("73101", "prepay", "110.5"), "prepay"},
+        {"/api/verificationRZSOrderStatement", OnStatement("61009", "nv_receivable", "100"), "receivable"},
+    };
+    for (const Booked& b : booked)
+        ASSERT_EQ(Ask(fake, b.path, b.body)->GetChildValue("code"), "0") << b.path;
+    struct OwnCase {
+        const char* key;
+        const char* id;
+        const char* orderType;
+        const char* fee; // null: none listed
+    };
+    const OwnCase cases[] = {
+        {"order_id", "61302", "RZ_SHIPPING_ORDER", "collect"},
+        {"order_id", "73101", "RZ_DISPATCH", "prepay"},
+        {"statement_order_id", "61009", "RZ_SHIPPING_ORDER_STATEMENT", "receivable"},
+        // The statement's id named as a waybill's: the waybill 61009 wrote nothing off.
+        {"order_id", "61009", "RZ_SHIPPING_ORDER", nullptr},
+        // A sample record's document: its record alone.
+        {"order_id", "71101", "RZ_TRANSPORT_ORDER", "oil_card"},
+    };
+    for (const OwnCase& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + " " + c.id);
+        const auto listed = Ask(fake, "/api/queryRZVerification",
+                                std::string(R"({"offset":"0","rows":"100",")") + c.key + R"(":")" + c.id +
+                                    R"(","order_type":")" + c.orderType + R"("})");
+        const CAPPParamItem* items = listed->FindChild("items");
+        ASSERT_NE(items, nullptr) << listed->ToJson();
+        ASSERT_EQ(items->children.size(), c.fee != nullptr ? 1U : 0U) << listed->ToJson();
+        EXPECT_EQ(listed->GetChildValue("total"), c.fee != nullptr ? "1" : "0");
+        if (c.fee == nullptr)
+            continue;
+        EXPECT_EQ(items->children.front()->GetChildValue("bill_id"), c.id);
+        EXPECT_EQ(items->children.front()->GetChildValue("fee_type"), c.fee);
+    }
+}
+
 } // namespace write_off_record_chain_test

@@ -1,7 +1,7 @@
 // 订单管理's 派单 opens the freight entry of the order's leg (订单运费录入): the T order shown
 // read-only with its goods carried into the leg, the total following the fees as they are
 // typed, one transport posted with the order as its only line, and a second 保存 sending
-// nothing. 大车核销's 查看核销记录 lists the write-off records of the chosen order.
+// nothing. 大车核销's 查看核销记录 lists the write-off records of the chosen order, its own only.
 
 #include "tests/walkthrough/FarTile.h"
 #include "tests/walkthrough/WaybillWalkSteps.h"
@@ -110,7 +110,7 @@ TEST(OrderFreightWalk, ALegsFreightIsEnteredSummedAndPostedOnce)
     });
 }
 
-// Shows: 大车核销's 查看核销记录 opens 核销明细 of a transport order
+// Shows: 大车核销's 查看核销记录 opens 核销明细 of a transport order, listing only that order's records
 TEST(OrderFreightWalk, TheWriteOffRecordsOfATransportOrderAreListed)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
@@ -128,11 +128,13 @@ TEST(OrderFreightWalk, TheWriteOffRecordsOfATransportOrderAreListed)
         const FakeCall query = w.ExpectCall("/api/queryRZVerification");
         EXPECT_TRUE(Has(query, R"("order_id":"71101")")) << query.json;
         EXPECT_TRUE(Has(query, R"("order_type":"RZ_TRANSPORT_ORDER")")) << query.json;
-        HWND list = w.Grid("TY2612010001");
+        HWND list = w.Grid("YS2612100001", records);
         ASSERT_NE(list, nullptr);
-        w.ExpectRows(list, 8);
-        for (const char* shown : {"核销记录列表:", "票据单号", "记账对象", "TY2612010001", "运单", "杭州恒达纺织有限公司"})
+        // The order's own record only, none of another document's.
+        w.ExpectRows(list, 1);
+        for (const char* shown : {"核销记录列表:", "票据单号", "记账对象", "YS2612100001", "油卡", "王建国"})
             w.Expect(shown, records);
+        EXPECT_FALSE(w.Find("TY2612010001", records));
         w.SavePng(records, "write-off-records");
         // The amounts lie to the right: the scroll bar brings the band over income and expense.
         RECT r{};
@@ -143,7 +145,8 @@ TEST(OrderFreightWalk, TheWriteOffRecordsOfATransportOrderAreListed)
         seam::PostToUi([thumb] { seam::ScreenMouseDown(thumb); });
         seam::PostToUi([to] { seam::ScreenMouseMove(to, true); });
         seam::PostToUi([to] { seam::ScreenMouseUp(to); });
-        for (const char* shown : {"已核", "收入", "支出", "1200", "900"})
+        // The oil card paid out: its direction and amount.
+        for (const char* shown : {"已核", "支出", "900"})
             w.Expect(shown, records);
         w.SavePng(records, "write-off-records-amounts");
         w.Key(VK_ESCAPE);

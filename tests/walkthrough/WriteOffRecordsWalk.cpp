@@ -28,7 +28,7 @@ TEST(WriteOffRecordsWalk, RecordsAreListedAndOneIsVoided)
             const char* record;
         } records[] = {{"TY2612010001", "月结", "HX2612010001"},
                        {"TY2612010002", "到付", "HX2612010002"},
-                       {"YS2612020001", "油卡", ""},
+                       {"YS2612100001", "油卡", ""},
                        {"ZZ2612030004", "现付", "HX2612030011"}};
         for (const auto& record : records) {
             SCOPED_TRACE(record.document);

@@ -121,6 +121,18 @@ class BatchWriteOffTest : public DialogTestBase
         EXPECT_TRUE(dlg->Create(CRZBaseDlg::kEmptyTemplate, &owner));
         return dlg;
     }
+    // How many of the six month waybills picked the left list offers; its other rows are the
+    // branch's other waybills still owing.
+    static int PickedOffered(CMyDialog& dlg)
+    {
+        CMyListCtrl* source = Grid(dlg, kBatchSource);
+        int offered = 0;
+        for (int pos = 0; source != nullptr && pos < source->GetItemCount(); ++pos) {
+            const std::string id = source->GetItemData(source->GetRowId(pos))->GetValue("id").str();
+            offered += id.size() == 5 && id.rfind("8000", 0) == 0 && id[4] >= '1' && id[4] <= '6' ? 1 : 0;
+        }
+        return offered;
+    }
     static CMyListCtrl* Grid(CMyDialog& dlg, const char* name)
     {
         CControlItem* list = dlg.FindItem(name);

@@ -277,7 +277,7 @@ TEST_F(BatchWriteOffTest, ATimedOutWriteOffOffersTheSentDocumentsNoMore)
         [&] { return fake.CallsTo("/api/queryRZSOrderUnpayFee").size() > queries; }, 10000));
     EXPECT_TRUE(WaitUntilDone());
     platform::test::ClearModalScript();
-    EXPECT_EQ(Grid(*dlg, kBatchSource)->GetItemCount(), 0);
+    EXPECT_EQ(PickedOffered(*dlg), 0);
     EXPECT_EQ(fake.WriteOffBookings(), (std::map<std::string, int>{{"80001|monthly", 1}, {"80006|monthly", 1}}));
     dlg->DestroyWindow();
 }

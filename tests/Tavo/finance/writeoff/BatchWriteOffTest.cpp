@@ -95,8 +95,8 @@ TEST_P(BatchUnknownOutcomeTest, OffersTheSentDocumentsNoMore)
         [&] { return fake.CallsTo("/api/queryRZSOrderUnpayFee").size() > queries; }, 10000));
     EXPECT_TRUE(WaitUntilDone());
     // Read again, the service owes nothing more for the two booked documents, and the other
-    // four are still picked: the left list offers none.
-    EXPECT_EQ(Grid(*dlg, kBatchSource)->GetItemCount(), 0);
+    // four are still picked: the left list offers none of them.
+    EXPECT_EQ(PickedOffered(*dlg), 0);
     // Pressed again, nothing is left to book.
     ConfirmForm();
     dlg->OnCommandId(0, 1528);

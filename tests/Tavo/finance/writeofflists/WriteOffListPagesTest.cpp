@@ -198,10 +198,11 @@ class WriteOffListPagesTest : public WriteOffListTest
 {
 };
 
-// The waybills the branch has accepted: 27 of its samples, the departure warehouse's 8 and 7 of
-// the waybill list's own; the first page shows 40 of them.
+// The waybills the branch has accepted: 27 of its samples, the departure warehouse's 8, 7 of
+// the waybill list's own and the 6 its customers' statements drill down into; the first page
+// shows 40 of them.
 constexpr int kAcceptedWaybills = 40;
-constexpr int kAllAcceptedWaybills = 42;
+constexpr int kAllAcceptedWaybills = 48;
 
 TEST_F(WriteOffListPagesTest, EachPageQueriesItsPathWithItsWordsAndShowsItsDocuments)
 {

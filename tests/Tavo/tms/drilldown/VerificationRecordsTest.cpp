@@ -99,18 +99,26 @@ TEST_F(VerificationRecordsTest, TheDocumentsTablePicksPathAndGridAndTheQueryName
     }
 }
 
+namespace
+{
+
+// The documents holding the sample records of each colour, with the one record each lists.
+struct RecordOfDocument {
+    const char* orderType;
+    const char* orderId;
+    const char* recordId;
+};
+
+constexpr RecordOfDocument kColouredRecords[] = {
+    {"RZ_SHIPPING_ORDER", "98001", "91001"},  // income
+    {"RZ_TRANSPORT_ORDER", "71101", "91003"}, // expense
+    {"RZ_TRANSFER_ORDER", "98004", "91004"},  // invalidated
+};
+
+} // namespace
+
 TEST_F(VerificationRecordsTest, IncomeIsRedExpenseGreenAndInvalidatedRowsGreyWhateverTheirDirection)
 {
-    auto records = Open("RZ_TRANSPORT_ORDER", "", "96101");
-    CMyListCtrl* grid = records->GetMainListControl();
-    ASSERT_NE(grid, nullptr);
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return grid->GetItemCount() == 8; }, 5000));
-    const auto rowOf = [&](const char* id) {
-        for (int pos = 0; pos < grid->GetItemCount(); ++pos)
-            if (grid->GetItemData(grid->GetRowId(pos))->GetValue("id") == id)
-                return grid->GetRowId(pos);
-        return 0;
-    };
     struct CellCase {
         const char* id;
         const char* column;
@@ -132,40 +140,52 @@ TEST_F(VerificationRecordsTest, IncomeIsRedExpenseGreenAndInvalidatedRowsGreyWha
         {"91004", "out", RGB(128, 128, 128), RGB(250, 250, 250)},
         {"91004", "accounting_dir", RGB(128, 128, 128), RGB(250, 250, 250)},
     };
-    for (const CellCase& c : cells) {
-        RowInfo* row = grid->FindRow(rowOf(c.id));
-        ASSERT_NE(row, nullptr) << c.id;
-        const RowItem* cell = grid->FindCellByName(row, c.column);
-        // The test grid shows the band as one column; the program's shows its two.
-        if (cell == nullptr && (std::string(c.column) == "in" || std::string(c.column) == "out"))
-            continue;
-        ASSERT_NE(cell, nullptr) << c.column;
-        EXPECT_EQ(cell->m_textColor, c.text) << c.id << " " << c.column;
-        EXPECT_EQ(cell->m_bkColor, c.back) << c.id << " " << c.column;
+    for (const RecordOfDocument& document : kColouredRecords) {
+        SCOPED_TRACE(document.recordId);
+        auto records = Open(document.orderType, "", document.orderId);
+        CMyListCtrl* grid = records->GetMainListControl();
+        ASSERT_NE(grid, nullptr);
+        // The document's own record alone.
+        ASSERT_TRUE(platform::test::PumpUntil([&] { return grid->GetItemCount() == 1; }, 5000));
+        ASSERT_EQ(grid->GetItemData(grid->GetRowId(0))->GetValue("id"), CString(document.recordId));
+        RowInfo* row = grid->FindRow(grid->GetRowId(0));
+        ASSERT_NE(row, nullptr);
+        for (const CellCase& c : cells) {
+            if (std::string(c.id) != document.recordId)
+                continue;
+            const RowItem* cell = grid->FindCellByName(row, c.column);
+            // The test grid shows the band as one column; the program's shows its two.
+            if (cell == nullptr && (std::string(c.column) == "in" || std::string(c.column) == "out"))
+                continue;
+            ASSERT_NE(cell, nullptr) << c.column;
+            EXPECT_EQ(cell->m_textColor, c.text) << c.id << " " << c.column;
+            EXPECT_EQ(cell->m_bkColor, c.back) << c.id << " " << c.column;
+        }
+        records->DestroyWindow();
     }
-    records->DestroyWindow();
 }
 
 TEST_F(VerificationRecordsTest, WithRowColoursOffNothingIsColoured)
 {
     env.rowColoringOff = true;
-    auto records = Open("RZ_TRANSPORT_ORDER", "", "96101");
-    CMyListCtrl* grid = records->GetMainListControl();
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return grid->GetItemCount() == 8; }, 5000));
     const COLORREF painted[] = {RGB(255, 204, 204), RGB(152, 245, 152), RGB(250, 250, 250), RGB(155, 200, 150),
                                 RGB(128, 252, 128), RGB(252, 128, 128)};
-    for (int pos = 0; pos < grid->GetItemCount(); ++pos) {
-        RowInfo* row = grid->FindRow(grid->GetRowId(pos));
+    for (const RecordOfDocument& document : kColouredRecords) {
+        SCOPED_TRACE(document.recordId);
+        auto records = Open(document.orderType, "", document.orderId);
+        CMyListCtrl* grid = records->GetMainListControl();
+        ASSERT_TRUE(platform::test::PumpUntil([&] { return grid->GetItemCount() == 1; }, 5000));
+        RowInfo* row = grid->FindRow(grid->GetRowId(0));
         for (const char* column : {"bill_number", "fee_name", "accounting_dir"}) {
             const RowItem* cell = grid->FindCellByName(row, column);
             ASSERT_NE(cell, nullptr) << column;
             for (const COLORREF colour : painted)
-                EXPECT_NE(cell->m_bkColor, colour) << pos << " " << column;
-            EXPECT_NE(cell->m_textColor, RGB(128, 128, 128)) << pos << " " << column;
+                EXPECT_NE(cell->m_bkColor, colour) << column;
+            EXPECT_NE(cell->m_textColor, RGB(128, 128, 128)) << column;
         }
+        records->DestroyWindow();
     }
     env.rowColoringOff = false;
-    records->DestroyWindow();
 }
 
 TEST_F(VerificationRecordsTest, TheAmountIsABandOverIncomeAndExpense)

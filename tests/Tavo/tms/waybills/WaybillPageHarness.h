@@ -93,9 +93,10 @@ class WaybillPageTest : public TmsListPageTest
         TmsListPageTest::TearDown();
     }
 
-    // The branch's 28 waybills of the store: its 12 samples, the 8 standing in the departure
-    // warehouse and the 8 of the list's samples (the other branch's 18 are not its).
-    std::unique_ptr<CRZTMSShippingOrderMgSubDlg> OpenWaybillPage(int rows = 28)
+    // The branch's 34 waybills of the store: its 12 samples, the 8 standing in the departure
+    // warehouse, the 8 of the list's samples and the 6 its customers' statements drill down into
+    // (the other branch's 18 are not its).
+    std::unique_ptr<CRZTMSShippingOrderMgSubDlg> OpenWaybillPage(int rows = 34)
     {
         auto page = std::make_unique<CRZTMSShippingOrderMgSubDlg>(&host);
         EXPECT_TRUE(page->Create(CRZMainClientSubDlg::kTemplate, &host));
