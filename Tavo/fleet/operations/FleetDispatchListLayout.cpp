@@ -15,12 +15,11 @@ namespace
 
 constexpr const char* kListUITable = "ui_table_fleet_dispatch";
 
-// Framed, as the page's style gives them at once; the layout's column would reset it each pass.
 const QueryFieldDef kDispatchBar[] = {
-    {.name = "number", .halfCaption = true, .framed = true},
-    {.name = "consignor_name", .kind = "combo", .framed = true, .halfCaptionMore = true},
-    {.name = "vehicle_number", .kind = "combo", .halfCaption = true, .framed = true},
-    {.name = "dispatch_state", .kind = "combo", .halfCaption = true, .framed = true},
+    {.name = "number", .halfCaption = true},
+    {.name = "consignor_name", .kind = "combo", .halfCaptionMore = true},
+    {.name = "vehicle_number", .kind = "combo", .halfCaption = true},
+    {.name = "dispatch_state", .kind = "combo", .halfCaption = true},
 };
 
 // 备注维护 stands a little apart; the notes need the notes' right and their own.
@@ -87,7 +86,6 @@ ListPageDef FleetDispatchListDef(const char* table, const char* listName, const 
         .ownColumns = true,
         .paletteGridLines = false,
         .captionWidth = 100,
-        .rightCaptions = true,
         .centredTools = true,
     };
 }
