@@ -349,10 +349,11 @@ bool WriteOffDocuments::Lists(const std::string& path) const
 namespace
 {
 
-// The bar's conditions that name a document's field by its value. Rule chosen: a name is matched
-// whole, as the bars pick it from the names the documents hold; the names sent as ids (司机, 车牌,
-// 客户 ...) narrow nothing here.
-constexpr const char* kNamedConditions[] = {"consignor_name", "consignee_name", "settlement_type"};
+// The bar's conditions that name a document's field by its value. Rule chosen: a name or plate is
+// matched whole, as the bars pick it from the names the documents hold; the names sent as ids
+// (客户 ...) narrow nothing here.
+constexpr const char* kNamedConditions[] = {"consignor_name", "consignee_name", "settlement_type",
+                                            "driver_name", "vehicle_number"};
 
 // A document as its write-off page reads it: a page of two kinds reads each one's kind, and every
 // page reads the number under "number", whatever field its table numbers.
@@ -395,7 +396,7 @@ std::string WriteOffDocuments::Query(const std::string& path, const CAPPParamIte
         else if (wanted == "0")
             where.push_back({flag, {"0", ""}});
     }
-    // The bar's names and settlement narrow the list to the documents holding them as sent.
+    // The bar's names, plates and settlement narrow the list to the documents holding them as sent.
     for (const char* field : kNamedConditions)
         if (const std::string wanted = LedgerCondition(params, field); !wanted.empty())
             where.push_back({field, {wanted}});

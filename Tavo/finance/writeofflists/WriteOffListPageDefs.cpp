@@ -18,12 +18,17 @@ constexpr WriteOffWidth kF{0, 1, 1, 0};
 constexpr WriteOffWidth kHalfW{1, 2, 0, 0};
 constexpr WriteOffWidth kFLess40{0, 1, 1, -40};
 
+// 司机 and 车牌 list the names and plates the documents hold, and the query asks for the name or
+// plate itself: each entry carries what it shows as its code.
+constexpr const char* kDriverName = "driver_name";
+constexpr const char* kPlate = "vehicle_number";
+
 // ---- 大车核销 ----
 
 constexpr Bar kTransportBar[] = {
     {"rz_start_date", Kind::Dates, "发车时间从", kW, kF},
-    {"driver_name", Kind::Combo, "司机:", {1, 1, 0, -40}, kF, Options::None, "id", "driver_name"},
-    {"vehicle_number", Kind::Combo, "车牌:", {1, 1, 0, -40}, kF, Options::None, "id", "vehicle_number"},
+    {"driver_name", Kind::Combo, "司机:", {1, 1, 0, -40}, kF, Options::None, kDriverName, kDriverName},
+    {"vehicle_number", Kind::Combo, "车牌:", {1, 1, 0, -40}, kF, Options::None, kPlate, kPlate},
     {"is_closed", Kind::Combo, "结清:", kHalfW, kFLess40, Options::Closed},
     {"is_reconciled", Kind::Combo, "对账:", kHalfW, kFLess40, Options::Reconciled},
     {"department_id", Kind::Department, "网点:", {1, 1, 0, -20}, kF},
@@ -230,8 +235,8 @@ constexpr Tool kTmsDispatchTools[] = {
 constexpr Bar kWmsOrderBar[] = {
     {"rz_start_date", Kind::Dates, "制单时间从", kW, kF},
     {"number", Kind::Edit, "单号:", kW, kF},
-    {"driver_name", Kind::Combo, nullptr, {1, 1, 0, -40}, kF, Options::None, "id", "driver_name"},
-    {"vehicle_number", Kind::Combo, nullptr, {1, 1, 0, -40}, kF, Options::None, "id", "vehicle_number"},
+    {"driver_name", Kind::Combo, nullptr, {1, 1, 0, -40}, kF, Options::None, kDriverName, kDriverName},
+    {"vehicle_number", Kind::Combo, nullptr, {1, 1, 0, -40}, kF, Options::None, kPlate, kPlate},
     {"is_closed", Kind::Combo, "结清:", kHalfW, kFLess40, Options::Closed},
     {"is_reconciled", Kind::Combo, nullptr, kW, kFLess40, Options::Reconciled},
     {"is_r_reconciled", Kind::Combo, nullptr, kW, kFLess40, Options::Reconciled},
@@ -261,8 +266,8 @@ constexpr const char* kWmsOrderColumns[] = {
 constexpr Bar kDrayageGoodsBar[] = {
     {"rz_start_date", Kind::Dates, "派车时间从:", kW, kF},
     {"number", Kind::Edit, "运单单号:", kW, kF},
-    {"driver_name", Kind::Combo, "司机:", {1, 1, 0, -40}, kF, Options::None, "id", "driver_name"},
-    {"vehicle_number", Kind::Combo, "车牌:", {1, 1, 0, -40}, kF, Options::None, "id", "vehicle_number"},
+    {"driver_name", Kind::Combo, "司机:", {1, 1, 0, -40}, kF, Options::None, kDriverName, kDriverName},
+    {"vehicle_number", Kind::Combo, "车牌:", {1, 1, 0, -40}, kF, Options::None, kPlate, kPlate},
     {"is_closed", Kind::Combo, "结清:", kHalfW, kFLess40, Options::Closed},
     {"is_reconciled", Kind::Combo, "对账:", kHalfW, kFLess40, Options::Reconciled},
     {"department_id", Kind::Department, "网点:", {1, 1, 0, -20}, kF},
@@ -271,8 +276,8 @@ constexpr Bar kDrayageGoodsBar[] = {
 constexpr Bar kDrayageOrderBar[] = {
     {"rz_start_date", Kind::Dates, "派车时间从:", kW, kF},
     {"number", Kind::Edit, "派车单号:", kW, kF},
-    {"driver_name", Kind::Combo, "司机:", {1, 1, 0, -40}, kF, Options::None, "id", "driver_name"},
-    {"vehicle_number", Kind::Combo, "车牌:", {1, 1, 0, -40}, kF, Options::None, "id", "vehicle_number"},
+    {"driver_name", Kind::Combo, "司机:", {1, 1, 0, -40}, kF, Options::None, kDriverName, kDriverName},
+    {"vehicle_number", Kind::Combo, "车牌:", {1, 1, 0, -40}, kF, Options::None, kPlate, kPlate},
     {"is_closed", Kind::Combo, "结清:", kHalfW, kFLess40, Options::Closed},
     {"is_reconciled", Kind::Combo, "对账:", kHalfW, kFLess40, Options::Reconciled},
     {"department_id", Kind::Department, "网点:", {1, 1, 0, -20}, kF},

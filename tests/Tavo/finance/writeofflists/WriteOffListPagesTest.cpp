@@ -4,6 +4,8 @@
 
 #include "tests/Tavo/core/ProgramDone.h"
 #include "Tavo/finance/FinanceCreators.h"
+#include "Tavo/finance/writeofflists/RZFinanceDrayageV1VerificationMgSubDlg.h"
+#include "Tavo/finance/writeofflists/RZFinanceVerificationDrayageOrderSubDlg.h"
 #include "Tavo/finance/writeofflists/RZFinanceVerificationShippingOrderSubDlg.h"
 #include "Tavo/finance/writeofflists/RZFinanceVerificationTransportOrderSubDlg.h"
 #include "Tavo/finance/writeofflists/WriteOffListPageDefs.h"
@@ -17,6 +19,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
+#include <map>
 #include <set>
 
 namespace
@@ -553,6 +557,99 @@ TEST_F(WriteOffListPagesTest, AConsignorPickedInTheBarNarrowsTheWaybillsToItsOwn
         ASSERT_NE(record, nullptr);
         EXPECT_EQ(platform::Utf8ToGbkString(record->GetValue("consignor_name").str()), name)
             << record->GetValue("number").str();
+    }
+}
+
+// The ids of the documents the page shows, each with the value of the field.
+std::map<std::string, std::string> ShownField(CRZWriteOffListPage& page, const char* field)
+{
+    std::map<std::string, std::string> shown;
+    CMyListCtrl* grid = page.GetMainListControl();
+    for (int pos = 0; grid != nullptr && pos < grid->GetItemCount(); ++pos)
+        if (const CRZTable* record = grid->GetItemData(grid->GetRowId(pos)))
+            shown[record->GetValue("id").str()] = record->GetValue(field).str();
+    return shown;
+}
+
+// A driver or plate picked in 司机 or 车牌 goes into the query as the name or plate shown, and the
+// list holds that driver's or truck's documents alone: on 大车核销 and on both 短驳核销 lists.
+TEST_F(WriteOffListPagesTest, ADriverOrPlatePickedInTheBarNarrowsTheDocumentsToItsOwn)
+{
+    ItemWindowsScope itemWindows;
+    itemWindows.Install();
+    struct Narrowing {
+        const char* label;
+        std::function<std::unique_ptr<CRZWriteOffListPage>()> open;
+        const char* path;
+        const char* words;
+        const char* field;
+        const char* otherField;
+    };
+    const auto transport = [this] {
+        return std::unique_ptr<CRZWriteOffListPage>(
+            Open<CRZFinanceVerificationTransportOrderSubDlg>(kTransportOrders));
+    };
+    const auto drayageGoods = [this] {
+        return std::unique_ptr<CRZWriteOffListPage>(Open<CRZFinanceDrayageV1VerificationMgSubDlg>(18));
+    };
+    const auto drayageOrders = [this] {
+        return std::unique_ptr<CRZWriteOffListPage>(Open<CRZFinanceVerificationDrayageOrderSubDlg>(14));
+    };
+    const Narrowing cases[] = {
+        {"transport driver", transport, "/api/queryRZTransportOrder", "fee|finance", "driver_name",
+         "vehicle_number"},
+        {"transport plate", transport, "/api/queryRZTransportOrder", "fee|finance", "vehicle_number",
+         "driver_name"},
+        {"drayage goods driver", drayageGoods, "/api/v1/queryRZDrayage", "fee|finance|s_number",
+         "driver_name", "vehicle_number"},
+        {"drayage order plate", drayageOrders, "/api/queryRZDrayageOrder", "fee|finance|s_number",
+         "vehicle_number", "driver_name"},
+    };
+    for (const Narrowing& c : cases) {
+        SCOPED_TRACE(c.label);
+        auto page = c.open();
+        const std::map<std::string, std::string> all = ShownField(*page, c.field);
+        // The first document's driver or plate, held by some documents and not by all.
+        std::string chosen;
+        for (const auto& [id, value] : all)
+            if (chosen.empty() && !value.empty())
+                chosen = value;
+        std::set<std::string> expected;
+        for (const auto& [id, value] : all)
+            if (value == chosen)
+                expected.insert(id);
+        ASSERT_FALSE(chosen.empty());
+        ASSERT_LT(expected.size(), all.size());
+        CControlItem* combo = page->FindItemIn(page->m_queryContainerName, c.field);
+        ASSERT_NE(combo, nullptr);
+        CMyComboBox* box = item_windows::LiveComboOf(combo);
+        ASSERT_NE(box, nullptr);
+        const std::string shown = platform::Utf8ToGbkString(chosen);
+        ASSERT_TRUE(
+            platform::test::PumpUntil([&] { return box->SelectString(shown.c_str(), TRUE) >= 0; }, 10000))
+            << "no entry " << shown << " among " << box->GetCount();
+        const size_t asked = fake.CallsTo(c.path).size();
+        page->QueryList(0, 1, 0, "", "");
+        ASSERT_TRUE(platform::test::PumpUntil([&] { return fake.CallsTo(c.path).size() > asked; }, 10000));
+        const auto body = LastBody(c.path);
+        EXPECT_EQ(body->GetChildValue(c.field), chosen);
+        EXPECT_EQ(body->GetChildValue(c.otherField), "");
+        EXPECT_EQ(body->GetChildValue("rz_query_type"), c.words);
+        EXPECT_EQ(body->GetChildValue("is_closed"), "2");
+        EXPECT_EQ(body->GetChildValue("is_reconciled"), "2");
+        EXPECT_EQ(body->GetChildValue("strict"), "1");
+        ASSERT_TRUE(platform::test::PumpUntil(
+            [&] { return page->GetMainListControl()->GetItemCount() == static_cast<int>(expected.size()); },
+            10000))
+            << page->GetMainListControl()->GetItemCount() << " rows, expected " << expected.size();
+        EXPECT_TRUE(WaitUntilDone());
+        std::set<std::string> listed;
+        for (const auto& [id, value] : ShownField(*page, c.field)) {
+            listed.insert(id);
+            EXPECT_EQ(value, chosen) << id;
+        }
+        EXPECT_EQ(listed, expected);
+        page->DestroyWindow();
     }
 }
 
