@@ -104,8 +104,9 @@ TEST_F(DispatchLinesPagesTest, TheQueryBarAndTheCaptionRowStayAsDrawnAtEverySize
                 EXPECT_NE(field->fmt & kFmtFramed, 0u);
                 EXPECT_NE(field->namealign & kAlignRight, 0u);
             }
-            if (c.vehicle)
+            if (c.vehicle) {
                 EXPECT_EQ(std::string(bar->FindItemSz("vehicle_number")->table_code_item_name.str()), "id");
+            }
 
             const CControlItem* list = page->FindItem(page->m_mainListName);
             const CRect grid = WindowOf(*page, *list);
