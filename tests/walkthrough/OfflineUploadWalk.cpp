@@ -50,6 +50,20 @@ HWND UploadList(Walkthrough& w)
     return row ? w.Root(row.window) : nullptr;
 }
 
+// The demo's waybills sent up at a login with the second refused: the two taken leave the list.
+void UploadTheDemoWaybillsRefusingOne(Walkthrough& walk)
+{
+    SeedDemoWaybills(walk);
+    walk.Service().RefuseWaybill("LHZ2612102", platform::GbkToUtf8String(kRefusal));
+    walk.Run([](Walkthrough& w) {
+        LogInToTheUploadList(w);
+        HWND list = UploadList(w);
+        ASSERT_NE(list, nullptr);
+        w.ExpectGone("HZ2612101", list);
+        w.ExpectGone("HZ2612103", list);
+    });
+}
+
 // The fields of the stored waybill (its local number) that the stand-in did not take as stored;
 // a field the sample leaves empty, among those the upload must carry, counts as one too.
 std::vector<std::string> NotTakenAsStored(Walkthrough& w, const std::string& number)
@@ -167,15 +181,7 @@ TEST(OfflineUploadWalk, TheTakenWaybillsReceiptsWaitOnTheReceiptPage)
 {
     UseWalkScreen();
     Walkthrough walk;
-    SeedDemoWaybills(walk);
-    walk.Service().RefuseWaybill("LHZ2612102", platform::GbkToUtf8String(kRefusal));
-    walk.Run([](Walkthrough& w) {
-        LogInToTheUploadList(w);
-        HWND list = UploadList(w);
-        ASSERT_NE(list, nullptr);
-        w.ExpectGone("HZ2612101", list);
-        w.ExpectGone("HZ2612103", list);
-    });
+    UploadTheDemoWaybillsRefusingOne(walk);
     walk.Run([](Walkthrough& w) {
         w.LogIn();
         w.OpenTile("回单管理");
@@ -197,15 +203,7 @@ TEST(OfflineUploadWalk, TheTakenWaybillsAreListedOnTheWaybillPage)
     // service's day, whenever the walk runs.
     platform::test::PinnedWallClock clock(2026, 12, 19);
     Walkthrough walk;
-    SeedDemoWaybills(walk);
-    walk.Service().RefuseWaybill("LHZ2612102", platform::GbkToUtf8String(kRefusal));
-    walk.Run([](Walkthrough& w) {
-        LogInToTheUploadList(w);
-        HWND list = UploadList(w);
-        ASSERT_NE(list, nullptr);
-        w.ExpectGone("HZ2612101", list);
-        w.ExpectGone("HZ2612103", list);
-    });
+    UploadTheDemoWaybillsRefusingOne(walk);
     walk.Run([](Walkthrough& w) {
         w.LogIn();
         w.MarkCalls();
