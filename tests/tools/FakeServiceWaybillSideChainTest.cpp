@@ -295,8 +295,9 @@ TEST_P(WaybillSideRefusal, IsInTheServicesMannerAndChangesNothing)
     EXPECT_EQ(reply->GetChildValue("code"), c.code) << reply->ToJson();
     EXPECT_FALSE(reply->GetChildValue("msg").empty());
     // Refused as a record the store lacks, not as a path the service lacks.
-    if (c.named != nullptr)
+    if (c.named != nullptr) {
         EXPECT_NE(reply->GetChildValue("msg").find(c.named), std::string::npos) << reply->ToJson();
+    }
     EXPECT_EQ(SideLists(fake), before);
 }
 
