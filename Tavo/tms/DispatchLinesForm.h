@@ -1,8 +1,8 @@
 #pragma once
 // The form of the transport lists over the dispatch time: the two 运输明细 lists (the transports'
 // order lines and the waybills loaded on truck orders) and 运输记录 of the order tasks. A range over
-// the dispatch time and the project combo come before the query fields, each field framed with
-// its caption right-aligned on every pass; the list's caption is 90 px wide with the buttons
+// the dispatch time and the project combo come before the query fields (framed, their captions
+// right-aligned, as on every list page's bar); the list's caption is 90 px wide with the buttons
 // 10 px after it, centred in the caption row, and the export button ends at the list's right
 // edge. The 运输明细 lists close their row with the damage buttons.
 
@@ -35,7 +35,6 @@ inline constexpr int kRoomBeforeDamageTools = 8;
     def.toolsGap = 10;
     def.centredTools = true;
     def.uneditableGrid = true;
-    def.rightCaptions = true;
     return def;
 }
 

@@ -48,9 +48,9 @@ constexpr const char* kOrderTaskHead[] = {
     "r_total_fee", "tos",          "is_submit",    "project_name", "project_type", "customer_name"};
 
 constexpr QueryFieldDef kOrderTaskBar[] = {
-    {.name = "t_s", .kind = "combo", .flags = kFmtFramed},
-    {.name = "b_t", .kind = "combo", .flags = kFmtFramed},
-    {.name = "supplier", .kind = "combo", .captionLess = 20, .flags = kFmtFramed},
+    {.name = "t_s", .kind = "combo"},
+    {.name = "b_t", .kind = "combo"},
+    {.name = "supplier", .kind = "combo", .captionLess = 20},
 };
 
 // A command that arrives by key, menu or post is held to the same right as its button. The

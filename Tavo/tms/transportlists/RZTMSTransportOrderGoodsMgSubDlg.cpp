@@ -37,18 +37,17 @@ constexpr const char* kLoadedGoodsHead[] = {
     "driver_name",    "driver_phone",  "goods_name",     "package_name", "r_piece",   "r_weight",
     "r_volume",       "collect",       "v_collect",      "collection_fee", "v_collection_fee"};
 
-constexpr unsigned kPickedByCode = kFmtFramed | kFmtReadOnly | kFmtCoded | kFmtComboSelectFirst;
+constexpr unsigned kPickedByCode = kFmtReadOnly | kFmtCoded | kFmtComboSelectFirst;
 
 // The driver's drop list starts empty; the vehicle is sent by its id.
 constexpr QueryFieldDef kLoadedGoodsBar[] = {
-    {.name = "t_number", .flags = kFmtFramed},
-    {.name = "driver_name", .kind = "combo", .captionLess = 20, .flags = kFmtFramed | kFmtComboEmptyEntry},
+    {.name = "t_number"},
+    {.name = "driver_name", .kind = "combo", .captionLess = 20, .flags = kFmtComboEmptyEntry},
     // Wide enough for its five-character caption.
     {.name = "vehicle_number",
      .kind = "combo",
      .lookupKey = "id",
-     .lookupShown = "vehicle_number",
-     .flags = kFmtFramed},
+     .lookupShown = "vehicle_number"},
     {.name = "transport_type", .kind = "combo", .flags = kPickedByCode},
     {.name = "transport_order_state", .kind = "combo", .captionLess = 30, .flags = kPickedByCode},
 };

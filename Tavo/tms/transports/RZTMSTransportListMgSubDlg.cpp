@@ -56,16 +56,15 @@ constexpr const char* kLineHead[] = {"order_time",
 
 // The vehicle is sent by its id.
 constexpr QueryFieldDef kLineBar[] = {
-    {.name = "t_number", .flags = kFmtFramed},
-    {.name = "supplier", .kind = "combo", .captionLess = 20, .flags = kFmtFramed},
+    {.name = "t_number"},
+    {.name = "supplier", .kind = "combo", .captionLess = 20},
     {.name = "vehicle_number",
      .kind = "combo",
      .captionLess = 20,
      .lookupKey = "id",
-     .lookupShown = "vehicle_number",
-     .flags = kFmtFramed},
-    {.name = "t_t", .kind = "combo", .flags = kFmtFramed},
-    {.name = "t_s", .kind = "combo", .captionLess = 30, .flags = kFmtFramed},
+     .lookupShown = "vehicle_number"},
+    {.name = "t_t", .kind = "combo"},
+    {.name = "t_s", .kind = "combo", .captionLess = 30},
 };
 
 // The fee buttons go by the fee-entry mode (the transport base's rules).
