@@ -68,6 +68,7 @@ namespace
 {
 
 using store_replies::Field;
+using store_replies::U8;
 using store_replies::FieldsOf;
 using store_replies::ItemsOf;
 using store_replies::NodeOf;
@@ -77,11 +78,6 @@ using store_replies::RowsReply;
 using Fields = FakeRecordStore::Record;
 using store_amounts::Cents;
 using store_amounts::Money;
-
-const char* U8(const char8_t* text)
-{
-    return reinterpret_cast<const char*>(text);
-}
 
 struct Kind {
     const StoreTable* statements;

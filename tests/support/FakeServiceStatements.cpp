@@ -23,12 +23,7 @@ using Record = FakeRecordStore::Record;
 using store_amounts::Cents;
 using store_amounts::Money;
 using store_replies::Field;
-
-// The service speaks UTF-8 whatever this file's literals compile to.
-const char* U8(const char8_t* text)
-{
-    return reinterpret_cast<const char*>(text);
-}
+using store_replies::U8;
 
 enum class Side { Receivable, Payable, Distribution };
 

@@ -38,12 +38,7 @@ namespace
 
 using Record = FakeRecordStore::Record;
 using store_replies::Field;
-
-// The service speaks UTF-8 whatever this file's literals compile to.
-const char* U8(const char8_t* text)
-{
-    return reinterpret_cast<const char*>(text);
-}
+using store_replies::U8;
 
 // The single write-off's documents: one record a view, its document's id under "document_id".
 const StoreTable kWriteOffDocumentRecords = {

@@ -30,6 +30,13 @@ inline std::string Wire(const char* text)
     return platform::GbkToUtf8String(text);
 }
 
+// A UTF-8 literal of the source (u8"..."): the service speaks UTF-8 whatever the other literals
+// compile to.
+inline const char* U8(const char8_t* text)
+{
+    return reinterpret_cast<const char*>(text);
+}
+
 inline std::string DaysAgo(int days)
 {
     return GetDateAfterDays(-days);

@@ -18,12 +18,7 @@ namespace
 
 using Record = FakeRecordStore::Record;
 using store_replies::Field;
-
-// The service speaks UTF-8 whatever this file's literals compile to.
-const char* U8(const char8_t* text)
-{
-    return reinterpret_cast<const char*>(text);
-}
+using store_replies::U8;
 
 // What a write-off moved: one record of this table for each field it changed.
 const StoreTable kWriteOffMoveRecords = {
