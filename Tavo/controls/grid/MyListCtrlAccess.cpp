@@ -573,8 +573,10 @@ bool CMyListCtrl::StoreCellValue(RowInfo* row, RowItem* cell, const CString& val
     if (cell->m_isCheckBox || item == nullptr) {
         cell->SetValue(value);
         // The sequence column's box is the row's tick: the position the service numbers a row
-        // with ("seq") is no tick.
-        if (cell->m_isCheckBox && cell->m_column->Name() != "seq")
+        // with ("seq") is no tick but the number drawn beside the box.
+        if (cell->m_isCheckBox && cell->m_column->Name() == "seq")
+            cell->SetText(value);
+        else if (cell->m_isCheckBox)
             cell->m_checked = !value.IsEmpty() && value != "0" ? 1 : 0;
         return true;
     }

@@ -4,6 +4,7 @@
 
 #include "Tavo/controls/combo/MyComboBox.h"
 #include "Tavo/framework/items/ItemWindows.h"
+#include "Tavo/schema/registry/ItemFlags.h"
 #include "Tavo/schema/registry/RZTableContainer.h"
 #include "src/json/Json.h"
 #include "src/params/ParamItem.h"
@@ -435,11 +436,12 @@ class ReplyNumbersTest : public DialogTestBase
         itemWindows.Install();
         DialogTestBase::SetUp();
     }
-    static CControlItem* NumberedList(CMyDialog& page)
+    static CControlItem* NumberedList(CMyDialog& page, unsigned fmt = 0)
     {
         auto* list = new CControlItem;
         list->name = "order_list";
         list->type = "list";
+        list->fmt = fmt;
         list->value_rc.SetRect(10, 60, 400, 260);
         auto* column = new CControlItem;
         column->name = "number";
@@ -489,11 +491,13 @@ TEST_F(ReplyNumbersTest, RowsTheReplyDoesNotNumberShowTheirPlaceInTheQuery)
         {"a numbered row removed", 1, R"([{"id":"1","seq":"1"},{"id":"2","seq":"2"},{"id":"3","seq":"3"}])",
          nullptr, 0, 1, {"1", "3"}},
     };
+    // Most list pages tick their rows in the 序号 column: the number shows beside the box.
+    for (const unsigned fmt : {0u, kFmtListCheckBoxes})
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
+        SCOPED_TRACE(std::string(c.name) + (fmt != 0 ? ", with check boxes" : ""));
         CMyDialog page(kTestTemplate, nullptr);
         page.m_pagingMode = c.paged;
-        CControlItem* list = NumberedList(page);
+        CControlItem* list = NumberedList(page, fmt);
         ASSERT_TRUE(page.Create(kTestTemplate));
         auto first = Reply(c.first);
         page.FillItemFromReply(first->FindChild("items"), list, 0, 0);
