@@ -95,12 +95,8 @@ HWND OpenBatchExport(Walkthrough& w, const std::string& folder, std::initializer
     OpenNthTile(w, "客户对账", 0);
     HWND grid = w.Grid("对账单号");
     w.ExpectInRow(grid, 1, "DZ2026120002");
-    // The first column shows no number, so the tick boxes are clicked where they stand, at
-    // the grid's left edge.
-    const RECT area = WindowRectOf(w, grid);
     for (size_t row : ticked) {
-        const Spot first = w.Rows(grid)[row].cells.front();
-        w.ClickAt(POINT{area.left + 30, (first.box.top + first.box.bottom) / 2});
+        w.TickRow(grid, row);
         w.ExpectTicked(grid, row);
     }
     w.SavePng(w.Root(grid), "excel-batch-export-ticked");

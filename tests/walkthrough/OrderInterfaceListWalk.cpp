@@ -157,11 +157,7 @@ TEST(OrderInterfaceListWalk, TheStatePickedSendsItsCodeAndAllSendsNone)
 // the row's first text.
 void TickGoodsRow(Walkthrough& w, HWND grid, const std::string& serial)
 {
-    const Spot sequence = w.Expect("序号", grid);
-    RECT area{};
-    (void)w.WaitUntil([&] { return GetWindowRect(grid, &area) != FALSE; });
-    const GridRow row = w.Rows(grid)[RowOf(w, grid, serial)];
-    w.ClickAt(POINT{(area.left + sequence.box.right) / 2 + 2, row.cells.front().Centre().y});
+    w.TickRow(grid, RowOf(w, grid, serial));
 }
 
 HWND OpenGoodsMaster(Walkthrough& w)

@@ -31,12 +31,9 @@ HWND OpenWaybillStatements(Walkthrough& w)
     return grid;
 }
 
-// The tick box of a row, clicked where it stands at the grid's left edge.
 void TickStatement(Walkthrough& w, HWND grid, size_t row)
 {
-    const RECT area = WindowRectOf(w, grid);
-    const Spot first = w.Rows(grid)[row].cells.front();
-    w.ClickAt(POINT{area.left + 30, (first.box.top + first.box.bottom) / 2});
+    w.TickRow(grid, row);
 }
 
 // Drags the thumb of the grid's bottom scroll bar right a little at a time until the row shows
