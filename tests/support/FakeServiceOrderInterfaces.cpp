@@ -26,8 +26,8 @@ namespace order_interfaces
 using Record = FakeRecordStore::Record;
 using store_replies::Field;
 
-const StoreLookupList kInterfaceList = {"", &kOrderInterfaceRecords, {"id", "customer_id", "is_disabled", "if_type"},
-                                        {"customer_name", "appid"}};
+const StoreLookupList kInterfaceList = {
+    "", &kOrderInterfaceRecords, {"id", "customer_id", "is_disabled", "if_type"}, {"customer_name", "appid"}};
 
 // What each switch takes an interface from, and to: off only when on, on from any other state.
 struct InterfaceSwitch {
@@ -77,9 +77,11 @@ std::string MakeInterface(FakeService& service, const CAPPParamItem& params)
         Record made = store_replies::FieldsOf(*item);
         made.erase("id");
         made["customer_name"] = Field(*store.Find(kCustomerRecords, made["customer_id"]), "name");
-        const std::optional<Record> stored = store.Insert(kOrderInterfaceRecords, *store_replies::NodeOf(made));
+        const std::optional<Record> stored =
+            store.Insert(kOrderInterfaceRecords, *store_replies::NodeOf(made));
         const std::string id = Field(*stored, "id");
-        (void)store.Update(kOrderInterfaceRecords, id, Record{{"appid", "if" + id}, {"appkey", IssuedAppKey(id, "")}});
+        (void)store.Update(kOrderInterfaceRecords, id,
+                           Record{{"appid", "if" + id}, {"appkey", IssuedAppKey(id, "")}});
     }
     return R"({"code":"0","msg":"ok"})";
 }
@@ -100,16 +102,19 @@ std::string Answer(FakeService& service, const std::string& path, const CAPPPara
     if (path == "/api/updateOrderIF")
         return store_saves::Update(store, interfaces, params);
     if (path == "/api/resetOrderIF")
-        return master_store::ChangeAll(store, interfaces, params, [](const Record& held, const CAPPParamItem&) {
-            return Record{{"appkey", IssuedAppKey(Field(held, "id"), Field(held, "appkey"))}};
-        });
+        return master_store::ChangeAll(
+            store, interfaces, params, [](const Record& held, const CAPPParamItem&) {
+                return Record{{"appkey", IssuedAppKey(Field(held, "id"), Field(held, "appkey"))}};
+            });
     if (path == "/api/deleteOrderIF")
         return master_store::RemoveAll(store, interfaces, params);
     for (const InterfaceSwitch& change : kInterfaceSwitches)
         if (path == change.path)
             return master_store::ChangeAll(
                 store, interfaces, params,
-                [&change](const Record&, const CAPPParamItem&) { return Record{{"is_disabled", change.to}}; },
+                [&change](const Record&, const CAPPParamItem&) {
+                    return Record{{"is_disabled", change.to}};
+                },
                 [&change, &interfaces](const Record& held) {
                     const std::string state = Field(held, "is_disabled");
                     return std::any_of(change.from.begin(), change.from.end(),

@@ -36,11 +36,11 @@ struct SampleReceipt {
 };
 
 constexpr SampleReceipt kSampleReceipts[] = {
-    {"88101", "waiting", false},  {"88102", "", false},        {"88103", "signed", false},
-    {"88104", "recved", false},   {"88105", "returned", false}, {"88106", "signed", false},
-    {"88107", "waiting", true},   {"88108", "recved", false},  {"88109", "signed", false},
-    {"88110", "waiting", false},  {"88111", "returned", false}, {"88112", "waiting", false},
-    {"88113", "signed", false},   {"88114", "recved", false},
+    {"88101", "waiting", false}, {"88102", "", false},         {"88103", "signed", false},
+    {"88104", "recved", false},  {"88105", "returned", false}, {"88106", "signed", false},
+    {"88107", "waiting", true},  {"88108", "recved", false},   {"88109", "signed", false},
+    {"88110", "waiting", false}, {"88111", "returned", false}, {"88112", "waiting", false},
+    {"88113", "signed", false},  {"88114", "recved", false},
 };
 
 // What each receipt step takes a receipt from (an order without a receipt state counts as
@@ -149,8 +149,10 @@ std::string TakeStep(FakeRecordStore& store, const TReceiptStep& step, const CAP
                               {step.count, undo ? "0" : sent.GetChildValue("number_of_op")}};
             if (std::string(step.path) == "/api/signedTReceipt")
                 for (const auto& [field, sentField] :
-                     {std::pair{"receipt_signer", "receipt_signer"}, std::pair{"receipt_signer_idnumber", "receipt_signer_idnumber"},
-                      std::pair{"receipt_signed_date", "op_date"}, std::pair{"receipt_signed_remark", "remark"}})
+                     {std::pair{"receipt_signer", "receipt_signer"},
+                      std::pair{"receipt_signer_idnumber", "receipt_signer_idnumber"},
+                      std::pair{"receipt_signed_date", "op_date"},
+                      std::pair{"receipt_signed_remark", "remark"}})
                     changed[field] = sent.GetChildValue(sentField);
             return changed;
         },

@@ -26,13 +26,16 @@ namespace customer_contracts
 using Record = FakeRecordStore::Record;
 using store_replies::Field;
 
-const StoreLookupList kContractList = {"", &kCustomerContractRecords, {"id", "contract_state", "project_type"},
+const StoreLookupList kContractList = {"",
+                                       &kCustomerContractRecords,
+                                       {"id", "contract_state", "project_type"},
                                        {"customer_name", "customer_code", "project_name"}};
 
-const StoreLookupList kItemList = {"",
-                                   &kCustomerContractItemRecords,
-                                   {"id", "contract_id", "contract_state", "project_type", "od_type", "price_type"},
-                                   {"customer_name", "project_name", "supplier", "serial", "goods_name"}};
+const StoreLookupList kItemList = {
+    "",
+    &kCustomerContractItemRecords,
+    {"id", "contract_id", "contract_state", "project_type", "od_type", "price_type"},
+    {"customer_name", "project_name", "supplier", "serial", "goods_name"}};
 
 const StoreLookupList kOilLinkList = {"", &kOilLinkRecords, {"id", "contract_id", "type"}};
 
@@ -44,9 +47,12 @@ struct ContractStep {
 };
 
 constexpr ContractStep kContractSteps[] = {
-    {"/api/submitCustomerContract", "draft", "waiting"},   {"/api/approveCustomerContract", "waiting", "valid"},
-    {"/api/rejectCustomerContract", "waiting", "draft"},   {"/api/pendCustomerContract", "valid", "waiting"},
-    {"/api/disableCustomerContract", "valid", "disabled"}, {"/api/enableCustomerContract", "disabled", "valid"},
+    {"/api/submitCustomerContract", "draft", "waiting"},
+    {"/api/approveCustomerContract", "waiting", "valid"},
+    {"/api/rejectCustomerContract", "waiting", "draft"},
+    {"/api/pendCustomerContract", "valid", "waiting"},
+    {"/api/disableCustomerContract", "valid", "disabled"},
+    {"/api/enableCustomerContract", "disabled", "valid"},
 };
 
 // The contracts a range may belong to, by its side.
@@ -62,9 +68,10 @@ std::vector<const StoreTable*> ContractsOfSide(const std::string& type)
 // An item with the fields of its contract the item lists show and narrow by.
 Record WithContract(FakeRecordStore& store, Record item)
 {
-    if (const std::optional<Record> contract = store.Find(kCustomerContractRecords, Field(item, "contract_id")))
-        for (const char* field : {"contract_state", "project_name", "project_type", "customer_name", "supplier",
-                                  "start_date", "end_date"})
+    if (const std::optional<Record> contract =
+            store.Find(kCustomerContractRecords, Field(item, "contract_id")))
+        for (const char* field : {"contract_state", "project_name", "project_type", "customer_name",
+                                  "supplier", "start_date", "end_date"})
             item[field] = Field(*contract, field);
     return item;
 }
@@ -99,7 +106,8 @@ std::string SaveItems(FakeRecordStore& store, const std::string& path, const CAP
 std::string DeleteContracts(FakeRecordStore& store, const CAPPParamItem& params)
 {
     const auto invalidated = [](const Record& held) {
-        return Field(held, "is_invalid") == "1" ? std::string() : master_store::OutOfOrder(kCustomerContractRecords, held);
+        return Field(held, "is_invalid") == "1" ? std::string()
+                                                : master_store::OutOfOrder(kCustomerContractRecords, held);
     };
     const std::vector<std::string> ids = store_replies::SentIds(params);
     for (const std::string& id : ids) {
@@ -131,7 +139,8 @@ std::string SaveRanges(FakeRecordStore& store, const CAPPParamItem& params)
         for (const StoreTable* contracts : sides)
             held = held || store.Find(*contracts, contract).has_value();
         if (!held)
-            return FakeRecordStore::UnknownRecord(sides.empty() ? kCustomerContractRecords : *sides.front(), contract);
+            return FakeRecordStore::UnknownRecord(sides.empty() ? kCustomerContractRecords : *sides.front(),
+                                                  contract);
     }
     return master_store::Save(store, kOilLinkRecords, params);
 }
@@ -153,9 +162,13 @@ std::string Answer(FakeRecordStore& store, const std::string& path, const CAPPPa
         return master_store::RemoveAll(store, kCustomerContractItemRecords, params);
     if (path == "/api/invalidCustomerContract")
         return master_store::ChangeAll(
-            store, contracts, params, [](const Record&, const CAPPParamItem&) { return Record{{"is_invalid", "1"}}; },
+            store, contracts, params,
+            [](const Record&, const CAPPParamItem&) {
+                return Record{{"is_invalid", "1"}};
+            },
             [&contracts](const Record& held) {
-                return Field(held, "is_invalid") != "1" ? std::string() : master_store::OutOfOrder(contracts, held);
+                return Field(held, "is_invalid") != "1" ? std::string()
+                                                        : master_store::OutOfOrder(contracts, held);
             });
     if (path == "/api/deleteCustomerContract")
         return DeleteContracts(store, params);
@@ -163,7 +176,9 @@ std::string Answer(FakeRecordStore& store, const std::string& path, const CAPPPa
         if (path == step.path)
             return master_store::ChangeAll(
                 store, contracts, params,
-                [&step](const Record&, const CAPPParamItem&) { return Record{{"contract_state", step.to}}; },
+                [&step](const Record&, const CAPPParamItem&) {
+                    return Record{{"contract_state", step.to}};
+                },
                 [&step, &contracts](const Record& held) {
                     return Field(held, "contract_state") == step.from && Field(held, "is_invalid") != "1"
                                ? std::string()

@@ -38,7 +38,8 @@ void Step(FakeService& fake, const char* path, const std::string& contract)
 std::string State(FakeService& fake, const char* id)
 {
     const auto contract = fake.RecordStore().Find(kCustomerContractRecords, id);
-    return contract ? contract->at("contract_state") + (contract->count("is_invalid") != 0 ? "/" + contract->at("is_invalid") : "")
+    return contract ? contract->at("contract_state") +
+                          (contract->count("is_invalid") != 0 ? "/" + contract->at("is_invalid") : "")
                     : "<none>";
 }
 
@@ -53,7 +54,8 @@ TEST(FakeServiceCustomerContractChain, ASavedContractAndItsItemsAreWhatTheListsR
     ASSERT_FALSE(contract.empty());
     EXPECT_NE(contract, "0");
 
-    const auto drafts = Ask(fake, "/api/queryCustomerContract", R"({"contract_state":"draft","offset":"0","rows":"40"})");
+    const auto drafts =
+        Ask(fake, "/api/queryCustomerContract", R"({"contract_state":"draft","offset":"0","rows":"40"})");
     const CAPPParamItem* listed = RowOf(*drafts, contract);
     ASSERT_NE(listed, nullptr) << drafts->ToJson();
     EXPECT_EQ(listed->GetChildValue("customer_name"), U8(u8"嘉兴美嘉电器有限公司"));
@@ -62,13 +64,15 @@ TEST(FakeServiceCustomerContractChain, ASavedContractAndItsItemsAreWhatTheListsR
 
     const std::string item =
         SavedId(fake, "/api/insertCustomerContractItem",
-                R"("contract_id":")" + contract + U8(u8R"(","od_type":"ltll","serial":"MJ-01","goods_name":"冰箱","price":"18")"));
+                R"("contract_id":")" + contract +
+                    U8(u8R"(","od_type":"ltll","serial":"MJ-01","goods_name":"冰箱","price":"18")"));
     (void)SavedId(fake, "/api/updateCustomerContractItem", R"("id":")" + item + R"(","price":"19.5")");
-    (void)SavedId(fake, "/api/updateCustomerContract", R"("id":")" + contract + U8(u8R"(","remark":"已复核")"));
+    (void)SavedId(fake, "/api/updateCustomerContract",
+                  R"("id":")" + contract + U8(u8R"(","remark":"已复核")"));
 
     // The editor re-reads its items by contract; the item page shows them with the contract's fields.
-    const auto ofContract =
-        Ask(fake, "/api/queryCustomerContractItem", R"({"contract_id":")" + contract + R"(","department_id":"12"})");
+    const auto ofContract = Ask(fake, "/api/queryCustomerContractItem",
+                                R"({"contract_id":")" + contract + R"(","department_id":"12"})");
     EXPECT_EQ(Listed(*ofContract, "id"), Values{item});
     EXPECT_EQ(Listed(*ofContract, "price"), Values{"19.5"});
     EXPECT_EQ(Listed(*ofContract, "customer_name"), Values{U8(u8"嘉兴美嘉电器有限公司")});
@@ -79,8 +83,9 @@ TEST(FakeServiceCustomerContractChain, ASavedContractAndItsItemsAreWhatTheListsR
     const auto inForce = Ask(fake, "/api/queryCustomerContract", R"({"contract_state":"valid"})");
     ASSERT_NE(RowOf(*inForce, contract), nullptr) << inForce->ToJson();
     EXPECT_EQ(RowOf(*inForce, contract)->GetChildValue("remark"), U8(u8"已复核"));
-    const auto itemPage = Ask(fake, "/api/queryCustomerContractItem",
-                              U8(u8R"({"rz_query_type":"contract","contract_state":"valid","customer_name":"美嘉"})"));
+    const auto itemPage =
+        Ask(fake, "/api/queryCustomerContractItem",
+            U8(u8R"({"rz_query_type":"contract","contract_state":"valid","customer_name":"美嘉"})"));
     EXPECT_EQ(Listed(*itemPage, "serial"), Values{"MJ-01"});
 
     Step(fake, "/api/disableCustomerContract", contract);
@@ -94,20 +99,23 @@ TEST(FakeServiceCustomerContractChain, AnInvalidatedContractIsDeletedWithItsItem
     Step(fake, "/api/invalidCustomerContract", "6501");
     Step(fake, "/api/deleteCustomerContract", "6501");
     EXPECT_EQ(Listed(*Ask(fake, "/api/queryCustomerContract", R"({"id":"6501"})"), "id"), Values{});
-    EXPECT_EQ(Listed(*Ask(fake, "/api/queryCustomerContractItem", R"({"contract_id":"6501"})"), "id"), Values{});
+    EXPECT_EQ(Listed(*Ask(fake, "/api/queryCustomerContractItem", R"({"contract_id":"6501"})"), "id"),
+              Values{});
     // The other contracts' items stay.
-    EXPECT_EQ(Listed(*Ask(fake, "/api/queryCustomerContractItem", R"({"contract_id":"6503"})"), "id"), Values{"6604"});
+    EXPECT_EQ(Listed(*Ask(fake, "/api/queryCustomerContractItem", R"({"contract_id":"6503"})"), "id"),
+              Values{"6604"});
 }
 
 // The range editor saves every row of its grid: held ones by their id, new ones without.
 TEST(FakeServiceCustomerContractChain, TheRangesSavedForAContractAreTheRangesItsEditorReadsNext)
 {
     FakeService fake;
-    const auto first = Ask(fake, "/api/updateOilLink",
-                           R"({"items":[{"contract_id":"6506","type":"customer","begin_value":"6","begin_op":"<",)"
-                           R"("end_value":"7.5","end_op":"<=","k":"0.98","iseq":"1"},)"
-                           R"({"contract_id":"6506","type":"customer","begin_value":"7.5","begin_op":"<",)"
-                           R"("end_value":"","end_op":"","k":"1.02","iseq":"2"}]})");
+    const auto first =
+        Ask(fake, "/api/updateOilLink",
+            R"({"items":[{"contract_id":"6506","type":"customer","begin_value":"6","begin_op":"<",)"
+            R"("end_value":"7.5","end_op":"<=","k":"0.98","iseq":"1"},)"
+            R"({"contract_id":"6506","type":"customer","begin_value":"7.5","begin_op":"<",)"
+            R"("end_value":"","end_op":"","k":"1.02","iseq":"2"}]})");
     ASSERT_EQ(first->GetChildValue("code"), "0") << first->ToJson();
     const Values ids = Listed(*first, "id");
     ASSERT_EQ(ids.size(), 2u);
@@ -115,12 +123,14 @@ TEST(FakeServiceCustomerContractChain, TheRangesSavedForAContractAreTheRangesIts
     const std::string ranges = R"({"contract_id":"6506","type":"customer","department_id":"12"})";
     EXPECT_EQ(Listed(*Ask(fake, "/api/queryOilLink", ranges), "k"), (Values{"0.98", "1.02"}));
     // The carrier side keeps its own ranges under the same contract number.
-    EXPECT_EQ(Listed(*Ask(fake, "/api/queryOilLink", R"({"contract_id":"6506","type":"carrier"})"), "id"), Values{});
+    EXPECT_EQ(Listed(*Ask(fake, "/api/queryOilLink", R"({"contract_id":"6506","type":"carrier"})"), "id"),
+              Values{});
 
-    const auto second = Ask(fake, "/api/updateOilLink",
-                            R"({"items":[{"id":")" + ids[0] +
-                                R"(","contract_id":"6506","type":"customer","begin_value":"6","begin_op":"<",)"
-                                R"("end_value":"7.5","end_op":"<=","k":"0.99","iseq":"1"}]})");
+    const auto second =
+        Ask(fake, "/api/updateOilLink",
+            R"({"items":[{"id":")" + ids[0] +
+                R"(","contract_id":"6506","type":"customer","begin_value":"6","begin_op":"<",)"
+                R"("end_value":"7.5","end_op":"<=","k":"0.99","iseq":"1"}]})");
     ASSERT_EQ(second->GetChildValue("code"), "0") << second->ToJson();
     Step(fake, "/api/deleteOilLink", ids[1]);
     const auto kept = Ask(fake, "/api/queryOilLink", ranges);
@@ -145,16 +155,19 @@ TEST(FakeServiceCustomerContractChain, ARequestTheBooksDoNotAllowIsRefusedWholeA
         {"out of order", "/api/enableCustomerContract", R"({"items":[{"id":"6501"}]})", "409"},
         {"out of order", "/api/invalidCustomerContract", R"({"items":[{"id":"6502"},{"id":"6505"}]})", "409"},
         {"out of order", "/api/deleteCustomerContract", R"({"items":[{"id":"6505"},{"id":"6502"}]})", "409"},
-        {"unknown record", "/api/enableCustomerContract", R"({"items":[{"id":"6504"},{"id":"6999"}]})", "404"},
+        {"unknown record", "/api/enableCustomerContract", R"({"items":[{"id":"6504"},{"id":"6999"}]})",
+         "404"},
         {"unknown record", "/api/updateCustomerContract", R"({"items":[{"id":"6999","remark":"x"}]})", "404"},
         {"unknown record", "/api/insertCustomerContractItem", R"({"items":[{"contract_id":"6999"}]})", "404"},
-        {"unknown record", "/api/updateCustomerContractItem", R"({"items":[{"id":"6999","price":"1"}]})", "404"},
-        {"unknown record", "/api/deleteCustomerContractItem", R"({"items":[{"id":"6601"},{"id":"6999"}]})", "404"},
+        {"unknown record", "/api/updateCustomerContractItem", R"({"items":[{"id":"6999","price":"1"}]})",
+         "404"},
+        {"unknown record", "/api/deleteCustomerContractItem", R"({"items":[{"id":"6601"},{"id":"6999"}]})",
+         "404"},
         {"unknown record", "/api/updateOilLink",
          R"({"items":[{"contract_id":"6506","type":"customer","k":"1"},{"contract_id":"6203","type":"customer","k":"1"}]})",
          "404"},
-        {"unknown record", "/api/updateOilLink", R"({"items":[{"id":"9999","contract_id":"6506","type":"customer","k":"1"}]})",
-         "404"},
+        {"unknown record", "/api/updateOilLink",
+         R"({"items":[{"id":"9999","contract_id":"6506","type":"customer","k":"1"}]})", "404"},
         {"unknown record", "/api/deleteOilLink", R"({"items":[{"id":"9301"},{"id":"9999"}]})", "404"},
         {"missing field", "/api/updateCustomerContract", R"({"items":[{"remark":"x"}]})", "400"},
         {"missing field", "/api/insertCustomerContract", R"({"items":[{"project_name":"x"}]})", "400"},
@@ -177,7 +190,8 @@ TEST(FakeServiceCustomerContractChain, ARequestTheBooksDoNotAllowIsRefusedWholeA
         EXPECT_EQ(State(fake, "6503"), "waiting/0");
         EXPECT_EQ(State(fake, "6504"), "disabled/0");
         EXPECT_EQ(State(fake, "6505"), "draft/1");
-        for (const StoreTable* table : {&kCustomerContractRecords, &kCustomerContractItemRecords, &kOilLinkRecords})
+        for (const StoreTable* table :
+             {&kCustomerContractRecords, &kCustomerContractItemRecords, &kOilLinkRecords})
             EXPECT_EQ(count(fake, *table), count(untouched, *table)) << table->name;
         EXPECT_EQ(fake.RecordStore().Find(kCustomerContractItemRecords, "6601")->at("price"), "18.5");
     }

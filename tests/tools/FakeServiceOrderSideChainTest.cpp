@@ -41,7 +41,8 @@ TEST(FakeServiceOrderSideChain, AnInterfaceMadeForACustomerIsListedSwitchedReKey
     const auto made = Ask(fake, "/api/insertOrderIF", R"({"items":[{"customer_id":"3103"}]})");
     ASSERT_EQ(made->GetChildValue("code"), "0") << made->ToJson();
 
-    const auto ofCustomer = Ask(fake, "/api/queryOrderIF", R"({"customer_id":"3103","offset":"0","rows":"40"})");
+    const auto ofCustomer =
+        Ask(fake, "/api/queryOrderIF", R"({"customer_id":"3103","offset":"0","rows":"40"})");
     const Values ids = Listed(*ofCustomer, "id");
     ASSERT_EQ(ids.size(), 1u) << ofCustomer->ToJson();
     const std::string id = ids.front();
@@ -73,22 +74,26 @@ TEST(FakeServiceOrderSideChain, AnInterfaceMadeForACustomerIsListedSwitchedReKey
 TEST(FakeServiceOrderSideChain, ASiteAddedOnTheDepartmentPageIsOfferedAsATransfersDestination)
 {
     FakeService fake;
-    const auto added = Ask(fake, "/api/insertDepartment",
-                           U8(u8R"({"items":[{"name":"湖州南浔网点","department_type":"site","phone":"0572-3011234",)"
-                              u8R"("address":"湖州市南浔区练市镇工业大道8号"}]})"));
+    const auto added =
+        Ask(fake, "/api/insertDepartment",
+            U8(u8R"({"items":[{"name":"湖州南浔网点","department_type":"site","phone":"0572-3011234",)"
+               u8R"("address":"湖州市南浔区练市镇工业大道8号"}]})"));
     ASSERT_EQ(added->GetChildValue("code"), "0") << added->ToJson();
-    const auto sites = Ask(fake, "/api/queryDepartmentInfo", R"({"company_id":"1001","department_type":"site"})");
+    const auto sites =
+        Ask(fake, "/api/queryDepartmentInfo", R"({"company_id":"1001","department_type":"site"})");
     const CAPPParamItem* site = RowOf(*sites, "dest_station_name", U8(u8"湖州南浔网点"));
     ASSERT_NE(site, nullptr) << sites->ToJson();
     EXPECT_EQ(site->GetChildValue("dest_station_phone"), "0572-3011234");
     EXPECT_EQ(site->GetChildValue("dest_station_address"), U8(u8"湖州市南浔区练市镇工业大道8号"));
     // The branch's own dispatch stations are its enabled branches; a bound carrier's are its company's.
-    EXPECT_EQ(Listed(*Ask(fake, "/api/queryDepartmentInfo", R"({"company_id":"1001","department_state":"enabled"})"),
+    EXPECT_EQ(Listed(*Ask(fake, "/api/queryDepartmentInfo",
+                          R"({"company_id":"1001","department_state":"enabled"})"),
                      "dispatch_station_name"),
               Values{U8(u8"杭州总部")});
-    EXPECT_EQ(Listed(*Ask(fake, "/api/queryDepartmentInfo", R"({"company_id":"2001","department_type":"site"})"),
-                     "dest_station_name"),
-              (Values{U8(u8"安吉物流宁波站"), U8(u8"安吉物流温州站")}));
+    EXPECT_EQ(
+        Listed(*Ask(fake, "/api/queryDepartmentInfo", R"({"company_id":"2001","department_type":"site"})"),
+               "dest_station_name"),
+        (Values{U8(u8"安吉物流宁波站"), U8(u8"安吉物流温州站")}));
     EXPECT_EQ(Listed(*sites, "dest_station_name").size(), 4u);
 }
 
@@ -112,7 +117,8 @@ TEST(FakeServiceOrderSideChain, AnInterfaceRequestTheBooksDoNotAllowIsRefusedWho
     } cases[] = {
         {"out of order", "/api/disableOrderIF", R"({"items":[{"id":"8101"},{"id":"8103"}]})", "409"},
         {"out of order", "/api/enableOrderIF", R"({"items":[{"id":"8103"},{"id":"8102"}]})", "409"},
-        {"unknown record", "/api/insertOrderIF", R"({"items":[{"customer_id":"3101"},{"customer_id":"3999"}]})", "404"},
+        {"unknown record", "/api/insertOrderIF",
+         R"({"items":[{"customer_id":"3101"},{"customer_id":"3999"}]})", "404"},
         {"unknown record", "/api/resetOrderIF", R"({"items":[{"id":"8101"},{"id":"8999"}]})", "404"},
         {"unknown record", "/api/deleteOrderIF", R"({"items":[{"id":"8101"},{"id":"8999"}]})", "404"},
         {"unknown record", "/api/updateOrderIF", R"({"items":[{"id":"8999","callback":"x"}]})", "404"},

@@ -45,11 +45,12 @@ void Step(FakeService& fake, const char* path, const std::string& item)
 TEST(FakeServiceTOrderReceiptChain, AnOrderSavedByItsEditorIsSignedTakenBackAndReturnedOnTheReceiptList)
 {
     FakeService fake;
-    const auto saved = Ask(fake, "/api/insertRZTOrder",
-                           U8(u8R"({"items":[{"id":"0","order_type":"normal","customer_name":"杭州恒达纺织有限公司",)"
-                              u8R"("consignor_name":"杭州恒达纺织有限公司","consignee_name":"上海百联仓储有限公司",)"
-                              u8R"("origin_station":"杭州","dest_station":"上海","receipt_require":"签字盖章",)"
-                              u8R"("total_fee":"1200","department_id":"12"}]})"));
+    const auto saved =
+        Ask(fake, "/api/insertRZTOrder",
+            U8(u8R"({"items":[{"id":"0","order_type":"normal","customer_name":"杭州恒达纺织有限公司",)"
+               u8R"("consignor_name":"杭州恒达纺织有限公司","consignee_name":"上海百联仓储有限公司",)"
+               u8R"("origin_station":"杭州","dest_station":"上海","receipt_require":"签字盖章",)"
+               u8R"("total_fee":"1200","department_id":"12"}]})"));
     ASSERT_EQ(saved->GetChildValue("code"), "0") << saved->ToJson();
     const std::string id = Listed(*saved, "id").front();
     const std::string number = Listed(*saved, "order_number").front();
@@ -58,8 +59,9 @@ TEST(FakeServiceTOrderReceiptChain, AnOrderSavedByItsEditorIsSignedTakenBackAndR
     EXPECT_EQ(Listed(*fresh, "number"), Values{number});
     EXPECT_EQ(Listed(*fresh, "receipt_state"), Values{""});
     // The consignor's earlier orders first, then the new one.
-    EXPECT_EQ(Listed(*Ask(fake, "/api/queryTReceipt", U8(u8R"({"consignor_name":"杭州恒达纺织有限公司"})")), "id"),
-              (Values{"88101", "88105", "88109", "88113", id}));
+    EXPECT_EQ(
+        Listed(*Ask(fake, "/api/queryTReceipt", U8(u8R"({"consignor_name":"杭州恒达纺织有限公司"})")), "id"),
+        (Values{"88101", "88105", "88109", "88113", id}));
 
     const std::string department = R"("department_id":"12",)";
     Step(fake, "/api/signedTReceipt",
@@ -77,7 +79,9 @@ TEST(FakeServiceTOrderReceiptChain, AnOrderSavedByItsEditorIsSignedTakenBackAndR
     EXPECT_EQ(Listed(*returned, "receipt_state"), Values{"returned"});
     EXPECT_EQ(Listed(*returned, "number_of_recved"), Values{"2"});
     EXPECT_EQ(Listed(*returned, "number_of_returned"), Values{"1"});
-    EXPECT_EQ(Listed(*Ask(fake, "/api/queryTReceipt", R"({"receipt_state":"returned","rows":"100"})"), "id").back(), id);
+    EXPECT_EQ(
+        Listed(*Ask(fake, "/api/queryTReceipt", R"({"receipt_state":"returned","rows":"100"})"), "id").back(),
+        id);
 
     Step(fake, "/api/unreturnedTReceipt", department + R"("id":")" + id + R"(")");
     const auto undone = Receipt(fake, id);
@@ -103,14 +107,16 @@ TEST(FakeServiceTOrderReceiptChain, TheIncomeEditorsFeesAreWhatTheSummarySums)
 TEST(FakeServiceTOrderReceiptChain, TheFreightQuotationsAreTheCustomersOnTheRoadAsked)
 {
     FakeService fake;
-    const auto road = Ask(fake, "/api/queryQuotation",
-                          U8(u8R"({"customer_name":"杭州恒达纺织有限公司","origin_station":"杭州","dest_station":"上海",)"
-                             u8R"("department_id":"7","rz_query_type":"strict|with_range","business_type":"freight"})"));
+    const auto road =
+        Ask(fake, "/api/queryQuotation",
+            U8(u8R"({"customer_name":"杭州恒达纺织有限公司","origin_station":"杭州","dest_station":"上海",)"
+               u8R"("department_id":"7","rz_query_type":"strict|with_range","business_type":"freight"})"));
     EXPECT_EQ(Listed(*road, "id"), (Values{"9101", "9102"}));
     EXPECT_EQ(Listed(*road, "price_type"), (Values{"weight", "volume"}));
-    const auto elsewhere = Ask(fake, "/api/queryQuotation",
-                               U8(u8R"({"customer_name":"杭州恒达纺织有限公司","origin_station":"杭州","dest_station":"拉萨",)"
-                                  u8R"("business_type":"freight"})"));
+    const auto elsewhere =
+        Ask(fake, "/api/queryQuotation",
+            U8(u8R"({"customer_name":"杭州恒达纺织有限公司","origin_station":"杭州","dest_station":"拉萨",)"
+               u8R"("business_type":"freight"})"));
     EXPECT_EQ(Listed(*elsewhere, "id"), Values{});
 }
 
@@ -151,7 +157,8 @@ TEST(FakeServiceTOrderReceiptChain, AStepTheReceiptDoesNotAllowIsRefusedWholeAnd
         EXPECT_EQ(Field(fake, "88107", "receipt_state"), "waiting");
         EXPECT_EQ(Field(fake, "88105", "is_verified"), "0");
         EXPECT_EQ(Field(fake, "88106", "is_verified"), "1");
-        EXPECT_EQ(Field(fake, "88101", "total_fee"), FakeService().RecordStore().Find(kTOrderRecords, "88101")->at("total_fee"));
+        EXPECT_EQ(Field(fake, "88101", "total_fee"),
+                  FakeService().RecordStore().Find(kTOrderRecords, "88101")->at("total_fee"));
     }
 }
 
