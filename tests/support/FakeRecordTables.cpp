@@ -481,3 +481,24 @@ const StoreTable kWaybillExpenseRecords = {"rz_shipping_order_expense", "运单�
 
 const StoreTable kWaybillChangeRecords = {"rz_shipping_order_change", "运单增减款", "api_querySOrderChange.json", nullptr,
                                           "", "is_invalid", "0", {"shipping_order_id", "fee_type"}, 7309};
+
+// A contract is saved for its customer, an item for its contract, a range for its contract's side.
+const StoreTable kCustomerContractRecords = {"rz_customer_contract", "客户合同", "api_queryCustomerContract.json",
+                                             nullptr, "", "contract_state", "draft", {"customer_name"}, 6501};
+
+const StoreTable kCustomerContractItemRecords = {"rz_customer_contract_item", "合同明细",
+                                                 "api_queryCustomerContractItem.json", nullptr, "", nullptr, nullptr,
+                                                 {"contract_id"}, 6601};
+
+const StoreTable kOilLinkRecords = {"rz_oil_link", "油价联动区间", "api_queryOilLink.json", nullptr, "", nullptr,
+                                    nullptr, {"contract_id", "type"}, 9301};
+
+const StoreTable kOrderInterfaceRecords = {"rz_order_if", "订单接口", "api_queryOrderIF.json", nullptr, "", "is_disabled",
+                                           "0", {"customer_id"}, 8101};
+
+const StoreTable kFreightQuotationRecords = {"rz_quotation_freight", "运价", "api_queryQuotation_freight.json", nullptr,
+                                             "", nullptr, nullptr, {"customer_name", "origin_station", "dest_station"},
+                                             9101};
+
+const StoreTable kCompanyDepartmentRecords = {"company_department", "网点", "api_queryDepartmentInfo.json", nullptr, "",
+                                              nullptr, nullptr, {"company_id", "name"}, 9100};

@@ -249,3 +249,17 @@ extern const StoreTable kExceptionStates;
 extern const StoreTable kExceptionInvalidations;
 extern const StoreTable kWaybillExpenseRecords;
 extern const StoreTable kWaybillChangeRecords;
+// The master-data customer contracts (a new one a draft) with their items, each under its
+// contract's "contract_id"; the oil-price ranges of the contracts of both sides, each under its
+// contract's "contract_id" and its side's "type" ("customer" or "carrier").
+extern const StoreTable kCustomerContractRecords;
+extern const StoreTable kCustomerContractItemRecords;
+extern const StoreTable kOilLinkRecords;
+// The customers' order interfaces (订单接口): switched on ("is_disabled" "0") when made.
+extern const StoreTable kOrderInterfaceRecords;
+// The freight quotations the T-order editor prices its goods from, by customer and road
+// ("origin_station", "dest_station").
+extern const StoreTable kFreightQuotationRecords;
+// The departments of the other companies on the service (a bound carrier's stations), each
+// under its "company_id"; the company signed in keeps its own in the departments' table.
+extern const StoreTable kCompanyDepartmentRecords;

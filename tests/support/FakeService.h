@@ -201,8 +201,9 @@ class FakeService
     [[nodiscard]] static std::string WaybillOpsAnswer(const std::string& path, const CAPPParamItem& params);
     // The receipt list pages' actions (FakeServiceReceipts.cpp); empty for other paths.
     [[nodiscard]] static std::string ReceiptAction(const std::string& path, const CAPPParamItem& params);
-    // The tariffs and their bindings (FakeServiceTariffs.cpp); empty for other paths.
-    [[nodiscard]] static std::string TariffAnswer(const std::string& path, const CAPPParamItem& params);
+    // The master-data customer contracts and the contracts' oil-price ranges on the record store
+    // (FakeServiceTariffs.cpp); empty for other paths.
+    [[nodiscard]] std::string TariffAnswer(const std::string& path, const CAPPParamItem& params);
     // The T-order page's list, re-reads and actions and the T-order editor's saves and record
     // queries on the record store (FakeServiceTOrderChain.cpp), its expenses and quotations
     // (FakeServiceTOrders.cpp); empty for other requests.
@@ -214,11 +215,12 @@ class FakeService
     // fee changes, the dedicated lines and the statements' waybill drill-down, on the record store
     // (FakeServiceWaybillSummary.cpp); empty for other requests.
     [[nodiscard]] std::string WaybillSummaryAnswer(const std::string& path, const CAPPParamItem& params);
-    // The order interfaces, the blue pages and the self-pickup of arrived waybills
-    // (FakeServiceOrderInterfaces.cpp); empty for other requests.
-    [[nodiscard]] static std::string OrderInterfacesAnswer(const std::string& path, const CAPPParamItem& params);
-    // The T-order receipts, summary and income editor (FakeServiceTOrderReceipts.cpp).
-    [[nodiscard]] static std::string TOrderReceiptsAnswer(const std::string& path, const CAPPParamItem& params);
+    // The order interfaces on the record store and the blue pages (FakeServiceOrderInterfaces.cpp);
+    // empty for other requests.
+    [[nodiscard]] std::string OrderInterfacesAnswer(const std::string& path, const CAPPParamItem& params);
+    // The T-order receipts, summary and income editor on the record store
+    // (FakeServiceTOrderReceipts.cpp).
+    [[nodiscard]] std::string TOrderReceiptsAnswer(const std::string& path, const CAPPParamItem& params);
     // The alarm list's cancel and the alarm settings' save (FakeServiceOrderAlarms.cpp); empty
     // for other requests.
     [[nodiscard]] static std::string OrderAlarmsAnswer(const std::string& path, const CAPPParamItem& params);

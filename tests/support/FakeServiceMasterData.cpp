@@ -184,7 +184,7 @@ const std::map<std::string, std::string>& MasterGuards()
         {"/api/deleteRZCustomer", "rz_customer_delete"}, {"/api/sdpRZCustomer", "rz_customer_sdp"},
         {"/api/recalcStorageFee", "recalc_storage_fee"}, {"/api/v1/cleanup/insert", "cleanup_insert"},
         {"/api/v1/cleanup/delete", "cleanup_delete"},    {"/api/v1/cleanup/restore", "cleanup_restore"},
-        {"/api/insertOrderIF", "order_if_mg"},           {"/api/setCustomerIF", "customer_if_set"},
+        {"/api/setCustomerIF", "customer_if_set"},
         {"/api/invalidRZCarrier", "rz_carrier_invalid"}, {"/api/deleteRZCarrier", "rz_carrier_delete"},
         {"/api/bindRZCarrier", "rz_carrier_bind"},       {"/api/unbindRZCarrier", "rz_carrier_unbind"},
         {"/api/setCarrierIF", "carrier_if_set"},
@@ -301,16 +301,6 @@ std::string CustomerAnswer(FakeRecordStore& store, const std::string& path, cons
         if (!store.Find(kCustomerRecords, id))
             return FakeRecordStore::UnknownRecord(kCustomerRecords, id);
         return StartLongJob(store, "customer-storage-" + id, "20");
-    }
-    if (path == "/api/insertOrderIF") {
-        const CAPPParamItem* items = params.FindChild("items");
-        const std::string id = items != nullptr && !items->children.empty()
-                                   ? items->children[0]->GetChildValue("customer_id")
-                                   : std::string();
-        if (id.empty())
-            return FakeRecordStore::MissingField(kCustomerInterfaceRecords, "customer_id");
-        return store.Find(kCustomerRecords, id) ? R"({"code":"0","msg":"ok"})"
-                                                : FakeRecordStore::UnknownRecord(kCustomerRecords, id);
     }
     if (path == "/api/queryRZCustomerIF")
         return master_store::List(store, kCustomerInterfaceRecords, params, [&params](const Record& row) {

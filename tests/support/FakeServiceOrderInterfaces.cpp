@@ -1,9 +1,17 @@
-// The service's answers to the order interfaces (订单接口) with their key resets and record
-// actions, and the blue pages' directory of line companies (物流蓝页).
+// The service's answers to the order interfaces (订单接口) on the record store, and the blue
+// pages' directory of line companies (物流蓝页). An interface is made for a customer the store
+// holds (the customer page's 生成订单接口), changed by the interface editor, switched on and off
+// only from the other state, given a fresh key and deleted; each answer brings the rows as stored,
+// which the list shows.
 
 #include "tests/support/FakeService.h"
 
-#include "src/json/Json.h"
+#include "tests/support/FakeRecordTables.h"
+#include "tests/support/FakeServiceMasterDataStore.h"
+#include "tests/support/StoreLookupLists.h"
+#include "tests/support/StoreReplies.h"
+#include "tests/support/StoreSaves.h"
+
 #include "src/params/ParamItem.h"
 
 #include <algorithm>
@@ -11,20 +19,26 @@
 #include <string>
 #include <vector>
 
-namespace
+// A named namespace: the support files are compiled in unity batches.
+namespace order_interfaces
 {
 
-// What each record action sets on the rows it names.
-struct OrderIFAction {
+using Record = FakeRecordStore::Record;
+using store_replies::Field;
+
+const StoreLookupList kInterfaceList = {
+    "", &kOrderInterfaceRecords, {"id", "customer_id", "is_disabled", "if_type"}, {"customer_name", "appid"}};
+
+// What each switch takes an interface from, and to: off only when on, on from any other state.
+struct InterfaceSwitch {
     const char* path;
-    const char* field;
-    const char* value;
+    std::vector<const char*> from;
+    const char* to;
 };
 
-constexpr OrderIFAction kOrderIFActions[] = {
-    {"/api/enableOrderIF", "is_disabled", "0"},
-    {"/api/disableOrderIF", "is_disabled", "1"},
-    {"/api/deleteOrderIF", "is_deleted", "1"},
+const InterfaceSwitch kInterfaceSwitches[] = {
+    {"/api/enableOrderIF", {"1", "2"}, "0"},
+    {"/api/disableOrderIF", {"0"}, "1"},
 };
 
 int OrderIFParam(const CAPPParamItem& params, const char* name)
@@ -32,62 +46,83 @@ int OrderIFParam(const CAPPParamItem& params, const char* name)
     return std::atoi(params.GetChildValue(name).c_str());
 }
 
-// A fresh key of 32 hex digits, told apart by the row's id.
-std::string IssuedAppKey(const std::string& id)
+// A fresh key of 32 hex digits, told apart by the interface's id, never the key it replaces.
+std::string IssuedAppKey(const std::string& id, const std::string& before)
 {
     std::string key = "d41c8e2f9a7b4c3e8f1a6b5d0c9e" + id;
     key.resize(32, '0');
+    if (key == before)
+        std::reverse(key.begin(), key.end());
     return key;
 }
 
-std::string OrderIFRows(const CAPPParamItem& params, const OrderIFAction* action, bool reset)
+// The customer page names the customer alone; the interface takes its name and gets its own id
+// and key, switched on. Rule chosen: the appid is "if" and the interface's id.
+std::string MakeInterface(FakeService& service, const CAPPParamItem& params)
 {
-    const CAPPParamItem* items = params.FindChild("items");
-    if (items == nullptr || items->children.empty())
-        return R"({"code":"400","msg":"没有记录"})";
-    CAPPParamItem reply;
-    reply.AddChild("code", "0");
-    CAPPParamItem* changed = reply.AddArray("items");
-    for (const auto& item : items->children) {
-        const std::string id = item->GetChildValue("id");
-        // The whole row comes back, as the list shows it, with the change made.
-        CAPPParamItem stored;
-        const std::string text = FakeService::PagedFixture("api_queryOrderIF.json", 0, 1, {{"id", id}});
-        (void)ParseJsonText(&stored, text.c_str(), static_cast<int>(text.size()));
-        const CAPPParamItem* found = stored.FindChild("items");
-        CAPPParamItem* row = nullptr;
-        if (found != nullptr && !found->children.empty()) {
-            changed->AppendCopy(found->children.front().get());
-            row = changed->children.back().get();
-            row->name = "item";
-        } else {
-            row = changed->AddObject("item");
-            row->AddChild("id", id);
-        }
-        if (action != nullptr)
-            row->SetChildValue(action->field, action->value);
-        if (reset)
-            row->SetChildValue("appkey", IssuedAppKey(id));
+    if (service.RightWithheld("order_if_mg"))
+        return FakeRecordStore::Refusal("403", master_store::Utf8(u8"没有该操作的权限"));
+    FakeRecordStore& store = service.RecordStore();
+    const std::vector<const CAPPParamItem*> sent = store_replies::ItemsOf(params);
+    if (sent.empty())
+        return FakeRecordStore::MissingField(kOrderInterfaceRecords, "items");
+    for (const CAPPParamItem* item : sent) {
+        const std::string customer = item->GetChildValue("customer_id");
+        if (customer.empty())
+            return FakeRecordStore::MissingField(kOrderInterfaceRecords, "customer_id");
+        if (!store.Find(kCustomerRecords, customer))
+            return FakeRecordStore::UnknownRecord(kCustomerRecords, customer);
     }
-    return reply.ToJson();
+    for (const CAPPParamItem* item : sent) {
+        Record made = store_replies::FieldsOf(*item);
+        made.erase("id");
+        made["customer_name"] = Field(*store.Find(kCustomerRecords, made["customer_id"]), "name");
+        const std::optional<Record> stored =
+            store.Insert(kOrderInterfaceRecords, *store_replies::NodeOf(made));
+        const std::string id = Field(*stored, "id");
+        (void)store.Update(kOrderInterfaceRecords, id,
+                           Record{{"appid", "if" + id}, {"appkey", IssuedAppKey(id, "")}});
+    }
+    return R"({"code":"0","msg":"ok"})";
 }
 
-// Saves come back as sent; the new interfaces of the customer page are the master data's.
-std::string SavedOrderIF(const CAPPParamItem& params)
+std::string Answer(FakeService& service, const std::string& path, const CAPPParamItem& params)
 {
-    const CAPPParamItem* items = params.FindChild("items");
-    if (items == nullptr || items->children.empty())
-        return R"({"code":"400","msg":"没有记录"})";
-    CAPPParamItem reply;
-    reply.AddChild("code", "0");
-    CAPPParamItem* saved = reply.AddArray("items");
-    for (const auto& item : items->children) {
-        CAPPParamItem row;
-        row.CopyFrom(item.get());
-        row.name = "item";
-        saved->AppendCopy(&row);
+    FakeRecordStore& store = service.RecordStore();
+    const StoreTable& interfaces = kOrderInterfaceRecords;
+    if (path == "/api/queryOrderIF") {
+        std::vector<Record> shown;
+        for (Record& row : store.Query(interfaces, {}))
+            if (store_lookups::Listed(kInterfaceList, row, params))
+                shown.push_back(std::move(row));
+        return store_replies::ListOf(store, shown, params);
     }
-    return reply.ToJson();
+    if (path == "/api/insertOrderIF")
+        return MakeInterface(service, params);
+    if (path == "/api/updateOrderIF")
+        return store_saves::Update(store, interfaces, params);
+    if (path == "/api/resetOrderIF")
+        return master_store::ChangeAll(
+            store, interfaces, params, [](const Record& held, const CAPPParamItem&) {
+                return Record{{"appkey", IssuedAppKey(Field(held, "id"), Field(held, "appkey"))}};
+            });
+    if (path == "/api/deleteOrderIF")
+        return master_store::RemoveAll(store, interfaces, params);
+    for (const InterfaceSwitch& change : kInterfaceSwitches)
+        if (path == change.path)
+            return master_store::ChangeAll(
+                store, interfaces, params,
+                [&change](const Record&, const CAPPParamItem&) {
+                    return Record{{"is_disabled", change.to}};
+                },
+                [&change, &interfaces](const Record& held) {
+                    const std::string state = Field(held, "is_disabled");
+                    return std::any_of(change.from.begin(), change.from.end(),
+                                       [&state](const char* from) { return state == from; })
+                               ? std::string()
+                               : master_store::OutOfOrder(interfaces, held);
+                });
+    return {};
 }
 
 // The directory's line companies: a few named ones, then numbered ones to fill it past a page.
@@ -167,23 +202,11 @@ std::string BluePages(const CAPPParamItem& params)
     return reply.ToJson();
 }
 
-} // namespace
+} // namespace order_interfaces
 
 std::string FakeService::OrderInterfacesAnswer(const std::string& path, const CAPPParamItem& params)
 {
-    if (path == "/api/queryOrderIF")
-        return PagedFixture("api_queryOrderIF.json", OrderIFParam(params, "offset"), OrderIFParam(params, "rows"),
-                            {{"id", params.GetChildValue("id")},
-                             {"customer_name", params.GetChildValue("customer_name")},
-                             {"is_disabled", params.GetChildValue("is_disabled")}});
     if (path == "/api/queryBluePage")
-        return BluePages(params);
-    if (path == "/api/resetOrderIF")
-        return OrderIFRows(params, nullptr, true);
-    for (const OrderIFAction& action : kOrderIFActions)
-        if (path == action.path)
-            return OrderIFRows(params, &action, false);
-    if (path == "/api/updateOrderIF")
-        return SavedOrderIF(params);
-    return {};
+        return order_interfaces::BluePages(params);
+    return order_interfaces::Answer(*this, path, params);
 }

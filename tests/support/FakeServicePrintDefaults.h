@@ -5,6 +5,8 @@
 #include <string>
 
 class CAPPParamItem;
+class FakeRecordStore;
 
 // Empty for every other request.
-[[nodiscard]] std::string WaybillBookingAnswer(const std::string& path, const CAPPParamItem& params);
+[[nodiscard]] std::string WaybillBookingAnswer(FakeRecordStore& store, const std::string& path,
+                                               const CAPPParamItem& params);

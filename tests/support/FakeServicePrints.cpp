@@ -1,6 +1,7 @@
 // The service's side of printing: the prints it counts on each document's record (with a log of
-// every print), and the waybills of the batch-print sample (ids 810001 to 811000) and of the
-// sample list, each asked for by id as the waybill editor asks.
+// every print), and the waybill a print opens by id as the waybill editor asks, as the store
+// holds it: a waybill entered or changed prints its own fields. The batch-print sample's
+// waybills (ids 810001 to 811000) join the store when first asked for.
 
 #include "tests/support/FakeService.h"
 #include "tests/support/FakeRecordStore.h"
@@ -82,7 +83,7 @@ std::string SampleWaybill(long id)
 }
 
 // A sample waybill the editor opens by id (the batch-print samples, the editor's own), as the
-// store holds it once printed, though no list of the store shows the batch-print ones.
+// store holds it once asked for, though no list of the store shows the batch-print ones.
 void AdoptSampleWaybill(FakeRecordStore& store, const std::string& id)
 {
     if (store.Find(kWaybillRecords, id))
@@ -95,6 +96,21 @@ void AdoptSampleWaybill(FakeRecordStore& store, const std::string& id)
     (void)ParseJsonText(&parsed, text.c_str(), static_cast<int>(text.size()));
     if (const CAPPParamItem* waybill = store_replies::FirstItem(parsed))
         (void)store.Adopt(kWaybillRecords, *waybill);
+}
+
+// The stored waybill of the id, whole; empty when the store holds none of it.
+std::string StoredWaybill(FakeRecordStore& store, const std::string& id)
+{
+    if (const long serial = std::atol(id.c_str()); serial >= kFirstSampleId && serial <= kLastSampleId)
+        AdoptSampleWaybill(store, id);
+    const std::optional<FakeRecordStore::Record> held = store.Find(kWaybillRecords, id);
+    if (!held)
+        return {};
+    CAPPParamItem reply;
+    reply.AddChild("code", "0");
+    store.WriteRecord(*held, *reply.AddArray("items")->AddObject("item"));
+    reply.AddChild("total", "1");
+    return reply.ToJson();
 }
 
 // Each document printed gets one more print on its record and a row in the print log; a document
@@ -143,19 +159,8 @@ std::string FakeService::PrintAnswer(const std::string& path, const CAPPParamIte
     if (IsCountPath(path))
         return CountPrints(RecordStore(), path, params);
     if (path == "/api/queryRZSOrder" && params.GetChildValue("rz_query_type") == "fee|track|goods" &&
-        !params.GetChildValue("id").empty()) {
-        const long id = std::atol(params.GetChildValue("id").c_str());
-        if (id >= kFirstSampleId && id <= kLastSampleId)
-            return SampleWaybill(id);
-        // Every waybill of the sample list opens too, so the list's batch prints find them all.
-        const std::string listed =
-            PagedFixture("api_queryRZSOrder.json", 0, 1, {{"id", params.GetChildValue("id")}});
-        CAPPParamItem parsed;
-        (void)ParseJsonText(&parsed, listed.c_str(), static_cast<int>(listed.size()));
-        const CAPPParamItem* items = parsed.FindChild("items");
-        if (items != nullptr && !items->children.empty())
-            return listed;
-    }
+        !params.GetChildValue("id").empty())
+        return StoredWaybill(RecordStore(), params.GetChildValue("id"));
     return {};
 }
 

@@ -247,7 +247,7 @@ std::string FakeService::Answer(const FakeCall& call)
         return coreSync;
     if (std::string fleetPss = EquipmentAnswer(*m_records, call.path, params); !fleetPss.empty())
         return fleetPss;
-    if (std::string booking = WaybillBookingAnswer(call.path, params); !booking.empty())
+    if (std::string booking = WaybillBookingAnswer(*m_records, call.path, params); !booking.empty())
         return booking;
     if (std::string late2 = RememberedInputsAnswer(*m_records, call.path, params); !late2.empty())
         return late2;

@@ -1,22 +1,32 @@
 // The service's answers to the T-order receipt list (回单管理), the summary page (订单汇总), the
-// income editor (订单收入) and the track requests list (轨迹记录): the sample orders with their
-// receipts and their sums, the receipt steps each coming back with the state they set, the
-// fee-only update, the track requests of the transports and a document's change log.
+// income editor (订单收入) and the track requests list (轨迹记录). The receipts and the sums are
+// those of the T orders the store holds: a receipt's state, counts and signer are fields of its
+// order, moved by the receipt steps only from the states the list offers each step for (a
+// verified receipt takes none), so the list reads back what a step did; the sums are worked out
+// from the order's stored fees, which the income editor's fee-only update writes. The track
+// requests of the transports and a document's change log are samples of their own.
+
+#include "tests/support/FakeServiceTOrderReceipts.h"
 
 #include "tests/support/FakeService.h"
+#include "tests/support/FakeServiceMasterDataStore.h"
+#include "tests/support/FakeServiceTOrderChain.h"
+#include "tests/support/StoreReplies.h"
+#include "tests/support/StoreSaves.h"
 
 #include "src/numbers/FixedPoint.h"
-#include "src/json/Json.h"
 #include "src/params/ParamItem.h"
 
-#include <cstdlib>
+#include <algorithm>
 #include <string>
-#include <utility>
+#include <vector>
 
-namespace
+// A named namespace: the support files are compiled in unity batches.
+namespace torder_receipts
 {
 
-constexpr const char* kTOrderSamples = "api_queryRZTOrder_list.json";
+using Record = FakeRecordStore::Record;
+using store_replies::Field;
 
 // Each sample order's receipt: its state and whether the receipt was verified, by order id.
 struct SampleReceipt {
@@ -26,147 +36,146 @@ struct SampleReceipt {
 };
 
 constexpr SampleReceipt kSampleReceipts[] = {
-    {"88101", "waiting", false},  {"88102", "", false},        {"88103", "signed", false},
-    {"88104", "recved", false},   {"88105", "returned", false}, {"88106", "signed", false},
-    {"88107", "waiting", true},   {"88108", "recved", false},  {"88109", "signed", false},
-    {"88110", "waiting", false},  {"88111", "returned", false}, {"88112", "waiting", false},
-    {"88113", "signed", false},   {"88114", "recved", false},
+    {"88101", "waiting", false}, {"88102", "", false},         {"88103", "signed", false},
+    {"88104", "recved", false},  {"88105", "returned", false}, {"88106", "signed", false},
+    {"88107", "waiting", true},  {"88108", "recved", false},   {"88109", "signed", false},
+    {"88110", "waiting", false}, {"88111", "returned", false}, {"88112", "waiting", false},
+    {"88113", "signed", false},  {"88114", "recved", false},
 };
 
-// What each receipt step sets on the orders it names.
+// What each receipt step takes a receipt from (an order without a receipt state counts as
+// waiting), the state it takes and the count it sets to the sent number_of_op (an undo: to 0).
 struct TReceiptStep {
     const char* path;
-    const char* state;     // the receipt state after it; null leaves it
-    const char* count;     // the count the step's number_of_op goes to
-    const char* verified;  // the verification flags after it; null leaves them
+    std::vector<const char*> from;
+    const char* state;
+    const char* count;
 };
 
-constexpr TReceiptStep kTReceiptSteps[] = {
-    {"/api/signedTReceipt", "signed", "number_of_signed", nullptr},
-    {"/api/unsignedTReceipt", "waiting", "number_of_signed", nullptr},
-    {"/api/recvedTReceipt", "recved", "number_of_recved", nullptr},
-    {"/api/unrecvedTReceipt", "signed", "number_of_recved", nullptr},
-    {"/api/returnedTReceipt", "returned", "number_of_returned", nullptr},
-    {"/api/unreturnedTReceipt", "recved", "number_of_returned", nullptr},
-    {"/api/verifyTReceipt", nullptr, nullptr, "1"},
-    {"/api/unverifyTReceipt", nullptr, nullptr, "0"},
+const TReceiptStep kTReceiptSteps[] = {
+    {"/api/signedTReceipt", {"", "waiting"}, "signed", "number_of_signed"},
+    {"/api/unsignedTReceipt", {"signed"}, "waiting", "number_of_signed"},
+    {"/api/recvedTReceipt", {"", "waiting", "signed", "handin", "sent"}, "recved", "number_of_recved"},
+    {"/api/unrecvedTReceipt", {"recved"}, "signed", "number_of_recved"},
+    {"/api/returnedTReceipt", {"", "waiting", "handin", "recved"}, "returned", "number_of_returned"},
+    {"/api/unreturnedTReceipt", {"returned"}, "recved", "number_of_returned"},
 };
 
-int TOrderNumberText(const CAPPParamItem& params, const char* name)
-{
-    return std::atoi(params.GetChildValue(name).c_str());
-}
+// 审核 verifies the order with its receipt; 取消审核 takes back a verified one.
+struct TReceiptVerification {
+    const char* path;
+    const char* from;
+    const char* to;
+};
+
+constexpr TReceiptVerification kTReceiptVerifications[] = {
+    {"/api/verifyTReceipt", "0", "1"},
+    {"/api/unverifyTReceipt", "1", "0"},
+};
 
 std::string TOrderCents(INT64 cents)
 {
     return FixedToString(cents, 2);
 }
 
-// The sample orders the query bar's values leave, one page of them, each completed by fill.
-template <class Fill>
-std::string TOrderSamples(const CAPPParamItem& params, Fill fill)
+// The receipt of a sample order as the service held it before the day began.
+Record SampleReceiptFields(const SampleReceipt& receipt, const Record& order)
 {
-    FakeService::FixtureFilter filter;
-    for (const char* name : {"id", "order_number", "customer_name", "consignor_name", "tos"}) {
-        const std::string value = params.GetChildValue(name);
-        if (!value.empty())
-            filter.emplace_back(name, value);
-    }
-    const std::string answer = FakeService::PagedFixture(kTOrderSamples, 0, 0, filter);
-    CAPPParamItem all;
-    (void)ParseJsonText(&all, answer.c_str(), static_cast<int>(answer.size()));
+    const std::string state = receipt.state;
+    const bool signedOnce = state == "signed" || state == "recved" || state == "returned";
+    return {{"receipt_state", state},
+            {"is_receipt_verified", receipt.verified ? "1" : "0"},
+            {"number_of_receipt", "2"},
+            {"receipt_count", "0"},
+            {"receipt_descr", Field(order, "receipt_require")},
+            {"delivery_type", "delivery"},
+            {"number_of_signed", signedOnce ? "2" : "0"},
+            {"receipt_signer", signedOnce ? store_replies::U8(u8"王芳") : ""},
+            {"receipt_signed_date", signedOnce ? "2026-12-14" : ""},
+            {"number_of_recved", state == "recved" || state == "returned" ? "2" : "0"},
+            {"number_of_returned", state == "returned" ? "2" : "0"}};
+}
+
+// The service's sums: the order's fees are its income, what it pays its carriers its expense.
+void FillSummary(Record& row)
+{
+    const INT64 income = ParseFixedPoint(Field(row, "total_fee"), 2);
+    const INT64 freight = income * 6 / 10;
+    const INT64 delivery = income / 10;
+    const INT64 expense = freight + delivery;
+    row["income"] = TOrderCents(income);
+    row["r_freight"] = TOrderCents(freight);
+    row["r_delivery_fee"] = TOrderCents(delivery);
+    row["r_total_fee"] = TOrderCents(expense);
+    row["expense"] = TOrderCents(expense);
+    row["profit"] = TOrderCents(income - expense);
+    // The rate is a fraction of the income, which the grid shows as a percentage.
+    row["profit_rate"] = income > 0 ? FixedToString((income - expense) * 10000 / income, 4) : "0";
+}
+
+// The stored orders the query bar's values leave, one page of them (40 rows when the request
+// names none), each as the receipt list shows it: under its order number as the receipt's number.
+std::string Orders(FakeRecordStore& store, const CAPPParamItem& params, bool sums)
+{
+    std::vector<FakeRecordStore::Condition> where;
+    for (const char* name : {"id", "order_number", "customer_name", "consignor_name", "tos", "receipt_state"})
+        if (const std::string value = params.GetChildValue(name); !value.empty())
+            where.push_back({name, {value}});
+    const auto [offset, count] = store_replies::PageOf(params);
+    int total = 0;
+    const std::vector<Record> page = store.Query(kTOrderRecords, where, offset, count, &total);
     CAPPParamItem reply;
     reply.AddChild("code", "0");
     CAPPParamItem* items = reply.AddArray("items");
-    const std::string receiptState = params.GetChildValue("receipt_state");
-    const int offset = TOrderNumberText(params, "offset");
-    const int rows = TOrderNumberText(params, "rows") > 0 ? TOrderNumberText(params, "rows") : 40;
-    int total = 0;
-    if (const CAPPParamItem* found = all.FindChild("items")) {
-        for (const auto& order : found->children) {
-            CAPPParamItem row;
-            row.CopyFrom(order.get());
-            row.name = "item";
-            fill(row);
-            if (!receiptState.empty() && row.GetChildValue("receipt_state") != receiptState)
-                continue;
-            const int at = total++;
-            if (at >= offset && at < offset + rows)
-                items->AppendCopy(&row);
-        }
+    for (Record row : page) {
+        row["number"] = Field(row, "order_number");
+        if (sums)
+            FillSummary(row);
+        store.WriteRecord(row, *items->AddObject("item"));
     }
+    reply.AddChild("offset", std::to_string(offset));
+    reply.AddChild("rows", std::to_string(items->children.size()));
     reply.AddObject("sum")->AddChild("total_rows", std::to_string(total));
     return reply.ToJson();
 }
 
-void FillReceipt(CAPPParamItem& row)
+std::string TakeStep(FakeRecordStore& store, const TReceiptStep& step, const CAPPParamItem& params)
 {
-    const std::string id = row.GetChildValue("id");
-    for (const SampleReceipt& receipt : kSampleReceipts) {
-        if (id != receipt.id)
-            continue;
-        const std::string state = receipt.state;
-        row.SetChildValue("number", row.GetChildValue("order_number"));
-        row.SetChildValue("receipt_state", state);
-        row.SetChildValue("is_receipt_verified", receipt.verified ? "1" : "0");
-        row.SetChildValue("number_of_receipt", "2");
-        row.SetChildValue("receipt_count", "0");
-        row.SetChildValue("receipt_descr", row.GetChildValue("receipt_require"));
-        row.SetChildValue("delivery_type", "delivery");
-        const bool signedOnce = state == "signed" || state == "recved" || state == "returned";
-        row.SetChildValue("number_of_signed", signedOnce ? "2" : "0");
-        row.SetChildValue("receipt_signer", signedOnce ? reinterpret_cast<const char*>(u8"王芳") : "");
-        row.SetChildValue("receipt_signed_date", signedOnce ? "2026-12-14" : "");
-        row.SetChildValue("number_of_recved", state == "recved" || state == "returned" ? "2" : "0");
-        row.SetChildValue("number_of_returned", state == "returned" ? "2" : "0");
-    }
+    return master_store::ChangeAll(
+        store, kTOrderRecords, params,
+        [&step](const Record&, const CAPPParamItem& sent) {
+            const bool undo = std::string(step.path).rfind("/api/un", 0) == 0;
+            Record changed = {{"receipt_state", step.state},
+                              {step.count, undo ? "0" : sent.GetChildValue("number_of_op")}};
+            if (std::string(step.path) == "/api/signedTReceipt")
+                for (const auto& [field, sentField] :
+                     {std::pair{"receipt_signer", "receipt_signer"},
+                      std::pair{"receipt_signer_idnumber", "receipt_signer_idnumber"},
+                      std::pair{"receipt_signed_date", "op_date"},
+                      std::pair{"receipt_signed_remark", "remark"}})
+                    changed[field] = sent.GetChildValue(sentField);
+            return changed;
+        },
+        [&step](const Record& held) {
+            const std::string state = Field(held, "receipt_state");
+            const bool allowed = Field(held, "is_receipt_verified") != "1" &&
+                                 std::any_of(step.from.begin(), step.from.end(),
+                                             [&state](const char* from) { return state == from; });
+            return allowed ? std::string() : master_store::OutOfOrder(kTOrderRecords, held);
+        });
 }
 
-// The service's sums: the order's fees are its income, what it pays its carriers its expense.
-void FillSummary(CAPPParamItem& row)
+std::string Verify(FakeRecordStore& store, const TReceiptVerification& step, const CAPPParamItem& params)
 {
-    const INT64 income = ParseFixedPoint(row.GetChildValue("total_fee"), 2);
-    const INT64 freight = income * 6 / 10;
-    const INT64 delivery = income / 10;
-    const INT64 expense = freight + delivery;
-    row.SetChildValue("income", TOrderCents(income));
-    row.SetChildValue("r_freight", TOrderCents(freight));
-    row.SetChildValue("r_delivery_fee", TOrderCents(delivery));
-    row.SetChildValue("r_total_fee", TOrderCents(expense));
-    row.SetChildValue("expense", TOrderCents(expense));
-    row.SetChildValue("profit", TOrderCents(income - expense));
-    // The rate is a fraction of the income, which the grid shows as a percentage.
-    row.SetChildValue("profit_rate", income > 0 ? FixedToString((income - expense) * 10000 / income, 4) : "0");
-}
-
-std::string TReceiptStepAnswer(const TReceiptStep& step, const CAPPParamItem& params)
-{
-    const CAPPParamItem* items = params.FindChild("items");
-    if (items == nullptr || items->children.empty())
-        return R"({"code":"400","msg":"没有回单"})";
-    CAPPParamItem reply;
-    reply.AddChild("code", "0");
-    CAPPParamItem* changed = reply.AddArray("items");
-    for (const auto& item : items->children) {
-        CAPPParamItem* row = changed->AddObject("item");
-        row->AddChild("id", item->GetChildValue("id"));
-        if (step.state != nullptr)
-            row->AddChild("receipt_state", step.state);
-        if (step.count != nullptr) {
-            const bool undo = std::string(step.path).find("/api/un") == 0;
-            row->AddChild(step.count, undo ? "0" : item->GetChildValue("number_of_op"));
-        }
-        if (std::string(step.path) == "/api/signedTReceipt") {
-            row->AddChild("receipt_signer", item->GetChildValue("receipt_signer"));
-            row->AddChild("receipt_signed_date", item->GetChildValue("op_date"));
-            row->AddChild("receipt_signed_remark", item->GetChildValue("remark"));
-        }
-        if (step.verified != nullptr) {
-            row->AddChild("is_verified", step.verified);
-            row->AddChild("is_receipt_verified", step.verified);
-        }
-    }
-    return reply.ToJson();
+    return master_store::ChangeAll(
+        store, kTOrderRecords, params,
+        [&step](const Record&, const CAPPParamItem&) {
+            return Record{{"is_verified", step.to}, {"is_receipt_verified", step.to}};
+        },
+        [&step](const Record& held) {
+            const std::string verified = Field(held, "is_verified") == "1" ? "1" : "0";
+            return verified == step.from ? std::string() : master_store::OutOfOrder(kTOrderRecords, held);
+        });
 }
 
 // The track requests of the sample transports; one names a transport id no page may open.
@@ -267,39 +276,41 @@ std::string ChangeLog(const CAPPParamItem& params)
     return reply.ToJson();
 }
 
-} // namespace
+} // namespace torder_receipts
+
+void SeedTOrderReceipts(FakeRecordStore& store)
+{
+    using namespace torder_receipts;
+    // A kept store's receipts stay as the day left them.
+    for (const SampleReceipt& receipt : kSampleReceipts)
+        if (const std::optional<Record> order = store.Find(kTOrderRecords, receipt.id);
+            order && Field(*order, "number_of_receipt").empty())
+            (void)store.Update(kTOrderRecords, receipt.id, SampleReceiptFields(receipt, *order));
+}
 
 std::string FakeService::TOrderReceiptsAnswer(const std::string& path, const CAPPParamItem& params)
 {
+    using namespace torder_receipts;
+    FakeRecordStore& store = RecordStore();
     if (path == "/api/queryTReceipt")
-        return TOrderSamples(params, FillReceipt);
+        return Orders(store, params, false);
     if (path == "/api/queryTrackingRd")
         return TrackRequests(params);
     if (path == "/api/queryOpLog")
         return ChangeLog(params);
     if (path == "/api/queryTOrderSummary")
-        return TOrderSamples(params, FillSummary);
+        return Orders(store, params, true);
     for (const TReceiptStep& step : kTReceiptSteps)
         if (path == step.path)
-            return TReceiptStepAnswer(step, params);
-    // The income editor reads one order's fees by its id.
+            return TakeStep(store, step, params);
+    for (const TReceiptVerification& step : kTReceiptVerifications)
+        if (path == step.path)
+            return Verify(store, step, params);
+    // The income editor reads one order's fees by its id, and writes them alone.
     if (path == "/api/queryRZTOrder" && params.GetChildValue("rz_query_type") == "fee" &&
-        !params.GetChildValue("id").empty() && TOrderNumberText(params, "rows") == 1)
-        return TOrderSamples(params, [](CAPPParamItem&) {});
-    if (path == "/api/updateRZTOrderFee") {
-        const CAPPParamItem* items = params.FindChild("items");
-        if (items == nullptr || items->children.empty())
-            return R"({"code":"400","msg":"没有订单"})";
-        CAPPParamItem reply;
-        reply.AddChild("code", "0");
-        CAPPParamItem* saved = reply.AddArray("items");
-        for (const auto& item : items->children) {
-            CAPPParamItem order;
-            order.CopyFrom(item.get());
-            order.name = "item";
-            saved->AppendCopy(&order);
-        }
-        return reply.ToJson();
-    }
+        !params.GetChildValue("id").empty() && store_replies::NumberOf(params, "rows") == 1)
+        return Orders(store, params, false);
+    if (path == "/api/updateRZTOrderFee")
+        return store_saves::Update(store, kTOrderRecords, params);
     return {};
 }

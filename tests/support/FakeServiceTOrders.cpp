@@ -1,7 +1,8 @@
 // The service's answers to the T-order page beside the record store's (FakeServiceTOrderChain.cpp):
 // the T-order expenses on the store (the editor's saves, 订单支出's list and the order's own
-// expense list, their invalidation and deletion), the freight quotations the editor looks up,
-// and the submit and distribution requests, which name no orders.
+// expense list, their invalidation and deletion), the freight quotations the editor looks up (a
+// table of the store: no page writes them), and the submit and distribution requests, which name
+// no orders.
 
 #include "tests/support/FakeService.h"
 #include "tests/support/FakeRecordStore.h"
@@ -12,7 +13,6 @@
 #include "src/json/Json.h"
 #include "src/params/ParamItem.h"
 
-#include <cstdlib>
 #include <utility>
 #include <optional>
 #include <string>
@@ -149,11 +149,12 @@ std::string FakeService::TOrderAnswer(const std::string& path, const CAPPParamIt
         return TOrderExpenseAnswer(path, params);
     // The freight quotations of a customer on one road, as the T-order editor asks for them.
     if (path == "/api/queryQuotation" && params.GetChildValue("business_type") == "freight") {
-        FixtureFilter road;
+        std::vector<FakeRecordStore::Condition> road;
         for (const char* key : {"customer_name", "origin_station", "dest_station"})
-            road.emplace_back(key, params.GetChildValue(key));
-        return PagedFixture("api_queryQuotation_freight.json", std::atoi(params.GetChildValue("offset").c_str()),
-                            std::atoi(params.GetChildValue("rows").c_str()), road);
+            if (const std::string sent = params.GetChildValue(key); !sent.empty())
+                road.push_back({key, {sent}});
+        const auto [offset, rows] = store_replies::PageOf(params);
+        return RecordStore().ListReply(kFreightQuotationRecords, road, offset, rows);
     }
     // Which orders a submit takes is the service's own choice: it names none back.
     if (path == "/api/submitRZTOrder" || path == "/api/v1/OrderTask/distribution")

@@ -10,6 +10,7 @@
 #include "tests/support/FakeRecordTables.h"
 #include "tests/support/FakeServiceTransportChain.h"
 #include "tests/support/FakeService.h"
+#include "tests/support/StoreReplies.h"
 
 #include "src/numbers/FixedPoint.h"
 #include "src/json/Json.h"
@@ -118,13 +119,35 @@ std::string Rows(const std::vector<std::unique_ptr<CAPPParamItem>>& rows)
     return Rows(listed);
 }
 
-// Departments of a company: its branches as dispatch stations (asked for by state), its sites
-// as destinations with their contact data.
-std::string Departments(const CAPPParamItem& params)
+// The company signed in (the sign-in names 1001): its departments are those 网点管理 keeps.
+constexpr const char* kOwnCompanyId = "1001";
+
+// Departments of a company: its branches as dispatch stations (the enabled ones when the form
+// asks so), its sites as destinations with their contact data. Another company's are the
+// service's records of that company.
+std::string Departments(FakeRecordStore& store, const CAPPParamItem& params)
 {
+    const std::string company = params.GetChildValue("company_id");
     const std::string wanted = params.GetChildValue("department_type") == "site" ? "site" : "branch";
-    return FakeService::PagedFixture("api_queryDepartmentInfo.json", 0, 0,
-                                     {{"company_id", params.GetChildValue("company_id")}, {"department_type", wanted}});
+    std::vector<FakeRecordStore::Condition> where = {{"department_type", {wanted}}};
+    if (company != kOwnCompanyId) {
+        if (!company.empty())
+            where.push_back({"company_id", {company}});
+        return store_replies::RowsReply(store.Query(kCompanyDepartmentRecords, where), 0, 0);
+    }
+    if (const std::string state = params.GetChildValue("department_state"); !state.empty())
+        where.push_back({"department_state", {state}});
+    std::vector<Record> rows;
+    for (Record& department : store.Query(kDepartmentRecords, where)) {
+        const std::string name = store_replies::Field(department, "name");
+        department["company_id"] = company;
+        department["dispatch_station_name"] = name;
+        department["dest_station_name"] = name;
+        department["dest_station_phone"] = store_replies::Field(department, "phone");
+        department["dest_station_address"] = store_replies::Field(department, "address");
+        rows.push_back(std::move(department));
+    }
+    return store_replies::RowsReply(rows, 0, 0);
 }
 
 // The ids a request names: one per item, or the request's own.
@@ -393,7 +416,7 @@ std::string TransferAnswer(FakeRecordStore& store, const std::string& path, cons
         return Rows({waybill.get()});
     }
     if (path == "/api/queryDepartmentInfo")
-        return Departments(params);
+        return Departments(store, params);
     if (path == "/api/setRZSOrderCarrier")
         return SetWaybillCarrier(store, params);
     if (path == "/api/queryRZTransferOrderUnpayFee")

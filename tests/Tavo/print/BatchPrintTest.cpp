@@ -6,6 +6,7 @@
 #include "tests/Tavo/print/BatchPrintFixture.h"
 
 #include "Tavo/controls/grid/GridRecords.h"
+#include "tests/support/StandInAnswer.h"
 #include "platform/gdi/Jpeg.h"
 
 #include <cstdio>
@@ -76,6 +77,52 @@ TEST_F(BatchPrintTest, PrintsFiveHundredWaybillsToPdfFilesWithOneEditorAtATime)
         EXPECT_EQ(count, 1) << key;
     EXPECT_EQ(CountFor("/api/setRZSOrderPrintCount|810001"), 1);
     EXPECT_EQ(CountFor("/api/setRZSOrderPrintCount|810500"), 1);
+}
+
+// A waybill entered, and a listed one changed, print what the service holds of them: their own
+// consignor, consignee and stations, not a sample's.
+TEST_F(BatchPrintTest, AWaybillEnteredOrChangedPrintsItsOwnFields)
+{
+    const auto u8 = [](const char8_t* text) { return std::string(reinterpret_cast<const char*>(text)); };
+    const auto entered = ParsedAnswer(StandInAnswer(
+        fake, "/api/insertRZSOrder",
+        u8(u8R"({"items":[{"id":"0","department_id":"12","consignor_name":"湖州织里童装城三号馆",)"
+           u8R"("consignee_name":"成都荷花池批发市场五区","origin_station":"湖州","dest_station":"成都",)"
+           u8R"("piece":"12","total_fee":"860"}]})")));
+    const CAPPParamItem* stored = entered->FindChild("items");
+    ASSERT_TRUE(stored != nullptr && !stored->children.empty()) << entered->ToJson();
+    const std::string enteredId = stored->children.front()->GetChildValue("id");
+    const std::string enteredNumber = stored->children.front()->GetChildValue("number");
+    const auto changed = ParsedAnswer(StandInAnswer(
+        fake, "/api/updateRZSOrder", u8(u8R"({"items":[{"id":"60002","consignee_name":"温州鹿城五马街百货"}]})")));
+    ASSERT_EQ(changed->GetChildValue("code"), "0") << changed->ToJson();
+
+    platform::test::RecordPrintJobs(true, 96);
+    CRZBatchPrintDlg& window = Open();
+    std::vector<std::unique_ptr<CRZTable>> documents = Waybills(std::atol(enteredId.c_str()), 1);
+    documents.front()->SetValue("number", enteredNumber.c_str());
+    documents.push_back(std::move(Waybills(60002, 1).front()));
+    documents.back()->SetValue("number", "HZ2612130002");
+    window.TakePrintJob(CBatchPrintJobTarget::kPdfFiles, std::move(documents));
+    RunQueue(20);
+    EXPECT_EQ(window.GetQueueLength(), 0);
+    const auto jobs = platform::test::RecordedPrintJobs();
+    platform::test::RecordPrintJobs(false);
+    ASSERT_EQ(jobs.size(), 2u);
+    const auto printed = [](const platform::test::PrintedJob& job) {
+        std::vector<std::string> texts;
+        for (const auto& page : job.pages)
+            for (const auto& text : page.texts)
+                texts.push_back(platform::GbkToUtf8String(text.text));
+        return texts;
+    };
+    const std::vector<std::string> first = printed(jobs[0]);
+    for (const std::string& field : {enteredNumber, u8(u8"湖州织里童装城三号馆"), u8(u8"成都荷花池批发市场五区"),
+                                     u8(u8"湖州"), u8(u8"成都")})
+        EXPECT_NE(std::find(first.begin(), first.end(), field), first.end()) << field;
+    const std::vector<std::string> second = printed(jobs[1]);
+    EXPECT_NE(std::find(second.begin(), second.end(), u8(u8"温州鹿城五马街百货")), second.end());
+    EXPECT_NE(std::find(second.begin(), second.end(), "HZ2612130002"), second.end());
 }
 
 TEST_F(BatchPrintTest, WritesFiveHundredWaybillsAsJpegFilesWithoutCountingThem)

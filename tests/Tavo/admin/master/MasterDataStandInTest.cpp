@@ -8,6 +8,7 @@
 #include "tests/support/FakeService.h"
 #include "tests/support/FakeServiceMasterData.h"
 #include "tests/support/FakeServiceRememberedInputs.h"
+#include "tests/support/StandInAnswer.h"
 
 #include "src/json/Json.h"
 #include "src/params/ParamItem.h"
@@ -32,7 +33,8 @@ std::string MasterAnswer(FakeService& fake, const std::string& path, const std::
                                RememberedInputsAnswer(fake.RecordStore(), path, params)})
         if (!answer.empty())
             return answer;
-    return {};
+    // The customers' order interfaces are the order side's books: asked as the program asks.
+    return StandInAnswer(fake, path, json);
 }
 
 // A top-level field of the answer ("code", "msg").

@@ -182,7 +182,8 @@ TEST_F(CustomerContractPagesTest, StateActionsPostOnlyRowsInTheirStateToTheMaste
 {
     GrantAll();
     list = OpenList<CRZCustomerContractMgSubDlg>(2);
-    // 6501 valid, 6502 draft, 6503 waiting, 6504 disabled, 6505 draft but invalidated, 6506 valid.
+    // 6501 valid, 6502 draft, 6503 waiting, 6504 disabled, 6505 draft but invalidated, 6506 valid;
+    // each step stays in the books, so a later case meets the states the earlier ones left.
     const struct {
         int id;
         std::vector<const char*> ticked;
@@ -192,10 +193,11 @@ TEST_F(CustomerContractPagesTest, StateActionsPostOnlyRowsInTheirStateToTheMaste
     } cases[] = {
         {1395, {"6502", "6503"}, nullptr, "/api/submitCustomerContract", {"id=6502"}},
         {1382, {"6501", "6503"}, nullptr, "/api/approveCustomerContract", {"id=6503"}},
-        {1384, {}, "6502", "/api/rejectCustomerContract", {}},
+        {1384, {}, "6504", "/api/rejectCustomerContract", {}},
         {1396, {}, "6506", "/api/pendCustomerContract", {"id=6506"}},
-        {1670, {"6501", "6504", "6506"}, nullptr, "/api/disableCustomerContract", {"id=6501", "id=6506"}},
-        {1671, {"6501", "6504"}, nullptr, "/api/enableCustomerContract", {"id=6504"}},
+        // 6503 is in force since its approval; 6506 waits again.
+        {1670, {"6501", "6503", "6504", "6506"}, nullptr, "/api/disableCustomerContract", {"id=6501", "id=6503"}},
+        {1671, {"6502", "6504"}, nullptr, "/api/enableCustomerContract", {"id=6504"}},
         {1671, {}, "6506", "/api/enableCustomerContract", {}},
     };
     for (const auto& c : cases) {
