@@ -3,7 +3,9 @@
 // carriers, suppliers and their interface records, clean-up requests, routes, projects, carrier
 // contracts, quotations and the basic data.
 
+#include <map>
 #include <string>
+#include <vector>
 
 class CAPPParamItem;
 class FakeRecordStore;
@@ -28,6 +30,11 @@ void SeedMasterBasicData(FakeRecordStore& store);
 // The basic-data entries (FakeServiceMasterDataBasics.cpp); empty when the request is not theirs.
 [[nodiscard]] std::string MasterBasicDataAnswer(FakeService& service, const std::string& path,
                                                 const CAPPParamItem& params);
+// The carrier contracts in force (valid, not invalidated, running on the service's day) naming the
+// parties sent, exactly when "strict" is sent (FakeServiceMasterDataContracts.cpp): what the
+// project order form's look-ups offer.
+[[nodiscard]] std::vector<std::map<std::string, std::string>> CarrierContractsInForce(FakeRecordStore& store,
+                                                                                      const CAPPParamItem& params);
 // A waybill statement's lines, each waybill billed on an invoice marked "make_invoice" "1"
 // (FakeServiceMasterDataBasics.cpp).
 [[nodiscard]] std::string MarkInvoicedWaybills(FakeRecordStore& store, const std::string& lines);

@@ -331,6 +331,11 @@ std::string ContractLookup(FakeRecordStore& store, const std::string& path, cons
 
 } // namespace master_contracts
 
+std::vector<FakeRecordStore::Record> CarrierContractsInForce(FakeRecordStore& store, const CAPPParamItem& params)
+{
+    return master_contracts::ContractsInForce(store, params);
+}
+
 void SeedMasterContracts(FakeRecordStore& store)
 {
     using namespace master_contracts;

@@ -9,6 +9,7 @@
 #include "tests/support/FakeRecordTables.h"
 #include "tests/support/FakeService.h"
 #include "tests/support/FakeServiceInvoiceChain.h"
+#include "tests/support/FakeServiceMasterData.h"
 #include "tests/support/StoreReplies.h"
 
 #include "src/json/Json.h"
@@ -201,9 +202,8 @@ std::string Claimants(FakeRecordStore& store, const CAPPParamItem& params)
 
 // The projects of the signed-in account (the projects' relations naming it; an account named
 // in none, a project company's own, is offered every project), a typed name narrowing them; the
-// project names alone, once each, when the box asks for them. (The types of one project, asked
-// strictly by its name, are the 3PL workspace's answer.)
-std::string AccountProjects(FakeRecordStore& store, const CAPPParamItem& params)
+// project names alone, once each, when the box asks for them.
+std::vector<Record> ProjectsOfTheAccount(FakeRecordStore& store, const CAPPParamItem& params)
 {
     std::vector<Record> related = store.Query(kProjectUserRecords, {});
     const std::string account = params.GetChildValue("username");
@@ -212,17 +212,49 @@ std::string AccountProjects(FakeRecordStore& store, const CAPPParamItem& params)
         related.erase(std::remove_if(related.begin(), related.end(),
                                      [&account](const Record& row) { return Field(row, "username") != account; }),
                       related.end());
+    const bool strict = params.GetChildValue("strict") == "1";
     const bool namesOnly = params.GetChildValue("rz_query_type") == "project_name";
     std::set<std::string> named;
     std::vector<Record> rows;
     for (Record& row : related) {
-        if (!Matches(row, params, "project_name", false))
+        if (!Matches(row, params, "project_name", strict))
             continue;
         if (namesOnly && !named.insert(Field(row, "project_name")).second)
             continue;
         rows.push_back(std::move(row));
     }
+    return rows;
+}
+
+// The types of one project the account sees, asked strictly by its name: one row for each type
+// the carrier contracts in force of that project name. Rule chosen: the types are the contracts',
+// as the order form's later look-ups (suppliers, carriers, parts) read those same contracts by
+// the type chosen; a project the account does not see has none.
+std::string ProjectTypes(FakeRecordStore& store, const CAPPParamItem& params)
+{
+    std::vector<Record> rows;
+    if (ProjectsOfTheAccount(store, params).empty())
+        return Paged(rows, params);
+    CAPPParamItem asked;
+    asked.AddChild("project_name", params.GetChildValue("project_name"));
+    asked.AddChild("strict", "1");
+    std::set<std::string> types;
+    for (const Record& contract : CarrierContractsInForce(store, asked)) {
+        const std::string type = Field(contract, "project_type");
+        if (!type.empty() && types.insert(type).second)
+            rows.push_back({{"id", Field(contract, "id")},
+                            {"project_name", Field(contract, "project_name")},
+                            {"project_type", type},
+                            {"username", params.GetChildValue("username")}});
+    }
     return Paged(rows, params);
+}
+
+std::string AccountProjects(FakeRecordStore& store, const CAPPParamItem& params)
+{
+    if (params.GetChildValue("strict") == "1" && !params.GetChildValue("project_name").empty())
+        return ProjectTypes(store, params);
+    return Paged(ProjectsOfTheAccount(store, params), params);
 }
 
 // The consignors the list filters offer: those the stored waybills of the branch name, the most

@@ -258,27 +258,6 @@ std::string PollThreePLJob(ThreePLShelf& shelf, const std::string& tag)
            R"(","errcode":"0"})";
 }
 
-// The types of one project the user works in, as the order form asks for them.
-std::string ProjectTypes(const CAPPParamItem& params)
-{
-    CAPPParamItem reply;
-    reply.AddChild("code", "0");
-    CAPPParamItem* items = reply.AddArray("items");
-    const std::string project = params.GetChildValue("project_name");
-    int id = 3101;
-    for (const char8_t* type : {u8"干线", u8"城市配送"}) {
-        CAPPParamItem* item = items->AddObject("item");
-        item->AddChild("id", std::to_string(id++));
-        item->AddChild("project_name", project);
-        item->AddChild("project_type", reinterpret_cast<const char*>(type));
-        item->AddChild("username", params.GetChildValue("username"));
-    }
-    reply.AddChild("offset", "0");
-    reply.AddChild("rows", "2");
-    reply.AddChild("total", "2");
-    return reply.ToJson();
-}
-
 // The 3PL workspace's transports: the list by number and state, and the actions of its page.
 std::string ThreePLTransportAnswer(ThreePLShelf& shelf, const std::string& path, const CAPPParamItem& params)
 {
@@ -324,9 +303,6 @@ void ResetThreePLOrders()
 
 std::string ThreePLAnswer(const std::string& path, const CAPPParamItem& params)
 {
-    if (path == "/api/queryProjectUser" && params.GetChildValue("strict") == "1" &&
-        !params.GetChildValue("project_name").empty())
-        return ProjectTypes(params);
     // The transports of the 3PL workspace: the list query, which names no batch or id, and the
     // actions on them; other transport requests go on to their own answers.
     const bool transportList = path == "/api/v1/transport/query" && params.GetChildValue("id").empty() &&

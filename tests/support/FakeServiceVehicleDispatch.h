@@ -14,6 +14,9 @@ struct StoreTable;
 extern const StoreTable kTmsDispatchRecords;
 // The cargo lines of the bills, each under its bill's "dispatch_id".
 extern const StoreTable kTmsDispatchLineRecords;
+// The centre's distribution records, one for each waybill it hands on (its carrier, driver, plate
+// and fees), as its distribution list shows them.
+extern const StoreTable kCentreDistributionRecords;
 
 // The sample bills, their lines apart under their bills, where the store holds none of them.
 void SeedDispatchBills(FakeRecordStore& store);

@@ -1,8 +1,9 @@
 // The service's answers to the waybill side pages. On the record store: the goods master records
 // (货物信息), the transport exceptions (异常记录), a waybill's other expenses and fee changes and
 // the dedicated lines (专线管理); the customer statements' drill-down reads one consignor's
-// waybills of the store. Still from its samples: the waybill summary (运单汇总). The distribution
-// quotations are the record store's too (FakeServiceQuotationSaves.cpp).
+// waybills of the store; the waybill summary (运单汇总) is assembled from the stored waybills and
+// their legs (FakeServiceWaybillSummaryRows.cpp). The distribution quotations are the record
+// store's too (FakeServiceQuotationSaves.cpp).
 //
 // Saves store what they are sent: an insert a new record whatever id the form carried, an update
 // the held record its id names. The record actions are life-cycle steps of their flags: a record
@@ -16,6 +17,7 @@
 
 #include "tests/support/FakeRecordTables.h"
 #include "tests/support/FakeServiceMasterDataStore.h"
+#include "tests/support/FakeServiceWaybillSummaryRows.h"
 #include "tests/support/StoreAmounts.h"
 #include "tests/support/StoreGuardedSteps.h"
 #include "tests/support/StoreReplies.h"
@@ -223,21 +225,8 @@ std::string FakeService::WaybillSummaryAnswer(const std::string& path, const CAP
         params.FindChild("consignor_name") != nullptr && params.FindChild("is_closed") == nullptr &&
         params.FindChild("condition") == nullptr && params.FindChild("fee_type") == nullptr)
         return DrillDownWaybills(store, params, path == "/api/queryRZSOrderUnpayFee");
-    if (path == "/api/queryRZSOrder") {
-        // A summary row's waybill, as the waybill view reads it.
-        if (const std::string id = params.GetChildValue("id"); !id.empty()) {
-            const std::string summary = PagedFixture("api_querySOrderSummary.json", 0, 1, {{"id", id}});
-            if (summary.find("\"number\"") != std::string::npos)
-                return summary;
-        }
-    }
-    if (path == "/api/querySOrderSummary") {
-        FixtureFilter filter;
-        for (const char* key : {"id", "consignor_name", "shipping_order_state", "dest_station"})
-            filter.emplace_back(key, params.GetChildValue(key));
-        return PagedFixture("api_querySOrderSummary.json", store_replies::NumberOf(params, "offset"),
-                            store_replies::NumberOf(params, "rows"), filter);
-    }
+    if (path == "/api/querySOrderSummary")
+        return WaybillSummaryRows(store, params);
     if (path == "/api/queryCargo")
         return ListOf(store, kGoodsMasterVerifications, params, {"id", "customer_name", "serial", "is_disabled"}, false);
     if (path == "/api/querySOrderChange") {

@@ -187,8 +187,10 @@ std::string VoidRecords(FakeRecordStore& store, const StoreTable& table, const C
 std::string ListRecords(FakeRecordStore& store, const StoreTable& table, const CAPPParamItem& params)
 {
     std::vector<FakeRecordStore::Condition> where;
-    if (const std::string state = QueryCondition(params, "is_invalid"); !state.empty())
-        where.push_back({"is_invalid", {state}});
+    // The bar's state and document type, each exactly as chosen.
+    for (const char* field : {"is_invalid", "bill_type"})
+        if (const std::string chosen = QueryCondition(params, field); !chosen.empty())
+            where.push_back({field, {chosen}});
     // One document's records (a statement's or an order's, of the kind sent): those its write-offs
     // made. Rule chosen: a kind left empty narrows by the id alone.
     std::string document = params.GetChildValue("statement_order_id");

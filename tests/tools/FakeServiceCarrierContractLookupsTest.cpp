@@ -1,6 +1,7 @@
 // The project order form's look-ups read the carrier contracts in the stand-in's books: a
 // contract saved and approved through its paths is offered with its items' business forms and
-// box types and parts, and one not yet approved, stopped or run out is not.
+// box types and parts, and one not yet approved, stopped or run out is not; the project's types
+// offered to an account of the project are its contracts'.
 
 #include "tests/support/FakeService.h"
 #include "tests/tools/AskStandIn.h"
@@ -215,6 +216,39 @@ TEST(FakeServiceCarrierContractLookups, PartsAreTheItemsOfTheContractsInForceNar
                                        {"project_name", U8(u8"华东仓配项目")},
                                        {"carrier_name", U8(u8"浙江安吉物流有限公司")}})
         EXPECT_EQ(part->GetChildValue(field), value) << field;
+}
+
+// The project types the order form offers for the chosen project (asked strictly by its name for
+// the signed-in account) are those of the project's contracts in force.
+TEST(FakeServiceCarrierContractLookups, AProjectsTypesAreThoseOfItsContractsInForceForAnAccountOfTheProject)
+{
+    FakeService fake;
+    const auto typesFor = [&fake](const char* account, const char8_t* project) {
+        return Listed(*Ask(fake, "/api/queryProjectUser",
+                           R"({"username":")" + std::string(account) + R"(","project_name":")" + U8(project) +
+                               R"(","strict":"1"})"),
+                      "project_type");
+    };
+    EXPECT_EQ(typesFor("zhangwei", u8"华东仓配项目"), Values{U8(u8"干线")});
+    // Strictly by its name; an account not of the project is offered none of its types.
+    EXPECT_TRUE(typesFor("zhangwei", u8"华东仓配").empty());
+    EXPECT_TRUE(typesFor("wangqiang", u8"华东仓配项目").empty());
+
+    // A city-delivery contract of the project: offered once approved, not while a draft.
+    const std::string contract =
+        SavedId(fake, "/api/insertCarrierContract",
+                U8(u8R"("project_name":"华东仓配项目","project_type":"城市配送","supplier":"浙江顺程物流有限公司",)"
+                   u8R"("carrier_name":"上海佳吉快运","start_date":"2026-12-01","end_date":"2027-06-30",)"
+                   u8R"("department_id":"12")"));
+    EXPECT_EQ(typesFor("zhangwei", u8"华东仓配项目"), Values{U8(u8"干线")});
+    Step(fake, "/api/submitCarrierContract", contract);
+    Step(fake, "/api/approveCarrierContract", contract);
+    EXPECT_EQ(typesFor("zhangwei", u8"华东仓配项目"), (Values{U8(u8"干线"), U8(u8"城市配送")}));
+    // The type chosen narrows the suppliers the form asks for next.
+    EXPECT_EQ(Listed(*Ask(fake, "/api/queryCarrierContractCarrier",
+                          U8(u8R"({"project_name":"华东仓配项目","project_type":"城市配送","strict":"1"})")),
+                     "name"),
+              Values{U8(u8"上海佳吉快运")});
 }
 
 } // namespace carrier_contract_lookups_test

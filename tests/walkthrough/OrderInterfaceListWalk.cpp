@@ -368,23 +368,23 @@ TEST(OrderInterfaceListWalk, ABranchThatMakesOnlyTransfersOpensASecondTransferOf
         w.MarkCalls();
         OpenFarTile(w, "运单汇总");
         (void)w.ExpectCall("/api/querySOrderSummary");
-        HWND grid = w.Grid("HZ2612100101");
+        HWND grid = w.Grid("HZ2612170001");
         ASSERT_NE(grid, nullptr);
-        w.ExpectRows(grid, 12);
+        w.ExpectRows(grid, 40);
         const HWND top = w.Root(grid);
         w.Expect("二次中转", top);
         w.SavePng(top, "waybill-summary-second-transfer");
 
-        ClickCellShowing(w, grid, "HZ2612100103");
+        ClickCellShowing(w, grid, "HZ2612170003");
         w.MarkCalls();
         w.Click("二次中转", top);
         const HWND editor = w.ExpectWindow("新建中转单");
         ASSERT_NE(editor, nullptr);
         // A second transfer reads the waybill itself, not its stock.
         const FakeCall waybill = w.ExpectCall("/api/queryRZSOrder");
-        EXPECT_TRUE(SendsText(waybill, R"("id":"61103")")) << waybill.json;
+        EXPECT_TRUE(SendsText(waybill, R"("id":"61003")")) << waybill.json;
         EXPECT_TRUE(w.Service().CallsTo("/api/queryRZSOrderInventory").empty());
-        w.Expect("HZ2612100103", editor);
+        w.Expect("HZ2612170003", editor);
         w.Expect("绍兴永盛化纤厂", editor);
         w.SavePng(editor, "waybill-summary-second-transfer-editor");
     });

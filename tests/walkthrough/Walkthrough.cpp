@@ -1075,6 +1075,27 @@ void Walkthrough::ChooseFromDropDownBox(HWND top, const Spot& box, const std::st
     });
 }
 
+Spot Walkthrough::ScrollListTo(HWND top, const std::string& entry)
+{
+    const auto inList = [&](bool any) {
+        for (const Spot& spot : Texts())
+            if (spot.window != nullptr && Root(spot.window) != top && (any || spot.text.rfind(entry, 0) == 0))
+                return spot;
+        return Spot{};
+    };
+    const Spot list = inList(true);
+    if (!list)
+        return Spot{};
+    // Down first, then back up: the list may open at a choice below the entry.
+    for (int delta : {-120, 120})
+        for (int turn = 0; turn < 20 && !g_programEnded; ++turn) {
+            Wheel(list.Centre(), delta);
+            if (const Spot shown = inList(false); InSight(shown))
+                return shown;
+        }
+    return Spot{};
+}
+
 void Walkthrough::ChooseFromListOpenedBy(HWND top, const Spot& label, const std::string& entry,
                                          const std::function<void()>& open)
 {
@@ -1116,6 +1137,10 @@ void Walkthrough::ChooseFromListOpenedBy(HWND top, const Spot& label, const std:
                 return false;
             },
             4000);
+        // A long list shows its first entries: as a user does, turn the wheel over it until the
+        // entry comes into sight.
+        if (!found)
+            found = ScrollListTo(top, entry);
         if (!found)
             continue;
         ClickAt(found.Centre());

@@ -277,6 +277,9 @@ class Walkthrough
     // unless keepPanned and what was sought shows.
     bool SeekInRows(HWND grid, const std::function<bool(const std::vector<GridRow>&)>& seen, bool keepPanned = false);
     Spot Need(const std::string& text, HWND within);
+    // The entry of the open list over top, the list's wheel turned until it shows; none
+    // when no list is open or the entry never shows.
+    Spot ScrollListTo(HWND top, const std::string& entry);
     // Opens the list (again, while the entry is not taken) and clicks the entry in it.
     void ChooseFromListOpenedBy(HWND top, const Spot& label, const std::string& entry,
                                 const std::function<void()>& open);

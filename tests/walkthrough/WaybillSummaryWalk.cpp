@@ -32,13 +32,27 @@ size_t WaybillSideRowOf(Walkthrough& w, HWND grid, const std::string& text)
     return 0;
 }
 
+// Whether the row shows the text, the grid scrolled sideways a page at a time as a person brings
+// the columns right of what shows into sight.
+bool ShowsOnceScrolledRight(Walkthrough& w, HWND grid, size_t row, const std::string& text)
+{
+    for (int page = 0; page < 8; ++page) {
+        const std::vector<GridRow> rows = w.Rows(grid);
+        if (row < rows.size() && rows[row].Has(text))
+            return true;
+        if (!w.PanGrid(grid))
+            return false;
+    }
+    return false;
+}
+
 void ClickWaybillSideCell(Walkthrough& w, HWND grid, const std::string& text)
 {
     if (const Spot cell = w.ExpectCell(grid, text))
         w.ClickAt(cell.Centre());
 }
 
-// Shows: 运单汇总 lists each waybill's leg costs and profit, and 查看 opens one
+// Shows: 运单汇总 lists the stored waybills with the truck each is on, and 查看 opens one
 TEST(WaybillSummaryWalk, TheSummaryListsTheLegsCostsAndOpensAWaybillInItsView)
 {
     Walkthrough walk(1600, 900);
@@ -48,21 +62,27 @@ TEST(WaybillSummaryWalk, TheSummaryListsTheLegsCostsAndOpensAWaybillInItsView)
         OpenFarTile(w, "运单汇总");
         const FakeCall query = w.ExpectCall("/api/querySOrderSummary");
         EXPECT_TRUE(WaybillSideSends(query, "\"rz_start_date\"")) << query.json;
-        HWND grid = w.Grid("HZ2612100101");
+        HWND grid = w.Grid("HZ2612170001");
         ASSERT_NE(grid, nullptr);
-        w.ExpectRows(grid, 12);
+        w.ExpectRows(grid, 40);
         const HWND top = w.Root(grid);
+        // The waybill on its truck shows the truck's number and driver further right.
+        const size_t onTruck = WaybillSideRowOf(w, grid, "HZ2612170001");
+        EXPECT_TRUE(ShowsOnceScrolledRight(w, grid, onTruck, "YS202612170001"));
+        w.ExpectInRow(grid, onTruck, "王建国");
+        w.SavePng(top, "waybill-summary-legs");
+        (void)w.PanGrid(grid, true);
         w.Expect("查看", top);
         // The demo may make outsourced and own transfers, so the page offers no second transfer.
         EXPECT_FALSE(w.Find("二次中转", top));
         w.SavePng(top, "waybill-summary");
 
-        ClickWaybillSideCell(w, grid, "HZ2612100103");
+        ClickWaybillSideCell(w, grid, "HZ2612170003");
         w.MarkCalls();
         w.Click("查看", top);
         const HWND view = w.ExpectWindow("托运单信息");
         ASSERT_NE(view, nullptr);
-        w.Expect("HZ2612100103", view);
+        w.Expect("HZ2612170003", view);
         w.Expect("绍兴永盛化纤厂", view);
         w.SavePng(view, "waybill-summary-view");
     });

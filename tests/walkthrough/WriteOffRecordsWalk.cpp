@@ -1,6 +1,8 @@
 // 核销记录: the write-offs booked, listed with their documents, kinds and amounts; a valid
-// record is voided after the question and the stand-in takes it.
+// record is voided after the question and the stand-in takes it; the statements written off are
+// among the records, and 单据类型 offers their kinds and narrows the list to the one chosen.
 
+#include "tests/support/StandInAnswer.h"
 #include "tests/walkthrough/FarTile.h"
 #include "tests/walkthrough/WaybillWalkSteps.h"
 
@@ -50,6 +52,58 @@ TEST(WriteOffRecordsWalk, RecordsAreListedAndOneIsVoided)
         const FakeCall voided = w.ExpectCall("/api/invalidRZVerification");
         EXPECT_NE(voided.json.find(R"("id":"91002")"), std::string::npos) << voided.json;
         EXPECT_EQ(voided.json.find(R"("id":"91001")"), std::string::npos) << voided.json;
+    });
+}
+
+// The bar cleared, the document type chosen in it, then 查询: what the page sent.
+FakeCall ListDocumentType(Walkthrough& w, HWND page, HWND grid, const std::string& type)
+{
+    ExpectIdle(w, grid);
+    w.Click("清除", page);
+    w.ChooseFromDropDown(page, "单据类型:", type);
+    w.MarkCalls();
+    w.Click("查询", page);
+    const FakeCall query = w.ExpectCall("/api/queryRZVerification");
+    ExpectIdle(w, grid);
+    return query;
+}
+
+// Shows: 核销记录 lists the statements written off; 单据类型 offers their kinds and narrows the list to one
+TEST(WriteOffRecordsWalk, TheStatementsWrittenOffAreAmongTheRecordsAndTheirKindNarrowsTheList)
+{
+    Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
+    // Written off before the clerk looks: November's customer bill and warehouse bill.
+    for (const char* bill : {"/api/verificationCustomerBill|76103", "/api/insertWMSBillVerification|73104"}) {
+        const std::string text = bill;
+        const std::string path = text.substr(0, text.find('|'));
+        const auto booked = ParsedAnswer(StandInAnswer(walk.Service(), path,
+                                                       R"({"items":[{"id":")" + text.substr(text.find('|') + 1) +
+                                                           R"(","nv_receivable":"100.00","payment_type":"bank"}]})"));
+        ASSERT_EQ(booked->GetChildValue("code"), "0") << path;
+    }
+    walk.Run([](Walkthrough& w) {
+        w.LogIn("finance");
+        OpenFarTile(w, "核销记录");
+        const HWND grid = w.Grid("ZD202611003");
+        ASSERT_NE(grid, nullptr);
+        const HWND page = w.Root(grid);
+        w.ExpectRows(grid, 10);
+        w.ExpectInRow(grid, RowOf(w, grid, "ZD202611003"), "客户账单");
+        w.ExpectInRow(grid, RowOf(w, grid, "CB202611004"), "仓储账单");
+
+        const FakeCall bills = ListDocumentType(w, page, grid, "客户账单");
+        EXPECT_NE(bills.json.find(R"("bill_type":"customer_bill")"), std::string::npos) << bills.json;
+        w.ExpectRows(grid, 1);
+        w.ExpectInRow(grid, 0, "ZD202611003");
+        w.ExpectInRow(grid, 0, "100");
+        w.SavePng(page, "write-off-records-of-a-kind");
+
+        // Another kind: the sample waybills' records alone.
+        const FakeCall waybills = ListDocumentType(w, page, grid, "运单");
+        EXPECT_NE(waybills.json.find(R"("bill_type":"shipping_order")"), std::string::npos) << waybills.json;
+        w.ExpectRows(grid, 2);
+        EXPECT_FALSE(w.Find("ZD202611003", grid));
+        EXPECT_FALSE(w.Find("CB202611004", grid));
     });
 }
 

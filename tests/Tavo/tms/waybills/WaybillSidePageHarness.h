@@ -50,7 +50,8 @@ class WaybillSidePageTest : public TmsListPageTest
         page->MoveWindow(0, 0, 1180, 620);
         EXPECT_TRUE(platform::test::PumpUntil(
             [&] { return page->GetMainListControl() && page->GetMainListControl()->GetItemCount() == rows; },
-            10000));
+            10000))
+            << (page->GetMainListControl() ? page->GetMainListControl()->GetItemCount() : -1) << " rows, not " << rows;
         EXPECT_TRUE(WaitUntilDone());
         return page;
     }

@@ -29,6 +29,9 @@ class WaybillSidePagesTest : public WaybillSidePageTest
 {
 };
 
+// The summary's rows: the branch's waybills the stand-in holds.
+constexpr int kSummaryRows = 34;
+
 } // namespace
 
 TEST_F(WaybillSidePagesTest, TheSummaryOffersASecondTransferOnlyWithoutOutsourcedOrOwnTransfers)
@@ -48,7 +51,7 @@ TEST_F(WaybillSidePagesTest, TheSummaryOffersASecondTransferOnlyWithoutOutsource
         env.rights.Clear();
         for (const char* right : c.rights)
             env.Grant(right);
-        auto page = OpenWaybillSidePage<CRZTMSShippingOrderSummarySubDlg>(12);
+        auto page = OpenWaybillSidePage<CRZTMSShippingOrderSummarySubDlg>(kSummaryRows);
         EXPECT_NE(WaybillPageButton(*page, kCmdView), "absent");
         const std::string shown = WaybillPageButton(*page, kCmdSecondTransfer);
         EXPECT_EQ(shown == "absent" ? "absent" : "on", std::string(c.secondTransfer)) << c.rights.size();
@@ -58,7 +61,7 @@ TEST_F(WaybillSidePagesTest, TheSummaryOffersASecondTransferOnlyWithoutOutsource
 
 TEST_F(WaybillSidePagesTest, TheSummaryShowsTheLegsColumnsTheLayoutDefinesInOrder)
 {
-    auto page = OpenWaybillSidePage<CRZTMSShippingOrderSummarySubDlg>(12);
+    auto page = OpenWaybillSidePage<CRZTMSShippingOrderSummarySubDlg>(kSummaryRows);
     const CControlItem* list = page->FindItem(CRZTMSShippingOrderSummarySubDlg::kMainList);
     ASSERT_NE(list, nullptr);
     std::vector<std::string> names;
@@ -75,9 +78,14 @@ TEST_F(WaybillSidePagesTest, TheSummaryShowsTheLegsColumnsTheLayoutDefinesInOrde
     // No such column is defined for the short haul's warehouse fee.
     EXPECT_EQ(at("d_warehouse_fee"), static_cast<long>(names.size()));
     CMyListCtrl* grid = page->GetMainListControl();
-    const int row = WaybillSideRowOf(*page, "number", "HZ2612100101");
+    // HZ2612170001 is on the truck of YS202612170001; HZ2612150021 went out on a pickup run.
+    int row = WaybillSideRowOf(*page, "number", "HZ2612170001");
     ASSERT_NE(row, 0);
-    EXPECT_EQ(grid->GetItemTextByName(row, "t_driver_name"), CString("王建军"));
+    EXPECT_EQ(grid->GetItemTextByName(row, "t_number"), CString("YS202612170001"));
+    EXPECT_EQ(grid->GetItemTextByName(row, "t_driver_name"), CString("王建国"));
+    row = WaybillSideRowOf(*page, "number", "HZ2612150021");
+    ASSERT_NE(row, 0);
+    EXPECT_EQ(grid->GetItemTextByName(row, "d_number"), CString("TH2612180001"));
 }
 
 TEST_F(WaybillSidePagesTest, TheGoodsPageDeletesOnlyInvalidatedRowsAndInvalidatesOnlyValidOnes)
@@ -361,7 +369,7 @@ TEST_F(WaybillSidePagesTest, AChangedRecordsEventReadsItAgainAndVisitsOnlyItsOwn
         int rows;
     };
     const EventCase cases[] = {
-        {"rz_shipping_order", "/api/querySOrderSummary", "61103", 12},
+        {"rz_shipping_order", "/api/querySOrderSummary", "61003", kSummaryRows},
         {"rz_shipping_order_goods", "/api/queryCargo", "5204", 8},
     };
     for (const EventCase& c : cases) {

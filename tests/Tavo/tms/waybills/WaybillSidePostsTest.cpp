@@ -90,7 +90,8 @@ class WaybillSidePostsTest : public WaybillSidePageTest
 
 TEST_F(WaybillSidePostsTest, TheSummaryAsksForTheBranchsWaybillsOfTheQueryPeriodPageByPage)
 {
-    auto page = OpenWaybillSidePage<CRZTMSShippingOrderSummarySubDlg>(12);
+    // The branch's 34 stored waybills.
+    auto page = OpenWaybillSidePage<CRZTMSShippingOrderSummarySubDlg>(34);
     const std::vector<FakeCall> calls = fake.CallsTo("/api/querySOrderSummary");
     ASSERT_EQ(calls.size(), 1u);
     CAPPParamItem sent;
