@@ -323,7 +323,7 @@ CControlItem* LayoutListPage(CRZMainClientSubDlg& page, const ListPageDef& def)
             item->displayname = field.caption;
         if (def.rightCaptions || field.rightCaption || (band != nullptr && band->rightCaptions))
             item->namealign = kAlignRight;
-        if (band != nullptr && band->faceFields)
+        if ((band != nullptr && band->faceFields) || def.faceFields)
             ItemFaceColor(*item) = kPaletteFace;
         // Every pass: the layout's column sets the item's flags anew each time.
         const bool ownOptions = field.options != nullptr && !field.optionsWhenNone;
@@ -373,7 +373,7 @@ CControlItem* LayoutListPage(CRZMainClientSubDlg& page, const ListPageDef& def)
     }
     if (firstPass && def.heardBar)
         page.AdoptChildren(bar);
-    if (firstPass)
+    if (firstPass && !def.plainBar)
         page.StyleFormItems(bar);
     page.MakeItemWindow(bar);
     if (firstPass)
