@@ -169,7 +169,14 @@ void CWmsStorageFeePage::OnLayout()
     int listTop = m_buttonMargin[1] + kFeeBarHeight + (IsDaily() ? 0 : 20);
     if (m_fee.bar == Bar::Detail) {
         const int boxTop = listTop - 8;
-        MakeItemWindow(AddCheckBox("as_goods", "按货品列", m_buttonMargin[0] + 4, boxTop, 80, 30));
+        const int boxLeft = m_buttonMargin[0] + 4;
+        CControlItem* box = AddCheckBox("as_goods", "按货品列", boxLeft, boxTop, 80, 30);
+        // Placed again on every pass: keeping the list under the query row moves it down with the
+        // list, and a box left where the last pass moved it would sink onto the list.
+        box->name_rc.SetRect(boxLeft, boxTop, boxLeft + 80, boxTop + 30);
+        if (box->window != nullptr && box->window->GetSafeHwnd() != nullptr)
+            box->window->MoveWindow(boxLeft, boxTop, 80, 30, TRUE);
+        MakeItemWindow(box);
         listTop = boxTop + 30;
     }
     const ListPageDef& def = m_fee.list;
