@@ -323,7 +323,7 @@ CControlItem* LayoutListPage(CRZMainClientSubDlg& page, const ListPageDef& def)
             item->displayname = field.caption;
         if (def.rightCaptions || field.rightCaption || (band != nullptr && band->rightCaptions))
             item->namealign = kAlignRight;
-        if ((band != nullptr && band->faceFields) || def.faceFields)
+        if (band != nullptr && band->faceFields)
             ItemFaceColor(*item) = kPaletteFace;
         // Every pass: the layout's column sets the item's flags anew each time.
         const bool ownOptions = field.options != nullptr && !field.optionsWhenNone;

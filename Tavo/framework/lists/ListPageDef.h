@@ -310,8 +310,6 @@ struct ListPageDef {
     bool supplierNames = false;
     // The customers' names are asked for at opening, for the query bar's customer choice.
     bool customerNames = false;
-    // Each query field on the palette's face, as in the caption-band forms.
-    bool faceFields = false;
     // The query bar's fields drawn as their layout's columns say: no frame, the columns' own
     // caption alignment.
     bool plainBar = false;

@@ -65,7 +65,6 @@ const ListPageDef kRatePage{
     .excelOnCaptionRow = true,
     .captionless = true,
     .customerNames = true,
-    .faceFields = true,
     .plainBar = true,
 };
 
