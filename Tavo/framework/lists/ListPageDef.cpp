@@ -373,7 +373,7 @@ CControlItem* LayoutListPage(CRZMainClientSubDlg& page, const ListPageDef& def)
     }
     if (firstPass && def.heardBar)
         page.AdoptChildren(bar);
-    if (firstPass)
+    if (firstPass && !def.plainBar)
         page.StyleFormItems(bar);
     page.MakeItemWindow(bar);
     if (firstPass)

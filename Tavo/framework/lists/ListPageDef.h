@@ -308,6 +308,11 @@ struct ListPageDef {
     bool excelAtListRight = false;
     // The suppliers' names are asked for at opening, for the query bar's supplier choice.
     bool supplierNames = false;
+    // The customers' names are asked for at opening, for the query bar's customer choice.
+    bool customerNames = false;
+    // The query bar's fields drawn as their layout's columns say: no frame, the columns' own
+    // caption alignment.
+    bool plainBar = false;
 };
 
 inline constexpr int kToolButtonGap = 6;

@@ -96,6 +96,8 @@ BOOL CRZMainClientSubDlg::OnInitDialog()
         item_windows::Enable(*list, FALSE);
     if (m_def->supplierNames)
         QuerySupplierNameCondition();
+    if (m_def->customerNames)
+        QueryCustomerNameCondition();
     RecalcLayout();
     UpdateButtons();
     return TRUE;

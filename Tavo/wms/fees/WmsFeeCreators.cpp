@@ -35,9 +35,7 @@ void RegisterWmsFeeCreators()
         picker->SetDialogSize(args.width > 0 ? args.width : 1200, args.height > 0 ? args.height : 900);
         return std::unique_ptr<CMyDialog>(std::move(picker));
     });
-    RegisterDialogCreator("CRZWMSRateMgSubDlg", [](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
-        return std::make_unique<CRZWMSRateMgSubDlg>(args.owner);
-    });
+    RegisterDialogClass<CRZWMSRateMgSubDlg>("CRZWMSRateMgSubDlg");
     RegisterDialogClassWithOpenArgs<CRZWMSRateOldDlg>("CRZWMSRateOldDlg");
     RegisterDialogClassWithOpenArgs<CRZWMSRateDlg>("CRZWMSRateDlg");
     // The rates of a customer (t "1") or of a goods item (t "2") from the customer and goods
@@ -49,9 +47,7 @@ void RegisterWmsFeeCreators()
             rates->SetDialogSize(1200, 700);
         return rates;
     });
-    RegisterDialogCreator("COrderFeeItemMgSubDlg", [](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
-        return std::make_unique<COrderFeeItemMgSubDlg>(args.owner);
-    });
+    RegisterDialogClass<COrderFeeItemMgSubDlg>("COrderFeeItemMgSubDlg");
     RegisterDialogClassWithOpenArgs<COrderFeeItemDlg>("COrderFeeItemDlg");
     // The stock pages' 过期设置: the row's id, in edit mode.
     RegisterDialogCreator("CSetExpiredDateDlg", [](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
@@ -70,23 +66,11 @@ void RegisterWmsFeeCreators()
         count->m_pss = (args.options & 1U) != 0 ? 1 : 0;
         return count;
     });
-    RegisterDialogCreator("CRZWMSStorageFeeAreaSubDlg", [](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
-        return std::make_unique<CRZWMSStorageFeeAreaSubDlg>(args.owner);
-    });
-    RegisterDialogCreator("CRZWMSStorageFeeLocationMgSubDlg",
-                          [](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
-                              return std::make_unique<CRZWMSStorageFeeLocationMgSubDlg>(args.owner);
-                          });
-    RegisterDialogCreator("CRZWMSStorageFeeMgSubDlg", [](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
-        return std::make_unique<CRZWMSStorageFeeMgSubDlg>(args.owner);
-    });
-    RegisterDialogCreator("CRZWMSStorageFeeDayMgSubDlg", [](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
-        return std::make_unique<CRZWMSStorageFeeDayMgSubDlg>(args.owner);
-    });
-    RegisterDialogCreator("CRZWMSStorageFeeDayReportMgSubDlg",
-                          [](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
-                              return std::make_unique<CRZWMSStorageFeeDayReportMgSubDlg>(args.owner);
-                          });
+    RegisterDialogClass<CRZWMSStorageFeeAreaSubDlg>("CRZWMSStorageFeeAreaSubDlg");
+    RegisterDialogClass<CRZWMSStorageFeeLocationMgSubDlg>("CRZWMSStorageFeeLocationMgSubDlg");
+    RegisterDialogClass<CRZWMSStorageFeeMgSubDlg>("CRZWMSStorageFeeMgSubDlg");
+    RegisterDialogClass<CRZWMSStorageFeeDayMgSubDlg>("CRZWMSStorageFeeDayMgSubDlg");
+    RegisterDialogClass<CRZWMSStorageFeeDayReportMgSubDlg>("CRZWMSStorageFeeDayReportMgSubDlg");
     RegisterDialogCreator("CWarehouseSelectItemDlg", [](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
         auto picker = std::make_unique<CWarehouseSelectItemDlg>(args.owner);
         ApplyDialogOpenArgs(*picker, args);

@@ -4,10 +4,9 @@
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DateOffsets.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
-#include "Tavo/framework/items/ItemWindows.h"
+#include "Tavo/framework/lists/ListPageDef.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
-#include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/store/EntryPoints.h"
 #include "Tavo/wms/stockviews/StockViewLayout.h"
 #include "src/params/ParamItem.h"
@@ -79,18 +78,30 @@ COLORREF HistoryCellColour(std::string_view column)
     return 0;
 }
 
+const ApiPathDef kHistoryPaths[] = {{kPathMainQuery, "/api/queryWMSInventoryHistory"}};
+
+// Rows are selected and ticked, never edited in place.
+const ListPageDef kHistoryPage{
+    .table = "WMS_INVENTORY_HISTORY",
+    .mainList = CRZWMSInventoryHistorySubDlg::kList,
+    .uiTable = "ui_wms_inventor_history",
+    .paths = kHistoryPaths,
+    .columns = kHistoryColumns,
+    .layout = ListLayout::Own,
+    .readOnlyList = true,
+    .uneditableGrid = true,
+    .customerNames = true,
+};
+
 } // namespace
 
 BEGIN_MESSAGE_MAP(CRZWMSInventoryHistorySubDlg, CRZMainClientSubDlg)
 ON_WM_TIMER()
 END_MESSAGE_MAP()
 
-CRZWMSInventoryHistorySubDlg::CRZWMSInventoryHistorySubDlg(CWnd* pParentWnd) : CRZMainClientSubDlg(pParentWnd)
+CRZWMSInventoryHistorySubDlg::CRZWMSInventoryHistorySubDlg(CWnd* pParentWnd)
+    : CRZMainClientSubDlg(pParentWnd, kHistoryPage)
 {
-    m_tableName = "WMS_INVENTORY_HISTORY";
-    m_mainListName = kList;
-    m_apiPaths[kPathMainQuery] = "/api/queryWMSInventoryHistory";
-    m_pagingMode = 1;
     m_buttonMargin[0] = kHistoryMargin;
     m_buttonMargin[1] = kHistoryMargin;
     m_buttonMargin[2] = kHistoryMargin;
@@ -100,27 +111,8 @@ CRZWMSInventoryHistorySubDlg::CRZWMSInventoryHistorySubDlg(CWnd* pParentWnd) : C
 BOOL CRZWMSInventoryHistorySubDlg::OnInitDialog()
 {
     CRZMainClientSubDlg::OnInitDialog();
-    if (CMyListCtrl* grid = GetMainListControl()) {
-        grid->m_flat = 1;
-        grid->Redraw();
-    }
-    // Rows are selected and ticked, never edited in place.
-    if (CControlItem* list = FindItem(kList))
-        item_windows::Enable(*list, FALSE);
-    if (CMyListCtrl* grid = GetMainListControl())
-        grid->SetEditable(false);
-    QueryCustomerNameCondition();
     SetTimer(kSearchTimer, kSearchPeriodMs);
     return TRUE;
-}
-
-void CRZWMSInventoryHistorySubDlg::BuildListColumns(CControlItem* list)
-{
-    const UITableDef* layout = theTableContainer.FindUITable("ui_wms_inventor_history");
-    if (list == nullptr || layout == nullptr)
-        return;
-    for (const char* column : kHistoryColumns)
-        (void)AddTableItem(list, layout, column);
 }
 
 void CRZWMSInventoryHistorySubDlg::SetupEditableColumns(CControlItem* list)

@@ -6,10 +6,9 @@
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/framework/forms/InputNameDlg.h"
-#include "Tavo/framework/items/ItemWindows.h"
+#include "Tavo/framework/lists/ListPageDef.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
-#include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/wms/stockviews/StockViewLayout.h"
 #include "src/text/Encoding.h"
 #include "src/numbers/FixedPoint.h"
@@ -61,23 +60,27 @@ const StockActionButton kLocationButtons[] = {
      40},
 };
 
-// The right each action needs where it runs (none for the quality records).
-struct ActionRight {
-    int id;
-    const char* right;
+const ApiPathDef kLocationPaths[] = {
+    {kPathMainQuery, "/api/queryWMSLocationStock"},
+    {kPathImport, "/api/importWMSInventory"},
 };
-constexpr ActionRight kActionRights[] = {
-    {kCmdMove, "wms_moving"},
-    {kCmdBatchMove, "wms_moving"},
-    {kCmdFreeze, "wms_inventory_hold"},
-    {kCmdRelease, "wms_inventory_release"},
-    {kCmdUnpack, "wms_inventory_unpack"},
-    {kCmdRemark, "wms_stock_remark_update"},
-    {kCmdExpiry, "wms_expired_set"},
-    {kCmdSetQuality, "wms_quality_set"},
-    {kCmdInternalTransfer, "wms_inventory_transfer"},
-    {kCmdUploadPictures, "wms_stock_upload_warranty"},
-    {kCmdDeleteInitialStock, "wms_init_inventory_delete"},
+
+const char* const kLocationEvents[] = {"wms_goods_stock"};
+
+// Rows are selected and ticked, never edited in place.
+const ListPageDef kLocationStockPage{
+    .table = "WMS_GOODS_STOCK",
+    .mainList = CRZWMSInventoryLocationSubDlg::kList,
+    .uiTable = "ui_table_wms_goods_stock_with_goods",
+    .paths = kLocationPaths,
+    .events = kLocationEvents,
+    .columns = kLocationColumns,
+    .layout = ListLayout::Own,
+    .importKind = "wms_goods_stock",
+    .importUITable = "ui_table_wms_goods_stock_with_goods",
+    .readOnlyList = true,
+    .uneditableGrid = true,
+    .customerNames = true,
 };
 
 bool IsHeld(const CRZTable& row)
@@ -87,46 +90,12 @@ bool IsHeld(const CRZTable& row)
 
 } // namespace
 
-CRZWMSInventoryLocationSubDlg::CRZWMSInventoryLocationSubDlg(CWnd* pParentWnd) : CRZTMSMainClientSubDlg(pParentWnd)
+CRZWMSInventoryLocationSubDlg::CRZWMSInventoryLocationSubDlg(CWnd* pParentWnd)
+    : CRZTMSMainClientSubDlg(pParentWnd, kLocationStockPage)
 {
-    m_tableName = "WMS_GOODS_STOCK";
-    m_mainListName = kList;
-    m_apiPaths[kPathMainQuery] = "/api/queryWMSLocationStock";
-    m_apiPaths[kPathImport] = "/api/importWMSInventory";
-    m_importKind = "wms_goods_stock";
-    m_importUITable = "ui_table_wms_goods_stock_with_goods";
     m_attachmentType = "warranty";
-    m_pagingMode = 1;
     m_buttonMargin[0] = kLocationLeft;
     m_buttonMargin[1] = 0;
-}
-
-BOOL CRZWMSInventoryLocationSubDlg::OnInitDialog()
-{
-    CRZTMSMainClientSubDlg::OnInitDialog();
-    (void)DialogEnvironment().SubscribeDataEvent("wms_goods_stock", GetDialogId());
-    if (CMyListCtrl* grid = GetMainListControl()) {
-        grid->m_flat = 1;
-        grid->Redraw();
-    }
-    // Rows are selected and ticked, never edited in place.
-    if (CControlItem* list = FindItem(kList))
-        item_windows::Enable(*list, FALSE);
-    if (CMyListCtrl* grid = GetMainListControl())
-        grid->SetEditable(false);
-    QueryCustomerNameCondition();
-    RecalcLayout();
-    UpdateButtons();
-    return TRUE;
-}
-
-void CRZWMSInventoryLocationSubDlg::BuildListColumns(CControlItem* list)
-{
-    const UITableDef* layout = theTableContainer.FindUITable("ui_table_wms_goods_stock_with_goods");
-    if (list == nullptr || layout == nullptr)
-        return;
-    for (const char* column : kLocationColumns)
-        (void)AddTableItem(list, layout, column);
 }
 
 void CRZWMSInventoryLocationSubDlg::SetupEditableColumns(CControlItem* list)
@@ -293,11 +262,10 @@ void CRZWMSInventoryLocationSubDlg::UpdateButtons()
 
 int CRZWMSInventoryLocationSubDlg::OnCommandId(int code, int id)
 {
-    for (const ActionRight& action : kActionRights) {
-        // Rights are checked where the command runs, not only where its button is made.
-        if (action.id == id && !HasPermission(action.right))
+    // Rights are checked where the command runs, not only where its button is made.
+    for (const StockActionButton& action : kLocationButtons)
+        if (action.id == id && action.right != nullptr && !HasPermission(action.right))
             return 1;
-    }
     switch (id) {
     case kCmdFreeze:
         PostHoldRows(true);

@@ -18,9 +18,7 @@ class CRZWMSInventoryLocationSubDlg : public CRZTMSMainClientSubDlg
 
     explicit CRZWMSInventoryLocationSubDlg(CWnd* pParentWnd = nullptr);
 
-    BOOL OnInitDialog() override;
     void OnLayout() override;
-    void BuildListColumns(CControlItem* list) override;
     void SetupEditableColumns(CControlItem* list) override;
     // "descr" in the goods' units and "expiry_date_delta" from the warning days.
     void FormatRecord(CAPPParamItem* row) override;

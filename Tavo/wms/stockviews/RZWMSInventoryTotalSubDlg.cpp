@@ -5,9 +5,9 @@
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/Permissions.h"
+#include "Tavo/framework/lists/ListPageDef.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
-#include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/store/EntryPoints.h"
 #include "Tavo/wms/stockviews/StockViewLayout.h"
 #include "src/numbers/FixedPoint.h"
@@ -38,6 +38,22 @@ struct TotalOption {
 constexpr TotalOption kTotalOptions[] = {
     {"list_batch", "按批号列", "batch"}, {"list_number_1", "按货品子码", "number_1"}, {"list_zone", "按库区", "zone"}};
 
+const ApiPathDef kTotalPaths[] = {{kPathMainQuery, "/api/queryWMSStock"}};
+
+// A stock correction changes the totals.
+const char* const kTotalEvents[] = {"wms_goods_stock_modify_list"};
+
+const ListPageDef kTotalPage{
+    .table = "WMS_GOODS_STOCK",
+    .mainList = CRZWMSInventoryTotalSubDlg::kList,
+    .uiTable = "ui_table_wms_goods_stock",
+    .paths = kTotalPaths,
+    .events = kTotalEvents,
+    .columns = kTotalColumns,
+    .layout = ListLayout::Own,
+    .customerNames = true,
+};
+
 INT64 StockFixed(const std::string& text)
 {
     return ParseFixedPoint(text, 6);
@@ -45,38 +61,12 @@ INT64 StockFixed(const std::string& text)
 
 } // namespace
 
-CRZWMSInventoryTotalSubDlg::CRZWMSInventoryTotalSubDlg(CWnd* pParentWnd) : CRZTMSMainClientSubDlg(pParentWnd)
+CRZWMSInventoryTotalSubDlg::CRZWMSInventoryTotalSubDlg(CWnd* pParentWnd)
+    : CRZTMSMainClientSubDlg(pParentWnd, kTotalPage)
 {
-    m_tableName = "WMS_GOODS_STOCK";
-    m_mainListName = kList;
-    m_apiPaths[kPathMainQuery] = "/api/queryWMSStock";
-    m_pagingMode = 1;
     m_buttonMargin[0] = kTotalLeft;
     m_buttonMargin[1] = 0;
     m_buttonMargin[3] = 4;
-}
-
-BOOL CRZWMSInventoryTotalSubDlg::OnInitDialog()
-{
-    CRZTMSMainClientSubDlg::OnInitDialog();
-    (void)DialogEnvironment().SubscribeDataEvent("wms_goods_stock_modify_list", GetDialogId());
-    if (CMyListCtrl* grid = GetMainListControl()) {
-        grid->m_flat = 1;
-        grid->Redraw();
-    }
-    QueryCustomerNameCondition();
-    RecalcLayout();
-    UpdateButtons();
-    return TRUE;
-}
-
-void CRZWMSInventoryTotalSubDlg::BuildListColumns(CControlItem* list)
-{
-    const UITableDef* layout = theTableContainer.FindUITable("ui_table_wms_goods_stock");
-    if (list == nullptr || layout == nullptr)
-        return;
-    for (const char* column : kTotalColumns)
-        (void)AddTableItem(list, layout, column);
 }
 
 void CRZWMSInventoryTotalSubDlg::OnLayout()

@@ -12,9 +12,7 @@ class CRZWMSInventoryTotalSubDlg : public CRZTMSMainClientSubDlg
 
     explicit CRZWMSInventoryTotalSubDlg(CWnd* pParentWnd = nullptr);
 
-    BOOL OnInitDialog() override;
     void OnLayout() override;
-    void BuildListColumns(CControlItem* list) override;
     // "rz_query_type" from the three list options; nothing when none is ticked.
     void AddQueryType(CAPPParamItem* params) override;
     // "release_stock" = stock - held, and "descr" the stock in the goods' units.

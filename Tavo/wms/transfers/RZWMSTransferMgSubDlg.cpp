@@ -9,13 +9,13 @@
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/framework/dialog/ActingRows.h"
+#include "Tavo/framework/lists/ListPageDef.h"
+#include "Tavo/framework/lists/ListQueryBar.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
-#include "Tavo/schema/registry/TableContainer.h"
-#include "Tavo/schema/registry/UITableDef.h"
 #include "src/params/ParamItem.h"
 
-#include <algorithm>
+#include <string>
 
 namespace
 {
@@ -25,30 +25,39 @@ constexpr const char* kTransferListColumns[] = {
     "number",  "model",        "spec",           "batch",         "quantity",         "piece",
     "weight",  "volume",       "transfer_fee",   "total_fee",     "remark",           "created_time"};
 
-struct TransferButton {
-    const char* right;
-    int id;
-    const char* caption;
-    bool wide;
-    bool gapBefore;
-};
-constexpr TransferButton kTransferButtons[] = {
-    {"wms_transfer_new", kCmdNew, "新建", false, false},
-    {"wms_transfer_invalid", kCmdInvalidateEntry, "作废", false, false},
-    {"wms_transfer_delete", kCmdDelete, "删除", false, false},
-    {"wms_transfer_verify", kCmdVerify, "审核", false, true},
-    {"wms_transfer_unverify", kCmdUnverify, "取消审核", true, false},
-    {"wms_transfer_charge_calc", kCmdCalculateFees, "计算费用", true, false},
+const ToolButtonDef kTransferTools[] = {
+    {.id = kCmdNew, .caption = "新建", .right = "wms_transfer_new"},
+    {.id = kCmdInvalidateEntry, .caption = "作废", .right = "wms_transfer_invalid"},
+    // 审核 stands a little apart, whether or not 删除 is shown.
+    {.id = kCmdDelete, .caption = "删除", .right = "wms_transfer_delete", .roomAfter = 8},
+    {.id = kCmdVerify, .caption = "审核", .right = "wms_transfer_verify"},
+    {.id = kCmdUnverify, .caption = "取消审核", .right = "wms_transfer_unverify", .padded = true},
+    {.id = kCmdCalculateFees, .caption = "计算费用", .right = "wms_transfer_charge_calc", .padded = true},
 };
 
-bool TransferCommandAllowed(int id)
-{
-    for (const TransferButton& button : kTransferButtons) {
-        if (button.id == id)
-            return HasPermission(button.right);
-    }
-    return true;
-}
+const ApiPathDef kTransferPaths[] = {
+    {kPathMainQuery, "/api/queryWMSTransfer"},   {kPathInvalidate, "/api/invalidWMSTransfer"},
+    {kPathDelete, "/api/deleteWMSTransfer"},     {kPathVerify, "/api/verifyWMSTransfer"},
+    {kPathUnverify, "/api/unverifyWMSTransfer"},
+};
+
+const char* const kTransferEvents[] = {"wms_transfer", "event_department_changed"};
+
+const ListPageDef kTransferPage{
+    .table = "WMS_TRANSFER",
+    .mainList = "wms_transfer_mg_table",
+    .uiTable = "ui_table_wms_transfer",
+    .caption = "过户信息列表:",
+    .stateField = "wms_order_state",
+    .profileSection = "/wms/transfer_mg",
+    .paths = kTransferPaths,
+    .events = kTransferEvents,
+    .tools = kTransferTools,
+    .columns = kTransferListColumns,
+    .layout = ListLayout::Own,
+    .flatGrid = false,
+    .baseButtonRules = true,
+};
 
 CControlItem* TransferBarChild(CControlItem& bar, const char* name, const char* caption, int length)
 {
@@ -59,39 +68,9 @@ CControlItem* TransferBarChild(CControlItem& bar, const char* name, const char* 
 
 } // namespace
 
-CRZWMSTransferMgSubDlg::CRZWMSTransferMgSubDlg(CWnd* pParentWnd) : CRZMainClientSubDlg(pParentWnd)
-{
-    m_tableName = "WMS_TRANSFER";
-    m_mainListName = "wms_transfer_mg_table";
-    m_stateField = "wms_order_state";
-    m_profileSection = "/wms/transfer_mg";
-    m_apiPaths[kPathMainQuery] = "/api/queryWMSTransfer";
-    m_apiPaths[kPathInvalidate] = "/api/invalidWMSTransfer";
-    m_apiPaths[kPathDelete] = "/api/deleteWMSTransfer";
-    m_apiPaths[kPathVerify] = "/api/verifyWMSTransfer";
-    m_apiPaths[kPathUnverify] = "/api/unverifyWMSTransfer";
-    m_pagingMode = 1;
-}
+CRZWMSTransferMgSubDlg::CRZWMSTransferMgSubDlg(CWnd* pParentWnd) : CRZMainClientSubDlg(pParentWnd, kTransferPage) {}
 
 CRZWMSTransferMgSubDlg::~CRZWMSTransferMgSubDlg() = default;
-
-BOOL CRZWMSTransferMgSubDlg::OnInitDialog()
-{
-    (void)CRZMainClientSubDlg::OnInitDialog();
-    (void)DialogEnvironment().SubscribeDataEvent("wms_transfer", m_dialogId);
-    (void)DialogEnvironment().SubscribeDataEvent("event_department_changed", m_dialogId);
-    UpdateButtons();
-    return TRUE;
-}
-
-void CRZWMSTransferMgSubDlg::BuildListColumns(CControlItem* list)
-{
-    const UITableDef* uiTable = list ? theTableContainer.FindUITable(list->ui_table.str()) : nullptr;
-    if (!uiTable)
-        return;
-    for (const char* column : kTransferListColumns)
-        (void)AddTableItem(list, uiTable, column);
-}
 
 void CRZWMSTransferMgSubDlg::OnLayout()
 {
@@ -101,14 +80,7 @@ void CRZWMSTransferMgSubDlg::OnLayout()
     const int top = m_buttonMargin[1];
     const int h = m_queryItemHeight - 10;
 
-    CControlItem* bar = FindItem(m_queryContainerName);
-    if (!bar) {
-        bar = new CControlItem;
-        bar->name = m_queryContainerName;
-        bar->type = "container";
-        bar->db_type = "table";
-        AddItem(bar);
-    }
+    CControlItem* bar = ListQueryBar(*this);
     int x = left + AddDateRange(bar, "过户日期从:", L, D, left, top, h, false) + 6;
     if (DialogEnvironment().GetUserType() != "custom") {
         CControlItem* customer = TransferBarChild(*bar, "customer_name", "客户:", 64);
@@ -130,50 +102,16 @@ void CRZWMSTransferMgSubDlg::OnLayout()
     AddQueryButtons(state->value_rc.right + 8, top, h);
 
     const int y = top + m_queryItemHeight + 26;
-    CControlItem* list = FindItem(m_mainListName);
-    if (!list) {
-        list = new CControlItem;
-        list->name = m_mainListName;
-        list->table_name = m_tableName;
-        list->ui_table = "ui_table_wms_transfer";
-        list->displayname = "过户信息列表:";
-        list->type = "list";
-        list->db_type = "table";
-        list->fmt |= kFmtOwnColumns | kFmtListCheckBoxes;
-        AddItem(list);
-        PlaceQueryItem(list, left, y);
-        if (GetSafeHwnd())
-            CreateItem(list);
-        AlignListColumns(list);
-        (void)GetOrAddTableContainer(*list);
-    }
-    PlaceQueryItem(list, left, y);
+    CControlItem* list = PlaceListItem(m_mainListName, kTransferPage.uiTable, m_tableName, kTransferPage.caption,
+                                       kFmtOwnColumns | kFmtListCheckBoxes, left, y);
     AddLayoutButtons(list, true);
     AddExcelButtons(list, 1, list->value_rc.top, 0, kCmdExportWorkbook, kCmdExportWorkbook, 0,
                     GetSafeHwnd() != nullptr);
-    BuildToolbar(list);
-    CRZMainClientSubDlg::OnLayout();
-}
-
-void CRZWMSTransferMgSubDlg::BuildToolbar(CControlItem* list)
-{
     int width = 60;
     int height = 22;
-    const int y = MeasureButtonText("small_button", "回单管理", width, height, list);
-    width = std::max(width, 60);
-    height = std::max(height, 22);
-    const int wide = width + width / 5;
-    int x = list->value_rc.left + 10;
-    for (const TransferButton& button : kTransferButtons) {
-        if (button.gapBefore)
-            x += 8;
-        if (!HasPermission(button.right))
-            continue;
-        const int w = button.wide ? wide : width;
-        if (!FindItemById(button.id))
-            (void)AddButtonItem("small_button", button.caption, button.id, x, y, w, height);
-        x += w + 6;
-    }
+    const int toolsTop = MeasureButtonText("small_button", "回单管理", width, height, list);
+    (void)PlaceToolButtons(*this, list->value_rc.left + 10, toolsTop, kTransferTools);
+    CRZMainClientSubDlg::OnLayout();
 }
 
 void CRZWMSTransferMgSubDlg::UpdateButtons()
@@ -236,7 +174,8 @@ void CRZWMSTransferMgSubDlg::OnListActivate(int /*code*/, int /*listId*/)
 
 int CRZWMSTransferMgSubDlg::OnCommandId(int code, int id)
 {
-    if (!TransferCommandAllowed(id))
+    // 审核 and 取消审核 are the page's own: their rights are checked here.
+    if (ToolRefused(kTransferTools, id))
         return 1;
     if (id == kCmdVerify || id == kCmdUnverify) {
         PostVerification(id == kCmdVerify);

@@ -11,8 +11,6 @@ class CRZWMSTransferMgSubDlg : public CRZMainClientSubDlg
     explicit CRZWMSTransferMgSubDlg(CWnd* pParentWnd);
     ~CRZWMSTransferMgSubDlg() override;
 
-    BOOL OnInitDialog() override;
-    void BuildListColumns(CControlItem* list) override;
     void OnLayout() override;
     void UpdateButtons() override;
     void OnListActivate(int code, int listId) override;
@@ -22,7 +20,4 @@ class CRZWMSTransferMgSubDlg : public CRZMainClientSubDlg
     // 审核 and 取消审核: the ticked lines in the state the command takes, or the current line
     // whatever its state, each with the login's department.
     void PostVerification(bool verify);
-
-  private:
-    void BuildToolbar(CControlItem* list);
 };

@@ -6,7 +6,7 @@
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
-#include "Tavo/framework/dialog/Permissions.h"
+#include "Tavo/framework/lists/ListPageDef.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/ControlItemContext.h"
 #include "Tavo/schema/registry/RZTable.h"
@@ -38,24 +38,35 @@ constexpr FeeItemColumn kFeeItemColumns[] = {
     {"fee_price_name", "单价ID", false, 120}, {"fee_price_descr", "单价描述", false, 120},
 };
 
+// 保存 and 修改 change the items: they need the right.
+const ToolButtonDef kFeeItemTools[] = {
+    {.id = kCmdQuery, .caption = "刷新", .sizedBy = "刷新"},
+    {.id = kCmdSave, .caption = "保存", .right = "order_fee_item_update", .sizedBy = "刷新"},
+    {.id = kCmdModify,
+     .caption = "修改",
+     .right = "order_fee_item_update",
+     .handler = PageCommand(&COrderFeeItemMgSubDlg::OpenFeeItemEditor),
+     .sizedBy = "刷新"},
+};
+
+const ApiPathDef kFeeItemPaths[] = {{kPathMainQuery, "/api/queryOrderName"}, {kPathUpdate, "/api/updateOrderFeeItem"}};
+
+const ListPageDef kFeeItemPage{
+    .table = "ORDER_FEE_ITEM",
+    .mainList = COrderFeeItemMgSubDlg::kTypes,
+    .uiTable = "ui_order_name",
+    .paths = kFeeItemPaths,
+    .tools = kFeeItemTools,
+    .layout = ListLayout::Own,
+    .flatGrid = false,
+    .baseButtonRules = true,
+};
+
 } // namespace
 
-COrderFeeItemMgSubDlg::COrderFeeItemMgSubDlg(CWnd* parent) : CRZMainClientSubDlg(parent)
+COrderFeeItemMgSubDlg::COrderFeeItemMgSubDlg(CWnd* parent) : CRZMainClientSubDlg(parent, kFeeItemPage)
 {
     m_captionText = "费用项维护";
-    m_mainListName = kTypes;
-    m_tableName = "ORDER_FEE_ITEM";
-    m_apiPaths[kPathMainQuery] = "/api/queryOrderName";
-    m_apiPaths[kPathUpdate] = "/api/updateOrderFeeItem";
-    m_pagingMode = 1;
-}
-
-BOOL COrderFeeItemMgSubDlg::OnInitDialog()
-{
-    CRZMainClientSubDlg::OnInitDialog();
-    RecalcLayout();
-    UpdateButtons();
-    return TRUE;
 }
 
 void COrderFeeItemMgSubDlg::OnLayout()
@@ -102,22 +113,7 @@ void COrderFeeItemMgSubDlg::OnLayout()
     MakeItemWindow(AddUpButton(x + 220 + 250, y - 6, 80, 26));
     MakeItemWindow(AddDownButton(x + 220 + 330, y - 6, 80, 26));
 
-    int w = 60;
-    int h = 22;
-    MeasureButtonText("small_button", "刷新", w, h, nullptr);
-    int bx = x + 18;
-    const auto tool = [&](int id, const char* caption) {
-        CControlItem* button = FindItemById(id);
-        if (button == nullptr)
-            button = AddButtonItem("small_button", caption, id, bx, 4, w, h);
-        MakeItemWindow(button);
-        bx += w + 8;
-    };
-    tool(kCmdQuery, "刷新");
-    if (HasPermission("order_fee_item_update")) {
-        tool(kCmdSave, "保存");
-        tool(kCmdModify, "修改");
-    }
+    (void)PlaceToolButtons(*this, x + 18, 4, kFeeItemTools, 22, 8);
     CRZMainClientSubDlg::OnLayout();
 }
 
@@ -240,6 +236,8 @@ void COrderFeeItemMgSubDlg::OnListCellClicked(WPARAM listId, LPARAM lParam)
 
 int COrderFeeItemMgSubDlg::OnCommandId(int code, int id)
 {
+    if (ToolRefused(kFeeItemTools, id))
+        return 1;
     CControlItem* up = FindItem("up");
     CControlItem* down = FindItem("down");
     if ((up && id == up->id) || (down && id == down->id)) {
@@ -256,9 +254,6 @@ int COrderFeeItemMgSubDlg::OnCommandId(int code, int id)
     switch (id) {
     case kCmdQuery:
         OnQuery(code, id);
-        return 1;
-    case kCmdModify:
-        OpenFeeItemEditor();
         return 1;
     case kCmdSave:
         SaveForm(code, id);

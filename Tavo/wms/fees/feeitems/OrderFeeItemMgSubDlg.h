@@ -13,7 +13,6 @@ class COrderFeeItemMgSubDlg : public CRZMainClientSubDlg
 
     explicit COrderFeeItemMgSubDlg(CWnd* parent);
 
-    BOOL OnInitDialog() override;
     void OnLayout() override;
     void BuildListColumns(CControlItem* list) override;
     void UpdateButtons() override;

@@ -3,162 +3,83 @@
 
 #include "Tavo/wms/fees/rates/RZWMSRateMgSubDlg.h"
 
-#include "Tavo/controls/Palette.h"
-#include "Tavo/controls/grid/ItemColors.h"
-#include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
-#include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/framework/lists/DisabledRowsDelete.h"
+#include "Tavo/framework/lists/ListPageDef.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
-#include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/wms/fees/rates/WmsRateRows.h"
 #include "src/text/StrUtil.h"
-
-#include <algorithm>
 
 namespace
 {
 
 constexpr const char* kRatePageUITable = "ui_table_wms_rate";
-constexpr int kRateQueryX = 10;
-constexpr int kRateQueryY = 8;
-constexpr int kRateButtonGap = 6;
 
-struct RateTool {
-    int id;
-    const char* caption;
-    const char* right;
+const ToolButtonDef kRateTools[] = {
+    {.id = kCmdNew, .caption = "新建", .right = "wms_rate_new", .handler = PageCommand(&CRZWMSRateMgSubDlg::NewRate)},
+    {.id = kCmdDelete, .caption = "删除", .right = "wms_rate_delete"},
+    {.id = kCmdDisable, .caption = "停用", .right = "wms_rate_disable"},
+    {.id = kCmdEnable, .caption = "启用", .right = "wms_rate_enable"},
 };
-constexpr RateTool kRateTools[] = {{kCmdNew, "新建", "wms_rate_new"},
-                                   {kCmdDelete, "删除", "wms_rate_delete"},
-                                   {kCmdDisable, "停用", "wms_rate_disable"},
-                                   {kCmdEnable, "启用", "wms_rate_enable"}};
+
+const QueryFieldDef kRateBar[] = {
+    {.name = "customer_name", .wide = true, .kind = "combo"},
+    {.name = "warehouse_name", .kind = "combo"},
+    {.name = "t", .kind = "combo", .halfCaption = true, .readOnly = true},
+    {.name = "is_disabled", .kind = "combo", .halfCaption = true, .readOnly = true},
+};
+
+const ApiPathDef kRatePaths[] = {
+    {kPathMainQuery, "/api/queryWMSRate"},   {kPathImport, "/api/insertWMSRate"},
+    {kPathUpdate, "/api/updateWMSRate"},     {kPathDelete, "/api/deleteWMSRate"},
+    {kPathEnableUsed, "/api/enableWMSRate"}, {kPathDisable, "/api/disableWMSRate"},
+};
+
+// A rate saved in a form shows here at once.
+const char* const kRateEvents[] = {"wms_rate"};
+
+const ListPageDef kRatePage{
+    .table = "WMS_RATE",
+    .mainList = CRZWMSRateMgSubDlg::kList,
+    .uiTable = kRatePageUITable,
+    .caption = "费率列表:",
+    .stateField = "is_disabled",
+    .paths = kRatePaths,
+    .events = kRateEvents,
+    .tools = kRateTools,
+    .queryFields = kRateBar,
+    .importKind = "wms_rate",
+    .importUITable = kRatePageUITable,
+    .minCaption = 80,
+    // Rates are disabled, never invalidated: 删除 is not held back by the invalid state.
+    .deleteInvalidOnly = false,
+    .flatGrid = false,
+    .baseButtonRules = true,
+    .dateCaption = "开始日期从:",
+    .listGap = 8,
+    // The tools at the top of the caption row: the list shows no caption.
+    .toolsDrop = 0,
+    .paletteGridLines = false,
+    .excelOnCaptionRow = true,
+    .captionless = true,
+    .customerNames = true,
+    .plainBar = true,
+};
 
 } // namespace
 
-CRZWMSRateMgSubDlg::CRZWMSRateMgSubDlg(CWnd* parent) : CRZMainClientSubDlg(parent)
+CRZWMSRateMgSubDlg::CRZWMSRateMgSubDlg(CWnd* parent) : CRZMainClientSubDlg(parent, kRatePage)
 {
     m_captionText = "仓储费率管理";
-    m_tableName = "WMS_RATE";
-    m_mainListName = kList;
-    m_stateField = "is_disabled";
-    m_apiPaths[kPathMainQuery] = "/api/queryWMSRate";
-    m_apiPaths[kPathImport] = "/api/insertWMSRate";
-    m_apiPaths[kPathUpdate] = "/api/updateWMSRate";
-    m_apiPaths[kPathDelete] = "/api/deleteWMSRate";
-    m_apiPaths[kPathEnableUsed] = "/api/enableWMSRate";
-    m_apiPaths[kPathDisable] = "/api/disableWMSRate";
-    m_importKind = "wms_rate";
-    m_importUITable = kRatePageUITable;
-    // Rates are disabled, never invalidated: 删除 is not held back by the invalid state.
-    m_deleteInvalidOnly = false;
-    m_pagingMode = 1;
-}
-
-BOOL CRZWMSRateMgSubDlg::OnInitDialog()
-{
-    CRZMainClientSubDlg::OnInitDialog();
-    // A rate saved in a form shows here at once.
-    (void)DialogEnvironment().SubscribeDataEvent("wms_rate", GetDialogId());
-    QueryCustomerNameCondition();
-    RecalcLayout();
-    UpdateButtons();
-    return TRUE;
 }
 
 void CRZWMSRateMgSubDlg::OnLayout()
 {
-    const int c = FitLabelWidth(80);
-    const int v = FitDateWidth(100);
-    const int h = m_queryItemHeight - 8;
-    const int listY = kRateQueryY + m_queryItemHeight + 28;
-    const UITableDef* layout = theTableContainer.FindUITable(kRatePageUITable);
-
-    CControlItem* bar = FindItem(m_queryContainerName);
-    if (bar == nullptr) {
-        bar = new CControlItem;
-        bar->name = m_queryContainerName;
-        bar->type = "container";
-        bar->db_type = "table";
-        ItemFaceColor(*bar) = kPaletteFace;
-        AddItem(bar);
-    }
-    int x = kRateQueryX + AddDateRange(bar, "开始日期从:", c, v, kRateQueryX, kRateQueryY, h, false);
-    const struct {
-        const char* name;
-        int captionWidth;
-        int valueWidth;
-        bool pickOnly;
-    } fields[] = {{"customer_name", c, v * 3 / 2, false},
-                  {"warehouse_name", c, v, false},
-                  {"t", c / 2, v, true},
-                  {"is_disabled", c / 2, v, true}};
-    for (const auto& field : fields) {
-        CControlItem* item = bar->FindItemSz(field.name);
-        const bool made = item == nullptr;
-        if (made) {
-            item = new CControlItem;
-            item->name = field.name;
-        }
-        x = ApplyColumnDef(item, layout, "combo", x, kRateQueryY, field.captionWidth, field.valueWidth, h, true);
-        if (field.pickOnly)
-            item->fmt |= kFmtReadOnly;
-        ItemFaceColor(*item) = kPaletteFace;
-        if (made && !bar->AddChild(item)) {
-            delete item;
-            continue;
-        }
-        MakeItemWindow(item);
-    }
-    if (CControlItem* warehouse = bar->FindItemSz("warehouse_name"))
-        FillWarehouseCombo(warehouse);
-    AddQueryButtons(x + 8, kRateQueryY, h);
-
-    CControlItem* list = FindItem(kList);
-    if (list == nullptr) {
-        list = new CControlItem;
-        list->type = "list";
-        list->db_type = "table";
-        list->name = kList;
-        list->table_name = m_tableName;
-        list->ui_table = kRatePageUITable;
-        list->displayname = "费率列表:";
-        // 0x20: a check box in each row's sequence cell.
-        list->fmt |= kFmtListCheckBoxes;
-        PlaceQueryItem(list, kRateQueryX, listY);
-        AddItem(list);
-        MakeItemWindow(list);
-        AlignListColumns(list);
-        (void)GetOrAddTableContainer(*list);
-    }
-    PlaceQueryItem(list, kRateQueryX, listY);
-    AddLayoutButtons(list, true);
-    AddToolButtons(list);
-    AddExcelButtons(list, 3, listY, 0, kCmdExportWorkbook, kCmdExportWorkbook, kCmdImportWorkbook,
-                    GetSafeHwnd() != nullptr);
     CRZMainClientSubDlg::OnLayout();
-}
-
-void CRZWMSRateMgSubDlg::AddToolButtons(CControlItem* list)
-{
-    int w = 60;
-    int h = 22;
-    MeasureButtonText("small_button", "回单管理", w, h, nullptr);
-    int x = list->value_rc.left + 10;
-    const int top = list->value_rc.top - h - 4;
-    for (const RateTool& tool : kRateTools) {
-        if (!HasPermission(tool.right))
-            continue;
-        CControlItem* button = FindItemById(tool.id);
-        if (button == nullptr)
-            button = AddButtonItem("small_button", tool.caption, tool.id, x, top, w, h);
-        else
-            button->value_rc.SetRect(x, top, x + w, top + h);
-        MakeItemWindow(button);
-        x += w + kRateButtonGap;
-    }
+    if (CControlItem* warehouse = FindItemIn(m_queryContainerName, "warehouse_name"))
+        FillWarehouseCombo(warehouse);
 }
 
 void CRZWMSRateMgSubDlg::NewRate()
@@ -192,9 +113,6 @@ void CRZWMSRateMgSubDlg::NewRate()
 int CRZWMSRateMgSubDlg::OnCommandId(int code, int id)
 {
     switch (id) {
-    case kCmdNew:
-        NewRate();
-        return 1;
     case kCmdView:
         OpenRateEditor(3);
         return 1;

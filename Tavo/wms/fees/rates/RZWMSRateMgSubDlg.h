@@ -13,7 +13,7 @@ class CRZWMSRateMgSubDlg : public CRZMainClientSubDlg
 
     explicit CRZWMSRateMgSubDlg(CWnd* parent);
 
-    BOOL OnInitDialog() override;
+    // The warehouse choice holds the user's warehouses.
     void OnLayout() override;
     int OnCommandId(int code, int id) override;
     // Enter or a double click: the current rate in its form.
@@ -24,8 +24,6 @@ class CRZWMSRateMgSubDlg : public CRZMainClientSubDlg
     void DeleteRecord(int code, int id) override;
     // Disabled rows greyed; the level, method, kind, state, price-type and fee cells coloured.
     void FormatRow(CMyListCtrl* grid, int rowId, CRZTable* record) override;
-    // 新建, 删除, 停用 and 启用 by the user's rights, above the list.
-    void AddToolButtons(CControlItem* list);
     // A new rate belongs to a customer: the customer picker first, then the form.
     void NewRate();
 };

@@ -10,13 +10,11 @@
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/Permissions.h"
-#include "Tavo/framework/items/ItemWindows.h"
+#include "Tavo/framework/lists/ListQueryBar.h"
 #include "Tavo/schema/registry/ControlItem.h"
-#include "Tavo/schema/registry/TableContainer.h"
 #include "src/params/ParamItem.h"
 
 #include <algorithm>
-#include <cstring>
 #include <string>
 
 namespace
@@ -61,13 +59,9 @@ COLORREF StorageFeeCellColour(const char* column)
 }
 
 CWmsStorageFeePage::CWmsStorageFeePage(CWnd* parent, const StorageFeePageDef& entry)
-    : CRZMainClientSubDlg(parent), m_def(entry)
+    : CRZMainClientSubDlg(parent, entry.list), m_fee(entry)
 {
-    m_captionText = entry.caption;
-    m_apiPaths[kPathMainQuery] = entry.path;
-    m_mainListName = entry.list;
-    m_tableName = entry.table ? entry.table : "";
-    m_pagingMode = entry.paged ? 1 : 0;
+    m_captionText = entry.title;
     m_buttonMargin[0] = entry.margin;
     m_buttonMargin[1] = entry.margin;
     m_buttonMargin[2] = entry.margin;
@@ -75,30 +69,17 @@ CWmsStorageFeePage::CWmsStorageFeePage(CWnd* parent, const StorageFeePageDef& en
 
 bool CWmsStorageFeePage::IsDaily() const
 {
-    return m_def.bar == StorageFeePageDef::Bar::Daily || m_def.bar == StorageFeePageDef::Bar::Detail;
+    return m_fee.bar == StorageFeePageDef::Bar::Daily || m_fee.bar == StorageFeePageDef::Bar::Detail;
 }
 
 BOOL CWmsStorageFeePage::OnInitDialog()
 {
-    if (m_def.right != nullptr && HasPermission(m_def.right))
-        m_apiPaths[kPathMainQuery] = m_def.rightPath;
+    if (m_fee.right != nullptr && HasPermission(m_fee.right))
+        m_apiPaths[kPathMainQuery] = m_fee.rightPath;
     CRZMainClientSubDlg::OnInitDialog();
-    if (IsDaily()) {
-        if (CMyListCtrl* grid = GetMainListControl()) {
-            grid->m_flat = 1;
-            grid->SetGridColor(m_def.gridColor);
-            grid->Redraw();
-        }
-        // Cells are never edited here; rows are still chosen and opened.
-        if (CControlItem* list = FindItem(m_mainListName))
-            item_windows::Enable(*list, FALSE);
-    } else {
-        (void)DialogEnvironment().SubscribeDataEvent("event_department_changed", GetDialogId());
-    }
-    QueryCustomerNameCondition();
-    if (!IsDaily()) {
-        RecalcLayout();
-        UpdateButtons();
+    if (CMyListCtrl* grid = GetMainListControl(); grid != nullptr && IsDaily()) {
+        grid->SetGridColor(kPaletteGridLine);
+        grid->Redraw();
     }
     return TRUE;
 }
@@ -117,15 +98,7 @@ void CWmsStorageFeePage::OnLayout()
     const int h = IsDaily() ? 30 : m_queryItemHeight - 8;
     const int top = m_buttonMargin[1] + kFeeBarTop;
 
-    CControlItem* bar = FindItem(m_queryContainerName);
-    if (bar == nullptr) {
-        bar = new CControlItem;
-        bar->name = m_queryContainerName;
-        bar->type = "container";
-        bar->db_type = "table";
-        ItemFaceColor(*bar) = kPaletteFace;
-        AddItem(bar);
-    }
+    CControlItem* bar = ListQueryBar(*this);
     const auto place = [&](const char* name, const char* caption, const char* kind, int length, int& x,
                            int captionWidth, int valueWidth) -> CControlItem* {
         CControlItem* item = bar->FindItemSz(name);
@@ -158,7 +131,7 @@ void CWmsStorageFeePage::OnLayout()
     int x = m_buttonMargin[0] + 4;
     x += AddDateRange(bar, IsDaily() ? "日期范围从:" : "结算周期从", L, V, x, top, h, false);
     int buttons = 0;
-    switch (m_def.bar) {
+    switch (m_fee.bar) {
     case Bar::Area:
         customer(x, L - 20, 2 * (V - 10), "客户名称:");
         buttons = x + L / 2 + V + 8;
@@ -184,53 +157,34 @@ void CWmsStorageFeePage::OnLayout()
             customer(x, L / 2, V * 3 / 2, "客户:");
         (void)place("number", "商品编码:", "edit", 16, x, L, V);
         (void)place("name", "商品品名:", "edit", 128, x, L, V + 20);
-        if (m_def.bar == Bar::Daily)
+        if (m_fee.bar == Bar::Daily)
             (void)place("zone", "库区:", "combo", 16, x, L, V);
         const int end = AddWarehouseCombo(x, top, L / 2, V, h, FALSE);
-        buttons = m_def.bar == Bar::Daily ? std::max(x, end) + 8 : x + L / 2 + V + 8;
+        buttons = m_fee.bar == Bar::Daily ? std::max(x, end) + 8 : x + L / 2 + V + 8;
         break;
     }
     }
     AddQueryButtons(buttons, top, h);
 
     int listTop = m_buttonMargin[1] + kFeeBarHeight + (IsDaily() ? 0 : 20);
-    if (m_def.bar == Bar::Detail) {
+    if (m_fee.bar == Bar::Detail) {
         const int boxTop = listTop - 8;
-        MakeItemWindow(AddCheckBox("as_goods", "按货品列", m_buttonMargin[0] + 4, boxTop, 80, 30));
+        const int boxLeft = m_buttonMargin[0] + 4;
+        CControlItem* box = AddCheckBox("as_goods", "按货品列", boxLeft, boxTop, 80, 30);
+        // Placed again on every pass: keeping the list under the query row moves it down with the
+        // list, and a box left where the last pass moved it would sink onto the list.
+        box->name_rc.SetRect(boxLeft, boxTop, boxLeft + 80, boxTop + 30);
+        if (box->window != nullptr && box->window->GetSafeHwnd() != nullptr)
+            box->window->MoveWindow(boxLeft, boxTop, 80, 30, TRUE);
+        MakeItemWindow(box);
         listTop = boxTop + 30;
     }
-    CControlItem* list = FindItem(m_mainListName);
-    if (list == nullptr) {
-        list = new CControlItem;
-        list->type = "list";
-        list->db_type = "table";
-        list->name = m_mainListName;
-        list->table_name = m_tableName;
-        list->ui_table = m_def.uiTable;
-        list->displayname = m_def.listCaption;
-        list->fmt |= m_def.listFlags;
-        PlaceQueryItem(list, m_buttonMargin[0] + 4, listTop);
-        AddItem(list);
-        MakeItemWindow(list);
-        AlignListColumns(list);
-        (void)GetOrAddTableContainer(*list);
-    }
-    PlaceQueryItem(list, m_buttonMargin[0] + 4, listTop);
+    const ListPageDef& def = m_fee.list;
+    CControlItem* list =
+        PlaceListItem(m_mainListName, def.uiTable, m_tableName, def.caption, def.listFlags, m_buttonMargin[0] + 4, listTop);
     AddLayoutButtons(list, true);
-    AddExcelButtons(list, 1, listTop, 0, m_def.exportId, m_def.exportId, 0, GetSafeHwnd() != nullptr);
+    AddExcelButtons(list, 1, listTop, 0, m_fee.exportId, m_fee.exportId, 0, GetSafeHwnd() != nullptr);
     CRZMainClientSubDlg::OnLayout();
-}
-
-void CWmsStorageFeePage::BuildListColumns(CControlItem* list)
-{
-    const UITableDef* layout = theTableContainer.FindUITable(m_def.uiTable);
-    if (list == nullptr || layout == nullptr)
-        return;
-    // Names the layout lacks are left out.
-    for (std::size_t k = 0; k < m_def.columnCount; ++k)
-        if (CControlItem* column = AddTableItem(list, layout, m_def.columns[k]);
-            column != nullptr && column->name == "sequence")
-            column->fmt |= kFmtListCheckBoxes;
 }
 
 void CWmsStorageFeePage::SetupEditableColumns(CControlItem* list)
@@ -242,7 +196,7 @@ void CWmsStorageFeePage::SetupEditableColumns(CControlItem* list)
             column->type = "edit";
             column->fmt |= kFmtReadOnly;
         }
-    if (m_def.bar == StorageFeePageDef::Bar::Detail)
+    if (m_fee.bar == StorageFeePageDef::Bar::Detail)
         if (CControlItem* column = list->FindItemSz("customer_name")) {
             column->type = "edit";
             column->fmt |= kFmtReadOnly;
@@ -251,7 +205,7 @@ void CWmsStorageFeePage::SetupEditableColumns(CControlItem* list)
 
 void CWmsStorageFeePage::AddQueryType(CAPPParamItem* params)
 {
-    if (m_def.bar != StorageFeePageDef::Bar::Detail) {
+    if (m_fee.bar != StorageFeePageDef::Bar::Detail) {
         CRZMainClientSubDlg::AddQueryType(params);
         return;
     }

@@ -2,13 +2,12 @@
 
 #include "Tavo/wms/fees/storage/WmsStorageFeePages.h"
 
-#include "Tavo/controls/Palette.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/wms/fees/storage/RZWMSStorageFeeDayDetailDlg.h"
 #include "src/text/StrUtil.h"
 
-#include <iterator>
+#include <span>
 
 namespace
 {
@@ -38,51 +37,81 @@ constexpr const char* kDetailColumns[] = {
     "warehouse_charge_type", "price", "start_fee",     "start_value",  "storage_fee",
     "storage_fee_tax"};
 
-const StorageFeePageDef kAreaPage = {
-    "固定仓储费", "/api/v1/wms/area/fee/query", nullptr, nullptr, "ui_table_warehouse_area_fee", nullptr,
-    false, 0, "ui_table_warehouse_area_fee", "仓储费列表:", 0x60001130, kAreaColumns, std::size(kAreaColumns),
-    Bar::Area, kPaletteStorageFeeGridLine, 1949};
-// The location page shares the area page's list name; its columns come from its layout.
-const StorageFeePageDef kLocationPage = {
-    "库位仓储费", "/api/v1/wms/location/fee/day/query", nullptr, nullptr, "ui_table_warehouse_area_fee", nullptr,
-    true, 0, "ui_table_warehouse_location_fee", "仓储费列表:", 0x20001010, kAreaColumns, std::size(kAreaColumns),
-    Bar::Area, kPaletteStorageFeeGridLine, 1949};
-const StorageFeePageDef kMonthlyPage = {
-    "仓储费月报", "/api/v1/wms/storage/fee/query", "wms_fee_monthly_query", "/api/v1/wms/fee/monthly/query",
-    "ui_table_warehouse_storage_fee", "WMS_DAY_STOCK", true, 0, "ui_table_warehouse_storage_fee", "仓储费列表:",
-    0x20001130, kMonthlyColumns, std::size(kMonthlyColumns), Bar::Monthly, kPaletteStorageFeeGridLine, 1402};
-const StorageFeePageDef kDailyPage = {"仓储费日报",
-                                      "/api/v1/wms/storage/day/query",
-                                      "wms_fee_day_query",
-                                      "/api/v1/wms/fee/day/query",
-                                      "wms_in_out_day_list",
-                                      "WMS_DAY_STOCK",
-                                      true,
-                                      4,
-                                      "ui_table_wms_day_stock",
-                                      "日库存列表:",
-                                      0x20001110,
-                                      kDailyColumns,
-                                      std::size(kDailyColumns),
-                                      Bar::Daily,
-                                      kPaletteGridLine,
-                                      1402};
-const StorageFeePageDef kDetailPage = {"仓储费明细",
-                                       "/api/v1/wms/stock/snapshot/query",
-                                       "wms_day_stock_query",
-                                       "/api/v1/wms/day/stock/query",
-                                       "wms_in_out_day_list",
-                                       "WMS_DAY_STOCK",
-                                       true,
-                                       4,
-                                       "ui_table_wms_day_stock",
-                                       "日库存列表:",
-                                       0x20001110,
-                                       kDetailColumns,
-                                       std::size(kDetailColumns),
-                                       Bar::Detail,
-                                       kPaletteGridLine,
-                                       1402};
+const ApiPathDef kAreaPaths[] = {{kPathMainQuery, "/api/v1/wms/area/fee/query"}};
+const ApiPathDef kLocationPaths[] = {{kPathMainQuery, "/api/v1/wms/location/fee/day/query"}};
+const ApiPathDef kMonthlyPaths[] = {{kPathMainQuery, "/api/v1/wms/storage/fee/query"}};
+const ApiPathDef kDailyPaths[] = {{kPathMainQuery, "/api/v1/wms/storage/day/query"}};
+const ApiPathDef kDetailPaths[] = {{kPathMainQuery, "/api/v1/wms/stock/snapshot/query"}};
+
+// The fee reports follow the chosen branch; the daily pages ask for theirs.
+const char* const kFeeEvents[] = {"event_department_changed"};
+
+// The fee reports: their grids keep their own lines and their cells are edited in place.
+constexpr ListPageDef FeeReport(const char* list, const char* table, const char* uiTable,
+                                std::span<const ApiPathDef> paths, std::span<const char* const> columns,
+                                bool paged, unsigned flags)
+{
+    return {.table = table,
+            .mainList = list,
+            .uiTable = uiTable,
+            .caption = "仓储费列表:",
+            .paths = paths,
+            .events = kFeeEvents,
+            .columns = columns,
+            .layout = ListLayout::Own,
+            .paged = paged,
+            .flatGrid = false,
+            .listFlags = flags,
+            .customerNames = true};
+}
+
+// The daily pages: flat, read-only grids of the day's stock.
+constexpr ListPageDef DailyReport(std::span<const ApiPathDef> paths, std::span<const char* const> columns)
+{
+    return {.table = "WMS_DAY_STOCK",
+            .mainList = "wms_in_out_day_list",
+            .uiTable = "ui_table_wms_day_stock",
+            .caption = "日库存列表:",
+            .paths = paths,
+            .columns = columns,
+            .layout = ListLayout::Own,
+            .readOnlyList = true,
+            .listFlags = 0x20001110,
+            .customerNames = true};
+}
+
+const StorageFeePageDef kAreaPage{
+    .list = FeeReport("ui_table_warehouse_area_fee", "", "ui_table_warehouse_area_fee", kAreaPaths, kAreaColumns,
+                      false, 0x60001130),
+    .title = "固定仓储费",
+    .bar = Bar::Area,
+    .exportId = 1949};
+// The location page shares the area page's list name.
+const StorageFeePageDef kLocationPage{
+    .list = FeeReport("ui_table_warehouse_area_fee", "", "ui_table_warehouse_location_fee", kLocationPaths,
+                      kAreaColumns, true, 0x20001010),
+    .title = "库位仓储费",
+    .bar = Bar::Area,
+    .exportId = 1949};
+const StorageFeePageDef kMonthlyPage{
+    .list = FeeReport("ui_table_warehouse_storage_fee", "WMS_DAY_STOCK", "ui_table_warehouse_storage_fee",
+                      kMonthlyPaths, kMonthlyColumns, true, 0x20001130),
+    .title = "仓储费月报",
+    .bar = Bar::Monthly,
+    .right = "wms_fee_monthly_query",
+    .rightPath = "/api/v1/wms/fee/monthly/query"};
+const StorageFeePageDef kDailyPage{.list = DailyReport(kDailyPaths, kDailyColumns),
+                                   .title = "仓储费日报",
+                                   .bar = Bar::Daily,
+                                   .right = "wms_fee_day_query",
+                                   .rightPath = "/api/v1/wms/fee/day/query",
+                                   .margin = 4};
+const StorageFeePageDef kDetailPage{.list = DailyReport(kDetailPaths, kDetailColumns),
+                                    .title = "仓储费明细",
+                                    .bar = Bar::Detail,
+                                    .right = "wms_day_stock_query",
+                                    .rightPath = "/api/v1/wms/day/stock/query",
+                                    .margin = 4};
 
 } // namespace
 

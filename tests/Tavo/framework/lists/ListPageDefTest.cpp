@@ -168,8 +168,8 @@ const ListPageDef kPlainBarPage{
 };
 
 // The same with a date range, 只显选中, more room above the list and the buttons lower in the
-// caption row, no ticks, its own columns, and neither layout tools nor
-// Excel buttons.
+// caption row, no ticks, its own columns, neither layout tools nor Excel buttons, and its fields
+// as their columns draw them.
 const ListPageDef kDatedBarPage{
     .table = "SAMPLE",
     .mainList = "sample_bar_rows",
@@ -187,6 +187,7 @@ const ListPageDef kDatedBarPage{
     .ticks = false,
     .ownColumns = true,
     .paletteGridLines = false,
+    .plainBar = true,
 };
 
 constexpr const char* const kFlagEntries[] = {"", "全部", "0", "有效", "1", "作废", nullptr};
@@ -439,9 +440,11 @@ TEST_F(ListPageDefTest, TheBaseLaysTheQueryBarAndListOutAsTheDefChooses)
         const ListPageDef* def;
         bool dated, showSelected, ticks, ownColumns, layoutTools, excel;
         int listTop, toolsDrop;
+        // The fields framed with their captions right-aligned.
+        bool styled;
     } cases[] = {
-        {&kPlainBarPage, false, false, true, false, true, true, 8 + 32 + 12 + 28, 3},
-        {&kDatedBarPage, true, true, false, true, false, false, 8 + 32 + 20 + 28, 2},
+        {&kPlainBarPage, false, false, true, false, true, true, 8 + 32 + 12 + 28, 3, true},
+        {&kDatedBarPage, true, true, false, true, false, false, 8 + 32 + 20 + 28, 2, false},
     };
     rightsEnvironment.Grant("ui_table_user_mg");
     for (const auto& c : cases) {
@@ -469,6 +472,8 @@ TEST_F(ListPageDefTest, TheBaseLaysTheQueryBarAndListOutAsTheDefChooses)
         EXPECT_EQ(number->table_code_item_name, "number");
         EXPECT_EQ(number->table_descr_item_name, "remark");
         EXPECT_EQ(number->fmt & kFmtReadOnly, 0u);
+        EXPECT_EQ((number->fmt & kFmtFramed) != 0, c.styled);
+        EXPECT_EQ((number->namealign & kAlignRight) != 0, c.styled);
         const CControlItem* remark = bar->FindItemSz("remark");
         ASSERT_NE(remark, nullptr);
         EXPECT_EQ(remark->fmt & (kFmtReadOnly | kFmtCoded), kFmtReadOnly | kFmtCoded);

@@ -111,6 +111,25 @@ TEST_F(OrderFeeItemPageTest, MovedItemsAreSavedNumberedInTheirShownOrder)
     EXPECT_TRUE(ShowsItems(*page, {"unloading_fee", "forklift_fee", "in_fee", "label_fee"}));
 }
 
+TEST_F(OrderFeeItemPageTest, WithoutTheRightMovedItemsAreNotSaved)
+{
+    const auto stored = StoredField(fake.RecordStore(), kOrderFeeItemRecords, "1501", "iseq");
+    auto page = OpenFeeItems();
+    ChooseType(*page, "WMS_ORDER_IN");
+    ASSERT_TRUE(ShowsItems(*page, kInFees));
+    (void)ItemsOf(*page)->SetCurSel(0);
+    page->OnCommandId(0, page->FindItem("down")->id);
+    ASSERT_EQ(FeeNames(*ItemsOf(*page)), (std::vector<std::string>{"unloading_fee", "in_fee", "forklift_fee", "label_fee"}));
+    // 保存 reaches the page from its key as well as from the button the user does not see.
+    page->OnCommandId(0, 1901);
+    // The next type's items are asked for after anything the save would have sent.
+    const size_t queries = fake.CallsTo("/api/queryOrderFeeItem").size();
+    ChooseType(*page, "WMS_ORDER_OUT");
+    ASSERT_TRUE(AwaitPost("/api/queryOrderFeeItem", queries + 1));
+    EXPECT_TRUE(fake.CallsTo("/api/updateOrderFeeItem").empty());
+    EXPECT_EQ(StoredField(fake.RecordStore(), kOrderFeeItemRecords, "1501", "iseq"), stored);
+}
+
 TEST_F(OrderFeeItemPageTest, ButtonsFollowTheRowAndTheRight)
 {
     const struct {

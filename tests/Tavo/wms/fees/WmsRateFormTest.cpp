@@ -208,3 +208,63 @@ TEST_F(WmsRateFormTest, ThePageDeletesOnlyTheTickedRatesThatAreDisabled)
     EXPECT_EQ(StoredField(fake.RecordStore(), kWmsRateRecords, "5002", "id"), "5002");
     EXPECT_EQ(StoredField(fake.RecordStore(), kWmsRateRecords, "5001", "id"), "");
 }
+
+TEST_F(WmsRateFormTest, ACommandWhoseRightTheUserLacksChangesNoRate)
+{
+    // 删除 and 启用 act on a rate 停用 first; a command reaches the page from its key or a post as
+    // well as from its button, which a user without the right never sees.
+    const struct {
+        const char* withheld;
+        int command;
+        const char* path;
+        const char* rate;
+        bool disabledFirst;
+        const char* storedField;
+        const char* stored;
+    } cases[] = {
+        {"wms_rate_disable", 1670, "/api/disableWMSRate", "5001", false, "is_disabled", "0"},
+        {"wms_rate_delete", 1903, "/api/deleteWMSRate", "5002", true, "id", "5002"},
+        {"wms_rate_enable", 1671, "/api/enableWMSRate", "5003", true, "is_disabled", "1"},
+    };
+    for (const auto& c : cases) {
+        fees.rights.Clear();
+        for (const char* right : {"wms_rate_new", "wms_rate_delete", "wms_rate_disable", "wms_rate_enable"})
+            if (std::string(right) != c.withheld)
+                fees.Grant(right);
+        auto page = std::make_unique<CRZWMSRateMgSubDlg>(&host);
+        ASSERT_TRUE(page->Create(CRZMainClientSubDlg::kTemplate, &host));
+        page->MoveWindow(0, 0, 1180, 620);
+        CMyListCtrl* grid = nullptr;
+        ASSERT_TRUE(platform::test::PumpUntil(
+            [&] { return (grid = page->GetMainListControl()) != nullptr && grid->GetItemCount() == 40; }, 10000));
+        const auto rowOf = [&](const char* id) {
+            for (int pos = 0; pos < grid->GetItemCount(); ++pos)
+                if (grid->GetItemData(grid->GetRowId(pos))->GetValue("id") == id)
+                    return grid->GetRowId(pos);
+            return 0;
+        };
+        ASSERT_NE(rowOf(c.rate), 0) << c.withheld;
+        (void)grid->SetCurSel(grid->GetRowIndex(rowOf(c.rate)));
+        if (c.disabledFirst) {
+            const size_t disabled = fake.CallsTo("/api/disableWMSRate").size();
+            AnswerQuestion(true);
+            page->OnCommandId(0, 1670);
+            ASSERT_TRUE(AwaitPost("/api/disableWMSRate", disabled + 1)) << c.withheld;
+            platform::test::ClearModalScript();
+            ASSERT_TRUE(platform::test::PumpUntil(
+                [&] { return grid->GetItemData(rowOf(c.rate))->GetValue("is_disabled") == "1"; }, 5000));
+        }
+        grid->SetCheck(rowOf(c.rate), 0, 1);
+        const size_t refusedBefore = fake.CallsTo(c.path).size();
+        const size_t queriesBefore = fake.CallsTo("/api/queryWMSRate").size();
+        AnswerQuestion(true);
+        page->OnCommandId(0, c.command);
+        // A query sent after the command is answered after anything the command would have sent.
+        page->OnQuery(0, 0);
+        ASSERT_TRUE(AwaitPost("/api/queryWMSRate", queriesBefore + 1)) << c.withheld;
+        platform::test::ClearModalScript();
+        EXPECT_EQ(fake.CallsTo(c.path).size(), refusedBefore) << c.withheld;
+        EXPECT_EQ(StoredField(fake.RecordStore(), kWmsRateRecords, c.rate, c.storedField), c.stored) << c.withheld;
+        page->DestroyWindow();
+    }
+}

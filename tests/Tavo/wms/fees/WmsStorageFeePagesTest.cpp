@@ -118,6 +118,28 @@ TEST_F(WmsStorageFeePagesTest, TheDetailPageAsksByGoodsWhenTicked)
     detail->DestroyWindow();
 }
 
+TEST_F(WmsStorageFeePagesTest, TheByGoodsBoxStaysAboveTheListThroughEveryLayout)
+{
+    auto detail = OpenFeePage(MakerOf<CRZWMSStorageFeeDayReportMgSubDlg>(), 2);
+    const auto windowRect = [&](CWnd* window) {
+        CRect at;
+        window->GetWindowRect(&at);
+        detail->ScreenToClient(&at);
+        return at;
+    };
+    CControlItem* box = detail->FindItem("as_goods");
+    ASSERT_TRUE(box != nullptr && box->window != nullptr);
+    const CRect first = windowRect(box->window);
+    // Each resize lays the page out again; at 800 px the query row takes two lines.
+    for (const int width : {800, 1366, 1180, 1180}) {
+        detail->MoveWindow(0, 0, width, 620);
+        EXPECT_LE(windowRect(box->window).bottom, windowRect(detail->GetMainListControl()).top) << width;
+    }
+    EXPECT_EQ(windowRect(box->window).top, first.top);
+    EXPECT_EQ(windowRect(box->window).bottom, first.bottom);
+    detail->DestroyWindow();
+}
+
 TEST_F(WmsStorageFeePagesTest, FeeCellsTakeTheirColoursUnlessColoursAreOff)
 {
     for (const bool off : {false, true}) {
