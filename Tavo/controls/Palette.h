@@ -582,7 +582,6 @@ inline constexpr COLORREF kPaletteSignedCell = RGB(83, 193, 233);
 inline constexpr COLORREF kPaletteSmsContentText = RGB(0, 0, 255);
 inline constexpr COLORREF kPaletteSteelBlueItemFocusBack = RGB(52, 118, 185);
 inline constexpr COLORREF kPaletteStepBand = RGB(179, 211, 230);
-inline constexpr COLORREF kPaletteStorageFeeGridLine = RGB(164, 212, 253);
 inline constexpr COLORREF kPaletteStowageBack = RGB(176, 196, 222);
 inline constexpr COLORREF kPaletteSyncDialogBack = RGB(185, 211, 238); // the data synchronisation dialog
 inline constexpr COLORREF kPaletteTableRowBack = RGB(171, 205, 239);   // a row of a table view
