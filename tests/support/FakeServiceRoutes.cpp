@@ -205,11 +205,16 @@ std::optional<HttpReply> FakeService::Respond(const HttpRecorded& request)
     const FakeCall call = Read(request);
     // The account's data privileges narrow what a list shows it, whichever book answered.
     const std::string raw = Answer(call);
-    std::lock_guard<std::mutex> lock(m_stateMutex);
     // The request's work is done now; only its answer waits at a held path's gate.
-    const auto held = [this, &call](HttpReply reply) {
-        if (const auto gate = m_heldAnswers.find(call.path); gate != m_heldAnswers.end())
-            reply.HeldAt(gate->second);
+    std::shared_ptr<HttpGate> gate;
+    {
+        std::lock_guard<std::mutex> lock(m_stateMutex);
+        if (const auto found = m_heldAnswers.find(call.path); found != m_heldAnswers.end())
+            gate = found->second;
+    }
+    const auto held = [&gate](HttpReply reply) {
+        if (gate != nullptr)
+            reply.HeldAt(gate);
         return reply;
     };
     if (raw == kUnknownPath)
@@ -218,6 +223,7 @@ std::optional<HttpReply> FakeService::Respond(const HttpRecorded& request)
         WithStaffOptions(call.userName, call.path, ApplyAccountDataPrivileges(*m_records, call.userName, call.path, raw));
     if (answer.empty())
         return std::nullopt;
+    std::lock_guard<std::mutex> lock(m_stateMutex);
     auto failure = m_failures.find(call.path);
     if (failure == m_failures.end() || failure->second.remaining == 0)
         return held(FakeJsonReply(answer));
