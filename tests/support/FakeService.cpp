@@ -140,6 +140,8 @@ FakeService::FakeService(const std::string& storeFile) : m_records(std::make_sha
 
 FakeService::~FakeService()
 {
+    // A held answer would keep its connection's thread from ending.
+    ReleaseAnswers();
     // The serving thread answers from the books declared after the server: it ends before they go.
     m_server.Stop();
 }

@@ -110,6 +110,11 @@ class FakeService
     [[nodiscard]] std::vector<std::string> UnknownPaths() const;
     // Later requests to the path find a service without it (answered 404, as unknown).
     void WithdrawPath(const std::string& path);
+    // Later requests to the path are worked at once, but their answers go out only with
+    // ReleaseAnswers: a slow answer, which comes after those of the requests sent behind it.
+    void HoldAnswers(const std::string& path);
+    // The held answers go out; later ones are no longer held.
+    void ReleaseAnswers();
     // The numbers of the waybills the service has taken, in order, each once.
     [[nodiscard]] std::vector<std::string> TakenWaybills() const;
     // The waybill the service took last under this number, whole as it came (JSON of its fields
@@ -373,6 +378,8 @@ class FakeService
     std::map<std::string, std::string> m_refused;
     std::vector<std::string> m_unknownPaths;
     std::set<std::string> m_withdrawnPaths;
+    // The gate the answers to each held path wait at.
+    std::map<std::string, std::shared_ptr<HttpGate>> m_heldAnswers;
     std::vector<std::string> m_taken;
     bool m_uploadDedup = true;
     // Each taken waybill as it came, by number.

@@ -158,6 +158,23 @@ void FakeService::WithdrawPath(const std::string& path)
     m_withdrawnPaths.insert(path);
 }
 
+void FakeService::HoldAnswers(const std::string& path)
+{
+    std::lock_guard<std::mutex> lock(m_stateMutex);
+    m_heldAnswers.emplace(path, std::make_shared<HttpGate>());
+}
+
+void FakeService::ReleaseAnswers()
+{
+    std::map<std::string, std::shared_ptr<HttpGate>> released;
+    {
+        std::lock_guard<std::mutex> lock(m_stateMutex);
+        released.swap(m_heldAnswers);
+    }
+    for (const auto& [path, gate] : released)
+        gate->Open();
+}
+
 // The service answers a path it does not have with 404, as its web server does.
 std::string FakeService::UnknownPathAnswer(const std::string& path)
 {
@@ -188,8 +205,20 @@ std::optional<HttpReply> FakeService::Respond(const HttpRecorded& request)
     const FakeCall call = Read(request);
     // The account's data privileges narrow what a list shows it, whichever book answered.
     const std::string raw = Answer(call);
+    // The request's work is done now; only its answer waits at a held path's gate.
+    std::shared_ptr<HttpGate> gate;
+    {
+        std::lock_guard<std::mutex> lock(m_stateMutex);
+        if (const auto found = m_heldAnswers.find(call.path); found != m_heldAnswers.end())
+            gate = found->second;
+    }
+    const auto held = [&gate](HttpReply reply) {
+        if (gate != nullptr)
+            reply.HeldAt(gate);
+        return reply;
+    };
     if (raw == kUnknownPath)
-        return HttpReply::Sized(404, raw, "Content-Type: application/json\r\n");
+        return held(HttpReply::Sized(404, raw, "Content-Type: application/json\r\n"));
     const std::string answer =
         WithStaffOptions(call.userName, call.path, ApplyAccountDataPrivileges(*m_records, call.userName, call.path, raw));
     if (answer.empty())
@@ -197,14 +226,14 @@ std::optional<HttpReply> FakeService::Respond(const HttpRecorded& request)
     std::lock_guard<std::mutex> lock(m_stateMutex);
     auto failure = m_failures.find(call.path);
     if (failure == m_failures.end() || failure->second.remaining == 0)
-        return FakeJsonReply(answer);
+        return held(FakeJsonReply(answer));
     if (failure->second.skip > 0) {
         --failure->second.skip;
-        return FakeJsonReply(answer);
+        return held(FakeJsonReply(answer));
     }
     if (failure->second.remaining > 0)
         --failure->second.remaining;
-    return FakeFaultReply(failure->second.fault);
+    return held(FakeFaultReply(failure->second.fault));
 }
 
 std::string FakeService::Answer(const FakeCall& call)

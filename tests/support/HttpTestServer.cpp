@@ -158,6 +158,27 @@ HttpReply& HttpReply::ThenClose()
     return *this;
 }
 
+HttpReply& HttpReply::HeldAt(std::shared_ptr<HttpGate> gate)
+{
+    steps.insert(steps.begin(), HttpStep{HttpStep::Kind::Await, {}, 0, std::move(gate)});
+    return *this;
+}
+
+void HttpGate::Open()
+{
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_open = true;
+    }
+    m_opened.notify_all();
+}
+
+void HttpGate::Wait()
+{
+    std::unique_lock<std::mutex> lock(m_mutex);
+    m_opened.wait(lock, [this] { return m_open; });
+}
+
 HttpTestServer::HttpTestServer() : m_default(HttpReply::Sized(200, ""))
 {
     m_listen = ::socket(AF_INET, SOCK_STREAM, 0);
@@ -444,6 +465,9 @@ bool HttpTestServer::Answer(int fd, const HttpReply& reply)
             break;
         case HttpStep::Kind::Close:
             return false;
+        case HttpStep::Kind::Await:
+            step.gate->Wait();
+            break;
         case HttpStep::Kind::Stall: {
             // Hold the connection, reading and dropping whatever comes, until stopped.
             {

@@ -6,6 +6,7 @@
 // and replies of one connection keep their order.
 
 #include <atomic>
+#include <condition_variable>
 #include <cstddef>
 #include <cstdint>
 #include <deque>
@@ -17,12 +18,27 @@
 #include <thread>
 #include <vector>
 
+// A gate the replies held at it pass once it is opened (an answer the test lets go when the
+// program's later requests have been answered).
+class HttpGate
+{
+  public:
+    void Open();
+    void Wait();
+
+  private:
+    std::mutex m_mutex;
+    std::condition_variable m_opened;
+    bool m_open = false;
+};
+
 // One action of a reply script.
 struct HttpStep {
-    enum class Kind { Send, Pause, Close, Stall };
+    enum class Kind { Send, Pause, Close, Stall, Await };
     Kind kind = Kind::Send;
     std::string bytes;
     int ms = 0;
+    std::shared_ptr<HttpGate> gate; // Await: the gate it waits at
 };
 
 // What the server does for one request.
@@ -48,6 +64,8 @@ struct HttpReply {
     HttpReply& CutAfter(size_t n);
     HttpReply& StallAfter(size_t n);
     HttpReply& ThenClose();
+    // Sends nothing until the gate is open.
+    HttpReply& HeldAt(std::shared_ptr<HttpGate> gate);
 };
 
 // A request as the server received it.

@@ -217,6 +217,47 @@ TEST(LoadingWorkbenchWalk, F2SavesTheTrucksOrderAndSaysSoOverTheMiddleOfTheWindo
     });
 }
 
+// Fault: a name typed into 司机 was searched among the customers as well; that answer holds no
+// driver, and when it came in after the drivers' it emptied their drop-down.
+// Shows: 智能调度 基本信息: a name typed into 司机 is asked for among the line's drivers only, and they stay dropped down when a slow answer comes in last
+TEST(LoadingWorkbenchWalk, ANameTypedIntoTheDriverIsAskedForAmongTheLinesDriversOnly)
+{
+    UseWalkScreen();
+    Walkthrough walk;
+    walk.Run([](Walkthrough& w) {
+        const Workbench bench = OpenWorkbench(w);
+        ASSERT_NE(bench.page, nullptr);
+        w.Click("浙A6L820");
+        w.Click("基本信息");
+        w.Expect("浙A6L820");
+        // The truck's order and the header's drop lists are in before the typing.
+        EXPECT_TRUE(w.WaitUntilDone());
+        // A customer search, were one sent, would answer after everything sent behind it.
+        w.Service().HoldAnswers("/api/queryRZCustomer");
+        const size_t before = w.Service().Calls().size();
+        w.TypeInto("司机:", "王建");
+        w.Expect("王建军");
+        w.Service().ReleaseAnswers();
+        ASSERT_TRUE(w.WaitUntilDone());
+        // Every answer is in: the drivers holding the name are still dropped down.
+        EXPECT_TRUE(w.Find("王建军")) << "the drivers' drop-down was emptied";
+        // The typed name went out once, to the drivers' lookup.
+        const std::string typed = platform::GbkToUtf8String("王建");
+        std::vector<FakeCall> asked;
+        std::string paths;
+        const std::vector<FakeCall> calls = w.Service().Calls();
+        for (size_t i = before; i < calls.size(); ++i)
+            if (calls[i].json.find(typed) != std::string::npos) {
+                asked.push_back(calls[i]);
+                paths += " " + calls[i].path;
+            }
+        ASSERT_EQ(asked.size(), 1u) << paths;
+        EXPECT_EQ(asked[0].path, "/api/queryVehicleDriver");
+        EXPECT_NE(asked[0].json.find("\"driver_name\":\"" + typed + "\""), std::string::npos) << asked[0].json;
+        EXPECT_NE(asked[0].json.find("\"vehicle_business_type\":\"line\""), std::string::npos) << asked[0].json;
+    });
+}
+
 // Shows: 智能调度: an unloading point's tab is as wide as its name
 TEST(LoadingWorkbenchWalk, AnUnloadingPointsTabIsAsWideAsItsName)
 {

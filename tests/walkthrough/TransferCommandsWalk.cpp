@@ -14,31 +14,6 @@
 namespace
 {
 
-// Opens the drop-down right of the caption and picks the entry that starts so.
-void TransferCmdChoose(Walkthrough& w, HWND top, const std::string& caption, const std::string& entry)
-{
-    const Spot label = w.Expect(caption, top);
-    w.ClickAt(POINT{label.box.right + 30, label.Centre().y});
-    w.Key(VK_DOWN);
-    // The entries come with the look-up's reply; the wait ends when the entry shows.
-    Spot found;
-    (void)w.WaitFor([&] {
-        for (const Spot& spot : w.Texts())
-            if (spot.window != nullptr && w.Root(spot.window) != top && spot.text.rfind(entry, 0) == 0) {
-                found = spot;
-                return true;
-            }
-        return false;
-    });
-    if (!found) {
-        w.SavePng(top, "transfer-commands-no-entry");
-        ADD_FAILURE() << "no entry " << platform::GbkToUtf8String(entry) << " under "
-                      << platform::GbkToUtf8String(caption);
-        return;
-    }
-    w.ClickAt(found.Centre());
-}
-
 bool TransferCmdSent(const FakeCall& call, const char* field)
 {
     return call.json.find(platform::GbkToUtf8String(field)) != std::string::npos;
@@ -64,10 +39,10 @@ TEST(TransferCommandsWalk, TheSplitNamesItsTypesAndASavedOrderIsModifiedAndInval
         w.Click("取消", split);
         w.ExpectGone("不拆单");
 
-        TransferCmdChoose(w, editor, "承运单位", "浙江安吉物流有限公司");
+        w.ChooseFromDropDown(editor, "承运单位", "浙江安吉物流有限公司");
         w.Expect("0572-5123366", editor);
-        TransferCmdChoose(w, editor, "发货网点", "安吉物流杭州站");
-        TransferCmdChoose(w, editor, "目的网点", "安吉物流宁波站");
+        w.ChooseFromDropDown(editor, "发货网点", "安吉物流杭州站");
+        w.ChooseFromDropDown(editor, "目的网点", "安吉物流宁波站");
         w.TypeIntoBox(EditBoxBeside(w, editor, "运　　费"), "75");
         w.Key(VK_TAB);
         w.MarkCalls();
@@ -121,7 +96,7 @@ TEST(TransferCommandsWalk, ASplitByPiecesIsTakenIntoTheOrderAndSavedWithIt)
         w.Click("拆单", editor);
         HWND split = w.ExpectWindow("拆单");
         w.Expect("不拆单", split);
-        TransferCmdChoose(w, split, "拆单方式:", "按件数");
+        w.ChooseFromDropDown(split, "拆单方式:", "按件数");
         // The part starts as the whole waybill; one piece of three takes a third of the rest.
         w.TypeIntoBox(EditBoxBeside(w, split, "拆分件数:"), "1");
         w.Key(VK_TAB);
@@ -131,9 +106,9 @@ TEST(TransferCommandsWalk, ASplitByPiecesIsTakenIntoTheOrderAndSavedWithIt)
         w.Click("确定", split);
         w.ExpectGone("拆分件数:");
 
-        TransferCmdChoose(w, editor, "承运单位", "浙江安吉物流有限公司");
-        TransferCmdChoose(w, editor, "发货网点", "安吉物流杭州站");
-        TransferCmdChoose(w, editor, "目的网点", "安吉物流宁波站");
+        w.ChooseFromDropDown(editor, "承运单位", "浙江安吉物流有限公司");
+        w.ChooseFromDropDown(editor, "发货网点", "安吉物流杭州站");
+        w.ChooseFromDropDown(editor, "目的网点", "安吉物流宁波站");
         w.TypeIntoBox(EditBoxBeside(w, editor, "运　　费"), "25");
         w.Key(VK_TAB);
         w.MarkCalls();

@@ -105,10 +105,10 @@ void CRZTMSSmartDispatchBaseInfoSubDlg::OnItemModified(int code, int id)
     } else if (name != "max_volume" && name != "max_weight" && name != "freight" && item->db_type == "money") {
         if (form->FindItemSz("freight") != nullptr)
             CalcTax(form->FindItemSz("freight"), m_tableName);
-    } else if (name == "driver_name" || name == "vehicle_number") {
-        m_lookupPending = 1;
-        m_lookupItemName = name;
     }
+    // A driver's name typed is looked up by the order form's delayed lookup among the vehicles'
+    // drivers, and only so: the dialog's customer search answers under the same field with no
+    // driver, and would empty the list whenever its answer came after theirs.
     CMyOrderDlg::OnItemModified(code, id);
 }
 
