@@ -323,7 +323,7 @@ CControlItem* LayoutListPage(CRZMainClientSubDlg& page, const ListPageDef& def)
             item->displayname = field.caption;
         if (def.rightCaptions || field.rightCaption || (band != nullptr && band->rightCaptions))
             item->namealign = kAlignRight;
-        if (band != nullptr && band->faceFields)
+        if ((band != nullptr && band->faceFields) || (field.onFace && made))
             ItemFaceColor(*item) = kPaletteFace;
         // Every pass: the layout's column sets the item's flags anew each time.
         const bool ownOptions = field.options != nullptr && !field.optionsWhenNone;
@@ -373,7 +373,7 @@ CControlItem* LayoutListPage(CRZMainClientSubDlg& page, const ListPageDef& def)
     }
     if (firstPass && def.heardBar)
         page.AdoptChildren(bar);
-    if (firstPass)
+    if (firstPass && !def.unstyledBar)
         page.StyleFormItems(bar);
     page.MakeItemWindow(bar);
     if (firstPass)
@@ -450,6 +450,12 @@ CControlItem* LayoutListPage(CRZMainClientSubDlg& page, const ListPageDef& def)
         int h = 22;
         (void)page.MeasureButtonText("small_button", "回单管理", w, h, nullptr);
         toolsTop = captionTop + (form.captionRow - std::max(h, band != nullptr ? band->toolHeight : def.toolHeight)) / 2;
+    }
+    if (def.toolsAboveList > 0) {
+        int w = 60;
+        int h = 22;
+        (void)page.MeasureButtonText("small_button", "回单管理", w, h, nullptr);
+        toolsTop = listTop - def.toolsAboveList - std::max(h, def.toolHeight);
     }
     if (CMyListCtrl* grid = page.GetMainListControl(); grid != nullptr && def.uneditableGrid)
         grid->SetEditable(false);

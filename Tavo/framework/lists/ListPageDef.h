@@ -140,6 +140,8 @@ struct QueryFieldDef {
     bool captionValue = false;
     // Pixels added to the value's width.
     int valueMore = 0;
+    // Painted on the palette's face.
+    bool onFace = false;
 };
 
 // A query field's caption and value widths in a bar of these usual widths.
@@ -308,6 +310,12 @@ struct ListPageDef {
     bool excelAtListRight = false;
     // The suppliers' names are asked for at opening, for the query bar's supplier choice.
     bool supplierNames = false;
+    // The query bar's fields keep the look their columns and the def give them, without the bar's
+    // usual style (a frame and a right-aligned caption on every field).
+    bool unstyledBar = false;
+    // The tool buttons' bottoms this many pixels above the list's top, whatever their height; 0:
+    // their tops toolsDrop under the caption row's top.
+    int toolsAboveList = 0;
 };
 
 inline constexpr int kToolButtonGap = 6;
