@@ -212,6 +212,18 @@ void FillOwnEntries(CControlItem& item, void (*fill)(CControlItem* combo))
     fill(&item);
 }
 
+// 调整界面 and 锁定界面 from x on their row, kToolButtonGap apart; the x after them.
+int MoveLayoutToolsTo(CMyDialog& page, const CControlItem& list, int x)
+{
+    for (const char* name : {"adjust_ui", "lock_adjust_ui"})
+        if (CControlItem* tool = page.FindToolItem(name, list.name)) {
+            const CRect at = tool->name_rc;
+            tool->name_rc = CRect(x, at.top, x + at.Width(), at.bottom);
+            x += at.Width() + kToolButtonGap;
+        }
+    return x;
+}
+
 void AddFixedQueryValues(CControlItem& bar, const ListPageDef& def)
 {
     for (const FixedQueryDef& fixed : def.fixedQuery) {
@@ -444,6 +456,8 @@ CControlItem* LayoutListPage(CRZMainClientSubDlg& page, const ListPageDef& def)
         toolsX = page.AddShowSelectedOnlyCheck(def.checkAfterCaption ? toolsX : x, captionTop + 2);
         page.MakeItemWindow(page.FindItem("show_select_only"));
     }
+    if (def.layoutToolsFirst)
+        toolsX = MoveLayoutToolsTo(page, *list, toolsX);
     int toolsTop = captionTop + def.toolsDrop;
     if (band != nullptr || def.centredTools) {
         int w = 60;

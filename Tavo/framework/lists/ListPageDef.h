@@ -316,6 +316,11 @@ struct ListPageDef {
     // The tool buttons' bottoms this many pixels above the list's top, whatever their height; 0:
     // their tops toolsDrop under the caption row's top.
     int toolsAboveList = 0;
+    // The customers' names are asked for at opening, for the query bar's customer choice.
+    bool customerNames = false;
+    // 调整界面 and 锁定界面 first on the caption row, toolsGap right of the caption, and the tool
+    // buttons after them, rather than at the row's right end.
+    bool layoutToolsFirst = false;
 };
 
 inline constexpr int kToolButtonGap = 6;

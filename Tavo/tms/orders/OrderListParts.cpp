@@ -14,34 +14,6 @@ OrderQueryWidths MeasureOrderQueryWidths(CMyDialog& page)
     return {page.FitLabelWidth(80), page.FitDateWidth(100)};
 }
 
-int PlaceOrderQueryField(CMyDialog& page, CControlItem& bar, const OrderQueryField& field, int x, int y,
-                         int captionWidth, int valueWidth, int height)
-{
-    CControlItem* item = bar.FindItemSz(field.name);
-    if (item == nullptr) {
-        item = new CControlItem;
-        item->name = field.name;
-        item->displayname = field.caption;
-        item->type = field.kind;
-        item->db_type = "string";
-        item->fmt |= field.fmt;
-        item->length = field.length;
-        item->namealign = kAlignRight;
-        if (std::string(field.kind) == "combo") {
-            item->table_code_item_name = "id";
-            item->table_descr_item_name = "name";
-        }
-        if (!bar.AddChild(item)) {
-            delete item;
-            return x;
-        }
-        page.MakeItemWindow(item);
-    }
-    item->name_rc.SetRect(x, y, x + captionWidth, y + height);
-    item->value_rc.SetRect(x + captionWidth, y, x + captionWidth + valueWidth, y + height);
-    return x + captionWidth + valueWidth;
-}
-
 int PlaceOrderLayoutButtons(CMyDialog& page, CControlItem& list)
 {
     int x = list.name_rc.right + 10;

@@ -1,7 +1,7 @@
 #pragma once
-// What the three customer order pages lay out alike: the two widths of their query bars, a
-// query field from the order's columns, the layout buttons first on the grid's caption row and
-// the Excel buttons at the row's right end, or under it where the row's buttons reach them.
+// What the customer order page lays out as the order lists' form does: the two widths of its
+// query bar, the layout buttons first on the grid's caption row and the Excel buttons at the
+// row's right end, or under it where the row's buttons reach them.
 
 #include "platform/base/WinTypes.h"
 
@@ -13,18 +13,7 @@ struct OrderQueryWidths {
     int date;  // the larger of 100 and "2017-07-21" plus 24
 };
 
-struct OrderQueryField {
-    const char* name;
-    const char* caption;
-    const char* kind;
-    UINT fmt;
-    int length;
-};
-
 [[nodiscard]] OrderQueryWidths MeasureOrderQueryWidths(CMyDialog& page);
-// The field found or made in the query bar and placed at (x, y); the x after it.
-int PlaceOrderQueryField(CMyDialog& page, CControlItem& bar, const OrderQueryField& field, int x, int y,
-                         int captionWidth, int valueWidth, int height);
 // 调整界面 and 锁定界面 right of the grid's caption; the x after them.
 int PlaceOrderLayoutButtons(CMyDialog& page, CControlItem& list);
 // The grid's Excel buttons end at the grid's right edge, shown: on the caption row, or on a line
