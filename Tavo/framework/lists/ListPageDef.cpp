@@ -57,7 +57,8 @@ bool ToolEnabled(CMyDialog& page, const ToolButtonDef& tool)
 bool ToolRightMissing(const ToolButtonDef& tool)
 {
     return (tool.right != nullptr && !HasPermission(tool.right)) ||
-           (tool.alsoRight != nullptr && !HasPermission(tool.alsoRight));
+           (tool.alsoRight != nullptr && !HasPermission(tool.alsoRight)) ||
+           (tool.shownWhen != nullptr && !tool.shownWhen());
 }
 
 } // namespace
@@ -224,6 +225,22 @@ int MoveLayoutToolsTo(CMyDialog& page, const CControlItem& list, int x)
     return x;
 }
 
+// The time-kind drop-down at x; the x after it.
+int PlaceTimeKinds(CControlItem& bar, const ListPageDef& def, int x, int captionWidth, int height)
+{
+    CControlItem* kinds = bar.FindItemSz("time_type");
+    if (kinds == nullptr) {
+        kinds = bar.AddItem("time_type", "", def.timeKinds[0], "string", "combo", 32);
+        kinds->fmt |= kFmtCoded;
+        for (const char* const* kind = def.timeKinds; kind[0] != nullptr && kind[1] != nullptr; kind += 2)
+            (void)kinds->AddItem(kind[0], kind[1], kind[0], "string", "", 32);
+    }
+    const int right = x + captionWidth + def.timeKindMore;
+    kinds->name_rc.SetRect(x, kBarTop, x, kBarTop + height);
+    kinds->value_rc.SetRect(x, kBarTop, right, kBarTop + height);
+    return right;
+}
+
 void AddFixedQueryValues(CControlItem& bar, const ListPageDef& def)
 {
     for (const FixedQueryDef& fixed : def.fixedQuery) {
@@ -282,7 +299,10 @@ CControlItem* LayoutListPage(CRZMainClientSubDlg& page, const ListPageDef& def)
     if (firstPass)
         AddFixedQueryValues(*bar, def);
     int x = kListLeft;
-    if (def.dateCaption != nullptr)
+    if (def.timeKinds != nullptr) {
+        x = PlaceTimeKinds(*bar, def, x, captionWidth, form.barHeight);
+        x += page.AddDateRange(bar, "", 0, valueWidth, x, kBarTop, form.barHeight, false);
+    } else if (def.dateCaption != nullptr)
         x += page.AddDateRange(bar, def.dateCaption, captionWidth, valueWidth, kListLeft, kBarTop,
                                form.barHeight, false);
     if (def.projectCombo)
@@ -388,6 +408,10 @@ CControlItem* LayoutListPage(CRZMainClientSubDlg& page, const ListPageDef& def)
     if (firstPass && !def.unstyledBar)
         page.StyleFormItems(bar);
     page.MakeItemWindow(bar);
+    // The time kinds show their caption from the start, not only once dropped.
+    if (firstPass && def.timeKinds != nullptr)
+        if (CControlItem* kinds = bar->FindItemSz("time_type"))
+            item_windows::FillComboFromLookup(*kinds);
     if (firstPass)
         for (const QueryFieldDef& field : def.queryFields) {
             CControlItem* item = bar->FindItemSz(field.name);

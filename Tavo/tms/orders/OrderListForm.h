@@ -1,10 +1,10 @@
 #pragma once
-// The form of the customer orders' money lists: captions from 80 px, the list 13 px under the
-// query row with a caption 100 wide, 调整界面 and 锁定界面 right after it and the tool buttons
-// after them, centred in the caption row at their measured height, the Excel buttons ending at
-// the list's right edge (on a line under the row where the buttons reach them), a filter row,
-// framed cells and totals, the columns the page's own, and the TMS button rules; the grid
-// neither flat nor in the palette's line colour.
+// The form of the customer order lists (订单管理 and the money lists): captions from 80 px, the
+// list 13 px under the query row with a caption 100 wide, 调整界面 and 锁定界面 right after it and
+// the tool buttons after them, centred in the caption row at their measured height, the Excel
+// buttons ending at the list's right edge (on a line under the row where the buttons reach them),
+// a filter row, framed cells and totals, the columns the page's own, and the TMS button rules;
+// the grid neither flat nor in the palette's line colour.
 
 #include "Tavo/framework/lists/ListPageDef.h"
 #include "Tavo/schema/registry/ItemFlags.h"
