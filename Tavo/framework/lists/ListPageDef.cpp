@@ -57,7 +57,8 @@ bool ToolEnabled(CMyDialog& page, const ToolButtonDef& tool)
 bool ToolRightMissing(const ToolButtonDef& tool)
 {
     return (tool.right != nullptr && !HasPermission(tool.right)) ||
-           (tool.alsoRight != nullptr && !HasPermission(tool.alsoRight));
+           (tool.alsoRight != nullptr && !HasPermission(tool.alsoRight)) ||
+           (tool.shownWhen != nullptr && !tool.shownWhen());
 }
 
 } // namespace
@@ -212,6 +213,34 @@ void FillOwnEntries(CControlItem& item, void (*fill)(CControlItem* combo))
     fill(&item);
 }
 
+// 调整界面 and 锁定界面 from x on their row, kToolButtonGap apart; the x after them.
+int MoveLayoutToolsTo(CMyDialog& page, const CControlItem& list, int x)
+{
+    for (const char* name : {"adjust_ui", "lock_adjust_ui"})
+        if (CControlItem* tool = page.FindToolItem(name, list.name)) {
+            const CRect at = tool->name_rc;
+            tool->name_rc = CRect(x, at.top, x + at.Width(), at.bottom);
+            x += at.Width() + kToolButtonGap;
+        }
+    return x;
+}
+
+// The time-kind drop-down at x; the x after it.
+int PlaceTimeKinds(CControlItem& bar, const ListPageDef& def, int x, int captionWidth, int height)
+{
+    CControlItem* kinds = bar.FindItemSz("time_type");
+    if (kinds == nullptr) {
+        kinds = bar.AddItem("time_type", "", def.timeKinds[0], "string", "combo", 32);
+        kinds->fmt |= kFmtCoded;
+        for (const char* const* kind = def.timeKinds; kind[0] != nullptr && kind[1] != nullptr; kind += 2)
+            (void)kinds->AddItem(kind[0], kind[1], kind[0], "string", "", 32);
+    }
+    const int right = x + captionWidth + def.timeKindMore;
+    kinds->name_rc.SetRect(x, kBarTop, x, kBarTop + height);
+    kinds->value_rc.SetRect(x, kBarTop, right, kBarTop + height);
+    return right;
+}
+
 void AddFixedQueryValues(CControlItem& bar, const ListPageDef& def)
 {
     for (const FixedQueryDef& fixed : def.fixedQuery) {
@@ -270,7 +299,10 @@ CControlItem* LayoutListPage(CRZMainClientSubDlg& page, const ListPageDef& def)
     if (firstPass)
         AddFixedQueryValues(*bar, def);
     int x = kListLeft;
-    if (def.dateCaption != nullptr)
+    if (def.timeKinds != nullptr) {
+        x = PlaceTimeKinds(*bar, def, x, captionWidth, form.barHeight);
+        x += page.AddDateRange(bar, "", 0, valueWidth, x, kBarTop, form.barHeight, false);
+    } else if (def.dateCaption != nullptr)
         x += page.AddDateRange(bar, def.dateCaption, captionWidth, valueWidth, kListLeft, kBarTop,
                                form.barHeight, false);
     if (def.projectCombo)
@@ -323,7 +355,7 @@ CControlItem* LayoutListPage(CRZMainClientSubDlg& page, const ListPageDef& def)
             item->displayname = field.caption;
         if (def.rightCaptions || field.rightCaption || (band != nullptr && band->rightCaptions))
             item->namealign = kAlignRight;
-        if (band != nullptr && band->faceFields)
+        if ((band != nullptr && band->faceFields) || (field.onFace && made))
             ItemFaceColor(*item) = kPaletteFace;
         // Every pass: the layout's column sets the item's flags anew each time.
         const bool ownOptions = field.options != nullptr && !field.optionsWhenNone;
@@ -376,6 +408,10 @@ CControlItem* LayoutListPage(CRZMainClientSubDlg& page, const ListPageDef& def)
     if (firstPass && !def.plainBar)
         page.StyleFormItems(bar);
     page.MakeItemWindow(bar);
+    // The time kinds show their caption from the start, not only once dropped.
+    if (firstPass && def.timeKinds != nullptr)
+        if (CControlItem* kinds = bar->FindItemSz("time_type"))
+            item_windows::FillComboFromLookup(*kinds);
     if (firstPass)
         for (const QueryFieldDef& field : def.queryFields) {
             CControlItem* item = bar->FindItemSz(field.name);
@@ -444,12 +480,20 @@ CControlItem* LayoutListPage(CRZMainClientSubDlg& page, const ListPageDef& def)
         toolsX = page.AddShowSelectedOnlyCheck(def.checkAfterCaption ? toolsX : x, captionTop + 2);
         page.MakeItemWindow(page.FindItem("show_select_only"));
     }
+    if (def.layoutToolsFirst)
+        toolsX = MoveLayoutToolsTo(page, *list, toolsX);
     int toolsTop = captionTop + def.toolsDrop;
     if (band != nullptr || def.centredTools) {
         int w = 60;
         int h = 22;
         (void)page.MeasureButtonText("small_button", "回单管理", w, h, nullptr);
         toolsTop = captionTop + (form.captionRow - std::max(h, band != nullptr ? band->toolHeight : def.toolHeight)) / 2;
+    }
+    if (def.toolsAboveList > 0) {
+        int w = 60;
+        int h = 22;
+        (void)page.MeasureButtonText("small_button", "回单管理", w, h, nullptr);
+        toolsTop = listTop - def.toolsAboveList - std::max(h, def.toolHeight);
     }
     if (CMyListCtrl* grid = page.GetMainListControl(); grid != nullptr && def.uneditableGrid)
         grid->SetEditable(false);

@@ -70,6 +70,9 @@ struct ToolButtonDef {
     const char* alsoRight = nullptr;
     // Room after the button when it is shown, instead of the row's spacing; 0: the row's.
     int spacingAfter = 0;
+    // Shown only while this holds of the session (an option of the account or of the company);
+    // null: shown by its rights alone.
+    bool (*shownWhen)() = nullptr;
 };
 
 struct QueryFieldDef {
@@ -140,6 +143,8 @@ struct QueryFieldDef {
     bool captionValue = false;
     // Pixels added to the value's width.
     int valueMore = 0;
+    // Painted on the palette's face.
+    bool onFace = false;
 };
 
 // A query field's caption and value widths in a bar of these usual widths.
@@ -313,6 +318,18 @@ struct ListPageDef {
     // The query bar's fields drawn as their layout's columns say: no frame, the columns' own
     // caption alignment.
     bool plainBar = false;
+    // The tool buttons' bottoms this many pixels above the list's top, whatever their height; 0:
+    // their tops toolsDrop under the caption row's top.
+    int toolsAboveList = 0;
+    // 调整界面 and 锁定界面 first on the caption row, toolsGap right of the caption, and the tool
+    // buttons after them, rather than at the row's right end.
+    bool layoutToolsFirst = false;
+    // A drop-down of the time the date range asks by ("time_type"), before the range, which then
+    // has no caption of its own: code and caption pairs ending in a null, the first chosen at
+    // opening; null: none.
+    const char* const* timeKinds = nullptr;
+    // The drop-down's width over the usual caption's.
+    int timeKindMore = 20;
 };
 
 inline constexpr int kToolButtonGap = 6;

@@ -94,10 +94,10 @@ BOOL CRZMainClientSubDlg::OnInitDialog()
         grid->SetEditable(false);
     if (CControlItem* list = FindItem(m_mainListName); list != nullptr && m_def->readOnlyList)
         item_windows::Enable(*list, FALSE);
-    if (m_def->supplierNames)
-        QuerySupplierNameCondition();
     if (m_def->customerNames)
         QueryCustomerNameCondition();
+    if (m_def->supplierNames)
+        QuerySupplierNameCondition();
     RecalcLayout();
     UpdateButtons();
     return TRUE;

@@ -11,14 +11,11 @@ class CRZTMSOilPriceMgSubDlg : public CRZTMSMainClientSubDlg
 
     explicit CRZTMSOilPriceMgSubDlg(CWnd* parent);
 
-    BOOL OnInitDialog() override;
-    void OnLayout() override;
     int OnCommandId(int code, int id) override;
+    // 新建 (by its right): a new oil price.
+    void OnNew(int code, int id) override;
     // Enter or a double click: the current oil price, to look at.
     void OnListActivate(int code, int id) override;
-    void UpdateButtons() override;
-    // 新建 and 删除 by the user's rights, from the list's left edge.
-    void AddPageButtons(CControlItem* list);
     // Mode 1 a new oil price, 2 the current one to edit, 3 the current one to look at; modal.
     void OpenOilPrice(int mode);
 };

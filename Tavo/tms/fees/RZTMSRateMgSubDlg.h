@@ -11,14 +11,10 @@ class CRZTMSRateMgSubDlg : public CRZMainClientSubDlg
 
     explicit CRZTMSRateMgSubDlg(CWnd* parent);
 
-    BOOL OnInitDialog() override;
-    void OnLayout() override;
     // Command 1900 and F5: a new tariff in its editor.
     void OnNew(int code, int id) override;
     // Enter or a double click: the current tariff in its editor.
     void OnListActivate(int code, int listId) override;
     // Only disabled tariffs are deleted.
     void DeleteRecord(int code, int id) override;
-    // 新建, 删除, 停用 and 启用 by the user's rights, from the list's left edge.
-    void AddPageButtons(CControlItem* list);
 };

@@ -1,29 +1,21 @@
-// 订单支出: configuration, query bar, columns, tool buttons and the row colours of expenses.
+// 订单支出: its def, the columns with every money column of the expense, and the row colours.
 
 #include "Tavo/tms/orders/RZTMSOrderExpensesMgSubDlg.h"
 
 #include "Tavo/controls/Palette.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
-#include "Tavo/framework/dialog/Permissions.h"
-#include "Tavo/framework/lists/captionrow/CaptionRowButtons.h"
+#include "Tavo/framework/lists/ListPageDef.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/schema/registry/UITableDef.h"
-#include "Tavo/tms/TmsListPageSetup.h"
-#include "Tavo/tms/orders/OrderListParts.h"
+#include "Tavo/tms/orders/OrderListForm.h"
 
-#include <algorithm>
 #include <cstdlib>
-#include <string>
 
 namespace
 {
-
-constexpr int kExpenseQueryX = 10;
-constexpr int kExpenseQueryRowHeight = 32;
-constexpr int kExpenseListY = CRZTMSOrderExpensesMgSubDlg::kListCaptionTop + kListCaptionHeight;
 
 constexpr const char* kExpenseLeadColumns[] = {"incurred_date", "number",        "update_count", "order_type",
                                                "order_state",   "customer_name", "supplier",     "is_reconciled"};
@@ -78,80 +70,52 @@ const struct {
     {"n_freight", kPaletteDarkSalmonCell},
 };
 
+const ToolButtonDef kExpenseTools[] = {
+    {.id = kCmdInvalidate, .caption = "作废", .right = "rz_order_expense_invalid", .padded = true},
+    {.id = kCmdDelete, .caption = "删除", .right = "rz_order_expense_delete"},
+    {.id = kCmdVerify, .caption = "审核", .right = "rz_order_expense_verify", .extraWidth = 10},
+    {.id = kCmdUnverify, .caption = "取消审核", .right = "rz_order_expense_unverify", .extraWidth = 10}};
+
+const QueryFieldDef kExpenseBar[] = {kOrderNumberField,
+                                     kOrderCustomerField,
+                                     {.name = "supplier",
+                                      .caption = "供应商:",
+                                      .wide = true,
+                                      .kind = "combo",
+                                      .captionLess = 20,
+                                      .lookupKey = "id",
+                                      .lookupShown = "name",
+                                      .ownField = true,
+                                      .length = 32,
+                                      .flags = kFmtFramed | kFmtComboSelectFirst}};
+
+const ApiPathDef kExpensePaths[] = {
+    {kPathMainQuery, "/api/queryRZOrderExpense"},    {kPathImport, "/api/insertRZOrderExpense"},
+    {kPathInvalidate, "/api/invalidRZOrderExpense"}, {kPathDelete, "/api/deleteRZOrderExpense"},
+    {kPathVerify, "/api/verifyRZOrderExpense"},      {kPathUnverify, "/api/unverifyRZOrderExpense"}};
+
+const ListPageDef kExpensePage = OrderListForm({.table = "RZ_ORDER_EXPENSE",
+                                                .mainList = CRZTMSOrderExpensesMgSubDlg::kMainList,
+                                                .uiTable = CRZTMSOrderExpensesMgSubDlg::kUITable,
+                                                .caption = "订单支出列表:",
+                                                .stateField = "order_state",
+                                                .profileSection = "/tms/order_expense_mg",
+                                                .paths = kExpensePaths,
+                                                .tools = kExpenseTools,
+                                                .queryFields = kExpenseBar,
+                                                .importKind = "rz_order_expense",
+                                                .importUITable = CRZTMSOrderExpensesMgSubDlg::kUITable,
+                                                .departmentCombo = true,
+                                                .departmentCaptionLess = 20,
+                                                .dateCaption = "受理日期从:",
+                                                .supplierNames = true});
+
 } // namespace
 
-CRZTMSOrderExpensesMgSubDlg::CRZTMSOrderExpensesMgSubDlg(CWnd* pParentWnd) : CRZTMSMainClientSubDlg(pParentWnd)
+CRZTMSOrderExpensesMgSubDlg::CRZTMSOrderExpensesMgSubDlg(CWnd* pParentWnd)
+    : CRZTMSMainClientSubDlg(pParentWnd, kExpensePage)
 {
-    m_tableName = "RZ_ORDER_EXPENSE";
-    m_mainListName = kMainList;
-    m_stateField = "order_state";
-    m_apiPaths[kPathMainQuery] = "/api/queryRZOrderExpense";
-    m_apiPaths[kPathImport] = "/api/insertRZOrderExpense";
-    m_apiPaths[kPathInvalidate] = "/api/invalidRZOrderExpense";
-    m_apiPaths[kPathDelete] = "/api/deleteRZOrderExpense";
-    m_apiPaths[kPathVerify] = "/api/verifyRZOrderExpense";
-    m_apiPaths[kPathUnverify] = "/api/unverifyRZOrderExpense";
-    m_importKind = "rz_order_expense";
-    m_importUITable = kUITable;
-    m_profileSection = "/tms/order_expense_mg";
     m_queryType = "fee|order";
-    m_pagingMode = 1;
-}
-
-BOOL CRZTMSOrderExpensesMgSubDlg::OnInitDialog()
-{
-    CRZTMSMainClientSubDlg::OnInitDialog();
-    QueryCustomerNameCondition();
-    QuerySupplierNameCondition();
-    RecalcLayout();
-    return TRUE;
-}
-
-void CRZTMSOrderExpensesMgSubDlg::OnLayout()
-{
-    const OrderQueryWidths widths = MeasureOrderQueryWidths(*this);
-    const int L = widths.label;
-    const int D = widths.date;
-    const int h = kExpenseQueryRowHeight;
-    const int y = kQueryTop;
-    CControlItem* bar = ListQueryBar(*this);
-    const bool firstPass = bar->FindItemSz("supplier") == nullptr;
-    int x = kExpenseQueryX;
-    x += AddDateRange(bar, "受理日期从:", L, D, x, y, h, false);
-    x = PlaceOrderQueryField(*this, *bar, {"number", "订单单号:", "edit", 0x1000, 16}, x, y, L, D, h);
-    x = PlaceOrderQueryField(*this, *bar, {"customer_name", "客户名称:", "combo", 0x1001, 32}, x, y, L, D + D / 2, h);
-    x = PlaceOrderQueryField(*this, *bar, {"supplier", "供应商:", "combo", 0x1001, 32}, x, y, L - 20, D + D / 2, h);
-    const CAPPParamItem* departments = DialogEnvironment().GetDepartmentList();
-    if (departments != nullptr && departments->children.size() > 1)
-        if (CControlItem* department = AddDepartmentCombo(x, y, L - 20, D, h, FALSE, FALSE))
-            x = department->value_rc.right;
-    if (firstPass)
-        StyleFormItems(bar);
-    MakeItemWindow(bar);
-    AddQueryButtons(x + 8, y, h);
-    CControlItem* list = PlaceTmsPageGrid(
-        *this,
-        {kMainList, "RZ_ORDER_EXPENSE", kUITable,
-         "订单支出列表:", kFmtListFilterRow | kFmtFramed | kFmtOwnColumns | kFmtListCheckBoxes | kFmtNumeric},
-        kExpenseQueryX, kExpenseListY);
-    list->name_rc.SetRect(kExpenseQueryX, kListCaptionTop, kExpenseQueryX + 100, kExpenseListY);
-    AddToolButtons(list);
-    AddExcelButtons(list, 3, kExpenseListY, 0, kCmdExportWorkbook, kCmdExportWorkbook, kCmdImportWorkbook,
-                    GetSafeHwnd() != nullptr);
-    PlaceOrderExcelButtons(*this, *list, m_toolRowEnd);
-    CRZTMSMainClientSubDlg::OnLayout();
-}
-
-void CRZTMSOrderExpensesMgSubDlg::AddToolButtons(CControlItem* list)
-{
-    const CSize size = CaptionRowButtonSize(*this, false);
-    const int top = kListCaptionTop + (kListCaptionHeight - size.cy) / 2;
-    const CaptionRowButton buttons[] = {{kCmdInvalidate, "作废", "rz_order_expense_invalid", 0, size.cx / 5},
-                                        {kCmdDelete, "删除", "rz_order_expense_delete"},
-                                        {kCmdVerify, "审核", "rz_order_expense_verify", 0, 10},
-                                        {kCmdUnverify, "取消审核", "rz_order_expense_unverify", 0, 10}};
-    m_toolRowEnd =
-        PlaceCaptionRowButtons(*this, PlaceOrderLayoutButtons(*this, *list), top, size, 6, buttons, std::size(buttons)) + 8;
 }
 
 void CRZTMSOrderExpensesMgSubDlg::BuildListColumns(CControlItem* list)

@@ -9,17 +9,9 @@ class CRZTMSOrderExpensesMgSubDlg : public CRZTMSMainClientSubDlg
   public:
     static constexpr const char* kMainList = "order_expenses_mg_table";
     static constexpr const char* kUITable = "ui_table_rz_order_expense";
-    static constexpr int kQueryTop = 8;
-    static constexpr int kListCaptionTop = kQueryTop + 45;
 
     explicit CRZTMSOrderExpensesMgSubDlg(CWnd* pParentWnd = nullptr);
 
-    BOOL OnInitDialog() override;
-    void OnLayout() override;
     void BuildListColumns(CControlItem* list) override;
     void FormatRow(CMyListCtrl* grid, int rowId, CRZTable* record) override;
-    void AddToolButtons(CControlItem* list);
-
-  private:
-    int m_toolRowEnd = 0;
 };

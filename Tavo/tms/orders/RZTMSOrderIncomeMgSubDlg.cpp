@@ -1,20 +1,10 @@
 #include "Tavo/tms/orders/RZTMSOrderIncomeMgSubDlg.h"
 
-#include "Tavo/framework/dialog/DialogEnvironment.h"
-#include "Tavo/schema/registry/ControlItem.h"
-#include "Tavo/schema/registry/TableContainer.h"
-#include "Tavo/schema/registry/UITableDef.h"
-#include "Tavo/tms/TmsListPageSetup.h"
-#include "Tavo/tms/orders/OrderListParts.h"
-
-#include <algorithm>
+#include "Tavo/framework/lists/ListPageDef.h"
+#include "Tavo/tms/orders/OrderListForm.h"
 
 namespace
 {
-
-constexpr int kIncomeQueryX = 10;
-constexpr int kIncomeQueryRowHeight = 32;
-constexpr int kIncomeListY = CRZTMSOrderIncomeMgSubDlg::kListCaptionTop + kListCaptionHeight;
 
 constexpr const char* kIncomeColumns[] = {
     "po_time",          "number",          "order_type",       "order_state",     "customer_name",
@@ -29,68 +19,30 @@ constexpr const char* kIncomeColumns[] = {
     "driver_subsidy",   "hotel_fee",       "fixed_fee",        "subsidy",         "total_fee",
     "remark"};
 
+const QueryFieldDef kIncomeBar[] = {kOrderNumberField, kOrderCustomerField};
+
+const ApiPathDef kIncomePaths[] = {{kPathMainQuery, "/api/queryRZOrder"}, {kPathImport, "/api/importRZOrderFee"}};
+
+constexpr const char* kIncomeEvents[] = {"rz_order"};
+
+const ListPageDef kIncomePage = OrderListForm({.table = "RZ_ORDER",
+                                               .mainList = CRZTMSOrderIncomeMgSubDlg::kMainList,
+                                               .uiTable = CRZTMSOrderIncomeMgSubDlg::kUITable,
+                                               .caption = "订单列表:",
+                                               .stateField = "order_state",
+                                               .profileSection = "/tms/order_income_mg",
+                                               .paths = kIncomePaths,
+                                               .events = kIncomeEvents,
+                                               .queryFields = kIncomeBar,
+                                               .columns = kIncomeColumns,
+                                               .importKind = "rz_order_fee",
+                                               .importUITable = CRZTMSOrderIncomeMgSubDlg::kUITable,
+                                               .dateCaption = "下单日期从:"});
+
 } // namespace
 
-CRZTMSOrderIncomeMgSubDlg::CRZTMSOrderIncomeMgSubDlg(CWnd* pParentWnd) : CRZTMSMainClientSubDlg(pParentWnd)
+CRZTMSOrderIncomeMgSubDlg::CRZTMSOrderIncomeMgSubDlg(CWnd* pParentWnd)
+    : CRZTMSMainClientSubDlg(pParentWnd, kIncomePage)
 {
-    m_tableName = "RZ_ORDER";
-    m_mainListName = kMainList;
-    m_stateField = "order_state";
-    m_apiPaths[kPathMainQuery] = "/api/queryRZOrder";
-    m_apiPaths[kPathImport] = "/api/importRZOrderFee";
-    m_importKind = "rz_order_fee";
-    m_importUITable = kUITable;
-    m_profileSection = "/tms/order_income_mg";
     m_queryType = "fee|sum";
-    m_pagingMode = 1;
-}
-
-BOOL CRZTMSOrderIncomeMgSubDlg::OnInitDialog()
-{
-    CRZTMSMainClientSubDlg::OnInitDialog();
-    (void)DialogEnvironment().SubscribeDataEvent("rz_order", GetDialogId());
-    QueryCustomerNameCondition();
-    RecalcLayout();
-    return TRUE;
-}
-
-void CRZTMSOrderIncomeMgSubDlg::OnLayout()
-{
-    const OrderQueryWidths widths = MeasureOrderQueryWidths(*this);
-    const int L = widths.label;
-    const int D = widths.date;
-    const int h = kIncomeQueryRowHeight;
-    const int y = kQueryTop;
-    CControlItem* bar = ListQueryBar(*this);
-    const bool firstPass = bar->FindItemSz("customer_name") == nullptr;
-    int x = kIncomeQueryX;
-    x += AddDateRange(bar, "下单日期从:", L, D, x, y, h, false);
-    x = PlaceOrderQueryField(*this, *bar, {"number", "订单单号:", "edit", 0x1000, 16}, x, y, L, D, h);
-    x = PlaceOrderQueryField(*this, *bar, {"customer_name", "客户名称:", "combo", 0x1001, 32}, x, y, L, D + D / 2, h);
-    if (firstPass)
-        StyleFormItems(bar);
-    MakeItemWindow(bar);
-    AddQueryButtons(x + 8, y, h);
-    CControlItem* list = PlaceTmsPageGrid(
-        *this,
-        {kMainList, "RZ_ORDER", kUITable,
-         "订单列表:", kFmtListFilterRow | kFmtFramed | kFmtOwnColumns | kFmtListCheckBoxes | kFmtNumeric},
-        kIncomeQueryX, kIncomeListY);
-    list->name_rc.SetRect(kIncomeQueryX, kListCaptionTop, kIncomeQueryX + 100, kIncomeListY);
-    const int toolsEnd = PlaceOrderLayoutButtons(*this, *list);
-    AddExcelButtons(list, 3, kIncomeListY, 0, kCmdExportWorkbook, kCmdExportWorkbook, kCmdImportWorkbook,
-                    GetSafeHwnd() != nullptr);
-    // No tool buttons: the Excel buttons may reach 18 pixels right of the grid's left edge, but
-    // never over the layout buttons placed there.
-    PlaceOrderExcelButtons(*this, *list, std::max(static_cast<int>(list->value_rc.left) + 18, toolsEnd));
-    CRZTMSMainClientSubDlg::OnLayout();
-}
-
-void CRZTMSOrderIncomeMgSubDlg::BuildListColumns(CControlItem* list)
-{
-    const UITableDef* table = list != nullptr ? theTableContainer.FindUITable(kUITable) : nullptr;
-    if (table == nullptr)
-        return;
-    for (const char* name : kIncomeColumns)
-        (void)AddTableItem(list, table, name);
 }

@@ -9,12 +9,6 @@ class CRZTMSOrderIncomeMgSubDlg : public CRZTMSMainClientSubDlg
   public:
     static constexpr const char* kMainList = "rz_order_income_mg_table";
     static constexpr const char* kUITable = "ui_table_rz_order";
-    static constexpr int kQueryTop = 8;
-    static constexpr int kListCaptionTop = kQueryTop + 45;
 
     explicit CRZTMSOrderIncomeMgSubDlg(CWnd* pParentWnd = nullptr);
-
-    BOOL OnInitDialog() override;
-    void OnLayout() override;
-    void BuildListColumns(CControlItem* list) override;
 };

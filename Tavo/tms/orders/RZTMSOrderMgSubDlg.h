@@ -31,14 +31,9 @@ class CRZTMSOrderMgSubDlg : public CRZTMSMainClientSubDlg
     static constexpr const char* kMainList = "rz_order_mg_table";
     static constexpr const char* kUITable = "ui_table_rz_order";
     static constexpr UINT kOrderMenu = 329;
-    static constexpr int kQueryTop = 8;
-    static constexpr int kListCaptionTop = kQueryTop + 45;
 
     explicit CRZTMSOrderMgSubDlg(CWnd* pParentWnd = nullptr);
 
-    BOOL OnInitDialog() override;
-    void OnLayout() override;
-    void BuildListColumns(CControlItem* list) override;
     void FormatRow(CMyListCtrl* grid, int rowId, CRZTable* record) override;
     // A row the service sent again is found through the id index; others as the base takes them.
     void ApplyRowToList(CControlItem* list, CAPPParamItem* row) override;
@@ -53,7 +48,6 @@ class CRZTMSOrderMgSubDlg : public CRZTMSMainClientSubDlg
     [[nodiscard]] OrderCensus TakeCensus() const;
     // The menu as it shows now; false when it cannot be loaded. The pop-up is its first sub-menu.
     bool BuildContextMenu(CMenu& menu);
-    void AddOrderButtons(CControlItem* list);
     // The acting rows in one of the states ("a|b"), each with id and department, posted at once.
     void PostOrdersInStates(const char* path, const CString& states);
     void VerifyOrders();
@@ -75,5 +69,4 @@ class CRZTMSOrderMgSubDlg : public CRZTMSMainClientSubDlg
     void OpenFittedEditor(const char* className, int width, int height, DialogOpenArgs& args);
 
     long long m_rowsFormatted = 0;
-    int m_toolRowEnd = 0;
 };

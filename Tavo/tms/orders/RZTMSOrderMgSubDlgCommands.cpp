@@ -8,6 +8,7 @@
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/Permissions.h"
+#include "Tavo/framework/lists/ListPageDef.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/tms/orders/OrderTranslation.h"
@@ -362,6 +363,9 @@ void CRZTMSOrderMgSubDlg::OpenExpenseEditor()
 
 int CRZTMSOrderMgSubDlg::OnCommandId(int code, int id)
 {
+    // A button's command reaches the page from a key or a post too: its right is checked again.
+    if (ToolRefused(Def()->tools, id))
+        return 1;
     for (const OrderStateAction& action : kOrderStateActions) {
         if (static_cast<int>(action.id) == id) {
             PostOrdersInStates(action.path, action.states);

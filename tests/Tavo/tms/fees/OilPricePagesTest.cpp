@@ -246,6 +246,37 @@ TEST_F(OilPricePagesTest, PageButtonsNeedACurrentRowExceptNew)
     page->DestroyWindow();
 }
 
+// 新建 and 删除 reach the page from keys as well as from their buttons: without the right nothing
+// opens and nothing is asked; with it the form opens and the delete asks first.
+TEST_F(OilPricePagesTest, PageCommandsNeedTheirRights)
+{
+    auto page = std::make_unique<CRZTMSOilPriceMgSubDlg>(&host);
+    ASSERT_TRUE(page->Create(CRZMainClientSubDlg::kTemplate, &host));
+    page->MoveWindow(0, 0, 1180, 620);
+    ASSERT_TRUE(platform::test::PumpUntil(
+        [&] { return page->GetMainListControl() && page->GetMainListControl()->GetItemCount() == 3; }, 10000));
+    page->GetMainListControl()->SetCurSel(0);
+    platform::test::ProcessEvents();
+    const auto windowsShown = [&] {
+        int shown = 0;
+        for (const int id : {kCmdNew, kCmdDelete}) {
+            platform::test::PushModalAction([&](HWND box) {
+                ++shown;
+                static_cast<CDialog*>(CWnd::FromHandle(box))->EndDialog(IDCANCEL);
+            });
+            page->OnCommandId(0, id);
+            platform::test::ClearModalScript();
+        }
+        return shown;
+    };
+    EXPECT_EQ(windowsShown(), 0);
+    env.Grant("oil_price_new");
+    env.Grant("oil_price_delete");
+    EXPECT_EQ(windowsShown(), 2);
+    EXPECT_TRUE(fake.CallsTo("/api/deleteOilPrice").empty());
+    page->DestroyWindow();
+}
+
 TEST_F(OilPricePagesTest, FormSavesTheOilPriceOfTheDepartment)
 {
     CRZTMSOilPriceDlg form(&host);

@@ -163,6 +163,38 @@ TEST_F(TariffListsTest, PageOpensTheEditorForNewAndCurrentTariffs)
     page->DestroyWindow();
 }
 
+// A command reaches the page from a key or a post as well as from its button: without its right
+// it does nothing, with it the same command asks or opens the editor.
+TEST_F(TariffListsTest, PageCommandsNeedTheirRights)
+{
+    RecordDialogs({"CRZTMSRateDlg"});
+    auto page = OpenTariffPage(5);
+    TickIds(*page, {"7401", "7404"});
+    // The windows each of 新建, 删除, 停用 and 启用 shows: the editor, or the question first.
+    const auto windowsShown = [&] {
+        std::vector<int> shown;
+        for (const int id : {kCmdNew, kCmdDelete, kCmdDisable, kCmdEnable}) {
+            int windows = 0;
+            platform::test::PushModalAction([&](HWND box) {
+                ++windows;
+                static_cast<CDialog*>(CWnd::FromHandle(box))->EndDialog(IDCANCEL);
+            });
+            page->OnCommandId(0, id);
+            platform::test::ClearModalScript();
+            shown.push_back(windows);
+        }
+        return shown;
+    };
+    EXPECT_EQ(windowsShown(), (std::vector<int>{0, 0, 0, 0}));
+    EXPECT_TRUE(opened.empty());
+    for (const char* right : {"tms_rate_new", "tms_rate_delete", "tms_rate_disable"})
+        env.Grant(right);
+    EXPECT_EQ(windowsShown(), (std::vector<int>{1, 1, 1, 1}));
+    EXPECT_EQ(opened.size(), 1u);
+    EXPECT_TRUE(fake.CallsTo("/api/deleteTMSRate").empty());
+    page->DestroyWindow();
+}
+
 TEST_F(TariffListsTest, BindingButtonsFollowTheCurrentRow)
 {
     auto dialog = OpenBindings("CUSTOMER_R_TMS_RATE", "customer_id", "3101", 4);

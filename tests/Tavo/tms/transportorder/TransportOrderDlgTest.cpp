@@ -11,6 +11,7 @@
 #include "Tavo/core/CoreItemServices.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/dialog/MyDialogShared.h"
 #include "Tavo/framework/forms/ChildPageTemplate.h"
 #include "Tavo/framework/forms/RZTab.h"
 #include "Tavo/framework/forms/RZTabItem.h"
