@@ -60,9 +60,9 @@ TEST(WaybillSummaryLayoutWalk, TheSummaryDrawsItsRowsInOrderBelowAClearViewButto
     walk.Run([](Walkthrough& w) {
         w.LogIn();
         OpenFarTile(w, "运单汇总");
-        HWND grid = w.Grid("HZ2612100101");
+        HWND grid = w.Grid("HZ2612170001");
         ASSERT_NE(grid, nullptr);
-        const std::vector<GridRow> rows = w.ExpectRows(grid, 12);
+        const std::vector<GridRow> rows = w.ExpectRows(grid, 40);
         const HWND top = w.Root(grid);
         w.SavePng(top, "waybill-summary-picture");
         const platform::test::Snapshot shot = w.Render(top);
@@ -91,13 +91,14 @@ TEST(WaybillSummaryLayoutWalk, TheSummaryDrawsItsRowsInOrderBelowAClearViewButto
         int numbers = 0;
         for (const GridRow& row : rows)
             for (const Spot& cell : row.cells)
-                if (cell.text.rfind("HZ26121001", 0) == 0) {
+                if (cell.text.rfind("HZ2612", 0) == 0) {
                     ++numbers;
                     EXPECT_GE(cell.box.top, gridBox.top);
                     EXPECT_LE(cell.box.bottom, gridBox.bottom);
                     ExpectInkUnder(w, top, shot, cell);
                 }
-        EXPECT_EQ(numbers, 12);
+        // Each row shown draws its waybill's number.
+        EXPECT_EQ(numbers, static_cast<int>(rows.size()));
         // The headers stand left to right in the layout's order, on one line above the rows.
         const char* headers[] = {"受理日期", "托运单号", "发站", "到站", "发货单位", "费用合计"};
         for (size_t n = 1; n < std::size(headers); ++n) {
