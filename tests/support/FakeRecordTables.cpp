@@ -481,3 +481,10 @@ const StoreTable kWaybillExpenseRecords = {"rz_shipping_order_expense", "运单�
 
 const StoreTable kWaybillChangeRecords = {"rz_shipping_order_change", "运单增减款", "api_querySOrderChange.json", nullptr,
                                           "", "is_invalid", "0", {"shipping_order_id", "fee_type"}, 7309};
+
+// A remark is kept for its kind; a damage record for its waybill or its order
+// (FakeServiceSupportDialogs.cpp). New ones are numbered on above the samples of their kind.
+const StoreTable kRemarkHistoryRecords = {"rz_remark_history", "备注", "api_queryRemarkHistory.json", nullptr, "",
+                                          nullptr, nullptr, {"remark_type", "remark"}, 6201};
+const StoreTable kDamageRecords = {"rz_damaged", "货损", "api_queryRZDamaged.json", nullptr, "", "damaged_state",
+                                   "waiting", {}, 7401};

@@ -249,3 +249,7 @@ extern const StoreTable kExceptionStates;
 extern const StoreTable kExceptionInvalidations;
 extern const StoreTable kWaybillExpenseRecords;
 extern const StoreTable kWaybillChangeRecords;
+// The order support dialogs' records: the remarks the forms offer again, each under its
+// "remark_type" and branch; the damage records of the waybills, moved waiting → verified → done.
+extern const StoreTable kRemarkHistoryRecords;
+extern const StoreTable kDamageRecords;

@@ -37,6 +37,7 @@
 #include "tests/support/StoreStatements.h"
 #include "tests/support/FakeServiceWriteOffLists.h"
 #include "tests/support/FakeServiceSampleLists.h"
+#include "tests/support/FakeServiceWaybillChain.h"
 
 #include "src/crypto/Base64.h"
 #include "src/text/Encoding.h"
@@ -133,6 +134,7 @@ FakeService::FakeService(const std::string& storeFile) : m_records(std::make_sha
     // listing their kinds counts them alike, whichever page is asked first.
     SeedWriteOffListDocuments(*m_records);
     SeedListedWaybills(*m_records);
+    SeedWholeWaybills(*m_records);
     SetDefaultJson(R"({"code":"0","msg":"ok"})");
 }
 
