@@ -7,6 +7,7 @@
 #include "tests/support/FakeService.h"
 #include "tests/support/FakeRecordTables.h"
 #include "tests/support/FakeServiceMasterDataStore.h"
+#include "tests/support/StoreReplies.h"
 #include "tests/support/StoreGuardedSteps.h"
 
 #include "src/params/ParamItem.h"
@@ -37,6 +38,20 @@ const std::vector<GuardedStep> kDamageSteps = {
 std::string FakeService::WaybillOpsAnswer(const std::string& path, const CAPPParamItem& params)
 {
     FakeRecordStore& store = RecordStore();
+    // The centre's pickup dialog's record of one waybill and the waybills an order took, asked on
+    // the centre's path: the stored waybills as the branch's list has them (WaybillListAnswer).
+    // Rule chosen: the waybill or order named is the whole condition, as a centre asks for
+    // waybills of every branch.
+    if (path == "/api/queryDCSOrder" &&
+        ((params.GetChildValue("rz_query_type") == "fee|receipt" && !params.GetChildValue("id").empty()) ||
+         !params.GetChildValue("transport_order_id").empty() || !params.GetChildValue("transfer_order_id").empty())) {
+        std::vector<FakeRecordStore::Condition> where;
+        for (const char* field : {"id", "transport_order_id", "transfer_order_id"})
+            if (const std::string value = params.GetChildValue(field); !value.empty())
+                where.push_back({field, {value}});
+        return store.ListReply(kWaybillRecords, where, store_replies::NumberOf(params, "offset"),
+                               store_replies::NumberOf(params, "rows"));
+    }
     if (path == "/api/deleteRZDamaged")
         return master_store::RemoveAll(store, kDamageRecords, params, [](const FakeRecordStore::Record& held) {
             return store_replies::Field(held, "is_invalid") == "1" ? std::string()
