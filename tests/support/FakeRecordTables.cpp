@@ -502,3 +502,10 @@ const StoreTable kFreightQuotationRecords = {"rz_quotation_freight", "运价", "
 
 const StoreTable kCompanyDepartmentRecords = {"company_department", "网点", "api_queryDepartmentInfo.json", nullptr, "",
                                               nullptr, nullptr, {"company_id", "name"}, 9100};
+
+// A remark is kept for its kind; a damage record for its waybill or its order
+// (FakeServiceSupportDialogs.cpp). New ones are numbered on above the samples of their kind.
+const StoreTable kRemarkHistoryRecords = {"rz_remark_history", "备注", "api_queryRemarkHistory.json", nullptr, "",
+                                          nullptr, nullptr, {"remark_type", "remark"}, 6201};
+const StoreTable kDamageRecords = {"rz_damaged", "货损", "api_queryRZDamaged.json", nullptr, "", "damaged_state",
+                                   "waiting", {}, 7401};

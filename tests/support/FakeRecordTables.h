@@ -263,3 +263,7 @@ extern const StoreTable kFreightQuotationRecords;
 // The departments of the other companies on the service (a bound carrier's stations), each
 // under its "company_id"; the company signed in keeps its own in the departments' table.
 extern const StoreTable kCompanyDepartmentRecords;
+// The order support dialogs' records: the remarks the forms offer again, each under its
+// "remark_type" and branch; the damage records of the waybills, moved waiting → verified → done.
+extern const StoreTable kRemarkHistoryRecords;
+extern const StoreTable kDamageRecords;

@@ -38,6 +38,7 @@
 #include "tests/support/FakeServiceWriteOffLists.h"
 #include "tests/support/FakeServiceSampleLists.h"
 #include "tests/support/FakeServiceTOrderReceipts.h"
+#include "tests/support/FakeServiceWaybillChain.h"
 
 #include "src/crypto/Base64.h"
 #include "src/text/Encoding.h"
@@ -135,6 +136,7 @@ FakeService::FakeService(const std::string& storeFile) : m_records(std::make_sha
     SeedWriteOffListDocuments(*m_records);
     SeedListedWaybills(*m_records);
     SeedTOrderReceipts(*m_records);
+    SeedWholeWaybills(*m_records);
     SetDefaultJson(R"({"code":"0","msg":"ok"})");
 }
 

@@ -203,7 +203,7 @@ class FakeService
     [[nodiscard]] static std::string TmsPageAction(const std::string& path, const CAPPParamItem& params);
     // The waybill-service pages' actions: damages and differences (FakeServiceWaybillOps.cpp);
     // empty for other paths.
-    [[nodiscard]] static std::string WaybillOpsAnswer(const std::string& path, const CAPPParamItem& params);
+    [[nodiscard]] std::string WaybillOpsAnswer(const std::string& path, const CAPPParamItem& params);
     // The receipt list pages' actions (FakeServiceReceipts.cpp); empty for other paths.
     [[nodiscard]] static std::string ReceiptAction(const std::string& path, const CAPPParamItem& params);
     // The master-data customer contracts and the contracts' oil-price ranges on the record store
@@ -230,10 +230,10 @@ class FakeService
     // for other requests.
     [[nodiscard]] static std::string OrderAlarmsAnswer(const std::string& path, const CAPPParamItem& params);
     // The waybill detail view's waybill (FakeServiceWaybillDetail.cpp); empty for other requests.
-    [[nodiscard]] static std::string WaybillDetailAnswer(const std::string& path, const CAPPParamItem& params);
+    [[nodiscard]] std::string WaybillDetailAnswer(const std::string& path, const CAPPParamItem& params);
     // The saves of quotations and policies, the insurer's trial and range deletions
     // (FakeServiceSupportDialogs.cpp); empty for other requests.
-    [[nodiscard]] static std::string SupportDialogAnswer(const std::string& path, const CAPPParamItem& params);
+    [[nodiscard]] std::string SupportDialogAnswer(const std::string& path, const CAPPParamItem& params);
     // ---- end of list pages ----
     // The write-off pages' closings and deposit returns (FakeServiceWriteOffs.cpp); empty when
     // the path is not one of them.
@@ -263,10 +263,10 @@ class FakeService
     [[nodiscard]] std::string PutawayAnswer(const std::string& path, const CAPPParamItem& params);
     // The waybill management page's list and batch operations (FakeServiceWaybillPages.cpp);
     // empty when the request is not one of them.
-    [[nodiscard]] static std::string WaybillPageAnswer(const std::string& path, const CAPPParamItem& params);
+    [[nodiscard]] std::string WaybillPageAnswer(const std::string& path, const CAPPParamItem& params);
     // The waybill editor's saves and record queries (FakeServiceWaybillEditor.cpp); empty when
     // the request is not the editor's.
-    [[nodiscard]] static std::string WaybillEditorAnswer(const std::string& path, const CAPPParamItem& params);
+    [[nodiscard]] std::string WaybillEditorAnswer(const std::string& path, const CAPPParamItem& params);
     // The warehouse order editors' rates and customer record (FakeServiceWmsEditors.cpp); empty
     // when the request is not theirs.
     [[nodiscard]] std::string WmsEditorAnswer(const std::string& path, const CAPPParamItem& params);

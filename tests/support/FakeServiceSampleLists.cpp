@@ -20,11 +20,9 @@
 namespace sample_lists
 {
 
-// The order fee catalogues and the waybill side dialogs' histories.
+// The order fee catalogues; the waybill side dialogs' histories are shared tables.
 const StoreTable kOrderFeeItemRecords = {"rz_order_name_fee_item", "订单费用项目", "api_queryOrderFeeItem.json"};
 const StoreTable kOrderNameRecords = {"rz_order_name", "订单类型", "api_queryOrderName.json"};
-const StoreTable kDamageRecords = {"rz_damaged", "货损", "api_queryRZDamaged.json"};
-const StoreTable kRemarkHistoryRecords = {"rz_remark_history", "备注", "api_queryRemarkHistory.json"};
 
 struct SampleList {
     const char* path;

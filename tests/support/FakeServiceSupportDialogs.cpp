@@ -1,12 +1,22 @@
-// The service's answers to the order support dialogs' saves: remarks and damage
-// records come back with their ids and the insurer prices a policy by the account's rate.
+// The service's answers to the order support dialogs on the record store: the remark history of
+// a kind (a remark added or deleted there is the history's next answer), the damage records
+// saved and opened by their ids, the waybill a fee change is entered for, the service accounts a
+// policy is bought on, and the insurer's price of a policy by the account's rate.
 
 #include "tests/support/FakeService.h"
+#include "tests/support/FakeRecordStore.h"
+#include "tests/support/FakeRecordTables.h"
+#include "tests/support/FakeServiceMasterDataStore.h"
+#include "tests/support/FakeServiceVehicles.h"
+#include "tests/support/StoreReplies.h"
+#include "tests/support/StoreSaves.h"
 
+#include "src/json/Json.h"
 #include "src/numbers/FixedPoint.h"
 #include "src/params/ParamItem.h"
 
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -17,18 +27,58 @@ const CAPPParamItem* FirstSupportItem(const CAPPParamItem& params)
     return items != nullptr && !items->children.empty() ? items->children.front().get() : nullptr;
 }
 
-// The saved record echoed with the id the service gave it (its own when it had one).
-std::string SavedSupportRecord(const CAPPParamItem& item, const char* newId)
+// The remarks of the kind asked for. Rule chosen: the history is the company's, whichever branch
+// asks (the program keeps a branch's copy only to fill its own drop-downs).
+std::string RemarkHistory(FakeRecordStore& store, const CAPPParamItem& params)
 {
-    CAPPParamItem reply;
-    reply.AddChild("code", "0");
-    reply.AddChild("msg", "ok");
-    CAPPParamItem* saved = reply.AddArray("items")->AddObject("item");
-    saved->CopyFrom(&item);
-    saved->name = "item";
-    if (saved->GetChildValue("id").empty() || saved->GetChildValue("id") == "0")
-        saved->SetChildValue("id", newId);
-    return reply.ToJson();
+    return store.ListReply(kRemarkHistoryRecords, {{"remark_type", {params.GetChildValue("remark_type")}}},
+                           store_replies::NumberOf(params, "offset"), store_replies::NumberOf(params, "rows"));
+}
+
+// The one save path of the remark manager: a remark sent without an id (or "0") is a new one.
+std::string SaveRemarks(FakeRecordStore& store, const CAPPParamItem& params)
+{
+    CAPPParamItem sent;
+    sent.CopyFrom(&params);
+    if (CAPPParamItem* items = sent.FindChild("items"))
+        for (const auto& item : items->children)
+            if (item->GetChildValue("id") == "0")
+                item->RemoveChildren("id");
+    return master_store::Save(store, kRemarkHistoryRecords, sent);
+}
+
+// The remark manager deletes the remark it names under "items", or by "id" alone.
+std::string DeleteRemarks(FakeRecordStore& store, const CAPPParamItem& params)
+{
+    if (FirstSupportItem(params) != nullptr || params.GetChildValue("id").empty())
+        return master_store::RemoveAll(store, kRemarkHistoryRecords, params);
+    CAPPParamItem named;
+    named.AddArray("items")->AddObject("item")->AddChild("id", params.GetChildValue("id"));
+    return master_store::RemoveAll(store, kRemarkHistoryRecords, named);
+}
+
+// The service accounts of the types asked for ("A|B" asks for both). The policy accounts are
+// records of the service's accounts beside the location ones (FakeServiceVehicles.cpp), taken
+// in from their samples when first asked for (a held account is kept as it is).
+std::string ServiceAccounts(FakeRecordStore& store, const CAPPParamItem& params)
+{
+    const std::string samples = FakeService::FixtureText("insurance_accounts.json");
+    CAPPParamItem parsed;
+    (void)ParseJsonText(&parsed, samples.c_str(), static_cast<int>(samples.size()));
+    if (const CAPPParamItem* items = parsed.FindChild("items"))
+        for (const auto& account : items->children)
+            (void)store.Adopt(kServiceAccountRecords, *account);
+    FakeRecordStore::Condition types{"service_type", {}};
+    const std::string sent = params.GetChildValue("service_type");
+    for (size_t from = 0; from <= sent.size();) {
+        const size_t bar = sent.find('|', from);
+        const size_t to = bar == std::string::npos ? sent.size() : bar;
+        if (to > from)
+            types.values.push_back(sent.substr(from, to - from));
+        from = to + 1;
+    }
+    return store.ListReply(kServiceAccountRecords, {types}, store_replies::NumberOf(params, "offset"),
+                           store_replies::NumberOf(params, "rows"));
 }
 
 // The insurer's trial: goods premiums by amount x rate, liability premiums by freight x rate.
@@ -60,40 +110,32 @@ std::string PricedPolicy(const CAPPParamItem& item)
 
 std::string FakeService::SupportDialogAnswer(const std::string& path, const CAPPParamItem& params)
 {
-    // The remark history of one type; a new remark comes back with the id the service gave it.
+    FakeRecordStore& store = RecordStore();
     if (path == "/api/queryRemarkHistory" && !params.GetChildValue("remark_type").empty())
-        return PagedFixture("api_queryRemarkHistory.json", 0, 100,
-                            {{"remark_type", params.GetChildValue("remark_type")}});
-    if (path == "/api/deleteRemarkHistory") {
-        const CAPPParamItem* item = FirstSupportItem(params);
-        const std::string id = item != nullptr ? item->GetChildValue("id") : params.GetChildValue("id");
-        if (id.empty())
-            return R"({"code":"400","msg":"no remark"})";
-        return R"({"code":"0","msg":"ok","items":[{"id":")" + id + R"("}]})";
+        return RemarkHistory(store, params);
+    if (path == "/api/updateRemarkHistory")
+        return SaveRemarks(store, params);
+    if (path == "/api/deleteRemarkHistory")
+        return DeleteRemarks(store, params);
+    // A damage record opened by its id is the list's (FakeServiceSampleLists.cpp); a saved one is
+    // stored, a new one whatever id the form carried.
+    if (path == "/api/insertRZDamaged") {
+        // A damage is of a waybill (its number) or of an order (a transport line's).
+        for (const CAPPParamItem* sent : store_replies::ItemsOf(params))
+            if (sent->GetChildValue("number").empty() && sent->GetChildValue("order_id").empty())
+                return FakeRecordStore::MissingField(kDamageRecords, "number");
+        return store_saves::Insert(store, kDamageRecords, params, {{"is_invalid", "0"}, {"is_verified", "0"}});
     }
-    if (path == "/api/updateRemarkHistory") {
-        const CAPPParamItem* item = FirstSupportItem(params);
-        return item != nullptr ? SavedSupportRecord(*item, "6190") : R"({"code":"400","msg":"no remark"})";
-    }
-    // One damage record by its id; a saved one comes back with the id the service gave it.
-    if (path == "/api/queryRZDamaged" && !params.GetChildValue("id").empty())
-        return PagedFixture("api_queryRZDamaged.json", 0, 1, {{"id", params.GetChildValue("id")}});
-    if (path == "/api/insertRZDamaged" || path == "/api/updateRZDamaged") {
-        const CAPPParamItem* item = FirstSupportItem(params);
-        return item != nullptr ? SavedSupportRecord(*item, "7391") : R"({"code":"400","msg":"no damage"})";
-    }
-    // The waybill a new fee change is entered for (asked by id and branch only).
+    if (path == "/api/updateRZDamaged")
+        return store_saves::Update(store, kDamageRecords, params);
+    // The waybill a new fee change is entered for (asked by id and branch only), as stored.
     if (path == "/api/queryRZSOrder" && !params.GetChildValue("id").empty() &&
         params.FindChild("department_id") != nullptr && params.FindChild("rz_query_type") == nullptr &&
         params.GetChildValue("rows") == "1")
-        return PagedFixture("api_queryRZSOrder_origin.json", 0, 1, {{"id", params.GetChildValue("id")}});
+        return store.ListReply(kWaybillRecords, {{"id", {params.GetChildValue("id")}}}, 0, 1);
     if (path == "/api/queryServiceAccount" &&
-        params.GetChildValue("service_type").find("POLICY_ORDER") != std::string::npos) {
-        // One type asked for (the balance of the policy account) gets that type's accounts only.
-        const std::string type = params.GetChildValue("service_type");
-        return PagedFixture("insurance_accounts.json", 0, 10,
-                            {{"service_type", type.find('|') == std::string::npos ? type : std::string()}});
-    }
+        params.GetChildValue("service_type").find("POLICY_ORDER") != std::string::npos)
+        return ServiceAccounts(store, params);
     if (path == "/api/testZJXLInsurance") {
         const CAPPParamItem* item = FirstSupportItem(params);
         return item != nullptr ? PricedPolicy(*item) : R"({"code":"400","msg":"no policy"})";

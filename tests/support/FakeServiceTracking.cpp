@@ -2,11 +2,12 @@
 // conditions, added, changed and deleted as posted; a waybill's steps add its own as they are
 // taken) and the documents the tracking views and the cargo tracking window read: a stored
 // transport order with the waybills loaded on it, transports and order tasks of one batch, and
-// waybills with their receipts, transport legs and tracking events.
+// the stored waybills with their receipts, transport legs and tracking events.
 #include "tests/support/FakeService.h"
 #include "tests/support/FakeRecordStore.h"
 #include "tests/support/FakeRecordTables.h"
 #include "tests/support/FakeServiceTransportChain.h"
+#include "tests/support/FakeServiceWaybillChain.h"
 #include "tests/support/StoreReplies.h"
 
 #include "src/json/Json.h"
@@ -14,6 +15,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -146,33 +148,25 @@ std::string AnswerBatchOrders(const CAPPParamItem& params)
     return reply.ToJson();
 }
 
-// A waybill as the cargo tracking window shows it: the record, its receipts and transport legs.
-std::string AnswerWaybillDetail(const CAPPParamItem& params)
+// What the service knew of a sample waybill before the day began: its receipt signed and taken
+// back (60003's still waiting), its e-receipt pictures and its transport legs.
+void AddSampleHistory(CAPPParamItem& waybill)
 {
-    const std::string answer = FakeService::PagedFixture("waybill_editor_records.json", 0, 1,
-                                                         {{"id", params.GetChildValue("id")},
-                                                          {"number", params.GetChildValue("number")}});
-    CAPPParamItem reply;
-    (void)ParseJsonText(&reply, answer.c_str(), static_cast<int>(answer.size()));
-    CAPPParamItem* items = reply.FindChild("items");
-    if (items == nullptr || items->children.empty())
-        return answer;
-    CAPPParamItem* waybill = items->children.front().get();
-    const bool signedBack = waybill->GetChildValue("id") != "60003";
-    waybill->SetChildValue("receipt_count", signedBack ? "3" : "0");
-    waybill->SetChildValue("receipt_state", signedBack ? "recved" : "waiting");
-    waybill->SetChildValue("dispach_station_name", TrackText(u8"杭州萧山区新街镇恒达纺织工业园区发货站"));
-    waybill->SetChildValue("pic", "https://www.tavo56.com/pic/" + waybill->GetChildValue("number") + ".jpg");
+    const bool signedBack = waybill.GetChildValue("id") != "60003";
+    waybill.SetChildValue("receipt_count", signedBack ? "3" : "0");
+    waybill.SetChildValue("receipt_state", signedBack ? "recved" : "waiting");
+    waybill.SetChildValue("dispach_station_name", TrackText(u8"杭州萧山区新街镇恒达纺织工业园区发货站"));
+    waybill.SetChildValue("pic", "https://www.tavo56.com/pic/" + waybill.GetChildValue("number") + ".jpg");
     if (signedBack) {
-        waybill->SetChildValue("receipt_signed_date", "2026-12-18 15:20:00");
-        waybill->SetChildValue("receipt_signer", TrackText(u8"李红"));
-        waybill->SetChildValue("number_of_signed", "1");
-        waybill->SetChildValue("receipt_signer_idnumber", "330102********1234");
-        waybill->SetChildValue("receipt_recved_date", "2026-12-18 18:00:00");
-        waybill->SetChildValue("receipt_recved_op_name", TrackText(u8"张三"));
-        waybill->SetChildValue("number_of_recved", "1");
+        waybill.SetChildValue("receipt_signed_date", "2026-12-18 15:20:00");
+        waybill.SetChildValue("receipt_signer", TrackText(u8"李红"));
+        waybill.SetChildValue("number_of_signed", "1");
+        waybill.SetChildValue("receipt_signer_idnumber", "330102********1234");
+        waybill.SetChildValue("receipt_recved_date", "2026-12-18 18:00:00");
+        waybill.SetChildValue("receipt_recved_op_name", TrackText(u8"张三"));
+        waybill.SetChildValue("number_of_recved", "1");
     }
-    CAPPParamItem* legs = waybill->AddArray("TRANSPORT_LIST");
+    CAPPParamItem* legs = waybill.AddArray("TRANSPORT_LIST");
     const struct {
         const char* id;
         const char* number;
@@ -195,6 +189,27 @@ std::string AnswerWaybillDetail(const CAPPParamItem& params)
         leg->AddChild("total_fee", "800.00");
         leg->AddChild("carrier_name", TrackText(u8"顺达物流"));
     }
+}
+
+// A waybill as the cargo tracking window shows it: the stored record with its receipt and its
+// legs on the stored transport orders; a sample's with what the service knew of it before.
+std::string AnswerWaybillDetail(FakeRecordStore& store, const CAPPParamItem& params)
+{
+    CAPPParamItem reply;
+    reply.AddChild("code", "0");
+    CAPPParamItem* items = reply.AddArray("items");
+    const std::optional<Record> held = RequestedWaybill(store, params);
+    if (!held) {
+        reply.AddChild("total", "0");
+        return reply.ToJson();
+    }
+    reply.AddChild("total", "1");
+    CAPPParamItem* waybill = items->AddObject("item");
+    store.WriteRecord(*held, *waybill);
+    if (!IsSavedHere(held->at("id")))
+        AddSampleHistory(*waybill);
+    ShowReceiptState(store, held->at("id"), *waybill);
+    AddStoredLegs(store, held->at("id"), *waybill);
     return reply.ToJson();
 }
 
@@ -227,7 +242,7 @@ std::string FakeService::TrackingAnswer(const std::string& path, const CAPPParam
         return WaybillTrackingReply(RecordStore(), params.GetChildValue("id"));
     if ((path == "/api/queryRZSOrder" || path == "/api/queryDCSOrder") &&
         params.GetChildValue("rz_query_type") == "receipt|fee|finance|rpc|goods|transport")
-        return AnswerWaybillDetail(params);
+        return AnswerWaybillDetail(RecordStore(), params);
     if (path == "/api/sendRZSMS")
         return TrackOk();
 

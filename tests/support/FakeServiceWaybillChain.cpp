@@ -105,6 +105,11 @@ constexpr const char* kReceiptFields[] = {
     "collection_fee",  "remark",
 };
 
+// The receipt's fields a waybill's record shows as the receipt has them now.
+constexpr const char* kReceiptStateFields[] = {"receipt_state",      "receipt_signer",   "receipt_signer_idnumber",
+                                               "number_of_signed",   "number_of_recved", "number_of_returned",
+                                               "is_receipt_verified"};
+
 // The editor's own saves carry no "iseq" on the waybill; offline uploads do, and are taken by
 // the upload ledger.
 bool IsEditorSave(const CAPPParamItem& params)
@@ -168,19 +173,6 @@ std::string SaveNewWaybills(FakeRecordStore& store, const CAPPParamItem& params)
     return reply.ToJson();
 }
 
-// The editor opens waybills of other lists as well (its own sample records); the service
-// holds them, so a change of one finds it.
-void AdoptEditorSample(FakeRecordStore& store, const std::string& id)
-{
-    if (store.Find(kWaybillRecords, id))
-        return;
-    const std::string sample = FakeService::PagedFixture("waybill_editor_records.json", 0, 1, {{"id", id}});
-    CAPPParamItem parsed;
-    (void)ParseJsonText(&parsed, sample.c_str(), static_cast<int>(sample.size()));
-    if (const CAPPParamItem* items = parsed.FindChild("items"); items != nullptr && !items->children.empty())
-        (void)store.Adopt(kWaybillRecords, *items->children.front());
-}
-
 // The goods lines a change leaves on a held waybill: a sent line takes the place of the held one
 // with its id, or without an id of the one with its sequence number (or takes it away when sent
 // as deleted); any other line is new.
@@ -232,7 +224,9 @@ std::string UpdateWaybills(FakeRecordStore& store, const CAPPParamItem& params)
         const std::string id = waybill->GetChildValue("id");
         if (id.empty())
             return FakeRecordStore::MissingField(kWaybillRecords, "id");
-        AdoptEditorSample(store, id);
+        CAPPParamItem named;
+        named.AddChild("id", id);
+        (void)RequestedWaybill(store, named);
         CAPPParamItem kept;
         RestateGoods(store, id, *waybill, kept);
         if (!store.Update(kWaybillRecords, id, kept))
@@ -251,12 +245,6 @@ std::vector<FakeRecordStore::Condition> ConditionsOf(const CAPPParamItem& params
         if (const std::string value = params.GetChildValue(key); !value.empty())
             where.push_back({key, {value}});
     return where;
-}
-
-// A waybill the store numbered (the samples' ids lie below the store's first).
-bool IsSavedHere(const std::string& id)
-{
-    return !id.empty() && std::atoi(id.c_str()) >= kWaybillRecords.firstId;
 }
 
 int ListNumber(const CAPPParamItem& params, const char* name)
@@ -308,7 +296,111 @@ bool InWarehouse(const FakeRecordStore::Record& waybill, const CAPPParamItem& pa
     return wanted.empty() || held == waybill.end() || held->second.empty() || held->second == wanted;
 }
 
+// 查货's query bar: each box sent is a part of one of the waybill's fields.
+struct SearchField {
+    const char* sent;
+    std::vector<std::string> fields;
+};
+
+const SearchField kSearchFields[] = {
+    {"number", {"number"}},
+    {"consignor_all", {"consignor_name", "consignor_contact"}},
+    {"consignor_phone", {"consignor_phone"}},
+    {"consignee_all", {"consignee_name", "consignee_contact"}},
+    {"consignee_phone", {"consignee_phone"}},
+    {"dest_station", {"dest_station"}},
+};
+
+bool Searched(const FakeRecordStore::Record& waybill, const CAPPParamItem& params, const SearchField& search)
+{
+    const std::string wanted = params.GetChildValue(search.sent);
+    if (wanted.empty())
+        return true;
+    return std::any_of(search.fields.begin(), search.fields.end(), [&](const std::string& field) {
+        const auto held = waybill.find(field);
+        return held != waybill.end() && held->second.find(wanted) != std::string::npos;
+    });
+}
+
+// The fields of a transport order a waybill's leg on it shows.
+constexpr const char* kLegFields[] = {"id",           "number",          "transport_type",    "transport_order_state",
+                                      "dispatch_station_name", "dest_station_name", "vehicle_number", "driver_name",
+                                      "driver_phone", "dispatch_time",   "arrived_time",      "total_fee",
+                                      "carrier_name", "carrier_phone"};
+
 } // namespace
+
+bool IsSavedHere(const std::string& id)
+{
+    return !id.empty() && std::atoi(id.c_str()) >= kWaybillRecords.firstId;
+}
+
+// The editor's own samples hold waybills no list of the branch shows (opened from other pages'
+// rows); the service holds them too, so the store takes one in when it is first asked for by its
+// id or number, or searched for, which keeps the lists as they were before the day began: the
+// sample of field's value, or (field null) every one.
+static void AdoptEditorSample(FakeRecordStore& store, const char* field, const std::string& value)
+{
+    const std::string sample = field != nullptr
+                                   ? FakeService::PagedFixture("waybill_editor_records.json", 0, 1, {{field, value}})
+                                   : FakeService::FixtureText("waybill_editor_records.json");
+    CAPPParamItem parsed;
+    (void)ParseJsonText(&parsed, sample.c_str(), static_cast<int>(sample.size()));
+    if (const CAPPParamItem* items = parsed.FindChild("items"))
+        for (const auto& item : items->children)
+            (void)store.Adopt(kWaybillRecords, *item);
+}
+
+std::optional<FakeRecordStore::Record> RequestedWaybill(FakeRecordStore& store, const CAPPParamItem& params)
+{
+    if (const std::string id = params.GetChildValue("id"); !id.empty()) {
+        if (std::optional<FakeRecordStore::Record> held = store.Find(kWaybillRecords, id))
+            return held;
+        AdoptEditorSample(store, "id", id);
+        return store.Find(kWaybillRecords, id);
+    }
+    const std::string number = params.GetChildValue("number");
+    if (number.empty())
+        return std::nullopt;
+    std::vector<FakeRecordStore::Record> found = store.Query(kWaybillRecords, {{"number", {number}}}, 0, 1);
+    if (found.empty()) {
+        AdoptEditorSample(store, "number", number);
+        found = store.Query(kWaybillRecords, {{"number", {number}}}, 0, 1);
+    }
+    if (found.empty())
+        return std::nullopt;
+    return std::move(found.front());
+}
+
+void ShowReceiptState(FakeRecordStore& store, const std::string& waybillId, CAPPParamItem& node)
+{
+    if (const std::optional<FakeRecordStore::Record> receipt = store.Find(kReceiptRecords, waybillId))
+        for (const char* field : kReceiptStateFields)
+            if (const auto value = receipt->find(field); value != receipt->end() && !value->second.empty())
+                node.SetChildValue(field, value->second);
+}
+
+void SeedWholeWaybills(FakeRecordStore& store)
+{
+    const std::string text = FakeService::FixtureText("waybill_editor_records.json");
+    CAPPParamItem sample;
+    (void)ParseJsonText(&sample, text.c_str(), static_cast<int>(text.size()));
+    const CAPPParamItem* items = sample.FindChild("items");
+    if (items == nullptr)
+        return;
+    // A listed sample and its whole record are one waybill: the whole record's fields stand, the
+    // list's own columns (its destination branch, its sequence) stay beside them. A held waybill
+    // with its goods lines is whole already (a kept demo store's, perhaps changed): it stays.
+    for (const auto& item : items->children) {
+        const std::optional<FakeRecordStore::Record> held = store.Find(kWaybillRecords, item->GetChildValue("id"));
+        if (!held)
+            continue;
+        CAPPParamItem whole;
+        store.WriteRecord(*held, whole);
+        if (whole.FindChild("RZ_SHIPPING_ORDER_GOODS_LIST") == nullptr)
+            (void)store.Update(kWaybillRecords, item->GetChildValue("id"), *item);
+    }
+}
 
 std::optional<FakeRecordStore::Record> StoreNewWaybill(FakeRecordStore& store, const CAPPParamItem& sent,
                                                        std::string* refusal)
@@ -352,49 +444,62 @@ std::string WaybillSaveAnswer(FakeService& service, const std::string& path, con
     return {};
 }
 
-// The cargo search finds the sample waybills whose number holds the typed text and the waybills
-// saved here; a saved waybill's record shows its receipt as the store holds it.
+void AddStoredLegs(FakeRecordStore& store, const std::string& waybillId, CAPPParamItem& waybill)
+{
+    const std::vector<FakeRecordStore::Record> rows =
+        store.Query(kTransportOrderGoodsRecords, {{"shipping_order_id", {waybillId}}});
+    CAPPParamItem* legs = waybill.FindChild("TRANSPORT_LIST");
+    for (const FakeRecordStore::Record& row : rows) {
+        const auto orderId = row.find("transport_order_id");
+        const std::optional<FakeRecordStore::Record> order =
+            orderId != row.end() ? store.Find(kTransportOrderRecords, orderId->second) : std::nullopt;
+        if (!order)
+            continue;
+        if (legs == nullptr)
+            legs = waybill.AddArray("TRANSPORT_LIST");
+        CAPPParamItem* leg = legs->AddObject("item");
+        for (const char* field : kLegFields)
+            if (const auto value = order->find(field); value != order->end() && !value->second.empty())
+                leg->AddChild(field, value->second);
+    }
+}
+
+// 查货's search: the waybills whose fields hold what the query bar sent, paged as asked. Rule
+// chosen: the search runs over every branch's waybills, as 查货 finds a waybill wherever it is
+// (the page marks one of another branch); the sent branch does not narrow it.
 std::string WaybillSearchAnswer(FakeService& service, const std::string& path, const CAPPParamItem& params)
 {
-    FakeRecordStore& store = service.RecordStore();
-    const std::string id = params.GetChildValue("id");
-    if ((path == "/api/queryRZSOrder" || path == "/api/queryDCSOrder") &&
-        params.GetChildValue("rz_query_type") == "receipt|fee|finance|rpc|goods|transport" && IsSavedHere(id)) {
-        const std::optional<FakeRecordStore::Record> waybill = store.Find(kWaybillRecords, id);
-        if (!waybill)
-            return FakeRecordStore::UnknownRecord(kWaybillRecords, id);
-        CAPPParamItem reply;
-        reply.AddChild("code", "0");
-        CAPPParamItem* item = reply.AddArray("items")->AddObject("item");
-        store.WriteRecord(*waybill, *item);
-        if (const std::optional<FakeRecordStore::Record> receipt = store.Find(kReceiptRecords, id))
-            for (const char* field : {"receipt_state", "receipt_signer", "receipt_signer_idnumber"})
-                if (const auto value = receipt->find(field); value != receipt->end())
-                    item->SetChildValue(field, value->second);
-        return reply.ToJson();
-    }
-    if (path == "/api/queryRZSOrderTracking" && IsSavedHere(id))
-        return WaybillTrackingReply(store, id);
     if (path != "/api/queryRZShippingOrder")
         return {};
-    const std::string number = params.GetChildValue("number");
-    const std::string all = FakeService::PagedFixture("waybill_editor_records.json", 0, 0);
+    FakeRecordStore& store = service.RecordStore();
+    // The search is where the editor's own samples are found first: the store takes them in.
+    AdoptEditorSample(store, nullptr, {});
+    std::vector<std::string> columns = {"id"};
+    for (const SearchField& search : kSearchFields)
+        columns.insert(columns.end(), search.fields.begin(), search.fields.end());
+    std::vector<std::string> kept;
+    for (const FakeRecordStore::Record& waybill : store.Query(kWaybillRecords, {}, 0, 0, nullptr, columns))
+        if (std::all_of(std::begin(kSearchFields), std::end(kSearchFields),
+                        [&](const SearchField& search) { return Searched(waybill, params, search); }))
+            kept.push_back(waybill.at("id"));
+    const int total = static_cast<int>(kept.size());
+    const int offset = std::clamp(ListNumber(params, "offset"), 0, total);
+    const int rows = ListNumber(params, "rows");
+    const int end = rows > 0 ? std::min(total, offset + rows) : total;
     CAPPParamItem reply;
-    (void)ParseJsonText(&reply, all.c_str(), static_cast<int>(all.size()));
-    CAPPParamItem* items = reply.FindChild("items");
-    if (items == nullptr)
-        items = reply.AddArray("items");
-    CAPPParamItem::ItemList kept;
-    for (auto& row : items->children)
-        if (number.empty() || row->GetChildValue("number").find(number) != std::string::npos)
-            kept.push_back(std::move(row));
-    items->children.swap(kept);
-    for (const FakeRecordStore::Record& waybill : store.Query(kWaybillRecords, {})) {
-        const auto held = waybill.find("number");
-        if (IsSavedHere(waybill.at("id")) && held != waybill.end() &&
-            (number.empty() || held->second.find(number) != std::string::npos))
-            store.WriteRecord(waybill, *items->AddObject("item"));
-    }
+    reply.AddChild("code", "0");
+    CAPPParamItem* items = reply.AddArray("items");
+    if (offset < end)
+        for (const FakeRecordStore::Record& waybill :
+             store.Query(kWaybillRecords, {{"id", {kept.begin() + offset, kept.begin() + end}}}))
+        {
+            CAPPParamItem* item = items->AddObject("item");
+            store.WriteRecord(waybill, *item);
+            ShowReceiptState(store, waybill.at("id"), *item);
+        }
+    reply.AddChild("offset", std::to_string(offset));
+    reply.AddChild("rows", std::to_string(end - offset));
+    reply.AddChild("total", std::to_string(total));
     return reply.ToJson();
 }
 

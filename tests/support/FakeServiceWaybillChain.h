@@ -11,6 +11,20 @@
 class CAPPParamItem;
 class FakeService;
 
+// A waybill the store numbered today (the samples' ids lie below the store's first).
+[[nodiscard]] bool IsSavedHere(const std::string& id);
+// The stored waybill of the request's "id", or else of its "number" (an editor's sample taken in
+// when first asked for); nothing when the store holds neither.
+[[nodiscard]] std::optional<FakeRecordStore::Record> RequestedWaybill(FakeRecordStore& store,
+                                                                      const CAPPParamItem& params);
+// The state of the waybill's receipt as the receipt has it now, over the waybill's record.
+void ShowReceiptState(FakeRecordStore& store, const std::string& waybillId, CAPPParamItem& node);
+// The waybill's legs on the stored transport orders carrying it, added to its "TRANSPORT_LIST".
+void AddStoredLegs(FakeRecordStore& store, const std::string& waybillId, CAPPParamItem& waybill);
+// The sample waybills' whole records (their fees, addresses and goods lines, as the editor opens
+// them) written over the listed samples of the same ids.
+void SeedWholeWaybills(FakeRecordStore& store);
+
 // A new waybill as the service keeps it (its goods summed up in its header, its receipt waiting
 // to be signed, its first tracking step), whether entered at 开单 or uploaded from an offline
 // store; nothing when the store refuses it, with the refusal.
@@ -19,7 +33,7 @@ class FakeService;
 // The editor's saves of new and changed waybills; empty for other requests.
 [[nodiscard]] std::string WaybillSaveAnswer(FakeService& service, const std::string& path,
                                             const CAPPParamItem& params);
-// 查货's search and the record it shows of a waybill saved here; empty for other requests.
+// 查货's search over the stored waybills; empty for other requests.
 [[nodiscard]] std::string WaybillSearchAnswer(FakeService& service, const std::string& path,
                                               const CAPPParamItem& params);
 // 运单管理's list and state actions and 回单管理's list and receipt steps; empty for other requests.

@@ -1,10 +1,12 @@
-// The service's answer to the waybill detail view: a sample waybill by id or number with its
-// goods, its transport legs (a through trip, a transfer and a delivery), its receipt history,
-// the write-off rows of its fees and the statement that holds it.
+// The service's answer to the waybill detail view: the stored waybill by id or number with its
+// goods, its receipt's state and its legs on the stored transport orders. A sample waybill shows
+// besides what the service knew of it before the day began: its transport legs (a through trip,
+// a transfer and a delivery), its receipt history, the write-off rows of its fees and the
+// statement that holds it.
 
 #include "tests/support/FakeService.h"
+#include "tests/support/FakeServiceWaybillChain.h"
 
-#include "src/json/Json.h"
 #include "src/params/ParamItem.h"
 
 #include <string>
@@ -16,28 +18,6 @@ namespace
 std::string DetailText(const char8_t* text)
 {
     return reinterpret_cast<const char*>(text);
-}
-
-// The waybill's record: the editor's sample when there is one, else the list's row.
-bool FindDetailWaybill(const CAPPParamItem& params, CAPPParamItem& waybill)
-{
-    FakeService::FixtureFilter filter;
-    for (const char* key : {"id", "number"})
-        if (const std::string value = params.GetChildValue(key); !value.empty())
-            filter.emplace_back(key, value);
-    if (filter.empty())
-        return false;
-    for (const char* fixture : {"waybill_editor_records.json", "api_queryRZSOrder.json", "api_queryRZSOrder_origin.json"}) {
-        const std::string answer = FakeService::PagedFixture(fixture, 0, 1, filter);
-        CAPPParamItem parsed;
-        (void)ParseJsonText(&parsed, answer.c_str(), static_cast<int>(answer.size()));
-        const CAPPParamItem* items = parsed.FindChild("items");
-        if (items != nullptr && !items->children.empty()) {
-            waybill.CopyFrom(items->children.front().get());
-            return true;
-        }
-    }
-    return false;
 }
 
 void AddDetailLegs(CAPPParamItem& waybill)
@@ -93,24 +73,9 @@ void AddDetailFees(CAPPParamItem& waybill)
     }
 }
 
-} // namespace
-
-std::string FakeService::WaybillDetailAnswer(const std::string& path, const CAPPParamItem& params)
+// A sample's receipt as it stood before the day began: signed and taken back.
+void AddSampleReceipt(CAPPParamItem& waybill)
 {
-    if ((path != "/api/queryRZSOrder" && path != "/api/queryDCSOrder") ||
-        params.GetChildValue("rz_query_type") !=
-            "receipt|fee|finance|rpc|goods|transport|drayage_fee|transit_fee|distribution|settlement")
-        return {};
-    CAPPParamItem reply;
-    reply.AddChild("code", "0");
-    CAPPParamItem* items = reply.AddArray("items");
-    CAPPParamItem waybill;
-    if (!FindDetailWaybill(params, waybill)) {
-        reply.AddChild("total", "0");
-        return reply.ToJson();
-    }
-    reply.AddChild("total", "1");
-    waybill.name = "item";
     waybill.SetChildValue("is_verified", "1");
     waybill.SetChildValue("receipt_count", "3");
     waybill.SetChildValue("receipt_state", "recved");
@@ -120,8 +85,35 @@ std::string FakeService::WaybillDetailAnswer(const std::string& path, const CAPP
     waybill.SetChildValue("receipt_recved_date", "2026-12-18 18:00:00");
     waybill.SetChildValue("receipt_recved_op_name", DetailText(u8"张三"));
     waybill.SetChildValue("number_of_recved", "1");
-    AddDetailLegs(waybill);
-    AddDetailFees(waybill);
-    items->AppendCopy(&waybill);
+}
+
+} // namespace
+
+std::string FakeService::WaybillDetailAnswer(const std::string& path, const CAPPParamItem& params)
+{
+    if ((path != "/api/queryRZSOrder" && path != "/api/queryDCSOrder") ||
+        params.GetChildValue("rz_query_type") !=
+            "receipt|fee|finance|rpc|goods|transport|drayage_fee|transit_fee|distribution|settlement")
+        return {};
+    FakeRecordStore& store = RecordStore();
+    CAPPParamItem reply;
+    reply.AddChild("code", "0");
+    CAPPParamItem* items = reply.AddArray("items");
+    const std::optional<FakeRecordStore::Record> held = RequestedWaybill(store, params);
+    if (!held) {
+        reply.AddChild("total", "0");
+        return reply.ToJson();
+    }
+    reply.AddChild("total", "1");
+    CAPPParamItem* waybill = items->AddObject("item");
+    store.WriteRecord(*held, *waybill);
+    const std::string id = held->at("id");
+    if (!IsSavedHere(id)) {
+        AddSampleReceipt(*waybill);
+        AddDetailLegs(*waybill);
+        AddDetailFees(*waybill);
+    }
+    ShowReceiptState(store, id, *waybill);
+    AddStoredLegs(store, id, *waybill);
     return reply.ToJson();
 }

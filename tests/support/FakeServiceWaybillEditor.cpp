@@ -1,10 +1,9 @@
-// The service's answers to the waybill editor's record query of a sample waybill: the whole
-// waybill of that id with its fees, tracking and goods (a waybill of the branch's list as the
-// list has it). Saved waybills are the record store's (FakeServiceWaybillChain.cpp).
+// The service's answer to the waybill editor's record query: the stored waybill of that id with
+// its fees, tracking and goods, whether a sample (whole, or a row of a list) or saved at 开单.
 
 #include "tests/support/FakeService.h"
+#include "tests/support/FakeServiceWaybillChain.h"
 
-#include "src/json/Json.h"
 #include "src/params/ParamItem.h"
 
 #include <string>
@@ -30,32 +29,27 @@ void AddGoodsLineOfSummary(CAPPParamItem& record)
 
 std::string FakeService::WaybillEditorAnswer(const std::string& path, const CAPPParamItem& params)
 {
-    // The editor's record query: the whole waybill of that id, when the sample has it.
-    if ((path == "/api/queryRZSOrder" || path == "/api/queryDCSOrder") &&
-        params.GetChildValue("rz_query_type") == "fee|track|goods" && !params.GetChildValue("id").empty()) {
-        // The waybills of the branch's list open as the list shows them.
-        for (const char* fixture : {"waybill_editor_records.json", "api_queryRZSOrder_origin.json"}) {
-            const std::string answer = PagedFixture(fixture, 0, 1, {{"id", params.GetChildValue("id")}});
-            CAPPParamItem parsed;
-            (void)ParseJsonText(&parsed, answer.c_str(), static_cast<int>(answer.size()));
-            CAPPParamItem* items = parsed.FindChild("items");
-            if (items == nullptr || items->children.empty())
-                continue;
-            // The whole record names the company, the delivery kind and the units, which the list's
-            // rows leave out.
-            CAPPParamItem* record = items->children.front().get();
-            if (record->GetChildValue("company_id").empty())
-                record->SetChildValue("company_id", "1001");
-            for (const auto& [field, value] : {std::pair<const char*, const char*>{"delivery_type", "delivery"},
-                                               {"unit_of_weight", "kg"},
-                                               {"unit_of_volume", "m3"}}) {
-                if (record->GetChildValue(field).empty())
-                    record->SetChildValue(field, value);
-            }
-            AddGoodsLineOfSummary(*record);
-            return parsed.ToJson();
-        }
+    if ((path != "/api/queryRZSOrder" && path != "/api/queryDCSOrder") ||
+        params.GetChildValue("rz_query_type") != "fee|track|goods" || params.GetChildValue("id").empty())
         return {};
+    const std::optional<FakeRecordStore::Record> held = RequestedWaybill(RecordStore(), params);
+    if (!held)
+        return {};
+    CAPPParamItem reply;
+    reply.AddChild("code", "0");
+    reply.AddChild("total", "1");
+    CAPPParamItem* record = reply.AddArray("items")->AddObject("item");
+    RecordStore().WriteRecord(*held, *record);
+    // The whole record names the company, the delivery kind and the units, which a list's rows
+    // leave out.
+    if (record->GetChildValue("company_id").empty())
+        record->SetChildValue("company_id", "1001");
+    for (const auto& [field, value] : {std::pair<const char*, const char*>{"delivery_type", "delivery"},
+                                       {"unit_of_weight", "kg"},
+                                       {"unit_of_volume", "m3"}}) {
+        if (record->GetChildValue(field).empty())
+            record->SetChildValue(field, value);
     }
-    return {};
+    AddGoodsLineOfSummary(*record);
+    return reply.ToJson();
 }

@@ -1,85 +1,64 @@
-// The service's answers to the waybill-service pages: damage records moved through their states,
-// each posted item coming back by its id with what the service set. The quantity differences are
-// records of the store (FakeServiceFinanceLookups.cpp).
+// The service's answers to the damage records' actions on the record store: each a step of the
+// record's life cycle (waiting → verified → done by its process: repaired, back to the factory or
+// claimed, and back again), an invalidation of a waiting record and the deletion of an invalidated
+// one, as the list page offers them; a step out of order or for a record the store does not hold
+// is refused and moves nothing. The quantity differences are records of the store too
+// (FakeServiceFinanceLookups.cpp); the departure stock's waybills are the store's waybill list.
 #include "tests/support/FakeService.h"
+#include "tests/support/FakeRecordTables.h"
+#include "tests/support/FakeServiceMasterDataStore.h"
+#include "tests/support/StoreReplies.h"
+#include "tests/support/StoreGuardedSteps.h"
 
-#include "src/json/Json.h"
 #include "src/params/ParamItem.h"
 
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace
 {
 
-struct WaybillOpsMove {
-    const char* path;
-    std::vector<std::pair<const char*, const char*>> fields;
-};
+// An invalidated record keeps the state it had, shown as invalid; none of its steps are open.
+const StoreGuard kValid = {"is_invalid", "1", false};
 
-const WaybillOpsMove kWaybillOpsMoves[] = {
-    {"/api/verifyRZDamaged", {{"damaged_state", "verified"}, {"is_verified", "1"}}},
-    {"/api/unverifyRZDamaged", {{"damaged_state", "waiting"}, {"is_verified", "0"}}},
-    {"/api/invalidRZDamaged", {{"damaged_state", "invalid"}, {"is_invalid", "1"}}},
-    {"/api/deleteRZDamaged", {{"is_deleted", "1"}}},
-    {"/api/repairRZDamaged", {{"damaged_state", "done"}}},
-    {"/api/backRZDamaged", {{"damaged_state", "done"}}},
-    {"/api/claimRZDamaged", {{"damaged_state", "done"}}},
-    {"/api/unrepairRZDamaged", {{"damaged_state", "verified"}}},
-    {"/api/unbackRZDamaged", {{"damaged_state", "verified"}}},
-    {"/api/unclaimRZDamaged", {{"damaged_state", "verified"}}},
+const std::vector<GuardedStep> kDamageSteps = {
+    {{"/api/verifyRZDamaged", &kDamageRecords, {"waiting"}, "verified", {{"is_verified", "1"}}}, {kValid}},
+    {{"/api/unverifyRZDamaged", &kDamageRecords, {"verified"}, "waiting", {{"is_verified", "0"}}}, {kValid}},
+    {{"/api/invalidRZDamaged", &kDamageRecords, {"waiting"}, nullptr, {{"is_invalid", "1"}}}, {kValid}},
+    {{"/api/repairRZDamaged", &kDamageRecords, {"verified"}, "done"}, {kValid, {"damaged_process", "repair"}}},
+    {{"/api/backRZDamaged", &kDamageRecords, {"verified"}, "done"}, {kValid, {"damaged_process", "back"}}},
+    {{"/api/claimRZDamaged", &kDamageRecords, {"verified"}, "done"}, {kValid, {"damaged_process", "claim"}}},
+    {{"/api/unrepairRZDamaged", &kDamageRecords, {"done"}, "verified"}, {kValid, {"damaged_process", "repair"}}},
+    {{"/api/unbackRZDamaged", &kDamageRecords, {"done"}, "verified"}, {kValid, {"damaged_process", "back"}}},
+    {{"/api/unclaimRZDamaged", &kDamageRecords, {"done"}, "verified"}, {kValid, {"damaged_process", "claim"}}},
 };
-
-// The departure stock's waybills as the waybill queries read them: one by id for the pickup
-// dialog, or those an order took (no longer waiting) for the events of the departure page.
-std::string StockWaybills(const std::string& path, const CAPPParamItem& params)
-{
-    if (path != "/api/queryRZSOrder" && path != "/api/queryDCSOrder")
-        return {};
-    const std::string transport = params.GetChildValue("transport_order_id");
-    const std::string transfer = params.GetChildValue("transfer_order_id");
-    if (!transport.empty() || !transfer.empty()) {
-        const std::string text = FakeService::PagedFixture("api_queryRZSOrderInventory.json", 0, 2);
-        CAPPParamItem reply;
-        (void)ParseJsonText(&reply, text.c_str(), static_cast<int>(text.size()));
-        if (CAPPParamItem* items = reply.FindChild("items"))
-            for (const auto& item : items->children)
-                item->SetChildValue("shipping_order_state", transport.empty() ? "transfer" : "loaded");
-        return reply.ToJson();
-    }
-    if (params.GetChildValue("rz_query_type") != "fee|receipt" || params.GetChildValue("id").empty())
-        return {};
-    const std::string answer =
-        FakeService::PagedFixture("api_queryRZSOrderInventory.json", 0, 1, {{"id", params.GetChildValue("id")}});
-    CAPPParamItem parsed;
-    (void)ParseJsonText(&parsed, answer.c_str(), static_cast<int>(answer.size()));
-    const CAPPParamItem* items = parsed.FindChild("items");
-    return items != nullptr && !items->children.empty() ? answer : std::string();
-}
 
 } // namespace
 
 std::string FakeService::WaybillOpsAnswer(const std::string& path, const CAPPParamItem& params)
 {
-    if (std::string waybills = StockWaybills(path, params); !waybills.empty())
-        return waybills;
-    for (const WaybillOpsMove& move : kWaybillOpsMoves) {
-        if (path != move.path)
-            continue;
-        CAPPParamItem reply;
-        reply.AddChild("code", "0");
-        reply.AddChild("msg", "ok");
-        CAPPParamItem* items = reply.AddArray("items");
-        if (const CAPPParamItem* posted = params.FindChild("items")) {
-            for (const auto& record : posted->children) {
-                CAPPParamItem* item = items->AddObject("item");
-                item->AddChild("id", record->GetChildValue("id"));
-                for (const auto& [name, value] : move.fields)
-                    item->AddChild(name, value);
-            }
-        }
-        return reply.ToJson();
+    FakeRecordStore& store = RecordStore();
+    // The centre's pickup dialog's record of one waybill and the waybills an order took, asked on
+    // the centre's path: the stored waybills as the branch's list has them (WaybillListAnswer).
+    // Rule chosen: the waybill or order named is the whole condition, as a centre asks for
+    // waybills of every branch.
+    if (path == "/api/queryDCSOrder" &&
+        ((params.GetChildValue("rz_query_type") == "fee|receipt" && !params.GetChildValue("id").empty()) ||
+         !params.GetChildValue("transport_order_id").empty() || !params.GetChildValue("transfer_order_id").empty())) {
+        std::vector<FakeRecordStore::Condition> where;
+        for (const char* field : {"id", "transport_order_id", "transfer_order_id"})
+            if (const std::string value = params.GetChildValue(field); !value.empty())
+                where.push_back({field, {value}});
+        return store.ListReply(kWaybillRecords, where, store_replies::NumberOf(params, "offset"),
+                               store_replies::NumberOf(params, "rows"));
     }
+    if (path == "/api/deleteRZDamaged")
+        return master_store::RemoveAll(store, kDamageRecords, params, [](const FakeRecordStore::Record& held) {
+            return store_replies::Field(held, "is_invalid") == "1" ? std::string()
+                                                                   : master_store::OutOfOrder(kDamageRecords, held);
+        });
+    for (const GuardedStep& step : kDamageSteps)
+        if (path == step.step.path)
+            return ApplyGuarded(store, step, params);
     return {};
 }

@@ -1,9 +1,13 @@
 // The service's answers to the waybill management page's batch operations that change a
-// waybill's fleet, consignor, state or warehouse, each posted waybill coming back by its id with
-// what the operation set (an assigned fleet with its name); the list and the life-cycle actions
-// are the record store's (FakeServiceWaybillChain.cpp). The fleets are FakeServiceFleetList.cpp's.
+// waybill's fleet, consignor, state or warehouse, on the record store: each waybill posted is
+// changed as stored and comes back whole (an assigned fleet with its name from the fleets'
+// book, FakeServiceFleetList.cpp); a request naming a waybill the store does not hold changes
+// none. The list and the life-cycle actions are the store's too (FakeServiceWaybillChain.cpp).
 
 #include "tests/support/FakeService.h"
+#include "tests/support/FakeRecordTables.h"
+#include "tests/support/FakeServiceFleetList.h"
+#include "tests/support/StoreReplies.h"
 
 #include "src/json/Json.h"
 #include "src/params/ParamItem.h"
@@ -18,7 +22,7 @@ namespace
 struct WaybillAction {
     const char* path;
     std::vector<std::pair<const char*, const char*>> fields; // what the operation sets
-    bool echo;                                               // the posted values come back too
+    bool takesSent;                                          // the posted values are kept too
 };
 
 const WaybillAction kWaybillActions[] = {
@@ -29,10 +33,12 @@ const WaybillAction kWaybillActions[] = {
     {"/api/setRZSOrderWarehouse", {}, true},
 };
 
-// The name of a sample fleet, as the service fills it in beside an assigned fleet's id.
-std::string SampleFleetName(const std::string& id)
+// The name of a fleet of the fleets' book, as the service fills it in beside an assigned id.
+std::string FleetName(const std::string& id)
 {
-    const std::string answer = FakeService::PagedFixture("api_queryFleet.json", 0, 1, {{"id", id}});
+    CAPPParamItem query;
+    query.AddChild("id", id);
+    const std::string answer = FleetListAnswer("/api/queryFleet", query);
     CAPPParamItem parsed;
     (void)ParseJsonText(&parsed, answer.c_str(), static_cast<int>(answer.size()));
     const CAPPParamItem* items = parsed.FindChild("items");
@@ -40,32 +46,52 @@ std::string SampleFleetName(const std::string& id)
                                                         : std::string();
 }
 
+// What the action writes over one waybill: the posted fields (the sender's branch is not the
+// waybill's) and the action's own.
+FakeRecordStore::Record ChangeOf(const WaybillAction& action, const CAPPParamItem& sent)
+{
+    FakeRecordStore::Record change;
+    if (action.takesSent)
+        for (const auto& [field, value] : store_replies::FieldsOf(sent))
+            if (field != "id" && field != "department_id")
+                change[field] = value;
+    for (const auto& [field, value] : action.fields)
+        change[field] = value;
+    if (std::string(action.path) == "/api/assignRZSOrder")
+        change["fleet_name"] = FleetName(sent.GetChildValue("fleet_id"));
+    return change;
+}
+
 } // namespace
 
 std::string FakeService::WaybillPageAnswer(const std::string& path, const CAPPParamItem& params)
 {
+    FakeRecordStore& store = RecordStore();
     for (const WaybillAction& action : kWaybillActions) {
         if (path != action.path)
             continue;
-        const CAPPParamItem* items = params.FindChild("items");
-        if (items == nullptr || items->children.empty())
-            return R"({"code":"400","msg":"没有运单"})";
+        const std::vector<const CAPPParamItem*> sent = store_replies::ItemsOf(params);
+        if (sent.empty())
+            return FakeRecordStore::MissingField(kWaybillRecords, "items");
+        for (const CAPPParamItem* item : sent) {
+            const std::string id = item->GetChildValue("id");
+            if (id.empty())
+                return FakeRecordStore::MissingField(kWaybillRecords, "id");
+            if (!store.Find(kWaybillRecords, id))
+                return FakeRecordStore::UnknownRecord(kWaybillRecords, id);
+        }
         CAPPParamItem reply;
         reply.AddChild("code", "0");
         CAPPParamItem* changed = reply.AddArray("items");
-        for (const auto& item : items->children) {
+        for (const CAPPParamItem* item : sent) {
+            const std::string id = item->GetChildValue("id");
+            const FakeRecordStore::Record change = ChangeOf(action, *item);
+            (void)store.Update(kWaybillRecords, id, change);
             CAPPParamItem* row = changed->AddObject("item");
-            row->AddChild("id", item->GetChildValue("id"));
-            if (action.echo) {
-                for (const auto& field : item->children) {
-                    if (field->name != "id" && field->name != "department_id")
-                        row->AddChild(field->name, field->value);
-                }
-            }
-            for (const auto& [field, value] : action.fields)
-                row->AddChild(field, value);
-            if (path == "/api/assignRZSOrder")
-                row->AddChild("fleet_name", SampleFleetName(item->GetChildValue("fleet_id")));
+            store.WriteRecord(*store.Find(kWaybillRecords, id), *row);
+            // A field emptied comes back empty, so that the row shows it gone.
+            for (const auto& [field, value] : change)
+                row->SetChildValue(field, value);
         }
         return reply.ToJson();
     }

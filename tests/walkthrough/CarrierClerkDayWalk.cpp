@@ -12,6 +12,7 @@
 #include "tests/walkthrough/GridCells.h"
 #include "tests/walkthrough/LoadingWalkSteps.h"
 #include "tests/walkthrough/PrintWalkSteps.h"
+#include "tests/walkthrough/WalkPictureChecks.h"
 #include "tests/walkthrough/StatementWalkSteps.h"
 #include "tests/walkthrough/WaybillDaySteps.h"
 #include "tests/walkthrough/WaybillEditorSteps.h"
@@ -29,6 +30,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace carrier_clerk_day_walk
@@ -178,6 +180,35 @@ TEST(CarrierClerkDayWalk, TheWaybillEnteredAtTheStartIsAcceptedItsReceiptSignedA
         // 查货 finds the day's waybill with what 开单 entered.
         ExpectIdle(w, receipts);
         ExpectFoundByCargoSearch(w, {kConsignor});
+    });
+}
+
+// Shows: a carrier clerk's day: 开单's waybill opened with 查看 on 运单管理 shows its own parties and goods, and no other waybill's legs or receipts
+TEST(CarrierClerkDayWalk, TheWaybillEnteredOpensInItsDetailViewWithItsOwnFields)
+{
+    Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
+    walk.Run([](Walkthrough& w) {
+        HWND grid = EnterTheWaybill(w);
+        const size_t row = RowOf(w, grid, kNumber);
+        w.ClickAt(w.Rows(grid)[row].cells.front().Centre());
+        w.MarkCalls();
+        w.ClickAt(w.Rows(grid)[row].cells.front().Centre(), platform::test::MouseButton::Right);
+        w.ChooseMenuItem("查看");
+        HWND view = w.ExpectWindow("托运单信息");
+        const FakeCall query = w.ExpectCall("/api/queryRZSOrder");
+        EXPECT_NE(query.json.find(std::string(R"("id":")") + kDayWaybill.id + "\""), std::string::npos)
+            << query.json;
+        w.Expect(kNumber, view);
+        const std::pair<const char*, const char*> shown[] = {
+            {"发货单位:", kConsignor}, {"收货单位:", kConsignee}, {"到  站:", "宁波"}};
+        for (const auto& [caption, value] : shown)
+            walk_picture::ExpectBesideCaption(w, view, caption, value);
+        w.Expect("棉布", view);
+        // Its legs' list, in view, holds none of the samples' trips: it is on no truck yet.
+        w.Expect("运输信息", view);
+        for (const char* other : {"YS202612170001", "ZZ2612170001", "PS2612180001"})
+            EXPECT_FALSE(w.Find(other, view)) << other;
+        w.SavePng(view, "clerk-day-waybill-detail");
     });
 }
 

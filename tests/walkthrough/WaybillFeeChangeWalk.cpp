@@ -104,7 +104,8 @@ TEST(WaybillFeeChangeWalk, RemarksOfWaybillsAreListedAddedAndDeletedHereAndOnThe
         const Spot question = w.Expect("    您真的要删除该条记录吗? 删除后将不能恢复!");
         w.Click("是", w.Root(question.window));
         const FakeCall removed = w.ExpectCall("/api/deleteRemarkHistory");
-        EXPECT_NE(removed.json.find(R"("id":"6190")"), std::string::npos) << removed.json;
+        // The service numbered the new remark on above its samples.
+        EXPECT_NE(removed.json.find(R"("id":"6201")"), std::string::npos) << removed.json;
         EXPECT_TRUE(w.WaitUntil([] { return LocalRemarks("shipping_order").empty(); }));
     });
 }

@@ -50,7 +50,8 @@ TEST_F(TmsListPageTest, CommandsFollowTheCurrentRowAndTheTickedRows)
          "HZ2612130001",
          {1977, 1909, 1813, 1815, 1966, 1910, 1446, 1455, 1548, 1501},
          {1903, 1921, 1617, 1618}},
-        {"waiting for pickup", {}, "HZ2612130003", {}, {1977, 1909, 1966}},
+        // Its pickup not yet made, a waybill needing one may still be voided.
+        {"waiting for pickup", {}, "HZ2612130003", {1977}, {1909, 1966}},
         {"pickup needed, state waiting", {}, "HZ2612130005", {1909}, {1977}},
         {"waiting for acceptance", {}, "HZ2612130006", {1617, 1384}, {1618, 1977}},
         {"from a transfer order", {}, "HZ2612130007", {1618}, {1617}},

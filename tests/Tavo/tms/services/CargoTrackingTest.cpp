@@ -155,7 +155,8 @@ TEST_F(CargoTrackingTest, FromSearchToTheWaybillsTrackingLegsAndReceipts)
     FillCargoReceiptStamps();
     platform::SetShellLauncher(&RecordCargoLaunch);
     CRZTMSCargoTrackingInfoSubDlg& page = Open();
-    Search(page, "HZ26121300", 3);
+    // The stored waybills whose numbers hold it: the list's eight and HZ2612130024.
+    Search(page, "HZ26121300", 9);
     EXPECT_EQ(SentParams("/api/queryRZShippingOrder")->GetChildValue("department_id"), "12");
     Choose(page, "HZ2612130001");
     ASSERT_TRUE(AwaitDetail(page, "HZ2612130001"));
@@ -208,13 +209,15 @@ TEST_F(CargoTrackingTest, FromSearchToTheWaybillsTrackingLegsAndReceipts)
 TEST_F(CargoTrackingTest, AnotherDepartmentsWaybillIsReadFromTheCentresPath)
 {
     CRZTMSCargoTrackingInfoSubDlg& page = Open();
-    Search(page, "", 8);
     const struct {
         const char* number;
         const char* path;
         bool other;
     } cases[] = {{"HZ2612130001", "/api/queryRZSOrder", false}, {"NB2612160004", "/api/queryDCSOrder", true}};
     for (const auto& c : cases) {
+        Search(page, c.number, 1);
+        // The list holds the waybill searched for once its reply is in.
+        ASSERT_TRUE(platform::test::PumpUntil([&] { return Select(page, kCargoChecks, "number", c.number); }, 30000));
         const size_t before = fake.CallsTo(c.path).size();
         Choose(page, c.number);
         EXPECT_EQ(page.m_otherDepartment, c.other) << c.number;
@@ -227,7 +230,8 @@ TEST_F(CargoTrackingTest, AnotherDepartmentsWaybillIsReadFromTheCentresPath)
 TEST_F(CargoTrackingTest, ChoosingAnotherWaybillForgetsTheReceiptsOfThePreviousOne)
 {
     CRZTMSCargoTrackingInfoSubDlg& page = Open();
-    Search(page, "HZ26121300", 3);
+    // The stored waybills whose numbers hold it: the list's eight and HZ2612130024.
+    Search(page, "HZ26121300", 9);
     Choose(page, "HZ2612130001");
     ASSERT_TRUE(AwaitDetail(page, "HZ2612130001"));
     ASSERT_TRUE(Enabled(page, 1418));

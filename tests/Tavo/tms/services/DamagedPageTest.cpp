@@ -195,9 +195,17 @@ TEST_F(DamagedPage, TheMenusVerifyFollowsTheGenericRuleWithoutAQuestion)
     // takes every ticked row not yet verified, whatever its damage state, and asks nothing.
     TickIds(*page, {"7301", "7305", "7308"});
     const size_t asked = questions.size();
+    // The service refuses to verify the invalidated one, and with it the whole request: the page
+    // shows its words in a box.
+    bool refused = false;
+    platform::test::PushModalAction([&](HWND box) {
+        refused = true;
+        static_cast<CDialog*>(CWnd::FromHandle(box))->EndDialog(IDOK);
+    });
     page->SendMessage(WM_COMMAND, 32929, 0);
     ASSERT_TRUE(AwaitPost("/api/verifyRZDamaged"));
     EXPECT_EQ(SentIds("/api/verifyRZDamaged"), (std::vector<std::string>{"7301", "7308"}));
+    EXPECT_TRUE(platform::test::PumpUntil([&] { return refused; }, 30000));
     EXPECT_EQ(questions.size(), asked);
 }
 

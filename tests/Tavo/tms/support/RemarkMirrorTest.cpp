@@ -121,7 +121,7 @@ TEST_F(RemarkMirrorTest, AnAcceptedRemarkIsKeptAndEveryEqualCopyGoesWithItsDelet
     platform::test::ClearModalScript();
     ASSERT_TRUE(platform::test::PumpUntil([&] { return Local().empty(); }, 10000));
     const FakeCall removed = fake.CallsTo("/api/deleteRemarkHistory").back();
-    EXPECT_NE(removed.json.find(R"("id":"6190")"), std::string::npos) << removed.json;
+    EXPECT_NE(removed.json.find(R"("id":"6201")"), std::string::npos) << removed.json;
 }
 
 } // namespace remark_mirror_test
