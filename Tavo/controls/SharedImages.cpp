@@ -1,6 +1,7 @@
 #include "Tavo/controls/SharedImages.h"
 
 #include "Tavo/controls/Palette.h"
+#include "platform/gdi/GdiImageListCopy.h"
 
 #include <vector>
 
@@ -75,18 +76,34 @@ HBITMAP DrawStrip()
     return CreateBitmap(kStripWidth, kImageSize, 1, 32, p.Bits());
 }
 
+// Cuts the strip into its images, from the resource or drawn. NULL when no list could be made.
+CImageList* PrepareSharedImages()
+{
+    auto* list = new CImageList;
+    if (list->Create(IDB_SHARED_IMAGES, kImageSize, 0, kPaletteRedImageMask))
+        return list;
+    if (list->Create(kImageSize, kImageSize, ILC_COLOR24 | ILC_MASK, 0, 0)) {
+        HBITMAP strip = DrawStrip();
+        const bool ok = ImageList_AddMasked(*list, strip, kPaletteRedImageMask) >= 0;
+        DeleteObject(strip);
+        if (ok)
+            return list;
+    }
+    delete list;
+    return nullptr;
+}
+
 } // namespace
 
 BOOL LoadSharedImages(CImageList& list)
 {
     if (list.GetSafeHandle() != nullptr)
         return FALSE;
-    if (list.Create(IDB_SHARED_IMAGES, kImageSize, 0, kPaletteRedImageMask))
-        return TRUE;
-    if (!list.Create(kImageSize, kImageSize, ILC_COLOR24 | ILC_MASK, 0, 0))
+    // Every grid and scroll bar holds the strip: cut it once and let each share the pictures.
+    // Made on first use and kept for the process, as the resource it comes from is.
+    static CImageList* const prepared = PrepareSharedImages();
+    if (prepared == nullptr)
         return FALSE;
-    HBITMAP strip = DrawStrip();
-    const BOOL ok = ImageList_AddMasked(list, strip, kPaletteRedImageMask) >= 0;
-    DeleteObject(strip);
-    return ok;
+    list.m_hImageList = ImageList_Duplicate(*prepared);
+    return list.GetSafeHandle() != nullptr ? TRUE : FALSE;
 }

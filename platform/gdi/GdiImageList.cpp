@@ -5,6 +5,7 @@
 #include <QtWidgets/QLabel>
 
 #include "platform/gdi/GdiImageList.h"
+#include "platform/gdi/GdiImageListCopy.h"
 
 #include "platform/gdi/GdiDC.h"
 #include "platform/gdi/GdiInternal.h"
@@ -160,6 +161,19 @@ HIMAGELIST ImageList_Create(int cx, int cy, UINT flags, int, int)
     list->cy = cy;
     list->flags = flags;
     return static_cast<HIMAGELIST>(Register(std::move(list)));
+}
+
+HIMAGELIST ImageList_Duplicate(HIMAGELIST list)
+{
+    std::shared_ptr<ImageListObj> l = ListOf(list);
+    if (!l)
+        return nullptr;
+    auto copy = std::make_shared<ImageListObj>();
+    copy->cx = l->cx;
+    copy->cy = l->cy;
+    copy->flags = l->flags;
+    copy->images = l->images;
+    return static_cast<HIMAGELIST>(Register(std::move(copy)));
 }
 
 BOOL ImageList_Destroy(HIMAGELIST list)

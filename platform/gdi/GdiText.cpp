@@ -151,6 +151,13 @@ class LaidOutTexts
   public:
     const LaidOut& Get(const FontObj& font, std::string_view gbk, UINT format, int width)
     {
+        // Only what changes the lines keys a layout: a text measured and then drawn in its cell
+        // (placed, clipped or not) is laid out once, and the width counts only where lines wrap
+        // or are shortened to it.
+        format &= kLayoutFormat;
+        const bool wrap = (format & DT_WORDBREAK) && !(format & DT_SINGLELINE);
+        if (!wrap && ElideMode(format) == Qt::ElideNone)
+            width = 0;
         LaidOutKey key{font.uid, format, width, std::string(gbk)};
         if (const auto found = m_now.find(key); found != m_now.end())
             return *found->second;
@@ -168,6 +175,8 @@ class LaidOutTexts
 
   private:
     static constexpr size_t kGeneration = 1024;
+    static constexpr UINT kLayoutFormat = DT_NOPREFIX | DT_SINGLELINE | DT_WORDBREAK | DT_EXPANDTABS |
+                                          DT_PATH_ELLIPSIS | DT_END_ELLIPSIS | DT_WORD_ELLIPSIS;
 
     static std::shared_ptr<LaidOut> Make(const FontObj& font, std::string_view gbk, UINT format, int width)
     {

@@ -19,6 +19,8 @@ class QPixmap;
 
 namespace platform::detail {
 
+struct SurfacePixels;
+
 // Which built-in behaviour a window class brings (the Qt widget behind it and its default procedure).
 enum class ControlKind { Custom, Dialog, Edit, Button, Static, ComboBox, ListBox, Tree, Progress };
 
@@ -50,6 +52,7 @@ struct WindowRecord {
     std::string text; // GBK; written on the UI thread under the table lock
     HFONT font = nullptr;
     std::unique_ptr<QImage> surface;
+    std::shared_ptr<SurfacePixels> surfacePixels; // the memory the surface views
     std::unique_ptr<QRegion> update; // accumulated invalid region, client coordinates
     bool erasePending = false;
     bool destroying = false;

@@ -636,6 +636,47 @@ TEST(ExcelImportWalk, ClosingWhileAnUploadAwaitsItsAnswerLeavesEachRowSentOnce)
     });
 }
 
+// Shows: EXCEL导入 of 150 waybills in batches of 50: while the second batch awaits its answer, the first batch's rows have left the upper list for the lower one
+TEST(ExcelImportWalk, AnAnsweredBatchLeavesTheUpperListWhileTheNextAwaitsItsAnswer)
+{
+    UseWalkScreen(1600, 1000); // the tool bar ends with 批量操作, past an 800-pixel screen
+    Walkthrough walk;
+    // The first batch (50 rows) is answered; the second is taken and never answered.
+    walk.Service().FailPath("/api/insertRZSOrder", FakeFault::Silent, 1, 1);
+    const std::string workbook = WriteWalkFile(walk, "waybills.xlsx", SampleXlsxOf(ManyWaybills(150)));
+    walk.Run([&](Walkthrough& w) {
+        HWND dialog = OpenImport(w, workbook);
+        w.Expect("共读取150条记录", dialog);
+        HWND pending = w.Grid("XL0001", dialog);
+        ASSERT_EQ(Numbers(w, pending).front(), "XL0001");
+        w.Click("开始", dialog);
+        ASSERT_TRUE(w.WaitUntil([&] { return w.Service().CallsTo("/api/insertRZSOrder").size() == 2; }));
+        // The upper list as drawn starts at the first row not yet answered; the answered rows
+        // show in the lower list from the first.
+        EXPECT_TRUE(w.WaitUntil([&] {
+            const std::vector<std::string> shown = Numbers(w, pending);
+            return !shown.empty() && shown.front() == "XL0051";
+        }));
+        const std::vector<std::string> shown = Numbers(w, pending);
+        ASSERT_FALSE(shown.empty());
+        EXPECT_EQ(shown.front(), "XL0051");
+        EXPECT_EQ(std::count(shown.begin(), shown.end(), "XL0050"), 0);
+        HWND imported = w.Grid("XL0001", dialog);
+        EXPECT_NE(imported, pending);
+        const std::vector<std::string> moved = Numbers(w, imported);
+        ASSERT_FALSE(moved.empty());
+        EXPECT_EQ(moved.front(), "XL0001");
+        EXPECT_EQ(std::count(moved.begin(), moved.end(), "XL0051"), 0);
+        w.Click("×", dialog);
+        HWND question = ExpectStopQuestion(w);
+        ASSERT_NE(question, nullptr);
+        w.Click("是", question);
+        w.ExpectGone("托运单导入");
+        // Each row went up once: the answered batch and the one left without an answer.
+        EXPECT_EQ(w.Service().Imports().Received().size(), 100u);
+    });
+}
+
 // Shows: EXCEL导入 of the same workbook again after a lost answer (5xx, proxy page, cut line, dialog closed) looks the rows in doubt up at the service, then sends only the rows that never went
 TEST(ExcelImportWalk, ImportingTheWorkbookAgainSendsOnlyRowsThatNeverWent)
 {

@@ -748,6 +748,13 @@ void CImportOrderDlg::OnTimer(UINT_PTR nIDEvent)
         ShowNextSlice();
         return;
     }
+    if (nIDEvent == kPendingPaintTimer) {
+        KillTimer(kPendingPaintTimer);
+        // Ends the hold of the last answer (or repaints a list another step already let go).
+        if (CMyListCtrl* grid = ListGridOf(FindItem(m_mainListName)))
+            grid->EndUpdate();
+        return;
+    }
     if (nIDEvent == kProgressTimer && GetSafeHwnd()) {
         CClientDC dc(this);
         DrawProgress(&dc);

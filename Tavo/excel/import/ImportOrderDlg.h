@@ -210,6 +210,10 @@ class CImportOrderDlg : public CRZBaseDlg
     static constexpr size_t kRowsBeforeClock = 256;
     static constexpr int kSliceMs = 15;
     static constexpr UINT_PTR kSliceTimer = 11;
+    // An answered batch's rows leave the pending list at once, the list held unpainted; it is
+    // painted on this timer, in a message of its own after the answer's, so that the answer's
+    // work and the list's painting never hold the window together.
+    static constexpr UINT_PTR kPendingPaintTimer = 12;
     // The mark writer's word that a job is written, and the jobs it tells of.
     static constexpr UINT kLedgerWrittenMessage = WM_USER + 60;
     static constexpr WPARAM kBatchJob = 1;  // a batch's marks, with the answers of the batch before

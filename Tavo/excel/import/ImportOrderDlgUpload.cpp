@@ -410,8 +410,9 @@ void CImportOrderDlg::OnSaveItemsReply(CAPPParamItem* reply)
     // The imported list only grew at its end: once its screen is full, nothing on it changes.
     if (importedGrid != nullptr)
         importedGrid->EndUpdateOfRowsAdded();
+    // The pending list stays held until its paint, which comes in a message of its own.
     if (pendingGrid != nullptr)
-        pendingGrid->EndUpdate();
+        SetTimer(kPendingPaintTimer, 1, nullptr);
     // Rows the answer left out, or an answer without rows: their outcome is unknown.
     if (!m_inFlight.empty() || answers == nullptr || answers->children.empty()) {
         SettleAnswered(accepted, refused);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/gdi/GdiImageList.h"
+#include "platform/gdi/GdiImageListCopy.h"
 #include "tests/platform/gdi/GdiSurface.h"
 
 namespace
@@ -261,6 +262,31 @@ TEST(GdiImageList, StripImagesDrawWithTheMaskColourLeftOut)
     EXPECT_EQ(s.Ink(), QRect(54, 64, 8, 8)); // the red mask stays clear
     EXPECT_EQ(s.Pixel(55, 65), 0x00A000u);
     EXPECT_FALSE(list.Draw(&s.dc, 2, CPoint(0, 0), ILD_NORMAL));
+    strip.old = strip.dc.SelectObject(&strip.bitmap);
+}
+
+TEST(GdiImageList, ACopiedListDrawsTheSameImagesAndChangesOnItsOwn)
+{
+    GdiSurface s;
+    MemoryCanvas strip(s.dc, 32, 16, RGB(255, 0, 0));
+    strip.dc.FillSolidRect(20, 4, 8, 8, RGB(0, 160, 0));
+    strip.dc.SelectObject(strip.old);
+    CImageList source;
+    ASSERT_TRUE(source.Create(16, 16, ILC_COLOR24 | ILC_MASK, 2, 1));
+    ASSERT_EQ(source.Add(&strip.bitmap, RGB(255, 0, 0)), 0);
+    CImageList copy;
+    copy.m_hImageList = ImageList_Duplicate(source);
+    ASSERT_NE(copy.GetSafeHandle(), nullptr);
+    EXPECT_EQ(ImageList_Duplicate(nullptr), nullptr);
+    ASSERT_EQ(copy.GetImageCount(), 2);
+    ASSERT_TRUE(copy.Draw(&s.dc, 1, CPoint(50, 60), ILD_TRANSPARENT));
+    EXPECT_EQ(s.Ink(), QRect(54, 64, 8, 8));
+    EXPECT_EQ(s.Pixel(55, 65), 0x00A000u);
+    ASSERT_TRUE(copy.Remove(0));
+    EXPECT_EQ(copy.GetImageCount(), 1);
+    EXPECT_EQ(source.GetImageCount(), 2);
+    source.DeleteImageList();
+    EXPECT_TRUE(copy.Draw(&s.dc, 0, CPoint(0, 0), ILD_NORMAL)); // outlives its source
     strip.old = strip.dc.SelectObject(&strip.bitmap);
 }
 

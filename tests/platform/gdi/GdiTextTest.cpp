@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <iterator>
+#include <vector>
 
 #include "tests/platform/gdi/GdiSurface.h"
 
@@ -300,4 +301,80 @@ TEST(GdiText, FontsMadeTogetherEachMeasureAndDrawTheirOwnFace)
         EXPECT_GT(extents[small + 2].cx, extents[small].cx * 3 / 2) << small; // 16 points against 9
     for (int size = 0; size < kCases; size += 2)
         EXPECT_GT(inks[size + 1], inks[size]) << size; // bold inks more than regular
+}
+
+namespace
+{
+
+struct DrawCall {
+    CRect rect;
+    UINT format;
+};
+
+// What one DrawText call gives back and leaves on a fresh surface.
+struct Drawn {
+    int result;
+    CRect rect;
+    QRect ink;
+};
+
+Drawn DrawOnFreshSurface(CFont& font, const char* text, const DrawCall& call)
+{
+    GdiSurface s;
+    s.dc.SelectObject(&font);
+    s.dc.SetBkMode(TRANSPARENT);
+    Drawn drawn{0, call.rect, QRect()};
+    drawn.result = s.dc.DrawText(text, -1, &drawn.rect, call.format);
+    drawn.ink = s.Ink();
+    return drawn;
+}
+
+} // namespace
+
+// A text laid out for one call is laid out again wherever another call's lines differ: the
+// second call draws as it does when it comes first.
+TEST(GdiText, ACallAfterAnotherOfTheSameTextDrawsAsWhenItComesFirst)
+{
+    struct Case {
+        const char* name;
+        const char* text;
+        DrawCall first;
+        DrawCall then;
+    };
+    const char* address = "上海市浦东新区张江高科技园区碧波路";
+    const std::vector<Case> cases = {
+        {"measured on one line, then wrapped in a column", address,
+         {CRect(0, 0, 0, 0), DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX},
+         {CRect(10, 10, 70, 110), DT_WORDBREAK | DT_NOPREFIX}},
+        {"measured on one line, then shortened in its cell", address,
+         {CRect(0, 0, 0, 0), DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX},
+         {CRect(10, 10, 90, 40), DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_END_ELLIPSIS | DT_NOCLIP}},
+        {"measured, then drawn at the right of a wide cell", "北京市朝阳区",
+         {CRect(0, 0, 0, 0), DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX},
+         {CRect(10, 10, 230, 40), DT_SINGLELINE | DT_RIGHT | DT_VCENTER | DT_NOPREFIX}},
+        {"drawn in a wide cell, then cut in a narrow one", address,
+         {CRect(0, 0, 230, 30), DT_SINGLELINE | DT_CENTER | DT_VCENTER | DT_NOPREFIX},
+         {CRect(10, 10, 60, 40), DT_SINGLELINE | DT_LEFT | DT_VCENTER | DT_NOPREFIX}},
+        {"wrapped in a wide column, then in a narrow one", address,
+         {CRect(0, 0, 200, 0), DT_CALCRECT | DT_WORDBREAK},
+         {CRect(0, 0, 60, 0), DT_CALCRECT | DT_WORDBREAK}},
+        {"measured keeping the prefix, then drawn taking it", "&Save",
+         {CRect(0, 0, 0, 0), DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX},
+         {CRect(10, 10, 100, 40), DT_SINGLELINE | DT_VCENTER}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // Two fonts of one recipe: each keeps its own layouts, so the second starts clean.
+        CFont used, unused;
+        MakeDialogFont(used);
+        MakeDialogFont(unused);
+        (void)DrawOnFreshSurface(used, c.text, c.first);
+        const Drawn after = DrawOnFreshSurface(used, c.text, c.then);
+        const Drawn alone = DrawOnFreshSurface(unused, c.text, c.then);
+        EXPECT_EQ(after.result, alone.result);
+        EXPECT_EQ(after.rect, alone.rect);
+        EXPECT_EQ(after.ink, alone.ink);
+        if ((c.then.format & DT_CALCRECT) == 0)
+            EXPECT_FALSE(alone.ink.isEmpty());
+    }
 }

@@ -387,3 +387,75 @@ TEST_F(WndPaintTest, DrawnTextsFollowACopyStretchedOrShrunkOntoTheWindow)
     EXPECT_EQ(shown["分流费清单"], CRect(10, 10, 300, 30));
     wnd.DestroyWindow();
 }
+
+namespace {
+
+struct SizeStep {
+    int width;
+    int height;
+};
+
+// What a window shows after a run of size changes: its red square, and the blue box drawn
+// through a window DC at the start wherever no smaller size ever hid it.
+struct ResizeCase {
+    const char* name;
+    std::vector<SizeStep> sizes;
+    CRect blueLeft; // the part of the blue box still shown at the end, empty when none
+};
+
+platform::test::Snapshot ShotAfterPaint(CSquareWnd& wnd)
+{
+    wnd.UpdateWindow();
+    return platform::test::RenderWindow(wnd.m_hWnd);
+}
+
+} // namespace
+
+TEST_F(WndPaintTest, AResizedWindowShowsWhatAFreshOneOfItsSizeShows)
+{
+    const CRect blue(100, 60, 120, 80);
+    const std::vector<ResizeCase> cases = {
+        {"shrunk then grown back", {{60, 40}, {120, 80}}, CRect()},
+        {"shrunk then grown past the first size", {{60, 40}, {160, 100}}, CRect()},
+        {"grown", {{160, 100}}, blue},
+        {"narrowed a little then widened", {{110, 80}, {120, 80}}, CRect(100, 60, 110, 80)},
+        {"lowered then raised", {{120, 70}, {130, 90}}, CRect(100, 60, 120, 70)},
+    };
+    for (const ResizeCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        CSquareWnd resized;
+        ASSERT_TRUE(CreatePaintPopup(resized));
+        resized.UpdateWindow();
+        {
+            CClientDC dc(&resized);
+            dc.FillSolidRect(&blue, kBlue);
+        }
+        for (const SizeStep& s : c.sizes) {
+            resized.SetWindowPos(nullptr, 0, 0, s.width, s.height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+            resized.UpdateWindow();
+        }
+        const platform::test::Snapshot got = ShotAfterPaint(resized);
+        resized.DestroyWindow();
+
+        // Made after the other went: it takes the memory the other left, as a reopened dialog does.
+        CSquareWnd fresh;
+        ASSERT_TRUE(CreatePaintPopup(fresh, c.sizes.back().width, c.sizes.back().height));
+        fresh.UpdateWindow();
+        if (!c.blueLeft.IsRectEmpty()) {
+            CClientDC dc(&fresh);
+            dc.FillSolidRect(&c.blueLeft, kBlue);
+        }
+        const platform::test::Snapshot want = ShotAfterPaint(fresh);
+        fresh.DestroyWindow();
+
+        ASSERT_EQ(got.width, want.width);
+        ASSERT_EQ(got.height, want.height);
+        int differing = 0;
+        for (int y = 0; y < want.height; ++y)
+            for (int x = 0; x < want.width; ++x)
+                if (got.Pixel(x, y) != want.Pixel(x, y) && differing++ == 0)
+                    ADD_FAILURE() << "first differing pixel at " << x << "," << y;
+        EXPECT_EQ(differing, 0);
+        EXPECT_EQ(got.Pixel(5, 5), kPaintRed);
+    }
+}
