@@ -87,14 +87,14 @@ HttpReply HttpReply::CloseDelimited(int status, const std::string& body)
 HttpReply HttpReply::Raw(const std::string& bytes)
 {
     HttpReply reply;
-    reply.steps.push_back({HttpStep::Kind::Send, bytes, 0});
+    reply.steps.push_back({HttpStep::Kind::Send, bytes, 0, nullptr});
     return reply;
 }
 
 HttpReply HttpReply::Silent()
 {
     HttpReply reply;
-    reply.steps.push_back({HttpStep::Kind::Stall, {}, 0});
+    reply.steps.push_back({HttpStep::Kind::Stall, {}, 0, nullptr});
     return reply;
 }
 
@@ -121,11 +121,11 @@ HttpReply& HttpReply::SplitAt(const std::vector<size_t>& offsets, int pauseMs)
     for (const size_t at : offsets) {
         if (at <= from || at >= text.size())
             continue;
-        steps.push_back({HttpStep::Kind::Send, text.substr(from, at - from), 0});
-        steps.push_back({HttpStep::Kind::Pause, {}, pauseMs});
+        steps.push_back({HttpStep::Kind::Send, text.substr(from, at - from), 0, nullptr});
+        steps.push_back({HttpStep::Kind::Pause, {}, pauseMs, nullptr});
         from = at;
     }
-    steps.push_back({HttpStep::Kind::Send, text.substr(from), 0});
+    steps.push_back({HttpStep::Kind::Send, text.substr(from), 0, nullptr});
     steps.insert(steps.end(), tail.begin(), tail.end());
     return *this;
 }
@@ -141,20 +141,20 @@ HttpReply& HttpReply::SplitEveryByte(int pauseMs)
 HttpReply& HttpReply::CutAfter(size_t n)
 {
     const std::string text = Text().substr(0, n);
-    steps = {{HttpStep::Kind::Send, text, 0}, {HttpStep::Kind::Close, {}, 0}};
+    steps = {{HttpStep::Kind::Send, text, 0, nullptr}, {HttpStep::Kind::Close, {}, 0, nullptr}};
     return *this;
 }
 
 HttpReply& HttpReply::StallAfter(size_t n)
 {
     const std::string text = Text().substr(0, n);
-    steps = {{HttpStep::Kind::Send, text, 0}, {HttpStep::Kind::Stall, {}, 0}};
+    steps = {{HttpStep::Kind::Send, text, 0, nullptr}, {HttpStep::Kind::Stall, {}, 0, nullptr}};
     return *this;
 }
 
 HttpReply& HttpReply::ThenClose()
 {
-    steps.push_back({HttpStep::Kind::Close, {}, 0});
+    steps.push_back({HttpStep::Kind::Close, {}, 0, nullptr});
     return *this;
 }
 

@@ -374,7 +374,8 @@ TEST(GdiText, ACallAfterAnotherOfTheSameTextDrawsAsWhenItComesFirst)
         EXPECT_EQ(after.result, alone.result);
         EXPECT_EQ(after.rect, alone.rect);
         EXPECT_EQ(after.ink, alone.ink);
-        if ((c.then.format & DT_CALCRECT) == 0)
+        if ((c.then.format & DT_CALCRECT) == 0) {
             EXPECT_FALSE(alone.ink.isEmpty());
+        }
     }
 }

@@ -57,7 +57,7 @@ TEST_F(ListQueryTest, RepliesOfASupersededQueryShowNoRows)
     ASSERT_TRUE(page.Create(kTestTemplate));
     // The first query's answer is late: the second query is sent before it arrives.
     HttpReply late = HttpReply::Sized(200, PageJson(0, 3, -1, "old"), "Content-Type: application/json\r\n");
-    late.steps.insert(late.steps.begin(), HttpStep{HttpStep::Kind::Pause, "", 400});
+    late.steps.insert(late.steps.begin(), HttpStep{HttpStep::Kind::Pause, "", 400, nullptr});
     fake.Server().Push(late);
     fake.QueueJson(PageJson(0, 2, -1, "new"));
     page.OnQuery(0, 0);
