@@ -319,7 +319,7 @@ TEST(HTTPUserAgent, AnAnswerBeforeTheLastChunkEndsThePutAndDropsTheRestOfItsBody
     HttpTestServer server;
     server.SetAnswerAfterHead(true);
     HttpReply refusal;
-    refusal.steps.push_back({HttpStep::Kind::Pause, "", 300});
+    refusal.steps.push_back({HttpStep::Kind::Pause, "", 300, nullptr});
     for (const HttpStep& step : HttpReply::Sized(413, "too large").steps)
         refusal.steps.push_back(step);
     server.Push(refusal.ThenClose());
