@@ -18,9 +18,12 @@
 #include "platform/base/CodePage.h"
 #include "src/json/Json.h"
 #include "src/params/ParamItem.h"
+#include "Tavo/core/CoreItemServices.h"
+#include "tests/support/FakeService.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -61,6 +64,7 @@ class BatchTransferDialogTest : public TOrderPageTest
     }
     void TearDown() override
     {
+        programWindows.reset();
         platform::test::ClearModalScript();
         TOrderPageTest::TearDown();
     }
@@ -153,6 +157,17 @@ class BatchTransferDialogTest : public TOrderPageTest
         return sent;
     }
     std::vector<std::string> boxes;
+    // The program's item windows, their coded boxes offering the service's constants as after a
+    // login, for the tests that save the form: its save sends what its combos show.
+    void UseProgramWindows()
+    {
+        const std::string constants = FakeService::FixtureText("api_queryGlobalParams.json");
+        CAPPParamItem reply;
+        ASSERT_NE(ParseJsonText(&reply, constants.c_str(), static_cast<int>(constants.size())), nullptr);
+        (void)login->StoreConstants(reply.FindChild("RZ_CONSTANT"), false);
+        programWindows = std::make_unique<CCoreItemServices>();
+    }
+    std::unique_ptr<CCoreItemServices> programWindows;
 };
 
 TEST_F(BatchTransferDialogTest, TheKindNamesTheCaptionAndDecidesTheStationsAndTheVehicle)
@@ -237,6 +252,7 @@ TEST_F(BatchTransferDialogTest, TotalsAreSharedByTheChosenModeAndAgainAfterARowG
 
 TEST_F(BatchTransferDialogTest, TheSaveSendsOneOrderPerRowNumberedInGridOrder)
 {
+    UseProgramWindows();
     const struct {
         const char* what;
         unsigned options;
@@ -299,6 +315,7 @@ TEST_F(BatchTransferDialogTest, TheSaveSendsOneOrderPerRowNumberedInGridOrder)
 
 TEST_F(BatchTransferDialogTest, AFailedSaveKeepsTheRowsAndAnEmptyGridPostsNothing)
 {
+    UseProgramWindows();
     auto dialog = Open("outsource");
     ASSERT_TRUE(dialog);
     FillRequired(*dialog);
@@ -400,6 +417,7 @@ namespace
 
 TEST_F(BatchTransferDialogTest, SaveAndExitClosesOnSuccessWithoutTheSuccessBox)
 {
+    UseProgramWindows();
     auto dialog = Open("self");
     ASSERT_TRUE(dialog);
     AddThroughPicker(*dialog, 1);
