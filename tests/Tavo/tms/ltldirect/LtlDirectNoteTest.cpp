@@ -18,6 +18,8 @@
 #include "src/json/Json.h"
 #include "src/params/ParamItem.h"
 #include "tests/support/FakeServiceTransportChain.h"
+#include "Tavo/core/CoreItemServices.h"
+#include "tests/support/FakeService.h"
 
 #include <gtest/gtest.h>
 
@@ -48,6 +50,7 @@ class LtlDirectNoteTest : public TOrderPageTest
     }
     void TearDown() override
     {
+        programWindows.reset();
         platform::test::ClearModalScript();
         TOrderPageTest::TearDown();
     }
@@ -153,10 +156,22 @@ class LtlDirectNoteTest : public TOrderPageTest
         const CAPPParamItem* items = sent.FindChild("items");
         return items != nullptr ? items->FindChild("item") : nullptr;
     }
+    // The program's item windows, their coded boxes offering the service's constants as after a
+    // login, for the tests that save the form: its save sends what its combos show.
+    void UseProgramWindows()
+    {
+        const std::string constants = FakeService::FixtureText("api_queryGlobalParams.json");
+        CAPPParamItem reply;
+        ASSERT_NE(ParseJsonText(&reply, constants.c_str(), static_cast<int>(constants.size())), nullptr);
+        (void)login->StoreConstants(reply.FindChild("RZ_CONSTANT"), false);
+        programWindows = std::make_unique<CCoreItemServices>();
+    }
+    std::unique_ptr<CCoreItemServices> programWindows;
 };
 
 TEST_F(LtlDirectNoteTest, ANoteOpenedForAWaybillLoadsItAsADirectLoadAndSavesItOnce)
 {
+    UseProgramWindows();
     // The opener names the waybill and no transport type.
     auto note = Open(nullptr, {{"shipping_order_id", "61001"}});
     ASSERT_TRUE(note);
@@ -221,6 +236,7 @@ class LtlDirectCargo : public LtlDirectNoteTest, public ::testing::WithParamInte
 // Each kind of cargo on a stand-in of its own: a saved note takes its waybills out of the stock.
 TEST_P(LtlDirectCargo, PickedWaybillsLoadOnceAndReturnCargoGoesOutMarkedBack)
 {
+    UseProgramWindows();
     const CargoCase& c = GetParam();
     const size_t before = fake.CallsTo("/api/insertRZTransportOrder").size();
     auto note = Open(nullptr);
@@ -266,6 +282,7 @@ INSTANTIATE_TEST_SUITE_P(Kinds, LtlDirectCargo,
 
 TEST_F(LtlDirectNoteTest, ASavedNoteIsReadWithItsGoodsSavesAdditionsAtOnceAndRemovesOnTheService)
 {
+    UseProgramWindows();
     auto note = Open("71001");
     ASSERT_TRUE(note);
     ASSERT_TRUE(platform::test::PumpUntil([&] { return Rows(*note) == 3; }, 10000));
@@ -324,6 +341,7 @@ TEST_F(LtlDirectNoteTest, ASavedNoteIsReadWithItsGoodsSavesAdditionsAtOnceAndRem
 
 TEST_F(LtlDirectNoteTest, TheProfitIsTheIncomeLessRebatesAndFreightAndNoWaybillsLeaveNoStaleSums)
 {
+    UseProgramWindows();
     auto note = Open(nullptr);
     ASSERT_TRUE(note);
     // Two stock rows as a reply brings them: a piece split and a whole waybill.
