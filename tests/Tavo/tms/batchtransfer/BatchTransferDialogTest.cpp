@@ -18,8 +18,6 @@
 #include "platform/base/CodePage.h"
 #include "src/json/Json.h"
 #include "src/params/ParamItem.h"
-#include "Tavo/core/CoreItemServices.h"
-#include "tests/support/FakeService.h"
 
 #include <gtest/gtest.h>
 
@@ -64,7 +62,6 @@ class BatchTransferDialogTest : public TOrderPageTest
     }
     void TearDown() override
     {
-        programWindows.reset();
         platform::test::ClearModalScript();
         TOrderPageTest::TearDown();
     }
@@ -157,17 +154,6 @@ class BatchTransferDialogTest : public TOrderPageTest
         return sent;
     }
     std::vector<std::string> boxes;
-    // The program's item windows, their coded boxes offering the service's constants as after a
-    // login, for the tests that save the form: its save sends what its combos show.
-    void UseProgramWindows()
-    {
-        const std::string constants = FakeService::FixtureText("api_queryGlobalParams.json");
-        CAPPParamItem reply;
-        ASSERT_NE(ParseJsonText(&reply, constants.c_str(), static_cast<int>(constants.size())), nullptr);
-        (void)login->StoreConstants(reply.FindChild("RZ_CONSTANT"), false);
-        programWindows = std::make_unique<CCoreItemServices>();
-    }
-    std::unique_ptr<CCoreItemServices> programWindows;
 };
 
 TEST_F(BatchTransferDialogTest, TheKindNamesTheCaptionAndDecidesTheStationsAndTheVehicle)

@@ -18,8 +18,6 @@
 #include "src/json/Json.h"
 #include "src/params/ParamItem.h"
 #include "tests/support/FakeServiceTransportChain.h"
-#include "Tavo/core/CoreItemServices.h"
-#include "tests/support/FakeService.h"
 
 #include <gtest/gtest.h>
 
@@ -50,7 +48,6 @@ class LtlDirectNoteTest : public TOrderPageTest
     }
     void TearDown() override
     {
-        programWindows.reset();
         platform::test::ClearModalScript();
         TOrderPageTest::TearDown();
     }
@@ -156,17 +153,6 @@ class LtlDirectNoteTest : public TOrderPageTest
         const CAPPParamItem* items = sent.FindChild("items");
         return items != nullptr ? items->FindChild("item") : nullptr;
     }
-    // The program's item windows, their coded boxes offering the service's constants as after a
-    // login, for the tests that save the form: its save sends what its combos show.
-    void UseProgramWindows()
-    {
-        const std::string constants = FakeService::FixtureText("api_queryGlobalParams.json");
-        CAPPParamItem reply;
-        ASSERT_NE(ParseJsonText(&reply, constants.c_str(), static_cast<int>(constants.size())), nullptr);
-        (void)login->StoreConstants(reply.FindChild("RZ_CONSTANT"), false);
-        programWindows = std::make_unique<CCoreItemServices>();
-    }
-    std::unique_ptr<CCoreItemServices> programWindows;
 };
 
 TEST_F(LtlDirectNoteTest, ANoteOpenedForAWaybillLoadsItAsADirectLoadAndSavesItOnce)
