@@ -1070,8 +1070,14 @@ class CMyDialog : public CDialog, public CItemOwner
     void QueryVehicleParts(const char* tag, const CString& classifyId, const CString& classifyName);
     void QueryVehiclePartsClassify(const char* tag);
     // Asks the main query path again for the record shown (one row, tag the table name); nothing
-    // for a record without a positive id.
+    // for a record without a positive id. Until its row is in, the record is due.
     virtual void ReloadRecord(const CString& queryType);
+    // A form that shows a stored record read-only until 修改 sets m_modifyAwaitsRecord: while the
+    // record asked for is due, 修改 stays off, so that nothing typed is overwritten by the
+    // record arriving. A step to another record that asks for it marks it due again.
+    bool m_modifyAwaitsRecord = false;
+    bool m_recordReplyDue = false;
+    [[nodiscard]] bool ModifyWaitsForRecord() const { return m_modifyAwaitsRecord && m_recordReplyDue; }
     // The local note template of that id as a "note" tree the caller owns; null when there is
     // none or it cannot be read.
     [[nodiscard]] CControlItem* LoadNoteTemplate(const CString& templateId);

@@ -125,7 +125,8 @@ int CMyDialog::OnCommandId(int code, int id)
         UpdateButtons();
         return 1;
     case kCmdModify:
-        OnModify(code, id);
+        if (!ModifyWaitsForRecord())
+            OnModify(code, id);
         UpdateButtons();
         return 1;
     case kCmdView:

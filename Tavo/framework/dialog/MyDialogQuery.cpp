@@ -374,9 +374,14 @@ void CMyDialog::OnQueryReply(CAPPParamItem* reply)
         // Replies may overtake each other; the template of the last choice is the one to show.
         superseded = seq != m_smsQuerySeq;
     }
+    const CAPPParamItem* items = reply->FindChild("items");
+    const bool recordCame = tableTag && m_recordReplyDue && items != nullptr && !items->children.empty();
     if (!superseded)
         OnQueryData(reply);
-    if (offset == 0)
+    if (recordCame)
+        m_recordReplyDue = false;
+    // A record stepped to comes at its position's offset: its buttons follow it too.
+    if (offset == 0 || recordCame)
         UpdateButtons();
     const int end = offset + rows;
     if (tableTag)

@@ -225,7 +225,7 @@ void CRZBaseDlg::UpdateButtons()
         EnableItemById(kCmdAddPoint, TRUE);
     }
     if (!m_editModify && !m_editNew)
-        EnableItemById(kCmdModify, TRUE);
+        EnableItemById(kCmdModify, ModifyWaitsForRecord() ? FALSE : TRUE);
     const BOOL saving = m_editNew || (m_editModify && m_pendingChanges > 0) ? TRUE : FALSE;
     EnableItemById(kCmdSave, saving);
     EnableItemById(kCmdSaveAndExit, saving);

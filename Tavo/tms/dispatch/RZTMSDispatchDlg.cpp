@@ -55,6 +55,7 @@ CRZTMSDispatchDlg::CRZTMSDispatchDlg(CWnd* pParentWnd, const char* table, const 
 {
     m_captionText = caption;
     m_tableName = table;
+    m_modifyAwaitsRecord = true;
     m_printType = "transport";
     m_stateField = "t_s";
     m_buttonMargin[3] = 50;

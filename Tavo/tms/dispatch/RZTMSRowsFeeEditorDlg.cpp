@@ -43,6 +43,7 @@ CRZTMSRowsFeeEditorDlg::CRZTMSRowsFeeEditorDlg(CWnd* pParentWnd, const char* hea
     : CRZBaseDlg(kEmptyTemplate, pParentWnd), m_headerTable(headerTable), m_rowsList(rowsList), m_shape(shape)
 {
     m_tableName = headerTable;
+    m_modifyAwaitsRecord = true;
     m_mainListName = rowsList;
     m_captionText = shape.caption;
     m_stateField = shape.stateField;

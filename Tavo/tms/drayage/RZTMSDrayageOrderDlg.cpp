@@ -94,6 +94,7 @@ CRZTMSDrayageOrderDlg::CRZTMSDrayageOrderDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmp
     SetCaptionText("短驳信息");
     m_faceColor = kPaletteGrey233Back;
     m_tableName = kTable;
+    m_modifyAwaitsRecord = true;
     m_v1 = HasPermission("v1_drayage_mg") ? 1 : 0;
     ConfigurePaths();
     m_itemFrameColor = kPaletteGrey153ItemFrame;

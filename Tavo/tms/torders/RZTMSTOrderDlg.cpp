@@ -25,6 +25,7 @@ constexpr const char* kTOrderServerFields[] = {"order_number", "global_number", 
 CRZTMSTOrderDlg::CRZTMSTOrderDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentWnd)
 {
     m_tableName = kTable;
+    m_modifyAwaitsRecord = true;
     m_mainListName = kGoodsList;
     m_stateField = "tos";
     m_apiPaths[kPathMainQuery] = "/api/queryRZTOrder";

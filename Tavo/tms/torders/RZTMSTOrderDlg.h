@@ -243,9 +243,6 @@ class CRZTMSTOrderDlg : public CRZBaseDlg
     void EnableGoodsListForModify();
 
     bool m_saveInFlight = false;
-    // A stored order's record is asked for as the form opens (or steps to it): until its reply
-    // is in, 修改 stays off, so that nothing typed is overwritten by the record arriving.
-    bool m_storedRecordDue = false;
     // What waits for the save under way: the print-after-save documents, the print dialog.
     bool m_printAfterSave = false;
     bool m_printDialogAfterSave = false;

@@ -129,7 +129,7 @@ void CRZTMSTOrderDlg::StepToRecord(int position)
     for (const char* name : {"rz_query_type", "offset", "rows"})
         params.RemoveChildren(name);
     params.AddChild("rz_query_type", "fee|track|goods");
-    m_storedRecordDue = true;
+    m_recordReplyDue = true;
     (void)SendQuery(m_apiPaths[kPathMainQuery], kTable, &params, position - 1, 1, 1);
     UpdateButtons();
 }
@@ -223,7 +223,7 @@ void CRZTMSTOrderDlg::ShowShipmentHistory(bool consignorOnly)
 
 void CRZTMSTOrderDlg::OnModify(int /*code*/, int /*id*/)
 {
-    if (m_storedRecordDue)
+    if (ModifyWaitsForRecord())
         return;
     EnableItemById(kCmdModify, FALSE);
     // Only the company's own orders are modified here.

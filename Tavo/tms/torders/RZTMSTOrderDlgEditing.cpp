@@ -105,7 +105,7 @@ void CRZTMSTOrderDlg::UpdateButtons()
     enable(kCmdSaveAndPrint, !saving && (m_editNew || (modified && m_editModify)));
     enable(kCmdInvalidateForm, state == "waiting" || state == "waiting_pickup");
     enable(kCmdModify,
-           !m_editNew && !m_editModify && !m_storedRecordDue && state != "verified" && state != "invalid");
+           !m_editNew && !m_editModify && !ModifyWaitsForRecord() && state != "verified" && state != "invalid");
     enable(kCmdCancel, modified && m_editModify);
     const bool editing = m_editNew || m_editModify;
     enable(kCmdAddGoods, editing);
@@ -279,10 +279,6 @@ void CRZTMSTOrderDlg::StartNewOrder()
 void CRZTMSTOrderDlg::ShowRowInForm(CControlItem* form, CAPPParamItem* row)
 {
     CRZBaseDlg::ShowRowInForm(form, row);
-    if (form != nullptr && form->name == kTable && m_storedRecordDue) {
-        m_storedRecordDue = false;
-        UpdateButtons();
-    }
     // The order's reply carries its goods lines; the grid shows them in place of what it held.
     CAPPParamItem* lines = row != nullptr ? row->FindChild(kGoodsList) : nullptr;
     CControlItem* list = FindItemIn(kTable, kGoodsList);

@@ -133,10 +133,8 @@ BOOL CRZTMSTOrderDlg::OnInitDialog()
         // A stored order is shown, not edited, until 修改.
         if (form != nullptr)
             item_windows::Enable(*form, FALSE);
-        if (IsPositiveIntString(m_record.GetValue("id").str())) {
-            m_storedRecordDue = true;
+        if (IsPositiveIntString(m_record.GetValue("id").str()))
             ReloadRecord("fee|track|cargo");
-        }
     }
     UpdateCaption();
     UpdateButtons();

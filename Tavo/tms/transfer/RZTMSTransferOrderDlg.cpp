@@ -61,6 +61,7 @@ constexpr const char* kClosedOrderFields[] = {
 CRZTMSTransferOrderDlg::CRZTMSTransferOrderDlg(CWnd* pParentWnd) : CRZTMSTransferBaseDlg(pParentWnd)
 {
     m_tableName = kTable;
+    m_modifyAwaitsRecord = true;
     m_stateField = "transfer_order_state";
     m_apiPaths[kPathMainQuery] = "/api/queryRZTransferOrder";
     m_apiPaths[kPathInsert] = "/api/insertRZTransferOrder";

@@ -45,6 +45,7 @@ CRZTMSShippingOrderDlg::CRZTMSShippingOrderDlg(CWnd* pParentWnd) : CRZBaseDlg(kT
     RegisterGoodsMenu();
     m_orderType = "shipping";
     m_tableName = kTable;
+    m_modifyAwaitsRecord = true;
     m_mainListName = kGoodsList;
     m_stateField = "shipping_order_state";
     m_apiPaths[kPathMainQuery] = "/api/queryRZSOrder";
@@ -407,8 +408,10 @@ void CRZTMSShippingOrderDlg::UpdateButtons()
     EnableItemById(kCmdSave, (m_editNew || (changes && m_editModify)) ? TRUE : FALSE);
     EnableItemById(kCmdSaveAndPrint, (m_editNew || (changes && m_editModify)) ? TRUE : FALSE);
     EnableItemById(kCmdInvalidateForm, (state == "waiting" || state == "waiting_pickup") ? TRUE : FALSE);
-    EnableItemById(kCmdModify,
-                   (!m_editNew && !m_editModify && state != "verified" && state != "invalid") ? TRUE : FALSE);
+    EnableItemById(kCmdModify, (!m_editNew && !m_editModify && !ModifyWaitsForRecord() && state != "verified" &&
+                                state != "invalid")
+                                   ? TRUE
+                                   : FALSE);
     EnableItemById(kCmdCancel, (changes && m_editModify) ? TRUE : FALSE);
     EnableItemById(kCmdDelete, (editing && rowSelected) ? TRUE : FALSE);
     EnableItemById(kCmdNew, m_editNew ? FALSE : TRUE);

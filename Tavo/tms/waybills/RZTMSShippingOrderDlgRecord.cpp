@@ -181,6 +181,8 @@ void CRZTMSShippingOrderDlg::OnCopyNew(int /*code*/, int /*id*/)
 
 void CRZTMSShippingOrderDlg::OnModify(int /*code*/, int /*id*/)
 {
+    if (ModifyWaitsForRecord())
+        return;
     CSession& session = WaybillSession();
     EnableItemById(kCmdModify, FALSE);
     if (Digits(m_record.GetValue("company_id")) != Digits(DialogEnvironment().GetCompanyId()))

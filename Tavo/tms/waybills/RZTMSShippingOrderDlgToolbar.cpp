@@ -222,6 +222,7 @@ void CRZTMSShippingOrderDlg::QueryRecordAt(int position)
     params.CopyFrom(&m_browseParams);
     params.RemoveChildren("offset");
     params.RemoveChildren("rows");
+    m_recordReplyDue = true;
     SendQuery(m_apiPaths[kPathMainQuery], kTable, &params, position - 1, 1, 0);
 }
 

@@ -288,5 +288,6 @@ void CMyDialog::ReloadRecord(const CString& queryType)
     for (const char* field : {"department_id", "shipping_order_state_id", "site_id"})
         AddIfPositiveId(params, field, m_record.GetValue(field));
     // The reply's single row goes to the record form, which bears the table's name.
+    m_recordReplyDue = true;
     SendQuery(m_apiPaths[kPathMainQuery], m_tableName, &params, 0, 1, kFleetLookupFlags);
 }

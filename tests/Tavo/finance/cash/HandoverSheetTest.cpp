@@ -6,6 +6,7 @@
 
 #include "tests/Tavo/core/ProgramDone.h"
 #include "Tavo/controls/WarningDlg.h"
+#include "Tavo/controls/combo/MyComboBox.h"
 #include "Tavo/controls/grid/GridRecords.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/finance/cash/RZHandoverDlg.h"
@@ -23,6 +24,7 @@
 #include "tests/Tavo/core/lists/ListPageSample.h"
 #include "tests/support/FakeRecordStore.h"
 #include "tests/support/FakeServiceCashChain.h"
+#include "tests/Tavo/framework/items/ItemWindowsScope.h"
 
 #include <gtest/gtest.h>
 
@@ -67,9 +69,12 @@ class HandoverSheetTest : public ListPageSampleTest
     void SetUp() override
     {
         ListPageSampleTest::SetUp();
+        // The sheet's fields are the program's windows: what a save sends of a combo is what it shows.
+        itemWindows.Install();
     }
     void TearDown() override
     {
+        itemWindows.Restore();
         for (const char* name : {"CStowageAddGoodsSubDlg", "CSelectAccountSetAndVerificationInfoDlg"})
             RegisterDialogCreator(name, {});
         ListPageSampleTest::TearDown();
@@ -112,12 +117,19 @@ class HandoverSheetTest : public ListPageSampleTest
         INT64 cents = 0;
         return !text.empty() && ParseFixedPointChecked(text.c_str(), 2, cents) ? cents : -1;
     }
-    // The receiver as a pick in 接收人 leaves it: the name shown and the account kept. (The test
-    // controls make no drop-downs inside a form; the walkthrough picks it.)
+    // The receiver picked in 接收人 as the user picks it: the entry that shows the name, once
+    // the staff are in; the sheet keeps the entry's account.
     static void PickRecipient(CRZHandoverDlg& sheet, const char8_t* name, const char* account)
     {
-        sheet.SetItemValue(CRZHandoverDlg::kTable, "recipient_name", CString(Utf8Text(name).c_str()));
-        sheet.SetItemValue(CRZHandoverDlg::kTable, "recipient", account);
+        CControlItem* recipient = sheet.FindItemIn(CRZHandoverDlg::kTable, "recipient_name");
+        ASSERT_NE(recipient, nullptr);
+        auto* box = dynamic_cast<CMyComboBox*>(recipient->window);
+        ASSERT_NE(box, nullptr);
+        const std::string shown = platform::Utf8ToGbkString(Utf8Text(name));
+        ASSERT_TRUE(platform::test::PumpUntil([&] { return box->SelectString(shown.c_str(), TRUE) >= 0; }, 10000))
+            << "no entry " << Utf8Text(name) << " among " << box->GetCount();
+        sheet.OnItemChanged(CBN_SELCHANGE, recipient->id);
+        EXPECT_EQ(Value(sheet, "recipient"), account);
     }
     static CMyListCtrl* Grid(CRZHandoverDlg& sheet)
     {
@@ -208,6 +220,7 @@ class HandoverSheetTest : public ListPageSampleTest
         return fake.RecordStore().Find(kCashHandOverRecords, id).value_or(FakeRecordStore::Record{});
     }
 
+    ItemWindowsScope itemWindows;
     DialogOpenArgs pickerArgs;
     DialogOpenArgs writeOffArgs;
     std::vector<std::string> warnings;

@@ -6,9 +6,12 @@
 #include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/finance/charges/ChargeHarness.h"
 
+#include "Tavo/controls/combo/MyComboBox.h"
 #include "Tavo/finance/charges/RZChargeDlg.h"
+#include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "platform/base/CodePage.h"
+#include "tests/Tavo/framework/items/ItemWindowsScope.h"
 
 #include <gtest/gtest.h>
 
@@ -65,6 +68,24 @@ class ChargeEditorTest : public ChargeTest
         item->SetValue(text);
         editor.OnItemModified(EN_CHANGE, item->id);
     }
+    // Typed into the field's own window, which tells the editor of the change itself.
+    static void TypeLive(CRZChargeDlg& editor, const char* name, const char* text)
+    {
+        CControlItem* item = editor.FindItemIn(CRZChargeDlg::kTable, name);
+        ASSERT_NE(item, nullptr) << name;
+        item->SetValue(text);
+    }
+    // The fee picked from 费用代码 as a user picks it, once the fee items are in.
+    static void ChooseFee(CRZChargeDlg& editor, const char* code)
+    {
+        CControlItem* item = editor.FindItemIn(CRZChargeDlg::kTable, "fee_code");
+        ASSERT_NE(item, nullptr);
+        CMyComboBox* fees = item_windows::LiveComboOf(item);
+        ASSERT_NE(fees, nullptr);
+        ASSERT_TRUE(platform::test::PumpUntil([&] { return fees->SelectCode(code, FALSE) >= 0; }, 10000))
+            << "no fee " << code << " among " << fees->GetCount();
+        editor.OnItemChanged(CBN_SELCHANGE, item->id);
+    }
     static std::string Shown(CRZChargeDlg& editor, const char* name)
     {
         return editor.GetItemValue(CRZChargeDlg::kTable, name).str();
@@ -89,15 +110,18 @@ TEST_F(ChargeEditorTest, TheBaseChargeFollowsQuantityAndRate)
 
 TEST_F(ChargeEditorTest, AProductTooLargeLeavesTheAmountEmptyWithAWarningAndTheSaveStops)
 {
+    // The form's fields are the program's windows: a save sends the fee its combo shows.
+    ItemWindowsScope itemWindows;
+    itemWindows.Install();
     auto editor = OpenEditor(nullptr);
-    Type(*editor, "rate", "100000");
+    TypeLive(*editor, "rate", "100000");
     CatchWarning();
-    Type(*editor, "qty", "100000");
+    TypeLive(*editor, "qty", "100000");
     ASSERT_EQ(warnings.size(), 1U);
     EXPECT_EQ(warnings[0], "计费数量或费率超出范围，无法计算基础费！");
     EXPECT_EQ(Shown(*editor, "base_charge"), "");
     // The required base charge now stops the save before anything is sent.
-    editor->FindItemIn(CRZChargeDlg::kTable, "fee_code")->SetValue("storage_fee");
+    ChooseFee(*editor, "storage_fee");
     CatchWarning();
     (void)editor->OnCommandId(0, 1901);
     ASSERT_EQ(warnings.size(), 2U);

@@ -6,13 +6,16 @@
 #include "tests/Tavo/fleet/FleetListPageFixture.h"
 #include "tests/Tavo/fleet/records/FleetBoxes.h"
 #include "tests/support/FakeServiceFleet.h"
+#include "tests/Tavo/framework/items/ItemWindowsScope.h"
 
+#include "Tavo/controls/combo/MyComboBox.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/fleet/accidents/RZFleetAccidentMgSubDlg.h"
 #include "Tavo/fleet/certify/DriverCertifyMgSubDlg.h"
 #include "Tavo/fleet/gate/RZGuradMgSubDlg.h"
 #include "Tavo/fleet/tyres/FleetTyreDlg.h"
 #include "Tavo/fleet/violations/RZFleetViolationMgSubDlg.h"
+#include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "platform/base/CodePage.h"
 
@@ -102,6 +105,9 @@ TEST_F(FleetRefusalsTest, AGuardedListCommandWithoutTheServicesRightIsRefusedAnd
 
 TEST_F(FleetRefusalsTest, ARefusedTyreOperationKeepsTheEditorOpenWithWhatWasTyped)
 {
+    // The form's fields are windows, as in the program: the vehicle is chosen from its combo.
+    ItemWindowsScope itemWindows;
+    itemWindows.Install();
     tms.Grant("tyre_put");
     fake.WithholdRight("tyre_put");
     auto tyre = std::make_unique<CFleetTyreDlg>(nullptr);
@@ -112,7 +118,10 @@ TEST_F(FleetRefusalsTest, ARefusedTyreOperationKeepsTheEditorOpenWithWhatWasType
     tyre->SetDialogSize(360, 500);
     ASSERT_TRUE(tyre->Create(CRZBaseDlg::kEmptyTemplate, nullptr));
     tyre->FindItemIn(CFleetTyreDlg::kTable, "tyre_number")->SetValue("TY26122709");
-    tyre->FindItemIn(CFleetTyreDlg::kTable, "vehicle_number")->SetValue("ZJA3K821");
+    CMyComboBox* vehicles = item_windows::LiveComboOf(tyre->FindItemIn(CFleetTyreDlg::kTable, "vehicle_number"));
+    ASSERT_NE(vehicles, nullptr);
+    ASSERT_TRUE(platform::test::PumpUntil([&] { return vehicles->SelectString("浙A3K821", TRUE) >= 0; }, 10000))
+        << "no vehicle 浙A3K821 among " << vehicles->GetCount();
     const auto warning = AnswerFleetBox(IDOK);
     tyre->SaveForm(0, 1901);
     ASSERT_TRUE(platform::test::PumpUntil([&] { return !warning->empty(); }, 10000));

@@ -13,6 +13,7 @@
 #include "Tavo/pss/goods/PssGoodsForm.h"
 #include "Tavo/pss/goods/RZPSSGoodsDlg.h"
 #include "Tavo/pss/goods/RZPSSGoodsMgSubDlg.h"
+#include "tests/Tavo/framework/items/ItemWindowsScope.h"
 
 #include <gtest/gtest.h>
 
@@ -485,11 +486,18 @@ TEST_F(PssGoodsEditorTest, TheStockMeterMakesItsUnitRequiredAndFillsTheUnit)
 
 TEST_F(PssGoodsEditorTest, ASaveGoesToInsertOrUpdateByTheRecordId)
 {
+    // The stock meters as the session's constant table gives them.
+    const std::initializer_list<std::pair<const char*, const char*>> kStockMeters = {
+        {"piece", "按件"}, {"weight", "按重量"}, {"box", "按箱"}, {"volume", "按体积"}};
+    // The form's fields are windows, as in the program: the save sends the supplier its combo shows.
+    ItemWindowsScope itemWindows;
+    itemWindows.Install();
     pss.Grant("pss_goods_new");
     pss.Grant("pss_goods_update");
     {
         auto editor = OpenEditor(2, "8104");
         ASSERT_TRUE(editor);
+        OfferConstants(*editor, "stock_meter", kStockMeters);
         TypeField(*editor, "remark", "春节备货");
         const size_t before = fake.CallsTo("/api/updatePSSGoods").size();
         editor->OnCommandId(0, 1901);
@@ -500,6 +508,7 @@ TEST_F(PssGoodsEditorTest, ASaveGoesToInsertOrUpdateByTheRecordId)
     auto editor = OpenEditor(1, nullptr);
     ASSERT_TRUE(editor);
     // The required supplier is missing: nothing is sent.
+    OfferConstants(*editor, "stock_meter", kStockMeters);
     TypeField(*editor, "name", "挂面");
     ChooseField(*editor, "stock_meter", "piece");
     const size_t before = fake.CallsTo("/api/insertPSSGoods").size();

@@ -21,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -237,6 +238,7 @@ TEST_F(BatchTransferDialogTest, TotalsAreSharedByTheChosenModeAndAgainAfterARowG
 
 TEST_F(BatchTransferDialogTest, TheSaveSendsOneOrderPerRowNumberedInGridOrder)
 {
+    UseProgramWindows();
     const struct {
         const char* what;
         unsigned options;
@@ -299,6 +301,7 @@ TEST_F(BatchTransferDialogTest, TheSaveSendsOneOrderPerRowNumberedInGridOrder)
 
 TEST_F(BatchTransferDialogTest, AFailedSaveKeepsTheRowsAndAnEmptyGridPostsNothing)
 {
+    UseProgramWindows();
     auto dialog = Open("outsource");
     ASSERT_TRUE(dialog);
     FillRequired(*dialog);
@@ -400,6 +403,7 @@ namespace
 
 TEST_F(BatchTransferDialogTest, SaveAndExitClosesOnSuccessWithoutTheSuccessBox)
 {
+    UseProgramWindows();
     auto dialog = Open("self");
     ASSERT_TRUE(dialog);
     AddThroughPicker(*dialog, 1);

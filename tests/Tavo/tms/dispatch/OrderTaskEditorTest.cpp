@@ -23,6 +23,7 @@
 #include "src/json/Json.h"
 #include "src/params/ParamItem.h"
 #include "src/text/StrUtil.h"
+#include "tests/Tavo/framework/items/ItemWindowsScope.h"
 
 #include <gtest/gtest.h>
 
@@ -49,6 +50,7 @@ class OrderTaskEditorTest : public TOrderPageTest
     }
     void TearDown() override
     {
+        itemWindows.Restore();
         platform::test::SetPrinterSource(nullptr);
         platform::test::ClearModalScript();
         TOrderPageTest::TearDown();
@@ -110,6 +112,8 @@ class OrderTaskEditorTest : public TOrderPageTest
         EXPECT_TRUE(ParseJsonText(sent.get(), json.c_str(), static_cast<int>(json.size())));
         return sent;
     }
+    // Installed by the tests that save a form: its save sends what its combos show.
+    ItemWindowsScope itemWindows;
 };
 
 TEST_F(OrderTaskEditorTest, TheBusinessTypeIsChosenForAPlainMainHaulAndFixedForALeg)
@@ -199,6 +203,7 @@ TEST_F(OrderTaskEditorTest, APickupTaskAsksForTheSuppliersBatchWithoutABusinessT
 
 TEST_F(OrderTaskEditorTest, TheFreightIsSharedByBillAndSavedWithTheLinesThenReloaded)
 {
+    itemWindows.Install();
     auto editor = OpenTask(0);
     ASSERT_TRUE(editor);
     FillFromStock(*editor);
@@ -281,6 +286,7 @@ TEST_F(OrderTaskEditorTest, PickedTOrdersCarryTheirMileageAndThePickerKeepsToThe
 
 TEST_F(OrderTaskEditorTest, ASavedLineGoesOnlyAfterYesAndOnlyThenIsTheTaskSavedAgain)
 {
+    itemWindows.Install();
     const struct {
         int answer; // 1 是, 2 否
         int lines; // in stock: the second task finds only the order the first took off
@@ -357,6 +363,7 @@ TEST_F(OrderTaskEditorTest, RejectingALineAsksItsRemarkAndSendsNothing)
 // whole, each line and the signature bar, which the screen form cannot hold.
 TEST_F(OrderTaskEditorTest, PrintingWithoutAStoredTemplateGivesTheNumberWholeEachLineAndTheSignatures)
 {
+    itemWindows.Install();
     platform::test::SetPrinterSource([](std::vector<std::string>& names) {
         names = {kPdfPrinterName};
         return true;
@@ -434,6 +441,7 @@ TEST_F(OrderTaskEditorTest, PrintingWithoutAStoredTemplateGivesTheNumberWholeEac
 // lines stands on the page's form and on each line's row.
 TEST_F(OrderTaskEditorTest, TheSharedFreightPrintsOnTheFormAndOnEachLine)
 {
+    itemWindows.Install();
     platform::test::SetPrinterSource([](std::vector<std::string>& names) {
         names = {kPdfPrinterName};
         return true;
@@ -507,6 +515,7 @@ std::string TotalText(const std::vector<std::string>& cells)
 // pieces), each a word of its own (no sum runs into its neighbour's cell).
 TEST_F(OrderTaskEditorTest, ThePrintedLinesEndInATotalsRowOfTheirSums)
 {
+    itemWindows.Install();
     platform::test::SetPrinterSource([](std::vector<std::string>& names) {
         names = {kPdfPrinterName};
         return true;

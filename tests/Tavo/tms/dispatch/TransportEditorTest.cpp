@@ -18,6 +18,7 @@
 #include "tests/support/FakeRecordStore.h"
 #include "tests/support/FakeServiceTOrderChain.h"
 #include "src/text/StrUtil.h"
+#include "tests/Tavo/framework/items/ItemWindowsScope.h"
 
 #include <gtest/gtest.h>
 
@@ -33,6 +34,8 @@ class TransportEditorTest : public TOrderPageTest
     void SetUp() override
     {
         TOrderPageTest::SetUp();
+        // The form's fields are the program's windows: a save sends what its combos show.
+        itemWindows.Install();
         env.departmentId = "12";
         login->departmentId = "12";
         RegisterGoodsPickerCreators();
@@ -40,6 +43,7 @@ class TransportEditorTest : public TOrderPageTest
     }
     void TearDown() override
     {
+        itemWindows.Restore();
         platform::test::ClearModalScript();
         TOrderPageTest::TearDown();
     }
@@ -95,6 +99,7 @@ class TransportEditorTest : public TOrderPageTest
             picker->OnCommandId(0, 1911);
         });
     }
+    ItemWindowsScope itemWindows;
 };
 
 TEST_F(TransportEditorTest, ATransportDispatchedFromATOrderTakesItAsItsFirstLine)

@@ -9,6 +9,7 @@
 #include "Tavo/framework/pickers/SelectOilCardDlg.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "platform/base/CodePage.h"
+#include "tests/Tavo/framework/items/ItemWindowsScope.h"
 
 #include <cstdlib>
 
@@ -170,6 +171,9 @@ TEST_F(LoadingTest, GoodsShowByUnloadingPointWithAtMostFourAddedByHand)
 
 TEST_F(LoadingTest, TheDispatchHeaderSavesOnTheUpdatePathAndTheVehicleTakesItsCapacity)
 {
+    // The header's fields are the program's windows: its save sends what its combos show.
+    ItemWindowsScope itemWindows;
+    itemWindows.Install();
     auto page = OpenBench("RZ_TMS_DISPATCH");
     CDispatchVehicle* vehicle = Choose(*page, "73001");
     ASSERT_NE(vehicle, nullptr);

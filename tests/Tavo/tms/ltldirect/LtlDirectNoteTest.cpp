@@ -157,6 +157,7 @@ class LtlDirectNoteTest : public TOrderPageTest
 
 TEST_F(LtlDirectNoteTest, ANoteOpenedForAWaybillLoadsItAsADirectLoadAndSavesItOnce)
 {
+    UseProgramWindows();
     // The opener names the waybill and no transport type.
     auto note = Open(nullptr, {{"shipping_order_id", "61001"}});
     ASSERT_TRUE(note);
@@ -221,6 +222,7 @@ class LtlDirectCargo : public LtlDirectNoteTest, public ::testing::WithParamInte
 // Each kind of cargo on a stand-in of its own: a saved note takes its waybills out of the stock.
 TEST_P(LtlDirectCargo, PickedWaybillsLoadOnceAndReturnCargoGoesOutMarkedBack)
 {
+    UseProgramWindows();
     const CargoCase& c = GetParam();
     const size_t before = fake.CallsTo("/api/insertRZTransportOrder").size();
     auto note = Open(nullptr);
@@ -266,6 +268,7 @@ INSTANTIATE_TEST_SUITE_P(Kinds, LtlDirectCargo,
 
 TEST_F(LtlDirectNoteTest, ASavedNoteIsReadWithItsGoodsSavesAdditionsAtOnceAndRemovesOnTheService)
 {
+    UseProgramWindows();
     auto note = Open("71001");
     ASSERT_TRUE(note);
     ASSERT_TRUE(platform::test::PumpUntil([&] { return Rows(*note) == 3; }, 10000));
@@ -324,6 +327,7 @@ TEST_F(LtlDirectNoteTest, ASavedNoteIsReadWithItsGoodsSavesAdditionsAtOnceAndRem
 
 TEST_F(LtlDirectNoteTest, TheProfitIsTheIncomeLessRebatesAndFreightAndNoWaybillsLeaveNoStaleSums)
 {
+    UseProgramWindows();
     auto note = Open(nullptr);
     ASSERT_TRUE(note);
     // Two stock rows as a reply brings them: a piece split and a whole waybill.

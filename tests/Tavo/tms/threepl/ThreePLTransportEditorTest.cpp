@@ -220,6 +220,7 @@ TEST_F(ThreePLTransportEditorTest, PickedOrdersComeInWithTheirQuantitiesAndNoFre
 
 TEST_F(ThreePLTransportEditorTest, AMissingProjectStopsTheSaveAndARunWithoutRowsSendsNoRowSet)
 {
+    UseProgramWindows();
     ServeShareTypes({});
     auto editor = Open("self");
     ASSERT_TRUE(editor);
@@ -247,6 +248,7 @@ TEST_F(ThreePLTransportEditorTest, AMissingProjectStopsTheSaveAndARunWithoutRows
 
 TEST_F(ThreePLTransportEditorTest, ASavedRunCarriesItsRowsInOrderAndItsCaptionNamesIt)
 {
+    UseProgramWindows();
     ServeShareTypes({{"r_freight", "bill"}});
     auto editor = Open();
     ASSERT_TRUE(editor);
@@ -284,6 +286,7 @@ TEST_F(ThreePLTransportEditorTest, ASavedRunCarriesItsRowsInOrderAndItsCaptionNa
 
 TEST_F(ThreePLTransportEditorTest, RowActionsTakeTheRowsInTheirStatesOnly)
 {
+    UseProgramWindows();
     for (const char* right : {"tms_dispatch_arrived", "tms_dispatch_unarrived", "tms_dispatch_cancel",
                               "tms_dispatch_uncancel", "tms_dispatch_reject", "tms_dispatch_unreject"})
         env.Grant(right);

@@ -306,6 +306,7 @@ TEST_F(TOrderCommandsTest, APrintedFormKeepsEachLongValueInsideItsBox)
 
 TEST_F(TOrderCommandsTest, SaveAndPrintOfANewOrderPrintsOnlyAfterASuccessfulSave)
 {
+    UseProgramWindows();
     StoreTemplate("7801", "t_order");
     auto dialog = OpenTOrderDialog("t4", true);
     FillNewOrder(*dialog);

@@ -5,12 +5,15 @@
 
 #include "tests/Tavo/core/ProgramDone.h"
 #include "Tavo/controls/grid/GridRecords.h"
+#include "Tavo/core/CoreItemServices.h"
 #include "Tavo/core/Session.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/tms/torders/RZTMSTOrderDlg.h"
 #include "Tavo/tms/torders/RZTMSTOrderMgSubDlg.h"
 #include "platform/windows/Menu.h"
+#include "src/json/Json.h"
 #include "src/params/ParamItem.h"
+#include "tests/support/FakeService.h"
 #include "tests/Tavo/core/lists/TmsListPageSample.h"
 
 #include <map>
@@ -57,8 +60,19 @@ class TOrderPageTest : public TmsListPageTest
     }
     void TearDown() override
     {
+        programWindows.reset();
         theSession = nullptr;
         TmsListPageTest::TearDown();
+    }
+    // The program's item windows, their coded boxes offering the service's constants as after a
+    // login, for a test that saves a form as a user fills it: its save sends what its combos show.
+    void UseProgramWindows()
+    {
+        const std::string constants = FakeService::FixtureText("api_queryGlobalParams.json");
+        CAPPParamItem reply;
+        ASSERT_NE(ParseJsonText(&reply, constants.c_str(), static_cast<int>(constants.size())), nullptr);
+        (void)login->StoreConstants(reply.FindChild("RZ_CONSTANT"), false);
+        programWindows = std::make_unique<CCoreItemServices>();
     }
 
     std::unique_ptr<CRZTMSTOrderMgSubDlg> OpenOrderPage(int rows = kSampleRows)
@@ -151,4 +165,5 @@ class TOrderPageTest : public TmsListPageTest
 
     TOrderEnvironment env;
     std::unique_ptr<CSession> login;
+    std::unique_ptr<CCoreItemServices> programWindows;
 };

@@ -114,6 +114,7 @@ TEST_F(TransferOrderEditorTest, NewOrderAsksForItsWaybillAndIsCaptionedByItsKind
 
 TEST_F(TransferOrderEditorTest, SaveIsPostedOnceWhilePressedAgainAndUpdatesLeaveTheStateOut)
 {
+    UseProgramWindows();
     AnswerBoxes(4);
     auto editor = OpenNew("outsource", "transfer", 0);
     ASSERT_TRUE(platform::test::PumpUntil([&] { return !editor->FieldValue("r_piece").IsEmpty(); }, 10000));
@@ -162,6 +163,7 @@ std::string DesignedField(const char* name, const char* rect)
 
 TEST_F(TransferOrderEditorTest, ADesignedFormIsHeldOnTheScreenAndSendsOnlyTheOrdersColumnsAndItsOwnItems)
 {
+    UseProgramWindows();
     env.companyId = "1001";
     const char* plain = "<name_rc><left>10</left><top>40</top><right>80</right><bottom>64</bottom></name_rc>"
                         "<value_rc><left>80</left><top>40</top><right>240</right><bottom>64</bottom></value_rc>";

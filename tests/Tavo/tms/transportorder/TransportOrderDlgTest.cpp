@@ -38,6 +38,7 @@
 #include "src/json/Json.h"
 #include "src/params/ParamItem.h"
 #include "tests/support/FakeServiceTransportChain.h"
+#include "tests/Tavo/framework/items/ItemWindowsScope.h"
 
 #include <gtest/gtest.h>
 
@@ -65,6 +66,7 @@ class TransportOrderDlgTest : public TOrderPageTest
     }
     void TearDown() override
     {
+        itemWindows.Restore();
         platform::test::ClearModalScript();
         TOrderPageTest::TearDown();
     }
@@ -117,6 +119,8 @@ class TransportOrderDlgTest : public TOrderPageTest
         EXPECT_TRUE(ParseJsonText(tree.get(), json.c_str(), static_cast<int>(json.size())));
         return tree;
     }
+    // Installed by the tests that save a form: its save sends what its combos show.
+    ItemWindowsScope itemWindows;
 };
 
 struct TabCase {
@@ -180,6 +184,7 @@ TEST_F(TransportOrderDlgTest, AnOrderOpenedByIdAloneIsReadForItsTypeBeforeItsPag
 // loaded for the truck to deliver, with no route tree; a stored through order asks no stock.
 TEST_F(TransportOrderDlgTest, ANewThroughOrderForOneWaybillShowsItFromTheStockWithoutATree)
 {
+    itemWindows.Install();
     DialogOpenArgs args;
     args.owner = &host;
     args.width = 1400;
@@ -242,6 +247,7 @@ TEST_F(TransportOrderDlgTest, ANewThroughOrderForOneWaybillShowsItFromTheStockWi
 
 TEST_F(TransportOrderDlgTest, PickedWaybillsGoToTheSelectedStopOnceAndASaveCarriesThemInTreeOrder)
 {
+    itemWindows.Install();
     auto editor = Open(true, "ltll", nullptr);
     ASSERT_TRUE(editor);
     CRZTMSTransportOrderInfoSubPage& page = *editor->InfoPage();
@@ -387,6 +393,7 @@ TEST_F(TransportOrderDlgTest, PartsSplitInThePickerLoadWithTheirShareOfTheWaybil
 
 TEST_F(TransportOrderDlgTest, ACostAndARemarkTypedIntoWaybillLinesReachTheirRecordsTheTotalAndTheSave)
 {
+    itemWindows.Install();
     auto editor = Open(false, "ltll", "71001");
     ASSERT_TRUE(editor);
     CRZTMSTransportOrderInfoSubPage& page = *editor->InfoPage();
@@ -1143,6 +1150,7 @@ TEST_F(TransportOrderDlgTest, AStopDeletedWhileSelectedLeavesNoSelectionBehind)
 // its waybill under the new stop.
 TEST_F(TransportOrderDlgTest, ACityMovedOnAStoredOrderIsSavedAtOnce)
 {
+    itemWindows.Install();
     auto editor = Open(false, "ltll", "71001");
     ASSERT_TRUE(editor);
     CRZTMSTransportOrderInfoSubPage& page = *editor->InfoPage();

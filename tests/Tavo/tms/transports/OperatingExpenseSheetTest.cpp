@@ -17,6 +17,7 @@
 #include "Tavo/tms/transports/RZTMSTransportExpenseDlg.h"
 #include "src/json/Json.h"
 #include "src/params/ParamItem.h"
+#include "tests/Tavo/framework/items/ItemWindowsScope.h"
 
 #include <gtest/gtest.h>
 
@@ -40,12 +41,15 @@ class OperatingExpenseSheetTest : public TOrderPageTest
     void SetUp() override
     {
         TOrderPageTest::SetUp();
+        // The form's fields are the program's windows: a save sends what its combos show.
+        itemWindows.Install();
         InstallDialogEnvironment(&sheetEnv);
         sheetEnv.client = &client;
         sheetEnv.departmentId = "7";
     }
     void TearDown() override
     {
+        itemWindows.Restore();
         platform::test::ClearModalScript();
         TOrderPageTest::TearDown();
     }
@@ -113,6 +117,7 @@ class OperatingExpenseSheetTest : public TOrderPageTest
         return button != nullptr && button->window != nullptr && button->window->IsWindowEnabled();
     }
     SheetEnvironment sheetEnv;
+    ItemWindowsScope itemWindows;
 };
 
 TEST_F(OperatingExpenseSheetTest, TheSaveSendsOneSheetWithItsLinesAndASecondSaveBooksNothing)

@@ -13,6 +13,7 @@
 #include "Tavo/tms/transports/RZTMSTransportExpenseInputDlg.h"
 #include "src/json/Json.h"
 #include "src/params/ParamItem.h"
+#include "tests/Tavo/framework/items/ItemWindowsScope.h"
 
 #include <gtest/gtest.h>
 
@@ -46,12 +47,15 @@ class TransportExpenseEntryTest : public TOrderPageTest
     void SetUp() override
     {
         TOrderPageTest::SetUp();
+        // The form's fields are the program's windows: a save sends what its combos show.
+        itemWindows.Install();
         InstallDialogEnvironment(&claimEnv);
         claimEnv.client = &client;
         claimEnv.departmentId = "7";
     }
     void TearDown() override
     {
+        itemWindows.Restore();
         platform::test::ClearModalScript();
         TOrderPageTest::TearDown();
     }
@@ -102,6 +106,7 @@ class TransportExpenseEntryTest : public TOrderPageTest
         return Grid(form)->GetItemTextByName(RowOfFee(form, feeType), "amount").str();
     }
     ClaimEnvironment claimEnv;
+    ItemWindowsScope itemWindows;
 };
 
 TEST_F(TransportExpenseEntryTest, TheAmountIsPriceTimesQuantityAtTheSessionsPrecisions)

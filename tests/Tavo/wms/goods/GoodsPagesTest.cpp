@@ -21,6 +21,7 @@
 #include "src/params/ParamItem.h"
 #include "tests/support/FakeServiceGoods.h"
 #include "tests/support/TempDir.h"
+#include "tests/Tavo/framework/items/ItemWindowsScope.h"
 
 #include <gtest/gtest.h>
 
@@ -399,9 +400,13 @@ TEST_F(GoodsEditorTest, ViewModeDerivesNothingUntilModify)
 
 TEST_F(GoodsEditorTest, CopyNewSavesTheShownGoodsAsANewRecordWithoutItsNumber)
 {
+    // The form's fields are windows, as in the program: the copy keeps the customer its combo shows.
+    ItemWindowsScope itemWindows;
+    itemWindows.Install();
     GrantGoodsPage();
     auto editor = OpenEditor(false, 2, "9301");
     ASSERT_TRUE(editor);
+    OfferConstants(*editor, "stock_meter", {{"piece", "按件"}, {"weight", "按重量"}, {"box", "按箱"}, {"volume", "按体积"}});
     editor->OnCommandId(0, kCmdCopyNew);
     EXPECT_EQ(editor->m_editNew, 1);
     EXPECT_EQ(editor->m_editModify, 0);

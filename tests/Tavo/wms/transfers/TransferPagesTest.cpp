@@ -10,6 +10,7 @@
 #include "Tavo/wms/transfers/RZWMSTransferDlg.h"
 #include "Tavo/wms/transfers/RZWMSTransferMgSubDlg.h"
 #include "tests/support/FakeServiceStockTransfers.h"
+#include "tests/Tavo/framework/items/ItemWindowsScope.h"
 
 #include <gtest/gtest.h>
 
@@ -174,6 +175,9 @@ TEST_F(TransferPagesTest, StockIsAddedOnlyOnceTheRatesAreInPricedAndNeverTwice)
 
 TEST_F(TransferPagesTest, TheSaveIsRefusedForTheSameCustomerAndSentOnce)
 {
+    // The form's fields are windows, as in the program: the chosen customer is what its combo shows.
+    ItemWindowsScope itemWindows;
+    itemWindows.Install();
     auto form = OpenForm(1, "3001");
     ASSERT_TRUE(platform::test::PumpUntil([&] { return On(*form, 1912); }, 10000));
     // Two stock rows the warehouse holds: a line names the row it gives from.

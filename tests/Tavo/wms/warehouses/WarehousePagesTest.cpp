@@ -8,16 +8,19 @@
 #include "tests/Tavo/wms/orders/WmsStockPageSample.h"
 
 #include "Tavo/controls/WarningDlg.h"
+#include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/framework/pickers/SelectUsernameDlg.h"
 #include "Tavo/wms/warehouses/RZWMSWarehouseMgSubDlg.h"
 #include "Tavo/wms/warehouses/RZWMSWarehouseUserMgDlg.h"
 #include "Tavo/wms/warehouses/WarehouseInfoDlg.h"
 #include "tests/support/FakeServiceGoods.h"
+#include "tests/Tavo/framework/items/ItemWindowsScope.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace
@@ -221,6 +224,16 @@ class WarehouseEditorTest : public WarehousePagesTest
         item->SetValue(platform::GbkToUtf8String(value).c_str());
         editor.OnItemModified(0, item->id);
     }
+    // The warehouse kinds the combo offers, as the session's constant table gives them.
+    static void OfferWarehouseTypes(CWarehouseInfoDlg& editor)
+    {
+        CControlItem* item = editor.FindItemIn("WAREHOUSE", "warehouse_type");
+        ASSERT_NE(item, nullptr);
+        item->table_name.Empty();
+        for (const auto& [code, text] : {std::pair{"normal", "普通仓"}, std::pair{"bonded", "保税仓"}, std::pair{"cold", "冷链仓"}})
+            (void)item->AddItem(code, text, code, nullptr, nullptr, 0);
+        item_windows::FillComboFromLookup(*item);
+    }
     static bool FormEnabled(CWarehouseInfoDlg& editor)
     {
         // A locked edit is read-only: its item loses the enabled state.
@@ -244,6 +257,9 @@ class WarehouseEditorTest : public WarehousePagesTest
 
 TEST_F(WarehouseEditorTest, AStoredWarehouseOpensReadOnlyAndModifyNeedsTheUpdateRight)
 {
+    // The form's fields are windows, as in the program: the save sends what its combos show.
+    ItemWindowsScope itemWindows;
+    itemWindows.Install();
     wms.Grant("wms_warehouse_new");
     {
         auto editor = OpenEditor("302");
@@ -255,6 +271,7 @@ TEST_F(WarehouseEditorTest, AStoredWarehouseOpensReadOnlyAndModifyNeedsTheUpdate
     wms.Grant("wms_warehouse_update");
     auto editor = OpenEditor("302");
     ASSERT_TRUE(editor);
+    OfferWarehouseTypes(*editor);
     EXPECT_FALSE(FormEnabled(*editor));
     editor->OnCommandId(0, 1938);
     EXPECT_TRUE(FormEnabled(*editor));
