@@ -8,6 +8,7 @@
 #include "tests/support/FakeService.h"
 #include "tests/tools/AskStandIn.h"
 #include "tests/tools/ChainReplies.h"
+#include "tests/tools/StoreRefusalCase.h"
 
 #include <gtest/gtest.h>
 
@@ -267,13 +268,7 @@ TEST(WaybillDialogsChain, ThePolicysAccountsAreThoseOfTheTypesAsked)
     EXPECT_EQ(of("POLICY_ORDER|LIABILITY"), (std::vector<std::string>{"POLICY_ORDER", "LIABILITY"}));
 }
 
-struct DialogRefusal {
-    const char* name;
-    const char* path;
-    const char* json;
-    const char* code;
-    const char* named = nullptr; // the record an unknown-record refusal names
-};
+using DialogRefusal = StoreRefusal;
 
 // 7301 is a waiting damage record, 7302 a verified one to be repaired, 7305 a repaired one, 7308
 // an invalidated one; 61004 a stored waybill.
@@ -297,22 +292,15 @@ const DialogRefusal kDialogRefusals[] = {
 
 // What the dialogs show: each damage record, each remark and each waybill with the fields the
 // refused requests would change.
-std::vector<std::string> DialogLists(FakeService& fake)
+const std::vector<ShownList>& DialogLists()
 {
-    std::vector<std::string> shown;
-    for (const auto& [path, json, fields] :
-         std::vector<std::tuple<const char*, const char*, std::vector<const char*>>>{
-             {"/api/queryRZDamaged", R"({"offset":"0","rows":"100"})",
-              {"id", "damaged_state", "is_verified", "is_invalid", "damaged_piece"}},
-             {"/api/queryRemarkHistory", R"({"remark_type":"shipping_order"})", {"id", "remark"}},
-             {"/api/queryRZSOrder", R"({"site_type":"origin","offset":"0","rows":"100"})",
-              {"id", "fleet_id", "fleet_name", "consignor_name", "shipping_order_state"}}}) {
-        const auto reply = Ask(fake, path, json);
-        for (const char* field : fields)
-            for (const std::string& value : Listed(*reply, field))
-                shown.push_back(std::string(path) + " " + field + "=" + value);
-    }
-    return shown;
+    static const std::vector<ShownList> lists = {
+        {"/api/queryRZDamaged", R"({"offset":"0","rows":"100"})",
+         {"id", "damaged_state", "is_verified", "is_invalid", "damaged_piece"}},
+        {"/api/queryRemarkHistory", R"({"remark_type":"shipping_order"})", {"id", "remark"}},
+        {"/api/queryRZSOrder", R"({"site_type":"origin","offset":"0","rows":"100"})",
+         {"id", "fleet_id", "fleet_name", "consignor_name", "shipping_order_state"}}};
+    return lists;
 }
 
 class WaybillDialogRefusal : public testing::TestWithParam<DialogRefusal>
@@ -321,17 +309,7 @@ class WaybillDialogRefusal : public testing::TestWithParam<DialogRefusal>
 
 TEST_P(WaybillDialogRefusal, IsInTheServicesMannerAndChangesNothing)
 {
-    const DialogRefusal& c = GetParam();
-    FakeService fake;
-    const std::vector<std::string> before = DialogLists(fake);
-    const auto reply = Ask(fake, c.path, c.json);
-    EXPECT_EQ(reply->GetChildValue("code"), c.code) << reply->ToJson();
-    EXPECT_FALSE(reply->GetChildValue("msg").empty());
-    // Refused as a record the store lacks, not as a path the service lacks.
-    if (c.named != nullptr) {
-        EXPECT_NE(reply->GetChildValue("msg").find(c.named), std::string::npos) << reply->ToJson();
-    }
-    EXPECT_EQ(DialogLists(fake), before);
+    ExpectRefusedLeavingListsAsTheyWere(GetParam(), DialogLists());
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, WaybillDialogRefusal, testing::ValuesIn(kDialogRefusals),

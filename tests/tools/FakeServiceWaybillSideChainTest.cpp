@@ -6,6 +6,7 @@
 #include "tests/support/FakeService.h"
 #include "tests/tools/AskStandIn.h"
 #include "tests/tools/ChainReplies.h"
+#include "tests/tools/StoreRefusalCase.h"
 
 #include <gtest/gtest.h>
 
@@ -231,13 +232,7 @@ TEST(WaybillSideChain, ASavedLineIsListedByItsRoadAndDeleted)
     EXPECT_TRUE(Listed(*Ask(fake, "/api/queryLine", toWuhan), "id").empty());
 }
 
-struct SideRefusal {
-    const char* name;
-    const char* path;
-    const char* json;
-    const char* code;
-    const char* named = nullptr; // the record an unknown-record refusal names
-};
+using SideRefusal = StoreRefusal;
 
 // 5201 is a verified goods record, 5202 an unverified one, 5207 an invalidated one; 7401 is a
 // waiting exception, 7402 a verified one; 7302 a verified fee change, 7303 an invalidated one.
@@ -264,22 +259,16 @@ const SideRefusal kSideRefusals[] = {
 };
 
 // What the waybill side's lists show: each record's id and the fields its steps move.
-std::vector<std::string> SideLists(FakeService& fake)
+const std::vector<ShownList>& SideLists()
 {
-    std::vector<std::string> shown;
-    const char* all = R"({"offset":"0","rows":"100"})";
-    for (const auto& [path, fields] : std::vector<std::pair<const char*, std::vector<const char*>>>{
-             {"/api/queryCargo", {"id", "is_verified", "is_invalid", "serial"}},
-             {"/api/queryRZException", {"id", "exp_state", "is_verified", "is_invalid", "feedback"}},
-             {"/api/querySOrderExpense", {"id", "is_invalid", "fee_value"}},
-             {"/api/querySOrderChange", {"id", "is_invalid", "amount"}},
-             {"/api/queryLine", {"id", "origin", "dest"}}}) {
-        const auto reply = Ask(fake, path, all);
-        for (const char* field : fields)
-            for (const std::string& value : Listed(*reply, field))
-                shown.push_back(std::string(path) + " " + field + "=" + value);
-    }
-    return shown;
+    static const char* const all = R"({"offset":"0","rows":"100"})";
+    static const std::vector<ShownList> lists = {
+        {"/api/queryCargo", all, {"id", "is_verified", "is_invalid", "serial"}},
+        {"/api/queryRZException", all, {"id", "exp_state", "is_verified", "is_invalid", "feedback"}},
+        {"/api/querySOrderExpense", all, {"id", "is_invalid", "fee_value"}},
+        {"/api/querySOrderChange", all, {"id", "is_invalid", "amount"}},
+        {"/api/queryLine", all, {"id", "origin", "dest"}}};
+    return lists;
 }
 
 class WaybillSideRefusal : public testing::TestWithParam<SideRefusal>
@@ -288,17 +277,7 @@ class WaybillSideRefusal : public testing::TestWithParam<SideRefusal>
 
 TEST_P(WaybillSideRefusal, IsInTheServicesMannerAndChangesNothing)
 {
-    const SideRefusal& c = GetParam();
-    FakeService fake;
-    const std::vector<std::string> before = SideLists(fake);
-    const auto reply = Ask(fake, c.path, c.json);
-    EXPECT_EQ(reply->GetChildValue("code"), c.code) << reply->ToJson();
-    EXPECT_FALSE(reply->GetChildValue("msg").empty());
-    // Refused as a record the store lacks, not as a path the service lacks.
-    if (c.named != nullptr) {
-        EXPECT_NE(reply->GetChildValue("msg").find(c.named), std::string::npos) << reply->ToJson();
-    }
-    EXPECT_EQ(SideLists(fake), before);
+    ExpectRefusedLeavingListsAsTheyWere(GetParam(), SideLists());
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, WaybillSideRefusal, testing::ValuesIn(kSideRefusals),
