@@ -286,7 +286,6 @@ TEST_F(ThreePLTransportEditorTest, ASavedRunCarriesItsRowsInOrderAndItsCaptionNa
 
 TEST_F(ThreePLTransportEditorTest, RowActionsTakeTheRowsInTheirStatesOnly)
 {
-    UseProgramWindows();
     for (const char* right : {"tms_dispatch_arrived", "tms_dispatch_unarrived", "tms_dispatch_cancel",
                               "tms_dispatch_uncancel", "tms_dispatch_reject", "tms_dispatch_unreject"})
         env.Grant(right);
