@@ -210,12 +210,15 @@ TEST(DistributionCentreCommandsWalk, ATransferNamesTheWaybillsDeliveryKindInBoth
         ExpectIdle(w, editor);
         w.Expect("HZ2612150021", editor);
         // The waybill's 送货方式 and the transfer's own show the kind's name, never the code.
-        w.Expect("送货", editor);
-        size_t named = 0;
-        for (const Spot& s : w.Texts())
-            if (w.Root(s.window) == editor && s.text == "送货")
-                ++named;
-        EXPECT_EQ(named, 2U);
+        // The waybill's part fills from its own reply: wait until both boxes show the name.
+        const auto named = [&] {
+            size_t count = 0;
+            for (const Spot& s : w.Texts())
+                if (w.Root(s.window) == editor && s.text == "送货")
+                    ++count;
+            return count;
+        };
+        EXPECT_TRUE(w.WaitFor([&] { return named() == 2U; })) << named() << " boxes show 送货";
         EXPECT_FALSE(w.Find("delivery", editor));
         w.SavePng(editor, "distribution_centre_transfer_delivery_kind");
     });
