@@ -22,6 +22,8 @@ class CRZWMSOrderMgSubDlg : public CRZMainClientSubDlg
     static constexpr UINT kContextMenu = 488;
 
     explicit CRZWMSOrderMgSubDlg(CWnd* pParentWnd);
+    // A page described by its def.
+    CRZWMSOrderMgSubDlg(CWnd* pParentWnd, const ListPageDef& def);
     ~CRZWMSOrderMgSubDlg() override;
 
     BOOL OnInitDialog() override;
