@@ -2,7 +2,6 @@
 // the line buttons, the goods list and the bottom button bar.
 
 #include "Tavo/controls/Palette.h"
-#include "Tavo/pss/common/PssOrderEditor.h"
 #include "Tavo/pss/orders/RZPSSPurchaseOrderDlg.h"
 
 #include "Tavo/core/Session.h"
@@ -57,7 +56,7 @@ void CRZPSSPurchaseOrderDlg::BuildForm()
     if (!m_record.GetValue("id").IsEmpty())
         m_showStateStamp = 1;
     for (const char* name : {"id", "supplier_id", "warehouse_id", "department_id"}) {
-        if (CControlItem* hidden = AddPssHiddenField(*form, name);
+        if (CControlItem* hidden = AddHiddenField(*form, name);
             hidden != nullptr && CString(name) == "department_id") {
             hidden->value = m_record.GetValue("department_id");
             hidden->default_value = hidden->value;
@@ -200,30 +199,5 @@ void CRZPSSPurchaseOrderDlg::BuildForm()
     }
     StyleFormItems(form);
     AdoptChildren(form);
-    BuildButtonBar();
-}
-
-void CRZPSSPurchaseOrderDlg::BuildButtonBar()
-{
-    const int W = m_requestedWidth > 0 ? m_requestedWidth : 1200;
-    const int H = m_requestedHeight > 0 ? m_requestedHeight : 760;
-    const int m = kPoMargin;
-    const int top = H - m_captionHeight - 50 + (50 - 30) / 2;
-    const bool editor = HasPermission("pss_p_order_new") || HasPermission("pss_p_order_update");
-    int x = m + 8;
-    if (editor) {
-        (void)AddButtonItem("add_button", "添加", kCmdAdd, m + 8, top, 72, 30);
-        (void)AddButtonItem("alter_button", "修改", kCmdModify, m + 89, top, 72, 30);
-        (void)AddButtonItem("save_button", "保存", kCmdSave, m + 170, top, 72, 30);
-        x = m + 291;
-    }
-    const int receiving = x;
-    if (CControlItem* existing = FindItemById(kCmdPrintReceivingNote))
-        existing->name_rc.SetRect(receiving, top, receiving + 108, top + 30);
-    else
-        (void)AddButtonItem("print_button", "打印收货单", kCmdPrintReceivingNote, receiving, top, 108, 30);
-    (void)AddButtonItem("print_button", "打印入库单", kCmdPrint, receiving + 116, top, 108, 30);
-    if (HasPermission("pss_p_order_in"))
-        (void)AddButtonItem("warehouse_in_button", "入库", kCmdStockIn, receiving + 232, top, 72, 30);
-    (void)AddButtonItem("exit_button", "退出", kCmdExit, W - m - 81, top, 72, 30);
+    AddButtonBar();
 }

@@ -1,6 +1,5 @@
-// The purchase order's goods lines: their columns and cell editors, 添加 through the goods
-// picker, 复制添加 and 删除行, the arithmetic of an edited cell and the order totals that follow
-// the lines.
+// The purchase order's goods lines: 添加 through the goods picker, 复制添加, the blank line kept
+// for entry, the arithmetic of an edited cell and the order totals that follow the lines.
 
 #include "Tavo/pss/orders/RZPSSPurchaseOrderDlg.h"
 
@@ -33,11 +32,6 @@
 namespace
 {
 
-constexpr const char* kPoLineColumns[] = {
-    "number",  "name",       "spec",     "p_quantity", "quantity",     "unit",           "lc",     "batch",
-    "p_price", "p_subtotal", "subtotal", "descr",      "item_freight", "item_unloading", "remark",
-};
-
 // The goods fields a picked goods record brings into its line; nothing else of the service's
 // record is kept, so unknown fields never travel back in a save.
 constexpr const char* kPoPickedFields[] = {
@@ -45,41 +39,6 @@ constexpr const char* kPoPickedFields[] = {
     "unit",        "piece_unit", "weight_unit", "volume_unit", "package_unit", "package_piece", "item_weight",
     "item_volume", "l",          "w",           "h",           "stock_meter",  "bar_code",      "factory",
     "origin",      "descr",      "p_price",     "s_price",     "supplier_id",  "supplier_name",
-};
-
-struct PoCellEditor {
-    const char* column;
-    const char* kind;
-    const char* dbType;
-    int length;
-    bool readOnly;
-};
-
-constexpr PoCellEditor kPoCellEditors[] = {
-    {"quantity", "edit", "float", 12, false},
-    {"p_quantity", "edit", "float", 12, false},
-    {"batch", "edit", "string", 0, false},
-    {"lc", "combo", "string", 16, false},
-    {"number", "edit", "string", 0, true},
-    {"pallet_number", "edit", "string", 16, false},
-    {"quality", "edit", "string", 0, false},
-    {"grade", "edit", "string", 0, false},
-    {"goods_source", "edit", "string", 0, false},
-    {"remark", "edit", "string", 255, false},
-    {"production_date", "date", "datetime", 0, false},
-    {"expiry_date", "date", "datetime", 0, false},
-    {"p_price", "edit", "money", 0, false},
-    {"s_price", "edit", "money", 0, false},
-    {"p_l", "edit", "float", 0, false},
-    {"p_w", "edit", "float", 0, false},
-    {"p_h", "edit", "float", 0, false},
-    {"l", "edit", "float", 0, false},
-    {"w", "edit", "float", 0, false},
-    {"h", "edit", "float", 0, false},
-    {"p_area", "edit", "float", 0, false},
-    {"area", "edit", "float", 0, false},
-    {"weight", "edit", "float", 0, false},
-    {"volume", "edit", "float", 0, false},
 };
 
 // The line's cell of that column, or its record when the grid shows no such column.
@@ -125,34 +84,6 @@ bool PoDerivePackages(CMyListCtrl& grid, int rowId)
 }
 
 } // namespace
-
-void CRZPSSPurchaseOrderDlg::BuildListColumns(CControlItem* list)
-{
-    if (list == nullptr || list->name != kGoodsList)
-        return;
-    const UITableDef* layout = theTableContainer.FindUITable(list->ui_table.str().c_str());
-    for (const char* name : kPoLineColumns)
-        (void)AddTableItem(list, layout, name);
-}
-
-void CRZPSSPurchaseOrderDlg::SetupEditableColumns(CControlItem* list)
-{
-    if (list == nullptr || list->name != kGoodsList)
-        return;
-    for (CControlItem* column : list->GetChildren()) {
-        column->namealign = kAlignCenter;
-        for (const PoCellEditor& editor : kPoCellEditors) {
-            if (column->name != editor.column)
-                continue;
-            column->type = editor.kind;
-            column->db_type = editor.dbType;
-            if (editor.length > 0)
-                column->length = editor.length;
-            if (editor.readOnly)
-                column->fmt |= kFmtReadOnly;
-        }
-    }
-}
 
 void CRZPSSPurchaseOrderDlg::AddGoodsFromPicker()
 {
@@ -256,19 +187,7 @@ void CRZPSSPurchaseOrderDlg::CopyGoodsLine()
     UpdateButtons();
 }
 
-int CRZPSSPurchaseOrderDlg::CountUnsavedLines() const
-{
-    const CMyListCtrl* grid = GoodsGrid();
-    int unsaved = 0;
-    for (int pos = 0; grid != nullptr && pos < grid->GetItemCount(); ++pos) {
-        const CRZTable* line = grid->GetItemData(grid->GetRowId(pos));
-        if (line == nullptr || pss_numbers::WholePrefix(line->GetValue("id").str()) == 0)
-            ++unsaved;
-    }
-    return unsaved;
-}
-
-void CRZPSSPurchaseOrderDlg::AddBlankGoodsLine()
+void CRZPSSPurchaseOrderDlg::EnsureBlankLine()
 {
     CControlItem* list = GoodsList();
     CMyListCtrl* grid = GoodsGrid();
@@ -310,94 +229,6 @@ void CRZPSSPurchaseOrderDlg::AddBlankGoodsLine()
             delete line;
         }
     }
-}
-
-void CRZPSSPurchaseOrderDlg::DeleteGoodsLine()
-{
-    CControlItem* list = GoodsList();
-    CMyListCtrl* grid = GoodsGrid();
-    const int rowId = grid != nullptr ? grid->GetSelectedItem() : 0;
-    CRZTable* line = rowId != 0 ? grid->GetItemData(rowId) : nullptr;
-    if (rowId == 0)
-        return;
-    const CString id = line != nullptr ? line->GetValue("id") : CString();
-    if (!IsPositiveIntString(id.str())) {
-        grid->DeleteItem(rowId);
-        if (CRZTableContainer* container = FindTableContainer(kGoodsList);
-            container != nullptr && line != nullptr) {
-            container->DetachTable(line);
-            delete line;
-        }
-        if (CountUnsavedLines() == 0)
-            AddBlankGoodsLine();
-        if (list != nullptr)
-            list->SetModified(TRUE);
-        ApplyListTotals();
-        UpdateButtons();
-        return;
-    }
-    if (AskYesNo("您确认要【删除】该条记录吗？") != 1)
-        return;
-    CAPPParamItem request;
-    request.AddArray("items")->AddObject("item")->AddChild("id", id.str());
-    (void)PostDelete(m_apiPaths[kPathDelete], kGoodsList, &request);
-}
-
-void CRZPSSPurchaseOrderDlg::OnDeleteReply(CAPPParamItem* reply)
-{
-    CRZBaseDlg::OnDeleteReply(reply);
-    // The framework took the deleted line out; the totals follow it.
-    ApplyListTotals();
-    UpdateButtons();
-}
-
-void CRZPSSPurchaseOrderDlg::ShowRowInForm(CControlItem* form, CAPPParamItem* row)
-{
-    if (form == nullptr || row == nullptr || form->name != m_tableName) {
-        CRZBaseDlg::ShowRowInForm(form, row);
-        return;
-    }
-    // Showing the row empties the form, its list included: the lines are taken out first.
-    std::unique_ptr<CAPPParamItem> lines;
-    if (const CAPPParamItem* rows = row->FindChild(kGoodsList)) {
-        lines = std::make_unique<CAPPParamItem>();
-        lines->CopyFrom(rows);
-    }
-    row->RemoveChildren(kGoodsList);
-    CRZBaseDlg::ShowRowInForm(form, row);
-    if (CControlItem* list = GoodsList(); list != nullptr && lines != nullptr)
-        FillListFromReply(list, lines.get(), 0);
-    UpdateButtons();
-}
-
-void CRZPSSPurchaseOrderDlg::OnListCellChanged(WPARAM listId, LPARAM lParam)
-{
-    OnListRowChanged(listId, lParam);
-}
-
-void CRZPSSPurchaseOrderDlg::OnListRowChanged(WPARAM listId, LPARAM lParam)
-{
-    if (!m_editNew && !m_editModify)
-        return;
-    const CControlItem* list = FindItemById(static_cast<int>(listId));
-    CMyListCtrl* grid = GoodsGrid();
-    const int rowId = GridParamRowId(lParam);
-    const int columnIndex = GridParamColumn(lParam);
-    if (list != nullptr && list == GoodsList() && grid != nullptr) {
-        const ColumnInfo* column = grid->GetColumn(columnIndex);
-        const CString name = column != nullptr ? column->Name() : CString();
-        // A locked state takes no edit: the cell shows the line's value again.
-        if (!PurchaseLineCellEditable(EffectiveState(), name)) {
-            if (const CRZTable* line = grid->GetItemData(rowId))
-                (void)grid->SetItemTextByName(
-                    rowId, name.str().c_str(),
-                    CString(platform::Utf8ToGbkString(line->GetValue(name).str()).c_str()));
-            return;
-        }
-        OnGoodsCellChanged(rowId, columnIndex);
-    }
-    CMyDialog::OnListRowChanged(listId, lParam);
-    UpdateButtons();
 }
 
 void CRZPSSPurchaseOrderDlg::OnGoodsCellChanged(int rowId, int columnIndex)

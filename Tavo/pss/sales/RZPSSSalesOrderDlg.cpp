@@ -1,44 +1,82 @@
 #include "Tavo/pss/sales/RZPSSSalesOrderDlg.h"
 
 #include "Tavo/controls/WindowMessages.h"
-#include "Tavo/controls/grid/MyListCtrl.h"
-#include "Tavo/core/Session.h"
-#include "Tavo/framework/dialog/DialogEnvironment.h"
-#include "Tavo/framework/dialog/DialogFactory.h"
-#include "Tavo/framework/items/ItemWindows.h"
-#include "Tavo/framework/dialog/ActingRows.h"
-#include "Tavo/pss/common/PssOrderEditor.h"
-#include "Tavo/pss/common/PssOrderState.h"
 #include "Tavo/pss/sales/SalesOrderRules.h"
-#include "Tavo/schema/registry/ControlItem.h"
-#include "Tavo/schema/registry/RZTable.h"
-#include "platform/base/CodePage.h"
-#include "platform/system/SysTime.h"
-#include "src/params/ParamItem.h"
-#include "src/text/StrUtil.h"
-
-#include <cstdio>
-#include <cstdlib>
 
 namespace
 {
 
-const PssOrderEditorTable kSalesOrderEditor = {
-    "销售订单",
-    CRZPSSSalesOrderDlg::kTable,
-    CRZPSSSalesOrderDlg::kGoodsList,
-    "pss_s_order",
-    "/api/queryPSSSOrder",
-    "/api/insertPSSSOrder",
-    "/api/updatePSSSOrder",
-    "/api/deletePSSSOrderGoodsList",
+constexpr const char* kSalesLineColumns[] = {
+    "number",  "name",     "spec",  "quantity",     "unit",         "lc",     "batch",
+    "s_price", "subtotal", "descr", "item_freight", "item_loading", "remark",
+};
+
+constexpr PssCellEditor kSalesCellEditors[] = {
+    {"number", "edit", "string", 0, true},
+    {"pallet_number", "edit", "string", 16, false},
+    {"remark", "edit", "string", 255, false},
+    {"production_date", "date", "datetime", 0, false},
+    {"expiry_date", "date", "datetime", 0, false},
+    {"grade", "edit", "string", 0, false},
+    {"goods_source", "edit", "string", 0, false},
+    {"p_price", "edit", "money", 0, false},
+    {"s_price", "edit", "money", 0, false},
+    {"p_l", "edit", "float", 0, false},
+    {"p_w", "edit", "float", 0, false},
+    {"p_h", "edit", "float", 0, false},
+    {"l", "edit", "float", 0, false},
+    {"w", "edit", "float", 0, false},
+    {"h", "edit", "float", 0, false},
+    {"p_area", "edit", "float", 0, false},
+    {"area", "edit", "float", 0, false},
+    {"weight", "edit", "float", 0, false},
+    {"volume", "edit", "float", 0, false},
+};
+
+constexpr PssOrderPrint kSalesPrints[] = {
+    {kCmdPrintDeliveryNote, "打印送货单", "pss_delivery_order"},
+    {kCmdPrint, "打印出库单", "pss_s_order"},
+};
+
+PssOrderEditorButtons SalesEditorButtons(const PssOrderEditorSituation& s)
+{
+    const SalesOrderButtons b = SalesOrderButtonStates({.state = s.state,
+                                                        .newMode = s.newMode,
+                                                        .editMode = s.editMode,
+                                                        .pendingChanges = s.pendingChanges,
+                                                        .savedId = s.savedId,
+                                                        .hasGrid = s.hasGrid,
+                                                        .hasLines = s.hasLines,
+                                                        .lineSelected = s.lineSelected});
+    return {b.goodsLabels, b.palletLabels, b.copyLine, b.deleteLine, b.addLine, b.modify, b.save, b.stockOut};
+}
+
+const PssOrderEditorVariant kSalesOrderEditor = {
+    .caption = "销售订单",
+    .table = CRZPSSSalesOrderDlg::kTable,
+    .goodsList = CRZPSSSalesOrderDlg::kGoodsList,
+    .printType = "pss_s_order",
+    .queryPath = "/api/queryPSSSOrder",
+    .insertPath = "/api/insertPSSSOrder",
+    .updatePath = "/api/updatePSSSOrder",
+    .deleteLinesPath = "/api/deletePSSSOrderGoodsList",
+    .plannedTimeField = "p_out_time",
+    .typeField = "o_type",
+    .employeeTag = "receiver",
+    .unsavedPrintWarning = "该销售订单还没有保存，请先保存后再打印!",
+    .rights = {"pss_s_order_new", "pss_s_order_update", "pss_s_order_out"},
+    .lineColumns = kSalesLineColumns,
+    .cellEditors = kSalesCellEditors,
+    .prints = kSalesPrints,
+    .move = {kCmdStockOut, "warehouse_out_button", "出库"},
+    .buttonStates = &SalesEditorButtons,
+    .cellEditable = nullptr,
 };
 
 } // namespace
 
-CRZPSSSalesOrderDlg::CRZPSSSalesOrderDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentWnd)
+CRZPSSSalesOrderDlg::CRZPSSSalesOrderDlg(CWnd* pParentWnd) : CRZPSSOrderEditor(pParentWnd, kSalesOrderEditor)
 {
-    SetUpPssOrderEditor(*this, kSalesOrderEditor);
 }
 
 CRZPSSSalesOrderDlg::~CRZPSSSalesOrderDlg() = default;
@@ -48,105 +86,14 @@ std::unique_ptr<CMyDialog> CRZPSSSalesOrderDlg::MakeForOpener(const DialogOpenAr
     return MakePssOrderEditor<CRZPSSSalesOrderDlg>(args);
 }
 
-void CRZPSSSalesOrderDlg::ApplyNewOrderDefaults()
-{
-    ApplyPssNewOrderDefaults(*this, "p_out_time", "o_type");
-}
-
-BOOL CRZPSSSalesOrderDlg::OnInitDialog()
-{
-    if (m_editNew)
-        ApplyNewOrderDefaults();
-    else
-        PreparePssOrderStamps(*this);
-    BuildForm();
-    CRZBaseDlg::OnInitDialog();
-    StartPssOrderEditor(*this, "receiver");
-    UpdateButtons();
-    return TRUE;
-}
-
-CControlItem* CRZPSSSalesOrderDlg::GoodsList() const
-{
-    return FindItemIn(m_tableName, kGoodsList);
-}
-
-CMyListCtrl* CRZPSSSalesOrderDlg::GoodsGrid() const
-{
-    return GridOfList(GoodsList());
-}
-
-CString CRZPSSSalesOrderDlg::EffectiveState() const
-{
-    return pss_state::EffectiveState(m_record);
-}
-
-SalesOrderSituation CRZPSSSalesOrderDlg::Situation() const
-{
-    SalesOrderSituation s;
-    s.state = EffectiveState();
-    s.editMode = m_editModify != 0;
-    s.newMode = m_editNew != 0;
-    s.pendingChanges = m_pendingChanges;
-    if (const CControlItem* form = FindItem(m_tableName))
-        s.pendingChanges += form->modified_count;
-    s.savedId = IsPositiveIntString(m_record.GetValue("id").str());
-    const CMyListCtrl* grid = GoodsGrid();
-    s.hasGrid = grid != nullptr;
-    s.hasLines = grid != nullptr && grid->GetItemCount() > 0;
-    s.lineSelected = grid != nullptr && grid->GetSelectedItem() != 0;
-    return s;
-}
-
-void CRZPSSSalesOrderDlg::UpdateButtons()
-{
-    const SalesOrderButtons b = SalesOrderButtonStates(Situation());
-    const struct {
-        int id;
-        bool on;
-    } states[] = {
-        {kCmdPrintGoodsLabels, b.goodsLabels},
-        {kCmdPrintPalletLabels, b.palletLabels},
-        {kCmdCopyNew, b.copyLine},
-        {kCmdDeleteRow, b.deleteLine},
-        {kCmdAdd, b.addLine},
-        {kCmdModify, b.modify},
-        {kCmdSave, b.save},
-        {kCmdStockOut, b.stockOut},
-    };
-    for (const auto& state : states) {
-        if (FindItemById(state.id) != nullptr)
-            EnableItemById(state.id, state.on ? TRUE : FALSE);
-    }
-}
-
 int CRZPSSSalesOrderDlg::OnCommandId(int code, int id)
 {
     switch (id) {
-    case kCmdPrintGoodsLabels:
-    case kCmdPrintPalletLabels:
-        PrintWmsLabels(id);
-        return 1;
-    case kCmdPrintDeliveryNote:
-        PrintOrder("pss_delivery_order");
-        return 1;
-    case kCmdPrint:
-        PrintOrder("pss_s_order");
-        return 1;
-    case kCmdDeleteRow:
-        DeleteGoodsLine();
-        return 1;
-    case kCmdStockOut:
-        StockOut();
-        return 1;
-    case kCmdCopyNew:
-        CopyGoodsLine();
-        return 1;
     case kCmdAdd:
         AddGoodsFromStock();
         return 1;
-    case kCmdExit:
-        PostMessage(WM_CLOSE, 0, 0);
+    case kCmdStockOut:
+        StockOut();
         return 1;
     case IDC_FORM_CANCEL:
         // Esc reloads the form from the stored order; the editor stays open.
@@ -154,22 +101,6 @@ int CRZPSSSalesOrderDlg::OnCommandId(int code, int id)
         UpdateButtons();
         return 1;
     default:
-        // Past the detail dialogs' command table, as this editor replaces it.
-        return CMyDialog::OnCommandId(code, id);
+        return CRZPSSOrderEditor::OnCommandId(code, id);
     }
-}
-
-void CRZPSSSalesOrderDlg::PrintOrder(const char* printType)
-{
-    if (m_editNew || !IsPositiveIntString(m_record.GetValue("id").str())) {
-        (void)ShowWarning("该销售订单还没有保存，请先保存后再打印!");
-        return;
-    }
-    PrintPreview(printType, CString());
-}
-
-void CRZPSSSalesOrderDlg::OnQueryData(CAPPParamItem* reply)
-{
-    CRZBaseDlg::OnQueryData(reply);
-    UpdateButtons();
 }

@@ -1,8 +1,7 @@
 // The sales-order editor's form: the title, the header in five columns from "ui_pss_s_order",
-// the line buttons, the goods list with its columns and cell editors, and the bottom bar.
+// the line buttons and the goods list; the bottom bar is the order editor's.
 
 #include "Tavo/controls/Palette.h"
-#include "Tavo/pss/common/PssOrderEditor.h"
 #include "Tavo/schema/registry/ItemFlags.h"
 #include "Tavo/pss/sales/RZPSSSalesOrderDlg.h"
 
@@ -24,41 +23,6 @@ constexpr int kSoRow = 28;
 constexpr int kSoTallRow = 32;
 constexpr int kSoTop = 8;
 constexpr int kSoCaptionBand = 30;
-
-constexpr const char* kSoLineColumns[] = {
-    "number", "name", "spec", "quantity", "unit", "lc", "batch", "s_price", "subtotal", "descr",
-    "item_freight", "item_loading", "remark",
-};
-
-struct SoCellEditor {
-    const char* column;
-    const char* kind;
-    const char* dbType;
-    int length;
-    bool readOnly;
-};
-
-constexpr SoCellEditor kSoCellEditors[] = {
-    {"number", "edit", "string", 0, true},
-    {"pallet_number", "edit", "string", 16, false},
-    {"remark", "edit", "string", 255, false},
-    {"production_date", "date", "datetime", 0, false},
-    {"expiry_date", "date", "datetime", 0, false},
-    {"grade", "edit", "string", 0, false},
-    {"goods_source", "edit", "string", 0, false},
-    {"p_price", "edit", "money", 0, false},
-    {"s_price", "edit", "money", 0, false},
-    {"p_l", "edit", "float", 0, false},
-    {"p_w", "edit", "float", 0, false},
-    {"p_h", "edit", "float", 0, false},
-    {"l", "edit", "float", 0, false},
-    {"w", "edit", "float", 0, false},
-    {"h", "edit", "float", 0, false},
-    {"p_area", "edit", "float", 0, false},
-    {"area", "edit", "float", 0, false},
-    {"weight", "edit", "float", 0, false},
-    {"volume", "edit", "float", 0, false},
-};
 
 
 } // namespace
@@ -95,7 +59,7 @@ void CRZPSSSalesOrderDlg::BuildForm()
     // Added first, so that the fields get their control ids as they join it.
     AddItem(form);
     for (const char* name : {"id", "customer_id", "warehouse_id", "department_id"}) {
-        if (CControlItem* hidden = AddPssHiddenField(*form, name);
+        if (CControlItem* hidden = AddHiddenField(*form, name);
             hidden != nullptr && CString(name) == "department_id") {
             hidden->value = m_record.GetValue("department_id");
             hidden->default_value = hidden->value;
@@ -252,55 +216,3 @@ void CRZPSSSalesOrderDlg::BuildForm()
     AddButtonBar();
 }
 
-void CRZPSSSalesOrderDlg::BuildListColumns(CControlItem* list)
-{
-    if (list == nullptr || list->name != kGoodsList)
-        return;
-    const UITableDef* layout = theTableContainer.FindUITable(list->ui_table.str().c_str());
-    for (const char* name : kSoLineColumns)
-        (void)AddTableItem(list, layout, name);
-}
-
-void CRZPSSSalesOrderDlg::SetupEditableColumns(CControlItem* list)
-{
-    if (list == nullptr || list->name != kGoodsList)
-        return;
-    for (CControlItem* column : list->GetChildren()) {
-        column->namealign = kAlignCenter;
-        for (const SoCellEditor& editor : kSoCellEditors) {
-            if (column->name != editor.column)
-                continue;
-            column->type = editor.kind;
-            column->db_type = editor.dbType;
-            if (editor.length > 0)
-                column->length = editor.length;
-            if (editor.readOnly)
-                column->fmt |= kFmtReadOnly;
-        }
-    }
-}
-
-void CRZPSSSalesOrderDlg::AddButtonBar()
-{
-    const int W = m_requestedWidth > 0 ? m_requestedWidth : 1200;
-    const int H = m_requestedHeight > 0 ? m_requestedHeight : 760;
-    const int m = kSoMargin;
-    const int top = H - 50 - kSoCaptionBand + (50 - 30) / 2;
-    const bool writer = HasPermission("pss_s_order_new") || HasPermission("pss_s_order_update");
-    int P = m + 8;
-    if (writer) {
-        (void)AddButtonItem("add_button", "添加", kCmdAdd, m + 8, top, 72, 30);
-        (void)AddButtonItem("alter_button", "修改", kCmdModify, m + 89, top, 72, 30);
-        (void)AddButtonItem("save_button", "保存", kCmdSave, m + 170, top, 72, 30);
-        P = m + 291;
-    }
-    (void)AddButtonItem("print_button", "打印送货单", kCmdPrintDeliveryNote, P, top, 108, 30);
-    // Found by id: both print buttons carry the same item name.
-    if (CControlItem* second = FindItemById(kCmdPrint))
-        second->name_rc.SetRect(P + 116, top, P + 224, top + 30);
-    else
-        (void)AddButtonItem("print_button", "打印出库单", kCmdPrint, P + 116, top, 108, 30);
-    if (HasPermission("pss_s_order_out"))
-        (void)AddButtonItem("warehouse_out_button", "出库", kCmdStockOut, P + 232, top, 72, 30);
-    (void)AddButtonItem("exit_button", "退出", kCmdExit, W - m - 81, top, 72, 30);
-}
