@@ -244,8 +244,18 @@ void CRZPSSOrderEditor::UpdateButtons()
     }
 }
 
+bool CRZPSSOrderEditor::RefusedForWantOfRight(int id) const
+{
+    const PssOrderEditorRights& rights = m_variant.rights;
+    if (id == kCmdAdd || id == kCmdModify || id == kCmdSave)
+        return !HasPermission(rights.create) && !HasPermission(rights.update);
+    return id == m_variant.move.command && !HasPermission(rights.move);
+}
+
 int CRZPSSOrderEditor::OnCommandId(int code, int id)
 {
+    if (RefusedForWantOfRight(id))
+        return 1;
     for (const PssOrderPrint& print : m_variant.prints) {
         if (print.command == id) {
             PrintOrder(print.printType);

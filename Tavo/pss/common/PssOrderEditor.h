@@ -144,6 +144,9 @@ class CRZPSSOrderEditor : public CRZBaseDlg
     [[nodiscard]] const PssOrderEditorVariant& Variant() const { return m_variant; }
 
   protected:
+    // A command whose button the user's rights leave out (添加, 修改 and 保存 without the right to
+    // create or change orders, the stock move without its right) is refused however it comes.
+    [[nodiscard]] bool RefusedForWantOfRight(int id) const;
     void PrintOrder(const char* printType);
     // A hidden id field of the order form; null (and nothing kept) when the form refuses it.
     static CControlItem* AddHiddenField(CControlItem& form, const char* name);

@@ -107,6 +107,8 @@ std::unique_ptr<CMyDialog> CRZPSSPurchaseOrderDlg::MakeForOpener(const DialogOpe
 
 int CRZPSSPurchaseOrderDlg::OnCommandId(int code, int id)
 {
+    if (RefusedForWantOfRight(id))
+        return 1;
     switch (id) {
     case kCmdAdd:
         AddGoodsFromPicker();

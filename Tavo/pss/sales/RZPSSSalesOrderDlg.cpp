@@ -88,6 +88,8 @@ std::unique_ptr<CMyDialog> CRZPSSSalesOrderDlg::MakeForOpener(const DialogOpenAr
 
 int CRZPSSSalesOrderDlg::OnCommandId(int code, int id)
 {
+    if (RefusedForWantOfRight(id))
+        return 1;
     switch (id) {
     case kCmdAdd:
         AddGoodsFromStock();
