@@ -72,6 +72,55 @@ struct PssOrderMoveButton {
     const char* caption;
 };
 
+// Which dispatch shows a header field: every one, dispatch by vehicle, or by driver.
+enum class PssDispatch { any, vehicles, drivers };
+
+// A header field on the form's grid: its column (0 to 4) and row (0 to 5), two columns wide or
+// one, a tall row's height or a plain one.
+struct PssOrderField {
+    const char* name;
+    const char* kind; // "edit", "date", "combo" or "checkbox"
+    int column;
+    int row;
+    bool readOnly = false;
+    bool wide = false;
+    bool tall = false;
+    // A combo filled by a look-up (the vehicles, the drivers).
+    bool lookup = false;
+    // The employees' combo, by name.
+    bool employees = false;
+    // Drawn in the order states' colour.
+    bool stateColour = false;
+    PssDispatch dispatch = PssDispatch::any;
+};
+
+struct PssListCaption {
+    int top; // below the line buttons' top
+    int width;
+    int height;
+};
+
+// The order's form as the editor builds it.
+struct PssOrderFormDef {
+    const char* layout;      // the header's ui table
+    const char* goodsLayout; // the goods list's ui table
+    const char* alias;       // the form's alias, or null
+    int formCaptionBottom;
+    const char* partyIdField; // the supplier's or the customer's hidden id
+    const char* titleName;
+    const char* titleType;
+    int titleAlign;
+    std::span<const PssOrderField> fields;
+    int checkFlags; // form flags the check boxes add
+    int lineBarTop;
+    // The line buttons are left out in this state, as in a verified order.
+    const char* linesLockedState;
+    int palletLabelsGap;
+    int lineButtonFlags;
+    int listFlags;
+    PssListCaption listCaption;
+};
+
 struct PssOrderEditorVariant {
     const char* caption;
     const char* table;
@@ -97,6 +146,7 @@ struct PssOrderEditorVariant {
     PssOrderEditorButtons (*buttonStates)(const PssOrderEditorSituation& situation);
     // Whether a goods-line cell may change in place in the effective state; null: every cell.
     bool (*cellEditable)(const CString& state, const CString& column);
+    PssOrderFormDef form;
 };
 
 class CRZPSSOrderEditor : public CRZBaseDlg
@@ -117,7 +167,9 @@ class CRZPSSOrderEditor : public CRZBaseDlg
     // The order's row arrives with its goods lines inside; they go to the goods list.
     void ShowRowInForm(CControlItem* form, CAPPParamItem* row) override;
 
-    virtual void BuildForm() = 0;
+    // The form: the title, the header from the row's fields, the line buttons, the goods list and
+    // the bottom bar.
+    void BuildForm();
     // The bottom bar: 添加, 修改 and 保存 for a user who may write orders, the notes, the stock
     // move for a user who may move stock, and 退出.
     void AddButtonBar();

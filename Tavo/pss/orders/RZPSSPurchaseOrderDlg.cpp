@@ -1,6 +1,7 @@
 #include "Tavo/pss/orders/RZPSSPurchaseOrderDlg.h"
 
 #include "Tavo/pss/orders/PurchaseOrderRules.h"
+#include "Tavo/schema/registry/ItemFlags.h"
 #include "src/params/ParamItem.h"
 
 #include <cstdlib>
@@ -65,6 +66,63 @@ PssOrderEditorButtons PurchaseEditorButtons(const PssOrderEditorSituation& s)
     return {b.goodsLabels, b.palletLabels, b.copyLine, b.deleteLine, b.addLine, b.modify, b.save, b.stockIn};
 }
 
+// The header, in the order its fields take their control ids.
+const PssOrderField kPurchaseFields[] = {
+    {.name = "pss_state", .kind = "edit", .column = 4, .row = 0, .readOnly = true, .stateColour = true},
+    {.name = "making_time", .kind = "date", .column = 0, .row = 1},
+    {.name = "p_in_time", .kind = "date", .column = 1, .row = 1},
+    {.name = "in_time", .kind = "edit", .column = 2, .row = 1, .readOnly = true},
+    {.name = "warehouse_name", .kind = "edit", .column = 3, .row = 1, .readOnly = true},
+    {.name = "order_number", .kind = "edit", .column = 4, .row = 1},
+    {.name = "supplier_name", .kind = "edit", .column = 0, .row = 2, .readOnly = true, .wide = true},
+    {.name = "supplier_contact", .kind = "edit", .column = 2, .row = 2},
+    {.name = "supplier_phone", .kind = "edit", .column = 3, .row = 2},
+    {.name = "p_total_fee", .kind = "edit", .column = 4, .row = 2, .readOnly = true},
+    {.name = "carrier_name", .kind = "combo", .column = 0, .row = 3},
+    {.name = "vehicle_number",
+     .kind = "combo",
+     .column = 1,
+     .row = 3,
+     .tall = true,
+     .lookup = true,
+     .dispatch = PssDispatch::vehicles},
+    {.name = "driver_name",
+     .kind = "combo",
+     .column = 1,
+     .row = 3,
+     .tall = true,
+     .lookup = true,
+     .dispatch = PssDispatch::drivers},
+    {.name = "driver_name",
+     .kind = "edit",
+     .column = 2,
+     .row = 3,
+     .tall = true,
+     .dispatch = PssDispatch::vehicles},
+    {.name = "driver_phone",
+     .kind = "edit",
+     .column = 2,
+     .row = 3,
+     .tall = true,
+     .dispatch = PssDispatch::drivers},
+    {.name = "driver_phone",
+     .kind = "edit",
+     .column = 3,
+     .row = 3,
+     .tall = true,
+     .dispatch = PssDispatch::vehicles},
+    {.name = "total_fee", .kind = "edit", .column = 4, .row = 3, .readOnly = true, .tall = true},
+    {.name = "freight_fee", .kind = "edit", .column = 0, .row = 4, .tall = true},
+    {.name = "is_freight_share", .kind = "checkbox", .column = 1, .row = 4, .tall = true},
+    {.name = "stevedore", .kind = "combo", .column = 2, .row = 4, .tall = true},
+    {.name = "unloading_fee", .kind = "edit", .column = 3, .row = 4, .tall = true},
+    {.name = "is_unloading_share", .kind = "checkbox", .column = 4, .row = 4, .tall = true},
+    {.name = "i_type", .kind = "combo", .column = 0, .row = 5, .readOnly = true},
+    {.name = "returner", .kind = "combo", .column = 1, .row = 5, .employees = true},
+    {.name = "remark", .kind = "edit", .column = 2, .row = 5, .wide = true},
+    {.name = "op_name", .kind = "edit", .column = 4, .row = 5, .readOnly = true},
+};
+
 const PssOrderEditorVariant kPurchaseOrderEditor = {
     .caption = "采购订单",
     .table = CRZPSSPurchaseOrderDlg::kTable,
@@ -85,6 +143,22 @@ const PssOrderEditorVariant kPurchaseOrderEditor = {
     .move = {kCmdStockIn, "warehouse_in_button", "入库"},
     .buttonStates = &PurchaseEditorButtons,
     .cellEditable = &PurchaseLineCellEditable,
+    .form = {.layout = "ui_pss_p_order",
+             .goodsLayout = "ui_pss_p_order_goods_list",
+             .alias = "o",
+             .formCaptionBottom = 8,
+             .partyIdField = "supplier_id",
+             .titleName = "pss_p_order_title",
+             .titleType = "text",
+             .titleAlign = kAlignCenter,
+             .fields = kPurchaseFields,
+             .checkFlags = 0,
+             .lineBarTop = 206,
+             .linesLockedState = "4",
+             .palletLabelsGap = 10,
+             .lineButtonFlags = 0,
+             .listFlags = 0,
+             .listCaption = {.top = 0, .width = 30, .height = 22}},
 };
 
 } // namespace

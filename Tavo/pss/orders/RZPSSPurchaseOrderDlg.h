@@ -29,8 +29,6 @@ class CRZPSSPurchaseOrderDlg : public CRZPSSOrderEditor
     void OnQueryData(CAPPParamItem* reply) override;
     int OnCommandId(int code, int id) override;
 
-    void BuildForm() override;
-
     // ---- goods lines ----
     void AddGoodsFromPicker();
     void CopyGoodsLine() override;

@@ -2,6 +2,7 @@
 
 #include "Tavo/controls/WindowMessages.h"
 #include "Tavo/pss/sales/SalesOrderRules.h"
+#include "Tavo/schema/registry/ItemFlags.h"
 
 namespace
 {
@@ -51,6 +52,62 @@ PssOrderEditorButtons SalesEditorButtons(const PssOrderEditorSituation& s)
     return {b.goodsLabels, b.palletLabels, b.copyLine, b.deleteLine, b.addLine, b.modify, b.save, b.stockOut};
 }
 
+// The header, in the order its fields take their control ids.
+const PssOrderField kSalesFields[] = {
+    {.name = "making_time", .kind = "date", .column = 0, .row = 1},
+    {.name = "p_out_time", .kind = "date", .column = 1, .row = 1},
+    {.name = "out_time", .kind = "edit", .column = 2, .row = 1, .readOnly = true},
+    {.name = "warehouse_name", .kind = "edit", .column = 3, .row = 1, .readOnly = true},
+    {.name = "order_number", .kind = "edit", .column = 4, .row = 1},
+    {.name = "customer_name", .kind = "edit", .column = 0, .row = 2, .readOnly = true, .wide = true},
+    {.name = "consignee_contact", .kind = "edit", .column = 2, .row = 2},
+    {.name = "consignee_phone", .kind = "edit", .column = 3, .row = 2},
+    {.name = "pss_state", .kind = "edit", .column = 4, .row = 2, .readOnly = true, .stateColour = true},
+    {.name = "carrier_name", .kind = "combo", .column = 0, .row = 3},
+    {.name = "vehicle_number",
+     .kind = "combo",
+     .column = 1,
+     .row = 3,
+     .tall = true,
+     .lookup = true,
+     .dispatch = PssDispatch::vehicles},
+    {.name = "driver_name",
+     .kind = "combo",
+     .column = 1,
+     .row = 3,
+     .tall = true,
+     .lookup = true,
+     .dispatch = PssDispatch::drivers},
+    {.name = "driver_name",
+     .kind = "edit",
+     .column = 2,
+     .row = 3,
+     .tall = true,
+     .dispatch = PssDispatch::vehicles},
+    {.name = "driver_phone",
+     .kind = "edit",
+     .column = 2,
+     .row = 3,
+     .tall = true,
+     .dispatch = PssDispatch::drivers},
+    {.name = "driver_phone",
+     .kind = "edit",
+     .column = 3,
+     .row = 3,
+     .tall = true,
+     .dispatch = PssDispatch::vehicles},
+    {.name = "total_fee", .kind = "edit", .column = 4, .row = 3, .readOnly = true, .tall = true},
+    {.name = "freight_fee", .kind = "edit", .column = 0, .row = 4, .tall = true},
+    {.name = "is_freight_share", .kind = "checkbox", .column = 1, .row = 4, .tall = true},
+    {.name = "stevedore", .kind = "combo", .column = 2, .row = 4, .tall = true},
+    {.name = "loading_fee", .kind = "edit", .column = 3, .row = 4, .tall = true},
+    {.name = "is_loading_share", .kind = "checkbox", .column = 4, .row = 4, .tall = true},
+    {.name = "o_type", .kind = "combo", .column = 0, .row = 5, .readOnly = true},
+    {.name = "receiver", .kind = "combo", .column = 1, .row = 5, .employees = true},
+    {.name = "remark", .kind = "edit", .column = 2, .row = 5, .wide = true},
+    {.name = "op_name", .kind = "edit", .column = 4, .row = 5, .readOnly = true},
+};
+
 const PssOrderEditorVariant kSalesOrderEditor = {
     .caption = "销售订单",
     .table = CRZPSSSalesOrderDlg::kTable,
@@ -71,6 +128,22 @@ const PssOrderEditorVariant kSalesOrderEditor = {
     .move = {kCmdStockOut, "warehouse_out_button", "出库"},
     .buttonStates = &SalesEditorButtons,
     .cellEditable = nullptr,
+    .form = {.layout = "ui_pss_s_order",
+             .goodsLayout = "ui_pss_s_order_goods_list",
+             .alias = nullptr,
+             .formCaptionBottom = 0,
+             .partyIdField = "customer_id",
+             .titleName = "pss_s_order_title",
+             .titleType = "title",
+             .titleAlign = kAlignMiddle | kAlignCenter,
+             .fields = kSalesFields,
+             .checkFlags = kFmtTransparent,
+             .lineBarTop = 234,
+             .linesLockedState = "5",
+             .palletLabelsGap = 4,
+             .lineButtonFlags = kFmtUnscaled,
+             .listFlags = kFmtNumeric | kFmtOwnColumns | kFmtFramed | kFmtListNoSorting,
+             .listCaption = {.top = 28, .width = 200, .height = 0}},
 };
 
 } // namespace

@@ -26,8 +26,6 @@ class CRZPSSSalesOrderDlg : public CRZPSSOrderEditor
     CControlItem* BuildPrintLayout(const CString& printType, int landscape) override;
     int OnCommandId(int code, int id) override;
 
-    void BuildForm() override;
-
     // ---- goods lines ----
     void AddGoodsFromStock();
     void CopyGoodsLine() override;
