@@ -20,6 +20,8 @@
 #include "src/text/StrUtil.h"
 
 #include <cstdio>
+#include <initializer_list>
+#include <span>
 
 namespace
 {
@@ -34,6 +36,29 @@ CString NowText()
                   now.wHour, now.wMinute, now.wSecond);
     return text;
 }
+
+// The editing kinds of the columns both goods lists may show.
+constexpr PssCellEditor kSharedCellEditors[] = {
+    {"number", "edit", "string", 0, true},
+    {"pallet_number", "edit", "string", 16, false},
+    {"remark", "edit", "string", 255, false},
+    {"production_date", "date", "datetime", 0, false},
+    {"expiry_date", "date", "datetime", 0, false},
+    {"grade", "edit", "string", 0, false},
+    {"goods_source", "edit", "string", 0, false},
+    {"p_price", "edit", "money", 0, false},
+    {"s_price", "edit", "money", 0, false},
+    {"p_l", "edit", "float", 0, false},
+    {"p_w", "edit", "float", 0, false},
+    {"p_h", "edit", "float", 0, false},
+    {"l", "edit", "float", 0, false},
+    {"w", "edit", "float", 0, false},
+    {"h", "edit", "float", 0, false},
+    {"p_area", "edit", "float", 0, false},
+    {"area", "edit", "float", 0, false},
+    {"weight", "edit", "float", 0, false},
+    {"volume", "edit", "float", 0, false},
+};
 
 } // namespace
 
@@ -145,15 +170,18 @@ void CRZPSSOrderEditor::SetupEditableColumns(CControlItem* list)
         return;
     for (CControlItem* column : list->GetChildren()) {
         column->namealign = kAlignCenter;
-        for (const PssCellEditor& editor : m_variant.cellEditors) {
-            if (column->name != editor.column)
-                continue;
-            column->type = editor.kind;
-            column->db_type = editor.dbType;
-            if (editor.length > 0)
-                column->length = editor.length;
-            if (editor.readOnly)
-                column->fmt |= kFmtReadOnly;
+        for (const std::span<const PssCellEditor> editors :
+             {std::span<const PssCellEditor>(kSharedCellEditors), m_variant.cellEditors}) {
+            for (const PssCellEditor& editor : editors) {
+                if (column->name != editor.column)
+                    continue;
+                column->type = editor.kind;
+                column->db_type = editor.dbType;
+                if (editor.length > 0)
+                    column->length = editor.length;
+                if (editor.readOnly)
+                    column->fmt |= kFmtReadOnly;
+            }
         }
     }
 }

@@ -75,7 +75,8 @@ struct PssOrderMoveButton {
 // Which dispatch shows a header field: every one, dispatch by vehicle, or by driver.
 enum class PssDispatch { any, vehicles, drivers };
 
-// A header field on the form's grid: its column (0 to 4) and row (0 to 5), two columns wide or
+// A header field on the form's grid (kind "carrier": the carrier's vehicle and driver fields,
+// by the dispatch, in their place): its column (0 to 4) and row (0 to 5), two columns wide or
 // one, a tall row's height or a plain one.
 struct PssOrderField {
     const char* name;
@@ -139,6 +140,7 @@ struct PssOrderEditorVariant {
     const char* unsavedPrintWarning;
     PssOrderEditorRights rights;
     std::span<const char* const> lineColumns;
+    // The editing kinds of this editor's own columns, besides those both editors give.
     std::span<const PssCellEditor> cellEditors;
     // The bottom bar's notes, in the bar's order, then the commands without a button.
     std::span<const PssOrderPrint> prints;

@@ -25,6 +25,43 @@ constexpr int kOrderTop = 8;
 // The header's rows start at kOrderFirstRowTop, one kOrderRow apart.
 constexpr int kOrderFirstRowTop = 22;
 
+// The carrier's vehicle and driver: by vehicle, the vehicle's combo, the driver and his phone;
+// by driver, the driver's combo and his phone. Their columns count from the row's entry.
+const PssOrderField kCarrierFields[] = {
+    {.name = "vehicle_number",
+     .kind = "combo",
+     .column = 0,
+     .row = 0,
+     .tall = true,
+     .lookup = true,
+     .dispatch = PssDispatch::vehicles},
+    {.name = "driver_name",
+     .kind = "combo",
+     .column = 0,
+     .row = 0,
+     .tall = true,
+     .lookup = true,
+     .dispatch = PssDispatch::drivers},
+    {.name = "driver_name",
+     .kind = "edit",
+     .column = 1,
+     .row = 0,
+     .tall = true,
+     .dispatch = PssDispatch::vehicles},
+    {.name = "driver_phone",
+     .kind = "edit",
+     .column = 1,
+     .row = 0,
+     .tall = true,
+     .dispatch = PssDispatch::drivers},
+    {.name = "driver_phone",
+     .kind = "edit",
+     .column = 2,
+     .row = 0,
+     .tall = true,
+     .dispatch = PssDispatch::vehicles},
+};
+
 } // namespace
 
 void CRZPSSOrderEditor::BuildForm()
@@ -82,12 +119,12 @@ void CRZPSSOrderEditor::BuildForm()
     title->displayname = CString(platform::Utf8ToGbkString(heading.str()).c_str()) + m_variant.caption;
     AddItem(title);
 
-    for (const PssOrderField& field : def.fields) {
+    const auto place = [&](const PssOrderField& field, int column, int row) {
         if ((field.dispatch == PssDispatch::drivers && !drivers) ||
             (field.dispatch == PssDispatch::vehicles && drivers))
-            continue;
-        const int x = m + field.column * c;
-        const int y = kOrderFirstRowTop + field.row * kOrderRow;
+            return;
+        const int x = m + column * c;
+        const int y = kOrderFirstRowTop + row * kOrderRow;
         const int height = field.tall ? kOrderTallRow : kOrderRow;
         auto* item = new CControlItem;
         item->name = field.name;
@@ -103,7 +140,7 @@ void CRZPSSOrderEditor::BuildForm()
         }
         if (!form->AddChild(item)) {
             delete item;
-            continue;
+            return;
         }
         if (field.stateColour)
             item->text_color = kPaletteOrderStateText;
@@ -113,6 +150,14 @@ void CRZPSSOrderEditor::BuildForm()
         }
         if (field.lookup || field.employees)
             (void)GetOrAddTableContainer(*item);
+    };
+    for (const PssOrderField& field : def.fields) {
+        if (CString(field.kind) != "carrier") {
+            place(field, field.column, field.row);
+            continue;
+        }
+        for (const PssOrderField& carrier : kCarrierFields)
+            place(carrier, field.column + carrier.column, field.row);
     }
 
     // The line buttons; 复制添加 and 删除行 share a style name, so each is found by its id.
