@@ -7,6 +7,7 @@
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/framework/items/ItemWindows.h"
+#include "Tavo/framework/orders/GoodsLineArithmetic.h"
 #include "Tavo/pss/common/PssNumbers.h"
 #include "Tavo/pss/common/PssOrderState.h"
 #include "Tavo/schema/registry/ControlItem.h"
@@ -21,6 +22,7 @@
 
 #include <cstdio>
 #include <initializer_list>
+#include <optional>
 #include <span>
 
 namespace
@@ -153,6 +155,32 @@ CControlItem* CRZPSSOrderEditor::AddHiddenField(CControlItem& form, const char* 
         return nullptr;
     }
     return hidden;
+}
+
+void CRZPSSOrderEditor::SetLineValue(CMyListCtrl& grid, int rowId, const char* name, const CString& value)
+{
+    if (grid.FindColumnByName(name) != nullptr) {
+        (void)grid.SetItemTextByName(rowId, name, value);
+        return;
+    }
+    if (CRZTable* line = grid.GetItemData(rowId))
+        line->SetValue(name, value);
+}
+
+bool CRZPSSOrderEditor::IsZeroQuantity(const CString& text)
+{
+    const std::optional<INT64> value = pss_numbers::ReadChecked(text.str(), pss_numbers::kQuantityDecimals);
+    return value.has_value() && *value == 0;
+}
+
+CString CRZPSSOrderEditor::QuantityDescription(CMyListCtrl& grid, int rowId, const CRZTable& line) const
+{
+    const std::optional<INT64> quantity = pss_numbers::ReadChecked(
+        grid.GetItemTextByName(rowId, "quantity").str(), pss_numbers::kQuantityDecimals);
+    if (!quantity)
+        return {};
+    const CString descr = FormatGoodsQuantity(*quantity, &line);
+    return descr.IsEmpty() ? CString() : CString(platform::Utf8ToGbkString(descr.str()).c_str());
 }
 
 void CRZPSSOrderEditor::BuildListColumns(CControlItem* list)

@@ -14,6 +14,7 @@
 
 class CControlItem;
 class CMyListCtrl;
+class CRZTable;
 
 // The enabling of the editor's buttons.
 struct PssOrderEditorButtons {
@@ -189,6 +190,13 @@ class CRZPSSOrderEditor : public CRZBaseDlg
     virtual void OnGoodsCellChanged(int rowId, int column) = 0;
     // The order's totals from the goods lines' subtotals.
     virtual void ApplyListTotals() = 0;
+    // The line's cell of that column, or its record when the grid shows no such column.
+    static void SetLineValue(CMyListCtrl& grid, int rowId, const char* name, const CString& value);
+    // The text reads as a quantity of zero.
+    [[nodiscard]] static bool IsZeroQuantity(const CString& text);
+    // The line's quantity in its packages and pieces, as its descr cell shows it (GBK); empty
+    // when the quantity does not read or says nothing more.
+    [[nodiscard]] CString QuantityDescription(CMyListCtrl& grid, int rowId, const CRZTable& line) const;
     // ---- end of goods lines ----
 
     [[nodiscard]] CControlItem* GoodsList() const;

@@ -41,23 +41,6 @@ constexpr const char* kPoPickedFields[] = {
     "origin",      "descr",      "p_price",     "s_price",     "supplier_id",  "supplier_name",
 };
 
-// The line's cell of that column, or its record when the grid shows no such column.
-void PoSetLineValue(CMyListCtrl& grid, int rowId, const char* name, const CString& value)
-{
-    if (grid.FindColumnByName(name) != nullptr) {
-        (void)grid.SetItemTextByName(rowId, name, value);
-        return;
-    }
-    if (CRZTable* line = grid.GetItemData(rowId))
-        line->SetValue(name, value);
-}
-
-bool PoIsZeroQuantity(const CString& text)
-{
-    const std::optional<INT64> value = pss_numbers::ReadChecked(text.str(), pss_numbers::kQuantityDecimals);
-    return value.has_value() && *value == 0;
-}
-
 // A picked line's package weight and volume: its per-item values times the pieces of a
 // package, as the goods editor derives them. False when a product does not fit; the line then
 // keeps what it had.
@@ -77,7 +60,7 @@ bool PoDerivePackages(CMyListCtrl& grid, int rowId)
             fits = false;
             continue;
         }
-        PoSetLineValue(grid, rowId, package, CString(value->c_str()));
+        CRZPSSOrderEditor::SetLineValue(grid, rowId, package, CString(value->c_str()));
         line->SetValue(package, value->c_str());
     }
     return fits;
@@ -197,7 +180,7 @@ void CRZPSSPurchaseOrderDlg::EnsureBlankLine()
     bool savedEmpty = false;
     for (int pos = 0; pos < grid->GetItemCount(); ++pos) {
         const int rowId = grid->GetRowId(pos);
-        if (!PoIsZeroQuantity(grid->GetItemTextByName(rowId, "quantity")))
+        if (!IsZeroQuantity(grid->GetItemTextByName(rowId, "quantity")))
             continue;
         empty.push_back(rowId);
         const CRZTable* line = grid->GetItemData(rowId);
@@ -243,14 +226,8 @@ void CRZPSSPurchaseOrderDlg::OnGoodsCellChanged(int rowId, int columnIndex)
         if (!RecalcGoodsLineTotals(line, grid, "quantity", rowId))
             (void)ShowWarning(kGoodsQuantityOutOfRange);
         PaintRowState(grid, rowId, line);
-        const std::optional<INT64> quantity = pss_numbers::ReadChecked(
-            grid->GetItemTextByName(rowId, "quantity").str(), pss_numbers::kQuantityDecimals);
-        if (quantity) {
-            const CString descr = FormatGoodsQuantity(*quantity, line);
-            if (!descr.IsEmpty())
-                (void)grid->SetItemTextByName(rowId, "descr",
-                                              CString(platform::Utf8ToGbkString(descr.str()).c_str()));
-        }
+        if (const CString descr = QuantityDescription(*grid, rowId, *line); !descr.IsEmpty())
+            (void)grid->SetItemTextByName(rowId, "descr", descr);
     } else if (name == "package_quantity" || name == "bulk_quantity") {
         CalcGoodsServiceFees(line, grid, rowId, 0, "quantity");
     } else if (name == "lc") {
@@ -285,8 +262,8 @@ bool CRZPSSPurchaseOrderDlg::RecalcSubtotals(int rowId)
         (void)ShowWarning(kGoodsQuantityOutOfRange);
         return false;
     }
-    PoSetLineValue(*grid, rowId, "p_subtotal", CString(purchase->c_str()));
-    PoSetLineValue(*grid, rowId, "subtotal", CString(stocked->c_str()));
+    SetLineValue(*grid, rowId, "p_subtotal", CString(purchase->c_str()));
+    SetLineValue(*grid, rowId, "subtotal", CString(stocked->c_str()));
     return true;
 }
 

@@ -19,28 +19,6 @@
 #include <optional>
 #include <string>
 
-namespace
-{
-
-bool SoIsZeroQuantity(const CString& text)
-{
-    const std::optional<INT64> value = pss_numbers::ReadChecked(text.str(), pss_numbers::kQuantityDecimals);
-    return value.has_value() && *value == 0;
-}
-
-// The line's cell of that column, or its record when the grid shows no such column.
-void SoSetLineValue(CMyListCtrl& grid, int rowId, const char* name, const CString& value)
-{
-    if (grid.FindColumnByName(name) != nullptr) {
-        (void)grid.SetItemTextByName(rowId, name, value);
-        return;
-    }
-    if (CRZTable* line = grid.GetItemData(rowId))
-        line->SetValue(name, value);
-}
-
-} // namespace
-
 void CRZPSSSalesOrderDlg::AddGoodsFromStock()
 {
     CControlItem* list = GoodsList();
@@ -130,7 +108,7 @@ void CRZPSSSalesOrderDlg::EnsureBlankLine()
     if (list == nullptr || grid == nullptr)
         return;
     for (int pos = 0; pos < grid->GetItemCount(); ++pos) {
-        if (SoIsZeroQuantity(grid->GetItemTextByName(grid->GetRowId(pos), "quantity")))
+        if (IsZeroQuantity(grid->GetItemTextByName(grid->GetRowId(pos), "quantity")))
             return;
     }
     auto line = std::make_unique<CRZTable>();
@@ -151,13 +129,8 @@ void CRZPSSSalesOrderDlg::OnGoodsCellChanged(int rowId, int columnIndex)
             (void)ShowWarning(kGoodsQuantityOutOfRange);
         SumGoodsQuantities(TRUE, TRUE);
         PaintRowState(grid, rowId, line);
-        const std::optional<INT64> quantity = pss_numbers::ReadChecked(
-            grid->GetItemTextByName(rowId, "quantity").str(), pss_numbers::kQuantityDecimals);
-        if (quantity) {
-            const CString descr = FormatGoodsQuantity(*quantity, line);
-            if (!descr.IsEmpty())
-                SoSetLineValue(*grid, rowId, "descr", CString(platform::Utf8ToGbkString(descr.str()).c_str()));
-        }
+        if (const CString descr = QuantityDescription(*grid, rowId, *line); !descr.IsEmpty())
+            SetLineValue(*grid, rowId, "descr", descr);
     } else if (name == "package_quantity" || name == "bulk_quantity") {
         CalcGoodsServiceFees(line, grid, rowId, 1, "quantity");
         SumGoodsQuantities(TRUE, TRUE);
@@ -182,7 +155,7 @@ bool CRZPSSSalesOrderDlg::RecalcSubtotal(int rowId)
         (void)ShowWarning(kGoodsQuantityOutOfRange);
         return false;
     }
-    SoSetLineValue(*grid, rowId, "subtotal", CString(subtotal->c_str()));
+    SetLineValue(*grid, rowId, "subtotal", CString(subtotal->c_str()));
     return true;
 }
 
