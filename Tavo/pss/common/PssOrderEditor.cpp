@@ -6,6 +6,7 @@
 #include "Tavo/framework/dialog/ActingRows.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/Permissions.h"
+#include "Tavo/framework/forms/InputDateDlg.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/framework/orders/GoodsLineArithmetic.h"
 #include "Tavo/pss/common/PssNumbers.h"
@@ -27,17 +28,6 @@
 
 namespace
 {
-
-// The current local time as "YYYY-MM-DD hh:mm:ss".
-CString NowText()
-{
-    SYSTEMTIME now{};
-    GetLocalTime(&now);
-    char text[64];
-    std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", now.wYear, now.wMonth, now.wDay,
-                  now.wHour, now.wMinute, now.wSecond);
-    return text;
-}
 
 // The editing kinds of the columns both goods lists may show.
 constexpr PssCellEditor kSharedCellEditors[] = {
@@ -105,12 +95,45 @@ void CRZPSSOrderEditor::ApplyNewOrderDefaults()
     m_record.SetValue("pss_state", "1");
     m_record.SetValue(m_variant.typeField, "1");
     m_record.SetValue("op", session.GetLoginName());
-    // Record values are UTF-8: the employee's name as the service gave it, else the typed login.
     if (theSession != nullptr)
-        m_record.SetValue("op_name",
-                          theSession->employeeName.IsEmpty()
-                              ? CString(platform::GbkToUtf8String(theSession->userName.str()).c_str())
-                              : theSession->employeeName);
+        m_record.SetValue("op_name", OperatorName());
+}
+
+CString CRZPSSOrderEditor::NowText()
+{
+    SYSTEMTIME now{};
+    GetLocalTime(&now);
+    char text[64];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", now.wYear, now.wMonth, now.wDay,
+                  now.wHour, now.wMinute, now.wSecond);
+    return text;
+}
+
+CString CRZPSSOrderEditor::NoteHeading()
+{
+    return theSession != nullptr
+               ? CString(platform::Utf8ToGbkString(theSession->departmentTitle.str()).c_str())
+               : CString();
+}
+
+CString CRZPSSOrderEditor::OperatorName()
+{
+    if (theSession == nullptr)
+        return {};
+    return theSession->employeeName.IsEmpty()
+               ? CString(platform::GbkToUtf8String(theSession->userName.str()).c_str())
+               : theSession->employeeName;
+}
+
+std::string CRZPSSOrderEditor::AskMoveTime(const char* prompt)
+{
+    CInputDateDlg dialog(this);
+    dialog.m_prompt = prompt;
+    dialog.m_withTime = true;
+    dialog.SetDialogSize(380, 300);
+    if (dialog.DoModal() != IDOK)
+        return {};
+    return dialog.m_result;
 }
 
 BOOL CRZPSSOrderEditor::OnInitDialog()

@@ -11,6 +11,7 @@
 
 #include <memory>
 #include <span>
+#include <string>
 
 class CControlItem;
 class CMyListCtrl;
@@ -210,6 +211,15 @@ class CRZPSSOrderEditor : public CRZBaseDlg
     // create or change orders, the stock move without its right) is refused however it comes.
     [[nodiscard]] bool RefusedForWantOfRight(int id) const;
     void PrintOrder(const char* printType);
+    // The stock move's time, asked as "请输入" + prompt with date and time; empty when cancelled.
+    std::string AskMoveTime(const char* prompt);
+    // The current local time as "YYYY-MM-DD hh:mm:ss".
+    [[nodiscard]] static CString NowText();
+    // The notes' heading: the department's title (GBK); empty without a session.
+    [[nodiscard]] static CString NoteHeading();
+    // Who makes the order or prints its note, as record values are (UTF-8): the employee's name
+    // as the service gave it, else the typed login; empty without a session.
+    [[nodiscard]] static CString OperatorName();
     // A hidden id field of the order form; null (and nothing kept) when the form refuses it.
     static CControlItem* AddHiddenField(CControlItem& form, const char* name);
 
