@@ -7,16 +7,11 @@
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/pickers/SelectOrderDlg.h"
-#include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/framework/orders/GoodsLineArithmetic.h"
 #include "Tavo/pss/common/PssNumbers.h"
-#include "Tavo/pss/common/PssOrderState.h"
-#include "Tavo/pss/orders/PurchaseOrderRules.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/RZTableContainer.h"
-#include "Tavo/schema/registry/TableContainer.h"
-#include "Tavo/schema/registry/UITableDef.h"
 #include "platform/base/CodePage.h"
 #include "src/params/ParamItem.h"
 #include "src/text/StrUtil.h"
@@ -25,7 +20,6 @@
 #include <optional>
 #include <set>
 #include <string>
-#include <string_view>
 #include <utility>
 #include <vector>
 

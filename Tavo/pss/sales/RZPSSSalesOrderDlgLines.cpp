@@ -10,10 +10,7 @@
 #include "Tavo/pss/common/PssNumbers.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
-#include "Tavo/schema/registry/RZTableContainer.h"
-#include "platform/base/CodePage.h"
 #include "src/params/ParamItem.h"
-#include "src/text/StrUtil.h"
 
 #include <memory>
 #include <optional>
