@@ -14,18 +14,16 @@
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 
-#include <iterator>
-
 namespace
 {
 
 constexpr int kLocationQueryRowHeight = 40;
 
 // The page sets no delete path, so it offers no delete button: a delete could go nowhere.
-const SettingsToolButton kLocationToolButtons[] = {
-    {kCmdNew, "新建", "wms_location_new"},
-    {kCmdBatchCreate, "批创建", "wms_location_new"},
-    {kCmdModify, "修改", "wms_location_update"},
+const ToolButtonDef kLocationToolButtons[] = {
+    {.id = kCmdNew, .caption = "新建", .right = "wms_location_new"},
+    {.id = kCmdBatchCreate, .caption = "批创建", .right = "wms_location_new"},
+    {.id = kCmdModify, .caption = "修改", .right = "wms_location_update"},
 };
 
 struct LocationStateColour {
@@ -135,8 +133,7 @@ void CRZWMSParamsSettingLocationPage::OnLayout()
     list->name_rc = CRect(x, y2, x + 80, y2);
     list->value_rc = CRect(x, y2, width - m_buttonMargin[0], height - m_buttonMargin[2] - m_buttonMargin[3]);
     AddLayoutButtons(list, HasPermission("ui_table_user_mg"));
-    toolRowEnd = PlaceSettingsToolButtons(*this, x, y2, kLocationToolButtons,
-                                          static_cast<int>(std::size(kLocationToolButtons)));
+    toolRowEnd = PlaceSettingsToolButtons(*this, x, y2, kLocationToolButtons);
 }
 
 void CRZWMSParamsSettingLocationPage::UpdateButtons()
@@ -185,6 +182,10 @@ void CRZWMSParamsSettingLocationPage::OnListActivate(int /*code*/, int id)
 
 int CRZWMSParamsSettingLocationPage::OnCommandId(int code, int id)
 {
+    // A command reaches the page from its button, a key or a post: one whose button the user's
+    // rights leave out is refused however it comes.
+    if (ToolRefused(kLocationToolButtons, id))
+        return 1;
     switch (id) {
     case kCmdBatchCreate:
         OpenBatchCreation();

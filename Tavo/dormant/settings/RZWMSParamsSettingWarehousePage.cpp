@@ -12,18 +12,16 @@
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 
-#include <iterator>
-
 namespace
 {
 
 // The query row's height; the list starts 20 below it.
 constexpr int kQueryRowHeight = 40;
 
-const SettingsToolButton kWarehouseToolButtons[] = {
-    {kCmdNew, "新建", "wms_warehouse_new"},
-    {kCmdModify, "修改", "wms_warehouse_update"},
-    {kCmdDelete, "删除", "wms_warehouse_delete"},
+const ToolButtonDef kWarehouseToolButtons[] = {
+    {.id = kCmdNew, .caption = "新建", .right = "wms_warehouse_new"},
+    {.id = kCmdModify, .caption = "修改", .right = "wms_warehouse_update"},
+    {.id = kCmdDelete, .caption = "删除", .right = "wms_warehouse_delete"},
 };
 
 } // namespace
@@ -128,8 +126,7 @@ void CRZWMSParamsSettingWarehousePage::OnLayout()
     list->value_rc = CRect(x, y2, width - m_buttonMargin[0] - 4, height - m_buttonMargin[3]);
     AddLayoutButtons(list, HasPermission("ui_table_user_mg"));
 
-    toolRowEnd = PlaceSettingsToolButtons(*this, x, y2, kWarehouseToolButtons,
-                                          static_cast<int>(std::size(kWarehouseToolButtons)));
+    toolRowEnd = PlaceSettingsToolButtons(*this, x, y2, kWarehouseToolButtons);
     AddExcelButtons(list, 1, y2, 0, kCmdExportWorkbook, kCmdExportWorkbook, 0, GetSafeHwnd() != nullptr);
 }
 
@@ -142,6 +139,10 @@ void CRZWMSParamsSettingWarehousePage::UpdateButtons()
 
 int CRZWMSParamsSettingWarehousePage::OnCommandId(int code, int id)
 {
+    // A command reaches the page from its button, a key or a post: one whose button the user's
+    // rights leave out is refused however it comes.
+    if (ToolRefused(kWarehouseToolButtons, id))
+        return 1;
     if (id == kCmdNew) {
         OpenWarehouseEditor(true);
         return 1;

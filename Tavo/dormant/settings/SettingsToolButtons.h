@@ -3,13 +3,11 @@
 // above the list from its left edge, each as large as the sample caption "回单管理" needs (at
 // least 60 x 22), 8 pixels apart.
 
+#include "Tavo/framework/lists/ListPageDef.h"
+
+#include <span>
+
 class CMyDialog;
 
-struct SettingsToolButton {
-    int id;
-    const char* caption;
-    const char* right;
-};
-
 // The x after the last button placed.
-int PlaceSettingsToolButtons(CMyDialog& page, int left, int listTop, const SettingsToolButton* buttons, int count);
+int PlaceSettingsToolButtons(CMyDialog& page, int left, int listTop, std::span<const ToolButtonDef> tools);

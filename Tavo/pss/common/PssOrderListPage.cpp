@@ -1,16 +1,11 @@
 #include "Tavo/pss/common/PssOrderListPage.h"
 
 #include "Tavo/controls/grid/MyListCtrl.h"
-#include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/pss/common/PssOrderState.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
-#include "Tavo/schema/registry/TableContainer.h"
-#include "Tavo/schema/registry/UITableDef.h"
 #include "platform/base/CodePage.h"
 #include "src/params/ParamItem.h"
-
-#include <iterator>
 
 namespace
 {
@@ -21,52 +16,13 @@ constexpr int kListTop = 45 + 28;
 } // namespace
 
 CRZPSSOrderListPage::CRZPSSOrderListPage(CWnd* pParentWnd, const PssOrderListVariant& variant)
-    : CRZMainClientSubDlg(pParentWnd), m_variant(variant)
+    : CRZMainClientSubDlg(pParentWnd, variant.page), m_variant(variant)
 {
-    m_tableName = variant.table;
-    m_mainListName = variant.list;
-    m_stateField = "pss_state";
     m_keyColumn = "order_number";
     // The service keeps these orders among the warehouse orders; their photos go with them.
     m_attachmentType = "wms_order";
-    m_profileSection = variant.profileSection;
-    m_apiPaths[kPathMainQuery] = variant.queryPath;
-    m_apiPaths[kPathUpdate] = variant.updatePath;
-    m_apiPaths[kPathInvalidate] = variant.invalidPath;
-    m_apiPaths[kPathDelete] = variant.deletePath;
-    m_apiPaths[kPathVerify] = variant.verifyPath;
-    m_apiPaths[kPathUnverify] = variant.unverifyPath;
     m_buttonMargin[0] = kListLeft;
     m_buttonMargin[1] = 0;
-}
-
-BOOL CRZPSSOrderListPage::OnInitDialog()
-{
-    CRZMainClientSubDlg::OnInitDialog();
-    // An order its editor saved (new or changed) is re-read into the list at once, as the
-    // editors publish their saves under the table's name.
-    CString event = m_variant.table;
-    event.MakeLower();
-    (void)DialogEnvironment().SubscribeDataEvent(event, GetDialogId());
-    if (CMyListCtrl* grid = GetMainListControl()) {
-        grid->m_flat = 1;
-        grid->SetEditable(false);
-        grid->Redraw();
-    }
-    RecalcLayout();
-    UpdateButtons();
-    return TRUE;
-}
-
-void CRZPSSOrderListPage::BuildListColumns(CControlItem* list)
-{
-    const UITableDef* layout = theTableContainer.FindUITable(m_variant.layout);
-    if (list == nullptr || layout == nullptr)
-        return;
-    for (const char* column : m_variant.columns) {
-        if (layout->FindColumn(column) != nullptr)
-            (void)AddTableItem(list, layout, column);
-    }
 }
 
 void CRZPSSOrderListPage::OnLayout()
@@ -111,14 +67,14 @@ void CRZPSSOrderListPage::OnLayout()
     AddQueryButtons(x + 8, kPssBarTop, kPssBarHeight);
 
     CControlItem* list =
-        PlacePssList(*this, m_variant.list, "订单列表:", m_variant.layout, kListLeft, kListTop,
+        PlacePssList(*this, m_variant.page.mainList, "订单列表:", m_variant.page.uiTable, kListLeft, kListTop,
                      kFmtListFilterRow | kFmtOwnColumns | kFmtListCheckBoxes | kFmtNumeric);
     AddLayoutButtons(list, true);
     AddExcelButtons(list, 1, kListTop, 0, kCmdExportWorkbook, m_variant.exportTemplateId, 0,
                     GetSafeHwnd() != nullptr);
     if (list != nullptr)
         (void)PlacePssToolButtons(*this, list->name_rc.right + 10, kListTop - kPssCaptionRow,
-                                  m_variant.buttons);
+                                  m_variant.page.tools);
     CRZMainClientSubDlg::OnLayout();
 }
 
@@ -130,6 +86,10 @@ int CRZPSSOrderListPage::OnCommandId(int code, int id)
         const char* path;
         const char* word;
     };
+    // A command reaches the page from its button, a key or a post: one whose button the user's
+    // rights leave out is refused however it comes.
+    if (ToolRefused(m_variant.page.tools, id))
+        return 1;
     const PssApprovalPaths& paths = m_variant.approval;
     const ApprovalStep steps[] = {
         {kCmdSubmit, "1", paths.submit, "申请审批"},
@@ -191,7 +151,7 @@ void CRZPSSOrderListPage::OnModify(int /*code*/, int /*id*/)
 
 void CRZPSSOrderListPage::PostStockMove(bool reverse)
 {
-    const CRZTable* row = GetCurrentRecord(FindItem(m_variant.list));
+    const CRZTable* row = GetCurrentRecord(FindItem(m_variant.page.mainList));
     if (row == nullptr)
         return;
     // The note number comes from the service: shown as an argument, never as a format.
@@ -202,12 +162,12 @@ void CRZPSSOrderListPage::PostStockMove(bool reverse)
         return;
     CAPPParamItem request;
     request.AddArray("items")->AddObject("item")->AddChild("id", row->GetValue("id").str());
-    (void)PostSave(reverse ? m_variant.move.reversePath : m_variant.move.path, m_variant.list, &request, 0);
+    (void)PostSave(reverse ? m_variant.move.reversePath : m_variant.move.path, m_variant.page.mainList, &request, 0);
 }
 
 void CRZPSSOrderListPage::UpdateButtons()
 {
-    const CRZTable* row = GetCurrentRecord(FindItem(m_variant.list));
+    const CRZTable* row = GetCurrentRecord(FindItem(m_variant.page.mainList));
     const PssOrderListButtons b =
         m_variant.buttonStates(row != nullptr ? pss_state::EffectiveState(*row) : CString());
     const struct {

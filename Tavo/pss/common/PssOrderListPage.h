@@ -41,21 +41,12 @@ struct PssApprovalPaths {
 };
 
 struct PssOrderListVariant {
-    const char* table;
-    const char* list;
-    const char* layout; // the registry UI table of the list's columns
-    const char* profileSection;
+    // The list as a page: its table, list and layout, profile section, paths, the event its
+    // editor publishes, its columns and its buttons.
+    ListPageDef page;
     const char* editorKind; // the order type the editor is opened with
-    const char* queryPath;
-    const char* updatePath;
-    const char* invalidPath;
-    const char* deletePath;
-    const char* verifyPath;
-    const char* unverifyPath;
     PssApprovalPaths approval;
     PssStockMove move;
-    std::span<const char* const> columns;
-    std::span<const ToolButtonDef> buttons;
     // The export template button beside 导出.
     int exportTemplateId;
     // Form flags the bar's supplier and state drop-downs add.
@@ -70,9 +61,7 @@ class CRZPSSOrderListPage : public CRZMainClientSubDlg
 
     CRZPSSOrderListPage(CWnd* pParentWnd, const PssOrderListVariant& variant);
 
-    BOOL OnInitDialog() override;
     void OnLayout() override;
-    void BuildListColumns(CControlItem* list) override;
     int OnCommandId(int code, int id) override;
     void OnListActivate(int code, int id) override;
     void OnModify(int code, int id) override;

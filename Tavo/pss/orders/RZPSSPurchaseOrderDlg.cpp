@@ -1,47 +1,126 @@
 #include "Tavo/pss/orders/RZPSSPurchaseOrderDlg.h"
 
-#include "Tavo/controls/grid/MyListCtrl.h"
-#include "Tavo/core/Session.h"
-#include "Tavo/framework/dialog/DialogEnvironment.h"
-#include "Tavo/framework/dialog/DialogFactory.h"
-#include "Tavo/framework/dialog/Permissions.h"
-#include "Tavo/framework/items/ItemWindows.h"
-#include "Tavo/framework/dialog/ActingRows.h"
-#include "Tavo/pss/common/PssOrderEditor.h"
-#include "Tavo/pss/common/PssOrderState.h"
 #include "Tavo/pss/orders/PurchaseOrderRules.h"
-#include "Tavo/schema/registry/ControlItem.h"
-#include "Tavo/schema/registry/RZTable.h"
-#include "platform/base/CodePage.h"
-#include "platform/system/SysTime.h"
+#include "Tavo/schema/registry/ItemFlags.h"
 #include "src/params/ParamItem.h"
-#include "src/text/StrUtil.h"
 
-#include <cstdio>
+#include <cstdlib>
+#include <string>
 
 namespace
 {
 
-const PssOrderEditorTable kPurchaseOrderEditor = {
-    "采购订单",
-    CRZPSSPurchaseOrderDlg::kTable,
-    CRZPSSPurchaseOrderDlg::kGoodsList,
-    "pss_p_order",
-    "/api/queryPSSPOrder",
-    "/api/insertPSSPOrder",
-    "/api/updatePSSPOrder",
-    "/api/deletePSSPOrderGoodsList",
+constexpr const char* kPurchaseLineColumns[] = {
+    "number",  "name",       "spec",     "p_quantity", "quantity",     "unit",           "lc",     "batch",
+    "p_price", "p_subtotal", "subtotal", "descr",      "item_freight", "item_unloading", "remark",
+};
+
+// Its own columns' editing kinds; the rest are the order editor's.
+constexpr PssCellEditor kPurchaseCellEditors[] = {
+    {"quantity", "edit", "float", 12, false}, {"p_quantity", "edit", "float", 12, false},
+    {"batch", "edit", "string", 0, false},    {"lc", "combo", "string", 16, false},
+    {"quality", "edit", "string", 0, false},
+};
+
+// The receiving note and the stock-in note on the bar; the delivery note and the waybill of the
+// warehouse orders by command only.
+constexpr PssOrderPrint kPurchasePrints[] = {
+    {kCmdPrintReceivingNote, "打印收货单", "pss_receiving_order"},
+    {kCmdPrint, "打印入库单", "pss_p_order"},
+    {kCmdPrintDeliveryNote, nullptr, "wms_delivery_order"},
+    {kCmdPrintWaybill, nullptr, "wms_shipping_order"},
+};
+
+PssOrderEditorButtons PurchaseEditorButtons(const PssOrderEditorSituation& s)
+{
+    const PurchaseOrderButtons b = PurchaseOrderButtonStates({.state = s.state,
+                                                              .editMode = s.editMode,
+                                                              .newMode = s.newMode,
+                                                              .pendingChanges = s.pendingChanges,
+                                                              .savedId = s.savedId,
+                                                              .lineSelected = s.lineSelected,
+                                                              .hasLines = s.hasLines,
+                                                              .hasGrid = s.hasGrid,
+                                                              .mayCreate = s.mayCreate,
+                                                              .mayUpdate = s.mayUpdate});
+    return {b.goodsLabels, b.palletLabels, b.copyLine, b.deleteLine, b.addLine, b.modify, b.save, b.stockIn};
+}
+
+// The header, in the order its fields take their control ids.
+// clang-format off
+const PssOrderField kPurchaseFields[] = {
+    {.name = "pss_state",        .kind = "edit",     .column = 4, .row = 0, .readOnly = true, .stateColour = true},
+    {.name = "making_time",      .kind = "date",     .column = 0, .row = 1},
+    {.name = "p_in_time",        .kind = "date",     .column = 1, .row = 1},
+    {.name = "in_time",          .kind = "edit",     .column = 2, .row = 1, .readOnly = true},
+    {.name = "warehouse_name",   .kind = "edit",     .column = 3, .row = 1, .readOnly = true},
+    {.name = "order_number",     .kind = "edit",     .column = 4, .row = 1},
+    {.name = "supplier_name",    .kind = "edit",     .column = 0, .row = 2, .readOnly = true, .wide = true},
+    {.name = "supplier_contact", .kind = "edit",     .column = 2, .row = 2},
+    {.name = "supplier_phone",   .kind = "edit",     .column = 3, .row = 2},
+    {.name = "p_total_fee",      .kind = "edit",     .column = 4, .row = 2, .readOnly = true},
+    {.name = "carrier_name",     .kind = "combo",    .column = 0, .row = 3},
+    {.name = nullptr,            .kind = "carrier",  .column = 1, .row = 3},
+    {.name = "total_fee",        .kind = "edit",     .column = 4, .row = 3, .readOnly = true, .tall = true},
+    {.name = "freight_fee",      .kind = "edit",     .column = 0, .row = 4, .tall = true},
+    {.name = "is_freight_share", .kind = "checkbox", .column = 1, .row = 4, .tall = true},
+    {.name = "stevedore",        .kind = "combo",    .column = 2, .row = 4, .tall = true},
+    {.name = "unloading_fee",    .kind = "edit",     .column = 3, .row = 4, .tall = true},
+    {.name = "is_unloading_share", .kind = "checkbox", .column = 4, .row = 4, .tall = true},
+    {.name = "i_type",           .kind = "combo",    .column = 0, .row = 5, .readOnly = true},
+    {.name = "returner",         .kind = "combo",    .column = 1, .row = 5, .employees = true},
+    {.name = "remark",           .kind = "edit",     .column = 2, .row = 5, .wide = true},
+    {.name = "op_name",          .kind = "edit",     .column = 4, .row = 5, .readOnly = true},
+};
+// clang-format on
+
+const PssOrderEditorVariant kPurchaseOrderEditor = {
+    .caption = "采购订单",
+    .table = CRZPSSPurchaseOrderDlg::kTable,
+    .goodsList = CRZPSSPurchaseOrderDlg::kGoodsList,
+    .printType = "pss_p_order",
+    .queryPath = "/api/queryPSSPOrder",
+    .insertPath = "/api/insertPSSPOrder",
+    .updatePath = "/api/updatePSSPOrder",
+    .deleteLinesPath = "/api/deletePSSPOrderGoodsList",
+    .plannedTimeField = "p_in_time",
+    .typeField = "i_type",
+    .employeeTag = "returner",
+    .unsavedPrintWarning = "该采购订单还没有保存，请先保存后再打印!",
+    .rights = {"pss_p_order_new", "pss_p_order_update", "pss_p_order_in"},
+    .lineColumns = kPurchaseLineColumns,
+    .cellEditors = kPurchaseCellEditors,
+    .prints = kPurchasePrints,
+    .move = {kCmdStockIn, "warehouse_in_button", "入库"},
+    .buttonStates = &PurchaseEditorButtons,
+    .cellEditable = &PurchaseLineCellEditable,
+    .form = {.layout = "ui_pss_p_order",
+             .goodsLayout = "ui_pss_p_order_goods_list",
+             .alias = "o",
+             .formCaptionBottom = 8,
+             .partyIdField = "supplier_id",
+             .titleName = "pss_p_order_title",
+             .titleType = "text",
+             .titleAlign = kAlignCenter,
+             .fields = kPurchaseFields,
+             .checkFlags = 0,
+             .lineBarTop = 206,
+             .linesLockedState = "4",
+             .palletLabelsGap = 10,
+             .lineButtonFlags = 0,
+             .listFlags = 0,
+             .listCaption = {.top = 0, .width = 30, .height = 22}},
 };
 
 } // namespace
 
-BEGIN_MESSAGE_MAP(CRZPSSPurchaseOrderDlg, CRZBaseDlg)
+BEGIN_MESSAGE_MAP(CRZPSSPurchaseOrderDlg, CRZPSSOrderEditor)
 ON_WM_TIMER()
 END_MESSAGE_MAP()
 
-CRZPSSPurchaseOrderDlg::CRZPSSPurchaseOrderDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentWnd)
+CRZPSSPurchaseOrderDlg::CRZPSSPurchaseOrderDlg(CWnd* pParentWnd)
+    : CRZPSSOrderEditor(pParentWnd, kPurchaseOrderEditor)
 {
-    SetUpPssOrderEditor(*this, kPurchaseOrderEditor);
 }
 
 CRZPSSPurchaseOrderDlg::~CRZPSSPurchaseOrderDlg() = default;
@@ -51,107 +130,17 @@ std::unique_ptr<CMyDialog> CRZPSSPurchaseOrderDlg::MakeForOpener(const DialogOpe
     return MakePssOrderEditor<CRZPSSPurchaseOrderDlg>(args);
 }
 
-void CRZPSSPurchaseOrderDlg::ApplyNewOrderDefaults()
-{
-    ApplyPssNewOrderDefaults(*this, "p_in_time", "i_type");
-}
-
-BOOL CRZPSSPurchaseOrderDlg::OnInitDialog()
-{
-    if (m_editNew)
-        ApplyNewOrderDefaults();
-    else
-        PreparePssOrderStamps(*this);
-    BuildForm();
-    CRZBaseDlg::OnInitDialog();
-    StartPssOrderEditor(*this, "returner");
-    UpdateButtons();
-    return TRUE;
-}
-
-CControlItem* CRZPSSPurchaseOrderDlg::GoodsList() const
-{
-    return FindItemIn(m_tableName, kGoodsList);
-}
-
-CMyListCtrl* CRZPSSPurchaseOrderDlg::GoodsGrid() const
-{
-    return GridOfList(GoodsList());
-}
-
-CString CRZPSSPurchaseOrderDlg::EffectiveState() const
-{
-    return pss_state::EffectiveState(m_record);
-}
-
-PurchaseOrderSituation CRZPSSPurchaseOrderDlg::Situation() const
-{
-    PurchaseOrderSituation s;
-    s.state = EffectiveState();
-    s.editMode = m_editModify != 0;
-    s.newMode = m_editNew != 0;
-    s.pendingChanges = m_pendingChanges;
-    if (const CControlItem* form = FindItem(m_tableName))
-        s.pendingChanges += form->modified_count;
-    s.savedId = IsPositiveIntString(m_record.GetValue("id").str());
-    const CMyListCtrl* grid = GoodsGrid();
-    s.hasGrid = grid != nullptr;
-    s.hasLines = grid != nullptr && grid->GetItemCount() > 0;
-    s.lineSelected = grid != nullptr && grid->GetSelectedItem() != 0;
-    s.mayCreate = HasPermission("pss_p_order_new");
-    s.mayUpdate = HasPermission("pss_p_order_update");
-    return s;
-}
-
-void CRZPSSPurchaseOrderDlg::UpdateButtons()
-{
-    const PurchaseOrderButtons b = PurchaseOrderButtonStates(Situation());
-    const struct {
-        int id;
-        bool on;
-    } states[] = {
-        {kCmdPrintGoodsLabels, b.goodsLabels},
-        {kCmdPrintPalletLabels, b.palletLabels},
-        {kCmdCopyNew, b.copyLine},
-        {kCmdDeleteRow, b.deleteLine},
-        {kCmdAdd, b.addLine},
-        {kCmdModify, b.modify},
-        {kCmdSave, b.save},
-        {kCmdStockIn, b.stockIn},
-    };
-    for (const auto& state : states) {
-        if (FindItemById(state.id) != nullptr)
-            EnableItemById(state.id, state.on ? TRUE : FALSE);
-    }
-}
-
 int CRZPSSPurchaseOrderDlg::OnCommandId(int code, int id)
 {
+    if (RefusedForWantOfRight(id))
+        return 1;
     switch (id) {
     case kCmdAdd:
         AddGoodsFromPicker();
         return 1;
-    case kCmdCopyNew:
-        CopyGoodsLine();
-        return 1;
-    case kCmdDeleteRow:
     case kCmdDelete:
         DeleteGoodsLine();
         return 1;
-    case kCmdPrintReceivingNote:
-        PrintOrder("pss_receiving_order");
-        return 1;
-    case kCmdPrint:
-        PrintOrder("pss_p_order");
-        return 1;
-    case kCmdPrintDeliveryNote:
-        PrintOrder("wms_delivery_order");
-        return 1;
-    case kCmdPrintWaybill:
-        PrintOrder("wms_shipping_order");
-        return 1;
-    case kCmdPrintGoodsLabels:
-    case kCmdPrintPalletLabels:
     case kCmdPrintTrackingCode:
         PrintWmsLabels(id);
         return 1;
@@ -161,22 +150,9 @@ int CRZPSSPurchaseOrderDlg::OnCommandId(int code, int id)
     case kCmdChangeStockInTime:
         ModifyStockInTime();
         return 1;
-    case kCmdExit:
-        PostMessage(WM_CLOSE, 0, 0);
-        return 1;
     default:
-        // Past the base form's own command table, as this editor replaces it.
-        return CMyDialog::OnCommandId(code, id);
+        return CRZPSSOrderEditor::OnCommandId(code, id);
     }
-}
-
-void CRZPSSPurchaseOrderDlg::PrintOrder(const char* printType)
-{
-    if (m_editNew || !IsPositiveIntString(m_record.GetValue("id").str())) {
-        (void)ShowWarning("该采购订单还没有保存，请先保存后再打印!");
-        return;
-    }
-    PrintPreview(printType, CString());
 }
 
 void CRZPSSPurchaseOrderDlg::OnQueryData(CAPPParamItem* reply)
@@ -195,6 +171,5 @@ void CRZPSSPurchaseOrderDlg::OnQueryData(CAPPParamItem* reply)
         }
         return;
     }
-    CRZBaseDlg::OnQueryData(reply);
-    UpdateButtons();
+    CRZPSSOrderEditor::OnQueryData(reply);
 }

@@ -1,6 +1,5 @@
-// The purchase order's goods lines: their columns and cell editors, 添加 through the goods
-// picker, 复制添加 and 删除行, the arithmetic of an edited cell and the order totals that follow
-// the lines.
+// The purchase order's goods lines: 添加 through the goods picker, 复制添加, the blank line kept
+// for entry, the arithmetic of an edited cell and the order totals that follow the lines.
 
 #include "Tavo/pss/orders/RZPSSPurchaseOrderDlg.h"
 
@@ -8,16 +7,11 @@
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/pickers/SelectOrderDlg.h"
-#include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/framework/orders/GoodsLineArithmetic.h"
 #include "Tavo/pss/common/PssNumbers.h"
-#include "Tavo/pss/common/PssOrderState.h"
-#include "Tavo/pss/orders/PurchaseOrderRules.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/RZTableContainer.h"
-#include "Tavo/schema/registry/TableContainer.h"
-#include "Tavo/schema/registry/UITableDef.h"
 #include "platform/base/CodePage.h"
 #include "src/params/ParamItem.h"
 #include "src/text/StrUtil.h"
@@ -26,17 +20,11 @@
 #include <optional>
 #include <set>
 #include <string>
-#include <string_view>
 #include <utility>
 #include <vector>
 
 namespace
 {
-
-constexpr const char* kPoLineColumns[] = {
-    "number",  "name",       "spec",     "p_quantity", "quantity",     "unit",           "lc",     "batch",
-    "p_price", "p_subtotal", "subtotal", "descr",      "item_freight", "item_unloading", "remark",
-};
 
 // The goods fields a picked goods record brings into its line; nothing else of the service's
 // record is kept, so unknown fields never travel back in a save.
@@ -46,58 +34,6 @@ constexpr const char* kPoPickedFields[] = {
     "item_volume", "l",          "w",           "h",           "stock_meter",  "bar_code",      "factory",
     "origin",      "descr",      "p_price",     "s_price",     "supplier_id",  "supplier_name",
 };
-
-struct PoCellEditor {
-    const char* column;
-    const char* kind;
-    const char* dbType;
-    int length;
-    bool readOnly;
-};
-
-constexpr PoCellEditor kPoCellEditors[] = {
-    {"quantity", "edit", "float", 12, false},
-    {"p_quantity", "edit", "float", 12, false},
-    {"batch", "edit", "string", 0, false},
-    {"lc", "combo", "string", 16, false},
-    {"number", "edit", "string", 0, true},
-    {"pallet_number", "edit", "string", 16, false},
-    {"quality", "edit", "string", 0, false},
-    {"grade", "edit", "string", 0, false},
-    {"goods_source", "edit", "string", 0, false},
-    {"remark", "edit", "string", 255, false},
-    {"production_date", "date", "datetime", 0, false},
-    {"expiry_date", "date", "datetime", 0, false},
-    {"p_price", "edit", "money", 0, false},
-    {"s_price", "edit", "money", 0, false},
-    {"p_l", "edit", "float", 0, false},
-    {"p_w", "edit", "float", 0, false},
-    {"p_h", "edit", "float", 0, false},
-    {"l", "edit", "float", 0, false},
-    {"w", "edit", "float", 0, false},
-    {"h", "edit", "float", 0, false},
-    {"p_area", "edit", "float", 0, false},
-    {"area", "edit", "float", 0, false},
-    {"weight", "edit", "float", 0, false},
-    {"volume", "edit", "float", 0, false},
-};
-
-// The line's cell of that column, or its record when the grid shows no such column.
-void PoSetLineValue(CMyListCtrl& grid, int rowId, const char* name, const CString& value)
-{
-    if (grid.FindColumnByName(name) != nullptr) {
-        (void)grid.SetItemTextByName(rowId, name, value);
-        return;
-    }
-    if (CRZTable* line = grid.GetItemData(rowId))
-        line->SetValue(name, value);
-}
-
-bool PoIsZeroQuantity(const CString& text)
-{
-    const std::optional<INT64> value = pss_numbers::ReadChecked(text.str(), pss_numbers::kQuantityDecimals);
-    return value.has_value() && *value == 0;
-}
 
 // A picked line's package weight and volume: its per-item values times the pieces of a
 // package, as the goods editor derives them. False when a product does not fit; the line then
@@ -118,41 +54,13 @@ bool PoDerivePackages(CMyListCtrl& grid, int rowId)
             fits = false;
             continue;
         }
-        PoSetLineValue(grid, rowId, package, CString(value->c_str()));
+        CRZPSSOrderEditor::SetLineValue(grid, rowId, package, CString(value->c_str()));
         line->SetValue(package, value->c_str());
     }
     return fits;
 }
 
 } // namespace
-
-void CRZPSSPurchaseOrderDlg::BuildListColumns(CControlItem* list)
-{
-    if (list == nullptr || list->name != kGoodsList)
-        return;
-    const UITableDef* layout = theTableContainer.FindUITable(list->ui_table.str().c_str());
-    for (const char* name : kPoLineColumns)
-        (void)AddTableItem(list, layout, name);
-}
-
-void CRZPSSPurchaseOrderDlg::SetupEditableColumns(CControlItem* list)
-{
-    if (list == nullptr || list->name != kGoodsList)
-        return;
-    for (CControlItem* column : list->GetChildren()) {
-        column->namealign = kAlignCenter;
-        for (const PoCellEditor& editor : kPoCellEditors) {
-            if (column->name != editor.column)
-                continue;
-            column->type = editor.kind;
-            column->db_type = editor.dbType;
-            if (editor.length > 0)
-                column->length = editor.length;
-            if (editor.readOnly)
-                column->fmt |= kFmtReadOnly;
-        }
-    }
-}
 
 void CRZPSSPurchaseOrderDlg::AddGoodsFromPicker()
 {
@@ -256,19 +164,7 @@ void CRZPSSPurchaseOrderDlg::CopyGoodsLine()
     UpdateButtons();
 }
 
-int CRZPSSPurchaseOrderDlg::CountUnsavedLines() const
-{
-    const CMyListCtrl* grid = GoodsGrid();
-    int unsaved = 0;
-    for (int pos = 0; grid != nullptr && pos < grid->GetItemCount(); ++pos) {
-        const CRZTable* line = grid->GetItemData(grid->GetRowId(pos));
-        if (line == nullptr || pss_numbers::WholePrefix(line->GetValue("id").str()) == 0)
-            ++unsaved;
-    }
-    return unsaved;
-}
-
-void CRZPSSPurchaseOrderDlg::AddBlankGoodsLine()
+void CRZPSSPurchaseOrderDlg::EnsureBlankLine()
 {
     CControlItem* list = GoodsList();
     CMyListCtrl* grid = GoodsGrid();
@@ -278,7 +174,7 @@ void CRZPSSPurchaseOrderDlg::AddBlankGoodsLine()
     bool savedEmpty = false;
     for (int pos = 0; pos < grid->GetItemCount(); ++pos) {
         const int rowId = grid->GetRowId(pos);
-        if (!PoIsZeroQuantity(grid->GetItemTextByName(rowId, "quantity")))
+        if (!IsZeroQuantity(grid->GetItemTextByName(rowId, "quantity")))
             continue;
         empty.push_back(rowId);
         const CRZTable* line = grid->GetItemData(rowId);
@@ -312,94 +208,6 @@ void CRZPSSPurchaseOrderDlg::AddBlankGoodsLine()
     }
 }
 
-void CRZPSSPurchaseOrderDlg::DeleteGoodsLine()
-{
-    CControlItem* list = GoodsList();
-    CMyListCtrl* grid = GoodsGrid();
-    const int rowId = grid != nullptr ? grid->GetSelectedItem() : 0;
-    CRZTable* line = rowId != 0 ? grid->GetItemData(rowId) : nullptr;
-    if (rowId == 0)
-        return;
-    const CString id = line != nullptr ? line->GetValue("id") : CString();
-    if (!IsPositiveIntString(id.str())) {
-        grid->DeleteItem(rowId);
-        if (CRZTableContainer* container = FindTableContainer(kGoodsList);
-            container != nullptr && line != nullptr) {
-            container->DetachTable(line);
-            delete line;
-        }
-        if (CountUnsavedLines() == 0)
-            AddBlankGoodsLine();
-        if (list != nullptr)
-            list->SetModified(TRUE);
-        ApplyListTotals();
-        UpdateButtons();
-        return;
-    }
-    if (AskYesNo("您确认要【删除】该条记录吗？") != 1)
-        return;
-    CAPPParamItem request;
-    request.AddArray("items")->AddObject("item")->AddChild("id", id.str());
-    (void)PostDelete(m_apiPaths[kPathDelete], kGoodsList, &request);
-}
-
-void CRZPSSPurchaseOrderDlg::OnDeleteReply(CAPPParamItem* reply)
-{
-    CRZBaseDlg::OnDeleteReply(reply);
-    // The framework took the deleted line out; the totals follow it.
-    ApplyListTotals();
-    UpdateButtons();
-}
-
-void CRZPSSPurchaseOrderDlg::ShowRowInForm(CControlItem* form, CAPPParamItem* row)
-{
-    if (form == nullptr || row == nullptr || form->name != m_tableName) {
-        CRZBaseDlg::ShowRowInForm(form, row);
-        return;
-    }
-    // Showing the row empties the form, its list included: the lines are taken out first.
-    std::unique_ptr<CAPPParamItem> lines;
-    if (const CAPPParamItem* rows = row->FindChild(kGoodsList)) {
-        lines = std::make_unique<CAPPParamItem>();
-        lines->CopyFrom(rows);
-    }
-    row->RemoveChildren(kGoodsList);
-    CRZBaseDlg::ShowRowInForm(form, row);
-    if (CControlItem* list = GoodsList(); list != nullptr && lines != nullptr)
-        FillListFromReply(list, lines.get(), 0);
-    UpdateButtons();
-}
-
-void CRZPSSPurchaseOrderDlg::OnListCellChanged(WPARAM listId, LPARAM lParam)
-{
-    OnListRowChanged(listId, lParam);
-}
-
-void CRZPSSPurchaseOrderDlg::OnListRowChanged(WPARAM listId, LPARAM lParam)
-{
-    if (!m_editNew && !m_editModify)
-        return;
-    const CControlItem* list = FindItemById(static_cast<int>(listId));
-    CMyListCtrl* grid = GoodsGrid();
-    const int rowId = GridParamRowId(lParam);
-    const int columnIndex = GridParamColumn(lParam);
-    if (list != nullptr && list == GoodsList() && grid != nullptr) {
-        const ColumnInfo* column = grid->GetColumn(columnIndex);
-        const CString name = column != nullptr ? column->Name() : CString();
-        // A locked state takes no edit: the cell shows the line's value again.
-        if (!PurchaseLineCellEditable(EffectiveState(), name)) {
-            if (const CRZTable* line = grid->GetItemData(rowId))
-                (void)grid->SetItemTextByName(
-                    rowId, name.str().c_str(),
-                    CString(platform::Utf8ToGbkString(line->GetValue(name).str()).c_str()));
-            return;
-        }
-        OnGoodsCellChanged(rowId, columnIndex);
-    }
-    CMyDialog::OnListRowChanged(listId, lParam);
-    UpdateButtons();
-}
-
 void CRZPSSPurchaseOrderDlg::OnGoodsCellChanged(int rowId, int columnIndex)
 {
     CMyListCtrl* grid = GoodsGrid();
@@ -412,14 +220,8 @@ void CRZPSSPurchaseOrderDlg::OnGoodsCellChanged(int rowId, int columnIndex)
         if (!RecalcGoodsLineTotals(line, grid, "quantity", rowId))
             (void)ShowWarning(kGoodsQuantityOutOfRange);
         PaintRowState(grid, rowId, line);
-        const std::optional<INT64> quantity = pss_numbers::ReadChecked(
-            grid->GetItemTextByName(rowId, "quantity").str(), pss_numbers::kQuantityDecimals);
-        if (quantity) {
-            const CString descr = FormatGoodsQuantity(*quantity, line);
-            if (!descr.IsEmpty())
-                (void)grid->SetItemTextByName(rowId, "descr",
-                                              CString(platform::Utf8ToGbkString(descr.str()).c_str()));
-        }
+        if (const CString descr = QuantityDescription(*grid, rowId, *line); !descr.IsEmpty())
+            (void)grid->SetItemTextByName(rowId, "descr", descr);
     } else if (name == "package_quantity" || name == "bulk_quantity") {
         CalcGoodsServiceFees(line, grid, rowId, 0, "quantity");
     } else if (name == "lc") {
@@ -454,8 +256,8 @@ bool CRZPSSPurchaseOrderDlg::RecalcSubtotals(int rowId)
         (void)ShowWarning(kGoodsQuantityOutOfRange);
         return false;
     }
-    PoSetLineValue(*grid, rowId, "p_subtotal", CString(purchase->c_str()));
-    PoSetLineValue(*grid, rowId, "subtotal", CString(stocked->c_str()));
+    SetLineValue(*grid, rowId, "p_subtotal", CString(purchase->c_str()));
+    SetLineValue(*grid, rowId, "subtotal", CString(stocked->c_str()));
     return true;
 }
 

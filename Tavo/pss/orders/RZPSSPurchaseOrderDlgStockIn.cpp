@@ -8,7 +8,6 @@
 #include "Tavo/controls/grid/GridRecords.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
-#include "Tavo/framework/forms/InputDateDlg.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
@@ -23,18 +22,6 @@ namespace
 
 constexpr UINT_PTR kPoLookupTimer = 10;
 
-// "请输入入库日期" with date and time; empty when cancelled.
-std::string PoAskStockInTime(CWnd* owner)
-{
-    CInputDateDlg dialog(owner);
-    dialog.m_prompt = "入库日期";
-    dialog.m_withTime = true;
-    dialog.SetDialogSize(380, 300);
-    if (dialog.DoModal() != IDOK)
-        return {};
-    return dialog.m_result;
-}
-
 } // namespace
 
 void CRZPSSPurchaseOrderDlg::StockIn()
@@ -43,7 +30,7 @@ void CRZPSSPurchaseOrderDlg::StockIn()
         (void)ShowWarning("入库单还没有保存，请保存后再入库！");
         return;
     }
-    const std::string when = PoAskStockInTime(this);
+    const std::string when = AskMoveTime("入库日期");
     const CString id = m_record.GetValue("id");
     if (when.empty() || !IsPositiveIntString(id.str()))
         return;
@@ -59,7 +46,7 @@ void CRZPSSPurchaseOrderDlg::ModifyStockInTime()
 {
     if (!IsPositiveIntString(m_record.GetValue("id").str()) || m_record.GetValue("order_type") != "in")
         return;
-    const std::string when = PoAskStockInTime(this);
+    const std::string when = AskMoveTime("入库日期");
     const CString id = m_record.GetValue("id");
     if (when.empty() || !IsPositiveIntString(id.str()))
         return;

@@ -32,24 +32,33 @@ PssOrderListButtons PurchaseButtonStates(const CString& state)
             b.unapprove,  b.stockIn, b.unstockIn, b.verify, b.unverify};
 }
 
-constexpr PssOrderListVariant kPurchase = {
-    .table = "PSS_P_ORDER",
-    .list = PurchaseList::kList,
-    .layout = "ui_pss_p_order",
-    .profileSection = "/pss_p_order_mg",
+const ApiPathDef kPurchasePaths[] = {
+    {kPathMainQuery, "/api/queryPSSPOrder"}, {kPathUpdate, "/api/updatePSSPOrder"},
+    {kPathInvalidate, "/api/invalidPSSPOrder"}, {kPathDelete, "/api/deletePSSPOrder"},
+    {kPathVerify, "/api/verifyPSSPOrder"},   {kPathUnverify, "/api/unverifyPSSPOrder"},
+};
+
+// An order its editor saved (new or changed) is re-read into the list at once: the editor
+// publishes its saves under the table's name.
+const char* const kPurchaseEvents[] = {"pss_p_order"};
+
+const PssOrderListVariant kPurchase = {
+    .page = {.table = "PSS_P_ORDER",
+             .mainList = PurchaseList::kList,
+             .uiTable = "ui_pss_p_order",
+             .stateField = "pss_state",
+             .profileSection = "/pss_p_order_mg",
+             .paths = kPurchasePaths,
+             .events = kPurchaseEvents,
+             .tools = kPurchaseButtons,
+             .columns = kPurchaseColumns,
+             .layout = ListLayout::Own,
+             .uneditableGrid = true},
     .editorKind = "purchase",
-    .queryPath = "/api/queryPSSPOrder",
-    .updatePath = "/api/updatePSSPOrder",
-    .invalidPath = "/api/invalidPSSPOrder",
-    .deletePath = "/api/deletePSSPOrder",
-    .verifyPath = "/api/verifyPSSPOrder",
-    .unverifyPath = "/api/unverifyPSSPOrder",
     .approval = {"/api/submitPSSPOrder", "/api/unsubmitPSSPOrder", "/api/approvePSSPOrder",
                  "/api/unapprovePSSPOrder"},
     .move = {kCmdStockIn, kCmdCancelStockIn, "的入库单做【入库】操作吗？", "的入库单做【取消入库】操作吗？",
              "/api/inPSSPOrder", "/api/uninPSSPOrder"},
-    .columns = kPurchaseColumns,
-    .buttons = kPurchaseButtons,
     .exportTemplateId = 1402,
     .supplierFlags = 0,
     .stateFlags = 0x2,

@@ -1,5 +1,5 @@
-// The sales order's goods lines: 添加 from the stock picker, 复制添加 and 删除行, the arithmetic
-// of a committed cell and the order total that follows the subtotals.
+// The sales order's goods lines: 添加 from the stock picker, 复制添加, the blank line kept for
+// entry, the arithmetic of a committed cell and the order total that follows the subtotals.
 
 #include "Tavo/pss/sales/RZPSSSalesOrderDlg.h"
 
@@ -10,36 +10,11 @@
 #include "Tavo/pss/common/PssNumbers.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
-#include "Tavo/schema/registry/RZTableContainer.h"
-#include "platform/base/CodePage.h"
 #include "src/params/ParamItem.h"
-#include "src/text/StrUtil.h"
 
 #include <memory>
 #include <optional>
 #include <string>
-
-namespace
-{
-
-bool SoIsZeroQuantity(const CString& text)
-{
-    const std::optional<INT64> value = pss_numbers::ReadChecked(text.str(), pss_numbers::kQuantityDecimals);
-    return value.has_value() && *value == 0;
-}
-
-// The line's cell of that column, or its record when the grid shows no such column.
-void SoSetLineValue(CMyListCtrl& grid, int rowId, const char* name, const CString& value)
-{
-    if (grid.FindColumnByName(name) != nullptr) {
-        (void)grid.SetItemTextByName(rowId, name, value);
-        return;
-    }
-    if (CRZTable* line = grid.GetItemData(rowId))
-        line->SetValue(name, value);
-}
-
-} // namespace
 
 void CRZPSSSalesOrderDlg::AddGoodsFromStock()
 {
@@ -123,18 +98,6 @@ void CRZPSSSalesOrderDlg::CopyGoodsLine()
     UpdateButtons();
 }
 
-int CRZPSSSalesOrderDlg::CountUnsavedLines() const
-{
-    const CMyListCtrl* grid = GoodsGrid();
-    int unsaved = 0;
-    for (int pos = 0; grid != nullptr && pos < grid->GetItemCount(); ++pos) {
-        const CRZTable* line = grid->GetItemData(grid->GetRowId(pos));
-        if (line == nullptr || pss_numbers::WholePrefix(line->GetValue("id").str()) == 0)
-            ++unsaved;
-    }
-    return unsaved;
-}
-
 void CRZPSSSalesOrderDlg::EnsureBlankLine()
 {
     CControlItem* list = GoodsList();
@@ -142,85 +105,12 @@ void CRZPSSSalesOrderDlg::EnsureBlankLine()
     if (list == nullptr || grid == nullptr)
         return;
     for (int pos = 0; pos < grid->GetItemCount(); ++pos) {
-        if (SoIsZeroQuantity(grid->GetItemTextByName(grid->GetRowId(pos), "quantity")))
+        if (IsZeroQuantity(grid->GetItemTextByName(grid->GetRowId(pos), "quantity")))
             return;
     }
     auto line = std::make_unique<CRZTable>();
     if (AddRecordToList(line.get(), list, -1) != 0)
         (void)line.release();
-}
-
-void CRZPSSSalesOrderDlg::DeleteGoodsLine()
-{
-    CControlItem* list = GoodsList();
-    CMyListCtrl* grid = GoodsGrid();
-    const int rowId = grid != nullptr ? grid->GetSelectedItem() : 0;
-    CRZTable* line = rowId != 0 ? grid->GetItemData(rowId) : nullptr;
-    if (line == nullptr)
-        return;
-    const CString id = line->GetValue("id");
-    if (!IsPositiveIntString(id.str())) {
-        grid->DeleteItem(rowId);
-        if (CRZTableContainer* container = FindTableContainer(kGoodsList)) {
-            container->DetachTable(line);
-            delete line;
-        }
-        if (CountUnsavedLines() == 0)
-            EnsureBlankLine();
-        if (list != nullptr)
-            list->SetModified(TRUE);
-        UpdateFeeTotals();
-        UpdateButtons();
-        return;
-    }
-    if (AskYesNo("您确认要【删除】该条记录吗？") != 1)
-        return;
-    CAPPParamItem request;
-    request.AddArray("items")->AddObject("item")->AddChild("id", id.str());
-    (void)PostDelete(m_apiPaths[kPathDelete], kGoodsList, &request);
-}
-
-void CRZPSSSalesOrderDlg::OnDeleteReply(CAPPParamItem* reply)
-{
-    CRZBaseDlg::OnDeleteReply(reply);
-    // The framework took the deleted line out; the total follows it.
-    UpdateFeeTotals();
-    UpdateButtons();
-}
-
-void CRZPSSSalesOrderDlg::ShowRowInForm(CControlItem* form, CAPPParamItem* row)
-{
-    if (form == nullptr || row == nullptr || form->name != m_tableName) {
-        CRZBaseDlg::ShowRowInForm(form, row);
-        return;
-    }
-    // Showing the row empties the form, its list included: the lines are taken out first.
-    std::unique_ptr<CAPPParamItem> lines;
-    if (const CAPPParamItem* rows = row->FindChild(kGoodsList)) {
-        lines = std::make_unique<CAPPParamItem>();
-        lines->CopyFrom(rows);
-    }
-    row->RemoveChildren(kGoodsList);
-    CRZBaseDlg::ShowRowInForm(form, row);
-    if (CControlItem* list = GoodsList(); list != nullptr && lines != nullptr)
-        FillListFromReply(list, lines.get(), 0);
-    UpdateButtons();
-}
-
-void CRZPSSSalesOrderDlg::OnListCellChanged(WPARAM listId, LPARAM lParam)
-{
-    OnListRowChanged(listId, lParam);
-}
-
-void CRZPSSSalesOrderDlg::OnListRowChanged(WPARAM listId, LPARAM lParam)
-{
-    if (!m_editNew && !m_editModify)
-        return;
-    const CControlItem* list = FindItemById(static_cast<int>(listId));
-    if (list != nullptr && list == GoodsList())
-        OnGoodsCellChanged(GridParamRowId(lParam), GridParamColumn(lParam));
-    CMyDialog::OnListRowChanged(listId, lParam);
-    UpdateButtons();
 }
 
 void CRZPSSSalesOrderDlg::OnGoodsCellChanged(int rowId, int columnIndex)
@@ -236,13 +126,8 @@ void CRZPSSSalesOrderDlg::OnGoodsCellChanged(int rowId, int columnIndex)
             (void)ShowWarning(kGoodsQuantityOutOfRange);
         SumGoodsQuantities(TRUE, TRUE);
         PaintRowState(grid, rowId, line);
-        const std::optional<INT64> quantity = pss_numbers::ReadChecked(
-            grid->GetItemTextByName(rowId, "quantity").str(), pss_numbers::kQuantityDecimals);
-        if (quantity) {
-            const CString descr = FormatGoodsQuantity(*quantity, line);
-            if (!descr.IsEmpty())
-                SoSetLineValue(*grid, rowId, "descr", CString(platform::Utf8ToGbkString(descr.str()).c_str()));
-        }
+        if (const CString descr = QuantityDescription(*grid, rowId, *line); !descr.IsEmpty())
+            SetLineValue(*grid, rowId, "descr", descr);
     } else if (name == "package_quantity" || name == "bulk_quantity") {
         CalcGoodsServiceFees(line, grid, rowId, 1, "quantity");
         SumGoodsQuantities(TRUE, TRUE);
@@ -250,9 +135,9 @@ void CRZPSSSalesOrderDlg::OnGoodsCellChanged(int rowId, int columnIndex)
     // Every rewritten subtotal moves the order total with it.
     if (name == "quantity" || name == "s_price") {
         if (RecalcSubtotal(rowId))
-            UpdateFeeTotals();
+            ApplyListTotals();
     } else if (column->m_item != nullptr && column->m_item->db_type == "money") {
-        UpdateFeeTotals();
+        ApplyListTotals();
     }
 }
 
@@ -267,11 +152,11 @@ bool CRZPSSSalesOrderDlg::RecalcSubtotal(int rowId)
         (void)ShowWarning(kGoodsQuantityOutOfRange);
         return false;
     }
-    SoSetLineValue(*grid, rowId, "subtotal", CString(subtotal->c_str()));
+    SetLineValue(*grid, rowId, "subtotal", CString(subtotal->c_str()));
     return true;
 }
 
-void CRZPSSSalesOrderDlg::UpdateFeeTotals()
+void CRZPSSSalesOrderDlg::ApplyListTotals()
 {
     CMyListCtrl* grid = GoodsGrid();
     CControlItem* total = FindItemIn(m_tableName, "total_fee");

@@ -3,16 +3,11 @@
 
 #include "Tavo/pss/sales/RZPSSSalesOrderDlg.h"
 
-#include "Tavo/core/Session.h"
-#include "Tavo/framework/forms/InputDateDlg.h"
 #include "Tavo/pss/sales/SalesOrderNoteLayout.h"
 #include "Tavo/schema/registry/RZTable.h"
-#include "platform/base/CodePage.h"
-#include "platform/system/SysTime.h"
 #include "src/params/ParamItem.h"
 #include "src/text/StrUtil.h"
 
-#include <cstdio>
 #include <string>
 
 void CRZPSSSalesOrderDlg::StockOut()
@@ -21,11 +16,8 @@ void CRZPSSSalesOrderDlg::StockOut()
         (void)ShowWarning("出库单还没有保存，请保存后再出库！");
         return;
     }
-    CInputDateDlg dialog(this);
-    dialog.m_prompt = "出库日期";
-    dialog.m_withTime = true;
-    dialog.SetDialogSize(380, 300);
-    if (dialog.DoModal() != IDOK || dialog.m_result.empty())
+    const std::string when = AskMoveTime("出库日期");
+    if (when.empty())
         return;
     const CString id = m_record.GetValue("id");
     if (!IsPositiveIntString(id.str()))
@@ -33,24 +25,11 @@ void CRZPSSSalesOrderDlg::StockOut()
     CAPPParamItem request;
     CAPPParamItem* item = request.AddArray("items")->AddObject("item");
     item->AddChild("id", id.str());
-    item->AddChild("out_time", dialog.m_result);
+    item->AddChild("out_time", when);
     (void)PostSave("/api/outPSSSOrder", m_tableName, &request, 0);
 }
 
 CControlItem* CRZPSSSalesOrderDlg::BuildPrintLayout(const CString& /*printType*/, int landscape)
 {
-    CString heading;
-    CString operatorName;
-    if (theSession != nullptr) {
-        heading = CString(platform::Utf8ToGbkString(theSession->departmentTitle.str()).c_str());
-        operatorName = theSession->employeeName.IsEmpty()
-                           ? CString(platform::GbkToUtf8String(theSession->userName.str()).c_str())
-                           : theSession->employeeName;
-    }
-    SYSTEMTIME now{};
-    GetLocalTime(&now);
-    char text[64];
-    std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", now.wYear, now.wMonth, now.wDay,
-                  now.wHour, now.wMinute, now.wSecond);
-    return BuildSalesNoteLayout(m_tableName, landscape != 0, heading, operatorName, text);
+    return BuildSalesNoteLayout(m_tableName, landscape != 0, NoteHeading(), OperatorName(), NowText());
 }

@@ -34,24 +34,33 @@ PssOrderListButtons SalesButtonStates(const CString& state)
             b.unapprove,  b.stockOut, b.unstockOut, b.verify,   b.unverify};
 }
 
-constexpr PssOrderListVariant kSales = {
-    .table = "PSS_S_ORDER",
-    .list = SalesList::kList,
-    .layout = "ui_pss_s_order",
-    .profileSection = "/pss_s_order_mg",
+const ApiPathDef kSalesPaths[] = {
+    {kPathMainQuery, "/api/queryPSSSOrder"}, {kPathUpdate, "/api/updatePSSSOrder"},
+    {kPathInvalidate, "/api/invalidPSSSOrder"}, {kPathDelete, "/api/deletePSSSOrder"},
+    {kPathVerify, "/api/verifyPSSSOrder"},   {kPathUnverify, "/api/unverifyPSSSOrder"},
+};
+
+// An order its editor saved (new or changed) is re-read into the list at once: the editor
+// publishes its saves under the table's name.
+const char* const kSalesEvents[] = {"pss_s_order"};
+
+const PssOrderListVariant kSales = {
+    .page = {.table = "PSS_S_ORDER",
+             .mainList = SalesList::kList,
+             .uiTable = "ui_pss_s_order",
+             .stateField = "pss_state",
+             .profileSection = "/pss_s_order_mg",
+             .paths = kSalesPaths,
+             .events = kSalesEvents,
+             .tools = kSalesButtons,
+             .columns = kSalesColumns,
+             .layout = ListLayout::Own,
+             .uneditableGrid = true},
     .editorKind = "sales",
-    .queryPath = "/api/queryPSSSOrder",
-    .updatePath = "/api/updatePSSSOrder",
-    .invalidPath = "/api/invalidPSSSOrder",
-    .deletePath = "/api/deletePSSSOrder",
-    .verifyPath = "/api/verifyPSSSOrder",
-    .unverifyPath = "/api/unverifyPSSSOrder",
     .approval = {"/api/submitPSSSOrder", "/api/unsubmitPSSSOrder", "/api/approvePSSSOrder",
                  "/api/unapprovePSSSOrder"},
     .move = {kCmdStockOut, kCmdCancelStockOut, "的出库单做【出库】操作吗？", "的出库单做【取消出库】操作吗？",
              "/api/outPSSSOrder", "/api/unoutPSSSOrder"},
-    .columns = kSalesColumns,
-    .buttons = kSalesButtons,
     .exportTemplateId = 1933,
     .supplierFlags = 0x8,
     .stateFlags = 0x203,

@@ -3,26 +3,16 @@
 // second-level sheet that holds, in a fixed order, one stock page per right the user holds, and
 // shows the first one made.
 
-#include "Tavo/framework/forms/RZSubSheet.h"
-#include "Tavo/framework/lists/RZManageSubDlg.h"
+#include "Tavo/framework/lists/RightsTabHost.h"
 
-#include <memory>
-
-class CRZPSSInventoryMgSubDlg : public CRZManageSubDlg
+class CRZPSSInventoryMgSubDlg : public CRightsTabHost
 {
   public:
     explicit CRZPSSInventoryMgSubDlg(CWnd* pParentWnd = nullptr);
-    ~CRZPSSInventoryMgSubDlg() override;
-
-    BOOL OnInitDialog() override;
-    // The sheet fills the host inside its margins.
-    void OnLayout() override;
 
     // The pages the user's rights allowed, in tab order.
-    [[nodiscard]] int PageCount() const { return m_added; }
+    [[nodiscard]] int PageCount() const { return TabCount(); }
 
-    CRZSubSheet m_sheet;
-
-  private:
-    int m_added = 0;
+  protected:
+    [[nodiscard]] int TabPageHeight(int height) const override;
 };

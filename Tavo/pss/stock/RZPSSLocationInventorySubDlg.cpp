@@ -79,12 +79,21 @@ const ListPageDef kPssLocationPage{
     .uneditableGrid = true,
 };
 
-// The row's own buttons, hidden from a customer's account; then the warranty, for every account.
+bool PssStaffAccount()
+{
+    return DialogEnvironment().GetUserType() != "custom";
+}
+
+// The row's own buttons, for the company's staff alone; then the warranty, for every account.
 const ToolButtonDef kPssLocationRowButtons[] = {
-    {.id = kCmdFreeze, .caption = "冻结", .right = "pss_inventory_hold"},
-    {.id = kCmdRelease, .caption = "解冻", .right = "pss_inventory_release"},
-    {.id = kCmdRemark, .caption = "更新备注", .right = "pss_stock_remark_update", .gap = 8},
-    {.id = kCmdSetQuality, .caption = "设置品质", .right = "pss_quality_set"},
+    {.id = kCmdFreeze, .caption = "冻结", .right = "pss_inventory_hold", .shownWhen = PssStaffAccount},
+    {.id = kCmdRelease, .caption = "解冻", .right = "pss_inventory_release", .shownWhen = PssStaffAccount},
+    {.id = kCmdRemark,
+     .caption = "更新备注",
+     .right = "pss_stock_remark_update",
+     .gap = 8,
+     .shownWhen = PssStaffAccount},
+    {.id = kCmdSetQuality, .caption = "设置品质", .right = "pss_quality_set", .shownWhen = PssStaffAccount},
 };
 const ToolButtonDef kPssLocationWarranty[] = {
     {.id = kCmdUploadPictures,
@@ -97,11 +106,6 @@ const ToolButtonDef kPssLocationWarranty[] = {
 bool PssRowHeld(const CRZTable& row)
 {
     return row.GetValue("is_hold") == "1";
-}
-
-bool PssCustomerAccount()
-{
-    return DialogEnvironment().GetUserType() == "custom";
 }
 
 } // namespace
@@ -136,9 +140,8 @@ void CRZPSSLocationInventorySubDlg::AddToolButtons(CControlItem* list)
 {
     if (list == nullptr)
         return;
-    int x = list->name_rc.right + 10;
-    if (!PssCustomerAccount())
-        x = PlacePssToolButtons(*this, x, kPssStockCaptionTop, kPssLocationRowButtons);
+    const int x =
+        PlacePssToolButtons(*this, list->name_rc.right + 10, kPssStockCaptionTop, kPssLocationRowButtons);
     (void)PlacePssToolButtons(*this, x, kPssStockCaptionTop, kPssLocationWarranty);
 }
 
@@ -247,45 +250,30 @@ void CRZPSSLocationInventorySubDlg::OnListCellClicked(WPARAM listId, LPARAM lPar
 
 int CRZPSSLocationInventorySubDlg::OnCommandId(int code, int id)
 {
-    struct Action {
-        int id;
-        const char* right;
-        bool rowAction; // not for a customer's account
-    };
-    static constexpr Action kActions[] = {
-        {kCmdFreeze, "pss_inventory_hold", true},
-        {kCmdRelease, "pss_inventory_release", true},
-        {kCmdRemark, "pss_stock_remark_update", true},
-        {kCmdSetQuality, "pss_quality_set", true},
-        {kCmdUploadPictures, "pss_stock_upload_warranty", false},
-    };
-    for (const Action& action : kActions) {
-        if (action.id != id)
-            continue;
-        // Rights are checked where the command runs, not only where its button is made.
-        if (!HasPermission(action.right) || (action.rowAction && PssCustomerAccount()))
-            return 1;
-        switch (id) {
-        case kCmdFreeze:
-            PostHoldRows(true);
-            break;
-        case kCmdRelease:
-            PostHoldRows(false);
-            break;
-        case kCmdRemark:
-            AskAndPostText(false);
-            break;
-        case kCmdSetQuality:
-            AskAndPostText(true);
-            break;
-        default:
-            if (GetCurrentRecord(FindItem(kList)) != nullptr)
-                UploadPhotos(code, id);
-            break;
-        }
+    // Rights are checked where the command runs, not only where its button is made; the row's
+    // own commands are the staff's.
+    if (ToolRefused(kPssLocationRowButtons, id) || ToolRefused(kPssLocationWarranty, id))
         return 1;
+    switch (id) {
+    case kCmdFreeze:
+        PostHoldRows(true);
+        return 1;
+    case kCmdRelease:
+        PostHoldRows(false);
+        return 1;
+    case kCmdRemark:
+        AskAndPostText(false);
+        return 1;
+    case kCmdSetQuality:
+        AskAndPostText(true);
+        return 1;
+    case kCmdUploadPictures:
+        if (GetCurrentRecord(FindItem(kList)) != nullptr)
+            UploadPhotos(code, id);
+        return 1;
+    default:
+        return CRZMainClientSubDlg::OnCommandId(code, id);
     }
-    return CRZMainClientSubDlg::OnCommandId(code, id);
 }
 
 void CRZPSSLocationInventorySubDlg::PostHoldRows(bool hold)

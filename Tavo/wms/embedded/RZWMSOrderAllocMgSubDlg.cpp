@@ -9,6 +9,7 @@
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/Permissions.h"
+#include "Tavo/framework/lists/ListPageDef.h"
 #include "Tavo/framework/orders/OrderEffectiveState.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
@@ -24,25 +25,38 @@ constexpr const char* kAllocColumns[] = {"making_time", "op_time", "number", "wa
                                          "wms_order_state", "customer_name", "delivery_type", "quantity", "piece",
                                          "weight", "volume", "remark", "created_time"};
 
-struct AllocButton {
-    int id;
-    const char* caption;
-    const char* right;
-    bool gapBefore; // 8 px more before it, shown or not
-    bool wide;      // a fifth wider
+// The tool buttons by right; 取消出库 keeps its gap before it whether 删除 shows or not.
+const ToolButtonDef kAllocTools[] = {
+    {.id = kCmdNew, .caption = "新建", .right = "wms_order_allc_insert"},
+    {.id = kCmdInvalidateEntry, .caption = "作废", .right = "wms_order_allc_invalid"},
+    {.id = kCmdDelete, .caption = "删除", .right = "wms_order_allc_delete", .roomAfter = 8},
+    {.id = kCmdCancelStockOut, .caption = "取消出库", .right = "wms_order_allc_unout"},
+    {.id = kCmdCancelStockIn, .caption = "取消入库", .right = "wms_order_allc_unin"},
+    {.id = kCmdVerify, .caption = "审核", .right = "wms_order_allc_verify"},
+    {.id = kCmdUnverify, .caption = "取消审核", .right = "wms_order_allc_unverify", .padded = true},
 };
 
-const AllocButton kAllocButtons[] = {
-    {kCmdNew, "新建", "wms_order_allc_insert", false, false},
-    {kCmdInvalidateEntry, "作废", "wms_order_allc_invalid", false, false},
-    {kCmdDelete, "删除", "wms_order_allc_delete", false, false},
-    {kCmdCancelStockOut, "取消出库", "wms_order_allc_unout", true, false},
-    {kCmdCancelStockIn, "取消入库", "wms_order_allc_unin", false, false},
-    {kCmdVerify, "审核", "wms_order_allc_verify", false, false},
-    {kCmdUnverify, "取消审核", "wms_order_allc_unverify", false, true},
+const ApiPathDef kAllocPaths[] = {
+    {kPathMainQuery, "/api/v1/wms/allc/query"},    {kPathUpdate, "/api/v1/wms/allc/update"},
+    {kPathInvalidate, "/api/v1/wms/allc/invalid"}, {kPathDelete, "/api/v1/wms/allc/delete"},
+    {kPathVerify, "/api/v1/wms/allc/verify"},      {kPathUnverify, "/api/v1/wms/allc/unverify"},
 };
 
-constexpr int kAllocButtonGap = 6;
+// Saves and state actions on warehouse orders anywhere in the program refresh the list.
+const char* const kAllocEvents[] = {"wms_order"};
+
+const ListPageDef kAllocPage{
+    .table = "WMS_ORDER_ALLC",
+    .mainList = CRZWMSOrderAllocMgSubDlg::kList,
+    .uiTable = "ui_table_wms_order",
+    .stateField = "wms_order_state",
+    .profileSection = "/wms/order_allc_mg",
+    .paths = kAllocPaths,
+    .events = kAllocEvents,
+    .tools = kAllocTools,
+    .columns = kAllocColumns,
+    .layout = ListLayout::Own,
+};
 
 CControlItem* AllocBarChild(CControlItem& bar, const char* name, const char* caption, const char* kind, int length)
 {
@@ -56,39 +70,11 @@ CControlItem* AllocBarChild(CControlItem& bar, const char* name, const char* cap
 
 } // namespace
 
-CRZWMSOrderAllocMgSubDlg::CRZWMSOrderAllocMgSubDlg(CWnd* pParentWnd) : CRZWMSOrderMgSubDlg(pParentWnd)
+CRZWMSOrderAllocMgSubDlg::CRZWMSOrderAllocMgSubDlg(CWnd* pParentWnd) : CRZWMSOrderMgSubDlg(pParentWnd, kAllocPage)
 {
-    m_tableName = "WMS_ORDER_ALLC";
-    m_mainListName = kList;
-    m_stateField = "wms_order_state";
-    m_profileSection = "/wms/order_allc_mg";
-    m_apiPaths[kPathMainQuery] = "/api/v1/wms/allc/query";
-    m_apiPaths[kPathUpdate] = "/api/v1/wms/allc/update";
-    m_apiPaths[kPathInvalidate] = "/api/v1/wms/allc/invalid";
-    m_apiPaths[kPathDelete] = "/api/v1/wms/allc/delete";
-    m_apiPaths[kPathVerify] = "/api/v1/wms/allc/verify";
-    m_apiPaths[kPathUnverify] = "/api/v1/wms/allc/unverify";
 }
 
 CRZWMSOrderAllocMgSubDlg::~CRZWMSOrderAllocMgSubDlg() = default;
-
-BOOL CRZWMSOrderAllocMgSubDlg::OnInitDialog()
-{
-    (void)CRZWMSOrderMgSubDlg::OnInitDialog();
-    (void)DialogEnvironment().SubscribeDataEvent("wms_order", m_dialogId);
-    if (CMyListCtrl* grid = GetMainListControl()) {
-        grid->m_flat = 1;
-        grid->Redraw();
-    }
-    RecalcLayout();
-    UpdateButtons();
-    return TRUE;
-}
-
-void CRZWMSOrderAllocMgSubDlg::BuildListColumns(CControlItem* list)
-{
-    AddOrderListColumns(list, kAllocColumns);
-}
 
 void CRZWMSOrderAllocMgSubDlg::OnLayout()
 {
@@ -171,24 +157,8 @@ void CRZWMSOrderAllocMgSubDlg::AddToolButtons(CControlItem* list)
     int width = 60;
     int height = 22;
     const int top = MeasureButtonText("small_button", "回单管理", width, height, list);
-    int x = list->value_rc.left + 10;
-    for (const AllocButton& button : kAllocButtons) {
-        if (button.gapBefore)
-            x += 8;
-        if (!HasPermission(button.right))
-            continue;
-        const int w = button.wide ? PadTextWidth(width) : width;
-        CControlItem* item = FindItemById(button.id);
-        if (!item) {
-            item = AddButtonItem("small_button", button.caption, button.id, x, top, w, height);
-        } else {
-            item->name_rc = CRect(x, top, x + w, top + height);
-            item->value_rc = item->name_rc;
-        }
-        x += w + kAllocButtonGap;
-    }
-    toolRowEnd = x;
-    m_actionRowEnd = x;
+    toolRowEnd = PlaceToolButtons(*this, list->value_rc.left + 10, top, kAllocTools);
+    m_actionRowEnd = toolRowEnd;
 }
 
 void CRZWMSOrderAllocMgSubDlg::UpdateButtons()
@@ -222,6 +192,10 @@ void CRZWMSOrderAllocMgSubDlg::OnModify(int /*code*/, int /*id*/)
 
 int CRZWMSOrderAllocMgSubDlg::OnCommandId(int code, int id)
 {
+    // A command reaches the page from its button, a key or a post: one whose button the user's
+    // rights leave out is refused however it comes.
+    if (ToolRefused(kAllocTools, id))
+        return 1;
     switch (id) {
     case kCmdNew:
         OpenWmsOrderDlg(1, "allc", "", "D");

@@ -13,13 +13,12 @@ class CRZWMSOrderAllocMgSubDlg : public CRZWMSOrderMgSubDlg
     explicit CRZWMSOrderAllocMgSubDlg(CWnd* pParentWnd);
     ~CRZWMSOrderAllocMgSubDlg() override;
 
-    BOOL OnInitDialog() override;
-    void BuildListColumns(CControlItem* list) override;
     void OnLayout() override;
     void UpdateButtons() override;
     void OnListActivate(int code, int id) override;
     int OnCommandId(int code, int id) override;
     void OnModify(int code, int id) override;
+    // The tool buttons the user's rights allow, in the list's caption row.
     void AddToolButtons(CControlItem* list);
 
     // The x after the last tool button.

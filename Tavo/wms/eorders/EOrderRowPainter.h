@@ -4,6 +4,7 @@
 // tinted is worked out once per set of columns, not once per row.
 
 #include "Tavo/controls/grid/GridColumnSet.h"
+#include "platform/base/CString.h"
 #include "platform/base/WinTypes.h"
 
 #include <vector>

@@ -6,7 +6,7 @@
 
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
-#include "Tavo/framework/dialog/Permissions.h"
+#include "Tavo/framework/lists/ListPageDef.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/framework/dialog/ActingRows.h"
 #include "Tavo/schema/registry/ControlItem.h"
@@ -24,23 +24,47 @@ namespace
 
 constexpr int kEOrderPageLeft = 10;
 constexpr int kEOrderListTop = kStockBarTop + kStockBarHeight + 20 + kStockCaptionRow;
-constexpr int kEOrderButtonGap = 6;
 
-struct EOrderButton {
-    const char* right;
-    const char* caption;
-    int id;
+// The toolbar, each button shown only to holders of its right.
+const ToolButtonDef kEOrderTools[] = {
+    {.id = kCmdNew, .caption = "新建", .right = "wms_e_order_new"},
+    {.id = kCmdInvalidate, .caption = "作废", .right = "wms_e_order_invalid"},
+    {.id = kCmdDelete, .caption = "删除", .right = "wms_e_order_delete"},
+    {.id = kCmdReviewOrder, .caption = "审核", .right = "wms_e_order_review"},
+    {.id = kCmdUnreviewOrder, .caption = "取消审核", .right = "wms_e_order_unreview"},
+    {.id = kCmdPick, .caption = "拣货", .right = "wms_e_order_picking"},
+    {.id = kCmdCancelPicking, .caption = "取消拣货", .right = "wms_e_order_unpicking"},
+    {.id = kCmdPrint, .caption = "打印", .right = "wms_e_order_query"},
+    {.id = kCmdVerify, .caption = "复核", .right = "wms_e_order_verify"},
+    {.id = kCmdUnverify, .caption = "取消复核", .right = "wms_e_order_unverify"},
+    {.id = kCmdPack, .caption = "打包", .right = "wms_e_order_packing"},
+    {.id = kCmdUnpack, .caption = "取消打包", .right = "wms_e_order_unpacking"},
+    {.id = kCmdTakeOutOfStock, .caption = "出库", .right = "wms_e_order_out"},
+    {.id = kCmdCancelTakeOutOfStock, .caption = "取消出库", .right = "wms_e_order_unout"},
+    {.id = kCmdDone, .caption = "完成", .right = "wms_e_order_done"},
+    {.id = kCmdUndone, .caption = "取消完成", .right = "wms_e_order_undone"},
 };
 
-constexpr EOrderButton kEOrderButtons[] = {
-    {"wms_e_order_new", "新建", kCmdNew},        {"wms_e_order_invalid", "作废", kCmdInvalidate},
-    {"wms_e_order_delete", "删除", kCmdDelete},     {"wms_e_order_review", "审核", kCmdReviewOrder},
-    {"wms_e_order_unreview", "取消审核", kCmdUnreviewOrder}, {"wms_e_order_picking", "拣货", kCmdPick},
-    {"wms_e_order_unpicking", "取消拣货", kCmdCancelPicking}, {"wms_e_order_query", "打印", kCmdPrint},
-    {"wms_e_order_verify", "复核", kCmdVerify},     {"wms_e_order_unverify", "取消复核", kCmdUnverify},
-    {"wms_e_order_packing", "打包", kCmdPack},    {"wms_e_order_unpacking", "取消打包", kCmdUnpack},
-    {"wms_e_order_out", "出库", kCmdTakeOutOfStock},        {"wms_e_order_unout", "取消出库", kCmdCancelTakeOutOfStock},
-    {"wms_e_order_done", "完成", kCmdDone},       {"wms_e_order_undone", "取消完成", 1358},
+const ApiPathDef kEOrderPaths[] = {
+    {kPathMainQuery, "/api/queryWMSEOrder"},   {kPathExport, "/api/insertWMSEOrder"},
+    {kPathInvalidate, "/api/invalidWMSEOrder"}, {kPathDelete, "/api/deleteWMSEOrder"},
+    {kPathVerify, "/api/verifyWMSEOrder"},     {kPathUnverify, "/api/unverifyWMSEOrder"},
+};
+
+const char* const kEOrderEvents[] = {"event_department_changed", "wms_e_order"};
+
+// The grid keeps its own look: the orders' rows are painted by their states.
+const ListPageDef kEOrderPage{
+    .table = "WMS_E_ORDER",
+    .mainList = CRZWMSEOrderMgSubDlg::kList,
+    .uiTable = "ui_table_wms_e_order",
+    .stateField = "wos",
+    .paths = kEOrderPaths,
+    .events = kEOrderEvents,
+    .tools = kEOrderTools,
+    .layout = ListLayout::Own,
+    .importKind = "wms_e_order",
+    .flatGrid = false,
 };
 
 struct EOrderStep {
@@ -72,16 +96,6 @@ constexpr EOrderEnabling kEOrderEnabling[] = {
     {kCmdDone, "wo"},       {kCmdUndone, "sv"},
 };
 
-// A command of the toolbar runs only for a holder of its button's right, however it is reached.
-bool EOrderCommandAllowed(int id)
-{
-    for (const EOrderButton& button : kEOrderButtons) {
-        if (button.id == id)
-            return HasPermission(button.right);
-    }
-    return true;
-}
-
 // What a row counts as for the enabling: "invalid", one of the seven states, or nothing.
 std::string EOrderRowClass(const CRZTable& record)
 {
@@ -97,30 +111,9 @@ std::string EOrderRowClass(const CRZTable& record)
 
 } // namespace
 
-CRZWMSEOrderMgSubDlg::CRZWMSEOrderMgSubDlg(CWnd* pParentWnd) : CRZWMSOrderMgSubDlg(pParentWnd)
-{
-    m_tableName = "WMS_E_ORDER";
-    m_mainListName = kList;
-    m_stateField = "wos";
-    m_importKind = "wms_e_order";
-    m_apiPaths[kPathMainQuery] = "/api/queryWMSEOrder";
-    m_apiPaths[kPathExport] = "/api/insertWMSEOrder";
-    m_apiPaths[kPathInvalidate] = "/api/invalidWMSEOrder";
-    m_apiPaths[kPathDelete] = "/api/deleteWMSEOrder";
-    m_apiPaths[kPathVerify] = "/api/verifyWMSEOrder";
-    m_apiPaths[kPathUnverify] = "/api/unverifyWMSEOrder";
-}
+CRZWMSEOrderMgSubDlg::CRZWMSEOrderMgSubDlg(CWnd* pParentWnd) : CRZWMSOrderMgSubDlg(pParentWnd, kEOrderPage) {}
 
 CRZWMSEOrderMgSubDlg::~CRZWMSEOrderMgSubDlg() = default;
-
-BOOL CRZWMSEOrderMgSubDlg::OnInitDialog()
-{
-    CRZWMSOrderMgSubDlg::OnInitDialog();
-    (void)DialogEnvironment().SubscribeDataEvent("event_department_changed", GetDialogId());
-    (void)DialogEnvironment().SubscribeDataEvent("wms_e_order", GetDialogId());
-    UpdateButtons();
-    return TRUE;
-}
 
 void CRZWMSEOrderMgSubDlg::OnLayout()
 {
@@ -163,27 +156,17 @@ void CRZWMSEOrderMgSubDlg::OnLayout()
 
 void CRZWMSEOrderMgSubDlg::BuildToolbar(CControlItem* list)
 {
-    if (list == nullptr || FindItemById(kCmdPrint) != nullptr || FindItemById(kCmdReviewOrder) != nullptr)
+    if (list == nullptr)
         return;
     int width = 60;
     int height = 22;
     (void)MeasureButtonText("small_button", "回单管理", width, height, list);
-    width = std::max(width, 60);
-    height = std::max(height, 22);
-    const int y = list->value_rc.top - height - 2;
     // After the grid's caption, which stays readable.
     CSize caption;
     MeasureText(list->displayname.str().c_str(), caption);
-    int x = list->value_rc.left + static_cast<int>(caption.cx) + 24;
-    for (const EOrderButton& button : kEOrderButtons) {
-        // A button the user may not use takes no room.
-        if (!HasPermission(button.right))
-            continue;
-        CControlItem* made = AddButtonItem("small_button", button.caption, button.id, x, y, width, height);
-        MakeItemWindow(made);
-        x += width + kEOrderButtonGap;
-    }
-    m_actionRowEnd = x + 8;
+    const int x = list->value_rc.left + static_cast<int>(caption.cx) + 24;
+    const int y = list->value_rc.top - std::max(height, 22) - 2;
+    m_actionRowEnd = PlaceToolButtons(*this, x, y, kEOrderTools) + 8;
 }
 
 void CRZWMSEOrderMgSubDlg::UpdateButtons()
@@ -213,13 +196,14 @@ void CRZWMSEOrderMgSubDlg::OnListActivate(int /*code*/, int /*listId*/)
 
 void CRZWMSEOrderMgSubDlg::OnNew(int /*code*/, int /*id*/)
 {
-    if (EOrderCommandAllowed(1900))
+    if (!ToolRefused(kEOrderTools, kCmdNew))
         OpenEOrderEditor(1);
 }
 
 int CRZWMSEOrderMgSubDlg::OnCommandId(int code, int id)
 {
-    if (!EOrderCommandAllowed(id))
+    // Rights are checked where a command runs, not only where its button is made.
+    if (ToolRefused(kEOrderTools, id))
         return 1;
     for (const EOrderStep& step : kEOrderSteps) {
         if (step.id == id) {

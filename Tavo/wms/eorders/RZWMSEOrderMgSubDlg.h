@@ -16,7 +16,6 @@ class CRZWMSEOrderMgSubDlg : public CRZWMSOrderMgSubDlg
     explicit CRZWMSEOrderMgSubDlg(CWnd* pParentWnd);
     ~CRZWMSEOrderMgSubDlg() override;
 
-    BOOL OnInitDialog() override;
     void OnLayout() override;
     void UpdateButtons() override;
     void PaintRowState(CMyListCtrl* grid, int rowId, CRZTable* record) override;
@@ -28,6 +27,7 @@ class CRZWMSEOrderMgSubDlg : public CRZWMSOrderMgSubDlg
     void RequestExpressNumbers();
 
   private:
+    // The toolbar after the list's caption; records where it ends.
     void BuildToolbar(CControlItem* list);
 
     CEOrderRowPainter m_painter;

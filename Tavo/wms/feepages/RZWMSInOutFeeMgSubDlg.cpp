@@ -6,9 +6,8 @@
 #include "Tavo/controls/grid/ItemColors.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
-#include "Tavo/framework/dialog/Permissions.h"
+#include "Tavo/framework/lists/ListPageDef.h"
 #include "Tavo/schema/registry/ControlItem.h"
-#include "Tavo/schema/registry/ControlItemContext.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/schema/registry/UITableDef.h"
 
@@ -69,21 +68,27 @@ constexpr FeeCellColor kFeeCellColors[] = {
     {"other_fee", kPaletteText, kPaletteDarkSeaGreenCell},
 };
 
-struct FeeTool {
-    int id;
-    const char* caption;
-    const char* right;
-};
-
-void MakeFeeWindow(CMyDialog& page, CControlItem* item)
+bool ChargedByOrder()
 {
-    if (item == nullptr || item->window != nullptr || !page.GetSafeHwnd())
-        return;
-    if (item->type == "list")
-        page.CreateItem(item);
-    else
-        ControlItemContext().CreateControls(*item, page, 0);
+    return !CRZWMSInOutFeeMgSubDlg::ChargedByGoods();
 }
+
+// The write-off actions, offered only while the fees are charged per order, each a button and
+// 8 px; the write-offs come 8 px further on, whether 取消审核 shows or not, and 结清 16 px after
+// them.
+const ToolButtonDef kFeeTools[] = {
+    {.id = kCmdVerify, .caption = "审核", .right = "wms_order_in_verify", .spacingAfter = 8,
+     .shownWhen = ChargedByOrder},
+    {.id = kCmdUnverify, .caption = "取消审核", .right = "wms_order_in_unverify", .roomAfter = 8,
+     .spacingAfter = 8, .shownWhen = ChargedByOrder},
+    {.id = kCmdBatchWriteOff, .caption = "批量核销", .right = "wms_order_verification", .spacingAfter = 8,
+     .shownWhen = ChargedByOrder},
+    {.id = kCmdWriteOff, .caption = "核销", .right = "wms_order_verification", .spacingAfter = 24,
+     .shownWhen = ChargedByOrder},
+    {.id = kCmdSettle, .caption = "结清", .right = "wms_order_close", .spacingAfter = 8,
+     .shownWhen = ChargedByOrder},
+    {.id = kCmdUnsettle, .caption = "取消结清", .right = "wms_order_unclose", .shownWhen = ChargedByOrder},
+};
 
 } // namespace
 
@@ -159,7 +164,7 @@ void CRZWMSInOutFeeMgSubDlg::OnLayout()
     int x = kFeePageLeft + AddDateRange(bar, "结算周期从", caption, field, kFeePageLeft, kFeePageTop, kFeePageBar,
                                         false);
     for (const char* name : {"rz_start_date", "rz_stop_date"})
-        MakeFeeWindow(*this, bar->FindItemSz(name));
+        MakeItemWindow(bar->FindItemSz(name));
     if (DialogEnvironment().GetUserType() != "custom") {
         CControlItem* customer = bar->FindItemSz("customer_name");
         if (customer == nullptr) {
@@ -184,7 +189,7 @@ void CRZWMSInOutFeeMgSubDlg::OnLayout()
             customer->value_rc.SetRect(x + label, kFeePageTop, x + label + box, kFeePageTop + kFeePageBar);
             if (customer->window != nullptr && customer->window->GetSafeHwnd() != nullptr)
                 customer->window->MoveWindow(x + label, kFeePageTop, box, kFeePageBar, TRUE);
-            MakeFeeWindow(*this, customer);
+            MakeItemWindow(customer);
             x += label + box;
         }
     }
@@ -205,7 +210,7 @@ void CRZWMSInOutFeeMgSubDlg::OnLayout()
         list->fmt2 |= kFmt2UniqueIds | kFmt2ScanCheck;
         PlaceQueryItem(list, kFeePageLeft, listTop);
         AddItem(list);
-        MakeFeeWindow(*this, list);
+        MakeItemWindow(list);
         AlignListColumns(list);
         (void)GetOrAddTableContainer(*list);
         // Columns only a saved layout brings.
@@ -229,48 +234,20 @@ void CRZWMSInOutFeeMgSubDlg::AddToolbarButtons(CControlItem* list)
     int w = 60;
     int h = 22;
     MeasureButtonText("small_button", "回单管理", w, h, nullptr);
-    w = std::max(w, 60);
-    h = std::max(h, 22);
-    const int top = list->name_rc.top + (list->name_rc.Height() - h) / 2;
-    int x = AddShowSelectedOnlyCheck(list->name_rc.right + 10, top);
-    MakeFeeWindow(*this, FindItem("show_select_only"));
-    if (ChargedByGoods())
-        return;
-    const auto button = [&](int id, const char* caption, const char* right, int at) {
-        if (!HasPermission(right))
-            return;
-        CControlItem* item = FindItemById(id);
-        if (item == nullptr)
-            item = AddButtonItem("small_button", caption, id, at, top, w, h);
-        if (item != nullptr) {
-            item->name_rc.SetRect(at, top, at + w, top + h);
-            if (item->window != nullptr && item->window->GetSafeHwnd() != nullptr)
-                item->window->MoveWindow(at, top, w, h, TRUE);
-            MakeFeeWindow(*this, item);
-        }
-    };
-    // 68 px a button; buttons drawn wider than 60 px keep their gaps instead of overlapping.
-    const int step = std::max(68, w + 8);
-    if (HasPermission("wms_order_in_verify")) {
-        button(kCmdVerify, "审核", "wms_order_in_verify", x);
-        x += step;
-    }
-    if (HasPermission("wms_order_in_unverify")) {
-        button(kCmdUnverify, "取消审核", "wms_order_in_unverify", x);
-        x += step;
-    }
-    if (HasPermission("wms_order_verification")) {
-        button(kCmdBatchWriteOff, "批量核销", "wms_order_verification", x + 8);
-        button(kCmdWriteOff, "核销", "wms_order_verification", x + 8 + step);
-        x += 160 + 2 * (step - 68);
-    } else {
-        x += 8;
-    }
-    if (HasPermission("wms_order_close")) {
-        button(kCmdSettle, "结清", "wms_order_close", x);
-        x += step;
-    }
-    button(kCmdUnsettle, "取消结清", "wms_order_unclose", x);
+    const int top = list->name_rc.top + (list->name_rc.Height() - std::max(h, 22)) / 2;
+    const int x = AddShowSelectedOnlyCheck(list->name_rc.right + 10, top);
+    MakeItemWindow(FindItem("show_select_only"));
+    (void)PlaceToolButtons(*this, x, top, kFeeTools);
+}
+
+int CRZWMSInOutFeeMgSubDlg::OnCommandId(int code, int id)
+{
+    // A command reaches the page from its button, a key or a post: one whose button is not
+    // offered (the right missing, or the fees charged per goods line) is refused however it
+    // comes.
+    if (ToolRefused(kFeeTools, id))
+        return 1;
+    return CRZFinanceVerificationSubDlg::OnCommandId(code, id);
 }
 
 void CRZWMSInOutFeeMgSubDlg::FormatRow(CMyListCtrl* grid, int rowId, CRZTable* /*record*/)

@@ -19,7 +19,9 @@ class CRZWMSInOutFeeMgSubDlg : public CRZFinanceVerificationSubDlg
     [[nodiscard]] UINT ExportMenuId() const override;
     void OnLayout() override;
     void FormatRow(CMyListCtrl* grid, int rowId, CRZTable* record) override;
+    int OnCommandId(int code, int id) override;
 
+    // 只显选中 and the write-off actions the user may take, in the list's caption row.
     void AddToolbarButtons(CControlItem* list);
     // The fees are charged per goods line (in_out_fee_charge_type "goods").
     [[nodiscard]] static bool ChargedByGoods();

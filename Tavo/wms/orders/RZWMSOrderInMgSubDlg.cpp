@@ -33,12 +33,12 @@ constexpr CRZWMSOrderMgSubDlg::OrderActionButton kInButtons[] = {
 };
 
 constexpr WmsChosenOrderPost kInPosts[] = {
-    {1552, IsWaitingStockOrder, IsWaitingStockOrder, "的入库单做【入库】操作吗？", "单入库单做【入库】操作吗？",
-     "/api/v1/wms/batch/in"},
-    {1587, IsDoneUnverifiedStockOrder, AnyStockOrder, "的入库单做【取消入库】操作吗？", "单入库单做【取消入库】操作吗？",
-     "/api/v1/wms/in/unin"},
-    {1689, AnyStockOrder, AnyStockOrder, "的入库单做【重新重量体积】操作吗？", "的入库单做【重新重量体积】操作吗？",
-     "/api/calcWMSOrderInPWV"},
+    {kCmdStockIn, IsWaitingStockOrder, IsWaitingStockOrder, "的入库单做【入库】操作吗？",
+     "单入库单做【入库】操作吗？", "/api/v1/wms/batch/in"},
+    {kCmdCancelStockIn, IsDoneUnverifiedStockOrder, AnyStockOrder, "的入库单做【取消入库】操作吗？",
+     "单入库单做【取消入库】操作吗？", "/api/v1/wms/in/unin"},
+    {kCmdRecalculatePwv, AnyStockOrder, AnyStockOrder, "的入库单做【重新重量体积】操作吗？",
+     "的入库单做【重新重量体积】操作吗？", "/api/calcWMSOrderInPWV"},
 };
 
 constexpr WmsWarehousePost kInWarehousePosts[] = {
@@ -48,20 +48,34 @@ constexpr WmsWarehousePost kInWarehousePosts[] = {
 
 constexpr int kInSwallowed[] = {kCmdChangeStockInTime, kCmdAdd};
 
-constexpr WmsStockOrderListVariant kStockIn = {
+const ApiPathDef kInPaths[] = {
+    {kPathMainQuery, "/api/v1/wms/in/query"},
+    {kPathUpdate, "/api/v1/wms/in/update"},
+    {kPathInvalidate, "/api/v1/wms/in/invalid"},
+    {kPathDelete, "/api/v1/wms/in/delete"},
+    {kPathVerify, "/api/v1/wms/in/verify"},
+    {kPathUnverify, "/api/v1/wms/in/unverify"},
+    {kPathImport, "/api/v1/wms/in/import"},
+};
+
+// Saves and state actions on warehouse orders anywhere in the program refresh the list.
+const char* const kInEvents[] = {"wms_order"};
+
+const WmsStockOrderListVariant kStockIn = {
     .kind = "in",
-    .list = "wms_order_in_mg_table",
-    .queryPath = "/api/v1/wms/in/query",
-    .updatePath = "/api/v1/wms/in/update",
-    .invalidPath = "/api/v1/wms/in/invalid",
-    .deletePath = "/api/v1/wms/in/delete",
-    .verifyPath = "/api/v1/wms/in/verify",
-    .unverifyPath = "/api/v1/wms/in/unverify",
-    .importPath = "/api/v1/wms/in/import",
-    .importKind = "wms_order_in",
-    .importUITable = "ui_table_wms_order_in_goods_list",
+    .page = {.table = "WMS_ORDER",
+             .mainList = "wms_order_in_mg_table",
+             .uiTable = "ui_table_wms_order_in",
+             .stateField = "wms_order_state",
+             .paths = kInPaths,
+             .events = kInEvents,
+             .columns = kInColumns,
+             .layout = ListLayout::Own,
+             .importKind = "wms_order_in",
+             .importUITable = "ui_table_wms_order_in_goods_list",
+             .uneditableGrid = true,
+             .customerNames = true},
     .bar = {"in", "入库日期从:", "RZ_CUSTOMER", "wms_in_order_state", "ui_table_wms_order_in", "入库单列表:"},
-    .columns = kInColumns,
     .buttons = kInButtons,
     .excelBeforeActions = true,
     .newOrderType = "it1",

@@ -32,6 +32,12 @@ CRZWMSOrderMgSubDlg::CRZWMSOrderMgSubDlg(CWnd* pParentWnd) : CRZMainClientSubDlg
     m_attachmentType = "wms_order";
 }
 
+CRZWMSOrderMgSubDlg::CRZWMSOrderMgSubDlg(CWnd* pParentWnd, const ListPageDef& def)
+    : CRZMainClientSubDlg(pParentWnd, def)
+{
+    m_attachmentType = "wms_order";
+}
+
 // The editors go with their windows before the list-page base takes the page down.
 CRZWMSOrderMgSubDlg::~CRZWMSOrderMgSubDlg()
 {

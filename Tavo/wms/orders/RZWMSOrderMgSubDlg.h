@@ -22,6 +22,8 @@ class CRZWMSOrderMgSubDlg : public CRZMainClientSubDlg
     static constexpr UINT kContextMenu = 488;
 
     explicit CRZWMSOrderMgSubDlg(CWnd* pParentWnd);
+    // A page described by its def.
+    CRZWMSOrderMgSubDlg(CWnd* pParentWnd, const ListPageDef& def);
     ~CRZWMSOrderMgSubDlg() override;
 
     BOOL OnInitDialog() override;
@@ -84,13 +86,8 @@ class CRZWMSOrderMgSubDlg : public CRZMainClientSubDlg
     using OrderTest = std::function<bool(const CRZTable& record)>;
 
   protected:
-    // The initialisation after the base's: the change subscription, the plain read-only grid,
-    // the customer lookup, a fresh layout and the buttons.
-    void InitOrderListPage();
     // The query bar and the main list, made once and placed on every call; the list.
     CControlItem* LayoutOrderQueryBar(const OrderQueryBar& bar);
-    // The default columns of the list from its UI table, in the given order.
-    void AddOrderListColumns(CControlItem* list, std::span<const char* const> columns);
     // The button row in the list's caption row; records where the row ends.
     void AddOrderActionButtons(CControlItem* list, std::span<const OrderActionButton> buttons);
     // The Excel buttons and the layout tools show only right of the end of the action row; on

@@ -1,6 +1,5 @@
-// What the stock-in and stock-out order lists build alike: the initialisation after the base's,
-// the query bar and main list, the default columns, the action-button row in the list's caption
-// row and the Excel buttons right of it.
+// What the stock-in and stock-out order lists build alike: the query bar and main list, the
+// action-button row in the list's caption row and the Excel buttons right of it.
 
 #include "Tavo/wms/orders/RZWMSOrderMgSubDlg.h"
 #include "Tavo/framework/dialog/Commands.h"
@@ -64,23 +63,6 @@ bool ButtonShows(CRZWMSOrderMgSubDlg::ButtonRule rule, const char* right, const 
 }
 
 } // namespace
-
-void CRZWMSOrderMgSubDlg::InitOrderListPage()
-{
-    // Saves and state actions on warehouse orders anywhere in the program refresh the list.
-    (void)DialogEnvironment().SubscribeDataEvent("wms_order", m_dialogId);
-    if (CControlItem* list = FindItem(m_mainListName)) {
-        if (CMyListCtrl* grid = GridOfList(list)) {
-            grid->m_flat = 1;
-            grid->Redraw();
-            // The list only shows orders: no cell opens an editor.
-            grid->SetEditable(false);
-        }
-    }
-    QueryCustomerNameCondition();
-    RecalcLayout();
-    UpdateButtons();
-}
 
 CControlItem* CRZWMSOrderMgSubDlg::LayoutOrderQueryBar(const OrderQueryBar& query)
 {
@@ -155,7 +137,7 @@ CControlItem* CRZWMSOrderMgSubDlg::LayoutOrderQueryBar(const OrderQueryBar& quer
         list->displayname = query.listCaption;
         list->type = "list";
         list->db_type = "table";
-        // The page chooses the default columns (AddOrderListColumns); the batch actions work on
+        // The page's def chooses the default columns; the batch actions work on
         // the ticked orders, so the sequence cells carry the check boxes.
         list->fmt |= kFmtOwnColumns | kFmtListCheckBoxes;
         AddItem(list);
@@ -167,18 +149,6 @@ CControlItem* CRZWMSOrderMgSubDlg::LayoutOrderQueryBar(const OrderQueryBar& quer
     }
     PlaceQueryItem(list, left, y);
     return list;
-}
-
-void CRZWMSOrderMgSubDlg::AddOrderListColumns(CControlItem* list, std::span<const char* const> columns)
-{
-    if (!list)
-        return;
-    // Without its UI table the list gets no columns; a name the table lacks is passed over.
-    const UITableDef* uiTable = theTableContainer.FindUITable(list->ui_table.str());
-    if (!uiTable)
-        return;
-    for (const char* column : columns)
-        (void)AddTableItem(list, uiTable, column);
 }
 
 void CRZWMSOrderMgSubDlg::AddOrderActionButtons(CControlItem* list, std::span<const OrderActionButton> buttons)

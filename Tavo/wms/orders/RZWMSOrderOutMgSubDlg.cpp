@@ -63,13 +63,13 @@ void RegisterBatchMenu()
 
 // 33216 and 33217 come from the batch menu.
 constexpr WmsChosenOrderPost kOutPosts[] = {
-    {1487, IsDoneUnverifiedStockOrder, IsDoneStockOrder, "的出库单做【转运单】操作吗？",
+    {kCmdTransferWaybill, IsDoneUnverifiedStockOrder, IsDoneStockOrder, "的出库单做【转运单】操作吗？",
      "单出库单做【转运单】操作吗？", "/api/v1/wms/out/sorder"},
-    {1553, IsWaitingStockOrder, IsWaitingStockOrder, "的出库单做【出库】操作吗？",
+    {kCmdStockOut, IsWaitingStockOrder, IsWaitingStockOrder, "的出库单做【出库】操作吗？",
      "单出库单做【出库】操作吗？", "/api/v1/wms/out/out"},
-    {1586, IsDoneUnverifiedStockOrder, IsDoneStockOrder, "的出库单做【取消出库】操作吗？",
+    {kCmdCancelStockOut, IsDoneUnverifiedStockOrder, IsDoneStockOrder, "的出库单做【取消出库】操作吗？",
      "单出库单做【取消出库】操作吗？", "/api/v1/wms/out/unout"},
-    {1689, AnyStockOrder, AnyStockOrder, "的出库单做【重新重量体积】操作吗？",
+    {kCmdRecalculatePwv, AnyStockOrder, AnyStockOrder, "的出库单做【重新重量体积】操作吗？",
      "的出库单做【重新重量体积】操作吗？", "/api/calcWMSOrderOutPWV"},
     {kCmdMenuTakeOff, IsWaitingStockOrder, IsWaitingStockOrder, "的出库单做【一键下架】操作吗？",
      "单出库单做【一键下架】操作吗？", "/api/v1/wms/off"},
@@ -79,21 +79,34 @@ constexpr WmsChosenOrderPost kOutPosts[] = {
 
 constexpr int kOutSwallowed[] = {kCmdStockOutIgnored};
 
+const ApiPathDef kOutPaths[] = {
+    {kPathMainQuery, "/api/v1/wms/out/query"},
+    {kPathInvalidate, "/api/v1/wms/out/invalid"},
+    {kPathDelete, "/api/v1/wms/out/delete"},
+    {kPathVerify, "/api/v1/wms/out/verify"},
+    {kPathUnverify, "/api/v1/wms/out/unverify"},
+    {kPathImport, "/api/v1/wms/out/import"},
+};
+
+// Saves and state actions on warehouse orders anywhere in the program refresh the list.
+const char* const kOutEvents[] = {"wms_order"};
+
 // The customer combo has no lookup table here: the service query of the start fills it.
-constexpr WmsStockOrderListVariant kStockOut = {
+const WmsStockOrderListVariant kStockOut = {
     .kind = "out",
-    .list = "wms_out_order_mg_table",
-    .queryPath = "/api/v1/wms/out/query",
-    .updatePath = nullptr,
-    .invalidPath = "/api/v1/wms/out/invalid",
-    .deletePath = "/api/v1/wms/out/delete",
-    .verifyPath = "/api/v1/wms/out/verify",
-    .unverifyPath = "/api/v1/wms/out/unverify",
-    .importPath = "/api/v1/wms/out/import",
-    .importKind = "wms_order_out",
-    .importUITable = "ui_table_wms_order_out_goods_list",
+    .page = {.table = "WMS_ORDER",
+             .mainList = "wms_out_order_mg_table",
+             .uiTable = "ui_table_wms_order_out",
+             .stateField = "wms_order_state",
+             .paths = kOutPaths,
+             .events = kOutEvents,
+             .columns = kOutColumns,
+             .layout = ListLayout::Own,
+             .importKind = "wms_order_out",
+             .importUITable = "ui_table_wms_order_out_goods_list",
+             .uneditableGrid = true,
+             .customerNames = true},
     .bar = {"out", "出库日期从:", nullptr, "wms_out_order_state", "ui_table_wms_order_out", "出库单列表:"},
-    .columns = kOutColumns,
     .buttons = kOutButtons,
     .excelBeforeActions = false,
     .newOrderType = "ot1",

@@ -27,30 +27,10 @@ bool AnyStockOrder(const CRZTable& /*record*/)
 }
 
 CRZWMSStockOrderListPage::CRZWMSStockOrderListPage(CWnd* pParentWnd, const WmsStockOrderListVariant& variant)
-    : CRZWMSOrderMgSubDlg(pParentWnd), m_variant(variant)
+    : CRZWMSOrderMgSubDlg(pParentWnd, variant.page), m_variant(variant)
 {
-    m_apiPaths[kPathMainQuery] = variant.queryPath;
-    if (variant.updatePath != nullptr)
-        m_apiPaths[kPathUpdate] = variant.updatePath;
-    m_apiPaths[kPathInvalidate] = variant.invalidPath;
-    m_apiPaths[kPathDelete] = variant.deletePath;
-    m_apiPaths[kPathVerify] = variant.verifyPath;
-    m_apiPaths[kPathUnverify] = variant.unverifyPath;
-    m_apiPaths[kPathImport] = variant.importPath;
-    m_mainListName = variant.list;
-    m_tableName = "WMS_ORDER";
-    m_stateField = "wms_order_state";
     m_keyColumn = "number";
     orderKind = variant.kind;
-    m_importKind = variant.importKind;
-    m_importUITable = variant.importUITable;
-}
-
-BOOL CRZWMSStockOrderListPage::OnInitDialog()
-{
-    (void)CRZWMSOrderMgSubDlg::OnInitDialog();
-    InitOrderListPage();
-    return TRUE;
 }
 
 void CRZWMSStockOrderListPage::OnLayout()
@@ -68,11 +48,6 @@ void CRZWMSStockOrderListPage::OnLayout()
         addExcelButtons();
     ShowExcelButtonsPastActionRow(list);
     CRZWMSOrderMgSubDlg::OnLayout();
-}
-
-void CRZWMSStockOrderListPage::BuildListColumns(CControlItem* list)
-{
-    AddOrderListColumns(list, m_variant.columns);
 }
 
 void CRZWMSStockOrderListPage::AddActionButtons(CControlItem* list)

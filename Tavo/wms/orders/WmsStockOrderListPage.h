@@ -4,6 +4,7 @@
 // warehouse-wide jobs and the order editor. What the two lists tell apart is their row,
 // WmsStockOrderListVariant; the stock-out page adds its own commands on top.
 
+#include "Tavo/framework/lists/ListPageDef.h"
 #include "Tavo/wms/orders/RZWMSOrderMgSubDlg.h"
 
 #include <span>
@@ -33,18 +34,9 @@ struct WmsWarehousePost {
 
 struct WmsStockOrderListVariant {
     const char* kind; // the page's order family, "in" or "out"
-    const char* list;
-    const char* queryPath;
-    const char* updatePath; // null: the list edits nothing in place
-    const char* invalidPath;
-    const char* deletePath;
-    const char* verifyPath;
-    const char* unverifyPath;
-    const char* importPath;
-    const char* importKind;
-    const char* importUITable;
+    // The list as a page: its list, paths, the orders' event, default columns and import.
+    ListPageDef page;
     CRZWMSOrderMgSubDlg::OrderQueryBar bar;
-    std::span<const char* const> columns;
     std::span<const CRZWMSOrderMgSubDlg::OrderActionButton> buttons;
     // The Excel buttons come before the action buttons on the caption row.
     bool excelBeforeActions;
@@ -63,8 +55,6 @@ class CRZWMSStockOrderListPage : public CRZWMSOrderMgSubDlg
   public:
     CRZWMSStockOrderListPage(CWnd* pParentWnd, const WmsStockOrderListVariant& variant);
 
-    BOOL OnInitDialog() override;
-    void BuildListColumns(CControlItem* list) override;
     void OnLayout() override;
     void OnListActivate(int code, int listId) override;
     int OnCommandId(int code, int id) override;

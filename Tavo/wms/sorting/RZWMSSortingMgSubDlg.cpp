@@ -8,6 +8,7 @@
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/framework/forms/InputDateDlg.h"
+#include "Tavo/framework/lists/ListPageDef.h"
 #include "Tavo/framework/dialog/ActingRows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
@@ -42,26 +43,39 @@ constexpr CRZWMSOrderMgSubDlg::OrderActionButton kSortingButtons[] = {
     {kCmdConvert, "转换", true, false, Rule::kAlways, nullptr},
 };
 
-// Each command's right, checked again when the command arrives by a key or another route.
-struct SortingCommandRight {
-    int id;
-    const char* right;
-};
-constexpr SortingCommandRight kSortingCommandRights[] = {
-    {kCmdNew, "wms_sorting_new"},           {kCmdInvalidateEntry, "wms_sorting_invalid"},
-    {kCmdDelete, "wms_sorting_delete"},     {kCmdDone, "wms_sorting_done"},
-    {kCmdUndone, "wms_sorting_undone"},     {kCmdVerify, "wms_sorting_verify"},
-    {kCmdUnverify, "wms_sorting_unverify"}, {kCmdCalculateFees, "wms_sorting_charge_calc"},
-};
-
+// A command runs only for a holder of its button's right, however it is reached.
 bool SortingCommandAllowed(int id)
 {
-    for (const SortingCommandRight& entry : kSortingCommandRights) {
-        if (entry.id == id)
-            return HasPermission(entry.right);
+    for (const CRZWMSOrderMgSubDlg::OrderActionButton& button : kSortingButtons) {
+        if (button.id == id)
+            return button.rule != Rule::kRight || HasPermission(button.right);
     }
     return true;
 }
+
+const ApiPathDef kSortingPaths[] = {
+    {kPathMainQuery, "/api/queryWMSSorting"}, {kPathInvalidate, "/api/invalidWMSSorting"},
+    {kPathDelete, "/api/deleteWMSSorting"},   {kPathVerify, "/api/verifyWMSSorting"},
+    {kPathUnverify, "/api/unverifyWMSSorting"}, {kPathDone, "/api/doneWMSSorting"},
+    {kPathUndone, "/api/undoneWMSSorting"},
+};
+
+const char* const kSortingEvents[] = {"wms_sorting", "event_department_changed"};
+
+// The list only shows orders: no cell opens an editor.
+const ListPageDef kSortingPage{
+    .table = "WMS_ORDER",
+    .mainList = "wms_sorting_mg_table",
+    .uiTable = "ui_wms_sorting",
+    .stateField = "wms_order_state",
+    .profileSection = "/wms/sorting_mg",
+    .paths = kSortingPaths,
+    .events = kSortingEvents,
+    .columns = kSortingColumns,
+    .layout = ListLayout::Own,
+    .uneditableGrid = true,
+    .customerNames = true,
+};
 
 CString SortingStateOf(const CRZTable& record)
 {
@@ -82,42 +96,13 @@ CControlItem* SortingBarChild(CControlItem& bar, const char* name, const char* c
 
 } // namespace
 
-CRZWMSSortingMgSubDlg::CRZWMSSortingMgSubDlg(CWnd* pParentWnd) : CRZWMSOrderMgSubDlg(pParentWnd)
+CRZWMSSortingMgSubDlg::CRZWMSSortingMgSubDlg(CWnd* pParentWnd) : CRZWMSOrderMgSubDlg(pParentWnd, kSortingPage)
 {
     orderKind = "sort";
-    m_tableName = "WMS_ORDER";
-    m_stateField = "wms_order_state";
-    m_mainListName = "wms_sorting_mg_table";
-    m_profileSection = "/wms/sorting_mg";
     m_printType = "wms_sorting";
-    m_apiPaths[kPathMainQuery] = "/api/queryWMSSorting";
-    m_apiPaths[kPathInvalidate] = "/api/invalidWMSSorting";
-    m_apiPaths[kPathDelete] = "/api/deleteWMSSorting";
-    m_apiPaths[kPathVerify] = "/api/verifyWMSSorting";
-    m_apiPaths[kPathUnverify] = "/api/unverifyWMSSorting";
-    m_apiPaths[kPathDone] = "/api/doneWMSSorting";
-    m_apiPaths[kPathUndone] = "/api/undoneWMSSorting";
 }
 
 CRZWMSSortingMgSubDlg::~CRZWMSSortingMgSubDlg() = default;
-
-BOOL CRZWMSSortingMgSubDlg::OnInitDialog()
-{
-    (void)CRZWMSOrderMgSubDlg::OnInitDialog();
-    if (CControlItem* list = FindItem(m_mainListName)) {
-        if (CMyListCtrl* grid = GridOfList(list)) {
-            grid->m_flat = 1;
-            grid->Redraw();
-            grid->SetEditable(false);
-        }
-    }
-    (void)DialogEnvironment().SubscribeDataEvent("wms_sorting", m_dialogId);
-    (void)DialogEnvironment().SubscribeDataEvent("event_department_changed", m_dialogId);
-    QueryCustomerNameCondition();
-    RecalcLayout();
-    UpdateButtons();
-    return TRUE;
-}
 
 CControlItem* CRZWMSSortingMgSubDlg::LayoutQueryBar()
 {
@@ -209,11 +194,6 @@ void CRZWMSSortingMgSubDlg::OnLayout()
 void CRZWMSSortingMgSubDlg::AddToolbar(CControlItem* list)
 {
     AddOrderActionButtons(list, kSortingButtons);
-}
-
-void CRZWMSSortingMgSubDlg::BuildListColumns(CControlItem* list)
-{
-    AddOrderListColumns(list, kSortingColumns);
 }
 
 CString CRZWMSSortingMgSubDlg::SelectedState() const

@@ -11,9 +11,7 @@ class CRZWMSSortingMgSubDlg : public CRZWMSOrderMgSubDlg
     explicit CRZWMSSortingMgSubDlg(CWnd* pParentWnd);
     ~CRZWMSSortingMgSubDlg() override;
 
-    BOOL OnInitDialog() override;
     void OnLayout() override;
-    void BuildListColumns(CControlItem* list) override;
     void UpdateButtons() override;
     void OnNew(int code, int id) override;
     void OnListActivate(int code, int listId) override;

@@ -6,11 +6,10 @@
 
 #include "Tavo/controls/WarningDlg.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
-#include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/OwnerDrawnMenu.h"
-#include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/framework/forms/ChildPageTemplate.h"
 #include "Tavo/framework/items/ItemWindows.h"
+#include "Tavo/framework/lists/ListPageDef.h"
 #include "Tavo/framework/dialog/ActingRows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
@@ -34,26 +33,40 @@ constexpr int kWaveMgSheetAllowance = 72;
 constexpr int kWaveMgTabWidth = 80;
 // The tab strip's own height, which the pages inside do not get.
 constexpr int kWaveMgTabStrip = 22;
-constexpr int kWaveMgButtonGap = 6;
 
-struct WaveButton {
-    const char* right;
-    const char* caption;
-    int id;
-    bool wide;    // one fifth wider
-    int gapAfter; // extra pixels after it, whether or not it is made
+// The toolbar by rights; 删除 keeps its gap after it whether it shows or not.
+const ToolButtonDef kWaveTools[] = {
+    {.id = kCmdInvalidateEntry, .caption = "作废", .right = "wms_wave_invalid"},
+    {.id = kCmdDelete, .caption = "删除", .right = "wms_wave_delete", .roomAfter = 8},
+    {.id = kCmdAssignWave, .caption = "分配任务", .right = "wms_wave_assign"},
+    {.id = kCmdUnassignWave, .caption = "取消任务", .right = "wms_wave_unassign"},
+    {.id = kCmdPrint, .caption = "打印拣货单", .right = "wms_wave_print", .padded = true},
+    {.id = kCmdRunWave, .caption = "执行", .right = "wms_wave_do"},
+    {.id = kCmdUndoWave, .caption = "取消执行", .right = "wms_wave_undo"},
+    {.id = kCmdDone, .caption = "完成", .right = "wms_wave_done"},
+    {.id = kCmdUndone, .caption = "取消完成", .right = "wms_wave_undone"},
 };
 
-constexpr WaveButton kWaveButtons[] = {
-    {"wms_wave_invalid", "作废", kCmdInvalidateEntry, false, 0},
-    {"wms_wave_delete", "删除", kCmdDelete, false, 8},
-    {"wms_wave_assign", "分配任务", kCmdAssignWave, false, 0},
-    {"wms_wave_unassign", "取消任务", kCmdUnassignWave, false, 0},
-    {"wms_wave_print", "打印拣货单", kCmdPrint, true, 0},
-    {"wms_wave_do", "执行", kCmdRunWave, false, 0},
-    {"wms_wave_undo", "取消执行", kCmdUndoWave, false, 0},
-    {"wms_wave_done", "完成", kCmdDone, false, 0},
-    {"wms_wave_undone", "取消完成", 1358, false, 0},
+const ApiPathDef kWavePaths[] = {
+    {kPathMainQuery, "/api/queryWMSWave"},
+    {kPathUpdate, "/api/updateWMSWave"},
+    {kPathInvalidate, "/api/invalidWMSWave"},
+    {kPathDelete, "/api/deleteWMSWave"},
+};
+
+const char* const kWaveEvents[] = {"event_department_changed"};
+
+// The list only shows waves: no cell opens an editor.
+const ListPageDef kWavePage{
+    .table = "WMS_WAVE",
+    .mainList = CRZWMSWaveMgSubDlg::kList,
+    .uiTable = "ui_table_wms_wave",
+    .stateField = "wvs",
+    .paths = kWavePaths,
+    .events = kWaveEvents,
+    .tools = kWaveTools,
+    .layout = ListLayout::Own,
+    .uneditableGrid = true,
 };
 
 struct WaveStep {
@@ -71,15 +84,10 @@ constexpr WaveStep kWaveSteps[] = {
 
 // A toolbar command runs only for a holder of its button's right, however it is reached; the
 // assignment menu's entries belong to 分配任务.
-bool WaveCommandAllowed(int id)
+bool WaveCommandRefused(int id)
 {
-    if (id == kCmdMenuAssignByZone || id == kCmdMenuAssignByGoods)
-        id = kCmdAssignWave;
-    for (const WaveButton& button : kWaveButtons) {
-        if (button.id == id)
-            return HasPermission(button.right);
-    }
-    return true;
+    const bool assigning = id == kCmdMenuAssignByZone || id == kCmdMenuAssignByGoods;
+    return ToolRefused(kWaveTools, assigning ? kCmdAssignWave : id);
 }
 
 void RegisterAssignMenu()
@@ -99,15 +107,9 @@ void RegisterAssignMenu()
 
 } // namespace
 
-CRZWMSWaveMgSubDlg::CRZWMSWaveMgSubDlg(CWnd* pParentWnd) : CRZWMSOrderMgSubDlg(pParentWnd), m_sheet(this)
+CRZWMSWaveMgSubDlg::CRZWMSWaveMgSubDlg(CWnd* pParentWnd)
+    : CRZWMSOrderMgSubDlg(pParentWnd, kWavePage), m_sheet(this)
 {
-    m_tableName = "WMS_WAVE";
-    m_mainListName = kList;
-    m_stateField = "wvs";
-    m_apiPaths[kPathMainQuery] = "/api/queryWMSWave";
-    m_apiPaths[kPathUpdate] = "/api/updateWMSWave";
-    m_apiPaths[kPathInvalidate] = "/api/invalidWMSWave";
-    m_apiPaths[kPathDelete] = "/api/deleteWMSWave";
 }
 
 CRZWMSWaveMgSubDlg::~CRZWMSWaveMgSubDlg()
@@ -120,13 +122,6 @@ CRZWMSWaveMgSubDlg::~CRZWMSWaveMgSubDlg()
 BOOL CRZWMSWaveMgSubDlg::OnInitDialog()
 {
     CRZWMSOrderMgSubDlg::OnInitDialog();
-    (void)DialogEnvironment().SubscribeDataEvent("event_department_changed", GetDialogId());
-    if (CMyListCtrl* grid = GetMainListControl()) {
-        // The list only shows waves: no cell opens an editor.
-        grid->m_flat = 1;
-        grid->SetEditable(false);
-        grid->Redraw();
-    }
     RegisterChildPageTemplate();
     m_sheet.m_stripColor = m_backgroundColor;
     if (m_sheet.Create(CRZSheet::kTemplate, this)) {
@@ -222,23 +217,8 @@ void CRZWMSWaveMgSubDlg::BuildToolbar(CControlItem* list)
     int width = 60;
     int height = 24;
     (void)MeasureButtonText("small_button", "回单管理", width, height, list);
-    width = std::max(width, 60);
-    height = std::max(height, 24);
-    const int y = list->value_rc.top - height - 2;
-    int x = list->value_rc.left + 10;
-    for (const WaveButton& button : kWaveButtons) {
-        const int w = button.wide ? width + width / 5 : width;
-        // A button the user may not use takes no room; the gap after 删除 stays.
-        if (HasPermission(button.right)) {
-            CControlItem* made = FindItemById(button.id);
-            if (made == nullptr)
-                made = AddButtonItem("small_button", button.caption, button.id, x, y, w, height);
-            made->name_rc.SetRect(x, y, x + w, y + height);
-            MakeItemWindow(made);
-            x += w + kWaveMgButtonGap;
-        }
-        x += button.gapAfter;
-    }
+    const int y = list->value_rc.top - std::max(height, 24) - 2;
+    (void)PlaceToolButtons(*this, list->value_rc.left + 10, y, kWaveTools, 24);
 }
 
 void CRZWMSWaveMgSubDlg::UpdateButtons()
@@ -282,7 +262,7 @@ void CRZWMSWaveMgSubDlg::OnListActivate(int /*code*/, int /*listId*/)
 
 int CRZWMSWaveMgSubDlg::OnCommandId(int code, int id)
 {
-    if (!WaveCommandAllowed(id))
+    if (WaveCommandRefused(id))
         return 1;
     for (const WaveStep& step : kWaveSteps) {
         if (step.id == id) {

@@ -197,4 +197,26 @@ TEST_F(LocationSettingsPageTest, TheQueryListsTheChosenWarehousesLocations)
     EXPECT_EQ(sent.GetChildValue("warehouse_id"), "301");
 }
 
+// A command whose button the user's rights leave out is refused when it comes from a key or a
+// post too: without 新建's right neither the location editor nor the batch creation opens.
+TEST_F(LocationSettingsPageTest, ACommandWithoutItsRightIsRefusedHoweverItComes)
+{
+    for (const bool held : {false, true}) {
+        SCOPED_TRACE(held ? "held" : "withheld");
+        session.rights.Clear();
+        session.Grant("wms_location_update");
+        if (held)
+            session.Grant("wms_location_new");
+        auto page = Open();
+        ASSERT_TRUE(page);
+        Selector(*page)->SetValue("21");
+        page->UpdateButtons();
+        openings.clear();
+        EXPECT_EQ(page->OnCommandId(0, kCmdNew), 1);
+        EXPECT_EQ(page->OnCommandId(0, kCmdBatchCreate), 1);
+        EXPECT_EQ(openings.size(), held ? 2U : 0U);
+        page->DestroyWindow();
+    }
+}
+
 } // namespace

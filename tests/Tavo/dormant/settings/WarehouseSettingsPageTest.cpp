@@ -222,4 +222,46 @@ TEST_F(WarehouseSettingsPageTest, DeleteAsksAndPostsTheCurrentWarehousesIdOnlyWh
     page->DestroyWindow();
 }
 
+// A command whose button the user's rights leave out is refused when it comes from a key or a
+// post too: without its right nothing is asked, opened or sent, where its holder gets each.
+TEST_F(WarehouseSettingsPageTest, ACommandWithoutItsRightIsRefusedHoweverItComes)
+{
+    for (const bool held : {false, true}) {
+        SCOPED_TRACE(held ? "held" : "withheld");
+        session.rights.Clear();
+        if (held) {
+            session.Grant("wms_warehouse_new");
+            session.Grant("wms_warehouse_delete");
+        }
+        auto page = Open();
+        ASSERT_TRUE(page);
+        EXPECT_EQ(page->FindItemById(kCmdNew) != nullptr, held);
+        openings.clear();
+        EXPECT_EQ(page->OnCommandId(0, kCmdNew), 1);
+        EXPECT_EQ(openings.size(), held ? 1U : 0U);
+
+        EXPECT_EQ(page->OnCommandId(0, kCmdQuery), 1);
+        CMyListCtrl* grid = page->GetMainListControl();
+        ASSERT_TRUE(platform::test::PumpUntil([&] { return grid->GetItemCount() > 0; }, 5000));
+        // XS02 holds no locations, so the service takes it.
+        for (int pos = 0; pos < grid->GetItemCount(); ++pos) {
+            if (grid->GetItemData(grid->GetRowId(pos))->GetValue("code") == "XS02")
+                (void)grid->SetCurSel(pos);
+        }
+        questions.clear();
+        AnswerQuestion(true);
+        const size_t before = fake.CallsTo("/api/deleteWarehouse").size();
+        EXPECT_EQ(page->OnCommandId(0, kCmdDelete), 1);
+        if (held) {
+            EXPECT_TRUE(AwaitPost("/api/deleteWarehouse", before + 1));
+        } else {
+            EXPECT_TRUE(WaitUntilDone());
+            EXPECT_EQ(fake.CallsTo("/api/deleteWarehouse").size(), before);
+            EXPECT_TRUE(questions.empty());
+        }
+        platform::test::ClearModalScript();
+        page->DestroyWindow();
+    }
+}
+
 } // namespace

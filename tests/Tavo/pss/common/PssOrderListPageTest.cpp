@@ -95,7 +95,7 @@ TEST_F(PssOrderListPageTest, EachListAsksShowsOpensAndMovesStockThroughItsOwnRow
         EXPECT_FALSE(fake.CallsTo(c.queryPath).empty());
         EXPECT_EQ(fake.CallsTo(c.otherQueryPath).size(), otherQueries);
 
-        const std::vector<std::string> columns = ColumnsOf(*page, page->Variant().list);
+        const std::vector<std::string> columns = ColumnsOf(*page, page->Variant().page.mainList);
         EXPECT_NE(std::ranges::find(columns, c.ownColumn), columns.end());
         EXPECT_EQ(std::ranges::find(columns, c.otherColumn), columns.end());
 
@@ -131,6 +131,73 @@ TEST_F(PssOrderListPageTest, EachListAsksShowsOpensAndMovesStockThroughItsOwnRow
     }
     for (const char* editor : {"CRZPSSPurchaseOrderDlg", "CRZPSSSalesOrderDlg"})
         RegisterDialogCreator(editor, {});
+}
+
+// A command whose button the user's rights leave out is refused when it comes from a key or a
+// post too: nothing is asked and the service receives nothing, where the right's holder is asked
+// and the order goes.
+TEST_F(PssOrderListPageTest, ACommandWithoutItsRightIsRefusedHoweverItComes)
+{
+    struct RightCase {
+        const char* className;
+        std::span<const char* const> rights;
+        const char* right;
+        int command;
+        const char* path;
+        const char* ticked;  // the order ticked, or null
+        const char* current; // the current order, or null
+    };
+    const RightCase cases[] = {
+        {"CRZPSSPurchaseOrderMgSubDlg", kPssOrderRights, "pss_p_order_submit", kCmdSubmit,
+         "/api/submitPSSPOrder", "CG20261201001", nullptr},
+        {"CRZPSSPurchaseOrderMgSubDlg", kPssOrderRights, "pss_p_order_in", kCmdStockIn, "/api/inPSSPOrder",
+         nullptr, "CG20261203002"},
+        {"CRZPSSSalesOrderMgSubDlg", kPssSalesOrderRights, "pss_s_order_approve", kCmdApprove,
+         "/api/approvePSSSOrder", "XS20261223005", nullptr},
+        {"CRZPSSSalesOrderMgSubDlg", kPssSalesOrderRights, "pss_s_order_out", kCmdStockOut,
+         "/api/outPSSSOrder", nullptr, "XS20261218002"},
+    };
+    for (const RightCase& c : cases) {
+        // Without the right first, so that the order is still in the state the command takes.
+        for (const bool held : {false, true}) {
+            SCOPED_TRACE(std::string(c.right) + (held ? " held" : " withheld"));
+            pss.rights.children.clear();
+            for (const char* right : c.rights) {
+                if (held || std::string(right) != c.right)
+                    pss.Grant(right);
+            }
+            auto page = Make<CRZPSSOrderListPage>(c.className, {}, CRZMainClientSubDlg::kTemplate);
+            ASSERT_TRUE(page);
+            page->MoveWindow(0, 0, 1180, 620);
+            CMyListCtrl* grid = page->GetMainListControl();
+            ASSERT_TRUE(platform::test::PumpUntil([&] { return grid && grid->GetItemCount() > 0; }, 10000));
+            EXPECT_EQ(page->FindItemById(c.command) != nullptr, held);
+            grid->UncheckAll();
+            grid->SetCurSel(-1);
+            for (int pos = 0; pos < grid->GetItemCount(); ++pos) {
+                const CString number = grid->GetItemData(grid->GetRowId(pos))->GetValue("order_number");
+                if (c.ticked != nullptr && number == c.ticked)
+                    grid->SetCheck(grid->GetRowId(pos), 0, 1);
+                if (c.current != nullptr && number == c.current)
+                    grid->SetCurSel(pos);
+            }
+            platform::test::ProcessEvents();
+            questions.clear();
+            AnswerQuestion(true);
+            const size_t before = fake.CallsTo(c.path).size();
+            page->OnCommandId(0, c.command);
+            if (held) {
+                EXPECT_TRUE(AwaitPost(c.path, before + 1));
+                EXPECT_EQ(questions.size(), 1U);
+            } else {
+                EXPECT_TRUE(WaitUntilDone(client));
+                EXPECT_EQ(fake.CallsTo(c.path).size(), before);
+                EXPECT_TRUE(questions.empty());
+            }
+            platform::test::ClearModalScript();
+            page->DestroyWindow();
+        }
+    }
 }
 
 } // namespace

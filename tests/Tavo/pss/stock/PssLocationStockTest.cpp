@@ -207,6 +207,49 @@ TEST_F(PssLocationStockTest, TheButtonsFollowTicksHoweverTheyReachTheGrid)
     page->DestroyWindow();
 }
 
+// A row command whose button is not offered, for want of its right or to a customer's own
+// account, is refused when it comes from a key or a post too: nothing is asked or sent.
+TEST_F(PssLocationStockTest, ARowCommandNotOfferedIsRefusedHoweverItComes)
+{
+    const struct {
+        const char* what;
+        const char* userType;
+        bool holdRight;
+        bool sent;
+    } cases[] = {
+        {"staff without the right", "company", false, false},
+        {"a customer's own account", "custom", true, false},
+        {"staff with the right", "company", true, true},
+    };
+    session.departmentId = "12";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        pss.rights.Clear();
+        pss.userType = c.userType;
+        for (const char* right : kPssStockRights) {
+            if (c.holdRight || std::string(right) != "pss_inventory_hold")
+                pss.Grant(right);
+        }
+        auto page = Open();
+        ASSERT_TRUE(page);
+        Choose(*page, {}, "95101");
+        questions.clear();
+        AnswerQuestion(true);
+        const size_t before = fake.CallsTo("/api/holdInventory").size();
+        (void)page->OnCommandId(0, kCmdFreeze);
+        if (c.sent) {
+            EXPECT_TRUE(AwaitPost("/api/holdInventory", before + 1));
+            EXPECT_EQ(questions.size(), 1U);
+        } else {
+            EXPECT_TRUE(WaitUntilDone(client));
+            EXPECT_EQ(fake.CallsTo("/api/holdInventory").size(), before);
+            EXPECT_TRUE(questions.empty());
+        }
+        platform::test::ClearModalScript();
+        page->DestroyWindow();
+    }
+}
+
 TEST_F(PssLocationStockTest, HoldAsksAboutTheRowsItChangesAndPostsOnlyThose)
 {
     GrantAll();

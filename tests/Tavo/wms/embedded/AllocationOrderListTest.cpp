@@ -141,4 +141,50 @@ TEST_F(AllocationOrderListTest, CancellingAStockInAsksWithTheStockInNumberAndPos
     EXPECT_EQ(ItemsSentTo("/api/v1/wms/in/unin").back(), (std::vector<std::string>{"id=8102"}));
 }
 
+// A command whose button the user's rights leave out is refused when it comes from a key or a
+// post too: the service receives nothing, where the right's holder has the order posted.
+TEST_F(AllocationOrderListTest, ACommandWithoutItsRightIsRefusedHoweverItComes)
+{
+    struct RightCase {
+        const char* right;
+        int command;
+        const char* path;
+        const char* current; // the order made current
+    };
+    const RightCase cases[] = {
+        {"wms_order_allc_unin", kCmdCancelStockIn, "/api/v1/wms/in/unin", "DB202612280002"},
+        {"wms_order_allc_verify", kCmdVerify, "/api/v1/wms/allc/verify", "DB202612280001"},
+    };
+    for (const RightCase& c : cases) {
+        // Without the right first, so that the order is still in the state the command takes.
+        for (const bool held : {false, true}) {
+            SCOPED_TRACE(std::string(c.right) + (held ? " held" : " withheld"));
+            wms.rights.children.clear();
+            for (const char* right : kAllocRights) {
+                if (held || std::string(right) != c.right)
+                    wms.Grant(right);
+            }
+            auto page = OpenAllocations();
+            ASSERT_TRUE(page);
+            EXPECT_EQ(page->FindItemById(c.command) != nullptr, held);
+            CMyListCtrl* grid = page->GetMainListControl();
+            for (int pos = 0; pos < grid->GetItemCount(); ++pos) {
+                if (grid->GetItemData(grid->GetRowId(pos))->GetValue("number") == c.current)
+                    (void)grid->SetCurSel(pos);
+            }
+            AnswerQuestion(true);
+            AnswerQuestion(true);
+            const size_t before = fake.CallsTo(c.path).size();
+            EXPECT_EQ(page->OnCommandId(0, c.command), 1);
+            if (held) {
+                EXPECT_TRUE(AwaitPost(c.path, before + 1));
+            } else {
+                Settle();
+                EXPECT_EQ(fake.CallsTo(c.path).size(), before);
+            }
+            platform::test::ClearModalScript();
+        }
+    }
+}
+
 } // namespace

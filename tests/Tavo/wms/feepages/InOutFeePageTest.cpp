@@ -148,6 +148,50 @@ TEST_F(InOutFeePageTest, ChargedPerGoodsLineThePageShowsTheGoodsAndNoActions)
     EXPECT_EQ(page->ExportMenuId(), 311U);
 }
 
+// A write-off action the page does not offer is refused when it comes from a key or a post too:
+// without its right, or while the fees are charged per goods line, the service receives nothing.
+TEST_F(InOutFeePageTest, AnActionThePageDoesNotOfferIsRefusedHoweverItComes)
+{
+    const struct {
+        const char* what;
+        const char* chargeType;
+        bool granted;
+        bool sent;
+    } cases[] = {
+        {"per order without the right", "", false, false},
+        {"per goods line with the right", "goods", true, false},
+        {"per order with the right", "", true, true},
+    };
+    const char* path = "/api/v1/wms/order/verify";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        session.options.feeChargeType = c.chargeType;
+        session.rights.children.clear();
+        if (c.granted)
+            session.Grant("wms_order_in_verify");
+        auto page = OpenFees();
+        ASSERT_TRUE(page);
+        CMyListCtrl* grid = page->GetMainListControl();
+        for (int pos = 0; pos < grid->GetItemCount(); ++pos) {
+            if (grid->GetItemData(grid->GetRowId(pos))->GetValue("is_verified") != "1") {
+                (void)grid->SetCurSel(pos);
+                break;
+            }
+        }
+        AnswerQuestion(true);
+        const size_t before = fake.CallsTo(path).size();
+        EXPECT_EQ(page->OnCommandId(0, kCmdVerify), 1);
+        if (c.sent) {
+            EXPECT_TRUE(AwaitPost(path, before + 1));
+        } else {
+            EXPECT_TRUE(WaitUntilDone());
+            EXPECT_EQ(fake.CallsTo(path).size(), before);
+        }
+        platform::test::ClearModalScript();
+        page->DestroyWindow();
+    }
+}
+
 TEST_F(InOutFeePageTest, CellsTakeThePageColours)
 {
     auto page = OpenFees();

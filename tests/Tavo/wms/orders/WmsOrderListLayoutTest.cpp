@@ -16,6 +16,9 @@ namespace
 
 using WmsOrderListLayoutTest = WmsStockPageTest;
 
+// A wide screen's page.
+constexpr int kWidePage = 1900;
+
 constexpr const char* kEveryListRight[] = {
     "ui_table_user_mg",         "wms_order_in_insert",       "wms_order_in_invalid",
     "wms_order_in_delete",      "wms_order_in_break",        "wms_order_in_unbreak",
@@ -66,9 +69,9 @@ TEST_F(WmsOrderListLayoutTest, NoButtonOfTheQueryOrCaptionRowCoversAnother)
     const Case cases[] = {
         {"CRZWMSOrderInMgSubDlg", 1000, false},   {"CRZWMSOrderInMgSubDlg", 1180, true},
         {"CRZWMSOrderInMgSubDlg", 1340, true},    {"CRZWMSOrderInMgSubDlg", 1574, true},
-        {"CRZWMSOrderInMgSubDlg", kCmdNew, true}, {"CRZWMSOrderOutMgSubDlg", 1000, false},
+        {"CRZWMSOrderInMgSubDlg", kWidePage, true}, {"CRZWMSOrderOutMgSubDlg", 1000, false},
         {"CRZWMSOrderOutMgSubDlg", 1180, true},  {"CRZWMSOrderOutMgSubDlg", 1340, true},
-        {"CRZWMSOrderOutMgSubDlg", 1574, true},   {"CRZWMSOrderOutMgSubDlg", kCmdNew, true},
+        {"CRZWMSOrderOutMgSubDlg", 1574, true},   {"CRZWMSOrderOutMgSubDlg", kWidePage, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.page) + " at " + std::to_string(c.width));
