@@ -241,6 +241,26 @@ int PlaceTimeKinds(CControlItem& bar, const ListPageDef& def, int x, int caption
     return right;
 }
 
+// The list's Excel buttons, as one group, moved right so that the first starts at left; those
+// already right of it stay.
+void MoveExcelButtonsPast(CMyDialog& page, const CControlItem& list, int left)
+{
+    std::vector<CControlItem*> excel;
+    int first = 0;
+    for (CControlItem* item : page.GetItems()) {
+        const bool isExcel =
+            item->alias == "export_excel" || item->alias == "import_excel" || item->alias == "import_temp";
+        if (!isExcel || item->table_name != list.name)
+            continue;
+        first = excel.empty() ? static_cast<int>(item->name_rc.left) : std::min(first, static_cast<int>(item->name_rc.left));
+        excel.push_back(item);
+    }
+    if (excel.empty() || first >= left)
+        return;
+    for (CControlItem* item : excel)
+        item->name_rc.OffsetRect(left - first, 0);
+}
+
 void AddFixedQueryValues(CControlItem& bar, const ListPageDef& def)
 {
     for (const FixedQueryDef& fixed : def.fixedQuery) {
@@ -368,6 +388,7 @@ CControlItem* LayoutListPage(CRZMainClientSubDlg& page, const ListPageDef& def)
         if (field.framed)
             item->fmt |= kFmtFramed;
         item->fmt |= field.flags;
+        item->fmt2 |= field.flags2;
         if (field.constantType != nullptr) {
             item->table_name = "RZ_CONSTANT";
             item->table_code_item_name = "code";
@@ -437,7 +458,7 @@ CControlItem* LayoutListPage(CRZMainClientSubDlg& page, const ListPageDef& def)
         list->type = "list";
         list->db_type = "table";
         list->name = def.mainList;
-        list->table_name = page.m_tableName;
+        list->table_name = def.listTable != nullptr ? CString(def.listTable) : page.m_tableName;
         list->ui_table = def.uiTable;
         list->displayname = def.caption;
         list->fmt |= def.listFlags;
@@ -505,6 +526,8 @@ CControlItem* LayoutListPage(CRZMainClientSubDlg& page, const ListPageDef& def)
                                     def.toolsFitList ? list->value_rc.right : 0);
     if (def.excelClearOfTools)
         KeepExcelButtonsClearOfTheRow(page, *list, toolsEnd + 8);
+    if (def.excelAfterTools)
+        MoveExcelButtonsPast(page, *list, toolsEnd + 8);
     return list;
 }
 

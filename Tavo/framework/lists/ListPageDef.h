@@ -145,6 +145,8 @@ struct QueryFieldDef {
     int valueMore = 0;
     // Painted on the palette's face.
     bool onFace = false;
+    // Second-word flags (kFmt2...) added to the item's every pass, as flags are.
+    unsigned flags2 = 0;
 };
 
 // A query field's caption and value widths in a bar of these usual widths.
@@ -330,6 +332,11 @@ struct ListPageDef {
     const char* const* timeKinds = nullptr;
     // The drop-down's width over the usual caption's.
     int timeKindMore = 20;
+    // The main list's record table where it is not the page's; null: the page's.
+    const char* listTable = nullptr;
+    // With excelOnCaptionRow: the Excel buttons move right, to 8 px after the tool buttons, where
+    // these reach them, rather than keeping the row's end.
+    bool excelAfterTools = false;
 };
 
 inline constexpr int kToolButtonGap = 6;
