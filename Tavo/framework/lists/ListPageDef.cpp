@@ -252,7 +252,8 @@ void MoveExcelButtonsPast(CMyDialog& page, const CControlItem& list, int left)
             item->alias == "export_excel" || item->alias == "import_excel" || item->alias == "import_temp";
         if (!isExcel || item->table_name != list.name)
             continue;
-        first = excel.empty() ? static_cast<int>(item->name_rc.left) : std::min(first, static_cast<int>(item->name_rc.left));
+        first = excel.empty() ? static_cast<int>(item->name_rc.left)
+                              : std::min(first, static_cast<int>(item->name_rc.left));
         excel.push_back(item);
     }
     if (excel.empty() || first >= left)

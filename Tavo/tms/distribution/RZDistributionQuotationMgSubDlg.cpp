@@ -73,7 +73,11 @@ bool MayDisable(const CRZTable* row)
 // 作废 has no path on this page, so it is not offered. 新建 and 删除 are left as they are.
 const ToolButtonDef kQuotationTools[] = {
     {.id = kCmdNew, .caption = "新建", .right = "carrier_quotation_new", .padded = true},
-    {.id = kCmdDelete, .caption = "删除", .right = "carrier_quotation_delete", .padded = true, .roomAfter = 16},
+    {.id = kCmdDelete,
+     .caption = "删除",
+     .right = "carrier_quotation_delete",
+     .padded = true,
+     .roomAfter = 16},
     {.id = kCmdEnable,
      .caption = "启用",
      .right = "carrier_quotation_enable",
@@ -89,8 +93,10 @@ const ToolButtonDef kQuotationTools[] = {
 };
 
 const ApiPathDef kQuotationPaths[] = {
-    {kPathMainQuery, "/api/queryDistributionQuotation"},  {kPathInsert, "/api/insertDistributionQuotation"},
-    {kPathDelete, "/api/deleteDistributionQuotation"},    {kPathEnableUsed, "/api/enableDistributionQuotation"},
+    {kPathMainQuery, "/api/queryDistributionQuotation"},
+    {kPathInsert, "/api/insertDistributionQuotation"},
+    {kPathDelete, "/api/deleteDistributionQuotation"},
+    {kPathEnableUsed, "/api/enableDistributionQuotation"},
     {kPathDisable, "/api/disableDistributionQuotation"},
 };
 

@@ -9,11 +9,11 @@
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/lists/RowsById.h"
 #include "Tavo/schema/registry/ControlItem.h"
-#include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/schema/registry/ItemFlags.h"
+#include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/tms/TmsCaptionRowForm.h"
-#include "src/params/ParamItem.h"
 #include "platform/windows/Hooks.h"
+#include "src/params/ParamItem.h"
 #include "src/text/StrUtil.h"
 
 #include <string>
@@ -79,17 +79,23 @@ const ToolButtonDef kTOrderTools[] = {
      .shownWhen = OperationsOpen},
     {.id = kCmdDone, .caption = "完成", .right = "rz_t_order_done", .shownWhen = OperationsOpen},
     {.id = kCmdUndone, .caption = "取消完成", .right = "rz_t_order_undone", .shownWhen = OperationsOpen},
-    {.id = kCmdEnterFees, .caption = "重量录入", .right = "rz_t_order_weight_update", .shownWhen = OperationsOpen},
-    {.id = kCmdSaveFees, .caption = "重量保存", .right = "rz_t_order_weight_update", .shownWhen = OperationsOpen},
+    {.id = kCmdEnterFees,
+     .caption = "重量录入",
+     .right = "rz_t_order_weight_update",
+     .shownWhen = OperationsOpen},
+    {.id = kCmdSaveFees,
+     .caption = "重量保存",
+     .right = "rz_t_order_weight_update",
+     .shownWhen = OperationsOpen},
     {.id = kCmdSubmit, .caption = "提交", .right = "rz_t_order_submit", .shownWhen = OperationsOpen},
     {.id = kCmdReject, .caption = "驳回", .right = "rz_t_order_reject", .shownWhen = OperationsOpen},
 };
 
 const ApiPathDef kTOrderPaths[] = {
-    {kPathMainQuery, "/api/queryRZTOrder"},     {kPathImport, "/api/insertRZTOrder"},
-    {kPathUpdate, "/api/updateRZTOrder"},       {kPathInvalidate, "/api/invalidRZTOrder"},
-    {kPathRestore, "/api/uninvalidRZTOrder"},   {kPathDelete, "/api/deleteRZTOrder"},
-    {kPathVerify, "/api/verifyRZTOrder"},       {kPathUnverify, "/api/unverifyRZTOrder"},
+    {kPathMainQuery, "/api/queryRZTOrder"},   {kPathImport, "/api/insertRZTOrder"},
+    {kPathUpdate, "/api/updateRZTOrder"},     {kPathInvalidate, "/api/invalidRZTOrder"},
+    {kPathRestore, "/api/uninvalidRZTOrder"}, {kPathDelete, "/api/deleteRZTOrder"},
+    {kPathVerify, "/api/verifyRZTOrder"},     {kPathUnverify, "/api/unverifyRZTOrder"},
 };
 
 const char* const kTOrderEvents[] = {"rz_t_order", "event_department_changed", "rz_transport"};

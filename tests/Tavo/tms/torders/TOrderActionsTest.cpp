@@ -41,10 +41,10 @@ class CWeighingTOrderPage : public CRZTMSTOrderMgSubDlg
 };
 
 const char* const kTOrderToolRights[] = {
-    "rz_t_order_new",     "rz_t_order_invalid", "rz_t_order_delete", "rz_t_order_done",
-    "rz_t_order_undone",  "rz_t_order_submit",  "rz_t_order_reject", "rz_t_order_weight_update",
-    "wms_order_in_insert", "wms_order_out_insert", "transport_pickup", "transport_pick_box",
-    "transport_delivery", "transport_delivery_box", "transport_disp"};
+    "rz_t_order_new",      "rz_t_order_invalid",     "rz_t_order_delete", "rz_t_order_done",
+    "rz_t_order_undone",   "rz_t_order_submit",      "rz_t_order_reject", "rz_t_order_weight_update",
+    "wms_order_in_insert", "wms_order_out_insert",   "transport_pickup",  "transport_pick_box",
+    "transport_delivery",  "transport_delivery_box", "transport_disp"};
 
 class TOrderActionsTest : public TOrderPageTest
 {

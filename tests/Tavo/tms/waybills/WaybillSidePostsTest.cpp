@@ -177,8 +177,8 @@ TEST_F(WaybillSidePostsTest, EachQuotationCommandPostsTheCurrentQuotation)
 
 TEST_F(WaybillSidePostsTest, AQuotationCommandWithoutItsRightDoesNothingHoweverItComes)
 {
-    const char* const rights[] = {"carrier_quotation_new", "carrier_quotation_delete", "carrier_quotation_enable",
-                                  "carrier_quotation_disable"};
+    const char* const rights[] = {"carrier_quotation_new", "carrier_quotation_delete",
+                                  "carrier_quotation_enable", "carrier_quotation_disable"};
     struct RefusedCase {
         int command;
         const char* right;
