@@ -310,7 +310,8 @@ CControlItem* LayoutListPage(CRZMainClientSubDlg& page, const ListPageDef& def)
     const int captionWidth = page.FitLabelWidth(def.minCaption);
     const int valueWidth = page.FitDateWidth(100);
     // A page whose columns come later (with a choice of its own) has no layout to take fields from.
-    const UITableDef* table = def.uiTable != nullptr ? theTableContainer.FindUITable(def.uiTable) : nullptr;
+    const char* queryLayout = def.queryUITable != nullptr ? def.queryUITable : def.uiTable;
+    const UITableDef* table = queryLayout != nullptr ? theTableContainer.FindUITable(queryLayout) : nullptr;
 
     CControlItem* bar = ListQueryBar(page);
     const bool firstPass = bar->GetChildCount() == 0;
@@ -345,7 +346,9 @@ CControlItem* LayoutListPage(CRZMainClientSubDlg& page, const ListPageDef& def)
             }
         }
         const int width = QueryFieldValueWidth(field, valueWidth, captionWidth);
-        const int caption = QueryFieldCaptionWidth(field, captionWidth);
+        int caption = QueryFieldCaptionWidth(field, captionWidth);
+        if (field.captionFitsText && field.caption != nullptr)
+            caption = std::max(caption, static_cast<int>(page.MeasureQueryBarText(field.caption, true).cx) + 4);
         const int next = x + caption + width;
         // The money pages take the layout's column once; the others every pass, which sets the
         // item's flags anew each time.
@@ -486,7 +489,7 @@ CControlItem* LayoutListPage(CRZMainClientSubDlg& page, const ListPageDef& def)
     } else {
         CSize captionSize;
         page.MeasureText(def.caption, captionSize);
-        list->name_rc.SetRect(kListLeft, captionTop, kListLeft + static_cast<int>(captionSize.cx) + 24,
+        list->name_rc.SetRect(kListLeft, captionTop, kListLeft + static_cast<int>(captionSize.cx) + def.captionTextRoom,
                               listTop);
     }
     if (def.layoutTools)
@@ -498,12 +501,6 @@ CControlItem* LayoutListPage(CRZMainClientSubDlg& page, const ListPageDef& def)
                              def.excelKind == 1 ? 0 : kCmdImportWorkbook, page.GetSafeHwnd() != nullptr);
     // The button row starts right of the caption, on the caption row.
     int toolsX = (def.captionless ? list->value_rc.left : list->name_rc.right) + def.toolsGap;
-    if (def.showSelectedCheck) {
-        toolsX = page.AddShowSelectedOnlyCheck(def.checkAfterCaption ? toolsX : x, captionTop + 2);
-        page.MakeItemWindow(page.FindItem("show_select_only"));
-    }
-    if (def.layoutToolsFirst)
-        toolsX = MoveLayoutToolsTo(page, *list, toolsX);
     int toolsTop = captionTop + def.toolsDrop;
     if (band != nullptr || def.centredTools) {
         int w = 60;
@@ -517,6 +514,12 @@ CControlItem* LayoutListPage(CRZMainClientSubDlg& page, const ListPageDef& def)
         (void)page.MeasureButtonText("small_button", "回单管理", w, h, nullptr);
         toolsTop = listTop - def.toolsAboveList - std::max(h, def.toolHeight);
     }
+    if (def.showSelectedCheck) {
+        toolsX = page.AddShowSelectedOnlyCheck(def.checkAfterCaption ? toolsX : x, def.checkAtToolsTop ? toolsTop : captionTop + 2);
+        page.MakeItemWindow(page.FindItem("show_select_only"));
+    }
+    if (def.layoutToolsFirst)
+        toolsX = MoveLayoutToolsTo(page, *list, toolsX);
     if (CMyListCtrl* grid = page.GetMainListControl(); grid != nullptr && def.uneditableGrid)
         grid->SetEditable(false);
     int toolsEnd = toolsX;

@@ -147,6 +147,8 @@ struct QueryFieldDef {
     bool onFace = false;
     // Second-word flags (kFmt2...) added to the item's every pass, as flags are.
     unsigned flags2 = 0;
+    // The caption never narrower than its text (caption, which the field then names).
+    bool captionFitsText = false;
 };
 
 // A query field's caption and value widths in a bar of these usual widths.
@@ -337,6 +339,12 @@ struct ListPageDef {
     // With excelOnCaptionRow: the Excel buttons move right, to 8 px after the tool buttons, where
     // these reach them, rather than keeping the row's end.
     bool excelAfterTools = false;
+    // The layout the query bar's fields take their columns from; null: uiTable.
+    const char* queryUITable = nullptr;
+    // Room after the list caption's text where its width is measured (captionWidth 0).
+    int captionTextRoom = 24;
+    // With showSelectedCheck: 只显选中 at the tool buttons' top rather than 2 px under the row's.
+    bool checkAtToolsTop = false;
 };
 
 inline constexpr int kToolButtonGap = 6;
