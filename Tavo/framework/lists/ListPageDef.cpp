@@ -348,7 +348,8 @@ CControlItem* LayoutListPage(CRZMainClientSubDlg& page, const ListPageDef& def)
         const int width = QueryFieldValueWidth(field, valueWidth, captionWidth);
         int caption = QueryFieldCaptionWidth(field, captionWidth);
         if (field.captionFitsText && field.caption != nullptr)
-            caption = std::max(caption, static_cast<int>(page.MeasureQueryBarText(field.caption, true).cx) + 4);
+            caption =
+                std::max(caption, static_cast<int>(page.MeasureQueryBarText(field.caption, true).cx) + 4);
         const int next = x + caption + width;
         // The money pages take the layout's column once; the others every pass, which sets the
         // item's flags anew each time.
@@ -489,8 +490,8 @@ CControlItem* LayoutListPage(CRZMainClientSubDlg& page, const ListPageDef& def)
     } else {
         CSize captionSize;
         page.MeasureText(def.caption, captionSize);
-        list->name_rc.SetRect(kListLeft, captionTop, kListLeft + static_cast<int>(captionSize.cx) + def.captionTextRoom,
-                              listTop);
+        list->name_rc.SetRect(kListLeft, captionTop,
+                              kListLeft + static_cast<int>(captionSize.cx) + def.captionTextRoom, listTop);
     }
     if (def.layoutTools)
         page.AddLayoutButtons(list, true);
@@ -515,7 +516,8 @@ CControlItem* LayoutListPage(CRZMainClientSubDlg& page, const ListPageDef& def)
         toolsTop = listTop - def.toolsAboveList - std::max(h, def.toolHeight);
     }
     if (def.showSelectedCheck) {
-        toolsX = page.AddShowSelectedOnlyCheck(def.checkAfterCaption ? toolsX : x, def.checkAtToolsTop ? toolsTop : captionTop + 2);
+        toolsX = page.AddShowSelectedOnlyCheck(def.checkAfterCaption ? toolsX : x,
+                                               def.checkAtToolsTop ? toolsTop : captionTop + 2);
         page.MakeItemWindow(page.FindItem("show_select_only"));
     }
     if (def.layoutToolsFirst)

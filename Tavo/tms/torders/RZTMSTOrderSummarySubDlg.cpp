@@ -3,10 +3,10 @@
 
 #include "Tavo/tms/torders/RZTMSTOrderSummarySubDlg.h"
 
+#include "Tavo/framework/dialog/Commands.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
-#include "Tavo/framework/dialog/Commands.h"
 #include "Tavo/tms/TmsCaptionRowForm.h"
 #include "platform/windows/MessageMap.h"
 
