@@ -105,7 +105,8 @@ int PlaceToolButtons(CMyDialog& page, int x, int y, std::span<const ToolButtonDe
         (void)page.MeasureButtonText("small_button", tool.sizedBy, w, h, nullptr);
         if (tool.padded && pad)
             w = CMyDialog::PadTextWidth(w);
-        w = std::max(w, 60) + tool.extraWidth;
+        w = std::max(w, 60);
+        w += tool.extraWidth + (tool.fifthWider ? w / 5 : 0);
         if (tool.fixedWidth > 0)
             w = tool.fixedWidth;
         return CSize(w, std::max(h, minHeight));
@@ -455,7 +456,14 @@ CControlItem* LayoutListPage(CRZMainClientSubDlg& page, const ListPageDef& def)
                                         form.barHeight, FALSE, def.departmentAll ? TRUE : FALSE))
             x = department->value_rc.right;
     page.AddQueryButtons(x + 8, kBarTop, form.barHeight);
-    const int listTop = kBarTop + form.barHeight + form.listGap + form.captionRow;
+    int listTop = kBarTop + form.barHeight + form.listGap + form.captionRow;
+    if (def.listTopFollowsFont) {
+        CSize line;
+        page.MeasureTextExact("对账日期从:", line);
+        const int lineHeight = static_cast<int>(line.cy) + 4;
+        listTop = kBarTop + std::max(form.barHeight + form.listGap, lineHeight) +
+                  std::max(form.captionRow, lineHeight);
+    }
 
     CControlItem* list = page.FindItem(def.mainList);
     if (list == nullptr) {

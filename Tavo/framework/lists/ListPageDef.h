@@ -73,6 +73,9 @@ struct ToolButtonDef {
     // Shown only while this holds of the session (an option of the account or of the company);
     // null: shown by its rights alone.
     bool (*shownWhen)() = nullptr;
+    // A fifth of the measured width added as well, so that a long caption keeps its room at
+    // every font.
+    bool fifthWider = false;
 };
 
 struct QueryFieldDef {
@@ -345,6 +348,9 @@ struct ListPageDef {
     int captionTextRoom = 24;
     // With showSelectedCheck: 只显选中 at the tool buttons' top rather than 2 px under the row's.
     bool checkAtToolsTop = false;
+    // The list's top follows the font: the query row with listGap, and the caption row, each at
+    // least the font's line height and 4 px (the caption row keeps its height above the list).
+    bool listTopFollowsFont = false;
 };
 
 inline constexpr int kToolButtonGap = 6;
