@@ -248,6 +248,46 @@ TEST_F(WaybillSidePostsTest, EachInterfaceCommandPostsTheCurrentInterface)
     }
 }
 
+TEST_F(WaybillSidePostsTest, AnInterfaceCommandWithoutItsRightPostsNothingHoweverItComes)
+{
+    const char* const rights[] = {"order_if_reset", "order_if_delete", "order_if_enable", "order_if_disable"};
+    struct RefusedCase {
+        int command;
+        const char* right;
+        const char* path;
+        const char8_t* customer;
+    };
+    // Each on an interface it would act on: 浙江新和成 is switched off, the others on.
+    const RefusedCase cases[] = {
+        {kCmdResetAppKey, "order_if_reset", "/api/resetOrderIF", u8"宁波舜宇光电科技"},
+        {kCmdDelete, "order_if_delete", "/api/deleteOrderIF", u8"温州瑞丰鞋业"},
+        {kCmdEnable, "order_if_enable", "/api/enableOrderIF", u8"浙江新和成贸易有限公司"},
+        {kCmdDisable, "order_if_disable", "/api/disableOrderIF", u8"宁波舜宇光电科技"},
+    };
+    for (const RefusedCase& c : cases) {
+        SCOPED_TRACE(c.right);
+        env.rights.Clear();
+        for (const char* right : rights)
+            if (std::string(right) != c.right)
+                env.Grant(right);
+        auto page = OpenWaybillSidePage<CRZOrderIFMgSubDlg>(6);
+        EXPECT_EQ(WaybillPageButton(*page, c.command), "absent");
+        page->GetMainListControl()->UncheckAll();
+        MakeWaybillSideRowCurrent(*page, WaybillSideRowOf(*page, "customer_name", Utf8Text(c.customer).c_str()));
+        // As a key, a menu entry or a post would bring it; a question would be answered 是.
+        for (int box = 0; box < 2; ++box)
+            platform::test::PushModalAction([](HWND shown) {
+                if (auto* dialog = dynamic_cast<CDialog*>(CWnd::FromHandle(shown)))
+                    dialog->EndDialog(IDOK);
+            });
+        page->OnCommandId(0, c.command);
+        platform::test::ClearModalScript();
+        EXPECT_TRUE(WaitUntilDone());
+        EXPECT_TRUE(fake.CallsTo(c.path).empty()) << c.path;
+        page->DestroyWindow();
+    }
+}
+
 TEST_F(WaybillSidePostsTest, AStoredGoodsRecordIsSavedToTheUpdatePathWithItsIdAndTheChangedField)
 {
     CRZTMSShippingOrderGoodsInfoDlg form(&host);
