@@ -105,7 +105,8 @@ int PlaceToolButtons(CMyDialog& page, int x, int y, std::span<const ToolButtonDe
         (void)page.MeasureButtonText("small_button", tool.sizedBy, w, h, nullptr);
         if (tool.padded && pad)
             w = CMyDialog::PadTextWidth(w);
-        w = std::max(w, 60) + tool.extraWidth;
+        w = std::max(w, 60);
+        w += tool.extraWidth + (tool.fifthWider ? w / 5 : 0);
         if (tool.fixedWidth > 0)
             w = tool.fixedWidth;
         return CSize(w, std::max(h, minHeight));
@@ -241,6 +242,27 @@ int PlaceTimeKinds(CControlItem& bar, const ListPageDef& def, int x, int caption
     return right;
 }
 
+// The list's Excel buttons, as one group, moved right so that the first starts at left; those
+// already right of it stay.
+void MoveExcelButtonsPast(CMyDialog& page, const CControlItem& list, int left)
+{
+    std::vector<CControlItem*> excel;
+    int first = 0;
+    for (CControlItem* item : page.GetItems()) {
+        const bool isExcel =
+            item->alias == "export_excel" || item->alias == "import_excel" || item->alias == "import_temp";
+        if (!isExcel || item->table_name != list.name)
+            continue;
+        first = excel.empty() ? static_cast<int>(item->name_rc.left)
+                              : std::min(first, static_cast<int>(item->name_rc.left));
+        excel.push_back(item);
+    }
+    if (excel.empty() || first >= left)
+        return;
+    for (CControlItem* item : excel)
+        item->name_rc.OffsetRect(left - first, 0);
+}
+
 void AddFixedQueryValues(CControlItem& bar, const ListPageDef& def)
 {
     for (const FixedQueryDef& fixed : def.fixedQuery) {
@@ -289,7 +311,8 @@ CControlItem* LayoutListPage(CRZMainClientSubDlg& page, const ListPageDef& def)
     const int captionWidth = page.FitLabelWidth(def.minCaption);
     const int valueWidth = page.FitDateWidth(100);
     // A page whose columns come later (with a choice of its own) has no layout to take fields from.
-    const UITableDef* table = def.uiTable != nullptr ? theTableContainer.FindUITable(def.uiTable) : nullptr;
+    const char* queryLayout = def.queryUITable != nullptr ? def.queryUITable : def.uiTable;
+    const UITableDef* table = queryLayout != nullptr ? theTableContainer.FindUITable(queryLayout) : nullptr;
 
     CControlItem* bar = ListQueryBar(page);
     const bool firstPass = bar->GetChildCount() == 0;
@@ -324,7 +347,10 @@ CControlItem* LayoutListPage(CRZMainClientSubDlg& page, const ListPageDef& def)
             }
         }
         const int width = QueryFieldValueWidth(field, valueWidth, captionWidth);
-        const int caption = QueryFieldCaptionWidth(field, captionWidth);
+        int caption = QueryFieldCaptionWidth(field, captionWidth);
+        if (field.captionFitsText && field.caption != nullptr)
+            caption =
+                std::max(caption, static_cast<int>(page.MeasureQueryBarText(field.caption, true).cx) + 4);
         const int next = x + caption + width;
         // The money pages take the layout's column once; the others every pass, which sets the
         // item's flags anew each time.
@@ -368,6 +394,7 @@ CControlItem* LayoutListPage(CRZMainClientSubDlg& page, const ListPageDef& def)
         if (field.framed)
             item->fmt |= kFmtFramed;
         item->fmt |= field.flags;
+        item->fmt2 |= field.flags2;
         if (field.constantType != nullptr) {
             item->table_name = "RZ_CONSTANT";
             item->table_code_item_name = "code";
@@ -429,7 +456,14 @@ CControlItem* LayoutListPage(CRZMainClientSubDlg& page, const ListPageDef& def)
                                         form.barHeight, FALSE, def.departmentAll ? TRUE : FALSE))
             x = department->value_rc.right;
     page.AddQueryButtons(x + 8, kBarTop, form.barHeight);
-    const int listTop = kBarTop + form.barHeight + form.listGap + form.captionRow;
+    int listTop = kBarTop + form.barHeight + form.listGap + form.captionRow;
+    if (def.listTopFollowsFont) {
+        CSize line;
+        page.MeasureTextExact("对账日期从:", line);
+        const int lineHeight = static_cast<int>(line.cy) + 4;
+        listTop = kBarTop + std::max(form.barHeight + form.listGap, lineHeight) +
+                  std::max(form.captionRow, lineHeight);
+    }
 
     CControlItem* list = page.FindItem(def.mainList);
     if (list == nullptr) {
@@ -437,7 +471,7 @@ CControlItem* LayoutListPage(CRZMainClientSubDlg& page, const ListPageDef& def)
         list->type = "list";
         list->db_type = "table";
         list->name = def.mainList;
-        list->table_name = page.m_tableName;
+        list->table_name = def.listTable != nullptr ? CString(def.listTable) : page.m_tableName;
         list->ui_table = def.uiTable;
         list->displayname = def.caption;
         list->fmt |= def.listFlags;
@@ -464,8 +498,8 @@ CControlItem* LayoutListPage(CRZMainClientSubDlg& page, const ListPageDef& def)
     } else {
         CSize captionSize;
         page.MeasureText(def.caption, captionSize);
-        list->name_rc.SetRect(kListLeft, captionTop, kListLeft + static_cast<int>(captionSize.cx) + 24,
-                              listTop);
+        list->name_rc.SetRect(kListLeft, captionTop,
+                              kListLeft + static_cast<int>(captionSize.cx) + def.captionTextRoom, listTop);
     }
     if (def.layoutTools)
         page.AddLayoutButtons(list, true);
@@ -476,12 +510,6 @@ CControlItem* LayoutListPage(CRZMainClientSubDlg& page, const ListPageDef& def)
                              def.excelKind == 1 ? 0 : kCmdImportWorkbook, page.GetSafeHwnd() != nullptr);
     // The button row starts right of the caption, on the caption row.
     int toolsX = (def.captionless ? list->value_rc.left : list->name_rc.right) + def.toolsGap;
-    if (def.showSelectedCheck) {
-        toolsX = page.AddShowSelectedOnlyCheck(def.checkAfterCaption ? toolsX : x, captionTop + 2);
-        page.MakeItemWindow(page.FindItem("show_select_only"));
-    }
-    if (def.layoutToolsFirst)
-        toolsX = MoveLayoutToolsTo(page, *list, toolsX);
     int toolsTop = captionTop + def.toolsDrop;
     if (band != nullptr || def.centredTools) {
         int w = 60;
@@ -495,6 +523,13 @@ CControlItem* LayoutListPage(CRZMainClientSubDlg& page, const ListPageDef& def)
         (void)page.MeasureButtonText("small_button", "回单管理", w, h, nullptr);
         toolsTop = listTop - def.toolsAboveList - std::max(h, def.toolHeight);
     }
+    if (def.showSelectedCheck) {
+        toolsX = page.AddShowSelectedOnlyCheck(def.checkAfterCaption ? toolsX : x,
+                                               def.checkAtToolsTop ? toolsTop : captionTop + 2);
+        page.MakeItemWindow(page.FindItem("show_select_only"));
+    }
+    if (def.layoutToolsFirst)
+        toolsX = MoveLayoutToolsTo(page, *list, toolsX);
     if (CMyListCtrl* grid = page.GetMainListControl(); grid != nullptr && def.uneditableGrid)
         grid->SetEditable(false);
     int toolsEnd = toolsX;
@@ -505,6 +540,8 @@ CControlItem* LayoutListPage(CRZMainClientSubDlg& page, const ListPageDef& def)
                                     def.toolsFitList ? list->value_rc.right : 0);
     if (def.excelClearOfTools)
         KeepExcelButtonsClearOfTheRow(page, *list, toolsEnd + 8);
+    if (def.excelAfterTools)
+        MoveExcelButtonsPast(page, *list, toolsEnd + 8);
     return list;
 }
 

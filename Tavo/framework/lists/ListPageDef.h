@@ -73,6 +73,9 @@ struct ToolButtonDef {
     // Shown only while this holds of the session (an option of the account or of the company);
     // null: shown by its rights alone.
     bool (*shownWhen)() = nullptr;
+    // A fifth of the measured width added as well, so that a long caption keeps its room at
+    // every font.
+    bool fifthWider = false;
 };
 
 struct QueryFieldDef {
@@ -145,6 +148,10 @@ struct QueryFieldDef {
     int valueMore = 0;
     // Painted on the palette's face.
     bool onFace = false;
+    // Second-word flags (kFmt2...) added to the item's every pass, as flags are.
+    unsigned flags2 = 0;
+    // The caption never narrower than its text (caption, which the field then names).
+    bool captionFitsText = false;
 };
 
 // A query field's caption and value widths in a bar of these usual widths.
@@ -330,6 +337,20 @@ struct ListPageDef {
     const char* const* timeKinds = nullptr;
     // The drop-down's width over the usual caption's.
     int timeKindMore = 20;
+    // The main list's record table where it is not the page's; null: the page's.
+    const char* listTable = nullptr;
+    // With excelOnCaptionRow: the Excel buttons move right, to 8 px after the tool buttons, where
+    // these reach them, rather than keeping the row's end.
+    bool excelAfterTools = false;
+    // The layout the query bar's fields take their columns from; null: uiTable.
+    const char* queryUITable = nullptr;
+    // Room after the list caption's text where its width is measured (captionWidth 0).
+    int captionTextRoom = 24;
+    // With showSelectedCheck: 只显选中 at the tool buttons' top rather than 2 px under the row's.
+    bool checkAtToolsTop = false;
+    // The list's top follows the font: the query row with listGap, and the caption row, each at
+    // least the font's line height and 4 px (the caption row keeps its height above the list).
+    bool listTopFollowsFont = false;
 };
 
 inline constexpr int kToolButtonGap = 6;

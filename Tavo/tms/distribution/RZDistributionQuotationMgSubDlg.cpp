@@ -1,154 +1,133 @@
+// 分流报价管理: its def (the query bar, the list of the customer quotation layout, the button row by
+// right) and the quotation dialog it opens; 启用 and 停用 follow the current row's state.
+
 #include "Tavo/tms/distribution/RZDistributionQuotationMgSubDlg.h"
+
+#include "Tavo/framework/dialog/Commands.h"
 #include "Tavo/schema/registry/ItemFlags.h"
-
-#include "Tavo/framework/dialog/DialogEnvironment.h"
-#include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
-#include "Tavo/tms/TmsListPageSetup.h"
-#include "Tavo/tms/waybills/ListToolbarRow.h"
-
-#include <algorithm>
-#include <string_view>
+#include "Tavo/tms/TmsCaptionRowForm.h"
 
 namespace
 {
 
-constexpr int kQuotationPageX = 10;
-constexpr int kQuotationPageY = 8;
-constexpr int kQuotationPageRowHeight = 32;
-constexpr int kQuotationPageListY = kQuotationPageY + 45 + kListCaptionHeight;
+// The places are picked from their look-ups or left empty, no condition.
+constexpr QueryFieldDef PlaceField(const char* name, const char* caption)
+{
+    return {.name = name,
+            .caption = caption,
+            .kind = "combo",
+            .captionLess = 30,
+            .lookupKey = "id",
+            .lookupShown = "name",
+            .lookupTable = true,
+            .ownField = true,
+            .length = 32,
+            .flags = kFmtComboEmptyEntry | kFmtFramed};
+}
 
-struct QuotationBarField {
-    const char* name;
-    const char* caption;
-    int captionLess;
-    int valueHalves;
+const QueryFieldDef kQuotationBar[] = {
+    {.name = "carrier_name",
+     .caption = "客户名称:",
+     .wide = true,
+     .kind = "combo",
+     .captionLess = 20,
+     .lookupKey = "id",
+     .lookupShown = "name",
+     .lookupTable = true,
+     .ownField = true,
+     .length = 32,
+     .rightCaption = true,
+     .flags = kFmtComboEmptyEntry | kFmtFramed,
+     .flags2 = kFmt2LookupCombo},
+    PlaceField("origin_city", "发站:"),
+    PlaceField("dest_city", "到站:"),
+    {.name = "quotation_state",
+     .caption = "状态:",
+     .kind = "combo",
+     .captionLess = 30,
+     .constantType = "account_state",
+     .ownField = true,
+     .length = 32,
+     .rightCaption = true,
+     .flags = kFmtComboSelectFirst | kFmtFramed},
 };
 
-constexpr QuotationBarField kQuotationBarFields[] = {
-    {"carrier_name", "客户名称:", 20, 3},
-    {"origin_city", "发站:", 30, 2},
-    {"dest_city", "到站:", 30, 2},
-    {"quotation_state", "状态:", 30, 2},
+CString QuotationState(const CRZTable* row)
+{
+    return row != nullptr ? row->GetValue("quotation_state") : CString();
+}
+
+bool MayEnable(const CRZTable* row)
+{
+    return QuotationState(row) == "disabled";
+}
+
+// With no current row too: the state is then empty.
+bool MayDisable(const CRZTable* row)
+{
+    const CString state = QuotationState(row);
+    return state == "enabled" || state.IsEmpty();
+}
+
+// 作废 has no path on this page, so it is not offered. 新建 and 删除 are left as they are.
+const ToolButtonDef kQuotationTools[] = {
+    {.id = kCmdNew, .caption = "新建", .right = "carrier_quotation_new", .padded = true},
+    {.id = kCmdDelete,
+     .caption = "删除",
+     .right = "carrier_quotation_delete",
+     .padded = true,
+     .roomAfter = 16},
+    {.id = kCmdEnable,
+     .caption = "启用",
+     .right = "carrier_quotation_enable",
+     .enable = ToolEnable::ByRule,
+     .rule = MayEnable,
+     .padded = true},
+    {.id = kCmdDisable,
+     .caption = "停用",
+     .right = "carrier_quotation_disable",
+     .enable = ToolEnable::ByRule,
+     .rule = MayDisable,
+     .padded = true},
 };
+
+const ApiPathDef kQuotationPaths[] = {
+    {kPathMainQuery, "/api/queryDistributionQuotation"},
+    {kPathInsert, "/api/insertDistributionQuotation"},
+    {kPathDelete, "/api/deleteDistributionQuotation"},
+    {kPathEnableUsed, "/api/enableDistributionQuotation"},
+    {kPathDisable, "/api/disableDistributionQuotation"},
+};
+
+const char* const kQuotationEvents[] = {"rz_distribution_quotation"};
+
+// The list shows the customer quotation layout over its own table.
+constexpr ListPageDef kQuotationPage = TmsCaptionRowForm({
+    .table = "RZ_DISTRIBUTION_QUOTATION",
+    .mainList = CRZDistributionQuotationMgSubDlg::kMainList,
+    .uiTable = "ui_table_rz_quotation",
+    .caption = "分流报价管理:",
+    .stateField = "quotation_state",
+    .profileSection = "/tms/distribution_quotation_mg",
+    .paths = kQuotationPaths,
+    .events = kQuotationEvents,
+    .tools = kQuotationTools,
+    .queryFields = kQuotationBar,
+    .importKind = "quotaion",
+    .importUITable = "QUOTATION_TEMP",
+    .deleteInvalidOnly = false,
+    .listFlags = kFmtNumeric | kFmtFramed | kFmtListFilterRow,
+    .excelOnCaptionRow = true,
+    .captionWidth = 120,
+    .listTable = "RZ_QUOTATION",
+});
 
 } // namespace
 
-CRZDistributionQuotationMgSubDlg::CRZDistributionQuotationMgSubDlg(CWnd* pParentWnd) : CRZMainClientSubDlg(pParentWnd)
+CRZDistributionQuotationMgSubDlg::CRZDistributionQuotationMgSubDlg(CWnd* pParentWnd)
+    : CRZMainClientSubDlg(pParentWnd, kQuotationPage)
 {
-    m_tableName = "RZ_DISTRIBUTION_QUOTATION";
-    m_mainListName = kMainList;
-    m_stateField = "quotation_state";
-    m_apiPaths[kPathMainQuery] = "/api/queryDistributionQuotation";
-    m_apiPaths[kPathInsert] = "/api/insertDistributionQuotation";
-    m_apiPaths[kPathDelete] = "/api/deleteDistributionQuotation";
-    m_apiPaths[kPathEnableUsed] = "/api/enableDistributionQuotation";
-    m_apiPaths[kPathDisable] = "/api/disableDistributionQuotation";
-    m_importKind = "quotaion";
-    m_importUITable = "QUOTATION_TEMP";
-    m_profileSection = "/tms/distribution_quotation_mg";
-    m_deleteInvalidOnly = false;
-    m_pagingMode = 1;
-}
-
-BOOL CRZDistributionQuotationMgSubDlg::OnInitDialog()
-{
-    CRZMainClientSubDlg::OnInitDialog();
-    (void)DialogEnvironment().SubscribeDataEvent("rz_distribution_quotation", GetDialogId());
-    UpdateButtons();
-    return TRUE;
-}
-
-void CRZDistributionQuotationMgSubDlg::OnLayout()
-{
-    const int w = FitLabelWidth(80);
-    const int d = FitDateWidth(100);
-    const int h = kQuotationPageRowHeight;
-    const int y = kQuotationPageY;
-
-    CControlItem* bar = ListQueryBar(*this);
-    const bool firstPass = bar->FindItemSz("quotation_state") == nullptr;
-    int x = kQuotationPageX;
-    for (const QuotationBarField& field : kQuotationBarFields) {
-        CControlItem* item = bar->FindItemSz(field.name);
-        if (item == nullptr) {
-            item = bar->AddItem(field.name, field.caption, "", "string", "combo", 32);
-            if (std::string_view(field.name) == "quotation_state") {
-                item->table_name = "RZ_CONSTANT";
-                item->table_code_item_name = "code";
-                item->table_descr_item_name = "descr";
-                item->table_type_item_name = "type";
-                item->table_type_item_value = "account_state";
-                item->fmt |= kFmtComboSelectFirst | kFmtCoded | kFmtReadOnly | kFmtFramed;
-                item->namealign = kAlignRight;
-            } else {
-                item->table_code_item_name = "id";
-                item->table_descr_item_name = "name";
-                item->fmt |= kFmtComboEmptyEntry | kFmtFramed;
-                if (std::string_view(field.name) == "carrier_name") {
-                    item->fmt2 |= kFmt2LookupCombo;
-                    item->namealign = kAlignRight;
-                }
-                (void)GetOrAddTableContainer(*item);
-            }
-        }
-        const int captionWidth = w - field.captionLess;
-        const int valueWidth = d * field.valueHalves / 2;
-        item->name_rc.SetRect(x, y, x + captionWidth, y + h);
-        item->value_rc.SetRect(x + captionWidth, y, x + captionWidth + valueWidth, y + h);
-        x += captionWidth + valueWidth;
-    }
-    if (firstPass)
-        StyleFormItems(bar);
-    MakeItemWindow(bar);
-    AddQueryButtons(x + 8, y, h);
-
-    CControlItem* list = FindItem(kMainList);
-    if (list == nullptr) {
-        list = new CControlItem;
-        list->type = "list";
-        list->db_type = "table";
-        list->name = kMainList;
-        list->ui_table = "ui_table_rz_quotation";
-        list->table_name = "RZ_QUOTATION";
-        list->displayname = "分流报价管理:";
-        list->fmt |= kFmtNumeric | kFmtListCheckBoxes | kFmtFramed | kFmtListFilterRow;
-        list->namealign = kAlignLeft;
-        PlaceQueryItem(list, kQuotationPageX, kQuotationPageListY);
-        AddItem(list);
-        MakeItemWindow(list);
-        AlignListColumns(list);
-        GetOrAddTableContainer(*list);
-    }
-    PlaceQueryItem(list, kQuotationPageX, kQuotationPageListY);
-    list->name_rc.SetRect(kQuotationPageX, kQuotationPageListY - kListCaptionHeight, kQuotationPageX + 120,
-                          kQuotationPageListY);
-    AddLayoutButtons(list, true);
-    AddToolButtons(list);
-    AddExcelButtons(list, 3, kQuotationPageListY, 0, kCmdExportWorkbook, kCmdExportWorkbook,
-                    kCmdImportWorkbook, GetSafeHwnd() != nullptr);
-    CRZMainClientSubDlg::OnLayout();
-}
-
-void CRZDistributionQuotationMgSubDlg::AddToolButtons(CControlItem* list)
-{
-    // 作废 has no path on this page, so it is not offered.
-    const ListToolbarButton buttons[] = {
-        {kCmdNew, "新建", "carrier_quotation_new"},
-        {kCmdDelete, "删除", "carrier_quotation_delete"},
-        {kCmdEnable, "启用", "carrier_quotation_enable", 16},
-        {kCmdDisable, "停用", "carrier_quotation_disable"},
-    };
-    (void)PlaceListToolbar(*this, *list, list->name_rc.right + 10, buttons, std::size(buttons));
-}
-
-void CRZDistributionQuotationMgSubDlg::UpdateButtons()
-{
-    CControlItem* list = FindItem(kMainList);
-    const CRZTable* row = list != nullptr ? GetCurrentRecord(list) : nullptr;
-    const CString state = row != nullptr ? row->GetValue(m_stateField) : CString();
-    EnableItemById(kCmdEnable, state == "disabled" ? TRUE : FALSE);
-    EnableItemById(kCmdDisable, state == "enabled" || state.IsEmpty() ? TRUE : FALSE);
 }
 
 void CRZDistributionQuotationMgSubDlg::OnListActivate(int /*code*/, int /*id*/)
@@ -159,13 +138,4 @@ void CRZDistributionQuotationMgSubDlg::OnListActivate(int /*code*/, int /*id*/)
 void CRZDistributionQuotationMgSubDlg::OnNew(int /*code*/, int /*id*/)
 {
     OpenQuotationDlg(1);
-}
-
-int CRZDistributionQuotationMgSubDlg::OnCommandId(int code, int id)
-{
-    if (id == kCmdNew) {
-        OnNew(code, id);
-        return 1;
-    }
-    return CRZMainClientSubDlg::OnCommandId(code, id);
 }

@@ -11,14 +11,7 @@ class CRZDistributionQuotationMgSubDlg : public CRZMainClientSubDlg
 
     explicit CRZDistributionQuotationMgSubDlg(CWnd* pParentWnd = nullptr);
 
-    BOOL OnInitDialog() override;
-    void OnLayout() override;
-    // 启用 for a disabled current row, 停用 for an enabled one or none; nothing else changes.
-    void UpdateButtons() override;
     void OnListActivate(int code, int id) override;
+    // 新建 (its right checked by the base) and F5 open an empty quotation.
     void OnNew(int code, int id) override;
-    int OnCommandId(int code, int id) override;
-
-  private:
-    void AddToolButtons(CControlItem* list);
 };

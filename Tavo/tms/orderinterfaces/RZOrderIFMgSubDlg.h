@@ -13,15 +13,12 @@ class CRZOrderIFMgSubDlg : public CRZMainClientSubDlg
 
     explicit CRZOrderIFMgSubDlg(CWnd* pParentWnd = nullptr);
 
-    void OnLayout() override;
     // Enter in the grid: the current row in the interface dialog, as 修改 does.
     void OnListActivate(int code, int listId) override;
     // The framework's new-record command: an empty interface dialog, open for input.
     void OnNew(int code, int id) override;
     int OnCommandId(int code, int id) override;
 
-    // 重置appkey, 删除, 启用 and 停用 by the user's rights, in the grid's caption row.
-    void AddToolButtons(CControlItem* list);
     // The ticked rows (else the current one) to the key reset, after the question.
     void ResetAppKeys();
     // Mode 1 a new interface, any other mode the current row's; modal.

@@ -1,4 +1,4 @@
-// The T-order page: configuration, query bar, grid columns, query words, data events, the
+// The T-order page: its def (query bar, grid columns, button row), query words, data events, the
 // new-order poll, row colours and editable columns.
 
 #include "Tavo/tms/torders/RZTMSTOrderMgSubDlg.h"
@@ -7,18 +7,15 @@
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/core/Session.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
-#include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/framework/lists/RowsById.h"
 #include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/ItemFlags.h"
 #include "Tavo/schema/registry/TableContainer.h"
-#include "Tavo/schema/registry/UITableDef.h"
-#include "Tavo/tms/TmsListPageSetup.h"
-#include "src/params/ParamItem.h"
+#include "Tavo/tms/TmsCaptionRowForm.h"
 #include "platform/windows/Hooks.h"
+#include "src/params/ParamItem.h"
 #include "src/text/StrUtil.h"
 
-#include <algorithm>
-#include <cstdlib>
 #include <string>
 
 BEGIN_MESSAGE_MAP(CRZTMSTOrderMgSubDlg, CRZTMSMainClientSubDlg)
@@ -30,11 +27,6 @@ namespace
 
 constexpr const char* kTOrderListLayout = "ui_table_rz_t_order";
 constexpr const char* kTOrderQueryWords = "income|cargo";
-constexpr int kTOrderQueryX = 10;
-constexpr int kTOrderQueryY = CRZTMSTOrderMgSubDlg::kQueryTop;
-constexpr int kTOrderQueryRowHeight = 32;
-constexpr int kTOrderListCaptionY = CRZTMSTOrderMgSubDlg::kListCaptionTop;
-constexpr int kTOrderListY = kTOrderListCaptionY + kListCaptionHeight;
 
 constexpr const char* kTOrderColumns[] = {
     "order_time",         "order_number",     "wio_number",        "b_t",
@@ -54,6 +46,88 @@ constexpr const char* kTOrderColumns[] = {
     "consignee_contact",  "consignee_phone",  "consignee_address", "consignor_contact",
     "consignor_phone",    "consignor_address", "remark",           "error_msg"};
 
+const QueryFieldDef kTOrderBar[] = {
+    {.name = "order_number", .flags = kFmtFramed},
+    {.name = "customer_name", .kind = "combo", .flags = kFmtFramed | kFmtComboEmptyEntry},
+    {.name = "tos", .kind = "combo", .flags = kFmtFramed | kFmtReadOnly | kFmtCoded | kFmtComboSelectFirst},
+    {.name = "dest_station", .kind = "combo", .flags = kFmtFramed | kFmtComboEmptyEntry},
+};
+
+// The company's own accounts work the orders' legs, and only online.
+bool OperationsOpen()
+{
+    const CDialogEnvironment& session = DialogEnvironment();
+    return session.GetUserType() != "custom" && !session.IsOffline();
+}
+
+// The room after 订单操作, 出库 and 派单 stays whether or not the buttons around it show.
+const ToolButtonDef kTOrderTools[] = {
+    {.id = kCmdNew, .caption = "新建", .right = "rz_t_order_new"},
+    {.id = kCmdInvalidate, .caption = "作废", .right = "rz_t_order_invalid", .padded = true},
+    {.id = kCmdDelete, .caption = "删除", .right = "rz_t_order_delete"},
+    {.id = kCmdOrderActions, .caption = "订单操作", .roomAfter = 8},
+    {.id = kCmdTakeIntoStock, .caption = "入库", .right = "wms_order_in_insert"},
+    {.id = kCmdTakeOutOfStock, .caption = "出库", .right = "wms_order_out_insert", .roomAfter = 8},
+    {.id = kCmdPickUp, .caption = "提货", .right = "transport_pickup", .shownWhen = OperationsOpen},
+    {.id = kCmdPickUpBox, .caption = "提箱", .right = "transport_pick_box", .shownWhen = OperationsOpen},
+    {.id = kCmdDeliver, .caption = "送货", .right = "transport_delivery", .shownWhen = OperationsOpen},
+    {.id = kCmdDeliverBox, .caption = "送箱", .right = "transport_delivery_box", .shownWhen = OperationsOpen},
+    {.id = kCmdDispatchOrder,
+     .caption = "派单",
+     .right = "transport_disp",
+     .roomAfter = 8,
+     .shownWhen = OperationsOpen},
+    {.id = kCmdDone, .caption = "完成", .right = "rz_t_order_done", .shownWhen = OperationsOpen},
+    {.id = kCmdUndone, .caption = "取消完成", .right = "rz_t_order_undone", .shownWhen = OperationsOpen},
+    {.id = kCmdEnterFees,
+     .caption = "重量录入",
+     .right = "rz_t_order_weight_update",
+     .shownWhen = OperationsOpen},
+    {.id = kCmdSaveFees,
+     .caption = "重量保存",
+     .right = "rz_t_order_weight_update",
+     .shownWhen = OperationsOpen},
+    {.id = kCmdSubmit, .caption = "提交", .right = "rz_t_order_submit", .shownWhen = OperationsOpen},
+    {.id = kCmdReject, .caption = "驳回", .right = "rz_t_order_reject", .shownWhen = OperationsOpen},
+};
+
+const ApiPathDef kTOrderPaths[] = {
+    {kPathMainQuery, "/api/queryRZTOrder"},   {kPathImport, "/api/insertRZTOrder"},
+    {kPathUpdate, "/api/updateRZTOrder"},     {kPathInvalidate, "/api/invalidRZTOrder"},
+    {kPathRestore, "/api/uninvalidRZTOrder"}, {kPathDelete, "/api/deleteRZTOrder"},
+    {kPathVerify, "/api/verifyRZTOrder"},     {kPathUnverify, "/api/unverifyRZTOrder"},
+};
+
+const char* const kTOrderEvents[] = {"rz_t_order", "event_department_changed", "rz_transport"};
+
+// The orders are ticked and opened, never typed into; the transport pages' rules enable the
+// buttons, the page's own rules after them (UpdateButtons).
+constexpr ListPageDef kTOrderPage = TmsCaptionRowForm({
+    .table = "RZ_T_ORDER",
+    .mainList = CRZTMSTOrderMgSubDlg::kMainList,
+    .uiTable = kTOrderListLayout,
+    .caption = "订单列表:",
+    .stateField = "tos",
+    .profileSection = "/tms/t_order_mg",
+    .paths = kTOrderPaths,
+    .events = kTOrderEvents,
+    .tools = kTOrderTools,
+    .queryFields = kTOrderBar,
+    .columns = kTOrderColumns,
+    .importKind = "t_order",
+    .importUITable = "ui_table_rz_t_order_import",
+    .readOnlyList = true,
+    .baseButtonRules = true,
+    .dateCaption = "下单时间从:",
+    .ownColumns = true,
+    .excelOnCaptionRow = true,
+    .captionWidth = 100,
+    .projectCombo = true,
+    .customerNames = true,
+    .layoutToolsFirst = true,
+    .excelAfterTools = true,
+});
+
 // The tracking page of T orders sits beside the waybills' on the same web host.
 constexpr const char* kTOrderWaybillTrackingPath = "/spc.html?gn=";
 constexpr const char* kTOrderTrackingPath = "/odpc.html?gn=";
@@ -70,26 +144,11 @@ CString TOrderCompanyBusinessType()
 
 } // namespace
 
-CRZTMSTOrderMgSubDlg::CRZTMSTOrderMgSubDlg(CWnd* pParentWnd) : CRZTMSMainClientSubDlg(pParentWnd)
+CRZTMSTOrderMgSubDlg::CRZTMSTOrderMgSubDlg(CWnd* pParentWnd) : CRZTMSMainClientSubDlg(pParentWnd, kTOrderPage)
 {
-    m_tableName = "RZ_T_ORDER";
-    m_mainListName = kMainList;
-    m_stateField = "tos";
-    m_apiPaths[kPathMainQuery] = "/api/queryRZTOrder";
-    m_apiPaths[kPathImport] = "/api/insertRZTOrder";
-    m_apiPaths[kPathUpdate] = "/api/updateRZTOrder";
-    m_apiPaths[kPathInvalidate] = "/api/invalidRZTOrder";
-    m_apiPaths[kPathRestore] = "/api/uninvalidRZTOrder";
-    m_apiPaths[kPathDelete] = "/api/deleteRZTOrder";
-    m_apiPaths[kPathVerify] = "/api/verifyRZTOrder";
-    m_apiPaths[kPathUnverify] = "/api/unverifyRZTOrder";
-    m_importKind = "t_order";
-    m_importUITable = "ui_table_rz_t_order_import";
     m_attachmentType = "t_receipt";
     m_keyColumn = "order_number";
-    m_profileSection = "/tms/t_order_mg";
     m_queryType = kTOrderQueryWords;
-    m_pagingMode = 1;
     std::string prefix = m_trackingPagePrefix.str();
     if (const size_t at = prefix.rfind(kTOrderWaybillTrackingPath); at != std::string::npos)
         m_trackingPagePrefix = (prefix.substr(0, at) + kTOrderTrackingPath).c_str();
@@ -105,78 +164,12 @@ CRZTMSTOrderMgSubDlg::~CRZTMSTOrderMgSubDlg()
 BOOL CRZTMSTOrderMgSubDlg::OnInitDialog()
 {
     CRZTMSMainClientSubDlg::OnInitDialog();
-    for (const char* name : {"rz_t_order", "event_department_changed", "rz_transport"})
-        (void)DialogEnvironment().SubscribeDataEvent(name, GetDialogId());
-    if (CControlItem* list = FindItem(kMainList); list != nullptr && list->window != nullptr)
-        item_windows::Enable(*list, FALSE);
     if (DialogEnvironment().IsProjectEnabled())
         QueryProjectUsers("project_name");
-    QueryCustomerNameCondition();
     FillDestStationCombo();
-    UpdateButtons();
     if (TOrderNewOrderNotify())
         SetTimer(kPollTimer, kPollPeriod);
     return TRUE;
-}
-
-void CRZTMSTOrderMgSubDlg::OnLayout()
-{
-    const int L = FitLabelWidth(80);
-    const int D = FitDateWidth(100);
-    const UITableDef* table = theTableContainer.FindUITable(kTOrderListLayout);
-    const int h = kTOrderQueryRowHeight;
-
-    CControlItem* bar = ListQueryBar(*this);
-    const bool firstPass = bar->FindItemSz("dest_station") == nullptr;
-    int x = kTOrderQueryX;
-    x += AddDateRange(bar, "下单时间从:", L, D, x, kTOrderQueryY, h, false);
-    x = AddProjectCombo(bar, x, kTOrderQueryY, h);
-    const struct {
-        const char* name;
-        const char* kind;
-        UINT flags;
-    } fields[] = {{"order_number", "edit", 0x1000},
-                  {"customer_name", "combo", 0x1008},
-                  {"tos", "combo", 0x1203},
-                  {"dest_station", "combo", 0x1008}};
-    for (const auto& field : fields) {
-        CControlItem* item = bar->FindItemSz(field.name);
-        const bool made = item == nullptr;
-        if (made) {
-            item = new CControlItem;
-            item->name = field.name;
-        }
-        const int next = ApplyColumnDef(item, table, field.kind, x, kTOrderQueryY, L, D, h, true);
-        item->fmt |= field.flags;
-        if (made && !bar->AddChild(item)) {
-            delete item;
-            continue;
-        }
-        x = next;
-    }
-    if (firstPass)
-        StyleFormItems(bar);
-    MakeItemWindow(bar);
-    AddQueryButtons(x + 8, kTOrderQueryY, h);
-
-    CControlItem* list = PlaceTmsPageGrid(
-        *this, {kMainList, "RZ_T_ORDER", kTOrderListLayout, "订单列表:", kFmtOwnColumns | kFmtListCheckBoxes},
-        kTOrderQueryX, kTOrderListY);
-    list->name_rc.SetRect(kTOrderQueryX, kTOrderListCaptionY, kTOrderQueryX + 100, kTOrderListY);
-    AddToolButtons(list);
-    AddExcelButtons(list, 3, kTOrderListY, 0, kCmdExportWorkbook, kCmdExportWorkbook, kCmdImportWorkbook,
-                    GetSafeHwnd() != nullptr);
-    PlaceExcelButtons(list);
-    CRZTMSMainClientSubDlg::OnLayout();
-}
-
-void CRZTMSTOrderMgSubDlg::BuildListColumns(CControlItem* list)
-{
-    const UITableDef* table = list != nullptr ? theTableContainer.FindUITable(kTOrderListLayout) : nullptr;
-    if (table == nullptr)
-        return;
-    for (const char* name : kTOrderColumns)
-        (void)AddTableItem(list, table, name);
 }
 
 void CRZTMSTOrderMgSubDlg::AddQueryType(CAPPParamItem* params)

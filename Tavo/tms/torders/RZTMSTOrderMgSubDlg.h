@@ -30,8 +30,6 @@ class CRZTMSTOrderMgSubDlg : public CRZTMSMainClientSubDlg
     ~CRZTMSTOrderMgSubDlg() override;
 
     BOOL OnInitDialog() override;
-    void OnLayout() override;
-    void BuildListColumns(CControlItem* list) override;
     void AddQueryType(CAPPParamItem* params) override;
     void OnRecordChanged(const CString& eventName, CAPPParamItem* row) override;
     void RefreshEventRow(const CString& eventName, CAPPParamItem* row) override;
@@ -88,13 +86,6 @@ class CRZTMSTOrderMgSubDlg : public CRZTMSMainClientSubDlg
     // The list still shows the order of that id.
     [[nodiscard]] bool HasOrderRow(const CString& id) const;
 
-    // The tool buttons by the user's rights, account and offline state, after the layout
-    // buttons on the list's caption row.
-    void AddToolButtons(CControlItem* list);
-    // The layout buttons first on the caption row; the x after them.
-    int PlaceLayoutButtons(CControlItem* list);
-    // The Excel buttons at the row's right end, or after the tool buttons when those reach it.
-    void PlaceExcelButtons(CControlItem* list);
     // The row menu as it shows for the scope, the current row and the user's rights; false when
     // it cannot be loaded. The pop-up to track is the menu's first sub-menu.
     bool BuildContextMenu(CMenu& menu);
@@ -124,7 +115,5 @@ class CRZTMSTOrderMgSubDlg : public CRZTMSMainClientSubDlg
     bool m_columnColoursBuilt = false;
     int m_columnColoursFor = 0;
     int m_columnColourBuilds = 0;
-    // Where the tool buttons end on the caption row.
-    int m_toolRowEnd = 0;
     HHOOK m_keyboardHook = nullptr;
 };

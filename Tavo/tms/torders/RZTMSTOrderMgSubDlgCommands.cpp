@@ -1,6 +1,5 @@
-// The T-order page's tool buttons, their states, the row menu and the page's commands: what is
-// created, removed, greyed or enabled by the orders' states, leg states and flags, the user's
-// rights, the account and the offline state.
+// The T-order page's button states, the row menu and the page's commands: what is greyed or
+// enabled by the orders' states, leg states and flags and the user's rights.
 
 #include "Tavo/tms/torders/RZTMSTOrderMgSubDlg.h"
 #include "Tavo/framework/dialog/Commands.h"
@@ -9,13 +8,10 @@
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/Permissions.h"
-#include "Tavo/framework/lists/captionrow/CaptionRowButtons.h"
+#include "Tavo/framework/lists/ListPageDef.h"
 #include "Tavo/schema/registry/ControlItem.h"
-#include "Tavo/tms/TmsListPageSetup.h"
 #include "platform/windows/Menu.h"
 
-#include <algorithm>
-#include <climits>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -78,98 +74,12 @@ CString TOrderShownState(const CRZTable& row)
     return row.GetValue("is_invalid") == "1" ? CString("invalid") : row.GetValue("tos");
 }
 
-struct TOrderToolButton {
-    int id;
-    const char* caption;
-    const char* right; // null: always made
-    bool operations;   // only for the company's own accounts while online
-    int gapBefore;
-    bool wide;
-};
-
-const TOrderToolButton kTOrderToolButtons[] = {
-    {kCmdNew, "新建", "rz_t_order_new", false, 0, false},
-    {kCmdInvalidate, "作废", "rz_t_order_invalid", false, 0, true},
-    {kCmdDelete, "删除", "rz_t_order_delete", false, 0, false},
-    {kCmdOrderActions, "订单操作", nullptr, false, 0, false},
-    {kCmdTakeIntoStock, "入库", "wms_order_in_insert", false, 8, false},
-    {kCmdTakeOutOfStock, "出库", "wms_order_out_insert", false, 0, false},
-    {kCmdPickUp, "提货", "transport_pickup", true, 8, false},
-    {kCmdPickUpBox, "提箱", "transport_pick_box", true, 0, false},
-    {kCmdDeliver, "送货", "transport_delivery", true, 0, false},
-    {kCmdDeliverBox, "送箱", "transport_delivery_box", true, 0, false},
-    {kCmdDispatchOrder, "派单", "transport_disp", true, 0, false},
-    {kCmdDone, "完成", "rz_t_order_done", true, 8, false},
-    {kCmdUndone, "取消完成", "rz_t_order_undone", true, 0, false},
-    {kCmdEnterFees, "重量录入", "rz_t_order_weight_update", true, 0, false},
-    {kCmdSaveFees, "重量保存", "rz_t_order_weight_update", true, 0, false},
-    {kCmdSubmit, "提交", "rz_t_order_submit", true, 0, false},
-    {kCmdReject, "驳回", "rz_t_order_reject", true, 0, false},
-};
-
 void SetTOrderMenuItem(CMenu* menu, UINT id, bool enabled)
 {
     menu->EnableMenuItem(id, MF_BYCOMMAND | (enabled ? MF_ENABLED : MF_GRAYED));
 }
 
 } // namespace
-
-void CRZTMSTOrderMgSubDlg::AddToolButtons(CControlItem* list)
-{
-    if (list == nullptr)
-        return;
-    const CSize size = CaptionRowButtonSize(*this, false);
-    const int top = kListCaptionTop + (kListCaptionHeight - size.cy) / 2;
-    const CDialogEnvironment& session = DialogEnvironment();
-    const bool operations = session.GetUserType() != "custom" && !session.IsOffline();
-    // The gaps stand whether or not the buttons before them exist.
-    std::vector<CaptionRowButton> row;
-    int gap = 0;
-    for (const TOrderToolButton& button : kTOrderToolButtons) {
-        gap += button.gapBefore;
-        if (button.operations && !operations)
-            continue;
-        row.push_back({button.id, button.caption, button.right, gap, button.wide ? size.cx / 5 : 0});
-        gap = 0;
-    }
-    // Right of the list's caption, which the first button would otherwise cover, and of the
-    // layout buttons, which come first on the row.
-    m_toolRowEnd = PlaceCaptionRowButtons(*this, PlaceLayoutButtons(list), top, size, 6, row.data(), row.size()) + gap;
-}
-
-int CRZTMSTOrderMgSubDlg::PlaceLayoutButtons(CControlItem* list)
-{
-    int x = list->name_rc.right + 10;
-    for (const char* name : {"adjust_ui", "lock_adjust_ui"}) {
-        CControlItem* button = FindToolItem(name, list->name);
-        if (button == nullptr)
-            continue;
-        const CRect rect = button->name_rc;
-        button->name_rc = CRect(x, rect.top, x + rect.Width(), rect.bottom);
-        x += rect.Width() + 6;
-    }
-    return x;
-}
-
-void CRZTMSTOrderMgSubDlg::PlaceExcelButtons(CControlItem* list)
-{
-    // The Excel buttons keep the right end of the row while the tool buttons leave it free;
-    // on a narrow page they follow the last tool button instead of covering the first ones.
-    std::vector<CControlItem*> excel;
-    int left = INT_MAX;
-    for (CControlItem* item : GetItems()) {
-        if (item->table_name != list->name ||
-            !(item->alias == "export_excel" || item->alias == "import_excel" || item->alias == "import_temp"))
-            continue;
-        excel.push_back(item);
-        left = std::min(left, static_cast<int>(item->name_rc.left));
-    }
-    const int shift = excel.empty() ? 0 : m_toolRowEnd + 8 - left;
-    if (shift <= 0)
-        return;
-    for (CControlItem* item : excel)
-        item->name_rc.OffsetRect(shift, 0);
-}
 
 void CRZTMSTOrderMgSubDlg::UpdateButtons()
 {
@@ -312,6 +222,10 @@ void CRZTMSTOrderMgSubDlg::OpenFittedDialog(const char* className, int width, in
 
 int CRZTMSTOrderMgSubDlg::OnCommandId(int code, int id)
 {
+    // The page runs its own commands before the base, which checks a tool's rights: a command
+    // whose button the user is not shown is refused here, from a key or a post as from a click.
+    if (ToolRefused(Def()->tools, id))
+        return 1;
     if (OnActionCommand(id) != 0)
         return 1;
     switch (id) {

@@ -1,12 +1,13 @@
-// The T-order summary page: configuration, query bar, the grouped default columns and the tool
-// row; paging, the query and the export are the list base's.
+// The T-order summary page: its def (query bar, caption row), the grouped default columns and
+// 查看; paging, the query and the export are the list base's.
 
 #include "Tavo/tms/torders/RZTMSTOrderSummarySubDlg.h"
 
+#include "Tavo/framework/dialog/Commands.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
-#include "Tavo/tms/TmsListPageSetup.h"
+#include "Tavo/tms/TmsCaptionRowForm.h"
 #include "platform/windows/MessageMap.h"
 
 #include <algorithm>
@@ -19,11 +20,6 @@ END_MESSAGE_MAP()
 namespace
 {
 
-constexpr int kSummaryX = 10;
-constexpr int kSummaryY = 8;
-constexpr int kSummaryRowHeight = 32;
-constexpr int kSummaryToolRow = 28;
-constexpr int kSummaryListY = kSummaryY + kSummaryRowHeight + 5 + kSummaryToolRow;
 // The group captions stand over their fee columns in a header this high.
 constexpr int kSummaryHeaderHeight = 50;
 
@@ -37,6 +33,71 @@ constexpr const char* kSummaryGoodsColumns[] = {"consignor_name", "goods_name", 
 // Fees of the order that are what it pays out, shown under expense rather than income.
 constexpr const char* kSummaryPaidOutFees[] = {"rebate", "info_fee", "tax_amount"};
 constexpr const char* kSummaryTailColumns[] = {"profit", "profit_rate", "remark"};
+
+// The bar asks by the T orders' own columns. The customer's caption is narrower than the others,
+// yet never narrower than its text; the customer is chosen by name.
+const QueryFieldDef kSummaryBar[] = {
+    {.name = "order_number"},
+    {.name = "customer_name",
+     .caption = "客户名称:",
+     .wide = true,
+     .kind = "combo",
+     .captionLess = 20,
+     .lookupKey = "name",
+     .lookupShown = "name",
+     .lookupTable = true,
+     .captionFitsText = true},
+    {.name = "tos", .kind = "combo", .captionLess = 30},
+};
+
+// 查看 opens the current row's order as Enter in the grid does (OnCommandId).
+const ToolButtonDef kSummaryTools[] = {
+    {.id = kCmdView, .caption = "查看", .padded = true},
+};
+
+const ApiPathDef kSummaryPaths[] = {
+    {kPathMainQuery, "/api/queryTOrderSummary"},
+    {kPathVerify, "/api/verifyRZTOrder"},
+    {kPathUnverify, "/api/unverifyRZTOrder"},
+};
+
+const char* const kSummaryEvents[] = {"rz_t_order", "event_department_changed"};
+
+// The caption-row form with the list 5 px under the query row, its caption as wide as its text
+// and 30 px, and 只显选中 right of it at the button's top.
+constexpr ListPageDef SummaryForm(ListPageDef def)
+{
+    def = TmsCaptionRowForm(def);
+    def.listGap = 5;
+    def.captionWidth = 0;
+    def.toolsGap = 10;
+    return def;
+}
+
+constexpr ListPageDef kSummaryPage = SummaryForm({
+    .table = "RZ_T_ORDER",
+    .mainList = CRZTMSTOrderSummarySubDlg::kMainList,
+    .uiTable = CRZTMSTOrderSummarySubDlg::kLayout,
+    .caption = "运单管理:",
+    .stateField = "tos",
+    .profileSection = "/tms/rz_t_order_summary",
+    .paths = kSummaryPaths,
+    .events = kSummaryEvents,
+    .tools = kSummaryTools,
+    .queryFields = kSummaryBar,
+    .excelKind = 1,
+    .baseButtonRules = true,
+    .dateCaption = "下单时间从:",
+    .showSelectedCheck = true,
+    .ownColumns = true,
+    .excelOnCaptionRow = true,
+    .checkAfterCaption = true,
+    .projectCombo = true,
+    .customerNames = true,
+    .queryUITable = "ui_table_rz_t_order",
+    .captionTextRoom = 30,
+    .checkAtToolsTop = true,
+});
 
 bool IsPaidOutFee(std::string_view name)
 {
@@ -53,28 +114,19 @@ bool IsIncomeFee(const CControlItem& column)
 
 } // namespace
 
-CRZTMSTOrderSummarySubDlg::CRZTMSTOrderSummarySubDlg(CWnd* pParentWnd) : CRZTMSMainClientSubDlg(pParentWnd)
+CRZTMSTOrderSummarySubDlg::CRZTMSTOrderSummarySubDlg(CWnd* pParentWnd)
+    : CRZTMSMainClientSubDlg(pParentWnd, kSummaryPage)
 {
-    m_tableName = "RZ_T_ORDER";
-    m_mainListName = kMainList;
-    m_stateField = "tos";
-    m_apiPaths[kPathMainQuery] = "/api/queryTOrderSummary";
-    m_apiPaths[kPathVerify] = "/api/verifyRZTOrder";
-    m_apiPaths[kPathUnverify] = "/api/unverifyRZTOrder";
-    m_profileSection = "/tms/rz_t_order_summary";
     m_keyColumn = "order_number";
-    m_pagingMode = 1;
 }
 
 BOOL CRZTMSTOrderSummarySubDlg::OnInitDialog()
 {
     CRZTMSMainClientSubDlg::OnInitDialog();
-    (void)DialogEnvironment().SubscribeDataEvent("rz_t_order", GetDialogId());
-    (void)DialogEnvironment().SubscribeDataEvent("event_department_changed", GetDialogId());
-    QueryCustomerNameCondition();
-    if (DialogEnvironment().IsProjectEnabled())
+    if (DialogEnvironment().IsProjectEnabled()) {
         QueryProjectUsers("project_name");
-    RecalcLayout();
+        RecalcLayout();
+    }
     return TRUE;
 }
 
@@ -115,81 +167,6 @@ void CRZTMSTOrderSummarySubDlg::BuildListColumns(CControlItem* list)
         first->name_rc.top = 0;
         first->name_rc.bottom = kSummaryHeaderHeight;
     }
-}
-
-void CRZTMSTOrderSummarySubDlg::OnLayout()
-{
-    CSize measured;
-    const int Lc = FitLabelWidth(80);
-    const int Ld = FitDateWidth(100);
-    const int h = kSummaryRowHeight;
-    const int y = kSummaryY;
-
-    CControlItem* bar = ListQueryBar(*this);
-    const bool firstPass = bar->FindItemSz("tos") == nullptr;
-    int x = kSummaryX;
-    x += AddDateRange(bar, "下单时间从:", Lc, Ld, x, y, h, false);
-    x = AddProjectCombo(bar, x, y, h);
-    const UITableDef* fields = theTableContainer.FindUITable("ui_table_rz_t_order");
-    struct SummaryQueryField {
-        const char* name;
-        const char* kind;
-        int captionWidth;
-        int valueWidth;
-    };
-    // The customer's caption is narrower than the others, yet never narrower than its text.
-    const int customerCaption =
-        std::max(Lc - 20, static_cast<int>(MeasureQueryBarText("客户名称:", true).cx) + 4);
-    const SummaryQueryField queryFields[] = {{"order_number", "edit", Lc, Ld},
-                                             {"customer_name", "combo", customerCaption, Ld * 3 / 2},
-                                             {"tos", "combo", Lc - 30, Ld}};
-    for (const SummaryQueryField& field : queryFields) {
-        CControlItem* item = bar->FindItemSz(field.name);
-        const bool made = item == nullptr;
-        if (made) {
-            item = new CControlItem;
-            item->name = field.name;
-        }
-        const int next = ApplyColumnDef(item, fields, field.kind, x, y, field.captionWidth, field.valueWidth, h, true);
-        if (made && !bar->AddChild(item)) {
-            delete item;
-            continue;
-        }
-        if (made && std::string_view(field.name) == "customer_name") {
-            item->table_code_item_name = "name";
-            item->table_descr_item_name = "name";
-            (void)GetOrAddTableContainer(*item);
-        }
-        x = next;
-    }
-    if (firstPass)
-        StyleFormItems(bar);
-    MakeItemWindow(bar);
-    AddQueryButtons(x + 8, y, h);
-
-    CControlItem* list = PlaceTmsPageGrid(
-        *this, {kMainList, "RZ_T_ORDER", kLayout, "运单管理:", kFmtOwnColumns | kFmtListCheckBoxes},
-        kSummaryX, kSummaryListY);
-    MeasureText("运单管理:", measured);
-    list->name_rc.SetRect(kSummaryX, kSummaryListY - kSummaryToolRow, kSummaryX + measured.cx + 30, kSummaryListY);
-    AddExcelButtons(list, 1, kSummaryListY, 0, kCmdExportWorkbook, kCmdExportWorkbook, kCmdImportWorkbook,
-                    GetSafeHwnd() != nullptr);
-
-    const CSize size = TmsToolButtonSize(*this, true);
-    const int w = size.cx + size.cx / 5;
-    const int top = kSummaryListY - kSummaryToolRow + (kSummaryToolRow - size.cy) / 2;
-    const int viewX = AddShowSelectedOnlyCheck(list->name_rc.right + 10, top);
-    MakeItemWindow(FindItem("show_select_only"));
-    CControlItem* view = FindItemById(kCmdView);
-    if (view == nullptr)
-        view = AddButtonItem("small_button", "查看", kCmdView, viewX, top, w, size.cy);
-    if (view != nullptr) {
-        view->name_rc.SetRect(viewX, top, viewX + w, top + size.cy);
-        if (view->window != nullptr && view->window->GetSafeHwnd() != nullptr)
-            view->window->MoveWindow(viewX, top, w, size.cy, TRUE);
-        MakeItemWindow(view);
-    }
-    CRZTMSMainClientSubDlg::OnLayout();
 }
 
 int CRZTMSTOrderSummarySubDlg::OnCommandId(int code, int id)

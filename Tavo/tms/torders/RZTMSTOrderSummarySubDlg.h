@@ -16,7 +16,6 @@ class CRZTMSTOrderSummarySubDlg : public CRZTMSMainClientSubDlg
     // The order's columns, the income and expense groups with the fee columns the table
     // definitions hold at this moment, then profit; names the layout lacks are left out.
     void BuildListColumns(CControlItem* list) override;
-    void OnLayout() override;
     int OnCommandId(int code, int id) override;
 
   protected:

@@ -179,6 +179,11 @@ TEST_F(OrderInterfacePageTest, TheStateFilterListsAllFirstAndSendsTheCodeOfTheSt
         entries.push_back(entry->name.str() + "=" + entry->displayname.str());
     EXPECT_EQ(entries, (std::vector<std::string>{"=全部", "0=启用", "1=停用", "2=作废"}));
     EXPECT_EQ(state->fmt & 0x200u, 0x200u);
+    // What the empty filter asks for shows from the start, not a blank box.
+    ASSERT_NE(state->window, nullptr);
+    CString shown;
+    state->window->GetWindowText(shown);
+    EXPECT_EQ(shown.str(), "全部");
 }
 
 TEST_F(OrderInterfacePageTest, EnterAndModifyOpenTheCurrentRowsInterfaceAndNoRowOpensNothing)

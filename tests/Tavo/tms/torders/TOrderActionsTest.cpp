@@ -40,6 +40,12 @@ class CWeighingTOrderPage : public CRZTMSTOrderMgSubDlg
     }
 };
 
+const char* const kTOrderToolRights[] = {
+    "rz_t_order_new",      "rz_t_order_invalid",     "rz_t_order_delete", "rz_t_order_done",
+    "rz_t_order_undone",   "rz_t_order_submit",      "rz_t_order_reject", "rz_t_order_weight_update",
+    "wms_order_in_insert", "wms_order_out_insert",   "transport_pickup",  "transport_pick_box",
+    "transport_delivery",  "transport_delivery_box", "transport_disp"};
+
 class TOrderActionsTest : public TOrderPageTest
 {
   protected:
@@ -47,6 +53,9 @@ class TOrderActionsTest : public TOrderPageTest
     {
         TOrderPageTest::SetUp();
         env.departmentId = "7";
+        // The clerk holds the rights of the buttons the actions stand behind.
+        for (const char* right : kTOrderToolRights)
+            env.Grant(right);
     }
     // The ids the last post to the path sent, in order.
     std::vector<std::string> SentIds(const std::string& path) const
@@ -151,6 +160,55 @@ TEST_F(TOrderActionsTest, EachActionTakesTheRowsInItsStates)
     }
     // Accept and done name the current department on every order.
     EXPECT_NE(fake.CallsTo("/api/doneRZTOrder").back().json.find(R"("department_id":"7")"), std::string::npos);
+}
+
+TEST_F(TOrderActionsTest, AToolCommandWithoutItsRightIsRefusedHoweverItComes)
+{
+    struct Case {
+        int command;
+        const char* right;
+        std::vector<const char*> ticked;
+        const char* current;
+        const char* path;   // null: the command opens a dialog
+        const char* dialog; // null: the command posts
+    };
+    // Each on orders it would take: TO2612100101 waits, TO2612100105 is done and submitted.
+    const Case cases[] = {
+        {kCmdDone, "rz_t_order_done", {}, "TO2612100101", "/api/doneRZTOrder", nullptr},
+        {kCmdUndone, "rz_t_order_undone", {}, "TO2612100105", "/api/undoneRZTOrder", nullptr},
+        {kCmdReject, "rz_t_order_reject", {"TO2612100105"}, nullptr, "/api/rejectRZTOrder", nullptr},
+        {kCmdSubmit, "rz_t_order_submit", {}, nullptr, "/api/submitRZTOrder", nullptr},
+        {kCmdInvalidate, "rz_t_order_invalid", {}, "TO2612100101", "/api/invalidRZTOrder", nullptr},
+        {kCmdNew, "rz_t_order_new", {}, nullptr, nullptr, "CRZTMSTOrderDlg"},
+        {kCmdPickUp, "transport_pickup", {}, "TO2612100101", nullptr, "CRZTMSTransportDlg"},
+    };
+    RecordDialogs({"CRZTMSTOrderDlg", "CRZTMSTransportDlg"});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.right);
+        env.rights.Clear();
+        for (const char* right : kTOrderToolRights)
+            if (std::string(right) != c.right)
+                env.Grant(right);
+        opened.clear();
+        auto page = OpenOrderPage();
+        EXPECT_EQ(ButtonState(*page, c.command), "absent");
+        Tick(*page, c.ticked);
+        MakeCurrent(*page, c.current);
+        // As a key or a post would bring it; a question would be answered 是, a dialog closed.
+        for (int box = 0; box < 2; ++box)
+            platform::test::PushModalAction([](HWND shown) {
+                if (auto* dialog = dynamic_cast<CDialog*>(CWnd::FromHandle(shown)))
+                    dialog->EndDialog(IDOK);
+            });
+        EXPECT_EQ(page->OnCommandId(0, c.command), 1);
+        platform::test::ClearModalScript();
+        EXPECT_TRUE(WaitUntilDone());
+        if (c.path != nullptr) {
+            EXPECT_TRUE(fake.CallsTo(c.path).empty()) << c.path;
+        }
+        EXPECT_EQ(OpenedNames(), std::vector<std::string>{});
+        page->DestroyWindow();
+    }
 }
 
 TEST_F(TOrderActionsTest, NoToAQuestionSendsNothingAndAnOrderGoneMeanwhileIsNotMarked)

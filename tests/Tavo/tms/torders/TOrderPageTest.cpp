@@ -6,6 +6,7 @@
 #include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/tms/torders/TOrderPageHarness.h"
 
+#include "Tavo/schema/registry/ItemFlags.h"
 #include "Tavo/schema/registry/UITableDef.h"
 #include "platform/system/Shell.h"
 #include "src/json/Json.h"
@@ -74,6 +75,32 @@ TEST_F(TOrderPageTest, ListsTheOrdersWithTheQueryBarAndTheColumnsInTheirOrder)
             EXPECT_NE(layout->FindColumn(name.c_str()), nullptr) << name;
         }
     EXPECT_EQ(RecordOf(*page, "TO2612100103")->GetValue("tos"), "r");
+    page->DestroyWindow();
+}
+
+TEST_F(TOrderPageTest, TheQueryFieldsKeepTheirFrameAndCaptionsWhenLaidOutAgain)
+{
+    auto page = OpenOrderPage();
+    struct Look {
+        const char* field;
+        unsigned flags; // besides the frame
+    };
+    const Look looks[] = {{"order_number", 0},
+                          {"customer_name", kFmtComboEmptyEntry},
+                          {"tos", kFmtReadOnly | kFmtCoded | kFmtComboSelectFirst},
+                          {"dest_station", kFmtComboEmptyEntry}};
+    // Each width lays the page out again, a narrow one wrapping the bar.
+    for (const int width : {1340, 1574, 1000}) {
+        page->MoveWindow(0, 0, width, 620);
+        platform::test::ProcessEvents();
+        for (const Look& look : looks) {
+            SCOPED_TRACE(std::string(look.field) + " at " + std::to_string(width));
+            const CControlItem* item = page->FindItemIn(page->m_queryContainerName, look.field);
+            ASSERT_NE(item, nullptr);
+            EXPECT_EQ(item->fmt & (kFmtFramed | look.flags), kFmtFramed | look.flags);
+            EXPECT_EQ(item->namealign & kAlignRight, kAlignRight);
+        }
+    }
     page->DestroyWindow();
 }
 

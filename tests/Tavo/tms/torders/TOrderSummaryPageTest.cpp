@@ -4,6 +4,7 @@
 #include "tests/Tavo/tms/torders/TOrderPageHarness.h"
 
 #include "Tavo/controls/grid/MyListCtrl.h"
+#include "Tavo/schema/registry/ItemFlags.h"
 #include "Tavo/tms/torders/RZTMSTOrderSummarySubDlg.h"
 
 #include <gtest/gtest.h>
@@ -125,4 +126,27 @@ TEST_F(TOrderSummaryPageTest, AFeeTheLayoutDoesNotDefineIsNotShown)
     page->DestroyWindow();
     if (fees->RemoveChild(extra))
         delete extra;
+}
+
+TEST_F(TOrderSummaryPageTest, TheQueryFieldsKeepTheirLookWhenLaidOutAgain)
+{
+    auto page = OpenSummary();
+    const char* const fields[] = {"order_number", "customer_name", "tos"};
+    // Each width lays the page out again, a narrow one wrapping the bar.
+    for (const int width : {1340, 1574, 1000}) {
+        page->MoveWindow(0, 0, width, 620);
+        platform::test::ProcessEvents();
+        for (const char* name : fields) {
+            SCOPED_TRACE(std::string(name) + " at " + std::to_string(width));
+            const CControlItem* item = page->FindItemIn(page->m_queryContainerName, name);
+            ASSERT_NE(item, nullptr);
+            EXPECT_EQ(item->fmt & kFmtFramed, kFmtFramed);
+            EXPECT_EQ(item->namealign & kAlignRight, kAlignRight);
+        }
+        // The customer is still chosen by name.
+        const CControlItem* customer = page->FindItemIn(page->m_queryContainerName, "customer_name");
+        EXPECT_EQ(customer->table_code_item_name, "name");
+        EXPECT_EQ(customer->table_descr_item_name, "name");
+    }
+    page->DestroyWindow();
 }

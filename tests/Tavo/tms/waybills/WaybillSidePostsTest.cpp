@@ -175,6 +175,53 @@ TEST_F(WaybillSidePostsTest, EachQuotationCommandPostsTheCurrentQuotation)
     }
 }
 
+TEST_F(WaybillSidePostsTest, AQuotationCommandWithoutItsRightDoesNothingHoweverItComes)
+{
+    const char* const rights[] = {"carrier_quotation_new", "carrier_quotation_delete",
+                                  "carrier_quotation_enable", "carrier_quotation_disable"};
+    struct RefusedCase {
+        int command;
+        const char* right;
+        const char* path; // null: 新建, which opens the quotation dialog
+        const char8_t* carrier;
+    };
+    // Each on a quotation it would act on: 宁波海联 is disabled, 上海申通 enabled.
+    const RefusedCase cases[] = {
+        {kCmdEnable, "carrier_quotation_enable", "/api/enableDistributionQuotation", u8"宁波海联运输"},
+        {kCmdDisable, "carrier_quotation_disable", "/api/disableDistributionQuotation", u8"上海申通物流"},
+        {kCmdNew, "carrier_quotation_new", nullptr, nullptr},
+        {kCmdDelete, "carrier_quotation_delete", "/api/deleteDistributionQuotation", u8"南京顺达货运"},
+    };
+    RecordDialogs({"CQuotationInfoDlg"});
+    for (const RefusedCase& c : cases) {
+        SCOPED_TRACE(c.right);
+        env.rights.Clear();
+        for (const char* right : rights)
+            if (std::string(right) != c.right)
+                env.Grant(right);
+        auto page = OpenWaybillSidePage<CRZDistributionQuotationMgSubDlg>(4);
+        EXPECT_EQ(WaybillPageButton(*page, c.command), "absent");
+        page->GetMainListControl()->UncheckAll();
+        MakeWaybillSideRowCurrent(
+            *page, c.carrier ? WaybillSideRowOf(*page, "carrier_name", Utf8Text(c.carrier).c_str()) : 0);
+        // As a key, a menu entry or a post would bring it; a question would be answered 是 and a
+        // dialog closed.
+        for (int box = 0; box < 2; ++box)
+            platform::test::PushModalAction([](HWND shown) {
+                if (auto* dialog = dynamic_cast<CDialog*>(CWnd::FromHandle(shown)))
+                    dialog->EndDialog(IDOK);
+            });
+        page->OnCommandId(0, c.command);
+        platform::test::ClearModalScript();
+        EXPECT_TRUE(WaitUntilDone());
+        if (c.path != nullptr) {
+            EXPECT_TRUE(fake.CallsTo(c.path).empty()) << c.path;
+        }
+        EXPECT_TRUE(opened.empty()) << opened.size() << " dialogs opened";
+        page->DestroyWindow();
+    }
+}
+
 TEST_F(WaybillSidePostsTest, EachInterfaceCommandPostsTheCurrentInterface)
 {
     for (const char* right : {"order_if_enable", "order_if_disable", "order_if_delete"})
@@ -197,6 +244,46 @@ TEST_F(WaybillSidePostsTest, EachInterfaceCommandPostsTheCurrentInterface)
         MakeWaybillSideRowCurrent(*page, WaybillSideRowOf(*page, "customer_name", Utf8Text(c.customer).c_str()));
         ASSERT_TRUE(RunPostingCommand(*page, c.command, c.path)) << c.path;
         EXPECT_EQ(PostedIds(c.path), std::vector<std::string>{c.id}) << c.path;
+        page->DestroyWindow();
+    }
+}
+
+TEST_F(WaybillSidePostsTest, AnInterfaceCommandWithoutItsRightPostsNothingHoweverItComes)
+{
+    const char* const rights[] = {"order_if_reset", "order_if_delete", "order_if_enable", "order_if_disable"};
+    struct RefusedCase {
+        int command;
+        const char* right;
+        const char* path;
+        const char8_t* customer;
+    };
+    // Each on an interface it would act on: 浙江新和成 is switched off, the others on.
+    const RefusedCase cases[] = {
+        {kCmdResetAppKey, "order_if_reset", "/api/resetOrderIF", u8"宁波舜宇光电科技"},
+        {kCmdDelete, "order_if_delete", "/api/deleteOrderIF", u8"温州瑞丰鞋业"},
+        {kCmdEnable, "order_if_enable", "/api/enableOrderIF", u8"浙江新和成贸易有限公司"},
+        {kCmdDisable, "order_if_disable", "/api/disableOrderIF", u8"宁波舜宇光电科技"},
+    };
+    for (const RefusedCase& c : cases) {
+        SCOPED_TRACE(c.right);
+        env.rights.Clear();
+        for (const char* right : rights)
+            if (std::string(right) != c.right)
+                env.Grant(right);
+        auto page = OpenWaybillSidePage<CRZOrderIFMgSubDlg>(6);
+        EXPECT_EQ(WaybillPageButton(*page, c.command), "absent");
+        page->GetMainListControl()->UncheckAll();
+        MakeWaybillSideRowCurrent(*page, WaybillSideRowOf(*page, "customer_name", Utf8Text(c.customer).c_str()));
+        // As a key, a menu entry or a post would bring it; a question would be answered 是.
+        for (int box = 0; box < 2; ++box)
+            platform::test::PushModalAction([](HWND shown) {
+                if (auto* dialog = dynamic_cast<CDialog*>(CWnd::FromHandle(shown)))
+                    dialog->EndDialog(IDOK);
+            });
+        page->OnCommandId(0, c.command);
+        platform::test::ClearModalScript();
+        EXPECT_TRUE(WaitUntilDone());
+        EXPECT_TRUE(fake.CallsTo(c.path).empty()) << c.path;
         page->DestroyWindow();
     }
 }
