@@ -330,6 +330,14 @@ struct ListPageDef {
     const char* const* timeKinds = nullptr;
     // The drop-down's width over the usual caption's.
     int timeKindMore = 20;
+    // A query row that does not fit the page is laid again with each caption at its own text's
+    // width, then with its boxes other than the dates narrowed, or, at the largest font setting
+    // and where narrowing would cut a box's text, on more lines (QueryRowFit.h); the list, its
+    // caption row and its tools move down by the lines it wraps onto.
+    bool fitQueryRow = false;
+    // The page places its tool buttons itself (a row fitted its own way); the def's rows still
+    // say who may use each command, from its button, a key or a post.
+    bool ownToolRow = false;
 };
 
 inline constexpr int kToolButtonGap = 6;
@@ -341,9 +349,11 @@ CControlItem* LayoutListPage(CRZMainClientSubDlg& page, const ListPageDef& def);
 // run past fitRight (when not 0) goes unpadded.
 int PlaceToolButtons(CMyDialog& page, int x, int y, std::span<const ToolButtonDef> tools, int minHeight = 22,
                      int spacing = kToolButtonGap, int fitRight = 0);
-// True when the command is a tool's whose rights the user does not hold: a command reaches a page
-// from its button, a key or a post, so the right is checked again.
+// True when the command is a tool's whose every row is hidden from the user (rights, options): a
+// command reaches a page from its button, a key or a post, so the right is checked again.
 [[nodiscard]] bool ToolRefused(std::span<const ToolButtonDef> tools, int id);
+// True when the row shows to the user: its rights held and its option on.
+[[nodiscard]] bool ToolShown(const ToolButtonDef& tool);
 // Enables each tool by its rule; tools left to the base are not touched.
 void EnableToolButtons(CMyDialog& page, std::span<const ToolButtonDef> tools);
 

@@ -628,4 +628,26 @@ TEST_F(ListPageDefTest, AToolsCommandIsRefusedWithoutItsRight)
     }
 }
 
+// A command with a row per caption (one right or option each) is the user's while any of its rows
+// shows, whichever row that is.
+TEST_F(ListPageDefTest, ACommandOfSeveralRowsIsRefusedOnlyWhereNoneShows)
+{
+    constexpr int kDeliver = 2998;
+    const ToolButtonDef tools[] = {
+        {.id = kDeliver, .caption = "派车", .right = "sample_dispatch"},
+        {.id = kDeliver, .caption = "送货", .right = "sample_deliver"},
+    };
+    const struct {
+        const char* granted;
+        bool refused;
+    } cases[] = {{nullptr, true}, {"sample_dispatch", false}, {"sample_deliver", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.granted != nullptr ? c.granted : "no right");
+        rightsEnvironment.rights.children.clear();
+        if (c.granted != nullptr)
+            rightsEnvironment.Grant(c.granted);
+        EXPECT_EQ(ToolRefused(tools, kDeliver), c.refused);
+    }
+}
+
 } // namespace
