@@ -3,8 +3,9 @@
 
 #include "Tavo/controls/grid/ItemColors.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
-#include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/framework/dialog/Permissions.h"
+#include "Tavo/framework/items/ItemWindows.h"
+#include "Tavo/framework/lists/ListPageDef.h"
 #include "Tavo/framework/lists/querybar/QueryRowFit.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
@@ -26,33 +27,34 @@ constexpr int kReceiptRowHeight = 32;
 constexpr int kReceiptListCaptionY = kReceiptQueryY + 45;
 constexpr int kReceiptListY = kReceiptListCaptionY + 28;
 
-// One toolbar button: the rights it needs (all of them) and its command.
-struct ReceiptButton {
-    std::initializer_list<const char*> rights;
-    int id;
-    const char* caption;
+// The receipt buttons of each mode, each shown to holders of its rights (both, where it has
+// two).
+const ToolButtonDef kBranchButtons[] = {
+    {.id = kCmdSignReceipt, .caption = "签收", .right = "rz_s_order_receipt_signed"},
+    {.id = kCmdUnsignReceipt, .caption = "取消签收", .right = "rz_s_order_receipt_unsigned"},
+    {.id = kCmdRecoverReceipt, .caption = "回单收回", .right = "rz_s_order_receipt_recved"},
+    {.id = kCmdCancelRecoverReceipt, .caption = "取消收回", .right = "rz_s_order_receipt_unrecved"},
+    {.id = kCmdReturnReceipt, .caption = "回单返厂", .right = "rz_s_order_receipt_returned"},
+    {.id = kCmdCancelReturnReceipt, .caption = "取消返厂", .right = "rz_s_order_receipt_unreturned"},
+    {.id = kCmdVerifyReceipt, .caption = "审核", .right = "rz_s_order_receipt_verify"},
+    {.id = kCmdUnverifyReceipt, .caption = "取消审核", .right = "rz_s_order_receipt_unverify"},
 };
 
-const ReceiptButton kBranchButtons[] = {
-    {{"rz_s_order_receipt_signed"}, 1923, "签收"},
-    {{"rz_s_order_receipt_unsigned"}, 1924, "取消签收"},
-    {{"rz_s_order_receipt_recved"}, 1925, "回单收回"},
-    {{"rz_s_order_receipt_unrecved"}, 1926, "取消收回"},
-    {{"rz_s_order_receipt_returned"}, 1927, "回单返厂"},
-    {{"rz_s_order_receipt_unreturned"}, 1928, "取消返厂"},
-    {{"rz_s_order_receipt_verify"}, 1464, "审核"},
-    {{"rz_s_order_receipt_unverify"}, 1465, "取消审核"},
-};
-
-const ReceiptButton kCentreButtons[] = {
-    {{"dc_s_order_receipt_signed"}, 1923, "签收"},
-    {{"dc_s_order_receipt_unsigned"}, 1924, "取消签收"},
-    {{"receipt_handed"}, 1364, "交回"},
-    {{"receipt_unhanded"}, 1365, "取消交回"},
-    {{"dc_s_order_receipt_sent"}, 1458, "回单发出"},
-    {{"dc_s_order_receipt_unsent"}, 1459, "取消发出"},
-    {{"dc_s_order_receipt_signed", "dc_s_order_receipt_sent"}, 1386, "签发"},
-    {{"dc_s_order_receipt_unsigned", "dc_s_order_receipt_unsent"}, 1387, "取消签发"},
+const ToolButtonDef kCentreButtons[] = {
+    {.id = kCmdSignReceipt, .caption = "签收", .right = "dc_s_order_receipt_signed"},
+    {.id = kCmdUnsignReceipt, .caption = "取消签收", .right = "dc_s_order_receipt_unsigned"},
+    {.id = kCmdHandInReceipt, .caption = "交回", .right = "receipt_handed"},
+    {.id = kCmdCancelHandInReceipt, .caption = "取消交回", .right = "receipt_unhanded"},
+    {.id = kCmdSendReceipt, .caption = "回单发出", .right = "dc_s_order_receipt_sent"},
+    {.id = kCmdCancelSendReceipt, .caption = "取消发出", .right = "dc_s_order_receipt_unsent"},
+    {.id = kCmdSignSendReceipt,
+     .caption = "签发",
+     .right = "dc_s_order_receipt_signed",
+     .alsoRight = "dc_s_order_receipt_sent"},
+    {.id = kCmdCancelSignSendReceipt,
+     .caption = "取消签发",
+     .right = "dc_s_order_receipt_unsigned",
+     .alsoRight = "dc_s_order_receipt_unsent"},
 };
 
 // The grid's columns: the lead, then the mode's own, then the tail.
@@ -72,11 +74,6 @@ constexpr std::pair<const char*, const char*> kTimeTypes[] = {{"accept_date", "�
                                                               {"receipt_signed_date", "签收日期从:"},
                                                               {"receipt_recved_date", "收回日期从:"},
                                                               {"receipt_returned_date", "返厂日期从:"}};
-
-bool HoldsAll(std::initializer_list<const char*> rights)
-{
-    return std::all_of(rights.begin(), rights.end(), [](const char* right) { return HasPermission(right); });
-}
 
 void EnsureReceiptWindow(CMyDialog& page, CControlItem* item)
 {
@@ -292,11 +289,25 @@ void CRZTMSShippingOrderReceiptMgSubDlg::OnLayout()
     CRZReceiptMgSubDlg::OnLayout();
 }
 
+std::span<const ToolButtonDef> CRZTMSShippingOrderReceiptMgSubDlg::ModeButtons() const
+{
+    return m_dcMode != 0 ? std::span<const ToolButtonDef>(kCentreButtons)
+                         : std::span<const ToolButtonDef>(kBranchButtons);
+}
+
+int CRZTMSShippingOrderReceiptMgSubDlg::OnCommandId(int code, int id)
+{
+    // A receipt command comes from its button, a key or a post: its rights are checked again.
+    if (ToolRefused(ModeButtons(), id))
+        return 1;
+    return CRZReceiptMgSubDlg::OnCommandId(code, id);
+}
+
 std::vector<CRZTMSShippingOrderReceiptMgSubDlg::ReceiptTool> CRZTMSShippingOrderReceiptMgSubDlg::Tools() const
 {
     std::vector<ReceiptTool> tools;
-    for (const ReceiptButton& button : m_dcMode != 0 ? std::span(kCentreButtons) : std::span(kBranchButtons))
-        if (HoldsAll(button.rights))
+    for (const ToolButtonDef& button : ModeButtons())
+        if (ToolShown(button))
             tools.push_back({button.id, button.caption, "small_button", false});
     tools.push_back({kCmdReceiptSource, "回单来源", "small_button", true});
     tools.push_back({kCmdUploadPictures, "回单上传", "small_button", true});
