@@ -238,7 +238,7 @@ int MoveLayoutToolsTo(CMyDialog& page, const CControlItem& list, int x)
 }
 
 // The time-kind drop-down at x; the x after it.
-int PlaceTimeKinds(CControlItem& bar, const ListPageDef& def, int x, int captionWidth, int height)
+int PlaceTimeKinds(CMyDialog& page, CControlItem& bar, const ListPageDef& def, int x, int captionWidth, int height)
 {
     CControlItem* kinds = bar.FindItemSz("time_type");
     if (kinds == nullptr) {
@@ -247,7 +247,14 @@ int PlaceTimeKinds(CControlItem& bar, const ListPageDef& def, int x, int caption
         for (const char* const* kind = def.timeKinds; kind[0] != nullptr && kind[1] != nullptr; kind += 2)
             (void)kinds->AddItem(kind[0], kind[1], kind[0], "string", "", 32);
     }
-    const int right = x + captionWidth + def.timeKindMore;
+    int width = captionWidth + def.timeKindMore;
+    if (def.timeKindEntryRoom > 0)
+        for (const char* const* kind = def.timeKinds; kind[0] != nullptr && kind[1] != nullptr; kind += 2) {
+            CSize measured;
+            page.MeasureText(kind[1], measured);
+            width = std::max(width, static_cast<int>(measured.cx) + def.timeKindEntryRoom);
+        }
+    const int right = x + width;
     kinds->name_rc.SetRect(x, kBarTop, x, kBarTop + height);
     kinds->value_rc.SetRect(x, kBarTop, right, kBarTop + height);
     return right;
@@ -301,7 +308,15 @@ CControlItem* LayoutListPage(CRZMainClientSubDlg& page, const ListPageDef& def)
     const int captionWidth = page.FitLabelWidth(def.minCaption);
     const int valueWidth = page.FitDateWidth(100);
     // A page whose columns come later (with a choice of its own) has no layout to take fields from.
-    const UITableDef* table = def.uiTable != nullptr ? theTableContainer.FindUITable(def.uiTable) : nullptr;
+    const char* fieldsTable = def.queryUITable != nullptr ? def.queryUITable : def.uiTable;
+    const UITableDef* table = fieldsTable != nullptr ? theTableContainer.FindUITable(fieldsTable) : nullptr;
+    int pageWidth = page.m_requestedWidth;
+    if (pageWidth <= 0 && page.GetSafeHwnd() != nullptr) {
+        CRect client;
+        page.GetClientRect(&client);
+        pageWidth = client.Width();
+    }
+    const bool narrowPage = pageWidth > 0 && pageWidth < kNarrowPageWidth;
 
     CControlItem* bar = ListQueryBar(page);
     const bool firstPass = bar->GetChildCount() == 0;
@@ -319,7 +334,7 @@ CControlItem* LayoutListPage(CRZMainClientSubDlg& page, const ListPageDef& def)
         };
         int x = kListLeft;
         if (def.timeKinds != nullptr) {
-            x = PlaceTimeKinds(*bar, def, x, captionWidth, form.barHeight);
+            x = PlaceTimeKinds(page, *bar, def, x, captionWidth, form.barHeight);
             x += page.AddDateRange(bar, "", 0, valueWidth, x, kBarTop, form.barHeight, false);
         } else if (def.dateCaption != nullptr)
             x += page.AddDateRange(bar, def.dateCaption, captionWidth, valueWidth, kListLeft, kBarTop,
@@ -429,7 +444,7 @@ CControlItem* LayoutListPage(CRZMainClientSubDlg& page, const ListPageDef& def)
                 delete item;
                 continue;
             }
-            x = next;
+            x = next + (compact ? 0 : narrowPage ? field.narrowRoomAfter : field.roomAfter);
         }
         // The bar's own fields take its style and windows once; the branch combo keeps its own.
         if (firstPass && !placed) {

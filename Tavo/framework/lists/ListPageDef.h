@@ -145,7 +145,14 @@ struct QueryFieldDef {
     int valueMore = 0;
     // Painted on the palette's face.
     bool onFace = false;
+    // Room after the box on a row laid at its usual widths, and instead of it on a narrow page
+    // (kNarrowPageWidth); a row fitted to the page keeps none.
+    int roomAfter = 0;
+    int narrowRoomAfter = 0;
 };
+
+// Narrower than this, a page (a 1366-pixel screen's) keeps less spare room in its query row.
+inline constexpr int kNarrowPageWidth = 1400;
 
 // A query field's caption and value widths in a bar of these usual widths.
 [[nodiscard]] int QueryFieldCaptionWidth(const QueryFieldDef& field, int captionWidth);
@@ -338,6 +345,11 @@ struct ListPageDef {
     // The page places its tool buttons itself (a row fitted its own way); the def's rows still
     // say who may use each command, from its button, a key or a post.
     bool ownToolRow = false;
+    // The layout the query bar's fields take their columns from; null: uiTable.
+    const char* queryUITable = nullptr;
+    // The time-kind drop-down at least as wide as its longest entry in the page's font and this
+    // many pixels more (its arrow's room); 0: its width by timeKindMore alone.
+    int timeKindEntryRoom = 0;
 };
 
 inline constexpr int kToolButtonGap = 6;
