@@ -11,6 +11,7 @@
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/framework/lists/ListQueryBar.h"
 #include "Tavo/framework/lists/RZMainClientSubDlg.h"
+#include "Tavo/framework/lists/querybar/QueryRowFit.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/TableContainer.h"
@@ -155,12 +156,23 @@ int PlaceToolButtons(CMyDialog& page, int x, int y, std::span<const ToolButtonDe
     return x;
 }
 
+bool ToolShown(const ToolButtonDef& tool)
+{
+    return !ToolRightMissing(tool);
+}
+
 bool ToolRefused(std::span<const ToolButtonDef> tools, int id)
 {
+    // A command may stand in several rows, one caption per business option: it is refused only
+    // where none of them shows.
+    bool listed = false;
     for (const ToolButtonDef& tool : tools)
-        if (tool.id == id)
-            return ToolRightMissing(tool);
-    return false;
+        if (tool.id == id) {
+            if (!ToolRightMissing(tool))
+                return false;
+            listed = true;
+        }
+    return listed;
 }
 
 void EnableToolButtons(CMyDialog& page, std::span<const ToolButtonDef> tools)
@@ -227,7 +239,7 @@ int MoveLayoutToolsTo(CMyDialog& page, const CControlItem& list, int x)
 }
 
 // The time-kind drop-down at x; the x after it.
-int PlaceTimeKinds(CControlItem& bar, const ListPageDef& def, int x, int captionWidth, int height)
+int PlaceTimeKinds(CMyDialog& page, CControlItem& bar, const ListPageDef& def, int x, int captionWidth, int height)
 {
     CControlItem* kinds = bar.FindItemSz("time_type");
     if (kinds == nullptr) {
@@ -236,7 +248,14 @@ int PlaceTimeKinds(CControlItem& bar, const ListPageDef& def, int x, int caption
         for (const char* const* kind = def.timeKinds; kind[0] != nullptr && kind[1] != nullptr; kind += 2)
             (void)kinds->AddItem(kind[0], kind[1], kind[0], "string", "", 32);
     }
-    const int right = x + captionWidth + def.timeKindMore;
+    int width = captionWidth + def.timeKindMore;
+    if (def.timeKindEntryRoom > 0)
+        for (const char* const* kind = def.timeKinds; kind[0] != nullptr && kind[1] != nullptr; kind += 2) {
+            CSize measured;
+            page.MeasureText(kind[1], measured);
+            width = std::max(width, static_cast<int>(measured.cx) + def.timeKindEntryRoom);
+        }
+    const int right = x + width;
     kinds->name_rc.SetRect(x, kBarTop, x, kBarTop + height);
     kinds->value_rc.SetRect(x, kBarTop, right, kBarTop + height);
     return right;
@@ -311,8 +330,15 @@ CControlItem* LayoutListPage(CRZMainClientSubDlg& page, const ListPageDef& def)
     const int captionWidth = page.FitLabelWidth(def.minCaption);
     const int valueWidth = page.FitDateWidth(100);
     // A page whose columns come later (with a choice of its own) has no layout to take fields from.
-    const char* queryLayout = def.queryUITable != nullptr ? def.queryUITable : def.uiTable;
-    const UITableDef* table = queryLayout != nullptr ? theTableContainer.FindUITable(queryLayout) : nullptr;
+    const char* fieldsTable = def.queryUITable != nullptr ? def.queryUITable : def.uiTable;
+    const UITableDef* table = fieldsTable != nullptr ? theTableContainer.FindUITable(fieldsTable) : nullptr;
+    int pageWidth = page.m_requestedWidth;
+    if (pageWidth <= 0 && page.GetSafeHwnd() != nullptr) {
+        CRect client;
+        page.GetClientRect(&client);
+        pageWidth = client.Width();
+    }
+    const bool narrowPage = pageWidth > 0 && pageWidth < kNarrowPageWidth;
 
     CControlItem* bar = ListQueryBar(page);
     const bool firstPass = bar->GetChildCount() == 0;
@@ -321,147 +347,181 @@ CControlItem* LayoutListPage(CRZMainClientSubDlg& page, const ListPageDef& def)
         bar->type = "table";
     if (firstPass)
         AddFixedQueryValues(*bar, def);
-    int x = kListLeft;
-    if (def.timeKinds != nullptr) {
-        x = PlaceTimeKinds(*bar, def, x, captionWidth, form.barHeight);
-        x += page.AddDateRange(bar, "", 0, valueWidth, x, kBarTop, form.barHeight, false);
-    } else if (def.dateCaption != nullptr)
-        x += page.AddDateRange(bar, def.dateCaption, captionWidth, valueWidth, kListLeft, kBarTop,
-                               form.barHeight, false);
-    if (def.projectCombo)
-        x = page.AddProjectCombo(bar, x, kBarTop, form.barHeight);
-    if (firstPass && def.framedBar)
-        for (CControlItem* item : bar->GetChildren())
-            item->fmt |= kFmtFramed;
-    for (const QueryFieldDef& field : def.queryFields) {
-        if (field.notForCustomers && DialogEnvironment().GetUserType() == "custom")
-            continue;
-        CControlItem* item = bar->FindItemSz(field.name);
-        const bool made = item == nullptr;
-        if (made) {
-            item = new CControlItem;
-            item->name = field.name;
-            if (field.defaultValue != nullptr) {
-                item->default_value = field.defaultValue;
-                item->value = field.defaultValue;
-            }
-        }
-        const int width = QueryFieldValueWidth(field, valueWidth, captionWidth);
-        int caption = QueryFieldCaptionWidth(field, captionWidth);
-        if (field.captionFitsText && field.caption != nullptr)
-            caption =
-                std::max(caption, static_cast<int>(page.MeasureQueryBarText(field.caption, true).cx) + 4);
-        const int next = x + caption + width;
-        // The money pages take the layout's column once; the others every pass, which sets the
-        // item's flags anew each time.
-        if (field.ownField) {
-            item->type = field.kind;
-            item->db_type = field.dbType != nullptr ? field.dbType : "string";
-        } else if (made || band == nullptr) {
-            // Taken again, the column resets the item's flags and caption alignment; the frame
-            // and the alignment the first pass styled it with stay, whichever pass this is.
-            const unsigned styledFrame = item->fmt & kFmtFramed;
-            const unsigned styledAlign = item->namealign;
-            (void)page.ApplyColumnDef(item, table, field.kind, x, kBarTop, caption, width, form.barHeight,
-                                      true);
-            if (!made) {
-                item->fmt |= styledFrame;
-                item->namealign = styledAlign;
-            }
-        }
-        if (field.length > 0) {
-            item->db_type = field.dbType != nullptr ? field.dbType : "string";
-            item->length = field.length;
-        }
-        if (def.framedBar && made)
-            item->fmt |= kFmtFramed;
-        item->name_rc.SetRect(x, kBarTop, x + caption, kBarTop + form.barHeight);
-        item->value_rc.SetRect(x + caption, kBarTop, next, kBarTop + form.barHeight);
-        if (field.caption != nullptr)
-            item->displayname = field.caption;
-        if (def.rightCaptions || field.rightCaption || (band != nullptr && band->rightCaptions))
-            item->namealign = kAlignRight;
-        if ((band != nullptr && band->faceFields) || (field.onFace && made))
-            ItemFaceColor(*item) = kPaletteFace;
-        // Every pass: the layout's column sets the item's flags anew each time.
-        const bool ownOptions = field.options != nullptr && !field.optionsWhenNone;
-        if (field.pickOnly || field.constantType != nullptr || ownOptions)
-            item->fmt |= kFmtReadOnly | kFmtCoded;
-        if (field.emptyEntry)
-            item->fmt |= kFmtComboEmptyEntry | kFmtCoded;
-        if (field.readOnly)
-            item->fmt |= kFmtReadOnly;
-        if (field.framed)
-            item->fmt |= kFmtFramed;
-        item->fmt |= field.flags;
-        item->fmt2 |= field.flags2;
-        if (field.constantType != nullptr) {
-            item->table_name = "RZ_CONSTANT";
-            item->table_code_item_name = "code";
-            item->table_descr_item_name = "descr";
-            item->table_type_item_name = "type";
-            item->table_type_item_value = field.constantType;
-        }
-        if (field.lookupKey != nullptr)
-            item->table_code_item_name = field.lookupKey;
-        if (field.lookupShown != nullptr)
-            item->table_descr_item_name = field.lookupShown;
-        if (ownOptions) {
-            item->table_name.Empty();
-            // The entries' codes go as they are: 全部's empty code read as a flag would be "0".
-            item->db_type = "string";
-        }
-        if (field.fill != nullptr && made)
-            FillOwnEntries(*item, field.fill);
-        else if (field.fill != nullptr)
-            KeepOwnEntries(*item);
-        if (field.selectFirst)
-            item->fmt |= kFmtComboSelectFirst;
-        if (field.options != nullptr && made && (ownOptions || item->GetChildCount() == 0)) {
-            for (const char* const* option = field.options; option[0] != nullptr && option[1] != nullptr;
-                 option += 2)
-                (void)item->AddItem(option[0], option[1], option[0], nullptr, nullptr, 0);
-        }
-        if (field.lookup != nullptr)
-            item->table_name = field.lookup;
-        if (made && !bar->AddChild(item)) {
-            delete item;
-            continue;
-        }
-        x = next;
-    }
-    if (firstPass && def.heardBar)
-        page.AdoptChildren(bar);
-    if (firstPass && !def.plainBar)
-        page.StyleFormItems(bar);
-    page.MakeItemWindow(bar);
-    // The time kinds show their caption from the start, not only once dropped.
-    if (firstPass && def.timeKinds != nullptr)
-        if (CControlItem* kinds = bar->FindItemSz("time_type"))
-            item_windows::FillComboFromLookup(*kinds);
-    if (firstPass)
+    // The row from the left; compact, each caption takes only its own text's room and the boxes
+    // other than the dates are `shrink` narrower (a row fitted to the page lays it so).
+    bool placed = false;
+    const auto placeRow = [&](bool compact, int shrink) {
+        const auto ownCaption = [&page](const CString& caption) {
+            return static_cast<int>(page.MeasureQueryBarText(caption, true).cx) + 4;
+        };
+        int x = kListLeft;
+        if (def.timeKinds != nullptr) {
+            x = PlaceTimeKinds(page, *bar, def, x, captionWidth, form.barHeight);
+            x += page.AddDateRange(bar, "", 0, valueWidth, x, kBarTop, form.barHeight, false);
+        } else if (def.dateCaption != nullptr)
+            x += page.AddDateRange(bar, def.dateCaption, captionWidth, valueWidth, kListLeft, kBarTop,
+                                   form.barHeight, false);
+        if (def.projectCombo)
+            x = page.AddProjectCombo(bar, x, kBarTop, form.barHeight);
+        if (firstPass && !placed && def.framedBar)
+            for (CControlItem* item : bar->GetChildren())
+                item->fmt |= kFmtFramed;
         for (const QueryFieldDef& field : def.queryFields) {
-            CControlItem* item = bar->FindItemSz(field.name);
-            if (item == nullptr)
+            if (field.notForCustomers && DialogEnvironment().GetUserType() == "custom")
                 continue;
-            if ((field.options != nullptr && !field.optionsWhenNone) || field.pickOnly ||
-                field.constantType != nullptr || field.fill != nullptr)
-                item_windows::FillComboFromLookup(*item);
-            if (field.lookupTable)
-                page.GetOrAddTableContainer(*item);
+            CControlItem* item = bar->FindItemSz(field.name);
+            const bool made = item == nullptr;
+            if (made) {
+                item = new CControlItem;
+                item->name = field.name;
+                if (field.defaultValue != nullptr) {
+                    item->default_value = field.defaultValue;
+                    item->value = field.defaultValue;
+                }
+            }
+            int width = QueryFieldValueWidth(field, valueWidth, captionWidth);
+            int caption = QueryFieldCaptionWidth(field, captionWidth);
+            if (field.captionFitsText && field.caption != nullptr)
+                caption = std::max(caption,
+                                   static_cast<int>(page.MeasureQueryBarText(field.caption, true).cx) + 4);
+            if (compact) {
+                width = std::max(60, width - shrink);
+                const CControlItem* column = table != nullptr ? table->FindColumn(field.name) : nullptr;
+                if (field.caption != nullptr)
+                    caption = ownCaption(field.caption);
+                else if (column != nullptr)
+                    caption = ownCaption(column->displayname + ":");
+            }
+            const int next = x + caption + width;
+            // The money pages take the layout's column once; the others every pass, which sets
+            // the item's flags anew each time.
+            if (field.ownField) {
+                item->type = field.kind;
+                item->db_type = field.dbType != nullptr ? field.dbType : "string";
+            } else if (made || band == nullptr) {
+                // Taken again, the column resets the item's flags and caption alignment; the
+                // frame and the alignment the first pass styled it with stay, whichever pass
+                // this is.
+                const unsigned styledFrame = item->fmt & kFmtFramed;
+                const unsigned styledAlign = item->namealign;
+                (void)page.ApplyColumnDef(item, table, field.kind, x, kBarTop, caption, width, form.barHeight,
+                                          true);
+                if (!made) {
+                    item->fmt |= styledFrame;
+                    item->namealign = styledAlign;
+                }
+            }
+            if (field.length > 0) {
+                item->db_type = field.dbType != nullptr ? field.dbType : "string";
+                item->length = field.length;
+            }
+            if (def.framedBar && made)
+                item->fmt |= kFmtFramed;
+            item->name_rc.SetRect(x, kBarTop, x + caption, kBarTop + form.barHeight);
+            item->value_rc.SetRect(x + caption, kBarTop, next, kBarTop + form.barHeight);
+            if (field.caption != nullptr)
+                item->displayname = field.caption;
+            if (def.rightCaptions || field.rightCaption || (band != nullptr && band->rightCaptions))
+                item->namealign = kAlignRight;
+            if ((band != nullptr && band->faceFields) || (field.onFace && made))
+                ItemFaceColor(*item) = kPaletteFace;
+            // Every pass: the layout's column sets the item's flags anew each time.
+            const bool ownOptions = field.options != nullptr && !field.optionsWhenNone;
+            if (field.pickOnly || field.constantType != nullptr || ownOptions)
+                item->fmt |= kFmtReadOnly | kFmtCoded;
+            if (field.emptyEntry)
+                item->fmt |= kFmtComboEmptyEntry | kFmtCoded;
+            if (field.readOnly)
+                item->fmt |= kFmtReadOnly;
+            if (field.framed)
+                item->fmt |= kFmtFramed;
+            item->fmt |= field.flags;
+            item->fmt2 |= field.flags2;
+            if (field.constantType != nullptr) {
+                item->table_name = "RZ_CONSTANT";
+                item->table_code_item_name = "code";
+                item->table_descr_item_name = "descr";
+                item->table_type_item_name = "type";
+                item->table_type_item_value = field.constantType;
+            }
+            if (field.lookupKey != nullptr)
+                item->table_code_item_name = field.lookupKey;
+            if (field.lookupShown != nullptr)
+                item->table_descr_item_name = field.lookupShown;
+            if (ownOptions) {
+                item->table_name.Empty();
+                // The entries' codes go as they are: 全部's empty code read as a flag would be "0".
+                item->db_type = "string";
+            }
+            if (field.fill != nullptr && made)
+                FillOwnEntries(*item, field.fill);
+            else if (field.fill != nullptr)
+                KeepOwnEntries(*item);
+            if (field.selectFirst)
+                item->fmt |= kFmtComboSelectFirst;
+            if (field.options != nullptr && made && (ownOptions || item->GetChildCount() == 0)) {
+                for (const char* const* option = field.options; option[0] != nullptr && option[1] != nullptr;
+                     option += 2)
+                    (void)item->AddItem(option[0], option[1], option[0], nullptr, nullptr, 0);
+            }
+            if (field.lookup != nullptr)
+                item->table_name = field.lookup;
+            if (made && !bar->AddChild(item)) {
+                delete item;
+                continue;
+            }
+            x = next + (compact ? 0 : narrowPage ? field.narrowRoomAfter : field.roomAfter);
         }
-    if (def.departmentCombo)
-        if (CControlItem* department =
-                page.AddDepartmentCombo(x, kBarTop, captionWidth - def.departmentCaptionLess, valueWidth,
-                                        form.barHeight, FALSE, def.departmentAll ? TRUE : FALSE))
-            x = department->value_rc.right;
-    page.AddQueryButtons(x + 8, kBarTop, form.barHeight);
-    int listTop = kBarTop + form.barHeight + form.listGap + form.captionRow;
+        // The bar's own fields take its style and windows once; the branch combo keeps its own.
+        if (firstPass && !placed) {
+            if (def.heardBar)
+                page.AdoptChildren(bar);
+            if (!def.plainBar)
+                page.StyleFormItems(bar);
+        }
+        if (!placed)
+            page.MakeItemWindow(bar);
+        // The time kinds show their caption from the start, not only once dropped.
+        if (firstPass && !placed && def.timeKinds != nullptr)
+            if (CControlItem* kinds = bar->FindItemSz("time_type"))
+                item_windows::FillComboFromLookup(*kinds);
+        if (firstPass && !placed)
+            for (const QueryFieldDef& field : def.queryFields) {
+                CControlItem* item = bar->FindItemSz(field.name);
+                if (item == nullptr)
+                    continue;
+                if ((field.options != nullptr && !field.optionsWhenNone) || field.pickOnly ||
+                    field.constantType != nullptr || field.fill != nullptr)
+                    item_windows::FillComboFromLookup(*item);
+                if (field.lookupTable)
+                    page.GetOrAddTableContainer(*item);
+            }
+        placed = true;
+        if (def.departmentCombo) {
+            const int departmentCaption =
+                compact ? ownCaption("网点:") : captionWidth - def.departmentCaptionLess;
+            if (CControlItem* department = page.AddDepartmentCombo(
+                    x, kBarTop, departmentCaption, compact ? std::max(60, valueWidth - shrink) : valueWidth,
+                    form.barHeight, FALSE, def.departmentAll ? TRUE : FALSE))
+                x = department->value_rc.right;
+        }
+        return x;
+    };
+    FittedQueryRow row;
+    if (def.fitQueryRow) {
+        const int boxes = static_cast<int>(def.queryFields.size()) + (def.departmentCombo ? 1 : 0);
+        row = FitQueryRow(page, boxes, kBarTop, form.barHeight, placeRow, 0, true);
+    } else {
+        row.end = placeRow(false, 0);
+        page.AddQueryButtons(row.end + 8, kBarTop, form.barHeight);
+    }
+    const int x = row.end;
+    int listTop = kBarTop + row.drop + form.barHeight + form.listGap + form.captionRow;
     if (def.listTopFollowsFont) {
         CSize line;
         page.MeasureTextExact("对账日期从:", line);
         const int lineHeight = static_cast<int>(line.cy) + 4;
-        listTop = kBarTop + std::max(form.barHeight + form.listGap, lineHeight) +
+        listTop = kBarTop + row.drop + std::max(form.barHeight + form.listGap, lineHeight) +
                   std::max(form.captionRow, lineHeight);
     }
 
@@ -533,7 +593,7 @@ CControlItem* LayoutListPage(CRZMainClientSubDlg& page, const ListPageDef& def)
     if (CMyListCtrl* grid = page.GetMainListControl(); grid != nullptr && def.uneditableGrid)
         grid->SetEditable(false);
     int toolsEnd = toolsX;
-    if (!def.tools.empty())
+    if (!def.tools.empty() && !def.ownToolRow)
         toolsEnd = PlaceToolButtons(page, toolsX, toolsTop, def.tools,
                                     band != nullptr ? band->toolHeight : def.toolHeight,
                                     def.toolSpacing > 0 ? def.toolSpacing : kToolButtonGap,

@@ -152,7 +152,14 @@ struct QueryFieldDef {
     unsigned flags2 = 0;
     // The caption never narrower than its text (caption, which the field then names).
     bool captionFitsText = false;
+    // Room after the box on a row laid at its usual widths, and instead of it on a narrow page
+    // (kNarrowPageWidth); a row fitted to the page keeps none.
+    int roomAfter = 0;
+    int narrowRoomAfter = 0;
 };
+
+// Narrower than this, a page (a 1366-pixel screen's) keeps less spare room in its query row.
+inline constexpr int kNarrowPageWidth = 1400;
 
 // A query field's caption and value widths in a bar of these usual widths.
 [[nodiscard]] int QueryFieldCaptionWidth(const QueryFieldDef& field, int captionWidth);
@@ -351,6 +358,17 @@ struct ListPageDef {
     // The list's top follows the font: the query row with listGap, and the caption row, each at
     // least the font's line height and 4 px (the caption row keeps its height above the list).
     bool listTopFollowsFont = false;
+    // A query row that does not fit the page is laid again with each caption at its own text's
+    // width, then with its boxes other than the dates narrowed, or, at the largest font setting
+    // and where narrowing would cut a box's text, on more lines (QueryRowFit.h); the list, its
+    // caption row and its tools move down by the lines it wraps onto.
+    bool fitQueryRow = false;
+    // The page places its tool buttons itself (a row fitted its own way); the def's rows still
+    // say who may use each command, from its button, a key or a post.
+    bool ownToolRow = false;
+    // The time-kind drop-down at least as wide as its longest entry in the page's font and this
+    // many pixels more (its arrow's room); 0: its width by timeKindMore alone.
+    int timeKindEntryRoom = 0;
 };
 
 inline constexpr int kToolButtonGap = 6;
@@ -362,9 +380,11 @@ CControlItem* LayoutListPage(CRZMainClientSubDlg& page, const ListPageDef& def);
 // run past fitRight (when not 0) goes unpadded.
 int PlaceToolButtons(CMyDialog& page, int x, int y, std::span<const ToolButtonDef> tools, int minHeight = 22,
                      int spacing = kToolButtonGap, int fitRight = 0);
-// True when the command is a tool's whose rights the user does not hold: a command reaches a page
-// from its button, a key or a post, so the right is checked again.
+// True when the command is a tool's whose every row is hidden from the user (rights, options): a
+// command reaches a page from its button, a key or a post, so the right is checked again.
 [[nodiscard]] bool ToolRefused(std::span<const ToolButtonDef> tools, int id);
+// True when the row shows to the user: its rights held and its option on.
+[[nodiscard]] bool ToolShown(const ToolButtonDef& tool);
 // Enables each tool by its rule; tools left to the base are not touched.
 void EnableToolButtons(CMyDialog& page, std::span<const ToolButtonDef> tools);
 

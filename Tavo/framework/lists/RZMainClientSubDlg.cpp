@@ -126,6 +126,9 @@ void CRZMainClientSubDlg::OnLayout()
 
 void CRZMainClientSubDlg::OnQueryRowLaid()
 {
+    // A def that fits its query row has laid it, and what stands under it, already.
+    if (m_def != nullptr && m_def->fitQueryRow)
+        return;
     KeepQueryRowOnThePage(*this);
     KeepListsUnderTheQueryRow(*this);
 }

@@ -50,7 +50,7 @@ constexpr const char* kHistoryTail[] = {
 } // namespace
 
 CRZTMSDistributionHistorySubDlg::CRZTMSDistributionHistorySubDlg(CWnd* pParentWnd)
-    : CRZTMSShippingOrderMgSubDlg(pParentWnd)
+    : CRZTMSShippingOrderMgSubDlg(pParentWnd, StockPageDef())
 {
     m_mainListName = "ui_table_distribution_history_table";
     m_apiPaths[kPathMainQuery] = "/api/queryDCSOrder";

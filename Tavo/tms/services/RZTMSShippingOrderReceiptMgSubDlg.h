@@ -5,7 +5,10 @@
 
 #include "Tavo/framework/lists/RZReceiptMgSubDlg.h"
 
+#include <span>
 #include <vector>
+
+struct ToolButtonDef;
 
 class CRZTMSShippingOrderReceiptMgSubDlg : public CRZReceiptMgSubDlg
 {
@@ -16,6 +19,9 @@ class CRZTMSShippingOrderReceiptMgSubDlg : public CRZReceiptMgSubDlg
     void BuildListColumns(CControlItem* list) override;
     // The query bar, the grid, its header buttons and the toolbar, then the page bar.
     void OnLayout() override;
+    // The receipt commands of the mode's buttons need their rights, whether they come from a
+    // button, a key or a post.
+    int OnCommandId(int code, int id) override;
 
     // The list's own print layout (print type "receipt_list"): the branch's title, the list's
     // columns as shown (or the fixed ones for a page without a window) and the bottom bar; a new
@@ -35,6 +41,8 @@ class CRZTMSShippingOrderReceiptMgSubDlg : public CRZReceiptMgSubDlg
         bool trailing; // 回单来源, 回单上传 and 打印: after a gap, or on the second line
     };
     std::vector<ReceiptTool> Tools() const;
+    // The receipt buttons of the page's mode, by rights (ListPageDef.h).
+    [[nodiscard]] std::span<const ToolButtonDef> ModeButtons() const;
     CSize ToolSize();
     // The thirteen fixed columns of the print layout, sized for a page of that width.
     void AddFixedPrintColumns(CControlItem* table, int width);

@@ -11,6 +11,7 @@
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/framework/dialog/ActingRows.h"
+#include "Tavo/framework/lists/ListPageDef.h"
 #include "Tavo/framework/lists/RZManageSubDlg.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
@@ -106,28 +107,41 @@ constexpr const char* kEditedFeeColumns[] = {"freight",        "delivery_fee",  
                                              "dispatch_time",  "r_piece",            "r_volume",     "r_weight",
                                              "price",          "vehicle_number"};
 
+constexpr ApiPathDef kTransferPaths[] = {{kPathMainQuery, "/api/queryRZTransferOrder"},
+                                         {kPathImport, "/api/insertRZTransferOrder"},
+                                         {kPathUpdate, "/api/updateRZTransferOrder"},
+                                         {kPathInvalidate, "/api/invalidRZTransferOrder"},
+                                         {kPathDelete, "/api/deleteRZTransferOrder"},
+                                         {kPathVerify, "/api/verifyRZTransferOrder"},
+                                         {kPathUnverify, "/api/unverifyRZTransferOrder"}};
+constexpr const char* kTransferEvents[] = {"rz_transfer_order", "event_department_changed"};
+
+// The page lays itself out: its query row, its caption by the host page and a tool row that
+// takes a second line on a narrow page.
+const ListPageDef kTransferPage{.table = kTransferTable,
+                                .mainList = CRZTMSTransferOrderMgSubDlg::kDefaultList,
+                                .uiTable = kTransferLayout,
+                                .stateField = "transfer_order_state",
+                                .paths = kTransferPaths,
+                                .events = kTransferEvents,
+                                .columns = kTransferColumns,
+                                .layout = ListLayout::Own,
+                                .importKind = "temp_transfer_order",
+                                .importUITable = kTransferLayout,
+                                .flatGrid = false,
+                                .baseButtonRules = true,
+                                .uneditableGrid = true};
+
 } // namespace
 
-CRZTMSTransferOrderMgSubDlg::CRZTMSTransferOrderMgSubDlg(CWnd* pParentWnd) : CRZReceiptMgSubDlg(pParentWnd)
+CRZTMSTransferOrderMgSubDlg::CRZTMSTransferOrderMgSubDlg(CWnd* pParentWnd)
+    : CRZReceiptMgSubDlg(pParentWnd, kTransferPage)
 {
-    m_tableName = kTransferTable;
-    m_mainListName = kDefaultList;
-    m_stateField = "transfer_order_state";
-    m_apiPaths[kPathMainQuery] = "/api/queryRZTransferOrder";
-    m_apiPaths[kPathImport] = "/api/insertRZTransferOrder";
-    m_apiPaths[kPathUpdate] = "/api/updateRZTransferOrder";
-    m_apiPaths[kPathInvalidate] = "/api/invalidRZTransferOrder";
-    m_apiPaths[kPathDelete] = "/api/deleteRZTransferOrder";
-    m_apiPaths[kPathVerify] = "/api/verifyRZTransferOrder";
-    m_apiPaths[kPathUnverify] = "/api/unverifyRZTransferOrder";
     m_arrivalPath = "/api/arrivedRZTransferOrder";
     m_cancelArrivalPath = "/api/unarrivedRZTransferOrder";
-    m_importKind = "temp_transfer_order";
-    m_importUITable = kTransferLayout;
     m_queryType = "fee|finance";
     m_printType = "transfer_order_list";
     m_attachmentType = "transfer";
-    m_pagingMode = 1;
 }
 
 std::unique_ptr<CMyDialog> CRZTMSTransferOrderMgSubDlg::MakeForOpener(const DialogOpenArgs& args)
@@ -150,23 +164,9 @@ BOOL CRZTMSTransferOrderMgSubDlg::OnInitDialog()
     if (m_dcMode != 0)
         m_apiPaths[kPathMainQuery] = "/api/queryDCTransferOrder";
     CRZReceiptMgSubDlg::OnInitDialog();
-    (void)DialogEnvironment().SubscribeDataEvent("rz_transfer_order", GetDialogId());
-    (void)DialogEnvironment().SubscribeDataEvent("event_department_changed", GetDialogId());
-    if (CControlItem* list = FindItem(m_mainListName); list != nullptr && list->window != nullptr)
-        if (CMyListCtrl* grid = GridOfList(list))
-            grid->SetEditable(false);
     QueryCarrierNameCondition();
     UpdateButtons();
     return TRUE;
-}
-
-void CRZTMSTransferOrderMgSubDlg::BuildListColumns(CControlItem* list)
-{
-    const UITableDef* layout = list != nullptr ? theTableContainer.FindUITable(kTransferLayout) : nullptr;
-    if (layout == nullptr)
-        return;
-    for (const char* name : kTransferColumns)
-        (void)AddTableItem(list, layout, name);
 }
 
 void CRZTMSTransferOrderMgSubDlg::AddQueryType(CAPPParamItem* params)

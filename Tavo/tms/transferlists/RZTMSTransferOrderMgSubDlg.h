@@ -27,7 +27,6 @@ class CRZTMSTransferOrderMgSubDlg : public CRZReceiptMgSubDlg
     static std::unique_ptr<CMyDialog> MakeForOpener(const DialogOpenArgs& args);
 
     BOOL OnInitDialog() override;
-    void BuildListColumns(CControlItem* list) override;
     void AddQueryType(CAPPParamItem* params) override;
     void OnLayout() override;
     void UpdateButtons() override;

@@ -11,12 +11,13 @@
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/framework/items/ItemWindows.h"
+#include "Tavo/framework/lists/ListPageDef.h"
 #include "Tavo/framework/lists/RowsById.h"
-#include "Tavo/framework/lists/querybar/QueryRowFit.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/schema/registry/UITableDef.h"
 #include "Tavo/tms/TmsListPageSetup.h"
+#include "Tavo/tms/waybills/ListToolbarRow.h"
 #include "Tavo/tms/waybills/WaybillSession.h"
 #include "platform/base/CodePage.h"
 #include "src/text/StrUtil.h"
@@ -37,12 +38,10 @@ namespace
 
 constexpr const char* kUITable = "ui_table_rz_shipping_order";
 constexpr const char* kNoticeLabel = "new_order_notify";
-// Where the query row starts, its height, and the rows below it.
+// Where the query row starts, and the list's top under a row of one line.
 constexpr int kQueryX = 10;
 constexpr int kQueryY = 8;
-constexpr int kRowHeight = 32;
-constexpr int kListCaptionY = kQueryY + 45;
-constexpr int kListY = kListCaptionY + 28;
+constexpr int kListY = 81;
 
 // One blink state for every waybill page of the program, as the notice has always blinked.
 bool g_noticeShown = false;
@@ -120,28 +119,204 @@ bool InvalidatableState(std::string_view state, std::string_view needPickup)
                              : (state == "waiting" || state == "cancelled" || state == "rejected");
 }
 
+const QueryFieldDef kWaybillBar[] = {
+    {.name = "number", .flags = kFmtFramed, .onFace = true},
+    {.name = "consignor_name",
+     .wide = true,
+     .kind = "combo",
+     .captionLess = 20,
+     .flags = kFmtFramed | kFmtComboEmptyEntry,
+     .onFace = true},
+    {.name = "shipping_order_state",
+     .kind = "combo",
+     .captionLess = 30,
+     .flags = kFmtFramed | kFmtReadOnly | kFmtCoded | kFmtComboSelectFirst,
+     .onFace = true},
+    {.name = "dest_station",
+     .kind = "combo",
+     .captionLess = 30,
+     .flags = kFmtFramed | kFmtComboEmptyEntry,
+     .onFace = true},
+};
+
+const ApiPathDef kWaybillPaths[] = {
+    {kPathMainQuery, "/api/queryRZSOrder"},    {kPathExport, "/api/exportRZSOrder"},
+    {kPathImport, "/api/insertRZSOrder"},      {kPathUpdate, "/api/updateRZSOrder"},
+    {kPathInvalidate, "/api/invalidRZSOrder"}, {kPathRestore, "/api/uninvalidRZSOrder"},
+    {kPathDelete, "/api/deleteRZSOrder"},      {kPathVerify, "/api/verifyRZSOrder"},
+    {kPathUnverify, "/api/unverifyRZSOrder"},
+};
+
+constexpr const char* kWaybillEvents[] = {"rz_shipping_order", "event_department_changed",
+                                          "rz_transport_order", "rz_transfer_order", "rz_drayage_order"};
+
+// The rows of the toolbar by what shows them besides the rights: the account, the session and
+// the branch's business options.
+bool SupplementsWaybills()
+{
+    return (DialogEnvironment().GetPrivilegeMask() & 0x200) != 0;
+}
+
+// The operations on the branch's waybills: not for a customer's own login, nor offline.
+bool RunsOperations()
+{
+    const CDialogEnvironment& session = DialogEnvironment();
+    return session.GetUserType() != "custom" && !session.IsOffline();
+}
+
+bool DispatchesDirectly()
+{
+    const CString type = DialogEnvironment().GetDepartmentBusinessType();
+    return type == "L_DIRECT" || type == "V_DIRECT";
+}
+
+bool RunsDirectDispatch()
+{
+    return RunsOperations() && DispatchesDirectly();
+}
+
+bool RunsLessThanTruckload()
+{
+    return RunsOperations() && !DispatchesDirectly();
+}
+
+// 中转 where the user holds neither the outsourcing nor the own-branch right.
+bool RunsPlainTransfer()
+{
+    return RunsOperations() && !HasPermission("rz_transfer_order_out") &&
+           !HasPermission("rz_transfer_order_self");
+}
+
+// The drayage buttons follow the company's drayage kind: 派车 for dispatch, else 提货 and 送货
+// as the kind has them.
+bool MayOrderDrayage()
+{
+    return HasPermission("rz_drayage_order_new") || HasPermission("v1_drayage_order_new");
+}
+
+bool DispatchesDrayage()
+{
+    return MayOrderDrayage() && waybill_session::DrayageType() == "dispatch";
+}
+
+bool PicksUp()
+{
+    const CString drayage = waybill_session::DrayageType();
+    return MayOrderDrayage() && drayage != "dispatch" && drayage != "delivery";
+}
+
+bool Delivers()
+{
+    const CString drayage = waybill_session::DrayageType();
+    return MayOrderDrayage() && drayage != "dispatch" && drayage != "pickup";
+}
+
+// In the row's order; a command may have a row per caption. The group after 运单操作 starts a
+// little apart (PlaceToolbar).
+const ToolButtonDef kWaybillTools[] = {
+    {.id = kCmdNew, .caption = "开单", .right = "rz_s_order_new"},
+    {.id = kCmdSupplementWaybill, .caption = "补单", .shownWhen = SupplementsWaybills},
+    {.id = kCmdInvalidate, .caption = "作废", .right = "rz_s_order_invalid", .padded = true},
+    {.id = kCmdDelete, .caption = "删除", .right = "rz_s_order_delete"},
+    {.id = kCmdOrderActions, .caption = "运单操作", .shownWhen = RunsOperations},
+    {.id = kCmdDirectTransport,
+     .caption = "派车",
+     .right = "rz_transport_order_new",
+     .shownWhen = RunsDirectDispatch},
+    {.id = kCmdLessThanTruckload,
+     .caption = "零担",
+     .right = "rz_transport_order_new",
+     .shownWhen = RunsLessThanTruckload},
+    {.id = kCmdDirectTransport,
+     .caption = "直送",
+     .right = "rz_transport_order_new",
+     .shownWhen = RunsLessThanTruckload},
+    {.id = kCmdOutsource, .caption = "外包", .right = "rz_transfer_order_out", .shownWhen = RunsOperations},
+    {.id = kCmdBatchOutsource,
+     .caption = "批量外包",
+     .right = "rz_transfer_order_out",
+     .shownWhen = RunsOperations},
+    {.id = kCmdSelfOperate,
+     .caption = "自营",
+     .right = "rz_transfer_order_self",
+     .shownWhen = RunsOperations},
+    {.id = kCmdBatchSelfOperate,
+     .caption = "批量自营",
+     .right = "rz_transfer_order_self",
+     .shownWhen = RunsOperations},
+    {.id = kCmdTransfer, .caption = "中转", .right = "rz_transfer_order_new", .shownWhen = RunsPlainTransfer},
+    {.id = kCmdBatchTransfer,
+     .caption = "批中转",
+     .right = "rz_transfer_order_new",
+     .shownWhen = RunsPlainTransfer},
+    {.id = kCmdRollOver, .caption = "转库", .right = "rz_s_order_roll_over", .shownWhen = RunsOperations},
+    {.id = kCmdDeliver, .caption = "派车", .shownWhen = DispatchesDrayage},
+    {.id = kCmdPickUp, .caption = "提货", .shownWhen = PicksUp},
+    {.id = kCmdDeliver, .caption = "送货", .shownWhen = Delivers},
+    {.id = kCmdDataMigration, .caption = "数据迁移", .right = "s_order_transfer"},
+    {.id = kCmdSetWaybillState, .caption = "设置状态", .right = "rz_s_order_state_set"},
+    {.id = kCmdSetWarehouse, .caption = "设置仓库", .right = "rz_s_order_warehouse_set"},
+    {.id = kCmdBatchActions, .caption = "批量操作"},
+};
+
+// The page places its toolbar (a row that narrows to fit the page) and its Excel buttons (by the
+// company's export option) itself.
+const ListPageDef kWaybillPage{.table = "RZ_SHIPPING_ORDER",
+                               .mainList = CRZTMSShippingOrderMgSubDlg::kMainList,
+                               .uiTable = kUITable,
+                               .caption = "运单管理:",
+                               .stateField = "shipping_order_state",
+                               .paths = kWaybillPaths,
+                               .events = kWaybillEvents,
+                               .tools = kWaybillTools,
+                               .queryFields = kWaybillBar,
+                               .importKind = "temp_s_order",
+                               .importUITable = "ui_table_rz_shipping_order_import",
+                               .excelKind = 0,
+                               .minCaption = 80,
+                               .departmentCombo = true,
+                               .departmentCaptionLess = 20,
+                               .flatGrid = false,
+                               .readOnlyList = true,
+                               .dateCaption = "受理日期从:",
+                               .listGap = 13,
+                               .ownColumns = true,
+                               .paletteGridLines = false,
+                               .captionless = true,
+                               .fitQueryRow = true,
+                               .ownToolRow = true};
+
+// The distribution centre's stock pages on the waybills lay out their own bar, list and toolbar.
+constexpr ListPageDef StockPage(ListPageDef def)
+{
+    def.layout = ListLayout::Own;
+    def.tools = {};
+    def.readOnlyList = false;
+    // The shared wrap after the layout has never moved their query rows: it leaves them alone.
+    def.fitQueryRow = true;
+    def.ownToolRow = false;
+    return def;
+}
+
+const ListPageDef kStockPage = StockPage(kWaybillPage);
+
 } // namespace
 
 CRZTMSShippingOrderMgSubDlg::CRZTMSShippingOrderMgSubDlg(CWnd* pParentWnd)
-    : CRZTMSMainClientSubDlg(pParentWnd)
+    : CRZTMSShippingOrderMgSubDlg(pParentWnd, kWaybillPage)
 {
-    m_stateField = "shipping_order_state";
-    m_mainListName = kMainList;
-    m_tableName = "RZ_SHIPPING_ORDER";
-    m_apiPaths[kPathMainQuery] = "/api/queryRZSOrder";
-    m_apiPaths[kPathExport] = "/api/exportRZSOrder";
-    m_apiPaths[kPathImport] = "/api/insertRZSOrder";
-    m_apiPaths[kPathUpdate] = "/api/updateRZSOrder";
-    m_apiPaths[kPathInvalidate] = "/api/invalidRZSOrder";
-    m_apiPaths[kPathRestore] = "/api/uninvalidRZSOrder";
-    m_apiPaths[kPathDelete] = "/api/deleteRZSOrder";
-    m_apiPaths[kPathVerify] = "/api/verifyRZSOrder";
-    m_apiPaths[kPathUnverify] = "/api/unverifyRZSOrder";
-    m_importKind = "temp_s_order";
-    m_importUITable = "ui_table_rz_shipping_order_import";
+}
+
+CRZTMSShippingOrderMgSubDlg::CRZTMSShippingOrderMgSubDlg(CWnd* pParentWnd, const ListPageDef& def)
+    : CRZTMSMainClientSubDlg(pParentWnd, def)
+{
     m_queryType = "";
     m_attachmentType = "order";
-    m_pagingMode = 1;
+}
+
+const ListPageDef& CRZTMSShippingOrderMgSubDlg::StockPageDef()
+{
+    return kStockPage;
 }
 
 CRZTMSShippingOrderMgSubDlg::~CRZTMSShippingOrderMgSubDlg()
@@ -153,12 +328,6 @@ CRZTMSShippingOrderMgSubDlg::~CRZTMSShippingOrderMgSubDlg()
 BOOL CRZTMSShippingOrderMgSubDlg::OnInitDialog()
 {
     CRZTMSMainClientSubDlg::OnInitDialog();
-    for (const char* name : {"rz_shipping_order", "event_department_changed", "rz_transport_order",
-                             "rz_transfer_order", "rz_drayage_order"})
-        (void)DialogEnvironment().SubscribeDataEvent(name, GetDialogId());
-    // The grid lists; its number cells open only for copying (their editors stay read-only).
-    if (CControlItem* list = FindItem(kMainList); list != nullptr && list->window != nullptr)
-        item_windows::Enable(*list, FALSE);
     QueryConsignorNameCondition();
     FillDestStationCombo();
     UpdateButtons();
@@ -168,12 +337,8 @@ BOOL CRZTMSShippingOrderMgSubDlg::OnInitDialog()
 
 void CRZTMSShippingOrderMgSubDlg::OnLayout()
 {
-    const int L = FitLabelWidth(80);
-    const int D = FitDateWidth(100);
-    const UITableDef* table = theTableContainer.FindUITable(kUITable);
-    const int h = kRowHeight;
-
-    CControlItem* bar = ListQueryBar(*this);
+    // The notice stands under the query row's start, made before the list as it always was.
+    (void)ListQueryBar(*this);
     CControlItem* notice = FindItem(kNoticeLabel);
     if (notice == nullptr) {
         notice = AddTextItem(kQueryX + 20, kQueryY + 28, 60, 20, kNoticeLabel, "");
@@ -181,119 +346,21 @@ void CRZTMSShippingOrderMgSubDlg::OnLayout()
         notice->name_font_weight = 600;
         notice->name_font_size = 12;
     }
-
-    int pageWidth = m_requestedWidth;
-    if (pageWidth <= 0 && GetSafeHwnd() != nullptr) {
-        CRect client;
-        GetClientRect(&client);
-        pageWidth = client.Width();
-    }
-    int queryWidth = 60;
-    int queryHeight = 24;
-    (void)MeasureButtonText("query_button", "查询", queryWidth, queryHeight, nullptr);
-    const bool firstPass = bar->FindItemSz("dest_station") == nullptr;
-    int x = kQueryX;
-    // A field of the UI table: found again by name, placed on every pass.
-    const auto field = [&](const char* name, const char* kind, int captionWidth, int valueWidth, UINT flags) {
-        CControlItem* item = bar->FindItemSz(name);
-        const bool made = item == nullptr;
-        if (made) {
-            item = new CControlItem;
-            item->name = name;
-        }
-        const int next = ApplyColumnDef(item, table, kind, x, kQueryY, captionWidth, valueWidth, h, true);
-        item->fmt |= flags;
-        if (made) {
-            ItemFaceColor(*item) = kPaletteFace;
-            if (!bar->AddChild(item)) {
-                delete item;
-                return;
-            }
-        }
-        x = next;
-    };
-    // The row from the left; compact, each caption takes only its own text's room and the boxes
-    // other than the dates are `shrink` narrower.
-    bool styled = false;
-    const auto placeRow = [&](bool compact, int shrink) {
-        const auto caption = [&](const char* name, int width) {
-            const CControlItem* column = table != nullptr ? table->FindColumn(name) : nullptr;
-            if (!compact || column == nullptr)
-                return width;
-            return static_cast<int>(MeasureQueryBarText(column->displayname + ":", true).cx) + 4;
-        };
-        const int value = std::max(60, D - shrink);
-        x = kQueryX;
-        x += AddDateRange(bar, "受理日期从:", L, D, x, kQueryY, h, false);
-        field("number", "edit", caption("number", L), value, 0x1000);
-        field("consignor_name", "combo", caption("consignor_name", L - 20), std::max(60, D + D / 2 - shrink), 0x1008);
-        field("shipping_order_state", "combo", caption("shipping_order_state", L - 30), value, 0x1203);
-        field("dest_station", "combo", caption("dest_station", L - 30), value, 0x1008);
-        // The bar's own fields take its style once; the department combo keeps its own.
-        if (firstPass && !styled) {
-            StyleFormItems(bar);
-            styled = true;
-        }
-        const int departmentCaption = compact ? static_cast<int>(MeasureQueryBarText("网点:", true).cx) + 4 : L - 20;
-        if (CControlItem* department = AddDepartmentCombo(x, kQueryY, departmentCaption, value, h, FALSE, FALSE))
-            x = department->value_rc.right;
-    };
-    // 查询 and 清除 stay on the row of a page it does not fit whole (a narrow screen, a large
-    // font setting), above the list's right edge.
-    const int buttonsWidth = 8 + 2 * queryWidth + 12;
-    const auto overflow = [&] { return pageWidth > 0 ? x + buttonsWidth - (pageWidth - kQueryX) : 0; };
-    placeRow(false, 0);
-    if (overflow() > 0)
-        placeRow(true, 0);
-    // What lies under the row moves down by the lines it wraps onto.
-    int drop = 0;
-    if (const int over = overflow(); over > 0) {
-        bool wrap = QueryRowWraps();
-        if (!wrap) {
-            const int cut = QueryBoxesCut(*this, kQueryY);
-            placeRow(true, (over + 4) / 5);
-            // Narrowed boxes that would no longer show their text whole put the row on more lines.
-            wrap = QueryBoxesCut(*this, kQueryY) > cut;
-            if (wrap)
-                placeRow(true, 0);
-        }
-        if (wrap) {
-            const FittedQueryRow row = WrapQueryRow(*this, kQueryY, h, pageWidth - kQueryX, buttonsWidth);
-            x = row.end;
-            drop = row.drop;
-        }
-    }
-    MakeItemWindow(bar);
-    AddQueryButtons(x + 8, kQueryY + drop, h);
-    notice->name_rc.SetRect(kQueryX + 20, kQueryY + drop + 28, kQueryX + 80, kQueryY + drop + 48);
-
+    CRZTMSMainClientSubDlg::OnLayout();
     CControlItem* list = FindItem(kMainList);
-    if (list == nullptr) {
-        list = new CControlItem;
-        list->type = "list";
-        list->db_type = "table";
-        list->name = kMainList;
-        list->ui_table = kUITable;
-        list->table_name = m_tableName;
-        list->displayname = "运单管理:";
-        list->fmt |= kFmtOwnColumns | kFmtListCheckBoxes; // own columns, check boxes in the sequence cells
-        PlaceQueryItem(list, kQueryX, kListY + drop);
-        AddItem(list);
-        MakeItemWindow(list);
-        AlignListColumns(list);
-        GetOrAddTableContainer(*list);
-    }
-    PlaceQueryItem(list, kQueryX, kListY + drop);
-    AddLayoutButtons(list, true);
+    if (list == nullptr)
+        return;
+    // What lies under the query row moved down by the lines it wrapped onto.
+    const int drop = list->value_rc.top - kListY;
+    notice->name_rc.SetRect(kQueryX + 20, kQueryY + drop + 28, kQueryX + 80, kQueryY + drop + 48);
     BuildToolbar(list);
-    AddExcelButtons(list, waybill_session::NoWaybillExport() ? 2 : 3, kListY + drop, 0, kCmdExportWorkbook,
-                    kCmdExportWorkbook, kCmdImportWorkbook, GetSafeHwnd() != nullptr);
+    AddExcelButtons(list, waybill_session::NoWaybillExport() ? 2 : 3, list->value_rc.top, 0,
+                    kCmdExportWorkbook, kCmdExportWorkbook, kCmdImportWorkbook, GetSafeHwnd() != nullptr);
     // An Excel button that would start inside the toolbar stays hidden.
     for (const int id : {kCmdExportWorkbook, kCmdImportWorkbook, kCmdImportTemplates}) {
         if (const CControlItem* button = FindItemById(id))
             ShowItemById(id, button->name_rc.left >= m_toolbarEnd ? TRUE : FALSE);
     }
-    CRZTMSMainClientSubDlg::OnLayout();
 }
 
 void CRZTMSShippingOrderMgSubDlg::BuildToolbar(CControlItem* list)
@@ -301,83 +368,23 @@ void CRZTMSShippingOrderMgSubDlg::BuildToolbar(CControlItem* list)
     if (list == nullptr)
         return;
     // The caption row lies right above the list, wherever the query row let it start.
-    const int captionTop = list->value_rc.top - (kListY - kListCaptionY);
-    int x = AddShowSelectedOnlyCheck(list->value_rc.left, captionTop + 2);
+    const int captionTop = list->value_rc.top - kListCaptionHeight;
+    const int x = AddShowSelectedOnlyCheck(list->value_rc.left, captionTop + 2);
     if (CControlItem* box = FindItem("show_select_only"))
         MakeItemWindow(box);
     int w = 60;
     int h = 24;
     MeasureButtonText("small_button", "回单管理", w, h, nullptr);
-    const int wide = PadTextWidth(w);
-    const int top = captionTop + (kListY - kListCaptionY - h) / 2;
+    const int top = captionTop + (kListCaptionHeight - h) / 2;
     // The buttons are gathered first and placed once the row's room is known.
     std::vector<RowButton> buttons;
     int spaceBefore = 0;
-    const auto button = [&](int id, const char* caption, bool wideButton = false) {
-        buttons.push_back({id, caption, wideButton ? wide : w, spaceBefore});
-        spaceBefore = 0;
-    };
-
-    const CDialogEnvironment& session = DialogEnvironment();
-    const bool customer = session.GetUserType() == "custom";
-    const bool operations = !customer && !session.IsOffline();
-    if (HasPermission("rz_s_order_new"))
-        button(kCmdNew, "开单");
-    if (session.GetPrivilegeMask() & 0x200)
-        button(kCmdSupplementWaybill, "补单");
-    if (HasPermission("rz_s_order_invalid"))
-        button(kCmdInvalidate, "作废", true);
-    if (HasPermission("rz_s_order_delete"))
-        button(kCmdDelete, "删除");
-    if (operations) {
-        button(kCmdOrderActions, "运单操作");
-        spaceBefore = 8;
-        if (HasPermission("rz_transport_order_new")) {
-            const CString type = session.GetDepartmentBusinessType();
-            if (type == "L_DIRECT" || type == "V_DIRECT") {
-                button(kCmdDirectTransport, "派车");
-            } else {
-                button(kCmdLessThanTruckload, "零担");
-                button(kCmdDirectTransport, "直送");
-            }
-        }
-        const bool out = HasPermission("rz_transfer_order_out");
-        const bool self = HasPermission("rz_transfer_order_self");
-        if (out) {
-            button(kCmdOutsource, "外包");
-            button(kCmdBatchOutsource, "批量外包");
-        }
-        if (self) {
-            button(kCmdSelfOperate, "自营");
-            button(kCmdBatchSelfOperate, "批量自营");
-        }
-        if (!out && !self && HasPermission("rz_transfer_order_new")) {
-            button(kCmdTransfer, "中转");
-            button(kCmdBatchTransfer, "批中转");
-        }
-        if (HasPermission("rz_s_order_roll_over"))
-            button(kCmdRollOver, "转库");
+    for (const ToolButtonDef& tool : kWaybillPage.tools) {
+        if (!ToolShown(tool))
+            continue;
+        buttons.push_back({tool.id, tool.caption, tool.padded ? PadTextWidth(w) : w, spaceBefore});
+        spaceBefore = tool.id == kCmdOrderActions ? 8 : 0;
     }
-    if (HasPermission("rz_drayage_order_new") || HasPermission("v1_drayage_order_new")) {
-        const CString drayage = waybill_session::DrayageType();
-        if (drayage == "dispatch") {
-            button(kCmdDeliver, "派车");
-        } else if (drayage == "delivery") {
-            button(kCmdDeliver, "送货");
-        } else if (drayage == "pickup") {
-            button(kCmdPickUp, "提货");
-        } else {
-            button(kCmdPickUp, "提货");
-            button(kCmdDeliver, "送货");
-        }
-    }
-    if (HasPermission("s_order_transfer"))
-        button(kCmdDataMigration, "数据迁移");
-    if (HasPermission("rz_s_order_state_set"))
-        button(kCmdSetWaybillState, "设置状态");
-    if (HasPermission("rz_s_order_warehouse_set"))
-        button(kCmdSetWarehouse, "设置仓库");
-    button(kCmdBatchActions, "批量操作");
     PlaceToolbar(list, x, top, h, std::max(4, w / 8), buttons);
 }
 

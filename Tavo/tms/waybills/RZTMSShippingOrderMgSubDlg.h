@@ -29,10 +29,8 @@ class CRZTMSShippingOrderMgSubDlg : public CRZTMSMainClientSubDlg
     ~CRZTMSShippingOrderMgSubDlg() override;
 
     BOOL OnInitDialog() override;
+    // The def's layout, then the new-waybill notice, the toolbar and the Excel buttons.
     void OnLayout() override;
-    // The page fits its own query row (a second line only where one cannot hold it): the
-    // shared wrap after the layout would wrap it again.
-    void OnQueryRowLaid() override {}
     void BuildListColumns(CControlItem* list) override;
     void AddQueryType(CAPPParamItem* params) override;
     void OnRecordChanged(const CString& eventName, CAPPParamItem* row) override;
@@ -52,7 +50,8 @@ class CRZTMSShippingOrderMgSubDlg : public CRZTMSMainClientSubDlg
     void SetupEditableColumns(CControlItem* list) override;
     void ShowContextMenu(int x, int y) override;
 
-    // The toolbar above the grid, by rights, account, session and business options.
+    // The toolbar above the grid: the def's rows the user may use (rights, account, session and
+    // business options), fitted to the list's width.
     void BuildToolbar(CControlItem* list);
     void PlaceToolbar(CControlItem* list, int x, int top, int height, int gap,
                       std::vector<RowButton>& buttons);
@@ -79,6 +78,13 @@ class CRZTMSShippingOrderMgSubDlg : public CRZTMSMainClientSubDlg
     [[nodiscard]] CMyDialog* GetBatchPrintDlg() const { return m_batchPrint.get(); }
 
   protected:
+    // A page on the waybills that lays itself out and makes its own toolbar (the distribution
+    // centre's stock pages), described by StockPageDef().
+    CRZTMSShippingOrderMgSubDlg(CWnd* pParentWnd, const ListPageDef& def);
+    // The waybill page's def for such a page: its table, paths and events, nothing of its layout
+    // or toolbar.
+    [[nodiscard]] static const ListPageDef& StockPageDef();
+
     DECLARE_MESSAGE_MAP()
     void OnTimer(UINT_PTR nIDEvent);
     void OnAddIncrease();

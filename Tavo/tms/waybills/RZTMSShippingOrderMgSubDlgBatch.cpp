@@ -11,6 +11,7 @@
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/services/FolderPicker.h"
 #include "Tavo/framework/forms/InputNameDlg.h"
+#include "Tavo/framework/lists/ListPageDef.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/store/EntryPoints.h"
 #include "platform/base/CodePage.h"
@@ -46,6 +47,10 @@ std::string CountQuestion(const char* format, size_t count)
 
 int CRZTMSShippingOrderMgSubDlg::OnCommandId(int code, int id)
 {
+    // A toolbar command comes from its button, a key or a post: what shows the button is checked
+    // again.
+    if (ToolRefused(Def()->tools, id))
+        return 1;
     switch (id) {
     case kCmdAccept:
     case kCmdMenuAccept:

@@ -233,6 +233,28 @@ const ListPageDef kChargeBandPage{
     .captionBand = 80,
 };
 
+// A query row whose fields come from a layout of their own, after a time-kind drop-down with a
+// long entry, and a field keeping less room after it on a narrow page.
+constexpr const char* kSampleTimeKinds[] = {"accept_date", "短:", "signed_date", "一个很长很长很长很长的签收日期从:",
+                                            nullptr};
+const QueryFieldDef kRoomFields[] = {
+    {.name = "number", .roomAfter = 40, .narrowRoomAfter = 8},
+    {.name = "remark"},
+};
+const ListPageDef kRoomBarPage{
+    .table = "SAMPLE",
+    .mainList = "sample_room_rows",
+    .uiTable = "ui_table_sample_room_list",
+    .caption = "样例:",
+    .paths = kSamplePaths,
+    .queryFields = kRoomFields,
+    .paged = false,
+    .timeKinds = kSampleTimeKinds,
+    .fitQueryRow = true,
+    .queryUITable = "ui_table_sample_room_fields",
+    .timeKindEntryRoom = 36,
+};
+
 class CBarDefPage : public CRZMainClientSubDlg
 {
   public:
@@ -628,4 +650,71 @@ TEST_F(ListPageDefTest, AToolsCommandIsRefusedWithoutItsRight)
     }
 }
 
+// A command with a row per caption (one right or option each) is the user's while any of its rows
+// shows, whichever row that is.
+TEST_F(ListPageDefTest, ACommandOfSeveralRowsIsRefusedOnlyWhereNoneShows)
+{
+    constexpr int kDeliver = 2998;
+    const ToolButtonDef tools[] = {
+        {.id = kDeliver, .caption = "派车", .right = "sample_dispatch"},
+        {.id = kDeliver, .caption = "送货", .right = "sample_deliver"},
+    };
+    const struct {
+        const char* granted;
+        bool refused;
+    } cases[] = {{nullptr, true}, {"sample_dispatch", false}, {"sample_deliver", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.granted != nullptr ? c.granted : "no right");
+        rightsEnvironment.rights.children.clear();
+        if (c.granted != nullptr)
+            rightsEnvironment.Grant(c.granted);
+        EXPECT_EQ(ToolRefused(tools, kDeliver), c.refused);
+    }
+}
+
 } // namespace
+
+TEST_F(ListPageDefTest, AQueryRowTakesItsOwnLayoutsCaptionsItsLongestTimeKindAndItsRoomByPageWidth)
+{
+    if (theTableContainer.FindUITable("ui_table_sample_room_fields") == nullptr) {
+        UITableDef* fields =
+            theTableContainer.RegisterUITable("ui_table_sample_room_fields", "SAMPLE", "样例", "", "");
+        ASSERT_NE(fields, nullptr);
+        (void)fields->AddColumn("number", "查询单号", "string", 80);
+        (void)fields->AddColumn("remark", "查询备注", "string", 80);
+        UITableDef* list = theTableContainer.RegisterUITable("ui_table_sample_room_list", "SAMPLE", "样例", "", "");
+        ASSERT_NE(list, nullptr);
+        (void)list->AddColumn("number", "列表单号", "string", 80);
+    }
+    const struct {
+        int pageWidth;
+        int roomAfterNumber;
+    } cases[] = {{1600, 40}, {1300, 8}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pageWidth);
+        auto page = std::make_unique<CBarDefPage>(kRoomBarPage);
+        ASSERT_TRUE(page->Create(CRZMainClientSubDlg::kTemplate, &host));
+        page->MoveWindow(0, 0, c.pageWidth, 400);
+        page->RecalcLayout();
+        CControlItem* bar = page->FindItem(page->m_queryContainerName);
+        ASSERT_NE(bar, nullptr);
+        const CControlItem* number = bar->FindItemSz("number");
+        const CControlItem* remark = bar->FindItemSz("remark");
+        ASSERT_NE(number, nullptr);
+        ASSERT_NE(remark, nullptr);
+        // The captions are the query layout's, not the list's.
+        EXPECT_GE(number->displayname.Find("查询单号"), 0) << number->displayname.GetString();
+        EXPECT_GE(remark->displayname.Find("查询备注"), 0) << remark->displayname.GetString();
+        EXPECT_EQ(remark->name_rc.left - number->value_rc.right, c.roomAfterNumber);
+        // The drop-down shows its longest entry whole, with its arrow's room.
+        const CControlItem* kinds = bar->FindItemSz("time_type");
+        ASSERT_NE(kinds, nullptr);
+        CSize longest;
+        page->MeasureText(kSampleTimeKinds[3], longest);
+        EXPECT_EQ(kinds->value_rc.Width(), static_cast<int>(longest.cx) + 36);
+        const CControlItem* start = bar->FindItemSz("rz_start_date");
+        ASSERT_NE(start, nullptr);
+        EXPECT_EQ(start->name_rc.left, kinds->value_rc.right);
+        page->DestroyWindow();
+    }
+}

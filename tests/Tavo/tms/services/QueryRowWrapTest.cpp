@@ -3,7 +3,9 @@
 // button lies on the page, over no other and over none of the grid, and the 网点 box shows the
 // current branch's whole name. Where the row does not fit, at the largest setting, it takes a
 // second line and the grid starts that much lower (at the largest setting, or where narrowing
-// its boxes would cut the branch's name); otherwise the grid stays where it always was.
+// its boxes would cut the branch's name); otherwise the grid stays where it always was, also at
+// the largest setting on a page wide enough for the whole row (1574: a window of the whole width
+// of a 1600-pixel screen).
 
 #include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/tms/waybills/WaybillPageHarness.h"
@@ -150,12 +152,13 @@ TEST_P(QueryRowWrap, EveryCaptionAndBoxShowsWholeOnThePageOverNoOtherNorTheGrid)
 INSTANTIATE_TEST_SUITE_P(
     PagesWidthsAndFonts, QueryRowWrap,
     ::testing::Values(RowCase{RowPage::Waybills, 1523, 0, false}, RowCase{RowPage::Waybills, 1523, 1, false},
-                      RowCase{RowPage::Waybills, 1523, 2, true}, RowCase{RowPage::Waybills, 1289, 0, false},
-                      RowCase{RowPage::Waybills, 1289, 1, false}, RowCase{RowPage::Waybills, 1289, 2, true},
-                      RowCase{RowPage::Receipts, 1523, 1, false}, RowCase{RowPage::Receipts, 1523, 2, true},
-                      RowCase{RowPage::Receipts, 1289, 1, false}, RowCase{RowPage::Receipts, 1289, 2, true},
-                      RowCase{RowPage::Arrivals, 1523, 1, false}, RowCase{RowPage::Arrivals, 1523, 2, false},
-                      RowCase{RowPage::Arrivals, 1289, 1, false}, RowCase{RowPage::Arrivals, 1289, 2, false}),
+                      RowCase{RowPage::Waybills, 1523, 2, true}, RowCase{RowPage::Waybills, 1574, 2, false},
+                      RowCase{RowPage::Waybills, 1289, 0, false}, RowCase{RowPage::Waybills, 1289, 1, false},
+                      RowCase{RowPage::Waybills, 1289, 2, true}, RowCase{RowPage::Receipts, 1523, 1, false},
+                      RowCase{RowPage::Receipts, 1523, 2, true}, RowCase{RowPage::Receipts, 1289, 1, false},
+                      RowCase{RowPage::Receipts, 1289, 2, true}, RowCase{RowPage::Arrivals, 1523, 1, false},
+                      RowCase{RowPage::Arrivals, 1523, 2, false}, RowCase{RowPage::Arrivals, 1289, 1, false},
+                      RowCase{RowPage::Arrivals, 1289, 2, false}),
     [](const ::testing::TestParamInfo<RowCase>& info) {
         return std::string(PageName(info.param.page)) + "At" + std::to_string(info.param.width) + "Font" +
                std::to_string(info.param.fontSize);

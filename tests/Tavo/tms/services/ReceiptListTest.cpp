@@ -3,9 +3,10 @@
 #include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/core/lists/TmsListPageSample.h"
 
+#include "Tavo/framework/dialog/Commands.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
-#include "Tavo/framework/lists/RZReceiptMgSubDlg.h"
 #include "Tavo/framework/dialog/UserSettings.h"
+#include "Tavo/framework/lists/RZReceiptMgSubDlg.h"
 #include "Tavo/tms/services/RZTMSShippingOrderReceiptMgSubDlg.h"
 #include "platform/base/CodePage.h"
 #include "platform/system/Profile.h"
@@ -163,6 +164,60 @@ TEST_F(ReceiptList, EachModeShowsItsOwnColumnsAndAsksItsOwnPath)
     EXPECT_FALSE(fake.CallsTo("/api/queryDCSOrderReceipt").empty());
 }
 
+// A receipt command reaches the page from a key or a post as well as from its button: without
+// the rights that show the button it neither asks nor opens its dialog; with them the same
+// command goes on to its question or its dialog.
+TEST_F(ReceiptList, ReceiptCommandsNeedTheRightsOfTheirButtons)
+{
+    struct Case {
+        bool centre;
+        int command;
+        std::vector<const char*> rights;
+    };
+    const Case cases[] = {
+        {false, kCmdSignReceipt, {"rz_s_order_receipt_signed"}},
+        {false, kCmdUnsignReceipt, {"rz_s_order_receipt_unsigned"}},
+        {false, kCmdRecoverReceipt, {"rz_s_order_receipt_recved"}},
+        {false, kCmdCancelReturnReceipt, {"rz_s_order_receipt_unreturned"}},
+        {true, kCmdSignReceipt, {"dc_s_order_receipt_signed"}},
+        {true, kCmdSendReceipt, {"dc_s_order_receipt_sent"}},
+        {true, kCmdSignSendReceipt, {"dc_s_order_receipt_signed", "dc_s_order_receipt_sent"}},
+    };
+    RegisterDialogCreator("CReceiptBatchRecvDlg", [](const DialogOpenArgs& args) {
+        auto dialog = std::make_unique<CRecordingEditor>();
+        ApplyDialogOpenArgs(*dialog, args);
+        return std::unique_ptr<CMyDialog>(std::move(dialog));
+    });
+    recorded.emplace_back("CReceiptBatchRecvDlg");
+    // What the command showed: the boxes it asked with and the dialogs it opened, each declined.
+    const auto run = [&](CRZTMSShippingOrderReceiptMgSubDlg& page, int command) {
+        int shown = 0;
+        for (int box = 0; box < 2; ++box)
+            platform::test::PushModalAction([&shown](HWND modal) {
+                ++shown;
+                static_cast<CDialog*>(CWnd::FromHandle(modal))->EndDialog(IDCANCEL);
+            });
+        page.SendMessage(WM_COMMAND, MAKEWPARAM(command, BN_CLICKED), 0);
+        platform::test::ClearModalScript();
+        return shown;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.command) + (c.centre ? " at a centre" : " at a branch"));
+        tms.rights.Clear();
+        // One of two rights is not enough where the button needs both.
+        if (c.rights.size() > 1)
+            tms.Grant(c.rights.front());
+        auto page = OpenReceiptPage(c.centre);
+        TickRows(*page, {"HZ2612180001", "HZ2612180003", "HZ2612180006", "HZ2612180007"});
+        EXPECT_EQ(run(*page, c.command), 0);
+        for (const char* right : c.rights)
+            tms.Grant(right);
+        EXPECT_GT(run(*page, c.command), 0);
+        EXPECT_TRUE(WaitUntilDone());
+        page->DestroyWindow();
+    }
+}
+
 TEST_F(ReceiptList, ButtonsFollowTheStatesOfTheTickedRowsOrTheCurrentRow)
 {
     GrantAll({"rz_s_order_receipt_signed", "rz_s_order_receipt_unsigned", "rz_s_order_receipt_recved",
@@ -197,6 +252,7 @@ TEST_F(ReceiptList, ButtonsFollowTheStatesOfTheTickedRowsOrTheCurrentRow)
 TEST_F(ReceiptList, ABatchSendsOnlyTheRowsTheActionAdmits)
 {
     tms.Grant("rz_s_order_receipt_signed");
+    tms.Grant("rz_s_order_receipt_unsigned");
     auto page = OpenReceiptPage();
     TickRows(*page, {"HZ2612180001", "HZ2612180003", "HZ2612180007"});
     AcceptBatchDialog();
@@ -224,6 +280,8 @@ TEST_F(ReceiptList, ASignersIdentityNumberGoesOnlyWithTheSigningItWasTypedFor)
 {
     tms.Grant("rz_s_order_receipt_signed");
     tms.Grant("rz_s_order_receipt_recved");
+    tms.Grant("rz_s_order_receipt_unrecved");
+    tms.Grant("rz_s_order_receipt_unsigned");
     auto page = OpenReceiptPage();
     // One receipt signed alone, with the signer's identity number typed in the signing dialog.
     RegisterDialogCreator("CReceiptSignedDlg", [](const DialogOpenArgs& args) {
@@ -269,6 +327,8 @@ TEST_F(ReceiptList, ABatchAndAnUndoOnOtherReceiptsCarryNoEarlierSigner)
 {
     tms.Grant("rz_s_order_receipt_signed");
     tms.Grant("rz_s_order_receipt_recved");
+    tms.Grant("rz_s_order_receipt_unrecved");
+    tms.Grant("rz_s_order_receipt_unsigned");
     auto page = OpenReceiptPage();
     RegisterDialogCreator("CReceiptSignedDlg", [](const DialogOpenArgs& args) {
         auto dialog = std::make_unique<CRecordingEditor>();

@@ -194,6 +194,8 @@ TEST_F(WaybillBatchTest, ConsignorNameGoesOutAsUtf8AndTheQuestionOnlyQuotesIt)
 
 TEST_F(WaybillBatchTest, StateAndWarehouseGoToTheTickedRowsOnly)
 {
+    env.Grant("rz_s_order_state_set");
+    env.Grant("rz_s_order_warehouse_set");
     auto page = OpenWaybillPage();
     const std::string department = env.GetLoginDepartmentId().str();
     ScriptPicker("CSelectConstantDlg", {{"code", "arrived"}}, true);

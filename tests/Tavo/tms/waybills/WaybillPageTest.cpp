@@ -5,6 +5,7 @@
 #include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/tms/waybills/WaybillPageHarness.h"
 
+#include "Tavo/framework/dialog/Commands.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/UITableDef.h"
 #include "platform/base/CodePage.h"
@@ -14,6 +15,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <string_view>
 
 namespace
 {
@@ -157,6 +159,68 @@ TEST_F(WaybillPageTest, ToolbarFollowsRightsAccountSessionAndBusinessOptions)
             EXPECT_NE(page->FindItemById(id), nullptr) << id;
         for (const int id : c.absent)
             EXPECT_EQ(page->FindItemById(id), nullptr) << id;
+        page->DestroyWindow();
+    }
+}
+
+// A toolbar command reaches the page from a key or a post as well as from its button: where the
+// button is hidden (a right withheld, the account's option off, the plain transfer given way to
+// outsourcing) the command opens nothing; where the button shows it opens its dialog.
+TEST_F(WaybillPageTest, ToolbarCommandsNeedWhatShowsTheirButtons)
+{
+    struct Case {
+        const char* name;
+        int command;
+        const char* withheld; // of the page's rights below
+        const char* added;    // besides them
+        UINT privileges;
+        const char* dialog;
+    };
+    const Case cases[] = {
+        {"开单 without its right", kCmdNew, "rz_s_order_new", "", 0x200, "CRZTMSShippingOrderDlg"},
+        {"补单 without the account's option", kCmdSupplementWaybill, "", "", 0, "CRZTMSShippingOrderDlg"},
+        {"设置状态 without its right", kCmdSetWaybillState, "rz_s_order_state_set", "", 0x200,
+         "CSelectConstantDlg"},
+        {"设置仓库 without its right", kCmdSetWarehouse, "rz_s_order_warehouse_set", "", 0x200,
+         "CSelectConstantDlg"},
+        {"批中转 without its right", kCmdBatchTransfer, "rz_transfer_order_new", "", 0x200,
+         "CRZTMSTransferOrderBatchDlg"},
+        {"批中转 where the user outsources", kCmdBatchTransfer, "", "rz_transfer_order_out", 0x200,
+         "CRZTMSTransferOrderBatchDlg"},
+    };
+    const auto grant = [&](const char* withheld, const char* added) {
+        env.rights.Clear();
+        for (const char* right : {"rz_s_order_new", "rz_s_order_state_set", "rz_s_order_warehouse_set",
+                                  "rz_transfer_order_new", added})
+            if (*right != '\0' && std::string_view(right) != withheld)
+                env.Grant(right);
+    };
+    RecordDialogs({"CRZTMSShippingOrderDlg", "CSelectConstantDlg", "CRZTMSTransferOrderBatchDlg"});
+    env.businessType = "LTL";
+    std::unique_ptr<CRZTMSShippingOrderMgSubDlg> page;
+    // Runs the command, ending any modal dialog it opens; the names of the dialogs it opened.
+    const auto run = [&](int command) {
+        opened.clear();
+        platform::test::PushModalAction(
+            [](HWND box) { static_cast<CDialog*>(CWnd::FromHandle(box))->EndDialog(IDCANCEL); });
+        page->OnCommandId(0, command);
+        platform::test::ClearModalScript();
+        return OpenedNames();
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        grant(c.withheld, c.added);
+        env.privilegeMask = c.privileges;
+        // A page of its own: an editor it opened would take the next opening of its kind.
+        page = OpenWaybillPage();
+        MakeCurrent(*page, "HZ2612170001");
+        Tick(*page, {"HZ2612170001"});
+        EXPECT_EQ(run(c.command), std::vector<std::string>{});
+        // Given what shows the button, the same command opens its dialog.
+        grant("", "");
+        env.privilegeMask = 0x200;
+        EXPECT_EQ(run(c.command), std::vector<std::string>{c.dialog});
+        EXPECT_TRUE(WaitUntilDone(client));
         page->DestroyWindow();
     }
 }
