@@ -106,9 +106,9 @@ const ListPageDef kBranchPage{.table = "RZ_SHIPPING_ORDER_RECEIPT",
                               .captionWidth = 100,
                               .timeKinds = kTimeKinds,
                               .timeKindMore = 24,
+                              .queryUITable = "ui_table_rz_shipping_order",
                               .fitQueryRow = true,
                               .ownToolRow = true,
-                              .queryUITable = "ui_table_rz_shipping_order",
                               .timeKindEntryRoom = 36};
 
 constexpr ListPageDef CentrePage(ListPageDef def)

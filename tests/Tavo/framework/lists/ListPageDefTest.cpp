@@ -250,8 +250,8 @@ const ListPageDef kRoomBarPage{
     .queryFields = kRoomFields,
     .paged = false,
     .timeKinds = kSampleTimeKinds,
-    .fitQueryRow = true,
     .queryUITable = "ui_table_sample_room_fields",
+    .fitQueryRow = true,
     .timeKindEntryRoom = 36,
 };
 
