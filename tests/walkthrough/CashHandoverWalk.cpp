@@ -27,12 +27,12 @@ bool Sends(const FakeCall& call, const std::string& gbkField)
     return call.json.find(platform::GbkToUtf8String(gbkField)) != std::string::npos;
 }
 
-// Clicks the drop-down right of the caption in the window and picks the entry.
+// Clicks the drop-down right of the caption in the window and picks the entry in its list,
+// until the box shows it.
 void Pick(Walkthrough& w, HWND window, const std::string& caption, const std::string& entry)
 {
     const Spot label = w.Expect(caption, window);
-    w.ClickAt(POINT{label.box.right + 60, (label.box.top + label.box.bottom) / 2});
-    w.Click(entry);
+    w.ChooseFromDropDownAt(window, caption, POINT{label.box.right + 60, label.Centre().y}, entry);
 }
 
 std::string StoredState(Walkthrough& w, const std::string& id, const char* field)

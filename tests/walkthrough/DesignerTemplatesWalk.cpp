@@ -34,12 +34,6 @@ FakeCall SaveTemplate(Walkthrough& w, const std::string& name)
     return saved;
 }
 
-// Whether the text is on screen once the program is done, without failing the test when not.
-bool ShowsOnceDone(Walkthrough& w, const std::string& text)
-{
-    return w.WaitUntilDone() && w.Find(text);
-}
-
 // Opens the template drop-down by its arrow (right end of the box showing `shown`) and
 // chooses the entry.
 void ChooseTemplate(Walkthrough& w, const std::string& shown, const std::string& entry)
@@ -49,14 +43,9 @@ void ChooseTemplate(Walkthrough& w, const std::string& shown, const std::string&
     w.WaitUntil([&] { return GetWindowRect(combo, &box) != FALSE; });
     const POINT arrow{box.right - 8, (box.top + box.bottom) / 2};
     // The page is disabled while the template chosen last is read; a click then opens no list,
-    // so a list that did not open is opened once more when the page is free again.
+    // so a list that did not open is opened again, and the entry clicked until the box shows it.
     ExpectIdle(w, combo);
-    w.ClickAt(arrow);
-    if (!ShowsOnceDone(w, entry)) {
-        ExpectIdle(w, combo);
-        w.ClickAt(arrow);
-    }
-    w.Click(entry);
+    w.ChooseFromDropDownAt(w.Root(combo), shown, arrow, entry);
 }
 
 // The id the stand-in gave a saved template, read from its reply's request log entry.

@@ -95,7 +95,8 @@ size_t QueryOrders(Walkthrough& w, HWND orders, const std::string& number)
     return RowOf(w, orders, number);
 }
 
-// Clicks into the drop-down right of the caption, opens it with Down and chooses the entry.
+// Clicks into the drop-down right of the caption, opens it with Down and chooses the entry in its
+// list, until the box shows it.
 void Choose(Walkthrough& w, HWND top, const std::string& caption, const std::string& entry)
 {
     const Spot box = EditBoxBeside(w, top, caption);
@@ -103,9 +104,7 @@ void Choose(Walkthrough& w, HWND top, const std::string& caption, const std::str
         ADD_FAILURE() << "no box beside " << platform::GbkToUtf8String(caption);
         return;
     }
-    w.ClickAt(box.Centre());
-    w.Key(VK_DOWN);
-    w.Click(entry);
+    w.ChooseFromDropDownBox(top, box, entry);
 }
 
 // The morning's T order: entered with 新建 on 订单管理 and saved; its body is checked field by

@@ -9,8 +9,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <initializer_list>
 #include <string>
 
 namespace
@@ -110,22 +108,6 @@ TEST(DistributionCentreCommandsWalk, AWaybillIsFetchedByItsCustomerAnotherTakenB
     });
 }
 
-// The entry of an opened drop-down list: a text outside the windows named (the chooser and the
-// page behind show the same words).
-Spot ListEntry(Walkthrough& w, const std::string& entry, std::initializer_list<HWND> under)
-{
-    Spot found;
-    (void)w.WaitFor([&] {
-        for (const Spot& s : w.Texts())
-            if (s.text == entry && std::find(under.begin(), under.end(), w.Root(s.window)) == under.end()) {
-                found = s;
-                return true;
-            }
-        return false;
-    });
-    return found;
-}
-
 // Shows: 配送中心's 设置状态 and 设置仓库 set the ticked waybills
 TEST(DistributionCentreCommandsWalk, TheTickedWaybillsTakeTheChosenStateAndWarehouse)
 {
@@ -156,10 +138,9 @@ TEST(DistributionCentreCommandsWalk, TheTickedWaybillsTakeTheChosenStateAndWareh
             w.ClickAt(PageButton(w, page, c.button).Centre());
             const Spot label = w.Expect(c.label);
             HWND chooser = w.Root(label.window);
-            w.ClickAt(POINT{label.box.right + 60, label.Centre().y});
-            const Spot offered = ListEntry(w, c.choice, {chooser, page});
-            ASSERT_TRUE(offered) << "no list offers " << c.path;
-            w.ClickAt(offered.Centre());
+            // The pick-only box right of its caption opens its list; the choice is clicked there
+            // until the box shows it.
+            w.ChooseFromDropDownAt(chooser, c.label, POINT{label.box.right + 60, label.Centre().y}, c.choice);
             w.Click("确定", chooser);
             EXPECT_EQ(w.ExpectCall(c.path).json, c.json);
             ExpectIdle(w, history);

@@ -17,14 +17,13 @@ namespace
 {
 
 // Opens the drop-down that shows `shown` by its arrow (right end of its window) and clicks the
-// entry.
+// entry in its list, until the box shows it.
 void DrayageChoose(Walkthrough& w, const std::string& shown, const std::string& entry)
 {
     const HWND combo = w.Expect(shown).window;
     RECT box{};
     w.WaitUntil([&] { return GetWindowRect(combo, &box) != FALSE; });
-    w.ClickAt(POINT{box.right - 8, (box.top + box.bottom) / 2});
-    w.Click(entry);
+    w.ChooseFromDropDownAt(w.Root(combo), shown, POINT{box.right - 8, (box.top + box.bottom) / 2}, entry);
 }
 
 // Shows: 运单管理 → 提货 makes a pickup run from stock, shares 运费 按票, saves and prints it

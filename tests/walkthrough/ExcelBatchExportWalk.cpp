@@ -54,39 +54,6 @@ std::vector<std::string> BatchFolderFiles(const std::string& folder, bool& partL
     return names;
 }
 
-// Opens the drop-down list of a dialog's box (a window of its own, not the dialog) with a click
-// at the point and clicks the entry there; a list opened before its entries came is closed and
-// opened again, as a person would. Fails when no list shows it.
-void ChooseBatchListEntry(Walkthrough& w, HWND dialog, POINT opener, const std::string& entry)
-{
-    Spot found;
-    for (int opened = 0; opened < 15 && !found; ++opened) {
-        if (opened > 0) {
-            // Escape only while the list stands over the dialog: else it would close the dialog.
-            const std::vector<Spot> shown = w.Texts();
-            if (!shown.empty() && shown.front().window != nullptr && w.Root(shown.front().window) != dialog)
-                w.Key(VK_ESCAPE);
-        }
-        w.ClickAt(opener);
-        (void)w.WaitUntil(
-            [&] {
-                for (const Spot& spot : w.Texts())
-                    if (spot.window != nullptr && w.Root(spot.window) != dialog && spot.text == entry) {
-                        found = spot;
-                        return true;
-                    }
-                return false;
-            },
-            4000);
-    }
-    if (!found) {
-        ADD_FAILURE() << "no list shows " << platform::GbkToUtf8String(entry);
-        return;
-    }
-    w.ClickAt(found.Centre());
-    w.Expect(entry, dialog);
-}
-
 // 客户对账 (waybill statements), the rows ticked, 导出EXCEL → 后台导出明细, the sample export
 // template chosen and the folder picked; returns the batch export dialog.
 HWND OpenBatchExport(Walkthrough& w, const std::string& folder, std::initializer_list<size_t> ticked)
@@ -105,9 +72,9 @@ HWND OpenBatchExport(Walkthrough& w, const std::string& folder, std::initializer
     w.ChooseMenuItem("后台导出明细");
     const Spot label = w.Expect("模板名称:");
     HWND chooser = w.Root(label.window);
-    // A click on the pick-only box opens its list; the template is clicked there.
-    ChooseBatchListEntry(w, chooser, POINT{label.box.right + 60, (label.box.top + label.box.bottom) / 2},
-                         "运单导出（财务）");
+    // A click on the pick-only box opens its list; the template is clicked there until the box
+    // shows it.
+    w.ChooseFromDropDownAt(chooser, "模板名称:", POINT{label.box.right + 60, label.Centre().y}, "运单导出（财务）");
     platform::test::PushFileAnswer({folder});
     w.Click("确定", chooser);
     HWND dialog = w.Root(w.Expect("下载文件列表:").window);

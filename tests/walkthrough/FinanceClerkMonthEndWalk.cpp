@@ -59,20 +59,13 @@ void ExpectSent(const FakeCall& call, const std::vector<std::string>& parts)
         EXPECT_NE(call.json.find(part), std::string::npos) << part << " in " << call.json;
 }
 
-// Clicks the drop-down right of the caption in the window and picks the entry, opening it again
-// when its entries came after it opened.
+// Clicks the drop-down right of the caption in the window and picks the entry in its list until
+// the box shows it, opening it again when its entries came after it opened.
 void Pick(Walkthrough& w, HWND window, const std::string& caption, const std::string& entry, int offset = 60)
 {
     const Spot label = w.Expect(caption, window);
-    for (int attempt = 0; attempt < 3; ++attempt) {
-        w.ClickAt(POINT{label.box.right + offset, (label.box.top + label.box.bottom) / 2});
-        EXPECT_TRUE(w.WaitUntilDone());
-        if (const Spot shown = w.Find(entry); shown && w.Root(shown.window) != window) {
-            w.ClickAt(shown.Centre());
-            return;
-        }
-    }
-    ADD_FAILURE() << "no list offers " << Utf8(entry);
+    EXPECT_TRUE(w.WaitUntilDone());
+    w.ChooseFromDropDownAt(window, caption, POINT{label.box.right + offset, label.Centre().y}, entry);
 }
 
 std::string HeldField(Walkthrough& w, const std::string& id, const char* field)

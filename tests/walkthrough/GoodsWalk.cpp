@@ -96,7 +96,7 @@ TEST(GoodsWalk, ANewGoodsItemIsEnteredWithItsDerivedValuesAndSaved)
         const HWND editor = w.ExpectWindow("新增商品");
         w.ExpectCall("/api/queryItemClassify");
         w.ExpectCall("/api/queryRZCustomer");
-        MasterChoose(w, editor, grid, "所属客户:", "杭州天禾电器有限公司");
+        MasterChoose(w, editor, "所属客户:", "杭州天禾电器有限公司");
         w.TypeInto("商品编码:", "TH-3010");
         w.TypeInto("商品名称:", "电暖器 2000W");
         // The item's sides give its volume in cm3, the unit set for it.
@@ -115,7 +115,7 @@ TEST(GoodsWalk, ANewGoodsItemIsEnteredWithItsDerivedValuesAndSaved)
         w.Expect("40x30x20", editor);
         w.Expect("24000", editor);
         w.TypeInto("件数单位:", "台");
-        MasterChoose(w, editor, grid, "库存计量:", "按件");
+        MasterChoose(w, editor, "库存计量:", "按件");
         w.SavePng(editor, "goods-editor-new");
         w.MarkCalls();
         w.Click("保存", editor);

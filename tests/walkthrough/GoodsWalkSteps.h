@@ -46,36 +46,14 @@ inline RECT MasterFieldRight(Walkthrough& w, HWND top, const Spot& label)
     return MasterFieldSpot(w, top, label).box;
 }
 
-// The entry as shown in an open drop-down list (a window of its own over the dialog and the
-// page behind it); none while no list shows it within a moment (the click opened none).
-inline Spot MasterListEntry(Walkthrough& w, HWND top, HWND page, const std::string& entry)
-{
-    Spot spot;
-    if (w.WaitFor(
-            [&] {
-                spot = w.Find(entry);
-                return spot && w.Root(spot.window) != top && w.Root(spot.window) != w.Root(page);
-            },
-            2000))
-        return spot;
-    return Spot{};
-}
-
-// Opens the drop-down right of a caption by its arrow and clicks the entry. A click that only
-// takes the focus from the field that held it opens nothing: the arrow is clicked again then,
-// as a person does.
-inline void MasterChoose(Walkthrough& w, HWND top, HWND page, const std::string& caption, const std::string& entry)
+// Opens the drop-down right of a caption by its arrow and clicks the entry, until the box shows
+// it: a click that only takes the focus from the field that held it opens nothing, and a list
+// may close under the click; the arrow is clicked again then, as a person does.
+inline void MasterChoose(Walkthrough& w, HWND top, const std::string& caption, const std::string& entry)
 {
     const Spot label = w.Expect(caption, top);
     const RECT box = MasterFieldRight(w, top, label);
-    for (int attempt = 0; attempt < 3; ++attempt) {
-        w.ClickAt(POINT{box.right - 8, (box.top + box.bottom) / 2});
-        if (const Spot shown = MasterListEntry(w, top, page, entry)) {
-            w.ClickAt(shown.Centre());
-            return;
-        }
-    }
-    ADD_FAILURE() << "no list offers " << platform::GbkToUtf8String(entry);
+    w.ChooseFromDropDownAt(top, caption, POINT{box.right - 8, (box.top + box.bottom) / 2}, entry);
 }
 
 // Clicks the button, answers the question with 是 and returns the request it sent.
@@ -90,8 +68,9 @@ inline FakeCall MasterAnswerYes(Walkthrough& w, HWND any, const std::string& but
     return w.ExpectCall(path);
 }
 
-// Types into the field right of the n-th caption with that text (reading order, from 0).
-inline void MasterTypeNth(Walkthrough& w, HWND top, const std::string& caption, size_t n, const std::string& text)
+// The field right of the n-th caption with that text (reading order, from 0); none, and a
+// failure, when there are fewer.
+inline Spot MasterFieldNth(Walkthrough& w, HWND top, const std::string& caption, size_t n)
 {
     (void)w.Expect(caption, top);
     std::vector<Spot> labels;
@@ -101,9 +80,16 @@ inline void MasterTypeNth(Walkthrough& w, HWND top, const std::string& caption, 
     }
     if (n >= labels.size()) {
         ADD_FAILURE() << "no caption " << n << " " << platform::GbkToUtf8String(caption);
-        return;
+        return Spot{};
     }
-    w.TypeIntoBox(MasterFieldSpot(w, top, labels[n]), text);
+    return MasterFieldSpot(w, top, labels[n]);
+}
+
+// Types into the field right of the n-th caption with that text (reading order, from 0).
+inline void MasterTypeNth(Walkthrough& w, HWND top, const std::string& caption, size_t n, const std::string& text)
+{
+    if (const Spot field = MasterFieldNth(w, top, caption, n))
+        w.TypeIntoBox(field, text);
 }
 
 inline bool MasterSends(const FakeCall& call, const std::string& gbkFragment)

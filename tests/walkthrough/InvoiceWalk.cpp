@@ -31,19 +31,13 @@ bool Sends(const FakeCall& call, const std::string& gbkField)
     return call.json.find(platform::GbkToUtf8String(gbkField)) != std::string::npos;
 }
 
-// Clicks the drop-down right of the caption in the window and picks the entry.
+// Clicks the drop-down right of the caption in the window and picks the entry in its list,
+// until the box shows it.
 void Pick(Walkthrough& w, HWND window, const std::string& caption, const std::string& entry, int offset = 60)
 {
     const Spot label = w.Expect(caption, window);
-    for (int attempt = 0; attempt < 3; ++attempt) {
-        w.ClickAt(POINT{label.box.right + offset, (label.box.top + label.box.bottom) / 2});
-        EXPECT_TRUE(w.WaitUntilDone());
-        if (const Spot shown = w.Find(entry); shown && w.Root(shown.window) != window) {
-            w.ClickAt(shown.Centre());
-            return;
-        }
-    }
-    ADD_FAILURE() << "no list offers " << platform::GbkToUtf8String(entry);
+    EXPECT_TRUE(w.WaitUntilDone());
+    w.ChooseFromDropDownAt(window, caption, POINT{label.box.right + offset, label.Centre().y}, entry);
 }
 
 // Shows: 客户对账's 开票 books an invoice with the chosen title's taxpayer number; 发票记录 lists it

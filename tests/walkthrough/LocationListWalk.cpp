@@ -140,7 +140,7 @@ TEST(LocationListWalk, ABlockTooLargeOrCodedPastTheLettersSendsNothingAndACutBlo
         w.Click("批创建", w.Root(grid));
         const HWND dialog = w.ExpectWindow("批创建库位");
         (void)w.ExpectCall("/api/queryWarehouseRegion");
-        MasterChoose(w, dialog, grid, "编码规则:", "排+层+列");
+        MasterChoose(w, dialog, "编码规则:", "排+层+列");
 
         // 300 x 200 x 1 is more than one block may hold.
         FillBlock(w, dialog, {{"300", "3", "1"}, {"200", "3", "1"}, {"1", "1", "1"}});
@@ -150,7 +150,7 @@ TEST(LocationListWalk, ABlockTooLargeOrCodedPastTheLettersSendsNothingAndACutBlo
         w.Click("确定", w.Root(tooMany.window));
 
         // Rows coded in letters from "z": the sixth would leave printable ASCII.
-        MasterChoose(w, dialog, grid, "编码方式:", "字母");
+        MasterChoose(w, dialog, "编码方式:", "字母");
         FillBlock(w, dialog, {{"6", "1", "z"}, {"2", "2", "1"}, {"1", "1", "1"}});
         w.Click("保存", dialog);
         const Spot outside =
@@ -159,7 +159,7 @@ TEST(LocationListWalk, ABlockTooLargeOrCodedPastTheLettersSendsNothingAndACutBlo
         EXPECT_TRUE(w.Service().CallsTo("/api/insertWMSLocation").empty()) << "a refused block sent locations";
 
         // 100 x 10 x 10 rows in digits again: the first request stops after row 80 and says so.
-        MasterChoose(w, dialog, grid, "编码方式:", "数字");
+        MasterChoose(w, dialog, "编码方式:", "数字");
         FillBlock(w, dialog, {{"100", "3", "1"}, {"10", "2", "1"}, {"10", "2", "1"}});
         const size_t before = WmsMasterRecordCount(w.Service().RecordStore(), "WMS_LOCATION");
         w.Click("保存", dialog);

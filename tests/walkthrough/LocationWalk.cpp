@@ -127,7 +127,7 @@ TEST(LocationWalk, ABlockOfLocationsIsCreatedWithItsCodesAndCoordinates)
         const HWND dialog = w.ExpectWindow("批创建库位");
         const FakeCall zones = w.ExpectCall("/api/queryWarehouseRegion");
         EXPECT_TRUE(MasterSends(zones, R"("warehouse_id":"301")")) << zones.json;
-        MasterChoose(w, dialog, grid, "区域:", "C");
+        MasterChoose(w, dialog, "区域:", "C");
         const struct {
             const char* count;
             const char* width;
@@ -139,7 +139,7 @@ TEST(LocationWalk, ABlockOfLocationsIsCreatedWithItsCodesAndCoordinates)
             MasterTypeNth(w, dialog, "编码位数:", n, lines[n].width);
             MasterTypeNth(w, dialog, "起始编码:", n, lines[n].start);
         }
-        MasterChoose(w, dialog, grid, "编码规则:", "区域+排+层+列");
+        MasterChoose(w, dialog, "编码规则:", "区域+排+层+列");
         w.Expect("区域-排-层-列", dialog);
         w.SavePng(dialog, "locations-batch");
         w.MarkCalls();
@@ -180,7 +180,7 @@ TEST(LocationWalk, ALocationIsEnteredAndAStoredOneChangedInTheEditor)
         w.TypeInto("排:", "9");
         w.TypeInto("列:", "1");
         w.TypeInto("层:", "1");
-        MasterChoose(w, editor, grid, "库区:", "ZA");
+        MasterChoose(w, editor, "库区:", "ZA");
         w.SavePng(editor, "location-editor-new");
         w.MarkCalls();
         w.Click("保存", editor);

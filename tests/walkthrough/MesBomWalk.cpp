@@ -15,28 +15,6 @@
 namespace mes_bom_walk
 {
 
-// The entry as an open drop list shows it: a window of its own over every dialog named.
-Spot BomDropEntry(Walkthrough& w, const std::vector<HWND>& tops, const std::string& entry)
-{
-    Spot found;
-    (void)w.WaitFor([&] {
-        for (const Spot& spot : w.Texts()) {
-            if (spot.text != entry)
-                continue;
-            const HWND root = w.Root(spot.window);
-            bool other = true;
-            for (HWND top : tops)
-                other = other && root != top;
-            if (other) {
-                found = spot;
-                return true;
-            }
-        }
-        return false;
-    });
-    return found;
-}
-
 HWND OpenBomManager(Walkthrough& w)
 {
     for (const char* right : kMesBomRights)
@@ -84,9 +62,10 @@ TEST(MesBomWalk, ANewComponentIsSearchedByItsCodeChosenAndSavedIntoTheList)
         MasterTypeNth(w, editor, "子物料码:", 0, "HD");
         const FakeCall search = w.ExpectCall("/api/searchWMSGoods");
         EXPECT_TRUE(MasterSends(search, R"("number":"HD")")) << search.json;
-        const Spot entry = BomDropEntry(w, {editor, manager, w.Root(lines)}, "HD-DT150");
-        ASSERT_TRUE(entry) << "no drop list offers HD-DT150";
-        w.ClickAt(entry.Centre());
+        // The goods of the typed code drop down; the one clicked shows in the box once taken.
+        const Spot code = MasterFieldNth(w, editor, "子物料码:", 0);
+        ASSERT_TRUE(code);
+        w.ChooseFromDropDownBox(editor, code, "HD-DT150");
         // The chosen goods name their component.
         w.Expect("涤纶长丝150D", editor);
         MasterTypeNth(w, editor, "用量:", 0, "2.5");

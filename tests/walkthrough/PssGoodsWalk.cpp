@@ -104,7 +104,7 @@ TEST(PssGoodsWalk, ANewGoodsItemIsEnteredWithItsPackageWeightAndSaved)
         w.Click("新建");
         const HWND editor = w.ExpectWindow("新增商品");
         w.ExpectCall("/api/queryRZSupplier");
-        MasterChoose(w, editor, grid, "供应商名称:", "上海申联物流有限公司");
+        MasterChoose(w, editor, "供应商名称:", "上海申联物流有限公司");
         w.TypeInto("商品编码:", "SL-3010");
         w.TypeInto("商品名称:", "挂面 龙须 1kg");
         w.TypeInto("件数单位:", "包");
@@ -112,7 +112,7 @@ TEST(PssGoodsWalk, ANewGoodsItemIsEnteredWithItsPackageWeightAndSaved)
         w.TypeInto("单品重量:", "1.5");
         w.TypeInto("包装件数:", "10");
         w.Expect("15", editor);
-        MasterChoose(w, editor, grid, "库存计量:", "按件");
+        MasterChoose(w, editor, "库存计量:", "按件");
         w.SavePng(editor, "pss-goods-editor-new");
         w.MarkCalls();
         w.Click("保存", editor);

@@ -118,4 +118,33 @@ TEST(StoredOrderModifyWalk, ADispatchBillOffersModifyOnlyOnceItsRecordIsIn)
     walk.Run([](Walkthrough& w) { ExpectModifyOnlyOnceTheRecordIsIn(w, kDispatchBill); });
 }
 
+// Shows: a stored 3PL order opened from 订单管理 offers 修改 only once its record is in and shown
+TEST(StoredOrderModifyWalk, AThreePLOrderOffersModifyOnlyOnceItsRecordIsIn)
+{
+    Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
+    walk.Run([](Walkthrough& w) {
+        w.LogIn("demo3pl", "demo123");
+        w.OpenTile("订单管理");
+        HWND grid = w.Grid("SD26120181");
+        ASSERT_NE(grid, nullptr);
+        ExpectIdle(w, grid);
+        // The order's reading comes only when the service lets its answers go.
+        w.Service().HoldAnswers("/api/query3PLOrder");
+        w.MarkCalls();
+        OpenFromItsRow(w, grid, "SD26120181");
+        const FakeCall asked = w.ExpectCall("/api/query3PLOrder");
+        EXPECT_NE(asked.json.find(R"("id":"7301")"), std::string::npos) << asked.json;
+        // The form has the same title for a new and a stored order.
+        HWND form = FormTitled(w, "新建订单");
+        ASSERT_NE(form, nullptr);
+        w.ExpectDisabled("修改", form);
+        EXPECT_FALSE(w.Find("P10023-A", form)) << "the part number shows before the record came";
+
+        w.Service().ReleaseAnswers();
+        w.Expect("P10023-A", form);
+        w.ExpectEnabled("修改", form);
+        w.SavePng(form, "threepl-stored-order");
+    });
+}
+
 } // namespace stored_order_modify_walk

@@ -40,23 +40,6 @@ bool HoldsText(const std::string& bytes, const std::string& ascii)
     return bytes.find(ascii) != std::string::npos || bytes.find(wide) != std::string::npos;
 }
 
-// Clicks the entry in an open drop-down list outside the dialog; fails when none shows it.
-void ClickListEntry(Walkthrough& w, HWND dialog, const std::string& entry)
-{
-    Spot found;
-    (void)w.WaitFor([&] {
-        for (const Spot& spot : w.Texts())
-            if (spot.window != nullptr && w.Root(spot.window) != dialog && spot.text == entry) {
-                found = spot;
-                return true;
-            }
-        return false;
-    });
-    ASSERT_TRUE(found) << "no list shows " << platform::GbkToUtf8String(entry);
-    w.ClickAt(found.Centre());
-    w.Expect(entry, dialog);
-}
-
 struct ExportPage {
     const char* name;        // the case's name in test names and failures
     const char* user;        // the staff account whose page it is
@@ -187,8 +170,8 @@ TEST_P(ServerExportWalk, TheServiceExportsTheListedRowsIntoTheChosenFile)
         HWND chooser = w.Root(label.window);
         // Once the chooser has taken the templates, a click on the pick-only box opens its list.
         ASSERT_TRUE(w.WaitUntilDone());
-        w.ClickAt(POINT{label.box.right + 60, (label.box.top + label.box.bottom) / 2});
-        ClickListEntry(w, chooser, "运单导出（财务）");
+        w.ChooseFromDropDownAt(chooser, "模板名称:", POINT{label.box.right + 60, label.Centre().y},
+                               "运单导出（财务）");
         const std::string path = w.Folder().File(std::string(c.name) + ".xls");
         platform::test::PushFileAnswer({path});
         w.Click("确定", chooser);

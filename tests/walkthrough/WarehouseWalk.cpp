@@ -116,8 +116,8 @@ TEST(WarehouseWalk, AStoredWarehouseIsSeenThenChangedAndANewOneEntered)
         const HWND editor = w.Root(w.Expect("仓库信息").window);
         w.TypeInto("代码:", "BJ01");
         w.TypeInto("名称:", "滨江中转仓");
-        MasterChoose(w, editor, grid, "类型:", "普通仓");
-        MasterChoose(w, editor, grid, "所属部门:", "杭州总部");
+        MasterChoose(w, editor, "类型:", "普通仓");
+        MasterChoose(w, editor, "所属部门:", "杭州总部");
         w.TypeInto("长度:", "60");
         w.TypeInto("地址:", "杭州市滨江区江南大道3888号");
         w.SavePng(editor, "warehouse-editor-new");

@@ -6,8 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <initializer_list>
 #include <map>
 
 namespace
@@ -21,22 +19,6 @@ std::map<std::string, bool> MenuStates(Walkthrough& w)
         states[item.text] = item.enabled;
     w.Key(VK_ESCAPE);
     return states;
-}
-
-// The entry as an open drop-down list shows it, in a window of its own above the windows named;
-// none when no list has shown it within a step.
-Spot ChooserListEntry(Walkthrough& w, const std::string& entry, std::initializer_list<HWND> under)
-{
-    Spot found;
-    (void)w.WaitFor([&] {
-        for (const Spot& s : w.Texts())
-            if (s.text == entry && std::find(under.begin(), under.end(), w.Root(s.window)) == under.end()) {
-                found = s;
-                return true;
-            }
-        return false;
-    });
-    return found;
 }
 
 // Shows: 运单管理's 锁单 posts the ticked waybill and the menu then offers 取消锁单
@@ -157,11 +139,9 @@ TEST(WaybillCommandsWalk, StateAndWarehouseOfTheTickedWaybillsAreSetFromTheirCho
             w.Expect("确定", chooser);
             w.SavePng(chooser, std::string("chooser-") + (c.path + 5));
             // A click on the pick-only drop-down right of its caption opens its list; the choice
-            // is clicked once the list shows it (the page behind shows the same state texts).
-            w.ClickAt(POINT{label.box.right + 60, label.Centre().y});
-            const Spot offered = ChooserListEntry(w, c.choice, {chooser, w.Root(grid)});
-            ASSERT_TRUE(offered) << "no list offers " << c.path;
-            w.ClickAt(offered.Centre());
+            // is clicked in the list (not on the page behind, which shows the same state texts)
+            // until the box shows it.
+            w.ChooseFromDropDownAt(chooser, c.label, POINT{label.box.right + 60, label.Centre().y}, c.choice);
             w.Click("确定", chooser);
             const FakeCall call = w.ExpectCall(c.path);
             EXPECT_EQ(call.json, c.json);

@@ -314,6 +314,7 @@ LRESULT CMyDialog::OnLocationMessage(WPARAM wParam, LPARAM lParam)
 void CMyDialog::SendCustomerLookup(CControlItem* combo)
 {
     m_lookupPending = 0;
+    m_lookupItemName.Empty();
     if (!combo)
         return;
     CAPPParamItem params;
@@ -339,16 +340,18 @@ void CMyDialog::OnTimer(UINT_PTR nIDEvent)
     }
     const CString customer = "customer_name";
     CControlItem* combo = nullptr;
-    if (nIDEvent == kLookupTimer) {
+    // A look-up armed for a named box goes for that box whichever of the two timers comes first:
+    // the customer box's timer would search the customer's name instead of what was typed.
+    if (!m_lookupItemName.IsEmpty()) {
+        combo = m_tableName.IsEmpty() ? FindItemIn(nullptr, m_lookupItemName)
+                                      : FindItemIn(m_tableName, m_lookupItemName);
+    } else if (nIDEvent == kLookupTimer) {
         if (CControlItem* bar = FindItem(m_queryContainerName))
             combo = bar->FindItem(customer);
         if (!combo)
             combo = FindItemIn(nullptr, customer);
         if (!combo && !m_tableName.IsEmpty())
             combo = FindItemIn(m_tableName, customer);
-    } else if (!m_lookupItemName.IsEmpty()) {
-        combo = m_tableName.IsEmpty() ? FindItemIn(nullptr, m_lookupItemName)
-                                      : FindItemIn(m_tableName, m_lookupItemName);
     } else {
         combo = FindItemIn(nullptr, customer);
         if (!combo && !m_tableName.IsEmpty())

@@ -13,6 +13,7 @@
 #include "Tavo/framework/dialog/GoodsComputations.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTableContainer.h"
+#include "Tavo/schema/registry/SentComboValue.h"
 #include "Tavo/store/LogisticsDB.h"
 #include "platform/base/CodePage.h"
 #include "platform/system/SysTime.h"
@@ -87,7 +88,9 @@ int CMyDialog::CheckRequiredFields()
     if (!form)
         return TRUE;
     for (const CControlItem* child : form->GetChildren()) {
-        if (IsRequired(*child) && child->GetValue().IsEmpty()) {
+        // A combo is checked by what the save sends of it, which is what it shows.
+        const CString entered = child->type == "combo" ? SentComboValue(*child) : child->GetValue();
+        if (IsRequired(*child) && entered.IsEmpty()) {
             const CString text = "【" + child->displayname + "】的内容不能为空，请输入正确内容后再保存!";
             ShowWarning(text);
             return FALSE;

@@ -139,6 +139,7 @@ bool CMyOrderDlg::OnPartyFieldEdited(CControlItem* item)
         schedule();
     } else {
         m_lookupPending = 1; // the base's customer type-ahead
+        m_lookupItemName.Empty();
     }
     return true;
 }

@@ -3,6 +3,7 @@
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/ControlItemContext.h"
 #include "Tavo/schema/registry/ControlItemText.h"
+#include "Tavo/schema/registry/SentComboValue.h"
 
 #include "src/numbers/FixedPoint.h"
 #include "src/params/ParamItem.h"
@@ -124,19 +125,13 @@ void CControlItem::CollectParams(CAPPParamItem* target, BOOL live) const
         target->AddChild(name.str(), "", db_type.str());
         return;
     } else if (type == "combo") {
-        // Read live, a combo without its window has an empty text.
-        if (!live) {
-            text = value;
-        } else if (HasLiveWindow(*this)) {
-            if ((fmt & kFmtCoded) != 0) {
-                CString code = ControlItemContext().ReadComboCode(*this);
-                code.Trim();
-                target->AddChild(name.str(), code.str(), db_type.str());
-                return;
-            }
-            text = ControlItemContext().ReadWindowTextUtf8(*this);
-        }
+        text = live ? SentComboValue(*this) : value;
         text.Trim();
+        // The chosen entry's code goes as it is, an empty one too.
+        if (live && (fmt & kFmtCoded) != 0 && HasLiveWindow(*this)) {
+            target->AddChild(name.str(), text.str(), db_type.str());
+            return;
+        }
     } else if (live && IsDateType(type)) {
         int fields[6] = {};
         if (!HasLiveWindow(*this) || !ControlItemContext().ReadDateFields(*this, fields))
@@ -172,6 +167,16 @@ void CControlItem::CollectParams(CAPPParamItem* target, BOOL live) const
         text = value;
     }
     AppendNode(target, name, db_type, ZeroFilled(db_type, text));
+}
+
+CString SentComboValue(const CControlItem& combo)
+{
+    // Read live, a combo without its window has an empty text.
+    if (!HasLiveWindow(combo))
+        return CString();
+    CString text = (combo.fmt & kFmtCoded) != 0 ? ControlItemContext().ReadComboCode(combo)
+                                                : ControlItemContext().ReadWindowTextUtf8(combo);
+    return text.Trim();
 }
 
 void CControlItem::AppendChildParams(CAPPParamItem* target) const

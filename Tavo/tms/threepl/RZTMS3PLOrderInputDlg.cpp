@@ -75,6 +75,8 @@ CRZTMS3PLOrderInputDlg::CRZTMS3PLOrderInputDlg(CWnd* pParentWnd) : CRZBaseDlg(kE
 {
     m_captionText = "新建订单";
     m_tableName = kTable;
+    // A stored order is read after the form opens: 修改 waits for it.
+    m_modifyAwaitsRecord = true;
     m_apiPaths[kPathMainQuery] = "/api/query3PLOrder";
     m_apiPaths[kPathInsert] = "/api/insert3PLOrder";
     m_apiPaths[kPathUpdate] = "/api/update3PLOrder";

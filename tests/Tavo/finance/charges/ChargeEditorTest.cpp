@@ -7,15 +7,20 @@
 #include "tests/Tavo/finance/charges/ChargeHarness.h"
 
 #include "Tavo/controls/combo/MyComboBox.h"
+#include "Tavo/core/CoreItemServices.h"
+#include "Tavo/core/Session.h"
 #include "Tavo/finance/charges/RZChargeDlg.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "platform/base/CodePage.h"
+#include "src/json/Json.h"
 #include "tests/Tavo/framework/items/ItemWindowsScope.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
+#include <string>
 #include <utility>
 
 namespace
@@ -44,6 +49,25 @@ class ChargeEditorTest : public ChargeTest
     {
         ChargeTest::SetUp();
         testWindows.makeControls = &CreateChargeEditorControls;
+    }
+    void TearDown() override
+    {
+        programWindows.reset();
+        if (login)
+            theSession = nullptr;
+        ChargeTest::TearDown();
+    }
+    // The program's item windows, the constant boxes offering the service's constants as after a
+    // login, for a test that saves the form as a user fills it: the save sends what its combos show.
+    void UseProgramWindows()
+    {
+        const std::string constants = FakeService::FixtureText("api_queryGlobalParams.json");
+        CAPPParamItem reply;
+        ASSERT_NE(ParseJsonText(&reply, constants.c_str(), static_cast<int>(constants.size())), nullptr);
+        login = std::make_unique<CSession>();
+        (void)login->StoreConstants(reply.FindChild("RZ_CONSTANT"), false);
+        theSession = login.get();
+        programWindows = std::make_unique<CCoreItemServices>();
     }
     std::unique_ptr<CRZChargeDlg> OpenEditor(const char* id)
     {
@@ -90,6 +114,9 @@ class ChargeEditorTest : public ChargeTest
     {
         return editor.GetItemValue(CRZChargeDlg::kTable, name).str();
     }
+
+    std::unique_ptr<CSession> login;
+    std::unique_ptr<CCoreItemServices> programWindows;
 };
 
 TEST_F(ChargeEditorTest, TheBaseChargeFollowsQuantityAndRate)
@@ -181,25 +208,28 @@ TEST_F(ChargeEditorTest, AnExistingChargeShowsItsFeeReadOnlyAndIgnoresPicksBefor
 
 TEST_F(ChargeEditorTest, ASaveGoesByItsIdAndARefusalKeepsTheInputAndTheSaveButton)
 {
+    UseProgramWindows();
     auto editor = OpenEditor(nullptr);
     EXPECT_EQ(fake.CallsTo("/api/queryOrderRFee").size(), 1U);
     EXPECT_EQ(fake.CallsTo("/api/queryRZCustomer").size(), 1U);
-    editor->FindItemIn(CRZChargeDlg::kTable, "fee_code")->SetValue("packing_fee");
-    Type(*editor, "qty", "10");
-    Type(*editor, "rate", "2.5");
-    // The test's combos hand the service no fee, which it refuses with its own words.
+    ChooseFee(*editor, "packing_fee");
+    TypeLive(*editor, "qty", "10");
+    TypeLive(*editor, "rate", "2.5");
+    // The service's answer fails: its words show, and the input and 保存 stay for another try.
+    fake.FailPath("/api/insertCharge", FakeFault::ServiceError);
     CatchWarning();
     (void)editor->OnCommandId(0, 1901);
     ASSERT_TRUE(AwaitPost("/api/insertCharge"));
     ASSERT_TRUE(platform::test::PumpUntil([&] { return !warnings.empty(); }, 10000));
-    EXPECT_EQ(platform::GbkToUtf8String(warnings[0]), Utf8Text(u8"【费用代码和基础费不能为空】"));
+    EXPECT_EQ(platform::GbkToUtf8String(warnings[0]), Utf8Text(u8"【internal error】"));
     const SentItems sent = ItemsSentTo("/api/insertCharge");
     ASSERT_EQ(sent.size(), 1U);
-    EXPECT_NE(std::find(sent[0].begin(), sent[0].end(), "base_charge=25"), sent[0].end());
-    EXPECT_NE(std::find(sent[0].begin(), sent[0].end(), "id="), sent[0].end());
+    for (const char* field : {"id=", "fee_code=packing_fee", "base_charge=25", "payment_type=monthly"})
+        EXPECT_NE(std::find(sent[0].begin(), sent[0].end(), field), sent[0].end()) << field;
     EXPECT_EQ(Shown(*editor, "base_charge"), "25");
     EXPECT_TRUE(ButtonEnabled(*editor, 1901));
-    EXPECT_EQ(StoredCharges(fake.RecordStore()).size(), 8U);
+    fake.ClearFailures();
+    platform::test::ClearModalScript();
 
     auto existing = OpenEditor("88101");
     (void)existing->OnCommandId(0, 1938);

@@ -284,8 +284,11 @@ TEST_F(ThreePLTransportEditorTest, ASavedRunCarriesItsRowsInOrderAndItsCaptionNa
     editor->DestroyWindow();
 }
 
+// The run's rows as a user has them: its form filled through the program's windows, and a row
+// acted on by making it the current one (the editor's list, as every editor's, has no tick boxes).
 TEST_F(ThreePLTransportEditorTest, RowActionsTakeTheRowsInTheirStatesOnly)
 {
+    UseProgramWindows();
     for (const char* right : {"tms_dispatch_arrived", "tms_dispatch_unarrived", "tms_dispatch_cancel",
                               "tms_dispatch_uncancel", "tms_dispatch_reject", "tms_dispatch_unreject"})
         env.Grant(right);
@@ -298,69 +301,76 @@ TEST_F(ThreePLTransportEditorTest, RowActionsTakeTheRowsInTheirStatesOnly)
     // Rows never saved have no id: no action takes them.
     CMyListCtrl* grid = Grid(*editor);
     grid->SetCurSel(0);
-    editor->OnCommandId(0, 1921);
+    editor->OnCommandId(0, kCmdConfirmArrival);
     EXPECT_TRUE(WaitUntilDone());
     EXPECT_TRUE(fake.CallsTo("/api/v1/transport/order/arrived").empty());
 
-    editor->OnCommandId(0, 1901);
+    editor->OnCommandId(0, kCmdSave);
     ASSERT_TRUE(platform::test::PumpUntil([&] { return editor->m_editNew == 0 && grid->GetItemCount() == 3; }, 10000));
     ASSERT_TRUE(platform::test::PumpUntil(
         [&] { return !grid->GetItemData(grid->GetRowId(0))->GetValue("id").IsEmpty(); }, 10000));
-    // One working, one arrived, one invalidated; all three ticked.
+    // One working, one arrived, one invalidated.
     grid->GetItemData(grid->GetRowId(1))->SetValue("t_s", "arrived");
     grid->GetItemData(grid->GetRowId(2))->SetValue("is_invalid", "1");
-    const std::string working = grid->GetItemData(grid->GetRowId(0))->GetValue("id").str();
-    const std::string arrived = grid->GetItemData(grid->GetRowId(1))->GetValue("id").str();
-    // The service holds the lines as the rows show them.
-    ASSERT_TRUE(fake.RecordStore().Update(kTransportLineRecords, working, FakeRecordStore::Record{{"t_s", "working"}}));
-    ASSERT_TRUE(fake.RecordStore().Update(kTransportLineRecords, arrived, FakeRecordStore::Record{{"t_s", "arrived"}}));
-    ASSERT_TRUE(fake.RecordStore().Update(kTransportLineRecords, grid->GetItemData(grid->GetRowId(2))->GetValue("id").str(),
-                                          FakeRecordStore::Record{{"is_invalid", "1"}}));
+    std::string ids[3];
     for (int pos = 0; pos < 3; ++pos)
-        grid->SetCheck(grid->GetRowId(pos), 0, 1);
+        ids[pos] = grid->GetItemData(grid->GetRowId(pos))->GetValue("id").str();
+    // The service holds the lines as the rows show them.
+    ASSERT_TRUE(fake.RecordStore().Update(kTransportLineRecords, ids[0], FakeRecordStore::Record{{"t_s", "working"}}));
+    ASSERT_TRUE(fake.RecordStore().Update(kTransportLineRecords, ids[1], FakeRecordStore::Record{{"t_s", "arrived"}}));
+    ASSERT_TRUE(fake.RecordStore().Update(kTransportLineRecords, ids[2], FakeRecordStore::Record{{"is_invalid", "1"}}));
     const struct {
+        int current;
         int command;
         const char* path;
-        std::vector<std::string> ids;
-    } cases[] = {{kCmdConfirmArrival, "/api/v1/transport/order/arrived", {working}},
-                 {kCmdCancelArrival, "/api/v1/transport/order/unarrived", {arrived}},
-                 {kCmdRunEmpty, "/api/v1/transport/order/cancel", {working, arrived}},
-                 {kCmdCancelRunEmpty, "/api/v1/transport/order/uncancel", {}}};
+        bool sent;
+    } cases[] = {{0, kCmdConfirmArrival, "/api/v1/transport/order/arrived", true},
+                 {1, kCmdConfirmArrival, "/api/v1/transport/order/arrived", false},
+                 {2, kCmdConfirmArrival, "/api/v1/transport/order/arrived", false},
+                 {1, kCmdCancelArrival, "/api/v1/transport/order/unarrived", true},
+                 {0, kCmdCancelArrival, "/api/v1/transport/order/unarrived", false},
+                 {0, kCmdRunEmpty, "/api/v1/transport/order/cancel", true},
+                 {1, kCmdRunEmpty, "/api/v1/transport/order/cancel", true},
+                 {2, kCmdRunEmpty, "/api/v1/transport/order/cancel", false},
+                 {0, kCmdCancelRunEmpty, "/api/v1/transport/order/uncancel", false}};
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.path);
+        SCOPED_TRACE(std::string(c.path) + " on row " + std::to_string(c.current));
+        grid->SetCurSel(c.current);
         const size_t before = fake.CallsTo(c.path).size();
         editor->OnCommandId(0, c.command);
-        if (c.ids.empty()) {
+        if (!c.sent) {
             EXPECT_TRUE(WaitUntilDone());
             EXPECT_EQ(fake.CallsTo(c.path).size(), before);
             continue;
         }
         ASSERT_TRUE(platform::test::PumpUntil([&] { return fake.CallsTo(c.path).size() > before; }, 10000));
         const auto sent = LastSent(c.path);
-        std::vector<std::string> ids;
+        std::vector<std::string> posted;
         for (const auto& item : sent->FindChild("items")->children)
-            ids.push_back(item->GetChildValue("id"));
-        EXPECT_EQ(ids, c.ids);
+            posted.push_back(item->GetChildValue("id"));
+        EXPECT_EQ(posted, std::vector<std::string>{ids[c.current]});
         // The rows keep the states this test gave them for the next case.
         EXPECT_TRUE(WaitUntilDone());
         grid->GetItemData(grid->GetRowId(0))->SetValue("t_s", "working");
         grid->GetItemData(grid->GetRowId(1))->SetValue("t_s", "arrived");
         // And so does the service.
-        ASSERT_TRUE(fake.RecordStore().Update(kTransportLineRecords, working, FakeRecordStore::Record{{"t_s", "working"}}));
-        ASSERT_TRUE(fake.RecordStore().Update(kTransportLineRecords, arrived, FakeRecordStore::Record{{"t_s", "arrived"}}));
+        ASSERT_TRUE(fake.RecordStore().Update(kTransportLineRecords, ids[0], FakeRecordStore::Record{{"t_s", "working"}}));
+        ASSERT_TRUE(fake.RecordStore().Update(kTransportLineRecords, ids[1], FakeRecordStore::Record{{"t_s", "arrived"}}));
     }
 
-    // 拒收: a cancelled remark sends nothing; an empty one sends the rows without a remark.
+    // 拒收: a cancelled remark sends nothing; an empty one sends the row without a remark.
+    grid->SetCurSel(0);
     platform::test::PushModalAnswer(IDCANCEL);
-    editor->OnCommandId(0, 1384);
+    editor->OnCommandId(0, kCmdReject);
     EXPECT_TRUE(WaitUntilDone());
     EXPECT_TRUE(fake.CallsTo("/api/v1/transport/order/reject").empty());
     platform::test::PushModalAnswer(IDOK);
-    editor->OnCommandId(0, 1384);
+    editor->OnCommandId(0, kCmdReject);
     ASSERT_TRUE(platform::test::PumpUntil(
         [&] { return !fake.CallsTo("/api/v1/transport/order/reject").empty(); }, 10000));
     const auto rejected = LastSent("/api/v1/transport/order/reject");
-    ASSERT_EQ(rejected->FindChild("items")->children.size(), 2u);
+    ASSERT_EQ(rejected->FindChild("items")->children.size(), 1u);
+    EXPECT_EQ(rejected->FindChild("items")->children[0]->GetChildValue("id"), ids[0]);
     EXPECT_EQ(rejected->FindChild("items")->children[0]->FindChild("reject_remark"), nullptr);
     editor->DestroyWindow();
 }

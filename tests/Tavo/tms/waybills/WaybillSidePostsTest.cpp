@@ -15,6 +15,8 @@
 #include "Tavo/tms/waybills/RZTMSShippingOrderExpenseDlg.h"
 #include "Tavo/tms/waybills/RZTMSShippingOrderGoodsMgSubDlg.h"
 #include "Tavo/tms/waybills/RZTMSShippingOrderSummarySubDlg.h"
+#include "platform/base/CodePage.h"
+#include "tests/Tavo/framework/items/ItemWindowsScope.h"
 #include "platform/testing/TestSeams.h"
 #include "src/json/Json.h"
 #include "src/params/ParamItem.h"
@@ -290,6 +292,9 @@ TEST_F(WaybillSidePostsTest, AnInterfaceCommandWithoutItsRightPostsNothingHoweve
 
 TEST_F(WaybillSidePostsTest, AStoredGoodsRecordIsSavedToTheUpdatePathWithItsIdAndTheChangedField)
 {
+    // The form's fields are windows, as in the program: the customer goes as its combo shows it.
+    ItemWindowsScope itemWindows;
+    itemWindows.Install();
     CRZTMSShippingOrderGoodsInfoDlg form(&host);
     form.m_record.SetValue("id", "5203");
     form.SetDialogSize(700, 600);
@@ -305,7 +310,8 @@ TEST_F(WaybillSidePostsTest, AStoredGoodsRecordIsSavedToTheUpdatePathWithItsIdAn
     EXPECT_TRUE(fake.CallsTo("/api/insertCargo").empty());
     const SentItems sent = ItemsSentTo("/api/updateCargo");
     ASSERT_EQ(sent.size(), 1u);
-    for (const std::string& field : {std::string("id=5203"), std::string("serial=HR-1001"),
+    for (const std::string& field : {std::string("id=5203"), "customer_name=" + Utf8Text(u8"宁波海润电器有限公司"),
+                                     std::string("serial=HR-1001"),
                                      "specification=" + Utf8Text(u8"230升"), "goods_name=" + Utf8Text(u8"电冰箱"),
                                      std::string("model=BCD-215"), std::string("package_piece=3")})
         EXPECT_NE(std::find(sent[0].begin(), sent[0].end(), field), sent[0].end()) << field;
@@ -314,6 +320,9 @@ TEST_F(WaybillSidePostsTest, AStoredGoodsRecordIsSavedToTheUpdatePathWithItsIdAn
 
 TEST_F(WaybillSidePostsTest, ANewGoodsRecordGoesToTheInsertPathOnceItsCustomerAndSerialAreThere)
 {
+    // The form's fields are windows, as in the program: what each one shows is what is sent.
+    ItemWindowsScope itemWindows;
+    itemWindows.Install();
     struct NewRecordCase {
         const char8_t* customer;
         const char* serial;
@@ -333,8 +342,6 @@ TEST_F(WaybillSidePostsTest, ANewGoodsRecordGoesToTheInsertPathOnceItsCustomerAn
         form.m_record.SetValue("department_id", "12");
         form.SetDialogSize(700, 600);
         ASSERT_TRUE(form.Create(CRZBaseDlg::kEmptyTemplate, &host));
-        // The customer combo's text is checked where it is typed (the walk); here its value is
-        // what the required check reads.
         const std::pair<const char*, std::string> typed[] = {
             {"customer_name", Utf8Text(c.customer)}, {"serial", c.serial}, {"goods_name", Utf8Text(u8"运动鞋")},
             {"r_package_weight", "12.5"}};
@@ -342,11 +349,10 @@ TEST_F(WaybillSidePostsTest, ANewGoodsRecordGoesToTheInsertPathOnceItsCustomerAn
             CControlItem* item = form.FindItemIn(table, name);
             ASSERT_NE(item, nullptr) << name;
             item->SetValue(CString(value.c_str()));
-            item->RefreshControl();
         }
-        // The form's refusal names the missing field in a box of its own. The harness sets the
-        // customer's value, which the check reads, but types nothing into its combo, whose text
-        // the save posts: the service's refusal of that customer-less record is not the form's.
+        const std::string shownCustomer = platform::Utf8ToGbkString(Utf8Text(c.customer));
+        ASSERT_EQ(form.FindItemIn(table, "customer_name")->GetText(), shownCustomer.c_str());
+        // The form's refusal names the missing field in a box of its own.
         int refusals = 0;
         platform::test::PushModalAction([&refusals](HWND box) {
             if (auto* shown = dynamic_cast<CWarningDlg*>(CWnd::FromHandle(box));
@@ -356,9 +362,11 @@ TEST_F(WaybillSidePostsTest, ANewGoodsRecordGoesToTheInsertPathOnceItsCustomerAn
         });
 
         form.OnCommandId(0, 1901);
-        const bool sent = platform::test::PumpUntil(
-            [&] { return fake.CallsTo("/api/insertCargo").size() > before; }, c.posted ? 5000 : 300);
+        const bool answered = platform::test::PumpUntil(
+            [&] { return fake.CallsTo("/api/insertCargo").size() > before || refusals > 0; }, 5000);
         platform::test::ClearModalScript();
+        ASSERT_TRUE(answered) << "neither posted nor refused";
+        const bool sent = fake.CallsTo("/api/insertCargo").size() > before;
         EXPECT_EQ(sent, c.posted);
         EXPECT_EQ(refusals, c.posted ? 0 : 1);
         form.DestroyWindow();
@@ -368,7 +376,7 @@ TEST_F(WaybillSidePostsTest, ANewGoodsRecordGoesToTheInsertPathOnceItsCustomerAn
         ASSERT_EQ(items.size(), 1u);
         const std::vector<std::string>& fields = items[0];
         for (const std::string& field :
-             {"serial=" + std::string(c.serial),
+             {"customer_name=" + Utf8Text(c.customer), "serial=" + std::string(c.serial),
               "goods_name=" + Utf8Text(u8"运动鞋"), std::string("r_package_weight=12.5"),
               std::string("department_id=12")})
             EXPECT_NE(std::find(fields.begin(), fields.end(), field), fields.end()) << field << " in "
@@ -379,6 +387,38 @@ TEST_F(WaybillSidePostsTest, ANewGoodsRecordGoesToTheInsertPathOnceItsCustomerAn
                 EXPECT_FALSE(field.rfind(untyped, 0) == 0 && field != untyped) << field;
     }
     EXPECT_TRUE(fake.CallsTo("/api/updateCargo").empty());
+}
+
+// A customer set behind the customer combo while the combo shows nothing (here: a form whose
+// fields have no windows) is refused as the empty customer the save would send.
+TEST_F(WaybillSidePostsTest, ACustomerTheComboDoesNotShowIsRefusedAsTheEmptyOneItWouldSend)
+{
+    const char* table = CRZTMSShippingOrderGoodsInfoDlg::kTable;
+    CRZTMSShippingOrderGoodsInfoDlg form(&host);
+    form.m_editNew = 1;
+    form.m_record.SetValue("department_id", "12");
+    form.SetDialogSize(700, 600);
+    ASSERT_TRUE(form.Create(CRZBaseDlg::kEmptyTemplate, &host));
+    CControlItem* customer = form.FindItemIn(table, "customer_name");
+    ASSERT_NE(customer, nullptr);
+    customer->SetValue(CString(Utf8Text(u8"温州瑞丰鞋业").c_str()));
+    CControlItem* serial = form.FindItemIn(table, "serial");
+    ASSERT_NE(serial, nullptr);
+    serial->SetValue("RF-5003");
+    std::string warning;
+    platform::test::PushModalAction([&warning](HWND box) {
+        if (auto* shown = dynamic_cast<CWarningDlg*>(CWnd::FromHandle(box)))
+            warning = shown->m_text.str();
+        ::PostMessage(box, WM_COMMAND, IDOK, 0);
+    });
+    form.OnCommandId(0, 1901);
+    const bool answered = platform::test::PumpUntil(
+        [&] { return !warning.empty() || !fake.CallsTo("/api/insertCargo").empty(); }, 5000);
+    platform::test::ClearModalScript();
+    EXPECT_TRUE(answered);
+    EXPECT_TRUE(fake.CallsTo("/api/insertCargo").empty()) << fake.CallsTo("/api/insertCargo").back().json;
+    EXPECT_EQ(warning, "【" + customer->displayname.str() + "】的内容不能为空，请输入正确内容后再保存!");
+    form.DestroyWindow();
 }
 
 TEST_F(WaybillSidePostsTest, EachListAsksForItsFirstPageAndABarConditionNarrowsTheNextQuery)

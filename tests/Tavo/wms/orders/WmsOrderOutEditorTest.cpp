@@ -4,8 +4,11 @@
 
 #include "tests/Tavo/wms/orders/WmsStockPageSample.h"
 
+#include "Tavo/core/CoreItemServices.h"
+#include "Tavo/framework/dialog/MyDialogShared.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/wms/orders/RZWMSOrderOutDlg.h"
+#include "src/json/Json.h"
 
 #include <gtest/gtest.h>
 
@@ -137,6 +140,42 @@ TEST_F(WmsOrderOutEditorTest, ANewOrderRenders)
     if (const char* folder = std::getenv("TAVO_WMS_PNG_DIR"))
         (void)shot.SavePng((std::string(folder) + "/wms_order_out_editor.png").c_str());
     EXPECT_EQ(shot.width, 1300);
+}
+
+// Fault: both of the form's look-up timers served a consignee typed into 收货单位; when the one
+// kept for the customer box came first, it searched the customer's name and never the typed
+// consignee.
+TEST_F(WmsOrderOutEditorTest, ATypedConsigneeIsSearchedByItsTextWhicheverLookupTimerComesFirst)
+{
+    // The program's item windows: the consignee box tells the form of what is typed into it.
+    const CCoreItemServices programItems;
+    const std::string typed = Utf8Text(u8"宁波");
+    const std::string customer = Utf8Text(u8"杭州天禾电器有限公司");
+    for (const UINT_PTR timer : {kLookupTimer, kLookupTimer2}) {
+        SCOPED_TRACE(timer);
+        auto editor = Open({{"bill_type", "D"}, {"customer_name", customer.c_str()}}, true);
+        ASSERT_TRUE(editor);
+        ASSERT_TRUE(WaitUntilDone());
+        CControlItem* consignee = Field(*editor, "consignee_name");
+        ASSERT_NE(consignee, nullptr);
+        ASSERT_EQ(consignee->type, "combo");
+        const size_t before = fake.CallsTo("/api/queryRZCustomer").size();
+        consignee->SetValue(typed.c_str());
+        editor->OnItemModified(EN_CHANGE, consignee->id);
+        (void)editor->SendMessage(WM_TIMER, timer);
+        ASSERT_TRUE(WaitUntilDone());
+        const std::vector<FakeCall> searches = fake.CallsTo("/api/queryRZCustomer");
+        ASSERT_EQ(searches.size(), before + 1);
+        CAPPParamItem sent;
+        ASSERT_NE(ParseJsonText(&sent, searches.back().json.c_str(), static_cast<int>(searches.back().json.size())),
+                  nullptr);
+        EXPECT_EQ(sent.GetChildValue("name"), typed) << searches.back().json;
+        EXPECT_EQ(sent.GetChildValue("rz_query_type"), "search");
+        // The other timer finds nothing left to send.
+        (void)editor->SendMessage(WM_TIMER, timer == kLookupTimer ? kLookupTimer2 : kLookupTimer);
+        ASSERT_TRUE(WaitUntilDone());
+        EXPECT_EQ(fake.CallsTo("/api/queryRZCustomer").size(), before + 1);
+    }
 }
 
 } // namespace
