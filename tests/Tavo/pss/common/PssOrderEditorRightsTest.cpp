@@ -41,9 +41,10 @@ class PssOrderEditorRightsTest : public PssPageTest
         args.SetField("order_type", c.orderType);
         args.SetField("id", c.id);
         auto editor = Make<CRZPSSOrderEditor>(c.className, args, CRZBaseDlg::kEmptyTemplate);
-        if (editor)
+        if (editor) {
             EXPECT_TRUE(platform::test::PumpUntil(
                 [&] { return !editor->m_record.GetValue("pss_state").IsEmpty(); }, 10000));
+        }
         EXPECT_TRUE(WaitUntilDone());
         return editor;
     }
