@@ -1,7 +1,7 @@
 #pragma once
-// Memory taken from the system in runs aligned to their size, which the system may back with
-// large pages: a structure of tens of megabytes built at once (a large reply's tree) then costs
-// a fault per run the first time it is touched instead of one per page.
+// Memory taken from the system in runs aligned to their size, each run's pages made at once: a
+// structure of tens of megabytes built at once (a large reply's tree) then costs a call per run
+// the first time it is touched instead of a fault per page.
 
 #include <cstddef>
 

@@ -21,8 +21,8 @@ struct CParamArena::Block
 namespace
 {
 
-// Blocks are cut from runs of the system's memory that it may back with large pages: the first
-// large reply of a process then faults in a run at a time, not each of its thousands of pages.
+// Blocks are cut from runs of the system's memory whose pages are made a run at a time: the
+// first large reply of a process then does not fault in each of its thousands of pages.
 constexpr std::size_t kBlockBytes = 32 * 1024;
 static_assert(platform::kPageRunBytes % kBlockBytes == 0);
 constexpr long long kCarving = 1LL << 40;
@@ -30,8 +30,7 @@ constexpr long long kCarving = 1LL << 40;
 constexpr std::size_t kLargestPart = kBlockBytes / 16;
 
 // Blocks given back keep their pages for the next reply: a block whose pages went back to the
-// system costs their faults again when the next reply is read (and splits the large page it lay
-// in). As many are kept as the largest reply of late held at once, and at least this many (32 MB,
+// system costs their faults again when the next reply is read. As many are kept as the largest reply of late held at once, and at least this many (32 MB,
 // a 10 MB reply's tree); beyond it a block's pages go back and the block itself waits empty.
 constexpr std::size_t kKeptBlocks = 1024;
 
