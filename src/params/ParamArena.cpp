@@ -49,9 +49,10 @@ std::size_t blocksCut = 0;
 std::size_t blocksInUse = 0;
 std::size_t peakInUse = 0;
 std::size_t lastPeakInUse = 0;
-// What is left of the run blocks are cut from.
+// What is left of the run blocks are cut from, and where its pages made so far end.
 char* runNext = nullptr;
 char* runEnd = nullptr;
+char* runMadeEnd = nullptr;
 
 std::size_t KeptBlocksWanted()
 {
@@ -76,6 +77,16 @@ void* TakeBlockLocked()
             return nullptr;
         runNext = run;
         runEnd = run + platform::kPageRunBytes;
+        runMadeEnd = run;
+    }
+    if (runNext == runMadeEnd) {
+        // A block is filled from its start once cut, so its pages are made at once, with as
+        // many more of the run's as blocks were cut before it: a small tree pays for about the
+        // pages it takes, a large one for a call per run.
+        const std::size_t ahead = std::min(static_cast<std::size_t>(runEnd - runNext),
+                                           std::max<std::size_t>(1, blocksCut) * kBlockBytes);
+        platform::MakePages(runNext, ahead);
+        runMadeEnd = runNext + ahead;
     }
     void* const block = runNext;
     runNext += kBlockBytes;
