@@ -10,11 +10,19 @@
 // and the upload until the dialog's title says "导入成功！". A probe thread posts a task to the
 // program's thread every millisecond and notes how long each waited: the longest wait is the
 // longest the window did not answer (goal: at most 50 ms), and the waits of 3 ms or more until
-// the rows show, added up, are the thread's time on filling the dialog's list (the harness's own
-// looks at the screen stay below that). The peer of that fill is the benchmarks' sample list
-// page (bench/SampleListPage.h) filled on the same thread with the same rows, as the stand-in
-// received them, under the same 30 columns, from a reply tree made outside the timed region; a
-// fresh page each time, as the dialog's list is.
+// the rows show, added up, are the thread's time on filling the dialog's list. The peer of that
+// fill is the benchmarks' sample list page (bench/SampleListPage.h) filled on the same thread
+// with the same rows, as the stand-in received them, under the same 30 columns, from a reply
+// tree made outside the timed region; a fresh page each time, as the dialog's list is.
+//
+// The program's thread's CPU time on the dialog, from its opening until the rows show, leaves
+// out the probe's own tasks: while the worker reads the sheet (a .xlsx of 10,000 rows about a
+// second under load) the thread is woken a thousand times a second for them, at 10 to 40 us a
+// wake as the load goes, which the sample page's fill, one task, never pays. Each of the
+// probe's tasks notes the thread's CPU time as it runs; the CPU between two tasks that ran
+// less than 3 ms apart is a wake with nothing of the program's between (their median is the
+// wake's cost in that very phase), and that cost times the tasks run in the phase is taken
+// out. Whether the rows show is asked in the probe's tasks too, so the script posts nothing.
 //
 // Run: QT_QPA_PLATFORM=offscreen build/bench/bench_excel_import_dialog (three rounds each).
 
@@ -24,13 +32,16 @@
 #include <atomic>
 #include <condition_variable>
 #include <cstdio>
+#include <functional>
 #include <mutex>
+#include <optional>
 #include <pthread.h>
 #include <time.h>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "Tavo/framework/dialog/Commands.h"
 #include "bench/SampleListPage.h"
 #include "bench/WaybillWorkbook.h"
 #include "platform/base/CodePage.h"
@@ -58,6 +69,24 @@ constexpr const char* kFields[waybill_workbook::kColumns] = {
 
 double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
+double Median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+// The child window of parent (at any depth) with the command's id; null when none has it.
+HWND ChildWithId(HWND parent, int id)
+{
+    for (HWND child = GetWindow(parent, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
+        if (GetDlgCtrlID(child) == id)
+            return child;
+        if (HWND inner = ChildWithId(child, id))
+            return inner;
+    }
+    return nullptr;
+}
+
 double CpuMs(clockid_t clock)
 {
     timespec now{};
@@ -65,12 +94,34 @@ double CpuMs(clockid_t clock)
     return static_cast<double>(now.tv_sec) * 1000.0 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
-// Tasks posted to the program's thread one after another; each wait is noted with its start.
+// Tasks posted to the program's thread one after another; each wait is noted with its start,
+// and the thread's CPU time when the task ran.
 class UiProbe
 {
   public:
     // The CPU time the program's thread has used so far (ms).
     double UiCpuMs() const { return CpuMs(m_uiClock.load()); }
+
+    struct Seen
+    {
+        Clock::time_point at;
+        double uiCpu = 0; // the program's thread's CPU ms then
+    };
+    // Waits until seen holds, asked on the program's thread in the probe's tasks; fails when it
+    // does not within three steps.
+    Seen WaitUntil(std::function<bool()> seen)
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        m_watch = std::move(seen);
+        m_seen.reset();
+        if (!m_shown.wait_for(lock, std::chrono::milliseconds(Walkthrough::kStepMs * 3),
+                              [this] { return m_seen.has_value(); })) {
+            m_watch = nullptr;
+            ADD_FAILURE() << "never seen";
+            return {Clock::now(), UiCpuMs()};
+        }
+        return *m_seen;
+    }
 
     void Start()
     {
@@ -87,13 +138,18 @@ class UiProbe
         m_thread = std::thread([this] {
             while (!m_stop) {
                 const Clock::time_point posted = Clock::now();
-                auto done = std::make_shared<std::atomic<bool>>(false);
-                platform::test::PostToUi([done] { *done = true; });
-                while (!*done && !m_stop)
+                auto task = std::make_shared<Task>();
+                platform::test::PostToUi([this, task] {
+                    task->ran = Clock::now();
+                    task->uiCpu = CpuMs(CLOCK_THREAD_CPUTIME_ID);
+                    Watch(*task);
+                    task->done = true;
+                });
+                while (!task->done && !m_stop)
                     std::this_thread::sleep_for(std::chrono::microseconds(100));
-                {
+                if (task->done) {
                     std::lock_guard<std::mutex> lock(m_mutex);
-                    m_waits.push_back({posted, Clock::now() - posted});
+                    m_waits.push_back({posted, Clock::now() - posted, task->ran, task->uiCpu});
                 }
                 std::this_thread::sleep_for(std::chrono::milliseconds(1));
             }
@@ -128,17 +184,56 @@ class UiProbe
         return busy;
     }
     static constexpr double kBusyMs = 3;
+
+    // The program's thread's CPU ms on the probe's tasks posted in [from, to): their count
+    // times the median CPU between two of them that ran less than kBusyMs apart.
+    double OwnCpuMs(Clock::time_point from, Clock::time_point to)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        std::vector<double> wakes;
+        size_t tasks = 0;
+        for (size_t i = 0; i < m_waits.size(); ++i) {
+            if (m_waits[i].posted < from || m_waits[i].posted >= to)
+                continue;
+            ++tasks;
+            if (i > 0 && Ms(m_waits[i].ran - m_waits[i - 1].ran) < kBusyMs)
+                wakes.push_back(m_waits[i].uiCpu - m_waits[i - 1].uiCpu);
+        }
+        return wakes.empty() ? 0 : static_cast<double>(tasks) * Median(wakes);
+    }
+
   private:
+    struct Task
+    {
+        Clock::time_point ran;
+        double uiCpu = 0;
+        std::atomic<bool> done{false};
+    };
     struct Wait
     {
         Clock::time_point posted;
         Clock::duration waited;
+        Clock::time_point ran;
+        double uiCpu;
     };
+    // On the program's thread: the watch asked for, once it holds, is answered.
+    void Watch(const Task& task)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (!m_watch || !m_watch())
+            return;
+        m_watch = nullptr;
+        m_seen = Seen{task.ran, task.uiCpu};
+        m_shown.notify_all();
+    }
     std::thread m_thread;
     std::atomic<clockid_t> m_uiClock{CLOCK_THREAD_CPUTIME_ID};
     std::atomic<bool> m_stop{false};
     std::mutex m_mutex;
     std::vector<Wait> m_waits;
+    std::function<bool()> m_watch;
+    std::optional<Seen> m_seen;
+    std::condition_variable m_shown;
 };
 
 void AddTemplate(FakeService& service)
@@ -165,31 +260,14 @@ struct Figures
 {
     double untilShown = 0; // the double click on the template until the read count shows
     double fill = 0;       // the program's thread busy on long handlers until the rows show
-    double fillCpu = 0;    // the program's thread's CPU time from the dialog's opening until the rows show
+    double fillCpu = 0;    // the program's thread's CPU time from the dialog's opening until the rows show,
+                           // the probe's tasks left out
+    double rawCpu = 0;     // the same with them
     double fillWait = 0;   // its longest wait until then
     double upload = 0;     // 开始 until the success box
     double openWait = 0;   // the longest wait of the program's thread until the dialog shows
     double uploadWait = 0; // the same during the upload
 };
-
-double Median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
-// Waits until the button is enabled, looking every few milliseconds.
-Clock::time_point WhenEnabled(Walkthrough& w, const Spot& button)
-{
-    const Clock::time_point until = Clock::now() + std::chrono::milliseconds(Walkthrough::kStepMs * 3);
-    while (Clock::now() < until) {
-        if (w.Enabled(button))
-            return Clock::now();
-        std::this_thread::sleep_for(std::chrono::milliseconds(3));
-    }
-    ADD_FAILURE() << "never enabled";
-    return Clock::now();
-}
 
 // Waits until a window of the program has the title, looking every few milliseconds.
 Clock::time_point WhenTitled(Walkthrough& w, const std::string& title)
@@ -220,15 +298,19 @@ Figures ImportOnce(Walkthrough& w, UiProbe& probe, const std::string& workbook, 
     const double cpuOpened = probe.UiCpuMs();
     f.openWait = probe.LongestMs(chosen, opened);
     // The rows go into the list a slice at a time; 开始 comes on with the last, after the read
-    // count. Its state is what is looked at meanwhile: a look for a text draws the windows on
-    // the program's thread, which every few milliseconds would be most of that thread's time.
-    const Spot start = w.Expect("开始", dialog);
-    const Clock::time_point shown = WhenEnabled(w, start);
-    f.fillCpu = probe.UiCpuMs() - cpuOpened;
+    // count. Its state is what is looked at meanwhile, in the probe's tasks: a look for its text
+    // would draw the windows on the program's thread. The button is found by its command.
+    const UiProbe::Seen shown = probe.WaitUntil([dialog, start = HWND{}]() mutable {
+        if (start == nullptr)
+            start = ChildWithId(dialog, kCmdStartImport);
+        return start != nullptr && IsWindowEnabled(start) != FALSE;
+    });
+    f.rawCpu = shown.uiCpu - cpuOpened;
+    f.fillCpu = f.rawCpu - probe.OwnCpuMs(opened, shown.at);
     (void)w.Expect("共读取" + std::to_string(rows) + "条记录", dialog);
-    f.untilShown = Ms(shown - chosen);
-    f.fillWait = probe.LongestMs(opened, shown);
-    f.fill = probe.BusyMs(opened, shown);
+    f.untilShown = Ms(shown.at - chosen);
+    f.fillWait = probe.LongestMs(opened, shown.at);
+    f.fill = probe.BusyMs(opened, shown.at);
 
     const Clock::time_point started = Clock::now();
     w.Click("开始", dialog);
@@ -359,16 +441,25 @@ TEST(ExcelImportDialogBench, WaybillWorkbooksGoThroughTheDialogOnLoopback)
                     most(&Figures::uploadWait));
     }
     std::printf("(waits: the longest any task posted to the program's thread waited, over the rounds)\n");
-    std::printf("\nThe program's thread's CPU ms from the dialog's opening until the rows show (the script\n"
-                "looks only at the start button's state meanwhile), beside the sample page's fill on the\n"
-                "same thread, medians\n");
-    std::printf("%-6s %6s | %9s %11s %8s\n", "file", "rows", "dialog", "sample page", "ratio");
+    std::printf("\nThe program's thread's CPU ms from the dialog's opening until the rows show, the probe's\n"
+                "own tasks left out (with them in brackets), beside the sample page's fill on the same\n"
+                "thread, medians; then each round's ratio\n");
+    std::printf("%-6s %6s | %9s %9s %11s %8s | %s\n", "file", "rows", "dialog", "(raw)", "sample page", "ratio",
+                "rounds");
     for (const Run& run : runs) {
-        std::vector<double> v;
-        for (const Figures& f : run.figures)
-            v.push_back(f.fillCpu);
-        const double cpu = Median(v);
+        std::vector<double> net;
+        std::vector<double> raw;
+        std::string rounds;
+        for (size_t i = 0; i < run.figures.size(); ++i) {
+            net.push_back(run.figures[i].fillCpu);
+            raw.push_back(run.figures[i].rawCpu);
+            char ratio[32];
+            std::snprintf(ratio, sizeof ratio, " %.2fx", run.figures[i].fillCpu / run.peerCpu[i]);
+            rounds += ratio;
+        }
+        const double cpu = Median(net);
         const double peer = Median(run.peerCpu);
-        std::printf("%-6s %6d | %9.1f %11.1f %7.2fx\n", run.extension, run.rows, cpu, peer, cpu / peer);
+        std::printf("%-6s %6d | %9.1f %9.1f %11.1f %7.2fx |%s\n", run.extension, run.rows, cpu, Median(raw), peer,
+                    cpu / peer, rounds.c_str());
     }
 }

@@ -19,9 +19,16 @@ void* MapPageRun() noexcept
         (void)munmap(base, static_cast<std::size_t>(run - base));
     char* const after = run + kPageRunBytes;
     (void)munmap(after, static_cast<std::size_t>(base + 2 * kPageRunBytes - after));
-    // Only a hint: where large pages are off or none is free, the run has ordinary pages.
-    (void)madvise(run, kPageRunBytes, MADV_HUGEPAGE);
     return run;
+}
+
+void MakePages(void* at, std::size_t bytes) noexcept
+{
+    // Large pages are not asked for: where none is free (the system's memory held by its file
+    // cache, as on a machine that has run a while), each would stall in reclaim and compaction
+    // for longer than its 512 small pages take. Where the call is unknown, the pages fault in
+    // as they are written.
+    (void)madvise(at, bytes, MADV_POPULATE_WRITE);
 }
 
 void DropPages(void* at, std::size_t bytes) noexcept

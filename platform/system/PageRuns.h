@@ -1,7 +1,8 @@
 #pragma once
-// Memory taken from the system in runs aligned to their size, which the system may back with
-// large pages: a structure of tens of megabytes built at once (a large reply's tree) then costs
-// a fault per run the first time it is touched instead of one per page.
+// Memory taken from the system in runs aligned to their size, their pages made a part at a time
+// as the parts are taken: a structure of tens of megabytes built at once (a large reply's tree)
+// then costs a call per part the first time it is touched instead of a fault per page, and a
+// small one pays only for the parts it takes.
 
 #include <cstddef>
 
@@ -10,9 +11,13 @@ namespace platform
 
 constexpr std::size_t kPageRunBytes = 2 * 1024 * 1024;
 
-// A fresh run of kPageRunBytes aligned to kPageRunBytes, reading as zeros; null when the system
-// has no room. Runs are never unmapped: their pages go back with DropPages.
+// A fresh run of kPageRunBytes aligned to kPageRunBytes, reading as zeros, its pages not yet
+// made; null when the system has no room. Runs are never unmapped: their pages go back with
+// DropPages.
 [[nodiscard]] void* MapPageRun() noexcept;
+
+// Makes the pages of [at, at + bytes) in one call, ahead of their first writes.
+void MakePages(void* at, std::size_t bytes) noexcept;
 
 // Gives the pages of [at, at + bytes) back to the system; the range stays usable and reads as
 // zeros, its pages faulted in again when next written.

@@ -21,8 +21,8 @@ struct CParamArena::Block
 namespace
 {
 
-// Blocks are cut from runs of the system's memory that it may back with large pages: the first
-// large reply of a process then faults in a run at a time, not each of its thousands of pages.
+// Blocks are cut from runs of the system's memory whose pages are made a run at a time: the
+// first large reply of a process then does not fault in each of its thousands of pages.
 constexpr std::size_t kBlockBytes = 32 * 1024;
 static_assert(platform::kPageRunBytes % kBlockBytes == 0);
 constexpr long long kCarving = 1LL << 40;
@@ -30,8 +30,7 @@ constexpr long long kCarving = 1LL << 40;
 constexpr std::size_t kLargestPart = kBlockBytes / 16;
 
 // Blocks given back keep their pages for the next reply: a block whose pages went back to the
-// system costs their faults again when the next reply is read (and splits the large page it lay
-// in). As many are kept as the largest reply of late held at once, and at least this many (32 MB,
+// system costs their faults again when the next reply is read. As many are kept as the largest reply of late held at once, and at least this many (32 MB,
 // a 10 MB reply's tree); beyond it a block's pages go back and the block itself waits empty.
 constexpr std::size_t kKeptBlocks = 1024;
 
@@ -50,9 +49,10 @@ std::size_t blocksCut = 0;
 std::size_t blocksInUse = 0;
 std::size_t peakInUse = 0;
 std::size_t lastPeakInUse = 0;
-// What is left of the run blocks are cut from.
+// What is left of the run blocks are cut from, and where its pages made so far end.
 char* runNext = nullptr;
 char* runEnd = nullptr;
+char* runMadeEnd = nullptr;
 
 std::size_t KeptBlocksWanted()
 {
@@ -77,6 +77,16 @@ void* TakeBlockLocked()
             return nullptr;
         runNext = run;
         runEnd = run + platform::kPageRunBytes;
+        runMadeEnd = run;
+    }
+    if (runNext == runMadeEnd) {
+        // A block is filled from its start once cut, so its pages are made at once, with as
+        // many more of the run's as blocks were cut before it: a small tree pays for about the
+        // pages it takes, a large one for a call per run.
+        const std::size_t ahead = std::min(static_cast<std::size_t>(runEnd - runNext),
+                                           std::max<std::size_t>(1, blocksCut) * kBlockBytes);
+        platform::MakePages(runNext, ahead);
+        runMadeEnd = runNext + ahead;
     }
     void* const block = runNext;
     runNext += kBlockBytes;
