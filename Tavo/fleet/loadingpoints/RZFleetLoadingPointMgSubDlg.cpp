@@ -12,8 +12,9 @@
 namespace
 {
 
+// The loading point's name is typed in at most 32 characters.
 const QueryFieldDef kLoadingPointBar[] = {
-    {.name = "name", .caption = "装货点:"},
+    {.name = "name", .caption = "装货点:", .length = 32},
 };
 
 // No 删除装货点: the service offers no way to delete a loading point. The buttons never follow
@@ -67,14 +68,6 @@ const ListPageDef kLoadingPointPage{
 CRZFleetLoadingPointMgSubDlg::CRZFleetLoadingPointMgSubDlg(CWnd* pParentWnd)
     : CRZMainClientSubDlg(pParentWnd, kLoadingPointPage)
 {
-}
-
-void CRZFleetLoadingPointMgSubDlg::OnLayout()
-{
-    CRZMainClientSubDlg::OnLayout();
-    if (CControlItem* bar = FindItem(m_queryContainerName))
-        if (CControlItem* name = bar->FindItemSz("name"))
-            name->length = 32;
 }
 
 void CRZFleetLoadingPointMgSubDlg::OnListActivate(int /*code*/, int /*listId*/)
