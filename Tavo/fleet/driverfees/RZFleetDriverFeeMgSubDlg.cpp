@@ -1,5 +1,6 @@
 #include "Tavo/fleet/driverfees/RZFleetDriverFeeMgSubDlg.h"
 
+#include "Tavo/fleet/masterdata/FleetMasterListForm.h"
 #include "Tavo/fleet/operations/FleetListPage.h"
 #include "Tavo/framework/lists/ListPageDef.h"
 #include "Tavo/schema/registry/ControlItem.h"
@@ -29,7 +30,7 @@ const ApiPathDef kDriverFeePaths[] = {
 };
 
 // The grid keeps its own light header colours and lines.
-const ListPageDef kDriverFeePage{
+const ListPageDef kDriverFeePage = FleetRaisedGridListForm({
     .table = "RZ_DRIVER_FEE",
     .mainList = CRZFleetDriverFeeMgSubDlg::kList,
     .uiTable = CRZFleetDriverFeeMgSubDlg::kUITable,
@@ -38,17 +39,14 @@ const ListPageDef kDriverFeePage{
     .paths = kDriverFeePaths,
     .queryFields = kDriverFeeBar,
     .excelKind = 0,
-    .minCaption = 80,
     .departmentCombo = true,
     .departmentCaptionLess = 20,
-    .flatGrid = false,
     .baseButtonRules = true,
     .dateCaption = "发放日期从:",
     .listGap = 20,
     .ticks = false,
     .ownColumns = true,
-    .paletteGridLines = false,
-};
+});
 
 } // namespace
 

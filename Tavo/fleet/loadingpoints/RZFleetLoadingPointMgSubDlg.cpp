@@ -1,5 +1,6 @@
 #include "Tavo/fleet/loadingpoints/RZFleetLoadingPointMgSubDlg.h"
 
+#include "Tavo/fleet/masterdata/FleetMasterListForm.h"
 #include "Tavo/fleet/operations/FleetListPage.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/Permissions.h"
@@ -43,7 +44,7 @@ const ApiPathDef kLoadingPointPaths[] = {
 
 const char* const kLoadingPointEvents[] = {"rz_loading_point"};
 
-const ListPageDef kLoadingPointPage{
+const ListPageDef kLoadingPointPage = FleetRaisedGridListForm({
     .table = "RZ_LOADING_POINT",
     .mainList = CRZFleetLoadingPointMgSubDlg::kList,
     .uiTable = CRZFleetLoadingPointMgSubDlg::kUITable,
@@ -54,14 +55,10 @@ const ListPageDef kLoadingPointPage{
     .tools = kLoadingPointTools,
     .queryFields = kLoadingPointBar,
     .excelKind = 0,
-    .minCaption = 80,
-    .flatGrid = false,
     .listGap = 20,
-    .toolsDrop = 2,
     .ticks = false,
     .ownColumns = true,
-    .paletteGridLines = false,
-};
+});
 
 } // namespace
 
