@@ -20,16 +20,14 @@ bool IsValidRecord(const CRZTable* current)
     return current != nullptr && current->GetValue("is_invalid") != "1";
 }
 
-const ToolButtonDef kRecordListTools[] = {{.id = kCmdInvalidate,
-                                           .caption = "作废",
-                                           .right = "rz_verification_invalid",
-                                           .enable = ToolEnable::ByRule,
-                                           .rule = IsValidRecord}};
-const ToolButtonDef kRecordTools[] = {{.id = kCmdInvalidate,
-                                       .caption = "作废",
-                                       .right = "verification_invalid",
-                                       .enable = ToolEnable::ByRule,
-                                       .rule = IsValidRecord}};
+// 作废 for holders of the right.
+constexpr ToolButtonDef InvalidateTool(const char* right)
+{
+    return {.id = kCmdInvalidate, .caption = "作废", .right = right, .enable = ToolEnable::ByRule, .rule = IsValidRecord};
+}
+
+const ToolButtonDef kRecordListTools[] = {InvalidateTool("rz_verification_invalid")};
+const ToolButtonDef kRecordTools[] = {InvalidateTool("verification_invalid")};
 
 const ApiPathDef kRecordListPaths[] = {{kPathMainQuery, "/api/queryRZVerification"},
                                        {kPathInvalidate, "/api/invalidRZVerification"}};
@@ -40,22 +38,23 @@ const char* const kRecordListEvents[] = {"event_department_changed", "rz_verific
 const char* const kRecordEvents[] = {"event_department_changed", "rz_verification"};
 
 // The page lays itself out: the list under the query bar, 作废 above the list.
-const ListPageDef kRecordListDef{.table = "RZ_VERIFICATION_LIST",
-                                 .mainList = "ui_table_rz_verification_list",
-                                 .uiTable = "ui_table_rz_verification_list",
-                                 .paths = kRecordListPaths,
-                                 .events = kRecordListEvents,
-                                 .tools = kRecordListTools,
-                                 .layout = ListLayout::Own,
-                                 .flatGrid = false};
-const ListPageDef kRecordDef{.table = "RZ_VERIFICATION",
-                             .mainList = "ui_table_rz_verification",
-                             .uiTable = "ui_table_rz_verification",
-                             .paths = kRecordPaths,
-                             .events = kRecordEvents,
-                             .tools = kRecordTools,
-                             .layout = ListLayout::Own,
-                             .flatGrid = false};
+constexpr ListPageDef RecordDef(const char* table, const char* uiTable, std::span<const ApiPathDef> paths,
+                                std::span<const char* const> events, std::span<const ToolButtonDef> tools)
+{
+    return {.table = table,
+            .mainList = uiTable,
+            .uiTable = uiTable,
+            .paths = paths,
+            .events = events,
+            .tools = tools,
+            .layout = ListLayout::Own,
+            .flatGrid = false};
+}
+
+const ListPageDef kRecordListDef = RecordDef("RZ_VERIFICATION_LIST", "ui_table_rz_verification_list",
+                                             kRecordListPaths, kRecordListEvents, kRecordListTools);
+const ListPageDef kRecordDef =
+    RecordDef("RZ_VERIFICATION", "ui_table_rz_verification", kRecordPaths, kRecordEvents, kRecordTools);
 
 const WriteOffRecordPageConfig kRecordListPage = {kRecordListDef, kRecordListDef.uiTable, "bill_customer", false};
 const WriteOffRecordPageConfig kRecordPage = {kRecordDef, kRecordDef.uiTable, "bill_number", true};
