@@ -25,6 +25,7 @@
 #include "src/text/StrUtil.h"
 
 #include <algorithm>
+#include <array>
 #include <string_view>
 #include <iterator>
 
@@ -36,7 +37,7 @@ constexpr int kJournalY = 8;
 constexpr int kJournalRow = 40;
 constexpr int kJournalCaptionBand = 30;
 
-const ToolButtonDef kJournalTools[] = {
+constexpr ToolButtonDef kJournalTools[] = {
     {kCmdNew, "新建", "rz_finance_journal_new"},
     {kCmdInternalTransfer, "内部转账", "rz_journal_transfer"},
     {kCmdView, "查看"},
@@ -49,14 +50,16 @@ const ToolButtonDef kJournalTools[] = {
 };
 
 // The monthly page has neither the transfer, the photos nor printing.
-const ToolButtonDef kMonthlyJournalTools[] = {
-    {kCmdNew, "新建", "rz_finance_journal_new"},
-    {kCmdView, "查看"},
-    {kCmdInvalidate, "作废", "rz_finance_journal_invalid"},
-    {kCmdVerify, "审核", "rz_finance_journal_verify"},
-    {kCmdUnverify, "取消审核", "rz_finance_journal_unverify"},
-    {kCmdAccountSets, "帐套管理", "rz_finance_account_set_mg", 8},
-};
+constexpr bool OnMonthlyPage(const ToolButtonDef& tool)
+{
+    return tool.id != kCmdInternalTransfer && tool.id != kCmdUploadPictures && tool.id != kCmdPrintList;
+}
+
+constexpr auto kMonthlyJournalTools = [] {
+    std::array<ToolButtonDef, std::ranges::count_if(kJournalTools, OnMonthlyPage)> tools{};
+    std::ranges::copy_if(kJournalTools, tools.begin(), OnMonthlyPage);
+    return tools;
+}();
 
 const ApiPathDef kJournalPaths[] = {
     {kPathMainQuery, "/api/queryRZJournal"}, {kPathInvalidate, "/api/invalidRZJournal"},
