@@ -1,6 +1,7 @@
 #include "Tavo/fleet/FleetIncidentKinds.h"
 
 #include "Tavo/controls/Palette.h"
+#include "Tavo/fleet/masterdata/FleetMasterListForm.h"
 #include "Tavo/framework/lists/ListPageDef.h"
 #include "Tavo/schema/registry/RZTable.h"
 
@@ -69,7 +70,7 @@ const ApiPathDef kAccidentPaths[] = {
 
 const char* const kAccidentEvents[] = {"accident"};
 
-const ListPageDef kAccidentPage{
+const ListPageDef kAccidentPage = FleetRaisedGridListForm({
     .table = "ACCIDENT",
     .mainList = "fleet_accident_mg_table",
     .uiTable = "ui_table_accident",
@@ -80,15 +81,11 @@ const ListPageDef kAccidentPage{
     .tools = kAccidentTools,
     .queryFields = kIncidentBar,
     .excelKind = 1,
-    .minCaption = 80,
-    .flatGrid = false,
     .baseButtonRules = true,
     .dateCaption = "发生时间",
     .listGap = 20,
-    .toolsDrop = 2,
     .showSelectedCheck = true,
-    .paletteGridLines = false,
-};
+});
 
 // The editor's save announces "accident", which refreshes the list.
 const FleetIncidentListRow kAccidentList = {
@@ -140,7 +137,7 @@ const ApiPathDef kViolationPaths[] = {
 
 const char* const kViolationEvents[] = {"violation"};
 
-const ListPageDef kViolationPage{
+const ListPageDef kViolationPage = FleetRaisedGridListForm({
     .table = "VIOLATION",
     .mainList = "fleet_violation_mg_table",
     .uiTable = "ui_table_violation",
@@ -151,15 +148,11 @@ const ListPageDef kViolationPage{
     .tools = kViolationTools,
     .queryFields = kIncidentBar,
     .excelKind = 1,
-    .minCaption = 80,
-    .flatGrid = false,
     .baseButtonRules = true,
     .dateCaption = "派车日期从:",
     .listGap = 20,
-    .toolsDrop = 2,
     .showSelectedCheck = true,
-    .paletteGridLines = false,
-};
+});
 
 // The cells of a valid, unverified violation that stand out on their own background.
 const OilCardCellColor kViolationCells[] = {

@@ -15,6 +15,7 @@
 #include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/framework/lists/ActingRowsPost.h"
+#include "Tavo/framework/lists/ListPageDef.h"
 #include "Tavo/framework/dialog/ActingRows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/ControlItemContext.h"
@@ -24,6 +25,7 @@
 #include "src/text/StrUtil.h"
 
 #include <algorithm>
+#include <array>
 #include <string_view>
 #include <iterator>
 
@@ -35,26 +37,54 @@ constexpr int kJournalY = 8;
 constexpr int kJournalRow = 40;
 constexpr int kJournalCaptionBand = 30;
 
-struct JournalButton {
-    int id;
-    const char* caption;
-    const char* right; // null: always
-    int gapBefore;
-    // Also on the monthly page.
-    bool monthly;
+constexpr ToolButtonDef kJournalTools[] = {
+    {kCmdNew, "新建", "rz_finance_journal_new"},
+    {kCmdInternalTransfer, "内部转账", "rz_journal_transfer"},
+    {kCmdView, "查看"},
+    {kCmdInvalidate, "作废", "rz_finance_journal_invalid"},
+    {kCmdVerify, "审核", "rz_finance_journal_verify"},
+    {kCmdUnverify, "取消审核", "rz_finance_journal_unverify"},
+    {kCmdAccountSets, "帐套管理", "rz_finance_account_set_mg", 8},
+    {kCmdUploadPictures, "上传照片", "journal_pic", 8},
+    {kCmdPrintList, "打印", nullptr, 20},
 };
 
-const JournalButton kJournalButtons[] = {
-    {kCmdNew, "新建", "rz_finance_journal_new", 0, true},
-    {kCmdInternalTransfer, "内部转账", "rz_journal_transfer", 0, false},
-    {kCmdView, "查看", nullptr, 0, true},
-    {kCmdInvalidate, "作废", "rz_finance_journal_invalid", 0, true},
-    {kCmdVerify, "审核", "rz_finance_journal_verify", 0, true},
-    {kCmdUnverify, "取消审核", "rz_finance_journal_unverify", 0, true},
-    {kCmdAccountSets, "帐套管理", "rz_finance_account_set_mg", 8, true},
-    {kCmdUploadPictures, "上传照片", "journal_pic", 8, false},
-    {kCmdPrintList, "打印", nullptr, 20, false},
+// The monthly page has neither the transfer, the photos nor printing.
+constexpr bool OnMonthlyPage(const ToolButtonDef& tool)
+{
+    return tool.id != kCmdInternalTransfer && tool.id != kCmdUploadPictures && tool.id != kCmdPrintList;
+}
+
+constexpr auto kMonthlyJournalTools = [] {
+    std::array<ToolButtonDef, std::ranges::count_if(kJournalTools, OnMonthlyPage)> tools{};
+    std::ranges::copy_if(kJournalTools, tools.begin(), OnMonthlyPage);
+    return tools;
+}();
+
+const ApiPathDef kJournalPaths[] = {
+    {kPathMainQuery, "/api/queryRZJournal"}, {kPathInvalidate, "/api/invalidRZJournal"},
+    {kPathDelete, "/api/deleteRZJournal"},   {kPathVerify, "/api/verifyRZJournal"},
+    {kPathUnverify, "/api/unverifyRZJournal"},
 };
+
+const char* const kJournalEvents[] = {"event_department_changed", "rz_journal"};
+
+// The page lays itself out: a two-row query bar, the balances in the page bar.
+constexpr ListPageDef JournalDef(std::span<const ToolButtonDef> tools)
+{
+    return {.table = "RZ_JOURNAL",
+            .mainList = CRZFinanceJournalMgSubDlg::kList,
+            .uiTable = CRZFinanceJournalMgSubDlg::kLayout,
+            .stateField = "journal_state",
+            .paths = kJournalPaths,
+            .events = kJournalEvents,
+            .tools = tools,
+            .layout = ListLayout::Own,
+            .flatGrid = false};
+}
+
+const ListPageDef kJournalDef = JournalDef(kJournalTools);
+const ListPageDef kMonthlyJournalDef = JournalDef(kMonthlyJournalTools);
 
 // The columns the monthly page leaves out.
 const char* const kJournalDailyColumns[] = {"target", "s_number", "receipt_count", "rest", "advanced", "oil_card"};
@@ -81,16 +111,8 @@ bool JournalCanInvalidate(const CRZTable& row)
 } // namespace
 
 CRZFinanceJournalMgSubDlg::CRZFinanceJournalMgSubDlg(CWnd* pParentWnd, bool monthly)
-    : CRZMainClientSubDlg(pParentWnd), m_monthly(monthly)
+    : CRZMainClientSubDlg(pParentWnd, monthly ? kMonthlyJournalDef : kJournalDef), m_monthly(monthly)
 {
-    m_tableName = "RZ_JOURNAL";
-    m_mainListName = kList;
-    m_stateField = "journal_state";
-    m_apiPaths[kPathMainQuery] = "/api/queryRZJournal";
-    m_apiPaths[kPathInvalidate] = "/api/invalidRZJournal";
-    m_apiPaths[kPathDelete] = "/api/deleteRZJournal";
-    m_apiPaths[kPathVerify] = "/api/verifyRZJournal";
-    m_apiPaths[kPathUnverify] = "/api/unverifyRZJournal";
     if (!m_monthly)
         m_attachmentType = "journal";
 }
@@ -101,8 +123,6 @@ BOOL CRZFinanceJournalMgSubDlg::OnInitDialog()
     CRZMainClientSubDlg::OnInitDialog();
     if (!m_monthly)
         BuildBalancePanel();
-    (void)DialogEnvironment().SubscribeDataEvent("event_department_changed", GetDialogId());
-    (void)DialogEnvironment().SubscribeDataEvent("rz_journal", GetDialogId());
     QueryPageAccountSets();
     QueryAccountingItems("accounting_item_code");
     if (!m_monthly)
@@ -257,23 +277,10 @@ void CRZFinanceJournalMgSubDlg::BuildToolbar()
     const int top = list->name_rc.top + (list->name_rc.Height() - h) / 2;
     if (!m_monthly)
         x = AddShowSelectedOnlyCheck(x, top) + 6;
-    for (const JournalButton& button : kJournalButtons) {
-        if ((m_monthly && !button.monthly) || (button.right != nullptr && !HasPermission(button.right)))
-            continue;
-        x += button.gapBefore;
-        CControlItem* item = FindItemById(button.id);
-        if (item == nullptr) {
-            item = AddButtonItem("small_button", button.caption, button.id, x, top, w, h);
-            if (button.id == kCmdPrintList)
-                item->name = "print_button";
-        }
-        item->name_rc.SetRect(x, top, x + w, top + h);
-        item->value_rc = item->name_rc;
-        MakeItemWindow(item);
-        if (item->window != nullptr)
-            item->window->MoveWindow(x, top, w, h);
-        x += w + 6;
-    }
+    // The buttons as tall as their text, at the grid's usual spacing.
+    (void)PlaceToolButtons(*this, x, top, Def()->tools, 0);
+    if (CControlItem* print = FindItemById(kCmdPrintList))
+        print->name = "print_button";
 }
 
 void CRZFinanceJournalMgSubDlg::BuildBalancePanel()
@@ -373,18 +380,14 @@ void CRZFinanceJournalMgSubDlg::UpdateButtons()
     JournalCensus census;
     (void)ForEachActingRow(*this, list, [&census](const CRZTable& record, bool) { census.Count(record); });
     const bool current = list != nullptr && GridOfList(list) != nullptr && GetCurrentRecord(list) != nullptr;
-    const auto enable = [this](int id, bool on) {
-        if (FindItemById(id) != nullptr)
-            EnableItemById(id, on ? TRUE : FALSE);
-    };
     const bool open = census.total - census.invalid > census.verified;
-    enable(kCmdVerify, open);
-    enable(kCmdInvalidate, open);
-    enable(kCmdUnverify, census.verified > 0);
-    enable(kCmdDelete, census.invalid > 0);
-    enable(kCmdView, current);
-    enable(kCmdUploadPictures, current);
-    enable(kCmdNew, true);
+    SetToolStates(*this, {{kCmdVerify, open},
+                          {kCmdInvalidate, open},
+                          {kCmdUnverify, census.verified > 0},
+                          {kCmdDelete, census.invalid > 0},
+                          {kCmdView, current},
+                          {kCmdUploadPictures, current},
+                          {kCmdNew, true}});
 }
 
 void CRZFinanceJournalMgSubDlg::OnItemChanged(int code, int id)
@@ -415,9 +418,8 @@ void CRZFinanceJournalMgSubDlg::OnListActivate(int code, int listId)
 int CRZFinanceJournalMgSubDlg::OnCommandId(int code, int id)
 {
     // A command reaches here from its button, a key or a post: the right is checked again.
-    for (const JournalButton& button : kJournalButtons)
-        if (button.id == id && button.right != nullptr && !HasPermission(button.right))
-            return 1;
+    if (ToolRefused(Def()->tools, id))
+        return 1;
     if (m_monthly)
         return OnMonthlyCommand(code, id);
     switch (id) {

@@ -3,7 +3,7 @@
 #include "Tavo/controls/Palette.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
-#include "Tavo/framework/dialog/Permissions.h"
+#include "Tavo/framework/lists/ListPageDef.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/TableContainer.h"
@@ -14,15 +14,50 @@
 namespace
 {
 
-const WriteOffRecordPageConfig kRecordListPage = {
-    "RZ_VERIFICATION_LIST",       "ui_table_rz_verification_list", "/api/queryRZVerification",
-    "/api/invalidRZVerification", "rz_verification_invalid",       "bill_customer",
-    false,                        "rz_verification_list"};
+// 作废 while the current record is not invalid.
+bool IsValidRecord(const CRZTable* current)
+{
+    return current != nullptr && current->GetValue("is_invalid") != "1";
+}
 
-const WriteOffRecordPageConfig kRecordPage = {
-    "RZ_VERIFICATION",              "ui_table_rz_verification", "/api/v1/verification/query",
-    "/api/v1/verification/invalid", "verification_invalid",     "bill_number",
-    true,                           "rz_verification"};
+// 作废 for holders of the right.
+constexpr ToolButtonDef InvalidateTool(const char* right)
+{
+    return {.id = kCmdInvalidate, .caption = "作废", .right = right, .enable = ToolEnable::ByRule, .rule = IsValidRecord};
+}
+
+const ToolButtonDef kRecordListTools[] = {InvalidateTool("rz_verification_invalid")};
+const ToolButtonDef kRecordTools[] = {InvalidateTool("verification_invalid")};
+
+const ApiPathDef kRecordListPaths[] = {{kPathMainQuery, "/api/queryRZVerification"},
+                                       {kPathInvalidate, "/api/invalidRZVerification"}};
+const ApiPathDef kRecordPaths[] = {{kPathMainQuery, "/api/v1/verification/query"},
+                                   {kPathInvalidate, "/api/v1/verification/invalid"}};
+
+const char* const kRecordListEvents[] = {"event_department_changed", "rz_verification_list"};
+const char* const kRecordEvents[] = {"event_department_changed", "rz_verification"};
+
+// The page lays itself out: the list under the query bar, 作废 above the list.
+constexpr ListPageDef RecordDef(const char* table, const char* uiTable, std::span<const ApiPathDef> paths,
+                                std::span<const char* const> events, std::span<const ToolButtonDef> tools)
+{
+    return {.table = table,
+            .mainList = uiTable,
+            .uiTable = uiTable,
+            .paths = paths,
+            .events = events,
+            .tools = tools,
+            .layout = ListLayout::Own,
+            .flatGrid = false};
+}
+
+const ListPageDef kRecordListDef = RecordDef("RZ_VERIFICATION_LIST", "ui_table_rz_verification_list",
+                                             kRecordListPaths, kRecordListEvents, kRecordListTools);
+const ListPageDef kRecordDef =
+    RecordDef("RZ_VERIFICATION", "ui_table_rz_verification", kRecordPaths, kRecordEvents, kRecordTools);
+
+const WriteOffRecordPageConfig kRecordListPage = {kRecordListDef, kRecordListDef.uiTable, "bill_customer", false};
+const WriteOffRecordPageConfig kRecordPage = {kRecordDef, kRecordDef.uiTable, "bill_number", true};
 
 constexpr int kRecordBarX = 10;
 constexpr int kRecordBarY = 8;
@@ -37,12 +72,8 @@ constexpr const char* kRecordColumns[] = {"account_set_name", "s_number",       
 } // namespace
 
 CWriteOffRecordPage::CWriteOffRecordPage(CWnd* pParentWnd, const WriteOffRecordPageConfig& config)
-    : CRZMainClientSubDlg(pParentWnd), m_config(config)
+    : CRZMainClientSubDlg(pParentWnd, config.def), m_config(config)
 {
-    m_tableName = config.table;
-    m_mainListName = config.uiTable;
-    m_apiPaths[kPathMainQuery] = config.queryPath;
-    m_apiPaths[kPathInvalidate] = config.invalidPath;
     m_keyColumn = "bill_number";
 }
 
@@ -54,14 +85,6 @@ CRZFinanceVerificationListMgSubDlg::CRZFinanceVerificationListMgSubDlg(CWnd* pPa
 CRZFinanceVerificationMgSubDlg::CRZFinanceVerificationMgSubDlg(CWnd* pParentWnd)
     : CWriteOffRecordPage(pParentWnd, kRecordPage)
 {
-}
-
-BOOL CWriteOffRecordPage::OnInitDialog()
-{
-    CRZMainClientSubDlg::OnInitDialog();
-    for (const char* name : {"event_department_changed", m_config.tableEvent})
-        (void)DialogEnvironment().SubscribeDataEvent(name, GetDialogId());
-    return TRUE;
 }
 
 void CWriteOffRecordPage::BuildListColumns(CControlItem* list)
@@ -158,31 +181,12 @@ void CWriteOffRecordPage::OnLayout()
 
 void CWriteOffRecordPage::AddButtonBar(CControlItem* list)
 {
-    if (list == nullptr || !HasPermission(m_config.invalidRight))
+    if (list == nullptr)
         return;
     int w = 60;
     int h = 22;
     MeasureButtonText("small_button", "回单管理", w, h, nullptr);
-    const int x = list->value_rc.left + 10;
-    const int top = list->value_rc.top - h - 2;
-    CControlItem* button = FindItemById(kCmdInvalidate);
-    if (button == nullptr) {
-        button = AddButtonItem("small_button", "作废", kCmdInvalidate, x, top, w, h);
-        MakeItemWindow(button);
-    }
-    button->value_rc.SetRect(x, top, x + w, top + h);
-    button->name_rc = button->value_rc;
-}
-
-void CWriteOffRecordPage::UpdateButtons()
-{
-    EnableItemById(kCmdInvalidate, FALSE);
-    CControlItem* list = FindItem(m_config.uiTable);
-    if (list == nullptr || list->window == nullptr)
-        return;
-    const CRZTable* current = GetCurrentRecord(list);
-    if (current != nullptr && current->GetValue("is_invalid") != "1")
-        EnableItemById(kCmdInvalidate, TRUE);
+    (void)PlaceToolButtons(*this, list->value_rc.left + 10, list->value_rc.top - h - 2, Def()->tools, 0);
 }
 
 void CWriteOffRecordPage::FormatRow(CMyListCtrl* grid, int rowId, CRZTable* record)

@@ -6,16 +6,15 @@
 
 #include "Tavo/framework/lists/RZMainClientSubDlg.h"
 
+struct ListPageDef;
+
 struct WriteOffRecordPageConfig {
-    const char* table;
+    // The table, paths, events and 作废 by right.
+    const ListPageDef& def;
     const char* uiTable;
-    const char* queryPath;
-    const char* invalidPath;
-    const char* invalidRight;
     // The first text filter and whether its label is half as wide.
     const char* textFilter;
     bool halfLabel;
-    const char* tableEvent;
 };
 
 class CWriteOffRecordPage : public CRZMainClientSubDlg
@@ -23,10 +22,8 @@ class CWriteOffRecordPage : public CRZMainClientSubDlg
   public:
     CWriteOffRecordPage(CWnd* pParentWnd, const WriteOffRecordPageConfig& config);
 
-    BOOL OnInitDialog() override;
     void BuildListColumns(CControlItem* list) override;
     void OnLayout() override;
-    void UpdateButtons() override;
     void FormatRow(CMyListCtrl* grid, int rowId, CRZTable* record) override;
 
     // 作废 in the list's caption band, for users with the page's right.

@@ -1,6 +1,7 @@
 #include "Tavo/fleet/devices/RZLocationDeviceMgSubDlg.h"
 
 #include "Tavo/controls/grid/MyListCtrl.h"
+#include "Tavo/fleet/masterdata/FleetMasterListForm.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/lists/ListPageDef.h"
 #include "Tavo/schema/registry/RZTable.h"
@@ -55,7 +56,7 @@ const ApiPathDef kDevicePaths[] = {
 
 const char* const kDeviceEvents[] = {"rz_location_device"};
 
-const ListPageDef kDevicePage{
+const ListPageDef kDevicePage = FleetRaisedGridListForm({
     .table = "RZ_LOCATION_DEVICE",
     .mainList = CRZLocationDeviceMgSubDlg::kList,
     .uiTable = "ui_table_rz_location_device",
@@ -67,11 +68,7 @@ const ListPageDef kDevicePage{
     .tools = kDeviceTools,
     .queryFields = kDeviceBar,
     .excelKind = 1,
-    .minCaption = 80,
-    .flatGrid = false,
-    .toolsDrop = 2,
-    .paletteGridLines = false,
-};
+});
 
 } // namespace
 

@@ -13,8 +13,6 @@ class CRZFleetDriverFeeMgSubDlg : public CRZMainClientSubDlg
 
     explicit CRZFleetDriverFeeMgSubDlg(CWnd* pParentWnd = nullptr);
 
-    // The plate and driver are typed in at most 16 and 64 characters; 全部 is chosen at first.
-    void OnLayout() override;
     // The columns of the page's layout definition.
     void BuildListColumns(CControlItem* list) override;
     // Enter on a row leaves the page as it is.

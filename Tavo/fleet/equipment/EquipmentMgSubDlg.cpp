@@ -2,6 +2,7 @@
 
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/fleet/equipment/EquipmentDlg.h"
+#include "Tavo/fleet/masterdata/FleetMasterListForm.h"
 #include "Tavo/framework/lists/ListPageDef.h"
 #include "Tavo/framework/lists/ListQueryBar.h"
 #include "Tavo/schema/registry/ControlItem.h"
@@ -27,7 +28,7 @@ const ApiPathDef kEquipmentPaths[] = {
 };
 
 // Any piece may be deleted; none is invalidated first.
-const ListPageDef kEquipmentPage{
+const ListPageDef kEquipmentPage = FleetRaisedGridListForm({
     .table = "EQUIPMENT",
     .mainList = CEquipmentMgSubDlg::kList,
     .uiTable = CEquipmentMgSubDlg::kUiTable,
@@ -36,14 +37,10 @@ const ListPageDef kEquipmentPage{
     .tools = kEquipmentTools,
     .queryFields = kEquipmentBar,
     .excelKind = 1,
-    .minCaption = 80,
     .departmentCombo = true,
     .departmentCaptionLess = 20,
     .deleteInvalidOnly = false,
-    .flatGrid = false,
-    .toolsDrop = 2,
-    .paletteGridLines = false,
-};
+});
 
 } // namespace
 

@@ -1,11 +1,17 @@
 #include "Tavo/fleet/expenses/FleetExpenseTypeCommands.h"
 
 #include "Tavo/framework/dialog/DialogFactory.h"
-#include "Tavo/framework/dialog/MyDialog.h"
+#include "Tavo/framework/lists/RZMainClientSubDlg.h"
 #include "Tavo/schema/registry/RZTable.h"
 
-bool RunFleetExpenseTypeCommand(CMyDialog& page, int id)
+bool RunFleetExpenseTypeCommand(CRZMainClientSubDlg& page, int id)
 {
+    if (id != kCmdExpenseTypes && id != kCmdFeeItems)
+        return false;
+    // A command comes from a key or a post as well as from its button, which the user without
+    // the right does not have.
+    if (const ListPageDef* def = page.Def(); def != nullptr && ToolRefused(def->tools, id))
+        return true;
     if (id == kCmdExpenseTypes) {
         DialogOpenArgs args;
         args.owner = &page;
@@ -14,8 +20,6 @@ bool RunFleetExpenseTypeCommand(CMyDialog& page, int id)
         (void)OpenDialogModal("CRZExpenseTypeMgDlg", args);
         return true;
     }
-    if (id != kCmdFeeItems)
-        return false;
     DialogOpenArgs pick;
     pick.owner = &page;
     pick.width = 480;

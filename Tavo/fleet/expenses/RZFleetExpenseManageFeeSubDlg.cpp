@@ -1,60 +1,63 @@
 #include "Tavo/fleet/expenses/RZFleetExpenseManageFeeSubDlg.h"
 
-#include "Tavo/controls/grid/MyListCtrl.h"
-#include "Tavo/fleet/expenses/FleetExpenseListLayout.h"
+#include "Tavo/fleet/expenses/FleetExpenseListForm.h"
 #include "Tavo/fleet/operations/FleetListPage.h"
-#include "Tavo/framework/dialog/DialogEnvironment.h"
-#include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/framework/dialog/Commands.h"
 #include "src/params/ParamItem.h"
-
-#include <iterator>
 
 namespace
 {
 
-const FleetExpenseField kManageFeeFields[] = {{"number", "edit"}, {"fee_type", "combo"}, {"claimant", "combo"}};
-
-const FleetListButton kManageFeeButtons[] = {
-    {kCmdNew, "新建", "fleet_expense_insert", 0, "新建", false},
-    {kCmdInvalidateEntry, "作废", "fleet_expense_invalid", 0, "作废", false},
-    {kCmdDelete, "删除", "fleet_expense_delete", 0, "删除", false},
+// 单号, as the operating costs call their number, rather than the dispatch order's 派车单号.
+const QueryFieldDef kManageFeeBar[] = {
+    {.name = "number", .caption = "单号:", .captionLess = 20},
+    kFleetFeeTypeField,
+    {.name = "claimant", .kind = "combo", .captionLess = 20},
 };
 
-const FleetExpenseListShape kManageFeeShape = {CRZFleetExpenseManageFeeSubDlg::kList,
-                                    "ui_table_dispatch_expense",
-                                    "ui_table_fleet_operation",
-                                    kManageFeeFields,
-                                    std::size(kManageFeeFields),
-                                    kManageFeeButtons,
-                                    std::size(kManageFeeButtons),
-                                    true,
-                                    false};
+const ToolButtonDef kManageFeeTools[] = {
+    {.id = kCmdNew, .caption = "新建", .right = "fleet_expense_insert", .sizedBy = "新建"},
+    {.id = kCmdInvalidateEntry, .caption = "作废", .right = "fleet_expense_invalid", .sizedBy = "作废"},
+    {.id = kCmdDelete, .caption = "删除", .right = "fleet_expense_delete", .sizedBy = "删除"},
+};
+
+const ApiPathDef kManageFeePaths[] = {
+    {kPathMainQuery, "/api/queryExpense"},
+    {kPathInvalidate, "/api/invalidExpense"},
+    {kPathDelete, "/api/deleteExpense"},
+};
+
+const char* const kManageFeeEvents[] = {"event_department_changed", "dispatch_expense"};
+
+// A bar item without a window: every query of the bar carries it.
+const FixedQueryDef kManageFeesOnly[] = {{"is_manage_fee", "1"}};
+
+// The buttons 10 px after the caption, centred in the caption row.
+const ListPageDef kManageFeePage = FleetExpenseListForm({
+    .table = "DISPATCH_EXPENSE",
+    .mainList = CRZFleetExpenseManageFeeSubDlg::kList,
+    .uiTable = "ui_table_dispatch_expense",
+    .profileSection = "/fleet/fleet_expense_manage_fee_mg",
+    .paths = kManageFeePaths,
+    .events = kManageFeeEvents,
+    .tools = kManageFeeTools,
+    .queryFields = kManageFeeBar,
+    .fixedQuery = kManageFeesOnly,
+    .centredTools = true,
+});
 
 } // namespace
 
-CRZFleetExpenseManageFeeSubDlg::CRZFleetExpenseManageFeeSubDlg(CWnd* pParentWnd) : CRZMainSubDlg(pParentWnd)
+CRZFleetExpenseManageFeeSubDlg::CRZFleetExpenseManageFeeSubDlg(CWnd* pParentWnd)
+    : CRZMainSubDlg(pParentWnd, kManageFeePage)
 {
-    m_tableName = "DISPATCH_EXPENSE";
-    m_mainListName = kList;
-    m_apiPaths[kPathMainQuery] = "/api/queryExpense";
-    m_apiPaths[kPathInvalidate] = "/api/invalidExpense";
-    m_apiPaths[kPathDelete] = "/api/deleteExpense";
-    m_profileSection = "/fleet/fleet_expense_manage_fee_mg";
 }
 
 BOOL CRZFleetExpenseManageFeeSubDlg::OnInitDialog()
 {
     CRZMainSubDlg::OnInitDialog();
-    (void)DialogEnvironment().SubscribeDataEvent("event_department_changed", GetDialogId());
-    (void)DialogEnvironment().SubscribeDataEvent("dispatch_expense", GetDialogId());
-    if (CMyListCtrl* grid = GetMainListControl()) {
-        grid->m_flat = 1;
-        grid->Invalidate();
-    }
-    FillDepartmentCombo(FindItemIn(m_queryContainerName, "department_id"));
     QueryFeeItems("fee_type", CString(), CString());
     QueryEmployeesByPosition(CString(), "claimant", false);
-    UpdateButtons();
     return TRUE;
 }
 
@@ -68,10 +71,4 @@ void CRZFleetExpenseManageFeeSubDlg::AddQueryType(CAPPParamItem* params)
 void CRZFleetExpenseManageFeeSubDlg::BuildListColumns(CControlItem* list)
 {
     AddFleetUITableColumns(*this, list, "ui_table_dispatch_expense");
-}
-
-void CRZFleetExpenseManageFeeSubDlg::OnLayout()
-{
-    (void)LayoutFleetExpenseList(*this, kManageFeeShape);
-    CRZMainSubDlg::OnLayout();
 }

@@ -1,7 +1,7 @@
 #include "Tavo/fleet/expenses/RZFleetExpenseOperationFeeSubDlg.h"
 
+#include "Tavo/fleet/expenses/FleetExpenseListForm.h"
 #include "Tavo/fleet/expenses/FleetExpenseTypeCommands.h"
-#include "Tavo/fleet/masterdata/FleetMasterListForm.h"
 #include "Tavo/fleet/operations/FleetListPage.h"
 #include "Tavo/framework/dialog/Commands.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
@@ -27,16 +27,8 @@ const ToolButtonDef kOperationTools[] = {
      .right = "fleet_operation_delete",
      .sizedBy = "删除",
      .roomAfter = 8},
-    {.id = kCmdExpenseTypes,
-     .caption = "类型管理",
-     .right = "expense_type_mg",
-     .sizedBy = "类型管理",
-     .padded = true},
-    {.id = kCmdFeeItems,
-     .caption = "费用管理",
-     .right = "fee_item_mg",
-     .sizedBy = "费用管理",
-     .padded = true},
+    kFleetExpenseTypesTool,
+    kFleetFeeItemsTool,
 };
 
 const ApiPathDef kOperationPaths[] = {
@@ -49,26 +41,18 @@ const ApiPathDef kOperationPaths[] = {
 
 const char* const kOperationEvents[] = {"event_department_changed", "fleet_operation"};
 
-// The expense lists' form: the reimbursement period, the branch, the totals band under the rows
-// and 只显选中 close after the caption.
-const ListPageDef kOperationPage = FleetMasterListForm({
+// 只显选中 close after the caption.
+const ListPageDef kOperationPage = FleetExpenseListForm({
     .table = "FLEET_OPERATION",
     .mainList = CRZFleetExpenseOperationFeeSubDlg::kList,
     .uiTable = "ui_table_fleet_operation",
-    .caption = "报销记录:",
     .profileSection = "/fleet/fleet_operation_mg",
     .paths = kOperationPaths,
     .events = kOperationEvents,
     .tools = kOperationTools,
     .queryFields = kOperationBar,
-    .departmentCombo = true,
-    .dateCaption = "报销日期从:",
-    .listGap = 20,
     .toolsGap = 4,
     .showSelectedCheck = true,
-    .ownColumns = true,
-    .listFlags = kFmtNumeric,
-    .captionWidth = 100,
 });
 
 } // namespace

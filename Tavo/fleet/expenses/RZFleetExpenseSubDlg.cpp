@@ -1,69 +1,94 @@
 #include "Tavo/fleet/expenses/RZFleetExpenseSubDlg.h"
 
-#include "Tavo/controls/grid/MyListCtrl.h"
-#include "Tavo/fleet/expenses/FleetExpenseListLayout.h"
+#include "Tavo/fleet/expenses/FleetExpenseListForm.h"
 #include "Tavo/fleet/expenses/FleetExpenseTypeCommands.h"
 #include "Tavo/fleet/operations/FleetListPage.h"
-#include "Tavo/framework/dialog/DialogEnvironment.h"
+#include "Tavo/framework/dialog/Commands.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "src/params/ParamItem.h"
-
-#include <iterator>
 
 namespace
 {
 
-const FleetExpenseField kExpenseFields[] = {
-    {"is_manage_fee", "combo"}, {"fee_type", "combo"}, {"claimant", "combo", "id", "name"}};
+// The expense kind filter: every expense, operating fees or management fees.
+void FillManageFeeFilter(CControlItem* item)
+{
+    (void)item->AddItem("-1", "全部", "-1", nullptr, nullptr, 0);
+    (void)item->AddItem("0", "运营费", "0", nullptr, nullptr, 0);
+    (void)item->AddItem("1", "管理费", "1", nullptr, nullptr, 0);
+    item->value = "-1";
+}
 
-const FleetListButton kExpenseButtons[] = {
-    {kCmdInvalidate, "作废", "fleet_expense_invalid", 0, "作废", false},
-    {kCmdDelete, "删除", "fleet_expense_delete", 0, "删除", false},
-    {kCmdVerify, "审核", "fleet_expense_verify", 0, "审核", false},
-    {kCmdUnverify, "取消审核", "fleet_expense_unverify", 0, "取消审核", false},
-    {kCmdBatchWriteOff, "批量核销", "fleet_expense_verification", 8, "批量核销"},
-    {kCmdWriteOff, "核销", "fleet_expense_verification", 0, "核销", false},
-    {kCmdSettle, "结清", "fleet_expense_close", 16, "结清", false},
-    {kCmdUnsettle, "取消结清", "fleet_expense_unclose", 0, "取消结清", false},
-    {kCmdExpenseTypes, "类型管理", "expense_type_mg", 8, "类型管理"},
-    {kCmdFeeItems, "费用管理", "fee_item_mg", 0, "费用管理"},
+const QueryFieldDef kExpenseBar[] = {
+    {.name = "is_manage_fee", .kind = "combo", .captionLess = 20, .fill = FillManageFeeFilter},
+    kFleetFeeTypeField,
+    {.name = "claimant", .kind = "combo", .captionLess = 20, .lookupKey = "id", .lookupShown = "name"},
 };
 
-const FleetExpenseListShape kExpenseShape = {CRZFleetExpenseSubDlg::kList,
-                                    "ui_table_dispatch_expense",
-                                    "ui_table_dispatch_expense",
-                                    kExpenseFields,
-                                    std::size(kExpenseFields),
-                                    kExpenseButtons,
-                                    std::size(kExpenseButtons)};
+// The write-off commands and 类型管理 stand a little apart from the record commands.
+const ToolButtonDef kExpenseTools[] = {
+    {.id = kCmdInvalidate, .caption = "作废", .right = "fleet_expense_invalid", .sizedBy = "作废"},
+    {.id = kCmdDelete, .caption = "删除", .right = "fleet_expense_delete", .sizedBy = "删除"},
+    {.id = kCmdVerify, .caption = "审核", .right = "fleet_expense_verify", .sizedBy = "审核"},
+    {.id = kCmdUnverify,
+     .caption = "取消审核",
+     .right = "fleet_expense_unverify",
+     .sizedBy = "取消审核",
+     .roomAfter = 8},
+    {.id = kCmdBatchWriteOff,
+     .caption = "批量核销",
+     .right = "fleet_expense_verification",
+     .sizedBy = "批量核销",
+     .padded = true},
+    {.id = kCmdWriteOff,
+     .caption = "核销",
+     .right = "fleet_expense_verification",
+     .sizedBy = "核销",
+     .roomAfter = 16},
+    {.id = kCmdSettle, .caption = "结清", .right = "fleet_expense_close", .sizedBy = "结清"},
+    {.id = kCmdUnsettle,
+     .caption = "取消结清",
+     .right = "fleet_expense_unclose",
+     .sizedBy = "取消结清",
+     .roomAfter = 8},
+    kFleetExpenseTypesTool,
+    kFleetFeeItemsTool,
+};
+
+const ApiPathDef kExpensePaths[] = {
+    {kPathMainQuery, "/api/queryExpense"},   {kPathInvalidate, "/api/invalidExpense"},
+    {kPathDelete, "/api/deleteExpense"},     {kPathVerify, "/api/verifyExpense"},
+    {kPathUnverify, "/api/unverifyExpense"}, {kPathClose, "/api/closeExpense"},
+    {kPathUnclose, "/api/uncloseExpense"},
+};
+
+const char* const kExpenseEvents[] = {"event_department_changed"};
+
+// 只显选中 close after the caption, the buttons centred in the caption row.
+const ListPageDef kExpensePage = FleetExpenseListForm({
+    .table = "DISPATCH_EXPENSE",
+    .mainList = CRZFleetExpenseSubDlg::kList,
+    .uiTable = "ui_table_dispatch_expense",
+    .profileSection = "/fleet/fleet_expense_mg",
+    .paths = kExpensePaths,
+    .events = kExpenseEvents,
+    .tools = kExpenseTools,
+    .queryFields = kExpenseBar,
+    .toolsGap = 4,
+    .showSelectedCheck = true,
+    .centredTools = true,
+});
 
 } // namespace
 
-CRZFleetExpenseSubDlg::CRZFleetExpenseSubDlg(CWnd* pParentWnd) : CRZFinanceVerificationSubDlg(pParentWnd)
+CRZFleetExpenseSubDlg::CRZFleetExpenseSubDlg(CWnd* pParentWnd) : CRZFinanceVerificationSubDlg(pParentWnd, kExpensePage)
 {
-    m_tableName = "DISPATCH_EXPENSE";
-    m_mainListName = kList;
-    m_apiPaths[kPathMainQuery] = "/api/queryExpense";
-    m_apiPaths[kPathInvalidate] = "/api/invalidExpense";
-    m_apiPaths[kPathDelete] = "/api/deleteExpense";
-    m_apiPaths[kPathVerify] = "/api/verifyExpense";
-    m_apiPaths[kPathUnverify] = "/api/unverifyExpense";
-    m_apiPaths[kPathClose] = "/api/closeExpense";
-    m_apiPaths[kPathUnclose] = "/api/uncloseExpense";
-    m_profileSection = "/fleet/fleet_expense_mg";
     event_name = "dispatch_expense";
 }
 
 BOOL CRZFleetExpenseSubDlg::OnInitDialog()
 {
     CRZFinanceVerificationSubDlg::OnInitDialog();
-    (void)DialogEnvironment().SubscribeDataEvent("event_department_changed", GetDialogId());
-    if (CMyListCtrl* grid = GetMainListControl()) {
-        grid->m_flat = 1;
-        grid->Invalidate();
-    }
-    FillDepartmentCombo(FindItemIn(m_queryContainerName, "department_id"));
-    UpdateButtons();
     QueryFeeItems("fee_type", CString(), CString());
     QueryEmployeesByPosition(CString(), "claimant", false);
     return TRUE;
@@ -78,12 +103,6 @@ void CRZFleetExpenseSubDlg::AddQueryType(CAPPParamItem* params)
 void CRZFleetExpenseSubDlg::BuildListColumns(CControlItem* list)
 {
     AddFleetUITableColumns(*this, list, "ui_table_dispatch_expense");
-}
-
-void CRZFleetExpenseSubDlg::OnLayout()
-{
-    (void)LayoutFleetExpenseList(*this, kExpenseShape);
-    CRZFinanceVerificationSubDlg::OnLayout();
 }
 
 int CRZFleetExpenseSubDlg::OnCommandId(int code, int id)

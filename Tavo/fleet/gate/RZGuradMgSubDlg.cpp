@@ -5,7 +5,6 @@
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
 #include "Tavo/framework/lists/ListPageDef.h"
-#include "Tavo/framework/lists/ListQueryBar.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/TableContainer.h"
@@ -46,6 +45,9 @@ const ApiPathDef kGatePaths[] = {
     {kPathMainQuery, "/api/queryWMSOrderOutPass"},
 };
 
+// Every query asks for outbound orders only.
+const FixedQueryDef kOutboundOnly[] = {{"order_type", "out"}};
+
 // Neither layout tools nor Excel buttons at the gate.
 const ListPageDef kGatePage{
     .table = "WMS_ORDER",
@@ -56,6 +58,7 @@ const ListPageDef kGatePage{
     .paths = kGatePaths,
     .tools = kGateTools,
     .queryFields = kGateBar,
+    .fixedQuery = kOutboundOnly,
     .excelKind = 0,
     // Half of it captions each field: 司机电话: needs the whole half.
     .minCaption = 200,
@@ -88,20 +91,6 @@ struct GateColumn {
 
 CRZGuradMgSubDlg::CRZGuradMgSubDlg(CWnd* pParentWnd) : CRZMainClientSubDlg(pParentWnd, kGatePage)
 {
-}
-
-void CRZGuradMgSubDlg::OnLayout()
-{
-    CRZMainClientSubDlg::OnLayout();
-    // Every query asks for outbound orders only.
-    if (CControlItem* bar = ListQueryBar(*this); bar != nullptr && bar->FindItemSz("order_type") == nullptr) {
-        auto* kind = new CControlItem;
-        kind->name = "order_type";
-        kind->db_type = "string";
-        kind->value = "out";
-        if (!bar->AddChild(kind))
-            delete kind;
-    }
 }
 
 void CRZGuradMgSubDlg::BuildListColumns(CControlItem* list)

@@ -17,8 +17,6 @@ class CRZGuradMgSubDlg : public CRZMainClientSubDlg
     explicit CRZGuradMgSubDlg(CWnd* pParentWnd = nullptr);
 
     BOOL OnInitDialog() override;
-    // Every query asks for outbound orders only.
-    void OnLayout() override;
     void BuildListColumns(CControlItem* list) override;
     void PaintRowState(CMyListCtrl* grid, int rowId, CRZTable* record) override;
     // 放行: the current row's vehicle, when it may go, after the question.

@@ -1,5 +1,6 @@
 #include "Tavo/fleet/loadingpoints/RZFleetLoadingPointMgSubDlg.h"
 
+#include "Tavo/fleet/masterdata/FleetMasterListForm.h"
 #include "Tavo/fleet/operations/FleetListPage.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/Permissions.h"
@@ -12,8 +13,9 @@
 namespace
 {
 
+// The loading point's name is typed in at most 32 characters.
 const QueryFieldDef kLoadingPointBar[] = {
-    {.name = "name", .caption = "装货点:"},
+    {.name = "name", .caption = "装货点:", .length = 32},
 };
 
 // No 删除装货点: the service offers no way to delete a loading point. The buttons never follow
@@ -42,7 +44,7 @@ const ApiPathDef kLoadingPointPaths[] = {
 
 const char* const kLoadingPointEvents[] = {"rz_loading_point"};
 
-const ListPageDef kLoadingPointPage{
+const ListPageDef kLoadingPointPage = FleetRaisedGridListForm({
     .table = "RZ_LOADING_POINT",
     .mainList = CRZFleetLoadingPointMgSubDlg::kList,
     .uiTable = CRZFleetLoadingPointMgSubDlg::kUITable,
@@ -53,28 +55,16 @@ const ListPageDef kLoadingPointPage{
     .tools = kLoadingPointTools,
     .queryFields = kLoadingPointBar,
     .excelKind = 0,
-    .minCaption = 80,
-    .flatGrid = false,
     .listGap = 20,
-    .toolsDrop = 2,
     .ticks = false,
     .ownColumns = true,
-    .paletteGridLines = false,
-};
+});
 
 } // namespace
 
 CRZFleetLoadingPointMgSubDlg::CRZFleetLoadingPointMgSubDlg(CWnd* pParentWnd)
     : CRZMainClientSubDlg(pParentWnd, kLoadingPointPage)
 {
-}
-
-void CRZFleetLoadingPointMgSubDlg::OnLayout()
-{
-    CRZMainClientSubDlg::OnLayout();
-    if (CControlItem* bar = FindItem(m_queryContainerName))
-        if (CControlItem* name = bar->FindItemSz("name"))
-            name->length = 32;
 }
 
 void CRZFleetLoadingPointMgSubDlg::OnListActivate(int /*code*/, int /*listId*/)

@@ -14,8 +14,6 @@ class CRZFleetLoadingPointMgSubDlg : public CRZMainClientSubDlg
 
     explicit CRZFleetLoadingPointMgSubDlg(CWnd* pParentWnd = nullptr);
 
-    // The loading point's name is typed in at most 32 characters.
-    void OnLayout() override;
     // The columns of the page's layout definition.
     void BuildListColumns(CControlItem* list) override;
     void OnListActivate(int code, int listId) override;

@@ -11,3 +11,12 @@ ListPageDef FleetMasterListForm(ListPageDef def)
     def.baseButtonRules = true;
     return def;
 }
+
+ListPageDef FleetRaisedGridListForm(ListPageDef def)
+{
+    def.minCaption = 80;
+    def.flatGrid = false;
+    def.toolsDrop = 2;
+    def.paletteGridLines = false;
+    return def;
+}

@@ -7,3 +7,6 @@
 #include "Tavo/framework/lists/ListPageDef.h"
 
 [[nodiscard]] ListPageDef FleetMasterListForm(ListPageDef def);
+// The other form of the fleet's lists: captions measured from 80 px, the grid raised, in its own
+// lines, and the buttons 2 px into the caption row.
+[[nodiscard]] ListPageDef FleetRaisedGridListForm(ListPageDef def);

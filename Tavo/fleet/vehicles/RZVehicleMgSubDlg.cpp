@@ -2,6 +2,7 @@
 
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/core/Session.h"
+#include "Tavo/fleet/masterdata/FleetMasterListForm.h"
 #include "Tavo/fleet/vehicles/VehicleListRules.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/lists/ListPageDef.h"
@@ -79,7 +80,7 @@ const ApiPathDef kVehiclePaths[] = {
 
 const char* const kVehicleEvents[] = {"rz_vehicle"};
 
-const ListPageDef kVehiclePage{
+const ListPageDef kVehiclePage = FleetRaisedGridListForm({
     .table = "VEHICLE_INFO",
     .mainList = CRZVehicleMgSubDlg::kList,
     .uiTable = "ui_table_vehicle",
@@ -91,12 +92,8 @@ const ListPageDef kVehiclePage{
     .queryFields = kVehicleBar,
     .importKind = "vehicle",
     .importUITable = "ui_table_vehicle",
-    .minCaption = 80,
     .deleteInvalidOnly = false,
-    .flatGrid = false,
-    .toolsDrop = 2,
-    .paletteGridLines = false,
-};
+});
 
 } // namespace
 

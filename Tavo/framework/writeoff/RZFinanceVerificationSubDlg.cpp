@@ -8,6 +8,7 @@
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/forms/InputNameDlg.h"
 #include "Tavo/framework/dialog/Permissions.h"
+#include "Tavo/framework/lists/ListPageDef.h"
 #include "Tavo/framework/writeoff/WriteOffFeeKinds.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "src/numbers/FixedPoint.h"
@@ -63,6 +64,11 @@ const AFX_MSGMAP* CRZFinanceVerificationSubDlg::GetThisMessageMap()
 }
 
 CRZFinanceVerificationSubDlg::CRZFinanceVerificationSubDlg(CWnd* pParentWnd) : CRZTMSMainClientSubDlg(pParentWnd)
+{
+}
+
+CRZFinanceVerificationSubDlg::CRZFinanceVerificationSubDlg(CWnd* pParentWnd, const ListPageDef& def)
+    : CRZTMSMainClientSubDlg(pParentWnd, def)
 {
 }
 
@@ -196,6 +202,10 @@ void CRZFinanceVerificationSubDlg::OnRightClick(int /*code*/, int /*listId*/)
 
 int CRZFinanceVerificationSubDlg::OnCommandId(int code, int id)
 {
+    // The write-off commands run here, before the list base checks a def's rights again: a
+    // command comes from a key or a post as well as from the button the user may lack.
+    if (const ListPageDef* def = Def(); def != nullptr && ToolRefused(def->tools, id))
+        return 1;
     // Menu commands go on to the message map; 查看 is the transport base's.
     if (id >= kCmdMenuFirstWriteOff && id <= kCmdMenuLastWriteOff &&
         id != kCmdMenuView)

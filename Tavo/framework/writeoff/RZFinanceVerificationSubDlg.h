@@ -33,6 +33,8 @@ class CRZFinanceVerificationSubDlg : public CRZTMSMainClientSubDlg
     static constexpr UINT kOutsourceTransferTab = 195;
 
     explicit CRZFinanceVerificationSubDlg(CWnd* pParentWnd);
+    // A write-off list described by its def (ListPageDef.h).
+    CRZFinanceVerificationSubDlg(CWnd* pParentWnd, const ListPageDef& def);
     ~CRZFinanceVerificationSubDlg() override;
 
     BOOL OnInitDialog() override;

@@ -270,6 +270,43 @@ TEST_F(JournalTest, TheListsButtonsFollowTheVerifiedAndInvalidRowsActedOn)
     EXPECT_EQ(questions[0], std::string("您确认要【作废】所选的1条记录吗？"));
 }
 
+TEST_F(JournalTest, ACommandWithoutItsRightIsRefusedFromAPostAsItsButtonIsHidden)
+{
+    const struct {
+        int id;
+        const char* right;
+        const char* path;
+    } cases[] = {
+        {1548, "rz_finance_journal_verify", "/api/verifyRZJournal"},
+        {1450, "rz_finance_journal_invalid", "/api/invalidRZJournal"},
+        {1544, "rz_finance_journal_unverify", "/api/unverifyRZJournal"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.right);
+        questions.clear();
+        session.rights.Clear();
+        for (const auto& other : cases)
+            if (other.right != c.right)
+                session.Grant(other.right);
+        auto page = OpenJournal();
+        EXPECT_EQ(page->FindItemById(c.id), nullptr);
+        // An open and a verified voucher: each command has a row to act on.
+        CMyListCtrl* grid = page->GetMainListControl();
+        grid->SetCheck(RowOfVoucher(*page, "70001"), 0, 1);
+        grid->SetCheck(RowOfVoucher(*page, "70002"), 0, 1);
+        AnswerQuestion(true);
+        page->SendMessage(WM_COMMAND, c.id, 0);
+        // The query after it is answered once the refused command would have been sent.
+        const size_t balances = fake.CallsTo("/api/queryRZJournalBalance").size();
+        page->SendMessage(WM_COMMAND, 1978, 0);
+        ASSERT_TRUE(AwaitPost("/api/queryRZJournalBalance", balances + 1));
+        platform::test::ClearModalScript();
+        EXPECT_TRUE(fake.CallsTo(c.path).empty());
+        EXPECT_TRUE(questions.empty());
+        page->DestroyWindow();
+    }
+}
+
 TEST_F(JournalTest, TheBalancesAreTheServicesAndTheBandSplitsTheAmounts)
 {
     auto page = OpenJournal();

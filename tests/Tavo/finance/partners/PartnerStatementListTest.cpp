@@ -220,11 +220,12 @@ TEST_F(PartnerStatementListTest, EveryButtonOfTheCaptionRowShowsAndNoneCoversAno
         int fontSize; // the account's font setting; the sample account's is 1
         size_t commands; // the buttons the rights give, all of them shown
     };
+    constexpr int kWidePageWidth = 1900; // a 1920 px screen: the page beside the left menu
     const Case cases[] = {
-        {"supplier", 1340, 1, 11},      {"supplier", 1516, 1, 11},   {"supplier", kCmdNew, 0, 11},
-        {"carrier", 1340, 1, 10},       {"carrier", 1516, 1, 10},    {"t_supplier", 1340, 0, 14},
-        {"t_supplier", 1340, 1, 14},    {"t_supplier", 1516, 1, 14}, {"t_supplier", 1574, 1, 14},
-        {"t_supplier", kCmdNew, 1, 14}, {"t_order", 1340, 1, 14},    {"t_order", 1516, 1, 14},
+        {"supplier", 1340, 1, 11},   {"supplier", 1516, 1, 11},   {"supplier", kWidePageWidth, 0, 11},
+        {"carrier", 1340, 1, 10},    {"carrier", 1516, 1, 10},    {"t_supplier", 1340, 0, 14},
+        {"t_supplier", 1340, 1, 14}, {"t_supplier", 1516, 1, 14}, {"t_supplier", 1574, 1, 14},
+        {"t_supplier", kWidePageWidth, 1, 14}, {"t_order", 1340, 1, 14}, {"t_order", 1516, 1, 14},
         {"t_order", 1574, 0, 14},
     };
     for (const Case& c : cases) {

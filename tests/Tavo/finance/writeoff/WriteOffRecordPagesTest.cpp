@@ -145,6 +145,45 @@ TEST_F(WriteOffRecordPagesTest, TheCheckedValidRecordsAreInvalidatedOnceAndShowA
     page->DestroyWindow();
 }
 
+TEST_F(WriteOffRecordPagesTest, InvalidationWithoutThePagesRightIsRefusedFromAPost)
+{
+    const struct {
+        bool newer;
+        const char* otherRight; // the other page's right, which does not do
+        const char* record;
+        const char* queryPath;
+        const char* invalidPath;
+    } cases[] = {
+        {false, "verification_invalid", "91002", "/api/queryRZVerification", "/api/invalidRZVerification"},
+        {true, "rz_verification_invalid", "92001", "/api/v1/verification/query", "/api/v1/verification/invalid"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.invalidPath);
+        questions.clear();
+        session.rights.children.clear();
+        session.Grant(c.otherRight);
+        std::unique_ptr<CWriteOffRecordPage> page;
+        if (c.newer)
+            page = OpenRecords<CRZFinanceVerificationMgSubDlg>();
+        else
+            page = OpenRecords<CRZFinanceVerificationListMgSubDlg>();
+        ASSERT_EQ(page->FindItemById(kCmdInvalidate), nullptr);
+        CMyListCtrl* grid = page->GetMainListControl();
+        grid->UncheckAll();
+        grid->SetCheck(RowOfId(grid, c.record), 0, 1);
+        AnswerQuestion(true);
+        page->SendMessage(WM_COMMAND, kCmdInvalidate, 0);
+        // The query after it is answered once a refused invalidation would have been sent.
+        const size_t queries = fake.CallsTo(c.queryPath).size();
+        page->SendMessage(WM_COMMAND, kCmdQuery, 0);
+        ASSERT_TRUE(AwaitPost(c.queryPath, queries + 1));
+        platform::test::ClearModalScript();
+        EXPECT_TRUE(fake.CallsTo(c.invalidPath).empty());
+        EXPECT_TRUE(questions.empty());
+        page->DestroyWindow();
+    }
+}
+
 TEST_F(WriteOffRecordPagesTest, RowsAreColouredByBookingDirectionAndInvalidRowsAreGrey)
 {
     auto page = OpenRecords<CRZFinanceVerificationListMgSubDlg>();

@@ -10,8 +10,11 @@
 #include "Tavo/fleet/expenses/RZFleetExpenseMgPage.h"
 #include "Tavo/fleet/expenses/RZFleetExpenseOperationFeeSubDlg.h"
 #include "Tavo/fleet/expenses/RZFleetExpenseSubDlg.h"
+#include "Tavo/framework/dialog/Commands.h"
 #include "Tavo/framework/forms/ChildPageTemplate.h"
 #include "Tavo/framework/lists/RZMainSheetSubPage.h"
+#include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/ItemFlags.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "platform/windows/Menu.h"
 #include "src/json/Json.h"
@@ -72,6 +75,15 @@ class FleetExpenseTest : public TmsListPageTest
                                               10000));
         EXPECT_TRUE(WaitUntilDone());
         return page;
+    }
+    // 0 the operating costs, 1 the management fees, 2 the write-off list, each with its rows in.
+    std::unique_ptr<CRZMainClientSubDlg> OpenList(int page)
+    {
+        if (page == 0)
+            return Open<CRZFleetExpenseOperationFeeSubDlg>(4);
+        if (page == 1)
+            return Open<CRZFleetExpenseManageFeeSubDlg>(2);
+        return Open<CRZFleetExpenseSubDlg>(5);
     }
     static void MakeCurrent(CRZMainClientSubDlg& page, const char* id)
     {
@@ -208,13 +220,7 @@ TEST_F(FleetExpenseTest, ButtonsFollowTheRights)
     for (const Case& c : cases) {
         Grant(c.rights);
         SCOPED_TRACE(c.page);
-        std::unique_ptr<CRZMainClientSubDlg> page;
-        if (c.page == 0)
-            page = Open<CRZFleetExpenseOperationFeeSubDlg>(4);
-        else if (c.page == 1)
-            page = Open<CRZFleetExpenseManageFeeSubDlg>(2);
-        else
-            page = Open<CRZFleetExpenseSubDlg>(5);
+        std::unique_ptr<CRZMainClientSubDlg> page = OpenList(c.page);
         std::vector<int> shown;
         for (const int id : every) {
             EXPECT_EQ(page->FindItemById(id) != nullptr, c.buttons.count(id) == 1) << id;
@@ -331,6 +337,101 @@ TEST_F(FleetExpenseTest, WriteOffCommandsPostTheTickedExpenses)
     // The verified claim is left out.
     EXPECT_EQ(ItemsSentTo("/api/verifyExpense").size(), 1u);
     expenses->DestroyWindow();
+}
+
+// A button withheld for lack of a right leaves its command dead from a key or a post as well: no
+// request, no question, no dialog. The same post with the right does what the button does.
+TEST_F(FleetExpenseTest, ACommandWithoutItsButtonsRightDoesNothingFromAPost)
+{
+    struct Case {
+        int page; // 0 operating costs, 1 management fees, 2 write-off list
+        int command;
+        const char* right;
+        const char* ticked; // the row ticked first; null: none
+        // What the command posts with the right (after its question); null: it opens the dialog.
+        const char* path;
+        const char* dialog;
+    };
+    const Case cases[] = {
+        {0, kCmdExpenseTypes, "expense_type_mg", nullptr, nullptr, "CRZExpenseTypeMgDlg"},
+        {0, kCmdFeeItems, "fee_item_mg", nullptr, nullptr, "CSelectExpenseTypeDlg"},
+        {1, kCmdNew, "fleet_expense_insert", nullptr, nullptr, "CFleetExpenseDlg"},
+        {2, kCmdVerify, "fleet_expense_verify", "77001", "/api/verifyExpense", nullptr},
+        {2, kCmdInvalidate, "fleet_expense_invalid", "77005", "/api/invalidExpense", nullptr},
+        {2, kCmdBatchWriteOff, "fleet_expense_verification", nullptr, nullptr,
+         "CRZFinanceDispatchExpenseBatchVerificationDlg"},
+        {2, kCmdExpenseTypes, "expense_type_mg", nullptr, nullptr, "CRZExpenseTypeMgDlg"},
+    };
+    RecordDialogs({"CRZExpenseTypeMgDlg", "CSelectExpenseTypeDlg", "CFleetExpenseDlg",
+                   "CRZFinanceDispatchExpenseBatchVerificationDlg"});
+    for (const Case& c : cases)
+        for (const bool held : {false, true}) {
+            SCOPED_TRACE(std::string(c.right) + (held ? " held" : " not held"));
+            Grant(held ? std::vector<const char*>{c.right} : std::vector<const char*>{});
+            std::unique_ptr<CRZMainClientSubDlg> page = OpenList(c.page);
+            ASSERT_EQ(page->FindItemById(c.command) != nullptr, held);
+            if (c.ticked != nullptr) {
+                CMyListCtrl* grid = page->GetMainListControl();
+                for (int pos = 0; pos < grid->GetItemCount(); ++pos)
+                    if (grid->GetItemData(grid->GetRowId(pos))->GetValue("id") == c.ticked)
+                        grid->SetCheck(grid->GetRowId(pos), 0, 1);
+                page->UpdateButtons();
+            }
+            const size_t sent = c.path != nullptr ? fake.CallsTo(c.path).size() : 0;
+            const size_t dialogs = opened.size();
+            platform::test::ClearMessageBoxLog();
+            if (held)
+                platform::test::PushModalAnswer(c.path != nullptr ? IDOK : IDCANCEL);
+            page->PostMessage(WM_COMMAND, static_cast<WPARAM>(c.command), 0);
+            if (held && c.path != nullptr) {
+                EXPECT_TRUE(platform::test::PumpUntil([&] { return fake.CallsTo(c.path).size() > sent; }, 10000));
+            }
+            EXPECT_TRUE(WaitUntilDone());
+            if (held) {
+                if (c.dialog != nullptr) {
+                    ASSERT_EQ(opened.size(), dialogs + 1);
+                    EXPECT_EQ(opened.back().name, c.dialog);
+                }
+            } else {
+                if (c.path != nullptr) {
+                    EXPECT_EQ(fake.CallsTo(c.path).size(), sent);
+                }
+                EXPECT_EQ(opened.size(), dialogs);
+                EXPECT_TRUE(platform::test::MessageBoxLog().empty());
+            }
+            platform::test::ClearModalScript();
+            page->DestroyWindow();
+        }
+}
+
+// The query bar looks the same after the page is resized as when it opened: every field framed,
+// its caption right-aligned before it, on each of the three lists.
+TEST_F(FleetExpenseTest, TheQueryFieldsKeepTheirFramesAndCaptionsWhenThePageIsResized)
+{
+    const struct {
+        int page; // 0 operating costs, 1 management fees, 2 write-off list
+        std::vector<const char*> fields;
+    } cases[] = {
+        {0, {"number", "vehicle_number", "claimant"}},
+        {1, {"number", "fee_type", "claimant"}},
+        {2, {"is_manage_fee", "fee_type", "claimant"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.page);
+        std::unique_ptr<CRZMainClientSubDlg> page = OpenList(c.page);
+        for (const int width : {1340, 1574}) {
+            page->MoveWindow(0, 0, width, 700);
+            platform::test::ProcessEvents();
+            for (const char* name : c.fields) {
+                const CControlItem* field = page->FindItemIn(page->m_queryContainerName, name);
+                ASSERT_NE(field, nullptr) << name;
+                ASSERT_NE(field->window, nullptr) << name;
+                EXPECT_NE(field->fmt & kFmtFramed, 0u) << name << " " << width;
+                EXPECT_NE(field->namealign & kAlignRight, 0u) << name << " " << width;
+            }
+        }
+        page->DestroyWindow();
+    }
 }
 
 } // namespace

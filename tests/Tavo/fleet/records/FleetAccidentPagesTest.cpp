@@ -6,6 +6,7 @@
 
 #include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/fleet/FleetListPageFixture.h"
+#include "tests/Tavo/framework/items/ItemWindowsScope.h"
 
 #include "Tavo/controls/combo/MyComboBox.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
@@ -177,6 +178,76 @@ TEST_F(FleetAccidentPagesTest, LoadingAndUnloadingPointsAreInsertedAndUpdatedWit
         editor->DestroyWindow();
         platform::test::ClearModalScript();
     }
+}
+
+// A loading-point command whose button the user lacks the right for does nothing from a key or a
+// post: no dialog, no request. With the right the same post opens the editor or deletes.
+TEST_F(FleetAccidentPagesTest, ALoadingPointCommandWithoutItsButtonsRightDoesNothingFromAPost)
+{
+    struct Case {
+        int command;
+        const char* right;
+        const char* path; // what the command posts with the right; null: it opens the editor
+    };
+    const Case cases[] = {
+        {1900, "loading_point_new", nullptr},
+        {1590, "unloading_point_new", nullptr},
+        {1589, "unloading_point_delete", "/api/deleteFleetUnloadingPoint"},
+    };
+    RecordDialogs({"CRZFleetLoadingPointDlg"});
+    for (const Case& c : cases)
+        for (const bool held : {false, true}) {
+            SCOPED_TRACE(std::string(c.right) + (held ? " held" : " not held"));
+            tms.rights.children.clear();
+            if (held)
+                tms.Grant(c.right);
+            auto page = Open<CRZFleetLoadingPointMgSubDlg>(4);
+            ASSERT_EQ(Shown(*page, c.command), held);
+            // The first row's loading point has an unloading point.
+            page->GetMainListControl()->SetCurSel(0);
+            platform::test::ProcessEvents();
+            const size_t sent = c.path != nullptr ? fake.CallsTo(c.path).size() : 0;
+            const size_t dialogs = opened.size();
+            if (held && c.path == nullptr)
+                platform::test::PushModalAnswer(IDCANCEL);
+            page->PostMessage(WM_COMMAND, static_cast<WPARAM>(c.command), 0);
+            if (held && c.path != nullptr) {
+                EXPECT_TRUE(platform::test::PumpUntil([&] { return fake.CallsTo(c.path).size() > sent; }, 10000));
+            }
+            EXPECT_TRUE(WaitUntilDone());
+            if (c.path != nullptr && !held) {
+                EXPECT_EQ(fake.CallsTo(c.path).size(), sent);
+            }
+            EXPECT_EQ(opened.size(), dialogs + (held && c.path == nullptr ? 1 : 0));
+            platform::test::ClearModalScript();
+            page->DestroyWindow();
+        }
+}
+
+// The state filter shows 全部 when the page opens and again after 清除, and then the list holds
+// every fee, settled or not.
+TEST_F(FleetAccidentPagesTest, TheDriverFeeStateFilterShowsAllAtFirstAndAfterClearing)
+{
+    ItemWindowsScope itemWindows;
+    itemWindows.Install();
+    auto page = Open<CRZFleetDriverFeeMgSubDlg>(4);
+    CControlItem* settled = page->FindItemIn(page->m_queryContainerName, "is_closed");
+    ASSERT_NE(settled, nullptr);
+    auto* box = dynamic_cast<CMyComboBox*>(settled->window);
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->GetText(), "全部");
+    CMyListCtrl* grid = page->GetMainListControl();
+    for (int index = 0; index < box->GetCount(); ++index)
+        if (box->GetItemCode(index) != nullptr && std::string(box->GetItemCode(index)) == "1")
+            box->SetCurSel(index, TRUE);
+    page->SendMessage(WM_COMMAND, 1978, 0);
+    ASSERT_TRUE(platform::test::PumpUntil([&] { return grid->GetItemCount() == 2; }, 10000));
+    ASSERT_EQ(box->GetText(), "结清");
+    page->SendMessage(WM_COMMAND, 1565, 0);
+    platform::test::ProcessEvents();
+    EXPECT_EQ(box->GetText(), "全部");
+    page->SendMessage(WM_COMMAND, 1978, 0);
+    EXPECT_TRUE(platform::test::PumpUntil([&] { return grid->GetItemCount() == 4; }, 10000));
 }
 
 } // namespace

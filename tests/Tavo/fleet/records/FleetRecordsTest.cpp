@@ -358,6 +358,25 @@ TEST_F(GatePageTest, ReleasesOnlyWaitingVehiclesAfterTheQuestionAndRefreshesQuie
     EXPECT_EQ(fake.CallsTo("/api/queryWMSOrderOutPass").size(), before + 1);
 }
 
+// Without the right 放行 is neither shown nor done from a key or a post: no question, nothing sent.
+TEST_F(GatePageTest, WithoutTheRightAPostedPassAsksNothingAndSendsNothing)
+{
+    tms.rights.children.clear();
+    page = std::make_unique<CRZGuradMgSubDlg>(&host);
+    ASSERT_TRUE(page->Create(CRZMainClientSubDlg::kTemplate, &host));
+    page->MoveWindow(0, 0, 1400, 700);
+    CMyListCtrl* grid = page->GetMainListControl();
+    ASSERT_TRUE(platform::test::PumpUntil([&] { return grid->GetItemCount() == 4; }, 10000));
+    EXPECT_EQ(page->FindItemById(1399), nullptr);
+    // The vehicle that may go.
+    grid->SetCurSel(grid->GetRowIndex(RowOf("CK2612270001")));
+    platform::test::ClearMessageBoxLog();
+    page->PostMessage(WM_COMMAND, 1399, 0);
+    EXPECT_TRUE(WaitUntilDone());
+    EXPECT_TRUE(platform::test::MessageBoxLog().empty());
+    EXPECT_TRUE(fake.CallsTo("/api/passWMSOrderOut").empty());
+}
+
 } // namespace gate_page_test
 
 namespace certify_files_test
