@@ -4,7 +4,7 @@
 // order, moved by the receipt steps only from the states the list offers each step for (a
 // verified receipt takes none), so the list reads back what a step did; the sums are worked out
 // from the order's stored fees, which the income editor's fee-only update writes. The track
-// requests of the transports and a document's change log are samples of their own.
+// requests of the transports are samples of their own.
 
 #include "tests/support/FakeServiceTOrderReceipts.h"
 
@@ -235,47 +235,6 @@ std::string TrackRequests(const CAPPParamItem& params)
     return TrackingPage(reply, total);
 }
 
-// The recorded changes of a sample document, oldest first: the counter's own row and a row
-// without a field among them, as the service logs them.
-struct SampleChange {
-    const char8_t* time;
-    const char8_t* item; // null: the row names no field
-    const char8_t* oldValue;
-    const char8_t* newValue;
-};
-
-const SampleChange kSampleChanges[] = {
-    {u8"2026-12-15 09:30:12", u8"update_count", u8"0", u8"1"},
-    {u8"2026-12-15 09:30:12", u8"freight", u8"100.00", u8"122.40"},
-    {u8"2026-12-15 09:30:12", u8"tos", u8"w", u8"r"},
-    {u8"2026-12-15 09:30:12", u8"consignee_phone", u8"13916200980", u8"13916200981"},
-    {u8"2026-12-16 14:02:45", nullptr, u8"", u8""},
-    {u8"2026-12-16 14:02:45", u8"remark", u8"", u8"客户要求周五前送达"},
-    {u8"2026-12-17 08:15:03", u8"pickup_fee", u8"0", u8"30.00"},
-};
-
-std::string ChangeLog(const CAPPParamItem& params)
-{
-    CAPPParamItem reply;
-    reply.AddChild("code", "0");
-    CAPPParamItem* items = reply.AddArray("items");
-    if (params.GetChildValue("op_type") == "update" && !params.GetChildValue("table_id").empty()) {
-        int id = 97001;
-        for (const SampleChange& change : kSampleChanges) {
-            CAPPParamItem* row = items->AddObject("item");
-            row->AddChild("id", std::to_string(id++));
-            row->AddChild("op_time", TOrderU8(change.time));
-            if (change.item != nullptr)
-                row->AddChild("item", TOrderU8(change.item));
-            row->AddChild("old_value", TOrderU8(change.oldValue));
-            row->AddChild("op", "update");
-            row->AddChild("new_value", TOrderU8(change.newValue));
-            row->AddChild("op_name", reinterpret_cast<const char*>(u8"王晓明"));
-        }
-    }
-    return reply.ToJson();
-}
-
 } // namespace torder_receipts
 
 void SeedTOrderReceipts(FakeRecordStore& store)
@@ -296,8 +255,6 @@ std::string FakeService::TOrderReceiptsAnswer(const std::string& path, const CAP
         return Orders(store, params, false);
     if (path == "/api/queryTrackingRd")
         return TrackRequests(params);
-    if (path == "/api/queryOpLog")
-        return ChangeLog(params);
     if (path == "/api/queryTOrderSummary")
         return Orders(store, params, true);
     for (const TReceiptStep& step : kTReceiptSteps)
