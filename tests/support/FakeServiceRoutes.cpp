@@ -112,19 +112,6 @@ bool IsEmptyByDesign(const std::string& path)
     return path == "/api/queryHistory" || path == "/api/queryCustomerHistory" || path == "/api/queryDCSOrder";
 }
 
-// The name the login gives every sample account, as the service records who did a step.
-const std::string& SignedInName()
-{
-    static const std::string name = [] {
-        const std::string text = FakeService::FixtureText("api_login.json");
-        CAPPParamItem login;
-        (void)ParseJsonText(&login, text.c_str(), static_cast<int>(text.size()));
-        const CAPPParamItem* data = login.FindChild("data");
-        return data != nullptr ? data->GetChildValue("employee_name") : std::string();
-    }();
-    return name;
-}
-
 } // namespace
 
 void FakeService::ServeFixtures()
@@ -220,7 +207,7 @@ std::optional<HttpReply> FakeService::Respond(const HttpRecorded& request)
     // A logged step leaves its changes in the operation log once it is taken.
     const ChangeWatch watch = WatchChanges(*m_records, call.path, call.json);
     // The account's data privileges narrow what a list shows it, whichever book answered.
-    const std::string raw = LogChanges(*m_records, watch, Answer(call), SignedInName());
+    const std::string raw = LogChanges(*m_records, watch, Answer(call), LoggedOperator());
     // The request's work is done now; only its answer waits at a held path's gate.
     std::shared_ptr<HttpGate> gate;
     {

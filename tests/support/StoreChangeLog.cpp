@@ -13,6 +13,7 @@
 #include "tests/support/StoreChangeLog.h"
 
 #include "tests/support/FakeRecordTables.h"
+#include "tests/support/FakeService.h"
 #include "tests/support/FakeServiceTOrderChain.h"
 #include "tests/support/StoreReplies.h"
 
@@ -246,6 +247,18 @@ std::string LogChanges(FakeRecordStore& store, const ChangeWatch& watch, const s
             if (const auto found = counts.find(item->GetChildValue("id")); found != counts.end())
                 item->SetChildValue("update_count", found->second);
     return answer.ToJson();
+}
+
+const std::string& LoggedOperator()
+{
+    static const std::string name = [] {
+        const std::string text = FakeService::FixtureText("api_login.json");
+        CAPPParamItem login;
+        (void)ParseJsonText(&login, text.c_str(), static_cast<int>(text.size()));
+        const CAPPParamItem* data = login.FindChild("data");
+        return data != nullptr ? data->GetChildValue("employee_name") : std::string();
+    }();
+    return name;
 }
 
 std::string OpLogAnswer(FakeRecordStore& store, const std::string& path, const CAPPParamItem& params)

@@ -8,7 +8,7 @@
 // How the service's request loop uses it:
 //   const ChangeWatch watch = WatchChanges(store, path, json);   // before the step runs
 //   std::string reply = ...;                                      // the step's own answer
-//   reply = LogChanges(store, watch, reply, who);                 // after it
+//   reply = LogChanges(store, watch, reply, LoggedOperator());    // after it
 
 #include "tests/support/FakeRecordStore.h"
 
@@ -31,6 +31,8 @@ struct ChangeWatch {
 // done by `who` and gives the reply with each changed record's new count; any other reply as it came.
 [[nodiscard]] std::string LogChanges(FakeRecordStore& store, const ChangeWatch& watch,
                                      const std::string& reply, const std::string& who);
+// Who the log names for a step: the name the login gives every sample account.
+[[nodiscard]] const std::string& LoggedOperator();
 // The answer to "/api/queryOpLog"; empty for other paths.
 [[nodiscard]] std::string OpLogAnswer(FakeRecordStore& store, const std::string& path,
                                       const CAPPParamItem& params);
