@@ -395,6 +395,10 @@ const StoreTable kParamsSettingRecords = {"params_setting", "参数设置", "api
 const StoreTable kVehicleDriverRecords = {"rz_vehicle_driver", "车辆司机", "api_queryVehicleDriver.json", nullptr, "",
                                           nullptr, nullptr, {"driver_name"}, 0};
 
+// Rows are numbered on above the samples; a set sent again takes new ids.
+const StoreTable kFeeShareTypeRecords = {"rz_fee_share_type", "费用分摊", "api_queryFeeShareType.json", nullptr, "",
+                                         nullptr, nullptr, {"department_id", "table_name", "fee_type", "share_type"}, 9};
+
 const StoreTable kClosedMonthRecords = {"rz_month_figure", "月度统计", "api_queryHomePage.json", nullptr, "", nullptr,
                                         nullptr, {"department_id", "month"}, 1};
 

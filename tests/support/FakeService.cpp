@@ -121,7 +121,6 @@ FakeService::FakeService(const std::string& storeFile) : m_records(std::make_sha
     SeedDispatchBills(*m_records);
     SeedDrayageRuns(*m_records);
     LoadingYard::Seed(*m_records);
-    ResetFeeShareTypes();
     // The money books outlive a stand-in: each new one starts them from their samples again.
     SeedCashChain(*m_records);
     SeedWaybillMoneyChain(*m_records);

@@ -396,7 +396,7 @@ std::string FakeService::Answer(const FakeCall& call)
         return transports;
     if (std::string picker = GoodsPickerAnswer(*this, call.path, params); !picker.empty())
         return picker;
-    if (std::string shares = FeeShareAnswer(call.path, params); !shares.empty())
+    if (std::string shares = FeeShareAnswer(*m_records, call.path, params); !shares.empty())
         return shares;
     if (std::string detail = WaybillDetailAnswer(call.path, params); !detail.empty())
         return detail;
