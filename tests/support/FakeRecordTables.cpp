@@ -395,6 +395,14 @@ const StoreTable kParamsSettingRecords = {"params_setting", "参数设置", "api
 const StoreTable kVehicleDriverRecords = {"rz_vehicle_driver", "车辆司机", "api_queryVehicleDriver.json", nullptr, "",
                                           nullptr, nullptr, {"driver_name"}, 0};
 
+// Rows are numbered on above the samples; a set sent again takes new ids.
+const StoreTable kFeeShareTypeRecords = {"rz_fee_share_type", "费用分摊", "api_queryFeeShareType.json", nullptr, "",
+                                         nullptr, nullptr, {"department_id", "table_name", "fee_type", "share_type"}, 9};
+
+// The samples are the demo branch's; a list saved again takes new ids.
+const StoreTable kOwnVehicleTypeRecords = {"my_vehicle_type", "车辆类型", "api_queryMyVehicleType.json", nullptr, "",
+                                           nullptr, nullptr, {"department_id", "vehicle_type"}, 2103};
+
 const StoreTable kClosedMonthRecords = {"rz_month_figure", "月度统计", "api_queryHomePage.json", nullptr, "", nullptr,
                                         nullptr, {"department_id", "month"}, 1};
 

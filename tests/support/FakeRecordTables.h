@@ -204,6 +204,12 @@ extern const StoreTable kFeeTypeRecords;
 extern const StoreTable kPermissionRecords;
 extern const StoreTable kParamsSettingRecords;
 extern const StoreTable kVehicleDriverRecords;
+// How each department's document tables share each fee over their lines (the dictionary's
+// "RZ_FEE_SHARE_TYPE"), under "department_id", "table_name" and "fee_type".
+extern const StoreTable kFeeShareTypeRecords;
+// The vehicle types each branch chose from the service's list, under "department_id", in the
+// order the branch saved them.
+extern const StoreTable kOwnVehicleTypeRecords;
 // The reference look-ups' own records: the figures of each branch's closed months ("month"
 // yyyy-mm), the export templates of the lists (each under its list's "code"), the long jobs the
 // service runs ("long_tag"), the people who took goods at the branches (a receipt's signer

@@ -15,6 +15,7 @@
 #include "tests/support/FakeServiceRememberedInputs.h"
 #include "tests/support/FakeServiceReferenceLookups.h"
 #include "tests/support/FakeServiceSettings.h"
+#include "tests/support/StoreChangeLog.h"
 #include "tests/support/FakeServiceRentals.h"
 #include "tests/support/FakeServiceCitiesLeaveSms.h"
 #include "tests/support/FakeServiceAdminRoles.h"
@@ -109,6 +110,7 @@ FakeService::FakeService(const std::string& storeFile) : m_records(std::make_sha
     SeedAdminStaff(*m_records);
     SeedAdminRoles(*m_records);
     SeedSettings(*m_records);
+    SeedOpLog(*m_records);
     SeedBusinessRules(*m_records);
     SeedEquipment(*m_records);
     SeedQuotationSaves(*m_records);
@@ -119,7 +121,6 @@ FakeService::FakeService(const std::string& storeFile) : m_records(std::make_sha
     SeedDispatchBills(*m_records);
     SeedDrayageRuns(*m_records);
     LoadingYard::Seed(*m_records);
-    ResetFeeShareTypes();
     // The money books outlive a stand-in: each new one starts them from their samples again.
     SeedCashChain(*m_records);
     SeedWaybillMoneyChain(*m_records);

@@ -1,84 +1,84 @@
+// The fee share types on the record store: one row per department, document table and fee, seeded
+// from the samples (the branch's transport shares its freight by weight until someone changes it).
+// The share type dialog sends every row of a table at once, so the rows sent for a department and
+// table replace those stored for it; every row is checked before any is written.
+
 #include "tests/support/FakeServiceFeeShares.h"
+
+#include "tests/support/FakeRecordStore.h"
+#include "tests/support/FakeRecordTables.h"
+#include "tests/support/StoreReplies.h"
 
 #include "src/params/ParamItem.h"
 
-#include <map>
-#include <mutex>
-#include <string>
+#include <algorithm>
+#include <iterator>
+#include <set>
 #include <utility>
 #include <vector>
 
 namespace
 {
 
-struct FeeShareShelf {
-    std::mutex mutex;
-    // (department, table) -> (fee_type, share_type) in the order stored.
-    std::map<std::pair<std::string, std::string>, std::vector<std::pair<std::string, std::string>>> types{
-        {{"7", "RZ_TRANSPORT"}, {{"r_freight", "weight"}}},
-        {{"7", "RZ_T_ORDER_TASK"}, {{"r_freight", "bill"}}},
-        {{"12", "RZ_TRANSPORT"}, {{"r_freight", "weight"}}},
-        {{"12", "RZ_T_ORDER_TASK"}, {{"r_freight", "bill"}}},
-        // Dispatch bills: forklift and point fees shared, the freight typed per line, and a
-        // shared port fee that no layout of the bill shows.
-        {{"7", "RZ_TMS_DISPATCH"}, {{"forklift_fee", "bill"}, {"point_fee", "weight"}, {"other_fee", "manual"},
-                                    {"port_fee", "bill"}}},
-    };
-};
+using Record = FakeRecordStore::Record;
 
-FeeShareShelf& FeeShareShelfOf()
+// The ways the service knows to share a fee over a document's lines.
+constexpr const char* kShareTypes[] = {"manual", "fee", "bill", "piece", "weight", "volume"};
+
+std::string QueryShares(FakeRecordStore& store, const CAPPParamItem& params)
 {
-    static FeeShareShelf shelf;
-    return shelf;
+    // Rule chosen: a query names its department and table; one naming neither lists every row.
+    std::vector<FakeRecordStore::Condition> where;
+    for (const char* field : {"department_id", "table_name"})
+        if (std::string value = params.GetChildValue(field); !value.empty())
+            where.push_back({field, {value}});
+    return store.ListReply(kFeeShareTypeRecords, where, store_replies::NumberOf(params, "offset"),
+                           store_replies::NumberOf(params, "rows"));
 }
 
-std::string Rows(const std::string& department, const std::string& table,
-                 const std::vector<std::pair<std::string, std::string>>& rows)
+std::string RefusalOf(const CAPPParamItem& row)
 {
-    CAPPParamItem reply;
-    reply.AddChild("code", "0");
-    CAPPParamItem* items = reply.AddArray("items");
-    for (const auto& [fee, share] : rows) {
-        CAPPParamItem* item = items->AddObject("item");
-        item->AddChild("department_id", department);
-        item->AddChild("table_name", table);
-        item->AddChild("fee_type", fee);
-        item->AddChild("share_type", share);
+    for (const char* field : {"department_id", "table_name", "fee_type", "share_type"})
+        if (row.GetChildValue(field).empty())
+            return FakeRecordStore::MissingField(kFeeShareTypeRecords, field);
+    const std::string share = row.GetChildValue("share_type");
+    if (std::none_of(std::begin(kShareTypes), std::end(kShareTypes), [&share](const char* known) { return share == known; }))
+        return FakeRecordStore::UnknownRecord(kFeeShareTypeRecords, share);
+    return {};
+}
+
+std::string UpdateShares(FakeRecordStore& store, const CAPPParamItem& params)
+{
+    const std::vector<const CAPPParamItem*> sent = store_replies::ItemsOf(params);
+    if (sent.empty())
+        return FakeRecordStore::MissingField(kFeeShareTypeRecords, "items");
+    std::set<std::pair<std::string, std::string>> replaced;
+    for (const CAPPParamItem* row : sent) {
+        if (std::string refusal = RefusalOf(*row); !refusal.empty())
+            return refusal;
+        replaced.emplace(row->GetChildValue("department_id"), row->GetChildValue("table_name"));
     }
-    reply.AddChild("offset", "0");
-    reply.AddChild("rows", std::to_string(rows.size()));
-    return reply.ToJson();
+    for (const auto& [department, table] : replaced)
+        for (const Record& kept :
+             store.Query(kFeeShareTypeRecords, {{"department_id", {department}}, {"table_name", {table}}}))
+            (void)store.Remove(kFeeShareTypeRecords, kept.at("id"));
+    std::vector<Record> saved;
+    for (const CAPPParamItem* row : sent) {
+        Record fields = store_replies::FieldsOf(*row);
+        fields.erase("id");
+        if (std::optional<Record> stored = store.Insert(kFeeShareTypeRecords, *store_replies::NodeOf(fields)))
+            saved.push_back(std::move(*stored));
+    }
+    return store_replies::RecordsReply(store, saved);
 }
 
 } // namespace
 
-void ResetFeeShareTypes()
+std::string FeeShareAnswer(FakeRecordStore& store, const std::string& path, const CAPPParamItem& params)
 {
-    FeeShareShelf& shelf = FeeShareShelfOf();
-    std::lock_guard<std::mutex> lock(shelf.mutex);
-    shelf.types = FeeShareShelf{}.types;
-}
-
-std::string FeeShareAnswer(const std::string& path, const CAPPParamItem& params)
-{
-    if (path != "/api/queryFeeShareType" && path != "/api/updateFeeShareType")
-        return {};
-    FeeShareShelf& shelf = FeeShareShelfOf();
-    std::lock_guard<std::mutex> lock(shelf.mutex);
-    if (path == "/api/queryFeeShareType") {
-        const std::string department = params.GetChildValue("department_id");
-        const std::string table = params.GetChildValue("table_name");
-        return Rows(department, table, shelf.types[{department, table}]);
-    }
-    const CAPPParamItem* items = params.FindChild("items");
-    if (items == nullptr || items->children.empty())
-        return R"({"code":"400","msg":"no share type"})";
-    // Every row is sent, so the set sent replaces the one kept.
-    std::map<std::pair<std::string, std::string>, std::vector<std::pair<std::string, std::string>>> sent;
-    for (const auto& item : items->children)
-        sent[{item->GetChildValue("department_id"), item->GetChildValue("table_name")}].emplace_back(
-            item->GetChildValue("fee_type"), item->GetChildValue("share_type"));
-    for (auto& [key, rows] : sent)
-        shelf.types[key] = rows;
-    return R"({"code":"0","msg":"ok","items":[]})";
+    if (path == "/api/queryFeeShareType")
+        return QueryShares(store, params);
+    if (path == "/api/updateFeeShareType")
+        return UpdateShares(store, params);
+    return {};
 }

@@ -298,13 +298,6 @@ std::string HistoryAnswer(FakeRecordStore& store, const CAPPParamItem& params)
 
 // ---- The branch's own vehicle types ----
 
-// The branch's own vehicle types in their saved order: at first those of the typed fixture.
-std::vector<MemoryRow>& OwnVehicleTypes()
-{
-    static std::vector<MemoryRow> types = FixtureRows("api_queryMyVehicleType.json");
-    return types;
-}
-
 std::string MemoryRefusal(const char8_t* message)
 {
     return store_replies::Declined(MemoryU8(message));
@@ -370,28 +363,56 @@ std::string MemoryAnswer(FakeRecordStore& store, const std::string& path, const 
     return {};
 }
 
-std::string OwnVehicleTypeAnswer(const std::string& path, const CAPPParamItem& params)
+// What makes a sent list of the branch's types unfit to store: no branch, no list, a type without
+// its name or one the service's vehicle types do not hold. Rule chosen: a branch keeps the types
+// of the service's list it chose, so a name outside that list is an unknown record.
+std::string OwnTypesRefusal(FakeRecordStore& store, const CAPPParamItem* item)
 {
-    if (path == "/api/queryMyVehicleType")
-        return MemoryPage(OwnVehicleTypes(), store_replies::NumberOf(params, "offset"),
-                          store_replies::NumberOf(params, "rows"));
-    // The branch's list replaced by the one sent, in the order of its "seq".
+    if (item == nullptr)
+        return FakeRecordStore::MissingField(kOwnVehicleTypeRecords, "items");
+    if (item->GetChildValue("department_id").empty())
+        return FakeRecordStore::MissingField(kOwnVehicleTypeRecords, "department_id");
+    const CAPPParamItem* types = item->FindChild("vehicle_types");
+    if (types == nullptr)
+        return FakeRecordStore::MissingField(kOwnVehicleTypeRecords, "vehicle_types");
+    for (const auto& type : types->children) {
+        const std::string name = type->GetChildValue("vehicle_type");
+        if (name.empty())
+            return FakeRecordStore::MissingField(kOwnVehicleTypeRecords, "vehicle_type");
+        if (store.Query(kVehicleTypeRecords, {{"vehicle_type", {name}}}).empty())
+            return FakeRecordStore::UnknownRecord(kVehicleTypeRecords, name);
+    }
+    return {};
+}
+
+std::string OwnVehicleTypeAnswer(FakeRecordStore& store, const std::string& path, const CAPPParamItem& params)
+{
+    if (path == "/api/queryMyVehicleType") {
+        std::vector<FakeRecordStore::Condition> where;
+        if (std::string department = params.GetChildValue("department_id"); !department.empty())
+            where.push_back({"department_id", {department}});
+        std::vector<MemoryRow> rows = store.Query(kOwnVehicleTypeRecords, where);
+        return MemoryPage(rows, store_replies::NumberOf(params, "offset"), store_replies::NumberOf(params, "rows"));
+    }
+    // The branch's list replaced by the one sent, in the order of its "seq"; every type is
+    // checked before the stored list is touched.
     if (path == "/api/updateMyVehicleType") {
         const CAPPParamItem* item = store_replies::FirstItem(params);
-        const CAPPParamItem* types = item != nullptr ? item->FindChild("vehicle_types") : nullptr;
-        if (types == nullptr)
-            return MemoryRefusal(u8"没有车辆类型");
+        if (std::string refusal = OwnTypesRefusal(store, item); !refusal.empty())
+            return refusal;
+        const std::string department = item->GetChildValue("department_id");
         std::vector<std::pair<int, MemoryRow>> sent;
-        for (const auto& type : types->children) {
+        for (const auto& type : item->FindChild("vehicle_types")->children) {
             MemoryRow row = store_replies::FieldsOf(*type);
-            if (row["vehicle_type"].empty())
-                return MemoryRefusal(u8"车辆类型不能为空");
+            row.erase("id");
+            row["department_id"] = department;
             sent.emplace_back(std::atoi(row["seq"].c_str()), row);
         }
         std::stable_sort(sent.begin(), sent.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-        OwnVehicleTypes().clear();
-        for (auto& [seq, row] : sent)
-            OwnVehicleTypes().push_back(std::move(row));
+        for (const MemoryRow& kept : store.Query(kOwnVehicleTypeRecords, {{"department_id", {department}}}))
+            (void)store.Remove(kOwnVehicleTypeRecords, kept.at("id"));
+        for (const auto& [seq, row] : sent)
+            (void)store.Insert(kOwnVehicleTypeRecords, *store_replies::NodeOf(row));
         return R"({"code":"0","msg":"ok"})";
     }
     return {};
@@ -409,17 +430,10 @@ void SeedRememberedInputs(FakeRecordStore& store)
         }
 }
 
-void ResetRememberedInputsBooks()
+std::vector<std::string> OwnVehicleTypeCodes(FakeRecordStore& store, const std::string& department)
 {
-    std::lock_guard<std::mutex> lock(g_memoryBookLock);
-    OwnVehicleTypes() = FixtureRows("api_queryMyVehicleType.json");
-}
-
-std::vector<std::string> OwnVehicleTypeCodes()
-{
-    std::lock_guard<std::mutex> lock(g_memoryBookLock);
     std::vector<std::string> codes;
-    for (const MemoryRow& row : OwnVehicleTypes())
+    for (const MemoryRow& row : store.Query(kOwnVehicleTypeRecords, {{"department_id", {department}}}))
         codes.push_back(Field(row, "vehicle_type"));
     return codes;
 }
@@ -439,5 +453,5 @@ std::string RememberedInputsAnswer(FakeRecordStore& store, const std::string& pa
         return HistoryAnswer(store, params);
     if (std::string memory = MemoryAnswer(store, path, params); !memory.empty())
         return memory;
-    return OwnVehicleTypeAnswer(path, params);
+    return OwnVehicleTypeAnswer(store, path, params);
 }

@@ -28,6 +28,7 @@
 #include "tests/support/FakeServiceTransportChain.h"
 #include "tests/support/FakeServiceStatementDrillDowns.h"
 #include "tests/support/FakeServiceStatementOrders.h"
+#include "tests/support/StoreChangeLog.h"
 #include "tests/support/StoreStatements.h"
 #include "tests/support/StoreReplies.h"
 #include "tests/support/FakeServiceVehicles.h"
@@ -203,8 +204,10 @@ std::optional<HttpReply> FakeService::Respond(const HttpRecorded& request)
     if (request.head.rfind("GET /files/", 0) == 0)
         return FileFault(ServeExportFile(request.head));
     const FakeCall call = Read(request);
+    // A logged step leaves its changes in the operation log once it is taken.
+    const ChangeWatch watch = WatchChanges(*m_records, call.path, call.json);
     // The account's data privileges narrow what a list shows it, whichever book answered.
-    const std::string raw = Answer(call);
+    const std::string raw = LogChanges(*m_records, watch, Answer(call), LoggedOperator());
     // The request's work is done now; only its answer waits at a held path's gate.
     std::shared_ptr<HttpGate> gate;
     {
@@ -393,7 +396,7 @@ std::string FakeService::Answer(const FakeCall& call)
         return transports;
     if (std::string picker = GoodsPickerAnswer(*this, call.path, params); !picker.empty())
         return picker;
-    if (std::string shares = FeeShareAnswer(call.path, params); !shares.empty())
+    if (std::string shares = FeeShareAnswer(*m_records, call.path, params); !shares.empty())
         return shares;
     if (std::string detail = WaybillDetailAnswer(call.path, params); !detail.empty())
         return detail;

@@ -1,6 +1,6 @@
 // The service's side of the small administration and settings pages, records of the store: the
 // head office's approvers of expense claims, of the T-order and carrier statements and of
-// warehouse bills; each account's own record; the operation log; the users given an account set;
+// warehouse bills; each account's own record; the operation log's page (StoreChangeLog.h); the users given an account set;
 // the data migrations started; the dedicated lines; and the column layouts of the lists.
 
 #include "tests/support/FakeServiceSettings.h"
@@ -8,6 +8,7 @@
 #include "tests/support/FakeRecordTables.h"
 #include "tests/support/FakeService.h"
 #include "tests/support/FakeServiceAccountSets.h"
+#include "tests/support/StoreChangeLog.h"
 #include "tests/support/StoreReplies.h"
 
 #include "src/params/ParamItem.h"
@@ -31,7 +32,6 @@ std::string LateU8(const char8_t* text)
 struct LateSamples {
     std::vector<LateRow> approvers;
     LateRow me;
-    std::vector<LateRow> opLog;
     std::vector<LateRow> setGrants;
     std::vector<LateRow> lines;
 };
@@ -82,28 +82,6 @@ LateSamples SampleSettings()
                         {"vehicle_license", "330106198805160011"},
                         {"driving_license", "330106198805160011"},
                         {"font_size", "1"}};
-    const struct {
-        const char* table;
-        const char* number;
-        const char* item;
-        const char8_t* oldValue;
-        const char8_t* newValue;
-        const char* type;
-        const char8_t* op;
-        const char* time;
-    } changes[] = {
-        {"RZ_SHIPPING_ORDER", "YD2612270001", "consignor_name", u8"杭州华通电器有限公司", u8"杭州华通电器股份有限公司",
-         "update", u8"王晓明", "2026-12-27 09:12:40"},
-        {"RZ_SHIPPING_ORDER", "YD2612270001", "shipping_order_state", u8"new", u8"accepted", "update", u8"王晓明",
-         "2026-12-27 09:15:02"},
-        {"RZ_SHIPPING_ORDER_GOODS_LIST", "YD2612270001", "goods_name", u8"电机", u8"三相异步电机", "update",
-         u8"郑晓明", "2026-12-27 10:03:11"},
-        {"RZ_OIL_CARD", "YK88001", "password", u8"361905", u8"582047", "update", u8"赵海涛", "2026-12-27 11:20:45"},
-        {"RZ_TRANSPORT_ORDER", "YS2612270003", "batch_number", u8"B01", u8"B02", "update", u8"王晓明",
-         "2026-12-27 13:40:08"},
-        {"OLD_ARCHIVE", "GD0001", "remark", u8"旧", u8"新", "update", u8"王晓明", "2026-12-27 14:01:00"},
-        {"RZ_SHIPPING_ORDER", "YD2612270002", "", u8"", u8"", "delete", u8"林芳", "2026-12-27 15:30:00"},
-    };
     for (const auto& [id, set, user] : {std::tuple{"7101", "801", "demo"}, std::tuple{"7102", "801", "zhengxm"},
                                         std::tuple{"7103", "802", "linfang"}})
         books.setGrants.push_back({{"id", id}, {"account_set_id", set}, {"username", user}});
@@ -118,17 +96,6 @@ LateSamples SampleSettings()
                            {"email", "hzcd@shunyuan56.com"},
                            {"contact", LateU8(u8"周建国")},
                            {"address", LateU8(u8"杭州市余杭区东湖北路1号物流园")}});
-    int id = 9001;
-    for (const auto& c : changes)
-        books.opLog.push_back({{"id", std::to_string(id++)},
-                               {"table_name", c.table},
-                               {"item_number", c.number},
-                               {"item", c.item},
-                               {"old_value", LateU8(c.oldValue)},
-                               {"new_value", LateU8(c.newValue)},
-                               {"op_type", c.type},
-                               {"op_name", LateU8(c.op)},
-                               {"op_time", c.time}});
     return books;
 }
 
@@ -225,28 +192,6 @@ std::string MyInfoAnswer(FakeRecordStore& store, const FakeCall& call, const CAP
     return {};
 }
 
-std::string OpLogAnswer(FakeRecordStore& store, const std::string& path, const CAPPParamItem& params)
-{
-    // The change log of one record (its table_id named) comes from that record's own book.
-    if (path != "/api/queryOpLog" || !params.GetChildValue("table_id").empty())
-        return {};
-    std::vector<FakeRecordStore::Condition> where;
-    if (const std::string table = params.GetChildValue("table_name"); !table.empty())
-        where.push_back({"table_name", {table}});
-    const std::string from = params.GetChildValue("rz_start_date");
-    const std::string to = params.GetChildValue("rz_stop_date");
-    std::vector<LateRow> rows;
-    for (LateRow& row : store.Query(kOpLogRecords, where)) {
-        const std::string day = Field(row, "op_time").substr(0, 10);
-        if ((!from.empty() && day < from.substr(0, 10)) || (!to.empty() && day > to.substr(0, 10)))
-            continue;
-        if (store_replies::Matches(row, params, "op_type", false) && store_replies::Matches(row, params, "item_number", false) &&
-            store_replies::Matches(row, params, "op_name", false))
-            rows.push_back(std::move(row));
-    }
-    return LateRowsReply(rows, &params);
-}
-
 // The users given an account set, the one table the set list's grants write too.
 std::string SetGrantAnswer(FakeRecordStore& store, const std::string& path, const CAPPParamItem& params)
 {
@@ -312,7 +257,6 @@ void SeedSettings(FakeRecordStore& store)
     const LateSamples samples = SampleSettings();
     store_replies::Adopt(store, kApproverRecords, samples.approvers);
     store_replies::Adopt(store, kUserInfoRecords, {samples.me});
-    store_replies::Adopt(store, kOpLogRecords, samples.opLog);
     store_replies::Adopt(store, kAccountSetUserRecords, samples.setGrants);
     store_replies::Adopt(store, kDedicatedLineRecords, samples.lines);
 }

@@ -1,8 +1,8 @@
 #pragma once
 // The stand-in's side of the small administration and settings pages
 // (FakeServiceSettings.cpp), records of the store: the approvers of each approval type, each
-// account's own record, the operation log, the users given an account set, the migrations
-// started, the dedicated lines and the column layouts of the lists, the head office's and each
+// account's own record, the operation log's page (its records: StoreChangeLog.h), the users
+// given an account set, the migrations started, the dedicated lines and the column layouts of the lists, the head office's and each
 // account's.
 
 #include <string>
@@ -12,7 +12,7 @@ class CAPPParamItem;
 class FakeRecordStore;
 struct FakeCall;
 
-// The sample approvers, own records, operation log, account-set users and dedicated lines, once.
+// The sample approvers, own records, account-set users and dedicated lines, once.
 void SeedSettings(FakeRecordStore& store);
 // The answer to one of these pages' requests; empty when the request is not one of them.
 [[nodiscard]] std::string SettingsAnswer(FakeRecordStore& store, const FakeCall& call, const CAPPParamItem& params);

@@ -4,7 +4,7 @@
 // order, moved by the receipt steps only from the states the list offers each step for (a
 // verified receipt takes none), so the list reads back what a step did; the sums are worked out
 // from the order's stored fees, which the income editor's fee-only update writes. The track
-// requests of the transports and a document's change log are samples of their own.
+// requests of the transports are records of the store too, read by transport and page.
 
 #include "tests/support/FakeServiceTOrderReceipts.h"
 
@@ -178,7 +178,8 @@ std::string Verify(FakeRecordStore& store, const TReceiptVerification& step, con
         });
 }
 
-// The track requests of the sample transports; one names a transport id no page may open.
+// The track requests of the sample transports, as the service held them before the day began;
+// one names a transport id no page may open.
 struct SampleTrackRequest {
     const char8_t* transportOrderId;
     const char8_t* tNumber;
@@ -199,81 +200,52 @@ const char* TOrderU8(const char8_t* text)
     return reinterpret_cast<const char*>(text);
 }
 
-std::string TrackingPage(CAPPParamItem& reply, int total)
+// The track requests the service recorded, each under its transport's number.
+const StoreTable kTrackRequestRecords = {"rz_tracking_rd", "轨迹记录", nullptr, nullptr, "", nullptr, nullptr,
+                                         {"t_number"}, 96101};
+
+// The page of the track requests of the transport asked for (every one when none is named), in
+// the order recorded, with every field the record holds, the empty ones too.
+std::string TrackRequests(FakeRecordStore& store, const CAPPParamItem& params)
 {
+    std::vector<FakeRecordStore::Condition> where;
+    if (const std::string tNumber = params.GetChildValue("t_number"); !tNumber.empty())
+        where.push_back({"t_number", {tNumber}});
+    const auto [offset, count] = store_replies::PageOf(params);
+    int total = 0;
+    const std::vector<Record> rows = store.Query(kTrackRequestRecords, where, offset, count, &total);
+    CAPPParamItem reply;
+    reply.AddChild("code", "0");
+    CAPPParamItem* items = reply.AddArray("items");
+    for (const Record& row : rows) {
+        CAPPParamItem* item = items->AddObject("item");
+        for (const auto& [field, value] : row)
+            item->AddChild(field, value);
+    }
+    reply.AddChild("offset", std::to_string(offset));
+    reply.AddChild("rows", std::to_string(rows.size()));
     reply.AddObject("sum")->AddChild("total_rows", std::to_string(total));
     return reply.ToJson();
 }
 
-std::string TrackRequests(const CAPPParamItem& params)
+void SeedTrackRequests(FakeRecordStore& store)
 {
-    CAPPParamItem reply;
-    reply.AddChild("code", "0");
-    CAPPParamItem* items = reply.AddArray("items");
-    const std::string tNumber = params.GetChildValue("t_number");
-    int total = 0;
     int id = 96001;
-    for (const SampleTrackRequest& request : kSampleTrackRequests) {
-        const int rowId = id++;
-        if (!tNumber.empty() && tNumber != TOrderU8(request.tNumber))
-            continue;
-        ++total;
-        CAPPParamItem* row = items->AddObject("item");
-        row->AddChild("id", std::to_string(rowId));
-        row->AddChild("transport_order_id", TOrderU8(request.transportOrderId));
-        row->AddChild("t_number", TOrderU8(request.tNumber));
-        row->AddChild("vehicle_number", TOrderU8(request.vehicle));
-        row->AddChild("veh_color", "2");
-        row->AddChild("begin_time", "2026-12-18 08:00:00");
-        row->AddChild("end_time", "2026-12-18 18:00:00");
-        row->AddChild("tracking_time", "2026-12-18 18:05:00");
-        row->AddChild("status", TOrderU8(request.status));
-        row->AddChild("err_code", *request.error != u8'\0' ? "E204" : "");
-        row->AddChild("err_msg", TOrderU8(request.error));
-        row->AddChild("created_time", "2026-12-18 18:05:00");
-    }
-    return TrackingPage(reply, total);
-}
-
-// The recorded changes of a sample document, oldest first: the counter's own row and a row
-// without a field among them, as the service logs them.
-struct SampleChange {
-    const char8_t* time;
-    const char8_t* item; // null: the row names no field
-    const char8_t* oldValue;
-    const char8_t* newValue;
-};
-
-const SampleChange kSampleChanges[] = {
-    {u8"2026-12-15 09:30:12", u8"update_count", u8"0", u8"1"},
-    {u8"2026-12-15 09:30:12", u8"freight", u8"100.00", u8"122.40"},
-    {u8"2026-12-15 09:30:12", u8"tos", u8"w", u8"r"},
-    {u8"2026-12-15 09:30:12", u8"consignee_phone", u8"13916200980", u8"13916200981"},
-    {u8"2026-12-16 14:02:45", nullptr, u8"", u8""},
-    {u8"2026-12-16 14:02:45", u8"remark", u8"", u8"客户要求周五前送达"},
-    {u8"2026-12-17 08:15:03", u8"pickup_fee", u8"0", u8"30.00"},
-};
-
-std::string ChangeLog(const CAPPParamItem& params)
-{
-    CAPPParamItem reply;
-    reply.AddChild("code", "0");
-    CAPPParamItem* items = reply.AddArray("items");
-    if (params.GetChildValue("op_type") == "update" && !params.GetChildValue("table_id").empty()) {
-        int id = 97001;
-        for (const SampleChange& change : kSampleChanges) {
-            CAPPParamItem* row = items->AddObject("item");
-            row->AddChild("id", std::to_string(id++));
-            row->AddChild("op_time", TOrderU8(change.time));
-            if (change.item != nullptr)
-                row->AddChild("item", TOrderU8(change.item));
-            row->AddChild("old_value", TOrderU8(change.oldValue));
-            row->AddChild("op", "update");
-            row->AddChild("new_value", TOrderU8(change.newValue));
-            row->AddChild("op_name", reinterpret_cast<const char*>(u8"王晓明"));
-        }
-    }
-    return reply.ToJson();
+    std::vector<Record> rows;
+    for (const SampleTrackRequest& request : kSampleTrackRequests)
+        rows.push_back({{"id", std::to_string(id++)},
+                        {"transport_order_id", TOrderU8(request.transportOrderId)},
+                        {"t_number", TOrderU8(request.tNumber)},
+                        {"vehicle_number", TOrderU8(request.vehicle)},
+                        {"veh_color", "2"},
+                        {"begin_time", "2026-12-18 08:00:00"},
+                        {"end_time", "2026-12-18 18:00:00"},
+                        {"tracking_time", "2026-12-18 18:05:00"},
+                        {"status", TOrderU8(request.status)},
+                        {"err_code", *request.error != u8'\0' ? "E204" : ""},
+                        {"err_msg", TOrderU8(request.error)},
+                        {"created_time", "2026-12-18 18:05:00"}});
+    store_replies::Adopt(store, kTrackRequestRecords, rows);
 }
 
 } // namespace torder_receipts
@@ -281,6 +253,7 @@ std::string ChangeLog(const CAPPParamItem& params)
 void SeedTOrderReceipts(FakeRecordStore& store)
 {
     using namespace torder_receipts;
+    SeedTrackRequests(store);
     // A kept store's receipts stay as the day left them.
     for (const SampleReceipt& receipt : kSampleReceipts)
         if (const std::optional<Record> order = store.Find(kTOrderRecords, receipt.id);
@@ -295,9 +268,7 @@ std::string FakeService::TOrderReceiptsAnswer(const std::string& path, const CAP
     if (path == "/api/queryTReceipt")
         return Orders(store, params, false);
     if (path == "/api/queryTrackingRd")
-        return TrackRequests(params);
-    if (path == "/api/queryOpLog")
-        return ChangeLog(params);
+        return TrackRequests(store, params);
     if (path == "/api/queryTOrderSummary")
         return Orders(store, params, true);
     for (const TReceiptStep& step : kTReceiptSteps)

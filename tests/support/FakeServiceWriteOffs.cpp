@@ -187,8 +187,8 @@ std::string VoidRecords(FakeRecordStore& store, const StoreTable& table, const C
 std::string ListRecords(FakeRecordStore& store, const StoreTable& table, const CAPPParamItem& params)
 {
     std::vector<FakeRecordStore::Condition> where;
-    // The bar's state and document type, each exactly as chosen.
-    for (const char* field : {"is_invalid", "bill_type"})
+    // The bar's state, document type and fee type, each exactly as chosen.
+    for (const char* field : {"is_invalid", "bill_type", "fee_type"})
         if (const std::string chosen = QueryCondition(params, field); !chosen.empty())
             where.push_back({field, {chosen}});
     // One document's records (a statement's or an order's, of the kind sent): those its write-offs

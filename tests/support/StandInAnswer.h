@@ -5,6 +5,7 @@
 #include "src/json/Json.h"
 #include "src/params/ParamItem.h"
 #include "tests/support/FakeService.h"
+#include "tests/support/StoreChangeLog.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +21,9 @@ inline std::string StandInAnswer(FakeService& fake, const std::string& path, con
     call.sessionId = FakeService::SessionId();
     call.signatureOk = true;
     call.userName = "demo";
-    return fake.Answer(call);
+    // A logged step leaves its changes in the operation log, as over the wire.
+    const ChangeWatch watch = WatchChanges(fake.RecordStore(), path, json);
+    return LogChanges(fake.RecordStore(), watch, fake.Answer(call), LoggedOperator());
 }
 
 // The answer read as the program reads it; an answer that is not JSON fails the test.

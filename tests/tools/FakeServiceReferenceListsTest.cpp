@@ -37,7 +37,7 @@ TEST(FakeServiceReferenceLists, AListNarrowsByWhatWasTypedAndTheCodeSentAndPages
         std::vector<std::string> ids;
     };
     const Case cases[] = {
-        {"/api/queryVehicleType", "{}", {"2001", "2002", "2003", "2004"}},
+        {"/api/queryVehicleType", "{}", {"2001", "2002", "2003", "2004", "2005"}},
         {"/api/queryVehicleType", OnWire(u8R"({"name":"厢式"})"), {"2002", "2003"}},
         {"/api/queryVehicleType", R"({"offset":"1","rows":"2"})", {"2002", "2003"}},
         {"/api/queryIFType", R"({"code":"DEBANG"})", {"5"}},
@@ -51,7 +51,7 @@ TEST(FakeServiceReferenceLists, AListNarrowsByWhatWasTypedAndTheCodeSentAndPages
     for (const Case& c : cases)
         EXPECT_EQ(Ids(fake, c.path, c.json), c.ids) << c.path << " " << c.json;
     const auto page = Ask(fake, "/api/queryVehicleType", R"({"offset":"1","rows":"2"})");
-    EXPECT_EQ(page->GetChildValue("total"), "4");
+    EXPECT_EQ(page->GetChildValue("total"), "5");
 }
 
 } // namespace reference_lists_test

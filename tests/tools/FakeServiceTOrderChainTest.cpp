@@ -13,6 +13,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace torder_chain_test
 {
@@ -240,6 +241,61 @@ TEST(FakeServiceTOrderChain, ALineTakenOffOrCancelledLeavesItsOrderWaiting)
               "0");
     EXPECT_EQ(Field(fake, kTransportLineRecords, secondLine, "t_s"), "cancelled");
     EXPECT_EQ(Field(fake, kTOrderRecords, second, "m_state"), "wt");
+}
+
+// The order's change log as 修改记录 asks for it: each row as "item:old>new|op|op_name".
+std::vector<std::string> ChangeLog(FakeService& fake, const std::string& id, const std::string& page = "")
+{
+    const auto log = Ask(fake, "/api/queryOpLog",
+                         R"({"table_name":"RZ_T_ORDER","table_id":")" + id + R"(","op_type":"update")" + page + "}");
+    EXPECT_EQ(log->GetChildValue("code"), "0");
+    std::vector<std::string> rows;
+    if (const CAPPParamItem* items = log->FindChild("items"))
+        for (const auto& row : items->children)
+            rows.push_back(row->GetChildValue("item") + ":" + row->GetChildValue("old_value") + ">" +
+                           row->GetChildValue("new_value") + "|" + row->GetChildValue("op") + "|" +
+                           row->GetChildValue("op_name"));
+    return rows;
+}
+
+TEST(FakeServiceTOrderChain, EachStepThatChangesTheOrderIsLoggedFieldByFieldAndCounted)
+{
+    FakeService fake;
+    fake.ServeFixtures();
+    const std::string id = NewTOrder(fake);
+    ASSERT_FALSE(id.empty());
+    // A save of what the order holds, numbers and dates written as the program writes them,
+    // changes nothing: no log, no count.
+    ASSERT_EQ(Ask(fake, "/api/updateRZTOrder",
+                  R"({"items":[{"id":")" + id + R"(","origin_station":"杭州","piece":"12.000",)"
+                  R"("pickup_time":"0000-00-00 00:00:00"}]})")
+                  ->GetChildValue("code"),
+              "0");
+    EXPECT_TRUE(ChangeLog(fake, id).empty());
+    EXPECT_EQ(Field(fake, kTOrderRecords, id, "update_count"), "");
+    // A changed remark (sent as this file's literals are), then the audit: each a change of the
+    // order, its counter's row first, with the step's name and who took it.
+    const auto saved = Ask(fake, "/api/updateRZTOrder", R"({"items":[{"id":")" + id + R"(","remark":"改走宁波仓"}]})");
+    ASSERT_EQ(saved->GetChildValue("code"), "0");
+    ASSERT_NE(RowOf(*saved, id), nullptr);
+    EXPECT_EQ(RowOf(*saved, id)->GetChildValue("update_count"), "1");
+    ASSERT_EQ(Ask(fake, "/api/verifyRZTOrder", R"({"items":[{"id":")" + id + R"("}]})")->GetChildValue("code"), "0");
+    const std::string who = reinterpret_cast<const char*>(u8"王晓明");
+    const std::string edit = reinterpret_cast<const char*>(u8"|修改|") + who;
+    const std::string audit = reinterpret_cast<const char*>(u8"|审核|") + who;
+    const std::vector<std::string> expected = {"update_count:0>1" + edit,
+                                               std::string("remark:>") + "改走宁波仓" + edit,
+                                               "update_count:1>2" + audit, "is_verified:>1" + audit};
+    EXPECT_EQ(ChangeLog(fake, id), expected);
+    EXPECT_EQ(Field(fake, kTOrderRecords, id, "update_count"), "2");
+    // Paged as asked; another order's log holds none of these.
+    EXPECT_EQ(ChangeLog(fake, id, R"(,"offset":"2","rows":"2")"),
+              (std::vector<std::string>{expected[2], expected[3]}));
+    EXPECT_TRUE(ChangeLog(fake, "88101").empty());
+    // A step for a record the store does not hold is refused and logs nothing.
+    EXPECT_NE(Ask(fake, "/api/verifyRZTOrder", R"({"items":[{"id":"99999"}]})")->GetChildValue("code"), "0");
+    EXPECT_TRUE(ChangeLog(fake, "99999").empty());
+    EXPECT_EQ(ChangeLog(fake, id).size(), expected.size());
 }
 
 } // namespace torder_chain_test

@@ -76,7 +76,6 @@ bool MemoryWalkHas(const std::vector<std::string>& ids, const char* id)
 // Shows: 开单 → 记忆维护 lists remembered inputs and forgets the ticked ones here and on the service
 TEST(InputMemoryWalk, RememberedGoodsOfTheWaybillFormAreListedAndForgotten)
 {
-    ResetRememberedInputsBooks();
     UseWalkScreen(1600, 900);
     Walkthrough walk;
     walk.Run([](Walkthrough& w) {

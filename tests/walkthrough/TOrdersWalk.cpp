@@ -230,7 +230,7 @@ TEST(TOrdersWalk, EnterOpensAStoredOrderWithItsGoodsLinesInLayoutT3)
         w.Expect("上海联华超市配送中心", dialog);
         w.ExpectInRow(goods, 0, "布匹");
         w.ExpectInRow(goods, 1, "布匹样品");
-        w.ExpectInRow(goods, 2, "13");
+        w.ExpectInRow(goods, 2, "12");
         w.SavePng(dialog, "torder-t3-goods");
         // The picture: the goods grid's lines are drawn (texts and rules), and the fee block
         // under it is not covered.

@@ -6,6 +6,8 @@
 #include "tests/walkthrough/FarTile.h"
 #include "tests/walkthrough/WaybillWalkSteps.h"
 
+#include "platform/base/CodePage.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -104,6 +106,30 @@ TEST(WriteOffRecordsWalk, TheStatementsWrittenOffAreAmongTheRecordsAndTheirKindN
         w.ExpectRows(grid, 2);
         EXPECT_FALSE(w.Find("ZD202611003", grid));
         EXPECT_FALSE(w.Find("CB202611004", grid));
+    });
+}
+
+// Shows: 核销记录's 费用类型 全部 asks for the records of every fee type, with no fee type in the query
+TEST(WriteOffRecordsWalk, EveryFeeTypeSendsNoFeeTypeAndListsEveryRecord)
+{
+    Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
+    walk.Run([](Walkthrough& w) {
+        w.LogIn("finance");
+        OpenFarTile(w, "核销记录");
+        const HWND grid = w.Grid("HX2612010001");
+        ASSERT_NE(grid, nullptr);
+        const HWND page = w.Root(grid);
+        w.ExpectRows(grid, 8);
+        ExpectIdle(w, grid);
+        w.ChooseFromDropDown(page, "费用类型:", "全部");
+        w.MarkCalls();
+        w.Click("查询", page);
+        const FakeCall query = w.ExpectCall("/api/queryRZVerification");
+        EXPECT_EQ(query.json.find("fee_type"), std::string::npos) << query.json;
+        EXPECT_EQ(query.json.find(platform::GbkToUtf8String("全部")), std::string::npos) << query.json;
+        ExpectIdle(w, grid);
+        w.ExpectRows(grid, 8);
+        w.SavePng(page, "write-off-records-every-fee");
     });
 }
 

@@ -143,13 +143,15 @@ void CWriteOffRecordPage::BuildQueryBar(int labelWidth, int valueWidth, int heig
             }
         }
         x = ApplyColumnDef(item, layout, filter.kind, x, y, filter.label, valueWidth, height, true);
-        // The column's definition is applied on every layout; the bar's own captions follow it.
+        // The column's definition is applied on every layout, its flags with it; the bar's own
+        // captions and bits follow it each time: without them a later layout read 全部 as the
+        // fee type asked for, and a document type by its words instead of its code.
         if (filter.caption != nullptr)
             item->displayname = filter.caption;
-        if (!made)
-            continue;
         item->type = filter.kind;
         item->fmt |= filter.bits;
+        if (!made)
+            continue;
         if (std::string(filter.name) == "is_invalid") {
             item->db_type = "bool";
             item->AddItem("0", "有效", nullptr, nullptr, nullptr, 0);

@@ -1,5 +1,7 @@
 #include "Tavo/tms/services/RZTMSDamagedMgSubDlg.h"
 
+#include "Tavo/controls/WarningDlg.h"
+#include "Tavo/framework/dialog/ActingRows.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/OwnerDrawnMenu.h"
 #include "Tavo/framework/dialog/Permissions.h"
@@ -94,6 +96,9 @@ ListPageDef DamagedPage(const char* dateCaption)
 const ListPageDef kDamagedPage = DamagedPage("受理日期从:");
 const ListPageDef kThirdPartyDamagedPage = DamagedPage("下单日期从:");
 
+// Told when none of the rows a step would take admits it (%s: the step's word).
+constexpr const char* kNoRowTakesTheStep = "所选的货损记录都不能进行【%s】操作！";
+
 // The undo commands (toolbar and menu ids) with their path and action word.
 struct DamagedUndo {
     int id;
@@ -181,10 +186,25 @@ CString CRZTMSDamagedMgSubDlg::ShownState(const CRZTable& record)
 void CRZTMSDamagedMgSubDlg::PostDamagedRows(const char* path, const char* state, const char* process,
                                            const char* action)
 {
+    // An invalidated record keeps the state it had but takes no step: only the rows the step
+    // admits go, and where none of the ticked (or the current) rows does, the user is told.
+    bool acting = false;
+    bool admitted = false;
+    (void)ForEachActingRow(*this, FindItem(m_mainListName), [&](const CRZTable& record, bool) {
+        acting = true;
+        admitted = admitted || Admits(&record, state, process);
+    });
+    if (acting && !admitted) {
+        CString notice;
+        notice.Format(kNoRowTakesTheStep, action);
+        (void)ShowWarningDlg(notice, this);
+        return;
+    }
     CAPPParamItem conditions;
     conditions.AddChild("damaged_state", state);
     if (process != nullptr)
         conditions.AddChild("damaged_process", process);
+    conditions.AddChild("is_invalid", "1")->AddChild("op", "!=");
     CString question;
     question.Format("您确认要对%%d条货损记录进行【%s】操作吗？", action);
     PostRowsMatching(path, &conditions, nullptr, question);
@@ -194,9 +214,11 @@ int CRZTMSDamagedMgSubDlg::OnCommandId(int code, int id)
 {
     switch (id) {
     case kCmdVerify:
+    case kCmdMenuVerify:
         PostDamagedRows(m_apiPaths[kPathVerify], "waiting", nullptr, "审核");
         return 1;
     case kCmdUnverify:
+    case kCmdMenuUnverify:
         PostDamagedRows(m_apiPaths[kPathUnverify], "verified", nullptr, "取消审核");
         return 1;
     case kCmdInvalidateEntry:

@@ -32,7 +32,8 @@ class CRZTMSDamagedMgSubDlg : public CRZTMSMainClientSubDlg
     [[nodiscard]] static CString ShownState(const CRZTable& record);
 
   private:
-    // Posts the rows in the state (and with the processing, when given) after the question.
+    // Posts the valid rows in the state (and with the processing, when given) after the question;
+    // tells the user when none of the rows it would take admits the step.
     void PostDamagedRows(const char* path, const char* state, const char* process, const char* action);
 
     bool m_queryTypeMarked = false;

@@ -62,7 +62,6 @@ class ListHeaderBandTest : public TmsListPageTest
     void SetUp() override
     {
         TmsListPageTest::SetUp();
-        ResetRememberedInputsBooks();
         tms.departmentId = "7";
         for (const char* right : {"op_log", "rz_s_order_mg", "memory_delete"})
             tms.Grant(right);

@@ -41,7 +41,6 @@ class MemoryListPageTest : public TmsListPageTest
     void SetUp() override
     {
         TmsListPageTest::SetUp();
-        ResetRememberedInputsBooks();
         tms.departmentId = "7";
         theLogisticsDB.SetDepartmentId("7");
     }

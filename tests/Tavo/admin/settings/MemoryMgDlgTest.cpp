@@ -31,7 +31,6 @@ class MemoryMgDlgTest : public TmsListPageTest
     void SetUp() override
     {
         TmsListPageTest::SetUp();
-        ResetRememberedInputsBooks();
         tms.departmentId = "7";
         theLogisticsDB.SetDepartmentId("7");
         tms.Grant("memory_delete");
@@ -270,7 +269,6 @@ TEST_F(MemoryMgDlgTest, OnlyTheWaybillsOwnHistoriesAreForgottenLocally)
             ASSERT_TRUE(theLogisticsDB.Execute((std::string("delete from ") + history).c_str()));
         }
         dialog->DestroyWindow();
-        ResetRememberedInputsBooks();
     }
 }
 

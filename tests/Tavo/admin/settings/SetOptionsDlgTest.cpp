@@ -57,7 +57,6 @@ class SetOptionsDlgTest : public TmsListPageTest
     void SetUp() override
     {
         TmsListPageTest::SetUp();
-        ResetRememberedInputsBooks();
         tms.departmentId = "7";
         session = std::make_unique<CSession>();
         theSession = session.get();
@@ -264,7 +263,7 @@ TEST_F(SetOptionsDlgTest, TheBranchsVehicleTypesAreReadNarrowedAndSavedInTheirOr
     dialog->OnCommandId(0, kCmdMoveUp);
     dialog->OnCommandId(0, 1901);
     ASSERT_TRUE(AwaitPost("/api/updateMyVehicleType"));
-    EXPECT_EQ(OwnVehicleTypeCodes(),
+    EXPECT_EQ(OwnVehicleTypeCodes(fake.RecordStore(), "7"),
               (std::vector<std::string>{OptionsU8(u8"金杯面包"), OptionsU8(u8"9.6米高栏"), OptionsU8(u8"4.2米厢式")}));
     const FakeCall saved = fake.CallsTo("/api/updateMyVehicleType").back();
     EXPECT_NE(saved.json.find(R"("department_id":"7")"), std::string::npos) << saved.json;

@@ -440,7 +440,7 @@ TEST_F(CustomerContractPagesTest, ItemDialogChecksItsTypeAndSavesIntoItsContract
     EXPECT_EQ(WarningOf([&] { editor.OnCommandId(0, 1901); }), Utf8(u8"【车型】不能为空!"));
     EXPECT_TRUE(fake.CallsTo("/api/insertCustomerContractItem").empty());
     auto* vehicles = static_cast<CMyComboBox*>(editor.FindItemIn(form, "vehicle_type")->window);
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return vehicles->GetCount() == 4; }, 10000));
+    ASSERT_TRUE(platform::test::PumpUntil([&] { return vehicles->GetCount() == 5; }, 10000));
     editor.FindItemIn(form, "vehicle_type")->SetValue(Utf8(u8"6.8米厢式"));
     EXPECT_EQ(WarningOf([&] { editor.OnCommandId(0, 1901); }), "");
     ASSERT_TRUE(AwaitPost("/api/insertCustomerContractItem"));

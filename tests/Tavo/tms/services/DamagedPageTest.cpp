@@ -3,6 +3,7 @@
 // posts, the row menu, and the entry and processing dialogs opened through the dialog seam.
 #include "tests/Tavo/tms/waybills/WaybillOpsHarness.h"
 
+#include "Tavo/controls/WarningDlg.h"
 #include "Tavo/tms/services/RZTMSDamagedMgSubDlg.h"
 #include "platform/windows/Menu.h"
 
@@ -25,6 +26,20 @@ class DamagedPage : public WaybillOpsTest
             for (const char* right : kDamagedRights)
                 tms.Grant(right);
         return OpenOpsPage<CRZTMSDamagedMgSubDlg>(kDamagedRows);
+    }
+    std::vector<std::string> warnings;
+    // Closes the next box, keeping its words (GBK) when it is a warning.
+    void AnswerWarning()
+    {
+        platform::test::PushModalAction([this](HWND box) {
+            CWnd* shown = CWnd::FromHandle(box);
+            if (const auto* warning = dynamic_cast<CWarningDlg*>(shown))
+                warnings.push_back(warning->m_text.str());
+            else
+                ADD_FAILURE() << "a warning was expected; another box showed";
+            if (auto* dialog = dynamic_cast<CDialog*>(shown))
+                dialog->EndDialog(IDOK);
+        });
     }
     static std::vector<int> EnabledButtons(CRZTMSDamagedMgSubDlg& page)
     {
@@ -142,13 +157,15 @@ TEST_F(DamagedPage, ABatchTakesOnlyTheRowsTheCommandAdmits)
     EXPECT_EQ(SentIds("/api/verifyRZDamaged"), (std::vector<std::string>{"7301"}));
     EXPECT_EQ(ItemsSentTo("/api/verifyRZDamaged")[0], (std::vector<std::string>{"id=7301"}));
 
-    // Ticked rows of which none is done: 取消修复 posts nothing and asks nothing.
+    // Ticked rows of which none is done: 取消修复 posts nothing, asks nothing and says why.
     const size_t asked = questions.size();
     TickIds(*page, {"7303", "7304"});
+    AnswerWarning();
     page->SendMessage(WM_COMMAND, MAKEWPARAM(1440, BN_CLICKED), 0);
     Settle();
     EXPECT_TRUE(fake.CallsTo("/api/unrepairRZDamaged").empty());
     EXPECT_EQ(questions.size(), asked);
+    EXPECT_EQ(warnings, (std::vector<std::string>{"所选的货损记录都不能进行【取消修复】操作！"}));
 
     // The menu's 取消返厂 over done rows of several processings takes the returned one only.
     TickIds(*page, {"7305", "7306", "7307"});
@@ -188,26 +205,55 @@ TEST_F(DamagedPage, WithNothingTickedTheCurrentRowAloneIsTestedAndADeclinedQuest
     EXPECT_EQ(SentIds("/api/unclaimRZDamaged"), (std::vector<std::string>{"7307"}));
 }
 
-TEST_F(DamagedPage, TheMenusVerifyFollowsTheGenericRuleWithoutAQuestion)
+struct DamagedVerifyCase {
+    int command;
+    std::vector<const char*> ticked;
+    const char* path;
+    std::vector<std::string> sent; // empty: nothing posted, the user told why
+    const char* words;             // the question asked, or the notice shown
+};
+
+class DamagedVerify : public DamagedPage, public ::testing::WithParamInterface<DamagedVerifyCase>
 {
+};
+
+// The row menu's 审核 and 取消审核 take the rows the toolbar's would: an invalidated record keeps
+// its waiting state but is never posted, nor is a done one, which the service refuses.
+TEST_P(DamagedVerify, TakesOnlyTheTickedRowsTheStepAdmits)
+{
+    const DamagedVerifyCase& c = GetParam();
     auto page = OpenDamaged();
-    // An invalidated and a processed record ticked beside a waiting one: the generic verify
-    // takes every ticked row not yet verified, whatever its damage state, and asks nothing.
-    TickIds(*page, {"7301", "7305", "7308"});
-    const size_t asked = questions.size();
-    // The service refuses to verify the invalidated one, and with it the whole request: the page
-    // shows its words in a box.
-    bool refused = false;
-    platform::test::PushModalAction([&](HWND box) {
-        refused = true;
-        static_cast<CDialog*>(CWnd::FromHandle(box))->EndDialog(IDOK);
-    });
-    page->SendMessage(WM_COMMAND, 32929, 0);
-    ASSERT_TRUE(AwaitPost("/api/verifyRZDamaged"));
-    EXPECT_EQ(SentIds("/api/verifyRZDamaged"), (std::vector<std::string>{"7301", "7308"}));
-    EXPECT_TRUE(platform::test::PumpUntil([&] { return refused; }, 30000));
-    EXPECT_EQ(questions.size(), asked);
+    TickIds(*page, c.ticked);
+    if (c.sent.empty())
+        AnswerWarning();
+    else
+        AnswerQuestion(true);
+    page->SendMessage(WM_COMMAND, c.command, 0);
+    if (c.sent.empty()) {
+        ASSERT_TRUE(platform::test::PumpUntil([&] { return !warnings.empty(); }, 10000));
+        EXPECT_EQ(warnings, (std::vector<std::string>{c.words}));
+        Settle();
+        EXPECT_TRUE(fake.CallsTo(c.path).empty());
+        EXPECT_TRUE(questions.empty());
+        return;
+    }
+    ASSERT_TRUE(AwaitPost(c.path));
+    EXPECT_EQ(questions, (std::vector<std::string>{c.words}));
+    EXPECT_EQ(SentIds(c.path), c.sent);
+    // The service took the step: no refusal was shown.
+    EXPECT_TRUE(warnings.empty());
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Menu, DamagedVerify,
+    ::testing::Values(
+        DamagedVerifyCase{32929, {"7301", "7305", "7308"}, "/api/verifyRZDamaged", {"7301"},
+                          "您确认要对1条货损记录进行【审核】操作吗？"},
+        DamagedVerifyCase{32929, {"7305", "7308"}, "/api/verifyRZDamaged", {},
+                          "所选的货损记录都不能进行【审核】操作！"},
+        DamagedVerifyCase{1548, {"7308"}, "/api/verifyRZDamaged", {}, "所选的货损记录都不能进行【审核】操作！"},
+        DamagedVerifyCase{32930, {"7302", "7305", "7308"}, "/api/unverifyRZDamaged", {"7302"},
+                          "您确认要对1条货损记录进行【取消审核】操作吗？"}));
 
 TEST_F(DamagedPage, ProcessingAndEntryDialogsOpenThroughTheSeamForTheCurrentRecord)
 {
