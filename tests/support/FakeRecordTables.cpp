@@ -395,6 +395,9 @@ const StoreTable kParamsSettingRecords = {"params_setting", "参数设置", "api
 const StoreTable kVehicleDriverRecords = {"rz_vehicle_driver", "车辆司机", "api_queryVehicleDriver.json", nullptr, "",
                                           nullptr, nullptr, {"driver_name"}, 0};
 
+// A fleet is entered with its name; new ones are numbered on from 41, above the samples.
+const StoreTable kFleetRecords = {"fleet", "车队", "api_queryFleet.json", nullptr, "", nullptr, nullptr, {"fleet_name"}, 41};
+
 const StoreTable kClosedMonthRecords = {"rz_month_figure", "月度统计", "api_queryHomePage.json", nullptr, "", nullptr,
                                         nullptr, {"department_id", "month"}, 1};
 

@@ -204,6 +204,8 @@ extern const StoreTable kFeeTypeRecords;
 extern const StoreTable kPermissionRecords;
 extern const StoreTable kParamsSettingRecords;
 extern const StoreTable kVehicleDriverRecords;
+// The company's fleets (the dictionary's "FLEET"), each with its name; the waybills name theirs.
+extern const StoreTable kFleetRecords;
 // The reference look-ups' own records: the figures of each branch's closed months ("month"
 // yyyy-mm), the export templates of the lists (each under its list's "code"), the long jobs the
 // service runs ("long_tag"), the people who took goods at the branches (a receipt's signer

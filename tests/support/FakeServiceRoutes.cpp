@@ -514,7 +514,7 @@ std::string FakeService::Answer(const FakeCall& call)
         return listAction;
     if (std::string fleet = FleetAnswer(*this, call.path, params); !fleet.empty())
         return fleet;
-    if (std::string fleets = FleetListAnswer(call.path, params); !fleets.empty())
+    if (std::string fleets = FleetListAnswer(*m_records, call.path, params); !fleets.empty())
         return fleets;
     if (std::string tmsAction = TmsPageAction(call.path, params); !tmsAction.empty())
         return tmsAction;
