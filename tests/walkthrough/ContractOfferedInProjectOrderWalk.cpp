@@ -3,6 +3,7 @@
 // offers next: the project's type, the contract's supplier and carrier, its business form and
 // its part; the order saved carries them, and the order list shows it.
 
+#include "tests/walkthrough/CarrierContractListSteps.h"
 #include "tests/walkthrough/CustomerOrderWalkSteps.h"
 #include "tests/walkthrough/FleetWalkSteps.h"
 #include "tests/walkthrough/MasterRecordTiles.h"
@@ -98,17 +99,6 @@ void ExpectFields(const CAPPParamItem& record, const std::vector<std::pair<const
             << field << " in " << record.ToJson();
 }
 
-// The contract list in the state chosen in its query bar, once the answer is in.
-void ListState(Walkthrough& w, HWND page, HWND grid, const std::string& state)
-{
-    ExpectIdle(w, grid);
-    w.ChooseFromDropDown(page, "状态:", state);
-    w.MarkCalls();
-    w.Click("查询", page);
-    (void)w.ExpectCall("/api/queryCarrierContract");
-    ExpectIdle(w, grid);
-}
-
 // The supplier and carrier of the new contract; no contract of the sample project names them.
 constexpr const char* kSupplier = "金华速达货运代理部";
 constexpr const char* kCarrier = "上海佳吉快运";
@@ -182,14 +172,14 @@ std::string EnterContract(Walkthrough& w)
     w.ExpectGone("承运商合同信息");
 
     // A new contract is a draft: submitted, then approved, it is in force.
-    ListState(w, page, grid, "草稿");
+    ListCarrierContractsIn(w, page, grid, "草稿");
     FleetClickRow(w, grid, kSupplier);
     w.MarkCalls();
     w.Click("提交", page);
     EXPECT_NE(w.ExpectCall("/api/submitCarrierContract").json.find(R"("id":")" + id + "\""),
               std::string::npos);
     w.ExpectInRow(grid, RowOf(w, grid, kSupplier), "待审批");
-    ListState(w, page, grid, "待审批");
+    ListCarrierContractsIn(w, page, grid, "待审批");
     FleetClickRow(w, grid, kSupplier);
     w.MarkCalls();
     w.Click("批准", page);
