@@ -398,6 +398,14 @@ const StoreTable kVehicleDriverRecords = {"rz_vehicle_driver", "车辆司机", "
 // A fleet is entered with its name; new ones are numbered on from 41, above the samples.
 const StoreTable kFleetRecords = {"fleet", "车队", "api_queryFleet.json", nullptr, "", nullptr, nullptr, {"fleet_name"}, 41};
 
+// The 3PL project orders (the dictionary's "RZ_3PL_ORDER"), numbered "SD" + yymmdd + serial; an
+// order is entered for its project and waits to be arranged ("wt"). Its flags start cleared.
+const StoreTable kThreePLOrderRecords = {"rz_3pl_order", "三方订单", "threepl_orders.json", "order_number", "SD",
+                                         "od_state", "wt", {"project_name"}, 7401};
+// The transports of the 3PL workspace, under their own samples; the page only lists and marks them.
+const StoreTable kThreePLTransportRecords = {"rz_3pl_transport", "运输单", "threepl_transports.json", "number", "YS",
+                                             "t_s", nullptr, {}, 8607};
+
 const StoreTable kClosedMonthRecords = {"rz_month_figure", "月度统计", "api_queryHomePage.json", nullptr, "", nullptr,
                                         nullptr, {"department_id", "month"}, 1};
 

@@ -206,6 +206,9 @@ extern const StoreTable kParamsSettingRecords;
 extern const StoreTable kVehicleDriverRecords;
 // The company's fleets (the dictionary's "FLEET"), each with its name; the waybills name theirs.
 extern const StoreTable kFleetRecords;
+// The 3PL project orders ("SD" + yymmdd + serial) and the transports of the 3PL workspace.
+extern const StoreTable kThreePLOrderRecords;
+extern const StoreTable kThreePLTransportRecords;
 // The reference look-ups' own records: the figures of each branch's closed months ("month"
 // yyyy-mm), the export templates of the lists (each under its list's "code"), the long jobs the
 // service runs ("long_tag"), the people who took goods at the branches (a receipt's signer

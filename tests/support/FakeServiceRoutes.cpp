@@ -399,7 +399,7 @@ std::string FakeService::Answer(const FakeCall& call)
         return detail;
     if (std::string claims = TransportListAnswer(*this, call.path, params); !claims.empty())
         return claims;
-    if (std::string threePL = ThreePLAnswer(call.path, params); !threePL.empty())
+    if (std::string threePL = ThreePLAnswer(*m_records, call.path, params); !threePL.empty())
         return threePL;
     if (std::string summary = ThreePlSummaryAnswer(call.path, params); !summary.empty())
         return summary;
