@@ -255,7 +255,7 @@ void FakeRecordStore::WriteRecord(const Record& record, CAPPParamItem& node) con
     }
 }
 
-std::string FakeRecordStore::NextId(const StoreTable& table)
+std::optional<long long>& FakeRecordStore::HighestId(const StoreTable& table)
 {
     auto known = m_highestIds.find(table.name);
     if (known == m_highestIds.end()) {
@@ -265,9 +265,15 @@ std::string FakeRecordStore::NextId(const StoreTable& table)
             value = sqlite3_column_int64(highest.stmt, 0);
         known = m_highestIds.emplace(table.name, value).first;
     }
+    return known->second;
+}
+
+std::string FakeRecordStore::NextId(const StoreTable& table)
+{
+    const std::optional<long long>& highest = HighestId(table);
     long long next = table.firstId;
-    if (known->second)
-        next = std::max(next, *known->second + 1);
+    if (highest)
+        next = std::max(next, *highest + 1);
     return std::to_string(next);
 }
 
@@ -387,10 +393,12 @@ bool FakeRecordStore::Remove(const StoreTable& table, const std::string& id)
     Ready(table);
     if (!FindLocked(table, id))
         return false;
+    // The highest id stays known past the removal: the service never gives a deleted record's id
+    // to a new one, which would take over what still names the old (a waybill its fleet).
+    (void)HighestId(table);
     SqlStatement remove(m_db, "DELETE FROM " + Quoted(table.name) + " WHERE \"id\" = ?");
     remove.Bind(1, id);
     (void)remove.Step();
-    m_highestIds.erase(table.name);
     return true;
 }
 

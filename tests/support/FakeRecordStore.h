@@ -116,6 +116,8 @@ class FakeRecordStore
     void AddColumns(const std::string& table, const Record& record);
     void Put(const std::string& table, const Record& record);
     [[nodiscard]] std::optional<Record> FindLocked(const StoreTable& table, const std::string& id);
+    // The highest numeric id the table has held, asked of it once.
+    [[nodiscard]] std::optional<long long>& HighestId(const StoreTable& table);
     [[nodiscard]] std::string NextId(const StoreTable& table);
     [[nodiscard]] std::string NextNumber(const StoreTable& table);
     [[nodiscard]] static Record RecordOf(const CAPPParamItem& node);
@@ -126,6 +128,6 @@ class FakeRecordStore
     std::map<std::string, std::vector<std::string>> m_columns; // by table, in the order made
     // The highest numeric id of a table once asked (none: an empty table), kept up as records
     // come, so that a block of thousands of new records is numbered without rescanning the table
-    // for each; a removal forgets it.
+    // for each; a removal keeps it, so that no id is given twice.
     std::map<std::string, std::optional<long long>> m_highestIds;
 };

@@ -402,6 +402,16 @@ const StoreTable kFeeShareTypeRecords = {"rz_fee_share_type", "费用分摊", "a
 // The samples are the demo branch's; a list saved again takes new ids.
 const StoreTable kOwnVehicleTypeRecords = {"my_vehicle_type", "车辆类型", "api_queryMyVehicleType.json", nullptr, "",
                                            nullptr, nullptr, {"department_id", "vehicle_type"}, 2103};
+// A fleet is entered with its name; new ones are numbered on from 41, above the samples.
+const StoreTable kFleetRecords = {"fleet", "车队", "api_queryFleet.json", nullptr, "", nullptr, nullptr, {"fleet_name"}, 41};
+
+// The 3PL project orders (the dictionary's "RZ_3PL_ORDER"), numbered "SD" + yymmdd + serial; an
+// order is entered for its project and waits to be arranged ("wt"). Its flags start cleared.
+const StoreTable kThreePLOrderRecords = {"rz_3pl_order", "三方订单", "threepl_orders.json", "order_number", "SD",
+                                         "od_state", "wt", {"project_name"}, 7401};
+// The transports of the 3PL workspace, under their own samples; the page only lists and marks them.
+const StoreTable kThreePLTransportRecords = {"rz_3pl_transport", "运输单", "threepl_transports.json", "number", "YS",
+                                             "t_s", nullptr, {}, 8607};
 
 const StoreTable kClosedMonthRecords = {"rz_month_figure", "月度统计", "api_queryHomePage.json", nullptr, "", nullptr,
                                         nullptr, {"department_id", "month"}, 1};

@@ -210,6 +210,11 @@ extern const StoreTable kFeeShareTypeRecords;
 // The vehicle types each branch chose from the service's list, under "department_id", in the
 // order the branch saved them.
 extern const StoreTable kOwnVehicleTypeRecords;
+// The company's fleets (the dictionary's "FLEET"), each with its name; the waybills name theirs.
+extern const StoreTable kFleetRecords;
+// The 3PL project orders ("SD" + yymmdd + serial) and the transports of the 3PL workspace.
+extern const StoreTable kThreePLOrderRecords;
+extern const StoreTable kThreePLTransportRecords;
 // The reference look-ups' own records: the figures of each branch's closed months ("month"
 // yyyy-mm), the export templates of the lists (each under its list's "code"), the long jobs the
 // service runs ("long_tag"), the people who took goods at the branches (a receipt's signer

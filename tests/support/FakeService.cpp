@@ -25,7 +25,6 @@
 #include "tests/support/FakeServiceBoardNotes.h"
 #include "tests/support/FakeServiceEOrders.h"
 #include "tests/support/FakeServiceVehicles.h"
-#include "tests/support/FakeServiceThreePL.h"
 #include "tests/support/FakeServiceStockTransfers.h"
 #include "tests/support/FakeServiceDrayage.h"
 #include "tests/support/FakeLoadingYard.h"
@@ -116,7 +115,6 @@ FakeService::FakeService(const std::string& storeFile) : m_records(std::make_sha
     SeedQuotationSaves(*m_records);
     SeedBoardNotes(*m_records);
     SeedEOrders(*m_records);
-    ResetThreePLOrders();
     ResetTransportLists();
     SeedDispatchBills(*m_records);
     SeedDrayageRuns(*m_records);

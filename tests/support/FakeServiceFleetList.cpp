@@ -1,138 +1,96 @@
-// The branch's fleets as the service keeps them: the sample fleets, then what the fleet list
-// saved and deleted. A new fleet gets the next id, a changed one keeps its id, and the list's
-// next query shows both; a deleted fleet is gone from it.
+// The company's fleets on the record store: the sample fleets, then what the fleet list saved and
+// deleted. A new fleet gets the next id, a changed one keeps its id, and every reader (the list,
+// the pickers, a waybill's assigned fleet) finds both; a deleted fleet is gone from them. A
+// request naming a fleet the store does not hold, or a fleet without its name, is refused whole.
 
 #include "tests/support/FakeServiceFleetList.h"
 
-#include "tests/support/FakeService.h"
+#include "tests/support/FakeRecordTables.h"
+#include "tests/support/FakeServiceMasterDataStore.h"
+#include "tests/support/StoreReplies.h"
 
-#include "src/json/Json.h"
 #include "src/params/ParamItem.h"
 
-#include <algorithm>
-#include <cstdlib>
-#include <map>
-#include <mutex>
 #include <vector>
 
-namespace
+namespace fleet_list
 {
 
-using FleetRecord = std::map<std::string, std::string>;
+using Record = FakeRecordStore::Record;
 
-struct FleetShelf {
-    std::mutex mutex;
-    bool loaded = false;
-    std::vector<FleetRecord> fleets;
-    int nextId = 41;
-};
-
-FleetShelf& FleetShelfOf()
+// Rule chosen: the fleets are the company's, so
+// the list is not narrowed by the department a page sends (the employee editor asks them for the
+// employee's branch, the fleet pages for the session's), only by the id and a part of the name.
+std::string QueryFleets(FakeRecordStore& store, const CAPPParamItem& params)
 {
-    static FleetShelf shelf;
-    return shelf;
+    std::vector<Record> found;
+    for (Record& fleet : store.Query(kFleetRecords, {}))
+        if (store_replies::Matches(fleet, params, "id") &&
+            store_replies::Matches(fleet, params, "fleet_name", false))
+            found.push_back(std::move(fleet));
+    // A request naming no rows asks for all of them.
+    return store_replies::RowsReply(found, store_replies::NumberOf(params, "offset"),
+                                    store_replies::NumberOf(params, "rows"));
 }
 
-// The sample fleets, the first time the shelf is used; the lock is held.
-void LoadFleets(FleetShelf& shelf)
+// What makes a sent fleet unfit to store: no name for a new one or a changed one whose name is
+// sent empty, no id or an id the store does not hold for a change.
+std::string RefusalOf(FakeRecordStore& store, const CAPPParamItem& sent, bool insert)
 {
-    if (shelf.loaded)
-        return;
-    shelf.loaded = true;
-    const std::string text = FakeService::FixtureText("api_queryFleet.json");
-    CAPPParamItem parsed;
-    (void)ParseJsonText(&parsed, text.c_str(), static_cast<int>(text.size()));
-    if (const CAPPParamItem* items = parsed.FindChild("items")) {
-        for (const auto& item : items->children) {
-            FleetRecord& fleet = shelf.fleets.emplace_back();
-            for (const auto& field : item->children)
-                fleet[field->name] = field->value;
-        }
-    }
-}
-
-void AddFleet(CAPPParamItem* items, const FleetRecord& fleet)
-{
-    CAPPParamItem* item = items->AddObject("item");
-    for (const auto& [name, value] : fleet)
-        item->AddChild(name, value);
-}
-
-int FleetNumberOf(const CAPPParamItem& params, const char* name)
-{
-    const std::string text = params.GetChildValue(name);
-    return text.empty() ? 0 : std::atoi(text.c_str());
-}
-
-std::string QueryFleets(FleetShelf& shelf, const CAPPParamItem& params)
-{
-    const std::string id = params.GetChildValue("id");
-    const std::string name = params.GetChildValue("fleet_name");
-    std::vector<const FleetRecord*> found;
-    for (const FleetRecord& fleet : shelf.fleets) {
-        if (!id.empty() && fleet.at("id") != id)
-            continue;
-        if (!name.empty() && fleet.count("fleet_name") != 0 && fleet.at("fleet_name").find(name) == std::string::npos)
-            continue;
-        found.push_back(&fleet);
-    }
-    const size_t offset = static_cast<size_t>(std::max(0, FleetNumberOf(params, "offset")));
-    const int rows = FleetNumberOf(params, "rows");
-    CAPPParamItem reply;
-    reply.AddChild("code", "0");
-    CAPPParamItem* items = reply.AddArray("items");
-    for (size_t i = offset; i < found.size() && (rows <= 0 || i < offset + static_cast<size_t>(rows)); ++i)
-        AddFleet(items, *found[i]);
-    reply.AddChild("offset", std::to_string(offset));
-    reply.AddChild("rows", std::to_string(items->children.size()));
-    reply.AddChild("total", std::to_string(found.size()));
-    return reply.ToJson();
-}
-
-} // namespace
-
-std::string FleetListAnswer(const std::string& path, const CAPPParamItem& params)
-{
-    if (path != "/api/queryFleet" && path != "/api/insertFleet" && path != "/api/updateFleet" &&
-        path != "/api/deleteFleet")
+    const CAPPParamItem* name = sent.FindChild("fleet_name");
+    if ((insert || name != nullptr) && (name == nullptr || name->value.empty()))
+        return FakeRecordStore::MissingField(kFleetRecords, "fleet_name");
+    if (insert)
         return {};
-    FleetShelf& shelf = FleetShelfOf();
-    std::lock_guard<std::mutex> lock(shelf.mutex);
-    LoadFleets(shelf);
-    if (path == "/api/queryFleet")
-        return QueryFleets(shelf, params);
-    const CAPPParamItem* posted = params.FindChild("items");
-    if (posted == nullptr || posted->children.empty())
-        return R"({"code":"400","msg":"没有车队信息"})";
-    CAPPParamItem reply;
-    reply.AddChild("code", "0");
-    reply.AddChild("msg", "ok");
-    CAPPParamItem* items = reply.AddArray("items");
-    for (const auto& item : posted->children) {
-        const std::string id = item->GetChildValue("id");
-        const auto same = [&id](const FleetRecord& fleet) { return fleet.at("id") == id; };
-        if (path == "/api/deleteFleet") {
-            std::erase_if(shelf.fleets, same);
-            CAPPParamItem* gone = items->AddObject("item");
-            gone->AddChild("id", id);
-            gone->AddChild("is_deleted", "1");
+    const std::string id = sent.GetChildValue("id");
+    if (id.empty())
+        return FakeRecordStore::MissingField(kFleetRecords, "id");
+    return store.Find(kFleetRecords, id) ? std::string() : FakeRecordStore::UnknownRecord(kFleetRecords, id);
+}
+
+// Every sent fleet is checked before any is written: a refused request changes none.
+std::string SaveFleets(FakeRecordStore& store, const CAPPParamItem& params, bool insert)
+{
+    const std::vector<const CAPPParamItem*> sent = store_replies::ItemsOf(params);
+    if (sent.empty())
+        return FakeRecordStore::MissingField(kFleetRecords, "items");
+    for (const CAPPParamItem* item : sent)
+        if (std::string refusal = RefusalOf(store, *item, insert); !refusal.empty())
+            return refusal;
+    std::vector<Record> saved;
+    for (const CAPPParamItem* item : sent) {
+        Record fields = store_replies::FieldsOf(*item);
+        const std::string id = fields["id"];
+        fields.erase("id");
+        if (insert) {
+            if (std::optional<Record> stored = store.Insert(kFleetRecords, *store_replies::NodeOf(fields)))
+                saved.push_back(std::move(*stored));
             continue;
         }
-        FleetRecord fleet;
-        for (const auto& field : item->children)
-            fleet[field->name] = field->value;
-        if (path == "/api/insertFleet") {
-            fleet["id"] = std::to_string(shelf.nextId++);
-            shelf.fleets.push_back(fleet);
-        } else {
-            const auto found = std::find_if(shelf.fleets.begin(), shelf.fleets.end(), same);
-            if (found == shelf.fleets.end())
-                return R"({"code":"1","msg":"车队不存在"})";
-            for (const auto& [name, value] : fleet)
-                (*found)[name] = value;
-            fleet = *found;
-        }
-        AddFleet(items, fleet);
+        (void)store.Update(kFleetRecords, id, fields);
+        saved.push_back(*store.Find(kFleetRecords, id));
     }
-    return reply.ToJson();
+    return store_replies::RecordsReply(store, saved);
+}
+
+std::string DeleteFleets(FakeRecordStore& store, const CAPPParamItem& params)
+{
+    for (const std::string& id : store_replies::SentIds(params))
+        if (id.empty())
+            return FakeRecordStore::MissingField(kFleetRecords, "id");
+    return master_store::RemoveAll(store, kFleetRecords, params);
+}
+
+} // namespace fleet_list
+
+std::string FleetListAnswer(FakeRecordStore& store, const std::string& path, const CAPPParamItem& params)
+{
+    using namespace fleet_list;
+    if (path == "/api/queryFleet")
+        return QueryFleets(store, params);
+    if (path == "/api/insertFleet" || path == "/api/updateFleet")
+        return SaveFleets(store, params, path == "/api/insertFleet");
+    if (path == "/api/deleteFleet")
+        return DeleteFleets(store, params);
+    return {};
 }

@@ -4,7 +4,8 @@
 #include <string>
 
 class CAPPParamItem;
+class FakeRecordStore;
 
-// The answer to "/api/queryFleet", "/api/insertFleet", "/api/updateFleet" or "/api/deleteFleet";
-// empty for others.
-[[nodiscard]] std::string FleetListAnswer(const std::string& path, const CAPPParamItem& params);
+// The answer to "/api/queryFleet", "/api/insertFleet", "/api/updateFleet" or "/api/deleteFleet"
+// from the store's fleets; empty for others.
+[[nodiscard]] std::string FleetListAnswer(FakeRecordStore& store, const std::string& path, const CAPPParamItem& params);

@@ -223,10 +223,17 @@ bool CustomerWanted(const Record& row, const CAPPParamItem& params)
 // The service binds a carrier only to a company it knows, and deletes only invalidated carriers.
 std::string CarrierAnswer(FakeRecordStore& store, const std::string& path, const CAPPParamItem& params)
 {
-    if (path == "/api/queryRZCarrier")
-        return master_store::List(store, kCarrierRecords, params, [&params](const Record& row) {
-            return Matches(row, params, "id") && Matches(row, params, "is_invalid");
-        });
+    // A carrier's row names it under "carrier_name" too, as its contact and phone stand under
+    // both names: the contract editor's carrier box reads that name.
+    if (path == "/api/queryRZCarrier") {
+        std::vector<Record> rows;
+        for (Record& row : store.Query(kCarrierRecords, {}))
+            if (Matches(row, params, "id") && Matches(row, params, "is_invalid")) {
+                row["carrier_name"] = Field(row, "name");
+                rows.push_back(std::move(row));
+            }
+        return master_store::ListOf(store, rows, params);
+    }
     if (path == "/api/insertRZCarrier" || path == "/api/updateRZCarrier")
         return master_store::Save(store, kCarrierRecords, params, {{"is_invalid", "0"}, {"bind_company_id", "0"}});
     if (path == "/api/invalidRZCarrier")

@@ -110,7 +110,8 @@ ContractSamples SampleContracts()
     for (const auto& project : projectContracts) {
         Record contract = SampleContract(project.id, "valid", project.carrier, project.carrierCode, u8"华东仓配项目",
                                          "2026-01-01", project.end);
-        contract["project_type"] = Utf8(u8"干线");
+        // The project's own type, as the contract editor copies it from the project.
+        contract["project_type"] = "distribution";
         contract["supplier"] = Utf8(project.supplier);
         books.contracts.push_back(std::move(contract));
     }

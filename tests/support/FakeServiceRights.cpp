@@ -861,11 +861,12 @@ const StaffAccount kStaffAccounts[] = {
       "tms_customer_contract_mg", "tms_carrier_contract_mg", "cargo_mg"}},
     // The 3PL project clerk: the projects' orders, return orders and transports, their receipts
     // and settlement, the month's project summary, the shops' e-commerce orders, and the
-    // customers, projects and contracts they run under.
+    // customers, projects and contracts they run under (the carriers' contracts, whose parts and
+    // prices the project order form offers, among them).
     {"project3pl",
      {"business_mg", "3pl_order_mg", "3pl_back_order_mg", "3pl_transport_mg", "t_receipt_mg", "wms_mg",
       "wms_e_order_mg", "rz_finance_mg", "settlement_mg", "3pl_order_day_summary", "document_mg", "rz_customer_mg",
-      "project_mg", "customer_contract_mg"}},
+      "project_mg", "customer_contract_mg", "carrier_contract_mg"}},
     // The purchase, sales and stock clerk of a trading and making company: purchase and sales
     // orders, their stock, the goods, suppliers and customers, the production plans and both
     // sides' statements.

@@ -402,7 +402,7 @@ std::string FakeService::Answer(const FakeCall& call)
         return detail;
     if (std::string claims = TransportListAnswer(*this, call.path, params); !claims.empty())
         return claims;
-    if (std::string threePL = ThreePLAnswer(call.path, params); !threePL.empty())
+    if (std::string threePL = ThreePLAnswer(*m_records, call.path, params); !threePL.empty())
         return threePL;
     if (std::string summary = ThreePlSummaryAnswer(call.path, params); !summary.empty())
         return summary;
@@ -517,7 +517,7 @@ std::string FakeService::Answer(const FakeCall& call)
         return listAction;
     if (std::string fleet = FleetAnswer(*this, call.path, params); !fleet.empty())
         return fleet;
-    if (std::string fleets = FleetListAnswer(call.path, params); !fleets.empty())
+    if (std::string fleets = FleetListAnswer(*m_records, call.path, params); !fleets.empty())
         return fleets;
     if (std::string tmsAction = TmsPageAction(call.path, params); !tmsAction.empty())
         return tmsAction;

@@ -1,339 +1,294 @@
+// The 3PL project orders and the 3PL workspace's transports on the record store: the sample
+// orders, then what the order form, the import and the list's steps wrote. An order or transport
+// the store does not hold, an order without its project, or a step its record is not in (storing
+// a stored order, verifying a verified one) is refused, and a refused request changes nothing.
+
 #include "tests/support/FakeServiceThreePL.h"
 
-#include "tests/support/FakeService.h"
+#include "tests/support/FakeRecordTables.h"
+#include "tests/support/StoreReplies.h"
 
-#include "src/json/Json.h"
 #include "src/params/ParamItem.h"
 
 #include <algorithm>
-#include <cstdlib>
-#include <map>
-#include <memory>
-#include <mutex>
 #include <string>
 #include <vector>
 
-namespace
+namespace three_pl
 {
 
-struct ThreePLShelf {
-    std::mutex mutex;
-    std::vector<std::unique_ptr<CAPPParamItem>> orders; // newest first
-    int nextOrder = 7401;
-    int nextNumber = 301;
-    int nextJob = 1;
-    std::map<std::string, int> jobs; // long tag -> percent
-    std::vector<std::unique_ptr<CAPPParamItem>> transports;
-};
+using Record = FakeRecordStore::Record;
+using store_replies::Field;
 
-std::mutex& ThreePLShelfMutex()
-{
-    static std::mutex mutex;
-    return mutex;
-}
-
-std::unique_ptr<ThreePLShelf>& ThreePLShelfSlot()
-{
-    static std::unique_ptr<ThreePLShelf> shelf;
-    return shelf;
-}
-
-// The sample orders, read afresh for each service that starts.
-ThreePLShelf& ThreePLShelfOf()
-{
-    std::lock_guard<std::mutex> lock(ThreePLShelfMutex());
-    std::unique_ptr<ThreePLShelf>& shelf = ThreePLShelfSlot();
-    if (shelf == nullptr) {
-        shelf = std::make_unique<ThreePLShelf>();
-        const std::string text = FakeService::FixtureText("threepl_orders.json");
-        CAPPParamItem parsed;
-        (void)ParseJsonText(&parsed, text.c_str(), static_cast<int>(text.size()));
-        if (const CAPPParamItem* items = parsed.FindChild("items"))
-            for (const auto& item : items->children) {
-                auto order = std::make_unique<CAPPParamItem>();
-                order->CopyFrom(item.get());
-                order->name = "item";
-                shelf->orders.push_back(std::move(order));
-            }
-        const std::string transports = FakeService::FixtureText("threepl_transports.json");
-        CAPPParamItem listed;
-        (void)ParseJsonText(&listed, transports.c_str(), static_cast<int>(transports.size()));
-        if (const CAPPParamItem* items = listed.FindChild("items"))
-            for (const auto& item : items->children) {
-                auto transport = std::make_unique<CAPPParamItem>();
-                transport->CopyFrom(item.get());
-                transport->name = "item";
-                shelf->transports.push_back(std::move(transport));
-            }
-    }
-    return *shelf;
-}
-
-CAPPParamItem* FindThreePLOrder(ThreePLShelf& shelf, const std::string& id)
-{
-    for (auto& order : shelf.orders)
-        if (order->GetChildValue("id") == id)
-            return order.get();
-    return nullptr;
-}
-
-std::string ThreePLRows(const std::vector<const CAPPParamItem*>& rows, int offset, int total)
+// A list answer as the 3PL pages read it: the page's rows, and the count of all in "sum" too.
+std::string PageReply(FakeRecordStore& store, const std::vector<Record>& rows, int offset, int count)
 {
     CAPPParamItem reply;
     reply.AddChild("code", "0");
     CAPPParamItem* items = reply.AddArray("items");
-    for (const CAPPParamItem* row : rows) {
-        CAPPParamItem* copy = items->AddObject("item");
-        copy->CopyFrom(row);
-        copy->name = "item";
-    }
+    const int total = static_cast<int>(rows.size());
+    const int to = count > 0 ? std::min(total, offset + count) : total;
+    for (int n = offset; n < to; ++n)
+        store.WriteRecord(rows[static_cast<size_t>(n)], *items->AddObject("item"));
     reply.AddChild("offset", std::to_string(offset));
-    reply.AddChild("rows", std::to_string(rows.size()));
+    reply.AddChild("rows", std::to_string(items->children.size()));
     reply.AddChild("total", std::to_string(total));
-    CAPPParamItem* sum = reply.AddObject("sum");
-    sum->AddChild("total_rows", std::to_string(total));
+    reply.AddObject("sum")->AddChild("total_rows", std::to_string(total));
     return reply.ToJson();
 }
 
-// The conditions of a list query (and of done and submit, which act on what it lists): exact
-// flags and state, the project and the names within.
-bool MatchesThreePLConditions(const CAPPParamItem& order, const CAPPParamItem& params)
+// The conditions of a list query (and of done, submit and a rejection of the filter, which act on
+// what it lists): exact flags and state, a part of the project and the other names.
+bool MatchesConditions(const Record& order, const CAPPParamItem& params)
 {
-    if (const std::string id = params.GetChildValue("id"); !id.empty() && order.GetChildValue("id") != id)
-        return false;
-    for (const char* flag : {"is_submit", "is_closed", "od_state", "is_invalid"}) {
-        const std::string wanted = params.GetChildValue(flag);
-        if (!wanted.empty() && order.GetChildValue(flag) != wanted)
+    for (const char* exact : {"id", "is_submit", "is_closed", "od_state", "is_invalid"})
+        if (!store_replies::Matches(order, params, exact))
             return false;
-    }
-    for (const char* text : {"project_name", "supplier", "carrier_name", "customer_name", "order_number", "serial"}) {
-        const std::string wanted = params.GetChildValue(text);
-        if (!wanted.empty() && order.GetChildValue(text).find(wanted) == std::string::npos)
+    for (const char* text : {"project_name", "supplier", "carrier_name", "customer_name", "order_number", "serial"})
+        if (!store_replies::Matches(order, params, text, false))
             return false;
-    }
     return true;
 }
 
-std::string ListThreePLOrders(ThreePLShelf& shelf, const CAPPParamItem& params)
+// Rule chosen: the day's new orders come first, the newest on top, ahead of the samples in the
+// order the service held them, as the list showed them before the day began.
+std::vector<Record> MatchingOrders(FakeRecordStore& store, const CAPPParamItem& params)
 {
-    std::vector<const CAPPParamItem*> matching;
-    for (const auto& order : shelf.orders)
-        if (MatchesThreePLConditions(*order, params))
-            matching.push_back(order.get());
-    const int offset = std::max(0, std::atoi(params.GetChildValue("offset").c_str()));
-    const std::string rowsText = params.GetChildValue("rows");
-    const int count = rowsText.empty() ? 40 : std::max(1, std::atoi(rowsText.c_str()));
-    std::vector<const CAPPParamItem*> page;
-    for (int n = offset; n < static_cast<int>(matching.size()) && n < offset + count; ++n)
-        page.push_back(matching[static_cast<size_t>(n)]);
-    return ThreePLRows(page, offset, static_cast<int>(matching.size()));
+    std::vector<Record> earlier;
+    std::vector<Record> made;
+    for (Record& order : store.Query(kThreePLOrderRecords, {}))
+        if (MatchesConditions(order, params))
+            (std::atoll(Field(order, "id").c_str()) >= kThreePLOrderRecords.firstId ? made : earlier)
+                .push_back(std::move(order));
+    std::reverse(made.begin(), made.end());
+    made.insert(made.end(), earlier.begin(), earlier.end());
+    return made;
 }
 
-// Each posted row is an order of its own: numbered, waiting to be arranged.
-std::string InsertThreePLOrders(ThreePLShelf& shelf, const CAPPParamItem& params)
+std::string ListOrders(FakeRecordStore& store, const CAPPParamItem& params)
 {
-    const CAPPParamItem* items = params.FindChild("items");
-    if (items == nullptr || items->children.empty())
-        return R"({"code":"400","msg":"没有订单"})";
-    std::vector<const CAPPParamItem*> made;
-    for (const auto& item : items->children) {
-        auto order = std::make_unique<CAPPParamItem>();
-        order->CopyFrom(item.get());
-        order->name = "item";
-        order->SetChildValue("id", std::to_string(shelf.nextOrder++));
-        order->SetChildValue("order_number", "SD2612" + std::to_string(1000 + shelf.nextNumber++).substr(0, 4));
-        order->SetChildValue("od_state", "wt");
-        order->SetChildValue("is_submit", "0");
-        order->SetChildValue("is_verified", "0");
-        order->SetChildValue("is_closed", "0");
-        order->SetChildValue("is_invalid", "0");
-        order->SetChildValue("department_id", "7");
-        made.push_back(order.get());
-        shelf.orders.insert(shelf.orders.begin(), std::move(order));
+    const auto [offset, count] = store_replies::PageOf(params);
+    return PageReply(store, MatchingOrders(store, params), offset, count);
+}
+
+// Each sent row is an order of its own, numbered, waiting to be arranged, its flags cleared.
+// Every row is checked before any is stored.
+std::string InsertOrders(FakeRecordStore& store, const CAPPParamItem& params)
+{
+    const std::vector<const CAPPParamItem*> sent = store_replies::ItemsOf(params);
+    if (sent.empty())
+        return FakeRecordStore::MissingField(kThreePLOrderRecords, "items");
+    for (const CAPPParamItem* item : sent)
+        for (const char* field : kThreePLOrderRecords.required)
+            if (item->GetChildValue(field).empty())
+                return FakeRecordStore::MissingField(kThreePLOrderRecords, field);
+    std::vector<Record> made;
+    for (const CAPPParamItem* item : sent) {
+        CAPPParamItem order;
+        order.CopyFrom(item);
+        for (const char* field : {"id", "order_number"})
+            order.SetChildValue(field, "");
+        for (const char* flag : {"is_submit", "is_verified", "is_closed", "is_invalid"})
+            order.SetChildValue(flag, "0");
+        order.SetChildValue("update_count", "0");
+        if (order.GetChildValue("department_id").empty())
+            order.SetChildValue("department_id", "7");
+        if (std::optional<Record> stored = store.Insert(kThreePLOrderRecords, order))
+            made.push_back(std::move(*stored));
     }
-    return ThreePLRows(made, 0, static_cast<int>(made.size()));
+    return PageReply(store, made, 0, 0);
 }
 
-std::string UpdateThreePLOrder(ThreePLShelf& shelf, const CAPPParamItem& params)
+// A change names its order by id; the fields sent are written over it and its change counted.
+std::string UpdateOrder(FakeRecordStore& store, const CAPPParamItem& params)
 {
-    const CAPPParamItem* items = params.FindChild("items");
-    const CAPPParamItem* item = items != nullptr ? items->FindChild("item") : nullptr;
-    CAPPParamItem* stored = item != nullptr ? FindThreePLOrder(shelf, item->GetChildValue("id")) : nullptr;
-    if (stored == nullptr)
-        return R"({"code":"404","msg":"订单不存在"})";
-    for (const auto& field : item->children)
-        stored->SetChildValue(field->name, field->value);
-    stored->SetChildValue("update_count", std::to_string(std::atoi(stored->GetChildValue("update_count").c_str()) + 1));
-    return ThreePLRows({stored}, 0, 1);
+    const CAPPParamItem* item = store_replies::FirstItem(params);
+    if (item == nullptr)
+        return FakeRecordStore::MissingField(kThreePLOrderRecords, "items");
+    const std::string id = item->GetChildValue("id");
+    if (id.empty())
+        return FakeRecordStore::MissingField(kThreePLOrderRecords, "id");
+    const std::optional<Record> held = store.Find(kThreePLOrderRecords, id);
+    if (!held)
+        return FakeRecordStore::UnknownRecord(kThreePLOrderRecords, id);
+    CAPPParamItem fields;
+    fields.CopyFrom(item);
+    for (const char* kept : {"id", "order_number"})
+        fields.SetChildValue(kept, Field(*held, kept));
+    fields.SetChildValue("update_count", std::to_string(std::atoi(Field(*held, "update_count").c_str()) + 1));
+    (void)store.Update(kThreePLOrderRecords, id, fields);
+    return PageReply(store, {*store.Find(kThreePLOrderRecords, id)}, 0, 0);
 }
 
-struct ThreePLMove {
+// A step of an order or transport: the field it moves, the values it may leave and the one it takes.
+struct Move {
     const char* path;
+    const StoreTable* table;
     const char* field;
-    const char* value;
+    std::vector<const char*> from;
+    const char* to;
 };
-constexpr ThreePLMove kThreePLMoves[] = {
-    {"/api/storage3PLOrder", "od_state", "storage"}, {"/api/unstorage3PLOrder", "od_state", "wt"},
-    {"/api/undone3PLOrder", "od_state", "dd"},       {"/api/verify3PLOrder", "is_verified", "1"},
-    {"/api/unverify3PLOrder", "is_verified", "0"},   {"/api/invalid3PLOrder", "is_invalid", "1"},
-    {"/api/close3PLOrder", "is_closed", "1"},        {"/api/unclose3PLOrder", "is_closed", "0"},
-    {"/api/reject3PLOrder", "is_submit", "0"},
+const std::vector<Move> kMoves = {
+    {"/api/storage3PLOrder", &kThreePLOrderRecords, "od_state", {"wt"}, "storage"},
+    {"/api/unstorage3PLOrder", &kThreePLOrderRecords, "od_state", {"storage"}, "wt"},
+    {"/api/undone3PLOrder", &kThreePLOrderRecords, "od_state", {"do"}, "dd"},
+    {"/api/verify3PLOrder", &kThreePLOrderRecords, "is_verified", {"0", ""}, "1"},
+    {"/api/unverify3PLOrder", &kThreePLOrderRecords, "is_verified", {"1"}, "0"},
+    {"/api/invalid3PLOrder", &kThreePLOrderRecords, "is_invalid", {"0", ""}, "1"},
+    {"/api/close3PLOrder", &kThreePLOrderRecords, "is_closed", {"0", ""}, "1"},
+    {"/api/unclose3PLOrder", &kThreePLOrderRecords, "is_closed", {"1"}, "0"},
+    {"/api/reject3PLOrder", &kThreePLOrderRecords, "is_submit", {"1"}, "0"},
+    {"/api/v1/transport/invalid", &kThreePLTransportRecords, "is_invalid", {"0", ""}, "1"},
+    {"/api/v1/transport/verify", &kThreePLTransportRecords, "is_verified", {"0", ""}, "1"},
+    {"/api/v1/transport/unverify", &kThreePLTransportRecords, "is_verified", {"1"}, "0"},
 };
 
-// Posted ids moved; without items (a rejection of the filter) every matching order is.
-std::string MoveThreePLOrders(ThreePLShelf& shelf, const ThreePLMove& move, const CAPPParamItem& params)
+bool MayLeave(const Move& move, const Record& record)
 {
-    const CAPPParamItem* items = params.FindChild("items");
-    std::vector<CAPPParamItem*> moved;
-    if (items != nullptr && !items->children.empty()) {
-        for (const auto& item : items->children)
-            if (CAPPParamItem* order = FindThreePLOrder(shelf, item->GetChildValue("id")))
-                moved.push_back(order);
-    } else if (std::string(move.path) == "/api/reject3PLOrder") {
-        for (auto& order : shelf.orders)
-            if (MatchesThreePLConditions(*order, params))
-                moved.push_back(order.get());
-    }
-    if (moved.empty())
-        return R"({"code":"400","msg":"没有订单"})";
-    std::vector<const CAPPParamItem*> rows;
-    for (CAPPParamItem* order : moved) {
-        order->SetChildValue(move.field, move.value);
-        rows.push_back(order);
-    }
-    return ThreePLRows(rows, 0, static_cast<int>(rows.size()));
+    const std::string value = Field(record, move.field);
+    return std::any_of(move.from.begin(), move.from.end(), [&](const char* from) { return value == from; });
 }
 
-std::string DeleteThreePLOrders(ThreePLShelf& shelf, const CAPPParamItem& params)
+// The sent ids moved, all of them or none; a rejection sent without ids rejects the submitted
+// orders its filter lists.
+std::string MoveRecords(FakeRecordStore& store, const Move& move, const CAPPParamItem& params)
 {
-    const CAPPParamItem* items = params.FindChild("items");
-    std::vector<std::string> ids;
-    if (items != nullptr)
-        for (const auto& item : items->children)
-            ids.push_back(item->GetChildValue("id"));
+    const StoreTable& table = *move.table;
+    std::vector<Record> moving;
+    const std::vector<std::string> ids = store_replies::SentIds(params);
+    if (ids.empty() && std::string(move.path) == "/api/reject3PLOrder") {
+        for (Record& order : MatchingOrders(store, params))
+            if (MayLeave(move, order))
+                moving.push_back(std::move(order));
+        if (moving.empty())
+            return FakeRecordStore::Refusal("400", store_replies::Wire("没有订单"));
+    }
+    if (ids.empty() && moving.empty())
+        return FakeRecordStore::MissingField(table, "id");
+    for (const std::string& id : ids) {
+        if (id.empty())
+            return FakeRecordStore::MissingField(table, "id");
+        std::optional<Record> held = store.Find(table, id);
+        if (!held)
+            return FakeRecordStore::UnknownRecord(table, id);
+        if (!MayLeave(move, *held))
+            return FakeRecordStore::OutOfOrder(table, Field(*held, table.numberField));
+        moving.push_back(std::move(*held));
+    }
+    for (Record& record : moving) {
+        record[move.field] = move.to;
+        (void)store.Update(table, Field(record, "id"), Record{{move.field, move.to}});
+    }
+    return PageReply(store, moving, 0, 0);
+}
+
+std::string DeleteOrders(FakeRecordStore& store, const CAPPParamItem& params)
+{
+    std::vector<std::string> ids = store_replies::SentIds(params);
     if (const std::string id = params.GetChildValue("id"); !id.empty())
         ids.push_back(id);
+    if (ids.empty())
+        return FakeRecordStore::MissingField(kThreePLOrderRecords, "id");
+    for (const std::string& id : ids) {
+        if (id.empty())
+            return FakeRecordStore::MissingField(kThreePLOrderRecords, "id");
+        if (!store.Find(kThreePLOrderRecords, id))
+            return FakeRecordStore::UnknownRecord(kThreePLOrderRecords, id);
+    }
     for (const std::string& id : ids)
-        shelf.orders.erase(std::remove_if(shelf.orders.begin(), shelf.orders.end(),
-                                          [&](const auto& order) { return order->GetChildValue("id") == id; }),
-                           shelf.orders.end());
+        (void)store.Remove(kThreePLOrderRecords, id);
     return R"({"code":"0","msg":"ok"})";
 }
 
-// Done: the matching orders that arrived at the consignee.
-std::string DoneThreePLOrders(ThreePLShelf& shelf, const CAPPParamItem& params)
+// Done: the listed orders that arrived at the consignee ("dd", or "av" on the way back).
+std::string DoneOrders(FakeRecordStore& store, const CAPPParamItem& params)
 {
-    std::vector<const CAPPParamItem*> rows;
-    for (auto& order : shelf.orders) {
-        if (!MatchesThreePLConditions(*order, params) || order->GetChildValue("is_invalid") == "1")
+    std::vector<Record> done;
+    for (Record& order : MatchingOrders(store, params)) {
+        const std::string state = Field(order, "od_state");
+        if (Field(order, "is_invalid") == "1" || (state != "dd" && state != "av"))
             continue;
-        const std::string state = order->GetChildValue("od_state");
-        if (state != "dd" && state != "av")
-            continue;
-        order->SetChildValue("od_state", "do");
-        rows.push_back(order.get());
+        order["od_state"] = "do";
+        (void)store.Update(kThreePLOrderRecords, Field(order, "id"), Record{{"od_state", "do"}});
+        done.push_back(std::move(order));
     }
-    return ThreePLRows(rows, 0, static_cast<int>(rows.size()));
+    return PageReply(store, done, 0, 0);
 }
 
-// Submit: a long job over the matching unsubmitted orders, done at once, followed by polls.
-std::string SubmitThreePLOrders(ThreePLShelf& shelf, const CAPPParamItem& params)
+constexpr const char* kSubmitTag = "submit3pl-";
+
+// Submit: a long job of the store over the listed unsubmitted valid orders, done at once, its
+// progress given in two halves by the polls that follow.
+std::string SubmitOrders(FakeRecordStore& store, const CAPPParamItem& params)
 {
-    for (auto& order : shelf.orders)
-        if (MatchesThreePLConditions(*order, params) && order->GetChildValue("is_submit") != "1" &&
-            order->GetChildValue("is_invalid") != "1")
-            order->SetChildValue("is_submit", "1");
-    const std::string tag = "submit3pl-" + std::to_string(shelf.nextJob++);
-    shelf.jobs[tag] = 0;
+    for (const Record& order : MatchingOrders(store, params))
+        if (Field(order, "is_submit") != "1" && Field(order, "is_invalid") != "1")
+            (void)store.Update(kThreePLOrderRecords, Field(order, "id"), Record{{"is_submit", "1"}});
+    const std::optional<Record> job =
+        store.Insert(kLongJobRecords, *store_replies::NodeOf({{"long_tag", "submit3pl"}, {"percent", "0"}, {"file_url", ""}}));
+    const std::string tag = kSubmitTag + Field(*job, "id");
+    (void)store.Update(kLongJobRecords, Field(*job, "id"), Record{{"long_tag", tag}});
     return R"({"code":"0","msg":"ok","long_tag":")" + tag + R"(","percent":"0","errcode":"0"})";
 }
 
-std::string PollThreePLJob(ThreePLShelf& shelf, const std::string& tag)
+std::string PollSubmit(FakeRecordStore& store, const std::string& tag)
 {
-    const auto job = shelf.jobs.find(tag);
-    if (job == shelf.jobs.end())
-        return {};
-    job->second = std::min(100, job->second + 50);
-    return R"({"code":"0","msg":"ok","long_tag":")" + tag + R"(","percent":")" + std::to_string(job->second) +
-           R"(","errcode":"0"})";
+    const std::vector<Record> jobs = store.Query(kLongJobRecords, {{"long_tag", {tag}}}, 0, 1);
+    if (jobs.empty())
+        return FakeRecordStore::UnknownRecord(kLongJobRecords, tag);
+    const std::string percent = std::to_string(std::min(100, std::atoi(Field(jobs.front(), "percent").c_str()) + 50));
+    (void)store.Update(kLongJobRecords, Field(jobs.front(), "id"), Record{{"percent", percent}});
+    return R"({"code":"0","msg":"ok","long_tag":")" + tag + R"(","percent":")" + percent + R"(","errcode":"0"})";
 }
 
-// The 3PL workspace's transports: the list by number and state, and the actions of its page.
-std::string ThreePLTransportAnswer(ThreePLShelf& shelf, const std::string& path, const CAPPParamItem& params)
+// The 3PL workspace's transport list, by a part of the number and the state.
+std::string ListTransports(FakeRecordStore& store, const CAPPParamItem& params)
 {
-    if (path == "/api/v1/transport/query") {
-        std::vector<const CAPPParamItem*> rows;
-        const std::string number = params.GetChildValue("number");
-        const std::string state = params.GetChildValue("transport_order_state");
-        for (const auto& transport : shelf.transports)
-            if ((number.empty() || transport->GetChildValue("number").find(number) != std::string::npos) &&
-                (state.empty() || transport->GetChildValue("t_s") == state))
-                rows.push_back(transport.get());
-        return ThreePLRows(rows, 0, static_cast<int>(rows.size()));
-    }
-    const struct {
-        const char* path;
-        const char* field;
-        const char* value;
-    } moves[] = {{"/api/v1/transport/invalid", "is_invalid", "1"},
-                 {"/api/v1/transport/verify", "is_verified", "1"},
-                 {"/api/v1/transport/unverify", "is_verified", "0"}};
-    const CAPPParamItem* items = params.FindChild("items");
-    std::vector<const CAPPParamItem*> changed;
-    for (const auto& move : moves) {
-        if (path != move.path || items == nullptr)
+    std::vector<Record> rows;
+    const std::string state = params.GetChildValue("transport_order_state");
+    for (Record& transport : store.Query(kThreePLTransportRecords, {}))
+        if (store_replies::Matches(transport, params, "number", false) && (state.empty() || Field(transport, "t_s") == state))
+            rows.push_back(std::move(transport));
+    return PageReply(store, rows, 0, 0);
+}
+
+} // namespace three_pl
+
+std::string ThreePLAnswer(FakeRecordStore& store, const std::string& path, const CAPPParamItem& params)
+{
+    using namespace three_pl;
+    // The list query of the 3PL workspace names no batch or id; other transport queries go on to
+    // their own answers.
+    if (path == "/api/v1/transport/query")
+        return params.GetChildValue("id").empty() && params.GetChildValue("batch_number").empty()
+                   ? ListTransports(store, params)
+                   : std::string();
+    for (const Move& move : kMoves) {
+        if (path != move.path)
             continue;
-        for (const auto& item : items->children)
-            for (auto& transport : shelf.transports)
-                if (transport->GetChildValue("id") == item->GetChildValue("id")) {
-                    transport->SetChildValue(move.field, move.value);
-                    changed.push_back(transport.get());
-                }
+        // The transport steps are shared with the carrier's transport orders: a request naming
+        // none of the 3PL transports is theirs.
+        const std::vector<std::string> ids = store_replies::SentIds(params);
+        if (move.table == &kThreePLTransportRecords &&
+            std::none_of(ids.begin(), ids.end(), [&](const std::string& id) { return store.Find(*move.table, id); }))
+            return {};
+        return MoveRecords(store, move, params);
     }
-    return changed.empty() ? std::string() : ThreePLRows(changed, 0, static_cast<int>(changed.size()));
-}
-
-} // namespace
-
-void ResetThreePLOrders()
-{
-    std::lock_guard<std::mutex> lock(ThreePLShelfMutex());
-    ThreePLShelfSlot().reset();
-}
-
-std::string ThreePLAnswer(const std::string& path, const CAPPParamItem& params)
-{
-    // The transports of the 3PL workspace: the list query, which names no batch or id, and the
-    // actions on them; other transport requests go on to their own answers.
-    const bool transportList = path == "/api/v1/transport/query" && params.GetChildValue("id").empty() &&
-                               params.GetChildValue("batch_number").empty();
-    const bool transportAction = path == "/api/v1/transport/invalid" || path == "/api/v1/transport/verify" ||
-                                 path == "/api/v1/transport/unverify";
-    if (transportList || transportAction) {
-        ThreePLShelf& shelf = ThreePLShelfOf();
-        std::lock_guard<std::mutex> lock(shelf.mutex);
-        return ThreePLTransportAnswer(shelf, path, params);
-    }
-    if (path.find("3PLOrder") == std::string::npos && path != "/api/queryLongTime")
-        return {};
-    ThreePLShelf& shelf = ThreePLShelfOf();
-    std::lock_guard<std::mutex> lock(shelf.mutex);
     if (path == "/api/queryLongTime")
-        return PollThreePLJob(shelf, params.GetChildValue("long_tag"));
+        return params.GetChildValue("long_tag").rfind(kSubmitTag, 0) == 0
+                   ? PollSubmit(store, params.GetChildValue("long_tag"))
+                   : std::string();
     if (path == "/api/query3PLOrder")
-        return ListThreePLOrders(shelf, params);
+        return ListOrders(store, params);
     if (path == "/api/insert3PLOrder")
-        return InsertThreePLOrders(shelf, params);
+        return InsertOrders(store, params);
     if (path == "/api/update3PLOrder")
-        return UpdateThreePLOrder(shelf, params);
+        return UpdateOrder(store, params);
     if (path == "/api/delete3PLOrder")
-        return DeleteThreePLOrders(shelf, params);
+        return DeleteOrders(store, params);
     if (path == "/api/done3PLOrder")
-        return DoneThreePLOrders(shelf, params);
+        return DoneOrders(store, params);
     if (path == "/api/submit3PLOrder")
-        return SubmitThreePLOrders(shelf, params);
-    for (const ThreePLMove& move : kThreePLMoves)
-        if (path == move.path)
-            return MoveThreePLOrders(shelf, move, params);
+        return SubmitOrders(store, params);
     return {};
 }

@@ -1,12 +1,10 @@
 // The service's answers to the waybill management page's batch operations that change a
 // waybill's fleet, consignor, state or warehouse, on the record store: each waybill posted is
-// changed as stored and comes back whole (an assigned fleet with its name from the fleets'
-// book, FakeServiceFleetList.cpp); a request naming a waybill the store does not hold changes
-// none. The list and the life-cycle actions are the store's too (FakeServiceWaybillChain.cpp).
+// changed as stored and comes back whole (an assigned fleet with its name from the stored
+// fleets); a request naming a waybill the store does not hold changes none. The list and the life-cycle actions are the store's too (FakeServiceWaybillChain.cpp).
 
 #include "tests/support/FakeService.h"
 #include "tests/support/FakeRecordTables.h"
-#include "tests/support/FakeServiceFleetList.h"
 #include "tests/support/StoreReplies.h"
 
 #include "src/json/Json.h"
@@ -33,22 +31,16 @@ const WaybillAction kWaybillActions[] = {
     {"/api/setRZSOrderWarehouse", {}, true},
 };
 
-// The name of a fleet of the fleets' book, as the service fills it in beside an assigned id.
-std::string FleetName(const std::string& id)
+// The name of a stored fleet, as the service fills it in beside an assigned id.
+std::string FleetName(FakeRecordStore& store, const std::string& id)
 {
-    CAPPParamItem query;
-    query.AddChild("id", id);
-    const std::string answer = FleetListAnswer("/api/queryFleet", query);
-    CAPPParamItem parsed;
-    (void)ParseJsonText(&parsed, answer.c_str(), static_cast<int>(answer.size()));
-    const CAPPParamItem* items = parsed.FindChild("items");
-    return items != nullptr && !items->children.empty() ? items->children.front()->GetChildValue("fleet_name")
-                                                        : std::string();
+    const std::optional<FakeRecordStore::Record> fleet = store.Find(kFleetRecords, id);
+    return fleet ? store_replies::Field(*fleet, "fleet_name") : std::string();
 }
 
 // What the action writes over one waybill: the posted fields (the sender's branch is not the
 // waybill's) and the action's own.
-FakeRecordStore::Record ChangeOf(const WaybillAction& action, const CAPPParamItem& sent)
+FakeRecordStore::Record ChangeOf(FakeRecordStore& store, const WaybillAction& action, const CAPPParamItem& sent)
 {
     FakeRecordStore::Record change;
     if (action.takesSent)
@@ -58,7 +50,7 @@ FakeRecordStore::Record ChangeOf(const WaybillAction& action, const CAPPParamIte
     for (const auto& [field, value] : action.fields)
         change[field] = value;
     if (std::string(action.path) == "/api/assignRZSOrder")
-        change["fleet_name"] = FleetName(sent.GetChildValue("fleet_id"));
+        change["fleet_name"] = FleetName(store, sent.GetChildValue("fleet_id"));
     return change;
 }
 
@@ -79,13 +71,21 @@ std::string FakeService::WaybillPageAnswer(const std::string& path, const CAPPPa
                 return FakeRecordStore::MissingField(kWaybillRecords, "id");
             if (!store.Find(kWaybillRecords, id))
                 return FakeRecordStore::UnknownRecord(kWaybillRecords, id);
+            // A waybill is assigned to a fleet the service holds.
+            if (std::string(action.path) == "/api/assignRZSOrder") {
+                const std::string fleet = item->GetChildValue("fleet_id");
+                if (fleet.empty())
+                    return FakeRecordStore::MissingField(kWaybillRecords, "fleet_id");
+                if (!store.Find(kFleetRecords, fleet))
+                    return FakeRecordStore::UnknownRecord(kFleetRecords, fleet);
+            }
         }
         CAPPParamItem reply;
         reply.AddChild("code", "0");
         CAPPParamItem* changed = reply.AddArray("items");
         for (const CAPPParamItem* item : sent) {
             const std::string id = item->GetChildValue("id");
-            const FakeRecordStore::Record change = ChangeOf(action, *item);
+            const FakeRecordStore::Record change = ChangeOf(store, action, *item);
             (void)store.Update(kWaybillRecords, id, change);
             CAPPParamItem* row = changed->AddObject("item");
             store.WriteRecord(*store.Find(kWaybillRecords, id), *row);

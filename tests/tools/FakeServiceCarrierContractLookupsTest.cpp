@@ -19,7 +19,7 @@ using chain_replies::Listed;
 using chain_replies::U8;
 using Values = std::vector<std::string>;
 
-const std::string kProject = U8(u8R"("project_name":"宁波港区集拼","project_type":"干线")");
+const std::string kProject = U8(u8R"("project_name":"宁波港区集拼","project_type":"trunk")");
 const std::string kParties = kProject + U8(u8R"(,"supplier":"浙江顺程物流有限公司","carrier_name":"上海佳吉快运")");
 
 std::string SavedId(FakeService& fake, const std::string& path, const std::string& record)
@@ -138,8 +138,8 @@ TEST(FakeServiceCarrierContractLookups, TheLookUpsNarrowByWhatTheFormSends)
         {"/api/queryCarrierContractProjectName", u8R"({"project_name":"华东"})", "project_name",
          {U8(u8"华东仓配项目")}},
         {"/api/queryCarrierContractProjectType", u8R"({"project_name":"华东仓配项目"})", "project_type",
-         {U8(u8"干线")}},
-        {"/api/queryCarrierContractSupplier", u8R"({"project_name":"华东仓配项目","project_type":"干线"})", "name",
+         {"distribution"}},
+        {"/api/queryCarrierContractSupplier", u8R"({"project_name":"华东仓配项目","project_type":"distribution"})", "name",
          {U8(u8"浙江顺程物流有限公司")}},
         // Typed parts of a name find it; strict ones must be whole.
         {"/api/queryCarrierContractSupplier", u8R"({"project_name":"华东仓配","supplier":"顺程"})", "name",
@@ -169,7 +169,7 @@ TEST(FakeServiceCarrierContractLookups, PartsAreTheItemsOfTheContractsInForceNar
 {
     FakeService fake;
     const std::string picker =
-        U8(u8R"("project_name":"华东仓配项目","project_type":"干线","supplier":"浙江顺程物流有限公司",)"
+        U8(u8R"("project_name":"华东仓配项目","project_type":"distribution","supplier":"浙江顺程物流有限公司",)"
            u8R"("carrier_name":"浙江安吉物流有限公司","od_type":"ltll")");
     const struct {
         const char* name;
@@ -229,24 +229,24 @@ TEST(FakeServiceCarrierContractLookups, AProjectsTypesAreThoseOfItsContractsInFo
                                R"(","strict":"1"})"),
                       "project_type");
     };
-    EXPECT_EQ(typesFor("zhangwei", u8"华东仓配项目"), Values{U8(u8"干线")});
+    EXPECT_EQ(typesFor("zhangwei", u8"华东仓配项目"), Values{"distribution"});
     // Strictly by its name; an account not of the project is offered none of its types.
     EXPECT_TRUE(typesFor("zhangwei", u8"华东仓配").empty());
     EXPECT_TRUE(typesFor("wangqiang", u8"华东仓配项目").empty());
 
-    // A city-delivery contract of the project: offered once approved, not while a draft.
+    // A trunk contract of the project: offered once approved, not while a draft.
     const std::string contract =
         SavedId(fake, "/api/insertCarrierContract",
-                U8(u8R"("project_name":"华东仓配项目","project_type":"城市配送","supplier":"浙江顺程物流有限公司",)"
+                U8(u8R"("project_name":"华东仓配项目","project_type":"trunk","supplier":"浙江顺程物流有限公司",)"
                    u8R"("carrier_name":"上海佳吉快运","start_date":"2026-12-01","end_date":"2027-06-30",)"
                    u8R"("department_id":"12")"));
-    EXPECT_EQ(typesFor("zhangwei", u8"华东仓配项目"), Values{U8(u8"干线")});
+    EXPECT_EQ(typesFor("zhangwei", u8"华东仓配项目"), Values{"distribution"});
     Step(fake, "/api/submitCarrierContract", contract);
     Step(fake, "/api/approveCarrierContract", contract);
-    EXPECT_EQ(typesFor("zhangwei", u8"华东仓配项目"), (Values{U8(u8"干线"), U8(u8"城市配送")}));
+    EXPECT_EQ(typesFor("zhangwei", u8"华东仓配项目"), (Values{"distribution", "trunk"}));
     // The type chosen narrows the suppliers the form asks for next.
     EXPECT_EQ(Listed(*Ask(fake, "/api/queryCarrierContractCarrier",
-                          U8(u8R"({"project_name":"华东仓配项目","project_type":"城市配送","strict":"1"})")),
+                          U8(u8R"({"project_name":"华东仓配项目","project_type":"trunk","strict":"1"})")),
                      "name"),
               Values{U8(u8"上海佳吉快运")});
 }

@@ -162,7 +162,7 @@ TEST(WaybillDialogsChain, TheManagementPagesBatchChangesAreTheStoredWaybills)
     const auto listed = [&] {
         return FirstOf(*Ask(fake, "/api/queryRZSOrder", R"({"site_type":"origin","id":")" + id + R"("})"));
     };
-    // 32 is a fleet of the fleets' book: its name comes with it.
+    // 32 is a stored fleet: its name comes with it.
     ASSERT_EQ(Code(fake, "/api/assignRZSOrder", R"({"items":[{"id":")" + id + R"(","fleet_id":"32"}]})"), "0");
     EXPECT_EQ(listed()->GetChildValue("fleet_id"), "32");
     EXPECT_EQ(listed()->GetChildValue("fleet_name"), U8(u8"宁波快运车队"));
@@ -286,6 +286,7 @@ const DialogRefusal kDialogRefusals[] = {
     {"ChangingAnUnknownRemark", "/api/updateRemarkHistory", R"({"items":[{"id":"6199","remark":"x"}]})", "404", "6199"},
     {"ARemarkOfNoKind", "/api/updateRemarkHistory", R"({"items":[{"remark":"x"}]})", "400"},
     {"AssigningAnUnknownWaybill", "/api/assignRZSOrder", R"({"items":[{"id":"61004","fleet_id":"31"},{"id":"69999","fleet_id":"31"}]})", "404", "69999"},
+    {"AssigningAnUnknownFleet", "/api/assignRZSOrder", R"({"items":[{"id":"61004","fleet_id":"31"},{"id":"61004","fleet_id":"49"}]})", "404", "49"},
     {"RenamingNoWaybill", "/api/updateRZSOrderConsignorName", R"({"items":[]})", "400"},
     {"SettingTheStateOfAWaybillWithoutItsId", "/api/setRZSOrderState", R"({"items":[{"shipping_order_state":"waiting"}]})", "400"},
 };

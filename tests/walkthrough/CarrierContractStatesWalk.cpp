@@ -3,6 +3,7 @@
 // the other one waiting is approved (批准); a contract in force goes back to waiting (待审). Each
 // button sends the rows of its state alone, and each row shows the state the service answers.
 
+#include "tests/walkthrough/CarrierContractListSteps.h"
 #include "tests/walkthrough/FleetWalkSteps.h"
 #include "tests/walkthrough/MasterRecordTiles.h"
 #include "tests/walkthrough/WalkScreen.h"
@@ -19,17 +20,6 @@
 
 namespace carrier_contract_states_walk
 {
-
-// The state chosen in the query bar, then 查询; waits for the answer.
-void ListState(Walkthrough& w, HWND page, HWND grid, const std::string& state)
-{
-    ExpectIdle(w, grid);
-    w.ChooseFromDropDown(page, "状态:", state);
-    w.MarkCalls();
-    w.Click("查询", page);
-    (void)w.ExpectCall("/api/queryCarrierContract");
-    ExpectIdle(w, grid);
-}
 
 // The ids a state action sent, in order.
 std::vector<std::string> SentIds(Walkthrough& w, HWND page, const std::string& button, const std::string& path)
@@ -67,7 +57,7 @@ TEST(CarrierContractStatesWalk, TheDispatcherMovesCarrierContractsThroughApprova
             w.Expect(button, page);
 
         // The draft (an invalidated one is not listed) is submitted.
-        ListState(w, page, grid, "草稿");
+        ListCarrierContractsIn(w, page, grid, "草稿");
         w.ExpectRows(grid, 1);
         w.TickRow(grid, RowOf(w, grid, "2027-02-28"));
         EXPECT_EQ(SentIds(w, page, "提交", "/api/submitCarrierContract"), Ids{"6702"});
@@ -75,7 +65,7 @@ TEST(CarrierContractStatesWalk, TheDispatcherMovesCarrierContractsThroughApprova
         w.SavePng(page, "carrier-contract-submitted");
 
         // Waiting, the submitted draft is sent back and the other one is approved.
-        ListState(w, page, grid, "待审批");
+        ListCarrierContractsIn(w, page, grid, "待审批");
         w.ExpectRows(grid, 2);
         FleetClickRow(w, grid, "2027-02-28");
         EXPECT_EQ(SentIds(w, page, "驳回", "/api/rejectCarrierContract"), Ids{"6702"});
@@ -86,7 +76,7 @@ TEST(CarrierContractStatesWalk, TheDispatcherMovesCarrierContractsThroughApprova
         w.ExpectInRow(grid, RowOf(w, grid, "港城五金零担"), "有效");
 
         // A contract in force goes back to waiting.
-        ListState(w, page, grid, "有效");
+        ListCarrierContractsIn(w, page, grid, "有效");
         w.ExpectRows(grid, 3);
         FleetClickRow(w, grid, "2026-01-15");
         EXPECT_EQ(SentIds(w, page, "待审", "/api/pendCarrierContract"), Ids{"6706"});

@@ -8,6 +8,7 @@
 
 #include "platform/base/CodePage.h"
 #include "tests/Tavo/store/StoredWaybill.h"
+#include "tests/support/FakeRecordStore.h"
 #include "tests/support/FakeRecordTables.h"
 #include "tests/support/ReceivedFields.h"
 #include "src/json/Json.h"

@@ -27,11 +27,11 @@ constexpr int kScreenHeight = 900;
 // administrator, who holds every module's pages). Other captions name one tile each: the
 // tiles flow in another order on a narrower screen, where the first 订单管理 is the
 // warehouse's e-commerce orders, a page whose tab is not kept.
-struct TileChoice {
+struct TileToOpen {
     const char* caption;
     size_t nth;
 };
-constexpr TileChoice kTiles[] = {
+constexpr TileToOpen kTiles[] = {
     {"运单管理", 0}, {"回单管理", 0}, {"发地仓库", 0}, {"到车记录", 0}, {"货损记录", 0},
     {"差异记录", 0}, {"发车记录", 0}, {"入库单", 0},   {"出库单", 0},   {"客户对账", 0},
     {"客户对账", 2}, {"核销记录", 0}, {"客户合同", 0},
@@ -124,7 +124,7 @@ void ClickTab(Walkthrough& w, const std::string& title)
 
 // The menu tab, then the nth tile of the caption, brought clear of the window's foot with the
 // wheel (down first, then back up), then a click; waits until the strip has one tab more.
-void OpenTile(Walkthrough& w, const TileChoice& tile)
+void OpenTile(Walkthrough& w, const TileToOpen& tile)
 {
     const size_t tabsBefore = TabTitles(w).size();
     const Spot menuTab = w.Expect("三");
@@ -164,7 +164,7 @@ TEST(TabRestoreWalk, ThirteenTabsOpenAtExitComeBackAndSameTitlesAreToldApart)
     // The first session opens thirteen pages; the program then ends as the user closes it.
     walk.Run([&](Walkthrough& w) {
         w.LogIn("admin", "Adm1n/+=");
-        for (const TileChoice& tile : kTiles)
+        for (const TileToOpen& tile : kTiles)
             OpenTile(w, tile);
         const std::vector<std::string> titles = TabTitles(w);
         EXPECT_EQ(titles, expected) << Joined(titles);
@@ -208,7 +208,7 @@ TEST(TabRestoreWalk, TheDispatchBillWorkbenchComesBackAtTheNextStart)
     const std::vector<std::string> expected{"首页", "智能调度"};
     walk.Run([&](Walkthrough& w) {
         w.LogIn("demodispatch");
-        OpenTile(w, TileChoice{"智能调度", 0});
+        OpenTile(w, TileToOpen{"智能调度", 0});
         EXPECT_EQ(TabTitles(w), expected) << Joined(TabTitles(w));
     });
     walk.Run([&](Walkthrough& w) {
@@ -222,7 +222,7 @@ TEST(TabRestoreWalk, TheDispatchBillWorkbenchComesBackAtTheNextStart)
 // Pages whose tabs the program does not keep: the transport-order workbench, the designer, the
 // fleets, the arrival cities and the user's own information; a kept page opened beside them
 // comes back alone.
-constexpr TileChoice kUnkeptTiles[] = {
+constexpr TileToOpen kUnkeptTiles[] = {
     {"运单管理", 0}, {"智能调度", 0}, {"车队管理", 1}, {"到站维护", 0}, {"个人信息", 0},
 };
 
@@ -232,7 +232,7 @@ TEST(TabRestoreWalk, PagesWhoseTabsAreNotKeptStayClosedAtTheNextStart)
     Walkthrough walk(kScreenWidth, kScreenHeight);
     walk.Run([&](Walkthrough& w) {
         w.LogIn("admin", "Adm1n/+=");
-        for (const TileChoice& tile : kUnkeptTiles)
+        for (const TileToOpen& tile : kUnkeptTiles)
             OpenTile(w, tile);
         const std::vector<std::string> open{"首页", "运单管理", "智能调度", "车队管理", "到站维护", "个人信息"};
         EXPECT_EQ(TabTitles(w), open) << Joined(TabTitles(w));

@@ -3,6 +3,7 @@
 // progress box after the question.
 
 #include "tests/walkthrough/CustomerOrderWalkSteps.h"
+#include "tests/walkthrough/ThreePLOrderSteps.h"
 
 #include <gtest/gtest.h>
 
@@ -10,18 +11,6 @@
 
 namespace
 {
-
-// The highest of the places a text shows: a button of the row above the grid rather than the
-// grid column of the same caption.
-Spot ThreePLButton(Walkthrough& w, const std::string& caption)
-{
-    (void)w.Expect(caption);
-    Spot best;
-    for (const Spot& s : w.Texts())
-        if (s.text == caption && (!best || s.box.top < best.box.top))
-            best = s;
-    return best;
-}
 
 HWND OpenThreePLOrders(Walkthrough& w)
 {
@@ -70,54 +59,6 @@ TEST(ThreePLOrderWalk, AWaitingOrderGoesIntoStorageAndTheUnsubmittedOrdersAreSub
     });
 }
 
-// The cell of the row under the column's header, clicked twice, typed into and committed.
-void TypeIntoPartCell(Walkthrough& w, HWND picker, HWND grid, size_t row, const std::string& column,
-                      const std::string& text)
-{
-    const Spot header = w.Expect(column, picker);
-    const std::vector<GridRow> rows = w.Rows(grid);
-    ASSERT_LT(row, rows.size());
-    ASSERT_FALSE(rows[row].cells.empty());
-    w.DoubleClickAt(POINT{header.Centre().x, rows[row].cells.front().Centre().y});
-    w.Type(text);
-    w.Key(VK_RETURN);
-}
-
-// Opens the drop-down beside the caption and picks the entry; a list opened before its lookup
-// came back is closed and opened again.
-void ChooseInForm(Walkthrough& w, HWND form, const std::string& caption, int boxWidth, const std::string& entry)
-{
-    const Spot label = w.Expect(caption, form);
-    const POINT arrow{label.box.right + boxWidth - 6, (label.box.top + label.box.bottom) / 2};
-    for (int attempt = 0; attempt < 8; ++attempt) {
-        w.ClickAt(arrow);
-        EXPECT_TRUE(w.WaitUntilDone());
-        bool open = false;
-        for (HWND top : platform::test::TopLevelsTopFirst()) {
-            if (top == form)
-                break;
-            open = true;
-            if (const Spot shown = w.Find(entry, top)) {
-                w.ClickAt(shown.Centre());
-                return;
-            }
-        }
-        // The arrow closes a list that came up without the entry.
-        if (open)
-            w.ClickAt(arrow);
-        EXPECT_TRUE(w.WaitUntilDone());
-    }
-    ADD_FAILURE() << "no entry " << platform::GbkToUtf8String(entry) << " beside " << platform::GbkToUtf8String(caption);
-}
-
-size_t CountOf(const std::string& text, const std::string& part)
-{
-    size_t count = 0;
-    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
-        ++count;
-    return count;
-}
-
 // Shows: as demo3pl, 新建 enters a project order with two parts picked by part number
 TEST(ThreePLOrderWalk, ANewVehicleOrderTakesTwoPartsFromThePickerAndIsSavedAsTwoRows)
 {
@@ -132,7 +73,8 @@ TEST(ThreePLOrderWalk, ANewVehicleOrderTakesTwoPartsFromThePickerAndIsSavedAsTwo
         constexpr int kBox = 230;
         ChooseInForm(w, form, "项目名称:", kBox, "华东仓配项目");
         (void)w.ExpectCall("/api/queryProjectUser");
-        ChooseInForm(w, form, "项目类型:", kBox, "干线");
+        // The project's type, shown by its word.
+        ChooseInForm(w, form, "项目类型:", kBox, "城市配送");
         (void)w.ExpectCall("/api/queryCarrierContractSupplier");
         ChooseInForm(w, form, "供应商:", kBox, "浙江顺程物流有限公司");
         (void)w.ExpectCall("/api/queryCarrierContractCarrier");

@@ -3,6 +3,7 @@
 // bar's 已结 filters by its code.
 
 #include "tests/walkthrough/CustomerOrderWalkSteps.h"
+#include "tests/walkthrough/ThreePLOrderSteps.h"
 #include "tests/walkthrough/FarTile.h"
 
 #include <gtest/gtest.h>
@@ -11,16 +12,6 @@
 
 namespace
 {
-
-Spot SettlementButton(Walkthrough& w, const std::string& caption)
-{
-    (void)w.Expect(caption);
-    Spot best;
-    for (const Spot& s : w.Texts())
-        if (s.text == caption && (!best || s.box.top < best.box.top))
-            best = s;
-    return best;
-}
 
 // Shows: as demo3pl, 结算 settles and rejects submitted orders, skipping settled ones
 TEST(ThreePLSettlementWalk, SettledOrdersAreSkippedAndARejectionGoesByTheFilter)
@@ -43,7 +34,7 @@ TEST(ThreePLSettlementWalk, SettledOrdersAreSkippedAndARejectionGoesByTheFilter)
         w.TickRow(grid, RowOf(w, grid, "SD26120186"));
         w.TickRow(grid, RowOf(w, grid, "SD26120189"));
         w.MarkCalls();
-        w.ClickAt(SettlementButton(w, "已结").Centre());
+        w.ClickAt(ThreePLButton(w, "已结").Centre());
         const FakeCall closed = w.ExpectCall("/api/close3PLOrder");
         EXPECT_NE(closed.json.find(R"("id":"7306")"), std::string::npos) << closed.json;
         EXPECT_EQ(closed.json.find(R"("id":"7309")"), std::string::npos) << closed.json;
@@ -53,7 +44,7 @@ TEST(ThreePLSettlementWalk, SettledOrdersAreSkippedAndARejectionGoesByTheFilter)
         w.TickRow(grid, RowOf(w, grid, "SD26120189"));
         w.ExpectTicked(grid, RowOf(w, grid, "SD26120186"), false);
         w.MarkCalls();
-        w.ClickAt(SettlementButton(w, "驳回").Centre());
+        w.ClickAt(ThreePLButton(w, "驳回").Centre());
         HWND ask = w.Root(w.Expect("您确认要驳回所筛选的订单吗？").window);
         w.SavePng(ask, "threepl-settlement-reject");
         w.Click("是", ask);

@@ -3,6 +3,7 @@
 // and the state filter offers the delivery states.
 
 #include "tests/walkthrough/CustomerOrderWalkSteps.h"
+#include "tests/walkthrough/ThreePLOrderSteps.h"
 
 #include <gtest/gtest.h>
 
@@ -10,16 +11,6 @@
 
 namespace
 {
-
-Spot TransportButton(Walkthrough& w, const std::string& caption)
-{
-    (void)w.Expect(caption);
-    Spot best;
-    for (const Spot& s : w.Texts())
-        if (s.text == caption && (!best || s.box.top < best.box.top))
-            best = s;
-    return best;
-}
 
 // Shows: as demo3pl, 运输管理's buttons follow the current transport; a working one is voided
 TEST(ThreePLTransportWalk, TheButtonsFollowTheCurrentTransportAndAWorkingOneIsInvalidated)
@@ -36,19 +27,19 @@ TEST(ThreePLTransportWalk, TheButtonsFollowTheCurrentTransportAndAWorkingOneIsIn
         ExpectIdle(w, grid);
         // Nothing is current yet: every button is off.
         for (const char* caption : {"作废", "删除", "到货确认", "取消到货", "审核", "取消审核"})
-            EXPECT_FALSE(w.Enabled(TransportButton(w, caption))) << caption;
+            EXPECT_FALSE(w.Enabled(ThreePLButton(w, caption))) << caption;
 
         w.Click("沪B7K902", grid);
         w.ExpectEnabled("作废");
         // Without arrival paths the arrival buttons stay off on a working transport too.
-        EXPECT_FALSE(w.Enabled(TransportButton(w, "到货确认")));
-        EXPECT_FALSE(w.Enabled(TransportButton(w, "取消到货")));
-        EXPECT_FALSE(w.Enabled(TransportButton(w, "删除")));
+        EXPECT_FALSE(w.Enabled(ThreePLButton(w, "到货确认")));
+        EXPECT_FALSE(w.Enabled(ThreePLButton(w, "取消到货")));
+        EXPECT_FALSE(w.Enabled(ThreePLButton(w, "删除")));
         w.SavePng(w.Root(grid), "threepl-transports");
         // Arrival is not confirmed from this page: the click asks nothing and sends nothing.
         w.MarkCalls();
-        w.ClickAt(TransportButton(w, "到货确认").Centre());
-        w.ClickAt(TransportButton(w, "作废").Centre());
+        w.ClickAt(ThreePLButton(w, "到货确认").Centre());
+        w.ClickAt(ThreePLButton(w, "作废").Centre());
         HWND ask = w.Root(w.Expect("您确认要作废该条记录吗？").window);
         w.Click("是", ask);
         const FakeCall invalid = w.ExpectCall("/api/v1/transport/invalid");

@@ -9,14 +9,16 @@ namespace
 {
 
 // clang-format off
-// The return pricing method of the carrier is an amount, as the service defines it.
+// The return pricing method of the carrier is an amount, as the service defines it. The project
+// type is the code the order takes from its contract, shown by its word as on projects and
+// contracts.
 const ColumnSpec kThirdPartyOrderColumns[] = {
     {"order_time", "下单日期", "datetime", 0, 100},
     {"pickup_date", "提货日期", "date", 0, 100},
     {"bill_date", "结算日期", "date", 0, 100},
     {"project_name", "项目名称", "string", 64, 80},
     {"project_code", "项目代码", "string", 32, 80},
-    {"project_type", "项目类型", "string", 32, 80},
+    {"project_type", "项目类型", "string", 32, 80, kFmtCoded, "project_type"},
     {"line", "线路号", "string", 32, 80},
     {.name = "customer_name", .caption = "客户名称", .dbType = "string", .length = 64, .width = 80, .descrItem = "name"},
     {"customer_code", "客户代码", "string", 64, 80},

@@ -149,12 +149,19 @@ TEST_F(ThreePLOrderEntryTest, EachBusinessFormSwitchesItsFieldsChecksItsOwnAndSe
         std::unique_ptr<ChosenPartsOrderDlg> dialog = OpenNewOrder();
         const char* table = CRZTMS3PLOrderInputDlg::kTable;
         for (const auto& [name, value] : {std::pair{"project_name", u8"华东仓配项目"},
-                                          {"project_type", u8"干线"},
                                           {"supplier", u8"浙江顺程物流有限公司"},
                                           {"carrier_name", u8"浙江安吉物流有限公司"},
                                           {"box_type", u8"40GP"},
                                           {"r_freight", u8"100"}})
             dialog->SetItemValue(table, name, reinterpret_cast<const char*>(value));
+        // The project's types as its look-up fills them, each by its word.
+        auto* types = dynamic_cast<CMyComboBox*>(dialog->FindItemIn(table, "project_type")->window);
+        ASSERT_NE(types, nullptr);
+        types->ResetContent();
+        (void)types->AddItem("城市配送", "distribution", "", FALSE);
+        (void)types->SetCurSel(0, FALSE);
+        dialog->SetItemValue(table, "project_type", "distribution");
+        ASSERT_EQ(dialog->GetItemValue(table, "project_type"), "distribution");
         // A business form picked: the form switches its fields.
         CControlItem* odType = dialog->FindItemIn(table, "od_type");
         ASSERT_NE(odType, nullptr);
