@@ -13,6 +13,7 @@
 #include "tests/walkthrough/WaybillWalkSteps.h"
 #include "tests/walkthrough/Walkthrough.h"
 
+#include "Tavo/framework/dialog/Commands.h"
 #include "platform/base/CodePage.h"
 #include "platform/windows/Wnd.h"
 #include "src/json/Json.h"
@@ -481,6 +482,55 @@ TEST(StorekeeperDayWalk, ShelfStepsMoveTheStockOnceAndTheStockInAndOutConfirmIt)
         OpenNextTile(w, "库存管理");
         ExpectShelvedTotal(w, "13");
         w.SavePng(w.Root(w.Grid(kShelvedGoods)), "storekeeper-shelved-day-stock");
+    });
+}
+
+// Shows: 入库 of a stored stock-in order waits for its goods items: off and refused until they are in, then it asks whether planned and actual quantities may differ
+TEST(StorekeeperDayWalk, StockInWaitsForTheGoodsItemsBeforeComparingTheirQuantities)
+{
+    UseWalkScreen(1600, 900);
+    Walkthrough walk;
+    ASSERT_TRUE(walk.Service().RecordStore().Update(kStockInOrderRecords, "71001",
+                                                    FakeRecordStore::Record{{"bill_type", "A"}}));
+    walk.Run([](Walkthrough& w) {
+        w.LogIn("storekeeper");
+        OpenFarTile(w, "入库单");
+        HWND orders = w.Grid("RK202612170001");
+        ASSERT_NE(orders, nullptr);
+        ExpectIdle(w, orders);
+        // The goods items come only when the service lets their answers go.
+        w.Service().HoldAnswers("/api/v1/wms/in/item/query");
+        w.MarkCalls();
+        w.DoubleClickAt(w.Rows(orders)[RowOf(w, orders, "RK202612170001")].cells[3].Centre());
+        (void)w.ExpectCall("/api/v1/wms/in/item/query");
+        HWND editor = w.Root(w.Expect("杭州顺远物流有限公司【入库单】").window);
+        ASSERT_NE(editor, nullptr);
+        w.ExpectDisabled("入库", editor);
+        const Spot stockIn = w.Find("入库", editor);
+        ASSERT_NE(stockIn.window, nullptr);
+        // 入库 posted to the editor (as a key would send it) is refused as the click would be.
+        HWND form = GetParent(stockIn.window);
+        ASSERT_TRUE(w.WaitUntil([form] {
+            return PostMessage(form, WM_COMMAND, MAKEWPARAM(kCmdStockIn, BN_CLICKED), 0) != FALSE;
+        }));
+
+        // The items arrive after the posted command was handled.
+        w.Service().ReleaseAnswers();
+        w.Click("商品列表", editor);
+        HWND items = w.Grid(kShelvedGoods);
+        ASSERT_NE(items, nullptr);
+        ExpectIdle(w, editor);
+        EXPECT_FALSE(w.Find("入库日期:")) << "the posted 入库 asked for a date";
+        EXPECT_TRUE(w.Service().CallsTo("/api/v1/wms/in/in").empty()) << "the posted 入库 stocked the order in";
+        w.ExpectEnabled("入库", editor);
+        w.SavePng(editor, "storekeeper-stock-in-items-in");
+        w.MarkCalls();
+        w.Click("入库", editor);
+        HWND ask = w.Root(w.Expect("计划数量和实际数量不符，是否继续？第2行,第3行").window);
+        w.Click("否", ask);
+        w.ExpectGone("计划数量和实际数量不符");
+        ASSERT_TRUE(w.WaitUntilDone());
+        EXPECT_TRUE(w.Service().CallsTo("/api/v1/wms/in/in").empty()) << "否 stocked the order in";
     });
 }
 

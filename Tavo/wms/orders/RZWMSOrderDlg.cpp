@@ -238,6 +238,14 @@ void CRZWMSOrderDlg::UpdateDirtyFlags()
         goodsListLoaded = 1;
     if (const CRZWMSOrderListSubDlg* page = pages[kGoodsItemPage]; page && page->rowsLoaded)
         goodsItemsLoaded = 1;
+    // 入库 and 出库 waited for the goods items.
+    UpdateButtons();
+}
+
+bool CRZWMSOrderDlg::GoodsItemsDue() const
+{
+    const CRZWMSOrderListSubDlg* page = pages[kGoodsItemPage];
+    return page && page->GetSafeHwnd() && !goodsItemsLoaded;
 }
 
 int CRZWMSOrderDlg::IsRecordDirty()
@@ -299,6 +307,10 @@ void CRZWMSOrderDlg::UpdateButtons()
     }
     if (AnyPageAtRowCap())
         row.saveButton = off;
+    if (GoodsItemsDue()) {
+        row.stockIn = row.stockIn == keep ? keep : off;
+        row.stockOut = row.stockOut == keep ? keep : off;
+    }
     const std::pair<int, int> cells[] = {{1912, row.add},    {1938, row.modify},  {1901, row.saveButton},
                                          {1552, row.stockIn}, {1553, row.stockOut}, {1357, row.done},
                                          {1358, row.undone}, {1937, row.b1937},   {1460, row.b1460},

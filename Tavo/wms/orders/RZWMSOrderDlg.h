@@ -98,6 +98,9 @@ class CRZWMSOrderDlg : public CRZBaseDlg
     // ---- actions on the saved order ----
     // 1 to go on: the planned and actual quantities agree, or the user goes on anyway.
     int CheckPlannedQuantities();
+    // While the goods items page waits for its rows, planned and actual quantities cannot be
+    // compared: 入库 and 出库 stay off and are refused.
+    [[nodiscard]] bool GoodsItemsDue() const;
     void StockIn();
     void StockOut();
     void TakeOffGoods();

@@ -120,7 +120,7 @@ void CRZWMSOrderDlg::StockIn()
         ShowWarning("入库单还没有保存，请保存后再入库！");
         return;
     }
-    if (!CheckPlannedQuantities())
+    if (GoodsItemsDue() || !CheckPlannedQuantities())
         return;
     const std::string when = AskDateTime("入库日期", m_record.GetValue("p_op_time"), true);
     const CString id = m_record.GetValue("id");
@@ -136,7 +136,7 @@ void CRZWMSOrderDlg::StockOut()
         ShowWarning("出库单还没有保存，请保存后再出库！");
         return;
     }
-    if (!CheckPlannedQuantities())
+    if (GoodsItemsDue() || !CheckPlannedQuantities())
         return;
     const std::string when = AskDateTime("出库日期", m_record.GetValue("p_op_time"), true);
     if (when.empty())
