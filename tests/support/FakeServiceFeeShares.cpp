@@ -38,11 +38,14 @@ std::string QueryShares(FakeRecordStore& store, const CAPPParamItem& params)
 
 std::string RefusalOf(const CAPPParamItem& row)
 {
-    for (const char* field : {"department_id", "table_name", "fee_type", "share_type"})
+    for (const char* field : {"department_id", "table_name", "fee_type"})
         if (row.GetChildValue(field).empty())
             return FakeRecordStore::MissingField(kFeeShareTypeRecords, field);
+    // The dialog sends every fee, one not yet given a way with it empty: such a fee is not shared.
+    if (row.FindChild("share_type") == nullptr)
+        return FakeRecordStore::MissingField(kFeeShareTypeRecords, "share_type");
     const std::string share = row.GetChildValue("share_type");
-    if (std::none_of(std::begin(kShareTypes), std::end(kShareTypes), [&share](const char* known) { return share == known; }))
+    if (!share.empty() && std::none_of(std::begin(kShareTypes), std::end(kShareTypes), [&share](const char* known) { return share == known; }))
         return FakeRecordStore::UnknownRecord(kFeeShareTypeRecords, share);
     return {};
 }

@@ -61,7 +61,7 @@ TEST(FakeServiceFeeSharesChain, ASaveWithARowUnfitToStoreIsRefusedWholeAndChange
         {"a row without its department", good + R"(,{"table_name":"RZ_TRANSPORT","fee_type":"x","share_type":"bill"})"},
         {"a row without its table", good + R"(,{"department_id":"12","fee_type":"x","share_type":"bill"})"},
         {"a row without its fee", good + R"(,{"department_id":"12","table_name":"RZ_TRANSPORT","share_type":"bill"})"},
-        {"a row without its share type", good + "," + Row("12", "pick_fee", "")},
+        {"a row without its share type", good + R"(,{"department_id":"12","table_name":"RZ_TRANSPORT","fee_type":"x"})"},
         {"a share type the service does not know", good + "," + Row("12", "pick_fee", "by_mood")},
     };
     for (const RefusedSave& save : refused) {

@@ -289,8 +289,9 @@ TEST_F(InvoiceTest, AnInvoiceIsBookedOnceAtMostWhateverBecomesOfTheReply)
         EXPECT_EQ(fake.CallsTo("/api/insertRZInvoice").size(), before + 1);
         // The book holds the invoice once (or, the reply lost on the way in, not at all).
         const auto invoices = fake.RecordStore().Query(kInvoiceRecords, {});
+        // The service never gives a removed invoice's id again: the new one is any above the samples.
         const auto mine = std::count_if(invoices.begin(), invoices.end(),
-                                        [](const auto& row) { return row.at("id") == "9801"; });
+                                        [](const auto& row) { return std::atoi(row.at("id").c_str()) >= 9801; });
         EXPECT_EQ(mine, 1);
         EXPECT_EQ(invoices.size(), 5U);
         editor->DestroyWindow();
