@@ -85,11 +85,5 @@ void CFleetSheetPage::AddSheetPage(CRZMainSheetSubPage* page, const char* captio
 
 void CFleetSheetPage::OnLayout()
 {
-    if (m_sheet.GetSafeHwnd() == nullptr)
-        return;
-    CRect client;
-    GetClientRect(&client);
-    m_sheet.MoveWindow(m_sideMargin, m_topMargin, client.Width() - 2 * m_sideMargin,
-                       client.Height() - m_topMargin - m_bottomMargin, TRUE);
-    m_sheet.Invalidate();
+    FitSheetInMargins(m_sheet);
 }

@@ -47,6 +47,17 @@ void CRZManageSubDlg::OnLayout()
                         client.Height() - m_topMargin - m_bottomMargin, TRUE);
 }
 
+void CRZManageSubDlg::FitSheetInMargins(CWnd& sheet)
+{
+    if (sheet.GetSafeHwnd() == nullptr)
+        return;
+    CRect client;
+    GetClientRect(&client);
+    sheet.MoveWindow(m_sideMargin, m_topMargin, client.Width() - 2 * m_sideMargin,
+                     client.Height() - m_topMargin - m_bottomMargin, TRUE);
+    sheet.Invalidate();
+}
+
 bool CRZManageSubDlg::ForwardEdgeMessage(UINT message, UINT nFlags, CPoint point)
 {
     CRect client;

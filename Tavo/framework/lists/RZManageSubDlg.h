@@ -27,6 +27,8 @@ class CRZManageSubDlg : public CRZTabPage
     int m_bottomMargin = 5;
 
   protected:
+    // A host holding a sheet of pages lays the sheet inside the margins, as the hosted page.
+    void FitSheetInMargins(CWnd& sheet);
     void OnLButtonDown(UINT nFlags, CPoint point);
     void OnMouseMove(UINT nFlags, CPoint point);
 

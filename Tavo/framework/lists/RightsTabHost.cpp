@@ -82,11 +82,5 @@ BOOL CRightsTabHost::OnInitDialog()
 
 void CRightsTabHost::OnLayout()
 {
-    if (m_sheet.GetSafeHwnd() == nullptr)
-        return;
-    CRect client;
-    GetClientRect(&client);
-    m_sheet.MoveWindow(m_sideMargin, m_topMargin, client.Width() - 2 * m_sideMargin,
-                       client.Height() - m_topMargin - m_bottomMargin, TRUE);
-    m_sheet.Invalidate();
+    FitSheetInMargins(m_sheet);
 }

@@ -93,11 +93,5 @@ BOOL CRZTMSDistributionCenterPage::OnInitDialog()
 
 void CRZTMSDistributionCenterPage::OnLayout()
 {
-    if (m_sheet.GetSafeHwnd() == nullptr)
-        return;
-    CRect client;
-    GetClientRect(&client);
-    m_sheet.MoveWindow(m_sideMargin, m_topMargin, client.Width() - 2 * m_sideMargin,
-                       client.Height() - m_topMargin - m_bottomMargin, TRUE);
-    m_sheet.Invalidate();
+    FitSheetInMargins(m_sheet);
 }
