@@ -26,8 +26,16 @@ const ToolButtonDef kDepartmentTools[] = {
      .right = "department_privileges_update",
      .gap = 8,
      .handler = PageCommand(&CRZDepartmentMgSubDlg::OpenPrivileges)},
-    {.id = kCmdDone, .caption = "设置收货点", .right = "set_receiver", .extraWidth = 20},
-    {.id = kCmdUndone, .caption = "取消收货点", .right = "set_receiver", .extraWidth = 20},
+    {.id = kCmdDone,
+     .caption = "设置收货点",
+     .right = "set_receiver",
+     .handler = PageCommand(&CRZDepartmentMgSubDlg::SetAsReceiver),
+     .extraWidth = 20},
+    {.id = kCmdUndone,
+     .caption = "取消收货点",
+     .right = "set_receiver",
+     .handler = PageCommand(&CRZDepartmentMgSubDlg::UnsetAsReceiver),
+     .extraWidth = 20},
 };
 
 const ApiPathDef kDepartmentPaths[] = {
@@ -103,10 +111,6 @@ void CRZDepartmentMgSubDlg::OnNew(int /*code*/, int /*id*/)
 int CRZDepartmentMgSubDlg::OnCommandId(int code, int id)
 {
     switch (id) {
-    case kCmdDone:
-    case kCmdUndone:
-        SetReceiver(id == kCmdDone);
-        return 1;
     case kCmdOfficialMenu:
         PostOfficialMenu();
         return 1;
@@ -121,6 +125,16 @@ void CRZDepartmentMgSubDlg::OpenDepartmentDlg(int mode)
         return;
     // A saved department reaches this page through no event: the list is read again.
     Reload();
+}
+
+void CRZDepartmentMgSubDlg::SetAsReceiver()
+{
+    SetReceiver(true);
+}
+
+void CRZDepartmentMgSubDlg::UnsetAsReceiver()
+{
+    SetReceiver(false);
 }
 
 void CRZDepartmentMgSubDlg::SetReceiver(bool receiver)

@@ -34,6 +34,9 @@ class CRZDepartmentMgSubDlg : public CRZMainClientSubDlg
 
     // 网点权限 of the current row's branch.
     void OpenPrivileges();
+    // 设置收货点 and 取消收货点 of the current branch, after the question.
+    void SetAsReceiver();
+    void UnsetAsReceiver();
 
   private:
     void SetReceiver(bool receiver);

@@ -14,7 +14,10 @@ const QueryFieldDef kCityBar[] = {
 
 // 删除 as soon as the grid exists; the framework's delete decides what goes.
 const ToolButtonDef kCityTools[] = {
-    {.id = kCmdNew, .caption = "新建", .right = "city_new"},
+    {.id = kCmdNew,
+     .caption = "新建",
+     .right = "city_new",
+     .handler = PageCommand(&CRZCityMgSubDlg::NewCity)},
     {.id = kCmdDelete, .caption = "删除", .right = "city_delete", .enable = ToolEnable::WithGrid},
 };
 
@@ -53,15 +56,17 @@ int CRZCityMgSubDlg::OnCommandId(int code, int id)
     case kCmdCopyNew:
         // No copy-as-new for cities.
         return 1;
-    case kCmdNew:
-        OpenCityDlg(1);
-        return 1;
     case kCmdModify:
         OpenCityDlg(2);
         return 1;
     default:
         return CRZMainClientSubDlg::OnCommandId(code, id);
     }
+}
+
+void CRZCityMgSubDlg::NewCity()
+{
+    OpenCityDlg(1);
 }
 
 void CRZCityMgSubDlg::OnListActivate(int /*code*/, int listId)

@@ -18,6 +18,8 @@ class CRZCityMgSubDlg : public CRZMainClientSubDlg
     // Enter on a row shows that city.
     void OnListActivate(int code, int listId) override;
 
+    // 新建: an empty city editor.
+    void NewCity();
     // Mode 1 a new city, 2 the current city unlocked, 3 the current city to look at.
     void OpenCityDlg(int mode);
 };

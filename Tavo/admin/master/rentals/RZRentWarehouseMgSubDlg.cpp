@@ -22,14 +22,28 @@ const ToolButtonDef kRentWarehouseTools[] = {
     {.id = kCmdNew, .caption = "新建", .right = "rent_warehouse_new"},
     {.id = kCmdInvalidate, .caption = "作废", .right = "rent_warehouse_invalid"},
     {.id = kCmdDelete, .caption = "删除", .right = "rent_warehouse_delete"},
-    {.id = kCmdEnable, .caption = "启用", .right = "rent_warehouse_enable", .gap = 8},
-    {.id = kCmdDisable, .caption = "停用", .right = "rent_warehouse_disable"},
-    {.id = kCmdRentOut, .caption = "出租", .right = "rent_warehouse_rent", .gap = 8},
+    {.id = kCmdEnable,
+     .caption = "启用",
+     .right = "rent_warehouse_enable",
+     .gap = 8,
+     .handler = PageCommand(&CRZRentWarehouseMgSubDlg::EnableWarehouses)},
+    {.id = kCmdDisable,
+     .caption = "停用",
+     .right = "rent_warehouse_disable",
+     .handler = PageCommand(&CRZRentWarehouseMgSubDlg::DisableWarehouses)},
+    {.id = kCmdRentOut,
+     .caption = "出租",
+     .right = "rent_warehouse_rent",
+     .gap = 8,
+     .handler = PageCommand(&CRZRentWarehouseMgSubDlg::RentOut)},
     {.id = kCmdStopRenting,
      .caption = "停止出租",
      .right = "rent_warehouse_unrent",
      .handler = PageCommand(&CRZRentWarehouseMgSubDlg::StopRenting)},
-    {.id = kCmdAdd, .caption = "收租", .right = "rent_renew_new"},
+    {.id = kCmdAdd,
+     .caption = "收租",
+     .right = "rent_renew_new",
+     .handler = PageCommand(&CRZRentWarehouseMgSubDlg::CollectRent)},
 };
 
 const ApiPathDef kRentWarehousePaths[] = {
@@ -96,19 +110,29 @@ void CRZRentWarehouseMgSubDlg::OnLayout()
 int CRZRentWarehouseMgSubDlg::OnCommandId(int code, int id)
 {
     switch (id) {
-    case kCmdAdd:
-        OpenRentRenewDlg(1);
-        return 1;
-    case kCmdRentOut:
-        OpenRentWarehouseDlg(2, 1);
-        return 1;
-    case kCmdEnable:
-    case kCmdDisable:
-        SwitchWarehouses(id == kCmdEnable);
-        return 1;
     default:
         return CRZMainClientSubDlg::OnCommandId(code, id);
     }
+}
+
+void CRZRentWarehouseMgSubDlg::CollectRent()
+{
+    OpenRentRenewDlg(1);
+}
+
+void CRZRentWarehouseMgSubDlg::RentOut()
+{
+    OpenRentWarehouseDlg(2, 1);
+}
+
+void CRZRentWarehouseMgSubDlg::EnableWarehouses()
+{
+    SwitchWarehouses(true);
+}
+
+void CRZRentWarehouseMgSubDlg::DisableWarehouses()
+{
+    SwitchWarehouses(false);
 }
 
 void CRZRentWarehouseMgSubDlg::StopRenting()

@@ -18,6 +18,11 @@ class CRZRentWarehouseMgSubDlg : public CRZMainClientSubDlg
     void OnListActivate(int code, int listId) override;
     void OnNew(int code, int id) override;
 
+    // 收租 of the current warehouse, and 出租 of it.
+    void CollectRent();
+    void RentOut();
+    void EnableWarehouses();
+    void DisableWarehouses();
     // 停止出租 of the current warehouse after its question.
     void StopRenting();
     // 启用 and 停用 of the ticked (or current) warehouses that are off or on: by is_disabled, as

@@ -256,4 +256,26 @@ TEST_F(DepartmentPageTest, TheOfficialMenuGoesOutAsJsonOnTheHttpsHostOfTheSettin
     EXPECT_NE(text.find(R"({"type":"view","name":")"), std::string::npos) << text;
 }
 
+TEST_F(DepartmentPageTest, TheReceivingPointWithoutItsRightStaysFromAKeyOrAPost)
+{
+    tms.rights.Clear();
+    for (const char* right : {"department_new", "department_delete", "department_privileges_update"})
+        tms.Grant(right);
+    auto page = OpenDepartments();
+    EXPECT_TRUE(WaitUntilDone());
+    for (const int command : {kCmdDone, kCmdUndone}) {
+        SCOPED_TRACE(command);
+        EXPECT_EQ(page->FindItemById(command), nullptr);
+        // 15 is not the receiving point and 12 is: each command would act on one of them.
+        for (const char* id : {"15", "12"}) {
+            Current(*page, id);
+            // Nothing is asked: an unscripted question fails the test at once.
+            EXPECT_EQ(page->OnCommandId(0, command), 1);
+            EXPECT_TRUE(WaitUntilDone());
+        }
+    }
+    EXPECT_TRUE(fake.CallsTo("/api/setReceiver").empty());
+    EXPECT_EQ(FieldOf(*page, "15", "is_receiver"), "0");
+}
+
 } // namespace

@@ -221,4 +221,16 @@ TEST_F(CityPagesTest, AStoredCityIsReadByIdAndSavedToTheUpdatePath)
     editor.DestroyWindow();
 }
 
+TEST_F(CityPagesTest, ANewCityWithoutTheRightOpensNothingFromAKeyOrAPost)
+{
+    tms.rights.Clear();
+    auto page = OpenCities();
+    EXPECT_EQ(page->FindItemById(kCmdNew), nullptr);
+    MakeCurrent(*page, "5102");
+    // The city editor is modal: one that opened here would fail the test at once.
+    EXPECT_EQ(page->OnCommandId(0, kCmdNew), 1);
+    EXPECT_TRUE(WaitUntilDone());
+    EXPECT_TRUE(fake.CallsTo("/api/v1/city/insert").empty());
+}
+
 } // namespace

@@ -372,4 +372,42 @@ TEST_F(RentalPagesTest, SettlingTakesTheRenewalsNotYetSettledAndUndoingTheSettle
     EXPECT_EQ(questions[1], "您确认要对所选中的记录做取消结清操作吗？");
 }
 
+TEST_F(RentalPagesTest, AWarehouseCommandWithoutItsRightDoesNothingFromAKeyOrAPost)
+{
+    RecordDialogs({"CRZRentRenewDlg", "CRZRentWarehouseDlg"});
+    const char* const rights[] = {"rent_warehouse_enable", "rent_warehouse_disable", "rent_warehouse_rent",
+                                  "rent_renew_new"};
+    const struct {
+        int command;
+        const char* right; // the one right the user lacks
+        const char* path;  // what the command would send; null: it opens a form
+    } cases[] = {
+        {1912, "rent_renew_new", nullptr},
+        {1541, "rent_warehouse_rent", nullptr},
+        {1670, "rent_warehouse_disable", "/api/disableRWarehouse"},
+        {1671, "rent_warehouse_enable", "/api/enableRWarehouse"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.command);
+        tms.rights.Clear();
+        for (const char* right : rights)
+            if (std::string(right) != c.right)
+                tms.Grant(right);
+        auto page = OpenRentalPage<CRZRentWarehouseMgSubDlg>(4);
+        EXPECT_EQ(page->FindItemById(c.command), nullptr);
+        // One warehouse of each mark, ticked: either switch would act on one of them.
+        page->GetMainListControl()->GetItemData(RowOfId(*page, "5102"))->SetValue("is_disabled", "1");
+        Target(*page, {"5101", "5102"}, "5101");
+        opened.clear();
+        // Nothing is asked or opened: an unscripted dialog fails the test at once.
+        EXPECT_EQ(page->OnCommandId(0, c.command), 1);
+        EXPECT_TRUE(WaitUntilDone());
+        EXPECT_TRUE(opened.empty());
+        if (c.path != nullptr) {
+            EXPECT_TRUE(fake.CallsTo(c.path).empty());
+        }
+        page->DestroyWindow();
+    }
+}
+
 } // namespace
