@@ -12,11 +12,7 @@ class CRZLeaveMgSubDlg : public CRZMainClientSubDlg
 
     explicit CRZLeaveMgSubDlg(CWnd* pParentWnd = nullptr);
 
-    void OnLayout() override;
     void OnListActivate(int code, int listId) override;
     // The grid's columns from the leave layout, which the registry keeps as a table of its name.
     void BuildListColumns(CControlItem* list) override;
-
-  private:
-    void BuildQueryBar(int captionWidth, int valueWidth);
 };

@@ -13,10 +13,6 @@ class CRZSMSMgSubDlg : public CRZMainClientSubDlg
 
     explicit CRZSMSMgSubDlg(CWnd* pParentWnd = nullptr);
 
-    void OnLayout() override;
     // 模板管理: the template editor, modal; the list is not asked again afterwards.
     void ManageImportTemplates(int code, int id) override;
-
-  private:
-    void BuildQueryBar(int captionWidth, int valueWidth);
 };

@@ -207,6 +207,21 @@ TEST_F(LeavePagesTest, TheQueryBarSendsApplicantStateAndType)
     EXPECT_NE(RowOfId(*page, "8103"), 0);
 }
 
+TEST_F(LeavePagesTest, VoidingWithoutItsRightDoesNothingFromAKeyOrAPost)
+{
+    tms.rights.Clear();
+    for (const char* right : {"leave_new", "leave_approve", "leave_reject", "leave_delete"})
+        tms.Grant(right);
+    auto page = OpenLeave();
+    EXPECT_EQ(page->FindItemById(kCmdInvalidateEntry), nullptr);
+    Target(*page, {"8101"}, "8103");
+    // Nothing is asked: an unscripted question fails the test at once.
+    EXPECT_EQ(page->OnCommandId(0, kCmdInvalidateEntry), 1);
+    EXPECT_TRUE(WaitUntilDone());
+    EXPECT_TRUE(fake.CallsTo("/api/invalid/Leave").empty());
+    EXPECT_EQ(StateOf(*page, "8103"), "waiting");
+}
+
 TEST_F(LeavePagesTest, EnterOnARequestOpensNothing)
 {
     auto page = OpenLeave();

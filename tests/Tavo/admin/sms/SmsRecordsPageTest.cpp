@@ -142,4 +142,29 @@ TEST_F(SmsRecordsPageTest, TheMenuMakesTheRecordsByTheirName)
     EXPECT_NE(dynamic_cast<CRZSMSMgSubDlg*>(made.get()), nullptr);
 }
 
+TEST_F(SmsRecordsPageTest, ATemplateCommandWithoutItsRightDoesNothingFromAKeyOrAPost)
+{
+    RecordDialogs({"CSendSMSDlg"});
+    const struct {
+        int command;
+        const char* held; // the other template right
+    } cases[] = {
+        {kCmdSmsTemplates, "rz_sms_temp_reset"},
+        {kCmdResetSmsTemplates, "rz_sms_temp_update"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.command);
+        tms.rights.Clear();
+        auto page = OpenMessages({c.held});
+        EXPECT_EQ(page->FindItemById(c.command), nullptr);
+        opened.clear();
+        // Nothing is asked or opened: an unscripted dialog fails the test at once.
+        EXPECT_EQ(page->OnCommandId(0, c.command), 1);
+        EXPECT_TRUE(WaitUntilDone());
+        EXPECT_TRUE(opened.empty());
+        EXPECT_TRUE(fake.CallsTo("/api/resetRZSMSTemp").empty());
+        page->DestroyWindow();
+    }
+}
+
 } // namespace
