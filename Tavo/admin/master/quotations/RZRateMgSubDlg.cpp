@@ -7,19 +7,15 @@
 #include "Tavo/framework/lists/ListPageDef.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
-#include "Tavo/schema/registry/TableContainer.h"
-
-#include <algorithm>
 
 namespace
 {
 
-constexpr int kRateListLeft = 10;
-constexpr int kRateListTop = 8;
-// 0x20: a check box in each row's sequence cell.
-
 const ToolButtonDef kRateTools[] = {
-    {.id = kCmdNew, .caption = "新建", .right = "wms_rate_new"},
+    {.id = kCmdNew,
+     .caption = "新建",
+     .right = "wms_rate_new",
+     .handler = PageCommand(&CRZRateMgSubDlg::NewRate)},
     {.id = kCmdDelete, .caption = "删除", .right = "wms_rate_delete"},
     {.id = kCmdDisable, .caption = "停用", .right = "wms_rate_disable", .gap = 8},
     {.id = kCmdEnable, .caption = "启用", .right = "wms_rate_enable"},
@@ -31,6 +27,15 @@ const ApiPathDef kRatePaths[] = {
     {kPathEnableUsed, "/api/enableWMSRate"}, {kPathDisable, "/api/disableWMSRate"},
 };
 
+// The level and the state are picked from their lists, never typed.
+const QueryFieldDef kRateQueryFields[] = {
+    {.name = "customer_name", .kind = "combo"},
+    {.name = "t", .kind = "combo", .readOnly = true},
+    {.name = "is_disabled", .kind = "combo", .readOnly = true},
+};
+
+// The list shows no caption: the tool buttons stand over its left edge, the Excel buttons on
+// their row at the right.
 const ListPageDef kRatePage{
     .table = "WMS_RATE",
     .mainList = CRZRateMgSubDlg::kList,
@@ -40,11 +45,19 @@ const ListPageDef kRatePage{
     .profileSection = "/rate_mg",
     .paths = kRatePaths,
     .tools = kRateTools,
-    .layout = ListLayout::Own,
+    .queryFields = kRateQueryFields,
     .importKind = "wms_rate",
     .importUITable = CRZRateMgSubDlg::kUITable,
+    .minCaption = 80,
     .deleteInvalidOnly = false,
     .baseButtonRules = true,
+    .dateCaption = "开始日期从:",
+    .listGap = 8,
+    .paletteGridLines = false,
+    .excelOnCaptionRow = true,
+    .captionless = true,
+    .plainBar = true,
+    .toolsAboveList = 4,
 };
 
 struct RateListCell {
@@ -64,87 +77,9 @@ CRZRateMgSubDlg::CRZRateMgSubDlg(CWnd* pParentWnd) : CRZMainClientSubDlg(pParent
 {
 }
 
-void CRZRateMgSubDlg::OnLayout()
-{
-    const int c = FitLabelWidth(80);
-    const int v = FitDateWidth(100);
-    const int h = m_queryItemHeight - 8;
-    const int listY = kRateListTop + m_queryItemHeight + 28;
-    const UITableDef* layout = theTableContainer.FindUITable(kUITable);
-
-    CControlItem* bar = FindItem(m_queryContainerName);
-    if (bar == nullptr) {
-        bar = new CControlItem;
-        bar->name = m_queryContainerName;
-        bar->type = "container";
-        bar->db_type = "table";
-        ItemFaceColor(*bar) = kPaletteFace;
-        AddItem(bar);
-    }
-    int x = kRateListLeft + AddDateRange(bar, "开始日期从:", c, v, kRateListLeft, kRateListTop, h, false);
-    const struct {
-        const char* name;
-        bool pickOnly;
-    } fields[] = {{"customer_name", false}, {"t", true}, {"is_disabled", true}};
-    for (const auto& field : fields) {
-        CControlItem* item = bar->FindItemSz(field.name);
-        const bool made = item == nullptr;
-        if (made) {
-            item = new CControlItem;
-            item->name = field.name;
-        }
-        x = ApplyColumnDef(item, layout, "combo", x, kRateListTop, c, v, h, true);
-        if (field.pickOnly)
-            item->fmt |= kFmtReadOnly;
-        if (made && !bar->AddChild(item)) {
-            delete item;
-            continue;
-        }
-        MakeItemWindow(item);
-    }
-    AddQueryButtons(x + 8, kRateListTop, h);
-
-    CControlItem* list = FindItem(kList);
-    if (list == nullptr) {
-        list = new CControlItem;
-        list->type = "list";
-        list->db_type = "table";
-        list->name = kList;
-        list->table_name = m_tableName;
-        list->ui_table = kUITable;
-        list->displayname = kRatePage.caption;
-        list->fmt |= kFmtListCheckBoxes;
-        PlaceQueryItem(list, kRateListLeft, listY);
-        AddItem(list);
-        MakeItemWindow(list);
-        AlignListColumns(list);
-        (void)GetOrAddTableContainer(*list);
-    }
-    PlaceQueryItem(list, kRateListLeft, listY);
-    AddLayoutButtons(list, true);
-    AddToolButtons(list);
-    AddExcelButtons(list, 3, listY, 0, kCmdExportWorkbook, kCmdExportWorkbook, kCmdImportWorkbook,
-                    GetSafeHwnd() != nullptr);
-    CRZMainClientSubDlg::OnLayout();
-}
-
-void CRZRateMgSubDlg::AddToolButtons(CControlItem* list)
-{
-    if (list == nullptr)
-        return;
-    int w = 60;
-    int h = 22;
-    MeasureButtonText("small_button", "回单管理", w, h, nullptr);
-    (void)PlaceToolButtons(*this, list->value_rc.left + 10, list->value_rc.top - std::max(h, 22) - 4,
-                           kRateTools);
-}
-
 int CRZRateMgSubDlg::OnCommandId(int code, int id)
 {
     switch (id) {
-    case kCmdNew:
-        OpenRateEditor(1);
-        return 1;
     case kCmdView:
         OpenRateEditor(3);
         return 1;
@@ -154,6 +89,11 @@ int CRZRateMgSubDlg::OnCommandId(int code, int id)
     default:
         return CRZMainClientSubDlg::OnCommandId(code, id);
     }
+}
+
+void CRZRateMgSubDlg::NewRate()
+{
+    OpenRateEditor(1);
 }
 
 void CRZRateMgSubDlg::OnListActivate(int /*code*/, int /*listId*/)

@@ -14,14 +14,12 @@ class CRZRateMgSubDlg : public CRZMainClientSubDlg
 
     explicit CRZRateMgSubDlg(CWnd* pParentWnd = nullptr);
 
-    void OnLayout() override;
     void FormatRow(CMyListCtrl* grid, int rowId, CRZTable* record) override;
     // Enter: the current rate, shown.
     void OnListActivate(int code, int listId) override;
     int OnCommandId(int code, int id) override;
+    // 新建: an empty rate form.
+    void NewRate();
     // 修改 (and F4): the current rate, open for changes.
     void OnModify(int code, int id) override;
-
-    // The tool buttons above the grid's left edge.
-    void AddToolButtons(CControlItem* list);
 };

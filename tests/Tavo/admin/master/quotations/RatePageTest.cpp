@@ -115,4 +115,42 @@ TEST_F(RatePageTest, CommandsOpenTheRateFormInTheirModes)
     }
 }
 
+TEST_F(RatePageTest, ACommandWhoseButtonIsHiddenDoesNothingFromAKeyOrAPost)
+{
+    RecordDialogs({"CRZWMSRateOldDlg", "CRZWMSRateDlg"});
+    const char* const rights[] = {"wms_rate_new", "wms_rate_delete", "wms_rate_disable", "wms_rate_enable"};
+    const struct {
+        int command;
+        const char* right; // the one right the user lacks
+        const char* path;  // what the command would send; null: it opens the rate form
+    } cases[] = {
+        {1900, "wms_rate_new", nullptr},
+        {1903, "wms_rate_delete", "/api/deleteWMSRate"},
+        {1670, "wms_rate_disable", "/api/disableWMSRate"},
+        {1671, "wms_rate_enable", "/api/enableWMSRate"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.command);
+        tms.rights.Clear();
+        for (const char* right : rights)
+            if (std::string(right) != c.right)
+                tms.Grant(right);
+        auto page = OpenRates();
+        EXPECT_EQ(page->FindItemById(c.command), nullptr);
+        CMyListCtrl* grid = page->GetMainListControl();
+        grid->SetCurSel(0);
+        grid->SetCheck(grid->GetRowId(0), 0, 1);
+        platform::test::ProcessEvents();
+        opened.clear();
+        // Nothing is asked either: an unscripted question fails the test at once.
+        EXPECT_EQ(page->OnCommandId(0, c.command), 1);
+        EXPECT_TRUE(WaitUntilDone());
+        EXPECT_TRUE(opened.empty());
+        if (c.path != nullptr) {
+            EXPECT_TRUE(fake.CallsTo(c.path).empty());
+        }
+        page->DestroyWindow();
+    }
+}
+
 } // namespace
