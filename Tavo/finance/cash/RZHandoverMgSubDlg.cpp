@@ -29,9 +29,18 @@ const FixedQueryDef kHandoverFixed[] = {{"shipping_order_state", "waiting"}};
 // By the sheets' own rules (UpdateButtons).
 const ToolButtonDef kHandoverTools[] = {
     {.id = kCmdNew, .caption = "新建", .right = "rz_handover_insert"},
-    {.id = kCmdHandOver, .caption = "提交", .right = "rz_handover_submit"},
-    {.id = kCmdTakeBack, .caption = "撤回", .right = "rz_handover_unsubmit"},
-    {.id = kCmdDone, .caption = "结账", .right = "rz_handover_close"},
+    {.id = kCmdHandOver,
+     .caption = "提交",
+     .right = "rz_handover_submit",
+     .handler = PageCommand(&Page::HandOver)},
+    {.id = kCmdTakeBack,
+     .caption = "撤回",
+     .right = "rz_handover_unsubmit",
+     .handler = PageCommand(&Page::TakeBack)},
+    {.id = kCmdDone,
+     .caption = "结账",
+     .right = "rz_handover_close",
+     .handler = PageCommand(&Page::CloseCurrent)},
     {.id = kCmdInvalidateEntry, .caption = "作废", .right = "rz_handover_invalid"},
     {.id = kCmdDelete, .caption = "删除", .right = "rz_handover_delete"},
 };
@@ -93,15 +102,6 @@ CString CRZHandoverMgSubDlg::CurrentSheetId() const
 int CRZHandoverMgSubDlg::OnCommandId(int code, int id)
 {
     switch (id) {
-    case kCmdHandOver:
-        PostSheetAction("/api/submitHandOver", "draft");
-        return 1;
-    case kCmdTakeBack:
-        PostSheetAction("/api/unsubmitHandOver", "waiting");
-        return 1;
-    case kCmdDone:
-        CloseCurrent();
-        return 1;
     case kCmdInvalidateEntry:
     case kCmdDelete:
         if (m_postInFlight || m_outcomeUnknown)
@@ -110,6 +110,16 @@ int CRZHandoverMgSubDlg::OnCommandId(int code, int id)
     default:
         return CCashListPage::OnCommandId(code, id);
     }
+}
+
+void CRZHandoverMgSubDlg::HandOver()
+{
+    PostSheetAction("/api/submitHandOver", "draft");
+}
+
+void CRZHandoverMgSubDlg::TakeBack()
+{
+    PostSheetAction("/api/unsubmitHandOver", "waiting");
 }
 
 void CRZHandoverMgSubDlg::PostSheetAction(const char* api, const char* fromState)

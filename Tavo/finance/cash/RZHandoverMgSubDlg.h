@@ -22,6 +22,9 @@ class CRZHandoverMgSubDlg : public CCashListPage
     void OnSaveFinished(int code, const char* tag, const char* api) override;
     void OnQueryFinished(int code, const char* tag) override;
 
+    // 提交 of a draft sheet and 撤回 of a waiting one.
+    void HandOver();
+    void TakeBack();
     // 提交 and 撤回 of the current sheet in the state they start from.
     void PostSheetAction(const char* api, const char* fromState);
     // 结账: the write-off information, then the close request for the current sheet.

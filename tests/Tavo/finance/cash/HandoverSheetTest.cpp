@@ -677,4 +677,49 @@ TEST_F(HandoverSheetTest, ThePrintPageCarriesTheSheetsCellsAndItsGridAsShown)
     sheet->DestroyWindow();
 }
 
+TEST_F(HandoverSheetTest, ASheetCommandWithoutItsRightDoesNothingFromAKeyOrAPost)
+{
+    const char* const rights[] = {"rz_handover_submit", "rz_handover_unsubmit", "rz_handover_close"};
+    const struct {
+        int command;
+        const char* right; // the one right the user lacks
+        const char* user;
+        const char* current; // a sheet the command acts on for that user
+        const char* path;
+    } cases[] = {
+        {kCmdHandOver, "rz_handover_submit", "demo", "7301", "/api/submitHandOver"},
+        {kCmdTakeBack, "rz_handover_unsubmit", "linfang", "7302", "/api/unsubmitHandOver"},
+        {kCmdDone, "rz_handover_close", "demo", "7302", "/api/closeHandOver"},
+    };
+    bool writeOffAsked = false;
+    RegisterDialogCreator("CSelectAccountSetAndVerificationInfoDlg", [&writeOffAsked](const DialogOpenArgs&) {
+        writeOffAsked = true;
+        return std::unique_ptr<CMyDialog>();
+    });
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.command);
+        session.rights.Clear();
+        for (const char* right : rights)
+            if (std::string(right) != c.right)
+                session.Grant(right);
+        session.userName = c.user;
+        auto page = std::make_unique<CRZHandoverMgSubDlg>(&host);
+        ASSERT_TRUE(page->Create(CRZMainClientSubDlg::kTemplate, &host));
+        page->MoveWindow(0, 0, 1180, 620);
+        ASSERT_TRUE(platform::test::PumpUntil(
+            [&] { return page->GetMainListControl() && page->GetMainListControl()->GetItemCount() == 5; }, 10000));
+        EXPECT_EQ(page->FindItemById(c.command), nullptr);
+        CMyListCtrl* grid = page->GetMainListControl();
+        for (int pos = 0; pos < grid->GetItemCount(); ++pos)
+            if (grid->GetItemData(grid->GetRowId(pos))->GetValue("id") == c.current)
+                grid->SetCurSel(pos);
+        platform::test::ProcessEvents();
+        EXPECT_EQ(page->OnCommandId(0, c.command), 1);
+        EXPECT_TRUE(WaitUntilDone());
+        EXPECT_FALSE(writeOffAsked);
+        EXPECT_TRUE(fake.CallsTo(c.path).empty());
+        page->DestroyWindow();
+    }
+}
+
 } // namespace
