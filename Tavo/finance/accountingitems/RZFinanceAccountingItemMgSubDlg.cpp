@@ -3,17 +3,17 @@
 // items, leaf deletion, the reset to the service's defaults and ticks that follow the subtree.
 
 #include "Tavo/finance/accountingitems/RZFinanceAccountingItemMgSubDlg.h"
-#include "Tavo/schema/registry/ItemFlags.h"
 #include "Tavo/framework/dialog/Commands.h"
+#include "Tavo/schema/registry/ItemFlags.h"
 
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/finance/accountingitems/AccountingItemTree.h"
+#include "Tavo/framework/dialog/ActingRows.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
 #include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/framework/items/ItemWindows.h"
-#include "Tavo/framework/dialog/ActingRows.h"
 #include "Tavo/framework/lists/ListPageDef.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
@@ -27,29 +27,55 @@
 namespace
 {
 
-struct AccountingItemButton {
-    int id;
-    const char* caption;
-    const char* right; // null: always shown
-    const char* measure;
-    int gapBefore;
+// 查询 stands apart from the others; each button is as wide as its group's longest caption.
+const ToolButtonDef kAccountingItemTools[] = {
+    {.id = kCmdAddTopLevelItem,
+     .caption = "添加一级目录",
+     .right = "rz_finance_accounting_item_new",
+     .handler = PageCommand(&CRZFinanceAccountingItemMgSubDlg::AddTopLevelItem),
+     .sizedBy = "添加一级目录"},
+    {.id = kCmdAddChild,
+     .caption = "添加下级目录",
+     .right = "rz_finance_accounting_item_new",
+     .handler = PageCommand(&CRZFinanceAccountingItemMgSubDlg::AddChildItem),
+     .sizedBy = "添加一级目录"},
+    {.id = kCmdDelete,
+     .caption = "删除",
+     .right = "rz_finance_accounting_item_delete",
+     .sizedBy = "添加目录"},
+    {.id = kCmdUseDefault,
+     .caption = "使用默认",
+     .right = "rz_finance_accounting_item_reset",
+     .handler = PageCommand(&CRZFinanceAccountingItemMgSubDlg::ResetToDefaults),
+     .sizedBy = "添加目录"},
+    {.id = kCmdQuery, .caption = "查询", .gap = 20, .sizedBy = "添加目录"},
 };
 
-const AccountingItemButton kAccountingItemButtons[] = {
-    {kCmdAddTopLevelItem, "添加一级目录", "rz_finance_accounting_item_new", "添加一级目录", 0},
-    {kCmdAddChild, "添加下级目录", "rz_finance_accounting_item_new", "添加一级目录", 0},
-    {kCmdDelete, "删除", "rz_finance_accounting_item_delete", "添加目录", 0},
-    {kCmdUseDefault, "使用默认", "rz_finance_accounting_item_reset", "添加目录", 0},
-    {kCmdQuery, "查询", nullptr, "添加目录", 20},
+const ApiPathDef kAccountingItemPaths[] = {
+    {kPathMainQuery, "/api/queryRZAccountingItem"},
+    {kPathDelete, "/api/deleteRZAccountingItem"},
 };
 
-const char* RightOfAccountingItemCommand(int id)
-{
-    for (const AccountingItemButton& button : kAccountingItemButtons)
-        if (button.id == id)
-            return button.right;
-    return nullptr;
-}
+const char* const kAccountingItemEvents[] = {"rz_accounting_item"};
+
+// One unpaged listing of at most m_autoLoadLimit rows; any item may be deleted.
+const ListPageDef kAccountingItemPage{
+    .table = "RZ_ACCOUNTING_ITEM",
+    .mainList = CRZFinanceAccountingItemMgSubDlg::kList,
+    .uiTable = CRZFinanceAccountingItemMgSubDlg::kLayout,
+    .caption = "会计科目列表:",
+    .paths = kAccountingItemPaths,
+    .events = kAccountingItemEvents,
+    .tools = kAccountingItemTools,
+    .layout = ListLayout::Own,
+    .paged = false,
+    .deleteInvalidOnly = false,
+    .flatGrid = false,
+    .baseButtonRules = true,
+};
+
+// The buttons' step: a list page's spacing and 2 px.
+constexpr int kAccountingItemToolSpacing = 8;
 
 bool IsBookingDirection(const CString& dir)
 {
@@ -59,60 +85,18 @@ bool IsBookingDirection(const CString& dir)
 } // namespace
 
 CRZFinanceAccountingItemMgSubDlg::CRZFinanceAccountingItemMgSubDlg(CWnd* pParentWnd)
-    : CRZMainClientSubDlg(pParentWnd)
+    : CRZMainClientSubDlg(pParentWnd, kAccountingItemPage)
 {
-    m_tableName = "RZ_ACCOUNTING_ITEM";
-    m_mainListName = kList;
-    m_apiPaths[kPathMainQuery] = "/api/queryRZAccountingItem";
-    m_apiPaths[kPathDelete] = "/api/deleteRZAccountingItem";
-    // One unpaged listing of at most m_autoLoadLimit rows; any item may be deleted.
-    m_pagingMode = 0;
-    m_deleteInvalidOnly = false;
     m_buttonMargin[0] = 10;
     m_buttonMargin[1] = 10;
     m_buttonMargin[2] = 10;
 }
 
-BOOL CRZFinanceAccountingItemMgSubDlg::OnInitDialog()
-{
-    CRZMainClientSubDlg::OnInitDialog();
-    (void)DialogEnvironment().SubscribeDataEvent("rz_accounting_item", GetDialogId());
-    UpdateButtons();
-    return TRUE;
-}
-
-void CRZFinanceAccountingItemMgSubDlg::BuildToolbar(int& bottom)
-{
-    const int left = m_buttonMargin[0];
-    const int top = m_buttonMargin[1];
-    int x = left;
-    bottom = top;
-    for (const AccountingItemButton& button : kAccountingItemButtons) {
-        if (button.right != nullptr && !HasPermission(button.right))
-            continue;
-        int w = 60;
-        int h = 22;
-        MeasureButtonText("small_button", button.measure, w, h, nullptr);
-        x += button.gapBefore;
-        CControlItem* item = FindItemById(button.id);
-        if (item == nullptr)
-            item = AddButtonItem("small_button", button.caption, button.id, x, top, w, h);
-        item->name_rc.SetRect(x, top, x + w, top + h);
-        item->value_rc = item->name_rc;
-        if (item->window == nullptr && GetSafeHwnd())
-            CreateItem(item);
-        else if (item->window != nullptr)
-            item->window->MoveWindow(x, top, w, h);
-        x += w + std::min(w / 6, 8);
-        bottom = std::max(bottom, top + h);
-    }
-}
-
 void CRZFinanceAccountingItemMgSubDlg::OnLayout()
 {
-    int toolbarBottom = 0;
-    BuildToolbar(toolbarBottom);
     const int left = m_buttonMargin[0];
+    (void)PlaceToolButtons(*this, left, m_buttonMargin[1], kAccountingItemTools, 0,
+                           kAccountingItemToolSpacing);
     const int gridTop = m_buttonMargin[1] + 30;
     CControlItem* list = FindItem(kList);
     if (list == nullptr) {
@@ -123,7 +107,7 @@ void CRZFinanceAccountingItemMgSubDlg::OnLayout()
         list->ui_table = kLayout;
         list->table_name = m_tableName;
         list->alias = "t";
-        list->displayname = "会计科目列表:";
+        list->displayname = kAccountingItemPage.caption;
         list->namealign = kAlignLeft;
         // Check boxes in the first column, tree rows, framed, left-aligned caption.
         list->fmt = kFmtListCheckBoxes | kFmtFramed | kFmtTreeRows | kFmtListFilterRow;
@@ -147,37 +131,28 @@ void CRZFinanceAccountingItemMgSubDlg::OnLayout()
     // The caption stands on the toolbar's row, after the last button.
     const CControlItem* query = FindItemById(kCmdQuery);
     const int captionLeft = query != nullptr ? query->name_rc.right + 20 : left;
-    list->name_rc.SetRect(captionLeft, m_buttonMargin[1], captionLeft + 120, std::max(toolbarBottom, gridTop - 8));
+    const int toolbarBottom = query != nullptr ? static_cast<int>(query->name_rc.bottom) : m_buttonMargin[1];
+    list->name_rc.SetRect(captionLeft, m_buttonMargin[1], captionLeft + 120,
+                          std::max(toolbarBottom, gridTop - 8));
     if (list->window != nullptr)
         list->window->MoveWindow(list->value_rc.left, list->value_rc.top, list->value_rc.Width(),
                                  list->value_rc.Height());
     CRZMainClientSubDlg::OnLayout();
 }
 
-int CRZFinanceAccountingItemMgSubDlg::OnCommandId(int code, int id)
+void CRZFinanceAccountingItemMgSubDlg::AddTopLevelItem()
 {
-    // A command may come from a key or a post as well as its button: the right is checked again.
-    if (const char* right = RightOfAccountingItemCommand(id); right != nullptr && !HasPermission(right))
-        return 1;
-    switch (id) {
-    case kCmdAddTopLevelItem:
-        OpenEditor(CString(), CString());
-        return 1;
-    case kCmdAddChild: {
-        const CRZTable* row = GetCurrentRecord(FindItem(kList));
-        if (row == nullptr)
-            return 1;
-        const CString dir = row->GetValue("dir");
-        if (IsBookingDirection(dir))
-            OpenEditor(row->GetValue("code"), dir);
-        return 1;
-    }
-    case kCmdUseDefault:
-        ResetToDefaults();
-        return 1;
-    default:
-        return CRZMainClientSubDlg::OnCommandId(code, id);
-    }
+    OpenEditor(CString(), CString());
+}
+
+void CRZFinanceAccountingItemMgSubDlg::AddChildItem()
+{
+    const CRZTable* row = GetCurrentRecord(FindItem(kList));
+    if (row == nullptr)
+        return;
+    const CString dir = row->GetValue("dir");
+    if (IsBookingDirection(dir))
+        OpenEditor(row->GetValue("code"), dir);
 }
 
 void CRZFinanceAccountingItemMgSubDlg::OpenEditor(const CString& parentCode, const CString& parentDir)
@@ -197,7 +172,8 @@ void CRZFinanceAccountingItemMgSubDlg::OpenEditor(const CString& parentCode, con
 
 void CRZFinanceAccountingItemMgSubDlg::ResetToDefaults()
 {
-    if (AskYesNo("    会计科目以及科目和项目的对应关系将恢复为系统默认值，之前定制部分将被删除！是否继续？") != 1)
+    if (AskYesNo(
+            "    会计科目以及科目和项目的对应关系将恢复为系统默认值，之前定制部分将被删除！是否继续？") != 1)
         return;
     CAPPParamItem params;
     params.AddChild("department_id", DialogEnvironment().GetLoginDepartmentId().str());

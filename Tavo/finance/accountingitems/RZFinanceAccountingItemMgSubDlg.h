@@ -20,9 +20,7 @@ class CRZFinanceAccountingItemMgSubDlg : public CRZMainClientSubDlg
 
     explicit CRZFinanceAccountingItemMgSubDlg(CWnd* pParentWnd);
 
-    BOOL OnInitDialog() override;
     void OnLayout() override;
-    int OnCommandId(int code, int id) override;
     // Chunks are kept until the last one has come; then the tree is built once.
     void FillListFromReply(CControlItem* list, CAPPParamItem* rows, int offset) override;
     void RefreshEventRow(const CString& eventName, CAPPParamItem* row) override;
@@ -31,13 +29,15 @@ class CRZFinanceAccountingItemMgSubDlg : public CRZMainClientSubDlg
     // Children left behind by a deleted parent are listed again, at the top level.
     void OnDeleteFinished(int code, const char* tag) override;
     void UpdateButtons() override;
+    // 添加一级目录, and 添加下级目录 under the current item when that books in or out.
+    void AddTopLevelItem();
+    void AddChildItem();
     void ResetToDefaults();
 
     // Rows waiting for the last chunk of the listing; tests read it.
     [[nodiscard]] size_t PendingRowCount() const { return m_pendingRows.size(); }
 
   private:
-    void BuildToolbar(int& bottom);
     // Opens the editor for a top-level item (empty parent) or a child of the given item.
     void OpenEditor(const CString& parentCode, const CString& parentDir);
     void BuildTree(CControlItem* list);

@@ -390,4 +390,46 @@ TEST_F(AccountingItemListTest, ANewItemListsTheWholeChartAgain)
     EXPECT_EQ(ParentOf(*page, "100202"), "1002");
 }
 
+TEST_F(AccountingItemListTest, ACommandWhoseButtonIsHiddenDoesNothingFromAKeyOrAPost)
+{
+    std::vector<DialogOpenArgs> opened;
+    RegisterDialogCreator("CFinanceAddAccountingItemDlg", [&opened](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
+        opened.push_back(args);
+        return nullptr;
+    });
+    const struct {
+        int command;
+        const char* right; // the one right the user lacks
+        const char* path;  // what the command would send; null: it opens the editor
+    } cases[] = {
+        {1669, "rz_finance_accounting_item_new", nullptr},
+        {1772, "rz_finance_accounting_item_new", nullptr},
+        {1903, "rz_finance_accounting_item_delete", "/api/deleteRZAccountingItem"},
+        {1945, "rz_finance_accounting_item_reset", "/api/resetRZAccountingItem"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.command);
+        session.rights.Clear();
+        for (const char* right : {"rz_finance_accounting_item_new", "rz_finance_accounting_item_delete",
+                                  "rz_finance_accounting_item_reset"})
+            if (std::string(right) != c.right)
+                session.Grant(right);
+        auto page = OpenList(9);
+        EXPECT_EQ(page->FindItemById(c.command), nullptr);
+        // A leaf of a booking direction, ticked: every command would act on it.
+        MakeCurrent(*page, "10020101");
+        page->GetMainListControl()->SetCheck(RowOf(*page, "10020101")->m_id, 0, 1);
+        opened.clear();
+        // Nothing is asked either: an unscripted question fails the test at once.
+        (void)page->OnCommandId(0, c.command);
+        EXPECT_TRUE(WaitUntilDone());
+        EXPECT_TRUE(opened.empty());
+        if (c.path != nullptr) {
+            EXPECT_TRUE(fake.CallsTo(c.path).empty());
+        }
+        EXPECT_TRUE(AccountingItemHeld(fake.RecordStore(), "9006"));
+        page->DestroyWindow();
+    }
+}
+
 } // namespace
