@@ -6,16 +6,16 @@
 
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/finance/feesetup/RZFeeROrderDlg.h"
+#include "Tavo/framework/dialog/ActingRows.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
-#include "Tavo/framework/dialog/Permissions.h"
-#include "Tavo/framework/dialog/ActingRows.h"
+#include "Tavo/framework/lists/ListPageDef.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/RZTableContainer.h"
 #include "platform/base/CodePage.h"
-#include "src/system/Log.h"
 #include "src/params/ParamItem.h"
+#include "src/system/Log.h"
 #include "src/text/StrUtil.h"
 
 #include <string>
@@ -24,10 +24,49 @@ namespace
 {
 
 constexpr int kFeeCfgSide = 10;
-constexpr int kFeeCfgButtonGap = 6;
+// Room after 刷新 and after 删除's place, shown or not.
 constexpr int kFeeCfgSkip = 212;
 
-CControlItem* AddFeeCfgColumn(CControlItem* list, const char* name, const char* caption, const char* kind, int width)
+const ToolButtonDef kFeeCfgTools[] = {
+    {.id = kCmdQuery,
+     .caption = "刷新",
+     .handler = PageCommand(&CRZFeeConfigSubDlg::RefreshOrderTypes),
+     .padded = true,
+     .roomAfter = kFeeCfgSkip},
+    {.id = kCmdNew,
+     .caption = "添加",
+     .right = "fee_insert",
+     .handler = PageCommand(&CRZFeeConfigSubDlg::NewFee),
+     .padded = true},
+    {.id = kCmdDelete, .caption = "删除", .right = "fee_delete", .padded = true, .roomAfter = kFeeCfgSkip},
+    {.id = kCmdSave, .caption = "保存", .right = "fee_update", .padded = true},
+};
+
+const ApiPathDef kFeeCfgPaths[] = {
+    {kPathMainQuery, "/api/queryOrderRFee"},
+    {kPathUpdate, "/api/updateOrderRFee"},
+    {kPathDelete, "/api/deleteOrderRFee"},
+};
+
+const char* const kFeeCfgEvents[] = {"order_r_fee"};
+
+// The main list is the fees of the chosen order type; the types' list beside it is the page's.
+const ListPageDef kFeeCfgPage{
+    .table = "ORDER_R_FEE",
+    .mainList = CRZFeeConfigSubDlg::kFees,
+    .uiTable = "ui_order_f_fee",
+    .caption = "费用项列表:",
+    .paths = kFeeCfgPaths,
+    .events = kFeeCfgEvents,
+    .tools = kFeeCfgTools,
+    .layout = ListLayout::Own,
+    .deleteInvalidOnly = false,
+    .flatGrid = false,
+    .baseButtonRules = true,
+};
+
+CControlItem* AddFeeCfgColumn(CControlItem* list, const char* name, const char* caption, const char* kind,
+                              int width)
 {
     auto* column = new CControlItem;
     column->name = name;
@@ -43,20 +82,13 @@ CControlItem* AddFeeCfgColumn(CControlItem* list, const char* name, const char* 
 
 } // namespace
 
-CRZFeeConfigSubDlg::CRZFeeConfigSubDlg(CWnd* pParentWnd) : CRZMainClientSubDlg(pParentWnd)
+CRZFeeConfigSubDlg::CRZFeeConfigSubDlg(CWnd* pParentWnd) : CRZMainClientSubDlg(pParentWnd, kFeeCfgPage)
 {
-    m_tableName = "ORDER_R_FEE";
-    m_mainListName = kFees;
-    m_apiPaths[kPathMainQuery] = "/api/queryOrderRFee";
-    m_apiPaths[kPathUpdate] = "/api/updateOrderRFee";
-    m_apiPaths[kPathDelete] = "/api/deleteOrderRFee";
-    m_deleteInvalidOnly = false;
 }
 
 BOOL CRZFeeConfigSubDlg::OnInitDialog()
 {
     CRZMainClientSubDlg::OnInitDialog();
-    (void)DialogEnvironment().SubscribeDataEvent("order_r_fee", GetDialogId());
     QueryOrderNames(kTypes);
     UpdateButtons();
     return TRUE;
@@ -86,9 +118,9 @@ void CRZFeeConfigSubDlg::OnLayout()
         fees->type = "list";
         fees->db_type = "table";
         fees->name = kFees;
-        fees->ui_table = "ui_order_f_fee";
+        fees->ui_table = kFeeCfgPage.uiTable;
         fees->table_name = m_tableName;
-        fees->displayname = "费用项列表:";
+        fees->displayname = kFeeCfgPage.caption;
         // Check boxes in the sequence cells, the page's own columns, paged.
         fees->fmt |= kFmtServerTotals | kFmtOwnColumns | kFmtListCheckBoxes;
         AddItem(fees);
@@ -105,7 +137,7 @@ void CRZFeeConfigSubDlg::OnLayout()
         if (list->window != nullptr)
             list->window->MoveWindow(list->value_rc.left, list->value_rc.top, list->value_rc.Width(),
                                      list->value_rc.Height());
-    AddToolButtons(types);
+    (void)PlaceToolButtons(*this, types->value_rc.left + 18, top + 4, kFeeCfgTools, 0);
     CRZMainClientSubDlg::OnLayout();
 }
 
@@ -128,59 +160,14 @@ void CRZFeeConfigSubDlg::BuildListColumns(CControlItem* list)
     (void)AddFeeCfgColumn(list, "fee_ctl_code", "控制代码", "string", 120);
 }
 
-void CRZFeeConfigSubDlg::AddToolButtons(CControlItem* list)
+void CRZFeeConfigSubDlg::RefreshOrderTypes()
 {
-    if (list == nullptr)
-        return;
-    int w = 60;
-    int h = 22;
-    MeasureButtonText("small_button", "回单管理", w, h, nullptr);
-    w = PadTextWidth(w);
-    const int top = m_buttonMargin[1] + 4;
-    int x = list->value_rc.left + 18;
-    const auto place = [&](int id, const char* caption) {
-        CControlItem* item = FindItemById(id);
-        if (item == nullptr)
-            item = AddButtonItem("small_button", caption, id, x, top, w, h);
-        item->name_rc.SetRect(x, top, x + w, top + h);
-        item->value_rc = item->name_rc;
-        MakeItemWindow(item);
-        if (item->window != nullptr)
-            item->window->MoveWindow(x, top, w, h);
-        x += w + kFeeCfgButtonGap;
-    };
-    place(kCmdQuery, "刷新");
-    x += kFeeCfgSkip;
-    if (HasPermission("fee_insert"))
-        place(kCmdNew, "添加");
-    if (HasPermission("fee_delete"))
-        place(kCmdDelete, "删除");
-    x += kFeeCfgSkip;
-    if (HasPermission("fee_update"))
-        place(kCmdSave, "保存");
+    QueryOrderNames(kTypes);
 }
 
-int CRZFeeConfigSubDlg::OnCommandId(int code, int id)
+void CRZFeeConfigSubDlg::NewFee()
 {
-    switch (id) {
-    case kCmdNew:
-        if (HasPermission("fee_insert"))
-            OpenFeeEditor(1);
-        return 1;
-    case kCmdQuery:
-        QueryOrderNames(kTypes);
-        return 1;
-    case kCmdSave:
-        if (HasPermission("fee_update"))
-            SaveForm(code, id);
-        return 1;
-    case kCmdDelete:
-        if (!HasPermission("fee_delete"))
-            return 1;
-        return CRZMainClientSubDlg::OnCommandId(code, id);
-    default:
-        return CRZMainClientSubDlg::OnCommandId(code, id);
-    }
+    OpenFeeEditor(1);
 }
 
 void CRZFeeConfigSubDlg::OnListActivate(int /*code*/, int listId)
@@ -267,7 +254,8 @@ void CRZFeeConfigSubDlg::SaveForm(int /*code*/, int /*id*/)
 {
     CControlItem* fees = FindItem(kFees);
     CMyListCtrl* grid = GridOfList(fees);
-    if (grid == nullptr || grid->GetSelectedRow() == nullptr || grid->GetItemCount() == 0 || !FeesAreOfChosenType())
+    if (grid == nullptr || grid->GetSelectedRow() == nullptr || grid->GetItemCount() == 0 ||
+        !FeesAreOfChosenType())
         return;
     CAPPParamItem request;
     CAPPParamItem* items = request.AddArray("items");
@@ -283,7 +271,8 @@ void CRZFeeConfigSubDlg::SaveForm(int /*code*/, int /*id*/)
             if (info->Name() == "is_deactive")
                 item->AddChild("is_deactive", grid->GetCheck(rowId, column) ? "1" : "0");
             else
-                item->AddChild(info->Name().str(), platform::GbkToUtf8String(grid->GetItemText(rowId, column).str()));
+                item->AddChild(info->Name().str(),
+                               platform::GbkToUtf8String(grid->GetItemText(rowId, column).str()));
         }
         // The place in the whole list: a later page goes on from the rows before it.
         item->AddChild("iseq", std::to_string(m_feeOffset + pos + 1));

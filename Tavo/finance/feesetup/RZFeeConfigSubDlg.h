@@ -16,7 +16,6 @@ class CRZFeeConfigSubDlg : public CRZMainClientSubDlg
     BOOL OnInitDialog() override;
     void OnLayout() override;
     void BuildListColumns(CControlItem* list) override;
-    int OnCommandId(int code, int id) override;
     void OnListActivate(int code, int listId) override;
     void OnItemChanged(int code, int id) override;
     void OnQueryFinished(int code, const char* tag) override;
@@ -25,7 +24,9 @@ class CRZFeeConfigSubDlg : public CRZMainClientSubDlg
     // The order and the 停用 marks of the shown fees, numbered from the page's offset.
     void SaveForm(int code, int id) override;
     void UpdateButtons() override;
-    void AddToolButtons(CControlItem* list);
+    // 刷新: the order types asked for again; 添加: a new fee of the chosen type.
+    void RefreshOrderTypes();
+    void NewFee();
     // Mode 1 a new fee of the chosen order type, any other mode the fee list's current row.
     void OpenFeeEditor(int mode);
 

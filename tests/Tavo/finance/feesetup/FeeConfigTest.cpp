@@ -200,4 +200,38 @@ TEST_F(FeeConfigTest, TheEditorKeepsAStoredCodeNoEntryWasChosenFor)
     editor.DestroyWindow();
 }
 
+TEST_F(FeeConfigTest, ACommandWhoseButtonIsHiddenDoesNothingFromAKeyOrAPost)
+{
+    const char* const rights[] = {"fee_insert", "fee_delete", "fee_update"};
+    const struct {
+        int command;
+        const char* right; // the one right the user lacks
+        const char* path;  // what the command would send; null: it opens the fee editor
+    } cases[] = {
+        {1900, "fee_insert", nullptr},
+        {1903, "fee_delete", "/api/deleteOrderRFee"},
+        {1901, "fee_update", "/api/updateOrderRFee"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.command);
+        session.rights.Clear();
+        for (const char* right : rights)
+            if (std::string(right) != c.right)
+                session.Grant(right);
+        auto page = OpenPage();
+        EXPECT_EQ(page->FindItemById(c.command), nullptr);
+        CMyListCtrl* grid = Fees(*page);
+        (void)grid->SetCurSel(0);
+        grid->SetCheck(grid->GetRowId(0), 0, 1);
+        platform::test::ProcessEvents();
+        // The editor is modal and nothing is asked: an unscripted dialog fails the test at once.
+        EXPECT_EQ(page->OnCommandId(0, c.command), 1);
+        EXPECT_TRUE(WaitUntilDone());
+        if (c.path != nullptr) {
+            EXPECT_TRUE(fake.CallsTo(c.path).empty());
+        }
+        page->DestroyWindow();
+    }
+}
+
 } // namespace
