@@ -3,9 +3,9 @@
 #include "Tavo/controls/grid/GridRecords.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
-#include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/framework/forms/InputNameDlg.h"
 #include "Tavo/framework/items/ItemWindows.h"
+#include "Tavo/framework/lists/ListPageDef.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/RZTableContainer.h"
@@ -27,6 +27,41 @@ constexpr UINT kTickColumnFlags = kFmtColumnNoSorting | kFmtListCheckBoxes | kFm
 constexpr int kRoleRows = 1000;
 constexpr int kRoleRowHeight = 28;
 constexpr int kButtonGap = 6;
+
+// The row the page lays out its own way (BuildToolbar); each command's right is its row's.
+const ToolButtonDef kRoleTools[] = {
+    {.id = kCmdNew, .caption = "新建", .right = "user_role_new"},
+    {.id = kCmdDelete, .caption = "删除", .right = "user_role_delete"},
+    {.id = kCmdQuery, .caption = "刷新"},
+    {.id = kCmdTablePrivileges, .caption = "设置表权限", .right = "rz_table_privilege"},
+    {.id = kCmdSave, .caption = "保存", .right = "user_role_update"},
+};
+
+const ApiPathDef kRolePaths[] = {
+    {kPathMainQuery, "/api/queryUserRole"},
+    {kPathDelete, "/api/deleteUserRole"},
+};
+
+// The roles in one unpaged listing.
+const ListPageDef kRolePage{
+    .table = "USER_ROLE",
+    .mainList = CRZUserRoleMgSubDlg::kRoleList,
+    .uiTable = "ui_table_user_role",
+    .paths = kRolePaths,
+    .tools = kRoleTools,
+    .layout = ListLayout::Own,
+    .paged = false,
+    .flatGrid = false,
+    .baseButtonRules = true,
+};
+
+const ToolButtonDef& RoleTool(int id)
+{
+    for (const ToolButtonDef& tool : kRoleTools)
+        if (tool.id == id)
+            return tool;
+    return kRoleTools[0];
+}
 
 struct RoleListPlace {
     const char* name;
@@ -78,14 +113,9 @@ int TickColumnOf(const CMyListCtrl* grid)
 
 } // namespace
 
-CRZUserRoleMgSubDlg::CRZUserRoleMgSubDlg(CWnd* pParentWnd) : CRZMainClientSubDlg(pParentWnd)
+CRZUserRoleMgSubDlg::CRZUserRoleMgSubDlg(CWnd* pParentWnd) : CRZMainClientSubDlg(pParentWnd, kRolePage)
 {
-    m_mainListName = kRoleList;
-    m_tableName = "USER_ROLE";
-    m_apiPaths[kPathMainQuery] = "/api/queryUserRole";
-    m_apiPaths[kPathDelete] = "/api/deleteUserRole";
     m_pageSize = kRoleRows;
-    m_pagingMode = 0;
     m_buttonMargin[2] = 10;
     // The catalogue is built first, then the roles are asked for.
     m_autoQuery = 0;
@@ -123,9 +153,9 @@ void CRZUserRoleMgSubDlg::OnLayout()
             list->name = place.name;
             list->displayname = place.caption;
             const bool roles = std::string(place.name) == kRoleList;
-            list->table_name = roles ? "USER_ROLE" : "";
+            list->table_name = roles ? kRolePage.table : "";
             // The own-column lists name themselves as their layout, which the registry lacks.
-            list->ui_table = roles ? "ui_table_user_role" : place.name;
+            list->ui_table = roles ? kRolePage.uiTable : place.name;
             list->fmt |= roles ? kRoleListFlags : (kRightListFlags | kFmtOwnColumns);
             list->name_rc.SetRect(x, top, x + place.width, top + 20);
             list->value_rc.SetRect(x, top + 20, x + place.width, bottom);
@@ -170,31 +200,31 @@ void CRZUserRoleMgSubDlg::BuildToolbar(CControlItem* roleList)
     (void)MeasureButtonText("small_button", "回单管理", w, h, nullptr);
     const int wide = PadTextWidth(w);
     int x = roleList->value_rc.left + 10;
-    const auto place = [&](int id, const char* caption, int left, int width) {
+    const auto place = [&](int id, int left, int width) {
         CControlItem* button = FindItemById(id);
         if (button == nullptr)
-            button = AddButtonItem("small_button", caption, id, left, 4, width, h);
+            button = AddButtonItem("small_button", RoleTool(id).caption, id, left, 4, width, h);
         button->name_rc.SetRect(left, 4, left + width, 4 + h);
         if (button->window != nullptr && button->window->GetSafeHwnd() != nullptr)
             button->window->MoveWindow(left, 4, width, h, TRUE);
         MakeItemWindow(button);
     };
-    if (HasPermission("user_role_new")) {
-        place(kCmdNew, "新建", x, w);
+    if (ToolShown(RoleTool(kCmdNew))) {
+        place(kCmdNew, x, w);
         x += kButtonGap + w;
     }
-    if (HasPermission("user_role_delete")) {
-        place(kCmdDelete, "删除", x, wide);
+    if (ToolShown(RoleTool(kCmdDelete))) {
+        place(kCmdDelete, x, wide);
         x += kButtonGap + wide;
     }
-    place(kCmdQuery, "刷新", x + 8, w);
+    place(kCmdQuery, x + 8, w);
     x += kButtonGap + w + 20;
-    if (HasPermission("rz_table_privilege")) {
-        place(kCmdTablePrivileges, "设置表权限", x, w + 20);
+    if (ToolShown(RoleTool(kCmdTablePrivileges))) {
+        place(kCmdTablePrivileges, x, w + 20);
         x += kButtonGap + w;
     }
-    if (HasPermission("user_role_update"))
-        place(kCmdSave, "保存", x + 200, w);
+    if (ToolShown(RoleTool(kCmdSave)))
+        place(kCmdSave, x + 200, w);
 }
 
 CMyListCtrl* CRZUserRoleMgSubDlg::GridOf(const char* listName) const
@@ -550,18 +580,6 @@ int CRZUserRoleMgSubDlg::OnCommandId(int code, int id)
     case kCmdTablePrivileges:
         // Reads the current role; nothing opens from here.
         (void)GetCurrentRecord(FindItem(kRoleList));
-        return 1;
-    case kCmdQuery:
-        OnQuery(code, id);
-        return 1;
-    case kCmdNew:
-        OnNew(code, id);
-        return 1;
-    case kCmdDelete:
-        DeleteRecord(code, id);
-        return 1;
-    case kCmdSave:
-        SaveForm(code, id);
         return 1;
     default:
         return CRZMainClientSubDlg::OnCommandId(code, id);

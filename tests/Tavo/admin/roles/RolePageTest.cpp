@@ -293,4 +293,35 @@ TEST_F(RolePageTest, ARoleSaveTheServiceRefusesChangesNothingThere)
     page->DestroyWindow();
 }
 
+TEST_F(RolePageTest, ARoleCommandWithoutItsRightDoesNothingFromAKeyOrAPost)
+{
+    const char* const rights[] = {"user_role_mg", "user_role_new", "user_role_delete", "user_role_update"};
+    const struct {
+        int command;
+        const char* right; // the one right the user lacks
+        const char* path;
+    } cases[] = {
+        {kCmdNew, "user_role_new", "/api/insertUserRole"},
+        {kCmdDelete, "user_role_delete", "/api/deleteUserRole"},
+        {kCmdSave, "user_role_update", "/api/updateUserRole"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.command);
+        tms.rights.Clear();
+        for (const char* right : rights)
+            tms.Grant(right);
+        AddRoleCatalogue(tms.rights);
+        // The session's rights are the catalogue too: the one right goes from both.
+        (void)tms.rights.RemoveChildWhere("name", c.right);
+        auto page = OpenRoles();
+        EXPECT_EQ(page->FindItemById(c.command), nullptr);
+        ChooseRole(*page, "62");
+        // Nothing is asked or prompted for: an unscripted dialog fails the test at once.
+        EXPECT_EQ(page->OnCommandId(0, c.command), 1);
+        EXPECT_TRUE(WaitUntilDone());
+        EXPECT_TRUE(fake.CallsTo(c.path).empty());
+        page->DestroyWindow();
+    }
+}
+
 } // namespace
