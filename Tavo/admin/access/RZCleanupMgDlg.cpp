@@ -1,6 +1,6 @@
 #include "Tavo/admin/access/RZCleanupMgDlg.h"
 
-#include "Tavo/framework/dialog/Permissions.h"
+#include "Tavo/framework/lists/ListPageDef.h"
 #include "Tavo/framework/pickers/PickerLists.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
@@ -11,6 +11,12 @@ namespace
 {
 
 constexpr UINT kCleanupListFormat = kFmtListCheckBoxes;
+
+// Each shown to the holders of its right; a command reaches the dialog from a key or a post too.
+const ToolButtonDef kCleanupTools[] = {
+    {.id = kCmdRestore, .caption = "恢复", .right = "cleanup_restore"},
+    {.id = kCmdDelete, .caption = "删除", .right = "cleanup_delete"},
+};
 
 } // namespace
 
@@ -33,12 +39,10 @@ BOOL CRZCleanupMgDlg::OnInitDialog()
     const int left = m_buttonMargin[0];
     const int top = m_buttonMargin[1];
     int x = left;
-    if (HasPermission("cleanup_restore")) {
-        (void)AddButtonItem("small_button", "恢复", kCmdRestore, x, top, 80, 24);
-        x += 100;
-    }
-    if (HasPermission("cleanup_delete")) {
-        (void)AddButtonItem("small_button", "删除", kCmdDelete, x, top, 80, 24);
+    for (const ToolButtonDef& tool : kCleanupTools) {
+        if (!ToolShown(tool))
+            continue;
+        (void)AddButtonItem("small_button", tool.caption, tool.id, x, top, 80, 24);
         x += 100;
     }
     CControlItem* list = MakePickerList(kList, "清除操作列表:", "ui_cleanup", m_tableName.GetString(), kCleanupListFormat, 0);
@@ -64,6 +68,8 @@ void CRZCleanupMgDlg::UpdateButtons()
 
 int CRZCleanupMgDlg::OnCommandId(int code, int id)
 {
+    if (ToolRefused(kCleanupTools, id))
+        return 1;
     switch (id) {
     case kCmdRestore:
         PostCurrent("D", "您确认要恢复该清除操作吗？", "/api/v1/cleanup/restore");

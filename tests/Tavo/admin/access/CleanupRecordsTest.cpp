@@ -105,6 +105,32 @@ TEST_F(CleanupRecordsTest, WithoutTheRestoreRightDeleteTakesTheFirstPlace)
     dialog->DestroyWindow();
 }
 
+
+TEST_F(CleanupRecordsTest, ACleanupCommandWithoutItsRightDoesNothingFromAKeyOrAPost)
+{
+    const struct {
+        int command;
+        const char* held;   // the other right
+        const char* number; // a request in the state the command acts on
+    } cases[] = {
+        {kCmdRestore, "cleanup_delete", "CL20261128002"},
+        {kCmdDelete, "cleanup_restore", "CL20261201001"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.command);
+        tms.rights.Clear();
+        tms.Grant(c.held);
+        auto dialog = OpenRecords();
+        EXPECT_EQ(dialog->FindItemById(c.command), nullptr);
+        CurrentRequest(*dialog, c.number);
+        // Nothing is asked: an unscripted question fails the test at once.
+        EXPECT_EQ(dialog->OnCommandId(0, c.command), 1);
+        EXPECT_TRUE(WaitUntilDone());
+        EXPECT_TRUE(fake.CallsTo("/api/v1/cleanup/restore").empty());
+        EXPECT_TRUE(fake.CallsTo("/api/v1/cleanup/delete").empty());
+        dialog->DestroyWindow();
+    }
+}
 } // namespace
 
 namespace
