@@ -20,6 +20,21 @@ namespace
 constexpr const char* kAdjustInsertPath = "/api/insertCustomerBillItem";
 constexpr const char* kRecalcTag = "recalc";
 
+// 添加 and 删除 for holders of either right over the bill, 费用调整 for holders of the charge
+// adjustment right: from a key or a post as from the button, which shows only to them.
+bool LineCommandAllowed(int id)
+{
+    switch (id) {
+    case kCmdAdd:
+    case kCmdDelete:
+        return HasPermission("customer_bill_new") || HasPermission("customer_bill_update");
+    case kCmdAdjustFees:
+        return HasPermission("charge_adjust");
+    default:
+        return true;
+    }
+}
+
 } // namespace
 
 CRZCustomerBillAdjustDlg::CRZCustomerBillAdjustDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentWnd)
@@ -66,12 +81,12 @@ void CRZCustomerBillAdjustDlg::BuildLayout()
         }
         x += w + 4;
     };
-    if (HasPermission("customer_bill_new") || HasPermission("customer_bill_update")) {
+    if (LineCommandAllowed(kCmdAdd)) {
         place(kCmdAdd, "添加");
         place(kCmdDelete, "删除");
         x += 8;
     }
-    if (HasPermission("charge_adjust"))
+    if (LineCommandAllowed(kCmdAdjustFees))
         place(kCmdAdjustFees, "费用调整");
 
     CControlItem* list = FindItem(kList);
@@ -107,6 +122,8 @@ void CRZCustomerBillAdjustDlg::QueryLines()
 
 int CRZCustomerBillAdjustDlg::OnCommandId(int code, int id)
 {
+    if (!LineCommandAllowed(id))
+        return 1;
     switch (id) {
     case kCmdAdjustFees:
         AdjustCurrentCharge();

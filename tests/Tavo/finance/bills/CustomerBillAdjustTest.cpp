@@ -206,3 +206,27 @@ TEST_F(CustomerBillAdjustTest, OneChargeAdjustedOnALongBillIsReadAgainAloneInBot
         [&] { return ParseFixedPoint(editor->m_record.GetValue("adjust_fee").str(), 2) == -2000; }, 10000))
         << editor->m_record.GetValue("adjust_fee").str();
 }
+
+TEST_F(CustomerBillAdjustTest, ALineCommandWithoutItsRightDoesNothingFromAKeyOrAPost)
+{
+    bool adjusting = false;
+    RegisterDialogCreator("CRZAdjustFeeDlg", [&adjusting](const DialogOpenArgs&) {
+        adjusting = true;
+        return std::unique_ptr<CMyDialog>();
+    });
+    session.rights.Clear();
+    auto adjust = OpenAdjust();
+    (void)Grid(*adjust)->SetCurSel(0);
+    platform::test::ProcessEvents();
+    for (const int command : {kCmdAdd, kCmdDelete, kCmdAdjustFees}) {
+        SCOPED_TRACE(command);
+        EXPECT_EQ(adjust->FindItemById(command), nullptr);
+        // The charge picker is modal and nothing is asked: an unscripted dialog fails the test at once.
+        EXPECT_EQ(adjust->OnCommandId(0, command), 1);
+        EXPECT_TRUE(WaitUntilDone());
+    }
+    EXPECT_FALSE(adjusting);
+    EXPECT_EQ(Grid(*adjust)->GetItemCount(), 2);
+    RegisterDialogCreator("CRZAdjustFeeDlg", {});
+    adjust->DestroyWindow();
+}
