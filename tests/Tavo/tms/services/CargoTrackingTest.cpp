@@ -56,6 +56,12 @@ void FillCargoReceiptStamps()
 class CargoTrackingTest : public TrackingTest
 {
   protected:
+    void SetUp() override
+    {
+        TrackingTest::SetUp();
+        // What an earlier test (or an earlier repeat) opened is not this test's.
+        g_cargoLaunched.clear();
+    }
     void TearDown() override
     {
         if (window != nullptr && window->GetSafeHwnd() != nullptr)
@@ -217,7 +223,7 @@ TEST_F(CargoTrackingTest, AnotherDepartmentsWaybillIsReadFromTheCentresPath)
     for (const auto& c : cases) {
         Search(page, c.number, 1);
         // The list holds the waybill searched for once its reply is in.
-        ASSERT_TRUE(platform::test::PumpUntil([&] { return Select(page, kCargoChecks, "number", c.number); }, 30000));
+        ASSERT_TRUE(platform::test::PumpUntil([&] { return Shows(page, kCargoChecks, "number", c.number); }, 30000));
         const size_t before = fake.CallsTo(c.path).size();
         Choose(page, c.number);
         EXPECT_EQ(page.m_otherDepartment, c.other) << c.number;

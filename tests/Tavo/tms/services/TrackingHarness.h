@@ -54,6 +54,18 @@ class TrackingTest : public WaybillPageTest
             },
             30000);
     }
+    // Whether a row's field has that value, without making it the current one (which would ask
+    // for the row's detail before a test counts the requests).
+    static bool Shows(CMyDialog& dialog, const char* listName, const char* field, const std::string& value)
+    {
+        CMyListCtrl* grid = GridOf(dialog, listName);
+        for (int pos = 0; grid != nullptr && pos < grid->GetItemCount(); ++pos) {
+            const CRZTable* record = grid->GetItemData(grid->GetRowId(pos));
+            if (record != nullptr && record->GetValue(field).str() == value)
+                return true;
+        }
+        return false;
+    }
     // Makes the row whose field has that value the current one; false when no row has it.
     static bool Select(CMyDialog& dialog, const char* listName, const char* field, const std::string& value)
     {

@@ -160,7 +160,7 @@ TEST_F(TransportTrackingTest, RecordsFollowTheTrackingEventsWithoutARefresh)
     ASSERT_TRUE(AwaitPost("/api/updateTrack"));
     ASSERT_TRUE(platform::test::PumpUntil([&] { return !env.published.empty(); }, 30000));
     DeliverTrackEvents(*dialog);
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return Select(*dialog, kTransportTrackTracks, "descr", "unloading"); }, 30000));
+    ASSERT_TRUE(platform::test::PumpUntil([&] { return Shows(*dialog, kTransportTrackTracks, "descr", "unloading"); }, 30000));
     EXPECT_EQ(GridOf(*dialog, kTransportTrackTracks)->GetItemCount(), 3);
 
     // A deleted record leaves at once; an event without an id asks nothing.
