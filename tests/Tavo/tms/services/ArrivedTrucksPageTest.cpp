@@ -169,3 +169,22 @@ TEST_F(ArrivedTrucksPage, ACommandWithoutTheRightOfItsButtonRunsNothing)
     EXPECT_TRUE(fake.CallsTo("/api/unarrivedInboundRZTransportOrder").empty());
     platform::test::ClearModalScript();
 }
+
+// A row of buttons that does not fit the page closes up: the gaps between its buttons halve.
+TEST_F(ArrivedTrucksPage, TheButtonsCloseUpWhereTheirRowDoesNotFitThePage)
+{
+    auto page = OpenTrucks();
+    const auto gapAfterArrival = [&] {
+        return page->FindItemById(kCmdCancelArrival)->name_rc.left - page->FindItemById(kCmdConfirmArrival)->name_rc.right;
+    };
+    const struct {
+        int width;
+        long gap;
+    } cases[] = {{1500, 6}, {900, 3}, {1500, 6}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.width);
+        page->MoveWindow(0, 0, c.width, 620);
+        platform::test::ProcessEvents();
+        EXPECT_EQ(gapAfterArrival(), c.gap);
+    }
+}
