@@ -1,16 +1,64 @@
 #include "Tavo/tms/distribution/DistributionPageParts.h"
 
-#include "Tavo/framework/dialog/MyDialog.h"
+#include "Tavo/framework/lists/RZMainClientSubDlg.h"
 #include "Tavo/framework/lists/captionrow/CaptionRowButtons.h"
 #include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/tms/TmsListPageSetup.h"
 #include "Tavo/tms/waybills/ListToolbarRow.h"
+
+#include <algorithm>
 
 namespace
 {
 
+constexpr int kDistributionBarLeft = 10;
+constexpr int kDistributionBarTop = 8;
+constexpr int kDistributionBarHeight = 32;
 constexpr int kDistributionToolsX = 110;
 
 } // namespace
+
+int PlaceDistributionQueryFields(CRZMainClientSubDlg& page, const char* dateCaption, int numberExtra,
+                                 DistributionBarWidths& widths)
+{
+    CSize measured;
+    page.MeasureText("受理日期从:", measured);
+    const int L = std::max(80, static_cast<int>(measured.cx) + 4);
+    page.MeasureTextExact("2017-07-21", measured);
+    const int F = std::max(100, static_cast<int>(measured.cx) + 24);
+    widths = {L, F};
+    const int h = kDistributionBarHeight;
+    const int y = kDistributionBarTop;
+    CControlItem* bar = ListQueryBar(page);
+    int x = kDistributionBarLeft + page.AddDateRange(bar, dateCaption, L, F, kDistributionBarLeft, y, h, false);
+    const auto place = [&](CControlItem* item, int captionWidth, int valueWidth) {
+        item->name_rc.SetRect(x, y, x + captionWidth, y + h);
+        item->value_rc.SetRect(x + captionWidth, y, x + captionWidth + valueWidth, y + h);
+        x += captionWidth + valueWidth;
+    };
+    const bool firstPass = bar->FindItemSz("number") == nullptr;
+    CControlItem* number = bar->FindItemSz("number");
+    if (number == nullptr)
+        number = bar->AddItem("number", "单号:", "", "string", "edit", 32);
+    place(number, L / 2, F + numberExtra);
+    CControlItem* state = bar->FindItemSz("shipping_order_state");
+    if (state == nullptr) {
+        state = bar->AddItem("shipping_order_state", "状态:", "", "string", "combo", 32);
+        state->table_name = "RZ_CONSTANT";
+        state->table_code_item_name = "code";
+        state->table_descr_item_name = "descr";
+        state->table_type_item_name = "type";
+        state->table_type_item_value = "shipping_order_state";
+        (void)state->AddItem("", "全部", "", "", "", 0);
+    }
+    // A fixed state is a hidden condition, no combo.
+    if (!state->type.IsEmpty())
+        place(state, L - 30, F);
+    if (firstPass)
+        page.StyleFormItems(bar);
+    page.MakeItemWindow(bar);
+    return x;
+}
 
 int PlaceDistributionTools(CMyDialog& page, const CControlItem& list, std::span<const ToolButtonDef> tools)
 {

@@ -124,41 +124,12 @@ BOOL CRZTMSDistributionHistorySubDlg::OnInitDialog()
     return TRUE;
 }
 
-CControlItem* CRZTMSDistributionHistorySubDlg::PlaceStockPage(const char* caption, bool stateCombo, int numberExtra)
+CControlItem* CRZTMSDistributionHistorySubDlg::PlaceStockPage(const char* caption, int numberExtra)
 {
-    CSize measured;
-    MeasureText("受理日期从:", measured);
-    const int L = std::max(80, static_cast<int>(measured.cx) + 4);
-    MeasureTextExact("2017-07-21", measured);
-    const int F = std::max(100, static_cast<int>(measured.cx) + 24);
+    DistributionBarWidths widths{};
+    const int x = PlaceDistributionQueryFields(*this, caption, numberExtra, widths);
     const int h = kStockRowHeight;
     const int y = kStockPageY;
-    CControlItem* bar = ListQueryBar(*this);
-    int x = kStockPageX + AddDateRange(bar, caption, L, F, kStockPageX, y, h, false);
-    const bool firstPass = bar->FindItemSz("number") == nullptr;
-    CControlItem* number = bar->FindItemSz("number");
-    if (number == nullptr)
-        number = bar->AddItem("number", "单号:", "", "string", "edit", 32);
-    number->name_rc.SetRect(x, y, x + L / 2, y + h);
-    number->value_rc.SetRect(x + L / 2, y, x + L / 2 + F + numberExtra, y + h);
-    x += L / 2 + F + numberExtra;
-    if (stateCombo && bar->FindItemSz("shipping_order_state") == nullptr) {
-        CControlItem* state = bar->AddItem("shipping_order_state", "状态:", "", "string", "combo", 32);
-        state->table_name = "RZ_CONSTANT";
-        state->table_code_item_name = "code";
-        state->table_descr_item_name = "descr";
-        state->table_type_item_name = "type";
-        state->table_type_item_value = "shipping_order_state";
-        (void)state->AddItem("", "全部", "", "", "", 0);
-    }
-    if (CControlItem* state = bar->FindItemSz("shipping_order_state"); state != nullptr && !state->type.IsEmpty()) {
-        state->name_rc.SetRect(x, y, x + L - 30, y + h);
-        state->value_rc.SetRect(x + L - 30, y, x + L - 30 + F, y + h);
-        x += L - 30 + F;
-    }
-    if (firstPass)
-        StyleFormItems(bar);
-    MakeItemWindow(bar);
     AddQueryButtons(x + 8, y, h);
 
     CControlItem* list = FindItem(m_mainListName);
@@ -186,7 +157,7 @@ CControlItem* CRZTMSDistributionHistorySubDlg::PlaceStockPage(const char* captio
 
 void CRZTMSDistributionHistorySubDlg::OnLayout()
 {
-    CControlItem* list = PlaceStockPage("受理日期从", true, 0);
+    CControlItem* list = PlaceStockPage("受理日期从", 0);
     AddStockButtons(list);
     AddExcelButtons(list, 1, kStockListY, 0, kCmdExportWorkbook, kCmdExportWorkbook, 0,
                     GetSafeHwnd() != nullptr);
@@ -292,7 +263,7 @@ void CRZTMSDistributionDeliverySubDlg::OnLayout()
                                       std::pair{"shipping_order_state", "waiting"}})
         if (bar->FindItemSz(name) == nullptr)
             (void)bar->AddItem(name, "", value, "string", "", 32);
-    CControlItem* list = PlaceStockPage("受理日期从:", false, 0);
+    CControlItem* list = PlaceStockPage("受理日期从:", 0);
     AddStockButtons(list);
     AddExcelButtons(list, 1, kStockListY, 0, kCmdExportWorkbook, kCmdExportWorkbook, 0,
                     GetSafeHwnd() != nullptr);
@@ -311,7 +282,7 @@ void CRZTMSDistributionSelfPickSubDlg::OnLayout()
     for (const auto& [name, value] : {std::pair{"delivery_type", "pickup"}, std::pair{"shipping_order_state", "waiting"}})
         if (bar->FindItemSz(name) == nullptr)
             (void)bar->AddItem(name, "", value, "string", "", 32);
-    CControlItem* list = PlaceStockPage("受理日期从", false, 80);
+    CControlItem* list = PlaceStockPage("受理日期从", 80);
     AddSelfPickButtons(list);
     AddExcelButtons(list, 1, kStockListY, 0, kCmdExportWorkbook, kCmdExportWorkbook, 0,
                     GetSafeHwnd() != nullptr);

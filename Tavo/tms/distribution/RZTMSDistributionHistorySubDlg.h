@@ -27,8 +27,8 @@ class CRZTMSDistributionHistorySubDlg : public CRZTMSShippingOrderMgSubDlg
   protected:
     // A stock page of the family, its buttons those of the def.
     CRZTMSDistributionHistorySubDlg(CWnd* pParentWnd, const ListPageDef& def);
-    // The query bar's fixed conditions, the state combo, the grid; the grid item.
-    CControlItem* PlaceStockPage(const char* caption, bool stateCombo, int numberExtra);
+    // The query bar (the state combo unless the bar holds a fixed state) and the grid; the grid item.
+    CControlItem* PlaceStockPage(const char* caption, int numberExtra);
     const char* m_stockUITable = "ui_table_rz_shipping_order_dc";
 };
 
