@@ -67,12 +67,6 @@ void CRZTMSMainClientSubDlg::SetUpTransportPage()
     m_dcMode = 0;
 }
 
-BOOL CRZTMSMainClientSubDlg::OnInitDialog()
-{
-    CRZMainClientSubDlg::OnInitDialog();
-    return TRUE;
-}
-
 DialogOpenArgs CRZTMSMainClientSubDlg::DialogArgs(int width, int height, bool fitted)
 {
     DialogOpenArgs args;
