@@ -61,14 +61,10 @@ void CRZTMSMainClientSubDlg::SetUpTransportPage()
     const CString host = ConfiguredWebHost();
     if (!host.IsEmpty())
         m_trackingPagePrefix = CString((std::string(host.str()) + "/spc.html?gn=").c_str());
-    m_pagingMode = 1;
+    // A page of a def is paged as its def says.
+    if (Def() == nullptr)
+        m_pagingMode = 1;
     m_dcMode = 0;
-}
-
-BOOL CRZTMSMainClientSubDlg::OnInitDialog()
-{
-    CRZMainClientSubDlg::OnInitDialog();
-    return TRUE;
 }
 
 DialogOpenArgs CRZTMSMainClientSubDlg::DialogArgs(int width, int height, bool fitted)

@@ -27,7 +27,6 @@ class CRZTMSMainClientSubDlg : public CRZMainClientSubDlg
     // A transport-side page described by its def (ListPageDef.h).
     CRZTMSMainClientSubDlg(CWnd* pParentWnd, const ListPageDef& def);
 
-    BOOL OnInitDialog() override;
     // Replies on the arrival and cancel-arrival paths are announced as updates; every other path
     // as the dialog base decides.
     void AfterRequest(const char* table, const char* api, CAPPParamItem* items) override;
@@ -144,7 +143,7 @@ class CRZTMSMainClientSubDlg : public CRZMainClientSubDlg
     void OpenWebHostPage(const char* pathAndKey, const CString& value);
 
   private:
-    // The tracking page and paging every transport-side page starts with.
+    // The tracking page every transport-side page starts with, and the paging of one without a def.
     void SetUpTransportPage();
     // The service's web host as the installation names it ("scheme://host[:port]"); empty
     // without one.

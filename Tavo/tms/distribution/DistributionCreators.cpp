@@ -9,11 +9,12 @@
 
 void RegisterDistributionCreators()
 {
-    RegisterDialogCreator("CRZTMSDistributionFeeMgSubDlg", &CRZTMSDistributionFeeMgSubDlg::MakeForOpener);
-    RegisterDialogCreator("CRZTMSDistributionMgSubDlg", &CRZTMSDistributionMgSubDlg::MakeForOpener);
+    RegisterDialogClassWithOpenArgs<CRZTMSDistributionFeeMgSubDlg>("CRZTMSDistributionFeeMgSubDlg");
+    RegisterDialogClassWithOpenArgs<CRZTMSDistributionMgSubDlg>("CRZTMSDistributionMgSubDlg");
     RegisterDialogClassWithOpenArgs<CRZTMSDistributionInfoDlg>("CRZTMSDistributionInfoDlg");
     RegisterDialogClass<CRZTMSDistributionCenterPage>("CRZTMSDistributionCenterPage");
-    RegisterDialogCreator("CRZTMSDistributionHistorySubDlg", &CRZTMSDistributionHistorySubDlg::MakeForOpener);
-    RegisterDialogCreator("CRZTMSDistributionDeliverySubDlg", &CRZTMSDistributionDeliverySubDlg::MakeForOpener);
-    RegisterDialogCreator("CRZTMSDistributionSelfPickSubDlg", &CRZTMSDistributionSelfPickSubDlg::MakeForOpener);
+    // The stock pages run in the distribution centre's form whatever the opener says.
+    RegisterDialogClassWithOpenArgs<CRZTMSDistributionHistorySubDlg>("CRZTMSDistributionHistorySubDlg");
+    RegisterDialogClassWithOpenArgs<CRZTMSDistributionDeliverySubDlg>("CRZTMSDistributionDeliverySubDlg");
+    RegisterDialogClassWithOpenArgs<CRZTMSDistributionSelfPickSubDlg>("CRZTMSDistributionSelfPickSubDlg");
 }

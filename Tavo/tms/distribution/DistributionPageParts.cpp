@@ -1,34 +1,36 @@
 #include "Tavo/tms/distribution/DistributionPageParts.h"
 
 #include "Tavo/framework/lists/RZMainClientSubDlg.h"
+#include "Tavo/framework/lists/captionrow/CaptionRowButtons.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/tms/TmsListPageSetup.h"
+#include "Tavo/tms/waybills/ListToolbarRow.h"
 
 #include <algorithm>
 
 namespace
 {
 
-constexpr int kDistributionPageX = 10;
-constexpr int kDistributionPageY = 8;
-constexpr int kDistributionRowHeight = 32;
-constexpr int kDistributionListY = kDistributionPageY + 45 + kListCaptionHeight;
+constexpr int kDistributionBarLeft = 10;
+constexpr int kDistributionBarTop = 8;
+constexpr int kDistributionBarHeight = 32;
+constexpr int kDistributionToolsX = 110;
 
 } // namespace
 
-CControlItem* PlaceDistributionPage(CRZMainClientSubDlg& page, const char* listName, const char* uiTable,
-                                    const char* caption, bool departments)
+int PlaceDistributionQueryFields(CRZMainClientSubDlg& page, const char* dateCaption, int numberExtra,
+                                 DistributionBarWidths& widths)
 {
     CSize measured;
     page.MeasureText("受理日期从:", measured);
     const int L = std::max(80, static_cast<int>(measured.cx) + 4);
     page.MeasureTextExact("2017-07-21", measured);
     const int F = std::max(100, static_cast<int>(measured.cx) + 24);
-    const int h = kDistributionRowHeight;
-    const int y = kDistributionPageY;
-
+    widths = {L, F};
+    const int h = kDistributionBarHeight;
+    const int y = kDistributionBarTop;
     CControlItem* bar = ListQueryBar(page);
-    int x = kDistributionPageX + page.AddDateRange(bar, "受理日期从", L, F, kDistributionPageX, y, h, false);
+    int x = kDistributionBarLeft + page.AddDateRange(bar, dateCaption, L, F, kDistributionBarLeft, y, h, false);
     const auto place = [&](CControlItem* item, int captionWidth, int valueWidth) {
         item->name_rc.SetRect(x, y, x + captionWidth, y + h);
         item->value_rc.SetRect(x + captionWidth, y, x + captionWidth + valueWidth, y + h);
@@ -38,7 +40,7 @@ CControlItem* PlaceDistributionPage(CRZMainClientSubDlg& page, const char* listN
     CControlItem* number = bar->FindItemSz("number");
     if (number == nullptr)
         number = bar->AddItem("number", "单号:", "", "string", "edit", 32);
-    place(number, L / 2, F);
+    place(number, L / 2, F + numberExtra);
     CControlItem* state = bar->FindItemSz("shipping_order_state");
     if (state == nullptr) {
         state = bar->AddItem("shipping_order_state", "状态:", "", "string", "combo", 32);
@@ -49,42 +51,23 @@ CControlItem* PlaceDistributionPage(CRZMainClientSubDlg& page, const char* listN
         state->table_type_item_value = "shipping_order_state";
         (void)state->AddItem("", "全部", "", "", "", 0);
     }
-    place(state, L - 30, F);
+    // A fixed state is a hidden condition, no combo.
+    if (!state->type.IsEmpty())
+        place(state, L - 30, F);
     if (firstPass)
         page.StyleFormItems(bar);
     page.MakeItemWindow(bar);
-    if (departments) {
-        if (CControlItem* department = page.AddDepartmentCombo(x, y, L - 20, F, h, FALSE, FALSE))
-            x = department->value_rc.right;
-    }
-    page.AddQueryButtons(x + 8, y, h);
-
-    CControlItem* list = page.FindItem(listName);
-    if (list == nullptr) {
-        list = new CControlItem;
-        list->type = "list";
-        list->db_type = "table";
-        list->name = listName;
-        list->ui_table = uiTable;
-        list->table_name = page.m_tableName;
-        list->displayname = caption;
-        list->fmt |= kFmtOwnColumns | kFmtListCheckBoxes;
-        page.PlaceQueryItem(list, kDistributionPageX, kDistributionListY);
-        page.AddItem(list);
-        page.MakeItemWindow(list);
-        page.AlignListColumns(list);
-        page.GetOrAddTableContainer(*list);
-    }
-    page.PlaceQueryItem(list, kDistributionPageX, kDistributionListY);
-    list->name_rc.SetRect(kDistributionPageX, kDistributionListY - kListCaptionHeight, kDistributionPageX + 120,
-                          kDistributionListY);
-    page.AddLayoutButtons(list, true);
-    return list;
+    return x;
 }
 
-int PlaceDistributionToolbar(CRZMainClientSubDlg& page, const CControlItem& list, const ListToolbarButton* buttons,
-                             std::size_t count)
+int PlaceDistributionTools(CMyDialog& page, const CControlItem& list, std::span<const ToolButtonDef> tools)
 {
-    // The caption "…:" takes the start of the row.
-    return PlaceListToolbar(page, list, list.value_rc.left + 10 + 100, buttons, count);
+    const CSize size = CaptionRowButtonSize(page, true);
+    const int top = list.value_rc.top - kListCaptionHeight + (kListCaptionHeight - size.cy) / 2;
+    const int end = PlaceToolButtons(page, list.value_rc.left + kDistributionToolsX, top, tools, size.cy);
+    // A caption-row button holds its place in both its rectangles, as the other rows' buttons do.
+    for (const ToolButtonDef& tool : tools)
+        if (CControlItem* button = page.FindItemById(tool.id); button != nullptr && ToolShown(tool))
+            button->value_rc = button->name_rc;
+    return end;
 }

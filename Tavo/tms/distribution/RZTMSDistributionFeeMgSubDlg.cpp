@@ -1,21 +1,15 @@
-// The distribution-fee list: configuration, the query bar and button row, default and editable
-// columns, a row's totals after an edit, and the row menu.
+// The distribution-fee list: its row of the distribution lists, a row's totals after an edit and
+// the row menu.
 
 #include "Tavo/tms/distribution/RZTMSDistributionFeeMgSubDlg.h"
 #include "Tavo/framework/dialog/Commands.h"
 
 #include "Tavo/controls/grid/GridRecords.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
-#include "Tavo/framework/dialog/DialogEnvironment.h"
-#include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
 #include "Tavo/framework/dialog/Permissions.h"
-#include "Tavo/framework/dialog/ActingRows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
-#include "Tavo/schema/registry/TableContainer.h"
-#include "Tavo/tms/TmsListPageSetup.h"
-#include "Tavo/tms/distribution/DistributionPageParts.h"
 #include "platform/windows/Menu.h"
 #include "src/numbers/FixedPoint.h"
 
@@ -39,6 +33,42 @@ constexpr const char* kFeeColumns[] = {
 
 constexpr const char* kFeeEditedColumns[] = {"r_freight",   "r_forklift_fee", "r_loading_fee", "r_warehouse_in_fee",
                                              "r_other_fee", "r_transit_fee",  "r_damaged_fee", "r_remark"};
+
+constexpr ApiPathDef kFeePaths[] = {{kPathMainQuery, "/api/queryRZDistributionFee"},
+                                     {kPathVerify, "/api/verifyRZDistribution"},
+                                     {kPathUnverify, "/api/unverifyRZDistribution"}};
+constexpr const char* kFeeEvents[] = {"event_department_changed"};
+
+constexpr ToolButtonDef kFeeTools[] = {
+    {.id = kCmdView, .caption = "查看", .padded = true},
+    {.id = kCmdVerify, .caption = "审核", .right = "rz_distribution_verify", .padded = true},
+    {.id = kCmdUnverify, .caption = "取消审核", .right = "rz_distribution_unverify", .padded = true, .roomAfter = 8},
+    {.id = kCmdEnterFees, .caption = "费用录入", .right = "rz_distribution_fee_update", .padded = true},
+    {.id = kCmdSaveFees, .caption = "费用保存", .right = "rz_distribution_fee_update", .padded = true, .roomAfter = 8},
+    {.id = kCmdSetDirectDelivery, .caption = "大车直送", .right = "rz_distribution_direct_set", .padded = true},
+    {.id = kCmdCancelDirectDelivery, .caption = "取消直送", .right = "rz_distribution_direct_set", .padded = true},
+};
+
+// Cells open for typing only in fee-entry mode.
+const DistributionListVariant kFeeList{
+    .def = {.table = "RZ_DISTRIBUTION_FEE",
+            .mainList = CRZTMSDistributionFeeMgSubDlg::kList,
+            .uiTable = "ui_table_rz_distribution_fee_info",
+            .caption = "分流费管理:",
+            .stateField = "shipping_order_state",
+            .profileSection = "/tms/distribution_fee_mg",
+            .paths = kFeePaths,
+            .events = kFeeEvents,
+            .tools = kFeeTools,
+            .columns = kFeeColumns,
+            .layout = ListLayout::Own,
+            .excelKind = 1,
+            .departmentCombo = true,
+            .flatGrid = false,
+            .baseButtonRules = true,
+            .uneditableGrid = true},
+    .queryType = "fee|s_fee",
+    .editedColumns = kFeeEditedColumns};
 
 // The parts of the delivery charge.
 constexpr const char* kDeliveryParts[] = {"r_freight", "r_loading_fee", "r_warehouse_in_fee", "r_forklift_fee",
@@ -70,74 +100,9 @@ void RegisterDistributionFeeMenu()
 
 } // namespace
 
-CRZTMSDistributionFeeMgSubDlg::CRZTMSDistributionFeeMgSubDlg(CWnd* pParentWnd) : CRZTMSMainClientSubDlg(pParentWnd)
+CRZTMSDistributionFeeMgSubDlg::CRZTMSDistributionFeeMgSubDlg(CWnd* pParentWnd)
+    : CRZTMSDistributionListPage(pParentWnd, kFeeList)
 {
-    m_tableName = "RZ_DISTRIBUTION_FEE";
-    m_mainListName = kList;
-    m_stateField = "shipping_order_state";
-    m_apiPaths[kPathMainQuery] = "/api/queryRZDistributionFee";
-    m_apiPaths[kPathVerify] = "/api/verifyRZDistribution";
-    m_apiPaths[kPathUnverify] = "/api/unverifyRZDistribution";
-    m_profileSection = "/tms/distribution_fee_mg";
-    m_queryType = "fee|s_fee";
-    m_pagingMode = 1;
-}
-
-std::unique_ptr<CMyDialog> CRZTMSDistributionFeeMgSubDlg::MakeForOpener(const DialogOpenArgs& args)
-{
-    auto page = std::make_unique<CRZTMSDistributionFeeMgSubDlg>(args.owner);
-    if (args.dcMode)
-        page->m_dcMode = args.dcMode;
-    return page;
-}
-
-BOOL CRZTMSDistributionFeeMgSubDlg::OnInitDialog()
-{
-    CRZTMSMainClientSubDlg::OnInitDialog();
-    (void)DialogEnvironment().SubscribeDataEvent("event_department_changed", GetDialogId());
-    // Cells open for typing only in fee-entry mode.
-    if (CMyListCtrl* grid = GetMainListControl())
-        grid->SetEditable(false);
-    UpdateButtons();
-    return TRUE;
-}
-
-void CRZTMSDistributionFeeMgSubDlg::OnLayout()
-{
-    CControlItem* list =
-        PlaceDistributionPage(*this, kList, "ui_table_rz_distribution_fee_info", "分流费管理:", true);
-    const ListToolbarButton buttons[] = {{kCmdView, "查看", nullptr},
-                                         {kCmdVerify, "审核", "rz_distribution_verify"},
-                                         {kCmdUnverify, "取消审核", "rz_distribution_unverify"},
-                                         {kCmdEnterFees, "费用录入", "rz_distribution_fee_update", 8},
-                                         {kCmdSaveFees, "费用保存", "rz_distribution_fee_update"},
-                                         {kCmdSetDirectDelivery, "大车直送", "rz_distribution_direct_set", 8},
-                                         {kCmdCancelDirectDelivery, "取消直送", "rz_distribution_direct_set"}};
-    (void)PlaceDistributionToolbar(*this, *list, buttons, std::size(buttons));
-    AddExcelButtons(list, 1, list->value_rc.top - kListCaptionHeight, 0, kCmdExportWorkbook,
-                    kCmdExportWorkbook, 0, GetSafeHwnd() != nullptr);
-    CRZTMSMainClientSubDlg::OnLayout();
-}
-
-void CRZTMSDistributionFeeMgSubDlg::BuildListColumns(CControlItem* list)
-{
-    const UITableDef* layout = theTableContainer.FindUITable("ui_table_rz_distribution_fee_info");
-    if (list == nullptr || layout == nullptr)
-        return;
-    for (const char* column : kFeeColumns)
-        (void)AddTableItem(list, layout, column);
-}
-
-void CRZTMSDistributionFeeMgSubDlg::SetupEditableColumns(CControlItem* list)
-{
-    CRZTMSMainClientSubDlg::SetupEditableColumns(list);
-    if (list == nullptr)
-        return;
-    for (CControlItem* column : list->GetChildren()) {
-        for (const char* edited : kFeeEditedColumns)
-            if (column->name == edited)
-                column->type = "edit";
-    }
 }
 
 void CRZTMSDistributionFeeMgSubDlg::RecalcFeeRow(int rowId, const CString& column)

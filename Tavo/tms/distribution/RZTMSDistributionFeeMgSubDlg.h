@@ -4,26 +4,18 @@
 // delivery charge and total and marking the row for the save; rows are verified and marked as
 // gone straight to the consignee on the long-haul truck.
 
-#include "Tavo/framework/lists/RZTMSMainClientSubDlg.h"
+#include "Tavo/tms/distribution/DistributionListPage.h"
 
-#include <memory>
-
-struct DialogOpenArgs;
 class CMenu;
 
-class CRZTMSDistributionFeeMgSubDlg : public CRZTMSMainClientSubDlg
+class CRZTMSDistributionFeeMgSubDlg : public CRZTMSDistributionListPage
 {
   public:
     static constexpr const char* kList = "distribution_mg_table";
     static constexpr UINT kRowMenu = 477;
 
     explicit CRZTMSDistributionFeeMgSubDlg(CWnd* pParentWnd = nullptr);
-    static std::unique_ptr<CMyDialog> MakeForOpener(const DialogOpenArgs& args);
 
-    BOOL OnInitDialog() override;
-    void OnLayout() override;
-    void BuildListColumns(CControlItem* list) override;
-    void SetupEditableColumns(CControlItem* list) override;
     void OnListRowChanged(WPARAM listId, LPARAM lParam) override;
     void ShowContextMenu(int x, int y) override;
 

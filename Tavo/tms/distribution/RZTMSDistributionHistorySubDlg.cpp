@@ -6,7 +6,7 @@
 
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
-#include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/lists/ListPageDef.h"
 #include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
@@ -19,7 +19,7 @@
 #include "src/text/StrUtil.h"
 
 #include <algorithm>
-#include <vector>
+#include <span>
 
 namespace
 {
@@ -47,10 +47,65 @@ constexpr const char* kHistoryTail[] = {
     "other_fee",     "total_fee",       "collect",       "r_collect_freight", "collection_fee",
     "r_collection_fee", "remark"};
 
+// The stock buttons; 取消自提 and 自提信息 in history mode only. A button shows with its right, and
+// its command, from a key or a post too, runs only then.
+constexpr ToolButtonDef StockTool(int id, const char* caption, const char* right, int extraWidth = 0)
+{
+    return {.id = id, .caption = caption, .right = right, .padded = true, .extraWidth = extraWidth};
+}
+
+constexpr ToolButtonDef kHistoryTools[] = {StockTool(kCmdNew, "开单", "rz_dist_s_order_new"),
+                                           StockTool(kCmdInvalidate, "作废", "rz_dist_s_order_new", 12),
+                                           StockTool(kCmdDelete, "删除", "rz_dist_s_order_new"),
+                                           StockTool(kCmdDeliver, "送货", "dc_drayage_order_query"),
+                                           StockTool(kCmdTransfer, "中转", "dc_transfer_order_query"),
+                                           StockTool(kCmdBatchTransfer, "批中转", "dc_transfer_order_query"),
+                                           StockTool(kCmdCustomerPickUp, "客户自提", "dc_customer_take"),
+                                           StockTool(kCmdCancelCustomerPickUp, "取消自提", "dc_customer_untake"),
+                                           StockTool(kCmdPickUpInfo, "自提信息", nullptr),
+                                           StockTool(kCmdSetWaybillState, "设置状态", "rz_s_order_state_set"),
+                                           StockTool(kCmdSetWarehouse, "设置仓库", "rz_s_order_warehouse_set")};
+constexpr ToolButtonDef kDeliveryTools[] = {kHistoryTools[0], kHistoryTools[1], kHistoryTools[2],
+                                            kHistoryTools[3], kHistoryTools[4], kHistoryTools[5],
+                                            kHistoryTools[6], kHistoryTools[9], kHistoryTools[10]};
+constexpr ToolButtonDef kSelfPickTools[] = {kHistoryTools[6], kHistoryTools[8]};
+
+// The waybill list's stock form with a page's buttons, made on first use, once the waybill list's
+// own def is there.
+ListPageDef StockPageWith(const ListPageDef& stock, std::span<const ToolButtonDef> tools)
+{
+    ListPageDef def = stock;
+    def.tools = tools;
+    return def;
+}
+
+const ListPageDef& HistoryPage(const ListPageDef& stock)
+{
+    static const ListPageDef def = StockPageWith(stock, kHistoryTools);
+    return def;
+}
+
+const ListPageDef& DeliveryPage(const ListPageDef& stock)
+{
+    static const ListPageDef def = StockPageWith(stock, kDeliveryTools);
+    return def;
+}
+
+const ListPageDef& SelfPickPage(const ListPageDef& stock)
+{
+    static const ListPageDef def = StockPageWith(stock, kSelfPickTools);
+    return def;
+}
+
 } // namespace
 
 CRZTMSDistributionHistorySubDlg::CRZTMSDistributionHistorySubDlg(CWnd* pParentWnd)
-    : CRZTMSShippingOrderMgSubDlg(pParentWnd, StockPageDef())
+    : CRZTMSDistributionHistorySubDlg(pParentWnd, HistoryPage(StockPageDef()))
+{
+}
+
+CRZTMSDistributionHistorySubDlg::CRZTMSDistributionHistorySubDlg(CWnd* pParentWnd, const ListPageDef& def)
+    : CRZTMSShippingOrderMgSubDlg(pParentWnd, def)
 {
     m_mainListName = "ui_table_distribution_history_table";
     m_apiPaths[kPathMainQuery] = "/api/queryDCSOrder";
@@ -58,14 +113,6 @@ CRZTMSDistributionHistorySubDlg::CRZTMSDistributionHistorySubDlg(CWnd* pParentWn
     m_apiPaths[kPathExport].Empty();
     m_queryType = "receipt|fee";
     m_dcMode = 1;
-}
-
-std::unique_ptr<CMyDialog> CRZTMSDistributionHistorySubDlg::MakeForOpener(const DialogOpenArgs& args)
-{
-    auto page = std::make_unique<CRZTMSDistributionHistorySubDlg>(args.owner);
-    ApplyDialogOpenArgs(*page, args);
-    page->m_dcMode = 1;
-    return page;
 }
 
 BOOL CRZTMSDistributionHistorySubDlg::OnInitDialog()
@@ -77,41 +124,12 @@ BOOL CRZTMSDistributionHistorySubDlg::OnInitDialog()
     return TRUE;
 }
 
-CControlItem* CRZTMSDistributionHistorySubDlg::PlaceStockPage(const char* caption, bool stateCombo, int numberExtra)
+CControlItem* CRZTMSDistributionHistorySubDlg::PlaceStockPage(const char* caption, int numberExtra)
 {
-    CSize measured;
-    MeasureText("受理日期从:", measured);
-    const int L = std::max(80, static_cast<int>(measured.cx) + 4);
-    MeasureTextExact("2017-07-21", measured);
-    const int F = std::max(100, static_cast<int>(measured.cx) + 24);
+    DistributionBarWidths widths{};
+    const int x = PlaceDistributionQueryFields(*this, caption, numberExtra, widths);
     const int h = kStockRowHeight;
     const int y = kStockPageY;
-    CControlItem* bar = ListQueryBar(*this);
-    int x = kStockPageX + AddDateRange(bar, caption, L, F, kStockPageX, y, h, false);
-    const bool firstPass = bar->FindItemSz("number") == nullptr;
-    CControlItem* number = bar->FindItemSz("number");
-    if (number == nullptr)
-        number = bar->AddItem("number", "单号:", "", "string", "edit", 32);
-    number->name_rc.SetRect(x, y, x + L / 2, y + h);
-    number->value_rc.SetRect(x + L / 2, y, x + L / 2 + F + numberExtra, y + h);
-    x += L / 2 + F + numberExtra;
-    if (stateCombo && bar->FindItemSz("shipping_order_state") == nullptr) {
-        CControlItem* state = bar->AddItem("shipping_order_state", "状态:", "", "string", "combo", 32);
-        state->table_name = "RZ_CONSTANT";
-        state->table_code_item_name = "code";
-        state->table_descr_item_name = "descr";
-        state->table_type_item_name = "type";
-        state->table_type_item_value = "shipping_order_state";
-        (void)state->AddItem("", "全部", "", "", "", 0);
-    }
-    if (CControlItem* state = bar->FindItemSz("shipping_order_state"); state != nullptr && !state->type.IsEmpty()) {
-        state->name_rc.SetRect(x, y, x + L - 30, y + h);
-        state->value_rc.SetRect(x + L - 30, y, x + L - 30 + F, y + h);
-        x += L - 30 + F;
-    }
-    if (firstPass)
-        StyleFormItems(bar);
-    MakeItemWindow(bar);
     AddQueryButtons(x + 8, y, h);
 
     CControlItem* list = FindItem(m_mainListName);
@@ -139,7 +157,7 @@ CControlItem* CRZTMSDistributionHistorySubDlg::PlaceStockPage(const char* captio
 
 void CRZTMSDistributionHistorySubDlg::OnLayout()
 {
-    CControlItem* list = PlaceStockPage("受理日期从", true, 0);
+    CControlItem* list = PlaceStockPage("受理日期从", 0);
     AddStockButtons(list);
     AddExcelButtons(list, 1, kStockListY, 0, kCmdExportWorkbook, kCmdExportWorkbook, 0,
                     GetSafeHwnd() != nullptr);
@@ -148,22 +166,8 @@ void CRZTMSDistributionHistorySubDlg::OnLayout()
 
 void CRZTMSDistributionHistorySubDlg::AddStockButtons(CControlItem* list)
 {
-    if (list == nullptr)
-        return;
-    std::vector<ListToolbarButton> buttons = {{kCmdNew, "开单", "rz_dist_s_order_new"},
-                                              {kCmdInvalidate, "作废", "rz_dist_s_order_new", 0, 12},
-                                              {kCmdDelete, "删除", "rz_dist_s_order_new"},
-                                              {kCmdDeliver, "送货", "dc_drayage_order_query"},
-                                              {kCmdTransfer, "中转", "dc_transfer_order_query"},
-                                              {kCmdBatchTransfer, "批中转", "dc_transfer_order_query"},
-                                              {kCmdCustomerPickUp, "客户自提", "dc_customer_take"}};
-    if (m_historyMode) {
-        buttons.push_back({kCmdCancelCustomerPickUp, "取消自提", "dc_customer_untake"});
-        buttons.push_back({kCmdPickUpInfo, "自提信息", nullptr});
-    }
-    buttons.push_back({kCmdSetWaybillState, "设置状态", "rz_s_order_state_set"});
-    buttons.push_back({kCmdSetWarehouse, "设置仓库", "rz_s_order_warehouse_set"});
-    (void)PlaceDistributionToolbar(*this, *list, buttons.data(), buttons.size());
+    if (list != nullptr)
+        (void)PlaceDistributionTools(*this, *list, Def()->tools);
 }
 
 void CRZTMSDistributionHistorySubDlg::BuildListColumns(CControlItem* list)
@@ -246,19 +250,10 @@ void CRZTMSDistributionHistorySubDlg::FormatRecord(CAPPParamItem* row)
 }
 
 CRZTMSDistributionDeliverySubDlg::CRZTMSDistributionDeliverySubDlg(CWnd* pParentWnd)
-    : CRZTMSDistributionHistorySubDlg(pParentWnd)
+    : CRZTMSDistributionHistorySubDlg(pParentWnd, DeliveryPage(StockPageDef()))
 {
     m_mainListName = "ui_table_distribution_center_delivery_list";
     m_apiPaths[kPathMainQuery] = "/api/queryDCSOrderInventory";
-    m_historyMode = false;
-}
-
-std::unique_ptr<CMyDialog> CRZTMSDistributionDeliverySubDlg::MakeForOpener(const DialogOpenArgs& args)
-{
-    auto page = std::make_unique<CRZTMSDistributionDeliverySubDlg>(args.owner);
-    ApplyDialogOpenArgs(*page, args);
-    page->m_dcMode = 1;
-    return page;
 }
 
 void CRZTMSDistributionDeliverySubDlg::OnLayout()
@@ -268,7 +263,7 @@ void CRZTMSDistributionDeliverySubDlg::OnLayout()
                                       std::pair{"shipping_order_state", "waiting"}})
         if (bar->FindItemSz(name) == nullptr)
             (void)bar->AddItem(name, "", value, "string", "", 32);
-    CControlItem* list = PlaceStockPage("受理日期从:", false, 0);
+    CControlItem* list = PlaceStockPage("受理日期从:", 0);
     AddStockButtons(list);
     AddExcelButtons(list, 1, kStockListY, 0, kCmdExportWorkbook, kCmdExportWorkbook, 0,
                     GetSafeHwnd() != nullptr);
@@ -276,22 +271,9 @@ void CRZTMSDistributionDeliverySubDlg::OnLayout()
 }
 
 CRZTMSDistributionSelfPickSubDlg::CRZTMSDistributionSelfPickSubDlg(CWnd* pParentWnd)
-    : CRZTMSDistributionHistorySubDlg(pParentWnd)
+    : CRZTMSDistributionHistorySubDlg(pParentWnd, SelfPickPage(StockPageDef()))
 {
     m_stockUITable = "ui_table_rz_shipping_order";
-}
-
-std::unique_ptr<CMyDialog> CRZTMSDistributionSelfPickSubDlg::MakeForOpener(const DialogOpenArgs& args)
-{
-    auto page = std::make_unique<CRZTMSDistributionSelfPickSubDlg>(args.owner);
-    ApplyDialogOpenArgs(*page, args);
-    page->m_dcMode = 1;
-    return page;
-}
-
-BOOL CRZTMSDistributionSelfPickSubDlg::OnInitDialog()
-{
-    return CRZTMSDistributionHistorySubDlg::OnInitDialog();
 }
 
 void CRZTMSDistributionSelfPickSubDlg::OnLayout()
@@ -300,7 +282,7 @@ void CRZTMSDistributionSelfPickSubDlg::OnLayout()
     for (const auto& [name, value] : {std::pair{"delivery_type", "pickup"}, std::pair{"shipping_order_state", "waiting"}})
         if (bar->FindItemSz(name) == nullptr)
             (void)bar->AddItem(name, "", value, "string", "", 32);
-    CControlItem* list = PlaceStockPage("受理日期从", false, 80);
+    CControlItem* list = PlaceStockPage("受理日期从", 80);
     AddSelfPickButtons(list);
     AddExcelButtons(list, 1, kStockListY, 0, kCmdExportWorkbook, kCmdExportWorkbook, 0,
                     GetSafeHwnd() != nullptr);
@@ -309,9 +291,5 @@ void CRZTMSDistributionSelfPickSubDlg::OnLayout()
 
 void CRZTMSDistributionSelfPickSubDlg::AddSelfPickButtons(CControlItem* list)
 {
-    if (list == nullptr)
-        return;
-    const ListToolbarButton buttons[] = {{kCmdCustomerPickUp, "客户自提", "dc_customer_take"},
-                                         {kCmdPickUpInfo, "自提信息", nullptr}};
-    (void)PlaceDistributionToolbar(*this, *list, buttons, std::size(buttons));
+    AddStockButtons(list);
 }

@@ -6,15 +6,10 @@
 
 #include "Tavo/tms/waybills/RZTMSShippingOrderMgSubDlg.h"
 
-#include <memory>
-
-struct DialogOpenArgs;
-
 class CRZTMSDistributionHistorySubDlg : public CRZTMSShippingOrderMgSubDlg
 {
   public:
     explicit CRZTMSDistributionHistorySubDlg(CWnd* pParentWnd = nullptr);
-    static std::unique_ptr<CMyDialog> MakeForOpener(const DialogOpenArgs& args);
 
     BOOL OnInitDialog() override;
     void OnLayout() override;
@@ -24,16 +19,16 @@ class CRZTMSDistributionHistorySubDlg : public CRZTMSShippingOrderMgSubDlg
     void UpdateButtons() override;
     void FormatRecord(CAPPParamItem* row) override;
 
-    // 开单 to 设置仓库, each by its right; 取消自提 and 自提信息 in history mode only.
+    // The page's buttons by right: 开单 to 设置仓库, 取消自提 and 自提信息 on the history page only.
     void AddStockButtons(CControlItem* list);
     // The cargo class of a row by its volume per weight: "泡货", "重货" or "重泡".
     [[nodiscard]] static CString ClassifyWeightVolume(const CString& weight, const CString& volume);
 
-    bool m_historyMode = true;
-
   protected:
-    // The query bar's fixed conditions, the state combo, the grid; the grid item.
-    CControlItem* PlaceStockPage(const char* caption, bool stateCombo, int numberExtra);
+    // A stock page of the family, its buttons those of the def.
+    CRZTMSDistributionHistorySubDlg(CWnd* pParentWnd, const ListPageDef& def);
+    // The query bar (the state combo unless the bar holds a fixed state) and the grid; the grid item.
+    CControlItem* PlaceStockPage(const char* caption, int numberExtra);
     const char* m_stockUITable = "ui_table_rz_shipping_order_dc";
 };
 
@@ -41,7 +36,6 @@ class CRZTMSDistributionDeliverySubDlg : public CRZTMSDistributionHistorySubDlg
 {
   public:
     explicit CRZTMSDistributionDeliverySubDlg(CWnd* pParentWnd = nullptr);
-    static std::unique_ptr<CMyDialog> MakeForOpener(const DialogOpenArgs& args);
     void OnLayout() override;
 };
 
@@ -49,8 +43,6 @@ class CRZTMSDistributionSelfPickSubDlg : public CRZTMSDistributionHistorySubDlg
 {
   public:
     explicit CRZTMSDistributionSelfPickSubDlg(CWnd* pParentWnd = nullptr);
-    static std::unique_ptr<CMyDialog> MakeForOpener(const DialogOpenArgs& args);
-    BOOL OnInitDialog() override;
     void OnLayout() override;
     // 客户自提 by its right, then 自提信息.
     void AddSelfPickButtons(CControlItem* list);

@@ -1,13 +1,7 @@
-// The distribution list: configuration, query bar and buttons, default and editable columns.
+// The distribution list as its row of the distribution lists.
 
 #include "Tavo/tms/distribution/RZTMSDistributionMgSubDlg.h"
-
-#include "Tavo/controls/grid/MyListCtrl.h"
-#include "Tavo/framework/dialog/DialogEnvironment.h"
-#include "Tavo/framework/dialog/DialogFactory.h"
-#include "Tavo/schema/registry/ControlItem.h"
-#include "Tavo/schema/registry/TableContainer.h"
-#include "Tavo/tms/distribution/DistributionPageParts.h"
+#include "Tavo/framework/dialog/Commands.h"
 
 namespace
 {
@@ -26,68 +20,39 @@ constexpr const char* kDistributionEditedColumns[] = {
     "r_other_fee",    "r_delivery_fee", "r_transit_fee",  "r_damaged_fee",  "r_collect_freight",
     "r_collection_fee", "r_remark"};
 
+constexpr ApiPathDef kDistributionPaths[] = {{kPathMainQuery, "/api/queryRZDistributionList"}};
+constexpr const char* kDistributionEvents[] = {"event_department_changed"};
+
+constexpr ToolButtonDef kDistributionTools[] = {
+    {.id = kCmdView, .caption = "查看", .padded = true, .roomAfter = 8},
+    {.id = kCmdEnterFees, .caption = "费用录入", .right = "rz_distribution_fee_update", .padded = true},
+    {.id = kCmdSaveFees, .caption = "费用保存", .right = "rz_distribution_fee_update", .padded = true},
+};
+
+// Cells open for typing in fee-entry mode only, so that every typed fee is in a marked row that
+// 费用保存 sends.
+const DistributionListVariant kDistributionList{
+    .def = {.table = "RZ_DISTRIBUTION_FEE",
+            .mainList = CRZTMSDistributionMgSubDlg::kList,
+            .uiTable = "rz_distribution_info",
+            .caption = "分流记录:",
+            .stateField = "shipping_order_state",
+            .profileSection = "/tms/distribution_mg",
+            .paths = kDistributionPaths,
+            .events = kDistributionEvents,
+            .tools = kDistributionTools,
+            .columns = kDistributionColumns,
+            .layout = ListLayout::Own,
+            .excelKind = 1,
+            .flatGrid = false,
+            .baseButtonRules = true,
+            .uneditableGrid = true},
+    .queryType = "fee",
+    .editedColumns = kDistributionEditedColumns};
+
 } // namespace
 
-CRZTMSDistributionMgSubDlg::CRZTMSDistributionMgSubDlg(CWnd* pParentWnd) : CRZTMSMainClientSubDlg(pParentWnd)
+CRZTMSDistributionMgSubDlg::CRZTMSDistributionMgSubDlg(CWnd* pParentWnd)
+    : CRZTMSDistributionListPage(pParentWnd, kDistributionList)
 {
-    m_tableName = "RZ_DISTRIBUTION_FEE";
-    m_mainListName = kList;
-    m_stateField = "shipping_order_state";
-    m_apiPaths[kPathMainQuery] = "/api/queryRZDistributionList";
-    m_profileSection = "/tms/distribution_mg";
-    m_queryType = "fee";
-    m_pagingMode = 1;
-}
-
-std::unique_ptr<CMyDialog> CRZTMSDistributionMgSubDlg::MakeForOpener(const DialogOpenArgs& args)
-{
-    auto page = std::make_unique<CRZTMSDistributionMgSubDlg>(args.owner);
-    if (args.dcMode)
-        page->m_dcMode = args.dcMode;
-    return page;
-}
-
-BOOL CRZTMSDistributionMgSubDlg::OnInitDialog()
-{
-    CRZTMSMainClientSubDlg::OnInitDialog();
-    (void)DialogEnvironment().SubscribeDataEvent("event_department_changed", GetDialogId());
-    // Cells open for typing in fee-entry mode only, so that every typed fee is in a marked row
-    // that 费用保存 sends.
-    if (CMyListCtrl* grid = GetMainListControl())
-        grid->SetEditable(false);
-    UpdateButtons();
-    return TRUE;
-}
-
-void CRZTMSDistributionMgSubDlg::OnLayout()
-{
-    CControlItem* list = PlaceDistributionPage(*this, kList, "rz_distribution_info", "分流记录:", false);
-    const ListToolbarButton buttons[] = {{kCmdView, "查看", nullptr},
-                                         {kCmdEnterFees, "费用录入", "rz_distribution_fee_update", 8},
-                                         {kCmdSaveFees, "费用保存", "rz_distribution_fee_update"}};
-    (void)PlaceDistributionToolbar(*this, *list, buttons, std::size(buttons));
-    AddExcelButtons(list, 1, list->value_rc.top - kListCaptionHeight, 0, kCmdExportWorkbook,
-                    kCmdExportWorkbook, 0, GetSafeHwnd() != nullptr);
-    CRZTMSMainClientSubDlg::OnLayout();
-}
-
-void CRZTMSDistributionMgSubDlg::BuildListColumns(CControlItem* list)
-{
-    const UITableDef* layout = theTableContainer.FindUITable("rz_distribution_info");
-    if (list == nullptr || layout == nullptr)
-        return;
-    for (const char* column : kDistributionColumns)
-        (void)AddTableItem(list, layout, column);
-}
-
-void CRZTMSDistributionMgSubDlg::SetupEditableColumns(CControlItem* list)
-{
-    CRZTMSMainClientSubDlg::SetupEditableColumns(list);
-    if (list == nullptr)
-        return;
-    for (CControlItem* column : list->GetChildren()) {
-        for (const char* edited : kDistributionEditedColumns)
-            if (column->name == edited)
-                column->type = "edit";
-    }
 }

@@ -2,10 +2,10 @@
 #include "Tavo/framework/dialog/Commands.h"
 
 #include "Tavo/controls/grid/MyListCtrl.h"
-#include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/forms/ChildPageTemplate.h"
 #include "Tavo/framework/items/ItemWindows.h"
+#include "Tavo/framework/lists/ListPageDef.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/tms/TmsListPageSetup.h"
 #include "Tavo/tms/loading/LoadingArt.h"
@@ -61,17 +61,41 @@ constexpr IconButton kIconButtons[] = {{1913, kArtReloadVehicles}, {1475, kArtPi
                                        {1993, kArtHideInfo},       {1915, kArtShowList},
                                        {1916, kArtHideList}};
 
+constexpr const char* kWaitingColumns[] = {
+    "accept_date",      "number",          "uc",               "urgent",          "origin_station",
+    "dest_station",     "goods_name",      "package_name",     "piece",           "weight",
+    "volume",           "split_type",      "delivery_type",    "total_fee",       "receipt_require",
+    "consignor_name",   "consignee_name",  "consignee_contact", "consignee_phone", "consignee_address",
+    "consignor_contact", "consignor_phone", "consignor_address", "remark",         "settlement_type",
+    "prepay",           "owed",            "receipt_pay",      "monthly",         "card",
+    "collect",          "collection_fee",  "rebate"};
+
+constexpr ApiPathDef kWaitingPaths[] = {{kPathMainQuery, "/api/queryRZSOrderInventory"}};
+constexpr const char* kWaitingEvents[] = {"rz_shipping_order", "rz_transport_order", "rz_transfer_order",
+                                          "event_department_changed"};
+
+// The workbench lays itself out (its panes, its buttons, the waiting waybills' list); the transport
+// rules enable its buttons before its own.
+const ListPageDef kSmartDispatchPage{.table = "RZ_SHIPPING_ORDER",
+                                     .mainList = CRZTMSSmartDispatchSubDlg::kList,
+                                     .uiTable = "ui_table_rz_shipping_order",
+                                     .caption = "待运运单列表:",
+                                     .stateField = "shipping_order_state",
+                                     .profileSection = "/tms/smart_dispatch",
+                                     .paths = kWaitingPaths,
+                                     .events = kWaitingEvents,
+                                     .columns = kWaitingColumns,
+                                     .layout = ListLayout::Own,
+                                     .paged = false,
+                                     .flatGrid = false,
+                                     .baseButtonRules = true};
+
 } // namespace
 
-CRZTMSSmartDispatchSubDlg::CRZTMSSmartDispatchSubDlg(CWnd* pParentWnd) : CRZTMSMainClientSubDlg(pParentWnd)
+CRZTMSSmartDispatchSubDlg::CRZTMSSmartDispatchSubDlg(CWnd* pParentWnd)
+    : CRZTMSMainClientSubDlg(pParentWnd, kSmartDispatchPage)
 {
-    m_tableName = "RZ_SHIPPING_ORDER";
-    m_mainListName = kList;
-    m_stateField = "shipping_order_state";
-    m_apiPaths[kPathMainQuery] = "/api/queryRZSOrderInventory";
-    m_profileSection = "/tms/smart_dispatch";
     m_queryType = "fee";
-    m_pagingMode = 0;
     m_buttonMargin[0] = 2;
 }
 
@@ -111,8 +135,6 @@ BOOL CRZTMSSmartDispatchSubDlg::OnInitDialog()
     RegisterChildPageTemplate();
     CreateButtons();
     CRZTMSMainClientSubDlg::OnInitDialog();
-    for (const char* event : {"rz_shipping_order", "rz_transport_order", "rz_transfer_order", "event_department_changed"})
-        (void)DialogEnvironment().SubscribeDataEvent(event, GetDialogId());
     m_vehiclePane.SetTableName(m_tableName);
     m_vehiclePane.m_page = this;
     m_vehiclePane.m_info = &m_infoPane;
@@ -178,9 +200,8 @@ void CRZTMSSmartDispatchSubDlg::OnLayout()
 
     const int listX = column + kButtonColumn;
     // The page names the columns itself; check boxes in the first column, a filter row.
-    CControlItem* list = PlaceListItem(kList, "ui_table_rz_shipping_order", "RZ_SHIPPING_ORDER",
-                                       "待运运单列表:", kFmtOwnColumns | kFmtListCheckBoxes, listX,
-                                       kPaneTop + kListCaptionHeight);
+    CControlItem* list = PlaceListItem(kList, Def()->uiTable, Def()->table, Def()->caption,
+                                       kFmtOwnColumns | kFmtListCheckBoxes, listX, kPaneTop + kListCaptionHeight);
     list->name_rc.SetRect(listX + 90, kPaneTop, listX + 220, kPaneTop + kListCaptionHeight);
     AddLayoutButtons(list, m_listShown);
     place(kCmdQuery, listX, 16, 80, 24);

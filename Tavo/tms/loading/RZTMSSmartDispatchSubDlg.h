@@ -26,7 +26,6 @@ class CRZTMSSmartDispatchSubDlg : public CRZTMSMainClientSubDlg
 
     BOOL OnInitDialog() override;
     void OnLayout() override;
-    void BuildListColumns(CControlItem* list) override;
     void AddQueryType(CAPPParamItem* params) override;
     void UpdateButtons() override;
     int OnCommandId(int code, int id) override;

@@ -9,7 +9,6 @@
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/RZTableContainer.h"
-#include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/tms/OrderEventWaybills.h"
 #include "platform/system/SysTime.h"
 #include "src/dates/DateTime.h"
@@ -21,15 +20,6 @@
 
 namespace
 {
-
-constexpr const char* kWaitingColumns[] = {
-    "accept_date",      "number",          "uc",               "urgent",          "origin_station",
-    "dest_station",     "goods_name",      "package_name",     "piece",           "weight",
-    "volume",           "split_type",      "delivery_type",    "total_fee",       "receipt_require",
-    "consignor_name",   "consignee_name",  "consignee_contact", "consignee_phone", "consignee_address",
-    "consignor_contact", "consignor_phone", "consignor_address", "remark",         "settlement_type",
-    "prepay",           "owed",            "receipt_pay",      "monthly",         "card",
-    "collect",          "collection_fee",  "rebate"};
 
 struct QueryWord {
     const char* table;
@@ -62,13 +52,6 @@ void ShowWaybillCells(CMyListCtrl* grid, int rowId, const CRZTable& record)
 }
 
 } // namespace
-
-void CRZTMSSmartDispatchSubDlg::BuildListColumns(CControlItem* list)
-{
-    const UITableDef* layout = theTableContainer.FindUITable("ui_table_rz_shipping_order");
-    for (const char* column : kWaitingColumns)
-        (void)AddTableItem(list, layout, column);
-}
 
 void CRZTMSSmartDispatchSubDlg::AddQueryType(CAPPParamItem* params)
 {

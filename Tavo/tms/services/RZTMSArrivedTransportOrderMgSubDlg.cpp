@@ -4,7 +4,7 @@
 
 #include "Tavo/controls/grid/ItemColors.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
-#include "Tavo/framework/dialog/Permissions.h"
+#include "Tavo/framework/lists/ListPageDef.h"
 #include "Tavo/framework/lists/querybar/QueryRowFit.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
@@ -34,37 +34,44 @@ constexpr const char* kArrivedColumns[] = {
     "insured_amount",     "loading_fee",     "forklift_fee",      "settlement_type",   "loading_header_name",
     "requirement",        "remark",          "batch_number"};
 
+constexpr ApiPathDef kArrivedPaths[] = {{kPathMainQuery, "/api/queryInboundRZTransportOrder"}};
+constexpr const char* kArrivedEvents[] = {"rz_dest_transport_order", "event_department_changed"};
+
+// The step after 运输跟踪 is 8 px larger; 取消到付结清 is 40 px wider than the others.
+constexpr ToolButtonDef kArrivedTools[] = {
+    {.id = kCmdTrack, .caption = "运输跟踪", .right = "track_new", .spacingAfter = 14},
+    {.id = kCmdConfirmArrival, .caption = "到货确认", .right = "rz_inbound_transport_ordr_arrived"},
+    {.id = kCmdCancelArrival, .caption = "取消到货", .right = "rz_inbound_transport_order_cancel_arrived"},
+    {.id = kCmdWriteOffCollect, .caption = "到付核销", .right = "verification_arrived_collect"},
+    {.id = kCmdSettleCollect, .caption = "到付结清", .right = "close_arrived_collect"},
+    {.id = kCmdUnsettleCollect, .caption = "取消到付结清", .right = "unclose_arrived_collect", .extraWidth = 40},
+};
+
+// The page lays out its own query row, fitted to the page, and its row of buttons; the
+// transport rules enable them.
+const ListPageDef kArrivedPage{.table = "RZ_TRANSPORT_ORDER",
+                               .mainList = CRZTMSArrivedTransportOrderMgSubDlg::kList,
+                               .uiTable = "ui_table_rz_transport_order",
+                               .caption = "到车记录:",
+                               .stateField = "transport_order_state",
+                               .profileSection = "/tms/arrived_transport_order_mg",
+                               .paths = kArrivedPaths,
+                               .events = kArrivedEvents,
+                               .tools = kArrivedTools,
+                               .columns = kArrivedColumns,
+                               .layout = ListLayout::Own,
+                               .flatGrid = false,
+                               .baseButtonRules = true};
+
 } // namespace
 
 CRZTMSArrivedTransportOrderMgSubDlg::CRZTMSArrivedTransportOrderMgSubDlg(CWnd* pParentWnd)
-    : CRZFinanceVerificationSubDlg(pParentWnd)
+    : CRZFinanceVerificationSubDlg(pParentWnd, kArrivedPage)
 {
-    m_tableName = "RZ_TRANSPORT_ORDER";
-    m_mainListName = kList;
-    m_stateField = "transport_order_state";
-    m_apiPaths[kPathMainQuery] = "/api/queryInboundRZTransportOrder";
     m_arrivalPath = "/api/arrivedInboundRZTransportOrder";
     m_cancelArrivalPath = "/api/unarrivedInboundRZTransportOrder";
-    m_profileSection = "/tms/arrived_transport_order_mg";
     m_queryType = "sum";
-    m_pagingMode = 1;
     m_dcMode = 1;
-}
-
-BOOL CRZTMSArrivedTransportOrderMgSubDlg::OnInitDialog()
-{
-    CRZFinanceVerificationSubDlg::OnInitDialog();
-    (void)DialogEnvironment().SubscribeDataEvent("rz_dest_transport_order", GetDialogId());
-    (void)DialogEnvironment().SubscribeDataEvent("event_department_changed", GetDialogId());
-    UpdateButtons();
-    return TRUE;
-}
-
-void CRZTMSArrivedTransportOrderMgSubDlg::BuildListColumns(CControlItem* list)
-{
-    const UITableDef* layout = theTableContainer.FindUITable("ui_table_rz_transport_order");
-    for (const char* column : kArrivedColumns)
-        (void)AddTableItem(list, layout, column);
 }
 
 void CRZTMSArrivedTransportOrderMgSubDlg::OnLayout()
@@ -75,7 +82,7 @@ void CRZTMSArrivedTransportOrderMgSubDlg::OnLayout()
     const int t = kArrivedY;
 
     CControlItem* bar = ListQueryBar(*this);
-    const UITableDef* fields = theTableContainer.FindUITable("ui_table_rz_transport_order");
+    const UITableDef* fields = theTableContainer.FindUITable(Def()->uiTable);
     const bool firstPass = bar->FindItemSz("transport_order_state") == nullptr;
     bool styled = false;
     // Compact, each caption takes only its own text's room and the boxes but the dates are
@@ -136,9 +143,9 @@ void CRZTMSArrivedTransportOrderMgSubDlg::OnLayout()
         list->type = "list";
         list->db_type = "table";
         list->name = kList;
-        list->ui_table = "ui_table_rz_transport_order";
+        list->ui_table = Def()->uiTable;
         list->table_name = m_tableName;
-        list->displayname = "到车记录:";
+        list->displayname = Def()->caption;
         list->fmt = kFmtNumeric | kFmtListCheckBoxes | kFmtOwnColumns | kFmtFramed | kFmtListFilterRow;
         list->namealign = kAlignLeft;
         PlaceQueryItem(list, kArrivedX, kArrivedListY + row.drop);
@@ -165,17 +172,8 @@ void CRZTMSArrivedTransportOrderMgSubDlg::AddToolButtons(CControlItem* list)
     int x = AddShowSelectedOnlyCheck(list->name_rc.right + 4, list->value_rc.top - kListCaptionHeight + 2);
     if (CControlItem* box = FindItem("show_select_only"))
         MakeItemWindow(box);
-    // The step after 运输跟踪 is 8 px larger; 取消到付结清 is 40 px wider than the others.
-    const int afterTracking = HasPermission("track_new") ? 8 : 0;
-    const ListToolbarButton buttons[] = {
-        {kCmdTrack, "运输跟踪", "track_new"},
-        {kCmdConfirmArrival, "到货确认", "rz_inbound_transport_ordr_arrived", afterTracking},
-        {kCmdCancelArrival, "取消到货", "rz_inbound_transport_order_cancel_arrived"},
-        {kCmdWriteOffCollect, "到付核销", "verification_arrived_collect"},
-        {kCmdSettleCollect, "到付结清", "close_arrived_collect"},
-        {kCmdUnsettleCollect, "取消到付结清", "unclose_arrived_collect", 0, 40},
-    };
-    (void)PlaceFittedListToolbar(*this, *list, x, ListToolbarRight(*this, *list), buttons, std::size(buttons));
+    const std::vector<ListToolbarButton> buttons = ShownToolbarButtons(Def()->tools);
+    (void)PlaceFittedListToolbar(*this, *list, x, ListToolbarRight(*this, *list), buttons.data(), buttons.size());
 }
 
 void CRZTMSArrivedTransportOrderMgSubDlg::UpdateButtons()

@@ -12,9 +12,7 @@ class CRZTMSArrivedTransportOrderMgSubDlg : public CRZFinanceVerificationSubDlg
 
     explicit CRZTMSArrivedTransportOrderMgSubDlg(CWnd* pParentWnd = nullptr);
 
-    BOOL OnInitDialog() override;
     void OnLayout() override;
-    void BuildListColumns(CControlItem* list) override;
     void UpdateButtons() override;
     // The list-page colours by state; not the write-off base's fee colours.
     void FormatRow(CMyListCtrl* grid, int rowId, CRZTable* record) override;

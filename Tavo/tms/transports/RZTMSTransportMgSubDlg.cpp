@@ -6,6 +6,7 @@
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/ActingRows.h"
+#include "Tavo/framework/lists/ListPageDef.h"
 #include "Tavo/framework/lists/querybar/QueryRowFit.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
@@ -14,7 +15,7 @@
 #include "Tavo/tms/waybills/ListToolbarRow.h"
 
 #include <algorithm>
-#include <iterator>
+#include <vector>
 
 BEGIN_MESSAGE_MAP(CRZTMSTransportMgSubDlg, CRZTMSMainClientSubDlg)
 END_MESSAGE_MAP()
@@ -33,43 +34,56 @@ constexpr const char* kTransportDefaultColumns[] = {
     "total_piece",    "total_weight", "total_volume", "r_freight",    "r_other_fee",  "r_total_fee",
     "project_name",   "project_type", "customer_name", "remark",      "batch_number"};
 
-// 发车 and 审核 stand a little apart from the buttons before them.
-constexpr ListToolbarButton kTransportTools[] = {{kCmdNew, "新建", "transport_new"},
-                                                 {kCmdInvalidate, "作废", "transport_invalid"},
-                                                 {kCmdDelete, "删除", "transport_delete"},
-                                                 {kCmdDepart, "发车", "transport_depart", 8},
-                                                 {kCmdUndepart, "取消发车", "transport_undepart"},
-                                                 {kCmdTrack, "运输跟踪", "track_new"},
-                                                 {kCmdConfirmArrival, "到货确认", "transport_arrived"},
-                                                 {kCmdCancelArrival, "取消到货", "transport_unarrived"},
-                                                 {kCmdVerify, "审核", "transport_verify", 24},
-                                                 {kCmdUnverify, "取消审核", "transport_unverify"}};
+// 发车 and 审核 stand a little apart from the buttons before them, whether or not those show.
+constexpr ToolButtonDef kTransportTools[] = {
+    {.id = kCmdNew, .caption = "新建", .right = "transport_new"},
+    {.id = kCmdInvalidate, .caption = "作废", .right = "transport_invalid"},
+    {.id = kCmdDelete, .caption = "删除", .right = "transport_delete", .roomAfter = 8},
+    {.id = kCmdDepart, .caption = "发车", .right = "transport_depart"},
+    {.id = kCmdUndepart, .caption = "取消发车", .right = "transport_undepart"},
+    {.id = kCmdTrack, .caption = "运输跟踪", .right = "track_new"},
+    {.id = kCmdConfirmArrival, .caption = "到货确认", .right = "transport_arrived"},
+    {.id = kCmdCancelArrival, .caption = "取消到货", .right = "transport_unarrived", .roomAfter = 24},
+    {.id = kCmdVerify, .caption = "审核", .right = "transport_verify"},
+    {.id = kCmdUnverify, .caption = "取消审核", .right = "transport_unverify"}};
+
+constexpr ApiPathDef kTransportPaths[] = {{kPathMainQuery, "/api/v1/transport/query"},
+                                          {kPathInvalidate, "/api/v1/transport/invalid"},
+                                          {kPathDelete, "/api/v1/transport/delete"},
+                                          {kPathVerify, "/api/v1/transport/verify"},
+                                          {kPathUnverify, "/api/v1/transport/unverify"}};
+constexpr const char* kTransportEvents[] = {"rz_transport", "event_department_changed"};
+
+// The page lays out its own query row, fitted to the page, and its row of buttons; the
+// transport rules enable them, and the page's own after them.
+const ListPageDef kTransportPage{.table = CRZTMSTransportMgSubDlg::kTable,
+                                 .mainList = CRZTMSTransportMgSubDlg::kList,
+                                 .uiTable = CRZTMSTransportMgSubDlg::kLayout,
+                                 .caption = "运输记录:",
+                                 .stateField = "t_s",
+                                 .profileSection = "/tms/transport_mg",
+                                 .paths = kTransportPaths,
+                                 .events = kTransportEvents,
+                                 .tools = kTransportTools,
+                                 .columns = kTransportDefaultColumns,
+                                 .layout = ListLayout::Own,
+                                 .flatGrid = false,
+                                 .baseButtonRules = true,
+                                 .supplierNames = true};
 
 } // namespace
 
-CRZTMSTransportMgSubDlg::CRZTMSTransportMgSubDlg(CWnd* pParentWnd) : CRZTMSMainClientSubDlg(pParentWnd)
+CRZTMSTransportMgSubDlg::CRZTMSTransportMgSubDlg(CWnd* pParentWnd)
+    : CRZTMSMainClientSubDlg(pParentWnd, kTransportPage)
 {
-    m_tableName = kTable;
-    m_mainListName = kList;
-    m_stateField = "t_s";
     m_keyColumn = "t_number";
-    m_profileSection = "/tms/transport_mg";
-    m_apiPaths[kPathMainQuery] = "/api/v1/transport/query";
-    m_apiPaths[kPathInvalidate] = "/api/v1/transport/invalid";
-    m_apiPaths[kPathDelete] = "/api/v1/transport/delete";
-    m_apiPaths[kPathVerify] = "/api/v1/transport/verify";
-    m_apiPaths[kPathUnverify] = "/api/v1/transport/unverify";
     m_arrivalPath = "/api/v1/transport/arrived";
     m_cancelArrivalPath = "/api/v1/transport/unarrived";
-    m_pagingMode = 1;
 }
 
 BOOL CRZTMSTransportMgSubDlg::OnInitDialog()
 {
     CRZTMSMainClientSubDlg::OnInitDialog();
-    (void)DialogEnvironment().SubscribeDataEvent("rz_transport", GetDialogId());
-    (void)DialogEnvironment().SubscribeDataEvent("event_department_changed", GetDialogId());
-    QuerySupplierNameCondition();
     if (DialogEnvironment().IsProjectEnabled())
         QueryProjectUsers("project_name");
     UpdateButtons();
@@ -129,24 +143,15 @@ void CRZTMSTransportMgSubDlg::OnLayout()
     // The list, its caption row and the buttons in it follow the query row's last line down.
     const int listY = y + m_queryItemHeight + kListCaptionHeight + row.drop;
     CControlItem* list =
-        PlaceTmsPageGrid(*this, {kList, kTable, kLayout, "运输记录:", kTransportListFormat}, kTransportPageX, listY);
+        PlaceTmsPageGrid(*this, {kList, kTable, kLayout, Def()->caption, kTransportListFormat}, kTransportPageX, listY);
     list->name_rc.SetRect(kTransportPageX, listY - kListCaptionHeight, kTransportPageX + 90, listY);
     // The Excel buttons stand in the caption row left of the layout buttons; the page's buttons,
     // 10 px after the grid's caption, end short of them.
     AddExcelButtons(list, 1, listY, 0, kCmdExportWorkbook, kCmdExportWorkbook, 0, GetSafeHwnd() != nullptr);
+    const std::vector<ListToolbarButton> tools = ShownToolbarButtons(Def()->tools);
     (void)PlaceFittedListToolbar(*this, *list, list->value_rc.left + 100, ListToolbarRight(*this, *list),
-                                 kTransportTools, std::size(kTransportTools));
+                                 tools.data(), tools.size());
     CRZTMSMainClientSubDlg::OnLayout();
-}
-
-void CRZTMSTransportMgSubDlg::BuildListColumns(CControlItem* list)
-{
-    const CString named = list != nullptr && !list->ui_table.IsEmpty() ? list->ui_table : CString(kLayout);
-    const UITableDef* layout = theTableContainer.FindUITable(named.str());
-    if (layout == nullptr)
-        return;
-    for (const char* name : kTransportDefaultColumns)
-        (void)AddTableItem(list, layout, name);
 }
 
 void CRZTMSTransportMgSubDlg::UpdateButtons()

@@ -21,7 +21,6 @@ class CRZTMSTransportMgSubDlg : public CRZTMSMainClientSubDlg
 
     BOOL OnInitDialog() override;
     void OnLayout() override;
-    void BuildListColumns(CControlItem* list) override;
     void UpdateButtons() override;
     void OnRightClick(int code, int listId) override;
     int OnCommandId(int code, int id) override;

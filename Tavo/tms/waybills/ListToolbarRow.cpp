@@ -41,7 +41,7 @@ int PlaceFittedListToolbar(CMyDialog& page, const CControlItem& list, int x, int
     int natural = x;
     for (std::size_t n = 0; n < count; ++n) {
         natural += buttons[n].gapBefore;
-        if (HasPermission(buttons[n].right))
+        if (buttons[n].right == nullptr || HasPermission(buttons[n].right))
             natural += w + buttons[n].extraWidth + kGap;
     }
     // Past the limit at the common size, each button as wide as its own caption needs and the
@@ -68,4 +68,19 @@ int PlaceFittedListToolbar(CMyDialog& page, const CControlItem& list, int x, int
         }
     }
     return end;
+}
+
+std::vector<ListToolbarButton> ShownToolbarButtons(std::span<const ToolButtonDef> tools)
+{
+    constexpr int kGap = 6;
+    std::vector<ListToolbarButton> shown;
+    int room = 0;
+    for (const ToolButtonDef& tool : tools) {
+        if (ToolShown(tool)) {
+            shown.push_back({tool.id, tool.caption, nullptr, room + tool.gap, tool.extraWidth});
+            room = tool.spacingAfter > 0 ? tool.spacingAfter - kGap : 0;
+        }
+        room += tool.roomAfter;
+    }
+    return shown;
 }

@@ -2,9 +2,12 @@
 // The toolbar row of the waybill-service list pages: the framework's caption-row buttons, padded,
 // in the caption row above the list.
 
+#include "Tavo/framework/lists/ListPageDef.h"
 #include "Tavo/framework/lists/captionrow/CaptionRowButtons.h"
 
 #include <cstddef>
+#include <span>
+#include <vector>
 
 class CControlItem;
 class CMyDialog;
@@ -28,3 +31,7 @@ int ListToolbarRight(const CMyDialog& page, const CControlItem& list);
 // Returns the x after the last one.
 int PlaceFittedListToolbar(CMyDialog& page, const CControlItem& list, int x, int right,
                            const ListToolbarButton* buttons, std::size_t count);
+// The def's rows the user may use, as caption-row buttons in their order: a row's gap before it,
+// its spacingAfter beyond the row's gap and the roomAfter of every row, shown or not, become the
+// room before the next button shown.
+[[nodiscard]] std::vector<ListToolbarButton> ShownToolbarButtons(std::span<const ToolButtonDef> tools);

@@ -1,16 +1,15 @@
-// The waybill summary page: configuration, query bar, the 65 default columns and the tool row;
-// the query, paging, the record actions and the export are the list base's.
+// The waybill summary page: its def (the 65 default columns, the paths, the buttons), the query
+// bar and the tool row; the query, paging, the record actions and the export are the list base's.
 
 #include "Tavo/tms/waybills/RZTMSShippingOrderSummarySubDlg.h"
 
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/Permissions.h"
+#include "Tavo/framework/lists/ListPageDef.h"
 #include "Tavo/schema/registry/ControlItem.h"
-#include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/tms/TmsListPageSetup.h"
 #include "platform/windows/MessageMap.h"
 
-#include <algorithm>
 #include <string_view>
 
 BEGIN_MESSAGE_MAP(CRZTMSShippingOrderSummarySubDlg, CRZTMSMainClientSubDlg)
@@ -23,6 +22,7 @@ constexpr int kWaybillSummaryX = 10;
 constexpr int kWaybillSummaryY = 8;
 constexpr int kWaybillSummaryRowHeight = 32;
 constexpr int kWaybillSummaryToolRow = 28;
+constexpr int kWaybillSummaryToolGap = 4;
 constexpr int kWaybillSummaryListY = kWaybillSummaryY + kWaybillSummaryRowHeight + 5 + kWaybillSummaryToolRow;
 
 constexpr const char* kWaybillSummaryColumns[] = {
@@ -48,25 +48,45 @@ constexpr const char* kWaybillSummaryColumns[] = {
     // the result
     "profit", "profit_rate", "remark"};
 
+constexpr ApiPathDef kWaybillSummaryPaths[] = {{kPathMainQuery, "/api/querySOrderSummary"},
+                                               {kPathInsert, "/api/insertRZSOrder"},
+                                               {kPathInvalidate, "/api/invalidRZSOrder"},
+                                               {kPathRestore, "/api/uninvalidRZSOrder"},
+                                               {kPathDelete, "/api/deleteRZSOrder"},
+                                               {kPathVerify, "/api/verifyRZSOrder"},
+                                               {kPathUnverify, "/api/unverifyRZSOrder"}};
+constexpr const char* kWaybillSummaryEvents[] = {"rz_shipping_order", "event_department_changed"};
+
+// Each button as wide as "回单管理" and a fifth, 4 px apart.
+constexpr ToolButtonDef kWaybillSummaryTools[] = {
+    {.id = kCmdView, .caption = "查看", .fifthWider = true},
+    {.id = kCmdSecondTransfer,
+     .caption = "二次中转",
+     .shownWhen = &CRZTMSShippingOrderSummarySubDlg::OffersSecondTransfer,
+     .fifthWider = true}};
+
+// The page lays out its own query bar; the transport rules enable its buttons.
+const ListPageDef kWaybillSummaryPage{.table = "RZ_SHIPPING_ORDER",
+                                      .mainList = CRZTMSShippingOrderSummarySubDlg::kMainList,
+                                      .uiTable = CRZTMSShippingOrderSummarySubDlg::kLayout,
+                                      .caption = "运单管理:",
+                                      .stateField = "shipping_order_state",
+                                      .profileSection = "/tms/shipping_order_summary",
+                                      .paths = kWaybillSummaryPaths,
+                                      .events = kWaybillSummaryEvents,
+                                      .tools = kWaybillSummaryTools,
+                                      .columns = kWaybillSummaryColumns,
+                                      .layout = ListLayout::Own,
+                                      .importKind = "temp_s_order",
+                                      .importUITable = "ui_table_rz_shipping_order",
+                                      .flatGrid = false,
+                                      .baseButtonRules = true};
+
 } // namespace
 
 CRZTMSShippingOrderSummarySubDlg::CRZTMSShippingOrderSummarySubDlg(CWnd* pParentWnd)
-    : CRZTMSMainClientSubDlg(pParentWnd)
+    : CRZTMSMainClientSubDlg(pParentWnd, kWaybillSummaryPage)
 {
-    m_tableName = "RZ_SHIPPING_ORDER";
-    m_stateField = "shipping_order_state";
-    m_mainListName = kMainList;
-    m_apiPaths[kPathMainQuery] = "/api/querySOrderSummary";
-    m_apiPaths[kPathInsert] = "/api/insertRZSOrder";
-    m_apiPaths[kPathInvalidate] = "/api/invalidRZSOrder";
-    m_apiPaths[kPathRestore] = "/api/uninvalidRZSOrder";
-    m_apiPaths[kPathDelete] = "/api/deleteRZSOrder";
-    m_apiPaths[kPathVerify] = "/api/verifyRZSOrder";
-    m_apiPaths[kPathUnverify] = "/api/unverifyRZSOrder";
-    m_importKind = "temp_s_order";
-    m_importUITable = "ui_table_rz_shipping_order";
-    m_profileSection = "/tms/shipping_order_summary";
-    m_pagingMode = 1;
 }
 
 bool CRZTMSShippingOrderSummarySubDlg::OffersSecondTransfer()
@@ -78,20 +98,9 @@ bool CRZTMSShippingOrderSummarySubDlg::OffersSecondTransfer()
 BOOL CRZTMSShippingOrderSummarySubDlg::OnInitDialog()
 {
     CRZTMSMainClientSubDlg::OnInitDialog();
-    (void)DialogEnvironment().SubscribeDataEvent("rz_shipping_order", GetDialogId());
-    (void)DialogEnvironment().SubscribeDataEvent("event_department_changed", GetDialogId());
     QueryConsignorNameCondition();
     FillDestStationCombo();
     return TRUE;
-}
-
-void CRZTMSShippingOrderSummarySubDlg::BuildListColumns(CControlItem* list)
-{
-    const UITableDef* layout = list != nullptr ? theTableContainer.FindUITable(kLayout) : nullptr;
-    if (layout == nullptr)
-        return;
-    for (const char* name : kWaybillSummaryColumns)
-        (void)AddTableItem(list, layout, name);
 }
 
 void CRZTMSShippingOrderSummarySubDlg::OnLayout()
@@ -156,29 +165,8 @@ void CRZTMSShippingOrderSummarySubDlg::OnLayout()
 void CRZTMSShippingOrderSummarySubDlg::AddToolbar(CControlItem* list)
 {
     const CSize size = TmsToolButtonSize(*this, true);
-    const int w = size.cx + size.cx / 5;
     const int top = kWaybillSummaryListY - kWaybillSummaryToolRow + (kWaybillSummaryToolRow - size.cy) / 2;
-    int x = AddShowSelectedOnlyCheck(list->name_rc.right + 10, top);
+    const int x = AddShowSelectedOnlyCheck(list->name_rc.right + 10, top);
     MakeItemWindow(FindItem("show_select_only"));
-    struct SummaryTool {
-        int id;
-        const char* caption;
-        bool shown;
-    };
-    const SummaryTool tools[] = {{kCmdView, "查看", true},
-                                 {kCmdSecondTransfer, "二次中转", OffersSecondTransfer()}};
-    for (const SummaryTool& tool : tools) {
-        if (!tool.shown)
-            continue;
-        CControlItem* button = FindItemById(tool.id);
-        if (button == nullptr)
-            button = AddButtonItem("small_button", tool.caption, tool.id, x, top, w, size.cy);
-        if (button == nullptr)
-            continue;
-        button->name_rc.SetRect(x, top, x + w, top + size.cy);
-        if (button->window != nullptr && button->window->GetSafeHwnd() != nullptr)
-            button->window->MoveWindow(x, top, w, size.cy, TRUE);
-        MakeItemWindow(button);
-        x += w + 4;
-    }
+    (void)PlaceToolButtons(*this, x, top, Def()->tools, size.cy, kWaybillSummaryToolGap);
 }

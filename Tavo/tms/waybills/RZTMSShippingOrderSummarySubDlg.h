@@ -15,9 +15,6 @@ class CRZTMSShippingOrderSummarySubDlg : public CRZTMSMainClientSubDlg
     explicit CRZTMSShippingOrderSummarySubDlg(CWnd* pParentWnd = nullptr);
 
     BOOL OnInitDialog() override;
-    // The waybill, its money, the four legs' columns and the result; names the layout lacks
-    // are left out.
-    void BuildListColumns(CControlItem* list) override;
     void OnLayout() override;
 
     // 二次中转 is offered to a user who may make transfers but neither outsourced nor own ones.

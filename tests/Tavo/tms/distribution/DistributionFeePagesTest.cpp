@@ -249,4 +249,43 @@ TEST_F(DistributionFeePagesTest, TheFeeOfAWaybillIsReadOnlyAndAskedForEachTime)
     }
 }
 
+// A command reaches the page from its button, a key or a post: without the right that builds the
+// button it runs nothing, whichever way it comes.
+TEST_F(DistributionFeePagesTest, ACommandWithoutTheRightOfItsButtonRunsNothing)
+{
+    const struct {
+        int command;
+        const char* path; // null: fee entry, which sends nothing when it starts
+    } cases[] = {{kCmdEnterFees, nullptr},
+                 {kCmdVerify, "/api/verifyRZDistribution"},
+                 {kCmdSetDirectDelivery, "/api/setRZDistributionDirect"}};
+    auto page = Open<CRZTMSDistributionFeeMgSubDlg>(kFeeRows);
+    CMyListCtrl* grid = page->GetMainListControl();
+    grid->SetCheck(RowOf(*page, "PS2612170002"), 0, 1);
+    grid->SetCurSel(grid->GetRowIndex(RowOf(*page, "PS2612170002")));
+    page->UpdateButtons();
+    int shown = 0;
+    for (int i = 0; i < 3; ++i)
+        platform::test::PushModalAction([&shown](HWND box) {
+            ++shown;
+            static_cast<CDialog*>(CWnd::FromHandle(box))->EndDialog(IDOK);
+        });
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.command);
+        page->OnCommandId(0, c.command);
+        EXPECT_TRUE(WaitUntilDone());
+        if (c.path != nullptr)
+            EXPECT_TRUE(fake.CallsTo(c.path).empty());
+    }
+    EXPECT_EQ(shown, 0);
+    EXPECT_EQ(page->m_feeEntryMode, 0);
+    // The distribution list keeps its fee entry to the same right.
+    auto list = Open<CRZTMSDistributionMgSubDlg>(6);
+    list->OnCommandId(0, kCmdEnterFees);
+    EXPECT_EQ(list->m_feeEntryMode, 0);
+    env.Grant("rz_distribution_fee_update");
+    list->OnCommandId(0, kCmdEnterFees);
+    EXPECT_EQ(list->m_feeEntryMode, 1);
+}
+
 } // namespace

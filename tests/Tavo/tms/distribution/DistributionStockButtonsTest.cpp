@@ -228,4 +228,40 @@ TEST_F(DistributionStockButtonsTest, TheExportButtonStandsInTheButtonRowAboveThe
     }
 }
 
+// A stock page's command reaches it from its button, a key or a post: without the right that
+// builds the button no picker, question or request follows; with it the same command asks.
+TEST_F(DistributionStockButtonsTest, ACommandWithoutTheRightOfItsButtonRunsNothing)
+{
+    auto page = Open<CRZTMSDistributionHistorySubDlg>();
+    CMyListCtrl* grid = page->GetMainListControl();
+    grid->SetCurSel(0);
+    grid->SetCheck(grid->GetRowId(0), 0, 1);
+    page->UpdateButtons();
+    int pickers = 0;
+    RegisterDialogCreator("CSelectConstantDlg", [&pickers](const DialogOpenArgs&) -> std::unique_ptr<CMyDialog> {
+        ++pickers;
+        return nullptr;
+    });
+    int shown = 0;
+    for (int i = 0; i < 6; ++i)
+        platform::test::PushModalAction([&shown](HWND box) {
+            ++shown;
+            static_cast<CDialog*>(CWnd::FromHandle(box))->EndDialog(IDCANCEL);
+        });
+    for (int id : {kCmdSetWarehouse, kCmdSetWaybillState, kCmdCustomerPickUp, kCmdDelete, kCmdInvalidate}) {
+        page->OnCommandId(0, id);
+        EXPECT_TRUE(WaitUntilDone()) << id;
+    }
+    EXPECT_EQ(shown + pickers, 0);
+    EXPECT_TRUE(fake.CallsTo("/api/invalidRZSOrder").empty());
+    EXPECT_TRUE(fake.CallsTo("/api/deleteRZSOrder").empty());
+    env.Grant("rz_s_order_warehouse_set");
+    page->OnCommandId(0, kCmdSetWarehouse);
+    EXPECT_TRUE(WaitUntilDone());
+    EXPECT_EQ(pickers, 1);
+    platform::test::ClearModalScript();
+    RegisterDialogCreator("CSelectConstantDlg", {});
+    page->DestroyWindow();
+}
+
 } // namespace

@@ -139,3 +139,52 @@ TEST_F(ArrivedTrucksPage, TickedTrucksArriveAndCancelOnlyInTheirStates)
     EXPECT_EQ(questions.back(), "您确认要对选择的1票做【取消到货】操作吗？");
     EXPECT_EQ(SentIds("/api/unarrivedInboundRZTransportOrder"), (std::vector<std::string>{"52003"}));
 }
+
+// A command reaches the page from its button, a key or a post: without the right that builds the
+// button no dialog opens and nothing is sent, whichever way it comes.
+TEST_F(ArrivedTrucksPage, ACommandWithoutTheRightOfItsButtonRunsNothing)
+{
+    tms.Grant("track_new");
+    auto page = OpenTrucks(false);
+    RecordDialogs({"CArrivedConfirmDlg", "CRZFinanceVerificationDlg"});
+    int shown = 0;
+    for (int i = 0; i < 4; ++i)
+        platform::test::PushModalAction([&shown](HWND box) {
+            ++shown;
+            static_cast<CDialog*>(CWnd::FromHandle(box))->EndDialog(IDCANCEL);
+        });
+    const struct {
+        const char* current;
+        int command;
+    } cases[] = {{"52004", kCmdConfirmArrival}, {"52003", kCmdCancelArrival}, {"52001", kCmdWriteOffCollect},
+                 {"52001", kCmdSettleCollect}};
+    for (const auto& c : cases) {
+        CurrentId(*page, c.current);
+        page->SendMessage(WM_COMMAND, MAKEWPARAM(c.command, BN_CLICKED), 0);
+        Settle();
+    }
+    EXPECT_EQ(shown, 0);
+    EXPECT_TRUE(opened.empty());
+    EXPECT_TRUE(fake.CallsTo("/api/arrivedInboundRZTransportOrder").empty());
+    EXPECT_TRUE(fake.CallsTo("/api/unarrivedInboundRZTransportOrder").empty());
+    platform::test::ClearModalScript();
+}
+
+// A row of buttons that does not fit the page closes up: the gaps between its buttons halve.
+TEST_F(ArrivedTrucksPage, TheButtonsCloseUpWhereTheirRowDoesNotFitThePage)
+{
+    auto page = OpenTrucks();
+    const auto gapAfterArrival = [&] {
+        return page->FindItemById(kCmdCancelArrival)->name_rc.left - page->FindItemById(kCmdConfirmArrival)->name_rc.right;
+    };
+    const struct {
+        int width;
+        long gap;
+    } cases[] = {{1500, 6}, {900, 3}, {1500, 6}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.width);
+        page->MoveWindow(0, 0, c.width, 620);
+        platform::test::ProcessEvents();
+        EXPECT_EQ(gapAfterArrival(), c.gap);
+    }
+}

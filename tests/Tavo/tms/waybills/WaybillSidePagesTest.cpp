@@ -395,3 +395,29 @@ TEST_F(WaybillSidePagesTest, AChangedRecordsEventReadsItAgainAndVisitsOnlyItsOwn
         page->DestroyWindow();
     }
 }
+
+// 二次中转 reaches the summary from its button, a key or a post: where the button is not offered
+// no transfer opens, whichever way it comes.
+TEST_F(WaybillSidePagesTest, TheSummarysSecondTransferRunsOnlyWhereItIsOffered)
+{
+    int opened = 0;
+    RegisterDialogCreator("CRZTMSTransferOrderDlg", [&opened](const DialogOpenArgs&) -> std::unique_ptr<CMyDialog> {
+        ++opened;
+        return nullptr;
+    });
+    for (const bool offered : {false, true}) {
+        SCOPED_TRACE(offered);
+        env.rights.Clear();
+        env.Grant("rz_transfer_order_new");
+        if (!offered)
+            env.Grant("rz_transfer_order_out");
+        auto page = OpenWaybillSidePage<CRZTMSShippingOrderSummarySubDlg>(kSummaryRows);
+        page->GetMainListControl()->SetCurSel(0);
+        opened = 0;
+        page->OnCommandId(0, kCmdSecondTransfer);
+        EXPECT_TRUE(WaitUntilDone());
+        EXPECT_EQ(opened, offered ? 1 : 0);
+        page->DestroyWindow();
+    }
+    RegisterDialogCreator("CRZTMSTransferOrderDlg", {});
+}
