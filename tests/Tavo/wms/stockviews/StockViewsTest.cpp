@@ -423,3 +423,57 @@ TEST_F(StockViewsTest, TheStockPageOnItsLocationTabDrawsEveryStockRowAndLeavesTh
     EXPECT_GT(shot.CountDifferent(caption, shot.Pixel(caption.right - 2, caption.top + 1)), 200);
     page->DestroyWindow();
 }
+
+// The views' query rows: the goods conditions in the same order and captions, left to right; the
+// customer is picked from the customers by name, and a customer's own login is offered none.
+TEST_F(StockViewsTest, TheViewsAskByTheSameGoodsConditionsAndTheCustomerPickedFromTheCustomers)
+{
+    struct Case {
+        const char* className;
+        std::vector<std::pair<const char*, const char*>> fields; // name, caption
+    };
+    const std::pair<const char*, const char*> customer{"customer_name", "客户:"};
+    const std::pair<const char*, const char*> code{"number", "商品编码:"};
+    const std::pair<const char*, const char*> name{"name", "品名:"};
+    const std::pair<const char*, const char*> batch{"batch", "批号:"};
+    const Case cases[] = {
+        {"CRZWMSInventoryTotalSubDlg", {customer, code, name, batch}},
+        {"CRZWMSInventoryLocationSubDlg", {customer, code, name, batch}},
+        {"CRZWMSInventoryTakeStockSubDlg", {customer, code}},
+        {"CRZWMSInventoryMovementListSubDlg", {customer, code, name}},
+        {"CRZWMSInventoryUnpackListSubDlg", {customer, code, name}},
+    };
+    for (const char* user : {"company", "custom"}) {
+        wms.userType = user;
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.className) + " " + user);
+            std::unique_ptr<CMyDialog> page = CreateDialogByName(c.className, {});
+            ASSERT_NE(page, nullptr);
+            ASSERT_TRUE(page->Create(CRZMainClientSubDlg::kTemplate, &host));
+            page->MoveWindow(0, 0, 1340, 620);
+            EXPECT_TRUE(WaitUntilDone());
+            const CControlItem* bar = page->FindItem(page->m_queryContainerName);
+            ASSERT_NE(bar, nullptr);
+            int right = 0;
+            for (const auto& [field, caption] : c.fields) {
+                SCOPED_TRACE(field);
+                const CControlItem* item = bar->FindItemSz(field);
+                if (field == customer.first && wms.userType == "custom") {
+                    EXPECT_EQ(item, nullptr);
+                    continue;
+                }
+                ASSERT_NE(item, nullptr);
+                EXPECT_EQ(item->displayname, caption);
+                EXPECT_GE(item->name_rc.left, right);
+                right = item->value_rc.right;
+                if (field == customer.first) {
+                    EXPECT_EQ(item->type, "combo");
+                    EXPECT_EQ(item->table_name, "RZ_CUSTOMER");
+                    EXPECT_EQ(item->table_code_item_name, "id");
+                    EXPECT_EQ(item->table_descr_item_name, "name");
+                }
+            }
+            page->DestroyWindow();
+        }
+    }
+}
