@@ -442,6 +442,7 @@ TEST_F(StockViewsTest, TheViewsAskByTheSameGoodsConditionsAndTheCustomerPickedFr
         {"CRZWMSInventoryTakeStockSubDlg", {customer, code}},
         {"CRZWMSInventoryMovementListSubDlg", {customer, code, name}},
         {"CRZWMSInventoryUnpackListSubDlg", {customer, code, name}},
+        {"CRZWMSInventoryHistorySubDlg", {customer, code, {"name", "商品品名:"}}},
     };
     for (const char* user : {"company", "custom"}) {
         wms.userType = user;
