@@ -40,6 +40,13 @@ inline constexpr QueryFieldDef kStockCustomer{.name = "customer_name",
                                               .length = 64,
                                               .notForCustomers = true,
                                               .lookup = "RZ_CUSTOMER"};
+// The records' lists name the customer in full.
+inline constexpr QueryFieldDef kStockCustomerNamed = [] {
+    QueryFieldDef field = kStockCustomer;
+    field.caption = "客户名称:";
+    field.halfCaption = false;
+    return field;
+}();
 inline constexpr QueryFieldDef kStockGoodsCode{.name = "number", .caption = "商品编码:", .length = 16};
 inline constexpr QueryFieldDef kStockGoodsName{
     .name = "name", .caption = "品名:", .halfCaption = true, .length = 128, .valueMore = 20};

@@ -22,6 +22,7 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class StockViewsTest : public WmsStockPageTest
@@ -443,6 +444,8 @@ TEST_F(StockViewsTest, TheViewsAskByTheSameGoodsConditionsAndTheCustomerPickedFr
         {"CRZWMSInventoryMovementListSubDlg", {customer, code, name}},
         {"CRZWMSInventoryUnpackListSubDlg", {customer, code, name}},
         {"CRZWMSInventoryHistorySubDlg", {customer, code, {"name", "商品品名:"}}},
+        {"CRZWMSInventoryModifyListSubDlg", {code, {"customer_name", "客户名称:"}}},
+        {"CRZWMSInventoryTakeStockListSubDlg", {{"number", "单号:"}, {"customer_name", "客户名称:"}}},
     };
     for (const char* user : {"company", "custom"}) {
         wms.userType = user;
@@ -459,7 +462,8 @@ TEST_F(StockViewsTest, TheViewsAskByTheSameGoodsConditionsAndTheCustomerPickedFr
             for (const auto& [field, caption] : c.fields) {
                 SCOPED_TRACE(field);
                 const CControlItem* item = bar->FindItemSz(field);
-                if (field == customer.first && wms.userType == "custom") {
+                const bool isCustomer = std::string_view(field) == customer.first;
+                if (isCustomer && wms.userType == "custom") {
                     EXPECT_EQ(item, nullptr);
                     continue;
                 }
@@ -467,7 +471,7 @@ TEST_F(StockViewsTest, TheViewsAskByTheSameGoodsConditionsAndTheCustomerPickedFr
                 EXPECT_EQ(item->displayname, caption);
                 EXPECT_GE(item->name_rc.left, right);
                 right = item->value_rc.right;
-                if (field == customer.first) {
+                if (isCustomer) {
                     EXPECT_EQ(item->type, "combo");
                     EXPECT_EQ(item->table_name, "RZ_CUSTOMER");
                     EXPECT_EQ(item->table_code_item_name, "id");
