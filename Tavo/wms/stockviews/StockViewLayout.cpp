@@ -41,16 +41,35 @@ CControlItem* PlaceStockBarItem(CMyDialog& page, CControlItem& bar, const char* 
 }
 
 void PlaceStockFields(CMyDialog& page, CControlItem& bar, std::span<const QueryFieldDef> fields, int& x,
-                      const StockBarWidths& widths, int y, int h)
+                      const StockBarWidths& widths, int y, int h, bool compact)
 {
     const bool customer = DialogEnvironment().GetUserType() == "custom";
     for (const QueryFieldDef& field : fields) {
         if (field.notForCustomers && customer)
             continue;
         const bool made = bar.FindItemSz(field.name) == nullptr;
-        CControlItem* item = PlaceStockBarItem(page, bar, field.name, field.caption, field.kind, field.length, x,
-                                               QueryFieldCaptionWidth(field, widths.label),
-                                               QueryFieldValueWidth(field, widths.value, widths.label), y, h);
+        int captionWidth = QueryFieldCaptionWidth(field, widths.label);
+        int valueWidth = QueryFieldValueWidth(field, widths.value, widths.label);
+        if (compact) {
+            captionWidth = static_cast<int>(page.MeasureQueryBarText(field.caption, true).cx) + 4;
+            if (field.captionValue)
+                valueWidth = std::min(widths.label, widths.value) + field.valueMore;
+        }
+        // A choice holds its entries before its window is made, which takes those it holds then.
+        if (made && field.options != nullptr) {
+            CControlItem* combo = bar.AddItem(field.name, field.caption, "", "string", field.kind, field.length);
+            if (combo == nullptr)
+                continue;
+            combo->namealign = kAlignRight;
+            combo->fmt = (combo->fmt & ~(kFmtReadOnly | kFmtComboEmptyEntry | kFmtComboSelectFirst)) | kFmtCoded;
+            for (const char* const* option = field.options; option[0] != nullptr && option[1] != nullptr;
+                 option += 2)
+                (void)combo->AddItem(option[0], option[1], option[0], nullptr, nullptr, 0);
+            combo->default_value = field.options[0];
+            combo->value = field.options[0];
+        }
+        CControlItem* item = PlaceStockBarItem(page, bar, field.name, field.caption, field.kind, field.length,
+                                               x, captionWidth, valueWidth, y, h);
         if (item == nullptr || !made)
             continue;
         if (field.lookup != nullptr)

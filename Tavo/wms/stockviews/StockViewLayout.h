@@ -55,9 +55,12 @@ inline constexpr QueryFieldDef kStockBatch{.name = "batch", .caption = "批号:"
 // The fields left to right from x in a row at y, each made once as PlaceStockBarItem makes it, its
 // caption and value widths in the bar's units as its row says (QueryFieldCaptionWidth,
 // QueryFieldValueWidth). A row reads kind and length; lookup, lookupKey and lookupShown for a
-// combo of a look-up; notForCustomers, left out for a customer's own login.
+// combo of a look-up; options, a choice of fixed entries chosen by code, the first chosen;
+// notForCustomers, left out for a customer's own login. Compact, each caption takes only its own
+// text's room, and a value as wide as a caption (captionValue) no more than a value's.
 void PlaceStockFields(CMyDialog& page, CControlItem& bar, std::span<const QueryFieldDef> fields, int& x,
-                      const StockBarWidths& widths, int y = kStockBarTop, int h = kStockBarHeight);
+                      const StockBarWidths& widths, int y = kStockBarTop, int h = kStockBarHeight,
+                      bool compact = false);
 // A pick-only combo of fixed entries ("code", "text" pairs), its first entry the default.
 void FillCodeCombo(CControlItem& combo, const char* const (*entries)[2], std::size_t count);
 // The customer condition, unless the login is a customer's own account.

@@ -482,3 +482,44 @@ TEST_F(StockViewsTest, TheViewsAskByTheSameGoodsConditionsAndTheCustomerPickedFr
         }
     }
 }
+
+// 库位库存 at the largest font on a narrow page: the query row closes up, each caption but the
+// customer's to its own text, so that 清除 ends clear of the Excel buttons above the list; its
+// two choices start on 全部, which the first query sends.
+TEST_F(StockViewsTest, TheLocationQueryRowClosesUpItsCaptionsAtTheLargestFont)
+{
+    wms.fontSize = 2;
+    CMyListCtrl::SetFontSizeSetting(2);
+    wms.multiWarehouse = "multi";
+    wms.Grant("wms_inventory_import");
+    std::unique_ptr<CMyDialog> page = CreateDialogByName("CRZWMSInventoryLocationSubDlg", {});
+    ASSERT_NE(page, nullptr);
+    page->SetDialogSize(1340, 620);
+    ASSERT_TRUE(page->Create(CRZMainClientSubDlg::kTemplate, &host));
+    page->MoveWindow(0, 0, 1340, 620);
+    EXPECT_TRUE(WaitUntilDone());
+    const auto asked = fake.CallsTo("/api/queryWMSLocationStock");
+    ASSERT_FALSE(asked.empty());
+    for (const char* sent : {R"("alarm_stock":"a")", R"("expires":"a")"})
+        EXPECT_NE(asked.front().json.find(sent), std::string::npos) << asked.front().json;
+    const CControlItem* bar = page->FindItem(page->m_queryContainerName);
+    ASSERT_NE(bar, nullptr);
+    for (const char* name : {"number", "name", "batch", "alarm_stock", "expires", "warehouse_id"}) {
+        SCOPED_TRACE(name);
+        const CControlItem* item = bar->FindItemSz(name);
+        ASSERT_NE(item, nullptr);
+        const int text = static_cast<int>(page->MeasureQueryBarText(item->displayname.str().c_str(), true).cx);
+        EXPECT_EQ(item->name_rc.Width(), text + 4);
+        EXPECT_GE(item->value_rc.Width(), 60);
+    }
+    const CControlItem* clear = page->FindItemById(kCmdClearQuery);
+    const CControlItem* exportButton = page->FindItemById(kCmdExportWorkbook);
+    const CControlItem* importButton = page->FindItemById(kCmdImportWorkbook);
+    ASSERT_NE(clear, nullptr);
+    ASSERT_NE(exportButton, nullptr);
+    ASSERT_NE(importButton, nullptr);
+    EXPECT_LE(clear->name_rc.right + 8, std::min(exportButton->name_rc.left, importButton->name_rc.left));
+    page->DestroyWindow();
+    wms.fontSize = 0;
+    CMyListCtrl::SetFontSizeSetting(0);
+}
