@@ -4,13 +4,18 @@
 #include "Tavo/fleet/fuel/RZOilCardOpSubDlg.h"
 #include "Tavo/fleet/fuel/RZOilCardSubDlg.h"
 
-CRZOilCardMgPage::CRZOilCardMgPage(CWnd* pParentWnd)
-    : CFleetSheetPage(
-          pParentWnd,
-          {
-              {"油卡记录", "oil_card", [] { return std::make_unique<CRZOilCardSubDlg>(); }},
-              {"操作记录", "oil_card_op", [] { return std::make_unique<CRZOilCardOpSubDlg>(); }},
-              {"加油记录", "fuel_list_mg", [] { return std::make_unique<CRZOilCardFuelListMgSubDlg>(); }},
-          })
+namespace
+{
+
+constexpr RightsTabDef kOilCardTabs[] = {
+    {"oil_card", nullptr, "油卡记录", 80, "CRZOilCardSubDlg", &MakeTabPage<CRZOilCardSubDlg>},
+    {"oil_card_op", nullptr, "操作记录", 80, "CRZOilCardOpSubDlg", &MakeTabPage<CRZOilCardOpSubDlg>},
+    {"fuel_list_mg", nullptr, "加油记录", 80, "CRZOilCardFuelListMgSubDlg",
+     &MakeTabPage<CRZOilCardFuelListMgSubDlg>},
+};
+
+} // namespace
+
+CRZOilCardMgPage::CRZOilCardMgPage(CWnd* pParentWnd) : CRightsTabHost(pParentWnd, kOilCardTabs)
 {
 }

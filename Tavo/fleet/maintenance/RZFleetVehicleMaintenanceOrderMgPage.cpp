@@ -2,28 +2,23 @@
 
 #include "Tavo/fleet/maintenance/RZFleetVehicleMaintenanceItemSubDlg.h"
 #include "Tavo/fleet/maintenance/RZFleetVehicleMaintenanceOrderMgSubDlg.h"
-#include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/fleet/maintenance/RZFleetVehicleMaintenancePartsSubDlg.h"
 
 namespace
 {
 
-// The materials list belongs to the vehicle pages; the sheet holds it once it is registered.
-std::unique_ptr<CMyDialog> MakeMaterialsList()
-{
-    constexpr const char* kMaterials = "CRZFleetVehicleMaintenancePartsSubDlg";
-    return HasDialogCreator(kMaterials) ? CreateDialogByName(kMaterials, DialogOpenArgs{}) : nullptr;
-}
+constexpr RightsTabDef kMaintenanceTabs[] = {
+    {nullptr, nullptr, "维修记录", 80, "CRZFleetVehicleMaintenanceOrderMgSubDlg",
+     &MakeTabPage<CRZFleetVehicleMaintenanceOrderMgSubDlg>},
+    {nullptr, nullptr, "维修材料", 80, "CRZFleetVehicleMaintenancePartsSubDlg",
+     &MakeTabPage<CRZFleetVehicleMaintenancePartsSubDlg>},
+    {nullptr, nullptr, "维修项目", 80, "CRZFleetVehicleMaintenanceItemSubDlg",
+     &MakeTabPage<CRZFleetVehicleMaintenanceItemSubDlg>},
+};
 
 } // namespace
 
 CRZFleetVehicleMaintenanceOrderMgPage::CRZFleetVehicleMaintenanceOrderMgPage(CWnd* pParentWnd)
-    : CFleetSheetPage(
-          pParentWnd,
-          {
-              {"维修记录", nullptr,
-               [] { return std::make_unique<CRZFleetVehicleMaintenanceOrderMgSubDlg>(); }},
-              {"维修材料", nullptr, &MakeMaterialsList},
-              {"维修项目", nullptr, [] { return std::make_unique<CRZFleetVehicleMaintenanceItemSubDlg>(); }},
-          })
+    : CRightsTabHost(pParentWnd, kMaintenanceTabs)
 {
 }

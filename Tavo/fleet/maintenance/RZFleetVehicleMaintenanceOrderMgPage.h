@@ -3,9 +3,9 @@
 // orders), 维修材料 (the materials of all orders) and 维修项目 (their repair items), shown to
 // everyone who may open the page.
 
-#include "Tavo/fleet/masterdata/FleetSheetPage.h"
+#include "Tavo/framework/lists/RightsTabHost.h"
 
-class CRZFleetVehicleMaintenanceOrderMgPage : public CFleetSheetPage
+class CRZFleetVehicleMaintenanceOrderMgPage : public CRightsTabHost
 {
   public:
     explicit CRZFleetVehicleMaintenanceOrderMgPage(CWnd* pParentWnd = nullptr);

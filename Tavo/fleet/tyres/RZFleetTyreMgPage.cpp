@@ -4,13 +4,20 @@
 #include "Tavo/fleet/tyres/RZFleetTyreInventoryMgSubDlg.h"
 #include "Tavo/fleet/tyres/RZFleetTyreUsedListSubDlg.h"
 
-CRZFleetTyreMgPage::CRZFleetTyreMgPage(CWnd* pParentWnd)
-    : CFleetSheetPage(
-          pParentWnd,
-          {
-              {"轮胎库存", "tyre_mg", [] { return std::make_unique<CRZFleetTyreInventoryMgSubDlg>(); }},
-              {"使用记录", "tyre_list_mg", [] { return std::make_unique<CRZFleetTyreUsedListSubDlg>(); }},
-              {"入库记录", "tyre_in_list_mg", [] { return std::make_unique<CRZFleetTyreInListSubDlg>(); }},
-          })
+namespace
+{
+
+constexpr RightsTabDef kTyreTabs[] = {
+    {"tyre_mg", nullptr, "轮胎库存", 80, "CRZFleetTyreInventoryMgSubDlg",
+     &MakeTabPage<CRZFleetTyreInventoryMgSubDlg>},
+    {"tyre_list_mg", nullptr, "使用记录", 80, "CRZFleetTyreUsedListSubDlg",
+     &MakeTabPage<CRZFleetTyreUsedListSubDlg>},
+    {"tyre_in_list_mg", nullptr, "入库记录", 80, "CRZFleetTyreInListSubDlg",
+     &MakeTabPage<CRZFleetTyreInListSubDlg>},
+};
+
+} // namespace
+
+CRZFleetTyreMgPage::CRZFleetTyreMgPage(CWnd* pParentWnd) : CRightsTabHost(pParentWnd, kTyreTabs)
 {
 }

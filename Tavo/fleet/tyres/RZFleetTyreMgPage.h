@@ -2,9 +2,9 @@
 // CRZFleetTyreMgPage: the tab page "轮胎管理" with its sheets 轮胎库存, 使用记录 and 入库记录, each
 // for a holder of its right.
 
-#include "Tavo/fleet/masterdata/FleetSheetPage.h"
+#include "Tavo/framework/lists/RightsTabHost.h"
 
-class CRZFleetTyreMgPage : public CFleetSheetPage
+class CRZFleetTyreMgPage : public CRightsTabHost
 {
   public:
     explicit CRZFleetTyreMgPage(CWnd* pParentWnd = nullptr);

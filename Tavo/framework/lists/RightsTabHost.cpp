@@ -44,13 +44,14 @@ BOOL CRightsTabHost::OnInitDialog()
         return TRUE;
     CRZMainSheetSubPage* first = nullptr;
     for (const RightsTabDef& tab : m_tabs) {
-        const bool byRight = HasPermission(tab.right);
+        const bool byRight = tab.right == nullptr || HasPermission(tab.right);
         const bool byOrRight = tab.orRight != nullptr && HasPermission(tab.orRight);
-        if ((!byRight && !byOrRight) || !HasDialogCreator(tab.className))
+        if ((!byRight && !byOrRight) || (tab.make == nullptr && !HasDialogCreator(tab.className)))
             continue;
         DialogOpenArgs args;
         PrepareTab(tab, byOrRight, args);
-        std::unique_ptr<CMyDialog> page = CreateDialogByName(tab.className, args);
+        std::unique_ptr<CMyDialog> page =
+            tab.make != nullptr ? tab.make() : CreateDialogByName(tab.className, args);
         if (!page)
             continue;
         CMyDialog* shown = page.get();

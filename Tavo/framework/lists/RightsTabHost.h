@@ -1,23 +1,34 @@
 #pragma once
 // CRightsTabHost: a tab of pages chosen by rights. A frame with an inner sheet that holds, once
 // and in the table's order, one page per row whose right the user holds, and opens on the first.
-// The pages are reached by class name, so that a page not built into this program leaves no tab.
+// The pages are reached by class name, so that a page not built into this program leaves no tab,
+// or made by the row's own maker where the host's folder builds them itself.
 
 #include "Tavo/framework/forms/RZSubSheet.h"
 #include "Tavo/framework/lists/RZManageSubDlg.h"
 
+#include <memory>
 #include <span>
 
 struct DialogOpenArgs;
 
 struct RightsTabDef {
+    // Null: the tab shows to every user who may open the host.
     const char* right;
     // A second right that allows the tab as well; null: the first alone.
     const char* orRight;
     const char* caption;
     int width;
     const char* className;
+    // Makes the tab's page instead of the factory's creator of className; null: the creator.
+    std::unique_ptr<CMyDialog> (*make)() = nullptr;
 };
+
+// A tab's page made by its own class, for RightsTabDef::make.
+template <class Page> std::unique_ptr<CMyDialog> MakeTabPage()
+{
+    return std::make_unique<Page>();
+}
 
 class CRightsTabHost : public CRZManageSubDlg
 {

@@ -22,6 +22,8 @@ namespace
 constexpr int kSideMargin = 4;
 constexpr UINT kCardsId = 100;
 
+const QueryFieldDef kLocationViewBar[] = {kStockCustomer, kStockGoodsCode, kStockGoodsName, kStockBatch};
+
 } // namespace
 
 CRZWMSInventoryLocationViewSubDlg::CRZWMSInventoryLocationViewSubDlg(CWnd* pParentWnd)
@@ -80,12 +82,7 @@ void CRZWMSInventoryLocationViewSubDlg::OnLayout()
     const StockBarWidths widths = MeasureStockBar(*this);
     CControlItem* bar = ListQueryBar(*this);
     int x = kSideMargin;
-    PlaceStockCustomerCombo(*this, *bar, x, widths, 0, kBarHeight);
-    (void)PlaceStockBarItem(*this, *bar, "number", "商品编码:", "edit", 16, x, widths.label, widths.value, 0, kBarHeight);
-    (void)PlaceStockBarItem(*this, *bar, "name", "品名:", "edit", 128, x, widths.label / 2, widths.value + 20, 0,
-                            kBarHeight);
-    (void)PlaceStockBarItem(*this, *bar, "batch", "批号:", "edit", 32, x, widths.label / 2, widths.value, 0,
-                            kBarHeight);
+    PlaceStockFields(*this, *bar, kLocationViewBar, x, widths, 0, kBarHeight);
     PlaceStockWarehouseCombo(*this, *bar, x, widths.label / 2, widths.value + 60, false, 0, kBarHeight);
     AddQueryButtons(x + 8, 0, kBarHeight);
     PlaceChildren();

@@ -80,12 +80,20 @@ COLORREF HistoryCellColour(std::string_view column)
 
 const ApiPathDef kHistoryPaths[] = {{kPathMainQuery, "/api/queryWMSInventoryHistory"}};
 
+// The goods are picked from the names the page looks up as they are typed.
+const QueryFieldDef kHistoryBar[] = {
+    kStockCustomer,
+    {.name = "number", .caption = "商品编码:", .kind = "combo", .length = 16},
+    {.name = "name", .caption = "商品品名:", .kind = "combo", .length = 128, .valueMore = 20},
+};
+
 // Rows are selected and ticked, never edited in place.
 const ListPageDef kHistoryPage{
     .table = "WMS_INVENTORY_HISTORY",
     .mainList = CRZWMSInventoryHistorySubDlg::kList,
     .uiTable = "ui_wms_inventor_history",
     .paths = kHistoryPaths,
+    .queryFields = kHistoryBar,
     .columns = kHistoryColumns,
     .layout = ListLayout::Own,
     .readOnlyList = true,
@@ -138,42 +146,18 @@ void CRZWMSInventoryHistorySubDlg::OnLayout()
     const int top = kHistoryMargin;
 
     CControlItem* bar = ListQueryBar(*this);
-    const auto place = [&](CControlItem* item, int& x, int captionWidth, int valueWidth) {
-        item->name_rc.SetRect(x, top, x + captionWidth, top + kHistoryRowHeight);
-        item->value_rc.SetRect(x + captionWidth, top, x + captionWidth + valueWidth, top + kHistoryRowHeight);
-        if (item->window != nullptr && item->window->GetSafeHwnd() != nullptr)
-            item->window->MoveWindow(item->value_rc.left, top, valueWidth, kHistoryRowHeight, TRUE);
-        MakeItemWindow(item);
-        x += captionWidth + valueWidth;
-    };
-    const auto child = [&](const char* name, const char* caption, const char* kind, int length) {
-        CControlItem* item = bar->FindItemSz(name);
-        if (item == nullptr) {
-            item = bar->AddItem(name, caption, "", "string", kind, length);
-            item->namealign = kAlignRight;
-        }
-        return item;
-    };
     int x = kHistoryMargin;
-    CControlItem* day = bar->FindItemSz("query_date");
-    if (day == nullptr) {
-        day = child("query_date", "查询日期:", "date", 10);
-        day->db_type = "date";
-        day->value = day->default_value = FormatDateOffset(0).c_str();
-    }
-    place(day, x, label, value);
-    if (DialogEnvironment().GetUserType() != "custom") {
-        const bool made = bar->FindItemSz("customer_name") == nullptr;
-        CControlItem* customer = child("customer_name", "客户:", "combo", 64);
-        if (made) {
-            customer->table_name = "RZ_CUSTOMER";
-            customer->table_code_item_name = "id";
-            customer->table_descr_item_name = "name";
+    // The day holds today before its window shows it.
+    if (bar->FindItemSz("query_date") == nullptr) {
+        if (CControlItem* day = bar->AddItem("query_date", "查询日期:", "", "string", "date", 10)) {
+            day->namealign = kAlignRight;
+            day->db_type = "date";
+            day->value = day->default_value = FormatDateOffset(0).c_str();
         }
-        place(customer, x, label / 2, value * 3 / 2);
     }
-    place(child("number", "商品编码:", "combo", 16), x, label, value);
-    place(child("name", "商品品名:", "combo", 128), x, label, value + 20);
+    (void)PlaceStockBarItem(*this, *bar, "query_date", "查询日期:", "date", 10, x, label, value, top,
+                            kHistoryRowHeight);
+    PlaceStockFields(*this, *bar, kHistoryPage.queryFields, x, {label, value}, top, kHistoryRowHeight);
     const int warehouseX = x;
     (void)AddWarehouseCombo(warehouseX, top, label / 2, value, kHistoryRowHeight, FALSE, FALSE);
     AddQueryButtons(warehouseX + label / 2 + value + 8, top, kHistoryRowHeight);

@@ -41,8 +41,19 @@ constexpr const char* kLocationCopyable[] = {
     "gross", "number", "number_1", "number_2", "number_3", "contract_number", "batch", "remark",
     "label_color", "gattr_1", "warehouse_location_code"};
 
-constexpr const char* const kAlarmEntries[][2] = {{"a", "全部"}, {"l", "到下限"}, {"h", "到上限"}};
-constexpr const char* const kExpiresEntries[][2] = {{"a", "全部"}, {"1", "已预警"}, {"0", "未预警"}};
+constexpr const char* const kAlarmEntries[] = {"a", "全部", "l", "到下限", "h", "到上限", nullptr};
+constexpr const char* const kExpiresEntries[] = {"a", "全部", "1", "已预警", "0", "未预警", nullptr};
+
+// After the customer; the two choices as wide as a caption.
+const QueryFieldDef kLocationBar[] = {
+    kStockGoodsCode,
+    kStockGoodsName,
+    kStockBatch,
+    {.name = "alarm_stock", .caption = "告警库存:", .kind = "combo", .options = kAlarmEntries, .length = 8,
+     .captionValue = true},
+    {.name = "expires", .caption = "过期预警:", .kind = "combo", .options = kExpiresEntries, .length = 8,
+     .captionValue = true},
+};
 
 const StockActionButton kLocationButtons[] = {
     {kCmdMove, "移库", "wms_moving", true, 0, 0},
@@ -74,6 +85,7 @@ const ListPageDef kLocationStockPage{
     .uiTable = "ui_table_wms_goods_stock_with_goods",
     .paths = kLocationPaths,
     .events = kLocationEvents,
+    .queryFields = kLocationBar,
     .columns = kLocationColumns,
     .layout = ListLayout::Own,
     .importKind = "wms_goods_stock",
@@ -114,35 +126,16 @@ void CRZWMSInventoryLocationSubDlg::OnLayout()
 {
     StockBarWidths widths = MeasureStockBar(*this);
     CControlItem* bar = ListQueryBar(*this);
-    // Compact, each caption takes only its own text's room and the two choices only their value
-    // box's.
+    // Compact, each caption but the customer's takes only its own text's room and the two choices
+    // only their value box's.
     const auto placeBar = [&](bool compact) {
-        const auto caption = [&](const char* text, int width) {
-            return compact ? static_cast<int>(MeasureQueryBarText(text, true).cx) + 4 : width;
-        };
         int x = kLocationLeft;
         PlaceStockCustomerCombo(*this, *bar, x, widths);
-        (void)PlaceStockBarItem(*this, *bar, "number", "商品编码:", "edit", 16, x,
-                                caption("商品编码:", widths.label), widths.value);
-        (void)PlaceStockBarItem(*this, *bar, "name", "品名:", "edit", 128, x,
-                                caption("品名:", widths.label / 2), widths.value + 20);
-        (void)PlaceStockBarItem(*this, *bar, "batch", "批号:", "edit", 32, x,
-                                caption("批号:", widths.label / 2), widths.value);
-        const auto placeChoice = [&](const char* name, const char* text, const char* const(*entries)[2]) {
-            const bool made = bar->FindItemSz(name) == nullptr;
-            CControlItem* combo =
-                made ? bar->AddItem(name, text, "", "string", "combo", 8) : bar->FindItemSz(name);
-            if (combo != nullptr && made) {
-                combo->namealign = kAlignRight;
-                FillCodeCombo(*combo, entries, 3);
-            }
-            (void)PlaceStockBarItem(*this, *bar, name, text, "combo", 8, x, caption(text, widths.label),
-                                    compact ? std::min(widths.label, widths.value) : widths.label);
-        };
-        placeChoice("alarm_stock", "告警库存:", kAlarmEntries);
-        placeChoice("expires", "过期预警:", kExpiresEntries);
-        PlaceStockWarehouseCombo(*this, *bar, x, caption("仓库:", widths.label / 2), widths.value + 60,
-                                 false);
+        PlaceStockFields(*this, *bar, kLocationStockPage.queryFields, x, widths, kStockBarTop, kStockBarHeight,
+                         compact);
+        const int warehouseCaption =
+            compact ? static_cast<int>(MeasureQueryBarText("仓库:", true).cx) + 4 : widths.label / 2;
+        PlaceStockWarehouseCombo(*this, *bar, x, warehouseCaption, widths.value + 60, false);
         AddQueryButtons(x + 8, kStockBarTop, kStockBarHeight);
     };
     placeBar(false);

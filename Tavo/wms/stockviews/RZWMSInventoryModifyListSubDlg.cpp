@@ -30,11 +30,14 @@ bool IsCustomerAccount()
 const ApiPathDef kModifyPaths[] = {{kPathMainQuery, "/api/queryWMSStockModifyList"},
                                    {kPathInvalidate, "/api/invalidWMSStockModifyList"}};
 
+const QueryFieldDef kModifyBar[] = {kStockGoodsCode, kStockCustomerNamed};
+
 const ListPageDef kModifyPage{
     .table = "WMS_GOODS_STOCK_MODIFY_LIST",
     .mainList = CRZWMSInventoryModifyListSubDlg::kList,
     .uiTable = "ui_table_wms_goods_stock_modify_list",
     .paths = kModifyPaths,
+    .queryFields = kModifyBar,
     .columns = kModifyColumns,
     .layout = ListLayout::Own,
 };
@@ -57,9 +60,7 @@ void CRZWMSInventoryModifyListSubDlg::OnLayout()
     CControlItem* bar = ListQueryBar(*this);
     int x = kModifyLeft;
     PlaceStockDates(*this, *bar, "盘点日期从:", x, row, widths.label, widths.value);
-    (void)PlaceStockBarItem(*this, *bar, "number", "商品编码:", "edit", 16, x, widths.label, widths.value, row.y,
-                            row.h);
-    PlaceStockCustomerItem(*this, *bar, "客户名称:", x, row, widths.label, widths.value * 3 / 2);
+    PlaceStockFields(*this, *bar, kModifyPage.queryFields, x, widths, row.y, row.h);
     PlaceStockWarehouseCombo(*this, *bar, x, widths.label / 2, widths.value + 60, false, row.y, row.h);
     AddQueryButtons(x + 8, row.y, row.h);
 

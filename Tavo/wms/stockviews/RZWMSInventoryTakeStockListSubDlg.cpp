@@ -14,12 +14,18 @@ constexpr int kCountRecordTop = kStockBarTop + kStockBarHeight + 8 + kStockCapti
 const ApiPathDef kCountRecordPaths[] = {{kPathMainQuery, "/api/queryWMSStockModifyList"}};
 const char* const kCountRecordEvents[] = {"wms_goods_stock_modify_list"};
 
+const QueryFieldDef kCountRecordBar[] = {
+    {.name = "number", .caption = "单号:", .halfCaption = true, .length = 16},
+    kStockCustomerNamed,
+};
+
 const ListPageDef kCountRecordPage{
     .table = "WMS_GOODS_STOCK_MODIFY_LIST",
     .mainList = CRZWMSInventoryTakeStockListSubDlg::kList,
     .uiTable = "ui_table_wms_goods_stock_modify_list",
     .paths = kCountRecordPaths,
     .events = kCountRecordEvents,
+    .queryFields = kCountRecordBar,
     .layout = ListLayout::Own,
 };
 
@@ -39,8 +45,7 @@ void CRZWMSInventoryTakeStockListSubDlg::OnLayout()
     CControlItem* bar = ListQueryBar(*this);
     int x = kCountRecordLeft;
     PlaceStockDates(*this, *bar, "入库日期从:", x, row, 80, 100);
-    (void)PlaceStockBarItem(*this, *bar, "number", "单号:", "edit", 16, x, widths.label / 2, widths.value);
-    PlaceStockCustomerItem(*this, *bar, "客户名称:", x, row, widths.label, widths.value * 3 / 2);
+    PlaceStockFields(*this, *bar, kCountRecordPage.queryFields, x, widths, row.y, row.h);
     AddQueryButtons(x + 8, row.y, row.h);
 
     CControlItem* list = PlaceStockList(*this, kList, "库存修改记录表:", "ui_table_wms_goods_stock_modify_list", 0,

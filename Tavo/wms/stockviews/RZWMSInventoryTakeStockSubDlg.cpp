@@ -20,12 +20,15 @@ constexpr int kCountListTop = kStockBarTop + kStockBarHeight + 8 + kStockCaption
 const ApiPathDef kCountPaths[] = {{kPathMainQuery, "/api/queryWMSInventoryCount"}};
 const char* const kCountEvents[] = {"wms_goods_stock"};
 
+const QueryFieldDef kCountBar[] = {kStockCustomer, kStockGoodsCode};
+
 const ListPageDef kCountPage{
     .table = "WMS_GOODS_STOCK",
     .mainList = CRZWMSInventoryTakeStockSubDlg::kList,
     .uiTable = "ui_table_wms_goods_stock_with_goods",
     .paths = kCountPaths,
     .events = kCountEvents,
+    .queryFields = kCountBar,
     .layout = ListLayout::Own,
 };
 
@@ -46,8 +49,7 @@ void CRZWMSInventoryTakeStockSubDlg::OnLayout()
     CControlItem* bar = ListQueryBar(*this);
     int x = kCountLeft;
     PlaceStockDates(*this, *bar, "库存变化从", x, row, widths.label, widths.value);
-    PlaceStockCustomerCombo(*this, *bar, x, widths);
-    (void)PlaceStockBarItem(*this, *bar, "number", "商品编码:", "edit", 16, x, widths.label, widths.value);
+    PlaceStockFields(*this, *bar, kCountPage.queryFields, x, widths);
     PlaceStockWarehouseCombo(*this, *bar, x, widths.label / 2, widths.value + 60, false);
     AddQueryButtons(x + 8, row.y, row.h);
 

@@ -43,12 +43,20 @@ const ApiPathDef kTotalPaths[] = {{kPathMainQuery, "/api/queryWMSStock"}};
 // A stock correction changes the totals.
 const char* const kTotalEvents[] = {"wms_goods_stock_modify_list"};
 
+const QueryFieldDef kTotalBar[] = {
+    kStockCustomer,
+    kStockGoodsCode,
+    kStockGoodsName,
+    {.name = "batch", .caption = "批号:", .halfCaption = true, .length = 32, .valueMore = 20},
+};
+
 const ListPageDef kTotalPage{
     .table = "WMS_GOODS_STOCK",
     .mainList = CRZWMSInventoryTotalSubDlg::kList,
     .uiTable = "ui_table_wms_goods_stock",
     .paths = kTotalPaths,
     .events = kTotalEvents,
+    .queryFields = kTotalBar,
     .columns = kTotalColumns,
     .layout = ListLayout::Own,
     .customerNames = true,
@@ -74,10 +82,7 @@ void CRZWMSInventoryTotalSubDlg::OnLayout()
     const StockBarWidths widths = MeasureStockBar(*this);
     CControlItem* bar = ListQueryBar(*this);
     int x = kTotalLeft;
-    PlaceStockCustomerCombo(*this, *bar, x, widths);
-    (void)PlaceStockBarItem(*this, *bar, "number", "商品编码:", "edit", 16, x, widths.label, widths.value);
-    (void)PlaceStockBarItem(*this, *bar, "name", "品名:", "edit", 128, x, widths.label / 2, widths.value + 20);
-    (void)PlaceStockBarItem(*this, *bar, "batch", "批号:", "edit", 32, x, widths.label / 2, widths.value + 20);
+    PlaceStockFields(*this, *bar, kTotalPage.queryFields, x, widths);
     PlaceStockWarehouseCombo(*this, *bar, x, widths.label / 2, widths.value + 60, true);
     AddQueryButtons(x + 8, kStockBarTop, kStockBarHeight);
 

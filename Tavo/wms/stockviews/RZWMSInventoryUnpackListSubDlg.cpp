@@ -27,11 +27,14 @@ constexpr const char* const kInvalidStates[][2] = {{"0", "全部"}, {"1", "作�
 const ApiPathDef kUnpackPaths[] = {{kPathMainQuery, "/api/queryWMSUnpackList"},
                                    {kPathInvalidate, "/api/invalidWMSUnpackList"}};
 
+const QueryFieldDef kUnpackBar[] = {kStockCustomer, kStockGoodsCode, kStockGoodsName};
+
 const ListPageDef kUnpackPage{
     .table = "WMS_UNPACK_LIST",
     .mainList = CRZWMSInventoryUnpackListSubDlg::kList,
     .uiTable = "ui_table_wms_unpack_list",
     .paths = kUnpackPaths,
+    .queryFields = kUnpackBar,
     .columns = kUnpackColumns,
     .layout = ListLayout::Own,
 };
@@ -56,9 +59,7 @@ void CRZWMSInventoryUnpackListSubDlg::OnLayout()
     CControlItem* bar = ListQueryBar(*this);
     int x = kUnpackLeft;
     PlaceStockDates(*this, *bar, "拆包日期从:", x, row, label, value);
-    PlaceStockCustomerCombo(*this, *bar, x, widths);
-    (void)PlaceStockBarItem(*this, *bar, "number", "商品编码:", "edit", 16, x, label, value);
-    (void)PlaceStockBarItem(*this, *bar, "name", "品名:", "edit", 128, x, label / 2, value + 20);
+    PlaceStockFields(*this, *bar, kUnpackPage.queryFields, x, widths);
     PlaceStockWarehouseCombo(*this, *bar, x, label / 2, value + 60, false);
     (void)PlaceStockCodeChoice(*this, *bar, "is_invalid", "状态:", kInvalidStates,
                                static_cast<int>(std::size(kInvalidStates)), x, row, label / 2, value);

@@ -8,6 +8,7 @@
 #include "Tavo/wms/stockviews/StockViewLayout.h"
 
 #include <algorithm>
+#include <span>
 #include <string_view>
 
 namespace
@@ -93,10 +94,10 @@ CControlItem* LayOutStockLineList(CRZWMSInventorySubDlg& page, const StockLineLi
         x = kLineLeft;
         y = row2;
     }
-    (void)PlaceStockBarItem(page, *query, "number", "商品编码:", "edit", 16, x, label, value, y, h);
-    (void)PlaceStockBarItem(page, *query, "name", "品名:", "edit", 128, x, label / 2, value + 20, y, h);
+    // The order lists ask by batch as well.
+    constexpr QueryFieldDef kGoodsFields[] = {kStockGoodsCode, kStockGoodsName, kStockBatch};
+    PlaceStockFields(page, *query, std::span(kGoodsFields).first(setup.orderList ? 3 : 2), x, bar, y, h);
     if (setup.orderList) {
-        (void)PlaceStockBarItem(page, *query, "batch", "批号:", "edit", 32, x, label / 2, value, y, h);
         if (setup.warehouseBeforeLocation)
             PlaceStockWarehouseCombo(page, *query, x, label / 2, value + 60, false, y, h);
         (void)PlaceStockBarItem(page, *query, "warehouse_location_code", "库位:", "edit", 32, x, label / 2, label,

@@ -1,6 +1,5 @@
 #include "Tavo/wms/stockviews/StockRecordBar.h"
 
-#include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/MyDialog.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/wms/stockviews/StockViewLayout.h"
@@ -16,22 +15,6 @@ void PlaceStockDates(CMyDialog& page, CControlItem& bar, const char* caption, in
         if (date->window != nullptr && date->window->GetSafeHwnd() != nullptr)
             date->window->MoveWindow(date->value_rc.left, row.y, date->value_rc.Width(), row.h, TRUE);
         page.MakeItemWindow(date);
-    }
-}
-
-void PlaceStockCustomerItem(CMyDialog& page, CControlItem& bar, const char* caption, int& x, StockRecordRow row,
-                            int labelWidth, int valueWidth)
-{
-    // A customer's own login is told apart by the service from the account's customer.
-    if (DialogEnvironment().GetUserType() == "custom")
-        return;
-    const bool made = bar.FindItemSz("customer_name") == nullptr;
-    CControlItem* customer = PlaceStockBarItem(page, bar, "customer_name", caption, "combo", 64, x, labelWidth,
-                                               valueWidth, row.y, row.h);
-    if (customer != nullptr && made) {
-        customer->table_name = "RZ_CUSTOMER";
-        customer->table_code_item_name = "id";
-        customer->table_descr_item_name = "name";
     }
 }
 

@@ -40,6 +40,47 @@ CControlItem* PlaceStockBarItem(CMyDialog& page, CControlItem& bar, const char* 
     return item;
 }
 
+void PlaceStockFields(CMyDialog& page, CControlItem& bar, std::span<const QueryFieldDef> fields, int& x,
+                      const StockBarWidths& widths, int y, int h, bool compact)
+{
+    const bool customer = DialogEnvironment().GetUserType() == "custom";
+    for (const QueryFieldDef& field : fields) {
+        if (field.notForCustomers && customer)
+            continue;
+        const bool made = bar.FindItemSz(field.name) == nullptr;
+        int captionWidth = QueryFieldCaptionWidth(field, widths.label);
+        int valueWidth = QueryFieldValueWidth(field, widths.value, widths.label);
+        if (compact) {
+            captionWidth = static_cast<int>(page.MeasureQueryBarText(field.caption, true).cx) + 4;
+            if (field.captionValue)
+                valueWidth = std::min(widths.label, widths.value) + field.valueMore;
+        }
+        // A choice holds its entries before its window is made, which takes those it holds then.
+        if (made && field.options != nullptr) {
+            CControlItem* combo = bar.AddItem(field.name, field.caption, "", "string", field.kind, field.length);
+            if (combo == nullptr)
+                continue;
+            combo->namealign = kAlignRight;
+            combo->fmt = (combo->fmt & ~(kFmtReadOnly | kFmtComboEmptyEntry | kFmtComboSelectFirst)) | kFmtCoded;
+            for (const char* const* option = field.options; option[0] != nullptr && option[1] != nullptr;
+                 option += 2)
+                (void)combo->AddItem(option[0], option[1], option[0], nullptr, nullptr, 0);
+            combo->default_value = field.options[0];
+            combo->value = field.options[0];
+        }
+        CControlItem* item = PlaceStockBarItem(page, bar, field.name, field.caption, field.kind, field.length,
+                                               x, captionWidth, valueWidth, y, h);
+        if (item == nullptr || !made)
+            continue;
+        if (field.lookup != nullptr)
+            item->table_name = field.lookup;
+        if (field.lookupKey != nullptr)
+            item->table_code_item_name = field.lookupKey;
+        if (field.lookupShown != nullptr)
+            item->table_descr_item_name = field.lookupShown;
+    }
+}
+
 void FillCodeCombo(CControlItem& combo, const char* const (*entries)[2], std::size_t count)
 {
     if (!combo.GetChildren().empty())
@@ -57,17 +98,7 @@ void FillCodeCombo(CControlItem& combo, const char* const (*entries)[2], std::si
 void PlaceStockCustomerCombo(CMyDialog& page, CControlItem& bar, int& x, const StockBarWidths& widths, int y,
                              int h)
 {
-    // A customer's own login sees only its stock: the service is told the customer instead.
-    if (DialogEnvironment().GetUserType() == "custom")
-        return;
-    const bool made = bar.FindItemSz("customer_name") == nullptr;
-    CControlItem* customer =
-        PlaceStockBarItem(page, bar, "customer_name", "客户:", "combo", 64, x, widths.label / 2, widths.value * 3 / 2, y, h);
-    if (customer != nullptr && made) {
-        customer->table_name = "RZ_CUSTOMER";
-        customer->table_code_item_name = "id";
-        customer->table_descr_item_name = "name";
-    }
+    PlaceStockFields(page, bar, {&kStockCustomer, 1}, x, widths, y, h);
 }
 
 void PlaceStockWarehouseCombo(CMyDialog& page, CControlItem& bar, int& x, int labelWidth, int valueWidth,

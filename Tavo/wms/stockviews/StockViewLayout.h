@@ -3,8 +3,11 @@
 // bar items made once and moved afterwards, the warehouse and customer conditions by account,
 // the list under the bar, and action buttons by right on the list's caption row.
 
+#include "Tavo/framework/lists/ListPageDef.h"
 #include "Tavo/framework/lists/ListQueryBar.h"
+
 #include <cstddef>
+#include <span>
 
 class CControlItem;
 class CMyDialog;
@@ -25,6 +28,39 @@ struct StockBarWidths {
 CControlItem* PlaceStockBarItem(CMyDialog& page, CControlItem& bar, const char* name, const char* caption,
                                 const char* kind, int length, int& x, int labelWidth, int valueWidth,
                                 int y = kStockBarTop, int h = kStockBarHeight);
+// The bar's usual fields. The customer is sent by the name picked from the customers, and a
+// customer's own login, whose customer the service is told, goes without it.
+inline constexpr QueryFieldDef kStockCustomer{.name = "customer_name",
+                                              .caption = "客户:",
+                                              .wide = true,
+                                              .kind = "combo",
+                                              .halfCaption = true,
+                                              .lookupKey = "id",
+                                              .lookupShown = "name",
+                                              .length = 64,
+                                              .notForCustomers = true,
+                                              .lookup = "RZ_CUSTOMER"};
+// The records' lists name the customer in full.
+inline constexpr QueryFieldDef kStockCustomerNamed = [] {
+    QueryFieldDef field = kStockCustomer;
+    field.caption = "客户名称:";
+    field.halfCaption = false;
+    return field;
+}();
+inline constexpr QueryFieldDef kStockGoodsCode{.name = "number", .caption = "商品编码:", .length = 16};
+inline constexpr QueryFieldDef kStockGoodsName{
+    .name = "name", .caption = "品名:", .halfCaption = true, .length = 128, .valueMore = 20};
+inline constexpr QueryFieldDef kStockBatch{.name = "batch", .caption = "批号:", .halfCaption = true, .length = 32};
+
+// The fields left to right from x in a row at y, each made once as PlaceStockBarItem makes it, its
+// caption and value widths in the bar's units as its row says (QueryFieldCaptionWidth,
+// QueryFieldValueWidth). A row reads kind and length; lookup, lookupKey and lookupShown for a
+// combo of a look-up; options, a choice of fixed entries chosen by code, the first chosen;
+// notForCustomers, left out for a customer's own login. Compact, each caption takes only its own
+// text's room, and a value as wide as a caption (captionValue) no more than a value's.
+void PlaceStockFields(CMyDialog& page, CControlItem& bar, std::span<const QueryFieldDef> fields, int& x,
+                      const StockBarWidths& widths, int y = kStockBarTop, int h = kStockBarHeight,
+                      bool compact = false);
 // A pick-only combo of fixed entries ("code", "text" pairs), its first entry the default.
 void FillCodeCombo(CControlItem& combo, const char* const (*entries)[2], std::size_t count);
 // The customer condition, unless the login is a customer's own account.

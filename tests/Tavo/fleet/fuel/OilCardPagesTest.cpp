@@ -1,7 +1,7 @@
-// The fuel-card list against the stand-in: the password masked in the grid and its records,
-// 停用 posting only the cards it may stop, the card editor's register-again reset, and the
-// editor's layout and start in each mode, the modify mode's save included, and fuel booked on a
-// card through the operation dialog.
+// The fuel-card list against the stand-in: the sheets of 油卡管理 by rights, the password masked
+// in the grid and its records, 停用 posting only the cards it may stop, the card editor's
+// register-again reset, and the editor's layout and start in each mode, the modify mode's save
+// included, and fuel booked on a card through the operation dialog.
 
 #include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/core/lists/TmsListPageSample.h"
@@ -11,8 +11,12 @@
 #include "Tavo/controls/WarningDlg.h"
 #include "Tavo/fleet/fuel/COilCardInfoDlg.h"
 #include "Tavo/fleet/fuel/COilCardOpDlg.h"
+#include "Tavo/fleet/fuel/RZOilCardMgPage.h"
 #include "Tavo/fleet/fuel/RZOilCardSubDlg.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/forms/ChildPageTemplate.h"
+#include "Tavo/framework/forms/RZTabItem.h"
+#include "Tavo/framework/lists/RZMainSheetSubPage.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "platform/base/CodePage.h"
@@ -277,6 +281,47 @@ TEST_F(OilCardPagesTest, FuelOnTheCardGoesToItsPathAndLowersTheBalance)
     EXPECT_NE(warnings[0].find("卡内余额不足"), std::string::npos) << platform::GbkToUtf8String(warnings[0]);
     EXPECT_TRUE(::IsWindow(again->GetSafeHwnd()));
     again->DestroyWindow();
+}
+
+// 油卡管理 holds a sheet per right held, in a fixed order, the first one selected, each holding its
+// list filling the sheet under the tab strip; no right, no sheet.
+TEST_F(OilCardPagesTest, TheCardPageShowsASheetForEachRightHeld)
+{
+    struct Case {
+        std::vector<const char*> rights;
+        std::vector<std::string> tabs;
+    };
+    const Case cases[] = {
+        {{"oil_card", "oil_card_op", "fuel_list_mg"}, {"油卡记录", "操作记录", "加油记录"}},
+        {{"fuel_list_mg", "oil_card_op"}, {"操作记录", "加油记录"}},
+        {{"fuel_list_mg"}, {"加油记录"}},
+        {{}, {}},
+    };
+    RegisterChildPageTemplate();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tabs.size());
+        tms.rights.Clear();
+        for (const char* right : c.rights)
+            tms.Grant(right);
+        auto page = std::make_unique<CRZOilCardMgPage>();
+        page->SetDialogSize(1180, 620);
+        ASSERT_TRUE(page->Create(kChildPageTemplateId, &host));
+        page->MoveWindow(0, 0, 1180, 620);
+        platform::test::ProcessEvents();
+        std::vector<std::string> tabs;
+        for (CRZTabItem* tab = page->m_sheet.GetFirstTab(); tab != nullptr; tab = tab->m_next)
+            tabs.emplace_back(tab->m_title.str());
+        EXPECT_EQ(tabs, c.tabs);
+        if (!c.tabs.empty()) {
+            ASSERT_NE(page->m_sheet.GetCurrentTab(), nullptr);
+            EXPECT_EQ(page->m_sheet.GetCurrentTab()->m_title.str(), c.tabs.front());
+            auto* holder = dynamic_cast<CRZMainSheetSubPage*>(page->m_sheet.GetCurrentTab()->m_page);
+            ASSERT_NE(holder, nullptr);
+            EXPECT_NE(holder->GetHostedDialog(), nullptr);
+        }
+        page->DestroyWindow();
+        platform::test::ProcessEvents();
+    }
 }
 
 } // namespace

@@ -22,6 +22,7 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class StockViewsTest : public WmsStockPageTest
@@ -422,4 +423,103 @@ TEST_F(StockViewsTest, TheStockPageOnItsLocationTabDrawsEveryStockRowAndLeavesTh
     const RECT caption{box.left, box.top - 28, box.right, box.top - 2};
     EXPECT_GT(shot.CountDifferent(caption, shot.Pixel(caption.right - 2, caption.top + 1)), 200);
     page->DestroyWindow();
+}
+
+// The views' query rows: the goods conditions in the same order and captions, left to right; the
+// customer is picked from the customers by name, and a customer's own login is offered none.
+TEST_F(StockViewsTest, TheViewsAskByTheSameGoodsConditionsAndTheCustomerPickedFromTheCustomers)
+{
+    struct Case {
+        const char* className;
+        std::vector<std::pair<const char*, const char*>> fields; // name, caption
+    };
+    const std::pair<const char*, const char*> customer{"customer_name", "客户:"};
+    const std::pair<const char*, const char*> code{"number", "商品编码:"};
+    const std::pair<const char*, const char*> name{"name", "品名:"};
+    const std::pair<const char*, const char*> batch{"batch", "批号:"};
+    const Case cases[] = {
+        {"CRZWMSInventoryTotalSubDlg", {customer, code, name, batch}},
+        {"CRZWMSInventoryLocationSubDlg", {customer, code, name, batch}},
+        {"CRZWMSInventoryTakeStockSubDlg", {customer, code}},
+        {"CRZWMSInventoryMovementListSubDlg", {customer, code, name}},
+        {"CRZWMSInventoryUnpackListSubDlg", {customer, code, name}},
+        {"CRZWMSInventoryHistorySubDlg", {customer, code, {"name", "商品品名:"}}},
+        {"CRZWMSInventoryModifyListSubDlg", {code, {"customer_name", "客户名称:"}}},
+        {"CRZWMSInventoryTakeStockListSubDlg", {{"number", "单号:"}, {"customer_name", "客户名称:"}}},
+    };
+    for (const char* user : {"company", "custom"}) {
+        wms.userType = user;
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.className) + " " + user);
+            std::unique_ptr<CMyDialog> page = CreateDialogByName(c.className, {});
+            ASSERT_NE(page, nullptr);
+            ASSERT_TRUE(page->Create(CRZMainClientSubDlg::kTemplate, &host));
+            page->MoveWindow(0, 0, 1340, 620);
+            EXPECT_TRUE(WaitUntilDone());
+            const CControlItem* bar = page->FindItem(page->m_queryContainerName);
+            ASSERT_NE(bar, nullptr);
+            int right = 0;
+            for (const auto& [field, caption] : c.fields) {
+                SCOPED_TRACE(field);
+                const CControlItem* item = bar->FindItemSz(field);
+                const bool isCustomer = std::string_view(field) == customer.first;
+                if (isCustomer && wms.userType == "custom") {
+                    EXPECT_EQ(item, nullptr);
+                    continue;
+                }
+                ASSERT_NE(item, nullptr);
+                EXPECT_EQ(item->displayname, caption);
+                EXPECT_GE(item->name_rc.left, right);
+                right = item->value_rc.right;
+                if (isCustomer) {
+                    EXPECT_EQ(item->type, "combo");
+                    EXPECT_EQ(item->table_name, "RZ_CUSTOMER");
+                    EXPECT_EQ(item->table_code_item_name, "id");
+                    EXPECT_EQ(item->table_descr_item_name, "name");
+                }
+            }
+            page->DestroyWindow();
+        }
+    }
+}
+
+// 库位库存 at the largest font on a narrow page: the query row closes up, each caption but the
+// customer's to its own text, so that 清除 ends clear of the Excel buttons above the list; its
+// two choices start on 全部, which the first query sends.
+TEST_F(StockViewsTest, TheLocationQueryRowClosesUpItsCaptionsAtTheLargestFont)
+{
+    wms.fontSize = 2;
+    CMyListCtrl::SetFontSizeSetting(2);
+    wms.multiWarehouse = "multi";
+    wms.Grant("wms_inventory_import");
+    std::unique_ptr<CMyDialog> page = CreateDialogByName("CRZWMSInventoryLocationSubDlg", {});
+    ASSERT_NE(page, nullptr);
+    page->SetDialogSize(1340, 620);
+    ASSERT_TRUE(page->Create(CRZMainClientSubDlg::kTemplate, &host));
+    page->MoveWindow(0, 0, 1340, 620);
+    EXPECT_TRUE(WaitUntilDone());
+    const auto asked = fake.CallsTo("/api/queryWMSLocationStock");
+    ASSERT_FALSE(asked.empty());
+    for (const char* sent : {R"("alarm_stock":"a")", R"("expires":"a")"})
+        EXPECT_NE(asked.front().json.find(sent), std::string::npos) << asked.front().json;
+    const CControlItem* bar = page->FindItem(page->m_queryContainerName);
+    ASSERT_NE(bar, nullptr);
+    for (const char* name : {"number", "name", "batch", "alarm_stock", "expires", "warehouse_id"}) {
+        SCOPED_TRACE(name);
+        const CControlItem* item = bar->FindItemSz(name);
+        ASSERT_NE(item, nullptr);
+        const int text = static_cast<int>(page->MeasureQueryBarText(item->displayname.str().c_str(), true).cx);
+        EXPECT_EQ(item->name_rc.Width(), text + 4);
+        EXPECT_GE(item->value_rc.Width(), 60);
+    }
+    const CControlItem* clear = page->FindItemById(kCmdClearQuery);
+    const CControlItem* exportButton = page->FindItemById(kCmdExportWorkbook);
+    const CControlItem* importButton = page->FindItemById(kCmdImportWorkbook);
+    ASSERT_NE(clear, nullptr);
+    ASSERT_NE(exportButton, nullptr);
+    ASSERT_NE(importButton, nullptr);
+    EXPECT_LE(clear->name_rc.right + 8, std::min(exportButton->name_rc.left, importButton->name_rc.left));
+    page->DestroyWindow();
+    wms.fontSize = 0;
+    CMyListCtrl::SetFontSizeSetting(0);
 }
