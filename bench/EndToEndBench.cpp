@@ -7,6 +7,7 @@
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "platform/base/CodePage.h"
 #include "platform/testing/TestSeams.h"
+#include "bench/PageFaults.h"
 #include "src/http/HTTPClient.h"
 #include "src/json/Json.h"
 #include "src/system/Log.h"
@@ -242,6 +243,7 @@ void BM_EndToEndCold_Tavo(benchmark::State& state)
     LogThreshold = 0;
     const std::string url = Server().Url("/api/queryShippingOrder");
     size_t rows = 0;
+    long faults = 0;
     for (auto _ : state) {
         state.PauseTiming();
         auto side = std::make_unique<GridSide>();
@@ -250,10 +252,12 @@ void BM_EndToEndCold_Tavo(benchmark::State& state)
         std::unique_ptr<CAPPParamItem> reply;
         platform::test::ProcessEvents();
         state.ResumeTiming();
+        const long faultsBefore = page_faults::Minor();
         if (!ShowReply(*client, url, side->m_grid, reply)) {
             state.SkipWithError("request failed");
             break;
         }
+        faults += page_faults::Minor() - faultsBefore;
         state.PauseTiming();
         rows = static_cast<size_t>(side->m_grid.GetItemCount());
         reply.reset();
@@ -262,6 +266,7 @@ void BM_EndToEndCold_Tavo(benchmark::State& state)
         state.ResumeTiming();
     }
     state.counters["rows"] = static_cast<double>(rows);
+    state.counters["faults"] = benchmark::Counter(static_cast<double>(faults), benchmark::Counter::kAvgIterations);
 }
 
 size_t Collect(char* data, size_t size, size_t count, void* out)
@@ -335,6 +340,7 @@ void BM_EndToEndCold_CurlQt(benchmark::State& state)
 {
     const std::string url = Server().Url("/api/queryShippingOrder");
     size_t rows = 0;
+    long faults = 0;
     for (auto _ : state) {
         state.PauseTiming();
         auto page = std::make_unique<QtPage>();
@@ -343,7 +349,9 @@ void BM_EndToEndCold_CurlQt(benchmark::State& state)
         auto reply = std::make_unique<typename Json::Document>();
         QCoreApplication::processEvents();
         state.ResumeTiming();
+        const long faultsBefore = page_faults::Minor();
         const bool shown = ShowReplyQt<Json>(curl, *body, *page, *reply);
+        faults += page_faults::Minor() - faultsBefore;
         state.PauseTiming();
         rows = static_cast<size_t>(page->model.rowCount());
         reply.reset();
@@ -356,6 +364,7 @@ void BM_EndToEndCold_CurlQt(benchmark::State& state)
         }
     }
     state.counters["rows"] = static_cast<double>(rows);
+    state.counters["faults"] = benchmark::Counter(static_cast<double>(faults), benchmark::Counter::kAvgIterations);
 }
 
 } // namespace

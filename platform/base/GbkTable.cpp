@@ -274,18 +274,17 @@ void Tables::NoteOneWayUnits()
     }
 }
 
-// The UTF-8 text in GBK through the tables; with `reversible`, only when every character reads
-// back as itself (a few Unicode characters share one GBK code).
-bool Utf8ToGbkThroughTables(std::string_view utf8, std::string& gbk, bool reversible)
+constexpr size_t kNotHeld = static_cast<size_t>(-1);
+
+// The UTF-8 text in GBK through the tables, written at `out`, which has room for as many bytes
+// as the UTF-8 (no character takes more in GBK); the bytes written, or kNotHeld for a malformed
+// or unheld character and, with `reversible`, for one that would not read back as itself (a
+// few Unicode characters share one GBK code).
+size_t WriteGbk(const Tables& t, std::string_view utf8, char* out, bool reversible)
 {
-    const Tables* t = TheTables();
-    if (t == nullptr)
-        return false;
-    // No character takes more bytes in GBK than in UTF-8.
-    gbk.resize(utf8.size());
+    char* const start = out;
     const auto* p = reinterpret_cast<const unsigned char*>(utf8.data());
     const auto* end = p + utf8.size();
-    char* out = gbk.data();
     while (p < end) {
         if (*p < 0x80) {
             const size_t run = AsciiRun(p, end);
@@ -298,27 +297,51 @@ bool Utf8ToGbkThroughTables(std::string_view utf8, std::string& gbk, bool revers
         char16_t u = 0;
         if (b >= 0xC2 && b <= 0xDF) {
             if (end - p < 2 || !IsContinuation(p[1]))
-                return false;
+                return kNotHeld;
             u = static_cast<char16_t>((b & 0x1F) << 6 | (p[1] & 0x3F));
             p += 2;
         } else if (b >= 0xE0 && b <= 0xEF) {
             if (end - p < 3 || !IsContinuation(p[1]) || !IsContinuation(p[2]))
-                return false;
+                return kNotHeld;
             if ((b == 0xE0 && p[1] < 0xA0) || (b == 0xED && p[1] > 0x9F))
-                return false; // overlong, or a surrogate
+                return kNotHeld; // overlong, or a surrogate
             u = static_cast<char16_t>((b & 0x0F) << 12 | (p[1] & 0x3F) << 6 | (p[2] & 0x3F));
             p += 3;
         } else {
-            return false; // malformed, or beyond the plane GBK holds
+            return kNotHeld; // malformed, or beyond the plane GBK holds
         }
-        if (reversible && t->OneWay(u))
-            return false;
-        const size_t written = PutGbk(*t, u, out);
+        if (reversible && t.OneWay(u))
+            return kNotHeld;
+        const size_t written = PutGbk(t, u, out);
         if (written == 0)
-            return false;
+            return kNotHeld;
         out += written;
     }
-    gbk.resize(static_cast<size_t>(out - gbk.data()));
+    return static_cast<size_t>(out - start);
+}
+
+bool Utf8ToGbkThroughTables(std::string_view utf8, std::string& gbk, bool reversible)
+{
+    const Tables* t = TheTables();
+    if (t == nullptr)
+        return false;
+    // A short text is written on the stack and copied once at its GBK length. Sized to its UTF-8
+    // instead, the string would take heap memory for many a text whose GBK it holds inline (six
+    // Chinese characters are 18 bytes in UTF-8, 12 in GBK), a block per cell of a reply's list.
+    constexpr size_t kOnStack = 256;
+    if (utf8.size() <= kOnStack) {
+        char buffer[kOnStack];
+        const size_t written = WriteGbk(*t, utf8, buffer, reversible);
+        if (written == kNotHeld)
+            return false;
+        gbk = std::string(buffer, written);
+        return true;
+    }
+    gbk.resize(utf8.size());
+    const size_t written = WriteGbk(*t, utf8, gbk.data(), reversible);
+    if (written == kNotHeld)
+        return false;
+    gbk.resize(written);
     return true;
 }
 

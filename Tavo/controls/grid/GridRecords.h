@@ -8,6 +8,7 @@
 #include <bit>
 #include <cstddef>
 #include <memory>
+#include <new>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -272,8 +273,15 @@ class ColumnInfo
     // Slots are new in order: every slot below this one is covered.
     RowItem& CellToFill(int slot, const CellPlace& place)
     {
-        if (static_cast<size_t>(slot) >= m_cellsMade)
+        if (static_cast<size_t>(slot) >= m_cellsMade) {
+            // The next slot of a run already taken, as every row of a fill but a run's first:
+            // its cell is made in place, without the walk CoverSlots takes.
+            if (static_cast<size_t>(slot) == m_cellsMade && place.chunk < m_cellChunks.size()) {
+                ++m_cellsMade;
+                return *::new (static_cast<void*>(m_cellChunks[place.chunk].cells + place.offset)) RowItem();
+            }
             CoverSlots(slot + 1);
+        }
         return CellAt(place.chunk, place.offset);
     }
     // Sets where this column's large runs of cells start within a memory page, from the order in

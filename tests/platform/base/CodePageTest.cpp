@@ -252,3 +252,23 @@ TEST(CodePage, AReversibleGbkTextIsOfferedOnlyWhereItComesBackUnchanged)
         }
     }
 }
+
+// Chinese texts of every length from a few characters to a few hundred bytes, each reused string
+// first holding a longer text: each comes out whole and exactly as long as its GBK, and a text
+// whose last character is cut still keeps every character before it.
+TEST(CodePage, ChineseTextsOfEveryLengthComeOutWholeAndNoLonger)
+{
+    const auto utf8Of = [](const char8_t* text) { return std::string(reinterpret_cast<const char*>(text)); };
+    const std::string pieces[] = {utf8Of(u8"上海市浦东新区"), "a", utf8Of(u8"北京仓 12"), utf8Of(u8"电子配件")};
+    std::string reused(600, 'x');
+    std::string utf8;
+    for (size_t step = 0; utf8.size() < 320; ++step) {
+        utf8 += pieces[step % std::size(pieces)];
+        const std::optional<std::string> expected = SystemConverted("CP936", "UTF-8", utf8);
+        ASSERT_TRUE(expected.has_value());
+        EXPECT_EQ(platform::Utf8ToGbkString(utf8), *expected) << utf8.size();
+        ASSERT_TRUE(platform::Utf8ToGbkReversible(utf8, reused)) << utf8.size();
+        EXPECT_EQ(reused, *expected) << utf8.size();
+        EXPECT_EQ(platform::Utf8ToGbkString(utf8 + "\xe4\xb8"), *expected + "??") << utf8.size();
+    }
+}
