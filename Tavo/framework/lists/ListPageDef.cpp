@@ -142,6 +142,8 @@ int PlaceToolButtons(CMyDialog& page, int x, int y, std::span<const ToolButtonDe
             if (item == nullptr)
                 item = page.AddButtonItem("small_button", tool.caption, tool.id, x, y, w, h);
             item->name_rc.SetRect(x, y, x + w, y + h);
+            if (tool.rightAsValue && tool.right != nullptr)
+                item->value = tool.right;
             if (item->window != nullptr && item->window->GetSafeHwnd() != nullptr)
                 item->window->MoveWindow(x, y, w, h, TRUE);
             page.MakeItemWindow(item);

@@ -76,6 +76,8 @@ struct ToolButtonDef {
     // A fifth of the measured width added as well, so that a long caption keeps its room at
     // every font.
     bool fifthWider = false;
+    // The button's value holds its right's key, as the contract lists' state buttons keep it.
+    bool rightAsValue = false;
 };
 
 struct QueryFieldDef {
