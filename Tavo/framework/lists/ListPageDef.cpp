@@ -101,12 +101,12 @@ int PlaceToolButtons(CMyDialog& page, int x, int y, std::span<const ToolButtonDe
 {
     const auto shown = [](const ToolButtonDef& tool) { return !ToolRightMissing(tool); };
     const auto sizeOf = [&page, minHeight](const ToolButtonDef& tool, bool pad) {
-        int w = 60;
+        int w = tool.minWidth;
         int h = 22;
         (void)page.MeasureButtonText("small_button", tool.sizedBy, w, h, nullptr);
         if (tool.padded && pad)
             w = CMyDialog::PadTextWidth(w);
-        w = std::max(w, 60);
+        w = std::max(w, tool.minWidth);
         w += tool.extraWidth + (tool.fifthWider ? w / 5 : 0);
         if (tool.fixedWidth > 0)
             w = tool.fixedWidth;
@@ -585,7 +585,7 @@ CControlItem* LayoutListPage(CRZMainClientSubDlg& page, const ListPageDef& def)
         (void)page.MeasureButtonText("small_button", "回单管理", w, h, nullptr);
         toolsTop = listTop - def.toolsAboveList - std::max(h, def.toolHeight);
     }
-    if (def.showSelectedCheck) {
+    if (def.showSelectedCheck && def.checkAfterTools == 0) {
         toolsX = page.AddShowSelectedOnlyCheck(def.checkAfterCaption ? toolsX : x,
                                                def.checkAtToolsTop ? toolsTop : captionTop + 2);
         page.MakeItemWindow(page.FindItem("show_select_only"));
@@ -600,6 +600,11 @@ CControlItem* LayoutListPage(CRZMainClientSubDlg& page, const ListPageDef& def)
                                     band != nullptr ? band->toolHeight : def.toolHeight,
                                     def.toolSpacing > 0 ? def.toolSpacing : kToolButtonGap,
                                     def.toolsFitList ? list->value_rc.right : 0);
+    if (def.showSelectedCheck && def.checkAfterTools > 0) {
+        (void)page.AddShowSelectedOnlyCheck(toolsEnd + def.checkAfterTools,
+                                            def.checkAtToolsTop ? toolsTop : captionTop + 2);
+        page.MakeItemWindow(page.FindItem("show_select_only"));
+    }
     if (def.excelClearOfTools)
         KeepExcelButtonsClearOfTheRow(page, *list, toolsEnd + 8);
     if (def.excelAfterTools)

@@ -78,6 +78,8 @@ struct ToolButtonDef {
     bool fifthWider = false;
     // The button's value holds its right's key, as the contract lists' state buttons keep it.
     bool rightAsValue = false;
+    // The narrowest the button is made, before and after its padding.
+    int minWidth = 60;
 };
 
 struct QueryFieldDef {
@@ -371,6 +373,9 @@ struct ListPageDef {
     // The time-kind drop-down at least as wide as its longest entry in the page's font and this
     // many pixels more (its arrow's room); 0: its width by timeKindMore alone.
     int timeKindEntryRoom = 0;
+    // With showSelectedCheck: 只显选中 this many pixels after the tool buttons rather than before
+    // them; 0: before them.
+    int checkAfterTools = 0;
 };
 
 inline constexpr int kToolButtonGap = 6;
