@@ -263,16 +263,17 @@ int PlaceTimeKinds(CMyDialog& page, CControlItem& bar, const ListPageDef& def, i
     return right;
 }
 
-// The list's Excel buttons, as one group, moved right so that the first starts at left; those
-// already right of it stay.
-void MoveExcelButtonsPast(CMyDialog& page, const CControlItem& list, int left)
+// The list's Excel buttons (and its layout tools too, when asked), as one group, moved right so
+// that the first starts at left; those already right of it stay.
+void MoveExcelButtonsPast(CMyDialog& page, const CControlItem& list, int left, bool layoutToolsToo = false)
 {
     std::vector<CControlItem*> excel;
     int first = 0;
     for (CControlItem* item : page.GetItems()) {
         const bool isExcel =
             item->alias == "export_excel" || item->alias == "import_excel" || item->alias == "import_temp";
-        if (!isExcel || item->table_name != list.name)
+        const bool isLayoutTool = item->name == "adjust_ui" || item->name == "lock_adjust_ui";
+        if (!(isExcel || (layoutToolsToo && isLayoutTool)) || item->table_name != list.name)
             continue;
         first = excel.empty() ? static_cast<int>(item->name_rc.left)
                               : std::min(first, static_cast<int>(item->name_rc.left));
@@ -595,11 +596,19 @@ CControlItem* LayoutListPage(CRZMainClientSubDlg& page, const ListPageDef& def)
     if (CMyListCtrl* grid = page.GetMainListControl(); grid != nullptr && def.uneditableGrid)
         grid->SetEditable(false);
     int toolsEnd = toolsX;
-    if (!def.tools.empty() && !def.ownToolRow)
-        toolsEnd = PlaceToolButtons(page, toolsX, toolsTop, def.tools,
-                                    band != nullptr ? band->toolHeight : def.toolHeight,
+    if (!def.tools.empty() && !def.ownToolRow) {
+        std::span<const ToolButtonDef> tools = def.tools;
+        std::vector<ToolButtonDef> widened;
+        if (def.firstToolFifthWider) {
+            widened.assign(def.tools.begin(), def.tools.end());
+            if (const auto first = std::find_if(widened.begin(), widened.end(), ToolShown); first != widened.end())
+                first->fifthWider = true;
+            tools = widened;
+        }
+        toolsEnd = PlaceToolButtons(page, toolsX, toolsTop, tools, band != nullptr ? band->toolHeight : def.toolHeight,
                                     def.toolSpacing > 0 ? def.toolSpacing : kToolButtonGap,
                                     def.toolsFitList ? list->value_rc.right : 0);
+    }
     if (def.showSelectedCheck && def.checkAfterTools > 0) {
         (void)page.AddShowSelectedOnlyCheck(toolsEnd + def.checkAfterTools,
                                             def.checkAtToolsTop ? toolsTop : captionTop + 2);
@@ -607,8 +616,8 @@ CControlItem* LayoutListPage(CRZMainClientSubDlg& page, const ListPageDef& def)
     }
     if (def.excelClearOfTools)
         KeepExcelButtonsClearOfTheRow(page, *list, toolsEnd + 8);
-    if (def.excelAfterTools)
-        MoveExcelButtonsPast(page, *list, toolsEnd + 8);
+    if (def.excelAfterTools || def.captionToolsAfterTools)
+        MoveExcelButtonsPast(page, *list, toolsEnd + 8, def.captionToolsAfterTools);
     return list;
 }
 

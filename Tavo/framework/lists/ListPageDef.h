@@ -376,6 +376,11 @@ struct ListPageDef {
     // With showSelectedCheck: 只显选中 this many pixels after the tool buttons rather than before
     // them; 0: before them.
     int checkAfterTools = 0;
+    // The first tool button the user may use a fifth wider than its measured width.
+    bool firstToolFifthWider = false;
+    // With excelOnCaptionRow: the Excel buttons and 调整界面, 锁定界面 move right together, to 8 px
+    // after the tool buttons, where these reach them.
+    bool captionToolsAfterTools = false;
 };
 
 inline constexpr int kToolButtonGap = 6;
