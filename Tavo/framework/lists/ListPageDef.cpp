@@ -101,12 +101,12 @@ int PlaceToolButtons(CMyDialog& page, int x, int y, std::span<const ToolButtonDe
 {
     const auto shown = [](const ToolButtonDef& tool) { return !ToolRightMissing(tool); };
     const auto sizeOf = [&page, minHeight](const ToolButtonDef& tool, bool pad) {
-        int w = 60;
+        int w = tool.minWidth;
         int h = 22;
         (void)page.MeasureButtonText("small_button", tool.sizedBy, w, h, nullptr);
         if (tool.padded && pad)
             w = CMyDialog::PadTextWidth(w);
-        w = std::max(w, 60);
+        w = std::max(w, tool.minWidth);
         w += tool.extraWidth + (tool.fifthWider ? w / 5 : 0);
         if (tool.fixedWidth > 0)
             w = tool.fixedWidth;
@@ -142,6 +142,8 @@ int PlaceToolButtons(CMyDialog& page, int x, int y, std::span<const ToolButtonDe
             if (item == nullptr)
                 item = page.AddButtonItem("small_button", tool.caption, tool.id, x, y, w, h);
             item->name_rc.SetRect(x, y, x + w, y + h);
+            if (tool.rightAsValue && tool.right != nullptr)
+                item->value = tool.right;
             if (item->window != nullptr && item->window->GetSafeHwnd() != nullptr)
                 item->window->MoveWindow(x, y, w, h, TRUE);
             page.MakeItemWindow(item);
@@ -261,16 +263,17 @@ int PlaceTimeKinds(CMyDialog& page, CControlItem& bar, const ListPageDef& def, i
     return right;
 }
 
-// The list's Excel buttons, as one group, moved right so that the first starts at left; those
-// already right of it stay.
-void MoveExcelButtonsPast(CMyDialog& page, const CControlItem& list, int left)
+// The list's Excel buttons (and its layout tools too, when asked), as one group, moved right so
+// that the first starts at left; those already right of it stay.
+void MoveExcelButtonsPast(CMyDialog& page, const CControlItem& list, int left, bool layoutToolsToo = false)
 {
     std::vector<CControlItem*> excel;
     int first = 0;
     for (CControlItem* item : page.GetItems()) {
         const bool isExcel =
             item->alias == "export_excel" || item->alias == "import_excel" || item->alias == "import_temp";
-        if (!isExcel || item->table_name != list.name)
+        const bool isLayoutTool = item->name == "adjust_ui" || item->name == "lock_adjust_ui";
+        if (!(isExcel || (layoutToolsToo && isLayoutTool)) || item->table_name != list.name)
             continue;
         first = excel.empty() ? static_cast<int>(item->name_rc.left)
                               : std::min(first, static_cast<int>(item->name_rc.left));
@@ -583,7 +586,7 @@ CControlItem* LayoutListPage(CRZMainClientSubDlg& page, const ListPageDef& def)
         (void)page.MeasureButtonText("small_button", "回单管理", w, h, nullptr);
         toolsTop = listTop - def.toolsAboveList - std::max(h, def.toolHeight);
     }
-    if (def.showSelectedCheck) {
+    if (def.showSelectedCheck && def.checkAfterTools == 0) {
         toolsX = page.AddShowSelectedOnlyCheck(def.checkAfterCaption ? toolsX : x,
                                                def.checkAtToolsTop ? toolsTop : captionTop + 2);
         page.MakeItemWindow(page.FindItem("show_select_only"));
@@ -593,15 +596,28 @@ CControlItem* LayoutListPage(CRZMainClientSubDlg& page, const ListPageDef& def)
     if (CMyListCtrl* grid = page.GetMainListControl(); grid != nullptr && def.uneditableGrid)
         grid->SetEditable(false);
     int toolsEnd = toolsX;
-    if (!def.tools.empty() && !def.ownToolRow)
-        toolsEnd = PlaceToolButtons(page, toolsX, toolsTop, def.tools,
-                                    band != nullptr ? band->toolHeight : def.toolHeight,
+    if (!def.tools.empty() && !def.ownToolRow) {
+        std::span<const ToolButtonDef> tools = def.tools;
+        std::vector<ToolButtonDef> widened;
+        if (def.firstToolFifthWider) {
+            widened.assign(def.tools.begin(), def.tools.end());
+            if (const auto first = std::find_if(widened.begin(), widened.end(), ToolShown); first != widened.end())
+                first->fifthWider = true;
+            tools = widened;
+        }
+        toolsEnd = PlaceToolButtons(page, toolsX, toolsTop, tools, band != nullptr ? band->toolHeight : def.toolHeight,
                                     def.toolSpacing > 0 ? def.toolSpacing : kToolButtonGap,
                                     def.toolsFitList ? list->value_rc.right : 0);
+    }
+    if (def.showSelectedCheck && def.checkAfterTools > 0) {
+        (void)page.AddShowSelectedOnlyCheck(toolsEnd + def.checkAfterTools,
+                                            def.checkAtToolsTop ? toolsTop : captionTop + 2);
+        page.MakeItemWindow(page.FindItem("show_select_only"));
+    }
     if (def.excelClearOfTools)
         KeepExcelButtonsClearOfTheRow(page, *list, toolsEnd + 8);
-    if (def.excelAfterTools)
-        MoveExcelButtonsPast(page, *list, toolsEnd + 8);
+    if (def.excelAfterTools || def.captionToolsAfterTools)
+        MoveExcelButtonsPast(page, *list, toolsEnd + 8, def.captionToolsAfterTools);
     return list;
 }
 

@@ -76,6 +76,10 @@ struct ToolButtonDef {
     // A fifth of the measured width added as well, so that a long caption keeps its room at
     // every font.
     bool fifthWider = false;
+    // The button's value holds its right's key, as the contract lists' state buttons keep it.
+    bool rightAsValue = false;
+    // The narrowest the button is made, before and after its padding.
+    int minWidth = 60;
 };
 
 struct QueryFieldDef {
@@ -369,6 +373,14 @@ struct ListPageDef {
     // The time-kind drop-down at least as wide as its longest entry in the page's font and this
     // many pixels more (its arrow's room); 0: its width by timeKindMore alone.
     int timeKindEntryRoom = 0;
+    // With showSelectedCheck: 只显选中 this many pixels after the tool buttons rather than before
+    // them; 0: before them.
+    int checkAfterTools = 0;
+    // The first tool button the user may use a fifth wider than its measured width.
+    bool firstToolFifthWider = false;
+    // With excelOnCaptionRow: the Excel buttons and 调整界面, 锁定界面 move right together, to 8 px
+    // after the tool buttons, where these reach them.
+    bool captionToolsAfterTools = false;
 };
 
 inline constexpr int kToolButtonGap = 6;

@@ -214,6 +214,9 @@ class CRZMainClientSubDlg : public CMyDialog
     CRZPaginationSubDlg m_pageBar;
 
   protected:
+    // A page opened in another form of its def (the same table, paths and lists) takes that
+    // def before its window is made.
+    void UseDefForm(const ListPageDef& def) { m_def = &def; }
     // The editor of the kind that shows the record of that positive id; null for other ids.
     [[nodiscard]] CMyDialog* FindEditorOfRecord(EditorKind kind, const CString& id) const;
     // Appends the editor to its list and shows its window beside the page; with closeOldest, a

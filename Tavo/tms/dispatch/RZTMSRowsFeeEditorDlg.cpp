@@ -8,6 +8,7 @@
 #include "Tavo/controls/Palette.h"
 #include "Tavo/controls/WindowMessages.h"
 #include "Tavo/controls/grid/GridModel.h"
+#include "Tavo/controls/grid/ItemColors.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/core/Session.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
@@ -464,6 +465,34 @@ void CRZTMSRowsFeeEditorDlg::OpenShareSettings(const char* feeFields)
     (void)OpenDialogModal("CSetFeeSharedTypeDlg", args);
     // Whatever was decided there, the share types are read again.
     QueryFeeShareTypes();
+}
+
+void CRZTMSRowsFeeEditorDlg::AddBottomButtons(int W, int H)
+{
+    // The caption band takes the top of the client area: the row sits inside the bottom band.
+    const int B = H - 75;
+    const RowsEditorShape::BottomButton everyEditor[] = {{kCmdAdd, "add_button", "添加"},
+                                                         {kCmdDelete, "delete_button", "删除"},
+                                                         {kCmdModify, "alter_button", "修改"},
+                                                         {kCmdSave, "save_button", "保存"},
+                                                         {kCmdInvalidateForm, "invalid_button", "作废"},
+                                                         {kCmdPrint, "print_button", "打印"}};
+    int x = 20;
+    const auto add = [&](const RowsEditorShape::BottomButton& button, int w) {
+        CControlItem* item = FindItemById(button.id);
+        if (item == nullptr)
+            item = AddButtonItem(button.style, button.caption, button.id, x, B, w, 30);
+        ItemFaceColor(*item) = kPaletteButtonFace;
+        x += w + 18;
+    };
+    for (const RowsEditorShape::BottomButton& button : everyEditor)
+        add(button, 72);
+    for (const RowsEditorShape::BottomButton& button : m_shape.moreBottomButtons)
+        add(button, 90);
+    if (FindItemById(kCmdExit) == nullptr) {
+        CControlItem* exit = AddButtonItem("exit_button", "退出", kCmdExit, W - 20 - 76, B, 76, 30);
+        ItemFaceColor(*exit) = kPaletteButtonFace;
+    }
 }
 
 void CRZTMSRowsFeeEditorDlg::RunRowAction(int id, const char* path, const char* states, const char* stateField)

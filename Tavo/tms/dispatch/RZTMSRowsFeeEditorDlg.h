@@ -48,6 +48,13 @@ struct RowsEditorShape {
     };
     std::span<const RowAction> rowActions;
     const char* rowStateField = "";
+    // Buttons of the bottom row after the six every such editor has (添加 ... 打印), 90 px wide.
+    struct BottomButton {
+        int id;
+        const char* style;
+        const char* caption;
+    };
+    std::span<const BottomButton> moreBottomButtons = {};
 };
 
 class CRZTMSRowsFeeEditorDlg : public CRZBaseDlg
@@ -124,6 +131,9 @@ class CRZTMSRowsFeeEditorDlg : public CRZBaseDlg
     void WriteRowCell(int rowId, const char* column, const CString& text);
     // A row command posted for the ticked rows in its states; 拒收 (1384) asks for its remark.
     void RunRowAction(int id, const char* path, const char* states, const char* stateField);
+    // The bottom row of a form W x H: 添加, 删除, 修改, 保存, 作废, 打印 and the shape's own
+    // buttons from the left, 退出 at the right, inside the band under the caption band's height.
+    void AddBottomButtons(int W, int H);
 
     bool m_sharing = false;
     // Stored rows were deleted since the last save: the next save carries the row set even

@@ -188,6 +188,13 @@ void CRZTMSDrayageListPage::UpdateButtons()
 
 int CRZTMSDrayageListPage::OnCommandId(int code, int id)
 {
+    // A command reaches the page from its button, a key or a post: a button's right holds for
+    // each way.
+    std::vector<ListToolbarButton> row;
+    for (const DrayageListButton& button : m_variant.buttons)
+        row.push_back(button.button);
+    if (CaptionRowCommandRefused(row, id))
+        return 1;
     // The rows' own run actions: the state a row must be in, and where it is posted.
     const DrayageRowActionPaths& paths = m_variant.rowActions;
     const struct {

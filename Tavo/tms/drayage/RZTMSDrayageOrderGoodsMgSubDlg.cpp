@@ -12,6 +12,7 @@
 #include "src/text/StrUtil.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
 
 namespace
@@ -47,17 +48,36 @@ constexpr const char* kGoodsPageColumns[] = {"dispatch_time",
                                              "d_decrease_fee",
                                              "remark"};
 
-// A line is emptied or refused while its run is on the road or has arrived.
+// A line is emptied or refused while its run is on the road or has arrived; each command by its
+// button's right, however it is started.
 struct GoodsLineAction {
-    int id;
+    ListToolbarButton button;
     const char* states;
     const char* path;
 };
 constexpr GoodsLineAction kGoodsLineActions[] = {
-    {kCmdRunEmpty, "working|arrived", "/api/cancelRZDrayageOrderRelateGoods"},
-    {kCmdCancelRunEmpty, "cancelled", "/api/uncancelRZDrayageOrderRelateGoods"},
-    {kCmdReject, "working|arrived", "/api/rejectRZDrayageOrderRelateGoods"},
-    {kCmdUnreject, "rejected", "/api/unrejectRZDrayageOrderRelateGoods"}};
+    {{kCmdRunEmpty, "放空", "rz_drayage_order_cancel"},
+     "working|arrived",
+     "/api/cancelRZDrayageOrderRelateGoods"},
+    {{kCmdCancelRunEmpty, "取消放空", "rz_drayage_order_uncancel"},
+     "cancelled",
+     "/api/uncancelRZDrayageOrderRelateGoods"},
+    {{kCmdReject, "拒收", "rz_drayage_order_reject"},
+     "working|arrived",
+     "/api/rejectRZDrayageOrderRelateGoods"},
+    {{kCmdUnreject, "取消拒收", "rz_drayage_order_unreject"},
+     "rejected",
+     "/api/unrejectRZDrayageOrderRelateGoods"}};
+
+constexpr std::array<ListToolbarButton, std::size(kGoodsLineActions)> GoodsLineButtons()
+{
+    std::array<ListToolbarButton, std::size(kGoodsLineActions)> buttons{};
+    for (size_t n = 0; n < buttons.size(); ++n)
+        buttons[n] = kGoodsLineActions[n].button;
+    return buttons;
+}
+
+constexpr auto kGoodsLineButtons = GoodsLineButtons();
 
 } // namespace
 
@@ -152,14 +172,9 @@ void CRZTMSDrayageOrderGoodsMgSubDlg::OnLayout()
 
 void CRZTMSDrayageOrderGoodsMgSubDlg::AddDrayageButtons(CControlItem* list)
 {
-    static constexpr ListToolbarButton kButtons[] = {
-        {kCmdRunEmpty, "放空", "rz_drayage_order_cancel"},
-        {kCmdCancelRunEmpty, "取消放空", "rz_drayage_order_uncancel"},
-        {kCmdReject, "拒收", "rz_drayage_order_reject"},
-        {kCmdUnreject, "取消拒收", "rz_drayage_order_unreject"}};
     // The row starts right of the grid's caption, which it would otherwise cover.
-    (void)PlaceFittedListToolbar(*this, *list, list->value_rc.left + 90, ListToolbarRight(*this, *list), kButtons,
-                                 std::size(kButtons));
+    (void)PlaceFittedListToolbar(*this, *list, list->value_rc.left + 90, ListToolbarRight(*this, *list),
+                                 kGoodsLineButtons.data(), kGoodsLineButtons.size());
 }
 
 void CRZTMSDrayageOrderGoodsMgSubDlg::UpdateButtons()
@@ -172,8 +187,10 @@ void CRZTMSDrayageOrderGoodsMgSubDlg::UpdateButtons()
 
 int CRZTMSDrayageOrderGoodsMgSubDlg::OnCommandId(int code, int id)
 {
+    if (CaptionRowCommandRefused(kGoodsLineButtons, id))
+        return 1;
     for (const GoodsLineAction& action : kGoodsLineActions) {
-        if (action.id == id) {
+        if (action.button.id == id) {
             PostRowsInStates(action.path, action.states, m_stateField, CString(), CString());
             return 1;
         }

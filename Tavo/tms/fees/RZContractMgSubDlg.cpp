@@ -65,9 +65,9 @@ CString VolumeText(INT64 volume)
 
 } // namespace
 
-CRZContractMgSubDlg::CRZContractMgSubDlg(CWnd* parent) : CRZTMSMainClientSubDlg(parent)
+CRZContractMgSubDlg::CRZContractMgSubDlg(CWnd* parent, const ListPageDef& def)
+    : CRZTMSMainClientSubDlg(parent, def)
 {
-    m_stateField = "contract_state";
 }
 
 BOOL CRZContractMgSubDlg::OnInitDialog()

@@ -13,7 +13,8 @@ class CRZContractDlg;
 class CRZContractMgSubDlg : public CRZTMSMainClientSubDlg
 {
   public:
-    explicit CRZContractMgSubDlg(CWnd* parent);
+    // A contract list described by its def (ListPageDef.h).
+    CRZContractMgSubDlg(CWnd* parent, const ListPageDef& def);
 
     BOOL OnInitDialog() override;
     void UpdateButtons() override;

@@ -1,12 +1,12 @@
 #include "Tavo/tms/fees/RZTMSCarrierContractItemMgSubDlg.h"
 
 #include "Tavo/controls/grid/MyListCtrl.h"
-#include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/framework/dialog/RecordIds.h"
+#include "Tavo/framework/items/ItemWindows.h"
+#include "Tavo/framework/lists/ListPageDef.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/tms/fees/TmsContractKinds.h"
-#include "Tavo/tms/TmsListPageSetup.h"
 #include "src/params/ParamItem.h"
 
 #include <algorithm>
@@ -18,33 +18,11 @@ constexpr const char* kQuantityColumns[] = {"length",        "width",          "
                                             "item_weight",   "item_volume",    "package_piece",
                                             "package_weight", "package_volume"};
 
-// Quantities are edited by those who may change the carrier's contracts.
-constexpr TmsToolButton kQuantityTools[] = {{kCmdEnterFees, "修改数量", "tms_carrier_contract_update"},
-                                            {kCmdSaveFees, "保存数量", "tms_carrier_contract_update"}};
-
 } // namespace
 
 CRZTMSCarrierContractItemMgSubDlg::CRZTMSCarrierContractItemMgSubDlg(CWnd* parent)
     : CRZTMSContractListDlg(parent, TmsCarrierContractKind(), true)
 {
-    m_apiPaths[kPathUpdate] = TmsCarrierContractKind().itemUpdatePath;
-}
-
-BOOL CRZTMSCarrierContractItemMgSubDlg::OnInitDialog()
-{
-    CRZTMSContractListDlg::OnInitDialog();
-    if (CControlItem* list = FindItem(m_mainListName))
-        item_windows::Enable(*list, FALSE);
-    return TRUE;
-}
-
-int CRZTMSCarrierContractItemMgSubDlg::AddItemTools(CControlItem* list, int x)
-{
-    x = AddShowSelectedOnlyCheck(x, list->value_rc.top - 26);
-    MakeItemWindow(FindItem("show_select_only"));
-    const CSize size = TmsToolButtonSize(*this, true);
-    // Each button 10 after the last.
-    return AddTmsToolButtons(*this, kQuantityTools, x + 10, list->value_rc.top - size.cy - 4, size, 10) - 10;
 }
 
 void CRZTMSCarrierContractItemMgSubDlg::SetupEditableColumns(CControlItem* list)
@@ -60,6 +38,9 @@ void CRZTMSCarrierContractItemMgSubDlg::SetupEditableColumns(CControlItem* list)
 
 int CRZTMSCarrierContractItemMgSubDlg::OnCommandId(int code, int id)
 {
+    // 修改数量 and 保存数量 need the update right however they are started.
+    if (ToolRefused(Def()->tools, id))
+        return 1;
     if (id == kCmdEnterFees) {
         if (CControlItem* list = FindItem(m_mainListName))
             item_windows::Enable(*list, TRUE);

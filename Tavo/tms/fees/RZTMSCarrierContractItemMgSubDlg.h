@@ -9,7 +9,6 @@ class CRZTMSCarrierContractItemMgSubDlg : public CRZTMSContractListDlg
   public:
     explicit CRZTMSCarrierContractItemMgSubDlg(CWnd* parent);
 
-    BOOL OnInitDialog() override;
     int OnCommandId(int code, int id) override;
     // The eight dimension and package columns take typing.
     void SetupEditableColumns(CControlItem* list) override;
@@ -17,8 +16,4 @@ class CRZTMSCarrierContractItemMgSubDlg : public CRZTMSContractListDlg
     void SaveQuantities();
 
     int m_editingQuantities = 0;
-
-  protected:
-    // The show-selected-only box, then 修改数量 and 保存数量 with the update right.
-    int AddItemTools(CControlItem* list, int x) override;
 };

@@ -55,5 +55,4 @@ class CRZTMS3PLTransportDlg : public CRZTMSRowsFeeEditorDlg
   private:
     CControlItem* BuildHeader(int W);
     void AddOrderButtons(const CControlItem& list);
-    void AddBottomButtons(int W, int H);
 };

@@ -166,6 +166,10 @@ void CRZTMSSettlementItemMgSubDlg::OnListActivate(int /*code*/, int /*listId*/)
 
 int CRZTMSSettlementItemMgSubDlg::OnCommandId(int code, int id)
 {
+    // A command reaches the page from its button, a key or a post: a button's right holds for
+    // each way.
+    if (CaptionRowCommandRefused(kSettlementButtons, id))
+        return 1;
     switch (id) {
     case kCmdReject:
         RejectFiltered();

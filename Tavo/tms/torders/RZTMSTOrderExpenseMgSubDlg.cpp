@@ -1,18 +1,15 @@
-// The T-order expense list: configuration, query bar, action buttons by right, default columns
-// and row colours.
+// The T-order expense list: its def, default columns and row colours.
 
 #include "Tavo/tms/torders/RZTMSTOrderExpenseMgSubDlg.h"
 
 #include "Tavo/controls/Palette.h"
 #include "Tavo/controls/grid/GridRecords.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
+#include "Tavo/framework/dialog/Commands.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
-#include "Tavo/framework/dialog/Permissions.h"
-#include "Tavo/framework/lists/captionrow/CaptionRowButtons.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/TableContainer.h"
-#include "Tavo/tms/TmsListPageSetup.h"
 #include "Tavo/tms/torders/TOrderMoneyListLayout.h"
 
 #include <algorithm>
@@ -39,18 +36,46 @@ constexpr const char* kExpenseTailColumns[] = {
     "consignee_phone",  "consignee_address", "consignor_contact", "consignor_phone", "consignor_address",
     "remark"};
 
-struct ExpenseButton {
-    const char* right;
-    int id;
-    const char* caption;
+// The first button the user may use is a fifth wider (the form's option).
+const ToolButtonDef kExpenseTools[] = {
+    {.id = kCmdInvalidate, .caption = "作废", .right = "rz_t_order_expense_invalid"},
+    {.id = kCmdDelete, .caption = "删除", .right = "rz_t_order_expense_delete"},
+    {.id = kCmdVerify, .caption = "审核", .right = "rz_t_order_expense_verify"},
+    {.id = kCmdUnverify, .caption = "取消审核", .right = "rz_t_order_expense_unverify"},
 };
 
-const ExpenseButton kExpenseButtons[] = {
-    {"rz_t_order_expense_invalid", kCmdInvalidate, "作废"},
-    {"rz_t_order_expense_delete", kCmdDelete, "删除"},
-    {"rz_t_order_expense_verify", kCmdVerify, "审核"},
-    {"rz_t_order_expense_unverify", kCmdUnverify, "取消审核"},
+const ApiPathDef kExpensePaths[] = {
+    {kPathMainQuery, "/api/queryRZTOrderExpense"},    {kPathImport, "/api/insertRZTOrderExpense"},
+    {kPathInvalidate, "/api/invalidRZTOrderExpense"}, {kPathDelete, "/api/deleteRZTOrderExpense"},
+    {kPathVerify, "/api/verifyRZTOrderExpense"},      {kPathUnverify, "/api/unverifyRZTOrderExpense"},
 };
+
+const char* const kExpenseEvents[] = {"rz_t_order_expense"};
+
+// The buttons from 10 px right of the list's caption, centred in its row at their measured
+// height; the Excel and layout buttons at the row's right end make way for them.
+constexpr ListPageDef ExpenseForm(ListPageDef def)
+{
+    def = TOrderMoneyListForm(def);
+    def.centredTools = true;
+    def.toolHeight = 0;
+    def.firstToolFifthWider = true;
+    def.captionToolsAfterTools = true;
+    return def;
+}
+
+constexpr ListPageDef kExpensePage = ExpenseForm({
+    .table = kExpenseTable,
+    .mainList = CRZTMSTOrderExpenseMgSubDlg::kMainList,
+    .uiTable = CRZTMSTOrderExpenseMgSubDlg::kLayout,
+    .caption = "订单支出列表:",
+    .profileSection = "/tms/t_order_expense_mg",
+    .paths = kExpensePaths,
+    .events = kExpenseEvents,
+    .tools = kExpenseTools,
+    .importUITable = CRZTMSTOrderExpenseMgSubDlg::kLayout,
+    .dateCaption = "发生时间从:",
+});
 
 bool ExpenseFlag(const CRZTable& record, const char* field)
 {
@@ -112,60 +137,21 @@ const ExpenseColumnColour kExpenseColumnColours[] = {
 
 } // namespace
 
-CRZTMSTOrderExpenseMgSubDlg::CRZTMSTOrderExpenseMgSubDlg(CWnd* pParentWnd) : CRZTMSMainClientSubDlg(pParentWnd)
+CRZTMSTOrderExpenseMgSubDlg::CRZTMSTOrderExpenseMgSubDlg(CWnd* pParentWnd)
+    : CRZTMSMainClientSubDlg(pParentWnd, kExpensePage)
 {
-    m_tableName = kExpenseTable;
-    m_mainListName = kMainList;
-    m_stateField = "tos";
-    m_apiPaths[kPathMainQuery] = "/api/queryRZTOrderExpense";
-    m_apiPaths[kPathImport] = "/api/insertRZTOrderExpense";
-    m_apiPaths[kPathInvalidate] = "/api/invalidRZTOrderExpense";
-    m_apiPaths[kPathDelete] = "/api/deleteRZTOrderExpense";
-    m_apiPaths[kPathVerify] = "/api/verifyRZTOrderExpense";
-    m_apiPaths[kPathUnverify] = "/api/unverifyRZTOrderExpense";
-    m_importUITable = kLayout;
-    m_profileSection = "/tms/t_order_expense_mg";
     m_keyColumn = "order_number";
     m_queryType = "fee|order";
-    m_pagingMode = 1;
 }
 
 BOOL CRZTMSTOrderExpenseMgSubDlg::OnInitDialog()
 {
     CRZTMSMainClientSubDlg::OnInitDialog();
-    (void)DialogEnvironment().SubscribeDataEvent("rz_t_order_expense", GetDialogId());
-    QueryCustomerNameCondition();
-    if (DialogEnvironment().IsProjectEnabled())
+    if (DialogEnvironment().IsProjectEnabled()) {
         QueryProjectUsers("project_name");
-    RecalcLayout();
-    return TRUE;
-}
-
-void CRZTMSTOrderExpenseMgSubDlg::OnLayout()
-{
-    CControlItem* list =
-        PlaceTOrderMoneyList(*this, {kMainList, kExpenseTable, kLayout, "订单支出列表:", "发生时间从:"});
-    const int toolsEnd = AddActionButtons(list);
-    AddExcelButtons(list, 3, list->value_rc.top, 0, kCmdExportWorkbook, kCmdExportWorkbook,
-                    kCmdImportWorkbook, GetSafeHwnd() != nullptr);
-    KeepTOrderCaptionToolsAfter(*this, *list, toolsEnd);
-    CRZTMSMainClientSubDlg::OnLayout();
-}
-
-int CRZTMSTOrderExpenseMgSubDlg::AddActionButtons(CControlItem* list)
-{
-    const CSize size = CaptionRowButtonSize(*this, false);
-    const int top = list->value_rc.top - kTOrderMoneyCaptionRow + (kTOrderMoneyCaptionRow - size.cy) / 2;
-    // The first button the user may use is a fifth wider.
-    std::vector<CaptionRowButton> row;
-    for (const ExpenseButton& button : kExpenseButtons) {
-        if (!HasPermission(button.right))
-            continue;
-        row.push_back({button.id, button.caption, button.right, 0, row.empty() ? size.cx / 5 : 0});
+        RecalcLayout();
     }
-    // The list's caption keeps its place before them.
-    const int x = std::max<int>(list->value_rc.left + 10, list->name_rc.right + 10);
-    return PlaceCaptionRowButtons(*this, x, top, size, 6, row.data(), row.size());
+    return TRUE;
 }
 
 void CRZTMSTOrderExpenseMgSubDlg::BuildListColumns(CControlItem* list)

@@ -16,7 +16,6 @@ class CRZTMSTOrderExpenseMgSubDlg : public CRZTMSMainClientSubDlg
     explicit CRZTMSTOrderExpenseMgSubDlg(CWnd* pParentWnd = nullptr);
 
     BOOL OnInitDialog() override;
-    void OnLayout() override;
     // Dates, numbers, parties and price, the money columns of the expense, the collections and
     // the order's parties; names the layout lacks are left out.
     void BuildListColumns(CControlItem* list) override;
@@ -24,9 +23,6 @@ class CRZTMSTOrderExpenseMgSubDlg : public CRZTMSMainClientSubDlg
     void FormatRow(CMyListCtrl* grid, int rowId, CRZTable* record) override;
     void OnColumnsBuilt() override;
 
-    // The buttons the user's rights allow, from 10 px right of the grid's left edge (or of its
-    // caption); the x after them.
-    int AddActionButtons(CControlItem* list);
     // How often the column colours were worked out: once per set of columns.
     [[nodiscard]] int ColumnColourBuilds() const { return m_columnColourBuilds; }
 

@@ -1,11 +1,8 @@
-// The T-order income list: configuration, query bar and default columns; the rest is the list
-// base's.
+// The T-order income list: its def; the rest is the list base's.
 
 #include "Tavo/tms/torders/RZTMSTOrderIncomeMgSubDlg.h"
 
 #include "Tavo/framework/dialog/DialogEnvironment.h"
-#include "Tavo/schema/registry/ControlItem.h"
-#include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/tms/torders/TOrderMoneyListLayout.h"
 
 BEGIN_MESSAGE_MAP(CRZTMSTOrderIncomeMgSubDlg, CRZTMSMainClientSubDlg)
@@ -26,50 +23,43 @@ constexpr const char* kIncomeColumns[] = {
     "delay_fee",         "fuel_fee",         "bridge_fee",      "driver_subsidy",   "hotel_fee",
     "fixed_fee",         "subsidy",          "total_fee",       "remark"};
 
+const ApiPathDef kIncomePaths[] = {
+    {kPathMainQuery, "/api/queryRZTOrder"},   {kPathInvalidate, "/api/invalidRZTOrder"},
+    {kPathRestore, "/api/uninvalidRZTOrder"}, {kPathDelete, "/api/deleteRZTOrder"},
+    {kPathVerify, "/api/verifyRZTOrder"},     {kPathUnverify, "/api/unverifyRZTOrder"},
+};
+
+const char* const kIncomeEvents[] = {"rz_t_order"};
+
+// Without an import path the page offers export only, at the caption row's right end.
+constexpr ListPageDef kIncomePage = TOrderMoneyListForm({
+    .table = "RZ_T_ORDER",
+    .mainList = CRZTMSTOrderIncomeMgSubDlg::kMainList,
+    .uiTable = CRZTMSTOrderIncomeMgSubDlg::kLayout,
+    .caption = "订单列表:",
+    .profileSection = "/tms/t_order_income_mg",
+    .paths = kIncomePaths,
+    .events = kIncomeEvents,
+    .columns = kIncomeColumns,
+    .excelKind = 1,
+    .dateCaption = "下单日期从:",
+});
+
 } // namespace
 
-CRZTMSTOrderIncomeMgSubDlg::CRZTMSTOrderIncomeMgSubDlg(CWnd* pParentWnd) : CRZTMSMainClientSubDlg(pParentWnd)
+CRZTMSTOrderIncomeMgSubDlg::CRZTMSTOrderIncomeMgSubDlg(CWnd* pParentWnd)
+    : CRZTMSMainClientSubDlg(pParentWnd, kIncomePage)
 {
-    m_tableName = "RZ_T_ORDER";
-    m_mainListName = kMainList;
-    m_stateField = "tos";
-    m_apiPaths[kPathMainQuery] = "/api/queryRZTOrder";
-    m_apiPaths[kPathInvalidate] = "/api/invalidRZTOrder";
-    m_apiPaths[kPathRestore] = "/api/uninvalidRZTOrder";
-    m_apiPaths[kPathDelete] = "/api/deleteRZTOrder";
-    m_apiPaths[kPathVerify] = "/api/verifyRZTOrder";
-    m_apiPaths[kPathUnverify] = "/api/unverifyRZTOrder";
-    m_profileSection = "/tms/t_order_income_mg";
     m_keyColumn = "order_number";
     m_queryType = "fee";
-    m_pagingMode = 1;
 }
 
 BOOL CRZTMSTOrderIncomeMgSubDlg::OnInitDialog()
 {
     CRZTMSMainClientSubDlg::OnInitDialog();
-    (void)DialogEnvironment().SubscribeDataEvent("rz_t_order", GetDialogId());
-    QueryCustomerNameCondition();
-    if (DialogEnvironment().IsProjectEnabled())
+    if (DialogEnvironment().IsProjectEnabled()) {
         QueryProjectUsers("project_name");
-    RecalcLayout();
+        RecalcLayout();
+    }
     return TRUE;
-}
-
-void CRZTMSTOrderIncomeMgSubDlg::OnLayout()
-{
-    CControlItem* list = PlaceTOrderMoneyList(*this, {kMainList, "RZ_T_ORDER", kLayout, "订单列表:", "下单日期从:"});
-    // Without an import path the page offers export only, at the caption row's right end.
-    AddExcelButtons(list, 1, list->value_rc.top, 0, kCmdExportWorkbook, kCmdExportWorkbook,
-                    kCmdImportWorkbook, GetSafeHwnd() != nullptr);
-    CRZTMSMainClientSubDlg::OnLayout();
-}
-
-void CRZTMSTOrderIncomeMgSubDlg::BuildListColumns(CControlItem* list)
-{
-    const UITableDef* layout = list != nullptr ? theTableContainer.FindUITable(kLayout) : nullptr;
-    if (layout == nullptr)
-        return;
-    for (const char* name : kIncomeColumns)
-        (void)AddTableItem(list, layout, name);
 }

@@ -13,10 +13,6 @@ class CRZTMSTOrderIncomeMgSubDlg : public CRZTMSMainClientSubDlg
     explicit CRZTMSTOrderIncomeMgSubDlg(CWnd* pParentWnd = nullptr);
 
     BOOL OnInitDialog() override;
-    void OnLayout() override;
-    // The order's time, number and state, its goods and parties, its fees and remark; names the
-    // layout lacks are left out.
-    void BuildListColumns(CControlItem* list) override;
 
   protected:
     DECLARE_MESSAGE_MAP()

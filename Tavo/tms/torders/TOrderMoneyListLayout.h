@@ -1,25 +1,38 @@
 #pragma once
-// The query bar and grid that the T-order expense and income lists lay out alike: a date range,
-// the project combo, the order number and the customer above a paged grid with its layout
-// buttons.
+// The form of the T-order expense and income lists: a date range, the project combo, the order
+// number and the customer above a paged grid 5 px under the query row, its caption as wide as
+// its text and 30 px, its layout buttons, the TMS button rules and the columns the page's own;
+// the grid neither flat nor in the palette's line colour.
 
-class CControlItem;
-class CRZMainClientSubDlg;
+#include "Tavo/framework/lists/ListPageDef.h"
 
-struct TOrderMoneyListLayout {
-    const char* listName;   // the grid, also the tag of its query
-    const char* table;      // the records the grid holds
-    const char* uiTable;    // the grid's column layout
-    const char* listCaption;
-    const char* dateCaption;
+// The order's number and its customer, chosen by name.
+inline constexpr QueryFieldDef kTOrderMoneyListBar[] = {
+    {.name = "number", .caption = "订单单号:", .ownField = true, .length = 16},
+    {.name = "customer_name",
+     .caption = "客户名称:",
+     .wide = true,
+     .kind = "combo",
+     .lookupKey = "name",
+     .lookupShown = "name",
+     .lookupTable = true,
+     .ownField = true,
+     .length = 32},
 };
 
-// The caption row above the grid is this high.
-inline constexpr int kTOrderMoneyCaptionRow = 28;
-
-// The Excel and layout buttons at the caption row's right end move right when the page's own
-// buttons reach them, so that none covers another on a narrow page.
-void KeepTOrderCaptionToolsAfter(CRZMainClientSubDlg& page, const CControlItem& list, int x);
-
-// Lays the bar and the grid out (made on the first call, placed on every call); the grid.
-CControlItem* PlaceTOrderMoneyList(CRZMainClientSubDlg& page, const TOrderMoneyListLayout& layout);
+[[nodiscard]] constexpr ListPageDef TOrderMoneyListForm(ListPageDef def)
+{
+    def.stateField = "tos";
+    def.queryFields = kTOrderMoneyListBar;
+    def.minCaption = 80;
+    def.flatGrid = false;
+    def.baseButtonRules = true;
+    def.listGap = 5;
+    def.ownColumns = true;
+    def.paletteGridLines = false;
+    def.excelOnCaptionRow = true;
+    def.projectCombo = true;
+    def.customerNames = true;
+    def.captionTextRoom = 30;
+    return def;
+}

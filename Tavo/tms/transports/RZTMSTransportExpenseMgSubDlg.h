@@ -27,15 +27,11 @@ class CRZTMSTransportExpenseMgSubDlg : public CRZFinanceVerificationSubDlg
     [[nodiscard]] bool IsTransportScoped() const { return !m_transportId.IsEmpty(); }
 
     BOOL OnInitDialog() override;
-    void OnLayout() override;
     // The query-type words go only when the page has any; it has none.
     void AddQueryType(CAPPParamItem* params) override;
     // The bar's conditions, and the transport where the list is scoped to one.
     int CollectQueryParams(CAPPParamItem* params) override;
     int OnCommandId(int code, int id) override;
-
-    // The buttons the user's rights allow in the list's caption row from x; the x after them.
-    int AddExpenseButtons(int x, int top);
 
   private:
     CString m_transportId;

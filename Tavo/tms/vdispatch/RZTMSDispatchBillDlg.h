@@ -65,7 +65,6 @@ class CRZTMSDispatchBillDlg : public CRZTMSRowsFeeEditorDlg
     // The print page's cargo columns by what each holds, filling the list's width.
     static void SharePrintColumns(CControlItem& lines);
     void AddLineButtons(const CControlItem& list);
-    void AddBottomButtons(int W, int H);
     void QueryFirstStockLine();
     // A new cargo line of the bill: a waybill's stock row carries no dispatch kind of its own,
     // so the line shows the bill's, as a stored line does.

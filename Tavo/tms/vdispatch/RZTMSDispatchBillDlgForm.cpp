@@ -316,34 +316,3 @@ void CRZTMSDispatchBillDlg::AddLineButtons(const CControlItem& list)
     if (FindItemById(kCmdSendSms) == nullptr)
         AddButtonItem("small_button", "短信通知", kCmdSendSms, x, y, w, h)->name = "send_sms";
 }
-
-void CRZTMSDispatchBillDlg::AddBottomButtons(int W, int H)
-{
-    // The caption band takes the top of the client area: the row sits inside the bottom band.
-    const int B = H - 75;
-    const struct {
-        int id;
-        const char* style;
-        const char* caption;
-    } buttons[] = {{kCmdAdd, "add_button", "添加"},
-                   {kCmdDelete, "delete_button", "删除"},
-                   {kCmdModify, "alter_button", "修改"},
-                   {kCmdSave, "save_button", "保存"},
-                   {kCmdInvalidateForm, "invalid_button", "作废"},
-                   {kCmdPrint, "print_button", "打印"},
-                   {kCmdInsuranceHelp, "insurance_help_button", "了解保险"},
-                   {kCmdBuyInsurance, "buy_insurance_button", "购买保险"}};
-    int x = 20;
-    for (const auto& button : buttons) {
-        const int w = button.id == kCmdInsuranceHelp || button.id == kCmdBuyInsurance ? 90 : 72;
-        CControlItem* item = FindItemById(button.id);
-        if (item == nullptr)
-            item = AddButtonItem(button.style, button.caption, button.id, x, B, w, 30);
-        ItemFaceColor(*item) = kPaletteButtonFace;
-        x += w + 18;
-    }
-    if (FindItemById(kCmdExit) == nullptr) {
-        CControlItem* exit = AddButtonItem("exit_button", "退出", kCmdExit, W - 20 - 76, B, 76, 30);
-        ItemFaceColor(*exit) = kPaletteButtonFace;
-    }
-}

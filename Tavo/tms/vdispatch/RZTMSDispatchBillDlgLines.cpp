@@ -84,6 +84,10 @@ const RowsEditorShape::RowAction kCargoLineActions[] = {
     {kCmdReject, "working|arrived", "/api/v1/tms/dispatch/cargo/reject"},
     {kCmdUnreject, "rejected", "/api/v1/tms/dispatch/cargo/unreject"}};
 
+// The bill's insurance is learnt about and bought from its form.
+const RowsEditorShape::BottomButton kBillInsuranceButtons[] = {
+    {kCmdInsuranceHelp, "insurance_help_button", "了解保险"}, {kCmdBuyInsurance, "buy_insurance_button", "购买保险"}};
+
 } // namespace
 
 const RowsEditorShape CRZTMSDispatchBillDlg::kRowsShape{.columns = kBillCargoColumns,
@@ -98,7 +102,8 @@ const RowsEditorShape CRZTMSDispatchBillDlg::kRowsShape{.columns = kBillCargoCol
                                                         .queryType = "order",
                                                         .paths = kBillPaths,
                                                         .rowActions = kCargoLineActions,
-                                                        .rowStateField = "transport_state"};
+                                                        .rowStateField = "transport_state",
+                                                        .moreBottomButtons = kBillInsuranceButtons};
 
 void CRZTMSDispatchBillDlg::FillListFromReply(CControlItem* list, CAPPParamItem* rows, int offset)
 {

@@ -37,3 +37,16 @@ int PlaceCaptionRowButtons(CMyDialog& page, int x, int top, CSize size, int gap,
     }
     return x;
 }
+
+bool CaptionRowCommandRefused(std::span<const CaptionRowButton> buttons, int id)
+{
+    // A command may stand in the row more than once: it is refused only where none shows.
+    bool listed = false;
+    for (const CaptionRowButton& button : buttons)
+        if (button.id == id) {
+            if (button.right == nullptr || HasPermission(button.right))
+                return false;
+            listed = true;
+        }
+    return listed;
+}

@@ -6,6 +6,7 @@
 #include "platform/base/Geometry.h"
 
 #include <cstddef>
+#include <span>
 
 class CMyDialog;
 
@@ -24,3 +25,7 @@ struct CaptionRowButton {
 // the last one and its gap. Buttons already made keep their captions.
 int PlaceCaptionRowButtons(CMyDialog& page, int x, int top, CSize size, int gap, const CaptionRowButton* buttons,
                            std::size_t count);
+
+// True when the command is a button's of the row that the user's rights hide: a command reaches
+// a page from its button, a key or a post, so the right is checked again.
+[[nodiscard]] bool CaptionRowCommandRefused(std::span<const CaptionRowButton> buttons, int id);

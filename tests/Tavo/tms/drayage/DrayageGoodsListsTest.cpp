@@ -515,6 +515,46 @@ TEST_F(DrayageGoodsListsTest, EmptyRunAndRefusalPostTheTickedLinesInTheirStates)
     page->DestroyWindow();
 }
 
+TEST_F(DrayageGoodsListsTest, AnEmptyRunOrRefusalWithoutItsRightSendsNothingFromAKeyOrAPost)
+{
+    // Every right of the pages but the command's own: its button is hidden, and the command as a
+    // key or a posted message delivers it is refused too.
+    const struct {
+        bool v1;
+        int command;
+        const char* right;
+        const char* path;
+    } cases[] = {
+        {false, 1384, "rz_drayage_order_reject", "/api/rejectRZDrayageOrderRelateGoods"},
+        {false, 1600, "rz_drayage_order_cancel", "/api/cancelRZDrayageOrderRelateGoods"},
+        {true, 1384, "v1_drayage_reject", "/api/v1/rejectRZDrayage"},
+        {true, 1600, "v1_drayage_cancel", "/api/v1/cancelRZDrayage"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        env.rights.Clear();
+        for (const char* right : kGoodsRights)
+            if (std::string(right) != c.right)
+                env.Grant(right);
+        for (const char* right : kV1Rights)
+            if (std::string(right) != c.right)
+                env.Grant(right);
+        std::unique_ptr<CRZTMSMainClientSubDlg> page;
+        if (c.v1)
+            page = Open<CRZTMSDrayageV1MgSubDlg>(kSampleLines);
+        else
+            page = Open<CRZTMSDrayageOrderGoodsMgSubDlg>(kSampleLines);
+        EXPECT_EQ(page->FindItemById(c.command), nullptr);
+        LineOf(*page, kDeliveryWorking)->SetValue("drayage_order_state", "working");
+        Tick(*page, {kDeliveryWorking});
+        const size_t before = fake.CallsTo(c.path).size();
+        EXPECT_EQ(page->OnCommandId(0, c.command), 1);
+        EXPECT_TRUE(WaitUntilDone());
+        EXPECT_EQ(fake.CallsTo(c.path).size(), before);
+        page->DestroyWindow();
+    }
+}
+
 TEST_F(DrayageGoodsListsTest, LinesDepartAndComeBackAsTheirRunsOnce)
 {
     Grant(kV1Rights, std::size(kV1Rights));

@@ -257,6 +257,66 @@ TEST_F(ContractPagesTest, CarrierItemListWithoutUpdateRightHasNoQuantityButtons)
     EXPECT_NE(calls.front().json.find("\"rz_query_type\":\"contract\""), std::string::npos);
 }
 
+TEST_F(ContractPagesTest, AStateActionWithoutItsRightSendsNothingFromAKeyOrAPost)
+{
+    // 6101 valid, 6102 draft, 6103 waiting, 6104 disabled: each row is in its action's state.
+    const struct {
+        const char* withheld;
+        int id;
+        const char* row;
+        const char* path;
+    } cases[] = {
+        {"_submit", kCmdSubmit, "6102", "/api/v1/submitCustomerContract"},
+        {"_approve", kCmdApprove, "6103", "/api/v1/approveCustomerContract"},
+        {"_reject", kCmdReject, "6103", "/api/v1/rejectCustomerContract"},
+        {"_pend", kCmdPending, "6101", "/api/v1/pendCustomerContract"},
+        {"_disable", kCmdDisable, "6101", "/api/v1/disableCustomerContract"},
+        {"_enable", kCmdEnable, "6104", "/api/v1/enableCustomerContract"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.withheld);
+        env.rights.Clear();
+        for (const char* suffix : {"_mg", "_new", "_invalid", "_delete", "_submit", "_approve", "_reject", "_pend",
+                                   "_disable", "_enable"})
+            if (std::string(suffix) != c.withheld)
+                env.Grant((std::string("tms_customer_contract") + suffix).c_str());
+        customerList = OpenList<CRZTMSCustomerContractMgSubDlg>(5);
+        EXPECT_EQ(customerList->FindItemById(c.id), nullptr) << "the button shows only with its right";
+        Target(*customerList, {c.row}, nullptr);
+        const size_t before = fake.CallsTo(c.path).size();
+        // As a key or a posted message delivers it.
+        customerList->OnCommandId(0, c.id);
+        EXPECT_TRUE(WaitUntilDone());
+        EXPECT_EQ(fake.CallsTo(c.path).size(), before);
+        CloseDialogs();
+    }
+}
+
+TEST_F(ContractPagesTest, QuantitiesStayClosedToTypingWithoutTheUpdateRightFromAKeyOrAPost)
+{
+    itemList = OpenList<CRZTMSCarrierContractItemMgSubDlg>(3);
+    CControlItem* list = itemList->FindItem(itemList->m_mainListName);
+    itemList->OnCommandId(0, kCmdEnterFees);
+    EXPECT_EQ(list->state & 0x4, 0u) << "read-only without the right";
+    EXPECT_EQ(itemList->m_editingQuantities, 0);
+}
+
+TEST_F(ContractPagesTest, QueryFieldsKeepTheirFrameAndRightCaptionsWhenLaidOutAgain)
+{
+    customerList = OpenList<CRZTMSCustomerContractMgSubDlg>(5);
+    const CControlItem* bar = customerList->FindItem(customerList->m_queryContainerName);
+    ASSERT_NE(bar, nullptr);
+    for (const int width : {1400, 1180}) {
+        customerList->MoveWindow(0, 0, width, 620);
+        for (const char* name : {"project_name", "customer_name", "contract_state"}) {
+            const CControlItem* field = bar->FindItemSz(name);
+            ASSERT_NE(field, nullptr) << name;
+            EXPECT_NE(field->fmt & kFmtFramed, 0u) << name << " at " << width;
+            EXPECT_EQ(field->namealign & kAlignRight, kAlignRight) << name << " at " << width;
+        }
+    }
+}
+
 TEST_F(ContractPagesTest, HeaderButtonsFollowTheRights)
 {
     const struct {

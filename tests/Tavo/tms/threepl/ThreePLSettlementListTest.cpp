@@ -110,4 +110,44 @@ TEST_F(ThreePLSettlementListTest, ARejectionTakesTheTickedSubmittedOrdersOrTheFi
     page->DestroyWindow();
 }
 
+TEST_F(ThreePLSettlementListTest, ACommandWithoutItsRightSendsNothingFromAKeyOrAPost)
+{
+    // 已结 and 取消已结, each with every right of the page but its own: its button is hidden, and
+    // the command as a key or a posted message delivers it is refused too (they ask nothing).
+    const struct {
+        int id;
+        const char* right;
+        const char* path;
+        const char* submitted; // the rows' is_submit, so that the command would take them
+        const char* closed;
+    } cases[] = {
+        {kCmdClose, "3pl_order_close", "/api/close3PLOrder", "1", "0"},
+        {kCmdUnclose, "3pl_order_unclose", "/api/unclose3PLOrder", "1", "1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.right);
+        env.rights.Clear();
+        for (const char* right : {"3pl_order_reject", "3pl_order_close", "3pl_order_unclose", "settlement_verify",
+                                  "settlement_unverify", "settlement_calc"})
+            if (std::string(right) != c.right)
+                env.Grant(right);
+        auto page = Open();
+        EXPECT_EQ(page->FindItemById(c.id), nullptr);
+        CMyListCtrl* grid = page->GetMainListControl();
+        grid->UncheckAll();
+        CRZTable* row = grid->GetItemData(Row(*page, 0));
+        row->SetValue("is_submit", c.submitted);
+        row->SetValue("is_closed", c.closed);
+        row->SetValue("is_verified", "0");
+        row->SetValue("is_invalid", "0");
+        grid->SetCheck(Row(*page, 0), 0, 1);
+        platform::test::ProcessEvents();
+        const size_t before = fake.CallsTo(c.path).size();
+        page->SendMessage(WM_COMMAND, c.id, 0);
+        EXPECT_TRUE(WaitUntilDone());
+        EXPECT_EQ(fake.CallsTo(c.path).size(), before);
+        page->DestroyWindow();
+    }
+}
+
 } // namespace

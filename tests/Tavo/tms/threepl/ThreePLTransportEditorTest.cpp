@@ -7,6 +7,7 @@
 #include "tests/support/FakeServiceTOrderChain.h"
 #include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/tms/torders/TOrderPageHarness.h"
+#include "tests/Tavo/tms/dispatch/RowsEditorBottomRow.h"
 
 #include "Tavo/controls/QueryDlg.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
@@ -140,6 +141,28 @@ class ThreePLTransportEditorTest : public TOrderPageTest
         return items != nullptr ? items->FindChild("item") : nullptr;
     }
 };
+
+TEST_F(ThreePLTransportEditorTest, TheBottomRowHoldsTheRunsButtonsWithoutInsuranceAndExitAtTheRight)
+{
+    auto editor = Open();
+    ASSERT_NE(editor, nullptr);
+    const std::vector<BottomRowButton> row =
+        BottomRow(*editor, {kCmdAdd, kCmdDelete, kCmdModify, kCmdSave, kCmdInvalidateForm, kCmdPrint});
+    const char* const expected[] = {"添加", "删除", "修改", "保存", "作废", "打印"};
+    ASSERT_EQ(row.size(), std::size(expected));
+    for (size_t n = 0; n < row.size(); ++n) {
+        EXPECT_EQ(row[n].caption, expected[n]) << n;
+        EXPECT_EQ(row[n].box.Width(), 72) << row[n].caption;
+        EXPECT_EQ(row[n].box.top, row[0].box.top) << row[n].caption;
+        EXPECT_EQ(row[n].box.left, n == 0 ? 20 : row[n - 1].box.right + 18) << row[n].caption;
+    }
+    EXPECT_EQ(editor->FindItemById(kCmdInsuranceHelp), nullptr);
+    EXPECT_EQ(editor->FindItemById(kCmdBuyInsurance), nullptr);
+    const std::vector<BottomRowButton> exit = BottomRow(*editor, {kCmdExit});
+    EXPECT_EQ(exit[0].caption, "退出");
+    EXPECT_EQ(exit[0].box.top, row[0].box.top);
+    editor->DestroyWindow();
+}
 
 TEST_F(ThreePLTransportEditorTest, TheSharedFreightAddsUpToTheHeaderToTheCent)
 {

@@ -146,6 +146,42 @@ TEST_F(TOrderMoneyListsTest, VerifyingATickedExpensePostsItsId)
     EXPECT_NE(std::find(sent[0].begin(), sent[0].end(), "id=77201"), sent[0].end());
 }
 
+TEST_F(TOrderMoneyListsTest, AnExpenseCommandWithoutItsRightSendsNothingFromAKeyOrAPost)
+{
+    // Every right of the list but the command's own: its button is hidden, and the command sent
+    // as a key or a posted message delivers it is refused too. 77201 may be invalidated and
+    // verified.
+    const struct {
+        const char* right;
+        int id;
+        const char* path;
+    } cases[] = {
+        {"rz_t_order_expense_invalid", kCmdInvalidate, "/api/invalidRZTOrderExpense"},
+        {"rz_t_order_expense_verify", kCmdVerify, "/api/verifyRZTOrderExpense"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.right);
+        env.rights.Clear();
+        for (const auto& other : cases)
+            if (&other != &c)
+                env.Grant(other.right);
+        auto page = OpenListPage<CRZTMSTOrderExpenseMgSubDlg>(kSampleExpenses);
+        EXPECT_EQ(page->FindItemById(c.id), nullptr);
+        CMyListCtrl* grid = page->GetMainListControl();
+        grid->UncheckAll();
+        grid->SetCheck(RowWith(grid, "id", "77201"), 0, 1);
+        page->UpdateButtons();
+        for (int n = 0; n < 3; ++n)
+            platform::test::PushModalAnswer(IDYES);
+        const size_t before = fake.CallsTo(c.path).size();
+        page->SendMessage(WM_COMMAND, c.id, 0);
+        EXPECT_TRUE(WaitUntilDone());
+        EXPECT_EQ(fake.CallsTo(c.path).size(), before);
+        platform::test::ClearModalScript();
+        page->DestroyWindow();
+    }
+}
+
 TEST_F(TOrderMoneyListsTest, ExpenseRowsAreColouredByTheFirstRuleThatHolds)
 {
     auto page = OpenListPage<CRZTMSTOrderExpenseMgSubDlg>(kSampleExpenses);

@@ -204,6 +204,23 @@ TEST_F(TransportExpenseListTest, TheQueryCarriesTheBarAndNoQueryType)
     EXPECT_FALSE(fake.CallsTo("/api/queryEmployee").empty());
 }
 
+TEST_F(TransportExpenseListTest, QueryFieldsKeepTheirFrameAndRightCaptionsWhenLaidOutAgain)
+{
+    auto page = OpenClaims();
+    const CControlItem* bar = page->FindItem(page->m_queryContainerName);
+    ASSERT_NE(bar, nullptr);
+    for (const int width : {1340, 1500}) {
+        page->MoveWindow(0, 0, width, 640);
+        for (const char* name : {"fee_type", "claimant", "is_invalid"}) {
+            const CControlItem* field = bar->FindItemSz(name);
+            ASSERT_NE(field, nullptr) << name;
+            EXPECT_NE(field->fmt & kFmtFramed, 0u) << name << " at " << width;
+            EXPECT_EQ(field->namealign & kAlignRight, kAlignRight) << name << " at " << width;
+        }
+    }
+    page->DestroyWindow();
+}
+
 TEST_F(TransportExpenseListTest, WriteOffOpensForTheCurrentClaimsAmountAndTheBatchForTheTable)
 {
     RecordDialogs({"CRZFinanceVerificationDlg", "CRZTMSFinanceTransportExpenseBatchVerificationDlg"});

@@ -6,6 +6,7 @@
 
 #include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/tms/torders/TOrderPageHarness.h"
+#include "tests/Tavo/tms/dispatch/RowsEditorBottomRow.h"
 
 #include "Tavo/controls/QueryDlg.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
@@ -151,6 +152,35 @@ class DispatchBillEditorTest : public TOrderPageTest
         });
     }
 };
+
+TEST_F(DispatchBillEditorTest, TheBottomRowHoldsTheBillsButtonsThenItsInsuranceAndExitAtTheRight)
+{
+    auto editor = Open(nullptr);
+    ASSERT_NE(editor, nullptr);
+    const std::vector<BottomRowButton> row =
+        BottomRow(*editor, {kCmdAdd, kCmdDelete, kCmdModify, kCmdSave, kCmdInvalidateForm, kCmdPrint,
+                            kCmdInsuranceHelp, kCmdBuyInsurance});
+    const struct {
+        const char* caption;
+        int width;
+    } expected[] = {{"添加", 72}, {"删除", 72}, {"修改", 72}, {"保存", 72},
+                    {"作废", 72}, {"打印", 72}, {"了解保险", 90}, {"购买保险", 90}};
+    ASSERT_EQ(row.size(), std::size(expected));
+    for (size_t n = 0; n < row.size(); ++n) {
+        EXPECT_EQ(row[n].caption, expected[n].caption) << n;
+        EXPECT_EQ(row[n].box.Width(), expected[n].width) << row[n].caption;
+        EXPECT_EQ(row[n].box.top, row[0].box.top) << row[n].caption;
+        EXPECT_EQ(row[n].box.left, n == 0 ? 20 : row[n - 1].box.right + 18) << row[n].caption;
+    }
+    const std::vector<BottomRowButton> exit = BottomRow(*editor, {kCmdExit});
+    CRect client;
+    editor->GetClientRect(&client);
+    EXPECT_EQ(exit[0].caption, "退出");
+    EXPECT_EQ(exit[0].box.top, row[0].box.top);
+    EXPECT_LE(exit[0].box.right, client.right - 20 + 1);
+    EXPECT_GT(exit[0].box.left, row.back().box.right);
+    editor->DestroyWindow();
+}
 
 TEST_F(DispatchBillEditorTest, EveryShareTypeSplitsTheHeaderCostSoThatTheLinesAddUpToIt)
 {
