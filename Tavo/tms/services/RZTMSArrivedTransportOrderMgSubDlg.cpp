@@ -110,11 +110,15 @@ void CRZTMSArrivedTransportOrderMgSubDlg::OnLayout()
                 item = new CControlItem;
                 item->name = field.name;
             }
+            // Taken again, the column resets the frame the first pass styled.
+            const unsigned styledFrame = item->fmt & kFmtFramed;
             const int next = ApplyColumnDef(item, fields, field.kind, x, t,
                                             caption(field.name, field.captionWidth), value, h, true);
             item->namealign = kAlignRight;
             if (field.kind == std::string("edit"))
                 item->length = 64;
+            if (!made)
+                item->fmt |= styledFrame;
             else
                 item->fmt = kFmtComboSelectFirst | kFmtCoded | kFmtReadOnly | kFmtFramed;
             if (made && !bar->AddChild(item)) {

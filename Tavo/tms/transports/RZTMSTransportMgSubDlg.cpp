@@ -123,8 +123,15 @@ void CRZTMSTransportMgSubDlg::OnLayout()
                 item = new CControlItem;
                 item->name = combo.name;
             }
+            // Taken again, the column resets the frame and caption alignment the first pass styled.
+            const unsigned styledFrame = item->fmt & kFmtFramed;
+            const auto styledAlign = item->namealign;
             const int next = ApplyColumnDef(item, fields, "combo", x, y, caption(combo.name, combo.captionWidth),
                                             std::max(60, F - shrink), h, true);
+            if (!made) {
+                item->fmt |= styledFrame;
+                item->namealign = styledAlign;
+            }
             if (made && !bar->AddChild(item)) {
                 delete item;
                 continue;
