@@ -19,7 +19,7 @@ class CRZWriteOffListPage : public CRZFinanceVerificationSubDlg
     BOOL OnInitDialog() override;
     void BuildListColumns(CControlItem* list) override;
     void OnLayout() override;
-    // The list's rules; 查看 stays disabled on the tables that have no view of a document.
+    // The list's rules; a tool its row never enables stays disabled.
     void UpdateButtons() override;
 
     // The row of tool buttons above the list.
