@@ -272,6 +272,24 @@ void CRZWriteOffListPage::UpdateButtons()
     }
 }
 
+bool CRZWriteOffListPage::ShowsTool(const WriteOffToolButton& tool) const
+{
+    return WantsTool(tool) && (tool.right == nullptr || HasPermission(tool.right));
+}
+
+bool CRZWriteOffListPage::HidesCommand(int id) const
+{
+    return std::ranges::any_of(m_def.tools,
+                               [this, id](const WriteOffToolButton& tool) { return tool.id == id && !ShowsTool(tool); });
+}
+
+int CRZWriteOffListPage::OnCommandId(int code, int id)
+{
+    if (HidesCommand(id))
+        return 1;
+    return CRZFinanceVerificationSubDlg::OnCommandId(code, id);
+}
+
 void CRZWriteOffListPage::AddToolButtons(CControlItem* list)
 {
     if (list == nullptr)
@@ -291,7 +309,7 @@ void CRZWriteOffListPage::AddToolButtons(CControlItem* list)
     for (const WriteOffToolButton& tool : m_def.tools) {
         if (!tool.gapAfterShown || previousShown)
             x += tool.gapBefore;
-        previousShown = WantsTool(tool) && (tool.right == nullptr || HasPermission(tool.right));
+        previousShown = ShowsTool(tool);
         if (!previousShown)
             continue;
         CControlItem* button = FindItemById(tool.id);
