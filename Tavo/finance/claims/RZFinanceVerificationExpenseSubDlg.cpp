@@ -8,7 +8,6 @@
 #include "Tavo/framework/dialog/ActingRows.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
-#include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
@@ -131,9 +130,6 @@ void CRZFinanceVerificationExpenseSubDlg::UpdateButtons()
 
 int CRZFinanceVerificationExpenseSubDlg::OnCommandId(int code, int id)
 {
-    for (const WriteOffToolButton& tool : kClaimWoTools)
-        if (tool.id == id && !HasPermission(tool.right))
-            return 1;
     if (id == kCmdWriteOff) {
         // Only an approved claim not yet closed is written off: never one twice.
         CControlItem* list = FindItem(m_mainListName);

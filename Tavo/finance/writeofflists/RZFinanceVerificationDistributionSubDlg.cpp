@@ -168,7 +168,8 @@ void CRZFinanceVerificationDistributionSubDlg::UpdateButtons()
 
 int CRZFinanceVerificationDistributionSubDlg::OnCommandId(int code, int id)
 {
-    if (id == kCmdDelete) {
+    // 删除 hidden from the user is refused by the write-off page.
+    if (id == kCmdDelete && !HidesCommand(id)) {
         DeleteFees();
         return 1;
     }

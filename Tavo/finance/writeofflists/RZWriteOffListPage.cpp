@@ -13,11 +13,11 @@
 #include "platform/windows/Menu.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace
 {
 
-// Captions of the bar sit right-aligned before their fields.
 // The list settings every write-off page uses.
 constexpr UINT kWoListFlags =
     kFmtListFilterRow | kFmtFramed | kFmtOwnColumns | kFmtListCheckBoxes | kFmtNumeric;
@@ -29,6 +29,15 @@ const char* WriteOffText(const char* text)
     return text != nullptr ? text : "";
 }
 
+// The row's server paths by their slots in the dialog's path table.
+constexpr std::pair<int, const char* WriteOffPageDef::*> kRowPaths[] = {
+    {kWoQueryPath, &WriteOffPageDef::queryPath},       {kWoVerifyPath, &WriteOffPageDef::verifyPath},
+    {kWoUnverifyPath, &WriteOffPageDef::unverifyPath}, {kWoClosePath, &WriteOffPageDef::closePath},
+    {kWoUnclosePath, &WriteOffPageDef::unclosePath},   {kWoDeletePath, &WriteOffPageDef::deletePath},
+    {kWoDriverPath, &WriteOffPageDef::driverLookup},   {kWoVehiclePath, &WriteOffPageDef::vehicleLookup},
+    {kWoCarrierPath, &WriteOffPageDef::carrierLookup},
+};
+
 } // namespace
 
 CRZWriteOffListPage::CRZWriteOffListPage(CWnd* pParentWnd, const WriteOffPageDef& def)
@@ -39,15 +48,8 @@ CRZWriteOffListPage::CRZWriteOffListPage(CWnd* pParentWnd, const WriteOffPageDef
     m_stateField = def.stateField;
     event_name = WriteOffText(def.eventKey);
     m_queryType = WriteOffText(def.queryType);
-    m_apiPaths[kWoQueryPath] = WriteOffText(def.queryPath);
-    m_apiPaths[kWoVerifyPath] = WriteOffText(def.verifyPath);
-    m_apiPaths[kWoUnverifyPath] = WriteOffText(def.unverifyPath);
-    m_apiPaths[kWoClosePath] = WriteOffText(def.closePath);
-    m_apiPaths[kWoUnclosePath] = WriteOffText(def.unclosePath);
-    m_apiPaths[kWoDeletePath] = WriteOffText(def.deletePath);
-    m_apiPaths[kWoDriverPath] = WriteOffText(def.driverLookup);
-    m_apiPaths[kWoVehiclePath] = WriteOffText(def.vehicleLookup);
-    m_apiPaths[kWoCarrierPath] = WriteOffText(def.carrierLookup);
+    for (const auto& [slot, path] : kRowPaths)
+        m_apiPaths[slot] = WriteOffText(def.*path);
     m_keyColumn = WriteOffText(def.keyColumn);
     m_printType = WriteOffText(def.printType);
     m_dcMode = def.dcsMode;
@@ -264,14 +266,28 @@ void CRZWriteOffListPage::OnLayout()
 void CRZWriteOffListPage::UpdateButtons()
 {
     CRZFinanceVerificationSubDlg::UpdateButtons();
-    // The tables the list base opens a document of from 查看.
-    static constexpr const char* kViewedTables[] = {"RZ_SHIPPING_ORDER", "RZ_DISTRIBUTION_FEE", "DISPATCH",
-                                                    "RZ_TMS_DISPATCH", "RZ_ORDER"};
-    bool viewed = false;
-    for (const char* table : kViewedTables)
-        viewed = viewed || m_tableName == table;
-    if (!viewed)
-        EnableItemById(kCmdView, FALSE);
+    for (const WriteOffToolButton& tool : m_def.tools) {
+        if (tool.neverEnabled)
+            EnableItemById(tool.id, FALSE);
+    }
+}
+
+bool CRZWriteOffListPage::ShowsTool(const WriteOffToolButton& tool) const
+{
+    return WantsTool(tool) && (tool.right == nullptr || HasPermission(tool.right));
+}
+
+bool CRZWriteOffListPage::HidesCommand(int id) const
+{
+    return std::ranges::any_of(m_def.tools,
+                               [this, id](const WriteOffToolButton& tool) { return tool.id == id && !ShowsTool(tool); });
+}
+
+int CRZWriteOffListPage::OnCommandId(int code, int id)
+{
+    if (HidesCommand(id))
+        return 1;
+    return CRZFinanceVerificationSubDlg::OnCommandId(code, id);
 }
 
 void CRZWriteOffListPage::AddToolButtons(CControlItem* list)
@@ -293,7 +309,7 @@ void CRZWriteOffListPage::AddToolButtons(CControlItem* list)
     for (const WriteOffToolButton& tool : m_def.tools) {
         if (!tool.gapAfterShown || previousShown)
             x += tool.gapBefore;
-        previousShown = WantsTool(tool) && (tool.right == nullptr || HasPermission(tool.right));
+        previousShown = ShowsTool(tool);
         if (!previousShown)
             continue;
         CControlItem* button = FindItemById(tool.id);

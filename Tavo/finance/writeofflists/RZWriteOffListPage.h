@@ -19,8 +19,11 @@ class CRZWriteOffListPage : public CRZFinanceVerificationSubDlg
     BOOL OnInitDialog() override;
     void BuildListColumns(CControlItem* list) override;
     void OnLayout() override;
-    // The list's rules; 查看 stays disabled on the tables that have no view of a document.
+    // The list's rules; a tool its row never enables stays disabled.
     void UpdateButtons() override;
+    // A tool's command is refused where its button is hidden: it comes from a key or a post as
+    // well as from the button.
+    int OnCommandId(int code, int id) override;
 
     // The row of tool buttons above the list.
     void AddToolButtons(CControlItem* list);
@@ -40,6 +43,10 @@ class CRZWriteOffListPage : public CRZFinanceVerificationSubDlg
     // Whether the page's variant shows the bar item and the tool button of its row.
     virtual bool WantsBarItem(const WriteOffBarItem& /*entry*/) const { return true; }
     virtual bool WantsTool(const WriteOffToolButton& /*tool*/) const { return true; }
+    // The page's variant wants the tool and the user holds its right.
+    [[nodiscard]] bool ShowsTool(const WriteOffToolButton& tool) const;
+    // The command is a tool's of the row whose button the page does not show.
+    [[nodiscard]] bool HidesCommand(int id) const;
     // The caption the list gets when it is made.
     virtual CString ListCaption() const;
     // The bar's department combo filled from the session, showing its department, and the

@@ -35,7 +35,7 @@ constexpr Bar kTransportBar[] = {
 };
 
 constexpr Tool kTransportTools[] = {
-    {kCmdView, "查看", nullptr},
+    {.id = kCmdView, .caption = "查看", .right = nullptr, .neverEnabled = true},
     {kCmdVerify, "审核", "rz_transport_order_verify"},
     {kCmdUnverify, "取消审核", "rz_transport_order_unverify"},
     {kCmdBatchWriteOff, "批量核销", "rz_transport_order_verification_new", 8},
@@ -116,7 +116,7 @@ constexpr Bar kTOrderExpenseBar[] = {
 
 // The T-order close rights carry no "rz_".
 constexpr Tool kTOrderTools[] = {
-    {kCmdView, "查看", nullptr},
+    {.id = kCmdView, .caption = "查看", .right = nullptr, .neverEnabled = true},
     {kCmdVerify, "审核", "rz_t_order_verify"},
     {kCmdUnverify, "取消审核", "rz_t_order_unverify"},
     {kCmdBatchWriteOff, "批量核销", "t_order_verification", 8},
@@ -126,7 +126,7 @@ constexpr Tool kTOrderTools[] = {
 };
 
 constexpr Tool kTOrderExpenseTools[] = {
-    {kCmdView, "查看", nullptr},
+    {.id = kCmdView, .caption = "查看", .right = nullptr, .neverEnabled = true},
     {kCmdVerify, "审核", "rz_t_order_expense_verify"},
     {kCmdUnverify, "取消审核", "rz_t_order_expense_unverify"},
     {kCmdBatchWriteOff, "批量核销", "t_order_expense_verification", 8},
@@ -147,7 +147,7 @@ constexpr Bar kTransferBar[] = {
 };
 
 constexpr Tool kTransferTools[] = {
-    {kCmdView, "查看", nullptr},
+    {.id = kCmdView, .caption = "查看", .right = nullptr, .neverEnabled = true},
     {kCmdVerify, "审核", "rz_transfer_order_verify"},
     {kCmdUnverify, "取消审核", "rz_transfer_order_unverify"},
     {kCmdBatchWriteOff, "批量核销", "rz_transfer_order_verification_new", 8},
@@ -244,7 +244,7 @@ constexpr Bar kWmsOrderBar[] = {
 
 // No audit on this page.
 constexpr Tool kWmsOrderTools[] = {
-    {kCmdView, "查看", nullptr},
+    {.id = kCmdView, .caption = "查看", .right = nullptr, .neverEnabled = true},
     {kCmdBatchWriteOff, "批量核销", "wms_order_verification"},
     {kCmdWriteOff, "核销", "wms_order_verification"},
     {kCmdSettle, "结清", "wms_order_close", 16, true},
@@ -284,7 +284,7 @@ constexpr Bar kDrayageOrderBar[] = {
 };
 
 constexpr Tool kDrayageGoodsTools[] = {
-    {kCmdView, "查看", nullptr},
+    {.id = kCmdView, .caption = "查看", .right = nullptr, .neverEnabled = true},
     {kCmdVerify, "审核", "v1_drayage_verify"},
     {kCmdUnverify, "取消审核", "v1_drayage_unverify"},
     {kCmdBatchWriteOff, "批量核销", "v1_drayage_verification_new", 8},
@@ -294,7 +294,7 @@ constexpr Tool kDrayageGoodsTools[] = {
 };
 
 constexpr Tool kDrayageOrderTools[] = {
-    {kCmdView, "查看", nullptr},
+    {.id = kCmdView, .caption = "查看", .right = nullptr, .neverEnabled = true},
     {kCmdVerify, "审核", "rz_drayage_order_verify"},
     {kCmdUnverify, "取消审核", "rz_drayage_order_unverify"},
     {kCmdBatchWriteOff, "批量核销", "rz_drayage_order_verification_new", 8},

@@ -43,6 +43,8 @@ struct WriteOffToolButton {
     // ...or only when the button before it was shown.
     bool gapAfterShown = false;
     const char* style = "small_button";
+    // Shown, never enabled: 查看 of a document the list opens no view of.
+    bool neverEnabled = false;
 };
 
 struct WriteOffPageDef {

@@ -731,4 +731,55 @@ TEST_F(WriteOffListPagesTest, TheSeamOpensEachPageByItsClassName)
     }
 }
 
+// A command reaches a page from a key or a post as well as from its button: where the button is
+// hidden for lack of its right, the command sends nothing, asks nothing and opens nothing.
+TEST_F(WriteOffListPagesTest, ACommandWhoseButtonTheRightsHideDoesNothingFromAKeyOrAPost)
+{
+    RegisterFinanceCreators();
+    RecordDialogs({"CRZFinanceVerificationDlg", "CRZTMSFinanceShippingOrderBatchVerificationDlg",
+                   "CRZTMSFinanceTransportOrderBatchVerificationDlg", "CRZTMSFinanceTransferOrderBatchVerificationDlg",
+                   "CRZTMSFinanceDrayageOrderBatchVerificationDlg", "CRZFinanceDrayageV1BatchVerificationDlg",
+                   "CRZTMSFinanceDistributionBatchVerificationDlg", "CRZTMSFinanceDispatchBatchVerificationDlg",
+                   "CRZFinanceWMSOrderPBatchVeificationDlg", "CRZTMSFinanceTOrderBatchVerificationDlg",
+                   "CRZTMSFinanceTOrderExpenseBatchVerificationDlg"});
+    // The family's pages and the claims' write-off page, which keeps its row beside its class.
+    std::vector<const char*> classes{"CRZFinanceVerificationExpenseSubDlg"};
+    for (const WriteOffPageDef& def : WriteOffPageDefs())
+        classes.push_back(def.className);
+    for (const char* className : classes) {
+        SCOPED_TRACE(className);
+        DialogOpenArgs args;
+        args.owner = &host;
+        std::unique_ptr<CMyDialog> made = CreateDialogByName(className, args);
+        auto* page = dynamic_cast<CRZWriteOffListPage*>(made.get());
+        ASSERT_NE(page, nullptr);
+        const WriteOffPageDef& def = page->Def();
+        ASSERT_TRUE(page->Create(CRZMainClientSubDlg::kTemplate, &host));
+        page->MoveWindow(0, 0, 1340, 620);
+        ASSERT_TRUE(platform::test::PumpUntil(
+            [&] { return page->GetMainListControl() != nullptr && page->GetMainListControl()->GetItemCount() > 0; },
+            10000));
+        ASSERT_TRUE(WaitUntilDone());
+        // Every row ticked and the first current: each command would have documents to act on.
+        CMyListCtrl* grid = page->GetMainListControl();
+        grid->SetCurSel(0);
+        for (int pos = 0; pos < grid->GetItemCount(); ++pos)
+            grid->SetCheck(grid->GetRowId(pos), 0, 1);
+        page->UpdateButtons();
+        for (const WriteOffToolButton& tool : def.tools) {
+            if (tool.right == nullptr)
+                continue;
+            SCOPED_TRACE(tool.id);
+            EXPECT_EQ(page->FindItemById(tool.id), nullptr);
+            // An unscripted question fails the test at once.
+            page->SendMessage(WM_COMMAND, static_cast<WPARAM>(tool.id), 0);
+            EXPECT_TRUE(WaitUntilDone());
+        }
+        for (const char* path : {def.verifyPath, def.unverifyPath, def.closePath, def.unclosePath, def.deletePath})
+            EXPECT_TRUE(path == nullptr || fake.CallsTo(path).empty()) << path;
+        EXPECT_EQ(OpenedNames(), std::vector<std::string>{});
+        page->DestroyWindow();
+    }
+}
+
 } // namespace
