@@ -83,6 +83,10 @@ struct StockActionButton {
     int extraWidth;        // pixels beyond the standard button width
     int gapAfter = 0;
 };
+// Whether the login may use the button: its right held and, staff-only, not a customer's own login.
+// A command whose button is not shown is refused where it runs as well (a key, a post).
+[[nodiscard]] bool StockActionShown(const StockActionButton& button);
+[[nodiscard]] bool StockActionRefused(std::span<const StockActionButton> buttons, int id);
 // The buttons the user may use from x on the list's caption row, each w + 8 apart, closed up
 // where the row would reach the layout buttons or run past the list; returns the x after the last.
 int PlaceStockActionButtons(CMyDialog& page, const CControlItem& list, int x, const StockActionButton* buttons,
