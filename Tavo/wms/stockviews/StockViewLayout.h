@@ -5,6 +5,7 @@
 
 #include "Tavo/framework/lists/ListPageDef.h"
 #include "Tavo/framework/lists/ListQueryBar.h"
+#include "Tavo/framework/lists/StockQueryFields.h"
 
 #include <cstddef>
 #include <span>
@@ -47,10 +48,6 @@ inline constexpr QueryFieldDef kStockCustomerNamed = [] {
     field.halfCaption = false;
     return field;
 }();
-inline constexpr QueryFieldDef kStockGoodsCode{.name = "number", .caption = "商品编码:", .length = 16};
-inline constexpr QueryFieldDef kStockGoodsName{
-    .name = "name", .caption = "品名:", .halfCaption = true, .length = 128, .valueMore = 20};
-inline constexpr QueryFieldDef kStockBatch{.name = "batch", .caption = "批号:", .halfCaption = true, .length = 32};
 
 // The fields left to right from x in a row at y, each made once as PlaceStockBarItem makes it, its
 // caption and value widths in the bar's units as its row says (QueryFieldCaptionWidth,
