@@ -3,6 +3,7 @@
 // the page's field rows, the places of the bar, the list and its caption row, and the margins.
 
 #include "Tavo/framework/lists/ListPageDef.h"
+#include "Tavo/framework/lists/StockQueryFields.h"
 #include "Tavo/pss/common/PssPageParts.h"
 
 #include <span>
@@ -17,7 +18,8 @@ inline constexpr int kPssStockBarTop = 0;
 inline constexpr int kPssStockListTop = kPssStockBarTop + 45 + 20;
 inline constexpr int kPssStockCaptionTop = kPssStockListTop - kPssCaptionRow;
 
-// The bar's usual fields. Names are sent as shown: the customer and the suppliers by name.
+// The bar's usual fields besides the goods conditions (kStockGoodsCode, kStockGoodsName,
+// kStockBatch). Names are sent as shown: the customer and the suppliers by name.
 inline constexpr QueryFieldDef kPssStockCustomer{.name = "supplier_name",
                                                  .caption = "客户:",
                                                  .wide = true,
@@ -36,11 +38,6 @@ inline constexpr QueryFieldDef kPssStockSupplier{.name = "supplier_name",
                                                  .lookupShown = "name",
                                                  .emptyEntry = true,
                                                  .length = 64};
-inline constexpr QueryFieldDef kPssStockGoodsCode{.name = "number", .caption = "商品编码:", .length = 16};
-inline constexpr QueryFieldDef kPssStockGoodsName{
-    .name = "name", .caption = "品名:", .halfCaption = true, .length = 128, .valueMore = 20};
-inline constexpr QueryFieldDef kPssStockBatch{
-    .name = "batch", .caption = "批号:", .halfCaption = true, .length = 32};
 inline constexpr QueryFieldDef kPssStockWarehouse{
     .name = "warehouse_id", .caption = "仓库:", .kind = "combo", .halfCaption = true, .valueMore = 60};
 

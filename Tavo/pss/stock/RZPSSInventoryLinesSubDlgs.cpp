@@ -64,9 +64,9 @@ constexpr QueryFieldDef kPssLinesBatch = {
     .name = "batch", .caption = "批号:", .halfCaption = true, .length = 32, .dbType = "id"};
 constexpr QueryFieldDef kPssLinesLocation = {
     .name = "lc", .caption = "库位:", .halfCaption = true, .length = 32, .captionValue = true};
-const QueryFieldDef kPssInSecondRow[] = {kPssStockGoodsCode, kPssStockGoodsName, kPssLinesBatch,
+const QueryFieldDef kPssInSecondRow[] = {kStockGoodsCode, kStockGoodsName, kPssLinesBatch,
                                          kPssLinesLocation, kPssStockWarehouse};
-const QueryFieldDef kPssOutSecondRow[] = {kPssStockGoodsCode, kPssStockGoodsName, kPssLinesBatch,
+const QueryFieldDef kPssOutSecondRow[] = {kStockGoodsCode, kStockGoodsName, kPssLinesBatch,
                                           kPssStockWarehouse, kPssLinesLocation};
 
 // The stock-in lines show every captioned column of the layout, the stock-out lines the default

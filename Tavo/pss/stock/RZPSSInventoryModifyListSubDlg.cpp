@@ -17,7 +17,7 @@ constexpr const char* kModifyColumns[] = {
 
 
 // The suppliers start from the customer list.
-const QueryFieldDef kModifyBar[] = {kPssStockGoodsCode, FromPssCustomers(kPssStockSupplier), kPssStockWarehouse};
+const QueryFieldDef kModifyBar[] = {kStockGoodsCode, FromPssCustomers(kPssStockSupplier), kPssStockWarehouse};
 
 const ApiPathDef kModifyPaths[] = {{kPathMainQuery, "/api/v1/pss/modify/query"}};
 

@@ -30,8 +30,8 @@ const ApiPathDef kPssTotalPaths[] = {{kPathMainQuery, "/api/v1/pss/stock/query"}
 
 const QueryFieldDef kPssTotalBar[] = {
     kPssStockCustomer,
-    kPssStockGoodsCode,
-    kPssStockGoodsName,
+    kStockGoodsCode,
+    kStockGoodsName,
     {.name = "batch", .caption = "批号:", .halfCaption = true, .length = 32, .valueMore = 20},
     kPssStockWarehouse,
 };

@@ -37,7 +37,7 @@ const QueryFieldDef kPssTakeBar[] = {
      .lookupShown = "name",
      .length = 64,
      .halfCaptionMore = true},
-    kPssStockGoodsCode,
+    kStockGoodsCode,
     kPssStockWarehouse,
 };
 

@@ -40,9 +40,9 @@ constexpr const char* kPssExpiresEntries[] = {"a", "全部", "1", "已预警", "
 
 const QueryFieldDef kPssLocationBar[] = {
     kPssStockCustomer,
-    kPssStockGoodsCode,
-    kPssStockGoodsName,
-    kPssStockBatch,
+    kStockGoodsCode,
+    kStockGoodsName,
+    kStockBatch,
     {.name = "alarm_stock",
      .caption = "告警库存:",
      .kind = "combo",

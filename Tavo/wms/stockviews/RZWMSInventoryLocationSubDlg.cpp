@@ -255,10 +255,10 @@ void CRZWMSInventoryLocationSubDlg::UpdateButtons()
 
 int CRZWMSInventoryLocationSubDlg::OnCommandId(int code, int id)
 {
-    // Rights are checked where the command runs, not only where its button is made.
-    for (const StockActionButton& action : kLocationButtons)
-        if (action.id == id && action.right != nullptr && !HasPermission(action.right))
-            return 1;
+    // Rights and the staff-only mark are checked where the command runs, not only where its
+    // button is made.
+    if (StockActionRefused(kLocationButtons, id))
+        return 1;
     switch (id) {
     case kCmdFreeze:
         PostHoldRows(true);

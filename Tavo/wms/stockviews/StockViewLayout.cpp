@@ -149,6 +149,19 @@ CControlItem* PlaceStockList(CRZMainClientSubDlg& page, const char* name, const 
     return list;
 }
 
+bool StockActionShown(const StockActionButton& button)
+{
+    if (button.right != nullptr && !HasPermission(button.right))
+        return false;
+    return !button.staffOnly || DialogEnvironment().GetUserType() != "custom";
+}
+
+bool StockActionRefused(std::span<const StockActionButton> buttons, int id)
+{
+    return std::any_of(buttons.begin(), buttons.end(),
+                       [id](const StockActionButton& button) { return button.id == id && !StockActionShown(button); });
+}
+
 int PlaceStockActionButtons(CMyDialog& page, const CControlItem& list, int x, const StockActionButton* buttons,
                             std::size_t count)
 {
@@ -156,7 +169,6 @@ int PlaceStockActionButtons(CMyDialog& page, const CControlItem& list, int x, co
     int h = 22;
     (void)page.MeasureButtonText("small_button", "回单管理", w, h, nullptr);
     h = std::max(h, 22);
-    const bool customer = DialogEnvironment().GetUserType() == "custom";
     const int top = list.value_rc.top - kStockCaptionRow + (kStockCaptionRow - h) / 2;
     // The buttons are gathered first and placed once the row's room is known.
     std::vector<RowButton> row;
@@ -164,7 +176,7 @@ int PlaceStockActionButtons(CMyDialog& page, const CControlItem& list, int x, co
     for (std::size_t n = 0; n < count; ++n) {
         const StockActionButton& button = buttons[n];
         space += button.gapBefore;
-        if ((button.right != nullptr && !HasPermission(button.right)) || (button.staffOnly && customer))
+        if (!StockActionShown(button))
             continue;
         row.push_back({button.id, button.caption, w + button.extraWidth, space});
         space = button.gapAfter;

@@ -5,6 +5,7 @@
 
 #include "Tavo/framework/lists/ListPageDef.h"
 #include "Tavo/framework/lists/ListQueryBar.h"
+#include "Tavo/framework/lists/StockQueryFields.h"
 
 #include <cstddef>
 #include <span>
@@ -47,10 +48,6 @@ inline constexpr QueryFieldDef kStockCustomerNamed = [] {
     field.halfCaption = false;
     return field;
 }();
-inline constexpr QueryFieldDef kStockGoodsCode{.name = "number", .caption = "商品编码:", .length = 16};
-inline constexpr QueryFieldDef kStockGoodsName{
-    .name = "name", .caption = "品名:", .halfCaption = true, .length = 128, .valueMore = 20};
-inline constexpr QueryFieldDef kStockBatch{.name = "batch", .caption = "批号:", .halfCaption = true, .length = 32};
 
 // The fields left to right from x in a row at y, each made once as PlaceStockBarItem makes it, its
 // caption and value widths in the bar's units as its row says (QueryFieldCaptionWidth,
@@ -83,6 +80,10 @@ struct StockActionButton {
     int extraWidth;        // pixels beyond the standard button width
     int gapAfter = 0;
 };
+// Whether the login may use the button: its right held and, staff-only, not a customer's own login.
+// A command whose button is not shown is refused where it runs as well (a key, a post).
+[[nodiscard]] bool StockActionShown(const StockActionButton& button);
+[[nodiscard]] bool StockActionRefused(std::span<const StockActionButton> buttons, int id);
 // The buttons the user may use from x on the list's caption row, each w + 8 apart, closed up
 // where the row would reach the layout buttons or run past the list; returns the x after the last.
 int PlaceStockActionButtons(CMyDialog& page, const CControlItem& list, int x, const StockActionButton* buttons,

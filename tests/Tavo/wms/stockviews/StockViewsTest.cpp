@@ -23,6 +23,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <vector>
 
 class StockViewsTest : public WmsStockPageTest
@@ -243,6 +244,60 @@ TEST_F(StockViewsTest, InitialStockIsDeletedOnlyFromTickedInitialRowsAndOnlyWith
     EXPECT_EQ(questions.back(), "您确认要把所选的1条记录的初始库存【删除】吗？删除后将不可恢复!");
     EXPECT_EQ(IdsSentTo("/api/deleteWMSInitInventory"), std::vector<std::string>{"7332"});
     EXPECT_FALSE(fake.RecordStore().Find(kStockRecords, "7332"));
+    page->DestroyWindow();
+}
+
+// A customer's own login sees none of the staff's stock actions, even holding their rights, and
+// the same commands from a key or a post open nothing and send nothing.
+TEST_F(StockViewsTest, ACustomersLoginCannotRunTheStaffStockActionsFromAKeyOrAPost)
+{
+    GrantLocationActions();
+    wms.Grant("wms_inventory_transfer");
+    wms.userType = "custom";
+    // The customer owning the rows the test acts on.
+    wms.customerId = "3001";
+    auto page = OpenView<CRZWMSInventoryLocationSubDlg>("CRZWMSInventoryLocationSubDlg", 8);
+    ASSERT_TRUE(page);
+    struct Case {
+        int command;
+        const char* caption;
+        const char* path; // where the command would post; null: it opens a form or list
+    };
+    const Case cases[] = {
+        {kCmdMove, "移库", nullptr},
+        {kCmdBatchMove, "批量移库", nullptr},
+        {kCmdFreeze, "冻结", "/api/holdInventory"},
+        {kCmdRelease, "解冻", "/api/releaseInventory"},
+        {kCmdUnpack, "拆包", nullptr},
+        {kCmdRemark, "更新备注", "/api/updateStockRemark"},
+        {kCmdExpiry, "过期设置", nullptr},
+        {kCmdSetQuality, "设置品质", "/api/setGoodsQuality"},
+        {kCmdQualityRecords, "品质记录", nullptr},
+        {kCmdInternalTransfer, "过户", nullptr},
+    };
+    page->GetMainListControl()->GetItemData(RowOfStock(*page, "7302"))->SetValue("is_hold", "1");
+    const size_t callsBefore = fake.Calls().size();
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.caption);
+        EXPECT_EQ(page->FindItemById(test.command), nullptr);
+        TickOnly(*page, {"7301", "7302"});
+        MakeCurrent(*page, "7301");
+        std::vector<std::string> opened;
+        platform::test::PushModalAction([&opened](HWND box) {
+            CWnd* shown = CWnd::FromHandle(box);
+            opened.push_back(typeid(*shown).name());
+            if (auto* dialog = dynamic_cast<CDialog*>(shown))
+                dialog->EndDialog(IDCANCEL);
+        });
+        (void)page->OnCommandId(0, test.command);
+        EXPECT_TRUE(WaitUntilDone());
+        platform::test::ClearModalScript();
+        EXPECT_TRUE(opened.empty()) << "opened " << opened.front();
+        if (test.path != nullptr) {
+            EXPECT_TRUE(fake.CallsTo(test.path).empty());
+        }
+    }
+    EXPECT_EQ(fake.Calls().size(), callsBefore);
     page->DestroyWindow();
 }
 
