@@ -72,6 +72,12 @@ const StoreTable kDistributionFeeRecords = {"rz_distribution", "配送费", null
 
 const StoreTable kTOrderExpenseRecords = {"rz_t_order_expense", "订单费用", "api_queryRZTOrderExpense.json", nullptr,
                                           "", nullptr, nullptr, {"order_id"}, 77301};
+const StoreTable kTransportExpenseRecords = {"rz_transport_expense", "报销记录", nullptr, nullptr, "", nullptr, nullptr,
+                                             {"transport_id", "fee_type"}, 88201};
+const StoreTable kOperatingExpenseSheets = {"rz_transport_expense", "运营费用单", nullptr, "number", "YY", nullptr, nullptr,
+                                            {"op_date"}, 88201};
+const StoreTable kOperatingExpenseLineRecords = {"rz_transport_expense_line", "费用明细", nullptr, nullptr, "", nullptr,
+                                                 nullptr, {"transport_expense_id", "fee_type"}, 89201};
 const StoreTable kDistributionFeeListRecords = {"rz_distribution_fee", "分流费", "api_queryRZDistributionFee.json",
                                                 nullptr, "", nullptr, nullptr, {}, 0};
 
