@@ -154,7 +154,7 @@ TEST(WmsBillWalk, BillsAreVerifiedOpenedSavedAndCreatedWithARate)
         w.MarkCalls();
         w.Click("确定", form);
         const FakeCall insert = w.ExpectCall("/api/insertWMSBill");
-        for (const char* field : {"\"bill_type\":\"1\"", "\"wms_rate_id\":\"5902\"",
+        for (const char* field : {"\"bill_type\":\"1\"", "\"wms_rate_id\":\"5062\"",
                                   "\"warehouse_name\":\"萧山一号仓\"", "\"customer_name\":\"宁波海润电器有限公司\""})
             EXPECT_TRUE(BillSends(insert, field)) << field << "\n" << insert.json;
         // The new bill joins the list.
