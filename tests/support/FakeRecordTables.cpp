@@ -134,6 +134,9 @@ const StoreTable kImportTemplateRecords = {"rz_import_temp", "导入模板", nul
 const StoreTable kStockInLineRecords = {"wms_order_in_goods_list", "入库明细", "wms_order_in_goods_list.json", nullptr, "",
                                         nullptr, nullptr, {"number", "quantity"}, 91001};
 
+const StoreTable kStockHistoryRecords = {"wms_stock_history", "历史库存", nullptr, nullptr, "", nullptr, nullptr,
+                                         {"customer_id", "number"}, 1};
+
 const StoreTable kStockOutLineRecords = {"wms_order_out_goods_list", "出库明细", "wms_order_out_goods_list.json", nullptr,
                                          "", nullptr, nullptr, {"number", "quantity"}, 92001};
 

@@ -99,6 +99,10 @@ extern const StoreTable kImportTemplateRecords;
 extern const StoreTable kStockInLineRecords;
 extern const StoreTable kStockOutLineRecords;
 extern const StoreTable kStockMoveRecords;
+// The stock history as the service held it when the day began: one customer's goods of one batch
+// with the stock at the start of the period, what came in, went out and is left; what the day's
+// 入库 and 出库 move is added to it as it is asked for.
+extern const StoreTable kStockHistoryRecords;
 // The warehouse's tasks: stock counts ("PD" + yymmdd + serial) with their count details, each
 // under its task's "task_id", and moving tasks with their putaway lines, each under its task's
 // "task_id".
