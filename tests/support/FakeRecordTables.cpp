@@ -72,6 +72,12 @@ const StoreTable kDistributionFeeRecords = {"rz_distribution", "配送费", null
 
 const StoreTable kTOrderExpenseRecords = {"rz_t_order_expense", "订单费用", "api_queryRZTOrderExpense.json", nullptr,
                                           "", nullptr, nullptr, {"order_id"}, 77301};
+const StoreTable kTransportExpenseRecords = {"rz_transport_expense", "报销记录", nullptr, nullptr, "", nullptr, nullptr,
+                                             {"transport_id", "fee_type"}, 88201};
+const StoreTable kOperatingExpenseSheets = {"rz_transport_expense", "运营费用单", nullptr, "number", "YY", nullptr, nullptr,
+                                            {"op_date"}, 88201};
+const StoreTable kOperatingExpenseLineRecords = {"rz_transport_expense_line", "费用明细", nullptr, nullptr, "", nullptr,
+                                                 nullptr, {"transport_expense_id", "fee_type"}, 89201};
 const StoreTable kDistributionFeeListRecords = {"rz_distribution_fee", "分流费", "api_queryRZDistributionFee.json",
                                                 nullptr, "", nullptr, nullptr, {}, 0};
 
@@ -127,6 +133,9 @@ const StoreTable kImportTemplateRecords = {"rz_import_temp", "导入模板", nul
 
 const StoreTable kStockInLineRecords = {"wms_order_in_goods_list", "入库明细", "wms_order_in_goods_list.json", nullptr, "",
                                         nullptr, nullptr, {"number", "quantity"}, 91001};
+
+const StoreTable kStockHistoryRecords = {"wms_stock_history", "历史库存", nullptr, nullptr, "", nullptr, nullptr,
+                                         {"customer_id", "number"}, 1};
 
 const StoreTable kStockOutLineRecords = {"wms_order_out_goods_list", "出库明细", "wms_order_out_goods_list.json", nullptr,
                                          "", nullptr, nullptr, {"number", "quantity"}, 92001};

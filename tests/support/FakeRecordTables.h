@@ -55,6 +55,12 @@ extern const StoreTable kDistributionFeeRecords;
 // The expenses paid out on T orders (to a supplier or a driver), each under its order's
 // "order_id" and "order_number"; the expense editor writes them, the write-off list verifies them.
 extern const StoreTable kTOrderExpenseRecords;
+// The expense claims of the transports (the dictionary's "RZ_TRANSPORT_EXPENSE"), one fee each,
+// and in the same table the operating-expense sheets ("YY" + yymmdd + serial), whose expense
+// lines are records of their own, each under its sheet's "transport_expense_id".
+extern const StoreTable kTransportExpenseRecords;
+extern const StoreTable kOperatingExpenseSheets;
+extern const StoreTable kOperatingExpenseLineRecords;
 // The distribution fees of the branch's waybills, as 分流费 lists and edits them.
 extern const StoreTable kDistributionFeeListRecords;
 // The warehouse's rates ("FL" + id): a saved rate is in force until disabled.
@@ -93,6 +99,10 @@ extern const StoreTable kImportTemplateRecords;
 extern const StoreTable kStockInLineRecords;
 extern const StoreTable kStockOutLineRecords;
 extern const StoreTable kStockMoveRecords;
+// The stock history as the service held it when the day began: one customer's goods of one batch
+// with the stock at the start of the period, what came in, went out and is left; what the day's
+// 入库 and 出库 move is added to it as it is asked for.
+extern const StoreTable kStockHistoryRecords;
 // The warehouse's tasks: stock counts ("PD" + yymmdd + serial) with their count details, each
 // under its task's "task_id", and moving tasks with their putaway lines, each under its task's
 // "task_id".

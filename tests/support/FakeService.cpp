@@ -115,7 +115,7 @@ FakeService::FakeService(const std::string& storeFile) : m_records(std::make_sha
     SeedQuotationSaves(*m_records);
     SeedBoardNotes(*m_records);
     SeedEOrders(*m_records);
-    ResetTransportLists();
+    SeedTransportExpenses(*m_records);
     SeedDispatchBills(*m_records);
     SeedDrayageRuns(*m_records);
     LoadingYard::Seed(*m_records);

@@ -246,40 +246,75 @@ std::string DeleteInitialStock(FakeRecordStore& store, const CAPPParamItem& para
     return R"({"code":"0","msg":"ok"})";
 }
 
-std::string StockHistory(const CAPPParamItem& params)
+// The history the service held as the day began, once into the store.
+void SeedStockHistory(FakeRecordStore& store)
 {
+    if (!store.Query(kStockHistoryRecords, {}, 0, 1).empty())
+        return;
     const std::string text = FakeService::FixtureText("wms_stock_history.json");
     CAPPParamItem all;
+    (void)ParseJsonText(&all, text.c_str(), static_cast<int>(text.size()));
+    if (const CAPPParamItem* items = all.FindChild("items"))
+        for (const auto& item : items->children)
+            (void)store.Insert(kStockHistoryRecords, *item);
+}
+
+// The goods lines stocked in or out since the day began (the records 入库 and 出库 wrote, which
+// name the order's goods line) up to the day asked for, as rows of the history: each adds what it
+// moved to what came in or went out and to the stock. Rule chosen: a line moves the quantity
+// only; its pieces, weight and volume stay those of the history.
+std::vector<Row> MovedSince(FakeRecordStore& store, const std::string& day)
+{
+    std::vector<Row> moved;
+    for (const auto& [table, in] : {std::pair{&kStockInLineRecords, true}, std::pair{&kStockOutLineRecords, false}})
+        for (const Row& line : store.Query(*table, {})) {
+            if (StockFieldOf(line, "wms_order_goods_list_id").empty() ||
+                (!day.empty() && StockFieldOf(line, "op_time").substr(0, 10) > day.substr(0, 10)))
+                continue;
+            Row row;
+            for (const char* field : {"warehouse_id", "warehouse_name", "customer_id", "customer_name", "number",
+                                      "name", "spec", "unit", "batch"})
+                row[field] = StockFieldOf(line, field);
+            const INT64 quantity = FakeStockValue(StockFieldOf(line, "quantity"));
+            row["init_stock"] = FakeStockText(0);
+            row["quantity_in"] = FakeStockText(in ? quantity : 0);
+            row["quantity_out"] = FakeStockText(in ? 0 : quantity);
+            row["quantity"] = FakeStockText(in ? quantity : -quantity);
+            moved.push_back(std::move(row));
+        }
+    return moved;
+}
+
+std::string StockHistory(FakeRecordStore& store, const CAPPParamItem& params)
+{
+    SeedStockHistory(store);
+    std::vector<Row> held = store.Query(kStockHistoryRecords, {});
+    for (Row& row : MovedSince(store, params.GetChildValue("query_date")))
+        held.push_back(std::move(row));
     std::vector<Row> rows;
-    if (!ParseJsonText(&all, text.c_str(), static_cast<int>(text.size())))
-        return PagedAnswer(rows, params);
     const bool byBatch = params.GetChildValue("rz_query_type").find("batch") != std::string::npos;
     std::map<std::string, size_t> at;
-    if (const CAPPParamItem* items = all.FindChild("items")) {
-        for (const auto& item : items->children) {
-            Row row;
-            for (const auto& field : item->children)
-                row[field->name] = field->value;
-            if (!StockRowPasses(row, params))
-                continue;
-            row["day"] = params.GetChildValue("query_date");
-            // Without the batch split one row stands for every batch of the goods.
-            const std::string key = StockFieldOf(row, "customer_id") + "|" + StockFieldOf(row, "number") +
-                                    (byBatch ? "|" + StockFieldOf(row, "batch") : std::string());
-            const auto found = at.find(key);
-            if (found == at.end()) {
-                if (!byBatch)
-                    row.erase("batch");
-                at[key] = rows.size();
-                rows.push_back(std::move(row));
-                continue;
-            }
-            Row& kept = rows[found->second];
-            for (const char* field : {"init_stock", "quantity_in", "quantity_out", "quantity", "init_piece",
-                                      "in_piece", "out_piece", "piece", "init_weight", "in_weight", "out_weight",
-                                      "weight", "init_volume", "in_volume", "out_volume", "volume"})
-                kept[field] = FakeStockText(FakeStockValue(kept[field]) + FakeStockValue(StockFieldOf(row, field)));
+    for (Row& row : held) {
+        row.erase("id");
+        if (!StockRowPasses(row, params))
+            continue;
+        row["day"] = params.GetChildValue("query_date");
+        // Without the batch split one row stands for every batch of the goods.
+        const std::string key = StockFieldOf(row, "customer_id") + "|" + StockFieldOf(row, "number") +
+                                (byBatch ? "|" + StockFieldOf(row, "batch") : std::string());
+        const auto found = at.find(key);
+        if (found == at.end()) {
+            if (!byBatch)
+                row.erase("batch");
+            at[key] = rows.size();
+            rows.push_back(std::move(row));
+            continue;
         }
+        Row& kept = rows[found->second];
+        for (const char* field : {"init_stock", "quantity_in", "quantity_out", "quantity", "init_piece",
+                                  "in_piece", "out_piece", "piece", "init_weight", "in_weight", "out_weight",
+                                  "weight", "init_volume", "in_volume", "out_volume", "volume"})
+            kept[field] = FakeStockText(FakeStockValue(kept[field]) + FakeStockValue(StockFieldOf(row, field)));
     }
     return PagedAnswer(rows, params);
 }
@@ -312,7 +347,7 @@ std::string StockRowsAnswer(FakeRecordStore& store, const std::string& path, con
 {
     std::lock_guard<std::mutex> lock(g_stockMutex);
     if (path == "/api/queryWMSInventoryHistory")
-        return StockHistory(params);
+        return StockHistory(store, params);
     if (path == "/api/searchWMSGoods")
         return SearchStockGoods(store, params);
     if (path == "/api/queryWMSLocationStock")

@@ -454,20 +454,13 @@ std::string DeleteSheets(FakeRecordStore& store, const CAPPParamItem& params)
 // The accounts that may receive the money, for the sheet's 收账人.
 std::string Receivers(FakeRecordStore& store, const CAPPParamItem& params)
 {
-    // The branch's accounts of the employee book, the demo account's clerk, who receives the
-    // sample sheets, and the branch's accountant.
+    // The accounts of the employee book (the employees given a user name, as the employee pages
+    // stored them), the demo account's clerk, who receives the sample sheets, and the branch's
+    // accountant.
     Rows rows;
-    CAPPParamItem book;
-    const std::string text = FakeService::FixtureText("api_queryEmployee.json");
-    (void)ParseJsonText(&book, text.c_str(), static_cast<int>(text.size()));
-    if (const CAPPParamItem* items = book.FindChild("items"))
-        for (const auto& item : items->children) {
-            Row row;
-            for (const auto& field : item->children)
-                row[field->name] = field->value;
-            if (!row["username"].empty())
-                rows.push_back(row);
-        }
+    for (Row& employee : store.Query(kEmployeeRecords, {}))
+        if (!Field(employee, "username").empty())
+            rows.push_back(std::move(employee));
     rows.push_back({{"id", "5201"},
                     {"name", Utf8(u8"王晓明")},
                     {"username", "demo"},

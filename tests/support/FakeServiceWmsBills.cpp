@@ -5,6 +5,7 @@
 // accepts, the header save, and the item rows of a bill in pages. Calls whose right the account
 // does not hold are refused.
 
+#include "tests/support/FakeRecordTables.h"
 #include "tests/support/FakeService.h"
 #include "tests/support/StoreReplies.h"
 #include "tests/support/StoreStatements.h"
@@ -343,41 +344,24 @@ std::string BillItems(FakeRecordStore& store, const CAPPParamItem& params)
     return reply.ToJson();
 }
 
-// The bill-type form's storage rates of a customer: the sample rates of that customer, else two
-// rates every customer holds.
-std::string StorageRatesOf(const CAPPParamItem& params)
+// The bill-type form's storage rates of a customer: the customer-wide storage rates in force the
+// rate pages stored for that customer, as many as the form asks for.
+std::string StorageRatesOf(FakeRecordStore& store, const CAPPParamItem& params)
 {
-    const std::string customer = params.GetChildValue("customer_name");
-    const std::string text = FakeService::FixtureText("api_queryWMSRate.json");
-    CAPPParamItem all;
-    (void)ParseJsonText(&all, text.c_str(), static_cast<int>(text.size()));
+    std::vector<FakeRecordStore::Record> rates = store.Query(
+        kWmsRateRecords, {{"customer_name", {params.GetChildValue("customer_name")}}, {"f_type", {"1"}},
+                          {"number", {""}}, {"is_disabled", {"0", ""}}});
     CAPPParamItem reply;
     reply.AddChild("code", "0");
     CAPPParamItem* items = reply.AddArray("items");
-    const int rows = std::max(1, std::atoi(params.GetChildValue("rows").c_str()));
-    int sent = 0;
-    if (const CAPPParamItem* rates = all.FindChild("items"))
-        for (const auto& rate : rates->children)
-            if (sent < rows && rate->GetChildValue("customer_name") == customer && rate->GetChildValue("f_type") == "1") {
-                CAPPParamItem* item = items->AddObject("item");
-                item->CopyFrom(rate.get());
-                item->name = "item";
-                ++sent;
-            }
-    if (sent == 0) {
-        for (const auto& [id, cType] : {std::pair{"5901", "1"}, std::pair{"5902", "3"}}) {
-            CAPPParamItem* item = items->AddObject("item");
-            item->AddChild("id", id);
-            item->AddChild("customer_name", customer);
-            item->AddChild("f_type", "1");
-            item->AddChild("t", "1");
-            item->AddChild("c_type", cType);
-            item->AddChild("fee_name", "storage_fee");
-            ++sent;
-        }
+    const size_t rows = static_cast<size_t>(std::max(1, std::atoi(params.GetChildValue("rows").c_str())));
+    for (size_t n = 0; n < rates.size() && n < rows; ++n) {
+        CAPPParamItem* item = items->AddObject("item");
+        store.WriteRecord(rates[n], *item);
+        item->SetChildValue("t", "1");
     }
     reply.AddChild("offset", "0");
-    reply.AddChild("rows", std::to_string(sent));
+    reply.AddChild("rows", std::to_string(items->children.size()));
     return reply.ToJson();
 }
 
@@ -416,7 +400,7 @@ std::string FakeService::WmsBillAnswer(const std::string& path, const CAPPParamI
     // The bill-type form asks for a customer's storage rates by name.
     if (path == "/api/queryWMSRate" && params.GetChildValue("f_type") == "1" && params.GetChildValue("t") == "1" &&
         params.FindChild("customer_id") == nullptr && params.FindChild("id") == nullptr)
-        return StorageRatesOf(params);
+        return StorageRatesOf(RecordStore(), params);
     if (path == "/api/modifyStock" || path == "/api/v1/pss/modify")
         return RightWithheld(path == "/api/modifyStock" ? "wms_take_stock" : "pss_moving")
                    ? BillRefusal(BillU8(u8"没有权限"))

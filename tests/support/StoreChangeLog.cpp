@@ -40,7 +40,8 @@ using Record = FakeRecordStore::Record;
 using store_replies::Field;
 using store_replies::U8;
 
-// The T orders' editor save and the order actions of 订单管理.
+// The T orders' editor save and the order actions of 订单管理; the warehouse rates' save, 停用 and
+// 启用 (仓储费率管理 opens a rate's change log too).
 const LoggedStep kLoggedSteps[] = {
     {"/api/updateRZTOrder", &kTOrderRecords, "RZ_T_ORDER", u8"修改"},
     {"/api/updateRZTOrderFee", &kTOrderRecords, "RZ_T_ORDER", u8"修改费用"},
@@ -55,6 +56,9 @@ const LoggedStep kLoggedSteps[] = {
     {"/api/markRZTOrder", &kTOrderRecords, "RZ_T_ORDER", u8"标记"},
     {"/api/unmarkRZTOrder", &kTOrderRecords, "RZ_T_ORDER", u8"取消标记"},
     {"/api/rejectRZTOrder", &kTOrderRecords, "RZ_T_ORDER", u8"驳回"},
+    {"/api/updateWMSRate", &kWmsRateRecords, "WMS_RATE", u8"修改"},
+    {"/api/disableWMSRate", &kWmsRateRecords, "WMS_RATE", u8"停用"},
+    {"/api/enableWMSRate", &kWmsRateRecords, "WMS_RATE", u8"启用"},
 };
 
 // The fields a step does not change in the user's sense: the record's key, its lists (goods

@@ -62,6 +62,40 @@ TEST(FakeServiceEmployees, ImportedRowsAreStoredEmployeesListedAtTheirBranch)
     EXPECT_EQ(RowOf(*yiwu, "job_number", "A1021"), nullptr);
 }
 
+// The hand-over sheet's receivers, as its receiver box asks for them.
+std::vector<std::string> Receivers(FakeService& fake)
+{
+    std::vector<std::string> names;
+    const auto listed = Ask(fake, "/api/queryEmployee",
+                            R"({"rz_query_type":"account","department_id":"7","offset":"0","rows":"100"})");
+    if (const CAPPParamItem* items = listed->FindChild("items"))
+        for (const auto& item : items->children)
+            names.push_back(item->GetChildValue("username"));
+    return names;
+}
+
+TEST(FakeServiceEmployees, AnEmployeeGivenAnAccountOnTheEmployeePageReceivesHandOversUntilDeleted)
+{
+    FakeService fake;
+    const std::vector<std::string> before = Receivers(fake);
+    EXPECT_EQ(before, (std::vector<std::string>{"zhengxm", "linfang", "zhaoht", "demo", "zhangkj"}));
+    const auto saved = Ask(fake, "/api/insertEmployee",
+                           R"({"items":[{"name":")" + U8(u8"周文斌") + R"(","department_name":")" + U8(u8"杭州总部") +
+                               R"(","department_id":"7","username":"zhouwb"}]})");
+    ASSERT_EQ(saved->GetChildValue("code"), "0") << saved->ToJson();
+    ASSERT_FALSE(saved->FindChild("items")->children.empty());
+    const std::string id = saved->FindChild("items")->children[0]->GetChildValue("id");
+    EXPECT_EQ(Receivers(fake),
+              (std::vector<std::string>{"zhengxm", "linfang", "zhaoht", "zhouwb", "demo", "zhangkj"}));
+    // An employee whose account is taken off receives no more.
+    ASSERT_EQ(Ask(fake, "/api/updateEmployee", R"({"items":[{"id":"5105","name":")" + U8(u8"赵海涛") + R"(","department_name":")" +
+                                                     U8(u8"杭州总部") + R"(","username":""}]})")->GetChildValue("code"),
+              "0");
+    EXPECT_EQ(Receivers(fake), (std::vector<std::string>{"zhengxm", "linfang", "zhouwb", "demo", "zhangkj"}));
+    ASSERT_EQ(Ask(fake, "/api/deleteEmployee", R"({"items":[{"id":")" + id + R"("}]})")->GetChildValue("code"), "0");
+    EXPECT_EQ(Receivers(fake), (std::vector<std::string>{"zhengxm", "linfang", "demo", "zhangkj"}));
+}
+
 struct Refusal {
     const char* name;
     const char* path;

@@ -122,6 +122,54 @@ TEST(FakeServiceStockRecordsChain, TheLinesStockedInAndOutAreListedWithTheStockL
     EXPECT_EQ(ListedTotal(fake), "30");
 }
 
+// The cotton yarn's row of 历史库存 on a day ("quantity_in quantity_out quantity"), of one batch
+// when one is named.
+std::string HistoryOf(FakeService& fake, const std::string& day, const std::string& batch = std::string())
+{
+    const auto reply = Ask(fake, "/api/queryWMSInventoryHistory",
+                           R"({"customer_id":"3001","number":"SP-1003","query_date":")" + day + R"(")" +
+                               (batch.empty() ? std::string() : R"(,"rz_query_type":"batch")") + "}");
+    const CAPPParamItem* items = reply->FindChild("items");
+    if (items == nullptr)
+        return "none";
+    for (const auto& row : items->children)
+        if (batch.empty() || row->GetChildValue("batch") == batch)
+            return row->GetChildValue("quantity_in") + " " + row->GetChildValue("quantity_out") + " " +
+                   row->GetChildValue("quantity");
+    return "none";
+}
+
+TEST(FakeServiceStockRecordsChain, TheStockHistoryAddsWhatTheDaysStockInsAndOutsMoved)
+{
+    FakeService fake;
+    EXPECT_EQ(HistoryOf(fake, "2026-12-31"), "12 3 23");
+    EXPECT_EQ(HistoryOf(fake, "2026-12-31", "B2612-03"), "none");
+    const std::string in = SaveOrder(fake, "in",
+                                     R"({"number":"SP-1003","name":")" + Utf8Of(u8"棉纱 32S") +
+                                         R"(","quantity":"50","batch":"B2612-03","warehouse_location_code":"B-02-08"})");
+    ASSERT_EQ(Ask(fake, "/api/v1/wms/in/in", R"({"items":[{"id":")" + in + R"(","in_time":"2026-12-30 08:15:00"}]})")
+                  ->GetChildValue("code"),
+              "0");
+    const std::string rowId = fake.RecordStore()
+                                  .Query(kStockRecords, {{"warehouse_location_code", {"B-02-08"}}, {"number", {"SP-1003"}}})
+                                  .front()
+                                  .at("id");
+    const std::string out =
+        SaveOrder(fake, "out", R"({"number":"SP-1003","quantity":"4","wms_goods_stock_id":")" + rowId + R"("})");
+    ASSERT_EQ(Ask(fake, "/api/v1/wms/out/out", R"({"items":[{"id":")" + out + R"(","out_time":"2026-12-30 16:40:00"}]})")
+                  ->GetChildValue("code"),
+              "0");
+    // The goods in all and the new batch on its own; a day before the moves shows none of them.
+    EXPECT_EQ(HistoryOf(fake, "2026-12-31"), "62 7 69");
+    EXPECT_EQ(HistoryOf(fake, "2026-12-31", "B2612-03"), "50 4 46");
+    EXPECT_EQ(HistoryOf(fake, "2026-12-29"), "12 3 23");
+    // Taken back, the moves leave the history.
+    ASSERT_EQ(Ask(fake, "/api/v1/wms/out/unout", R"({"items":[{"id":")" + out + R"("}]})")->GetChildValue("code"), "0");
+    EXPECT_EQ(HistoryOf(fake, "2026-12-31"), "62 3 73");
+    ASSERT_EQ(Ask(fake, "/api/v1/wms/in/unin", R"({"items":[{"id":")" + in + R"("}]})")->GetChildValue("code"), "0");
+    EXPECT_EQ(HistoryOf(fake, "2026-12-31"), "12 3 23");
+}
+
 TEST(FakeServiceStockRecordsChain, AMoveTakesFromItsRowAndAddsAtTheTargetAndIsListed)
 {
     FakeService fake;

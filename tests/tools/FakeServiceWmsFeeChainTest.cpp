@@ -120,6 +120,50 @@ TEST(FakeServiceWmsFeeChain, ARateSavedIsListedDisabledEnabledAndOnceDisabledDel
     EXPECT_EQ(RateDisabled(fake, "5101"), "(none)");
 }
 
+// The ids of the storage rates the bill-type form offers the customer, as the form asks for them.
+std::vector<std::string> OfferedStorageRates(FakeService& fake, const std::string& customer)
+{
+    const auto offered = Ask(fake, "/api/queryWMSRate",
+                             R"({"f_type":"1","t":"1","customer_name":")" + customer + R"(","offset":"0","rows":"20"})");
+    std::vector<std::string> ids;
+    if (const CAPPParamItem* items = offered->FindChild("items"))
+        for (const auto& item : items->children)
+            ids.push_back(item->GetChildValue("id"));
+    return ids;
+}
+
+TEST(FakeServiceWmsFeeChain, TheBillFormOffersTheStorageRatesTheRatePagesStoredAndKeepInForce)
+{
+    FakeService fake;
+    const std::string customer = reinterpret_cast<const char*>(u8"宁波海润电器有限公司");
+    EXPECT_EQ(OfferedStorageRates(fake, customer), (std::vector<std::string>{"5061", "5062"}));
+    // A storage rate of a goods item and a rate of another fee are not the form's.
+    ASSERT_EQ(Ask(fake, "/api/insertWMSRate",
+                  R"({"items":[{"customer_id":"3002","customer_name":")" + customer +
+                      R"(","f_type":"1","fee_name":"storage_fee","c_type":"2","price":"0.3"}]})")
+                  ->GetChildValue("code"),
+              "0");
+    ASSERT_EQ(Ask(fake, "/api/insertWMSRate",
+                  R"({"items":[{"customer_id":"3002","customer_name":")" + customer +
+                      R"(","f_type":"1","fee_name":"storage_fee","c_type":"3","number":"SP-1001","price":"0.3"}]})")
+                  ->GetChildValue("code"),
+              "0");
+    ASSERT_EQ(Ask(fake, "/api/insertWMSRate",
+                  R"({"items":[{"customer_id":"3002","customer_name":")" + customer +
+                      R"(","f_type":"2","fee_name":"unloading_fee","c_type":"1","price":"9"}]})")
+                  ->GetChildValue("code"),
+              "0");
+    EXPECT_EQ(OfferedStorageRates(fake, customer), (std::vector<std::string>{"5061", "5062", "5101"}));
+    // Disabled, a rate is offered no more; enabled again, it is.
+    ASSERT_EQ(Ask(fake, "/api/disableWMSRate", R"({"items":[{"id":"5061"}]})")->GetChildValue("code"), "0");
+    EXPECT_EQ(OfferedStorageRates(fake, customer), (std::vector<std::string>{"5062", "5101"}));
+    ASSERT_EQ(Ask(fake, "/api/enableWMSRate", R"({"items":[{"id":"5061"}]})")->GetChildValue("code"), "0");
+    EXPECT_EQ(OfferedStorageRates(fake, customer), (std::vector<std::string>{"5061", "5062", "5101"}));
+    // A customer without storage rates of its own is offered none.
+    EXPECT_EQ(OfferedStorageRates(fake, reinterpret_cast<const char*>(u8"杭州天禾电器有限公司")),
+              std::vector<std::string>{});
+}
+
 TEST(FakeServiceWmsFeeChain, RateRefusalsOfEveryKindChangeNothing)
 {
     const struct {
@@ -156,7 +200,7 @@ TEST(FakeServiceWmsFeeChain, EveryNewStandInStartsTheRatesFromTheSamples)
     FakeService second;
     EXPECT_EQ(RateDisabled(second, "5001"), "0");
     EXPECT_EQ(RateDisabled(second, "5058"), "1");
-    EXPECT_EQ(Rates(second).Query(kWmsRateRecords, {}).size(), 60u);
+    EXPECT_EQ(Rates(second).Query(kWmsRateRecords, {}).size(), 62u);
     // The sample's rates carry what their editor shows.
     EXPECT_EQ(Rates(second).Find(kWmsRateRecords, "5001")->at("rate_no"), "FL5001");
 }

@@ -6,6 +6,9 @@
 #include "tests/walkthrough/Walkthrough.h"
 #include "tests/walkthrough/WaybillWalkSteps.h"
 
+#include "tests/support/FakeRecordTables.h"
+#include "tests/support/StoreReplies.h"
+
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "platform/base/CodePage.h"
 #include "platform/testing/TestSeams.h"
@@ -15,8 +18,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace operating_expense_walk
 {
@@ -52,19 +57,29 @@ void SheetTypeCell(Walkthrough& w, HWND grid, const std::string& rowText, const 
     w.Key(VK_RETURN);
 }
 
-// The sheet's number as its header shows it once stored ("YY2612" and the sheet's id).
+// The sheet's number as its header shows it once stored: the service's, "YY" with the day and a
+// serial.
 std::string SheetNumber(Walkthrough& w, HWND sheet)
 {
     std::string number;
     if (w.WaitFor([&] {
             for (const Spot& spot : w.Texts())
-                if (w.Root(spot.window) == sheet && spot.text.rfind("YY2612", 0) == 0 && spot.text.size() > 6)
+                if (w.Root(spot.window) == sheet && spot.text.rfind("YY", 0) == 0 && spot.text.size() == 12)
                     number = spot.text;
             return !number.empty();
         }))
         return number;
     ADD_FAILURE() << "the sheet shows no number";
     return std::string();
+}
+
+// The stored sheet of that number, as the service holds it.
+FakeRecordStore::Record StoredSheet(Walkthrough& w, const std::string& number)
+{
+    const std::vector<FakeRecordStore::Record> held =
+        w.Service().RecordStore().Query(kOperatingExpenseSheets, {{"number", {number}}});
+    EXPECT_EQ(held.size(), 1u) << number;
+    return held.empty() ? FakeRecordStore::Record{} : held.front();
 }
 
 std::unique_ptr<CAPPParamItem> SheetSent(const FakeCall& call)
@@ -109,12 +124,16 @@ TEST(OperatingExpenseWalk, AStoredSheetShowsItsLinesAndIsUpdatedAfterModify)
         const std::string number = SheetNumber(w, sheet);
         ASSERT_FALSE(number.empty());
         w.ExpectGone("高速通行费", sheet);
+        const FakeRecordStore::Record held = StoredSheet(w, number);
+        const std::string id = store_replies::Field(held, "id");
+        ASSERT_FALSE(id.empty());
+        EXPECT_DOUBLE_EQ(std::atof(store_replies::Field(held, "amount").c_str()), 1100);
         w.Click("退出", sheet);
         w.ExpectGone("费用录入:");
 
         // Opened again by its id: its lines and total, locked until 修改.
         w.MarkCalls();
-        OpenSheet(number.substr(6));
+        OpenSheet(id);
         sheet = w.ExpectWindow("运营费用");
         ASSERT_NE(sheet, nullptr);
         (void)w.ExpectCall("/api/queryTransportExpense");
@@ -140,7 +159,7 @@ TEST(OperatingExpenseWalk, AStoredSheetShowsItsLinesAndIsUpdatedAfterModify)
         const auto again = SheetSent(updated);
         const CAPPParamItem* stored = again->FindChild("items")->FindChild("item");
         ASSERT_NE(stored, nullptr);
-        EXPECT_EQ("YY2612" + stored->GetChildValue("id"), number) << updated.json;
+        EXPECT_EQ(stored->GetChildValue("id"), id) << updated.json;
         const CAPPParamItem* storedLines = stored->FindChild("DISPATCH_EXPENSE");
         ASSERT_NE(storedLines, nullptr) << updated.json;
         ASSERT_EQ(storedLines->children.size(), 2u) << updated.json;
@@ -149,6 +168,8 @@ TEST(OperatingExpenseWalk, AStoredSheetShowsItsLinesAndIsUpdatedAfterModify)
         EXPECT_NE(updated.json.find(R"("amount":"30")"), std::string::npos) << updated.json;
         EXPECT_EQ(w.Service().CallsTo("/api/insertTransportExpense").size(), 1u);
         w.Expect("保存信息成功!");
+        // The service keeps the changed line and the sheet's new total under the same number.
+        EXPECT_DOUBLE_EQ(std::atof(store_replies::Field(StoredSheet(w, number), "amount").c_str()), 1110);
         w.SavePng(sheet, "operating-expense-updated");
         w.Click("退出", sheet);
     });

@@ -3,6 +3,7 @@
 // counter's own row nor a row without a field; the changes a user makes to an order are there
 // in the order they were made.
 
+#include "tests/walkthrough/ChangeCountSteps.h"
 #include "tests/walkthrough/WalkScreen.h"
 #include "tests/walkthrough/WaybillWalkSteps.h"
 #include "tests/walkthrough/Walkthrough.h"
@@ -14,25 +15,6 @@
 
 namespace torder_change_log_walk
 {
-
-// Drags the grid's horizontal thumb right, step by step, until the text shows in the grid.
-bool ScrollGridTo(Walkthrough& w, HWND grid, const std::string& text)
-{
-    RECT r{};
-    w.WaitUntil([&] { return GetWindowRect(grid, &r) != FALSE; });
-    POINT thumb{r.left + 60, r.bottom - 8};
-    namespace seam = platform::test;
-    for (int step = 0; step < 60 && !w.Find(text, grid); ++step) {
-        const POINT from = thumb;
-        const POINT to{from.x + 30, from.y};
-        seam::PostToUi([from] { seam::ScreenMouseDown(from); });
-        seam::PostToUi([to] { seam::ScreenMouseMove(to, true); });
-        seam::PostToUi([to] { seam::ScreenMouseUp(to); });
-        w.WaitUntil([] { return true; });
-        thumb = to;
-    }
-    return static_cast<bool>(w.Find(text, grid));
-}
 
 // Shows: a double click on a T order's 修改 count opens its change log by field
 TEST(TOrderChangeLogWalk, TheChangeCountOpensTheOrdersChangesByField)

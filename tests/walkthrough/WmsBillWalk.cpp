@@ -154,7 +154,7 @@ TEST(WmsBillWalk, BillsAreVerifiedOpenedSavedAndCreatedWithARate)
         w.MarkCalls();
         w.Click("确定", form);
         const FakeCall insert = w.ExpectCall("/api/insertWMSBill");
-        for (const char* field : {"\"bill_type\":\"1\"", "\"wms_rate_id\":\"5902\"",
+        for (const char* field : {"\"bill_type\":\"1\"", "\"wms_rate_id\":\"5062\"",
                                   "\"warehouse_name\":\"萧山一号仓\"", "\"customer_name\":\"宁波海润电器有限公司\""})
             EXPECT_TRUE(BillSends(insert, field)) << field << "\n" << insert.json;
         // The new bill joins the list.
@@ -171,6 +171,63 @@ TEST(WmsBillWalk, BillsAreVerifiedOpenedSavedAndCreatedWithARate)
         w.SavePng(approvers, "wms-bill-approvers");
         w.Key(VK_ESCAPE);
         w.ExpectGone("审批权限设置");
+    });
+}
+
+// Shows: a storage rate changed to 按箱型 on 仓储费率管理 is the rate the new bill's 计费方式 offers
+TEST(WmsBillWalk, TheBillFormOffersAStorageRateAsTheRatePageChangedIt)
+{
+    UseWalkScreen(1600, 900);
+    Walkthrough walk;
+    walk.Run([](Walkthrough& w) {
+        w.LogIn("storekeeper");
+        OpenFarTile(w, "仓储费率管理");
+        HWND rates = w.Grid("FL5062");
+        ASSERT_NE(rates, nullptr);
+        ExpectIdle(w, rates);
+        w.ExpectInRow(rates, RowOf(w, rates, "FL5062"), "宁波海润电器有限公司");
+        // 宁波海润's storage rate by the piece becomes one by the box type.
+        w.MarkCalls();
+        w.DoubleClickAt(w.Rows(rates)[RowOf(w, rates, "FL5062")].cells[2].Centre());
+        const HWND rate = w.ExpectWindow("合同明细");
+        (void)w.ExpectCall("/api/queryWMSRate");
+        w.Expect("按件数", rate);
+        w.Click("修改", rate);
+        w.ChooseFromDropDown(rate, "计费方式:", "按箱型");
+        w.MarkCalls();
+        w.Click("保存", rate);
+        const FakeCall save = w.ExpectCall("/api/updateWMSRate");
+        EXPECT_TRUE(BillSends(save, "\"id\":\"5062\"")) << save.json;
+        EXPECT_TRUE(BillSends(save, "\"c_type\":\"4\"")) << save.json;
+        w.Click("退出", rate);
+        w.ExpectGone("合同明细");
+
+        // The bill-type form of a new storage bill for 宁波海润 offers that rate as changed.
+        w.MarkCalls();
+        OpenFarTile(w, "仓储账单");
+        w.ExpectCall("/api/queryWMSBill");
+        HWND bills = w.Grid("CB202611001");
+        ASSERT_NE(bills, nullptr);
+        ExpectIdle(w, bills);
+        w.Click("新建", w.Root(bills));
+        w.ExpectWindow("客户选择");
+        HWND customers = w.Grid("宁波海润电器有限公司");
+        ASSERT_NE(customers, nullptr);
+        ExpectIdle(w, customers);
+        w.DoubleClickAt(w.Rows(customers)[RowOf(w, customers, "宁波海润电器有限公司")].cells[1].Centre());
+        const HWND form = w.ExpectWindow("创建仓储账单类型");
+        ChooseInBillForm(w, form, "仓库名称:", "萧山一号仓");
+        w.MarkCalls();
+        ChooseInBillForm(w, form, "账单类型:", "仓储费");
+        (void)w.ExpectCall("/api/queryWMSRate");
+        ChooseInBillForm(w, form, "计费方式:", "按箱型");
+        w.SavePng(form, "wms-bill-changed-rate");
+        w.MarkCalls();
+        w.Click("确定", form);
+        const FakeCall insert = w.ExpectCall("/api/insertWMSBill");
+        for (const char* field : {"\"bill_type\":\"1\"", "\"wms_rate_id\":\"5062\"",
+                                  "\"customer_name\":\"宁波海润电器有限公司\""})
+            EXPECT_TRUE(BillSends(insert, field)) << field << "\n" << insert.json;
     });
 }
 

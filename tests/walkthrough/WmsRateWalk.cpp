@@ -2,6 +2,7 @@
 // and saved by its id, the list showing the new price; 停用 disabling the current rate; 新建
 // asking for the customer first and starting the form with that customer.
 
+#include "tests/walkthrough/ChangeCountSteps.h"
 #include "tests/walkthrough/FarTile.h"
 #include "tests/walkthrough/WalkScreen.h"
 #include "tests/walkthrough/WaybillWalkSteps.h"
@@ -99,6 +100,51 @@ TEST(WmsRateWalk, RatesAreListedChangedDisabledAndStartedForACustomer)
         w.SavePng(fresh, "wms-rate-new");
         w.Click("退出", fresh);
         w.ExpectGone("合同明细");
+    });
+}
+
+// Shows: a rate's price changed in its form is in its change log, opened from the 修改 count of its row
+TEST(WmsRateWalk, APriceChangedInTheFormIsInTheRatesChangeLog)
+{
+    UseWalkScreen(1600, 900);
+    Walkthrough walk;
+    walk.Run([](Walkthrough& w) {
+        w.LogIn("storekeeper");
+        OpenFarTile(w, "仓储费率管理");
+        HWND grid = w.Grid("FL5003");
+        ASSERT_NE(grid, nullptr);
+        ExpectIdle(w, grid);
+        w.MarkCalls();
+        w.DoubleClickAt(w.Rows(grid)[RowOf(w, grid, "FL5003")].cells[2].Centre());
+        const HWND form = w.ExpectWindow("合同明细");
+        (void)w.ExpectCall("/api/queryWMSRate");
+        w.Expect("1.5", form);
+        w.Click("修改", form);
+        w.TypeInto("单价:", "1.8");
+        w.MarkCalls();
+        w.Click("保存", form);
+        (void)w.ExpectCall("/api/updateWMSRate");
+        (void)w.ExpectCall("/api/queryWMSRate");
+        w.Click("退出", form);
+        w.ExpectGone("合同明细");
+
+        // The row's 修改 count opens the rate's change log: the price as it was and as saved.
+        ExpectIdle(w, grid);
+        w.MarkCalls();
+        ASSERT_TRUE(OpenChangeCount(w, grid, "FL5003")) << "no change-count column";
+        const FakeCall query = w.ExpectCall("/api/queryOpLog");
+        for (const char* part : {R"("table_name":"WMS_RATE")", R"("table_id":"5003")", R"("op_type":"update")"})
+            EXPECT_NE(query.json.find(part), std::string::npos) << query.json;
+        HWND log = w.Root(w.Expect("修改时间").window);
+        w.Expect("仓储费率修改记录", log);
+        HWND list = w.Grid("1.8");
+        ASSERT_NE(list, nullptr);
+        // Only the price changed: one line, not the counter's own.
+        w.ExpectRows(list, 1);
+        w.ExpectInRow(list, RowOf(w, list, "1.8"), "1.5");
+        w.Expect("单价", list);
+        w.ExpectGone("update_count", log);
+        w.SavePng(log, "wms-rate-change-log");
     });
 }
 

@@ -142,8 +142,11 @@ TEST_F(WmsRateSettingsTest, ADialogWithoutACustomerAsksForOneFirst)
         (void)grid->SetCurSel(1);
         picker->OnCommandId(0, 1911);
     });
-    auto rates = OpenRates({{"t", "1"}}, 2);
+    // NB's rates, its two storage rates among them.
+    auto rates = OpenRates({{"t", "1"}}, 4);
     EXPECT_EQ(SentField("/api/queryWMSRate", "customer_id"), "3002");
+    for (const char* id : {"5056", "5061", "5062"})
+        EXPECT_NE(RateRow(*rates->GetMainListControl(), id), 0) << id;
     EXPECT_EQ(rates->FindItem("customer_name")->GetValue(), "NB");
 }
 
