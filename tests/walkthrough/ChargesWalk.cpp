@@ -38,22 +38,6 @@ FakeCall ChargeAnswerYes(Walkthrough& w, HWND grid, const std::string& button, c
     return w.ExpectCall(path);
 }
 
-// Opens the drop-down of the left field whose right neighbour carries the caption (its arrow at
-// the end of the box, just left of that caption's cell) and clicks the entry.
-void ChooseLeftOf(Walkthrough& w, HWND editor, const std::string& rightCaption, const std::string& entry)
-{
-    const Spot right = w.Expect(rightCaption, editor);
-    for (int attempt = 0; attempt < 3; ++attempt) {
-        w.ClickAt(POINT{right.box.right - 98, (right.box.top + right.box.bottom) / 2});
-        EXPECT_TRUE(w.WaitUntilDone());
-        if (const Spot shown = w.Find(entry)) {
-            w.ClickAt(shown.Centre());
-            return;
-        }
-    }
-    ADD_FAILURE() << "no list offers " << platform::GbkToUtf8String(entry);
-}
-
 // Shows: 应收管理 voids, deletes, verifies and recalculates charges, enters one priced by rate and opens one
 TEST(ChargesWalk, ChargesAreInvalidatedRecalculatedVerifiedEnteredAndOpened)
 {
@@ -134,8 +118,11 @@ TEST(ChargesWalk, ChargesAreInvalidatedRecalculatedVerifiedEnteredAndOpened)
         w.Click("新建", w.Root(grid));
         const HWND editor = w.ExpectWindow("费用信息");
         w.ExpectCall("/api/queryOrderRFee");
-        // The fee items' list shows code and name side by side.
-        ChooseLeftOf(w, editor, "费用名称:", "packing_fee | 包装费");
+        // A fee is picked by its code among the fee items; the box takes the code, and the
+        // name beside it follows. Its arrow stands at the box's end, just left of 费用名称.
+        const Spot byName = w.Expect("费用名称:", editor);
+        w.ChooseFromDropDownAt(editor, "费用代码:", POINT{byName.box.right - 98, byName.Centre().y}, "packing_fee");
+        w.Expect("包装费", editor);
         w.TypeInto("计费数量:", "10");
         w.TypeInto("费率:", "2.5");
         w.TypeInto("备注:", "临时包装");

@@ -40,29 +40,45 @@ void TypeCell(Walkthrough& w, HWND grid, const std::string& rowText, const std::
     w.Key(VK_RETURN);
 }
 
-// Opens the supplier cell's drop-down by its key and clicks the entry; a press on another
+// Opens the supplier cell's drop-down by its key and clicks the entry, until the cell's box shows
+// it (a list that closed under the click is opened again, as a person would); a press on another
 // row's plain cell then closes the cell (Enter would move on to the next cell, far right).
 void PickSupplier(Walkthrough& w, HWND grid, const std::string& rowText, const std::string& otherRowText,
                   const std::string& supplier)
 {
     OpenCell(w, grid, rowText, "司机", "供应商");
-    w.Key(VK_DOWN);
     HWND page = w.Root(grid);
-    Spot entry;
-    (void)w.WaitFor([&] {
+    const Spot cell = w.CellOf(grid, rowText, "供应商");
+    const auto taken = [&] {
         for (const Spot& spot : w.Texts())
-            if (spot.text == supplier && spot.window != nullptr && w.Root(spot.window) != page) {
-                entry = spot;
+            if (spot.text == supplier && spot.window != nullptr && w.Root(spot.window) == page &&
+                spot.Centre().y >= cell.box.top && spot.Centre().y <= cell.box.bottom &&
+                spot.box.left >= cell.box.left - 4 && spot.box.left < cell.box.right)
                 return true;
-            }
         return false;
-    });
-    if (!entry) {
+    };
+    bool chosen = false;
+    for (int opened = 0; opened < 5 && !chosen; ++opened) {
+        w.Key(VK_DOWN);
+        Spot entry;
+        (void)w.WaitFor([&] {
+            for (const Spot& spot : w.Texts())
+                if (spot.text == supplier && spot.window != nullptr && w.Root(spot.window) != page) {
+                    entry = spot;
+                    return true;
+                }
+            return false;
+        });
+        if (!entry)
+            break;
+        w.ClickAt(entry.Centre());
+        chosen = w.WaitFor(taken, 2000);
+    }
+    if (!chosen) {
         w.SavePng(page, "fee-cell-no-supplier");
-        ADD_FAILURE() << "the supplier cell offers no " << platform::GbkToUtf8String(supplier);
+        ADD_FAILURE() << "the supplier cell does not take " << platform::GbkToUtf8String(supplier);
         return;
     }
-    w.ClickAt(entry.Centre());
     w.LetDoubleClickTimePass();
     w.ClickAt(w.CellOf(grid, otherRowText, "司机").Centre());
 }

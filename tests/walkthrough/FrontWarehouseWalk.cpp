@@ -9,6 +9,7 @@
 #include "tests/walkthrough/GridCells.h"
 #include "tests/walkthrough/SampleWorkbook.h"
 #include "tests/walkthrough/WalkPictureChecks.h"
+#include "tests/walkthrough/WalkReading.h"
 #include "tests/walkthrough/WaybillWalkSteps.h"
 #include "tests/walkthrough/Walkthrough.h"
 
@@ -121,14 +122,21 @@ TEST(FrontWarehouseWalk, FrontWarehousesAreEnteredChangedAndDeletedUnlessEnabled
         walk_picture::ExpectBesideCaption(w, editor, "编码:", "QZ005");
         walk_picture::ExpectButtonClear(w, editor, "保存");
         walk_picture::ExpectTextsInside(w, editor);
+        // The service is slow to answer: while the save is on its way the form takes no typing,
+        // as its answer fills the form again.
+        w.Service().HoldAnswers("/api/insertWMSFront");
         w.Click("保存", editor);
         const FakeCall inserted = w.ExpectCall("/api/insertWMSFront");
+        const HWND address = EditBoxBeside(w, editor, "地址:").window;
+        EXPECT_TRUE(w.WaitUntil([address] { return (GetWindowLong(address, GWL_STYLE) & ES_READONLY) != 0; }))
+            << "地址 takes typing while the save is on its way";
+        w.Service().ReleaseAnswers();
         for (const char* sent : {R"("front_number":"QZ005")", R"("front_name":"临平前置仓")", R"("lng":"120.3010")",
                                  R"("lat":"30.4190")", R"("department_id":"7")"})
             EXPECT_TRUE(FrontSends(inserted, sent)) << platform::GbkToUtf8String(sent) << "\n" << inserted.json;
         EXPECT_TRUE(w.WaitUntil([&w] { return !WmsFrontRow(w.Service().RecordStore(), "QZ005").empty(); }));
-        // Saved, it has an id: the next save changes it.
-        ExpectIdle(w, editor);
+        // Saved, it has an id: the next save changes it, once the answer offers 修改.
+        w.ExpectEnabled("修改", editor);
         w.Click("修改", editor);
         w.TypeInto("地址:", "杭州市临平区迎宾路66号");
         w.MarkCalls();

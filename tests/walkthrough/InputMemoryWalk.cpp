@@ -33,39 +33,13 @@ std::vector<std::string> MemoryWalkLocalGoods()
     return ids;
 }
 
-// The spot of an entry of the open drop-down: a text on a window of neither of the dialogs.
-Spot MemoryWalkDropEntry(Walkthrough& w, const std::string& text, HWND box, HWND editor)
-{
-    for (const Spot& spot : w.Texts())
-        if (spot.text == text && spot.window != nullptr && w.Root(spot.window) != box &&
-            w.Root(spot.window) != editor)
-            return spot;
-    return Spot();
-}
-
-// Opens the kind drop-down and picks the entry, turning the wheel over the list until it shows.
-void MemoryWalkChooseKind(Walkthrough& w, HWND box, HWND editor, const std::string& entry)
+// Opens the kind drop-down by the arrow at the box's right end and picks the entry (the list's
+// wheel turned until it shows), waiting until the box shows it.
+void MemoryWalkChooseKind(Walkthrough& w, HWND box, const std::string& entry)
 {
     const Spot shown = w.Expect("发货单位", box);
     w.SavePng(box, "memory-open");
-    // The arrow at the box's right end opens the list.
-    w.ClickAt(POINT{shown.box.left + 120, shown.Centre().y});
-    Spot first;
-    (void)w.WaitFor([&] { return static_cast<bool>(first = MemoryWalkDropEntry(w, "发货联系人", box, editor)); });
-    ASSERT_TRUE(first) << "the kinds did not drop down";
-    // Only the list that dropped down: the pages behind show the same words as column heads.
-    const HWND drop = w.Root(first.window);
-    const auto inDrop = [&] {
-        for (const Spot& spot : w.Texts())
-            if (spot.text == entry && spot.window != nullptr && w.Root(spot.window) == drop)
-                return spot;
-        return Spot();
-    };
-    Spot found;
-    for (int turns = 0; turns < 12 && !(found = inDrop()); ++turns)
-        w.Wheel(first.Centre(), -120);
-    ASSERT_TRUE(found) << "no entry " << platform::GbkToUtf8String(entry);
-    w.ClickAt(found.Centre());
+    w.ChooseFromDropDownAt(box, "记忆类型:", POINT{shown.box.left + 120, shown.Centre().y}, entry);
 }
 
 bool MemoryWalkHas(const std::vector<std::string>& ids, const char* id)
@@ -91,7 +65,7 @@ TEST(InputMemoryWalk, RememberedGoodsOfTheWaybillFormAreListedAndForgotten)
         ASSERT_NE(box, editor);
         w.Expect("记忆维护", box);
         w.Expect("发货单位", box);
-        MemoryWalkChooseKind(w, box, editor, "货物名称");
+        MemoryWalkChooseKind(w, box, "货物名称");
         w.Expect("货物名称", box);
         // Nothing is asked before 查询.
         EXPECT_EQ(w.Service().CallsTo("/api/queryMemory").size(), before);

@@ -25,31 +25,6 @@ void TransferExpectBeside(Walkthrough& w, HWND top, const std::string& caption, 
     ADD_FAILURE() << platform::GbkToUtf8String(caption) << " reads " << platform::GbkToUtf8String(shown);
 }
 
-// Opens the drop-down right of the caption and picks the entry whose first field reads so (a
-// record's drop-down shows several fields in a line).
-void TransferChoose(Walkthrough& w, HWND top, const std::string& caption, const std::string& entry)
-{
-    const Spot label = w.Expect(caption, top);
-    w.ClickAt(POINT{label.box.right + 30, label.Centre().y});
-    w.Key(VK_DOWN);
-    Spot found;
-    (void)w.WaitFor([&] {
-        for (const Spot& spot : w.Texts())
-            if (spot.window != nullptr && w.Root(spot.window) != top && spot.text.rfind(entry, 0) == 0) {
-                found = spot;
-                return true;
-            }
-        return false;
-    });
-    if (!found) {
-        w.SavePng(top, "transfer-no-entry");
-        ADD_FAILURE() << "no entry " << platform::GbkToUtf8String(entry) << " under "
-                      << platform::GbkToUtf8String(caption);
-        return;
-    }
-    w.ClickAt(found.Centre());
-}
-
 bool Sent(const FakeCall& call, const char* field)
 {
     return call.json.find(platform::GbkToUtf8String(field)) != std::string::npos;
@@ -74,13 +49,13 @@ TEST(TransferOrderWalk, OutsourcingAWaybillSavesTheTransferOrderWithItsCarrierAn
         w.SavePng(editor, "transfer-new");
 
         w.MarkCalls();
-        TransferChoose(w, editor, "承运单位", "浙江安吉物流有限公司");
+        w.ChooseFromDropDown(editor, "承运单位", "浙江安吉物流有限公司");
         // A bound carrier brings its phones and offers its company's stations.
         w.Expect("0572-5123366", editor);
         const FakeCall stations = w.ExpectCall("/api/queryDepartmentInfo");
         EXPECT_TRUE(Sent(stations, R"("company_id":"2001")")) << stations.json;
-        TransferChoose(w, editor, "发货网点", "安吉物流杭州站");
-        TransferChoose(w, editor, "目的网点", "安吉物流宁波站");
+        w.ChooseFromDropDown(editor, "发货网点", "安吉物流杭州站");
+        w.ChooseFromDropDown(editor, "目的网点", "安吉物流宁波站");
         w.Expect("0574-87651234", editor);
         // The freight makes the total, which the monthly settlement takes whole.
         w.TypeIntoBox(EditBoxBeside(w, editor, "运　　费"), "75");

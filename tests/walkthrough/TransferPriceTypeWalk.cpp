@@ -27,23 +27,16 @@ Spot PriceTypeEntry(Walkthrough& w, HWND top, const std::string& text)
     return found;
 }
 
-// Opens the drop-down right of the caption and picks the entry that starts so.
-void PriceTypeChooseParty(Walkthrough& w, HWND top, const std::string& caption, const std::string& entry)
+// 外包 on the first waybill of 运单管理: the new outsourcing editor, its waybill in.
+HWND OpenOutsourcing(Walkthrough& w)
 {
-    const Spot label = w.Expect(caption, top);
-    w.ClickAt(POINT{label.box.right + 30, label.Centre().y});
-    w.Key(VK_DOWN);
-    Spot found;
-    (void)w.WaitFor([&] {
-        for (const Spot& spot : w.Texts())
-            if (spot.window != nullptr && w.Root(spot.window) != top && spot.text.rfind(entry, 0) == 0) {
-                found = spot;
-                return true;
-            }
-        return false;
-    });
-    ASSERT_TRUE(found) << "no entry " << platform::GbkToUtf8String(entry);
-    w.ClickAt(found.Centre());
+    HWND grid = OpenWaybills(w);
+    w.ClickAt(w.Rows(grid)[RowOf(w, grid, "HZ2612170001")].cells.front().Centre());
+    w.Click("外包");
+    HWND editor = w.ExpectForm("新建外包单");
+    // The waybill's 37.5 kg are the transfer's weight.
+    w.Expect("37.5", editor);
+    return editor;
 }
 
 // Waits until the box right of the caption reads the text.
@@ -63,12 +56,7 @@ TEST(TransferPriceTypeWalk, TheWayOfPricingIsPickedFromItsDropDownAndTheFreightF
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
     walk.Run([](Walkthrough& w) {
-        HWND grid = OpenWaybills(w);
-        w.ClickAt(w.Rows(grid)[RowOf(w, grid, "HZ2612170001")].cells.front().Centre());
-        w.Click("外包");
-        HWND editor = w.ExpectForm("新建外包单");
-        // The waybill's 37.5 kg are the transfer's weight.
-        w.Expect("37.5", editor);
+        HWND editor = OpenOutsourcing(w);
 
         // A click on the box opens its list: every way of pricing the service names.
         const Spot label = w.Expect("计价方式", editor);
@@ -101,13 +89,44 @@ TEST(TransferPriceTypeWalk, TheWayOfPricingIsPickedFromItsDropDownAndTheFreightF
         PriceTypeExpectBeside(w, editor, "运　　费", "6");
 
         // 保存 sends the way chosen by its code, once the carrier and its stations are in.
-        PriceTypeChooseParty(w, editor, "承运单位", "浙江安吉物流有限公司");
-        PriceTypeChooseParty(w, editor, "发货网点", "安吉物流杭州站");
-        PriceTypeChooseParty(w, editor, "目的网点", "安吉物流宁波站");
+        w.ChooseFromDropDown(editor, "承运单位", "浙江安吉物流有限公司");
+        w.ChooseFromDropDown(editor, "发货网点", "安吉物流杭州站");
+        w.ChooseFromDropDown(editor, "目的网点", "安吉物流宁波站");
         w.MarkCalls();
+        w.ExpectEnabled("保存", editor);
         w.Click("保存", editor);
         const FakeCall save = w.ExpectCall("/api/insertRZTransferOrder");
         EXPECT_NE(save.json.find(R"("price_type":"piece")"), std::string::npos) << save.json;
+    });
+}
+
+// Shows: the outsourcing editor offers 保存 only once the carrier's station lists are in
+TEST(TransferPriceTypeWalk, SaveWaitsForTheCarriersStationLists)
+{
+    Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
+    walk.Run([](Walkthrough& w) {
+        HWND editor = OpenOutsourcing(w);
+        w.ExpectEnabled("保存", editor);
+        // The service is slow with the carrier company's branches: a list still out may yet
+        // empty a station chosen from the one before it.
+        w.Service().HoldAnswers("/api/queryDepartmentInfo");
+        w.ChooseFromDropDown(editor, "承运单位", "浙江安吉物流有限公司");
+        w.ExpectDisabled("保存", editor);
+        w.ExpectDisabled("保存并退出", editor);
+        // Neither does F2 save meanwhile.
+        w.MarkCalls();
+        w.Key(VK_F1 + 1);
+        w.Service().ReleaseAnswers();
+        w.ExpectEnabled("保存", editor);
+        ASSERT_TRUE(w.WaitUntilDone());
+        EXPECT_TRUE(w.Service().CallsTo("/api/insertRZTransferOrder").empty());
+
+        w.ChooseFromDropDown(editor, "发货网点", "安吉物流杭州站");
+        w.ChooseFromDropDown(editor, "目的网点", "安吉物流宁波站");
+        w.Click("保存", editor);
+        const FakeCall save = w.ExpectCall("/api/insertRZTransferOrder");
+        for (const char* sent : {R"("dispatch_station_name":"安吉物流杭州站")", R"("dest_station_name":"安吉物流宁波站")"})
+            EXPECT_TRUE(SendsText(save, sent)) << platform::GbkToUtf8String(sent) << "\n" << save.json;
     });
 }
 

@@ -1077,15 +1077,20 @@ void Walkthrough::ChooseFromDropDownBox(HWND top, const Spot& box, const std::st
 
 Spot Walkthrough::ScrollListTo(HWND top, const std::string& entry)
 {
+    // The list is the first window over the dialog; the same text on a window further down (a
+    // column head of the page under the dialog) is not an entry.
+    HWND listRoot = nullptr;
     const auto inList = [&](bool any) {
         for (const Spot& spot : Texts())
-            if (spot.window != nullptr && Root(spot.window) != top && (any || spot.text.rfind(entry, 0) == 0))
+            if (spot.window != nullptr && Root(spot.window) != top &&
+                (listRoot == nullptr || Root(spot.window) == listRoot) && (any || spot.text.rfind(entry, 0) == 0))
                 return spot;
         return Spot{};
     };
     const Spot list = inList(true);
     if (!list)
         return Spot{};
+    listRoot = Root(list.window);
     // Down first, then back up: the list may open at a choice below the entry.
     for (int delta : {-120, 120})
         for (int turn = 0; turn < 20 && !g_programEnded; ++turn) {

@@ -3,6 +3,8 @@
 #include "Tavo/controls/ItemWindow.h"
 #include "Tavo/controls/combo/MyComboBox.h"
 #include "Tavo/core/Session.h"
+#include "Tavo/framework/dialog/APPRequestIdentity.h"
+#include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
@@ -110,6 +112,49 @@ void CRZTMSTransferBaseDlg::SendOilCardSearch()
     (void)SendQuery("/api/queryOilCard", "oil_card_number", &params, 0, 50, 3);
 }
 
+bool CRZTMSTransferBaseDlg::IsComboListTag(const std::string& tag)
+{
+    return tag == "carrier_name" || tag == "dispatch_station_name" || tag == "dest_station_name";
+}
+
+int CRZTMSTransferBaseDlg::PostRequest(int seq, const char* api, const char* tag, int flags, CAPPParamItem* params,
+                                       int offset, int rows)
+{
+    const int sent = CRZBaseDlg::PostRequest(seq, api, tag, flags, params, offset, rows);
+    if (sent == 0 && tag != nullptr && IsComboListTag(tag))
+        NoteComboListSent();
+    return sent;
+}
+
+void CRZTMSTransferBaseDlg::FillComboList(const char* tag, const char* fieldName, const char* filterKey,
+                                          const CString& filterValue)
+{
+    FillAddressBookCombo(tag, "transfer", fieldName, filterKey, filterValue, 3);
+    // Online it always asks the service, which answers once, when there is a client to ask.
+    if (!SessionIsOffline() && DialogEnvironment().GetApiClient() != nullptr)
+        NoteComboListSent();
+}
+
+void CRZTMSTransferBaseDlg::NoteComboListSent()
+{
+    if (m_comboListsDue++ == 0 && GetSafeHwnd() != nullptr)
+        UpdateButtons();
+}
+
+int CRZTMSTransferBaseDlg::OnReply(CAPPParamItem* reply)
+{
+    const int cmd = APPRequestIdentity::FromReply(*reply).cmd;
+    // A failed answer ends the wait as well: the user may then type the entry.
+    const bool listCame = m_comboListsDue > 0 && (cmd == kRequestQuery || cmd == kRequestHistory) &&
+                          IsComboListTag(reply->GetChildValue("tag"));
+    if (listCame)
+        --m_comboListsDue;
+    const int handled = CRZBaseDlg::OnReply(reply);
+    if (listCame && m_comboListsDue == 0 && GetSafeHwnd() != nullptr)
+        UpdateButtons();
+    return handled;
+}
+
 void CRZTMSTransferBaseDlg::OnTimer(UINT_PTR nIDEvent)
 {
     if (nIDEvent == kSearchTimer) {
@@ -117,7 +162,7 @@ void CRZTMSTransferBaseDlg::OnTimer(UINT_PTR nIDEvent)
             if (!m_pendingSearchItem.IsEmpty()) {
                 if (CControlItem* item = Field(m_pendingSearchItem.GetString())) {
                     const CString name = m_pendingSearchItem;
-                    FillAddressBookCombo(name.GetString(), "transfer", name.GetString(), name.GetString(), item->GetValue(), 3);
+                    FillComboList(name.GetString(), name.GetString(), name.GetString(), item->GetValue());
                 }
             }
             m_carrierSearchPending = 0;

@@ -5,6 +5,8 @@
 
 #include "Tavo/framework/forms/RZBaseDlg.h"
 
+#include <string>
+
 class CRZTMSTransferBaseDlg : public CRZBaseDlg
 {
   public:
@@ -36,6 +38,16 @@ class CRZTMSTransferBaseDlg : public CRZBaseDlg
     // keep their values (defaults included).
     static void ShowRecordFields(CControlItem& container, const CRZTable& record);
 
+    // The lists of the carrier and station combos are counted from their sending to their reply:
+    // until they are in, a combo may not yet show the entry the user means (a late list empties
+    // the choice made in the one before it).
+    int PostRequest(int seq, const char* api, const char* tag, int flags, CAPPParamItem* params, int offset,
+                    int rows) override;
+    int OnReply(CAPPParamItem* reply) override;
+    // FillAddressBookCombo, its query counted among the combo lists due.
+    void FillComboList(const char* tag, const char* fieldName, const char* filterKey, const CString& filterValue);
+    [[nodiscard]] bool ComboListsDue() const { return m_comboListsDue > 0; }
+
     // The field of the transfer container, null when the form lacks it.
     [[nodiscard]] CControlItem* Field(const char* name) const;
     [[nodiscard]] CString FieldValue(const char* name) const;
@@ -50,6 +62,11 @@ class CRZTMSTransferBaseDlg : public CRZBaseDlg
     DECLARE_MESSAGE_MAP()
 
   private:
+    [[nodiscard]] static bool IsComboListTag(const std::string& tag);
+    // The buttons follow the first list sent.
+    void NoteComboListSent();
     void ApplyNewRecordDefaults();
     void SendOilCardSearch();
+
+    int m_comboListsDue = 0;
 };

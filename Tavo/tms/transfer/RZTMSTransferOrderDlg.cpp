@@ -123,7 +123,7 @@ BOOL CRZTMSTransferOrderDlg::OnInitDialog()
             SetItemValue(kTable, name, value);
             m_record.SetValue(name, value);
         }
-        FillAddressBookCombo("carrier_name", "transfer", "carrier_name", "", CString(), 3);
+        FillComboList("carrier_name", "carrier_name", "", CString());
         QueryOilCards("oil_card_number", "single", "take_back|hold");
     } else {
         ReloadRecord(m_dcMode ? "s_order|fee" : "s_order|fee|s_fee");
@@ -269,8 +269,9 @@ int CRZTMSTransferOrderDlg::OnCommandId(int code, int id)
 {
     if (id == kCmdSave || id == kCmdSaveAndExit) {
         // While a save is on its way a second press neither posts again nor changes what
-        // follows the first.
-        if (!m_saveInFlight) {
+        // follows the first; while a combo's list is out, its box may not yet show the entry
+        // chosen (a key or a post is refused as the button is).
+        if (!m_saveInFlight && !ComboListsDue()) {
             m_closeAfterSave = id == kCmdSaveAndExit ? 1 : 0;
             SaveForm(code, id);
         }
@@ -295,7 +296,7 @@ void CRZTMSTransferOrderDlg::StoreShipperSettings()
 void CRZTMSTransferOrderDlg::SaveForm(int code, int id)
 {
     // One save at a time: a second click while the first is on its way would post the order twice.
-    if (m_saveInFlight)
+    if (m_saveInFlight || ComboListsDue())
         return;
     CRZTMSTransferBaseDlg::SaveForm(code, id);
 }
@@ -408,7 +409,7 @@ void CRZTMSTransferOrderDlg::UpdateButtons()
     EnableItemById(kCmdDamageList, arrived);
     if (CControlItem* statement = Field("statement_number"))
         item_windows::Show(*statement, m_record.GetValue("is_reconciled") == "1");
-    if (m_saveInFlight) {
+    if (m_saveInFlight || ComboListsDue()) {
         EnableItemById(kCmdSave, FALSE);
         EnableItemById(kCmdSaveAndExit, FALSE);
     }

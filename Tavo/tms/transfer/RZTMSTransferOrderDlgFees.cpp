@@ -218,7 +218,7 @@ void CRZTMSTransferOrderDlg::OnCarrierChosen(CControlItem* carrier)
     }
     const CString text = carrier->GetValue();
     if (!text.IsEmpty())
-        FillAddressBookCombo("dispatch_station_name", "transfer", "carrier_origin", "carrier_name", text, 3);
+        FillComboList("dispatch_station_name", "carrier_origin", "carrier_name", text);
     if (Field("dest_station_type") == nullptr || stationType == "carrier")
         QueryDestStations();
 }
@@ -236,7 +236,7 @@ void CRZTMSTransferOrderDlg::QueryDestStations()
         const CString company = entry != nullptr ? entry->GetValue("bind_company_id") : CString();
         if (!IsPositiveIntString(company.str())) {
             if (!text.IsEmpty())
-                FillAddressBookCombo("dest_station_name", "transfer", "carrier_dest", "carrier_name", text, 3);
+                FillComboList("dest_station_name", "carrier_dest", "carrier_name", text);
             return;
         }
         params.SetChildValue("company_id", company.str());

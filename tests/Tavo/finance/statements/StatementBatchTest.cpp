@@ -93,8 +93,9 @@ TEST_F(StatementBatchTest, OneStatementPerNamedCounterpartInEachTable)
             }
             batch->OnCommandId(0, 1911);
         });
-        page->OnCommandId(0, 1545);
+        // Counted before the command: the batch may reach the service before the command returns.
         const size_t posts = fake.CallsTo(c.path).size();
+        page->OnCommandId(0, 1545);
         ASSERT_TRUE(AwaitPost(c.path, posts + 1)) << c.table;
         const SentItems sent = ItemsSentTo(c.path);
         ASSERT_EQ(sent.size(), 2u) << c.table; // the nameless counterpart is left out

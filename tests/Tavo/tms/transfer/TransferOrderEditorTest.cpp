@@ -66,9 +66,11 @@ class TransferOrderEditorTest : public TOrderPageTest
         platform::test::ProcessEvents();
         return editor;
     }
-    // Fills what a save needs, as a user would have.
-    static void FillRequired(CRZTMSTransferOrderDlg& editor)
+    // Fills what a save needs, as a user would have: once the form's lists are in, as 保存 waits
+    // for them.
+    void FillRequired(CRZTMSTransferOrderDlg& editor)
     {
+        EXPECT_TRUE(WaitUntilDone()) << "the form's look-ups stay out";
         for (const auto& [name, value] : {std::pair{"carrier_name", "Acme"}, std::pair{"dispatch_station_name", "A"},
                                           std::pair{"dest_station_name", "B"}, std::pair{"dest_station_type", "site"},
                                           std::pair{"settlement_type", "monthly"}})
