@@ -27,20 +27,20 @@ using Record = FakeRecordStore::Record;
 using store_replies::Field;
 
 const char* const kOrderFees[] = {
-    "freight",      "pickup_fee",   "delivery_fee",   "loading_fee", "package_fee", "upstairs_fee",
-    "warehouse_in_fee", "agent_fee", "customs_fee",   "manage_fee",  "ferry_fee",   "port_fee",
-    "labor_fee",    "storage_fee",  "lift_fee",       "point_fee",   "terminal_fee", "lighterage",
-    "check_fee",    "sign_fee",     "forklift_fee",   "delay_fee",   "fuel_fee",    "bridge_fee",
-    "driver_subsidy", "hotel_fee",  "fixed_fee",      "subsidy",     "total_fee"};
+    "freight",          "pickup_fee",  "delivery_fee", "loading_fee", "package_fee",  "upstairs_fee",
+    "warehouse_in_fee", "agent_fee",   "customs_fee",  "manage_fee",  "ferry_fee",    "port_fee",
+    "labor_fee",        "storage_fee", "lift_fee",     "point_fee",   "terminal_fee", "lighterage",
+    "check_fee",        "sign_fee",    "forklift_fee", "delay_fee",   "fuel_fee",     "bridge_fee",
+    "driver_subsidy",   "hotel_fee",   "fixed_fee",    "subsidy",     "total_fee"};
 
 // What the service keeps for itself on an order: no editor writes it.
-const std::set<std::string> kOrderReadOnly = {"is_verified", "is_closed",        "is_invalid", "is_done",
-                                              "statement_number", "verifier", "verified_date"};
+const std::set<std::string> kOrderReadOnly = {"is_verified",      "is_closed", "is_invalid",   "is_done",
+                                              "statement_number", "verifier",  "verified_date"};
 
 // The order's columns an expense is listed with, as the order holds them now.
-const char* const kOrderColumnsOnExpense[] = {"number",       "order_type", "order_state", "customer_name",
-                                              "origin_station", "dest_station", "goods_name", "piece",
-                                              "weight",       "volume"};
+const char* const kOrderColumnsOnExpense[] = {
+    "number",       "order_type", "order_state", "customer_name", "origin_station",
+    "dest_station", "goods_name", "piece",       "weight",        "volume"};
 
 // The fields an expense save may carry.
 bool IsExpenseField(const std::string& name)
@@ -166,7 +166,8 @@ std::string SaveOrders(FakeRecordStore& store, const CAPPParamItem& params, bool
         const std::optional<Record> held = store.Find(kCustomerOrderRecords, id);
         if (!held)
             return FakeRecordStore::UnknownRecord(kCustomerOrderRecords, id);
-        if (const CAPPParamItem* customer = item->FindChild("customer_name"); customer != nullptr && customer->value.empty())
+        if (const CAPPParamItem* customer = item->FindChild("customer_name");
+            customer != nullptr && customer->value.empty())
             return FakeRecordStore::MissingField(kCustomerOrderRecords, "customer_name");
         if (std::string refused = ChangeRefusal(*held); !refused.empty())
             return refused;
@@ -179,7 +180,8 @@ std::string SaveOrders(FakeRecordStore& store, const CAPPParamItem& params, bool
             for (const char* flag : {"is_verified", "is_closed", "is_invalid", "is_done"})
                 fields[flag] = "0";
             fields["update_count"] = "0";
-            if (std::optional<Record> stored = store.Insert(kCustomerOrderRecords, *store_replies::NodeOf(fields)))
+            if (std::optional<Record> stored =
+                    store.Insert(kCustomerOrderRecords, *store_replies::NodeOf(fields)))
                 saved.push_back(std::move(*stored));
             continue;
         }
@@ -233,11 +235,16 @@ const StoreGuard kUnverified = {"is_verified", "1", false};
 // accepted, doing or done order is verified; an expense is verified while valid and voided while
 // unverified.
 const std::vector<GuardedStep> kSteps = {
-    {{"/api/acceptRZOrder", &kCustomerOrderRecords, {"waiting_accept"}, "accepted", {{"accept_date", "$now"}}},
+    {{"/api/acceptRZOrder",
+      &kCustomerOrderRecords,
+      {"waiting_accept"},
+      "accepted",
+      {{"accept_date", "$now"}}},
      {kValid}},
     {{"/api/unacceptRZOrder", &kCustomerOrderRecords, {"accepted"}, "waiting_accept"}, {kValid, kUnverified}},
     {{"/api/rejectRZOrder", &kCustomerOrderRecords, {"waiting_accept"}, "rejected"}, {kValid}},
-    {{"/api/doneRZOrder", &kCustomerOrderRecords, {"accepted", "doing"}, "done", {{"is_done", "1"}}}, {kValid}},
+    {{"/api/doneRZOrder", &kCustomerOrderRecords, {"accepted", "doing"}, "done", {{"is_done", "1"}}},
+     {kValid}},
     {{"/api/undoneRZOrder", &kCustomerOrderRecords, {"done"}, "accepted", {{"is_done", "0"}}},
      {kValid, kUnverified}},
     {{"/api/translateRZOrder", &kCustomerOrderRecords, {"accepted", "doing"}, "doing"}, {kValid}},
@@ -247,8 +254,16 @@ const std::vector<GuardedStep> kSteps = {
       "1",
       {{"verifier", store_replies::U8(u8"演示账户")}, {"verified_date", "$now"}}},
      {kValid, {"order_state", "waiting_accept", false}, {"order_state", "rejected", false}}},
-    {{"/api/unverifyRZOrder", &kCustomerOrderVerifications, {"1"}, "0", {{"verifier", ""}, {"verified_date", ""}}}},
-    {{"/api/closeRZOrder", &kCustomerOrderClosings, {"0", ""}, "1", {{"closed_remark", "$sent:closed_remark"}}}},
+    {{"/api/unverifyRZOrder",
+      &kCustomerOrderVerifications,
+      {"1"},
+      "0",
+      {{"verifier", ""}, {"verified_date", ""}}}},
+    {{"/api/closeRZOrder",
+      &kCustomerOrderClosings,
+      {"0", ""},
+      "1",
+      {{"closed_remark", "$sent:closed_remark"}}}},
     {{"/api/uncloseRZOrder", &kCustomerOrderClosings, {"1"}, "0", {{"closed_remark", ""}}}},
     {{"/api/invalidRZOrder", &kCustomerOrderInvalidations, {"0", ""}, "1"}, {kUnverified}},
     {{"/api/uninvalidRZOrder", &kCustomerOrderInvalidations, {"1"}, "0"}},
@@ -262,9 +277,10 @@ void CountTranslation(FakeRecordStore& store, const CAPPParamItem& params)
 {
     for (const std::string& id : store_replies::SentIds(params)) {
         const Record order = *store.Find(kCustomerOrderRecords, id);
-        (void)store.Update(kCustomerOrderRecords, id,
-                           Record{{"batch_count", std::to_string(std::atoi(Field(order, "batch_count").c_str()) + 1)},
-                                  {"s_order_number", "YD2612" + id.substr(1)}});
+        (void)store.Update(
+            kCustomerOrderRecords, id,
+            Record{{"batch_count", std::to_string(std::atoi(Field(order, "batch_count").c_str()) + 1)},
+                   {"s_order_number", "YD2612" + id.substr(1)}});
     }
 }
 
@@ -273,7 +289,8 @@ std::string RunStep(FakeRecordStore& store, const GuardedStep& step, const CAPPP
     if (store_replies::SentIds(params).empty())
         return FakeRecordStore::MissingField(*step.step.table, "items");
     const std::string applied = ApplyGuarded(store, step, params);
-    if (applied.find(R"("code":"0")") == std::string::npos || std::string(step.step.path) != "/api/translateRZOrder")
+    if (applied.find(R"("code":"0")") == std::string::npos ||
+        std::string(step.step.path) != "/api/translateRZOrder")
         return applied;
     CountTranslation(store, params);
     std::vector<Record> rows;
@@ -303,7 +320,8 @@ std::string DeleteRecords(FakeRecordStore& store, const CAPPParamItem& params, b
     }
     for (const std::string& id : ids) {
         if (orders)
-            for (const Record& expense : store.Query(kCustomerOrderExpenseInvalidations, {{"order_id", {id}}}))
+            for (const Record& expense :
+                 store.Query(kCustomerOrderExpenseInvalidations, {{"order_id", {id}}}))
                 (void)store.Remove(kCustomerOrderExpenseInvalidations, Field(expense, "id"));
         (void)store.Remove(table, id);
     }

@@ -30,9 +30,9 @@ using store_amounts::Money;
 using store_replies::Field;
 using store_replies::U8;
 
-Record Voucher(const char* id, const char* number, const std::string& date, const char* set, const char8_t* setName,
-               const char8_t* target, const char* code, const char8_t* item, const char* dir, const char* amount,
-               const char* payment, const char8_t* abstract)
+Record Voucher(const char* id, const char* number, const std::string& date, const char* set,
+               const char8_t* setName, const char8_t* target, const char* code, const char8_t* item,
+               const char* dir, const char* amount, const char* payment, const char8_t* abstract)
 {
     return {{"id", id},
             {"number", number},
@@ -79,18 +79,18 @@ std::vector<Record> SampleVouchers()
 {
     using store_replies::DaysAgo;
     std::vector<Record> rows = {
-        Voucher("70001", "RJ2612010001", DaysAgo(9), "801", u8"杭州总部账套", u8"杭州恒达纺织有限公司", "6001",
-                u8"主营业务收入", "in", "12800.00", "bank", u8"上月运费结算"),
-        Voucher("70002", "RJ2612030002", DaysAgo(8), "801", u8"杭州总部账套", u8"郑晓明", "660102", u8"燃料费",
-                "out", "2350.00", "cash", u8"浙A3K821 加油"),
-        Voucher("70003", "RJ2612080003", DaysAgo(6), "801", u8"杭州总部账套", u8"何静", "660103", u8"路桥费", "out",
-                "486.50", "cash", u8"杭甬高速通行费"),
-        Voucher("70004", "RJ2612120004", DaysAgo(4), "802", u8"宁波分公司账套", u8"宁波港联物流有限公司", "6001",
-                u8"主营业务收入", "in", "6400.00", "bank", u8"集装箱短驳费"),
-        Voucher("70005", "RJ2612150005", DaysAgo(2), "801", u8"杭州总部账套", u8"杭州恒达纺织有限公司", "6001",
-                u8"主营业务收入", "in", "3000.00", "advanced", u8"预收运费冲抵"),
-        Voucher("70006", "RJ2612200006", DaysAgo(1), "801", u8"杭州总部账套", u8"林芳", "660201", u8"差旅费用",
-                "out", "920.00", "cash", u8"宁波出差报销"),
+        Voucher("70001", "RJ2612010001", DaysAgo(9), "801", u8"杭州总部账套", u8"杭州恒达纺织有限公司",
+                "6001", u8"主营业务收入", "in", "12800.00", "bank", u8"上月运费结算"),
+        Voucher("70002", "RJ2612030002", DaysAgo(8), "801", u8"杭州总部账套", u8"郑晓明", "660102",
+                u8"燃料费", "out", "2350.00", "cash", u8"浙A3K821 加油"),
+        Voucher("70003", "RJ2612080003", DaysAgo(6), "801", u8"杭州总部账套", u8"何静", "660103", u8"路桥费",
+                "out", "486.50", "cash", u8"杭甬高速通行费"),
+        Voucher("70004", "RJ2612120004", DaysAgo(4), "802", u8"宁波分公司账套", u8"宁波港联物流有限公司",
+                "6001", u8"主营业务收入", "in", "6400.00", "bank", u8"集装箱短驳费"),
+        Voucher("70005", "RJ2612150005", DaysAgo(2), "801", u8"杭州总部账套", u8"杭州恒达纺织有限公司",
+                "6001", u8"主营业务收入", "in", "3000.00", "advanced", u8"预收运费冲抵"),
+        Voucher("70006", "RJ2612200006", DaysAgo(1), "801", u8"杭州总部账套", u8"林芳", "660201",
+                u8"差旅费用", "out", "920.00", "cash", u8"宁波出差报销"),
         Voucher("70000", "RJ2611300000", DaysAgo(120), "801", u8"杭州总部账套", u8"杭州分公司", "1002",
                 u8"银行存款", "in", "50000.00", "bank", u8"期初结转"),
     };
@@ -138,7 +138,8 @@ bool IsVoid(const Record& row)
 // The filters of the list and balance queries, the dates aside.
 bool VoucherMatches(const Record& row, const CAPPParamItem& params)
 {
-    for (const char* field : {"id", "account_set_id", "accounting_item_code", "accounting_dir", "bookin_type"})
+    for (const char* field :
+         {"id", "account_set_id", "accounting_item_code", "accounting_dir", "bookin_type"})
         if (!store_replies::Matches(row, params, field))
             return false;
     const std::string verified = params.GetChildValue("is_verified");
@@ -212,7 +213,8 @@ std::string Balances(FakeRecordStore& store, const CAPPParamItem& params)
 std::string Advances(FakeRecordStore& store, const CAPPParamItem& params)
 {
     std::vector<Record> open;
-    for (Record& advance : store.Query(kJournalAdvanceRecords, {{"target", {params.GetChildValue("target")}}}))
+    for (Record& advance :
+         store.Query(kJournalAdvanceRecords, {{"target", {params.GetChildValue("target")}}}))
         if (store_replies::Matches(advance, params, "department_id") && Cents(Field(advance, "rest")) > 0)
             open.push_back(std::move(advance));
     return store_replies::RowsReply(open, 0, 0);
@@ -277,8 +279,8 @@ std::string SetRefusal(FakeRecordStore& store, const std::string& setId, std::st
 // What the service keeps for itself on a voucher: a save's values of these are not taken.
 bool IsServiceField(const std::string& name)
 {
-    for (const char* own : {"id", "number", "journal_state", "is_verified", "is_invalid", "verifier", "verified_date",
-                            "update_count"})
+    for (const char* own : {"id", "number", "journal_state", "is_verified", "is_invalid", "verifier",
+                            "verified_date", "update_count"})
         if (name == own)
             return true;
     return false;

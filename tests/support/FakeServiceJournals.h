@@ -15,7 +15,8 @@ using JournalRow = FakeRecordStore::Record;
 // The sample vouchers of the day's start, dated back from today.
 void SeedJournal(FakeRecordStore& store);
 // The answer of a journal path; empty for other paths.
-[[nodiscard]] std::string JournalAnswer(FakeRecordStore& store, const std::string& path, const CAPPParamItem& params);
+[[nodiscard]] std::string JournalAnswer(FakeRecordStore& store, const std::string& path,
+                                        const CAPPParamItem& params);
 // The stored voucher of that id, or an empty row.
 [[nodiscard]] JournalRow JournalLedgerRow(FakeRecordStore& store, const std::string& id);
 // Every stored voucher, in booking order.

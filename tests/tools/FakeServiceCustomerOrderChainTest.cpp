@@ -37,7 +37,8 @@ std::string CodeOf(FakeService& fake, const std::string& path, const std::string
 // The customers the order statement's picker offers.
 std::vector<std::string> PickerCustomers(FakeService& fake)
 {
-    return Listed(*Ask(fake, "/api/queryStatementConsignor", R"({"table_name":"order","rows":"100"})"), "name");
+    return Listed(*Ask(fake, "/api/queryStatementConsignor", R"({"table_name":"order","rows":"100"})"),
+                  "name");
 }
 
 bool Offers(const std::vector<std::string>& names, const std::string& name)
@@ -49,10 +50,10 @@ TEST(FakeServiceCustomerOrders, AnOrderEnteredChangedAndSteppedIsWhatEveryListRe
 {
     FakeService fake;
     const std::string customer = U8(u8"绍兴新纺织品有限公司");
-    const auto entered =
-        Ask(fake, "/api/insertRZOrder",
-            R"({"items":[{"id":"0","customer_name":")" + customer +
-                R"(","order_type":"transport","po_time":"2026-12-19 09:00:00","freight":"300","order_state":"done"}]})");
+    const auto entered = Ask(
+        fake, "/api/insertRZOrder",
+        R"({"items":[{"id":"0","customer_name":")" + customer +
+            R"(","order_type":"transport","po_time":"2026-12-19 09:00:00","freight":"300","order_state":"done"}]})");
     ASSERT_EQ(entered->GetChildValue("code"), "0") << entered->ToJson();
     EXPECT_EQ(Listed(*entered, "id"), std::vector<std::string>{"66101"});
     EXPECT_EQ(Listed(*entered, "number"), std::vector<std::string>{"DD2612190001"});
@@ -95,7 +96,8 @@ TEST(FakeServiceCustomerOrders, AnOrderEnteredChangedAndSteppedIsWhatEveryListRe
     EXPECT_EQ(Listed(*expenses, "number"), std::vector<std::string>{"DD2612190001"});
     EXPECT_EQ(Listed(*expenses, "order_state"), std::vector<std::string>{"doing"});
     EXPECT_EQ(Listed(*expenses, "r_freight"), std::vector<std::string>{"120"});
-    const auto withExpenses = Ask(fake, "/api/queryRZOrder", R"({"id":"66101","rz_query_type":"fee|expense"})");
+    const auto withExpenses =
+        Ask(fake, "/api/queryRZOrder", R"({"id":"66101","rz_query_type":"fee|expense"})");
     const CAPPParamItem* nested = RowOf(*withExpenses, "66101")->FindChild("RZ_ORDER_EXPENSE");
     ASSERT_NE(nested, nullptr) << withExpenses->ToJson();
     ASSERT_EQ(nested->children.size(), 1U);
@@ -126,12 +128,16 @@ TEST(FakeServiceCustomerOrders, AnExpenseChangedAndSteppedIsWhatTheExpenseListRe
 {
     FakeService fake;
     const std::string one = R"({"id":"55001"})";
-    ASSERT_EQ(CodeOf(fake, "/api/updateRZOrderExpense", R"({"items":[{"id":"55001","r_freight":"88"}]})"), "0");
-    EXPECT_EQ(Listed(*Ask(fake, "/api/queryRZOrderExpense", one), "r_freight"), std::vector<std::string>{"88"});
+    ASSERT_EQ(CodeOf(fake, "/api/updateRZOrderExpense", R"({"items":[{"id":"55001","r_freight":"88"}]})"),
+              "0");
+    EXPECT_EQ(Listed(*Ask(fake, "/api/queryRZOrderExpense", one), "r_freight"),
+              std::vector<std::string>{"88"});
     ASSERT_EQ(CodeOf(fake, "/api/verifyRZOrderExpense", Items("55001")), "0");
-    EXPECT_EQ(Listed(*Ask(fake, "/api/queryRZOrderExpense", one), "is_verified"), std::vector<std::string>{"1"});
+    EXPECT_EQ(Listed(*Ask(fake, "/api/queryRZOrderExpense", one), "is_verified"),
+              std::vector<std::string>{"1"});
     // Verified, it is neither changed, voided nor deleted.
-    EXPECT_EQ(CodeOf(fake, "/api/updateRZOrderExpense", R"({"items":[{"id":"55001","r_freight":"1"}]})"), "409");
+    EXPECT_EQ(CodeOf(fake, "/api/updateRZOrderExpense", R"({"items":[{"id":"55001","r_freight":"1"}]})"),
+              "409");
     EXPECT_EQ(CodeOf(fake, "/api/invalidRZOrderExpense", Items("55001")), "409");
     EXPECT_EQ(CodeOf(fake, "/api/deleteRZOrderExpense", Items("55001")), "409");
     ASSERT_EQ(CodeOf(fake, "/api/unverifyRZOrderExpense", Items("55001")), "0");
@@ -162,19 +168,20 @@ TEST(FakeServiceCustomerOrders, EveryNewStandInStartsFromTheSampleOrders)
 // 66001 and 66009 wait to be accepted, 66002 is accepted, 66006 done and verified, 66007 rejected,
 // 66008 rejected and voided, 66011 accepted and verified; expense 55006 is verified.
 const StoreRefusal kOrderRefusals[] = {
-    {"ChangingAnUnknownOrder", "/api/updateRZOrder", R"({"items":[{"id":"66999","remark":"A"}]})", "404", "66999"},
+    {"ChangingAnUnknownOrder", "/api/updateRZOrder", R"({"items":[{"id":"66999","remark":"A"}]})", "404",
+     "66999"},
     {"ChangingAnOrderWithoutItsId", "/api/updateRZOrder", R"({"items":[{"remark":"A"}]})", "400"},
     {"EnteringAnOrderWithoutItsCustomer", "/api/insertRZOrder",
      R"({"items":[{"customer_name":"A"},{"order_type":"transport"}]})", "400"},
-    {"EnteringWhatTheServiceKeeps", "/api/insertRZOrder", R"({"items":[{"customer_name":"A","is_verified":"1"}]})",
-     "400"},
+    {"EnteringWhatTheServiceKeeps", "/api/insertRZOrder",
+     R"({"items":[{"customer_name":"A","is_verified":"1"}]})", "400"},
     {"EnteringNoOrder", "/api/insertRZOrder", R"({"items":[]})", "400"},
     {"ChangingAVerifiedOrder", "/api/updateRZOrder", R"({"items":[{"id":"66006","remark":"A"}]})", "409",
      "DD26121006"},
-    {"ChangingTheFeesOfAVerifiedOrder", "/api/updateRZOrderFee", R"({"items":[{"id":"66011","freight":"1"}]})",
-     "409", "DD26121011"},
-    {"ChangingTheFeesOfAnUnknownOrder", "/api/updateRZOrderFee", R"({"items":[{"id":"66999","freight":"1"}]})",
-     "404", "66999"},
+    {"ChangingTheFeesOfAVerifiedOrder", "/api/updateRZOrderFee",
+     R"({"items":[{"id":"66011","freight":"1"}]})", "409", "DD26121011"},
+    {"ChangingTheFeesOfAnUnknownOrder", "/api/updateRZOrderFee",
+     R"({"items":[{"id":"66999","freight":"1"}]})", "404", "66999"},
     {"AcceptingAnUnknownOrder", "/api/acceptRZOrder", R"({"items":[{"id":"66001"},{"id":"66999"}]})", "404",
      "66999"},
     {"AcceptingAnAcceptedOrder", "/api/acceptRZOrder", R"({"items":[{"id":"66001"},{"id":"66002"}]})", "409",
@@ -183,26 +190,27 @@ const StoreRefusal kOrderRefusals[] = {
     {"VerifyingAWaitingOrder", "/api/verifyRZOrder", R"({"items":[{"id":"66002"},{"id":"66001"}]})", "409",
      "DD26121001"},
     {"UndoingAVerifiedOrder", "/api/undoneRZOrder", R"({"items":[{"id":"66006"}]})", "409", "DD26121006"},
-    {"TranslatingAWaitingOrder", "/api/translateRZOrder", R"({"items":[{"id":"66002"},{"id":"66009"}]})", "409",
-     "DD26121009"},
+    {"TranslatingAWaitingOrder", "/api/translateRZOrder", R"({"items":[{"id":"66002"},{"id":"66009"}]})",
+     "409", "DD26121009"},
     {"VoidingAVerifiedOrder", "/api/invalidRZOrder", R"({"items":[{"id":"66007"},{"id":"66011"}]})", "409",
      "DD26121011"},
     {"ReopeningAnOpenOrder", "/api/uncloseRZOrder", R"({"items":[{"id":"66001"}]})", "409", "DD26121001"},
     {"DeletingAValidOrder", "/api/deleteRZOrder", R"({"items":[{"id":"66008"},{"id":"66007"}]})", "409",
      "DD26121007"},
-    {"EnteringAnExpenseOnAnUnknownOrder", "/api/insertRZOrderExpense", R"({"items":[{"order_id":"66999"}]})", "404",
-     "66999"},
-    {"EnteringAnExpenseWithoutItsOrder", "/api/insertRZOrderExpense", R"({"items":[{"r_freight":"1"}]})", "400"},
-    {"EnteringAnExpenseOnAVerifiedOrder", "/api/insertRZOrderExpense", R"({"items":[{"order_id":"66006"}]})", "409",
-     "DD26121006"},
-    {"ChangingAnUnknownExpense", "/api/updateRZOrderExpense", R"({"items":[{"id":"55999","r_freight":"1"}]})", "404",
-     "55999"},
-    {"ChangingAVerifiedExpense", "/api/updateRZOrderExpense", R"({"items":[{"id":"55006","r_freight":"1"}]})", "409",
-     "DD26121006"},
+    {"EnteringAnExpenseOnAnUnknownOrder", "/api/insertRZOrderExpense", R"({"items":[{"order_id":"66999"}]})",
+     "404", "66999"},
+    {"EnteringAnExpenseWithoutItsOrder", "/api/insertRZOrderExpense", R"({"items":[{"r_freight":"1"}]})",
+     "400"},
+    {"EnteringAnExpenseOnAVerifiedOrder", "/api/insertRZOrderExpense", R"({"items":[{"order_id":"66006"}]})",
+     "409", "DD26121006"},
+    {"ChangingAnUnknownExpense", "/api/updateRZOrderExpense", R"({"items":[{"id":"55999","r_freight":"1"}]})",
+     "404", "55999"},
+    {"ChangingAVerifiedExpense", "/api/updateRZOrderExpense", R"({"items":[{"id":"55006","r_freight":"1"}]})",
+     "409", "DD26121006"},
     {"UnverifyingAnOpenExpense", "/api/unverifyRZOrderExpense", R"({"items":[{"id":"55001"}]})", "409",
      "DD26121002"},
-    {"DeletingAnUnknownExpense", "/api/deleteRZOrderExpense", R"({"items":[{"id":"55001"},{"id":"55999"}]})", "404",
-     "55999"},
+    {"DeletingAnUnknownExpense", "/api/deleteRZOrderExpense", R"({"items":[{"id":"55001"},{"id":"55999"}]})",
+     "404", "55999"},
 };
 
 class CustomerOrderRefusal : public testing::TestWithParam<StoreRefusal>
@@ -211,11 +219,13 @@ class CustomerOrderRefusal : public testing::TestWithParam<StoreRefusal>
 
 TEST_P(CustomerOrderRefusal, IsInTheServicesMannerAndChangesNoRecord)
 {
-    ExpectRefusedLeavingListsAsTheyWere(
-        GetParam(),
-        {{"/api/queryRZOrder", R"({"rows":"100"})",
-          {"id", "number", "order_state", "is_verified", "is_invalid", "is_closed", "remark", "freight"}},
-         {"/api/queryRZOrderExpense", R"({"rows":"100"})", {"id", "is_verified", "is_invalid", "r_freight"}}});
+    ExpectRefusedLeavingListsAsTheyWere(GetParam(), {{"/api/queryRZOrder",
+                                                      R"({"rows":"100"})",
+                                                      {"id", "number", "order_state", "is_verified",
+                                                       "is_invalid", "is_closed", "remark", "freight"}},
+                                                     {"/api/queryRZOrderExpense",
+                                                      R"({"rows":"100"})",
+                                                      {"id", "is_verified", "is_invalid", "r_freight"}}});
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, CustomerOrderRefusal, testing::ValuesIn(kOrderRefusals),

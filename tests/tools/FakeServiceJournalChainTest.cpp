@@ -53,11 +53,11 @@ TEST(FakeServiceJournals, AVoucherBookedChangedAndSteppedIsWhatTheListAndBalance
 {
     FakeService fake;
     EXPECT_EQ(HeadOfficeBalance(fake), "62530.00");
-    const auto booked =
-        Ask(fake, "/api/insertRZJournal",
-            U8(u8R"({"items":[{"id":"0","account_set_id":"801","accounting_item_code":"660101","target":"郑晓明",)"
-               u8R"("accounting_dir":"out","payment_type":"cash","amount":"1500","is_verified":"1",)"
-               u8R"("account_set_name":"X"}]})"));
+    const auto booked = Ask(
+        fake, "/api/insertRZJournal",
+        U8(u8R"({"items":[{"id":"0","account_set_id":"801","accounting_item_code":"660101","target":"郑晓明",)"
+           u8R"("accounting_dir":"out","payment_type":"cash","amount":"1500","is_verified":"1",)"
+           u8R"("account_set_name":"X"}]})"));
     ASSERT_EQ(booked->GetChildValue("code"), "0") << booked->ToJson();
     EXPECT_EQ(Listed(*booked, "id"), std::vector<std::string>{"70101"});
     EXPECT_EQ(Listed(*booked, "number"), std::vector<std::string>{"RJ2612190001"});
@@ -84,7 +84,8 @@ TEST(FakeServiceJournals, AVoucherBookedChangedAndSteppedIsWhatTheListAndBalance
     const auto again = Ask(fake, "/api/verifyRZJournal", Items("70101"));
     EXPECT_EQ(again->GetChildValue("code"), "409");
     EXPECT_NE(again->GetChildValue("msg").find("RJ2612190001"), std::string::npos) << again->ToJson();
-    EXPECT_EQ(CodeOf(fake, "/api/updateRZJournal", R"({"items":[{"id":"70101","account_set_id":"801","amount":"9"}]})"),
+    EXPECT_EQ(CodeOf(fake, "/api/updateRZJournal",
+                     R"({"items":[{"id":"70101","account_set_id":"801","amount":"9"}]})"),
               "409");
     ASSERT_EQ(CodeOf(fake, "/api/unverifyRZJournal", Items("70101")), "0");
 
@@ -108,9 +109,10 @@ TEST(FakeServiceJournals, AVoucherPaidFromAnAdvanceDrawsOnItAndGivesItBackWhenVo
 {
     FakeService fake;
     EXPECT_EQ(AdvancesLeft(fake), (std::vector<std::string>{"5000.00", "1200.50"}));
-    const auto drawn = Ask(fake, "/api/insertRZJournal",
-                           U8(u8R"({"items":[{"account_set_id":"801","target":"杭州恒达纺织有限公司",)"
-                              u8R"("accounting_dir":"in","payment_type":"advanced","debit_id":"9302","amount":"200.5"}]})"));
+    const auto drawn =
+        Ask(fake, "/api/insertRZJournal",
+            U8(u8R"({"items":[{"account_set_id":"801","target":"杭州恒达纺织有限公司",)"
+               u8R"("accounting_dir":"in","payment_type":"advanced","debit_id":"9302","amount":"200.5"}]})"));
     ASSERT_EQ(drawn->GetChildValue("code"), "0") << drawn->ToJson();
     const std::string id = Listed(*drawn, "id").at(0);
     EXPECT_EQ(AdvancesLeft(fake), (std::vector<std::string>{"5000.00", "1000.00"}));
@@ -126,7 +128,8 @@ TEST(FakeServiceJournals, AVoucherPaidFromAnAdvanceDrawsOnItAndGivesItBackWhenVo
 TEST(FakeServiceJournals, ASetStoppedOnTheAccountSetPageTakesNoMoreVouchers)
 {
     FakeService fake;
-    const std::string onBranch = R"({"items":[{"account_set_id":"802","accounting_dir":"in","amount":"10"}]})";
+    const std::string onBranch =
+        R"({"items":[{"account_set_id":"802","accounting_dir":"in","amount":"10"}]})";
     ASSERT_EQ(CodeOf(fake, "/api/disableRZAccountSet", Items("802")), "0");
     const auto refused = Ask(fake, "/api/insertRZJournal", onBranch);
     EXPECT_EQ(refused->GetChildValue("code"), "400");
@@ -158,29 +161,33 @@ const StoreRefusal kJournalRefusals[] = {
      R"({"items":[{"id":"70999","account_set_id":"801","amount":"1"}]})", "404", "70999"},
     {"ChangingAVerifiedVoucher", "/api/updateRZJournal",
      R"({"items":[{"id":"70001","account_set_id":"801","amount":"1"}]})", "409", "RJ2612010001"},
-    {"VerifyingAVerifiedVoucher", "/api/verifyRZJournal", R"({"items":[{"id":"70002"},{"id":"70001"}]})", "409",
-     "RJ2612010001"},
+    {"VerifyingAVerifiedVoucher", "/api/verifyRZJournal", R"({"items":[{"id":"70002"},{"id":"70001"}]})",
+     "409", "RJ2612010001"},
     {"VerifyingAVoidVoucher", "/api/verifyRZJournal", R"({"items":[{"id":"70003"}]})", "409", "RJ2612080003"},
-    {"VerifyingAnUnknownVoucher", "/api/verifyRZJournal", R"({"items":[{"id":"70002"},{"id":"70999"}]})", "404",
-     "70999"},
+    {"VerifyingAnUnknownVoucher", "/api/verifyRZJournal", R"({"items":[{"id":"70002"},{"id":"70999"}]})",
+     "404", "70999"},
     {"VerifyingNoVoucher", "/api/verifyRZJournal", R"({"items":[]})", "400"},
-    {"UnverifyingAnOpenVoucher", "/api/unverifyRZJournal", R"({"items":[{"id":"70002"}]})", "409", "RJ2612030002"},
-    {"VoidingAVerifiedVoucher", "/api/invalidRZJournal", R"({"items":[{"id":"70002"},{"id":"70001"}]})", "409",
-     "RJ2612010001"},
+    {"UnverifyingAnOpenVoucher", "/api/unverifyRZJournal", R"({"items":[{"id":"70002"}]})", "409",
+     "RJ2612030002"},
+    {"VoidingAVerifiedVoucher", "/api/invalidRZJournal", R"({"items":[{"id":"70002"},{"id":"70001"}]})",
+     "409", "RJ2612010001"},
     {"DeletingAnOpenVoucher", "/api/deleteRZJournal", R"({"items":[{"id":"70003"},{"id":"70002"}]})", "409",
      "RJ2612030002"},
-    {"DeletingAnUnknownVoucher", "/api/deleteRZJournal", R"({"items":[{"id":"70003"},{"id":"70999"}]})", "404",
-     "70999"},
-    {"BookingOnAStoppedSet", "/api/insertRZJournal", R"({"items":[{"account_set_id":"803","amount":"1"}]})", "400"},
-    {"BookingOnAnUnknownSet", "/api/insertRZJournal", R"({"items":[{"account_set_id":"899","amount":"1"}]})", "400"},
-    {"BookingNoAmount", "/api/insertRZJournal", R"({"items":[{"account_set_id":"801","amount":"0"}]})", "400"},
+    {"DeletingAnUnknownVoucher", "/api/deleteRZJournal", R"({"items":[{"id":"70003"},{"id":"70999"}]})",
+     "404", "70999"},
+    {"BookingOnAStoppedSet", "/api/insertRZJournal", R"({"items":[{"account_set_id":"803","amount":"1"}]})",
+     "400"},
+    {"BookingOnAnUnknownSet", "/api/insertRZJournal", R"({"items":[{"account_set_id":"899","amount":"1"}]})",
+     "400"},
+    {"BookingNoAmount", "/api/insertRZJournal", R"({"items":[{"account_set_id":"801","amount":"0"}]})",
+     "400"},
     {"BookingNoVoucher", "/api/insertRZJournal", R"({"items":[]})", "400"},
     {"DrawingMoreThanTheAdvanceHolds", "/api/insertRZJournal",
-     R"({"items":[{"account_set_id":"801","payment_type":"advanced","debit_id":"9302","amount":"1200.51"}]})", "409",
-     "9302"},
+     R"({"items":[{"account_set_id":"801","payment_type":"advanced","debit_id":"9302","amount":"1200.51"}]})",
+     "409", "9302"},
     {"DrawingOnAnUnknownAdvance", "/api/insertRZJournal",
-     R"({"items":[{"account_set_id":"801","payment_type":"advanced","debit_id":"9399","amount":"1"}]})", "404",
-     "9399"},
+     R"({"items":[{"account_set_id":"801","payment_type":"advanced","debit_id":"9399","amount":"1"}]})",
+     "404", "9399"},
     {"TransferringFromAStoppedSet", "/api/transferRZJournal",
      R"({"items":[{"account_set_id":"803","i_account_set_id":"802","amount":"1"}]})", "400"},
 };
@@ -192,9 +199,10 @@ class JournalRefusal : public testing::TestWithParam<StoreRefusal>
 TEST_P(JournalRefusal, IsInTheServicesMannerAndChangesNoVoucher)
 {
     ExpectRefusedLeavingListsAsTheyWere(
-        GetParam(),
-        {{"/api/queryRZJournal", "{}", {"id", "journal_state", "is_verified", "is_invalid", "amount", "update_count"}},
-         {"/api/queryRZJournalAdvanced", kHengda.c_str(), {"id", "rest"}}});
+        GetParam(), {{"/api/queryRZJournal",
+                      "{}",
+                      {"id", "journal_state", "is_verified", "is_invalid", "amount", "update_count"}},
+                     {"/api/queryRZJournalAdvanced", kHengda.c_str(), {"id", "rest"}}});
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, JournalRefusal, testing::ValuesIn(kJournalRefusals),

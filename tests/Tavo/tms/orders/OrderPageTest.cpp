@@ -175,11 +175,12 @@ TEST_F(CustomerOrderPageTest, UnverifyOfTheCurrentRowSendsItWithTheSessionsBranc
     GrantAll();
     env.departmentId = "12";
     auto page = OpenOrders();
-    MakeCurrent(*page, "DD26121001");
+    // A verified order: the service unverifies no other.
+    MakeCurrent(*page, "DD26121011");
     page->OnCommandId(0, 1544);
     ASSERT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo("/api/unverifyRZOrder").empty(); }, 5000));
     const std::string json = fake.CallsTo("/api/unverifyRZOrder").back().json;
-    EXPECT_NE(json.find(R"("id":"66001")"), std::string::npos) << json;
+    EXPECT_NE(json.find(R"("id":"66011")"), std::string::npos) << json;
     EXPECT_NE(json.find(R"("department_id":"12")"), std::string::npos) << json;
     page->DestroyWindow();
 }
