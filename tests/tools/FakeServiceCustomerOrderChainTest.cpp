@@ -112,8 +112,8 @@ TEST(FakeServiceCustomerOrders, AnOrderEnteredChangedAndSteppedIsWhatEveryListRe
     EXPECT_EQ(CodeOf(fake, "/api/updateRZOrderFee", R"({"items":[{"id":"66101","freight":"1"}]})"), "409");
     EXPECT_EQ(Shown(fake, one, "freight"), std::vector<std::string>{"300"});
 
-    // Unverified, voided and deleted, it is gone from every list with its expense, and its id is
-    // not given again.
+    // Unverified, voided and deleted, it is gone from every list with its expense, and neither its
+    // id nor its number is given again.
     ASSERT_EQ(CodeOf(fake, "/api/unverifyRZOrder", Items("66101")), "0");
     ASSERT_EQ(CodeOf(fake, "/api/invalidRZOrder", Items("66101")), "0");
     ASSERT_EQ(CodeOf(fake, "/api/deleteRZOrder", Items("66101")), "0");
@@ -122,6 +122,7 @@ TEST(FakeServiceCustomerOrders, AnOrderEnteredChangedAndSteppedIsWhatEveryListRe
     EXPECT_FALSE(Offers(PickerCustomers(fake), customer));
     const auto next = Ask(fake, "/api/insertRZOrder", R"({"items":[{"customer_name":"A"}]})");
     EXPECT_EQ(Listed(*next, "id"), std::vector<std::string>{"66102"});
+    EXPECT_EQ(Listed(*next, "number"), std::vector<std::string>{"DD2612190002"});
 }
 
 TEST(FakeServiceCustomerOrders, AnExpenseChangedAndSteppedIsWhatTheExpenseListReadsNext)
