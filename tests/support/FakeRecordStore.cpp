@@ -277,8 +277,8 @@ std::string FakeRecordStore::NextId(const StoreTable& table)
     return std::to_string(next);
 }
 
-// The service numbers a day's records on from the highest number of the day. The stand-in's day
-// is the one after the samples' last, the day its other books number new documents on too.
+// The service numbers a day's records on from the highest number the day has had, held or not. The
+// stand-in's day is the one after the samples' last, the day its other books number new documents on.
 std::string FakeRecordStore::NextNumber(const StoreTable& table)
 {
     const std::string day = std::string(table.numberPrefix) + kServiceDay;
@@ -288,15 +288,22 @@ std::string FakeRecordStore::NextNumber(const StoreTable& table)
                                 ") = ?");
     highest.Bind(1, day + "%");
     sqlite3_bind_int(highest.stmt, 2, static_cast<int>(day.size() + 4));
-    int serial = 1;
-    if (highest.Step()) {
-        const std::string number = highest.Text(0);
-        if (!number.empty())
-            serial = std::atoi(number.substr(day.size()).c_str()) + 1;
-    }
+    if (highest.Step())
+        KeepNumber(table, highest.Text(0));
+    int& serial = m_highestSerials[std::string(table.name) + "\n" + day];
+    ++serial;
     char text[16];
     std::snprintf(text, sizeof text, "%04d", serial);
     return day + text;
+}
+
+void FakeRecordStore::KeepNumber(const StoreTable& table, const std::string& number)
+{
+    const std::string day = std::string(table.numberPrefix) + kServiceDay;
+    if (number.size() != day.size() + 4 || number.compare(0, day.size(), day) != 0)
+        return;
+    int& serial = m_highestSerials[std::string(table.name) + "\n" + day];
+    serial = std::max(serial, std::atoi(number.substr(day.size()).c_str()));
 }
 
 std::optional<FakeRecordStore::Record> FakeRecordStore::Insert(const StoreTable& table, const CAPPParamItem& record,
@@ -391,11 +398,15 @@ bool FakeRecordStore::Remove(const StoreTable& table, const std::string& id)
 {
     std::lock_guard<std::recursive_mutex> lock(m_mutex);
     Ready(table);
-    if (!FindLocked(table, id))
+    const std::optional<Record> held = FindLocked(table, id);
+    if (!held)
         return false;
-    // The highest id stays known past the removal: the service never gives a deleted record's id
-    // to a new one, which would take over what still names the old (a waybill its fleet).
+    // The highest id and number stay known past the removal: the service never gives a deleted
+    // record's id or number to a new one, which would take over what still names the old (a
+    // waybill its fleet, a printed order its number).
     (void)HighestId(table);
+    if (table.numberField != nullptr && held->count(table.numberField))
+        KeepNumber(table, held->at(table.numberField));
     SqlStatement remove(m_db, "DELETE FROM " + Quoted(table.name) + " WHERE \"id\" = ?");
     remove.Bind(1, id);
     (void)remove.Step();

@@ -120,6 +120,8 @@ class FakeRecordStore
     [[nodiscard]] std::optional<long long>& HighestId(const StoreTable& table);
     [[nodiscard]] std::string NextId(const StoreTable& table);
     [[nodiscard]] std::string NextNumber(const StoreTable& table);
+    // Keeps a number of the day's prefix as given, so that it is never given again.
+    void KeepNumber(const StoreTable& table, const std::string& number);
     [[nodiscard]] static Record RecordOf(const CAPPParamItem& node);
     void Exec(const std::string& sql);
 
@@ -130,4 +132,7 @@ class FakeRecordStore
     // come, so that a block of thousands of new records is numbered without rescanning the table
     // for each; a removal keeps it, so that no id is given twice.
     std::map<std::string, std::optional<long long>> m_highestIds;
+    // The highest serial given or removed per table and day's prefix: the day's numbers go on
+    // from it, as the service never gives a number twice.
+    std::map<std::string, int> m_highestSerials;
 };

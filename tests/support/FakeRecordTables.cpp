@@ -414,6 +414,29 @@ const StoreTable kOwnVehicleTypeRecords = {"my_vehicle_type", "车辆类型", "a
 // A fleet is entered with its name; new ones are numbered on from 41, above the samples.
 const StoreTable kFleetRecords = {"fleet", "车队", "api_queryFleet.json", nullptr, "", nullptr, nullptr, {"fleet_name"}, 41};
 
+// A customer order is entered for its customer; new ones are numbered on from 66101, above the
+// samples. The sample expenses are numbered from 55001, new ones from 55101.
+const StoreTable kCustomerOrderRecords = {"rz_order", "订单", "api_queryRZOrder.json", "number", "DD",
+                                          "order_state", "waiting_accept", {"customer_name"}, 66101};
+const StoreTable kCustomerOrderVerifications = {"rz_order", "订单", "api_queryRZOrder.json", "number", "DD",
+                                                "is_verified", "0", {"customer_name"}, 66101};
+const StoreTable kCustomerOrderClosings = {"rz_order", "订单", "api_queryRZOrder.json", "number", "DD",
+                                           "is_closed", "0", {"customer_name"}, 66101};
+const StoreTable kCustomerOrderInvalidations = {"rz_order", "订单", "api_queryRZOrder.json", "number", "DD",
+                                                "is_invalid", "0", {"customer_name"}, 66101};
+const StoreTable kCustomerOrderExpenseVerifications = {"rz_order_expense", "订单支出", "api_queryRZOrderExpense.json",
+                                                       "number", "", "is_verified", "0", {"order_id"}, 55101};
+const StoreTable kCustomerOrderExpenseInvalidations = {"rz_order_expense", "订单支出", "api_queryRZOrderExpense.json",
+                                                       "number", "", "is_invalid", "0", {"order_id"}, 55101};
+
+// The sample vouchers are dated from the day the stand-in starts (they fall in the list's
+// default period whatever the day), so they are seeded in code (FakeServiceJournals.cpp); new
+// ones are numbered on from 70101. A voucher is booked on its account set.
+const StoreTable kJournalRecords = {"rz_journal", "日记账", nullptr, "number", "RJ", "journal_state", "waiting",
+                                    {"account_set_id"}, 70101};
+const StoreTable kJournalAdvanceRecords = {"rz_journal_advanced", "预收款", "api_queryRZJournalAdvanced.json", nullptr,
+                                           "", nullptr, nullptr, {"target"}, 0};
+
 // The 3PL project orders (the dictionary's "RZ_3PL_ORDER"), numbered "SD" + yymmdd + serial; an
 // order is entered for its project and waits to be arranged ("wt"). Its flags start cleared.
 const StoreTable kThreePLOrderRecords = {"rz_3pl_order", "三方订单", "threepl_orders.json", "order_number", "SD",

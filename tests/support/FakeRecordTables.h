@@ -222,6 +222,22 @@ extern const StoreTable kFeeShareTypeRecords;
 extern const StoreTable kOwnVehicleTypeRecords;
 // The company's fleets (the dictionary's "FLEET"), each with its name; the waybills name theirs.
 extern const StoreTable kFleetRecords;
+// The customer orders (the dictionary's "RZ_ORDER"), numbered "DD" + yymmdd + serial when entered
+// without a number; a new one is entered for its customer and waits to be accepted. Its
+// verification, closing and invalidation are flags, each a life cycle of its own over the one
+// table. The expenses paid out on them ("RZ_ORDER_EXPENSE"), each under its order's "order_id";
+// their verification and invalidation likewise two life cycles over the one table.
+extern const StoreTable kCustomerOrderRecords;
+extern const StoreTable kCustomerOrderVerifications;
+extern const StoreTable kCustomerOrderClosings;
+extern const StoreTable kCustomerOrderInvalidations;
+extern const StoreTable kCustomerOrderExpenseVerifications;
+extern const StoreTable kCustomerOrderExpenseInvalidations;
+// The journal's vouchers (the dictionary's "RZ_JOURNAL", "RJ" + yymmdd + serial): an open one
+// waits to be verified ("waiting"), a verified one is "done", a voided one "invalid". The
+// counterparts' advances the vouchers paid "advanced" draw on, each with what is left ("rest").
+extern const StoreTable kJournalRecords;
+extern const StoreTable kJournalAdvanceRecords;
 // The 3PL project orders ("SD" + yymmdd + serial) and the transports of the 3PL workspace.
 extern const StoreTable kThreePLOrderRecords;
 extern const StoreTable kThreePLTransportRecords;

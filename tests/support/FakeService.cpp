@@ -5,11 +5,11 @@
 #include "tests/support/FakeServiceAdminAccounts.h"
 #include "tests/support/FakeServiceCashChain.h"
 #include "tests/support/FakeServiceInvoiceChain.h"
+#include "tests/support/FakeServiceJournals.h"
 #include "tests/support/FakeServiceWaybillMoneyChain.h"
 #include "tests/support/FakeServicePayables.h"
 #include "tests/support/FakeServiceCharges.h"
 #include "tests/support/FakeServiceAdminStaff.h"
-#include "tests/support/FakeServiceCustomerOrders.h"
 #include "tests/support/FakeServiceFleetMaintenance.h"
 #include "tests/support/FakeServiceMasterData.h"
 #include "tests/support/FakeServiceRememberedInputs.h"
@@ -93,7 +93,6 @@ FakeService::FakeService(const std::string& storeFile) : m_records(std::make_sha
     SeedFleetRecords(*m_records);
     // The receivable charges before the customer bills that hold them.
     SeedCharges(*m_records);
-    ResetCustomerOrders();
     SeedVehicleBooks(*m_records);
     SeedMasterData(*m_records);
     SeedRememberedInputs(*m_records);
@@ -121,6 +120,7 @@ FakeService::FakeService(const std::string& storeFile) : m_records(std::make_sha
     LoadingYard::Seed(*m_records);
     // The money books outlive a stand-in: each new one starts them from their samples again.
     SeedCashChain(*m_records);
+    SeedJournal(*m_records);
     SeedWaybillMoneyChain(*m_records);
     SeedInvoiceChain(*m_records);
     SeedReferenceLookups(*m_records); // completing the invoicing's regions

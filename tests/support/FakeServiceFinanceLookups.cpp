@@ -138,8 +138,6 @@ const StoreTable kOrderAlarmRecords = {"order_err", "异常", "api_queryOrderErr
 namespace finance_lookups
 {
 
-const StoreTable kAdvanceRecords = {"rz_journal_advanced", "预收款", "api_queryRZJournalAdvanced.json", nullptr, "",
-                                    nullptr, nullptr, {"target"}, 0};
 const StoreTable kUserAccountSetRecords = {"rz_user_account_set", "用户账套", "api_queryRZUserAccountSet.json", nullptr,
                                            "", nullptr, nullptr, {"account_set_id", "username"}, 0};
 const StoreTable kFinanceVerificationRecords = {"rz_finance_verification", "核销单据",
@@ -160,7 +158,6 @@ const SeededList kSeededLists[] = {
     {"/api/queryOrderErr", &kOrderAlarmRecords, {"id", "err_status", "is_invalid", "order_type"}},
     {"/api/queryRZDistributionFee", &kDistributionFeeListRecords,
      {"id", "shipping_order_id", "distribution_state", "is_invalid"}},
-    {"/api/queryRZJournalAdvanced", &kAdvanceRecords, {"target", "department_id"}},
     {"/api/queryRZUserAccountSet", &kUserAccountSetRecords, {"username", "account_set_id", "is_stoped"}},
     {"/api/queryRZFinanceVerification", &kFinanceVerificationRecords, {"id", "is_closed", "statement_state"}},
     // The order types' fee items the start-up and the waybill's look-ups read (the fee setup

@@ -92,9 +92,12 @@ constexpr const char* kVehicleItems[][3] = {
 };
 
 // The sample 3PL order template: one project order per row, its folding ratio as a percentage.
+// The project order template names the carrier with the project: an order is taken only under a
+// carrier contract in force for both.
 constexpr const char* kThreePLOrderItems[][3] = {
-    {"project_name", "项目名称", "string"}, {"serial", "零件号", "string"}, {"cases", "箱数", "int"},
-    {"pieces", "总件数", "int"},           {"weight", "重量", "float"},    {"folding_ratio", "折叠率", "float"},
+    {"project_name", "项目名称", "string"}, {"carrier_name", "承运商", "string"}, {"serial", "零件号", "string"},
+    {"cases", "箱数", "int"},              {"pieces", "总件数", "int"},         {"weight", "重量", "float"},
+    {"folding_ratio", "折叠率", "float"},
 };
 
 // The sample customer-order templates: orders, their expenses and their fees, each row an order

@@ -84,10 +84,12 @@ struct PsTables {
 
 // Ids are the records' own: a new statement takes the next free one of every kind, as the
 // statement editors' trials expect one sequence.
+// The supplier statements' own sample order expenses are a table of their own: their ids and
+// parties are not the customer orders' expenses ("rz_order_expense", FakeRecordTables.h).
 const PsTables kPsSupplierTables = {
     kSupplierStatementRecords,
     kSupplierStatementLineRecords,
-    {"rz_order_expense", "订单费用", nullptr, nullptr, "", nullptr, nullptr, {}, 0}};
+    {"rz_supplier_stated_expense", "订单费用", nullptr, nullptr, "", nullptr, nullptr, {}, 0}};
 const PsTables kPsDispatchTables = {
     kDispatchStatementRecords,
     kDispatchStatementLineRecords,

@@ -330,7 +330,7 @@ std::string FakeService::Answer(const FakeCall& call)
         return claim;
     if (std::string accountSet = AccountSetAnswer(*m_records, call.path, params); !accountSet.empty())
         return accountSet;
-    if (std::string journal = JournalAnswer(call.path, params); !journal.empty())
+    if (std::string journal = JournalAnswer(*m_records, call.path, params); !journal.empty())
         return journal;
     if (std::string report = ReportAnswer(call.path, params); !report.empty())
         return report;
@@ -427,7 +427,7 @@ std::string FakeService::Answer(const FakeCall& call)
         return imported;
     if (std::string tOrder = TOrderAnswer(call.path, params); !tOrder.empty())
         return tOrder;
-    if (std::string customerOrder = CustomerOrderAnswer(call.path, params); !customerOrder.empty())
+    if (std::string customerOrder = CustomerOrderAnswer(*m_records, call.path, params); !customerOrder.empty())
         return customerOrder;
     if (std::string saved = WaybillSaveAnswer(*this, call.path, params); !saved.empty())
         return saved;

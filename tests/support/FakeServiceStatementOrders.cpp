@@ -3,12 +3,11 @@
 #include "tests/support/FakeServiceStatementOrders.h"
 
 #include "tests/support/FakeRecordStore.h"
-#include "tests/support/FakeServiceCustomerOrders.h"
+#include "tests/support/FakeRecordTables.h"
 #include "tests/support/StoreAmounts.h"
 #include "tests/support/StoreGuardedSteps.h"
 #include "tests/support/StoreReplies.h"
 
-#include "src/json/Json.h"
 #include "src/params/ParamItem.h"
 
 #include <optional>
@@ -71,21 +70,6 @@ std::vector<Record> LinesOf(FakeRecordStore& store, const std::string& statement
     return store.Query(kOrderStatementLineRecords, {{kStatementKey, {statementId}}});
 }
 
-// The customer order as the customer orders answer it by id; none when they hold no such order.
-std::optional<Record> OrderOf(const std::string& id)
-{
-    CAPPParamItem asked;
-    asked.AddChild("id", id);
-    const std::string text = CustomerOrderAnswer("/api/queryRZOrder", asked);
-    CAPPParamItem reply;
-    if (text.empty() || ParseJsonText(&reply, text.c_str(), static_cast<int>(text.size())) == nullptr)
-        return std::nullopt;
-    const CAPPParamItem* order = store_replies::FirstItem(reply);
-    if (order == nullptr || order->GetChildValue("id") != id)
-        return std::nullopt;
-    return store_replies::FieldsOf(*order);
-}
-
 long long WrittenOnLines(const std::vector<Record>& lines)
 {
     long long written = 0;
@@ -125,7 +109,7 @@ std::string LineRefusal(FakeRecordStore& store, const std::string& orderId, cons
 {
     if (orderId.empty())
         return FakeRecordStore::MissingField(kOrderStatementLineRecords, "order_id");
-    const std::optional<Record> order = OrderOf(orderId);
+    const std::optional<Record> order = store.Find(kCustomerOrderRecords, orderId);
     if (!order)
         return FakeRecordStore::Refusal("404", Wire("订单不存在(") + orderId + ")");
     for (const Record& line : store.Query(kOrderStatementLineRecords, {{"order_id", {orderId}}})) {
@@ -164,7 +148,7 @@ std::string CheckLines(FakeRecordStore& store, const CAPPParamItem* lines, const
 void PutOnStatement(FakeRecordStore& store, const std::string& statementId, const CAPPParamItem& sent)
 {
     const std::string orderId = sent.GetChildValue("order_id");
-    const Record order = *OrderOf(orderId);
+    const Record order = *store.Find(kCustomerOrderRecords, orderId);
     CAPPParamItem line;
     for (const char* field : kLineFields)
         if (!Field(order, field).empty())
@@ -340,23 +324,18 @@ std::string ListLines(FakeRecordStore& store, const CAPPParamItem& params)
 // holds, each once.
 std::string PeriodCustomers(FakeRecordStore& store, const CAPPParamItem& params)
 {
-    const std::string text = CustomerOrderAnswer("/api/queryRZOrder", CAPPParamItem());
-    CAPPParamItem orders;
-    (void)ParseJsonText(&orders, text.c_str(), static_cast<int>(text.size()));
     const std::string from = params.GetChildValue("rz_start_date").substr(0, 10);
     const std::string to = params.GetChildValue("rz_stop_date").substr(0, 10);
     std::vector<Record> customers;
     std::set<std::string> seen;
-    // The listed orders come newest first; the customers are named in the order they ordered.
-    const std::vector<const CAPPParamItem*> listed = store_replies::ItemsOf(orders);
-    for (auto it = listed.rbegin(); it != listed.rend(); ++it) {
-        const CAPPParamItem& order = **it;
-        const std::string name = order.GetChildValue("customer_name");
-        const std::string day = order.GetChildValue("po_time").substr(0, 10);
+    // The customers are named in the order they ordered.
+    for (const Record& order : store.Query(kCustomerOrderRecords, {})) {
+        const std::string name = Field(order, "customer_name");
+        const std::string day = Field(order, "po_time").substr(0, 10);
         if (name.empty() || (!from.empty() && day < from) || (!to.empty() && day > to) ||
-            !LineRefusal(store, order.GetChildValue("id"), {}).empty() || !seen.insert(name).second)
+            !LineRefusal(store, Field(order, "id"), {}).empty() || !seen.insert(name).second)
             continue;
-        customers.push_back({{"id", name}, {"name", name}, {"phone", order.GetChildValue("consignor_phone")}});
+        customers.push_back({{"id", name}, {"name", name}, {"phone", Field(order, "consignor_phone")}});
     }
     return store_replies::ListOf(store, customers, params);
 }

@@ -71,6 +71,34 @@ std::string ListOrders(FakeRecordStore& store, const CAPPParamItem& params)
     return PageReply(store, MatchingOrders(store, params), offset, count);
 }
 
+// Rule chosen: an order is offered by a carrier contract in force on the order's day (its
+// "bill_date", the service's day when it is sent without one): approved ("valid"), not
+// invalidated, begun and not run out, naming the order's project and carrier and, for an order of
+// a part, holding that part among its items. The business form is the form's own choice among the
+// contract's items and is not matched here: a whole-vehicle order lists the parts it carries.
+std::string ContractRefusal(FakeRecordStore& store, const CAPPParamItem& order)
+{
+    std::string day = order.GetChildValue("bill_date").substr(0, 10);
+    if (day.empty())
+        day = store_replies::NowText().substr(0, 10);
+    const std::string project = order.GetChildValue("project_name");
+    const std::string carrier = order.GetChildValue("carrier_name");
+    const std::string serial = order.GetChildValue("serial");
+    const std::vector<FakeRecordStore::Condition> parties = {
+        {"contract_state", {"valid"}}, {"project_name", {project}}, {"carrier_name", {carrier}}};
+    for (const Record& contract : store.Query(kCarrierContractRecords, parties)) {
+        if (Field(contract, "is_invalid") == "1" || Field(contract, "start_date") > day ||
+            (!Field(contract, "end_date").empty() && Field(contract, "end_date") < day))
+            continue;
+        if (serial.empty() ||
+            !store.Query(kCarrierContractItemRecords, {{"contract_id", {Field(contract, "id")}}, {"serial", {serial}}})
+                 .empty())
+            return {};
+    }
+    return FakeRecordStore::Refusal("409", store_replies::Wire("没有生效的承运商合同：") + project + " " + carrier +
+                                               (serial.empty() ? std::string() : " " + serial));
+}
+
 // Each sent row is an order of its own, numbered, waiting to be arranged, its flags cleared.
 // Every row is checked before any is stored.
 std::string InsertOrders(FakeRecordStore& store, const CAPPParamItem& params)
@@ -82,6 +110,9 @@ std::string InsertOrders(FakeRecordStore& store, const CAPPParamItem& params)
         for (const char* field : kThreePLOrderRecords.required)
             if (item->GetChildValue(field).empty())
                 return FakeRecordStore::MissingField(kThreePLOrderRecords, field);
+    for (const CAPPParamItem* item : sent)
+        if (std::string refusal = ContractRefusal(store, *item); !refusal.empty())
+            return refusal;
     std::vector<Record> made;
     for (const CAPPParamItem* item : sent) {
         CAPPParamItem order;

@@ -122,6 +122,22 @@ TEST(FakeRecordStore, RemoveDeletesOnlyThatRecordAndRefusesAnUnknownOne)
     EXPECT_EQ(store.Query(kOrders, {}, 0, 0, &total).size(), 1u);
     EXPECT_EQ(total, 1);
 }
+
+// A number is given once: the day's last record removed, whether the store numbered it or it
+// came numbered, the next one goes on past it.
+TEST(FakeRecordStore, ARemovedRecordsNumberIsNotGivenAgain)
+{
+    FakeRecordStore store;
+    const std::string day = "TO" + Today();
+    const std::string given = InsertedId(store, R"({"customer":"杭州衡远"})");
+    ASSERT_TRUE(store.Remove(kOrders, given));
+    EXPECT_EQ(store.Insert(kOrders, *Parsed(R"({"customer":"宁波港"})"))->at("number"), day + "0002");
+
+    ASSERT_TRUE(store.Adopt(kOrders, *Parsed(R"({"id":"900","number":")" + day + R"(0007","customer":"A"})")));
+    ASSERT_TRUE(store.Remove(kOrders, "900"));
+    EXPECT_EQ(store.Insert(kOrders, *Parsed(R"({"customer":"B"})"))->at("number"), day + "0008");
+}
+
 TEST(FakeRecordStore, QueryPagesByOffsetAndRowsAndCountsTheWholeMatch)
 {
     FakeRecordStore store;

@@ -23,12 +23,34 @@ std::vector<std::string> Shown(FakeService& fake, const std::string& json, const
     return Listed(*Ask(fake, "/api/query3PLOrder", json), field);
 }
 
+// A carrier contract of 吉利宁波项目 with its two parts, entered, submitted and approved on the
+// contract pages: what the orders below are entered under.
+void OfferContract(FakeService& fake)
+{
+    const auto contract =
+        Ask(fake, "/api/insertCarrierContract",
+            U8(u8R"({"items":[{"project_name":"吉利宁波项目","carrier_name":"浙江安吉物流有限公司",)"
+               u8R"("supplier":"浙江顺程物流有限公司","start_date":"2026-12-01","end_date":"2027-12-31"}]})"));
+    ASSERT_EQ(contract->GetChildValue("code"), "0") << contract->ToJson();
+    const std::string id = Listed(*contract, "id").at(0);
+    for (const char* serial : {"P-30871", "P-30902"})
+        ASSERT_EQ(Ask(fake, "/api/insertCarrierContractItem",
+                      R"({"items":[{"contract_id":")" + id + R"(","od_type":"ltll","serial":")" + serial + R"("}]})")
+                      ->GetChildValue("code"),
+                  "0");
+    for (const char* step : {"/api/submitCarrierContract", "/api/approveCarrierContract"})
+        ASSERT_EQ(Ask(fake, step, R"({"items":[{"id":")" + id + R"("}]})")->GetChildValue("code"), "0") << step;
+}
+
 TEST(FakeServiceThreePL, AnOrderEnteredChangedAndMovedIsWhatTheListReadsNext)
 {
     FakeService fake;
+    OfferContract(fake);
     const auto entered = Ask(fake, "/api/insert3PLOrder",
-                             U8(u8R"({"items":[{"project_name":"吉利宁波项目","serial":"P-30871","pieces":"96"},)"
-                                u8R"({"project_name":"吉利宁波项目","serial":"P-30902","pieces":"40"}]})"));
+                             U8(u8R"({"items":[{"project_name":"吉利宁波项目","carrier_name":"浙江安吉物流有限公司",)"
+                                u8R"("serial":"P-30871","pieces":"96"},)"
+                                u8R"({"project_name":"吉利宁波项目","carrier_name":"浙江安吉物流有限公司",)"
+                                u8R"("serial":"P-30902","pieces":"40"}]})"));
     ASSERT_EQ(entered->GetChildValue("code"), "0") << entered->ToJson();
     EXPECT_EQ(Listed(*entered, "order_number"), (std::vector<std::string>{"SD2612190001", "SD2612190002"}));
     EXPECT_EQ(Listed(*entered, "od_state"), (std::vector<std::string>{"wt", "wt"}));
@@ -76,7 +98,8 @@ TEST(FakeServiceThreePL, AnOrderEnteredChangedAndMovedIsWhatTheListReadsNext)
     // Deleted, it is gone, and its id is not given again.
     ASSERT_EQ(Ask(fake, "/api/delete3PLOrder", R"({"items":[{"id":")" + id + R"("}]})")->GetChildValue("code"), "0");
     EXPECT_EQ(Shown(fake, U8(u8R"({"project_name":"吉利"})"), "serial"), std::vector<std::string>{"P-30902"});
-    const auto next = Ask(fake, "/api/insert3PLOrder", U8(u8R"({"items":[{"project_name":"吉利宁波项目"}]})"));
+    const auto next = Ask(fake, "/api/insert3PLOrder",
+                          U8(u8R"({"items":[{"project_name":"吉利宁波项目","carrier_name":"浙江安吉物流有限公司"}]})"));
     EXPECT_EQ(Listed(*next, "id"), std::vector<std::string>{"7403"});
 }
 
@@ -113,6 +136,28 @@ TEST(FakeServiceThreePL, ATransportMarkedIsWhatTheTransportListReadsAndANewStand
     EXPECT_EQ(Shown(fresh, R"({"id":"7301"})", "od_state"), std::vector<std::string>{"wt"});
 }
 
+// A UTF-8 literal as the wire carries it, for the rows of the refusal table.
+const char* Utf(const char8_t* text)
+{
+    return reinterpret_cast<const char*>(text);
+}
+
+TEST(FakeServiceThreePL, AnOrderIsTakenUnderAContractInForceOnItsDay)
+{
+    FakeService fake;
+    // 6709 ran out at mid-year: an order of its part dated before then is its.
+    const auto dated = Ask(fake, "/api/insert3PLOrder",
+                           Utf(u8R"({"items":[{"project_name":"华东仓配项目","carrier_name":"德邦物流杭州分拨中心",)"
+                               u8R"("serial":"GB10041-B","bill_date":"2026-06-01"}]})"));
+    EXPECT_EQ(dated->GetChildValue("code"), "0") << dated->ToJson();
+    // A whole-vehicle order names the parts it carries; 6707 offers both.
+    const auto vehicle = Ask(fake, "/api/insert3PLOrder",
+                             Utf(u8R"({"items":[{"project_name":"华东仓配项目","carrier_name":"浙江安吉物流有限公司",)"
+                                 u8R"("od_type":"vehicle","serial":"P10020-A"}]})"));
+    EXPECT_EQ(vehicle->GetChildValue("code"), "0") << vehicle->ToJson();
+    EXPECT_EQ(Shown(fake, R"({"serial":"GB10041-B"})", "order_number").size(), 1U);
+}
+
 // 7301 and 7302 wait to be arranged, 7303 is stored, 7308 verified.
 const StoreRefusal kThreePLRefusals[] = {
     {"ChangingAnUnknownOrder", "/api/update3PLOrder", R"({"items":[{"id":"7399","pieces":"1"}]})", "404", "7399"},
@@ -120,6 +165,24 @@ const StoreRefusal kThreePLRefusals[] = {
     {"EnteringAnOrderWithoutItsProject", "/api/insert3PLOrder",
      R"({"items":[{"project_name":"A"},{"serial":"P-1"}]})", "400"},
     {"EnteringNoOrder", "/api/insert3PLOrder", R"({"items":[]})", "400"},
+    // The sample contracts: 6707 of 华东仓配项目 with 浙江安吉 in force with its parts; 6709 with
+    // 德邦 ran out at mid-year; 6703 of 港城五金零担 waits for its approval.
+    {"EnteringAnOrderNoContractOffers", "/api/insert3PLOrder",
+     Utf(u8R"({"items":[{"project_name":"华东仓配项目","carrier_name":"浙江安吉物流有限公司",)"
+         u8R"("serial":"P10020-A"},{"project_name":"华东仓配项目","carrier_name":"上海佳吉快运"}]})"),
+     "409", Utf(u8"上海佳吉快运")},
+    {"EnteringAPartItsContractLacks", "/api/insert3PLOrder",
+     Utf(u8R"({"items":[{"project_name":"华东仓配项目","carrier_name":"浙江安吉物流有限公司",)"
+         u8R"("serial":"X-1"}]})"),
+     "409", "X-1"},
+    {"EnteringAnOrderAfterItsContractRanOut", "/api/insert3PLOrder",
+     Utf(u8R"({"items":[{"project_name":"华东仓配项目","carrier_name":"德邦物流杭州分拨中心",)"
+         u8R"("serial":"GB10041-B","bill_date":"2026-07-01"}]})"),
+     "409", Utf(u8"GB10041-B")},
+    {"EnteringAnOrderUnderAContractNotApproved", "/api/insert3PLOrder",
+     Utf(u8R"({"items":[{"project_name":"港城五金零担","carrier_name":"浙江安吉物流有限公司",)"
+         u8R"("serial":"GC-WJ-1120"}]})"),
+     "409", Utf(u8"GC-WJ-1120")},
     {"StoringAnUnknownOrder", "/api/storage3PLOrder", R"({"items":[{"id":"7301"},{"id":"7399"}]})", "404", "7399"},
     {"StoringAStoredOrder", "/api/storage3PLOrder", R"({"items":[{"id":"7301"},{"id":"7303"}]})", "409",
      "SD26120183"},

@@ -8,7 +8,6 @@
 #include "tests/walkthrough/Walkthrough.h"
 
 #include "tests/support/FakeServiceAccountSets.h"
-#include "tests/support/FakeServiceJournals.h"
 #include "tests/support/FakeServiceSettings.h"
 
 #include <gtest/gtest.h>
@@ -22,7 +21,6 @@ namespace account_set_users_walk
 // Shows: 帐套管理 → 账套权限 lists an account set's users and withdraws one
 TEST(AccountSetUsersWalk, TheUsersOfAnAccountSetAreListedAndOneWithdrawn)
 {
-    JournalLedgerReset();
     UseWalkScreen(1600, 900);
     Walkthrough walk;
     walk.Run([](Walkthrough& w) {

@@ -9,7 +9,6 @@
 
 #include "platform/base/CodePage.h"
 #include "tests/support/FakeServiceAccountSets.h"
-#include "tests/support/FakeServiceJournals.h"
 
 #include <gtest/gtest.h>
 
@@ -26,7 +25,6 @@ bool SetSends(const FakeCall& call, const std::string& field)
 // Shows: 日记账 → 帐套管理 starts and stops account sets and enters a new one
 TEST(AccountSetWalk, SetsAreStartedStoppedAndEnteredFromTheJournal)
 {
-    JournalLedgerReset();
     UseWalkScreen(1600, 900);
     Walkthrough walk;
     walk.Run([](Walkthrough& w) {

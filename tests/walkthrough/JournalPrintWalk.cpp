@@ -6,7 +6,6 @@
 #include "tests/walkthrough/WalkScreen.h"
 
 #include "tests/support/FakeServiceAccountSets.h"
-#include "tests/support/FakeServiceJournals.h"
 
 #include <gtest/gtest.h>
 
@@ -28,7 +27,6 @@ std::string Packed(const std::string& text)
 // Shows: 日记账: a stored voucher's 打印 prints its amount in figures and in capitals
 TEST(JournalPrintWalk, AStoredVoucherPrintsItsAmountInFiguresAndCapitals)
 {
-    JournalLedgerReset();
     UseWalkScreen(1600, 900);
     Walkthrough walk;
     walk.Run([](Walkthrough& w) {

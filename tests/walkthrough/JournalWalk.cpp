@@ -28,7 +28,6 @@ bool JournalSends(const FakeCall& call, const std::string& field)
 // Shows: 日记账 lists vouchers with the four balances; one is entered, one opened, open ones voided
 TEST(JournalWalk, VouchersAreListedWithBalancesEnteredOpenedAndInvalidated)
 {
-    JournalLedgerReset();
     UseWalkScreen(1600, 900);
     Walkthrough walk;
     walk.Run([](Walkthrough& w) {
@@ -101,7 +100,7 @@ TEST(JournalWalk, VouchersAreListedWithBalancesEnteredOpenedAndInvalidated)
         w.Click("退出", voucher);
         w.ExpectGone("日记账凭证");
         w.ExpectRows(grid, 7);
-        EXPECT_EQ(JournalLedgerRows().size(), 8U);
+        EXPECT_EQ(JournalLedgerRows(w.Service().RecordStore()).size(), 8U);
 
         // A stored voucher by a double click: read again by its id, read-only until 修改.
         ExpectIdle(w, grid);
@@ -127,7 +126,8 @@ TEST(JournalWalk, VouchersAreListedWithBalancesEnteredOpenedAndInvalidated)
         const FakeCall invalid = w.ExpectCall("/api/invalidRZJournal");
         EXPECT_TRUE(JournalSends(invalid, "\"id\":\"70002\"")) << invalid.json;
         EXPECT_FALSE(JournalSends(invalid, "70001")) << invalid.json;
-        EXPECT_TRUE(w.WaitUntil([] { return JournalLedgerRow("70002").at("is_invalid") == "1"; }));
+        EXPECT_TRUE(w.WaitUntil(
+            [&w] { return JournalLedgerRow(w.Service().RecordStore(), "70002").at("is_invalid") == "1"; }));
     });
 }
 
@@ -136,7 +136,6 @@ TEST(JournalWalk, VouchersAreListedWithBalancesEnteredOpenedAndInvalidated)
 // Shows: 日记账's 内部转账 moves money between two account sets, booked once
 TEST(JournalWalk, MoneyIsMovedBetweenAccountSetsOnce)
 {
-    JournalLedgerReset();
     UseWalkScreen(1600, 900);
     Walkthrough walk;
     walk.Run([](Walkthrough& w) {
@@ -181,12 +180,12 @@ TEST(JournalWalk, MoneyIsMovedBetweenAccountSetsOnce)
             EXPECT_TRUE(JournalSends(sent, field)) << field << "\n" << sent.json;
         w.Expect("保存信息成功!");
         w.Key(VK_RETURN);
-        EXPECT_TRUE(w.WaitUntil([] { return JournalLedgerRows().size() == 9U; }));
+        EXPECT_TRUE(w.WaitUntil([&w] { return JournalLedgerRows(w.Service().RecordStore()).size() == 9U; }));
         // A second press goes nowhere: the money has moved.
         w.MarkCalls();
         w.Click("保存", transfer);
-        EXPECT_FALSE(w.WaitUntil([] { return JournalLedgerRows().size() > 9U; }, 600));
-        EXPECT_EQ(JournalLedgerRows().size(), 9U);
+        EXPECT_FALSE(w.WaitUntil([&w] { return JournalLedgerRows(w.Service().RecordStore()).size() > 9U; }, 600));
+        EXPECT_EQ(JournalLedgerRows(w.Service().RecordStore()).size(), 9U);
         w.Click("退出", transfer);
         w.ExpectGone("转出账套:");
     });

@@ -7,7 +7,6 @@
 #include "tests/walkthrough/Walkthrough.h"
 
 #include "tests/support/FakeServiceAccountSets.h"
-#include "tests/support/FakeServiceJournals.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +16,6 @@ namespace print_defaults2_journal_walk
 // Shows: 日记账 → 打印 previews the list's own layout with its vouchers
 TEST(PrintDefaults2JournalWalk, PrintShowsTheJournalListsOwnLayoutWithItsVouchers)
 {
-    JournalLedgerReset();
     UseWalkScreen(1600, 900);
     Walkthrough walk;
     walk.Run([](Walkthrough& w) {

@@ -246,12 +246,14 @@ void CRZMainClientSubDlg::PostVerification(int pathIndex, bool verify)
     const bool byState = VerifiesByState();
     CAPPParamItem params;
     CAPPParamItem* items = params.AddChild("items", "");
-    (void)ForEachActingRow(*this, FindItem(m_mainListName), [&](const CRZTable& record, bool current) {
-        bool takes = current;
-        if (!current && byState) {
+    // The current row as much as the ticked ones: a key or a post reaches here whatever the
+    // row's state, and the service refuses a step the record is not in.
+    (void)ForEachActingRow(*this, FindItem(m_mainListName), [&](const CRZTable& record, bool) {
+        bool takes = false;
+        if (byState) {
             const CString state = record.GetValue(m_stateField);
             takes = verify ? state == "waiting" : (state == "verified" || state == "reject");
-        } else if (!current) {
+        } else {
             takes = (record.GetValue("is_verified") == "1") != verify;
         }
         if (takes)

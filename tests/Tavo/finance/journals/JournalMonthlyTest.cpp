@@ -58,7 +58,6 @@ class JournalMonthlyTest : public ListPageSampleTest
         ListPageSampleTest::SetUp();
         InstallDialogEnvironment(&env);
         env.client = &client;
-        JournalLedgerReset();
         for (const char* right : {"rz_finance_journal_new", "rz_finance_journal_invalid", "rz_finance_journal_verify",
                                   "rz_finance_journal_unverify", "rz_finance_account_set_mg", "rz_journal_transfer",
                                   "journal_pic"})

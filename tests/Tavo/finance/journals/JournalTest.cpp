@@ -108,7 +108,6 @@ class JournalTest : public ListPageSampleTest
     {
         itemWindows.Install(&windows);
         ListPageSampleTest::SetUp();
-        JournalLedgerReset();
         for (const char* right : {"rz_finance_journal_new", "rz_finance_journal_invalid", "rz_finance_journal_verify",
                                   "rz_finance_journal_unverify", "journal_pic"})
             session.Grant(right);
@@ -445,7 +444,7 @@ TEST_F(JournalTest, AVoucherIsBookedOnceWhateverBecomesOfTheReply)
         {"time-out", FakeFault::GatewayPage, false},
     };
     for (const auto& c : cases) {
-        JournalLedgerReset();
+        JournalLedgerReset(fake.RecordStore());
         fake.ClearFailures();
         if (c.fault)
             fake.FailPath("/api/insertRZJournal", *c.fault, 1);
@@ -467,7 +466,7 @@ TEST_F(JournalTest, AVoucherIsBookedOnceWhateverBecomesOfTheReply)
         EXPECT_TRUE(WaitUntilDone());
         platform::test::ClearModalScript();
         EXPECT_EQ(fake.CallsTo("/api/insertRZJournal").size(), before + 1) << c.label;
-        EXPECT_EQ(JournalLedgerRows().size(), 8U) << c.label;
+        EXPECT_EQ(JournalLedgerRows(fake.RecordStore()).size(), 8U) << c.label;
         voucher->DestroyWindow();
     }
 }
@@ -517,7 +516,7 @@ TEST_F(JournalTest, ATransferMovesTheMoneyOnceAtMost)
         {"booked", std::nullopt, false},
     };
     for (const auto& c : cases) {
-        JournalLedgerReset();
+        JournalLedgerReset(fake.RecordStore());
         fake.ClearFailures();
         if (c.fault)
             fake.FailPath("/api/transferRZJournal", *c.fault, 1);
@@ -543,7 +542,7 @@ TEST_F(JournalTest, ATransferMovesTheMoneyOnceAtMost)
         platform::test::ClearModalScript();
         EXPECT_EQ(fake.CallsTo("/api/transferRZJournal").size(), before + 1) << c.label;
         // Both sides once, against the ledger: out of 801, into 802.
-        const std::vector<JournalRow> rows = JournalLedgerRows();
+        const std::vector<JournalRow> rows = JournalLedgerRows(fake.RecordStore());
         ASSERT_EQ(rows.size(), 9U) << c.label;
         EXPECT_EQ(rows[7].at("account_set_id"), "801");
         EXPECT_EQ(rows[7].at("accounting_dir"), "out");
@@ -563,12 +562,12 @@ TEST_F(JournalTest, ARefusedTransferBooksNothingAndMayBeSentAgain)
     (void)transfer->OnCommandId(0, 1901);
     ASSERT_TRUE(AwaitPost("/api/transferRZJournal"));
     ASSERT_TRUE(platform::test::PumpUntil([&] { return !transfer->IsSaveInFlight(); }, 10000));
-    EXPECT_EQ(JournalLedgerRows().size(), 7U);
+    EXPECT_EQ(JournalLedgerRows(fake.RecordStore()).size(), 7U);
     Pick(*transfer, "account_set_name", "801");
     CatchWarnings(1);
     (void)transfer->OnCommandId(0, 1901);
     ASSERT_TRUE(AwaitPost("/api/transferRZJournal", 2));
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return JournalLedgerRows().size() == 9U; }, 10000));
+    ASSERT_TRUE(platform::test::PumpUntil([&] { return JournalLedgerRows(fake.RecordStore()).size() == 9U; }, 10000));
     platform::test::ClearModalScript();
 }
 

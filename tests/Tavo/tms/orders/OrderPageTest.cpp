@@ -175,13 +175,45 @@ TEST_F(CustomerOrderPageTest, UnverifyOfTheCurrentRowSendsItWithTheSessionsBranc
     GrantAll();
     env.departmentId = "12";
     auto page = OpenOrders();
-    MakeCurrent(*page, "DD26121001");
+    // A verified order: the service unverifies no other.
+    MakeCurrent(*page, "DD26121011");
     page->OnCommandId(0, 1544);
     ASSERT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo("/api/unverifyRZOrder").empty(); }, 5000));
     const std::string json = fake.CallsTo("/api/unverifyRZOrder").back().json;
-    EXPECT_NE(json.find(R"("id":"66001")"), std::string::npos) << json;
+    EXPECT_NE(json.find(R"("id":"66011")"), std::string::npos) << json;
     EXPECT_NE(json.find(R"("department_id":"12")"), std::string::npos) << json;
     page->DestroyWindow();
+}
+
+// A key or a post gives the command whatever the current row's state: a row the step does not
+// take is not sent, so the service has nothing to refuse and no box shows.
+TEST_F(CustomerOrderPageTest, VerificationOfACurrentRowInTheWrongStateSendsNothing)
+{
+    GrantAll();
+    const struct {
+        int command;
+        const char* number;
+        const char* path;
+    } cases[] = {{kCmdUnverify, "DD26121001", "/api/unverifyRZOrder"},
+                 {kCmdVerify, "DD26121011", "/api/verifyRZOrder"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        auto page = OpenOrders();
+        MakeCurrent(*page, c.number);
+        std::vector<std::string> boxes;
+        platform::test::PushModalAction([&boxes](HWND box) {
+            const auto* warning = dynamic_cast<CWarningDlg*>(CWnd::FromHandle(box));
+            boxes.push_back(warning != nullptr ? platform::GbkToUtf8String(warning->m_text.str()) : "a box");
+            if (auto* dialog = dynamic_cast<CDialog*>(CWnd::FromHandle(box)))
+                dialog->EndDialog(IDCANCEL);
+        });
+        page->OnCommandId(0, c.command);
+        ASSERT_TRUE(WaitUntilDone());
+        platform::test::ClearModalScript();
+        EXPECT_TRUE(fake.CallsTo(c.path).empty());
+        EXPECT_EQ(boxes, std::vector<std::string>());
+        page->DestroyWindow();
+    }
 }
 
 TEST_F(CustomerOrderPageTest, ButtonsShareOneWidthAndFeeButtonsNeedTheCompanysOwnAccount)

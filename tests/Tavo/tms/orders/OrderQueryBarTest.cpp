@@ -94,9 +94,10 @@ TEST_F(OrderQueryBarTest, CommandsNeedTheirRights)
     auto page = OpenOrders();
     MakeCurrent(*page, "DD26121012");
     page->OnCommandId(0, kCmdVerify);
-    // A command the user may give, sent after the refused one and answered after it would be.
+    // A command the user may give, sent after the refused one and answered after it would be:
+    // a verified order unverified.
     env.Grant("rz_order_unverify");
-    MakeCurrent(*page, "DD26121001");
+    MakeCurrent(*page, "DD26121011");
     page->OnCommandId(0, kCmdUnverify);
     ASSERT_TRUE(AwaitPost("/api/unverifyRZOrder"));
     EXPECT_TRUE(fake.CallsTo("/api/verifyRZOrder").empty());
