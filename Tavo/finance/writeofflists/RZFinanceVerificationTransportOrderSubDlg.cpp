@@ -11,6 +11,8 @@
 #include "platform/windows/Menu.h"
 #include "src/text/Encoding.h"
 
+#include <algorithm>
+
 namespace
 {
 
@@ -33,12 +35,20 @@ BOOL CRZFinanceVerificationTransportOrderSubDlg::OnInitDialog()
 
 int CRZFinanceVerificationTransportOrderSubDlg::OnCommandId(int code, int id)
 {
-    // The page's batch items come before the base's commands of the same id.
+    // The page's batch items come before the base's commands of the same id, after the rights.
+    if (RefusesCommand(id))
+        return 1;
     if (const char* fee = TransportBatchFee(static_cast<UINT>(id))) {
         OpenBatchForFee(fee);
         return 1;
     }
     return CRZWriteOffListPage::OnCommandId(code, id);
+}
+
+bool CRZFinanceVerificationTransportOrderSubDlg::IsBatchMenuItem(int id)
+{
+    return std::ranges::any_of(TransportBatchItems(),
+                               [id](const TransportBatchItem& item) { return item.id == static_cast<UINT>(id); });
 }
 
 void CRZFinanceVerificationTransportOrderSubDlg::OpenBatchForFee(const char* fee)

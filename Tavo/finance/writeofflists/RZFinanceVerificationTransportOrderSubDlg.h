@@ -21,4 +21,8 @@ class CRZFinanceVerificationTransportOrderSubDlg : public CRZWriteOffListPage
     bool MakeTransportVerifyMenu(CMenu& menu);
     // The batch menu as loaded; false without the 批量核销 button.
     bool MakeTransportBatchMenu(CMenu& menu);
+
+  protected:
+    // The items of the page's own batch menu.
+    [[nodiscard]] bool IsBatchMenuItem(int id) override;
 };

@@ -283,9 +283,23 @@ bool CRZWriteOffListPage::HidesCommand(int id) const
                                [this, id](const WriteOffToolButton& tool) { return tool.id == id && !ShowsTool(tool); });
 }
 
+bool CRZWriteOffListPage::IsBatchMenuItem(int id)
+{
+    CMenu menu;
+    return id >= kCmdMenuFirstWriteOff && id <= kCmdMenuLastWriteOff && MakeBatchVerifyMenu(menu) &&
+           menu.GetSubMenu(0)->GetMenuState(static_cast<UINT>(id), MF_BYCOMMAND) != static_cast<UINT>(-1);
+}
+
+bool CRZWriteOffListPage::RefusesCommand(int id)
+{
+    const bool batchShown = std::ranges::any_of(
+        m_def.tools, [this](const WriteOffToolButton& tool) { return tool.id == kCmdBatchWriteOff && ShowsTool(tool); });
+    return HidesCommand(id) || (!batchShown && IsBatchMenuItem(id));
+}
+
 int CRZWriteOffListPage::OnCommandId(int code, int id)
 {
-    if (HidesCommand(id))
+    if (RefusesCommand(id))
         return 1;
     return CRZFinanceVerificationSubDlg::OnCommandId(code, id);
 }

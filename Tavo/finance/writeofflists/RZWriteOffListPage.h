@@ -21,8 +21,8 @@ class CRZWriteOffListPage : public CRZFinanceVerificationSubDlg
     void OnLayout() override;
     // The list's rules; a tool its row never enables stays disabled.
     void UpdateButtons() override;
-    // A tool's command is refused where its button is hidden: it comes from a key or a post as
-    // well as from the button.
+    // A tool's command is refused where its button is hidden, and so is an item of the batch
+    // menu where its 批量核销 button is: they come from a key or a post as well as from the button.
     int OnCommandId(int code, int id) override;
 
     // The row of tool buttons above the list.
@@ -47,6 +47,10 @@ class CRZWriteOffListPage : public CRZFinanceVerificationSubDlg
     [[nodiscard]] bool ShowsTool(const WriteOffToolButton& tool) const;
     // The command is a tool's of the row whose button the page does not show.
     [[nodiscard]] bool HidesCommand(int id) const;
+    // The command is hidden, or an item of the batch menu, which only a shown 批量核销 opens.
+    [[nodiscard]] bool RefusesCommand(int id);
+    // The id is an item of the page's batch menu.
+    [[nodiscard]] virtual bool IsBatchMenuItem(int id);
     // The caption the list gets when it is made.
     virtual CString ListCaption() const;
     // The bar's department combo filled from the session, showing its department, and the

@@ -8,6 +8,7 @@
 #include "Tavo/finance/writeofflists/RZFinanceVerificationDrayageOrderSubDlg.h"
 #include "Tavo/finance/writeofflists/RZFinanceVerificationShippingOrderSubDlg.h"
 #include "Tavo/finance/writeofflists/RZFinanceVerificationTransportOrderSubDlg.h"
+#include "Tavo/finance/writeofflists/TransportWriteOffMenus.h"
 #include "Tavo/finance/writeofflists/WriteOffListPageDefs.h"
 #include "Tavo/controls/combo/MyComboBox.h"
 #include "Tavo/framework/dialog/Commands.h"
@@ -778,6 +779,71 @@ TEST_F(WriteOffListPagesTest, ACommandWhoseButtonTheRightsHideDoesNothingFromAKe
         for (const char* path : {def.verifyPath, def.unverifyPath, def.closePath, def.unclosePath, def.deletePath})
             EXPECT_TRUE(path == nullptr || fake.CallsTo(path).empty()) << path;
         EXPECT_EQ(OpenedNames(), std::vector<std::string>{});
+        page->DestroyWindow();
+    }
+}
+
+
+// The items of the batch menu open under 批量核销 alone, but their ids come by a post as well:
+// where the rights hide the button (or the page has none), each of them opens nothing and sends
+// nothing. With the right the same posts open the batch write-off (TransportWriteOffMenusTest).
+TEST_F(WriteOffListPagesTest, ABatchMenuItemUnderAHiddenBatchButtonDoesNothingFromAPost)
+{
+    RegisterFinanceCreators();
+    RecordDialogs({"CRZFinanceVerificationDlg", "CRZTMSFinanceShippingOrderBatchVerificationDlg",
+                   "CRZTMSFinanceTransportOrderBatchVerificationDlg", "CRZTMSFinanceTransferOrderBatchVerificationDlg",
+                   "CRZTMSFinanceDrayageOrderBatchVerificationDlg", "CRZFinanceDrayageV1BatchVerificationDlg",
+                   "CRZTMSFinanceDistributionBatchVerificationDlg", "CRZTMSFinanceDispatchBatchVerificationDlg",
+                   "CRZFinanceWMSOrderPBatchVeificationDlg", "CRZTMSFinanceTOrderBatchVerificationDlg",
+                   "CRZTMSFinanceTOrderExpenseBatchVerificationDlg"});
+    std::vector<const char*> classes{"CRZFinanceVerificationExpenseSubDlg"};
+    for (const WriteOffPageDef& def : WriteOffPageDefs())
+        classes.push_back(def.className);
+    for (const char* className : classes) {
+        SCOPED_TRACE(className);
+        DialogOpenArgs args;
+        args.owner = &host;
+        std::unique_ptr<CMyDialog> made = CreateDialogByName(className, args);
+        auto* page = dynamic_cast<CRZWriteOffListPage*>(made.get());
+        ASSERT_NE(page, nullptr);
+        const WriteOffPageDef& def = page->Def();
+        ASSERT_TRUE(page->Create(CRZMainClientSubDlg::kTemplate, &host));
+        page->MoveWindow(0, 0, 1340, 620);
+        ASSERT_TRUE(platform::test::PumpUntil(
+            [&] { return page->GetMainListControl() != nullptr && page->GetMainListControl()->GetItemCount() > 0; },
+            10000));
+        ASSERT_TRUE(WaitUntilDone());
+        CMyListCtrl* grid = page->GetMainListControl();
+        grid->SetCurSel(0);
+        for (int pos = 0; pos < grid->GetItemCount(); ++pos)
+            grid->SetCheck(grid->GetRowId(pos), 0, 1);
+        page->UpdateButtons();
+        ASSERT_EQ(page->FindItemById(kCmdBatchWriteOff), nullptr);
+
+        // The ids of the batch menu the button would show.
+        std::vector<UINT> ids;
+        if (dynamic_cast<CRZFinanceVerificationTransportOrderSubDlg*>(page) != nullptr) {
+            for (const TransportBatchItem& item : TransportBatchItems())
+                ids.push_back(item.id);
+        } else {
+            CMenu menu;
+            ASSERT_TRUE(page->MakeBatchVerifyMenu(menu));
+            for (const WriteOffMenuItem& item : WriteOffMenuItems(menu)) {
+                if (item.id != 0)
+                    ids.push_back(item.id);
+            }
+        }
+        ASSERT_FALSE(ids.empty());
+        for (const UINT id : ids) {
+            SCOPED_TRACE(id);
+            // An unscripted question fails the test at once.
+            page->SendMessage(WM_COMMAND, static_cast<WPARAM>(id), 0);
+            EXPECT_TRUE(WaitUntilDone());
+            EXPECT_EQ(OpenedNames(), std::vector<std::string>{});
+        }
+        for (const char* path : {def.verifyPath, def.unverifyPath, def.closePath, def.unclosePath, def.deletePath})
+            EXPECT_TRUE(path == nullptr || fake.CallsTo(path).empty()) << path;
+
         page->DestroyWindow();
     }
 }
