@@ -69,6 +69,7 @@ class CMyComboBox : public CWnd
     // ---- appearance and mode ----
     void SetReadOnly(BOOL readOnly);
     void SetEnabled(BOOL enabled);
+    [[nodiscard]] BOOL IsEnabled() const { return m_enabled; }
     void SetFont(CFont* font);
     void AddImages(UINT bitmapId);
     void RecalcLayout();

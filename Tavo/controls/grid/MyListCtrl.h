@@ -68,6 +68,7 @@ class CMyListCtrl : public CWnd
     int InsertColumn(int pos, const char* caption, int kindFlags, int headerFlags, int cellFlags);
     int InsertItem(int pos, const char* text);
     void SetEditable(bool on);
+    [[nodiscard]] bool IsEditable() const { return m_editable != 0; }
 
     // ---- row and column operations ----
     void LinkRow(RowInfo* row, int pos);

@@ -1442,10 +1442,18 @@ class CMyDialog : public CDialog, public CItemOwner
     CControlItem* FindReplyTarget(const std::string& tag) const;
     [[nodiscard]] bool HasModifyButton() const;
     void DeleteWaybillsOffline(CAPPParamItem* request);
-    // A form's save went out and its answer has not come yet; the answer's tag ends it.
-    void OnSaveAnswered(const std::string& tag);
+    // A form's save went out and its answer has not come yet; the answer's tag ends it and
+    // opens the form again before the answer is handled.
+    void OnSaveAnswered(const CAPPParamItem& reply);
     [[nodiscard]] bool FormSaveInFlight() const { return m_formSaveInFlight; }
     bool m_formSaveInFlight = false;
+    // The answer of a save fills the form again, so while it is out the form takes no typing
+    // that would be lost under it. The fields that took typing are kept, so that the answer (or a
+    // save that sent nothing) opens exactly those again; the fields the form keeps closed stay
+    // closed, and a saved form is then closed by the form's own handling of the answer.
+    void CloseFormWhileSaving(CControlItem& form);
+    void ReopenFormAfterSave();
+    std::vector<CControlItem*> m_fieldsClosedForSave;
 
     // The list whose layout menu is open (MyDialogColumnsEdit.cpp).
     CControlItem* m_layoutList = nullptr;

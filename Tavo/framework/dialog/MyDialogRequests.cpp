@@ -219,7 +219,7 @@ int CMyDialog::OnReply(CAPPParamItem* reply)
         break;
     case kRequestSave:
         // Before the handler, which editors override and which may save again.
-        OnSaveAnswered(GetParamValue(reply, "tag"));
+        OnSaveAnswered(*reply);
         OnSaveReply(reply);
         break;
     case kRequestUserUITables:

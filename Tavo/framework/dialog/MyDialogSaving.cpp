@@ -193,8 +193,11 @@ void CMyDialog::SaveForm(int /*code*/, int /*id*/)
         // Set before posting, so that an answer given at once is not followed by a stale mark;
         // an editor's own guard that keeps the request back (a positive result) sends nothing.
         m_formSaveInFlight = true;
-        if (PostSave(path, m_tableName, &request, 0) != 0)
+        CloseFormWhileSaving(*form);
+        if (PostSave(path, m_tableName, &request, 0) != 0) {
             m_formSaveInFlight = false;
+            ReopenFormAfterSave();
+        }
     } else if (m_tableName == kWaybillTable)
         SaveWaybillOffline(&request, insert, path);
 }
@@ -243,10 +246,38 @@ void CMyDialog::SaveWaybillOffline(CAPPParamItem* request, bool insert, const ch
     OnSaveReply(request);
 }
 
-void CMyDialog::OnSaveAnswered(const std::string& tag)
+void CMyDialog::OnSaveAnswered(const CAPPParamItem& reply)
 {
-    if (tag == m_tableName.str())
-        m_formSaveInFlight = false;
+    if (GetParamValue(&reply, "tag") != m_tableName.str())
+        return;
+    m_formSaveInFlight = false;
+    // Opened before the answer is handled: a refusal is told with the form open, so that what
+    // was typed can be mended at once, and a saved form is closed or kept open by the handling
+    // of its answer, as it was before the save went out.
+    ReopenFormAfterSave();
+}
+
+void CMyDialog::CloseFormWhileSaving(CControlItem& form)
+{
+    m_fieldsClosedForSave.clear();
+    std::vector<CControlItem*> pending{&form};
+    while (!pending.empty()) {
+        CControlItem* item = pending.back();
+        pending.pop_back();
+        if (item_windows::TakesInput(*item)) {
+            m_fieldsClosedForSave.push_back(item);
+            item_windows::EnableOwn(*item, FALSE);
+        }
+        for (CControlItem* child : item->GetChildren())
+            pending.push_back(child);
+    }
+}
+
+void CMyDialog::ReopenFormAfterSave()
+{
+    for (CControlItem* field : m_fieldsClosedForSave)
+        item_windows::EnableOwn(*field, TRUE);
+    m_fieldsClosedForSave.clear();
 }
 
 void CMyDialog::OnSaveReply(CAPPParamItem* reply)

@@ -79,6 +79,10 @@ bool IsDateKind(const CString& kind)
     return IsOneOf(kind, {"date", "datemin", "datetime", "time"});
 }
 
+// The kinds opened and closed by enabling their window.
+constexpr std::string_view kEnabledByWindow[] = {"date",        "datemin",     "datetime", "time", "button",
+                                                 "push_button", "edit_button", "checkbox"};
+
 // The live combo or date field of an item, or null.
 CMyComboBox* ComboOf(const CControlItem& item)
 {
@@ -704,14 +708,39 @@ void item_windows::ClearCombo(CControlItem& item)
 
 void item_windows::Enable(CControlItem& item, BOOL enable)
 {
+    EnableOwn(item, enable);
+    for (CControlItem* child : item.GetChildren())
+        item_windows::Enable(*child, enable);
+}
+
+BOOL item_windows::TakesInput(const CControlItem& item)
+{
+    if (!HasLiveWindow(item))
+        return FALSE;
+    if (item.type == "edit")
+        return (item.window->GetStyle() & ES_READONLY) == 0;
+    if (item.type == "list") {
+        const auto* grid = dynamic_cast<const CMyListCtrl*>(item.window);
+        return grid != nullptr && grid->IsEditable();
+    }
+    if (item.type == "combo")
+        return static_cast<const CMyComboBox*>(item.window)->IsEnabled();
+    if (IsDateKind(item.type))
+        return item.window->IsWindowEnabled();
+    for (std::string_view kind : kEnabledByWindow) {
+        if (item.type.str() == kind)
+            return item.window->IsWindowEnabled();
+    }
+    return FALSE;
+}
+
+void item_windows::EnableOwn(CControlItem& item, BOOL enable)
+{
     if (enable)
         item.state |= 0x4;
     else
         item.state &= ~0x4u;
     if (HasLiveWindow(item)) {
-        static constexpr std::string_view kEnabledByWindow[] = {"date",        "datemin",
-                                                                "datetime",    "time",        "button",
-                                                                "push_button", "edit_button", "checkbox"};
         if (item.type == "edit") {
             // A read-only edit stays read-only.
             if ((item.fmt & kFmtReadOnly) == 0)
@@ -734,8 +763,6 @@ void item_windows::Enable(CControlItem& item, BOOL enable)
         }
         RepaintItemWindow(item);
     }
-    for (CControlItem* child : item.GetChildren())
-        item_windows::Enable(*child, enable);
 }
 
 void item_windows::EnableItem(CControlItem& item, const CString& itemName, BOOL enable)

@@ -97,6 +97,11 @@ void CollectCheckedRecords(const CControlItem& list, CRZTableContainer& records)
 void CellToParam(CMyListCtrl& grid, int rowId, int column, CAPPParamItem* target,
                  const CControlItem& columnItem);
 void Enable(CControlItem& item, BOOL enable);
+// Enable for the item alone: its children are left as they are.
+void EnableOwn(CControlItem& item, BOOL enable);
+// Whether the item's own window takes typing or choosing now: an edit that is not read-only, a
+// grid whose cells edit, an open combo, an enabled date, button or check box.
+[[nodiscard]] BOOL TakesInput(const CControlItem& item);
 void EnableItem(CControlItem& item, const CString& itemName, BOOL enable);
 // Destroys the windows, fonts and picture of the subtree; the items stay.
 void DestroyControls(CControlItem& item);

@@ -3,8 +3,6 @@
 #include "Tavo/controls/Palette.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
-#include "Tavo/framework/dialog/ReplyStatus.h"
-#include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/schema/registry/UITableDef.h"
@@ -114,28 +112,4 @@ BOOL CRZWMSFrontDlg::OnInitDialog()
         ReloadRecord(CString());
     UpdateButtons();
     return TRUE;
-}
-
-void CRZWMSFrontDlg::OpenForm(BOOL open)
-{
-    if (CControlItem* form = FindItem(m_tableName))
-        item_windows::Enable(*form, open);
-}
-
-int CRZWMSFrontDlg::PostSave(const char* api, const char* tag, CAPPParamItem* params, int flags)
-{
-    OpenForm(FALSE);
-    const int result = CRZBaseDlg::PostSave(api, tag, params, flags);
-    // Nothing went out: the form is as it was.
-    if (result != 0)
-        OpenForm(TRUE);
-    return result;
-}
-
-void CRZWMSFrontDlg::OnSaveReply(CAPPParamItem* reply)
-{
-    // Opened before the refusal is told, so that what was typed can be mended at once.
-    if (!ReplySucceeded(reply))
-        OpenForm(TRUE);
-    CRZBaseDlg::OnSaveReply(reply);
 }

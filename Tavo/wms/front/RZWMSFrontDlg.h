@@ -16,11 +16,4 @@ class CRZWMSFrontDlg : public CRZBaseDlg
 
     BOOL OnInitDialog() override;
     void BuildForm();
-    // The form's answer fills the form again: while the save is on its way nothing can be typed
-    // into it, so nothing typed is lost under the answer; a refused save opens it again.
-    int PostSave(const char* api, const char* tag, CAPPParamItem* params, int flags) override;
-    void OnSaveReply(CAPPParamItem* reply) override;
-
-  private:
-    void OpenForm(BOOL open);
 };

@@ -1,9 +1,12 @@
 // The record form's save while its request is out: a second press of 保存 sends nothing, and any
 // answer to it (success, refusal, time-out, a reply that is no JSON) lets the next press save again.
-// An editor that keeps a save back itself leaves no save waiting.
+// An editor that keeps a save back itself leaves no save waiting. While the save is out the form
+// takes no typing, as the answer fills it again.
 
 #include "DialogHarness.h"
 #include "Tavo/framework/dialog/APPRequestIdentity.h"
+#include "Tavo/framework/items/ItemWindows.h"
+#include "tests/Tavo/framework/items/ItemWindowsScope.h"
 #include "src/json/Json.h"
 
 #include "platform/testing/TestSeams.h"
@@ -45,6 +48,9 @@ class CCustomerFormDlg : public CMyDialog
         form->db_type = "table";
         form->AddItem("id", "编号", nullptr, "string", "edit", 0)->id = 2601;
         form->AddItem("name", "客户名称", nullptr, "string", "edit", 0)->id = 2602;
+        form->AddItem("remark", "备注", nullptr, "string", "edit", 0)->id = 2603;
+        // Given by the service, never typed.
+        form->AddItem("code", "客户编码", nullptr, "string", "edit", 0)->id = 2604;
         AddItem(form);
         AddButtonItem("small_button", "保存", 1901, 10, 200, 60, 24);
     }
@@ -60,11 +66,18 @@ class CCustomerFormDlg : public CMyDialog
     bool keepBack = false;
 };
 
+bool TakesTyping(CMyDialog& form, const char* field)
+{
+    const CControlItem* item = form.FindItemIn("RZ_CUSTOMER", field);
+    return item != nullptr && item->window != nullptr && (item->window->GetStyle() & ES_READONLY) == 0;
+}
+
 class SaveInFlightTest : public DialogTestBase
 {
   protected:
     void SetUp() override
     {
+        itemWindows.Install();
         DialogTestBase::SetUp();
         InstallDialogEnvironment(&session);
         ASSERT_TRUE(form.Create(kTestTemplate));
@@ -98,6 +111,7 @@ class SaveInFlightTest : public DialogTestBase
         ProcessEvents();
     }
 
+    ItemWindowsScope itemWindows; // put back last, after every window is gone
     HeldPostsEnvironment session;
     CCustomerFormDlg form;
 };
@@ -143,6 +157,45 @@ TEST_F(SaveInFlightTest, ASaveTheEditorKeepsBackLeavesNothingWaiting)
     EXPECT_TRUE(session.sent.empty());
     PressSave();
     EXPECT_EQ(session.sent.size(), 1u);
+}
+
+// A refusal (or a save the editor kept back) opens again exactly the fields that took typing
+// before; a saved form is closed by the handling of its answer, as it always was.
+TEST_F(SaveInFlightTest, WhileTheSaveIsOutTheFormTakesNoTypingAndARefusalOpensWhatWasOpen)
+{
+    // A new record: the form is open but for the code.
+    item_windows::Enable(*form.FindItem("RZ_CUSTOMER"), TRUE);
+    item_windows::EnableItem(*form.FindItem("RZ_CUSTOMER"), "code", FALSE);
+    ASSERT_TRUE(TakesTyping(form, "name"));
+    ASSERT_FALSE(TakesTyping(form, "code"));
+    struct Case {
+        const char* name;
+        const char* reply;  // null: the editor keeps the save back
+        bool openAfter;
+    };
+    const Case cases[] = {
+        {"refused", R"({"code":"1","msg":"客户名称已存在"})", true},
+        {"timed out", R"({"code":"504"})", true},
+        {"kept back", nullptr, true},
+        {"saved", R"({"code":"0","items":[{"id":"3301","name":"义乌小商品城"}]})", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        session.sent.clear();
+        form.keepBack = c.reply == nullptr;
+        PressSave();
+        if (c.reply != nullptr) {
+            ASSERT_EQ(session.sent.size(), 1u);
+            for (const char* field : {"name", "remark", "code"})
+                EXPECT_FALSE(TakesTyping(form, field)) << field << " takes typing while the save is out";
+            Answer(c.reply);
+        } else {
+            EXPECT_TRUE(session.sent.empty());
+        }
+        EXPECT_EQ(TakesTyping(form, "name"), c.openAfter);
+        EXPECT_EQ(TakesTyping(form, "remark"), c.openAfter);
+        EXPECT_FALSE(TakesTyping(form, "code")) << "the field the form keeps closed was opened";
+    }
 }
 
 // Another request's answer (a save of a list, with its own tag) does not end the form's wait.
