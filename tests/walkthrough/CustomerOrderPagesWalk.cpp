@@ -46,7 +46,8 @@ TEST(CustomerOrderPagesWalk, TheExpensePageVerifiesInvalidatesAndOpensAnExpense)
         EXPECT_NE(invalid.json.find(R"("id":"55004")"), std::string::npos) << invalid.json;
         // Enter opens the current expense in its editor, locked until 修改.
         ExpectIdle(w, grid);
-        w.ClickAt(w.Rows(grid)[RowOf(w, grid, "DD26121005")].cells.back().Centre());
+        // On its number: the row's last text may stand under the side bar on a narrow screen.
+        w.ClickAt(w.ExpectCell(grid, "DD26121005").Centre());
         w.MarkCalls();
         w.Key(VK_RETURN);
         HWND editor = w.ExpectWindow("订单支出信息");
