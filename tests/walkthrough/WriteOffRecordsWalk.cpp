@@ -104,6 +104,9 @@ TEST(WriteOffRecordsWalk, TheStatementsWrittenOffAreAmongTheRecordsAndTheirKindN
         const FakeCall waybills = ListDocumentType(w, page, grid, "运单");
         EXPECT_NE(waybills.json.find(R"("bill_type":"shipping_order")"), std::string::npos) << waybills.json;
         w.ExpectRows(grid, 2);
+        // Drawn as the new kind's rows before the bills' numbers are looked for.
+        w.ExpectInRow(grid, 0, "运单");
+        w.ExpectInRow(grid, 1, "运单");
         EXPECT_FALSE(w.Find("ZD202611003", grid));
         EXPECT_FALSE(w.Find("CB202611004", grid));
     });
