@@ -54,32 +54,33 @@ class TrackingTest : public WaybillPageTest
             },
             30000);
     }
-    // Whether a row's field has that value, without making it the current one (which would ask
-    // for the row's detail before a test counts the requests).
-    static bool Shows(CMyDialog& dialog, const char* listName, const char* field, const std::string& value)
+    // The position of the row whose field has that value; -1 when no row has it.
+    static int RowWith(CMyDialog& dialog, const char* listName, const char* field, const std::string& value)
     {
         CMyListCtrl* grid = GridOf(dialog, listName);
         for (int pos = 0; grid != nullptr && pos < grid->GetItemCount(); ++pos) {
             const CRZTable* record = grid->GetItemData(grid->GetRowId(pos));
             if (record != nullptr && record->GetValue(field).str() == value)
-                return true;
+                return pos;
         }
-        return false;
+        return -1;
+    }
+    // Whether a row's field has that value, without making it the current one (which would ask
+    // for the row's detail before a test counts the requests).
+    static bool Shows(CMyDialog& dialog, const char* listName, const char* field, const std::string& value)
+    {
+        return RowWith(dialog, listName, field, value) >= 0;
     }
     // Makes the row whose field has that value the current one; false when no row has it.
     static bool Select(CMyDialog& dialog, const char* listName, const char* field, const std::string& value)
     {
-        CMyListCtrl* grid = GridOf(dialog, listName);
-        for (int pos = 0; grid != nullptr && pos < grid->GetItemCount(); ++pos) {
-            const CRZTable* record = grid->GetItemData(grid->GetRowId(pos));
-            if (record != nullptr && record->GetValue(field).str() == value) {
-                grid->SetCurSel(pos);
-                platform::test::ProcessEvents();
-                dialog.UpdateButtons();
-                return true;
-            }
-        }
-        return false;
+        const int pos = RowWith(dialog, listName, field, value);
+        if (pos < 0)
+            return false;
+        GridOf(dialog, listName)->SetCurSel(pos);
+        platform::test::ProcessEvents();
+        dialog.UpdateButtons();
+        return true;
     }
     static std::string Cell(CMyDialog& dialog, const char* listName, int pos, const char* field)
     {
