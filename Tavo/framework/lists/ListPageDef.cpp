@@ -402,17 +402,8 @@ CControlItem* LayoutListPage(CRZMainClientSubDlg& page, const ListPageDef& def)
                 item->type = field.kind;
                 item->db_type = field.dbType != nullptr ? field.dbType : "string";
             } else if (made || band == nullptr) {
-                // Taken again, the column resets the item's flags and caption alignment; the
-                // frame and the alignment the first pass styled it with stay, whichever pass
-                // this is.
-                const unsigned styledFrame = item->fmt & kFmtFramed;
-                const unsigned styledAlign = item->namealign;
-                (void)page.ApplyColumnDef(item, table, field.kind, x, kBarTop, caption, width, form.barHeight,
-                                          true);
-                if (!made) {
-                    item->fmt |= styledFrame;
-                    item->namealign = styledAlign;
-                }
+                (void)ApplyQueryColumn(page, *item, !made, table, field.kind, x, kBarTop, caption, width,
+                                       form.barHeight);
             }
             if (field.length > 0) {
                 item->db_type = field.dbType != nullptr ? field.dbType : "string";

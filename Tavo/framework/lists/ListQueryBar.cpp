@@ -4,6 +4,7 @@
 #include "Tavo/controls/grid/ItemColors.h"
 #include "Tavo/framework/dialog/MyDialog.h"
 #include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/ItemFlags.h"
 
 CControlItem* ListQueryBar(CMyDialog& page)
 {
@@ -17,4 +18,17 @@ CControlItem* ListQueryBar(CMyDialog& page)
         page.AddItem(bar);
     }
     return bar;
+}
+
+int ApplyQueryColumn(CMyDialog& page, CControlItem& field, bool again, const UITableDef* table, const char* kind,
+                     int x, int y, int captionWidth, int valueWidth, int height)
+{
+    const unsigned styledFrame = field.fmt & kFmtFramed;
+    const auto styledAlign = field.namealign;
+    const int next = page.ApplyColumnDef(&field, table, kind, x, y, captionWidth, valueWidth, height, true);
+    if (again) {
+        field.fmt |= styledFrame;
+        field.namealign = styledAlign;
+    }
+    return next;
 }

@@ -231,14 +231,7 @@ void CRZTMSTransferOrderMgSubDlg::OnLayout()
             item = new CControlItem;
             item->name = name;
         }
-        // Taken again, the column resets the flags and caption alignment the first pass styled.
-        const unsigned styledFrame = item->fmt & kFmtFramed;
-        const unsigned styledAlign = item->namealign;
-        const int next = ApplyColumnDef(item, fields, kind, x, y, captionWidth, width, h, true);
-        if (!made) {
-            item->fmt |= styledFrame;
-            item->namealign = styledAlign;
-        }
+        const int next = ApplyQueryColumn(*this, *item, !made, fields, kind, x, y, captionWidth, width, h);
         if (std::string_view(name) == "carrier_name")
             item->length = 64;
         if (made && !bar->AddChild(item)) {
