@@ -7,14 +7,11 @@
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/ActingRows.h"
 #include "Tavo/framework/lists/ListPageDef.h"
-#include "Tavo/framework/lists/querybar/QueryRowFit.h"
 #include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/ItemFlags.h"
 #include "Tavo/schema/registry/RZTable.h"
-#include "Tavo/schema/registry/TableContainer.h"
-#include "Tavo/tms/TmsListPageSetup.h"
 #include "Tavo/tms/waybills/ListToolbarRow.h"
 
-#include <algorithm>
 #include <vector>
 
 BEGIN_MESSAGE_MAP(CRZTMSTransportMgSubDlg, CRZTMSMainClientSubDlg)
@@ -22,11 +19,6 @@ END_MESSAGE_MAP()
 
 namespace
 {
-
-constexpr int kTransportPageX = 10;
-constexpr int kTransportPageY = 8;
-// The page's own columns (the defaults below), tick boxes and a totals row.
-constexpr UINT kTransportListFormat = kFmtOwnColumns | kFmtListCheckBoxes | kFmtNumeric;
 
 constexpr const char* kTransportDefaultColumns[] = {
     "making_time",    "t_number",     "t_s",          "disp_time",    "arrived_time", "t_t",
@@ -54,8 +46,13 @@ constexpr ApiPathDef kTransportPaths[] = {{kPathMainQuery, "/api/v1/transport/qu
                                           {kPathUnverify, "/api/v1/transport/unverify"}};
 constexpr const char* kTransportEvents[] = {"rz_transport", "event_department_changed"};
 
-// The page lays out its own query row, fitted to the page, and its row of buttons; the
-// transport rules enable them, and the page's own after them.
+// The query row by dispatch time, project, supplier, state and kind, fitted to the page; the
+// caption row 8 px under it with a caption 90 wide and the Excel button in it. The page places
+// its own row of buttons; the transport rules enable them, and the page's own after them.
+constexpr QueryFieldDef kTransportQueryFields[] = {{.name = "supplier", .kind = "combo", .captionLess = 20},
+                                                   {.name = "t_s", .kind = "combo"},
+                                                   {.name = "b_t", .kind = "combo"}};
+
 const ListPageDef kTransportPage{.table = CRZTMSTransportMgSubDlg::kTable,
                                  .mainList = CRZTMSTransportMgSubDlg::kList,
                                  .uiTable = CRZTMSTransportMgSubDlg::kLayout,
@@ -65,11 +62,24 @@ const ListPageDef kTransportPage{.table = CRZTMSTransportMgSubDlg::kTable,
                                  .paths = kTransportPaths,
                                  .events = kTransportEvents,
                                  .tools = kTransportTools,
+                                 .queryFields = kTransportQueryFields,
                                  .columns = kTransportDefaultColumns,
-                                 .layout = ListLayout::Own,
+                                 .excelKind = 1,
+                                 .minCaption = 80,
                                  .flatGrid = false,
                                  .baseButtonRules = true,
-                                 .supplierNames = true};
+                                 .dateCaption = "派车时间从:",
+                                 .listGap = 8,
+                                 .ownColumns = true,
+                                 .paletteGridLines = false,
+                                 .listFlags = kFmtNumeric,
+                                 .excelOnCaptionRow = true,
+                                 .captionWidth = 90,
+                                 .projectCombo = true,
+                                 .supplierNames = true,
+                                 .queryUITable = CRZTMSTransportMgSubDlg::kBarLayout,
+                                 .fitQueryRow = true,
+                                 .ownToolRow = true};
 
 } // namespace
 
@@ -92,73 +102,14 @@ BOOL CRZTMSTransportMgSubDlg::OnInitDialog()
 
 void CRZTMSTransportMgSubDlg::OnLayout()
 {
-    const int L = FitLabelWidth(80);
-    const int F = FitDateWidth(100);
-    const int h = m_queryItemHeight - 8;
-    const int y = kTransportPageY;
-
-    CControlItem* bar = ListQueryBar(*this);
-    const UITableDef* fields = theTableContainer.FindUITable(kBarLayout);
-    const bool firstPass = bar->FindItemSz("supplier") == nullptr;
-    bool styled = false;
-    // Compact, each caption takes only its own text's room and the combos are `shrink` narrower.
-    const auto placeRow = [&](bool compact, int shrink) {
-        const auto caption = [&](const char* name, int width) {
-            const CControlItem* column = fields != nullptr ? fields->FindColumn(name) : nullptr;
-            if (!compact || column == nullptr)
-                return width;
-            return static_cast<int>(MeasureQueryBarText(column->displayname + ":", true).cx) + 4;
-        };
-        int x = kTransportPageX + AddDateRange(bar, "派车时间从:", L, F, kTransportPageX, y, h, false);
-        if (DialogEnvironment().IsProjectEnabled())
-            x = AddProjectCombo(bar, x, y, h);
-        const struct {
-            const char* name;
-            int captionWidth;
-        } combos[] = {{"supplier", L - 20}, {"t_s", L}, {"b_t", L}};
-        for (const auto& combo : combos) {
-            CControlItem* item = bar->FindItemSz(combo.name);
-            const bool made = item == nullptr;
-            if (made) {
-                item = new CControlItem;
-                item->name = combo.name;
-            }
-            // Taken again, the column resets the frame and caption alignment the first pass styled.
-            const unsigned styledFrame = item->fmt & kFmtFramed;
-            const auto styledAlign = item->namealign;
-            const int next = ApplyColumnDef(item, fields, "combo", x, y, caption(combo.name, combo.captionWidth),
-                                            std::max(60, F - shrink), h, true);
-            if (!made) {
-                item->fmt |= styledFrame;
-                item->namealign = styledAlign;
-            }
-            if (made && !bar->AddChild(item)) {
-                delete item;
-                continue;
-            }
-            x = next;
-        }
-        if (firstPass && !styled) {
-            StyleFormItems(bar);
-            styled = true;
-        }
-        MakeItemWindow(bar);
-        return x;
-    };
-    const FittedQueryRow row = FitQueryRow(*this, 3, y, h, placeRow, 0, true);
-
-    // The list, its caption row and the buttons in it follow the query row's last line down.
-    const int listY = y + m_queryItemHeight + kListCaptionHeight + row.drop;
-    CControlItem* list =
-        PlaceTmsPageGrid(*this, {kList, kTable, kLayout, Def()->caption, kTransportListFormat}, kTransportPageX, listY);
-    list->name_rc.SetRect(kTransportPageX, listY - kListCaptionHeight, kTransportPageX + 90, listY);
-    // The Excel buttons stand in the caption row left of the layout buttons; the page's buttons,
-    // 10 px after the grid's caption, end short of them.
-    AddExcelButtons(list, 1, listY, 0, kCmdExportWorkbook, kCmdExportWorkbook, 0, GetSafeHwnd() != nullptr);
-    const std::vector<ListToolbarButton> tools = ShownToolbarButtons(Def()->tools);
-    (void)PlaceFittedListToolbar(*this, *list, list->value_rc.left + 100, ListToolbarRight(*this, *list),
-                                 tools.data(), tools.size());
     CRZTMSMainClientSubDlg::OnLayout();
+    // The page's buttons, 10 px after the grid's caption, end short of the Excel and layout
+    // buttons of the caption row.
+    if (CControlItem* list = FindItem(kList)) {
+        const std::vector<ListToolbarButton> tools = ShownToolbarButtons(Def()->tools);
+        (void)PlaceFittedListToolbar(*this, *list, list->value_rc.left + 100, ListToolbarRight(*this, *list),
+                                     tools.data(), tools.size());
+    }
 }
 
 void CRZTMSTransportMgSubDlg::UpdateButtons()
