@@ -19,10 +19,6 @@
 namespace
 {
 
-constexpr int kArrivedX = 10;
-constexpr int kArrivedY = 8;
-constexpr int kArrivedListY = kArrivedY + 45 + kListCaptionHeight;
-
 constexpr const char* kArrivedColumns[] = {
     "dispatch_time",      "number",          "department_name",   "days_out",          "is_verified",
     "need_insurance",     "damaged_count",   "transport_order_state", "transport_type", "dispatch_station_name",
@@ -47,8 +43,15 @@ constexpr ToolButtonDef kArrivedTools[] = {
     {.id = kCmdUnsettleCollect, .caption = "取消到付结清", .right = "unclose_arrived_collect", .extraWidth = 40},
 };
 
-// The page lays out its own query row, fitted to the page, and its row of buttons; the
+// The query row by dispatch time, vehicle, driver, state and branch, 40 high and fitted to the
+// page, with its captions right-aligned; the caption row 5 px under it with a caption 100 wide,
+// 只显选中 after it and the Excel button in the row. The page places its own row of buttons; the
 // transport rules enable them.
+constexpr QueryFieldDef kArrivedQueryFields[] = {
+    {.name = "vehicle_number", .captionLess = 20, .length = 64},
+    {.name = "driver_name", .captionLess = 20, .length = 64},
+    {.name = "transport_order_state", .kind = "combo", .captionLess = 30}};
+
 const ListPageDef kArrivedPage{.table = "RZ_TRANSPORT_ORDER",
                                .mainList = CRZTMSArrivedTransportOrderMgSubDlg::kList,
                                .uiTable = "ui_table_rz_transport_order",
@@ -58,10 +61,28 @@ const ListPageDef kArrivedPage{.table = "RZ_TRANSPORT_ORDER",
                                .paths = kArrivedPaths,
                                .events = kArrivedEvents,
                                .tools = kArrivedTools,
+                               .queryFields = kArrivedQueryFields,
                                .columns = kArrivedColumns,
-                               .layout = ListLayout::Own,
+                               .excelKind = 1,
+                               .minCaption = 80,
+                               .departmentCombo = true,
+                               .departmentCaptionLess = 20,
                                .flatGrid = false,
-                               .baseButtonRules = true};
+                               .baseButtonRules = true,
+                               .dateCaption = "派车时间从:",
+                               .listGap = 5,
+                               .toolsGap = 4,
+                               .showSelectedCheck = true,
+                               .ownColumns = true,
+                               .paletteGridLines = false,
+                               .listFlags = kFmtNumeric | kFmtFramed | kFmtListFilterRow,
+                               .excelOnCaptionRow = true,
+                               .barHeight = 40,
+                               .captionWidth = 100,
+                               .rightCaptions = true,
+                               .checkAfterCaption = true,
+                               .fitQueryRow = true,
+                               .ownToolRow = true};
 
 } // namespace
 
@@ -76,106 +97,16 @@ CRZTMSArrivedTransportOrderMgSubDlg::CRZTMSArrivedTransportOrderMgSubDlg(CWnd* p
 
 void CRZTMSArrivedTransportOrderMgSubDlg::OnLayout()
 {
-    const int l = FitLabelWidth(80);
-    const int d = FitDateWidth(100);
-    const int h = m_queryItemHeight;
-    const int t = kArrivedY;
-
-    CControlItem* bar = ListQueryBar(*this);
-    const UITableDef* fields = theTableContainer.FindUITable(Def()->uiTable);
-    const bool firstPass = bar->FindItemSz("transport_order_state") == nullptr;
-    bool styled = false;
-    // Compact, each caption takes only its own text's room and the boxes but the dates are
-    // `shrink` narrower.
-    const auto placeRow = [&](bool compact, int shrink) {
-        const auto caption = [&](const char* name, int width) {
-            const CControlItem* column = fields != nullptr ? fields->FindColumn(name) : nullptr;
-            if (!compact || column == nullptr)
-                return width;
-            return static_cast<int>(MeasureQueryBarText(column->displayname + ":", true).cx) + 4;
-        };
-        const int value = std::max(60, d - shrink);
-        int x = kArrivedX + AddDateRange(bar, "派车时间从:", l, d, kArrivedX, t, h, false);
-        const struct {
-            const char* name;
-            const char* kind;
-            int captionWidth;
-        } items[] = {{"vehicle_number", "edit", l - 20},
-                     {"driver_name", "edit", l - 20},
-                     {"transport_order_state", "combo", l - 30}};
-        for (const auto& field : items) {
-            CControlItem* item = bar->FindItemSz(field.name);
-            const bool made = item == nullptr;
-            if (made) {
-                item = new CControlItem;
-                item->name = field.name;
-            }
-            // Taken again, the column resets the frame the first pass styled.
-            const unsigned styledFrame = item->fmt & kFmtFramed;
-            const int next = ApplyColumnDef(item, fields, field.kind, x, t,
-                                            caption(field.name, field.captionWidth), value, h, true);
-            item->namealign = kAlignRight;
-            if (field.kind == std::string("edit"))
-                item->length = 64;
-            if (!made)
-                item->fmt |= styledFrame;
-            else
-                item->fmt = kFmtComboSelectFirst | kFmtCoded | kFmtReadOnly | kFmtFramed;
-            if (made && !bar->AddChild(item)) {
-                delete item;
-                continue;
-            }
-            x = next;
-        }
-        // The bar's own fields take its style once; the department combo keeps its own.
-        if (firstPass && !styled) {
-            StyleFormItems(bar);
-            styled = true;
-        }
-        MakeItemWindow(bar);
-        const int departmentCaption =
-            compact ? static_cast<int>(MeasureQueryBarText("网点:", true).cx) + 4 : l - 20;
-        if (CControlItem* department = AddDepartmentCombo(x, t, departmentCaption, value, h, FALSE, FALSE))
-            x = department->value_rc.right;
-        return x;
-    };
-    FittedQueryRow row = FitQueryRow(*this, 4, t, h, placeRow, 0, true);
-
-    CControlItem* list = FindItem(kList);
-    if (list == nullptr) {
-        list = new CControlItem;
-        list->type = "list";
-        list->db_type = "table";
-        list->name = kList;
-        list->ui_table = Def()->uiTable;
-        list->table_name = m_tableName;
-        list->displayname = Def()->caption;
-        list->fmt = kFmtNumeric | kFmtListCheckBoxes | kFmtOwnColumns | kFmtFramed | kFmtListFilterRow;
-        list->namealign = kAlignLeft;
-        PlaceQueryItem(list, kArrivedX, kArrivedListY + row.drop);
-        AddItem(list);
-        MakeItemWindow(list);
-        AlignListColumns(list);
-        GetOrAddTableContainer(*list);
-    }
-    // The list, its caption row and the Excel button in it follow the query row's last line down.
-    const int listTop = kArrivedListY + row.drop;
-    PlaceQueryItem(list, kArrivedX, listTop);
-    list->name_rc.SetRect(kArrivedX, listTop - kListCaptionHeight, kArrivedX + 100, listTop);
-    AddLayoutButtons(list, true);
-    // The Excel button stands in the caption row; the page's buttons end short of it.
-    AddExcelButtons(list, 1, listTop, 0, kCmdExportWorkbook, kCmdExportWorkbook, kCmdImportWorkbook,
-                    GetSafeHwnd() != nullptr);
-    AddToolButtons(list);
     CRZFinanceVerificationSubDlg::OnLayout();
+    if (CControlItem* list = FindItem(kList))
+        AddToolButtons(list);
 }
 
 void CRZTMSArrivedTransportOrderMgSubDlg::AddToolButtons(CControlItem* list)
 {
-    // After the list's caption, which the check box would otherwise cover.
-    int x = AddShowSelectedOnlyCheck(list->name_rc.right + 4, list->value_rc.top - kListCaptionHeight + 2);
-    if (CControlItem* box = FindItem("show_select_only"))
-        MakeItemWindow(box);
+    // After 只显选中, which stands after the list's caption; ending short of the Excel button.
+    const CControlItem* check = FindItem("show_select_only");
+    const int x = check != nullptr ? static_cast<int>(check->name_rc.right) : static_cast<int>(list->name_rc.right);
     const std::vector<ListToolbarButton> buttons = ShownToolbarButtons(Def()->tools);
     (void)PlaceFittedListToolbar(*this, *list, x, ListToolbarRight(*this, *list), buttons.data(), buttons.size());
 }

@@ -20,6 +20,6 @@ class CRZTMSArrivedTransportOrderMgSubDlg : public CRZFinanceVerificationSubDlg
     // paths (it has none, so arrivals and collect actions announce nothing).
     void AfterRequest(const char* table, const char* api, CAPPParamItem* items) override;
 
-    // 只显选中, then the page's buttons by the user's rights.
+    // The page's buttons by the user's rights, after 只显选中, fitted to the caption row.
     void AddToolButtons(CControlItem* list);
 };
