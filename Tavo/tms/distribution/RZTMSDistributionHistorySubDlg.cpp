@@ -224,6 +224,19 @@ void CRZTMSDistributionHistorySubDlg::UpdateButtons()
     enable(kCmdDeliver, true);
 }
 
+int CRZTMSDistributionHistorySubDlg::OnCommandId(int code, int id)
+{
+    // A command reaches the page from its button, a key or a post: one of the family's buttons
+    // that this page does not build (配送库's 取消自提, 自提库's 作废) runs from neither; the
+    // waybill list checks the rights of those it builds.
+    const auto lists = [id](std::span<const ToolButtonDef> tools) {
+        return std::any_of(tools.begin(), tools.end(), [id](const ToolButtonDef& tool) { return tool.id == id; });
+    };
+    if (lists(kHistoryTools) && !lists(Def()->tools))
+        return 1;
+    return CRZTMSShippingOrderMgSubDlg::OnCommandId(code, id);
+}
+
 CString CRZTMSDistributionHistorySubDlg::ClassifyWeightVolume(const CString& weight, const CString& volume)
 {
     const INT64 w = ParseFixedPoint(weight.str(), 6);

@@ -18,6 +18,8 @@ class CRZTMSDistributionHistorySubDlg : public CRZTMSShippingOrderMgSubDlg
     // The centre's rules in place of the waybill list's.
     void UpdateButtons() override;
     void FormatRecord(CAPPParamItem* row) override;
+    // A stock command runs only on a page that shows its button (by right and by the page's kind).
+    int OnCommandId(int code, int id) override;
 
     // The page's buttons by right: 开单 to 设置仓库, 取消自提 and 自提信息 on the history page only.
     void AddStockButtons(CControlItem* list);

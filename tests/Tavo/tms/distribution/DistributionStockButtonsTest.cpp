@@ -264,4 +264,84 @@ TEST_F(DistributionStockButtonsTest, ACommandWithoutTheRightOfItsButtonRunsNothi
     page->DestroyWindow();
 }
 
+// 取消自提 and 自提信息 are the history page's, and each stock page runs only the commands it
+// builds a button for: from a key or a post a command whose button the page does not show, by
+// its rights or by its kind, asks nothing, opens nothing and sends nothing.
+TEST_F(DistributionStockButtonsTest, AStockPageRunsNoCommandWhoseButtonItDoesNotShow)
+{
+    int opened = 0;
+    for (const char* dialog : {"CSelectConstantDlg", "CRZTMSCustomerPickupDlg"})
+        RegisterDialogCreator(dialog, [&opened](const DialogOpenArgs&) -> std::unique_ptr<CMyDialog> {
+            ++opened;
+            return nullptr;
+        });
+    int asked = 0;
+    const auto answerEveryBox = [&asked] {
+        platform::test::ClearModalScript();
+        for (int i = 0; i < 8; ++i)
+            platform::test::PushModalAction([&asked](HWND box) {
+                ++asked;
+                static_cast<CDialog*>(CWnd::FromHandle(box))->EndDialog(IDCANCEL);
+            });
+    };
+    enum class Stock { History, Delivery, SelfPick };
+    const struct {
+        const char* what;
+        Stock page;
+        const char* withheld; // a right not granted; null: every stock right held
+        std::initializer_list<int> commands;
+        bool runs;
+    } cases[] = {
+        {"配送库 without the right of 取消自提", Stock::Delivery, "dc_customer_untake",
+         {kCmdCancelCustomerPickUp, kCmdPickUpInfo}, false},
+        {"配送库 with every right", Stock::Delivery, nullptr, {kCmdCancelCustomerPickUp, kCmdPickUpInfo}, false},
+        {"自提库 with every right", Stock::SelfPick, nullptr,
+         {kCmdInvalidate, kCmdDelete, kCmdSetWaybillState, kCmdSetWarehouse, kCmdCancelCustomerPickUp}, false},
+        {"历史记录 without the right of 取消自提", Stock::History, "dc_customer_untake", {kCmdCancelCustomerPickUp},
+         false},
+        // The same command on the page that shows its button asks first.
+        {"历史记录 with every right", Stock::History, nullptr, {kCmdCancelCustomerPickUp}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        env.rights.children.clear();
+        for (const char* right : kStockRights)
+            if (c.withheld == nullptr || std::string(c.withheld) != right)
+                env.Grant(right);
+        std::unique_ptr<CRZTMSDistributionHistorySubDlg> page;
+        if (c.page == Stock::History)
+            page = Open<CRZTMSDistributionHistorySubDlg>();
+        else if (c.page == Stock::Delivery)
+            page = Open<CRZTMSDistributionDeliverySubDlg>();
+        else
+            page = Open<CRZTMSDistributionSelfPickSubDlg>();
+        CMyListCtrl* grid = page->GetMainListControl();
+        grid->SetCurSel(0);
+        CRZTable* row = grid->GetItemData(grid->GetRowId(0));
+        ASSERT_NE(row, nullptr);
+        // A waybill the customer fetched, of this branch: every command has a row to act on.
+        row->SetValue("shipping_order_state", "served");
+        row->SetValue("department_id", "7");
+        page->UpdateButtons();
+        asked = 0;
+        opened = 0;
+        answerEveryBox();
+        const size_t sent = fake.Calls().size();
+        for (const int id : c.commands) {
+            page->OnCommandId(0, id);
+            EXPECT_TRUE(WaitUntilDone()) << id;
+        }
+        if (c.runs) {
+            EXPECT_EQ(asked, 1);
+        } else {
+            EXPECT_EQ(asked + opened, 0);
+            EXPECT_EQ(fake.Calls().size(), sent);
+        }
+        page->DestroyWindow();
+    }
+    platform::test::ClearModalScript();
+    for (const char* dialog : {"CSelectConstantDlg", "CRZTMSCustomerPickupDlg"})
+        RegisterDialogCreator(dialog, {});
+}
+
 } // namespace
