@@ -70,6 +70,12 @@ constexpr ToolButtonDef kDeliveryTools[] = {kHistoryTools[0], kHistoryTools[1], 
                                             kHistoryTools[6], kHistoryTools[9], kHistoryTools[10]};
 constexpr ToolButtonDef kSelfPickTools[] = {kHistoryTools[6], kHistoryTools[8]};
 
+// The stock that waits for the door delivery, and the one that waits for the customer.
+constexpr CRZTMSDistributionHistorySubDlg::FixedCondition kDeliveryConditions[] = {
+    {"delivery_type", "delivery|home_delivery"}, {"shipping_order_state", "waiting"}};
+constexpr CRZTMSDistributionHistorySubDlg::FixedCondition kSelfPickConditions[] = {
+    {"delivery_type", "pickup"}, {"shipping_order_state", "waiting"}};
+
 // The waybill list's stock form with a page's buttons, made on first use, once the waybill list's
 // own def is there.
 ListPageDef StockPageWith(const ListPageDef& stock, std::span<const ToolButtonDef> tools)
@@ -157,7 +163,11 @@ CControlItem* CRZTMSDistributionHistorySubDlg::PlaceStockPage(const char* captio
 
 void CRZTMSDistributionHistorySubDlg::OnLayout()
 {
-    CControlItem* list = PlaceStockPage("受理日期从", 0);
+    CControlItem* bar = ListQueryBar(*this);
+    for (const auto& [name, value] : m_fixedConditions)
+        if (bar->FindItemSz(name) == nullptr)
+            (void)bar->AddItem(name, "", value, "string", "", 32);
+    CControlItem* list = PlaceStockPage(m_dateCaption, m_numberExtra);
     AddStockButtons(list);
     AddExcelButtons(list, 1, kStockListY, 0, kCmdExportWorkbook, kCmdExportWorkbook, 0,
                     GetSafeHwnd() != nullptr);
@@ -267,42 +277,14 @@ CRZTMSDistributionDeliverySubDlg::CRZTMSDistributionDeliverySubDlg(CWnd* pParent
 {
     m_mainListName = "ui_table_distribution_center_delivery_list";
     m_apiPaths[kPathMainQuery] = "/api/queryDCSOrderInventory";
-}
-
-void CRZTMSDistributionDeliverySubDlg::OnLayout()
-{
-    CControlItem* bar = ListQueryBar(*this);
-    for (const auto& [name, value] : {std::pair{"delivery_type", "delivery|home_delivery"},
-                                      std::pair{"shipping_order_state", "waiting"}})
-        if (bar->FindItemSz(name) == nullptr)
-            (void)bar->AddItem(name, "", value, "string", "", 32);
-    CControlItem* list = PlaceStockPage("受理日期从:", 0);
-    AddStockButtons(list);
-    AddExcelButtons(list, 1, kStockListY, 0, kCmdExportWorkbook, kCmdExportWorkbook, 0,
-                    GetSafeHwnd() != nullptr);
-    CRZTMSMainClientSubDlg::OnLayout();
+    m_dateCaption = "受理日期从:";
+    m_fixedConditions = kDeliveryConditions;
 }
 
 CRZTMSDistributionSelfPickSubDlg::CRZTMSDistributionSelfPickSubDlg(CWnd* pParentWnd)
     : CRZTMSDistributionHistorySubDlg(pParentWnd, SelfPickPage(StockPageDef()))
 {
     m_stockUITable = "ui_table_rz_shipping_order";
-}
-
-void CRZTMSDistributionSelfPickSubDlg::OnLayout()
-{
-    CControlItem* bar = ListQueryBar(*this);
-    for (const auto& [name, value] : {std::pair{"delivery_type", "pickup"}, std::pair{"shipping_order_state", "waiting"}})
-        if (bar->FindItemSz(name) == nullptr)
-            (void)bar->AddItem(name, "", value, "string", "", 32);
-    CControlItem* list = PlaceStockPage("受理日期从", 80);
-    AddSelfPickButtons(list);
-    AddExcelButtons(list, 1, kStockListY, 0, kCmdExportWorkbook, kCmdExportWorkbook, 0,
-                    GetSafeHwnd() != nullptr);
-    CRZTMSMainClientSubDlg::OnLayout();
-}
-
-void CRZTMSDistributionSelfPickSubDlg::AddSelfPickButtons(CControlItem* list)
-{
-    AddStockButtons(list);
+    m_numberExtra = 80;
+    m_fixedConditions = kSelfPickConditions;
 }

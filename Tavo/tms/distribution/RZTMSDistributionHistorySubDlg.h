@@ -6,6 +6,8 @@
 
 #include "Tavo/tms/waybills/RZTMSShippingOrderMgSubDlg.h"
 
+#include <span>
+
 class CRZTMSDistributionHistorySubDlg : public CRZTMSShippingOrderMgSubDlg
 {
   public:
@@ -26,26 +28,32 @@ class CRZTMSDistributionHistorySubDlg : public CRZTMSShippingOrderMgSubDlg
     // The cargo class of a row by its volume per weight: "泡货", "重货" or "重泡".
     [[nodiscard]] static CString ClassifyWeightVolume(const CString& weight, const CString& volume);
 
+    // A hidden condition of the query bar, sent with every query.
+    struct FixedCondition {
+        const char* name;
+        const char* value;
+    };
+
   protected:
     // A stock page of the family, its buttons those of the def.
     CRZTMSDistributionHistorySubDlg(CWnd* pParentWnd, const ListPageDef& def);
     // The query bar (the state combo unless the bar holds a fixed state) and the grid; the grid item.
     CControlItem* PlaceStockPage(const char* caption, int numberExtra);
+    // What tells the family's pages apart besides their defs.
     const char* m_stockUITable = "ui_table_rz_shipping_order_dc";
+    const char* m_dateCaption = "受理日期从";
+    int m_numberExtra = 0;
+    std::span<const FixedCondition> m_fixedConditions;
 };
 
 class CRZTMSDistributionDeliverySubDlg : public CRZTMSDistributionHistorySubDlg
 {
   public:
     explicit CRZTMSDistributionDeliverySubDlg(CWnd* pParentWnd = nullptr);
-    void OnLayout() override;
 };
 
 class CRZTMSDistributionSelfPickSubDlg : public CRZTMSDistributionHistorySubDlg
 {
   public:
     explicit CRZTMSDistributionSelfPickSubDlg(CWnd* pParentWnd = nullptr);
-    void OnLayout() override;
-    // 客户自提 by its right, then 自提信息.
-    void AddSelfPickButtons(CControlItem* list);
 };
