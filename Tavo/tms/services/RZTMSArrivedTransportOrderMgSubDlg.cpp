@@ -8,6 +8,7 @@
 #include "Tavo/framework/lists/querybar/QueryRowFit.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
+#include "Tavo/tms/TmsFittedRowForm.h"
 #include "Tavo/tms/TmsListPageSetup.h"
 #include "Tavo/tms/waybills/ListToolbarRow.h"
 #include "src/params/ParamItem.h"
@@ -52,37 +53,28 @@ constexpr QueryFieldDef kArrivedQueryFields[] = {
     {.name = "driver_name", .captionLess = 20, .length = 64},
     {.name = "transport_order_state", .kind = "combo", .captionLess = 30}};
 
-const ListPageDef kArrivedPage{.table = "RZ_TRANSPORT_ORDER",
-                               .mainList = CRZTMSArrivedTransportOrderMgSubDlg::kList,
-                               .uiTable = "ui_table_rz_transport_order",
-                               .caption = "到车记录:",
-                               .stateField = "transport_order_state",
-                               .profileSection = "/tms/arrived_transport_order_mg",
-                               .paths = kArrivedPaths,
-                               .events = kArrivedEvents,
-                               .tools = kArrivedTools,
-                               .queryFields = kArrivedQueryFields,
-                               .columns = kArrivedColumns,
-                               .excelKind = 1,
-                               .minCaption = 80,
-                               .departmentCombo = true,
-                               .departmentCaptionLess = 20,
-                               .flatGrid = false,
-                               .baseButtonRules = true,
-                               .dateCaption = "派车时间从:",
-                               .listGap = 5,
-                               .toolsGap = 4,
-                               .showSelectedCheck = true,
-                               .ownColumns = true,
-                               .paletteGridLines = false,
-                               .listFlags = kFmtNumeric | kFmtFramed | kFmtListFilterRow,
-                               .excelOnCaptionRow = true,
-                               .barHeight = 40,
-                               .captionWidth = 100,
-                               .rightCaptions = true,
-                               .checkAfterCaption = true,
-                               .fitQueryRow = true,
-                               .ownToolRow = true};
+const ListPageDef kArrivedPage = TmsFittedRowForm({.table = "RZ_TRANSPORT_ORDER",
+                                                   .mainList = CRZTMSArrivedTransportOrderMgSubDlg::kList,
+                                                   .uiTable = "ui_table_rz_transport_order",
+                                                   .caption = "到车记录:",
+                                                   .stateField = "transport_order_state",
+                                                   .profileSection = "/tms/arrived_transport_order_mg",
+                                                   .paths = kArrivedPaths,
+                                                   .events = kArrivedEvents,
+                                                   .tools = kArrivedTools,
+                                                   .queryFields = kArrivedQueryFields,
+                                                   .columns = kArrivedColumns,
+                                                   .departmentCombo = true,
+                                                   .departmentCaptionLess = 20,
+                                                   .dateCaption = "派车时间从:",
+                                                   .listGap = 5,
+                                                   .toolsGap = 4,
+                                                   .showSelectedCheck = true,
+                                                   .listFlags = kFmtFramed | kFmtListFilterRow,
+                                                   .barHeight = 40,
+                                                   .captionWidth = 100,
+                                                   .rightCaptions = true,
+                                                   .checkAfterCaption = true});
 
 } // namespace
 

@@ -10,6 +10,7 @@
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/ItemFlags.h"
 #include "Tavo/schema/registry/RZTable.h"
+#include "Tavo/tms/TmsFittedRowForm.h"
 #include "Tavo/tms/waybills/ListToolbarRow.h"
 
 #include <vector>
@@ -53,33 +54,23 @@ constexpr QueryFieldDef kTransportQueryFields[] = {{.name = "supplier", .kind = 
                                                    {.name = "t_s", .kind = "combo"},
                                                    {.name = "b_t", .kind = "combo"}};
 
-const ListPageDef kTransportPage{.table = CRZTMSTransportMgSubDlg::kTable,
-                                 .mainList = CRZTMSTransportMgSubDlg::kList,
-                                 .uiTable = CRZTMSTransportMgSubDlg::kLayout,
-                                 .caption = "运输记录:",
-                                 .stateField = "t_s",
-                                 .profileSection = "/tms/transport_mg",
-                                 .paths = kTransportPaths,
-                                 .events = kTransportEvents,
-                                 .tools = kTransportTools,
-                                 .queryFields = kTransportQueryFields,
-                                 .columns = kTransportDefaultColumns,
-                                 .excelKind = 1,
-                                 .minCaption = 80,
-                                 .flatGrid = false,
-                                 .baseButtonRules = true,
-                                 .dateCaption = "派车时间从:",
-                                 .listGap = 8,
-                                 .ownColumns = true,
-                                 .paletteGridLines = false,
-                                 .listFlags = kFmtNumeric,
-                                 .excelOnCaptionRow = true,
-                                 .captionWidth = 90,
-                                 .projectCombo = true,
-                                 .supplierNames = true,
-                                 .queryUITable = CRZTMSTransportMgSubDlg::kBarLayout,
-                                 .fitQueryRow = true,
-                                 .ownToolRow = true};
+const ListPageDef kTransportPage = TmsFittedRowForm({.table = CRZTMSTransportMgSubDlg::kTable,
+                                                     .mainList = CRZTMSTransportMgSubDlg::kList,
+                                                     .uiTable = CRZTMSTransportMgSubDlg::kLayout,
+                                                     .caption = "运输记录:",
+                                                     .stateField = "t_s",
+                                                     .profileSection = "/tms/transport_mg",
+                                                     .paths = kTransportPaths,
+                                                     .events = kTransportEvents,
+                                                     .tools = kTransportTools,
+                                                     .queryFields = kTransportQueryFields,
+                                                     .columns = kTransportDefaultColumns,
+                                                     .dateCaption = "派车时间从:",
+                                                     .listGap = 8,
+                                                     .captionWidth = 90,
+                                                     .projectCombo = true,
+                                                     .supplierNames = true,
+                                                     .queryUITable = CRZTMSTransportMgSubDlg::kBarLayout});
 
 } // namespace
 
