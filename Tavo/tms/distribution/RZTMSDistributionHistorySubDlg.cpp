@@ -9,6 +9,7 @@
 #include "Tavo/framework/lists/ListPageDef.h"
 #include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/ItemFlags.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/tms/TmsListPageSetup.h"
@@ -20,6 +21,7 @@
 
 #include <algorithm>
 #include <span>
+#include <string_view>
 
 namespace
 {
@@ -138,26 +140,13 @@ CControlItem* CRZTMSDistributionHistorySubDlg::PlaceStockPage(const char* captio
     const int y = kStockPageY;
     AddQueryButtons(x + 8, y, h);
 
-    CControlItem* list = FindItem(m_mainListName);
-    if (list == nullptr) {
-        list = new CControlItem;
-        list->type = "list";
-        list->db_type = "table";
-        list->name = m_mainListName;
-        list->ui_table = m_stockUITable;
-        list->table_name = m_tableName;
-        list->displayname = "";
-        // The self-pick grid has no check boxes in its sequence cells.
-        list->fmt |= std::string(m_stockUITable) == "ui_table_rz_shipping_order" ? 0x100 : (0x100 | 0x20);
-        PlaceQueryItem(list, kStockPageX, kStockListY);
-        AddItem(list);
-        MakeItemWindow(list);
-        AlignListColumns(list);
-        GetOrAddTableContainer(*list);
-    }
-    PlaceQueryItem(list, kStockPageX, kStockListY);
+    // The self-pick grid has no check boxes in its sequence cells.
+    const bool ticks = std::string_view(m_stockUITable) != "ui_table_rz_shipping_order";
+    CControlItem* list = PlaceTmsPageGrid(*this,
+                                          {m_mainListName.str().c_str(), m_tableName.str().c_str(), m_stockUITable,
+                                           "", ticks ? kFmtOwnColumns | kFmtListCheckBoxes : kFmtOwnColumns},
+                                          kStockPageX, kStockListY);
     list->name_rc.SetRect(kStockPageX, kStockListY - kListCaptionHeight, kStockPageX + 10, kStockListY);
-    AddLayoutButtons(list, true);
     return list;
 }
 
