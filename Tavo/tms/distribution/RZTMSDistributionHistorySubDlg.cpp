@@ -140,11 +140,12 @@ CControlItem* CRZTMSDistributionHistorySubDlg::PlaceStockPage(const char* captio
     const int y = kStockPageY;
     AddQueryButtons(x + 8, y, h);
 
-    // The self-pick grid has no check boxes in its sequence cells.
-    const bool ticks = std::string_view(m_stockUITable) != "ui_table_rz_shipping_order";
+    // The history and delivery grids ask for their own columns and tick their rows; the
+    // self-pick grid shows its layout's columns in their order, without ticks.
+    const bool ownColumns = std::string_view(m_stockUITable) != "ui_table_rz_shipping_order";
     CControlItem* list = PlaceTmsPageGrid(*this,
                                           {m_mainListName.str().c_str(), m_tableName.str().c_str(), m_stockUITable,
-                                           "", ticks ? kFmtOwnColumns | kFmtListCheckBoxes : kFmtOwnColumns},
+                                           "", ownColumns ? kFmtOwnColumns | kFmtListCheckBoxes : 0u},
                                           kStockPageX, kStockListY);
     list->name_rc.SetRect(kStockPageX, kStockListY - kListCaptionHeight, kStockPageX + 10, kStockListY);
     return list;

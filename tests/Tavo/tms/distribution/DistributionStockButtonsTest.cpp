@@ -1,11 +1,14 @@
 // The distribution centre's stock pages against the fake service's centre waybills: which
 // buttons each page builds for the rights held, and which the current waybill enables by its
-// state, its department and whether it waits for a pickup first.
+// state, its department and whether it waits for a pickup first; which columns each grid shows.
 
 #include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/tms/torders/TOrderPageHarness.h"
 
+#include "Tavo/controls/grid/MyListCtrl.h"
+#include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
+#include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/tms/distribution/RZTMSDistributionHistorySubDlg.h"
 #include "platform/testing/TestSeams.h"
 
@@ -16,6 +19,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -342,6 +346,37 @@ TEST_F(DistributionStockButtonsTest, AStockPageRunsNoCommandWhoseButtonItDoesNot
     platform::test::ClearModalScript();
     for (const char* dialog : {"CSelectConstantDlg", "CRZTMSCustomerPickupDlg"})
         RegisterDialogCreator(dialog, {});
+}
+
+// 历史记录 and 配送库 show their own default columns; 自提库 shows the columns of its layout in
+// the layout's order, the ones the waybill list defines beyond the history's among them.
+TEST_F(DistributionStockButtonsTest, TheSelfPickStockShowsItsLayoutsColumnsInTheirOrder)
+{
+    const auto columnsOf = [](CMyDialog& page) {
+        std::vector<std::string> names;
+        CMyListCtrl* grid = page.GetMainListControl();
+        // The sequence column aside.
+        for (int i = 0; i < grid->GetColumnCount(); ++i) {
+            const ColumnInfo* column = grid->GetColumn(i);
+            if (column != nullptr && !column->Name().IsEmpty() && column->Name() != "seq")
+                names.push_back(column->Name().str());
+        }
+        return names;
+    };
+    std::vector<std::string> layout;
+    for (const CControlItem* column : theTableContainer.FindUITable("ui_table_rz_shipping_order")->columns)
+        if (!column->displayname.IsEmpty())
+            layout.push_back(column->name.str());
+    ASSERT_GT(layout.size(), 3u);
+    auto selfPick = Open<CRZTMSDistributionSelfPickSubDlg>();
+    EXPECT_EQ(columnsOf(*selfPick), layout);
+    selfPick->DestroyWindow();
+    auto history = Open<CRZTMSDistributionHistorySubDlg>();
+    const std::vector<std::string> own = columnsOf(*history);
+    ASSERT_GE(own.size(), 3u);
+    EXPECT_EQ(std::vector<std::string>(own.begin(), own.begin() + 3),
+              (std::vector<std::string>{"accept_date", "number", "note_count"}));
+    history->DestroyWindow();
 }
 
 } // namespace
