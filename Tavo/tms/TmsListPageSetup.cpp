@@ -1,7 +1,6 @@
 #include "Tavo/tms/TmsListPageSetup.h"
 
 #include "Tavo/controls/grid/ItemColors.h"
-#include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/schema/registry/ControlItem.h"
 
 #include <algorithm>
@@ -39,20 +38,4 @@ CSize TmsToolButtonSize(CMyDialog& page, bool atLeastMinimum)
         h = std::max(h, 22);
     }
     return CSize(w, h);
-}
-
-int AddTmsToolButtons(CMyDialog& page, std::span<const TmsToolButton> buttons, int x, int top, CSize size, int gap)
-{
-    for (const TmsToolButton& button : buttons) {
-        if (!HasPermission(button.right))
-            continue;
-        x += button.roomBefore;
-        CControlItem* item =
-            page.AddButtonItem("small_button", button.caption, button.id, x, top, size.cx, size.cy);
-        if (item != nullptr && button.carriesRight)
-            item->value = button.right;
-        page.MakeItemWindow(item);
-        x += size.cx + gap;
-    }
-    return x;
 }
