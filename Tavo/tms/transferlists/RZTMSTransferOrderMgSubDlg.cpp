@@ -22,7 +22,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <initializer_list>
 #include <vector>
 
 BEGIN_MESSAGE_MAP(CRZTMSTransferOrderMgSubDlg, CRZReceiptMgSubDlg)
@@ -54,48 +53,49 @@ constexpr const char* kTransferColumns[] = {
     "dest_station_mobile", "query_phone",        "consignee_name",   "consignee_contact", "consignee_address",
     "consignee_phone",    "consignor_address",   "remark"};
 
-// One tool button: its rights (any of them), the room before it, whether the waiting step of
-// the business options shows it.
-struct TransferTool {
-    int id;
-    const char* caption;
-    std::initializer_list<const char*> rights; // none: always
-    int roomBefore;
-    bool waitingStep;
-};
-
-const TransferTool kTransferTools[] = {
-    {kCmdInvalidate, "作废", {"rz_transfer_order_invalid"}, 0, false},
-    {kCmdDelete, "删除", {"rz_transfer_order_delete"}, 0, false},
-    {kCmdVerify, "审核", {"rz_transfer_order_verify"}, 8, false},
-    {kCmdUnverify, "取消审核", {"rz_transfer_order_unverify"}, 0, false},
-    {kCmdDepart, "发车", {"rz_transfer_order_depart"}, 20, true},
-    {kCmdUndepart, "取消发车", {"rz_transfer_order_undepart"}, 0, true},
-    {kCmdTrack, "运输跟踪", {"track_new"}, 0, false},
-    {kCmdBatchTrack, "批量跟踪", {"track_new"}, 0, false},
-    {kCmdConfirmArrival, "到货确认", {"rz_transfer_order_arrived"}, 0, false},
-    {kCmdCancelArrival, "取消到货", {"rz_transfer_order_unarrived"}, 0, false},
-    {kCmdCalculateFees, "费用计算", {"transfer_order_freight_calc"}, 8, false},
-    {kCmdEnterFees, "费用录入", {"rz_transfer_order_fee_update"}, 0, false},
-    {kCmdSaveFees, "费用保存", {"rz_transfer_order_fee_update"}, 0, false},
-    {kCmdReceiptMenu,
-     "回单管理",
-     {"rz_transfer_order_receipt_signed", "rz_transfer_order_receipt_unsigned",
-      "rz_transfer_order_receipt_recved", "rz_transfer_order_receipt_unrecved"},
-     8,
-     false},
-    {kCmdPrintList, "打印", {}, 20, false},
-};
-
-bool HoldsAnyOf(std::initializer_list<const char*> rights)
-{
-    return rights.size() == 0 ||
-           std::any_of(rights.begin(), rights.end(), [](const char* right) { return HasPermission(right); });
-}
-
 bool WaitingStepShown()
 {
     return theSession != nullptr && theSession->transferHasWaiting;
+}
+
+// The tool buttons by right, 发车 and 取消发车 by the waiting step of the business options too;
+// the room after a row stays whether or not its button is there. 回单管理 shows to a holder of any
+// of its four rights: one row each.
+constexpr ToolButtonDef kTransferTools[] = {
+    {.id = kCmdInvalidate, .caption = "作废", .right = "rz_transfer_order_invalid"},
+    {.id = kCmdDelete, .caption = "删除", .right = "rz_transfer_order_delete", .roomAfter = 8},
+    {.id = kCmdVerify, .caption = "审核", .right = "rz_transfer_order_verify"},
+    {.id = kCmdUnverify, .caption = "取消审核", .right = "rz_transfer_order_unverify", .roomAfter = 20},
+    {.id = kCmdDepart, .caption = "发车", .right = "rz_transfer_order_depart", .shownWhen = WaitingStepShown},
+    {.id = kCmdUndepart,
+     .caption = "取消发车",
+     .right = "rz_transfer_order_undepart",
+     .shownWhen = WaitingStepShown},
+    {.id = kCmdTrack, .caption = "运输跟踪", .right = "track_new"},
+    {.id = kCmdBatchTrack, .caption = "批量跟踪", .right = "track_new"},
+    {.id = kCmdConfirmArrival, .caption = "到货确认", .right = "rz_transfer_order_arrived"},
+    {.id = kCmdCancelArrival, .caption = "取消到货", .right = "rz_transfer_order_unarrived", .roomAfter = 8},
+    {.id = kCmdCalculateFees, .caption = "费用计算", .right = "transfer_order_freight_calc"},
+    {.id = kCmdEnterFees, .caption = "费用录入", .right = "rz_transfer_order_fee_update"},
+    {.id = kCmdSaveFees, .caption = "费用保存", .right = "rz_transfer_order_fee_update", .roomAfter = 8},
+    {.id = kCmdReceiptMenu, .caption = "回单管理", .right = "rz_transfer_order_receipt_signed"},
+    {.id = kCmdReceiptMenu, .caption = "回单管理", .right = "rz_transfer_order_receipt_unsigned"},
+    {.id = kCmdReceiptMenu, .caption = "回单管理", .right = "rz_transfer_order_receipt_recved"},
+    {.id = kCmdReceiptMenu,
+     .caption = "回单管理",
+     .right = "rz_transfer_order_receipt_unrecved",
+     .roomAfter = 20},
+    {.id = kCmdPrintList, .caption = "打印"},
+};
+
+// Whether the row makes its button: it shows to the user, and no row of its command before it
+// does.
+bool MakesButton(const ToolButtonDef& tool)
+{
+    for (const ToolButtonDef& row : kTransferTools)
+        if (row.id == tool.id && ToolShown(row))
+            return &row == &tool;
+    return false;
 }
 
 // The time kinds of the date range, with their captions.
@@ -124,6 +124,7 @@ const ListPageDef kTransferPage{.table = kTransferTable,
                                 .stateField = "transfer_order_state",
                                 .paths = kTransferPaths,
                                 .events = kTransferEvents,
+                                .tools = kTransferTools,
                                 .columns = kTransferColumns,
                                 .layout = ListLayout::Own,
                                 .importKind = "temp_transfer_order",
@@ -275,14 +276,9 @@ void CRZTMSTransferOrderMgSubDlg::OnLayout()
 int CRZTMSTransferOrderMgSubDlg::ToolbarWidth()
 {
     const CSize size = TmsToolButtonSize(*this, true);
-    const bool waiting = WaitingStepShown();
     int width = 100 + 90;
-    for (const TransferTool& tool : kTransferTools) {
-        width += tool.roomBefore;
-        if ((tool.waitingStep && !waiting) || !HoldsAnyOf(tool.rights))
-            continue;
-        width += size.cx + 6;
-    }
+    for (const ToolButtonDef& tool : kTransferTools)
+        width += (MakesButton(tool) ? size.cx + 6 : 0) + tool.roomAfter;
     return width;
 }
 
@@ -296,17 +292,16 @@ void CRZTMSTransferOrderMgSubDlg::AddToolButtons(CControlItem* list)
     int x = AddShowSelectedOnlyCheck(list->value_rc.left + 100, top);
     if (CControlItem* box = FindItem("show_select_only"))
         MakeItemWindow(box);
-    const bool waiting = WaitingStepShown();
-    for (const TransferTool& tool : kTransferTools) {
+    for (const ToolButtonDef& tool : kTransferTools) {
         if (m_toolsOnTwoLines && tool.id == kCmdCalculateFees) {
             x = list->value_rc.left + 100;
             top += kTransferCaptionRow;
-        } else {
-            // The room before a group stays whether or not its buttons are there.
-            x += tool.roomBefore;
         }
-        if ((tool.waitingStep && !waiting) || !HoldsAnyOf(tool.rights))
+        // The room after a row stays whether or not its button is there.
+        if (!MakesButton(tool)) {
+            x += tool.roomAfter;
             continue;
+        }
         CControlItem* item = FindItemById(tool.id);
         if (item == nullptr)
             item = AddButtonItem(tool.id == kCmdPrintList ? "print_button" : "small_button", tool.caption,
@@ -319,7 +314,7 @@ void CRZTMSTransferOrderMgSubDlg::AddToolButtons(CControlItem* list)
         if (item->window != nullptr && item->window->GetSafeHwnd() != nullptr)
             item->window->MoveWindow(x, top, size.cx, size.cy, TRUE);
         MakeItemWindow(item);
-        x += size.cx + 6;
+        x += size.cx + 6 + tool.roomAfter;
     }
 }
 

@@ -1,7 +1,8 @@
 // The transfer order list against the fake service's sample orders: tool buttons by right and
 // option with their fixed gaps, buttons by the acting rows' states, the row menu and the 回单管理
 // drop-down by state, receipt state and end of the transfer, commands refused without their
-// right whichever way they come, and clearing interface errors.
+// right (or, for departure, the waiting step) whichever way they come, and clearing interface
+// errors.
 
 #include "tests/Tavo/tms/torders/TOrderPageHarness.h"
 
@@ -435,6 +436,46 @@ TEST_F(TransferOrderListTest, AMenuCommandWithoutItsRightSendsNothing)
                                           10000));
     EXPECT_NE(fake.CallsTo("/api/unrecvedRZTransferReceipt").back().json.find(R"("75006")"), std::string::npos);
     page->DestroyWindow();
+}
+
+// 发车 and 取消发车 belong to the waiting step of the business options: without it their buttons are
+// not built, and their commands, from a key or a post, ask nothing and send nothing; with it 发车
+// asks for the departure time.
+TEST_F(TransferOrderListTest, DepartureWithoutTheWaitingStepRunsFromNoKeyNorPost)
+{
+    GrantAll();
+    int opened = 0;
+    RegisterDialogCreator("CArrivedConfirmDlg", [&opened](const DialogOpenArgs&) -> std::unique_ptr<CMyDialog> {
+        ++opened;
+        return nullptr;
+    });
+    for (const bool waitingStep : {false, true}) {
+        SCOPED_TRACE(waitingStep ? "with the waiting step" : "without it");
+        login->transferHasWaiting = waitingStep;
+        auto page = OpenList();
+        Current(*page, "ZZ2612170006");
+        int asked = 0;
+        opened = 0;
+        for (int i = 0; i < 4; ++i)
+            platform::test::PushModalAction([&asked](HWND box) {
+                ++asked;
+                static_cast<CDialog*>(CWnd::FromHandle(box))->EndDialog(IDCANCEL);
+            });
+        const size_t sent = fake.Calls().size();
+        for (const int id : {kCmdDepart, kCmdUndepart}) {
+            page->OnCommandId(0, id);
+            EXPECT_TRUE(WaitUntilDone()) << id;
+        }
+        if (waitingStep) {
+            EXPECT_EQ(opened, 1);
+        } else {
+            EXPECT_EQ(asked + opened, 0);
+            EXPECT_EQ(fake.Calls().size(), sent);
+        }
+        platform::test::ClearModalScript();
+        page->DestroyWindow();
+    }
+    RegisterDialogCreator("CArrivedConfirmDlg", {});
 }
 
 TEST_F(TransferOrderListTest, ClearingInterfaceErrorsCountsAndNamesOnlyTheRowsInError)
