@@ -5,16 +5,12 @@
 #include "Tavo/controls/grid/ItemColors.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/lists/ListPageDef.h"
-#include "Tavo/framework/lists/querybar/QueryRowFit.h"
 #include "Tavo/schema/registry/ControlItem.h"
-#include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/tms/TmsFittedRowForm.h"
-#include "Tavo/tms/TmsListPageSetup.h"
 #include "Tavo/tms/waybills/ListToolbarRow.h"
 #include "src/params/ParamItem.h"
 
-#include <algorithm>
-#include <string>
+#include <utility>
 #include <vector>
 
 namespace

@@ -8,7 +8,6 @@
 #include "Tavo/framework/dialog/ActingRows.h"
 #include "Tavo/framework/lists/ListPageDef.h"
 #include "Tavo/schema/registry/ControlItem.h"
-#include "Tavo/schema/registry/ItemFlags.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/tms/TmsFittedRowForm.h"
 #include "Tavo/tms/waybills/ListToolbarRow.h"
