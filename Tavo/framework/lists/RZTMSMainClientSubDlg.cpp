@@ -105,69 +105,58 @@ void CRZTMSMainClientSubDlg::UpdateButtons()
     CControlItem* list = MainListWithGrid();
     if (!list)
         return;
-    CMyListCtrl* grid = GridOfList(list);
     EnableItemById(kCmdCustomerPickUp, FALSE);
-    EnableItemById(kCmdSaveFees, m_feeEntryMode != 0);
-    EnableItemById(kCmdEnterFees, m_feeEntryMode == 0);
-    int rows = 0, invalid = 0, working = 0, arrived = 0, tos = 0, closed = 0, verified = 0;
     const CRZTable* current = GetCurrentRecord(list);
-    if (grid->GetCheckedCount() < 1 && !current) {
+    TickedRowCounts counts;
+    if (GridOfList(list)->GetCheckedCount() > 0) {
+        counts = CountTickedRows(list);
+    } else if (!current) {
         for (const int id : {kCmdInvalidateEntry, kCmdDelete, kCmdTransfer, kCmdSecondTransfer, kCmdOutsource,
                              kCmdSelfOperate, kCmdSecondOutsource, kCmdSecondSelfOperate, kCmdTrack,
                              kCmdVerify, kCmdUnverify, kCmdAccept, kCmdUnaccept, kCmdReject})
             EnableItemById(id, FALSE);
-    } else if (grid->GetCheckedCount() < 1) {
+    } else {
         // The single-row buttons follow the current row only.
-        CString state = m_stateField.IsEmpty() ? CString("waiting") : current->GetValue(m_stateField);
-        if (IsFlagOn(*current, "is_invalid")) {
-            state = "invalid";
-            invalid = 1;
-        }
+        const bool invalid = IsFlagOn(*current, "is_invalid");
+        const CString state = invalid                  ? CString("invalid")
+                              : m_stateField.IsEmpty() ? CString("waiting")
+                                                       : current->GetValue(m_stateField);
         const bool waiting = state == "waiting";
         EnableItemById(kCmdInvalidateEntry,
                        IsFlagOn(*current, "need_pickup") ? state == "waiting_pickup" : waiting);
         EnableItemById(kCmdDelete, state == "invalid");
-        for (const int id : {kCmdTransfer, kCmdOutsource, kCmdSelfOperate})
+        for (const int id : {kCmdTransfer, kCmdOutsource, kCmdSelfOperate, kCmdCustomerPickUp})
             EnableItemById(id, waiting);
         for (const int id : {kCmdSecondTransfer, kCmdSecondOutsource, kCmdSecondSelfOperate, kCmdTrack})
             EnableItemById(id, TRUE);
-        working = state == "working";
-        arrived = state == "arrived";
-        tos = current->GetValue("tos") == "o";
-        closed = IsFlagOn(*current, "is_closed");
-        verified = IsFlagOn(*current, "is_verified") && state != "invalid";
         if (m_tableName == "RZ_SHIPPING_ORDER") {
             EnableItemById(kCmdAccept, state == "waiting_accept");
             EnableItemById(kCmdReject, state == "waiting_accept");
-            EnableItemById(kCmdUnaccept, waiting && IsPositiveIntString(current->GetValue("origin_order_id").str()) &&
-                                     current->GetValue("origin_order_type") == "transfer");
+            EnableItemById(kCmdUnaccept,
+                           waiting && IsPositiveIntString(current->GetValue("origin_order_id").str()) &&
+                               current->GetValue("origin_order_type") == "transfer");
         }
-        EnableItemById(kCmdCustomerPickUp, waiting);
-        rows = 1;
-    } else {
-        const TickedRowCounts counts = CountTickedRows(list);
-        rows = counts.rows;
-        invalid = counts.invalid;
-        working = counts.working;
-        arrived = counts.arrived;
-        tos = counts.tos;
-        closed = counts.closed;
-        verified = counts.verified;
+        counts = {1,
+                  invalid ? 1 : 0,
+                  state == "working",
+                  state == "arrived",
+                  current->GetValue("tos") == "o",
+                  IsFlagOn(*current, "is_closed"),
+                  IsFlagOn(*current, "is_verified") && state != "invalid"};
     }
-    const int valid = rows - invalid;
-    current = GetCurrentRecord(list);
+    const int valid = counts.rows - counts.invalid;
     EnableItemById(kCmdAddNote, current != nullptr);
     EnableItemById(kCmdViewNotes, current != nullptr);
     for (const int id : {kCmdPickUp, kCmdSecondPickUp, kCmdDeliver, kCmdSecondDelivery})
         EnableItemById(id, TRUE);
-    EnableItemById(kCmdConfirmArrival, working > 0);
-    EnableItemById(kCmdCancelArrival, arrived > 0);
-    EnableItemById(kCmdUnclose, closed > 0);
-    EnableItemById(kCmdUnsettle, closed > 0);
-    EnableItemById(kCmdClose, valid > closed);
-    EnableItemById(kCmdSettle, valid > closed);
-    EnableItemById(kCmdVerify, m_tableName == "RZ_T_ORDER" ? tos > 0 : valid > verified);
-    EnableItemById(kCmdUnverify, verified > 0);
+    EnableItemById(kCmdConfirmArrival, counts.working > 0);
+    EnableItemById(kCmdCancelArrival, counts.arrived > 0);
+    for (const int id : {kCmdUnclose, kCmdUnsettle})
+        EnableItemById(id, counts.closed > 0);
+    for (const int id : {kCmdClose, kCmdSettle})
+        EnableItemById(id, valid > counts.closed);
+    EnableItemById(kCmdVerify, m_tableName == "RZ_T_ORDER" ? counts.tos > 0 : valid > counts.verified);
+    EnableItemById(kCmdUnverify, counts.verified > 0);
     EnableItemById(kCmdWriteOff,
                    current && !IsFlagOn(*current, "is_closed") && !IsFlagOn(*current, "is_invalid"));
     EnableItemById(kCmdEnterFees, m_feeEntryMode == 0);
