@@ -73,9 +73,9 @@ constexpr ToolButtonDef kDeliveryTools[] = {kHistoryTools[0], kHistoryTools[1], 
 constexpr ToolButtonDef kSelfPickTools[] = {kHistoryTools[6], kHistoryTools[8]};
 
 // The stock that waits for the door delivery, and the one that waits for the customer.
-constexpr CRZTMSDistributionHistorySubDlg::FixedCondition kDeliveryConditions[] = {
+constexpr FixedQueryDef kDeliveryConditions[] = {
     {"delivery_type", "delivery|home_delivery"}, {"shipping_order_state", "waiting"}};
-constexpr CRZTMSDistributionHistorySubDlg::FixedCondition kSelfPickConditions[] = {
+constexpr FixedQueryDef kSelfPickConditions[] = {
     {"delivery_type", "pickup"}, {"shipping_order_state", "waiting"}};
 
 // The waybill list's stock form with a page's buttons, made on first use, once the waybill list's

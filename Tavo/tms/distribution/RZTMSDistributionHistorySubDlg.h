@@ -4,6 +4,7 @@
 // CRZTMSDistributionDeliverySubDlg (配送库) those waiting for door delivery and
 // CRZTMSDistributionSelfPickSubDlg (自提库) those waiting for the customer to fetch them.
 
+#include "Tavo/framework/lists/ListPageDef.h"
 #include "Tavo/tms/waybills/RZTMSShippingOrderMgSubDlg.h"
 
 #include <span>
@@ -28,12 +29,6 @@ class CRZTMSDistributionHistorySubDlg : public CRZTMSShippingOrderMgSubDlg
     // The cargo class of a row by its volume per weight: "泡货", "重货" or "重泡".
     [[nodiscard]] static CString ClassifyWeightVolume(const CString& weight, const CString& volume);
 
-    // A hidden condition of the query bar, sent with every query.
-    struct FixedCondition {
-        const char* name;
-        const char* value;
-    };
-
   protected:
     // A stock page of the family, its buttons those of the def.
     CRZTMSDistributionHistorySubDlg(CWnd* pParentWnd, const ListPageDef& def);
@@ -43,7 +38,8 @@ class CRZTMSDistributionHistorySubDlg : public CRZTMSShippingOrderMgSubDlg
     const char* m_stockUITable = "ui_table_rz_shipping_order_dc";
     const char* m_dateCaption = "受理日期从";
     int m_numberExtra = 0;
-    std::span<const FixedCondition> m_fixedConditions;
+    // The query bar's hidden conditions, sent with every query.
+    std::span<const FixedQueryDef> m_fixedConditions;
 };
 
 class CRZTMSDistributionDeliverySubDlg : public CRZTMSDistributionHistorySubDlg
