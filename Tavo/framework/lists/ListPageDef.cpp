@@ -500,7 +500,7 @@ CControlItem* LayoutListPage(CRZMainClientSubDlg& page, const ListPageDef& def)
                     page.GetOrAddTableContainer(*item);
             }
         placed = true;
-        if (def.departmentCombo) {
+        if (def.departmentCombo && !(def.noBranchInCentre && page.m_dcMode != 0)) {
             const int departmentCaption =
                 compact ? ownCaption("网点:") : captionWidth - def.departmentCaptionLess;
             if (CControlItem* department = page.AddDepartmentCombo(

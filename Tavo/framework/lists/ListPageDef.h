@@ -381,6 +381,9 @@ struct ListPageDef {
     // With excelOnCaptionRow: the Excel buttons and 调整界面, 锁定界面 move right together, to 8 px
     // after the tool buttons, where these reach them.
     bool captionToolsAfterTools = false;
+    // The branch combo left out while the page lists a distribution centre's documents (m_dcMode):
+    // the centre works for itself.
+    bool noBranchInCentre = false;
 };
 
 inline constexpr int kToolButtonGap = 6;
