@@ -503,9 +503,10 @@ CControlItem* LayoutListPage(CRZMainClientSubDlg& page, const ListPageDef& def)
         if (def.departmentCombo && !(def.noBranchInCentre && page.m_dcMode != 0)) {
             const int departmentCaption =
                 compact ? ownCaption("网点:") : captionWidth - def.departmentCaptionLess;
+            const BOOL allEntry = def.departmentAllEntry ? TRUE : FALSE;
             if (CControlItem* department = page.AddDepartmentCombo(
                     x, kBarTop, departmentCaption, compact ? std::max(60, valueWidth - shrink) : valueWidth,
-                    form.barHeight, FALSE, def.departmentAll ? TRUE : FALSE))
+                    form.barHeight, allEntry, def.departmentAll ? TRUE : FALSE))
                 x = department->value_rc.right;
         }
         return x;

@@ -384,6 +384,8 @@ struct ListPageDef {
     // The branch combo left out while the page lists a distribution centre's documents (m_dcMode):
     // the centre works for itself.
     bool noBranchInCentre = false;
+    // The branch combo offers 全部 (every branch the user works for) first.
+    bool departmentAllEntry = false;
 };
 
 inline constexpr int kToolButtonGap = 6;
