@@ -112,9 +112,10 @@ void CRZTMSTransportOrderMgSubDlg::OnLayout()
         const char* lookupDescr; // the drop list's shown field; none for a constant list
     };
     const TransportQueryField queryFields[] = {
-        {"vehicle_number", w, 0x1008, 0, "vehicle_number"},
-        {"driver_name", w - 20, 0x1000, 0x20000000, "driver_name"},
-        {"transport_order_state", w - 30, 0x1203, 0x20000000, nullptr},
+        {"vehicle_number", w, kFmtFramed | kFmtComboEmptyEntry, 0, "vehicle_number"},
+        {"driver_name", w - 20, kFmtFramed, kAlignRight, "driver_name"},
+        {"transport_order_state", w - 30, kFmtFramed | kFmtReadOnly | kFmtCoded | kFmtComboSelectFirst, kAlignRight,
+         nullptr},
     };
     const bool firstPass = bar->FindItemSz("transport_order_state") == nullptr;
     for (const TransportQueryField& field : queryFields) {
@@ -124,14 +125,20 @@ void CRZTMSTransportOrderMgSubDlg::OnLayout()
             item = new CControlItem;
             item->name = field.name;
         }
+        // Taken again, the column resets the item's flags, caption alignment and lookup: the
+        // page's own go on every pass, and the frame and alignment the first pass styled it with
+        // stay, so that a page laid out again (a resize, a font change) still sends the state's
+        // code and frames its fields.
+        const unsigned styledFrame = made ? 0U : item->fmt & kFmtFramed;
+        const unsigned styledAlign = item->namealign;
         const int next = ApplyColumnDef(item, fields, "combo", x, y, field.captionWidth, d - 10, h, true);
+        item->fmt |= field.fmt | styledFrame;
+        item->namealign = made ? item->namealign | field.nameAlign : styledAlign;
+        if (field.lookupDescr != nullptr) {
+            item->table_code_item_name = "id";
+            item->table_descr_item_name = field.lookupDescr;
+        }
         if (made) {
-            item->fmt |= field.fmt;
-            item->namealign |= field.nameAlign;
-            if (field.lookupDescr != nullptr) {
-                item->table_code_item_name = "id";
-                item->table_descr_item_name = field.lookupDescr;
-            }
             if (!bar->AddChild(item)) {
                 delete item;
                 continue;
