@@ -4,9 +4,8 @@
 #include "Tavo/tms/transportlists/RZTMSTransportOrderMgSubDlg.h"
 
 #include "Tavo/core/Session.h"
-#include "Tavo/framework/dialog/DialogEnvironment.h"
-#include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/framework/dialog/ActingRows.h"
+#include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/TableContainer.h"
@@ -46,49 +45,67 @@ bool DepartStepShown()
     return theSession != nullptr && theSession->transportOrderHasLoaded;
 }
 
+// 发车 and 取消发车 only where the company has a loaded step; the room after 删除 stays whether or
+// not the buttons around it are there.
+const ToolButtonDef kTransportOrderTools[] = {
+    {.id = kCmdNew, .caption = "新建", .right = "rz_transport_order_new"},
+    {.id = kCmdInvalidate, .caption = "作废", .right = "rz_transport_order_invalid"},
+    {.id = kCmdDelete, .caption = "删除", .right = "rz_transport_order_delete", .roomAfter = 20},
+    {.id = kCmdDepart, .caption = "发车", .right = "rz_transport_order_depart", .shownWhen = DepartStepShown},
+    {.id = kCmdUndepart,
+     .caption = "取消发车",
+     .right = "rz_transport_order_undepart",
+     .shownWhen = DepartStepShown},
+    {.id = kCmdTrack, .caption = "运输跟踪", .right = "track_new"},
+    {.id = kCmdConfirmArrival, .caption = "到货确认", .right = "rz_transport_order_arrived"},
+    {.id = kCmdCancelArrival, .caption = "取消到货", .right = "rz_transport_order_unarrived"},
+    {.id = kCmdVerify, .caption = "审核", .right = "rz_transport_order_verify"},
+    {.id = kCmdUnverify, .caption = "取消审核", .right = "rz_transport_order_unverify"},
+};
+
+constexpr ApiPathDef kTransportOrderPaths[] = {
+    {kPathMainQuery, "/api/queryRZTransportOrder"},       {kPathImport, "/api/importRZTransportOrder"},
+    {kPathInvalidate, "/api/invalidRZTransportOrder"},    {kPathDelete, "/api/deleteRZTransportOrder"},
+    {kPathVerify, "/api/verifyRZTransportOrder"},         {kPathUnverify, "/api/unverifyRZTransportOrder"},
+    {kPathDriverLookup, "/api/queryRZTransportOrderDriver"}, {kPathVehicleLookup, "/api/queryRZTransportOrderVehicle"}};
+
+constexpr const char* kTransportOrderEvents[] = {"rz_transport_order", "event_department_changed"};
+
+// The page lays itself out; the transport rules enable the buttons.
+const ListPageDef kTransportOrderPage{.table = kTransportOrderTable,
+                                      .mainList = CRZTMSTransportOrderMgSubDlg::kList,
+                                      .uiTable = kTransportOrderLayout,
+                                      .caption = "派车记录:",
+                                      .stateField = "transport_order_state",
+                                      .profileSection = "/tms/transport_order_mg",
+                                      .paths = kTransportOrderPaths,
+                                      .events = kTransportOrderEvents,
+                                      .tools = kTransportOrderTools,
+                                      .columns = kTransportOrderColumns,
+                                      .layout = ListLayout::Own,
+                                      .importKind = "transport_order",
+                                      .importUITable = kTransportOrderLayout,
+                                      .flatGrid = false,
+                                      .baseButtonRules = true};
+
 } // namespace
 
-CRZTMSTransportOrderMgSubDlg::CRZTMSTransportOrderMgSubDlg(CWnd* pParentWnd) : CRZTMSMainClientSubDlg(pParentWnd)
+CRZTMSTransportOrderMgSubDlg::CRZTMSTransportOrderMgSubDlg(CWnd* pParentWnd)
+    : CRZTMSMainClientSubDlg(pParentWnd, kTransportOrderPage)
 {
-    m_tableName = kTransportOrderTable;
-    m_mainListName = kList;
-    m_stateField = "transport_order_state";
-    m_apiPaths[kPathMainQuery] = "/api/queryRZTransportOrder";
-    m_apiPaths[kPathImport] = "/api/importRZTransportOrder";
-    m_apiPaths[kPathInvalidate] = "/api/invalidRZTransportOrder";
-    m_apiPaths[kPathDelete] = "/api/deleteRZTransportOrder";
-    m_apiPaths[kPathVerify] = "/api/verifyRZTransportOrder";
-    m_apiPaths[kPathUnverify] = "/api/unverifyRZTransportOrder";
-    m_apiPaths[kPathDriverLookup] = "/api/queryRZTransportOrderDriver";
-    m_apiPaths[kPathVehicleLookup] = "/api/queryRZTransportOrderVehicle";
     m_arrivalPath = "/api/arrivedRZTransportOrder";
     m_cancelArrivalPath = "/api/unarrivedRZTransportOrder";
     m_queryType = "fee|finance";
-    m_importKind = "transport_order";
-    m_importUITable = kTransportOrderLayout;
     m_attachmentType = "transport";
-    m_profileSection = "/tms/transport_order_mg";
-    m_pagingMode = 1;
 }
 
 BOOL CRZTMSTransportOrderMgSubDlg::OnInitDialog()
 {
     CRZTMSMainClientSubDlg::OnInitDialog();
-    for (const char* event : {"rz_transport_order", "event_department_changed"})
-        (void)DialogEnvironment().SubscribeDataEvent(event, GetDialogId());
     QueryDriverNameCondition();
     QueryVehicleNumberCondition();
     UpdateButtons();
     return TRUE;
-}
-
-void CRZTMSTransportOrderMgSubDlg::BuildListColumns(CControlItem* list)
-{
-    const UITableDef* layout = list != nullptr ? theTableContainer.FindUITable(kTransportOrderLayout) : nullptr;
-    if (layout == nullptr)
-        return;
-    for (const char* name : kTransportOrderColumns)
-        (void)AddTableItem(list, layout, name);
 }
 
 void CRZTMSTransportOrderMgSubDlg::OnLayout()
@@ -174,21 +191,7 @@ void CRZTMSTransportOrderMgSubDlg::AddButtonBar(CControlItem* list)
 {
     if (list == nullptr)
         return;
-    std::vector<ListToolbarButton> buttons = {{kCmdNew, "新建", "rz_transport_order_new"},
-                                              {kCmdInvalidate, "作废", "rz_transport_order_invalid"},
-                                              {kCmdDelete, "删除", "rz_transport_order_delete"}};
-    // The room after 删除 stays whether or not the buttons around it are there.
-    int gapAfterDelete = 20;
-    if (DepartStepShown()) {
-        buttons.push_back({kCmdDepart, "发车", "rz_transport_order_depart", gapAfterDelete});
-        buttons.push_back({kCmdUndepart, "取消发车", "rz_transport_order_undepart"});
-        gapAfterDelete = 0;
-    }
-    buttons.push_back({kCmdTrack, "运输跟踪", "track_new", gapAfterDelete});
-    buttons.push_back({kCmdConfirmArrival, "到货确认", "rz_transport_order_arrived"});
-    buttons.push_back({kCmdCancelArrival, "取消到货", "rz_transport_order_unarrived"});
-    buttons.push_back({kCmdVerify, "审核", "rz_transport_order_verify"});
-    buttons.push_back({kCmdUnverify, "取消审核", "rz_transport_order_unverify"});
+    const std::vector<ListToolbarButton> buttons = ToolbarButtonsByRight(kTransportOrderTools);
     // The check stands right of the grid's caption, which it would otherwise cover.
     const CSize size = TmsToolButtonSize(*this, true);
     const int top = list->value_rc.top - kListCaptionHeight + (kListCaptionHeight - size.cy) / 2;
