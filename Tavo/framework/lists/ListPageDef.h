@@ -386,6 +386,12 @@ struct ListPageDef {
     bool noBranchInCentre = false;
     // The branch combo offers 全部 (every branch the user works for) first.
     bool departmentAllEntry = false;
+    // The usual caption and value widths as the page's own font measures them, as the earlier
+    // pages measured them: the caption from "对账日期从:", a fifth wider and 4 px more, at least
+    // minCaption; the value from a date and 24 px, at least 100.
+    bool pageFontWidths = false;
+    // Pixels added to the branch combo's value width.
+    int departmentValueMore = 0;
 };
 
 inline constexpr int kToolButtonGap = 6;
