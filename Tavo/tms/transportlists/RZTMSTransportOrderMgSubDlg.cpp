@@ -8,11 +8,9 @@
 #include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
-#include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/tms/TmsListPageSetup.h"
 #include "src/params/ParamItem.h"
 
-#include <algorithm>
 #include <cstdlib>
 #include <vector>
 
@@ -24,8 +22,6 @@ namespace
 
 constexpr const char* kTransportOrderTable = "RZ_TRANSPORT_ORDER";
 constexpr const char* kTransportOrderLayout = "ui_table_rz_transport_order";
-constexpr int kTransportPageX = 10;
-constexpr int kTransportPageY = 8;
 
 constexpr const char* kTransportOrderColumns[] = {
     "dispatch_time",     "number",           "department_name",     "days_out",          "is_verified",
@@ -71,22 +67,65 @@ constexpr ApiPathDef kTransportOrderPaths[] = {
 
 constexpr const char* kTransportOrderEvents[] = {"rz_transport_order", "event_department_changed"};
 
-// The page lays itself out; the transport rules enable the buttons.
-const ListPageDef kTransportOrderPage{.table = kTransportOrderTable,
-                                      .mainList = CRZTMSTransportOrderMgSubDlg::kList,
-                                      .uiTable = kTransportOrderLayout,
-                                      .caption = "派车记录:",
-                                      .stateField = "transport_order_state",
-                                      .profileSection = "/tms/transport_order_mg",
-                                      .paths = kTransportOrderPaths,
-                                      .events = kTransportOrderEvents,
-                                      .tools = kTransportOrderTools,
-                                      .columns = kTransportOrderColumns,
-                                      .layout = ListLayout::Own,
-                                      .importKind = "transport_order",
-                                      .importUITable = kTransportOrderLayout,
-                                      .flatGrid = false,
-                                      .baseButtonRules = true};
+// The vehicle and the driver from the service's lists, the state by its code.
+constexpr QueryFieldDef kTransportOrderBar[] = {
+    {.name = "vehicle_number",
+     .kind = "combo",
+     .lookupKey = "id",
+     .lookupShown = "vehicle_number",
+     .lookupTable = true,
+     .flags = kFmtFramed | kFmtComboEmptyEntry,
+     .valueMore = -10},
+    {.name = "driver_name",
+     .kind = "combo",
+     .captionLess = 20,
+     .lookupKey = "id",
+     .lookupShown = "driver_name",
+     .lookupTable = true,
+     .flags = kFmtFramed,
+     .valueMore = -10},
+    {.name = "transport_order_state",
+     .kind = "combo",
+     .captionLess = 30,
+     .flags = kFmtFramed | kFmtReadOnly | kFmtCoded | kFmtComboSelectFirst,
+     .valueMore = -10},
+};
+
+// The query row measured in the page's own font, the list 8 px under it with a caption 90 wide;
+// the page places its buttons and the Excel buttons itself, and the transport rules enable them.
+constexpr ListPageDef TransportOrderDef()
+{
+    ListPageDef def{.table = kTransportOrderTable,
+                    .mainList = CRZTMSTransportOrderMgSubDlg::kList,
+                    .uiTable = kTransportOrderLayout,
+                    .caption = "派车记录:",
+                    .stateField = "transport_order_state",
+                    .profileSection = "/tms/transport_order_mg",
+                    .paths = kTransportOrderPaths,
+                    .events = kTransportOrderEvents,
+                    .tools = kTransportOrderTools,
+                    .queryFields = kTransportOrderBar,
+                    .columns = kTransportOrderColumns,
+                    .importKind = "transport_order",
+                    .importUITable = kTransportOrderLayout,
+                    .excelKind = 0,
+                    .minCaption = 80,
+                    .departmentCombo = true,
+                    .departmentCaptionLess = 20,
+                    .flatGrid = false,
+                    .baseButtonRules = true,
+                    .dateCaption = "派车时间从:",
+                    .listGap = 8,
+                    .ownColumns = true,
+                    .paletteGridLines = false,
+                    .captionWidth = 90};
+    def.ownToolRow = true;
+    def.pageFontWidths = true;
+    def.departmentValueMore = -10;
+    return def;
+}
+
+const ListPageDef kTransportOrderPage = TransportOrderDef();
 
 } // namespace
 
@@ -110,81 +149,16 @@ BOOL CRZTMSTransportOrderMgSubDlg::OnInitDialog()
 
 void CRZTMSTransportOrderMgSubDlg::OnLayout()
 {
-    CSize measured;
-    MeasureText("对账日期从:", measured);
-    const int w = std::max(80, PadTextWidth(static_cast<int>(measured.cx)) + 4);
-    MeasureTextExact("2017-07-21", measured);
-    const int d = std::max(100, static_cast<int>(measured.cx) + 24);
-    const int h = m_queryItemHeight - 8;
-    const int y = kTransportPageY;
-
-    CControlItem* bar = ListQueryBar(*this);
-    int x = kTransportPageX + AddDateRange(bar, "派车时间从:", w, d, kTransportPageX, y, h, false);
-    const UITableDef* fields = theTableContainer.FindUITable(kTransportOrderLayout);
-    struct TransportQueryField {
-        const char* name;
-        int captionWidth;
-        UINT fmt;
-        UINT nameAlign;
-        const char* lookupDescr; // the drop list's shown field; none for a constant list
-    };
-    const TransportQueryField queryFields[] = {
-        {"vehicle_number", w, kFmtFramed | kFmtComboEmptyEntry, 0, "vehicle_number"},
-        {"driver_name", w - 20, kFmtFramed, kAlignRight, "driver_name"},
-        {"transport_order_state", w - 30, kFmtFramed | kFmtReadOnly | kFmtCoded | kFmtComboSelectFirst, kAlignRight,
-         nullptr},
-    };
-    const bool firstPass = bar->FindItemSz("transport_order_state") == nullptr;
-    for (const TransportQueryField& field : queryFields) {
-        CControlItem* item = bar->FindItemSz(field.name);
-        const bool made = item == nullptr;
-        if (made) {
-            item = new CControlItem;
-            item->name = field.name;
-        }
-        // Taken again, the column resets the item's flags, caption alignment and lookup: the
-        // page's own go on every pass, and the frame and alignment the first pass styled it with
-        // stay, so that a page laid out again (a resize, a font change) still sends the state's
-        // code and frames its fields.
-        const unsigned styledFrame = made ? 0U : item->fmt & kFmtFramed;
-        const unsigned styledAlign = item->namealign;
-        const int next = ApplyColumnDef(item, fields, "combo", x, y, field.captionWidth, d - 10, h, true);
-        item->fmt |= field.fmt | styledFrame;
-        item->namealign = made ? item->namealign | field.nameAlign : styledAlign;
-        if (field.lookupDescr != nullptr) {
-            item->table_code_item_name = "id";
-            item->table_descr_item_name = field.lookupDescr;
-        }
-        if (made) {
-            if (!bar->AddChild(item)) {
-                delete item;
-                continue;
-            }
-            if (field.lookupDescr != nullptr)
-                GetOrAddTableContainer(*item);
-        }
-        x = next;
-    }
-    if (firstPass)
-        StyleFormItems(bar);
-    MakeItemWindow(bar);
-    if (CControlItem* department = AddDepartmentCombo(x, y, w - 20, d - 10, h, FALSE, FALSE))
-        x = department->value_rc.right;
-    AddQueryButtons(x + 8, y, h);
-
-    const int listY = y + m_queryItemHeight + kListCaptionHeight;
-    CControlItem* list = PlaceTmsPageGrid(*this,
-                                          {kList, kTransportOrderTable, kTransportOrderLayout,
-                                           "派车记录:", kFmtOwnColumns | kFmtListCheckBoxes},
-                                          kTransportPageX, listY);
-    list->name_rc.SetRect(kTransportPageX, listY - kListCaptionHeight, kTransportPageX + 90, listY);
+    CRZTMSMainClientSubDlg::OnLayout();
+    CControlItem* list = FindItem(kList);
+    if (list == nullptr)
+        return;
     AddButtonBar(list);
     // The row above the grid is the tools'; the Excel buttons stand at the query bar's right end.
     const bool importing = HasPermission("rz_transport_order_import");
-    AddExcelButtons(list, importing ? 3 : 1, listY - kListCaptionHeight, list->value_rc.right,
+    AddExcelButtons(list, importing ? 3 : 1, list->value_rc.top - kListCaptionHeight, list->value_rc.right,
                     kCmdExportWorkbook, kCmdExportWorkbook, importing ? kCmdImportWorkbook : 0,
                     GetSafeHwnd() != nullptr);
-    CRZTMSMainClientSubDlg::OnLayout();
 }
 
 void CRZTMSTransportOrderMgSubDlg::AddButtonBar(CControlItem* list)
