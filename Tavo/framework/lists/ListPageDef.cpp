@@ -285,6 +285,21 @@ void MoveExcelButtonsPast(CMyDialog& page, const CControlItem& list, int left, b
         item->name_rc.OffsetRect(left - first, 0);
 }
 
+// The usual widths as the page's own font measures them (pageFontWidths).
+int PageFontCaptionWidth(CMyDialog& page, int least)
+{
+    CSize measured;
+    page.MeasureText("对账日期从:", measured);
+    return std::max(least, CMyDialog::PadTextWidth(static_cast<int>(measured.cx)) + 4);
+}
+
+int PageFontValueWidth(CMyDialog& page)
+{
+    CSize measured;
+    page.MeasureTextExact("2017-07-21", measured);
+    return std::max(100, static_cast<int>(measured.cx) + 24);
+}
+
 void AddFixedQueryValues(CControlItem& bar, const ListPageDef& def)
 {
     for (const FixedQueryDef& fixed : def.fixedQuery) {
@@ -330,8 +345,9 @@ CControlItem* LayoutListPage(CRZMainClientSubDlg& page, const ListPageDef& def)
     // The money pages are laid out for the size the frame gave them.
     if (band != nullptr)
         page.TakeClientSizeAsRequested();
-    const int captionWidth = page.FitLabelWidth(def.minCaption);
-    const int valueWidth = page.FitDateWidth(100);
+    const int captionWidth =
+        def.pageFontWidths ? PageFontCaptionWidth(page, def.minCaption) : page.FitLabelWidth(def.minCaption);
+    const int valueWidth = def.pageFontWidths ? PageFontValueWidth(page) : page.FitDateWidth(100);
     // A page whose columns come later (with a choice of its own) has no layout to take fields from.
     const char* fieldsTable = def.queryUITable != nullptr ? def.queryUITable : def.uiTable;
     const UITableDef* table = fieldsTable != nullptr ? theTableContainer.FindUITable(fieldsTable) : nullptr;
@@ -491,12 +507,14 @@ CControlItem* LayoutListPage(CRZMainClientSubDlg& page, const ListPageDef& def)
                     page.GetOrAddTableContainer(*item);
             }
         placed = true;
-        if (def.departmentCombo) {
+        if (def.departmentCombo && !(def.noBranchInCentre && page.m_dcMode != 0)) {
             const int departmentCaption =
                 compact ? ownCaption("网点:") : captionWidth - def.departmentCaptionLess;
+            const BOOL allEntry = def.departmentAllEntry ? TRUE : FALSE;
             if (CControlItem* department = page.AddDepartmentCombo(
-                    x, kBarTop, departmentCaption, compact ? std::max(60, valueWidth - shrink) : valueWidth,
-                    form.barHeight, FALSE, def.departmentAll ? TRUE : FALSE))
+                    x, kBarTop, departmentCaption,
+                    compact ? std::max(60, valueWidth - shrink) : valueWidth + def.departmentValueMore,
+                    form.barHeight, allEntry, def.departmentAll ? TRUE : FALSE))
                 x = department->value_rc.right;
         }
         return x;

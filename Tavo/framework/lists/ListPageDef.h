@@ -381,6 +381,17 @@ struct ListPageDef {
     // With excelOnCaptionRow: the Excel buttons and 调整界面, 锁定界面 move right together, to 8 px
     // after the tool buttons, where these reach them.
     bool captionToolsAfterTools = false;
+    // The branch combo left out while the page lists a distribution centre's documents (m_dcMode):
+    // the centre works for itself.
+    bool noBranchInCentre = false;
+    // The branch combo offers 全部 (every branch the user works for) first.
+    bool departmentAllEntry = false;
+    // The usual caption and value widths as the page's own font measures them, as the earlier
+    // pages measured them: the caption from "对账日期从:", a fifth wider and 4 px more, at least
+    // minCaption; the value from a date and 24 px, at least 100.
+    bool pageFontWidths = false;
+    // Pixels added to the branch combo's value width.
+    int departmentValueMore = 0;
 };
 
 inline constexpr int kToolButtonGap = 6;

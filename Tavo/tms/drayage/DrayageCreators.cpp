@@ -39,9 +39,10 @@ CControlItem* BuildDrayageDesignForm(const char* kind)
 void RegisterDrayageCreators()
 {
     RegisterDialogCreator("CRZTMSDrayageOrderDlg", &CRZTMSDrayageOrderDlg::MakeForOpener);
-    RegisterDialogCreator("CRZTMSDrayageOrderMgSubDlg", &CRZTMSDrayageOrderMgSubDlg::MakeForOpener);
-    RegisterDialogCreator("CRZTMSDrayageOrderGoodsMgSubDlg", &CRZTMSDrayageOrderGoodsMgSubDlg::MakeForOpener);
-    RegisterDialogCreator("CRZTMSDrayageV1MgSubDlg", &CRZTMSDrayageV1MgSubDlg::MakeForOpener);
+    // The lists take the distribution centre's mode from the opener.
+    RegisterDialogClassWithOpenArgs<CRZTMSDrayageOrderMgSubDlg>("CRZTMSDrayageOrderMgSubDlg");
+    RegisterDialogClassWithOpenArgs<CRZTMSDrayageOrderGoodsMgSubDlg>("CRZTMSDrayageOrderGoodsMgSubDlg");
+    RegisterDialogClassWithOpenArgs<CRZTMSDrayageV1MgSubDlg>("CRZTMSDrayageV1MgSubDlg");
     RegisterDesignFormBuilder("pickup_ui", [] { return BuildDrayageDesignForm("pickup_ui"); });
     RegisterDesignFormBuilder("delivery_ui", [] { return BuildDrayageDesignForm("delivery_ui"); });
     RegisterDesignFormBuilder("pickup_bill", [] { return BuildDrayageDesignForm("pickup_bill"); });

@@ -1,68 +1,95 @@
 #pragma once
-// CRZTMSDrayageListPage: the drayage list pages as one page: the runs (短驳记录) and the goods
-// lines of the per-goods model, both queried by dispatch date, number, driver, state and branch,
-// with their buttons by the census of the rows acted on: invalidated, departed, arrived, emptied,
-// refused and verified from the list, a row opening its run in the drayage editor. What the
-// pages tell apart is their row, DrayageListVariant.
+// CRZTMSDrayageListPage: the drayage list pages as one page: the runs (短驳记录), the goods lines
+// of the per-goods model and the lines of the distribution centre's 配送记录, each queried by
+// dispatch date and the fields of its row, with their buttons by the census of the rows acted on:
+// invalidated, departed, arrived, emptied, refused and verified from the list, a row opening its
+// run in the drayage editor. What the pages tell apart is their row, DrayageListVariant: the def
+// of the list (its query bar, list and the buttons' rights) and what the drayage pages add to it.
 
+#include "Tavo/framework/dialog/Commands.h"
+#include "Tavo/framework/lists/ListPageDef.h"
 #include "Tavo/tms/drayage/RZTMSDrayageLinesMgSubDlg.h"
-#include "Tavo/tms/waybills/ListToolbarRow.h"
 
-#include <span>
-
-// A button of the caption row, and whether it depends on the company's loaded step.
-struct DrayageListButton {
-    enum class Step : unsigned char {
-        Always,
-        // Only where the company has a loaded step (发车, 取消发车).
-        LoadedOnly,
-        // Its gap only where there is no loaded step, when it leads the group instead.
-        GapWithoutLoaded,
-    };
-    ListToolbarButton button;
-    Step step = Step::Always;
-    // Wider by half the print button's width.
-    bool halfPrintWider = false;
-};
-
-// Where the rows' own run actions (放空, 取消放空, 拒收, 取消拒收) are posted.
-struct DrayageRowActionPaths {
+// Where the rows' own run actions (放空, 取消放空, 拒收, 取消拒收) are posted, and the states a
+// row is emptied or refused in.
+struct DrayageRowActions {
     const char* cancel;
     const char* uncancel;
     const char* reject;
     const char* unreject;
+    const char* activeStates;
 };
 
 struct DrayageListVariant {
-    const char* table;
-    const char* list;
-    const char* uiTable;
-    std::span<const char* const> columns;
-    const char* profileSection;
+    // The query bar, the list and its caption row; the buttons' rows say who may use each command,
+    // the page places them (ownToolRow).
+    ListPageDef def;
     const char* attachmentType; // null: the rows have no attachments
     const char* printType;      // null: the list has no 打印 button
-    const char* queryPath;
-    const char* invalidPath;
-    const char* deletePath; // null: no deletion
-    const char* verifyPath;
-    const char* unverifyPath;
+    const char* queryWords;     // the query's rz_query_type
+    // The main query while the page lists a distribution centre's documents; null: the def's.
+    const char* centrePath;
+    // Where arrivals and their undoing are posted; null: the rows have no arrival of their own.
     const char* arrivalPath;
     const char* cancelArrivalPath;
-    const char* numberCaption;
-    // The number's caption takes a whole label width, not half of one.
-    bool wideNumberCaption;
-    // The branch choice offers 全部 and is left out in the distribution centre's mode.
-    bool departmentWithAll;
-    // The Excel button is placed in the caption row before the buttons, which end short of it;
-    // otherwise after them, on the row above the caption.
-    bool excelBeforeButtons;
+    // 只显选中 right of the grid's caption, before the buttons.
+    bool showSelectedCheck;
+    // The vehicles' numbers are asked for at opening, beside the drivers' names.
+    bool vehicleNames;
     // 发车 and 取消发车 follow the census; otherwise they stay enabled.
     bool departureByCensus;
     // The rows are the goods lines of runs, which a run's event and reply fetch again.
     bool rowsAreLines;
-    std::span<const DrayageListButton> buttons;
-    DrayageRowActionPaths rowActions;
+    DrayageRowActions rowActions;
 };
+
+// The drayage query bar's fields: the number (its caption given, half a caption wide unless
+// `wideCaption`), the driver from the service's list, the drayage state with its 全部 entry.
+[[nodiscard]] constexpr QueryFieldDef DrayageNumberField(const char* caption, bool wideCaption)
+{
+    return {.name = "number", .caption = caption, .halfCaption = !wideCaption, .ownField = true, .length = 16};
+}
+inline constexpr QueryFieldDef kDrayageDriverField{.name = "driver_name",
+                                                   .caption = "司机:",
+                                                   .wide = true,
+                                                   .kind = "combo",
+                                                   .captionLess = 20,
+                                                   .lookupKey = "id",
+                                                   .lookupShown = "driver_name",
+                                                   .lookupTable = true,
+                                                   .ownField = true,
+                                                   .length = 64};
+inline constexpr QueryFieldDef kDrayageStateField{.name = "drayage_order_state",
+                                                  .caption = "状态:",
+                                                  .kind = "combo",
+                                                  .captionLess = 30,
+                                                  .constantType = "delivery_order_state",
+                                                  .ownField = true,
+                                                  .length = 32,
+                                                  .selectFirst = true};
+
+// The form of the drayage lists: captions from 80 px, the list 13 px under the query row with a
+// caption 120 wide, the layout tools and the export button on its caption row, the grid neither
+// flat nor in the palette's line colour, the columns the def's, the rows ticked; the page places
+// its buttons itself.
+[[nodiscard]] constexpr ListPageDef DrayageListForm(ListPageDef def)
+{
+    def.stateField = "drayage_order_state";
+    def.minCaption = 80;
+    def.listGap = 13;
+    def.captionWidth = 120;
+    def.excelKind = 1;
+    def.flatGrid = false;
+    def.paletteGridLines = false;
+    def.ownColumns = true;
+    def.departmentCombo = true;
+    def.departmentCaptionLess = 20;
+    def.ownToolRow = true;
+    return def;
+}
+
+// Shown only where the company has a loaded step (发车, 取消发车).
+[[nodiscard]] bool DrayageHasLoadedStep();
 
 class CRZTMSDrayageListPage : public CRZTMSDrayageLinesMgSubDlg
 {
@@ -71,7 +98,6 @@ class CRZTMSDrayageListPage : public CRZTMSDrayageLinesMgSubDlg
 
     BOOL OnInitDialog() override;
     void OnLayout() override;
-    void BuildListColumns(CControlItem* list) override;
     void AddQueryType(CAPPParamItem* params) override;
     void UpdateButtons() override;
     int OnCommandId(int code, int id) override;

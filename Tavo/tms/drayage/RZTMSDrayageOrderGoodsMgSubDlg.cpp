@@ -1,20 +1,5 @@
 #include "Tavo/tms/drayage/RZTMSDrayageOrderGoodsMgSubDlg.h"
 
-#include "Tavo/framework/dialog/DialogEnvironment.h"
-#include "Tavo/framework/dialog/DialogFactory.h"
-#include "Tavo/framework/dialog/ActingRows.h"
-#include "Tavo/schema/registry/ControlItem.h"
-#include "Tavo/schema/registry/TableContainer.h"
-#include "Tavo/tms/TmsListPageSetup.h"
-#include "Tavo/tms/drayage/DrayageLineCensus.h"
-#include "Tavo/tms/drayage/DrayageQueryFields.h"
-#include "src/params/ParamItem.h"
-#include "src/text/StrUtil.h"
-
-#include <algorithm>
-#include <array>
-#include <string>
-
 namespace
 {
 
@@ -50,150 +35,72 @@ constexpr const char* kGoodsPageColumns[] = {"dispatch_time",
 
 // A line is emptied or refused while its run is on the road or has arrived; each command by its
 // button's right, however it is started.
-struct GoodsLineAction {
-    ListToolbarButton button;
-    const char* states;
-    const char* path;
+const ToolButtonDef kGoodsLineTools[] = {
+    {.id = kCmdRunEmpty, .caption = "放空", .right = "rz_drayage_order_cancel"},
+    {.id = kCmdCancelRunEmpty, .caption = "取消放空", .right = "rz_drayage_order_uncancel"},
+    {.id = kCmdReject, .caption = "拒收", .right = "rz_drayage_order_reject"},
+    {.id = kCmdUnreject, .caption = "取消拒收", .right = "rz_drayage_order_unreject"},
 };
-constexpr GoodsLineAction kGoodsLineActions[] = {
-    {{kCmdRunEmpty, "放空", "rz_drayage_order_cancel"},
-     "working|arrived",
-     "/api/cancelRZDrayageOrderRelateGoods"},
-    {{kCmdCancelRunEmpty, "取消放空", "rz_drayage_order_uncancel"},
-     "cancelled",
-     "/api/uncancelRZDrayageOrderRelateGoods"},
-    {{kCmdReject, "拒收", "rz_drayage_order_reject"},
-     "working|arrived",
-     "/api/rejectRZDrayageOrderRelateGoods"},
-    {{kCmdUnreject, "取消拒收", "rz_drayage_order_unreject"},
-     "rejected",
-     "/api/unrejectRZDrayageOrderRelateGoods"}};
 
-constexpr std::array<ListToolbarButton, std::size(kGoodsLineActions)> GoodsLineButtons()
+constexpr ApiPathDef kGoodsLinePaths[] = {{kPathMainQuery, "/api/queryRZDrayageOrderRelateGoods"}};
+
+constexpr const char* kGoodsLineEvents[] = {"event_department_changed", "rz_drayage_order"};
+
+// Typed driver names only: the page has no list of drivers to offer.
+constexpr const char* kNoDriverChoice[] = {"", "", nullptr};
+constexpr QueryFieldDef kGoodsLineBar[] = {
+    kDrayageStateField,
+    {.name = "driver_name",
+     .caption = "司机:",
+     .kind = "combo",
+     .options = kNoDriverChoice,
+     .captionLess = 30,
+     .optionsWhenNone = true,
+     .ownField = true,
+     .length = 16},
+};
+
+// The centre works for itself: its page has no branch to choose. The list's rows come without a
+// table of their own.
+constexpr ListPageDef GoodsLineDef()
 {
-    std::array<ListToolbarButton, std::size(kGoodsLineActions)> buttons{};
-    for (size_t n = 0; n < buttons.size(); ++n)
-        buttons[n] = kGoodsLineActions[n].button;
-    return buttons;
+    ListPageDef def = DrayageListForm({.table = "RZ_DRAYAGE_ORDER_RELATE_GOODS",
+                                       .mainList = CRZTMSDrayageOrderGoodsMgSubDlg::kList,
+                                       .uiTable = "ui_table_drayage_order_relate_goods",
+                                       .caption = "短驳清单:",
+                                       .profileSection = "/tms/drayage_order_relate_goods_mg",
+                                       .paths = kGoodsLinePaths,
+                                       .events = kGoodsLineEvents,
+                                       .tools = kGoodsLineTools,
+                                       .queryFields = kGoodsLineBar,
+                                       .columns = kGoodsPageColumns,
+                                       .dateCaption = "派车时间从:",
+                                       .excelOnCaptionRow = true});
+    def.noBranchInCentre = true;
+    def.listTable = "";
+    return def;
 }
 
-constexpr auto kGoodsLineButtons = GoodsLineButtons();
+const DrayageListVariant kGoodsLines = {
+    .def = GoodsLineDef(),
+    .attachmentType = nullptr,
+    .printType = nullptr,
+    .queryWords = "s_order|fee|d_order",
+    .centrePath = "/api/queryDCDrayageOrderRelateGoods",
+    .arrivalPath = nullptr,
+    .cancelArrivalPath = nullptr,
+    .showSelectedCheck = false,
+    .vehicleNames = false,
+    .departureByCensus = false,
+    .rowsAreLines = true,
+    .rowActions = {"/api/cancelRZDrayageOrderRelateGoods", "/api/uncancelRZDrayageOrderRelateGoods",
+                   "/api/rejectRZDrayageOrderRelateGoods", "/api/unrejectRZDrayageOrderRelateGoods",
+                   "working|arrived"},
+};
 
 } // namespace
 
 CRZTMSDrayageOrderGoodsMgSubDlg::CRZTMSDrayageOrderGoodsMgSubDlg(CWnd* pParentWnd)
-    : CRZTMSDrayageLinesMgSubDlg(pParentWnd)
+    : CRZTMSDrayageListPage(pParentWnd, kGoodsLines)
 {
-    m_tableName = "RZ_DRAYAGE_ORDER_RELATE_GOODS";
-    m_mainListName = kList;
-    m_stateField = "drayage_order_state";
-    m_apiPaths[kPathMainQuery] = "/api/queryRZDrayageOrderRelateGoods";
-    m_profileSection = "/tms/drayage_order_relate_goods_mg";
-    m_queryType = "s_order|fee|d_order";
-    m_pagingMode = 1;
-}
-
-std::unique_ptr<CMyDialog> CRZTMSDrayageOrderGoodsMgSubDlg::MakeForOpener(const DialogOpenArgs& args)
-{
-    auto page = std::make_unique<CRZTMSDrayageOrderGoodsMgSubDlg>(args.owner);
-    if (args.dcMode)
-        page->m_dcMode = args.dcMode;
-    return page;
-}
-
-BOOL CRZTMSDrayageOrderGoodsMgSubDlg::OnInitDialog()
-{
-    // The path is settled once, before the first query.
-    if (m_dcMode)
-        m_apiPaths[kPathMainQuery] = "/api/queryDCDrayageOrderRelateGoods";
-    CRZTMSDrayageLinesMgSubDlg::OnInitDialog();
-    for (const char* event : {"event_department_changed", "rz_drayage_order"})
-        (void)DialogEnvironment().SubscribeDataEvent(event, GetDialogId());
-    QueryDriverNameCondition();
-    UpdateButtons();
-    return TRUE;
-}
-
-void CRZTMSDrayageOrderGoodsMgSubDlg::BuildListColumns(CControlItem* list)
-{
-    const UITableDef* layout = theTableContainer.FindUITable("ui_table_drayage_order_relate_goods");
-    for (const char* column : kGoodsPageColumns)
-        (void)AddTableItem(list, layout, column);
-}
-
-void CRZTMSDrayageOrderGoodsMgSubDlg::OnLayout()
-{
-    const int L = FitLabelWidth(80);
-    const int F = FitDateWidth(100);
-    const int h = kDrayageRowHeight;
-    const int y = kDrayagePageY;
-
-    CControlItem* bar = ListQueryBar(*this);
-    int x = kDrayagePageX + AddDateRange(bar, "派车时间从:", L, F, kDrayagePageX, y, h, false);
-    const auto place = [&](CControlItem* item, int captionWidth, int valueWidth) {
-        item->name_rc.SetRect(x, y, x + captionWidth, y + h);
-        item->value_rc.SetRect(x + captionWidth, y, x + captionWidth + valueWidth, y + h);
-        x += captionWidth + valueWidth;
-    };
-    CControlItem* state = DrayageStateCombo(*bar, m_stateField.str().c_str());
-    place(state, L - 30, F);
-    CControlItem* driver = bar->FindItemSz("driver_name");
-    const bool firstPass = driver == nullptr;
-    if (driver == nullptr) {
-        // Typed names only: the page has no list of drivers to offer.
-        driver = bar->AddItem("driver_name", "司机:", "", "string", "combo", 16);
-        (void)driver->AddItem("", "", "", "", "", 0);
-    }
-    place(driver, L - 30, F);
-    if (firstPass)
-        StyleFormItems(bar);
-    MakeItemWindow(bar);
-    if (firstPass)
-        FillDrayageStateCombo(*state);
-    // The centre works for itself: its page has no branch to choose.
-    if (!m_dcMode) {
-        if (CControlItem* department = AddDepartmentCombo(x, y, L - 20, F, h, FALSE, FALSE))
-            x = department->value_rc.right;
-    }
-    AddQueryButtons(x + 8, y, h);
-
-    // The page names the columns itself; check boxes in the sequence cells.
-    CControlItem* list =
-        PlaceListItem(kList, "ui_table_drayage_order_relate_goods", CString(),
-                      "短驳清单:", kFmtOwnColumns | kFmtListCheckBoxes, kDrayagePageX, kDrayageListY);
-    list->name_rc.SetRect(kDrayagePageX, kDrayageListY - kListCaptionHeight, kDrayagePageX + 120, kDrayageListY);
-    AddLayoutButtons(list, true);
-    // The Excel button stands in the caption row; the page's buttons end short of it.
-    AddExcelButtons(list, 1, kDrayageListY, 0, kCmdExportWorkbook, kCmdExportWorkbook, kCmdImportWorkbook,
-                    GetSafeHwnd() != nullptr);
-    AddDrayageButtons(list);
-    CRZTMSDrayageLinesMgSubDlg::OnLayout();
-}
-
-void CRZTMSDrayageOrderGoodsMgSubDlg::AddDrayageButtons(CControlItem* list)
-{
-    // The row starts right of the grid's caption, which it would otherwise cover.
-    (void)PlaceFittedListToolbar(*this, *list, list->value_rc.left + 90, ListToolbarRight(*this, *list),
-                                 kGoodsLineButtons.data(), kGoodsLineButtons.size());
-}
-
-void CRZTMSDrayageOrderGoodsMgSubDlg::UpdateButtons()
-{
-    CControlItem* list = FindItem(kList);
-    if (list == nullptr || GridOfList(list) == nullptr)
-        return;
-    EnableDrayageRowButtons(*this, TakeDrayageCensus(*this, list, m_stateField));
-}
-
-int CRZTMSDrayageOrderGoodsMgSubDlg::OnCommandId(int code, int id)
-{
-    if (CaptionRowCommandRefused(kGoodsLineButtons, id))
-        return 1;
-    for (const GoodsLineAction& action : kGoodsLineActions) {
-        if (action.button.id == id) {
-            PostRowsInStates(action.path, action.states, m_stateField, CString(), CString());
-            return 1;
-        }
-    }
-    return CRZTMSDrayageLinesMgSubDlg::OnCommandId(code, id);
 }

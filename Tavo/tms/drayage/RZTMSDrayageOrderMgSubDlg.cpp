@@ -1,6 +1,5 @@
 #include "Tavo/tms/drayage/RZTMSDrayageOrderMgSubDlg.h"
 
-#include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/Permissions.h"
 
 namespace
@@ -16,46 +15,62 @@ constexpr const char* kDrayageRunColumns[] = {
     "d_freight",      "d_loading_fee",   "d_forklift_fee", "d_warehouse_in_fee", "d_other_fee",
     "back",           "remark",          "batch_number"};
 
-using RunStep = DrayageListButton::Step;
-constexpr DrayageListButton kDrayageRunButtons[] = {
-    {{kCmdInvalidate, "作废", "rz_drayage_order_invalid"}},
-    {{kCmdDelete, "删除", "rz_drayage_order_delete"}},
-    {{kCmdDepart, "发车", "rz_drayage_order_depart", 8}, RunStep::LoadedOnly},
-    {{kCmdUndepart, "取消发车", "rz_drayage_order_undepart"}, RunStep::LoadedOnly},
-    {{kCmdConfirmArrival, "到货确认", "rz_drayage_order_arrived", 8}, RunStep::GapWithoutLoaded},
-    {{kCmdCancelArrival, "取消到货", "rz_drayage_order_unarrived"}},
-    {{kCmdRunEmpty, "放空", "rz_drayage_order_cancel", 8}},
-    {{kCmdCancelRunEmpty, "取消放空", "rz_drayage_order_uncancel"}},
-    {{kCmdReject, "拒收", "rz_drayage_order_reject"}},
-    {{kCmdUnreject, "取消拒收", "rz_drayage_order_unreject"}},
-    {{kCmdVerify, "审核", "rz_drayage_order_verify", 16}},
-    {{kCmdUnverify, "取消审核", "rz_drayage_order_unverify"}},
+// Runs depart from a loaded step only where the company has one; the room before the departure
+// and arrival group stays either way.
+const ToolButtonDef kDrayageRunTools[] = {
+    {.id = kCmdInvalidate, .caption = "作废", .right = "rz_drayage_order_invalid"},
+    {.id = kCmdDelete, .caption = "删除", .right = "rz_drayage_order_delete", .roomAfter = 8},
+    {.id = kCmdDepart, .caption = "发车", .right = "rz_drayage_order_depart", .shownWhen = DrayageHasLoadedStep},
+    {.id = kCmdUndepart,
+     .caption = "取消发车",
+     .right = "rz_drayage_order_undepart",
+     .shownWhen = DrayageHasLoadedStep},
+    {.id = kCmdConfirmArrival, .caption = "到货确认", .right = "rz_drayage_order_arrived"},
+    {.id = kCmdCancelArrival, .caption = "取消到货", .right = "rz_drayage_order_unarrived", .roomAfter = 8},
+    {.id = kCmdRunEmpty, .caption = "放空", .right = "rz_drayage_order_cancel"},
+    {.id = kCmdCancelRunEmpty, .caption = "取消放空", .right = "rz_drayage_order_uncancel"},
+    {.id = kCmdReject, .caption = "拒收", .right = "rz_drayage_order_reject"},
+    {.id = kCmdUnreject, .caption = "取消拒收", .right = "rz_drayage_order_unreject", .roomAfter = 16},
+    {.id = kCmdVerify, .caption = "审核", .right = "rz_drayage_order_verify"},
+    {.id = kCmdUnverify, .caption = "取消审核", .right = "rz_drayage_order_unverify"},
 };
 
-constexpr DrayageListVariant kDrayageRuns = {
-    .table = "RZ_DRAYAGE_ORDER",
-    .list = CRZTMSDrayageOrderMgSubDlg::kList,
-    .uiTable = "ui_table_rz_drayage_order",
-    .columns = kDrayageRunColumns,
-    .profileSection = "/tms/drayage_order_mg",
+constexpr ApiPathDef kDrayageRunPaths[] = {
+    {kPathMainQuery, "/api/queryRZDrayageOrder"},      {kPathInvalidate, "/api/invalidRZDrayageOrder"},
+    {kPathDelete, "/api/deleteRZDrayageOrder"},        {kPathVerify, "/api/verifyRZDrayageOrder"},
+    {kPathUnverify, "/api/unverifyRZDrayageOrder"},    {kPathDriverLookup, "/api/queryRZDrayageOrderDriver"},
+    {kPathVehicleLookup, "/api/queryRZDrayageOrderVehicle"}};
+
+constexpr const char* kDrayageRunEvents[] = {"rz_drayage_order", "event_department_changed"};
+
+constexpr QueryFieldDef kDrayageRunBar[] = {DrayageNumberField("单号:", false), kDrayageDriverField,
+                                            kDrayageStateField};
+
+const DrayageListVariant kDrayageRuns = {
+    .def = DrayageListForm({.table = "RZ_DRAYAGE_ORDER",
+                            .mainList = CRZTMSDrayageOrderMgSubDlg::kList,
+                            .uiTable = "ui_table_rz_drayage_order",
+                            .caption = "短驳记录:",
+                            .profileSection = "/tms/drayage_order_mg",
+                            .paths = kDrayageRunPaths,
+                            .events = kDrayageRunEvents,
+                            .tools = kDrayageRunTools,
+                            .queryFields = kDrayageRunBar,
+                            .columns = kDrayageRunColumns,
+                            .dateCaption = "派车时间从:",
+                            .excelOnCaptionRow = true}),
     .attachmentType = "drayage",
     .printType = nullptr,
-    .queryPath = "/api/queryRZDrayageOrder",
-    .invalidPath = "/api/invalidRZDrayageOrder",
-    .deletePath = "/api/deleteRZDrayageOrder",
-    .verifyPath = "/api/verifyRZDrayageOrder",
-    .unverifyPath = "/api/unverifyRZDrayageOrder",
+    .queryWords = "fee|sum",
+    .centrePath = "/api/queryDCDrayageOrder",
     .arrivalPath = "/api/arrivedRZDrayageOrder",
     .cancelArrivalPath = "/api/unarrivedRZDrayageOrder",
-    .numberCaption = "单号:",
-    .wideNumberCaption = false,
-    .departmentWithAll = false,
-    .excelBeforeButtons = true,
+    .showSelectedCheck = true,
+    .vehicleNames = true,
     .departureByCensus = true,
     .rowsAreLines = false,
-    .buttons = kDrayageRunButtons,
     .rowActions = {"/api/cancelRZDrayageOrder", "/api/uncancelRZDrayageOrder", "/api/rejectRZDrayageOrder",
-                   "/api/unrejectRZDrayageOrder"},
+                   "/api/unrejectRZDrayageOrder", "working"},
 };
 
 } // namespace
@@ -65,20 +80,10 @@ CRZTMSDrayageOrderMgSubDlg::CRZTMSDrayageOrderMgSubDlg(CWnd* pParentWnd)
 {
 }
 
-std::unique_ptr<CMyDialog> CRZTMSDrayageOrderMgSubDlg::MakeForOpener(const DialogOpenArgs& args)
-{
-    auto page = std::make_unique<CRZTMSDrayageOrderMgSubDlg>(args.owner);
-    if (args.dcMode)
-        page->m_dcMode = args.dcMode;
-    return page;
-}
-
 BOOL CRZTMSDrayageOrderMgSubDlg::OnInitDialog()
 {
-    // The path is settled once, before the first query.
-    if (m_dcMode)
-        m_apiPaths[kPathMainQuery] = "/api/queryDCDrayageOrder";
-    else if (HasPermission("v2_drayage_order_query"))
+    // The path is settled once, before the first query; the centre's is the family's.
+    if (!m_dcMode && HasPermission("v2_drayage_order_query"))
         m_apiPaths[kPathMainQuery] = "/api/v2/queryRZDrayageOrder";
     return CRZTMSDrayageListPage::OnInitDialog();
 }

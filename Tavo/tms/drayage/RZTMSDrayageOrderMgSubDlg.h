@@ -6,17 +6,12 @@
 #include "Tavo/tms/drayage/DrayageLineCensus.h"
 #include "Tavo/tms/drayage/DrayageListPage.h"
 
-#include <memory>
-
-struct DialogOpenArgs;
-
 class CRZTMSDrayageOrderMgSubDlg : public CRZTMSDrayageListPage
 {
   public:
     static constexpr const char* kList = "drayage_order_mg_table";
 
     explicit CRZTMSDrayageOrderMgSubDlg(CWnd* pParentWnd = nullptr);
-    static std::unique_ptr<CMyDialog> MakeForOpener(const DialogOpenArgs& args);
 
     BOOL OnInitDialog() override;
     void FormatRecord(CAPPParamItem* row) override;

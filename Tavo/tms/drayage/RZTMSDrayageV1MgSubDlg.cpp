@@ -1,7 +1,6 @@
 #include "Tavo/tms/drayage/RZTMSDrayageV1MgSubDlg.h"
 #include "Tavo/framework/dialog/Commands.h"
 
-#include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/forms/InputDateDlg.h"
 #include "Tavo/framework/dialog/ActingRows.h"
 #include "Tavo/schema/registry/ControlItem.h"
@@ -35,47 +34,76 @@ constexpr const char* kV1PageColumns[] = {"dispatch_time",   "number",
                                           "c_collect",       "c_collection_fee",
                                           "remark"};
 
-using LineStep = DrayageListButton::Step;
-constexpr DrayageListButton kV1LineButtons[] = {
-    {{kCmdInvalidate, "作废", "v1_drayage_delete"}},
-    {{kCmdDepart, "发车", "rz_drayage_order_depart", 8}, LineStep::LoadedOnly},
-    {{kCmdUndepart, "取消发车", "rz_drayage_order_undepart"}, LineStep::LoadedOnly},
-    {{kCmdConfirmArrival, "到货确认", "v1_drayage_arrived", 8}, LineStep::GapWithoutLoaded},
-    {{kCmdCancelArrival, "取消到货", "v1_drayage_unarrived"}},
-    {{kCmdRunEmpty, "放空", "v1_drayage_cancel", 8}},
-    {{kCmdCancelRunEmpty, "取消放空", "v1_drayage_uncancel"}},
-    {{kCmdReject, "拒收", "v1_drayage_reject"}},
-    {{kCmdUnreject, "取消拒收", "v1_drayage_unreject"}},
-    {{kCmdVerify, "审核", "v1_drayage_verify", 16}},
-    {{kCmdUnverify, "取消审核", "v1_drayage_unverify"}},
-    {{kCmdSetUnloadTime, "修改卸货时间", "rz_drayage_unload_time_set"}, LineStep::Always, true},
+// 作废 of lines goes through the invalidation slot to the service's delete of lines; the room
+// before the departure and arrival group stays whether the company has a loaded step or not.
+const ToolButtonDef kV1LineTools[] = {
+    {.id = kCmdInvalidate,
+     .caption = "作废",
+     .right = "v1_drayage_delete",
+     .handler = PageCommand(&CRZTMSDrayageV1MgSubDlg::InvalidateLines),
+     .roomAfter = 8},
+    {.id = kCmdDepart, .caption = "发车", .right = "rz_drayage_order_depart", .shownWhen = DrayageHasLoadedStep},
+    {.id = kCmdUndepart,
+     .caption = "取消发车",
+     .right = "rz_drayage_order_undepart",
+     .shownWhen = DrayageHasLoadedStep},
+    {.id = kCmdConfirmArrival, .caption = "到货确认", .right = "v1_drayage_arrived"},
+    {.id = kCmdCancelArrival, .caption = "取消到货", .right = "v1_drayage_unarrived", .roomAfter = 8},
+    {.id = kCmdRunEmpty, .caption = "放空", .right = "v1_drayage_cancel"},
+    {.id = kCmdCancelRunEmpty, .caption = "取消放空", .right = "v1_drayage_uncancel"},
+    {.id = kCmdReject, .caption = "拒收", .right = "v1_drayage_reject"},
+    {.id = kCmdUnreject, .caption = "取消拒收", .right = "v1_drayage_unreject", .roomAfter = 16},
+    {.id = kCmdVerify, .caption = "审核", .right = "v1_drayage_verify"},
+    {.id = kCmdUnverify, .caption = "取消审核", .right = "v1_drayage_unverify"},
+    {.id = kCmdSetUnloadTime,
+     .caption = "修改卸货时间",
+     .right = "rz_drayage_unload_time_set",
+     .handler = PageCommand(&CRZTMSDrayageV1MgSubDlg::SetUnloadTime)},
 };
 
-// 作废 of lines goes through path 5 (the service's delete of lines).
-constexpr DrayageListVariant kV1Lines = {
-    .table = "RZ_DRAYAGE_ORDER_RELATE_GOODS",
-    .list = CRZTMSDrayageV1MgSubDlg::kList,
-    .uiTable = CRZTMSDrayageV1MgSubDlg::kUiTable,
-    .columns = kV1PageColumns,
-    .profileSection = "/tms/v1_drayage_order_mg",
+constexpr ApiPathDef kV1LinePaths[] = {
+    {kPathMainQuery, "/api/v1/queryRZDrayage"},       {kPathInvalidate, "/api/v1/deleteRZDrayage"},
+    {kPathVerify, "/api/v1/verifyRZDrayage"},         {kPathUnverify, "/api/v1/unverifyRZDrayage"},
+    {kPathDriverLookup, "/api/queryRZDrayageOrderDriver"}, {kPathVehicleLookup, "/api/queryRZDrayageOrderVehicle"}};
+
+constexpr const char* kV1LineEvents[] = {"rz_drayage_order", "event_department_changed"};
+
+constexpr QueryFieldDef kV1LineBar[] = {DrayageNumberField("运单单号:", true), kDrayageDriverField,
+                                        kDrayageStateField};
+
+// The branch choice offers 全部 and is left out in the distribution centre's mode.
+constexpr ListPageDef V1LineDef()
+{
+    ListPageDef def = DrayageListForm({.table = "RZ_DRAYAGE_ORDER_RELATE_GOODS",
+                                       .mainList = CRZTMSDrayageV1MgSubDlg::kList,
+                                       .uiTable = CRZTMSDrayageV1MgSubDlg::kUiTable,
+                                       .caption = "短驳记录:",
+                                       .profileSection = "/tms/v1_drayage_order_mg",
+                                       .paths = kV1LinePaths,
+                                       .events = kV1LineEvents,
+                                       .tools = kV1LineTools,
+                                       .queryFields = kV1LineBar,
+                                       .columns = kV1PageColumns,
+                                       .dateCaption = "派车时间从:"});
+    def.departmentAllEntry = true;
+    def.noBranchInCentre = true;
+    return def;
+}
+
+const DrayageListVariant kV1Lines = {
+    .def = V1LineDef(),
     .attachmentType = nullptr,
     .printType = "drayage_list",
-    .queryPath = "/api/v1/queryRZDrayage",
-    .invalidPath = "/api/v1/deleteRZDrayage",
-    .deletePath = nullptr,
-    .verifyPath = "/api/v1/verifyRZDrayage",
-    .unverifyPath = "/api/v1/unverifyRZDrayage",
+    .queryWords = "fee|sum",
+    .centrePath = nullptr,
     .arrivalPath = "/api/v1/arrivedRZDrayage",
     .cancelArrivalPath = "/api/v1/unarrivedRZDrayage",
-    .numberCaption = "运单单号:",
-    .wideNumberCaption = true,
-    .departmentWithAll = true,
-    .excelBeforeButtons = false,
+    .showSelectedCheck = true,
+    .vehicleNames = true,
     .departureByCensus = false,
     .rowsAreLines = true,
-    .buttons = kV1LineButtons,
     .rowActions = {"/api/v1/cancelRZDrayage", "/api/v1/uncancelRZDrayage", "/api/v1/rejectRZDrayage",
-                   "/api/v1/unrejectRZDrayage"},
+                   "/api/v1/unrejectRZDrayage", "working"},
 };
 
 // A moment exactly as the service stores it ("2026-12-18 09:30:00"), naming a time that exists.
@@ -100,28 +128,6 @@ bool IsUnloadMomentText(const std::string& text)
 } // namespace
 
 CRZTMSDrayageV1MgSubDlg::CRZTMSDrayageV1MgSubDlg(CWnd* pParentWnd) : CRZTMSDrayageListPage(pParentWnd, kV1Lines) {}
-
-std::unique_ptr<CMyDialog> CRZTMSDrayageV1MgSubDlg::MakeForOpener(const DialogOpenArgs& args)
-{
-    auto page = std::make_unique<CRZTMSDrayageV1MgSubDlg>(args.owner);
-    if (args.dcMode)
-        page->m_dcMode = args.dcMode;
-    return page;
-}
-
-int CRZTMSDrayageV1MgSubDlg::OnCommandId(int code, int id)
-{
-    switch (id) {
-    case kCmdInvalidate:
-        InvalidateLines();
-        return 1;
-    case kCmdSetUnloadTime:
-        SetUnloadTime();
-        return 1;
-    default:
-        return CRZTMSDrayageListPage::OnCommandId(code, id);
-    }
-}
 
 void CRZTMSDrayageV1MgSubDlg::InvalidateLines()
 {

@@ -6,10 +6,6 @@
 
 #include "Tavo/tms/drayage/DrayageListPage.h"
 
-#include <memory>
-
-struct DialogOpenArgs;
-
 class CRZTMSDrayageV1MgSubDlg : public CRZTMSDrayageListPage
 {
   public:
@@ -17,9 +13,6 @@ class CRZTMSDrayageV1MgSubDlg : public CRZTMSDrayageListPage
     static constexpr const char* kUiTable = "ui_table_drayage_order_relate_goods";
 
     explicit CRZTMSDrayageV1MgSubDlg(CWnd* pParentWnd = nullptr);
-    static std::unique_ptr<CMyDialog> MakeForOpener(const DialogOpenArgs& args);
-
-    int OnCommandId(int code, int id) override;
     // The printed list: title, the list as shown (or the print columns) and the bottom bar.
     CControlItem* BuildPrintLayout(const CString& printType, int landscape) override;
 

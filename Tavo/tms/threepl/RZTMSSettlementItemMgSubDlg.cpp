@@ -13,10 +13,12 @@
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/tms/TmsListPageSetup.h"
 #include "Tavo/framework/dialog/CaptionRowLayout.h"
+#include "Tavo/framework/lists/ListPageDef.h"
 #include "Tavo/tms/threepl/ThreePLRowColors.h"
 #include "src/params/ParamItem.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace
 {
@@ -28,37 +30,60 @@ constexpr int kSettlementListY = kSettlementY + 45 + kListCaptionHeight;
 // Check boxes, totals and the filter row; the columns are the layout's own.
 constexpr UINT kSettlementListFormat = kFmtListFilterRow | kFmtListCheckBoxes | kFmtNumeric;
 
-constexpr ListToolbarButton kSettlementButtons[] = {
-    {kCmdVerify, "审核", "settlement_verify"},      {kCmdUnverify, "取消审核", "settlement_unverify"},
-    {kCmdReject, "驳回", "3pl_order_reject"},       {kCmdClose, "已结", "3pl_order_close"},
-    {kCmdUnclose, "取消已结", "3pl_order_unclose"}, {kCmdCalculateFees, "运费计算", "settlement_calc", 8},
+// 驳回, 已结 and 取消已结 are the page's own; 运费计算 stands apart from the state commands.
+const ToolButtonDef kSettlementTools[] = {
+    {.id = kCmdVerify, .caption = "审核", .right = "settlement_verify"},
+    {.id = kCmdUnverify, .caption = "取消审核", .right = "settlement_unverify"},
+    {.id = kCmdReject,
+     .caption = "驳回",
+     .right = "3pl_order_reject",
+     .handler = PageCommand(&CRZTMSSettlementItemMgSubDlg::RejectFiltered)},
+    {.id = kCmdClose,
+     .caption = "已结",
+     .right = "3pl_order_close",
+     .handler = PageCommand(&CRZTMSSettlementItemMgSubDlg::CloseSelected)},
+    {.id = kCmdUnclose,
+     .caption = "取消已结",
+     .right = "3pl_order_unclose",
+     .handler = PageCommand(&CRZTMSSettlementItemMgSubDlg::UncloseSelected),
+     .roomAfter = 8},
+    {.id = kCmdCalculateFees, .caption = "运费计算", .right = "settlement_calc"},
 };
+
+constexpr ApiPathDef kSettlementPaths[] = {
+    {kPathMainQuery, "/api/query3PLOrder"}, {kPathExport, "/api/export3PLOrder"},
+    {kPathImport, "/api/insert3PLOrder"},   {kPathVerify, "/api/verify3PLOrder"},
+    {kPathUnverify, "/api/unverify3PLOrder"}, {kPathClose, "/api/close3PLOrder"},
+    {kPathUnclose, "/api/unclose3PLOrder"}};
+
+constexpr const char* kSettlementEvents[] = {"rz_3pl_order", "event_department_changed"};
+
+// The page lays itself out; the transport rules enable the buttons, the page adds its own.
+const ListPageDef kSettlementPage{.table = "RZ_3PL_ORDER",
+                                  .mainList = CRZTMSSettlementItemMgSubDlg::kList,
+                                  .uiTable = "ui_table_3pl_order",
+                                  .caption = "货物信息:",
+                                  .paths = kSettlementPaths,
+                                  .events = kSettlementEvents,
+                                  .tools = kSettlementTools,
+                                  .layout = ListLayout::Own,
+                                  .importKind = "3pl_order",
+                                  .importUITable = "ui_table_3pl_order",
+                                  .flatGrid = false,
+                                  .baseButtonRules = true};
 
 } // namespace
 
-CRZTMSSettlementItemMgSubDlg::CRZTMSSettlementItemMgSubDlg(CWnd* pParentWnd) : CRZTMSMainClientSubDlg(pParentWnd)
+CRZTMSSettlementItemMgSubDlg::CRZTMSSettlementItemMgSubDlg(CWnd* pParentWnd)
+    : CRZTMSMainClientSubDlg(pParentWnd, kSettlementPage)
 {
-    m_tableName = "RZ_3PL_ORDER";
-    m_mainListName = kList;
     m_keyColumn = "order_number";
-    m_pagingMode = 1;
     m_queryType = "fee";
-    m_apiPaths[kPathMainQuery] = "/api/query3PLOrder";
-    m_apiPaths[kPathExport] = "/api/export3PLOrder";
-    m_apiPaths[kPathImport] = "/api/insert3PLOrder";
-    m_apiPaths[kPathVerify] = "/api/verify3PLOrder";
-    m_apiPaths[kPathUnverify] = "/api/unverify3PLOrder";
-    m_apiPaths[kPathClose] = "/api/close3PLOrder";
-    m_apiPaths[kPathUnclose] = "/api/unclose3PLOrder";
-    m_importKind = "3pl_order";
-    m_importUITable = "ui_table_3pl_order";
 }
 
 BOOL CRZTMSSettlementItemMgSubDlg::OnInitDialog()
 {
     CRZTMSMainClientSubDlg::OnInitDialog();
-    (void)DialogEnvironment().SubscribeDataEvent("rz_3pl_order", GetDialogId());
-    (void)DialogEnvironment().SubscribeDataEvent("event_department_changed", GetDialogId());
     QueryProjectUsers("project_name");
     UpdateButtons();
     return TRUE;
@@ -129,15 +154,17 @@ void CRZTMSSettlementItemMgSubDlg::OnLayout()
     }
     if (firstPass)
         StyleFormItems(bar);
+    // 结清 stands after the branch combo: both are placed before the bar's windows are made, so
+    // that the first layout makes each box where it shows.
+    if (CControlItem* department = AddDepartmentCombo(x, y, L - 20, F, h, FALSE, FALSE))
+        x = department->value_rc.right;
+    if (closed != nullptr)
+        place(closed, L - 30, F / 2);
     MakeItemWindow(bar);
     // The box takes its empty entry for the empty text it starts with; nothing is chosen at first.
     if (firstPass && closed != nullptr)
         if (auto* box = dynamic_cast<CMyComboBox*>(closed->window))
             box->SetCurSel(-1, FALSE);
-    if (CControlItem* department = AddDepartmentCombo(x, y, L - 20, F, h, FALSE, FALSE))
-        x = department->value_rc.right;
-    if (closed != nullptr)
-        place(closed, L - 30, F / 2);
     AddQueryButtons(x + 8, y, h);
 
     CControlItem* list = PlaceTmsPageGrid(
@@ -156,33 +183,13 @@ void CRZTMSSettlementItemMgSubDlg::OnLayout()
 
 void CRZTMSSettlementItemMgSubDlg::AddToolButtons(const CControlItem& list, int x)
 {
-    m_toolRowEnd = PlaceListToolbar(*this, list, x, kSettlementButtons, std::size(kSettlementButtons)) + 8;
+    const std::vector<ListToolbarButton> buttons = ToolbarButtonsByRight(kSettlementTools);
+    m_toolRowEnd = PlaceListToolbar(*this, list, x, buttons.data(), buttons.size()) + 8;
 }
 
 void CRZTMSSettlementItemMgSubDlg::OnListActivate(int /*code*/, int /*listId*/)
 {
     // Orders are settled in the grid; a row opens nothing.
-}
-
-int CRZTMSSettlementItemMgSubDlg::OnCommandId(int code, int id)
-{
-    // A command reaches the page from its button, a key or a post: a button's right holds for
-    // each way.
-    if (CaptionRowCommandRefused(kSettlementButtons, id))
-        return 1;
-    switch (id) {
-    case kCmdReject:
-        RejectFiltered();
-        return 1;
-    case kCmdClose:
-        CloseSelected();
-        return 1;
-    case kCmdUnclose:
-        UncloseSelected();
-        return 1;
-    default:
-        return CRZTMSMainClientSubDlg::OnCommandId(code, id);
-    }
 }
 
 void CRZTMSSettlementItemMgSubDlg::UpdateButtons()

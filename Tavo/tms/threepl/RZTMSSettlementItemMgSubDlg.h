@@ -14,7 +14,6 @@ class CRZTMSSettlementItemMgSubDlg : public CRZTMSMainClientSubDlg
 
     BOOL OnInitDialog() override;
     void OnLayout() override;
-    int OnCommandId(int code, int id) override;
     void OnListActivate(int code, int listId) override;
     void UpdateButtons() override;
     void FormatRow(CMyListCtrl* grid, int rowId, CRZTable* record) override;

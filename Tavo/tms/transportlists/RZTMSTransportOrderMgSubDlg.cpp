@@ -4,16 +4,13 @@
 #include "Tavo/tms/transportlists/RZTMSTransportOrderMgSubDlg.h"
 
 #include "Tavo/core/Session.h"
-#include "Tavo/framework/dialog/DialogEnvironment.h"
-#include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/framework/dialog/ActingRows.h"
+#include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
-#include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/tms/TmsListPageSetup.h"
 #include "src/params/ParamItem.h"
 
-#include <algorithm>
 #include <cstdlib>
 #include <vector>
 
@@ -25,8 +22,6 @@ namespace
 
 constexpr const char* kTransportOrderTable = "RZ_TRANSPORT_ORDER";
 constexpr const char* kTransportOrderLayout = "ui_table_rz_transport_order";
-constexpr int kTransportPageX = 10;
-constexpr int kTransportPageY = 8;
 
 constexpr const char* kTransportOrderColumns[] = {
     "dispatch_time",     "number",           "department_name",     "days_out",          "is_verified",
@@ -46,142 +41,131 @@ bool DepartStepShown()
     return theSession != nullptr && theSession->transportOrderHasLoaded;
 }
 
+// 发车 and 取消发车 only where the company has a loaded step; the room after 删除 stays whether or
+// not the buttons around it are there.
+const ToolButtonDef kTransportOrderTools[] = {
+    {.id = kCmdNew, .caption = "新建", .right = "rz_transport_order_new"},
+    {.id = kCmdInvalidate, .caption = "作废", .right = "rz_transport_order_invalid"},
+    {.id = kCmdDelete, .caption = "删除", .right = "rz_transport_order_delete", .roomAfter = 20},
+    {.id = kCmdDepart, .caption = "发车", .right = "rz_transport_order_depart", .shownWhen = DepartStepShown},
+    {.id = kCmdUndepart,
+     .caption = "取消发车",
+     .right = "rz_transport_order_undepart",
+     .shownWhen = DepartStepShown},
+    {.id = kCmdTrack, .caption = "运输跟踪", .right = "track_new"},
+    {.id = kCmdConfirmArrival, .caption = "到货确认", .right = "rz_transport_order_arrived"},
+    {.id = kCmdCancelArrival, .caption = "取消到货", .right = "rz_transport_order_unarrived"},
+    {.id = kCmdVerify, .caption = "审核", .right = "rz_transport_order_verify"},
+    {.id = kCmdUnverify, .caption = "取消审核", .right = "rz_transport_order_unverify"},
+};
+
+constexpr ApiPathDef kTransportOrderPaths[] = {
+    {kPathMainQuery, "/api/queryRZTransportOrder"},       {kPathImport, "/api/importRZTransportOrder"},
+    {kPathInvalidate, "/api/invalidRZTransportOrder"},    {kPathDelete, "/api/deleteRZTransportOrder"},
+    {kPathVerify, "/api/verifyRZTransportOrder"},         {kPathUnverify, "/api/unverifyRZTransportOrder"},
+    {kPathDriverLookup, "/api/queryRZTransportOrderDriver"}, {kPathVehicleLookup, "/api/queryRZTransportOrderVehicle"}};
+
+constexpr const char* kTransportOrderEvents[] = {"rz_transport_order", "event_department_changed"};
+
+// The vehicle and the driver from the service's lists, the state by its code.
+constexpr QueryFieldDef kTransportOrderBar[] = {
+    {.name = "vehicle_number",
+     .kind = "combo",
+     .lookupKey = "id",
+     .lookupShown = "vehicle_number",
+     .lookupTable = true,
+     .flags = kFmtFramed | kFmtComboEmptyEntry,
+     .valueMore = -10},
+    {.name = "driver_name",
+     .kind = "combo",
+     .captionLess = 20,
+     .lookupKey = "id",
+     .lookupShown = "driver_name",
+     .lookupTable = true,
+     .flags = kFmtFramed,
+     .valueMore = -10},
+    {.name = "transport_order_state",
+     .kind = "combo",
+     .captionLess = 30,
+     .flags = kFmtFramed | kFmtReadOnly | kFmtCoded | kFmtComboSelectFirst,
+     .valueMore = -10},
+};
+
+// The query row measured in the page's own font, the list 8 px under it with a caption 90 wide;
+// the page places its buttons and the Excel buttons itself, and the transport rules enable them.
+constexpr ListPageDef TransportOrderDef()
+{
+    ListPageDef def{.table = kTransportOrderTable,
+                    .mainList = CRZTMSTransportOrderMgSubDlg::kList,
+                    .uiTable = kTransportOrderLayout,
+                    .caption = "派车记录:",
+                    .stateField = "transport_order_state",
+                    .profileSection = "/tms/transport_order_mg",
+                    .paths = kTransportOrderPaths,
+                    .events = kTransportOrderEvents,
+                    .tools = kTransportOrderTools,
+                    .queryFields = kTransportOrderBar,
+                    .columns = kTransportOrderColumns,
+                    .importKind = "transport_order",
+                    .importUITable = kTransportOrderLayout,
+                    .excelKind = 0,
+                    .minCaption = 80,
+                    .departmentCombo = true,
+                    .departmentCaptionLess = 20,
+                    .flatGrid = false,
+                    .baseButtonRules = true,
+                    .dateCaption = "派车时间从:",
+                    .listGap = 8,
+                    .ownColumns = true,
+                    .paletteGridLines = false,
+                    .captionWidth = 90};
+    def.ownToolRow = true;
+    def.pageFontWidths = true;
+    def.departmentValueMore = -10;
+    return def;
+}
+
+const ListPageDef kTransportOrderPage = TransportOrderDef();
+
 } // namespace
 
-CRZTMSTransportOrderMgSubDlg::CRZTMSTransportOrderMgSubDlg(CWnd* pParentWnd) : CRZTMSMainClientSubDlg(pParentWnd)
+CRZTMSTransportOrderMgSubDlg::CRZTMSTransportOrderMgSubDlg(CWnd* pParentWnd)
+    : CRZTMSMainClientSubDlg(pParentWnd, kTransportOrderPage)
 {
-    m_tableName = kTransportOrderTable;
-    m_mainListName = kList;
-    m_stateField = "transport_order_state";
-    m_apiPaths[kPathMainQuery] = "/api/queryRZTransportOrder";
-    m_apiPaths[kPathImport] = "/api/importRZTransportOrder";
-    m_apiPaths[kPathInvalidate] = "/api/invalidRZTransportOrder";
-    m_apiPaths[kPathDelete] = "/api/deleteRZTransportOrder";
-    m_apiPaths[kPathVerify] = "/api/verifyRZTransportOrder";
-    m_apiPaths[kPathUnverify] = "/api/unverifyRZTransportOrder";
-    m_apiPaths[kPathDriverLookup] = "/api/queryRZTransportOrderDriver";
-    m_apiPaths[kPathVehicleLookup] = "/api/queryRZTransportOrderVehicle";
     m_arrivalPath = "/api/arrivedRZTransportOrder";
     m_cancelArrivalPath = "/api/unarrivedRZTransportOrder";
     m_queryType = "fee|finance";
-    m_importKind = "transport_order";
-    m_importUITable = kTransportOrderLayout;
     m_attachmentType = "transport";
-    m_profileSection = "/tms/transport_order_mg";
-    m_pagingMode = 1;
 }
 
 BOOL CRZTMSTransportOrderMgSubDlg::OnInitDialog()
 {
     CRZTMSMainClientSubDlg::OnInitDialog();
-    for (const char* event : {"rz_transport_order", "event_department_changed"})
-        (void)DialogEnvironment().SubscribeDataEvent(event, GetDialogId());
     QueryDriverNameCondition();
     QueryVehicleNumberCondition();
     UpdateButtons();
     return TRUE;
 }
 
-void CRZTMSTransportOrderMgSubDlg::BuildListColumns(CControlItem* list)
-{
-    const UITableDef* layout = list != nullptr ? theTableContainer.FindUITable(kTransportOrderLayout) : nullptr;
-    if (layout == nullptr)
-        return;
-    for (const char* name : kTransportOrderColumns)
-        (void)AddTableItem(list, layout, name);
-}
-
 void CRZTMSTransportOrderMgSubDlg::OnLayout()
 {
-    CSize measured;
-    MeasureText("对账日期从:", measured);
-    const int w = std::max(80, PadTextWidth(static_cast<int>(measured.cx)) + 4);
-    MeasureTextExact("2017-07-21", measured);
-    const int d = std::max(100, static_cast<int>(measured.cx) + 24);
-    const int h = m_queryItemHeight - 8;
-    const int y = kTransportPageY;
-
-    CControlItem* bar = ListQueryBar(*this);
-    int x = kTransportPageX + AddDateRange(bar, "派车时间从:", w, d, kTransportPageX, y, h, false);
-    const UITableDef* fields = theTableContainer.FindUITable(kTransportOrderLayout);
-    struct TransportQueryField {
-        const char* name;
-        int captionWidth;
-        UINT fmt;
-        UINT nameAlign;
-        const char* lookupDescr; // the drop list's shown field; none for a constant list
-    };
-    const TransportQueryField queryFields[] = {
-        {"vehicle_number", w, 0x1008, 0, "vehicle_number"},
-        {"driver_name", w - 20, 0x1000, 0x20000000, "driver_name"},
-        {"transport_order_state", w - 30, 0x1203, 0x20000000, nullptr},
-    };
-    const bool firstPass = bar->FindItemSz("transport_order_state") == nullptr;
-    for (const TransportQueryField& field : queryFields) {
-        CControlItem* item = bar->FindItemSz(field.name);
-        const bool made = item == nullptr;
-        if (made) {
-            item = new CControlItem;
-            item->name = field.name;
-        }
-        const int next = ApplyColumnDef(item, fields, "combo", x, y, field.captionWidth, d - 10, h, true);
-        if (made) {
-            item->fmt |= field.fmt;
-            item->namealign |= field.nameAlign;
-            if (field.lookupDescr != nullptr) {
-                item->table_code_item_name = "id";
-                item->table_descr_item_name = field.lookupDescr;
-            }
-            if (!bar->AddChild(item)) {
-                delete item;
-                continue;
-            }
-            if (field.lookupDescr != nullptr)
-                GetOrAddTableContainer(*item);
-        }
-        x = next;
-    }
-    if (firstPass)
-        StyleFormItems(bar);
-    MakeItemWindow(bar);
-    if (CControlItem* department = AddDepartmentCombo(x, y, w - 20, d - 10, h, FALSE, FALSE))
-        x = department->value_rc.right;
-    AddQueryButtons(x + 8, y, h);
-
-    const int listY = y + m_queryItemHeight + kListCaptionHeight;
-    CControlItem* list = PlaceTmsPageGrid(*this,
-                                          {kList, kTransportOrderTable, kTransportOrderLayout,
-                                           "派车记录:", kFmtOwnColumns | kFmtListCheckBoxes},
-                                          kTransportPageX, listY);
-    list->name_rc.SetRect(kTransportPageX, listY - kListCaptionHeight, kTransportPageX + 90, listY);
+    CRZTMSMainClientSubDlg::OnLayout();
+    CControlItem* list = FindItem(kList);
+    if (list == nullptr)
+        return;
     AddButtonBar(list);
     // The row above the grid is the tools'; the Excel buttons stand at the query bar's right end.
     const bool importing = HasPermission("rz_transport_order_import");
-    AddExcelButtons(list, importing ? 3 : 1, listY - kListCaptionHeight, list->value_rc.right,
+    AddExcelButtons(list, importing ? 3 : 1, list->value_rc.top - kListCaptionHeight, list->value_rc.right,
                     kCmdExportWorkbook, kCmdExportWorkbook, importing ? kCmdImportWorkbook : 0,
                     GetSafeHwnd() != nullptr);
-    CRZTMSMainClientSubDlg::OnLayout();
 }
 
 void CRZTMSTransportOrderMgSubDlg::AddButtonBar(CControlItem* list)
 {
     if (list == nullptr)
         return;
-    std::vector<ListToolbarButton> buttons = {{kCmdNew, "新建", "rz_transport_order_new"},
-                                              {kCmdInvalidate, "作废", "rz_transport_order_invalid"},
-                                              {kCmdDelete, "删除", "rz_transport_order_delete"}};
-    // The room after 删除 stays whether or not the buttons around it are there.
-    int gapAfterDelete = 20;
-    if (DepartStepShown()) {
-        buttons.push_back({kCmdDepart, "发车", "rz_transport_order_depart", gapAfterDelete});
-        buttons.push_back({kCmdUndepart, "取消发车", "rz_transport_order_undepart"});
-        gapAfterDelete = 0;
-    }
-    buttons.push_back({kCmdTrack, "运输跟踪", "track_new", gapAfterDelete});
-    buttons.push_back({kCmdConfirmArrival, "到货确认", "rz_transport_order_arrived"});
-    buttons.push_back({kCmdCancelArrival, "取消到货", "rz_transport_order_unarrived"});
-    buttons.push_back({kCmdVerify, "审核", "rz_transport_order_verify"});
-    buttons.push_back({kCmdUnverify, "取消审核", "rz_transport_order_unverify"});
+    const std::vector<ListToolbarButton> buttons = ToolbarButtonsByRight(kTransportOrderTools);
     // The check stands right of the grid's caption, which it would otherwise cover.
     const CSize size = TmsToolButtonSize(*this, true);
     const int top = list->value_rc.top - kListCaptionHeight + (kListCaptionHeight - size.cy) / 2;

@@ -23,7 +23,6 @@ class CRZTMSTransportOrderMgSubDlg : public CRZTMSMainClientSubDlg
 
     BOOL OnInitDialog() override;
     void OnLayout() override;
-    void BuildListColumns(CControlItem* list) override;
     void FormatRecord(CAPPParamItem* row) override;
     void UpdateButtons() override;
     void OnRightClick(int code, int listId) override;

@@ -12,6 +12,7 @@
 #include "Tavo/framework/dialog/ActingRows.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/framework/dialog/CommandRights.h"
+#include "Tavo/framework/lists/ListPageDef.h"
 #include "Tavo/tms/DocumentRowMenu.h"
 #include "Tavo/tms/InterfaceErrors.h"
 #include "platform/windows/Menu.h"
@@ -59,17 +60,14 @@ void RegisterTransportOrderMenu()
     });
 }
 
+// The row menu's entries and the commands without a button of the page; the buttons' rights are
+// the page's def's.
 const CommandRightRule kTransportCommandRights[] = {
-    {{kCmdNew}, {"rz_transport_order_new"}},
-    {{kCmdInvalidate, kCmdMenuInvalidateRecord}, {"rz_transport_order_invalid"}},
-    {{kCmdDelete, kCmdMenuDelete}, {"rz_transport_order_delete"}},
-    {{kCmdDepart}, {"rz_transport_order_depart"}},
-    {{kCmdUndepart}, {"rz_transport_order_undepart"}},
-    {{kCmdTrack, kCmdMenuTrack}, {"track_new"}},
-    {{kCmdConfirmArrival, kCmdMenuConfirmArrival}, {"rz_transport_order_arrived"}},
-    {{kCmdCancelArrival, kCmdMenuUndoArrival}, {"rz_transport_order_unarrived"}},
-    {{kCmdVerify}, {"rz_transport_order_verify"}},
-    {{kCmdUnverify}, {"rz_transport_order_unverify"}},
+    {{kCmdMenuInvalidateRecord}, {"rz_transport_order_invalid"}},
+    {{kCmdMenuDelete}, {"rz_transport_order_delete"}},
+    {{kCmdMenuTrack}, {"track_new"}},
+    {{kCmdMenuConfirmArrival}, {"rz_transport_order_arrived"}},
+    {{kCmdMenuUndoArrival}, {"rz_transport_order_unarrived"}},
     {{kCmdImportWorkbook}, {"rz_transport_order_import"}},
     {{kCmdAddInvoice}, {"invoice_order_new"}},
     {{kCmdUploadPictures}, {"invoice_order_receipt_upload"}},
@@ -118,7 +116,7 @@ void CRZTMSTransportOrderMgSubDlg::OnRightClick(int /*code*/, int /*listId*/)
 
 int CRZTMSTransportOrderMgSubDlg::OnCommandId(int code, int id)
 {
-    if (!MayRunCommand(kTransportCommandRights, id))
+    if (ToolRefused(Def()->tools, id) || !MayRunCommand(kTransportCommandRights, id))
         return 1;
     switch (id) {
     case kCmdNew:

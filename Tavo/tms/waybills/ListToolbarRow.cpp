@@ -84,3 +84,17 @@ std::vector<ListToolbarButton> ShownToolbarButtons(std::span<const ToolButtonDef
     }
     return shown;
 }
+
+std::vector<ListToolbarButton> ToolbarButtonsByRight(std::span<const ToolButtonDef> tools)
+{
+    std::vector<ListToolbarButton> row;
+    int room = 0;
+    for (const ToolButtonDef& tool : tools) {
+        if (tool.shownWhen == nullptr || tool.shownWhen()) {
+            row.push_back({tool.id, tool.caption, tool.right, room + tool.gap, tool.extraWidth});
+            room = 0;
+        }
+        room += tool.roomAfter;
+    }
+    return row;
+}

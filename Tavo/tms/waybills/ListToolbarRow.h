@@ -35,3 +35,7 @@ int PlaceFittedListToolbar(CMyDialog& page, const CControlItem& list, int x, int
 // its spacingAfter beyond the row's gap and the roomAfter of every row, shown or not, become the
 // room before the next button shown.
 [[nodiscard]] std::vector<ListToolbarButton> ShownToolbarButtons(std::span<const ToolButtonDef> tools);
+// The def's rows as caption-row buttons under their rights, in their order, those of an option
+// that is off left out: the room after a row stands before the next, whether or not either shows
+// (PlaceListToolbar keeps the room of a button the user may not use).
+[[nodiscard]] std::vector<ListToolbarButton> ToolbarButtonsByRight(std::span<const ToolButtonDef> tools);

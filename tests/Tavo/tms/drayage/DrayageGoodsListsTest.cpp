@@ -515,10 +515,11 @@ TEST_F(DrayageGoodsListsTest, EmptyRunAndRefusalPostTheTickedLinesInTheirStates)
     page->DestroyWindow();
 }
 
-TEST_F(DrayageGoodsListsTest, AnEmptyRunOrRefusalWithoutItsRightSendsNothingFromAKeyOrAPost)
+TEST_F(DrayageGoodsListsTest, ALineCommandWithoutItsRightSendsNothingFromAKeyOrAPost)
 {
     // Every right of the pages but the command's own: its button is hidden, and the command as a
-    // key or a posted message delivers it is refused too.
+    // key or a posted message delivers it is refused too, with no question and no dialog asked
+    // first (a box nobody answers fails the test).
     const struct {
         bool v1;
         int command;
@@ -529,6 +530,8 @@ TEST_F(DrayageGoodsListsTest, AnEmptyRunOrRefusalWithoutItsRightSendsNothingFrom
         {false, 1600, "rz_drayage_order_cancel", "/api/cancelRZDrayageOrderRelateGoods"},
         {true, 1384, "v1_drayage_reject", "/api/v1/rejectRZDrayage"},
         {true, 1600, "v1_drayage_cancel", "/api/v1/cancelRZDrayage"},
+        {true, 1450, "v1_drayage_delete", "/api/v1/deleteRZDrayage"},
+        {true, 1367, "rz_drayage_unload_time_set", "/api/setUnloadTime"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path);
