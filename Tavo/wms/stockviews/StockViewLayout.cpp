@@ -1,5 +1,6 @@
 #include "Tavo/wms/stockviews/StockViewLayout.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/controls/grid/ItemColors.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/Permissions.h"
@@ -7,8 +8,8 @@
 #include "Tavo/framework/lists/RZMainClientSubDlg.h"
 #include "Tavo/framework/lists/captionrow/ButtonRowFit.h"
 #include "Tavo/schema/registry/ControlItem.h"
-#include "src/text/Encoding.h"
 #include "src/params/ParamItem.h"
+#include "src/text/Encoding.h"
 
 #include <algorithm>
 #include <vector>
@@ -55,18 +56,25 @@ void PlaceStockFields(CMyDialog& page, CControlItem& bar, std::span<const QueryF
             if (field.captionValue)
                 valueWidth = std::min(widths.label, widths.value) + field.valueMore;
         }
-        // A choice holds its entries before its window is made, which takes those it holds then.
-        if (made && field.options != nullptr) {
-            CControlItem* combo = bar.AddItem(field.name, field.caption, "", "string", field.kind, field.length);
-            if (combo == nullptr)
+        // A choice holds its entries, and a field its face, before its window is made, which takes
+        // what it holds then.
+        if (made && (field.options != nullptr || field.onFace)) {
+            CControlItem* early =
+                bar.AddItem(field.name, field.caption, "", "string", field.kind, field.length);
+            if (early == nullptr)
                 continue;
-            combo->namealign = kAlignRight;
-            combo->fmt = (combo->fmt & ~(kFmtReadOnly | kFmtComboEmptyEntry | kFmtComboSelectFirst)) | kFmtCoded;
-            for (const char* const* option = field.options; option[0] != nullptr && option[1] != nullptr;
-                 option += 2)
-                (void)combo->AddItem(option[0], option[1], option[0], nullptr, nullptr, 0);
-            combo->default_value = field.options[0];
-            combo->value = field.options[0];
+            early->namealign = kAlignRight;
+            if (field.onFace)
+                ItemFaceColor(*early) = kPaletteFace;
+            if (field.options != nullptr) {
+                early->fmt =
+                    (early->fmt & ~(kFmtReadOnly | kFmtComboEmptyEntry | kFmtComboSelectFirst)) | kFmtCoded;
+                for (const char* const* option = field.options; option[0] != nullptr && option[1] != nullptr;
+                     option += 2)
+                    (void)early->AddItem(option[0], option[1], option[0], nullptr, nullptr, 0);
+                early->default_value = field.options[0];
+                early->value = field.options[0];
+            }
         }
         CControlItem* item = PlaceStockBarItem(page, bar, field.name, field.caption, field.kind, field.length,
                                                x, captionWidth, valueWidth, y, h);
@@ -78,6 +86,9 @@ void PlaceStockFields(CMyDialog& page, CControlItem& bar, std::span<const QueryF
             item->table_code_item_name = field.lookupKey;
         if (field.lookupShown != nullptr)
             item->table_descr_item_name = field.lookupShown;
+        if (field.dbType != nullptr)
+            item->db_type = field.dbType;
+        item->fmt |= field.flags;
     }
 }
 

@@ -53,7 +53,8 @@ inline constexpr QueryFieldDef kStockCustomerNamed = [] {
 // caption and value widths in the bar's units as its row says (QueryFieldCaptionWidth,
 // QueryFieldValueWidth). A row reads kind and length; lookup, lookupKey and lookupShown for a
 // combo of a look-up; options, a choice of fixed entries chosen by code, the first chosen;
-// notForCustomers, left out for a customer's own login. Compact, each caption takes only its own
+// notForCustomers, left out for a customer's own login; onFace, dbType and flags, given the field
+// when it is made. Compact, each caption takes only its own
 // text's room, and a value as wide as a caption (captionValue) no more than a value's.
 void PlaceStockFields(CMyDialog& page, CControlItem& bar, std::span<const QueryFieldDef> fields, int& x,
                       const StockBarWidths& widths, int y = kStockBarTop, int h = kStockBarHeight,
