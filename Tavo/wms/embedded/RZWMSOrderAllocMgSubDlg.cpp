@@ -12,6 +12,7 @@
 #include "Tavo/framework/orders/OrderEffectiveState.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
+#include "Tavo/wms/stockviews/StockViewLayout.h"
 #include "src/params/ParamItem.h"
 #include "src/text/Encoding.h"
 
@@ -110,6 +111,17 @@ const ListPageDef kAllocPage{
     .layout = ListLayout::Own,
 };
 
+// The customer combo of the stock lists, for every login, a blank entry first.
+constexpr QueryFieldDef kAllocCustomer = [] {
+    QueryFieldDef field = kStockCustomer;
+    field.halfCaption = false;
+    field.captionLess = 20;
+    field.rightCaption = true;
+    field.flags = kFmtComboEmptyEntry | kFmtFramed;
+    field.notForCustomers = false;
+    return field;
+}();
+
 // The query fields, each caption right-aligned and each box framed.
 const QueryFieldDef kAllocFields[] = {
     {.name = "number",
@@ -118,17 +130,7 @@ const QueryFieldDef kAllocFields[] = {
      .length = 16,
      .rightCaption = true,
      .flags = kFmtFramed},
-    {.name = "customer_name",
-     .caption = "客户:",
-     .wide = true,
-     .kind = "combo",
-     .captionLess = 20,
-     .lookupKey = "id",
-     .lookupShown = "name",
-     .length = 64,
-     .rightCaption = true,
-     .flags = kFmtComboEmptyEntry | kFmtFramed,
-     .lookup = "RZ_CUSTOMER"},
+    kAllocCustomer,
     {.name = "wms_order_state",
      .caption = "状态:",
      .kind = "combo",

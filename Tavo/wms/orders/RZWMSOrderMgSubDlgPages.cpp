@@ -7,10 +7,11 @@
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/ActingRows.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
-#include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/framework/dialog/Permissions.h"
+#include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
+#include "Tavo/wms/stockviews/StockViewLayout.h"
 
 #include <algorithm>
 #include <climits>
@@ -25,6 +26,9 @@ constexpr int kBarSpacing = 6;
 constexpr int kButtonGap = 6;
 // The room the list's caption row needs above the list for its buttons.
 constexpr int kCaptionRow = 26;
+
+constexpr QueryFieldDef kOrderNumberField{
+    .name = "note_number", .caption = "单号:", .halfCaption = true, .length = 16, .roomAfter = kBarSpacing};
 
 bool ButtonShows(CRZWMSOrderMgSubDlg::ButtonRule rule, const char* right, const CString& inOutType,
                  const CString& accountType)
@@ -153,25 +157,17 @@ CControlItem* CRZWMSOrderMgSubDlg::LayoutOrderQueryBar(const OrderQueryBar& quer
         x = stop->value_rc.right;
     }
     x += kBarSpacing;
-    // A customer's own login lists only its orders: it gets no customer filter.
+    // The customer combo of the stock lists (none for a customer's own login), its caption 20 px
+    // short of the bar's and its names looked up where the page says.
+    QueryFieldDef customer = kStockCustomer;
+    customer.halfCaption = false;
+    customer.captionLess = 20;
+    customer.lookup = query.customerTable;
+    customer.roomAfter = kBarSpacing;
     const std::string state = m_stateField.str();
     const QueryFieldDef fields[] = {
-        {.name = "note_number",
-         .caption = "单号:",
-         .halfCaption = true,
-         .length = 16,
-         .roomAfter = kBarSpacing},
-        {.name = "customer_name",
-         .caption = "客户:",
-         .wide = true,
-         .kind = "combo",
-         .captionLess = 20,
-         .lookupKey = "id",
-         .lookupShown = "name",
-         .length = 64,
-         .notForCustomers = true,
-         .lookup = query.customerTable,
-         .roomAfter = kBarSpacing},
+        kOrderNumberField,
+        customer,
         {.name = state.c_str(),
          .caption = "状态:",
          .kind = "combo",

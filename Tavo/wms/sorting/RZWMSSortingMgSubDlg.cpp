@@ -5,13 +5,14 @@
 #include "Tavo/framework/dialog/Commands.h"
 
 #include "Tavo/controls/grid/MyListCtrl.h"
+#include "Tavo/framework/dialog/ActingRows.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/framework/forms/InputDateDlg.h"
 #include "Tavo/framework/lists/ListPageDef.h"
-#include "Tavo/framework/dialog/ActingRows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
+#include "Tavo/wms/stockviews/StockViewLayout.h"
 #include "platform/base/CodePage.h"
 #include "platform/system/SysTime.h"
 #include "src/dates/DateTime.h"
@@ -78,17 +79,14 @@ const ListPageDef kSortingPage{
 };
 
 // A customer's own login lists only its orders: it gets no customer filter.
+constexpr QueryFieldDef kSortingCustomer = [] {
+    QueryFieldDef field = kStockCustomerNamed;
+    field.roomAfter = 6;
+    return field;
+}();
+
 const QueryFieldDef kSortingFields[] = {
-    {.name = "customer_name",
-     .caption = "客户名称:",
-     .wide = true,
-     .kind = "combo",
-     .lookupKey = "id",
-     .lookupShown = "name",
-     .length = 64,
-     .notForCustomers = true,
-     .lookup = "RZ_CUSTOMER",
-     .roomAfter = 6},
+    kSortingCustomer,
     {.name = "sorting_status",
      .caption = "状态:",
      .kind = "combo",

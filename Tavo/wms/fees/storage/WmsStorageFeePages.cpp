@@ -6,6 +6,7 @@
 #include "Tavo/schema/registry/ItemFlags.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/wms/fees/storage/RZWMSStorageFeeDayDetailDlg.h"
+#include "Tavo/wms/stockviews/StockViewLayout.h"
 #include "src/text/StrUtil.h"
 
 #include <span>
@@ -39,29 +40,23 @@ constexpr const char* kDetailColumns[] = {
     "storage_fee_tax"};
 
 // The customer is picked from the customers, a blank entry first; every field on the face.
-constexpr QueryFieldDef kFeeCustomer{.name = "customer_name",
-                                     .caption = "客户名称:",
-                                     .kind = "combo",
-                                     .captionLess = 20,
-                                     .lookupKey = "id",
-                                     .lookupShown = "name",
-                                     .length = 64,
-                                     .doubleValue = true,
-                                     .flags = kFmtComboEmptyEntry | kFmtFramed,
-                                     .lookup = "RZ_CUSTOMER",
-                                     .valueMore = -20,
-                                     .onFace = true};
+constexpr QueryFieldDef kFeeCustomer = [] {
+    QueryFieldDef field = kStockCustomerNamed;
+    field.wide = false;
+    field.captionLess = 20;
+    field.doubleValue = true;
+    field.valueMore = -20;
+    field.notForCustomers = false;
+    field.flags = kFmtComboEmptyEntry | kFmtFramed;
+    field.onFace = true;
+    return field;
+}();
 constexpr QueryFieldDef kFeeGoodsCode{.name = "number", .caption = "商品编码:", .length = 16, .onFace = true};
 // A customer's own account sees only its own fees: the framework names it.
 constexpr QueryFieldDef kDayCustomer = [] {
-    QueryFieldDef field = kFeeCustomer;
-    field.caption = "客户:";
-    field.captionLess = 0;
-    field.halfCaption = true;
-    field.doubleValue = false;
-    field.wide = true;
-    field.valueMore = 0;
-    field.notForCustomers = true;
+    QueryFieldDef field = kStockCustomer;
+    field.flags = kFmtComboEmptyEntry | kFmtFramed;
+    field.onFace = true;
     return field;
 }();
 constexpr QueryFieldDef kDayGoodsName{
