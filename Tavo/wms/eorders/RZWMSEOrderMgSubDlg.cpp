@@ -143,7 +143,7 @@ void CRZWMSEOrderMgSubDlg::OnLayout()
     }
     AddQueryButtons(x + 8, kStockBarTop, kStockBarHeight - 10);
 
-    CControlItem* list = PlaceStockList(*this, kList, "订单列表:", "ui_table_wms_e_order", kFmtListCheckBoxes,
+    CControlItem* list = PlaceQueryList(*this, kList, "订单列表:", "ui_table_wms_e_order", kFmtListCheckBoxes,
                                         kEOrderPageLeft, kEOrderListTop);
     AddLayoutButtons(list, true);
     BuildToolbar(list);

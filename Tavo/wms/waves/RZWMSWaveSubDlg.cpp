@@ -75,7 +75,7 @@ void CRZWMSWaveSubDlg::OnLayout()
     }
     AddQueryButtons(x + 8, kStockBarTop, kStockBarHeight - 10);
     CControlItem* list =
-        PlaceStockList(*this, kList, "前置仓列表:", "ui_table_wms_e_order", 0, kWaveLeft, kWaveListTop);
+        PlaceQueryList(*this, kList, "前置仓列表:", "ui_table_wms_e_order", 0, kWaveLeft, kWaveListTop);
     // The caption stays undrawn: 新建 stands in its place.
     list->name_rc.right = list->name_rc.left;
     BuildToolbar(list);

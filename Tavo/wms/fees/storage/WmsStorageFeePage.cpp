@@ -101,7 +101,7 @@ void CWmsStorageFeePage::OnLayout()
     CControlItem* bar = ListQueryBar(*this);
     int x = m_buttonMargin[0] + 4;
     x += AddDateRange(bar, IsDaily() ? "日期范围从:" : "结算周期从", L, V, x, top, h, false);
-    PlaceStockFields(*this, *bar, m_fee.fields, x, {L, V}, top, h);
+    PlaceQueryFields(*this, *bar, m_fee.fields, x, L, V, top, h);
     const int end = AddWarehouseCombo(x, top, L / 2, V, h, FALSE);
     // The daily report's buttons keep clear of a warehouse choice wider than its usual room.
     const int buttons = m_fee.bar == Bar::Daily ? std::max(x, end) + 8 : x + L / 2 + V + 8;
