@@ -55,38 +55,27 @@ bool AllocDone(const CRZTable* row)
     return row != nullptr && AllocStateOf(*row) == "done";
 }
 
-// The tool buttons by right, enabled by the current order's state (none without one); 取消出库
-// keeps its gap before it whether 删除 shows or not.
+// A tool enabled while its rule holds of the current order (never without one).
+constexpr ToolButtonDef ByOrderState(ToolButtonDef tool, bool (*rule)(const CRZTable* current))
+{
+    tool.enable = ToolEnable::ByRule;
+    tool.rule = rule;
+    return tool;
+}
+
+// The tool buttons by right; 取消出库 keeps its gap before it whether 删除 shows or not.
 const ToolButtonDef kAllocTools[] = {
     {.id = kCmdNew, .caption = "新建", .right = "wms_order_allc_insert"},
-    {.id = kCmdInvalidateEntry,
-     .caption = "作废",
-     .right = "wms_order_allc_invalid",
-     .enable = ToolEnable::ByRule,
-     .rule = AllocWaiting},
-    {.id = kCmdDelete,
-     .caption = "删除",
-     .right = "wms_order_allc_delete",
-     .enable = ToolEnable::ByRule,
-     .rule = AllocInvalid,
-     .roomAfter = 8},
+    ByOrderState({.id = kCmdInvalidateEntry, .caption = "作废", .right = "wms_order_allc_invalid"},
+                 AllocWaiting),
+    ByOrderState({.id = kCmdDelete, .caption = "删除", .right = "wms_order_allc_delete", .roomAfter = 8},
+                 AllocInvalid),
     {.id = kCmdCancelStockOut, .caption = "取消出库", .right = "wms_order_allc_unout"},
-    {.id = kCmdCancelStockIn,
-     .caption = "取消入库",
-     .right = "wms_order_allc_unin",
-     .enable = ToolEnable::ByRule,
-     .rule = AllocDone},
-    {.id = kCmdVerify,
-     .caption = "审核",
-     .right = "wms_order_allc_verify",
-     .enable = ToolEnable::ByRule,
-     .rule = AllocVerifiable},
-    {.id = kCmdUnverify,
-     .caption = "取消审核",
-     .right = "wms_order_allc_unverify",
-     .enable = ToolEnable::ByRule,
-     .rule = AllocVerified,
-     .padded = true},
+    ByOrderState({.id = kCmdCancelStockIn, .caption = "取消入库", .right = "wms_order_allc_unin"}, AllocDone),
+    ByOrderState({.id = kCmdVerify, .caption = "审核", .right = "wms_order_allc_verify"}, AllocVerifiable),
+    ByOrderState(
+        {.id = kCmdUnverify, .caption = "取消审核", .right = "wms_order_allc_unverify", .padded = true},
+        AllocVerified),
 };
 
 const ApiPathDef kAllocPaths[] = {

@@ -125,21 +125,21 @@ constexpr ListPageDef DailyReport(std::span<const ApiPathDef> paths, std::span<c
             .customerNames = true};
 }
 
-const StorageFeePageDef kAreaPage{.list = FeeReport("ui_table_warehouse_area_fee", "",
-                                                    "ui_table_warehouse_area_fee", kAreaPaths, kAreaColumns,
-                                                    false, 0x60001130),
-                                  .title = "固定仓储费",
-                                  .bar = Bar::Area,
-                                  .fields = kAreaFields,
-                                  .exportId = 1949};
+// The fees by rented area and by location: one bar, one export.
+constexpr StorageFeePageDef AreaFeePage(const ListPageDef& list, const char* title)
+{
+    return {.list = list, .title = title, .bar = Bar::Area, .fields = kAreaFields, .exportId = 1949};
+}
+
+const StorageFeePageDef kAreaPage =
+    AreaFeePage(FeeReport("ui_table_warehouse_area_fee", "", "ui_table_warehouse_area_fee", kAreaPaths,
+                          kAreaColumns, false, 0x60001130),
+                "固定仓储费");
 // The location page shares the area page's list name.
-const StorageFeePageDef kLocationPage{.list = FeeReport("ui_table_warehouse_area_fee", "",
-                                                        "ui_table_warehouse_location_fee", kLocationPaths,
-                                                        kAreaColumns, true, 0x20001010),
-                                      .title = "库位仓储费",
-                                      .bar = Bar::Area,
-                                      .fields = kAreaFields,
-                                      .exportId = 1949};
+const StorageFeePageDef kLocationPage =
+    AreaFeePage(FeeReport("ui_table_warehouse_area_fee", "", "ui_table_warehouse_location_fee",
+                          kLocationPaths, kAreaColumns, true, 0x20001010),
+                "库位仓储费");
 const StorageFeePageDef kMonthlyPage{.list = FeeReport("ui_table_warehouse_storage_fee", "WMS_DAY_STOCK",
                                                        "ui_table_warehouse_storage_fee", kMonthlyPaths,
                                                        kMonthlyColumns, true, 0x20001130),
