@@ -11,6 +11,7 @@
 #include "src/text/Encoding.h"
 
 #include <algorithm>
+#include <string_view>
 #include <vector>
 
 StockBarWidths MeasureStockBar(CMyDialog& page)
@@ -18,6 +19,30 @@ StockBarWidths MeasureStockBar(CMyDialog& page)
     const int label = page.FitLabelWidth(80);
     const int value = page.FitDateWidth(100);
     return {label, value};
+}
+
+int PlaceStockColumnFields(CMyDialog& page, CControlItem& bar, const UITableDef* layout,
+                           std::span<const StockColumnField> fields, int x, const StockBarWidths& widths,
+                           const char* lookupCombo)
+{
+    for (const StockColumnField& field : fields) {
+        CControlItem* item = bar.FindItemSz(field.name);
+        if (item == nullptr) {
+            item = new CControlItem;
+            item->name = field.name;
+            if (!bar.AddChild(item)) {
+                delete item;
+                continue;
+            }
+        }
+        x = page.ApplyColumnDef(item, layout, field.kind, x, kStockBarTop, widths.label, widths.value,
+                                kStockBarHeight - 10, true);
+        const bool hadWindow = item->window != nullptr;
+        page.MakeItemWindow(item);
+        if (std::string_view(field.name) == lookupCombo && !hadWindow && item->window != nullptr)
+            item_windows::FillComboFromLookup(*item);
+    }
+    return x;
 }
 
 void FillCodeCombo(CControlItem& combo, const char* const (*entries)[2], std::size_t count)

@@ -15,6 +15,7 @@
 class CControlItem;
 class CMyDialog;
 class CRZMainClientSubDlg;
+class UITableDef;
 
 inline constexpr int kStockBarTop = 8;
 inline constexpr int kStockBarHeight = 32;
@@ -46,6 +47,18 @@ inline constexpr QueryFieldDef kStockCustomerNamed = [] {
     return field;
 }();
 
+// A field of the query bar as its layout's column says it, in the kind given.
+struct StockColumnField {
+    const char* name;
+    const char* kind;
+};
+// The fields left to right from x on the bar's top row, 10 px lower than the bar, each made
+// once and laid by its layout's column at the bar's widths; the combo named lookupCombo shows
+// its look-up's entries from its first window (an empty first entry: any state until one is
+// chosen). The x after the last.
+int PlaceStockColumnFields(CMyDialog& page, CControlItem& bar, const UITableDef* layout,
+                           std::span<const StockColumnField> fields, int x, const StockBarWidths& widths,
+                           const char* lookupCombo);
 // A pick-only combo of fixed entries ("code", "text" pairs), its first entry the default.
 void FillCodeCombo(CControlItem& combo, const char* const (*entries)[2], std::size_t count);
 // The customer condition, unless the login is a customer's own account.
