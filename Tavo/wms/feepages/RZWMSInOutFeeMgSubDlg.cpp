@@ -187,13 +187,11 @@ void CRZWMSInOutFeeMgSubDlg::OnLayout()
         }
         if (customer != nullptr) {
             const int box = 2 * (field - 10);
-            // The caption keeps its whole text when its font draws it wider than the box.
-            int label = caption - 20;
-            if (customer->window != nullptr) {
-                CSize drawn;
-                MeasureItemCaption(customer, drawn);
-                label = std::max(label, static_cast<int>(drawn.cx) + 4);
-            }
+            // The caption keeps its whole text when its font draws it wider than the room; measured
+            // in the bar's font, so the first pass, before the field has its window, gives it the
+            // room later ones do.
+            const int label =
+                std::max(caption - 20, static_cast<int>(MeasureQueryBarText(customer->displayname, true).cx) + 4);
             customer->name_rc.SetRect(x, kFeePageTop, x + label, kFeePageTop + kFeePageBar);
             customer->value_rc.SetRect(x + label, kFeePageTop, x + label + box, kFeePageTop + kFeePageBar);
             if (customer->window != nullptr && customer->window->GetSafeHwnd() != nullptr)
