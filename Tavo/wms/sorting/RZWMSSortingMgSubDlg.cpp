@@ -140,9 +140,10 @@ CControlItem* CRZWMSSortingMgSubDlg::LayoutQueryBar()
         }
         warehouse->name_rc = CRect(x, top, x + L / 2, top + h);
         warehouse->value_rc = CRect(x + L / 2, top, x + L / 2 + D + 60, top + h);
-        x = warehouse->value_rc.right;
+        x = warehouse->value_rc.right + 6;
     }
-    AddQueryButtons(x + 8 - 6, top, h);
+    // The state leaves 6 px after it; 查询 stands 8 px after the last field either way.
+    AddQueryButtons(x + 2, top, h);
     return PlaceOrderList("ui_wms_sorting", "分拣信息列表:", left, top + m_queryItemHeight + 26);
 }
 
