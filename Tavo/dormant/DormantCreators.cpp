@@ -17,16 +17,10 @@ void RegisterWmsTransferOrderShellPage();
 
 void RegisterDormantCreators()
 {
-    RegisterDialogCreator("CRZWMSParamsSettingWarehousePage", [](const DialogOpenArgs& args) {
-        return std::unique_ptr<CMyDialog>(new CRZWMSParamsSettingWarehousePage(args.owner));
-    });
-    RegisterDialogCreator("CRZWMSParamsSettingLocationPage", [](const DialogOpenArgs& args) {
-        return std::unique_ptr<CMyDialog>(new CRZWMSParamsSettingLocationPage(args.owner));
-    });
+    RegisterDialogClass<CRZWMSParamsSettingWarehousePage>("CRZWMSParamsSettingWarehousePage");
+    RegisterDialogClass<CRZWMSParamsSettingLocationPage>("CRZWMSParamsSettingLocationPage");
     RegisterWmsFeeShellPage();
-    RegisterDialogCreator("CRZWMSTransferOrderDlg", [](const DialogOpenArgs& args) {
-        return std::unique_ptr<CMyDialog>(new CRZWMSTransferOrderDlg(args.owner));
-    });
+    RegisterDialogClass<CRZWMSTransferOrderDlg>("CRZWMSTransferOrderDlg");
     RegisterWmsTransferOrderShellPage();
     // The caller names the template through the mode; 130, the child page, without one.
     RegisterDialogCreator("CRZWorkSubDlg", [](const DialogOpenArgs& args) {
@@ -48,17 +42,7 @@ void RegisterDormantCreators()
         dialog->taskType = args.GetField("wms_task_type");
         return std::unique_ptr<CMyDialog>(std::move(dialog));
     });
-    RegisterDialogCreator("CRZWMSTaskDlg", [](const DialogOpenArgs& args) {
-        auto dialog = std::make_unique<CRZWMSTaskDlg>(args.owner);
-        ApplyDialogOpenArgs(*dialog, args);
-        return std::unique_ptr<CMyDialog>(std::move(dialog));
-    });
-    RegisterDialogCreator("CRZWMSAllocationDlg", [](const DialogOpenArgs& args) {
-        auto dialog = std::make_unique<CRZWMSAllocationDlg>(args.owner);
-        ApplyDialogOpenArgs(*dialog, args);
-        return std::unique_ptr<CMyDialog>(std::move(dialog));
-    });
-    RegisterDialogCreator("CRZToolSubDlg", [](const DialogOpenArgs& args) {
-        return std::unique_ptr<CMyDialog>(new CRZToolSubDlg(args.owner));
-    });
+    RegisterDialogClassWithOpenArgs<CRZWMSTaskDlg>("CRZWMSTaskDlg");
+    RegisterDialogClassWithOpenArgs<CRZWMSAllocationDlg>("CRZWMSAllocationDlg");
+    RegisterDialogClass<CRZToolSubDlg>("CRZToolSubDlg");
 }

@@ -1,6 +1,7 @@
 #include "Tavo/fleet/FleetIncidentDlg.h"
 
 #include "Tavo/core/Session.h"
+#include "Tavo/fleet/FleetRecordForm.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
 #include "Tavo/framework/items/ItemWindows.h"
@@ -63,19 +64,12 @@ void CFleetIncidentDlg::BuildForm()
     const int cell = (width - m_row.sideRoom) / 2;
     const int caption = m_row.captionWidth;
     const UITableDef* table = theTableContainer.FindUITable(m_row.uiTable);
-    auto* form = new CControlItem;
-    form->name = m_row.table;
-    form->table_name = m_row.table;
-    form->alias = m_row.alias;
-    form->displayname = m_row.displayName;
-    form->type = "table";
-    form->db_type = "table";
-    (void)form->AddHiddenId("id", m_record.GetValue("id"));
     // A new record belongs to the user's department, so that no branch loses it.
     CString department = m_record.GetValue("department_id");
     if (department.IsEmpty() && m_editNew)
         department = SessionOrDefaults().departmentId;
-    (void)form->AddHiddenId("department_id", department);
+    CControlItem* form = NewFleetRecordForm(m_row.table, m_row.alias, m_record.GetValue("id"), department);
+    form->displayname = m_row.displayName;
     for (const IncidentField& field : m_row.fields) {
         auto* item = new CControlItem;
         item->name = field.name;

@@ -1,23 +1,19 @@
-// The location settings page: the warehouse selector, the grid coloured by location state, the
-// tool buttons by right, the location editor and the batch creation.
+// The location settings page: its row, the grid coloured by location state, its buttons by the
+// chosen warehouse, the location editor and the batch creation.
 
 #include "Tavo/dormant/settings/RZWMSParamsSettingLocationPage.h"
+#include "Tavo/framework/dialog/Commands.h"
 #include "Tavo/schema/registry/ItemFlags.h"
 
 #include "Tavo/controls/Palette.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
-#include "Tavo/dormant/settings/SettingsToolButtons.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
-#include "Tavo/framework/dialog/Permissions.h"
-#include "Tavo/framework/forms/ChildPageTemplate.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 
 namespace
 {
-
-constexpr int kLocationQueryRowHeight = 40;
 
 // The page sets no delete path, so it offers no delete button: a delete could go nowhere.
 const ToolButtonDef kLocationToolButtons[] = {
@@ -42,98 +38,51 @@ const LocationStateColour kLocationStateColours[] = {
     {"full", kPaletteText, kPaletteLightGoldenrodCell},
 };
 
+const ApiPathDef kLocationPaths[] = {{kPathMainQuery, "/api/queryWMSLocation"}};
+
+// The warehouse whose locations are listed, the session's at first.
+CControlItem* MakeWarehouseSelector(CControlItem& bar)
+{
+    CControlItem* selector = bar.AddItem("warehouse_id", "仓库选择:", "", "string", "combo", 16);
+    selector->table_name = "WAREHOUSE";
+    selector->table_descr_item_name = "name";
+    selector->table_code_item_name = "id";
+    selector->fmt |= kFmtFramed | kFmtReadOnly | kFmtCoded;
+    selector->namealign = kAlignRight;
+    selector->bk_color = kPaletteWhiteBack;
+    selector->value = DialogEnvironment().GetCurrentWarehouseId();
+    return selector;
+}
+
+const WmsSettingsField kLocationFields[] = {{"warehouse_id", 80, 160, MakeWarehouseSelector}};
+
+const WmsSettingsPageDef kLocationPage{
+    .table = "WMS_LOCATION",
+    .list = CRZWMSParamsSettingLocationPage::kList,
+    .uiTable = "ui_table_wms_location",
+    .paths = kLocationPaths,
+    .fields = kLocationFields,
+    .tools = kLocationToolButtons,
+    .listFlags = kFmtNumeric | kFmtListCheckBoxes | kFmtFramed | kFmtListFilterRow,
+    .alias = "wl",
+    .stateField = "wms_location_state",
+    .captionWidth = 80,
+};
+
 } // namespace
 
-CRZWMSParamsSettingLocationPage::CRZWMSParamsSettingLocationPage(CWnd* pParentWnd) : CRZManageSubDlg(pParentWnd)
+CRZWMSParamsSettingLocationPage::CRZWMSParamsSettingLocationPage(CWnd* pParentWnd)
+    : CWmsSettingsListPage(pParentWnd, kLocationPage)
 {
-    RegisterChildPageTemplate();
-    m_mainListName = kList;
-    m_tableName = "WMS_LOCATION";
-    m_apiPaths[kPathMainQuery] = "/api/queryWMSLocation";
-    m_stateField = "wms_location_state";
 }
 
 CRZWMSParamsSettingLocationPage::~CRZWMSParamsSettingLocationPage() = default;
-
-CRZTable* CRZWMSParamsSettingLocationPage::CreateRecordTable()
-{
-    return new CRZTable;
-}
-
-BOOL CRZWMSParamsSettingLocationPage::OnInitDialog()
-{
-    CRZManageSubDlg::OnInitDialog();
-    if (CMyListCtrl* grid = GetMainListControl()) {
-        grid->m_flat = 1;
-        grid->Redraw();
-    }
-    RecalcLayout();
-    UpdateButtons();
-    return TRUE;
-}
 
 CString CRZWMSParamsSettingLocationPage::ChosenWarehouse() const
 {
     const CControlItem* bar = FindItem(m_queryContainerName);
     const CControlItem* selector = bar ? bar->FindItemSz("warehouse_id") : nullptr;
     return selector ? selector->GetValue() : CString();
-}
-
-void CRZWMSParamsSettingLocationPage::OnLayout()
-{
-    CRect client;
-    GetClientRect(&client);
-    const int width = client.Width();
-    const int height = client.Height();
-    m_designRect = CRect(0, 0, width, height);
-    const int x = m_buttonMargin[0];
-    const int y = m_buttonMargin[1];
-
-    CControlItem* bar = FindItem(m_queryContainerName);
-    if (!bar) {
-        bar = new CControlItem;
-        bar->name = m_queryContainerName;
-        bar->db_type = "table";
-        bar->bk_color = kPaletteWhiteBack;
-        AddItem(bar);
-    }
-    CControlItem* selector = bar->FindItemSz("warehouse_id");
-    if (!selector) {
-        selector = bar->AddItem("warehouse_id", "仓库选择:", "", "string", "combo", 16);
-        selector->table_name = "WAREHOUSE";
-        selector->table_descr_item_name = "name";
-        selector->table_code_item_name = "id";
-        selector->fmt |= kFmtFramed | kFmtReadOnly | kFmtCoded;
-        selector->namealign = kAlignRight;
-        selector->bk_color = kPaletteWhiteBack;
-        selector->value = DialogEnvironment().GetCurrentWarehouseId();
-    }
-    selector->name_rc = CRect(x, y, x + 80, y + 40);
-    selector->value_rc = CRect(x + 80, y, x + 240, y + 40);
-    AddQueryButtons(x + 248, y, 40);
-
-    const int y2 = y + kLocationQueryRowHeight + 20;
-    CControlItem* list = FindItem(kList);
-    if (!list) {
-        list = new CControlItem;
-        list->name = kList;
-        list->type = "list";
-        list->db_type = "table";
-        list->table_name = "WMS_LOCATION";
-        list->ui_table = "ui_table_wms_location";
-        list->alias = "wl";
-        list->fmt |= kFmtNumeric | kFmtListCheckBoxes | kFmtFramed | kFmtListFilterRow;
-        list->grid_color = kPaletteGridLine;
-        AddItem(list);
-        if (GetSafeHwnd())
-            CreateItem(list);
-        AlignListColumns(list);
-        (void)GetOrAddTableContainer(*list);
-    }
-    list->name_rc = CRect(x, y2, x + 80, y2);
-    list->value_rc = CRect(x, y2, width - m_buttonMargin[0], height - m_buttonMargin[2] - m_buttonMargin[3]);
-    AddLayoutButtons(list, HasPermission("ui_table_user_mg"));
-    toolRowEnd = PlaceSettingsToolButtons(*this, x, y2, kLocationToolButtons);
 }
 
 void CRZWMSParamsSettingLocationPage::UpdateButtons()
@@ -197,7 +146,7 @@ int CRZWMSParamsSettingLocationPage::OnCommandId(int code, int id)
         OpenLocationEditor(2);
         return 1;
     default:
-        return CRZManageSubDlg::OnCommandId(code, id);
+        return CWmsSettingsListPage::OnCommandId(code, id);
     }
 }
 

@@ -1,11 +1,11 @@
 #pragma once
 // CRZWMSParamsSettingLocationPage: the storage locations of the warehouse chosen in its query
 // bar, each row coloured by the location's state, with the location editor and the batch
-// creation of locations. Its own host, it builds its query bar, grid and tool buttons.
+// creation of locations. Its own host, it is its row of the settings pages.
 
-#include "Tavo/framework/lists/RZManageSubDlg.h"
+#include "Tavo/dormant/settings/WmsSettingsListPage.h"
 
-class CRZWMSParamsSettingLocationPage : public CRZManageSubDlg
+class CRZWMSParamsSettingLocationPage : public CWmsSettingsListPage
 {
   public:
     static constexpr const char* kList = "wms_location_list_table";
@@ -13,16 +13,10 @@ class CRZWMSParamsSettingLocationPage : public CRZManageSubDlg
     explicit CRZWMSParamsSettingLocationPage(CWnd* pParentWnd);
     ~CRZWMSParamsSettingLocationPage() override;
 
-    BOOL OnInitDialog() override;
-    void OnLayout() override;
     void UpdateButtons() override;
     void PaintRowState(CMyListCtrl* grid, int rowId, CRZTable* record) override;
     void OnListActivate(int code, int id) override;
     int OnCommandId(int code, int id) override;
-    CRZTable* CreateRecordTable() override;
-
-    // The x after the last tool button.
-    int toolRowEnd = 0;
 
   private:
     // mode 1 new, 2 modify, 3 view.

@@ -1,11 +1,11 @@
 #pragma once
 // CRZWMSParamsSettingWarehousePage: the warehouses listed by name and type, with the warehouse
 // editor for a new or the current one; deletion goes through the page host. Its own host, it
-// builds its query bar, grid and tool buttons.
+// is its row of the settings pages.
 
-#include "Tavo/framework/lists/RZManageSubDlg.h"
+#include "Tavo/dormant/settings/WmsSettingsListPage.h"
 
-class CRZWMSParamsSettingWarehousePage : public CRZManageSubDlg
+class CRZWMSParamsSettingWarehousePage : public CWmsSettingsListPage
 {
   public:
     static constexpr const char* kList = "wms_warehouse_list";
@@ -13,14 +13,8 @@ class CRZWMSParamsSettingWarehousePage : public CRZManageSubDlg
     explicit CRZWMSParamsSettingWarehousePage(CWnd* pParentWnd);
     ~CRZWMSParamsSettingWarehousePage() override;
 
-    BOOL OnInitDialog() override;
-    void OnLayout() override;
     void UpdateButtons() override;
     int OnCommandId(int code, int id) override;
-    CRZTable* CreateRecordTable() override;
-
-    // The x after the last tool button.
-    int toolRowEnd = 0;
 
   private:
     // The warehouse editor: new (true) or the current warehouse.

@@ -12,6 +12,7 @@
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/Permissions.h"
+#include "Tavo/framework/lists/ListPageDef.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/TableContainer.h"
@@ -34,35 +35,21 @@ constexpr int kBillButtonGap = 6;
 // 导出EXCEL, EXCEL导入 and 模版管理, placed from the list's right end.
 constexpr int kBillExcelButtons[] = {kCmdExportWorkbook, kCmdImportWorkbook, kCmdImportTemplates};
 
-struct BillButton {
-    int id;
-    const char* caption;
-    const char* right;
+const ToolButtonDef kBillTools[] = {
+    {.id = kCmdNew, .caption = "新建", .right = "wms_bill_new"},
+    {.id = kCmdInvalidate, .caption = "作废", .right = "wms_bill_invalid"},
+    {.id = kCmdDelete, .caption = "删除", .right = "wms_bill_delete"},
+    {.id = kCmdVerify, .caption = "审核", .right = "wms_bill_verify"},
+    {.id = kCmdUnverify, .caption = "取消审核", .right = "wms_bill_unverify"},
+    {.id = kCmdDone, .caption = "已对", .right = "wms_bill_done"},
+    {.id = kCmdUndone, .caption = "取消已对", .right = "wms_bill_undone"},
+    {.id = kCmdSubmitForApproval, .caption = "提交审批", .right = "wms_bill_submit"},
+    {.id = kCmdCancelSubmission, .caption = "取消提交", .right = "wms_bill_unsubmit"},
+    {.id = kCmdWriteOff, .caption = "核销", .right = "wms_bill_verification_new"},
+    {.id = kCmdClose, .caption = "结清", .right = "wms_bill_close"},
+    {.id = kCmdUnclose, .caption = "取消结清", .right = "wms_bill_unclose"},
+    {.id = kCmdApprovalSettings, .caption = "审批设置", .right = "approve_auth_set"},
 };
-
-const BillButton kBillButtons[] = {
-    {kCmdNew, "新建", "wms_bill_new"},
-    {kCmdInvalidate, "作废", "wms_bill_invalid"},
-    {kCmdDelete, "删除", "wms_bill_delete"},
-    {kCmdVerify, "审核", "wms_bill_verify"},
-    {kCmdUnverify, "取消审核", "wms_bill_unverify"},
-    {kCmdDone, "已对", "wms_bill_done"},
-    {kCmdUndone, "取消已对", "wms_bill_undone"},
-    {kCmdSubmitForApproval, "提交审批", "wms_bill_submit"},
-    {kCmdCancelSubmission, "取消提交", "wms_bill_unsubmit"},
-    {kCmdWriteOff, "核销", "wms_bill_verification_new"},
-    {kCmdClose, "结清", "wms_bill_close"},
-    {kCmdUnclose, "取消结清", "wms_bill_unclose"},
-    {kCmdApprovalSettings, "审批设置", "approve_auth_set"},
-};
-
-const BillButton* BillButtonOf(int id)
-{
-    for (const BillButton& button : kBillButtons)
-        if (button.id == id)
-            return &button;
-    return nullptr;
-}
 
 } // namespace
 
@@ -181,10 +168,10 @@ void CRZWMSBillMgSubDlg::AddToolbarButtons()
     h = std::max(h, 22);
     int x = list->value_rc.left + 10;
     const int top = kBillToolbarY + (kBillListY - kBillToolbarY - h) / 2;
-    std::vector<const BillButton*> shown;
-    for (const BillButton& button : kBillButtons) {
-        if (HasPermission(button.right))
-            shown.push_back(&button);
+    std::vector<const ToolButtonDef*> shown;
+    for (const ToolButtonDef& tool : kBillTools) {
+        if (ToolShown(tool))
+            shown.push_back(&tool);
     }
     // The row stops short of the Excel buttons at the list's right end; where the buttons at
     // their usual width would run under them, they narrow alike, each no narrower than its
@@ -197,7 +184,7 @@ void CRZWMSBillMgSubDlg::AddToolbarButtons()
     const int count = static_cast<int>(shown.size());
     if (count > 0 && x + count * (w + kBillButtonGap) - kBillButtonGap > right)
         w = std::max(1, (right - x + kBillButtonGap) / count - kBillButtonGap);
-    for (const BillButton* button : shown) {
+    for (const ToolButtonDef* button : shown) {
         // Its caption and a margin of 4 on each side, as the Excel buttons keep theirs.
         CSize caption;
         MeasureText(button->caption, caption);
@@ -218,7 +205,7 @@ int CRZWMSBillMgSubDlg::OnCommandId(int code, int id)
 {
     // A command reaches here from its button, the row menu or a post: the right is checked
     // again, so that nothing is sent for an action the user does not hold.
-    if (const BillButton* button = BillButtonOf(id); button != nullptr && !HasPermission(button->right))
+    if (ToolRefused(kBillTools, id))
         return 1;
     return CRZFinanceOrderStatementSubDlg::OnCommandId(code, id);
 }

@@ -1,6 +1,7 @@
 #include "Tavo/fleet/claims/FleetExpenseDlg.h"
 
 #include "Tavo/core/Session.h"
+#include "Tavo/fleet/FleetRecordForm.h"
 #include "Tavo/fleet/claims/FleetFeeAmount.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
@@ -89,14 +90,7 @@ void CFleetExpenseDlg::BuildForm()
     const int valueWidth = width - 140;
     const UITableDef* table = theTableContainer.FindUITable("ui_table_dispatch_expense");
     const CSession& session = SessionOrDefaults();
-    auto* form = new CControlItem;
-    form->name = kTable;
-    form->table_name = kTable;
-    form->alias = "de";
-    form->type = "table";
-    form->db_type = "table";
-    (void)form->AddHiddenId("id", m_record.GetValue("id"));
-    (void)form->AddHiddenId("department_id", session.departmentId);
+    CControlItem* form = NewFleetRecordForm(kTable, "de", m_record.GetValue("id"), session.departmentId);
     (void)form->AddItem("is_manage_fee", nullptr, m_manageFee ? "1" : "0", "bool", "id", 0);
     int y = 10;
     for (const FeeField& field : kFeeFields) {

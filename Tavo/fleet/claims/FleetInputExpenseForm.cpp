@@ -4,6 +4,7 @@
 #include "Tavo/fleet/claims/FleetInputExpenseDlg.h"
 
 #include "Tavo/core/Session.h"
+#include "Tavo/fleet/FleetRecordForm.h"
 #include "Tavo/fleet/operations/FleetListPage.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
 #include "Tavo/schema/registry/ControlItem.h"
@@ -80,14 +81,7 @@ void CFleetInputExpenseDlg::BuildForm()
     const UITableDef* table = theTableContainer.FindUITable("ui_table_fleet_operation");
     const CSession& session = SessionOrDefaults();
 
-    auto* form = new CControlItem;
-    form->name = kTable;
-    form->table_name = kTable;
-    form->alias = "fo";
-    form->type = "table";
-    form->db_type = "table";
-    (void)form->AddHiddenId("id", m_record.GetValue("id"));
-    (void)form->AddHiddenId("department_id", session.departmentId);
+    CControlItem* form = NewFleetRecordForm(kTable, "fo", m_record.GetValue("id"), session.departmentId);
     (void)form->AddItem("is_closed", nullptr, "", "bool", "id", 0);
     (void)form->AddItem("op_name", nullptr, session.employeeName.GetString(), "string", "id", 0);
 

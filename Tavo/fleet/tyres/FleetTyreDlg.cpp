@@ -2,6 +2,7 @@
 
 #include "Tavo/controls/Palette.h"
 #include "Tavo/core/Session.h"
+#include "Tavo/fleet/FleetRecordForm.h"
 #include "Tavo/fleet/masterdata/RZFleetMainClientSubDlg.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/forms/RecordEditorSetUp.h"
@@ -136,14 +137,7 @@ void CFleetTyreDlg::BuildForm()
     const TyreOperation* operation = FindTyreOperation(m_mode);
     const bool fromStock = m_fromUsageList == 0;
 
-    auto* form = new CControlItem;
-    form->name = kTable;
-    form->table_name = kTable;
-    form->alias = "de";
-    form->type = "table";
-    form->db_type = "table";
-    (void)form->AddHiddenId("id", m_record.GetValue("id"));
-    (void)form->AddHiddenId("department_id", session.departmentId);
+    CControlItem* form = NewFleetRecordForm(kTable, "de", m_record.GetValue("id"), session.departmentId);
     (void)form->AddHiddenId("tyre_info_id", m_record.GetValue("tyre_info_id"));
 
     struct Row {

@@ -2,6 +2,7 @@
 
 #include "Tavo/controls/Palette.h"
 #include "Tavo/core/Session.h"
+#include "Tavo/fleet/FleetRecordForm.h"
 #include "Tavo/fleet/claims/FleetFeeAmount.h"
 #include "Tavo/fleet/masterdata/RZFleetMainClientSubDlg.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
@@ -89,14 +90,7 @@ void CFleetTyreInfoDlg::BuildForm()
     const UITableDef* table =
         theTableContainer.FindUITable(m_stockInMode ? "ui_table_tyre_in_list" : "ui_table_tyre_info");
     const CSession& session = SessionOrDefaults();
-    auto* form = new CControlItem;
-    form->name = m_tableName;
-    form->table_name = m_tableName;
-    form->alias = "de";
-    form->type = "table";
-    form->db_type = "table";
-    (void)form->AddHiddenId("id", m_record.GetValue("id"));
-    (void)form->AddHiddenId("department_id", session.departmentId);
+    CControlItem* form = NewFleetRecordForm(m_tableName, "de", m_record.GetValue("id"), session.departmentId);
 
     struct Row {
         const char* name;

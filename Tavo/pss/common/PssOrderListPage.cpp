@@ -66,9 +66,9 @@ void CRZPSSOrderListPage::OnLayout()
     MakePssBarWindows(*this, *bar);
     AddQueryButtons(x + 8, kPssBarTop, kPssBarHeight);
 
-    CControlItem* list =
-        PlacePssList(*this, m_variant.page.mainList, "订单列表:", m_variant.page.uiTable, kListLeft, kListTop,
-                     kFmtListFilterRow | kFmtOwnColumns | kFmtListCheckBoxes | kFmtNumeric);
+    CControlItem* list = PlaceQueryList(*this, m_variant.page.mainList, "订单列表:", m_variant.page.uiTable,
+                                        kFmtListFilterRow | kFmtOwnColumns | kFmtListCheckBoxes | kFmtNumeric,
+                                        kListLeft, kListTop);
     AddLayoutButtons(list, true);
     AddExcelButtons(list, 1, kListTop, 0, kCmdExportWorkbook, m_variant.exportTemplateId, 0,
                     GetSafeHwnd() != nullptr);

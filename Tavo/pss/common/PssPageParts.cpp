@@ -25,22 +25,9 @@ CString PssColumnCaption(const char* uiTable, const char* column)
 CControlItem* PlacePssBarItem(CMyDialog& page, CControlItem& bar, const char* name, const CString& caption,
                               const char* kind, int length, int& x, int y, int captionWidth, int valueWidth)
 {
-    CControlItem* item = bar.FindItemSz(name);
-    if (item == nullptr) {
-        item = bar.AddItem(name, caption, "", "string", kind, length);
-        if (item == nullptr)
-            return nullptr;
-        item->namealign = kAlignRight;
-    }
-    const int height = kPssBarHeight - 8;
-    const int top = y + (kPssBarHeight - height) / 2;
-    item->name_rc.SetRect(x, top, x + captionWidth, top + height);
-    item->value_rc.SetRect(x + captionWidth, top, x + captionWidth + valueWidth, top + height);
-    if (item->window != nullptr && item->window->GetSafeHwnd() != nullptr)
-        item->window->MoveWindow(item->value_rc.left, top, valueWidth, height, TRUE);
-    page.MakeItemWindow(item);
-    x += captionWidth + valueWidth;
-    return item;
+    // The box 8 px lower than the row, centred in it.
+    return PlaceQueryBarItem(page, bar, name, caption, kind, length, x, captionWidth, valueWidth, y + 4,
+                             kPssBarHeight - 8);
 }
 
 void MakePssBarWindows(CMyDialog& page, CControlItem& bar)
@@ -71,30 +58,6 @@ void PlacePssFlagCombo(CMyDialog& page, CControlItem& bar, const char* name, con
         }
     }
     (void)PlacePssBarItem(page, bar, name, caption, "combo", 1, x, y, captionWidth, valueWidth);
-}
-
-CControlItem* PlacePssList(CRZMainClientSubDlg& page, const char* name, const char* caption,
-                           const char* uiTable, int x, int y, UINT flags)
-{
-    CControlItem* list = page.FindItem(name);
-    if (list == nullptr) {
-        list = new CControlItem;
-        list->type = "list";
-        list->db_type = "table";
-        list->name = name;
-        list->table_name = page.m_tableName;
-        list->ui_table = uiTable;
-        list->displayname = caption;
-        list->fmt |= flags;
-        page.PlaceQueryItem(list, x, y);
-        page.AddItem(list);
-        page.MakeItemWindow(list);
-        page.AlignListColumns(list);
-        page.GetOrAddTableContainer(*list);
-    }
-    page.PlaceQueryItem(list, x, y);
-    list->name_rc.SetRect(x, y - kPssCaptionRow, x + 110, y);
-    return list;
 }
 
 int PlacePssToolButtons(CMyDialog& page, int x, int top, std::span<const ToolButtonDef> tools)

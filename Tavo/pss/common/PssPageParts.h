@@ -5,6 +5,7 @@
 
 #include "Tavo/framework/lists/ListPageDef.h"
 #include "Tavo/framework/lists/ListQueryBar.h"
+#include "Tavo/framework/lists/QueryBarItems.h"
 #include "platform/base/CString.h"
 
 #include <cstddef>
@@ -26,7 +27,8 @@ struct PssBarUnits {
 // The caption of a column of the layout, with ":".
 [[nodiscard]] CString PssColumnCaption(const char* uiTable, const char* column);
 
-// A query item placed at (x, y) (made once; its window made when the page has one); x moves on.
+// A query item placed at (x, y) (made once; its window made when the page has one), 8 px lower than the
+// row and centred in it; x moves on.
 CControlItem* PlacePssBarItem(CMyDialog& page, CControlItem& bar, const char* name, const CString& caption,
                               const char* kind, int length, int& x, int y, int captionWidth, int valueWidth);
 // Windows for the bar's items that have a kind and none yet (the date range's fields).
@@ -35,12 +37,6 @@ void MakePssBarWindows(CMyDialog& page, CControlItem& bar);
 void PlacePssFlagCombo(CMyDialog& page, CControlItem& bar, const char* name, const char* caption,
                        const char* const (*entries)[2], std::size_t count, int& x, int y, int captionWidth,
                        int valueWidth);
-
-// The main list from (x, y) to the page's edges; its caption on the row above. flags: the list's
-// form flags (0x20 tick boxes, 0x100 the page builds the columns, 0x10 a totals row, 0x20000000
-// a filter row).
-CControlItem* PlacePssList(CRZMainClientSubDlg& page, const char* name, const char* caption,
-                           const char* uiTable, int x, int y, UINT flags);
 
 // The buttons the user's rights allow, at least 24 high, left to right from x and centred in the
 // caption row at top, each carrying its right as its value; the right edge of the last one (x

@@ -95,8 +95,8 @@ void CRZMESProductionPlanMgSubDlg::OnLayout()
                           units.value);
     MakePssBarWindows(*this, *bar);
     AddQueryButtons(x + 8, kPssBarTop, kPssBarHeight);
-    CControlItem* list = PlacePssList(*this, kList, "生产计划列表:", kPlanListLayout, 0, kPlanListTop,
-                                      kFmtListFilterRow | kFmtOwnColumns);
+    CControlItem* list = PlaceQueryList(*this, kList, "生产计划列表:", kPlanListLayout,
+                                        kFmtListFilterRow | kFmtOwnColumns, 0, kPlanListTop);
     AddLayoutButtons(list, true);
     AddButtonRow(list);
     CRZMainClientSubDlg::OnLayout();

@@ -46,29 +46,6 @@ void PlacePssStockWarehouse(CMyDialog& page, CControlItem& bar, int& x, int y, i
         item_windows::FillComboFromLookup(*combo);
 }
 
-// A choice of fixed entries (code, text pairs ending in a null), the first chosen, no typing; it
-// sends the chosen code.
-void PlacePssStockChoice(CMyDialog& page, CControlItem& bar, const QueryFieldDef& field, int& x, int y,
-                         int captionWidth, int valueWidth)
-{
-    if (bar.FindItemSz(field.name) == nullptr) {
-        CControlItem* combo = bar.AddItem(field.name, field.caption, "", "string", "combo", 8);
-        if (combo == nullptr)
-            return;
-        combo->namealign = kAlignRight;
-        // Chosen by code, no blank entry before the first.
-        combo->fmt = (combo->fmt & ~(kFmtReadOnly | kFmtComboEmptyEntry | kFmtComboSelectFirst)) | kFmtCoded;
-        for (const char* const* option = field.options; option[0] != nullptr && option[1] != nullptr;
-             option += 2)
-            (void)combo->AddItem(option[0], option[1], option[0], nullptr, nullptr, 0);
-        if (field.options[0] != nullptr) {
-            combo->default_value = field.options[0];
-            combo->value = field.options[0];
-        }
-    }
-    (void)PlacePssBarItem(page, bar, field.name, field.caption, "combo", 8, x, y, captionWidth, valueWidth);
-}
-
 } // namespace
 
 void SetPssStockMargins(CMyDialog& page, int top, int bottom)
@@ -82,31 +59,13 @@ void PlacePssStockFields(CMyDialog& page, CControlItem& bar, std::span<const Que
                          int y, const PssBarUnits& units)
 {
     for (const QueryFieldDef& field : fields) {
-        const int captionWidth = QueryFieldCaptionWidth(field, units.caption);
-        const int valueWidth = QueryFieldValueWidth(field, units.value, units.caption);
         if (std::string_view(field.name) == "warehouse_id") {
-            PlacePssStockWarehouse(page, bar, x, y, captionWidth, valueWidth);
+            PlacePssStockWarehouse(page, bar, x, y, QueryFieldCaptionWidth(field, units.caption),
+                                   QueryFieldValueWidth(field, units.value, units.caption));
             continue;
         }
-        if (field.options != nullptr) {
-            PlacePssStockChoice(page, bar, field, x, y, captionWidth, valueWidth);
-            continue;
-        }
-        const bool made = bar.FindItemSz(field.name) == nullptr;
-        CControlItem* item = PlacePssBarItem(page, bar, field.name, field.caption, field.kind, field.length,
-                                             x, y, captionWidth, valueWidth);
-        if (item == nullptr || !made)
-            continue;
-        if (field.lookup != nullptr)
-            item->table_name = field.lookup;
-        if (field.lookupKey != nullptr)
-            item->table_code_item_name = field.lookupKey;
-        if (field.lookupShown != nullptr)
-            item->table_descr_item_name = field.lookupShown;
-        if (field.emptyEntry)
-            (void)item->AddItem("", "", "", "", "", 0);
-        if (field.dbType != nullptr)
-            item->db_type = field.dbType;
+        // The box 8 px lower than the row, centred in it, as PlacePssBarItem places it.
+        PlaceQueryFields(page, bar, {&field, 1}, x, units.caption, units.value, y + 4, kPssBarHeight - 8);
     }
     MakePssBarWindows(page, bar);
 }
@@ -115,7 +74,8 @@ CControlItem* PlacePssStockList(CRZMainClientSubDlg& page, const ListPageDef& de
 {
     const UINT flags =
         def.listFlags | (def.ticks ? kFmtListCheckBoxes : 0u) | (def.ownColumns ? kFmtOwnColumns : 0u);
-    CControlItem* list = PlacePssList(page, def.mainList, def.caption, def.uiTable, kPssStockLeft, y, flags);
+    CControlItem* list =
+        PlaceQueryList(page, def.mainList, def.caption, def.uiTable, flags, kPssStockLeft, y);
     if (list == nullptr)
         return nullptr;
     if (def.paletteGridLines) {

@@ -47,11 +47,13 @@ const QueryFieldDef kPssLocationBar[] = {
      .caption = "告警库存:",
      .kind = "combo",
      .options = kPssAlarmEntries,
+     .length = 8,
      .captionValue = true},
     {.name = "expires",
      .caption = "过期预警:",
      .kind = "combo",
      .options = kPssExpiresEntries,
+     .length = 8,
      .captionValue = true},
     kPssStockWarehouse,
 };

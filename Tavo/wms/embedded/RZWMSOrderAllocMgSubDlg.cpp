@@ -6,17 +6,15 @@
 #include "Tavo/schema/registry/ItemFlags.h"
 
 #include "Tavo/controls/Palette.h"
-#include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/framework/lists/ListPageDef.h"
 #include "Tavo/framework/orders/OrderEffectiveState.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
-#include "src/text/Encoding.h"
+#include "Tavo/wms/stockviews/StockViewLayout.h"
 #include "src/params/ParamItem.h"
-
-#include <algorithm>
+#include "src/text/Encoding.h"
 
 namespace
 {
@@ -25,15 +23,59 @@ constexpr const char* kAllocColumns[] = {"making_time", "op_time", "number", "wa
                                          "wms_order_state", "customer_name", "delivery_type", "quantity", "piece",
                                          "weight", "volume", "remark", "created_time"};
 
+// The current order's state as its buttons read it: invalid, verified or its own.
+CString AllocStateOf(const CRZTable& record)
+{
+    return EffectiveOrderState(record.GetValue("is_invalid"), record.GetValue("is_verified"),
+                               record.GetValue("wms_order_state"));
+}
+
+bool AllocWaiting(const CRZTable* row)
+{
+    return row != nullptr && AllocStateOf(*row) == "waiting";
+}
+
+bool AllocInvalid(const CRZTable* row)
+{
+    return row != nullptr && AllocStateOf(*row) == "invalid";
+}
+
+bool AllocVerifiable(const CRZTable* row)
+{
+    return row != nullptr && AllocStateOf(*row) != "verified" && AllocStateOf(*row) != "invalid";
+}
+
+bool AllocVerified(const CRZTable* row)
+{
+    return row != nullptr && AllocStateOf(*row) == "verified";
+}
+
+bool AllocDone(const CRZTable* row)
+{
+    return row != nullptr && AllocStateOf(*row) == "done";
+}
+
+// A tool enabled while its rule holds of the current order (never without one).
+constexpr ToolButtonDef ByOrderState(ToolButtonDef tool, bool (*rule)(const CRZTable* current))
+{
+    tool.enable = ToolEnable::ByRule;
+    tool.rule = rule;
+    return tool;
+}
+
 // The tool buttons by right; 取消出库 keeps its gap before it whether 删除 shows or not.
 const ToolButtonDef kAllocTools[] = {
     {.id = kCmdNew, .caption = "新建", .right = "wms_order_allc_insert"},
-    {.id = kCmdInvalidateEntry, .caption = "作废", .right = "wms_order_allc_invalid"},
-    {.id = kCmdDelete, .caption = "删除", .right = "wms_order_allc_delete", .roomAfter = 8},
+    ByOrderState({.id = kCmdInvalidateEntry, .caption = "作废", .right = "wms_order_allc_invalid"},
+                 AllocWaiting),
+    ByOrderState({.id = kCmdDelete, .caption = "删除", .right = "wms_order_allc_delete", .roomAfter = 8},
+                 AllocInvalid),
     {.id = kCmdCancelStockOut, .caption = "取消出库", .right = "wms_order_allc_unout"},
-    {.id = kCmdCancelStockIn, .caption = "取消入库", .right = "wms_order_allc_unin"},
-    {.id = kCmdVerify, .caption = "审核", .right = "wms_order_allc_verify"},
-    {.id = kCmdUnverify, .caption = "取消审核", .right = "wms_order_allc_unverify", .padded = true},
+    ByOrderState({.id = kCmdCancelStockIn, .caption = "取消入库", .right = "wms_order_allc_unin"}, AllocDone),
+    ByOrderState({.id = kCmdVerify, .caption = "审核", .right = "wms_order_allc_verify"}, AllocVerifiable),
+    ByOrderState(
+        {.id = kCmdUnverify, .caption = "取消审核", .right = "wms_order_allc_unverify", .padded = true},
+        AllocVerified),
 };
 
 const ApiPathDef kAllocPaths[] = {
@@ -58,15 +100,36 @@ const ListPageDef kAllocPage{
     .layout = ListLayout::Own,
 };
 
-CControlItem* AllocBarChild(CControlItem& bar, const char* name, const char* caption, const char* kind, int length)
-{
-    CControlItem* item = bar.FindItemSz(name);
-    if (!item) {
-        item = bar.AddItem(name, caption, "", "string", kind, length);
-        item->namealign = kAlignRight;
-    }
-    return item;
-}
+// The customer combo of the stock lists, for every login, a blank entry first.
+constexpr QueryFieldDef kAllocCustomer = [] {
+    QueryFieldDef field = kStockCustomer;
+    field.halfCaption = false;
+    field.captionLess = 20;
+    field.rightCaption = true;
+    field.flags = kFmtComboEmptyEntry | kFmtFramed;
+    field.notForCustomers = false;
+    return field;
+}();
+
+// The query fields, each caption right-aligned and each box framed.
+const QueryFieldDef kAllocFields[] = {
+    {.name = "number",
+     .caption = "单号:",
+     .halfCaption = true,
+     .length = 16,
+     .rightCaption = true,
+     .flags = kFmtFramed},
+    kAllocCustomer,
+    {.name = "wms_order_state",
+     .caption = "状态:",
+     .kind = "combo",
+     .halfCaption = true,
+     .constantType = "wms_in_order_state",
+     .length = 64,
+     .rightCaption = true,
+     .flags = kFmtComboSelectFirst | kFmtCoded | kFmtReadOnly | kFmtFramed,
+     .valueMore = -20},
+};
 
 } // namespace
 
@@ -98,31 +161,9 @@ void CRZWMSOrderAllocMgSubDlg::OnLayout()
         if (CControlItem* item = bar->FindItemSz(date))
             item->fmt |= kFmtFramed;
     }
-    CControlItem* number = AllocBarChild(*bar, "number", "单号:", "edit", 16);
-    number->fmt |= kFmtFramed;
-    number->bk_color = kPaletteWhiteBack;
-    number->name_rc = CRect(x, y0, x + labelWidth / 2, y0 + rowHeight);
-    number->value_rc = CRect(number->name_rc.right, y0, number->name_rc.right + dateWidth, y0 + rowHeight);
-    x = number->value_rc.right;
-    CControlItem* customer = AllocBarChild(*bar, "customer_name", "客户:", "combo", 64);
-    customer->table_name = "RZ_CUSTOMER";
-    customer->table_code_item_name = "id";
-    customer->table_descr_item_name = "name";
-    customer->fmt |= kFmtComboEmptyEntry | kFmtFramed;
-    customer->name_rc = CRect(x, y0, x + labelWidth - 20, y0 + rowHeight);
-    customer->value_rc =
-        CRect(customer->name_rc.right, y0, customer->name_rc.right + dateWidth + dateWidth / 2, y0 + rowHeight);
-    x = customer->value_rc.right;
-    CControlItem* state = AllocBarChild(*bar, m_stateField.str().c_str(), "状态:", "combo", 64);
-    state->table_name = "RZ_CONSTANT";
-    state->table_code_item_name = "code";
-    state->table_descr_item_name = "descr";
-    state->table_type_item_name = "type";
-    state->table_type_item_value = "wms_in_order_state";
-    state->fmt |= kFmtComboSelectFirst | kFmtCoded | kFmtReadOnly | kFmtFramed;
-    state->name_rc = CRect(x, y0, x + labelWidth / 2, y0 + rowHeight);
-    state->value_rc = CRect(state->name_rc.right, y0, state->name_rc.right + dateWidth - 20, y0 + rowHeight);
-    AddQueryButtons(state->value_rc.right + 8, y0, rowHeight);
+    PlaceOrderFields(*bar, kAllocFields, x, y0, rowHeight, labelWidth, dateWidth);
+    bar->FindItemSz("number")->bk_color = kPaletteWhiteBack;
+    AddQueryButtons(x + 8, y0, rowHeight);
 
     CControlItem* list = FindItem(kList);
     if (!list) {
@@ -163,21 +204,8 @@ void CRZWMSOrderAllocMgSubDlg::AddToolButtons(CControlItem* list)
 
 void CRZWMSOrderAllocMgSubDlg::UpdateButtons()
 {
-    CMyListCtrl* grid = GetMainListControl();
-    const int rowId = grid ? grid->GetSelectedItem() : 0;
-    const CRZTable* record = rowId != 0 ? grid->GetItemData(rowId) : nullptr;
-    if (!record) {
-        for (const int id : {kCmdVerify, kCmdDelete, kCmdInvalidateEntry, kCmdUnverify, kCmdCancelStockIn})
-            EnableItemById(id, FALSE);
-        return;
-    }
-    const CString state = EffectiveOrderState(record->GetValue("is_invalid"), record->GetValue("is_verified"),
-                                              record->GetValue("wms_order_state"));
-    EnableItemById(kCmdInvalidateEntry, state == "waiting" ? TRUE : FALSE);
-    EnableItemById(kCmdDelete, state == "invalid" ? TRUE : FALSE);
-    EnableItemById(kCmdVerify, state != "verified" && state != "invalid" ? TRUE : FALSE);
-    EnableItemById(kCmdUnverify, state == "verified" ? TRUE : FALSE);
-    EnableItemById(kCmdCancelStockIn, state == "done" ? TRUE : FALSE);
+    // The tools' rules alone: the order base's counts over the ticked rows do not apply here.
+    CRZMainClientSubDlg::UpdateButtons();
 }
 
 void CRZWMSOrderAllocMgSubDlg::OnListActivate(int /*code*/, int /*id*/)

@@ -109,6 +109,9 @@ std::string EOrderRowClass(const CRZTable& record)
     return {};
 }
 
+const StockColumnField kEOrderFields[] = {
+    {"order_number", "edit"}, {"pf_number", "edit"}, {"wos", "combo"}, {"seller", "edit"}};
+
 } // namespace
 
 CRZWMSEOrderMgSubDlg::CRZWMSEOrderMgSubDlg(CWnd* pParentWnd) : CRZWMSOrderMgSubDlg(pParentWnd, kEOrderPage) {}
@@ -120,30 +123,11 @@ void CRZWMSEOrderMgSubDlg::OnLayout()
     const StockBarWidths widths = MeasureStockBar(*this);
     const UITableDef* table = theTableContainer.FindUITable("ui_table_wms_e_order");
     CControlItem* bar = ListQueryBar(*this);
-    int x = kEOrderPageLeft;
-    for (const auto& [name, kind] : {std::pair{"order_number", "edit"}, std::pair{"pf_number", "edit"},
-                                     std::pair{"wos", "combo"}, std::pair{"seller", "edit"}}) {
-        CControlItem* item = bar->FindItemSz(name);
-        const bool made = item == nullptr;
-        if (made) {
-            item = new CControlItem;
-            item->name = name;
-            if (!bar->AddChild(item)) {
-                delete item;
-                continue;
-            }
-        }
-        x = ApplyColumnDef(item, table, kind, x, kStockBarTop, widths.label, widths.value, kStockBarHeight - 10,
-                           true);
-        const bool hadWindow = item->window != nullptr;
-        MakeItemWindow(item);
-        // Any state until one is chosen: the first entry is empty.
-        if (std::string(name) == "wos" && !hadWindow && item->window != nullptr)
-            item_windows::FillComboFromLookup(*item);
-    }
+    // Any state until one is chosen: the state's first entry is empty.
+    const int x = PlaceStockColumnFields(*this, *bar, table, kEOrderFields, kEOrderPageLeft, widths, "wos");
     AddQueryButtons(x + 8, kStockBarTop, kStockBarHeight - 10);
 
-    CControlItem* list = PlaceStockList(*this, kList, "订单列表:", "ui_table_wms_e_order", kFmtListCheckBoxes,
+    CControlItem* list = PlaceQueryList(*this, kList, "订单列表:", "ui_table_wms_e_order", kFmtListCheckBoxes,
                                         kEOrderPageLeft, kEOrderListTop);
     AddLayoutButtons(list, true);
     BuildToolbar(list);

@@ -90,20 +90,39 @@ const ToolButtonDef kFeeTools[] = {
     {.id = kCmdUnsettle, .caption = "取消结清", .right = "wms_order_unclose", .shownWhen = ChargedByOrder},
 };
 
+const ApiPathDef kFeePaths[] = {
+    {kPathMainQuery, "/api/v1/wms/order/fee/query"},
+    // The write-off list of warehouse orders verifies and closes them on these paths.
+    {kPathVerify, "/api/v1/wms/order/verify"},
+    {kPathUnverify, "/api/v1/wms/order/unverify"},
+    {kPathClose, "/api/v1/wms/order/close"},
+    {kPathUnclose, "/api/v1/wms/order/unclose"},
+};
+
+// The fees follow the chosen branch.
+const char* const kFeeEvents[] = {"event_department_changed"};
+
+// The write-off base's own button rules; the grid keeps its own lines.
+const ListPageDef kFeePage{
+    .table = "WMS_ORDER",
+    .mainList = CRZWMSInOutFeeMgSubDlg::kList,
+    .uiTable = CRZWMSInOutFeeMgSubDlg::kUITable,
+    .stateField = "wms_order_state",
+    .paths = kFeePaths,
+    .events = kFeeEvents,
+    .tools = kFeeTools,
+    .layout = ListLayout::Own,
+    .flatGrid = false,
+    .baseButtonRules = true,
+    .customerNames = true,
+};
+
 } // namespace
 
-CRZWMSInOutFeeMgSubDlg::CRZWMSInOutFeeMgSubDlg(CWnd* pParentWnd) : CRZFinanceVerificationSubDlg(pParentWnd)
+CRZWMSInOutFeeMgSubDlg::CRZWMSInOutFeeMgSubDlg(CWnd* pParentWnd)
+    : CRZFinanceVerificationSubDlg(pParentWnd, kFeePage)
 {
-    m_tableName = "WMS_ORDER";
-    m_mainListName = kList;
-    m_stateField = "wms_order_state";
     m_keyColumn = "note_number";
-    m_apiPaths[kPathMainQuery] = "/api/v1/wms/order/fee/query";
-    // The write-off list of warehouse orders verifies and closes them on these paths.
-    m_apiPaths[kPathVerify] = "/api/v1/wms/order/verify";
-    m_apiPaths[kPathUnverify] = "/api/v1/wms/order/unverify";
-    m_apiPaths[kPathClose] = "/api/v1/wms/order/close";
-    m_apiPaths[kPathUnclose] = "/api/v1/wms/order/unclose";
     m_buttonMargin[0] = kFeePageLeft;
     m_buttonMargin[1] = 0;
 }
@@ -111,16 +130,6 @@ CRZWMSInOutFeeMgSubDlg::CRZWMSInOutFeeMgSubDlg(CWnd* pParentWnd) : CRZFinanceVer
 bool CRZWMSInOutFeeMgSubDlg::ChargedByGoods()
 {
     return DialogEnvironment().GetWmsEditorOptions().feeChargeType == "goods";
-}
-
-BOOL CRZWMSInOutFeeMgSubDlg::OnInitDialog()
-{
-    CRZFinanceVerificationSubDlg::OnInitDialog();
-    (void)DialogEnvironment().SubscribeDataEvent("event_department_changed", GetDialogId());
-    QueryCustomerNameCondition();
-    RecalcLayout();
-    UpdateButtons();
-    return TRUE;
 }
 
 void CRZWMSInOutFeeMgSubDlg::BuildListColumns(CControlItem* list)
@@ -178,13 +187,11 @@ void CRZWMSInOutFeeMgSubDlg::OnLayout()
         }
         if (customer != nullptr) {
             const int box = 2 * (field - 10);
-            // The caption keeps its whole text when its font draws it wider than the box.
-            int label = caption - 20;
-            if (customer->window != nullptr) {
-                CSize drawn;
-                MeasureItemCaption(customer, drawn);
-                label = std::max(label, static_cast<int>(drawn.cx) + 4);
-            }
+            // The caption keeps its whole text when its font draws it wider than the room; measured
+            // in the bar's font, so the first pass, before the field has its window, gives it the
+            // room later ones do.
+            const int label =
+                std::max(caption - 20, static_cast<int>(MeasureQueryBarText(customer->displayname, true).cx) + 4);
             customer->name_rc.SetRect(x, kFeePageTop, x + label, kFeePageTop + kFeePageBar);
             customer->value_rc.SetRect(x + label, kFeePageTop, x + label + box, kFeePageTop + kFeePageBar);
             if (customer->window != nullptr && customer->window->GetSafeHwnd() != nullptr)
@@ -238,16 +245,6 @@ void CRZWMSInOutFeeMgSubDlg::AddToolbarButtons(CControlItem* list)
     const int x = AddShowSelectedOnlyCheck(list->name_rc.right + 10, top);
     MakeItemWindow(FindItem("show_select_only"));
     (void)PlaceToolButtons(*this, x, top, kFeeTools);
-}
-
-int CRZWMSInOutFeeMgSubDlg::OnCommandId(int code, int id)
-{
-    // A command reaches the page from its button, a key or a post: one whose button is not
-    // offered (the right missing, or the fees charged per goods line) is refused however it
-    // comes.
-    if (ToolRefused(kFeeTools, id))
-        return 1;
-    return CRZFinanceVerificationSubDlg::OnCommandId(code, id);
 }
 
 void CRZWMSInOutFeeMgSubDlg::FormatRow(CMyListCtrl* grid, int rowId, CRZTable* /*record*/)

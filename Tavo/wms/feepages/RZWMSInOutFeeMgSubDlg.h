@@ -13,13 +13,11 @@ class CRZWMSInOutFeeMgSubDlg : public CRZFinanceVerificationSubDlg
 
     explicit CRZWMSInOutFeeMgSubDlg(CWnd* pParentWnd = nullptr);
 
-    BOOL OnInitDialog() override;
     void BuildListColumns(CControlItem* list) override;
     // The export button's menu: without the detail export when charged per goods line.
     [[nodiscard]] UINT ExportMenuId() const override;
     void OnLayout() override;
     void FormatRow(CMyListCtrl* grid, int rowId, CRZTable* record) override;
-    int OnCommandId(int code, int id) override;
 
     // 只显选中 and the write-off actions the user may take, in the list's caption row.
     void AddToolbarButtons(CControlItem* list);

@@ -82,7 +82,7 @@ void CRZWMSInventoryLocationViewSubDlg::OnLayout()
     const StockBarWidths widths = MeasureStockBar(*this);
     CControlItem* bar = ListQueryBar(*this);
     int x = kSideMargin;
-    PlaceStockFields(*this, *bar, kLocationViewBar, x, widths, 0, kBarHeight);
+    PlaceQueryFields(*this, *bar, kLocationViewBar, x, widths.label, widths.value, 0, kBarHeight);
     PlaceStockWarehouseCombo(*this, *bar, x, widths.label / 2, widths.value + 60, false, 0, kBarHeight);
     AddQueryButtons(x + 8, 0, kBarHeight);
     PlaceChildren();

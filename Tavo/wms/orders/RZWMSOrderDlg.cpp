@@ -362,6 +362,17 @@ void CRZWMSOrderDlg::OnModify(int /*code*/, int /*id*/)
     UpdateButtons();
 }
 
+CControlItem* CRZWMSOrderDlg::WithOperatorItems(CControlItem* form)
+{
+    if (!form)
+        return nullptr;
+    for (const char* name : {"op", "op_name"}) {
+        if (!form->FindItemSz(name))
+            (void)form->AddItem(name, "制单人", "", "string", "", 0);
+    }
+    return form;
+}
+
 CControlItem* CRZWMSOrderDlg::HandOverOrderForm(CMyDialog& adopter)
 {
     CControlItem* form = AddOperatorField();

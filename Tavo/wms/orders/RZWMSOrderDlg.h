@@ -123,6 +123,9 @@ class CRZWMSOrderDlg : public CRZBaseDlg
     // "op_name" added when missing; it stays among the editor's items. Null without a form (and
     // always here: the stock-in and stock-out editors build one).
     virtual CControlItem* AddOperatorField() { return nullptr; }
+    // The hidden "op" and "op_name" (制单人) added to the form where it lacks them; the form, null
+    // without one.
+    static CControlItem* WithOperatorItems(CControlItem* form);
     // The hidden fee items of the compact form that the container lacks.
     void BuildFeeSectionW1(const UITableDef* uiTable, CControlItem* form);
     // The fee-quantity fields of form w3 from the left margin at y, seven to a row; the height

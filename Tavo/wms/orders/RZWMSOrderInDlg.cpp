@@ -43,14 +43,7 @@ CRZWMSOrderInDlg::~CRZWMSOrderInDlg() = default;
 
 CControlItem* CRZWMSOrderInDlg::AddOperatorField()
 {
-    CControlItem* form = BuildChosenLayout(true, false);
-    if (!form)
-        return nullptr;
-    for (const char* name : {"op", "op_name"}) {
-        if (!form->FindItemSz(name))
-            (void)form->AddItem(name, "制单人", "", "string", "", 0);
-    }
-    return form;
+    return WithOperatorItems(BuildChosenLayout(true, false));
 }
 
 BOOL CRZWMSOrderInDlg::OnInitDialog()

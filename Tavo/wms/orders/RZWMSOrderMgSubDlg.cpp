@@ -51,12 +51,6 @@ CRZWMSOrderMgSubDlg::~CRZWMSOrderMgSubDlg()
     printDialog.reset();
 }
 
-BOOL CRZWMSOrderMgSubDlg::OnInitDialog()
-{
-    (void)CRZMainClientSubDlg::OnInitDialog();
-    return TRUE;
-}
-
 void CRZWMSOrderMgSubDlg::AddQueryType(CAPPParamItem* params)
 {
     if (!params)

@@ -5,6 +5,7 @@
 // right-click menu of the stock-in and stock-out lists, the batch actions over the ticked
 // orders and the e-commerce order editors the e-commerce list opens through it.
 
+#include "Tavo/framework/lists/ListPageDef.h"
 #include "Tavo/framework/lists/RZMainClientSubDlg.h"
 
 #include <functional>
@@ -26,7 +27,6 @@ class CRZWMSOrderMgSubDlg : public CRZMainClientSubDlg
     CRZWMSOrderMgSubDlg(CWnd* pParentWnd, const ListPageDef& def);
     ~CRZWMSOrderMgSubDlg() override;
 
-    BOOL OnInitDialog() override;
     void AddQueryType(CAPPParamItem* params) override;
     void UpdateButtons() override;
     void PaintRowState(CMyListCtrl* grid, int rowId, CRZTable* record) override;
@@ -88,6 +88,20 @@ class CRZWMSOrderMgSubDlg : public CRZMainClientSubDlg
   protected:
     // The query bar and the main list, made once and placed on every call; the list.
     CControlItem* LayoutOrderQueryBar(const OrderQueryBar& bar);
+    // The query bar, made once, with the hidden order type every list query carries when one is
+    // given.
+    CControlItem* OrderBar(const char* orderType);
+    // The fields left to right from x in a row at top, h high, each made once, its caption and
+    // value widths in the bar's units as its row says (QueryFieldCaptionWidth,
+    // QueryFieldValueWidth) and its roomAfter after it; x moves past the last. A row reads kind
+    // and length, rightCaption, lookup with lookupKey and lookupShown (the look-up's table, none
+    // when null), constantType, flags and notForCustomers; look-ups and flags are set on every
+    // pass.
+    void PlaceOrderFields(CControlItem& bar, std::span<const QueryFieldDef> fields, int& x, int top, int h,
+                          int captionWidth, int valueWidth);
+    // The main list of the page's def, made once with the orders' ticks and the def's columns, at
+    // (left, y) from then on.
+    CControlItem* PlaceOrderList(const char* uiTable, const char* caption, int left, int y);
     // The button row in the list's caption row; records where the row ends.
     void AddOrderActionButtons(CControlItem* list, std::span<const OrderActionButton> buttons);
     // The Excel buttons and the layout tools show only right of the end of the action row; on

@@ -7,10 +7,11 @@
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/ActingRows.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
-#include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/framework/dialog/Permissions.h"
+#include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
+#include "Tavo/wms/stockviews/StockViewLayout.h"
 
 #include <algorithm>
 #include <climits>
@@ -25,23 +26,9 @@ constexpr int kBarSpacing = 6;
 constexpr int kButtonGap = 6;
 // The room the list's caption row needs above the list for its buttons.
 constexpr int kCaptionRow = 26;
-// The last of the query bar's buttons (清除).
 
-// A query-bar child, made once; later layouts only find it again.
-CControlItem* BarChild(CControlItem& bar, const char* name, const char* caption, const char* value,
-                       const char* kind, int length)
-{
-    if (CControlItem* child = bar.FindItemSz(name))
-        return child;
-    return bar.AddItem(name, caption, value, "string", kind, length);
-}
-
-void SetLookup(CControlItem& combo, const char* table, const char* code, const char* descr)
-{
-    combo.table_name = table ? table : "";
-    combo.table_code_item_name = code;
-    combo.table_descr_item_name = descr;
-}
+constexpr QueryFieldDef kOrderNumberField{
+    .name = "note_number", .caption = "单号:", .halfCaption = true, .length = 16, .roomAfter = kBarSpacing};
 
 bool ButtonShows(CRZWMSOrderMgSubDlg::ButtonRule rule, const char* right, const CString& inOutType,
                  const CString& accountType)
@@ -64,6 +51,80 @@ bool ButtonShows(CRZWMSOrderMgSubDlg::ButtonRule rule, const char* right, const 
 
 } // namespace
 
+CControlItem* CRZWMSOrderMgSubDlg::OrderBar(const char* orderType)
+{
+    CControlItem* bar = FindItem(m_queryContainerName);
+    if (!bar) {
+        bar = new CControlItem;
+        bar->name = m_queryContainerName;
+        bar->type = "container";
+        bar->db_type = "table";
+        if (orderType != nullptr)
+            (void)bar->AddItem("order_type", "", orderType, "string", "", 0);
+        AddItem(bar);
+    }
+    return bar;
+}
+
+void CRZWMSOrderMgSubDlg::PlaceOrderFields(CControlItem& bar, std::span<const QueryFieldDef> fields, int& x,
+                                           int top, int h, int captionWidth, int valueWidth)
+{
+    const bool customer = DialogEnvironment().GetUserType() == "custom";
+    for (const QueryFieldDef& field : fields) {
+        if (field.notForCustomers && customer)
+            continue;
+        CControlItem* item = bar.FindItemSz(field.name);
+        if (!item) {
+            item = bar.AddItem(field.name, field.caption, "", "string", field.kind, field.length);
+            if (field.rightCaption)
+                item->namealign = kAlignRight;
+        }
+        if (field.lookupKey != nullptr) {
+            item->table_name = field.lookup != nullptr ? field.lookup : "";
+            item->table_code_item_name = field.lookupKey;
+            item->table_descr_item_name = field.lookupShown;
+        }
+        if (field.constantType != nullptr) {
+            item->table_name = "RZ_CONSTANT";
+            item->table_code_item_name = "code";
+            item->table_descr_item_name = "descr";
+            item->table_type_item_name = "type";
+            item->table_type_item_value = field.constantType;
+        }
+        item->fmt |= field.flags;
+        const int caption = QueryFieldCaptionWidth(field, captionWidth);
+        const int value = QueryFieldValueWidth(field, valueWidth, captionWidth);
+        item->name_rc = CRect(x, top, x + caption, top + h);
+        item->value_rc = CRect(x + caption, top, x + caption + value, top + h);
+        x = item->value_rc.right + field.roomAfter;
+    }
+}
+
+CControlItem* CRZWMSOrderMgSubDlg::PlaceOrderList(const char* uiTable, const char* caption, int left, int y)
+{
+    CControlItem* list = FindItem(m_mainListName);
+    if (!list) {
+        list = new CControlItem;
+        list->name = m_mainListName;
+        list->table_name = m_tableName;
+        list->ui_table = uiTable;
+        list->displayname = caption;
+        list->type = "list";
+        list->db_type = "table";
+        // The page's def chooses the default columns; the batch actions work on
+        // the ticked orders, so the sequence cells carry the check boxes.
+        list->fmt |= kFmtOwnColumns | kFmtListCheckBoxes;
+        AddItem(list);
+        PlaceQueryItem(list, left, y);
+        if (GetSafeHwnd())
+            CreateItem(list);
+        AlignListColumns(list);
+        (void)GetOrAddTableContainer(*list);
+    }
+    PlaceQueryItem(list, left, y);
+    return list;
+}
+
 CControlItem* CRZWMSOrderMgSubDlg::LayoutOrderQueryBar(const OrderQueryBar& query)
 {
     CSize text;
@@ -75,16 +136,8 @@ CControlItem* CRZWMSOrderMgSubDlg::LayoutOrderQueryBar(const OrderQueryBar& quer
     const int top = m_buttonMargin[1];
     const int h = m_queryItemHeight - 10;
 
-    CControlItem* bar = FindItem(m_queryContainerName);
-    if (!bar) {
-        bar = new CControlItem;
-        bar->name = m_queryContainerName;
-        bar->type = "container";
-        bar->db_type = "table";
-        // Every list query carries the page's order type.
-        (void)bar->AddItem("order_type", "", query.orderType, "string", "", 0);
-        AddItem(bar);
-    }
+    // Every list query carries the page's order type.
+    CControlItem* bar = OrderBar(query.orderType);
     int x = left;
     CControlItem* timeType = bar->FindItemSz("time_type");
     if (!timeType) {
@@ -104,51 +157,28 @@ CControlItem* CRZWMSOrderMgSubDlg::LayoutOrderQueryBar(const OrderQueryBar& quer
         x = stop->value_rc.right;
     }
     x += kBarSpacing;
-
-    CControlItem* number = BarChild(*bar, "note_number", "单号:", "", "edit", 16);
-    number->name_rc = CRect(x, top, x + w1 / 2, top + h);
-    number->value_rc = CRect(x + w1 / 2, top, x + w1 / 2 + w2, top + h);
-    x = number->value_rc.right + kBarSpacing;
-
-    // A customer's own login lists only its orders: it gets no customer filter.
-    if (DialogEnvironment().GetUserType() != "custom") {
-        CControlItem* customer = BarChild(*bar, "customer_name", "客户:", "", "combo", 64);
-        SetLookup(*customer, query.customerTable, "id", "name");
-        customer->name_rc = CRect(x, top, x + w1 - 20, top + h);
-        customer->value_rc = CRect(x + w1 - 20, top, x + w1 - 20 + w2 * 3 / 2, top + h);
-        x = customer->value_rc.right + kBarSpacing;
-    }
-
-    CControlItem* state = BarChild(*bar, m_stateField.str().c_str(), "状态:", "", "combo", 64);
-    SetLookup(*state, "RZ_CONSTANT", "code", "descr");
-    state->table_type_item_name = "type";
-    state->table_type_item_value = query.stateType;
-    state->name_rc = CRect(x, top, x + w1 / 2, top + h);
-    state->value_rc = CRect(x + w1 / 2, top, x + w1 / 2 + w2 - 20, top + h);
-    AddQueryButtons(state->value_rc.right + 8, top, h);
-
-    const int y = top + m_queryItemHeight + kCaptionRow;
-    CControlItem* list = FindItem(m_mainListName);
-    if (!list) {
-        list = new CControlItem;
-        list->name = m_mainListName;
-        list->table_name = m_tableName;
-        list->ui_table = query.uiTable;
-        list->displayname = query.listCaption;
-        list->type = "list";
-        list->db_type = "table";
-        // The page's def chooses the default columns; the batch actions work on
-        // the ticked orders, so the sequence cells carry the check boxes.
-        list->fmt |= kFmtOwnColumns | kFmtListCheckBoxes;
-        AddItem(list);
-        PlaceQueryItem(list, left, y);
-        if (GetSafeHwnd())
-            CreateItem(list);
-        AlignListColumns(list);
-        (void)GetOrAddTableContainer(*list);
-    }
-    PlaceQueryItem(list, left, y);
-    return list;
+    // The customer combo of the stock lists (none for a customer's own login), its caption 20 px
+    // short of the bar's and its names looked up where the page says.
+    QueryFieldDef customer = kStockCustomer;
+    customer.halfCaption = false;
+    customer.captionLess = 20;
+    customer.lookup = query.customerTable;
+    customer.roomAfter = kBarSpacing;
+    const std::string state = m_stateField.str();
+    const QueryFieldDef fields[] = {
+        kOrderNumberField,
+        customer,
+        {.name = state.c_str(),
+         .caption = "状态:",
+         .kind = "combo",
+         .halfCaption = true,
+         .constantType = query.stateType,
+         .length = 64,
+         .valueMore = -20},
+    };
+    PlaceOrderFields(*bar, fields, x, top, h, w1, w2);
+    AddQueryButtons(x + 8, top, h);
+    return PlaceOrderList(query.uiTable, query.listCaption, left, top + m_queryItemHeight + kCaptionRow);
 }
 
 void CRZWMSOrderMgSubDlg::AddOrderActionButtons(CControlItem* list, std::span<const OrderActionButton> buttons)

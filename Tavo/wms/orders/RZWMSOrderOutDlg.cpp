@@ -35,14 +35,7 @@ CRZWMSOrderOutDlg::~CRZWMSOrderOutDlg() = default;
 
 CControlItem* CRZWMSOrderOutDlg::AddOperatorField()
 {
-    CControlItem* form = BuildChosenLayout(false, false);
-    if (!form)
-        return nullptr;
-    for (const char* name : {"op", "op_name"}) {
-        if (!form->FindItemSz(name))
-            (void)form->AddItem(name, "制单人", "", "string", "", 0);
-    }
-    return form;
+    return WithOperatorItems(BuildChosenLayout(false, false));
 }
 
 BOOL CRZWMSOrderOutDlg::OnInitDialog()

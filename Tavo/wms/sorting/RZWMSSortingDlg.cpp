@@ -40,14 +40,7 @@ CRZWMSSortingDlg::~CRZWMSSortingDlg() = default;
 
 CControlItem* CRZWMSSortingDlg::AddOperatorField()
 {
-    CControlItem* form = BuildForm();
-    if (!form)
-        return nullptr;
-    for (const char* name : {"op", "op_name"}) {
-        if (!form->FindItemSz(name))
-            (void)form->AddItem(name, "制单人", "", "string", "", 0);
-    }
-    return form;
+    return WithOperatorItems(BuildForm());
 }
 
 BOOL CRZWMSSortingDlg::OnInitDialog()

@@ -5,13 +5,14 @@
 #include "Tavo/framework/dialog/Commands.h"
 
 #include "Tavo/controls/grid/MyListCtrl.h"
+#include "Tavo/framework/dialog/ActingRows.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/framework/forms/InputDateDlg.h"
 #include "Tavo/framework/lists/ListPageDef.h"
-#include "Tavo/framework/dialog/ActingRows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
+#include "Tavo/wms/stockviews/StockViewLayout.h"
 #include "platform/base/CodePage.h"
 #include "platform/system/SysTime.h"
 #include "src/dates/DateTime.h"
@@ -77,6 +78,25 @@ const ListPageDef kSortingPage{
     .customerNames = true,
 };
 
+// A customer's own login lists only its orders: it gets no customer filter.
+constexpr QueryFieldDef kSortingCustomer = [] {
+    QueryFieldDef field = kStockCustomerNamed;
+    field.roomAfter = 6;
+    return field;
+}();
+
+const QueryFieldDef kSortingFields[] = {
+    kSortingCustomer,
+    {.name = "sorting_status",
+     .caption = "状态:",
+     .kind = "combo",
+     .halfCaption = true,
+     .constantType = "wms_sorting_status",
+     .length = 64,
+     .valueMore = -20,
+     .roomAfter = 6},
+};
+
 CString SortingStateOf(const CRZTable& record)
 {
     if (record.GetValue("is_invalid") == "1")
@@ -84,14 +104,6 @@ CString SortingStateOf(const CRZTable& record)
     if (record.GetValue("is_verified") == "1")
         return "verified";
     return record.GetValue("wms_order_state");
-}
-
-CControlItem* SortingBarChild(CControlItem& bar, const char* name, const char* caption, const char* kind,
-                              int length)
-{
-    if (CControlItem* child = bar.FindItemSz(name))
-        return child;
-    return bar.AddItem(name, caption, "", "string", kind, length);
 }
 
 } // namespace
@@ -113,35 +125,9 @@ CControlItem* CRZWMSSortingMgSubDlg::LayoutQueryBar()
     const int h = m_queryItemHeight - 10;
     const CDialogEnvironment& session = DialogEnvironment();
 
-    CControlItem* bar = FindItem(m_queryContainerName);
-    if (!bar) {
-        bar = new CControlItem;
-        bar->name = m_queryContainerName;
-        bar->type = "container";
-        bar->db_type = "table";
-        AddItem(bar);
-    }
-    int x = left;
-    x += AddDateRange(bar, "分拣日期从:", L, D, x, top, h, false);
-    x += 6;
-    if (session.GetUserType() != "custom") {
-        CControlItem* customer = SortingBarChild(*bar, "customer_name", "客户名称:", "combo", 64);
-        customer->table_name = "RZ_CUSTOMER";
-        customer->table_code_item_name = "id";
-        customer->table_descr_item_name = "name";
-        customer->name_rc = CRect(x, top, x + L, top + h);
-        customer->value_rc = CRect(x + L, top, x + L + D * 3 / 2, top + h);
-        x = customer->value_rc.right + 6;
-    }
-    CControlItem* state = SortingBarChild(*bar, "sorting_status", "状态:", "combo", 64);
-    state->table_name = "RZ_CONSTANT";
-    state->table_code_item_name = "code";
-    state->table_descr_item_name = "descr";
-    state->table_type_item_name = "type";
-    state->table_type_item_value = "wms_sorting_status";
-    state->name_rc = CRect(x, top, x + L / 2, top + h);
-    state->value_rc = CRect(x + L / 2, top, x + L / 2 + D - 20, top + h);
-    x = state->value_rc.right + 6;
+    CControlItem* bar = OrderBar(nullptr);
+    int x = left + AddDateRange(bar, "分拣日期从:", L, D, left, top, h, false) + 6;
+    PlaceOrderFields(*bar, kSortingFields, x, top, h, L, D);
     if (session.GetMultiWarehouse() == "multi") {
         CControlItem* warehouse = bar->FindItemSz("warehouse_id");
         if (!warehouse) {
@@ -154,30 +140,11 @@ CControlItem* CRZWMSSortingMgSubDlg::LayoutQueryBar()
         }
         warehouse->name_rc = CRect(x, top, x + L / 2, top + h);
         warehouse->value_rc = CRect(x + L / 2, top, x + L / 2 + D + 60, top + h);
-        x = warehouse->value_rc.right;
+        x = warehouse->value_rc.right + 6;
     }
-    AddQueryButtons(x + 8 - 6, top, h);
-
-    const int y = top + m_queryItemHeight + 26;
-    CControlItem* list = FindItem(m_mainListName);
-    if (!list) {
-        list = new CControlItem;
-        list->name = m_mainListName;
-        list->table_name = m_tableName;
-        list->ui_table = "ui_wms_sorting";
-        list->displayname = "分拣信息列表:";
-        list->type = "list";
-        list->db_type = "table";
-        list->fmt |= kFmtOwnColumns | kFmtListCheckBoxes;
-        AddItem(list);
-        PlaceQueryItem(list, left, y);
-        if (GetSafeHwnd())
-            CreateItem(list);
-        AlignListColumns(list);
-        (void)GetOrAddTableContainer(*list);
-    }
-    PlaceQueryItem(list, left, y);
-    return list;
+    // The state leaves 6 px after it; 查询 stands 8 px after the last field either way.
+    AddQueryButtons(x + 2, top, h);
+    return PlaceOrderList("ui_wms_sorting", "分拣信息列表:", left, top + m_queryItemHeight + 26);
 }
 
 void CRZWMSSortingMgSubDlg::OnLayout()

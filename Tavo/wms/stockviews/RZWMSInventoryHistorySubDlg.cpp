@@ -155,9 +155,9 @@ void CRZWMSInventoryHistorySubDlg::OnLayout()
             day->value = day->default_value = FormatDateOffset(0).c_str();
         }
     }
-    (void)PlaceStockBarItem(*this, *bar, "query_date", "查询日期:", "date", 10, x, label, value, top,
+    (void)PlaceQueryBarItem(*this, *bar, "query_date", "查询日期:", "date", 10, x, label, value, top,
                             kHistoryRowHeight);
-    PlaceStockFields(*this, *bar, kHistoryPage.queryFields, x, {label, value}, top, kHistoryRowHeight);
+    PlaceQueryFields(*this, *bar, kHistoryPage.queryFields, x, label, value, top, kHistoryRowHeight);
     const int warehouseX = x;
     (void)AddWarehouseCombo(warehouseX, top, label / 2, value, kHistoryRowHeight, FALSE, FALSE);
     AddQueryButtons(warehouseX + label / 2 + value + 8, top, kHistoryRowHeight);
@@ -174,7 +174,7 @@ void CRZWMSInventoryHistorySubDlg::OnLayout()
     }
 
     const int listTop = optionsTop + 28 + kStockCaptionRow;
-    CControlItem* list = PlaceStockList(*this, kList, "历史库存:", "ui_wms_inventor_history", kFmtOwnColumns,
+    CControlItem* list = PlaceQueryList(*this, kList, "历史库存:", "ui_wms_inventor_history", kFmtOwnColumns,
                                         kHistoryMargin, listTop);
     AddLayoutButtons(list, true);
     AddExcelButtons(list, 1, listTop - kStockCaptionRow, 0, kCmdExportWorkbook, kCmdExportWorkbook, 0,

@@ -131,8 +131,8 @@ void CRZWMSInventoryLocationSubDlg::OnLayout()
     const auto placeBar = [&](bool compact) {
         int x = kLocationLeft;
         PlaceStockCustomerCombo(*this, *bar, x, widths);
-        PlaceStockFields(*this, *bar, kLocationStockPage.queryFields, x, widths, kStockBarTop, kStockBarHeight,
-                         compact);
+        PlaceQueryFields(*this, *bar, kLocationStockPage.queryFields, x, widths.label, widths.value,
+                         kStockBarTop, kStockBarHeight, compact);
         const int warehouseCaption =
             compact ? static_cast<int>(MeasureQueryBarText("仓库:", true).cx) + 4 : widths.label / 2;
         PlaceStockWarehouseCombo(*this, *bar, x, warehouseCaption, widths.value + 60, false);
@@ -141,7 +141,7 @@ void CRZWMSInventoryLocationSubDlg::OnLayout()
     placeBar(false);
 
     // Page default columns and a tick box in every row.
-    CControlItem* list = PlaceStockList(*this, kList, "商品库存列表:", "ui_table_wms_goods_stock_with_goods",
+    CControlItem* list = PlaceQueryList(*this, kList, "商品库存列表:", "ui_table_wms_goods_stock_with_goods",
                                         kFmtOwnColumns | kFmtListCheckBoxes, kLocationLeft, kLocationListTop);
     AddLayoutButtons(list, true);
     const int captionTop = kLocationListTop - kStockCaptionRow;

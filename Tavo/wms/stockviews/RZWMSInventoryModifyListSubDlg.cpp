@@ -60,12 +60,12 @@ void CRZWMSInventoryModifyListSubDlg::OnLayout()
     CControlItem* bar = ListQueryBar(*this);
     int x = kModifyLeft;
     PlaceStockDates(*this, *bar, "盘点日期从:", x, row, widths.label, widths.value);
-    PlaceStockFields(*this, *bar, kModifyPage.queryFields, x, widths, row.y, row.h);
+    PlaceQueryFields(*this, *bar, kModifyPage.queryFields, x, widths.label, widths.value, row.y, row.h);
     PlaceStockWarehouseCombo(*this, *bar, x, widths.label / 2, widths.value + 60, false, row.y, row.h);
     AddQueryButtons(x + 8, row.y, row.h);
 
     // Page default columns and a tick box in every row.
-    CControlItem* list = PlaceStockList(*this, kList, "修改记录:", "ui_table_wms_goods_stock_modify_list",
+    CControlItem* list = PlaceQueryList(*this, kList, "修改记录:", "ui_table_wms_goods_stock_modify_list",
                                         kFmtOwnColumns | kFmtListCheckBoxes, kModifyLeft, kModifyListTop);
     // The layout buttons first: the action row stops short of them.
     AddLayoutButtons(list, true);

@@ -45,11 +45,12 @@ void CRZWMSInventoryTakeStockListSubDlg::OnLayout()
     CControlItem* bar = ListQueryBar(*this);
     int x = kCountRecordLeft;
     PlaceStockDates(*this, *bar, "入库日期从:", x, row, 80, 100);
-    PlaceStockFields(*this, *bar, kCountRecordPage.queryFields, x, widths, row.y, row.h);
+    PlaceQueryFields(*this, *bar, kCountRecordPage.queryFields, x, widths.label, widths.value, row.y, row.h);
     AddQueryButtons(x + 8, row.y, row.h);
 
-    CControlItem* list = PlaceStockList(*this, kList, "库存修改记录表:", "ui_table_wms_goods_stock_modify_list", 0,
-                                        kCountRecordLeft, kCountRecordTop);
+    CControlItem* list =
+        PlaceQueryList(*this, kList, "库存修改记录表:", "ui_table_wms_goods_stock_modify_list", 0,
+                       kCountRecordLeft, kCountRecordTop);
     AddLayoutButtons(list, true);
     CRZWMSInventorySubDlg::OnLayout();
 }

@@ -49,12 +49,13 @@ void CRZWMSInventoryTakeStockSubDlg::OnLayout()
     CControlItem* bar = ListQueryBar(*this);
     int x = kCountLeft;
     PlaceStockDates(*this, *bar, "库存变化从", x, row, widths.label, widths.value);
-    PlaceStockFields(*this, *bar, kCountPage.queryFields, x, widths);
+    PlaceQueryFields(*this, *bar, kCountPage.queryFields, x, widths.label, widths.value, kStockBarTop,
+                     kStockBarHeight);
     PlaceStockWarehouseCombo(*this, *bar, x, widths.label / 2, widths.value + 60, false);
     AddQueryButtons(x + 8, row.y, row.h);
 
-    CControlItem* list = PlaceStockList(*this, kList, "商品库存列表:", "ui_table_wms_goods_stock_with_goods", 0,
-                                        kCountLeft, kCountListTop);
+    CControlItem* list = PlaceQueryList(*this, kList, "商品库存列表:", "ui_table_wms_goods_stock_with_goods",
+                                        0, kCountLeft, kCountListTop);
     // The layout buttons first: the action row stops short of them.
     AddLayoutButtons(list, true);
     AddActionButtons(list);

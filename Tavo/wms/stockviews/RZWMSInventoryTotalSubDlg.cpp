@@ -82,11 +82,12 @@ void CRZWMSInventoryTotalSubDlg::OnLayout()
     const StockBarWidths widths = MeasureStockBar(*this);
     CControlItem* bar = ListQueryBar(*this);
     int x = kTotalLeft;
-    PlaceStockFields(*this, *bar, kTotalPage.queryFields, x, widths);
+    PlaceQueryFields(*this, *bar, kTotalPage.queryFields, x, widths.label, widths.value, kStockBarTop,
+                     kStockBarHeight);
     PlaceStockWarehouseCombo(*this, *bar, x, widths.label / 2, widths.value + 60, true);
     AddQueryButtons(x + 8, kStockBarTop, kStockBarHeight);
 
-    CControlItem* list = PlaceStockList(*this, kList, "库存列表:", "ui_table_wms_goods_stock", kFmtOwnColumns,
+    CControlItem* list = PlaceQueryList(*this, kList, "库存列表:", "ui_table_wms_goods_stock", kFmtOwnColumns,
                                         kTotalLeft, kTotalListTop);
     if (CMyListCtrl* grid = GetMainListControl()) {
         // The totals show no pallet, whatever a saved layout holds.

@@ -59,14 +59,15 @@ void CRZWMSInventoryUnpackListSubDlg::OnLayout()
     CControlItem* bar = ListQueryBar(*this);
     int x = kUnpackLeft;
     PlaceStockDates(*this, *bar, "拆包日期从:", x, row, label, value);
-    PlaceStockFields(*this, *bar, kUnpackPage.queryFields, x, widths);
+    PlaceQueryFields(*this, *bar, kUnpackPage.queryFields, x, widths.label, widths.value, kStockBarTop,
+                     kStockBarHeight);
     PlaceStockWarehouseCombo(*this, *bar, x, label / 2, value + 60, false);
     (void)PlaceStockCodeChoice(*this, *bar, "is_invalid", "状态:", kInvalidStates,
                                static_cast<int>(std::size(kInvalidStates)), x, row, label / 2, value);
     AddQueryButtons(x + 8, row.y, row.h);
 
     // Page default columns and a tick box in every row.
-    CControlItem* list = PlaceStockList(*this, kList, "拆包记录:", "ui_table_wms_unpack_list",
+    CControlItem* list = PlaceQueryList(*this, kList, "拆包记录:", "ui_table_wms_unpack_list",
                                         kFmtOwnColumns | kFmtListCheckBoxes, kUnpackLeft, kUnpackListTop);
     const StockActionButton invalidate[] = {
         {kCmdInvalidateEntry, "作废", "wms_unpack_list_invalid", false, 0, 0}};

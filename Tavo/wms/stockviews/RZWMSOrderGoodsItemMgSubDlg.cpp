@@ -76,12 +76,13 @@ void CRZWMSOrderGoodsItemMgSubDlg::OnLayout()
             FillCodeCombo(*kind, kGoodsItemOrderTypes, 3);
         }
     }
-    (void)PlaceStockBarItem(*this, *bar, "order_type", "类型:", "combo", 128, x, widths.label / 2, widths.value);
+    (void)PlaceQueryBarItem(*this, *bar, "order_type", "类型:", "combo", 128, x, widths.label / 2,
+                            widths.value, kStockBarTop, kStockBarHeight);
     AddQueryButtons(x + 8, kStockBarTop, kStockBarHeight);
 
     const int listTop = kStockBarTop + kStockBarHeight + kStockCaptionRow + 12;
     CControlItem* list =
-        PlaceStockList(*this, kList, "货品列表:", kGoodsItemUITable, kFmtOwnColumns, kStockBarTop, listTop);
+        PlaceQueryList(*this, kList, "货品列表:", kGoodsItemUITable, kFmtOwnColumns, kStockBarTop, listTop);
     AddLayoutButtons(list, true);
     AddExcelButtons(list, 1, listTop - kStockCaptionRow, 0, kCmdExportWorkbook, kCmdExportWorkbook, 0,
                     GetSafeHwnd() != nullptr);

@@ -87,7 +87,8 @@ CControlItem* LayOutStockLineList(CRZWMSInventorySubDlg& page, const StockLineLi
                 FillCodeCombo(*kind, kOrderTypes, 3);
             }
         }
-        (void)PlaceStockBarItem(page, *query, "order_type", "类型:", "combo", 128, x, label / 2, value + 20, row1, h);
+        (void)PlaceQueryBarItem(page, *query, "order_type", "类型:", "combo", 128, x, label / 2, value + 20,
+                                row1, h);
     }
     int y = row1;
     if (setup.orderList) {
@@ -96,12 +97,13 @@ CControlItem* LayOutStockLineList(CRZWMSInventorySubDlg& page, const StockLineLi
     }
     // The order lists ask by batch as well.
     constexpr QueryFieldDef kGoodsFields[] = {kStockGoodsCode, kStockGoodsName, kStockBatch};
-    PlaceStockFields(page, *query, std::span(kGoodsFields).first(setup.orderList ? 3 : 2), x, bar, y, h);
+    PlaceQueryFields(page, *query, std::span(kGoodsFields).first(setup.orderList ? 3 : 2), x, bar.label,
+                     bar.value, y, h);
     if (setup.orderList) {
         if (setup.warehouseBeforeLocation)
             PlaceStockWarehouseCombo(page, *query, x, label / 2, value + 60, false, y, h);
-        (void)PlaceStockBarItem(page, *query, "warehouse_location_code", "库位:", "edit", 32, x, label / 2, label,
-                                y, h);
+        (void)PlaceQueryBarItem(page, *query, "warehouse_location_code", "库位:", "edit", 32, x, label / 2,
+                                label, y, h);
         if (!setup.warehouseBeforeLocation)
             PlaceStockWarehouseCombo(page, *query, x, label / 2, value + 60, false, y, h);
     } else {
@@ -112,7 +114,8 @@ CControlItem* LayOutStockLineList(CRZWMSInventorySubDlg& page, const StockLineLi
     const int top = StockLineListTop(setup.orderList);
     // The stock-in grid shows its UI table's own columns; the others build theirs by name.
     const unsigned pageColumns = std::string_view(setup.list) == "wms_in_op_list" ? 0u : 0x100u;
-    CControlItem* list = PlaceStockList(page, setup.list, setup.caption, setup.uiTable, pageColumns, kLineLeft, top);
+    CControlItem* list =
+        PlaceQueryList(page, setup.list, setup.caption, setup.uiTable, pageColumns, kLineLeft, top);
     page.AddLayoutButtons(list, true);
     const int captionTop = top - kStockCaptionRow;
     if (setup.orderList) {

@@ -32,5 +32,5 @@ CControlItem* PlaceStockCodeChoice(CMyDialog& page, CControlItem& bar, const cha
         for (int n = 0; n < count; ++n)
             (void)combo->AddItem(entries[n][0], entries[n][1], entries[n][0], nullptr, nullptr, 0);
     }
-    return PlaceStockBarItem(page, bar, name, caption, "combo", 8, x, labelWidth, valueWidth, row.y, row.h);
+    return PlaceQueryBarItem(page, bar, name, caption, "combo", 8, x, labelWidth, valueWidth, row.y, row.h);
 }

@@ -7,10 +7,11 @@
 #include "Tavo/framework/lists/RZMainClientSubDlg.h"
 #include "Tavo/framework/lists/captionrow/ButtonRowFit.h"
 #include "Tavo/schema/registry/ControlItem.h"
-#include "src/text/Encoding.h"
 #include "src/params/ParamItem.h"
+#include "src/text/Encoding.h"
 
 #include <algorithm>
+#include <string_view>
 #include <vector>
 
 StockBarWidths MeasureStockBar(CMyDialog& page)
@@ -20,65 +21,28 @@ StockBarWidths MeasureStockBar(CMyDialog& page)
     return {label, value};
 }
 
-CControlItem* PlaceStockBarItem(CMyDialog& page, CControlItem& bar, const char* name, const char* caption,
-                                const char* kind, int length, int& x, int labelWidth, int valueWidth, int y,
-                                int h)
+int PlaceStockColumnFields(CMyDialog& page, CControlItem& bar, const UITableDef* layout,
+                           std::span<const StockColumnField> fields, int x, const StockBarWidths& widths,
+                           const char* lookupCombo)
 {
-    CControlItem* item = bar.FindItemSz(name);
-    if (item == nullptr) {
-        item = bar.AddItem(name, caption, "", "string", kind, length);
-        if (item == nullptr)
-            return nullptr;
-        item->namealign = kAlignRight;
-    }
-    item->name_rc.SetRect(x, y, x + labelWidth, y + h);
-    item->value_rc.SetRect(x + labelWidth, y, x + labelWidth + valueWidth, y + h);
-    if (item->window != nullptr && item->window->GetSafeHwnd() != nullptr)
-        item->window->MoveWindow(item->value_rc.left, y, valueWidth, h, TRUE);
-    page.MakeItemWindow(item);
-    x += labelWidth + valueWidth;
-    return item;
-}
-
-void PlaceStockFields(CMyDialog& page, CControlItem& bar, std::span<const QueryFieldDef> fields, int& x,
-                      const StockBarWidths& widths, int y, int h, bool compact)
-{
-    const bool customer = DialogEnvironment().GetUserType() == "custom";
-    for (const QueryFieldDef& field : fields) {
-        if (field.notForCustomers && customer)
-            continue;
-        const bool made = bar.FindItemSz(field.name) == nullptr;
-        int captionWidth = QueryFieldCaptionWidth(field, widths.label);
-        int valueWidth = QueryFieldValueWidth(field, widths.value, widths.label);
-        if (compact) {
-            captionWidth = static_cast<int>(page.MeasureQueryBarText(field.caption, true).cx) + 4;
-            if (field.captionValue)
-                valueWidth = std::min(widths.label, widths.value) + field.valueMore;
-        }
-        // A choice holds its entries before its window is made, which takes those it holds then.
-        if (made && field.options != nullptr) {
-            CControlItem* combo = bar.AddItem(field.name, field.caption, "", "string", field.kind, field.length);
-            if (combo == nullptr)
+    for (const StockColumnField& field : fields) {
+        CControlItem* item = bar.FindItemSz(field.name);
+        if (item == nullptr) {
+            item = new CControlItem;
+            item->name = field.name;
+            if (!bar.AddChild(item)) {
+                delete item;
                 continue;
-            combo->namealign = kAlignRight;
-            combo->fmt = (combo->fmt & ~(kFmtReadOnly | kFmtComboEmptyEntry | kFmtComboSelectFirst)) | kFmtCoded;
-            for (const char* const* option = field.options; option[0] != nullptr && option[1] != nullptr;
-                 option += 2)
-                (void)combo->AddItem(option[0], option[1], option[0], nullptr, nullptr, 0);
-            combo->default_value = field.options[0];
-            combo->value = field.options[0];
+            }
         }
-        CControlItem* item = PlaceStockBarItem(page, bar, field.name, field.caption, field.kind, field.length,
-                                               x, captionWidth, valueWidth, y, h);
-        if (item == nullptr || !made)
-            continue;
-        if (field.lookup != nullptr)
-            item->table_name = field.lookup;
-        if (field.lookupKey != nullptr)
-            item->table_code_item_name = field.lookupKey;
-        if (field.lookupShown != nullptr)
-            item->table_descr_item_name = field.lookupShown;
+        x = page.ApplyColumnDef(item, layout, field.kind, x, kStockBarTop, widths.label, widths.value,
+                                kStockBarHeight - 10, true);
+        const bool hadWindow = item->window != nullptr;
+        page.MakeItemWindow(item);
+        if (std::string_view(field.name) == lookupCombo && !hadWindow && item->window != nullptr)
+            item_windows::FillComboFromLookup(*item);
     }
+    return x;
 }
 
 void FillCodeCombo(CControlItem& combo, const char* const (*entries)[2], std::size_t count)
@@ -98,7 +62,7 @@ void FillCodeCombo(CControlItem& combo, const char* const (*entries)[2], std::si
 void PlaceStockCustomerCombo(CMyDialog& page, CControlItem& bar, int& x, const StockBarWidths& widths, int y,
                              int h)
 {
-    PlaceStockFields(page, bar, {&kStockCustomer, 1}, x, widths, y, h);
+    PlaceQueryFields(page, bar, {&kStockCustomer, 1}, x, widths.label, widths.value, y, h);
 }
 
 void PlaceStockWarehouseCombo(CMyDialog& page, CControlItem& bar, int& x, int labelWidth, int valueWidth,
@@ -107,7 +71,8 @@ void PlaceStockWarehouseCombo(CMyDialog& page, CControlItem& bar, int& x, int la
     if (DialogEnvironment().GetMultiWarehouse() != "multi")
         return;
     const bool made = bar.FindItemSz("warehouse_id") == nullptr;
-    CControlItem* combo = PlaceStockBarItem(page, bar, "warehouse_id", "仓库:", "combo", 16, x, labelWidth, valueWidth, y, h);
+    CControlItem* combo =
+        PlaceQueryBarItem(page, bar, "warehouse_id", "仓库:", "combo", 16, x, labelWidth, valueWidth, y, h);
     if (combo == nullptr || !made)
         return;
     if (!editable)
@@ -123,30 +88,6 @@ void PlaceStockWarehouseCombo(CMyDialog& page, CControlItem& bar, int& x, int la
     }
     if (combo->window != nullptr)
         item_windows::FillComboFromLookup(*combo);
-}
-
-CControlItem* PlaceStockList(CRZMainClientSubDlg& page, const char* name, const char* caption, const char* uiTable,
-                             unsigned flags, int x, int y)
-{
-    CControlItem* list = page.FindItem(name);
-    if (list == nullptr) {
-        list = new CControlItem;
-        list->type = "list";
-        list->db_type = "table";
-        list->name = name;
-        list->table_name = page.m_tableName;
-        list->ui_table = uiTable;
-        list->displayname = caption;
-        list->fmt |= flags;
-        page.PlaceQueryItem(list, x, y);
-        page.AddItem(list);
-        page.MakeItemWindow(list);
-        page.AlignListColumns(list);
-        page.GetOrAddTableContainer(*list);
-    }
-    page.PlaceQueryItem(list, x, y);
-    list->name_rc.SetRect(x, y - kStockCaptionRow, x + 110, y);
-    return list;
 }
 
 bool StockActionShown(const StockActionButton& button)

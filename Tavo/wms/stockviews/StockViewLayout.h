@@ -1,10 +1,12 @@
 #pragma once
 // What the stock views lay out alike: the standard label and value widths of their query bars,
-// bar items made once and moved afterwards, the warehouse and customer conditions by account,
-// the list under the bar, and action buttons by right on the list's caption row.
+// the warehouse and customer conditions by account and action buttons by right on the list's
+// caption row; their bar items, field rows and list are placed as the framework places them
+// (QueryBarItems.h).
 
 #include "Tavo/framework/lists/ListPageDef.h"
 #include "Tavo/framework/lists/ListQueryBar.h"
+#include "Tavo/framework/lists/QueryBarItems.h"
 #include "Tavo/framework/lists/StockQueryFields.h"
 
 #include <cstddef>
@@ -13,6 +15,7 @@
 class CControlItem;
 class CMyDialog;
 class CRZMainClientSubDlg;
+class UITableDef;
 
 inline constexpr int kStockBarTop = 8;
 inline constexpr int kStockBarHeight = 32;
@@ -24,11 +27,6 @@ struct StockBarWidths {
 };
 [[nodiscard]] StockBarWidths MeasureStockBar(CMyDialog& page);
 
-// A bar child made once, placed at x with its caption and value widths; x moves past it. Bars
-// of more than one row give the row's top and height.
-CControlItem* PlaceStockBarItem(CMyDialog& page, CControlItem& bar, const char* name, const char* caption,
-                                const char* kind, int length, int& x, int labelWidth, int valueWidth,
-                                int y = kStockBarTop, int h = kStockBarHeight);
 // The bar's usual fields. The customer is sent by the name picked from the customers, and a
 // customer's own login, whose customer the service is told, goes without it.
 inline constexpr QueryFieldDef kStockCustomer{.name = "customer_name",
@@ -49,15 +47,18 @@ inline constexpr QueryFieldDef kStockCustomerNamed = [] {
     return field;
 }();
 
-// The fields left to right from x in a row at y, each made once as PlaceStockBarItem makes it, its
-// caption and value widths in the bar's units as its row says (QueryFieldCaptionWidth,
-// QueryFieldValueWidth). A row reads kind and length; lookup, lookupKey and lookupShown for a
-// combo of a look-up; options, a choice of fixed entries chosen by code, the first chosen;
-// notForCustomers, left out for a customer's own login. Compact, each caption takes only its own
-// text's room, and a value as wide as a caption (captionValue) no more than a value's.
-void PlaceStockFields(CMyDialog& page, CControlItem& bar, std::span<const QueryFieldDef> fields, int& x,
-                      const StockBarWidths& widths, int y = kStockBarTop, int h = kStockBarHeight,
-                      bool compact = false);
+// A field of the query bar as its layout's column says it, in the kind given.
+struct StockColumnField {
+    const char* name;
+    const char* kind;
+};
+// The fields left to right from x on the bar's top row, 10 px lower than the bar, each made
+// once and laid by its layout's column at the bar's widths; the combo named lookupCombo shows
+// its look-up's entries from its first window (an empty first entry: any state until one is
+// chosen). The x after the last.
+int PlaceStockColumnFields(CMyDialog& page, CControlItem& bar, const UITableDef* layout,
+                           std::span<const StockColumnField> fields, int x, const StockBarWidths& widths,
+                           const char* lookupCombo);
 // A pick-only combo of fixed entries ("code", "text" pairs), its first entry the default.
 void FillCodeCombo(CControlItem& combo, const char* const (*entries)[2], std::size_t count);
 // The customer condition, unless the login is a customer's own account.
@@ -66,10 +67,6 @@ void PlaceStockCustomerCombo(CMyDialog& page, CControlItem& bar, int& x, const S
 // The warehouse condition, only for companies with several warehouses.
 void PlaceStockWarehouseCombo(CMyDialog& page, CControlItem& bar, int& x, int labelWidth, int valueWidth,
                               bool editable, int y = kStockBarTop, int h = kStockBarHeight);
-
-// The list under the bar, made once and placed at (x, y) from then on.
-CControlItem* PlaceStockList(CRZMainClientSubDlg& page, const char* name, const char* caption, const char* uiTable,
-                             unsigned flags, int x, int y);
 
 struct StockActionButton {
     int id;

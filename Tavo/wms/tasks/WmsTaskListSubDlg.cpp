@@ -131,7 +131,7 @@ void CWmsTaskListSubDlg::LayoutTaskPage(const TaskBarShape& shape, const TaskBut
     }
     AddQueryButtons(x + 8, row.y, row.h);
 
-    CControlItem* list = PlaceStockList(*this, m_mainListName.str().c_str(), shape.listCaption, shape.uiTable,
+    CControlItem* list = PlaceQueryList(*this, m_mainListName.str().c_str(), shape.listCaption, shape.uiTable,
                                         shape.listFlags | kFmtListCheckBoxes, kTaskLeft, kTaskListTop);
     const int captionTop = kTaskListTop - kStockCaptionRow;
     CSize caption;

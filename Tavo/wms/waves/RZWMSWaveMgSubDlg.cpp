@@ -165,7 +165,7 @@ void CRZWMSWaveMgSubDlg::OnLayout()
     const int numberCaption = std::max(40, static_cast<int>(caption.cx) + 6);
     MeasureText("状态:", caption);
     const int stateCaption = std::max(50, static_cast<int>(caption.cx) + 6);
-    (void)PlaceStockBarItem(*this, *bar, "number", "波次号:", "edit", 32, x, numberCaption, 100, kStockBarTop,
+    (void)PlaceQueryBarItem(*this, *bar, "number", "波次号:", "edit", 32, x, numberCaption, 100, kStockBarTop,
                             h);
     CControlItem* state = bar->FindItemSz("wvs");
     if (state == nullptr) {
@@ -181,7 +181,7 @@ void CRZWMSWaveMgSubDlg::OnLayout()
     }
     if (state != nullptr) {
         const bool hadWindow = state->window != nullptr;
-        (void)PlaceStockBarItem(*this, *bar, "wvs", "状态:", "combo", 4, x, stateCaption, 100, kStockBarTop,
+        (void)PlaceQueryBarItem(*this, *bar, "wvs", "状态:", "combo", 4, x, stateCaption, 100, kStockBarTop,
                                 h);
         if (!hadWindow && state->window != nullptr)
             item_windows::FillComboFromLookup(*state);
@@ -189,7 +189,7 @@ void CRZWMSWaveMgSubDlg::OnLayout()
     AddQueryButtons(x + 8, kStockBarTop, h);
 
     // Tick boxes: the state commands and 删除 take the ticked waves.
-    CControlItem* list = PlaceStockList(*this, kList, "波次列表:", "ui_table_wms_wave", kFmtListCheckBoxes,
+    CControlItem* list = PlaceQueryList(*this, kList, "波次列表:", "ui_table_wms_wave", kFmtListCheckBoxes,
                                         kWaveMgLeft, kWaveMgListTop);
     list->value_rc.right = list->value_rc.left + kGridWidth;
     // The caption stays undrawn: the toolbar stands in its place.

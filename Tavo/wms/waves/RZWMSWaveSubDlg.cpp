@@ -27,6 +27,8 @@ constexpr int kWaveListTop = kStockBarTop + kStockBarHeight + 20 + kStockCaption
 // Only reviewed orders can join a wave.
 constexpr const char* kWaveOrderState = "rv";
 
+const StockColumnField kWaveOrderFields[] = {{"order_number", "edit"}, {"order_type", "combo"}};
+
 } // namespace
 
 CRZWMSWaveSubDlg::CRZWMSWaveSubDlg(CWnd* pParentWnd) : CRZWMSOrderMgSubDlg(pParentWnd)
@@ -55,27 +57,11 @@ void CRZWMSWaveSubDlg::OnLayout()
     CControlItem* bar = ListQueryBar(*this);
     if (bar->FindItemSz("wos") == nullptr)
         (void)bar->AddItem("wos", "", kWaveOrderState, "string", "", 0);
-    int x = kWaveLeft;
-    for (const auto& [name, kind] : {std::pair{"order_number", "edit"}, std::pair{"order_type", "combo"}}) {
-        CControlItem* item = bar->FindItemSz(name);
-        if (item == nullptr) {
-            item = new CControlItem;
-            item->name = name;
-            if (!bar->AddChild(item)) {
-                delete item;
-                continue;
-            }
-        }
-        x = ApplyColumnDef(item, table, kind, x, kStockBarTop, widths.label, widths.value, kStockBarHeight - 10,
-                           true);
-        const bool hadWindow = item->window != nullptr;
-        MakeItemWindow(item);
-        if (std::string(name) == "order_type" && !hadWindow && item->window != nullptr)
-            item_windows::FillComboFromLookup(*item);
-    }
+    const int x =
+        PlaceStockColumnFields(*this, *bar, table, kWaveOrderFields, kWaveLeft, widths, "order_type");
     AddQueryButtons(x + 8, kStockBarTop, kStockBarHeight - 10);
     CControlItem* list =
-        PlaceStockList(*this, kList, "前置仓列表:", "ui_table_wms_e_order", 0, kWaveLeft, kWaveListTop);
+        PlaceQueryList(*this, kList, "前置仓列表:", "ui_table_wms_e_order", 0, kWaveLeft, kWaveListTop);
     // The caption stays undrawn: 新建 stands in its place.
     list->name_rc.right = list->name_rc.left;
     BuildToolbar(list);

@@ -6,12 +6,12 @@
 
 #include "Tavo/controls/Palette.h"
 #include "Tavo/controls/grid/GridRecords.h"
-#include "Tavo/controls/grid/ItemColors.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/framework/lists/ListQueryBar.h"
 #include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/wms/stockviews/StockViewLayout.h"
 #include "src/params/ParamItem.h"
 
 #include <algorithm>
@@ -99,71 +99,12 @@ void CWmsStorageFeePage::OnLayout()
     const int top = m_buttonMargin[1] + kFeeBarTop;
 
     CControlItem* bar = ListQueryBar(*this);
-    const auto place = [&](const char* name, const char* caption, const char* kind, int length, int& x,
-                           int captionWidth, int valueWidth) -> CControlItem* {
-        CControlItem* item = bar->FindItemSz(name);
-        if (item == nullptr) {
-            item = bar->AddItem(name, caption, "", "string", kind, length);
-            if (item == nullptr)
-                return nullptr;
-            item->namealign = kAlignRight;
-            ItemFaceColor(*item) = kPaletteFace;
-        }
-        item->name_rc.SetRect(x, top, x + captionWidth, top + h);
-        item->value_rc.SetRect(x + captionWidth, top, x + captionWidth + valueWidth, top + h);
-        if (item->window != nullptr && item->window->GetSafeHwnd() != nullptr)
-            item->window->MoveWindow(item->value_rc.left, top, valueWidth, h, TRUE);
-        MakeItemWindow(item);
-        x += captionWidth + valueWidth;
-        return item;
-    };
-    const auto customer = [&](int& x, int captionWidth, int valueWidth, const char* caption) {
-        const bool made = bar->FindItemSz("customer_name") == nullptr;
-        CControlItem* item = place("customer_name", caption, "combo", 64, x, captionWidth, valueWidth);
-        if (item != nullptr && made) {
-            item->table_name = "RZ_CUSTOMER";
-            item->table_code_item_name = "id";
-            item->table_descr_item_name = "name";
-            item->fmt |= kFmtComboEmptyEntry | kFmtFramed;
-        }
-    };
-
     int x = m_buttonMargin[0] + 4;
     x += AddDateRange(bar, IsDaily() ? "日期范围从:" : "结算周期从", L, V, x, top, h, false);
-    int buttons = 0;
-    switch (m_fee.bar) {
-    case Bar::Area:
-        customer(x, L - 20, 2 * (V - 10), "客户名称:");
-        buttons = x + L / 2 + V + 8;
-        (void)AddWarehouseCombo(x, top, L / 2, V, h, FALSE);
-        break;
-    case Bar::Monthly: {
-        customer(x, L - 20, 2 * (V - 10), "客户名称:");
-        (void)place("number", "商品编码:", "edit", 16, x, L, V);
-        const bool made = bar->FindItemSz("is_reconciled") == nullptr;
-        CControlItem* state = place("is_reconciled", "状态:", "combo", 0, x, L - 30, V);
-        if (state != nullptr && made) {
-            state->db_type = "bool";
-            state->fmt |= kFmtComboSelectFirst | kFmtCoded | kFmtReadOnly | kFmtFramed;
-        }
-        buttons = x + L / 2 + V + 8;
-        (void)AddWarehouseCombo(x, top, L / 2, V, h, FALSE);
-        break;
-    }
-    case Bar::Daily:
-    case Bar::Detail: {
-        // A customer's own account sees only its own fees: the framework names it.
-        if (DialogEnvironment().GetUserType() != "custom")
-            customer(x, L / 2, V * 3 / 2, "客户:");
-        (void)place("number", "商品编码:", "edit", 16, x, L, V);
-        (void)place("name", "商品品名:", "edit", 128, x, L, V + 20);
-        if (m_fee.bar == Bar::Daily)
-            (void)place("zone", "库区:", "combo", 16, x, L, V);
-        const int end = AddWarehouseCombo(x, top, L / 2, V, h, FALSE);
-        buttons = m_fee.bar == Bar::Daily ? std::max(x, end) + 8 : x + L / 2 + V + 8;
-        break;
-    }
-    }
+    PlaceQueryFields(*this, *bar, m_fee.fields, x, L, V, top, h);
+    const int end = AddWarehouseCombo(x, top, L / 2, V, h, FALSE);
+    // The daily report's buttons keep clear of a warehouse choice wider than its usual room.
+    const int buttons = m_fee.bar == Bar::Daily ? std::max(x, end) + 8 : x + L / 2 + V + 8;
     AddQueryButtons(buttons, top, h);
 
     int listTop = m_buttonMargin[1] + kFeeBarHeight + (IsDaily() ? 0 : 20);

@@ -6,12 +6,16 @@
 #include "Tavo/framework/lists/ListPageDef.h"
 #include "Tavo/framework/lists/RZMainClientSubDlg.h"
 
+#include <span>
+
 struct StorageFeePageDef {
     enum class Bar { Area, Monthly, Daily, Detail };
     // The list, its path, columns and flags.
     ListPageDef list;
     const char* title;
     Bar bar;
+    // The query fields between the date range and the warehouse, in the bar's units.
+    std::span<const QueryFieldDef> fields;
     // Holding it queries on rightPath instead of the list's path; null: one path.
     const char* right = nullptr;
     const char* rightPath = nullptr;

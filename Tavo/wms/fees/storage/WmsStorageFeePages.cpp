@@ -3,8 +3,10 @@
 #include "Tavo/wms/fees/storage/WmsStorageFeePages.h"
 
 #include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/ItemFlags.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/wms/fees/storage/RZWMSStorageFeeDayDetailDlg.h"
+#include "Tavo/wms/stockviews/StockViewLayout.h"
 #include "src/text/StrUtil.h"
 
 #include <span>
@@ -36,6 +38,49 @@ constexpr const char* kDetailColumns[] = {
     "p_stock",      "total_stock",    "piece_stock",   "weight_stock", "volume_stock",
     "warehouse_charge_type", "price", "start_fee",     "start_value",  "storage_fee",
     "storage_fee_tax"};
+
+// The customer is picked from the customers, a blank entry first; every field on the face.
+constexpr QueryFieldDef kFeeCustomer = [] {
+    QueryFieldDef field = kStockCustomerNamed;
+    field.wide = false;
+    field.captionLess = 20;
+    field.doubleValue = true;
+    field.valueMore = -20;
+    field.notForCustomers = false;
+    field.flags = kFmtComboEmptyEntry | kFmtFramed;
+    field.onFace = true;
+    return field;
+}();
+constexpr QueryFieldDef kFeeGoodsCode{.name = "number", .caption = "商品编码:", .length = 16, .onFace = true};
+// A customer's own account sees only its own fees: the framework names it.
+constexpr QueryFieldDef kDayCustomer = [] {
+    QueryFieldDef field = kStockCustomer;
+    field.flags = kFmtComboEmptyEntry | kFmtFramed;
+    field.onFace = true;
+    return field;
+}();
+constexpr QueryFieldDef kDayGoodsName{
+    .name = "name", .caption = "商品品名:", .length = 128, .valueMore = 20, .onFace = true};
+
+const QueryFieldDef kAreaFields[] = {kFeeCustomer};
+const QueryFieldDef kMonthlyFields[] = {
+    kFeeCustomer,
+    kFeeGoodsCode,
+    {.name = "is_reconciled",
+     .caption = "状态:",
+     .kind = "combo",
+     .captionLess = 30,
+     .dbType = "bool",
+     .flags = kFmtComboSelectFirst | kFmtCoded | kFmtReadOnly | kFmtFramed,
+     .onFace = true},
+};
+const QueryFieldDef kDailyFields[] = {
+    kDayCustomer,
+    kFeeGoodsCode,
+    kDayGoodsName,
+    {.name = "zone", .caption = "库区:", .kind = "combo", .length = 16, .onFace = true},
+};
+const QueryFieldDef kDetailFields[] = {kDayCustomer, kFeeGoodsCode, kDayGoodsName};
 
 const ApiPathDef kAreaPaths[] = {{kPathMainQuery, "/api/v1/wms/area/fee/query"}};
 const ApiPathDef kLocationPaths[] = {{kPathMainQuery, "/api/v1/wms/location/fee/day/query"}};
@@ -80,35 +125,40 @@ constexpr ListPageDef DailyReport(std::span<const ApiPathDef> paths, std::span<c
             .customerNames = true};
 }
 
-const StorageFeePageDef kAreaPage{
-    .list = FeeReport("ui_table_warehouse_area_fee", "", "ui_table_warehouse_area_fee", kAreaPaths, kAreaColumns,
-                      false, 0x60001130),
-    .title = "固定仓储费",
-    .bar = Bar::Area,
-    .exportId = 1949};
+// The fees by rented area and by location: one bar, one export.
+constexpr StorageFeePageDef AreaFeePage(const ListPageDef& list, const char* title)
+{
+    return {.list = list, .title = title, .bar = Bar::Area, .fields = kAreaFields, .exportId = 1949};
+}
+
+const StorageFeePageDef kAreaPage =
+    AreaFeePage(FeeReport("ui_table_warehouse_area_fee", "", "ui_table_warehouse_area_fee", kAreaPaths,
+                          kAreaColumns, false, 0x60001130),
+                "固定仓储费");
 // The location page shares the area page's list name.
-const StorageFeePageDef kLocationPage{
-    .list = FeeReport("ui_table_warehouse_area_fee", "", "ui_table_warehouse_location_fee", kLocationPaths,
-                      kAreaColumns, true, 0x20001010),
-    .title = "库位仓储费",
-    .bar = Bar::Area,
-    .exportId = 1949};
-const StorageFeePageDef kMonthlyPage{
-    .list = FeeReport("ui_table_warehouse_storage_fee", "WMS_DAY_STOCK", "ui_table_warehouse_storage_fee",
-                      kMonthlyPaths, kMonthlyColumns, true, 0x20001130),
-    .title = "仓储费月报",
-    .bar = Bar::Monthly,
-    .right = "wms_fee_monthly_query",
-    .rightPath = "/api/v1/wms/fee/monthly/query"};
+const StorageFeePageDef kLocationPage =
+    AreaFeePage(FeeReport("ui_table_warehouse_area_fee", "", "ui_table_warehouse_location_fee",
+                          kLocationPaths, kAreaColumns, true, 0x20001010),
+                "库位仓储费");
+const StorageFeePageDef kMonthlyPage{.list = FeeReport("ui_table_warehouse_storage_fee", "WMS_DAY_STOCK",
+                                                       "ui_table_warehouse_storage_fee", kMonthlyPaths,
+                                                       kMonthlyColumns, true, 0x20001130),
+                                     .title = "仓储费月报",
+                                     .bar = Bar::Monthly,
+                                     .fields = kMonthlyFields,
+                                     .right = "wms_fee_monthly_query",
+                                     .rightPath = "/api/v1/wms/fee/monthly/query"};
 const StorageFeePageDef kDailyPage{.list = DailyReport(kDailyPaths, kDailyColumns),
                                    .title = "仓储费日报",
                                    .bar = Bar::Daily,
+                                   .fields = kDailyFields,
                                    .right = "wms_fee_day_query",
                                    .rightPath = "/api/v1/wms/fee/day/query",
                                    .margin = 4};
 const StorageFeePageDef kDetailPage{.list = DailyReport(kDetailPaths, kDetailColumns),
                                     .title = "仓储费明细",
                                     .bar = Bar::Detail,
+                                    .fields = kDetailFields,
                                     .right = "wms_day_stock_query",
                                     .rightPath = "/api/v1/wms/day/stock/query",
                                     .margin = 4};

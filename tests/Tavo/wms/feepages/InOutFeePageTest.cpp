@@ -24,9 +24,20 @@
 namespace
 {
 
+std::string Box(const CRect& box)
+{
+    return "[" + std::to_string(box.left) + "," + std::to_string(box.top) + "," + std::to_string(box.right) + "," +
+           std::to_string(box.bottom) + "]";
+}
+
+// The customer field's caption and box as the layout hands it over to get its window.
+std::vector<std::pair<CRect, CRect>> customerPlaces;
+
 // The page's test controls, a form's own fields (its date included) made too.
 void CreateFeePageTestControls(CControlItem& item, CMyDialog& dialog, int mode)
 {
+    if (item.name == "customer_name")
+        customerPlaces.emplace_back(item.name_rc, item.value_rc);
     if (item.type == "table") {
         for (CControlItem* child : item.GetChildren())
             CreateFeePageTestControls(*child, dialog, mode);
@@ -215,6 +226,38 @@ TEST_F(InOutFeePageTest, CellsTakeThePageColours)
         ASSERT_NE(row, nullptr);
         EXPECT_EQ(row->Cell(index)->m_bkColor, c.background) << c.column;
         EXPECT_EQ(row->Cell(index)->m_textColor, RGB(10, 10, 10)) << c.column;
+    }
+}
+
+// The customer's caption gets the room its text takes in its font when its window is made, at
+// every font setting: later passes (a resize, the font applied) leave it and its box in place.
+TEST_F(InOutFeePageTest, TheCustomerCaptionKeepsItsRoomFromTheFirstPass)
+{
+    for (int font : {0, 1, 2}) {
+        for (int width : {1340, 1574}) {
+            SCOPED_TRACE("font " + std::to_string(font) + " at " + std::to_string(width));
+            session.fontSize = font;
+            customerPlaces.clear();
+            std::unique_ptr<CMyDialog> made = CreateDialogByName("CRZWMSInOutFeeMgSubDlg", {});
+            auto* page = dynamic_cast<CRZWMSInOutFeeMgSubDlg*>(made.get());
+            ASSERT_NE(page, nullptr);
+            page->m_autoQuery = 0;
+            ASSERT_TRUE(made->Create(CRZMainClientSubDlg::kTemplate, &host));
+            made->MoveWindow(0, 0, width, 620);
+            made->RecalcLayout();
+            platform::test::ProcessEvents();
+            ASSERT_FALSE(customerPlaces.empty());
+            const CControlItem* customer = made->FindItem("customer_name");
+            ASSERT_NE(customer, nullptr);
+            CSize text;
+            made->MeasureItemCaption(const_cast<CControlItem*>(customer), text);
+            EXPECT_GE(customer->name_rc.Width(), text.cx);
+            for (size_t pass = 0; pass < customerPlaces.size(); ++pass) {
+                EXPECT_EQ(Box(customerPlaces[pass].first), Box(customer->name_rc)) << "caption, pass " << pass + 1;
+                EXPECT_EQ(Box(customerPlaces[pass].second), Box(customer->value_rc)) << "box, pass " << pass + 1;
+            }
+            made->DestroyWindow();
+        }
     }
 }
 

@@ -7,6 +7,7 @@
 #include "tests/Tavo/wms/orders/WmsStockPageSample.h"
 
 #include "Tavo/wms/sorting/RZWMSSortingMgSubDlg.h"
+#include "Tavo/framework/dialog/Commands.h"
 #include "Tavo/framework/forms/InputDateDlg.h"
 #include "tests/support/FakeServiceSorting.h"
 
@@ -270,5 +271,36 @@ TEST_F(SortingPagesTest, ChargeCalculationAsksThenSendsTheDoneOrdersAmongTheTick
             EXPECT_EQ(Posted("/api/v1/wms/sorting/charge/calc"), test.posted);
         }
         page->DestroyWindow();
+    }
+}
+
+// 查询 stands 8 px after the bar's last field: the state, or the warehouse box where the account
+// works in several warehouses, at both screen widths and the smallest and largest font.
+TEST_F(SortingPagesTest, QueryStandsEightPixelsAfterTheLastField)
+{
+    for (const char* warehouses : {"", "multi"}) {
+        for (int font : {0, 2}) {
+            for (int width : {1340, 1574}) {
+                SCOPED_TRACE(std::string(warehouses) + " font " + std::to_string(font) + " at " +
+                             std::to_string(width));
+                sorting.multiWarehouse = warehouses;
+                if (sorting.warehouses.children.empty()) {
+                    sorting.AddWarehouse("301", u8"杭州一号仓");
+                    sorting.AddWarehouse("302", u8"宁波二号仓");
+                }
+                sorting.fontSize = font;
+                auto page = std::make_unique<CRZWMSSortingMgSubDlg>(&host);
+                page->m_autoQuery = 0;
+                ASSERT_TRUE(page->Create(CRZMainClientSubDlg::kTemplate, &host));
+                page->MoveWindow(0, 0, width, 620);
+                platform::test::ProcessEvents();
+                const CControlItem* last = page->FindItem(*warehouses != '\0' ? "warehouse_id" : "sorting_status");
+                const CControlItem* query = page->FindItemById(kCmdQuery);
+                ASSERT_NE(last, nullptr);
+                ASSERT_NE(query, nullptr);
+                EXPECT_EQ(query->name_rc.left, last->value_rc.right + 8);
+                page->DestroyWindow();
+            }
+        }
     }
 }

@@ -1,0 +1,122 @@
+// The WMS settings pages' shared code: their paths, query row, list and tool buttons by row.
+
+#include "Tavo/dormant/settings/WmsSettingsListPage.h"
+#include "Tavo/framework/dialog/Commands.h"
+#include "Tavo/schema/registry/ItemFlags.h"
+
+#include "Tavo/controls/Palette.h"
+#include "Tavo/controls/grid/MyListCtrl.h"
+#include "Tavo/dormant/settings/SettingsToolButtons.h"
+#include "Tavo/framework/dialog/Permissions.h"
+#include "Tavo/framework/forms/ChildPageTemplate.h"
+#include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/RZTable.h"
+
+namespace
+{
+
+// The query row's height; the list starts 20 below it.
+constexpr int kQueryRowHeight = 40;
+
+} // namespace
+
+CWmsSettingsListPage::CWmsSettingsListPage(CWnd* pParentWnd, const WmsSettingsPageDef& def)
+    : CRZManageSubDlg(pParentWnd), m_settings(def)
+{
+    // A page host is made from the child-page template wherever it is shown.
+    RegisterChildPageTemplate();
+    m_mainListName = def.list;
+    m_tableName = def.table;
+    for (const ApiPathDef& path : def.paths)
+        m_apiPaths[path.slot] = path.path;
+    if (def.stateField != nullptr)
+        m_stateField = def.stateField;
+}
+
+CRZTable* CWmsSettingsListPage::CreateRecordTable()
+{
+    return new CRZTable;
+}
+
+BOOL CWmsSettingsListPage::OnInitDialog()
+{
+    CRZManageSubDlg::OnInitDialog();
+    if (CMyListCtrl* grid = GetMainListControl()) {
+        grid->m_flat = 1;
+        grid->Redraw();
+    }
+    RecalcLayout();
+    UpdateButtons();
+    return TRUE;
+}
+
+void CWmsSettingsListPage::OnLayout()
+{
+    int width = m_settings.requestedSize ? m_requestedWidth : 0;
+    int height = m_settings.requestedSize ? m_requestedHeight : 0;
+    if (width == 0 || height == 0) {
+        CRect client;
+        GetClientRect(&client);
+        width = client.Width();
+        height = client.Height();
+    }
+    m_designRect = CRect(0, 0, width, height);
+    const int x = m_buttonMargin[0];
+    const int y = m_buttonMargin[1];
+
+    CControlItem* bar = FindItem(m_queryContainerName);
+    if (!bar) {
+        bar = new CControlItem;
+        bar->name = m_queryContainerName;
+        bar->db_type = "table";
+        bar->bk_color = kPaletteWhiteBack;
+        AddItem(bar);
+    }
+    int right = x;
+    for (const WmsSettingsField& field : m_settings.fields) {
+        CControlItem* item = bar->FindItemSz(field.name);
+        if (!item)
+            item = field.make(*bar);
+        item->name_rc = CRect(right, y, right + field.captionWidth, y + kQueryRowHeight);
+        item->value_rc =
+            CRect(item->name_rc.right, y, item->name_rc.right + field.valueWidth, y + kQueryRowHeight);
+        right = item->value_rc.right;
+    }
+    AddQueryButtons(right + 8, y, kQueryRowHeight);
+
+    const int y2 = y + kQueryRowHeight + 20;
+    CControlItem* list = FindItem(m_mainListName);
+    if (!list) {
+        list = new CControlItem;
+        list->name = m_mainListName;
+        list->type = "list";
+        list->db_type = "table";
+        list->table_name = m_tableName;
+        list->ui_table = m_settings.uiTable;
+        if (m_settings.caption != nullptr)
+            list->displayname = m_settings.caption;
+        if (m_settings.alias != nullptr)
+            list->alias = m_settings.alias;
+        list->fmt |= m_settings.listFlags;
+        if (m_settings.headerColouredGrid) {
+            list->namealign = kAlignLeft;
+            list->grid_color = m_listHeaderColor;
+            list->bk_color = m_backgroundColor;
+        } else {
+            list->grid_color = kPaletteGridLine;
+        }
+        AddItem(list);
+        if (GetSafeHwnd())
+            CreateItem(list);
+        AlignListColumns(list);
+        (void)GetOrAddTableContainer(*list);
+    }
+    list->name_rc = CRect(x, y2, x + m_settings.captionWidth, y2);
+    list->value_rc = CRect(x, y2, width - m_buttonMargin[0] - m_settings.rightInset,
+                           height - m_buttonMargin[2] - m_buttonMargin[3]);
+    AddLayoutButtons(list, HasPermission("ui_table_user_mg"));
+    toolRowEnd = PlaceSettingsToolButtons(*this, x, y2, m_settings.tools);
+    if (m_settings.excelKind != 0)
+        AddExcelButtons(list, m_settings.excelKind, y2, 0, kCmdExportWorkbook, kCmdExportWorkbook, 0,
+                        GetSafeHwnd() != nullptr);
+}

@@ -1,0 +1,61 @@
+#pragma once
+// CWmsSettingsListPage: what the WMS settings pages share, each its own host: a query row 40 high
+// of fields made once and placed at fixed widths, the list 20 under it filling the page, drawn
+// flat, and the tool buttons by right right above the list, each carrying its right as its
+// alias. Each page is a row, WmsSettingsPageDef.
+
+#include "Tavo/framework/lists/ListPageDef.h"
+#include "Tavo/framework/lists/RZManageSubDlg.h"
+
+#include <span>
+
+class CControlItem;
+
+// A field of the query row, made by its maker the first time and placed on every pass.
+struct WmsSettingsField {
+    const char* name;
+    int captionWidth;
+    int valueWidth;
+    CControlItem* (*make)(CControlItem& bar);
+};
+
+struct WmsSettingsPageDef {
+    const char* table;
+    const char* list;
+    const char* uiTable;
+    std::span<const ApiPathDef> paths;
+    std::span<const WmsSettingsField> fields;
+    std::span<const ToolButtonDef> tools;
+    unsigned listFlags;
+    // The list's caption and alias; null: none.
+    const char* caption = nullptr;
+    const char* alias = nullptr;
+    const char* stateField = nullptr;
+    // The grid in the list header's colour on the page's background, its caption left-aligned;
+    // false: the grid in the palette's line colour.
+    bool headerColouredGrid = false;
+    // Sized as its host asked (m_requestedWidth, m_requestedHeight) where it asked; else as its
+    // window is.
+    bool requestedSize = false;
+    // The list caption's width, and how far the list's right edge stops short of the margin.
+    int captionWidth = 0;
+    int rightInset = 0;
+    // The Excel buttons after the tool buttons: 0 none, 1 export.
+    int excelKind = 0;
+};
+
+class CWmsSettingsListPage : public CRZManageSubDlg
+{
+  public:
+    CWmsSettingsListPage(CWnd* pParentWnd, const WmsSettingsPageDef& def);
+
+    BOOL OnInitDialog() override;
+    void OnLayout() override;
+    CRZTable* CreateRecordTable() override;
+
+    // The x after the last tool button.
+    int toolRowEnd = 0;
+
+  private:
+    const WmsSettingsPageDef& m_settings;
+};
