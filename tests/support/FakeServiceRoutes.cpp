@@ -104,9 +104,8 @@ bool IsBarePath(const std::string& path)
 
 // The lists answered empty by design: a kind of remembered input the stand-in keeps no table of
 // (nobody has entered one); a customer's earlier orders, which no book keeps; and a centre's
-// waybill asked for in a way the centre's sample stock does not answer (a row read again after
-// a step): the centre's waybills are no records of the store yet, and an empty answer leaves the
-// row as the step's own answer left it.
+// waybill asked for in a way the centre's lists do not answer (a row read again after a step):
+// an empty answer leaves the row as the step's own answer left it.
 bool IsEmptyByDesign(const std::string& path)
 {
     return path == "/api/queryHistory" || path == "/api/queryCustomerHistory" || path == "/api/queryDCSOrder";
