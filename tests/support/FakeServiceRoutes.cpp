@@ -256,6 +256,7 @@ std::string FakeService::Answer(const FakeCall& call)
         return UnknownPathAnswer(call.path);
     CAPPParamItem params;
     (void)ParseJsonText(&params, call.json.c_str(), static_cast<int>(call.json.size()));
+    NarrowToOwnCustomer(*m_records, call.userName, call.path, params);
     // A list query in export mode starts the export job, whoever else answers its path.
     if (params.GetChildValue("rz_op_type") == "to_excel")
         return StartExportJob(call, params);
@@ -635,6 +636,10 @@ std::string FakeService::LoginAnswer(const std::string& user) const
     // The fixture is the sample administrator's login; other accounts differ only in their type.
     if (data != nullptr && !type.empty())
         data->SetChildValue("account_type", type);
+    // A customer's own login is its customer's: the session names it as the account is bound.
+    if (data != nullptr && type == "custom")
+        for (const char* field : {"binding_custom", "customer_name"})
+            data->SetChildValue(field, StoredAccountField(*m_records, user, field));
     if (data != nullptr) {
         AddPageRights(*data);
         // The 3PL project accounts' company is a 3PL company: 运单管理 offers it 二次派车.
