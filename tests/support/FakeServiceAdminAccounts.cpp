@@ -221,34 +221,36 @@ std::string BindingAnswer(FakeRecordStore& store, const std::string& path, const
     // An account is bound to a customer or carrier of the master data's, as their pages and
     // pickers hold them.
     if (path == "/api/bindCustomer")
-        return ChangeAccount(store, params, [&store](const AccountRow& row, const CAPPParamItem& item, AccountRow& fields) {
-            const std::string customerId = item.GetChildValue("customer_id");
-            const std::optional<AccountRow> customer =
-                customerId.empty() ? std::nullopt : store.Find(kCustomerRecords, customerId);
-            if (Field(row, "account_type") != "custom")
-                return AccountRefusal(u8"该账号不是客户账号");
-            if (!customer)
-                return AccountRefusal(u8"客户不存在");
-            fields = {{"binding_custom", customerId}, {"customer_name", Field(*customer, "name")}};
-            return std::string();
-        });
+        return ChangeAccount(
+            store, params, [&store](const AccountRow& row, const CAPPParamItem& item, AccountRow& fields) {
+                const std::string customerId = item.GetChildValue("customer_id");
+                const std::optional<AccountRow> customer =
+                    customerId.empty() ? std::nullopt : store.Find(kCustomerRecords, customerId);
+                if (Field(row, "account_type") != "custom")
+                    return AccountRefusal(u8"该账号不是客户账号");
+                if (!customer)
+                    return AccountRefusal(u8"客户不存在");
+                fields = {{"binding_custom", customerId}, {"customer_name", Field(*customer, "name")}};
+                return std::string();
+            });
     if (path == "/api/unbindCustomer")
         return ChangeAccount(store, params, [](const AccountRow&, const CAPPParamItem&, AccountRow& fields) {
             fields = {{"binding_custom", "0"}, {"customer_name", ""}};
             return std::string();
         });
     if (path == "/api/bindCarrier")
-        return ChangeAccount(store, params, [&store](const AccountRow& row, const CAPPParamItem& item, AccountRow& fields) {
-            const std::string carrierId = item.GetChildValue("carrier_id");
-            const std::optional<AccountRow> carrier =
-                carrierId.empty() ? std::nullopt : store.Find(kCarrierRecords, carrierId);
-            if (Field(row, "account_type") != "carrier")
-                return AccountRefusal(u8"该账号不是承运商账号");
-            if (!carrier)
-                return AccountRefusal(u8"承运商不存在");
-            fields = {{"binding_carrier", carrierId}, {"carrier_name", Field(*carrier, "name")}};
-            return std::string();
-        });
+        return ChangeAccount(
+            store, params, [&store](const AccountRow& row, const CAPPParamItem& item, AccountRow& fields) {
+                const std::string carrierId = item.GetChildValue("carrier_id");
+                const std::optional<AccountRow> carrier =
+                    carrierId.empty() ? std::nullopt : store.Find(kCarrierRecords, carrierId);
+                if (Field(row, "account_type") != "carrier")
+                    return AccountRefusal(u8"该账号不是承运商账号");
+                if (!carrier)
+                    return AccountRefusal(u8"承运商不存在");
+                fields = {{"binding_carrier", carrierId}, {"carrier_name", Field(*carrier, "name")}};
+                return std::string();
+            });
     if (path == "/api/unbindCarrier")
         return ChangeAccount(store, params, [](const AccountRow&, const CAPPParamItem&, AccountRow& fields) {
             fields = {{"binding_carrier", "0"}, {"carrier_name", ""}};
@@ -340,12 +342,10 @@ void SeedAdminAccounts(FakeRecordStore& store)
             ++id;
             continue;
         }
-        AccountRow row = {{"id", std::to_string(id++)},
-                          {"company_id", kOperators},
-                          {"username", user},
-                          {"account_type", account->GetChildValue("account_type")},
-                          {"account_state", "enabled"},
-                          {"password", digest}};
+        AccountRow row = {
+            {"id", std::to_string(id++)}, {"company_id", kOperators},
+            {"username", user},           {"account_type", account->GetChildValue("account_type")},
+            {"account_state", "enabled"}, {"password", digest}};
         // A customer's own login, bound to its customer of the master data.
         if (const std::string customer = account->GetChildValue("binding_custom"); !customer.empty()) {
             const std::optional<AccountRow> bound = store.Find(kCustomerRecords, customer);
@@ -381,15 +381,16 @@ std::string OwnCustomerOf(FakeRecordStore& store, const std::string& userName)
 // The stock and warehouse-order lists a customer's own login reads: the service narrows them to
 // the account's customer from the session, as the pages send no customer of their own.
 constexpr const char* kOwnCustomerLists[] = {
-    "/api/queryWMSLocationStock", "/api/queryWMSStock",    "/api/queryWMSInventoryHistory",
-    "/api/queryWMSQuality",       "/api/searchWMSGoods",   "/api/v1/wms/in/query",
+    "/api/queryWMSLocationStock", "/api/queryWMSStock",  "/api/queryWMSInventoryHistory",
+    "/api/queryWMSQuality",       "/api/searchWMSGoods", "/api/v1/wms/in/query",
     "/api/v1/wms/out/query",
 };
 
 void NarrowToOwnCustomer(FakeRecordStore& store, const std::string& userName, const std::string& path,
                          CAPPParamItem& params)
 {
-    if (std::find(std::begin(kOwnCustomerLists), std::end(kOwnCustomerLists), path) == std::end(kOwnCustomerLists))
+    if (std::find(std::begin(kOwnCustomerLists), std::end(kOwnCustomerLists), path) ==
+        std::end(kOwnCustomerLists))
         return;
     // A customer id sent by a customer's login cannot widen the list either.
     if (const std::string own = OwnCustomerOf(store, userName); !own.empty())

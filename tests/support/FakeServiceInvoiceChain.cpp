@@ -12,9 +12,10 @@
 //   whose invoices fits is refused, an unknown invoice refuses it whole.
 //
 // Beside the invoices: the statement lines each invoice was made out for, the invoice titles the
-// customers of the master data keep, the regions a city is picked from, and the invoicing applications of transport
-// orders: an application names a transport order the store holds, not applied for yet, and both
-// its cities by their regions; the order then carries what was applied for, waiting to be issued.
+// customers of the master data keep, the regions a city is picked from, and the invoicing
+// applications of transport orders: an application names a transport order the store holds, not
+// applied for yet, and both its cities by their regions; the order then carries what was applied
+// for, waiting to be issued.
 
 #include "tests/support/FakeServiceInvoiceChain.h"
 

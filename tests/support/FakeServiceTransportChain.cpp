@@ -231,8 +231,10 @@ namespace centre_arrivals
 // The code of a delivery kind as the centre's lists ask for it; a code stays as it is.
 std::string DeliveryKindCode(const std::string& kind)
 {
-    const std::pair<const char8_t*, const char*> names[] = {
-        {u8"送货", "delivery"}, {u8"送货上门", "home_delivery"}, {u8"自提", "pickup"}, {u8"客户自提", "pickup"}};
+    const std::pair<const char8_t*, const char*> names[] = {{u8"送货", "delivery"},
+                                                            {u8"送货上门", "home_delivery"},
+                                                            {u8"自提", "pickup"},
+                                                            {u8"客户自提", "pickup"}};
     for (const auto& [name, code] : names)
         if (kind == reinterpret_cast<const char*>(name))
             return code;
@@ -243,7 +245,8 @@ std::string DeliveryKindCode(const std::string& kind)
 // delivered or picked up ("dc_state" "waiting"), of the delivery kind it was entered with, at
 // its destination. The arrival undone takes it off the centre again. A waybill the centre held
 // before (a sample) keeps the centre's state of it.
-void BringToCentre(const FakeRecordStore::Record& waybill, const char* waybillState, FakeRecordStore::Record& fields)
+void BringToCentre(const FakeRecordStore::Record& waybill, const char* waybillState,
+                   FakeRecordStore::Record& fields)
 {
     using store_replies::Field;
     const bool arrives = std::strcmp(waybillState, "arrived") == 0;

@@ -47,7 +47,8 @@ std::string Named(const std::string& id)
 // The centre's 历史记录, 自提库 and 配送库, as their pages ask.
 std::unique_ptr<CAPPParamItem> CentreHistory(FakeService& fake)
 {
-    return Ask(fake, "/api/queryDCSOrder", R"({"rz_query_type":"receipt|fee","site_type":"dest","rows":"100"})");
+    return Ask(fake, "/api/queryDCSOrder",
+               R"({"rz_query_type":"receipt|fee","site_type":"dest","rows":"100"})");
 }
 
 std::unique_ptr<CAPPParamItem> CentrePickups(FakeService& fake)
@@ -59,9 +60,10 @@ std::unique_ptr<CAPPParamItem> CentrePickups(FakeService& fake)
 
 std::unique_ptr<CAPPParamItem> CentreDeliveries(FakeService& fake)
 {
-    return Ask(fake, "/api/queryDCSOrderInventory",
-               R"({"rz_query_type":"receipt|fee","site_type":"dest","delivery_type":"delivery|home_delivery",)"
-               R"("shipping_order_state":"waiting","rows":"100"})");
+    return Ask(
+        fake, "/api/queryDCSOrderInventory",
+        R"({"rz_query_type":"receipt|fee","site_type":"dest","delivery_type":"delivery|home_delivery",)"
+        R"("shipping_order_state":"waiting","rows":"100"})");
 }
 
 TEST(FakeServiceCentreLists, AWaybillEnteredAndBroughtToTheCentreStandsThereByItsDeliveryKind)
@@ -72,10 +74,11 @@ TEST(FakeServiceCentreLists, AWaybillEnteredAndBroughtToTheCentreStandsThereByIt
     EXPECT_EQ(Numbers(*CentrePickups(fake)), (std::vector<std::string>{"HZ2612160022", "HZ2612160025"}));
 
     // 开单 and 受理 of a waybill the consignee fetches, loaded onto a truck in 智能调度.
-    const auto saved = Ask(fake, "/api/insertRZSOrder",
-                           reinterpret_cast<const char*>(
-                               u8R"({"items":[{"consignor_name":"杭州衡远","consignee_name":"宁波港","piece":"6",)"
-                               u8R"("department_id":"7","dest_station":"宁波","delivery_type":"自提"}]})"));
+    const auto saved =
+        Ask(fake, "/api/insertRZSOrder",
+            reinterpret_cast<const char*>(
+                u8R"({"items":[{"consignor_name":"杭州衡远","consignee_name":"宁波港","piece":"6",)"
+                u8R"("department_id":"7","dest_station":"宁波","delivery_type":"自提"}]})"));
     const std::string waybill = saved->FindChild("items")->children.front()->GetChildValue("id");
     const std::string number = saved->FindChild("items")->children.front()->GetChildValue("number");
     ASSERT_EQ(Ask(fake, "/api/acceptRZSOrder", Named(waybill))->GetChildValue("code"), "0");
@@ -107,7 +110,8 @@ TEST(FakeServiceCentreLists, AWaybillEnteredAndBroughtToTheCentreStandsThereByIt
     const auto stock = Ask(fake, "/api/queryDCSOrderInventory", R"({"id":")" + waybill + R"("})");
     EXPECT_EQ(Numbers(*stock), std::vector<std::string>{number});
     // The branch still sees it arrived.
-    const auto branch = Ask(fake, "/api/queryRZSOrder", R"({"site_type":"origin","id":")" + waybill + R"("})");
+    const auto branch =
+        Ask(fake, "/api/queryRZSOrder", R"({"site_type":"origin","id":")" + waybill + R"("})");
     EXPECT_EQ(RowOf(*branch, waybill)->GetChildValue("shipping_order_state"), "arrived");
 
     // The arrival undone, the truck is on its way again and the centre no longer holds it.

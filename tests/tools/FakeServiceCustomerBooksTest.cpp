@@ -47,7 +47,8 @@ std::unique_ptr<CAPPParamItem> LogIn(FakeService& fake, const std::string& user,
     };
     const std::string data = Base64Encode(R"({"username":")" + user + R"(","iseq":"1"})");
     HttpRecorded request;
-    request.head = "GET /api/login?data=" + data + "&result=" + md5(data + md5(password)) + " HTTP/1.1\r\n\r\n";
+    request.head =
+        "GET /api/login?data=" + data + "&result=" + md5(data + md5(password)) + " HTTP/1.1\r\n\r\n";
     return ParsedAnswer(fake.Answer(fake.Read(request)));
 }
 
@@ -75,41 +76,49 @@ TEST(FakeServiceCustomerBooks, ACustomerOfTheCustomerPageIsTheWarehousesCustomer
     const std::vector<std::string> ids = Values(*page, "id");
     EXPECT_EQ(std::count(ids.begin(), ids.end(), "3001"), 1);
     EXPECT_EQ(std::count(ids.begin(), ids.end(), "3002"), 1);
-    const auto hengda = Ask(fake, "/api/queryRZCustomer", U8(u8R"({"name":"杭州恒达纺织有限公司","strict":"1"})"));
+    const auto hengda =
+        Ask(fake, "/api/queryRZCustomer", U8(u8R"({"name":"杭州恒达纺织有限公司","strict":"1"})"));
     ASSERT_EQ(Values(*hengda, "id"), std::vector<std::string>{"3001"});
     EXPECT_EQ(RowOf(*hengda, "3001")->GetChildValue("loading_rate"), "13.5");
-    const auto titles = Ask(fake, "/api/queryRZCustomer", U8(u8R"({"rz_query_type":"search","name":"杭州恒达纺织有限公司"})"));
+    const auto titles = Ask(fake, "/api/queryRZCustomer",
+                            U8(u8R"({"rz_query_type":"search","name":"杭州恒达纺织有限公司"})"));
     ASSERT_EQ(Values(*titles, "id"), std::vector<std::string>{"3001"});
-    EXPECT_EQ(RowOf(*titles, "3001")->GetChildValue("invoice_title2"), U8(u8"杭州恒达纺织有限公司萧山分公司"));
+    EXPECT_EQ(RowOf(*titles, "3001")->GetChildValue("invoice_title2"),
+              U8(u8"杭州恒达纺织有限公司萧山分公司"));
 
     // 客户管理 enters a customer with its handling rates.
-    const auto saved = Ask(fake, "/api/insertRZCustomer",
-                           U8(u8R"({"items":[{"name":"温州瓯江鞋业有限公司","code":"KH005","loading_rate":"9",)"
-                              u8R"("unloading_rate":"8","forklift_rate":"5","forklift_u_rate":"4"}]})"));
+    const auto saved =
+        Ask(fake, "/api/insertRZCustomer",
+            U8(u8R"({"items":[{"name":"温州瓯江鞋业有限公司","code":"KH005","loading_rate":"9",)"
+               u8R"("unloading_rate":"8","forklift_rate":"5","forklift_u_rate":"4"}]})"));
     ASSERT_EQ(saved->GetChildValue("code"), "0") << saved->ToJson();
     const std::string id = Values(*saved, "id").at(0);
     // The warehouse's customer picker offers it, and the stock order's form finds its rates.
-    const auto picker = Ask(fake, "/api/queryRZCustomer", R"({"department_id":"12","is_virtual":"0","rows":"100"})");
+    const auto picker =
+        Ask(fake, "/api/queryRZCustomer", R"({"department_id":"12","is_virtual":"0","rows":"100"})");
     ASSERT_NE(RowOf(*picker, id), nullptr) << picker->ToJson();
     EXPECT_NE(RowOf(*picker, "3001"), nullptr);
     EXPECT_EQ(RowOf(*picker, "3102"), nullptr); // the virtual one
-    const auto form =
-        Ask(fake, "/api/queryRZCustomer", U8(u8R"({"name":"温州瓯江鞋业有限公司","strict":"1","department_id":"12"})"));
+    const auto form = Ask(fake, "/api/queryRZCustomer",
+                          U8(u8R"({"name":"温州瓯江鞋业有限公司","strict":"1","department_id":"12"})"));
     ASSERT_EQ(Values(*form, "id"), std::vector<std::string>{id});
     for (const auto& [field, rate] : {std::pair{"loading_rate", "9"}, std::pair{"unloading_rate", "8"},
                                       std::pair{"forklift_rate", "5"}, std::pair{"forklift_u_rate", "4"}})
         EXPECT_EQ(RowOf(*form, id)->GetChildValue(field), rate) << field;
 
     // The account page binds the customer's account to it, by the customer's stored name.
-    const auto bound = Ask(fake, "/api/bindCustomer", R"({"items":[{"username":"lina","customer_id":")" + id + R"("}]})");
+    const auto bound =
+        Ask(fake, "/api/bindCustomer", R"({"items":[{"username":"lina","customer_id":")" + id + R"("}]})");
     ASSERT_EQ(bound->GetChildValue("code"), "0") << bound->ToJson();
     const auto account = Ask(fake, "/api/queryAccount", R"({"username":"lina"})");
     EXPECT_EQ(RowOf(*account, "username", "lina")->GetChildValue("binding_custom"), id);
-    EXPECT_EQ(RowOf(*account, "username", "lina")->GetChildValue("customer_name"), U8(u8"温州瓯江鞋业有限公司"));
+    EXPECT_EQ(RowOf(*account, "username", "lina")->GetChildValue("customer_name"),
+              U8(u8"温州瓯江鞋业有限公司"));
     // A carrier likewise, by the carrier page's record.
-    ASSERT_EQ(Ask(fake, "/api/updateRZCarrier", U8(u8R"({"items":[{"id":"4101","name":"浙江安吉物流股份公司"}]})"))
-                  ->GetChildValue("code"),
-              "0");
+    ASSERT_EQ(
+        Ask(fake, "/api/updateRZCarrier", U8(u8R"({"items":[{"id":"4101","name":"浙江安吉物流股份公司"}]})"))
+            ->GetChildValue("code"),
+        "0");
     ASSERT_EQ(Ask(fake, "/api/bindCarrier", R"({"items":[{"username":"chenfang","carrier_id":"4101"}]})")
                   ->GetChildValue("code"),
               "0");
@@ -128,18 +137,19 @@ TEST(FakeServiceCustomerBooks, ABindingToAPartnerNotHeldOrAUserNotHeldIsRefusedA
     } cases[] = {
         {"a customer deleted on the customer page", "/api/bindCustomer",
          R"({"items":[{"username":"lina","customer_id":"3104"}]})", "400"},
-        {"a customer never held", "/api/bindCustomer", R"({"items":[{"username":"lina","customer_id":"3999"}]})",
-         "400"},
+        {"a customer never held", "/api/bindCustomer",
+         R"({"items":[{"username":"lina","customer_id":"3999"}]})", "400"},
         {"no customer", "/api/bindCustomer", R"({"items":[{"username":"lina"}]})", "400"},
-        {"a carrier never held", "/api/bindCarrier", R"({"items":[{"username":"chenfang","carrier_id":"4999"}]})",
-         "400"},
+        {"a carrier never held", "/api/bindCarrier",
+         R"({"items":[{"username":"chenfang","carrier_id":"4999"}]})", "400"},
         {"a warehouse user without an account", "/api/addWarehouseUser",
          R"({"items":[{"username":"nobody","warehouse_id":"302"}]})", "404"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         FakeService fake;
-        ASSERT_EQ(Ask(fake, "/api/deleteRZCustomer", R"({"items":[{"id":"3104"}]})")->GetChildValue("code"), "0");
+        ASSERT_EQ(Ask(fake, "/api/deleteRZCustomer", R"({"items":[{"id":"3104"}]})")->GetChildValue("code"),
+                  "0");
         const auto before = fake.RecordStore().Query(kAccountRecords, {});
         const auto usersBefore = fake.RecordStore().Query(kWarehouseUserRecords, {});
         EXPECT_EQ(Ask(fake, c.path, c.json)->GetChildValue("code"), c.code);
@@ -155,10 +165,11 @@ TEST(FakeServiceCustomerBooks, AWarehousesNewUserIsNamedByTheEmployeeTheAccountP
     ASSERT_EQ(Ask(fake, "/api/bindEmployee", R"({"items":[{"username":"lina","employee_id":"5102"}]})")
                   ->GetChildValue("code"),
               "0");
-    ASSERT_EQ(Ask(fake, "/api/addWarehouseUser",
-                  R"({"items":[{"username":"lina","warehouse_id":"302"},{"username":"chenfang","warehouse_id":"302"}]})")
-                  ->GetChildValue("code"),
-              "0");
+    ASSERT_EQ(
+        Ask(fake, "/api/addWarehouseUser",
+            R"({"items":[{"username":"lina","warehouse_id":"302"},{"username":"chenfang","warehouse_id":"302"}]})")
+            ->GetChildValue("code"),
+        "0");
     const auto users = Ask(fake, "/api/queryWarehouseUser", R"({"warehouse_id":"302"})");
     ASSERT_NE(RowOf(*users, "username", "lina"), nullptr) << users->ToJson();
     EXPECT_EQ(RowOf(*users, "username", "lina")->GetChildValue("employee_name"), U8(u8"何静"));

@@ -359,13 +359,13 @@ TEST(CarrierClerkDayWalk, TheWaybillGoesOnATruckThatDepartsAndArrivesAndCargoSea
     });
 }
 
-// Shows: a carrier clerk's day: 开单's waybill, arrived with its truck, stands in 配送中心's 历史记录 and 配送库, waiting to be delivered
+// Shows: a carrier clerk's day: 开单's arrived waybill waits in 配送中心's 历史记录 and 配送库
 TEST(CarrierClerkDayWalk, TheArrivedWaybillStandsAtTheDistributionCentreWaitingToBeDelivered)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
     // A small branch's clerk who works its distribution centre too.
-    for (const char* right : {"rz_smart_transport_order", "rz_transport_order_mg", "rz_distribution_center",
-                              "dc_s_order_query"})
+    for (const char* right :
+         {"rz_smart_transport_order", "rz_transport_order_mg", "rz_distribution_center", "dc_s_order_query"})
         walk.Service().GrantRight(right);
     walk.Run([](Walkthrough& w) {
         HWND grid = EnterTheWaybill(w);
