@@ -4,7 +4,8 @@
 #include "tests/support/FakeRecordStore.h"
 
 // The branch's waybills with the stock of the departure warehouse (the waybills standing in it
-// carry their warehouse side, "wms").
+// carry their warehouse side, "wms", and, as the day began, the distribution centre's view of
+// them: its state, delivery kind and branch, "dc_...").
 const StoreTable kWaybillRecords = {"rz_shipping_order", "运单", "api_queryRZSOrder_origin.json", "number", "HZ",
                                     "shipping_order_state", "waiting_accept", {"consignor_name"}, 90001,
                                     "api_queryRZSOrderInventory.json"};

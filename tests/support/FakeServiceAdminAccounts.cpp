@@ -136,28 +136,6 @@ const std::map<std::string, std::string>& AccountGuards()
     return guards;
 }
 
-// The customers and carriers an account can be bound to: id -> name, as their pickers offer them.
-const std::map<std::string, std::string>& BindableCustomers()
-{
-    static const std::map<std::string, std::string> customers = {
-        {"3101", AccountText(u8"杭州天禾电器有限公司")}, {"3102", AccountText(u8"义乌市恒丰小商品贸易公司")},
-        {"3103", AccountText(u8"宁波港城五金制品厂")},   {"3104", AccountText(u8"绍兴柯桥锦纶纺织有限公司")},
-        // The warehouse's customers, as the customer picker offers them.
-        {"3001", AccountText(u8"杭州恒达纺织有限公司")},   {"3002", AccountText(u8"宁波海润电器有限公司")},
-    };
-    return customers;
-}
-
-const std::map<std::string, std::string>& BindableCarriers()
-{
-    static const std::map<std::string, std::string> carriers = {
-        {"4101", AccountText(u8"浙江安吉物流有限公司")},
-        {"4102", AccountText(u8"上海佳吉快运")},
-        {"4103", AccountText(u8"德邦物流杭州分拨中心")},
-    };
-    return carriers;
-}
-
 std::string AccountRefusal(const char8_t* message)
 {
     return FakeRecordStore::Refusal("400", AccountText(message));
@@ -240,31 +218,39 @@ std::string BindingAnswer(FakeRecordStore& store, const std::string& path, const
             fields = {{"binding_employee", "0"}, {"employee_name", ""}, {"employee_job_number", ""}, {"employee_state", ""}};
             return std::string();
         });
+    // An account is bound to a customer or carrier of the master data's, as their pages and
+    // pickers hold them.
     if (path == "/api/bindCustomer")
-        return ChangeAccount(store, params, [](const AccountRow& row, const CAPPParamItem& item, AccountRow& fields) {
-            const auto found = BindableCustomers().find(item.GetChildValue("customer_id"));
-            if (Field(row, "account_type") != "custom")
-                return AccountRefusal(u8"该账号不是客户账号");
-            if (found == BindableCustomers().end())
-                return AccountRefusal(u8"客户不存在");
-            fields = {{"binding_custom", found->first}, {"customer_name", found->second}};
-            return std::string();
-        });
+        return ChangeAccount(
+            store, params, [&store](const AccountRow& row, const CAPPParamItem& item, AccountRow& fields) {
+                const std::string customerId = item.GetChildValue("customer_id");
+                const std::optional<AccountRow> customer =
+                    customerId.empty() ? std::nullopt : store.Find(kCustomerRecords, customerId);
+                if (Field(row, "account_type") != "custom")
+                    return AccountRefusal(u8"该账号不是客户账号");
+                if (!customer)
+                    return AccountRefusal(u8"客户不存在");
+                fields = {{"binding_custom", customerId}, {"customer_name", Field(*customer, "name")}};
+                return std::string();
+            });
     if (path == "/api/unbindCustomer")
         return ChangeAccount(store, params, [](const AccountRow&, const CAPPParamItem&, AccountRow& fields) {
             fields = {{"binding_custom", "0"}, {"customer_name", ""}};
             return std::string();
         });
     if (path == "/api/bindCarrier")
-        return ChangeAccount(store, params, [](const AccountRow& row, const CAPPParamItem& item, AccountRow& fields) {
-            const auto found = BindableCarriers().find(item.GetChildValue("carrier_id"));
-            if (Field(row, "account_type") != "carrier")
-                return AccountRefusal(u8"该账号不是承运商账号");
-            if (found == BindableCarriers().end())
-                return AccountRefusal(u8"承运商不存在");
-            fields = {{"binding_carrier", found->first}, {"carrier_name", found->second}};
-            return std::string();
-        });
+        return ChangeAccount(
+            store, params, [&store](const AccountRow& row, const CAPPParamItem& item, AccountRow& fields) {
+                const std::string carrierId = item.GetChildValue("carrier_id");
+                const std::optional<AccountRow> carrier =
+                    carrierId.empty() ? std::nullopt : store.Find(kCarrierRecords, carrierId);
+                if (Field(row, "account_type") != "carrier")
+                    return AccountRefusal(u8"该账号不是承运商账号");
+                if (!carrier)
+                    return AccountRefusal(u8"承运商不存在");
+                fields = {{"binding_carrier", carrierId}, {"carrier_name", Field(*carrier, "name")}};
+                return std::string();
+            });
     if (path == "/api/unbindCarrier")
         return ChangeAccount(store, params, [](const AccountRow&, const CAPPParamItem&, AccountRow& fields) {
             fields = {{"binding_carrier", "0"}, {"carrier_name", ""}};
@@ -356,12 +342,18 @@ void SeedAdminAccounts(FakeRecordStore& store)
             ++id;
             continue;
         }
-        (void)store.Adopt(kAccountRecords, *store_replies::NodeOf({{"id", std::to_string(id++)},
-                                                                   {"company_id", kOperators},
-                                                                   {"username", user},
-                                                                   {"account_type", account->GetChildValue("account_type")},
-                                                                   {"account_state", "enabled"},
-                                                                   {"password", digest}}));
+        AccountRow row = {
+            {"id", std::to_string(id++)}, {"company_id", kOperators},
+            {"username", user},           {"account_type", account->GetChildValue("account_type")},
+            {"account_state", "enabled"}, {"password", digest}};
+        // A customer's own login, bound to its customer of the master data.
+        if (const std::string customer = account->GetChildValue("binding_custom"); !customer.empty()) {
+            const std::optional<AccountRow> bound = store.Find(kCustomerRecords, customer);
+            row["user_type"] = "custom";
+            row["binding_custom"] = customer;
+            row["customer_name"] = bound ? Field(*bound, "name") : std::string();
+        }
+        (void)store.Adopt(kAccountRecords, *store_replies::NodeOf(row));
     }
     int relation = 1;
     for (const auto& [user, branch] : {std::pair{"zhangwei", "12"}, std::pair{"wangqiang", "12"},
@@ -375,6 +367,34 @@ std::string StoredAccountField(FakeRecordStore& store, const std::string& userNa
 {
     const std::optional<AccountRow> row = FindAccount(store, userName);
     return row ? Field(*row, field) : std::string();
+}
+
+std::string OwnCustomerOf(FakeRecordStore& store, const std::string& userName)
+{
+    const std::optional<AccountRow> row = FindAccount(store, userName);
+    if (!row || Field(*row, "account_type") != "custom")
+        return {};
+    const std::string customer = Field(*row, "binding_custom");
+    return customer == "0" ? std::string() : customer;
+}
+
+// The stock and warehouse-order lists a customer's own login reads: the service narrows them to
+// the account's customer from the session, as the pages send no customer of their own.
+constexpr const char* kOwnCustomerLists[] = {
+    "/api/queryWMSLocationStock", "/api/queryWMSStock",  "/api/queryWMSInventoryHistory",
+    "/api/queryWMSQuality",       "/api/searchWMSGoods", "/api/v1/wms/in/query",
+    "/api/v1/wms/out/query",
+};
+
+void NarrowToOwnCustomer(FakeRecordStore& store, const std::string& userName, const std::string& path,
+                         CAPPParamItem& params)
+{
+    if (std::find(std::begin(kOwnCustomerLists), std::end(kOwnCustomerLists), path) ==
+        std::end(kOwnCustomerLists))
+        return;
+    // A customer id sent by a customer's login cannot widen the list either.
+    if (const std::string own = OwnCustomerOf(store, userName); !own.empty())
+        params.SetChildValue("customer_id", own);
 }
 
 std::vector<FakeRecordStore::Record> SignInAccounts(FakeRecordStore& store)

@@ -20,6 +20,12 @@ void SeedAdminAccounts(FakeRecordStore& store);
 // digest ...); empty for an unknown account.
 [[nodiscard]] std::string StoredAccountField(FakeRecordStore& store, const std::string& userName,
                                              const std::string& field);
+// The customer a customer's own login ("custom") is bound to; empty for any other account.
+[[nodiscard]] std::string OwnCustomerOf(FakeRecordStore& store, const std::string& userName);
+// Narrows a stock or warehouse-order list a customer's own login asks for to its customer, by
+// the session's account, as the service does; other requests and accounts are left as sent.
+void NarrowToOwnCustomer(FakeRecordStore& store, const std::string& userName, const std::string& path,
+                         CAPPParamItem& params);
 // The accounts a login or a signature may name: each with its "username", "password" (the digest
 // of the password) and "account_type", in the order stored.
 [[nodiscard]] std::vector<FakeRecordStore::Record> SignInAccounts(FakeRecordStore& store);

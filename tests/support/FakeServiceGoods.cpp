@@ -15,6 +15,7 @@
 #include "src/params/ParamItem.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 namespace
@@ -116,16 +117,15 @@ void WriteFields(const Row& row, CAPPParamItem& node)
         node.AddChild(field, value);
 }
 
-// The employee name of an account, from the accounts the service started the day with.
-std::string EmployeeOf(const std::string& username)
+// The employee an account works as: the staff member the account page bound it to, else the
+// person the account itself names. Null for an account the service does not hold.
+std::optional<std::string> EmployeeOf(FakeRecordStore& store, const std::string& username)
 {
-    const std::string text = FakeService::FixtureText("api_queryAccount.json");
-    CAPPParamItem accounts;
-    if (ParseJsonText(&accounts, text.c_str(), static_cast<int>(text.size())) == nullptr)
-        return {};
-    const CAPPParamItem* items = accounts.FindChild("items");
-    const CAPPParamItem* account = items != nullptr ? items->FindChildWhere("username", username) : nullptr;
-    return account != nullptr ? account->GetChildValue("name") : std::string();
+    const std::vector<Row> accounts = store.Query(kAccountRecords, {{"username", {username}}}, 0, 1);
+    if (username.empty() || accounts.empty())
+        return std::nullopt;
+    const std::string bound = Field(accounts.front(), "employee_name");
+    return bound.empty() ? Field(accounts.front(), "name") : bound;
 }
 
 std::string MasterQuery(FakeRecordStore& store, const std::string& table, const CAPPParamItem& params)
@@ -175,8 +175,11 @@ std::string MasterInsert(FakeRecordStore& store, const std::string& table, const
             const std::optional<Row> warehouse = store.Find(kWarehouseRecords, Field(row, "warehouse_id"));
             if (!warehouse)
                 return FakeRecordStore::UnknownRecord(kWarehouseRecords, Field(row, "warehouse_id"));
+            const std::optional<std::string> employee = EmployeeOf(store, Field(row, "username"));
+            if (!employee)
+                return FakeRecordStore::UnknownRecord(kAccountRecords, Field(row, "username"));
             row["warehouse_name"] = Field(*warehouse, "name");
-            row["employee_name"] = EmployeeOf(Field(row, "username"));
+            row["employee_name"] = *employee;
         }
         made.push_back(std::move(row));
     }

@@ -12,9 +12,10 @@
 //   whose invoices fits is refused, an unknown invoice refuses it whole.
 //
 // Beside the invoices: the statement lines each invoice was made out for, the invoice titles the
-// customers keep, the regions a city is picked from, and the invoicing applications of transport
-// orders: an application names a transport order the store holds, not applied for yet, and both
-// its cities by their regions; the order then carries what was applied for, waiting to be issued.
+// customers of the master data keep, the regions a city is picked from, and the invoicing
+// applications of transport orders: an application names a transport order the store holds, not
+// applied for yet, and both its cities by their regions; the order then carries what was applied
+// for, waiting to be issued.
 
 #include "tests/support/FakeServiceInvoiceChain.h"
 
@@ -44,8 +45,6 @@ const StoreTable kInvoiceRecords = {
 
 const StoreTable kInvoiceLineRecords = {
     "rz_invoice_item", "发票明细", nullptr, nullptr, "", nullptr, nullptr, {"invoice_id"}, 9904};
-
-const StoreTable kInvoiceCustomerRecords = {"rz_customer", "客户", nullptr, nullptr, "", nullptr, nullptr, {"name"}, 0};
 
 const StoreTable kRegionRecords = {"region", "地区", nullptr, nullptr, "", nullptr, nullptr, {"name"}, 0};
 
@@ -324,21 +323,6 @@ Rows SampleLines()
     };
 }
 
-// The customers whose invoice titles a new invoice offers: a company with two titles (its
-// branch invoices apart) and one that keeps only its second title.
-Rows SampleCustomers()
-{
-    return {
-        {{"id", "3201"}, {"name", Utf8(u8"杭州恒达纺织有限公司")}, {"contact", Utf8(u8"林晓燕")},
-         {"phone", "0571-86912345"}, {"invoice_title", Utf8(u8"杭州恒达纺织有限公司")},
-         {"tax_number", "91330104MA2H3K7Q5X"}, {"invoice_title2", Utf8(u8"杭州恒达纺织有限公司萧山分公司")},
-         {"tax_number2", "91330109MA2KD61E3N"}},
-        {{"id", "3202"}, {"name", Utf8(u8"宁波海润电器有限公司")}, {"contact", Utf8(u8"周海")},
-         {"phone", "0574-86223344"}, {"invoice_title", ""}, {"tax_number", ""},
-         {"invoice_title2", Utf8(u8"宁波海润电器有限公司")}, {"tax_number2", "91330206MA2CJ8L21P"}},
-    };
-}
-
 Row Region(const char* id, const char8_t* name, const char* lng, const char* lat)
 {
     return {{"id", id}, {"name", Utf8(name) + Utf8(u8"市")}, {"sname", Utf8(name)},
@@ -517,7 +501,6 @@ void SeedInvoiceChain(FakeRecordStore& store)
         (void)store.Adopt(kInvoiceRecords, node);
     }
     Adopt(store, kInvoiceLineRecords, SampleLines());
-    Adopt(store, kInvoiceCustomerRecords, SampleCustomers());
     Adopt(store, kRegionRecords, SampleRegions());
     // The transport orders the store holds carry their invoicing fields too: what the samples
     // of the invoicing form name that the orders do not (where both name a figure, the order's
@@ -558,7 +541,7 @@ std::string InvoiceChainAnswer(FakeService& service, const std::string& path, co
     // searches are the master data's.
     if (path == "/api/queryRZCustomer" && params.GetChildValue("rz_query_type") == "search") {
         const std::vector<Record> named =
-            store.Query(kInvoiceCustomerRecords, {{"name", {params.GetChildValue("name")}}});
+            store.Query(kCustomerRecords, {{"name", {params.GetChildValue("name")}}});
         if (!named.empty())
             return ListOf(store, named, params);
     }

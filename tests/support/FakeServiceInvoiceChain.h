@@ -17,8 +17,6 @@ struct StoreTable;
 extern const StoreTable kInvoiceRecords;
 // The statement lines an invoice was made out for, each under its "invoice_id".
 extern const StoreTable kInvoiceLineRecords;
-// The customers with the invoice titles a new invoice offers.
-extern const StoreTable kInvoiceCustomerRecords;
 // The regions (cities, level 2) an invoicing application picks its cities from, by their codes.
 extern const StoreTable kRegionRecords;
 // The invoicing applications of transport orders, each under its "transport_order_id".

@@ -151,6 +151,46 @@ MasterSamples SampleMasterData()
     books.customers[2]["rate_expires"] = "2";
     books.customers[3]["customer_state"] = "off";
     books.customers[3]["s_dp_name"] = Utf8(u8"义乌分部");
+    // The warehouse's customers, whose stock, rates, goods and orders name them by these ids: the
+    // customer page lists them, the warehouse's customer picker offers them, a warehouse order
+    // reads the handling rates of its customer from them (海润 has none of its own) and a new
+    // invoice the titles they invoice under (恒达 a second one for its branch).
+    books.customers.push_back({{"id", "3001"},
+                               {"company_id", "1001"},
+                               {"code", "KH3001"},
+                               {"name", Utf8(u8"杭州恒达纺织有限公司")},
+                               {"contact", Utf8(u8"林晓燕")},
+                               {"phone", "0571-86912345"},
+                               {"mobile", "13906517733"},
+                               {"address", Utf8(u8"杭州市钱塘区下沙街道11号大街260号")},
+                               {"is_virtual", "0"},
+                               {"loading_rate", "13.5"},
+                               {"unloading_rate", "12"},
+                               {"forklift_rate", "6.5"},
+                               {"forklift_u_rate", "7"},
+                               {"department_id", "12"},
+                               {"invoice_title", Utf8(u8"杭州恒达纺织有限公司")},
+                               {"tax_number", "91330104MA2H3K7Q5X"},
+                               {"invoice_title2", Utf8(u8"杭州恒达纺织有限公司萧山分公司")},
+                               {"tax_number2", "91330109MA2KD61E3N"}});
+    books.customers.push_back({{"id", "3002"},
+                               {"company_id", "1001"},
+                               {"code", "KH3002"},
+                               {"name", Utf8(u8"宁波海润电器有限公司")},
+                               {"contact", Utf8(u8"周海")},
+                               {"phone", "0574-86223344"},
+                               {"mobile", "13857421108"},
+                               {"address", Utf8(u8"宁波市鄞州区首南街道天童南路588号")},
+                               {"is_virtual", "0"},
+                               {"loading_rate", ""},
+                               {"unloading_rate", ""},
+                               {"forklift_rate", ""},
+                               {"forklift_u_rate", ""},
+                               {"department_id", "12"},
+                               {"invoice_title", ""},
+                               {"tax_number", ""},
+                               {"invoice_title2", Utf8(u8"宁波海润电器有限公司")},
+                               {"tax_number2", "91330206MA2CJ8L21P"}});
     books.interfaces = {
         {{"id", "7101"}, {"customer_id", "3101"}, {"customer_name", books.customers[0]["name"]},
          {"if_type", "DEBANG"}, {"if_open", "1"}, {"if_host", "dpapi.deppon.com"}, {"if_port", "443"},

@@ -900,6 +900,8 @@ const StaffAccount kStaffAccounts[] = {
     // 张伟, a warehouse clerk (仓管员): the warehouse keeper's work and the customer orders that go
     // into the warehouse.
     {"zhangwei", {"business_mg", "rz_order_mg"}, {}, "storekeeper"},
+    // 杭州恒达纺织's own login, a customer of the warehouse: its stock and its stock orders.
+    {"hengda", {"wms_mg", "wms_order_in_mg", "wms_order_out_mg", "wms_inventory_query", "wms_inventory_history"}},
 };
 
 const StaffAccount* StaffAccountNamed(const std::string& user)

@@ -104,9 +104,8 @@ bool IsBarePath(const std::string& path)
 
 // The lists answered empty by design: a kind of remembered input the stand-in keeps no table of
 // (nobody has entered one); a customer's earlier orders, which no book keeps; and a centre's
-// waybill asked for in a way the centre's sample stock does not answer (a row read again after
-// a step): the centre's waybills are no records of the store yet, and an empty answer leaves the
-// row as the step's own answer left it.
+// waybill asked for in a way the centre's lists do not answer (a row read again after a step):
+// an empty answer leaves the row as the step's own answer left it.
 bool IsEmptyByDesign(const std::string& path)
 {
     return path == "/api/queryHistory" || path == "/api/queryCustomerHistory" || path == "/api/queryDCSOrder";
@@ -257,6 +256,7 @@ std::string FakeService::Answer(const FakeCall& call)
         return UnknownPathAnswer(call.path);
     CAPPParamItem params;
     (void)ParseJsonText(&params, call.json.c_str(), static_cast<int>(call.json.size()));
+    NarrowToOwnCustomer(*m_records, call.userName, call.path, params);
     // A list query in export mode starts the export job, whoever else answers its path.
     if (params.GetChildValue("rz_op_type") == "to_excel")
         return StartExportJob(call, params);
@@ -636,6 +636,10 @@ std::string FakeService::LoginAnswer(const std::string& user) const
     // The fixture is the sample administrator's login; other accounts differ only in their type.
     if (data != nullptr && !type.empty())
         data->SetChildValue("account_type", type);
+    // A customer's own login is its customer's: the session names it as the account is bound.
+    if (data != nullptr && type == "custom")
+        for (const char* field : {"binding_custom", "customer_name"})
+            data->SetChildValue(field, StoredAccountField(*m_records, user, field));
     if (data != nullptr) {
         AddPageRights(*data);
         // The 3PL project accounts' company is a 3PL company: 运单管理 offers it 二次派车.

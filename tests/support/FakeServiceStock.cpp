@@ -330,7 +330,9 @@ std::string SearchStockGoods(FakeRecordStore& store, const CAPPParamItem& params
         if (number.rfind(typed, 0) != 0 || seen[number])
             continue;
         // A customer's own account finds only its own goods.
-        if (!customer.empty() && StockFieldOf(row, "customer_name") != customer)
+        if ((!customer.empty() && StockFieldOf(row, "customer_name") != customer) ||
+            (!params.GetChildValue("customer_id").empty() &&
+             StockFieldOf(row, "customer_id") != params.GetChildValue("customer_id")))
             continue;
         seen[number] = true;
         goods.push_back({{"number", number}, {"name", StockFieldOf(row, "name")}, {"customer_id", StockFieldOf(row, "customer_id")}});

@@ -1,6 +1,7 @@
 // Transport orders and their waybills in the record store. A waybill loaded onto a truck is
 // 装车中 ("loading") and names the order; it is 运输中 ("transit") once the truck departs and
 // 已到达 ("arrived") when it arrives; taken off, or its truck's departure undone, it steps back.
+// Arrived, it stands at the centre of its destination, which lists it as waiting to go on.
 // The program reads these states only through the lists, so the dictionary's codes are used as
 // they stand.
 
@@ -223,15 +224,54 @@ void MoveLoadedWaybills(FakeRecordStore& store, const CAPPParamItem& order, cons
                     order.GetChildValue("vehicle_number"));
 }
 
+// A named namespace: the support files are compiled in unity batches.
+namespace centre_arrivals
+{
+
+// The code of a delivery kind as the centre's lists ask for it; a code stays as it is.
+std::string DeliveryKindCode(const std::string& kind)
+{
+    const std::pair<const char8_t*, const char*> names[] = {{u8"送货", "delivery"},
+                                                            {u8"送货上门", "home_delivery"},
+                                                            {u8"自提", "pickup"},
+                                                            {u8"客户自提", "pickup"}};
+    for (const auto& [name, code] : names)
+        if (kind == reinterpret_cast<const char*>(name))
+            return code;
+    return kind;
+}
+
+// A waybill whose truck arrived stands at the centre of its destination: it waits there to be
+// delivered or picked up ("dc_state" "waiting"), of the delivery kind it was entered with, at
+// its destination. The arrival undone takes it off the centre again. A waybill the centre held
+// before (a sample) keeps the centre's state of it.
+void BringToCentre(const FakeRecordStore::Record& waybill, const char* waybillState,
+                   FakeRecordStore::Record& fields)
+{
+    using store_replies::Field;
+    const bool arrives = std::strcmp(waybillState, "arrived") == 0;
+    const bool wasArrived = Field(waybill, "shipping_order_state") == "arrived";
+    if (arrives && !wasArrived && Field(waybill, "dc_state").empty()) {
+        fields["dc_state"] = "waiting";
+        fields["dc_delivery_type"] = DeliveryKindCode(Field(waybill, "delivery_type"));
+        fields["dc_dispatch_station_name"] = Field(waybill, "dest_station");
+    } else if (!arrives && wasArrived) {
+        fields["dc_state"] = "";
+    }
+}
+
+} // namespace centre_arrivals
+
 void MoveWaybill(FakeRecordStore& store, const std::string& waybillId, const char* waybillState,
                  const std::string& orderId, const std::string& vehicleNumber)
 {
     if (waybillId.empty() || !store.Find(kWaybillRecords, waybillId))
         return;
     const bool waiting = std::strcmp(waybillState, "waiting") == 0;
-    (void)store.Update(kWaybillRecords, waybillId,
-                       FakeRecordStore::Record{{"shipping_order_state", waybillState},
-                                               {"transport_order_id", waiting ? "" : orderId}});
+    FakeRecordStore::Record fields = {{"shipping_order_state", waybillState},
+                                      {"transport_order_id", waiting ? "" : orderId}};
+    centre_arrivals::BringToCentre(*store.Find(kWaybillRecords, waybillId), waybillState, fields);
+    (void)store.Update(kWaybillRecords, waybillId, fields);
     TrackWaybill(store, waybillId, MoveType(waybillState), MoveText(waybillState, vehicleNumber));
 }
 

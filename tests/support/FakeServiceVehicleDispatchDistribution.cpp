@@ -8,7 +8,6 @@
 #include "tests/support/FakeService.h"
 #include "tests/support/StoreReplies.h"
 
-#include "src/json/Json.h"
 #include "src/params/ParamItem.h"
 
 #include <string>
@@ -21,40 +20,33 @@ const StoreTable kCentreDistributionRecords = {"rz_centre_distribution", "分流
 namespace
 {
 
-std::string DistributionReply(const CAPPParamItem* items)
+// The waybills standing at the centre, as the centre lists them: the stored waybills it holds
+// (a centre state, "dc_state", given: the samples the day began with, and each waybill whose truck
+// arrived at its destination), each under the centre's own state, delivery kind and branch of
+// it. The centre does not hold a waybill still standing in a branch's warehouse for itself: the
+// samples of the departure stock carry the centre's view beside their branch's.
+std::vector<FakeRecordStore::Record> CentreWaybills(FakeRecordStore& store, const CAPPParamItem& params)
 {
-    CAPPParamItem reply;
-    reply.AddChild("code", "0");
-    CAPPParamItem* rows = reply.AddArray("items");
-    for (size_t i = 0; items != nullptr && i < items->children.size(); ++i) {
-        CAPPParamItem* copy = rows->AddObject("item");
-        copy->CopyFrom(items->children[i].get());
-        copy->name = "item";
+    using store_replies::Field;
+    const std::string kinds = "|" + params.GetChildValue("delivery_type") + "|";
+    const std::string state = params.GetChildValue("shipping_order_state");
+    const std::string id = params.GetChildValue("id");
+    std::vector<FakeRecordStore::Record> rows;
+    for (FakeRecordStore::Record& row : store.Query(kWaybillRecords, {})) {
+        const std::string held = Field(row, "dc_state");
+        if (held.empty() || (!id.empty() && Field(row, "id") != id))
+            continue;
+        row["shipping_order_state"] = held;
+        row["delivery_type"] = Field(row, "dc_delivery_type");
+        if (const std::string branch = Field(row, "dc_department_id"); !branch.empty())
+            row["department_id"] = branch;
+        row["dispatch_station_name"] = Field(row, "dc_dispatch_station_name");
+        if ((kinds != "||" && kinds.find("|" + row["delivery_type"] + "|") == std::string::npos) ||
+            (!state.empty() && held != state))
+            continue;
+        rows.push_back(std::move(row));
     }
-    reply.AddChild("offset", "0");
-    reply.AddChild("rows", std::to_string(rows->children.size()));
-    reply.AddChild("total", std::to_string(rows->children.size()));
-    return reply.ToJson();
-}
-
-// The centre's sample waybills, each with the delivery kind, state and branch the centre
-// lists it with.
-void LoadCentreWaybills(CAPPParamItem& rows)
-{
-    const std::string text = FakeService::FixtureText("api_queryRZSOrderInventory.json");
-    CAPPParamItem parsed;
-    (void)ParseJsonText(&parsed, text.c_str(), static_cast<int>(text.size()));
-    const char* deliveryKinds[] = {"delivery", "pickup", "home_delivery"};
-    const CAPPParamItem* items = parsed.FindChild("items");
-    for (size_t i = 0; items != nullptr && i < items->children.size(); ++i) {
-        CAPPParamItem* row = rows.AddObject("item");
-        row->CopyFrom(items->children[i].get());
-        row->name = "item";
-        row->SetChildValue("delivery_type", deliveryKinds[i % 3]);
-        row->SetChildValue("shipping_order_state", i % 4 == 3 ? "served" : "waiting");
-        row->SetChildValue("department_id", i % 2 == 0 ? "7" : "9");
-        row->SetChildValue("dispatch_station_name", reinterpret_cast<const char*>(u8"杭州总部"));
-    }
+    return rows;
 }
 
 } // namespace
@@ -137,35 +129,18 @@ std::string DistributionRecordAnswer(FakeRecordStore& store, const std::string& 
     }
     if (path == "/api/updateRZDistributionFee")
         return SaveFees(store, params);
-    // The centre's waybills: the sample stock, received from other branches, by delivery kind.
+    // The centre's waybills, received from the branches, by delivery kind and state.
     const bool centre = path == "/api/queryDCSOrder" || path == "/api/queryDCSOrderInventory";
     if (centre && params.GetChildValue("rz_query_type").rfind("receipt|fee", 0) == 0 &&
         params.FindChild("wms") == nullptr && params.GetChildValue("id").empty() &&
-        params.GetChildValue("rz_query_type").find("goods") == std::string::npos) {
-        const std::string kinds = "|" + params.GetChildValue("delivery_type") + "|";
-        const std::string state = params.GetChildValue("shipping_order_state");
-        CAPPParamItem centreRows;
-        LoadCentreWaybills(centreRows);
-        CAPPParamItem kept;
-        for (const auto& row : centreRows.children) {
-            if ((kinds != "||" && kinds.find("|" + row->GetChildValue("delivery_type") + "|") == std::string::npos) ||
-                (!state.empty() && row->GetChildValue("shipping_order_state") != state))
-                continue;
-            kept.AddObject("item")->CopyFrom(row.get());
-        }
-        return DistributionReply(&kept);
-    }
+        params.GetChildValue("rz_query_type").find("goods") == std::string::npos)
+        return store_replies::ListOf(store, CentreWaybills(store, params), params);
     // One of the centre's waybills by its id, as its stock: what a transfer of it starts from.
     if (path == "/api/queryDCSOrderInventory" && !params.GetChildValue("id").empty() &&
         params.FindChild("wms") == nullptr) {
-        CAPPParamItem centreRows;
-        LoadCentreWaybills(centreRows);
-        CAPPParamItem kept;
-        for (const auto& row : centreRows.children)
-            if (row->GetChildValue("id") == params.GetChildValue("id"))
-                kept.AddObject("item")->CopyFrom(row.get());
-        if (!kept.children.empty())
-            return DistributionReply(&kept);
+        const std::vector<FakeRecordStore::Record> rows = CentreWaybills(store, params);
+        if (!rows.empty())
+            return store_replies::ListOf(store, rows, params);
     }
     return {};
 }

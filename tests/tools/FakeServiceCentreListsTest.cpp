@@ -39,6 +39,88 @@ TEST(FakeServiceCentreLists, TheCentresReceiptsAreTheBranchsAsTheirStepsLeaveThe
     EXPECT_EQ(second->GetChildValue("total"), "8");
 }
 
+std::string Named(const std::string& id)
+{
+    return R"({"items":[{"id":")" + id + R"("}]})";
+}
+
+// The centre's 历史记录, 自提库 and 配送库, as their pages ask.
+std::unique_ptr<CAPPParamItem> CentreHistory(FakeService& fake)
+{
+    return Ask(fake, "/api/queryDCSOrder",
+               R"({"rz_query_type":"receipt|fee","site_type":"dest","rows":"100"})");
+}
+
+std::unique_ptr<CAPPParamItem> CentrePickups(FakeService& fake)
+{
+    return Ask(fake, "/api/queryDCSOrder",
+               R"({"rz_query_type":"receipt|fee","site_type":"dest","delivery_type":"pickup",)"
+               R"("shipping_order_state":"waiting","rows":"100"})");
+}
+
+std::unique_ptr<CAPPParamItem> CentreDeliveries(FakeService& fake)
+{
+    return Ask(
+        fake, "/api/queryDCSOrderInventory",
+        R"({"rz_query_type":"receipt|fee","site_type":"dest","delivery_type":"delivery|home_delivery",)"
+        R"("shipping_order_state":"waiting","rows":"100"})");
+}
+
+TEST(FakeServiceCentreLists, AWaybillEnteredAndBroughtToTheCentreStandsThereByItsDeliveryKind)
+{
+    FakeService fake;
+    // The centre's samples as the day began: eight, two of them fetched already.
+    EXPECT_EQ(Numbers(*CentreHistory(fake)).size(), 8U);
+    EXPECT_EQ(Numbers(*CentrePickups(fake)), (std::vector<std::string>{"HZ2612160022", "HZ2612160025"}));
+
+    // 开单 and 受理 of a waybill the consignee fetches, loaded onto a truck in 智能调度.
+    const auto saved =
+        Ask(fake, "/api/insertRZSOrder",
+            reinterpret_cast<const char*>(
+                u8R"({"items":[{"consignor_name":"杭州衡远","consignee_name":"宁波港","piece":"6",)"
+                u8R"("department_id":"7","dest_station":"宁波","delivery_type":"自提"}]})"));
+    const std::string waybill = saved->FindChild("items")->children.front()->GetChildValue("id");
+    const std::string number = saved->FindChild("items")->children.front()->GetChildValue("number");
+    ASSERT_EQ(Ask(fake, "/api/acceptRZSOrder", Named(waybill))->GetChildValue("code"), "0");
+    const auto truck = Ask(fake, "/api/insertRZTransportOrder",
+                           R"({"items":[{"vehicle_number":"ZJ-A5T302","department_id":"7",)"
+                           R"("transport_order_state":"loaded","transport_type":"ltll"}]})");
+    const std::string order = truck->FindChild("items")->children.front()->GetChildValue("id");
+    ASSERT_EQ(Ask(fake, "/api/insertRZTransportOrderRelateGoods",
+                  R"({"items":[{"transport_order_id":")" + order + R"(","shipping_order_id":")" + waybill +
+                      R"(","iseq":"1"}]})")
+                  ->GetChildValue("code"),
+              "0");
+    // On its way it is not at the centre yet.
+    ASSERT_EQ(Ask(fake, "/api/departRZTransportOrder", Named(order))->GetChildValue("code"), "0");
+    EXPECT_EQ(RowOf(*CentreHistory(fake), waybill), nullptr);
+
+    // Arrived, the centre holds it waiting to be fetched, at its destination.
+    ASSERT_EQ(Ask(fake, "/api/arrivedRZTransportOrder", Named(order))->GetChildValue("code"), "0");
+    const auto history = CentreHistory(fake);
+    const CAPPParamItem* row = RowOf(*history, waybill);
+    ASSERT_NE(row, nullptr) << history->ToJson();
+    EXPECT_EQ(row->GetChildValue("number"), number);
+    EXPECT_EQ(row->GetChildValue("shipping_order_state"), "waiting");
+    EXPECT_EQ(row->GetChildValue("delivery_type"), "pickup");
+    EXPECT_EQ(row->GetChildValue("dispatch_station_name"), reinterpret_cast<const char*>(u8"宁波"));
+    EXPECT_NE(RowOf(*CentrePickups(fake), waybill), nullptr);
+    EXPECT_EQ(RowOf(*CentreDeliveries(fake), waybill), nullptr);
+    // A transfer from the centre starts from its stock row.
+    const auto stock = Ask(fake, "/api/queryDCSOrderInventory", R"({"id":")" + waybill + R"("})");
+    EXPECT_EQ(Numbers(*stock), std::vector<std::string>{number});
+    // The branch still sees it arrived.
+    const auto branch =
+        Ask(fake, "/api/queryRZSOrder", R"({"site_type":"origin","id":")" + waybill + R"("})");
+    EXPECT_EQ(RowOf(*branch, waybill)->GetChildValue("shipping_order_state"), "arrived");
+
+    // The arrival undone, the truck is on its way again and the centre no longer holds it.
+    ASSERT_EQ(Ask(fake, "/api/unarrivedRZTransportOrder", Named(order))->GetChildValue("code"), "0");
+    EXPECT_EQ(RowOf(*CentreHistory(fake), waybill), nullptr);
+    EXPECT_EQ(RowOf(*CentrePickups(fake), waybill), nullptr);
+    EXPECT_EQ(Numbers(*CentreHistory(fake)).size(), 8U);
+}
+
 TEST(FakeServiceCentreLists, TheCentresTransfersAreItsOwnAndNarrowedByState)
 {
     FakeService fake;

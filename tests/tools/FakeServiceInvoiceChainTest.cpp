@@ -60,8 +60,9 @@ TEST(FakeServiceInvoiceChain, AnInvoicesLinesTheTitlesAndRegionsAreTheStoresAndA
     const auto customer =
         Ask(fake, "/api/queryRZCustomer",
             R"({"rz_query_type":"search","name":")" + U8(u8"杭州恒达纺织有限公司") + R"("})");
-    ASSERT_EQ(Ids(*customer), (std::vector<std::string>{"3201"}));
-    EXPECT_EQ(RowOf(*customer, "3201")->GetChildValue("tax_number2"), "91330109MA2KD61E3N");
+    // The titles are the customer's of the master data, the warehouse's 杭州恒达 among them.
+    ASSERT_EQ(Ids(*customer), (std::vector<std::string>{"3001"}));
+    EXPECT_EQ(RowOf(*customer, "3001")->GetChildValue("tax_number2"), "91330109MA2KD61E3N");
     const auto city = Ask(fake, "/api/queryRegion", R"({"level":"2","name":")" + U8(u8"宁波") + R"("})");
     ASSERT_EQ(Ids(*city), (std::vector<std::string>{"330200"}));
     EXPECT_EQ(RowOf(*city, "330200")->GetChildValue("Lat"), "29.874557");

@@ -359,6 +359,44 @@ TEST(CarrierClerkDayWalk, TheWaybillGoesOnATruckThatDepartsAndArrivesAndCargoSea
     });
 }
 
+// Shows: a carrier clerk's day: 开单's arrived waybill waits in 配送中心's 历史记录 and 配送库
+TEST(CarrierClerkDayWalk, TheArrivedWaybillStandsAtTheDistributionCentreWaitingToBeDelivered)
+{
+    Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
+    // A small branch's clerk who works its distribution centre too.
+    for (const char* right :
+         {"rz_smart_transport_order", "rz_transport_order_mg", "rz_distribution_center", "dc_s_order_query"})
+        walk.Service().GrantRight(right);
+    walk.Run([](Walkthrough& w) {
+        HWND grid = EnterTheWaybill(w);
+        AcceptTheWaybill(w, grid);
+        ExpectIdle(w, grid);
+        LoadTheWaybillOntoATruck(w);
+        HWND orders = DepartTheTruck(w);
+        ASSERT_NE(orders, nullptr);
+        ConfirmTheArrival(w, orders);
+
+        // The centre of its destination holds it now, waiting to go on, beside the day's samples.
+        OpenTileAnywhere(w, "配送中心");
+        w.Expect("历史记录");
+        HWND history = w.Grid(kNumber);
+        ASSERT_NE(history, nullptr);
+        ExpectIdle(w, history);
+        w.ExpectInRow(history, RowOf(w, history, kNumber), "待发运");
+        w.ExpectInRow(history, RowOf(w, history, kNumber), "棉布");
+        w.Expect("HZ2612150021", w.Root(history));
+        // Entered to be delivered, it is in 配送库 and not in 自提库.
+        w.Click("配送库");
+        HWND delivery = w.Grid(kNumber);
+        ASSERT_NE(delivery, nullptr);
+        EXPECT_NE(delivery, history);
+        w.SavePng(w.Root(delivery), "clerk-day-centre-delivery");
+        w.Click("自提库");
+        w.Expect("HZ2612160025");
+        EXPECT_FALSE(w.Find(kNumber));
+    });
+}
+
 // The store numbers the day's first statement so.
 const char* kStatementNumber = "DZ2612190001";
 const char* kMonthlyFee = "150";

@@ -54,11 +54,14 @@ TEST(StockEditorsWalk, NewStockInOrderPicksTheCustomerPricesItsFeesAndSaves)
     walk.Run([](Walkthrough& w) {
         HWND grid = OpenList(w, "入库单", "RK202612170001");
         w.Click("新建");
-        // The warehouse's customers to choose from.
+        // The customer page's customers to choose from, the warehouse's among them; the one kept
+        // only for the company's own bookings is no warehouse customer.
         HWND picker = w.ExpectWindow("客户选择");
         HWND customers = w.Grid("杭州恒达纺织有限公司");
-        w.ExpectRows(customers, 2);
+        w.ExpectRows(customers, 5);
         w.Expect("宁波海润电器有限公司", picker);
+        w.Expect("杭州天禾电器有限公司", picker);
+        EXPECT_FALSE(w.Find("义乌市恒丰小商品贸易公司", picker));
         w.SavePng(picker, "stock-in-customer-picker");
         w.MarkCalls();
         w.DoubleClickAt(w.Rows(customers)[RowOf(w, customers, "杭州恒达纺织有限公司")].cells[1].Centre());

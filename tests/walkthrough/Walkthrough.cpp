@@ -24,6 +24,7 @@
 #include "platform/controls/TreeCtrl.h"
 #include "platform/windows/Wnd.h"
 #include "src/system/Log.h"
+#include "tests/support/FakeServiceAdminAccounts.h"
 #include "tests/walkthrough/FarTile.h"
 #include "tests/walkthrough/WalkScreenOfTest.h"
 
@@ -1314,8 +1315,9 @@ void Walkthrough::LogIn(const std::string& user, const std::string& password)
             break;
     }
     Key(VK_RETURN);
-    // The home page's tab once the start-up synchronisation is done.
-    Expect("首页");
+    // The home page's tab once the start-up synchronisation is done; a customer's own login has
+    // no home page and opens on its menu's tab.
+    Expect(StoredAccountField(Service().RecordStore(), user, "account_type") == "custom" ? "三" : "首页");
 }
 
 void Walkthrough::OpenTile(const std::string& caption)

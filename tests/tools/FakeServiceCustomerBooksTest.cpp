@@ -1,0 +1,222 @@
+// The customers and accounts in the stand-in's one set of books: a customer entered on the
+// customer page is the one the warehouse's customer picker and order forms find and an account
+// is bound to; a warehouse's new user is named by the account as the account page left it; and a
+// customer's own login reads only its own stock and warehouse orders, whatever its page sends.
+
+#include "tests/support/FakeRecordTables.h"
+#include "tests/support/FakeService.h"
+#include "tests/support/HttpTestServer.h"
+#include "tests/tools/AskStandIn.h"
+
+#include "src/crypto/Base64.h"
+#include "src/crypto/MD5Builder.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+namespace customer_books_test
+{
+
+std::string U8(const char8_t* text)
+{
+    return reinterpret_cast<const char*>(text);
+}
+
+// The answer to a request of the account's own session.
+std::unique_ptr<CAPPParamItem> AskAs(FakeService& fake, const std::string& user, const std::string& path,
+                                     const std::string& json)
+{
+    FakeCall call;
+    call.path = path;
+    call.json = json;
+    call.sessionId = FakeService::SessionId(user);
+    call.signatureOk = true;
+    call.userName = user;
+    return ParsedAnswer(fake.Answer(call));
+}
+
+std::unique_ptr<CAPPParamItem> LogIn(FakeService& fake, const std::string& user, const std::string& password)
+{
+    const auto md5 = [](const std::string& text) {
+        CMD5Builder builder;
+        builder.Append(text);
+        return builder.HexDigest();
+    };
+    const std::string data = Base64Encode(R"({"username":")" + user + R"(","iseq":"1"})");
+    HttpRecorded request;
+    request.head =
+        "GET /api/login?data=" + data + "&result=" + md5(data + md5(password)) + " HTTP/1.1\r\n\r\n";
+    return ParsedAnswer(fake.Answer(fake.Read(request)));
+}
+
+std::vector<std::string> Values(const CAPPParamItem& reply, const char* field)
+{
+    std::vector<std::string> values;
+    if (const CAPPParamItem* items = reply.FindChild("items"))
+        for (const auto& item : items->children)
+            values.push_back(item->GetChildValue(field));
+    return values;
+}
+
+std::set<std::string> Distinct(const CAPPParamItem& reply, const char* field)
+{
+    const std::vector<std::string> values = Values(reply, field);
+    return {values.begin(), values.end()};
+}
+
+TEST(FakeServiceCustomerBooks, ACustomerOfTheCustomerPageIsTheWarehousesCustomerAndTheAccountsToBind)
+{
+    FakeService fake;
+    // The warehouse's sample customers are customers of the customer page, once each, under the
+    // ids their stock names, with the invoice titles a new invoice offers.
+    const auto page = Ask(fake, "/api/queryRZCustomer", R"({"offset":"0","rows":"40"})");
+    const std::vector<std::string> ids = Values(*page, "id");
+    EXPECT_EQ(std::count(ids.begin(), ids.end(), "3001"), 1);
+    EXPECT_EQ(std::count(ids.begin(), ids.end(), "3002"), 1);
+    const auto hengda =
+        Ask(fake, "/api/queryRZCustomer", U8(u8R"({"name":"杭州恒达纺织有限公司","strict":"1"})"));
+    ASSERT_EQ(Values(*hengda, "id"), std::vector<std::string>{"3001"});
+    EXPECT_EQ(RowOf(*hengda, "3001")->GetChildValue("loading_rate"), "13.5");
+    const auto titles = Ask(fake, "/api/queryRZCustomer",
+                            U8(u8R"({"rz_query_type":"search","name":"杭州恒达纺织有限公司"})"));
+    ASSERT_EQ(Values(*titles, "id"), std::vector<std::string>{"3001"});
+    EXPECT_EQ(RowOf(*titles, "3001")->GetChildValue("invoice_title2"),
+              U8(u8"杭州恒达纺织有限公司萧山分公司"));
+
+    // 客户管理 enters a customer with its handling rates.
+    const auto saved =
+        Ask(fake, "/api/insertRZCustomer",
+            U8(u8R"({"items":[{"name":"温州瓯江鞋业有限公司","code":"KH005","loading_rate":"9",)"
+               u8R"("unloading_rate":"8","forklift_rate":"5","forklift_u_rate":"4"}]})"));
+    ASSERT_EQ(saved->GetChildValue("code"), "0") << saved->ToJson();
+    const std::string id = Values(*saved, "id").at(0);
+    // The warehouse's customer picker offers it, and the stock order's form finds its rates.
+    const auto picker =
+        Ask(fake, "/api/queryRZCustomer", R"({"department_id":"12","is_virtual":"0","rows":"100"})");
+    ASSERT_NE(RowOf(*picker, id), nullptr) << picker->ToJson();
+    EXPECT_NE(RowOf(*picker, "3001"), nullptr);
+    EXPECT_EQ(RowOf(*picker, "3102"), nullptr); // the virtual one
+    const auto form = Ask(fake, "/api/queryRZCustomer",
+                          U8(u8R"({"name":"温州瓯江鞋业有限公司","strict":"1","department_id":"12"})"));
+    ASSERT_EQ(Values(*form, "id"), std::vector<std::string>{id});
+    for (const auto& [field, rate] : {std::pair{"loading_rate", "9"}, std::pair{"unloading_rate", "8"},
+                                      std::pair{"forklift_rate", "5"}, std::pair{"forklift_u_rate", "4"}})
+        EXPECT_EQ(RowOf(*form, id)->GetChildValue(field), rate) << field;
+
+    // The account page binds the customer's account to it, by the customer's stored name.
+    const auto bound =
+        Ask(fake, "/api/bindCustomer", R"({"items":[{"username":"lina","customer_id":")" + id + R"("}]})");
+    ASSERT_EQ(bound->GetChildValue("code"), "0") << bound->ToJson();
+    const auto account = Ask(fake, "/api/queryAccount", R"({"username":"lina"})");
+    EXPECT_EQ(RowOf(*account, "username", "lina")->GetChildValue("binding_custom"), id);
+    EXPECT_EQ(RowOf(*account, "username", "lina")->GetChildValue("customer_name"),
+              U8(u8"温州瓯江鞋业有限公司"));
+    // A carrier likewise, by the carrier page's record.
+    ASSERT_EQ(
+        Ask(fake, "/api/updateRZCarrier", U8(u8R"({"items":[{"id":"4101","name":"浙江安吉物流股份公司"}]})"))
+            ->GetChildValue("code"),
+        "0");
+    ASSERT_EQ(Ask(fake, "/api/bindCarrier", R"({"items":[{"username":"chenfang","carrier_id":"4101"}]})")
+                  ->GetChildValue("code"),
+              "0");
+    EXPECT_EQ(RowOf(*Ask(fake, "/api/queryAccount", R"({"username":"chenfang"})"), "username", "chenfang")
+                  ->GetChildValue("carrier_name"),
+              U8(u8"浙江安吉物流股份公司"));
+}
+
+TEST(FakeServiceCustomerBooks, ABindingToAPartnerNotHeldOrAUserNotHeldIsRefusedAndChangesNothing)
+{
+    const struct {
+        const char* name;
+        const char* path;
+        const char* json;
+        const char* code;
+    } cases[] = {
+        {"a customer deleted on the customer page", "/api/bindCustomer",
+         R"({"items":[{"username":"lina","customer_id":"3104"}]})", "400"},
+        {"a customer never held", "/api/bindCustomer",
+         R"({"items":[{"username":"lina","customer_id":"3999"}]})", "400"},
+        {"no customer", "/api/bindCustomer", R"({"items":[{"username":"lina"}]})", "400"},
+        {"a carrier never held", "/api/bindCarrier",
+         R"({"items":[{"username":"chenfang","carrier_id":"4999"}]})", "400"},
+        {"a warehouse user without an account", "/api/addWarehouseUser",
+         R"({"items":[{"username":"nobody","warehouse_id":"302"}]})", "404"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        FakeService fake;
+        ASSERT_EQ(Ask(fake, "/api/deleteRZCustomer", R"({"items":[{"id":"3104"}]})")->GetChildValue("code"),
+                  "0");
+        const auto before = fake.RecordStore().Query(kAccountRecords, {});
+        const auto usersBefore = fake.RecordStore().Query(kWarehouseUserRecords, {});
+        EXPECT_EQ(Ask(fake, c.path, c.json)->GetChildValue("code"), c.code);
+        EXPECT_EQ(fake.RecordStore().Query(kAccountRecords, {}), before);
+        EXPECT_EQ(fake.RecordStore().Query(kWarehouseUserRecords, {}), usersBefore);
+    }
+}
+
+TEST(FakeServiceCustomerBooks, AWarehousesNewUserIsNamedByTheEmployeeTheAccountPageBoundItTo)
+{
+    FakeService fake;
+    // 李娜's account works as 何静 from the staff page once the account page binds it.
+    ASSERT_EQ(Ask(fake, "/api/bindEmployee", R"({"items":[{"username":"lina","employee_id":"5102"}]})")
+                  ->GetChildValue("code"),
+              "0");
+    ASSERT_EQ(
+        Ask(fake, "/api/addWarehouseUser",
+            R"({"items":[{"username":"lina","warehouse_id":"302"},{"username":"chenfang","warehouse_id":"302"}]})")
+            ->GetChildValue("code"),
+        "0");
+    const auto users = Ask(fake, "/api/queryWarehouseUser", R"({"warehouse_id":"302"})");
+    ASSERT_NE(RowOf(*users, "username", "lina"), nullptr) << users->ToJson();
+    EXPECT_EQ(RowOf(*users, "username", "lina")->GetChildValue("employee_name"), U8(u8"何静"));
+    // An account bound to nobody goes by its own name.
+    EXPECT_EQ(RowOf(*users, "username", "chenfang")->GetChildValue("employee_name"), U8(u8"陈芳"));
+}
+
+TEST(FakeServiceCustomerBooks, ACustomersOwnLoginReadsOnlyItsOwnStockAndWarehouseOrders)
+{
+    FakeService fake;
+    const auto login = LogIn(fake, "hengda", "demo123");
+    ASSERT_EQ(login->GetChildValue("code"), "0") << login->ToJson();
+    const CAPPParamItem* session = login->FindChild("data");
+    ASSERT_NE(session, nullptr);
+    EXPECT_EQ(session->GetChildValue("account_type"), "custom");
+    EXPECT_EQ(session->GetChildValue("binding_custom"), "3001");
+    EXPECT_EQ(session->GetChildValue("customer_name"), U8(u8"杭州恒达纺织有限公司"));
+
+    const struct {
+        const char* path;
+        const char* json;
+    } lists[] = {
+        {"/api/queryWMSLocationStock", R"({"offset":"0","rows":"100"})"},
+        {"/api/queryWMSLocationStock", R"({"customer_id":"3002","offset":"0","rows":"100"})"},
+        {"/api/queryWMSStock", R"({"offset":"0","rows":"100"})"},
+        {"/api/v1/wms/in/query", R"({"offset":"0","rows":"100"})"},
+        {"/api/v1/wms/out/query", R"({"customer_id":"3003","offset":"0","rows":"100"})"},
+    };
+    for (const auto& list : lists) {
+        SCOPED_TRACE(std::string(list.path) + " " + list.json);
+        // The staff see every customer's rows; the customer's own login only its own.
+        const auto staff = Ask(fake, list.path, R"({"offset":"0","rows":"100"})");
+        EXPECT_GT(Distinct(*staff, "customer_id").size(), 1U) << staff->ToJson();
+        const auto own = AskAs(fake, "hengda", list.path, list.json);
+        ASSERT_EQ(own->GetChildValue("code"), "0") << own->ToJson();
+        EXPECT_EQ(Distinct(*own, "customer_id"), std::set<std::string>{"3001"}) << own->ToJson();
+        const auto asked = Ask(fake, list.path, R"({"customer_id":"3001","offset":"0","rows":"100"})");
+        EXPECT_EQ(Values(*own, "id"), Values(*asked, "id"));
+    }
+    // A stock-in order the staff enter for the customer is among its own the next time it looks.
+    const auto saved = Ask(fake, "/api/v1/wms/in/insert",
+                           U8(u8R"({"items":[{"customer_id":"3001","customer_name":"杭州恒达纺织有限公司",)"
+                              u8R"("warehouse_id":"21","warehouse_name":"杭州下沙一号仓"}]})"));
+    ASSERT_EQ(saved->GetChildValue("code"), "0") << saved->ToJson();
+    const std::string number = Values(*saved, "note_number").at(0);
+    const auto own = AskAs(fake, "hengda", "/api/v1/wms/in/query", R"({"offset":"0","rows":"100"})");
+    EXPECT_NE(RowOf(*own, "note_number", number), nullptr) << own->ToJson();
+}
+
+} // namespace customer_books_test
