@@ -32,6 +32,7 @@ struct LoggedStep {
     const StoreTable* table;
     const char* document;
     const char8_t* name;
+    const StoreTable* otherTable = nullptr; // a second table of the same kind the records may be in
 };
 
 // A named namespace: the support files are compiled in unity batches.
@@ -132,11 +133,11 @@ const LoggedStep kLoggedSteps[] = {
     {"/api/v1/wms/out/unout", &kStockOutOrderRecords, "WMS_ORDER", u8"取消出库"},
     {"/api/v1/wms/out/break", &kStockOutOrderRecords, "WMS_ORDER", u8"中止"},
     {"/api/v1/wms/out/unbreak", &kStockOutOrderRecords, "WMS_ORDER", u8"取消中止"},
-    // The orders of 进出库费 as their fees are verified and settled.
-    {"/api/v1/wms/order/verify", &kWmsFeeOrderVerifications, "WMS_ORDER", u8"审核"},
-    {"/api/v1/wms/order/unverify", &kWmsFeeOrderVerifications, "WMS_ORDER", u8"取消审核"},
-    {"/api/v1/wms/order/close", &kWmsFeeOrderClosings, "WMS_ORDER", u8"结清"},
-    {"/api/v1/wms/order/unclose", &kWmsFeeOrderClosings, "WMS_ORDER", u8"取消结清"},
+    // Either kind settled on 进出库单核销. The orders 进出库费 verifies are a book of their own whose
+    // ids overlap the stock-out orders': their steps are not logged, as they would show in another
+    // order's log.
+    {"/api/v1/wms/order/close", &kStockInOrderRecords, "WMS_ORDER", u8"结清", &kStockOutOrderRecords},
+    {"/api/v1/wms/order/unclose", &kStockInOrderRecords, "WMS_ORDER", u8"取消结清", &kStockOutOrderRecords},
     // The charges of 应收管理.
     {"/api/updateCharge", &kChargeRecords, "CHARGE_LIST", u8"修改"},
     {"/api/invalidCharge", &kChargeRecords, "CHARGE_LIST", u8"作废"},
@@ -206,8 +207,8 @@ bool Succeeded(const CAPPParamItem& reply)
 }
 
 // Writes the step's rows for one record; false when it changed nothing.
-bool LogRecord(FakeRecordStore& store, const LoggedStep& step, const Record& before, const Record& after,
-               const std::string& who, const std::string& count)
+bool LogRecord(FakeRecordStore& store, const LoggedStep& step, const StoreTable& table, const Record& before,
+               const Record& after, const std::string& who, const std::string& count)
 {
     std::set<std::string> fields;
     for (const Record* record : {&before, &after})
@@ -223,8 +224,7 @@ bool LogRecord(FakeRecordStore& store, const LoggedStep& step, const Record& bef
     changes.insert(changes.begin(),
                    {"update_count",
                     {Field(before, "update_count").empty() ? "0" : Field(before, "update_count"), count}});
-    const std::string number =
-        step.table->numberField != nullptr ? Field(after, step.table->numberField) : "";
+    const std::string number = table.numberField != nullptr ? Field(after, table.numberField) : "";
     const std::string now = store_replies::NowText();
     for (const auto& [field, values] : changes)
         (void)store.Insert(kOpLogRecords,
@@ -302,8 +302,14 @@ ChangeWatch WatchChanges(FakeRecordStore& store, const std::string& path, const 
     if (!ParseJsonText(&params, json.c_str(), static_cast<int>(json.size())))
         return watch;
     for (const std::string& id : NamedIds(params))
-        if (std::optional<Record> held = id.empty() ? std::nullopt : store.Find(*watch.step->table, id))
-            watch.before.push_back(std::move(*held));
+        for (const StoreTable* table : {watch.step->table, watch.step->otherTable}) {
+            if (std::optional<Record> held =
+                    table == nullptr || id.empty() ? std::nullopt : store.Find(*table, id)) {
+                watch.before.push_back(std::move(*held));
+                watch.tables.push_back(table);
+                break;
+            }
+        }
     return watch;
 }
 
@@ -317,15 +323,17 @@ std::string LogChanges(FakeRecordStore& store, const ChangeWatch& watch, const s
     if (!ParseJsonText(&answer, reply.c_str(), static_cast<int>(reply.size())) || !Succeeded(answer))
         return reply;
     std::map<std::string, std::string> counts;
-    for (const Record& before : watch.before) {
+    for (size_t index = 0; index < watch.before.size(); ++index) {
+        const Record& before = watch.before[index];
+        const StoreTable& table = *watch.tables[index];
         const std::string id = Field(before, "id");
-        const std::optional<Record> after = store.Find(*watch.step->table, id);
+        const std::optional<Record> after = store.Find(table, id);
         if (!after)
             continue;
         const std::string count = std::to_string(std::atoi(Field(before, "update_count").c_str()) + 1);
-        if (!LogRecord(store, *watch.step, before, *after, who, count))
+        if (!LogRecord(store, *watch.step, table, before, *after, who, count))
             continue;
-        (void)store.Update(*watch.step->table, id, Record{{"update_count", count}});
+        (void)store.Update(table, id, Record{{"update_count", count}});
         counts[id] = count;
     }
     if (counts.empty())
