@@ -30,6 +30,12 @@ std::string StoreWireText(const char* text)
 // The column that carries a record's nested lists, as the JSON of an object of them.
 constexpr const char* kNested = "rz_nested";
 
+// The store's own counters beside the records, so that a kept file opened again goes on past every
+// number and id it ever gave: the highest serial of each table and day's prefix ("table\nprefix"),
+// and the highest id of a table whose highest record was removed ("table"). A record still held
+// names its own; only what was removed needs the counter.
+constexpr const char* kCounters = "rz_store_counter";
+
 std::string Quoted(const std::string& name)
 {
     std::string quoted = "\"";
@@ -108,6 +114,35 @@ FakeRecordStore::FakeRecordStore(const std::string& file)
     // disk per record the seed takes a moment on a busy machine rather than most of a minute.
     if (!file.empty())
         Exec("PRAGMA synchronous = OFF");
+    Exec(std::string("CREATE TABLE IF NOT EXISTS ") + Quoted(kCounters) +
+         " (\"counter\" TEXT PRIMARY KEY, \"highest\" INTEGER NOT NULL)");
+}
+
+std::optional<long long> FakeRecordStore::KeptCounter(const std::string& counter)
+{
+    SqlStatement kept(m_db, std::string("SELECT \"highest\" FROM ") + Quoted(kCounters) + " WHERE \"counter\" = ?");
+    kept.Bind(1, counter);
+    if (!kept.Step())
+        return std::nullopt;
+    return sqlite3_column_int64(kept.stmt, 0);
+}
+
+void FakeRecordStore::KeepCounter(const std::string& counter, long long highest)
+{
+    SqlStatement keep(m_db, std::string("INSERT INTO ") + Quoted(kCounters) +
+                                " (\"counter\", \"highest\") VALUES (?, ?) ON CONFLICT(\"counter\") DO UPDATE"
+                                " SET \"highest\" = MAX(\"highest\", excluded.\"highest\")");
+    keep.Bind(1, counter);
+    sqlite3_bind_int64(keep.stmt, 2, highest);
+    (void)keep.Step();
+}
+
+int& FakeRecordStore::HighestSerial(const std::string& counter)
+{
+    auto known = m_highestSerials.find(counter);
+    if (known == m_highestSerials.end())
+        known = m_highestSerials.emplace(counter, static_cast<int>(KeptCounter(counter).value_or(0))).first;
+    return known->second;
 }
 
 FakeRecordStore::~FakeRecordStore()
@@ -263,6 +298,8 @@ std::optional<long long>& FakeRecordStore::HighestId(const StoreTable& table)
         std::optional<long long> value;
         if (highest.Step() && sqlite3_column_type(highest.stmt, 0) != SQLITE_NULL)
             value = sqlite3_column_int64(highest.stmt, 0);
+        if (const std::optional<long long> removed = KeptCounter(table.name); removed && (!value || *removed > *value))
+            value = removed;
         known = m_highestIds.emplace(table.name, value).first;
     }
     return known->second;
@@ -290,8 +327,10 @@ std::string FakeRecordStore::NextNumber(const StoreTable& table)
     sqlite3_bind_int(highest.stmt, 2, static_cast<int>(day.size() + 4));
     if (highest.Step())
         KeepNumber(table, highest.Text(0));
-    int& serial = m_highestSerials[std::string(table.name) + "\n" + day];
+    const std::string counter = std::string(table.name) + "\n" + day;
+    int& serial = HighestSerial(counter);
     ++serial;
+    KeepCounter(counter, serial);
     char text[16];
     std::snprintf(text, sizeof text, "%04d", serial);
     return day + text;
@@ -302,8 +341,12 @@ void FakeRecordStore::KeepNumber(const StoreTable& table, const std::string& num
     const std::string day = std::string(table.numberPrefix) + kServiceDay;
     if (number.size() != day.size() + 4 || number.compare(0, day.size(), day) != 0)
         return;
-    int& serial = m_highestSerials[std::string(table.name) + "\n" + day];
-    serial = std::max(serial, std::atoi(number.substr(day.size()).c_str()));
+    const std::string counter = std::string(table.name) + "\n" + day;
+    int& serial = HighestSerial(counter);
+    if (const int kept = std::atoi(number.substr(day.size()).c_str()); kept > serial) {
+        serial = kept;
+        KeepCounter(counter, serial);
+    }
 }
 
 std::optional<FakeRecordStore::Record> FakeRecordStore::Insert(const StoreTable& table, const CAPPParamItem& record,
@@ -404,7 +447,8 @@ bool FakeRecordStore::Remove(const StoreTable& table, const std::string& id)
     // The highest id and number stay known past the removal: the service never gives a deleted
     // record's id or number to a new one, which would take over what still names the old (a
     // waybill its fleet, a printed order its number).
-    (void)HighestId(table);
+    if (const std::optional<long long>& highest = HighestId(table))
+        KeepCounter(table.name, *highest);
     if (table.numberField != nullptr && held->count(table.numberField))
         KeepNumber(table, held->at(table.numberField));
     SqlStatement remove(m_db, "DELETE FROM " + Quoted(table.name) + " WHERE \"id\" = ?");

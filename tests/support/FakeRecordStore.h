@@ -122,6 +122,11 @@ class FakeRecordStore
     [[nodiscard]] std::string NextNumber(const StoreTable& table);
     // Keeps a number of the day's prefix as given, so that it is never given again.
     void KeepNumber(const StoreTable& table, const std::string& number);
+    // The counters kept in the file (the serials of a day's numbers, the highest id removed).
+    [[nodiscard]] std::optional<long long> KeptCounter(const std::string& counter);
+    void KeepCounter(const std::string& counter, long long highest);
+    // The highest serial of a table and day's prefix, read from the file once.
+    [[nodiscard]] int& HighestSerial(const std::string& counter);
     [[nodiscard]] static Record RecordOf(const CAPPParamItem& node);
     void Exec(const std::string& sql);
 
@@ -130,9 +135,10 @@ class FakeRecordStore
     std::map<std::string, std::vector<std::string>> m_columns; // by table, in the order made
     // The highest numeric id of a table once asked (none: an empty table), kept up as records
     // come, so that a block of thousands of new records is numbered without rescanning the table
-    // for each; a removal keeps it, so that no id is given twice.
+    // for each; a removal keeps it, in the file too, so that no id is given twice.
     std::map<std::string, std::optional<long long>> m_highestIds;
     // The highest serial given or removed per table and day's prefix: the day's numbers go on
-    // from it, as the service never gives a number twice.
+    // from it, as the service never gives a number twice; kept in the file too (KeepCounter), so
+    // that a kept store opened again goes on from it as well.
     std::map<std::string, int> m_highestSerials;
 };

@@ -14,6 +14,8 @@
 
 #include "tests/support/FakeRecordTables.h"
 #include "tests/support/FakeService.h"
+#include "tests/support/FakeServiceCharges.h"
+#include "tests/support/FakeServiceDrayage.h"
 #include "tests/support/FakeServiceTOrderChain.h"
 #include "tests/support/StoreReplies.h"
 
@@ -30,6 +32,7 @@ struct LoggedStep {
     const StoreTable* table;
     const char* document;
     const char8_t* name;
+    const StoreTable* otherTable = nullptr; // a second table of the same kind the records may be in
 };
 
 // A named namespace: the support files are compiled in unity batches.
@@ -40,9 +43,13 @@ using Record = FakeRecordStore::Record;
 using store_replies::Field;
 using store_replies::U8;
 
-// The T orders' editor save and the order actions of 订单管理; the warehouse rates' save, 停用 and
-// 启用 (仓储费率管理 opens a rate's change log too).
+// Each document kind whose change log the program opens: its editor's save and the steps of its
+// list and editor. A step that names its records in another kind's words (a receipt, a goods row)
+// or moves a record only as another's consequence (the waybills a departure moves) is the other
+// record's, and leaves this log alone. The stock-in and stock-out orders are one document kind of
+// the log, "WMS_ORDER", kept in two tables of their own.
 const LoggedStep kLoggedSteps[] = {
+    // The T orders' editor save and the order actions of 订单管理.
     {"/api/updateRZTOrder", &kTOrderRecords, "RZ_T_ORDER", u8"修改"},
     {"/api/updateRZTOrderFee", &kTOrderRecords, "RZ_T_ORDER", u8"修改费用"},
     {"/api/updateRZTOrderWeight", &kTOrderRecords, "RZ_T_ORDER", u8"修改重量"},
@@ -56,9 +63,88 @@ const LoggedStep kLoggedSteps[] = {
     {"/api/markRZTOrder", &kTOrderRecords, "RZ_T_ORDER", u8"标记"},
     {"/api/unmarkRZTOrder", &kTOrderRecords, "RZ_T_ORDER", u8"取消标记"},
     {"/api/rejectRZTOrder", &kTOrderRecords, "RZ_T_ORDER", u8"驳回"},
+    // The warehouse rates' save, 停用 and 启用 (仓储费率管理 opens a rate's change log too).
     {"/api/updateWMSRate", &kWmsRateRecords, "WMS_RATE", u8"修改"},
     {"/api/disableWMSRate", &kWmsRateRecords, "WMS_RATE", u8"停用"},
     {"/api/enableWMSRate", &kWmsRateRecords, "WMS_RATE", u8"启用"},
+    // The waybills: the editor's save and the steps of the waybill lists.
+    {"/api/updateRZSOrder", &kWaybillRecords, "RZ_SHIPPING_ORDER", u8"修改"},
+    {"/api/acceptRZSOrder", &kWaybillRecords, "RZ_SHIPPING_ORDER", u8"受理"},
+    {"/api/unacceptRZSOrder", &kWaybillRecords, "RZ_SHIPPING_ORDER", u8"取消受理"},
+    {"/api/rejectRZSOrder", &kWaybillRecords, "RZ_SHIPPING_ORDER", u8"拒绝受理"},
+    {"/api/lockRZSOrder", &kWaybillRecords, "RZ_SHIPPING_ORDER", u8"锁定"},
+    {"/api/unlockRZSOrder", &kWaybillRecords, "RZ_SHIPPING_ORDER", u8"解锁"},
+    {"/api/markRZSOrder", &kWaybillRecords, "RZ_SHIPPING_ORDER", u8"标记"},
+    {"/api/unmarkRZSOrder", &kWaybillRecords, "RZ_SHIPPING_ORDER", u8"取消标记"},
+    {"/api/invalidRZSOrder", &kWaybillRecords, "RZ_SHIPPING_ORDER", u8"作废"},
+    {"/api/updateRZSOrderConsignorName", &kWaybillRecords, "RZ_SHIPPING_ORDER", u8"修改发货单位"},
+    {"/api/setRZSOrderState", &kWaybillRecords, "RZ_SHIPPING_ORDER", u8"设置状态"},
+    {"/api/setRZSOrderWarehouse", &kWaybillRecords, "RZ_SHIPPING_ORDER", u8"设置仓库"},
+    {"/api/assignRZSOrder", &kWaybillRecords, "RZ_SHIPPING_ORDER", u8"订单分配"},
+    {"/api/unassignRZSOrder", &kWaybillRecords, "RZ_SHIPPING_ORDER", u8"取消分配"},
+    // The transfer orders handed to other carriers.
+    {"/api/updateRZTransferOrder", &kTransferOrderRecords, "RZ_TRANSFER_ORDER", u8"修改"},
+    {"/api/verifyRZTransferOrder", &kTransferOrderRecords, "RZ_TRANSFER_ORDER", u8"审核"},
+    {"/api/unverifyRZTransferOrder", &kTransferOrderRecords, "RZ_TRANSFER_ORDER", u8"取消审核"},
+    {"/api/arrivedRZTransferOrder", &kTransferOrderRecords, "RZ_TRANSFER_ORDER", u8"到货"},
+    {"/api/unarrivedRZTransferOrder", &kTransferOrderRecords, "RZ_TRANSFER_ORDER", u8"取消到货"},
+    {"/api/invalidRZTransferOrder", &kTransferOrderRecords, "RZ_TRANSFER_ORDER", u8"作废"},
+    // The transport orders: the editor's saves, departure and arrival, 审核 and 作废.
+    {"/api/updateRZTransportOrder", &kTransportOrderRecords, "RZ_TRANSPORT_ORDER", u8"修改"},
+    {"/api/updateRZTransportOrderBase", &kTransportOrderRecords, "RZ_TRANSPORT_ORDER", u8"修改"},
+    {"/api/updateRZTransportOrderProtocol", &kTransportOrderRecords, "RZ_TRANSPORT_ORDER", u8"修改协议"},
+    {"/api/departRZTransportOrder", &kTransportOrderRecords, "RZ_TRANSPORT_ORDER", u8"发车"},
+    {"/api/undepartRZTransportOrder", &kTransportOrderRecords, "RZ_TRANSPORT_ORDER", u8"取消发车"},
+    {"/api/arrivedRZTransportOrder", &kTransportOrderRecords, "RZ_TRANSPORT_ORDER", u8"到车"},
+    {"/api/unarrivedRZTransportOrder", &kTransportOrderRecords, "RZ_TRANSPORT_ORDER", u8"取消到车"},
+    {"/api/arrivedInboundRZTransportOrder", &kTransportOrderRecords, "RZ_TRANSPORT_ORDER", u8"到车"},
+    {"/api/unarrivedInboundRZTransportOrder", &kTransportOrderRecords, "RZ_TRANSPORT_ORDER", u8"取消到车"},
+    {"/api/verifyRZTransportOrder", &kTransportOrderRecords, "RZ_TRANSPORT_ORDER", u8"审核"},
+    {"/api/unverifyRZTransportOrder", &kTransportOrderRecords, "RZ_TRANSPORT_ORDER", u8"取消审核"},
+    {"/api/invalidRZTransportOrder", &kTransportOrderRecords, "RZ_TRANSPORT_ORDER", u8"作废"},
+    // The drayage runs, by either version of their paths.
+    {"/api/updateRZDrayageOrder", &kDrayageOrderRecords, "RZ_DRAYAGE_ORDER", u8"修改"},
+    {"/api/v1/updateRZDrayageOrder", &kDrayageOrderRecords, "RZ_DRAYAGE_ORDER", u8"修改"},
+    {"/api/departRZDrayageOrder", &kDrayageOrderRecords, "RZ_DRAYAGE_ORDER", u8"发车"},
+    {"/api/undepartRZDrayageOrder", &kDrayageOrderRecords, "RZ_DRAYAGE_ORDER", u8"取消发车"},
+    {"/api/arrivedRZDrayageOrder", &kDrayageOrderRecords, "RZ_DRAYAGE_ORDER", u8"到货"},
+    {"/api/unarrivedRZDrayageOrder", &kDrayageOrderRecords, "RZ_DRAYAGE_ORDER", u8"取消到货"},
+    {"/api/cancelRZDrayageOrder", &kDrayageOrderRecords, "RZ_DRAYAGE_ORDER", u8"取消"},
+    {"/api/uncancelRZDrayageOrder", &kDrayageOrderRecords, "RZ_DRAYAGE_ORDER", u8"恢复"},
+    {"/api/rejectRZDrayageOrder", &kDrayageOrderRecords, "RZ_DRAYAGE_ORDER", u8"拒收"},
+    {"/api/unrejectRZDrayageOrder", &kDrayageOrderRecords, "RZ_DRAYAGE_ORDER", u8"取消拒收"},
+    {"/api/invalidRZDrayageOrder", &kDrayageOrderRecords, "RZ_DRAYAGE_ORDER", u8"作废"},
+    {"/api/v1/invalidRZDrayageOrder", &kDrayageOrderRecords, "RZ_DRAYAGE_ORDER", u8"作废"},
+    // The journal's vouchers.
+    {"/api/updateRZJournal", &kJournalRecords, "RZ_JOURNAL", u8"修改"},
+    {"/api/verifyRZJournal", &kJournalRecords, "RZ_JOURNAL", u8"审核"},
+    {"/api/unverifyRZJournal", &kJournalRecords, "RZ_JOURNAL", u8"取消审核"},
+    {"/api/invalidRZJournal", &kJournalRecords, "RZ_JOURNAL", u8"作废"},
+    // The stock-in and stock-out orders.
+    {"/api/v1/wms/in/update", &kStockInOrderRecords, "WMS_ORDER", u8"修改"},
+    {"/api/v1/wms/in/in", &kStockInOrderRecords, "WMS_ORDER", u8"入库"},
+    {"/api/v1/wms/batch/in", &kStockInOrderRecords, "WMS_ORDER", u8"入库"},
+    {"/api/v1/wms/in/unin", &kStockInOrderRecords, "WMS_ORDER", u8"取消入库"},
+    {"/api/v1/wms/in/time/modify", &kStockInOrderRecords, "WMS_ORDER", u8"修改入库时间"},
+    {"/api/v1/wms/in/break", &kStockInOrderRecords, "WMS_ORDER", u8"中止"},
+    {"/api/v1/wms/in/unbreak", &kStockInOrderRecords, "WMS_ORDER", u8"取消中止"},
+    {"/api/v1/wms/out/update", &kStockOutOrderRecords, "WMS_ORDER", u8"修改"},
+    {"/api/v1/wms/out/out", &kStockOutOrderRecords, "WMS_ORDER", u8"出库"},
+    {"/api/v1/wms/out/unout", &kStockOutOrderRecords, "WMS_ORDER", u8"取消出库"},
+    {"/api/v1/wms/out/break", &kStockOutOrderRecords, "WMS_ORDER", u8"中止"},
+    {"/api/v1/wms/out/unbreak", &kStockOutOrderRecords, "WMS_ORDER", u8"取消中止"},
+    // Either kind settled on 进出库单核销. The orders 进出库费 verifies are a book of their own whose
+    // ids overlap the stock-out orders': their steps are not logged, as they would show in another
+    // order's log.
+    {"/api/v1/wms/order/close", &kStockInOrderRecords, "WMS_ORDER", u8"结清", &kStockOutOrderRecords},
+    {"/api/v1/wms/order/unclose", &kStockInOrderRecords, "WMS_ORDER", u8"取消结清", &kStockOutOrderRecords},
+    // The charges of 应收管理.
+    {"/api/updateCharge", &kChargeRecords, "CHARGE_LIST", u8"修改"},
+    {"/api/invalidCharge", &kChargeRecords, "CHARGE_LIST", u8"作废"},
+    {"/api/verifyCharge", &kChargeRecords, "CHARGE_LIST", u8"审核"},
+    {"/api/unverifyCharge", &kChargeRecords, "CHARGE_LIST", u8"取消审核"},
+    {"/api/recalcCharge", &kChargeRecords, "CHARGE_LIST", u8"重算费用"},
+    {"/api/adjustCharge", &kChargeRecords, "CHARGE_LIST", u8"调整"},
 };
 
 // The fields a step does not change in the user's sense: the record's key, its lists (goods
@@ -121,8 +207,8 @@ bool Succeeded(const CAPPParamItem& reply)
 }
 
 // Writes the step's rows for one record; false when it changed nothing.
-bool LogRecord(FakeRecordStore& store, const LoggedStep& step, const Record& before, const Record& after,
-               const std::string& who, const std::string& count)
+bool LogRecord(FakeRecordStore& store, const LoggedStep& step, const StoreTable& table, const Record& before,
+               const Record& after, const std::string& who, const std::string& count)
 {
     std::set<std::string> fields;
     for (const Record* record : {&before, &after})
@@ -138,8 +224,7 @@ bool LogRecord(FakeRecordStore& store, const LoggedStep& step, const Record& bef
     changes.insert(changes.begin(),
                    {"update_count",
                     {Field(before, "update_count").empty() ? "0" : Field(before, "update_count"), count}});
-    const std::string number =
-        step.table->numberField != nullptr ? Field(after, step.table->numberField) : "";
+    const std::string number = table.numberField != nullptr ? Field(after, table.numberField) : "";
     const std::string now = store_replies::NowText();
     for (const auto& [field, values] : changes)
         (void)store.Insert(kOpLogRecords,
@@ -217,8 +302,14 @@ ChangeWatch WatchChanges(FakeRecordStore& store, const std::string& path, const 
     if (!ParseJsonText(&params, json.c_str(), static_cast<int>(json.size())))
         return watch;
     for (const std::string& id : NamedIds(params))
-        if (std::optional<Record> held = id.empty() ? std::nullopt : store.Find(*watch.step->table, id))
-            watch.before.push_back(std::move(*held));
+        for (const StoreTable* table : {watch.step->table, watch.step->otherTable}) {
+            if (std::optional<Record> held =
+                    table == nullptr || id.empty() ? std::nullopt : store.Find(*table, id)) {
+                watch.before.push_back(std::move(*held));
+                watch.tables.push_back(table);
+                break;
+            }
+        }
     return watch;
 }
 
@@ -232,15 +323,17 @@ std::string LogChanges(FakeRecordStore& store, const ChangeWatch& watch, const s
     if (!ParseJsonText(&answer, reply.c_str(), static_cast<int>(reply.size())) || !Succeeded(answer))
         return reply;
     std::map<std::string, std::string> counts;
-    for (const Record& before : watch.before) {
+    for (size_t index = 0; index < watch.before.size(); ++index) {
+        const Record& before = watch.before[index];
+        const StoreTable& table = *watch.tables[index];
         const std::string id = Field(before, "id");
-        const std::optional<Record> after = store.Find(*watch.step->table, id);
+        const std::optional<Record> after = store.Find(table, id);
         if (!after)
             continue;
         const std::string count = std::to_string(std::atoi(Field(before, "update_count").c_str()) + 1);
-        if (!LogRecord(store, *watch.step, before, *after, who, count))
+        if (!LogRecord(store, *watch.step, table, before, *after, who, count))
             continue;
-        (void)store.Update(*watch.step->table, id, Record{{"update_count", count}});
+        (void)store.Update(table, id, Record{{"update_count", count}});
         counts[id] = count;
     }
     if (counts.empty())

@@ -22,6 +22,7 @@ struct LoggedStep;
 struct ChangeWatch {
     const LoggedStep* step = nullptr;
     std::vector<FakeRecordStore::Record> before;
+    std::vector<const StoreTable*> tables; // the table each record of `before` is held in
 };
 
 // json: the request's parameters as sent, read only for a logged step's path.

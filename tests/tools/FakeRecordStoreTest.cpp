@@ -249,4 +249,26 @@ TEST(FakeRecordStore, AFileKeepsTheRecordsForTheNextStart)
     EXPECT_EQ(InsertedId(again, R"({"customer":"宁波港"})"), std::to_string(std::stoi(id) + 1));
 }
 
+// A kept file opened again goes on past what the last run removed: the day's last order deleted
+// before the store was closed leaves its number and its id behind it, never given to the next.
+TEST(FakeRecordStore, AFileOpenedAgainGivesNoRemovedNumberOrIdAgain)
+{
+    TempDir dir;
+    const std::string file = dir.File("records.db");
+    const std::string day = "TO" + Today();
+    std::string removedId;
+    {
+        FakeRecordStore store(file);
+        (void)InsertedId(store, R"({"customer":"杭州衡远"})");
+        removedId = InsertedId(store, R"({"customer":"宁波港"})");
+        ASSERT_EQ(store.Find(kOrders, removedId)->at("number"), day + "0002");
+        ASSERT_TRUE(store.Remove(kOrders, removedId));
+    }
+    FakeRecordStore again(file);
+    const auto next = again.Insert(kOrders, *Parsed(R"({"customer":"绍兴新港"})"));
+    ASSERT_TRUE(next);
+    EXPECT_EQ(next->at("number"), day + "0003");
+    EXPECT_EQ(next->at("id"), std::to_string(std::stoll(removedId) + 1));
+}
+
 } // namespace
