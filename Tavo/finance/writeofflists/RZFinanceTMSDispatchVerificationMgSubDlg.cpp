@@ -27,16 +27,9 @@ BOOL CRZFinanceTMSDispatchVerificationMgSubDlg::OnInitDialog()
     return TRUE;
 }
 
-void CRZFinanceTMSDispatchVerificationMgSubDlg::UpdateButtons()
+bool CRZFinanceTMSDispatchVerificationMgSubDlg::MayOpenRowMenu() const
 {
-    CRZWriteOffListPage::UpdateButtons();
-    EnableItemById(kCmdBatchWriteOff, FALSE);
-}
-
-void CRZFinanceTMSDispatchVerificationMgSubDlg::OnRightClick(int code, int listId)
-{
-    if (HasPermission("dispatch_verification_new"))
-        CRZWriteOffListPage::OnRightClick(code, listId);
+    return HasPermission("dispatch_verification_new") && CRZWriteOffListPage::MayOpenRowMenu();
 }
 
 bool CRZFinanceTMSDispatchVerificationMgSubDlg::MakeDispatchVerifyMenu(CMenu& menu)
@@ -54,11 +47,9 @@ bool CRZFinanceTMSDispatchVerificationMgSubDlg::MakeDispatchVerifyMenu(CMenu& me
     return true;
 }
 
-void CRZFinanceTMSDispatchVerificationMgSubDlg::BuildVerifyMenu(CPoint point)
+bool CRZFinanceTMSDispatchVerificationMgSubDlg::MakeRowMenu(CMenu& menu)
 {
-    CMenu menu;
-    if (MakeDispatchVerifyMenu(menu))
-        TrackOwnerDrawn(menu.GetSubMenu(0), point);
+    return MakeDispatchVerifyMenu(menu);
 }
 
 void CRZFinanceTMSDispatchVerificationMgSubDlg::BuildBatchVerifyMenu()

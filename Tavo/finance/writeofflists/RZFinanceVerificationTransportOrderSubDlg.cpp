@@ -101,11 +101,9 @@ bool CRZFinanceVerificationTransportOrderSubDlg::MakeTransportBatchMenu(CMenu& m
     return menu.LoadMenu(kTransportBatchMenu) && menu.GetSubMenu(0) != nullptr;
 }
 
-void CRZFinanceVerificationTransportOrderSubDlg::BuildVerifyMenu(CPoint point)
+bool CRZFinanceVerificationTransportOrderSubDlg::MakeRowMenu(CMenu& menu)
 {
-    CMenu menu;
-    if (MakeTransportVerifyMenu(menu))
-        TrackOwnerDrawn(menu.GetSubMenu(0), point);
+    return MakeTransportVerifyMenu(menu);
 }
 
 void CRZFinanceVerificationTransportOrderSubDlg::BuildBatchVerifyMenu()

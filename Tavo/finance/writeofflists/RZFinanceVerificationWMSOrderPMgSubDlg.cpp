@@ -30,9 +30,7 @@ bool CRZFinanceVerificationWMSOrderPMgSubDlg::MakeWmsVerifyMenu(CMenu& menu)
     return true;
 }
 
-void CRZFinanceVerificationWMSOrderPMgSubDlg::BuildVerifyMenu(CPoint point)
+bool CRZFinanceVerificationWMSOrderPMgSubDlg::MakeRowMenu(CMenu& menu)
 {
-    CMenu menu;
-    if (MakeWmsVerifyMenu(menu))
-        TrackOwnerDrawn(menu.GetSubMenu(0), point);
+    return MakeWmsVerifyMenu(menu);
 }

@@ -11,8 +11,10 @@ class CRZFinanceVerificationWMSOrderPMgSubDlg : public CRZWriteOffListPage
     explicit CRZFinanceVerificationWMSOrderPMgSubDlg(CWnd* pParentWnd = nullptr);
 
     BOOL OnInitDialog() override;
-    void BuildVerifyMenu(CPoint point) override;
 
     // The row menu of the current order as shown, before it is drawn; false without a row.
     bool MakeWmsVerifyMenu(CMenu& menu);
+
+  protected:
+    bool MakeRowMenu(CMenu& menu) override;
 };

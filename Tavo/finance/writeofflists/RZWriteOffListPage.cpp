@@ -290,11 +290,39 @@ bool CRZWriteOffListPage::IsBatchMenuItem(int id)
            menu.GetSubMenu(0)->GetMenuState(static_cast<UINT>(id), MF_BYCOMMAND) != static_cast<UINT>(-1);
 }
 
+bool CRZWriteOffListPage::ShowsToolOf(int id) const
+{
+    return std::ranges::any_of(m_def.tools,
+                               [this, id](const WriteOffToolButton& tool) { return tool.id == id && ShowsTool(tool); });
+}
+
+bool CRZWriteOffListPage::MakeRowMenu(CMenu& menu)
+{
+    return MakeVerifyMenu(menu);
+}
+
+bool CRZWriteOffListPage::RowMenuOffers(int id)
+{
+    if (!MayOpenRowMenu() && !ShowsToolOf(kCmdWriteOff))
+        return false;
+    CMenu menu;
+    if (!MakeRowMenu(menu))
+        return false;
+    const UINT state = menu.GetSubMenu(0)->GetMenuState(static_cast<UINT>(id), MF_BYCOMMAND);
+    return state != static_cast<UINT>(-1) && (state & (MF_GRAYED | MF_DISABLED)) == 0;
+}
+
 bool CRZWriteOffListPage::RefusesCommand(int id)
 {
-    const bool batchShown = std::ranges::any_of(
-        m_def.tools, [this](const WriteOffToolButton& tool) { return tool.id == kCmdBatchWriteOff && ShowsTool(tool); });
-    return HidesCommand(id) || (!batchShown && IsBatchMenuItem(id));
+    if (HidesCommand(id))
+        return true;
+    const bool batchItem = IsBatchMenuItem(id);
+    if (batchItem && ShowsToolOf(kCmdBatchWriteOff))
+        return false;
+    // 查看 is the list's own command, which a double click posts as well.
+    const bool menuItem =
+        batchItem || (id >= kCmdMenuFirstWriteOff && id <= kCmdMenuLastWriteOff && id != kCmdMenuView);
+    return menuItem && !RowMenuOffers(id);
 }
 
 int CRZWriteOffListPage::OnCommandId(int code, int id)
@@ -302,6 +330,13 @@ int CRZWriteOffListPage::OnCommandId(int code, int id)
     if (RefusesCommand(id))
         return 1;
     return CRZFinanceVerificationSubDlg::OnCommandId(code, id);
+}
+
+void CRZWriteOffListPage::BuildVerifyMenu(CPoint point)
+{
+    CMenu menu;
+    if (MakeRowMenu(menu))
+        TrackOwnerDrawn(menu.GetSubMenu(0), point);
 }
 
 void CRZWriteOffListPage::AddToolButtons(CControlItem* list)

@@ -217,11 +217,16 @@ constexpr Bar kTmsDispatchBar[] = {
     {"is_reconciled", Kind::Combo, "对账:", kHalfW, kFLess40, Options::Reconciled},
 };
 
-// No 查看; its close rights carry "rz_" where the audit rights do not.
+// No 查看; its close rights carry "rz_" where the audit rights do not. The bills have no batch
+// write-off: 批量核销 stays disabled.
 constexpr Tool kTmsDispatchTools[] = {
     {kCmdVerify, "审核", "dispatch_verify"},
     {kCmdUnverify, "取消审核", "dispatch_unverify"},
-    {kCmdBatchWriteOff, "批量核销", "dispatch_verification_new", 8},
+    {.id = kCmdBatchWriteOff,
+     .caption = "批量核销",
+     .right = "dispatch_verification_new",
+     .gapBefore = 8,
+     .neverEnabled = true},
     {kCmdWriteOff, "核销", "dispatch_verification_new"},
     {kCmdSettle, "结清", "rz_dispatch_close", 16, true},
     {kCmdUnsettle, "取消结清", "rz_dispatch_unclose"},

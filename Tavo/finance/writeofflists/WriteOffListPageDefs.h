@@ -43,7 +43,8 @@ struct WriteOffToolButton {
     // ...or only when the button before it was shown.
     bool gapAfterShown = false;
     const char* style = "small_button";
-    // Shown, never enabled: 查看 of a document the list opens no view of.
+    // Shown, never enabled: 查看 of a document the list opens no view of, 批量核销 of documents
+    // without a batch write-off.
     bool neverEnabled = false;
 };
 
