@@ -15,9 +15,7 @@ BOOL CRZFinanceTMSOrderVerificationMgSubDlg::OnInitDialog()
     return TRUE;
 }
 
-void CRZFinanceTMSOrderVerificationMgSubDlg::OnRightClick(int code, int listId)
+bool CRZFinanceTMSOrderVerificationMgSubDlg::MayOpenRowMenu() const
 {
-    if (!HasPermission("rz_order_verification_new"))
-        return;
-    CRZWriteOffListPage::OnRightClick(code, listId);
+    return HasPermission("rz_order_verification_new") && CRZWriteOffListPage::MayOpenRowMenu();
 }

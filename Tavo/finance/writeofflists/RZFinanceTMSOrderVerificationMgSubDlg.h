@@ -12,5 +12,5 @@ class CRZFinanceTMSOrderVerificationMgSubDlg : public CRZWriteOffListPage
 
     BOOL OnInitDialog() override;
     // The fee menu opens only for a holder of the orders' write-off right.
-    void OnRightClick(int code, int listId) override;
+    [[nodiscard]] bool MayOpenRowMenu() const override;
 };

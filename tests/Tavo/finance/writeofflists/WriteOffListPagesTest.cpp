@@ -876,7 +876,7 @@ TEST_F(WriteOffListPagesTest, ARowMenuItemTheUserCannotChooseDoesNothingFromAPos
         {"CRZFinanceVerificationDrayageOrderSubDlg", true, true, true},
         {"CRZFinanceVerificationDistributionSubDlg", true, true, true},
         {"CRZFinanceVerificationCollectFeeSubDlg", true, true, true},
-        {"CRZFinanceTMSOrderVerificationMgSubDlg", false, false, true},
+        {"CRZFinanceTMSOrderVerificationMgSubDlg", true, false, true},
         {"CRZFinanceVerificationExpenseSubDlg", false, false, true},
     };
     RegisterFinanceCreators();
