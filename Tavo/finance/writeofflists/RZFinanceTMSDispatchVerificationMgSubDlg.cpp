@@ -20,13 +20,6 @@ CRZFinanceTMSDispatchVerificationMgSubDlg::CRZFinanceTMSDispatchVerificationMgSu
 {
 }
 
-BOOL CRZFinanceTMSDispatchVerificationMgSubDlg::OnInitDialog()
-{
-    CRZWriteOffListPage::OnInitDialog();
-    FillDepartmentAndConsignors();
-    return TRUE;
-}
-
 bool CRZFinanceTMSDispatchVerificationMgSubDlg::MayOpenRowMenu() const
 {
     return HasPermission("dispatch_verification_new") && CRZWriteOffListPage::MayOpenRowMenu();

@@ -11,7 +11,6 @@ class CRZFinanceTMSDispatchVerificationMgSubDlg : public CRZWriteOffListPage
   public:
     explicit CRZFinanceTMSDispatchVerificationMgSubDlg(CWnd* pParentWnd = nullptr);
 
-    BOOL OnInitDialog() override;
     // The row menu opens only for a holder of the page's write-off right.
     [[nodiscard]] bool MayOpenRowMenu() const override;
     void BuildBatchVerifyMenu() override;

@@ -8,13 +8,6 @@ CRZFinanceTMSOrderVerificationMgSubDlg::CRZFinanceTMSOrderVerificationMgSubDlg(C
 {
 }
 
-BOOL CRZFinanceTMSOrderVerificationMgSubDlg::OnInitDialog()
-{
-    CRZWriteOffListPage::OnInitDialog();
-    FillDepartmentAndConsignors();
-    return TRUE;
-}
-
 bool CRZFinanceTMSOrderVerificationMgSubDlg::MayOpenRowMenu() const
 {
     return HasPermission("rz_order_verification_new") && CRZWriteOffListPage::MayOpenRowMenu();

@@ -10,7 +10,6 @@ class CRZFinanceTMSOrderVerificationMgSubDlg : public CRZWriteOffListPage
   public:
     explicit CRZFinanceTMSOrderVerificationMgSubDlg(CWnd* pParentWnd = nullptr);
 
-    BOOL OnInitDialog() override;
     // The fee menu opens only for a holder of the orders' write-off right.
     [[nodiscard]] bool MayOpenRowMenu() const override;
 };

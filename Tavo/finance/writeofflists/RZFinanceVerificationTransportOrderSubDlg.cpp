@@ -25,14 +25,6 @@ CRZFinanceVerificationTransportOrderSubDlg::CRZFinanceVerificationTransportOrder
 {
 }
 
-BOOL CRZFinanceVerificationTransportOrderSubDlg::OnInitDialog()
-{
-    CRZWriteOffListPage::OnInitDialog();
-    QueryDriverNameCondition();
-    QueryVehicleNumberCondition();
-    return TRUE;
-}
-
 int CRZFinanceVerificationTransportOrderSubDlg::OnCommandId(int code, int id)
 {
     // The page's batch items come before the base's commands of the same id, after the rights.

@@ -10,7 +10,6 @@ class CRZFinanceVerificationTransportOrderSubDlg : public CRZWriteOffListPage
   public:
     explicit CRZFinanceVerificationTransportOrderSubDlg(CWnd* pParentWnd = nullptr);
 
-    BOOL OnInitDialog() override;
     int OnCommandId(int code, int id) override;
     void BuildBatchVerifyMenu() override;
 

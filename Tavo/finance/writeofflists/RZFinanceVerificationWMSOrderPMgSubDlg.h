@@ -10,8 +10,6 @@ class CRZFinanceVerificationWMSOrderPMgSubDlg : public CRZWriteOffListPage
   public:
     explicit CRZFinanceVerificationWMSOrderPMgSubDlg(CWnd* pParentWnd = nullptr);
 
-    BOOL OnInitDialog() override;
-
     // The row menu of the current order as shown, before it is drawn; false without a row.
     bool MakeWmsVerifyMenu(CMenu& menu);
 

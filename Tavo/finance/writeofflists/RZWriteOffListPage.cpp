@@ -59,6 +59,32 @@ BOOL CRZWriteOffListPage::OnInitDialog()
 {
     CRZFinanceVerificationSubDlg::OnInitDialog();
     (void)DialogEnvironment().SubscribeDataEvent("event_department_changed", GetDialogId());
+    if (m_def.tableEvent != nullptr)
+        (void)DialogEnvironment().SubscribeDataEvent(m_def.tableEvent, GetDialogId());
+    switch (m_def.names) {
+    case WriteOffNames::DepartmentsAndConsignors:
+        FillDepartmentAndConsignors();
+        break;
+    case WriteOffNames::Customers:
+        QueryCustomerNameCondition();
+        break;
+    case WriteOffNames::Suppliers:
+        QuerySupplierNameCondition();
+        break;
+    case WriteOffNames::Carriers:
+        QueryCarrierNameCondition();
+        break;
+    case WriteOffNames::DriversAndVehicles:
+        QueryDriverNameCondition();
+        QueryVehicleNumberCondition();
+        break;
+    case WriteOffNames::None:
+        break;
+    }
+    if (CControlItem* list = m_def.lockedGrid ? FindItem(m_mainListName) : nullptr)
+        item_windows::Enable(*list, FALSE);
+    if (m_def.projectUsers && DialogEnvironment().IsProjectEnabled())
+        QueryProjectUsers("project_name");
     return TRUE;
 }
 

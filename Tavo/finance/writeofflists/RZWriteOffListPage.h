@@ -1,7 +1,8 @@
 #pragma once
 // CRZWriteOffListPage: the shape every write-off list page shares, read from the page's row of
 // the page table: its configuration, the query bar, the list under it, the row of tool
-// buttons by right and the default columns. The page classes derive from it.
+// buttons by right, the default columns and what the page asks for and hears when it opens.
+// The page classes derive from it.
 
 #include "Tavo/framework/writeoff/RZFinanceVerificationSubDlg.h"
 

@@ -48,6 +48,17 @@ struct WriteOffToolButton {
     bool neverEnabled = false;
 };
 
+// The names the query bar's choices are filled with when the page opens.
+enum class WriteOffNames : unsigned char {
+    None,
+    // The session's departments in the department combo, and the consignors of the period.
+    DepartmentsAndConsignors,
+    Customers,
+    Suppliers,
+    Carriers,
+    DriversAndVehicles,
+};
+
 struct WriteOffPageDef {
     const char* className;
     const char* table;
@@ -83,6 +94,14 @@ struct WriteOffPageDef {
     int exportTemplateId = 0;
     // The registry UI table of the bar's items; null takes the list's column source.
     const char* barSource = nullptr;
+    // The names asked for when the page opens.
+    WriteOffNames names = WriteOffNames::None;
+    // An event of the documents' table the page hears besides its event key; null: none.
+    const char* tableEvent = nullptr;
+    // The grid is disabled when the page opens: its rows are chosen and ticked, never edited.
+    bool lockedGrid = false;
+    // The project users are asked for, for the project combo, where the company works by projects.
+    bool projectUsers = false;
 };
 
 // Every page row, in the order of the family's class table.
