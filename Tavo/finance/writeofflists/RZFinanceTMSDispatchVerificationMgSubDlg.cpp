@@ -3,7 +3,6 @@
 
 #include "Tavo/finance/writeofflists/WriteOffListPageDefs.h"
 #include "Tavo/framework/dialog/Permissions.h"
-#include "Tavo/schema/registry/RZTable.h"
 #include "platform/windows/Menu.h"
 
 namespace
@@ -27,15 +26,11 @@ bool CRZFinanceTMSDispatchVerificationMgSubDlg::MayOpenRowMenu() const
 
 bool CRZFinanceTMSDispatchVerificationMgSubDlg::MakeDispatchVerifyMenu(CMenu& menu)
 {
-    if (!MakeVerifyMenu(menu))
+    if (!MakeVerifyMenuByOwnCloseRights(menu))
         return false;
     CMenu* popup = menu.GetSubMenu(0);
-    const CRZTable* record = CurrentRow();
-    if (popup == nullptr || record == nullptr)
-        return false;
     for (const UINT id : kTmsHandlingFeeItems)
         popup->RemoveMenu(id, MF_BYCOMMAND);
-    GreyWholeDocumentItems(popup, *record);
     RemoveDoubleSeparators(popup);
     return true;
 }

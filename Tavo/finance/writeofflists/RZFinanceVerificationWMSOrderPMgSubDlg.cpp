@@ -1,8 +1,6 @@
 #include "Tavo/finance/writeofflists/RZFinanceVerificationWMSOrderPMgSubDlg.h"
 
 #include "Tavo/finance/writeofflists/WriteOffListPageDefs.h"
-#include "Tavo/schema/registry/RZTable.h"
-#include "platform/windows/Menu.h"
 
 CRZFinanceVerificationWMSOrderPMgSubDlg::CRZFinanceVerificationWMSOrderPMgSubDlg(CWnd* pParentWnd)
     : CRZWriteOffListPage(pParentWnd, *FindWriteOffPageDef("CRZFinanceVerificationWMSOrderPMgSubDlg"))
@@ -11,14 +9,7 @@ CRZFinanceVerificationWMSOrderPMgSubDlg::CRZFinanceVerificationWMSOrderPMgSubDlg
 
 bool CRZFinanceVerificationWMSOrderPMgSubDlg::MakeWmsVerifyMenu(CMenu& menu)
 {
-    if (!MakeVerifyMenu(menu))
-        return false;
-    CMenu* popup = menu.GetSubMenu(0);
-    const CRZTable* record = CurrentRow();
-    if (popup == nullptr || record == nullptr)
-        return false;
-    GreyWholeDocumentItems(popup, *record);
-    return true;
+    return MakeVerifyMenuByOwnCloseRights(menu);
 }
 
 bool CRZFinanceVerificationWMSOrderPMgSubDlg::MakeRowMenu(CMenu& menu)

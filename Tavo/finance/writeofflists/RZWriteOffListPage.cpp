@@ -97,10 +97,10 @@ void CRZWriteOffListPage::FillDepartmentAndConsignors()
     QueryConsignorNameCondition();
 }
 
-void CRZWriteOffListPage::GreyWholeDocumentItems(CMenu* popup, const CRZTable& record) const
+bool CRZWriteOffListPage::MakeVerifyMenuByOwnCloseRights(CMenu& menu)
 {
-    if (popup == nullptr)
-        return;
+    if (!MakeVerifyMenu(menu))
+        return false;
     auto held = [this](int toolId) {
         for (const WriteOffToolButton& tool : m_def.tools) {
             if (tool.id == toolId)
@@ -108,11 +108,14 @@ void CRZWriteOffListPage::GreyWholeDocumentItems(CMenu* popup, const CRZTable& r
         }
         return false;
     };
-    const bool closed = record.GetValue("is_closed") == "1";
+    // The menu is made for the current row alone.
+    const bool closed = CurrentRow()->GetValue("is_closed") == "1";
+    CMenu* popup = menu.GetSubMenu(0);
     popup->EnableMenuItem(kCmdMenuWriteOffClosed,
                           MF_BYCOMMAND | (held(kCmdSettle) && !closed ? MF_ENABLED : MF_GRAYED));
     popup->EnableMenuItem(kCmdMenuWriteOffUnclosed,
                           MF_BYCOMMAND | (held(kCmdUnsettle) && closed ? MF_ENABLED : MF_GRAYED));
+    return true;
 }
 
 void CRZWriteOffListPage::BuildListColumns(CControlItem* list)

@@ -64,9 +64,10 @@ class CRZWriteOffListPage : public CRZFinanceVerificationSubDlg
     // The bar's department combo filled from the session, showing its department, and the
     // consignor names of the period asked for.
     void FillDepartmentAndConsignors();
-    // 整单结清 acts only for a holder of the page's close right on an open document, and
-    // 取消整单结清 for a holder of its reopen right on a closed one.
-    void GreyWholeDocumentItems(CMenu* popup, const CRZTable& record) const;
+    // The row menu of the current row, in which 整单结清 acts only for a holder of the page's
+    // close right on an open document, and 取消整单结清 for a holder of its reopen right on a
+    // closed one; false without a row.
+    bool MakeVerifyMenuByOwnCloseRights(CMenu& menu);
 
   private:
     // The tool of the id is in the page's row and shown.
