@@ -1,7 +1,6 @@
 #include "Tavo/finance/writeofflists/RZDrayageWriteOffListPage.h"
 
 #include "Tavo/finance/writeofflists/WriteOffListPageDefs.h"
-#include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "src/params/ParamItem.h"
 
@@ -16,21 +15,6 @@ constexpr const char* kDrayageWaybillColumns[] = {
     "consignee_contact", "consignee_phone", "consignee_address", "goods_name",       "s_number"};
 
 } // namespace
-
-CRZDrayageWriteOffListPage::CRZDrayageWriteOffListPage(CWnd* pParentWnd, const WriteOffPageDef& def,
-                                                       const char* tableEvent)
-    : CRZWriteOffListPage(pParentWnd, def), m_tableEvent(tableEvent)
-{
-}
-
-BOOL CRZDrayageWriteOffListPage::OnInitDialog()
-{
-    CRZWriteOffListPage::OnInitDialog();
-    (void)DialogEnvironment().SubscribeDataEvent(m_tableEvent, GetDialogId());
-    QueryDriverNameCondition();
-    QueryVehicleNumberCondition();
-    return TRUE;
-}
 
 void CRZDrayageWriteOffListPage::AddQueryType(CAPPParamItem* params)
 {

@@ -1,18 +1,14 @@
 #pragma once
-// CRZDrayageWriteOffListPage: what the two 短驳核销 lists share: they listen to their own table's
-// event, fill the driver and vehicle names of the bar, and ask for the waybills' fields
-// ("s_number") whenever the grid shows a consignor, consignee, goods or waybill column.
+// CRZDrayageWriteOffListPage: what the two 短驳核销 lists share: they ask for the waybills' fields
+// ("s_number") whenever the grid shows a consignor, consignee, goods or waybill column. Their
+// rows name the table's event they hear and the driver and vehicle names of the bar.
 
 #include "Tavo/finance/writeofflists/RZWriteOffListPage.h"
 
 class CRZDrayageWriteOffListPage : public CRZWriteOffListPage
 {
   public:
-    CRZDrayageWriteOffListPage(CWnd* pParentWnd, const WriteOffPageDef& def, const char* tableEvent);
+    using CRZWriteOffListPage::CRZWriteOffListPage;
 
-    BOOL OnInitDialog() override;
     void AddQueryType(CAPPParamItem* params) override;
-
-  private:
-    const char* m_tableEvent;
 };

@@ -3,7 +3,6 @@
 #include "Tavo/finance/writeofflists/WriteOffListPageDefs.h"
 
 CRZFinanceDrayageV1VerificationMgSubDlg::CRZFinanceDrayageV1VerificationMgSubDlg(CWnd* pParentWnd)
-    : CRZDrayageWriteOffListPage(pParentWnd, *FindWriteOffPageDef("CRZFinanceDrayageV1VerificationMgSubDlg"),
-                                 "rz_drayage_order_relate_goods")
+    : CRZDrayageWriteOffListPage(pParentWnd, *FindWriteOffPageDef("CRZFinanceDrayageV1VerificationMgSubDlg"))
 {
 }

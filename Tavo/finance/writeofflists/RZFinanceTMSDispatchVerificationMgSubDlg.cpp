@@ -3,7 +3,6 @@
 
 #include "Tavo/finance/writeofflists/WriteOffListPageDefs.h"
 #include "Tavo/framework/dialog/Permissions.h"
-#include "Tavo/schema/registry/RZTable.h"
 #include "platform/windows/Menu.h"
 
 namespace
@@ -20,45 +19,25 @@ CRZFinanceTMSDispatchVerificationMgSubDlg::CRZFinanceTMSDispatchVerificationMgSu
 {
 }
 
-BOOL CRZFinanceTMSDispatchVerificationMgSubDlg::OnInitDialog()
+bool CRZFinanceTMSDispatchVerificationMgSubDlg::MayOpenRowMenu() const
 {
-    CRZWriteOffListPage::OnInitDialog();
-    FillDepartmentAndConsignors();
-    return TRUE;
-}
-
-void CRZFinanceTMSDispatchVerificationMgSubDlg::UpdateButtons()
-{
-    CRZWriteOffListPage::UpdateButtons();
-    EnableItemById(kCmdBatchWriteOff, FALSE);
-}
-
-void CRZFinanceTMSDispatchVerificationMgSubDlg::OnRightClick(int code, int listId)
-{
-    if (HasPermission("dispatch_verification_new"))
-        CRZWriteOffListPage::OnRightClick(code, listId);
+    return HasPermission("dispatch_verification_new") && CRZWriteOffListPage::MayOpenRowMenu();
 }
 
 bool CRZFinanceTMSDispatchVerificationMgSubDlg::MakeDispatchVerifyMenu(CMenu& menu)
 {
-    if (!MakeVerifyMenu(menu))
+    if (!MakeVerifyMenuByOwnCloseRights(menu))
         return false;
     CMenu* popup = menu.GetSubMenu(0);
-    const CRZTable* record = CurrentRow();
-    if (popup == nullptr || record == nullptr)
-        return false;
     for (const UINT id : kTmsHandlingFeeItems)
         popup->RemoveMenu(id, MF_BYCOMMAND);
-    GreyWholeDocumentItems(popup, *record);
     RemoveDoubleSeparators(popup);
     return true;
 }
 
-void CRZFinanceTMSDispatchVerificationMgSubDlg::BuildVerifyMenu(CPoint point)
+bool CRZFinanceTMSDispatchVerificationMgSubDlg::MakeRowMenu(CMenu& menu)
 {
-    CMenu menu;
-    if (MakeDispatchVerifyMenu(menu))
-        TrackOwnerDrawn(menu.GetSubMenu(0), point);
+    return MakeDispatchVerifyMenu(menu);
 }
 
 void CRZFinanceTMSDispatchVerificationMgSubDlg::BuildBatchVerifyMenu()

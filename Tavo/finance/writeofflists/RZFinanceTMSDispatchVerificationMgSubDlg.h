@@ -11,13 +11,13 @@ class CRZFinanceTMSDispatchVerificationMgSubDlg : public CRZWriteOffListPage
   public:
     explicit CRZFinanceTMSDispatchVerificationMgSubDlg(CWnd* pParentWnd = nullptr);
 
-    BOOL OnInitDialog() override;
-    void UpdateButtons() override;
     // The row menu opens only for a holder of the page's write-off right.
-    void OnRightClick(int code, int listId) override;
-    void BuildVerifyMenu(CPoint point) override;
+    [[nodiscard]] bool MayOpenRowMenu() const override;
     void BuildBatchVerifyMenu() override;
 
     // The row menu of the current bill as shown, before it is drawn; false without a row.
     bool MakeDispatchVerifyMenu(CMenu& menu);
+
+  protected:
+    bool MakeRowMenu(CMenu& menu) override;
 };

@@ -8,16 +8,7 @@ CRZFinanceTMSOrderVerificationMgSubDlg::CRZFinanceTMSOrderVerificationMgSubDlg(C
 {
 }
 
-BOOL CRZFinanceTMSOrderVerificationMgSubDlg::OnInitDialog()
+bool CRZFinanceTMSOrderVerificationMgSubDlg::MayOpenRowMenu() const
 {
-    CRZWriteOffListPage::OnInitDialog();
-    FillDepartmentAndConsignors();
-    return TRUE;
-}
-
-void CRZFinanceTMSOrderVerificationMgSubDlg::OnRightClick(int code, int listId)
-{
-    if (!HasPermission("rz_order_verification_new"))
-        return;
-    CRZWriteOffListPage::OnRightClick(code, listId);
+    return HasPermission("rz_order_verification_new") && CRZWriteOffListPage::MayOpenRowMenu();
 }

@@ -10,7 +10,6 @@ class CRZFinanceTMSOrderVerificationMgSubDlg : public CRZWriteOffListPage
   public:
     explicit CRZFinanceTMSOrderVerificationMgSubDlg(CWnd* pParentWnd = nullptr);
 
-    BOOL OnInitDialog() override;
     // The fee menu opens only for a holder of the orders' write-off right.
-    void OnRightClick(int code, int listId) override;
+    [[nodiscard]] bool MayOpenRowMenu() const override;
 };

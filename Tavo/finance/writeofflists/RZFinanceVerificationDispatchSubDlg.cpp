@@ -6,10 +6,3 @@ CRZFinanceVerificationDispatchSubDlg::CRZFinanceVerificationDispatchSubDlg(CWnd*
     : CRZWriteOffListPage(pParentWnd, *FindWriteOffPageDef("CRZFinanceVerificationDispatchSubDlg"))
 {
 }
-
-BOOL CRZFinanceVerificationDispatchSubDlg::OnInitDialog()
-{
-    CRZWriteOffListPage::OnInitDialog();
-    FillDepartmentAndConsignors();
-    return TRUE;
-}

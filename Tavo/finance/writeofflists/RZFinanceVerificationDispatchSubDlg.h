@@ -9,5 +9,4 @@ class CRZFinanceVerificationDispatchSubDlg : public CRZWriteOffListPage
   public:
     explicit CRZFinanceVerificationDispatchSubDlg(CWnd* pParentWnd = nullptr);
 
-    BOOL OnInitDialog() override;
 };

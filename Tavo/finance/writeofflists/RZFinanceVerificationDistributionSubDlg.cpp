@@ -207,9 +207,7 @@ bool CRZFinanceVerificationDistributionSubDlg::MakeDistributionVerifyMenu(CMenu&
     return true;
 }
 
-void CRZFinanceVerificationDistributionSubDlg::BuildVerifyMenu(CPoint point)
+bool CRZFinanceVerificationDistributionSubDlg::MakeRowMenu(CMenu& menu)
 {
-    CMenu menu;
-    if (MakeDistributionVerifyMenu(menu))
-        TrackOwnerDrawn(menu.GetSubMenu(0), point);
+    return MakeDistributionVerifyMenu(menu);
 }

@@ -27,7 +27,6 @@ class CRZFinanceVerificationDistributionSubDlg : public CRZWriteOffListPage
     void BuildListColumns(CControlItem* list) override;
     void UpdateButtons() override;
     int OnCommandId(int code, int id) override;
-    void BuildVerifyMenu(CPoint point) override;
 
     // The row menu of the current fee as shown, before it is drawn; false without a row.
     bool MakeDistributionVerifyMenu(CMenu& menu);
@@ -38,6 +37,7 @@ class CRZFinanceVerificationDistributionSubDlg : public CRZWriteOffListPage
     [[nodiscard]] bool CollectMode() const { return dc_embedded != 0; }
 
   protected:
+    bool MakeRowMenu(CMenu& menu) override;
     bool WantsBarItem(const WriteOffBarItem& entry) const override;
     bool WantsTool(const WriteOffToolButton& tool) const override;
 

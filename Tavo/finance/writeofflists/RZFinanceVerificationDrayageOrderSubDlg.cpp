@@ -3,7 +3,6 @@
 #include "Tavo/finance/writeofflists/WriteOffListPageDefs.h"
 
 CRZFinanceVerificationDrayageOrderSubDlg::CRZFinanceVerificationDrayageOrderSubDlg(CWnd* pParentWnd)
-    : CRZDrayageWriteOffListPage(pParentWnd, *FindWriteOffPageDef("CRZFinanceVerificationDrayageOrderSubDlg"),
-                                 "rz_drayage_order")
+    : CRZDrayageWriteOffListPage(pParentWnd, *FindWriteOffPageDef("CRZFinanceVerificationDrayageOrderSubDlg"))
 {
 }

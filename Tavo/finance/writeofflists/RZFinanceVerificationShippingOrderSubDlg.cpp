@@ -10,13 +10,6 @@ CRZFinanceVerificationShippingOrderSubDlg::CRZFinanceVerificationShippingOrderSu
 {
 }
 
-BOOL CRZFinanceVerificationShippingOrderSubDlg::OnInitDialog()
-{
-    CRZWriteOffListPage::OnInitDialog();
-    FillDepartmentAndConsignors();
-    return TRUE;
-}
-
 bool CRZFinanceVerificationShippingOrderSubDlg::WantsExportButton() const
 {
     const CAPPParamItem* entry = FindPermission("so_no_exp");

@@ -1,8 +1,6 @@
 #include "Tavo/finance/writeofflists/RZFinanceVerificationTOrderExpenseMgSubDlg.h"
 
 #include "Tavo/finance/writeofflists/WriteOffListPageDefs.h"
-#include "Tavo/framework/dialog/DialogEnvironment.h"
-#include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
 
@@ -23,18 +21,6 @@ constexpr const char* kExpenseTail[] = {
 CRZFinanceVerificationTOrderExpenseMgSubDlg::CRZFinanceVerificationTOrderExpenseMgSubDlg(CWnd* pParentWnd)
     : CRZWriteOffListPage(pParentWnd, *FindWriteOffPageDef("CRZFinanceVerificationTOrderExpenseMgSubDlg"))
 {
-}
-
-BOOL CRZFinanceVerificationTOrderExpenseMgSubDlg::OnInitDialog()
-{
-    CRZWriteOffListPage::OnInitDialog();
-    (void)DialogEnvironment().SubscribeDataEvent("rz_t_order_expense", GetDialogId());
-    QuerySupplierNameCondition();
-    if (CControlItem* list = FindItem(m_mainListName))
-        item_windows::Enable(*list, FALSE);
-    if (DialogEnvironment().IsProjectEnabled())
-        QueryProjectUsers("project_name");
-    return TRUE;
 }
 
 void CRZFinanceVerificationTOrderExpenseMgSubDlg::BuildListColumns(CControlItem* list)

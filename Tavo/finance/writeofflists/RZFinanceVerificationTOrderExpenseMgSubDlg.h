@@ -9,6 +9,5 @@ class CRZFinanceVerificationTOrderExpenseMgSubDlg : public CRZWriteOffListPage
   public:
     explicit CRZFinanceVerificationTOrderExpenseMgSubDlg(CWnd* pParentWnd = nullptr);
 
-    BOOL OnInitDialog() override;
     void BuildListColumns(CControlItem* list) override;
 };

@@ -2,8 +2,6 @@
 
 #include "Tavo/core/Session.h"
 #include "Tavo/finance/writeofflists/WriteOffListPageDefs.h"
-#include "Tavo/framework/dialog/DialogEnvironment.h"
-#include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
 
@@ -28,18 +26,6 @@ constexpr const char* kTOrderTail[] = {
 CRZFinanceVerificationTOrderMgSubDlg::CRZFinanceVerificationTOrderMgSubDlg(CWnd* pParentWnd)
     : CRZWriteOffListPage(pParentWnd, *FindWriteOffPageDef("CRZFinanceVerificationTOrderMgSubDlg"))
 {
-}
-
-BOOL CRZFinanceVerificationTOrderMgSubDlg::OnInitDialog()
-{
-    CRZWriteOffListPage::OnInitDialog();
-    (void)DialogEnvironment().SubscribeDataEvent("rz_t_order", GetDialogId());
-    QueryCustomerNameCondition();
-    if (CControlItem* list = FindItem(m_mainListName))
-        item_windows::Enable(*list, FALSE);
-    if (DialogEnvironment().IsProjectEnabled())
-        QueryProjectUsers("project_name");
-    return TRUE;
 }
 
 void CRZFinanceVerificationTOrderMgSubDlg::BuildListColumns(CControlItem* list)

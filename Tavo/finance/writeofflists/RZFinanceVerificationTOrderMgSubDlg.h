@@ -9,6 +9,5 @@ class CRZFinanceVerificationTOrderMgSubDlg : public CRZWriteOffListPage
   public:
     explicit CRZFinanceVerificationTOrderMgSubDlg(CWnd* pParentWnd = nullptr);
 
-    BOOL OnInitDialog() override;
     void BuildListColumns(CControlItem* list) override;
 };

@@ -3,7 +3,6 @@
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/finance/writeofflists/WriteOffListPageDefs.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
-#include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/framework/dialog/ActingRows.h"
 #include "Tavo/framework/lists/RZManageSubDlg.h"
 #include "Tavo/schema/registry/ControlItem.h"
@@ -47,15 +46,6 @@ CString CRZFinanceVerificationTransferOrderSubDlg::ListCaption() const
     default:
         return CRZWriteOffListPage::ListCaption();
     }
-}
-
-BOOL CRZFinanceVerificationTransferOrderSubDlg::OnInitDialog()
-{
-    CRZWriteOffListPage::OnInitDialog();
-    QueryCarrierNameCondition();
-    if (CControlItem* list = FindItem(m_mainListName))
-        item_windows::Enable(*list, FALSE);
-    return TRUE;
 }
 
 int CRZFinanceVerificationTransferOrderSubDlg::OnCommandId(int code, int id)

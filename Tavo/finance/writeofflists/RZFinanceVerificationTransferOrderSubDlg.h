@@ -21,7 +21,6 @@ class CRZFinanceVerificationTransferOrderSubDlg : public CRZWriteOffListPage
     // The opener may name the list ("ui_table") of its tab.
     static std::unique_ptr<CMyDialog> MakeForOpener(const DialogOpenArgs& args);
 
-    BOOL OnInitDialog() override;
     int OnCommandId(int code, int id) override;
     void OnLayout() override;
     void SetupEditableColumns(CControlItem* list) override;

@@ -25,14 +25,6 @@ CRZFinanceVerificationTransportOrderSubDlg::CRZFinanceVerificationTransportOrder
 {
 }
 
-BOOL CRZFinanceVerificationTransportOrderSubDlg::OnInitDialog()
-{
-    CRZWriteOffListPage::OnInitDialog();
-    QueryDriverNameCondition();
-    QueryVehicleNumberCondition();
-    return TRUE;
-}
-
 int CRZFinanceVerificationTransportOrderSubDlg::OnCommandId(int code, int id)
 {
     // The page's batch items come before the base's commands of the same id, after the rights.
@@ -101,11 +93,9 @@ bool CRZFinanceVerificationTransportOrderSubDlg::MakeTransportBatchMenu(CMenu& m
     return menu.LoadMenu(kTransportBatchMenu) && menu.GetSubMenu(0) != nullptr;
 }
 
-void CRZFinanceVerificationTransportOrderSubDlg::BuildVerifyMenu(CPoint point)
+bool CRZFinanceVerificationTransportOrderSubDlg::MakeRowMenu(CMenu& menu)
 {
-    CMenu menu;
-    if (MakeTransportVerifyMenu(menu))
-        TrackOwnerDrawn(menu.GetSubMenu(0), point);
+    return MakeTransportVerifyMenu(menu);
 }
 
 void CRZFinanceVerificationTransportOrderSubDlg::BuildBatchVerifyMenu()

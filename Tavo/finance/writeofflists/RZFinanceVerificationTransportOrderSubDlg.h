@@ -10,9 +10,7 @@ class CRZFinanceVerificationTransportOrderSubDlg : public CRZWriteOffListPage
   public:
     explicit CRZFinanceVerificationTransportOrderSubDlg(CWnd* pParentWnd = nullptr);
 
-    BOOL OnInitDialog() override;
     int OnCommandId(int code, int id) override;
-    void BuildVerifyMenu(CPoint point) override;
     void BuildBatchVerifyMenu() override;
 
     // The batch write-off dialog for one fee field, captioned after its column (UTF-8).
@@ -23,6 +21,7 @@ class CRZFinanceVerificationTransportOrderSubDlg : public CRZWriteOffListPage
     bool MakeTransportBatchMenu(CMenu& menu);
 
   protected:
+    bool MakeRowMenu(CMenu& menu) override;
     // The items of the page's own batch menu.
     [[nodiscard]] bool IsBatchMenuItem(int id) override;
 };

@@ -10,9 +10,9 @@ class CRZFinanceVerificationWMSOrderPMgSubDlg : public CRZWriteOffListPage
   public:
     explicit CRZFinanceVerificationWMSOrderPMgSubDlg(CWnd* pParentWnd = nullptr);
 
-    BOOL OnInitDialog() override;
-    void BuildVerifyMenu(CPoint point) override;
-
     // The row menu of the current order as shown, before it is drawn; false without a row.
     bool MakeWmsVerifyMenu(CMenu& menu);
+
+  protected:
+    bool MakeRowMenu(CMenu& menu) override;
 };

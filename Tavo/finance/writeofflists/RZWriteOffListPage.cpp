@@ -59,6 +59,32 @@ BOOL CRZWriteOffListPage::OnInitDialog()
 {
     CRZFinanceVerificationSubDlg::OnInitDialog();
     (void)DialogEnvironment().SubscribeDataEvent("event_department_changed", GetDialogId());
+    if (m_def.tableEvent != nullptr)
+        (void)DialogEnvironment().SubscribeDataEvent(m_def.tableEvent, GetDialogId());
+    switch (m_def.names) {
+    case WriteOffNames::DepartmentsAndConsignors:
+        FillDepartmentAndConsignors();
+        break;
+    case WriteOffNames::Customers:
+        QueryCustomerNameCondition();
+        break;
+    case WriteOffNames::Suppliers:
+        QuerySupplierNameCondition();
+        break;
+    case WriteOffNames::Carriers:
+        QueryCarrierNameCondition();
+        break;
+    case WriteOffNames::DriversAndVehicles:
+        QueryDriverNameCondition();
+        QueryVehicleNumberCondition();
+        break;
+    case WriteOffNames::None:
+        break;
+    }
+    if (CControlItem* list = m_def.lockedGrid ? FindItem(m_mainListName) : nullptr)
+        item_windows::Enable(*list, FALSE);
+    if (m_def.projectUsers && DialogEnvironment().IsProjectEnabled())
+        QueryProjectUsers("project_name");
     return TRUE;
 }
 
@@ -71,10 +97,10 @@ void CRZWriteOffListPage::FillDepartmentAndConsignors()
     QueryConsignorNameCondition();
 }
 
-void CRZWriteOffListPage::GreyWholeDocumentItems(CMenu* popup, const CRZTable& record) const
+bool CRZWriteOffListPage::MakeVerifyMenuByOwnCloseRights(CMenu& menu)
 {
-    if (popup == nullptr)
-        return;
+    if (!MakeVerifyMenu(menu))
+        return false;
     auto held = [this](int toolId) {
         for (const WriteOffToolButton& tool : m_def.tools) {
             if (tool.id == toolId)
@@ -82,11 +108,14 @@ void CRZWriteOffListPage::GreyWholeDocumentItems(CMenu* popup, const CRZTable& r
         }
         return false;
     };
-    const bool closed = record.GetValue("is_closed") == "1";
+    // The menu is made for the current row alone.
+    const bool closed = CurrentRow()->GetValue("is_closed") == "1";
+    CMenu* popup = menu.GetSubMenu(0);
     popup->EnableMenuItem(kCmdMenuWriteOffClosed,
                           MF_BYCOMMAND | (held(kCmdSettle) && !closed ? MF_ENABLED : MF_GRAYED));
     popup->EnableMenuItem(kCmdMenuWriteOffUnclosed,
                           MF_BYCOMMAND | (held(kCmdUnsettle) && closed ? MF_ENABLED : MF_GRAYED));
+    return true;
 }
 
 void CRZWriteOffListPage::BuildListColumns(CControlItem* list)
@@ -290,11 +319,39 @@ bool CRZWriteOffListPage::IsBatchMenuItem(int id)
            menu.GetSubMenu(0)->GetMenuState(static_cast<UINT>(id), MF_BYCOMMAND) != static_cast<UINT>(-1);
 }
 
+bool CRZWriteOffListPage::ShowsToolOf(int id) const
+{
+    return std::ranges::any_of(m_def.tools,
+                               [this, id](const WriteOffToolButton& tool) { return tool.id == id && ShowsTool(tool); });
+}
+
+bool CRZWriteOffListPage::MakeRowMenu(CMenu& menu)
+{
+    return MakeVerifyMenu(menu);
+}
+
+bool CRZWriteOffListPage::RowMenuOffers(int id)
+{
+    if (!MayOpenRowMenu() && !ShowsToolOf(kCmdWriteOff))
+        return false;
+    CMenu menu;
+    if (!MakeRowMenu(menu))
+        return false;
+    const UINT state = menu.GetSubMenu(0)->GetMenuState(static_cast<UINT>(id), MF_BYCOMMAND);
+    return state != static_cast<UINT>(-1) && (state & (MF_GRAYED | MF_DISABLED)) == 0;
+}
+
 bool CRZWriteOffListPage::RefusesCommand(int id)
 {
-    const bool batchShown = std::ranges::any_of(
-        m_def.tools, [this](const WriteOffToolButton& tool) { return tool.id == kCmdBatchWriteOff && ShowsTool(tool); });
-    return HidesCommand(id) || (!batchShown && IsBatchMenuItem(id));
+    if (HidesCommand(id))
+        return true;
+    const bool batchItem = IsBatchMenuItem(id);
+    if (batchItem && ShowsToolOf(kCmdBatchWriteOff))
+        return false;
+    // 查看 is the list's own command, which a double click posts as well.
+    const bool menuItem =
+        batchItem || (id >= kCmdMenuFirstWriteOff && id <= kCmdMenuLastWriteOff && id != kCmdMenuView);
+    return menuItem && !RowMenuOffers(id);
 }
 
 int CRZWriteOffListPage::OnCommandId(int code, int id)
@@ -302,6 +359,13 @@ int CRZWriteOffListPage::OnCommandId(int code, int id)
     if (RefusesCommand(id))
         return 1;
     return CRZFinanceVerificationSubDlg::OnCommandId(code, id);
+}
+
+void CRZWriteOffListPage::BuildVerifyMenu(CPoint point)
+{
+    CMenu menu;
+    if (MakeRowMenu(menu))
+        TrackOwnerDrawn(menu.GetSubMenu(0), point);
 }
 
 void CRZWriteOffListPage::AddToolButtons(CControlItem* list)

@@ -1,7 +1,8 @@
 #pragma once
 // CRZWriteOffListPage: the shape every write-off list page shares, read from the page's row of
 // the page table: its configuration, the query bar, the list under it, the row of tool
-// buttons by right and the default columns. The page classes derive from it.
+// buttons by right, the default columns and what the page asks for and hears when it opens.
+// The page classes derive from it.
 
 #include "Tavo/framework/writeoff/RZFinanceVerificationSubDlg.h"
 
@@ -21,9 +22,12 @@ class CRZWriteOffListPage : public CRZFinanceVerificationSubDlg
     void OnLayout() override;
     // The list's rules; a tool its row never enables stays disabled.
     void UpdateButtons() override;
-    // A tool's command is refused where its button is hidden, and so is an item of the batch
-    // menu where its 批量核销 button is: they come from a key or a post as well as from the button.
+    // A tool's command is refused where its button is hidden, and an item of the write-off menus
+    // where no menu the user may open offers it enabled: they come from a key or a post as well
+    // as from the button or the menu.
     int OnCommandId(int code, int id) override;
+    // The row menu as MakeRowMenu makes it, at the point.
+    void BuildVerifyMenu(CPoint point) override;
 
     // The row of tool buttons above the list.
     void AddToolButtons(CControlItem* list);
@@ -47,20 +51,30 @@ class CRZWriteOffListPage : public CRZFinanceVerificationSubDlg
     [[nodiscard]] bool ShowsTool(const WriteOffToolButton& tool) const;
     // The command is a tool's of the row whose button the page does not show.
     [[nodiscard]] bool HidesCommand(int id) const;
-    // The command is hidden, or an item of the batch menu, which only a shown 批量核销 opens.
+    // The command is hidden, or an item of the write-off menus that neither the row menu of the
+    // current row (where the user may open it) nor the batch menu under a shown 批量核销 offers
+    // enabled.
     [[nodiscard]] bool RefusesCommand(int id);
     // The id is an item of the page's batch menu.
     [[nodiscard]] virtual bool IsBatchMenuItem(int id);
+    // The row menu of the current row as the page shows it; false without a row.
+    virtual bool MakeRowMenu(CMenu& menu);
     // The caption the list gets when it is made.
     virtual CString ListCaption() const;
     // The bar's department combo filled from the session, showing its department, and the
     // consignor names of the period asked for.
     void FillDepartmentAndConsignors();
-    // 整单结清 acts only for a holder of the page's close right on an open document, and
-    // 取消整单结清 for a holder of its reopen right on a closed one.
-    void GreyWholeDocumentItems(CMenu* popup, const CRZTable& record) const;
+    // The row menu of the current row, in which 整单结清 acts only for a holder of the page's
+    // close right on an open document, and 取消整单结清 for a holder of its reopen right on a
+    // closed one; false without a row.
+    bool MakeVerifyMenuByOwnCloseRights(CMenu& menu);
 
   private:
+    // The tool of the id is in the page's row and shown.
+    [[nodiscard]] bool ShowsToolOf(int id) const;
+    // The row menu of the current row holds the item, enabled, and the user may open the menu:
+    // by the right mouse button or from a shown 核销.
+    [[nodiscard]] bool RowMenuOffers(int id);
     void BuildQueryBar(int labelWidth, int fieldWidth);
     // The caption width the page asks for, widened to the caption's text where that is wider.
     [[nodiscard]] int FittedCaptionWidth(const char* caption, int width);

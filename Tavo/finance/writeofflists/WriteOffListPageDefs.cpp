@@ -11,6 +11,7 @@ using Bar = WriteOffBarItem;
 using Kind = WriteOffBarKind;
 using Options = WriteOffBarOptions;
 using Tool = WriteOffToolButton;
+using Names = WriteOffNames;
 
 // Widths of the bars: W the label width, F the field width.
 constexpr WriteOffWidth kW{1, 1, 0, 0};
@@ -217,11 +218,16 @@ constexpr Bar kTmsDispatchBar[] = {
     {"is_reconciled", Kind::Combo, "对账:", kHalfW, kFLess40, Options::Reconciled},
 };
 
-// No 查看; its close rights carry "rz_" where the audit rights do not.
+// No 查看; its close rights carry "rz_" where the audit rights do not. The bills have no batch
+// write-off: 批量核销 stays disabled.
 constexpr Tool kTmsDispatchTools[] = {
     {kCmdVerify, "审核", "dispatch_verify"},
     {kCmdUnverify, "取消审核", "dispatch_unverify"},
-    {kCmdBatchWriteOff, "批量核销", "dispatch_verification_new", 8},
+    {.id = kCmdBatchWriteOff,
+     .caption = "批量核销",
+     .right = "dispatch_verification_new",
+     .gapBefore = 8,
+     .neverEnabled = true},
     {kCmdWriteOff, "核销", "dispatch_verification_new"},
     {kCmdSettle, "结清", "rz_dispatch_close", 16, true},
     {kCmdUnsettle, "取消结清", "rz_dispatch_unclose"},
@@ -413,40 +419,44 @@ const WriteOffPageDef kPages[] = {
      "/api/queryRZTransportOrder", "/api/verifyRZTransportOrder", "/api/unverifyRZTransportOrder",
      "/api/closeRZTransportOrder", "/api/uncloseRZTransportOrder", nullptr, "/api/queryRZTransportOrderDriver",
      "/api/queryRZTransportOrderVehicle", nullptr, "number", nullptr, 0, "ui_table_rz_transport_order",
-     "RZ_TRANSPORT_ORDER", "运输单列表:", "发车时间从:", true, kTransportBar, kTransportTools, kTransportColumns},
+     "RZ_TRANSPORT_ORDER", "运输单列表:", "发车时间从:", true, kTransportBar, kTransportTools, kTransportColumns, 0,
+     nullptr, Names::DriversAndVehicles},
     {"CRZFinanceVerificationTransferOrderSubDlg", "RZ_TRANSFER_ORDER",
      "ui_table_rz_transfer_order_verification_mg", "statement_state", "rz_transfer_order", "fee|finance",
      "/api/queryRZTransferOrder", "/api/verifyRZTransferOrder", "/api/unverifyRZTransferOrder",
      "/api/closeRZTransferOrder", "/api/uncloseRZTransferOrder", nullptr, nullptr, nullptr,
      "/api/queryRZTransferOrderCarrier", "number", "transfer_order_list", 0, "ui_table_rz_transfer_order",
-     "RZ_TRANSFER_ORDER", "中转单列表:", "中转时间从:", true, kTransferBar, kTransferTools, kTransferColumns},
+     "RZ_TRANSFER_ORDER", "中转单列表:", "中转时间从:", true, kTransferBar, kTransferTools, kTransferColumns, 0,
+     nullptr, Names::Carriers, nullptr, true},
     {"CRZFinanceVerificationShippingOrderSubDlg", "RZ_SHIPPING_ORDER",
      "ui_table_rz_shipping_order_verification_mg", "statement_state", "rz_shipping_order",
      "fee|finance|receipt|settlement", "/api/queryRZSOrder", "/api/verifyRZSOrder", "/api/unverifyRZSOrder",
      "/api/closeRZSOrder", "/api/uncloseRZSOrder", nullptr, nullptr, nullptr, nullptr, "number", nullptr, 0,
      "ui_table_rz_shipping_order", "SHIPPING_ORDER", "运单列表:", "受理日期从:", false, kWaybillBar,
-     kWaybillTools, kWaybillColumns},
+     kWaybillTools, kWaybillColumns, 0, nullptr, Names::DepartmentsAndConsignors},
     {"CRZFinanceVerificationDispatchSubDlg", "DISPATCH", "ui_table_rz_dispatch_verification_mg",
      "delivery_statement_state", "dispatch", "fee|finance", "/api/queryDispatch", "/api/verifyDispatch",
      "/api/unverifyDispatch", "/api/closeDispatch", "/api/uncloseDispatch", nullptr, nullptr, nullptr, nullptr,
      "number", nullptr, 0, "ui_table_fleet_dispatch", "DISPATCH", "运单列表:", "受理日期从:", false, kDispatchBar,
-     kDispatchTools, kDispatchColumns, kCmdImportWorkbook},
+     kDispatchTools, kDispatchColumns, kCmdImportWorkbook, nullptr, Names::DepartmentsAndConsignors},
     {"CRZFinanceVerificationTOrderMgSubDlg", "RZ_T_ORDER", "ui_table_rz_t_order_verification_mg", "statement_state",
      nullptr, "fee|finance", "/api/queryRZTOrder", "/api/verifyRZTOrder", "/api/unverifyRZTOrder",
      "/api/closeRZTOrder", "/api/uncloseRZTOrder", nullptr, nullptr, nullptr, nullptr, "order_number", nullptr, 0,
-     "ui_table_rz_t_order", "RZ_T_ORDER", "中转单列表:", "下单时间从:", false, kTOrderBar, kTOrderTools, {}},
+     "ui_table_rz_t_order", "RZ_T_ORDER", "中转单列表:", "下单时间从:", false, kTOrderBar, kTOrderTools, {}, 0,
+     nullptr, Names::Customers, "rz_t_order", true, true},
     {"CRZFinanceVerificationTOrderExpenseMgSubDlg", "RZ_T_ORDER_EXPENSE",
      "ui_table_rz_t_order_expense_verification_mg", "statement_state", nullptr, "fee|finance|order",
      "/api/queryRZTOrderExpense", "/api/verifyRZTOrderExpense", "/api/unverifyRZTOrderExpense",
      "/api/closeRZTOrderExpense", "/api/uncloseRZTOrderExpense", nullptr, nullptr, nullptr, nullptr, "order_number",
      nullptr, 0, "ui_table_rz_t_order_expense", "RZ_T_ORDER_EXPENSE", "发生单列表:", "下单时间从:", false,
-     kTOrderExpenseBar, kTOrderExpenseTools, {}},
+     kTOrderExpenseBar, kTOrderExpenseTools, {}, 0, nullptr, Names::Suppliers, "rz_t_order_expense", true,
+     true},
     {"CRZFinanceTMSDispatchVerificationMgSubDlg", "RZ_TMS_DISPATCH", "ui_table_rz_tms_dispatch_verification_mg",
      "delivery_statement_state", "dispatch", "fee|finance", "/api/v1/tms/dispatch/query",
      "/api/v1/tms/dispatch/verify", "/api/v1/tms/dispatch/unverify", "/api/v1/tms/dispatch/close",
      "/api/v1/tms/dispatch/unclose", nullptr, nullptr, nullptr, nullptr, "number", nullptr, 0,
      "ui_table_fleet_dispatch", "DISPATCH", "运单列表:", "受理日期从:", false, kTmsDispatchBar, kTmsDispatchTools,
-     kDispatchColumns},
+     kDispatchColumns, 0, nullptr, Names::DepartmentsAndConsignors},
     {"CRZFinanceVerificationWMSOrderPMgSubDlg", "WMS_ORDER", "ui_table_wms_order_verification_mg", "statement_state",
      "wms_order", "fee|finance", "/api/v1/wms/order/query", "/api/v1/wms/order/verify",
      "/api/v1/wms/order/unverify", "/api/v1/wms/order/close", "/api/v1/wms/order/unclose", nullptr, nullptr,
@@ -457,13 +467,15 @@ const WriteOffPageDef kPages[] = {
      "/api/v1/unverifyRZDrayage", "/api/v1/closeRZDrayage", "/api/v1/uncloseRZDrayage", nullptr,
      "/api/queryRZDrayageOrderDriver", "/api/queryRZDrayageOrderVehicle", nullptr, "number", nullptr, 0,
      "ui_table_drayage_order_relate_goods", "RZ_DRAYAGE_ORDER_RELATE_GOODS", "短驳单列表:", "对账日期从:", true,
-     kDrayageGoodsBar, kDrayageGoodsTools, kDrayageGoodsColumns, 0, "ui_table_rz_drayage_order"},
+     kDrayageGoodsBar, kDrayageGoodsTools, kDrayageGoodsColumns, 0, "ui_table_rz_drayage_order",
+     Names::DriversAndVehicles, "rz_drayage_order_relate_goods"},
     {"CRZFinanceVerificationDrayageOrderSubDlg", "RZ_DRAYAGE_ORDER", "verification_drayage_order_mg_table",
      "drayage_statement_state", nullptr, "fee|finance", "/api/queryRZDrayageOrder", "/api/verifyRZDrayageOrder",
      "/api/unverifyRZDrayageOrder", "/api/closeRZDrayageOrder", "/api/uncloseRZDrayageOrder", nullptr,
      "/api/queryRZDrayageOrderDriver", "/api/queryRZDrayageOrderVehicle", nullptr, "number", nullptr, 0,
      "ui_table_rz_drayage_order", "RZ_DRAYAGE_ORDER", "短驳单列表:", "对账日期从:", true, kDrayageOrderBar,
-     kDrayageOrderTools, kDrayageOrderColumns, 0, "ui_table_rz_drayage_order"},
+     kDrayageOrderTools, kDrayageOrderColumns, 0, "ui_table_rz_drayage_order", Names::DriversAndVehicles,
+     "rz_drayage_order"},
     // The columns follow the page's variant (the page's own table).
     {"CRZFinanceVerificationDistributionSubDlg", "RZ_DISTRIBUTION_FEE", "ui_table_rz_distribution_verification_mg",
      "is_verified", "rz_distribution_fee", "fee|finance", "/api/queryRZDistributionFinance",
@@ -479,7 +491,7 @@ const WriteOffPageDef kPages[] = {
      "rz_order", "fee|finance|receipt", "/api/queryRZOrder", "/api/verifyRZOrder", "/api/unverifyRZOrder",
      "/api/closeRZOrder", "/api/uncloseRZOrder", nullptr, nullptr, nullptr, nullptr, "number", nullptr, 0,
      "ui_table_rz_order", "RZ_ORDER", "订单列表:", "受理日期从:", false, kCustomerOrderBar, kCustomerOrderTools,
-     kCustomerOrderColumns},
+     kCustomerOrderColumns, 0, nullptr, Names::DepartmentsAndConsignors},
 };
 
 } // namespace

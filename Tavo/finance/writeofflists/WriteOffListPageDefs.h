@@ -43,8 +43,20 @@ struct WriteOffToolButton {
     // ...or only when the button before it was shown.
     bool gapAfterShown = false;
     const char* style = "small_button";
-    // Shown, never enabled: 查看 of a document the list opens no view of.
+    // Shown, never enabled: 查看 of a document the list opens no view of, 批量核销 of documents
+    // without a batch write-off.
     bool neverEnabled = false;
+};
+
+// The names the query bar's choices are filled with when the page opens.
+enum class WriteOffNames : unsigned char {
+    None,
+    // The session's departments in the department combo, and the consignors of the period.
+    DepartmentsAndConsignors,
+    Customers,
+    Suppliers,
+    Carriers,
+    DriversAndVehicles,
 };
 
 struct WriteOffPageDef {
@@ -82,6 +94,14 @@ struct WriteOffPageDef {
     int exportTemplateId = 0;
     // The registry UI table of the bar's items; null takes the list's column source.
     const char* barSource = nullptr;
+    // The names asked for when the page opens.
+    WriteOffNames names = WriteOffNames::None;
+    // An event of the documents' table the page hears besides its event key; null: none.
+    const char* tableEvent = nullptr;
+    // The grid is disabled when the page opens: its rows are chosen and ticked, never edited.
+    bool lockedGrid = false;
+    // The project users are asked for, for the project combo, where the company works by projects.
+    bool projectUsers = false;
 };
 
 // Every page row, in the order of the family's class table.

@@ -174,10 +174,10 @@ void CRZFinanceVerificationSubDlg::OnDataEvent(const CString& eventName, int cod
     CRZTMSMainClientSubDlg::OnDataEvent(eventName, code, params);
 }
 
-void CRZFinanceVerificationSubDlg::OnRightClick(int /*code*/, int /*listId*/)
+bool CRZFinanceVerificationSubDlg::MayOpenRowMenu() const
 {
     if (m_tableName == "DISPATCH_EXPENSE")
-        return;
+        return false;
     static constexpr struct {
         const char* table;
         const char* right;
@@ -190,11 +190,16 @@ void CRZFinanceVerificationSubDlg::OnRightClick(int /*code*/, int /*listId*/)
                    {"RZ_DISTRIBUTION_FEE", "rz_distribution_verification_new", nullptr},
                    {"WMS_ORDER", "wms_order_verification", nullptr}};
     for (const auto& entry : kRights) {
-        if (m_tableName != entry.table)
-            continue;
-        if (!HasPermission(entry.right) && !(entry.otherRight && HasPermission(entry.otherRight)))
-            return;
+        if (m_tableName == entry.table)
+            return HasPermission(entry.right) || (entry.otherRight && HasPermission(entry.otherRight));
     }
+    return true;
+}
+
+void CRZFinanceVerificationSubDlg::OnRightClick(int /*code*/, int /*listId*/)
+{
+    if (!MayOpenRowMenu())
+        return;
     POINT cursor{};
     GetCursorPos(&cursor);
     BuildVerifyMenu(CPoint(cursor.x, cursor.y));

@@ -43,6 +43,8 @@ class CRZFinanceVerificationSubDlg : public CRZTMSMainClientSubDlg
     void FormatRecord(CAPPParamItem* row) override;
     void OnItemModified(int code, int id) override;
     void OnRightClick(int code, int listId) override;
+    // The right mouse button shows the row menu to this user on this page's table.
+    [[nodiscard]] virtual bool MayOpenRowMenu() const;
     int OnCommandId(int code, int id) override;
     void OnSaveFinished(int code, const char* tag, const char* api) override;
     void OnDataEvent(const CString& eventName, int code, CAPPParamItem* params) override;

@@ -848,4 +848,118 @@ TEST_F(WriteOffListPagesTest, ABatchMenuItemUnderAHiddenBatchButtonDoesNothingFr
     }
 }
 
+// The row menu's items come by a post as well as from the menu. Where the user may not open the
+// menu (the right mouse button and 核销 want the page's write-off right), no item of the
+// write-off menus acts; where the menu opens to everyone, 整单结清 still wants the right that
+// enables it there. With the rights the same post opens the write-off form for the row.
+TEST_F(WriteOffListPagesTest, ARowMenuItemTheUserCannotChooseDoesNothingFromAPost)
+{
+    struct Case {
+        const char* className;
+        // The menu opens only to holders of a right.
+        bool menuWantsRight;
+        // 整单结清 on an open document wants a right where the menu opens to everyone.
+        bool wholeWantsRight;
+        // The menu holds 整单结清 for a holder of every right.
+        bool offersWhole;
+    };
+    const Case cases[] = {
+        {"CRZFinanceVerificationTransportOrderSubDlg", true, true, true},
+        {"CRZFinanceVerificationTransferOrderSubDlg", true, true, true},
+        {"CRZFinanceVerificationShippingOrderSubDlg", true, true, true},
+        {"CRZFinanceVerificationDispatchSubDlg", false, true, false},
+        {"CRZFinanceVerificationTOrderMgSubDlg", false, true, true},
+        {"CRZFinanceVerificationTOrderExpenseMgSubDlg", false, true, true},
+        {"CRZFinanceTMSDispatchVerificationMgSubDlg", true, true, true},
+        {"CRZFinanceVerificationWMSOrderPMgSubDlg", true, true, true},
+        {"CRZFinanceDrayageV1VerificationMgSubDlg", false, true, true},
+        {"CRZFinanceVerificationDrayageOrderSubDlg", true, true, true},
+        {"CRZFinanceVerificationDistributionSubDlg", true, true, true},
+        {"CRZFinanceVerificationCollectFeeSubDlg", true, true, true},
+        {"CRZFinanceTMSOrderVerificationMgSubDlg", true, false, true},
+        {"CRZFinanceVerificationExpenseSubDlg", false, false, true},
+    };
+    RegisterFinanceCreators();
+    RecordDialogs({"CRZFinanceVerificationDlg", "CRZTMSVerificationListDlg",
+                   "CRZTMSFinanceShippingOrderBatchVerificationDlg", "CRZTMSFinanceTransportOrderBatchVerificationDlg",
+                   "CRZTMSFinanceTransferOrderBatchVerificationDlg", "CRZTMSFinanceDrayageOrderBatchVerificationDlg",
+                   "CRZFinanceDrayageV1BatchVerificationDlg", "CRZTMSFinanceDistributionBatchVerificationDlg",
+                   "CRZTMSFinanceDispatchBatchVerificationDlg", "CRZFinanceWMSOrderPBatchVeificationDlg",
+                   "CRZTMSFinanceTOrderBatchVerificationDlg", "CRZTMSFinanceTOrderExpenseBatchVerificationDlg"});
+    // Every right the write-off pages name, and the closing rights of their row menus.
+    std::set<std::string> rights{"rz_drayage_order_close", "rz_transfer_order_close", "dispatch_close",
+                                 "rz_drayage_order_verification_new", "expense_close"};
+    for (const WriteOffPageDef& def : WriteOffPageDefs()) {
+        for (const WriteOffToolButton& tool : def.tools) {
+            if (tool.right != nullptr)
+                rights.insert(tool.right);
+        }
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.className);
+        DialogOpenArgs args;
+        args.owner = &host;
+        std::unique_ptr<CMyDialog> made = CreateDialogByName(c.className, args);
+        auto* page = dynamic_cast<CRZWriteOffListPage*>(made.get());
+        ASSERT_NE(page, nullptr);
+        ASSERT_TRUE(page->Create(CRZMainClientSubDlg::kTemplate, &host));
+        page->MoveWindow(0, 0, 1340, 620);
+        ASSERT_TRUE(platform::test::PumpUntil(
+            [&] { return page->GetMainListControl() != nullptr && page->GetMainListControl()->GetItemCount() > 0; },
+            10000));
+        ASSERT_TRUE(WaitUntilDone());
+        // An open document current, none ticked.
+        CMyListCtrl* grid = page->GetMainListControl();
+        int open = -1;
+        for (int pos = 0; pos < grid->GetItemCount() && open < 0; ++pos) {
+            if (grid->GetItemData(grid->GetRowId(pos))->GetValue("is_closed") != "1")
+                open = pos;
+        }
+        ASSERT_GE(open, 0);
+        grid->SetCurSel(open);
+        page->UpdateButtons();
+        const size_t calls = fake.Calls().size();
+
+        // No right held. An unscripted question fails the test at once.
+        std::vector<UINT> ids{kCmdMenuWriteOffClosed, kCmdMenuWriteOffUnclosed};
+        if (c.menuWantsRight) {
+            for (int id = kCmdMenuFirstWriteOff; id <= kCmdMenuLastWriteOff; ++id) {
+                if (id != kCmdMenuView)
+                    ids.push_back(static_cast<UINT>(id));
+            }
+        }
+        // Where the menu opens to everyone and no right greys 整单结清, its items act for all.
+        if (!c.menuWantsRight && !c.wholeWantsRight)
+            ids.clear();
+        // A form opens while the post is handled; a request would go after it.
+        std::vector<UINT> acted;
+        for (const UINT id : ids) {
+            page->SendMessage(WM_COMMAND, static_cast<WPARAM>(id), 0);
+            if (!opened.empty())
+                acted.push_back(id);
+            opened.clear();
+        }
+        EXPECT_EQ(acted, std::vector<UINT>{});
+        EXPECT_TRUE(WaitUntilDone());
+        EXPECT_EQ(fake.Calls().size(), calls);
+
+        // Every right held: 整单结清 opens the write-off form for the whole document.
+        for (const std::string& right : rights)
+            tms.Grant(right.c_str());
+        platform::test::PushModalAnswer(IDCANCEL);
+        page->SendMessage(WM_COMMAND, static_cast<WPARAM>(kCmdMenuWriteOffClosed), 0);
+        platform::test::ClearModalScript();
+        EXPECT_TRUE(WaitUntilDone());
+        if (c.offersWhole) {
+            ASSERT_EQ(OpenedNames(), std::vector<std::string>{"CRZFinanceVerificationDlg"});
+            EXPECT_EQ(opened.front().args.GetField("fee_type"), "closed");
+        } else {
+            EXPECT_EQ(OpenedNames(), std::vector<std::string>{});
+        }
+        opened.clear();
+        tms.rights.children.clear();
+        page->DestroyWindow();
+    }
+}
+
 } // namespace
