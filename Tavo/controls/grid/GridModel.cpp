@@ -335,7 +335,7 @@ void CGridModel::FreeSubtree(RowInfo* row)
     for (RowInfo* child : row->m_children)
         FreeSubtree(child);
     Unindex(row);
-    ForgetRarities(row);
+    ForgetIconRect(row);
     // The slot's cells go back to their blank state for the next row that takes it.
     for (RowItem& cell : row->m_cells) {
         cell.DropExtras();
@@ -351,55 +351,28 @@ void CGridModel::DestroySubtree(RowInfo* row)
 {
     for (RowInfo* child : row->m_children)
         DestroySubtree(child);
-    ForgetRarities(row);
+    ForgetIconRect(row);
     row->~RowInfo();
 }
 
-void CGridModel::ForgetRarities(const RowInfo* row)
+void CGridModel::ForgetIconRect(const RowInfo* row)
 {
-    if (!m_rarities.empty())
-        m_rarities.erase(row);
-}
-
-const std::string& CGridModel::RowKey(const RowInfo* row) const
-{
-    static const std::string kNoKey;
-    const auto found = m_rarities.find(row);
-    return found != m_rarities.end() ? found->second.key : kNoKey;
-}
-
-void CGridModel::SetRowKey(const RowInfo* row, const std::string& key)
-{
-    if (!key.empty()) {
-        m_rarities[row].key = key;
-        return;
-    }
-    const auto found = m_rarities.find(row);
-    if (found == m_rarities.end())
-        return;
-    found->second.key.clear();
-    if (::IsRectEmpty(&found->second.iconRect))
-        m_rarities.erase(found);
+    if (!m_iconRects.empty())
+        m_iconRects.erase(row);
 }
 
 RECT CGridModel::RowIconRect(const RowInfo* row) const
 {
-    const auto found = m_rarities.find(row);
-    return found != m_rarities.end() ? found->second.iconRect : RECT{};
+    const auto found = m_iconRects.find(row);
+    return found != m_iconRects.end() ? found->second : RECT{};
 }
 
 void CGridModel::SetRowIconRect(const RowInfo* row, const RECT& rect)
 {
-    if (!::IsRectEmpty(&rect)) {
-        m_rarities[row].iconRect = rect;
-        return;
-    }
-    const auto found = m_rarities.find(row);
-    if (found == m_rarities.end())
-        return;
-    found->second.iconRect = RECT{};
-    if (found->second.key.empty())
-        m_rarities.erase(found);
+    if (::IsRectEmpty(&rect))
+        ForgetIconRect(row);
+    else
+        m_iconRects[row] = rect;
 }
 
 void CGridModel::FreeEveryRow(const std::vector<RowInfo*>& rows)

@@ -65,9 +65,6 @@ class CGridModel
     void UnlinkRows(const std::vector<RowInfo*>& rows);
     // Frees a row and its subtree; they leave the id index. The row must be off the chain.
     void FreeRow(RowInfo* row);
-    // The key a page gave the row (SetItemKey); empty when none. It goes with the row.
-    const std::string& RowKey(const RowInfo* row) const;
-    void SetRowKey(const RowInfo* row, const std::string& key);
     // Where a tree row's expand icon was last drawn, in body coordinates; empty when it was not.
     RECT RowIconRect(const RowInfo* row) const;
     void SetRowIconRect(const RowInfo* row, const RECT& rect);
@@ -177,8 +174,8 @@ class CGridModel
     // Destroys the row records of a subtree; their cells and their storage are left to the caller.
     void DestroySubtree(RowInfo* row);
     void Unindex(RowInfo* row);
-    // The row's key and icon place leave with it.
-    void ForgetRarities(const RowInfo* row);
+    // The row's icon place leaves with it.
+    void ForgetIconRect(const RowInfo* row);
     void FileRow(RowInfo* row);
     void UnfileRow(RowInfo* row);
     int TakeSlot();
@@ -195,12 +192,8 @@ class CGridModel
     // Rows holding a record: by the record's id, or, while it has none (or shares another
     // row's id), in the list of unfiled rows.
     std::unordered_map<long long, RowInfo*> m_byRecordId;
-    // What only some rows have, kept beside the rows (see RowKey and RowIconRect).
-    struct RowRarities {
-        std::string key;
-        RECT iconRect{};
-    };
-    std::unordered_map<const RowInfo*, RowRarities> m_rarities;
+    // The tree rows' icon places, kept beside the rows (see RowIconRect).
+    std::unordered_map<const RowInfo*, RECT> m_iconRects;
     std::vector<RowInfo*> m_unfiled;
     long long m_recordLookupVisits = 0;
     mutable std::vector<RowInfo*> m_visibleRows;

@@ -21,7 +21,7 @@ const CString kEmpty;
 
 static_assert(sizeof(RowItem) <= 64, "a cell record fits one cache line");
 // A row record of a long fill: its pool hands rows out in 16-byte steps.
-static_assert(sizeof(RowInfo) <= 112, "a row record stays this small");
+static_assert(sizeof(RowInfo) <= 144, "a row record stays this small");
 
 const CellExtras* RowItem::FindExtras() const
 {

@@ -154,8 +154,8 @@ class RowCells
 };
 
 // One row. Its cells sit in the grid's columns at the row's slot; the chain order lives in the
-// model, and so do the few things only some rows have (a page's key, a tree row's icon place),
-// so that every row of a long fill writes fewer pages.
+// model, and so does where a tree row's expand icon was drawn, which only tree rows have, so
+// that every row of a long fill writes fewer pages.
 class RowInfo
 {
   public:
@@ -172,6 +172,7 @@ class RowInfo
     // Where the model files the row by its record's id (see CGridModel::SetRowData): the id
     // filed under, or the row's place among the rows whose record had no id.
     int m_unfiledAt = -1;
+    std::string m_key;
     long long m_filedId = 0;
     CRZTable* m_data = nullptr;
     RowInfo* m_parent = nullptr;

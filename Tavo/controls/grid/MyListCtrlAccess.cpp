@@ -125,7 +125,7 @@ CRZTable* CMyListCtrl::GetItemDataAt(int index) const
 std::string CMyListCtrl::GetItemKey(int rowId) const
 {
     const RowInfo* row = m_model.FindRow(rowId);
-    return row != nullptr ? m_model.RowKey(row) : std::string();
+    return row != nullptr ? row->m_key : std::string();
 }
 
 CString CMyListCtrl::GetItemText(int rowId, int column)
@@ -788,7 +788,7 @@ void CMyListCtrl::SetItemKey(int rowId, const std::string& key)
 {
     RowInfo* row = m_model.FindRow(rowId);
     if (row != nullptr)
-        m_model.SetRowKey(row, key);
+        row->m_key = key;
 }
 
 void CMyListCtrl::SetCellModified(int rowId, int column, int flag)

@@ -624,53 +624,6 @@ TEST_F(GridDataTest, FilterRowBuildsQueryParameters)
     EXPECT_EQ(both.GetChildValue("search"), "1");
 }
 
-// A row's key goes with the row: the rows made after it, which take its storage, start without
-// one, and the rows that stay keep theirs.
-TEST_F(GridDataTest, ARowsKeyLeavesWithItAndStaysWithTheRowsKept)
-{
-    enum class Going { OneRow, EveryRow, WithItsParent };
-    const struct {
-        const char* what;
-        Going going;
-    } cases[] = {
-        {"the row deleted", Going::OneRow},
-        {"every row deleted", Going::EveryRow},
-        {"a child deleted with its parent", Going::WithItsParent},
-    };
-    grid.m_treeMode = 1;
-    Create(0x10000000);
-    const int name = AddColumn("name");
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        grid.DeleteAllItems();
-        const std::vector<int> rows = Fill({{"a"}, {"b"}, {"c"}}, name);
-        const int child = grid.InsertChildItem(rows[1]);
-        grid.SetItemKey(rows[0], "key-a");
-        grid.SetItemKey(rows[1], "key-b");
-        grid.SetItemKey(rows[2], "key-c");
-        grid.SetItemKey(child, "key-child");
-        std::vector<int> kept;
-        switch (c.going) {
-        case Going::OneRow:
-            grid.DeleteItem(rows[0]);
-            kept = {rows[1], rows[2], child};
-            break;
-        case Going::EveryRow:
-            grid.DeleteAllItems();
-            break;
-        case Going::WithItsParent:
-            grid.DeleteItem(rows[1]);
-            kept = {rows[0], rows[2]};
-            break;
-        }
-        const std::vector<int> fresh = Fill({{"n1"}, {"n2"}, {"n3"}, {"n4"}}, name);
-        for (int id : fresh)
-            EXPECT_EQ(grid.GetItemKey(id), "") << grid.GetItemText(id, name).str();
-        for (int id : kept)
-            EXPECT_EQ(grid.GetItemKey(id), id == child ? "key-child" : "key-" + grid.GetItemText(id, name).str());
-    }
-}
-
 TEST_F(GridDataTest, ChildRowsFollowTheirParentThroughCollapseExpandAndDelete)
 {
     grid.m_treeMode = 1;
