@@ -23,4 +23,17 @@ void MakePages(void* at, std::size_t bytes) noexcept;
 // zeros, its pages faulted in again when next written.
 void DropPages(void* at, std::size_t bytes) noexcept;
 
+// A fresh span of at least bytes, a whole number of runs aligned as a run is, reading as zeros,
+// its pages made as they are written; null when the system has no room. Parts of it may go to
+// other holders (a large reply's body, once read, to the reply's tree); each holder gives back
+// what it keeps with UnmapPages.
+[[nodiscard]] void* MapPageSpan(std::size_t bytes) noexcept;
+[[nodiscard]] constexpr std::size_t PageSpanBytes(std::size_t bytes) noexcept
+{
+    return (bytes + kPageRunBytes - 1) / kPageRunBytes * kPageRunBytes;
+}
+
+// Unmaps [at, at + bytes), whole pages of a run or span.
+void UnmapPages(void* at, std::size_t bytes) noexcept;
+
 } // namespace platform

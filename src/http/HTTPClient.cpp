@@ -581,8 +581,10 @@ int CHTTPClient::AllocBody()
     // Room kept from the connection's last reply serves when it is large enough.
     if (m_incoming->BodyCapacity() < m_incoming->m_bodyLength)
         m_incoming->FreeBody();
+    // A large body lies in pages of its own, which the reader of a JSON reply takes over as
+    // the tree's memory (ParseJsonBodyPages).
     if (m_incoming->m_bodyLength != 0)
-        m_incoming->ReserveBody(m_incoming->m_bodyLength);
+        m_incoming->ReserveBodyPages(m_incoming->m_bodyLength);
     return 0;
 }
 
