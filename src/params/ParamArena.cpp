@@ -160,6 +160,12 @@ std::size_t ParamArenaResidentBytes() noexcept
     return (blocksCut + blocksAdopted - blocksUnmapped - emptiedCount) * kBlockBytes;
 }
 
+std::size_t ParamArenaKeptBytes() noexcept
+{
+    std::lock_guard<std::mutex> lock(blocksMutex);
+    return keptCount * kBlockBytes;
+}
+
 void ParamArenaAdoptPages(void* at, std::size_t bytes) noexcept
 {
     std::lock_guard<std::mutex> lock(blocksMutex);

@@ -7,6 +7,9 @@
 // The bytes of the blocks that keep their pages: those in use and those kept for the next reply.
 [[nodiscard]] std::size_t ParamArenaResidentBytes() noexcept;
 
+// The bytes of the blocks kept with their pages for the next reply, not in use now.
+[[nodiscard]] std::size_t ParamArenaKeptBytes() noexcept;
+
 // The size of a block; blocks are aligned to it.
 inline constexpr std::size_t kParamArenaBlockBytes = 32 * 1024;
 
