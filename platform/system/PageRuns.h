@@ -12,8 +12,8 @@ namespace platform
 constexpr std::size_t kPageRunBytes = 2 * 1024 * 1024;
 
 // A fresh run of kPageRunBytes aligned to kPageRunBytes, reading as zeros, its pages not yet
-// made; null when the system has no room. Runs are never unmapped: their pages go back with
-// DropPages.
+// made; null when the system has no room. Their pages go back with DropPages, and a part no
+// longer wanted with UnmapPages.
 [[nodiscard]] void* MapPageRun() noexcept;
 
 // Makes the pages of [at, at + bytes) in one call, ahead of their first writes.
