@@ -10,6 +10,7 @@
 #include "bench/PageFaults.h"
 #include "src/http/HTTPClient.h"
 #include "src/json/Json.h"
+#include "src/json/JsonPages.h"
 #include "src/system/Log.h"
 #include "src/params/ParamItem.h"
 #include "tests/support/HttpTestServer.h"
@@ -188,14 +189,21 @@ class PlainModel : public QAbstractTableModel
 
 // One reply into the grid: read, parsed into a tree, filled through the bulk row path and shown.
 // The reply tree is kept, so that its teardown falls outside the timed region, as the Qt side's
-// document does.
+// document does. A large body is read from its own pages, which the tree takes over, as the API
+// client's workers read it.
 bool ShowReply(CHTTPClient& client, const std::string& url, CMyListCtrl& grid, std::unique_ptr<CAPPParamItem>& reply)
 {
     if (client.Open(url) != 0 || client.Request("GET", {}, "application/json", "", "") != 0)
         return false;
     reply = std::make_unique<CAPPParamItem>();
-    if (ParseJsonText(reply.get(), client.GetIncoming()->GetBody(), 0) == nullptr)
+    CHTTPMsg* incoming = client.GetIncoming();
+    if (incoming->TakesBodyPages()) {
+        const CHTTPMsg::BodyPages pages = incoming->TakeBodyPages();
+        if (!ParseJsonBodyPages(reply.get(), pages.text, pages.size, pages.spanBytes))
+            return false;
+    } else if (ParseJsonText(reply.get(), incoming->GetBody(), 0) == nullptr) {
         return false;
+    }
     grid.BeginUpdate();
     grid.DeleteAllItems(1);
     CGridRowAppender appender(grid);

@@ -181,6 +181,12 @@ void CRZAPIClient::OnApiResult(const APPRequestIdentity& request, int errorCode,
     RouteApiResult(*this, request, errorCode, body, bodyLength);
 }
 
+void CRZAPIClient::OnApiResultInPages(const APPRequestIdentity& request, char* body, size_t bodyLength,
+                                      size_t spanBytes)
+{
+    RouteApiResultInPages(*this, request, body, bodyLength, spanBytes);
+}
+
 int CRZAPIClient::Start()
 {
     Stop();
@@ -297,7 +303,7 @@ void CRZAPIClient::WorkerLoop(int slotIndex)
             }
             if (result == kHttpOk) {
                 theLog.Write(kLogDebug, "%s,%d\nconnect error,%d", "RZAPIClient", __LINE__, attempts);
-                const CHTTPMsg* reply = http.GetIncoming();
+                CHTTPMsg* reply = http.GetIncoming();
                 {
                     std::lock_guard<std::mutex> lock(slot.mutex);
                     slot.socket = INVALID_SOCKET;
@@ -305,6 +311,9 @@ void CRZAPIClient::WorkerLoop(int slotIndex)
                 if (m_running && reply != nullptr && !IsServiceReply(*reply)) {
                     const std::string page = StatusReply(reply->m_statusLine.m_code);
                     OnApiResult(request->identity, kHttpOk, page.data(), static_cast<int>(page.size()));
+                } else if (m_running && reply != nullptr && reply->TakesBodyPages()) {
+                    const CHTTPMsg::BodyPages pages = reply->TakeBodyPages();
+                    OnApiResultInPages(request->identity, pages.text, pages.size, pages.spanBytes);
                 } else if (m_running) {
                     OnApiResult(request->identity, kHttpOk, reply ? reply->GetBody() : nullptr,
                                 reply ? static_cast<int>(reply->GetBodySize()) : 0);

@@ -61,6 +61,11 @@ class CRZAPIClient : public CApiGateway
     // Turns the reply into a stamped tree and routes it to its receiver.
     virtual void OnApiResult(const APPRequestIdentity& request, int errorCode, const char* body,
                              int bodyLength);
+    // The same for a good exchange whose large body lies in pages of its own, which the hook
+    // takes over (CHTTPMsg::TakeBodyPages): the reply's tree is read from them and keeps them as
+    // its memory.
+    virtual void OnApiResultInPages(const APPRequestIdentity& request, char* body, size_t bodyLength,
+                                    size_t spanBytes);
 
     // ---- kept connections: agents that stay open to the service between messages ----
     // The agent is kept under the key (one already there is closed and replaced).

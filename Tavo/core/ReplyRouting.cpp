@@ -5,6 +5,7 @@
 #include "Tavo/core/ReplyTargets.h"
 #include "Tavo/framework/dialog/APPRequestIdentity.h"
 #include "src/json/Json.h"
+#include "src/json/JsonPages.h"
 #include "src/params/ParamItem.h"
 #include "src/http/ResultCodes.h"
 
@@ -24,10 +25,12 @@ std::unique_ptr<CAPPParamItem> BuildReplyTree(const APPRequestIdentity& request,
     return tree;
 }
 
-void RouteApiResult(CRZAPIClient& client, const APPRequestIdentity& request, int errorCode, const char* body,
-                    int bodyLength)
+namespace
 {
-    std::unique_ptr<CAPPParamItem> tree = BuildReplyTree(request, errorCode, body, bodyLength);
+
+void RouteReplyTree(CRZAPIClient& client, const APPRequestIdentity& request, int errorCode,
+                    std::unique_ptr<CAPPParamItem> tree)
+{
     const auto errorParam = static_cast<LPARAM>(errorCode);
     if (request.dialogId == 0) {
         client.PushMainReply(tree.release());
@@ -44,4 +47,22 @@ void RouteApiResult(CRZAPIClient& client, const APPRequestIdentity& request, int
     if (targets && targets->PostReplyToDialog(request.dialogId, tree.get()))
         (void)tree.release();
     // Otherwise the dialog has closed: the tree is deleted here.
+}
+
+} // namespace
+
+void RouteApiResult(CRZAPIClient& client, const APPRequestIdentity& request, int errorCode, const char* body,
+                    int bodyLength)
+{
+    RouteReplyTree(client, request, errorCode, BuildReplyTree(request, errorCode, body, bodyLength));
+}
+
+void RouteApiResultInPages(CRZAPIClient& client, const APPRequestIdentity& request, char* body, size_t bodyLength,
+                           size_t spanBytes)
+{
+    auto tree = std::make_unique<CAPPParamItem>();
+    // A body that is not JSON leaves the tree empty, as BuildReplyTree leaves it.
+    (void)ParseJsonBodyPages(tree.get(), body, bodyLength, spanBytes);
+    request.StampReply(*tree);
+    RouteReplyTree(client, request, kHttpOk, std::move(tree));
 }

@@ -5,6 +5,7 @@
 
 #include "platform/base/WinTypes.h"
 
+#include <cstddef>
 #include <memory>
 
 class CAPPParamItem;
@@ -24,3 +25,7 @@ inline constexpr WPARAM kLoginAgain = 3;     // WM_LOGIN_NOTIFY code: log in aga
 // dialog's list. Runs on a worker thread.
 void RouteApiResult(CRZAPIClient& client, const APPRequestIdentity& request, int errorCode, const char* body,
                     int bodyLength);
+// The same for a good exchange whose large body lies in pages of its own (CHTTPMsg::TakeBodyPages):
+// the tree is read from the pages and takes them over as its memory.
+void RouteApiResultInPages(CRZAPIClient& client, const APPRequestIdentity& request, char* body, size_t bodyLength,
+                           size_t spanBytes);

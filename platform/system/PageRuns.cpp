@@ -6,20 +6,34 @@
 namespace platform
 {
 
-void* MapPageRun() noexcept
+void* MapPageSpan(std::size_t bytes) noexcept
 {
-    // Twice the size is mapped so that an aligned run lies inside; the rest is unmapped.
-    void* mapped = mmap(nullptr, 2 * kPageRunBytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    const std::size_t span = PageSpanBytes(bytes == 0 ? 1 : bytes);
+    // A run more is mapped so that an aligned span lies inside; the rest is unmapped.
+    const std::size_t whole = span + kPageRunBytes;
+    void* mapped = mmap(nullptr, whole, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (mapped == MAP_FAILED)
         return nullptr;
     char* const base = static_cast<char*>(mapped);
     const std::uintptr_t at = reinterpret_cast<std::uintptr_t>(base);
-    char* const run = base + ((kPageRunBytes - at % kPageRunBytes) % kPageRunBytes);
-    if (run > base)
-        (void)munmap(base, static_cast<std::size_t>(run - base));
-    char* const after = run + kPageRunBytes;
-    (void)munmap(after, static_cast<std::size_t>(base + 2 * kPageRunBytes - after));
-    return run;
+    char* const start = base + ((kPageRunBytes - at % kPageRunBytes) % kPageRunBytes);
+    if (start > base)
+        (void)munmap(base, static_cast<std::size_t>(start - base));
+    char* const after = start + span;
+    if (base + whole > after)
+        (void)munmap(after, static_cast<std::size_t>(base + whole - after));
+    return start;
+}
+
+void* MapPageRun() noexcept
+{
+    return MapPageSpan(kPageRunBytes);
+}
+
+void UnmapPages(void* at, std::size_t bytes) noexcept
+{
+    if (at != nullptr && bytes != 0)
+        (void)munmap(at, bytes);
 }
 
 void MakePages(void* at, std::size_t bytes) noexcept

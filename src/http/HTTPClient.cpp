@@ -8,6 +8,7 @@
 #include "src/http/ResultCodes.h"
 #include "src/text/StrUtil.h"
 #include "src/system/ThreadWrappers.h"
+#include "src/params/ParamArenaBlocks.h"
 
 #include <algorithm>
 #include <cstring>
@@ -581,8 +582,16 @@ int CHTTPClient::AllocBody()
     // Room kept from the connection's last reply serves when it is large enough.
     if (m_incoming->BodyCapacity() < m_incoming->m_bodyLength)
         m_incoming->FreeBody();
-    if (m_incoming->m_bodyLength != 0)
-        m_incoming->ReserveBody(m_incoming->m_bodyLength);
+    // Where the reply trees' blocks kept with their pages cannot hold a large body's tree
+    // (about twice its text or more), the body lies in pages of its own, which the reader of a
+    // JSON reply takes over as the tree's memory (ParseJsonBodyPages): the first large reply of
+    // a process. Otherwise the tree is built in pages already made, and the body goes to
+    // ordinary room, which the heap keeps for the next one.
+    const size_t length = m_incoming->m_bodyLength;
+    if (length != 0 && ParamArenaKeptBytes() / 2 < length)
+        m_incoming->ReserveBodyPages(length);
+    else if (length != 0)
+        m_incoming->ReserveBody(length);
     return 0;
 }
 

@@ -5,6 +5,11 @@
 #include "src/http/headers/HTTPHeader.h"
 #include "src/text/StrUtil.h"
 
+#include "platform/system/PageRuns.h"
+
+#include <algorithm>
+#include <cstring>
+
 #include <strings.h>
 #include <utility>
 
@@ -110,7 +115,10 @@ const char* GetResponseReason(int code)
 
 CHTTPMsg::CHTTPMsg() = default;
 
-CHTTPMsg::~CHTTPMsg() = default;
+CHTTPMsg::~CHTTPMsg()
+{
+    FreeBody();
+}
 
 CHTTPHeader* CHTTPMsg::AddHeader(const std::string& name, const std::string& value)
 {
@@ -172,7 +180,7 @@ CHTTPContentEncoding* CHTTPMsg::GetContentEncoding()
 
 bool CHTTPMsg::SetBody(const char* data, size_t length)
 {
-    m_body.clear();
+    FreeBody();
     m_body.shrink_to_fit();
     if (data != nullptr && length != 0) {
         m_body.assign(data, length);
@@ -185,23 +193,88 @@ bool CHTTPMsg::SetBody(const char* data, size_t length)
 
 void CHTTPMsg::AppendBody(const char* data, size_t n)
 {
-    m_body.append(data, n);
+    if (m_pages.text == nullptr) {
+        m_body.append(data, n);
+        return;
+    }
+    if (n > m_pagesRoom - m_pages.size)
+        BodyOutOfPages(m_pages.size + n);
+    if (m_pages.text == nullptr) {
+        m_body.append(data, n);
+        return;
+    }
+    std::memcpy(m_pages.text + m_pages.size, data, n);
+    m_pages.size += n;
+    m_pages.text[m_pages.size] = '\0';
+}
+
+void CHTTPMsg::ReserveBody(size_t n)
+{
+    if (m_pages.text == nullptr)
+        m_body.reserve(n);
+    else if (n > m_pagesRoom)
+        BodyOutOfPages(n);
+}
+
+void CHTTPMsg::ReserveBodyPages(size_t n)
+{
+    // Below a few runs the pages would not make up for the mapping.
+    constexpr size_t kLeast = 1 << 20;
+    if (n < kLeast || m_pages.text != nullptr || !m_body.empty()) {
+        ReserveBody(n);
+        return;
+    }
+    void* span = platform::MapPageSpan(n + 1);
+    if (span == nullptr) {
+        ReserveBody(n);
+        return;
+    }
+    m_body.clear();
+    m_body.shrink_to_fit();
+    m_pages = BodyPages{static_cast<char*>(span), 0, platform::PageSpanBytes(n + 1)};
+    m_pagesRoom = m_pages.spanBytes - 1;
+}
+
+CHTTPMsg::BodyPages CHTTPMsg::TakeBodyPages()
+{
+    const BodyPages taken = m_pages;
+    m_pages = BodyPages();
+    m_pagesRoom = 0;
+    return taken;
+}
+
+void CHTTPMsg::BodyOutOfPages(size_t n)
+{
+    std::string moved;
+    moved.reserve(std::max(n, m_pages.size));
+    moved.assign(m_pages.text, m_pages.size);
+    platform::UnmapPages(m_pages.text, m_pages.spanBytes);
+    m_pages = BodyPages();
+    m_pagesRoom = 0;
+    m_body = std::move(moved);
 }
 
 std::string CHTTPMsg::TakeBodyStorage()
 {
+    if (m_pages.text != nullptr)
+        FreeBody();
     m_body.clear();
     return std::move(m_body);
 }
 
 void CHTTPMsg::AdoptBodyStorage(std::string storage)
 {
+    FreeBody();
     storage.clear();
     m_body = std::move(storage);
 }
 
 void CHTTPMsg::FreeBody()
 {
+    if (m_pages.text != nullptr)
+        platform::UnmapPages(m_pages.text, m_pages.spanBytes);
+    m_pages = BodyPages();
+    m_pagesRoom = 0;
     m_body.clear();
     m_body.shrink_to_fit();
 }
@@ -223,7 +296,8 @@ void CHTTPMsg::Assign(const CHTTPMsg& other)
     m_contentType = other.m_contentType ? std::make_unique<CHTTPContentType>(*other.m_contentType) : nullptr;
     m_contentEncoding =
         other.m_contentEncoding ? std::make_unique<CHTTPContentEncoding>(*other.m_contentEncoding) : nullptr;
-    m_body = other.m_body;
+    FreeBody();
+    m_body.assign(other.GetBody(), other.GetBodySize());
     m_bodyLength = other.m_bodyLength;
     m_chunkSize = other.m_chunkSize;
     m_receivedBytes = other.m_receivedBytes;

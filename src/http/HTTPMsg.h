@@ -44,17 +44,30 @@ class CHTTPMsg
     bool SetBody(const char* data, size_t length);
     // Body growth has this one owner, so the held size always matches the buffer.
     void AppendBody(const char* data, size_t n);
-    void ReserveBody(size_t n) { m_body.reserve(n); }
+    void ReserveBody(size_t n);
+    // Room for a body of n bytes in pages of its own, which whoever reads the body can take over
+    // (TakeBodyPages); ordinary room when n is small or no pages can be had.
+    void ReserveBodyPages(size_t n);
     void FreeBody();
+    // The body handed over with the pages it lies in: a zero-terminated text at the start of a
+    // span of pages (platform::MapPageSpan) that the taker now holds; the message keeps no body.
+    // All null when the body does not lie in pages of its own.
+    struct BodyPages {
+        char* text = nullptr;
+        size_t size = 0;
+        size_t spanBytes = 0;
+    };
+    [[nodiscard]] BodyPages TakeBodyPages();
+    [[nodiscard]] bool TakesBodyPages() const { return m_pages.text != nullptr; }
     // The body's storage, emptied, for the connection's next message: a chunked reply, whose
     // size comes chunk by chunk, then lands in room it already has instead of moving as it grows.
     [[nodiscard]] std::string TakeBodyStorage();
     void AdoptBodyStorage(std::string storage);
-    [[nodiscard]] size_t BodyCapacity() const { return m_body.capacity(); }
+    [[nodiscard]] size_t BodyCapacity() const { return m_pages.text != nullptr ? m_pagesRoom : m_body.capacity(); }
     // The body bytes, always followed by a 0 byte; empty text when there is none.
-    [[nodiscard]] const char* GetBody() const { return m_body.c_str(); }
-    [[nodiscard]] size_t GetBodySize() const { return m_body.size(); }
-    [[nodiscard]] bool HasBody() const { return !m_body.empty(); }
+    [[nodiscard]] const char* GetBody() const { return m_pages.text != nullptr ? m_pages.text : m_body.c_str(); }
+    [[nodiscard]] size_t GetBodySize() const { return m_pages.text != nullptr ? m_pages.size : m_body.size(); }
+    [[nodiscard]] bool HasBody() const { return GetBodySize() != 0; }
 
     void Assign(const CHTTPMsg& other);
     [[nodiscard]] std::string WriteHead();
@@ -85,6 +98,12 @@ class CHTTPMsg
     std::unique_ptr<CHTTPContentType> m_contentType;
     std::unique_ptr<CHTTPContentEncoding> m_contentEncoding;
     std::string m_body;
+    // A large body in pages of its own instead of m_body (see ReserveBodyPages); m_pagesRoom is
+    // the most bytes it takes before its terminating zero.
+    BodyPages m_pages;
+    size_t m_pagesRoom = 0;
+    // Moves a body in pages into m_body (room for at least n bytes) and gives the pages back.
+    void BodyOutOfPages(size_t n);
     std::vector<std::unique_ptr<CHTTPHeader>> m_headers;
     std::vector<HTTPByteRange> m_ranges;
     std::unique_ptr<CHTTPMsg> m_reply;

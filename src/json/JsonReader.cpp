@@ -1,11 +1,15 @@
 #include "src/json/Json.h"
+#include "src/json/JsonPages.h"
 
 #include "platform/system/Files.h"
 #include "src/system/Log.h"
 #include "src/params/ParamArena.h"
+#include "src/params/ParamArenaBlocks.h"
+#include "platform/system/PageRuns.h"
 #include "src/params/ParamItem.h"
 #include "src/text/StrUtil.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstdint>
@@ -20,10 +24,17 @@ namespace
 class CJsonReader
 {
   public:
-    explicit CJsonReader(const char* text)
-        : pos(text), textBegin(text), textEnd(text + std::strlen(text)), pending(kMaxJsonDepth + 1)
+    explicit CJsonReader(const char* text) : CJsonReader(text, std::strlen(text)) {}
+    // A text whose length is known, zero-terminated there.
+    CJsonReader(const char* text, size_t length)
+        : pos(text), textBegin(text), textEnd(text + length), pending(kMaxJsonDepth + 1)
     {
     }
+    // The text lies at the start of pages that are the reader's to give away: those it has
+    // passed go to the reply trees' blocks as it reads (see ParseJsonBodyPages).
+    void HandOverPassedPages(char* text) { handOver = text; }
+    // Where the pages not yet given away start.
+    [[nodiscard]] char* PagesKept() const { return handOver; }
 
     // Reads the top-level object or array into node; false when the text is rejected.
     bool ReadTop(CAPPParamItem& node);
@@ -32,6 +43,19 @@ class CJsonReader
     [[nodiscard]] const char* Position() const { return pos; }
 
   private:
+    // Gives the pages behind the position to the trees' blocks, a few at a time. Called between
+    // members and elements, where nothing behind the position is read again: names and values
+    // are copied out of the text as they are read.
+    void HandOverPassed()
+    {
+        if (handOver != nullptr && pos - handOver >= static_cast<std::ptrdiff_t>(kHandOverBytes)) {
+            const size_t passed = static_cast<size_t>(pos - handOver) / kParamArenaBlockBytes * kParamArenaBlockBytes;
+            ParamArenaAdoptPages(handOver, passed);
+            handOver += passed;
+        }
+    }
+    static constexpr size_t kHandOverBytes = 4 * kParamArenaBlockBytes;
+
     void SkipWhite()
     {
         while (IsSpaceChar(*pos))
@@ -78,6 +102,7 @@ class CJsonReader
     [[nodiscard]] CParamName NameOf(std::string_view text);
 
     const char* pos;
+    char* handOver = nullptr;
     const char* textBegin;
     const char* textEnd; // the terminating zero
     int depth = 0;
@@ -200,6 +225,7 @@ bool CJsonReader::ReadMembers(CAPPParamItem& node)
         return false;
     SkipWhite();
     while (*pos != '}') {
+        HandOverPassed();
         if (*pos != '"')
             return false;
         ++pos;
@@ -227,6 +253,7 @@ bool CJsonReader::ReadElements(CAPPParamItem& node)
         return false;
     SkipWhite();
     while (*pos != ']') {
+        HandOverPassed();
         if (*pos == '\0')
             return false;
         auto element = std::make_unique<CAPPParamItem>();
@@ -601,6 +628,38 @@ const char* ParseJsonText(CAPPParamItem* node, const char* text, int /*length*/)
     return ReadWithRollback(node, text, [](CJsonReader& reader, CAPPParamItem& target) {
         return reader.ReadTop(target);
     });
+}
+
+bool ParseJsonBodyPages(CAPPParamItem* node, char* text, std::size_t size, std::size_t spanBytes)
+{
+    if (text == nullptr)
+        return false;
+    bool read = false;
+    char* kept = text;
+    if (node != nullptr) {
+        const size_t oldCount = node->children.size();
+        const CParamName oldType = node->type;
+        {
+            const CParamArena arena;
+            CJsonReader reader(text, size);
+            reader.HandOverPassedPages(text);
+            read = reader.ReadTop(*node);
+            kept = reader.PagesKept();
+        }
+        if (!read) {
+            // A rejected reply must not look like a partly good one: what was read is dropped.
+            node->children.resize(oldCount);
+            node->type = oldType;
+        }
+    }
+    // The rest of the written pages serve the next trees too; pages never written go back.
+    char* const spanEnd = text + spanBytes;
+    const size_t written = static_cast<size_t>(text + size + 1 - kept);
+    char* const writtenEnd =
+        std::min(spanEnd, kept + (written + kParamArenaBlockBytes - 1) / kParamArenaBlockBytes * kParamArenaBlockBytes);
+    ParamArenaAdoptPages(kept, static_cast<size_t>(writtenEnd - kept));
+    platform::UnmapPages(writtenEnd, static_cast<size_t>(spanEnd - writtenEnd));
+    return read;
 }
 
 namespace

@@ -23,7 +23,7 @@ namespace
 
 // Blocks are cut from runs of the system's memory whose pages are made a run at a time: the
 // first large reply of a process then does not fault in each of its thousands of pages.
-constexpr std::size_t kBlockBytes = 32 * 1024;
+constexpr std::size_t kBlockBytes = kParamArenaBlockBytes;
 static_assert(platform::kPageRunBytes % kBlockBytes == 0);
 constexpr long long kCarving = 1LL << 40;
 // Longer texts and lists go to the heap, so that a block is never mostly one part.
@@ -43,7 +43,13 @@ KeptBlock* keptBlocks = nullptr;
 std::size_t keptCount = 0;
 KeptBlock* emptiedBlocks = nullptr;
 std::size_t emptiedCount = 0;
+// Emptied blocks kept mapped for later trees, at most; beyond them an emptied block is unmapped,
+// so that bodies taken over reply after reply do not pile up as address space.
+constexpr std::size_t kMostEmptied = 4096;
 std::size_t blocksCut = 0;
+// Blocks taken over from outside the runs, less those unmapped since.
+std::size_t blocksAdopted = 0;
+std::size_t blocksUnmapped = 0;
 // Blocks taken and not yet given back; the most of them at once since their count last fell to
 // kKeptBlocks (the reply being read or shown), and that figure for the reply before it.
 std::size_t blocksInUse = 0;
@@ -105,6 +111,11 @@ void* TakeBlock()
 
 void EmptyBlock(void* raw) noexcept
 {
+    if (emptiedCount >= kMostEmptied) {
+        platform::UnmapPages(raw, kBlockBytes);
+        ++blocksUnmapped;
+        return;
+    }
     platform::DropPages(raw, kBlockBytes);
     emptiedBlocks = new (raw) KeptBlock{emptiedBlocks};
     ++emptiedCount;
@@ -146,7 +157,28 @@ std::size_t RoundUp(std::size_t size, std::size_t alignment)
 std::size_t ParamArenaResidentBytes() noexcept
 {
     std::lock_guard<std::mutex> lock(blocksMutex);
-    return (blocksCut - emptiedCount) * kBlockBytes;
+    return (blocksCut + blocksAdopted - blocksUnmapped - emptiedCount) * kBlockBytes;
+}
+
+std::size_t ParamArenaKeptBytes() noexcept
+{
+    std::lock_guard<std::mutex> lock(blocksMutex);
+    return keptCount * kBlockBytes;
+}
+
+void ParamArenaAdoptPages(void* at, std::size_t bytes) noexcept
+{
+    std::lock_guard<std::mutex> lock(blocksMutex);
+    char* const begin = static_cast<char*>(at);
+    for (char* block = begin; block + kBlockBytes <= begin + bytes; block += kBlockBytes) {
+        ++blocksAdopted;
+        if (keptCount < KeptBlocksWanted()) {
+            keptBlocks = new (block) KeptBlock{keptBlocks};
+            ++keptCount;
+        } else {
+            EmptyBlock(block);
+        }
+    }
 }
 
 CParamArena::CParamArena() : outer(innermost)

@@ -335,6 +335,7 @@ void CGridModel::FreeSubtree(RowInfo* row)
     for (RowInfo* child : row->m_children)
         FreeSubtree(child);
     Unindex(row);
+    ForgetIconRect(row);
     // The slot's cells go back to their blank state for the next row that takes it.
     for (RowItem& cell : row->m_cells) {
         cell.DropExtras();
@@ -350,7 +351,28 @@ void CGridModel::DestroySubtree(RowInfo* row)
 {
     for (RowInfo* child : row->m_children)
         DestroySubtree(child);
+    ForgetIconRect(row);
     row->~RowInfo();
+}
+
+void CGridModel::ForgetIconRect(const RowInfo* row)
+{
+    if (!m_iconRects.empty())
+        m_iconRects.erase(row);
+}
+
+RECT CGridModel::RowIconRect(const RowInfo* row) const
+{
+    const auto found = m_iconRects.find(row);
+    return found != m_iconRects.end() ? found->second : RECT{};
+}
+
+void CGridModel::SetRowIconRect(const RowInfo* row, const RECT& rect)
+{
+    if (::IsRectEmpty(&rect))
+        ForgetIconRect(row);
+    else
+        m_iconRects[row] = rect;
 }
 
 void CGridModel::FreeEveryRow(const std::vector<RowInfo*>& rows)
@@ -582,7 +604,6 @@ void CGridModel::Sort(int columnIndex, SortFamily family, bool descending)
     std::vector<Keyed> keyed(n);
     for (size_t i = 0; i < n; ++i) {
         RowInfo* row = m_chain[i];
-        row->m_sortColumnIndex = columnIndex;
         const RowItem* cell = row->Cell(columnIndex);
         const char* text = cell != nullptr ? cell->Text().GetString() : "";
         Keyed key{row, text, 0, 0};

@@ -65,6 +65,9 @@ class CGridModel
     void UnlinkRows(const std::vector<RowInfo*>& rows);
     // Frees a row and its subtree; they leave the id index. The row must be off the chain.
     void FreeRow(RowInfo* row);
+    // Where a tree row's expand icon was last drawn, in body coordinates; empty when it was not.
+    RECT RowIconRect(const RowInfo* row) const;
+    void SetRowIconRect(const RowInfo* row, const RECT& rect);
     // Enters a row kept across a reset in the id index again.
     void IndexRow(RowInfo* row);
     // Takes every row off the chain and the index, returning them in chain order.
@@ -171,6 +174,8 @@ class CGridModel
     // Destroys the row records of a subtree; their cells and their storage are left to the caller.
     void DestroySubtree(RowInfo* row);
     void Unindex(RowInfo* row);
+    // The row's icon place leaves with it.
+    void ForgetIconRect(const RowInfo* row);
     void FileRow(RowInfo* row);
     void UnfileRow(RowInfo* row);
     int TakeSlot();
@@ -187,6 +192,8 @@ class CGridModel
     // Rows holding a record: by the record's id, or, while it has none (or shares another
     // row's id), in the list of unfiled rows.
     std::unordered_map<long long, RowInfo*> m_byRecordId;
+    // The tree rows' icon places, kept beside the rows (see RowIconRect).
+    std::unordered_map<const RowInfo*, RECT> m_iconRects;
     std::vector<RowInfo*> m_unfiled;
     long long m_recordLookupVisits = 0;
     mutable std::vector<RowInfo*> m_visibleRows;

@@ -20,6 +20,8 @@ const CString kEmpty;
 } // namespace
 
 static_assert(sizeof(RowItem) <= 64, "a cell record fits one cache line");
+// A row record of a long fill: its pool hands rows out in 16-byte steps.
+static_assert(sizeof(RowInfo) <= 144, "a row record stays this small");
 
 const CellExtras* RowItem::FindExtras() const
 {

@@ -154,14 +154,14 @@ class RowCells
 };
 
 // One row. Its cells sit in the grid's columns at the row's slot; the chain order lives in the
-// model.
+// model, and so does where a tree row's expand icon was drawn, which only tree rows have, so
+// that every row of a long fill writes fewer pages.
 class RowInfo
 {
   public:
     RowInfo(const std::vector<ColumnInfo*>* columns, int slot) : m_cells(columns, slot) {}
 
     int m_id = 0;
-    int m_sortColumnIndex = 0;
     int m_visibleIndex = 0;
     int m_index = -1;
     int m_checkedCount = 0;
@@ -169,13 +169,12 @@ class RowInfo
     int m_expanded = 0;
     int m_visible = 1;
     int m_flags = 0;
-    RECT m_iconRect{};
-    std::string m_key;
-    CRZTable* m_data = nullptr;
     // Where the model files the row by its record's id (see CGridModel::SetRowData): the id
     // filed under, or the row's place among the rows whose record had no id.
-    long long m_filedId = 0;
     int m_unfiledAt = -1;
+    std::string m_key;
+    long long m_filedId = 0;
+    CRZTable* m_data = nullptr;
     RowInfo* m_parent = nullptr;
     std::vector<RowInfo*> m_children; // tree mode; owned
     RowCells m_cells;

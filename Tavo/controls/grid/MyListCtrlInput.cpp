@@ -92,7 +92,7 @@ void CMyListCtrl::OnLButtonDown(UINT nFlags, CPoint point)
     } else if (RowInfo* row = RowAtPoint(point)) {
         if ((row->m_flags & GRID_ROW_GREYED) == 0) {
             if (m_treeMode && !row->m_children.empty() &&
-                CRect(row->m_iconRect).PtInRect(CPoint(point.x, point.y - GetBodyTop())))
+                CRect(m_model.RowIconRect(row)).PtInRect(CPoint(point.x, point.y - GetBodyTop())))
                 ToggleExpand(row);
             for (RowItem& cell : row->m_cells) {
                 if (cell.m_isCheckBox && !cell.m_hideCheck && CRect(cell.Rect()).PtInRect(point)) {
@@ -282,7 +282,7 @@ void CMyListCtrl::OnLButtonDblClk(UINT nFlags, CPoint point)
     if (m_selectedRow != nullptr) {
         RowInfo* row = m_selectedRow;
         const CPoint bodyPoint(point.x, point.y - GetBodyTop());
-        if (m_treeMode && !row->m_children.empty() && CRect(row->m_iconRect).PtInRect(bodyPoint)) {
+        if (m_treeMode && !row->m_children.empty() && CRect(m_model.RowIconRect(row)).PtInRect(bodyPoint)) {
             ToggleExpand(row);
         } else if (RowAtPoint(point) == row) {
             for (RowItem& cell : row->m_cells) {

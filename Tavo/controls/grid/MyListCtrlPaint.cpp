@@ -557,9 +557,9 @@ void CMyListCtrl::PaintCell(CDC* dc, BOOL selected, BOOL focus, RowItem* cell)
             const int ix = indentLeft + (m_treeIndent - 16) / 2;
             const int iy = y + (m_rowHeight - 16) / 2;
             DrawImage(dc, row->m_expanded ? 13 : 12, ix, iy);
-            row->m_iconRect = CRect(ix, iy, ix + 16, iy + 16);
+            m_model.SetRowIconRect(row, CRect(ix, iy, ix + 16, iy + 16));
         } else {
-            row->m_iconRect = CRect();
+            m_model.SetRowIconRect(row, CRect());
         }
     }
 

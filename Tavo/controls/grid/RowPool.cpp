@@ -23,11 +23,14 @@ void* CRowPool::Allocate(size_t bytes)
     if (bytes > kLargest)
         return ::operator new(bytes);
     ++m_live;
-    std::vector<void*>& free = m_free[bytes];
-    if (!free.empty()) {
-        void* block = free.back();
-        free.pop_back();
-        return block;
+    if (m_freePieces != 0) {
+        const auto found = m_free.find(bytes);
+        if (found != m_free.end() && !found->second.empty()) {
+            void* block = found->second.back();
+            found->second.pop_back();
+            --m_freePieces;
+            return block;
+        }
     }
     if (m_blocks.empty() || m_used + bytes > kBlockBytes) {
         if (!m_blocks.empty())
@@ -55,12 +58,14 @@ void CRowPool::Free(void* block, size_t bytes)
         return;
     }
     m_free[bytes].push_back(block);
+    ++m_freePieces;
 }
 
 void CRowPool::FreeAll()
 {
     for (auto& entry : m_free)
         entry.second.clear();
+    m_freePieces = 0;
     m_live = 0;
     m_current = 0;
     m_used = 0;

@@ -27,6 +27,8 @@ class CRowPool
     static constexpr size_t kLargest = kBlockBytes / 8;
 
     std::unordered_map<size_t, std::vector<void*>> m_free;
+    // Pieces waiting in m_free: a fill into an emptied grid finds none without a lookup per row.
+    size_t m_freePieces = 0;
     std::vector<char*> m_blocks;
     size_t m_current = 0; // the block being cut
     size_t m_used = 0;

@@ -6,6 +6,7 @@
 
 #include "Tavo/core/CoreEnvironment.h"
 #include "Tavo/framework/dialog/ApiEntryPoints.h"
+#include "src/json/Json.h"
 #include "src/text/Utf8Literal.h"
 #include "src/http/HTTPUA.h"
 #include "src/http/ResultCodes.h"
@@ -554,4 +555,47 @@ TEST_F(ApiClientTest, ReopenConnectionsOpensOnlyTheKeptAgentsThatAreClosed)
     EXPECT_EQ(client.ReopenConnections(), 0);
     client.Stop();
     EXPECT_EQ(client.KeptConnection(1), nullptr);
+}
+
+// Replies of a megabyte or more are read from the pages their bodies came in: each reaches its
+// dialog whole, record by record, and so do the small and large replies after them on the same
+// workers.
+TEST_F(ApiClientTest, LargeRepliesReachTheirDialogRecordByRecord)
+{
+    LogIn();
+    targets.OpenDialog(0x800001);
+    const auto record = [](int reply, int i) {
+        return std::to_string(reply) + "-" + std::to_string(i) + Utf8(u8" 上海市浦东新区 \"仓\"");
+    };
+    const struct {
+        const char* what;
+        int records;
+    } replies[] = {{"1.5 MB", 24000}, {"small", 3}, {"1.2 MB", 20000}, {"1.5 MB again", 24000}};
+    for (size_t r = 0; r < std::size(replies); ++r) {
+        SCOPED_TRACE(replies[r].what);
+        std::string json = R"({"code":"0","items":[)";
+        for (int i = 0; i < replies[r].records; ++i) {
+            CAPPParamItem item;
+            item.AddChild("id", std::to_string(i));
+            item.AddChild("consignee", record(static_cast<int>(r), i));
+            std::string one;
+            ASSERT_TRUE(WriteJsonText(item, one));
+            json += (i > 0 ? "," : "") + one;
+        }
+        json += "]}";
+        fake.QueueJson(json);
+        CAPPParamItem params;
+        client.Query({0x800001, 0, static_cast<int>(r) + 1, "/api/queryShippingOrder", "list", 0}, &params, 0, 10);
+        const auto got = WaitForDialogReplies(0x800001, 1);
+        ASSERT_EQ(got.size(), 1u);
+        EXPECT_EQ(got[0]->GetChildValue("code"), "0");
+        const CAPPParamItem* items = got[0]->FindChild("items");
+        ASSERT_NE(items, nullptr);
+        ASSERT_EQ(items->children.size(), static_cast<size_t>(replies[r].records));
+        for (int i = 0; i < replies[r].records; ++i) {
+            const CAPPParamItem& item = *items->children[static_cast<size_t>(i)];
+            ASSERT_EQ(item.GetChildValue("id"), std::to_string(i));
+            ASSERT_EQ(item.GetChildValue("consignee"), record(static_cast<int>(r), i));
+        }
+    }
 }

@@ -3,6 +3,9 @@
 #include "src/http/headers/HTTPContentType.h"
 #include "src/http/headers/HTTPHeader.h"
 #include "tests/support/HttpTestServer.h"
+#include "src/json/Json.h"
+#include "src/params/ParamArenaBlocks.h"
+#include "src/params/ParamItem.h"
 
 #include <gtest/gtest.h>
 
@@ -507,6 +510,51 @@ TEST_F(HTTPClientTest, InterimRepliesAreSkippedToTheFinalOne)
     ASSERT_EQ(Get(client), kHttpOk);
     EXPECT_EQ(client.GetIncoming()->m_statusLine.m_code, 200);
     EXPECT_EQ(Body(client.GetIncoming()), "ok");
+}
+
+} // namespace
+
+namespace
+{
+
+// A large body goes into pages of its own while the reply trees' blocks kept with their pages
+// could not hold its tree, so that the reader hands those pages to the tree; once they could,
+// it goes to ordinary room, which the heap keeps for the next body. Either way it reads as sent.
+TEST(HTTPClientParser, ALargeBodyTakesPagesOfItsOwnOnlyWhereTheKeptBlocksCouldNotHoldItsTree)
+{
+    {
+        // A tree read and dropped leaves its blocks kept.
+        std::string text = "[";
+        for (int i = 0; text.size() < (4u << 20); ++i)
+            text += (i > 0 ? ",\"" : "\"") + std::to_string(i) + " kept block text\"";
+        CAPPParamItem tree;
+        ASSERT_NE(ParseJsonText(&tree, (text + "]").c_str(), 0), nullptr);
+    }
+    const size_t kept = ParamArenaKeptBytes();
+    ASSERT_GE(kept, 4u << 20);
+    const struct {
+        const char* what;
+        size_t bytes;
+        bool inPages;
+    } cases[] = {
+        {"half the kept blocks", kept / 2, false},
+        {"a megabyte more", kept / 2 + (1u << 20), true},
+        {"under a megabyte", 1000, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        // After the larger trees of other tests in this process the kept blocks may be more than
+        // a body can be: there is then no body they could not hold.
+        if (c.bytes >= CHTTPClient::kLargeBodyLimit)
+            continue;
+        std::string body(c.bytes, 'b');
+        body.back() = 'e';
+        ParserProbe p;
+        p.m_largeBody = 1;
+        ASSERT_EQ(p.Feed(HttpReply::Sized(200, body).Text(), 1 << 20), kParseMessageDone);
+        EXPECT_EQ(p.GetIncoming()->TakesBodyPages(), c.inPages);
+        EXPECT_TRUE(Body(p.GetIncoming()) == body);
+    }
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "src/http/headers/HTTPAccept.h"
 #include "src/http/headers/HTTPContentType.h"
 #include "src/http/headers/HTTPHost.h"
+#include "platform/system/PageRuns.h"
 
 #include <gtest/gtest.h>
 
@@ -177,6 +178,60 @@ TEST(Content, SetCopiesAndCompares)
     EXPECT_TRUE(b.NotEquals(a));
     b.Clear();
     EXPECT_EQ(b.Length(), 0);
+}
+
+} // namespace
+
+namespace
+{
+
+// A large body reserved in pages of its own keeps the bytes appended; handed over, it leaves
+// the message without a body; grown past its room or copied, it reads the same from ordinary
+// storage.
+TEST(HTTPMsg, ALargeBodyInPagesReadsAsAppendedWhereverItGoes)
+{
+    std::string text;
+    for (int i = 0; text.size() < (3u << 20); ++i)
+        text += std::to_string(i) + ",";
+    const std::string tail = "and more";
+
+    CHTTPMsg msg;
+    msg.ReserveBodyPages(text.size());
+    ASSERT_TRUE(msg.TakesBodyPages());
+    msg.AppendBody(text.data(), text.size() / 2);
+    msg.AppendBody(text.data() + text.size() / 2, text.size() - text.size() / 2);
+    EXPECT_EQ(std::string(msg.GetBody(), msg.GetBodySize()), text);
+    EXPECT_EQ(msg.GetBody()[msg.GetBodySize()], '\0');
+
+    CHTTPMsg copy;
+    copy.Assign(msg);
+    EXPECT_EQ(std::string(copy.GetBody(), copy.GetBodySize()), text);
+    EXPECT_FALSE(copy.TakesBodyPages());
+
+    // Past the room the body moves to ordinary storage with every byte.
+    CHTTPMsg grown;
+    grown.ReserveBodyPages(text.size());
+    grown.AppendBody(text.data(), text.size());
+    const std::string filler(grown.BodyCapacity() - grown.GetBodySize(), 'f');
+    grown.AppendBody(filler.data(), filler.size());
+    EXPECT_TRUE(grown.TakesBodyPages()); // the room is full, not passed
+    grown.AppendBody(tail.data(), tail.size());
+    EXPECT_FALSE(grown.TakesBodyPages());
+    EXPECT_EQ(std::string(grown.GetBody(), grown.GetBodySize()), text + filler + tail);
+
+    const CHTTPMsg::BodyPages pages = msg.TakeBodyPages();
+    ASSERT_NE(pages.text, nullptr);
+    EXPECT_EQ(std::string(pages.text, pages.size), text);
+    EXPECT_GE(pages.spanBytes, text.size() + 1);
+    EXPECT_FALSE(msg.TakesBodyPages());
+    EXPECT_EQ(msg.GetBodySize(), 0u);
+    EXPECT_STREQ(msg.GetBody(), "");
+    platform::UnmapPages(pages.text, pages.spanBytes);
+
+    // A small body keeps to ordinary storage.
+    CHTTPMsg small;
+    small.ReserveBodyPages(100);
+    EXPECT_FALSE(small.TakesBodyPages());
 }
 
 } // namespace

@@ -1,10 +1,13 @@
 #include "src/json/Json.h"
+#include "src/json/JsonPages.h"
+#include "platform/system/PageRuns.h"
 #include "src/params/ParamItem.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstring>
 #include <cstdlib>
 #include <memory>
 #include <vector>
@@ -678,3 +681,97 @@ TEST(JsonWriter, RecordsSkipNamelessChildrenAndAddDisplayTexts)
 }
 
 } // namespace
+
+namespace
+{
+
+// A list reply of about the given size: records with Chinese texts, escapes, numbers, nested
+// arrays and a long remark now and then.
+std::string LargeListReply(size_t bytes, const char* tag)
+{
+    std::string text = std::string(R"({"code":"0","tag":")") + tag + R"(","items":[)";
+    for (int i = 0; text.size() < bytes; ++i) {
+        if (i > 0)
+            text += ',';
+        text += R"({"id":")" + std::to_string(i) + R"(","name":")" + tag + "-" + std::to_string(i * 7) +
+                reinterpret_cast<const char*>(u8"\u4E0A\u6D77\u4ED3") + R"(","note":"a \"q\"\\n \u4e2d",)" +
+                R"("fee":)" + std::to_string(i % 1000) + ".5," + R"("parts":[)" + std::to_string(i % 3) +
+                R"(,{"k":"v)" + std::to_string(i % 5) + R"("}])";
+        if (i % 500 == 0)
+            text += R"(,"remark":")" + std::string(3000 + static_cast<size_t>(i % 7), 'r') + '"';
+        text += '}';
+    }
+    return text + "]}";
+}
+
+// The text copied into fresh pages of its own, as a large reply's body is received.
+struct BodyInPages {
+    explicit BodyInPages(const std::string& text)
+        : size(text.size()), spanBytes(platform::PageSpanBytes(text.size() + 1)),
+          text(static_cast<char*>(platform::MapPageSpan(text.size() + 1)))
+    {
+        std::memcpy(this->text, text.data(), text.size());
+        this->text[size] = '\0';
+    }
+    size_t size;
+    size_t spanBytes;
+    char* text;
+};
+
+std::string Written(const CAPPParamItem& tree)
+{
+    std::string out;
+    EXPECT_TRUE(WriteJsonText(tree, out));
+    return out;
+}
+
+} // namespace
+
+// A large body read from the pages it was received in gives the tree its text gives, and the
+// tree stays whole while the trees read after it are made in those pages.
+TEST(JsonReader, ABodyReadFromItsOwnPagesGivesTheTreeItsTextGives)
+{
+    const std::string text = LargeListReply(3 << 20, "first");
+    CAPPParamItem expected;
+    ASSERT_NE(ParseJsonText(&expected, text.c_str(), 0), nullptr);
+    const std::string expectedText = Written(expected);
+
+    BodyInPages body(text);
+    CAPPParamItem tree;
+    ASSERT_TRUE(ParseJsonBodyPages(&tree, body.text, body.size, body.spanBytes));
+    EXPECT_EQ(Written(tree), expectedText);
+    const CAPPParamItem* items = tree.FindChild("items");
+    ASSERT_NE(items, nullptr);
+    EXPECT_EQ(items->children.size(), expected.FindChild("items")->children.size());
+
+    std::vector<std::unique_ptr<CAPPParamItem>> later;
+    for (const char* tag : {"second", "third"}) {
+        later.push_back(std::make_unique<CAPPParamItem>());
+        ASSERT_NE(ParseJsonText(later.back().get(), LargeListReply(3 << 20, tag).c_str(), 0), nullptr);
+        EXPECT_EQ(later.back()->GetChildValue("tag"), tag);
+    }
+    EXPECT_EQ(Written(tree), expectedText);
+}
+
+// A large body that is not one whole JSON value leaves the tree as it was.
+TEST(JsonReader, ARejectedBodyInItsOwnPagesLeavesTheTreeAsItWas)
+{
+    const std::string whole = LargeListReply(2 << 20, "cut");
+    const struct {
+        const char* what;
+        std::string text;
+    } cases[] = {
+        {"cut in the middle", whole.substr(0, whole.size() / 2)},
+        {"a stray byte before its end", whole.substr(0, whole.size() - 2) + "x]}"},
+        {"not JSON at all", std::string(2 << 20, 'x')},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        CAPPParamItem tree;
+        tree.AddChild("kept", "1");
+        BodyInPages body(c.text);
+        EXPECT_FALSE(ParseJsonBodyPages(&tree, body.text, body.size, body.spanBytes));
+        ASSERT_EQ(tree.children.size(), 1u);
+        EXPECT_EQ(tree.GetChildValue("kept"), "1");
+    }
+}

@@ -53,6 +53,36 @@ TEST_F(GridInputTest, ClickSelectsTheRowAndRightClickReports)
     EXPECT_EQ(CountCode(48), 2);
 }
 
+// A click on the expand icon drawn at the start of a tree row's first cell folds its children
+// away, and the next one shows them again; a click beside the icon only selects.
+TEST_F(GridInputTest, TheExpandIconOfATreeRowFoldsAndUnfoldsItsChildren)
+{
+    grid.m_treeMode = 1;
+    Create(0x10000000);
+    name = AddColumn("name");
+    const std::vector<int> top = Fill({{"p"}, {"q"}}, name);
+    grid.SetItemText(grid.InsertChildItem(top[0]), name, "c1");
+    grid.SetItemText(grid.InsertChildItem(top[0]), name, "c2");
+    grid.RenumberAllRows();
+    grid.UpdateWindow();
+    ASSERT_EQ(ColumnTexts(name), (std::vector<std::string>{"p", "c1", "c2", "q"}));
+    // The icon is 16 pixels square, centred in the first indent of 24 pixels.
+    const CPoint icon(grid.GetColumn(name)->m_rect.left + grid.GetScrollX() + 12, CellPoint(0, name).y);
+
+    test::Click(grid.m_hWnd, icon);
+    test::ProcessEvents();
+    EXPECT_EQ(ColumnTexts(name), (std::vector<std::string>{"p", "q"}));
+    grid.UpdateWindow();
+    test::Click(grid.m_hWnd, icon);
+    test::ProcessEvents();
+    EXPECT_EQ(ColumnTexts(name), (std::vector<std::string>{"p", "c1", "c2", "q"}));
+    grid.UpdateWindow();
+    test::Click(grid.m_hWnd, CellPoint(0, name));
+    test::ProcessEvents();
+    EXPECT_EQ(ColumnTexts(name), (std::vector<std::string>{"p", "c1", "c2", "q"}));
+    EXPECT_EQ(grid.GetSelectedItem(), top[0]);
+}
+
 TEST_F(GridInputTest, GreyedRowsAreNotSelected)
 {
     MakeList();
