@@ -381,7 +381,7 @@ TEST(ExcelImportWalk, ATemplateMadeInTheEditorIsSavedKeptAsXmlAndUsedForTheNextI
         for (size_t i = 0; i < 3; ++i)
             w.DoubleClickAt(RowCell(w, candidates, fields[i]).Centre());
         w.ClickAt(RowCell(w, candidates, fields[3]).Centre());
-        EXPECT_TRUE(w.Enabled(w.Find("→", editor)));
+        (void)w.ExpectEnabled("→", editor);
         w.Click("→", editor);
         w.ExpectRows(items, 4);
         EXPECT_EQ(FieldNames(w, items, fields), fields);
@@ -395,11 +395,12 @@ TEST(ExcelImportWalk, ATemplateMadeInTheEditorIsSavedKeptAsXmlAndUsedForTheNextI
 
         // 件数 up one place; down is off on the last row.
         w.ClickAt(w.Find("件数", items).Centre());
-        EXPECT_FALSE(w.Enabled(w.Find("↓", editor)));
+        (void)w.ExpectDisabled("↓", editor);
         w.Click("↑", editor);
         const std::vector<std::string> reordered = {"托运单号", "收货单位", "件数", "货物名称"};
+        EXPECT_TRUE(w.WaitFor([&] { return FieldNames(w, items, fields) == reordered; }));
         EXPECT_EQ(FieldNames(w, items, fields), reordered);
-        EXPECT_TRUE(w.Enabled(w.Find("↓", editor)));
+        (void)w.ExpectEnabled("↓", editor);
 
         // The heading of 托运单号 edited in place.
         const GridRow first = w.Rows(items)[0];
@@ -546,7 +547,8 @@ TEST(ExcelImportWalk, ATradeOrderWithoutGoodsCodeStopsTheTOrderSheetBeforeAnythi
         HWND dialog = OpenTOrderImport(w, workbook);
         w.Expect("缺少商品编码！");
         w.Click("确定");
-        EXPECT_FALSE(w.Enabled(w.Find("开始", dialog)));
+        w.ExpectGone("缺少商品编码！");
+        (void)w.ExpectDisabled("开始", dialog);
         EXPECT_TRUE(w.Service().Imports().Received().empty());
         EXPECT_TRUE(w.Service().CallsTo("/api/insertRZTOrder").empty());
     });
