@@ -327,6 +327,7 @@ TEST(CustomerBillWalk, TheFeeAdjustmentAddsATickedChargeOfTheCustomer)
             w.ExpectRows(grid6, 2);
             ExpectIdle(w, grid6);
             w.ClickAt(w.Rows(grid6)[RowOf(w, grid6, "SF2612106")].cells[2].Centre());
+            ASSERT_TRUE(w.WaitUntilDone());
             const size_t before = w.Service().CallsTo("/api/queryCustomerBillItem").size();
             // The button, not the caption of the same words above it.
             Spot button;
