@@ -97,7 +97,8 @@ void CRZTMSTransportOrderMgSubDlg::OnLayout()
     MeasureText("对账日期从:", measured);
     const int w = std::max(80, PadTextWidth(static_cast<int>(measured.cx)) + 4);
     MeasureTextExact("2017-07-21", measured);
-    const int d = std::max(100, static_cast<int>(measured.cx) + 24);
+    // A larger font needs a wider box for the whole date.
+    const int d = FitDateWidth(std::max(100, static_cast<int>(measured.cx) + 24));
     const int h = m_queryItemHeight - 8;
     const int y = kTransportPageY;
 

@@ -71,6 +71,8 @@ CControlItem* CRZWMSOrderMgSubDlg::LayoutOrderQueryBar(const OrderQueryBar& quer
     const int w1 = std::max(80, static_cast<int>(text.cx));
     MeasureTextExact("2017-07-21", text);
     const int w2 = std::max(100, static_cast<int>(text.cx) + 24);
+    // A larger font needs a wider box for the whole date; the other fields keep their widths.
+    const int dateWidth = FitDateWidth(w2);
     const int left = m_buttonMargin[0];
     const int top = m_buttonMargin[1];
     const int h = m_queryItemHeight - 10;
@@ -97,10 +99,10 @@ CControlItem* CRZWMSOrderMgSubDlg::LayoutOrderQueryBar(const OrderQueryBar& quer
     timeType->value_rc = CRect(x, top, x + w1 + 24, top + h);
     x += w1 + 24;
     // The date choice stands as the start date's caption; "到" keeps a caption box of its own.
-    x += AddDateRange(bar, "", 0, w2, x, top, h, false);
+    x += AddDateRange(bar, "", 0, dateWidth, x, top, h, false);
     if (CControlItem* stop = bar->FindItemSz("rz_stop_date")) {
         stop->name_rc.right = stop->name_rc.left + 24;
-        stop->value_rc = CRect(stop->name_rc.right, top, stop->name_rc.right + w2, top + h);
+        stop->value_rc = CRect(stop->name_rc.right, top, stop->name_rc.right + dateWidth, top + h);
         x = stop->value_rc.right;
     }
     x += kBarSpacing;
