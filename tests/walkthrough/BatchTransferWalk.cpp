@@ -52,18 +52,18 @@ TEST(BatchTransferWalk, ThreeWaybillsAreOutsourcedInOneBatchWithTheFreightShared
         w.ExpectGone("新增货物");
 
         w.MarkCalls();
-        ChooseBeside(w, dialog, "承运商:", "浙江安吉物流有限公司");
+        w.ChooseFromDropDown(dialog, "承运商:", "浙江安吉物流有限公司");
         // The carrier is a company on the service: its enabled departments are the stations.
         const FakeCall stations = w.ExpectCall("/api/queryDepartmentInfo");
         EXPECT_NE(stations.json.find(R"("company_id":"2001")"), std::string::npos) << stations.json;
         EXPECT_NE(stations.json.find(R"("department_state":"enabled")"), std::string::npos) << stations.json;
-        ChooseBeside(w, dialog, "发货网点:", "安吉物流杭州站");
+        w.ChooseFromDropDown(dialog, "发货网点:", "安吉物流杭州站");
         // Each order goes to its own waybill's destination.
         w.Click("从运单提取目的网点", dialog);
 
         w.TypeIntoBox(EditBoxBeside(w, dialog, "中转单号:"), "PL-7");
         // Rows added under 手工输入 leave the totals closed until a mode is picked.
-        ChooseBeside(w, dialog, "分摊方式:", "按票");
+        w.ChooseFromDropDown(dialog, "分摊方式:", "按票");
         w.TypeIntoBox(EditBoxBeside(w, dialog, "运费:"), "100");
         w.Key(VK_TAB);
         w.ExpectInRow(grid, 0, "33");
@@ -128,14 +128,14 @@ TEST(BatchTransferWalk, ACarrierWithoutACompanyOffersTheStationsUsedWithItBefore
         w.ExpectRows(grid, 2);
 
         w.MarkCalls();
-        ChooseBeside(w, dialog, "承运商:", "上海佳吉快运");
+        w.ChooseFromDropDown(dialog, "承运商:", "上海佳吉快运");
         // No company on the service: the stations come from what was kept with this carrier.
         const FakeCall stations = w.ExpectCall("/api/queryHistory");
         for (const char* part : {R"("type":"carrier_origin")", R"("carrier_name":"上海佳吉快运")"})
             EXPECT_NE(stations.json.find(platform::GbkToUtf8String(part)), std::string::npos) << stations.json;
-        ChooseBeside(w, dialog, "发货网点:", "佳吉快运嘉定站");
+        w.ChooseFromDropDown(dialog, "发货网点:", "佳吉快运嘉定站");
         w.Click("从运单提取目的网点", dialog);
-        ChooseBeside(w, dialog, "分摊方式:", "按票");
+        w.ChooseFromDropDown(dialog, "分摊方式:", "按票");
         w.TypeIntoBox(EditBoxBeside(w, dialog, "运费:"), "60");
         w.Key(VK_TAB);
         w.ExpectInRow(grid, 0, "30");

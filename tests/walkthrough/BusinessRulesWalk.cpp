@@ -78,6 +78,7 @@ TEST(BusinessRulesWalk, TheHeadOfficesRulesAreShownChangedAndSaved)
         ASSERT_TRUE(precision);
         w.ClickAt(precision.Centre());
         w.Click("元");
+        EXPECT_TRUE(OptionShowsSoon(w, page, "费用精确到", "元"));
         w.SavePng(page, "business-rules-options");
         walk_picture::ExpectBesideCaption(w, page, "费用精确到", "元");
         // F2 saves, as 保存 does.

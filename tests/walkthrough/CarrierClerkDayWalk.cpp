@@ -586,8 +586,7 @@ void WriteOffTheMonthlyFee(Walkthrough& w)
     HWND dialog = w.Root(w.Expect("核销金额:").window);
     w.Expect(kNumber, dialog);
     const Spot payment = w.Expect("支付方式:", dialog);
-    w.ClickAt(POINT{payment.box.right + 140, payment.Centre().y});
-    w.Click("现金");
+    w.ChooseFromDropDownAt(dialog, "支付方式:", POINT{payment.box.right + 140, payment.Centre().y}, "现金");
     w.MarkCalls();
     w.Click("保存", dialog);
     const FakeCall booked = w.ExpectCall("/api/insertRZSOrderVerification");
@@ -789,8 +788,7 @@ void WriteOffTheTrucksFreight(Walkthrough& w)
     HWND dialog = w.Root(w.Expect("核销金额:").window);
     w.Expect(kTransportNumber, dialog);
     const Spot payment = w.Expect("支付方式:", dialog);
-    w.ClickAt(POINT{payment.box.right + 140, payment.Centre().y});
-    w.Click("现金");
+    w.ChooseFromDropDownAt(dialog, "支付方式:", POINT{payment.box.right + 140, payment.Centre().y}, "现金");
     w.MarkCalls();
     w.Click("保存", dialog);
     const FakeCall booked = w.ExpectCall("/api/insertRZTransportOrderVerification");

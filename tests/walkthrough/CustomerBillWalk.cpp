@@ -327,6 +327,7 @@ TEST(CustomerBillWalk, TheFeeAdjustmentAddsATickedChargeOfTheCustomer)
             w.ExpectRows(grid6, 2);
             ExpectIdle(w, grid6);
             w.ClickAt(w.Rows(grid6)[RowOf(w, grid6, "SF2612106")].cells[2].Centre());
+            ASSERT_TRUE(w.WaitUntilDone());
             const size_t before = w.Service().CallsTo("/api/queryCustomerBillItem").size();
             // The button, not the caption of the same words above it.
             Spot button;
@@ -468,8 +469,7 @@ TEST(CustomerBillWalk, BillsAreMadeInABatchAndADoneBillIsWrittenOffOnce)
         w.Expect("ZD202611003", dialog);
         w.TypeInto("核销金额:", "200");
         const Spot payment = w.Expect("支付方式:", dialog);
-        w.ClickAt(POINT{payment.box.right + 140, payment.Centre().y});
-        w.Click("银行转账");
+        w.ChooseFromDropDownAt(dialog, "支付方式:", POINT{payment.box.right + 140, payment.Centre().y}, "银行转账");
         w.MarkCalls();
         w.Click("保存", dialog);
         const FakeCall booked = w.ExpectCall("/api/verificationCustomerBill");

@@ -143,9 +143,7 @@ TEST(DesignerTemplatesWalk, TheTemplateInUseIsAppliedToAnotherDepartment)
         const Spot label = w.Expect("部门名称:");
         const HWND picker = w.Root(label.window);
         // The box right of its caption; Down opens its list.
-        w.ClickAt(POINT{label.box.right + 60, (label.box.top + label.box.bottom) / 2});
-        w.Key(VK_DOWN);
-        w.Click("宁波北仑网点");
+        w.ChooseFromDropDown(picker, "部门名称:", "宁波北仑网点");
         w.SavePng(picker, "designer-apply-department");
         w.MarkCalls();
         w.Click("确定", picker);

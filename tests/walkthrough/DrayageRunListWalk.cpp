@@ -151,7 +151,8 @@ TEST(DrayageRunListWalk, WithTheLoadedStepTheLayoutToolsStayClickableAndTheQuery
         w.Click("清除", page);
         const Spot caption = w.Expect("状态:", page);
         const Spot next = w.Expect("网点:", page);
-        w.ClickAt(POINT{next.box.left - 14, caption.Centre().y});
+        const POINT arrow{next.box.left - 14, caption.Centre().y};
+        w.ClickAt(arrow);
         // The list is a window of its own over the page, which shows 全部 in its other boxes:
         // under a window manager the list shows a moment after the click.
         Spot offered;
@@ -168,7 +169,10 @@ TEST(DrayageRunListWalk, WithTheLoadedStepTheLayoutToolsStayClickableAndTheQuery
         for (const char* word : {"待送货", "送货中", "已送达", "已作废"})
             EXPECT_TRUE(w.Find(word, states)) << platform::GbkToUtf8String(word);
         w.SavePng(states, "drayage_run_list_states");
-        w.Click("已送达", states);
+        // Closed and chosen again through the harness, which waits until the box shows the choice.
+        w.Key(VK_ESCAPE);
+        w.ExpectGone("待送货", states);
+        w.ChooseFromDropDownAt(page, "状态:", arrow, "已送达");
         w.MarkCalls();
         w.Click("查询", page);
         const FakeCall byState = w.ExpectCall("/api/queryRZDrayageOrder");

@@ -96,7 +96,70 @@ std::vector<std::string> Numbers(Walkthrough& w, HWND grid)
     return numbers;
 }
 
+// The count of rows read as it shows in the bottom band, where the progress bar runs under it:
+// its light pixels over the bar's fill and its dark ones beyond it (a count the fill covers, or
+// one left undrawn, shows neither).
+struct CountOnTheBar {
+    int lightOverFill = 0;
+    int darkBeyondFill = 0;
+};
+
+CountOnTheBar ReadCountOnTheBar(Walkthrough& w, HWND dialog, const Spot& count)
+{
+    const platform::test::Snapshot shot = platform::test::RenderWindow(dialog);
+    const RECT frame = WindowRectOf(w, dialog);
+    const auto light = [](COLORREF c) { return GetRValue(c) > 200 && GetGValue(c) > 200 && GetBValue(c) > 200; };
+    const auto dark = [](COLORREF c) { return GetRValue(c) < 80 && GetGValue(c) < 80 && GetBValue(c) < 80; };
+    CountOnTheBar seen;
+    for (int y = count.box.top - frame.top; y < count.box.bottom - frame.top; ++y) {
+        // The fill runs from the bar's left end: left of the row's last fill pixel is over it.
+        int fillEnd = -1;
+        for (int x = count.box.left - frame.left; x < count.box.right - frame.left; ++x)
+            if (shot.Pixel(x, y) == RGB(0, 0, 180))
+                fillEnd = x;
+        for (int x = count.box.left - frame.left; x < count.box.right - frame.left; ++x) {
+            const COLORREF c = shot.Pixel(x, y);
+            if (x < fillEnd && light(c))
+                ++seen.lightOverFill;
+            else if (x > fillEnd && dark(c))
+                ++seen.darkBeyondFill;
+        }
+    }
+    return seen;
+}
+
 } // namespace
+
+// Shows: EXCEL导入's count of rows read stays readable where the progress bar fills under it, half read and all sent
+TEST(ExcelImportWalk, TheCountOfRowsReadShowsWhereTheProgressBarFillsUnderIt)
+{
+    UseWalkScreen(1600, 1000); // the tool bar ends with 批量操作, past an 800-pixel screen
+    Walkthrough walk;
+    const std::string workbook = WriteWalkFile(walk, "waybills.xlsx", SampleXlsxOf(kWaybills));
+    walk.Run([&](Walkthrough& w) {
+        HWND dialog = OpenImport(w, workbook);
+        const Spot count = w.Expect("共读取3条记录", dialog);
+        // Read, the bar stands half full: the count shows light over the fill and dark beyond it.
+        CountOnTheBar read;
+        EXPECT_TRUE(w.WaitFor([&] {
+            read = ReadCountOnTheBar(w, dialog, count);
+            return read.lightOverFill > 0 && read.darkBeyondFill > 0;
+        })) << "the count shows " << read.lightOverFill << " light pixels over the fill, " << read.darkBeyondFill
+            << " dark beyond it";
+        w.SavePng(dialog, "excel-import-count-read");
+        w.Click("开始", dialog);
+        const HWND done = w.Root(w.Expect("导入成功！").window);
+        w.Click("确定", done);
+        EXPECT_TRUE(w.WaitFor([&] { return !w.Find("确定", done); })) << "the box stayed open";
+        // All sent, the bar is full: the whole count shows light over it.
+        CountOnTheBar sent;
+        EXPECT_TRUE(w.WaitFor([&] {
+            sent = ReadCountOnTheBar(w, dialog, count);
+            return sent.darkBeyondFill == 0 && sent.lightOverFill > read.lightOverFill;
+        })) << "the full bar leaves " << sent.lightOverFill << " light pixels of the count";
+        w.SavePng(dialog, "excel-import-count-sent");
+    });
+}
 
 // Shows: 运单管理 → EXCEL导入: rows go up in batches; a refused row stays with the service's message
 TEST(ExcelImportWalk, WaybillsGoUpRowByRowAndARejectedRowStaysWithItsMessage)
@@ -381,7 +444,7 @@ TEST(ExcelImportWalk, ATemplateMadeInTheEditorIsSavedKeptAsXmlAndUsedForTheNextI
         for (size_t i = 0; i < 3; ++i)
             w.DoubleClickAt(RowCell(w, candidates, fields[i]).Centre());
         w.ClickAt(RowCell(w, candidates, fields[3]).Centre());
-        EXPECT_TRUE(w.Enabled(w.Find("→", editor)));
+        (void)w.ExpectEnabled("→", editor);
         w.Click("→", editor);
         w.ExpectRows(items, 4);
         EXPECT_EQ(FieldNames(w, items, fields), fields);
@@ -395,11 +458,12 @@ TEST(ExcelImportWalk, ATemplateMadeInTheEditorIsSavedKeptAsXmlAndUsedForTheNextI
 
         // 件数 up one place; down is off on the last row.
         w.ClickAt(w.Find("件数", items).Centre());
-        EXPECT_FALSE(w.Enabled(w.Find("↓", editor)));
+        (void)w.ExpectDisabled("↓", editor);
         w.Click("↑", editor);
         const std::vector<std::string> reordered = {"托运单号", "收货单位", "件数", "货物名称"};
+        EXPECT_TRUE(w.WaitFor([&] { return FieldNames(w, items, fields) == reordered; }));
         EXPECT_EQ(FieldNames(w, items, fields), reordered);
-        EXPECT_TRUE(w.Enabled(w.Find("↓", editor)));
+        (void)w.ExpectEnabled("↓", editor);
 
         // The heading of 托运单号 edited in place.
         const GridRow first = w.Rows(items)[0];
@@ -546,7 +610,8 @@ TEST(ExcelImportWalk, ATradeOrderWithoutGoodsCodeStopsTheTOrderSheetBeforeAnythi
         HWND dialog = OpenTOrderImport(w, workbook);
         w.Expect("缺少商品编码！");
         w.Click("确定");
-        EXPECT_FALSE(w.Enabled(w.Find("开始", dialog)));
+        w.ExpectGone("缺少商品编码！");
+        (void)w.ExpectDisabled("开始", dialog);
         EXPECT_TRUE(w.Service().Imports().Received().empty());
         EXPECT_TRUE(w.Service().CallsTo("/api/insertRZTOrder").empty());
     });

@@ -73,9 +73,12 @@ TEST(ExcelWmsRateImportWalk, PriceLinesAreReadWithTheirTypeCodesAndAPricelessUni
         // The unit-price line without a price is not sent.
         EXPECT_EQ(json.find(platform::GbkToUtf8String("装车费")), std::string::npos) << json;
         EXPECT_EQ(Occurrences(json, R"("customer_name")"), 2u) << json;
-        w.Expect("导入成功！");
-        w.Click("确定");
+        // The box says so (the dialog's own line says the same beneath it).
+        const HWND done = w.Root(w.Expect("导入成功！").window);
+        w.Click("确定", done);
+        EXPECT_TRUE(w.WaitFor([&] { return !w.Find("确定", done); })) << "the box stayed open";
         w.Click("×", dialog);
+        EXPECT_TRUE(w.WaitFor([&] { return w.Window("托运单导入") == nullptr; })) << "the import stayed open";
 
         // A line whose customer is only blanks: the message, and nothing sent.
         const size_t before = w.Service().CallsTo("/api/insertWMSRate").size();

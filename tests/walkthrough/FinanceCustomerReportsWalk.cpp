@@ -136,6 +136,7 @@ TEST(FinanceCustomerReportsWalk, TheCustomerBillReportQueriesByPeriodAndConsigno
 
         // Enter on the bill opens nothing and asks nothing.
         w.Click("ZD202612002", grid);
+        ASSERT_TRUE(w.WaitUntilDone());
         const size_t asked = w.Service().Calls().size();
         w.Key(VK_RETURN);
         // Once the program is done with the key, still nothing.

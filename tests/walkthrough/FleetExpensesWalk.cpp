@@ -85,7 +85,8 @@ TEST(FleetExpensesWalk, OperatingCostsAndExpensesAreListedInvalidatedAndVerified
         const HWND page = w.Root(expenses);
         const Spot kind = w.Expect("分类:", page);
         const Spot next = w.Expect("费用类型:", page);
-        w.ClickAt(POINT{next.box.left - 14, (kind.box.top + kind.box.bottom) / 2});
+        const POINT arrow{next.box.left - 14, (kind.box.top + kind.box.bottom) / 2};
+        w.ClickAt(arrow);
         // The list over the page (its grid shows 管理费 in rows of its own).
         Spot offered;
         EXPECT_TRUE(w.WaitFor([&] {
@@ -102,10 +103,12 @@ TEST(FleetExpensesWalk, OperatingCostsAndExpensesAreListedInvalidatedAndVerified
             return false;
         })) << "no list offers 管理费";
         ASSERT_TRUE(offered);
-        EXPECT_TRUE(w.Find("运营费", w.Root(offered.window)));
-        w.Click("管理费", w.Root(offered.window));
-        if (w.Find("管理费", w.Root(offered.window)) && w.Root(offered.window) != page)
-            w.Key(VK_RETURN);
+        const HWND list = w.Root(offered.window);
+        EXPECT_TRUE(w.Find("运营费", list));
+        // Closed and chosen again through the harness, which waits until the box shows the choice.
+        w.Key(VK_ESCAPE);
+        w.ExpectGone("运营费", list);
+        w.ChooseFromDropDownAt(page, "分类:", arrow, "管理费");
         w.MarkCalls();
         w.Click("查询");
         const FakeCall query = w.ExpectCall("/api/queryExpense");

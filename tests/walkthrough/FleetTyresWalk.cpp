@@ -77,9 +77,6 @@ TEST(FleetTyresWalk, StockUsesAndEntriesAreListedAndActedOn)
         w.TickRow(entries, RowOf(w, entries, "RK6502"));
         w.MarkCalls();
         w.Click("审核");
-        const Spot yes = w.Find("是");
-        if (yes)
-            w.Click("是", w.Root(yes.window));
         const FakeCall verify = w.ExpectCall("/api/v1/TyreInList/verify");
         EXPECT_NE(verify.json.find(R"("id":"6502")"), std::string::npos) << verify.json;
         w.SavePng(w.Root(entries), "fleet-tyre-entries");

@@ -113,6 +113,7 @@ TEST(FrontWarehouseWalk, FrontWarehousesAreEnteredChangedAndDeletedUnlessEnabled
         w.MarkCalls();
         w.Click("保存", editor);
         w.Click("确定", w.Root(w.Expect("【名称:】的内容不能为空，请输入正确内容后再保存!").window));
+        w.ExpectGone("【名称:】的内容不能为空，请输入正确内容后再保存!");
         EXPECT_TRUE(w.Service().CallsTo("/api/insertWMSFront").empty());
         w.TypeInto("名称:", "临平前置仓");
         w.TypeInto("经度:", "120.3010");

@@ -55,8 +55,8 @@ TEST(JournalWalk, VouchersAreListedWithBalancesEnteredOpenedAndInvalidated)
 
         // 已核 narrows the list to the verified voucher.
         const Spot verified = w.Expect("审核:", page);
-        w.ClickAt(POINT{verified.box.right + 40, (verified.box.top + verified.box.bottom) / 2});
-        w.Click("已核");
+        w.ChooseFromDropDownAt(page, "审核:", POINT{verified.box.right + 40, (verified.box.top + verified.box.bottom) / 2},
+                               "已核");
         w.MarkCalls();
         w.Click("查询", page);
         const FakeCall narrowed = w.ExpectCall("/api/queryRZJournal");
@@ -64,8 +64,8 @@ TEST(JournalWalk, VouchersAreListedWithBalancesEnteredOpenedAndInvalidated)
         w.Expect("上月运费结算", page);
         EXPECT_TRUE(w.WaitFor([&] { return !w.Find("浙A3K821 加油", page); }));
         w.SavePng(page, "journal-verified");
-        w.ClickAt(POINT{verified.box.right + 40, (verified.box.top + verified.box.bottom) / 2});
-        w.Click("全部");
+        w.ChooseFromDropDownAt(page, "审核:", POINT{verified.box.right + 40, (verified.box.top + verified.box.bottom) / 2},
+                               "全部");
         w.MarkCalls();
         w.Click("查询", page);
         const FakeCall all = w.ExpectCall("/api/queryRZJournal");

@@ -2,7 +2,6 @@
 // screen: 导出EXCEL stands in the row of the page's own buttons above the grid, clear of the query
 // bar, of the list's caption and of every other button, and shows its caption whole.
 
-#include "tests/walkthrough/FarTile.h"
 #include "tests/walkthrough/WalkPictureChecks.h"
 #include "tests/walkthrough/Walkthrough.h"
 
@@ -25,17 +24,11 @@ struct ListPage {
     const char* rowButton; // a button of the page's own row
 };
 
-// Opens the tile: from the menu's first screen when it shows there, else scrolled up to it.
+// Opens the tile once the menu shows, scrolled up to it where it lies below the screen's foot.
 void OpenPage(Walkthrough& w, const ListPage& page)
 {
     w.LogIn(page.user, "demo123");
-    w.Click("三");
-    if (w.Find(page.tile)) {
-        w.Click(page.tile);
-    } else {
-        w.Key(VK_ESCAPE);
-        OpenFarTile(w, page.tile);
-    }
+    w.OpenTile(page.tile);
     if (page.tab != nullptr)
         w.Click(page.tab);
 }

@@ -2,7 +2,6 @@
 // page asks the service for its rows and shows them.
 
 #include "tests/walkthrough/FarTile.h"
-#include "tests/walkthrough/TransferListWalkSteps.h"
 #include "tests/walkthrough/Walkthrough.h"
 
 #include "platform/base/CodePage.h"
@@ -45,8 +44,8 @@ TEST_P(ListTilesWalk, TheTileOpensItsPageWithTheServicesRows)
         if (c.kind != nullptr) {
             const HWND page = w.Root(w.Expect("记忆信息列表:").window);
             // The kinds come with a document type picked.
-            ChooseBeside(w, page, "单据类型:", "托运单");
-            ChooseBeside(w, page, "记忆类型:", c.kind);
+            w.ChooseFromDropDown(page, "单据类型:", "托运单");
+            w.ChooseFromDropDown(page, "记忆类型:", c.kind);
             w.Click("查询", page);
         }
         const FakeCall asked = w.ExpectCall(c.path);

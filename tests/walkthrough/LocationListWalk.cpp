@@ -156,6 +156,7 @@ TEST(LocationListWalk, ABlockTooLargeOrCodedPastTheLettersSendsNothingAndACutBlo
         const Spot outside =
             w.Expect("按起始编码生成的库位编码超出了字母的范围，请检查编码方式、编码位数和起始编码后再保存。");
         w.Click("确定", w.Root(outside.window));
+        w.ExpectGone(outside.text);
         EXPECT_TRUE(w.Service().CallsTo("/api/insertWMSLocation").empty()) << "a refused block sent locations";
 
         // 100 x 10 x 10 rows in digits again: the first request stops after row 80 and says so.

@@ -61,6 +61,7 @@ TEST(LocationStockSplitWalk, AStockRowIsUnpackedIntoPortionsAtATypedLocation)
         UnpackType(w, dialog, "拆出份数:", "0");
         w.Click("保存", dialog);
         w.Click("确定", w.Root(w.Expect("拆出份数不能小于等于0").window));
+        w.ExpectGone("拆出份数不能小于等于0");
         EXPECT_TRUE(w.Service().CallsTo("/api/unpackWMSInventory").empty());
 
         // Three portions of 2 kg and 0.01 m3: 6.5 kg and 0.03 m3 remain of the piece.

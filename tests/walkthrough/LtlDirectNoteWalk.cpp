@@ -293,6 +293,7 @@ TEST(LtlDirectNoteWalk, NotesOpenedAgainReplaceThemselvesAndTheFourthClosesTheOl
         TypeIntoNote(w, notes[0], "夜间卸货");
         const HWND typed = notes[0];
         w.ClickAt(w.Rows(grid)[RowOf(w, grid, "YS202612170001")].cells[3].Centre());
+        ASSERT_TRUE(w.WaitUntilDone());
         const size_t asked = w.Service().CallsTo("/api/queryRZTransportOrder").size();
         w.Key(VK_RETURN);
         HWND question = w.Root(w.Expect("该单据已修改但还没有保存，您确认要放弃修改并重新打开吗？").window);

@@ -17,22 +17,31 @@
 namespace order_support_policy_walk
 {
 
-// The pick-only drop-down that has the keys: Down opens its list, and the entry that starts with
-// the text is clicked.
+// The pick-only drop-down that has the keys: Down opens its list, the entry that starts with the
+// text is clicked, and the next key waits until the list is closed on it and the form shows it.
 void PolicyChooseFocused(Walkthrough& w, HWND top, const std::string& entry)
 {
     w.Key(VK_DOWN);
     Spot found;
-    (void)w.WaitFor([&] {
+    const auto offered = [&] {
         for (const Spot& spot : w.Texts())
             if (spot.window != nullptr && w.Root(spot.window) != top && spot.text.rfind(entry, 0) == 0) {
                 found = spot;
                 return true;
             }
         return false;
-    });
+    };
+    (void)w.WaitFor(offered);
     ASSERT_TRUE(found) << "no entry " << platform::GbkToUtf8String(entry);
     w.ClickAt(found.Centre());
+    const auto shown = [&] {
+        for (const Spot& spot : w.Texts())
+            if (spot.window != nullptr && w.Root(spot.window) == top && spot.text.rfind(entry, 0) == 0)
+                return true;
+        return false;
+    };
+    EXPECT_TRUE(w.WaitFor([&] { return !offered() && shown(); }))
+        << "the box does not show " << platform::GbkToUtf8String(entry);
 }
 
 // Shows: 派车记录 → an order → 购买保险 prices a cargo policy by the insurer's trial, then buys it

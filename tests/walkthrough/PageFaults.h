@@ -1,7 +1,7 @@
 #pragma once
 // What a user sees wrong on a page at a glance, read from its windows as drawn: a caption or a
 // button's caption cut at its box's edge, a date box showing part of its date under its drop
-// arrow, a text over a button of another window, and a text that runs off the window's side.
+// arrow or leaving its last part out, a text over a button of another window, and a text that runs off the window's side.
 // Grid cells are left out: a column narrower than a value shows it cut by design.
 
 #include "tests/walkthrough/WalkReading.h"
@@ -99,6 +99,10 @@ inline std::vector<std::string> PageFaults(Walkthrough& w, HWND top, int pageTop
             }
             if (right > shown.clientWidth - kDropArrowWidth)
                 say("date under its drop arrow:", date);
+            // A box too narrow for its date leaves the part after the last separator out.
+            const std::string& last = shown.drawn.back().text;
+            if (last == "-" || last == ":")
+                say("date cut short:", date);
             continue;
         }
         for (const platform::test::DrawnText& t : shown.drawn)

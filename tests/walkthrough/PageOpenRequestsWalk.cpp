@@ -2,7 +2,6 @@
 // offer the same list (a customer box on every tab) share one answer.
 
 #include "tests/walkthrough/FarTile.h"
-#include "tests/walkthrough/TransferListWalkSteps.h"
 #include "tests/walkthrough/Walkthrough.h"
 
 #include "platform/base/CodePage.h"
@@ -67,7 +66,7 @@ TEST_P(PageOpenRequests, EachListIsAskedOnce)
         // Another tab's box offers the names all the same.
         const HWND main = w.Root(w.Expect(page.tab).window);
         w.Click(page.tab, main);
-        ChooseBeside(w, main, page.caption, page.offered);
+        w.ChooseFromDropDown(main, page.caption, page.offered);
         w.SavePng(main, "page-open-requests-shared-names");
     });
 }

@@ -45,6 +45,7 @@ TEST(PalletRecordsWalk, ReturnsAreRecordedFromTheWarehouseListOncePerClick)
 
         w.Click("保存", form);
         w.Click("确定", w.Root(w.Expect("请输入大于0的托盘数量!").window));
+        w.ExpectGone("请输入大于0的托盘数量!");
         EXPECT_TRUE(w.Service().CallsTo("/api/returnWMSPallet").empty());
 
         w.TypeInto("归还数量:", "6");

@@ -453,6 +453,14 @@ inline HWND BindWaybillPrinter(Walkthrough& w, const std::string& horizontal, co
         return page;
     }
     w.ClickAt(entry.Centre());
+    // The offsets are typed once the box shows the printer taken.
+    EXPECT_TRUE(w.WaitFor([&] {
+        for (const Spot& s : w.Texts())
+            if (s.text == kPdfPrinterName && w.Root(s.window) == page && s.box.left >= group.printer.box.left &&
+                std::abs(s.Centre().y - middle) <= 6)
+                return true;
+        return false;
+    })) << "the printer box does not show Tavo PDF";
     w.TypeIntoBox(BoxRightOf(w, page, group.horizontal), horizontal);
     w.TypeIntoBox(BoxRightOf(w, page, group.vertical), vertical);
     w.SavePng(page, "print-setup-bound");

@@ -202,8 +202,7 @@ TEST(StatementActionsWalk, AWriteOffTypedInTheDialogIsBookedForItsStatement)
         w.TypeInto("核销备注:", "十二月运费");
         // 支付方式 must be chosen: the arrow at the right end of the box beside its caption.
         const Spot payment = w.Expect("支付方式:", dialog);
-        w.ClickAt(POINT{payment.box.right + 140, payment.Centre().y});
-        w.Click("银行转账");
+        w.ChooseFromDropDownAt(dialog, "支付方式:", POINT{payment.box.right + 140, payment.Centre().y}, "银行转账");
         w.MarkCalls();
         w.Click("保存", dialog);
         const FakeCall booked = w.ExpectCall("/api/verificationRZSOrderStatement");

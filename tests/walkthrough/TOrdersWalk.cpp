@@ -265,6 +265,7 @@ TEST(TOrdersWalk, EntersSavesAndReopensAnOrder)
         w.Click("保存", dialog);
         const Spot warning = TOrderExpectSaying(w, "【到站】不能为空，请输入到站后再保存!");
         w.Click("确定", w.Root(warning.window));
+        w.ExpectGone(warning.text);
         EXPECT_TRUE(w.Service().CallsTo("/api/insertRZTOrder").empty());
         TOrderTypeBeside(w, dialog, "到站:", "宁波");
         HWND goods = w.Grid("货物名称");

@@ -56,16 +56,7 @@ TEST(ThreePLSettlementWalk, SettledOrdersAreSkippedAndARejectionGoesByTheFilter)
 
         // 已结 of the bar filters by its code: 结清 asks for the settled orders.
         const Spot label = w.Expect("已结:");
-        w.ClickAt(POINT{label.box.right + 20, label.Centre().y});
-        Spot settled;
-        (void)w.WaitFor([&] {
-            for (const Spot& spot : w.Texts())
-                if (spot.text == "结清" && spot.window != nullptr && w.Root(spot.window) != w.Root(grid))
-                    settled = spot;
-            return static_cast<bool>(settled);
-        });
-        ASSERT_TRUE(settled) << "the 已结 list does not open";
-        w.ClickAt(settled.Centre());
+        w.ChooseFromDropDownAt(w.Root(grid), "已结:", POINT{label.box.right + 20, label.Centre().y}, "结清");
         w.MarkCalls();
         w.Click("查询", w.Root(grid));
         const FakeCall filtered = w.ExpectCall("/api/query3PLOrder");

@@ -235,7 +235,7 @@ class TileTour : public ::testing::TestWithParam<TourStretch>
 {
 };
 
-// Shows: at 1366×768 and the largest font every tile of each menu group, a few tiles at a time, opens its page, pictured; pages mended show no caption, button or date cut and nothing over a button
+// Shows: at 1366×768 and the largest font every tile of each menu group, a few tiles at a time, opens its page, pictured; every page shows no caption, button or date cut and nothing over a button
 TEST_P(TileTour, EveryPageOfTheGroupShowsItsCaptionsAndButtonsWholeAndClear)
 {
     Walkthrough walk(1366, 768);

@@ -100,7 +100,7 @@ TEST(TransferListCommandsWalk, TheTickedOrdersAreTrackedInOneRequestWithTheTypeP
         ASSERT_NE(dialog, page);
         // The type starts at the hand-entered note; the service's types are offered.
         w.Expect("跟踪", dialog);
-        ChooseBeside(w, dialog, "跟踪类型:", "在途");
+        w.ChooseFromDropDown(dialog, "跟踪类型:", "在途");
         w.Expect("在途", dialog);
         // By hand: the description holds the typed text alone, without the time written first.
         w.Click("手工输入", dialog);
@@ -221,7 +221,7 @@ TEST(TransferListCommandsWalk, EachWriteOffOfTheRowMenuBooksItsFeeForTheOrder)
             ASSERT_NE(dialog, page);
             w.Expect(writeOff.number, dialog);
             w.TypeIntoBox(BoxRightOf(w, dialog, w.Expect("核销金额:", dialog)), writeOff.amount);
-            ChooseBeside(w, dialog, "支付方式:", "现金");
+            w.ChooseFromDropDown(dialog, "支付方式:", "现金");
             w.SavePng(dialog, std::string("transfer-list-write-off-") + writeOff.fee);
             w.MarkCalls();
             w.Click("保存", dialog);

@@ -266,20 +266,23 @@ void ChooseShareType(Walkthrough& w, HWND dialog, const std::string& rowText, co
     w.ClickAt(cell);
     w.Key(VK_DOWN);
     Spot found;
-    (void)w.WaitFor([&] {
+    const auto offered = [&] {
         for (const Spot& spot : w.Texts())
             if (spot.window != nullptr && w.Root(spot.window) != dialog && spot.text == entry) {
                 found = spot;
                 return true;
             }
         return false;
-    });
+    };
+    (void)w.WaitFor(offered);
     if (!found) {
         w.SavePng(dialog, "fee-share-no-entry");
         FAIL() << "no entry " << platform::GbkToUtf8String(entry);
     }
     w.ClickAt(found.Centre());
-    // Enter closes the cell's editor on the chosen entry.
+    // Enter closes the cell's editor on the chosen entry, once its list has closed on it.
+    EXPECT_TRUE(w.WaitFor([&] { return !offered() && w.Find(entry, dialog); }))
+        << "the cell does not show " << platform::GbkToUtf8String(entry);
     w.Key(VK_RETURN);
 }
 

@@ -232,8 +232,7 @@ TEST(TransportOrderListWalk, ALoadedWaybillsCollectIsWrittenOffSettledAndReopene
         w.Expect("HZ2612110022", dialog);
         w.Expect("义乌小商品贸易中心", dialog);
         const Spot payment = w.Expect("支付方式:", dialog);
-        w.ClickAt(POINT{payment.box.right + 140, payment.Centre().y});
-        w.Click("现金");
+        w.ChooseFromDropDownAt(dialog, "支付方式:", POINT{payment.box.right + 140, payment.Centre().y}, "现金");
         w.SavePng(dialog, "transport-goods-collect-write-off");
         w.MarkCalls();
         w.Click("保存", dialog);
@@ -294,8 +293,7 @@ TEST(TransportOrderListWalk, ALoadedWaybillsCollectIsWrittenOffSettledAndReopene
         dialog = w.Root(w.Expect("【代收货款】核销").window);
         w.Expect("HZ2612110022", dialog);
         const Spot paidBy = w.Expect("支付方式:", dialog);
-        w.ClickAt(POINT{paidBy.box.right + 140, paidBy.Centre().y});
-        w.Click("现金");
+        w.ChooseFromDropDownAt(dialog, "支付方式:", POINT{paidBy.box.right + 140, paidBy.Centre().y}, "现金");
         w.MarkCalls();
         w.Click("保存", dialog);
         const FakeCall collected = w.ExpectCall("/api/insertRZSOrderVerification");

@@ -19,25 +19,6 @@
 namespace transport_order_split_walk
 {
 
-// Opens 拆单方式's list by a click beside its caption and Down, then clicks the entry.
-void ChooseSplitType(Walkthrough& w, HWND picker, const std::string& entry)
-{
-    const Spot label = w.Expect("拆单方式:", picker);
-    w.ClickAt(POINT{label.box.right + 30, label.Centre().y});
-    w.Key(VK_DOWN);
-    Spot found;
-    (void)w.WaitFor([&] {
-        for (const Spot& spot : w.Texts())
-            if (spot.window != nullptr && w.Root(spot.window) != picker && spot.text == entry) {
-                found = spot;
-                return true;
-            }
-        return false;
-    });
-    ASSERT_TRUE(found) << "no split type " << platform::GbkToUtf8String(entry);
-    w.ClickAt(found.Centre());
-}
-
 // The 拆单 button on the line of 拆单方式 (the stock list's column of that caption stands above).
 Spot SplitButton(Walkthrough& w, HWND picker)
 {
@@ -91,7 +72,7 @@ TEST(TransportOrderSplitWalk, APartOfAWaybillSplitInThePickerLoadsWithItsShareAn
         ASSERT_NE(picker, nullptr);
         w.Expect("HZ2612150024", picker);
         w.Click("HZ2612150024", picker);
-        ChooseSplitType(w, picker, "按件数");
+        w.ChooseFromDropDown(picker, "拆单方式:", "按件数");
         w.TypeIntoBox(EditBoxBeside(w, picker, "件数:"), "3");
         w.Key(VK_TAB);
         w.ClickAt(SplitButton(w, picker).Centre());

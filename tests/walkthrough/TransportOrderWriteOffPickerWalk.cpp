@@ -59,8 +59,7 @@ TEST(TransportOrderWriteOffPickerWalk, AnOrdersFeeWrittenOffIsGoneFromThePickerT
         const Spot payment = w.Expect("支付方式:");
         const HWND form = w.Root(payment.window);
         ASSERT_NE(form, dialog);
-        w.ClickAt(POINT{payment.box.right + 120, payment.Centre().y});
-        w.Click("现金");
+        w.ChooseFromDropDownAt(form, "支付方式:", POINT{payment.box.right + 120, payment.Centre().y}, "现金");
         w.Click("确定", form);
         const FakeCall booked = w.ExpectCall("/api/insertRZTransportOrderVerification");
         for (const char* part : {R"("bill_id":"71001")", R"("fee_type":"oil_card")", R"("amount":"300.00")"})

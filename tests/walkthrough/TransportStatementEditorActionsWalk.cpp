@@ -67,8 +67,7 @@ void ExpectTickedBox(Walkthrough& w, HWND editor, const std::string& caption, bo
 void PayByBank(Walkthrough& w, HWND dialog)
 {
     const Spot payment = w.Expect("支付方式:", dialog);
-    w.ClickAt(POINT{payment.box.right + 140, payment.Centre().y});
-    w.Click("银行转账");
+    w.ChooseFromDropDownAt(dialog, "支付方式:", POINT{payment.box.right + 140, payment.Centre().y}, "银行转账");
 }
 
 bool OnStatement(Walkthrough& w, const char* kind, const std::string& id, const std::string& key,

@@ -50,8 +50,7 @@ FakeCall RunOnTicked(Walkthrough& w, HWND grid, const std::string& number, const
 void PayByBank(Walkthrough& w, HWND dialog)
 {
     const Spot payment = w.Expect("支付方式:", dialog);
-    w.ClickAt(POINT{payment.box.right + 140, payment.Centre().y});
-    w.Click("银行转账");
+    w.ChooseFromDropDownAt(dialog, "支付方式:", POINT{payment.box.right + 140, payment.Centre().y}, "银行转账");
 }
 
 // Makes the statement's row the current one, as a click on its last cell does.

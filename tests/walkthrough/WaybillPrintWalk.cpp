@@ -28,6 +28,8 @@ TEST(WaybillPrintWalk, BatchPrintingWithNothingTickedSaysSoAndOpensNoEmptyWindow
             HWND box = w.Root(w.Expect("请勾选需要打印的运单后再打印！").window);
             w.SavePng(box, "print-nothing-ticked");
             w.Click("确定", box);
+            w.ExpectGone("请勾选需要打印的运单后再打印！");
+            EXPECT_TRUE(w.WaitUntilDone());
             EXPECT_EQ(w.Window("批量打印"), nullptr) << command;
         }
         ExpectIdle(w, grid);

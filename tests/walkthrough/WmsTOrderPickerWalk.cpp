@@ -39,29 +39,6 @@ bool BelowCaption(Walkthrough& w, HWND picker, const std::string& text, const Sp
     });
 }
 
-// Opens the split-type drop-down and picks the entry from its list.
-void ChooseSplitType(Walkthrough& w, HWND picker, const std::string& entry)
-{
-    const Spot label = w.Expect("拆单方式:", picker);
-    w.ClickAt(POINT{label.box.right + 30, label.Centre().y});
-    w.Key(VK_DOWN);
-    Spot found;
-    (void)w.WaitFor([&] {
-        for (const Spot& spot : w.Texts())
-            if (spot.window != nullptr && w.Root(spot.window) != picker && spot.text == entry) {
-                found = spot;
-                return true;
-            }
-        return false;
-    });
-    if (!found) {
-        w.SavePng(picker, "wms-torder-no-split-entry");
-        ADD_FAILURE() << "no split type " << platform::GbkToUtf8String(entry);
-        return;
-    }
-    w.ClickAt(found.Centre());
-}
-
 // Shows: 订单管理 → 出库: the stock-out order's 订单列表 takes more T orders, one split to a part
 TEST(WmsTOrderPickerWalk, ABatchStockOutOrderTakesMoreTOrdersThroughTheGoodsPicker)
 {
@@ -114,7 +91,7 @@ TEST(WmsTOrderPickerWalk, ABatchStockOutOrderTakesMoreTOrdersThroughTheGoodsPick
         EXPECT_TRUE(BelowCaption(w, picker, "TO2612100104", caption, true));
         // A part of an offered T order: 10 of its 40 pieces load, the rest stays on offer.
         w.Click("TO2612100105", picker);
-        ChooseSplitType(w, picker, "按件数");
+        w.ChooseFromDropDown(picker, "拆单方式:", "按件数");
         w.TypeIntoBox(EditBoxBeside(w, picker, "件数:"), "10");
         w.Key(VK_TAB);
         w.Click("拆单", picker);

@@ -154,8 +154,7 @@ TEST(WriteOffDocumentWalk, AFeeWrittenOffInPartLeavesItsRestForTheNextWriteOff)
             if (step.typed[0] != 0)
                 w.TypeIntoBox(amount, step.typed);
             const Spot payment = w.Expect("支付方式:", form);
-            w.ClickAt(POINT{payment.box.right + 140, payment.Centre().y});
-            w.Click("现金");
+            w.ChooseFromDropDownAt(form, "支付方式:", POINT{payment.box.right + 140, payment.Centre().y}, "现金");
             w.SavePng(form, std::string("write-off-part-") + step.booked);
             w.MarkCalls();
             w.Click("保存", form);

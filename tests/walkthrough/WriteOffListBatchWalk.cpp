@@ -51,8 +51,7 @@ TEST(WriteOffListBatchWalk, PickedWaybillsAreWrittenOffTogetherEachBookedOnce)
         const HWND form = w.Root(payment.window);
         ASSERT_NE(form, dialog);
         // The arrow at the right end of the box beside the caption.
-        w.ClickAt(POINT{payment.box.right + 120, payment.Centre().y});
-        w.Click("现金");
+        w.ChooseFromDropDownAt(form, "支付方式:", POINT{payment.box.right + 120, payment.Centre().y}, "现金");
         w.SavePng(form, "write-off-batch-form");
         w.Click("确定", form);
         const FakeCall booked = w.ExpectCall("/api/insertRZSOrderVerification");
@@ -70,8 +69,7 @@ TEST(WriteOffListBatchWalk, PickedWaybillsAreWrittenOffTogetherEachBookedOnce)
         w.Click("核销", dialog);
         const Spot again = w.Expect("支付方式:");
         const HWND second = w.Root(again.window);
-        w.ClickAt(POINT{again.box.right + 120, again.Centre().y});
-        w.Click("现金");
+        w.ChooseFromDropDownAt(second, "支付方式:", POINT{again.box.right + 120, again.Centre().y}, "现金");
         w.Click("确定", second);
         w.ExpectGone("支付方式:");
         ASSERT_TRUE(w.WaitUntilDone());

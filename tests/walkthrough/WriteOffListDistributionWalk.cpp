@@ -81,8 +81,7 @@ TEST(WriteOffListDistributionWalk, PayingSideDeletesOnlyOpenFeesAndTheCentresSid
         HWND dialog = w.Root(w.Expect("核销金额:").window);
         w.Expect("HZ2612130024", dialog);
         const Spot payment = w.Expect("支付方式:", dialog);
-        w.ClickAt(POINT{payment.box.right + 140, payment.Centre().y});
-        w.Click("现金");
+        w.ChooseFromDropDownAt(dialog, "支付方式:", POINT{payment.box.right + 140, payment.Centre().y}, "现金");
         w.SavePng(dialog, "write-off-distribution-fee");
         w.MarkCalls();
         w.Click("保存", dialog);

@@ -52,8 +52,7 @@ TEST(WriteOffListDrayageWalk, AnOrdersFeeIsWrittenOffAndCheckedGoodsLinesAudited
         HWND dialog = w.Root(w.Expect("核销金额:").window);
         w.Expect("DB2612100091", dialog);
         const Spot payment = w.Expect("支付方式:", dialog);
-        w.ClickAt(POINT{payment.box.right + 140, payment.Centre().y});
-        w.Click("现金");
+        w.ChooseFromDropDownAt(dialog, "支付方式:", POINT{payment.box.right + 140, payment.Centre().y}, "现金");
         w.SavePng(dialog, "write-off-drayage-prepay");
         w.MarkCalls();
         w.Click("保存", dialog);
@@ -131,8 +130,7 @@ TEST(WriteOffListDrayageWalk, AnOrderWrittenOffInPartShowsTheWrittenOffAndOpenAm
         ASSERT_TRUE(amount);
         w.TypeIntoBox(amount, "100");
         const Spot payment = w.Expect("支付方式:", dialog);
-        w.ClickAt(POINT{payment.box.right + 140, payment.Centre().y});
-        w.Click("现金");
+        w.ChooseFromDropDownAt(dialog, "支付方式:", POINT{payment.box.right + 140, payment.Centre().y}, "现金");
         w.MarkCalls();
         w.Click("保存", dialog);
         const FakeCall booked = w.ExpectCall("/api/insertRZDrayageOrderVerification");

@@ -88,8 +88,7 @@ TEST(WriteOffListTOrderWalk, AnOrdersFeeWrittenOffInPartShowsOnTheQueriedListAnd
             if (step.typed[0] != 0)
                 w.TypeIntoBox(amount, step.typed);
             const Spot payment = w.Expect("支付方式:", form);
-            w.ClickAt(POINT{payment.box.right + 140, payment.Centre().y});
-            w.Click("现金");
+            w.ChooseFromDropDownAt(form, "支付方式:", POINT{payment.box.right + 140, payment.Centre().y}, "现金");
             w.MarkCalls();
             w.Click("保存", form);
             const FakeCall booked = w.ExpectCall("/api/verificationRZTOrder");

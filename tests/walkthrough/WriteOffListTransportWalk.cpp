@@ -71,8 +71,7 @@ TEST(WriteOffListTransportWalk, APrepaidFeeIsWrittenOffFromTheMenuAndBookedOnce)
         HWND dialog = w.Root(w.Expect("核销金额:").window);
         w.Expect("YS2612100001", dialog);
         const Spot payment = w.Expect("支付方式:", dialog);
-        w.ClickAt(POINT{payment.box.right + 140, payment.Centre().y});
-        w.Click("现金");
+        w.ChooseFromDropDownAt(dialog, "支付方式:", POINT{payment.box.right + 140, payment.Centre().y}, "现金");
         w.SavePng(dialog, "write-off-transport-prepay");
         w.MarkCalls();
         w.Click("保存", dialog);

@@ -109,8 +109,7 @@ TEST(WriteOffListWaybillWalk, ACollectFreightIsWrittenOffFromTheRowMenuAndBooked
         HWND dialog = w.Root(w.Expect("核销金额:").window);
         w.Expect("HZ2612110022", dialog);
         const Spot payment = w.Expect("支付方式:", dialog);
-        w.ClickAt(POINT{payment.box.right + 140, payment.Centre().y});
-        w.Click("现金");
+        w.ChooseFromDropDownAt(dialog, "支付方式:", POINT{payment.box.right + 140, payment.Centre().y}, "现金");
         w.SavePng(dialog, "write-off-waybill-collect");
         w.MarkCalls();
         w.Click("保存", dialog);
@@ -135,7 +134,12 @@ TEST(WriteOffListWaybillWalk, ACollectFreightIsWrittenOffFromTheRowMenuAndBooked
         };
         for (int step = 0; step < 30 && !inView(); ++step, x += 40)
             w.Drag(POINT{x, y}, POINT{x + 40, y});
-        const Spot done = CellUnder(w, grid, RowDrawnAt(w, grid, written), "到付已核");
+        // The row is drawn again once the booked document is read back.
+        Spot done;
+        (void)w.WaitFor([&] {
+            done = CellUnder(w, grid, RowDrawnAt(w, grid, written), "到付已核");
+            return done && done.text == "480";
+        });
         w.SavePng(w.Root(grid), "write-off-waybill-collect-booked");
         EXPECT_TRUE(done) << "no 到付已核 cell";
         if (done) {

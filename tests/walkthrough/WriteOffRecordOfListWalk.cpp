@@ -50,8 +50,7 @@ TEST(WriteOffRecordOfListWalk, ACollectFreightWrittenOffOnTheListIsOnTheRecordsP
         w.ChooseMenuItem("√  到付核销");
         HWND dialog = w.Root(w.Expect("核销金额:").window);
         const Spot payment = w.Expect("支付方式:", dialog);
-        w.ClickAt(POINT{payment.box.right + 140, payment.Centre().y});
-        w.Click("现金");
+        w.ChooseFromDropDownAt(dialog, "支付方式:", POINT{payment.box.right + 140, payment.Centre().y}, "现金");
         w.MarkCalls();
         w.Click("保存", dialog);
         const FakeCall booked = w.ExpectCall("/api/insertRZSOrderVerification");
@@ -116,8 +115,7 @@ TEST(WriteOffRecordOfListWalk, AStatementsWriteOffIsOnTheRecordsPageAndVoidedThe
         (void)w.ExpectCall("/api/queryRZTransferOrderStatement");
         w.TypeInto("核销金额:", "60");
         const Spot payment = w.Expect("支付方式:", writeOff);
-        w.ClickAt(POINT{payment.box.right + 140, payment.Centre().y});
-        w.Click("银行转账");
+        w.ChooseFromDropDownAt(writeOff, "支付方式:", POINT{payment.box.right + 140, payment.Centre().y}, "银行转账");
         w.MarkCalls();
         w.Click("保存", writeOff);
         (void)w.ExpectCall("/api/verificationRZTransferOrderStatement");

@@ -37,6 +37,10 @@ struct ApprovalField {
     bool wide;
 };
 
+// A date and time as wide as one can draw, and the room an edit keeps inside its frame.
+constexpr const char* kWidestDateTime = "2088-08-28 08:08:08";
+constexpr int kValueTextInset = 8;
+
 // The request's fields shown, two to a row, the remarks across both.
 constexpr ApprovalField kApprovalFields[] = {
     {"approve_type", 0, 0, false}, {"approve_state", 0, 1, false}, {"op_name", 1, 0, false},
@@ -84,11 +88,20 @@ void CRZApprovalInfoDlg::BuildForm()
     }
     const int width = m_requestedWidth > 0 ? m_requestedWidth : 600;
     const int cell = (width - 2 * 20) / 2;
+    // Two to a row while a half row holds a date and time whole (the approvals page's 600 px);
+    // narrower (a goods record's application at 400 px), one to a row across the form.
+    CSize stamp;
+    MeasureTextExact(kWidestDateTime, stamp);
+    const bool oneToARow = cell - 80 < stamp.cx + kValueTextInset;
+    int rows = 0;
     for (const ApprovalField& field : kApprovalFields) {
         auto* item = new CControlItem;
         item->name = field.name;
-        (void)ApplyColumnDef(item, table, "edit", 20 + field.column * cell, m_buttonMargin[1] + 20 + field.row * 34,
-                             80, field.wide ? 2 * cell - 80 : cell - 80, 32, true);
+        const int row = oneToARow ? rows : field.row;
+        const int column = oneToARow ? 0 : field.column;
+        rows = row + 1;
+        (void)ApplyColumnDef(item, table, "edit", 20 + column * cell, m_buttonMargin[1] + 20 + row * 34, 80,
+                             field.wide || oneToARow ? 2 * cell - 80 : cell - 80, 32, true);
         // The applicant writes the remark; everything else is the service's.
         const bool typed = m_application && item->name == "submit_remark";
         if (!typed)
@@ -104,7 +117,7 @@ void CRZApprovalInfoDlg::BuildForm()
         AddSaveExitButtons(true);
         return;
     }
-    const int y = m_buttonMargin[1] + 20 + 6 * 34 + 10;
+    const int y = m_buttonMargin[1] + 20 + rows * 34 + 10;
     (void)AddButtonItem("small_button", "查看详情", kCmdView, 20, y, 80, 26);
     (void)AddButtonItem("small_button", "批准", kCmdApprove, 110, y, 70, 26);
     (void)AddButtonItem("small_button", "驳回", kCmdReject, 190, y, 70, 26);

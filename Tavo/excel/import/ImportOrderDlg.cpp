@@ -734,6 +734,40 @@ void CImportOrderDlg::DrawProgress(CDC* dc)
     const int width = (m_progressRect.Width() + 2) * value / 100;
     dc->FillSolidRect(m_progressRect.left - 1, m_progressRect.top - 1, width, m_progressRect.Height() + 2,
                       kPaletteMediumBlueFill);
+    // The part still to fill gets the face again: the count drawn on it each tick must not thicken.
+    const int fillEnd = m_progressRect.left - 1 + width;
+    const int restLeft = std::max(fillEnd, static_cast<int>(m_progressRect.left) + 1);
+    if (restLeft < m_progressRect.right - 1)
+        dc->FillSolidRect(restLeft, m_progressRect.top + 1, m_progressRect.right - 1 - restLeft,
+                          m_progressRect.Height() - 2, kPaletteCanvas);
+    // The count of rows read stands on the bar, dark beyond its fill and light over it, so that
+    // the fill never hides it.
+    const CControlItem* info = FindItem("progress_info");
+    if (info == nullptr || info->displayname.IsEmpty())
+        return;
+    CRect text = info->name_rect;
+    text.OffsetRect(m_scrollOffset);
+    if (!(info->fmt & kFmtUnscaled))
+        text.OffsetRect(m_centerOffset);
+    const struct {
+        int left;
+        int right;
+        COLORREF color;
+    } parts[] = {{m_progressRect.left - 1, fillEnd, kPaletteWhiteText},
+                 {fillEnd, m_progressRect.right + 1, kPaletteBlackText}};
+    CFont* font = CFont::FromHandle(info->name_font != nullptr ? info->name_font : HFONT(m_font));
+    for (const auto& part : parts) {
+        if (part.right <= part.left)
+            continue;
+        const int saved = dc->SaveDC();
+        dc->IntersectClipRect(part.left, m_progressRect.top - 1, part.right, m_progressRect.bottom + 1);
+        if (font != nullptr)
+            dc->SelectObject(font);
+        dc->SetBkMode(TRANSPARENT);
+        dc->SetTextColor(part.color);
+        dc->DrawText(info->displayname, &text, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+        dc->RestoreDC(saved);
+    }
 }
 
 void CImportOrderDlg::OnPaintDialog(CDC* dc)

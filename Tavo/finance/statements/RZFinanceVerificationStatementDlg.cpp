@@ -180,11 +180,14 @@ void CRZFinanceVerificationStatementDlg::OnQueryFinished(int code, const char* t
 
 int CRZFinanceVerificationStatementDlg::PostSave(const char* api, const char* tag, CAPPParamItem* params, int flags)
 {
-    if (tag != nullptr && m_tableName == tag) {
+    // Only a save that went out waits for its answer: one sent nowhere (no path, no client)
+    // leaves the statement to another try.
+    const int posted = CRZBaseDlg::PostSave(api, tag, params, flags);
+    if (posted == 0 && tag != nullptr && m_tableName == tag) {
         m_saveInFlight = true;
         UpdateButtons();
     }
-    return CRZBaseDlg::PostSave(api, tag, params, flags);
+    return posted;
 }
 
 void CRZFinanceVerificationStatementDlg::SaveForm(int code, int id)

@@ -287,14 +287,18 @@ void CRZFinanceVerificationDlg::OnSaveItems(CAPPParamItem* request)
 
 int CRZFinanceVerificationDlg::PostSave(const char* api, const char* tag, CAPPParamItem* params, int flags)
 {
-    if (tag != nullptr && m_tableName == tag) {
-        // Nothing goes to a path the table does not have, and never a second time.
-        if (api == nullptr || *api == '\0' || m_saveInFlight)
-            return 0;
+    const bool ours = tag != nullptr && m_tableName == tag;
+    // Never a second time: the save on its way is kept back, and the caller told nothing went.
+    if (ours && m_saveInFlight)
+        return 1;
+    // A table without the path sends nothing, and says so: a save reported sent would keep the
+    // form closed for an answer that never comes.
+    const int posted = CRZBaseDlg::PostSave(api, tag, params, flags);
+    if (ours && posted == 0) {
         m_saveInFlight = true;
         UpdateButtons();
     }
-    return CRZBaseDlg::PostSave(api, tag, params, flags);
+    return posted;
 }
 
 void CRZFinanceVerificationDlg::OnSaveReply(CAPPParamItem* reply)

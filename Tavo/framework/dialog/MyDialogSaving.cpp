@@ -195,8 +195,10 @@ void CMyDialog::SaveForm(int /*code*/, int /*id*/)
         m_formSaveInFlight = true;
         CloseFormWhileSaving(*form);
         if (PostSave(path, m_tableName, &request, 0) != 0) {
+            // Nothing went: the form and its buttons are as before the save.
             m_formSaveInFlight = false;
             ReopenFormAfterSave();
+            UpdateButtons();
         }
     } else if (m_tableName == kWaybillTable)
         SaveWaybillOffline(&request, insert, path);

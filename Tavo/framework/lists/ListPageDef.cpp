@@ -297,7 +297,8 @@ int PageFontValueWidth(CMyDialog& page)
 {
     CSize measured;
     page.MeasureTextExact("2017-07-21", measured);
-    return std::max(100, static_cast<int>(measured.cx) + 24);
+    // A larger font needs a wider box for the whole date.
+    return page.FitDateWidth(std::max(100, static_cast<int>(measured.cx) + 24));
 }
 
 void AddFixedQueryValues(CControlItem& bar, const ListPageDef& def)

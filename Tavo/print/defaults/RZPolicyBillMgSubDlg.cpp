@@ -38,7 +38,8 @@ void CRZPolicyBillMgSubDlg::OnLayout()
     MeasureText("对账日期", measured);
     const int W = std::max(80, static_cast<int>(measured.cx) + 4);
     MeasureTextExact("2017-07-21", measured);
-    const int D = std::max(100, static_cast<int>(measured.cx) + 24);
+    // A larger font needs a wider box for the whole date.
+    const int D = FitDateWidth(std::max(100, static_cast<int>(measured.cx) + 24));
     const int h = kPolicyBarHeight;
     const int y = kPolicyY;
 

@@ -25,7 +25,8 @@ int PlaceDistributionQueryFields(CRZMainClientSubDlg& page, const char* dateCapt
     page.MeasureText("受理日期从:", measured);
     const int L = std::max(80, static_cast<int>(measured.cx) + 4);
     page.MeasureTextExact("2017-07-21", measured);
-    const int F = std::max(100, static_cast<int>(measured.cx) + 24);
+    // A larger font needs a wider box for the whole date.
+    const int F = page.FitDateWidth(std::max(100, static_cast<int>(measured.cx) + 24));
     widths = {L, F};
     const int h = kDistributionBarHeight;
     const int y = kDistributionBarTop;

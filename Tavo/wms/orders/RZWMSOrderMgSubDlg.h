@@ -105,8 +105,9 @@ class CRZWMSOrderMgSubDlg : public CRZMainClientSubDlg
     // The button row in the list's caption row; records where the row ends.
     void AddOrderActionButtons(CControlItem* list, std::span<const OrderActionButton> buttons);
     // The Excel buttons and the layout tools show only right of the end of the action row; on
-    // a narrow page they go up to the query bar's row.
-    void ShowExcelButtonsPastActionRow(CControlItem* list);
+    // a narrow page they go up to the query bar's row, and with m_toolsOwnRow to a row of their
+    // own above the action row. Whether every one of them shows.
+    bool ShowExcelButtonsPastActionRow(CControlItem* list);
     // Posts the ticked orders that pass onChecked (none ticked: the current order when it
     // passes onCurrent) after the question joined from the stored pieces.
     void PostChosenOrders(const OrderTest& onChecked, const OrderTest& onCurrent, const char* oneClosing,
@@ -119,6 +120,9 @@ class CRZWMSOrderMgSubDlg : public CRZMainClientSubDlg
 
     // The x where the action row ends; Excel buttons left of it move up to the query bar's row.
     int m_actionRowEnd = 0;
+    // Where neither the caption row nor the query bar's row has room for the Excel buttons and
+    // the layout tools, the list stands a row lower and they take that row, at its right end.
+    bool m_toolsOwnRow = false;
     // The page's batch-print dialog, kept between prints.
     std::unique_ptr<CMyDialog> printDialog;
     // The e-commerce order editors, oldest first; the page is their only owner.

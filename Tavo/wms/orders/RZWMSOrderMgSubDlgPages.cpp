@@ -132,6 +132,8 @@ CControlItem* CRZWMSOrderMgSubDlg::LayoutOrderQueryBar(const OrderQueryBar& quer
     const int w1 = std::max(80, static_cast<int>(text.cx));
     MeasureTextExact("2017-07-21", text);
     const int w2 = std::max(100, static_cast<int>(text.cx) + 24);
+    // A larger font needs a wider box for the whole date; the other fields keep their widths.
+    const int dateWidth = FitDateWidth(w2);
     const int left = m_buttonMargin[0];
     const int top = m_buttonMargin[1];
     const int h = m_queryItemHeight - 10;
@@ -150,10 +152,10 @@ CControlItem* CRZWMSOrderMgSubDlg::LayoutOrderQueryBar(const OrderQueryBar& quer
     timeType->value_rc = CRect(x, top, x + w1 + 24, top + h);
     x += w1 + 24;
     // The date choice stands as the start date's caption; "到" keeps a caption box of its own.
-    x += AddDateRange(bar, "", 0, w2, x, top, h, false);
+    x += AddDateRange(bar, "", 0, dateWidth, x, top, h, false);
     if (CControlItem* stop = bar->FindItemSz("rz_stop_date")) {
         stop->name_rc.right = stop->name_rc.left + 24;
-        stop->value_rc = CRect(stop->name_rc.right, top, stop->name_rc.right + w2, top + h);
+        stop->value_rc = CRect(stop->name_rc.right, top, stop->name_rc.right + dateWidth, top + h);
         x = stop->value_rc.right;
     }
     x += kBarSpacing;
@@ -178,7 +180,8 @@ CControlItem* CRZWMSOrderMgSubDlg::LayoutOrderQueryBar(const OrderQueryBar& quer
     };
     PlaceOrderFields(*bar, fields, x, top, h, w1, w2);
     AddQueryButtons(x + 8, top, h);
-    return PlaceOrderList(query.uiTable, query.listCaption, left, top + m_queryItemHeight + kCaptionRow);
+    return PlaceOrderList(query.uiTable, query.listCaption, left,
+                          top + m_queryItemHeight + kCaptionRow + (m_toolsOwnRow ? kCaptionRow + 4 : 0));
 }
 
 void CRZWMSOrderMgSubDlg::AddOrderActionButtons(CControlItem* list, std::span<const OrderActionButton> buttons)
@@ -219,10 +222,10 @@ void CRZWMSOrderMgSubDlg::AddOrderActionButtons(CControlItem* list, std::span<co
     m_actionRowEnd = lay(true, compact) + 8;
 }
 
-void CRZWMSOrderMgSubDlg::ShowExcelButtonsPastActionRow(CControlItem* list)
+bool CRZWMSOrderMgSubDlg::ShowExcelButtonsPastActionRow(CControlItem* list)
 {
     if (!list)
-        return;
+        return true;
     std::vector<CControlItem*> excel;
     int left = INT_MAX;
     int right = INT_MIN;
@@ -234,6 +237,41 @@ void CRZWMSOrderMgSubDlg::ShowExcelButtonsPastActionRow(CControlItem* list)
         excel.push_back(item);
         left = std::min(left, static_cast<int>(item->name_rc.left));
         right = std::max(right, static_cast<int>(item->name_rc.right));
+    }
+    std::vector<CControlItem*> tools;
+    for (const char* name : {"adjust_ui", "lock_adjust_ui"}) {
+        CControlItem* tool = FindToolItem(name, list->name);
+        if (tool != nullptr && tool->visible != 0)
+            tools.push_back(tool);
+    }
+    const auto moveTo = [](CControlItem& item, int x, int top) {
+        item.name_rc.OffsetRect(x - item.name_rc.left, top - item.name_rc.top);
+        if (item.window != nullptr && item.window->GetSafeHwnd() != nullptr)
+            item.window->MoveWindow(item.name_rc.left, item.name_rc.top, item.name_rc.Width(), item.name_rc.Height(), TRUE);
+    };
+    if (m_toolsOwnRow) {
+        // Their own row: the Excel buttons then the tools, ending at the list's right edge, a
+        // row above the action buttons.
+        int height = 0;
+        int width = 0;
+        for (const CControlItem* item : excel)
+            width += item->name_rc.Width() + 4;
+        for (const CControlItem* tool : tools) {
+            width += tool->name_rc.Width() + 4;
+            height = std::max(height, static_cast<int>(tool->name_rc.Height()));
+        }
+        int x = list->value_rc.right - width + 4;
+        const int top = list->value_rc.top - 2 * (std::max(height, 24) + 1) - 4;
+        std::sort(excel.begin(), excel.end(),
+                  [](const CControlItem* a, const CControlItem* b) { return a->name_rc.left < b->name_rc.left; });
+        for (std::vector<CControlItem*>* row : {&excel, &tools}) {
+            for (CControlItem* item : *row) {
+                moveTo(*item, x, top);
+                item_windows::Show(*item, TRUE);
+                x += item->name_rc.Width() + 4;
+            }
+        }
+        return true;
     }
     // On a screen too narrow for both rows, the Excel buttons go up to the query bar's row, at
     // the list's right edge, where there is room right of its query buttons; they are hidden only
@@ -248,22 +286,20 @@ void CRZWMSOrderMgSubDlg::ShowExcelButtonsPastActionRow(CControlItem* list)
             item->name_rc.OffsetRect(movedLeft - left, top - item->name_rc.top);
         onQueryRow = true;
     }
-    for (CControlItem* item : excel)
-        item_windows::Show(*item, onQueryRow || item->name_rc.left >= m_actionRowEnd ? TRUE : FALSE);
+    bool allShown = true;
+    for (CControlItem* item : excel) {
+        const bool shows = onQueryRow || item->name_rc.left >= m_actionRowEnd;
+        item_windows::Show(*item, shows ? TRUE : FALSE);
+        allShown = allShown && shows;
+    }
 
     // The layout tools (调整界面, 锁定界面) stand right of the Excel buttons in the caption row.
     // Once those go up, the tools would stand over the action row: they go up too, left of the
     // leftmost Excel button, or else to the caption row's freed right end. Where only one of
     // them finds room it is 调整界面, whose menu holds the layout commands; one without room
     // anywhere is hidden, never laid over another button.
-    std::vector<CControlItem*> tools;
-    for (const char* name : {"adjust_ui", "lock_adjust_ui"}) {
-        CControlItem* tool = FindToolItem(name, list->name);
-        if (tool != nullptr && tool->visible != 0)
-            tools.push_back(tool);
-    }
     if (tools.empty() || tools.front()->name_rc.left >= m_actionRowEnd)
-        return;
+        return allShown;
     const int toolGap = tools.size() > 1 ? tools[1]->name_rc.left - tools[0]->name_rc.right : 4;
     struct Room {
         int right;
@@ -295,9 +331,10 @@ void CRZWMSOrderMgSubDlg::ShowExcelButtonsPastActionRow(CControlItem* list)
                     tool->window->MoveWindow(x, room.top, w, h, TRUE);
                 x += w + toolGap;
             }
-            return;
+            return allShown && count == tools.size();
         }
     }
     for (CControlItem* tool : tools)
         item_windows::Show(*tool, FALSE);
+    return false;
 }

@@ -35,6 +35,17 @@ CRZWMSStockOrderListPage::CRZWMSStockOrderListPage(CWnd* pParentWnd, const WmsSt
 
 void CRZWMSStockOrderListPage::OnLayout()
 {
+    // The rows as they are, and again with a row of the tools' own where some found no room.
+    m_toolsOwnRow = false;
+    if (!LayOutRows()) {
+        m_toolsOwnRow = true;
+        (void)LayOutRows();
+    }
+    CRZWMSOrderMgSubDlg::OnLayout();
+}
+
+bool CRZWMSStockOrderListPage::LayOutRows()
+{
     CControlItem* list = LayoutOrderQueryBar(m_variant.bar);
     AddLayoutButtons(list, true);
     const auto addExcelButtons = [&] {
@@ -46,8 +57,7 @@ void CRZWMSStockOrderListPage::OnLayout()
     AddActionButtons(list);
     if (!m_variant.excelBeforeActions)
         addExcelButtons();
-    ShowExcelButtonsPastActionRow(list);
-    CRZWMSOrderMgSubDlg::OnLayout();
+    return ShowExcelButtonsPastActionRow(list);
 }
 
 void CRZWMSStockOrderListPage::AddActionButtons(CControlItem* list)

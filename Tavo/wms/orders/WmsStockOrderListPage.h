@@ -64,5 +64,8 @@ class CRZWMSStockOrderListPage : public CRZWMSOrderMgSubDlg
     void AddActionButtons(CControlItem* list);
 
   private:
+    // The query bar, the list and its caption rows; whether every Excel button and layout tool shows.
+    bool LayOutRows();
+
     const WmsStockOrderListVariant& m_variant;
 };

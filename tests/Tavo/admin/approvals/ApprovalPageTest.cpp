@@ -16,6 +16,7 @@
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "platform/base/CodePage.h"
+#include "platform/gdi/PaintDC.h"
 #include "src/text/StrUtil.h"
 #include "tests/support/FakeRecordStore.h"
 #include "tests/support/FakeRecordTables.h"
@@ -186,11 +187,11 @@ namespace
 class ApprovalViewTest : public ApprovalPageTest
 {
   protected:
-    std::unique_ptr<CRZApprovalInfoDlg> OpenView(const char* id)
+    std::unique_ptr<CRZApprovalInfoDlg> OpenView(const char* id, int width = 600, int height = 480)
     {
         auto view = std::make_unique<CRZApprovalInfoDlg>(&host);
         view->m_record.SetValue("id", id);
-        view->SetDialogSize(600, 480);
+        view->SetDialogSize(width, height);
         EXPECT_TRUE(view->Create(CRZBaseDlg::kEmptyTemplate, &host));
         EXPECT_TRUE(platform::test::PumpUntil(
             [&] { return !view->GetItemValue(CRZApprovalInfoDlg::kTable, "bill_id").IsEmpty(); }, 10000));
@@ -198,6 +199,37 @@ class ApprovalViewTest : public ApprovalPageTest
         return view;
     }
 };
+
+// A request's values show whole at each size the view opens at: the approvals page's 600 px and a
+// goods record's application at 400 px, where two fields a row cut 提交时间's date and time.
+TEST_F(ApprovalViewTest, EveryValueShowsWholeInsideTheViewAtTheSizesItOpensAt)
+{
+    for (const auto& [width, height] : {std::pair{600, 480}, std::pair{400, 500}}) {
+        SCOPED_TRACE(width);
+        auto view = OpenView("9101", width, height);
+        CRect client;
+        view->GetClientRect(&client);
+        for (const char* name : {"op_name", "submit_time", "username", "submit_remark"}) {
+            SCOPED_TRACE(name);
+            const CControlItem* item = view->FindItemIn(CRZApprovalInfoDlg::kTable, name);
+            ASSERT_TRUE(item != nullptr && item->window != nullptr);
+            const CString shown(platform::Utf8ToGbkString(view->GetItemValue(CRZApprovalInfoDlg::kTable, name).str()).c_str());
+            EXPECT_FALSE(shown.IsEmpty());
+            CClientDC dc(item->window);
+            CFont* previous = dc.SelectObject(item->window->GetFont());
+            const CSize extent = dc.GetTextExtent(shown);
+            dc.SelectObject(previous);
+            CRect box;
+            item->window->GetClientRect(&box);
+            EXPECT_LE(extent.cx + 4, box.Width()) << platform::GbkToUtf8String(shown.str());
+            CRect placed;
+            item->window->GetWindowRect(&placed);
+            view->ScreenToClient(&placed);
+            EXPECT_LE(placed.right, client.right);
+        }
+        view->DestroyWindow();
+    }
+}
 
 TEST_F(ApprovalViewTest, TheDocumentOpensByTheKindOfRequest)
 {

@@ -75,6 +75,34 @@ TEST_F(StatementWriteOffTest, FeeWriteOffOfATransferStatementBooksTheTypedAmount
     EXPECT_FALSE(SaveEnabled());
 }
 
+// A save with no path to go to sends nothing and leaves no save waiting: 保存 and the typed
+// amount are open again, and the next save, with the path, books once.
+TEST_F(StatementWriteOffTest, ASaveWithNowhereToGoLeavesTheStatementForTheNext)
+{
+    const char* table = "RZ_TRANSFER_ORDER_STATEMENT";
+    const std::string id = Ledger().Ids(table).front();
+    Open(table, id, 1501);
+    Type("nv_payable", "1000.5");
+    Pick("payment_type", "bank");
+    Pick("account_set_id", "802");
+    const CString path = dialog->m_apiPaths[kPathInsert];
+    dialog->m_apiPaths[kPathInsert].Empty();
+    dialog->m_apiPaths[kPathUpdate].Empty();
+    EXPECT_EQ(SaveAndWait(), "");
+    EXPECT_TRUE(fake.CallsTo(path.str()).empty());
+    EXPECT_TRUE(SaveEnabled());
+    EXPECT_TRUE(dialog->FindItemIn(table, "nv_payable")->window->IsWindowEnabled());
+
+    dialog->m_apiPaths[kPathInsert] = path;
+    dialog->m_apiPaths[kPathUpdate] = path;
+    EXPECT_EQ(SaveAndWait(), "");
+    const auto sent = Sent(path.str());
+    ASSERT_EQ(sent.size(), 1U);
+    EXPECT_TRUE(Has(sent[0], "nv_payable=1000.50"));
+    ASSERT_EQ(Ledger().Bookings().size(), 1U);
+    EXPECT_EQ(Ledger().Bookings()[0].amount, "1000.50");
+}
+
 TEST_F(StatementWriteOffTest, ADoubleSaveSendsOneRequest)
 {
     const std::string id = Ledger().Ids(kWaybillStatements).front();

@@ -385,6 +385,36 @@ TEST_F(DocumentWriteOffTest, ADoubleSaveSendsOneRequest)
     EXPECT_EQ(fake.CallsTo("/api/insertRZTransferOrderVerification").size(), 1u);
 }
 
+// A form whose table has no write-off path sends nothing and is not left waiting for an answer:
+// its fields take typing again and the next save, with the path, books the document once.
+TEST_F(DocumentWriteOffTest, ASaveWithNowhereToGoLeavesTheFormOpenForTheNext)
+{
+    OpenDoc("RZ_TRANSFER_ORDER", "95003", "prepay");
+    PickIn("payment_type", "cash");
+    PickIn("account_set_id", "801");
+    const CString path = doc->m_apiPaths[kPathInsert];
+    doc->m_apiPaths[kPathInsert].Empty();
+    doc->m_apiPaths[kPathUpdate].Empty();
+    EXPECT_EQ(SaveDoc(), "");
+    EXPECT_TRUE(fake.CallsTo(path.str()).empty());
+    EXPECT_FALSE(doc->HasSaved());
+    const CControlItem* amount = doc->FindItemIn(doc->m_tableName, "amount");
+    ASSERT_NE(amount, nullptr);
+    EXPECT_TRUE(amount->window->IsWindowEnabled());
+    const CControlItem* save = doc->FindItemById(kCmdSave);
+    EXPECT_TRUE(save != nullptr && save->window != nullptr && save->window->IsWindowEnabled());
+
+    doc->m_apiPaths[kPathInsert] = path;
+    doc->m_apiPaths[kPathUpdate] = path;
+    TypeIn("amount", "60");
+    EXPECT_EQ(SaveDoc(), "");
+    EXPECT_TRUE(doc->HasSaved());
+    ASSERT_EQ(fake.CallsTo(path.str()).size(), 1u);
+    EXPECT_NE(fake.CallsTo(path.str()).front().json.find(R"("amount":"60.00")"), std::string::npos)
+        << fake.CallsTo(path.str()).front().json;
+    EXPECT_EQ(fake.WriteOffBookings(), (std::map<std::string, int>{{"95003|prepay", 1}}));
+}
+
 // An answer lost after the service booked: the document is read again, shows the fee written
 // off, and the next save is a new decision on what the re-read shows.
 class DocumentLostAnswerTest : public DocumentWriteOffTest, public ::testing::WithParamInterface<FakeFault>

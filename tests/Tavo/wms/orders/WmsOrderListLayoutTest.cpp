@@ -53,7 +53,20 @@ std::vector<ShownButton> ButtonsAboveList(CRZWMSOrderMgSubDlg& page, const CCont
     return shown;
 }
 
-TEST_F(WmsOrderListLayoutTest, NoButtonOfTheQueryOrCaptionRowCoversAnother)
+// Every Excel button and layout tool the rights offer, where the user sees it.
+std::vector<const CControlItem*> ExcelButtonsAndTools(CRZWMSOrderMgSubDlg& page)
+{
+    std::vector<const CControlItem*> found;
+    for (const CControlItem* item : page.GetItems())
+        if (item->alias == "export_excel" || item->alias == "import_excel" || item->alias == "import_temp")
+            found.push_back(item);
+    for (const char* name : {"adjust_ui", "lock_adjust_ui"})
+        if (const CControlItem* tool = page.FindToolItem(name, page.m_mainListName))
+            found.push_back(tool);
+    return found;
+}
+
+TEST_F(WmsOrderListLayoutTest, EveryButtonShowsAndNoneCoversAnother)
 {
     for (const char* right : kEveryListRight)
         wms.Grant(right);
@@ -61,20 +74,24 @@ TEST_F(WmsOrderListLayoutTest, NoButtonOfTheQueryOrCaptionRowCoversAnother)
     struct Case {
         const char* page;
         int width;
-        bool layoutMenu; // whether 调整界面 finds room
+        int fontSize;
     };
     // From a small window up to a wide screen; 1340 and 1574 are the pages of full-screen
-    // windows at 1366x768 and 1600x900. Below those the action row alone fills the caption row,
-    // but where its buttons close up to their captions (both rows at 1180) the menu fits.
+    // windows at 1366x768 and 1600x900, 2 the largest 字体大小. Where neither the caption row
+    // nor the query bar's row holds the Excel buttons and the layout tools, they take a row of
+    // their own.
     const Case cases[] = {
-        {"CRZWMSOrderInMgSubDlg", 1000, false},   {"CRZWMSOrderInMgSubDlg", 1180, true},
-        {"CRZWMSOrderInMgSubDlg", 1340, true},    {"CRZWMSOrderInMgSubDlg", 1574, true},
-        {"CRZWMSOrderInMgSubDlg", kWidePage, true}, {"CRZWMSOrderOutMgSubDlg", 1000, false},
-        {"CRZWMSOrderOutMgSubDlg", 1180, true},  {"CRZWMSOrderOutMgSubDlg", 1340, true},
-        {"CRZWMSOrderOutMgSubDlg", 1574, true},   {"CRZWMSOrderOutMgSubDlg", kWidePage, true},
+        {"CRZWMSOrderInMgSubDlg", 1000, 0},      {"CRZWMSOrderInMgSubDlg", 1180, 0},
+        {"CRZWMSOrderInMgSubDlg", 1340, 0},      {"CRZWMSOrderInMgSubDlg", 1340, 2},
+        {"CRZWMSOrderInMgSubDlg", 1574, 0},      {"CRZWMSOrderInMgSubDlg", 1574, 2},
+        {"CRZWMSOrderInMgSubDlg", kWidePage, 0}, {"CRZWMSOrderOutMgSubDlg", 1000, 0},
+        {"CRZWMSOrderOutMgSubDlg", 1180, 0},     {"CRZWMSOrderOutMgSubDlg", 1340, 0},
+        {"CRZWMSOrderOutMgSubDlg", 1340, 2},     {"CRZWMSOrderOutMgSubDlg", 1574, 2},
+        {"CRZWMSOrderOutMgSubDlg", kWidePage, 0},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.page) + " at " + std::to_string(c.width));
+        SCOPED_TRACE(std::string(c.page) + " at " + std::to_string(c.width) + ", font " + std::to_string(c.fontSize));
+        wms.fontSize = c.fontSize;
         auto page = OpenStockPage(c.page, false);
         ASSERT_TRUE(page);
         page->MoveWindow(0, 0, c.width, 620);
@@ -82,11 +99,14 @@ TEST_F(WmsOrderListLayoutTest, NoButtonOfTheQueryOrCaptionRowCoversAnother)
         const CControlItem* list = page->FindItem(page->m_mainListName);
         ASSERT_NE(list, nullptr);
         const std::vector<ShownButton> buttons = ButtonsAboveList(*page, *list);
-        // The action row's buttons are there to be checked, and the layout menu is in reach.
+        // The action row's buttons are there to be checked.
         EXPECT_GE(buttons.size(), 12u);
-        const CControlItem* adjust = page->FindToolItem("adjust_ui", page->m_mainListName);
-        ASSERT_NE(adjust, nullptr);
-        EXPECT_EQ(adjust->visible != 0, c.layoutMenu);
+        const std::vector<const CControlItem*> excelAndTools = ExcelButtonsAndTools(*page);
+        EXPECT_EQ(excelAndTools.size(), 5u);
+        for (const CControlItem* item : excelAndTools) {
+            EXPECT_NE(item->visible, 0) << item->displayname.str() << " is hidden";
+            EXPECT_LE(item->name_rc.right, list->value_rc.right) << item->displayname.str();
+        }
         for (size_t i = 0; i < buttons.size(); ++i) {
             for (size_t j = i + 1; j < buttons.size(); ++j) {
                 CRect both;
@@ -96,42 +116,44 @@ TEST_F(WmsOrderListLayoutTest, NoButtonOfTheQueryOrCaptionRowCoversAnother)
         }
         page->DestroyWindow();
     }
+    wms.fontSize = 0;
 }
 
-// Where the Excel buttons go up to the query row, the layout tools go with them, left of the
-// leftmost, as far as there is room.
-TEST_F(WmsOrderListLayoutTest, LayoutToolsFollowTheExcelButtonsUpToTheQueryRow)
+// On a page of a 1366 px screen the Excel buttons go up to the query row, and the layout tools
+// with them where there is room; where there is not, all of them take a row of their own under
+// the query row, and the list stands lower.
+TEST_F(WmsOrderListLayoutTest, ExcelButtonsAndLayoutToolsStandTogetherOnOneRowAboveTheActions)
 {
     for (const char* right : kEveryListRight)
         wms.Grant(right);
     wms.inOutType = "2";
     for (const char* name : {"CRZWMSOrderInMgSubDlg", "CRZWMSOrderOutMgSubDlg"}) {
-        SCOPED_TRACE(name);
-        auto page = OpenStockPage(name, false);
-        ASSERT_TRUE(page);
-        page->MoveWindow(0, 0, 1340, 620);
-        platform::test::ProcessEvents();
-        const CControlItem* query = page->FindItemById(kCmdQuery);
-        const CControlItem* exportButton = page->FindItemById(kCmdExportWorkbook);
-        const CControlItem* adjust = page->FindToolItem("adjust_ui", page->m_mainListName);
-        const CControlItem* lock = page->FindToolItem("lock_adjust_ui", page->m_mainListName);
-        ASSERT_TRUE(query && exportButton && adjust && lock);
-        ASSERT_EQ(exportButton->name_rc.top, query->name_rc.top) << "the Excel buttons stay in the caption row";
-        int leftmostExcel = exportButton->name_rc.left;
-        for (const CControlItem* item : page->GetItems()) {
-            if (item->alias == "export_excel" || item->alias == "import_excel" || item->alias == "import_temp")
-                leftmostExcel = std::min(leftmostExcel, static_cast<int>(item->name_rc.left));
+        for (int fontSize : {0, 2}) {
+            SCOPED_TRACE(std::string(name) + ", font " + std::to_string(fontSize));
+            wms.fontSize = fontSize;
+            auto page = OpenStockPage(name, false);
+            ASSERT_TRUE(page);
+            page->MoveWindow(0, 0, 1340, 620);
+            platform::test::ProcessEvents();
+            const CControlItem* query = page->FindItemById(kCmdQuery);
+            const CControlItem* list = page->FindItem(page->m_mainListName);
+            ASSERT_TRUE(query && list);
+            const std::vector<const CControlItem*> row = ExcelButtonsAndTools(*page);
+            ASSERT_EQ(row.size(), 5u);
+            // One row, above the action buttons (which stand a button's height over the list).
+            for (const CControlItem* item : row) {
+                EXPECT_NE(item->visible, 0) << item->displayname.str();
+                EXPECT_EQ(item->name_rc.top, row.front()->name_rc.top) << item->displayname.str();
+                EXPECT_LE(item->name_rc.bottom + item->name_rc.Height(), list->value_rc.top) << item->displayname.str();
+            }
+            if (row.front()->name_rc.top == query->name_rc.top) {
+                for (const CControlItem* item : row)
+                    EXPECT_GT(item->name_rc.left, query->name_rc.right) << item->displayname.str();
+            }
+            page->DestroyWindow();
         }
-        // Both tools do not fit beside the query buttons; 调整界面 does, next to the Excel buttons.
-        EXPECT_NE(adjust->visible, 0);
-        EXPECT_EQ(adjust->name_rc.top, query->name_rc.top);
-        EXPECT_GT(adjust->name_rc.left, query->name_rc.right);
-        EXPECT_LT(adjust->name_rc.right, leftmostExcel);
-        if (lock->visible != 0) {
-            EXPECT_LT(lock->name_rc.right, leftmostExcel);
-        }
-        page->DestroyWindow();
     }
+    wms.fontSize = 0;
 }
 
 } // namespace
