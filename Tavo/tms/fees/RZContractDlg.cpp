@@ -1,6 +1,7 @@
 #include "Tavo/tms/fees/RZContractDlg.h"
-#include "Tavo/schema/registry/ItemFlags.h"
 #include "Tavo/framework/dialog/Commands.h"
+#include "Tavo/framework/items/FormItem.h"
+#include "Tavo/schema/registry/ItemFlags.h"
 
 #include "Tavo/controls/Palette.h"
 #include "Tavo/controls/combo/MyComboBox.h"
@@ -204,22 +205,11 @@ void CRZContractDlg::BuildContractForm(const TmsContractKind& kind, const Contra
     const int field = (W - 2 * m - 20) / shape.columns - shape.captionWidth;
     const UITableDef* table = theTableContainer.FindUITable(kind.uiTable);
 
-    auto* form = new CControlItem;
-    form->name = m_tableName;
-    form->table_name = m_tableName;
-    form->type = "container";
-    form->db_type = "table";
+    CControlItem* form = NewFormItem(m_tableName, "container");
     // Added first, so that the fields get their control ids as they join it.
     AddItem(form);
-    for (const char* name : {"id", "department_id"}) {
-        auto* hidden = new CControlItem;
-        hidden->name = name;
-        hidden->type = "id";
-        hidden->db_type = "id";
-        hidden->value = m_record.GetValue(name);
-        if (!form->AddChild(hidden))
-            delete hidden;
-    }
+    for (const char* name : {"id", "department_id"})
+        (void)AddHiddenField(*form, name, m_record.GetValue(name), HiddenOnReset::Cleared);
     int y = m_buttonMargin[1];
     for (const auto& row : shape.rows) {
         int x = m;

@@ -2,6 +2,7 @@
 
 #include "Tavo/controls/Palette.h"
 #include "Tavo/framework/dialog/RecordIds.h"
+#include "Tavo/framework/items/FormItem.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/tms/fees/TmsContractKinds.h"
@@ -45,23 +46,12 @@ void CRZContractItemDlg::BuildPartForm(std::span<const ContractPartRow> rows, in
     const int column = (W - 2 * m - 20) / 4 - captionWidth;
     const UITableDef* table = theTableContainer.FindUITable(m_kind.itemUITable);
 
-    auto* form = new CControlItem;
-    form->name = m_tableName;
-    form->table_name = m_tableName;
-    form->type = "container";
-    form->db_type = "table";
+    CControlItem* form = NewFormItem(m_tableName, "container");
     // Added first, so that the fields get their control ids as they join it.
     AddItem(form);
     // contract_id comes from the opener, through the record.
-    for (const char* name : {"id", "contract_id", "department_id"}) {
-        auto* hidden = new CControlItem;
-        hidden->name = name;
-        hidden->type = "id";
-        hidden->db_type = "id";
-        hidden->value = m_record.GetValue(name);
-        if (!form->AddChild(hidden))
-            delete hidden;
-    }
+    for (const char* name : {"id", "contract_id", "department_id"})
+        (void)AddHiddenField(*form, name, m_record.GetValue(name), HiddenOnReset::Cleared);
     int y = m_buttonMargin[1];
     for (const auto& row : rows) {
         int x = m;

@@ -1,4 +1,5 @@
 #include "Tavo/tms/fees/RZTMSContractDlg.h"
+#include "Tavo/framework/items/FormItem.h"
 #include "Tavo/schema/registry/ItemFlags.h"
 
 #include "Tavo/controls/Palette.h"
@@ -90,22 +91,11 @@ void CRZTMSContractDlg::BuildLayout()
     const int field = (W - 2 * m - 20) / (customer ? 4 : 5) - caption;
     const UITableDef* table = theTableContainer.FindUITable(m_kind.uiTable);
 
-    auto* form = new CControlItem;
-    form->name = m_tableName;
-    form->table_name = m_tableName;
-    form->type = "container";
-    form->db_type = "table";
+    CControlItem* form = NewFormItem(m_tableName, "container");
     // Added first, so that the fields get their control ids as they join it.
     AddItem(form);
-    for (const char* name : {"id", "department_id"}) {
-        auto* hidden = new CControlItem;
-        hidden->name = name;
-        hidden->type = "id";
-        hidden->db_type = "id";
-        hidden->value = m_record.GetValue(name);
-        if (!form->AddChild(hidden))
-            delete hidden;
-    }
+    for (const char* name : {"id", "department_id"})
+        (void)AddHiddenField(*form, name, m_record.GetValue(name), HiddenOnReset::Cleared);
     int y = m_buttonMargin[1];
     for (const auto& row : customer ? kCustomerRows : kCarrierRows) {
         int x = m;

@@ -1,6 +1,7 @@
 #include "Tavo/tms/fees/RZTMSContractItemDlg.h"
 
 #include "Tavo/controls/Palette.h"
+#include "Tavo/framework/items/FormItem.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/tms/fees/TmsContractKinds.h"
@@ -114,22 +115,11 @@ void CRZTMSContractItemDlg::BuildLayout()
     const TmsContractKind& kind = IsCustomerItem() ? TmsCustomerContractKind() : TmsCarrierContractKind();
     const UITableDef* table = theTableContainer.FindUITable(kind.itemUITable);
 
-    auto* form = new CControlItem;
-    form->name = m_tableName;
-    form->table_name = m_tableName;
-    form->type = "container";
-    form->db_type = "table";
+    CControlItem* form = NewFormItem(m_tableName, "container");
     // Added first, so that the fields get their control ids as they join it.
     AddItem(form);
-    for (const char* name : {"id", "contract_id", "department_id"}) {
-        auto* hidden = new CControlItem;
-        hidden->name = name;
-        hidden->type = "id";
-        hidden->db_type = "id";
-        hidden->value = m_record.GetValue(name);
-        if (!form->AddChild(hidden))
-            delete hidden;
-    }
+    for (const char* name : {"id", "contract_id", "department_id"})
+        (void)AddHiddenField(*form, name, m_record.GetValue(name), HiddenOnReset::Cleared);
     int y = m_buttonMargin[1];
     for (const auto& row : kItemRows) {
         int x = m;
