@@ -197,6 +197,12 @@ void CRZContractDlg::OpenItemDialog(int mode)
 
 void CRZContractDlg::BuildContractForm(const TmsContractKind& kind, const ContractFormShape& shape)
 {
+    BuildContractHeaderAndItems(kind, shape);
+    AddContractButtons(shape);
+}
+
+void CRZContractDlg::BuildContractHeaderAndItems(const TmsContractKind& kind, const ContractFormShape& shape)
+{
     constexpr int kHeaderRow = 36;
     UseRequestedSizeForLayout();
     const int W = m_requestedWidth > 0 ? m_requestedWidth : 1200;
@@ -221,6 +227,8 @@ void CRZContractDlg::BuildContractForm(const TmsContractKind& kind, const Contra
             (void)ApplyColumnDef(item, table, header.kind, x, y, shape.captionWidth, field, kHeaderRow - 6, true);
             if (header.required)
                 item->value_color = kPaletteRequiredCaption;
+            if (header.readOnly)
+                item->fmt |= kFmtReadOnly;
             if (!form->AddChild(item)) {
                 delete item;
                 continue;
@@ -242,7 +250,7 @@ void CRZContractDlg::BuildContractForm(const TmsContractKind& kind, const Contra
         list->name = m_mainListName;
         list->table_name = kind.itemTable;
         list->ui_table = kind.itemUITable;
-        list->displayname = ":";
+        list->displayname = shape.listCaption;
         list->fmt |= kFmtNumeric | kFmtListCheckBoxes | kFmtFramed | kFmtColumnList | kFmtListFilterRow;
         list->namealign = kAlignLeft;
         list->name_rc.SetRect(m, gridTop, m, gridTop);
@@ -257,13 +265,29 @@ void CRZContractDlg::BuildContractForm(const TmsContractKind& kind, const Contra
                     GetSafeHwnd() != nullptr);
     CControlItem* selectedOnly = AddCheckBox("show_select_only", shape.selectedOnlyCaption, m, gridTop - 24, 90, 22);
     const int x = m + (selectedOnly != nullptr ? 90 : 0);
-    CControlItem* oilLink =
-        AddButtonItem("small_button", "油价联动", kCmdOilPriceLink, x + 100, gridTop - 24, 70, 22);
-    if (oilLink != nullptr && oilLink->window == nullptr && GetSafeHwnd())
-        CreateItem(oilLink);
+    const struct {
+        const char* caption;
+        int id;
+        int offset;
+        bool shown;
+    } gridButtons[] = {{"油价联动", kCmdOilPriceLink, 100, true},
+                       {"刷新", kCmdRefresh, 205, shape.refreshButton}};
+    for (const auto& gridButton : gridButtons) {
+        if (!gridButton.shown)
+            continue;
+        CControlItem* button = AddButtonItem("small_button", gridButton.caption, gridButton.id,
+                                             x + gridButton.offset, gridTop - 24, 70, 22);
+        if (button != nullptr && button->window == nullptr && GetSafeHwnd())
+            CreateItem(button);
+    }
     StyleFormItems(form);
+}
 
-    // The bottom buttons, centred in the bottom bar.
+void CRZContractDlg::AddContractButtons(const ContractFormShape& shape)
+{
+    const int W = m_requestedWidth > 0 ? m_requestedWidth : 1200;
+    const int m = m_buttonMargin[0];
+    // Centred in the bottom bar.
     const int top = m_designRect.Height() - m_captionHeight - m_buttonMargin[2] - m_buttonMargin[3] +
                     (m_buttonMargin[3] - 30) / 2;
     const std::string prefix = shape.rightPrefix;
@@ -276,7 +300,7 @@ void CRZContractDlg::BuildContractForm(const TmsContractKind& kind, const Contra
         bool shown;
     } left[] = {
         {"add_button", "添加", kCmdAdd, canNew || canUpdate},
-        {"delete_button", "删除", kCmdDelete, canNew || canUpdate},
+        {"delete_button", "删除", kCmdDelete, shape.deleteButton && (canNew || canUpdate)},
         {"alter_button", "修改", kCmdModify, canUpdate},
         {"save_button", "保存", kCmdSave, canNew || canUpdate},
         {"invalid_button", "作废", kCmdInvalidateForm,
