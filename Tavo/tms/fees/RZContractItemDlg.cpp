@@ -38,7 +38,43 @@ BOOL CRZContractItemDlg::OnInitDialog()
     return TRUE;
 }
 
-void CRZContractItemDlg::BuildPartForm(std::span<const ContractPartRow> rows, int defaultWidth, int captionWidth)
+void AddContractPartFields(CMyDialog& dialog, CControlItem& form, const UITableDef* table,
+                           std::span<const ContractPartRow> rows, int left, int top, int column,
+                           int captionWidth)
+{
+    int y = top;
+    for (const auto& row : rows) {
+        int x = left;
+        for (const ContractPartField& part : row) {
+            if (part.name == nullptr)
+                break;
+            const int width = part.wide ? 2 * column + captionWidth : column;
+            auto* item = new CControlItem;
+            item->name = part.name;
+            (void)dialog.ApplyColumnDef(item, table, part.kind, x, y, captionWidth, width, kPartRowHeight - 6,
+                                        !part.bareCaption);
+            if (part.pickOnly)
+                item->fmt |= kFmtReadOnly;
+            if (part.mark != ContractPartField::Mark::None)
+                item->value_color = part.mark == ContractPartField::Mark::Required ? kPaletteRequiredCaption
+                                                                                   : kPaletteMarkedCaption;
+            if (std::string(part.name) == "vehicle_type") {
+                item->table_name = "VEHICLE_TYPE";
+                item->table_code_item_name = "vehicle_type";
+                item->table_descr_item_name = "name";
+            }
+            if (!form.AddChild(item)) {
+                delete item;
+                continue;
+            }
+            x += captionWidth + width;
+        }
+        y += kPartRowHeight;
+    }
+}
+
+void CRZContractItemDlg::BuildPartForm(std::span<const ContractPartRow> rows, int defaultWidth,
+                                       int captionWidth)
 {
     UseRequestedSizeForLayout();
     const int W = m_requestedWidth > 0 ? m_requestedWidth : defaultWidth;
@@ -52,34 +88,7 @@ void CRZContractItemDlg::BuildPartForm(std::span<const ContractPartRow> rows, in
     // contract_id comes from the opener, through the record.
     for (const char* name : {"id", "contract_id", "department_id"})
         (void)AddHiddenField(*form, name, m_record.GetValue(name), HiddenOnReset::Cleared);
-    int y = m_buttonMargin[1];
-    for (const auto& row : rows) {
-        int x = m;
-        for (const ContractPartField& part : row) {
-            if (part.name == nullptr)
-                break;
-            const int width = part.wide ? 2 * column + captionWidth : column;
-            auto* item = new CControlItem;
-            item->name = part.name;
-            (void)ApplyColumnDef(item, table, part.kind, x, y, captionWidth, width, kPartRowHeight - 6, true);
-            if (part.pickOnly)
-                item->fmt |= kFmtReadOnly;
-            if (part.mark != ContractPartField::Mark::None)
-                item->value_color = part.mark == ContractPartField::Mark::Required ? kPaletteRequiredCaption
-                                                                                   : kPaletteMarkedCaption;
-            if (std::string(part.name) == "vehicle_type") {
-                item->table_name = "VEHICLE_TYPE";
-                item->table_code_item_name = "vehicle_type";
-                item->table_descr_item_name = "name";
-            }
-            if (!form->AddChild(item)) {
-                delete item;
-                continue;
-            }
-            x += captionWidth + width;
-        }
-        y += kPartRowHeight;
-    }
+    AddContractPartFields(*this, *form, table, rows, m, m_buttonMargin[1], column, captionWidth);
     if (CControlItem* vehicle = form->FindItemSz("vehicle_type"))
         GetOrAddTableContainer(*vehicle);
     StyleFormItems(form);
