@@ -21,8 +21,20 @@
 #include <memory>
 #include <string>
 
-CRZContractDlg::CRZContractDlg(CWnd* owner) : CRZBaseDlg(kEmptyTemplate, owner)
+CRZContractDlg::CRZContractDlg(CWnd* owner, const TmsContractKind& kind) : CRZBaseDlg(kEmptyTemplate, owner)
 {
+    m_captionText = kind.title;
+    m_tableName = kind.table;
+    m_apiPaths[kPathMainQuery] = kind.queryPath;
+    m_apiPaths[kPathInsert] = kind.insertPath;
+    m_apiPaths[kPathImport] = kind.itemInsertPath;
+    m_apiPaths[kPathUpdate] = kind.updatePath;
+    m_itemQueryPath = kind.itemQueryPath;
+    m_mainListName = kind.itemList;
+    m_importKind = kind.importKind;
+    m_importUITable = kind.itemUITable;
+    m_printType = kind.printType;
+    m_buttonMargin[3] = 50;
 }
 
 bool CRZContractDlg::IsSavedContract() const

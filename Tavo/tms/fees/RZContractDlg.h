@@ -37,7 +37,8 @@ struct ContractFormShape {
 class CRZContractDlg : public CRZBaseDlg
 {
   public:
-    explicit CRZContractDlg(CWnd* owner);
+    // The kind's caption, table, paths, item list, import and print type.
+    CRZContractDlg(CWnd* owner, const TmsContractKind& kind);
 
     BOOL OnInitDialog() override;
     void OnImported() override;

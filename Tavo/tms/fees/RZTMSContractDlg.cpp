@@ -31,20 +31,9 @@ constexpr ContractHeaderRow kCarrierRows[] = {
 
 } // namespace
 
-CRZTMSContractDlg::CRZTMSContractDlg(CWnd* owner, const TmsContractKind& kind) : CRZContractDlg(owner), m_kind(kind)
+CRZTMSContractDlg::CRZTMSContractDlg(CWnd* owner, const TmsContractKind& kind)
+    : CRZContractDlg(owner, kind), m_kind(kind)
 {
-    m_captionText = kind.title;
-    m_tableName = kind.table;
-    m_apiPaths[kPathMainQuery] = kind.queryPath;
-    m_apiPaths[kPathInsert] = kind.insertPath;
-    m_apiPaths[kPathImport] = kind.itemInsertPath;
-    m_apiPaths[kPathUpdate] = kind.updatePath;
-    m_itemQueryPath = kind.itemQueryPath;
-    m_mainListName = kind.itemList;
-    m_importKind = kind.importKind;
-    m_importUITable = kind.itemUITable;
-    m_printType = kind.printType;
-    m_buttonMargin[3] = 50;
 }
 
 bool CRZTMSContractDlg::IsCustomerKind() const
