@@ -11,3 +11,20 @@ CControlItem* NewFormItem(const CString& table, const char* kind)
     form->db_type = "table";
     return form;
 }
+
+CControlItem* AddHiddenField(CControlItem& form, const char* name, const CString& value,
+                             HiddenOnReset onReset, const char* dbType)
+{
+    auto* hidden = new CControlItem;
+    hidden->name = name;
+    hidden->type = "id";
+    hidden->db_type = dbType;
+    hidden->value = value;
+    if (onReset == HiddenOnReset::KeepsValue)
+        hidden->default_value = value;
+    if (!form.AddChild(hidden)) {
+        delete hidden;
+        return nullptr;
+    }
+    return hidden;
+}

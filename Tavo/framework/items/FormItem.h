@@ -7,3 +7,12 @@ class CString;
 // A new form item for the table, of the kind ("table", "container"); the caller adds it to a
 // dialog, which owns it from then on.
 [[nodiscard]] CControlItem* NewFormItem(const CString& table, const char* kind);
+
+// Whether a hidden field's value is also its default, which the form takes back when it is
+// reset for a new record (新增).
+enum class HiddenOnReset { Cleared, KeepsValue };
+
+// A hidden field of the form ("id" kind) holding a value the user does not type: the record's
+// id, the order or department it belongs to. Null where the form refuses it (a name it holds).
+CControlItem* AddHiddenField(CControlItem& form, const char* name, const CString& value,
+                             HiddenOnReset onReset, const char* dbType = "id");

@@ -22,24 +22,11 @@ constexpr ContractFormShape kCarrierForm{kCarrierHeaderRows, 5, 90, "只显选�
 
 } // namespace
 
-CRZCarrierContractDlg::CRZCarrierContractDlg(CWnd* owner) : CRZContractDlg(owner)
+CRZCarrierContractDlg::CRZCarrierContractDlg(CWnd* owner) : CRZContractDlg(owner, CarrierContractKind())
 {
-    const TmsContractKind& kind = CarrierContractKind();
-    m_captionText = kind.title;
-    m_tableName = kind.table;
-    m_apiPaths[kPathMainQuery] = kind.queryPath;
-    m_apiPaths[kPathInsert] = kind.insertPath;
-    m_apiPaths[kPathImport] = kind.itemInsertPath;
-    m_apiPaths[kPathUpdate] = kind.updatePath;
     // 删除 removes item rows, invalidated or not.
     m_apiPaths[kPathDelete] = "/api/deleteCarrierContractItem";
     m_deleteInvalidOnly = false;
-    m_itemQueryPath = kind.itemQueryPath;
-    m_mainListName = kind.itemList;
-    m_importKind = kind.importKind;
-    m_importUITable = kind.itemUITable;
-    m_printType = kind.printType;
-    m_buttonMargin[3] = 50;
 }
 
 BOOL CRZCarrierContractDlg::OnInitDialog()

@@ -1,6 +1,7 @@
 #include "Tavo/tms/fees/RZContractDlg.h"
-#include "Tavo/schema/registry/ItemFlags.h"
 #include "Tavo/framework/dialog/Commands.h"
+#include "Tavo/framework/items/FormItem.h"
+#include "Tavo/schema/registry/ItemFlags.h"
 
 #include "Tavo/controls/Palette.h"
 #include "Tavo/controls/combo/MyComboBox.h"
@@ -20,8 +21,20 @@
 #include <memory>
 #include <string>
 
-CRZContractDlg::CRZContractDlg(CWnd* owner) : CRZBaseDlg(kEmptyTemplate, owner)
+CRZContractDlg::CRZContractDlg(CWnd* owner, const TmsContractKind& kind) : CRZBaseDlg(kEmptyTemplate, owner)
 {
+    m_captionText = kind.title;
+    m_tableName = kind.table;
+    m_apiPaths[kPathMainQuery] = kind.queryPath;
+    m_apiPaths[kPathInsert] = kind.insertPath;
+    m_apiPaths[kPathImport] = kind.itemInsertPath;
+    m_apiPaths[kPathUpdate] = kind.updatePath;
+    m_itemQueryPath = kind.itemQueryPath;
+    m_mainListName = kind.itemList;
+    m_importKind = kind.importKind;
+    m_importUITable = kind.itemUITable;
+    m_printType = kind.printType;
+    m_buttonMargin[3] = 50;
 }
 
 bool CRZContractDlg::IsSavedContract() const
@@ -196,6 +209,12 @@ void CRZContractDlg::OpenItemDialog(int mode)
 
 void CRZContractDlg::BuildContractForm(const TmsContractKind& kind, const ContractFormShape& shape)
 {
+    BuildContractHeaderAndItems(kind, shape);
+    AddContractButtons(shape);
+}
+
+void CRZContractDlg::BuildContractHeaderAndItems(const TmsContractKind& kind, const ContractFormShape& shape)
+{
     constexpr int kHeaderRow = 36;
     UseRequestedSizeForLayout();
     const int W = m_requestedWidth > 0 ? m_requestedWidth : 1200;
@@ -204,22 +223,11 @@ void CRZContractDlg::BuildContractForm(const TmsContractKind& kind, const Contra
     const int field = (W - 2 * m - 20) / shape.columns - shape.captionWidth;
     const UITableDef* table = theTableContainer.FindUITable(kind.uiTable);
 
-    auto* form = new CControlItem;
-    form->name = m_tableName;
-    form->table_name = m_tableName;
-    form->type = "container";
-    form->db_type = "table";
+    CControlItem* form = NewFormItem(m_tableName, "container");
     // Added first, so that the fields get their control ids as they join it.
     AddItem(form);
-    for (const char* name : {"id", "department_id"}) {
-        auto* hidden = new CControlItem;
-        hidden->name = name;
-        hidden->type = "id";
-        hidden->db_type = "id";
-        hidden->value = m_record.GetValue(name);
-        if (!form->AddChild(hidden))
-            delete hidden;
-    }
+    for (const char* name : {"id", "department_id"})
+        (void)AddHiddenField(*form, name, m_record.GetValue(name), HiddenOnReset::Cleared);
     int y = m_buttonMargin[1];
     for (const auto& row : shape.rows) {
         int x = m;
@@ -231,6 +239,8 @@ void CRZContractDlg::BuildContractForm(const TmsContractKind& kind, const Contra
             (void)ApplyColumnDef(item, table, header.kind, x, y, shape.captionWidth, field, kHeaderRow - 6, true);
             if (header.required)
                 item->value_color = kPaletteRequiredCaption;
+            if (header.readOnly)
+                item->fmt |= kFmtReadOnly;
             if (!form->AddChild(item)) {
                 delete item;
                 continue;
@@ -252,7 +262,7 @@ void CRZContractDlg::BuildContractForm(const TmsContractKind& kind, const Contra
         list->name = m_mainListName;
         list->table_name = kind.itemTable;
         list->ui_table = kind.itemUITable;
-        list->displayname = ":";
+        list->displayname = shape.listCaption;
         list->fmt |= kFmtNumeric | kFmtListCheckBoxes | kFmtFramed | kFmtColumnList | kFmtListFilterRow;
         list->namealign = kAlignLeft;
         list->name_rc.SetRect(m, gridTop, m, gridTop);
@@ -267,13 +277,29 @@ void CRZContractDlg::BuildContractForm(const TmsContractKind& kind, const Contra
                     GetSafeHwnd() != nullptr);
     CControlItem* selectedOnly = AddCheckBox("show_select_only", shape.selectedOnlyCaption, m, gridTop - 24, 90, 22);
     const int x = m + (selectedOnly != nullptr ? 90 : 0);
-    CControlItem* oilLink =
-        AddButtonItem("small_button", "油价联动", kCmdOilPriceLink, x + 100, gridTop - 24, 70, 22);
-    if (oilLink != nullptr && oilLink->window == nullptr && GetSafeHwnd())
-        CreateItem(oilLink);
+    const struct {
+        const char* caption;
+        int id;
+        int offset;
+        bool shown;
+    } gridButtons[] = {{"油价联动", kCmdOilPriceLink, 100, true},
+                       {"刷新", kCmdRefresh, 205, shape.refreshButton}};
+    for (const auto& gridButton : gridButtons) {
+        if (!gridButton.shown)
+            continue;
+        CControlItem* button = AddButtonItem("small_button", gridButton.caption, gridButton.id,
+                                             x + gridButton.offset, gridTop - 24, 70, 22);
+        if (button != nullptr && button->window == nullptr && GetSafeHwnd())
+            CreateItem(button);
+    }
     StyleFormItems(form);
+}
 
-    // The bottom buttons, centred in the bottom bar.
+void CRZContractDlg::AddContractButtons(const ContractFormShape& shape)
+{
+    const int W = m_requestedWidth > 0 ? m_requestedWidth : 1200;
+    const int m = m_buttonMargin[0];
+    // Centred in the bottom bar.
     const int top = m_designRect.Height() - m_captionHeight - m_buttonMargin[2] - m_buttonMargin[3] +
                     (m_buttonMargin[3] - 30) / 2;
     const std::string prefix = shape.rightPrefix;
@@ -286,7 +312,7 @@ void CRZContractDlg::BuildContractForm(const TmsContractKind& kind, const Contra
         bool shown;
     } left[] = {
         {"add_button", "添加", kCmdAdd, canNew || canUpdate},
-        {"delete_button", "删除", kCmdDelete, canNew || canUpdate},
+        {"delete_button", "删除", kCmdDelete, shape.deleteButton && (canNew || canUpdate)},
         {"alter_button", "修改", kCmdModify, canUpdate},
         {"save_button", "保存", kCmdSave, canNew || canUpdate},
         {"invalid_button", "作废", kCmdInvalidateForm,

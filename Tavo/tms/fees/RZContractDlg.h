@@ -16,6 +16,7 @@ struct ContractHeaderField {
     const char* kind;
     bool required;
     bool records; // the combo keeps its lookup rows, for the project cascade
+    bool readOnly = false; // shown, filled by the cascade, never typed in
 };
 using ContractHeaderRow = ContractHeaderField[4];
 
@@ -28,12 +29,16 @@ struct ContractFormShape {
     const char* selectedOnlyCaption;
     const char* rightPrefix; // "<prefix>_new", "<prefix>_update", "<prefix>_invalid"
     bool invalidButton;
+    bool deleteButton = true;      // 删除 of the grid's checked items
+    bool refreshButton = false;    // 刷新 after 油价联动 above the grid
+    const char* listCaption = ":"; // the item grid's caption
 };
 
 class CRZContractDlg : public CRZBaseDlg
 {
   public:
-    explicit CRZContractDlg(CWnd* owner);
+    // The kind's caption, table, paths, item list, import and print type.
+    CRZContractDlg(CWnd* owner, const TmsContractKind& kind);
 
     BOOL OnInitDialog() override;
     void OnImported() override;
@@ -61,8 +66,12 @@ class CRZContractDlg : public CRZBaseDlg
 
   protected:
     [[nodiscard]] bool IsEditing() const { return m_editNew != 0 || m_editModify != 0; }
-    // The header rows, the item grid with its buttons above it, then the bottom buttons by right:
-    // 添加, 删除, 修改, 保存 (and 作废 where the shape has it), 打印 and 退出.
+    // The header rows, the item grid with its buttons above it, then the bottom buttons.
     void BuildContractForm(const TmsContractKind& kind, const ContractFormShape& shape);
+    // The header rows and the item grid with its buttons above it.
+    void BuildContractHeaderAndItems(const TmsContractKind& kind, const ContractFormShape& shape);
+    // The bottom buttons by right: 添加, 删除 and 作废 where the shape has them, 修改, 保存, then
+    // 打印 and 退出 at the right end.
+    void AddContractButtons(const ContractFormShape& shape);
     [[nodiscard]] bool IsSavedContract() const;
 };

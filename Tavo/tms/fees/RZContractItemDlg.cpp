@@ -2,6 +2,7 @@
 
 #include "Tavo/controls/Palette.h"
 #include "Tavo/framework/dialog/RecordIds.h"
+#include "Tavo/framework/items/FormItem.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/tms/fees/TmsContractKinds.h"
@@ -37,41 +38,21 @@ BOOL CRZContractItemDlg::OnInitDialog()
     return TRUE;
 }
 
-void CRZContractItemDlg::BuildPartForm(std::span<const ContractPartRow> rows, int defaultWidth, int captionWidth)
+void AddContractPartFields(CMyDialog& dialog, CControlItem& form, const UITableDef* table,
+                           std::span<const ContractPartRow> rows, int left, int top, int column,
+                           int captionWidth)
 {
-    UseRequestedSizeForLayout();
-    const int W = m_requestedWidth > 0 ? m_requestedWidth : defaultWidth;
-    const int m = m_buttonMargin[0];
-    const int column = (W - 2 * m - 20) / 4 - captionWidth;
-    const UITableDef* table = theTableContainer.FindUITable(m_kind.itemUITable);
-
-    auto* form = new CControlItem;
-    form->name = m_tableName;
-    form->table_name = m_tableName;
-    form->type = "container";
-    form->db_type = "table";
-    // Added first, so that the fields get their control ids as they join it.
-    AddItem(form);
-    // contract_id comes from the opener, through the record.
-    for (const char* name : {"id", "contract_id", "department_id"}) {
-        auto* hidden = new CControlItem;
-        hidden->name = name;
-        hidden->type = "id";
-        hidden->db_type = "id";
-        hidden->value = m_record.GetValue(name);
-        if (!form->AddChild(hidden))
-            delete hidden;
-    }
-    int y = m_buttonMargin[1];
+    int y = top;
     for (const auto& row : rows) {
-        int x = m;
+        int x = left;
         for (const ContractPartField& part : row) {
             if (part.name == nullptr)
                 break;
             const int width = part.wide ? 2 * column + captionWidth : column;
             auto* item = new CControlItem;
             item->name = part.name;
-            (void)ApplyColumnDef(item, table, part.kind, x, y, captionWidth, width, kPartRowHeight - 6, true);
+            (void)dialog.ApplyColumnDef(item, table, part.kind, x, y, captionWidth, width, kPartRowHeight - 6,
+                                        !part.bareCaption);
             if (part.pickOnly)
                 item->fmt |= kFmtReadOnly;
             if (part.mark != ContractPartField::Mark::None)
@@ -82,7 +63,7 @@ void CRZContractItemDlg::BuildPartForm(std::span<const ContractPartRow> rows, in
                 item->table_code_item_name = "vehicle_type";
                 item->table_descr_item_name = "name";
             }
-            if (!form->AddChild(item)) {
+            if (!form.AddChild(item)) {
                 delete item;
                 continue;
             }
@@ -90,6 +71,24 @@ void CRZContractItemDlg::BuildPartForm(std::span<const ContractPartRow> rows, in
         }
         y += kPartRowHeight;
     }
+}
+
+void CRZContractItemDlg::BuildPartForm(std::span<const ContractPartRow> rows, int defaultWidth,
+                                       int captionWidth)
+{
+    UseRequestedSizeForLayout();
+    const int W = m_requestedWidth > 0 ? m_requestedWidth : defaultWidth;
+    const int m = m_buttonMargin[0];
+    const int column = (W - 2 * m - 20) / 4 - captionWidth;
+    const UITableDef* table = theTableContainer.FindUITable(m_kind.itemUITable);
+
+    CControlItem* form = NewFormItem(m_tableName, "container");
+    // Added first, so that the fields get their control ids as they join it.
+    AddItem(form);
+    // contract_id comes from the opener, through the record.
+    for (const char* name : {"id", "contract_id", "department_id"})
+        (void)AddHiddenField(*form, name, m_record.GetValue(name), HiddenOnReset::Cleared);
+    AddContractPartFields(*this, *form, table, rows, m, m_buttonMargin[1], column, captionWidth);
     if (CControlItem* vehicle = form->FindItemSz("vehicle_type"))
         GetOrAddTableContainer(*vehicle);
     StyleFormItems(form);

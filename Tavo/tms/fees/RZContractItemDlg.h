@@ -8,17 +8,29 @@
 #include <span>
 
 struct TmsContractKind;
+struct UITableDef;
+class CControlItem;
+class CMyDialog;
 
 // One field of an item form; rows hold up to four, a null name ends a row early.
 struct ContractPartField {
-    enum class Mark { None, Required, OdType };
+    // Required: the red of a field a save refuses without; Marked: the red of a field the item's
+    // type or route calls for.
+    enum class Mark { None, Required, Marked };
     const char* name;
     const char* kind;
     bool pickOnly;
     Mark mark;
     bool wide; // two columns and a caption
+    bool bareCaption = false; // the caption without its colon
 };
 using ContractPartRow = ContractPartField[4];
+
+// The fields of the rows into the form, four columns of `column` pixels after captions of
+// `captionWidth` from (left, top), a row every 36 pixels.
+void AddContractPartFields(CMyDialog& dialog, CControlItem& form, const UITableDef* table,
+                           std::span<const ContractPartRow> rows, int left, int top, int column,
+                           int captionWidth);
 
 class CRZContractItemDlg : public CRZBaseDlg
 {

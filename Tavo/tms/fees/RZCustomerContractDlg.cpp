@@ -18,25 +18,12 @@ constexpr ContractFormShape kCustomerForm{kCustomerHeaderRows, 4, 80, "只显示
 
 } // namespace
 
-CRZCustomerContractDlg::CRZCustomerContractDlg(CWnd* owner) : CRZContractDlg(owner)
+CRZCustomerContractDlg::CRZCustomerContractDlg(CWnd* owner) : CRZContractDlg(owner, CustomerContractKind())
 {
-    const TmsContractKind& kind = CustomerContractKind();
-    m_captionText = kind.title;
-    m_tableName = kind.table;
-    m_apiPaths[kPathMainQuery] = kind.queryPath;
-    m_apiPaths[kPathInsert] = kind.insertPath;
-    m_apiPaths[kPathImport] = kind.itemInsertPath;
-    m_apiPaths[kPathUpdate] = kind.updatePath;
     // 作废 invalidates the contract as the list does; 删除 removes item rows, invalidated or not.
-    m_apiPaths[kPathInvalidate] = kind.invalidPath;
+    m_apiPaths[kPathInvalidate] = CustomerContractKind().invalidPath;
     m_apiPaths[kPathDelete] = "/api/deleteCustomerContractItem";
     m_deleteInvalidOnly = false;
-    m_itemQueryPath = kind.itemQueryPath;
-    m_mainListName = kind.itemList;
-    m_importKind = kind.importKind;
-    m_importUITable = kind.itemUITable;
-    m_printType = kind.printType;
-    m_buttonMargin[3] = 50;
 }
 
 BOOL CRZCustomerContractDlg::OnInitDialog()

@@ -12,9 +12,9 @@ constexpr int kPartCaption = 100;
 constexpr ContractPartRow kPartRows[] = {
     {{"od_type", "combo", true, Mark::Required, false},
      {"price_type", "combo", true, Mark::Required, false},
-     {"factory", "edit", false, Mark::OdType, false},
-     {"vehicle_type", "combo", true, Mark::OdType, false}},
-    {{"serial", "edit", false, Mark::OdType, true}, {"goods_name", "edit", false, Mark::None, true}, {}, {}},
+     {"factory", "edit", false, Mark::Marked, false},
+     {"vehicle_type", "combo", true, Mark::Marked, false}},
+    {{"serial", "edit", false, Mark::Marked, true}, {"goods_name", "edit", false, Mark::None, true}, {}, {}},
     {{"origin_address", "edit", false, Mark::None, true},
      {"dest_address", "edit", false, Mark::None, true},
      {},

@@ -17,12 +17,15 @@ class CRZTMSContractDlg : public CRZContractDlg
     void OnItemModified(int code, int id) override;
     // Two rows of header fields, the item grid and the buttons.
     void BuildLayout();
-    // 添加, 删除, 修改, 保存, 作废 by the kind's rights, 打印 and 退出.
+    // 添加, 修改 and 保存 by the kind's rights, 打印 and 退出.
     void AddButtonRow();
 
     [[nodiscard]] const TmsContractKind& Kind() const { return m_kind; }
     [[nodiscard]] bool IsCustomerKind() const;
 
   private:
+    // The kind's header rows and the buttons this dialog shows.
+    [[nodiscard]] ContractFormShape Shape() const;
+
     const TmsContractKind& m_kind;
 };

@@ -1,6 +1,8 @@
 #include "Tavo/tms/fees/RZTMSContractItemDlg.h"
 
-#include "Tavo/controls/Palette.h"
+#include "Tavo/tms/fees/RZContractItemDlg.h"
+
+#include "Tavo/framework/items/FormItem.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/tms/fees/TmsContractKinds.h"
@@ -12,64 +14,59 @@ namespace
 {
 
 constexpr int kItemCaption = 90;
-constexpr int kItemRow = 36;
 
-enum class ItemMark { None, Required, Red };
-
-struct ItemField {
-    const char* name;
-    const char* kind;
-    bool pickOnly;
-    ItemMark mark;
-};
+using Mark = ContractPartField::Mark;
 
 // Four to a row; a null name ends a row early.
-constexpr ItemField kItemRows[][4] = {
-    {{"b_t", "combo", true, ItemMark::Required},
-     {"price_type", "combo", true, ItemMark::Required},
-     {"origin_address", "edit", false, ItemMark::Red},
-     {"dest_address", "edit", false, ItemMark::Red}},
-    {{"vehicle_type", "combo", true, ItemMark::Red},
-     {"goods_code", "edit", false, ItemMark::Red},
-     {"factory", "edit", false, ItemMark::None},
-     {"factory_area", "edit", false, ItemMark::None}},
-    {{"goods_name", "edit", false, ItemMark::None},
-     {"package_name", "edit", false, ItemMark::None},
-     {"box_type", "combo", false, ItemMark::None},
-     {"spec", "edit", false, ItemMark::None}},
-    {{"model", "edit", false, ItemMark::None},
-     {"length", "edit", false, ItemMark::None},
-     {"width", "edit", false, ItemMark::None},
-     {"height", "edit", false, ItemMark::None}},
-    {{"package_piece", "edit", false, ItemMark::None},
-     {"package_weight", "edit", false, ItemMark::None},
-     {"package_volume", "edit", false, ItemMark::None},
-     {"folding_ratio", "edit", false, ItemMark::None}},
-    {{"item_weight", "edit", false, ItemMark::None}, {"item_volume", "edit", false, ItemMark::None}, {}, {}},
-    {{"pickup_value", "edit", false, ItemMark::None},
-     {"pickup_fee", "edit", false, ItemMark::None},
-     {"delivery_value", "edit", false, ItemMark::None},
-     {"delivery_fee", "edit", false, ItemMark::None}},
-    {{"back_price_type", "combo", true, ItemMark::None},
-     {"back_price", "edit", false, ItemMark::None},
-     {"back_freight", "edit", false, ItemMark::None},
-     {"mileage", "edit", false, ItemMark::None}},
-    {{"long_start", "edit", false, ItemMark::None},
-     {"long_fee", "edit", false, ItemMark::None},
-     {"depart_fee", "edit", false, ItemMark::None},
+constexpr ContractPartRow kItemRows[] = {
+    {{"b_t", "combo", true, Mark::Required, false},
+     {"price_type", "combo", true, Mark::Required, false},
+     {"origin_address", "edit", false, Mark::Marked, false},
+     {"dest_address", "edit", false, Mark::Marked, false}},
+    {{"vehicle_type", "combo", true, Mark::Marked, false},
+     {"goods_code", "edit", false, Mark::Marked, false},
+     {"factory", "edit", false, Mark::None, false},
+     {"factory_area", "edit", false, Mark::None, false}},
+    {{"goods_name", "edit", false, Mark::None, false},
+     {"package_name", "edit", false, Mark::None, false},
+     {"box_type", "combo", false, Mark::None, false},
+     {"spec", "edit", false, Mark::None, false}},
+    {{"model", "edit", false, Mark::None, false},
+     {"length", "edit", false, Mark::None, false},
+     {"width", "edit", false, Mark::None, false},
+     {"height", "edit", false, Mark::None, false}},
+    {{"package_piece", "edit", false, Mark::None, false},
+     {"package_weight", "edit", false, Mark::None, false},
+     {"package_volume", "edit", false, Mark::None, false},
+     {"folding_ratio", "edit", false, Mark::None, false}},
+    {{"item_weight", "edit", false, Mark::None, false},
+     {"item_volume", "edit", false, Mark::None, false},
+     {},
      {}},
-    {{"q_type", "combo", true, ItemMark::Red},
-     {"price", "edit", false, ItemMark::None},
-     {"starting_price", "edit", false, ItemMark::None},
-     {"starting_value", "edit", false, ItemMark::None}},
-    {{"range1", "edit", false, ItemMark::None},
-     {"range2", "edit", false, ItemMark::None},
-     {"range3", "edit", false, ItemMark::None},
-     {"range4", "edit", false, ItemMark::None}},
-    {{"price1", "edit", false, ItemMark::None},
-     {"price2", "edit", false, ItemMark::None},
-     {"price3", "edit", false, ItemMark::None},
-     {"price4", "edit", false, ItemMark::None}},
+    {{"pickup_value", "edit", false, Mark::None, false},
+     {"pickup_fee", "edit", false, Mark::None, false},
+     {"delivery_value", "edit", false, Mark::None, false},
+     {"delivery_fee", "edit", false, Mark::None, false}},
+    {{"back_price_type", "combo", true, Mark::None, false},
+     {"back_price", "edit", false, Mark::None, false},
+     {"back_freight", "edit", false, Mark::None, false},
+     {"mileage", "edit", false, Mark::None, false}},
+    {{"long_start", "edit", false, Mark::None, false},
+     {"long_fee", "edit", false, Mark::None, false},
+     {"depart_fee", "edit", false, Mark::None, false},
+     {}},
+    {{"q_type", "combo", true, Mark::Marked, false},
+     {"price", "edit", false, Mark::None, false},
+     {"starting_price", "edit", false, Mark::None, false},
+     {"starting_value", "edit", false, Mark::None, false}},
+    {{"range1", "edit", false, Mark::None, false, true},
+     {"range2", "edit", false, Mark::None, false, true},
+     {"range3", "edit", false, Mark::None, false, true},
+     {"range4", "edit", false, Mark::None, false, true}},
+    {{"price1", "edit", false, Mark::None, false},
+     {"price2", "edit", false, Mark::None, false},
+     {"price3", "edit", false, Mark::None, false},
+     {"price4", "edit", false, Mark::None, false}},
 };
 
 } // namespace
@@ -114,50 +111,12 @@ void CRZTMSContractItemDlg::BuildLayout()
     const TmsContractKind& kind = IsCustomerItem() ? TmsCustomerContractKind() : TmsCarrierContractKind();
     const UITableDef* table = theTableContainer.FindUITable(kind.itemUITable);
 
-    auto* form = new CControlItem;
-    form->name = m_tableName;
-    form->table_name = m_tableName;
-    form->type = "container";
-    form->db_type = "table";
+    CControlItem* form = NewFormItem(m_tableName, "container");
     // Added first, so that the fields get their control ids as they join it.
     AddItem(form);
-    for (const char* name : {"id", "contract_id", "department_id"}) {
-        auto* hidden = new CControlItem;
-        hidden->name = name;
-        hidden->type = "id";
-        hidden->db_type = "id";
-        hidden->value = m_record.GetValue(name);
-        if (!form->AddChild(hidden))
-            delete hidden;
-    }
-    int y = m_buttonMargin[1];
-    for (const auto& row : kItemRows) {
-        int x = m;
-        for (const ItemField& itemField : row) {
-            if (itemField.name == nullptr)
-                break;
-            auto* item = new CControlItem;
-            item->name = itemField.name;
-            const bool range = std::string(itemField.name).rfind("range", 0) == 0;
-            (void)ApplyColumnDef(item, table, itemField.kind, x, y, kItemCaption, field, kItemRow - 6, !range);
-            if (itemField.pickOnly)
-                item->fmt |= kFmtReadOnly;
-            if (itemField.mark != ItemMark::None)
-                item->value_color =
-                    itemField.mark == ItemMark::Required ? kPaletteRequiredCaption : kPaletteMarkedCaption;
-            if (std::string(itemField.name) == "vehicle_type") {
-                item->table_name = "VEHICLE_TYPE";
-                item->table_descr_item_name = "name";
-                item->table_code_item_name = "vehicle_type";
-            }
-            if (!form->AddChild(item)) {
-                delete item;
-                continue;
-            }
-            x += kItemCaption + field;
-        }
-        y += kItemRow;
-    }
+    for (const char* name : {"id", "contract_id", "department_id"})
+        (void)AddHiddenField(*form, name, m_record.GetValue(name), HiddenOnReset::Cleared);
+    AddContractPartFields(*this, *form, table, kItemRows, m, m_buttonMargin[1], field, kItemCaption);
     for (const char* name : {"vehicle_type", "box_type"}) {
         if (CControlItem* combo = form->FindItemSz(name))
             GetOrAddTableContainer(*combo);

@@ -2,8 +2,9 @@
 
 #include "Tavo/framework/dialog/DateOffsets.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
-#include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/framework/dialog/RecordIds.h"
+#include "Tavo/framework/items/FormItem.h"
+#include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
 
@@ -49,26 +50,12 @@ void CRZTMSOilPriceDlg::BuildLayout()
     int y = m_buttonMargin[1];
     const UITableDef* table = theTableContainer.FindUITable("ui_table_oil_price");
 
-    auto* form = new CControlItem;
-    form->name = m_tableName;
-    form->table_name = m_tableName;
-    form->type = "container";
-    form->db_type = "table";
+    CControlItem* form = NewFormItem(m_tableName, "container");
     // Added first, so that the fields get their control ids as they join it.
     AddItem(form);
-    const CString department = DialogEnvironment().GetCurrentDepartmentId();
-    for (const char* name : {"id", "department_id"}) {
-        auto* hidden = new CControlItem;
-        hidden->name = name;
-        hidden->type = "id";
-        hidden->db_type = "id";
-        if (std::string(name) == "department_id") {
-            hidden->value = department;
-            hidden->default_value = department;
-        }
-        if (!form->AddChild(hidden))
-            delete hidden;
-    }
+    (void)AddHiddenField(*form, "id", CString(), HiddenOnReset::Cleared);
+    (void)AddHiddenField(*form, "department_id", DialogEnvironment().GetCurrentDepartmentId(),
+                         HiddenOnReset::KeepsValue);
     const struct {
         const char* name;
         const char* kind;

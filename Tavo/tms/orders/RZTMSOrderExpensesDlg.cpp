@@ -4,6 +4,7 @@
 #include "Tavo/tms/orders/RZTMSOrderExpensesDlg.h"
 
 #include "Tavo/framework/dialog/DialogEnvironment.h"
+#include "Tavo/framework/items/FormItem.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
@@ -43,11 +44,7 @@ bool IsExpenseSaveField(const std::string& name)
 
 CControlItem* MakeExpenseContainer(const char* name, int valueSize)
 {
-    auto* form = new CControlItem;
-    form->name = name;
-    form->table_name = name;
-    form->type = "table";
-    form->db_type = "table";
+    CControlItem* form = NewFormItem(name, "table");
     form->name_font_name = "微软雅黑";
     form->value_font_name = "微软雅黑";
     form->name_font_size = 9;
@@ -56,20 +53,6 @@ CControlItem* MakeExpenseContainer(const char* name, int valueSize)
     form->namealign = kAlignCenter;
     form->valuealign = kAlignCenter;
     return form;
-}
-
-CControlItem* AddHiddenField(CControlItem& form, const char* name, const char* kind, const CString& value)
-{
-    auto* hidden = new CControlItem;
-    hidden->name = name;
-    hidden->type = "id";
-    hidden->db_type = kind;
-    hidden->value = value;
-    if (!form.AddChild(hidden)) {
-        delete hidden;
-        return nullptr;
-    }
-    return hidden;
 }
 
 } // namespace
@@ -99,7 +82,7 @@ void CRZTMSOrderExpensesDlg::BuildLayout()
 
     CControlItem* header = MakeExpenseContainer(fresh ? kOrderTable : kTable, 11);
     AddItem(header);
-    AddHiddenField(*header, "id", "id", CString());
+    (void)AddHiddenField(*header, "id", CString(), HiddenOnReset::Cleared);
     const auto place = [&](CControlItem& form, const UITableDef* table, const char* name, const char* kind, int x,
                            int y, int width) {
         auto* item = new CControlItem;
@@ -130,10 +113,11 @@ void CRZTMSOrderExpensesDlg::BuildLayout()
         expense = MakeExpenseContainer(kTable, 10);
         AddItem(expense);
         // No value kind: a new expense is sent without an id until the service gave it one.
-        AddHiddenField(*expense, "id", "", CString());
+        (void)AddHiddenField(*expense, "id", CString(), HiddenOnReset::Cleared, "");
     }
-    AddHiddenField(*expense, "order_id", "id", CString());
-    AddHiddenField(*expense, "department_id", "id", DialogEnvironment().GetLoginDepartmentId());
+    (void)AddHiddenField(*expense, "order_id", CString(), HiddenOnReset::Cleared);
+    (void)AddHiddenField(*expense, "department_id", DialogEnvironment().GetLoginDepartmentId(),
+                         HiddenOnReset::Cleared);
     if (CControlItem* supplier = place(*expense, expenseTable, "supplier", "combo", L, 132, fieldW))
         GetOrAddTableContainer(*supplier);
     if (CControlItem* date = place(*expense, expenseTable, "incurred_date", "date", L + labelW + fieldW, 132, fieldW)) {

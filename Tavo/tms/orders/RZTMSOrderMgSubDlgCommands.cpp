@@ -8,6 +8,7 @@
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/Permissions.h"
+#include "Tavo/framework/dialog/PopupMenuRows.h"
 #include "Tavo/framework/lists/ListPageDef.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
@@ -18,47 +19,34 @@
 #include "src/text/StrUtil.h"
 
 #include <cstdio>
-#include <mutex>
 #include <string>
 
 namespace
 {
 
-MenuResourceItem OrderMenuEntry(UINT id, const char* text)
-{
-    return {MF_STRING, id, text, {}};
-}
-
 void RegisterOrderMenu()
 {
-    static std::once_flag once;
-    std::call_once(once, [] {
-        const MenuResourceItem separator{MF_SEPARATOR, 0, "", {}};
-        MenuResourceItem rows;
-        rows.flags = MF_POPUP;
-        rows.text = "ORDER";
-        rows.items = {OrderMenuEntry(kCmdMenuView, "查看"),
-                      separator,
-                      OrderMenuEntry(kCmdMenuAccept, "受理"),
-                      OrderMenuEntry(kCmdMenuUnaccept, "取消受理"),
-                      OrderMenuEntry(kCmdMenuReject, "拒绝"),
-                      OrderMenuEntry(kCmdMenuDone, "完成"),
-                      OrderMenuEntry(kCmdMenuUndone, "取消完成"),
-                      OrderMenuEntry(kCmdMenuVerify, "审核"),
-                      OrderMenuEntry(kCmdMenuUnverify, "取消审核"),
-                      separator,
-                      OrderMenuEntry(kCmdMenuConvertOrders, "转运单"),
-                      separator,
-                      OrderMenuEntry(kCmdMenuStockIn, "入库"),
-                      OrderMenuEntry(kCmdMenuStockOut, "出库"),
-                      separator,
-                      OrderMenuEntry(kCmdMenuAddIncome, "添加收入"),
-                      OrderMenuEntry(kCmdMenuAddExpense, "添加支出"),
-                      separator,
-                      OrderMenuEntry(kCmdMenuInvalidate, "作废"),
-                      OrderMenuEntry(kCmdMenuDeleteOrder, "删除")};
-        RegisterMenuResource(CRZTMSOrderMgSubDlg::kOrderMenu, {std::move(rows)});
-    });
+    RegisterPopupMenuRows(CRZTMSOrderMgSubDlg::kOrderMenu, "ORDER",
+                          {{kCmdMenuView, "查看"},
+                           kPopupMenuSeparator,
+                           {kCmdMenuAccept, "受理"},
+                           {kCmdMenuUnaccept, "取消受理"},
+                           {kCmdMenuReject, "拒绝"},
+                           {kCmdMenuDone, "完成"},
+                           {kCmdMenuUndone, "取消完成"},
+                           {kCmdMenuVerify, "审核"},
+                           {kCmdMenuUnverify, "取消审核"},
+                           kPopupMenuSeparator,
+                           {kCmdMenuConvertOrders, "转运单"},
+                           kPopupMenuSeparator,
+                           {kCmdMenuStockIn, "入库"},
+                           {kCmdMenuStockOut, "出库"},
+                           kPopupMenuSeparator,
+                           {kCmdMenuAddIncome, "添加收入"},
+                           {kCmdMenuAddExpense, "添加支出"},
+                           kPopupMenuSeparator,
+                           {kCmdMenuInvalidate, "作废"},
+                           {kCmdMenuDeleteOrder, "删除"}});
 }
 
 bool StateIn(const CRZTable& row, const CString& states)

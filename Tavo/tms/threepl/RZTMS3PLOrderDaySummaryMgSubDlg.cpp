@@ -7,6 +7,7 @@
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
 #include "Tavo/framework/dialog/OwnerDrawnMenu.h"
+#include "Tavo/framework/dialog/PopupMenuRows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/tms/TmsCaptionRowForm.h"
 #include "platform/base/CodePage.h"
@@ -14,7 +15,6 @@
 #include "src/params/ParamItem.h"
 
 #include <algorithm>
-#include <mutex>
 #include <string>
 
 namespace
@@ -22,17 +22,11 @@ namespace
 
 void RegisterSummaryExportMenu()
 {
-    static std::once_flag once;
-    std::call_once(once, [] {
-        MenuResourceItem popup;
-        popup.flags = MF_POPUP;
-        popup.text = "export";
-        popup.items = {{MF_STRING, kCmdMenuServerExport, "从后台导出", {}},
-                       {MF_STRING, static_cast<UINT>(kCmdMenuSummaryLineExport), "MR后台导出", {}},
-                       {MF_SEPARATOR, 0, "", {}},
-                       {MF_STRING, kCmdMenuExportPage, "导出当前页", {}}};
-        RegisterMenuResource(kCmdSummaryExportMenu, {popup});
-    });
+    RegisterPopupMenuRows(kCmdSummaryExportMenu, "export",
+                          {{kCmdMenuServerExport, "从后台导出"},
+                           {static_cast<UINT>(kCmdMenuSummaryLineExport), "MR后台导出"},
+                           kPopupMenuSeparator,
+                           {kCmdMenuExportPage, "导出当前页"}});
 }
 
 // Pick-only, showing the project name of the lookup rows.

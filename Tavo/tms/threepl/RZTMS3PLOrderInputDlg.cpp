@@ -7,6 +7,7 @@
 #include "Tavo/controls/combo/MyComboBox.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
+#include "Tavo/framework/items/FormItem.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
@@ -100,23 +101,11 @@ void CRZTMS3PLOrderInputDlg::BuildForm()
     const bool isNew = m_editNew != 0;
     const UITableDef* table = theTableContainer.FindUITable("ui_table_3pl_order");
 
-    auto* form = new CControlItem;
-    form->name = kTable;
-    form->table_name = kTable;
-    form->type = "container";
-    form->db_type = "table";
+    CControlItem* form = NewFormItem(kTable, "container");
     form->alias = "i";
     AddItem(form);
-    for (const char* name : {"id", "department_id"}) {
-        auto* hidden = new CControlItem;
-        hidden->name = name;
-        hidden->type = "id";
-        hidden->db_type = "id";
-        hidden->value = m_record.GetValue(name);
-        hidden->default_value = hidden->value;
-        if (!form->AddChild(hidden))
-            delete hidden;
-    }
+    for (const char* name : {"id", "department_id"})
+        (void)AddHiddenField(*form, name, m_record.GetValue(name), HiddenOnReset::KeepsValue);
     int y = m_buttonMargin[1];
     int rowNumber = 0;
     for (const auto& row : kOrderRows) {

@@ -5,6 +5,7 @@
 
 #include "Tavo/framework/dialog/DateOffsets.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
+#include "Tavo/framework/items/FormItem.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
@@ -81,28 +82,6 @@ std::string WithAllDecimals(std::string text, int decimals)
     return text;
 }
 
-CControlItem* MakeContainer(const char* name)
-{
-    auto* form = new CControlItem;
-    form->name = name;
-    form->table_name = name;
-    form->type = "table";
-    form->db_type = "table";
-    return form;
-}
-
-void AddHidden(CControlItem& form, const char* name, const CString& value)
-{
-    auto* hidden = new CControlItem;
-    hidden->name = name;
-    hidden->type = "id";
-    hidden->db_type = "id";
-    hidden->value = value;
-    hidden->default_value = value;
-    if (!form.AddChild(hidden))
-        delete hidden;
-}
-
 } // namespace
 
 CRZTMSTOrderExpenseDlg::CRZTMSTOrderExpenseDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentWnd)
@@ -132,17 +111,18 @@ void CRZTMSTOrderExpenseDlg::BuildLayout()
     // Added first, so that the fields get their control ids as they join.
     CControlItem* summary = nullptr;
     if (fresh) {
-        summary = MakeContainer(kOrderTable);
+        summary = NewFormItem(kOrderTable, "table");
         AddItem(summary);
-        AddHidden(*summary, "id", CString());
+        (void)AddHiddenField(*summary, "id", CString(), HiddenOnReset::KeepsValue);
     }
-    CControlItem* expense = MakeContainer(kTable);
+    CControlItem* expense = NewFormItem(kTable, "table");
     AddItem(expense);
-    AddHidden(*expense, "id", CString());
+    (void)AddHiddenField(*expense, "id", CString(), HiddenOnReset::KeepsValue);
     if (!fresh)
         summary = expense;
-    AddHidden(*expense, "order_id", m_record.GetValue("order_id"));
-    AddHidden(*expense, "department_id", DialogEnvironment().GetLoginDepartmentId());
+    (void)AddHiddenField(*expense, "order_id", m_record.GetValue("order_id"), HiddenOnReset::KeepsValue);
+    (void)AddHiddenField(*expense, "department_id", DialogEnvironment().GetLoginDepartmentId(),
+                         HiddenOnReset::KeepsValue);
 
     const auto place = [&](CControlItem& form, const UITableDef* table, const ExpenseField& field, int& x, int y) {
         if (field.name == nullptr)

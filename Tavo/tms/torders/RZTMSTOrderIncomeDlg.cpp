@@ -4,6 +4,7 @@
 #include "Tavo/tms/torders/RZTMSTOrderIncomeDlg.h"
 
 #include "Tavo/framework/dialog/DialogEnvironment.h"
+#include "Tavo/framework/items/FormItem.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
@@ -38,18 +39,6 @@ constexpr const char* kIncomeFeeRows[9][4] = {
     {"prepay", "monthly", "total_fee", nullptr},
 };
 
-void AddTOrderIncomeHidden(CControlItem& form, const char* name, const CString& value)
-{
-    auto* hidden = new CControlItem;
-    hidden->name = name;
-    hidden->type = "id";
-    hidden->db_type = "id";
-    hidden->value = value;
-    hidden->default_value = value;
-    if (!form.AddChild(hidden))
-        delete hidden;
-}
-
 } // namespace
 
 CRZTMSTOrderIncomeDlg::CRZTMSTOrderIncomeDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentWnd)
@@ -73,14 +62,11 @@ void CRZTMSTOrderIncomeDlg::BuildLayout()
     const int quarter = half / 2;
     const UITableDef* layout = theTableContainer.FindUITable(kLayout);
 
-    auto* form = new CControlItem;
-    form->name = kTable;
-    form->table_name = kTable;
-    form->type = "table";
-    form->db_type = "table";
-    AddTOrderIncomeHidden(*form, "id", m_record.GetValue("id"));
-    AddTOrderIncomeHidden(*form, "order_id", m_record.GetValue("order_id"));
-    AddTOrderIncomeHidden(*form, "department_id", DialogEnvironment().GetLoginDepartmentId());
+    CControlItem* form = NewFormItem(kTable, "table");
+    (void)AddHiddenField(*form, "id", m_record.GetValue("id"), HiddenOnReset::KeepsValue);
+    (void)AddHiddenField(*form, "order_id", m_record.GetValue("order_id"), HiddenOnReset::KeepsValue);
+    (void)AddHiddenField(*form, "department_id", DialogEnvironment().GetLoginDepartmentId(),
+                         HiddenOnReset::KeepsValue);
 
     const auto place = [&](const char* name, int x, int y, int width, bool readOnly) {
         auto* item = new CControlItem;

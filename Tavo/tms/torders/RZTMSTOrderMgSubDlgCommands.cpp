@@ -8,57 +8,45 @@
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/Permissions.h"
+#include "Tavo/framework/dialog/PopupMenuRows.h"
 #include "Tavo/framework/lists/ListPageDef.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "platform/windows/Menu.h"
 
-#include <mutex>
 #include <string>
 #include <vector>
 
 namespace
 {
 
-MenuResourceItem TOrderMenuEntry(UINT id, const char* text)
-{
-    return {MF_STRING, id, text, {}};
-}
-
 void RegisterTOrderRowMenu()
 {
-    static std::once_flag once;
-    std::call_once(once, [] {
-        const MenuResourceItem separator{MF_SEPARATOR, 0, "", {}};
-        MenuResourceItem rows;
-        rows.flags = MF_POPUP;
-        rows.text = "T_ORDER";
-        // 查看支出 has no action on this page yet, so it is not offered.
-        rows.items = {TOrderMenuEntry(kCmdMenuView, "查看"),
-                      TOrderMenuEntry(kCmdMenuTrackingPage, "查看跟踪信息"),
-                      TOrderMenuEntry(kCmdMenuInvalidate, "作废"),
-                      TOrderMenuEntry(kCmdMenuRestoreRecord, "恢复"),
-                      TOrderMenuEntry(kCmdMenuReceive, "接收"),
-                      TOrderMenuEntry(kCmdMenuDone, "完成"),
-                      TOrderMenuEntry(kCmdMenuUndone, "取消完成"),
-                      TOrderMenuEntry(kCmdMenuVerify, "审核"),
-                      TOrderMenuEntry(kCmdMenuUnverify, "取消审核"),
-                      separator,
-                      TOrderMenuEntry(kCmdMenuAddNote, "添加看板"),
-                      TOrderMenuEntry(kCmdMenuViewNotes, "查看看板"),
-                      TOrderMenuEntry(kCmdMenuSetMark, "设置标记"),
-                      TOrderMenuEntry(kCmdMenuClearMark, "取消标记"),
-                      TOrderMenuEntry(kCmdMenuDifference, "添加差异"),
-                      separator,
-                      TOrderMenuEntry(kCmdMenuPickUp, "提货"),
-                      TOrderMenuEntry(kCmdMenuDeliver, "送货"),
-                      TOrderMenuEntry(kCmdMenuDispatch, "派单"),
-                      TOrderMenuEntry(kCmdSecondTransfer, "发包"),
-                      separator,
-                      TOrderMenuEntry(kCmdMenuAddExpense, "添加支出"),
-                      separator,
-                      TOrderMenuEntry(kCmdMenuEditRemarks, "备注维护")};
-        RegisterMenuResource(kCmdRowMenu, {std::move(rows)});
-    });
+    // 查看支出 has no action on this page yet, so it is not offered.
+    RegisterPopupMenuRows(kCmdRowMenu, "T_ORDER",
+                          {{kCmdMenuView, "查看"},
+                           {kCmdMenuTrackingPage, "查看跟踪信息"},
+                           {kCmdMenuInvalidate, "作废"},
+                           {kCmdMenuRestoreRecord, "恢复"},
+                           {kCmdMenuReceive, "接收"},
+                           {kCmdMenuDone, "完成"},
+                           {kCmdMenuUndone, "取消完成"},
+                           {kCmdMenuVerify, "审核"},
+                           {kCmdMenuUnverify, "取消审核"},
+                           kPopupMenuSeparator,
+                           {kCmdMenuAddNote, "添加看板"},
+                           {kCmdMenuViewNotes, "查看看板"},
+                           {kCmdMenuSetMark, "设置标记"},
+                           {kCmdMenuClearMark, "取消标记"},
+                           {kCmdMenuDifference, "添加差异"},
+                           kPopupMenuSeparator,
+                           {kCmdMenuPickUp, "提货"},
+                           {kCmdMenuDeliver, "送货"},
+                           {kCmdMenuDispatch, "派单"},
+                           {kCmdSecondTransfer, "发包"},
+                           kPopupMenuSeparator,
+                           {kCmdMenuAddExpense, "添加支出"},
+                           kPopupMenuSeparator,
+                           {kCmdMenuEditRemarks, "备注维护"}});
 }
 
 // An empty leg state counts as "wt" (waiting).

@@ -5,6 +5,7 @@
 
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/items/FormItem.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/framework/print/PrintTemplateLimits.h"
 #include "Tavo/schema/registry/ControlItem.h"
@@ -107,18 +108,6 @@ CControlItem* MakeSimpleGroup(const char* name, const char* layout)
     return group;
 }
 
-void AddSimpleHidden(CControlItem& group, const char* name, const char* kind, const CString& value)
-{
-    auto* hidden = new CControlItem;
-    hidden->name = name;
-    hidden->type = "id";
-    hidden->db_type = kind;
-    hidden->value = value;
-    hidden->default_value = value;
-    if (!group.AddChild(hidden))
-        delete hidden;
-}
-
 // The item of that name anywhere below the item: the groups nest, and an item's own search stops
 // at a group.
 CControlItem* FindSimpleItem(CControlItem* from, const char* name)
@@ -200,14 +189,15 @@ CControlItem* CRZTMSTransportSimpleDlg::BuildDefaultLayout()
     order->value_font_weight = 800;
     order->namealign = kAlignCenter;
     order->valuealign = kAlignCenter;
-    AddSimpleHidden(*order, "id", "id", m_record.GetValue("order_id"));
+    (void)AddHiddenField(*order, "id", m_record.GetValue("order_id"), HiddenOnReset::KeepsValue);
     place(*order, "ui_table_rz_t_order", kOrderRows, std::size(kOrderRows));
     if (!root->AddChild(order))
         delete order;
 
     CControlItem* transport = MakeSimpleGroup(kTransportGroup, "ui_table_transport");
-    AddSimpleHidden(*transport, "department_id", "id", DialogEnvironment().GetLoginDepartmentId());
-    AddSimpleHidden(*transport, "t_t", "string", m_record.GetValue("t_t"));
+    (void)AddHiddenField(*transport, "department_id", DialogEnvironment().GetLoginDepartmentId(),
+                         HiddenOnReset::KeepsValue);
+    (void)AddHiddenField(*transport, "t_t", m_record.GetValue("t_t"), HiddenOnReset::KeepsValue, "string");
     place(*transport, "ui_table_transport", kTransportRows, std::size(kTransportRows));
     if (CControlItem* making = FindSimpleItem(transport, "making_time")) {
         making->value = GetNowString().c_str();
@@ -224,7 +214,7 @@ CControlItem* CRZTMSTransportSimpleDlg::BuildDefaultLayout()
         type->fmt |= kFmtUpperCase;
 
     CControlItem* line = MakeSimpleGroup(kLineGroup, "ui_table_rz_t_order_expense");
-    AddSimpleHidden(*line, "order_id", "id", m_record.GetValue("order_id"));
+    (void)AddHiddenField(*line, "order_id", m_record.GetValue("order_id"), HiddenOnReset::KeepsValue);
     place(*line, "ui_table_rz_t_order_expense", kLineRows, std::size(kLineRows));
     if (!transport->AddChild(line))
         delete line;

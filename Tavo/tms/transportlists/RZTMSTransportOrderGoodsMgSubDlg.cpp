@@ -10,6 +10,7 @@
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/GridRows.h"
 #include "Tavo/framework/dialog/OwnerDrawnMenu.h"
+#include "Tavo/framework/dialog/PopupMenuRows.h"
 #include "Tavo/framework/forms/InputNameDlg.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
@@ -21,7 +22,6 @@
 #include "src/text/StrUtil.h"
 
 #include <algorithm>
-#include <mutex>
 #include <string>
 #include <unordered_map>
 
@@ -98,20 +98,14 @@ constexpr LoadedGoodsAction kLoadedGoodsActions[] = {
 
 void RegisterLoadedGoodsMenu()
 {
-    static std::once_flag once;
-    std::call_once(once, [] {
-        MenuResourceItem rows;
-        rows.flags = MF_POPUP;
-        rows.text = "运输明细";
-        rows.items = {{MF_STRING, kCmdMenuWriteOffArrivalCollect, "到付核销", {}},
-                      {MF_STRING, kCmdMenuSettleCollect, "到付结清", {}},
-                      {MF_STRING, kCmdMenuUnsettleCollect, "取消到付结清", {}},
-                      {MF_SEPARATOR, 0, "", {}},
-                      {MF_STRING, kCmdMenuWriteOffCollectionFee, "代收货款核销", {}},
-                      {MF_STRING, kCmdMenuSettleCollectionFee, "代收货款结清", {}},
-                      {MF_STRING, kCmdMenuUnsettleCollectionFee, "取消代收货款结清", {}}};
-        RegisterMenuResource(CRZTMSTransportOrderGoodsMgSubDlg::kRowMenu, {std::move(rows)});
-    });
+    RegisterPopupMenuRows(CRZTMSTransportOrderGoodsMgSubDlg::kRowMenu, "运输明细",
+                          {{kCmdMenuWriteOffArrivalCollect, "到付核销"},
+                           {kCmdMenuSettleCollect, "到付结清"},
+                           {kCmdMenuUnsettleCollect, "取消到付结清"},
+                           kPopupMenuSeparator,
+                           {kCmdMenuWriteOffCollectionFee, "代收货款核销"},
+                           {kCmdMenuSettleCollectionFee, "代收货款结清"},
+                           {kCmdMenuUnsettleCollectionFee, "取消代收货款结清"}});
 }
 
 } // namespace

@@ -6,13 +6,14 @@
 #include "Tavo/tms/transportlists/RZTMSTransportOrderMgSubDlg.h"
 #include "Tavo/framework/dialog/Commands.h"
 
+#include "Tavo/framework/dialog/ActingRows.h"
+#include "Tavo/framework/dialog/CommandRights.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/Permissions.h"
-#include "Tavo/framework/dialog/ActingRows.h"
-#include "Tavo/schema/registry/RZTable.h"
-#include "Tavo/framework/dialog/CommandRights.h"
+#include "Tavo/framework/dialog/PopupMenuRows.h"
 #include "Tavo/framework/lists/ListPageDef.h"
+#include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/tms/DocumentRowMenu.h"
 #include "Tavo/tms/InterfaceErrors.h"
 #include "platform/windows/Menu.h"
@@ -20,44 +21,36 @@
 #include "src/text/StrUtil.h"
 
 #include <cstdlib>
-#include <mutex>
 
 namespace
 {
 
 void RegisterTransportOrderMenu()
 {
-    static std::once_flag once;
-    std::call_once(once, [] {
-        const MenuResourceItem separator{MF_SEPARATOR, 0, "", {}};
-        MenuResourceItem rows;
-        rows.flags = MF_POPUP;
-        rows.text = "运输单";
-        rows.items = {{MF_STRING, kCmdMenuOpenRow, "查看", {}},
-                      {MF_STRING, kCmdMenuCurrentPosition, "查看当前位置", {}},
-                      {MF_STRING, kCmdMenuTrackRoute, "查看轨迹", {}},
-                      {MF_STRING, kCmdMenuInvoiceOrder, "查看代开票信息", {}},
-                      {MF_STRING, kCmdMenuDrayageDocuments, "查看提送货信息", {}},
-                      separator,
-                      {MF_STRING, kCmdMenuTrack, "运输跟踪", {}},
-                      {MF_STRING, kCmdMenuTrackRecords, "跟踪记录", {}},
-                      separator,
-                      {MF_STRING, kCmdMenuConfirmArrival, "到货确认", {}},
-                      {MF_STRING, kCmdMenuUndoArrival, "取消到货", {}},
-                      separator,
-                      {MF_STRING, kCmdMenuSignReceipt, "回单签收", {}},
-                      {MF_STRING, kCmdMenuUnsignReceipt, "取消签收", {}},
-                      {MF_STRING, kCmdMenuHandInReceipt, "回单交回", {}},
-                      {MF_STRING, kCmdMenuCancelHandInReceipt, "取消交回", {}},
-                      {MF_STRING, kCmdMenuRecoverReceipt, "回单收回", {}},
-                      {MF_STRING, kCmdMenuCancelRecoverReceipt, "取消收回", {}},
-                      separator,
-                      {MF_STRING, kCmdMenuInvalidateRecord, "作废", {}},
-                      {MF_STRING, kCmdMenuDelete, "删除", {}},
-                      separator,
-                      {MF_STRING, kCmdMenuClearApiError, "清除接口错误", {}}};
-        RegisterMenuResource(CRZTMSTransportOrderMgSubDlg::kRowMenu, {std::move(rows)});
-    });
+    RegisterPopupMenuRows(CRZTMSTransportOrderMgSubDlg::kRowMenu, "运输单",
+                          {{kCmdMenuOpenRow, "查看"},
+                           {kCmdMenuCurrentPosition, "查看当前位置"},
+                           {kCmdMenuTrackRoute, "查看轨迹"},
+                           {kCmdMenuInvoiceOrder, "查看代开票信息"},
+                           {kCmdMenuDrayageDocuments, "查看提送货信息"},
+                           kPopupMenuSeparator,
+                           {kCmdMenuTrack, "运输跟踪"},
+                           {kCmdMenuTrackRecords, "跟踪记录"},
+                           kPopupMenuSeparator,
+                           {kCmdMenuConfirmArrival, "到货确认"},
+                           {kCmdMenuUndoArrival, "取消到货"},
+                           kPopupMenuSeparator,
+                           {kCmdMenuSignReceipt, "回单签收"},
+                           {kCmdMenuUnsignReceipt, "取消签收"},
+                           {kCmdMenuHandInReceipt, "回单交回"},
+                           {kCmdMenuCancelHandInReceipt, "取消交回"},
+                           {kCmdMenuRecoverReceipt, "回单收回"},
+                           {kCmdMenuCancelRecoverReceipt, "取消收回"},
+                           kPopupMenuSeparator,
+                           {kCmdMenuInvalidateRecord, "作废"},
+                           {kCmdMenuDelete, "删除"},
+                           kPopupMenuSeparator,
+                           {kCmdMenuClearApiError, "清除接口错误"}});
 }
 
 // The row menu's entries and the commands without a button of the page; the buttons' rights are

@@ -7,6 +7,7 @@
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
 #include "Tavo/framework/dialog/Permissions.h"
+#include "Tavo/framework/dialog/PopupMenuRows.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/framework/pickers/SelectDestStationDlg.h"
 #include "Tavo/schema/registry/ControlItem.h"
@@ -14,11 +15,10 @@
 #include "Tavo/schema/registry/RZTableContainer.h"
 #include "Tavo/tms/transportorder/TransportOrderMoveCityDlg.h"
 #include "platform/windows/Menu.h"
-#include "src/system/Lock.h"
 #include "src/params/ParamItem.h"
+#include "src/system/Lock.h"
 #include "src/text/StrUtil.h"
 
-#include <mutex>
 #include <vector>
 
 namespace
@@ -28,19 +28,13 @@ constexpr const char* kTreeTable = CRZTMSTransportOrderInfoSubPage::kTable;
 
 void RegisterRouteTreeMenu()
 {
-    static std::once_flag once;
-    std::call_once(once, [] {
-        MenuResourceItem popup;
-        popup.flags = MF_POPUP;
-        popup.text = "route";
-        popup.items = {{MF_STRING, kCmdMenuAddUnloadingPoint, "添加卸货点", {}},
-                       {MF_STRING, kCmdMenuDeleteUnloadingPoint, "删除卸货点", {}},
-                       {MF_SEPARATOR, 0, "", {}},
-                       {MF_STRING, kCmdMenuMoveCity, "把城市移到", {}},
-                       {MF_STRING, kCmdMenuDeleteCity, "删除城市", {}},
-                       {MF_STRING, kCmdMenuMoveCheckedCities, "把勾选的城市移到", {}}};
-        RegisterMenuResource(CRZTMSTransportOrderInfoSubPage::kTreeMenu, {std::move(popup)});
-    });
+    RegisterPopupMenuRows(CRZTMSTransportOrderInfoSubPage::kTreeMenu, "route",
+                          {{kCmdMenuAddUnloadingPoint, "添加卸货点"},
+                           {kCmdMenuDeleteUnloadingPoint, "删除卸货点"},
+                           kPopupMenuSeparator,
+                           {kCmdMenuMoveCity, "把城市移到"},
+                           {kCmdMenuDeleteCity, "删除城市"},
+                           {kCmdMenuMoveCheckedCities, "把勾选的城市移到"}});
 }
 
 } // namespace

@@ -22,6 +22,20 @@
 namespace expense_grid
 {
 
+void AddCaption(CControlItem& form, const char* listName, const char* caption, int x)
+{
+    auto* label = new CControlItem;
+    label->name = CString(listName) + "_caption";
+    label->type = "text";
+    // Form texts hold UTF-8, as the values the service sends.
+    label->value = platform::GbkToUtf8String(caption).c_str();
+    label->displayname = label->value;
+    label->name_rc.SetRect(x, 104, x + 100, 126);
+    label->value_rc = label->name_rc;
+    if (!form.AddChild(label))
+        delete label;
+}
+
 void AddColumns(CMyDialog& dialog, CControlItem& list)
 {
     const UITableDef* layout = theTableContainer.FindUITable(list.ui_table.str());

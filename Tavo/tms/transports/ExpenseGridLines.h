@@ -25,6 +25,9 @@ enum class Removal {
     Requested, // the stored fee item's delete was posted
 };
 
+// A grid's caption: a text item of the form in the band above the grid, where its buttons also
+// stand, from x.
+void AddCaption(CControlItem& form, const char* listName, const char* caption, int x);
 // fee_name, price, quantity, unit, amount, accounting_voucher and remark of the list's UI table.
 void AddColumns(CMyDialog& dialog, CControlItem& list);
 // Every column but fee_name edited in place with a text editor.

@@ -2,6 +2,7 @@
 // dispatch grid side by side with their buttons, and the edit row.
 
 #include "Tavo/controls/Palette.h"
+#include "Tavo/framework/items/FormItem.h"
 #include "Tavo/tms/transports/RZTMSTransportExpenseDlg.h"
 
 #include "Tavo/core/Session.h"
@@ -25,17 +26,6 @@ constexpr int kSheetValue = 120;
 constexpr int kSheetExpenseRight = 660;
 constexpr int kSheetDispatchLeft = 668;
 
-void AddSheetHidden(CControlItem& form, const char* name, const char* type, const CString& value)
-{
-    auto* field = new CControlItem;
-    field->name = name;
-    field->type = "id";
-    field->db_type = type;
-    field->value = value;
-    if (!form.AddChild(field))
-        delete field;
-}
-
 // Captions for the sheet's own fields, which the expense records' layout does not carry.
 const char* SheetCaption(std::string_view name)
 {
@@ -52,21 +42,6 @@ const char* SheetCaption(std::string_view name)
     return nullptr;
 }
 
-// A caption in the band above a grid, where its buttons also stand.
-void AddSheetGridCaption(CControlItem& form, const char* listName, const char* caption, int x)
-{
-    auto* label = new CControlItem;
-    label->name = CString(listName) + "_caption";
-    label->type = "text";
-    // Form texts hold UTF-8, as the values the service sends.
-    label->value = platform::GbkToUtf8String(caption).c_str();
-    label->displayname = label->value;
-    label->name_rc.SetRect(x, 104, x + 100, 126);
-    label->value_rc = label->name_rc;
-    if (!form.AddChild(label))
-        delete label;
-}
-
 } // namespace
 
 void CRZTMSTransportExpenseDlg::BuildLayout()
@@ -81,10 +56,12 @@ void CRZTMSTransportExpenseDlg::BuildLayout()
     form->table_name = kTable;
     form->type = "table";
     form->db_type = "table";
-    AddSheetHidden(*form, "id", "id", m_record.GetValue("id"));
-    AddSheetHidden(*form, "department_id", "id", session.departmentId);
-    AddSheetHidden(*form, "is_closed", "bool", CString());
-    AddSheetHidden(*form, "op_name", "string", platform::GbkToUtf8String(session.employeeName.GetString()).c_str());
+    (void)AddHiddenField(*form, "id", m_record.GetValue("id"), HiddenOnReset::Cleared);
+    (void)AddHiddenField(*form, "department_id", session.departmentId, HiddenOnReset::Cleared);
+    (void)AddHiddenField(*form, "is_closed", CString(), HiddenOnReset::Cleared, "bool");
+    (void)AddHiddenField(*form, "op_name",
+                         platform::GbkToUtf8String(session.employeeName.GetString()).c_str(),
+                         HiddenOnReset::Cleared, "string");
 
     struct SheetField {
         const char* name;
@@ -154,7 +131,7 @@ void CRZTMSTransportExpenseDlg::BuildLayout()
         BuildListColumns(expenses);
         SetupEditableColumns(expenses);
         AlignListColumns(expenses);
-        AddSheetGridCaption(*form, kExpenseList, "费用录入:", kSheetLeft);
+        expense_grid::AddCaption(*form, kExpenseList, "费用录入:", kSheetLeft);
     } else {
         delete expenses;
         expenses = nullptr;
@@ -175,7 +152,7 @@ void CRZTMSTransportExpenseDlg::BuildLayout()
         AddSequenceColumn(dispatches);
         BuildListColumns(dispatches);
         AlignListColumns(dispatches);
-        AddSheetGridCaption(*form, kDispatchList, "派车记录:", kSheetDispatchLeft);
+        expense_grid::AddCaption(*form, kDispatchList, "派车记录:", kSheetDispatchLeft);
     } else {
         delete dispatches;
         dispatches = nullptr;

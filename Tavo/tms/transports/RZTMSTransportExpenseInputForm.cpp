@@ -2,6 +2,7 @@
 // grid below it with its two buttons, and the edit row.
 
 #include "Tavo/controls/Palette.h"
+#include "Tavo/framework/items/FormItem.h"
 #include "Tavo/tms/transports/RZTMSTransportExpenseInputDlg.h"
 
 #include "Tavo/tms/transports/ExpenseGridLines.h"
@@ -24,17 +25,6 @@ constexpr int kClaimFormItemHeight = 30;
 constexpr int kClaimFormCaption = 70;
 constexpr int kClaimFormValue = 140;
 
-void AddClaimFormHidden(CControlItem& form, const char* name, const char* type, const CString& value)
-{
-    auto* field = new CControlItem;
-    field->name = name;
-    field->type = "id";
-    field->db_type = type;
-    field->value = value;
-    if (!form.AddChild(field))
-        delete field;
-}
-
 } // namespace
 
 void CRZTMSTransportExpenseInputDlg::BuildLayout()
@@ -49,10 +39,12 @@ void CRZTMSTransportExpenseInputDlg::BuildLayout()
     form->table_name = kTable;
     form->type = "table";
     form->db_type = "table";
-    AddClaimFormHidden(*form, "id", "id", m_transportId);
-    AddClaimFormHidden(*form, "department_id", "id", session.departmentId);
-    AddClaimFormHidden(*form, "is_closed", "bool", CString());
-    AddClaimFormHidden(*form, "op_name", "string", platform::GbkToUtf8String(session.employeeName.GetString()).c_str());
+    (void)AddHiddenField(*form, "id", m_transportId, HiddenOnReset::Cleared);
+    (void)AddHiddenField(*form, "department_id", session.departmentId, HiddenOnReset::Cleared);
+    (void)AddHiddenField(*form, "is_closed", CString(), HiddenOnReset::Cleared, "bool");
+    (void)AddHiddenField(*form, "op_name",
+                         platform::GbkToUtf8String(session.employeeName.GetString()).c_str(),
+                         HiddenOnReset::Cleared, "string");
 
     const struct {
         const char* name;
@@ -109,16 +101,7 @@ void CRZTMSTransportExpenseInputDlg::BuildLayout()
         SetupEditableColumns(list);
         AlignListColumns(list);
         // The caption in the band above the grid, where the two type buttons also stand.
-        auto* label = new CControlItem;
-        label->name = CString(kList) + "_caption";
-        label->type = "text";
-        // Form texts hold UTF-8, as the values the service sends.
-        label->value = platform::GbkToUtf8String("费用录入:").c_str();
-        label->displayname = label->value;
-        label->name_rc.SetRect(kClaimFormLeft, 104, kClaimFormLeft + 100, 126);
-        label->value_rc = label->name_rc;
-        if (!form->AddChild(label))
-            delete label;
+        expense_grid::AddCaption(*form, kList, "费用录入:", kClaimFormLeft);
     } else {
         delete list;
         list = nullptr;

@@ -6,20 +6,19 @@
 #include "Tavo/framework/dialog/Commands.h"
 
 #include "Tavo/controls/grid/MyListCtrl.h"
+#include "Tavo/framework/dialog/ActingRows.h"
 #include "Tavo/framework/dialog/CommandRights.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/FittedOpenArgs.h"
 #include "Tavo/framework/dialog/OwnerDrawnMenu.h"
 #include "Tavo/framework/dialog/Permissions.h"
+#include "Tavo/framework/dialog/PopupMenuRows.h"
 #include "Tavo/framework/forms/InputNameDlg.h"
-#include "Tavo/framework/dialog/ActingRows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "platform/base/CodePage.h"
 #include "platform/windows/Menu.h"
 #include "src/text/StrUtil.h"
-
-#include <mutex>
 
 namespace
 {
@@ -64,32 +63,25 @@ constexpr struct {
 
 void RegisterTransportMenu()
 {
-    static std::once_flag once;
-    std::call_once(once, [] {
-        const MenuResourceItem separator{MF_SEPARATOR, 0, "", {}};
-        MenuResourceItem rows;
-        rows.flags = MF_POPUP;
-        rows.text = "运输管理";
-        rows.items = {{MF_STRING, kCmdMenuView, "查看", {}},
-                      separator,
-                      {MF_STRING, kCmdMenuNewTransport, "新建", {}},
-                      {MF_STRING, kCmdMenuInvalidate, "作废", {}},
-                      separator,
-                      {MF_STRING, kCmdMenuDepart, "发车", {}},
-                      {MF_STRING, kCmdMenuUndepart, "取消发车", {}},
-                      {MF_STRING, kCmdMenuConfirmArrival, "到货确认", {}},
-                      {MF_STRING, kCmdMenuCancelArrival, "取消到货", {}},
-                      separator,
-                      {MF_STRING, kCmdMenuTransportTrackRecords, "运输跟踪", {}},
-                      separator,
-                      {MF_STRING, kCmdMenuEnterExpenses, "添加报销", {}},
-                      {MF_STRING, kCmdMenuExpenseRecords, "查看报销", {}},
-                      separator,
-                      {MF_STRING, kCmdMenuVerify, "审核", {}},
-                      {MF_STRING, kCmdMenuUnverify, "取消审核", {}},
-                      separator};
-        RegisterMenuResource(CRZTMSTransportMgSubDlg::kRowMenu, {std::move(rows)});
-    });
+    RegisterPopupMenuRows(CRZTMSTransportMgSubDlg::kRowMenu, "运输管理",
+                          {{kCmdMenuView, "查看"},
+                           kPopupMenuSeparator,
+                           {kCmdMenuNewTransport, "新建"},
+                           {kCmdMenuInvalidate, "作废"},
+                           kPopupMenuSeparator,
+                           {kCmdMenuDepart, "发车"},
+                           {kCmdMenuUndepart, "取消发车"},
+                           {kCmdMenuConfirmArrival, "到货确认"},
+                           {kCmdMenuCancelArrival, "取消到货"},
+                           kPopupMenuSeparator,
+                           {kCmdMenuTransportTrackRecords, "运输跟踪"},
+                           kPopupMenuSeparator,
+                           {kCmdMenuEnterExpenses, "添加报销"},
+                           {kCmdMenuExpenseRecords, "查看报销"},
+                           kPopupMenuSeparator,
+                           {kCmdMenuVerify, "审核"},
+                           {kCmdMenuUnverify, "取消审核"},
+                           kPopupMenuSeparator});
 }
 
 } // namespace

@@ -1,0 +1,18 @@
+#pragma once
+// A page's pop-up menu written as rows: each a command and its caption, a separator where the
+// command is 0. CMenu::LoadMenu builds a fresh menu from the registered resource.
+
+#include "platform/windows/Menu.h"
+
+#include <initializer_list>
+
+struct PopupMenuRow {
+    UINT command = 0; // 0: a separator
+    const char* text = ""; // GBK
+};
+
+inline constexpr PopupMenuRow kPopupMenuSeparator{};
+
+// Registers the resource as one pop-up titled `title` holding the rows; registering it again
+// with the same rows changes nothing.
+void RegisterPopupMenuRows(UINT resource, const char* title, std::initializer_list<PopupMenuRow> rows);
