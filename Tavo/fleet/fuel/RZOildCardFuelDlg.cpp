@@ -1,4 +1,5 @@
 #include "Tavo/fleet/fuel/RZOildCardFuelDlg.h"
+#include "Tavo/fleet/FleetRecordForm.h"
 
 #include "Tavo/fleet/fuel/FuelAmount.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
@@ -123,13 +124,7 @@ void CRZOildCardFuelDlg::BuildForm()
         if (item->type == "combo")
             GetOrAddTableContainer(*item);
     }
-    if (newForm)
-        AddItem(form);
-    StyleFormItems(form);
-    if (m_editNew)
-        AddSaveExitButtons(true);
-    else
-        AddEditExitButtons(true, false);
+    FinishFleetRecordForm(*this, form, newForm);
 }
 
 void CRZOildCardFuelDlg::UpdateAmount()
