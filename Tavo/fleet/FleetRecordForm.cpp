@@ -1,6 +1,7 @@
 #include "Tavo/fleet/FleetRecordForm.h"
 
 #include "Tavo/framework/dialog/MyDialog.h"
+#include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 
 CControlItem* NewFleetRecordForm(const CString& table, const char* alias, const CString& id,
@@ -35,4 +36,11 @@ void FinishFleetRecordForm(CMyDialog& editor, CControlItem* form, bool newForm)
         editor.AddSaveExitButtons(true);
     else
         editor.AddEditExitButtons(true, false);
+}
+
+void OpenStoredRecordLocked(CMyDialog& editor, const CString& form)
+{
+    if (CControlItem* item = editor.FindItem(form))
+        item_windows::Enable(*item, FALSE);
+    editor.ReloadRecord(CString());
 }

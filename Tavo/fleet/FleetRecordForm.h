@@ -18,3 +18,6 @@ void UseFleetFormFaces(CControlItem& item);
 // The editor's form joins it (when newly made) in its faces, with the buttons of its mode: 保存
 // for a new record, 修改 for a stored one, which opens to be read.
 void FinishFleetRecordForm(CMyDialog& editor, CControlItem* form, bool newForm);
+
+// A stored record opens to be read: its form locked until 修改, then read again from the service.
+void OpenStoredRecordLocked(CMyDialog& editor, const CString& form);

@@ -68,9 +68,7 @@ BOOL CRZOildCardFuelDlg::OnInitDialog()
             QueryOilCards("card_number", CString(), CString());
         QueryVehicles("vehicle_number", "line", CString(), CString());
     } else {
-        if (CControlItem* form = FindItem(kTable))
-            item_windows::Enable(*form, FALSE);
-        ReloadRecord(CString());
+        OpenStoredRecordLocked(*this, kTable);
     }
     UpdateButtons();
     return TRUE;
