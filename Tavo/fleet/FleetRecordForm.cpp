@@ -1,5 +1,7 @@
 #include "Tavo/fleet/FleetRecordForm.h"
 
+#include "Tavo/framework/dialog/MyDialog.h"
+#include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 
 CControlItem* NewFleetRecordForm(const CString& table, const char* alias, const CString& id,
@@ -14,4 +16,31 @@ CControlItem* NewFleetRecordForm(const CString& table, const char* alias, const 
     (void)form->AddHiddenId("id", id);
     (void)form->AddHiddenId("department_id", departmentId);
     return form;
+}
+
+void UseFleetFormFaces(CControlItem& item)
+{
+    item.name_font_name = item.value_font_name = "微软雅黑";
+    item.name_font_size = 10;
+    item.name_font_weight = 400;
+    item.value_font_size = 11;
+    item.value_font_weight = 800;
+}
+
+void FinishFleetRecordForm(CMyDialog& editor, CControlItem* form, bool newForm)
+{
+    if (newForm)
+        editor.AddItem(form);
+    editor.StyleFormItems(form);
+    if (editor.m_editNew)
+        editor.AddSaveExitButtons(true);
+    else
+        editor.AddEditExitButtons(true, false);
+}
+
+void OpenStoredRecordLocked(CMyDialog& editor, const CString& form)
+{
+    if (CControlItem* item = editor.FindItem(form))
+        item_windows::Enable(*item, FALSE);
+    editor.ReloadRecord(CString());
 }

@@ -5,7 +5,19 @@
 #include "platform/base/CString.h"
 
 class CControlItem;
+class CMyDialog;
 
 // A new form (the caller owns it) of the table, under the alias its fields are sent with.
 [[nodiscard]] CControlItem* NewFleetRecordForm(const CString& table, const char* alias, const CString& id,
                                                const CString& departmentId);
+
+// The faces of a fleet editor's form: captions in the regular face, values in the bold one a size
+// larger, on a field or on the form its fields take them from.
+void UseFleetFormFaces(CControlItem& item);
+
+// The editor's form joins it (when newly made) in its faces, with the buttons of its mode: 保存
+// for a new record, 修改 for a stored one, which opens to be read.
+void FinishFleetRecordForm(CMyDialog& editor, CControlItem* form, bool newForm);
+
+// A stored record opens to be read: its form locked until 修改, then read again from the service.
+void OpenStoredRecordLocked(CMyDialog& editor, const CString& form);

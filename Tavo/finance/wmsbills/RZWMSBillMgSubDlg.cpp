@@ -51,6 +51,14 @@ const ToolButtonDef kBillTools[] = {
     {.id = kCmdApprovalSettings, .caption = "审批设置", .right = "approve_auth_set"},
 };
 
+const ApiPathDef kBillPaths[] = {
+    {kPathMainQuery, "/api/queryWMSBill"}, {kPathInsert, "/api/insertWMSBill"},
+    {kPathInvalidate, "/api/invalidWMSBill"}, {kPathDelete, "/api/deleteWMSBill"},
+    {kPathVerify, "/api/verifyWMSBill"}, {kPathUnverify, "/api/unverifyWMSBill"},
+    {kPathDone, "/api/doneWMSBill"}, {kPathUndone, "/api/undoneWMSBill"},
+    {kPathSubmit, "/api/submitWMSBill"}, {kPathUnsubmit, "/api/unsubmitWMSBill"},
+};
+
 } // namespace
 
 CRZWMSBillMgSubDlg::CRZWMSBillMgSubDlg(CWnd* pParentWnd) : CRZFinanceOrderStatementSubDlg(pParentWnd)
@@ -58,16 +66,8 @@ CRZWMSBillMgSubDlg::CRZWMSBillMgSubDlg(CWnd* pParentWnd) : CRZFinanceOrderStatem
     m_mainListName = kMainList;
     m_tableName = "WMS_BILL";
     m_stateField = "statement_state";
-    m_apiPaths[kPathMainQuery] = "/api/queryWMSBill";
-    m_apiPaths[kPathInsert] = "/api/insertWMSBill";
-    m_apiPaths[kPathInvalidate] = "/api/invalidWMSBill";
-    m_apiPaths[kPathDelete] = "/api/deleteWMSBill";
-    m_apiPaths[kPathVerify] = "/api/verifyWMSBill";
-    m_apiPaths[kPathUnverify] = "/api/unverifyWMSBill";
-    m_apiPaths[kPathDone] = "/api/doneWMSBill";
-    m_apiPaths[kPathUndone] = "/api/undoneWMSBill";
-    m_apiPaths[kPathSubmit] = "/api/submitWMSBill";
-    m_apiPaths[kPathUnsubmit] = "/api/unsubmitWMSBill";
+    for (const ApiPathDef& path : kBillPaths)
+        m_apiPaths[path.slot] = path.path;
     m_closeRights[0] = "wms_bill_close";
     m_closeRights[1] = "wms_bill_unclose";
 }

@@ -1,4 +1,5 @@
 #include "Tavo/fleet/certify/DriverCertifyDlg.h"
+#include "Tavo/fleet/FleetRecordForm.h"
 
 #include "Tavo/controls/Palette.h"
 #include "Tavo/fleet/certify/DriverCertifyFiles.h"
@@ -105,11 +106,7 @@ void CDriverCertifyDlg::BuildForm()
         item->name = field.name;
         (void)ApplyColumnDef(item, table, field.kind, 20, y, 90, width - 160, 32, true);
         y += 36;
-        item->name_font_name = item->value_font_name = "微软雅黑";
-        item->name_font_size = 10;
-        item->name_font_weight = 400;
-        item->value_font_size = 11;
-        item->value_font_weight = 800;
+        UseFleetFormFaces(*item);
         if (field.required) {
             item->valuealign |= kAlignRequired;
             item->value_color = kPaletteRequiredCaption;

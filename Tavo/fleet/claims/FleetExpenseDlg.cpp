@@ -102,11 +102,7 @@ void CFleetExpenseDlg::BuildForm()
         y += kFeeRowHeight;
         if (field.length > 0)
             item->length = field.length;
-        item->name_font_name = item->value_font_name = "微软雅黑";
-        item->name_font_size = 10;
-        item->name_font_weight = 400;
-        item->value_font_size = 11;
-        item->value_font_weight = 800;
+        UseFleetFormFaces(*item);
         if (name == "op_date") {
             item->value = GetDateAfterDays(0).c_str();
         } else if (name == "fee_name") {

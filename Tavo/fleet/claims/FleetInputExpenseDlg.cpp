@@ -1,4 +1,5 @@
 #include "Tavo/fleet/claims/FleetInputExpenseDlg.h"
+#include "Tavo/fleet/FleetRecordForm.h"
 #include "Tavo/framework/dialog/Commands.h"
 
 #include "Tavo/controls/grid/MyListCtrl.h"
@@ -88,9 +89,7 @@ BOOL CFleetInputExpenseDlg::OnInitDialog()
             QueryEmployeesByPosition(CString(), "claimant", false);
         }
     } else {
-        if (CControlItem* form = FindItem(kTable))
-            item_windows::Enable(*form, FALSE);
-        ReloadRecord(CString());
+        OpenStoredRecordLocked(*this, kTable);
     }
     UpdateButtons();
     return TRUE;

@@ -1,4 +1,5 @@
 #include "Tavo/fleet/devices/RZLocationDeviceDlg.h"
+#include "Tavo/fleet/FleetRecordForm.h"
 
 #include "Tavo/core/Session.h"
 #include "Tavo/framework/forms/RecordEditorSetUp.h"
@@ -77,11 +78,5 @@ void CRZLocationDeviceDlg::BuildForm()
         if (made && !form->AddChild(item))
             delete item;
     }
-    if (newForm)
-        AddItem(form);
-    StyleFormItems(form);
-    if (m_editNew)
-        AddSaveExitButtons(true);
-    else
-        AddEditExitButtons(true, false);
+    FinishFleetRecordForm(*this, form, newForm);
 }

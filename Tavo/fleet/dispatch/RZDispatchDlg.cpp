@@ -1,4 +1,5 @@
 #include "Tavo/fleet/dispatch/RZDispatchDlg.h"
+#include "Tavo/fleet/FleetRecordForm.h"
 
 #include "Tavo/core/Session.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
@@ -52,9 +53,7 @@ BOOL CRZDispatchDlg::OnInitDialog()
     BuildForm();
     CRZBaseDlg::OnInitDialog();
     if (IsPositiveIntString(m_record.GetValue("id").str())) {
-        if (CControlItem* form = FindItem(m_tableName))
-            item_windows::Enable(*form, FALSE);
-        ReloadRecord(CString());
+        OpenStoredRecordLocked(*this, m_tableName);
     }
     UpdateButtons();
     return TRUE;

@@ -1,4 +1,5 @@
 #include "Tavo/fleet/equipment/EquipmentDlg.h"
+#include "Tavo/fleet/FleetRecordForm.h"
 
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/forms/RecordEditorSetUp.h"
@@ -29,12 +30,7 @@ void CEquipmentDlg::BuildForm()
     UseRequestedSizeForLayout();
     const int width = m_requestedWidth > 0 ? m_requestedWidth : 400;
     auto* form = NewFormItem(m_tableName, "container");
-    form->name_font_name = "微软雅黑";
-    form->name_font_size = 10;
-    form->name_font_weight = 400;
-    form->value_font_name = "微软雅黑";
-    form->value_font_size = 11;
-    form->value_font_weight = 800;
+    UseFleetFormFaces(*form);
     // A new piece belongs to the department the user works in.
     const CString department = DialogEnvironment().GetCurrentDepartmentId();
     for (const char* name : {"id", "department_id"}) {

@@ -1,4 +1,5 @@
 #include "Tavo/fleet/fuel/RZOildCardFuelDlg.h"
+#include "Tavo/fleet/FleetRecordForm.h"
 
 #include "Tavo/fleet/fuel/FuelAmount.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
@@ -67,9 +68,7 @@ BOOL CRZOildCardFuelDlg::OnInitDialog()
             QueryOilCards("card_number", CString(), CString());
         QueryVehicles("vehicle_number", "line", CString(), CString());
     } else {
-        if (CControlItem* form = FindItem(kTable))
-            item_windows::Enable(*form, FALSE);
-        ReloadRecord(CString());
+        OpenStoredRecordLocked(*this, kTable);
     }
     UpdateButtons();
     return TRUE;
@@ -123,13 +122,7 @@ void CRZOildCardFuelDlg::BuildForm()
         if (item->type == "combo")
             GetOrAddTableContainer(*item);
     }
-    if (newForm)
-        AddItem(form);
-    StyleFormItems(form);
-    if (m_editNew)
-        AddSaveExitButtons(true);
-    else
-        AddEditExitButtons(true, false);
+    FinishFleetRecordForm(*this, form, newForm);
 }
 
 void CRZOildCardFuelDlg::UpdateAmount()

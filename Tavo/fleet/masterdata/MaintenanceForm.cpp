@@ -1,4 +1,5 @@
 #include "Tavo/fleet/masterdata/MaintenanceForm.h"
+#include "Tavo/fleet/FleetRecordForm.h"
 
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/MyDialog.h"
@@ -17,12 +18,7 @@ constexpr int kMaintenanceCaptionWidth = 80;
 CControlItem* AddMaintenanceForm(CMyDialog& dialog, const char* tableName)
 {
     auto* form = NewFormItem(tableName, "table");
-    form->name_font_name = "微软雅黑";
-    form->name_font_size = 10;
-    form->name_font_weight = 400;
-    form->value_font_name = "微软雅黑";
-    form->value_font_size = 11;
-    form->value_font_weight = 800;
+    UseFleetFormFaces(*form);
     // Added first, so that the fields get their control ids as they join it.
     dialog.AddItem(form);
     return form;

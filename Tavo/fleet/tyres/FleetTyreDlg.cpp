@@ -173,11 +173,7 @@ void CFleetTyreDlg::BuildForm()
         item->name = row.name;
         (void)ApplyColumnDef(item, table, row.kind, kTyreLeft, y, kTyreCaption, valueWidth, kTyreRow - 4, true);
         y += kTyreRow;
-        item->name_font_name = item->value_font_name = "微软雅黑";
-        item->name_font_size = 10;
-        item->name_font_weight = 400;
-        item->value_font_size = 11;
-        item->value_font_weight = 800;
+        UseFleetFormFaces(*item);
         if (!row.editable)
             item->fmt |= kFmtReadOnly;
         if (row.required) {

@@ -118,11 +118,7 @@ void CFleetTyreInfoDlg::BuildForm()
         (void)ApplyColumnDef(item, table, row.kind, kTyreInfoLeft, y, kTyreInfoCaption, valueWidth,
                              kTyreInfoRow - 4, true);
         y += kTyreInfoRow;
-        item->name_font_name = item->value_font_name = "微软雅黑";
-        item->name_font_size = 10;
-        item->name_font_weight = 400;
-        item->value_font_size = 11;
-        item->value_font_weight = 800;
+        UseFleetFormFaces(*item);
         if (row.readOnly || (name == "is_off_shelf" && item->type == "combo") || name == "need_invoice")
             item->fmt |= kFmtReadOnly;
         if (name == "number") {

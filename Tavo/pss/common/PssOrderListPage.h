@@ -6,23 +6,10 @@
 
 #include "Tavo/framework/lists/RZMainClientSubDlg.h"
 #include "Tavo/framework/dialog/Commands.h"
+#include "Tavo/pss/common/PssOrderListButtons.h"
 #include "Tavo/pss/common/PssPageParts.h"
 
 #include <span>
-
-// The enabling of the list's buttons by the effective state of the current row.
-struct PssOrderListButtons {
-    bool invalidate = false;
-    bool remove = false;
-    bool submit = false;
-    bool unsubmit = false;
-    bool approve = false;
-    bool unapprove = false;
-    bool move = false;   // 入库 / 出库
-    bool unmove = false; // 取消入库 / 取消出库
-    bool verify = false;
-    bool unverify = false;
-};
 
 struct PssStockMove {
     int command;

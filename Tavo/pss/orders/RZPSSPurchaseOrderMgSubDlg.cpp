@@ -25,13 +25,6 @@ const ToolButtonDef kPurchaseButtons[] = {
     {.id = kCmdUploadPictures, .caption = "上传照片", .right = "wms_io_pic", .gap = 8},
 };
 
-PssOrderListButtons PurchaseButtonStates(const CString& state)
-{
-    const PurchaseListButtons b = PurchaseListButtonStates(state);
-    return {b.invalidate, b.remove,    b.submit, b.unsubmit, b.approve,
-            b.unapprove,  b.stockIn, b.unstockIn, b.verify, b.unverify};
-}
-
 const ApiPathDef kPurchasePaths[] = {
     {kPathMainQuery, "/api/queryPSSPOrder"}, {kPathUpdate, "/api/updatePSSPOrder"},
     {kPathInvalidate, "/api/invalidPSSPOrder"}, {kPathDelete, "/api/deletePSSPOrder"},
@@ -62,14 +55,14 @@ const PssOrderListVariant kPurchase = {
     .exportTemplateId = 1402,
     .supplierFlags = 0,
     .stateFlags = 0x2,
-    .buttonStates = &PurchaseButtonStates,
+    .buttonStates = &PurchaseListButtonStates,
 };
 
 } // namespace
 
-PurchaseListButtons PurchaseListButtonStates(const CString& s)
+PssOrderListButtons PurchaseListButtonStates(const CString& s)
 {
-    PurchaseListButtons b;
+    PssOrderListButtons b;
     if (s.IsEmpty())
         return b;
     if (s == "invalid") {
@@ -85,8 +78,8 @@ PurchaseListButtons PurchaseListButtonStates(const CString& s)
     b.unsubmit = s == "2";
     b.approve = s == "2";
     b.unapprove = s == "3";
-    b.stockIn = s == "3" || s == "6";
-    b.unstockIn = s == "4" || s == "7";
+    b.move = s == "3" || s == "6";
+    b.unmove = s == "4" || s == "7";
     b.verify = s != "1";
     return b;
 }

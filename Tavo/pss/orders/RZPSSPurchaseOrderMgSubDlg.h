@@ -5,20 +5,8 @@
 
 #include "Tavo/pss/common/PssOrderListPage.h"
 
-// The enabling of the list's buttons by the effective state of the current row.
-struct PurchaseListButtons {
-    bool invalidate = false; // 1977
-    bool remove = false;     // 1903
-    bool submit = false;     // 1395
-    bool unsubmit = false;   // 1604
-    bool approve = false;    // 1382
-    bool unapprove = false;  // 1383
-    bool stockIn = false;    // 1552
-    bool unstockIn = false;  // 1587
-    bool verify = false;     // 1548
-    bool unverify = false;   // 1544
-};
-[[nodiscard]] PurchaseListButtons PurchaseListButtonStates(const CString& effectiveState);
+// The list's buttons by the current row's effective state.
+[[nodiscard]] PssOrderListButtons PurchaseListButtonStates(const CString& effectiveState);
 
 class CRZPSSPurchaseOrderMgSubDlg : public CRZPSSOrderListPage
 {

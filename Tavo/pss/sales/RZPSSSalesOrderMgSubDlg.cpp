@@ -27,13 +27,6 @@ const ToolButtonDef kSalesButtons[] = {
     {.id = kCmdUploadPictures, .caption = "上传照片", .right = "wms_io_pic", .gap = 8},
 };
 
-PssOrderListButtons SalesButtonStates(const CString& state)
-{
-    const SalesListButtons b = SalesListButtonStates(state);
-    return {b.invalidate, b.remove,     b.submit,      b.unsubmit, b.approve,
-            b.unapprove,  b.stockOut, b.unstockOut, b.verify,   b.unverify};
-}
-
 const ApiPathDef kSalesPaths[] = {
     {kPathMainQuery, "/api/queryPSSSOrder"}, {kPathUpdate, "/api/updatePSSSOrder"},
     {kPathInvalidate, "/api/invalidPSSSOrder"}, {kPathDelete, "/api/deletePSSSOrder"},
@@ -64,7 +57,7 @@ const PssOrderListVariant kSales = {
     .exportTemplateId = 1933,
     .supplierFlags = 0x8,
     .stateFlags = 0x203,
-    .buttonStates = &SalesButtonStates,
+    .buttonStates = &SalesListButtonStates,
 };
 
 } // namespace

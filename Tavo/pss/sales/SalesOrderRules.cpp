@@ -28,9 +28,9 @@ SalesOrderButtons SalesOrderButtonStates(const SalesOrderSituation& s)
     return b;
 }
 
-SalesListButtons SalesListButtonStates(const CString& s)
+PssOrderListButtons SalesListButtonStates(const CString& s)
 {
-    SalesListButtons b;
+    PssOrderListButtons b;
     if (s.IsEmpty())
         return b;
     b.invalidate = s == "1" || s == "6";
@@ -41,7 +41,7 @@ SalesListButtons SalesListButtonStates(const CString& s)
     b.unapprove = s == "3";
     b.verify = s != "verified" && s != "invalid" && s != "1";
     b.unverify = s == "verified";
-    b.stockOut = s == "3" || s == "6";
-    b.unstockOut = s == "5" || s == "7";
+    b.move = s == "3" || s == "6";
+    b.unmove = s == "5" || s == "7";
     return b;
 }

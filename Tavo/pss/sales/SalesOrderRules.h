@@ -3,6 +3,7 @@
 // modes and what is pending, and the list's workflow buttons by the current row's effective
 // state. Both read the same effective state (pss_state::EffectiveState).
 
+#include "Tavo/pss/common/PssOrderListButtons.h"
 #include "platform/base/CString.h"
 
 struct SalesOrderSituation {
@@ -29,17 +30,4 @@ struct SalesOrderButtons {
 
 [[nodiscard]] SalesOrderButtons SalesOrderButtonStates(const SalesOrderSituation& s);
 
-struct SalesListButtons {
-    bool invalidate = false; // 1977
-    bool remove = false;     // 1903
-    bool submit = false;     // 1395
-    bool unsubmit = false;   // 1604
-    bool approve = false;    // 1382
-    bool unapprove = false;  // 1383
-    bool stockOut = false;   // 1553
-    bool unstockOut = false; // 1586
-    bool verify = false;     // 1548
-    bool unverify = false;   // 1544
-};
-
-[[nodiscard]] SalesListButtons SalesListButtonStates(const CString& effectiveState);
+[[nodiscard]] PssOrderListButtons SalesListButtonStates(const CString& effectiveState);

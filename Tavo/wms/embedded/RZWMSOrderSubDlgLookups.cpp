@@ -30,6 +30,21 @@ CString TrimmedText(const CString& text)
     return value.c_str();
 }
 
+// What a pending look-up of the selected goods row comes to once taken: nothing to do (none is
+// pending, no grid or no row selected), a row without its record, or the row to look up.
+enum class PendingRow { None, NoRecord, Row };
+
+PendingRow TakePendingRow(int& pending, CMyListCtrl* grid, int& row)
+{
+    if (!pending)
+        return PendingRow::None;
+    pending = 0;
+    row = grid != nullptr ? grid->GetSelectedItem() : 0;
+    if (row == 0)
+        return PendingRow::None;
+    return grid->GetItemData(row) ? PendingRow::Row : PendingRow::NoRecord;
+}
+
 } // namespace
 
 void CRZWMSOrderSubDlg::OnTimer(UINT_PTR nIDEvent)
@@ -91,15 +106,10 @@ void CRZWMSOrderSubDlg::RunConsigneeLookup()
 
 bool CRZWMSOrderSubDlg::RunGoodsNumberLookup()
 {
-    if (!goodsNumberLookupPending)
-        return true;
-    goodsNumberLookupPending = 0;
     CMyListCtrl* grid = GoodsGrid();
-    const int row = grid->GetSelectedItem();
-    if (row == 0)
-        return true;
-    if (!grid->GetItemData(row))
-        return false;
+    int row = 0;
+    if (const PendingRow taken = TakePendingRow(goodsNumberLookupPending, grid, row); taken != PendingRow::Row)
+        return taken == PendingRow::None;
     const CString customerId = parentRecord ? parentRecord->GetValue("customer_id") : CString();
     CString number = grid->GetItemTextByName(row, "number");
     if (!number.IsEmpty() && AtoiClamp(customerId.GetString()) > 0) {
@@ -111,15 +121,10 @@ bool CRZWMSOrderSubDlg::RunGoodsNumberLookup()
 
 bool CRZWMSOrderSubDlg::RunLocationLookup()
 {
-    if (!locationLookupPending)
-        return true;
-    locationLookupPending = 0;
     CMyListCtrl* grid = GoodsGrid();
-    const int row = grid->GetSelectedItem();
-    if (row == 0)
-        return true;
-    if (!grid->GetItemData(row))
-        return false;
+    int row = 0;
+    if (const PendingRow taken = TakePendingRow(locationLookupPending, grid, row); taken != PendingRow::Row)
+        return taken == PendingRow::None;
     const CString warehouseId = parentRecord && DialogEnvironment().GetMultiWarehouse() == "multi"
                                     ? parentRecord->GetValue("warehouse_id")
                                     : CString();

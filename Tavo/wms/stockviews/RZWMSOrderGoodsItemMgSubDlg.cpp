@@ -19,23 +19,6 @@ constexpr const char* kGoodsItemColumns[] = {
     "piece",        "piece_unit",  "weight",      "gross",           "weight_unit", "volume",
     "volume_unit",  "production_date", "expiry_date", "remark",      "created_time"};
 
-constexpr const char* const kGoodsItemOrderTypes[][2] = {{"", "全部"}, {"in", "入库"}, {"out", "出库"}};
-
-// Only goods items of finished orders, whatever the bar holds: no window, kept by 清除.
-void AddFinishedOrdersCondition(CControlItem& bar)
-{
-    if (bar.FindItemSz("wms_order_state") != nullptr)
-        return;
-    auto* state = new CControlItem;
-    state->name = "wms_order_state";
-    state->type = "id";
-    state->db_type = "string";
-    state->value = "done";
-    state->default_value = "done";
-    if (!bar.AddChild(state))
-        delete state;
-}
-
 const ApiPathDef kGoodsItemPaths[] = {{kPathMainQuery, "/api/v1/wms/goods/item/query"}};
 
 const ListPageDef kGoodsItemPage{
@@ -73,7 +56,7 @@ void CRZWMSOrderGoodsItemMgSubDlg::OnLayout()
     if (bar->FindItemSz("order_type") == nullptr) {
         if (CControlItem* kind = bar->AddItem("order_type", "类型:", "", "string", "combo", 128)) {
             kind->namealign = kAlignRight;
-            FillCodeCombo(*kind, kGoodsItemOrderTypes, 3);
+            FillCodeCombo(*kind, kStockOrderDirections, 3);
         }
     }
     (void)PlaceQueryBarItem(*this, *bar, "order_type", "类型:", "combo", 128, x, widths.label / 2,

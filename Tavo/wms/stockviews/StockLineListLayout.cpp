@@ -22,23 +22,6 @@ constexpr int kOrderRowHeight = 30;
 constexpr int kMoveRowHeight = 40;
 constexpr int kItemGap = 4;
 
-constexpr const char* const kOrderTypes[][2] = {{"", "全部"}, {"in", "入库"}, {"out", "出库"}};
-
-// The finished-order condition: no window, always sent, kept by 清除.
-void AddDoneState(CControlItem& bar)
-{
-    if (bar.FindItemSz("wms_order_state") != nullptr)
-        return;
-    auto* state = new CControlItem;
-    state->name = "wms_order_state";
-    state->type = "id";
-    state->db_type = "string";
-    state->value = "done";
-    state->default_value = "done";
-    if (!bar.AddChild(state))
-        delete state;
-}
-
 } // namespace
 
 int StockLineListTop(bool orderList)
@@ -75,7 +58,7 @@ CControlItem* LayOutStockLineList(CRZWMSInventorySubDlg& page, const StockLineLi
 
     CControlItem* query = ListQueryBar(page);
     if (setup.orderList)
-        AddDoneState(*query);
+        AddFinishedOrdersCondition(*query);
     int x = kLineLeft;
     PlaceStockDates(page, *query, setup.dateCaption, x, {row1, h}, label, value);
     PlaceStockCustomerCombo(page, *query, x, bar, row1, h);
@@ -84,7 +67,7 @@ CControlItem* LayOutStockLineList(CRZWMSInventorySubDlg& page, const StockLineLi
         if (query->FindItemSz("order_type") == nullptr) {
             if (CControlItem* kind = query->AddItem("order_type", "类型:", "", "string", "combo", 128)) {
                 kind->namealign = kAlignRight;
-                FillCodeCombo(*kind, kOrderTypes, 3);
+                FillCodeCombo(*kind, kStockOrderDirections, 3);
             }
         }
         (void)PlaceQueryBarItem(page, *query, "order_type", "类型:", "combo", 128, x, label / 2, value + 20,

@@ -34,3 +34,17 @@ CControlItem* PlaceStockCodeChoice(CMyDialog& page, CControlItem& bar, const cha
     }
     return PlaceQueryBarItem(page, bar, name, caption, "combo", 8, x, labelWidth, valueWidth, row.y, row.h);
 }
+
+void AddFinishedOrdersCondition(CControlItem& bar)
+{
+    if (bar.FindItemSz("wms_order_state") != nullptr)
+        return;
+    auto* state = new CControlItem;
+    state->name = "wms_order_state";
+    state->type = "id";
+    state->db_type = "string";
+    state->value = "done";
+    state->default_value = "done";
+    if (!bar.AddChild(state))
+        delete state;
+}

@@ -34,17 +34,25 @@ constexpr int kWaveMgTabWidth = 80;
 // The tab strip's own height, which the pages inside do not get.
 constexpr int kWaveMgTabStrip = 22;
 
-// The toolbar by rights; 删除 keeps its gap after it whether it shows or not.
+// The toolbar by rights, each button enabled by the current wave's state; 删除 keeps its gap
+// after it whether it shows or not. The steps go only for waves in their button's state.
 const ToolButtonDef kWaveTools[] = {
-    {.id = kCmdInvalidateEntry, .caption = "作废", .right = "wms_wave_invalid"},
-    {.id = kCmdDelete, .caption = "删除", .right = "wms_wave_delete", .roomAfter = 8},
-    {.id = kCmdAssignWave, .caption = "分配任务", .right = "wms_wave_assign"},
-    {.id = kCmdUnassignWave, .caption = "取消任务", .right = "wms_wave_unassign"},
-    {.id = kCmdPrint, .caption = "打印拣货单", .right = "wms_wave_print", .padded = true},
-    {.id = kCmdRunWave, .caption = "执行", .right = "wms_wave_do"},
-    {.id = kCmdUndoWave, .caption = "取消执行", .right = "wms_wave_undo"},
-    {.id = kCmdDone, .caption = "完成", .right = "wms_wave_done"},
-    {.id = kCmdUndone, .caption = "取消完成", .right = "wms_wave_undone"},
+    {.id = kCmdInvalidateEntry, .caption = "作废", .right = "wms_wave_invalid", .enable = ToolEnable::WhenField,
+     .field = "wvs", .value = "w"},
+    {.id = kCmdDelete, .caption = "删除", .right = "wms_wave_delete", .enable = ToolEnable::WhenField,
+     .field = "is_invalid", .value = "1", .roomAfter = 8},
+    {.id = kCmdAssignWave, .caption = "分配任务", .right = "wms_wave_assign", .enable = ToolEnable::Always},
+    {.id = kCmdUnassignWave, .caption = "取消任务", .right = "wms_wave_unassign", .enable = ToolEnable::Always},
+    {.id = kCmdPrint, .caption = "打印拣货单", .right = "wms_wave_print", .enable = ToolEnable::Always,
+     .padded = true},
+    {.id = kCmdRunWave, .caption = "执行", .right = "wms_wave_do", .enable = ToolEnable::WhenField, .field = "wvs",
+     .value = "w"},
+    {.id = kCmdUndoWave, .caption = "取消执行", .right = "wms_wave_undo", .enable = ToolEnable::WhenField,
+     .field = "wvs", .value = "e"},
+    {.id = kCmdDone, .caption = "完成", .right = "wms_wave_done", .enable = ToolEnable::WhenField, .field = "wvs",
+     .value = "e"},
+    {.id = kCmdUndone, .caption = "取消完成", .right = "wms_wave_undone", .enable = ToolEnable::WhenField,
+     .field = "wvs", .value = "d"},
 };
 
 const ApiPathDef kWavePaths[] = {
@@ -71,16 +79,24 @@ const ListPageDef kWavePage{
 
 struct WaveStep {
     int id;
-    const char* state; // the one state a wave must be in
     const char* path;
 };
 
 constexpr WaveStep kWaveSteps[] = {
-    {kCmdRunWave, "w", "/api/doWMSWave"},
-    {kCmdUndoWave, "e", "/api/undoWMSWave"},
-    {kCmdDone, "e", "/api/doneWMSWave"},
-    {kCmdUndone, "d", "/api/undoneWMSWave"},
+    {kCmdRunWave, "/api/doWMSWave"},
+    {kCmdUndoWave, "/api/undoWMSWave"},
+    {kCmdDone, "/api/doneWMSWave"},
+    {kCmdUndone, "/api/undoneWMSWave"},
 };
+
+// The state a step's button asks of the waves it takes.
+const char* StepState(int id)
+{
+    for (const ToolButtonDef& tool : kWaveTools)
+        if (tool.id == id)
+            return tool.value;
+    return "";
+}
 
 // A toolbar command runs only for a holder of its button's right, however it is reached; the
 // assignment menu's entries belong to 分配任务.
@@ -223,14 +239,7 @@ void CRZWMSWaveMgSubDlg::BuildToolbar(CControlItem* list)
 
 void CRZWMSWaveMgSubDlg::UpdateButtons()
 {
-    const CRZTable* current = GetCurrentRecord(FindItem(m_mainListName));
-    const CString state = current != nullptr ? current->GetValue("wvs") : CString();
-    EnableItemById(kCmdInvalidateEntry, current != nullptr && state == "w" ? TRUE : FALSE);
-    EnableItemById(kCmdDelete, current != nullptr && current->GetValue("is_invalid") == "1" ? TRUE : FALSE);
-    for (const WaveStep& step : kWaveSteps)
-        EnableItemById(step.id, current != nullptr && state == step.state ? TRUE : FALSE);
-    for (const int always : {kCmdAssignWave, kCmdUnassignWave, kCmdPrint})
-        EnableItemById(always, TRUE);
+    EnableToolButtons(*this, kWaveTools);
 }
 
 void CRZWMSWaveMgSubDlg::PaintRowState(CMyListCtrl* grid, int rowId, CRZTable* record)
@@ -267,7 +276,7 @@ int CRZWMSWaveMgSubDlg::OnCommandId(int code, int id)
     for (const WaveStep& step : kWaveSteps) {
         if (step.id == id) {
             // The steps ask nothing: only waves in the step's state go.
-            PostRowsInStates(step.path, step.state, m_stateField, CString(), CString());
+            PostRowsInStates(step.path, StepState(id), m_stateField, CString(), CString());
             return 1;
         }
     }

@@ -108,10 +108,10 @@ TEST(PurchaseOrderRules, LineCellsFollowTheState)
 // The list's buttons: invalidate delete submit unsubmit approve unapprove in unin verify unverify.
 std::string ListButtons(const char* state)
 {
-    const PurchaseListButtons b = PurchaseListButtonStates(state);
+    const PssOrderListButtons b = PurchaseListButtonStates(state);
     std::string text;
-    for (const bool on : {b.invalidate, b.remove, b.submit, b.unsubmit, b.approve, b.unapprove, b.stockIn,
-                          b.unstockIn, b.verify, b.unverify})
+    for (const bool on : {b.invalidate, b.remove, b.submit, b.unsubmit, b.approve, b.unapprove, b.move,
+                          b.unmove, b.verify, b.unverify})
         text += on ? '1' : '0';
     return text;
 }

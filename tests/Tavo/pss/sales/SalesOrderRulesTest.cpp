@@ -103,9 +103,9 @@ TEST(SalesOrderRules, TheListsButtonsFollowTheCurrentRowsEffectiveState)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.invalid) + c.verified + c.code);
-        const SalesListButtons b = SalesListButtonStates(pss_state::EffectiveState(c.invalid, c.verified, c.code));
+        const PssOrderListButtons b = SalesListButtonStates(pss_state::EffectiveState(c.invalid, c.verified, c.code));
         const bool got[10] = {b.invalidate, b.remove,   b.submit, b.unsubmit, b.approve,
-                              b.unapprove,  b.stockOut, b.unstockOut, b.verify, b.unverify};
+                              b.unapprove,  b.move, b.unmove, b.verify, b.unverify};
         for (int n = 0; n < 10; ++n)
             EXPECT_EQ(got[n], c.on[n]) << n;
     }
