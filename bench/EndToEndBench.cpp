@@ -228,7 +228,8 @@ void BM_EndToEnd_Tavo(benchmark::State& state)
     static GridSide& side = *new GridSide;
     const std::string url = Server().Url("/api/queryShippingOrder");
     CHTTPClient client;
-    client.m_largeBody = 1; // as the program's agent for list downloads
+    // As the program's file downloads: the API workers hold a reply of at most 8 MiB - 1 bytes.
+    client.m_largeBody = 1;
     std::unique_ptr<CAPPParamItem> reply;
     // One reply untimed first on both sides: the first use is what the cold benchmarks measure.
     (void)ShowReply(client, url, side.m_grid, reply);

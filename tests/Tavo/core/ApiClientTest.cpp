@@ -8,6 +8,7 @@
 #include "Tavo/framework/dialog/ApiEntryPoints.h"
 #include "src/json/Json.h"
 #include "src/text/Utf8Literal.h"
+#include "src/http/HTTPClient.h"
 #include "src/http/HTTPUA.h"
 #include "src/http/ResultCodes.h"
 
@@ -387,6 +388,48 @@ INSTANTIATE_TEST_SUITE_P(
                       FailureCase{"PageInsteadOfJsonFails", FakeFault::Malformed, false, "-1", 1, false},
                       FailureCase{"TruncatedJsonGivesNoCode", FakeFault::Truncated, false, "", 1, false}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The workers' HTTP clients hold a reply of up to 8 MiB - 1 bytes (only the file downloads
+// take larger bodies): a reply at the edge reaches its dialog whole; one byte more is refused on
+// every attempt, and the dialog gets the network error alone, nothing of the body.
+TEST_F(ApiClientTest, RepliesUpToTheHeldLimitArriveWholeAndLargerOnesAsANetworkError)
+{
+    LogIn();
+    targets.OpenDialog(0x800001);
+    const struct {
+        const char* what;
+        size_t bodyBytes;
+        const char* code;
+        size_t requestsAtServer;
+    } edges[] = {
+        {"8 MiB - 1", CHTTPClient::kMaxHeld, "0", 1},
+        {"8 MiB", CHTTPClient::kMaxHeld + 1, "-1", CRZAPIClient::kMaxAttempts},
+        {"10 MB", 10u * 1000 * 1000, "-1", CRZAPIClient::kMaxAttempts},
+    };
+    const std::string head = R"({"code":"0","blob":")";
+    const std::string tail = R"("})";
+    UINT seq = 0;
+    for (const auto& edge : edges) {
+        SCOPED_TRACE(edge.what);
+        const size_t requestsBefore = fake.Server().Requests().size();
+        const std::string blob(edge.bodyBytes - head.size() - tail.size(), 'x');
+        for (size_t i = 0; i < edge.requestsAtServer; ++i)
+            fake.QueueJson(head + blob + tail);
+        CAPPParamItem params;
+        client.Query({0x800001, 0, ++seq, "/api/queryShippingOrder", "list", 0}, &params, 0, 10);
+        const auto replies = WaitForDialogReplies(0x800001, 1);
+        ASSERT_EQ(replies.size(), 1u);
+        EXPECT_EQ(replies[0]->GetChildValue("code"), edge.code);
+        EXPECT_EQ(replies[0]->GetChildValue("q_seq"), std::to_string(seq));
+        if (std::string(edge.code) == "0") {
+            const std::string got = replies[0]->GetChildValue("blob");
+            EXPECT_EQ(got.size(), blob.size());
+            EXPECT_TRUE(got == blob); // not printed: 8 MiB of text
+        } else
+            EXPECT_EQ(replies[0]->FindChild("blob"), nullptr);
+        EXPECT_EQ(fake.Server().Requests().size() - requestsBefore, edge.requestsAtServer);
+    }
+}
 
 TEST_F(ApiClientTest, ErrorPageInPlaceOfTheReplyNamesItsStatus)
 {
