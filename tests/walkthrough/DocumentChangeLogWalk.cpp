@@ -1,11 +1,12 @@
 // 修改记录 of each document kind: a document changed through its list page (a field set from the
 // batch menu, a state step from the buttons) shows the change in its change log, opened from the
 // 修改 count on its line: the field by its caption, the value as it was and as it is now, and
-// the operator, without the counter's own row.
+// the operator, without the counter's own row; every column of the log inside its window.
 
 #include "tests/walkthrough/ChangeCountSteps.h"
 #include "tests/walkthrough/CompanyOptionSteps.h"
 #include "tests/walkthrough/FarTile.h"
+#include "tests/walkthrough/GridHeaderReading.h"
 #include "tests/walkthrough/PrintWalkSteps.h"
 #include "tests/walkthrough/WalkScreen.h"
 #include "tests/walkthrough/Walkthrough.h"
@@ -13,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ostream>
 #include <string>
 
@@ -179,6 +181,25 @@ TEST_P(DocumentChangeLog, AChangeMadeOnTheListIsInTheDocumentsChangeLog)
                 << Utf8(shown) << " is not on the line of " << Utf8(kind.now);
         }
         w.ExpectGone("update_count", log);
+        // Every column stands whole inside the part of the log's list in view, 操作员 last.
+        RECT inside{};
+        ASSERT_TRUE(GetWindowRect(list, &inside));
+        for (HWND outer = GetParent(list); outer != nullptr; outer = GetParent(outer)) {
+            RECT box{};
+            ASSERT_TRUE(GetWindowRect(outer, &box));
+            inside.left = std::max(inside.left, box.left);
+            inside.right = std::min(inside.right, box.right);
+            if (outer == log)
+                break;
+        }
+        int columns = 0;
+        for (const int width : grid_header::ColumnWidths(w, list))
+            columns += width;
+        EXPECT_LE(columns, inside.right - inside.left) << "the log's columns run past its window";
+        const Spot operatorCaption = w.Expect("操作员", list);
+        // A caption cut by the window ends on its edge.
+        EXPECT_LT(operatorCaption.box.right, inside.right) << "操作员 is drawn cut at the window's edge";
+        EXPECT_TRUE(grid_header::CutCaptions(w, list).empty());
     });
 }
 

@@ -1,5 +1,5 @@
-// The change log's list page: six columns over the usable height, the log query of the document,
-// and the reply's rows arranged before they go into the list.
+// The change log's list page: six columns over the usable height, fitted into the list's width,
+// the log query of the document, and the reply's rows arranged before they go into the list.
 
 #include "Tavo/tms/changelog/OrderUpdateListSubDlg.h"
 
@@ -8,6 +8,8 @@
 #include "Tavo/framework/forms/ChildPageTemplate.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "src/params/ParamItem.h"
+
+#include <iterator>
 
 namespace
 {
@@ -20,15 +22,27 @@ constexpr UINT kLogLeft = kAlignMultiLine | kAlignCenter;
 struct LogColumn {
     const char* name;
     const char* caption;
-    int halfUnits; // width in halves of the page's ninth
+    int share; // its part of the room the list leaves beside its sequence column
     UINT valueAlign;
 };
 
+// The time gets room for a whole moment: a narrower one grows to its text and pushes 操作员 out.
 constexpr LogColumn kLogColumns[] = {
-    {"op_time", "修改时间", 4, kAlignCenter}, {"item", "名称", 2, kAlignCenter},
-    {"old_value", "原值", 4, kLogLeft},       {"op", "  ", 1, kAlignCenter},
-    {"new_value", "新值", 4, kLogLeft},       {"op_name", "操作员", 2, kLogLeft},
+    {"op_time", "修改时间", 19, kAlignCenter}, {"item", "名称", 9, kAlignCenter},
+    {"old_value", "原值", 15, kLogLeft},       {"op", "  ", 3, kAlignCenter},
+    {"new_value", "新值", 16, kLogLeft},       {"op_name", "操作员", 8, kLogLeft},
 };
+
+constexpr int ShareTotal()
+{
+    int total = 0;
+    for (const LogColumn& spec : kLogColumns)
+        total += spec.share;
+    return total;
+}
+
+// Kept free for the vertical scroll bar a long log shows.
+constexpr int kLogScrollBarRoom = 16;
 
 } // namespace
 
@@ -62,7 +76,7 @@ void COrderUpdateListSubDlg::BuildList()
         column->db_type = "string";
         column->namealign = kAlignCenter;
         column->valuealign = spec.valueAlign;
-        column->name_rc.SetRect(0, 0, u * spec.halfUnits / 2, kLogRowHeight);
+        column->name_rc.SetRect(0, 0, u * spec.share / 8, kLogRowHeight);
         if (!list->AddChild(column))
             delete column;
     }
@@ -81,6 +95,28 @@ void COrderUpdateListSubDlg::ColourGrid()
     grid->SetSelTextColor(kPaletteSelectionText);
     grid->SetSelTextColorNoFocus(kPaletteBlackUnfocusedSelectionText);
     grid->SetSelBkColorNoFocus(kPaletteGrey206UnfocusedSelectionBack);
+    FitColumnsToGrid(*grid);
+}
+
+void COrderUpdateListSubDlg::FitColumnsToGrid(CMyListCtrl& grid)
+{
+    // Every column, 操作员 last, stands inside the window: the room is the grid's own width less
+    // its sequence column, shared by the columns' shares.
+    CRect client;
+    grid.GetClientRect(&client);
+    const int sequence = grid.GetSeqColumnIndex();
+    const int first = sequence + 1;
+    if (grid.GetColumnCount() < first + static_cast<int>(std::size(kLogColumns)))
+        return;
+    int room = client.Width() - kLogScrollBarRoom;
+    if (sequence >= 0)
+        room -= grid.Model().Column(sequence)->Width();
+    if (room <= 0)
+        return;
+    grid.SetColumnsFollowFontSize(false);
+    int index = first;
+    for (const LogColumn& spec : kLogColumns)
+        (void)grid.SetColumnWidth(index++, room * spec.share / ShareTotal());
 }
 
 BOOL COrderUpdateListSubDlg::OnInitDialog()

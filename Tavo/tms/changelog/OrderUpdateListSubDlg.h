@@ -7,6 +7,8 @@
 
 #include <memory>
 
+class CMyListCtrl;
+
 class COrderUpdateListSubDlg : public CMyDialog
 {
   public:
@@ -26,6 +28,7 @@ class COrderUpdateListSubDlg : public CMyDialog
   private:
     void BuildList();
     void ColourGrid();
+    void FitColumnsToGrid(CMyListCtrl& grid);
 
     std::unique_ptr<CChangeLogRows> m_rows;
 };
