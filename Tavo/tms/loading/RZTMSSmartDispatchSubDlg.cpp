@@ -147,11 +147,7 @@ BOOL CRZTMSSmartDispatchSubDlg::OnInitDialog()
     m_infoPane.SetDialogSize(m_infoWidth, 200);
     if (m_infoPane.Create(kChildPageTemplateId, this))
         m_infoPane.ShowWindow(SW_SHOW);
-    ShowItemById(kCmdShowLoadingInfo, FALSE);
-    ShowItemById(kCmdHideLoadingInfo, TRUE);
-    ShowItemById(kCmdHideWaitingList, TRUE);
-    ShowItemById(kCmdShowWaitingList, FALSE);
-    RecalcLayout();
+    ShowPaneToggles();
     UpdateButtons();
     return TRUE;
 }
@@ -297,46 +293,42 @@ void CRZTMSSmartDispatchSubDlg::ShowLoadingInfo()
 {
     m_infoShown = true;
     m_infoPane.ShowWindow(SW_SHOW);
-    ShowItemById(kCmdShowLoadingInfo, FALSE);
-    ShowItemById(kCmdHideLoadingInfo, TRUE);
-    ShowItemById(kCmdHideWaitingList, TRUE);
-    ShowItemById(kCmdShowWaitingList, FALSE);
-    RecalcLayout();
+    ShowPaneToggles();
 }
 
 void CRZTMSSmartDispatchSubDlg::HideLoadingInfo()
 {
     m_infoShown = false;
     m_infoPane.ShowWindow(SW_HIDE);
-    ShowItemById(kCmdHideLoadingInfo, FALSE);
-    ShowItemById(kCmdShowLoadingInfo, TRUE);
-    ShowItemById(kCmdShowWaitingList, FALSE);
-    ShowItemById(kCmdHideWaitingList, FALSE);
-    RecalcLayout();
+    ShowPaneToggles();
 }
 
 void CRZTMSSmartDispatchSubDlg::ShowWaitingList()
 {
-    ShowItemById(kCmdShowWaitingList, FALSE);
-    ShowItemById(kCmdHideWaitingList, TRUE);
-    ShowItemById(kCmdShowLoadingInfo, FALSE);
-    ShowItemById(kCmdHideLoadingInfo, TRUE);
     m_listShown = true;
     if (CControlItem* list = FindItem(kList))
         item_windows::Show(*list, TRUE);
     ShowItemById(kCmdQuery, TRUE);
-    RecalcLayout();
+    ShowPaneToggles();
 }
 
 void CRZTMSSmartDispatchSubDlg::HideWaitingList()
 {
-    ShowItemById(kCmdHideWaitingList, FALSE);
-    ShowItemById(kCmdShowWaitingList, TRUE);
-    ShowItemById(kCmdShowLoadingInfo, FALSE);
-    ShowItemById(kCmdHideLoadingInfo, FALSE);
     m_listShown = false;
     if (CControlItem* list = FindItem(kList))
         item_windows::Show(*list, FALSE);
     ShowItemById(kCmdQuery, FALSE);
+    ShowPaneToggles();
+}
+
+void CRZTMSSmartDispatchSubDlg::ShowPaneToggles()
+{
+    // One pane folds at a time: with both shown either may fold; with one folded only it comes
+    // back.
+    const bool both = m_infoShown && m_listShown;
+    ShowItemById(kCmdShowLoadingInfo, !m_infoShown && m_listShown ? TRUE : FALSE);
+    ShowItemById(kCmdHideLoadingInfo, both ? TRUE : FALSE);
+    ShowItemById(kCmdHideWaitingList, both ? TRUE : FALSE);
+    ShowItemById(kCmdShowWaitingList, !m_listShown ? TRUE : FALSE);
     RecalcLayout();
 }
