@@ -3,6 +3,7 @@
 // looked-up waybill into its row by id: it stays while it waits, leaves when it no longer does,
 // and a new waiting one is appended. The index spares a search of the whole grid for each.
 
+#include "Tavo/framework/lists/ListPageDef.h"
 #include "platform/base/CString.h"
 
 #include <unordered_map>
@@ -37,3 +38,17 @@ class WaitingWaybillRows
 // The whole days since the row's acceptance in "days_in_wms"; empty below one day or without a
 // readable date.
 void SetDaysInStock(CAPPParamItem& row);
+
+// What both lists show, where they look their waybills up, and the changes they hear.
+inline constexpr const char* kWaitingWaybillColumns[] = {
+    "accept_date",      "number",          "uc",               "urgent",          "origin_station",
+    "dest_station",     "goods_name",      "package_name",     "piece",           "weight",
+    "volume",           "split_type",      "delivery_type",    "total_fee",       "receipt_require",
+    "consignor_name",   "consignee_name",  "consignee_contact", "consignee_phone", "consignee_address",
+    "consignor_contact", "consignor_phone", "consignor_address", "remark",         "settlement_type",
+    "prepay",           "owed",            "receipt_pay",      "monthly",         "card",
+    "collect",          "collection_fee",  "rebate"};
+
+inline constexpr ApiPathDef kWaitingWaybillPaths[] = {{kPathMainQuery, "/api/queryRZSOrderInventory"}};
+inline constexpr const char* kWaitingWaybillEvents[] = {"rz_shipping_order", "rz_transport_order",
+                                                        "rz_transfer_order", "event_department_changed"};

@@ -23,15 +23,6 @@
 namespace
 {
 
-constexpr const char* kDepartureColumns[] = {
-    "accept_date",      "number",          "uc",               "urgent",          "origin_station",
-    "dest_station",     "goods_name",      "package_name",     "piece",           "weight",
-    "volume",           "split_type",      "delivery_type",    "total_fee",       "receipt_require",
-    "consignor_name",   "consignee_name",  "consignee_contact", "consignee_phone", "consignee_address",
-    "consignor_contact", "consignor_phone", "consignor_address", "remark",         "settlement_type",
-    "prepay",           "owed",            "receipt_pay",      "monthly",         "card",
-    "collect",          "collection_fee",  "rebate"};
-
 const QueryFieldDef kDepartureBar[] = {
     {.name = "consignor_name", .wide = true, .kind = "combo", .captionLess = 20, .length = 32},
     {.name = "dest_station", .kind = "combo", .captionLess = 30},
@@ -40,11 +31,6 @@ const QueryFieldDef kDepartureBar[] = {
 // Conditions every query sends, without a control of their own.
 const FixedQueryDef kDepartureConditions[] = {{"shipping_order_state", "waiting"}, {"wms", "depart"}};
 
-const ApiPathDef kDeparturePaths[] = {{kPathMainQuery, "/api/queryRZSOrderInventory"}};
-
-constexpr const char* kDepartureEvents[] = {"rz_shipping_order", "rz_transport_order", "rz_transfer_order",
-                                            "event_department_changed"};
-
 // The tool buttons follow the branch's business and the user's rights (AddToolbarButtons).
 const ListPageDef kDeparturePage{.table = "RZ_SHIPPING_ORDER",
                                  .mainList = CRZTMSDepartureWarehouseMgSubDlg::kList,
@@ -52,11 +38,11 @@ const ListPageDef kDeparturePage{.table = "RZ_SHIPPING_ORDER",
                                  .caption = "待运运单列表:",
                                  .stateField = "shipping_order_state",
                                  .profileSection = "/tms/departure_mg",
-                                 .paths = kDeparturePaths,
-                                 .events = kDepartureEvents,
+                                 .paths = kWaitingWaybillPaths,
+                                 .events = kWaitingWaybillEvents,
                                  .queryFields = kDepartureBar,
                                  .fixedQuery = kDepartureConditions,
-                                 .columns = kDepartureColumns,
+                                 .columns = kWaitingWaybillColumns,
                                  // The Excel button stands in the caption row.
                                  .excelKind = 1,
                                  .minCaption = 80,
