@@ -253,20 +253,25 @@ void CRZTMSDistributionHistorySubDlg::UpdateButtons()
 
 int CRZTMSDistributionHistorySubDlg::OnCommandId(int code, int id)
 {
-    // A command reaches the page from its button, a key or a post: one of the family's buttons
-    // that this page does not build (配送库's 取消自提, 自提库's 作废) runs from neither; the
-    // waybill list checks the rights of those it builds.
-    const auto lists = [id](std::span<const ToolButtonDef> tools) {
-        return std::any_of(tools.begin(), tools.end(), [id](const ToolButtonDef& tool) { return tool.id == id; });
-    };
-    if (lists(kHistoryTools) && !lists(Def()->tools))
-        return 1;
-    // Nor does one whose button the current waybill greys (取消自提 on a waybill not fetched,
-    // 客户自提 on one already fetched), whether it comes as the button's id or as the row menu's.
+    // A command reaches the page from its button, a key, a post or, for the pickup commands, as
+    // the row menu's id, which the centre's menu greys: each counts as its button. One of the
+    // family's buttons that this page does not build (配送库's 取消自提, 自提库's 作废) runs from
+    // none of them, nor one without its right; the waybill list checks the rights of the buttons'
+    // own ids.
     const int button = id == kCmdMenuCancelCustomerPickUp ? kCmdCancelCustomerPickUp
                        : id == kCmdMenuCustomerPickUp     ? kCmdCustomerPickUp
                        : id == kCmdMenuPickUpInfo         ? kCmdPickUpInfo
                                                           : id;
+    const auto lists = [button](std::span<const ToolButtonDef> tools) {
+        return std::any_of(tools.begin(), tools.end(),
+                           [button](const ToolButtonDef& tool) { return tool.id == button; });
+    };
+    if (lists(kHistoryTools) && !lists(Def()->tools))
+        return 1;
+    if (button != id && ToolRefused(Def()->tools, button))
+        return 1;
+    // Nor does one whose button the current waybill greys (取消自提 on a waybill not fetched,
+    // 客户自提 on one already fetched).
     const StockRowFacts facts = FactsOf(CurrentRow());
     for (const StockRowRule& rule : kStockRowRules)
         if (rule.id == button && !rule.allows(facts))

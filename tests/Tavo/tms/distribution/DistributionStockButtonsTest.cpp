@@ -270,8 +270,9 @@ TEST_F(DistributionStockButtonsTest, ACommandWithoutTheRightOfItsButtonRunsNothi
 }
 
 // 取消自提 and 自提信息 are the history page's, and each stock page runs only the commands it
-// builds a button for: from a key or a post a command whose button the page does not show, by
-// its rights or by its kind, asks nothing, opens nothing and sends nothing.
+// builds a button for: from a key or a post, as the button's id or the row menu's, a command
+// whose button the page does not show, by its rights or by its kind, asks nothing, opens nothing
+// and sends nothing.
 TEST_F(DistributionStockButtonsTest, AStockPageRunsNoCommandWhoseButtonItDoesNotShow)
 {
     int opened = 0;
@@ -298,12 +299,13 @@ TEST_F(DistributionStockButtonsTest, AStockPageRunsNoCommandWhoseButtonItDoesNot
         bool runs;
     } cases[] = {
         {"配送库 without the right of 取消自提", Stock::Delivery, "dc_customer_untake",
-         {kCmdCancelCustomerPickUp, kCmdPickUpInfo}, false},
-        {"配送库 with every right", Stock::Delivery, nullptr, {kCmdCancelCustomerPickUp, kCmdPickUpInfo}, false},
+         {kCmdCancelCustomerPickUp, kCmdPickUpInfo, kCmdMenuCancelCustomerPickUp, kCmdMenuPickUpInfo}, false},
+        {"配送库 with every right", Stock::Delivery, nullptr,
+         {kCmdCancelCustomerPickUp, kCmdPickUpInfo, kCmdMenuCancelCustomerPickUp, kCmdMenuPickUpInfo}, false},
         {"自提库 with every right", Stock::SelfPick, nullptr,
          {kCmdInvalidate, kCmdDelete, kCmdSetWaybillState, kCmdSetWarehouse, kCmdCancelCustomerPickUp}, false},
-        {"历史记录 without the right of 取消自提", Stock::History, "dc_customer_untake", {kCmdCancelCustomerPickUp},
-         false},
+        {"历史记录 without the right of 取消自提", Stock::History, "dc_customer_untake",
+         {kCmdCancelCustomerPickUp, kCmdMenuCancelCustomerPickUp}, false},
         // The same command on the page that shows its button asks first.
         {"历史记录 with every right", Stock::History, nullptr, {kCmdCancelCustomerPickUp}, true},
     };
