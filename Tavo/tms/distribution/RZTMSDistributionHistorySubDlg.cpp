@@ -105,6 +105,45 @@ const ListPageDef& SelfPickPage(const ListPageDef& stock)
     return def;
 }
 
+// What the centre's button rules read of the current waybill.
+struct StockRowFacts {
+    bool rec = false;
+    CString state;
+    bool ownDepartment = false; // entered by the branch the user works in
+    bool needPickup = false;
+};
+
+StockRowFacts FactsOf(const CRZTable* row)
+{
+    StockRowFacts facts;
+    if (row == nullptr)
+        return facts;
+    facts.rec = true;
+    facts.state = row->GetValue("shipping_order_state");
+    facts.ownDepartment = CompareDigitStrings(row->GetValue("department_id").str(),
+                                              DialogEnvironment().GetCurrentDepartmentId().str()) == 0;
+    facts.needPickup = row->GetValue("need_pickup") == "1";
+    return facts;
+}
+
+// The buttons the current waybill enables by its state and branch; their commands run only then.
+struct StockRowRule {
+    int id;
+    bool (*allows)(const StockRowFacts&);
+};
+
+constexpr StockRowRule kStockRowRules[] = {
+    {kCmdCustomerPickUp, [](const StockRowFacts& f) { return f.rec && f.state == "waiting"; }},
+    {kCmdTransfer, [](const StockRowFacts& f) { return f.rec && f.state == "waiting"; }},
+    {kCmdCancelCustomerPickUp, [](const StockRowFacts& f) { return f.rec && f.state == "served"; }},
+    {kCmdPickUpInfo, [](const StockRowFacts& f) { return f.rec && f.state == "served"; }},
+    {kCmdInvalidate,
+     [](const StockRowFacts& f) {
+         return f.ownDepartment && f.state == (f.needPickup ? "waiting_pickup" : "waiting");
+     }},
+    {kCmdDelete, [](const StockRowFacts& f) { return f.ownDepartment && f.state == "invalid"; }},
+};
+
 } // namespace
 
 CRZTMSDistributionHistorySubDlg::CRZTMSDistributionHistorySubDlg(CWnd* pParentWnd)
@@ -204,36 +243,39 @@ void CRZTMSDistributionHistorySubDlg::AddQueryType(CAPPParamItem* params)
 
 void CRZTMSDistributionHistorySubDlg::UpdateButtons()
 {
-    const CRZTable* row = CurrentRow();
-    const CString state = row != nullptr ? row->GetValue("shipping_order_state") : CString();
-    const auto enable = [&](int id, bool on) {
-        if (FindItemById(id) != nullptr)
-            EnableItemById(id, on ? TRUE : FALSE);
-    };
-    enable(kCmdCustomerPickUp, row != nullptr && state == "waiting");
-    enable(kCmdTransfer, row != nullptr && state == "waiting");
-    enable(kCmdCancelCustomerPickUp, row != nullptr && state == "served");
-    enable(kCmdPickUpInfo, row != nullptr && state == "served");
-    const bool ownDepartment =
-        row != nullptr && CompareDigitStrings(row->GetValue("department_id").str(),
-                                              DialogEnvironment().GetCurrentDepartmentId().str()) == 0;
-    const bool needPickup = row != nullptr && row->GetValue("need_pickup") == "1";
-    enable(kCmdInvalidate, ownDepartment && ((needPickup && state == "waiting_pickup") ||
-                                             (!needPickup && state == "waiting")));
-    enable(kCmdDelete, ownDepartment && state == "invalid");
-    enable(kCmdDeliver, true);
+    const StockRowFacts facts = FactsOf(CurrentRow());
+    for (const StockRowRule& rule : kStockRowRules)
+        if (FindItemById(rule.id) != nullptr)
+            EnableItemById(rule.id, rule.allows(facts) ? TRUE : FALSE);
+    if (FindItemById(kCmdDeliver) != nullptr)
+        EnableItemById(kCmdDeliver, TRUE);
 }
 
 int CRZTMSDistributionHistorySubDlg::OnCommandId(int code, int id)
 {
-    // A command reaches the page from its button, a key or a post: one of the family's buttons
-    // that this page does not build (配送库's 取消自提, 自提库's 作废) runs from neither; the
-    // waybill list checks the rights of those it builds.
-    const auto lists = [id](std::span<const ToolButtonDef> tools) {
-        return std::any_of(tools.begin(), tools.end(), [id](const ToolButtonDef& tool) { return tool.id == id; });
+    // A command reaches the page from its button, a key, a post or, for the pickup commands, as
+    // the row menu's id, which the centre's menu greys: each counts as its button. One of the
+    // family's buttons that this page does not build (配送库's 取消自提, 自提库's 作废) runs from
+    // none of them, nor one without its right; the waybill list checks the rights of the buttons'
+    // own ids.
+    const int button = id == kCmdMenuCancelCustomerPickUp ? kCmdCancelCustomerPickUp
+                       : id == kCmdMenuCustomerPickUp     ? kCmdCustomerPickUp
+                       : id == kCmdMenuPickUpInfo         ? kCmdPickUpInfo
+                                                          : id;
+    const auto lists = [button](std::span<const ToolButtonDef> tools) {
+        return std::any_of(tools.begin(), tools.end(),
+                           [button](const ToolButtonDef& tool) { return tool.id == button; });
     };
     if (lists(kHistoryTools) && !lists(Def()->tools))
         return 1;
+    if (button != id && ToolRefused(Def()->tools, button))
+        return 1;
+    // Nor does one whose button the current waybill greys (取消自提 on a waybill not fetched,
+    // 客户自提 on one already fetched).
+    const StockRowFacts facts = FactsOf(CurrentRow());
+    for (const StockRowRule& rule : kStockRowRules)
+        if (rule.id == button && !rule.allows(facts))
+            return 1;
     return CRZTMSShippingOrderMgSubDlg::OnCommandId(code, id);
 }
 

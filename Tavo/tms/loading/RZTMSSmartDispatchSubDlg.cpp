@@ -9,6 +9,7 @@
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/tms/TmsListPageSetup.h"
 #include "Tavo/tms/loading/LoadingArt.h"
+#include "Tavo/tms/WaitingWaybillRows.h"
 #include "platform/gdi/GdiBitmap.h"
 
 #include <algorithm>
@@ -61,19 +62,6 @@ constexpr IconButton kIconButtons[] = {{1913, kArtReloadVehicles}, {1475, kArtPi
                                        {1993, kArtHideInfo},       {1915, kArtShowList},
                                        {1916, kArtHideList}};
 
-constexpr const char* kWaitingColumns[] = {
-    "accept_date",      "number",          "uc",               "urgent",          "origin_station",
-    "dest_station",     "goods_name",      "package_name",     "piece",           "weight",
-    "volume",           "split_type",      "delivery_type",    "total_fee",       "receipt_require",
-    "consignor_name",   "consignee_name",  "consignee_contact", "consignee_phone", "consignee_address",
-    "consignor_contact", "consignor_phone", "consignor_address", "remark",         "settlement_type",
-    "prepay",           "owed",            "receipt_pay",      "monthly",         "card",
-    "collect",          "collection_fee",  "rebate"};
-
-constexpr ApiPathDef kWaitingPaths[] = {{kPathMainQuery, "/api/queryRZSOrderInventory"}};
-constexpr const char* kWaitingEvents[] = {"rz_shipping_order", "rz_transport_order", "rz_transfer_order",
-                                          "event_department_changed"};
-
 // The workbench lays itself out (its panes, its buttons, the waiting waybills' list); the transport
 // rules enable its buttons before its own.
 const ListPageDef kSmartDispatchPage{.table = "RZ_SHIPPING_ORDER",
@@ -82,9 +70,9 @@ const ListPageDef kSmartDispatchPage{.table = "RZ_SHIPPING_ORDER",
                                      .caption = "待运运单列表:",
                                      .stateField = "shipping_order_state",
                                      .profileSection = "/tms/smart_dispatch",
-                                     .paths = kWaitingPaths,
-                                     .events = kWaitingEvents,
-                                     .columns = kWaitingColumns,
+                                     .paths = kWaitingWaybillPaths,
+                                     .events = kWaitingWaybillEvents,
+                                     .columns = kWaitingWaybillColumns,
                                      .layout = ListLayout::Own,
                                      .paged = false,
                                      .flatGrid = false,
@@ -147,11 +135,7 @@ BOOL CRZTMSSmartDispatchSubDlg::OnInitDialog()
     m_infoPane.SetDialogSize(m_infoWidth, 200);
     if (m_infoPane.Create(kChildPageTemplateId, this))
         m_infoPane.ShowWindow(SW_SHOW);
-    ShowItemById(kCmdShowLoadingInfo, FALSE);
-    ShowItemById(kCmdHideLoadingInfo, TRUE);
-    ShowItemById(kCmdHideWaitingList, TRUE);
-    ShowItemById(kCmdShowWaitingList, FALSE);
-    RecalcLayout();
+    ShowPaneToggles();
     UpdateButtons();
     return TRUE;
 }
@@ -297,46 +281,42 @@ void CRZTMSSmartDispatchSubDlg::ShowLoadingInfo()
 {
     m_infoShown = true;
     m_infoPane.ShowWindow(SW_SHOW);
-    ShowItemById(kCmdShowLoadingInfo, FALSE);
-    ShowItemById(kCmdHideLoadingInfo, TRUE);
-    ShowItemById(kCmdHideWaitingList, TRUE);
-    ShowItemById(kCmdShowWaitingList, FALSE);
-    RecalcLayout();
+    ShowPaneToggles();
 }
 
 void CRZTMSSmartDispatchSubDlg::HideLoadingInfo()
 {
     m_infoShown = false;
     m_infoPane.ShowWindow(SW_HIDE);
-    ShowItemById(kCmdHideLoadingInfo, FALSE);
-    ShowItemById(kCmdShowLoadingInfo, TRUE);
-    ShowItemById(kCmdShowWaitingList, FALSE);
-    ShowItemById(kCmdHideWaitingList, FALSE);
-    RecalcLayout();
+    ShowPaneToggles();
 }
 
 void CRZTMSSmartDispatchSubDlg::ShowWaitingList()
 {
-    ShowItemById(kCmdShowWaitingList, FALSE);
-    ShowItemById(kCmdHideWaitingList, TRUE);
-    ShowItemById(kCmdShowLoadingInfo, FALSE);
-    ShowItemById(kCmdHideLoadingInfo, TRUE);
     m_listShown = true;
     if (CControlItem* list = FindItem(kList))
         item_windows::Show(*list, TRUE);
     ShowItemById(kCmdQuery, TRUE);
-    RecalcLayout();
+    ShowPaneToggles();
 }
 
 void CRZTMSSmartDispatchSubDlg::HideWaitingList()
 {
-    ShowItemById(kCmdHideWaitingList, FALSE);
-    ShowItemById(kCmdShowWaitingList, TRUE);
-    ShowItemById(kCmdShowLoadingInfo, FALSE);
-    ShowItemById(kCmdHideLoadingInfo, FALSE);
     m_listShown = false;
     if (CControlItem* list = FindItem(kList))
         item_windows::Show(*list, FALSE);
     ShowItemById(kCmdQuery, FALSE);
+    ShowPaneToggles();
+}
+
+void CRZTMSSmartDispatchSubDlg::ShowPaneToggles()
+{
+    // One pane folds at a time: with both shown either may fold; with one folded only it comes
+    // back.
+    const bool both = m_infoShown && m_listShown;
+    ShowItemById(kCmdShowLoadingInfo, !m_infoShown && m_listShown ? TRUE : FALSE);
+    ShowItemById(kCmdHideLoadingInfo, both ? TRUE : FALSE);
+    ShowItemById(kCmdHideWaitingList, both ? TRUE : FALSE);
+    ShowItemById(kCmdShowWaitingList, !m_listShown ? TRUE : FALSE);
     RecalcLayout();
 }

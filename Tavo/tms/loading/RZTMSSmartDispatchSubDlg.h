@@ -9,9 +9,9 @@
 #include "Tavo/framework/lists/RZTMSMainClientSubDlg.h"
 #include "Tavo/tms/loading/RZTMSSmartDispatchLoadingInfoSubDlg.h"
 #include "Tavo/tms/loading/RZTMSSmartDispatchVehicleSubDlg.h"
+#include "Tavo/tms/WaitingWaybillRows.h"
 
 #include <memory>
-#include <unordered_map>
 
 struct DialogOpenArgs;
 
@@ -63,15 +63,14 @@ class CRZTMSSmartDispatchSubDlg : public CRZTMSMainClientSubDlg
     [[nodiscard]] bool IsInfoShown() const { return m_infoShown; }
     // Grid rows looked at by lookup merges and row refreshes since the last reset: a merge
     // costs per changed row, whatever the list holds.
-    [[nodiscard]] long long MergeVisits() const { return m_mergeVisits; }
-    void ResetMergeVisits() { m_mergeVisits = 0; }
+    [[nodiscard]] long long MergeVisits() const { return m_waitingRows.Visits(); }
+    void ResetMergeVisits() { m_waitingRows.ResetVisits(); }
 
   private:
     void CreateButtons();
+    // The buttons that fold and unfold the panes, by which panes show; then the layout again.
+    void ShowPaneToggles();
     void RouteRecordEvent(const CString& eventName, CAPPParamItem* row);
-    // The row of the waybill of that id, through the index; 0 when none shows it.
-    int IndexedRow(CMyListCtrl* grid, const CString& id);
-    void ForgetRow(const CRZTable& record);
     // Hands the record (it becomes a goods record) to the vehicle; true when taken.
     bool LoadWaybill(CRZTable* record);
     // The record turned back into a waiting row's record after a refused load.
@@ -86,6 +85,5 @@ class CRZTMSSmartDispatchSubDlg : public CRZTMSMainClientSubDlg
     bool m_infoShown = true;
     int m_vehicleWidth = 160;
     int m_infoWidth = 540;
-    std::unordered_map<long long, int> m_rowsById;
-    long long m_mergeVisits = 0;
+    WaitingWaybillRows m_waitingRows;
 };

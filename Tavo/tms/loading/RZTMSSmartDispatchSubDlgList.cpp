@@ -10,12 +10,10 @@
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/RZTableContainer.h"
 #include "Tavo/tms/OrderEventWaybills.h"
-#include "platform/system/SysTime.h"
-#include "src/dates/DateTime.h"
+#include "Tavo/tms/WaitingWaybillRows.h"
 #include "src/params/ParamItem.h"
 #include "src/text/StrUtil.h"
 
-#include <cstdlib>
 #include <string>
 
 namespace
@@ -31,25 +29,6 @@ constexpr QueryWord kQueryWords[] = {{"RZ_DISTRIBUTION_FEE", "distribution"},
                                      {"RZ_SHIPPING_ORDER_RECEIPT", "receipt"},
                                      {"RZ_SHIPPING_ORDER_FINANCE", "finance"},
                                      {"RZ_ORDER", "order"}};
-
-bool WaybillStillWaits(const CRZTable& record)
-{
-    return record.GetValue("is_deleted") != "1" && record.GetValue("shipping_order_state") == "waiting";
-}
-
-long long WaybillNumber(const CString& id)
-{
-    return IsPositiveIntString(id.str()) ? std::atoll(id.str().c_str()) : 0;
-}
-
-void ShowWaybillCells(CMyListCtrl* grid, int rowId, const CRZTable& record)
-{
-    for (int column = 0; column < grid->GetColumnCount(); ++column) {
-        const ColumnInfo* info = grid->GetColumn(column);
-        if (info != nullptr && info->m_item != nullptr && !info->Name().IsEmpty())
-            grid->SetItemValue(rowId, column, record.GetValue(info->Name()));
-    }
-}
 
 } // namespace
 
@@ -82,7 +61,7 @@ CRZTable* CRZTMSSmartDispatchSubDlg::SelectedWaybill() const
 void CRZTMSSmartDispatchSubDlg::FillListFromReply(CControlItem* list, CAPPParamItem* rows, int offset)
 {
     if (offset == 0 && list != nullptr && list->name == kList)
-        m_rowsById.clear();
+        m_waitingRows.Clear();
     CRZTMSMainClientSubDlg::FillListFromReply(list, rows, offset);
 }
 
@@ -90,28 +69,7 @@ void CRZTMSSmartDispatchSubDlg::FormatRow(CMyListCtrl* grid, int rowId, CRZTable
 {
     CRZTMSMainClientSubDlg::FormatRow(grid, rowId, record);
     if (record != nullptr && grid == WaitingGrid())
-        if (const long long id = WaybillNumber(record->GetValue("id")); id > 0)
-            m_rowsById[id] = rowId;
-}
-
-int CRZTMSSmartDispatchSubDlg::IndexedRow(CMyListCtrl* grid, const CString& id)
-{
-    const auto found = m_rowsById.find(WaybillNumber(id));
-    if (found == m_rowsById.end())
-        return 0;
-    ++m_mergeVisits;
-    // A row deleted by another path leaves a stale entry; it shows another record or none.
-    const CRZTable* record = grid->GetItemData(found->second);
-    if (record == nullptr || CompareDigitStrings(record->GetValue("id").str(), id.str()) != 0) {
-        m_rowsById.erase(found);
-        return 0;
-    }
-    return found->second;
-}
-
-void CRZTMSSmartDispatchSubDlg::ForgetRow(const CRZTable& record)
-{
-    m_rowsById.erase(WaybillNumber(record.GetValue("id")));
+        m_waitingRows.Note(rowId, *record);
 }
 
 void CRZTMSSmartDispatchSubDlg::ApplyReplyRows(CControlItem* list, CAPPParamItem* items)
@@ -122,53 +80,15 @@ void CRZTMSSmartDispatchSubDlg::ApplyReplyRows(CControlItem* list, CAPPParamItem
         CRZTMSMainClientSubDlg::ApplyReplyRows(list, items);
         return;
     }
-    grid->BeginUpdate();
-    for (const auto& child : items->children) {
-        if (child->name != "item")
-            continue;
-        FormatRecord(child.get());
-        CRZTable fresh;
-        fresh.LoadFromItem(child.get());
-        const CString id = fresh.GetValue("id");
-        const int rowId = WaybillNumber(id) > 0 ? IndexedRow(grid, id) : 0;
-        if (rowId != 0) {
-            CRZTable* record = grid->GetItemData(rowId);
-            record->MergeFrom(fresh);
-            if (!WaybillStillWaits(*record)) {
-                ForgetRow(*record);
-                (void)grid->SetItemData(rowId, nullptr);
-                (void)grid->DeleteItem(rowId);
-                container->RemoveTable(record);
-            } else {
-                ShowWaybillCells(grid, rowId, *record);
-                FormatRow(grid, rowId, record);
-            }
-            continue;
-        }
-        if (!WaybillStillWaits(fresh))
-            continue;
-        auto* record = new CRZTable;
-        record->MergeFrom(fresh);
-        container->AddTable(record);
-        const int added = grid->InsertItem(-1, "");
-        grid->SetItemKey(added, id.str());
-        (void)grid->SetItemData(added, record);
-        ShowWaybillCells(grid, added, *record);
-        FormatRow(grid, added, record);
-    }
-    grid->EndUpdate();
+    m_waitingRows.Merge(*this, *grid, *container, *items);
     UpdateButtons();
 }
 
 void CRZTMSSmartDispatchSubDlg::FormatRecord(CAPPParamItem* row)
 {
     CRZTMSMainClientSubDlg::FormatRecord(row);
-    if (row == nullptr)
-        return;
-    // An empty or unreadable acceptance date gives no days at all.
-    const time_t accepted = StringToTime(row->GetChildValue("accept_date"));
-    const long long days = accepted > 0 ? (GetWallClockTime() - accepted) / kSecondsPerDay : 0;
-    row->SetChildValue("days_in_wms", days > 0 ? std::to_string(days) : std::string());
+    if (row != nullptr)
+        SetDaysInStock(*row);
 }
 
 void CRZTMSSmartDispatchSubDlg::RequeryWaybill(const CRZTable& record)

@@ -58,7 +58,7 @@ void CRZTMSSmartDispatchSubDlg::LoadSelectedWaybill()
         return;
     const int rowId = grid->GetSelectedItem();
     CRZTableContainer* container = FindTableContainer(kList);
-    ForgetRow(*record);
+    m_waitingRows.Forget(*record);
     if (!LoadWaybill(record)) {
         FormatRow(grid, rowId, record);
         return;
@@ -107,17 +107,12 @@ void CRZTMSSmartDispatchSubDlg::LoadCheckedWaybills()
     CRZTableContainer* container = FindTableContainer(kList);
     grid->BeginUpdate();
     for (const std::string& id : taken) {
-        const int rowId = IndexedRow(grid, id.c_str());
+        const int rowId = m_waitingRows.RowOf(*grid, id.c_str());
         if (rowId == 0)
             continue;
         CRZTable* record = grid->GetItemData(rowId);
-        ForgetRow(*record);
-        (void)grid->SetItemData(rowId, nullptr);
-        (void)grid->DeleteItem(rowId);
-        if (container != nullptr)
-            container->RemoveTable(record);
-        else
-            delete record;
+        m_waitingRows.Forget(*record);
+        DropGridRow(*grid, rowId, container);
     }
     grid->EndUpdate();
     UpdateButtons();
@@ -147,7 +142,7 @@ void CRZTMSSmartDispatchSubDlg::SplitSelectedWaybill()
     split.SetSourceRecord(&remaining);
     if (split.DoModal() != IDOK)
         return;
-    const int rowId = IndexedRow(grid, id);
+    const int rowId = m_waitingRows.RowOf(*grid, id);
     if (rowId == 0)
         return;
     CRZTable* record = grid->GetItemData(rowId);
@@ -165,13 +160,8 @@ void CRZTMSSmartDispatchSubDlg::SplitSelectedWaybill()
             item_windows::FillRowCells(*list, grid, rowId, record, TRUE);
         FormatRow(grid, rowId, record);
     } else {
-        ForgetRow(*record);
-        (void)grid->SetItemData(rowId, nullptr);
-        (void)grid->DeleteItem(rowId);
-        if (CRZTableContainer* container = FindTableContainer(kList))
-            container->RemoveTable(record);
-        else
-            delete record;
+        m_waitingRows.Forget(*record);
+        DropGridRow(*grid, rowId, FindTableContainer(kList));
     }
     UpdateButtons();
 }

@@ -11,30 +11,17 @@
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/tms/waybills/ListToolbarRow.h"
 #include "Tavo/tms/OrderEventWaybills.h"
+#include "Tavo/tms/WaitingWaybillRows.h"
 #include "Tavo/tms/waybills/WaybillSession.h"
-#include "platform/system/SysTime.h"
-#include "src/dates/DateTime.h"
 #include "src/params/ParamItem.h"
 #include "src/text/StrUtil.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
 namespace
 {
-
-constexpr long long kDepartureSecondsPerDay = 86400;
-
-constexpr const char* kDepartureColumns[] = {
-    "accept_date",      "number",          "uc",               "urgent",          "origin_station",
-    "dest_station",     "goods_name",      "package_name",     "piece",           "weight",
-    "volume",           "split_type",      "delivery_type",    "total_fee",       "receipt_require",
-    "consignor_name",   "consignee_name",  "consignee_contact", "consignee_phone", "consignee_address",
-    "consignor_contact", "consignor_phone", "consignor_address", "remark",         "settlement_type",
-    "prepay",           "owed",            "receipt_pay",      "monthly",         "card",
-    "collect",          "collection_fee",  "rebate"};
 
 const QueryFieldDef kDepartureBar[] = {
     {.name = "consignor_name", .wide = true, .kind = "combo", .captionLess = 20, .length = 32},
@@ -44,11 +31,6 @@ const QueryFieldDef kDepartureBar[] = {
 // Conditions every query sends, without a control of their own.
 const FixedQueryDef kDepartureConditions[] = {{"shipping_order_state", "waiting"}, {"wms", "depart"}};
 
-const ApiPathDef kDeparturePaths[] = {{kPathMainQuery, "/api/queryRZSOrderInventory"}};
-
-constexpr const char* kDepartureEvents[] = {"rz_shipping_order", "rz_transport_order", "rz_transfer_order",
-                                            "event_department_changed"};
-
 // The tool buttons follow the branch's business and the user's rights (AddToolbarButtons).
 const ListPageDef kDeparturePage{.table = "RZ_SHIPPING_ORDER",
                                  .mainList = CRZTMSDepartureWarehouseMgSubDlg::kList,
@@ -56,11 +38,11 @@ const ListPageDef kDeparturePage{.table = "RZ_SHIPPING_ORDER",
                                  .caption = "待运运单列表:",
                                  .stateField = "shipping_order_state",
                                  .profileSection = "/tms/departure_mg",
-                                 .paths = kDeparturePaths,
-                                 .events = kDepartureEvents,
+                                 .paths = kWaitingWaybillPaths,
+                                 .events = kWaitingWaybillEvents,
                                  .queryFields = kDepartureBar,
                                  .fixedQuery = kDepartureConditions,
-                                 .columns = kDepartureColumns,
+                                 .columns = kWaitingWaybillColumns,
                                  // The Excel button stands in the caption row.
                                  .excelKind = 1,
                                  .minCaption = 80,
@@ -73,17 +55,6 @@ const ListPageDef kDeparturePage{.table = "RZ_SHIPPING_ORDER",
                                  .paletteGridLines = false,
                                  .excelOnCaptionRow = true,
                                  .captionWidth = 120};
-
-bool StaysInDeparture(const CRZTable& record)
-{
-    return record.GetValue("is_deleted") != "1" && record.GetValue("shipping_order_state") == "waiting";
-}
-
-// A positive id as a number; 0 for any other text.
-long long DepartureId(const CString& id)
-{
-    return IsPositiveIntString(id.str()) ? std::atoll(id.str().c_str()) : 0;
-}
 
 } // namespace
 
@@ -188,7 +159,7 @@ void CRZTMSDepartureWarehouseMgSubDlg::FillListFromReply(CControlItem* list, CAP
 {
     // A first page, or any page when paged, replaces the rows.
     if ((offset == 0 || m_pagingMode != 0) && list != nullptr && list->name == kList)
-        m_rowsById.clear();
+        m_waitingRows.Clear();
     CRZTMSMainClientSubDlg::FillListFromReply(list, rows, offset);
 }
 
@@ -196,27 +167,7 @@ void CRZTMSDepartureWarehouseMgSubDlg::FormatRow(CMyListCtrl* grid, int rowId, C
 {
     CRZTMSMainClientSubDlg::FormatRow(grid, rowId, record);
     if (record != nullptr && grid == GetMainListControl())
-        if (const long long id = DepartureId(record->GetValue("id")); id > 0)
-            m_rowsById[id] = rowId;
-}
-
-int CRZTMSDepartureWarehouseMgSubDlg::IndexedRow(CMyListCtrl* grid, const CString& id) const
-{
-    const auto found = m_rowsById.find(DepartureId(id));
-    if (found == m_rowsById.end())
-        return 0;
-    // A row deleted by another path leaves a stale entry; it shows another record or none.
-    const CRZTable* record = grid->GetItemData(found->second);
-    return record != nullptr && record->GetValue("id") == id ? found->second : 0;
-}
-
-void CRZTMSDepartureWarehouseMgSubDlg::ShowRecordCells(CMyListCtrl* grid, int rowId, const CRZTable& record)
-{
-    for (int column = 0; column < grid->GetColumnCount(); ++column) {
-        const ColumnInfo* info = grid->GetColumn(column);
-        if (info != nullptr && info->m_item != nullptr && !info->Name().IsEmpty())
-            grid->SetItemValue(rowId, column, record.GetValue(info->Name()));
-    }
+        m_waitingRows.Note(rowId, *record);
 }
 
 void CRZTMSDepartureWarehouseMgSubDlg::ApplyReplyRows(CControlItem* list, CAPPParamItem* items)
@@ -227,49 +178,12 @@ void CRZTMSDepartureWarehouseMgSubDlg::ApplyReplyRows(CControlItem* list, CAPPPa
         CRZTMSMainClientSubDlg::ApplyReplyRows(list, items);
         return;
     }
-    grid->BeginUpdate();
-    for (const auto& child : items->children) {
-        if (child->name != "item")
-            continue;
-        FormatRecord(child.get());
-        CRZTable fresh;
-        fresh.LoadFromItem(child.get());
-        const CString id = fresh.GetValue("id");
-        const int rowId = DepartureId(id) > 0 ? IndexedRow(grid, id) : 0;
-        if (rowId != 0) {
-            CRZTable* record = grid->GetItemData(rowId);
-            record->MergeFrom(fresh);
-            if (!StaysInDeparture(*record)) {
-                m_rowsById.erase(DepartureId(id));
-                grid->SetItemData(rowId, nullptr);
-                grid->DeleteItem(rowId);
-                container->RemoveTable(record);
-            } else {
-                ShowRecordCells(grid, rowId, *record);
-                FormatRow(grid, rowId, record);
-            }
-            continue;
-        }
-        if (!StaysInDeparture(fresh))
-            continue;
-        auto* record = new CRZTable;
-        record->MergeFrom(fresh);
-        container->AddTable(record);
-        const int added = grid->InsertItem(-1, "");
-        grid->SetItemKey(added, id.str());
-        grid->SetItemData(added, record);
-        ShowRecordCells(grid, added, *record);
-        FormatRow(grid, added, record);
-    }
-    grid->EndUpdate();
+    m_waitingRows.Merge(*this, *grid, *container, *items);
 }
 
 void CRZTMSDepartureWarehouseMgSubDlg::FormatRecord(CAPPParamItem* row)
 {
     CRZTMSMainClientSubDlg::FormatRecord(row);
-    if (row == nullptr)
-        return;
-    const time_t accepted = StringToTime(row->GetChildValue("accept_date"));
-    const long long days = accepted > 0 ? (GetWallClockTime() - accepted) / kDepartureSecondsPerDay : 0;
-    row->SetChildValue("days_in_wms", days > 0 ? std::to_string(days) : std::string());
+    if (row != nullptr)
+        SetDaysInStock(*row);
 }

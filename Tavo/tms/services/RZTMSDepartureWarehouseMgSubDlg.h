@@ -7,7 +7,7 @@
 
 #include "Tavo/framework/lists/RZTMSMainClientSubDlg.h"
 
-#include <unordered_map>
+#include "Tavo/tms/WaitingWaybillRows.h"
 
 class CRZTMSDepartureWarehouseMgSubDlg : public CRZTMSMainClientSubDlg
 {
@@ -36,9 +36,6 @@ class CRZTMSDepartureWarehouseMgSubDlg : public CRZTMSMainClientSubDlg
   private:
     void AddToolbarButtons(CControlItem* list);
     void RouteRecordEvent(const CString& eventName, CAPPParamItem* row);
-    // The grid row showing the waybill of that id through the index; 0 when none does.
-    int IndexedRow(CMyListCtrl* grid, const CString& id) const;
-    static void ShowRecordCells(CMyListCtrl* grid, int rowId, const CRZTable& record);
 
-    std::unordered_map<long long, int> m_rowsById;
+    WaitingWaybillRows m_waitingRows;
 };

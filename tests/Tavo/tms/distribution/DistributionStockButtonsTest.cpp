@@ -11,6 +11,7 @@
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/tms/distribution/RZTMSDistributionHistorySubDlg.h"
 #include "platform/testing/TestSeams.h"
+#include "src/json/Json.h"
 
 #include <gtest/gtest.h>
 
@@ -269,8 +270,9 @@ TEST_F(DistributionStockButtonsTest, ACommandWithoutTheRightOfItsButtonRunsNothi
 }
 
 // 取消自提 and 自提信息 are the history page's, and each stock page runs only the commands it
-// builds a button for: from a key or a post a command whose button the page does not show, by
-// its rights or by its kind, asks nothing, opens nothing and sends nothing.
+// builds a button for: from a key or a post, as the button's id or the row menu's, a command
+// whose button the page does not show, by its rights or by its kind, asks nothing, opens nothing
+// and sends nothing.
 TEST_F(DistributionStockButtonsTest, AStockPageRunsNoCommandWhoseButtonItDoesNotShow)
 {
     int opened = 0;
@@ -297,12 +299,13 @@ TEST_F(DistributionStockButtonsTest, AStockPageRunsNoCommandWhoseButtonItDoesNot
         bool runs;
     } cases[] = {
         {"配送库 without the right of 取消自提", Stock::Delivery, "dc_customer_untake",
-         {kCmdCancelCustomerPickUp, kCmdPickUpInfo}, false},
-        {"配送库 with every right", Stock::Delivery, nullptr, {kCmdCancelCustomerPickUp, kCmdPickUpInfo}, false},
+         {kCmdCancelCustomerPickUp, kCmdPickUpInfo, kCmdMenuCancelCustomerPickUp, kCmdMenuPickUpInfo}, false},
+        {"配送库 with every right", Stock::Delivery, nullptr,
+         {kCmdCancelCustomerPickUp, kCmdPickUpInfo, kCmdMenuCancelCustomerPickUp, kCmdMenuPickUpInfo}, false},
         {"自提库 with every right", Stock::SelfPick, nullptr,
          {kCmdInvalidate, kCmdDelete, kCmdSetWaybillState, kCmdSetWarehouse, kCmdCancelCustomerPickUp}, false},
-        {"历史记录 without the right of 取消自提", Stock::History, "dc_customer_untake", {kCmdCancelCustomerPickUp},
-         false},
+        {"历史记录 without the right of 取消自提", Stock::History, "dc_customer_untake",
+         {kCmdCancelCustomerPickUp, kCmdMenuCancelCustomerPickUp}, false},
         // The same command on the page that shows its button asks first.
         {"历史记录 with every right", Stock::History, nullptr, {kCmdCancelCustomerPickUp}, true},
     };
@@ -346,6 +349,74 @@ TEST_F(DistributionStockButtonsTest, AStockPageRunsNoCommandWhoseButtonItDoesNot
     platform::test::ClearModalScript();
     for (const char* dialog : {"CSelectConstantDlg", "CRZTMSCustomerPickupDlg"})
         RegisterDialogCreator(dialog, {});
+}
+
+// 取消自提 and 客户自提 reach the history page from their buttons, a key, a post or the row
+// menu's ids: the current waybill's state that greys the button refuses the command too, so a
+// waybill not fetched is never taken back and one fetched is never fetched again.
+TEST_F(DistributionStockButtonsTest, AWaybillsStateThatGreysAPickupButtonRefusesItsCommand)
+{
+    for (const char* right : kStockRights)
+        env.Grant(right);
+    int opened = 0;
+    RegisterDialogCreator("CRZTMSCustomerPickupDlg", [&opened](const DialogOpenArgs&) -> std::unique_ptr<CMyDialog> {
+        ++opened;
+        return nullptr;
+    });
+    auto page = Open<CRZTMSDistributionHistorySubDlg>();
+    CMyListCtrl* grid = page->GetMainListControl();
+    grid->SetCurSel(0);
+    CRZTable* row = grid->GetItemData(grid->GetRowId(0));
+    ASSERT_NE(row, nullptr);
+    row->SetValue("department_id", "7");
+    const std::string id = row->GetValue("id").str();
+    const struct {
+        const char* state;
+        int command;
+        bool takesBack; // the question is asked and 取消自提 sent
+        bool fetches;   // the pickup dialog opens
+    } cases[] = {
+        {"waiting", kCmdCancelCustomerPickUp, false, false},
+        {"waiting", kCmdMenuCancelCustomerPickUp, false, false},
+        {"waiting_pickup", kCmdCancelCustomerPickUp, false, false},
+        {"invalid", kCmdMenuCancelCustomerPickUp, false, false},
+        {"served", kCmdCustomerPickUp, false, false},
+        {"served", kCmdMenuCustomerPickUp, false, false},
+        {"waiting", kCmdCustomerPickUp, false, true},
+        {"served", kCmdCancelCustomerPickUp, true, false},
+        {"served", kCmdMenuCancelCustomerPickUp, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.state) + " " + std::to_string(c.command));
+        row->SetValue("shipping_order_state", c.state);
+        page->UpdateButtons();
+        int asked = 0;
+        platform::test::ClearModalScript();
+        platform::test::PushModalAction([&asked](HWND box) {
+            ++asked;
+            static_cast<CDialog*>(CWnd::FromHandle(box))->EndDialog(1);
+        });
+        opened = 0;
+        const size_t untaken = fake.CallsTo("/api/untakeDCSOrder").size();
+        page->OnCommandId(0, c.command);
+        EXPECT_TRUE(WaitUntilDone());
+        EXPECT_EQ(asked, c.takesBack ? 1 : 0);
+        EXPECT_EQ(opened, c.fetches ? 1 : 0);
+        const std::vector<FakeCall> sent = fake.CallsTo("/api/untakeDCSOrder");
+        ASSERT_EQ(sent.size(), untaken + (c.takesBack ? 1 : 0));
+        if (c.takesBack) {
+            CAPPParamItem body;
+            (void)ParseJsonText(&body, sent.back().json.c_str(), 0);
+            const CAPPParamItem* items = body.FindChild("items");
+            ASSERT_NE(items, nullptr);
+            ASSERT_EQ(items->children.size(), 1u);
+            EXPECT_EQ(items->children.front()->GetChildValue("id"), id);
+            EXPECT_EQ(items->children.front()->GetChildValue("department_id"), "7");
+        }
+    }
+    platform::test::ClearModalScript();
+    RegisterDialogCreator("CRZTMSCustomerPickupDlg", {});
+    page->DestroyWindow();
 }
 
 // 历史记录 and 配送库 show their own default columns; 自提库 shows the columns of its layout in
