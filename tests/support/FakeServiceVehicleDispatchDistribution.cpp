@@ -63,12 +63,12 @@ namespace centre_distribution
 
 // The centre's hold of a stored waybill: the same waybill record, its life cycle at the centre
 // moved in "dc_state" beside the branch's own state of it.
-const StoreTable kCentreWaybillHolds = {"rz_shipping_order", "运单", "api_queryRZSOrder_origin.json", "number", "HZ",
-                                        "dc_state", nullptr, {"consignor_name"}, 90001,
-                                        "api_queryRZSOrderInventory.json"};
+const StoreTable kCentreWaybillHolds = {
+    "rz_shipping_order", "运单", "api_queryRZSOrder_origin.json",  "number", "HZ", "dc_state", nullptr,
+    {"consignor_name"},  90001,  "api_queryRZSOrderInventory.json"};
 
-// A waybill waiting at the centre is fetched by its customer (自提) and stands there 已自提
-// ("served", which offers 取消自提 and 自提信息); the fetch undone, it waits again. A waybill the
+// A waybill waiting at the centre is fetched by its customer (自提) and stands there done
+// ("served", 已送达, which offers 取消自提 and 自提信息); the fetch undone, it waits again. A waybill the
 // centre does not hold (no centre state) is out of order for both. The rule that any kind may be
 // fetched, not only the 自提 ones, is the plain one: the centre's 客户自提 is offered on every
 // waiting row.

@@ -144,7 +144,8 @@ TEST(FakeServiceCentreLists, AWaybillFetchedAtTheCentreLeavesItsPickupsUntilTheF
     const auto branch = Ask(fake, "/api/queryRZSOrder", R"({"site_type":"origin","id":"64005"})");
     EXPECT_EQ(RowOf(*branch, "64005")->GetChildValue("shipping_order_state"), "waiting");
 
-    const auto untaken = Ask(fake, "/api/untakeDCSOrder", R"({"items":[{"id":"64005","department_id":"12"}]})");
+    const auto untaken =
+        Ask(fake, "/api/untakeDCSOrder", R"({"items":[{"id":"64005","department_id":"12"}]})");
     ASSERT_EQ(untaken->GetChildValue("code"), "0") << untaken->ToJson();
     EXPECT_EQ(RowOf(*untaken, "64005")->GetChildValue("shipping_order_state"), "waiting");
     EXPECT_EQ(Numbers(*CentrePickups(fake)), (std::vector<std::string>{"HZ2612160022", "HZ2612160025"}));
@@ -159,12 +160,14 @@ TEST(FakeServiceCentreLists, AFetchOfAWaybillTheCentreCannotGiveOutIsRefusedAndC
         const char* code;
     };
     const Case cases[] = {
-        {"an unknown waybill", "/api/takeDCSOrder", R"({"items":[{"id":"69999","department_id":"12"}]})", "404"},
+        {"an unknown waybill", "/api/takeDCSOrder", R"({"items":[{"id":"69999","department_id":"12"}]})",
+         "404"},
         {"no waybill named", "/api/takeDCSOrder", R"({"items":[{"department_id":"12"}]})", "400"},
         {"no items", "/api/untakeDCSOrder", R"({"department_id":"12"})", "400"},
         {"fetched already", "/api/takeDCSOrder", R"({"items":[{"id":"64004","department_id":"9"}]})", "409"},
         {"never fetched", "/api/untakeDCSOrder", R"({"items":[{"id":"64005","department_id":"12"}]})", "409"},
-        {"still at its branch", "/api/takeDCSOrder", R"({"items":[{"id":"60001","department_id":"12"}]})", "409"},
+        {"still at its branch", "/api/takeDCSOrder", R"({"items":[{"id":"60001","department_id":"12"}]})",
+         "409"},
         {"one of two fetched already", "/api/takeDCSOrder",
          R"({"items":[{"id":"64005","department_id":"12"},{"id":"64008","department_id":"12"}]})", "409"},
     };
