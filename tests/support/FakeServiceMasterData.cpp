@@ -191,6 +191,19 @@ MasterSamples SampleMasterData()
                                {"tax_number", ""},
                                {"invoice_title2", Utf8(u8"宁波海润电器有限公司")},
                                {"tax_number2", "91330206MA2CJ8L21P"}});
+    // The warehouse's other customers, whose stock-in and stock-out orders name them by these ids.
+    for (Record customer :
+         {SampleCustomer("3003", "KH3003", u8"绍兴永盛化纤厂", u8"永盛化纤", u8"钱永盛", "0575-85126630",
+                         "13905756612", u8"绍兴市柯桥区齐贤街道化纤路21号"),
+          SampleCustomer("3004", "KH3004", u8"嘉兴佳禾食品有限公司", u8"佳禾食品", u8"沈佳", "0573-82210568",
+                         "13857361205", u8"嘉兴市南湖区凌公塘路1688号"),
+          SampleCustomer("3005", "KH3005", u8"湖州丝路家纺有限公司", u8"丝路家纺", u8"费丽娟",
+                         "0572-22981170", "13735218844", u8"湖州市吴兴区织里镇珍贝路95号"),
+          SampleCustomer("3006", "KH3006", u8"金华鼎力五金制品厂", u8"鼎力五金", u8"楼鼎", "0579-82776032",
+                         "13967906631", u8"金华市婺城区五金工业园12号")}) {
+        customer["department_id"] = "12";
+        books.customers.push_back(std::move(customer));
+    }
     books.interfaces = {
         {{"id", "7101"}, {"customer_id", "3101"}, {"customer_name", books.customers[0]["name"]},
          {"if_type", "DEBANG"}, {"if_open", "1"}, {"if_host", "dpapi.deppon.com"}, {"if_port", "443"},

@@ -104,7 +104,7 @@ bool IsBarePath(const std::string& path)
 
 // The lists answered empty by design: a kind of remembered input the stand-in keeps no table of
 // (nobody has entered one); a customer's earlier orders, which no book keeps; and a centre's
-// waybill asked for in a way the centre's lists do not answer (a row read again after a step):
+// waybill asked for in a way the centre's lists do not answer (without the lists' query type):
 // an empty answer leaves the row as the step's own answer left it.
 bool IsEmptyByDesign(const std::string& path)
 {

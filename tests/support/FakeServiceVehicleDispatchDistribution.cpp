@@ -25,6 +25,18 @@ namespace
 // arrived at its destination), each under the centre's own state, delivery kind and branch of
 // it. The centre does not hold a waybill still standing in a branch's warehouse for itself: the
 // samples of the departure stock carry the centre's view beside their branch's.
+// A stored waybill as the centre shows it: under the centre's own state, kind and branch.
+FakeRecordStore::Record CentreView(FakeRecordStore::Record row)
+{
+    using store_replies::Field;
+    row["shipping_order_state"] = Field(row, "dc_state");
+    row["delivery_type"] = Field(row, "dc_delivery_type");
+    if (const std::string branch = Field(row, "dc_department_id"); !branch.empty())
+        row["department_id"] = branch;
+    row["dispatch_station_name"] = Field(row, "dc_dispatch_station_name");
+    return row;
+}
+
 std::vector<FakeRecordStore::Record> CentreWaybills(FakeRecordStore& store, const CAPPParamItem& params)
 {
     using store_replies::Field;
@@ -32,17 +44,12 @@ std::vector<FakeRecordStore::Record> CentreWaybills(FakeRecordStore& store, cons
     const std::string state = params.GetChildValue("shipping_order_state");
     const std::string id = params.GetChildValue("id");
     std::vector<FakeRecordStore::Record> rows;
-    for (FakeRecordStore::Record& row : store.Query(kWaybillRecords, {})) {
-        const std::string held = Field(row, "dc_state");
-        if (held.empty() || (!id.empty() && Field(row, "id") != id))
+    for (const FakeRecordStore::Record& held : store.Query(kWaybillRecords, {})) {
+        if (Field(held, "dc_state").empty() || (!id.empty() && Field(held, "id") != id))
             continue;
-        row["shipping_order_state"] = held;
-        row["delivery_type"] = Field(row, "dc_delivery_type");
-        if (const std::string branch = Field(row, "dc_department_id"); !branch.empty())
-            row["department_id"] = branch;
-        row["dispatch_station_name"] = Field(row, "dc_dispatch_station_name");
+        FakeRecordStore::Record row = CentreView(held);
         if ((kinds != "||" && kinds.find("|" + row["delivery_type"] + "|") == std::string::npos) ||
-            (!state.empty() && held != state))
+            (!state.empty() && row["shipping_order_state"] != state))
             continue;
         rows.push_back(std::move(row));
     }
@@ -53,6 +60,22 @@ std::vector<FakeRecordStore::Record> CentreWaybills(FakeRecordStore& store, cons
 
 namespace centre_distribution
 {
+
+// The centre's hold of a stored waybill: the same waybill record, its life cycle at the centre
+// moved in "dc_state" beside the branch's own state of it.
+const StoreTable kCentreWaybillHolds = {
+    "rz_shipping_order", "运单", "api_queryRZSOrder_origin.json",  "number", "HZ", "dc_state", nullptr,
+    {"consignor_name"},  90001,  "api_queryRZSOrderInventory.json"};
+
+// A waybill waiting at the centre is fetched by its customer (自提) and stands there done
+// ("served", 已送达, which offers 取消自提 and 自提信息); the fetch undone, it waits again. A waybill the
+// centre does not hold (no centre state) is out of order for both. The rule that any kind may be
+// fetched, not only the 自提 ones, is the plain one: the centre's 客户自提 is offered on every
+// waiting row.
+const std::vector<StoreStep> kPickupSteps = {
+    {"/api/takeDCSOrder", &kCentreWaybillHolds, {"waiting"}, "served", {{"dc_pickup_date", "$now"}}},
+    {"/api/untakeDCSOrder", &kCentreWaybillHolds, {"served"}, "waiting", {{"dc_pickup_date", ""}}},
+};
 
 // A fee row is audited once and the audit undone once; a row never audited carries nothing.
 const std::vector<StoreStep> kAuditSteps = {
@@ -129,10 +152,21 @@ std::string DistributionRecordAnswer(FakeRecordStore& store, const std::string& 
     }
     if (path == "/api/updateRZDistributionFee")
         return SaveFees(store, params);
-    // The centre's waybills, received from the branches, by delivery kind and state.
+    // A fetch answers each waybill as the centre now lists it, so that its row shows the new state.
+    if (const StoreStep* step = FakeRecordStore::StepOf(kPickupSteps, path)) {
+        const std::string applied = store.Apply(*step, params);
+        if (applied.find(R"("code":"0")") == std::string::npos)
+            return applied;
+        std::vector<FakeRecordStore::Record> rows;
+        for (const std::string& id : store_replies::SentIds(params))
+            rows.push_back(CentreView(*store.Find(kWaybillRecords, id)));
+        return store_replies::RecordsReply(store, rows);
+    }
+    // The centre's waybills, received from the branches, by delivery kind and state; one of them
+    // by its id too, as a list reads its row again after a fetch.
     const bool centre = path == "/api/queryDCSOrder" || path == "/api/queryDCSOrderInventory";
     if (centre && params.GetChildValue("rz_query_type").rfind("receipt|fee", 0) == 0 &&
-        params.FindChild("wms") == nullptr && params.GetChildValue("id").empty() &&
+        params.FindChild("wms") == nullptr &&
         params.GetChildValue("rz_query_type").find("goods") == std::string::npos)
         return store_replies::ListOf(store, CentreWaybills(store, params), params);
     // One of the centre's waybills by its id, as its stock: what a transfer of it starts from.

@@ -121,6 +121,69 @@ TEST(FakeServiceCentreLists, AWaybillEnteredAndBroughtToTheCentreStandsThereByIt
     EXPECT_EQ(Numbers(*CentreHistory(fake)).size(), 8U);
 }
 
+TEST(FakeServiceCentreLists, AWaybillFetchedAtTheCentreLeavesItsPickupsUntilTheFetchIsUndone)
+{
+    FakeService fake;
+    // 64005 waits at the centre to be fetched by its customer.
+    ASSERT_NE(RowOf(*CentrePickups(fake), "64005"), nullptr);
+    const auto taken =
+        Ask(fake, "/api/takeDCSOrder",
+            reinterpret_cast<const char*>(
+                u8R"({"items":[{"id":"64005","department_id":"12","receipt_signer":"赵小兵"}]})"));
+    ASSERT_EQ(taken->GetChildValue("code"), "0") << taken->ToJson();
+    // The answer is the row as the centre lists it now, so the page shows it fetched at once.
+    const CAPPParamItem* answered = RowOf(*taken, "64005");
+    ASSERT_NE(answered, nullptr) << taken->ToJson();
+    EXPECT_EQ(answered->GetChildValue("shipping_order_state"), "served");
+    EXPECT_EQ(answered->GetChildValue("delivery_type"), "pickup");
+    EXPECT_EQ(answered->GetChildValue("number"), "HZ2612160025");
+
+    EXPECT_EQ(RowOf(*CentrePickups(fake), "64005"), nullptr);
+    EXPECT_EQ(RowOf(*CentreHistory(fake), "64005")->GetChildValue("shipping_order_state"), "served");
+    // The branch's own state of the waybill is not the centre's.
+    const auto branch = Ask(fake, "/api/queryRZSOrder", R"({"site_type":"origin","id":"64005"})");
+    EXPECT_EQ(RowOf(*branch, "64005")->GetChildValue("shipping_order_state"), "waiting");
+
+    const auto untaken =
+        Ask(fake, "/api/untakeDCSOrder", R"({"items":[{"id":"64005","department_id":"12"}]})");
+    ASSERT_EQ(untaken->GetChildValue("code"), "0") << untaken->ToJson();
+    EXPECT_EQ(RowOf(*untaken, "64005")->GetChildValue("shipping_order_state"), "waiting");
+    EXPECT_EQ(Numbers(*CentrePickups(fake)), (std::vector<std::string>{"HZ2612160022", "HZ2612160025"}));
+}
+
+TEST(FakeServiceCentreLists, AFetchOfAWaybillTheCentreCannotGiveOutIsRefusedAndChangesNothing)
+{
+    struct Case {
+        const char* what;
+        const char* path;
+        const char* body;
+        const char* code;
+    };
+    const Case cases[] = {
+        {"an unknown waybill", "/api/takeDCSOrder", R"({"items":[{"id":"69999","department_id":"12"}]})",
+         "404"},
+        {"no waybill named", "/api/takeDCSOrder", R"({"items":[{"department_id":"12"}]})", "400"},
+        {"no items", "/api/untakeDCSOrder", R"({"department_id":"12"})", "400"},
+        {"fetched already", "/api/takeDCSOrder", R"({"items":[{"id":"64004","department_id":"9"}]})", "409"},
+        {"never fetched", "/api/untakeDCSOrder", R"({"items":[{"id":"64005","department_id":"12"}]})", "409"},
+        {"still at its branch", "/api/takeDCSOrder", R"({"items":[{"id":"60001","department_id":"12"}]})",
+         "409"},
+        {"one of two fetched already", "/api/takeDCSOrder",
+         R"({"items":[{"id":"64005","department_id":"12"},{"id":"64008","department_id":"12"}]})", "409"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        FakeService fake;
+        const auto reply = Ask(fake, c.path, c.body);
+        EXPECT_EQ(reply->GetChildValue("code"), c.code) << reply->ToJson();
+        EXPECT_FALSE(reply->GetChildValue("msg").empty());
+        const auto history = CentreHistory(fake);
+        EXPECT_EQ(RowOf(*history, "64004")->GetChildValue("shipping_order_state"), "served");
+        EXPECT_EQ(RowOf(*history, "64005")->GetChildValue("shipping_order_state"), "waiting");
+        EXPECT_EQ(RowOf(*history, "60001"), nullptr);
+    }
+}
+
 TEST(FakeServiceCentreLists, TheCentresTransfersAreItsOwnAndNarrowedByState)
 {
     FakeService fake;

@@ -127,6 +127,38 @@ TEST(FakeServiceCustomerBooks, ACustomerOfTheCustomerPageIsTheWarehousesCustomer
               U8(u8"浙江安吉物流股份公司"));
 }
 
+TEST(FakeServiceCustomerBooks, EveryCustomerAStockOrderNamesIsACustomerOfTheCustomerPageUnderItsName)
+{
+    FakeService fake;
+    const auto page = Ask(fake, "/api/queryRZCustomer", R"({"offset":"0","rows":"100"})");
+    size_t named = 0;
+    for (const char* path : {"/api/v1/wms/in/query", "/api/v1/wms/out/query"}) {
+        SCOPED_TRACE(path);
+        const auto orders = Ask(fake, path, R"({"offset":"0","rows":"200"})");
+        const CAPPParamItem* items = orders->FindChild("items");
+        ASSERT_NE(items, nullptr) << orders->ToJson();
+        for (const auto& order : items->children) {
+            // The orders the write-off lists drill into name no customer by its id.
+            const std::string customer = order->GetChildValue("customer_id");
+            if (customer.empty())
+                continue;
+            const CAPPParamItem* held = RowOf(*page, customer);
+            ASSERT_NE(held, nullptr) << order->GetChildValue("note_number") << " names customer " << customer;
+            EXPECT_EQ(held->GetChildValue("name"), order->GetChildValue("customer_name")) << customer;
+            ++named;
+        }
+    }
+    EXPECT_EQ(named, 90U) << "the samples' stock-in and stock-out orders";
+    // The stock order form's look-up by name finds the one record, the picker offers it.
+    const auto jiahe =
+        Ask(fake, "/api/queryRZCustomer", U8(u8R"({"name":"嘉兴佳禾食品有限公司","strict":"1"})"));
+    EXPECT_EQ(Values(*jiahe, "id"), std::vector<std::string>{"3004"});
+    const auto picker =
+        Ask(fake, "/api/queryRZCustomer", R"({"department_id":"12","is_virtual":"0","rows":"100"})");
+    for (const char* id : {"3003", "3004", "3005", "3006"})
+        EXPECT_NE(RowOf(*picker, id), nullptr) << id;
+}
+
 TEST(FakeServiceCustomerBooks, ABindingToAPartnerNotHeldOrAUserNotHeldIsRefusedAndChangesNothing)
 {
     const struct {

@@ -61,8 +61,11 @@ TEST(DistributionCentreCommandsWalk, AWaybillIsFetchedByItsCustomerAnotherTakenB
         ASSERT_NE(history, nullptr);
         HWND page = w.Root(history);
 
-        // 客户自提 of the current waiting waybill: its pickup, saved to the centre's path.
+        // 客户自提 of the current waiting waybill: its pickup, saved to the centre's path. Waiting,
+        // it has no pickup to take back or look at.
         ChooseWaybill(w, history, "HZ2612170023");
+        w.ExpectDisabled("取消自提", page);
+        w.ExpectDisabled("自提信息", page);
         w.MarkCalls();
         w.ClickAt(PageButton(w, page, "客户自提").Centre());
         HWND pickup = w.Root(w.Expect("新建客户自提").window);
@@ -82,6 +85,15 @@ TEST(DistributionCentreCommandsWalk, AWaybillIsFetchedByItsCustomerAnotherTakenB
         ExpectIdle(w, pickup);
         w.Click("退出", pickup);
         w.ExpectGone("新建客户自提");
+        // The centre now holds it fetched: its row read again says so, and its pickup may be
+        // taken back or looked at, no longer made again.
+        ExpectIdle(w, history);
+        w.ExpectInRow(history, RowOf(w, history, "HZ2612170023"), "已送达");
+        ChooseWaybill(w, history, "HZ2612170023");
+        w.ExpectEnabled("取消自提", page);
+        w.ExpectEnabled("自提信息", page);
+        w.ExpectDisabled("客户自提", page);
+        w.SavePng(page, "distribution_centre_history_fetched");
 
         // 取消自提 of a fetched waybill asks, then posts the centre's undoing.
         ExpectIdle(w, history);

@@ -426,12 +426,16 @@ TEST_F(TmsListPageTest, SelfPickupInABatchAndOneByOne)
     ASSERT_TRUE(platform::test::PumpUntil(
         [&] { return page->RecordOf("HZ2612130005")->GetValue("shipping_order_state") == "pickup"; }, 5000));
     page->RecordOf("HZ2612130005")->SetValue("shipping_order_state", "waiting");
-    // An empty remark sends no remark; a distribution centre signs through its own path.
+    // An empty remark sends no remark; a distribution centre has its waybills fetched through its
+    // own path, here one the centre holds waiting to be fetched, which it then shows fetched.
     page->m_dcMode = 1;
+    Tick(*page, {"HZ2612160025"});
     AnswerPrompt("");
     page->OnCommandId(0, 32923);
     ASSERT_TRUE(AwaitPost("/api/takeDCSOrder"));
-    EXPECT_EQ(ItemsSentTo("/api/takeDCSOrder"), (SentItems{{"id=60005", "department_id=12"}}));
+    EXPECT_EQ(ItemsSentTo("/api/takeDCSOrder"), (SentItems{{"id=64005", "department_id=12"}}));
+    ASSERT_TRUE(platform::test::PumpUntil(
+        [&] { return page->RecordOf("HZ2612160025")->GetValue("shipping_order_state") == "served"; }, 5000));
     page->m_dcMode = 0;
 
     // One row: the pickup dialog for a new pickup; OK reads the row again.

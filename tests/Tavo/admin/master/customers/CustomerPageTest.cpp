@@ -5,6 +5,8 @@
 
 #include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/core/lists/TmsListPageSample.h"
+#include "tests/support/FakeRecordStore.h"
+#include "tests/support/FakeRecordTables.h"
 
 #include "Tavo/admin/master/customers/RZCustomerMgSubDlg.h"
 #include "Tavo/controls/WarningDlg.h"
@@ -55,10 +57,12 @@ class CustomerPageTest : public TmsListPageTest
         auto page = std::make_unique<CRZCustomerMgSubDlg>(&host);
         EXPECT_TRUE(page->Create(CRZMainClientSubDlg::kTemplate, &host));
         page->MoveWindow(0, 0, 1180, 620);
-        // The sample customers, the two whose invoice titles the invoices name among them.
-        EXPECT_TRUE(platform::test::PumpUntil([&] { return page->GetMainListControl()->GetItemCount() == 6; }, 10000));
+        // Every customer the stand-in holds, the warehouse's and those the invoices name among them.
+        EXPECT_TRUE(platform::test::PumpUntil(
+            [&] { return page->GetMainListControl()->GetItemCount() == HeldCustomers(); }, 10000));
         return page;
     }
+    int HeldCustomers() { return static_cast<int>(fake.RecordStore().Query(kCustomerRecords, {}).size()); }
     static int RowOfCode(CMyDialog& page, const char* code)
     {
         CMyListCtrl* grid = page.GetMainListControl();
@@ -340,7 +344,7 @@ TEST_F(CustomerPageTest, TheOrderInterfaceIsAskedForTheCurrentCustomerOnly)
     EXPECT_NE(warning.find(CustomerUtf8(u8"没有该操作的权限")), std::string::npos) << warning;
     EXPECT_EQ(Posted("/api/insertOrderIF").back(), (SentItems{{"customer_id=3102"}}));
     EXPECT_EQ(page->GetMainListControl()->GetItemData(RowOfCode(*page, "KH002"))->GetValue("name"), before);
-    EXPECT_EQ(page->GetMainListControl()->GetItemCount(), 6);
+    EXPECT_EQ(page->GetMainListControl()->GetItemCount(), HeldCustomers());
 }
 
 TEST_F(CustomerPageTest, NoButtonCoversAnotherWhenTheRowReachesTheLayoutTools)
