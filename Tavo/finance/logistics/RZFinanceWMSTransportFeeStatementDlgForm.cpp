@@ -4,6 +4,7 @@
 
 #include "Tavo/controls/Palette.h"
 #include "Tavo/finance/logistics/RZFinanceWMSTransportFeeStatementDlg.h"
+#include "Tavo/finance/transport/StatementOpenAmount.h"
 
 #include "Tavo/schema/registry/ControlItem.h"
 #include "src/dates/DateTime.h"
@@ -65,21 +66,8 @@ void CRZFinanceWMSTransportFeeStatementDlg::BuildForm()
     FormField(c, "payable", "应付金额:", "edit", c.L, c.W, kFmtReadOnly);
     FormField(c, "v_payable", "应付已核:", "edit", c.L, c.W, kFmtReadOnly);
     const int openLeft = c.x + 10;
-    if (FindItem("c_v_payable") == nullptr) {
-        auto* open = new CControlItem;
-        open->name = "c_v_payable";
-        open->displayname = "应付待核:";
-        open->type = "edit";
-        open->db_type = "float";
-        open->fmt |= kFmtReadOnly;
-        open->name_rc.SetRect(openLeft, c.y, openLeft + c.L, c.y + kFormRow);
-        open->value_rc.SetRect(openLeft + c.L, c.y, openLeft + c.L + c.W, c.y + kFormRow);
-        // Red that marks nothing as required.
-        open->value_color = kPaletteMarkedCaption;
-        open->name_font_size = 11;
-        open->value_font_size = 12;
-        AddItem(open);
-    }
+    if (FindItem("c_v_payable") == nullptr)
+        AddItem(NewOpenAmountField("c_v_payable", "应付待核:", openLeft, c.y, c.L, c.W, kFormRow));
     const int openRight = openLeft + c.L + c.W;
     if (FindItemById(kCmdWriteOff) == nullptr)
         AddButtonItem("small_button", "核销", kCmdWriteOff, openRight + 20, c.y + 5, 70, 22);

@@ -3,6 +3,7 @@
 
 #include "Tavo/controls/Palette.h"
 #include "Tavo/finance/transport/RZFinanceFamilyStatementDlg.h"
+#include "Tavo/finance/transport/StatementOpenAmount.h"
 
 #include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/schema/registry/ControlItem.h"
@@ -15,26 +16,6 @@
 #include <cstdio>
 #include <string>
 #include <utility>
-
-namespace
-{
-
-// The dialog-level edit beside the form: shown, never saved.
-CControlItem* NewDialogEdit(const char* name, const char* caption, int x, int y, int captionWidth, int valueWidth,
-                            int height)
-{
-    auto* item = new CControlItem;
-    item->name = name;
-    item->displayname = caption;
-    item->type = "edit";
-    item->db_type = "float";
-    item->fmt |= kFmtReadOnly;
-    item->name_rc.SetRect(x, y, x + captionWidth, y + height);
-    item->value_rc.SetRect(x + captionWidth, y, x + captionWidth + valueWidth, y + height);
-    return item;
-}
-
-} // namespace
 
 CRZFinanceFamilyStatementDlg::FormCursor CRZFinanceFamilyStatementDlg::BeginForm()
 {
@@ -120,14 +101,8 @@ void CRZFinanceFamilyStatementDlg::AddAmountsRow(FormCursor& c)
     FormField(c, "payable", "应付金额:", "edit", c.L, c.W, kFmtReadOnly);
     FormField(c, "v_payable", "应付已核:", "edit", c.L, c.W, kFmtReadOnly);
     const int openLeft = c.x + 10;
-    if (FindItem("c_v_payable") == nullptr) {
-        CControlItem* open = NewDialogEdit("c_v_payable", "应付待核:", openLeft, c.y, c.L, c.W, kFormRow);
-        // Red that marks nothing as required.
-        open->value_color = kPaletteMarkedCaption;
-        open->name_font_size = 11;
-        open->value_font_size = 12;
-        AddItem(open);
-    }
+    if (FindItem("c_v_payable") == nullptr)
+        AddItem(NewOpenAmountField("c_v_payable", "应付待核:", openLeft, c.y, c.L, c.W, kFormRow));
     const int openRight = openLeft + c.L + c.W;
     if (FindItemById(kCmdWriteOff) == nullptr)
         AddButtonItem("small_button", "核销", kCmdWriteOff, openRight + 20, c.y + 5, 70, 22);
