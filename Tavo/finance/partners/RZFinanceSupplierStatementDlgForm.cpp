@@ -4,7 +4,7 @@
 
 #include "Tavo/controls/Palette.h"
 #include "Tavo/finance/partners/RZFinanceSupplierStatementDlg.h"
-#include "Tavo/finance/transport/StatementOpenAmount.h"
+#include "Tavo/finance/statements/StatementFormFields.h"
 
 #include "Tavo/schema/registry/ControlItem.h"
 #include "src/dates/DateTime.h"

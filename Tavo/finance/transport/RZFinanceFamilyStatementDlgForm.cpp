@@ -2,8 +2,8 @@
 // the settlement filter, the item grid and the button row.
 
 #include "Tavo/controls/Palette.h"
+#include "Tavo/finance/statements/StatementFormFields.h"
 #include "Tavo/finance/transport/RZFinanceFamilyStatementDlg.h"
-#include "Tavo/finance/transport/StatementOpenAmount.h"
 
 #include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/schema/registry/ControlItem.h"
@@ -15,7 +15,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <string>
-#include <utility>
 
 CRZFinanceFamilyStatementDlg::FormCursor CRZFinanceFamilyStatementDlg::BeginForm()
 {
@@ -118,22 +117,8 @@ int CRZFinanceFamilyStatementDlg::AddSettlementRow(int rowTop)
     const int left = m_buttonMargin[0];
     if (FindItem("static_0") == nullptr)
         (void)AddTextItem(left, rowTop + 34, 70, 28, "static_0", "结算情况：");
-    if (FindItem("settlement_info") == nullptr) {
-        auto* radio = new CControlItem;
-        radio->name = "settlement_info";
-        radio->type = "radio";
-        radio->value = "s_all";
-        int offset = 70;
-        for (const auto& [name, caption] :
-             {std::pair{"s_all", "全部"}, std::pair{"s_closed", "结清"}, std::pair{"s_not", "未结"}}) {
-            if (CControlItem* choice = radio->AddItem(name, caption, name, nullptr, "button", 0)) {
-                choice->value_rc.SetRect(left + offset, rowTop + 38, left + offset + 60, rowTop + 58);
-                choice->name_rc = choice->value_rc;
-            }
-            offset += 60;
-        }
-        AddItem(radio);
-    }
+    if (FindItem("settlement_info") == nullptr)
+        AddItem(NewSettlementFilter(left, rowTop + 38));
     const int x = left + 70 + 3 * 60 + 8;
     if (FindItemById(kCmdView) == nullptr)
         AddButtonItem("small_button", "核销记录", kCmdView, x, rowTop + 37, 70, 22);

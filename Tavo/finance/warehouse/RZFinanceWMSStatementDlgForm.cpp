@@ -3,7 +3,7 @@
 // 核销明细; the settlement filter; the order expenses.
 
 #include "Tavo/controls/Palette.h"
-#include "Tavo/finance/transport/StatementOpenAmount.h"
+#include "Tavo/finance/statements/StatementFormFields.h"
 #include "Tavo/finance/warehouse/RZFinanceWMSStatementDlg.h"
 
 #include "Tavo/finance/warehouse/WarehouseStatementFamily.h"
@@ -12,7 +12,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <utility>
 
 namespace
 {
@@ -82,22 +81,8 @@ void CRZFinanceWMSStatementDlg::BuildForm()
     const int left = m_buttonMargin[0];
     if (FindItem("static_0") == nullptr)
         (void)AddTextItem(left, amountsRow + 66, 70, 28, "static_0", "结算情况：");
-    if (FindItem("settlement_info") == nullptr) {
-        auto* radio = new CControlItem;
-        radio->name = "settlement_info";
-        radio->type = "radio";
-        radio->value = "s_all";
-        int offset = 70;
-        for (const auto& [name, caption] :
-             {std::pair{"s_all", "全部"}, std::pair{"s_closed", "结清"}, std::pair{"s_not", "未结"}}) {
-            if (CControlItem* choice = radio->AddItem(name, caption, name, nullptr, "button", 0)) {
-                choice->value_rc.SetRect(left + offset, amountsRow + 70, left + offset + 60, amountsRow + 90);
-                choice->name_rc = choice->value_rc;
-            }
-            offset += 60;
-        }
-        AddItem(radio);
-    }
+    if (FindItem("settlement_info") == nullptr)
+        AddItem(NewSettlementFilter(left, amountsRow + 70));
     // The lines start 94 px under the amounts' row.
     FinishForm(c, amountsRow + 32);
 }
