@@ -11,7 +11,6 @@
 #include "platform/controls/Edit.h"
 #include "src/params/ParamItem.h"
 
-#include <cstdlib>
 #include <string>
 #include <string_view>
 
@@ -138,34 +137,25 @@ void CFinanceAddAccountingItemDlg::SaveItem(int code, int id)
 void CFinanceAddAccountingItemDlg::UpdateButtons()
 {
     CRZBaseDlg::UpdateButtons();
-    if (m_saveInFlight || m_sent)
+    if (m_saveGuard.InFlight() || m_sent)
         EnableItemById(kCmdSave, FALSE);
 }
 
 int CFinanceAddAccountingItemDlg::PostSave(const char* api, const char* tag, CAPPParamItem* params, int flags)
 {
-    const bool ours = tag != nullptr && m_tableName == tag;
-    if (ours && (m_saveInFlight || m_sent))
-        return 1;
-    const int posted = CRZBaseDlg::PostSave(api, tag, params, flags);
-    if (ours && posted == 0) {
-        m_saveInFlight = true;
-        UpdateButtons();
-    }
-    return posted;
+    return m_saveGuard.Send(*this, m_tableName, tag, m_sent,
+                            [&] { return CRZBaseDlg::PostSave(api, tag, params, flags); });
 }
 
 void CFinanceAddAccountingItemDlg::OnSaveReply(CAPPParamItem* reply)
 {
-    const std::string code = GetParamValue(reply, "code");
-    m_serviceRefused = std::atoi(code.c_str()) > 0 && reply != nullptr && reply->FindChild("msg") != nullptr;
+    m_serviceRefused = IsServiceRefusal(reply);
     CRZBaseDlg::OnSaveReply(reply);
 }
 
 void CFinanceAddAccountingItemDlg::OnSaveFinished(int code, const char* tag, const char* api)
 {
-    const bool ours = m_saveInFlight && tag != nullptr && m_tableName == tag;
-    m_saveInFlight = false;
+    const bool ours = m_saveGuard.Finish(m_tableName, tag);
     CRZBaseDlg::OnSaveFinished(code, tag, api);
     // A refusal kept nothing and may be put right; anything else may have kept the item.
     if (ours && (code == 0 || !m_serviceRefused))

@@ -3,6 +3,7 @@
 // under a parent whose code it extends and whose direction it takes.
 
 #include "Tavo/framework/forms/RZBaseDlg.h"
+#include "Tavo/finance/FinanceSaveGuard.h"
 
 #include <memory>
 
@@ -39,7 +40,7 @@ class CFinanceAddAccountingItemDlg : public CRZBaseDlg
     // The caret goes after the parent's code that the field starts with.
     void FocusCode();
 
-    bool m_saveInFlight = false;
+    CFinanceSaveGuard m_saveGuard;
     bool m_serviceRefused = false;
     // Saved, or perhaps saved: the same item is not sent a second time.
     bool m_sent = false;

@@ -14,7 +14,6 @@
 #include "src/text/StrUtil.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <string_view>
 
 namespace
@@ -137,36 +136,27 @@ void CAccountSetInfoDlg::OnItemModified(int code, int id)
 void CAccountSetInfoDlg::UpdateButtons()
 {
     CRZBaseDlg::UpdateButtons();
-    if (m_saveInFlight || m_readBackPending)
+    if (m_saveGuard.InFlight() || m_readBackPending)
         EnableItemById(kCmdSave, FALSE);
 }
 
 int CAccountSetInfoDlg::PostSave(const char* api, const char* tag, CAPPParamItem* params, int flags)
 {
-    const bool ours = tag != nullptr && m_tableName == tag;
     // One save at a time, and none while the last one's outcome is being read back.
-    if (ours && (m_saveInFlight || m_readBackPending))
-        return 1;
-    const int posted = CRZBaseDlg::PostSave(api, tag, params, flags);
-    if (ours && posted == 0) {
-        m_saveInFlight = true;
-        UpdateButtons();
-    }
-    return posted;
+    return m_saveGuard.Send(*this, m_tableName, tag, m_readBackPending,
+                            [&] { return CRZBaseDlg::PostSave(api, tag, params, flags); });
 }
 
 void CAccountSetInfoDlg::OnSaveReply(CAPPParamItem* reply)
 {
-    const std::string code = GetParamValue(reply, "code");
     // The service's own refusal names its reason: nothing was kept.
-    m_serviceRefused = std::atoi(code.c_str()) > 0 && reply != nullptr && reply->FindChild("msg") != nullptr;
+    m_serviceRefused = IsServiceRefusal(reply);
     CRZBaseDlg::OnSaveReply(reply);
 }
 
 void CAccountSetInfoDlg::OnSaveFinished(int code, const char* tag, const char* api)
 {
-    const bool ours = m_saveInFlight && tag != nullptr && m_tableName == tag;
-    m_saveInFlight = false;
+    const bool ours = m_saveGuard.Finish(m_tableName, tag);
     CRZBaseDlg::OnSaveFinished(code, tag, api);
     if (ours && code != 0 && !m_serviceRefused)
         ReadBack();

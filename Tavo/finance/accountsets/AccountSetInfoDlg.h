@@ -4,6 +4,7 @@
 // stopped.
 
 #include "Tavo/framework/forms/RZBaseDlg.h"
+#include "Tavo/finance/FinanceSaveGuard.h"
 
 class CAccountSetInfoDlg : public CRZBaseDlg
 {
@@ -24,7 +25,7 @@ class CAccountSetInfoDlg : public CRZBaseDlg
     // The read-back reply; every other one goes to the framework.
     void OnQueryData(CAPPParamItem* reply) override;
 
-    [[nodiscard]] bool IsSaveInFlight() const { return m_saveInFlight; }
+    [[nodiscard]] bool IsSaveInFlight() const { return m_saveGuard.InFlight(); }
 
   private:
     [[nodiscard]] bool IsEditing() const { return m_editNew != 0 || m_editModify != 0; }
@@ -32,7 +33,7 @@ class CAccountSetInfoDlg : public CRZBaseDlg
     // new set, by its number.
     void ReadBack();
 
-    bool m_saveInFlight = false;
+    CFinanceSaveGuard m_saveGuard;
     bool m_readBackPending = false;
     bool m_serviceRefused = false;
 };

@@ -48,19 +48,6 @@ const StatementEditorType kDistributionType = {
     false,
 };
 
-constexpr StatementListButton kDistributionButtons[] = {
-    {kCmdNew, "新建", "_new"},
-    {kCmdView, "查看", nullptr},
-    {kCmdInvalidate, "作废", "_invalid"},
-    {kCmdVerify, "审核", "_verify"},
-    {kCmdUnverify, "取消审核", "_unverify"},
-    {kCmdDone, "已对", "_done"},
-    {kCmdUndone, "取消已对", "_undone"},
-    {kCmdWriteOff, "核销", "_verification"},
-    {kCmdClose, "结清", "_close"},
-    {kCmdUnclose, "取消结清", "_unclose"},
-};
-
 // 分流对账 (255) and 分流收对账 (283) show the same list.
 constexpr StatementListVariant kDistributionPages[] = {
     {255, "rz_distribution_statement_mg", "ui_table_distribution_statement_mg_table", "对账单列表:", nullptr},
@@ -87,7 +74,7 @@ const StatementListType kDistributionList = {
     .editorClass = "CRZFinanceDistributionStatementDlg",
     .editorWidth = 1400,
     .editorHeight = 780,
-    .buttons = kDistributionButtons,
+    .buttons = kStatementRoundButtons,
     .variants = kDistributionPages,
     .partyField = "station_name",
     .partyCaption = "分流网点:",

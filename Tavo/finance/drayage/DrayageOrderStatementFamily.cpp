@@ -48,19 +48,6 @@ const StatementEditorType kDrayageOrderType = {
     .documentDepartment = false,
 };
 
-constexpr StatementListButton kDrayageOrderButtons[] = {
-    {kCmdNew, "新建", "_new"},
-    {kCmdView, "查看", nullptr},
-    {kCmdInvalidate, "作废", "_invalid"},
-    {kCmdVerify, "审核", "_verify"},
-    {kCmdUnverify, "取消审核", "_unverify"},
-    {kCmdDone, "已对", "_done"},
-    {kCmdUndone, "取消已对", "_undone"},
-    {kCmdWriteOff, "核销", "_verification"},
-    {kCmdClose, "结清", "_close"},
-    {kCmdUnclose, "取消结清", "_unclose"},
-};
-
 constexpr StatementListVariant kDrayageOrderPages[] = {
     {254, "rz_drayage_order_statement_mg", "ui_table_drayage_order_statement_mg_table", "对账单列表:", nullptr},
 };
@@ -86,7 +73,7 @@ const StatementListType kDrayageOrderList = {
     .editorClass = "CRZFinanceDrayageOrderStatementDlg",
     .editorWidth = 1200,
     .editorHeight = 740,
-    .buttons = kDrayageOrderButtons,
+    .buttons = kStatementRoundButtons,
     .variants = kDrayageOrderPages,
 };
 

@@ -53,19 +53,6 @@ const StatementEditorType kDrayageV1Type = {
     .documentKey = "drayage_order_id",
 };
 
-constexpr StatementListButton kDrayageV1Buttons[] = {
-    {kCmdNew, "新建", "_new"},
-    {kCmdView, "查看", nullptr},
-    {kCmdInvalidate, "作废", "_invalid"},
-    {kCmdVerify, "审核", "_verify"},
-    {kCmdUnverify, "取消审核", "_unverify"},
-    {kCmdDone, "已对", "_done"},
-    {kCmdUndone, "取消已对", "_undone"},
-    {kCmdWriteOff, "核销", "_verification"},
-    {kCmdClose, "结清", "_close"},
-    {kCmdUnclose, "取消结清", "_unclose"},
-};
-
 constexpr StatementListVariant kDrayageV1Pages[] = {
     {303, "v1_drayage_statement_mg", "ui_table_drayage_statement_mg_table", "对账单列表:", nullptr},
 };
@@ -91,7 +78,7 @@ const StatementListType kDrayageV1List = {
     .editorClass = "CRZFinanceDrayageV1StatementDlg",
     .editorWidth = 1200,
     .editorHeight = 740,
-    .buttons = kDrayageV1Buttons,
+    .buttons = kStatementRoundButtons,
     .variants = kDrayageV1Pages,
     .showSelectedCheck = true,
 };

@@ -4,6 +4,7 @@
 
 #include "Tavo/controls/Palette.h"
 #include "Tavo/finance/drayage/RZFinanceDrayageOrderStatementInfoSubDlg.h"
+#include "Tavo/finance/statements/StatementFormFields.h"
 
 #include "Tavo/schema/registry/ControlItem.h"
 #include "src/dates/DateTime.h"
@@ -71,21 +72,8 @@ void CRZFinanceDrayageOrderStatementInfoSubDlg::BuildForm()
     NextFormRow(c);
     FormField(c, "payable", "应付金额:", "edit", c.L, c.W, kFmtReadOnly);
     FormField(c, "v_payable", "应付已核:", "edit", c.L, c.W, kFmtReadOnly);
-    if (FindItem("c_v_payable") == nullptr) {
-        auto* open = new CControlItem;
-        open->name = "c_v_payable";
-        open->displayname = "应付待核:";
-        open->type = "edit";
-        open->db_type = "float";
-        open->fmt |= kFmtReadOnly;
-        open->name_rc.SetRect(c.x, c.y, c.x + c.L, c.y + kFormRow);
-        open->value_rc.SetRect(c.x + c.L, c.y, c.x + c.L + c.W, c.y + kFormRow);
-        // Red that marks nothing as required.
-        open->value_color = kPaletteMarkedCaption;
-        open->name_font_size = 11;
-        open->value_font_size = 12;
-        AddItem(open);
-    }
+    if (FindItem("c_v_payable") == nullptr)
+        AddItem(NewOpenAmountField("c_v_payable", "应付待核:", c.x, c.y, c.L, c.W, kFormRow));
     c.x += c.L + c.W;
     if (FindItemById(kCmdWriteOff) == nullptr)
         AddButtonItem("small_button", "核销", kCmdWriteOff, c.x + 10, c.y + 5, 70, 22);

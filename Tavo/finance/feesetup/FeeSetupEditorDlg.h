@@ -5,6 +5,7 @@
 // service may be put right and saved again.
 
 #include "Tavo/framework/forms/RZBaseDlg.h"
+#include "Tavo/finance/FinanceSaveGuard.h"
 
 class CFeeSetupEditorDlg : public CRZBaseDlg
 {
@@ -16,11 +17,11 @@ class CFeeSetupEditorDlg : public CRZBaseDlg
     void OnSaveReply(CAPPParamItem* reply) override;
     void OnSaveFinished(int code, const char* tag, const char* api) override;
 
-    [[nodiscard]] bool IsSaveInFlight() const { return m_saveInFlight; }
+    [[nodiscard]] bool IsSaveInFlight() const { return m_saveGuard.InFlight(); }
     [[nodiscard]] bool IsOutcomeUnknown() const { return m_outcomeUnknown; }
 
   private:
-    bool m_saveInFlight = false;
+    CFinanceSaveGuard m_saveGuard;
     bool m_outcomeUnknown = false;
     bool m_answered = false;
 };

@@ -3,29 +3,19 @@
 #include "src/params/ParamItem.h"
 #include "src/text/StrUtil.h"
 
-#include <cstdlib>
-
 CInvoiceBookingDlg::CInvoiceBookingDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentWnd) {}
 
 void CInvoiceBookingDlg::UpdateButtons()
 {
     CRZBaseDlg::UpdateButtons();
-    if (m_saveInFlight || m_outcomeUnknown)
+    if (m_saveGuard.InFlight() || m_outcomeUnknown)
         EnableItemById(kCmdSave, FALSE);
 }
 
 int CInvoiceBookingDlg::PostSave(const char* api, const char* tag, CAPPParamItem* params, int flags)
 {
-    const bool ours = tag != nullptr && m_tableName == tag;
-    if (ours && (m_saveInFlight || m_outcomeUnknown))
-        return 1;
-    const int posted = CRZBaseDlg::PostSave(api, tag, params, flags);
-    if (ours && posted == 0) {
-        m_saveInFlight = true;
-        m_answered = false;
-        UpdateButtons();
-    }
-    return posted;
+    return m_saveGuard.Send(*this, m_tableName, tag, m_outcomeUnknown,
+                            [&] { return CRZBaseDlg::PostSave(api, tag, params, flags); });
 }
 
 void CInvoiceBookingDlg::OnSaveReply(CAPPParamItem* reply)
@@ -34,16 +24,14 @@ void CInvoiceBookingDlg::OnSaveReply(CAPPParamItem* reply)
     // its text). A proxy's page ("http_status") or the client's own failure codes say nothing of
     // what the service did.
     const std::string code = GetParamValue(reply, "code");
-    const bool refused = std::atoi(code.c_str()) > 0 && reply != nullptr && reply->FindChild("msg") != nullptr &&
-                         reply->FindChild("http_status") == nullptr;
+    const bool refused = IsServiceRefusal(reply) && reply->FindChild("http_status") == nullptr;
     m_answered = code == "0" || refused;
     CRZBaseDlg::OnSaveReply(reply);
 }
 
 void CInvoiceBookingDlg::OnSaveFinished(int code, const char* tag, const char* api)
 {
-    const bool ours = m_saveInFlight && tag != nullptr && m_tableName == tag;
-    m_saveInFlight = false;
+    const bool ours = m_saveGuard.Finish(m_tableName, tag);
     CRZBaseDlg::OnSaveFinished(code, tag, api);
     if (ours && !m_answered) {
         m_outcomeUnknown = true;

@@ -6,6 +6,7 @@
 // was booked. A refusal by the service may be put right and saved again.
 
 #include "Tavo/framework/forms/RZBaseDlg.h"
+#include "Tavo/finance/FinanceSaveGuard.h"
 
 class CInvoiceBookingDlg : public CRZBaseDlg
 {
@@ -18,7 +19,7 @@ class CInvoiceBookingDlg : public CRZBaseDlg
     void OnSaveFinished(int code, const char* tag, const char* api) override;
     void OnQueryFinished(int code, const char* tag) override;
 
-    [[nodiscard]] bool IsSaveInFlight() const { return m_saveInFlight; }
+    [[nodiscard]] bool IsSaveInFlight() const { return m_saveGuard.InFlight(); }
     [[nodiscard]] bool IsOutcomeUnknown() const { return m_outcomeUnknown; }
 
   protected:
@@ -26,7 +27,7 @@ class CInvoiceBookingDlg : public CRZBaseDlg
     CString m_reloadQueryType;
 
   private:
-    bool m_saveInFlight = false;
+    CFinanceSaveGuard m_saveGuard;
     bool m_outcomeUnknown = false;
     bool m_answered = false;
     bool m_rereading = false;

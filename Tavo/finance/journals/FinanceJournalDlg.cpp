@@ -20,7 +20,6 @@
 #include "src/text/StrUtil.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <string_view>
 
 namespace
@@ -568,7 +567,7 @@ void CFinanceJournalDlg::UpdateButtons()
         cancel = changed;
     }
     // One save at a time, and none while the last one's outcome is unknown.
-    if (m_saveInFlight || m_outcomeUnknown)
+    if (m_saveGuard.InFlight() || m_outcomeUnknown)
         save = false;
     EnableItemById(kCmdSave, save ? TRUE : FALSE);
     EnableItemById(kCmdModify, modify ? TRUE : FALSE);
@@ -582,29 +581,20 @@ void CFinanceJournalDlg::UpdateButtons()
 
 int CFinanceJournalDlg::PostSave(const char* api, const char* tag, CAPPParamItem* params, int flags)
 {
-    const bool ours = tag != nullptr && m_tableName == tag;
-    if (ours && (m_saveInFlight || m_outcomeUnknown))
-        return 1;
-    const int posted = CRZBaseDlg::PostSave(api, tag, params, flags);
-    if (ours && posted == 0) {
-        m_saveInFlight = true;
-        UpdateButtons();
-    }
-    return posted;
+    return m_saveGuard.Send(*this, m_tableName, tag, m_outcomeUnknown,
+                            [&] { return CRZBaseDlg::PostSave(api, tag, params, flags); });
 }
 
 void CFinanceJournalDlg::OnSaveReply(CAPPParamItem* reply)
 {
-    const std::string code = GetParamValue(reply, "code");
     // The service's own refusal names its reason: nothing was booked.
-    m_serviceRefused = std::atoi(code.c_str()) > 0 && reply != nullptr && reply->FindChild("msg") != nullptr;
+    m_serviceRefused = IsServiceRefusal(reply);
     CRZBaseDlg::OnSaveReply(reply);
 }
 
 void CFinanceJournalDlg::OnSaveFinished(int code, const char* tag, const char* api)
 {
-    const bool ours = m_saveInFlight && tag != nullptr && m_tableName == tag;
-    m_saveInFlight = false;
+    const bool ours = m_saveGuard.Finish(m_tableName, tag);
     CRZBaseDlg::OnSaveFinished(code, tag, api);
     if (ours && code != 0 && !m_serviceRefused) {
         // The voucher may have been booked: a stored one is read again before anything more

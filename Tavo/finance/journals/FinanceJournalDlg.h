@@ -4,6 +4,7 @@
 // and payment, bill data and abstract; a voucher drawing on an advance payment picks it here.
 
 #include "Tavo/framework/forms/RZBaseDlg.h"
+#include "Tavo/finance/FinanceSaveGuard.h"
 
 class CFinanceJournalDlg : public CRZBaseDlg
 {
@@ -38,7 +39,7 @@ class CFinanceJournalDlg : public CRZBaseDlg
     // 新建: an empty voucher in the remembered account set.
     void StartNewVoucher();
 
-    [[nodiscard]] bool IsSaveInFlight() const { return m_saveInFlight; }
+    [[nodiscard]] bool IsSaveInFlight() const { return m_saveGuard.InFlight(); }
 
   private:
     [[nodiscard]] bool IsEditing() const { return m_editNew != 0 || m_editModify != 0; }
@@ -50,7 +51,7 @@ class CFinanceJournalDlg : public CRZBaseDlg
     void DropAdvance();
     void QueryAccountSetChoices();
 
-    bool m_saveInFlight = false;
+    CFinanceSaveGuard m_saveGuard;
     bool m_serviceRefused = false;
     // The last save's outcome is unknown: nothing is sent until the voucher was read again (a
     // stored voucher) or a new one started.

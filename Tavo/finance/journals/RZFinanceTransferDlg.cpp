@@ -15,7 +15,6 @@
 #include "platform/system/SysTime.h"
 #include "src/params/ParamItem.h"
 
-#include <cstdlib>
 #include <string>
 #include <string_view>
 
@@ -220,35 +219,26 @@ void CRZFinanceTransferDlg::UpdateButtons()
 {
     CRZBaseDlg::UpdateButtons();
     // Money moves once: 保存 stays off while a transfer is out and after one went.
-    if (m_saveInFlight || m_sent)
+    if (m_saveGuard.InFlight() || m_sent)
         EnableItemById(kCmdSave, FALSE);
 }
 
 int CRZFinanceTransferDlg::PostSave(const char* api, const char* tag, CAPPParamItem* params, int flags)
 {
-    const bool ours = tag != nullptr && m_tableName == tag;
-    if (ours && (m_saveInFlight || m_sent))
-        return 1;
-    const int posted = CRZBaseDlg::PostSave(api, tag, params, flags);
-    if (ours && posted == 0) {
-        m_saveInFlight = true;
-        UpdateButtons();
-    }
-    return posted;
+    return m_saveGuard.Send(*this, m_tableName, tag, m_sent,
+                            [&] { return CRZBaseDlg::PostSave(api, tag, params, flags); });
 }
 
 void CRZFinanceTransferDlg::OnSaveReply(CAPPParamItem* reply)
 {
-    const std::string code = GetParamValue(reply, "code");
     // The service's own refusal names its reason: nothing was booked.
-    m_serviceRefused = std::atoi(code.c_str()) > 0 && reply != nullptr && reply->FindChild("msg") != nullptr;
+    m_serviceRefused = IsServiceRefusal(reply);
     CRZBaseDlg::OnSaveReply(reply);
 }
 
 void CRZFinanceTransferDlg::OnSaveFinished(int code, const char* tag, const char* api)
 {
-    const bool ours = m_saveInFlight && tag != nullptr && m_tableName == tag;
-    m_saveInFlight = false;
+    const bool ours = m_saveGuard.Finish(m_tableName, tag);
     CRZBaseDlg::OnSaveFinished(code, tag, api);
     // Booked, or of unknown outcome: the journal shows what the service did, and nothing more
     // goes from here. A refusal booked nothing and may be put right and sent again.

@@ -3,6 +3,7 @@
 // to another (转入账套, booked "in") in one request; the service books both sides.
 
 #include "Tavo/framework/forms/RZBaseDlg.h"
+#include "Tavo/finance/FinanceSaveGuard.h"
 
 #include <memory>
 
@@ -29,10 +30,10 @@ class CRZFinanceTransferDlg : public CRZBaseDlg
     // item of the other direction is refused.
     void ChooseSideItem(bool receiving);
 
-    [[nodiscard]] bool IsSaveInFlight() const { return m_saveInFlight; }
+    [[nodiscard]] bool IsSaveInFlight() const { return m_saveGuard.InFlight(); }
 
   private:
-    bool m_saveInFlight = false;
+    CFinanceSaveGuard m_saveGuard;
     bool m_serviceRefused = false;
     // Booked, or perhaps booked (an unknown outcome): this dialog sends no second transfer.
     bool m_sent = false;

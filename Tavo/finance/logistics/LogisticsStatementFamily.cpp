@@ -46,19 +46,6 @@ const StatementEditorType kLogisticsType = {
     .documentDepartment = false,
 };
 
-constexpr StatementListButton kLogisticsButtons[] = {
-    {kCmdNew, "新建", "_new"},
-    {kCmdView, "查看", nullptr},
-    {kCmdInvalidate, "作废", "_invalid"},
-    {kCmdVerify, "审核", "_verify"},
-    {kCmdUnverify, "取消审核", "_unverify"},
-    {kCmdDone, "已对", "_done"},
-    {kCmdUndone, "取消已对", "_undone"},
-    {kCmdWriteOff, "核销", "_verification"},
-    {kCmdClose, "结清", "_close"},
-    {kCmdUnclose, "取消结清", "_unclose"},
-};
-
 // The page keeps the transfer statement list's grid key, and with it the user's stored layout.
 constexpr StatementListVariant kLogisticsPages[] = {
     {286, "wms_transport_statement", "ui_table_transfer_order_statement_mg_table", "对账单列表:", nullptr},
@@ -85,7 +72,7 @@ const StatementListType kLogisticsList = {
     .editorClass = "CRZFinanceWMSTransportFeeStatementDlg",
     .editorWidth = 1200,
     .editorHeight = 700,
-    .buttons = kLogisticsButtons,
+    .buttons = kStatementRoundButtons,
     .variants = kLogisticsPages,
     .numberCaption = nullptr,
     .queryButtonGap = 24,

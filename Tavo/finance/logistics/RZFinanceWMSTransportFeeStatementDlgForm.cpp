@@ -4,13 +4,13 @@
 
 #include "Tavo/controls/Palette.h"
 #include "Tavo/finance/logistics/RZFinanceWMSTransportFeeStatementDlg.h"
+#include "Tavo/finance/statements/StatementFormFields.h"
 
 #include "Tavo/schema/registry/ControlItem.h"
 #include "src/dates/DateTime.h"
 
 #include <algorithm>
 #include <cstdio>
-#include <utility>
 
 namespace
 {
@@ -65,21 +65,8 @@ void CRZFinanceWMSTransportFeeStatementDlg::BuildForm()
     FormField(c, "payable", "应付金额:", "edit", c.L, c.W, kFmtReadOnly);
     FormField(c, "v_payable", "应付已核:", "edit", c.L, c.W, kFmtReadOnly);
     const int openLeft = c.x + 10;
-    if (FindItem("c_v_payable") == nullptr) {
-        auto* open = new CControlItem;
-        open->name = "c_v_payable";
-        open->displayname = "应付待核:";
-        open->type = "edit";
-        open->db_type = "float";
-        open->fmt |= kFmtReadOnly;
-        open->name_rc.SetRect(openLeft, c.y, openLeft + c.L, c.y + kFormRow);
-        open->value_rc.SetRect(openLeft + c.L, c.y, openLeft + c.L + c.W, c.y + kFormRow);
-        // Red that marks nothing as required.
-        open->value_color = kPaletteMarkedCaption;
-        open->name_font_size = 11;
-        open->value_font_size = 12;
-        AddItem(open);
-    }
+    if (FindItem("c_v_payable") == nullptr)
+        AddItem(NewOpenAmountField("c_v_payable", "应付待核:", openLeft, c.y, c.L, c.W, kFormRow));
     const int openRight = openLeft + c.L + c.W;
     if (FindItemById(kCmdWriteOff) == nullptr)
         AddButtonItem("small_button", "核销", kCmdWriteOff, openRight + 20, c.y + 5, 70, 22);
@@ -95,22 +82,8 @@ void CRZFinanceWMSTransportFeeStatementDlg::BuildForm()
     }
     if (FindItem("static_0") == nullptr)
         (void)AddTextItem(left, amountsRow + 66, 70, 28, "static_0", "结算情况：");
-    if (FindItem("settlement_info") == nullptr) {
-        auto* radio = new CControlItem;
-        radio->name = "settlement_info";
-        radio->type = "radio";
-        radio->value = "s_all";
-        int offset = 70;
-        for (const auto& [name, caption] :
-             {std::pair{"s_all", "全部"}, std::pair{"s_closed", "结清"}, std::pair{"s_not", "未结"}}) {
-            if (CControlItem* choice = radio->AddItem(name, caption, name, nullptr, "button", 0)) {
-                choice->value_rc.SetRect(left + offset, amountsRow + 70, left + offset + 60, amountsRow + 90);
-                choice->name_rc = choice->value_rc;
-            }
-            offset += 60;
-        }
-        AddItem(radio);
-    }
+    if (FindItem("settlement_info") == nullptr)
+        AddItem(NewSettlementFilter(left, amountsRow + 70));
     // The orders start 94 px under the amounts' row.
     FinishForm(c, amountsRow + 32);
 }

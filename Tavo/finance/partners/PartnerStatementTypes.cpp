@@ -183,24 +183,8 @@ const StatementEditorType kTSupplierType = {
     false,
 };
 
-constexpr StatementListButton kTSupplierButtons[] = {
-    {kCmdNew, "新建", "_new"},
-    {kCmdBatchCreate, "批创建", "_new"},
-    {kCmdInvalidate, "作废", "_invalid"},
-    {kCmdDelete, "删除", "_delete"},
-    {kCmdVerify, "审核", "_verify"},
-    {kCmdUnverify, "取消审核", "_unverify"},
-    {kCmdDone, "已对", "_done"},
-    {kCmdUndone, "取消已对", "_undone"},
-    {kCmdSubmitForApproval, "提交审批", "_submit"},
-    {kCmdCancelSubmission, "取消提交", "_unsubmit"},
-    {kCmdWriteOff, "核销", "_verification"},
-    {kCmdClose, "结清", "_close"},
-    {kCmdUnclose, "取消结清", "_unclose"},
-    {kCmdApprovalSettings, "审批设置", nullptr, "approve_auth_set"},
-};
-
-constexpr StatementListButton kTOrderButtons[] = {
+// The lists whose statements are also put up for approval.
+constexpr StatementListButton kApprovalRoundButtons[] = {
     {kCmdNew, "新建", "_new"},
     {kCmdBatchCreate, "批创建", "_new"},
     {kCmdInvalidate, "作废", "_invalid"},
@@ -223,33 +207,6 @@ constexpr StatementListVariant kTOrderPages[] = {
 
 constexpr StatementListVariant kTSupplierPages[] = {
     {290, "t_supplier_statement_mg", "ui_table_shipping_order_statement_mg_table", "对账单列表:", nullptr},
-};
-
-constexpr StatementListButton kSupplierButtons[] = {
-    {kCmdNew, "新建", "_new"},
-    {kCmdView, "查看", nullptr},
-    {kCmdInvalidate, "作废", "_invalid"},
-    {kCmdDelete, "删除", "_delete"},
-    {kCmdVerify, "审核", "_verify"},
-    {kCmdUnverify, "取消审核", "_unverify"},
-    {kCmdDone, "已对", "_done"},
-    {kCmdUndone, "取消已对", "_undone"},
-    {kCmdWriteOff, "核销", "_verification"},
-    {kCmdClose, "结清", "_close"},
-    {kCmdUnclose, "取消结清", "_unclose"},
-};
-
-constexpr StatementListButton kDispatchButtons[] = {
-    {kCmdNew, "新建", "_new"},
-    {kCmdView, "查看", nullptr},
-    {kCmdInvalidate, "作废", "_invalid"},
-    {kCmdVerify, "审核", "_verify"},
-    {kCmdUnverify, "取消审核", "_unverify"},
-    {kCmdDone, "已对", "_done"},
-    {kCmdUndone, "取消已对", "_undone"},
-    {kCmdWriteOff, "核销", "_verification"},
-    {kCmdClose, "结清", "_close"},
-    {kCmdUnclose, "取消结清", "_unclose"},
 };
 
 // The supplier list keeps its page size under the waybill statement list's grid name.
@@ -282,7 +239,7 @@ const StatementListType kSupplierList = {
     "CRZFinanceSupplierStatementDlg",
     1200,
     700,
-    kSupplierButtons,
+    kDeletableStatementRoundButtons,
     kSupplierPages,
     "supplier_name",
     0,
@@ -309,7 +266,7 @@ const StatementListType kDispatchList = {
     "CRZFinanceTMSDispatchStatementDlg",
     1200,
     700,
-    kDispatchButtons,
+    kStatementRoundButtons,
     kDispatchPages,
     "carrier_name",
 };
@@ -335,7 +292,7 @@ const StatementListType kTSupplierList = {
     "CRZFinanceTOrderExpenseStatementDlg",
     1200,
     700,
-    kTSupplierButtons,
+    kApprovalRoundButtons,
     kTSupplierPages,
     "supplier_name",
     0,
@@ -362,7 +319,7 @@ const StatementListType kTOrderList = {
     "CRZFinanceTOrderStatementDlg",
     1200,
     700,
-    kTOrderButtons,
+    kApprovalRoundButtons,
     kTOrderPages,
     "customer_name",
     0,

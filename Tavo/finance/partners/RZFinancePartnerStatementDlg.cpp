@@ -2,6 +2,7 @@
 
 #include "Tavo/controls/Palette.h"
 #include "Tavo/core/Session.h"
+#include "Tavo/finance/statements/StatementFormFields.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/RZTableContainer.h"
@@ -10,7 +11,6 @@
 #include "src/text/StrUtil.h"
 
 #include <string>
-#include <utility>
 
 CRZFinancePartnerStatementDlg::CRZFinancePartnerStatementDlg(CWnd* parent, const StatementEditorType& type)
     : CRZFinanceFamilyStatementDlg(parent, type)
@@ -102,22 +102,8 @@ int CRZFinancePartnerStatementDlg::AddPartnerSettlementRow(int rowTop)
     const int left = m_buttonMargin[0];
     if (FindItem("static_0") == nullptr)
         (void)AddTextItem(left, rowTop + 34, 70, 28, "static_0", "结算情况：");
-    if (FindItem("settlement_info") == nullptr) {
-        auto* radio = new CControlItem;
-        radio->name = "settlement_info";
-        radio->type = "radio";
-        radio->value = "s_all";
-        int offset = 70;
-        for (const auto& [name, caption] :
-             {std::pair{"s_all", "全部"}, std::pair{"s_closed", "结清"}, std::pair{"s_not", "未结"}}) {
-            if (CControlItem* choice = radio->AddItem(name, caption, name, nullptr, "button", 0)) {
-                choice->value_rc.SetRect(left + offset, rowTop + 38, left + offset + 60, rowTop + 58);
-                choice->name_rc = choice->value_rc;
-            }
-            offset += 60;
-        }
-        AddItem(radio);
-    }
+    if (FindItem("settlement_info") == nullptr)
+        AddItem(NewSettlementFilter(left, rowTop + 38));
     return left + 70 + 3 * 60;
 }
 

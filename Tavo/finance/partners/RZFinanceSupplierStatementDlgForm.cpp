@@ -4,6 +4,7 @@
 
 #include "Tavo/controls/Palette.h"
 #include "Tavo/finance/partners/RZFinanceSupplierStatementDlg.h"
+#include "Tavo/finance/statements/StatementFormFields.h"
 
 #include "Tavo/schema/registry/ControlItem.h"
 #include "src/dates/DateTime.h"
@@ -55,20 +56,8 @@ void CRZFinanceSupplierStatementDlg::AddSupplierRows(FormCursor& c, bool partyCo
 void CRZFinanceSupplierStatementDlg::AddOutstandingAndWriteOff(FormCursor& c, const char* writeOffCaption)
 {
     const int openLeft = c.x + 10;
-    if (FindItem("c_v_payable") == nullptr) {
-        auto* open = new CControlItem;
-        open->name = "c_v_payable";
-        open->displayname = "应付待核:";
-        open->type = "edit";
-        open->db_type = "float";
-        open->fmt |= kFmtReadOnly;
-        open->name_rc.SetRect(openLeft, c.y, openLeft + c.L, c.y + kFormRow);
-        open->value_rc.SetRect(openLeft + c.L, c.y, openLeft + c.L + c.W, c.y + kFormRow);
-        open->value_color = kPaletteMarkedCaption;
-        open->name_font_size = 11;
-        open->value_font_size = 12;
-        AddItem(open);
-    }
+    if (FindItem("c_v_payable") == nullptr)
+        AddItem(NewOpenAmountField("c_v_payable", "应付待核:", openLeft, c.y, c.L, c.W, kFormRow));
     const int openRight = openLeft + c.L + c.W;
     if (FindItemById(kCmdWriteOff) == nullptr)
         AddButtonItem("small_button", writeOffCaption, kCmdWriteOff, openRight + 20, c.y + 5, 70, 22);

@@ -3,6 +3,7 @@
 
 #include "Tavo/controls/Palette.h"
 #include "Tavo/finance/statements/RZFinanceOrderStatementDlg.h"
+#include "Tavo/finance/statements/StatementFormFields.h"
 
 #include "Tavo/controls/grid/ItemColors.h"
 #include "Tavo/framework/dialog/Permissions.h"
@@ -125,22 +126,8 @@ void CRZFinanceOrderStatementDlg::BuildForm()
 
     if (FindItem("static_0") == nullptr)
         (void)AddTextItem(left, row4 + 34, 70, 28, "static_0", "结算情况：");
-    if (FindItem("settlement_info") == nullptr) {
-        auto* radio = new CControlItem;
-        radio->name = "settlement_info";
-        radio->type = "radio";
-        radio->value = "s_all";
-        int offset = 70;
-        for (const auto& [name, caption] : {std::pair{"s_all", "全部"}, std::pair{"s_closed", "结清"},
-                                            std::pair{"s_not", "未结"}}) {
-            if (CControlItem* choice = radio->AddItem(name, caption, name, nullptr, "button", 0)) {
-                choice->value_rc.SetRect(left + offset, row4 + 38, left + offset + 60, row4 + 58);
-                choice->name_rc = choice->value_rc;
-            }
-            offset += 60;
-        }
-        AddItem(radio);
-    }
+    if (FindItem("settlement_info") == nullptr)
+        AddItem(NewSettlementFilter(left, row4 + 38));
     if (FindItemById(kCmdWriteOff) == nullptr)
         AddButtonItem("small_button", "核销", kCmdWriteOff, left + 290, row4 + 37, 70, 22);
     if (FindItemById(kCmdWriteOffDetails) == nullptr)

@@ -2,6 +2,7 @@
 // the settlement filter, the item grid and the button row.
 
 #include "Tavo/controls/Palette.h"
+#include "Tavo/finance/statements/StatementFormFields.h"
 #include "Tavo/finance/transport/RZFinanceFamilyStatementDlg.h"
 
 #include "Tavo/framework/dialog/Permissions.h"
@@ -14,27 +15,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <string>
-#include <utility>
-
-namespace
-{
-
-// The dialog-level edit beside the form: shown, never saved.
-CControlItem* NewDialogEdit(const char* name, const char* caption, int x, int y, int captionWidth, int valueWidth,
-                            int height)
-{
-    auto* item = new CControlItem;
-    item->name = name;
-    item->displayname = caption;
-    item->type = "edit";
-    item->db_type = "float";
-    item->fmt |= kFmtReadOnly;
-    item->name_rc.SetRect(x, y, x + captionWidth, y + height);
-    item->value_rc.SetRect(x + captionWidth, y, x + captionWidth + valueWidth, y + height);
-    return item;
-}
-
-} // namespace
 
 CRZFinanceFamilyStatementDlg::FormCursor CRZFinanceFamilyStatementDlg::BeginForm()
 {
@@ -120,14 +100,8 @@ void CRZFinanceFamilyStatementDlg::AddAmountsRow(FormCursor& c)
     FormField(c, "payable", "应付金额:", "edit", c.L, c.W, kFmtReadOnly);
     FormField(c, "v_payable", "应付已核:", "edit", c.L, c.W, kFmtReadOnly);
     const int openLeft = c.x + 10;
-    if (FindItem("c_v_payable") == nullptr) {
-        CControlItem* open = NewDialogEdit("c_v_payable", "应付待核:", openLeft, c.y, c.L, c.W, kFormRow);
-        // Red that marks nothing as required.
-        open->value_color = kPaletteMarkedCaption;
-        open->name_font_size = 11;
-        open->value_font_size = 12;
-        AddItem(open);
-    }
+    if (FindItem("c_v_payable") == nullptr)
+        AddItem(NewOpenAmountField("c_v_payable", "应付待核:", openLeft, c.y, c.L, c.W, kFormRow));
     const int openRight = openLeft + c.L + c.W;
     if (FindItemById(kCmdWriteOff) == nullptr)
         AddButtonItem("small_button", "核销", kCmdWriteOff, openRight + 20, c.y + 5, 70, 22);
@@ -143,22 +117,8 @@ int CRZFinanceFamilyStatementDlg::AddSettlementRow(int rowTop)
     const int left = m_buttonMargin[0];
     if (FindItem("static_0") == nullptr)
         (void)AddTextItem(left, rowTop + 34, 70, 28, "static_0", "结算情况：");
-    if (FindItem("settlement_info") == nullptr) {
-        auto* radio = new CControlItem;
-        radio->name = "settlement_info";
-        radio->type = "radio";
-        radio->value = "s_all";
-        int offset = 70;
-        for (const auto& [name, caption] :
-             {std::pair{"s_all", "全部"}, std::pair{"s_closed", "结清"}, std::pair{"s_not", "未结"}}) {
-            if (CControlItem* choice = radio->AddItem(name, caption, name, nullptr, "button", 0)) {
-                choice->value_rc.SetRect(left + offset, rowTop + 38, left + offset + 60, rowTop + 58);
-                choice->name_rc = choice->value_rc;
-            }
-            offset += 60;
-        }
-        AddItem(radio);
-    }
+    if (FindItem("settlement_info") == nullptr)
+        AddItem(NewSettlementFilter(left, rowTop + 38));
     const int x = left + 70 + 3 * 60 + 8;
     if (FindItemById(kCmdView) == nullptr)
         AddButtonItem("small_button", "核销记录", kCmdView, x, rowTop + 37, 70, 22);

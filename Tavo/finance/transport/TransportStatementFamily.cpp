@@ -93,19 +93,6 @@ const StatementEditorType kTransferType = {
     .documentDepartment = true,
 };
 
-constexpr StatementListButton kTruckButtons[] = {
-    {kCmdNew, "新建", "_new"},
-    {kCmdView, "查看", nullptr},
-    {kCmdInvalidate, "作废", "_invalid"},
-    {kCmdVerify, "审核", "_verify"},
-    {kCmdUnverify, "取消审核", "_unverify"},
-    {kCmdDone, "已对", "_done"},
-    {kCmdUndone, "取消已对", "_undone"},
-    {kCmdWriteOff, "核销", "_verification"},
-    {kCmdClose, "结清", "_close"},
-    {kCmdUnclose, "取消结清", "_unclose"},
-};
-
 constexpr StatementListButton kTransferButtons[] = {
     {kCmdNew, "新建", "_new"},
     {kCmdBatchCreate, "批创建", "_new"},
@@ -151,7 +138,7 @@ const StatementListType kTruckList = {
     "CRZFinanceTransportOrderStatementDlg",
     1200,
     700,
-    kTruckButtons,
+    kStatementRoundButtons,
     kTruckPages,
 };
 

@@ -4,6 +4,8 @@
 // sizes) and one per statement list (its table, grid, layout, paths, counterpart lookup,
 // events, buttons and the pages it serves). The editor and list classes read their row.
 
+#include "Tavo/framework/dialog/Commands.h"
+
 #include <span>
 
 struct StatementEditorType {
@@ -66,6 +68,36 @@ struct StatementListButton {
     const char* rightSuffix;
     // A right of its own, outside the list's stem; it replaces the suffix when set.
     const char* ownRight = nullptr;
+};
+
+// The buttons of a list that takes its statements the whole way: made, checked, agreed, written
+// off and settled, each step with its undoing.
+inline constexpr StatementListButton kStatementRoundButtons[] = {
+    {kCmdNew, "新建", "_new"},
+    {kCmdView, "查看", nullptr},
+    {kCmdInvalidate, "作废", "_invalid"},
+    {kCmdVerify, "审核", "_verify"},
+    {kCmdUnverify, "取消审核", "_unverify"},
+    {kCmdDone, "已对", "_done"},
+    {kCmdUndone, "取消已对", "_undone"},
+    {kCmdWriteOff, "核销", "_verification"},
+    {kCmdClose, "结清", "_close"},
+    {kCmdUnclose, "取消结清", "_unclose"},
+};
+
+// The same for lists whose statements may also be deleted outright.
+inline constexpr StatementListButton kDeletableStatementRoundButtons[] = {
+    {kCmdNew, "新建", "_new"},
+    {kCmdView, "查看", nullptr},
+    {kCmdInvalidate, "作废", "_invalid"},
+    {kCmdDelete, "删除", "_delete"},
+    {kCmdVerify, "审核", "_verify"},
+    {kCmdUnverify, "取消审核", "_unverify"},
+    {kCmdDone, "已对", "_done"},
+    {kCmdUndone, "取消已对", "_undone"},
+    {kCmdWriteOff, "核销", "_verification"},
+    {kCmdClose, "结清", "_close"},
+    {kCmdUnclose, "取消结清", "_unclose"},
 };
 
 // One page a list class serves, chosen by the hosting page id.

@@ -93,20 +93,6 @@ const WarehouseStatementTexts kPurchaseTexts = {"供应商:", "供应商电话:"
                                                 "/api/queryStatementPurchase"};
 const WarehouseStatementTexts kSalesTexts = {"客户:", "客户电话:", nullptr, "客户名称:", "/api/queryStatementSales"};
 
-constexpr StatementListButton kWarehouseButtons[] = {
-    {kCmdNew, "新建", "_new"},
-    {kCmdView, "查看", nullptr},
-    {kCmdInvalidate, "作废", "_invalid"},
-    {kCmdDelete, "删除", "_delete"},
-    {kCmdVerify, "审核", "_verify"},
-    {kCmdUnverify, "取消审核", "_unverify"},
-    {kCmdDone, "已对", "_done"},
-    {kCmdUndone, "取消已对", "_undone"},
-    {kCmdWriteOff, "核销", "_verification"},
-    {kCmdClose, "结清", "_close"},
-    {kCmdUnclose, "取消结清", "_unclose"},
-};
-
 constexpr StatementListVariant kPurchasePages[] = {
     {289, "rz_purchase_statement_mg", "ui_table_purchase_statement_mg_table", "对账单列表:", nullptr},
 };
@@ -135,7 +121,7 @@ const StatementListType kPurchaseList = {
     .editorClass = "CRZFinanceWMSPurchaseStatementDlg",
     .editorWidth = 1200,
     .editorHeight = 700,
-    .buttons = kWarehouseButtons,
+    .buttons = kDeletableStatementRoundButtons,
     .variants = kPurchasePages,
     .partyField = "purchase_name",
     .partyCaption = "供应商名称:",
@@ -163,7 +149,7 @@ const StatementListType kSalesList = {
     .editorClass = "CRZFinanceWMSSalesStatementDlg",
     .editorWidth = 1200,
     .editorHeight = 700,
-    .buttons = kWarehouseButtons,
+    .buttons = kDeletableStatementRoundButtons,
     .variants = kSalesPages,
     .partyField = "sales_name",
     .partyCaption = "客户名称:",
