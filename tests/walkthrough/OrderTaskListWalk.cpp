@@ -102,4 +102,34 @@ TEST(OrderTaskListWalk, LegsAndStatesShowAsWords)
     });
 }
 
+// Shows: a double click on a task opens its stored order expense: its supplier and freight
+TEST(OrderTaskListWalk, ADoubleClickOnATaskOpensItsStoredExpense)
+{
+    Walkthrough walk(1600, 900);
+    walk.Run([](Walkthrough& w) {
+        w.LogIn("tmsclerk");
+        w.OpenTile("发包记录");
+        HWND grid = w.Grid("浙A·5001");
+        ASSERT_NE(grid, nullptr);
+        ExpectIdle(w, grid);
+        const HWND page = w.Root(grid);
+        w.DoubleClickAt(w.Rows(grid)[RowOf(w, grid, "浙A·5001")].cells[1].Centre());
+        // The expense as the store holds it: its supplier's whole name and its freight, which
+        // the task's row does not show.
+        HWND form = nullptr;
+        const auto shown = [&](const char* text) {
+            for (const Spot& s : w.Texts())
+                if (w.Root(s.window) != page && s.text.find(text) != std::string::npos) {
+                    form = w.Root(s.window);
+                    return true;
+                }
+            return false;
+        };
+        EXPECT_TRUE(w.WaitFor([&] { return shown("杭州顺达物流有限公司"); })) << "no form shows the expense's supplier";
+        EXPECT_TRUE(shown("1020")) << "the form shows no freight of the expense";
+        if (form != nullptr)
+            w.SavePng(form, "order-task-expense");
+    });
+}
+
 } // namespace

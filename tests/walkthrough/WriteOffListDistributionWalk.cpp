@@ -125,3 +125,42 @@ TEST(WriteOffListDistributionWalk, TheCentresCollectionTabListsItsCollectionsWit
 }
 
 } // namespace write_off_list_distribution_walk
+
+namespace write_off_list_distribution_walk
+{
+
+struct DistributionSide {
+    const char* tile;
+    const char* number;
+};
+
+// Shows: a double click on a distribution fee's row opens its waybill with the waybill's number
+TEST(WriteOffListDistributionWalk, ADoubleClickOnAFeesRowOpensItsStoredWaybill)
+{
+    for (const DistributionSide& side : {DistributionSide{"分流支核销", "HZ2612100021"},
+                                         DistributionSide{"分流收核销", "HZ2612130024"}}) {
+        SCOPED_TRACE(side.tile);
+        Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
+        walk.Run([&side](Walkthrough& w) {
+            w.LogIn("finance");
+            OpenFarTile(w, side.tile);
+            HWND grid = w.Grid(side.number);
+            ASSERT_NE(grid, nullptr);
+            ExpectIdle(w, grid);
+            const HWND page = w.Root(grid);
+            w.DoubleClickAt(w.Rows(grid)[RowOf(w, grid, side.number)].cells[1].Centre());
+            // The waybill's form, not the list, shows the number.
+            HWND form = nullptr;
+            EXPECT_TRUE(w.WaitFor([&] {
+                for (const Spot& s : w.Texts())
+                    if (w.Root(s.window) != page && s.text.find(side.number) != std::string::npos)
+                        form = w.Root(s.window);
+                return form != nullptr;
+            })) << "no form shows the fee's waybill";
+            if (form != nullptr)
+                w.SavePng(form, std::string("write-off-distribution-waybill-") + side.number);
+        });
+    }
+}
+
+} // namespace write_off_list_distribution_walk
