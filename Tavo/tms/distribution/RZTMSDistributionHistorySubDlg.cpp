@@ -276,7 +276,8 @@ int CRZTMSDistributionHistorySubDlg::OnCommandId(int code, int id)
     for (const StockRowRule& rule : kStockRowRules)
         if (rule.id == button && !rule.allows(facts))
             return 1;
-    return CRZTMSShippingOrderMgSubDlg::OnCommandId(code, id);
+    // Run as the button, past the waybill list's check of its greyed menu entry.
+    return CRZTMSShippingOrderMgSubDlg::OnCommandId(code, button);
 }
 
 CString CRZTMSDistributionHistorySubDlg::ClassifyWeightVolume(const CString& weight, const CString& volume)

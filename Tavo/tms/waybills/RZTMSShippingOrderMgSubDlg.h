@@ -58,6 +58,9 @@ class CRZTMSShippingOrderMgSubDlg : public CRZTMSMainClientSubDlg
     // The row menu as it shows for the current row, user and page; false when it cannot be
     // loaded. The pop-up to track is the menu's first sub-menu.
     bool BuildContextMenu(CMenu& menu);
+    // True for a row-menu command the menu would not offer now (gone or greyed): from a key or a
+    // post it is refused as the menu refuses it.
+    [[nodiscard]] bool RowMenuRefuses(int id) const;
     // The "批量操作" drop-down as it shows; false when it cannot be loaded.
     bool BuildBatchMenu(CMenu& menu);
     // The print commands (33190 to 33193, 33197, 33276); others do nothing.

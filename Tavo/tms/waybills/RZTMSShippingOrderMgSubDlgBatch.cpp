@@ -47,9 +47,9 @@ std::string CountQuestion(const char* format, size_t count)
 
 int CRZTMSShippingOrderMgSubDlg::OnCommandId(int code, int id)
 {
-    // A toolbar command comes from its button, a key or a post: what shows the button is checked
-    // again.
-    if (ToolRefused(Def()->tools, id))
+    // A toolbar or row-menu command comes from its button or entry, a key or a post: what shows
+    // the button or enables the entry is checked again.
+    if (ToolRefused(Def()->tools, id) || RowMenuRefuses(id))
         return 1;
     switch (id) {
     case kCmdAccept:
@@ -142,13 +142,6 @@ int CRZTMSShippingOrderMgSubDlg::OnCommandId(int code, int id)
     case kCmdMenuWaybillPdfs:
         PrintChecked(id);
         return 1;
-    case kCmdMenuFastTransfer: {
-        // The fast transfer of the branch; no menu offers it.
-        CAPPParamItem params;
-        params.AddChild("department_id", DialogEnvironment().GetCurrentDepartmentId().str());
-        PostSave("/api/fastTransfer", m_mainListName, &params, 0);
-        return 1;
-    }
     default:
         return CRZTMSMainClientSubDlg::OnCommandId(code, id);
     }

@@ -97,6 +97,7 @@ const MenuRule kMenuRules[] = {
      DcRule::Grey},
     {kCmdMenuHandOverRecords, [](const MenuFacts&) { return !Right("rz_hand_over_mg"); }, Always,
      DcRule::Grey},
+    // 一键中转 is never offered, so never run.
     {kCmdMenuFastTransfer, Always, Always, DcRule::Grey},
     {kCmdMenuAddNote, Never, HasRow, DcRule::Rec},
     {kCmdMenuViewNotes, Never, HasRow, DcRule::Rec},
@@ -252,6 +253,47 @@ bool IsFromTransfer(const CRZTable& row)
            row.GetValue("origin_order_type") == "transfer";
 }
 
+// How an entry shows for the row, the user and the page; a command is run only as it shows on.
+enum class EntryState { Gone, Grey, On };
+
+EntryState StateOf(const MenuRule& rule, const MenuFacts& facts, bool dc)
+{
+    if ((rule.removed != nullptr && rule.removed(facts)) || (!dc && RemovedOnNormalPage(rule.id)))
+        return EntryState::Gone;
+    if (!dc)
+        return rule.enabled(facts) ? EntryState::On : EntryState::Grey;
+    // A distribution-centre page greys every entry but those its own rule enables.
+    const bool on = rule.dc == DcRule::On || (rule.dc == DcRule::Rec && facts.rec);
+    return on ? EntryState::On : EntryState::Grey;
+}
+
+const MenuRule* RuleOf(int id)
+{
+    for (const MenuRule& rule : kMenuRules)
+        if (static_cast<int>(rule.id) == id)
+            return &rule;
+    return nullptr;
+}
+
+// What the rules read of the current row (none: null) and the session.
+MenuFacts FactsOf(const CRZTable* row, const CString& stateField)
+{
+    MenuFacts facts;
+    if (row != nullptr) {
+        facts.rec = true;
+        facts.state = ShownState(*row, stateField);
+        facts.needPickup = row->GetValue("need_pickup") == "1";
+        facts.verified = row->GetValue("is_verified") == "1";
+        facts.marked = std::atoi(row->GetValue("is_marked").str().c_str()) > 0;
+        facts.receiptState = row->GetValue("receipt_state");
+        facts.fromTransfer = IsFromTransfer(*row);
+    }
+    facts.customer = DialogEnvironment().GetUserType() == "custom";
+    const CString business = waybill_session::CompanyBusinessType();
+    facts.iwd = business == "IWD" || business == "3PL";
+    return facts;
+}
+
 } // namespace
 
 bool CRZTMSShippingOrderMgSubDlg::BuildContextMenu(CMenu& menu)
@@ -262,38 +304,22 @@ bool CRZTMSShippingOrderMgSubDlg::BuildContextMenu(CMenu& menu)
     CMenu* popup = menu.GetSubMenu(0);
     if (popup == nullptr)
         return false;
-    MenuFacts facts;
-    if (const CRZTable* row = CurrentWaybill()) {
-        facts.rec = true;
-        facts.state = ShownState(*row, m_stateField);
-        facts.needPickup = row->GetValue("need_pickup") == "1";
-        facts.verified = row->GetValue("is_verified") == "1";
-        facts.marked = std::atoi(row->GetValue("is_marked").str().c_str()) > 0;
-        facts.receiptState = row->GetValue("receipt_state");
-        facts.fromTransfer = IsFromTransfer(*row);
-    }
-    facts.customer = DialogEnvironment().GetUserType() == "custom";
-    const CString business = waybill_session::CompanyBusinessType();
-    facts.iwd = business == "IWD" || business == "3PL";
-    const bool dc = m_dcMode != 0;
-
-    if (dc) {
-        for (const MenuRule& rule : kMenuRules)
-            SetEnabled(popup, rule.id, false);
-    }
+    const MenuFacts facts = FactsOf(CurrentWaybill(), m_stateField);
     for (const MenuRule& rule : kMenuRules) {
-        const bool removed =
-            (rule.removed != nullptr && rule.removed(facts)) || (!dc && RemovedOnNormalPage(rule.id));
-        if (removed) {
+        const EntryState state = StateOf(rule, facts, m_dcMode != 0);
+        if (state == EntryState::Gone)
             popup->RemoveMenu(rule.id, MF_BYCOMMAND);
-            continue;
-        }
-        if (!dc)
-            SetEnabled(popup, rule.id, rule.enabled(facts));
-        else if (rule.dc != DcRule::Grey)
-            SetEnabled(popup, rule.id, rule.dc == DcRule::On || facts.rec);
+        else
+            SetEnabled(popup, rule.id, state == EntryState::On);
     }
     return true;
+}
+
+bool CRZTMSShippingOrderMgSubDlg::RowMenuRefuses(int id) const
+{
+    const MenuRule* rule = RuleOf(id);
+    return rule != nullptr &&
+           StateOf(*rule, FactsOf(CurrentWaybill(), m_stateField), m_dcMode != 0) != EntryState::On;
 }
 
 void CRZTMSShippingOrderMgSubDlg::ShowContextMenu(int x, int y)

@@ -42,6 +42,8 @@ class WaybillBatchTest : public WaybillPageTest
 
 TEST_F(WaybillBatchTest, StateCommandsPostTheRowsInTheirStates)
 {
+    // The row menu offers 受理 to a user who may accept.
+    env.Grant("rz_s_order_accept");
     auto page = OpenWaybillPage();
     struct Case {
         const char* name;
@@ -219,6 +221,8 @@ TEST_F(WaybillBatchTest, StateAndWarehouseGoToTheTickedRowsOnly)
 
 TEST_F(WaybillBatchTest, InterfaceErrorsAreClearedForRowsThatHaveOne)
 {
+    // The row menu offers 清除接口错误 to a user who may clear them.
+    env.Grant("s_order_if_error_clear");
     auto page = OpenWaybillPage();
     AnswerQuestion(true);
     EXPECT_EQ(Run(*page, 33181, {"HZ2612170001", "HZ2612170007", "HZ2612170011"}, nullptr,
@@ -235,6 +239,8 @@ TEST_F(WaybillBatchTest, RowDialogsOpenForTheCurrentWaybillOnly)
 {
     RecordDialogs({"CRZTMSDistributionInfoDlg", "CShippingOrderInDecreaseFeeDlg", "CRZSetCarrierDlg",
                    "CRZTMSShippingOrderChangeListDlg"});
+    // The row menu offers the fee changes to a user who may make them.
+    env.Grant("s_order_change");
     auto page = OpenWaybillPage();
     MakeCurrent(*page, nullptr);
     page->OnCommandId(0, 33278);
@@ -437,6 +443,65 @@ TEST_F(WaybillBatchTest, RowMenuFollowsStateRightsAccountAndPage)
                                     {kCmdMenuView, "grey"},
                                     {kCmdMenuInvalidate, "grey"},
                                     {32923, "on"}});
+    page->DestroyWindow();
+}
+
+// A row-menu command reached from a key or a post on a row whose menu greys or drops its entry
+// asks nothing, opens nothing and sends nothing; on a row the menu offers it to, it runs.
+TEST_F(WaybillBatchTest, ARowMenuCommandRunsOnlyWhereTheMenuOffersIt)
+{
+    for (const char* right : kMenuRights)
+        env.Grant(right);
+    RecordDialogs({"CRZTMSCustomerPickupDlg"});
+    auto page = OpenWaybillPage();
+    int boxes = 0;
+    const struct {
+        const char* row;
+        int command;
+        const char* withheld; // a right taken away for this case
+        bool runs;
+    } cases[] = {
+        {"HZ2612170001", kCmdMenuCancelCustomerPickUp, nullptr, false}, // waiting
+        {"HZ2612170004", kCmdMenuCancelCustomerPickUp, nullptr, false}, // waiting for acceptance
+        {"HZ2612170008", kCmdMenuCancelCustomerPickUp, nullptr, false}, // invalidated
+        {"HZ2612170009", kCmdMenuCancelCustomerPickUp, "rz_customer_untake", false},
+        {"HZ2612170009", kCmdMenuCancelCustomerPickUp, nullptr, true}, // served and signed
+        {"HZ2612170009", kCmdMenuCustomerPickUp, nullptr, false},
+        {"HZ2612170001", kCmdMenuCustomerPickUp, nullptr, true},
+        {"HZ2612170001", kCmdMenuPickUpInfo, nullptr, false},
+        {"HZ2612170009", kCmdMenuPickUpInfo, nullptr, true},
+        {"HZ2612170010", kCmdMenuSetMark, nullptr, false},
+        {"HZ2612170001", kCmdMenuSetMark, nullptr, true},
+        {"HZ2612170001", kCmdMenuClearApiError, "s_order_if_error_clear", false},
+        {"HZ2612170001", kCmdMenuFastTransfer, nullptr, false}, // no menu offers it
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.row) + " " + std::to_string(c.command));
+        env.rights.Clear();
+        for (const char* right : kMenuRights)
+            if (c.withheld == nullptr || std::string(c.withheld) != right)
+                env.Grant(right);
+        MakeCurrent(*page, c.row);
+        boxes = 0;
+        opened.clear();
+        platform::test::ClearModalScript();
+        for (int i = 0; i < 4; ++i)
+            platform::test::PushModalAction([&boxes](HWND box) {
+                ++boxes;
+                static_cast<CDialog*>(CWnd::FromHandle(box))->EndDialog(IDCANCEL);
+            });
+        const size_t sent = fake.Calls().size();
+        page->OnCommandId(0, c.command);
+        EXPECT_TRUE(WaitUntilDone(client));
+        if (c.runs) {
+            EXPECT_GT(boxes + static_cast<int>(opened.size()), 0);
+        } else {
+            EXPECT_EQ(boxes, 0);
+            EXPECT_TRUE(opened.empty());
+            EXPECT_EQ(fake.Calls().size(), sent);
+        }
+    }
+    platform::test::ClearModalScript();
     page->DestroyWindow();
 }
 
