@@ -4,6 +4,8 @@
 
 #include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/tms/torders/TOrderPageHarness.h"
+#include "tests/support/FakeRecordStore.h"
+#include "tests/support/FakeRecordTables.h"
 
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/schema/registry/ControlItem.h"
@@ -389,6 +391,9 @@ TEST_F(DistributionStockButtonsTest, AWaybillsStateThatGreysAPickupButtonRefuses
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.state) + " " + std::to_string(c.command));
         row->SetValue("shipping_order_state", c.state);
+        // The service holds the waybill at the centre in the same state, so a command let through
+        // is taken rather than refused.
+        (void)fake.RecordStore().Update(kWaybillRecords, id, FakeRecordStore::Record{{"dc_state", c.state}});
         page->UpdateButtons();
         int asked = 0;
         platform::test::ClearModalScript();
