@@ -91,7 +91,7 @@ void PlaceQueryFields(CMyDialog& page, CControlItem& bar, std::span<const QueryF
 }
 
 CControlItem* PlaceQueryList(CRZMainClientSubDlg& page, const char* name, const char* caption,
-                             const char* uiTable, unsigned flags, int x, int y)
+                             const char* uiTable, unsigned flags, int x, int y, const char* alias)
 {
     CControlItem* list = page.FindItem(name);
     if (list == nullptr) {
@@ -102,6 +102,8 @@ CControlItem* PlaceQueryList(CRZMainClientSubDlg& page, const char* name, const 
         list->table_name = page.m_tableName;
         list->ui_table = uiTable;
         list->displayname = caption;
+        if (alias != nullptr)
+            list->alias = alias;
         list->fmt |= flags;
         page.PlaceQueryItem(list, x, y);
         page.AddItem(list);

@@ -25,6 +25,6 @@ CControlItem* PlaceQueryBarItem(CMyDialog& page, CControlItem& bar, const char* 
 void PlaceQueryFields(CMyDialog& page, CControlItem& bar, std::span<const QueryFieldDef> fields, int& x,
                       int captionUnit, int valueUnit, int y, int h, bool compact = false);
 // The main list under the bar, made once and placed at (x, y) from then on, its caption 110 px
-// wide on the 28-px row above it.
+// wide on the 28-px row above it; an alias names its rows in the page's requests.
 CControlItem* PlaceQueryList(CRZMainClientSubDlg& page, const char* name, const char* caption,
-                             const char* uiTable, unsigned flags, int x, int y);
+                             const char* uiTable, unsigned flags, int x, int y, const char* alias = nullptr);

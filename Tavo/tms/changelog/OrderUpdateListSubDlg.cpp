@@ -36,8 +36,8 @@ constexpr LogColumn kLogColumns[] = {
 constexpr int ShareTotal()
 {
     int total = 0;
-    for (const LogColumn& spec : kLogColumns)
-        total += spec.share;
+    for (const LogColumn& logColumn : kLogColumns)
+        total += logColumn.share;
     return total;
 }
 
@@ -69,14 +69,14 @@ void COrderUpdateListSubDlg::BuildList()
     const int usable = H - kLogMargin - m_captionHeight;
     list->name_rc.SetRect(kLogMargin, kLogMargin, kLogMargin, kLogMargin);
     list->value_rc.SetRect(kLogMargin, kLogMargin, W, kLogMargin + usable / 60 * 60);
-    for (const LogColumn& spec : kLogColumns) {
+    for (const LogColumn& logColumn : kLogColumns) {
         auto* column = new CControlItem;
-        column->name = spec.name;
-        column->displayname = spec.caption;
+        column->name = logColumn.name;
+        column->displayname = logColumn.caption;
         column->db_type = "string";
         column->namealign = kAlignCenter;
-        column->valuealign = spec.valueAlign;
-        column->name_rc.SetRect(0, 0, u * spec.share / 8, kLogRowHeight);
+        column->valuealign = logColumn.valueAlign;
+        column->name_rc.SetRect(0, 0, u * logColumn.share / 8, kLogRowHeight);
         if (!list->AddChild(column))
             delete column;
     }
@@ -115,8 +115,8 @@ void COrderUpdateListSubDlg::FitColumnsToGrid(CMyListCtrl& grid)
         return;
     grid.SetColumnsFollowFontSize(false);
     int index = first;
-    for (const LogColumn& spec : kLogColumns)
-        (void)grid.SetColumnWidth(index++, room * spec.share / ShareTotal());
+    for (const LogColumn& logColumn : kLogColumns)
+        (void)grid.SetColumnWidth(index++, room * logColumn.share / ShareTotal());
 }
 
 BOOL COrderUpdateListSubDlg::OnInitDialog()

@@ -2,6 +2,7 @@
 
 #include "Tavo/controls/grid/ItemColors.h"
 #include "Tavo/framework/dialog/Permissions.h"
+#include "Tavo/framework/lists/QueryBarItems.h"
 #include "Tavo/framework/lists/RZMainClientSubDlg.h"
 #include "Tavo/schema/registry/ControlItem.h"
 
@@ -37,27 +38,8 @@ CControlItem* PlaceGoodsBarItem(CMyDialog& page, CControlItem& bar, const char* 
 CControlItem* PlaceGoodsList(CRZMainClientSubDlg& page, const char* name, const char* caption, const char* uiTable,
                              const char* alias, int x, int y, bool ticks)
 {
-    CControlItem* list = page.FindItem(name);
-    if (list == nullptr) {
-        list = new CControlItem;
-        list->type = "list";
-        list->db_type = "table";
-        list->name = name;
-        list->table_name = page.m_tableName;
-        list->ui_table = uiTable;
-        list->displayname = caption;
-        list->alias = alias;
-        // Page default columns, and a tick box in every row where the page acts on several.
-        list->fmt |= ticks ? 0x100u | 0x20u : 0x100u;
-        page.PlaceQueryItem(list, x, y);
-        page.AddItem(list);
-        page.MakeItemWindow(list);
-        page.AlignListColumns(list);
-        page.GetOrAddTableContainer(*list);
-    }
-    page.PlaceQueryItem(list, x, y);
-    list->name_rc.SetRect(x, y - kGoodsCaptionRow, x + 110, y);
-    return list;
+    // Page default columns, and a tick box in every row where the page acts on several.
+    return PlaceQueryList(page, name, caption, uiTable, ticks ? 0x100u | 0x20u : 0x100u, x, y, alias);
 }
 
 int PlaceGoodsToolButtons(CMyDialog& page, int x, int top, std::span<const ToolButtonDef> tools)
