@@ -148,10 +148,13 @@ function(tavo_build_fast target)
     endif()
 endfunction()
 
-# tavo_library(<target> [UTF8] DEPS <libs...>): a static library of the folder's *.cpp files,
-# subfolders included (they group sources by subsystem; one library per top folder).
+# tavo_library(<target> [UTF8] [BENCHED] DEPS <libs...>): a static library of the folder's *.cpp
+# files, subfolders included (they group sources by subsystem; one library per top folder).
+# BENCHED: test code the benchmarks link, compiled in a benchmark build as the program is. Its
+# objects carry their own copies of the program's inline functions (the reply tree's list, the
+# grid's records), and where the linker keeps an unoptimised copy, the optimised code calls it.
 function(tavo_library target)
-    cmake_parse_arguments(ARG "UTF8" "" "DEPS" ${ARGN})
+    cmake_parse_arguments(ARG "UTF8;BENCHED" "" "DEPS" ${ARGN})
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
     if(sources)
         add_library(${target} STATIC ${sources})
@@ -164,7 +167,7 @@ function(tavo_library target)
             tavo_build_fast(${target})
         endif()
         file(RELATIVE_PATH folder ${CMAKE_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
-        if(folder MATCHES "^tests(/|$)")
+        if(folder MATCHES "^tests(/|$)" AND NOT (ARG_BENCHED AND TAVO_BENCH))
             _tavo_test_code(${target})
         endif()
     else()
