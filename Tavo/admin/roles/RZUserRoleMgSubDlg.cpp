@@ -26,15 +26,28 @@ constexpr UINT kRightListFlags = kFmtNoSequence | kFmtFramed;
 constexpr UINT kTickColumnFlags = kFmtColumnNoSorting | kFmtListCheckBoxes | kFmtCoded;
 constexpr int kRoleRows = 1000;
 constexpr int kRoleRowHeight = 28;
-constexpr int kButtonGap = 6;
 
-// The row the page lays out its own way (BuildToolbar); each command's right is its row's.
+// The row along the page's top from the role list's left edge, each at its caption's width
+// (删除 padded, 设置表权限 20 px wider but advancing as the others), 刷新 set apart from the edits
+// and 保存 far off; each command's right is its row's.
 const ToolButtonDef kRoleTools[] = {
-    {.id = kCmdNew, .caption = "新建", .right = "user_role_new"},
-    {.id = kCmdDelete, .caption = "删除", .right = "user_role_delete"},
-    {.id = kCmdQuery, .caption = "刷新"},
-    {.id = kCmdTablePrivileges, .caption = "设置表权限", .right = "rz_table_privilege"},
-    {.id = kCmdSave, .caption = "保存", .right = "user_role_update"},
+    {.id = kCmdNew, .caption = "新建", .right = "user_role_new", .enable = ToolEnable::Always, .minWidth = 0},
+    {.id = kCmdDelete,
+     .caption = "删除",
+     .right = "user_role_delete",
+     .enable = ToolEnable::WithRow,
+     .padded = true,
+     .minWidth = 0},
+    {.id = kCmdQuery, .caption = "刷新", .gap = 8, .enable = ToolEnable::Always, .roomAfter = 12, .minWidth = 0},
+    {.id = kCmdTablePrivileges,
+     .caption = "设置表权限",
+     .right = "rz_table_privilege",
+     .enable = ToolEnable::WithRow,
+     .extraWidth = 20,
+     .spacingAfter = kToolButtonGap - 20,
+     .minWidth = 0},
+    // Enabled while the shown role's rights may be saved (SaveAllowed).
+    {.id = kCmdSave, .caption = "保存", .right = "user_role_update", .gap = 200, .minWidth = 0},
 };
 
 const ApiPathDef kRolePaths[] = {
@@ -54,14 +67,6 @@ const ListPageDef kRolePage{
     .flatGrid = false,
     .baseButtonRules = true,
 };
-
-const ToolButtonDef& RoleTool(int id)
-{
-    for (const ToolButtonDef& tool : kRoleTools)
-        if (tool.id == id)
-            return tool;
-    return kRoleTools[0];
-}
 
 struct RoleListPlace {
     const char* name;
@@ -170,7 +175,8 @@ void CRZUserRoleMgSubDlg::OnLayout()
         list->name_rc.SetRect(x, top, x + place.width, top + 20);
         list->value_rc.SetRect(x, top + 20, x + place.width, bottom);
     }
-    BuildToolbar(FindItem(kRoleList));
+    if (const CControlItem* roles = FindItem(kRoleList))
+        (void)PlaceToolButtons(*this, roles->value_rc.left + 10, 4, kRoleTools);
     CRZMainClientSubDlg::OnLayout();
 }
 
@@ -191,42 +197,6 @@ void CRZUserRoleMgSubDlg::BuildListColumns(CControlItem* list)
     }
 }
 
-void CRZUserRoleMgSubDlg::BuildToolbar(CControlItem* roleList)
-{
-    if (roleList == nullptr)
-        return;
-    int w = 0;
-    int h = 0;
-    (void)MeasureButtonText("small_button", "回单管理", w, h, nullptr);
-    const int wide = PadTextWidth(w);
-    int x = roleList->value_rc.left + 10;
-    const auto place = [&](int id, int left, int width) {
-        CControlItem* button = FindItemById(id);
-        if (button == nullptr)
-            button = AddButtonItem("small_button", RoleTool(id).caption, id, left, 4, width, h);
-        button->name_rc.SetRect(left, 4, left + width, 4 + h);
-        if (button->window != nullptr && button->window->GetSafeHwnd() != nullptr)
-            button->window->MoveWindow(left, 4, width, h, TRUE);
-        MakeItemWindow(button);
-    };
-    if (ToolShown(RoleTool(kCmdNew))) {
-        place(kCmdNew, x, w);
-        x += kButtonGap + w;
-    }
-    if (ToolShown(RoleTool(kCmdDelete))) {
-        place(kCmdDelete, x, wide);
-        x += kButtonGap + wide;
-    }
-    place(kCmdQuery, x + 8, w);
-    x += kButtonGap + w + 20;
-    if (ToolShown(RoleTool(kCmdTablePrivileges))) {
-        place(kCmdTablePrivileges, x, w + 20);
-        x += kButtonGap + w;
-    }
-    if (ToolShown(RoleTool(kCmdSave)))
-        place(kCmdSave, x + 200, w);
-}
-
 CMyListCtrl* CRZUserRoleMgSubDlg::GridOf(const char* listName) const
 {
     CControlItem* list = FindItem(listName);
@@ -236,13 +206,6 @@ CMyListCtrl* CRZUserRoleMgSubDlg::GridOf(const char* listName) const
 void CRZUserRoleMgSubDlg::UpdateButtons()
 {
     CRZMainClientSubDlg::UpdateButtons();
-    if (m_mainListName.IsEmpty())
-        return;
-    const bool roleSelected = GetCurrentRecord(FindItem(kRoleList)) != nullptr;
-    EnableItemById(kCmdNew, TRUE);
-    EnableItemById(kCmdDelete, roleSelected ? TRUE : FALSE);
-    EnableItemById(kCmdQuery, TRUE);
-    EnableItemById(kCmdTablePrivileges, roleSelected ? TRUE : FALSE);
     EnableItemById(kCmdSave, SaveAllowed() ? TRUE : FALSE);
 }
 

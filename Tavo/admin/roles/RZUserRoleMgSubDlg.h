@@ -53,7 +53,6 @@ class CRZUserRoleMgSubDlg : public CRZMainClientSubDlg
     [[nodiscard]] bool RightsLoaded() const { return m_rightsLoaded; }
 
   private:
-    void BuildToolbar(CControlItem* roleList);
     [[nodiscard]] CMyListCtrl* GridOf(const char* listName) const;
     void EmptyList(const char* listName);
     void ShowRecords(const char* listName, const std::vector<CRZTable*>& records);

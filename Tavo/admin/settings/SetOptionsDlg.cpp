@@ -6,6 +6,7 @@
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
 #include "Tavo/framework/items/ItemWindows.h"
+#include "Tavo/framework/lists/RowMove.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/RZTableContainer.h"
@@ -403,27 +404,8 @@ void CSetOptionsDlg::FormatRecord(CAPPParamItem* row)
 
 void CSetOptionsDlg::MoveAcross(const char* from, const char* to)
 {
-    CControlItem* target = FindItem(to);
-    CMyListCtrl* sourceGrid = OptionsGrid(FindItem(from));
-    CMyListCtrl* targetGrid = OptionsGrid(target);
-    CRZTableContainer* sourceRecords = FindTableContainer(from);
-    CRZTableContainer* targetRecords = FindTableContainer(to);
-    if (sourceGrid == nullptr || targetGrid == nullptr || sourceRecords == nullptr || targetRecords == nullptr)
+    if (!MoveSelectedRow(*this, from, to))
         return;
-    const int rowId = sourceGrid->GetSelectedItem();
-    CRZTable* record = rowId != 0 ? sourceGrid->GetItemData(rowId) : nullptr;
-    if (record == nullptr)
-        return;
-    // The row goes first, then the record leaves its container without being freed.
-    (void)sourceGrid->SetItemData(rowId, nullptr);
-    (void)sourceGrid->DeleteItem(rowId);
-    sourceRecords->DetachTable(record);
-    const int current = targetGrid->GetSelectedItem();
-    const int position = current != 0 ? targetGrid->GetRowIndex(current) : -1;
-    const int added = item_windows::InsertListRow(*target, record, position);
-    if (added != 0)
-        (void)targetGrid->SetItemData(added, record);
-    targetRecords->AddTable(record);
     m_editModify = 1;
     UpdateButtons();
 }

@@ -36,15 +36,6 @@ const AllocationBottomButton kAllocationBottomButtons[] = {
     {kCmdExit, "退出", "exit_button", -81, 72},
 };
 
-void UseConstants(CControlItem& item, const char* type)
-{
-    item.table_name = "RZ_CONSTANT";
-    item.table_code_item_name = "code";
-    item.table_descr_item_name = "descr";
-    item.table_type_item_name = "type";
-    item.table_type_item_value = type;
-}
-
 } // namespace
 
 CRZWMSAllocationDlg::CRZWMSAllocationDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentWnd)
@@ -121,7 +112,7 @@ void CRZWMSAllocationDlg::BuildForm()
         if (!item)
             item = form->AddItem(name, caption, "", "string", "combo", 0);
         item->displayname = caption;
-        UseConstants(*item, type);
+        SetConstantLookup(item, type, 0);
         item->default_value = byDefault;
         item->namealign = align;
         item->fmt |= kFmtCoded | kFmtTransparent | kFmtReadOnly | kFmtUnscaled;

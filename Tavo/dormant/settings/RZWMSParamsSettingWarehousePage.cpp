@@ -8,6 +8,7 @@
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
+#include "Tavo/schema/registry/TableContainer.h"
 
 namespace
 {
@@ -36,12 +37,7 @@ CControlItem* MakeNameField(CControlItem& bar)
 CControlItem* MakeTypeField(CControlItem& bar)
 {
     CControlItem* type = bar.AddItem("warehouse_type", "类型:", "", "string", "combo", 0);
-    type->table_name = "RZ_CONSTANT";
-    type->table_code_item_name = "code";
-    type->table_descr_item_name = "descr";
-    type->table_type_item_name = "type";
-    type->table_type_item_value = "warehouse_type";
-    type->fmt |= kFmtComboSelectFirst | kFmtCoded | kFmtReadOnly | kFmtFramed;
+    SetConstantLookup(type, "warehouse_type", kFmtComboSelectFirst | kFmtCoded | kFmtReadOnly | kFmtFramed);
     type->namealign = kAlignRight;
     return type;
 }

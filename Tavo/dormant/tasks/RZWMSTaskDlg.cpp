@@ -3,6 +3,7 @@
 #include "Tavo/controls/Palette.h"
 #include "Tavo/dormant/tasks/TaskListItems.h"
 #include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/TableContainer.h"
 
 #include <string>
 
@@ -70,7 +71,7 @@ void CRZWMSTaskDlg::OnLayout()
             item->namealign = kAlignRight;
             item->fmt |= field.constantType ? 0x1202 : 0x1200;
             if (field.constantType)
-                UseConstantLookup(*item, field.constantType);
+                SetConstantLookup(item, field.constantType, 0);
             if (std::string(field.name) == "wms_task_state") {
                 item->value = "waiting";
                 item->value_color = kPaletteEmphasisCaption;

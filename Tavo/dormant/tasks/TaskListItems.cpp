@@ -2,20 +2,7 @@
 
 #include "Tavo/controls/Palette.h"
 #include "Tavo/schema/registry/ControlItem.h"
-
-namespace
-{
-
-} // namespace
-
-void UseConstantLookup(CControlItem& item, const char* constantType)
-{
-    item.table_name = "RZ_CONSTANT";
-    item.table_code_item_name = "code";
-    item.table_descr_item_name = "descr";
-    item.table_type_item_name = "type";
-    item.table_type_item_value = constantType;
-}
+#include "Tavo/schema/registry/TableContainer.h"
 
 CControlItem* MakeTaskList(const char* name, UINT flags, const TaskColumn* columns, int count)
 {
@@ -32,10 +19,8 @@ CControlItem* MakeTaskList(const char* name, UINT flags, const TaskColumn* colum
         item->name_rc = CRect(0, 0, column.width, 24);
         item->namealign = kAlignCenter;
         item->valuealign = kAlignCenter;
-        if (column.constantType) {
-            UseConstantLookup(*item, column.constantType);
-            item->fmt |= kFmtCoded | kFmtReadOnly;
-        }
+        if (column.constantType)
+            SetConstantLookup(item, column.constantType, kFmtCoded | kFmtReadOnly);
     }
     return list;
 }

@@ -17,5 +17,3 @@ struct TaskColumn {
 
 // The task list item of that name with its columns, centred, under a header of RGB(230, 230, 230).
 [[nodiscard]] CControlItem* MakeTaskList(const char* name, UINT flags, const TaskColumn* columns, int count);
-// A lookup of RZ_CONSTANT codes shown by description, for the constants of the type.
-void UseConstantLookup(CControlItem& item, const char* constantType);

@@ -111,14 +111,8 @@ void CDriverCertifyDlg::BuildForm()
             item->valuealign |= kAlignRequired;
             item->value_color = kPaletteRequiredCaption;
         }
-        if (field.constants != nullptr) {
-            item->fmt |= kFmtReadOnly;
-            item->table_name = "RZ_CONSTANT";
-            item->table_code_item_name = "code";
-            item->table_descr_item_name = "descr";
-            item->table_type_item_name = "type";
-            item->table_type_item_value = field.constants;
-        }
+        if (field.constants != nullptr)
+            SetConstantLookup(item, field.constants, kFmtReadOnly);
         if (std::string_view(field.name) == "drv_type" && m_editNew) {
             item->value = "C";
             item->default_value = item->value;

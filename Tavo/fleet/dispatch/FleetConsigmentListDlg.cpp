@@ -4,6 +4,7 @@
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/pickers/PickerLists.h"
 #include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/TableContainer.h"
 
 #include <algorithm>
 
@@ -110,11 +111,6 @@ void CFleetConsigmentListDlg::BuildUI()
     list->name_rc.SetRect(kHistoryMargin, captionTop, kHistoryMargin + 100, captionTop + 20);
     list->value_rc.SetRect(kHistoryMargin, captionTop + 20, m_requestedWidth - 14, m_requestedHeight - 40);
     // The charging kind shows as the constant's description.
-    if (CControlItem* priceType = list->FindItemSz("price_type")) {
-        priceType->table_name = "RZ_CONSTANT";
-        priceType->table_code_item_name = "code";
-        priceType->table_descr_item_name = "descr";
-        priceType->table_type_item_name = "type";
-        priceType->table_type_item_value = "price_type";
-    }
+    if (CControlItem* priceType = list->FindItemSz("price_type"))
+        SetConstantLookup(priceType, "price_type", 0);
 }

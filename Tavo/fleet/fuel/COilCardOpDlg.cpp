@@ -106,14 +106,8 @@ void COilCardOpDlg::BuildForm()
             item->db_type = field.dbType;
         if (field.length > 0)
             item->length = field.length;
-        if (field.constantType != nullptr) {
-            item->table_name = "RZ_CONSTANT";
-            item->table_code_item_name = "code";
-            item->table_descr_item_name = "descr";
-            item->table_type_item_name = "type";
-            item->table_type_item_value = field.constantType;
-            item->fmt |= kFmtCoded;
-        }
+        if (field.constantType != nullptr)
+            SetConstantLookup(item, field.constantType, kFmtCoded);
         if (!field.editable)
             item->fmt |= kFmtReadOnly;
         if (!form->AddChild(item)) {

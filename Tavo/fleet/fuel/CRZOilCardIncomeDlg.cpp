@@ -6,6 +6,7 @@
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "src/dates/DateTime.h"
+#include "Tavo/schema/registry/TableContainer.h"
 
 namespace
 {
@@ -70,14 +71,8 @@ void CRZOilCardIncomeDlg::BuildForm()
     if (CControlItem* date = place("op_date", "返款日期:", "date", "date", 0))
         date->default_value = GetDateAfterDays(0).c_str();
     (void)place("amount", "返款金额:", "money", "edit", 1);
-    if (CControlItem* payment = place("payment_type", "支付方式", "string", "combo", 2)) {
-        payment->table_name = "RZ_CONSTANT";
-        payment->table_code_item_name = "code";
-        payment->table_descr_item_name = "descr";
-        payment->table_type_item_name = "type";
-        payment->table_type_item_value = "payment_type";
-        payment->fmt |= kFmtCoded | kFmtReadOnly;
-    }
+    if (CControlItem* payment = place("payment_type", "支付方式", "string", "combo", 2))
+        SetConstantLookup(payment, "payment_type", kFmtCoded | kFmtReadOnly);
     if (CControlItem* sets = place("account_set_name", "入账账套:", "string", "combo", 3)) {
         sets->table_code_item_name = "account_set_id";
         sets->table_descr_item_name = "name";

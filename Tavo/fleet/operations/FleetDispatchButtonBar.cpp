@@ -7,6 +7,7 @@
 #include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/core/Session.h"
 #include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/TableContainer.h"
 
 #include <string_view>
 #include <vector>
@@ -97,14 +98,9 @@ void CRZFleetDispatchDlg::BuildButtonBar()
         unit->displayname = combo.caption;
         unit->name_rc.SetRect(left, 0, left + 40, 28);
         unit->value_rc.SetRect(left + 40, 0, left + 100, 28);
-        unit->table_name = "RZ_CONSTANT";
-        unit->table_code_item_name = "code";
-        unit->table_descr_item_name = "descr";
-        unit->table_type_item_name = "type";
-        unit->table_type_item_value = combo.filter;
+        SetConstantLookup(unit, combo.filter, kFmtCoded | kFmtTransparent | kFmtReadOnly | kFmtUnscaled);
         unit->namealign = combo.nameAlign;
         unit->type = "combo";
-        unit->fmt |= kFmtCoded | kFmtTransparent | kFmtReadOnly | kFmtUnscaled;
         unit->default_value = std::string_view(combo.name) == "unit_of_weight" ? session.unitOfWeight
                                                                                : session.unitOfVolume;
         if (unit->value.IsEmpty())

@@ -113,7 +113,7 @@ int PlaceToolButtons(CMyDialog& page, int x, int y, std::span<const ToolButtonDe
         return CSize(w, std::max(h, minHeight));
     };
     const auto advance = [spacing](const ToolButtonDef& tool, int w) {
-        return tool.fixedAdvance > 0 ? tool.fixedAdvance : w + (tool.spacingAfter > 0 ? tool.spacingAfter : spacing);
+        return tool.fixedAdvance > 0 ? tool.fixedAdvance : w + (tool.spacingAfter != 0 ? tool.spacingAfter : spacing);
     };
     bool pad = true;
     if (fitRight > 0) {

@@ -68,7 +68,8 @@ struct ToolButtonDef {
     int roomAfter = 0;
     // A second right the button needs besides right; null: right alone.
     const char* alsoRight = nullptr;
-    // Room after the button when it is shown, instead of the row's spacing; 0: the row's.
+    // Room after the button when it is shown, instead of the row's spacing; 0: the row's. Less
+    // than none takes back room the button's extra width took (the next advances as if it had none).
     int spacingAfter = 0;
     // Shown only while this holds of the session (an option of the account or of the company);
     // null: shown by its rights alone.

@@ -4,6 +4,7 @@
 #include "Tavo/controls/Palette.h"
 #include "Tavo/controls/grid/ItemColors.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/lists/ListPageDef.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/TableContainer.h"
@@ -18,18 +19,32 @@ constexpr int kPolicyX = 10;
 constexpr int kPolicyY = 8;
 constexpr int kPolicyBarHeight = 32;
 constexpr int kPolicyCaptionRow = 28;
-constexpr int kPolicyButtonGap = 6;
+
+// 余额查询 and 充值, beside the balance, for every user.
+const ToolButtonDef kBalanceTools[] = {
+    {.id = kCmdServiceAccountBalance, .caption = "余额查询"},
+    {.id = kCmdOilCardRecharge, .caption = "充值"},
+};
+
+const ApiPathDef kPolicyPaths[] = {{kPathMainQuery, "/api/queryPolicyBill"}};
+
+const ListPageDef kPolicyPage{
+    .table = "POLICY_BILL",
+    .mainList = CRZPolicyBillMgSubDlg::kList,
+    .uiTable = "ui_table_policy_bill",
+    .caption = "保单列表:",
+    .stateField = "policy_bill_state",
+    .profileSection = "/tms/policy_bill_mg",
+    .paths = kPolicyPaths,
+    .tools = kBalanceTools,
+    .layout = ListLayout::Own,
+    .flatGrid = false,
+};
 
 } // namespace
 
-CRZPolicyBillMgSubDlg::CRZPolicyBillMgSubDlg(CWnd* pParentWnd) : CRZMainClientSubDlg(pParentWnd)
+CRZPolicyBillMgSubDlg::CRZPolicyBillMgSubDlg(CWnd* pParentWnd) : CRZMainClientSubDlg(pParentWnd, kPolicyPage)
 {
-    m_tableName = "POLICY_BILL";
-    m_mainListName = kList;
-    m_stateField = "policy_bill_state";
-    m_apiPaths[kPathMainQuery] = "/api/queryPolicyBill";
-    m_profileSection = "/tms/policy_bill_mg";
-    m_pagingMode = 1;
 }
 
 void CRZPolicyBillMgSubDlg::OnLayout()
@@ -89,8 +104,8 @@ void CRZPolicyBillMgSubDlg::OnLayout()
         list->db_type = "table";
         list->name = kList;
         list->table_name = m_tableName;
-        list->ui_table = "ui_table_policy_bill";
-        list->displayname = "保单列表:";
+        list->ui_table = kPolicyPage.uiTable;
+        list->displayname = kPolicyPage.caption;
         PlaceQueryItem(list, kPolicyX, listY);
         AddItem(list);
         MakeItemWindow(list);
@@ -99,7 +114,7 @@ void CRZPolicyBillMgSubDlg::OnLayout()
     }
     PlaceQueryItem(list, kPolicyX, listY);
     AddLayoutButtons(list, true);
-    MeasureText("保单列表:", measured);
+    MeasureText(kPolicyPage.caption, measured);
     list->name_rc.SetRect(kPolicyX, listY - kPolicyCaptionRow, kPolicyX + measured.cx + 30, listY);
     AddExcelButtons(list, 1, listY, 0, kCmdExportWorkbook, kCmdExportWorkbook, kCmdImportWorkbook,
                     GetSafeHwnd() != nullptr);
@@ -125,18 +140,7 @@ void CRZPolicyBillMgSubDlg::AddBalanceRow(const CRect& gridRect)
         balance->value_rc.SetRect(380, top - 24, 500, top - 4);
     }
     MakeItemWindow(account);
-    if (FindItemById(kCmdServiceAccountBalance) != nullptr)
-        return;
-    int w = 60;
-    int bh = 24;
-    MeasureButtonText("small_button", "回单管理", w, bh, nullptr);
-    bh = std::max(bh, 24);
-    CControlItem* query =
-        AddButtonItem("small_button", "余额查询", kCmdServiceAccountBalance, 508, top - 26, w, bh);
-    MakeItemWindow(query);
-    CControlItem* topUp = AddButtonItem("small_button", "充值", kCmdOilCardRecharge,
-                                        508 + w + kPolicyButtonGap, top - 26, w, bh);
-    MakeItemWindow(topUp);
+    (void)PlaceToolButtons(*this, 508, top - 26, kBalanceTools, 24);
 }
 
 void CRZPolicyBillMgSubDlg::OnListActivate(int /*code*/, int /*listId*/)

@@ -13,6 +13,20 @@ namespace
 constexpr int kListLeft = 4;
 constexpr int kListTop = 45 + 28;
 
+// The fields between the dates and the state; the supplier's flags are the list's.
+const QueryFieldDef kOrderBar[] = {
+    {.name = "order_number", .caption = "单号:", .halfCaption = true, .length = 16},
+    {.name = "supplier_name",
+     .caption = "供应商:",
+     .wide = true,
+     .kind = "combo",
+     .captionLess = 20,
+     .lookupKey = "id",
+     .lookupShown = "name",
+     .emptyEntry = true,
+     .length = 64},
+};
+
 } // namespace
 
 CRZPSSOrderListPage::CRZPSSOrderListPage(CWnd* pParentWnd, const PssOrderListVariant& variant)
@@ -38,31 +52,12 @@ void CRZPSSOrderListPage::OnLayout()
     const int rowHeight = kPssBarHeight - 8;
     int x = kListLeft + AddDateRange(bar, "制单日期从:", units.caption, units.value, kListLeft,
                                      kPssBarTop + 4, rowHeight, false);
-    (void)PlacePssBarItem(*this, *bar, "order_number", "单号:", "edit", 16, x, kPssBarTop, units.caption / 2,
-                          units.value);
-    const bool made = bar->FindItemSz("supplier_name") == nullptr;
-    CControlItem* supplier = PlacePssBarItem(*this, *bar, "supplier_name", "供应商:", "combo", 64, x,
-                                             kPssBarTop, units.caption - 20, units.value / 2 + units.value);
-    if (supplier != nullptr && made) {
-        supplier->table_code_item_name = "id";
-        supplier->table_descr_item_name = "name";
+    const bool firstPass = bar->FindItemSz("supplier_name") == nullptr;
+    PlaceQueryFields(*this, *bar, kOrderBar, x, units.caption, units.value, kPssBarTop + 4, rowHeight);
+    if (CControlItem* supplier = bar->FindItemSz("supplier_name"); supplier != nullptr && firstPass)
         supplier->fmt |= m_variant.supplierFlags;
-        (void)supplier->AddItem("", "", "", "", "", 0);
-    }
-    CControlItem* state = bar->FindItemSz("pss_state");
-    if (state == nullptr) {
-        state = bar->AddItem("pss_state", "状态:", "", "string", "combo", 64);
-        state->namealign = kAlignRight;
-        state->fmt |= m_variant.stateFlags;
-        state->table_name = "RZ_CONSTANT";
-        state->table_code_item_name = "code";
-        state->table_descr_item_name = "descr";
-        state->table_type_item_name = "type";
-        state->table_type_item_value = "order_state";
-        (void)state->AddItem("", "全部", "", "", "", 0);
-    }
-    (void)PlacePssBarItem(*this, *bar, "pss_state", "状态:", "combo", 64, x, kPssBarTop, units.caption / 2,
-                          units.value - 20);
+    (void)PlacePssStateCombo(*this, *bar, "pss_state", "order_state", m_variant.stateFlags, 64, x, kPssBarTop,
+                             units.caption / 2, units.value - 20);
     MakePssBarWindows(*this, *bar);
     AddQueryButtons(x + 8, kPssBarTop, kPssBarHeight);
 
@@ -170,25 +165,18 @@ void CRZPSSOrderListPage::UpdateButtons()
     const CRZTable* row = GetCurrentRecord(FindItem(m_variant.page.mainList));
     const PssOrderListButtons b =
         m_variant.buttonStates(row != nullptr ? pss_state::EffectiveState(*row) : CString());
-    const struct {
-        int id;
-        bool on;
-    } states[] = {
-        {kCmdInvalidateEntry, b.invalidate},
-        {kCmdDelete, b.remove},
-        {kCmdSubmit, b.submit},
-        {kCmdUnsubmit, b.unsubmit},
-        {kCmdApprove, b.approve},
-        {kCmdUnapprove, b.unapprove},
-        {m_variant.move.command, b.move},
-        {m_variant.move.reverseCommand, b.unmove},
-        {kCmdVerify, b.verify},
-        {kCmdUnverify, b.unverify},
-        {kCmdUploadPictures, row != nullptr},
-    };
     // Buttons the user's rights left out are passed over.
-    for (const auto& state : states) {
-        if (FindItemById(state.id) != nullptr)
-            EnableItemById(state.id, state.on ? TRUE : FALSE);
-    }
+    SetToolStates(*this, {
+                             {kCmdInvalidateEntry, b.invalidate},
+                             {kCmdDelete, b.remove},
+                             {kCmdSubmit, b.submit},
+                             {kCmdUnsubmit, b.unsubmit},
+                             {kCmdApprove, b.approve},
+                             {kCmdUnapprove, b.unapprove},
+                             {m_variant.move.command, b.move},
+                             {m_variant.move.reverseCommand, b.unmove},
+                             {kCmdVerify, b.verify},
+                             {kCmdUnverify, b.unverify},
+                             {kCmdUploadPictures, row != nullptr},
+                         });
 }

@@ -38,6 +38,20 @@ void MakePssBarWindows(CMyDialog& page, CControlItem& bar)
     }
 }
 
+CControlItem* PlacePssStateCombo(CMyDialog& page, CControlItem& bar, const char* name, const char* constantType,
+                                 unsigned flags, int length, int& x, int y, int captionWidth, int valueWidth)
+{
+    if (bar.FindItemSz(name) == nullptr) {
+        CControlItem* state = bar.AddItem(name, "状态:", "", "string", "combo", length);
+        if (state == nullptr)
+            return nullptr;
+        state->namealign = kAlignRight;
+        SetConstantLookup(state, constantType, flags);
+        (void)state->AddItem("", "全部", "", "", "", 0);
+    }
+    return PlacePssBarItem(page, bar, name, "状态:", "combo", length, x, y, captionWidth, valueWidth);
+}
+
 void PlacePssFlagCombo(CMyDialog& page, CControlItem& bar, const char* name, const char* caption,
                        const char* const (*entries)[2], std::size_t count, int& x, int y, int captionWidth,
                        int valueWidth)

@@ -1,15 +1,11 @@
 #include "Tavo/pss/mes/RZMESProductionPlanMgSubDlg.h"
 
-#include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
-#include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/pss/common/PssPageParts.h"
 #include "Tavo/pss/mes/RZMESProductionPlanDlg.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
-#include "Tavo/schema/registry/TableContainer.h"
-#include "Tavo/schema/registry/UITableDef.h"
 
 namespace
 {
@@ -23,47 +19,48 @@ constexpr const char* kPlanListColumns[] = {
     "op",
 };
 
-constexpr const char* kNewPlanRight = "mes_production_plan_new";
+// The plans' own filters: their number and the goods code and name, between the production
+// dates and the state.
+const QueryFieldDef kPlanBar[] = {
+    {.name = "pp_number", .caption = "计划单号:", .length = 16},
+    {.name = "number", .caption = "商品编码:", .length = 16},
+    {.name = "name", .caption = "商品名称:", .length = 64},
+};
 
 // Those who may save a new plan may start one.
-const ToolButtonDef kPlanListButtons[] = {{.id = kCmdNew, .caption = "新建", .right = kNewPlanRight}};
+const ToolButtonDef kPlanListButtons[] = {{.id = kCmdNew,
+                                           .caption = "新建",
+                                           .right = "mes_production_plan_new",
+                                           .handler = PageCommand(&CRZMESProductionPlanMgSubDlg::NewPlan)}};
+
+const ApiPathDef kPlanPaths[] = {{kPathMainQuery, "/api/queryMESProductionPlan"}};
+
+// The editor publishes its saves under this name: a saved plan is re-read into the list.
+const char* const kPlanEvents[] = {"mes_production_plan"};
+
+const ListPageDef kPlanPage{
+    .table = "MES_PRODUCTION_PLAN",
+    .mainList = CRZMESProductionPlanMgSubDlg::kList,
+    .uiTable = kPlanListLayout,
+    .stateField = "process_state",
+    .profileSection = "/mes/production_plan_mg",
+    .paths = kPlanPaths,
+    .events = kPlanEvents,
+    .tools = kPlanListButtons,
+    .columns = kPlanListColumns,
+    .layout = ListLayout::Own,
+    .baseButtonRules = true,
+    .uneditableGrid = true,
+};
 
 } // namespace
 
-CRZMESProductionPlanMgSubDlg::CRZMESProductionPlanMgSubDlg(CWnd* pParentWnd) : CRZMainClientSubDlg(pParentWnd)
+CRZMESProductionPlanMgSubDlg::CRZMESProductionPlanMgSubDlg(CWnd* pParentWnd)
+    : CRZMainClientSubDlg(pParentWnd, kPlanPage)
 {
-    m_tableName = "MES_PRODUCTION_PLAN";
-    m_mainListName = kList;
-    m_stateField = "process_state";
     m_keyColumn = "pp_number";
-    m_profileSection = "/mes/production_plan_mg";
-    m_apiPaths[kPathMainQuery] = "/api/queryMESProductionPlan";
     m_buttonMargin[0] = 0;
     m_buttonMargin[1] = 0;
-}
-
-BOOL CRZMESProductionPlanMgSubDlg::OnInitDialog()
-{
-    CRZMainClientSubDlg::OnInitDialog();
-    (void)DialogEnvironment().SubscribeDataEvent("mes_production_plan", GetDialogId());
-    if (CMyListCtrl* grid = GetMainListControl()) {
-        grid->m_flat = 1;
-        grid->SetEditable(false);
-        grid->Redraw();
-    }
-    RecalcLayout();
-    return TRUE;
-}
-
-void CRZMESProductionPlanMgSubDlg::BuildListColumns(CControlItem* list)
-{
-    const UITableDef* layout = theTableContainer.FindUITable(kPlanListLayout);
-    if (list == nullptr || layout == nullptr)
-        return;
-    for (const char* column : kPlanListColumns) {
-        if (layout->FindColumn(column) != nullptr)
-            (void)AddTableItem(list, layout, column);
-    }
 }
 
 void CRZMESProductionPlanMgSubDlg::OnLayout()
@@ -71,28 +68,10 @@ void CRZMESProductionPlanMgSubDlg::OnLayout()
     const PssBarUnits units = MeasurePssBar(*this, 80);
     CControlItem* bar = ListQueryBar(*this);
     const int rowHeight = kPssBarHeight - 8;
-    // The plans' own filters: their number, the goods code and name, the state and the
-    // production dates.
     int x = AddDateRange(bar, "生产日期从:", units.caption, units.value, 0, kPssBarTop + 4, rowHeight, false);
-    (void)PlacePssBarItem(*this, *bar, "pp_number", "计划单号:", "edit", 16, x, kPssBarTop, units.caption,
-                          units.value);
-    (void)PlacePssBarItem(*this, *bar, "number", "商品编码:", "edit", 16, x, kPssBarTop, units.caption,
-                          units.value);
-    (void)PlacePssBarItem(*this, *bar, "name", "商品名称:", "edit", 64, x, kPssBarTop, units.caption, units.value);
-    CControlItem* state = bar->FindItemSz("process_state");
-    if (state == nullptr) {
-        state = bar->AddItem("process_state", "状态:", "", "string", "combo", 32);
-        state->namealign = kAlignRight;
-        state->fmt |= kFmtCoded;
-        state->table_name = "RZ_CONSTANT";
-        state->table_code_item_name = "code";
-        state->table_descr_item_name = "descr";
-        state->table_type_item_name = "type";
-        state->table_type_item_value = "process_state";
-        (void)state->AddItem("", "全部", "", "", "", 0);
-    }
-    (void)PlacePssBarItem(*this, *bar, "process_state", "状态:", "combo", 32, x, kPssBarTop, units.caption / 2,
-                          units.value);
+    PlaceQueryFields(*this, *bar, kPlanBar, x, units.caption, units.value, kPssBarTop + 4, rowHeight);
+    (void)PlacePssStateCombo(*this, *bar, "process_state", "process_state", kFmtCoded, 32, x, kPssBarTop,
+                             units.caption / 2, units.value);
     MakePssBarWindows(*this, *bar);
     AddQueryButtons(x + 8, kPssBarTop, kPssBarHeight);
     CControlItem* list = PlaceQueryList(*this, kList, "生产计划列表:", kPlanListLayout,
@@ -110,19 +89,9 @@ void CRZMESProductionPlanMgSubDlg::AddButtonRow(CControlItem* list)
                               kPlanListButtons);
 }
 
-int CRZMESProductionPlanMgSubDlg::OnCommandId(int code, int id)
-{
-    if (id == kCmdNew) {
-        // Held to its button's right however it comes.
-        if (HasPermission(kNewPlanRight))
-            NewPlan();
-        return 1;
-    }
-    return CRZMainClientSubDlg::OnCommandId(code, id);
-}
-
 void CRZMESProductionPlanMgSubDlg::OnNew(int code, int /*id*/)
 {
+    // Held to its button's right however it comes.
     (void)OnCommandId(code, kCmdNew);
 }
 

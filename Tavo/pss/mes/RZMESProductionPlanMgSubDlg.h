@@ -13,11 +13,8 @@ class CRZMESProductionPlanMgSubDlg : public CRZMainClientSubDlg
 
     explicit CRZMESProductionPlanMgSubDlg(CWnd* pParentWnd = nullptr);
 
-    BOOL OnInitDialog() override;
     void OnLayout() override;
-    void BuildListColumns(CControlItem* list) override;
     void OnListActivate(int code, int id) override;
-    int OnCommandId(int code, int id) override;
     // F5 comes here while 新建 is there and enabled.
     void OnNew(int code, int id) override;
 

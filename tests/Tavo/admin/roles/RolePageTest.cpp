@@ -160,6 +160,38 @@ TEST_F(RolePageTest, ARoleSavesItsRightsInNameOrderAfterItsOwnFields)
     page->DestroyWindow();
 }
 
+TEST_F(RolePageTest, TheRoleCommandsWaitForAChosenRoleWhileNewAndRefreshStandReady)
+{
+    tms.Grant("rz_table_privilege");
+    auto page = OpenRoles();
+    const auto enabled = [&](int id) {
+        const CControlItem* button = page->FindItemById(id);
+        return button != nullptr && button->window != nullptr && button->window->IsWindowEnabled() != FALSE;
+    };
+    const struct {
+        int id;
+        bool withoutRole;
+    } buttons[] = {
+        {kCmdNew, true},
+        {kCmdDelete, false},
+        {kCmdQuery, true},
+        {kCmdTablePrivileges, false},
+    };
+    Grid(*page, CRZUserRoleMgSubDlg::kRoleList)->SetCurSel(-1);
+    platform::test::ProcessEvents();
+    page->UpdateButtons();
+    for (const auto& button : buttons)
+        EXPECT_EQ(enabled(button.id), button.withoutRole) << button.id;
+    ChooseRole(*page, "62");
+    for (const auto& button : buttons)
+        EXPECT_TRUE(enabled(button.id)) << button.id;
+    // Left to right in that order, none over the next.
+    for (std::size_t n = 1; n < std::size(buttons); ++n)
+        EXPECT_LT(page->FindItemById(buttons[n - 1].id)->name_rc.right,
+                  page->FindItemById(buttons[n].id)->name_rc.left)
+            << buttons[n].id;
+}
+
 TEST_F(RolePageTest, ALateAnswerForTheRoleChosenBeforeIsDropped)
 {
     auto page = OpenRoles();

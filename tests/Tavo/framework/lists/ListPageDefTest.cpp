@@ -356,6 +356,26 @@ TEST_F(ListPageDefTest, ToolsShowByRightAndTakeTheirRoomOnlyWhereTheDefSays)
     }
 }
 
+TEST_F(ListPageDefTest, AButtonWiderThanItsCaptionMayAdvanceTheRowAsThoughItWereNot)
+{
+    auto page = Open();
+    constexpr int kWidened = 2101;
+    constexpr int kNext = 2102;
+    // The extra width reaches into the room after the button; the next keeps its place.
+    const ToolButtonDef row[] = {
+        {.id = kWidened, .caption = "加宽", .extraWidth = 20, .spacingAfter = kToolButtonGap - 20},
+        {.id = kNext, .caption = "其后"},
+    };
+    (void)PlaceToolButtons(*page, 10, 200, row);
+    const CControlItem* widened = page->FindItemById(kWidened);
+    const CControlItem* next = page->FindItemById(kNext);
+    ASSERT_NE(widened, nullptr);
+    ASSERT_NE(next, nullptr);
+    EXPECT_EQ(widened->name_rc.Width(), next->name_rc.Width() + 20);
+    EXPECT_EQ(next->name_rc.left, widened->name_rc.right - 20 + kToolButtonGap);
+    page->DestroyWindow();
+}
+
 TEST_F(ListPageDefTest, EachToolIsEnabledByItsOwnRuleOverTheCurrentRow)
 {
     for (const char* right : {"sample_row", "sample_valid"})
