@@ -22,8 +22,6 @@
 namespace
 {
 
-constexpr int kListLeft = 10;
-constexpr int kBarTop = 8;
 constexpr int kBarHeight = 32;
 constexpr int kCaptionRow = 28;
 
@@ -258,8 +256,8 @@ int PlaceTimeKinds(CMyDialog& page, CControlItem& bar, const ListPageDef& def, i
             width = std::max(width, static_cast<int>(measured.cx) + def.timeKindEntryRoom);
         }
     const int right = x + width;
-    kinds->name_rc.SetRect(x, kBarTop, x, kBarTop + height);
-    kinds->value_rc.SetRect(x, kBarTop, right, kBarTop + height);
+    kinds->name_rc.SetRect(x, def.barTop, x, def.barTop + height);
+    kinds->value_rc.SetRect(x, def.barTop, right, def.barTop + height);
     return right;
 }
 
@@ -342,6 +340,8 @@ int QueryFieldValueWidth(const QueryFieldDef& field, int valueWidth, int caption
 CControlItem* LayoutListPage(CRZMainClientSubDlg& page, const ListPageDef& def)
 {
     const CaptionBandForm* band = def.band;
+    const int left = def.listLeft;
+    const int top = def.barTop;
     const ListPageForm form = FormOf(page, def);
     // The money pages are laid out for the size the frame gave them.
     if (band != nullptr)
@@ -374,15 +374,17 @@ CControlItem* LayoutListPage(CRZMainClientSubDlg& page, const ListPageDef& def)
         const auto ownCaption = [&page](const CString& caption) {
             return static_cast<int>(page.MeasureQueryBarText(caption, true).cx) + 4;
         };
-        int x = kListLeft;
+        int x = left;
         if (def.timeKinds != nullptr) {
             x = PlaceTimeKinds(page, *bar, def, x, captionWidth, form.barHeight);
-            x += page.AddDateRange(bar, "", 0, valueWidth, x, kBarTop, form.barHeight, false);
+            x += page.AddDateRange(bar, "", 0, valueWidth, x, top, form.barHeight, false);
         } else if (def.dateCaption != nullptr)
-            x += page.AddDateRange(bar, def.dateCaption, captionWidth, valueWidth, kListLeft, kBarTop,
+            x += page.AddDateRange(bar, def.dateCaption, captionWidth, valueWidth, left, top,
                                    form.barHeight, false);
+        if (def.timeKinds != nullptr || def.dateCaption != nullptr)
+            x += def.dateRoomAfter;
         if (def.projectCombo)
-            x = page.AddProjectCombo(bar, x, kBarTop, form.barHeight);
+            x = page.AddProjectCombo(bar, x, top, form.barHeight);
         if (firstPass && !placed && def.framedBar)
             for (CControlItem* item : bar->GetChildren())
                 item->fmt |= kFmtFramed;
@@ -419,7 +421,7 @@ CControlItem* LayoutListPage(CRZMainClientSubDlg& page, const ListPageDef& def)
                 item->type = field.kind;
                 item->db_type = field.dbType != nullptr ? field.dbType : "string";
             } else if (made || band == nullptr) {
-                (void)ApplyQueryColumn(page, *item, !made, table, field.kind, x, kBarTop, caption, width,
+                (void)ApplyQueryColumn(page, *item, !made, table, field.kind, x, top, caption, width,
                                        form.barHeight);
             }
             if (field.length > 0) {
@@ -428,8 +430,8 @@ CControlItem* LayoutListPage(CRZMainClientSubDlg& page, const ListPageDef& def)
             }
             if (def.framedBar && made)
                 item->fmt |= kFmtFramed;
-            item->name_rc.SetRect(x, kBarTop, x + caption, kBarTop + form.barHeight);
-            item->value_rc.SetRect(x + caption, kBarTop, next, kBarTop + form.barHeight);
+            item->name_rc.SetRect(x, top, x + caption, top + form.barHeight);
+            item->value_rc.SetRect(x + caption, top, next, top + form.barHeight);
             if (field.caption != nullptr)
                 item->displayname = field.caption;
             if (def.rightCaptions || field.rightCaption || (band != nullptr && band->rightCaptions))
@@ -448,12 +450,13 @@ CControlItem* LayoutListPage(CRZMainClientSubDlg& page, const ListPageDef& def)
                 item->fmt |= kFmtFramed;
             item->fmt |= field.flags;
             item->fmt2 |= field.flags2;
-            if (field.constantType != nullptr) {
+            const char* constants = field.constantType != nullptr ? field.constantType : field.constantLookup;
+            if (constants != nullptr) {
                 item->table_name = "RZ_CONSTANT";
                 item->table_code_item_name = "code";
                 item->table_descr_item_name = "descr";
                 item->table_type_item_name = "type";
-                item->table_type_item_value = field.constantType;
+                item->table_type_item_value = constants;
             }
             if (field.lookupKey != nullptr)
                 item->table_code_item_name = field.lookupKey;
@@ -490,7 +493,7 @@ CControlItem* LayoutListPage(CRZMainClientSubDlg& page, const ListPageDef& def)
             if (!def.plainBar)
                 page.StyleFormItems(bar);
         }
-        if (!placed)
+        if (!placed && !def.barWindowsLast)
             page.MakeItemWindow(bar);
         // The time kinds show their caption from the start, not only once dropped.
         if (firstPass && !placed && def.timeKinds != nullptr)
@@ -513,7 +516,7 @@ CControlItem* LayoutListPage(CRZMainClientSubDlg& page, const ListPageDef& def)
                 compact ? ownCaption("网点:") : captionWidth - def.departmentCaptionLess;
             const BOOL allEntry = def.departmentAllEntry ? TRUE : FALSE;
             if (CControlItem* department = page.AddDepartmentCombo(
-                    x, kBarTop, departmentCaption,
+                    x, top, departmentCaption,
                     compact ? std::max(60, valueWidth - shrink) : valueWidth + def.departmentValueMore,
                     form.barHeight, allEntry, def.departmentAll ? TRUE : FALSE))
                 x = department->value_rc.right;
@@ -523,18 +526,18 @@ CControlItem* LayoutListPage(CRZMainClientSubDlg& page, const ListPageDef& def)
     FittedQueryRow row;
     if (def.fitQueryRow) {
         const int boxes = static_cast<int>(def.queryFields.size()) + (def.departmentCombo ? 1 : 0);
-        row = FitQueryRow(page, boxes, kBarTop, form.barHeight, placeRow, 0, true);
+        row = FitQueryRow(page, boxes, top, form.barHeight, placeRow, 0, true);
     } else {
         row.end = placeRow(false, 0);
-        page.AddQueryButtons(row.end + 8, kBarTop, form.barHeight);
+        page.AddQueryButtons(row.end + 8, top, form.barHeight);
     }
     const int x = row.end;
-    int listTop = kBarTop + row.drop + form.barHeight + form.listGap + form.captionRow;
+    int listTop = top + row.drop + form.barHeight + form.listGap + form.captionRow;
     if (def.listTopFollowsFont) {
         CSize line;
         page.MeasureTextExact("对账日期从:", line);
         const int lineHeight = static_cast<int>(line.cy) + 4;
-        listTop = kBarTop + row.drop + std::max(form.barHeight + form.listGap, lineHeight) +
+        listTop = top + row.drop + std::max(form.barHeight + form.listGap, lineHeight) +
                   std::max(form.captionRow, lineHeight);
     }
 
@@ -554,25 +557,25 @@ CControlItem* LayoutListPage(CRZMainClientSubDlg& page, const ListPageDef& def)
             list->fmt |= kFmtOwnColumns;
         if (def.paletteGridLines)
             list->grid_color = kPaletteGridLine;
-        page.PlaceQueryItem(list, kListLeft, listTop);
+        page.PlaceQueryItem(list, left, listTop);
         page.AddItem(list);
         page.MakeItemWindow(list);
         page.GetOrAddTableContainer(*list);
         page.AlignListColumns(list);
     }
-    page.PlaceQueryItem(list, kListLeft, listTop);
+    page.PlaceQueryItem(list, left, listTop);
     const int captionTop = listTop - form.captionRow;
     if (def.captionless) {
         list->name_rc.SetRect(0, 0, 0, 0);
     } else if (band != nullptr) {
-        list->name_rc.SetRect(kListLeft, captionTop, kListLeft + def.captionBand, listTop);
+        list->name_rc.SetRect(left, captionTop, left + def.captionBand, listTop);
     } else if (def.captionWidth > 0) {
-        list->name_rc.SetRect(kListLeft, captionTop, kListLeft + def.captionWidth, listTop);
+        list->name_rc.SetRect(left, captionTop, left + def.captionWidth, listTop);
     } else {
         CSize captionSize;
         page.MeasureText(def.caption, captionSize);
-        list->name_rc.SetRect(kListLeft, captionTop,
-                              kListLeft + static_cast<int>(captionSize.cx) + def.captionTextRoom, listTop);
+        list->name_rc.SetRect(left, captionTop,
+                              left + static_cast<int>(captionSize.cx) + def.captionTextRoom, listTop);
     }
     if (def.layoutTools)
         page.AddLayoutButtons(list, true);
@@ -628,6 +631,8 @@ CControlItem* LayoutListPage(CRZMainClientSubDlg& page, const ListPageDef& def)
         KeepExcelButtonsClearOfTheRow(page, *list, toolsEnd + 8);
     if (def.excelAfterTools || def.captionToolsAfterTools)
         MoveExcelButtonsPast(page, *list, toolsEnd + 8, def.captionToolsAfterTools);
+    if (def.barWindowsLast)
+        page.MakeItemWindow(bar);
     return list;
 }
 

@@ -161,6 +161,9 @@ struct QueryFieldDef {
     // (kNarrowPageWidth); a row fitted to the page keeps none.
     int roomAfter = 0;
     int narrowRoomAfter = 0;
+    // A combo looking the constants of this type up (key "code", shown "descr") as a layout's
+    // column does: typed into as well as picked from, its entries loaded once it drops.
+    const char* constantLookup = nullptr;
 };
 
 // Narrower than this, a page (a 1366-pixel screen's) keeps less spare room in its query row.
@@ -226,6 +229,10 @@ struct FixedQueryDef {
     const char* name;
     const char* value;
 };
+
+// Where the usual query row starts and the list's left edge.
+inline constexpr int kListPageBarTop = 8;
+inline constexpr int kListPageLeft = 10;
 
 struct ListPageDef {
     const char* table;
@@ -393,6 +400,15 @@ struct ListPageDef {
     bool pageFontWidths = false;
     // Pixels added to the branch combo's value width.
     int departmentValueMore = 0;
+    // The query row's top and the list's left edge (the warehouse documents' pages start at the
+    // page's corner).
+    int barTop = kListPageBarTop;
+    int listLeft = kListPageLeft;
+    // Pixels between the date range and the field after it.
+    int dateRoomAfter = 0;
+    // The query bar's windows made after the list's and the tools', so that the page opens with
+    // the list, first in the Tab order, holding the focus.
+    bool barWindowsLast = false;
 };
 
 inline constexpr int kToolButtonGap = 6;

@@ -10,7 +10,6 @@
 #include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/framework/dialog/ActingRows.h"
 #include "Tavo/framework/lists/ListPageDef.h"
-#include "Tavo/framework/lists/ListQueryBar.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "src/params/ParamItem.h"
@@ -43,6 +42,35 @@ const ApiPathDef kTransferPaths[] = {
 
 const char* const kTransferEvents[] = {"wms_transfer", "event_department_changed"};
 
+// A customer's own login lists only its transfers: it gets no customer box. The state is typed
+// into or picked from the states of stock-in orders.
+const QueryFieldDef kTransferBar[] = {
+    {.name = "customer_name",
+     .caption = "客户:",
+     .wide = true,
+     .kind = "combo",
+     .captionLess = 20,
+     .lookupKey = "id",
+     .lookupShown = "name",
+     .ownField = true,
+     .length = 64,
+     .notForCustomers = true,
+     .lookup = "RZ_CUSTOMER",
+     .roomAfter = 6,
+     .narrowRoomAfter = 6},
+    {.name = "wms_order_state",
+     .caption = "状态:",
+     .kind = "combo",
+     .halfCaption = true,
+     .ownField = true,
+     .length = 64,
+     .valueMore = -20,
+     .constantLookup = "wms_in_order_state"},
+};
+
+// The list under the bar at the page's corner, without caption or grid colour of its own; the
+// tool buttons stand on the caption row just above it, the export button at the row's end; the
+// page opens with the list holding the focus.
 const ListPageDef kTransferPage{
     .table = "WMS_TRANSFER",
     .mainList = "wms_transfer_mg_table",
@@ -53,66 +81,32 @@ const ListPageDef kTransferPage{
     .paths = kTransferPaths,
     .events = kTransferEvents,
     .tools = kTransferTools,
+    .queryFields = kTransferBar,
     .columns = kTransferListColumns,
-    .layout = ListLayout::Own,
+    .excelKind = 1,
+    .minCaption = 80,
     .flatGrid = false,
     .baseButtonRules = true,
+    .dateCaption = "过户日期从:",
+    .listGap = 8,
+    .ownColumns = true,
+    .paletteGridLines = false,
+    .excelOnCaptionRow = true,
+    .barHeight = 30,
+    .captionless = true,
+    .plainBar = true,
+    .toolsAboveList = 1,
+    .barTop = 0,
+    .listLeft = 0,
+    .dateRoomAfter = 6,
+    .barWindowsLast = true,
 };
-
-CControlItem* TransferBarChild(CControlItem& bar, const char* name, const char* caption, int length)
-{
-    if (CControlItem* child = bar.FindItemSz(name))
-        return child;
-    return bar.AddItem(name, caption, "", "string", "combo", length);
-}
 
 } // namespace
 
 CRZWMSTransferMgSubDlg::CRZWMSTransferMgSubDlg(CWnd* pParentWnd) : CRZMainClientSubDlg(pParentWnd, kTransferPage) {}
 
 CRZWMSTransferMgSubDlg::~CRZWMSTransferMgSubDlg() = default;
-
-void CRZWMSTransferMgSubDlg::OnLayout()
-{
-    const int L = FitLabelWidth(80);
-    const int D = FitDateWidth(100);
-    const int left = m_buttonMargin[0];
-    const int top = m_buttonMargin[1];
-    const int h = m_queryItemHeight - 10;
-
-    CControlItem* bar = ListQueryBar(*this);
-    int x = left + AddDateRange(bar, "过户日期从:", L, D, left, top, h, false) + 6;
-    if (DialogEnvironment().GetUserType() != "custom") {
-        CControlItem* customer = TransferBarChild(*bar, "customer_name", "客户:", 64);
-        customer->table_name = "RZ_CUSTOMER";
-        customer->table_code_item_name = "id";
-        customer->table_descr_item_name = "name";
-        customer->name_rc = CRect(x, top, x + L - 20, top + h);
-        customer->value_rc = CRect(x + L - 20, top, x + L - 20 + D * 3 / 2, top + h);
-        x = customer->value_rc.right + 6;
-    }
-    CControlItem* state = TransferBarChild(*bar, "wms_order_state", "状态:", 64);
-    state->table_name = "RZ_CONSTANT";
-    state->table_code_item_name = "code";
-    state->table_descr_item_name = "descr";
-    state->table_type_item_name = "type";
-    state->table_type_item_value = "wms_in_order_state";
-    state->name_rc = CRect(x, top, x + L / 2, top + h);
-    state->value_rc = CRect(x + L / 2, top, x + L / 2 + D - 20, top + h);
-    AddQueryButtons(state->value_rc.right + 8, top, h);
-
-    const int y = top + m_queryItemHeight + 26;
-    CControlItem* list = PlaceListItem(m_mainListName, kTransferPage.uiTable, m_tableName, kTransferPage.caption,
-                                       kFmtOwnColumns | kFmtListCheckBoxes, left, y);
-    AddLayoutButtons(list, true);
-    AddExcelButtons(list, 1, list->value_rc.top, 0, kCmdExportWorkbook, kCmdExportWorkbook, 0,
-                    GetSafeHwnd() != nullptr);
-    int width = 60;
-    int height = 22;
-    const int toolsTop = MeasureButtonText("small_button", "回单管理", width, height, list);
-    (void)PlaceToolButtons(*this, list->value_rc.left + 10, toolsTop, kTransferTools);
-    CRZMainClientSubDlg::OnLayout();
-}
 
 void CRZWMSTransferMgSubDlg::UpdateButtons()
 {

@@ -11,7 +11,6 @@ class CRZWMSTransferMgSubDlg : public CRZMainClientSubDlg
     explicit CRZWMSTransferMgSubDlg(CWnd* pParentWnd);
     ~CRZWMSTransferMgSubDlg() override;
 
-    void OnLayout() override;
     void UpdateButtons() override;
     void OnListActivate(int code, int listId) override;
     int OnCommandId(int code, int id) override;

@@ -1,16 +1,19 @@
 // 过户管理 and its form against the fake service's transfers: the rates paged to their end before
 // 添加 takes clicks, picked stock put on top priced by the transfer rate and a repeated stock row
 // refused, the save refused for the same customer and sent once, a stored transfer loaded whole
-// in chunks, and 作废 never enabled by a ticked row for a current row it would not take.
+// in chunks, 作废 never enabled by a ticked row for a current row it would not take, and the
+// list's query carrying what the bar holds.
 
 #include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/wms/orders/WmsStockPageSample.h"
 
 #include "Tavo/controls/WarningDlg.h"
+#include "Tavo/framework/dialog/Commands.h"
 #include "Tavo/wms/transfers/RZWMSTransferDlg.h"
 #include "Tavo/wms/transfers/RZWMSTransferMgSubDlg.h"
 #include "tests/support/FakeServiceStockTransfers.h"
 #include "tests/Tavo/framework/items/ItemWindowsScope.h"
+#include "platform/base/CodePage.h"
 
 #include <gtest/gtest.h>
 
@@ -290,4 +293,43 @@ TEST_F(TransferPagesTest, InvalidateIsNeverEnabledByATickedRowForACurrentRowItWo
     const auto sent = ItemsSentTo("/api/verifyWMSTransfer");
     EXPECT_EQ(sent, (SentItems{{"id=9501", "department_id=12"}}));
     page->DestroyWindow();
+}
+
+// 查询 asks for the transfers of the customer and the state the bar holds, within the bar's
+// dates; a customer's own login has no customer box, and the service is told the login's customer.
+TEST_F(TransferPagesTest, TheQueryCarriesTheCustomerAndStateTheBarHolds)
+{
+    struct Case {
+        const char* userType;
+        bool customerBox;
+        const char8_t* customerSent;
+    };
+    const Case cases[] = {{"company", true, u8"杭州恒达纺织有限公司"}, {"custom", false, u8"宁波海润电器有限公司"}};
+    transfer.customerName = platform::Utf8ToGbkString(Utf8Text(u8"宁波海润电器有限公司")).c_str();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.userType);
+        transfer.userType = c.userType;
+        auto page = std::make_unique<CRZWMSTransferMgSubDlg>(&host);
+        page->m_autoQuery = 0;
+        ASSERT_TRUE(page->Create(CRZMainClientSubDlg::kTemplate, &host));
+        page->MoveWindow(0, 0, 1180, 620);
+        CControlItem* customer = page->FindItemIn(page->m_queryContainerName, "customer_name");
+        CControlItem* state = page->FindItemIn(page->m_queryContainerName, "wms_order_state");
+        ASSERT_EQ(customer != nullptr, c.customerBox);
+        ASSERT_NE(state, nullptr);
+        if (customer != nullptr)
+            customer->SetValue(platform::Utf8ToGbkString(Utf8Text(u8"杭州恒达纺织有限公司")).c_str());
+        state->SetValue("waiting");
+        const size_t before = fake.CallsTo("/api/queryWMSTransfer").size();
+        page->OnCommandId(0, kCmdQuery);
+        ASSERT_TRUE(AwaitPost("/api/queryWMSTransfer", before + 1));
+        CAPPParamItem sent;
+        const std::string json = fake.CallsTo("/api/queryWMSTransfer").back().json;
+        (void)ParseJsonText(&sent, json.c_str(), static_cast<int>(json.size()));
+        EXPECT_EQ(platform::GbkToUtf8String(sent.GetChildValue("customer_name")), Utf8Text(c.customerSent));
+        EXPECT_EQ(sent.GetChildValue("wms_order_state"), "waiting");
+        EXPECT_NE(sent.FindChild("rz_start_date"), nullptr);
+        EXPECT_NE(sent.FindChild("rz_stop_date"), nullptr);
+        page->DestroyWindow();
+    }
 }
