@@ -465,6 +465,17 @@ std::optional<FakeRecordStore::Record> FakeRecordStore::FindLocked(const StoreTa
     return found.front();
 }
 
+std::vector<std::string> FakeRecordStore::TableNames()
+{
+    std::lock_guard<std::recursive_mutex> lock(m_mutex);
+    std::vector<std::string> names;
+    SqlStatement tables(m_db, "SELECT name FROM sqlite_master WHERE type = 'table' AND name <> ? ORDER BY name");
+    tables.Bind(1, kCounters);
+    while (tables.Step())
+        names.push_back(tables.Text(0));
+    return names;
+}
+
 std::optional<FakeRecordStore::Record> FakeRecordStore::Find(const StoreTable& table, const std::string& id)
 {
     std::lock_guard<std::recursive_mutex> lock(m_mutex);

@@ -91,6 +91,8 @@ class FakeRecordStore
     [[nodiscard]] std::vector<Record> Query(const StoreTable& table, const std::vector<Condition>& where,
                                             int offset = 0, int rows = 0, int* total = nullptr,
                                             const std::vector<std::string>& columns = {});
+    // The names of the record tables the store holds, each made the first time a path used it.
+    [[nodiscard]] std::vector<std::string> TableNames();
     // The list answer of Query as the service sends it: "items" with their nested lists,
     // "offset", "rows", "total" and the "sum" of "total_rows".
     [[nodiscard]] std::string ListReply(const StoreTable& table, const std::vector<Condition>& where, int offset,

@@ -58,7 +58,6 @@ Record Voucher(const char* id, const char* number, const std::string& date, cons
             {"verifier", ""},
             {"verified_date", ""},
             {"is_verified", "0"},
-            {"is_invalid", "0"},
             {"journal_state", "waiting"},
             {"debit_id", "0"},
             {"update_count", "0"},
@@ -98,7 +97,6 @@ std::vector<Record> SampleVouchers()
     rows[0]["verifier"] = U8(u8"李主管");
     rows[0]["verified_date"] = "2026-12-02 09:12:40";
     rows[0]["journal_state"] = "done";
-    rows[2]["is_invalid"] = "1";
     rows[2]["journal_state"] = "invalid";
     // Drawn on the advance before the day began: the advance's rest is what is left after it.
     rows[4]["debit_id"] = "9301";
@@ -130,9 +128,10 @@ std::string VouchersReply(FakeRecordStore& store, const std::vector<Record>& row
     return reply.ToJson();
 }
 
+// A voucher's life is its state alone: the journal's records hold no invalidation flag.
 bool IsVoid(const Record& row)
 {
-    return Field(row, "is_invalid") == "1" || Field(row, "journal_state") == "invalid";
+    return Field(row, "journal_state") == "invalid";
 }
 
 // The filters of the list and balance queries, the dates aside.
@@ -279,7 +278,7 @@ std::string SetRefusal(FakeRecordStore& store, const std::string& setId, std::st
 // What the service keeps for itself on a voucher: a save's values of these are not taken.
 bool IsServiceField(const std::string& name)
 {
-    for (const char* own : {"id", "number", "journal_state", "is_verified", "is_invalid", "verifier",
+    for (const char* own : {"id", "number", "journal_state", "is_verified", "verifier",
                             "verified_date", "update_count"})
         if (name == own)
             return true;
@@ -338,7 +337,7 @@ const std::vector<StoreStep> kVoucherSteps = {
      {"done"},
      "waiting",
      {{"is_verified", "0"}, {"verifier", ""}, {"verified_date", ""}}},
-    {"/api/invalidRZJournal", &kJournalRecords, {"waiting"}, "invalid", {{"is_invalid", "1"}}},
+    {"/api/invalidRZJournal", &kJournalRecords, {"waiting"}, "invalid"},
 };
 
 std::string StepVouchers(FakeRecordStore& store, const StoreStep& step, const CAPPParamItem& params)

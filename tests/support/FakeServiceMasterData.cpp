@@ -191,7 +191,8 @@ MasterSamples SampleMasterData()
                                {"tax_number", ""},
                                {"invoice_title2", Utf8(u8"宁波海润电器有限公司")},
                                {"tax_number2", "91330206MA2CJ8L21P"}});
-    // The warehouse's other customers, whose stock-in and stock-out orders name them by these ids.
+    // The warehouse's other customers, whose stock-in and stock-out orders (those the write-off
+    // list's samples hold among them) name them by these ids.
     for (Record customer :
          {SampleCustomer("3003", "KH3003", u8"绍兴永盛化纤厂", u8"永盛化纤", u8"钱永盛", "0575-85126630",
                          "13905756612", u8"绍兴市柯桥区齐贤街道化纤路21号"),
@@ -200,10 +201,19 @@ MasterSamples SampleMasterData()
           SampleCustomer("3005", "KH3005", u8"湖州丝路家纺有限公司", u8"丝路家纺", u8"费丽娟",
                          "0572-22981170", "13735218844", u8"湖州市吴兴区织里镇珍贝路95号"),
           SampleCustomer("3006", "KH3006", u8"金华鼎力五金制品厂", u8"鼎力五金", u8"楼鼎", "0579-82776032",
-                         "13967906631", u8"金华市婺城区五金工业园12号")}) {
+                         "13967906631", u8"金华市婺城区五金工业园12号"),
+          SampleCustomer("3007", "KH3007", u8"义乌小商品贸易中心", u8"义乌小商品", u8"金晓红", "0579-85190326",
+                         "13967916650", u8"义乌市稠城街道工人北路1028号"),
+          SampleCustomer("3008", "KH3008", u8"绍兴轻纺城布业", u8"轻纺城布业", u8"陶建平", "0575-84117752",
+                         "13705751138", u8"绍兴市柯桥区轻纺城大道1099号"),
+          SampleCustomer("3009", "KH3009", u8"宁波港丰五金", u8"港丰五金", u8"邬国强", "0574-86881209",
+                         "13805749927", u8"宁波市北仑区大碶街道黄山西路77号")}) {
         customer["department_id"] = "12";
         books.customers.push_back(std::move(customer));
     }
+    // The carrier side's customer whose T orders name it by this id.
+    books.customers.push_back(SampleCustomer("3010", "KH3010", u8"嘉兴华通五金制品有限公司", u8"华通五金", u8"孙海",
+                                             "0573-83361250", "13757368810", u8"嘉兴市秀洲区洪合镇华通路12号"));
     books.interfaces = {
         {{"id", "7101"}, {"customer_id", "3101"}, {"customer_name", books.customers[0]["name"]},
          {"if_type", "DEBANG"}, {"if_open", "1"}, {"if_host", "dpapi.deppon.com"}, {"if_port", "443"},

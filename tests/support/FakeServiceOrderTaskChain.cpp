@@ -21,11 +21,17 @@
 // - a task is deleted only once invalidated, as the page offers 删除 for invalidated rows;
 // - the sample tasks on their way name their T order's number but carry no line: the sample T
 //   orders' legs do not say they are on a truck, so only the finished samples carry theirs.
+// - a saved task pays its supplier through one T-order expense the service books for it, on the
+//   first T order it carries, with the task's supplier and fees; the task names it by
+//   "order_expense_id" (a double click on its row opens it), and each later save of the task's
+//   fees writes them on it again. A task carrying no T order (fees typed for a whole truck) pays
+//   against no order and gets none.
 
 #include "tests/support/FakeServiceOrderTaskChain.h"
 #include "tests/support/TOrderLegs.h"
 
 #include "tests/support/FakeRecordStore.h"
+#include "tests/support/FakeRecordTables.h"
 #include "tests/support/FakeService.h"
 #include "tests/support/FakeServiceTOrderChain.h"
 
@@ -243,6 +249,32 @@ Record TaskSums(FakeRecordStore& store, const Record& task)
     return sums;
 }
 
+// Books the task's payment to its supplier as the expense it names, or writes the task's
+// supplier and fees on the expense it names already.
+void BookExpense(FakeRecordStore& store, const std::string& taskId)
+{
+    const Record task = *store.Find(kOrderTaskRecords, taskId);
+    const std::vector<Record> lines = LinesOf(store, task);
+    if (lines.empty())
+        return;
+    CAPPParamItem expense;
+    expense.name = "item";
+    expense.AddChild("order_id", Field(lines.front(), "order_id"));
+    for (const char* field : {"supplier", "t_number", "b_t", "department_id", "r_total_fee"})
+        expense.AddChild(field, Field(task, field));
+    for (const char* fee : kTaskFees)
+        if (const std::string amount = Field(task, fee); !amount.empty())
+            expense.AddChild(fee, amount);
+    expense.AddChild("incurred_date", Field(task, "making_time").substr(0, 10));
+    JoinTOrderFields(store, expense);
+    const std::string booked = Field(task, "order_expense_id");
+    if (!booked.empty() && store.Update(kTOrderExpenseRecords, booked, expense))
+        return;
+    const std::optional<Record> stored = store.Insert(kTOrderExpenseRecords, expense);
+    if (stored)
+        (void)store.Update(kOrderTaskRecords, taskId, Record{{"order_expense_id", stored->at("id")}});
+}
+
 // Refuses a new line whose T order is missing, unknown or carried on the leg already; empty when
 // it may go.
 std::string CheckNewLine(FakeRecordStore& store, const CAPPParamItem& line, const Leg* leg)
@@ -311,9 +343,10 @@ std::string SaveTask(FakeRecordStore& store, bool insert, const CAPPParamItem& p
             return refusal;
         id = stored->at("id");
     }
-    // The number and the state are the service's: the editor sends them empty on a new task.
-    header.RemoveChildren("t_number");
-    header.RemoveChildren("t_s");
+    // The number, the state and the expense are the service's: the editor sends them empty on a
+    // new task.
+    for (const char* own : {"t_number", "t_s", "order_expense_id"})
+        header.RemoveChildren(own);
     // The lines keep their ids or get the next of the task's (its id and a two-digit serial).
     long long next = std::atoll(id.c_str()) * 100 + 1;
     for (const Record& line : heldLines)
@@ -343,6 +376,7 @@ std::string SaveTask(FakeRecordStore& store, bool insert, const CAPPParamItem& p
     (void)store.Update(kOrderTaskRecords, id, header);
     const Record task = *store.Find(kOrderTaskRecords, id);
     (void)store.Update(kOrderTaskRecords, id, TaskSums(store, task));
+    BookExpense(store, id);
     FollowTask(store, kind, takenOff, "removed");
     FollowTask(store, kind, added, Field(task, "t_s"));
     return TasksReply(store, {*store.Find(kOrderTaskRecords, id)}, 0, 1);
@@ -397,14 +431,6 @@ std::vector<std::string> SentIds(const CAPPParamItem& params)
     return ids;
 }
 
-// True when the store holds any of the tasks the request names (other pages' tests post these
-// paths with ids of their own books).
-bool HoldsAny(FakeRecordStore& store, const std::vector<std::string>& ids)
-{
-    return std::any_of(ids.begin(), ids.end(),
-                       [&](const std::string& id) { return !id.empty() && store.Find(kOrderTaskRecords, id); });
-}
-
 bool Succeeded(const std::string& reply)
 {
     CAPPParamItem parsed;
@@ -415,8 +441,6 @@ bool Succeeded(const std::string& reply)
 std::string MoveTasks(FakeRecordStore& store, const StoreStep& step, const CAPPParamItem& params)
 {
     const std::vector<std::string> ids = SentIds(params);
-    if (!HoldsAny(store, ids))
-        return {};
     const std::string reply = store.Apply(step, params);
     if (step.to == nullptr || !Succeeded(reply))
         return reply;
@@ -430,9 +454,11 @@ std::string MoveTasks(FakeRecordStore& store, const StoreStep& step, const CAPPP
 std::string DeleteTasks(FakeRecordStore& store, const CAPPParamItem& params)
 {
     const std::vector<std::string> ids = SentIds(params);
-    if (!HoldsAny(store, ids))
-        return {};
+    if (ids.empty())
+        return FakeRecordStore::MissingField(kOrderTaskRecords, "items");
     for (const std::string& id : ids) {
+        if (id.empty())
+            return FakeRecordStore::MissingField(kOrderTaskRecords, "id");
         const std::optional<Record> held = store.Find(kOrderTaskRecords, id);
         if (!held)
             return FakeRecordStore::UnknownRecord(kOrderTaskRecords, id);
@@ -457,21 +483,25 @@ std::string DeleteTasks(FakeRecordStore& store, const CAPPParamItem& params)
 std::string SaveFees(FakeRecordStore& store, const CAPPParamItem& params)
 {
     const std::vector<std::string> ids = SentIds(params);
-    if (!HoldsAny(store, ids))
-        return {};
-    for (const std::string& id : ids)
+    if (ids.empty())
+        return FakeRecordStore::MissingField(kOrderTaskRecords, "items");
+    for (const std::string& id : ids) {
+        if (id.empty())
+            return FakeRecordStore::MissingField(kOrderTaskRecords, "id");
         if (!store.Find(kOrderTaskRecords, id))
             return FakeRecordStore::UnknownRecord(kOrderTaskRecords, id);
+    }
     std::vector<Record> changed;
     for (const auto& item : params.FindChild("items")->children) {
         CAPPParamItem fees;
         fees.CopyFrom(item.get());
         fees.name = "item";
-        for (const char* own : {"t_s", "t_number", "r_total_fee"})
+        for (const char* own : {"t_s", "t_number", "r_total_fee", "order_expense_id"})
             fees.RemoveChildren(own);
         const std::string id = item->GetChildValue("id");
         (void)store.Update(kOrderTaskRecords, id, fees);
         (void)store.Update(kOrderTaskRecords, id, TaskSums(store, *store.Find(kOrderTaskRecords, id)));
+        BookExpense(store, id);
         changed.push_back(*store.Find(kOrderTaskRecords, id));
     }
     return TasksReply(store, changed, 0, static_cast<int>(changed.size()));

@@ -19,7 +19,6 @@ extern const StoreTable kOrderTaskRecords;
 [[nodiscard]] bool OrderTaskCarriesOnLeg(FakeRecordStore& store, const std::string& orderId, const std::string& leg);
 
 // The task editor's saves and reads and the T orders in stock it asks for, 发包记录's list,
-// actions and fee saves; empty for other requests (and for actions naming no task the store
-// holds, which other pages' tests post with ids of their own).
+// actions and fee saves (a task the store does not hold refused); empty for other requests.
 [[nodiscard]] std::string OrderTaskStoreAnswer(FakeService& service, const std::string& path,
                                                const CAPPParamItem& params);

@@ -7,6 +7,7 @@
 #include <string>
 
 class CAPPParamItem;
+class FakeRecordStore;
 class FakeService;
 struct StoreTable;
 
@@ -17,6 +18,11 @@ extern const StoreTable kTOrderRecords;
 extern const StoreTable kTransportRecords;
 // The lines of the transports, one per T order carried, each under its "transport_id".
 extern const StoreTable kTransportLineRecords;
+
+// An expense shows its T order's number, type, customer, goods and quantities as the store holds
+// the order ("order_id"), where it does not carry them itself: the editor sends the order's id
+// alone, and the service books a task's expense on its first order.
+void JoinTOrderFields(FakeRecordStore& store, CAPPParamItem& expense);
 
 // 订单管理's saves, list queries, record reads and order actions; empty for other requests.
 [[nodiscard]] std::string TOrderStoreAnswer(FakeService& service, const std::string& path,

@@ -37,10 +37,11 @@ std::vector<FakeRecordStore::Condition> ExpenseConditions(const CAPPParamItem& p
     return where;
 }
 
-// An expense shows its order's number, type, customer, goods and quantities as the store holds
-// the order, where it does not carry them itself: the editor sends the order's id alone.
-void JoinOrderFields(FakeRecordStore& store, CAPPParamItem& expense)
+} // namespace torder_expenses
+
+void JoinTOrderFields(FakeRecordStore& store, CAPPParamItem& expense)
 {
+    using Record = FakeRecordStore::Record;
     const std::optional<Record> order = store.Find(kTOrderRecords, expense.GetChildValue("order_id"));
     if (!order)
         return;
@@ -49,6 +50,9 @@ void JoinOrderFields(FakeRecordStore& store, CAPPParamItem& expense)
         if (expense.GetChildValue(field).empty() && !store_replies::Field(*order, field).empty())
             expense.SetChildValue(field, store_replies::Field(*order, field));
 }
+
+namespace torder_expenses
+{
 
 // Verifying is the write-off list's, which keeps the same records and answers first
 // (FakeServiceWriteOffLists.cpp): what comes here names an expense the store does not hold, or
@@ -120,7 +124,7 @@ std::string FakeService::TOrderExpenseAnswer(const std::string& path, const CAPP
             std::string id = expense.GetChildValue("id");
             if (insert) {
                 expense.RemoveChildren("id");
-                JoinOrderFields(store, expense);
+                JoinTOrderFields(store, expense);
                 id = store.Insert(kTOrderExpenseRecords, expense)->at("id");
             } else {
                 (void)store.Update(kTOrderExpenseRecords, id, expense);

@@ -41,10 +41,6 @@ const TmsAction kTmsActions[] = {
     {"/api/v1/transport/undepart", {{"t_s", "loaded"}}, false},
     {"/api/v1/transport/arrived", {{"t_s", "arrived"}}, false},
     {"/api/v1/transport/unarrived", {{"t_s", "working"}}, false},
-    {"/api/v1/OrderTask/depart", {{"t_s", "working"}}, false},
-    {"/api/v1/OrderTask/undepart", {{"t_s", "loaded"}}, false},
-    {"/api/v1/OrderTask/arrived", {{"t_s", "arrived"}}, false},
-    {"/api/v1/OrderTask/unarrived", {{"t_s", "working"}}, false},
     {"/api/takeRZSOrder", {{"shipping_order_state", "pickup"}}, false},
     {"/api/untakeRZSOrder", {{"shipping_order_state", "waiting"}}, false},
     {"/api/calcRZSOrderFreight", {{"freight", "168.00"}, {"total_fee", "198.00"}}, false},
@@ -52,7 +48,6 @@ const TmsAction kTmsActions[] = {
     {"/api/updateRZTransferOrder", {}, true},
     {"/api/updateRZDistributionFee", {}, true},
     {"/api/updateRZTOrderWeight", {}, true},
-    {"/api/v1/OrderTask/fee/update", {}, true},
     {"/api/v1/transport/fee/update", {}, true},
 };
 

@@ -3,6 +3,7 @@
 // is bound to; a warehouse's new user is named by the account as the account page left it; and a
 // customer's own login reads only its own stock and warehouse orders, whatever its page sends.
 
+#include "tests/support/FakeRecordStore.h"
 #include "tests/support/FakeRecordTables.h"
 #include "tests/support/FakeService.h"
 #include "tests/support/HttpTestServer.h"
@@ -13,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -148,7 +150,7 @@ TEST(FakeServiceCustomerBooks, EveryCustomerAStockOrderNamesIsACustomerOfTheCust
             ++named;
         }
     }
-    EXPECT_EQ(named, 90U) << "the samples' stock-in and stock-out orders";
+    EXPECT_EQ(named, 94U) << "the samples' stock-in and stock-out orders, the write-off list's among them";
     // The stock order form's look-up by name finds the one record, the picker offers it.
     const auto jiahe =
         Ask(fake, "/api/queryRZCustomer", U8(u8R"({"name":"嘉兴佳禾食品有限公司","strict":"1"})"));
@@ -157,6 +159,52 @@ TEST(FakeServiceCustomerBooks, EveryCustomerAStockOrderNamesIsACustomerOfTheCust
         Ask(fake, "/api/queryRZCustomer", R"({"department_id":"12","is_virtual":"0","rows":"100"})");
     for (const char* id : {"3003", "3004", "3005", "3006"})
         EXPECT_NE(RowOf(*picker, id), nullptr) << id;
+}
+
+// Every record of the store's tables that names a customer by its id, whatever its kind (the
+// warehouse's orders, stock and bills, the T orders and their expenses, the waybills and what the
+// service holds from the start), names one the customer page holds, under the name the record
+// shows; and a warehouse order (its customer's stock and bills hang on the id) names its customer
+// by id, not by name alone.
+TEST(FakeServiceCustomerBooks, EveryCustomerAStoredRecordNamesIsAStoredCustomerUnderItsName)
+{
+    FakeService fake;
+    // The pages' lists make the tables of their records, samples and all.
+    for (const char* path :
+         {"/api/v1/wms/in/query", "/api/v1/wms/out/query", "/api/v1/wms/order/query", "/api/queryWMSStock",
+          "/api/queryWMSLocationStock", "/api/queryWMSGoods", "/api/queryRZCustomerIF", "/api/v1/cleanup/query",
+          "/api/queryRZTOrder", "/api/queryRZTOrderExpense", "/api/queryRZSOrder", "/api/queryWMSBill"})
+        (void)Ask(fake, path, R"({"offset":"0","rows":"1"})");
+    FakeRecordStore& store = fake.RecordStore();
+    std::map<std::string, std::string> customers;
+    for (const FakeRecordStore::Record& customer : store.Query(kCustomerRecords, {}))
+        customers[customer.at("id")] = customer.at("name");
+    const auto field = [](const FakeRecordStore::Record& record, const char* name) {
+        const auto found = record.find(name);
+        return found != record.end() ? found->second : std::string();
+    };
+    std::set<std::string> tablesNaming;
+    for (const std::string& name : store.TableNames()) {
+        const StoreTable table{name.c_str(), ""};
+        for (const FakeRecordStore::Record& record : store.Query(table, {})) {
+            const std::string id = field(record, "customer_id");
+            const std::string shown = field(record, "customer_name");
+            const std::string label = name + " " + field(record, "id");
+            if (id.empty() || id == "0") {
+                const bool warehouseOrder = name == kStockInOrderRecords.name || name == kStockOutOrderRecords.name;
+                EXPECT_TRUE(shown.empty() || !warehouseOrder) << label << " names " << shown << " by name alone";
+                continue;
+            }
+            tablesNaming.insert(name);
+            const auto held = customers.find(id);
+            EXPECT_NE(held, customers.end()) << label << " names customer " << id;
+            if (held != customers.end() && !shown.empty())
+                EXPECT_EQ(held->second, shown) << label << " names customer " << id;
+        }
+    }
+    // The warehouse's orders and stock are among them.
+    for (const StoreTable* naming : {&kStockInOrderRecords, &kStockRecords})
+        EXPECT_EQ(tablesNaming.count(naming->name), 1U) << naming->name;
 }
 
 TEST(FakeServiceCustomerBooks, ABindingToAPartnerNotHeldOrAUserNotHeldIsRefusedAndChangesNothing)

@@ -201,7 +201,7 @@ TEST_P(JournalRefusal, IsInTheServicesMannerAndChangesNoVoucher)
     ExpectRefusedLeavingListsAsTheyWere(
         GetParam(), {{"/api/queryRZJournal",
                       "{}",
-                      {"id", "journal_state", "is_verified", "is_invalid", "amount", "update_count"}},
+                      {"id", "journal_state", "is_verified", "amount", "update_count"}},
                      {"/api/queryRZJournalAdvanced", kHengda.c_str(), {"id", "rest"}}});
 }
 

@@ -4,6 +4,7 @@
 // they were.
 
 #include "tests/support/FakeRecordStore.h"
+#include "tests/support/FakeRecordTables.h"
 #include "tests/tools/AskStandIn.h"
 #include "tests/support/FakeService.h"
 #include "tests/support/FakeServiceOrderTaskChain.h"
@@ -13,6 +14,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace order_task_chain_test
@@ -197,6 +199,33 @@ TEST(FakeServiceOrderTaskChain, FeesTypedIntoTheListAreKeptAndAddedUpAgain)
     EXPECT_EQ(First(*saved)->GetChildValue("r_total_fee"), "1370");
 }
 
+// A saved task pays its supplier through the expense the service books for it on its first T
+// order, which 订单支出 and the task's double click read; a fee typed on 发包记录 reaches it.
+TEST(FakeServiceOrderTasks, ASavedTaskBooksItsSuppliersExpenseAndItsFeesReachIt)
+{
+    FakeService fake;
+    const auto saved = Ask(fake, "/api/v1/OrderTask/insert", NewTask({"88102", "88101"}));
+    ASSERT_EQ(saved->GetChildValue("code"), "0") << saved->ToJson();
+    const std::string task = First(*saved)->GetChildValue("id");
+    const std::string expense = First(*saved)->GetChildValue("order_expense_id");
+    ASSERT_FALSE(expense.empty()) << saved->ToJson();
+    const auto listed = Ask(fake, "/api/queryRZTOrderExpense", R"({"id":")" + expense + R"("})");
+    ASSERT_EQ(Ids(*listed), std::vector<std::string>{expense}) << listed->ToJson();
+    for (const auto& [name, value] :
+         {std::pair{"order_id", "88102"}, std::pair{"order_number", "TO2612100102"},
+          std::pair{"supplier", "顺达物流"}, std::pair{"r_freight", "100"},
+          std::pair{"r_other_fee", "30"}, std::pair{"r_total_fee", "130"}, std::pair{"incurred_date", "2026-12-19"}})
+        EXPECT_EQ(Field(fake, kTOrderExpenseRecords, expense, name), value) << name;
+
+    ASSERT_EQ(Ask(fake, "/api/v1/OrderTask/fee/update", R"({"items":[{"id":")" + task + R"(","r_freight":"250"}]})")
+                  ->GetChildValue("code"),
+              "0");
+    EXPECT_EQ(Field(fake, kOrderTaskRecords, task, "order_expense_id"), expense) << "the task keeps its expense";
+    const auto again = Ask(fake, "/api/queryRZTOrderExpense", R"({"id":")" + expense + R"("})");
+    EXPECT_EQ(First(*again)->GetChildValue("r_freight"), "250");
+    EXPECT_EQ(First(*again)->GetChildValue("r_total_fee"), "280");
+}
+
 struct RefusalCase {
     const char* name;
     const char* path;
@@ -209,6 +238,9 @@ struct RefusalCase {
 // is taken by a transport (not stock, but not carried on this leg now: it may be added).
 const RefusalCase kRefusals[] = {
     {"UnknownTask", "/api/v1/OrderTask/update", R"({"items":[{"id":"4711","supplier":"x"}]})", "404"},
+    {"DepartingAnUnknownTask", "/api/v1/OrderTask/depart", R"({"items":[{"id":"4711"}]})", "404"},
+    {"FeesOfAnUnknownTask", "/api/v1/OrderTask/fee/update", R"({"items":[{"id":"4711","r_freight":"5"}]})", "404"},
+    {"FeesNamingNoTask", "/api/v1/OrderTask/fee/update", R"({"items":[{"r_freight":"5"}]})", "400"},
     {"UnknownTOrder", "/api/v1/OrderTask/insert",
      R"({"items":[{"t_t":"m","supplier":"顺达物流","RZ_T_ORDER_TASK":[{"order_id":"4711"}]}]})", "404"},
     {"UnknownLine", "/api/v1/OrderTask/update",

@@ -100,7 +100,7 @@ TEST_P(FakeServiceTOrderRefusal, IsInTheServicesMannerAndChangesNothing)
     EXPECT_EQ(Field(fake, kTransportRecords, "86101", "t_s"), "loaded");
     EXPECT_EQ(Field(fake, kTransportRecords, "86102", "t_s"), "working");
     EXPECT_EQ(Field(fake, kTOrderExpenseRecords, "77201", "is_invalid"), "0");
-    EXPECT_EQ(Ask(fake, "/api/queryRZTOrderExpense", R"({"rz_query_type":"fee|order"})")->GetChildValue("total"), "10");
+    EXPECT_EQ(Ask(fake, "/api/queryRZTOrderExpense", R"({"rz_query_type":"fee|order"})")->GetChildValue("total"), "13");
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, FakeServiceTOrderRefusal, testing::ValuesIn(kRefusals),

@@ -127,7 +127,7 @@ TEST(JournalWalk, VouchersAreListedWithBalancesEnteredOpenedAndInvalidated)
         EXPECT_TRUE(JournalSends(invalid, "\"id\":\"70002\"")) << invalid.json;
         EXPECT_FALSE(JournalSends(invalid, "70001")) << invalid.json;
         EXPECT_TRUE(w.WaitUntil(
-            [&w] { return JournalLedgerRow(w.Service().RecordStore(), "70002").at("is_invalid") == "1"; }));
+            [&w] { return JournalLedgerRow(w.Service().RecordStore(), "70002").at("journal_state") == "invalid"; }));
     });
 }
 

@@ -2,12 +2,18 @@
 // loaded task verified after its question; fee entry opened and closed again.
 
 #include "tests/walkthrough/GridCells.h"
+#include "tests/walkthrough/WalkReading.h"
 #include "tests/walkthrough/WaybillWalkSteps.h"
+
+#include "tests/support/FakeRecordStore.h"
+#include "tests/support/FakeRecordTables.h"
+#include "tests/support/FakeServiceOrderTaskChain.h"
 
 #include "platform/base/CodePage.h"
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -102,33 +108,108 @@ TEST(OrderTaskListWalk, LegsAndStatesShowAsWords)
     });
 }
 
-// Shows: a double click on a task opens its stored order expense: its supplier and freight
+// Chooses the entry of the drop-down right of the caption.
+void ChooseBeside(Walkthrough& w, HWND top, const std::string& caption, const std::string& entry)
+{
+    const Spot box = EditBoxBeside(w, top, caption);
+    ASSERT_TRUE(box) << platform::GbkToUtf8String(caption);
+    w.ClickAt(box.Centre());
+    w.Key(VK_DOWN);
+    w.Click(entry);
+}
+
+// Saves a main-haul task of the supplier's T orders in stock through 订单管理 → 发包 and closes
+// its editor; the task's number.
+std::string SaveATask(Walkthrough& w, const std::string& supplier)
+{
+    w.OpenTile("订单管理");
+    HWND orders = w.Grid("TO2612100101");
+    if (orders == nullptr)
+        return {};
+    w.RightClick("TO2612100101", orders);
+    w.ChooseMenuItem("发包");
+    HWND editor = w.ExpectWindow("发包信息");
+    (void)w.ExpectCall("/api/queryRZSupplier");
+    ChooseBeside(w, editor, "业务类型", "零担");
+    ChooseBeside(w, editor, "供应商", supplier);
+    HWND lines = w.Grid("TO2612100101", editor);
+    if (lines == nullptr)
+        return {};
+    // 180 typed on the first line's 运费 is the form's.
+    const GridRow first = w.ExpectRows(lines, 5).front();
+    const Spot head = w.Expect("运费", lines);
+    w.DoubleClickAt(POINT{(head.box.left + head.box.right) / 2, first.cells.front().Centre().y});
+    w.Type("180");
+    w.Key(VK_RETURN);
+    if (!w.WaitFor([&] { return EditBoxBeside(w, editor, "运费").text == "180"; }))
+        return {};
+    w.MarkCalls();
+    w.Click("保存", editor);
+    (void)w.ExpectCall("/api/v1/OrderTask/insert");
+    const std::string number = std::string("FB") + FakeRecordStore::kServiceDay + "0001";
+    HWND saved = w.ExpectWindow("发包信息【" + number + "】");
+    w.Click("退出", saved);
+    w.ExpectGone("发包信息【" + number + "】");
+    return number;
+}
+
+// Shows: a double click on any task, the samples' and one saved by the user, opens the order expense the store holds for it
 TEST(OrderTaskListWalk, ADoubleClickOnATaskOpensItsStoredExpense)
 {
     Walkthrough walk(1600, 900);
     walk.Run([](Walkthrough& w) {
-        w.LogIn("tmsclerk");
+        w.LogIn("dispatcher");
+        const std::string supplier = "浙江通途运输有限公司";
+        const std::string savedNumber = SaveATask(w, supplier);
+        ASSERT_FALSE(savedNumber.empty());
         w.OpenTile("发包记录");
         HWND grid = w.Grid("浙A·5001");
         ASSERT_NE(grid, nullptr);
+        w.ExpectRows(grid, 9);
         ExpectIdle(w, grid);
         const HWND page = w.Root(grid);
-        w.DoubleClickAt(w.Rows(grid)[RowOf(w, grid, "浙A·5001")].cells[1].Centre());
-        // The expense as the store holds it: its supplier's whole name and its freight, which
-        // the task's row does not show.
-        HWND form = nullptr;
-        const auto shown = [&](const char* text) {
-            for (const Spot& s : w.Texts())
-                if (w.Root(s.window) != page && s.text.find(text) != std::string::npos) {
-                    form = w.Root(s.window);
-                    return true;
-                }
-            return false;
-        };
-        EXPECT_TRUE(w.WaitFor([&] { return shown("杭州顺达物流有限公司"); })) << "no form shows the expense's supplier";
-        EXPECT_TRUE(shown("1020")) << "the form shows no freight of the expense";
-        if (form != nullptr)
-            w.SavePng(form, "order-task-expense");
+        FakeRecordStore& store = w.Service().RecordStore();
+        const std::vector<FakeRecordStore::Record> tasks = store.Query(kOrderTaskRecords, {});
+        ASSERT_EQ(tasks.size(), 9u);
+        for (const FakeRecordStore::Record& task : tasks) {
+            const std::string number = task.at("t_number");
+            SCOPED_TRACE(number);
+            // The expense as the store holds it: its supplier and its T order's number, which the
+            // form shows whole.
+            const auto named = task.find("order_expense_id");
+            ASSERT_NE(named, task.end()) << "the task names no expense";
+            const std::optional<FakeRecordStore::Record> expense = store.Find(kTOrderExpenseRecords, named->second);
+            ASSERT_TRUE(expense.has_value()) << "the task names expense " << named->second << ", not held";
+            const std::string expenseSupplier = platform::Utf8ToGbkString(expense->at("supplier"));
+            const std::string order = expense->at("order_number");
+            if (number == savedNumber) {
+                EXPECT_EQ(expenseSupplier, supplier);
+                EXPECT_EQ(order, "TO2612100101") << "the task's first T order";
+                EXPECT_EQ(expense->at("r_freight"), "180") << "the task's freight";
+                EXPECT_EQ(expense->at("r_total_fee"), "180") << "the task's fees";
+            }
+            // The row by its truck, or by its supplier where the user named no truck.
+            const auto truck = task.find("vehicle_number");
+            const std::string rowText = platform::Utf8ToGbkString(
+                truck != task.end() && !truck->second.empty() ? truck->second : task.at("supplier"));
+            w.DoubleClickAt(w.Rows(grid)[RowOf(w, grid, rowText)].cells[1].Centre());
+            // The form that opens: the window over the page showing the expense's supplier.
+            HWND form = nullptr;
+            const auto shown = [&] {
+                for (const Spot& s : w.Texts())
+                    if (w.Root(s.window) != page && s.text.find(expenseSupplier) != std::string::npos) {
+                        form = w.Root(s.window);
+                        return true;
+                    }
+                return false;
+            };
+            ASSERT_TRUE(w.WaitFor(shown)) << "no form shows the expense's supplier " << expense->at("supplier");
+            EXPECT_TRUE(w.Find(order, form)) << "the form shows no order " << order;
+            if (number == savedNumber)
+                w.SavePng(form, "order-task-expense");
+            w.Click("退出", form);
+            ASSERT_TRUE(w.WaitUntil([&] { return IsWindow(form) == FALSE; }));
+        }
     });
 }
 

@@ -136,7 +136,7 @@ TEST_F(TmsListPageTest, DepartureAndArrivalGoToThePathsOfEachKindOfDocument)
     RecordDialogs({"CArrivedConfirmDlg"});
     // The page's sample rows stand for documents of every kind: the service takes their steps.
     for (const char* path : {"/api/departRZDrayageOrder", "/api/undepartRZDrayageOrder", "/api/v1/tms/dispatch/depart",
-                             "/api/v1/tms/dispatch/undepart"})
+                             "/api/v1/tms/dispatch/undepart", "/api/v1/OrderTask/depart", "/api/v1/OrderTask/undepart"})
         fake.ServePath(path, [](const CAPPParamItem&) { return std::string(R"({"code":"0","msg":"ok"})"); });
     auto page = OpenTmsPage(kTransportOrderPage, 8);
     struct Case {

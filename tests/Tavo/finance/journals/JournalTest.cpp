@@ -10,12 +10,14 @@
 #include "Tavo/finance/journals/JournalRules.h"
 #include "Tavo/finance/journals/RZFinanceJournalMgSubDlg.h"
 #include "Tavo/finance/journals/RZFinanceTransferDlg.h"
+#include "Tavo/framework/dialog/Commands.h"
 #include "Tavo/framework/pickers/SelectAccountingItemDlg.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/store/EntryPoints.h"
+#include "src/json/Json.h"
 #include "src/numbers/FixedPoint.h"
 #include "src/params/ParamItem.h"
 #include "tests/Tavo/core/lists/ListPageSample.h"
@@ -26,6 +28,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -267,6 +270,60 @@ TEST_F(JournalTest, TheListsButtonsFollowTheVerifiedAndInvalidRowsActedOn)
     EXPECT_EQ(ItemsSentTo("/api/invalidRZJournal"), (SentItems{{"id=70002"}}));
     ASSERT_EQ(questions.size(), 1U);
     EXPECT_EQ(questions[0], std::string("您确认要【作废】所选的1条记录吗？"));
+}
+
+// A voucher voided on the list is void by its state, which the list reads back; and the service
+// keeps on its vouchers, booked, voided and verified alike, only fields the program knows: the
+// columns of its journal table, the fields the voucher's editor sends and the list's state field.
+TEST_F(JournalTest, TheServiceKeepsOnAVoucherOnlyTheFieldsTheProgramKnows)
+{
+    std::set<std::string> known = {"id", "journal_state"};
+    const CControlItem* table = theTableContainer.FindTable("RZ_JOURNAL");
+    ASSERT_NE(table, nullptr);
+    for (const CControlItem* column : table->GetChildren())
+        known.insert(column->name.str());
+    {
+        auto voucher = OpenVoucher(nullptr);
+        Pick(*voucher, "account_set_name", "801");
+        Type(*voucher, "amount", "880.00");
+        CatchWarnings(3);
+        (void)voucher->OnCommandId(0, 1901);
+        ASSERT_TRUE(AwaitPost("/api/insertRZJournal"));
+        ASSERT_TRUE(platform::test::PumpUntil([&] { return !voucher->IsSaveInFlight(); }, 10000));
+        platform::test::ClearModalScript();
+        const FakeCall booked = fake.CallsTo("/api/insertRZJournal").back();
+        CAPPParamItem sent;
+        ASSERT_TRUE(ParseJsonText(&sent, booked.json.c_str(), static_cast<int>(booked.json.size())));
+        const CAPPParamItem* items = sent.FindChild("items");
+        ASSERT_NE(items, nullptr) << booked.json;
+        for (const auto& item : items->children)
+            for (const auto& field : item->children)
+                known.insert(field->name);
+        voucher->DestroyWindow();
+    }
+
+    auto page = OpenJournal();
+    CMyListCtrl* grid = page->GetMainListControl();
+    grid->SetCheck(RowOfVoucher(*page, "70002"), 0, 1);
+    page->UpdateButtons();
+    AnswerQuestion(true);
+    (void)page->OnCommandId(0, 1450);
+    ASSERT_TRUE(AwaitPost("/api/invalidRZJournal"));
+    EXPECT_TRUE(WaitUntilDone());
+    (void)page->OnCommandId(0, kCmdQuery);
+    EXPECT_TRUE(WaitUntilDone());
+    EXPECT_TRUE(platform::test::PumpUntil(
+        [&] {
+            const CRZTable* row = grid->GetItemData(RowOfVoucher(*page, "70002"));
+            return row != nullptr && IsJournalInvalid(*row);
+        },
+        10000))
+        << "the voided voucher reads back as void";
+
+    for (const JournalRow& voucher : JournalLedgerRows(fake.RecordStore()))
+        for (const auto& [field, value] : voucher)
+            if (!value.empty() && field != "rz_nested")
+                EXPECT_EQ(known.count(field), 1U) << field << " of voucher " << voucher.at("id");
 }
 
 TEST_F(JournalTest, ACommandWithoutItsRightIsRefusedFromAPostAsItsButtonIsHidden)

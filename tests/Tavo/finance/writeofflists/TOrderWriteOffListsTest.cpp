@@ -76,7 +76,7 @@ TEST_F(TOrderWriteOffListsTest, AuditIsOfferedOnlyForOrdersTheServiceMarksOpen)
 
 TEST_F(TOrderWriteOffListsTest, ExpenseLinesShowEveryMoneyColumnOfTheExpenseTableOnce)
 {
-    auto page = Open<CRZFinanceVerificationTOrderExpenseMgSubDlg>(10);
+    auto page = Open<CRZFinanceVerificationTOrderExpenseMgSubDlg>(13);
     const CControlItem* table = theTableContainer.FindTable("RZ_T_ORDER_EXPENSE");
     ASSERT_NE(table, nullptr);
     const CControlItem* list = page->FindItem(page->m_mainListName);
@@ -107,7 +107,7 @@ TEST_F(TOrderWriteOffListsTest, BatchWriteOffOpensAtOnceWithEachTablesKind)
         platform::test::ClearModalScript();
         page->DestroyWindow();
     }
-    auto page = Open<CRZFinanceVerificationTOrderExpenseMgSubDlg>(10);
+    auto page = Open<CRZFinanceVerificationTOrderExpenseMgSubDlg>(13);
     platform::test::PushModalAnswer(2);
     page->SendMessage(WM_COMMAND, 1528, 0);
     platform::test::ClearModalScript();
@@ -121,7 +121,7 @@ TEST_F(TOrderWriteOffListsTest, BatchWriteOffOpensAtOnceWithEachTablesKind)
 TEST_F(TOrderWriteOffListsTest, RowMenuOfAnApprovedExpenseLineIsAllGrey)
 {
     GrantAll({"t_order_expense_verification", "rz_t_order_expense_close"});
-    auto page = Open<CRZFinanceVerificationTOrderExpenseMgSubDlg>(10);
+    auto page = Open<CRZFinanceVerificationTOrderExpenseMgSubDlg>(13);
     const struct {
         const char* number;
         bool writeOff;

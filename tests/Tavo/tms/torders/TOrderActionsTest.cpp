@@ -400,7 +400,7 @@ TEST_F(TOrderActionsTest, WarehouseOrdersAreMadeFromUsableOrdersOrThePickedCusto
     const Case cases[] = {
         {"purchase to receive", "TO2612110108", 1518, nullptr, false, {"CRZWMSOrderInDlg"},
          {{"order_id", "88108"}, {"order_number", "TO2612110108"}, {"order_type", "in"}, {"wms_type", "it1"},
-          {"bill_type", "O"}, {"is_batch", "1"}, {"customer_id", "3104"}},
+          {"bill_type", "O"}, {"is_batch", "1"}, {"customer_id", "3010"}},
          {"container_no"}},
         {"sales to ship", "TO2612110109", 1541, nullptr, false, {"CRZWMSOrderOutDlg"},
          {{"order_id", "88109"}, {"order_type", "out"}, {"wms_type", "ot1"}, {"bill_type", "O"}},

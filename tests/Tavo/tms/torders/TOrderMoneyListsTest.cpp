@@ -21,9 +21,9 @@
 namespace
 {
 
-// The six sample expenses of the list and the four its write-off list starts with, one set of
-// expenses.
-constexpr int kSampleExpenses = 10;
+// The nine sample expenses of the list (those the sample order tasks pay among them) and the four
+// its write-off list starts with, one set of expenses.
+constexpr int kSampleExpenses = 13;
 
 class TOrderMoneyListsTest : public TOrderPageTest
 {
