@@ -129,11 +129,11 @@ TEST(FakeStockOrders, StockInRaisesAndStockOutLowersTheRowOfTheLocationAndBatch)
     EXPECT_EQ(ListedTotal(fake), "30");
 }
 
-// The ids 进出库费 lists for the demo's warehouse in the settlement period.
-std::vector<std::string> FeePageIds(FakeService& fake, const std::string& stop)
+// The ids 进出库费 lists for the demo's warehouse in the settlement period (none: every day).
+std::vector<std::string> FeePageIds(FakeService& fake, const std::string& start, const std::string& stop)
 {
     const auto reply = Ask(fake, "/api/v1/wms/order/fee/query",
-                           R"({"rz_start_date":"2026-12-01","rz_stop_date":")" + stop +
+                           R"({"rz_start_date":")" + start + R"(","rz_stop_date":")" + stop +
                                R"(","warehouse_id":"301","offset":"0","rows":"100"})");
     std::vector<std::string> ids;
     if (const CAPPParamItem* items = reply->FindChild("items"))
@@ -153,16 +153,17 @@ TEST(FakeStockOrders, AnOrderStockedInShowsOnTheFeePageWhoseVerificationTheWrite
 {
     FakeService fake;
     const std::string in = SaveOrder(fake, "in", kInLine);
-    EXPECT_FALSE(Lists(FeePageIds(fake, "2026-12-31"), in)) << "listed before its goods went in";
+    EXPECT_FALSE(Lists(FeePageIds(fake, "", ""), in)) << "listed before its goods went in";
     ASSERT_EQ(Ask(fake, "/api/v1/wms/in/in", R"({"items":[{"id":")" + in + R"(","in_time":"2026-12-30 08:15:00"}]})")
                   ->GetChildValue("code"),
               "0");
-    const std::vector<std::string> listed = FeePageIds(fake, "2026-12-31");
+    const std::vector<std::string> listed = FeePageIds(fake, "2026-12-01", "2026-12-31");
     EXPECT_TRUE(Lists(listed, in));
     // Beside the warehouse's sample orders done in the month, stock-in and stock-out alike.
     EXPECT_EQ(listed.size(), 13u + 13u + 1u);
     EXPECT_TRUE(Lists(listed, "72016"));
-    EXPECT_FALSE(Lists(FeePageIds(fake, "2026-12-29"), in)) << "listed before the day its goods went in";
+    EXPECT_FALSE(Lists(FeePageIds(fake, "2026-12-01", "2026-12-29"), in))
+        << "listed before the day its goods went in";
 
     const auto verified = Ask(fake, "/api/v1/wms/order/verify", R"({"items":[{"id":")" + in + R"("}]})");
     ASSERT_EQ(verified->GetChildValue("code"), "0") << verified->ToJson();
