@@ -174,12 +174,6 @@ const StoreTable kWmsSalesOrderRecords = {"wms_sales_order", "销售订单", "wm
 const StoreTable kWmsDayStockRefreshRecords = {"wms_day_stock_refresh", "日结库存重算", nullptr, nullptr, "", nullptr,
                                                nullptr, {"rz_start_date"}, 1};
 
-const StoreTable kWmsFeeOrderVerifications = {"wms_order_fee", "订单", "wms_fee_orders.json", "note_number", "",
-                                              "is_verified", nullptr, {}, 0};
-
-const StoreTable kWmsFeeOrderClosings = {"wms_order_fee", "订单", "wms_fee_orders.json", "note_number", "",
-                                         "is_closed", nullptr, {}, 0};
-
 const StoreTable kWmsStorageFeeRecords = {"wms_storage_fee", "仓储费", nullptr, nullptr, "", nullptr, nullptr,
                                           {"fee_section", "customer_name"}, 1};
 

@@ -111,16 +111,13 @@ extern const StoreTable kWmsCountDetailRecords;
 extern const StoreTable kWmsMovingTaskRecords;
 extern const StoreTable kWmsMovingDetailRecords;
 // The warehouse side pages' records: the front warehouses and their stock, the pallet operations
-// ("is_invalid" once invalidated), the warehouses' sales orders, the settlement stock refreshes
-// asked for, and the fee page's stock-in and stock-out orders, whose verification and closing
-// are two flags, each a life cycle of its own over the one table.
+// ("is_invalid" once invalidated), the warehouses' sales orders and the settlement stock
+// refreshes asked for.
 extern const StoreTable kWmsFrontRecords;
 extern const StoreTable kWmsFrontStockRecords;
 extern const StoreTable kWmsPalletOpRecords;
 extern const StoreTable kWmsSalesOrderRecords;
 extern const StoreTable kWmsDayStockRefreshRecords;
-extern const StoreTable kWmsFeeOrderVerifications;
-extern const StoreTable kWmsFeeOrderClosings;
 // The storage fees the service worked out, each under its "fee_section": by area, by location and
 // day, by month, by day, and the stock snapshot's detail.
 extern const StoreTable kWmsStorageFeeRecords;

@@ -2,7 +2,6 @@
 
 #include "tests/support/FakeRecordStore.h"
 #include "tests/support/FakeRecordTables.h"
-#include "tests/support/StoreGuardedSteps.h"
 #include "tests/support/StoreReplies.h"
 
 #include "src/json/Json.h"
@@ -237,29 +236,6 @@ std::string FrontListPalletOps(FakeRecordStore& store, const CAPPParamItem& para
     return store_replies::ListOf(store, rows, params);
 }
 
-// The steps of the fee page's orders, each over one of their two flags. A closed order is
-// verified for good; an order is closed only once verified.
-const std::vector<GuardedStep>& FeeOrderSteps()
-{
-    static const std::vector<GuardedStep> steps = {
-        {{"/api/v1/wms/order/verify", &kWmsFeeOrderVerifications, {"0"}, "1"}},
-        {{"/api/v1/wms/order/unverify", &kWmsFeeOrderVerifications, {"1"}, "0"}, {{"is_closed", "0"}}},
-        {{"/api/v1/wms/order/close", &kWmsFeeOrderClosings, {"0"}, "1"}, {{"is_verified", "1"}}},
-        {{"/api/v1/wms/order/unclose", &kWmsFeeOrderClosings, {"1"}, "0"}},
-    };
-    return steps;
-}
-
-// A verification or closing of the fee page's orders; empty when it names none of them, so
-// that the write-off lists' own documents are answered by their ledger.
-std::string StepFeeOrders(FakeRecordStore& store, const GuardedStep& fee, const CAPPParamItem& params)
-{
-    bool ours = false;
-    for (const std::string& id : store_replies::SentIds(params))
-        ours = ours || (!id.empty() && store.Find(*fee.step.table, id));
-    return ours ? ApplyGuarded(store, fee, params) : std::string();
-}
-
 // The daily settlement stock worked out again from a day on: the service wants a date.
 std::string FrontRefreshDayStock(FakeRecordStore& store, const CAPPParamItem& params)
 {
@@ -307,11 +283,6 @@ std::vector<std::string> WmsDayStockRefreshes(FakeRecordStore& store)
     return days;
 }
 
-FrontWarehouseRow WmsFeeOrderRow(FakeRecordStore& store, const std::string& id)
-{
-    return store.Find(kWmsFeeOrderVerifications, id).value_or(FrontWarehouseRow{});
-}
-
 std::string FrontWarehousesAnswer(FakeRecordStore& store, const std::string& path, const CAPPParamItem& params)
 {
     if (path == "/api/queryWMSLocationStock") {
@@ -346,10 +317,5 @@ std::string FrontWarehousesAnswer(FakeRecordStore& store, const std::string& pat
         return FrontListAnswer(store, kWmsSalesOrderRecords, params, {"id", "warehouse_id", "wms_sales_order_state"}, {});
     if (path == "/api/updateDayStock")
         return FrontRefreshDayStock(store, params);
-    if (path == "/api/v1/wms/order/fee/query")
-        return FrontListAnswer(store, kWmsFeeOrderVerifications, params, {"id", "warehouse_id"}, {"customer_name"});
-    for (const GuardedStep& fee : FeeOrderSteps())
-        if (path == fee.step.path)
-            return StepFeeOrders(store, fee, params);
     return {};
 }

@@ -1,8 +1,7 @@
 #pragma once
 // The stand-in's warehouse side pages on the record store (FakeServiceFrontWarehouses.cpp): the
-// front warehouses with their stock, the pallet operations of the warehouses, the fees of the
-// stock-in and stock-out orders with their verification and closing, the sales orders of the
-// warehouses and the settlement stock refreshes asked for. Saves keep what they were sent;
+// front warehouses with their stock, the pallet operations of the warehouses, the sales orders
+// of the warehouses and the settlement stock refreshes asked for. Saves keep what they were sent;
 // imported rows join the lists; a record the store does not hold, a save without the fields the
 // record needs and a step out of order are refused, and a refused request changes nothing.
 
@@ -24,7 +23,5 @@ using FrontWarehouseRow = FakeRecordStore::Record;
 [[nodiscard]] std::vector<FrontWarehouseRow> WmsFrontRows(FakeRecordStore& store);
 // The pallet operations recorded, oldest first (the samples first).
 [[nodiscard]] std::vector<FrontWarehouseRow> WmsPalletOpRows(FakeRecordStore& store);
-// A stock-in or stock-out order of the fee page as kept now, by id; empty when there is none.
-[[nodiscard]] FrontWarehouseRow WmsFeeOrderRow(FakeRecordStore& store, const std::string& id);
 // The start days of the settlement stock refreshes asked for, in order.
 [[nodiscard]] std::vector<std::string> WmsDayStockRefreshes(FakeRecordStore& store);

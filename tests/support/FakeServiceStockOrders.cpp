@@ -15,7 +15,10 @@
 // - 取消入库 takes back from the stock what its 入库 added, 取消出库 puts back what its 出库
 //   took (what the shelf moved stays until its own cancel); rows the sample orders stand for
 //   are left alone;
-// - a save never moves the order's state: only the life-cycle steps do.
+// - a save never moves the order's state: only the life-cycle steps do;
+// - 进出库费 lists the orders of both kinds whose goods went in or out ("done"), with the fees
+//   they carry, in the settlement period by the day they did ("op_time"); its 审核 and 结清 are
+//   the write-off lists' steps on these same orders (FakeServiceWriteOffLists.cpp).
 
 #include "tests/support/FakeServiceStockOrders.h"
 #include "tests/support/FakeRecordStore.h"
@@ -36,6 +39,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace
@@ -150,6 +154,37 @@ std::string ListStockOrders(FakeRecordStore& store, const StoreTable& orders, co
             where.push_back({field, {wanted}});
     }
     return store.ListReply(orders, where, StockOrderNumber(params, "offset"), StockOrderNumber(params, "rows"));
+}
+
+// 进出库费's orders of the warehouse and customer asked, by id. The customer box sends the
+// customer's id under its name.
+std::string ListOrderFees(FakeRecordStore& store, const CAPPParamItem& params)
+{
+    const std::string from = params.GetChildValue("rz_start_date").substr(0, 10);
+    const std::string to = params.GetChildValue("rz_stop_date").substr(0, 10);
+    const std::string customer = params.GetChildValue("customer_name");
+    std::vector<FakeRecordStore::Condition> where = {{"wms_order_state", {"done"}}};
+    for (const char* field : {"id", "warehouse_id"})
+        if (const std::string wanted = params.GetChildValue(field); !wanted.empty())
+            where.push_back({field, {wanted}});
+    std::vector<StockRecord> listed;
+    for (const auto& [orders, kind] :
+         {std::pair{&kStockInOrderRecords, "in"}, std::pair{&kStockOutOrderRecords, "out"}})
+        for (StockRecord& order : store.Query(*orders, where)) {
+            const std::string day = StockField(order, "op_time").substr(0, 10);
+            if ((!from.empty() && day < from) || (!to.empty() && day > to))
+                continue;
+            if (!customer.empty() && StockField(order, "customer_id") != customer &&
+                StockField(order, "customer_name") != customer)
+                continue;
+            if (StockField(order, "order_type").empty())
+                order["order_type"] = kind;
+            listed.push_back(std::move(order));
+        }
+    std::stable_sort(listed.begin(), listed.end(), [](const StockRecord& one, const StockRecord& other) {
+        return std::atoll(StockField(one, "id").c_str()) < std::atoll(StockField(other, "id").c_str());
+    });
+    return store_replies::ListOf(store, listed, params);
 }
 
 std::string StockOrderReply(FakeRecordStore& store, const StockRecord& record)
@@ -598,6 +633,8 @@ std::string StockOrderAnswer(FakeService& service, const std::string& path, cons
     std::lock_guard<std::mutex> lock(g_stockOrderMutex);
     if (const StoreStep* step = FakeRecordStore::StepOf(kStockOrderSteps, path))
         return StockOrderStep(store, *step, params);
+    if (path == "/api/v1/wms/order/fee/query")
+        return ListOrderFees(store, params);
     const StoreTable* orders = StockOrdersOf(path);
     if (orders == nullptr)
         return {};

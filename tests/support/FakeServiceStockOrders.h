@@ -2,7 +2,7 @@
 // The stand-in's stock-in and stock-out orders, their goods lines and the stock rows they move,
 // all in the record store: a saved order keeps its lines, 入库 raises the stock row of each line
 // (its customer, warehouse, goods, batch and location) and 出库 lowers it, refused below zero;
-// the lists, the editors and the stock pages read the same records.
+// the lists, the editors, the stock pages and 进出库费 read the same records.
 
 #include <string>
 

@@ -242,6 +242,18 @@ void SeedWmsFees(FakeRecordStore& store)
             charged.push_back(Value(charge, "transaction_id"));
     for (const std::string& orderId : charged)
         KeepWmsOrderMonthlyFee(store, orderId);
+    // The fees 进出库费 shows on some of the sample orders, as the service worked them out; an
+    // order of a kept store that carries its fees already keeps what the day did to it.
+    const std::string orderFeesText = FakeService::FixtureText("wms_fee_orders.json");
+    CAPPParamItem orderFees;
+    if (ParseJsonText(&orderFees, orderFeesText.c_str(), static_cast<int>(orderFeesText.size())))
+        for (FeeFields& fees : ReadFeeRows(orderFees, "items")) {
+            const std::string orderId = fees["id"];
+            fees.erase("id");
+            for (const StoreTable* orders : {&kStockInOrderRecords, &kStockOutOrderRecords})
+                if (StoredField(store, *orders, orderId, "total_fee").empty() && store.Update(*orders, orderId, fees))
+                    break;
+        }
 }
 
 void KeepWmsOrderMonthlyFee(FakeRecordStore& store, const std::string& orderId)

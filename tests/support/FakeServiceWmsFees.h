@@ -8,7 +8,8 @@
 class FakeRecordStore;
 struct StoreTable;
 
-// The sample rates and fee items and the storage fees, as a stand-in starts.
+// The sample rates and fee items, the storage fees and the sample stock orders' fees, as a
+// stand-in starts.
 void SeedWmsFees(FakeRecordStore& store);
 // A field of the stored record of that id; empty when the store holds none.
 [[nodiscard]] std::string StoredField(FakeRecordStore& store, const StoreTable& table, const std::string& id,

@@ -10,7 +10,9 @@
 // (400), and a step from a state the document does not leave, or of a voided document (409).
 //
 // Rules chosen where the program does not say: verifying and closing are apart (a closed document
-// may be verified, a verified one closed); a voided document takes no step; one refused document
+// may be verified, a verified one closed, an unverified one closed), for the stock-in and
+// stock-out orders too, which 进出库费 verifies and closes on the same paths as 进出库单核销, whose
+// own bar has no 审核; a voided document takes no step; one refused document
 // refuses the whole request; the waybill page lists the waybills the branch has accepted (one
 // waiting to be accepted, rejected or cancelled has no fee to write off yet), whatever their
 // department; the other pages list every record of their kind, a transport order from the moment
@@ -121,7 +123,8 @@ const ListKind kListKinds[] = {
      "/api/v1/tms/dispatch/verify", "/api/v1/tms/dispatch/unverify", "/api/v1/tms/dispatch/close",
      "/api/v1/tms/dispatch/unclose"},
     {"/api/v1/wms/order/query", "WMS_ORDER", {{&kStockInOrderRecords, "in"}, {&kStockOutOrderRecords, "out"}}, true,
-     "/api/v1/wms/order/verification", nullptr, nullptr, "/api/v1/wms/order/close", "/api/v1/wms/order/unclose"},
+     "/api/v1/wms/order/verification", "/api/v1/wms/order/verify", "/api/v1/wms/order/unverify",
+     "/api/v1/wms/order/close", "/api/v1/wms/order/unclose"},
     {"/api/queryRZDrayageOrder", "RZ_DRAYAGE_ORDER", {{&kDrayageOrderRecords}}, true,
      "/api/insertRZDrayageOrderVerification", "/api/verifyRZDrayageOrder", "/api/unverifyRZDrayageOrder",
      "/api/closeRZDrayageOrder", "/api/uncloseRZDrayageOrder"},
@@ -402,11 +405,15 @@ std::string WriteOffDocuments::Query(const std::string& path, const CAPPParamIte
             where.push_back({field, {wanted}});
     const int offset = std::max(0, std::atoi(params.GetChildValue("offset").c_str()));
     const int count = std::max(0, std::atoi(params.GetChildValue("rows").c_str()));
+    // The bar's 单号 narrows the list to the documents whose number holds what was typed, under
+    // whichever field their table numbers.
+    const std::string number = LedgerCondition(params, "number");
     // The page's documents in the order stored; a page of two kinds lists both by id.
     std::vector<std::pair<const KindTable*, Record>> listed;
     for (const KindTable& held : kind->tables)
         for (Record& document : store.Query(*held.table, where))
-            if (Listed(*held.table, document))
+            if (Listed(*held.table, document) &&
+                NumberOf(*held.table, document).find(number) != std::string::npos)
                 listed.emplace_back(&held, std::move(document));
     if (kind->tables.size() > 1)
         std::stable_sort(listed.begin(), listed.end(), [](const auto& one, const auto& other) {

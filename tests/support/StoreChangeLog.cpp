@@ -133,9 +133,9 @@ const LoggedStep kLoggedSteps[] = {
     {"/api/v1/wms/out/unout", &kStockOutOrderRecords, "WMS_ORDER", u8"取消出库"},
     {"/api/v1/wms/out/break", &kStockOutOrderRecords, "WMS_ORDER", u8"中止"},
     {"/api/v1/wms/out/unbreak", &kStockOutOrderRecords, "WMS_ORDER", u8"取消中止"},
-    // Either kind settled on 进出库单核销. The orders 进出库费 verifies are a book of their own whose
-    // ids overlap the stock-out orders': their steps are not logged, as they would show in another
-    // order's log.
+    // Either kind verified on 进出库费, settled there or on 进出库单核销.
+    {"/api/v1/wms/order/verify", &kStockInOrderRecords, "WMS_ORDER", u8"审核", &kStockOutOrderRecords},
+    {"/api/v1/wms/order/unverify", &kStockInOrderRecords, "WMS_ORDER", u8"取消审核", &kStockOutOrderRecords},
     {"/api/v1/wms/order/close", &kStockInOrderRecords, "WMS_ORDER", u8"结清", &kStockOutOrderRecords},
     {"/api/v1/wms/order/unclose", &kStockInOrderRecords, "WMS_ORDER", u8"取消结清", &kStockOutOrderRecords},
     // The charges of 应收管理.

@@ -197,8 +197,10 @@ TEST(FakeServiceWmsGoodsChain, AnOrdersOpenMonthlyFeeIsOfferedForItsWriteOffUnti
 {
     FakeService fake;
     const std::string query = R"({"fee_type":"monthly","offset":"0","rows":"50"})";
+    // The sample orders charged monthly (those 进出库费 shows with their fees among them), stock-in
+    // orders first.
     ASSERT_EQ(Numbers(fake, "/api/queryWMSOrderUnpay", query, "id"),
-              (std::vector<std::string>{"71001", "72001", "70802"}));
+              (std::vector<std::string>{"71001", "71002", "71016", "72001", "72002", "72016", "70802"}));
     const auto listed = Ask(fake, "/api/queryWMSOrderUnpay", query);
     const CAPPParamItem* first = RowOf(*listed, "71001");
     ASSERT_NE(first, nullptr);
@@ -207,7 +209,8 @@ TEST(FakeServiceWmsGoodsChain, AnOrdersOpenMonthlyFeeIsOfferedForItsWriteOffUnti
     const auto booked = Ask(fake, "/api/v1/wms/order/verification",
                             R"({"items":[{"bill_id":"71001","fee_type":"monthly","amount":"42.5"}]})");
     ASSERT_EQ(booked->GetChildValue("code"), "0") << booked->ToJson();
-    EXPECT_EQ(Numbers(fake, "/api/queryWMSOrderUnpay", query, "id"), (std::vector<std::string>{"72001", "70802"}));
+    EXPECT_EQ(Numbers(fake, "/api/queryWMSOrderUnpay", query, "id"),
+              (std::vector<std::string>{"71002", "71016", "72001", "72002", "72016", "70802"}));
 }
 
 TEST(FakeServiceWmsGoodsChain, EveryNewStandInStartsFromTheSamples)

@@ -1,6 +1,6 @@
 // The warehouse side records in the stand-in's one set of books: front warehouses, pallet
-// operations, the fee page's orders, sorting orders and picking waves are kept as requests leave
-// them and read back by every list; a request naming a record the store does not hold, lacking
+// operations, the stock orders 进出库费 verifies and closes, sorting orders and picking waves are
+// kept as requests leave them and read back by every list; a request naming a record the store does not hold, lacking
 // a field the record needs or out of order is refused, and changes nothing.
 
 #include "tests/support/FakeRecordTables.h"
@@ -107,8 +107,11 @@ TEST(FakeServiceWmsSideChain, RefusedRequestsChangeNothing)
         {"an enabled front warehouse deleted", "/api/deleteWMSFront", Ids({"503", "501"}), "409"},
         {"an unknown pallet operation invalidated", "/api/invalidWMSPalletOp", Ids({"7999"}), "404"},
         {"an invalidated pallet operation invalidated", "/api/invalidWMSPalletOp", Ids({"7101", "7104"}), "409"},
-        {"a closed order's verification taken back", "/api/v1/wms/order/unverify", Ids({"72003", "72004"}), "409"},
-        {"an order closed before it is verified", "/api/v1/wms/order/close", Ids({"72001"}), "409"},
+        {"an unknown stock order verified", "/api/v1/wms/order/verify", Ids({"79999"}), "404"},
+        {"a verified stock order verified again", "/api/v1/wms/order/verify", Ids({"71002", "71016"}), "409"},
+        {"a closed stock order closed again", "/api/v1/wms/order/close", Ids({"72002", "72016"}), "409"},
+        {"an unverified stock order's verification taken back", "/api/v1/wms/order/unverify",
+         Ids({"71016", "72002"}), "409"},
         {"an unknown sorting order saved", "/api/updateWMSSorting", R"({"items":[{"id":"9999"}]})", "404"},
         {"no sorting order named", "/api/doneWMSSorting", R"({"items":[]})", "400"},
         {"a verified sorting order reopened", "/api/undoneWMSSorting", Ids({"9102", "9103"}), "409"},
@@ -127,7 +130,13 @@ TEST(FakeServiceWmsSideChain, RefusedRequestsChangeNothing)
         EXPECT_FALSE(reply->GetChildValue("msg").empty());
         EXPECT_EQ(WmsFrontRows(fake.RecordStore()).size(), 4u);
         EXPECT_EQ(WmsPalletOpRows(fake.RecordStore()).front()["is_invalid"], "0");
-        EXPECT_EQ(WmsFeeOrderRow(fake.RecordStore(), "72003")["is_verified"], "1");
+        const auto flag = [&](const StoreTable& orders, const char* id, const char* name) {
+            return fake.RecordStore().Find(orders, id)->at(name);
+        };
+        EXPECT_EQ(flag(kStockInOrderRecords, "71002", "is_verified"), "0");
+        EXPECT_EQ(flag(kStockInOrderRecords, "71016", "is_verified"), "1");
+        EXPECT_EQ(flag(kStockOutOrderRecords, "72002", "is_closed"), "0");
+        EXPECT_EQ(flag(kStockOutOrderRecords, "72016", "is_closed"), "1");
         EXPECT_EQ(SortingOrderRow(fake.RecordStore(), "9102")["wms_order_state"], "done");
         EXPECT_FALSE(SortingOrderRow(fake.RecordStore(), "9104").empty());
         EXPECT_EQ(Listed(fake, "/api/queryWMSWave", "96101", "wvs"), "w");

@@ -1,7 +1,7 @@
 // The stand-in's stock-in and stock-out orders are one set of books with the stock: a saved order
 // reads back with its goods lines, 入库 raises the row of each line's location and batch, 出库
-// lowers it and is refused below zero, and each step is refused out of its order, leaving the
-// orders and the stock as they were.
+// lowers it and is refused below zero, 进出库费 lists and verifies the same orders, and each step
+// is refused out of its order, leaving the orders and the stock as they were.
 
 #include "src/params/ParamItem.h"
 #include "tests/support/FakeRecordStore.h"
@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -126,6 +127,52 @@ TEST(FakeStockOrders, StockInRaisesAndStockOutLowersTheRowOfTheLocationAndBatch)
     ASSERT_EQ(Ask(fake, "/api/v1/wms/in/unin", R"({"items":[{"id":")" + in + R"("}]})")->GetChildValue("code"), "0");
     EXPECT_EQ(StockAt(fake, "B-02-08"), "0");
     EXPECT_EQ(ListedTotal(fake), "30");
+}
+
+// The ids 进出库费 lists for the demo's warehouse in the settlement period (none: every day).
+std::vector<std::string> FeePageIds(FakeService& fake, const std::string& start, const std::string& stop)
+{
+    const auto reply = Ask(fake, "/api/v1/wms/order/fee/query",
+                           R"({"rz_start_date":")" + start + R"(","rz_stop_date":")" + stop +
+                               R"(","warehouse_id":"301","offset":"0","rows":"100"})");
+    std::vector<std::string> ids;
+    if (const CAPPParamItem* items = reply->FindChild("items"))
+        for (const auto& row : items->children)
+            ids.push_back(row->GetChildValue("id"));
+    return ids;
+}
+
+bool Lists(const std::vector<std::string>& ids, const std::string& id)
+{
+    return std::find(ids.begin(), ids.end(), id) != ids.end();
+}
+
+// 进出库费 reads the stock orders themselves: an order shows once its goods went in, in the period
+// of the day they did, and its 审核 there is what 进出库单核销 reads of the same order.
+TEST(FakeStockOrders, AnOrderStockedInShowsOnTheFeePageWhoseVerificationTheWriteOffListReads)
+{
+    FakeService fake;
+    const std::string in = SaveOrder(fake, "in", kInLine);
+    EXPECT_FALSE(Lists(FeePageIds(fake, "", ""), in)) << "listed before its goods went in";
+    ASSERT_EQ(Ask(fake, "/api/v1/wms/in/in", R"({"items":[{"id":")" + in + R"(","in_time":"2026-12-30 08:15:00"}]})")
+                  ->GetChildValue("code"),
+              "0");
+    const std::vector<std::string> listed = FeePageIds(fake, "2026-12-01", "2026-12-31");
+    EXPECT_TRUE(Lists(listed, in));
+    // Beside the warehouse's sample orders done in the month, stock-in and stock-out alike.
+    EXPECT_EQ(listed.size(), 13u + 13u + 1u);
+    EXPECT_TRUE(Lists(listed, "72016"));
+    EXPECT_FALSE(Lists(FeePageIds(fake, "2026-12-01", "2026-12-29"), in))
+        << "listed before the day its goods went in";
+
+    const auto verified = Ask(fake, "/api/v1/wms/order/verify", R"({"items":[{"id":")" + in + R"("}]})");
+    ASSERT_EQ(verified->GetChildValue("code"), "0") << verified->ToJson();
+    const auto read = Ask(fake, "/api/v1/wms/order/query", R"({"rz_query_type":"fee|finance","id":")" + in + R"("})");
+    const CAPPParamItem* order = RowOf(*read, in);
+    ASSERT_NE(order, nullptr) << read->ToJson();
+    EXPECT_EQ(order->GetChildValue("is_verified"), "1");
+    EXPECT_EQ(order->GetChildValue("order_type"), "in");
+    EXPECT_EQ(order->GetChildValue("number"), fake.RecordStore().Find(kStockInOrderRecords, in)->at("note_number"));
 }
 
 // A refused step leaves the orders and the stock as they were.

@@ -53,7 +53,8 @@ const std::vector<CodedPage>& CodedPages()
          "PC2612150001",
          7,
          {{"PC2612140004", "状态", "已放空"}, {"PC2612130005", "状态", "已拒收"}, {"PC2612130006", "状态", "已返仓"}}},
-        {"storekeeper", "进出库费", true, false, "RK2612110001", 4, {{"RK2612110001", "状态", "已入库"}, {"CK2612120001", "状态", "已出库"}}},
+        // The 13 stock-in orders done this month come first, then the stock-out orders.
+        {"storekeeper", "进出库费", true, false, "RK202612170002", 14, {{"RK202612170002", "状态", "已入库"}, {"CK202612170002", "状态", "已出库"}}},
         {"finance", "客户账单", true, false, "ZD202612001", 2, {{"ZD202612001", "业务类型", "仓储"}}},
         {"fleetmgr", "门卫放行",
          true,

@@ -19,48 +19,6 @@
 namespace stock_order_change_log_walk
 {
 
-// The offered column's row stands whole above the list's lower edge.
-bool ShowsWhole(Walkthrough& w, HWND grid, const std::string& text)
-{
-    RECT box{};
-    w.WaitUntil([&] { return GetWindowRect(grid, &box) != FALSE; });
-    for (const GridRow& row : w.Rows(grid))
-        if (row.Has(text))
-            return row.top + 15 < box.bottom - 18;
-    return false;
-}
-
-// 调整界面's chooser: the column found among the offered ones with the wheel, picked, taken
-// across with the select picture between the lists, and the layout confirmed.
-void BringColumnUp(Walkthrough& w, HWND page, const std::string& code, const std::string& chosenColumn)
-{
-    w.Click("调整界面", page);
-    w.ChooseMenuItem("调整界面");
-    const HWND chooser = w.Root(w.Expect("已选列表:").window);
-    const HWND chosen = w.Grid(chosenColumn, chooser);
-    ASSERT_EQ(w.Root(chosen), chooser);
-    const Spot offeredCaption = w.Expect("备选列表:", chooser);
-    const Spot chosenCaption = w.Expect("已选列表:", chooser);
-    const POINT over{offeredCaption.box.left + 60, offeredCaption.box.bottom + 200};
-    const POINT select{chosenCaption.box.left - 30, chosenCaption.Centre().y + 100};
-    // The offered list is the other grid headed 序号 in the chooser.
-    HWND offered = nullptr;
-    for (const Spot& text : w.Texts())
-        if (text.text == "序号" && text.window != chosen && w.Root(text.window) == chooser)
-            offered = text.window;
-    ASSERT_NE(offered, nullptr);
-    for (int notch = 0; notch < 80 && !ShowsWhole(w, offered, code); ++notch)
-        w.Wheel(over, -120);
-    for (int notch = 0; notch < 200 && !ShowsWhole(w, offered, code); ++notch)
-        w.Wheel(over, 120);
-    ASSERT_TRUE(ShowsWhole(w, offered, code)) << code;
-    w.ClickAt(w.Rows(offered)[RowOf(w, offered, code)].cells[0].Centre());
-    w.ClickAt(select);
-    w.Expect(code, chosen);
-    w.Click("确定", chooser);
-    w.ExpectGone("已选列表:");
-}
-
 // Shows: 出库单's 修改 column brought up through 调整界面 opens a suspended order's change log
 TEST(StockOrderChangeLogWalk, TheChangeCountBroughtUpThroughTheLayoutOpensASuspendedOrdersLog)
 {
@@ -84,7 +42,7 @@ TEST(StockOrderChangeLogWalk, TheChangeCountBroughtUpThroughTheLayoutOpensASuspe
         w.ExpectInRow(grid, RowOf(w, grid, "CK202612170010"), "已中止");
         ExpectIdle(w, grid);
 
-        BringColumnUp(w, w.Root(grid), "update_count", "note_number");
+        BringColumnUpThroughTheLayout(w, w.Root(grid), "update_count", "note_number");
         grid = w.Grid("CK202612170010");
         ASSERT_NE(grid, nullptr);
         ExpectIdle(w, grid);

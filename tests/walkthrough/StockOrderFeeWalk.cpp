@@ -1,6 +1,7 @@
-// 进出库费 from its tile, charged per order: the warehouse's stock-in and stock-out orders with
-// their fees, two ticked orders verified, a closed one reopened after its question, and the
-// batch write-off and export menus under their buttons.
+// 进出库费 from its tile, charged per order: the warehouse's stock-in and stock-out orders whose
+// goods went in or out, with their fees, two ticked orders verified, a closed one reopened after
+// its question, each step kept on the stored order, and the batch write-off and export menus
+// under their buttons.
 
 #include "tests/walkthrough/FarTile.h"
 #include "tests/walkthrough/GoodsWalkSteps.h"
@@ -10,7 +11,8 @@
 #include "tests/walkthrough/Walkthrough.h"
 
 #include "platform/base/CodePage.h"
-#include "tests/support/FakeServiceFrontWarehouses.h"
+#include "tests/support/FakeRecordStore.h"
+#include "tests/support/FakeRecordTables.h"
 
 #include <gtest/gtest.h>
 
@@ -24,6 +26,13 @@ namespace stock_order_fee_walk
 bool FeeSends(const FakeCall& call, const std::string& gbkFragment)
 {
     return call.json.find(platform::GbkToUtf8String(gbkFragment)) != std::string::npos;
+}
+
+// A flag of the stock-out order as the stand-in keeps it.
+std::string StockOutFlag(Walkthrough& w, const std::string& id, const char* flag)
+{
+    const auto order = w.Service().RecordStore().Find(kStockOutOrderRecords, id);
+    return order && order->count(flag) != 0 ? order->at(flag) : std::string();
 }
 
 std::vector<std::string> FeeMenuTexts(Walkthrough& w)
@@ -45,11 +54,12 @@ TEST(StockOrderFeeWalk, OrderFeesAreVerifiedReopenedAndWrittenOffFromTheirMenus)
         OpenFarTile(w, "进出库费");
         const FakeCall listed = w.ExpectCall("/api/v1/wms/order/fee/query");
         EXPECT_TRUE(FeeSends(listed, R"("rz_start_date")")) << listed.json;
-        HWND grid = w.Grid("RK2612110001");
+        HWND grid = w.Grid("RK202612170002");
         ASSERT_NE(grid, nullptr);
-        w.ExpectRows(grid, 4);
+        // The 13 stock-in and 13 stock-out orders of the warehouse done this month.
+        w.ExpectRows(grid, 26);
         const HWND page = w.Root(grid);
-        w.ExpectInRow(grid, RowOf(w, grid, "RK2612110001"), "220");
+        w.ExpectInRow(grid, RowOf(w, grid, "RK202612170002"), "220");
         // Charged per order: no goods columns.
         for (const std::string& heading : w.Header(grid))
             EXPECT_NE(heading, "商品编码");
@@ -61,24 +71,24 @@ TEST(StockOrderFeeWalk, OrderFeesAreVerifiedReopenedAndWrittenOffFromTheirMenus)
 
         // Two ticked orders verified in one request.
         ExpectIdle(w, grid);
-        w.TickRow(grid, RowOf(w, grid, "RK2612110001"));
-        w.TickRow(grid, RowOf(w, grid, "CK2612120001"));
+        w.TickRow(grid, RowOf(w, grid, "RK202612170002"));
+        w.TickRow(grid, RowOf(w, grid, "CK202612170002"));
         w.MarkCalls();
         w.Click("审核", page);
         const FakeCall verified = w.ExpectCall("/api/v1/wms/order/verify");
-        EXPECT_TRUE(FeeSends(verified, R"("id":"72001")")) << verified.json;
+        EXPECT_TRUE(FeeSends(verified, R"("id":"71002")")) << verified.json;
         EXPECT_TRUE(FeeSends(verified, R"("id":"72002")")) << verified.json;
-        EXPECT_TRUE(w.WaitUntil([&w] { return WmsFeeOrderRow(w.Service().RecordStore(), "72002")["is_verified"] == "1"; }));
+        EXPECT_TRUE(w.WaitUntil([&w] { return StockOutFlag(w, "72002", "is_verified") == "1"; }));
 
         // The closed order reopened after the question.
         ExpectIdle(w, grid);
-        w.TickRow(grid, RowOf(w, grid, "RK2612110001"));
-        w.TickRow(grid, RowOf(w, grid, "CK2612120001"));
-        w.TickRow(grid, RowOf(w, grid, "CK2612140003"));
+        w.TickRow(grid, RowOf(w, grid, "RK202612170002"));
+        w.TickRow(grid, RowOf(w, grid, "CK202612170002"));
+        w.TickRow(grid, RowOf(w, grid, "CK202612170016"));
         const FakeCall reopened =
             MasterAnswerYes(w, grid, "取消结清", "您确认要【取消结清】选中的1单吗？", "/api/v1/wms/order/unclose");
-        EXPECT_TRUE(FeeSends(reopened, R"("id":"72004")")) << reopened.json;
-        EXPECT_TRUE(w.WaitUntil([&w] { return WmsFeeOrderRow(w.Service().RecordStore(), "72004")["is_closed"] == "0"; }));
+        EXPECT_TRUE(FeeSends(reopened, R"("id":"72016")")) << reopened.json;
+        EXPECT_TRUE(w.WaitUntil([&w] { return StockOutFlag(w, "72016", "is_closed") == "0"; }));
 
         // The batch write-off kinds under 批量核销, the detail export under 导出EXCEL.
         ExpectIdle(w, grid);

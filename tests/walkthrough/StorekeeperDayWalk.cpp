@@ -6,8 +6,10 @@
 // the stand-in received carries what was typed, field by field. A second day puts the goods of a
 // stock-in order away with 上架 before 入库 and takes those of a stock-out order off with 下架
 // before 出库: 库存管理 shows each move once, at the shelf step, and the stock-in and stock-out
-// are done and leave it as the shelf left it.
+// are done and leave it as the shelf left it. A third day's stock-in order, once 入库'd, shows on
+// 进出库费, whose 审核 the finance clerk reads on 进出库单核销 in that order's change log.
 
+#include "tests/walkthrough/ChangeCountSteps.h"
 #include "tests/walkthrough/FarTile.h"
 #include "tests/walkthrough/WalkScreen.h"
 #include "tests/walkthrough/WaybillWalkSteps.h"
@@ -23,6 +25,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <utility>
@@ -531,6 +534,111 @@ TEST(StorekeeperDayWalk, StockInWaitsForTheGoodsItemsBeforeComparingTheirQuantit
         w.ExpectGone("计划数量和实际数量不符");
         ASSERT_TRUE(w.WaitUntilDone());
         EXPECT_TRUE(w.Service().CallsTo("/api/v1/wms/in/in").empty()) << "否 stocked the order in";
+    });
+}
+
+// Shows: a stock-in order saved and 入库'd on 入库单 shows on 进出库费; its 审核 there shows in the order's change log, and 进出库单核销 finds the same order
+TEST(StorekeeperDayWalk, AStockInOrderDoneShowsOnTheFeePageWhoseVerificationItsLogAndTheWriteOffListShow)
+{
+    UseWalkScreen(1600, 900);
+    Walkthrough walk;
+    std::string inNumber;
+    std::string inId;
+    walk.Run([&](Walkthrough& w) {
+        w.LogIn("storekeeper");
+        OpenFarTile(w, "入库单");
+        HWND inList = w.Grid("RK202612170001");
+        ASSERT_NE(inList, nullptr);
+        ExpectIdle(w, inList);
+        HWND editor = NewOrder(w, "入库单");
+        w.Click("添加", editor);
+        HWND goods = w.ExpectWindow("客户商品挑选");
+        HWND offered = w.Grid(kGoods);
+        ASSERT_NE(offered, nullptr);
+        ExpectIdle(w, offered);
+        w.DoubleClickAt(w.Rows(offered)[RowOf(w, offered, kGoods)].cells.back().Centre());
+        w.Click("确定", goods);
+        w.ExpectGone("客户商品挑选");
+        HWND lines = w.Grid(kGoods);
+        ASSERT_NE(lines, nullptr);
+        TypeIntoCell(w, editor, lines, 0, "入库数量", "50");
+        w.MarkCalls();
+        w.Click("保存", editor);
+        (void)w.ExpectCall("/api/v1/wms/in/insert");
+        const std::vector<FakeRecordStore::Record> made = NewOrders(w, kStockInOrderRecords);
+        ASSERT_EQ(made.size(), 1u);
+        inNumber = made.front().at("note_number");
+        inId = made.front().at("id");
+        w.Expect(inNumber, editor);
+        (void)ConfirmStockMove(w, editor, "入库", "入库日期:", "/api/v1/wms/in/in");
+        ExpectIdle(w, editor);
+        w.Click("退出", editor);
+        ExpectIdle(w, inList);
+
+        // 进出库费 lists it among the orders done this month, and 审核 verifies it there.
+        OpenNextTile(w, "进出库费");
+        HWND fees = w.Grid(inNumber);
+        ASSERT_NE(fees, nullptr);
+        ExpectIdle(w, fees);
+        w.ExpectInRow(fees, RowOf(w, fees, inNumber), "已入库");
+        w.TickRow(fees, RowOf(w, fees, inNumber));
+        w.MarkCalls();
+        w.Click("审核", w.Root(fees));
+        const FakeCall verified = w.ExpectCall("/api/v1/wms/order/verify");
+        EXPECT_NE(verified.json.find(R"("id":")" + inId + "\""), std::string::npos) << verified.json;
+        ExpectIdle(w, fees);
+        w.SavePng(w.Root(fees), "storekeeper-fee-verified");
+
+        // Back on 入库单, found by its number, the order's change log shows the 审核 beside its 入库.
+        OpenNextTile(w, "入库单");
+        inList = w.Grid("RK202612170001");
+        ASSERT_NE(inList, nullptr);
+        ExpectIdle(w, inList);
+        w.TypeInto("单号:", inNumber);
+        w.MarkCalls();
+        w.Click("查询");
+        (void)w.ExpectCall("/api/v1/wms/in/query");
+        w.ExpectGone("RK202612170001", w.Root(inList));
+        BringColumnUpThroughTheLayout(w, w.Root(inList), "update_count", "note_number");
+        inList = w.Grid(inNumber);
+        ASSERT_NE(inList, nullptr);
+        ExpectIdle(w, inList);
+        w.MarkCalls();
+        ASSERT_TRUE(OpenChangeCount(w, inList, inNumber)) << "no 修改 column after 调整界面";
+        const FakeCall query = w.ExpectCall("/api/queryOpLog");
+        EXPECT_NE(query.json.find(R"("table_id":")" + inId + "\""), std::string::npos) << query.json;
+        const HWND log = w.Root(w.Expect("进出库单修改记录").window);
+        w.SavePng(log, "stock-in-verified-change-log");
+        const HWND list = w.Grid("已审", log);
+        ASSERT_NE(list, nullptr);
+        // A line of the log names the 审核 by the storekeeper.
+        const DrawnRows logged = w.Rows(list);
+        EXPECT_TRUE(std::any_of(logged.begin(), logged.end(),
+                                [](const GridRow& drawn) { return drawn.Has("已审") && drawn.Has("王晓明"); }));
+    });
+    ASSERT_FALSE(inNumber.empty());
+    // The finance clerk finds the same order on 进出库单核销 by its number, with the fee its stock-in
+    // was charged.
+    walk.Run([&](Walkthrough& w) {
+        w.LogIn("finance");
+        OpenFarTile(w, "进出库单核销");
+        HWND orders = w.Grid("义乌小商品贸易中心");
+        ASSERT_NE(orders, nullptr);
+        ExpectIdle(w, orders);
+        w.TypeInto("单号:", inNumber);
+        w.MarkCalls();
+        w.Click("查询");
+        const FakeCall asked = w.ExpectCall("/api/v1/wms/order/query");
+        EXPECT_NE(asked.json.find(inNumber), std::string::npos) << asked.json;
+        w.ExpectGone("义乌小商品贸易中心", w.Root(orders));
+        w.ExpectRows(orders, 1);
+        const size_t row = RowOf(w, orders, kCustomer);
+        w.ExpectInRow(orders, row, "入库");
+        const auto stored = w.Service().RecordStore().Find(kStockInOrderRecords, inId);
+        ASSERT_TRUE(stored.has_value());
+        EXPECT_EQ(stored->at("is_verified"), "1");
+        w.ExpectInRow(orders, row, stored->at("total_fee"));
+        w.SavePng(w.Root(orders), "wms-order-write-off-found");
     });
 }
 

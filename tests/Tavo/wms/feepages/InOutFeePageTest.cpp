@@ -1,6 +1,6 @@
-// 进出库费 in both shapes against the fake service's order fees: charged per order, the write-off
-// buttons by their rights with 结清 standing where 批量核销 would, no goods columns and the detail
-// export; charged per goods line, the goods columns, no action and no detail export. The cells
+// 进出库费 in both shapes against the stand-in's stock orders done this month: charged per order,
+// the write-off buttons by their rights with 结清 standing where 批量核销 would, no goods columns
+// and the detail export; charged per goods line, the goods columns, no action and no detail export. The cells
 // take the page's colours. 刷新结算库存 opens on the first of the month 31 days back and sends its day
 // to its one path, again and again.
 
@@ -12,7 +12,6 @@
 #include "Tavo/wms/feepages/RZWMSUpdateStockSnapshotDlg.h"
 #include "platform/system/SysTime.h"
 #include "tests/support/ScopedTimeZone.h"
-#include "tests/support/FakeServiceFrontWarehouses.h"
 
 #include <gtest/gtest.h>
 
@@ -79,7 +78,7 @@ class InOutFeePageTest : public WmsStockPageTest
         EXPECT_TRUE(owned->Create(CRZMainClientSubDlg::kTemplate, &host));
         owned->MoveWindow(0, 0, 1180, 620);
         EXPECT_TRUE(platform::test::PumpUntil(
-            [&] { return owned->GetMainListControl() && owned->GetMainListControl()->GetItemCount() == 4; }, 10000));
+            [&] { return owned->GetMainListControl() && owned->GetMainListControl()->GetItemCount() == 26; }, 10000));
         return owned;
     }
     static std::vector<std::string> Columns(CMyDialog& page)
