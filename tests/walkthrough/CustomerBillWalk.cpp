@@ -302,6 +302,80 @@ TEST(CustomerBillWalk, ABillIsOpenedGivenAChargeLosesALineAndIsSaved)
     });
 }
 
+// Shows: at 1366×768 and the largest font 客户账单's 费用调整 shows each line's 调整金额 and 调整原因 beside its charge on the first screen
+TEST(CustomerBillWalk, TheFeeAdjustmentShowsTheAdjustmentBesideTheChargeOnANarrowScreen)
+{
+    Walkthrough walk(1366, 768);
+    walk.Service().SetLoginFontSize(2);
+    walk.Run([](Walkthrough& w) {
+        w.LogIn("finance");
+        OpenFarTile(w, "客户账单");
+        HWND grid = w.Grid("ZD202612001");
+        ASSERT_NE(grid, nullptr);
+        ExpectIdle(w, grid);
+        w.DoubleClickAt(w.Rows(grid)[RowOf(w, grid, "ZD202612001")].cells[2].Centre());
+        const HWND bill = w.ExpectWindow("客户账单【ZD202612001】");
+        w.Click("费用调整", bill);
+        const HWND lines = w.ExpectWindow("费用调整");
+        const HWND charges = w.Grid("SF2612106", lines);
+        ASSERT_NE(charges, nullptr);
+        w.ExpectRows(charges, 2);
+        ExpectIdle(w, charges);
+        RECT list{};
+        ASSERT_TRUE(w.WaitUntil([&] { return GetWindowRect(charges, &list) != FALSE; }));
+        // The headings as drawn, each whole inside the list and on the screen, without a scroll.
+        for (const char* heading : {"费用编号", "费用名称", "费用合计", "调整金额", "调整原因"}) {
+            const Spot head = w.Find(heading, charges);
+            ASSERT_TRUE(head) << platform::GbkToUtf8String(heading) << " is not drawn";
+            EXPECT_GE(head.box.left, list.left) << platform::GbkToUtf8String(heading);
+            EXPECT_LE(head.box.right, list.right) << platform::GbkToUtf8String(heading);
+            EXPECT_TRUE(w.InSight(head)) << platform::GbkToUtf8String(heading);
+        }
+        w.SavePng(lines, "customer-bill-adjust-narrow");
+        w.Click("×", lines);
+        w.ExpectGone("费用表:");
+    });
+}
+
+// Shows: a charge deleted meanwhile opens its 费用调整 form with the service's word that it is not there, not as an empty form alone
+TEST(CustomerBillWalk, AChargeDeletedMeanwhileOpensItsAdjustmentSayingItIsGone)
+{
+    UseWalkScreen(1600, 900);
+    Walkthrough walk;
+    walk.Run([](Walkthrough& w) {
+        w.LogIn("finance");
+        OpenFarTile(w, "客户账单");
+        HWND grid = w.Grid("ZD202612001");
+        ASSERT_NE(grid, nullptr);
+        ExpectIdle(w, grid);
+        w.DoubleClickAt(w.Rows(grid)[RowOf(w, grid, "ZD202612001")].cells[2].Centre());
+        const HWND bill = w.ExpectWindow("客户账单【ZD202612001】");
+        w.Click("费用调整", bill);
+        const HWND lines = w.ExpectWindow("费用调整");
+        const HWND charges = w.Grid("SF2612106", lines);
+        ASSERT_NE(charges, nullptr);
+        ExpectIdle(w, charges);
+        w.ClickAt(w.Rows(charges)[RowOf(w, charges, "SF2612106")].cells[2].Centre());
+        ASSERT_TRUE(w.WaitUntilDone());
+        // Another user deleted the charge: the service finds no row of its id.
+        w.Service().ServePath("/api/queryCharge",
+                              [](const CAPPParamItem&) { return std::string(R"({"code":"0","msg":"ok","items":[]})"); });
+        Spot button;
+        for (const Spot& text : w.Texts())
+            if (text.text == "费用调整" && text.window != lines && w.Root(text.window) == lines)
+                button = text;
+        ASSERT_TRUE(button);
+        w.MarkCalls();
+        w.ClickAt(button.Centre());
+        const HWND fee = w.Root(w.Expect("调整原因:").window);
+        const FakeCall asked = w.ExpectCall("/api/queryCharge");
+        EXPECT_TRUE(BillWalkSends(asked, "\"id\":\"88106\"")) << asked.json;
+        w.Expect("该内容不存在");
+        w.SavePng(fee, "customer-bill-adjust-charge-gone");
+        EXPECT_FALSE(w.Find("SF2612106", fee));
+    });
+}
+
 // Shows: 客户账单's 费用调整 adds a ticked charge and reads only the adjusted line again
 TEST(CustomerBillWalk, TheFeeAdjustmentAddsATickedChargeOfTheCustomer)
 {

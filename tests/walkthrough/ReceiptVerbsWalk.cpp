@@ -1,14 +1,17 @@
 // 回单管理's receipt steps: with no row ticked a step opens the receipt dialog of the current row,
 // with rows ticked the batch dialog; either posts the step to the stand-in and the rows show the
 // state it answered. 打印 previews the ticked receipts, across the page when the list is wider
-// than an upright A4 sheet, and prints them.
+// than an upright A4 sheet, and prints them. The row menu's self-pickup entries it greys for
+// the row or the user do nothing, chosen or posted.
 
 #include "tests/walkthrough/GridCells.h"
 #include "tests/walkthrough/WalkScreen.h"
 #include "tests/walkthrough/WaybillWalkSteps.h"
 
+#include "Tavo/framework/dialog/Commands.h"
 #include "platform/base/CodePage.h"
 #include "platform/print/Printer.h"
+#include "platform/windows/Wnd.h"
 
 #include <gtest/gtest.h>
 
@@ -130,6 +133,66 @@ TEST(ReceiptVerbsWalk, PrintPreviewsOnlyTheTickedReceiptsAcrossThePageAndPrintsT
         EXPECT_NE(printed.find("HZ2612180005"), std::string::npos) << platform::GbkToUtf8String(printed);
         EXPECT_EQ(printed.find("HZ2612180001"), std::string::npos);
         platform::test::RecordPrintJobs(false);
+    });
+}
+
+// Whether the open menu shows the entry greyed (an owner-drawn entry carries a mark before it).
+bool MenuGreys(const std::vector<platform::test::MenuItemSpot>& items, const std::string& entry)
+{
+    for (const auto& item : items)
+        if (item.text.ends_with(entry))
+            return !item.enabled;
+    ADD_FAILURE() << platform::GbkToUtf8String(entry) << " is not in the menu";
+    return false;
+}
+
+// Shows: 回单管理's row menu greys 客户自提 without its right and 取消自提, 自提信息 on a receipt not picked up; posted, they open and send nothing
+TEST(ReceiptVerbsWalk, SelfPickupEntriesTheRowMenuGreysDoNothingWhenChosenOrPosted)
+{
+    UseWalkScreen();
+    Walkthrough walk;
+    walk.Service().WithholdRight("rz_customer_take");
+    walk.Run([](Walkthrough& w) {
+        HWND grid = OpenReceipts(w);
+        // A waiting receipt its customer has not picked up.
+        const POINT row = w.Rows(grid)[RowOf(w, grid, "HZ2612180001")].cells.front().Centre();
+        w.ClickAt(row);
+        ExpectIdle(w, grid);
+        w.ClickAt(row, platform::test::MouseButton::Right);
+        const auto items = w.MenuItems();
+        // What each entry would open or ask, were it let through.
+        const struct {
+            const char* entry;
+            int command;
+            const char* opens;
+        } entries[] = {
+            {"客户自提", kCmdMenuCustomerPickUp, "新建客户自提"},
+            {"取消自提", kCmdMenuCancelCustomerPickUp, "您确认要取消该运单的【自提】吗？"},
+            {"自提信息", kCmdMenuPickUpInfo, "客户自提信息"},
+        };
+        for (const auto& entry : entries)
+            EXPECT_TRUE(MenuGreys(items, entry.entry)) << platform::GbkToUtf8String(entry.entry);
+        w.SavePng(w.Root(grid), "receipt-row-menu-greyed");
+        w.Key(VK_ESCAPE);
+        ExpectIdle(w, grid);
+        // The same commands posted to the page, as a key or another window would send them.
+        HWND page = GetParent(grid);
+        constexpr const char* kPickupPaths[] = {"/api/queryRZSOrder", "/api/takeRZSOrder", "/api/untakeRZSOrder"};
+        std::vector<size_t> before;
+        for (const char* path : kPickupPaths)
+            before.push_back(w.Service().CallsTo(path).size());
+        for (const auto& entry : entries) {
+            SCOPED_TRACE(platform::GbkToUtf8String(entry.entry));
+            const int command = entry.command;
+            ASSERT_TRUE(w.WaitUntil([page, command] {
+                return PostMessage(page, WM_COMMAND, MAKEWPARAM(command, 0), 0) != FALSE;
+            }));
+            ASSERT_TRUE(w.WaitUntilDone());
+            EXPECT_FALSE(w.Find(entry.opens)) << "the posted entry opened or asked";
+        }
+        for (size_t path = 0; path < before.size(); ++path)
+            EXPECT_EQ(w.Service().CallsTo(kPickupPaths[path]).size(), before[path]) << kPickupPaths[path];
+        w.ExpectInRow(grid, RowOf(w, grid, "HZ2612180001"), "HZ2612180001");
     });
 }
 

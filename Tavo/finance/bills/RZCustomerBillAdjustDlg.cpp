@@ -7,10 +7,12 @@
 #include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
+#include "Tavo/schema/registry/TableContainer.h"
 #include "src/params/ParamItem.h"
 #include "src/text/StrUtil.h"
 
 #include <algorithm>
+#include <iterator>
 #include <memory>
 #include <string>
 
@@ -19,6 +21,10 @@ namespace
 
 constexpr const char* kAdjustInsertPath = "/api/insertCustomerBillItem";
 constexpr const char* kRecalcTag = "recalc";
+constexpr const char* kLineLayout = "ui_charge_list";
+// A line's charge, its amount and its adjustment lead the list: what the user comes here for
+// stands on the first screen of a narrow screen too, the layout's other columns after it.
+constexpr const char* kLeadColumns[] = {"charge_no", "fee_name", "total_fee", "charge_adjust", "adjust_remark"};
 
 // 添加 and 删除 for holders of either right over the bill, 费用调整 for holders of the charge
 // adjustment right: from a key or a post as from the button, which shows only to them.
@@ -95,10 +101,10 @@ void CRZCustomerBillAdjustDlg::BuildLayout()
         list->name = kList;
         list->type = "list";
         list->db_type = "table";
-        list->ui_table = "ui_charge_list";
+        list->ui_table = kLineLayout;
         list->displayname = "费用表:";
         // Ticks in the sequence cells and the filter row.
-        list->fmt |= kFmtFramed | kFmtListCheckBoxes;
+        list->fmt |= kFmtFramed | kFmtListCheckBoxes | kFmtOwnColumns;
         AddItem(list);
     }
     const int bottom = m_requestedHeight - m_captionHeight - m_buttonMargin[3] - 8;
@@ -110,6 +116,21 @@ void CRZCustomerBillAdjustDlg::BuildLayout()
     AddLayoutButtons(list, HasPermission("ui_table_user_mg"));
     AddExcelButtons(list, 1, top + 32 - 24, 0, kCmdExportWorkbook, kCmdExportWorkbook, 0,
                     GetSafeHwnd() != nullptr);
+}
+
+void CRZCustomerBillAdjustDlg::BuildListColumns(CControlItem* list)
+{
+    const UITableDef* layout = theTableContainer.FindUITable(kLineLayout);
+    if (list == nullptr || layout == nullptr)
+        return;
+    for (const char* column : kLeadColumns)
+        (void)AddTableItem(list, layout, column);
+    for (const CControlItem* column : layout->columns) {
+        const bool lead = std::any_of(std::begin(kLeadColumns), std::end(kLeadColumns),
+                                      [column](const char* name) { return column->name == name; });
+        if (!lead && !column->displayname.IsEmpty())
+            (void)AddTableItem(list, layout, column->name.GetString());
+    }
 }
 
 void CRZCustomerBillAdjustDlg::QueryLines()

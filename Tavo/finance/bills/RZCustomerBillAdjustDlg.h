@@ -23,6 +23,8 @@ class CRZCustomerBillAdjustDlg : public CRZBaseDlg
     void OnDeleteFinished(int code, const char* tag) override;
 
     void BuildLayout();
+    // The line layout's columns, the charge and its adjustment first.
+    void BuildListColumns(CControlItem* list) override;
     void QueryLines();
     // 添加: the picker's charges become lines of the bill.
     void AddCharges();

@@ -24,6 +24,9 @@
 namespace
 {
 
+// The service's code for content that is not there; its text tells a form its record is gone.
+constexpr int kReplyContentGone = 410;
+
 bool HasSession()
 {
     return DialogEnvironment().HasSession();
@@ -376,10 +379,15 @@ void CMyDialog::OnQueryReply(CAPPParamItem* reply)
     }
     const CAPPParamItem* items = reply->FindChild("items");
     const bool recordCame = tableTag && m_recordReplyDue && items != nullptr && !items->children.empty();
+    // No row for the id asked for: the record was deleted meanwhile. The form says so instead of
+    // standing empty, and stays as it is (its record still due, so 修改 stays off).
+    const bool recordGone = tableTag && m_recordReplyDue && offset == 0 && !recordCame;
     if (!superseded)
         OnQueryData(reply);
     if (recordCame)
         m_recordReplyDue = false;
+    if (recordGone)
+        ShowBusyText(GetErrorText(kReplyContentGone), 0);
     // A record stepped to comes at its position's offset: its buttons follow it too.
     if (offset == 0 || recordCame)
         UpdateButtons();

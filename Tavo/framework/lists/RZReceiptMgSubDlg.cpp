@@ -21,7 +21,9 @@
 #include "src/params/ParamItem.h"
 #include "src/text/StrUtil.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <iterator>
 #include <mutex>
 #include <utility>
 
@@ -499,8 +501,26 @@ void CRZReceiptMgSubDlg::CancelAction(int action)
     SendReceiptAction(action, 1, &request);
 }
 
+bool CRZReceiptMgSubDlg::RowMenuRefuses(int id)
+{
+    // The entries the row menu grants by the user's rights and the current row; a key or a post
+    // reaches them as the menu does, and the menu's answer stands.
+    constexpr int kGradedEntries[] = {kCmdMenuCustomerPickUp, kCmdMenuCancelCustomerPickUp, kCmdMenuPickUpInfo,
+                                      kCmdMenuRowHandInReceipt, kCmdMenuRowCancelHandInReceipt};
+    if (std::find(std::begin(kGradedEntries), std::end(kGradedEntries), id) == std::end(kGradedEntries))
+        return false;
+    CMenu menu;
+    if (!BuildRowMenu(menu))
+        return true;
+    const UINT state = menu.GetSubMenu(0)->GetMenuState(static_cast<UINT>(id), MF_BYCOMMAND);
+    menu.DestroyMenu();
+    return state == static_cast<UINT>(-1) || (state & (MF_GRAYED | MF_DISABLED)) != 0;
+}
+
 int CRZReceiptMgSubDlg::OnCommandId(int code, int id)
 {
+    if (RowMenuRefuses(id))
+        return 1;
     for (const ActionCommands& entry : kReceiptCommands) {
         if (id == entry.doIds[0] || (entry.doIds[1] != 0 && id == entry.doIds[1])) {
             DoAction(entry.action);

@@ -69,6 +69,8 @@ class CRZReceiptMgSubDlg : public CRZTMSMainClientSubDlg
     [[nodiscard]] CString ReceiptActionPath(int action, int undo) const;
     // The row menu as it shows for the current row; false when it cannot be loaded.
     bool BuildRowMenu(CMenu& menu);
+    // True for a command of the row menu that the menu greys for the current row and the user.
+    [[nodiscard]] bool RowMenuRefuses(int id);
 
     // The inputs of the action under way, cleared as each action starts.
     CString receipt_number;
