@@ -5,6 +5,7 @@
 #include "Tavo/controls/grid/ItemColors.h"
 #include "Tavo/finance/statements/RZFinanceOrderStatementSubDlg.h"
 #include "Tavo/framework/dialog/Permissions.h"
+#include "Tavo/framework/lists/ListQueryBar.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
 
@@ -165,15 +166,7 @@ void LayoutCustomerStatementPage(CRZFinanceOrderStatementSubDlg& page, const Cus
     const int y = kStatementQueryY;
     const UITableDef* table = theTableContainer.FindUITable(design.queryUiTable);
 
-    CControlItem* bar = page.FindItem(page.m_queryContainerName);
-    if (bar == nullptr) {
-        bar = new CControlItem;
-        bar->name = page.m_queryContainerName;
-        bar->type = "container";
-        bar->db_type = "table";
-        ItemFaceColor(*bar) = kPaletteFace;
-        page.AddItem(bar);
-    }
+    CControlItem* bar = ListQueryBar(page);
     int x = kStatementQueryX;
     x += page.AddDateRange(bar, "账单日期从", L, F, x, y, H, false);
 
