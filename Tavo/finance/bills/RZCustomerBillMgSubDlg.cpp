@@ -2,9 +2,9 @@
 #include "Tavo/framework/dialog/Commands.h"
 
 #include "Tavo/finance/statements/CustomerStatementPageDesign.h"
-#include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/items/ItemWindows.h"
+#include "Tavo/framework/lists/ListPageDef.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 
@@ -12,6 +12,14 @@
 
 namespace
 {
+
+const ApiPathDef kCustomerBillPaths[] = {
+    {kPathMainQuery, "/api/queryCustomerBill"},   {kPathInsert, "/api/insertCustomerBill"},
+    {kPathInvalidate, "/api/invalidCustomerBill"}, {kPathDelete, "/api/deleteCustomerBill"},
+    {kPathVerify, "/api/verifyCustomerBill"},     {kPathUnverify, "/api/unverifyCustomerBill"},
+    {kPathDone, "/api/doneCustomerBill"},         {kPathUndone, "/api/undoneCustomerBill"},
+    {kPathCustomerLookup, "/api/queryRZCustomer"},
+};
 
 const CustomerStatementPageDesign& CustomerBillPageDesign()
 {
@@ -35,7 +43,11 @@ const CustomerStatementPageDesign& CustomerBillPageDesign()
                                                      {kCmdClose, "结清", "customer_bill_close"},
                                                      {kCmdUnclose, "取消结清", "customer_bill_unclose"},
                                                      {kCmdFilters, "筛选器", nullptr}},
-                                                    {"order_name", "order_number"}};
+                                                    {"order_name", "order_number"},
+                                                    "RZ_CUSTOMER_BILL",
+                                                    CRZCustomerBillMgSubDlg::kMainList,
+                                                    kCustomerBillPaths,
+                                                    "rz_customer_bill"};
     return design;
 }
 
@@ -43,20 +55,7 @@ const CustomerStatementPageDesign& CustomerBillPageDesign()
 
 CRZCustomerBillMgSubDlg::CRZCustomerBillMgSubDlg(CWnd* pParentWnd) : CRZFinanceOrderStatementSubDlg(pParentWnd)
 {
-    m_tableName = "RZ_CUSTOMER_BILL";
-    m_mainListName = kMainList;
-    m_stateField = "statement_state";
-    m_apiPaths[kPathMainQuery] = "/api/queryCustomerBill";
-    m_apiPaths[kPathInsert] = "/api/insertCustomerBill";
-    m_apiPaths[kPathInvalidate] = "/api/invalidCustomerBill";
-    m_apiPaths[kPathDelete] = "/api/deleteCustomerBill";
-    m_apiPaths[kPathVerify] = "/api/verifyCustomerBill";
-    m_apiPaths[kPathUnverify] = "/api/unverifyCustomerBill";
-    m_apiPaths[kPathDone] = "/api/doneCustomerBill";
-    m_apiPaths[kPathUndone] = "/api/undoneCustomerBill";
-    m_apiPaths[kPathCustomerLookup] = "/api/queryRZCustomer";
-    m_closeRights[0] = "customer_bill_close";
-    m_closeRights[1] = "customer_bill_unclose";
+    TakeCustomerStatementDesign(*this, CustomerBillPageDesign());
     // Batch creation's business type and its format when the batch dialog names none.
     m_record.SetValue("bt", "W");
     m_record.SetValue("bill_fmt", "OL");
@@ -65,9 +64,7 @@ CRZCustomerBillMgSubDlg::CRZCustomerBillMgSubDlg(CWnd* pParentWnd) : CRZFinanceO
 BOOL CRZCustomerBillMgSubDlg::OnInitDialog()
 {
     CRZFinanceOrderStatementSubDlg::OnInitDialog();
-    (void)DialogEnvironment().SubscribeDataEvent("event_department_changed", GetDialogId());
-    (void)DialogEnvironment().SubscribeDataEvent("rz_customer_bill", GetDialogId());
-    QueryCustomerNameCondition();
+    HearCustomerStatementEvents(*this, CustomerBillPageDesign());
     // Bills are ticked and opened, never edited in the grid.
     if (CControlItem* list = FindItem(kMainList))
         item_windows::Enable(*list, FALSE);

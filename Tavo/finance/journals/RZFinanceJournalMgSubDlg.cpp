@@ -27,7 +27,6 @@
 #include <algorithm>
 #include <array>
 #include <string_view>
-#include <iterator>
 
 namespace
 {
@@ -69,8 +68,30 @@ const ApiPathDef kJournalPaths[] = {
 
 const char* const kJournalEvents[] = {"event_department_changed", "rz_journal"};
 
+constexpr const char* kJournalColumns[] = {
+    "keep_date", "department_name", "target", "s_number", "update_count", "receipt_count", "accounting_dir",
+    "bookin_type", "number", "account_set_name", "abstract", "accounting_item_name", "amount", "payment_type",
+    "rest", "advanced", "oil_card", "accounting_voucher", "journal_state", "bill_number", "bill_type",
+    "number_of_bill", "remark", "is_verified", "verifier", "verified_date", "op_name",
+};
+
+// The columns the monthly page leaves out.
+constexpr const char* kJournalDailyColumns[] = {"target", "s_number", "receipt_count", "rest", "advanced", "oil_card"};
+
+constexpr bool InMonthlyList(const char* column)
+{
+    return std::ranges::none_of(kJournalDailyColumns,
+                                [column](const char* daily) { return std::string_view(daily) == column; });
+}
+
+constexpr auto kMonthlyJournalColumns = [] {
+    std::array<const char*, std::ranges::count_if(kJournalColumns, InMonthlyList)> columns{};
+    std::ranges::copy_if(kJournalColumns, columns.begin(), InMonthlyList);
+    return columns;
+}();
+
 // The page lays itself out: a two-row query bar, the balances in the page bar.
-constexpr ListPageDef JournalDef(std::span<const ToolButtonDef> tools)
+constexpr ListPageDef JournalDef(std::span<const ToolButtonDef> tools, std::span<const char* const> columns)
 {
     return {.table = "RZ_JOURNAL",
             .mainList = CRZFinanceJournalMgSubDlg::kList,
@@ -79,22 +100,13 @@ constexpr ListPageDef JournalDef(std::span<const ToolButtonDef> tools)
             .paths = kJournalPaths,
             .events = kJournalEvents,
             .tools = tools,
+            .columns = columns,
             .layout = ListLayout::Own,
             .flatGrid = false};
 }
 
-const ListPageDef kJournalDef = JournalDef(kJournalTools);
-const ListPageDef kMonthlyJournalDef = JournalDef(kMonthlyJournalTools);
-
-// The columns the monthly page leaves out.
-const char* const kJournalDailyColumns[] = {"target", "s_number", "receipt_count", "rest", "advanced", "oil_card"};
-
-const char* const kJournalColumns[] = {
-    "keep_date", "department_name", "target", "s_number", "update_count", "receipt_count", "accounting_dir",
-    "bookin_type", "number", "account_set_name", "abstract", "accounting_item_name", "amount", "payment_type",
-    "rest", "advanced", "oil_card", "accounting_voucher", "journal_state", "bill_number", "bill_type",
-    "number_of_bill", "remark", "is_verified", "verifier", "verified_date", "op_name",
-};
+const ListPageDef kJournalDef = JournalDef(kJournalTools, kJournalColumns);
+const ListPageDef kMonthlyJournalDef = JournalDef(kMonthlyJournalTools, kMonthlyJournalColumns);
 
 const char* const kBalanceFields[][2] = {
     {"before_balance", "上期余额:"},
@@ -246,22 +258,15 @@ void CRZFinanceJournalMgSubDlg::AddQueryBar(int c, int f, int h)
 
 void CRZFinanceJournalMgSubDlg::BuildListColumns(CControlItem* list)
 {
-    if (list == nullptr || list->name != kList)
+    CRZMainClientSubDlg::BuildListColumns(list);
+    CControlItem* amount = list != nullptr && list->name == kList ? list->FindItemSz("amount") : nullptr;
+    if (amount == nullptr)
         return;
+    // 记账金额 is the band over 收入 and 支出, not a column of its own.
     const UITableDef* layout = theTableContainer.FindUITable(kLayout);
-    for (const char* name : kJournalColumns) {
-        if (m_monthly && std::find_if(std::begin(kJournalDailyColumns), std::end(kJournalDailyColumns),
-                                      [name](const char* daily) { return std::string_view(daily) == name; }) !=
-                             std::end(kJournalDailyColumns))
-            continue;
-        CControlItem* column = AddTableItem(list, layout, name);
-        if (column == nullptr || std::string_view(name) != "amount")
-            continue;
-        // 记账金额 is the band over 收入 and 支出, not a column of its own.
-        for (const char* part : {"in", "out"})
-            if (CControlItem* money = AddTableItem(column, layout, part))
-                money->db_type = "money";
-    }
+    for (const char* part : {"in", "out"})
+        if (CControlItem* money = AddTableItem(amount, layout, part))
+            money->db_type = "money";
 }
 
 void CRZFinanceJournalMgSubDlg::BuildToolbar()

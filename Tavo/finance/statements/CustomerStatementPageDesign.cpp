@@ -4,7 +4,11 @@
 #include "Tavo/controls/Palette.h"
 #include "Tavo/controls/grid/ItemColors.h"
 #include "Tavo/finance/statements/RZFinanceOrderStatementSubDlg.h"
+#include "Tavo/framework/dialog/Commands.h"
+#include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/Permissions.h"
+#include "Tavo/framework/lists/ListPageDef.h"
+#include "Tavo/framework/lists/ListQueryBar.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
 
@@ -165,15 +169,7 @@ void LayoutCustomerStatementPage(CRZFinanceOrderStatementSubDlg& page, const Cus
     const int y = kStatementQueryY;
     const UITableDef* table = theTableContainer.FindUITable(design.queryUiTable);
 
-    CControlItem* bar = page.FindItem(page.m_queryContainerName);
-    if (bar == nullptr) {
-        bar = new CControlItem;
-        bar->name = page.m_queryContainerName;
-        bar->type = "container";
-        bar->db_type = "table";
-        ItemFaceColor(*bar) = kPaletteFace;
-        page.AddItem(bar);
-    }
+    CControlItem* bar = ListQueryBar(page);
     int x = kStatementQueryX;
     x += page.AddDateRange(bar, "账单日期从", L, F, x, y, H, false);
 
@@ -274,4 +270,26 @@ void LayoutCustomerStatementPage(CRZFinanceOrderStatementSubDlg& page, const Cus
     int h = 24;
     page.MeasureButtonText("small_button", "回单管理", w, h, nullptr);
     PlaceStatementButtons(page, *list, list->value_rc.left + 10, w, design.buttons);
+}
+
+void TakeCustomerStatementDesign(CRZFinanceOrderStatementSubDlg& page, const CustomerStatementPageDesign& design)
+{
+    page.m_tableName = design.table;
+    page.m_mainListName = design.mainList;
+    page.m_stateField = "statement_state";
+    for (const ApiPathDef& path : design.paths)
+        page.m_apiPaths[path.slot] = path.path;
+    for (const CustomerStatementButton& button : design.buttons) {
+        if (button.id == kCmdClose)
+            page.m_closeRights[0] = button.right;
+        else if (button.id == kCmdUnclose)
+            page.m_closeRights[1] = button.right;
+    }
+}
+
+void HearCustomerStatementEvents(CRZFinanceOrderStatementSubDlg& page, const CustomerStatementPageDesign& design)
+{
+    (void)DialogEnvironment().SubscribeDataEvent("event_department_changed", page.GetDialogId());
+    (void)DialogEnvironment().SubscribeDataEvent(design.tableEvent, page.GetDialogId());
+    page.QueryCustomerNameCondition();
 }

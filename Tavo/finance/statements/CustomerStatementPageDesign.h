@@ -2,10 +2,12 @@
 // The one design of the two customer statement list pages (customer orders and waybills): the
 // query bar, the main list and the button bar, with what differs between the pages as data.
 
+#include <span>
 #include <vector>
 
 class CControlItem;
 class CRZFinanceOrderStatementSubDlg;
+struct ApiPathDef;
 
 struct CustomerStatementButton {
     int id;
@@ -24,7 +26,20 @@ struct CustomerStatementPageDesign {
     bool departmentCombo;         // "网点:" for users of more than one department
     std::vector<CustomerStatementButton> buttons;
     std::vector<const char*> textFields = {}; // edits of the layout after the date range
+    // The page's statements: their table and list, the server paths by slot (ApiSlots.h) and
+    // the data event of the table, which the page hears with the working department's change.
+    const char* table = nullptr;
+    const char* mainList = nullptr;
+    std::span<const ApiPathDef> paths = {};
+    const char* tableEvent = nullptr;
 };
+
+// The page takes its table, list, state field, server paths and its close and reopen rights
+// (those of its 结清 and 取消结清 buttons) from its design.
+void TakeCustomerStatementDesign(CRZFinanceOrderStatementSubDlg& page, const CustomerStatementPageDesign& design);
+// Once the page is open: it hears its table's event and the department's change, and asks for
+// the customers' names of its query bar.
+void HearCustomerStatementEvents(CRZFinanceOrderStatementSubDlg& page, const CustomerStatementPageDesign& design);
 
 // Creates (once) and places the query bar, the main list, the layout and Excel buttons and the
 // button bar of a customer statement page.

@@ -1,8 +1,8 @@
 #include "Tavo/finance/statements/RZFinanceOrderStatementMgSubDlg.h"
 
 #include "Tavo/finance/statements/CustomerStatementPageDesign.h"
-#include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/lists/ListPageDef.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 
@@ -10,6 +10,13 @@
 
 namespace
 {
+
+const ApiPathDef kOrderStatementPaths[] = {
+    {kPathMainQuery, "/api/queryRZOrderStatement"},   {kPathInvalidate, "/api/invalidRZOrderStatement"},
+    {kPathDelete, "/api/deleteRZOrderStatement"},     {kPathVerify, "/api/verifyRZOrderStatement"},
+    {kPathUnverify, "/api/unverifyRZOrderStatement"}, {kPathDone, "/api/doneRZOrderStatement"},
+    {kPathUndone, "/api/undoneRZOrderStatement"},     {kPathCustomerLookup, "/api/queryRZCustomer"},
+};
 
 const CustomerStatementPageDesign& OrderStatementDesign()
 {
@@ -32,7 +39,12 @@ const CustomerStatementPageDesign& OrderStatementDesign()
          {kCmdUndone, "取消已对", "rz_order_statement_undone"},
          {kCmdWriteOff, "核销", "rz_order_statement_verification"},
          {kCmdClose, "结清", "rz_order_statement_close"},
-         {kCmdUnclose, "取消结清", "rz_order_statement_unclose"}}};
+         {kCmdUnclose, "取消结清", "rz_order_statement_unclose"}},
+        {},
+        "RZ_ORDER_STATEMENT",
+        CRZFinanceOrderStatementMgSubDlg::kMainList,
+        kOrderStatementPaths,
+        "rz_order_statement"};
     return design;
 }
 
@@ -41,27 +53,13 @@ const CustomerStatementPageDesign& OrderStatementDesign()
 CRZFinanceOrderStatementMgSubDlg::CRZFinanceOrderStatementMgSubDlg(CWnd* pParentWnd)
     : CRZFinanceOrderStatementSubDlg(pParentWnd)
 {
-    m_tableName = "RZ_ORDER_STATEMENT";
-    m_mainListName = kMainList;
-    m_stateField = "statement_state";
-    m_apiPaths[kPathMainQuery] = "/api/queryRZOrderStatement";
-    m_apiPaths[kPathInvalidate] = "/api/invalidRZOrderStatement";
-    m_apiPaths[kPathDelete] = "/api/deleteRZOrderStatement";
-    m_apiPaths[kPathVerify] = "/api/verifyRZOrderStatement";
-    m_apiPaths[kPathUnverify] = "/api/unverifyRZOrderStatement";
-    m_apiPaths[kPathDone] = "/api/doneRZOrderStatement";
-    m_apiPaths[kPathUndone] = "/api/undoneRZOrderStatement";
-    m_apiPaths[kPathCustomerLookup] = "/api/queryRZCustomer";
-    m_closeRights[0] = "rz_order_statement_close";
-    m_closeRights[1] = "rz_order_statement_unclose";
+    TakeCustomerStatementDesign(*this, OrderStatementDesign());
 }
 
 BOOL CRZFinanceOrderStatementMgSubDlg::OnInitDialog()
 {
     CRZFinanceOrderStatementSubDlg::OnInitDialog();
-    (void)DialogEnvironment().SubscribeDataEvent("event_department_changed", GetDialogId());
-    (void)DialogEnvironment().SubscribeDataEvent("rz_order_statement", GetDialogId());
-    QueryCustomerNameCondition();
+    HearCustomerStatementEvents(*this, OrderStatementDesign());
     return TRUE;
 }
 

@@ -7,6 +7,7 @@
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/Permissions.h"
+#include "Tavo/framework/lists/ListQueryBar.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/TableContainer.h"
@@ -14,6 +15,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace
@@ -25,6 +27,16 @@ constexpr int kFamilyRowHeight = 32;
 constexpr int kFamilyCaptionY = kFamilyQueryY + 45;
 constexpr int kFamilyListY = kFamilyCaptionY + 28;
 
+// The list's server paths by their slots in the dialog's path table; a list without one keeps
+// the slot empty.
+constexpr std::pair<int, const char* StatementListType::*> kFamilyPaths[] = {
+    {kPathMainQuery, &StatementListType::queryPath},   {kPathInsert, &StatementListType::insertPath},
+    {kPathInvalidate, &StatementListType::invalidPath}, {kPathDelete, &StatementListType::deletePath},
+    {kPathVerify, &StatementListType::verifyPath},     {kPathUnverify, &StatementListType::unverifyPath},
+    {kPathDone, &StatementListType::donePath},         {kPathUndone, &StatementListType::undonePath},
+    {kPathCarrierLookup, &StatementListType::counterpartPath},
+};
+
 } // namespace
 
 CRZFinanceFamilyStatementMgSubDlg::CRZFinanceFamilyStatementMgSubDlg(CWnd* pParentWnd, const StatementListType& type)
@@ -33,17 +45,9 @@ CRZFinanceFamilyStatementMgSubDlg::CRZFinanceFamilyStatementMgSubDlg(CWnd* pPare
     m_tableName = type.serverTable;
     m_mainListName = type.variants.back().listName;
     m_stateField = "statement_state";
-    m_apiPaths[kPathMainQuery] = type.queryPath;
-    if (type.insertPath != nullptr)
-        m_apiPaths[kPathInsert] = type.insertPath;
-    m_apiPaths[kPathInvalidate] = type.invalidPath;
-    m_apiPaths[kPathDelete] = type.deletePath;
-    m_apiPaths[kPathVerify] = type.verifyPath;
-    m_apiPaths[kPathUnverify] = type.unverifyPath;
-    m_apiPaths[kPathDone] = type.donePath;
-    m_apiPaths[kPathUndone] = type.undonePath;
-    if (type.counterpartPath != nullptr)
-        m_apiPaths[kPathCarrierLookup] = type.counterpartPath;
+    for (const auto& [slot, path] : kFamilyPaths)
+        if (type.*path != nullptr)
+            m_apiPaths[slot] = type.*path;
     m_closeRights[0] = std::string(type.rightsStem).append("_close").c_str();
     m_closeRights[1] = std::string(type.rightsStem).append("_unclose").c_str();
 }
@@ -83,15 +87,7 @@ void CRZFinanceFamilyStatementMgSubDlg::OnLayout()
     const int y = kFamilyQueryY;
     const UITableDef* table = theTableContainer.FindUITable(m_type.layoutUiTable);
 
-    CControlItem* bar = FindItem(m_queryContainerName);
-    if (bar == nullptr) {
-        bar = new CControlItem;
-        bar->name = m_queryContainerName;
-        bar->type = "container";
-        bar->db_type = "table";
-        ItemFaceColor(*bar) = kPaletteFace;
-        AddItem(bar);
-    }
+    CControlItem* bar = ListQueryBar(*this);
     const bool firstPass = bar->FindItemSz("is_closed") == nullptr;
     int x = kFamilyQueryX;
     x += AddDateRange(bar, "账单日期从", L, F, x, y, H, false);
@@ -137,19 +133,8 @@ void CRZFinanceFamilyStatementMgSubDlg::OnLayout()
         state->default_value.Empty();
     }
     CControlItem* closed = bar->FindItemSz("is_closed");
-    if (closed == nullptr) {
-        closed = new CControlItem;
-        closed->name = "is_closed";
-        closed->type = "combo";
-        closed->db_type = "bool";
-        closed->displayname = "结清:";
+    if (closed == nullptr && (closed = bar->AddItem("is_closed", "结清:", "", "bool", "combo", 64)) != nullptr)
         closed->fmt |= kFmtCoded | kFmtComboEmptyEntry | kFmtReadOnly | kFmtFramed;
-        closed->length = 64;
-        if (!bar->AddChild(closed)) {
-            delete closed;
-            closed = nullptr;
-        }
-    }
     if (closed != nullptr) {
         closed->name_rc.SetRect(x, y, x + L / 2, y + H);
         closed->value_rc.SetRect(x + L / 2, y, x + L / 2 + F / 2 + 16, y + H);
@@ -171,24 +156,9 @@ void CRZFinanceFamilyStatementMgSubDlg::OnLayout()
         CMyDialog::FillClosedFilterCombo(closed);
     AddQueryButtons(x + m_type.queryButtonGap, y, H);
 
-    CControlItem* list = FindItem(m_mainListName);
-    if (list == nullptr) {
-        list = new CControlItem;
-        list->type = "list";
-        list->db_type = "table";
-        list->name = m_mainListName;
-        list->ui_table = m_type.layoutUiTable;
-        list->table_name = m_tableName;
-        list->displayname = variant.gridCaption;
-        list->fmt |= kFmtNumeric | kFmtListCheckBoxes | kFmtFramed | kFmtListFilterRow;
-        list->namealign = kAlignLeft;
-        PlaceQueryItem(list, kFamilyQueryX, kFamilyListY);
-        AddItem(list);
-        MakeItemWindow(list);
-        AlignListColumns(list);
-        GetOrAddTableContainer(*list);
-    }
-    PlaceQueryItem(list, kFamilyQueryX, kFamilyListY);
+    CControlItem* list = PlaceListItem(m_mainListName, m_type.layoutUiTable, m_tableName, variant.gridCaption,
+                                       kFmtNumeric | kFmtListCheckBoxes | kFmtFramed | kFmtListFilterRow,
+                                       kFamilyQueryX, kFamilyListY);
     // The caption keeps its own room on the caption row; the command buttons follow it.
     CSize caption;
     MeasureText(list->displayname, caption);

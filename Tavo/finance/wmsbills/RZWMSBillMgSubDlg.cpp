@@ -128,26 +128,11 @@ void CRZWMSBillMgSubDlg::OnLayout()
     MakeItemWindow(bar);
     AddQueryButtons(x + 8, y, H);
 
-    CControlItem* list = FindItem(m_mainListName);
-    if (list == nullptr) {
-        list = new CControlItem;
-        list->type = "list";
-        list->db_type = "table";
-        list->name = m_mainListName;
-        list->ui_table = kBillPageLayout;
-        list->table_name = m_tableName;
-        list->displayname = "仓储账单列表:";
-        // Check boxes in the sequence cells, the totals bar and the filter row, as the other
-        // statement lists have them.
-        list->fmt |= kFmtNumeric | kFmtListCheckBoxes | kFmtFramed | kFmtListFilterRow;
-        list->namealign = kAlignLeft;
-        PlaceQueryItem(list, kBillQueryX, kBillListY);
-        AddItem(list);
-        MakeItemWindow(list);
-        AlignListColumns(list);
-        GetOrAddTableContainer(*list);
-    }
-    PlaceQueryItem(list, kBillQueryX, kBillListY);
+    // Check boxes in the sequence cells, the totals bar and the filter row, as the other
+    // statement lists have them.
+    CControlItem* list = PlaceListItem(m_mainListName, kBillPageLayout, m_tableName, "仓储账单列表:",
+                                       kFmtNumeric | kFmtListCheckBoxes | kFmtFramed | kFmtListFilterRow, kBillQueryX,
+                                       kBillListY);
     AddLayoutButtons(list, true);
     // The Excel buttons first: the toolbar ends short of them.
     AddExcelButtons(list, 3, kBillListY, 0, kCmdExportWorkbook, kCmdExportWorkbook, kCmdImportWorkbook,

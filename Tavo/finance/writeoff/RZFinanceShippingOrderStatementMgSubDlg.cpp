@@ -1,7 +1,7 @@
 #include "Tavo/finance/writeoff/RZFinanceShippingOrderStatementMgSubDlg.h"
 
 #include "Tavo/finance/statements/CustomerStatementPageDesign.h"
-#include "Tavo/framework/dialog/DialogEnvironment.h"
+#include "Tavo/framework/lists/ListPageDef.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/TableContainer.h"
@@ -19,6 +19,18 @@ const char* const kWaybillStatementColumns[] = {
     "pay_limit_date", "bad_debt", "verifier", "is_closed", "closed_name", "closed_date", "closed_remark",
     "tax_rate", "tax_value", "is_taxes_closed", "taxes_closed_name", "taxes_closed_date",
     "taxes_closed_remark", "sub_rebate", "remark", "op_name", "op", "created_time"};
+
+const ApiPathDef kWaybillStatementPaths[] = {
+    {kPathMainQuery, "/api/queryRZSOrderStatement"},
+    {kPathInsert, "/api/insertRZSOrderStatement"},
+    {kPathInvalidate, "/api/invalidRZSOrderStatement"},
+    {kPathDelete, "/api/deleteRZSOrderStatement"},
+    {kPathVerify, "/api/verifyRZSOrderStatement"},
+    {kPathUnverify, "/api/unverifyRZSOrderStatement"},
+    {kPathDone, "/api/doneRZSOrderStatement"},
+    {kPathUndone, "/api/undoneRZSOrderStatement"},
+    {kPathCustomerLookup, "/api/queryRZShippingOrderStatementCustomer"},
+};
 
 const CustomerStatementPageDesign& WaybillStatementDesign()
 {
@@ -44,7 +56,12 @@ const CustomerStatementPageDesign& WaybillStatementDesign()
          {kCmdClose, "结清", "rz_s_order_statement_close"},
          {kCmdUnclose, "取消结清", "rz_s_order_statement_unclose"},
          {kCmdAddInvoice, "开票", "rz_invoice_new"},
-         {kCmdInvoiceRecords, "发票记录", "rz_invoice_mg"}}};
+         {kCmdInvoiceRecords, "发票记录", "rz_invoice_mg"}},
+        {},
+        "RZ_SHIPPING_ORDER_STATEMENT",
+        CRZFinanceShippingOrderStatementMgSubDlg::kMainList,
+        kWaybillStatementPaths,
+        "rz_shipping_order_statement"};
     return design;
 }
 
@@ -53,28 +70,13 @@ const CustomerStatementPageDesign& WaybillStatementDesign()
 CRZFinanceShippingOrderStatementMgSubDlg::CRZFinanceShippingOrderStatementMgSubDlg(CWnd* pParentWnd)
     : CRZFinanceOrderStatementSubDlg(pParentWnd)
 {
-    m_tableName = "RZ_SHIPPING_ORDER_STATEMENT";
-    m_mainListName = kMainList;
-    m_stateField = "statement_state";
-    m_apiPaths[kPathMainQuery] = "/api/queryRZSOrderStatement";
-    m_apiPaths[kPathInsert] = "/api/insertRZSOrderStatement";
-    m_apiPaths[kPathInvalidate] = "/api/invalidRZSOrderStatement";
-    m_apiPaths[kPathDelete] = "/api/deleteRZSOrderStatement";
-    m_apiPaths[kPathVerify] = "/api/verifyRZSOrderStatement";
-    m_apiPaths[kPathUnverify] = "/api/unverifyRZSOrderStatement";
-    m_apiPaths[kPathDone] = "/api/doneRZSOrderStatement";
-    m_apiPaths[kPathUndone] = "/api/undoneRZSOrderStatement";
-    m_apiPaths[kPathCustomerLookup] = "/api/queryRZShippingOrderStatementCustomer";
-    m_closeRights[0] = "rz_s_order_statement_close";
-    m_closeRights[1] = "rz_s_order_statement_unclose";
+    TakeCustomerStatementDesign(*this, WaybillStatementDesign());
 }
 
 BOOL CRZFinanceShippingOrderStatementMgSubDlg::OnInitDialog()
 {
     CRZFinanceOrderStatementSubDlg::OnInitDialog();
-    (void)DialogEnvironment().SubscribeDataEvent("event_department_changed", GetDialogId());
-    (void)DialogEnvironment().SubscribeDataEvent("rz_shipping_order_statement", GetDialogId());
-    QueryCustomerNameCondition();
+    HearCustomerStatementEvents(*this, WaybillStatementDesign());
     return TRUE;
 }
 

@@ -9,7 +9,10 @@
 #include "Tavo/schema/registry/TableContainer.h"
 
 #include <algorithm>
+#include <array>
+#include <iterator>
 #include <string>
+#include <string_view>
 
 namespace
 {
@@ -37,9 +40,29 @@ const ApiPathDef kRecordPaths[] = {{kPathMainQuery, "/api/v1/verification/query"
 const char* const kRecordListEvents[] = {"event_department_changed", "rz_verification_list"};
 const char* const kRecordEvents[] = {"event_department_changed", "rz_verification"};
 
+// The grid has one header row: the written-off amount shows as its two directions.
+constexpr const char* kRecordListColumns[] = {"account_set_name", "s_number",       "bill_number",  "bill_type",
+                                              "bill_time",        "bill_customer",  "op_time",      "fee_name",
+                                              "in",               "out",            "accounting_dir",
+                                              "payment_type",     "accounting_voucher", "receiver_name",
+                                              "remark",           "op_name",        "c_bill_number"};
+
+// The newer records name no waybill of their own.
+constexpr bool NamesOwnWaybill(const char* column)
+{
+    return std::string_view(column) == "s_number";
+}
+
+constexpr auto kRecordColumns = [] {
+    std::array<const char*, std::size(kRecordListColumns) - 1> columns{};
+    std::ranges::remove_copy_if(kRecordListColumns, columns.begin(), NamesOwnWaybill);
+    return columns;
+}();
+
 // The page lays itself out: the list under the query bar, 作废 above the list.
 constexpr ListPageDef RecordDef(const char* table, const char* uiTable, std::span<const ApiPathDef> paths,
-                                std::span<const char* const> events, std::span<const ToolButtonDef> tools)
+                                std::span<const char* const> events, std::span<const ToolButtonDef> tools,
+                                std::span<const char* const> columns)
 {
     return {.table = table,
             .mainList = uiTable,
@@ -47,27 +70,21 @@ constexpr ListPageDef RecordDef(const char* table, const char* uiTable, std::spa
             .paths = paths,
             .events = events,
             .tools = tools,
+            .columns = columns,
             .layout = ListLayout::Own,
             .flatGrid = false};
 }
 
 const ListPageDef kRecordListDef = RecordDef("RZ_VERIFICATION_LIST", "ui_table_rz_verification_list",
-                                             kRecordListPaths, kRecordListEvents, kRecordListTools);
-const ListPageDef kRecordDef =
-    RecordDef("RZ_VERIFICATION", "ui_table_rz_verification", kRecordPaths, kRecordEvents, kRecordTools);
+                                             kRecordListPaths, kRecordListEvents, kRecordListTools, kRecordListColumns);
+const ListPageDef kRecordDef = RecordDef("RZ_VERIFICATION", "ui_table_rz_verification", kRecordPaths, kRecordEvents,
+                                         kRecordTools, kRecordColumns);
 
 const WriteOffRecordPageConfig kRecordListPage = {kRecordListDef, kRecordListDef.uiTable, "bill_customer", false};
 const WriteOffRecordPageConfig kRecordPage = {kRecordDef, kRecordDef.uiTable, "bill_number", true};
 
 constexpr int kRecordBarX = 10;
 constexpr int kRecordBarY = 8;
-
-// The grid has one header row: the written-off amount shows as its two directions.
-constexpr const char* kRecordColumns[] = {"account_set_name", "s_number",       "bill_number",  "bill_type",
-                                          "bill_time",        "bill_customer",  "op_time",      "fee_name",
-                                          "in",               "out",            "accounting_dir",
-                                          "payment_type",     "accounting_voucher", "receiver_name",
-                                          "remark",           "op_name",        "c_bill_number"};
 
 } // namespace
 
@@ -85,19 +102,6 @@ CRZFinanceVerificationListMgSubDlg::CRZFinanceVerificationListMgSubDlg(CWnd* pPa
 CRZFinanceVerificationMgSubDlg::CRZFinanceVerificationMgSubDlg(CWnd* pParentWnd)
     : CWriteOffRecordPage(pParentWnd, kRecordPage)
 {
-}
-
-void CWriteOffRecordPage::BuildListColumns(CControlItem* list)
-{
-    const UITableDef* layout = theTableContainer.FindUITable(m_config.uiTable);
-    if (list == nullptr || layout == nullptr)
-        return;
-    for (const char* column : kRecordColumns) {
-        // The newer records name no waybill of their own.
-        if (m_config.halfLabel && std::string(column) == "s_number")
-            continue;
-        (void)AddTableItem(list, layout, column);
-    }
 }
 
 void CWriteOffRecordPage::BuildQueryBar(int labelWidth, int valueWidth, int height)

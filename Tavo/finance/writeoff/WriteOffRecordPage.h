@@ -22,7 +22,6 @@ class CWriteOffRecordPage : public CRZMainClientSubDlg
   public:
     CWriteOffRecordPage(CWnd* pParentWnd, const WriteOffRecordPageConfig& config);
 
-    void BuildListColumns(CControlItem* list) override;
     void OnLayout() override;
     void FormatRow(CMyListCtrl* grid, int rowId, CRZTable* record) override;
 

@@ -1,12 +1,11 @@
 #include "Tavo/finance/writeofflists/RZWriteOffListPage.h"
 
-#include "Tavo/controls/Palette.h"
-#include "Tavo/controls/grid/ItemColors.h"
 #include "Tavo/finance/writeofflists/WriteOffListPageDefs.h"
 #include "Tavo/framework/dialog/Commands.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/framework/items/ItemWindows.h"
+#include "Tavo/framework/lists/ListQueryBar.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/TableContainer.h"
@@ -138,15 +137,7 @@ int CRZWriteOffListPage::FittedCaptionWidth(const char* caption, int width)
 
 void CRZWriteOffListPage::BuildQueryBar(int labelWidth, int fieldWidth)
 {
-    CControlItem* bar = FindItem(m_queryContainerName);
-    if (bar == nullptr) {
-        bar = new CControlItem;
-        bar->name = m_queryContainerName;
-        bar->type = "container";
-        bar->db_type = "table";
-        ItemFaceColor(*bar) = kPaletteFace;
-        AddItem(bar);
-    }
+    CControlItem* bar = ListQueryBar(*this);
     const UITableDef* layout =
         theTableContainer.FindUITable(m_def.barSource != nullptr ? m_def.barSource : m_def.columnSource);
     const int h = m_queryItemHeight;
@@ -245,24 +236,11 @@ void CRZWriteOffListPage::BuildQueryBar(int labelWidth, int fieldWidth)
 CControlItem* CRZWriteOffListPage::PlaceList()
 {
     const int listY = kBarY + kBarHeight + kCaptionRow;
-    CControlItem* list = FindItem(m_mainListName);
-    if (list == nullptr) {
-        list = new CControlItem;
-        list->type = "list";
-        list->db_type = "table";
-        list->name = m_mainListName;
-        list->ui_table = m_def.columnSource;
-        list->table_name = m_def.listTable;
-        list->displayname = ListCaption();
-        list->fmt |= kWoListFlags;
-        PlaceQueryItem(list, kBarX, listY);
-        AddItem(list);
-        MakeItemWindow(list);
-        GetOrAddTableContainer(*list);
+    const bool made = FindItem(m_mainListName) == nullptr;
+    CControlItem* list =
+        PlaceListItem(m_mainListName, m_def.columnSource, m_def.listTable, ListCaption(), kWoListFlags, kBarX, listY);
+    if (made)
         SetupEditableColumns(list);
-        AlignListColumns(list);
-    }
-    PlaceQueryItem(list, kBarX, listY);
     CSize caption;
     MeasureText(list->displayname, caption);
     list->name_rc.SetRect(kBarX, listY - kCaptionRow, kBarX + static_cast<int>(caption.cx) + 24, listY);
