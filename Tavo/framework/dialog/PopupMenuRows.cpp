@@ -11,3 +11,14 @@ void RegisterPopupMenuRows(UINT resource, const char* title, std::initializer_li
                                                : MenuResourceItem{MF_STRING, row.command, row.text, {}});
     RegisterMenuResource(resource, {std::move(popup)});
 }
+
+void TrackRowMenuAtCursor(CWnd* owner, const std::function<bool(CMenu&)>& build)
+{
+    CMenu menu;
+    if (!build(menu))
+        return;
+    POINT cursor{};
+    GetCursorPos(&cursor);
+    menu.GetSubMenu(0)->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, cursor.x, cursor.y, owner);
+    menu.DestroyMenu();
+}

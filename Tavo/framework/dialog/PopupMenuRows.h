@@ -4,7 +4,10 @@
 
 #include "platform/windows/Menu.h"
 
+#include <functional>
 #include <initializer_list>
+
+class CWnd;
 
 struct PopupMenuRow {
     UINT command = 0; // 0: a separator
@@ -16,3 +19,7 @@ inline constexpr PopupMenuRow kPopupMenuSeparator{};
 // Registers the resource as one pop-up titled `title` holding the rows; registering it again
 // with the same rows changes nothing.
 void RegisterPopupMenuRows(UINT resource, const char* title, std::initializer_list<PopupMenuRow> rows);
+
+// A list's row menu on a right click: the menu the builder makes, its first pop-up shown at the
+// cursor with its commands going to the owner; nothing shows where the builder makes none.
+void TrackRowMenuAtCursor(CWnd* owner, const std::function<bool(CMenu&)>& build);

@@ -229,13 +229,6 @@ void CRZTMSOrderMgSubDlg::ShowContextMenu(int x, int y)
     menu.DestroyMenu();
 }
 
-void CRZTMSOrderMgSubDlg::OnRightClick(int /*code*/, int /*listId*/)
-{
-    POINT cursor{};
-    GetCursorPos(&cursor);
-    ShowContextMenu(cursor.x, cursor.y);
-}
-
 void CRZTMSOrderMgSubDlg::TrackUnderButton(CMenu& menu, int buttonId)
 {
     CControlItem* button = FindItemById(buttonId);

@@ -38,7 +38,6 @@ class CRZTMSTOrderMgSubDlg : public CRZTMSMainClientSubDlg
     void FormatRow(CMyListCtrl* grid, int rowId, CRZTable* record) override;
     // A row the service sent again found through the id index; others as the base takes them.
     void ApplyRowToList(CControlItem* list, CAPPParamItem* row) override;
-    void OnRightClick(int code, int listId) override;
     int OnCommandId(int code, int id) override;
     void OnQueryFinished(int code, const char* tag) override;
     void OnNew(int code, int id) override;

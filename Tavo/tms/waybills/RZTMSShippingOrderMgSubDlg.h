@@ -44,7 +44,6 @@ class CRZTMSShippingOrderMgSubDlg : public CRZTMSMainClientSubDlg
     void ApplyRowToList(CControlItem* list, CAPPParamItem* row) override;
     // Ticking every row only lays the ticked colours over the rows that are not marked.
     void OnListCheckAll(WPARAM listId, LPARAM lParam) override;
-    void OnRightClick(int code, int listId) override;
     int OnCommandId(int code, int id) override;
     void OnNew(int code, int id) override;
     void SetupEditableColumns(CControlItem* list) override;
