@@ -12,6 +12,7 @@
 #include "Tavo/framework/dialog/ActingRows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
+#include "Tavo/tms/DriverQueryField.h"
 #include "Tavo/tms/TmsCaptionRowForm.h"
 #include "platform/base/CodePage.h"
 #include "platform/windows/Menu.h"
@@ -84,16 +85,7 @@ const char* const kStateEntries[] = {"", "全部", nullptr};
 const QueryFieldDef kDispatchBar[] = {
     {.name = "number", .caption = "单号:", .halfCaption = true, .ownField = true, .length = 16},
     {.name = "carrier_name", .caption = "承运商:", .wide = true, .ownField = true, .length = 64},
-    {.name = "driver_name",
-     .caption = "司机:",
-     .wide = true,
-     .kind = "combo",
-     .captionLess = 20,
-     .lookupKey = "id",
-     .lookupShown = "driver_name",
-     .lookupTable = true,
-     .ownField = true,
-     .length = 64},
+    kDriverQueryField,
     {.name = "vehicle_number",
      .caption = "车牌:",
      .kind = "combo",
