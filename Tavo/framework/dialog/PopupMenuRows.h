@@ -7,6 +7,7 @@
 #include <functional>
 #include <initializer_list>
 
+class CMyDialog;
 class CWnd;
 
 struct PopupMenuRow {
@@ -20,6 +21,11 @@ inline constexpr PopupMenuRow kPopupMenuSeparator{};
 // with the same rows changes nothing.
 void RegisterPopupMenuRows(UINT resource, const char* title, std::initializer_list<PopupMenuRow> rows);
 
-// A list's row menu on a right click: the menu the builder makes, its first pop-up shown at the
-// cursor with its commands going to the owner; nothing shows where the builder makes none.
+// The menu the builder makes, its first pop-up shown at the point (screen coordinates) with its
+// commands going to the owner; nothing shows where the builder makes none.
+void TrackBuiltMenu(CWnd* owner, POINT at, const std::function<bool(CMenu&)>& build);
+// At the cursor: a list's row menu on a right click.
 void TrackRowMenuAtCursor(CWnd* owner, const std::function<bool(CMenu&)>& build);
+// Under the page's button, from its left edge 2 px below it (at the screen's corner while the
+// button has no window): a tool button's drop-down of commands.
+void TrackMenuUnderButton(CMyDialog& page, int buttonId, const std::function<bool(CMenu&)>& build);

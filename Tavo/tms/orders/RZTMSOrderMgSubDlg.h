@@ -64,7 +64,6 @@ class CRZTMSOrderMgSubDlg : public CRZTMSMainClientSubDlg
 
   private:
     [[nodiscard]] CRZTable* CurrentOrder() const;
-    void TrackUnderButton(CMenu& menu, int buttonId);
     void OpenFittedEditor(const char* className, int width, int height, DialogOpenArgs& args);
 
     long long m_rowsFormatted = 0;

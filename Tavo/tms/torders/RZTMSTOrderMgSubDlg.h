@@ -98,7 +98,6 @@ class CRZTMSTOrderMgSubDlg : public CRZTMSMainClientSubDlg
 
   private:
     [[nodiscard]] CRZTable* CurrentOrder() const;
-    void TrackUnderButton(CMenu& menu, int buttonId);
     // A modal dialog of the page that needs no row, at its size fitted to the screen.
     void OpenFittedDialog(const char* className, int width, int height);
 

@@ -10,6 +10,7 @@
 #include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/framework/forms/InputNameDlg.h"
 #include "Tavo/framework/dialog/ActingRows.h"
+#include "Tavo/framework/dialog/PopupMenuRows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/tms/DriverQueryField.h"
@@ -274,11 +275,7 @@ bool CRZTMSDispatchMgSubDlg::BuildRowMenu(CMenu& menu)
 
 void CRZTMSDispatchMgSubDlg::ShowContextMenu(int x, int y)
 {
-    CMenu menu;
-    if (!BuildRowMenu(menu))
-        return;
-    menu.GetSubMenu(0)->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, x, y, this);
-    menu.DestroyMenu();
+    TrackBuiltMenu(this, {x, y}, [this](CMenu& menu) { return BuildRowMenu(menu); });
 }
 
 void CRZTMSDispatchMgSubDlg::OnListActivate(int /*code*/, int /*id*/)

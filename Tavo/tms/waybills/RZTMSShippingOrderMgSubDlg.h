@@ -101,8 +101,6 @@ class CRZTMSShippingOrderMgSubDlg : public CRZTMSMainClientSubDlg
                        std::initializer_list<std::pair<const char*, const char*>> rowFields);
     // A modal dialog of the page that needs no row, at its size fitted to the screen.
     void OpenFittedDialog(const char* className, int width, int height);
-    // Shows a menu under the toolbar button of that id, tracked with the right button.
-    void TrackUnderButton(CMenu& menu, int buttonId);
     // Forgets the rows the button counts hold (a new first page replaces the grid).
     void ResetRowCounts();
     // A test of a row's record for one of the button counts, given the page's state field.
