@@ -8,6 +8,7 @@
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
 #include "Tavo/framework/dialog/Permissions.h"
+#include "Tavo/framework/dialog/PopupMenuRows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "platform/windows/Menu.h"
@@ -178,9 +179,5 @@ bool CRZTMSDistributionFeeMgSubDlg::BuildRowMenu(CMenu& menu)
 
 void CRZTMSDistributionFeeMgSubDlg::ShowContextMenu(int x, int y)
 {
-    CMenu menu;
-    if (!BuildRowMenu(menu))
-        return;
-    menu.GetSubMenu(0)->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, x, y, this);
-    menu.DestroyMenu();
+    TrackBuiltMenu(this, {x, y}, [this](CMenu& menu) { return BuildRowMenu(menu); });
 }

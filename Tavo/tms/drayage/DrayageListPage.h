@@ -8,6 +8,7 @@
 
 #include "Tavo/framework/dialog/Commands.h"
 #include "Tavo/framework/lists/ListPageDef.h"
+#include "Tavo/tms/DriverQueryField.h"
 #include "Tavo/tms/drayage/RZTMSDrayageLinesMgSubDlg.h"
 
 // Where the rows' own run actions (放空, 取消放空, 拒收, 取消拒收) are posted, and the states a
@@ -44,21 +45,12 @@ struct DrayageListVariant {
 };
 
 // The drayage query bar's fields: the number (its caption given, half a caption wide unless
-// `wideCaption`), the driver from the service's list, the drayage state with its 全部 entry.
+// `wideCaption`) and the drayage state with its 全部 entry; the driver is the transport lists'
+// (DriverQueryField.h).
 [[nodiscard]] constexpr QueryFieldDef DrayageNumberField(const char* caption, bool wideCaption)
 {
     return {.name = "number", .caption = caption, .halfCaption = !wideCaption, .ownField = true, .length = 16};
 }
-inline constexpr QueryFieldDef kDrayageDriverField{.name = "driver_name",
-                                                   .caption = "司机:",
-                                                   .wide = true,
-                                                   .kind = "combo",
-                                                   .captionLess = 20,
-                                                   .lookupKey = "id",
-                                                   .lookupShown = "driver_name",
-                                                   .lookupTable = true,
-                                                   .ownField = true,
-                                                   .length = 64};
 inline constexpr QueryFieldDef kDrayageStateField{.name = "drayage_order_state",
                                                   .caption = "状态:",
                                                   .kind = "combo",

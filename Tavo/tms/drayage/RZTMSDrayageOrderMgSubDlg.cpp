@@ -43,7 +43,7 @@ constexpr ApiPathDef kDrayageRunPaths[] = {
 
 constexpr const char* kDrayageRunEvents[] = {"rz_drayage_order", "event_department_changed"};
 
-constexpr QueryFieldDef kDrayageRunBar[] = {DrayageNumberField("单号:", false), kDrayageDriverField,
+constexpr QueryFieldDef kDrayageRunBar[] = {DrayageNumberField("单号:", false), kDriverQueryField,
                                             kDrayageStateField};
 
 const DrayageListVariant kDrayageRuns = {

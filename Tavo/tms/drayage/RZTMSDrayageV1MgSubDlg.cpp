@@ -68,7 +68,7 @@ constexpr ApiPathDef kV1LinePaths[] = {
 
 constexpr const char* kV1LineEvents[] = {"rz_drayage_order", "event_department_changed"};
 
-constexpr QueryFieldDef kV1LineBar[] = {DrayageNumberField("运单单号:", true), kDrayageDriverField,
+constexpr QueryFieldDef kV1LineBar[] = {DrayageNumberField("运单单号:", true), kDriverQueryField,
                                         kDrayageStateField};
 
 // The branch choice offers 全部 and is left out in the distribution centre's mode.

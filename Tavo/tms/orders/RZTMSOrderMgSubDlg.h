@@ -38,7 +38,6 @@ class CRZTMSOrderMgSubDlg : public CRZTMSMainClientSubDlg
     // A row the service sent again is found through the id index; others as the base takes them.
     void ApplyRowToList(CControlItem* list, CAPPParamItem* row) override;
     void UpdateButtons() override;
-    void OnRightClick(int code, int listId) override;
     void ShowContextMenu(int x, int y) override;
     void OnNew(int code, int id) override;
     int OnCommandId(int code, int id) override;
@@ -65,7 +64,6 @@ class CRZTMSOrderMgSubDlg : public CRZTMSMainClientSubDlg
 
   private:
     [[nodiscard]] CRZTable* CurrentOrder() const;
-    void TrackUnderButton(CMenu& menu, int buttonId);
     void OpenFittedEditor(const char* className, int width, int height, DialogOpenArgs& args);
 
     long long m_rowsFormatted = 0;

@@ -220,34 +220,8 @@ bool CRZTMSOrderMgSubDlg::BuildContextMenu(CMenu& menu)
 
 void CRZTMSOrderMgSubDlg::ShowContextMenu(int x, int y)
 {
-    if (GetMainListControl() == nullptr)
-        return;
-    CMenu menu;
-    if (!BuildContextMenu(menu))
-        return;
-    menu.GetSubMenu(0)->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, x, y, this);
-    menu.DestroyMenu();
-}
-
-void CRZTMSOrderMgSubDlg::OnRightClick(int /*code*/, int /*listId*/)
-{
-    POINT cursor{};
-    GetCursorPos(&cursor);
-    ShowContextMenu(cursor.x, cursor.y);
-}
-
-void CRZTMSOrderMgSubDlg::TrackUnderButton(CMenu& menu, int buttonId)
-{
-    CControlItem* button = FindItemById(buttonId);
-    CPoint at(0, 0);
-    if (button != nullptr && button->window != nullptr && button->window->GetSafeHwnd()) {
-        CRect rect;
-        button->window->GetWindowRect(&rect);
-        at = CPoint(rect.left, rect.bottom + 2);
-    }
-    if (CMenu* popup = menu.GetSubMenu(0))
-        popup->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, at.x, at.y, this);
-    menu.DestroyMenu();
+    if (GetMainListControl() != nullptr)
+        TrackBuiltMenu(this, {x, y}, [this](CMenu& menu) { return BuildContextMenu(menu); });
 }
 
 void CRZTMSOrderMgSubDlg::PostOrdersInStates(const char* path, const CString& states)
@@ -361,12 +335,9 @@ int CRZTMSOrderMgSubDlg::OnCommandId(int code, int id)
         }
     }
     switch (id) {
-    case kCmdOrderActions: {
-        CMenu menu;
-        if (BuildContextMenu(menu))
-            TrackUnderButton(menu, kCmdOrderActions);
+    case kCmdOrderActions:
+        TrackMenuUnderButton(*this, kCmdOrderActions, [this](CMenu& menu) { return BuildContextMenu(menu); });
         return 1;
-    }
     case kCmdNew:
         OnNew(code, id);
         return 1;

@@ -293,13 +293,6 @@ void CRZTMSTOrderMgSubDlg::SetupEditableColumns(CControlItem* list)
     }
 }
 
-void CRZTMSTOrderMgSubDlg::OnRightClick(int /*code*/, int /*listId*/)
-{
-    POINT cursor{};
-    GetCursorPos(&cursor);
-    ShowContextMenu(cursor.x, cursor.y);
-}
-
 CRZTable* CRZTMSTOrderMgSubDlg::CurrentOrder() const
 {
     CControlItem* list = FindItem(kMainList);

@@ -38,7 +38,6 @@ class CRZTMSTOrderMgSubDlg : public CRZTMSMainClientSubDlg
     void FormatRow(CMyListCtrl* grid, int rowId, CRZTable* record) override;
     // A row the service sent again found through the id index; others as the base takes them.
     void ApplyRowToList(CControlItem* list, CAPPParamItem* row) override;
-    void OnRightClick(int code, int listId) override;
     int OnCommandId(int code, int id) override;
     void OnQueryFinished(int code, const char* tag) override;
     void OnNew(int code, int id) override;
@@ -99,7 +98,6 @@ class CRZTMSTOrderMgSubDlg : public CRZTMSMainClientSubDlg
 
   private:
     [[nodiscard]] CRZTable* CurrentOrder() const;
-    void TrackUnderButton(CMenu& menu, int buttonId);
     // A modal dialog of the page that needs no row, at its size fitted to the screen.
     void OpenFittedDialog(const char* className, int width, int height);
 

@@ -175,27 +175,8 @@ bool CRZTMSTOrderMgSubDlg::BuildContextMenu(CMenu& menu)
 
 void CRZTMSTOrderMgSubDlg::ShowContextMenu(int x, int y)
 {
-    if (GetMainListControl() == nullptr)
-        return;
-    CMenu menu;
-    if (!BuildContextMenu(menu))
-        return;
-    menu.GetSubMenu(0)->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, x, y, this);
-    menu.DestroyMenu();
-}
-
-void CRZTMSTOrderMgSubDlg::TrackUnderButton(CMenu& menu, int buttonId)
-{
-    CControlItem* button = FindItemById(buttonId);
-    CPoint at(0, 0);
-    if (button != nullptr && button->window != nullptr && button->window->GetSafeHwnd()) {
-        CRect rect;
-        button->window->GetWindowRect(&rect);
-        at = CPoint(rect.left, rect.bottom + 2);
-    }
-    if (CMenu* popup = menu.GetSubMenu(0))
-        popup->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, at.x, at.y, this);
-    menu.DestroyMenu();
+    if (GetMainListControl() != nullptr)
+        TrackBuiltMenu(this, {x, y}, [this](CMenu& menu) { return BuildContextMenu(menu); });
 }
 
 void CRZTMSTOrderMgSubDlg::OpenFittedDialog(const char* className, int width, int height)
@@ -226,12 +207,9 @@ int CRZTMSTOrderMgSubDlg::OnCommandId(int code, int id)
     case kCmdDelete:
         DeleteRecord(code, id);
         return 1;
-    case kCmdOrderActions: {
-        CMenu menu;
-        if (BuildContextMenu(menu))
-            TrackUnderButton(menu, kCmdOrderActions);
+    case kCmdOrderActions:
+        TrackMenuUnderButton(*this, kCmdOrderActions, [this](CMenu& menu) { return BuildContextMenu(menu); });
         return 1;
-    }
     case kCmdMenuView:
         // 查看 opens the order as Enter in the grid does.
         OnListActivate(0, 0);

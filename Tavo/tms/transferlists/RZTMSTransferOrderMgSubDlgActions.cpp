@@ -13,6 +13,7 @@
 #include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/framework/dialog/ActingRows.h"
 #include "Tavo/framework/dialog/OwnerDrawnMenu.h"
+#include "Tavo/framework/dialog/PopupMenuRows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/framework/dialog/CommandRights.h"
@@ -159,13 +160,7 @@ bool CRZTMSTransferOrderMgSubDlg::BuildRowMenu(CMenu& menu)
 
 void CRZTMSTransferOrderMgSubDlg::OnRightClick(int /*code*/, int /*listId*/)
 {
-    CMenu menu;
-    if (!BuildRowMenu(menu))
-        return;
-    POINT cursor{};
-    GetCursorPos(&cursor);
-    menu.GetSubMenu(0)->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, cursor.x, cursor.y, this);
-    menu.DestroyMenu();
+    TrackRowMenuAtCursor(this, [this](CMenu& menu) { return BuildRowMenu(menu); });
 }
 
 bool CRZTMSTransferOrderMgSubDlg::BuildReceiptMenu(CMenu& menu)

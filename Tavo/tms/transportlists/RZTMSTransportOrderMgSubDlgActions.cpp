@@ -98,13 +98,7 @@ bool CRZTMSTransportOrderMgSubDlg::BuildRowMenu(CMenu& menu)
 
 void CRZTMSTransportOrderMgSubDlg::OnRightClick(int /*code*/, int /*listId*/)
 {
-    CMenu menu;
-    if (!BuildRowMenu(menu))
-        return;
-    POINT cursor{};
-    GetCursorPos(&cursor);
-    menu.GetSubMenu(0)->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, cursor.x, cursor.y, this);
-    menu.DestroyMenu();
+    TrackRowMenuAtCursor(this, [this](CMenu& menu) { return BuildRowMenu(menu); });
 }
 
 int CRZTMSTransportOrderMgSubDlg::OnCommandId(int code, int id)

@@ -6,6 +6,7 @@
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
+#include "Tavo/framework/dialog/PopupMenuRows.h"
 #include "Tavo/framework/lists/RZTMSMainClientSubDlg.h"
 #include "Tavo/framework/pickers/SelectOilCardDlg.h"
 #include "Tavo/framework/pickers/SelectProvinceCityDlg.h"
@@ -116,12 +117,8 @@ bool CRZTMSTransportOrderInfoSubPage::BuildGoodsMenu(CMenu& menu) const
 
 void CRZTMSTransportOrderInfoSubPage::OnRightClick(int /*code*/, int listId)
 {
-    CMenu menu;
-    if (FindItemById(listId) != GoodsList() || !BuildGoodsMenu(menu))
-        return;
-    POINT cursor{};
-    GetCursorPos(&cursor);
-    menu.GetSubMenu(0)->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, cursor.x, cursor.y, this);
+    if (FindItemById(listId) == GoodsList())
+        TrackRowMenuAtCursor(this, [this](CMenu& menu) { return BuildGoodsMenu(menu); });
 }
 
 void CRZTMSTransportOrderInfoSubPage::PostLoadedGoodsChange(int command)

@@ -10,8 +10,10 @@
 #include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/framework/forms/InputNameDlg.h"
 #include "Tavo/framework/dialog/ActingRows.h"
+#include "Tavo/framework/dialog/PopupMenuRows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
+#include "Tavo/tms/DriverQueryField.h"
 #include "Tavo/tms/TmsCaptionRowForm.h"
 #include "platform/base/CodePage.h"
 #include "platform/windows/Menu.h"
@@ -84,16 +86,7 @@ const char* const kStateEntries[] = {"", "全部", nullptr};
 const QueryFieldDef kDispatchBar[] = {
     {.name = "number", .caption = "单号:", .halfCaption = true, .ownField = true, .length = 16},
     {.name = "carrier_name", .caption = "承运商:", .wide = true, .ownField = true, .length = 64},
-    {.name = "driver_name",
-     .caption = "司机:",
-     .wide = true,
-     .kind = "combo",
-     .captionLess = 20,
-     .lookupKey = "id",
-     .lookupShown = "driver_name",
-     .lookupTable = true,
-     .ownField = true,
-     .length = 64},
+    kDriverQueryField,
     {.name = "vehicle_number",
      .caption = "车牌:",
      .kind = "combo",
@@ -282,11 +275,7 @@ bool CRZTMSDispatchMgSubDlg::BuildRowMenu(CMenu& menu)
 
 void CRZTMSDispatchMgSubDlg::ShowContextMenu(int x, int y)
 {
-    CMenu menu;
-    if (!BuildRowMenu(menu))
-        return;
-    menu.GetSubMenu(0)->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, x, y, this);
-    menu.DestroyMenu();
+    TrackBuiltMenu(this, {x, y}, [this](CMenu& menu) { return BuildRowMenu(menu); });
 }
 
 void CRZTMSDispatchMgSubDlg::OnListActivate(int /*code*/, int /*id*/)

@@ -7,6 +7,7 @@
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/framework/dialog/ActingRows.h"
+#include "Tavo/framework/dialog/PopupMenuRows.h"
 #include "Tavo/framework/lists/captionrow/CaptionRowButtons.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
@@ -174,13 +175,7 @@ bool CRZTMSOfflineShippingOrderMgSubDlg::BuildRowMenu(CMenu& menu)
 
 void CRZTMSOfflineShippingOrderMgSubDlg::OnRightClick(int /*code*/, int /*listId*/)
 {
-    CMenu menu;
-    if (!BuildRowMenu(menu))
-        return;
-    POINT cursor{};
-    GetCursorPos(&cursor);
-    menu.GetSubMenu(0)->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, cursor.x, cursor.y, this);
-    menu.DestroyMenu();
+    TrackRowMenuAtCursor(this, [this](CMenu& menu) { return BuildRowMenu(menu); });
 }
 
 int CRZTMSOfflineShippingOrderMgSubDlg::OnCommandId(int code, int id)

@@ -693,13 +693,6 @@ void CRZTMSShippingOrderMgSubDlg::OnNew(int /*code*/, int /*id*/)
     OpenShippingOrderDlg(1, CString(), CString(), CString());
 }
 
-void CRZTMSShippingOrderMgSubDlg::OnRightClick(int /*code*/, int /*listId*/)
-{
-    POINT cursor{};
-    GetCursorPos(&cursor);
-    ShowContextMenu(cursor.x, cursor.y);
-}
-
 CRZTable* CRZTMSShippingOrderMgSubDlg::CurrentWaybill() const
 {
     CControlItem* list = FindItem(kMainList);

@@ -44,7 +44,6 @@ class CRZTMSShippingOrderMgSubDlg : public CRZTMSMainClientSubDlg
     void ApplyRowToList(CControlItem* list, CAPPParamItem* row) override;
     // Ticking every row only lays the ticked colours over the rows that are not marked.
     void OnListCheckAll(WPARAM listId, LPARAM lParam) override;
-    void OnRightClick(int code, int listId) override;
     int OnCommandId(int code, int id) override;
     void OnNew(int code, int id) override;
     void SetupEditableColumns(CControlItem* list) override;
@@ -102,8 +101,6 @@ class CRZTMSShippingOrderMgSubDlg : public CRZTMSMainClientSubDlg
                        std::initializer_list<std::pair<const char*, const char*>> rowFields);
     // A modal dialog of the page that needs no row, at its size fitted to the screen.
     void OpenFittedDialog(const char* className, int width, int height);
-    // Shows a menu under the toolbar button of that id, tracked with the right button.
-    void TrackUnderButton(CMenu& menu, int buttonId);
     // Forgets the rows the button counts hold (a new first page replaces the grid).
     void ResetRowCounts();
     // A test of a row's record for one of the button counts, given the page's state field.

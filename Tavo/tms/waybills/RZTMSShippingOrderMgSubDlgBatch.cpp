@@ -9,6 +9,7 @@
 #include "Tavo/framework/dialog/ActingRows.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/dialog/PopupMenuRows.h"
 #include "Tavo/framework/dialog/services/FolderPicker.h"
 #include "Tavo/framework/forms/InputNameDlg.h"
 #include "Tavo/framework/lists/ListPageDef.h"
@@ -95,18 +96,12 @@ int CRZTMSShippingOrderMgSubDlg::OnCommandId(int code, int id)
     case kCmdSupplementWaybill:
         OpenShippingOrderDlg(20, CString(), CString(), CString());
         return 1;
-    case kCmdOrderActions: {
-        CMenu menu;
-        if (BuildContextMenu(menu))
-            TrackUnderButton(menu, kCmdOrderActions);
+    case kCmdOrderActions:
+        TrackMenuUnderButton(*this, kCmdOrderActions, [this](CMenu& menu) { return BuildContextMenu(menu); });
         return 1;
-    }
-    case kCmdBatchActions: {
-        CMenu menu;
-        if (BuildBatchMenu(menu))
-            TrackUnderButton(menu, kCmdBatchActions);
+    case kCmdBatchActions:
+        TrackMenuUnderButton(*this, kCmdBatchActions, [this](CMenu& menu) { return BuildBatchMenu(menu); });
         return 1;
-    }
     case kCmdHandOver:
     case kCmdMenuHandOver:
         OpenFittedDialog("CHandOverDlg", 1200, 700);
@@ -195,20 +190,6 @@ void CRZTMSShippingOrderMgSubDlg::OpenRowDialog(
     for (const auto& [field, source] : rowFields)
         args.SetField(field, row->GetValue(source));
     (void)OpenDialogModal(className, args);
-}
-
-void CRZTMSShippingOrderMgSubDlg::TrackUnderButton(CMenu& menu, int buttonId)
-{
-    CControlItem* button = FindItemById(buttonId);
-    CPoint at(0, 0);
-    if (button != nullptr && button->window != nullptr && button->window->GetSafeHwnd()) {
-        CRect rect;
-        button->window->GetWindowRect(&rect);
-        at = CPoint(rect.left, rect.bottom + 2);
-    }
-    if (CMenu* popup = menu.GetSubMenu(0))
-        popup->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, at.x, at.y, this);
-    menu.DestroyMenu();
 }
 
 void CRZTMSShippingOrderMgSubDlg::MarkCurrent(bool mark)

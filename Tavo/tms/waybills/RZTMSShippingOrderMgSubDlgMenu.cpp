@@ -9,6 +9,7 @@
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/Permissions.h"
+#include "Tavo/framework/dialog/PopupMenuRows.h"
 #include "Tavo/tms/waybills/WaybillSession.h"
 #include "platform/windows/Menu.h"
 #include "src/text/StrUtil.h"
@@ -324,11 +325,7 @@ bool CRZTMSShippingOrderMgSubDlg::RowMenuRefuses(int id) const
 
 void CRZTMSShippingOrderMgSubDlg::ShowContextMenu(int x, int y)
 {
-    CMenu menu;
-    if (!BuildContextMenu(menu))
-        return;
-    menu.GetSubMenu(0)->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, x, y, this);
-    menu.DestroyMenu();
+    TrackBuiltMenu(this, {x, y}, [this](CMenu& menu) { return BuildContextMenu(menu); });
 }
 
 bool CRZTMSShippingOrderMgSubDlg::BuildBatchMenu(CMenu& menu)

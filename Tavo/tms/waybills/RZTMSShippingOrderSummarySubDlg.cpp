@@ -1,29 +1,17 @@
-// The waybill summary page: its def (the 65 default columns, the paths, the buttons), the query
-// bar and the tool row; the query, paging, the record actions and the export are the list base's.
+// The waybill summary page: its def (the 65 default columns, the paths, the query bar, the
+// buttons); the layout, the query, paging, the record actions and the export are the list base's.
 
 #include "Tavo/tms/waybills/RZTMSShippingOrderSummarySubDlg.h"
 
-#include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/framework/lists/ListPageDef.h"
-#include "Tavo/schema/registry/ControlItem.h"
-#include "Tavo/tms/TmsListPageSetup.h"
 #include "platform/windows/MessageMap.h"
-
-#include <string_view>
 
 BEGIN_MESSAGE_MAP(CRZTMSShippingOrderSummarySubDlg, CRZTMSMainClientSubDlg)
 END_MESSAGE_MAP()
 
 namespace
 {
-
-constexpr int kWaybillSummaryX = 10;
-constexpr int kWaybillSummaryY = 8;
-constexpr int kWaybillSummaryRowHeight = 32;
-constexpr int kWaybillSummaryToolRow = 28;
-constexpr int kWaybillSummaryToolGap = 4;
-constexpr int kWaybillSummaryListY = kWaybillSummaryY + kWaybillSummaryRowHeight + 5 + kWaybillSummaryToolRow;
 
 constexpr const char* kWaybillSummaryColumns[] = {
     // the waybill
@@ -57,6 +45,34 @@ constexpr ApiPathDef kWaybillSummaryPaths[] = {{kPathMainQuery, "/api/querySOrde
                                                {kPathUnverify, "/api/unverifyRZSOrder"}};
 constexpr const char* kWaybillSummaryEvents[] = {"rz_shipping_order", "event_department_changed"};
 
+// The consignors and the stations are the page's own lookups.
+constexpr QueryFieldDef kWaybillSummaryQuery[] = {
+    {.name = "consignor_name",
+     .caption = "发货单位:",
+     .wide = true,
+     .kind = "combo",
+     .lookupKey = "id",
+     .lookupShown = "consignor_name",
+     .lookupTable = true,
+     .ownField = true,
+     .length = 32},
+    // Picked from 全部 and the waybill states, and asked by the state's code.
+    {.name = "shipping_order_state",
+     .caption = "状态:",
+     .kind = "combo",
+     .constantType = "shipping_order_state",
+     .ownField = true,
+     .length = 32,
+     .selectFirst = true},
+    {.name = "dest_station",
+     .caption = "到站:",
+     .kind = "combo",
+     .lookupKey = "id",
+     .lookupShown = "name",
+     .lookupTable = true,
+     .ownField = true,
+     .length = 32}};
+
 // Each button as wide as "回单管理" and a fifth, 4 px apart.
 constexpr ToolButtonDef kWaybillSummaryTools[] = {
     {.id = kCmdView, .caption = "查看", .fifthWider = true},
@@ -65,7 +81,8 @@ constexpr ToolButtonDef kWaybillSummaryTools[] = {
      .shownWhen = &CRZTMSShippingOrderSummarySubDlg::OffersSecondTransfer,
      .fifthWider = true}};
 
-// The page lays out its own query bar; the transport rules enable its buttons.
+// 只显选中 and the buttons centred in the caption row, the export on the list's top; the transport
+// rules enable the buttons.
 const ListPageDef kWaybillSummaryPage{.table = "RZ_SHIPPING_ORDER",
                                       .mainList = CRZTMSShippingOrderSummarySubDlg::kMainList,
                                       .uiTable = CRZTMSShippingOrderSummarySubDlg::kLayout,
@@ -75,12 +92,26 @@ const ListPageDef kWaybillSummaryPage{.table = "RZ_SHIPPING_ORDER",
                                       .paths = kWaybillSummaryPaths,
                                       .events = kWaybillSummaryEvents,
                                       .tools = kWaybillSummaryTools,
+                                      .queryFields = kWaybillSummaryQuery,
                                       .columns = kWaybillSummaryColumns,
-                                      .layout = ListLayout::Own,
                                       .importKind = "temp_s_order",
                                       .importUITable = "ui_table_rz_shipping_order",
+                                      .excelKind = 1,
+                                      .departmentCombo = true,
+                                      .departmentCaptionLess = 20,
                                       .flatGrid = false,
-                                      .baseButtonRules = true};
+                                      .baseButtonRules = true,
+                                      .dateCaption = "受理日期从:",
+                                      .listGap = 5,
+                                      .showSelectedCheck = true,
+                                      .ownColumns = true,
+                                      .paletteGridLines = false,
+                                      .excelOnCaptionRow = true,
+                                      .checkAfterCaption = true,
+                                      .centredTools = true,
+                                      .toolSpacing = 4,
+                                      .captionTextRoom = 30,
+                                      .checkAtToolsTop = true};
 
 } // namespace
 
@@ -101,72 +132,4 @@ BOOL CRZTMSShippingOrderSummarySubDlg::OnInitDialog()
     QueryConsignorNameCondition();
     FillDestStationCombo();
     return TRUE;
-}
-
-void CRZTMSShippingOrderSummarySubDlg::OnLayout()
-{
-    CSize measured;
-    const int Lc = FitLabelWidth(70);
-    const int Ld = FitDateWidth(100);
-    const int h = kWaybillSummaryRowHeight;
-    const int y = kWaybillSummaryY;
-
-    CControlItem* bar = ListQueryBar(*this);
-    const bool firstPass = bar->FindItemSz("shipping_order_state") == nullptr;
-    int x = kWaybillSummaryX;
-    x += AddDateRange(bar, "受理日期从:", Lc, Ld, x, y, h, false);
-    struct SummaryBarCombo {
-        const char* name;
-        const char* caption;
-        int valueWidth;
-    };
-    const SummaryBarCombo combos[] = {
-        {"consignor_name", "发货单位:", Ld * 3 / 2}, {"shipping_order_state", "状态:", Ld}, {"dest_station", "到站:", Ld}};
-    for (const SummaryBarCombo& combo : combos) {
-        CControlItem* item = bar->FindItemSz(combo.name);
-        if (item == nullptr) {
-            item = bar->AddItem(combo.name, combo.caption, "", "string", "combo", 32);
-            const std::string_view name = combo.name;
-            if (name == "shipping_order_state") {
-                item->table_name = "RZ_CONSTANT";
-                item->table_code_item_name = "code";
-                item->table_descr_item_name = "descr";
-                item->table_type_item_name = "type";
-                item->table_type_item_value = "shipping_order_state";
-            } else {
-                item->table_code_item_name = "id";
-                item->table_descr_item_name = name == "consignor_name" ? "consignor_name" : "name";
-                (void)GetOrAddTableContainer(*item);
-            }
-        }
-        item->name_rc.SetRect(x, y, x + Lc, y + h);
-        item->value_rc.SetRect(x + Lc, y, x + Lc + combo.valueWidth, y + h);
-        x += Lc + combo.valueWidth;
-    }
-    if (firstPass)
-        StyleFormItems(bar);
-    MakeItemWindow(bar);
-    if (CControlItem* department = AddDepartmentCombo(x, y, Lc - 20, Ld, h, FALSE, FALSE))
-        x = department->value_rc.right;
-    AddQueryButtons(x + 8, y, h);
-
-    CControlItem* list = PlaceTmsPageGrid(
-        *this, {kMainList, "RZ_SHIPPING_ORDER", kLayout, "运单管理:", kFmtOwnColumns | kFmtListCheckBoxes},
-        kWaybillSummaryX, kWaybillSummaryListY);
-    MeasureText("运单管理:", measured);
-    list->name_rc.SetRect(kWaybillSummaryX, kWaybillSummaryListY - kWaybillSummaryToolRow,
-                          kWaybillSummaryX + measured.cx + 30, kWaybillSummaryListY);
-    AddToolbar(list);
-    AddExcelButtons(list, 1, kWaybillSummaryListY, 0, kCmdExportWorkbook, kCmdExportWorkbook,
-                    kCmdImportWorkbook, GetSafeHwnd() != nullptr);
-    CRZTMSMainClientSubDlg::OnLayout();
-}
-
-void CRZTMSShippingOrderSummarySubDlg::AddToolbar(CControlItem* list)
-{
-    const CSize size = TmsToolButtonSize(*this, true);
-    const int top = kWaybillSummaryListY - kWaybillSummaryToolRow + (kWaybillSummaryToolRow - size.cy) / 2;
-    const int x = AddShowSelectedOnlyCheck(list->name_rc.right + 10, top);
-    MakeItemWindow(FindItem("show_select_only"));
-    (void)PlaceToolButtons(*this, x, top, Def()->tools, size.cy, kWaybillSummaryToolGap);
 }

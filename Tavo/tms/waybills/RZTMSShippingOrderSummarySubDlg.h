@@ -15,13 +15,9 @@ class CRZTMSShippingOrderSummarySubDlg : public CRZTMSMainClientSubDlg
     explicit CRZTMSShippingOrderSummarySubDlg(CWnd* pParentWnd = nullptr);
 
     BOOL OnInitDialog() override;
-    void OnLayout() override;
 
     // 二次中转 is offered to a user who may make transfers but neither outsourced nor own ones.
     [[nodiscard]] static bool OffersSecondTransfer();
-
-  private:
-    void AddToolbar(CControlItem* list);
 
   protected:
     DECLARE_MESSAGE_MAP()

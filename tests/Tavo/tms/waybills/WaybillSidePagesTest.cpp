@@ -4,7 +4,9 @@
 
 #include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/tms/waybills/WaybillSidePageHarness.h"
+#include "tests/Tavo/framework/items/ItemWindowsScope.h"
 
+#include "Tavo/controls/combo/MyComboBox.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/tms/distribution/RZDistributionQuotationMgSubDlg.h"
 #include "Tavo/tms/exceptions/RZTMSExceptionDlg.h"
@@ -16,10 +18,12 @@
 #include "Tavo/framework/lists/RZManageSubDlg.h"
 #include "Tavo/tms/WaybillPageCreators.h"
 #include "platform/testing/TestSeams.h"
+#include "src/json/Json.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace
@@ -31,6 +35,50 @@ class WaybillSidePagesTest : public WaybillSidePageTest
 
 // The summary's rows: the branch's waybills the stand-in holds.
 constexpr int kSummaryRows = 34;
+
+// The program's item windows, with the waybill states and a state of another kind among the
+// service's constants.
+class CWaybillStateWindows : public CItemWindowsContext
+{
+  public:
+    CWaybillStateWindows()
+    {
+        const std::pair<const char*, const char8_t*> waybillStates[] = {
+            {"waiting", u8"待发车"}, {"working", u8"运输中"}, {"signed", u8"已签收"}};
+        for (const auto& [code, descr] : waybillStates)
+            AddConstant(waybills, code, descr);
+        AddConstant(transfers, "accepted", u8"已受理");
+    }
+    int TakeNextControlId(CMyDialog& owner) override { return owner.m_nextControlId++; }
+    void ChangeModifiedCount(CMyDialog& owner, int delta) override { owner.m_pendingChanges += delta; }
+    const CAPPParamItem* FindConstantGroup(const char* type) override
+    {
+        const std::string kind = type != nullptr ? type : "";
+        return kind == "shipping_order_state" ? &waybills : kind == "transfer_order_state" ? &transfers : nullptr;
+    }
+
+  private:
+    static void AddConstant(CAPPParamItem& group, const char* code, const char8_t* descr)
+    {
+        CAPPParamItem* row = group.AddObject("item");
+        row->AddChild("code", code);
+        row->AddChild("descr", reinterpret_cast<const char*>(descr));
+    }
+    CAPPParamItem waybills;
+    CAPPParamItem transfers;
+};
+
+class WaybillSummaryStatesTest : public WaybillSidePageTest
+{
+  protected:
+    void SetUp() override
+    {
+        itemWindows.Install(&windows);
+        WaybillSidePageTest::SetUp();
+    }
+    ItemWindowsScope itemWindows;
+    CWaybillStateWindows windows;
+};
 
 } // namespace
 
@@ -57,6 +105,34 @@ TEST_F(WaybillSidePagesTest, TheSummaryOffersASecondTransferOnlyWithoutOutsource
         EXPECT_EQ(shown == "absent" ? "absent" : "on", std::string(c.secondTransfer)) << c.rights.size();
         page->DestroyWindow();
     }
+}
+
+// 状态 offers 全部 and the waybill states, no constant of another kind; the query asks by the code
+// of the state chosen, not by its caption.
+TEST_F(WaybillSummaryStatesTest, TheSummarysStateChoiceOffersTheWaybillStatesAndAsksByTheOneChosen)
+{
+    auto page = OpenWaybillSidePage<CRZTMSShippingOrderSummarySubDlg>(kSummaryRows);
+    CControlItem* bar = page->FindItem(page->m_queryContainerName);
+    ASSERT_NE(bar, nullptr);
+    CControlItem* state = bar->FindItemSz("shipping_order_state");
+    ASSERT_NE(state, nullptr);
+    auto* box = dynamic_cast<CMyComboBox*>(state->window);
+    ASSERT_NE(box, nullptr);
+    std::vector<std::string> offered;
+    for (int index = 0; index < box->GetCount(); ++index)
+        offered.emplace_back(box->GetItemText(index));
+    EXPECT_EQ(offered, (std::vector<std::string>{"全部", "待发车", "运输中", "已签收"}));
+    box->SetCurSel(3, TRUE);
+    const size_t before = fake.CallsTo("/api/querySOrderSummary").size();
+    page->OnCommandId(0, kCmdQuery);
+    ASSERT_TRUE(platform::test::PumpUntil(
+        [&] { return fake.CallsTo("/api/querySOrderSummary").size() > before; }, 5000));
+    EXPECT_TRUE(WaitUntilDone());
+    CAPPParamItem sent;
+    const std::string json = fake.CallsTo("/api/querySOrderSummary").back().json;
+    (void)ParseJsonText(&sent, json.c_str(), static_cast<int>(json.size()));
+    EXPECT_EQ(sent.GetChildValue("shipping_order_state"), "signed") << json;
+    page->DestroyWindow();
 }
 
 TEST_F(WaybillSidePagesTest, TheSummaryShowsTheLegsColumnsTheLayoutDefinesInOrder)
