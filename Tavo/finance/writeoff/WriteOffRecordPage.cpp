@@ -141,7 +141,7 @@ void CWriteOffRecordPage::BuildQueryBar(int labelWidth, int valueWidth, int heig
         if (made) {
             item = new CControlItem;
             item->name = filter.name;
-            if (bar->AddChild(item) < 0) {
+            if (bar->AddChild(item) == 0) {
                 delete item;
                 continue;
             }

@@ -187,7 +187,7 @@ void CRZWriteOffListPage::BuildQueryBar(int labelWidth, int fieldWidth)
         }
         item = new CControlItem;
         item->name = entry.name;
-        if (bar->AddChild(item) < 0) {
+        if (bar->AddChild(item) == 0) {
             delete item;
             continue;
         }
