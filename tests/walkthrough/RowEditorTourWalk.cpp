@@ -183,17 +183,11 @@ TEST_P(RowEditorTour, TheEditorOfTheFirstRowShowsThatRow)
                     CloseEditor(w, main, front);
                 }
             }
-            const RECT tabBox = WindowRectOf(w, tab.window);
-            w.ClickAt(POINT{tabBox.right - 10, (tabBox.top + tabBox.bottom) / 2});
-            EXPECT_TRUE(w.WaitFor([&] { return !TabShown(w, homeTab, tile.title); })) << "its tab did not close";
+            CloseTileTab(w, homeTab, tab.window, tile.title);
         }
     });
 }
 
-INSTANTIATE_TEST_SUITE_P(Groups, RowEditorTour, ::testing::ValuesIn(Stretches()),
-                         [](const ::testing::TestParamInfo<TourStretch>& info) {
-                             return GroupName(info.param.heading) + "_" +
-                                    std::to_string(info.param.first / kTilesPerStretch + 1);
-                         });
+INSTANTIATE_TEST_SUITE_P(Groups, RowEditorTour, ::testing::ValuesIn(Stretches()), StretchName);
 
 } // namespace row_editor_tour_walk

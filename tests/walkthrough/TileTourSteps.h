@@ -169,6 +169,14 @@ inline bool TabShown(Walkthrough& w, const Spot& homeTab, const std::string& tit
     });
 }
 
+// Closes a tile's tab by its close mark, back to the menu for the next tile.
+inline void CloseTileTab(Walkthrough& w, const Spot& homeTab, HWND tab, const std::string& title)
+{
+    const RECT box = WindowRectOf(w, tab);
+    w.ClickAt(POINT{box.right - 10, (box.top + box.bottom) / 2});
+    EXPECT_TRUE(w.WaitFor([&] { return !TabShown(w, homeTab, title); })) << "its tab did not close";
+}
+
 // A stretch of a group's tiles: a group is toured in stretches of a few tiles each, so that each
 // stretch is a walkthrough of its own (a long group in one would hold one run for most of a minute).
 struct TourStretch {
@@ -225,6 +233,12 @@ inline std::string GroupName(const std::string& heading)
         return name.ends_with("Title") ? name.substr(0, name.size() - 5) : name;
     }
     return "Group";
+}
+
+// A stretch's test name: its group's and its place in the group.
+inline std::string StretchName(const ::testing::TestParamInfo<TourStretch>& info)
+{
+    return GroupName(info.param.heading) + "_" + std::to_string(info.param.first / kTilesPerStretch + 1);
 }
 
 } // namespace tile_tour

@@ -65,18 +65,11 @@ TEST_P(TileTour, EveryPageOfTheGroupShowsItsCaptionsAndButtonsWholeAndClear)
             w.SavePng(main, "tile-tour-" + std::to_string(tile.id));
             const std::vector<std::string> faults = page_faults::PageFaults(w, main, homeTab.box.bottom);
             EXPECT_EQ(Joined(faults), "");
-            // The tab's close mark; back to the menu for the next tile.
-            const RECT tab = WindowRectOf(w, shown.window);
-            w.ClickAt(POINT{tab.right - 10, (tab.top + tab.bottom) / 2});
-            EXPECT_TRUE(w.WaitFor([&] { return !TabShown(w, homeTab, tile.title); })) << "its tab did not close";
+            CloseTileTab(w, homeTab, shown.window, tile.title);
         }
     });
 }
 
-INSTANTIATE_TEST_SUITE_P(Groups, TileTour, ::testing::ValuesIn(Stretches()),
-                         [](const ::testing::TestParamInfo<TourStretch>& info) {
-                             return GroupName(info.param.heading) + "_" +
-                                    std::to_string(info.param.first / kTilesPerStretch + 1);
-                         });
+INSTANTIATE_TEST_SUITE_P(Groups, TileTour, ::testing::ValuesIn(Stretches()), StretchName);
 
 } // namespace tile_tour_walk
