@@ -576,7 +576,7 @@ TEST(StorekeeperDayWalk, AStockInOrderDoneShowsOnTheFeePageWhoseVerificationItsL
         ExpectIdle(w, inList);
 
         // 进出库费 lists it among the orders done this month, and 审核 verifies it there.
-        OpenNextTile(w, "进出库费");
+        OpenFarTile(w, "进出库费");
         HWND fees = w.Grid(inNumber);
         ASSERT_NE(fees, nullptr);
         ExpectIdle(w, fees);
@@ -590,7 +590,7 @@ TEST(StorekeeperDayWalk, AStockInOrderDoneShowsOnTheFeePageWhoseVerificationItsL
         w.SavePng(w.Root(fees), "storekeeper-fee-verified");
 
         // Back on 入库单, found by its number, the order's change log shows the 审核 beside its 入库.
-        OpenNextTile(w, "入库单");
+        OpenFarTile(w, "入库单");
         inList = w.Grid("RK202612170001");
         ASSERT_NE(inList, nullptr);
         ExpectIdle(w, inList);
