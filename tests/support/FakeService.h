@@ -204,8 +204,6 @@ class FakeService
     // The waybill-service pages' actions: damages and differences (FakeServiceWaybillOps.cpp);
     // empty for other paths.
     [[nodiscard]] std::string WaybillOpsAnswer(const std::string& path, const CAPPParamItem& params);
-    // The receipt list pages' actions (FakeServiceReceipts.cpp); empty for other paths.
-    [[nodiscard]] static std::string ReceiptAction(const std::string& path, const CAPPParamItem& params);
     // The master-data customer contracts and the contracts' oil-price ranges on the record store
     // (FakeServiceTariffs.cpp); empty for other paths.
     [[nodiscard]] std::string TariffAnswer(const std::string& path, const CAPPParamItem& params);

@@ -536,8 +536,6 @@ std::string FakeService::Answer(const FakeCall& call)
         return wmsGrid;
     if (std::string writeOff = WriteOffAction(call.path, params); !writeOff.empty())
         return writeOff;
-    if (std::string receiptAction = ReceiptAction(call.path, params); !receiptAction.empty())
-        return receiptAction;
     if (std::string waybillOps = WaybillOpsAnswer(call.path, params); !waybillOps.empty())
         return waybillOps;
     if (call.path == "/api/queryLongTime") {

@@ -56,6 +56,14 @@ const std::vector<StoreStep> kStoredReceiptSteps = {
     {"/api/unhandedReceipt", &kReceiptRecords, {"handin"}, "signed"},
     {"/api/verifyRZSOrderReceipt", &kReceiptRecords, {}, nullptr, {{"is_receipt_verified", "1"}}},
     {"/api/unverifyRZSOrderReceipt", &kReceiptRecords, {}, nullptr, {{"is_receipt_verified", "0"}}},
+    // The distribution centre signs for the same receipts, and sends on the signed and handed in.
+    {"/api/signedDCSOrderReceipt", &kReceiptRecords, {"", "waiting"}, "signed",
+     {{"receipt_signer", "$sent:receipt_signer"},
+      {"receipt_signer_idnumber", "$sent:receipt_signer_idnumber"},
+      {"number_of_signed", "$sent:number_of_op"}}},
+    {"/api/unsignedDCSOrderReceipt", &kReceiptRecords, {"signed"}, "waiting", {{"number_of_signed", "0"}}},
+    {"/api/sentDCSOrderReceipt", &kReceiptRecords, {"signed", "handin"}, "sent"},
+    {"/api/unsentDCSOrderReceipt", &kReceiptRecords, {"sent"}, "handin"},
 };
 
 // The tracking events of the steps 查货 shows: what each says of the waybills it moved.

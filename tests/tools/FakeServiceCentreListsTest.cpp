@@ -184,6 +184,72 @@ TEST(FakeServiceCentreLists, AFetchOfAWaybillTheCentreCannotGiveOutIsRefusedAndC
     }
 }
 
+TEST(FakeServiceCentreLists, TheCentresReceiptStepsMoveTheStoredReceipts)
+{
+    FakeService fake;
+    const auto stateOf = [&fake](const char* id) {
+        return RowOf(*Ask(fake, "/api/queryDCSOrderReceipt", R"({"rows":"100"})"), id)->GetChildValue("receipt_state");
+    };
+    ASSERT_EQ(Ask(fake, "/api/signedDCSOrderReceipt",
+                  R"({"items":[{"id":"61001","receipt_signer":"Li","receipt_signer_idnumber":"3301","number_of_op":"2"}]})")
+                  ->GetChildValue("code"),
+              "0");
+    const auto signedFor = Ask(fake, "/api/queryRZSOrderReceipt", R"({"id":"61001"})");
+    const CAPPParamItem* signedRow = RowOf(*signedFor, "61001");
+    ASSERT_NE(signedRow, nullptr);
+    EXPECT_EQ(signedRow->GetChildValue("receipt_state"), "signed");
+    EXPECT_EQ(signedRow->GetChildValue("receipt_signer"), "Li");
+    EXPECT_EQ(signedRow->GetChildValue("receipt_signer_idnumber"), "3301");
+    EXPECT_EQ(signedRow->GetChildValue("number_of_signed"), "2");
+
+    // 回单发出 of a signed and a handed-in receipt together, then one taken back.
+    ASSERT_EQ(Ask(fake, "/api/sentDCSOrderReceipt", R"({"items":[{"id":"61003"},{"id":"61004"}]})")
+                  ->GetChildValue("code"),
+              "0");
+    EXPECT_EQ(stateOf("61003"), "sent");
+    EXPECT_EQ(stateOf("61004"), "sent");
+    ASSERT_EQ(Ask(fake, "/api/unsentDCSOrderReceipt", Named("61004"))->GetChildValue("code"), "0");
+    EXPECT_EQ(stateOf("61004"), "handin");
+    ASSERT_EQ(Ask(fake, "/api/unsignedDCSOrderReceipt", Named("61001"))->GetChildValue("code"), "0");
+    EXPECT_EQ(stateOf("61001"), "waiting");
+    EXPECT_EQ(RowOf(*Ask(fake, "/api/queryRZSOrderReceipt", R"({"id":"61001"})"), "61001")
+                  ->GetChildValue("number_of_signed"),
+              "0");
+}
+
+TEST(FakeServiceCentreLists, ACentreReceiptStepTheReceiptDoesNotTakeIsRefusedAndChangesNothing)
+{
+    struct Case {
+        const char* what;
+        const char* path;
+        const char* body;
+        const char* code;
+    };
+    const Case cases[] = {
+        {"an unknown receipt", "/api/signedDCSOrderReceipt", R"({"items":[{"id":"69999"}]})", "404"},
+        {"no receipt named", "/api/sentDCSOrderReceipt", R"({"items":[{"receipt_signer":"Li"}]})", "400"},
+        {"no items", "/api/unsentDCSOrderReceipt", "{}", "400"},
+        {"signed already", "/api/signedDCSOrderReceipt", R"({"items":[{"id":"61003"}]})", "409"},
+        {"never signed", "/api/unsignedDCSOrderReceipt", R"({"items":[{"id":"61001"}]})", "409"},
+        {"still waiting", "/api/sentDCSOrderReceipt", R"({"items":[{"id":"61001"}]})", "409"},
+        {"never sent", "/api/unsentDCSOrderReceipt", R"({"items":[{"id":"61004"}]})", "409"},
+        {"one of two sent already", "/api/sentDCSOrderReceipt", R"({"items":[{"id":"61003"},{"id":"61005"}]})",
+         "409"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        FakeService fake;
+        const auto reply = Ask(fake, c.path, c.body);
+        EXPECT_EQ(reply->GetChildValue("code"), c.code) << reply->ToJson();
+        EXPECT_FALSE(reply->GetChildValue("msg").empty());
+        const auto receipts = Ask(fake, "/api/queryDCSOrderReceipt", R"({"rows":"100"})");
+        EXPECT_EQ(RowOf(*receipts, "61001")->GetChildValue("receipt_state"), "waiting");
+        EXPECT_EQ(RowOf(*receipts, "61003")->GetChildValue("receipt_state"), "signed");
+        EXPECT_EQ(RowOf(*receipts, "61004")->GetChildValue("receipt_state"), "handin");
+        EXPECT_EQ(RowOf(*receipts, "61005")->GetChildValue("receipt_state"), "sent");
+    }
+}
+
 TEST(FakeServiceCentreLists, TheCentresTransfersAreItsOwnAndNarrowedByState)
 {
     FakeService fake;
