@@ -31,11 +31,11 @@ TEST(FakeServiceCentreLists, TheCentresReceiptsAreTheBranchsAsTheirStepsLeaveThe
                   ->GetChildValue("code"),
               "0");
     const auto signedOnes = Ask(fake, "/api/queryDCSOrderReceipt", R"({"receipt_state":"signed"})");
-    EXPECT_EQ(Numbers(*signedOnes), (std::vector<std::string>{"HZ2612180001", "HZ2612180003"}));
+    EXPECT_EQ(Numbers(*signedOnes), (std::vector<std::string>{"HZ2612170001", "HZ2612170003"}));
     EXPECT_EQ(RowOf(*signedOnes, "61001")->GetChildValue("receipt_signer"), "Wang");
     // Paged as asked.
     const auto second = Ask(fake, "/api/queryDCSOrderReceipt", R"({"offset":"2","rows":"2"})");
-    EXPECT_EQ(Numbers(*second), (std::vector<std::string>{"HZ2612180003", "HZ2612180004"}));
+    EXPECT_EQ(Numbers(*second), (std::vector<std::string>{"HZ2612170003", "HZ2612170004"}));
     EXPECT_EQ(second->GetChildValue("total"), "8");
 }
 

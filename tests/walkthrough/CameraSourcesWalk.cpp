@@ -108,7 +108,7 @@ HWND OpenCameraOnFirstReceipt(Walkthrough& w)
     w.Click("回单上传");
     const Spot shoot = w.Expect("拍照");
     HWND camera = w.Root(shoot.window);
-    w.Expect("HZ2612180001", camera);
+    w.Expect("HZ2612170001", camera);
     return camera;
 }
 
@@ -240,7 +240,7 @@ TEST(CameraSourcesWalk, APictureFolderShowsItsPicturesInTurnStampedAtTheTopRight
         w.Click("拍照", camera);
         const FakeCall upload = w.ExpectCall("/api/uploadfile");
         EXPECT_EQ(upload.query.count("orderid") ? upload.query.at("orderid") : "", "61001");
-        const std::string path = w.Folder().File("receipts/HZ2612180001-1.jpg");
+        const std::string path = w.Folder().File("receipts/HZ2612170001-1.jpg");
         ASSERT_TRUE(FileExists(path));
         const Photo photo = ReadPhoto(path);
         ASSERT_EQ(photo.width, 640);
@@ -290,7 +290,7 @@ TEST(CameraSourcesWalk, TheTestPatternMovesCountsItsFramesAndIsStampedAtTheTopRi
             // window not yet shown is not yet gone.
             w.Expect("文件上传进度");
             w.ExpectGone("文件上传进度");
-            const std::string path = w.Folder().File("receipts/HZ2612180001-" + std::to_string(shot) + ".jpg");
+            const std::string path = w.Folder().File("receipts/HZ2612170001-" + std::to_string(shot) + ".jpg");
             ASSERT_TRUE(w.WaitFor([&] { return FileExists(path); })) << path;
             const Photo photo = ReadPhoto(path);
             ASSERT_GT(photo.width, 600) << path;

@@ -144,15 +144,15 @@ TEST(DemoEvidenceGridKeysWalk, DownAndARightClickMoveTheReceiptListsCurrentRowAn
     Walkthrough walk;
     walk.Run([](Walkthrough& w) {
         HWND grid = OpenReceiptList(w);
-        const size_t first = RowOf(w, grid, "HZ2612180001");
+        const size_t first = RowOf(w, grid, "HZ2612170001");
         w.ClickAt(w.Rows(grid)[first].cells.front().Centre());
         ExpectCurrent(w, grid, first);
         w.Key(VK_DOWN);
         ExpectCurrent(w, grid, first + 1);
         EXPECT_FALSE(ShownCurrent(w, grid, first));
         w.SavePng(w.Root(grid), "receipts-down");
-        ASSERT_EQ(RowOf(w, grid, "HZ2612180002"), first + 1);
-        ExpectSigningOf(w, "HZ2612180002");
+        ASSERT_EQ(RowOf(w, grid, "HZ2612170002"), first + 1);
+        ExpectSigningOf(w, "HZ2612170002");
         // A right click makes the row under the pointer current before its menu opens.
         w.ClickAt(w.Rows(grid)[first].cells.front().Centre(), platform::test::MouseButton::Right);
         bool offered = false;
@@ -161,7 +161,7 @@ TEST(DemoEvidenceGridKeysWalk, DownAndARightClickMoveTheReceiptListsCurrentRowAn
         EXPECT_TRUE(offered) << "the row menu offers no 回单上传";
         w.Key(VK_ESCAPE);
         ExpectCurrent(w, grid, first);
-        ExpectSigningOf(w, "HZ2612180001");
+        ExpectSigningOf(w, "HZ2612170001");
     });
 }
 
@@ -186,7 +186,7 @@ TEST(DemoEvidenceGridKeysWalk, TheReceiptListsHeaderTickSendsEveryReceiptThatMay
             EXPECT_EQ(sent, id <= 61005) << id << " " << call.json;
         }
         ExpectIdle(w, grid);
-        w.ExpectInRow(grid, RowOf(w, grid, "HZ2612180002"), "已收回");
+        w.ExpectInRow(grid, RowOf(w, grid, "HZ2612170002"), "已收回");
         w.SavePng(w.Root(grid), "receipts-all-taken-back");
         // A second click on the header tick clears every row.
         w.TickAll(grid);

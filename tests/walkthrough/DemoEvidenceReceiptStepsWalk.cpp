@@ -24,11 +24,11 @@ struct ReceiptStepCase {
 
 // The sample receipts (tests/support/fixtures/api_queryRZSOrderReceipt.json) in their states.
 constexpr ReceiptStepCase kReceiptSteps[] = {
-    {"HZ2612180003", "取消签收", nullptr, "/api/unsignedRZSOrderReceipt", "61003", "待签收", "签收"},
-    {"HZ2612180006", "回单返厂", "回单返厂", "/api/returnedRZSOrderReceipt", "61006", "已返厂", "取消返厂"},
-    {"HZ2612180007", "取消返厂", nullptr, "/api/unreturnedRZSOrderReceipt", "61007", "已收回", "回单返厂"},
-    {"HZ2612180004", "审核", nullptr, "/api/verifyRZSOrderReceipt", "61004", nullptr, "取消审核"},
-    {"HZ2612180004", "取消审核", nullptr, "/api/unverifyRZSOrderReceipt", "61004", nullptr, "审核"},
+    {"HZ2612170003", "取消签收", nullptr, "/api/unsignedRZSOrderReceipt", "61003", "待签收", "签收"},
+    {"HZ2612170006", "回单返厂", "回单返厂", "/api/returnedRZSOrderReceipt", "61006", "已返厂", "取消返厂"},
+    {"HZ2612170007", "取消返厂", nullptr, "/api/unreturnedRZSOrderReceipt", "61007", "已收回", "回单返厂"},
+    {"HZ2612170004", "审核", nullptr, "/api/verifyRZSOrderReceipt", "61004", nullptr, "取消审核"},
+    {"HZ2612170004", "取消审核", nullptr, "/api/unverifyRZSOrderReceipt", "61004", nullptr, "审核"},
 };
 
 // Shows: 回单管理 posts each step of the current receipt and the row shows its new state

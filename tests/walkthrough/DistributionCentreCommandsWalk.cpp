@@ -226,14 +226,14 @@ TEST(DistributionCentreCommandsWalk, AReceiptIsSignedForAndTheTickedOnesSentOn)
         w.OpenTile("配送中心");
         w.Expect("历史记录");
         w.Click("回单管理");
-        HWND grid = w.Grid("HZ2612180001");
+        HWND grid = w.Grid("HZ2612170001");
         ASSERT_NE(grid, nullptr);
         w.ExpectRows(grid, 8);
         ExpectIdle(w, grid);
         HWND page = w.Root(grid);
 
         // 签收 of the current waiting receipt through its dialog, to the centre's path.
-        ChooseWaybill(w, grid, "HZ2612180001");
+        ChooseWaybill(w, grid, "HZ2612170001");
         w.MarkCalls();
         w.ClickAt(PageButton(w, page, "签收").Centre());
         HWND dialog = w.ExpectWindow("回单签收");
@@ -243,11 +243,11 @@ TEST(DistributionCentreCommandsWalk, AReceiptIsSignedForAndTheTickedOnesSentOn)
         EXPECT_TRUE(Sends(signedFor, R"("id":"61001")")) << signedFor.json;
         EXPECT_TRUE(SendsText(signedFor, "李四")) << signedFor.json;
         EXPECT_TRUE(w.Service().CallsTo("/api/signedRZSOrderReceipt").empty());
-        w.ExpectInRow(grid, RowOf(w, grid, "HZ2612180001"), "已签收");
+        w.ExpectInRow(grid, RowOf(w, grid, "HZ2612170001"), "已签收");
 
         // 回单发出 of the ticked receipts through the batch dialog: the signed and the handed in.
         ExpectIdle(w, grid);
-        for (const char* number : {"HZ2612180003", "HZ2612180004"})
+        for (const char* number : {"HZ2612170003", "HZ2612170004"})
             w.TickRow(grid, RowOf(w, grid, number));
         w.MarkCalls();
         w.ClickAt(PageButton(w, page, "回单发出").Centre());
@@ -257,7 +257,7 @@ TEST(DistributionCentreCommandsWalk, AReceiptIsSignedForAndTheTickedOnesSentOn)
         const FakeCall sent = w.ExpectCall("/api/sentDCSOrderReceipt");
         for (const char* part : {R"("id":"61003")", R"("id":"61004")"})
             EXPECT_TRUE(Sends(sent, part)) << part << " in " << sent.json;
-        w.ExpectInRow(grid, RowOf(w, grid, "HZ2612180003"), "已发出");
+        w.ExpectInRow(grid, RowOf(w, grid, "HZ2612170003"), "已发出");
         w.SavePng(page, "distribution_centre_receipts_sent");
     });
 }

@@ -103,14 +103,14 @@ TEST(DistributionCentreWalk, TheCentresReceiptsAreListedOnTheirTabFromTheCentres
         w.OpenTile("配送中心");
         w.Expect("历史记录");
         w.Click("回单管理");
-        HWND grid = w.Grid("HZ2612180001");
+        HWND grid = w.Grid("HZ2612170001");
         ASSERT_NE(grid, nullptr);
         // The receipts of the waybills the centre received, not the branch's own.
         w.ExpectRows(grid, 8);
         (void)w.ExpectCall("/api/queryDCSOrderReceipt");
         EXPECT_TRUE(w.Service().CallsTo("/api/queryRZSOrderReceipt").empty());
-        w.ExpectInRow(grid, RowOf(w, grid, "HZ2612180001"), "待签收");
-        w.ExpectInRow(grid, RowOf(w, grid, "HZ2612180004"), "已交回");
+        w.ExpectInRow(grid, RowOf(w, grid, "HZ2612170001"), "待签收");
+        w.ExpectInRow(grid, RowOf(w, grid, "HZ2612170004"), "已交回");
         // The centre's receipt steps the account holds, under the centre's list caption.
         w.Expect("回单列表:", w.Root(grid));
         for (const char* button : {"交回", "取消交回"})

@@ -76,7 +76,7 @@ std::string PhotoBytes(unsigned step)
 // The photos of the sample folder, by waybill number.
 std::map<std::string, std::string> SamplePhotos()
 {
-    return {{"HZ2612180001", PhotoBytes(7)}, {"HZ2612180003", PhotoBytes(13)}};
+    return {{"HZ2612170001", PhotoBytes(7)}, {"HZ2612170003", PhotoBytes(13)}};
 }
 
 // A folder of receipt photos named after their waybills.
@@ -95,7 +95,7 @@ HWND OpenBatchUpload(Walkthrough& w, const std::string& folder)
     platform::test::PushFileAnswer({folder});
     w.Click("回单上传");
     w.ChooseMenuItem("批量上传");
-    const Spot listed = w.Expect("HZ2612180001_1.jpg");
+    const Spot listed = w.Expect("HZ2612170001_1.jpg");
     return w.Root(listed.window);
 }
 
@@ -184,7 +184,7 @@ TEST(ReceiptPhotoWalk, TheFolderPickerNamesItsFoldersAndTheirDatesInChinese)
             EXPECT_TRUE(WrittenAsTheProgramWritesDates(entry[3])) << name << ": " << entry[3];
         }
         w.AnswerFileDialog(folder);
-        w.Expect("HZ2612180001_1.jpg");
+        w.Expect("HZ2612170001_1.jpg");
     });
 }
 
@@ -199,11 +199,11 @@ TEST(ReceiptPhotoWalk, BatchUploadSendsEachPhotoToItsWaybillAndCanRunAgain)
         OpenReceipts(w);
         ChooseReceiptSource(w, 1);
         HWND window = OpenBatchUpload(w, PhotoFolder(w));
-        w.Expect("HZ2612180003_1.jpg", window);
+        w.Expect("HZ2612170003_1.jpg", window);
         w.MarkCalls();
         StartUpload(w, window);
-        ExpectResult(w, window, "HZ2612180001_1.jpg", "完成");
-        ExpectResult(w, window, "HZ2612180003_1.jpg", "完成");
+        ExpectResult(w, window, "HZ2612170001_1.jpg", "完成");
+        ExpectResult(w, window, "HZ2612170003_1.jpg", "完成");
         w.SavePng(window, "batch-upload");
         std::vector<std::string> numbers;
         const std::map<std::string, std::string> photos = SamplePhotos();
@@ -218,13 +218,13 @@ TEST(ReceiptPhotoWalk, BatchUploadSendsEachPhotoToItsWaybillAndCanRunAgain)
                 << call.query["number"] << ": " << call.fileBytes.size() << " bytes came of " << photo->second.size();
         }
         std::sort(numbers.begin(), numbers.end());
-        EXPECT_EQ(numbers, (std::vector<std::string>{"HZ2612180001", "HZ2612180003"}));
+        EXPECT_EQ(numbers, (std::vector<std::string>{"HZ2612170001", "HZ2612170003"}));
         // A second run: the button answers again and each photo goes up once more.
         const Spot start = w.Expect("开始上传", window);
         EXPECT_TRUE(w.WaitFor([&] { return w.Enabled(start); })) << "开始上传 stays disabled";
         w.Click("开始上传", window);
         EXPECT_TRUE(w.WaitFor([&] { return w.Service().CallsTo("/api/uploadfile").size() == 4; }));
-        ExpectResult(w, window, "HZ2612180003_1.jpg", "完成");
+        ExpectResult(w, window, "HZ2612170003_1.jpg", "完成");
     });
 }
 
@@ -235,7 +235,7 @@ TEST(ReceiptPhotoWalk, BatchUploadNamesWhyAPhotoFailed)
     UseWalkScreen();
     Walkthrough walk;
     // The stand-in keeps its texts in UTF-8.
-    walk.Service().RefuseWaybill("HZ2612180003", platform::GbkToUtf8String("该运单已签收，不能上传回单"));
+    walk.Service().RefuseWaybill("HZ2612170003", platform::GbkToUtf8String("该运单已签收，不能上传回单"));
     walk.Run([](Walkthrough& w) {
         OpenReceipts(w);
         ChooseReceiptSource(w, 1);
@@ -244,8 +244,8 @@ TEST(ReceiptPhotoWalk, BatchUploadNamesWhyAPhotoFailed)
         StartUpload(w, window);
         const std::string port = std::to_string(w.Service().Port());
         // The first is cut off on the way; the second is refused by the stand-in with its reason.
-        ExpectResult(w, window, "HZ2612180001_1.jpg", "上传失败：连接中断（127.0.0.1:" + port + "）");
-        ExpectResult(w, window, "HZ2612180003_1.jpg", "该运单已签收，不能上传回单");
+        ExpectResult(w, window, "HZ2612170001_1.jpg", "上传失败：连接中断（127.0.0.1:" + port + "）");
+        ExpectResult(w, window, "HZ2612170003_1.jpg", "该运单已签收，不能上传回单");
         w.SavePng(window, "batch-upload-failed");
     });
 }
@@ -264,8 +264,8 @@ TEST(ReceiptPhotoWalk, BatchUploadShowsWhyAPhotoOfNoWaybillIsRefused)
         HWND window = OpenBatchUpload(w, folder);
         w.Expect("HZ2612189999_1.jpg", window);
         StartUpload(w, window);
-        ExpectResult(w, window, "HZ2612180001_1.jpg", "完成");
-        ExpectResult(w, window, "HZ2612180003_1.jpg", "完成");
+        ExpectResult(w, window, "HZ2612170001_1.jpg", "完成");
+        ExpectResult(w, window, "HZ2612170003_1.jpg", "完成");
         ExpectResult(w, window, "HZ2612189999_1.jpg", "运单号【HZ2612189999】不存在");
         w.SavePng(window, "batch-upload-no-waybill");
     });
@@ -314,7 +314,7 @@ TEST(ReceiptPhotoWalk, ThePhotoOfTheChosenReceiptIsNamedAfterItsWaybillAndGoesUp
         w.ClickAt(w.Rows(grid)[0].cells.front().Centre());
         HWND camera = OpenCamera(w);
         // The window follows the current row: its waybill, and 实时上传 ticked.
-        w.Expect("HZ2612180001", camera);
+        w.Expect("HZ2612170001", camera);
         w.Expect("实时上传", camera);
         w.SavePng(camera, "camera");
         w.MarkCalls();
@@ -322,8 +322,8 @@ TEST(ReceiptPhotoWalk, ThePhotoOfTheChosenReceiptIsNamedAfterItsWaybillAndGoesUp
         const FakeCall upload = w.ExpectCall("/api/uploadfile");
         EXPECT_EQ(upload.query.count("orderid") ? upload.query.at("orderid") : "", "61001");
         EXPECT_EQ(upload.query.count("type") ? upload.query.at("type") : "", "rz_receipt");
-        EXPECT_TRUE(FileExists(w.Folder().File("receipts/HZ2612180001-1.jpg")));
-        w.Expect(w.Folder().File("receipts/HZ2612180001-1.jpg"), camera);
+        EXPECT_TRUE(FileExists(w.Folder().File("receipts/HZ2612170001-1.jpg")));
+        w.Expect(w.Folder().File("receipts/HZ2612170001-1.jpg"), camera);
     });
     unsetenv("TAVO_VIDEO_PATTERN");
 }

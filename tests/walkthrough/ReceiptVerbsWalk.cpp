@@ -45,12 +45,12 @@ TEST(ReceiptVerbsWalk, SigningTheCurrentReceiptAsksForItsDetailsAndPostsThem)
     Walkthrough walk;
     walk.Run([](Walkthrough& w) {
         HWND grid = OpenReceipts(w);
-        w.ClickAt(w.Rows(grid)[RowOf(w, grid, "HZ2612180001")].cells.front().Centre());
+        w.ClickAt(w.Rows(grid)[RowOf(w, grid, "HZ2612170001")].cells.front().Centre());
         w.MarkCalls();
         w.Click("签收");
         HWND dialog = w.ExpectWindow("回单签收");
         // The receipt's number and requirement, the copies it asks for, the signing part.
-        for (const char* shown : {"HZ2612180001", "签字盖章", "签收日期:", "签收份数:", "签收人:", "身份证号:"})
+        for (const char* shown : {"HZ2612170001", "签字盖章", "签收日期:", "签收份数:", "签收人:", "身份证号:"})
             w.Expect(shown, dialog);
         w.TypeInto("签收人:", "李四");
         w.TypeInto("身份证号:", "330106199001011234");
@@ -61,9 +61,9 @@ TEST(ReceiptVerbsWalk, SigningTheCurrentReceiptAsksForItsDetailsAndPostsThem)
                                        std::string(R"("receipt_signer_idnumber":"330106199001011234")"),
                                        std::string(R"("number_of_op":"2")")})
             EXPECT_NE(call.json.find(part), std::string::npos) << call.json;
-        w.ExpectInRow(grid, RowOf(w, grid, "HZ2612180001"), "已签收");
+        w.ExpectInRow(grid, RowOf(w, grid, "HZ2612170001"), "已签收");
         // The copies signed are the receipt's own from now on.
-        EXPECT_EQ(CellUnder(w, grid, w.Rows(grid)[RowOf(w, grid, "HZ2612180001")], "签收数").text, "2");
+        EXPECT_EQ(CellUnder(w, grid, w.Rows(grid)[RowOf(w, grid, "HZ2612170001")], "签收数").text, "2");
         w.SavePng(w.Root(grid), "receipt-signed");
     });
 }
@@ -75,7 +75,7 @@ TEST(ReceiptVerbsWalk, TakingBackTheTickedReceiptsUsesTheBatchDialogAndTheCancel
     Walkthrough walk;
     walk.Run([](Walkthrough& w) {
         HWND grid = OpenReceipts(w);
-        w.TickRow(grid, RowOf(w, grid, "HZ2612180003"));
+        w.TickRow(grid, RowOf(w, grid, "HZ2612170003"));
         w.MarkCalls();
         w.Click("回单收回");
         HWND batch = w.ExpectWindow("回单收回批处理");
@@ -86,7 +86,7 @@ TEST(ReceiptVerbsWalk, TakingBackTheTickedReceiptsUsesTheBatchDialogAndTheCancel
         const FakeCall call = w.ExpectCall("/api/recvedRZSOrderReceipt");
         EXPECT_NE(call.json.find(R"("id":"61003")"), std::string::npos) << call.json;
         EXPECT_NE(call.json.find(Utf8(R"("remark":"司机带回")")), std::string::npos) << call.json;
-        w.ExpectInRow(grid, RowOf(w, grid, "HZ2612180003"), "已收回");
+        w.ExpectInRow(grid, RowOf(w, grid, "HZ2612170003"), "已收回");
         // 取消收回 of the same ticked receipt asks, then posts it back.
         ExpectIdle(w, grid);
         w.MarkCalls();
@@ -95,7 +95,7 @@ TEST(ReceiptVerbsWalk, TakingBackTheTickedReceiptsUsesTheBatchDialogAndTheCancel
         w.Click("是", question);
         const FakeCall undo = w.ExpectCall("/api/unrecvedRZSOrderReceipt");
         EXPECT_NE(undo.json.find(R"("id":"61003")"), std::string::npos) << undo.json;
-        w.ExpectInRow(grid, RowOf(w, grid, "HZ2612180003"), "已签收");
+        w.ExpectInRow(grid, RowOf(w, grid, "HZ2612170003"), "已签收");
     });
 }
 
@@ -105,14 +105,14 @@ TEST(ReceiptVerbsWalk, PrintPreviewsOnlyTheTickedReceiptsAcrossThePageAndPrintsT
     Walkthrough walk(1600, 900);
     walk.Run([](Walkthrough& w) {
         HWND grid = OpenReceipts(w);
-        for (const char* number : {"HZ2612180002", "HZ2612180005"})
+        for (const char* number : {"HZ2612170002", "HZ2612170005"})
             w.TickRow(grid, RowOf(w, grid, number));
         w.Click("打印");
         const Spot pages = w.Expect("共 1 页");
         HWND preview = w.Root(pages.window);
-        w.Expect("HZ2612180002", preview);
-        w.Expect("HZ2612180005", preview);
-        EXPECT_FALSE(w.Find("HZ2612180001", preview));
+        w.Expect("HZ2612170002", preview);
+        w.Expect("HZ2612170005", preview);
+        EXPECT_FALSE(w.Find("HZ2612170001", preview));
         w.SavePng(preview, "receipt-print-preview");
         platform::test::RecordPrintJobs(true);
         // The PDF printer asks where its file goes.
@@ -130,8 +130,8 @@ TEST(ReceiptVerbsWalk, PrintPreviewsOnlyTheTickedReceiptsAcrossThePageAndPrintsT
         std::string printed;
         for (const auto& text : job.pages.front().texts)
             printed += text.text + "|";
-        EXPECT_NE(printed.find("HZ2612180005"), std::string::npos) << platform::GbkToUtf8String(printed);
-        EXPECT_EQ(printed.find("HZ2612180001"), std::string::npos);
+        EXPECT_NE(printed.find("HZ2612170005"), std::string::npos) << platform::GbkToUtf8String(printed);
+        EXPECT_EQ(printed.find("HZ2612170001"), std::string::npos);
         platform::test::RecordPrintJobs(false);
     });
 }
@@ -155,7 +155,7 @@ TEST(ReceiptVerbsWalk, SelfPickupEntriesTheRowMenuGreysDoNothingWhenChosenOrPost
     walk.Run([](Walkthrough& w) {
         HWND grid = OpenReceipts(w);
         // A waiting receipt its customer has not picked up.
-        const POINT row = w.Rows(grid)[RowOf(w, grid, "HZ2612180001")].cells.front().Centre();
+        const POINT row = w.Rows(grid)[RowOf(w, grid, "HZ2612170001")].cells.front().Centre();
         w.ClickAt(row);
         ExpectIdle(w, grid);
         w.ClickAt(row, platform::test::MouseButton::Right);
@@ -192,7 +192,7 @@ TEST(ReceiptVerbsWalk, SelfPickupEntriesTheRowMenuGreysDoNothingWhenChosenOrPost
         }
         for (size_t path = 0; path < before.size(); ++path)
             EXPECT_EQ(w.Service().CallsTo(kPickupPaths[path]).size(), before[path]) << kPickupPaths[path];
-        w.ExpectInRow(grid, RowOf(w, grid, "HZ2612180001"), "HZ2612180001");
+        w.ExpectInRow(grid, RowOf(w, grid, "HZ2612170001"), "HZ2612170001");
     });
 }
 

@@ -31,8 +31,6 @@ struct UncheckedPage {
 
 constexpr UncheckedPage kUncheckedPages[] = {
     {243, "a customer's total opens the list of that customer's waybills, which does not repeat the name"},
-    {208, "the sample receipts name no waybill of their own (no shipping_order_id, and their numbers are "
-          "no stored waybill's): the receipt's id opens the waybill that shares it"},
     {256, "the sample write-off names a waybill number the books do not hold: the document chooser it opens "
           "finds none"},
 };

@@ -208,7 +208,7 @@ TEST_F(ReceiptList, ReceiptCommandsNeedTheRightsOfTheirButtons)
         if (c.rights.size() > 1)
             tms.Grant(c.rights.front());
         auto page = OpenReceiptPage(c.centre);
-        TickRows(*page, {"HZ2612180001", "HZ2612180003", "HZ2612180006", "HZ2612180007"});
+        TickRows(*page, {"HZ2612170001", "HZ2612170003", "HZ2612170006", "HZ2612170007"});
         EXPECT_EQ(run(*page, c.command), 0);
         for (const char* right : c.rights)
             tms.Grant(right);
@@ -232,12 +232,12 @@ TEST_F(ReceiptList, ButtonsFollowTheStatesOfTheTickedRowsOrTheCurrentRow)
     };
     const ButtonCase cases[] = {
         // An empty state is a waiting receipt for the buttons.
-        {{}, "HZ2612180002", {1923, 1464}, {1924, 1925, 1926, 1927, 1928, 1465}},
-        {{}, "HZ2612180003", {1924, 1925, 1464}, {1923, 1926, 1927, 1928}},
-        {{}, "HZ2612180006", {1926, 1927}, {1923, 1924, 1925, 1928}},
+        {{}, "HZ2612170002", {1923, 1464}, {1924, 1925, 1926, 1927, 1928, 1465}},
+        {{}, "HZ2612170003", {1924, 1925, 1464}, {1923, 1926, 1927, 1928}},
+        {{}, "HZ2612170006", {1926, 1927}, {1923, 1924, 1925, 1928}},
         // A verified row enables only unverify among the receipt buttons.
-        {{}, "HZ2612180008", {1465}, {1923, 1924, 1925, 1926, 1927, 1928, 1464}},
-        {{"HZ2612180001", "HZ2612180007"}, nullptr, {1923, 1928, 1464}, {1924, 1925, 1926, 1927, 1465}},
+        {{}, "HZ2612170008", {1465}, {1923, 1924, 1925, 1926, 1927, 1928, 1464}},
+        {{"HZ2612170001", "HZ2612170007"}, nullptr, {1923, 1928, 1464}, {1924, 1925, 1926, 1927, 1465}},
     };
     for (const ButtonCase& c : cases) {
         Current(*page, c.current);
@@ -254,7 +254,7 @@ TEST_F(ReceiptList, ABatchSendsOnlyTheRowsTheActionAdmits)
     tms.Grant("rz_s_order_receipt_signed");
     tms.Grant("rz_s_order_receipt_unsigned");
     auto page = OpenReceiptPage();
-    TickRows(*page, {"HZ2612180001", "HZ2612180003", "HZ2612180007"});
+    TickRows(*page, {"HZ2612170001", "HZ2612170003", "HZ2612170007"});
     AcceptBatchDialog();
     page->SendMessage(WM_COMMAND, MAKEWPARAM(1923, BN_CLICKED), 0);
     ASSERT_TRUE(AwaitPost("/api/signedRZSOrderReceipt"));
@@ -294,7 +294,7 @@ TEST_F(ReceiptList, ASignersIdentityNumberGoesOnlyWithTheSigningItWasTypedFor)
     });
     platform::test::PushModalAction([](HWND box) { static_cast<CDialog*>(CWnd::FromHandle(box))->EndDialog(IDOK); });
     TickRows(*page, {});
-    Current(*page, "HZ2612180001");
+    Current(*page, "HZ2612170001");
     page->SendMessage(WM_COMMAND, MAKEWPARAM(1923, BN_CLICKED), 0);
     ASSERT_TRUE(AwaitPost("/api/signedRZSOrderReceipt"));
     const SentItems signedItems = ItemsSentTo("/api/signedRZSOrderReceipt");
@@ -304,7 +304,7 @@ TEST_F(ReceiptList, ASignersIdentityNumberGoesOnlyWithTheSigningItWasTypedFor)
 
     // The next action, on ticked rows and its own dialog, sends no signer of the first.
     EXPECT_TRUE(WaitUntilDone());
-    TickRows(*page, {"HZ2612180001"});
+    TickRows(*page, {"HZ2612170001"});
     AcceptBatchDialog();
     page->SendMessage(WM_COMMAND, MAKEWPARAM(1925, BN_CLICKED), 0);
     ASSERT_TRUE(AwaitPost("/api/recvedRZSOrderReceipt"));
@@ -314,7 +314,7 @@ TEST_F(ReceiptList, ASignersIdentityNumberGoesOnlyWithTheSigningItWasTypedFor)
     }
     // Nor does the cancel of the current row.
     TickRows(*page, {});
-    Current(*page, "HZ2612180001");
+    Current(*page, "HZ2612170001");
     page->SendMessage(WM_COMMAND, MAKEWPARAM(1926, BN_CLICKED), 0);
     ASSERT_TRUE(AwaitPost("/api/unrecvedRZSOrderReceipt"));
     for (const auto& item : ItemsSentTo("/api/unrecvedRZSOrderReceipt"))
@@ -340,7 +340,7 @@ TEST_F(ReceiptList, ABatchAndAnUndoOnOtherReceiptsCarryNoEarlierSigner)
     });
     platform::test::PushModalAction([](HWND box) { static_cast<CDialog*>(CWnd::FromHandle(box))->EndDialog(IDOK); });
     TickRows(*page, {});
-    Current(*page, "HZ2612180001");
+    Current(*page, "HZ2612170001");
     page->SendMessage(WM_COMMAND, MAKEWPARAM(1923, BN_CLICKED), 0);
     ASSERT_TRUE(AwaitPost("/api/signedRZSOrderReceipt"));
     EXPECT_TRUE(WaitUntilDone());
@@ -355,7 +355,7 @@ TEST_F(ReceiptList, ABatchAndAnUndoOnOtherReceiptsCarryNoEarlierSigner)
     };
     // 收回 of the ticked other receipts, through its own dialog (61003 stays signed for the undo
     // below: a received receipt is no longer signed, and the service refuses to unsign it).
-    TickRows(*page, {"HZ2612180004", "HZ2612180005"});
+    TickRows(*page, {"HZ2612170004", "HZ2612170005"});
     AcceptBatchDialog();
     page->SendMessage(WM_COMMAND, MAKEWPARAM(1925, BN_CLICKED), 0);
     ASSERT_TRUE(AwaitPost("/api/recvedRZSOrderReceipt"));
@@ -367,7 +367,7 @@ TEST_F(ReceiptList, ABatchAndAnUndoOnOtherReceiptsCarryNoEarlierSigner)
     // 取消签收 of another signed receipt, the current row.
     EXPECT_TRUE(WaitUntilDone());
     TickRows(*page, {});
-    Current(*page, "HZ2612180003");
+    Current(*page, "HZ2612170003");
     AnswerQuestion(true);
     page->SendMessage(WM_COMMAND, MAKEWPARAM(1924, BN_CLICKED), 0);
     ASSERT_TRUE(AwaitPost("/api/unsignedRZSOrderReceipt"));
@@ -395,7 +395,7 @@ TEST_F(ReceiptList, ASignersIdentityNumberIsNeverWrittenToTheLog)
     });
     platform::test::PushModalAction([](HWND box) { static_cast<CDialog*>(CWnd::FromHandle(box))->EndDialog(IDOK); });
     TickRows(*page, {});
-    Current(*page, "HZ2612180001");
+    Current(*page, "HZ2612170001");
     page->SendMessage(WM_COMMAND, MAKEWPARAM(1923, BN_CLICKED), 0);
     ASSERT_TRUE(AwaitPost("/api/signedRZSOrderReceipt"));
     const SentItems sent = ItemsSentTo("/api/signedRZSOrderReceipt");
@@ -404,7 +404,7 @@ TEST_F(ReceiptList, ASignersIdentityNumberIsNeverWrittenToTheLog)
     // The echoed row reached the grid, so its reply was read and logged.
     ASSERT_TRUE(platform::test::PumpUntil(
         [&] {
-            const CRZTable* row = page->GetMainListControl()->GetItemData(Row(*page, "HZ2612180001"));
+            const CRZTable* row = page->GetMainListControl()->GetItemData(Row(*page, "HZ2612170001"));
             return row != nullptr && row->GetValue("receipt_state") == "signed";
         },
         5000));
@@ -422,8 +422,8 @@ TEST_F(ReceiptList, ASignersIdentityNumberIsNeverWrittenToTheLog)
 TEST_F(ReceiptList, ATickedRowWithoutAProperIdDropsTheWholeBatch)
 {
     auto page = OpenReceiptPage();
-    TickRows(*page, {"HZ2612180001", "HZ2612180003"});
-    page->GetMainListControl()->GetItemData(Row(*page, "HZ2612180003"))->SetValue("id", "");
+    TickRows(*page, {"HZ2612170001", "HZ2612170003"});
+    page->GetMainListControl()->GetItemData(Row(*page, "HZ2612170003"))->SetValue("id", "");
     page->VerifyReceipts(0);
     page->RunBatchAction(CRZReceiptMgSubDlg::kSign, 0);
     EXPECT_TRUE(WaitUntilDone());
@@ -434,9 +434,9 @@ TEST_F(ReceiptList, ATickedRowWithoutAProperIdDropsTheWholeBatch)
 TEST_F(ReceiptList, CancelOfTheCurrentRowGoesWithoutQuestionOrFilter)
 {
     auto page = OpenReceiptPage();
-    Current(*page, "HZ2612180004");
+    Current(*page, "HZ2612170004");
     // Cancel hand-in of a ticked row is not admitted without the distribution-centre flag...
-    TickRows(*page, {"HZ2612180004"});
+    TickRows(*page, {"HZ2612170004"});
     AnswerQuestion(true);
     page->SendMessage(WM_COMMAND, MAKEWPARAM(1365, BN_CLICKED), 0);
     EXPECT_TRUE(WaitUntilDone());
@@ -540,19 +540,19 @@ TEST_F(ReceiptList, PictureCommandsOpenTheCameraTheSourceDialogAndTheFolderUploa
     RegisterFormTemplate(447);
     RecordDialogs({"CRZHighSpeedScannerDlg", "CSetReceiptSourceDlg", "CBatchUploadFileDlg"});
     auto page = OpenReceiptPage();
-    Current(*page, "HZ2612180004");
+    Current(*page, "HZ2612170004");
 
     // Source 0 (nothing stored): the camera window on the current row, with the page's type.
     EXPECT_EQ(page->OnCommandId(0, 1346), 1);
     ASSERT_EQ(OpenedNames(), (std::vector<std::string>{"CRZHighSpeedScannerDlg"}));
     CMyDialog* camera = opened[0].dialog;
     EXPECT_NE(camera->GetSafeHwnd(), nullptr);
-    EXPECT_EQ(opened[0].args.GetField("number"), "HZ2612180004");
+    EXPECT_EQ(opened[0].args.GetField("number"), "HZ2612170004");
     EXPECT_EQ(opened[0].args.GetField("attachment_type"), "rz_receipt");
     // It follows the page's current row.
-    Current(*page, "HZ2612180001");
+    Current(*page, "HZ2612170001");
     page->OnItemChanged(0, page->FindItem(page->m_mainListName)->id);
-    EXPECT_EQ(camera->m_record.GetValue("number"), "HZ2612180001");
+    EXPECT_EQ(camera->m_record.GetValue("number"), "HZ2612170001");
 
     platform::test::PushModalAction([](HWND box) { static_cast<CDialog*>(CWnd::FromHandle(box))->EndDialog(IDOK); });
     EXPECT_EQ(page->OnCommandId(0, 1353), 1);
