@@ -148,7 +148,9 @@ TEST(ExcelImportWalk, TheCountOfRowsReadShowsWhereTheProgressBarFillsUnderIt)
             << " dark beyond it";
         w.SavePng(dialog, "excel-import-count-read");
         w.Click("开始", dialog);
-        const HWND done = w.Root(w.Expect("导入成功！").window);
+        // Found by its button: the dialog's own line says 导入成功！ too and may show first.
+        const HWND done = w.Root(w.Expect("确定").window);
+        w.Expect("导入成功！", done);
         w.Click("确定", done);
         EXPECT_TRUE(w.WaitFor([&] { return !w.Find("确定", done); })) << "the box stayed open";
         // All sent, the bar is full: the whole count shows light over it.

@@ -73,8 +73,10 @@ TEST(ExcelWmsRateImportWalk, PriceLinesAreReadWithTheirTypeCodesAndAPricelessUni
         // The unit-price line without a price is not sent.
         EXPECT_EQ(json.find(platform::GbkToUtf8String("装车费")), std::string::npos) << json;
         EXPECT_EQ(Occurrences(json, R"("customer_name")"), 2u) << json;
-        // The box says so (the dialog's own line says the same beneath it).
-        const HWND done = w.Root(w.Expect("导入成功！").window);
+        // The box says so. The dialog's own line says the same beneath it and may show first, so
+        // the box is found by its button.
+        const HWND done = w.Root(w.Expect("确定").window);
+        w.Expect("导入成功！", done);
         w.Click("确定", done);
         EXPECT_TRUE(w.WaitFor([&] { return !w.Find("确定", done); })) << "the box stayed open";
         w.Click("×", dialog);
