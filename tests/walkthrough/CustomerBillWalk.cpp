@@ -429,16 +429,21 @@ TEST(CustomerBillWalk, TheFeeAdjustmentAddsATickedChargeOfTheCustomer)
             w.Click("×", lines);
             w.ExpectGone("费用表:");
             w.Expect("940", bill);
-            // Counted: one read of that line by each window; no read of the whole fee lines.
-            const std::vector<FakeCall> reads = w.Service().CallsTo("/api/queryCustomerBillItem");
-            int lineReads = 0;
-            for (size_t n = before; n < reads.size(); ++n) {
-                if (!BillWalkSends(reads[n], "\"bill_fmt\":\"FE\""))
-                    continue;
-                ++lineReads;
-                EXPECT_TRUE(BillWalkSends(reads[n], "\"charge_id\":\"88106\"")) << reads[n].json;
-            }
-            EXPECT_EQ(lineReads, 2);
+            // Counted: one read of that line by each window; no read of the whole fee lines. The
+            // second window's read may still be on its way when the total shows.
+            const auto lineReads = [&] {
+                std::vector<FakeCall> found;
+                const std::vector<FakeCall> reads = w.Service().CallsTo("/api/queryCustomerBillItem");
+                for (size_t n = before; n < reads.size(); ++n)
+                    if (BillWalkSends(reads[n], "\"bill_fmt\":\"FE\""))
+                        found.push_back(reads[n]);
+                return found;
+            };
+            EXPECT_TRUE(w.WaitUntil([&] { return lineReads().size() >= 2; }));
+            const std::vector<FakeCall> reads = lineReads();
+            EXPECT_EQ(reads.size(), 2u);
+            for (const FakeCall& read : reads)
+                EXPECT_TRUE(BillWalkSends(read, "\"charge_id\":\"88106\"")) << read.json;
         }
 
         // 费用调整: the bill's fee lines, then 添加 offers the customer's open charges.
