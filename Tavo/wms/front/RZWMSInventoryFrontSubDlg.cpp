@@ -1,7 +1,7 @@
 #include "Tavo/wms/front/RZWMSInventoryFrontSubDlg.h"
 
 #include "Tavo/controls/grid/MyListCtrl.h"
-#include "Tavo/framework/dialog/Permissions.h"
+#include "Tavo/framework/dialog/Commands.h"
 #include "Tavo/framework/lists/ListPageDef.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
@@ -24,17 +24,27 @@ constexpr const char* kFrontStockColumns[] = {
     "batch",        "descr",      "expiry_date", "factory", "origin", "brand", "in_time", "stock_meter", "remark",
 };
 
+// Stock comes in from a workbook only for holders of the import right, whether the command comes
+// from the import button, its menu, a key or a post.
+const ToolButtonDef kFrontStockImports[] = {
+    {.id = kCmdImportWorkbook, .caption = "导入", .right = "wms_inventory_import"},
+    {.id = kCmdMenuImportWorkbook, .caption = "导入", .right = "wms_inventory_import"},
+    {.id = kCmdMenuImportUpdate, .caption = "导入更新", .right = "wms_inventory_import"},
+};
+
 const ApiPathDef kFrontStockPaths[] = {
     {kPathMainQuery, "/api/queryWMSFrontStock"},
     {kPathImport, "/api/insertWMSFrontStock"},
 };
 
-// The page places its bar and list itself; the transport pages' rules enable its buttons.
+// The page places its bar, list and Excel buttons itself; the transport pages' rules enable its
+// buttons.
 const ListPageDef kFrontStockPage{
     .table = "WMS_FRONT_STOCK",
     .mainList = CRZWMSInventoryFrontSubDlg::kList,
     .uiTable = CRZWMSInventoryFrontSubDlg::kUITable,
     .paths = kFrontStockPaths,
+    .tools = kFrontStockImports,
     .columns = kFrontStockColumns,
     .layout = ListLayout::Own,
     .importKind = "wms_front_stock",
@@ -66,7 +76,7 @@ void CRZWMSInventoryFrontSubDlg::OnLayout()
         PlaceGoodsList(*this, kList, "商品库存列表:", kUITable, "", kFrontStockLeft, kFrontStockListTop, true);
     if (list != nullptr) {
         AddLayoutButtons(list, true);
-        const bool imports = HasPermission("wms_inventory_import");
+        const bool imports = ToolShown(kFrontStockImports[0]);
         AddExcelButtons(list, imports ? 3 : 1, kFrontStockListTop, 0, kCmdExportWorkbook, kCmdExportWorkbook,
                         imports ? kCmdImportWorkbook : 0, GetSafeHwnd() != nullptr);
     }
