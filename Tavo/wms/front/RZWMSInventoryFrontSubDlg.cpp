@@ -6,6 +6,7 @@
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/wms/front/FrontPageLayout.h"
+#include "Tavo/wms/stockviews/StockViewLayout.h"
 #include "src/numbers/FixedPoint.h"
 #include "src/params/ParamItem.h"
 
@@ -24,14 +25,6 @@ constexpr const char* kFrontStockColumns[] = {
     "batch",        "descr",      "expiry_date", "factory", "origin", "brand", "in_time", "stock_meter", "remark",
 };
 
-// Stock comes in from a workbook only for holders of the import right, whether the command comes
-// from the import button, its menu, a key or a post.
-const ToolButtonDef kFrontStockImports[] = {
-    {.id = kCmdImportWorkbook, .caption = "导入", .right = "wms_inventory_import"},
-    {.id = kCmdMenuImportWorkbook, .caption = "导入", .right = "wms_inventory_import"},
-    {.id = kCmdMenuImportUpdate, .caption = "导入更新", .right = "wms_inventory_import"},
-};
-
 const ApiPathDef kFrontStockPaths[] = {
     {kPathMainQuery, "/api/queryWMSFrontStock"},
     {kPathImport, "/api/insertWMSFrontStock"},
@@ -44,7 +37,7 @@ const ListPageDef kFrontStockPage{
     .mainList = CRZWMSInventoryFrontSubDlg::kList,
     .uiTable = CRZWMSInventoryFrontSubDlg::kUITable,
     .paths = kFrontStockPaths,
-    .tools = kFrontStockImports,
+    .tools = kStockImportTools,
     .columns = kFrontStockColumns,
     .layout = ListLayout::Own,
     .importKind = "wms_front_stock",
@@ -76,7 +69,7 @@ void CRZWMSInventoryFrontSubDlg::OnLayout()
         PlaceGoodsList(*this, kList, "商品库存列表:", kUITable, "", kFrontStockLeft, kFrontStockListTop, true);
     if (list != nullptr) {
         AddLayoutButtons(list, true);
-        const bool imports = ToolShown(kFrontStockImports[0]);
+        const bool imports = ToolShown(kStockImportTools[0]);
         AddExcelButtons(list, imports ? 3 : 1, kFrontStockListTop, 0, kCmdExportWorkbook, kCmdExportWorkbook,
                         imports ? kCmdImportWorkbook : 0, GetSafeHwnd() != nullptr);
     }

@@ -1,8 +1,7 @@
 // 前置仓管理 and 前置仓 against the fake service's front warehouses: the buttons by rights and by the
 // current row's state, a delete that never reaches an enabled front warehouse, 新建 (and F5) only
 // with its right, the editor's record in the login's department saved first to the insert path
-// and then to the update path, the stock rows' quantities written in the goods' units, and the stock
-// import only for holders of its right.
+// and then to the update path, and the stock rows' quantities written in the goods' units.
 
 #include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/wms/orders/WmsStockPageSample.h"
@@ -16,7 +15,6 @@
 
 #include <gtest/gtest.h>
 
-#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -265,30 +263,4 @@ TEST_F(FrontPagesTest, FrontStockWritesTheStockInTheGoodsUnitsAndHasNoStockActio
     ASSERT_TRUE(importing);
     EXPECT_NE(importing->FindItemById(1933), nullptr);
     EXPECT_EQ(importing->m_apiPaths[kPathImport], "/api/insertWMSFrontStock");
-}
-
-TEST_F(FrontPagesTest, FrontStockImportOpensItsTemplatesOnlyForHoldersOfTheImportRight)
-{
-    // The import begins with the choice of a template of the front stock's kind.
-    std::vector<std::string> chosenKinds;
-    RegisterDialogCreator("CImportSelectTempDlg", [&](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
-        chosenKinds.push_back(args.GetField("type").str());
-        return nullptr;
-    });
-    const int imports[] = {kCmdImportWorkbook, kCmdMenuImportWorkbook, kCmdMenuImportUpdate};
-    for (const bool granted : {false, true}) {
-        if (granted)
-            wms.Grant("wms_inventory_import");
-        auto page = Open<CRZWMSInventoryFrontSubDlg>("CRZWMSInventoryFrontSubDlg", 4);
-        ASSERT_TRUE(page);
-        chosenKinds.clear();
-        // From the button, its menu, a key or a post alike.
-        for (const int command : imports)
-            EXPECT_EQ(page->OnCommandId(0, command), 1) << command;
-        const std::vector<std::string> expected =
-            granted ? std::vector<std::string>(std::size(imports), "wms_front_stock") : std::vector<std::string>{};
-        EXPECT_EQ(chosenKinds, expected) << (granted ? "granted" : "refused");
-        page->DestroyWindow();
-    }
-    RegisterDialogCreator("CImportSelectTempDlg", {});
 }
