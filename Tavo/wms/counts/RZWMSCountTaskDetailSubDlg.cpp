@@ -88,8 +88,11 @@ void CRZWMSCountTaskDetailSubDlg::UnadjustStock()
 {
     if (!MayRun("wms_stock_unadjust"))
         return;
+    // As for 库存调整, only details of a finished count: a closed count's stock stays as it closed.
     RunCollectFirst("/api/unadjustWMSStock", "您确认要对所选中的%d条盘点明细做取消库存调整操作吗？", true,
-                    [](const CRZTable& record) { return record.GetValue("count_status") == "AD"; });
+                    [](const CRZTable& record) {
+                        return record.GetValue("count_status") == "AD" && IsOfFinishedTask(record);
+                    });
 }
 
 void CRZWMSCountTaskDetailSubDlg::UpdateButtons()
