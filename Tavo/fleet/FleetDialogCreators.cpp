@@ -14,5 +14,5 @@ void RegisterFleetDialogCreators()
     RegisterDialogClass<CRZFleetVehicleMaintenancePartsSubDlg>("CRZFleetVehicleMaintenancePartsSubDlg");
     // 特种设备管理 (page 368), and the equipment a waybill row's count opens.
     RegisterDialogClass<CEquipmentMgSubDlg>("CEquipmentMgSubDlg");
-    RegisterDialogCreator("CEquipmentUsedListDlg", &CEquipmentUsedListDlg::MakeForOpener);
+    RegisterDialogClassWithOpenArgs<CEquipmentUsedListDlg>("CEquipmentUsedListDlg");
 }

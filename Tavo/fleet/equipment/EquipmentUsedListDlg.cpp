@@ -1,6 +1,5 @@
 #include "Tavo/fleet/equipment/EquipmentUsedListDlg.h"
 
-#include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/pickers/PickerLists.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
@@ -21,13 +20,6 @@ CEquipmentUsedListDlg::CEquipmentUsedListDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmp
     m_mainListName = kList;
     m_apiPaths[kPathMainQuery] = "/api/queryRZSorderREquipment";
     m_buttonMargin[3] = 50;
-}
-
-std::unique_ptr<CMyDialog> CEquipmentUsedListDlg::MakeForOpener(const DialogOpenArgs& args)
-{
-    auto dialog = std::make_unique<CEquipmentUsedListDlg>(args.owner);
-    ApplyDialogOpenArgs(*dialog, args);
-    return dialog;
 }
 
 BOOL CEquipmentUsedListDlg::OnInitDialog()

@@ -4,10 +4,6 @@
 
 #include "Tavo/framework/forms/RZBaseDlg.h"
 
-#include <memory>
-
-struct DialogOpenArgs;
-
 class CEquipmentUsedListDlg : public CRZBaseDlg
 {
   public:
@@ -15,9 +11,8 @@ class CEquipmentUsedListDlg : public CRZBaseDlg
     static constexpr const char* kTable = "RZ_SHIPPING_ORDER_R_EQUIPMENT";
     static constexpr const char* kUiTable = "ui_s_order_r_eq";
 
+    // Registered with the opener's arguments: its "shipping_order_id" goes into the record.
     explicit CEquipmentUsedListDlg(CWnd* pParentWnd);
-    // The seam's creator: the opener's "shipping_order_id" goes into the record.
-    static std::unique_ptr<CMyDialog> MakeForOpener(const DialogOpenArgs& args);
 
     BOOL OnInitDialog() override;
     void BuildListColumns(CControlItem* list) override;

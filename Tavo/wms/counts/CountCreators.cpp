@@ -8,7 +8,7 @@
 
 void RegisterCountCreators()
 {
-    RegisterDialogCreator("CRZWMSCountMgSubDlg", &CRZWMSCountMgSubDlg::MakeForOpener);
+    RegisterDialogClass<CRZWMSCountMgSubDlg>("CRZWMSCountMgSubDlg");
     RegisterDialogClass<CRZWMSCountTaskMgSubDlg>("CRZWMSCountTaskMgSubDlg");
     RegisterDialogClass<CRZWMSCountTaskDetailSubDlg>("CRZWMSCountTaskDetailSubDlg");
     RegisterDialogCreator("CRZWMSCountTaskDlg", &CRZWMSCountTaskDlg::MakeForOpener);

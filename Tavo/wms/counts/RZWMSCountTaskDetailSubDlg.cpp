@@ -7,8 +7,6 @@
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/wms/tasks/TaskRowPainter.h"
 
-#include <iterator>
-
 namespace
 {
 
@@ -17,8 +15,18 @@ constexpr CWmsTaskListSubDlg::TaskButton kCountDetailButtons[] = {
     {kCmdCancelAdjustment, "取消调整", "wms_stock_unadjust", 0},
 };
 
-const CWmsTaskListSubDlg::TaskBarShape kCountDetailBar = {
-    "制单日期", "task_number", 100, "count_status", "盘点明细列表:", "ui_wms_count_task_detail", 0};
+const ApiPathDef kCountDetailPaths[] = {{kPathMainQuery, "/api/queryWMSCountTaskDetail"}};
+
+const CWmsTaskListSubDlg::TaskPageDef kCountDetailPage{
+    .page = TaskListDef({.table = "WMS_COUNT_TASK_DETAIL",
+                         .mainList = CRZWMSCountTaskDetailSubDlg::kList,
+                         .uiTable = "ui_wms_count_task_detail",
+                         .caption = "盘点明细列表:",
+                         .stateField = "count_status",
+                         .paths = kCountDetailPaths}),
+    .bar = {"制单日期", "task_number", 100, "count_status"},
+    .buttons = kCountDetailButtons,
+};
 
 constexpr const char* kCopyableColumns[] = {
     "name",     "in_name",  "customer_name",   "model", "number", "number_1",
@@ -32,17 +40,9 @@ bool IsOfFinishedTask(const CRZTable& record)
 
 } // namespace
 
-CRZWMSCountTaskDetailSubDlg::CRZWMSCountTaskDetailSubDlg(CWnd* pParentWnd) : CWmsTaskListSubDlg(pParentWnd)
+CRZWMSCountTaskDetailSubDlg::CRZWMSCountTaskDetailSubDlg(CWnd* pParentWnd)
+    : CWmsTaskListSubDlg(pParentWnd, kCountDetailPage)
 {
-    m_tableName = "WMS_COUNT_TASK_DETAIL";
-    m_mainListName = kList;
-    m_stateField = "count_status";
-    m_apiPaths[kPathMainQuery] = "/api/queryWMSCountTaskDetail";
-}
-
-void CRZWMSCountTaskDetailSubDlg::OnLayout()
-{
-    LayoutTaskPage(kCountDetailBar, kCountDetailButtons, std::size(kCountDetailButtons));
 }
 
 void CRZWMSCountTaskDetailSubDlg::SetupEditableColumns(CControlItem* list)
@@ -88,8 +88,11 @@ void CRZWMSCountTaskDetailSubDlg::UnadjustStock()
 {
     if (!MayRun("wms_stock_unadjust"))
         return;
+    // As for 库存调整, only details of a finished count: a closed count's stock stays as it closed.
     RunCollectFirst("/api/unadjustWMSStock", "您确认要对所选中的%d条盘点明细做取消库存调整操作吗？", true,
-                    [](const CRZTable& record) { return record.GetValue("count_status") == "AD"; });
+                    [](const CRZTable& record) {
+                        return record.GetValue("count_status") == "AD" && IsOfFinishedTask(record);
+                    });
 }
 
 void CRZWMSCountTaskDetailSubDlg::UpdateButtons()

@@ -12,7 +12,6 @@ class CRZWMSCountTaskDetailSubDlg : public CWmsTaskListSubDlg
 
     explicit CRZWMSCountTaskDetailSubDlg(CWnd* pParentWnd = nullptr);
 
-    void OnLayout() override;
     // The text columns get read-only edit cells, so that a code or name can be copied.
     void SetupEditableColumns(CControlItem* list) override;
     int OnCommandId(int code, int id) override;

@@ -2,7 +2,6 @@
 #include "Tavo/framework/dialog/Commands.h"
 
 #include "Tavo/controls/grid/MyListCtrl.h"
-#include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/RecordIds.h"
 #include "Tavo/framework/dialog/listparts/RowStateColors.h"
 #include "Tavo/schema/registry/ControlItem.h"
@@ -10,8 +9,6 @@
 #include "Tavo/wms/tasks/TaskRowPainter.h"
 
 #include <iterator>
-#include <map>
-#include <string>
 
 namespace
 {
@@ -42,51 +39,32 @@ constexpr TaskStateColour kCountTaskColours[] = {
     {"DN", kRowArrivedColors.background},
 };
 
-const CWmsTaskListSubDlg::TaskBarShape kCountTaskBar = {
-    "制单日期", "task_number", 100, "count_task_status", "盘点任务列表:", "ui_wms_count_task", 0};
+const ApiPathDef kCountTaskPaths[] = {
+    {kPathMainQuery, "/api/queryWMSCountTask"}, {kPathDelete, "/api/deleteWMSCountTask"},
+    {kPathDone, "/api/doneWMSCountTask"},       {kPathUndone, "/api/undoneWMSCountTask"},
+    {kPathClose, "/api/closeWMSCountTask"},     {kPathUnclose, "/api/uncloseWMSCountTask"},
+};
+
+// The task form's saves reach the list through this event.
+const char* const kCountTaskEvents[] = {"wms_count_task"};
+
+const CWmsTaskListSubDlg::TaskPageDef kCountTaskPage{
+    .page = TaskListDef({.table = "WMS_COUNT_TASK",
+                         .mainList = CRZWMSCountTaskMgSubDlg::kList,
+                         .uiTable = "ui_wms_count_task",
+                         .caption = "盘点任务列表:",
+                         .stateField = "task_status",
+                         .paths = kCountTaskPaths,
+                         .events = kCountTaskEvents}),
+    .bar = {"制单日期", "task_number", 100, "count_task_status"},
+    .buttons = kCountTaskButtons,
+    .askFirst = kCountTaskCommands,
+};
 
 } // namespace
 
-CRZWMSCountTaskMgSubDlg::CRZWMSCountTaskMgSubDlg(CWnd* pParentWnd) : CWmsTaskListSubDlg(pParentWnd)
+CRZWMSCountTaskMgSubDlg::CRZWMSCountTaskMgSubDlg(CWnd* pParentWnd) : CWmsTaskListSubDlg(pParentWnd, kCountTaskPage)
 {
-    m_tableName = "WMS_COUNT_TASK";
-    m_mainListName = kList;
-    m_stateField = "task_status";
-    m_apiPaths[kPathMainQuery] = "/api/queryWMSCountTask";
-    m_apiPaths[kPathDelete] = "/api/deleteWMSCountTask";
-    m_apiPaths[kPathDone] = "/api/doneWMSCountTask";
-    m_apiPaths[kPathUndone] = "/api/undoneWMSCountTask";
-    m_apiPaths[kPathClose] = "/api/closeWMSCountTask";
-    m_apiPaths[kPathUnclose] = "/api/uncloseWMSCountTask";
-    m_deletePath = "/api/deleteWMSCountTask";
-}
-
-BOOL CRZWMSCountTaskMgSubDlg::OnInitDialog()
-{
-    CWmsTaskListSubDlg::OnInitDialog();
-    (void)DialogEnvironment().SubscribeDataEvent("wms_count_task", GetDialogId());
-    return TRUE;
-}
-
-void CRZWMSCountTaskMgSubDlg::OnLayout()
-{
-    LayoutTaskPage(kCountTaskBar, kCountTaskButtons, std::size(kCountTaskButtons));
-}
-
-int CRZWMSCountTaskMgSubDlg::OnCommandId(int code, int id)
-{
-    if (id != kCmdDelete) {
-        if (const TaskCommand* command = FindCommand(kCountTaskCommands, std::size(kCountTaskCommands), id)) {
-            RunAskFirst(*command, "task_status");
-            return 1;
-        }
-    }
-    return CWmsTaskListSubDlg::OnCommandId(code, id);
-}
-
-void CRZWMSCountTaskMgSubDlg::DeleteRecord(int /*code*/, int /*id*/)
-{
-    RunAskFirst(*FindCommand(kCountTaskCommands, std::size(kCountTaskCommands), 1903), "task_status");
 }
 
 void CRZWMSCountTaskMgSubDlg::OnNew(int /*code*/, int /*id*/)
@@ -121,19 +99,6 @@ void CRZWMSCountTaskMgSubDlg::OpenTaskDlg(int mode)
         form.SetRecordId(id.str().c_str());
     // The form's saves reach this list through the task event.
     (void)form.DoModal();
-}
-
-void CRZWMSCountTaskMgSubDlg::UpdateButtons()
-{
-    std::map<std::string, int> counts;
-    ForEachActingRecord([&](const CRZTable& record) { ++counts[record.GetValue("task_status").str()]; });
-    EnableItemById(kCmdStartCount, counts["WT"] > 0 ? TRUE : FALSE);
-    EnableItemById(kCmdDone, counts["CI"] > 0 ? TRUE : FALSE);
-    EnableItemById(kCmdUndone, counts["DN"] > 0 ? TRUE : FALSE);
-    EnableItemById(kCmdClose, counts["DN"] > 0 ? TRUE : FALSE);
-    EnableItemById(kCmdUnclose, counts["CS"] > 0 ? TRUE : FALSE);
-    // Only waiting tasks can be deleted, so only they enable 删除.
-    EnableItemById(kCmdDelete, counts["WT"] > 0 ? TRUE : FALSE);
 }
 
 void CRZWMSCountTaskMgSubDlg::PaintRowState(CMyListCtrl* grid, int rowId, CRZTable* record)

@@ -12,14 +12,8 @@ class CRZWMSCountTaskMgSubDlg : public CWmsTaskListSubDlg
 
     explicit CRZWMSCountTaskMgSubDlg(CWnd* pParentWnd = nullptr);
 
-    BOOL OnInitDialog() override;
-    void OnLayout() override;
-    int OnCommandId(int code, int id) override;
     void OnNew(int code, int id) override;
     void OnListActivate(int code, int listId) override;
-    void DeleteRecord(int code, int id) override;
-    // Each command by the states of the ticked rows (or the current row); 删除 by waiting tasks.
-    void UpdateButtons() override;
     void PaintRowState(CMyListCtrl* grid, int rowId, CRZTable* record) override;
 
     // Mode 1 a new task; any other mode the current row's task. Modal.

@@ -7,13 +7,7 @@
 void RegisterEmbeddedOrderCreators()
 {
     // The page is a child of its host editor, which the opener names as the owner.
-    RegisterDialogCreator("CRZWMSOrderSubDlg", [](const DialogOpenArgs& args) {
-        return std::unique_ptr<CMyDialog>(new CRZWMSOrderSubDlg(args.owner));
-    });
-    RegisterDialogCreator("CRZWMSOrderAllocMgSubDlg", [](const DialogOpenArgs& args) {
-        return std::unique_ptr<CMyDialog>(new CRZWMSOrderAllocMgSubDlg(args.owner));
-    });
-    RegisterDialogCreator("CRZWMSAllocationMgSubDlg", [](const DialogOpenArgs& args) {
-        return std::unique_ptr<CMyDialog>(new CRZWMSAllocationMgSubDlg(args.owner));
-    });
+    RegisterDialogClass<CRZWMSOrderSubDlg>("CRZWMSOrderSubDlg");
+    RegisterDialogClass<CRZWMSOrderAllocMgSubDlg>("CRZWMSOrderAllocMgSubDlg");
+    RegisterDialogClass<CRZWMSAllocationMgSubDlg>("CRZWMSAllocationMgSubDlg");
 }

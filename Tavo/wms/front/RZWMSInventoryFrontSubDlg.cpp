@@ -1,12 +1,12 @@
 #include "Tavo/wms/front/RZWMSInventoryFrontSubDlg.h"
 
 #include "Tavo/controls/grid/MyListCtrl.h"
-#include "Tavo/framework/dialog/Permissions.h"
+#include "Tavo/framework/dialog/Commands.h"
+#include "Tavo/framework/lists/ListPageDef.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
-#include "Tavo/schema/registry/TableContainer.h"
-#include "Tavo/schema/registry/UITableDef.h"
 #include "Tavo/wms/front/FrontPageLayout.h"
+#include "Tavo/wms/stockviews/StockViewLayout.h"
 #include "src/numbers/FixedPoint.h"
 #include "src/params/ParamItem.h"
 
@@ -25,42 +25,33 @@ constexpr const char* kFrontStockColumns[] = {
     "batch",        "descr",      "expiry_date", "factory", "origin", "brand", "in_time", "stock_meter", "remark",
 };
 
+const ApiPathDef kFrontStockPaths[] = {
+    {kPathMainQuery, "/api/queryWMSFrontStock"},
+    {kPathImport, "/api/insertWMSFrontStock"},
+};
+
+// The page places its bar, list and Excel buttons itself; the transport pages' rules enable its
+// buttons.
+const ListPageDef kFrontStockPage{
+    .table = "WMS_FRONT_STOCK",
+    .mainList = CRZWMSInventoryFrontSubDlg::kList,
+    .uiTable = CRZWMSInventoryFrontSubDlg::kUITable,
+    .paths = kFrontStockPaths,
+    .tools = kStockImportTools,
+    .columns = kFrontStockColumns,
+    .layout = ListLayout::Own,
+    .importKind = "wms_front_stock",
+    .importUITable = "ui_table_wms_front_stock",
+    .baseButtonRules = true,
+};
+
 } // namespace
 
-CRZWMSInventoryFrontSubDlg::CRZWMSInventoryFrontSubDlg(CWnd* pParentWnd) : CRZTMSMainClientSubDlg(pParentWnd)
+CRZWMSInventoryFrontSubDlg::CRZWMSInventoryFrontSubDlg(CWnd* pParentWnd)
+    : CRZTMSMainClientSubDlg(pParentWnd, kFrontStockPage)
 {
-    m_tableName = "WMS_FRONT_STOCK";
-    m_mainListName = kList;
-    m_apiPaths[kPathMainQuery] = "/api/queryWMSFrontStock";
-    m_apiPaths[kPathImport] = "/api/insertWMSFrontStock";
-    m_importKind = "wms_front_stock";
-    m_importUITable = "ui_table_wms_front_stock";
-    m_pagingMode = 1;
     m_buttonMargin[0] = kFrontStockLeft;
     m_buttonMargin[1] = 0;
-}
-
-BOOL CRZWMSInventoryFrontSubDlg::OnInitDialog()
-{
-    CRZTMSMainClientSubDlg::OnInitDialog();
-    if (CMyListCtrl* grid = GetMainListControl()) {
-        grid->m_flat = 1;
-        grid->Redraw();
-    }
-    RecalcLayout();
-    UpdateButtons();
-    return TRUE;
-}
-
-void CRZWMSInventoryFrontSubDlg::BuildListColumns(CControlItem* list)
-{
-    const UITableDef* layout = theTableContainer.FindUITable(kUITable);
-    if (list == nullptr || layout == nullptr)
-        return;
-    for (const char* name : kFrontStockColumns) {
-        if (layout->FindColumn(name) != nullptr)
-            (void)AddTableItem(list, layout, name);
-    }
 }
 
 void CRZWMSInventoryFrontSubDlg::OnLayout()
@@ -78,7 +69,7 @@ void CRZWMSInventoryFrontSubDlg::OnLayout()
         PlaceGoodsList(*this, kList, "商品库存列表:", kUITable, "", kFrontStockLeft, kFrontStockListTop, true);
     if (list != nullptr) {
         AddLayoutButtons(list, true);
-        const bool imports = HasPermission("wms_inventory_import");
+        const bool imports = ToolShown(kStockImportTools[0]);
         AddExcelButtons(list, imports ? 3 : 1, kFrontStockListTop, 0, kCmdExportWorkbook, kCmdExportWorkbook,
                         imports ? kCmdImportWorkbook : 0, GetSafeHwnd() != nullptr);
     }

@@ -13,9 +13,7 @@ class CRZWMSInventoryFrontSubDlg : public CRZTMSMainClientSubDlg
 
     explicit CRZWMSInventoryFrontSubDlg(CWnd* pParentWnd = nullptr);
 
-    BOOL OnInitDialog() override;
     void OnLayout() override;
-    void BuildListColumns(CControlItem* list) override;
     // descr: the stock written in the goods' units, in place of the server's text.
     void FormatRecord(CAPPParamItem* row) override;
 };

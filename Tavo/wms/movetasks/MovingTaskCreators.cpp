@@ -7,7 +7,7 @@
 
 void RegisterMovingTaskCreators()
 {
-    RegisterDialogCreator("CRZWMSMovingTaskMgSubDlg", &CRZWMSMovingTaskMgSubDlg::MakeForOpener);
+    RegisterDialogClass<CRZWMSMovingTaskMgSubDlg>("CRZWMSMovingTaskMgSubDlg");
     RegisterDialogClass<CRZWMSMovingTaskSubDlg>("CRZWMSMovingTaskSubDlg");
     RegisterDialogClass<CRZWMSMovingTaskDetailSubDlg>("CRZWMSMovingTaskDetailSubDlg");
 }

@@ -3,11 +3,9 @@
 
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
-#include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/wms/movetasks/MovingTaskColours.h"
 #include "src/numbers/FixedPoint.h"
 
-#include <iterator>
 #include <limits>
 #include <string>
 
@@ -21,12 +19,30 @@ constexpr CWmsTaskListSubDlg::TaskButton kMovingDetailButtons[] = {
 
 // The query field is the task-number column the lines carry, so that it has a caption and the
 // service filters by it.
-const CWmsTaskListSubDlg::TaskBarShape kMovingDetailBar = {
-    "制单日期从:", "moving_number", 100, "moving_status", "移库上架任务列表:", "ui_wms_moving_task_detail", 0x100};
 
 constexpr const char* kMovingDetailColumns[] = {
     "moving_number", "warehouse_name", "op_time", "number", "name", "in_name", "number_1",
     "warehouse_location_code", "picked_qty", "to_location", "putaway_qty", "executor", "executor_name"};
+
+const ApiPathDef kMovingDetailPaths[] = {
+    {kPathMainQuery, "/api/queryWMSMovingTaskDetail"},
+    {kPathDelete, "/api/deleteWMSMovingTaskDetail"},
+};
+
+// The query field is the task-number column the lines carry, so that it has a caption and the
+// service filters by it; the list builds its own columns.
+const CWmsTaskListSubDlg::TaskPageDef kMovingDetailPage{
+    .page = TaskListDef({.table = "WMS_MOVING_TASK_DETAIL",
+                         .mainList = CRZWMSMovingTaskDetailSubDlg::kList,
+                         .uiTable = "ui_wms_moving_task_detail",
+                         .caption = "移库上架任务列表:",
+                         .stateField = "moving_status",
+                         .paths = kMovingDetailPaths,
+                         .columns = kMovingDetailColumns,
+                         .listFlags = kFmtOwnColumns}),
+    .bar = {"制单日期从:", "moving_number", 100, "moving_status"},
+    .buttons = kMovingDetailButtons,
+};
 
 // Empty reads as 0. A quantity beyond 64 bits saturates: wrapped, a huge quantity could read
 // as 0 and its line be offered for deletion.
@@ -43,28 +59,9 @@ INT64 PutawayQuantity(const CRZTable& record)
 
 } // namespace
 
-CRZWMSMovingTaskDetailSubDlg::CRZWMSMovingTaskDetailSubDlg(CWnd* pParentWnd) : CWmsTaskListSubDlg(pParentWnd)
+CRZWMSMovingTaskDetailSubDlg::CRZWMSMovingTaskDetailSubDlg(CWnd* pParentWnd)
+    : CWmsTaskListSubDlg(pParentWnd, kMovingDetailPage)
 {
-    m_tableName = "WMS_MOVING_TASK_DETAIL";
-    m_mainListName = kList;
-    m_stateField = "moving_status";
-    m_apiPaths[kPathMainQuery] = "/api/queryWMSMovingTaskDetail";
-    m_apiPaths[kPathDelete] = "/api/deleteWMSMovingTaskDetail";
-    m_deletePath = "/api/deleteWMSMovingTaskDetail";
-}
-
-void CRZWMSMovingTaskDetailSubDlg::OnLayout()
-{
-    LayoutTaskPage(kMovingDetailBar, kMovingDetailButtons, std::size(kMovingDetailButtons));
-}
-
-void CRZWMSMovingTaskDetailSubDlg::BuildListColumns(CControlItem* list)
-{
-    const UITableDef* layout = theTableContainer.FindUITable("ui_wms_moving_task_detail");
-    if (list == nullptr || layout == nullptr)
-        return;
-    for (const char* column : kMovingDetailColumns)
-        (void)AddTableItem(list, layout, column);
 }
 
 int CRZWMSMovingTaskDetailSubDlg::OnCommandId(int code, int id)

@@ -12,9 +12,6 @@ class CRZWMSMovingTaskDetailSubDlg : public CWmsTaskListSubDlg
 
     explicit CRZWMSMovingTaskDetailSubDlg(CWnd* pParentWnd = nullptr);
 
-    void OnLayout() override;
-    // Thirteen named columns, each where the UI table has it.
-    void BuildListColumns(CControlItem* list) override;
     int OnCommandId(int code, int id) override;
     void DeleteRecord(int code, int id) override;
     // 删除 by lines with nothing put away, 取消上架 by lines with a quantity other than 0.

@@ -1,12 +1,6 @@
 #include "Tavo/wms/movetasks/RZWMSMovingTaskSubDlg.h"
 
-#include "Tavo/framework/dialog/DialogEnvironment.h"
-#include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/wms/movetasks/MovingTaskColours.h"
-
-#include <iterator>
-#include <map>
-#include <string>
 
 namespace
 {
@@ -35,63 +29,32 @@ constexpr CWmsTaskListSubDlg::TaskCommand kMovingTaskCommands[] = {
     {kCmdDelete, "wms_moving_delete", "WT", "/api/deleteWMSMovingTask", "您确认要删除所选中的移库任务吗？"},
 };
 
-const CWmsTaskListSubDlg::TaskBarShape kMovingTaskBar = {
-    "制单日期从:", "moving_number", 100, "moving_status", "移库拣货任务列表:", "ui_wms_moving_task", 0};
+const ApiPathDef kMovingTaskPaths[] = {
+    {kPathMainQuery, "/api/queryWMSMovingTask"}, {kPathDelete, "/api/deleteWMSMovingTask"},
+    {kPathDone, "/api/doneWMSMovingTask"},       {kPathUndone, "/api/undoneWMSMovingTask"},
+    {kPathClose, "/api/closeWMSMovingTask"},     {kPathUnclose, "/api/uncloseWMSMovingTask"},
+};
+
+// A moving form's saves reach the list through this event.
+const char* const kMovingTaskEvents[] = {"wms_moving_task"};
+
+const CWmsTaskListSubDlg::TaskPageDef kMovingTaskPage{
+    .page = TaskListDef({.table = "WMS_MOVING_TASK",
+                         .mainList = CRZWMSMovingTaskSubDlg::kList,
+                         .uiTable = "ui_wms_moving_task",
+                         .caption = "移库拣货任务列表:",
+                         .stateField = "moving_status",
+                         .paths = kMovingTaskPaths,
+                         .events = kMovingTaskEvents}),
+    .bar = {"制单日期从:", "moving_number", 100, "moving_status"},
+    .buttons = kMovingTaskButtons,
+    .askFirst = kMovingTaskCommands,
+};
 
 } // namespace
 
-CRZWMSMovingTaskSubDlg::CRZWMSMovingTaskSubDlg(CWnd* pParentWnd) : CWmsTaskListSubDlg(pParentWnd)
+CRZWMSMovingTaskSubDlg::CRZWMSMovingTaskSubDlg(CWnd* pParentWnd) : CWmsTaskListSubDlg(pParentWnd, kMovingTaskPage)
 {
-    m_tableName = "WMS_MOVING_TASK";
-    m_mainListName = kList;
-    m_stateField = "moving_status";
-    m_apiPaths[kPathMainQuery] = "/api/queryWMSMovingTask";
-    m_apiPaths[kPathDelete] = "/api/deleteWMSMovingTask";
-    m_apiPaths[kPathDone] = "/api/doneWMSMovingTask";
-    m_apiPaths[kPathUndone] = "/api/undoneWMSMovingTask";
-    m_apiPaths[kPathClose] = "/api/closeWMSMovingTask";
-    m_apiPaths[kPathUnclose] = "/api/uncloseWMSMovingTask";
-    m_deletePath = "/api/deleteWMSMovingTask";
-}
-
-BOOL CRZWMSMovingTaskSubDlg::OnInitDialog()
-{
-    CWmsTaskListSubDlg::OnInitDialog();
-    (void)DialogEnvironment().SubscribeDataEvent("wms_moving_task", GetDialogId());
-    return TRUE;
-}
-
-void CRZWMSMovingTaskSubDlg::OnLayout()
-{
-    LayoutTaskPage(kMovingTaskBar, kMovingTaskButtons, std::size(kMovingTaskButtons));
-}
-
-int CRZWMSMovingTaskSubDlg::OnCommandId(int code, int id)
-{
-    if (id != kCmdDelete) {
-        if (const TaskCommand* command = FindCommand(kMovingTaskCommands, std::size(kMovingTaskCommands), id)) {
-            RunAskFirst(*command, "moving_status");
-            return 1;
-        }
-    }
-    return CWmsTaskListSubDlg::OnCommandId(code, id);
-}
-
-void CRZWMSMovingTaskSubDlg::DeleteRecord(int /*code*/, int /*id*/)
-{
-    RunAskFirst(*FindCommand(kMovingTaskCommands, std::size(kMovingTaskCommands), 1903), "moving_status");
-}
-
-void CRZWMSMovingTaskSubDlg::UpdateButtons()
-{
-    std::map<std::string, int> counts;
-    ForEachActingRecord([&](const CRZTable& record) { ++counts[record.GetValue("moving_status").str()]; });
-    EnableItemById(kCmdCancelPicking, counts["PK"] > 0 ? TRUE : FALSE);
-    EnableItemById(kCmdDone, counts["PK"] > 0 ? TRUE : FALSE);
-    EnableItemById(kCmdDelete, counts["WT"] > 0 ? TRUE : FALSE);
-    EnableItemById(kCmdUndone, counts["DN"] > 0 ? TRUE : FALSE);
-    EnableItemById(kCmdClose, counts["DN"] > 0 ? TRUE : FALSE);
-    EnableItemById(kCmdUnclose, counts["CS"] > 0 ? TRUE : FALSE);
 }
 
 void CRZWMSMovingTaskSubDlg::PaintRowState(CMyListCtrl* grid, int rowId, CRZTable* record)

@@ -12,10 +12,5 @@ class CRZWMSMovingTaskSubDlg : public CWmsTaskListSubDlg
 
     explicit CRZWMSMovingTaskSubDlg(CWnd* pParentWnd = nullptr);
 
-    BOOL OnInitDialog() override;
-    void OnLayout() override;
-    int OnCommandId(int code, int id) override;
-    void DeleteRecord(int code, int id) override;
-    void UpdateButtons() override;
     void PaintRowState(CMyListCtrl* grid, int rowId, CRZTable* record) override;
 };

@@ -85,6 +85,7 @@ const ListPageDef kLocationStockPage{
     .uiTable = "ui_table_wms_goods_stock_with_goods",
     .paths = kLocationPaths,
     .events = kLocationEvents,
+    .tools = kStockImportTools,
     .queryFields = kLocationBar,
     .columns = kLocationColumns,
     .layout = ListLayout::Own,
@@ -148,7 +149,7 @@ void CRZWMSInventoryLocationSubDlg::OnLayout()
     // The action buttons fill the caption row: the Excel buttons stand in the row above it, at
     // the list's right end, where the query bar leaves room for them (with the import right,
     // three of them).
-    const bool imports = HasPermission("wms_inventory_import");
+    const bool imports = ToolShown(kStockImportTools[0]);
     const int excelRight = list->value_rc.Width() > 0 ? list->value_rc.right : 0;
     AddExcelButtons(list, imports ? 3 : 1, captionTop, excelRight, kCmdExportWorkbook, kCmdExportWorkbook,
                     imports ? kCmdImportWorkbook : 0, GetSafeHwnd() != nullptr);

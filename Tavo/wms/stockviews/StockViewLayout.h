@@ -4,6 +4,7 @@
 // caption row; their bar items, field rows and list are placed as the framework places them
 // (QueryBarItems.h).
 
+#include "Tavo/framework/dialog/Commands.h"
 #include "Tavo/framework/lists/ListPageDef.h"
 #include "Tavo/framework/lists/ListQueryBar.h"
 #include "Tavo/framework/lists/QueryBarItems.h"
@@ -46,6 +47,14 @@ inline constexpr QueryFieldDef kStockCustomerNamed = [] {
     field.halfCaption = false;
     return field;
 }();
+
+// Stock comes in from a workbook only for holders of the import right, whether the command comes
+// from the import button, its menu, a key or a post: the rows of a stock page's def.
+inline constexpr ToolButtonDef kStockImportTools[] = {
+    {.id = kCmdImportWorkbook, .caption = "导入", .right = "wms_inventory_import"},
+    {.id = kCmdMenuImportWorkbook, .caption = "导入", .right = "wms_inventory_import"},
+    {.id = kCmdMenuImportUpdate, .caption = "导入更新", .right = "wms_inventory_import"},
+};
 
 // A field of the query bar as its layout's column says it, in the kind given.
 struct StockColumnField {

@@ -1,7 +1,6 @@
 #include "Tavo/wms/tasks/TaskSheet.h"
 
 #include "Tavo/framework/dialog/DialogFactory.h"
-#include "Tavo/framework/forms/RZSubSheet.h"
 #include "Tavo/framework/lists/RZMainSheetSubPage.h"
 #include "Tavo/framework/lists/RZManageSubDlg.h"
 
@@ -39,53 +38,65 @@ class CTaskSheetPage : public CRZMainSheetSubPage
 
 } // namespace
 
-void BuildTaskSheet(CRZManageSubDlg& host, CRZSubSheet& sheet, const TaskSheetTab* tabs, std::size_t count,
-                    CMyDialog** made)
+CWmsTaskSheetPage::CWmsTaskSheetPage(CWnd* pParentWnd, const TaskSheetDef& def)
+    : CRZManageSubDlg(pParentWnd), m_sheet(this), m_taskSheet(def)
 {
-    for (std::size_t n = 0; n < count; ++n)
-        made[n] = nullptr;
-    sheet.m_stripColor = host.m_backgroundColor;
-    if (!sheet.Create(CRZSheet::kTemplate, &host))
-        return;
-    CRZMainSheetSubPage* first = nullptr;
-    for (std::size_t n = 0; n < count; ++n) {
-        DialogOpenArgs args;
-        std::unique_ptr<CMyDialog> page = CreateDialogByName(tabs[n].className, args);
-        if (!page)
-            continue;
-        CMyDialog* shown = page.get();
-        auto* holder = new CTaskSheetPage(&sheet);
-        holder->SetHostedDialog(std::move(page));
-        CRect client;
-        host.GetClientRect(&client);
-        const int width = host.m_requestedWidth > 0 ? host.m_requestedWidth : client.Width();
-        const int height = host.m_requestedHeight > 0 ? host.m_requestedHeight : client.Height();
-        holder->SetDialogSize(width - 2 * host.m_sideMargin,
-                              height - host.m_topMargin - host.m_bottomMargin - kTaskTabAllowance);
-        if (!holder->Create(CRZMainSheetSubPage::kTemplate, &sheet) ||
-            sheet.AddPage(kTaskTabWidth, tabs[n].caption, holder, 0, 0, 0, static_cast<int>(n)) == nullptr) {
-            if (holder->GetSafeHwnd() != nullptr)
-                holder->DestroyWindow();
-            delete holder;
-            continue;
-        }
-        made[n] = shown;
-        if (first == nullptr)
-            first = holder;
-    }
-    if (first != nullptr)
-        sheet.SelectTabByWindow(first);
-    sheet.ShowWindow(SW_SHOW);
-    host.RecalcLayout();
+    m_profileSection = def.profileSection;
 }
 
-void PlaceTaskSheet(CRZManageSubDlg& host, CRZSubSheet& sheet)
+CWmsTaskSheetPage::~CWmsTaskSheetPage()
 {
-    if (sheet.GetSafeHwnd() == nullptr)
+    if (m_sheet.GetSafeHwnd() != nullptr)
+        m_sheet.DestroyWindow();
+}
+
+BOOL CWmsTaskSheetPage::OnInitDialog()
+{
+    CRZManageSubDlg::OnInitDialog();
+    m_sheet.m_stripColor = m_backgroundColor;
+    if (!m_sheet.Create(CRZSheet::kTemplate, this))
+        return TRUE;
+    CRZMainSheetSubPage* tasks = AddTab(m_taskSheet.tasks, 0);
+    CRZMainSheetSubPage* details = AddTab(m_taskSheet.details, 1);
+    m_tasks = tasks != nullptr ? tasks->GetHostedDialog() : nullptr;
+    m_details = details != nullptr ? details->GetHostedDialog() : nullptr;
+    // The first tab made is the one shown.
+    if (CRZMainSheetSubPage* first = tasks != nullptr ? tasks : details)
+        m_sheet.SelectTabByWindow(first);
+    m_sheet.ShowWindow(SW_SHOW);
+    RecalcLayout();
+    return TRUE;
+}
+
+CRZMainSheetSubPage* CWmsTaskSheetPage::AddTab(const TaskSheetTab& tab, int position)
+{
+    std::unique_ptr<CMyDialog> page = CreateDialogByName(tab.className, DialogOpenArgs());
+    if (!page)
+        return nullptr;
+    auto* holder = new CTaskSheetPage(&m_sheet);
+    holder->SetHostedDialog(std::move(page));
+    CRect client;
+    GetClientRect(&client);
+    const int width = m_requestedWidth > 0 ? m_requestedWidth : client.Width();
+    const int height = m_requestedHeight > 0 ? m_requestedHeight : client.Height();
+    holder->SetDialogSize(width - 2 * m_sideMargin, height - m_topMargin - m_bottomMargin - kTaskTabAllowance);
+    if (!holder->Create(CRZMainSheetSubPage::kTemplate, &m_sheet) ||
+        m_sheet.AddPage(kTaskTabWidth, tab.caption, holder, 0, 0, 0, position) == nullptr) {
+        if (holder->GetSafeHwnd() != nullptr)
+            holder->DestroyWindow();
+        delete holder;
+        return nullptr;
+    }
+    return holder;
+}
+
+void CWmsTaskSheetPage::OnLayout()
+{
+    if (m_sheet.GetSafeHwnd() == nullptr)
         return;
     CRect client;
-    host.GetClientRect(&client);
-    sheet.MoveWindow(host.m_sideMargin, host.m_topMargin, client.Width() - 2 * host.m_sideMargin,
-                     client.Height() - host.m_topMargin - host.m_bottomMargin, TRUE);
-    sheet.Invalidate();
+    GetClientRect(&client);
+    m_sheet.MoveWindow(m_sideMargin, m_topMargin, client.Width() - 2 * m_sideMargin,
+                       client.Height() - m_topMargin - m_bottomMargin, TRUE);
+    m_sheet.Invalidate();
 }

@@ -1,6 +1,7 @@
 #include "Tavo/wms/tasks/WmsTaskListSubDlg.h"
 
 #include "Tavo/controls/grid/MyListCtrl.h"
+#include "Tavo/framework/dialog/Commands.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/framework/items/ItemWindows.h"
@@ -25,9 +26,9 @@ constexpr int kTaskListTop = kTaskBarTop + kTaskBarHeight + 20 + kStockCaptionRo
 
 } // namespace
 
-CWmsTaskListSubDlg::CWmsTaskListSubDlg(CWnd* pParentWnd) : CRZMainClientSubDlg(pParentWnd)
+CWmsTaskListSubDlg::CWmsTaskListSubDlg(CWnd* pParentWnd, const TaskPageDef& def)
+    : CRZMainClientSubDlg(pParentWnd, def.page), m_taskDef(def)
 {
-    m_pagingMode = 1;
     m_buttonMargin[0] = kTaskLeft;
     m_buttonMargin[1] = 0;
     m_buttonMargin[2] = kTaskLeft;
@@ -44,27 +45,12 @@ bool CWmsTaskListSubDlg::MayRun(const char* right)
     return !IsCustomerAccount() && right != nullptr && HasPermission(right);
 }
 
-BOOL CWmsTaskListSubDlg::OnInitDialog()
+void CWmsTaskListSubDlg::OnLayout()
 {
-    CRZMainClientSubDlg::OnInitDialog();
-    if (CMyListCtrl* grid = GetMainListControl()) {
-        grid->m_flat = 1;
-        grid->Redraw();
-        if (CControlItem* list = FindItem(m_mainListName))
-            item_windows::Enable(*list, FALSE);
-        grid->SetEditable(false);
-    }
-    QueryCustomerNameCondition();
-    RecalcLayout();
-    UpdateButtons();
-    return TRUE;
-}
-
-void CWmsTaskListSubDlg::LayoutTaskPage(const TaskBarShape& shape, const TaskButton* buttons, std::size_t count)
-{
+    const TaskBarShape& shape = m_taskDef.bar;
     const StockBarWidths widths = MeasureStockBar(*this);
     const StockRecordRow row{kTaskBarTop, kTaskBarHeight};
-    const UITableDef* table = theTableContainer.FindUITable(shape.uiTable);
+    const UITableDef* table = theTableContainer.FindUITable(m_taskDef.page.uiTable);
     CControlItem* bar = ListQueryBar(*this);
     int x = kTaskLeft;
     // The date caption is the longest of the row; it is not cut at the page's edge.
@@ -131,11 +117,12 @@ void CWmsTaskListSubDlg::LayoutTaskPage(const TaskBarShape& shape, const TaskBut
     }
     AddQueryButtons(x + 8, row.y, row.h);
 
-    CControlItem* list = PlaceQueryList(*this, m_mainListName.str().c_str(), shape.listCaption, shape.uiTable,
-                                        shape.listFlags | kFmtListCheckBoxes, kTaskLeft, kTaskListTop);
+    const ListPageDef& page = m_taskDef.page;
+    CControlItem* list = PlaceQueryList(*this, page.mainList, page.caption, page.uiTable,
+                                        page.listFlags | kFmtListCheckBoxes, kTaskLeft, kTaskListTop);
     const int captionTop = kTaskListTop - kStockCaptionRow;
     CSize caption;
-    MeasureText(shape.listCaption, caption);
+    MeasureText(page.caption, caption);
     list->name_rc.right = std::max(list->name_rc.right, list->name_rc.left + static_cast<int>(caption.cx) + 28);
     // After the grid's caption, which would otherwise stand under the box.
     // The layout buttons first: the action row stops short of them.
@@ -147,9 +134,9 @@ void CWmsTaskListSubDlg::LayoutTaskPage(const TaskBarShape& shape, const TaskBut
         int h = 24;
         (void)MeasureButtonText("small_button", "回单管理", w, h, nullptr);
         std::vector<StockActionButton> placed;
-        for (std::size_t n = 0; n < count; ++n) {
-            const int extra = buttons[n].width > 0 ? std::max(0, buttons[n].width - std::max(w, 60)) : 0;
-            placed.push_back({buttons[n].id, buttons[n].caption, buttons[n].right, true, 0, extra});
+        for (const TaskButton& button : m_taskDef.buttons) {
+            const int extra = button.width > 0 ? std::max(0, button.width - std::max(w, 60)) : 0;
+            placed.push_back({button.id, button.caption, button.right, true, 0, extra});
         }
         buttonX = PlaceStockActionButtons(*this, *list, buttonX, placed.data(), placed.size());
     }
@@ -164,17 +151,41 @@ void CWmsTaskListSubDlg::ForEachActingRecord(const std::function<void(const CRZT
     (void)ForEachActingRow(*this, list, [&](const CRZTable& record, bool /*current*/) { visit(record); });
 }
 
-const CWmsTaskListSubDlg::TaskCommand* CWmsTaskListSubDlg::FindCommand(const TaskCommand* commands,
-                                                                      std::size_t count, int id)
+const CWmsTaskListSubDlg::TaskCommand* CWmsTaskListSubDlg::FindAskFirst(int id) const
 {
-    for (std::size_t n = 0; n < count; ++n) {
-        if (commands[n].id == id)
-            return &commands[n];
-    }
+    for (const TaskCommand& command : m_taskDef.askFirst)
+        if (command.id == id)
+            return &command;
     return nullptr;
 }
 
-void CWmsTaskListSubDlg::RunAskFirst(const TaskCommand& command, const char* stateField)
+int CWmsTaskListSubDlg::OnCommandId(int code, int id)
+{
+    // 删除 reaches DeleteRecord through the base.
+    if (const TaskCommand* command = FindAskFirst(id); command != nullptr && id != kCmdDelete) {
+        RunAskFirst(*command);
+        return 1;
+    }
+    return CRZMainClientSubDlg::OnCommandId(code, id);
+}
+
+void CWmsTaskListSubDlg::DeleteRecord(int code, int id)
+{
+    if (const TaskCommand* command = FindAskFirst(kCmdDelete))
+        RunAskFirst(*command);
+    else
+        CRZMainClientSubDlg::DeleteRecord(code, id);
+}
+
+void CWmsTaskListSubDlg::UpdateButtons()
+{
+    std::set<std::string> states;
+    ForEachActingRecord([&](const CRZTable& record) { states.insert(record.GetValue(m_stateField).str()); });
+    for (const TaskCommand& command : m_taskDef.askFirst)
+        EnableItemById(command.id, states.count(command.state) != 0 ? TRUE : FALSE);
+}
+
+void CWmsTaskListSubDlg::RunAskFirst(const TaskCommand& command)
 {
     if (!MayRun(command.right) || GridOfList(FindItem(m_mainListName)) == nullptr)
         return;
@@ -184,7 +195,7 @@ void CWmsTaskListSubDlg::RunAskFirst(const TaskCommand& command, const char* sta
     CAPPParamItem* items = request.AddArray("items");
     const CString department = DialogEnvironment().GetCurrentDepartmentId();
     ForEachActingRecord([&](const CRZTable& record) {
-        if (record.GetValue(stateField) != command.state)
+        if (record.GetValue(m_stateField) != command.state)
             return;
         CAPPParamItem* item = items->AddObject("item");
         item->AddChild("id", record.GetValue("id").str());
@@ -220,12 +231,18 @@ void CWmsTaskListSubDlg::RunCollectFirst(const char* path, const char* question,
     PostTaskItems(path, request);
 }
 
+bool CWmsTaskListSubDlg::IsDeletePath(const char* path) const
+{
+    const CString& deletes = m_apiPaths[kPathDelete];
+    return !deletes.IsEmpty() && deletes == path;
+}
+
 void CWmsTaskListSubDlg::PostTaskItems(const char* path, CAPPParamItem& request)
 {
     const CAPPParamItem* items = request.FindChild("items");
     if (items == nullptr || items->children.empty())
         return;
-    if (!m_deletePath.empty() && m_deletePath == path) {
+    if (IsDeletePath(path)) {
         m_pendingDeletes.clear();
         for (const auto& item : items->children)
             m_pendingDeletes.push_back(item->GetChildValue("id"));
@@ -235,7 +252,7 @@ void CWmsTaskListSubDlg::PostTaskItems(const char* path, CAPPParamItem& request)
 
 void CWmsTaskListSubDlg::OnSaveItemsReply(CAPPParamItem* reply)
 {
-    const bool deleted = reply != nullptr && !m_deletePath.empty() && GetParamValue(reply, "api") == m_deletePath &&
+    const bool deleted = reply != nullptr && IsDeletePath(GetParamValue(reply, "api").c_str()) &&
                          GetParamValue(reply, "tag") == m_mainListName.str();
     std::set<std::string> named;
     if (deleted) {

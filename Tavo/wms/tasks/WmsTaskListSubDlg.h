@@ -4,10 +4,12 @@
 // right on its caption row, and the two forms of batch command the pages keep: the task lists
 // ask first and then collect, the detail lists collect first and ask with the count.
 
+#include "Tavo/framework/lists/ListPageDef.h"
 #include "Tavo/framework/lists/RZMainClientSubDlg.h"
 
 #include <cstddef>
 #include <functional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -31,22 +33,33 @@ class CWmsTaskListSubDlg : public CRZMainClientSubDlg
         const char* path;
         const char* question;
     };
-    // What the query row holds besides the dates and the customer.
+    // What the query row holds besides the dates and the customer; its captions, the list's
+    // caption and flags and its columns come from the def.
     struct TaskBarShape {
         const char* dateCaption;
         const char* numberField;
         int numberWidthPercent; // of the label width
         const char* stateConstantType;
-        const char* listCaption;
-        const char* uiTable;
-        unsigned listFlags;
     };
 
-    explicit CWmsTaskListSubDlg(CWnd* pParentWnd);
+    // A page of the family: its def (the grid plain and read-only, the customers' names asked
+    // for, as TaskListDef makes it), its query row, its caption row's buttons and the commands
+    // it asks first and then posts, each enabled while an acting row holds the command's state
+    // of the def's state field.
+    struct TaskPageDef {
+        ListPageDef page;
+        TaskBarShape bar;
+        std::span<const TaskButton> buttons;
+        std::span<const TaskCommand> askFirst = {};
+    };
 
-    // The list page's start, then the grid plain and read-only, the customer lookup, the
-    // layout and the buttons once more.
-    BOOL OnInitDialog() override;
+    explicit CWmsTaskListSubDlg(CWnd* pParentWnd, const TaskPageDef& def);
+
+    void OnLayout() override;
+    int OnCommandId(int code, int id) override;
+    // 删除 is the delete command's where the page has one among its ask-first commands.
+    void DeleteRecord(int code, int id) override;
+    void UpdateButtons() override;
     // The rows a delete removed go from the grid even when the reply does not name them.
     void OnSaveItemsReply(CAPPParamItem* reply) override;
 
@@ -56,24 +69,31 @@ class CWmsTaskListSubDlg : public CRZMainClientSubDlg
     [[nodiscard]] static bool MayRun(const char* right);
 
   protected:
-    // Query row, grid and caption row; the page bar last.
-    void LayoutTaskPage(const TaskBarShape& shape, const TaskButton* buttons, std::size_t count);
     // Visits the ticked rows in display order, or the current row when none is ticked.
     void ForEachActingRecord(const std::function<void(const CRZTable&)>& visit) const;
     // Asks first; then posts {"id", "department_id"} of the acting rows in the command's state
-    // (stateField), through the save path. Nothing eligible: nothing sent, nothing said.
-    void RunAskFirst(const TaskCommand& command, const char* stateField);
+    // (of the state field), through the save path. Nothing eligible: nothing sent, nothing said.
+    void RunAskFirst(const TaskCommand& command);
     // Collects the acting rows that pass; with none, stops in silence; else asks the question
     // (one %d: the number collected) and posts them through the save path.
     void RunCollectFirst(const char* path, const char* question, bool withDepartment,
                          const std::function<bool(const CRZTable&)>& eligible);
-    // The command of that id in the table, or null.
-    [[nodiscard]] static const TaskCommand* FindCommand(const TaskCommand* commands, std::size_t count, int id);
-
-    // The delete path whose posted ids leave the grid on success.
-    std::string m_deletePath;
-
   private:
+    [[nodiscard]] const TaskCommand* FindAskFirst(int id) const;
+    // The page's delete path, whose posted ids leave the grid on success.
+    [[nodiscard]] bool IsDeletePath(const char* path) const;
     void PostTaskItems(const char* path, CAPPParamItem& request);
+    const TaskPageDef& m_taskDef;
     std::vector<std::string> m_pendingDeletes;
 };
+
+// The def of a page of the family: laid out by the family, its grid plain and read-only, the
+// customers' names asked for at opening.
+constexpr ListPageDef TaskListDef(ListPageDef def)
+{
+    def.layout = ListLayout::Own;
+    def.readOnlyList = true;
+    def.uneditableGrid = true;
+    def.customerNames = true;
+    return def;
+}

@@ -29,31 +29,36 @@ constexpr const char* kWaveOrderState = "rv";
 
 const StockColumnField kWaveOrderFields[] = {{"order_number", "edit"}, {"order_type", "combo"}};
 
+const ApiPathDef kWavePaths[] = {
+    {kPathMainQuery, "/api/queryWMSEOrder"},
+    {kPathInsert, "/api/insertWMSWave"},
+};
+
+// The orders follow the chosen branch.
+const char* const kWaveEvents[] = {"event_department_changed"};
+
+// The page lays itself out; its grid keeps its own lines.
+const ListPageDef kWavePage{
+    .table = "WMS_E_ORDER",
+    .mainList = CRZWMSWaveSubDlg::kList,
+    .uiTable = "ui_table_wms_e_order",
+    .stateField = "wos",
+    .paths = kWavePaths,
+    .events = kWaveEvents,
+    .layout = ListLayout::Own,
+    .flatGrid = false,
+};
+
 } // namespace
 
-CRZWMSWaveSubDlg::CRZWMSWaveSubDlg(CWnd* pParentWnd) : CRZWMSOrderMgSubDlg(pParentWnd)
-{
-    m_tableName = "WMS_E_ORDER";
-    m_mainListName = kList;
-    m_stateField = "wos";
-    m_apiPaths[kPathMainQuery] = "/api/queryWMSEOrder";
-    m_apiPaths[kPathInsert] = "/api/insertWMSWave";
-}
+CRZWMSWaveSubDlg::CRZWMSWaveSubDlg(CWnd* pParentWnd) : CRZWMSOrderMgSubDlg(pParentWnd, kWavePage) {}
 
 CRZWMSWaveSubDlg::~CRZWMSWaveSubDlg() = default;
-
-BOOL CRZWMSWaveSubDlg::OnInitDialog()
-{
-    CRZWMSOrderMgSubDlg::OnInitDialog();
-    (void)DialogEnvironment().SubscribeDataEvent("event_department_changed", GetDialogId());
-    UpdateButtons();
-    return TRUE;
-}
 
 void CRZWMSWaveSubDlg::OnLayout()
 {
     const StockBarWidths widths = MeasureStockBar(*this);
-    const UITableDef* table = theTableContainer.FindUITable("ui_table_wms_e_order");
+    const UITableDef* table = theTableContainer.FindUITable(kWavePage.uiTable);
     CControlItem* bar = ListQueryBar(*this);
     if (bar->FindItemSz("wos") == nullptr)
         (void)bar->AddItem("wos", "", kWaveOrderState, "string", "", 0);
@@ -61,7 +66,7 @@ void CRZWMSWaveSubDlg::OnLayout()
         PlaceStockColumnFields(*this, *bar, table, kWaveOrderFields, kWaveLeft, widths, "order_type");
     AddQueryButtons(x + 8, kStockBarTop, kStockBarHeight - 10);
     CControlItem* list =
-        PlaceQueryList(*this, kList, "前置仓列表:", "ui_table_wms_e_order", 0, kWaveLeft, kWaveListTop);
+        PlaceQueryList(*this, kList, "前置仓列表:", kWavePage.uiTable, 0, kWaveLeft, kWaveListTop);
     // The caption stays undrawn: 新建 stands in its place.
     list->name_rc.right = list->name_rc.left;
     BuildToolbar(list);

@@ -13,7 +13,6 @@ class CRZWMSWaveSubDlg : public CRZWMSOrderMgSubDlg
     explicit CRZWMSWaveSubDlg(CWnd* pParentWnd);
     ~CRZWMSWaveSubDlg() override;
 
-    BOOL OnInitDialog() override;
     void OnLayout() override;
     // 新建 is on until a wave went out, and again once the list is queried anew.
     void UpdateButtons() override;

@@ -9,6 +9,8 @@
 #include "Tavo/fleet/equipment/EquipmentDlg.h"
 #include "Tavo/fleet/equipment/EquipmentMgSubDlg.h"
 #include "Tavo/fleet/equipment/EquipmentUsedListDlg.h"
+#include "Tavo/fleet/FleetDialogCreators.h"
+#include "Tavo/framework/dialog/DialogFactory.h"
 #include "src/json/Json.h"
 #include "tests/support/FakeServiceEquipment.h"
 
@@ -164,7 +166,9 @@ TEST_F(EquipmentPagesTest, WaybillEquipmentIsAskedByTheWaybillInItsColumns)
     args.width = 1000;
     args.height = 600;
     args.SetField("shipping_order_id", "61002");
-    std::unique_ptr<CMyDialog> dialog = CEquipmentUsedListDlg::MakeForOpener(args);
+    RegisterFleetDialogCreators();
+    std::unique_ptr<CMyDialog> dialog = CreateDialogByName("CEquipmentUsedListDlg", args);
+    ASSERT_NE(dialog, nullptr);
     int rows = 0;
     std::vector<std::string> columns;
     platform::test::PushModalAction([&](HWND) {

@@ -1,7 +1,7 @@
 // 盘点管理 against the fake service's count tasks and details: the buttons by the states of the
 // ticked rows (near-miss codes included), each command's question and what it collects, the
-// deletes that leave the grid, the details that adjust only finished counts, the colours, the
-// events that reach a second task list, and the task form's save.
+// deletes that leave the grid, the details that adjust and unadjust only finished counts, the
+// colours, the events that reach a second task list, and the task form's save.
 
 #include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/wms/orders/WmsStockPageSample.h"
@@ -13,6 +13,8 @@
 #include "Tavo/wms/counts/RZWMSCountTaskDetailSubDlg.h"
 #include "Tavo/wms/counts/RZWMSCountTaskDlg.h"
 #include "Tavo/wms/counts/RZWMSCountTaskMgSubDlg.h"
+#include "tests/support/FakeRecordStore.h"
+#include "tests/support/FakeRecordTables.h"
 #include "tests/support/FakeServiceWmsTasks.h"
 
 #include <gtest/gtest.h>
@@ -325,6 +327,30 @@ TEST_F(CountPagesTest, DetailCommandsCollectFirstAndAdjustOnlyDetailsOfFinishedC
     page->OnCommandId(0, 1621);
     ASSERT_TRUE(AwaitPost("/api/unadjustWMSStock"));
     EXPECT_EQ(questions, std::vector<std::string>{"您确认要对所选中的3条盘点明细做取消库存调整操作吗？"});
+    page->DestroyWindow();
+}
+
+TEST_F(CountPagesTest, AnAdjustedDetailOfAClosedCountIsNotUnadjustedFromAKeyOrAPost)
+{
+    // 8206 of the closed count is adjusted: 取消调整 stays grey for it and does not run either.
+    ASSERT_TRUE(
+        fake.RecordStore().Update(kWmsCountDetailRecords, "8206", FakeRecordStore::Record{{"count_status", "AD"}}));
+    auto page = OpenCountPage<CRZWMSCountTaskDetailSubDlg>(6);
+    ASSERT_TRUE(page);
+    Tick(*page, {"8206"});
+    EXPECT_EQ(Enabled(*page, {1621}), std::set<int>{});
+    questions.clear();
+    AnswerQuestion(true);
+    page->OnCommandId(0, 1621);
+    Settle();
+    // The answer waits for the next question: 8203 of the finished count is unadjusted alone.
+    Tick(*page, {"8203"});
+    page->OnCommandId(0, 1621);
+    ASSERT_TRUE(AwaitPost("/api/unadjustWMSStock"));
+    EXPECT_EQ(questions, std::vector<std::string>{"您确认要对所选中的1条盘点明细做取消库存调整操作吗？"});
+    EXPECT_EQ(fake.CallsTo("/api/unadjustWMSStock").size(), 1u);
+    EXPECT_EQ(Posted("/api/unadjustWMSStock"), std::vector<std::string>{"id=8203,department_id=7"});
+    EXPECT_EQ(WmsTaskRow(fake.RecordStore(), "8206")["count_status"], "AD");
     page->DestroyWindow();
 }
 

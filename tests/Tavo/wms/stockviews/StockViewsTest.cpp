@@ -1,6 +1,7 @@
 // The stock page and its views against the fake service's stock: the tabs by right, the
 // location tab's buttons by the deciding row, hold, release and initial-stock deletion with
-// their questions, the totals' split and alarm colours, and the derived fields of a row.
+// their questions, the totals' split and alarm colours, the derived fields of a row, and the
+// stock imports only for holders of their right.
 
 #include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/wms/orders/WmsStockPageSample.h"
@@ -20,6 +21,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -577,4 +579,42 @@ TEST_F(StockViewsTest, TheLocationQueryRowClosesUpItsCaptionsAtTheLargestFont)
     page->DestroyWindow();
     wms.fontSize = 0;
     CMyListCtrl::SetFontSizeSetting(0);
+}
+
+TEST_F(StockViewsTest, StockImportsOpenTheirTemplatesOnlyForHoldersOfTheImportRight)
+{
+    // An import begins with the choice of a template of the page's kind.
+    std::vector<std::string> chosenKinds;
+    RegisterDialogCreator("CImportSelectTempDlg", [&](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
+        chosenKinds.push_back(args.GetField("type").str());
+        return nullptr;
+    });
+    const struct {
+        const char* page;
+        int rows;
+        const char* kind;
+    } pages[] = {
+        {"CRZWMSInventoryLocationSubDlg", 8, "wms_goods_stock"},
+        {"CRZWMSInventoryFrontSubDlg", 4, "wms_front_stock"},
+    };
+    const int imports[] = {kCmdImportWorkbook, kCmdMenuImportWorkbook, kCmdMenuImportUpdate};
+    for (const bool granted : {false, true}) {
+        if (granted)
+            wms.Grant("wms_inventory_import");
+        for (const auto& tested : pages) {
+            SCOPED_TRACE(std::string(tested.page) + (granted ? " granted" : " refused"));
+            auto page = OpenView<CRZMainClientSubDlg>(tested.page, tested.rows);
+            ASSERT_TRUE(page);
+            EXPECT_EQ(page->FindItemById(kCmdImportWorkbook) != nullptr, granted);
+            chosenKinds.clear();
+            // From the button, its menu, a key or a post alike.
+            for (const int command : imports)
+                EXPECT_EQ(page->OnCommandId(0, command), 1) << command;
+            const std::vector<std::string> expected =
+                granted ? std::vector<std::string>(std::size(imports), tested.kind) : std::vector<std::string>{};
+            EXPECT_EQ(chosenKinds, expected);
+            page->DestroyWindow();
+        }
+    }
+    RegisterDialogCreator("CImportSelectTempDlg", {});
 }
