@@ -1,7 +1,8 @@
 // The stock order lists' batch actions on the stand-in's stored orders: a fee worked out of the
 // order's charges shows on 进出库费, a restored order is stocked in like any waiting one, the
-// weights are worked out of the goods lines, and each action is refused for an order it may not
-// take, all of a request or none, leaving both lists as they were.
+// weights are worked out of the goods lines, a picked line reads back picked in its editor, and
+// each action is refused for an order or line it may not take, all of a request or none,
+// leaving the lists as they were.
 
 #include "tests/support/FakeRecordStore.h"
 #include "tests/support/FakeRecordTables.h"
@@ -11,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -79,11 +81,45 @@ TEST(FakeServiceWmsOrderActions, WeightsAreWorkedOutOfTheGoodsLinesAsTheyStandNo
     EXPECT_EQ(Listed(fake, "out", "72001", "total_quantity"), "14");
 }
 
-// The fields the actions move, on both lists.
+// The goods line of the editor's order, as the editor reads its lines: id -> picked quantity.
+std::map<std::string, std::string> PickedLines(FakeService& fake)
+{
+    const auto reply = Ask(fake, "/api/v1/wms/out/list/query", R"({"wms_order_id":"72001"})");
+    std::map<std::string, std::string> picked;
+    if (const CAPPParamItem* items = reply->FindChild("items"))
+        for (const auto& line : items->children)
+            if (line->GetChildValue("is_picked") == "1")
+                picked[line->GetChildValue("id")] = line->GetChildValue("picked_quantity");
+    return picked;
+}
+
+TEST(FakeServiceWmsOrderActions, APickedLineReadsBackPickedUntilItIsTakenBack)
+{
+    FakeService fake;
+    const auto picked =
+        Ask(fake, "/api/v1/wms/goods/pick", R"({"items":[{"id":"820013","wms_order_id":"72001","picked_quantity":"2"}]})");
+    ASSERT_EQ(picked->GetChildValue("code"), "0") << picked->ToJson();
+    EXPECT_EQ(RowOf(*picked, "820013")->GetChildValue("number"), "HD-DT300");
+    EXPECT_EQ(PickedLines(fake), (std::map<std::string, std::string>{{"820013", "2"}}));
+    // Picked twice: refused. A line sent without its quantity is picked whole.
+    EXPECT_EQ(Ask(fake, "/api/v1/wms/goods/pick", R"({"items":[{"id":"820013"}]})")->GetChildValue("code"), "409");
+    ASSERT_EQ(Ask(fake, "/api/v1/wms/goods/pick", R"({"items":[{"id":"820011"}]})")->GetChildValue("code"), "0");
+    EXPECT_EQ(PickedLines(fake), (std::map<std::string, std::string>{{"820011", "5"}, {"820013", "2"}}));
+    ASSERT_EQ(Ask(fake, "/api/v1/wms/goods/unpick", R"({"items":[{"id":"820013"}]})")->GetChildValue("code"), "0");
+    EXPECT_EQ(PickedLines(fake), (std::map<std::string, std::string>{{"820011", "5"}}));
+    // Once the order went out, its lines are neither picked nor taken back.
+    ASSERT_TRUE(fake.RecordStore().Update(kStockOutOrderRecords, "72001",
+                                          FakeRecordStore::Record{{"wms_order_state", "done"}}));
+    EXPECT_EQ(Ask(fake, "/api/v1/wms/goods/unpick", R"({"items":[{"id":"820011"}]})")->GetChildValue("code"), "409");
+    EXPECT_EQ(PickedLines(fake), (std::map<std::string, std::string>{{"820011", "5"}}));
+}
+
+// The fields the actions move, on both lists and the lines of one order.
 const std::vector<ShownList> kStockOrderLists = {
     {"/api/v1/wms/in/query", "{}", {"wms_order_state", "is_invalid", "if_err", "r_total_fee", "total_weight"}},
     {"/api/v1/wms/out/query", "{}",
      {"wms_order_state", "is_express", "is_off", "veh_status", "to_s_order", "if_err", "r_total_fee"}},
+    {"/api/v1/wms/out/list/query", R"({"wms_order_id":"72001"})", {"id", "is_picked", "picked_quantity"}},
 };
 
 class FakeServiceWmsOrderRefusals : public ::testing::TestWithParam<StoreRefusal>
@@ -112,6 +148,12 @@ const StoreRefusal kRefusals[] = {
     {"TakeOffOfADoneOrder", "/api/v1/wms/off", R"({"items":[{"id":"72010"},{"id":"72009"}]})", "409"},
     {"UndoOfATakeOffNeverMade", "/api/v1/wms/unoff", R"({"id":"72010"})", "409"},
     {"ReleaseOfAReleasedVehicle", "/api/approveWMSOrderOutPass", R"({"items":[{"id":"72003"}]})", "409"},
+    {"PickOfAnUnknownLineBesideAKnownOne", "/api/v1/wms/goods/pick",
+     R"({"items":[{"id":"820011"},{"id":"829999"}]})", "404", "829999"},
+    {"PickOfALineSentWithAnotherOrder", "/api/v1/wms/goods/pick",
+     R"({"items":[{"id":"820013","wms_order_id":"72002"}]})", "404", "820013"},
+    {"PickWithoutALine", "/api/v1/wms/goods/pick", R"({"items":[{"wms_order_id":"72001"}]})", "400"},
+    {"UnpickOfALineNeverPicked", "/api/v1/wms/goods/unpick", R"({"items":[{"id":"820012"}]})", "409"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Steps, FakeServiceWmsOrderRefusals, ::testing::ValuesIn(kRefusals),
