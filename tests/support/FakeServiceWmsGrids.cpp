@@ -2,7 +2,8 @@
 // of goods lines, the goods items and their shelf operations and the related T orders (the
 // location and stock-in searches of typed lines are FakeServiceWmsPlaces.cpp's). The goods
 // lines (FakeServiceStockOrders.cpp) and the goods items are the record store's; putting an item
-// on raises the stock rows of the locations it is put on, taking it back lowers them again.
+// on raises the stock rows of the locations it is put on, taking it back lowers them again; a
+// pick marks the stored line and leaves the stock to 出库.
 
 #include "tests/support/FakeService.h"
 #include "tests/support/FakeRecordStore.h"
@@ -312,6 +313,43 @@ std::string ShelfAnswer(FakeRecordStore& store, const ShelfStep& step, const CAP
     return reply.ToJson();
 }
 
+// 拣货 marks a stored goods line of an order not yet stocked out as picked, with the quantity
+// sent (else the line's own); 取消拣货 takes a picked line back. Every line is checked before any
+// is marked, and the lines come back as kept.
+std::string PickAnswer(FakeRecordStore& store, bool pick, const CAPPParamItem& params)
+{
+    const CAPPParamItem* items = params.FindChild("items");
+    if (items == nullptr || items->children.empty())
+        return FakeRecordStore::MissingField(kStockOrderLineRecords, "items");
+    std::vector<std::pair<std::string, Record>> marks;
+    for (const auto& sent : items->children) {
+        const std::string id = sent->GetChildValue("id");
+        if (id.empty())
+            return FakeRecordStore::MissingField(kStockOrderLineRecords, "id");
+        const auto line = store.Find(kStockOrderLineRecords, id);
+        const std::string orderId = sent->GetChildValue("wms_order_id");
+        if (!line || Field(*line, "is_deleted") == "1" || (!orderId.empty() && Field(*line, "wms_order_id") != orderId))
+            return FakeRecordStore::UnknownRecord(kStockOrderLineRecords, id);
+        const std::string held = Field(*line, "wms_order_id");
+        const auto order = store.Find(kStockOutOrderRecords, held);
+        if (!order)
+            return FakeRecordStore::UnknownRecord(kStockOutOrderRecords, held);
+        if (Field(*order, "wms_order_state") == "done" || Field(*order, "is_invalid") == "1" ||
+            (Field(*line, "is_picked") == "1") == pick)
+            return FakeRecordStore::OutOfOrder(kStockOrderLineRecords, Field(*line, "number"));
+        const std::string quantity = sent->GetChildValue("picked_quantity");
+        marks.emplace_back(id, pick ? Record{{"is_picked", "1"},
+                                             {"picked_quantity", quantity.empty() ? Field(*line, "quantity") : quantity}}
+                                    : Record{{"is_picked", "0"}, {"picked_quantity", "0"}});
+    }
+    std::vector<Record> rows;
+    for (const auto& [id, mark] : marks) {
+        (void)store.Update(kStockOrderLineRecords, id, mark);
+        rows.push_back(*store.Find(kStockOrderLineRecords, id));
+    }
+    return store_replies::RecordsReply(store, rows);
+}
+
 } // namespace
 
 std::vector<ShelvedStock> ShelvedStockOf(FakeRecordStore& store, const StoreTable& orders, const std::string& orderId)
@@ -344,10 +382,8 @@ std::string FakeService::WmsGridAnswer(const std::string& path, const CAPPParamI
         return EchoItems(params, {});
     if (path == "/api/v1/wms/order/relate/delete")
         return EchoItems(params, {{"is_deleted", "1"}});
-    if (path == "/api/v1/wms/goods/pick")
-        return EchoItems(params, {{"is_picked", "1"}});
-    if (path == "/api/v1/wms/goods/unpick")
-        return EchoItems(params, {{"is_picked", "0"}});
+    if (path == "/api/v1/wms/goods/pick" || path == "/api/v1/wms/goods/unpick")
+        return PickAnswer(RecordStore(), path == "/api/v1/wms/goods/pick", params);
     return {};
 }
 

@@ -386,7 +386,22 @@ std::string OpLogAnswer(FakeRecordStore& store, const std::string& path, const C
             rows.push_back(std::move(row));
     }
     const auto [offset, count] = store_replies::PageOf(params);
-    return store_replies::RowsReply(rows, offset, count);
+    const std::string reply = store_replies::RowsReply(rows, offset, count);
+    // A stock order's log says which kind the order is, so that its fields are named in the
+    // words of its own kind.
+    if (params.GetChildValue("table_name") != "WMS_ORDER")
+        return reply;
+    const std::string id = params.GetChildValue("table_id");
+    const char* kind = id.empty()                                   ? nullptr
+                       : store.Find(kStockInOrderRecords, id)      ? "in"
+                       : store.Find(kStockOutOrderRecords, id)     ? "out"
+                                                                    : nullptr;
+    if (kind == nullptr)
+        return reply;
+    CAPPParamItem answer;
+    (void)ParseJsonText(&answer, reply.c_str(), static_cast<int>(reply.size()));
+    answer.AddChild("order_type", kind);
+    return answer.ToJson();
 }
 
 void SeedOpLog(FakeRecordStore& store)

@@ -2,6 +2,8 @@
 // (stock in and out, undo, break and its undo, recalculation) posting the ticked or current
 // orders to the stand-in, the rows then showing what the service answered.
 
+#include "tests/support/FakeRecordStore.h"
+#include "tests/support/FakeRecordTables.h"
 #include "tests/walkthrough/FarTile.h"
 #include "tests/walkthrough/WalkScreen.h"
 #include "tests/walkthrough/WaybillWalkSteps.h"
@@ -121,14 +123,17 @@ TEST(StockOrdersWalk, StockInListStocksInUndoesBreaksAndRecalculates)
         EXPECT_TRUE(Posts(unbreak, "71005")) << unbreak.json;
         w.ExpectInRow(grid, RowOf(w, grid, "RK202612170005"), "待入库");
 
-        // 重算PWV: the weight the service worked out shows in the row.
+        // 重算PWV: the weight the service works out of the goods lines shows in the row. One
+        // line was corrected to 9 boxes of 9 kg since the order's totals were made: 12 x 6.5 + 9 x 9.
+        ASSERT_TRUE(w.Service().RecordStore().Update(kStockOrderLineRecords, "810012",
+                                                     FakeRecordStore::Record{{"quantity", "9"}}));
         ChooseRow(w, grid, RowOf(w, grid, "RK202612170001"));
         const FakeCall pwv = Confirm(w, "重算PWV", "您确认要对单号为RK202612170001的入库单做【重新重量体积】操作吗？", "/api/calcWMSOrderInPWV");
         EXPECT_TRUE(Posts(pwv, "71001")) << pwv.json;
         // The weights stand right of what the page shows: the scroll bar's track brings them in.
         ExpectIdle(w, grid);
         ScrollRight(w, grid);
-        w.ExpectInRow(grid, RowOf(w, grid, "RK202612170001"), "151.25");
+        w.ExpectInRow(grid, RowOf(w, grid, "RK202612170001"), "159.00");
         w.SavePng(w.Root(grid), "stock-in-list-after");
     });
 }

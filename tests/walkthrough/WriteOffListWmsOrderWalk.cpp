@@ -1,5 +1,6 @@
-// 进出库单核销: the warehouse orders with their fees; 核销 writes the current order's whole fee
-// off at once and books it once, and checked orders are closed with a remark.
+// 进出库单核销: the warehouse orders with their numbers and fees, the layout's columns offered by
+// 调整界面; 核销 writes the current order's whole fee off at once and books it once, and checked
+// orders are closed with a remark.
 
 #include "tests/walkthrough/FarTile.h"
 #include "tests/walkthrough/WaybillWalkSteps.h"
@@ -8,28 +9,46 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 namespace write_off_list_wms_order_walk
 {
 
-// Shows: 进出库单核销's 核销 writes an order's whole fee off; checked orders close with a remark
+// Shows: 进出库单核销 lists orders under 单号, offers its columns to 调整界面, writes a fee off, closes orders
 TEST(WriteOffListWmsOrderWalk, AnOrdersFeeIsWrittenOffAtOnceAndCheckedOrdersClosed)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
     walk.Run([](Walkthrough& w) {
         w.LogIn("finance");
         OpenFarTile(w, "进出库单核销");
-        // The layout has no column of the order's number: rows go by their customers.
-        HWND grid = w.Grid("杭州恒达纺织有限公司");
+        // The orders show under their numbers, in the layout's 单号 column.
+        HWND grid = w.Grid("RK2612100081");
         ASSERT_NE(grid, nullptr);
         w.ExpectRows(grid, 4);
+        const std::vector<std::string> header = w.Header(grid);
+        EXPECT_NE(std::find(header.begin(), header.end(), "单号"), header.end());
+        w.ExpectInRow(grid, RowOf(w, grid, "杭州恒达纺织有限公司"), "RK2612100081");
         for (const char* shown : {"制单时间从", "结清:", "运输单列表:", "送货费合计", "宁波港丰五金", "860"})
             w.Expect(shown, w.Root(grid));
         ExpectIdle(w, grid);
         // Nothing views an order from this page.
         EXPECT_FALSE(w.Enabled(w.Expect("查看", w.Root(grid))));
         w.SavePng(w.Root(grid), "write-off-wms-order-list");
+
+        // 调整界面 offers the layout's columns, the shown ones chosen.
+        w.Click("调整界面", w.Root(grid));
+        w.ChooseMenuItem("调整界面");
+        const HWND chooser = w.Root(w.Expect("已选列表:").window);
+        w.Expect("备选列表:", chooser);
+        const HWND chosen = w.Grid("customer_name", chooser);
+        ASSERT_NE(chosen, nullptr);
+        w.Expect("note_number", chosen);
+        w.SavePng(chooser, "write-off-wms-order-layout");
+        w.Click("取消", chooser);
+        w.ExpectGone("已选列表:");
+        ExpectIdle(w, grid);
 
         w.ClickAt(w.Rows(grid)[RowOf(w, grid, "杭州恒达纺织有限公司")].cells.back().Centre());
         w.Click("核销", w.Root(grid));

@@ -327,8 +327,7 @@ bool CRZWriteOffListPage::RefusesCommand(int id)
     if (batchItem && ShowsToolOf(kCmdBatchWriteOff))
         return false;
     // 查看 is the list's own command, which a double click posts as well.
-    const bool menuItem =
-        batchItem || (id >= kCmdMenuFirstWriteOff && id <= kCmdMenuLastWriteOff && id != kCmdMenuView);
+    const bool menuItem = batchItem || IsWriteOffMenuCommand(id);
     return menuItem && !RowMenuOffers(id);
 }
 

@@ -257,8 +257,9 @@ constexpr Tool kWmsOrderTools[] = {
     {kCmdUnsettle, "取消结清", "wms_order_unclose"},
 };
 
+// The order layout names the number note_number.
 constexpr const char* kWmsOrderColumns[] = {
-    "making_time",  "number",        "order_type",    "customer_name",
+    "making_time",  "note_number",   "order_type",    "customer_name",
     "carrier_name", "driver_name",   "vehicle_number", "piece",
     "weight",       "volume",        "total_fee",     "v_total_fee",
     "prepay",       "v_prepay",      "monthly",       "v_monthly",
@@ -460,7 +461,7 @@ const WriteOffPageDef kPages[] = {
     {"CRZFinanceVerificationWMSOrderPMgSubDlg", "WMS_ORDER", "ui_table_wms_order_verification_mg", "statement_state",
      "wms_order", "fee|finance", "/api/v1/wms/order/query", "/api/v1/wms/order/verify",
      "/api/v1/wms/order/unverify", "/api/v1/wms/order/close", "/api/v1/wms/order/unclose", nullptr, nullptr,
-     nullptr, nullptr, "number", nullptr, 0, "ui_table_wms_order", "WMS_ORDER", "运输单列表:", "发车时间从:", false,
+     nullptr, nullptr, "note_number", nullptr, 0, "ui_table_wms_order", "WMS_ORDER", "运输单列表:", "发车时间从:", false,
      kWmsOrderBar, kWmsOrderTools, kWmsOrderColumns},
     {"CRZFinanceDrayageV1VerificationMgSubDlg", "RZ_DRAYAGE_ORDER_RELATE_GOODS", "verification_drayage_v1_mg_table",
      "drayage_statement_state", nullptr, "fee|finance", "/api/v1/queryRZDrayage", "/api/v1/verifyRZDrayage",

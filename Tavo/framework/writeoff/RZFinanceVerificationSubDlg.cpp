@@ -212,8 +212,7 @@ int CRZFinanceVerificationSubDlg::OnCommandId(int code, int id)
     if (const ListPageDef* def = Def(); def != nullptr && ToolRefused(def->tools, id))
         return 1;
     // Menu commands go on to the message map; 查看 is the transport base's.
-    if (id >= kCmdMenuFirstWriteOff && id <= kCmdMenuLastWriteOff &&
-        id != kCmdMenuView)
+    if (IsWriteOffMenuCommand(id))
         return 0;
     const bool transportOrders = m_tableName == "RZ_TRANSPORT_ORDER";
     switch (id) {

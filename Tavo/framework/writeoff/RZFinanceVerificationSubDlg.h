@@ -32,6 +32,14 @@ class CRZFinanceVerificationSubDlg : public CRZTMSMainClientSubDlg
     static constexpr UINT kSelfTransferTab = 194;
     static constexpr UINT kOutsourceTransferTab = 195;
 
+    // A command of the write-off menus. The list's own 查看 and its layout menu (调整界面,
+    // 应用到其他账号) lie among their numbers but are not theirs.
+    [[nodiscard]] static bool IsWriteOffMenuCommand(int id)
+    {
+        return id >= kCmdMenuFirstWriteOff && id <= kCmdMenuLastWriteOff && id != kCmdMenuView &&
+               id != kCmdMenuAdjustLayout && id != kCmdMenuApplyLayoutToUsers;
+    }
+
     explicit CRZFinanceVerificationSubDlg(CWnd* pParentWnd);
     // A write-off list described by its def (ListPageDef.h).
     CRZFinanceVerificationSubDlg(CWnd* pParentWnd, const ListPageDef& def);

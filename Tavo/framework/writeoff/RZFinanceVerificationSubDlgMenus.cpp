@@ -1184,7 +1184,7 @@ void CRZFinanceVerificationSubDlg::RemoveItemsWithoutAction(CMenu* popup) const
 {
     for (UINT pos = 0; pos < popup->GetMenuItemCount();) {
         const UINT id = popup->GetMenuItemID(static_cast<int>(pos));
-        const bool command = id >= kCmdMenuFirstWriteOff && id <= kCmdMenuLastWriteOff && id != kCmdMenuView;
+        const bool command = IsWriteOffMenuCommand(static_cast<int>(id));
         if (command && !IsDocumentCommand(id) &&
             FindWriteOffCommand(id, m_tableName, m_dcMode != 0).action == WriteOffAction::None) {
             popup->RemoveMenu(pos, MF_BYPOSITION);

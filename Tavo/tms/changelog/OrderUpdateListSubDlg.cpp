@@ -151,10 +151,17 @@ void COrderUpdateListSubDlg::FillLogRows(CControlItem* list, CAPPParamItem* rows
 {
     if (list == nullptr || rows == nullptr)
         return;
-    // The in-goods layout names the fields of a stock-in order.
-    if (m_documentTable == "WMS_ORDER" && rows->GetChildValue("order_type") == "in")
-        m_rows = std::make_unique<CChangeLogRows>(m_documentTable, true);
     if (m_rows == nullptr)
         m_rows = std::make_unique<CChangeLogRows>(m_documentTable);
     m_rows->Arrange(*rows);
+}
+
+void COrderUpdateListSubDlg::OnQueryData(CAPPParamItem* reply)
+{
+    // The reply names a stock order's kind beside its rows, which the list alone is given: the
+    // in-goods layout names the fields of a stock-in order. The first page starts the rows
+    // afresh anyway; the later ones keep the time of the group they go on with.
+    if (reply != nullptr && m_documentTable == "WMS_ORDER" && GetReplyOffset(reply) == 0)
+        m_rows = std::make_unique<CChangeLogRows>(m_documentTable, reply->GetChildValue("order_type") == "in");
+    CMyDialog::OnQueryData(reply);
 }

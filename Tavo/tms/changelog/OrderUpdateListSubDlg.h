@@ -18,6 +18,7 @@ class COrderUpdateListSubDlg : public CMyDialog
     ~COrderUpdateListSubDlg() override;
 
     BOOL OnInitDialog() override;
+    void OnQueryData(CAPPParamItem* reply) override;
     void FillListFromReply(CControlItem* list, CAPPParamItem* rows, int offset) override;
     // The reply's rows as the log shows them, then into the list.
     void FillLogRows(CControlItem* list, CAPPParamItem* rows);

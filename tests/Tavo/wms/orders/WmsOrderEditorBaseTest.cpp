@@ -357,8 +357,10 @@ std::vector<std::string> ActionItem(const FakeService& fake, const char* path)
 
 TEST_F(WmsOrderEditorBaseTest, ActionsAskTheirQuestionOrDateAndPostTheOrder)
 {
+    // The base editor takes goods off a stock-in sample order too, which the stand-in refuses:
+    // the take-off and its undoing are answered as well.
     AcceptEveryPost(fake, {"/api/v1/wms/in/in", "/api/v1/wms/in/unin", "/api/v1/wms/out/out",
-                           "/api/v1/wms/in/time/modify"});
+                           "/api/v1/wms/in/time/modify", "/api/v1/wms/off", "/api/v1/wms/unoff"});
     auto editor = OpenEditor({{"wms_order_state", "waiting"}, {"id", "71001"}, {"order_type", "in"},
                               {"department_id", "12"}},
                              false);

@@ -4,6 +4,8 @@
 
 #include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/wms/orders/WmsPageSample.h"
+#include "tests/support/FakeRecordStore.h"
+#include "tests/support/FakeRecordTables.h"
 
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "platform/windows/Menu.h"
@@ -134,6 +136,9 @@ TEST_F(WmsOrderListActionsTest, StockOutTextsPathsAndReturnedExpressNumbers)
     for (size_t i = 0; i < std::size(flags); ++i) {
         CRZTable* record = out->RecordOf(numbers[i]);
         record->SetValue("is_express", flags[i].express);
+        // The service clears only what it holds as returned.
+        ASSERT_TRUE(fake.RecordStore().Update(kStockOutOrderRecords, record->GetValue("id").str(),
+                                              FakeRecordStore::Record{{"is_express", flags[i].express}}));
         if (flags[i].cleared)
             expected.push_back({"id=" + record->GetValue("id").str()});
     }
@@ -197,6 +202,10 @@ TEST_F(WmsOrderListActionsTest, PurchaseOrdersAreDoneAndUndoneOnTheirPaths)
     page->m_tableName = "WMS_PURCHASE_ORDER";
     page->m_apiPaths[kPathDone] = "/api/donePurchaseOrder";
     page->m_apiPaths[kPathUndone] = "/api/undonePurchaseOrder";
+    // The sample page lists stock-in orders under a purchase table; the stand-in keeps no
+    // purchase order of their ids, so the answers are arranged.
+    for (const char* path : {"/api/donePurchaseOrder", "/api/undonePurchaseOrder"})
+        fake.ServePath(path, [](const CAPPParamItem&) { return std::string(R"({"code":"0","msg":"ok","items":[]})"); });
     page->RecordOf("RK202612170001")->SetValue("wms_order_state", "verified");
     EXPECT_EQ(Run(*page, 1357, "/api/donePurchaseOrder", {"RK202612170001", "RK202612170002", "RK202612170004"}),
               Ids({"71001", "71004"}));

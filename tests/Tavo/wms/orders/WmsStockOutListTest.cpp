@@ -4,6 +4,8 @@
 // storage-fee job.
 
 #include "tests/Tavo/wms/orders/WmsStockPageSample.h"
+#include "tests/support/FakeRecordStore.h"
+#include "tests/support/FakeRecordTables.h"
 
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/forms/RZProgressDlg.h"
@@ -130,6 +132,8 @@ TEST_F(WmsStockOutListTest, StateActionsAskTheirQuestionAndPostTheQualifyingOrde
          "您确认要对单号为CK202612170020的出库单做【取消一键下架】操作吗？",
          Ids({"72020"})},
     };
+    // CK202612170020's goods were taken off in one step before.
+    ASSERT_TRUE(fake.RecordStore().Update(kStockOutOrderRecords, "72020", FakeRecordStore::Record{{"is_off", "1"}}));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Choose(*page, c.ticked, c.current);
