@@ -194,10 +194,7 @@ class FakeService
     [[nodiscard]] std::string StartExportJob(const FakeCall& call, const CAPPParamItem& params);
     [[nodiscard]] std::string PollExportJob(const std::string& tag);
     [[nodiscard]] std::optional<HttpReply> ServeExportFile(const std::string& head);
-    // ---- list pages (FakeServiceListPages.cpp) ----
-    // The statement actions of the list pages: each posted item comes back with the state the
-    // service gave it; empty when the path is not one of them.
-    [[nodiscard]] static std::string ListPageAction(const std::string& path, const CAPPParamItem& params);
+    // ---- list pages ----
     // The transport pages' actions (FakeServiceTmsPages.cpp): departure, arrival, pickup, fees
     // typed into the grid, freight; empty when the path is not one of them.
     [[nodiscard]] static std::string TmsPageAction(const std::string& path, const CAPPParamItem& params);
@@ -233,9 +230,9 @@ class FakeService
     // (FakeServiceSupportDialogs.cpp); empty for other requests.
     [[nodiscard]] std::string SupportDialogAnswer(const std::string& path, const CAPPParamItem& params);
     // ---- end of list pages ----
-    // The write-off pages' closings and deposit returns (FakeServiceWriteOffs.cpp); empty when
-    // the path is not one of them.
-    [[nodiscard]] static std::string WriteOffAction(const std::string& path, const CAPPParamItem& params);
+    // The write-off pages' closings and deposit returns, steps of the stored records
+    // (FakeServiceWriteOffs.cpp); empty when the path is not one of them.
+    [[nodiscard]] std::string WriteOffAction(const std::string& path, const CAPPParamItem& params);
     // The write-off record pages' queries and invalidations, and the documents of the single
     // write-off (FakeServiceWriteOffs.cpp); empty when the request is not theirs.
     [[nodiscard]] std::string WriteOffRecordAnswer(const std::string& path, const CAPPParamItem& params);

@@ -134,15 +134,15 @@ const StoreTable kDifferenceRecords = {"rz_difference", "差异记录", "api_que
 
 const StoreTable kOrderAlarmRecords = {"order_err", "异常", "api_queryOrderErr.json", nullptr, "", nullptr, nullptr,
                                        {"number"}, 9101};
+const StoreTable kFinanceVerificationRecords = {"rz_finance_verification", "核销单据",
+                                                "api_queryRZFinanceVerification.json", nullptr, "", nullptr, nullptr,
+                                                {}, 0};
 
 namespace finance_lookups
 {
 
 const StoreTable kUserAccountSetRecords = {"rz_user_account_set", "用户账套", "api_queryRZUserAccountSet.json", nullptr,
                                            "", nullptr, nullptr, {"account_set_id", "username"}, 0};
-const StoreTable kFinanceVerificationRecords = {"rz_finance_verification", "核销单据",
-                                                "api_queryRZFinanceVerification.json", nullptr, "", nullptr, nullptr,
-                                                {}, 0};
 const StoreTable kOrderReceivableFeeRecords = {"order_r_fee", "费用项目", "api_queryOrderRFee.json", nullptr, "",
                                                nullptr, nullptr, {"order_name", "code"}, 0};
 

@@ -513,8 +513,6 @@ std::string FakeService::Answer(const FakeCall& call)
         return waybillPage;
     if (std::string statementEdit = StatementEditAnswer(call.path, params); !statementEdit.empty())
         return statementEdit;
-    if (std::string listAction = ListPageAction(call.path, params); !listAction.empty())
-        return listAction;
     if (std::string fleet = FleetAnswer(*this, call.path, params); !fleet.empty())
         return fleet;
     if (std::string fleets = FleetListAnswer(*m_records, call.path, params); !fleets.empty())

@@ -13,20 +13,24 @@
 //   refused nor cancelled) of the period asked, on no statement yet; 批创建 puts those of each
 //   chosen customer (as consignor) on its statement, and makes the statement when there are none;
 // - a statement changes its lines only while it waits to be verified; a write-off needs a
-//   statement that is not voided and an amount above zero and within the open amount;
+//   statement that is neither voided nor closed and an amount above zero and within the open
+//   amount;
 // - a line owes its 回付 + 月结 + 欠付; a write-off of the receivable goes to the lines in their
 //   order, each taking what it still has open, so each line's 已核金额 and 结余 show its part;
 // - approval is given to a statement waiting or submitted (the list approves waiting ones), never
 //   to one verified, agreed, approved or rejected already;
-// - a request naming only statements the store does not hold is left to the older answers (the
-//   write-off ledger's own samples, whose lines are the sample lines of 61001 as well); one naming
-//   some it holds is answered here, unknown ids refused.
+// - a save or a write-off naming only statements the store does not hold is left to the older
+//   answers (the write-off ledger's own samples, whose lines are the sample lines of 61001 as
+//   well); one naming some it holds is answered here, unknown ids refused. A step of the list is
+//   always answered here: an unknown statement is refused (404), a request naming none (400), a
+//   statement out of the step's states (409), and one refused statement moves none.
 
 #include "tests/support/FakeServiceStatementChain.h"
 #include "tests/support/StoreStatements.h"
 #include "tests/support/StoreWriteOffRecords.h"
 #include "tests/support/FakeRecordStore.h"
 #include "tests/support/StoreAmounts.h"
+#include "tests/support/StoreGuardedSteps.h"
 #include "tests/support/StoreReplies.h"
 #include "tests/support/FakeRecordTables.h"
 #include "tests/support/FakeService.h"
@@ -75,28 +79,52 @@ using Record = FakeRecordStore::Record;
 
 constexpr const char* kLinesList = "RZ_SHIPPING_ORDER_STATEMENT_ITEM";
 
-// The states each step may leave are those the list's actions take (digit forms beside the words
-// where the program knows them); verifying and taking it back go by the flag on some pages and
-// leave any state.
-const std::vector<StoreStep> kStatementSteps = {
-    {"/api/verifyRZSOrderStatement", &kCustomerStatementRecords, {}, "verified", {{"is_verified", "1"}}},
-    {"/api/unverifyRZSOrderStatement", &kCustomerStatementRecords, {}, "waiting", {{"is_verified", "0"}}},
+// The list's steps. The states each leaves are those the list sends the step for (digit forms
+// beside the words where the program knows them); a voided statement takes no step but its
+// restoring, and a flag step (作废, 停用, 冻结, 结清 and their undoing) is taken once from the
+// other value; 启用 and 取消冻结 take a statement whose flag was never set as well, as the list
+// sends it. Rules chosen where the program does not say: a statement is verified while it waits
+// and taken back while verified or rejected; it is closed whatever its state.
+const StoreGuard kNotVoided = {"is_invalid", "1", false};
+
+const std::vector<GuardedStep> kStatementSteps = {
+    {{"/api/verifyRZSOrderStatement", &kCustomerStatementRecords, {"waiting"}, "verified", {{"is_verified", "1"}}},
+     {kNotVoided}},
+    {{"/api/unverifyRZSOrderStatement", &kCustomerStatementRecords, {"verified", "reject"}, "waiting",
+      {{"is_verified", "0"}}},
+     {kNotVoided}},
     // The list closes the account of the statement the cursor is on once it is agreed.
-    {"/api/doneRZSOrderStatement", &kCustomerStatementRecords, {"verified", "approved"}, "done", {{"is_done", "1"}}},
-    {"/api/undoneRZSOrderStatement", &kCustomerStatementRecords, {"done"}, "verified", {{"is_done", "0"}}},
-    {"/api/submitRZSOrderStatement", &kCustomerStatementRecords, {"verified", "reject", "0", "4", "5"}, "w_approve",
-     {{"submit_remark", "$sent:remark"}}},
-    {"/api/unsubmitRZSOrderStatement", &kCustomerStatementRecords, {"w_approve", "1"}, "verified"},
-    {"/api/approveRZSOrderStatement", &kCustomerStatementRecords, {"waiting", "w_approve", "1"}, "approved",
-     {{"approve_remark", "$sent:approve_remark"}}},
-    {"/api/unapproveRZSOrderStatement", &kCustomerStatementRecords, {"approved", "3"}, "w_approve"},
-    {"/api/rejectRZSOrderStatement", &kCustomerStatementRecords, {"waiting", "w_approve", "1"}, "reject",
-     {{"approve_remark", "$sent:approve_remark"}}},
-    {"/api/invalidRZSOrderStatement", &kCustomerStatementRecords, {}, nullptr, {{"is_invalid", "1"}}},
-    {"/api/uninvalidRZSOrderStatement", &kCustomerStatementRecords, {}, nullptr, {{"is_invalid", "0"}}},
-    {"/api/closeRZSOrderStatement", &kCustomerStatementRecords, {}, nullptr,
-     {{"is_closed", "1"}, {"closed_remark", "$sent:closed_remark"}, {"closed_date", "$sent:closed_date"}}},
-    {"/api/uncloseRZSOrderStatement", &kCustomerStatementRecords, {}, nullptr, {{"is_closed", "0"}}},
+    {{"/api/doneRZSOrderStatement", &kCustomerStatementRecords, {"verified", "approved"}, "done", {{"is_done", "1"}}},
+     {kNotVoided}},
+    {{"/api/undoneRZSOrderStatement", &kCustomerStatementRecords, {"done"}, "verified", {{"is_done", "0"}}},
+     {kNotVoided}},
+    {{"/api/submitRZSOrderStatement", &kCustomerStatementRecords, {"verified", "reject", "0", "4", "5"}, "w_approve",
+      {{"submit_remark", "$sent:remark"}}},
+     {kNotVoided}},
+    {{"/api/unsubmitRZSOrderStatement", &kCustomerStatementRecords, {"w_approve", "1"}, "verified"}, {kNotVoided}},
+    {{"/api/approveRZSOrderStatement", &kCustomerStatementRecords, {"waiting", "w_approve", "1"}, "approved",
+      {{"approve_remark", "$sent:approve_remark"}}},
+     {kNotVoided}},
+    {{"/api/unapproveRZSOrderStatement", &kCustomerStatementRecords, {"approved", "3"}, "w_approve"}, {kNotVoided}},
+    {{"/api/rejectRZSOrderStatement", &kCustomerStatementRecords, {"waiting", "w_approve", "1"}, "reject",
+      {{"approve_remark", "$sent:approve_remark"}}},
+     {kNotVoided}},
+    {{"/api/invalidRZSOrderStatement", &kCustomerStatementRecords, {}, nullptr, {{"is_invalid", "1"}}}, {kNotVoided}},
+    {{"/api/uninvalidRZSOrderStatement", &kCustomerStatementRecords, {}, nullptr, {{"is_invalid", "0"}}},
+     {{"is_invalid", "1"}}},
+    {{"/api/enableRZSOrderStatement", &kCustomerStatementRecords, {}, nullptr, {{"is_deactive", "0"}}},
+     {kNotVoided, {"is_deactive", "0", false}}},
+    {{"/api/deactivateRZSOrderStatement", &kCustomerStatementRecords, {}, nullptr, {{"is_deactive", "1"}}},
+     {kNotVoided, {"is_deactive", "1", false}}},
+    {{"/api/freezeRZSOrderStatement", &kCustomerStatementRecords, {}, nullptr, {{"is_hold", "1"}}},
+     {kNotVoided, {"is_hold", "1", false}}},
+    {{"/api/unfreezeRZSOrderStatement", &kCustomerStatementRecords, {}, nullptr, {{"is_hold", "0"}}},
+     {kNotVoided, {"is_hold", "0", false}}},
+    {{"/api/closeRZSOrderStatement", &kCustomerStatementRecords, {}, nullptr,
+      {{"is_closed", "1"}, {"closed_remark", "$sent:closed_remark"}, {"closed_date", "$sent:closed_date"}}},
+     {kNotVoided, {"is_closed", "1", false}}},
+    {{"/api/uncloseRZSOrderStatement", &kCustomerStatementRecords, {}, nullptr, {{"is_closed", "0"}}},
+     {kNotVoided, {"is_closed", "1"}}},
 };
 
 // What a line shows of its waybill.
@@ -446,6 +474,9 @@ std::string WriteOff(FakeRecordStore& store, const CAPPParamItem& params)
         return FakeRecordStore::UnknownRecord(kCustomerStatementRecords, id);
     if (Field(*statement, "is_invalid") == "1")
         return FakeRecordStore::OutOfOrder(kCustomerStatementRecords, Field(*statement, "number"));
+    // The statement closed on its list takes no write-off until it is reopened.
+    if (Field(*statement, "is_closed") == "1")
+        return FakeRecordStore::Refusal("409", Wire("对账单已结清，不能核销！"));
     const std::string fee = item->GetChildValue("fee_type").empty() ? "receivable" : item->GetChildValue("fee_type");
     const std::string sentField = "nv_" + fee;
     const std::string verifiedField = "v_" + fee;
@@ -655,14 +686,14 @@ std::string StatementChainAnswer(FakeService& service, const std::string& path, 
     }
     if (path == "/api/deleteRZSOrderStatementItem")
         return DeleteLines(store, params);
-    const std::vector<std::string> ids = SentIds(params);
-    if (!HoldsAny(store, ids))
+    for (const GuardedStep& step : kStatementSteps)
+        if (path == step.step.path)
+            return ApplyGuarded(store, step, params);
+    if (!HoldsAny(store, SentIds(params)))
         return {};
     if (path == "/api/updateRZSOrderStatement")
         return UpdateStatement(store, params);
     if (path == "/api/verificationRZSOrderStatement")
         return WriteOff(store, params);
-    if (const StoreStep* step = FakeRecordStore::StepOf(kStatementSteps, path))
-        return store.Apply(*step, params);
     return {};
 }

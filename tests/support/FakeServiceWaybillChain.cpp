@@ -274,12 +274,23 @@ bool AcceptedInRange(const FakeRecordStore::Record& waybill, const CAPPParamItem
     return (from.empty() || accepted >= from) && (to.empty() || accepted <= to);
 }
 
-// The waybill is of the sent branch. Rule chosen: the head office (7) sees every branch's waybills.
+// The waybill is of the sent branch, or of one of the branches sent joined by "|" (as a document
+// chooser asks over every branch of the account). Rule chosen: the head office (7) sees every
+// branch's waybills.
 bool OfBranch(const FakeRecordStore::Record& waybill, const CAPPParamItem& params)
 {
     const std::string wanted = params.GetChildValue("department_id");
     const auto held = waybill.find("department_id");
-    return wanted.empty() || wanted == "7" || (held != waybill.end() && held->second == wanted);
+    if (wanted.empty())
+        return true;
+    for (size_t from = 0; from <= wanted.size();) {
+        const size_t bar = std::min(wanted.find('|', from), wanted.size());
+        const std::string branch = wanted.substr(from, bar - from);
+        if (branch == "7" || (held != waybill.end() && held->second == branch))
+            return true;
+        from = bar + 1;
+    }
+    return false;
 }
 
 // The sent text is the waybill's field, or a part of it unless the request asks strictly.

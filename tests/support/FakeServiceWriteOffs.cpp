@@ -1,6 +1,6 @@
 // The service's answers to the write-off pages on the record store: the fees and whole documents
-// closed and reopened by the list pages, deposits returned, each item back by its id with the
-// flags the service set; the documents the single write-off reads by id (the samples of
+// closed and reopened by the list pages and deposits returned, each a step of the stored record
+// answered with what it set; the documents the single write-off reads by id (the samples of
 // "writeoff_documents.json", each under the query path it is read by), written off and closed
 // whole, and the write-off records' pages, listed and voided.
 //
@@ -19,6 +19,8 @@
 
 #include "tests/support/FakeService.h"
 
+#include "tests/support/FakeRecordTables.h"
+#include "tests/support/FakeServiceFinanceLookups.h"
 #include "tests/support/StoreAmounts.h"
 #include "tests/support/StoreReplies.h"
 #include "tests/support/StoreStatements.h"
@@ -214,65 +216,124 @@ std::string ListRecords(FakeRecordStore& store, const StoreTable& table, const C
     return reply.ToJson();
 }
 
-enum class Flag { Fee, Document, Deposit, ConsumableDeposit };
-
-struct WriteOffPath {
+// A closing of one fee or of a whole document, or a deposit's return, as a step of the stored
+// record: the flag it moves (none: the fee's own, "is_<fee>_closed"), which way, and the tables
+// whose records it moves, looked in in their order. A fee named with a statement's table name is
+// looked for among that kind's statements first. The write-off lists' own documents and the
+// centre's collected fees are closed by their own answers before these.
+struct ClosingStep {
     const char* path;
-    Flag flag;
-    const char* value;
+    const char* flag;
+    bool closes;
+    std::vector<const StoreTable*> tables;
 };
 
-const WriteOffPath kWriteOffPaths[] = {
-    {"/api/closeFee", Flag::Fee, "1"},
-    {"/api/uncloseFee", Flag::Fee, "0"},
-    {"/api/closeRCollect", Flag::Fee, "1"},
-    {"/api/uncloseRCollect", Flag::Fee, "0"},
-    {"/api/closeRZShippingOrder", Flag::Document, "1"},
-    {"/api/uncloseRZShippingOrder", Flag::Document, "0"},
-    {"/api/closeRZTransportOrder", Flag::Document, "1"},
-    {"/api/uncloseRZTransportOrder", Flag::Document, "0"},
-    {"/api/closeRZDistributionFee", Flag::Document, "1"},
-    {"/api/uncloseRZDistributionFee", Flag::Document, "0"},
-    {"/api/closeRZTransportOrderDeposit", Flag::Deposit, "1"},
-    {"/api/uncloseRZTransportOrderDeposit", Flag::Deposit, "0"},
-    {"/api/closeRZTransportOrderMDeposit", Flag::ConsumableDeposit, "1"},
-    {"/api/uncloseRZTransportOrderMDeposit", Flag::ConsumableDeposit, "0"},
+const std::vector<ClosingStep>& ClosingSteps()
+{
+    static const std::vector<ClosingStep> steps = {
+        {"/api/closeFee", nullptr, true, {&kFinanceVerificationRecords}},
+        {"/api/uncloseFee", nullptr, false, {&kFinanceVerificationRecords}},
+        // 到车记录's collect freight of the truck coming in.
+        {"/api/closeRCollect", nullptr, true, {&kTransportOrderRecords}},
+        {"/api/uncloseRCollect", nullptr, false, {&kTransportOrderRecords}},
+        {"/api/closeRZShippingOrder", "is_closed", true, {&kWaybillRecords, &kFinanceVerificationRecords}},
+        {"/api/uncloseRZShippingOrder", "is_closed", false, {&kWaybillRecords, &kFinanceVerificationRecords}},
+        {"/api/closeRZTransportOrder", "is_closed", true, {&kTransportOrderRecords, &kFinanceVerificationRecords}},
+        {"/api/uncloseRZTransportOrder", "is_closed", false, {&kTransportOrderRecords, &kFinanceVerificationRecords}},
+        {"/api/closeRZTransportOrderDeposit", "is_deposit_closed", true,
+         {&kTransportOrderRecords, &kFinanceVerificationRecords}},
+        {"/api/uncloseRZTransportOrderDeposit", "is_deposit_closed", false,
+         {&kTransportOrderRecords, &kFinanceVerificationRecords}},
+        {"/api/closeRZTransportOrderMDeposit", "is_consumable_deposit_closed", true,
+         {&kTransportOrderRecords, &kFinanceVerificationRecords}},
+        {"/api/uncloseRZTransportOrderMDeposit", "is_consumable_deposit_closed", false,
+         {&kTransportOrderRecords, &kFinanceVerificationRecords}},
+    };
+    return steps;
+}
+
+// The records a fee's table name names, beside the statements: a list's own kind, as its page
+// keeps them.
+const std::pair<const char*, const StoreTable*> kFeeTables[] = {
+    {"RZ_SHIPPING_ORDER", &kWaybillRecords},
+    {"RZ_TRANSPORT_ORDER", &kTransportOrderRecords},
+    {"RZ_DISTRIBUTION_FEE", &kDistributionFeeListRecords},
 };
+
+// Where the item's record may be kept, in the order looked in.
+std::vector<const StoreTable*> ClosedTables(const ClosingStep& step, const CAPPParamItem& item)
+{
+    std::vector<const StoreTable*> tables;
+    if (step.flag == nullptr) {
+        const std::string named = item.GetChildValue("table_name");
+        if (const StatementKind* kind = StatementKindOf(named))
+            tables.push_back(kind->statements);
+        for (const auto& [name, table] : kFeeTables)
+            if (named == name)
+                tables.push_back(table);
+    }
+    tables.insert(tables.end(), step.tables.begin(), step.tables.end());
+    return tables;
+}
+
+// The records the items name closed or reopened. Each item names its record (400 without its id,
+// or a fee's closing without its fee), held (404), not voided and in the other state of the flag
+// (409); one refused item moves none. Rules chosen where the program does not say: closing keeps
+// the remark sent (a fee's under "<fee>_closed_remark"), reopening clears it; a deposit keeps none.
+std::string Close(FakeRecordStore& store, const ClosingStep& step, const CAPPParamItem& params)
+{
+    struct Move {
+        const StoreTable* table;
+        std::string id;
+        Record changed;
+    };
+    std::vector<Move> moves;
+    // 核销's page sends its closing even when every row it ticked is closed already: nothing moves.
+    for (const CAPPParamItem* item : store_replies::ItemsOf(params)) {
+        const std::vector<const StoreTable*> tables = ClosedTables(step, *item);
+        const std::string id = item->GetChildValue("id");
+        const std::string fee = item->GetChildValue("fee_type");
+        if (id.empty())
+            return FakeRecordStore::MissingField(*tables.front(), "id");
+        if (step.flag == nullptr && fee.empty())
+            return FakeRecordStore::MissingField(*tables.front(), "fee_type");
+        const auto holder = std::find_if(tables.begin(), tables.end(),
+                                         [&](const StoreTable* table) { return store.Find(*table, id).has_value(); });
+        if (holder == tables.end())
+            return FakeRecordStore::UnknownRecord(*tables.front(), id);
+        const Record held = *store.Find(**holder, id);
+        const std::string flag = step.flag != nullptr ? step.flag : "is_" + fee + "_closed";
+        if (Field(held, "is_invalid") == "1" || (Field(held, flag) == "1") == step.closes) {
+            const std::string number = Field(held, (*holder)->numberField != nullptr ? (*holder)->numberField : "number");
+            return FakeRecordStore::OutOfOrder(**holder, number.empty() ? id : number);
+        }
+        Record changed{{flag, step.closes ? "1" : "0"}};
+        const std::string remark = step.flag == nullptr                    ? fee + "_closed_remark"
+                                   : std::string(step.flag) == "is_closed" ? "closed_remark"
+                                                                           : "";
+        if (!remark.empty())
+            changed[remark] = step.closes ? item->GetChildValue("closed_remark") : "";
+        moves.push_back({*holder, id, changed});
+    }
+    // Each record named with the fields the step set, as the store's other steps answer: a page
+    // of another kind's rows (the loaded goods of a waybill) takes them onto its own.
+    std::vector<Record> moved;
+    for (const Move& move : moves) {
+        (void)store.Update(*move.table, move.id, move.changed);
+        Record named = move.changed;
+        named["id"] = move.id;
+        moved.push_back(named);
+    }
+    return store_replies::RecordsReply(store, moved);
+}
 
 } // namespace
 
 std::string FakeService::WriteOffAction(const std::string& path, const CAPPParamItem& params)
 {
-    for (const WriteOffPath& entry : kWriteOffPaths) {
-        if (path != entry.path)
-            continue;
-        CAPPParamItem reply;
-        reply.AddChild("code", "0");
-        CAPPParamItem* changed = reply.AddArray("items");
-        // Closing documents that are all closed already sends no items; the service answers
-        // with none changed.
-        if (const CAPPParamItem* items = params.FindChild("items")) {
-            for (const auto& item : items->children) {
-                CAPPParamItem* row = changed->AddObject("item");
-                row->AddChild("id", item->GetChildValue("id"));
-                switch (entry.flag) {
-                case Flag::Fee:
-                    row->AddChild("is_" + item->GetChildValue("fee_type") + "_closed", entry.value);
-                    break;
-                case Flag::Document:
-                    row->AddChild("is_closed", entry.value);
-                    break;
-                case Flag::Deposit:
-                    row->AddChild("is_deposit_closed", entry.value);
-                    break;
-                case Flag::ConsumableDeposit:
-                    row->AddChild("is_consumable_deposit_closed", entry.value);
-                    break;
-                }
-            }
-        }
-        return reply.ToJson();
-    }
+    for (const ClosingStep& step : ClosingSteps())
+        if (path == step.path)
+            return Close(*m_records, step, params);
     return {};
 }
 

@@ -346,4 +346,90 @@ TEST(FakeServiceStatementChain, AnInvoiceNamesAStatementHeldAndStaysWithinWhatIt
     EXPECT_EQ(RowOf(*left, "inv_no", "FP9"), nullptr);
 }
 
+// The list's flag steps (作废, 停用, 冻结, 结清 and their undoing) and its state steps are steps of
+// the stored statement: one named that the store does not hold, a request naming none, and a step
+// from the wrong state or of a voided statement are refused, and a batch with one such statement
+// moves none of it. Sample statements: 61001 waiting, 61002 verified, 61003 agreed and closed,
+// 61007 waiting but voided; 61001 is in use and not frozen here, 61002 frozen and stopped.
+TEST(FakeServiceStatementChain, TheListsStepsAreRefusedOutOfTheirStatesAndABatchMovesWholeOrNotAtAll)
+{
+    FakeService fake;
+    ASSERT_TRUE(fake.RecordStore().Update(kCustomerStatementRecords, "61001",
+                                          FakeRecordStore::Record{{"is_hold", "0"}, {"is_deactive", "0"}}));
+    ASSERT_TRUE(fake.RecordStore().Update(kCustomerStatementRecords, "61002",
+                                          FakeRecordStore::Record{{"is_hold", "1"}, {"is_deactive", "1"}}));
+    const char* const watched[] = {"61001", "61002", "61003", "61007"};
+    const char* const fields[] = {"statement_state", "is_invalid", "is_closed", "is_hold", "is_deactive", "closed_remark"};
+    const auto snapshot = [&] {
+        std::vector<std::string> held;
+        for (const char* id : watched)
+            for (const char* field : fields)
+                held.push_back(FieldOf(fake, id, field));
+        return held;
+    };
+    const std::vector<std::string> before = snapshot();
+    const auto both = [](const char* first, const char* second) {
+        return std::string(R"({"items":[{"id":")") + first + R"(","closed_remark":"x"},{"id":")" + second + R"("}]})";
+    };
+    struct Case {
+        const char* name;
+        const char* path;
+        std::string json;
+        const char* code;
+    };
+    const Case cases[] = {
+        {"a step naming no statement", "/api/freezeRZSOrderStatement", R"({"items":[]})", "400"},
+        {"an item without its id", "/api/closeRZSOrderStatement", R"({"items":[{"id":""}]})", "400"},
+        {"only a statement the store does not hold", "/api/enableRZSOrderStatement", Named("99999"), "404"},
+        {"approving a statement never submitted", "/api/approveRZSOrderStatement", Named("61002"), "409"},
+        {"closing a closed statement", "/api/closeRZSOrderStatement", Named("61003"), "409"},
+        {"reopening an open statement", "/api/uncloseRZSOrderStatement", Named("61001"), "409"},
+        {"freezing a frozen statement", "/api/freezeRZSOrderStatement", Named("61002"), "409"},
+        {"unfreezing one not frozen", "/api/unfreezeRZSOrderStatement", Named("61001"), "409"},
+        {"enabling one in use", "/api/enableRZSOrderStatement", Named("61001"), "409"},
+        {"stopping a stopped one", "/api/deactivateRZSOrderStatement", Named("61002"), "409"},
+        {"restoring one not voided", "/api/uninvalidRZSOrderStatement", Named("61001"), "409"},
+        {"voiding a voided one", "/api/invalidRZSOrderStatement", Named("61007"), "409"},
+        {"verifying a voided one", "/api/verifyRZSOrderStatement", Named("61007"), "409"},
+        {"a batch with a closed statement", "/api/closeRZSOrderStatement", both("61001", "61003"), "409"},
+        {"a batch with an unknown statement", "/api/freezeRZSOrderStatement", both("61001", "99999"), "404"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(Ask(fake, c.path, c.json)->GetChildValue("code"), c.code);
+        EXPECT_EQ(snapshot(), before);
+    }
+    // From their states they are taken, and the answer is the statement as now held.
+    const auto closed = Ask(fake, "/api/closeRZSOrderStatement", both("61001", "61013"));
+    ASSERT_EQ(closed->GetChildValue("code"), "0");
+    const CAPPParamItem* row = RowOf(*closed, "61001");
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->GetChildValue("is_closed"), "1");
+    EXPECT_EQ(row->GetChildValue("closed_remark"), "x");
+    EXPECT_EQ(row->GetChildValue("number"), "DZ2026120001");
+    EXPECT_EQ(FieldOf(fake, "61013", "is_closed"), "1");
+    EXPECT_EQ(Ask(fake, "/api/unfreezeRZSOrderStatement", Named("61002"))->GetChildValue("code"), "0");
+    EXPECT_EQ(FieldOf(fake, "61002", "is_hold"), "0");
+    EXPECT_EQ(Ask(fake, "/api/uninvalidRZSOrderStatement", Named("61007"))->GetChildValue("code"), "0");
+    EXPECT_EQ(Ask(fake, "/api/verifyRZSOrderStatement", Named("61007"))->GetChildValue("code"), "0");
+    EXPECT_EQ(FieldOf(fake, "61007", "statement_state"), "verified");
+}
+
+// 结清 on the statement list closes the statement 对账单核销 writes off: closed, it takes no
+// write-off; reopened, it does, and the list reads the amounts it moved.
+TEST(FakeServiceStatementChain, AStatementClosedOnTheListTakesNoWriteOffUntilReopened)
+{
+    FakeService fake;
+    const std::string open = FieldOf(fake, "61009", "c_v_receivable");
+    ASSERT_EQ(Ask(fake, "/api/closeRZSOrderStatement", Named("61009"))->GetChildValue("code"), "0");
+    EXPECT_EQ(Ask(fake, "/api/verificationRZSOrderStatement", WriteOff("61009", "100"))->GetChildValue("code"), "409");
+    EXPECT_EQ(FieldOf(fake, "61009", "c_v_receivable"), open);
+    ASSERT_EQ(Ask(fake, "/api/uncloseRZSOrderStatement", Named("61009"))->GetChildValue("code"), "0");
+    ASSERT_EQ(Ask(fake, "/api/verificationRZSOrderStatement", WriteOff("61009", "100"))->GetChildValue("code"), "0");
+    const auto listed = Ask(fake, "/api/queryRZSOrderStatement", R"({"number":"DZ2026120009","offset":"0","rows":"40"})");
+    ASSERT_NE(RowOf(*listed, "61009"), nullptr);
+    EXPECT_EQ(RowOf(*listed, "61009")->GetChildValue("v_receivable"), "713.20");
+    EXPECT_EQ(RowOf(*listed, "61009")->GetChildValue("is_closed"), "0");
+}
+
 } // namespace statement_chain_test

@@ -134,7 +134,7 @@ TEST(OrderFreightWalk, TheWriteOffRecordsOfATransportOrderAreListed)
         w.ExpectRows(list, 1);
         for (const char* shown : {"核销记录列表:", "票据单号", "记账对象", "YS2612100001", "油卡", "王建国"})
             w.Expect(shown, records);
-        EXPECT_FALSE(w.Find("TY2612010001", records));
+        EXPECT_FALSE(w.Find("HZ2612170003", records));
         w.SavePng(records, "write-off-records");
         // The amounts lie to the right: the scroll bar brings the band over income and expense.
         RECT r{};

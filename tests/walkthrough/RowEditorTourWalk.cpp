@@ -31,8 +31,6 @@ struct UncheckedPage {
 
 constexpr UncheckedPage kUncheckedPages[] = {
     {243, "a customer's total opens the list of that customer's waybills, which does not repeat the name"},
-    {256, "the sample write-off names a waybill number the books do not hold: the document chooser it opens "
-          "finds none"},
 };
 
 const char* WhyUnchecked(int tileId)

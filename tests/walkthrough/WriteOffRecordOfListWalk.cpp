@@ -59,7 +59,7 @@ TEST(WriteOffRecordOfListWalk, ACollectFreightWrittenOffOnTheListIsOnTheRecordsP
 
         // 核销记录 lists it after the records of the days before: the waybill, 到付, 480.00 in, 现金.
         OpenFarTile(w, "核销记录");
-        const HWND records = w.Grid("HX2612010001");
+        const HWND records = w.Grid("HX2612010002");
         ASSERT_NE(records, nullptr);
         w.ExpectRows(records, 9);
         const size_t row = RowOf(w, records, "HZ2612110022");
@@ -129,7 +129,7 @@ TEST(WriteOffRecordOfListWalk, AStatementsWriteOffIsOnTheRecordsPageAndVoidedThe
 
         // 核销记录 lists it with the statement's number, 60.00 paid out by bank.
         OpenFarTile(w, "核销记录");
-        const HWND records = w.Grid("HX2612010001");
+        const HWND records = w.Grid("HX2612010002");
         ASSERT_NE(records, nullptr);
         w.ExpectRows(records, 9);
         const size_t row = RowOf(w, records, "ZD26121009");

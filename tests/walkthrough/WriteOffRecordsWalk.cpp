@@ -22,7 +22,7 @@ TEST(WriteOffRecordsWalk, RecordsAreListedAndOneIsVoided)
     walk.Run([](Walkthrough& w) {
         w.LogIn("finance");
         OpenFarTile(w, "核销记录");
-        const HWND grid = w.Grid("HX2612010001");
+        const HWND grid = w.Grid("HX2612010002");
         ASSERT_NE(grid, nullptr);
         w.ExpectRows(grid, 8);
         // Each record's row: the document written off, with the fee it wrote off and its number.
@@ -30,7 +30,7 @@ TEST(WriteOffRecordsWalk, RecordsAreListedAndOneIsVoided)
             const char* document;
             const char* fee;
             const char* record;
-        } records[] = {{"TY2612010001", "月结", "HX2612010001"},
+        } records[] = {{"HZ2612170003", "月结", "HZ2612170003"},
                        {"TY2612010002", "到付", "HX2612010002"},
                        {"YS2612100001", "油卡", ""},
                        {"ZZ2612030004", "现付", "HX2612030011"}};
@@ -119,7 +119,7 @@ TEST(WriteOffRecordsWalk, EveryFeeTypeSendsNoFeeTypeAndListsEveryRecord)
     walk.Run([](Walkthrough& w) {
         w.LogIn("finance");
         OpenFarTile(w, "核销记录");
-        const HWND grid = w.Grid("HX2612010001");
+        const HWND grid = w.Grid("HX2612010002");
         ASSERT_NE(grid, nullptr);
         const HWND page = w.Root(grid);
         w.ExpectRows(grid, 8);

@@ -5,6 +5,9 @@
 #include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/core/lists/ListPageSample.h"
 
+#include "tests/support/FakeRecordStore.h"
+#include "tests/support/FakeServiceStatementChain.h"
+
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/Permissions.h"
 #include "platform/windows/Menu.h"
@@ -86,11 +89,15 @@ TEST_F(ListPageActionsTest, RecordActionsAskWithTheirCountAndPostQualifyingIds)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        // The rows as shown are the statements as the service holds them.
         for (int i = 0; i < 5; ++i) {
             CRZTable* record = page->RecordOf(rows[i]);
             record->RemoveValue(c.field);
-            if (c.values[static_cast<size_t>(i)])
-                record->SetValue(c.field, c.values[static_cast<size_t>(i)]);
+            const char* value = c.values[static_cast<size_t>(i)];
+            if (value)
+                record->SetValue(c.field, value);
+            ASSERT_TRUE(fake.RecordStore().Update(kCustomerStatementRecords, record->GetValue("id").str(),
+                                                  FakeRecordStore::Record{{c.field, value ? value : ""}}));
         }
         page->RecordOf(rows[4])->SetValue("id", "0");
         Tick(*page, {rows[0], rows[1], rows[2], rows[3], rows[4]});
@@ -254,6 +261,11 @@ TEST_F(ListPageActionsTest, FeeColumnsCloseWithARemarkAndReopenAfterAQuestion)
     Tick(*page, {"DZ2026120001", "DZ2026120013"});
     page->RecordOf("DZ2026120001")->SetValue("is_r_total_fee_closed", "1");
     page->RecordOf("DZ2026120013")->SetValue("is_r_total_fee_closed", "1");
+    // The service holds each one's own part closed: the branch's for the first, the other's for 13.
+    ASSERT_TRUE(fake.RecordStore().Update(kCustomerStatementRecords, "61001",
+                                          FakeRecordStore::Record{{"is_o_total_fee_closed", "1"}}));
+    ASSERT_TRUE(fake.RecordStore().Update(kCustomerStatementRecords, "61013",
+                                          FakeRecordStore::Record{{"is_c_total_fee_closed", "1"}}));
     AnswerQuestion(true);
     page->CloseFeeColumn("r_total_fee", false);
     ASSERT_TRUE(AwaitPost("/api/uncloseFee"));

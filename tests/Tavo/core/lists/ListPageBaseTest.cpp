@@ -267,6 +267,9 @@ TEST_F(ListPageBaseTest, RowsMatchingConditionsArePostedWithTheirExtraFields)
     int posts = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        // Each case closes statements the service holds open.
+        for (const char* id : {"61001", "61002", "61003", "61004"})
+            ASSERT_TRUE(fake.RecordStore().Update(kCustomerStatementRecords, id, FakeRecordStore::Record{{"is_closed", "0"}}));
         Tick(*page, {numbers[0], numbers[1], numbers[2], numbers[3]});
         CAPPParamItem conditions;
         CAPPParamItem* condition = conditions.AddChild(c.field, c.value, c.type);
@@ -406,6 +409,9 @@ TEST_F(ListPageBaseTest, VerificationGoesByTheFlagOutsideStatementTables)
 {
     auto page = OpenPage();
     page->m_tableName = "RZ_SHIPPING_ORDER";
+    // The service holds the two to verify waiting and the first verified.
+    for (const auto& [id, state] : {std::pair{"61001", "verified"}, std::pair{"61002", "waiting"}, std::pair{"61003", "waiting"}})
+        ASSERT_TRUE(fake.RecordStore().Update(kCustomerStatementRecords, id, FakeRecordStore::Record{{"statement_state", state}}));
     page->RecordOf("DZ2026120001")->SetValue("is_verified", "1");
     page->RecordOf("DZ2026120002")->SetValue("is_verified", "0");
     page->RecordOf("DZ2026120003")->SetValue("is_verified", "");

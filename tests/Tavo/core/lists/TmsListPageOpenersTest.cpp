@@ -4,6 +4,8 @@
 
 #include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/core/lists/TmsListPageSample.h"
+#include "tests/support/FakeRecordStore.h"
+#include "tests/support/FakeRecordTables.h"
 
 #include "Tavo/framework/forms/RZBaseDlg.h"
 #include "Tavo/schema/registry/ControlItem.h"
@@ -329,8 +331,12 @@ TEST_F(TmsListPageTest, CollectedFeesCloseAndReopenFromTheRowMenu)
     (void)layout->AddColumn("c_collect", "代收运费", "money", 80);
     (void)layout->AddColumn("c_collection_fee", "代收货款", "money", 80);
     page->list->ui_table = recipe.name;
+    // A fee's flag as the row shows it and the service holds it.
     const auto flag = [&](const char* number, const char* fee, const char* value) {
-        page->RecordOf(number)->SetValue((std::string("is_") + fee + "_closed").c_str(), value);
+        const std::string name = std::string("is_") + fee + "_closed";
+        page->RecordOf(number)->SetValue(name.c_str(), value);
+        ASSERT_TRUE(fake.RecordStore().Update(kDistributionFeeListRecords, page->RecordOf(number)->GetValue("id").str(),
+                                              FakeRecordStore::Record{{name, value}}));
     };
     const auto items = [](const char* fee, std::initializer_list<const char*> ids, const std::string& remark) {
         SentItems sent;

@@ -110,7 +110,7 @@ struct RecordOfDocument {
 };
 
 constexpr RecordOfDocument kColouredRecords[] = {
-    {"RZ_SHIPPING_ORDER", "98001", "91001"},  // income
+    {"RZ_SHIPPING_ORDER", "61003", "91001"},  // income
     {"RZ_TRANSPORT_ORDER", "71101", "91003"}, // expense
     {"RZ_TRANSFER_ORDER", "98004", "91004"},  // invalidated
 };

@@ -7,6 +7,8 @@
 
 #include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/tms/torders/TOrderPageHarness.h"
+#include "tests/support/FakeRecordStore.h"
+#include "tests/support/FakeRecordTables.h"
 
 #include "Tavo/controls/QueryDlg.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
@@ -707,10 +709,17 @@ TEST_F(TransportOrderListTest, TheWriteOffMenuFollowsEachAmountAndActsOnTheWaybi
         menu.DestroyMenu();
     }
 
-    // The write-off of the collect amount is the waybill's, under the login branch.
+    // The write-off of the collect amount is the waybill's, under the login branch; the service
+    // holds the waybill with its collect amount open and its collection closed.
     row->SetValue("is_closed", "0");
     row->SetValue("is_collect_closed", "0");
     row->SetValue("collect", "350");
+    CAPPParamItem waybill;
+    for (const auto& [field, value] : {std::pair{"id", "66011"}, std::pair{"number", "HZ2612160101"},
+                                       std::pair{"collect", "350"}, std::pair{"is_collect_closed", "0"},
+                                       std::pair{"collection_fee", "80"}, std::pair{"is_collection_fee_closed", "1"}})
+        waybill.AddChild(field, value);
+    ASSERT_TRUE(fake.RecordStore().Adopt(kWaybillRecords, waybill));
     Current(*page, "920011", "id");
     std::vector<DialogOpenArgs> opened;
     RegisterDialogCreator("CRZFinanceVerificationDlg",
