@@ -195,9 +195,10 @@ class FakeService
     [[nodiscard]] std::string PollExportJob(const std::string& tag);
     [[nodiscard]] std::optional<HttpReply> ServeExportFile(const std::string& head);
     // ---- list pages ----
-    // The transport pages' actions (FakeServiceTmsPages.cpp): departure, arrival, pickup, fees
-    // typed into the grid, freight; empty when the path is not one of them.
-    [[nodiscard]] static std::string TmsPageAction(const std::string& path, const CAPPParamItem& params);
+    // The transport pages' own steps on the stored records (FakeServiceTmsPages.cpp): pickup,
+    // direct delivery, freight, the 3PL transports' departure and arrival, and the refusal of the
+    // other transport steps naming records their books do not hold; empty for other paths.
+    [[nodiscard]] std::string TmsPageAction(const std::string& path, const CAPPParamItem& params);
     // The waybill-service pages' actions: damages and differences (FakeServiceWaybillOps.cpp);
     // empty for other paths.
     [[nodiscard]] std::string WaybillOpsAnswer(const std::string& path, const CAPPParamItem& params);

@@ -634,7 +634,9 @@ std::string SaveLineFees(FakeRecordStore& store, const CAPPParamItem& params)
     if (items == nullptr || items->children.empty())
         return FakeRecordStore::MissingField(kTransportLineRecords, "id");
     for (const auto& item : items->children)
-        if (!store.Find(kTransportLineRecords, item->GetChildValue("id")))
+        if (item->GetChildValue("id").empty())
+            return FakeRecordStore::MissingField(kTransportLineRecords, "id");
+        else if (!store.Find(kTransportLineRecords, item->GetChildValue("id")))
             return FakeRecordStore::UnknownRecord(kTransportLineRecords, item->GetChildValue("id"));
     std::vector<Record> changed;
     for (const auto& item : items->children) {

@@ -197,18 +197,20 @@ std::string ListOrders(FakeRecordStore& store, const CAPPParamItem& params)
     return parsed.ToJson();
 }
 
-// What a list action does to each order it names: the field and the value it sets.
+// What a list action does to each order it names: the field and the value it sets, and the value
+// the field must hold first (null: any).
 struct TransferChange {
     const char* path;
     const char* field;
     const char* value;
+    const char* from = nullptr;
 };
 
 constexpr TransferChange kTransferChanges[] = {
     {"/api/verifyRZTransferOrder", "is_verified", "1"},
     {"/api/unverifyRZTransferOrder", "is_verified", "0"},
-    {"/api/arrivedRZTransferOrder", "transfer_order_state", "arrived"},
-    {"/api/unarrivedRZTransferOrder", "transfer_order_state", "working"},
+    {"/api/arrivedRZTransferOrder", "transfer_order_state", "arrived", "working"},
+    {"/api/unarrivedRZTransferOrder", "transfer_order_state", "working", "arrived"},
     {"/api/clearTSOrderIFError", "if_err", "0"},
     {"/api/signedRZTransferReceipt", "receipt_state", "signed"},
     {"/api/unsignedRZTransferReceipt", "receipt_state", "waiting"},
@@ -222,9 +224,14 @@ constexpr TransferChange kInvalidation = {"/api/invalidRZTransferOrder", "is_inv
 
 std::string ChangeOrders(FakeRecordStore& store, const CAPPParamItem& params, const TransferChange& change)
 {
-    // Every order named is held, or none changes.
+    // Every order named is held and in the state the step leaves, or none changes.
+    const std::vector<std::string> ids = NamedIds(params);
+    if (ids.empty())
+        return FakeRecordStore::MissingField(kTransferOrderRecords, "id");
     std::vector<std::string> named;
-    for (const std::string& id : NamedIds(params)) {
+    for (const std::string& id : ids) {
+        if (id.empty())
+            return FakeRecordStore::MissingField(kTransferOrderRecords, "id");
         std::string held = FindOrder(store, id) ? id : std::string();
         // An interface error is cleared under the order it was raised for.
         if (held.empty() && std::string(change.field) == "if_err" && !id.empty()) {
@@ -234,6 +241,9 @@ std::string ChangeOrders(FakeRecordStore& store, const CAPPParamItem& params, co
         }
         if (held.empty())
             return FakeRecordStore::UnknownRecord(kTransferOrderRecords, id);
+        if (const Record order = *FindOrder(store, held);
+            change.from != nullptr && store_replies::Field(order, change.field) != change.from)
+            return FakeRecordStore::OutOfOrder(kTransferOrderRecords, store_replies::Field(order, "number"));
         named.push_back(held);
     }
     std::vector<std::unique_ptr<CAPPParamItem>> changed;

@@ -2,6 +2,7 @@
 // changed and moved through its steps is what the order list, the expense list and the
 // statement's customer picker read next; each refusal leaves both lists as they were.
 
+#include "tests/support/FakeRecordTables.h"
 #include "tests/support/FakeService.h"
 #include "tests/tools/AskStandIn.h"
 #include "tests/tools/ChainReplies.h"
@@ -164,6 +165,25 @@ TEST(FakeServiceCustomerOrders, EveryNewStandInStartsFromTheSampleOrders)
     EXPECT_EQ(Shown(second, "{}", "order_state"), samples);
     EXPECT_EQ(Listed(*Ask(second, "/api/queryRZOrderExpense", R"({"id":"55001"})"), "is_verified"),
               std::vector<std::string>{"0"});
+}
+
+// The orders and the order interfaces name their customers as the customer page keeps them: by a
+// stored customer's id and under its name.
+TEST(FakeServiceCustomerOrders, EverySampleOrderAndInterfaceNamesAStoredCustomerByItsIdAndName)
+{
+    FakeService fake;
+    for (const char* path : {"/api/queryRZOrder", "/api/queryOrderIF"}) {
+        const auto listed = Ask(fake, path, R"({"offset":"0","rows":"100"})");
+        const CAPPParamItem* items = listed->FindChild("items");
+        ASSERT_NE(items, nullptr) << path;
+        ASSERT_FALSE(items->children.empty()) << path;
+        for (const auto& row : items->children) {
+            SCOPED_TRACE(std::string(path) + " " + row->GetChildValue("id"));
+            const auto customer = fake.RecordStore().Find(kCustomerRecords, row->GetChildValue("customer_id"));
+            ASSERT_TRUE(customer) << row->GetChildValue("customer_id");
+            EXPECT_EQ(customer->at("name"), row->GetChildValue("customer_name"));
+        }
+    }
 }
 
 // 66001 and 66009 wait to be accepted, 66002 is accepted, 66006 done and verified, 66007 rejected,

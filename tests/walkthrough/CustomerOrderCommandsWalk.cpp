@@ -108,7 +108,7 @@ TEST(CustomerOrderCommandsWalk, OneOrderBecomesANewWaybillInTheWaybillEditor)
         CustomerOrderRowMenu(w, grid, "DD26121004", "转运单");
         HWND editor = w.ExpectWindow("运单录入");
         w.Expect("DD26121004", editor);
-        w.Expect("嘉兴美联进出口有限公司", editor);
+        w.Expect("嘉兴佳禾食品有限公司", editor);
         w.SavePng(editor, "customer-order-waybill");
         EXPECT_TRUE(w.Service().CallsTo("/api/translateRZOrder").empty());
         // The waybill the order filled in is not saved: leaving it asks first.

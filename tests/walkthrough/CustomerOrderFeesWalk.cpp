@@ -30,7 +30,7 @@ TEST(CustomerOrderFeesWalk, AnExpenseIsInsertedOnceThenUpdatedAndASecondOneFollo
         const FakeCall order = w.ExpectCall("/api/queryRZOrder");
         EXPECT_NE(order.json.find(R"("id":"66003")"), std::string::npos) << order.json;
         w.Expect("DD26121003", editor);
-        w.Expect("浙江华宝涂料有限公司", editor);
+        w.Expect("金华鼎力五金制品厂", editor);
         CustomerOrderType(w, editor, "供应商:", "杭州顺达物流有限公司");
         w.Key(VK_TAB);
         CustomerOrderType(w, editor, "进港费:", "12.50");

@@ -120,7 +120,7 @@ TEST(CustomerOrderPagesWalk, TheIncomePageListsFeesAndOpensTheOrder)
         w.ClickAt(w.Rows(grid)[RowOf(w, grid, "DD26121004")].cells.back().Centre());
         w.Key(VK_RETURN);
         HWND editor = w.ExpectWindow("订单信息");
-        w.Expect("嘉兴美联进出口有限公司", editor);
+        w.Expect("嘉兴佳禾食品有限公司", editor);
         // A purchase order's stations are a country and a port.
         w.Expect("提单号:", editor);
         w.Click("退出", editor);
@@ -141,7 +141,7 @@ TEST(CustomerOrderPagesWalk, TheViewShowsTheOrderReadOnlyWithItsExpenses)
         HWND view = w.ExpectWindow("订单信息");
         const FakeCall query = w.ExpectCall("/api/queryRZOrder");
         EXPECT_NE(query.json.find(R"("rz_query_type":"fee|expense")"), std::string::npos) << query.json;
-        w.Expect("宁波海天塑机集团", view);
+        w.Expect("宁波海润电器有限公司", view);
         // The expenses' list stands under the form: on a short screen the form scrolls to it.
         const RECT form = WindowRectOf(w, view);
         const POINT middle{(form.left + form.right) / 2, (form.top + form.bottom) / 2};

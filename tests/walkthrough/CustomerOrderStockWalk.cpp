@@ -59,16 +59,16 @@ TEST(CustomerOrderStockWalk, StockInAndOutOpenTheWarehouseEditorForTheCurrentOrd
         w.MarkCalls();
         w.Click("入库", w.Root(grid));
         HWND stockIn = w.Root(w.Expect("杭州顺远物流有限公司【入库单】").window);
-        w.Expect("嘉兴美联进出口有限公司", stockIn);
+        w.Expect("嘉兴佳禾食品有限公司", stockIn);
         const FakeCall rate = w.ExpectCall("/api/queryWMSRate");
-        EXPECT_NE(rate.json.find(platform::GbkToUtf8String("\"customer_name\":\"嘉兴美联进出口有限公司\"")),
+        EXPECT_NE(rate.json.find(platform::GbkToUtf8String("\"customer_name\":\"嘉兴佳禾食品有限公司\"")),
                   std::string::npos)
             << rate.json;
         w.SavePng(stockIn, "customer-order-stock-in-editor");
         w.MarkCalls();
         w.Click("保存", stockIn);
         const FakeCall saved = w.ExpectCall("/api/v1/wms/in/insert");
-        EXPECT_NE(saved.json.find("\"customer_id\":\"3104\""), std::string::npos) << saved.json;
+        EXPECT_NE(saved.json.find("\"customer_id\":\"3004\""), std::string::npos) << saved.json;
         w.Click("退出", stockIn);
         w.ExpectGone("杭州顺远物流有限公司【入库单】");
 
@@ -78,7 +78,7 @@ TEST(CustomerOrderStockWalk, StockInAndOutOpenTheWarehouseEditorForTheCurrentOrd
         EXPECT_TRUE(w.WaitFor([&] { return w.Enabled(StockButton(w, grid, "出库")); }));
         w.Click("出库", w.Root(grid));
         HWND stockOut = w.Root(w.Expect("杭州顺远物流有限公司【出库单】").window);
-        w.Expect("浙江华宝涂料有限公司", stockOut);
+        w.Expect("金华鼎力五金制品厂", stockOut);
         w.SavePng(stockOut, "customer-order-stock-out-editor");
         w.Click("退出", stockOut);
         w.ExpectGone("杭州顺远物流有限公司【出库单】");

@@ -104,7 +104,7 @@ TEST(OrderInterfaceKeysWalk, EnterOpensAnInterfaceWhereModifyUnlocksTheFormAndSa
         const FakeCall read = w.ExpectCall("/api/queryOrderIF");
         EXPECT_TRUE(ServiceSends(read, R"("id":"8103")")) << read.json;
         w.Expect("xhc2612c03", form);
-        w.Expect("浙江新和成贸易有限公司", form);
+        w.Expect("义乌小商品贸易中心", form);
         w.Expect("回传货物跟踪", form);
         w.Expect("停用", form);
         w.SavePng(form, "order-interface-form");

@@ -402,7 +402,7 @@ TEST_F(TmsListPageTest, FreightIsRecalculatedOnWaybillPagesOnly)
     EXPECT_EQ(ItemsSentTo("/api/calcRZSOrderFreight"),
               (SentItems{{"id=60002", "department_id=12"}, {"id=60003", "department_id=12"}}));
     ASSERT_TRUE(platform::test::PumpUntil(
-        [&] { return page->RecordOf("HZ2612130002")->GetValue("freight") == "168.00"; }, 5000));
+        [&] { return page->RecordOf("HZ2612130002")->GetValue("freight") == "185.00"; }, 5000));
     // Another table, or no row at all: nothing goes.
     page->m_tableName = "RZ_TRANSPORT_ORDER";
     page->OnCommandId(0, 1389);

@@ -136,7 +136,8 @@ TEST_F(TmsListPageTest, DepartureAndArrivalGoToThePathsOfEachKindOfDocument)
     RecordDialogs({"CArrivedConfirmDlg"});
     // The page's sample rows stand for documents of every kind: the service takes their steps.
     for (const char* path : {"/api/departRZDrayageOrder", "/api/undepartRZDrayageOrder", "/api/v1/tms/dispatch/depart",
-                             "/api/v1/tms/dispatch/undepart", "/api/v1/OrderTask/depart", "/api/v1/OrderTask/undepart"})
+                             "/api/v1/tms/dispatch/undepart", "/api/v1/OrderTask/depart", "/api/v1/OrderTask/undepart",
+                             "/api/v1/transport/depart", "/api/v1/transport/undepart"})
         fake.ServePath(path, [](const CAPPParamItem&) { return std::string(R"({"code":"0","msg":"ok"})"); });
     auto page = OpenTmsPage(kTransportOrderPage, 8);
     struct Case {
@@ -424,7 +425,7 @@ TEST_F(TmsListPageTest, SelfPickupInABatchAndOneByOne)
                                                            {"id=60005", "department_id=12", remark}}));
     EXPECT_TRUE(opened.empty());
     ASSERT_TRUE(platform::test::PumpUntil(
-        [&] { return page->RecordOf("HZ2612130005")->GetValue("shipping_order_state") == "pickup"; }, 5000));
+        [&] { return page->RecordOf("HZ2612130005")->GetValue("shipping_order_state") == "served"; }, 5000));
     page->RecordOf("HZ2612130005")->SetValue("shipping_order_state", "waiting");
     // An empty remark sends no remark; a distribution centre has its waybills fetched through its
     // own path, here one the centre holds waiting to be fetched, which it then shows fetched.
@@ -460,7 +461,10 @@ TEST_F(TmsListPageTest, SelfPickupInABatchAndOneByOne)
     EXPECT_TRUE(WaitUntilDone());
     EXPECT_EQ(fake.CallsTo("/api/queryRZSOrder").size(), lookups + 1);
 
-    // Taking a pickup back asks first and names the session's department.
+    // Taking a pickup back asks first and names the session's department; the stand-in holds
+    // the waybill fetched and signed for, as only such a fetch is taken back.
+    (void)fake.RecordStore().Update(kWaybillRecords, "60002",
+                                    FakeRecordStore::Record{{"shipping_order_state", "served"}, {"receipt_state", "signed"}});
     AnswerQuestion(true);
     page->OnCommandId(0, 1967);
     ASSERT_TRUE(AwaitPost("/api/untakeRZSOrder"));

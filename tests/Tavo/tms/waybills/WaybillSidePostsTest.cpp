@@ -234,11 +234,11 @@ TEST_F(WaybillSidePostsTest, EachInterfaceCommandPostsTheCurrentInterface)
         const char8_t* customer;
         const char* id;
     };
-    // 浙江新和成 is switched off; the others are on.
+    // 义乌小商品 is switched off; the others are on.
     const InterfaceCase cases[] = {
-        {kCmdEnable, "/api/enableOrderIF", u8"浙江新和成贸易有限公司", "8103"},
-        {kCmdDisable, "/api/disableOrderIF", u8"宁波舜宇光电科技", "8102"},
-        {kCmdDelete, "/api/deleteOrderIF", u8"温州瑞丰鞋业", "8104"},
+        {kCmdEnable, "/api/enableOrderIF", u8"义乌小商品贸易中心", "8103"},
+        {kCmdDisable, "/api/disableOrderIF", u8"宁波港丰五金", "8102"},
+        {kCmdDelete, "/api/deleteOrderIF", u8"湖州丝路家纺有限公司", "8104"},
     };
     for (const InterfaceCase& c : cases) {
         auto page = OpenWaybillSidePage<CRZOrderIFMgSubDlg>(6);
@@ -259,12 +259,12 @@ TEST_F(WaybillSidePostsTest, AnInterfaceCommandWithoutItsRightPostsNothingHoweve
         const char* path;
         const char8_t* customer;
     };
-    // Each on an interface it would act on: 浙江新和成 is switched off, the others on.
+    // Each on an interface it would act on: 义乌小商品 is switched off, the others on.
     const RefusedCase cases[] = {
-        {kCmdResetAppKey, "order_if_reset", "/api/resetOrderIF", u8"宁波舜宇光电科技"},
-        {kCmdDelete, "order_if_delete", "/api/deleteOrderIF", u8"温州瑞丰鞋业"},
-        {kCmdEnable, "order_if_enable", "/api/enableOrderIF", u8"浙江新和成贸易有限公司"},
-        {kCmdDisable, "order_if_disable", "/api/disableOrderIF", u8"宁波舜宇光电科技"},
+        {kCmdResetAppKey, "order_if_reset", "/api/resetOrderIF", u8"宁波港丰五金"},
+        {kCmdDelete, "order_if_delete", "/api/deleteOrderIF", u8"湖州丝路家纺有限公司"},
+        {kCmdEnable, "order_if_enable", "/api/enableOrderIF", u8"义乌小商品贸易中心"},
+        {kCmdDisable, "order_if_disable", "/api/disableOrderIF", u8"宁波港丰五金"},
     };
     for (const RefusedCase& c : cases) {
         SCOPED_TRACE(c.right);
