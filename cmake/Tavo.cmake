@@ -184,11 +184,12 @@ include(GoogleTest)
 # jobs as a core has.
 set(TAVO_WALKS_PER_CORE 3 CACHE STRING "Walkthroughs that share one core in a test run")
 
-# tavo_tests(<exe> [UTF8] [WALKTHROUGHS] DEPS <libs...>): one GoogleTest executable for the
-# folder's *.cpp files, subfolders included; WALKTHROUGHS marks tests that drive the whole program
-# (label "walkthrough").
+# tavo_tests(<exe> [UTF8] [WALKTHROUGHS] DEPS <libs...> [PARTS <tests...>]): one GoogleTest
+# executable for the folder's *.cpp files, subfolders included; WALKTHROUGHS marks tests that drive
+# the whole program (label "walkthrough"). PARTS names tests that are the child's part of other
+# tests, which start them with a setting of their own: ctest does not list them.
 function(tavo_tests exe)
-    cmake_parse_arguments(ARG "UTF8;WALKTHROUGHS" "" "DEPS" ${ARGN})
+    cmake_parse_arguments(ARG "UTF8;WALKTHROUGHS" "" "DEPS;PARTS" ${ARGN})
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
     if(NOT sources)
         return()
@@ -216,9 +217,14 @@ function(tavo_tests exe)
         # the script answers it as a person does.
         target_sources(${exe} PRIVATE ${CMAKE_SOURCE_DIR}/tests/harness/UnscriptedModals.cpp)
     endif()
+    set(listed)
+    if(ARG_PARTS)
+        list(JOIN ARG_PARTS ":" parts)
+        set(listed TEST_FILTER "-${parts}")
+    endif()
     gtest_discover_tests(${exe}
         PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" ${share}
-        DISCOVERY_TIMEOUT 60)
+        DISCOVERY_TIMEOUT 60 ${listed})
 endfunction()
 
 # tavo_bench(<exe> SOURCES <files...> DEPS <libs...>): a Google Benchmark executable, run by hand.

@@ -3,6 +3,8 @@
 // shows an order read-only with its expenses; an order's row of the order profits opens its
 // expense details.
 
+#include "tests/support/FakeRecordStore.h"
+#include "tests/support/FakeRecordTables.h"
 #include "tests/walkthrough/CustomerOrderWalkSteps.h"
 #include "tests/walkthrough/FarTile.h"
 #include "tests/walkthrough/NthTile.h"
@@ -15,7 +17,7 @@
 namespace
 {
 
-// Shows: 订单支出 verifies and voids expenses and opens one
+// Shows: 订单支出 verifies an expense, is refused its 作废 then, and opens an expense
 TEST(CustomerOrderPagesWalk, TheExpensePageVerifiesInvalidatesAndOpensAnExpense)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
@@ -36,7 +38,7 @@ TEST(CustomerOrderPagesWalk, TheExpensePageVerifiesInvalidatesAndOpensAnExpense)
         w.Click("审核");
         const FakeCall verified = w.ExpectCall("/api/verifyRZOrderExpense");
         EXPECT_NE(verified.json.find(R"("id":"55004")"), std::string::npos) << verified.json;
-        // 作废 asks first.
+        // 作废 asks first; the service voids no verified expense, and its refusal is shown.
         ExpectIdle(w, grid);
         w.MarkCalls();
         w.Click("作废");
@@ -44,6 +46,8 @@ TEST(CustomerOrderPagesWalk, TheExpensePageVerifiesInvalidatesAndOpensAnExpense)
         w.Click("是");
         const FakeCall invalid = w.ExpectCall("/api/invalidRZOrderExpense");
         EXPECT_NE(invalid.json.find(R"("id":"55004")"), std::string::npos) << invalid.json;
+        w.Click("确定", w.Root(w.Expect("【订单支出DD26121004当前状态不能进行该操作】").window));
+        EXPECT_EQ(w.Service().RecordStore().Find(kCustomerOrderExpenseInvalidations, "55004")->at("is_invalid"), "0");
         // Enter opens the current expense in its editor, locked until 修改.
         ExpectIdle(w, grid);
         // On its number: the row's last text may stand under the side bar on a narrow screen.

@@ -177,8 +177,9 @@ TEST(TransferListCommandsWalk, AnOrderIsInvalidatedAndThenDeletedByButtonsAndByT
             const FakeCall deleted = w.ExpectCall("/api/deleteRZTransferOrder");
             EXPECT_EQ(SentItems(deleted).size(), 1u) << deleted.json;
             EXPECT_TRUE(Sent(deleted, std::string(R"("id":")") + order.id + "\"")) << deleted.json;
+            // Gone once the answer is in: until then the list still holds it among more rows.
+            w.ExpectGone(order.number, grid);
             w.ExpectRows(grid, --left);
-            EXPECT_FALSE(w.Find(order.number, grid));
             ExpectIdle(w, grid);
         }
         w.SavePng(page, "transfer-list-deleted");

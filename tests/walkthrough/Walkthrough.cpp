@@ -520,6 +520,20 @@ Spot Walkthrough::Find(const std::string& text, HWND within) const
     });
 }
 
+std::string Walkthrough::TopWindows(HWND marked) const
+{
+    return OnUi([marked] {
+        std::string all;
+        for (HWND top : platform::test::TopLevelsTopFirst()) {
+            if (!IsWindowVisible(top))
+                continue;
+            all += std::string(top == marked ? "*" : "") + "[" + platform::GbkToUtf8String(TextOf(top)) +
+                   (IsWindowEnabled(top) ? "" : ", disabled") + "]";
+        }
+        return all;
+    });
+}
+
 HWND Walkthrough::Window(const std::string& caption) const
 {
     return OnUi([caption] {
@@ -563,6 +577,17 @@ bool Walkthrough::WaitFor(const std::function<bool()>& seen, int ms)
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
     return false;
+}
+
+bool Walkthrough::ProgramIsDone() const
+{
+    // The client posts a reply before it stops counting the request: none counted after the
+    // queue was handled twice over leaves no reply unhandled.
+    const auto idle = [] { return (theApiClient == nullptr || theApiClient->QueuedCount() == 0) && !AnyPaintPending(); };
+    if (!OnUi(idle))
+        return false;
+    Settle();
+    return OnUi(idle);
 }
 
 bool Walkthrough::WaitUntilDone()
@@ -1353,6 +1378,19 @@ HWND Walkthrough::Grid(const std::string& near, HWND within)
         // Asked before the look, as in ExpectShown.
         const bool settled = OnRealDisplay() && OnUi(replied);
         grid = GridNow(near, within);
+        // A dialog over a page may list what the page lists (the receipts a hand-over sheet
+        // takes): while the dialog's own rows are still on their way, the text shows only on the
+        // page under it, whose grid a person cannot reach. That grid counts once the program is
+        // done, and a look then finds the dialog's rows first.
+        if (grid != nullptr && within == nullptr && !near.empty() &&
+            OnUi([grid] { return GetAncestor(grid, GA_ROOT) != FrontWindow(); }) &&
+            std::chrono::steady_clock::now() <= until) {
+            if (!ProgramIsDone()) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+                continue;
+            }
+            grid = GridNow(near, within);
+        }
         if (grid != nullptr || near.empty() || g_programEnded || std::chrono::steady_clock::now() > until)
             break;
         if (settled && PanFrontGrids(within, panned))
@@ -1719,7 +1757,7 @@ void Walkthrough::TypeInCell(HWND grid, const std::string& rowText, const std::s
     Trace("type in cell", text);
     const HWND top = Root(grid);
     if (!WaitUntil([top] { return IsWindowEnabled(top) != FALSE; }))
-        Fail("the window stays disabled");
+        ADD_FAILURE() << "the window stays disabled: " << TopWindows(top);
     const Spot cell = CellOf(grid, rowText, caption);
     if (!cell)
         return;

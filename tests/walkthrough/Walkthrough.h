@@ -92,6 +92,9 @@ class Walkthrough
     Spot Find(const std::string& text, HWND within = nullptr) const;
     // The visible top-level window with this caption (the dialogs' title bands).
     HWND Window(const std::string& caption) const;
+    // The visible top-level windows, topmost first, by caption (UTF-8), those that take no input
+    // said so and `marked` starred: what holds a window disabled, for a failure to name.
+    std::string TopWindows(HWND marked = nullptr) const;
     // ---- waiting (bounded) ----
     // Waits until the text shows (optionally in one window); fails the step when it does not.
     Spot Expect(const std::string& text, HWND within = nullptr);
@@ -184,7 +187,8 @@ class Walkthrough
     // ---- grids ----
     // The grid (the largest visible grid of the topmost window, or the one holding `near`, waited
     // for until a grid shows it; on a real display narrower than its rows, the lists are scrolled
-    // sideways to find it, then back).
+    // sideways to find it, then back). A grid holding `near` under the window in front (the page
+    // behind a dialog) counts only once the program is done: the dialog's rows may be on their way.
     HWND Grid(const std::string& near = std::string());
     // The same, among the lists of the window within only (an editor's list, not the page's
     // list under it that shows the same text first).
@@ -254,6 +258,9 @@ class Walkthrough
     template <class F> auto OnUi(F fn) const;
     HWND GridNow(const std::string& near, HWND within = nullptr) const;
     void Settle() const;
+    // Whether no request of the client is waiting or on its way, every reply handed over is
+    // handled and nothing waits to be painted (no wait: one look).
+    bool ProgramIsDone() const;
     void Close();
     void Activate(POINT screen);
     // Before a key: the window in front is active (under a window manager it is a moment after

@@ -67,7 +67,7 @@ inline void ExpectIdle(Walkthrough& w, HWND any)
 {
     HWND top = w.Root(any);
     if (!w.WaitUntil([top] { return IsWindowEnabled(top) != FALSE; }))
-        ADD_FAILURE() << "the window stays disabled";
+        ADD_FAILURE() << "the window stays disabled: " << w.TopWindows(top);
 }
 
 // Whether the request carried the text (GBK here, UTF-8 on the wire).

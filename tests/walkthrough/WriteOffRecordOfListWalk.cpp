@@ -49,6 +49,9 @@ TEST(WriteOffRecordOfListWalk, ACollectFreightWrittenOffOnTheListIsOnTheRecordsP
         w.ClickAt(at, platform::test::MouseButton::Right);
         w.ChooseMenuItem("√  到付核销");
         HWND dialog = w.Root(w.Expect("核销金额:").window);
+        // The waybill and the amount still open come with the form's reply: a save before them
+        // has no amount to book and is refused.
+        w.Expect("HZ2612110022", dialog);
         const Spot payment = w.Expect("支付方式:", dialog);
         w.ChooseFromDropDownAt(dialog, "支付方式:", POINT{payment.box.right + 140, payment.Centre().y}, "现金");
         w.MarkCalls();
