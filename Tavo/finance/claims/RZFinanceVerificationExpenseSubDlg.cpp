@@ -45,7 +45,7 @@ constexpr WriteOffBarItem kClaimWoBar[] = {
     {"is_closed", WriteOffBarKind::Combo, nullptr, kClaimWoHalfLabel, kClaimWoHalfField, WriteOffBarOptions::Closed},
 };
 
-constexpr WriteOffToolButton kClaimWoTools[] = {
+constexpr ToolButtonDef kClaimWoTools[] = {
     {kCmdWriteOff, "核销", "expense_verification"},
     {kCmdClose, "结清", "expense_close"},
     {kCmdUnclose, "取消结清", "expense_unclose"},

@@ -767,7 +767,7 @@ TEST_F(WriteOffListPagesTest, ACommandWhoseButtonTheRightsHideDoesNothingFromAKe
         for (int pos = 0; pos < grid->GetItemCount(); ++pos)
             grid->SetCheck(grid->GetRowId(pos), 0, 1);
         page->UpdateButtons();
-        for (const WriteOffToolButton& tool : def.tools) {
+        for (const ToolButtonDef& tool : def.tools) {
             if (tool.right == nullptr)
                 continue;
             SCOPED_TRACE(tool.id);
@@ -890,7 +890,7 @@ TEST_F(WriteOffListPagesTest, ARowMenuItemTheUserCannotChooseDoesNothingFromAPos
     std::set<std::string> rights{"rz_drayage_order_close", "rz_transfer_order_close", "dispatch_close",
                                  "rz_drayage_order_verification_new", "expense_close"};
     for (const WriteOffPageDef& def : WriteOffPageDefs()) {
-        for (const WriteOffToolButton& tool : def.tools) {
+        for (const ToolButtonDef& tool : def.tools) {
             if (tool.right != nullptr)
                 rights.insert(tool.right);
         }
