@@ -6,9 +6,7 @@
 #include "Tavo/finance/writeofflists/RZWriteOffListPage.h"
 #include "Tavo/finance/writeofflists/WriteOffListPageDefs.h"
 #include "Tavo/framework/dialog/ActingRows.h"
-#include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
-#include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/TableContainer.h"
@@ -45,7 +43,7 @@ constexpr WriteOffBarItem kClaimWoBar[] = {
     {"is_closed", WriteOffBarKind::Combo, nullptr, kClaimWoHalfLabel, kClaimWoHalfField, WriteOffBarOptions::Closed},
 };
 
-constexpr WriteOffToolButton kClaimWoTools[] = {
+constexpr ToolButtonDef kClaimWoTools[] = {
     {kCmdWriteOff, "核销", "expense_verification"},
     {kCmdClose, "结清", "expense_close"},
     {kCmdUnclose, "取消结清", "expense_unclose"},
@@ -78,6 +76,11 @@ constexpr WriteOffPageDef kClaimWoPage = {
     kClaimWoBar,
     kClaimWoTools,
     {},
+    0,
+    nullptr,
+    WriteOffNames::None,
+    "rz_expense",
+    true,
 };
 
 } // namespace
@@ -90,9 +93,6 @@ CRZFinanceVerificationExpenseSubDlg::CRZFinanceVerificationExpenseSubDlg(CWnd* p
 BOOL CRZFinanceVerificationExpenseSubDlg::OnInitDialog()
 {
     CRZWriteOffListPage::OnInitDialog();
-    (void)DialogEnvironment().SubscribeDataEvent("rz_expense", GetDialogId());
-    if (CControlItem* list = FindItem(m_mainListName))
-        item_windows::Enable(*list, FALSE);
     UpdateButtons();
     return TRUE;
 }

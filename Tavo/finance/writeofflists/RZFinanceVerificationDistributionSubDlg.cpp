@@ -107,7 +107,7 @@ bool CRZFinanceVerificationDistributionSubDlg::WantsBarItem(const WriteOffBarIte
            std::strcmp(entry.name, "consignor_name") == 0;
 }
 
-bool CRZFinanceVerificationDistributionSubDlg::WantsTool(const WriteOffToolButton& tool) const
+bool CRZFinanceVerificationDistributionSubDlg::WantsTool(const ToolButtonDef& tool) const
 {
     switch (tool.id) {
     case kCmdVerify:

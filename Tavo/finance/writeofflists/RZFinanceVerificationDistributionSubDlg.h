@@ -39,7 +39,7 @@ class CRZFinanceVerificationDistributionSubDlg : public CRZWriteOffListPage
   protected:
     bool MakeRowMenu(CMenu& menu) override;
     bool WantsBarItem(const WriteOffBarItem& entry) const override;
-    bool WantsTool(const WriteOffToolButton& tool) const override;
+    bool WantsTool(const ToolButtonDef& tool) const override;
 
   private:
     void DeleteFees();

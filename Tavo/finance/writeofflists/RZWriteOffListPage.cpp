@@ -20,8 +20,6 @@ namespace
 // The list settings every write-off page uses.
 constexpr UINT kWoListFlags =
     kFmtListFilterRow | kFmtFramed | kFmtOwnColumns | kFmtListCheckBoxes | kFmtNumeric;
-// The list page's step between tool buttons.
-constexpr int kWoToolSpacing = 6;
 
 const char* WriteOffText(const char* text)
 {
@@ -101,7 +99,7 @@ bool CRZWriteOffListPage::MakeVerifyMenuByOwnCloseRights(CMenu& menu)
     if (!MakeVerifyMenu(menu))
         return false;
     auto held = [this](int toolId) {
-        for (const WriteOffToolButton& tool : m_def.tools) {
+        for (const ToolButtonDef& tool : m_def.tools) {
             if (tool.id == toolId)
                 return tool.right != nullptr && HasPermission(tool.right);
         }
@@ -273,21 +271,21 @@ void CRZWriteOffListPage::OnLayout()
 void CRZWriteOffListPage::UpdateButtons()
 {
     CRZFinanceVerificationSubDlg::UpdateButtons();
-    for (const WriteOffToolButton& tool : m_def.tools) {
-        if (tool.neverEnabled)
-            EnableItemById(tool.id, FALSE);
-    }
+    EnableToolButtons(*this, m_def.tools);
 }
 
-bool CRZWriteOffListPage::ShowsTool(const WriteOffToolButton& tool) const
+std::vector<ToolButtonDef> CRZWriteOffListPage::ToolRow() const
 {
-    return WantsTool(tool) && (tool.right == nullptr || HasPermission(tool.right));
+    std::vector<ToolButtonDef> row(m_def.tools.begin(), m_def.tools.end());
+    for (ToolButtonDef& tool : row)
+        if (!WantsTool(tool))
+            tool.shownWhen = [] { return false; };
+    return row;
 }
 
 bool CRZWriteOffListPage::HidesCommand(int id) const
 {
-    return std::ranges::any_of(m_def.tools,
-                               [this, id](const WriteOffToolButton& tool) { return tool.id == id && !ShowsTool(tool); });
+    return ToolRefused(ToolRow(), id);
 }
 
 bool CRZWriteOffListPage::IsBatchMenuItem(int id)
@@ -299,8 +297,7 @@ bool CRZWriteOffListPage::IsBatchMenuItem(int id)
 
 bool CRZWriteOffListPage::ShowsToolOf(int id) const
 {
-    return std::ranges::any_of(m_def.tools,
-                               [this, id](const WriteOffToolButton& tool) { return tool.id == id && ShowsTool(tool); });
+    return std::ranges::any_of(ToolRow(), [id](const ToolButtonDef& tool) { return tool.id == id && ToolShown(tool); });
 }
 
 bool CRZWriteOffListPage::MakeRowMenu(CMenu& menu)
@@ -352,28 +349,12 @@ void CRZWriteOffListPage::AddToolButtons(CControlItem* list)
     int w = 60;
     int h = 24;
     (void)MeasureButtonText("small_button", "回单管理", w, h, nullptr);
-    h = std::max(h, 24);
-    const int top = list->value_rc.top - std::max(25, h + 1);
+    const int top = list->value_rc.top - std::max(25, std::max(h, 24) + 1);
     // After the list's caption, which the row would otherwise cover.
     int x = list->name_rc.right + 10;
     if (m_def.showSelectedOnly) {
         x = AddShowSelectedOnlyCheck(x, top);
         MakeItemWindow(FindItem("show_select_only"));
     }
-    bool previousShown = false;
-    for (const WriteOffToolButton& tool : m_def.tools) {
-        if (!tool.gapAfterShown || previousShown)
-            x += tool.gapBefore;
-        previousShown = ShowsTool(tool);
-        if (!previousShown)
-            continue;
-        CControlItem* button = FindItemById(tool.id);
-        if (button == nullptr)
-            button = AddButtonItem(tool.style, tool.caption, tool.id, x, top, w, h);
-        button->name_rc.SetRect(x, top, x + w, top + h);
-        if (button->window != nullptr && button->window->GetSafeHwnd() != nullptr)
-            button->window->MoveWindow(x, top, w, h, TRUE);
-        MakeItemWindow(button);
-        x += w + kWoToolSpacing;
-    }
+    (void)PlaceToolButtons(*this, x, top, ToolRow(), 24);
 }

@@ -6,11 +6,13 @@
 
 #include "Tavo/framework/writeoff/RZFinanceVerificationSubDlg.h"
 
+#include <vector>
+
 class CMenu;
 class CRZTable;
+struct ToolButtonDef;
 struct WriteOffBarItem;
 struct WriteOffPageDef;
-struct WriteOffToolButton;
 
 class CRZWriteOffListPage : public CRZFinanceVerificationSubDlg
 {
@@ -46,9 +48,10 @@ class CRZWriteOffListPage : public CRZFinanceVerificationSubDlg
     virtual bool WantsExportButton() const { return true; }
     // Whether the page's variant shows the bar item and the tool button of its row.
     virtual bool WantsBarItem(const WriteOffBarItem& /*entry*/) const { return true; }
-    virtual bool WantsTool(const WriteOffToolButton& /*tool*/) const { return true; }
-    // The page's variant wants the tool and the user holds its right.
-    [[nodiscard]] bool ShowsTool(const WriteOffToolButton& tool) const;
+    virtual bool WantsTool(const ToolButtonDef& /*tool*/) const { return true; }
+    // The def's tool row as the page's variant shows it: a tool the variant does not want shows
+    // to no one.
+    [[nodiscard]] std::vector<ToolButtonDef> ToolRow() const;
     // The command is a tool's of the row whose button the page does not show.
     [[nodiscard]] bool HidesCommand(int id) const;
     // The command is hidden, or an item of the write-off menus that neither the row menu of the

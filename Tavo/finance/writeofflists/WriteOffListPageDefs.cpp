@@ -10,7 +10,7 @@ namespace
 using Bar = WriteOffBarItem;
 using Kind = WriteOffBarKind;
 using Options = WriteOffBarOptions;
-using Tool = WriteOffToolButton;
+using Tool = ToolButtonDef;
 using Names = WriteOffNames;
 
 // Widths of the bars: W the label width, F the field width.
@@ -18,6 +18,25 @@ constexpr WriteOffWidth kW{1, 1, 0, 0};
 constexpr WriteOffWidth kF{0, 1, 1, 0};
 constexpr WriteOffWidth kHalfW{1, 2, 0, 0};
 constexpr WriteOffWidth kFLess40{0, 1, 1, -40};
+
+// The tool rows. 查看 of the documents the list opens no view of is shown, never enabled.
+constexpr Tool kView{kCmdView, "查看"};
+constexpr Tool kViewNever{.id = kCmdView, .caption = "查看", .enable = ToolEnable::Never};
+
+// The write-off buttons (and the fee buttons, 打印) stand 8 px after the group before them,
+// whether or not its last button shows.
+constexpr Tool GroupEnd(Tool tool)
+{
+    tool.roomAfter = 8;
+    return tool;
+}
+
+// 结清 stands 16 px further from a shown 核销.
+constexpr Tool BeforeClose(Tool tool)
+{
+    tool.spacingAfter = kToolButtonGap + 16;
+    return tool;
+}
 
 // 司机 and 车牌 list the names and plates the documents hold, and the query asks for the name or
 // plate itself: each entry carries what it shows as its code.
@@ -36,12 +55,12 @@ constexpr Bar kTransportBar[] = {
 };
 
 constexpr Tool kTransportTools[] = {
-    {.id = kCmdView, .caption = "查看", .right = nullptr, .neverEnabled = true},
+    kViewNever,
     {kCmdVerify, "审核", "rz_transport_order_verify"},
-    {kCmdUnverify, "取消审核", "rz_transport_order_unverify"},
-    {kCmdBatchWriteOff, "批量核销", "rz_transport_order_verification_new", 8},
-    {kCmdWriteOff, "核销", "rz_transport_order_verification_new"},
-    {kCmdSettle, "结清", "rz_transport_order_close", 16, true},
+    GroupEnd({kCmdUnverify, "取消审核", "rz_transport_order_unverify"}),
+    {kCmdBatchWriteOff, "批量核销", "rz_transport_order_verification_new"},
+    BeforeClose({kCmdWriteOff, "核销", "rz_transport_order_verification_new"}),
+    {kCmdSettle, "结清", "rz_transport_order_close"},
     {kCmdUnsettle, "取消结清", "rz_transport_order_unclose"},
 };
 
@@ -71,12 +90,12 @@ constexpr Bar kWaybillBar[] = {
 
 // The verify rights begin "rz_s_order", the others "rz_shipping_order".
 constexpr Tool kWaybillTools[] = {
-    {kCmdView, "查看", nullptr},
+    kView,
     {kCmdVerify, "审核", "rz_s_order_verify"},
-    {kCmdUnverify, "取消审核", "rz_s_order_unverify"},
-    {kCmdBatchWriteOff, "批量核销", "rz_shipping_order_verification_new", 8},
-    {kCmdWriteOff, "核销", "rz_shipping_order_verification_new"},
-    {kCmdSettle, "结清", "rz_shipping_order_close", 16, true},
+    GroupEnd({kCmdUnverify, "取消审核", "rz_s_order_unverify"}),
+    {kCmdBatchWriteOff, "批量核销", "rz_shipping_order_verification_new"},
+    BeforeClose({kCmdWriteOff, "核销", "rz_shipping_order_verification_new"}),
+    {kCmdSettle, "结清", "rz_shipping_order_close"},
     {kCmdUnsettle, "取消结清", "rz_shipping_order_unclose"},
 };
 
@@ -117,22 +136,22 @@ constexpr Bar kTOrderExpenseBar[] = {
 
 // The T-order close rights carry no "rz_".
 constexpr Tool kTOrderTools[] = {
-    {.id = kCmdView, .caption = "查看", .right = nullptr, .neverEnabled = true},
+    kViewNever,
     {kCmdVerify, "审核", "rz_t_order_verify"},
-    {kCmdUnverify, "取消审核", "rz_t_order_unverify"},
-    {kCmdBatchWriteOff, "批量核销", "t_order_verification", 8},
-    {kCmdWriteOff, "核销", "t_order_verification"},
-    {kCmdSettle, "结清", "t_order_close", 16, true},
+    GroupEnd({kCmdUnverify, "取消审核", "rz_t_order_unverify"}),
+    {kCmdBatchWriteOff, "批量核销", "t_order_verification"},
+    BeforeClose({kCmdWriteOff, "核销", "t_order_verification"}),
+    {kCmdSettle, "结清", "t_order_close"},
     {kCmdUnsettle, "取消结清", "t_order_unclose"},
 };
 
 constexpr Tool kTOrderExpenseTools[] = {
-    {.id = kCmdView, .caption = "查看", .right = nullptr, .neverEnabled = true},
+    kViewNever,
     {kCmdVerify, "审核", "rz_t_order_expense_verify"},
-    {kCmdUnverify, "取消审核", "rz_t_order_expense_unverify"},
-    {kCmdBatchWriteOff, "批量核销", "t_order_expense_verification", 8},
-    {kCmdWriteOff, "核销", "t_order_expense_verification"},
-    {kCmdSettle, "结清", "rz_t_order_expense_close", 16, true},
+    GroupEnd({kCmdUnverify, "取消审核", "rz_t_order_expense_unverify"}),
+    {kCmdBatchWriteOff, "批量核销", "t_order_expense_verification"},
+    BeforeClose({kCmdWriteOff, "核销", "t_order_expense_verification"}),
+    {kCmdSettle, "结清", "rz_t_order_expense_close"},
     {kCmdUnsettle, "取消结清", "rz_t_order_expense_unclose"},
 };
 
@@ -148,16 +167,16 @@ constexpr Bar kTransferBar[] = {
 };
 
 constexpr Tool kTransferTools[] = {
-    {.id = kCmdView, .caption = "查看", .right = nullptr, .neverEnabled = true},
+    kViewNever,
     {kCmdVerify, "审核", "rz_transfer_order_verify"},
-    {kCmdUnverify, "取消审核", "rz_transfer_order_unverify"},
-    {kCmdBatchWriteOff, "批量核销", "rz_transfer_order_verification_new", 8},
-    {kCmdWriteOff, "核销", "rz_transfer_order_verification_new"},
-    {kCmdSettle, "结清", "rz_transfer_order_close", 16, true},
-    {kCmdUnsettle, "取消结清", "rz_transfer_order_unclose"},
-    {kCmdEnterFees, "费用录入", "rz_transfer_order_fee_update", 8},
-    {kCmdSaveFees, "费用保存", "rz_transfer_order_fee_update"},
-    {kCmdPrintList, "打印", nullptr, 8, false, "print_button"},
+    GroupEnd({kCmdUnverify, "取消审核", "rz_transfer_order_unverify"}),
+    {kCmdBatchWriteOff, "批量核销", "rz_transfer_order_verification_new"},
+    BeforeClose({kCmdWriteOff, "核销", "rz_transfer_order_verification_new"}),
+    {kCmdSettle, "结清", "rz_transfer_order_close"},
+    GroupEnd({kCmdUnsettle, "取消结清", "rz_transfer_order_unclose"}),
+    {kCmdEnterFees, "费用录入", "rz_transfer_order_fee_update"},
+    GroupEnd({kCmdSaveFees, "费用保存", "rz_transfer_order_fee_update"}),
+    {.id = kCmdPrintList, .caption = "打印", .style = "print_button"},
 };
 
 constexpr const char* kTransferColumns[] = {
@@ -187,10 +206,10 @@ constexpr Bar kDispatchBar[] = {
 // No 查看 on this page.
 constexpr Tool kDispatchTools[] = {
     {kCmdVerify, "审核", "dispatch_verify"},
-    {kCmdUnverify, "取消审核", "dispatch_unverify"},
-    {kCmdBatchWriteOff, "批量核销", "dispatch_verification_new", 8},
-    {kCmdWriteOff, "核销", "dispatch_verification_new"},
-    {kCmdSettle, "结清", "dispatch_close", 16, true},
+    GroupEnd({kCmdUnverify, "取消审核", "dispatch_unverify"}),
+    {kCmdBatchWriteOff, "批量核销", "dispatch_verification_new"},
+    BeforeClose({kCmdWriteOff, "核销", "dispatch_verification_new"}),
+    {kCmdSettle, "结清", "dispatch_close"},
     {kCmdUnsettle, "取消结清", "dispatch_unclose"},
 };
 
@@ -222,14 +241,10 @@ constexpr Bar kTmsDispatchBar[] = {
 // write-off: 批量核销 stays disabled.
 constexpr Tool kTmsDispatchTools[] = {
     {kCmdVerify, "审核", "dispatch_verify"},
-    {kCmdUnverify, "取消审核", "dispatch_unverify"},
-    {.id = kCmdBatchWriteOff,
-     .caption = "批量核销",
-     .right = "dispatch_verification_new",
-     .gapBefore = 8,
-     .neverEnabled = true},
-    {kCmdWriteOff, "核销", "dispatch_verification_new"},
-    {kCmdSettle, "结清", "rz_dispatch_close", 16, true},
+    GroupEnd({kCmdUnverify, "取消审核", "dispatch_unverify"}),
+    {.id = kCmdBatchWriteOff, .caption = "批量核销", .right = "dispatch_verification_new", .enable = ToolEnable::Never},
+    BeforeClose({kCmdWriteOff, "核销", "dispatch_verification_new"}),
+    {kCmdSettle, "结清", "rz_dispatch_close"},
     {kCmdUnsettle, "取消结清", "rz_dispatch_unclose"},
 };
 
@@ -250,10 +265,10 @@ constexpr Bar kWmsOrderBar[] = {
 
 // No audit on this page.
 constexpr Tool kWmsOrderTools[] = {
-    {.id = kCmdView, .caption = "查看", .right = nullptr, .neverEnabled = true},
+    kViewNever,
     {kCmdBatchWriteOff, "批量核销", "wms_order_verification"},
-    {kCmdWriteOff, "核销", "wms_order_verification"},
-    {kCmdSettle, "结清", "wms_order_close", 16, true},
+    BeforeClose({kCmdWriteOff, "核销", "wms_order_verification"}),
+    {kCmdSettle, "结清", "wms_order_close"},
     {kCmdUnsettle, "取消结清", "wms_order_unclose"},
 };
 
@@ -291,22 +306,22 @@ constexpr Bar kDrayageOrderBar[] = {
 };
 
 constexpr Tool kDrayageGoodsTools[] = {
-    {.id = kCmdView, .caption = "查看", .right = nullptr, .neverEnabled = true},
+    kViewNever,
     {kCmdVerify, "审核", "v1_drayage_verify"},
-    {kCmdUnverify, "取消审核", "v1_drayage_unverify"},
-    {kCmdBatchWriteOff, "批量核销", "v1_drayage_verification_new", 8},
-    {kCmdWriteOff, "核销", "v1_drayage_verification_new"},
-    {kCmdSettle, "结清", "v1_drayage_close", 16, true},
+    GroupEnd({kCmdUnverify, "取消审核", "v1_drayage_unverify"}),
+    {kCmdBatchWriteOff, "批量核销", "v1_drayage_verification_new"},
+    BeforeClose({kCmdWriteOff, "核销", "v1_drayage_verification_new"}),
+    {kCmdSettle, "结清", "v1_drayage_close"},
     {kCmdUnsettle, "取消结清", "v1_drayage_unclose"},
 };
 
 constexpr Tool kDrayageOrderTools[] = {
-    {.id = kCmdView, .caption = "查看", .right = nullptr, .neverEnabled = true},
+    kViewNever,
     {kCmdVerify, "审核", "rz_drayage_order_verify"},
-    {kCmdUnverify, "取消审核", "rz_drayage_order_unverify"},
-    {kCmdBatchWriteOff, "批量核销", "rz_drayage_order_verification_new", 8},
-    {kCmdWriteOff, "核销", "rz_drayage_order_verification_new"},
-    {kCmdSettle, "结清", "rz_drayage_order_close", 16, true},
+    GroupEnd({kCmdUnverify, "取消审核", "rz_drayage_order_unverify"}),
+    {kCmdBatchWriteOff, "批量核销", "rz_drayage_order_verification_new"},
+    BeforeClose({kCmdWriteOff, "核销", "rz_drayage_order_verification_new"}),
+    {kCmdSettle, "结清", "rz_drayage_order_close"},
     {kCmdUnsettle, "取消结清", "rz_drayage_order_unclose"},
 };
 
@@ -345,12 +360,12 @@ constexpr Bar kDistributionBar[] = {
 };
 
 constexpr Tool kDistributionTools[] = {
-    {kCmdView, "查看", nullptr},
+    kView,
     {kCmdVerify, "审核", "rz_distribution_verify"},
-    {kCmdUnverify, "取消审核", "rz_distribution_unverify"},
-    {kCmdBatchWriteOff, "批量核销", "rz_distribution_verification_new", 8},
-    {kCmdWriteOff, "核销", "rz_distribution_verification_new"},
-    {kCmdSettle, "结清", "rz_distribution_close", 16, true},
+    GroupEnd({kCmdUnverify, "取消审核", "rz_distribution_unverify"}),
+    {kCmdBatchWriteOff, "批量核销", "rz_distribution_verification_new"},
+    BeforeClose({kCmdWriteOff, "核销", "rz_distribution_verification_new"}),
+    {kCmdSettle, "结清", "rz_distribution_close"},
     {kCmdUnsettle, "取消结清", "rz_distribution_unclose"},
     {kCmdDelete, "删除", "rz_distribution_fee_delete"},
 };
@@ -366,7 +381,7 @@ constexpr Bar kCollectFeeBar[] = {
 
 // The page has no close or reopen path of its own, so it offers no 结清 and 取消结清.
 constexpr Tool kCollectFeeTools[] = {
-    {kCmdView, "查看", nullptr},
+    kView,
     {kCmdBatchWriteOff, "批量核销", "rz_distribution_verification_new"},
     {kCmdWriteOff, "核销", "rz_distribution_verification_new"},
 };
@@ -391,12 +406,12 @@ constexpr Bar kCustomerOrderBar[] = {
 };
 
 constexpr Tool kCustomerOrderTools[] = {
-    {kCmdView, "查看", nullptr},
+    kView,
     {kCmdVerify, "审核", "rz_order_verify"},
-    {kCmdUnverify, "取消审核", "rz_order_unverify"},
-    {kCmdBatchWriteOff, "批量核销", "rz_order_verification_new", 8},
-    {kCmdWriteOff, "核销", "rz_order_verification_new"},
-    {kCmdSettle, "结清", "rz_order_close", 16, true},
+    GroupEnd({kCmdUnverify, "取消审核", "rz_order_unverify"}),
+    {kCmdBatchWriteOff, "批量核销", "rz_order_verification_new"},
+    BeforeClose({kCmdWriteOff, "核销", "rz_order_verification_new"}),
+    {kCmdSettle, "结清", "rz_order_close"},
     {kCmdUnsettle, "取消结清", "rz_order_unclose"},
 };
 

@@ -3,6 +3,8 @@
 // field, event, query words, server paths, lookups and list, plus the page's query bar and its
 // row of tool buttons. The page classes read their row; they add only what differs.
 
+#include "Tavo/framework/lists/ListPageDef.h"
+
 #include <span>
 
 // A width measured from the label width W and the field width F of the page:
@@ -31,21 +33,6 @@ struct WriteOffBarItem {
     // The name lookup's key and display fields; null keeps the column's.
     const char* lookupKey = nullptr;
     const char* lookupDisplay = nullptr;
-};
-
-struct WriteOffToolButton {
-    int id;
-    const char* caption;
-    // Null: always shown.
-    const char* right;
-    // Pixels before the button, added whether or not it is shown...
-    int gapBefore = 0;
-    // ...or only when the button before it was shown.
-    bool gapAfterShown = false;
-    const char* style = "small_button";
-    // Shown, never enabled: 查看 of a document the list opens no view of, 批量核销 of documents
-    // without a batch write-off.
-    bool neverEnabled = false;
 };
 
 // The names the query bar's choices are filled with when the page opens.
@@ -88,7 +75,7 @@ struct WriteOffPageDef {
     // The row of tool buttons starts with 只显选中.
     bool showSelectedOnly;
     std::span<const WriteOffBarItem> bar;
-    std::span<const WriteOffToolButton> tools;
+    std::span<const ToolButtonDef> tools;
     std::span<const char* const> columns;
     // The export template button beside the export button; 0 for none.
     int exportTemplateId = 0;

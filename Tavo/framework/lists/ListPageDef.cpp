@@ -47,6 +47,7 @@ bool ToolEnabled(CMyDialog& page, const ToolButtonDef& tool)
         return tool.rule != nullptr && tool.rule(row);
     case ToolEnable::WithGrid:
         return page.GetMainListControl() != nullptr;
+    case ToolEnable::Never:
     case ToolEnable::ByBase:
         break;
     }
@@ -138,7 +139,7 @@ int PlaceToolButtons(CMyDialog& page, int x, int y, std::span<const ToolButtonDe
             const int h = static_cast<int>(size.cy);
             CControlItem* item = page.FindItemById(tool.id);
             if (item == nullptr)
-                item = page.AddButtonItem("small_button", tool.caption, tool.id, x, y, w, h);
+                item = page.AddButtonItem(tool.style, tool.caption, tool.id, x, y, w, h);
             item->name_rc.SetRect(x, y, x + w, y + h);
             if (tool.rightAsValue && tool.right != nullptr)
                 item->value = tool.right;

@@ -41,6 +41,8 @@ enum class ToolEnable : unsigned char {
     ByRule,
     // While the main list has its grid window.
     WithGrid,
+    // Shown, never enabled.
+    Never,
 };
 
 struct ToolButtonDef {
@@ -81,6 +83,8 @@ struct ToolButtonDef {
     bool rightAsValue = false;
     // The narrowest the button is made, before and after its padding.
     int minWidth = 60;
+    // The button's look (ButtonStyle.cpp), whatever it is sized by.
+    const char* style = "small_button";
 };
 
 struct QueryFieldDef {

@@ -4,6 +4,7 @@
 
 #include "tests/Tavo/core/ProgramDone.h"
 #include "Tavo/finance/writeofflists/RZFinanceVerificationDistributionSubDlg.h"
+#include "Tavo/framework/dialog/Commands.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "tests/Tavo/finance/writeofflists/WriteOffListFixture.h"
 
@@ -88,6 +89,40 @@ TEST_F(DistributionWriteOffListTest, EachVariantAsksItsWordsAndShowsItsBarButton
         EXPECT_EQ(list->displayname, "运单列表:");
         EXPECT_NE(list->FindItemSz(c.shownColumn), nullptr);
         EXPECT_EQ(list->FindItemSz(c.absentColumn), nullptr);
+        page->DestroyWindow();
+    }
+}
+
+// A command reaches the page from a key or a post as well as from its button: one the variant
+// leaves off its row does nothing, though the user holds every right.
+TEST_F(DistributionWriteOffListTest, ACommandTheVariantLeavesOffItsRowDoesNothingFromAPost)
+{
+    GrantAll({"rz_distribution_verify", "rz_distribution_unverify", "rz_distribution_verification_new",
+              "rz_distribution_close", "rz_distribution_unclose", "rz_distribution_fee_delete"});
+    const struct {
+        const char* name;
+        const char* direction;
+        int mode;
+        int dcMode;
+        std::vector<int> leftOff;
+    } cases[] = {
+        {"income", "1", 0, 0, {kCmdDelete}},
+        {"collection", nullptr, 1, 1, {kCmdVerify, kCmdUnverify, kCmdSettle, kCmdUnsettle, kCmdDelete}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto page = OpenVariant(c.direction, c.mode, c.dcMode);
+        MakeCurrent(*page, "HZ2612100021");
+        Tick(*page, {"HZ2612100021", "HZ2612110022", "HZ2612120023", "HZ2612130024"});
+        const size_t calls = fake.Calls().size();
+        for (const int id : c.leftOff) {
+            SCOPED_TRACE(id);
+            ASSERT_EQ(page->FindItemById(id), nullptr);
+            // An unscripted question fails the test at once.
+            page->SendMessage(WM_COMMAND, static_cast<WPARAM>(id), 0);
+            EXPECT_TRUE(WaitUntilDone());
+        }
+        EXPECT_EQ(fake.Calls().size(), calls);
         page->DestroyWindow();
     }
 }

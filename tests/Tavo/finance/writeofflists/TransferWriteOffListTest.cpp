@@ -4,6 +4,7 @@
 
 #include "tests/Tavo/core/ProgramDone.h"
 #include "Tavo/finance/writeofflists/RZFinanceVerificationTransferOrderSubDlg.h"
+#include "Tavo/controls/ButtonStyle.h"
 #include "Tavo/controls/WarningDlg.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
 #include "Tavo/framework/lists/RZManageSubDlg.h"
@@ -203,6 +204,14 @@ TEST_F(TransferWriteOffListTest, ThePrintButtonAndTheFeeButtonsFollowTheRowOfThe
     ASSERT_TRUE(entry && save && print);
     EXPECT_EQ(entry->name_rc.left - page->FindItemById(kCmdWriteOff)->name_rc.right, 6 + 16 + 8);
     EXPECT_EQ(print->name_rc.left - save->name_rc.right, 6 + 8);
+    // 打印 wears the print buttons' coral face, the fee buttons the small buttons' blue.
+    for (const auto& [button, style] : {std::pair{print, "print_button"}, std::pair{entry, "small_button"}}) {
+        CControlItem look;
+        look.value_rc = button->value_rc;
+        ApplyButtonStyle(style, look);
+        EXPECT_EQ(static_cast<COLORREF>(button->bk_color), static_cast<COLORREF>(look.bk_color)) << style;
+    }
+    EXPECT_NE(static_cast<COLORREF>(print->bk_color), static_cast<COLORREF>(entry->bk_color));
     EXPECT_EQ(page->m_printType, "transfer_order_list");
     EXPECT_TRUE(page->FindItem("show_select_only") != nullptr);
 }

@@ -768,7 +768,7 @@ TEST_F(WriteOffListPagesTest, ACommandWhoseButtonTheRightsHideDoesNothingFromAKe
         for (int pos = 0; pos < grid->GetItemCount(); ++pos)
             grid->SetCheck(grid->GetRowId(pos), 0, 1);
         page->UpdateButtons();
-        for (const WriteOffToolButton& tool : def.tools) {
+        for (const ToolButtonDef& tool : def.tools) {
             if (tool.right == nullptr)
                 continue;
             SCOPED_TRACE(tool.id);
@@ -891,7 +891,7 @@ TEST_F(WriteOffListPagesTest, ARowMenuItemTheUserCannotChooseDoesNothingFromAPos
     std::set<std::string> rights{"rz_drayage_order_close", "rz_transfer_order_close", "dispatch_close",
                                  "rz_drayage_order_verification_new", "expense_close"};
     for (const WriteOffPageDef& def : WriteOffPageDefs()) {
-        for (const WriteOffToolButton& tool : def.tools) {
+        for (const ToolButtonDef& tool : def.tools) {
             if (tool.right != nullptr)
                 rights.insert(tool.right);
         }
@@ -961,6 +961,67 @@ TEST_F(WriteOffListPagesTest, ARowMenuItemTheUserCannotChooseDoesNothingFromAPos
         tms.rights.children.clear();
         page->DestroyWindow();
     }
+}
+
+} // namespace
+
+namespace
+{
+
+// The pages' session, noting the data events the pages subscribe to.
+class HearingEnvironment : public TmsEnvironment
+{
+  public:
+    bool SubscribeDataEvent(const CString& name, UINT /*dialogId*/) override
+    {
+        heard.insert(name.str());
+        return true;
+    }
+    std::set<std::string> heard;
+};
+
+// A page whose rows are chosen and ticked, never typed into, opens with its grid locked; a page
+// of documents edited elsewhere hears their changes.
+TEST_F(WriteOffListPagesTest, EachPageLocksItsGridAndHearsItsDocumentsAsItsKindWants)
+{
+    struct Case {
+        const char* className;
+        bool locked;
+        const char* hears;
+    };
+    const Case cases[] = {
+        {"CRZFinanceVerificationExpenseSubDlg", true, "rz_expense"},
+        {"CRZFinanceVerificationTOrderMgSubDlg", true, "rz_t_order"},
+        {"CRZFinanceVerificationTOrderExpenseMgSubDlg", true, "rz_t_order_expense"},
+        {"CRZFinanceVerificationTransferOrderSubDlg", true, nullptr},
+        {"CRZFinanceDrayageV1VerificationMgSubDlg", false, "rz_drayage_order_relate_goods"},
+        {"CRZFinanceVerificationDrayageOrderSubDlg", false, "rz_drayage_order"},
+        {"CRZFinanceVerificationShippingOrderSubDlg", false, nullptr},
+    };
+    RegisterFinanceCreators();
+    HearingEnvironment hearing;
+    hearing.client = &client;
+    InstallDialogEnvironment(&hearing);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.className);
+        hearing.heard.clear();
+        DialogOpenArgs args;
+        args.owner = &host;
+        std::unique_ptr<CMyDialog> page = CreateDialogByName(c.className, args);
+        ASSERT_NE(page, nullptr);
+        ASSERT_TRUE(page->Create(CRZMainClientSubDlg::kTemplate, &host));
+        page->MoveWindow(0, 0, 1340, 620);
+        ASSERT_TRUE(WaitUntilDone());
+        // The grid opens no cell for typing.
+        const CMyListCtrl* grid = page->GetMainListControl();
+        ASSERT_NE(grid, nullptr);
+        EXPECT_EQ(grid->IsEditable(), !c.locked);
+        EXPECT_EQ(hearing.heard.count("event_department_changed"), 1u);
+        if (c.hears != nullptr)
+            EXPECT_EQ(hearing.heard.count(c.hears), 1u) << c.hears;
+        page->DestroyWindow();
+    }
+    InstallDialogEnvironment(&tms);
 }
 
 } // namespace
