@@ -138,7 +138,10 @@ int PlaceToolButtons(CMyDialog& page, int x, int y, std::span<const ToolButtonDe
             const int h = static_cast<int>(size.cy);
             CControlItem* item = page.FindItemById(tool.id);
             if (item == nullptr)
-                item = page.AddButtonItem("small_button", tool.caption, tool.id, x, y, w, h);
+                item = page.AddButtonItem(tool.look != nullptr ? tool.look : "small_button", tool.caption, tool.id,
+                                          x, y, w, h);
+            if (tool.look != nullptr)
+                item->name = tool.look;
             item->name_rc.SetRect(x, y, x + w, y + h);
             if (tool.rightAsValue && tool.right != nullptr)
                 item->value = tool.right;

@@ -81,6 +81,8 @@ struct ToolButtonDef {
     bool rightAsValue = false;
     // The narrowest the button is made, before and after its padding.
     int minWidth = 60;
+    // The button's look and name where it is not a small button (a list's "print_button").
+    const char* look = nullptr;
 };
 
 struct QueryFieldDef {
