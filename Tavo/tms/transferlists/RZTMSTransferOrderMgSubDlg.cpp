@@ -434,11 +434,8 @@ void CRZTMSTransferOrderMgSubDlg::MarkRowCounters(CMyListCtrl* grid, int rowId, 
         return;
     ++m_rowsMarked;
     const bool bound = std::atoll(record->GetValue("carrier_company_id").str().c_str()) != 0;
-    for (int index = 0; index < grid->GetColumnCount(); ++index) {
-        const ColumnInfo* column = grid->GetColumn(index);
-        if (column != nullptr && column->Name() == "carrier_name")
-            grid->SetItemImage(rowId, index, bound ? kCarrierMarkImage : -1);
-    }
+    if (const ColumnInfo* carrier = grid->FindColumnByName("carrier_name"))
+        grid->SetItemImage(rowId, carrier->m_index, bound ? kCarrierMarkImage : -1);
 }
 
 void CRZTMSTransferOrderMgSubDlg::OnListActivate(int /*code*/, int /*id*/)
