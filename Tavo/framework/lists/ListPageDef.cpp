@@ -17,6 +17,7 @@
 #include "Tavo/schema/registry/TableContainer.h"
 
 #include <algorithm>
+#include <cstring>
 #include <vector>
 
 namespace
@@ -140,6 +141,8 @@ int PlaceToolButtons(CMyDialog& page, int x, int y, std::span<const ToolButtonDe
             CControlItem* item = page.FindItemById(tool.id);
             if (item == nullptr)
                 item = page.AddButtonItem(tool.style, tool.caption, tool.id, x, y, w, h);
+            if (std::strcmp(tool.style, "small_button") != 0)
+                item->name = tool.style;
             item->name_rc.SetRect(x, y, x + w, y + h);
             if (tool.rightAsValue && tool.right != nullptr)
                 item->value = tool.right;

@@ -83,7 +83,8 @@ struct ToolButtonDef {
     bool rightAsValue = false;
     // The narrowest the button is made, before and after its padding.
     int minWidth = 60;
-    // The button's look (ButtonStyle.cpp), whatever it is sized by.
+    // The button's look (ButtonStyle.cpp), whatever it is sized by; a button of another look than
+    // the small one is named by it too (a list's "print_button").
     const char* style = "small_button";
 };
 

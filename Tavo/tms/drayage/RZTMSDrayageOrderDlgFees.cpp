@@ -48,12 +48,7 @@ constexpr const char* kDrayageSavedTailCells[] = {"d_freight", "d_total_fee", "c
 
 bool DrayageGridHasColumn(CMyListCtrl& grid, const char* name)
 {
-    for (int index = 0; index < grid.GetColumnCount(); ++index) {
-        const ColumnInfo* column = grid.GetColumn(index);
-        if (column != nullptr && column->m_item != nullptr && column->Name() == name)
-            return true;
-    }
-    return false;
+    return grid.FindColumnByName(name) != nullptr;
 }
 
 } // namespace

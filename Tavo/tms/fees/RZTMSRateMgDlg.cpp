@@ -69,12 +69,8 @@ constexpr RateCellColor kRateCellColors[] = {
 
 int RateColumnIndexOf(const CMyListCtrl& grid, const char* name)
 {
-    for (int index = 0; index < grid.GetColumnCount(); ++index) {
-        const ColumnInfo* column = grid.GetColumn(index);
-        if (column != nullptr && column->m_item != nullptr && column->Name() == name)
-            return index;
-    }
-    return -1;
+    const ColumnInfo* column = grid.FindColumnByName(name);
+    return column != nullptr ? column->m_index : -1;
 }
 
 } // namespace

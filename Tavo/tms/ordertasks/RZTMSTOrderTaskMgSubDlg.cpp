@@ -1,44 +1,26 @@
-// The order-task list: its def, the buttons' enabling by the acting rows, fee entry in the grid,
-// the grid's supplier editor and the expense entry of a row.
+// The order-task list: its def and variant row, the buttons' enabling by the acting rows, the row
+// moves and the expense entry of a row.
 
 #include "Tavo/tms/ordertasks/RZTMSTOrderTaskMgSubDlg.h"
 
-#include "Tavo/controls/combo/MyComboBox.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
-#include "Tavo/core/Session.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/forms/InputNameDlg.h"
-#include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/framework/dialog/ActingRows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
-#include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/tms/DispatchLinesForm.h"
 #include "platform/base/CodePage.h"
-#include "src/numbers/FixedPoint.h"
 #include "src/params/ParamItem.h"
-#include "src/text/StrUtil.h"
 
 #include <algorithm>
-#include <cstdlib>
-#include <iterator>
-#include <string>
 
-BEGIN_MESSAGE_MAP(CRZTMSTOrderTaskMgSubDlg, CRZTMSMainClientSubDlg)
+BEGIN_MESSAGE_MAP(CRZTMSTOrderTaskMgSubDlg, CDispatchLinesPage)
 END_MESSAGE_MAP()
 
 namespace
 {
-
-// The fees a row's total is made of, in the order they are added.
-constexpr const char* kOrderTaskFees[] = {
-    "r_freight",       "r_pickup_fee",    "r_delivery_fee",  "r_package_fee",  "r_point_fee",
-    "r_insurance",     "r_warehouse_in_fee", "r_storage_fee", "r_upstairs_fee", "r_enter_door_fee",
-    "r_advanced_fee",  "r_loading_fee",   "r_forklift_fee",  "r_customs_fee",  "r_pallet_fee",
-    "r_road_fee",      "r_sorting_fee",   "r_packing_fee",   "r_palletizing_fee", "r_process_fee",
-    "r_materials_fee", "r_in_fee",        "r_out_fee",       "r_labeling_fee", "r_unstuffing_fee",
-    "r_manage_fee",    "r_express_fee",   "r_other_fee"};
 
 constexpr const char* kOrderTaskHead[] = {
     "order_time",  "order_number", "b_t",          "making_time",  "disp_time",    "arrived_time",
@@ -90,6 +72,15 @@ constexpr ListPageDef kOrderTaskPage = DispatchLinesForm({.table = CRZTMSTOrderT
                                                           .queryFields = kOrderTaskBar,
                                                           .ticks = false});
 
+// Typing the carrier's number or choosing the supplier leaves the total as it stands.
+constexpr const char* kOrderTaskTotalKeptBy[] = {"carrier_number", "supplier"};
+
+constexpr DispatchLinesVariant kOrderTaskLines{.page = &kOrderTaskPage,
+                                               .queryType = "order|fee",
+                                               .head = kOrderTaskHead,
+                                               .totalKeptBy = kOrderTaskTotalKeptBy,
+                                               .dropRefilledSuppliers = false};
+
 // Commands without a control of their own, each moving the acting rows of one state.
 struct OrderTaskLineMove {
     int id;
@@ -103,42 +94,12 @@ constexpr OrderTaskLineMove kOrderTaskMoves[] = {
     {kCmdRunEmpty, kCmdMenuRunEmpty, "/api/v1/OrderTask/cancel", "working"},
     {kCmdCancelRunEmpty, kCmdMenuCancelRunEmpty, "/api/v1/OrderTask/uncancel", "cancelled"}};
 
-int OrderTaskColumnIndex(const CMyListCtrl& grid, const char* name)
-{
-    for (int index = 0; index < grid.GetColumnCount(); ++index) {
-        const ColumnInfo* column = grid.GetColumn(index);
-        if (column != nullptr && column->m_item != nullptr && column->Name() == name)
-            return index;
-    }
-    return -1;
-}
-
 } // namespace
 
-CRZTMSTOrderTaskMgSubDlg::CRZTMSTOrderTaskMgSubDlg(CWnd* pParentWnd)
-    : CRZTMSMainClientSubDlg(pParentWnd, kOrderTaskPage)
+CRZTMSTOrderTaskMgSubDlg::CRZTMSTOrderTaskMgSubDlg(CWnd* pParentWnd) : CDispatchLinesPage(pParentWnd, kOrderTaskLines)
 {
     m_arrivalPath = "/api/v1/OrderTask/arrived";
     m_cancelArrivalPath = "/api/v1/OrderTask/unarrived";
-    m_queryType = "order|fee";
-    m_keyColumn = "order_number";
-}
-
-BOOL CRZTMSTOrderTaskMgSubDlg::OnInitDialog()
-{
-    CRZTMSMainClientSubDlg::OnInitDialog();
-    QuerySupplierNameCondition();
-    QuerySuppliers("supplier");
-    if (DialogEnvironment().IsProjectEnabled())
-        QueryProjectUsers("project_name");
-    return TRUE;
-}
-
-void CRZTMSTOrderTaskMgSubDlg::BuildListColumns(CControlItem* list)
-{
-    const CString named = list != nullptr && !list->ui_table.IsEmpty() ? list->ui_table : CString(kLayout);
-    const UITableDef* layout = list != nullptr ? theTableContainer.FindUITable(named.str()) : nullptr;
-    AddDispatchLineColumns(*this, list, layout, kOrderTaskHead);
 }
 
 void CRZTMSTOrderTaskMgSubDlg::UpdateButtons()
@@ -147,7 +108,7 @@ void CRZTMSTOrderTaskMgSubDlg::UpdateButtons()
     CMyListCtrl* grid = GridOfList(list);
     if (grid == nullptr)
         return;
-    CRZTMSMainClientSubDlg::UpdateButtons();
+    CDispatchLinesPage::UpdateButtons();
     int invalid = 0, loaded = 0, working = 0, arrived = 0, verified = 0;
     const int considered = CountSelectedByState(invalid, loaded, working, arrived, verified);
     // The record 运输跟踪 and the row moves look at: the current row without ticks, else the
@@ -157,25 +118,21 @@ void CRZTMSTOrderTaskMgSubDlg::UpdateButtons()
                                     : (grid->GetItemCount() > 0
                                            ? grid->GetItemData(grid->GetRowId(grid->GetItemCount() - 1))
                                            : nullptr);
-    const auto enable = [this](int id, bool on) {
-        if (FindItemById(id) != nullptr)
-            EnableItemById(id, on ? TRUE : FALSE);
-    };
-    enable(kCmdInvalidateEntry, working + loaded > 0);
-    enable(kCmdDelete, invalid > 0);
-    enable(kCmdDepart, loaded > 0);
-    enable(kCmdUndepart, working > 0);
-    enable(kCmdConfirmArrival, working > 0);
-    enable(kCmdCancelArrival, arrived > 0);
-    enable(kCmdTrack, reference != nullptr);
-    enable(kCmdVerify, verified < considered);
-    enable(kCmdUnverify, verified > 0);
     const CString kind = reference != nullptr ? reference->GetValue("t_t") : CString();
     const CString state = reference != nullptr ? reference->GetValue("t_s") : CString();
-    enable(kCmdRunEmpty, kind == "pickup" && state == "working");
-    enable(kCmdCancelRunEmpty, kind == "pickup" && state == "cancelled");
-    enable(kCmdReject, kind == "delivery" && state == "working");
-    enable(kCmdUnreject, kind == "delivery" && state == "rejected");
+    SetToolStates(*this, {{kCmdInvalidateEntry, working + loaded > 0},
+                          {kCmdDelete, invalid > 0},
+                          {kCmdDepart, loaded > 0},
+                          {kCmdUndepart, working > 0},
+                          {kCmdConfirmArrival, working > 0},
+                          {kCmdCancelArrival, arrived > 0},
+                          {kCmdTrack, reference != nullptr},
+                          {kCmdVerify, verified < considered},
+                          {kCmdUnverify, verified > 0},
+                          {kCmdRunEmpty, kind == "pickup" && state == "working"},
+                          {kCmdCancelRunEmpty, kind == "pickup" && state == "cancelled"},
+                          {kCmdReject, kind == "delivery" && state == "working"},
+                          {kCmdUnreject, kind == "delivery" && state == "rejected"}});
 }
 
 void CRZTMSTOrderTaskMgSubDlg::OnListActivate(int /*code*/, int /*id*/)
@@ -229,108 +186,5 @@ int CRZTMSTOrderTaskMgSubDlg::OnCommandId(int code, int id)
         UnverifyChecked(code, id);
         return 1;
     }
-    return CRZTMSMainClientSubDlg::OnCommandId(code, id);
-}
-
-void CRZTMSTOrderTaskMgSubDlg::SetupEditableColumns(CControlItem* list)
-{
-    CRZTMSMainClientSubDlg::SetupEditableColumns(list);
-    if (list == nullptr)
-        return;
-    for (CControlItem* column : list->GetChildren()) {
-        const CString& name = column->name;
-        if (name == "r_freight" || name == "r_other_fee" || name == "r_other_fee_remark" || name == "carrier_number") {
-            column->type = "edit";
-        } else if (name == "supplier") {
-            column->type = "combo";
-            column->table_descr_item_name = "name";
-        }
-    }
-    m_feeColumnsFor = -1;
-}
-
-const std::vector<int>& CRZTMSTOrderTaskMgSubDlg::FeeColumns()
-{
-    CMyListCtrl* grid = GridOfList(FindItem(kList));
-    const int stamp = grid != nullptr ? grid->GetColumnCount() : 0;
-    if (stamp != m_feeColumnsFor) {
-        m_feeColumns.clear();
-        for (const char* fee : kOrderTaskFees)
-            m_feeColumns.push_back(grid != nullptr ? OrderTaskColumnIndex(*grid, fee) : -1);
-        m_feeColumnsFor = stamp;
-    }
-    return m_feeColumns;
-}
-
-void CRZTMSTOrderTaskMgSubDlg::RecomputeRowTotal(int rowId)
-{
-    CMyListCtrl* grid = GridOfList(FindItem(kList));
-    if (grid == nullptr || grid->FindColumnByName("r_total_fee") == nullptr)
-        return;
-    const CRZTable* record = grid->GetItemData(rowId);
-    const std::vector<int>& columns = FeeColumns();
-    const int decimals = GetFeeDecimals();
-    INT64 total = 0;
-    m_cellsRead = 0;
-    for (size_t i = 0; i < columns.size(); ++i) {
-        ++m_cellsRead;
-        // A fee the layout hides still counts with the value the record holds.
-        const CString text = columns[i] >= 0 ? grid->GetItemTextByName(rowId, kOrderTaskFees[i])
-                                             : (record != nullptr ? record->GetValue(kOrderTaskFees[i]) : CString());
-        total += ParseFixedPoint(text.str(), decimals);
-    }
-    grid->SetItemTextByName(rowId, "r_total_fee", FormatFixed(total), 0);
-}
-
-void CRZTMSTOrderTaskMgSubDlg::OnListRowChanged(WPARAM listId, LPARAM lParam)
-{
-    const CControlItem* list = FindItemById(static_cast<int>(listId));
-    CMyListCtrl* grid = list != nullptr && list->name == kList ? GridOfList(FindItem(kList)) : nullptr;
-    if (grid != nullptr) {
-        const int rowId = GridParamRowId(lParam);
-        const ColumnInfo* column = grid->GetColumn(GridParamColumn(lParam));
-        const CString name = column != nullptr ? column->Name() : CString();
-        if (name != "carrier_number" && name != "supplier")
-            RecomputeRowTotal(rowId);
-        if (CRZTable* record = grid->GetItemData(rowId))
-            record->SetValue("is_dirty", "1");
-    }
-    CRZTMSMainClientSubDlg::OnListRowChanged(listId, lParam);
-}
-
-void CRZTMSTOrderTaskMgSubDlg::OnListCellChanged(WPARAM listId, LPARAM lParam)
-{
-    OnListRowChanged(listId, lParam);
-}
-
-void CRZTMSTOrderTaskMgSubDlg::OnQueryData(CAPPParamItem* reply)
-{
-    if (reply == nullptr || GetParamValue(reply, "tag") != "supplier") {
-        CRZTMSMainClientSubDlg::OnQueryData(reply);
-        return;
-    }
-    if (!ReplySucceeded(reply)) {
-        ShowBusyText("查询信息失败，" + GetErrorText(std::atoi(GetParamValue(reply, "code").c_str())), 0);
-        return;
-    }
-    FillSupplierColumn(reply);
-}
-
-void CRZTMSTOrderTaskMgSubDlg::FillSupplierColumn(CAPPParamItem* reply)
-{
-    CAPPParamItem* items = reply != nullptr ? reply->FindChild("items") : nullptr;
-    CMyListCtrl* grid = GridOfList(FindItem(kList));
-    const ColumnInfo* column = grid != nullptr ? grid->FindColumnByName("supplier") : nullptr;
-    CControlItem* editor = column != nullptr ? column->m_item : nullptr;
-    CMyComboBox* box = editor != nullptr && editor->type == "combo" ? item_windows::LiveComboOf(editor) : nullptr;
-    if (items == nullptr || box == nullptr)
-        return;
-    box->ResetContent();
-    while (CAPPParamItem* child = items->PopFirstChild()) {
-        const std::unique_ptr<CAPPParamItem> row(child);
-        if (row->name != "item")
-            continue;
-        box->AddItem(platform::Utf8ToGbkString(row->GetChildValue("name")).c_str(), row->GetChildValue("id").c_str(), "",
-                     FALSE);
-    }
+    return CDispatchLinesPage::OnCommandId(code, id);
 }

@@ -32,21 +32,6 @@ constexpr std::pair<const char*, int> kReceiptPrintColumns[] = {
     {"receipt_descr", 3}, {"consignee_name", 4}, {"remark", 4}};
 constexpr int kReceiptPrintUnits = 31;
 
-// The columns of the grid in the order and at the widths the user sees them.
-void CopyShownReceiptColumns(CControlItem& table, const CMyListCtrl& grid)
-{
-    for (int index = grid.GetSeqColumnIndex() + 1; index < grid.GetColumnCount(); ++index) {
-        const ColumnInfo* column = grid.GetColumn(index);
-        if (column == nullptr || column->m_item == nullptr || column->Width() <= 0)
-            continue;
-        auto* copy = new CControlItem;
-        copy->CopyFrom(column->m_item);
-        copy->name_rc.SetRect(0, 0, column->Width(), 0);
-        if (!table.AddChild(copy))
-            delete copy;
-    }
-}
-
 // The widths scaled to fill the table's width; the last column takes what the others leave.
 void FitReceiptPrintColumns(CControlItem& table)
 {
@@ -122,7 +107,7 @@ CControlItem* CRZTMSShippingOrderReceiptMgSubDlg::BuildPrintLayout(const CString
         table->row_height = kReceiptPrintRowHeight;
         SetListPrintFont(*table, 9, 400);
         if (grid != nullptr) {
-            CopyShownReceiptColumns(*table, *grid);
+            CopyShownListColumns(*table, *grid);
             AlignListColumns(table);
             // Each column as wide as what it prints, the list's font smaller where the page is short.
             FitPrintColumnsToContent(*table, *root, grid, kSmallestReceiptPrintSize);

@@ -58,9 +58,18 @@ bool WaitingStepShown()
     return theSession != nullptr && theSession->transferHasWaiting;
 }
 
+// 回单管理 shows to a holder of any of its four rights.
+bool ReceiptToolShown()
+{
+    for (const char* right : {"rz_transfer_order_receipt_signed", "rz_transfer_order_receipt_unsigned",
+                              "rz_transfer_order_receipt_recved", "rz_transfer_order_receipt_unrecved"})
+        if (HasPermission(right))
+            return true;
+    return false;
+}
+
 // The tool buttons by right, 发车 and 取消发车 by the waiting step of the business options too;
-// the room after a row stays whether or not its button is there. 回单管理 shows to a holder of any
-// of its four rights: one row each.
+// the room after a row stays whether or not its button is there.
 constexpr ToolButtonDef kTransferTools[] = {
     {.id = kCmdInvalidate, .caption = "作废", .right = "rz_transfer_order_invalid"},
     {.id = kCmdDelete, .caption = "删除", .right = "rz_transfer_order_delete", .roomAfter = 8},
@@ -78,25 +87,13 @@ constexpr ToolButtonDef kTransferTools[] = {
     {.id = kCmdCalculateFees, .caption = "费用计算", .right = "transfer_order_freight_calc"},
     {.id = kCmdEnterFees, .caption = "费用录入", .right = "rz_transfer_order_fee_update"},
     {.id = kCmdSaveFees, .caption = "费用保存", .right = "rz_transfer_order_fee_update", .roomAfter = 8},
-    {.id = kCmdReceiptMenu, .caption = "回单管理", .right = "rz_transfer_order_receipt_signed"},
-    {.id = kCmdReceiptMenu, .caption = "回单管理", .right = "rz_transfer_order_receipt_unsigned"},
-    {.id = kCmdReceiptMenu, .caption = "回单管理", .right = "rz_transfer_order_receipt_recved"},
-    {.id = kCmdReceiptMenu,
-     .caption = "回单管理",
-     .right = "rz_transfer_order_receipt_unrecved",
-     .roomAfter = 20},
-    {.id = kCmdPrintList, .caption = "打印"},
+    {.id = kCmdReceiptMenu, .caption = "回单管理", .roomAfter = 20, .shownWhen = ReceiptToolShown},
+    {.id = kCmdPrintList, .caption = "打印", .style = "print_button"},
 };
 
-// Whether the row makes its button: it shows to the user, and no row of its command before it
-// does.
-bool MakesButton(const ToolButtonDef& tool)
-{
-    for (const ToolButtonDef& row : kTransferTools)
-        if (row.id == tool.id && ToolShown(row))
-            return &row == &tool;
-    return false;
-}
+// On a page too narrow for the whole row, the tools from 费用计算 on take a second line.
+constexpr size_t kSecondLineFrom = 10;
+static_assert(kTransferTools[kSecondLineFrom].id == kCmdCalculateFees);
 
 // The time kinds of the date range, with their captions.
 constexpr std::pair<const char*, const char*> kTransferTimeTypes[] = {{"accept_date", "受理时间从:"},
@@ -278,7 +275,7 @@ int CRZTMSTransferOrderMgSubDlg::ToolbarWidth()
     const CSize size = TmsToolButtonSize(*this, true);
     int width = 100 + 90;
     for (const ToolButtonDef& tool : kTransferTools)
-        width += (MakesButton(tool) ? size.cx + 6 : 0) + tool.roomAfter;
+        width += (ToolShown(tool) ? size.cx + kToolButtonGap : 0) + tool.roomAfter;
     return width;
 }
 
@@ -286,36 +283,19 @@ void CRZTMSTransferOrderMgSubDlg::AddToolButtons(CControlItem* list)
 {
     if (list == nullptr)
         return;
-    const CSize size = TmsToolButtonSize(*this, true);
     const int lines = m_toolsOnTwoLines ? 2 : 1;
-    int top = list->value_rc.top - lines * kTransferCaptionRow + (kTransferCaptionRow - size.cy) / 2;
-    int x = AddShowSelectedOnlyCheck(list->value_rc.left + 100, top);
-    if (CControlItem* box = FindItem("show_select_only"))
-        MakeItemWindow(box);
-    for (const ToolButtonDef& tool : kTransferTools) {
-        if (m_toolsOnTwoLines && tool.id == kCmdCalculateFees) {
-            x = list->value_rc.left + 100;
-            top += kTransferCaptionRow;
-        }
-        // The room after a row stays whether or not its button is there.
-        if (!MakesButton(tool)) {
-            x += tool.roomAfter;
-            continue;
-        }
-        CControlItem* item = FindItemById(tool.id);
-        if (item == nullptr)
-            item = AddButtonItem(tool.id == kCmdPrintList ? "print_button" : "small_button", tool.caption,
-                                 tool.id, x, top, size.cx, size.cy);
-        if (item == nullptr)
-            continue;
-        if (tool.id == kCmdPrintList)
-            item->name = "print_button";
-        item->name_rc.SetRect(x, top, x + size.cx, top + size.cy);
-        if (item->window != nullptr && item->window->GetSafeHwnd() != nullptr)
-            item->window->MoveWindow(x, top, size.cx, size.cy, TRUE);
-        MakeItemWindow(item);
-        x += size.cx + 6 + tool.roomAfter;
+    const int left = list->value_rc.left + 100;
+    const int top = list->value_rc.top - lines * kTransferCaptionRow +
+                    (kTransferCaptionRow - static_cast<int>(TmsToolButtonSize(*this, true).cy)) / 2;
+    const int x = AddShowSelectedOnlyCheck(left, top);
+    MakeItemWindow(FindItem("show_select_only"));
+    const std::span<const ToolButtonDef> tools = kTransferTools;
+    if (!m_toolsOnTwoLines) {
+        (void)PlaceToolButtons(*this, x, top, tools);
+        return;
     }
+    (void)PlaceToolButtons(*this, x, top, tools.first(kSecondLineFrom));
+    (void)PlaceToolButtons(*this, left, top + kTransferCaptionRow, tools.subspan(kSecondLineFrom));
 }
 
 void CRZTMSTransferOrderMgSubDlg::UpdateButtons()
@@ -331,14 +311,14 @@ void CRZTMSTransferOrderMgSubDlg::UpdateButtons()
     else if (const CRZTable* current = GetCurrentRecord(list))
         counts = Classify(*current).transfer;
     const auto& [waitingAccept, accepted, working, arrived, rejected, waiting, verified, invalid, considered] = counts;
-    EnableItemById(kCmdInvalidate, working + waitingAccept + waiting + rejected > 0);
-    EnableItemById(kCmdDelete, invalid > 0);
-    EnableItemById(kCmdTrack, working > 0);
-    EnableItemById(kCmdConfirmArrival, working > 0);
-    EnableItemById(kCmdCancelArrival, arrived > 0);
-    EnableItemById(kCmdVerify, accepted + working + arrived > 0 && verified < considered);
-    EnableItemById(kCmdUnverify, verified > 0);
-    EnableItemById(kCmdBatchTrack, grid->GetCheckedCount() > 0);
+    SetToolStates(*this, {{kCmdInvalidate, working + waitingAccept + waiting + rejected > 0},
+                          {kCmdDelete, invalid > 0},
+                          {kCmdTrack, working > 0},
+                          {kCmdConfirmArrival, working > 0},
+                          {kCmdCancelArrival, arrived > 0},
+                          {kCmdVerify, accepted + working + arrived > 0 && verified < considered},
+                          {kCmdUnverify, verified > 0},
+                          {kCmdBatchTrack, grid->GetCheckedCount() > 0}});
 }
 
 TransferRowCounts CRZTMSTransferOrderMgSubDlg::Classify(const CRZTable& record)
@@ -454,11 +434,8 @@ void CRZTMSTransferOrderMgSubDlg::MarkRowCounters(CMyListCtrl* grid, int rowId, 
         return;
     ++m_rowsMarked;
     const bool bound = std::atoll(record->GetValue("carrier_company_id").str().c_str()) != 0;
-    for (int index = 0; index < grid->GetColumnCount(); ++index) {
-        const ColumnInfo* column = grid->GetColumn(index);
-        if (column != nullptr && column->Name() == "carrier_name")
-            grid->SetItemImage(rowId, index, bound ? kCarrierMarkImage : -1);
-    }
+    if (const ColumnInfo* carrier = grid->FindColumnByName("carrier_name"))
+        grid->SetItemImage(rowId, carrier->m_index, bound ? kCarrierMarkImage : -1);
 }
 
 void CRZTMSTransferOrderMgSubDlg::OnListActivate(int /*code*/, int /*id*/)

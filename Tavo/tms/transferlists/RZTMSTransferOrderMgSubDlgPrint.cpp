@@ -90,20 +90,10 @@ CControlItem* CRZTMSTransferOrderMgSubDlg::BuildPrintLayout(const CString& /*pri
         table->ui_table = "ui_table_rz_transfer_order";
         table->row_height = kTransferPrintRowHeight;
         SetListPrintFont(*table, 9, 400);
-        if (grid != nullptr) {
-            for (int index = grid->GetSeqColumnIndex() + 1; index < grid->GetColumnCount(); ++index) {
-                const ColumnInfo* column = grid->GetColumn(index);
-                if (column == nullptr || column->m_item == nullptr || column->Width() <= 0)
-                    continue;
-                auto* copy = new CControlItem;
-                copy->CopyFrom(column->m_item);
-                copy->name_rc.SetRect(0, 0, column->Width(), 0);
-                if (!table->AddChild(copy))
-                    delete copy;
-            }
-        } else {
+        if (grid != nullptr)
+            CopyShownListColumns(*table, *grid);
+        else
             BuildPrintColumns(table, W);
-        }
         AlignListColumns(table);
         FitTransferPrintColumns(*table);
     }

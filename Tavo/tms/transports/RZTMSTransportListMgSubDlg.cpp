@@ -1,20 +1,10 @@
-// The transport-line list: its def, the suppliers and project users it asks for, and its
-// default columns.
+// The transport-line list: its def and variant row.
 
 #include "Tavo/tms/transports/RZTMSTransportListMgSubDlg.h"
 
-#include "Tavo/controls/grid/MyListCtrl.h"
-#include "Tavo/core/Session.h"
-#include "Tavo/framework/dialog/DialogEnvironment.h"
-#include "Tavo/schema/registry/ControlItem.h"
-#include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/tms/DispatchLinesForm.h"
 
-#include <algorithm>
-#include <iterator>
-#include <string>
-
-BEGIN_MESSAGE_MAP(CRZTMSTransportListMgSubDlg, CRZTMSMainClientSubDlg)
+BEGIN_MESSAGE_MAP(CRZTMSTransportListMgSubDlg, CDispatchLinesPage)
 END_MESSAGE_MAP()
 
 namespace
@@ -96,28 +86,13 @@ constexpr ListPageDef kLinePage = DispatchLinesForm({.table = CRZTMSTransportLis
                                                      .ticks = false,
                                                      .ownColumns = true});
 
+// Every committed cell makes the total again, the supplier's number too.
+constexpr DispatchLinesVariant kLineVariant{.page = &kLinePage,
+                                            .queryType = "order|fee|transport",
+                                            .head = kLineHead,
+                                            .totalKeptBy = {},
+                                            .dropRefilledSuppliers = true};
+
 } // namespace
 
-CRZTMSTransportListMgSubDlg::CRZTMSTransportListMgSubDlg(CWnd* pParentWnd)
-    : CRZTMSMainClientSubDlg(pParentWnd, kLinePage)
-{
-    m_keyColumn = "order_number";
-    m_queryType = "order|fee|transport";
-}
-
-BOOL CRZTMSTransportListMgSubDlg::OnInitDialog()
-{
-    CRZTMSMainClientSubDlg::OnInitDialog();
-    QuerySupplierNameCondition();
-    QuerySuppliers("supplier");
-    if (DialogEnvironment().IsProjectEnabled())
-        QueryProjectUsers("project_name");
-    return TRUE;
-}
-
-void CRZTMSTransportListMgSubDlg::BuildListColumns(CControlItem* list)
-{
-    const CString named = list != nullptr && !list->ui_table.IsEmpty() ? list->ui_table : CString(kLayout);
-    const UITableDef* layout = list != nullptr ? theTableContainer.FindUITable(named.str()) : nullptr;
-    AddDispatchLineColumns(*this, list, layout, kLineHead);
-}
+CRZTMSTransportListMgSubDlg::CRZTMSTransportListMgSubDlg(CWnd* pParentWnd) : CDispatchLinesPage(pParentWnd, kLineVariant) {}

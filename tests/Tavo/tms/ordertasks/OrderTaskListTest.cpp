@@ -1,10 +1,12 @@
 // The order-task list against the fake service's sample tasks: the buttons by the acting rows'
 // states, commands refused without their right whichever way they come, a row's total
-// recomputed over its fees at the fee precision, and 费用保存 sending only the edited rows.
+// recomputed over its fees at the fee precision (a fee beyond range leaving it as it was), and
+// 费用保存 sending only the edited rows.
 
 #include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/tms/torders/TOrderPageHarness.h"
 
+#include "Tavo/controls/WarningDlg.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/tms/ordertasks/RZTMSTOrderTaskMgSubDlg.h"
 #include "src/numbers/FixedPoint.h"
@@ -164,6 +166,29 @@ TEST_F(OrderTaskListTest, AnEditedFeeMakesTheRowsTotalAtTheFeePrecision)
         EXPECT_EQ(page->CellsReadForTotal(), 28);
         EXPECT_EQ(grid->GetItemData(RowOfTask(*page, "57002"))->GetValue("is_dirty"), "1");
         page->DestroyWindow();
+    }
+}
+
+TEST_F(OrderTaskListTest, AFeeBeyondRangeLeavesTheRowsTotalAndSaysSo)
+{
+    auto page = OpenList();
+    page->OnCommandId(0, 1360);
+    CMyListCtrl* grid = page->GetMainListControl();
+    const CString before = grid->GetItemTextByName(RowOfTask(*page, "57002"), "r_total_fee");
+    // Beyond 64 bits as typed, and within them alone but not once added to the row's other fees.
+    const char* const tooLarge[] = {"99999999999999999999", "92233720368547758.07"};
+    for (const char* text : tooLarge) {
+        SCOPED_TRACE(text);
+        std::vector<std::string> warnings;
+        platform::test::PushModalAction([&warnings](HWND box) {
+            if (auto* dialog = dynamic_cast<CWarningDlg*>(CWnd::FromHandle(box)))
+                warnings.push_back(dialog->m_text.str());
+            static_cast<CDialog*>(CWnd::FromHandle(box))->EndDialog(IDOK);
+        });
+        Edit(*page, "57002", "r_freight", text);
+        platform::test::ClearModalScript();
+        EXPECT_EQ(grid->GetItemTextByName(RowOfTask(*page, "57002"), "r_total_fee"), before);
+        EXPECT_EQ(warnings, std::vector<std::string>{"金额或数量过大，无法计算！"});
     }
 }
 
