@@ -9,6 +9,7 @@
 #include "tests/support/FakeService.h"
 #include "tests/support/StoreReplies.h"
 #include "tests/tools/AskStandIn.h"
+#include "tests/tools/StoreRefusalCase.h"
 
 #include <gtest/gtest.h>
 
@@ -60,13 +61,7 @@ TEST(FakeServiceClosingSteps, AClosingOutOfOrderOrOfAnUnknownRecordIsRefusedAndM
         return held;
     };
     const std::vector<std::string> before = snapshot();
-    struct Case {
-        const char* name;
-        const char* path;
-        std::string json;
-        const char* code;
-    };
-    const Case cases[] = {
+    const StoreRefusal cases[] = {
         {"a fee closed without naming it", "/api/closeFee", Items({Document("70001")}), "400"},
         {"a document closed without its id", "/api/closeRZShippingOrder", Items({Document("")}), "400"},
         {"a deposit of a document the store does not hold", "/api/closeRZTransportOrderDeposit",
@@ -87,7 +82,7 @@ TEST(FakeServiceClosingSteps, AClosingOutOfOrderOrOfAnUnknownRecordIsRefusedAndM
         {"a batch with an unknown document", "/api/closeRZTransportOrderMDeposit",
          Items({Document("70001"), Document("99999")}), "404"},
     };
-    for (const Case& c : cases) {
+    for (const StoreRefusal& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(Ask(fake, c.path, c.json)->GetChildValue("code"), c.code);
         EXPECT_EQ(snapshot(), before);

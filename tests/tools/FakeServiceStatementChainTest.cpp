@@ -5,6 +5,7 @@
 
 #include "tests/support/FakeRecordStore.h"
 #include "tests/tools/AskStandIn.h"
+#include "tests/tools/StoreRefusalCase.h"
 #include "tests/support/FakeService.h"
 #include "tests/support/FakeServiceInvoiceChain.h"
 #include "tests/support/FakeServicePayables.h"
@@ -185,13 +186,7 @@ TEST(FakeServiceStatementChain, RefusalsOfEveryKindChangeNothing)
     const auto saved = Ask(fake, "/api/insertRZSOrderStatement", StatementOf({waybill}));
     const std::string made = saved->FindChild("items")->children.front()->GetChildValue("id");
     const std::string waiting = AcceptedWaybill(fake, "60");
-    struct Case {
-        const char* name;
-        const char* path;
-        std::string json;
-        const char* code;
-    };
-    const Case cases[] = {
+    const StoreRefusal cases[] = {
         {"a line of a waybill the service does not hold", "/api/insertRZSOrderStatement", StatementOf({"99999"}),
          "404"},
         {"a statement without its customer", "/api/insertRZSOrderStatement", StatementOf({waiting}, ""), "400"},
@@ -207,7 +202,7 @@ TEST(FakeServiceStatementChain, RefusalsOfEveryKindChangeNothing)
         {"a write-off of an unknown statement beside a held one", "/api/verificationRZSOrderStatement",
          R"({"items":[{"id":"99999","nv_receivable":"1"},{"id":")" + made + R"("}]})", "404"},
     };
-    for (const Case& c : cases) {
+    for (const StoreRefusal& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(Ask(fake, c.path, c.json)->GetChildValue("code"), c.code);
         EXPECT_EQ(FieldOf(fake, made, "statement_state"), "waiting");
@@ -371,13 +366,7 @@ TEST(FakeServiceStatementChain, TheListsStepsAreRefusedOutOfTheirStatesAndABatch
     const auto both = [](const char* first, const char* second) {
         return std::string(R"({"items":[{"id":")") + first + R"(","closed_remark":"x"},{"id":")" + second + R"("}]})";
     };
-    struct Case {
-        const char* name;
-        const char* path;
-        std::string json;
-        const char* code;
-    };
-    const Case cases[] = {
+    const StoreRefusal cases[] = {
         {"a step naming no statement", "/api/freezeRZSOrderStatement", R"({"items":[]})", "400"},
         {"an item without its id", "/api/closeRZSOrderStatement", R"({"items":[{"id":""}]})", "400"},
         {"only a statement the store does not hold", "/api/enableRZSOrderStatement", Named("99999"), "404"},
@@ -394,7 +383,7 @@ TEST(FakeServiceStatementChain, TheListsStepsAreRefusedOutOfTheirStatesAndABatch
         {"a batch with a closed statement", "/api/closeRZSOrderStatement", both("61001", "61003"), "409"},
         {"a batch with an unknown statement", "/api/freezeRZSOrderStatement", both("61001", "99999"), "404"},
     };
-    for (const Case& c : cases) {
+    for (const StoreRefusal& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(Ask(fake, c.path, c.json)->GetChildValue("code"), c.code);
         EXPECT_EQ(snapshot(), before);

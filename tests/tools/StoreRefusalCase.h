@@ -14,7 +14,7 @@
 struct StoreRefusal {
     const char* name;
     const char* path;
-    const char* json;
+    std::string json;
     const char* code;
     const char* named = nullptr; // the record an unknown-record refusal names
 };
