@@ -19,11 +19,26 @@ namespace
 using namespace std::string_literals;
 
 // Texts around every length the value's layout tells apart: inside the word, a pointer with
-// the length beside it, a pointer with the length in front; zeros inside and at the ends.
+// the length beside it, a pointer with the length in front; every length a word holds; zeros
+// inside and at the ends; bytes with their top bit set (Chinese in UTF-8).
 std::vector<std::string> TextsOfEveryShape()
 {
-    std::vector<std::string> texts = {""s,   "a"s,    "abcdef"s,         "abcdefg"s,   "abcdefgh"s,
-                                      "\0"s, "a\0b"s, "\0\0\0\0\0\0\0"s, "abc\0efgh"s, "abcdefghijk\0"s};
+    std::vector<std::string> texts = {""s,
+                                      "a"s,
+                                      "ab"s,
+                                      "abc"s,
+                                      "abcd"s,
+                                      "abcde"s,
+                                      "abcdef"s,
+                                      "abcdefg"s,
+                                      "abcdefgh"s,
+                                      "\0"s,
+                                      "a\0b"s,
+                                      "\0\0\0\0\0\0\0"s,
+                                      "abc\0efgh"s,
+                                      "abcdefghijk\0"s,
+                                      "\xe4\xba\xac"s,
+                                      "\xe5\x8c\x97\xe4\xba\xac"s};
     for (const std::size_t length : {16382u, 16383u, 16384u, 70000u}) {
         std::string text(length, 'x');
         text[length / 2] = '\0';
