@@ -554,3 +554,10 @@ const StoreTable kRemarkHistoryRecords = {"rz_remark_history", "备注", "api_qu
                                           nullptr, nullptr, {"remark_type", "remark"}, 6201};
 const StoreTable kDamageRecords = {"rz_damaged", "货损", "api_queryRZDamaged.json", nullptr, "", "damaged_state",
                                    "waiting", {}, 7401};
+
+// A handheld task names its order and device account; a new one waits for its handheld.
+const StoreTable kWmsHandheldTaskRecords = {"wms_task", "任务", "wms_tasks.json", "number", "RW20", "wms_task_state",
+                                            "waiting", {"order_id", "wms_task_type", "username"}, 9101};
+// The allocation orders are numbered as their samples are ("DB" + yyyymmdd + serial).
+const StoreTable kAllocationOrderRecords = {"wms_order_allc", "调拨单", "wms_allocation_orders.json", "number", "DB20",
+                                            "wms_order_state", "waiting", {}, 8101};

@@ -301,3 +301,8 @@ extern const StoreTable kCompanyDepartmentRecords;
 // "remark_type" and branch; the damage records of the waybills, moved waiting → verified → done.
 extern const StoreTable kRemarkHistoryRecords;
 extern const StoreTable kDamageRecords;
+// The warehouse's handheld tasks ("RW" + yyyymmdd + serial: putaway of a stock-in order, picking
+// of a stock-out order), each under its order's "order_id"; and the allocation orders, whose
+// verification and invalidation are flags beside their state ("is_verified", "is_invalid").
+extern const StoreTable kWmsHandheldTaskRecords;
+extern const StoreTable kAllocationOrderRecords;

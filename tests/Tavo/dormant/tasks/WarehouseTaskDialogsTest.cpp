@@ -96,7 +96,7 @@ TEST_F(WarehouseTaskDialogsTest, TheTickedDeviceAccountsGetOneTaskEachAndASucces
 TEST_F(WarehouseTaskDialogsTest, AChineseAccountNameGoesInTheGridsGbkAndItsDeviceNameInUtf8)
 {
     auto dialog = Open<CRZWMSAssignTaskDlg>("CRZWMSAssignTaskDlg",
-                                            {{"order_id", "71003"}, {"wms_task_type", "picking"}, {"department_id", "12"}});
+                                            {{"order_id", "71003"}, {"wms_task_type", "putaway"}, {"department_id", "12"}});
     ASSERT_TRUE(dialog);
     ASSERT_TRUE(AwaitRows(*dialog, 2));
     CMyListCtrl* grid = dialog->GetMainListControl();
@@ -108,7 +108,7 @@ TEST_F(WarehouseTaskDialogsTest, AChineseAccountNameGoesInTheGridsGbkAndItsDevic
     EXPECT_EQ(dialog->OnCommandId(0, 1901), 1);
     ASSERT_TRUE(AwaitPost("/api/insertWMSTask"));
     EXPECT_EQ(ItemsSentTo("/api/insertWMSTask"),
-              (SentItems{{"order_id=71003", "wms_task_type=picking", "username=" + accountGbk,
+              (SentItems{{"order_id=71003", "wms_task_type=putaway", "username=" + accountGbk,
                           std::string("device_name=") + Utf8(u8"一号手持机")}}));
     // The request's own bytes: the account name is not converted, the device name is.
     const std::string body = fake.CallsTo("/api/insertWMSTask").back().json;
