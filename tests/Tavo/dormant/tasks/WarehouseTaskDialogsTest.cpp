@@ -165,6 +165,47 @@ TEST_F(WarehouseTaskDialogsTest, OnlyAWaitingTaskIsCancelledAndWithoutAQuestion)
     EXPECT_EQ(shot.width, 900);
 }
 
+// The task assigned in one dialog is the task the list shows next, numbered by the service and
+// naming its order; cancelled there, it shows so and is cancelled no more.
+TEST_F(WarehouseTaskDialogsTest, AnAssignedTaskShowsInTheTaskListAndIsCancelledThere)
+{
+    {
+        auto assign = Open<CRZWMSAssignTaskDlg>(
+            "CRZWMSAssignTaskDlg", {{"order_id", "72001"}, {"wms_task_type", "picking"}, {"department_id", "12"}});
+        ASSERT_TRUE(assign);
+        ASSERT_TRUE(AwaitRows(*assign, 3));
+        CMyListCtrl* devices = assign->GetMainListControl();
+        devices->SetCheck(devices->GetRowId(2), 0, 1);
+        assign->UpdateButtons();
+        EXPECT_EQ(assign->OnCommandId(0, 1901), 1);
+        ASSERT_TRUE(platform::test::PumpUntil([&] { return assign->GetSafeHwnd() == nullptr; }, 3000));
+    }
+    auto tasks = Open<CRZWMSTaskMgDlg>("CRZWMSTaskMgDlg", {{"department_id", "12"}}, 900, 500);
+    ASSERT_TRUE(tasks);
+    ASSERT_TRUE(AwaitRows(*tasks, 4));
+    CMyListCtrl* grid = tasks->GetMainListControl();
+    int assigned = -1;
+    for (int pos = 0; pos < grid->GetItemCount(); ++pos)
+        if (grid->GetItemTextByName(grid->GetRowId(pos), "number") == "RW202612190001")
+            assigned = pos;
+    ASSERT_GE(assigned, 0);
+    const int rowId = grid->GetRowId(assigned);
+    EXPECT_EQ(grid->GetItemTextByName(rowId, "order_number"), "CK202612170001");
+    EXPECT_EQ(grid->GetItemTextByName(rowId, "username"), "pda03");
+    (void)grid->SetCurSel(assigned);
+    tasks->UpdateButtons();
+    EXPECT_TRUE(Enabled(*tasks, 1937));
+    EXPECT_EQ(tasks->OnCommandId(0, 1937), 1);
+    ASSERT_TRUE(AwaitPost("/api/invalidWMSTask"));
+    EXPECT_TRUE(platform::test::PumpUntil(
+        [&] {
+            tasks->UpdateButtons();
+            return !Enabled(*tasks, 1937);
+        },
+        5000));
+    EXPECT_EQ(grid->GetItemData(rowId)->GetValue("wms_task_state"), "invalid");
+}
+
 TEST_F(WarehouseTaskDialogsTest, TheTaskFormShowsItsFieldsInTwoColumns)
 {
     auto dialog = Open<CRZWMSTaskDlg>("CRZWMSTaskDlg", {}, 420, 200);
