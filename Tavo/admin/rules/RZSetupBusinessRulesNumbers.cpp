@@ -5,7 +5,6 @@
 #include "Tavo/admin/rules/RZSetupBusinessRulesSubDlg.h"
 
 #include "Tavo/controls/Palette.h"
-#include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "src/params/ParamItem.h"
@@ -88,21 +87,6 @@ constexpr NumberChoice kNumberPresets[] = {
 bool IsCompanyWideRule(const CString& table)
 {
     return table == "C_SHIPPING_ORDER" || table == "C_HAND_OVER";
-}
-
-bool RuleRowRightHeld(const char* rights)
-{
-    const std::string all(rights);
-    size_t start = 0;
-    while (start <= all.size()) {
-        size_t end = all.find('|', start);
-        if (end == std::string::npos)
-            end = all.size();
-        if (HasPermission(all.substr(start, end - start).c_str()))
-            return true;
-        start = end + 1;
-    }
-    return false;
 }
 
 // The digit counts compare as numbers; the other fields as text.
@@ -193,7 +177,7 @@ int CRZSetupBusinessRulesSubDlg::LayoutNumberRules(int y)
     }
     y += kRowHeight;
     for (const NumberRuleRow& row : kNumberRuleRows) {
-        if (!RuleRowRightHeld(row.rights))
+        if (!HoldsAnyRight(row.rights))
             continue;
         AddNumberRuleRow(section, row.table, row.caption, kMargin, y, 70, 60, kRowHeight);
         y += kRowHeight;

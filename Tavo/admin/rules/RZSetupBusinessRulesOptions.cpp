@@ -22,28 +22,13 @@
 namespace
 {
 
-bool OptionRightHeld(const char* rights)
-{
-    const std::string all(rights);
-    size_t start = 0;
-    while (start <= all.size()) {
-        size_t end = all.find('|', start);
-        if (end == std::string::npos)
-            end = all.size();
-        if (HasPermission(all.substr(start, end - start).c_str()))
-            return true;
-        start = end + 1;
-    }
-    return false;
-}
-
 bool OptionShown(const BusinessOption& option)
 {
     if (*option.rights == '\0')
         return true;
     if (option.offline && SessionIsOffline())
         return true;
-    if (!OptionRightHeld(option.rights))
+    if (!HoldsAnyRight(option.rights))
         return false;
     // The outbound waybill of a stock-out is offered to companies of the IWD business only.
     if (std::string(option.key) == "wms_out_to_shipping_order")

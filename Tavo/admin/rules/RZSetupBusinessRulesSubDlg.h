@@ -90,3 +90,6 @@ class CRZSetupBusinessRulesSubDlg : public CMyDialog
     CString m_saveBranch;
     CString m_shownBranch;
 };
+
+// True when the user holds any of the rights in "a|b": the rule rows and options the form shows.
+[[nodiscard]] bool HoldsAnyRight(const char* rights);
