@@ -164,17 +164,7 @@ int CRZSetupBusinessRulesSubDlg::LayoutNumberRules(int y)
     }
     title->name_rc.SetRect(kMargin, y, 1120, y + kRowHeight);
     title->value_rc = title->name_rc;
-    CControlItem* section = FindItem(kRulesSection);
-    if (section == nullptr) {
-        section = new CControlItem;
-        section->name = kRulesSection;
-        section->type = "table";
-        section->db_type = "table";
-        section->name_font_size = 10;
-        section->value_font_size = 11;
-        section->value_font_weight = 600;
-        AddItem(section);
-    }
+    CControlItem* section = Section(kRulesSection);
     y += kRowHeight;
     for (const NumberRuleRow& row : kNumberRuleRows) {
         if (!HoldsAnyRight(row.rights))

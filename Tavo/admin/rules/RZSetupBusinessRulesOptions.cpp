@@ -73,17 +73,7 @@ void FillVariantList(VariantList list, CAPPParamItem* choices)
 
 int CRZSetupBusinessRulesSubDlg::LayoutOptions(int y)
 {
-    CControlItem* section = FindItem(kOptionsSection);
-    if (section == nullptr) {
-        section = new CControlItem;
-        section->name = kOptionsSection;
-        section->type = "table";
-        section->db_type = "table";
-        section->name_font_size = 10;
-        section->value_font_size = 11;
-        section->value_font_weight = 600;
-        AddItem(section);
-    }
+    CControlItem* section = Section(kOptionsSection);
     int lastTop = y;
     for (const BusinessOption& option : BusinessOptions()) {
         if (option.kind == OptionKind::Title) {

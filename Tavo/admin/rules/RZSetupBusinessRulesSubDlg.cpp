@@ -276,3 +276,19 @@ void CRZSetupBusinessRulesSubDlg::OnLButtonDown(UINT nFlags, CPoint point)
         SetFocus();
     CMyDialog::OnLButtonDown(nFlags, point);
 }
+
+CControlItem* CRZSetupBusinessRulesSubDlg::Section(const char* name)
+{
+    CControlItem* section = FindItem(name);
+    if (section == nullptr) {
+        section = new CControlItem;
+        section->name = name;
+        section->type = "table";
+        section->db_type = "table";
+        section->name_font_size = 10;
+        section->value_font_size = 11;
+        section->value_font_weight = 600;
+        AddItem(section);
+    }
+    return section;
+}
