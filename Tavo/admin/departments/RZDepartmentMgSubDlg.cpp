@@ -13,28 +13,40 @@
 namespace
 {
 
+// The branch name is plain text of at most 16 characters.
 const QueryFieldDef kDepartmentBar[] = {
-    {.name = "name", .caption = "部门名称:"},
+    {.name = "name", .caption = "部门名称:", .length = 16},
 };
 
-// The receiver buttons are 20 px wider than the others.
+// A branch in use is the system's receiving point or not; one out of use is neither.
+bool InUseWithReceiver(const CRZTable* row, const char* receiver)
+{
+    return row != nullptr && row->GetValue("department_state") == "enabled" && row->GetValue("is_receiver") == receiver;
+}
+
+// The receiver buttons are 20 px wider than the others; 删除 is the page's own.
 const ToolButtonDef kDepartmentTools[] = {
-    {.id = kCmdNew, .caption = "新建", .right = "department_new"},
+    {.id = kCmdNew, .caption = "新建", .right = "department_new", .enable = ToolEnable::Always},
     {.id = kCmdDelete, .caption = "删除", .right = "department_delete"},
     {.id = kCmdDepartmentPrivileges,
      .caption = "网点权限",
      .right = "department_privileges_update",
      .gap = 8,
-     .handler = PageCommand(&CRZDepartmentMgSubDlg::OpenPrivileges)},
+     .handler = PageCommand(&CRZDepartmentMgSubDlg::OpenPrivileges),
+     .enable = ToolEnable::WithRow},
     {.id = kCmdDone,
      .caption = "设置收货点",
      .right = "set_receiver",
      .handler = PageCommand(&CRZDepartmentMgSubDlg::SetAsReceiver),
+     .enable = ToolEnable::ByRule,
+     .rule = [](const CRZTable* row) { return InUseWithReceiver(row, "0"); },
      .extraWidth = 20},
     {.id = kCmdUndone,
      .caption = "取消收货点",
      .right = "set_receiver",
      .handler = PageCommand(&CRZDepartmentMgSubDlg::UnsetAsReceiver),
+     .enable = ToolEnable::ByRule,
+     .rule = [](const CRZTable* row) { return InUseWithReceiver(row, "1"); },
      .extraWidth = 20},
 };
 
@@ -70,32 +82,16 @@ CRZDepartmentMgSubDlg::CRZDepartmentMgSubDlg(CWnd* pParentWnd)
 {
 }
 
-void CRZDepartmentMgSubDlg::OnLayout()
-{
-    CRZMainClientSubDlg::OnLayout();
-    if (CControlItem* name = FindItemIn(m_queryContainerName, "name")) {
-        name->db_type = "string";
-        name->length = 16;
-    }
-}
-
 void CRZDepartmentMgSubDlg::UpdateButtons()
 {
-    EnableItemById(kCmdNew, TRUE);
+    CRZMainClientSubDlg::UpdateButtons();
+    // Ticked branches go whatever their state; the current one alone only out of use.
     const CMyListCtrl* grid = GetMainListControl();
-    if (grid == nullptr || grid->GetSafeHwnd() == nullptr) {
-        for (const int id : {kCmdDelete, kCmdDepartmentPrivileges, kCmdDone, kCmdUndone})
-            EnableItemById(id, FALSE);
-        return;
-    }
+    const bool ticked = grid != nullptr && grid->GetSafeHwnd() != nullptr && grid->GetCheckedCount() > 0;
     const CRZTable* row = GetCurrentRecord(FindItem(kList));
-    const bool checked = grid->GetCheckedCount() > 0;
-    const bool inUse = row != nullptr && row->GetValue("department_state") == "enabled";
-    const CString receiver = row != nullptr ? row->GetValue("is_receiver") : CString();
-    EnableItemById(kCmdDelete, (row != nullptr ? !inUse || checked : checked) ? TRUE : FALSE);
-    EnableItemById(kCmdDepartmentPrivileges, row != nullptr ? TRUE : FALSE);
-    EnableItemById(kCmdDone, inUse && receiver == "0" ? TRUE : FALSE);
-    EnableItemById(kCmdUndone, inUse && receiver == "1" ? TRUE : FALSE);
+    const bool lone = grid != nullptr && grid->GetSafeHwnd() != nullptr && row != nullptr &&
+                      row->GetValue("department_state") != "enabled";
+    EnableItemById(kCmdDelete, ticked || lone ? TRUE : FALSE);
 }
 
 void CRZDepartmentMgSubDlg::OnListActivate(int /*code*/, int /*listId*/)

@@ -18,8 +18,7 @@ class CRZDepartmentMgSubDlg : public CRZMainClientSubDlg
 
     explicit CRZDepartmentMgSubDlg(CWnd* pParentWnd = nullptr);
 
-    // The branch name of the query bar is plain text of at most 16 characters.
-    void OnLayout() override;
+    // 删除 by the ticks and the current branch's state; the other buttons by their rows.
     void UpdateButtons() override;
     void OnListActivate(int code, int listId) override;
     void OnNew(int code, int id) override;

@@ -2,6 +2,7 @@
 
 #include "Tavo/framework/dialog/MyDialog.h"
 #include "Tavo/framework/items/ItemWindows.h"
+#include "Tavo/schema/registry/ControlItem.h"
 #include "src/params/ParamItem.h"
 #include "src/text/StrUtil.h"
 
@@ -18,4 +19,18 @@ void ShowStoredPartner(CMyDialog& editor, const char* form)
     params.AddChild("id", id.str());
     params.AddChild("department_id", editor.m_record.GetValue("department_id").str());
     (void)editor.SendQuery(editor.m_apiPaths[kPathMainQuery], form, &params, 0, 1, 1);
+}
+
+CControlItem* PartnerFormField(CControlItem& form, const char* name)
+{
+    CControlItem* item = form.FindItemSz(name);
+    if (item == nullptr) {
+        item = new CControlItem;
+        item->name = name;
+        if (!form.AddChild(item)) {
+            delete item;
+            return nullptr;
+        }
+    }
+    return item;
 }

@@ -5,20 +5,12 @@
 #include "Tavo/schema/registry/ControlItem.h"
 #include "src/params/ParamItem.h"
 
-#include <string>
-
 namespace
 {
 
-struct BranchGrantBox {
-    const char* key;
-    const char* caption;
-    UINT bit;
-};
-
 // In the order of the form: six boxes towards the destination branch, then two towards the
 // origin branch.
-const BranchGrantBox kDestinationBoxes[] = {
+const PrivilegeMaskBox kDestinationBoxes[] = {
     {"shipping_order_consignor_info", "让看运单发货人信息", 0x2},
     {"shipping_order_fee", "让看运单费用信息", 0x1},
     {"shipping_order_delivery_fee", "让看运单送货费", 0x8},
@@ -27,7 +19,7 @@ const BranchGrantBox kDestinationBoxes[] = {
     {"transfer_order_fee", "让看中转费用信息", 0x20000},
     {"drayage_order_fee", "让看短驳费用信息(本站点货物的提送货费)", 0x10000},
 };
-const BranchGrantBox kOriginBoxes[] = {
+const PrivilegeMaskBox kOriginBoxes[] = {
     {"not_view_distribution_fee", "不让看实际分流费", 0x20},
     {"not_sync_distribution_fee", "不同步实际分流费", 0x10},
 };
@@ -38,18 +30,9 @@ constexpr int kGrantRow = 34;
 constexpr int kGrantMargin = 20;
 constexpr UINT kGrantReadOnlyEdit = kFmtReadOnly | kFmtFramed;
 
-template <class F>
-void ForEachGrantBox(F each)
-{
-    for (const BranchGrantBox& box : kDestinationBoxes)
-        each(box);
-    for (const BranchGrantBox& box : kOriginBoxes)
-        each(box);
-}
-
 } // namespace
 
-CRZSetDepartmentPrivilegeDlg::CRZSetDepartmentPrivilegeDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentWnd)
+CRZSetDepartmentPrivilegeDlg::CRZSetDepartmentPrivilegeDlg(CWnd* pParentWnd) : CPrivilegeMaskDlg(kEmptyTemplate, pParentWnd)
 {
     m_captionText = "网点权限设置";
     m_tableName = kTable;
@@ -63,7 +46,7 @@ CRZSetDepartmentPrivilegeDlg::CRZSetDepartmentPrivilegeDlg(CWnd* pParentWnd) : C
 BOOL CRZSetDepartmentPrivilegeDlg::OnInitDialog()
 {
     BuildLayout();
-    CRZBaseDlg::OnInitDialog();
+    CPrivilegeMaskDlg::OnInitDialog();
     const CString destId = m_record.GetValue("dest_id");
     if (!destId.IsEmpty()) {
         // The grant shown is the one saved: both name the record's branch.
@@ -94,7 +77,7 @@ void CRZSetDepartmentPrivilegeDlg::BuildLayout()
         if (CControlItem* bar = form->AddItem(name, caption, "", "", "group", 0))
             bar->value_rc.SetRect(m, y, width - 2 * m, y + 24);
     };
-    const auto box = [&](const BranchGrantBox& grant, int y) {
+    const auto box = [&](const PrivilegeMaskBox& grant, int y) {
         if (CControlItem* item = form->AddItem(grant.key, grant.caption, "0", "bool", "checkbox", 0)) {
             item->fmt |= kFmtTransparent;
             item->name_rc.SetRect(m + 40, y, m + 40 + 250, y + kGrantRow);
@@ -102,13 +85,13 @@ void CRZSetDepartmentPrivilegeDlg::BuildLayout()
     };
     title("to_dest_station", "针对目的网点", top + kGrantRow);
     int y = top + 2 * kGrantRow;
-    for (const BranchGrantBox& grant : kDestinationBoxes) {
+    for (const PrivilegeMaskBox& grant : kDestinationBoxes) {
         box(grant, y);
         y += kGrantRow;
     }
     title("to_origin_station", "针对发货网点", top + 9 * kGrantRow);
     y = top + 10 * kGrantRow;
-    for (const BranchGrantBox& grant : kOriginBoxes) {
+    for (const PrivilegeMaskBox& grant : kOriginBoxes) {
         box(grant, y);
         y += kGrantRow;
     }
@@ -116,30 +99,18 @@ void CRZSetDepartmentPrivilegeDlg::BuildLayout()
     AddSaveExitButtons(false);
 }
 
-void CRZSetDepartmentPrivilegeDlg::OnQueryData(CAPPParamItem* reply)
+void CRZSetDepartmentPrivilegeDlg::ForEachBox(const std::function<void(const PrivilegeMaskBox&)>& each) const
 {
-    if (GetParamValue(reply, "tag") != kTable) {
-        CRZBaseDlg::OnQueryData(reply);
-        return;
-    }
-    const CAPPParamItem* items = reply != nullptr ? reply->FindChild("items") : nullptr;
-    const CAPPParamItem* row = items != nullptr && !items->children.empty() ? items->children.front().get() : nullptr;
-    if (row == nullptr)
-        return;
-    const UINT mask = PrivilegeMaskFromText(row->GetChildValue("privileges"));
-    ForEachGrantBox([&](const BranchGrantBox& box) {
-        SetItemValue(kTable, box.key, (mask & box.bit) != 0 ? "1" : "0");
-    });
-    m_updateShown = (mask & 0x10000000u) != 0 ? "1" : "0";
-    SetItemValue(kTable, "dest_name", CString(row->GetChildValue("dest_name").c_str()));
+    for (const PrivilegeMaskBox& box : kDestinationBoxes)
+        each(box);
+    for (const PrivilegeMaskBox& box : kOriginBoxes)
+        each(box);
 }
 
-void CRZSetDepartmentPrivilegeDlg::OnQueryFinished(int code, const char* tag)
+void CRZSetDepartmentPrivilegeDlg::ShowRead(const CAPPParamItem& row)
 {
-    CRZBaseDlg::OnQueryFinished(code, tag);
-    if (tag != nullptr && std::string(tag) == kTable && code == 0)
-        m_loaded = true;
-    UpdateButtons();
+    m_updateShown = (m_loadedMask & 0x10000000u) != 0 ? "1" : "0";
+    SetItemValue(kTable, "dest_name", CString(row.GetChildValue("dest_name").c_str()));
 }
 
 void CRZSetDepartmentPrivilegeDlg::OnItemModified(int code, int id)
@@ -155,35 +126,18 @@ void CRZSetDepartmentPrivilegeDlg::OnItemModified(int code, int id)
                 SetItemValue(kTable, key, shown);
         }
     }
-    CRZBaseDlg::OnItemModified(code, id);
-}
-
-void CRZSetDepartmentPrivilegeDlg::UpdateButtons()
-{
-    CRZBaseDlg::UpdateButtons();
-    // A grant not read would be saved as all boxes cleared.
-    if (!m_loaded)
-        EnableItemById(kCmdSave, FALSE);
+    CPrivilegeMaskDlg::OnItemModified(code, id);
 }
 
 UINT CRZSetDepartmentPrivilegeDlg::MaskFromForm() const
 {
-    UINT mask = 0;
-    ForEachGrantBox([&](const BranchGrantBox& box) {
-        if (GetItemValue(kTable, box.key) == "1")
-            mask |= box.bit;
-    });
-    return mask;
+    // Every box is always on the form: a bit without one is not this form's to send.
+    return MaskOverBoxes(0);
 }
 
-void CRZSetDepartmentPrivilegeDlg::SaveForm(int /*code*/, int /*id*/)
+void CRZSetDepartmentPrivilegeDlg::FillSave(CAPPParamItem& item)
 {
-    if (!m_loaded)
-        return;
-    CAPPParamItem request;
-    CAPPParamItem* item = request.AddChild("items", "")->AddObject("item");
-    item->AddChild("dest_id", m_record.GetValue("dest_id").str());
-    item->AddChild("department_id", m_record.GetValue("department_id").str());
-    item->AddChild("privileges", PrivilegeTextFromMask(MaskFromForm()));
-    (void)PostSave(m_apiPaths[kPathUpdate], kTable, &request, 0);
+    item.AddChild("dest_id", m_record.GetValue("dest_id").str());
+    item.AddChild("department_id", m_record.GetValue("department_id").str());
+    item.AddChild("privileges", PrivilegeTextFromMask(MaskFromForm()));
 }

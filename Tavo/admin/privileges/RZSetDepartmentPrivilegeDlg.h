@@ -5,9 +5,9 @@
 // distribution fee hidden or not synchronised. The grant is read first; 保存 sends the whole
 // mask once it has been read.
 
-#include "Tavo/framework/forms/RZBaseDlg.h"
+#include "Tavo/admin/privileges/PrivilegeMaskDlg.h"
 
-class CRZSetDepartmentPrivilegeDlg : public CRZBaseDlg
+class CRZSetDepartmentPrivilegeDlg : public CPrivilegeMaskDlg
 {
   public:
     static constexpr const char* kTable = "RZ_DEPARTMENT_PRIVILEGE";
@@ -16,20 +16,19 @@ class CRZSetDepartmentPrivilegeDlg : public CRZBaseDlg
 
     BOOL OnInitDialog() override;
     void BuildLayout();
-    // The grant read: every box from its bit, and the branch's name.
-    void OnQueryData(CAPPParamItem* reply) override;
-    void OnQueryFinished(int code, const char* tag) override;
     // "让改运单" ticked or cleared by the user takes the three waybill see-boxes along.
     void OnItemModified(int code, int id) override;
-    void UpdateButtons() override;
-    void SaveForm(int code, int id) override;
 
     // The mask the boxes show.
     [[nodiscard]] UINT MaskFromForm() const;
     [[nodiscard]] bool GrantLoaded() const { return m_loaded; }
 
   private:
-    bool m_loaded = false;
+    void ForEachBox(const std::function<void(const PrivilegeMaskBox&)>& each) const override;
+    // The branch's name.
+    void ShowRead(const CAPPParamItem& row) override;
+    void FillSave(CAPPParamItem& item) override;
+
     // What "让改运单" last showed, set by the program or seen from the user: a notification
     // that finds the box still so came from the program and couples nothing.
     CString m_updateShown = "0";

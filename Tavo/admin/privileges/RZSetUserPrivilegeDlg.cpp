@@ -9,22 +9,14 @@
 #include "Tavo/schema/registry/TableContainer.h"
 #include "src/params/ParamItem.h"
 
-#include <string>
-
 namespace
 {
-
-struct AccountBox {
-    const char* key;
-    const char* caption;
-    UINT bit;
-};
 
 // One row per kind of document: the right that shows it, then its 只看 and 只改 boxes.
 struct AccountDocumentRow {
     const char* right;
-    AccountBox own;
-    AccountBox write;
+    PrivilegeMaskBox own;
+    PrivilegeMaskBox write;
 };
 
 const AccountDocumentRow kDocumentRows[] = {
@@ -46,12 +38,12 @@ const AccountDocumentRow kDocumentRows[] = {
      {"wms_sales_order", "只看自己的销售订单", 0x100},
      {"wms_sales_order_w", "只改自己的销售订单", 0x1000000}},
 };
-const AccountBox kSwitchBox = {"rz_switch_department", "不允许切换网点", 0x80000000u};
-const AccountBox kMakeUpBox = {"rz_shipping_order_sp", "允许补单", 0x200};
+const PrivilegeMaskBox kSwitchBox = {"rz_switch_department", "不允许切换网点", 0x80000000u};
+const PrivilegeMaskBox kMakeUpBox = {"rz_shipping_order_sp", "允许补单", 0x200};
 
 // The limits, each with the button of its partner list, then the outsourced receiving type.
 struct AccountLimit {
-    AccountBox box;
+    PrivilegeMaskBox box;
     int command;
     const char* button;
 };
@@ -60,29 +52,15 @@ const AccountLimit kLimits[] = {
     {{"carrier_limit", "承运商限制", 0x2000000u}, kCmdCarriers, "承运商信息"},
     {{"supplier_limit", "供应商限制", 0x20000000u}, kCmdSuppliers, "供应商信息"},
 };
-const AccountBox kTransferBox = {"is_transfer", "开单收货类型为外包", 0x2000};
+const PrivilegeMaskBox kTransferBox = {"is_transfer", "开单收货类型为外包", 0x2000};
 
 constexpr int kAccountRow = 32;
 constexpr UINT kAccountReadOnlyEdit = kFmtReadOnly | kFmtFramed;
 constexpr UINT kChooseOnlyCombo = kFmtCoded | kFmtReadOnly | kFmtFramed;
 
-template <class F>
-void ForEachAccountBox(F each)
-{
-    for (const AccountDocumentRow& row : kDocumentRows) {
-        each(row.own);
-        each(row.write);
-    }
-    each(kSwitchBox);
-    each(kMakeUpBox);
-    for (const AccountLimit& limit : kLimits)
-        each(limit.box);
-    each(kTransferBox);
-}
-
 } // namespace
 
-CRZSetUserPrivilegeDlg::CRZSetUserPrivilegeDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentWnd)
+CRZSetUserPrivilegeDlg::CRZSetUserPrivilegeDlg(CWnd* pParentWnd) : CPrivilegeMaskDlg(kEmptyTemplate, pParentWnd)
 {
     m_captionText = "账号权限设置";
     m_tableName = kTable;
@@ -95,7 +73,7 @@ CRZSetUserPrivilegeDlg::CRZSetUserPrivilegeDlg(CWnd* pParentWnd) : CRZBaseDlg(kE
 BOOL CRZSetUserPrivilegeDlg::OnInitDialog()
 {
     BuildLayout();
-    CRZBaseDlg::OnInitDialog();
+    CPrivilegeMaskDlg::OnInitDialog();
     const CString user = m_record.GetValue("username");
     if (!user.IsEmpty()) {
         SetItemValue(kTable, "username", user);
@@ -123,11 +101,8 @@ void CRZSetUserPrivilegeDlg::BuildLayout()
         user->name_rc.SetRect(left, top, left + 70, top + kAccountRow);
         user->value_rc.SetRect(left + 70, top, left + 190, top + kAccountRow);
     }
-    const auto box = [&](const AccountBox& account, int x, int y, int w) {
-        if (CControlItem* item = form->AddItem(account.key, account.caption, "0", "bool", "checkbox", 0)) {
-            item->fmt |= kFmtTransparent;
-            item->name_rc.SetRect(x, y, x + w, y + kAccountRow);
-        }
+    const auto box = [&](const PrivilegeMaskBox& account, int x, int y, int w) {
+        PlaceBox(*form, account, x, y, w, kAccountRow);
     };
     int y = top + 42;
     for (const AccountDocumentRow& row : kDocumentRows) {
@@ -173,76 +148,51 @@ void CRZSetUserPrivilegeDlg::BuildLayout()
     AddEditExitButtons(true, false);
 }
 
-void CRZSetUserPrivilegeDlg::OnQueryData(CAPPParamItem* reply)
+void CRZSetUserPrivilegeDlg::ForEachBox(const std::function<void(const PrivilegeMaskBox&)>& each) const
 {
-    if (GetParamValue(reply, "tag") != kTable) {
-        CRZBaseDlg::OnQueryData(reply);
-        return;
+    for (const AccountDocumentRow& row : kDocumentRows) {
+        each(row.own);
+        each(row.write);
     }
-    const CAPPParamItem* items = reply != nullptr ? reply->FindChild("items") : nullptr;
-    const CAPPParamItem* row = items != nullptr && !items->children.empty() ? items->children.front().get() : nullptr;
-    if (row == nullptr)
-        return;
-    m_loadedMask = PrivilegeMaskFromText(row->GetChildValue("privileges"));
-    ForEachAccountBox([&](const AccountBox& box) {
-        SetItemValue(kTable, box.key, (m_loadedMask & box.bit) != 0 ? "1" : "0");
-    });
-    SetItemValue(kTable, "date_lt", CString(row->GetChildValue("date_lt").c_str()));
-    SetItemValue(kTable, "date_limit", CString(row->GetChildValue("date_limit").c_str()));
-    ResetItemStates();
+    each(kSwitchBox);
+    each(kMakeUpBox);
+    for (const AccountLimit& limit : kLimits)
+        each(limit.box);
+    each(kTransferBox);
 }
 
-void CRZSetUserPrivilegeDlg::OnQueryFinished(int code, const char* tag)
+void CRZSetUserPrivilegeDlg::ShowRead(const CAPPParamItem& row)
 {
-    CRZBaseDlg::OnQueryFinished(code, tag);
-    if (tag != nullptr && std::string(tag) == kTable && code == 0)
-        m_loaded = true;
-    UpdateButtons();
+    SetItemValue(kTable, "date_lt", CString(row.GetChildValue("date_lt").c_str()));
+    SetItemValue(kTable, "date_limit", CString(row.GetChildValue("date_limit").c_str()));
+    ResetItemStates();
 }
 
 void CRZSetUserPrivilegeDlg::UpdateButtons()
 {
-    CRZBaseDlg::UpdateButtons();
-    // Boxes never read would save as cleared.
-    if (!m_loaded)
-        EnableItemById(kCmdSave, FALSE);
-    // A box ticked before the account's reply would be undone by it: the boxes wait for it.
-    ForEachAccountBox([&](const AccountBox& box) { EnableItem(kTable, box.key, m_loaded ? TRUE : FALSE); });
+    CPrivilegeMaskDlg::UpdateButtons();
+    ForEachBox([&](const PrivilegeMaskBox& box) { EnableItem(kTable, box.key, m_loaded ? TRUE : FALSE); });
 }
 
 UINT CRZSetUserPrivilegeDlg::MaskFromForm() const
 {
-    UINT mask = m_loadedMask;
-    const CControlItem* form = FindItem(kTable);
-    ForEachAccountBox([&](const AccountBox& box) {
-        // A box the editing user may not see keeps the bit as read.
-        if (form == nullptr || form->FindItemSz(box.key) == nullptr)
-            return;
-        mask &= ~box.bit;
-        if (GetItemValue(kTable, box.key) == "1")
-            mask |= box.bit;
-    });
-    return mask;
+    // A box the editing user may not see keeps the bit as read.
+    return MaskOverBoxes(m_loadedMask);
 }
 
-void CRZSetUserPrivilegeDlg::SaveForm(int /*code*/, int /*id*/)
+void CRZSetUserPrivilegeDlg::FillSave(CAPPParamItem& item)
 {
-    if (!m_loaded)
-        return;
-    CAPPParamItem request;
-    CAPPParamItem* item = request.AddChild("items", "")->AddObject("item");
-    item->AddChild("username", m_record.GetValue("username").str());
-    item->AddChild("privileges", PrivilegeTextFromMask(MaskFromForm()));
-    item->AddChild("date_lt", GetItemValue(kTable, "date_lt").str());
-    item->AddChild("date_limit", GetItemValue(kTable, "date_limit").str());
-    (void)PostSave(m_apiPaths[kPathUpdate], kTable, &request, 0);
+    item.AddChild("username", m_record.GetValue("username").str());
+    item.AddChild("privileges", PrivilegeTextFromMask(MaskFromForm()));
+    item.AddChild("date_lt", GetItemValue(kTable, "date_lt").str());
+    item.AddChild("date_limit", GetItemValue(kTable, "date_limit").str());
 }
 
 int CRZSetUserPrivilegeDlg::OnCommandId(int code, int id)
 {
     const char* type = id == kCmdCustomers ? "customer" : id == kCmdSuppliers ? "supplier" : id == kCmdCarriers ? "carrier" : nullptr;
     if (type == nullptr)
-        return CRZBaseDlg::OnCommandId(code, id);
+        return CPrivilegeMaskDlg::OnCommandId(code, id);
     DialogOpenArgs args;
     args.owner = this;
     args.width = 600;

@@ -5,10 +5,10 @@
 // outsourced receiving type. The boxes travel as one mask; a bit without a box on this form
 // goes back as it was read, and 保存 waits for the read.
 
-#include "Tavo/framework/forms/RZBaseDlg.h"
+#include "Tavo/admin/privileges/PrivilegeMaskDlg.h"
 #include "Tavo/framework/dialog/Commands.h"
 
-class CRZSetUserPrivilegeDlg : public CRZBaseDlg
+class CRZSetUserPrivilegeDlg : public CPrivilegeMaskDlg
 {
   public:
     static constexpr const char* kTable = "ACCOUNT";
@@ -17,11 +17,8 @@ class CRZSetUserPrivilegeDlg : public CRZBaseDlg
 
     BOOL OnInitDialog() override;
     void BuildLayout();
-    // The account read: every box from its bit, and the date limit.
-    void OnQueryData(CAPPParamItem* reply) override;
-    void OnQueryFinished(int code, const char* tag) override;
+    // A box ticked before the account's reply would be undone by it: the boxes wait for it.
     void UpdateButtons() override;
-    void SaveForm(int code, int id) override;
     // 客户信息, 供应商信息 and 承运商信息 open the account's partners of that kind.
     int OnCommandId(int code, int id) override;
 
@@ -30,6 +27,8 @@ class CRZSetUserPrivilegeDlg : public CRZBaseDlg
     [[nodiscard]] bool AccountLoaded() const { return m_loaded; }
 
   private:
-    bool m_loaded = false;
-    UINT m_loadedMask = 0;
+    void ForEachBox(const std::function<void(const PrivilegeMaskBox&)>& each) const override;
+    // The date limit.
+    void ShowRead(const CAPPParamItem& row) override;
+    void FillSave(CAPPParamItem& item) override;
 };

@@ -5,7 +5,6 @@
 #include "Tavo/admin/rules/RZSetupBusinessRulesSubDlg.h"
 
 #include "Tavo/controls/Palette.h"
-#include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "src/params/ParamItem.h"
@@ -90,21 +89,6 @@ bool IsCompanyWideRule(const CString& table)
     return table == "C_SHIPPING_ORDER" || table == "C_HAND_OVER";
 }
 
-bool RuleRowRightHeld(const char* rights)
-{
-    const std::string all(rights);
-    size_t start = 0;
-    while (start <= all.size()) {
-        size_t end = all.find('|', start);
-        if (end == std::string::npos)
-            end = all.size();
-        if (HasPermission(all.substr(start, end - start).c_str()))
-            return true;
-        start = end + 1;
-    }
-    return false;
-}
-
 // The digit counts compare as numbers; the other fields as text.
 bool IsRuleDigitCount(const CString& name)
 {
@@ -180,20 +164,10 @@ int CRZSetupBusinessRulesSubDlg::LayoutNumberRules(int y)
     }
     title->name_rc.SetRect(kMargin, y, 1120, y + kRowHeight);
     title->value_rc = title->name_rc;
-    CControlItem* section = FindItem(kRulesSection);
-    if (section == nullptr) {
-        section = new CControlItem;
-        section->name = kRulesSection;
-        section->type = "table";
-        section->db_type = "table";
-        section->name_font_size = 10;
-        section->value_font_size = 11;
-        section->value_font_weight = 600;
-        AddItem(section);
-    }
+    CControlItem* section = Section(kRulesSection);
     y += kRowHeight;
     for (const NumberRuleRow& row : kNumberRuleRows) {
-        if (!RuleRowRightHeld(row.rights))
+        if (!HoldsAnyRight(row.rights))
             continue;
         AddNumberRuleRow(section, row.table, row.caption, kMargin, y, 70, 60, kRowHeight);
         y += kRowHeight;

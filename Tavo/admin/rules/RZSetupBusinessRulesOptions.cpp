@@ -22,28 +22,13 @@
 namespace
 {
 
-bool OptionRightHeld(const char* rights)
-{
-    const std::string all(rights);
-    size_t start = 0;
-    while (start <= all.size()) {
-        size_t end = all.find('|', start);
-        if (end == std::string::npos)
-            end = all.size();
-        if (HasPermission(all.substr(start, end - start).c_str()))
-            return true;
-        start = end + 1;
-    }
-    return false;
-}
-
 bool OptionShown(const BusinessOption& option)
 {
     if (*option.rights == '\0')
         return true;
     if (option.offline && SessionIsOffline())
         return true;
-    if (!OptionRightHeld(option.rights))
+    if (!HoldsAnyRight(option.rights))
         return false;
     // The outbound waybill of a stock-out is offered to companies of the IWD business only.
     if (std::string(option.key) == "wms_out_to_shipping_order")
@@ -88,17 +73,7 @@ void FillVariantList(VariantList list, CAPPParamItem* choices)
 
 int CRZSetupBusinessRulesSubDlg::LayoutOptions(int y)
 {
-    CControlItem* section = FindItem(kOptionsSection);
-    if (section == nullptr) {
-        section = new CControlItem;
-        section->name = kOptionsSection;
-        section->type = "table";
-        section->db_type = "table";
-        section->name_font_size = 10;
-        section->value_font_size = 11;
-        section->value_font_weight = 600;
-        AddItem(section);
-    }
+    CControlItem* section = Section(kOptionsSection);
     int lastTop = y;
     for (const BusinessOption& option : BusinessOptions()) {
         if (option.kind == OptionKind::Title) {

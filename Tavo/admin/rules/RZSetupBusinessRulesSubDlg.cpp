@@ -4,6 +4,7 @@
 #include "Tavo/controls/Palette.h"
 #include "Tavo/core/Session.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
+#include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/framework/forms/ChildPageTemplate.h"
 #include "Tavo/framework/forms/ScrollViewDlg.h"
 #include "Tavo/schema/registry/ControlItem.h"
@@ -35,6 +36,21 @@ void StoreLocalSetting(const CString& code, const CString& value)
 }
 
 } // namespace
+
+bool HoldsAnyRight(const char* rights)
+{
+    const std::string all(rights);
+    size_t start = 0;
+    while (start <= all.size()) {
+        size_t end = all.find('|', start);
+        if (end == std::string::npos)
+            end = all.size();
+        if (HasPermission(all.substr(start, end - start).c_str()))
+            return true;
+        start = end + 1;
+    }
+    return false;
+}
 
 BEGIN_MESSAGE_MAP(CRZSetupBusinessRulesSubDlg, CMyDialog)
 ON_WM_LBUTTONDOWN()
@@ -259,4 +275,20 @@ void CRZSetupBusinessRulesSubDlg::OnLButtonDown(UINT nFlags, CPoint point)
     if (focus == nullptr || focus != this)
         SetFocus();
     CMyDialog::OnLButtonDown(nFlags, point);
+}
+
+CControlItem* CRZSetupBusinessRulesSubDlg::Section(const char* name)
+{
+    CControlItem* section = FindItem(name);
+    if (section == nullptr) {
+        section = new CControlItem;
+        section->name = name;
+        section->type = "table";
+        section->db_type = "table";
+        section->name_font_size = 10;
+        section->value_font_size = 11;
+        section->value_font_weight = 600;
+        AddItem(section);
+    }
+    return section;
 }

@@ -65,6 +65,8 @@ class CRZSetupBusinessRulesSubDlg : public CMyDialog
   private:
     // The rule rows the user's rights show, from y on; the y below them.
     int LayoutNumberRules(int y);
+    // The section of that name, made once in the sections' type.
+    CControlItem* Section(const char* name);
     // The option groups and options, from y on; the top of the last row.
     int LayoutOptions(int y);
     CControlItem* PlaceOption(CControlItem* section, const BusinessOption& option, int y);
@@ -90,3 +92,6 @@ class CRZSetupBusinessRulesSubDlg : public CMyDialog
     CString m_saveBranch;
     CString m_shownBranch;
 };
+
+// True when the user holds any of the rights in "a|b": the rule rows and options the form shows.
+[[nodiscard]] bool HoldsAnyRight(const char* rights);

@@ -1,10 +1,8 @@
 #include "Tavo/fleet/equipment/EquipmentMgSubDlg.h"
 
-#include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/fleet/equipment/EquipmentDlg.h"
 #include "Tavo/fleet/masterdata/FleetMasterListForm.h"
 #include "Tavo/framework/lists/ListPageDef.h"
-#include "Tavo/framework/lists/ListQueryBar.h"
 #include "Tavo/schema/registry/ControlItem.h"
 
 namespace
@@ -27,7 +25,10 @@ const ApiPathDef kEquipmentPaths[] = {
     {kPathDelete, "/api/deleteEquipment"},
 };
 
-// Any piece may be deleted; none is invalidated first.
+// Every query of the page carries the waiting state, whatever the fields say.
+const FixedQueryDef kWaitingOnly[] = {{"shipping_order_state", "waiting"}};
+
+// Any piece may be deleted, ticked or current; none is invalidated first.
 const ListPageDef kEquipmentPage = FleetRaisedGridListForm({
     .table = "EQUIPMENT",
     .mainList = CEquipmentMgSubDlg::kList,
@@ -36,41 +37,18 @@ const ListPageDef kEquipmentPage = FleetRaisedGridListForm({
     .paths = kEquipmentPaths,
     .tools = kEquipmentTools,
     .queryFields = kEquipmentBar,
+    .fixedQuery = kWaitingOnly,
     .excelKind = 1,
     .departmentCombo = true,
     .departmentCaptionLess = 20,
     .deleteInvalidOnly = false,
+    .baseButtonRules = true,
 });
 
 } // namespace
 
 CEquipmentMgSubDlg::CEquipmentMgSubDlg(CWnd* pParentWnd) : CRZMainClientSubDlg(pParentWnd, kEquipmentPage)
 {
-}
-
-void CEquipmentMgSubDlg::OnLayout()
-{
-    // Every query of the page carries the waiting state, whatever the fields say.
-    CControlItem* bar = ListQueryBar(*this);
-    if (bar->FindItemSz("shipping_order_state") == nullptr) {
-        auto* state = new CControlItem;
-        state->name = "shipping_order_state";
-        state->type = "id";
-        state->db_type = "string";
-        state->value = "waiting";
-        if (!bar->AddChild(state))
-            delete state;
-    }
-    CRZMainClientSubDlg::OnLayout();
-}
-
-void CEquipmentMgSubDlg::UpdateButtons()
-{
-    CMyListCtrl* grid = GetMainListControl();
-    int count = grid != nullptr ? grid->GetCheckedCount() : 0;
-    if (count == 0 && grid != nullptr && grid->GetSelectedItem() != 0)
-        count = 1;
-    EnableItemById(kCmdDelete, count > 0 ? TRUE : FALSE);
 }
 
 void CEquipmentMgSubDlg::OnListActivate(int /*code*/, int /*listId*/)

@@ -12,13 +12,10 @@ class CEquipmentMgSubDlg : public CRZMainClientSubDlg
 
     explicit CEquipmentMgSubDlg(CWnd* pParentWnd = nullptr);
 
-    void OnLayout() override;
     // Enter or a double click: the current piece in its editor.
     void OnListActivate(int code, int listId) override;
     // 新建 and F5: a new piece.
     void OnNew(int code, int id) override;
-    // 删除 while rows are ticked, or a row is current.
-    void UpdateButtons() override;
     // 1 a new piece, 3 the current row's piece; modal.
     void OpenEquipmentDlg(int mode);
 };

@@ -1,7 +1,6 @@
 #include "Tavo/fleet/fuel/CRZOilCardIncomeDlg.h"
 
 #include "Tavo/core/Session.h"
-#include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
@@ -21,15 +20,8 @@ CRZOilCardIncomeDlg::CRZOilCardIncomeDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTe
     m_captionText = "返款信息";
     m_tableName = kIncomeForm;
     m_buttonMargin[3] = 50;
-}
-
-std::unique_ptr<CMyDialog> CRZOilCardIncomeDlg::MakeForOpener(const DialogOpenArgs& args)
-{
-    auto dialog = std::make_unique<CRZOilCardIncomeDlg>(args.owner);
-    ApplyDialogOpenArgs(*dialog, args);
     // A form to fill in: what is typed stays.
-    dialog->m_editModify = 1;
-    return dialog;
+    m_editModify = 1;
 }
 
 BOOL CRZOilCardIncomeDlg::OnInitDialog()

@@ -4,15 +4,10 @@
 
 #include "Tavo/framework/forms/RZBaseDlg.h"
 
-#include <memory>
-
-struct DialogOpenArgs;
-
 class CRZOilCardIncomeDlg : public CRZBaseDlg
 {
   public:
     explicit CRZOilCardIncomeDlg(CWnd* pParentWnd);
-    static std::unique_ptr<CMyDialog> MakeForOpener(const DialogOpenArgs& args);
 
     BOOL OnInitDialog() override;
     // Copies the four values into the record; the opener checks the amount.

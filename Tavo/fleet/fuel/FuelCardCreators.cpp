@@ -13,7 +13,7 @@ void RegisterFuelCardCreators()
     RegisterDialogClass<CRZOilCardMgPage>("CRZOilCardMgPage");
     RegisterDialogCreator("COilCardInfoDlg", &COilCardInfoDlg::MakeForOpener);
     RegisterDialogCreator("COilCardOpDlg", &COilCardOpDlg::MakeForOpener);
-    RegisterDialogCreator("CRZOilCardIncomeDlg", &CRZOilCardIncomeDlg::MakeForOpener);
+    RegisterDialogClassWithOpenArgs<CRZOilCardIncomeDlg>("CRZOilCardIncomeDlg");
     RegisterDialogClass<CRZOilCardFuelListMgSubDlg>("CRZOilCardFuelListMgSubDlg");
     RegisterDialogClassWithOpenArgs<CRZOildCardFuelDlg>("CRZOildCardFuelDlg");
 }

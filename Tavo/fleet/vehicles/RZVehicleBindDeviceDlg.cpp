@@ -1,7 +1,6 @@
 #include "Tavo/fleet/vehicles/RZVehicleBindDeviceDlg.h"
 
 #include "Tavo/fleet/vehicles/VehicleForm.h"
-#include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/forms/RecordEditorSetUp.h"
 #include "Tavo/schema/registry/ControlItem.h"
 
@@ -18,15 +17,8 @@ CRZVehicleBindDeviceDlg::CRZVehicleBindDeviceDlg(CWnd* pParentWnd) : CRZBaseDlg(
 {
     SetUpRecordEditor(*this, "绑定设备", kVehicleTable, kQueryPath, kBindPath, kBindPath);
     m_buttonMargin[3] = 50;
-}
-
-std::unique_ptr<CMyDialog> CRZVehicleBindDeviceDlg::MakeForOpener(const DialogOpenArgs& args)
-{
-    auto dialog = std::make_unique<CRZVehicleBindDeviceDlg>(args.owner);
-    ApplyDialogOpenArgs(*dialog, args);
     // The list opens it only for a vehicle to bind: editable from the start.
-    dialog->m_editModify = 1;
-    return dialog;
+    m_editModify = 1;
 }
 
 BOOL CRZVehicleBindDeviceDlg::OnInitDialog()

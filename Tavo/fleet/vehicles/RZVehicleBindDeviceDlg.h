@@ -4,10 +4,6 @@
 
 #include "Tavo/framework/forms/RZBaseDlg.h"
 
-#include <memory>
-
-struct DialogOpenArgs;
-
 class CRZVehicleBindDeviceDlg : public CRZBaseDlg
 {
   public:
@@ -15,7 +11,6 @@ class CRZVehicleBindDeviceDlg : public CRZBaseDlg
     static constexpr const char* kBindPath = "/api/bindLocationDevice";
 
     explicit CRZVehicleBindDeviceDlg(CWnd* pParentWnd);
-    static std::unique_ptr<CMyDialog> MakeForOpener(const DialogOpenArgs& args);
 
     BOOL OnInitDialog() override;
     void BuildForm();

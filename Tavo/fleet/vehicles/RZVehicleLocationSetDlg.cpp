@@ -1,7 +1,6 @@
 #include "Tavo/fleet/vehicles/RZVehicleLocationSetDlg.h"
 
 #include "Tavo/fleet/vehicles/VehicleForm.h"
-#include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
@@ -36,14 +35,8 @@ CRZVehicleLocationSetDlg::CRZVehicleLocationSetDlg(CWnd* pParentWnd) : CRZBaseDl
     m_apiPaths[kPathMainQuery] = kQueryPath;
     m_apiPaths[kPathUpdate] = kSetPath;
     m_buttonMargin[3] = 56;
-}
-
-std::unique_ptr<CMyDialog> CRZVehicleLocationSetDlg::MakeForOpener(const DialogOpenArgs& args)
-{
-    auto dialog = std::make_unique<CRZVehicleLocationSetDlg>(args.owner);
-    ApplyDialogOpenArgs(*dialog, args);
-    dialog->m_editModify = 1;
-    return dialog;
+    // Opened only to set the vehicle's positioning: editable from the start.
+    m_editModify = 1;
 }
 
 BOOL CRZVehicleLocationSetDlg::OnInitDialog()

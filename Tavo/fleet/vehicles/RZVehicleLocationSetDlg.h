@@ -4,10 +4,6 @@
 
 #include "Tavo/framework/forms/RZBaseDlg.h"
 
-#include <memory>
-
-struct DialogOpenArgs;
-
 class CRZVehicleLocationSetDlg : public CRZBaseDlg
 {
   public:
@@ -16,7 +12,6 @@ class CRZVehicleLocationSetDlg : public CRZBaseDlg
     static constexpr const char* kAccountsPath = "/api/queryServiceAccount";
 
     explicit CRZVehicleLocationSetDlg(CWnd* pParentWnd);
-    static std::unique_ptr<CMyDialog> MakeForOpener(const DialogOpenArgs& args);
 
     BOOL OnInitDialog() override;
     void OnLayout() override;

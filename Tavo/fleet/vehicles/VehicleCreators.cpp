@@ -12,8 +12,8 @@ void RegisterVehicleCreators()
 {
     RegisterDialogClass<CRZVehicleMgSubDlg>("CRZVehicleMgSubDlg");
     RegisterDialogClassWithOpenArgs<CRZVehicleInfoDlg>("CRZVehicleInfoDlg");
-    RegisterDialogCreator("CRZVehicleBindDeviceDlg", &CRZVehicleBindDeviceDlg::MakeForOpener);
-    RegisterDialogCreator("CRZVehicleLocationSetDlg", &CRZVehicleLocationSetDlg::MakeForOpener);
+    RegisterDialogClassWithOpenArgs<CRZVehicleBindDeviceDlg>("CRZVehicleBindDeviceDlg");
+    RegisterDialogClassWithOpenArgs<CRZVehicleLocationSetDlg>("CRZVehicleLocationSetDlg");
     RegisterDialogClass<CRZLocationDeviceMgSubDlg>("CRZLocationDeviceMgSubDlg");
     RegisterDialogClassWithOpenArgs<CRZLocationDeviceDlg>("CRZLocationDeviceDlg");
 }

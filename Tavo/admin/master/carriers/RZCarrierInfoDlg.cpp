@@ -1,12 +1,11 @@
 #include "Tavo/admin/master/carriers/RZCarrierInfoDlg.h"
 
 #include "Tavo/admin/master/PartnerEditorRecord.h"
-#include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/admin/master/carriers/CarrierBinding.h"
 #include "Tavo/framework/forms/RecordEditorSetUp.h"
 #include "Tavo/framework/items/FormItem.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
-#include "src/params/ParamItem.h"
 #include "src/text/Encoding.h"
 #include "src/text/StrUtil.h"
 
@@ -41,20 +40,6 @@ const CarrierRow kCarrierRows[] = {
     {"bank_name", "idnumber"},
     {.left = "remark", .right = nullptr, .wide = true, .gapBefore = 20},
 };
-
-CControlItem* CarrierField(CControlItem& form, const char* name)
-{
-    CControlItem* item = form.FindItemSz(name);
-    if (item == nullptr) {
-        item = new CControlItem;
-        item->name = name;
-        if (!form.AddChild(item)) {
-            delete item;
-            return nullptr;
-        }
-    }
-    return item;
-}
 
 } // namespace
 
@@ -95,7 +80,7 @@ void CRZCarrierInfoDlg::BuildForm()
     int y = m_buttonMargin[1];
     for (const CarrierRow& row : kCarrierRows) {
         y += row.gapBefore;
-        if (CControlItem* left = CarrierField(*form, row.left)) {
+        if (CControlItem* left = PartnerFormField(*form, row.left)) {
             const bool bound = std::string_view(row.left) == "bind_company_name";
             const int valueWidth = row.wide ? 2 * w + kCarrierCaption : bound ? 2 * w + 48 : w;
             (void)ApplyColumnDef(left, table, row.kind, m, y, kCarrierCaption, valueWidth, kCarrierRow, true);
@@ -107,7 +92,7 @@ void CRZCarrierInfoDlg::BuildForm()
             }
         }
         if (row.right != nullptr)
-            if (CControlItem* right = CarrierField(*form, row.right)) {
+            if (CControlItem* right = PartnerFormField(*form, row.right)) {
                 (void)ApplyColumnDef(right, table, row.rightKind, secondX, y, kCarrierCaption, w, kCarrierRow, true);
                 if (std::string_view(row.right) == "sex_type")
                     right->fmt |= kFmtReadOnly;
@@ -134,23 +119,13 @@ int CRZCarrierInfoDlg::OnCommandId(int code, int id)
 
 void CRZCarrierInfoDlg::BindCompany()
 {
-    DialogOpenArgs args;
-    args.owner = this;
-    args.width = 400;
-    args.height = 300;
     CRZTable chosen;
-    if (OpenDialogModal("CRZCarrierBindCompanyDlg", args, &chosen) != IDOK)
+    if (!PickBindCompany(*this, chosen))
         return;
     const CString companyId = chosen.GetValue("company_id");
-    if (!IsPositiveIntString(companyId.str()))
-        return;
     const CString carrierId = m_record.GetValue("id");
     if (IsPositiveIntString(carrierId.str())) {
-        CAPPParamItem params;
-        CAPPParamItem* item = params.AddChild("items", "")->AddObject("item");
-        item->AddChild("bind_company_id", companyId.str());
-        item->AddChild("id", carrierId.str());
-        (void)PostSave(m_apiPaths[kPathBind], kTable, &params, 0);
+        PostCarrierBind(*this, kTable, carrierId, companyId);
         return;
     }
     // The picker hands the name as shown; the form keeps UTF-8.

@@ -2,6 +2,7 @@
 
 #include "Tavo/admin/RowEditorOpening.h"
 #include "Tavo/admin/master/PartnerListRows.h"
+#include "Tavo/admin/master/carriers/CarrierBinding.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/lists/ListPageDef.h"
@@ -129,21 +130,10 @@ void CRZCarrierMgSubDlg::BindCurrent()
         return;
     // Copied before the dialog: a reply may refill the list while it is open.
     const CString carrierId = row->GetValue("id");
-    DialogOpenArgs args;
-    args.owner = this;
-    args.width = 400;
-    args.height = 300;
     CRZTable chosen;
-    if (OpenDialogModal("CRZCarrierBindCompanyDlg", args, &chosen) != IDOK)
+    if (!PickBindCompany(*this, chosen) || !IsPositiveIntString(carrierId.str()))
         return;
-    const CString companyId = chosen.GetValue("company_id");
-    if (!IsPositiveIntString(companyId.str()) || !IsPositiveIntString(carrierId.str()))
-        return;
-    CAPPParamItem params;
-    CAPPParamItem* item = params.AddChild("items", "")->AddObject("item");
-    item->AddChild("bind_company_id", companyId.str());
-    item->AddChild("id", carrierId.str());
-    (void)PostSave(m_apiPaths[kPathBind], kList, &params, 0);
+    PostCarrierBind(*this, kList, carrierId, chosen.GetValue("company_id"));
 }
 
 void CRZCarrierMgSubDlg::UnbindCurrent()

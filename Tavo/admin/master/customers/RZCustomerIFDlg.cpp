@@ -1,5 +1,6 @@
 #include "Tavo/admin/master/customers/RZCustomerIFDlg.h"
 
+#include "Tavo/admin/master/PartnerEditorRecord.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/forms/RecordEditorSetUp.h"
@@ -45,20 +46,6 @@ struct ParamCaption {
 constexpr ParamCaption kDebangCaptions[] = {
     {"if_param1", "客户代码:"}, {"if_param2", "sign值:"}, {"if_param3", "下单模式:"}, {"if_param4", "产品类型:"}};
 constexpr ParamCaption kZhanyanCaptions[] = {{"if_param3", "快递单号回传地址:"}};
-
-CControlItem* IfField(CControlItem& form, const char* name)
-{
-    CControlItem* item = form.FindItemSz(name);
-    if (item == nullptr) {
-        item = new CControlItem;
-        item->name = name;
-        if (!form.AddChild(item)) {
-            delete item;
-            return nullptr;
-        }
-    }
-    return item;
-}
 
 } // namespace
 
@@ -126,7 +113,7 @@ void CRZCustomerIFDlg::BuildForm()
     }
     int y = m_buttonMargin[1];
     const char* owner = m_carrierMode != 0 ? "carrier_name" : "customer_name";
-    if (CControlItem* name = IfField(*form, owner)) {
+    if (CControlItem* name = PartnerFormField(*form, owner)) {
         (void)ApplyColumnDef(name, table, "edit", m, y, kIfCaption, valueWidth, kIfRow, true);
         name->fmt |= kFmtReadOnly;
         if (newForm)
@@ -134,7 +121,7 @@ void CRZCustomerIFDlg::BuildForm()
     }
     for (const IfRow& row : kIfRows) {
         y += kIfRow;
-        CControlItem* item = IfField(*form, row.name);
+        CControlItem* item = PartnerFormField(*form, row.name);
         if (item == nullptr)
             continue;
         // A column the layout lacks leaves the row without a caption.
@@ -159,21 +146,21 @@ void CRZCustomerIFDlg::BuildForm()
     if (m_carrierMode != 0) {
         for (const char* name : {"if_bank_account", "if_bank_name"}) {
             y += kIfRow;
-            if (CControlItem* item = IfField(*form, name))
+            if (CControlItem* item = PartnerFormField(*form, name))
                 (void)ApplyColumnDef(item, table, "edit", m, y, kIfCaption, valueWidth, kIfRow, true);
         }
         y += kIfRow;
-        if (CControlItem* sms = IfField(*form, "is_sms"))
+        if (CControlItem* sms = PartnerFormField(*form, "is_sms"))
             (void)ApplyColumnDef(sms, table, "checkbox", m + kIfCaption, y, 0, valueWidth, kIfRow, false);
     } else {
         const int half = (width - 2 * m - 20) / 2;
         for (const auto& pair : kCustomerBoxes) {
             y += kIfRow;
-            if (CControlItem* first = IfField(*form, pair[0]))
+            if (CControlItem* first = PartnerFormField(*form, pair[0]))
                 (void)ApplyColumnDef(first, table, "checkbox", m + 20, y, 0, pair[1] != nullptr ? half : 2 * half,
                                      kIfRow, false);
             if (pair[1] != nullptr)
-                if (CControlItem* second = IfField(*form, pair[1]))
+                if (CControlItem* second = PartnerFormField(*form, pair[1]))
                     (void)ApplyColumnDef(second, table, "checkbox", m + 20 + half, y, 0, half, kIfRow, false);
         }
     }

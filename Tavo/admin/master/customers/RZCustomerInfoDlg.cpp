@@ -1,5 +1,6 @@
 #include "Tavo/admin/master/customers/RZCustomerInfoDlg.h"
 
+#include "Tavo/admin/master/PartnerEditorRecord.h"
 #include "Tavo/controls/Palette.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
@@ -59,21 +60,6 @@ const InfoField kLowerRows[][3] = {
     {{"manage_fee", 0}, {"loading_rate", 1, Slot::kRate}, {"forklift_rate", 2, Slot::kRate}},
     {{"unloading_rate", 0, Slot::kRate}, {"forklift_u_rate", 1, Slot::kRate}, {}},
 };
-
-// The form's item of that name, made when missing.
-CControlItem* FormField(CControlItem& form, const char* name)
-{
-    CControlItem* item = form.FindItemSz(name);
-    if (item == nullptr) {
-        item = new CControlItem;
-        item->name = name;
-        if (!form.AddChild(item)) {
-            delete item;
-            return nullptr;
-        }
-    }
-    return item;
-}
 
 // A text item of the dialog itself, made once and placed.
 CControlItem* DialogText(CMyDialog& dialog, const char* name, const char* text, const CRect& area)
@@ -170,7 +156,7 @@ void CRZCustomerInfoDlg::BuildForm()
         if (field.name == nullptr)
             return;
         const int x = m + field.column * cw;
-        CControlItem* item = FormField(*form, field.name);
+        CControlItem* item = PartnerFormField(*form, field.name);
         if (item == nullptr)
             return;
         switch (field.slot) {
@@ -193,7 +179,7 @@ void CRZCustomerInfoDlg::BuildForm()
             break;
         case Slot::kShortPrice: {
             (void)ApplyColumnDef(item, table, "edit", x, y, kInfoCaption, valueWidth - 40, kInfoRow, true);
-            CControlItem* taxed = FormField(*form, "is_tax_price");
+            CControlItem* taxed = PartnerFormField(*form, "is_tax_price");
             if (taxed != nullptr) {
                 (void)ApplyColumnDef(taxed, table, "checkbox", x + cw - 40, y, 0, 80, kInfoRow, false);
                 taxed->displayname = "含税";
@@ -203,7 +189,7 @@ void CRZCustomerInfoDlg::BuildForm()
         case Slot::kPrefixSuffix: {
             const int half = valueWidth / 2;
             (void)ApplyColumnDef(item, table, "edit", x, y, kHalfCaption, half, kInfoRow, true);
-            if (CControlItem* suffix = FormField(*form, field.second))
+            if (CControlItem* suffix = PartnerFormField(*form, field.second))
                 (void)ApplyColumnDef(suffix, table, "edit", x + kHalfCaption + half, y, kHalfCaption, half, kInfoRow,
                                      true);
             break;

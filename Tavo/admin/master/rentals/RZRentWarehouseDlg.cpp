@@ -1,13 +1,12 @@
 #include "Tavo/admin/master/rentals/RZRentWarehouseDlg.h"
 
+#include "Tavo/admin/master/rentals/LeaseEditorRecord.h"
 #include "Tavo/controls/Palette.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/forms/RecordEditorSetUp.h"
 #include "Tavo/framework/items/FormItem.h"
-#include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
-#include "src/text/StrUtil.h"
 
 #include <iterator>
 #include <string>
@@ -109,11 +108,7 @@ BOOL CRZRentWarehouseDlg::OnInitDialog()
     }
     BuildForm();
     CRZBaseDlg::OnInitDialog();
-    if (m_editNew == 0 && m_editModify == 0)
-        if (CControlItem* form = FindItem(kTable))
-            item_windows::Enable(*form, FALSE);
-    if (IsPositiveIntString(m_record.GetValue("id").str()))
-        ReloadRecord("");
+    ShowLeaseRecord(*this, kTable);
     return TRUE;
 }
 

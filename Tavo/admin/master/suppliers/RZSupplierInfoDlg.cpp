@@ -73,15 +73,9 @@ void CRZSupplierInfoDlg::BuildForm()
         AddDepartmentItem(form);
     }
     const auto place = [&](const char* name, int x, int y, int valueWidth) {
-        CControlItem* item = form->FindItemSz(name);
-        if (item == nullptr) {
-            item = new CControlItem;
-            item->name = name;
-            if (!form->AddChild(item)) {
-                delete item;
-                return;
-            }
-        }
+        CControlItem* item = PartnerFormField(*form, name);
+        if (item == nullptr)
+            return;
         const bool combo = IsSupplierCombo(name);
         (void)ApplyColumnDef(item, table, combo ? "combo" : "edit", x, y, kSupplierCaption, valueWidth, kSupplierRow,
                              true);

@@ -1,7 +1,8 @@
 // 特种设备管理 against the fake service: the page's query always carrying the waiting state,
-// 删除 by ticked or current rows, the department choice only for users of several departments,
-// the editor updating a stored piece and inserting a new one of the session's department, and
-// the equipment of a waybill asked for by the waybill's id in its fixed columns.
+// 删除 by ticked or current rows, the bar framed as on the other fleet lists, the department
+// choice only for users of several departments, the editor updating a stored piece and inserting
+// a new one of the session's department, and the equipment of a waybill asked for by the
+// waybill's id in its fixed columns.
 
 #include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/fleet/FleetListPageFixture.h"
@@ -96,6 +97,25 @@ TEST_F(EquipmentPagesTest, PageQueryCarriesTheWaitingStateAndDeleteFollowsTheRow
             grid->SetCheck(RowOf(*page, Utf8Text(name).c_str()), 0, 1);
         page->UpdateButtons();
         EXPECT_EQ(Enabled(*page, 1903), c.remove) << c.current;
+    }
+    page->DestroyWindow();
+}
+
+// The bar is drawn as on the other fleet lists, the hidden waiting state it always sends
+// notwithstanding: every field framed, its caption right-aligned before it, at either width.
+TEST_F(EquipmentPagesTest, TheBarFieldsAreFramedWithTheirCaptionsRightAligned)
+{
+    auto page = Open<CEquipmentMgSubDlg>(4);
+    for (const int width : {1340, 1574}) {
+        page->MoveWindow(0, 0, width, 620);
+        platform::test::ProcessEvents();
+        for (const char* name : {"eq_name", "eq_type", "eq_model"}) {
+            const CControlItem* field = page->FindItemIn(page->m_queryContainerName, name);
+            ASSERT_NE(field, nullptr) << name;
+            ASSERT_NE(field->window, nullptr) << name;
+            EXPECT_NE(field->fmt & kFmtFramed, 0u) << name << " " << width;
+            EXPECT_NE(field->namealign & kAlignRight, 0u) << name << " " << width;
+        }
     }
     page->DestroyWindow();
 }
