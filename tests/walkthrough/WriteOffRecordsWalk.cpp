@@ -136,4 +136,31 @@ TEST(WriteOffRecordsWalk, EveryFeeTypeSendsNoFeeTypeAndListsEveryRecord)
     });
 }
 
+// Shows: 核销记录's 状态 asks the service for the state chosen, by its code
+TEST(WriteOffRecordsWalk, TheStateChosenIsAskedForByItsCode)
+{
+    Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
+    walk.Run([](Walkthrough& w) {
+        w.LogIn("finance");
+        OpenFarTile(w, "核销记录");
+        const HWND grid = w.Grid("HX2612010002");
+        ASSERT_NE(grid, nullptr);
+        const HWND page = w.Root(grid);
+        ExpectIdle(w, grid);
+        const struct {
+            const char* entry;
+            const char* sent;
+        } cases[] = {{"作废", R"("is_invalid":"1")"}, {"有效", R"("is_invalid":"0")"}};
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.entry);
+            w.ChooseFromDropDown(page, "状态:", c.entry);
+            w.MarkCalls();
+            w.Click("查询", page);
+            const FakeCall query = w.ExpectCall("/api/queryRZVerification");
+            EXPECT_NE(query.json.find(c.sent), std::string::npos) << query.json;
+            ExpectIdle(w, grid);
+        }
+    });
+}
+
 } // namespace write_off_records_walk

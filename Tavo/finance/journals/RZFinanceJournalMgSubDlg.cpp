@@ -31,11 +31,6 @@
 namespace
 {
 
-constexpr int kJournalX = 10;
-constexpr int kJournalY = 8;
-constexpr int kJournalRow = 40;
-constexpr int kJournalCaptionBand = 30;
-
 constexpr ToolButtonDef kJournalTools[] = {
     {kCmdNew, "新建", "rz_finance_journal_new"},
     {kCmdInternalTransfer, "内部转账", "rz_journal_transfer"},
@@ -90,23 +85,97 @@ constexpr auto kMonthlyJournalColumns = [] {
     return columns;
 }();
 
-// The page lays itself out: a two-row query bar, the balances in the page bar.
-constexpr ListPageDef JournalDef(std::span<const ToolButtonDef> tools, std::span<const char* const> columns)
+// The bar's second row, under the dates: pick-only combos on the palette's face, each caption
+// never cut.
+constexpr QueryFieldDef JournalCombo(const char* name, const char* caption)
+{
+    return {.name = name, .caption = caption, .kind = "combo", .captionLess = 20, .readOnly = true,
+            .onFace = true, .captionFitsText = true};
+}
+
+constexpr QueryFieldDef Lookup(QueryFieldDef field, const char* table, const char* key)
+{
+    field.lookup = table;
+    field.lookupKey = key;
+    field.lookupShown = "name";
+    field.lookupTable = true;
+    return field;
+}
+
+constexpr QueryFieldDef StartsRow(QueryFieldDef field)
+{
+    field.nextRow = true;
+    return field;
+}
+
+// 会计科目 is typed in or picked from the list of names and codes; the monthly page picks it only.
+constexpr QueryFieldDef AccountingItem(bool pickOnly)
+{
+    QueryFieldDef field = Lookup(JournalCombo("accounting_item_code", "会计科目:"), "ACCOUNTING_ITEM", "code");
+    field.readOnly = pickOnly;
+    field.columnList = "name|code";
+    return field;
+}
+
+// 审核 shows 全部 for "2", chosen by code.
+constexpr QueryFieldDef kVerifiedFilter{.name = "is_verified", .caption = "审核:", .kind = "combo",
+                                        .captionLess = 20, .fill = &CMyDialog::FillVerifiedFilterCombo,
+                                        .readOnly = true, .ownField = true, .length = 4,
+                                        .captionFitsText = true};
+
+constexpr QueryFieldDef kJournalFields[] = {
+    StartsRow(Lookup(JournalCombo("account_set_id", "帐套:"), "ACCOUNT_SET", "account_set_id")),
+    AccountingItem(false),
+    JournalCombo("accounting_dir", "记账方向:"),
+    kVerifiedFilter,
+    JournalCombo("bookin_type", "类型:"),
+};
+
+constexpr QueryFieldDef kMonthlyJournalFields[] = {
+    kJournalFields[0], AccountingItem(true), kJournalFields[2], kJournalFields[3], kJournalFields[4],
+};
+
+// Rows 30 high and 40 apart, the list's caption in a band of its own, the tools centred in it.
+constexpr CaptionBandForm kJournalBand{30, 10, 30, true, false, 0};
+
+// Dates over the bar's second row, with the branch combo and 查询 at its end; the daily page
+// lists every department's vouchers under 全部, the monthly one a department at a time.
+constexpr ListPageDef JournalDef(std::span<const ToolButtonDef> tools, std::span<const char* const> columns,
+                                 std::span<const QueryFieldDef> fields, bool daily)
 {
     return {.table = "RZ_JOURNAL",
             .mainList = CRZFinanceJournalMgSubDlg::kList,
             .uiTable = CRZFinanceJournalMgSubDlg::kLayout,
+            .caption = "记账凭证列表:",
             .stateField = "journal_state",
             .paths = kJournalPaths,
             .events = kJournalEvents,
             .tools = tools,
+            .queryFields = fields,
             .columns = columns,
-            .layout = ListLayout::Own,
-            .flatGrid = false};
+            .excelKind = 1,
+            .minCaption = 80,
+            .departmentCombo = true,
+            .departmentCaptionLess = 20,
+            .departmentAll = true,
+            .flatGrid = false,
+            .dateCaption = "记账日期从:",
+            .toolsGap = 20,
+            .showSelectedCheck = daily,
+            .ownColumns = true,
+            .paletteGridLines = false,
+            .band = &kJournalBand,
+            .listFlags = kFmtNumeric,
+            .checkAfterCaption = true,
+            .checkAtToolsTop = true,
+            .departmentAllEntry = daily,
+            .queryRowPitch = 40,
+            .checkRoomAfter = 6};
 }
 
-const ListPageDef kJournalDef = JournalDef(kJournalTools, kJournalColumns);
-const ListPageDef kMonthlyJournalDef = JournalDef(kMonthlyJournalTools, kMonthlyJournalColumns);
+const ListPageDef kJournalDef = JournalDef(kJournalTools, kJournalColumns, kJournalFields, true);
+const ListPageDef kMonthlyJournalDef =
+    JournalDef(kMonthlyJournalTools, kMonthlyJournalColumns, kMonthlyJournalFields, false);
 
 const char* const kBalanceFields[][2] = {
     {"before_balance", "上期余额:"},
@@ -153,107 +222,9 @@ void CRZFinanceJournalMgSubDlg::QueryPageAccountSets()
 
 void CRZFinanceJournalMgSubDlg::OnLayout()
 {
-    TakeClientSizeAsRequested();
-    const int c = FitLabelWidth(80);
-    const int f = FitDateWidth(100);
-    const int h = 30;
-    AddQueryBar(c, f, h);
-
-    const int listY = kJournalY + 2 * kJournalRow + kJournalCaptionBand;
-    // Check boxes in the sequence cells, the dialog's own columns and a totals row.
-    CControlItem* list =
-        PlaceListItem(kList, kLayout, m_tableName,
-                      "记账凭证列表:", kFmtOwnColumns | kFmtListCheckBoxes | kFmtNumeric, kJournalX, listY);
-    list->name_rc.SetRect(kJournalX, listY - kJournalCaptionBand, kJournalX + 100, listY);
-    AddLayoutButtons(list, HasPermission("ui_table_user_mg"));
-    BuildToolbar();
-    AddExcelButtons(list, 1, listY - kJournalCaptionBand, 0, kCmdExportWorkbook, kCmdExportWorkbook,
-                    kCmdImportWorkbook, GetSafeHwnd() != nullptr);
     CRZMainClientSubDlg::OnLayout();
-}
-
-void CRZFinanceJournalMgSubDlg::AddQueryBar(int c, int f, int h)
-{
-    const UITableDef* layout = theTableContainer.FindUITable(kLayout);
-    CControlItem* bar = FindItem(m_queryContainerName);
-    if (bar == nullptr) {
-        bar = new CControlItem;
-        bar->name = m_queryContainerName;
-        bar->type = "table";
-        bar->db_type = "table";
-        AddItem(bar);
-    }
-    (void)AddDateRange(bar, "记账日期从:", c, f, kJournalX, kJournalY, h, false);
-    const bool firstPass = bar->FindItemSz("account_set_id") == nullptr;
-    const int y = kJournalY + kJournalRow;
-    int x = kJournalX;
-    const auto place = [&](CControlItem* item, const char* caption) {
-        item->displayname = caption;
-        item->namealign = kAlignRight;
-        // The caption is never cut: a wider text than the bar's caption width widens its cell.
-        // It is measured in its own font, which grows with the font-size setting.
-        CSize text(0, 0);
-        MeasureItemCaption(item, text);
-        const int cw = std::max(c - 20, static_cast<int>(text.cx) + 2);
-        item->name_rc.SetRect(x, y, x + cw, y + h);
-        item->value_rc.SetRect(x + cw, y, x + cw + f, y + h);
-        x += cw + f;
-    };
-    const auto field = [&](const char* name, const char* caption) -> CControlItem* {
-        CControlItem* item = bar->FindItemSz(name);
-        if (item == nullptr) {
-            item = new CControlItem;
-            item->name = name;
-            (void)ApplyColumnDef(item, layout, "combo", x, y, c - 20, f, h, true);
-            item->type = "combo";
-            ItemFaceColor(*item) = kPaletteFace;
-            if (!bar->AddChild(item)) {
-                delete item;
-                return nullptr;
-            }
-        }
-        place(item, caption);
-        return item;
-    };
-    if (CControlItem* sets = field("account_set_id", "帐套:"); sets != nullptr && firstPass) {
-        sets->db_type = "string";
-        sets->table_name = "ACCOUNT_SET";
-        sets->table_code_item_name = "account_set_id";
-        sets->table_descr_item_name = "name";
-        sets->fmt |= kFmtReadOnly;
-        GetOrAddTableContainer(*sets);
-    }
-    if (CControlItem* items = field("accounting_item_code", "会计科目:"); items != nullptr && firstPass) {
-        items->db_type = "string";
-        items->table_name = "ACCOUNTING_ITEM";
-        items->table_code_item_name = "code";
-        items->table_descr_item_name = "name";
-        items->default_value = "name|code";
-        items->fmt |= kFmtColumnList;
-        // The monthly page picks an item from the list only.
-        if (m_monthly)
-            items->fmt |= kFmtReadOnly;
-        GetOrAddTableContainer(*items);
-    }
-    if (CControlItem* dir = field("accounting_dir", "记账方向:"); dir != nullptr && firstPass)
-        dir->fmt |= kFmtReadOnly;
-    CControlItem* verified = bar->FindItemSz("is_verified");
-    if (verified == nullptr) {
-        verified = bar->AddItem("is_verified", "审核:", "", "string", "combo", 4);
-        // Pick-only, chosen by code: it shows 全部 for "2".
-        verified->fmt |= kFmtReadOnly | kFmtCoded;
-        FillVerifiedFilterCombo(verified);
-    }
-    place(verified, "审核:");
-    if (CControlItem* kind = field("bookin_type", "类型:"); kind != nullptr && firstPass)
-        kind->fmt |= kFmtReadOnly;
-    if (firstPass)
-        StyleFormItems(bar);
-    MakeItemWindow(bar);
-    // 全部 stands for every listed department; the monthly page asks one at a time.
-    if (CControlItem* department = AddDepartmentCombo(x, y, c - 20, f, h, m_monthly ? FALSE : TRUE, TRUE))
-        x = department->value_rc.right;
-    AddQueryButtons(x + 8, y, h);
+    if (CControlItem* print = FindItemById(kCmdPrintList))
+        print->name = "print_button";
 }
 
 void CRZFinanceJournalMgSubDlg::BuildListColumns(CControlItem* list)
@@ -267,25 +238,6 @@ void CRZFinanceJournalMgSubDlg::BuildListColumns(CControlItem* list)
     for (const char* part : {"in", "out"})
         if (CControlItem* money = AddTableItem(amount, layout, part))
             money->db_type = "money";
-}
-
-void CRZFinanceJournalMgSubDlg::BuildToolbar()
-{
-    const CControlItem* list = FindItem(kList);
-    if (list == nullptr)
-        return;
-    int w = 60;
-    int h = 22;
-    MeasureButtonText("small_button", "回单管理", w, h, nullptr);
-    // After the list's caption, which the row would otherwise cover.
-    int x = list->value_rc.left + 10 + 110;
-    const int top = list->name_rc.top + (list->name_rc.Height() - h) / 2;
-    if (!m_monthly)
-        x = AddShowSelectedOnlyCheck(x, top) + 6;
-    // The buttons as tall as their text, at the grid's usual spacing.
-    (void)PlaceToolButtons(*this, x, top, Def()->tools, 0);
-    if (CControlItem* print = FindItemById(kCmdPrintList))
-        print->name = "print_button";
 }
 
 void CRZFinanceJournalMgSubDlg::BuildBalancePanel()

@@ -34,7 +34,6 @@ class CRZFinanceJournalMgSubDlg : public CRZMainClientSubDlg
     // printed width less the margins.
     void BuildPrintColumns(CControlItem* list, int width);
 
-    void BuildToolbar();
     // The four balances in the page bar's panel.
     void BuildBalancePanel();
     void QueryBalance();
@@ -52,7 +51,6 @@ class CRZFinanceJournalMgSubDlg : public CRZMainClientSubDlg
     const bool m_monthly = false;
 
   private:
-    void AddQueryBar(int captionWidth, int fieldWidth, int rowHeight);
     int OnMonthlyCommand(int code, int id);
     void OpenAccountSets();
     void QueryPageAccountSets();

@@ -137,6 +137,11 @@ struct StateCounts {
 
 CRZFinanceOrderStatementSubDlg::CRZFinanceOrderStatementSubDlg(CWnd* pParentWnd) : CRZMainClientSubDlg(pParentWnd) {}
 
+CRZFinanceOrderStatementSubDlg::CRZFinanceOrderStatementSubDlg(CWnd* pParentWnd, const ListPageDef& def)
+    : CRZMainClientSubDlg(pParentWnd, def)
+{
+}
+
 CRZFinanceOrderStatementSubDlg::~CRZFinanceOrderStatementSubDlg() = default;
 
 CString CRZFinanceOrderStatementSubDlg::ClosePathOf(const CString& table, bool close)

@@ -15,6 +15,8 @@ class CRZFinanceOrderStatementSubDlg : public CRZMainClientSubDlg
     static constexpr UINT kStatementMenu = 449;
 
     explicit CRZFinanceOrderStatementSubDlg(CWnd* pParentWnd);
+    // A statement list described by its def (ListPageDef.h).
+    CRZFinanceOrderStatementSubDlg(CWnd* pParentWnd, const ListPageDef& def);
     ~CRZFinanceOrderStatementSubDlg() override;
 
     void UpdateButtons() override;

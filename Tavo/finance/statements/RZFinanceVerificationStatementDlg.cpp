@@ -18,19 +18,6 @@ namespace
 
 constexpr const char* kAmountTooLargeTip = "【核销金额】太大，输入可能有误";
 
-// The code of the combo's chosen entry (the payment type's "advanced"), else the item's value.
-CString ChosenCode(const CControlItem* item)
-{
-    if (item == nullptr)
-        return {};
-    if (const auto* box = dynamic_cast<const CMyComboBox*>(item->window)) {
-        const int chosen = box->GetCurSel();
-        if (chosen >= 0 && box->GetItemCode(chosen) != nullptr)
-            return box->GetItemCode(chosen);
-    }
-    return item->GetValue();
-}
-
 } // namespace
 
 CRZFinanceVerificationStatementDlg::CRZFinanceVerificationStatementDlg(CWnd* pParentWnd)
@@ -94,7 +81,7 @@ void CRZFinanceVerificationStatementDlg::OnItemModified(int code, int id)
     if (!m_writeOffItem.IsEmpty() && item->name == m_writeOffItem) {
         ShowAmountTipIfTooLarge(item);
     } else if (item->name == "target") {
-        QueryAdvances();
+        (void)CWriteOffChecks::QueryFormAdvances(*this);
     } else if (item->name == "customer_name") {
         CMyDialog::OnItemModified(code, id);
         return;
@@ -110,25 +97,11 @@ void CRZFinanceVerificationStatementDlg::OnItemChanged(int code, int id)
     if (item == nullptr)
         return;
     if (item->name == "payment_type") {
-        QueryAdvances();
+        (void)CWriteOffChecks::QueryFormAdvances(*this);
     } else if (item->name == "rest_amount") {
-        CString debitId = "0";
-        if (auto* box = dynamic_cast<CMyComboBox*>(item->window)) {
-            const int chosen = box->GetCurSel();
-            const auto* record = chosen >= 0 ? static_cast<const CRZTable*>(box->GetItemData(chosen)) : nullptr;
-            if (record != nullptr && !record->GetValue("id").IsEmpty())
-                debitId = record->GetValue("id");
-        }
-        SetItemValue(m_tableName, "debit_id", debitId);
+        CWriteOffChecks::KeepChosenAdvance(*this, *item);
     }
     CMyOrderDlg::OnItemChanged(code, id);
-}
-
-void CRZFinanceVerificationStatementDlg::QueryAdvances()
-{
-    (void)CWriteOffChecks::QueryAdvances(*this, GetItemValue(m_tableName, "target"),
-                                         ChosenCode(FindItemIn(m_tableName, "payment_type")),
-                                         m_record.GetValue("department_id"));
 }
 
 BOOL CRZFinanceVerificationStatementDlg::IsAmountWithinOutstanding()

@@ -32,8 +32,6 @@ class CRZFinanceVerificationStatementDlg : public CRZBaseDlg
 
     // Builds the paths, the titles and every item for the statement table and the mode.
     void BuildForm();
-    // The target's advance payments, when the payment type is "advanced".
-    void QueryAdvances();
     // FALSE when the write-off amount exceeds the fee's open part.
     BOOL IsAmountWithinOutstanding();
 

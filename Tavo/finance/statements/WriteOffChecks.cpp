@@ -1,7 +1,10 @@
 #include "Tavo/finance/statements/WriteOffChecks.h"
 
+#include "Tavo/controls/combo/MyComboBox.h"
 #include "Tavo/core/Session.h"
 #include "Tavo/framework/dialog/MyDialog.h"
+#include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/store/EntryPoints.h"
 #include "platform/base/CodePage.h"
 #include "src/numbers/FixedPoint.h"
@@ -112,6 +115,37 @@ bool CWriteOffChecks::QueryAdvances(CMyDialog& dialog, const CString& target, co
     params.AddChild("department_id", departmentId.str());
     dialog.SendQuery("/api/queryRZJournalAdvanced", "rest_amount", &params, 0, kLookupRows, kFlagQuiet);
     return true;
+}
+
+bool CWriteOffChecks::QueryFormAdvances(CMyDialog& dialog)
+{
+    const CString& form = dialog.m_tableName;
+    return QueryAdvances(dialog, dialog.GetItemValue(form, "target"),
+                         ChosenCode(dialog.FindItemIn(form, "payment_type")), dialog.m_record.GetValue("department_id"));
+}
+
+void CWriteOffChecks::KeepChosenAdvance(CMyDialog& dialog, const CControlItem& advances)
+{
+    CString debitId = "0";
+    if (const auto* box = dynamic_cast<const CMyComboBox*>(advances.window)) {
+        const int chosen = box->GetCurSel();
+        const auto* record = chosen >= 0 ? static_cast<const CRZTable*>(box->GetItemData(chosen)) : nullptr;
+        if (record != nullptr && !record->GetValue("id").IsEmpty())
+            debitId = record->GetValue("id");
+    }
+    dialog.SetItemValue(dialog.m_tableName, "debit_id", debitId);
+}
+
+CString CWriteOffChecks::ChosenCode(const CControlItem* item)
+{
+    if (item == nullptr)
+        return {};
+    if (const auto* box = dynamic_cast<const CMyComboBox*>(item->window)) {
+        const int chosen = box->GetCurSel();
+        if (chosen >= 0 && box->GetItemCode(chosen) != nullptr)
+            return box->GetItemCode(chosen);
+    }
+    return item->GetValue();
 }
 
 BOOL CWriteOffChecks::IsAmountWithinOutstanding(INT64 writeOff, INT64 amount, INT64 writtenOff)

@@ -7,6 +7,8 @@
 
 class CMyDialog;
 
+class CControlItem;
+
 class CWriteOffChecks
 {
   public:
@@ -33,6 +35,13 @@ class CWriteOffChecks
     // payment type "advanced"; true when a query went out.
     static bool QueryAdvances(CMyDialog& dialog, const CString& target, const CString& paymentType,
                               const CString& departmentId);
+    // QueryAdvances for the write-off form (the dialog's m_tableName): its target, the code of
+    // the payment type chosen and the dialog's department.
+    static bool QueryFormAdvances(CMyDialog& dialog);
+    // The advance chosen in the form's "rest_amount" kept as its "debit_id"; "0" for none.
+    static void KeepChosenAdvance(CMyDialog& dialog, const CControlItem& advances);
+    // The code of the combo's chosen entry (the payment type's "advanced"), else the item's value.
+    [[nodiscard]] static CString ChosenCode(const CControlItem* item);
 
     // FALSE when a non-zero write-off exceeds what is still open (amount - written off).
     [[nodiscard]] static BOOL IsAmountWithinOutstanding(INT64 writeOff, INT64 amount, INT64 writtenOff);

@@ -5,8 +5,6 @@
 #include "Tavo/framework/dialog/Commands.h"
 #include "Tavo/schema/registry/ItemFlags.h"
 
-#include "Tavo/controls/Palette.h"
-#include "Tavo/controls/grid/ItemColors.h"
 #include "Tavo/finance/wmsbills/RZWMSBillListDlg.h"
 #include "Tavo/finance/wmsbills/SelectWMSBillTypeDlg.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
@@ -15,7 +13,6 @@
 #include "Tavo/framework/lists/ListPageDef.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
-#include "Tavo/schema/registry/TableContainer.h"
 #include "src/params/ParamItem.h"
 #include "src/text/StrUtil.h"
 
@@ -26,11 +23,6 @@ namespace
 {
 
 constexpr const char* kBillPageLayout = "ui_table_wms_bill";
-constexpr int kBillQueryX = 10;
-constexpr int kBillQueryY = 8;
-constexpr int kBillQueryRow = 32;
-constexpr int kBillToolbarY = kBillQueryY + 45;
-constexpr int kBillListY = kBillToolbarY + 28;
 constexpr int kBillButtonGap = 6;
 // 导出EXCEL, EXCEL导入 and 模版管理, placed from the list's right end.
 constexpr int kBillExcelButtons[] = {kCmdExportWorkbook, kCmdImportWorkbook, kCmdImportTemplates};
@@ -59,86 +51,56 @@ const ApiPathDef kBillPaths[] = {
     {kPathSubmit, "/api/submitWMSBill"}, {kPathUnsubmit, "/api/unsubmitWMSBill"},
 };
 
+const char* const kBillEvents[] = {"wms_bill"};
+
+// A customer's own account sees only its own bills.
+constexpr QueryFieldDef kBillFields[] = {
+    {.name = "customer_name", .kind = "combo", .lookupShown = "name", .captionMore = true, .notForCustomers = true},
+    {.name = "bill_type", .kind = "combo"},
+};
+
+// The query row on the palette's face, the list 13 px under it below a caption row of 28.
+constexpr CaptionBandForm kBillBand{32, 13, 28, false, true, 22};
+
+// Check boxes in the sequence cells, the totals bar and the filter row, as the other statement
+// lists have them; the list shows no caption, the toolbar stands at its left.
+const ListPageDef kBillPage{
+    .table = "WMS_BILL",
+    .mainList = CRZWMSBillMgSubDlg::kMainList,
+    .uiTable = kBillPageLayout,
+    .caption = "仓储账单列表:",
+    .stateField = "statement_state",
+    .paths = kBillPaths,
+    .events = kBillEvents,
+    .tools = kBillTools,
+    .queryFields = kBillFields,
+    .minCaption = 80,
+    .flatGrid = false,
+    .dateCaption = "起始日期从",
+    .paletteGridLines = false,
+    .band = &kBillBand,
+    .listFlags = kFmtNumeric | kFmtFramed | kFmtListFilterRow,
+    .excelOnCaptionRow = true,
+    .captionless = true,
+    .customerNames = true,
+    .ownToolRow = true,
+};
+
 } // namespace
 
-CRZWMSBillMgSubDlg::CRZWMSBillMgSubDlg(CWnd* pParentWnd) : CRZFinanceOrderStatementSubDlg(pParentWnd)
+CRZWMSBillMgSubDlg::CRZWMSBillMgSubDlg(CWnd* pParentWnd) : CRZFinanceOrderStatementSubDlg(pParentWnd, kBillPage)
 {
-    m_mainListName = kMainList;
-    m_tableName = "WMS_BILL";
-    m_stateField = "statement_state";
-    for (const ApiPathDef& path : kBillPaths)
-        m_apiPaths[path.slot] = path.path;
     m_closeRights[0] = "wms_bill_close";
     m_closeRights[1] = "wms_bill_unclose";
 }
 
 CRZWMSBillMgSubDlg::~CRZWMSBillMgSubDlg() = default;
 
-BOOL CRZWMSBillMgSubDlg::OnInitDialog()
-{
-    CRZFinanceOrderStatementSubDlg::OnInitDialog();
-    (void)DialogEnvironment().SubscribeDataEvent("wms_bill", GetDialogId());
-    QueryCustomerNameCondition();
-    return TRUE;
-}
-
 void CRZWMSBillMgSubDlg::OnLayout()
 {
-    TakeClientSizeAsRequested();
-    const int L = FitLabelWidth(80);
-    const int F = FitDateWidth(100);
-    const int H = kBillQueryRow;
-    const int y = kBillQueryY;
-    const UITableDef* layout = theTableContainer.FindUITable(kBillPageLayout);
-
-    CControlItem* bar = FindItem(m_queryContainerName);
-    if (bar == nullptr) {
-        bar = new CControlItem;
-        bar->name = m_queryContainerName;
-        bar->type = "table";
-        bar->db_type = "table";
-        AddItem(bar);
-    }
-    int x = kBillQueryX;
-    x += AddDateRange(bar, "起始日期从", L, F, x, y, H, false);
-    const bool firstPass = bar->FindItemSz("bill_type") == nullptr;
-    const auto field = [&](const char* name, const char* kind, int valueWidth) -> CControlItem* {
-        CControlItem* item = bar->FindItemSz(name);
-        const bool made = item == nullptr;
-        if (made) {
-            item = new CControlItem;
-            item->name = name;
-        }
-        x = ApplyColumnDef(item, layout, kind, x, y, L, valueWidth, H, true);
-        ItemFaceColor(*item) = kPaletteFace;
-        if (made && !bar->AddChild(item)) {
-            delete item;
-            return nullptr;
-        }
-        return item;
-    };
-    // A customer's own account sees only its own bills.
-    if (DialogEnvironment().GetUserType() != "custom") {
-        if (CControlItem* customer = field("customer_name", "combo", L + F))
-            customer->table_descr_item_name = "name";
-    }
-    field("bill_type", "combo", F);
-    if (firstPass)
-        StyleFormItems(bar);
-    MakeItemWindow(bar);
-    AddQueryButtons(x + 8, y, H);
-
-    // Check boxes in the sequence cells, the totals bar and the filter row, as the other
-    // statement lists have them.
-    CControlItem* list = PlaceListItem(m_mainListName, kBillPageLayout, m_tableName, "仓储账单列表:",
-                                       kFmtNumeric | kFmtListCheckBoxes | kFmtFramed | kFmtListFilterRow, kBillQueryX,
-                                       kBillListY);
-    AddLayoutButtons(list, true);
-    // The Excel buttons first: the toolbar ends short of them.
-    AddExcelButtons(list, 3, kBillListY, 0, kCmdExportWorkbook, kCmdExportWorkbook, kCmdImportWorkbook,
-                    GetSafeHwnd() != nullptr);
-    AddToolbarButtons();
     CRZFinanceOrderStatementSubDlg::OnLayout();
+    // After the Excel buttons: the toolbar ends short of them.
+    AddToolbarButtons();
 }
 
 void CRZWMSBillMgSubDlg::AddToolbarButtons()
@@ -152,7 +114,8 @@ void CRZWMSBillMgSubDlg::AddToolbarButtons()
     w = std::max(w, 60);
     h = std::max(h, 22);
     int x = list->value_rc.left + 10;
-    const int top = kBillToolbarY + (kBillListY - kBillToolbarY - h) / 2;
+    // Centred in the caption row over the list.
+    const int top = list->value_rc.top - kBillBand.bandHeight + (kBillBand.bandHeight - h) / 2;
     std::vector<const ToolButtonDef*> shown;
     for (const ToolButtonDef& tool : kBillTools) {
         if (ToolShown(tool))

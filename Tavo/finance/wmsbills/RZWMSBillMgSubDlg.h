@@ -14,7 +14,6 @@ class CRZWMSBillMgSubDlg : public CRZFinanceOrderStatementSubDlg
     explicit CRZWMSBillMgSubDlg(CWnd* pParentWnd);
     ~CRZWMSBillMgSubDlg() override;
 
-    BOOL OnInitDialog() override;
     void OnLayout() override;
     int OnCommandId(int code, int id) override;
     // 1 a new bill (customer, then the bill-type form, then the insert), 0 the current bill in

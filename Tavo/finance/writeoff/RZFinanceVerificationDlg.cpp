@@ -21,19 +21,6 @@ namespace
 
 constexpr const char* kDocAmountTip = "【核销金额】太大，输入可能有误";
 
-// The code of the combo's chosen entry, else the item's value.
-CString DocChosenCode(const CControlItem* item)
-{
-    if (item == nullptr)
-        return {};
-    if (const auto* box = dynamic_cast<const CMyComboBox*>(item->window)) {
-        const int chosen = box->GetCurSel();
-        if (chosen >= 0 && box->GetItemCode(chosen) != nullptr)
-            return box->GetItemCode(chosen);
-    }
-    return item->GetValue();
-}
-
 } // namespace
 
 CRZFinanceVerificationDlg::CRZFinanceVerificationDlg(CWnd* pParentWnd) : CRZBaseDlg(kTemplate, pParentWnd)
@@ -143,7 +130,7 @@ void CRZFinanceVerificationDlg::OnItemModified(int code, int id)
     if (item->name == "amount")
         ShowAmountTipIfTooLarge(item);
     else if (item->name == "target")
-        QueryAdvances();
+        (void)CWriteOffChecks::QueryFormAdvances(*this);
     CMyOrderDlg::OnItemModified(code, id);
 }
 
@@ -155,25 +142,11 @@ void CRZFinanceVerificationDlg::OnItemChanged(int code, int id)
     if (item == nullptr)
         return;
     if (item->name == "payment_type") {
-        QueryAdvances();
+        (void)CWriteOffChecks::QueryFormAdvances(*this);
     } else if (item->name == "rest_amount") {
-        CString debitId = "0";
-        if (auto* box = dynamic_cast<CMyComboBox*>(item->window)) {
-            const int chosen = box->GetCurSel();
-            const auto* record = chosen >= 0 ? static_cast<const CRZTable*>(box->GetItemData(chosen)) : nullptr;
-            if (record != nullptr && !record->GetValue("id").IsEmpty())
-                debitId = record->GetValue("id");
-        }
-        SetItemValue(m_tableName, "debit_id", debitId);
+        CWriteOffChecks::KeepChosenAdvance(*this, *item);
     }
     CMyOrderDlg::OnItemChanged(code, id);
-}
-
-void CRZFinanceVerificationDlg::QueryAdvances()
-{
-    (void)CWriteOffChecks::QueryAdvances(*this, GetItemValue(m_tableName, "target"),
-                                         DocChosenCode(FindItemIn(m_tableName, "payment_type")),
-                                         m_record.GetValue("department_id"));
 }
 
 CString CRZFinanceVerificationDlg::DocumentValue(const CString& field) const

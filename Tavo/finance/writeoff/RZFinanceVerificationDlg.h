@@ -34,8 +34,6 @@ class CRZFinanceVerificationDlg : public CRZBaseDlg
 
     // Paths, titles and every item for the document table and the fee kind.
     void BuildForm();
-    // The target's advance payments, when the payment type is "advanced".
-    void QueryAdvances();
     // FALSE when a non-zero write-off exceeds what is still open.
     BOOL IsAmountWithinOutstanding();
 

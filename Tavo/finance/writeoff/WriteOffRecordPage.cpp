@@ -4,14 +4,11 @@
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/lists/ListPageDef.h"
-#include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
-#include "Tavo/schema/registry/TableContainer.h"
 
 #include <algorithm>
 #include <array>
 #include <iterator>
-#include <string>
 #include <string_view>
 
 namespace
@@ -59,140 +56,85 @@ constexpr auto kRecordColumns = [] {
     return columns;
 }();
 
-// The page lays itself out: the list under the query bar, 作废 above the list.
+// The filters after the write-off dates: the counterpart or the number (its caption half as wide
+// on the newer records' page), the document and fee types and the state, picked by code. The
+// types' first entry is 全部, no type; the state's first, 有效, is a state asked for like 作废.
+constexpr unsigned kPickedState = kFmtFramed | kFmtReadOnly | kFmtCoded;
+constexpr unsigned kPickedFilter = kPickedState | kFmtComboSelectFirst;
+constexpr const char* const kRecordStates[] = {"0", "有效", "1", "作废", nullptr};
+
+constexpr QueryFieldDef kTypeAndStateFilters[] = {
+    {.name = "bill_type", .caption = "单据类型:", .kind = "combo", .flags = kPickedFilter},
+    {.name = "fee_type", .caption = "费用类型:", .kind = "combo", .flags = kPickedFilter},
+    {.name = "is_invalid", .caption = "状态:", .kind = "combo", .options = kRecordStates, .halfCaption = true,
+     .optionsWhenNone = true, .flags = kPickedState},
+};
+
+constexpr auto RecordFilters(const char* textFilter, bool halfCaption)
+{
+    std::array<QueryFieldDef, 1 + std::size(kTypeAndStateFilters)> fields{};
+    fields[0] = {.name = textFilter, .halfCaption = halfCaption, .flags = kFmtFramed};
+    std::ranges::copy(kTypeAndStateFilters, fields.begin() + 1);
+    return fields;
+}
+
+constexpr auto kRecordListFilters = RecordFilters("bill_customer", false);
+constexpr auto kRecordFilters = RecordFilters("bill_number", true);
+
+// The list under a query row 40 high, with no caption of its own: 作废 stands at its top left,
+// the Excel button on its top right.
 constexpr ListPageDef RecordDef(const char* table, const char* uiTable, std::span<const ApiPathDef> paths,
                                 std::span<const char* const> events, std::span<const ToolButtonDef> tools,
-                                std::span<const char* const> columns)
+                                std::span<const QueryFieldDef> filters, std::span<const char* const> columns)
 {
     return {.table = table,
             .mainList = uiTable,
             .uiTable = uiTable,
+            .caption = "核销记录列表:",
             .paths = paths,
             .events = events,
             .tools = tools,
+            .queryFields = filters,
             .columns = columns,
-            .layout = ListLayout::Own,
-            .flatGrid = false};
+            .excelKind = 1,
+            .departmentCombo = true,
+            .departmentCaptionLess = 20,
+            .flatGrid = false,
+            .dateCaption = "核销日期从：",
+            .listGap = 0,
+            .ownColumns = true,
+            .paletteGridLines = false,
+            .listFlags = kFmtListFilterRow | kFmtFramed | kFmtNumeric,
+            .excelOnCaptionRow = true,
+            .barHeight = 40,
+            .toolHeight = 0,
+            .captionless = true,
+            .plainBar = true,
+            .toolsAboveList = 2};
 }
 
-const ListPageDef kRecordListDef = RecordDef("RZ_VERIFICATION_LIST", "ui_table_rz_verification_list",
-                                             kRecordListPaths, kRecordListEvents, kRecordListTools, kRecordListColumns);
+const ListPageDef kRecordListDef =
+    RecordDef("RZ_VERIFICATION_LIST", "ui_table_rz_verification_list", kRecordListPaths, kRecordListEvents,
+              kRecordListTools, kRecordListFilters, kRecordListColumns);
 const ListPageDef kRecordDef = RecordDef("RZ_VERIFICATION", "ui_table_rz_verification", kRecordPaths, kRecordEvents,
-                                         kRecordTools, kRecordColumns);
-
-const WriteOffRecordPageConfig kRecordListPage = {kRecordListDef, kRecordListDef.uiTable, "bill_customer", false};
-const WriteOffRecordPageConfig kRecordPage = {kRecordDef, kRecordDef.uiTable, "bill_number", true};
-
-constexpr int kRecordBarX = 10;
-constexpr int kRecordBarY = 8;
+                                         kRecordTools, kRecordFilters, kRecordColumns);
 
 } // namespace
 
-CWriteOffRecordPage::CWriteOffRecordPage(CWnd* pParentWnd, const WriteOffRecordPageConfig& config)
-    : CRZMainClientSubDlg(pParentWnd, config.def), m_config(config)
+CWriteOffRecordPage::CWriteOffRecordPage(CWnd* pParentWnd, const ListPageDef& def)
+    : CRZMainClientSubDlg(pParentWnd, def)
 {
     m_keyColumn = "bill_number";
 }
 
 CRZFinanceVerificationListMgSubDlg::CRZFinanceVerificationListMgSubDlg(CWnd* pParentWnd)
-    : CWriteOffRecordPage(pParentWnd, kRecordListPage)
+    : CWriteOffRecordPage(pParentWnd, kRecordListDef)
 {
 }
 
 CRZFinanceVerificationMgSubDlg::CRZFinanceVerificationMgSubDlg(CWnd* pParentWnd)
-    : CWriteOffRecordPage(pParentWnd, kRecordPage)
+    : CWriteOffRecordPage(pParentWnd, kRecordDef)
 {
-}
-
-void CWriteOffRecordPage::BuildQueryBar(int labelWidth, int valueWidth, int height)
-{
-    const UITableDef* layout = theTableContainer.FindUITable(m_config.uiTable);
-    CControlItem* bar = FindItem(m_queryContainerName);
-    if (bar == nullptr) {
-        bar = new CControlItem;
-        bar->name = m_queryContainerName;
-        bar->type = "container";
-        bar->db_type = "table";
-        AddItem(bar);
-    }
-    int x = kRecordBarX;
-    const int y = kRecordBarY;
-    if (bar->FindItemSz("rz_start_date") == nullptr)
-        (void)AddDateRange(bar, "核销日期从：", labelWidth, valueWidth, x, y, height, false);
-    if (const CControlItem* stop = bar->FindItemSz("rz_stop_date"))
-        x = stop->value_rc.right;
-
-    struct Filter {
-        const char* name;
-        const char* caption; // null: the column's caption
-        const char* kind;
-        UINT bits;
-        int label;
-    };
-    const Filter filters[] = {
-        {m_config.textFilter, nullptr, "edit", 0x1000, m_config.halfLabel ? labelWidth / 2 : labelWidth},
-        {"bill_type", "单据类型:", "combo", 0x1203, labelWidth},
-        {"fee_type", "费用类型:", "combo", 0x1203, labelWidth},
-        {"is_invalid", "状态:", "combo", 0x1203, labelWidth / 2},
-    };
-    for (const Filter& filter : filters) {
-        CControlItem* item = bar->FindItemSz(filter.name);
-        const bool made = item == nullptr;
-        if (made) {
-            item = new CControlItem;
-            item->name = filter.name;
-            if (bar->AddChild(item) == 0) {
-                delete item;
-                continue;
-            }
-        }
-        x = ApplyColumnDef(item, layout, filter.kind, x, y, filter.label, valueWidth, height, true);
-        // The column's definition is applied on every layout, its flags with it; the bar's own
-        // captions and bits follow it each time: without them a later layout read 全部 as the
-        // fee type asked for, and a document type by its words instead of its code.
-        if (filter.caption != nullptr)
-            item->displayname = filter.caption;
-        item->type = filter.kind;
-        item->fmt |= filter.bits;
-        if (!made)
-            continue;
-        if (std::string(filter.name) == "is_invalid") {
-            item->db_type = "bool";
-            item->AddItem("0", "有效", nullptr, nullptr, nullptr, 0);
-            item->AddItem("1", "作废", nullptr, nullptr, nullptr, 0);
-        }
-    }
-    MakeItemWindow(bar);
-    if (CControlItem* department = AddDepartmentCombo(x, y, labelWidth - 20, valueWidth, height, FALSE, FALSE))
-        x = department->value_rc.right;
-    AddQueryButtons(x + 8, y, height);
-}
-
-void CWriteOffRecordPage::OnLayout()
-{
-    const int labelWidth = FitLabelWidth(70);
-    const int valueWidth = FitDateWidth(100);
-    BuildQueryBar(labelWidth, valueWidth, m_queryItemHeight);
-
-    const int listY = kRecordBarY + m_queryItemHeight + 28;
-    CControlItem* list = PlaceListItem(
-        m_config.uiTable, m_config.uiTable, m_tableName,
-        "核销记录列表:", kFmtListFilterRow | kFmtFramed | kFmtOwnColumns | kFmtListCheckBoxes | kFmtNumeric,
-        kRecordBarX, listY);
-    AddLayoutButtons(list, true);
-    AddButtonBar(list);
-    AddExcelButtons(list, 1, listY, 0, kCmdExportWorkbook, kCmdExportWorkbook, 0, GetSafeHwnd() != nullptr);
-    CRZMainClientSubDlg::OnLayout();
-}
-
-void CWriteOffRecordPage::AddButtonBar(CControlItem* list)
-{
-    if (list == nullptr)
-        return;
-    int w = 60;
-    int h = 22;
-    MeasureButtonText("small_button", "回单管理", w, h, nullptr);
-    (void)PlaceToolButtons(*this, list->value_rc.left + 10, list->value_rc.top - h - 2, Def()->tools, 0);
 }
 
 void CWriteOffRecordPage::FormatRow(CMyListCtrl* grid, int rowId, CRZTable* record)

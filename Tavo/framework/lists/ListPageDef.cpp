@@ -374,7 +374,10 @@ CControlItem* LayoutListPage(CRZMainClientSubDlg& page, const ListPageDef& def)
     // The row from the left; compact, each caption takes only its own text's room and the boxes
     // other than the dates are `shrink` narrower (a row fitted to the page lays it so).
     bool placed = false;
+    // The top of the row the fields have reached.
+    int rowTop = top;
     const auto placeRow = [&](bool compact, int shrink) {
+        rowTop = top;
         const auto ownCaption = [&page](const CString& caption) {
             return static_cast<int>(page.MeasureQueryBarText(caption, true).cx) + 4;
         };
@@ -395,6 +398,10 @@ CControlItem* LayoutListPage(CRZMainClientSubDlg& page, const ListPageDef& def)
         for (const QueryFieldDef& field : def.queryFields) {
             if (field.notForCustomers && DialogEnvironment().GetUserType() == "custom")
                 continue;
+            if (field.nextRow && def.queryRowPitch > 0) {
+                x = left;
+                rowTop += def.queryRowPitch;
+            }
             CControlItem* item = bar->FindItemSz(field.name);
             const bool made = item == nullptr;
             if (made) {
@@ -425,7 +432,7 @@ CControlItem* LayoutListPage(CRZMainClientSubDlg& page, const ListPageDef& def)
                 item->type = field.kind;
                 item->db_type = field.dbType != nullptr ? field.dbType : "string";
             } else if (made || band == nullptr) {
-                (void)ApplyQueryColumn(page, *item, !made, table, field.kind, x, top, caption, width,
+                (void)ApplyQueryColumn(page, *item, !made, table, field.kind, x, rowTop, caption, width,
                                        form.barHeight);
             }
             if (field.length > 0) {
@@ -434,8 +441,8 @@ CControlItem* LayoutListPage(CRZMainClientSubDlg& page, const ListPageDef& def)
             }
             if (def.framedBar && made)
                 item->fmt |= kFmtFramed;
-            item->name_rc.SetRect(x, top, x + caption, top + form.barHeight);
-            item->value_rc.SetRect(x + caption, top, next, top + form.barHeight);
+            item->name_rc.SetRect(x, rowTop, x + caption, rowTop + form.barHeight);
+            item->value_rc.SetRect(x + caption, rowTop, next, rowTop + form.barHeight);
             if (field.caption != nullptr)
                 item->displayname = field.caption;
             if (def.rightCaptions || field.rightCaption || (band != nullptr && band->rightCaptions))
@@ -454,6 +461,11 @@ CControlItem* LayoutListPage(CRZMainClientSubDlg& page, const ListPageDef& def)
                 item->fmt |= kFmtFramed;
             item->fmt |= field.flags;
             item->fmt2 |= field.flags2;
+            if (field.columnList != nullptr) {
+                if (made)
+                    item->default_value = field.columnList;
+                item->fmt |= kFmtColumnList;
+            }
             const char* constants = field.constantType != nullptr ? field.constantType : field.constantLookup;
             if (constants != nullptr) {
                 item->table_name = "RZ_CONSTANT";
@@ -520,7 +532,7 @@ CControlItem* LayoutListPage(CRZMainClientSubDlg& page, const ListPageDef& def)
                 compact ? ownCaption("网点:") : captionWidth - def.departmentCaptionLess;
             const BOOL allEntry = def.departmentAllEntry ? TRUE : FALSE;
             if (CControlItem* department = page.AddDepartmentCombo(
-                    x, top, departmentCaption,
+                    x, rowTop, departmentCaption,
                     compact ? std::max(60, valueWidth - shrink) : valueWidth + def.departmentValueMore,
                     form.barHeight, allEntry, def.departmentAll ? TRUE : FALSE))
                 x = department->value_rc.right;
@@ -533,9 +545,11 @@ CControlItem* LayoutListPage(CRZMainClientSubDlg& page, const ListPageDef& def)
         row = FitQueryRow(page, boxes, top, form.barHeight, placeRow, 0, true);
     } else {
         row.end = placeRow(false, 0);
-        page.AddQueryButtons(row.end + 8, top, form.barHeight);
+        page.AddQueryButtons(row.end + 8, rowTop, form.barHeight);
     }
     const int x = row.end;
+    // The rows after the first move the list down as a wrapped row does.
+    row.drop += rowTop - top;
     int listTop = top + row.drop + form.barHeight + form.listGap + form.captionRow;
     if (def.listTopFollowsFont) {
         CSize line;
@@ -605,7 +619,8 @@ CControlItem* LayoutListPage(CRZMainClientSubDlg& page, const ListPageDef& def)
     }
     if (def.showSelectedCheck && def.checkAfterTools == 0) {
         toolsX = page.AddShowSelectedOnlyCheck(def.checkAfterCaption ? toolsX : x,
-                                               def.checkAtToolsTop ? toolsTop : captionTop + 2);
+                                               def.checkAtToolsTop ? toolsTop : captionTop + 2) +
+                 def.checkRoomAfter;
         page.MakeItemWindow(page.FindItem("show_select_only"));
     }
     if (def.layoutToolsFirst)

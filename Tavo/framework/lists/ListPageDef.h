@@ -169,6 +169,10 @@ struct QueryFieldDef {
     // A combo looking the constants of this type up (key "code", shown "descr") as a layout's
     // column does: typed into as well as picked from, its entries loaded once it drops.
     const char* constantLookup = nullptr;
+    // The field starts the bar's next row, queryRowPitch under the row before, at the bar's left.
+    bool nextRow = false;
+    // The drop list's columns of the lookup ("name|code") rather than its shown field alone.
+    const char* columnList = nullptr;
 };
 
 // Narrower than this, a page (a 1366-pixel screen's) keeps less spare room in its query row.
@@ -414,6 +418,11 @@ struct ListPageDef {
     // The query bar's windows made after the list's and the tools', so that the page opens with
     // the list, first in the Tab order, holding the focus.
     bool barWindowsLast = false;
+    // Pixels from a query row's top to the next's, for the fields that start a row (nextRow): the
+    // branch combo, 查询 and 清除 follow the last row, and the list moves down by the rows added.
+    int queryRowPitch = 0;
+    // With showSelectedCheck: room between 只显选中 and the first tool button.
+    int checkRoomAfter = 0;
 };
 
 inline constexpr int kToolButtonGap = 6;

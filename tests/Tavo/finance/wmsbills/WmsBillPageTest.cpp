@@ -148,6 +148,24 @@ TEST_F(WmsBillPageTest, ButtonsMissingARightLeaveNoGap)
     EXPECT_EQ(page->FindItemById(kCmdApprovalSettings), nullptr);
 }
 
+TEST_F(WmsBillPageTest, TheQueryFieldsKeepTheirFramesAndRightAlignedCaptionsWhenLaidOutAgain)
+{
+    auto page = OpenBills();
+    // A resize, a font change or a department switch lays the page out again.
+    for (const int width : {1180, 1340, 1180}) {
+        SCOPED_TRACE(width);
+        page->MoveWindow(0, 0, width, 620);
+        page->RecalcLayout();
+        for (const char* name : {"customer_name", "bill_type"}) {
+            SCOPED_TRACE(name);
+            const CControlItem* field = page->FindItemIn(page->m_queryContainerName, name);
+            ASSERT_NE(field, nullptr);
+            EXPECT_NE(field->fmt & kFmtFramed, 0U);
+            EXPECT_NE(field->namealign & kAlignRight, 0U);
+        }
+    }
+}
+
 TEST_F(WmsBillPageTest, ANewBillCarriesTheCustomerPeriodTypeAndRemark)
 {
     GrantAll();

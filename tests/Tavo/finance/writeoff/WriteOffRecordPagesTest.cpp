@@ -5,6 +5,7 @@
 #include "tests/Tavo/core/ProgramDone.h"
 #include "Tavo/finance/FinanceCreators.h"
 #include "Tavo/finance/writeoff/WriteOffRecordPage.h"
+#include "Tavo/framework/lists/ListPageDef.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "tests/Tavo/core/lists/ListPageSample.h"
 
@@ -50,7 +51,7 @@ class WriteOffRecordPagesTest : public ListPageSampleTest
     static std::vector<std::string> Columns(CWriteOffRecordPage& page)
     {
         std::vector<std::string> names;
-        for (const CControlItem* column : page.FindItem(page.Config().uiTable)->GetChildren())
+        for (const CControlItem* column : page.FindItem(page.Def()->uiTable)->GetChildren())
             if (column->name != "seq")
                 names.push_back(column->name.str());
         return names;

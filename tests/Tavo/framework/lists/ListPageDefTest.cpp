@@ -255,6 +255,28 @@ const ListPageDef kRoomBarPage{
     .timeKindEntryRoom = 36,
 };
 
+// A bar of two rows, dates over the fields, 只显选中 with room before the tools.
+const QueryFieldDef kTwoRowFields[] = {
+    {.name = "number"},
+    {.name = "state", .nextRow = true},
+    {.name = "remark"},
+};
+const ListPageDef kTwoRowBarPage{
+    .table = "SAMPLE",
+    .mainList = "sample_two_row_rows",
+    .uiTable = "ui_table_sample",
+    .caption = "样例:",
+    .tools = kBarPageTools,
+    .queryFields = kTwoRowFields,
+    .excelKind = 0,
+    .paged = false,
+    .dateCaption = "日期从:",
+    .showSelectedCheck = true,
+    .checkAfterCaption = true,
+    .queryRowPitch = 40,
+    .checkRoomAfter = 6,
+};
+
 class CBarDefPage : public CRZMainClientSubDlg
 {
   public:
@@ -737,4 +759,53 @@ TEST_F(ListPageDefTest, AQueryRowTakesItsOwnLayoutsCaptionsItsLongestTimeKindAnd
         EXPECT_EQ(start->name_rc.left, kinds->value_rc.right);
         page->DestroyWindow();
     }
+}
+
+TEST_F(ListPageDefTest, AFieldMayStartTheBarsNextRowWhichTheQueryButtonsAndTheListFollow)
+{
+    if (theTableContainer.FindUITable(kSamplePage.uiTable) == nullptr) {
+        UITableDef* layout = theTableContainer.RegisterUITable(kSamplePage.uiTable, "SAMPLE", "样例", "", "");
+        ASSERT_NE(layout, nullptr);
+        for (const char* column : {"number", "state", "remark"})
+            (void)layout->AddColumn(column, column, "string", 80);
+    }
+    auto page = std::make_unique<CBarDefPage>(kTwoRowBarPage);
+    ASSERT_TRUE(page->Create(CRZMainClientSubDlg::kTemplate, &host));
+    // Laid out twice, as a resize does: the rows stay where the first pass put them.
+    for (int pass = 0; pass < 2; ++pass) {
+        SCOPED_TRACE(pass);
+        page->MoveWindow(0, 0, 1600, 400);
+        page->RecalcLayout();
+        CControlItem* bar = page->FindItem(page->m_queryContainerName);
+        ASSERT_NE(bar, nullptr);
+        const CControlItem* dates = bar->FindItemSz("rz_stop_date");
+        const CControlItem* number = bar->FindItemSz("number");
+        const CControlItem* state = bar->FindItemSz("state");
+        const CControlItem* remark = bar->FindItemSz("remark");
+        ASSERT_TRUE(dates != nullptr && number != nullptr && state != nullptr && remark != nullptr);
+        // 编号 follows the dates on the first row; 状态 starts the second at the bar's left, 40
+        // under it, and 备注 follows it there.
+        EXPECT_EQ(number->name_rc.top, 8);
+        EXPECT_EQ(number->name_rc.left, dates->value_rc.right);
+        EXPECT_EQ(state->name_rc.left, 10);
+        EXPECT_EQ(state->name_rc.top, 8 + 40);
+        EXPECT_EQ(state->value_rc.top, 8 + 40);
+        EXPECT_EQ(remark->name_rc.top, 8 + 40);
+        EXPECT_EQ(remark->name_rc.left, state->value_rc.right);
+        // 查询 follows the last field, within its row.
+        const CControlItem* query = page->FindItemById(kCmdQuery);
+        ASSERT_NE(query, nullptr);
+        EXPECT_EQ(query->name_rc.left, remark->value_rc.right + 8);
+        EXPECT_GE(query->name_rc.top, state->name_rc.top);
+        EXPECT_LE(query->name_rc.bottom, state->name_rc.bottom);
+        // The list stands under the second row with its caption row, the tools 6 px after 只显选中.
+        const CControlItem* list = page->FindItem(kTwoRowBarPage.mainList);
+        ASSERT_NE(list, nullptr);
+        EXPECT_EQ(list->value_rc.top, 8 + 40 + 32 + 12 + 28);
+        const CControlItem* check = page->FindItem("show_select_only");
+        const CControlItem* tool = page->FindItemById(kAlways);
+        ASSERT_TRUE(check != nullptr && tool != nullptr);
+        EXPECT_EQ(tool->name_rc.left, check->name_rc.right + 6);
+    }
+    page->DestroyWindow();
 }
