@@ -414,6 +414,11 @@ struct ListPageDef {
     // The query bar's windows made after the list's and the tools', so that the page opens with
     // the list, first in the Tab order, holding the focus.
     bool barWindowsLast = false;
+    // The warehouse combo after the fields and the branch combo, for a company of more than one
+    // warehouse, its caption half the usual.
+    bool warehouseCombo = false;
+    // The list's second-word flags (kFmt2...).
+    unsigned listFlags2 = 0;
 };
 
 inline constexpr int kToolButtonGap = 6;
