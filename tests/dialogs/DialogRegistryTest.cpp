@@ -45,6 +45,8 @@ const std::map<std::string, std::string> kMadeByAnotherClass = {
     {"CRZFleetVehiclePartsClassifyMgSubDlg", "CFleetMasterMgSubDlg"},
     {"CRZFleetVehiclePartsDlg", "CFleetMasterDlg"},
     {"CRZFleetVehiclePartsMgSubDlg", "CFleetMasterMgSubDlg"},
+    // The allocation list is the warehouse order list as it is.
+    {"CRZWMSAllocationMgSubDlg", "CRZWMSOrderMgSubDlg"},
 };
 
 std::string ClassNameOf(const CMyDialog& dialog)

@@ -537,11 +537,16 @@ CControlItem* LayoutListPage(CRZMainClientSubDlg& page, const ListPageDef& def)
                     form.barHeight, allEntry, def.departmentAll ? TRUE : FALSE))
                 x = department->value_rc.right;
         }
+        if (def.warehouseCombo)
+            x = page.AddWarehouseCombo(x, top, compact ? ownCaption("仓库:") : captionWidth / 2,
+                                       compact ? std::max(60, valueWidth - shrink) : valueWidth, form.barHeight,
+                                       FALSE);
         return x;
     };
     FittedQueryRow row;
     if (def.fitQueryRow) {
-        const int boxes = static_cast<int>(def.queryFields.size()) + (def.departmentCombo ? 1 : 0);
+        const int boxes = static_cast<int>(def.queryFields.size()) + (def.departmentCombo ? 1 : 0) +
+                          (def.warehouseCombo ? 1 : 0);
         row = FitQueryRow(page, boxes, top, form.barHeight, placeRow, 0, true);
     } else {
         row.end = placeRow(false, 0);
@@ -569,6 +574,7 @@ CControlItem* LayoutListPage(CRZMainClientSubDlg& page, const ListPageDef& def)
         list->ui_table = def.uiTable;
         list->displayname = def.caption;
         list->fmt |= def.listFlags;
+        list->fmt2 |= def.listFlags2;
         if (def.ticks)
             list->fmt |= kFmtListCheckBoxes;
         if (def.ownColumns)

@@ -423,6 +423,11 @@ struct ListPageDef {
     int queryRowPitch = 0;
     // With showSelectedCheck: room between 只显选中 and the first tool button.
     int checkRoomAfter = 0;
+    // The warehouse combo after the fields and the branch combo, for a company of more than one
+    // warehouse, its caption half the usual.
+    bool warehouseCombo = false;
+    // The list's second-word flags (kFmt2...).
+    unsigned listFlags2 = 0;
 };
 
 inline constexpr int kToolButtonGap = 6;

@@ -10,10 +10,14 @@
 namespace
 {
 
-constexpr CWmsTaskListSubDlg::TaskButton kCountDetailButtons[] = {
-    {kCmdAdjustStock, "库存调整", "wms_stock_adjust", 0},
-    {kCmdCancelAdjustment, "取消调整", "wms_stock_unadjust", 0},
+const ToolButtonDef kCountDetailTools[] = {
+    {.id = kCmdAdjustStock, .caption = "库存调整", .right = "wms_stock_adjust"},
+    {.id = kCmdCancelAdjustment, .caption = "取消调整", .right = "wms_stock_unadjust"},
 };
+
+const QueryFieldDef kCountDetailFields[] = {
+    {.name = "task_number"}, kTaskCustomer,
+    {.name = "count_status", .kind = "combo", .halfCaption = true, .constantType = "count_status"}};
 
 const ApiPathDef kCountDetailPaths[] = {{kPathMainQuery, "/api/queryWMSCountTaskDetail"}};
 
@@ -23,9 +27,10 @@ const CWmsTaskListSubDlg::TaskPageDef kCountDetailPage{
                          .uiTable = "ui_wms_count_task_detail",
                          .caption = "盘点明细列表:",
                          .stateField = "count_status",
-                         .paths = kCountDetailPaths}),
-    .bar = {"制单日期", "task_number", 100, "count_status"},
-    .buttons = kCountDetailButtons,
+                         .paths = kCountDetailPaths,
+                         .tools = kCountDetailTools,
+                         .queryFields = kCountDetailFields,
+                         .dateCaption = "制单日期"}),
 };
 
 constexpr const char* kCopyableColumns[] = {
@@ -75,7 +80,7 @@ int CRZWMSCountTaskDetailSubDlg::OnCommandId(int code, int id)
 
 void CRZWMSCountTaskDetailSubDlg::AdjustStock()
 {
-    if (!MayRun("wms_stock_adjust"))
+    if (!MayRun(kCmdAdjustStock))
         return;
     // Counted details of a count still running are left out: their quantities are not final.
     RunCollectFirst("/api/adjustWMSStock", "您确认要对所选中的%d条盘点明细做库存调整操作吗？", true,
@@ -86,7 +91,7 @@ void CRZWMSCountTaskDetailSubDlg::AdjustStock()
 
 void CRZWMSCountTaskDetailSubDlg::UnadjustStock()
 {
-    if (!MayRun("wms_stock_unadjust"))
+    if (!MayRun(kCmdCancelAdjustment))
         return;
     // As for 库存调整, only details of a finished count: a closed count's stock stays as it closed.
     RunCollectFirst("/api/unadjustWMSStock", "您确认要对所选中的%d条盘点明细做取消库存调整操作吗？", true,

@@ -13,24 +13,28 @@
 namespace
 {
 
-constexpr CWmsTaskListSubDlg::TaskButton kCountTaskButtons[] = {
-    {kCmdNew, "新建", "wms_count_task_new", 0},        {kCmdDelete, "删除", "wms_count_delete", 0},
-    {kCmdStartCount, "开始盘点", "wms_count_start", 0},          {kCmdDone, "盘点完成", "wms_count_done", 0},
-    {kCmdUndone, "取消完成", "wms_count_undone", 0},   {kCmdClose, "关闭", "wms_count_close", 0},
-    {kCmdUnclose, "取消关闭", "wms_count_unclose", 0},
+const ToolButtonDef kCountTaskTools[] = {
+    {.id = kCmdNew, .caption = "新建", .right = "wms_count_task_new"},
+    {.id = kCmdDelete, .caption = "删除", .right = "wms_count_delete"},
+    {.id = kCmdStartCount, .caption = "开始盘点", .right = "wms_count_start"},
+    {.id = kCmdDone, .caption = "盘点完成", .right = "wms_count_done"},
+    {.id = kCmdUndone, .caption = "取消完成", .right = "wms_count_undone"},
+    {.id = kCmdClose, .caption = "关闭", .right = "wms_count_close"},
+    {.id = kCmdUnclose, .caption = "取消关闭", .right = "wms_count_unclose"},
 };
 
 constexpr CWmsTaskListSubDlg::TaskCommand kCountTaskCommands[] = {
-    {kCmdStartCount, "wms_count_start", "WT", "/api/startWMSCountTask", "您确认要开始执行所选中的盘点任务吗？"},
-    {kCmdDone, "wms_count_done", "CI", "/api/doneWMSCountTask", "您确认要对所选中的盘点任务做完成操作吗？"},
-    {kCmdUndone, "wms_count_undone", "DN", "/api/undoneWMSCountTask",
-     "您确认要对所选中的盘点任务做取消完成操作吗？"},
-    {kCmdClose, "wms_count_close", "DN", "/api/closeWMSCountTask",
-     "您确认要对所选中的盘点任务做关闭操作吗？"},
-    {kCmdUnclose, "wms_count_unclose", "CS", "/api/uncloseWMSCountTask",
-     "您确认要对所选中的盘点任务做取消关闭操作吗？"},
-    {kCmdDelete, "wms_count_delete", "WT", "/api/deleteWMSCountTask", "您确认要删除所选中的盘点任务吗？"},
+    {kCmdStartCount, "WT", "/api/startWMSCountTask", "您确认要开始执行所选中的盘点任务吗？"},
+    {kCmdDone, "CI", "/api/doneWMSCountTask", "您确认要对所选中的盘点任务做完成操作吗？"},
+    {kCmdUndone, "DN", "/api/undoneWMSCountTask", "您确认要对所选中的盘点任务做取消完成操作吗？"},
+    {kCmdClose, "DN", "/api/closeWMSCountTask", "您确认要对所选中的盘点任务做关闭操作吗？"},
+    {kCmdUnclose, "CS", "/api/uncloseWMSCountTask", "您确认要对所选中的盘点任务做取消关闭操作吗？"},
+    {kCmdDelete, "WT", "/api/deleteWMSCountTask", "您确认要删除所选中的盘点任务吗？"},
 };
+
+const QueryFieldDef kCountTaskFields[] = {
+    {.name = "task_number"}, kTaskCustomer,
+    {.name = "task_status", .kind = "combo", .halfCaption = true, .constantType = "count_task_status"}};
 
 constexpr TaskStateColour kCountTaskColours[] = {
     {"CI", kRowWorkingColors.background},
@@ -55,9 +59,10 @@ const CWmsTaskListSubDlg::TaskPageDef kCountTaskPage{
                          .caption = "盘点任务列表:",
                          .stateField = "task_status",
                          .paths = kCountTaskPaths,
-                         .events = kCountTaskEvents}),
-    .bar = {"制单日期", "task_number", 100, "count_task_status"},
-    .buttons = kCountTaskButtons,
+                         .events = kCountTaskEvents,
+                         .tools = kCountTaskTools,
+                         .queryFields = kCountTaskFields,
+                         .dateCaption = "制单日期"}),
     .askFirst = kCountTaskCommands,
 };
 
@@ -69,7 +74,7 @@ CRZWMSCountTaskMgSubDlg::CRZWMSCountTaskMgSubDlg(CWnd* pParentWnd) : CWmsTaskLis
 
 void CRZWMSCountTaskMgSubDlg::OnNew(int /*code*/, int /*id*/)
 {
-    if (MayRun("wms_count_task_new"))
+    if (MayRun(kCmdNew))
         OpenTaskDlg(1);
 }
 

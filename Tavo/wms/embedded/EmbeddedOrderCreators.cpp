@@ -9,5 +9,6 @@ void RegisterEmbeddedOrderCreators()
     // The page is a child of its host editor, which the opener names as the owner.
     RegisterDialogClass<CRZWMSOrderSubDlg>("CRZWMSOrderSubDlg");
     RegisterDialogClass<CRZWMSOrderAllocMgSubDlg>("CRZWMSOrderAllocMgSubDlg");
-    RegisterDialogClass<CRZWMSAllocationMgSubDlg>("CRZWMSAllocationMgSubDlg");
+    // The allocation list adds nothing to the warehouse order list: the order list under its name.
+    RegisterDialogClass<CRZWMSOrderMgSubDlg>("CRZWMSAllocationMgSubDlg");
 }

@@ -1,7 +1,6 @@
 #pragma once
 // CRZWMSOrderAllocMgSubDlg: the list of warehouse allocation orders (调拨单), with its query bar,
 // its tool buttons by right and by the current order's state, and the cancelling of a stock-in.
-// CRZWMSAllocationMgSubDlg: an empty list page on the same base.
 
 #include "Tavo/wms/orders/RZWMSOrderMgSubDlg.h"
 
@@ -26,10 +25,4 @@ class CRZWMSOrderAllocMgSubDlg : public CRZWMSOrderMgSubDlg
 
   private:
     void CancelStockIn();
-};
-
-class CRZWMSAllocationMgSubDlg : public CRZWMSOrderMgSubDlg
-{
-  public:
-    explicit CRZWMSAllocationMgSubDlg(CWnd* pParentWnd) : CRZWMSOrderMgSubDlg(pParentWnd) {}
 };

@@ -109,8 +109,8 @@ std::string EOrderRowClass(const CRZTable& record)
     return {};
 }
 
-const StockColumnField kEOrderFields[] = {
-    {"order_number", "edit"}, {"pf_number", "edit"}, {"wos", "combo"}, {"seller", "edit"}};
+const QueryFieldDef kEOrderFields[] = {
+    {.name = "order_number"}, {.name = "pf_number"}, {.name = "wos", .kind = "combo"}, {.name = "seller"}};
 
 } // namespace
 

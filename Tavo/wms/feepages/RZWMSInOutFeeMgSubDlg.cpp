@@ -7,6 +7,7 @@
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/lists/ListPageDef.h"
+#include "Tavo/framework/lists/ListQueryBar.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/schema/registry/UITableDef.h"
@@ -16,9 +17,6 @@
 namespace
 {
 
-constexpr int kFeePageLeft = 4;
-constexpr int kFeePageTop = 4;
-constexpr int kFeePageBar = 32;
 // Menus of the export button: per goods line without the detail export.
 constexpr UINT kFeeExportMenu = 311;
 
@@ -102,19 +100,55 @@ const ApiPathDef kFeePaths[] = {
 // The fees follow the chosen branch.
 const char* const kFeeEvents[] = {"event_department_changed"};
 
-// The write-off base's own button rules; the grid keeps its own lines.
+// The customer, by name from the customers (none for a customer's own login): its caption 20 px
+// short of the bar's unless its text needs more, its box two dates wide less 20 px.
+const QueryFieldDef kFeeFields[] = {{.name = "customer_name",
+                                     .caption = "客户名称:",
+                                     .kind = "combo",
+                                     .captionLess = 20,
+                                     .lookupKey = "id",
+                                     .lookupShown = "name",
+                                     .ownField = true,
+                                     .length = 64,
+                                     .rightCaption = true,
+                                     .doubleValue = true,
+                                     .notForCustomers = true,
+                                     .lookup = "RZ_CUSTOMER",
+                                     .valueMore = -20,
+                                     .captionFitsText = true}};
+
+// The write-off base's own button rules; the grid keeps its own lines. The page starts at its
+// corner; 只显选中 and the tools are centred in the caption row, the export button at its end.
 const ListPageDef kFeePage{
     .table = "WMS_ORDER",
     .mainList = CRZWMSInOutFeeMgSubDlg::kList,
     .uiTable = CRZWMSInOutFeeMgSubDlg::kUITable,
+    .caption = "进出库费列表:",
     .stateField = "wms_order_state",
     .paths = kFeePaths,
     .events = kFeeEvents,
     .tools = kFeeTools,
-    .layout = ListLayout::Own,
+    .queryFields = kFeeFields,
+    .excelKind = 1,
+    .minCaption = 80,
     .flatGrid = false,
     .baseButtonRules = true,
+    .dateCaption = "结算周期从",
+    .listGap = 20,
+    .showSelectedCheck = true,
+    .ownColumns = true,
+    .paletteGridLines = false,
+    .excelOnCaptionRow = true,
+    .captionWidth = 110,
+    .checkAfterCaption = true,
+    .centredTools = true,
     .customerNames = true,
+    .plainBar = true,
+    .checkAtToolsTop = true,
+    .barTop = 4,
+    .listLeft = 4,
+    .warehouseCombo = true,
+    .listFlags2 = kFmt2UniqueIds | kFmt2ScanCheck,
 };
 
 } // namespace
@@ -123,7 +157,7 @@ CRZWMSInOutFeeMgSubDlg::CRZWMSInOutFeeMgSubDlg(CWnd* pParentWnd)
     : CRZFinanceVerificationSubDlg(pParentWnd, kFeePage)
 {
     m_keyColumn = "note_number";
-    m_buttonMargin[0] = kFeePageLeft;
+    m_buttonMargin[0] = kFeePage.listLeft;
     m_buttonMargin[1] = 0;
 }
 
@@ -158,93 +192,14 @@ UINT CRZWMSInOutFeeMgSubDlg::ExportMenuId() const
 
 void CRZWMSInOutFeeMgSubDlg::OnLayout()
 {
-    const int caption = FitLabelWidth(80);
-    const int field = FitDateWidth(100);
-
-    CControlItem* bar = FindItem(m_queryContainerName);
-    if (bar == nullptr) {
-        bar = new CControlItem;
-        bar->name = m_queryContainerName;
-        bar->type = "table";
-        bar->db_type = "table";
-        ItemFaceColor(*bar) = kPaletteFace;
-        AddItem(bar);
-    }
-    int x = kFeePageLeft + AddDateRange(bar, "结算周期从", caption, field, kFeePageLeft, kFeePageTop, kFeePageBar,
-                                        false);
-    for (const char* name : {"rz_start_date", "rz_stop_date"})
-        MakeItemWindow(bar->FindItemSz(name));
-    if (DialogEnvironment().GetUserType() != "custom") {
-        CControlItem* customer = bar->FindItemSz("customer_name");
-        if (customer == nullptr) {
-            customer = bar->AddItem("customer_name", "客户名称:", "", "string", "combo", 64);
-            if (customer != nullptr) {
-                customer->table_name = "RZ_CUSTOMER";
-                customer->table_code_item_name = "id";
-                customer->table_descr_item_name = "name";
-                customer->namealign = kAlignRight;
-            }
-        }
-        if (customer != nullptr) {
-            const int box = 2 * (field - 10);
-            // The caption keeps its whole text when its font draws it wider than the room; measured
-            // in the bar's font, so the first pass, before the field has its window, gives it the
-            // room later ones do.
-            const int label =
-                std::max(caption - 20, static_cast<int>(MeasureQueryBarText(customer->displayname, true).cx) + 4);
-            customer->name_rc.SetRect(x, kFeePageTop, x + label, kFeePageTop + kFeePageBar);
-            customer->value_rc.SetRect(x + label, kFeePageTop, x + label + box, kFeePageTop + kFeePageBar);
-            if (customer->window != nullptr && customer->window->GetSafeHwnd() != nullptr)
-                customer->window->MoveWindow(x + label, kFeePageTop, box, kFeePageBar, TRUE);
-            MakeItemWindow(customer);
-            x += label + box;
-        }
-    }
-    x = AddWarehouseCombo(x, kFeePageTop, caption / 2, field, kFeePageBar, FALSE);
-    AddQueryButtons(x + 8, kFeePageTop, kFeePageBar);
-
-    const int listTop = kFeePageTop + kFeePageBar + 20 + 28;
-    CControlItem* list = FindItem(kList);
-    if (list == nullptr) {
-        list = new CControlItem;
-        list->type = "list";
-        list->db_type = "table";
-        list->name = kList;
-        list->table_name = m_tableName;
-        list->ui_table = kUITable;
-        list->displayname = "进出库费列表:";
-        list->fmt |= kFmtOwnColumns | kFmtListCheckBoxes;
-        list->fmt2 |= kFmt2UniqueIds | kFmt2ScanCheck;
-        PlaceQueryItem(list, kFeePageLeft, listTop);
-        AddItem(list);
-        MakeItemWindow(list);
-        AlignListColumns(list);
-        (void)GetOrAddTableContainer(*list);
-        // Columns only a saved layout brings.
-        if (CControlItem* sequence = list->FindItemSz("sequence"))
-            sequence->fmt |= kFmtColumnCheckBox;
-        if (CControlItem* contract = list->FindItemSz("contract_number"))
-            contract->fmt |= kFmtColumnCheckBox;
-    }
-    PlaceQueryItem(list, kFeePageLeft, listTop);
-    list->name_rc.SetRect(kFeePageLeft, listTop - 28, kFeePageLeft + 110, listTop);
-    AddLayoutButtons(list, true);
-    AddToolbarButtons(list);
-    AddExcelButtons(list, 1, listTop, 0, kCmdExportWorkbook, kCmdExportWorkbook, 0, GetSafeHwnd() != nullptr);
+    // The fees' bar is the table that owns its fields.
+    ListQueryBar(*this)->type = "table";
     CRZFinanceVerificationSubDlg::OnLayout();
-}
-
-void CRZWMSInOutFeeMgSubDlg::AddToolbarButtons(CControlItem* list)
-{
-    if (list == nullptr)
-        return;
-    int w = 60;
-    int h = 22;
-    MeasureButtonText("small_button", "回单管理", w, h, nullptr);
-    const int top = list->name_rc.top + (list->name_rc.Height() - std::max(h, 22)) / 2;
-    const int x = AddShowSelectedOnlyCheck(list->name_rc.right + 10, top);
-    MakeItemWindow(FindItem("show_select_only"));
-    (void)PlaceToolButtons(*this, x, top, kFeeTools);
+    // Columns only a saved layout brings.
+    if (CControlItem* list = FindItem(kList))
+        for (const char* name : {"sequence", "contract_number"})
+            if (CControlItem* column = list->FindItemSz(name))
+                column->fmt |= kFmtColumnCheckBox;
 }
 
 void CRZWMSInOutFeeMgSubDlg::FormatRow(CMyListCtrl* grid, int rowId, CRZTable* /*record*/)

@@ -19,8 +19,6 @@ class CRZWMSInOutFeeMgSubDlg : public CRZFinanceVerificationSubDlg
     void OnLayout() override;
     void FormatRow(CMyListCtrl* grid, int rowId, CRZTable* record) override;
 
-    // 只显选中 and the write-off actions the user may take, in the list's caption row.
-    void AddToolbarButtons(CControlItem* list);
     // The fees are charged per goods line (in_out_fee_charge_type "goods").
     [[nodiscard]] static bool ChargedByGoods();
 };

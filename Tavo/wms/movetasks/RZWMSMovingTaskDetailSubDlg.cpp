@@ -4,6 +4,7 @@
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/wms/movetasks/MovingTaskColours.h"
+#include "Tavo/wms/movetasks/MovingTaskQueryRow.h"
 #include "src/numbers/FixedPoint.h"
 
 #include <limits>
@@ -12,13 +13,10 @@
 namespace
 {
 
-constexpr CWmsTaskListSubDlg::TaskButton kMovingDetailButtons[] = {
-    {kCmdCancelPutAway, "取消上架", "wms_moving_unputaway", 0},
-    {kCmdDelete, "删除", "wms_moving_detail_delete", 0},
+const ToolButtonDef kMovingDetailTools[] = {
+    {.id = kCmdCancelPutAway, .caption = "取消上架", .right = "wms_moving_unputaway"},
+    {.id = kCmdDelete, .caption = "删除", .right = "wms_moving_detail_delete"},
 };
-
-// The query field is the task-number column the lines carry, so that it has a caption and the
-// service filters by it.
 
 constexpr const char* kMovingDetailColumns[] = {
     "moving_number", "warehouse_name", "op_time", "number", "name", "in_name", "number_1",
@@ -38,10 +36,11 @@ const CWmsTaskListSubDlg::TaskPageDef kMovingDetailPage{
                          .caption = "移库上架任务列表:",
                          .stateField = "moving_status",
                          .paths = kMovingDetailPaths,
+                         .tools = kMovingDetailTools,
+                         .queryFields = kMovingTaskFields,
                          .columns = kMovingDetailColumns,
+                         .dateCaption = "制单日期从:",
                          .listFlags = kFmtOwnColumns}),
-    .bar = {"制单日期从:", "moving_number", 100, "moving_status"},
-    .buttons = kMovingDetailButtons,
 };
 
 // Empty reads as 0. A quantity beyond 64 bits saturates: wrapped, a huge quantity could read
@@ -80,7 +79,7 @@ void CRZWMSMovingTaskDetailSubDlg::DeleteRecord(int /*code*/, int /*id*/)
 
 void CRZWMSMovingTaskDetailSubDlg::UnputawayDetails()
 {
-    if (!MayRun("wms_moving_unputaway"))
+    if (!MayRun(kCmdCancelPutAway))
         return;
     RunCollectFirst("/api/unputawayWMSMovingTaskDetail", "您确认要对所选中的%d条移库上架明细做取消上架操作吗？", false,
                     [](const CRZTable& record) { return PutawayQuantity(record) > 0; });
@@ -88,7 +87,7 @@ void CRZWMSMovingTaskDetailSubDlg::UnputawayDetails()
 
 void CRZWMSMovingTaskDetailSubDlg::DeleteDetails()
 {
-    if (!MayRun("wms_moving_detail_delete"))
+    if (!MayRun(kCmdDelete))
         return;
     RunCollectFirst("/api/deleteWMSMovingTaskDetail", "您确认要对所选中的%d条移库上架明细做删除操作吗？", false,
                     [](const CRZTable& record) { return PutawayQuantity(record) == 0; });

@@ -1,32 +1,29 @@
 #include "Tavo/wms/movetasks/RZWMSMovingTaskSubDlg.h"
 
 #include "Tavo/wms/movetasks/MovingTaskColours.h"
+#include "Tavo/wms/movetasks/MovingTaskQueryRow.h"
 
 namespace
 {
 
-constexpr CWmsTaskListSubDlg::TaskButton kMovingTaskButtons[] = {
-    {kCmdNew, "新建", "wms_moving_new", 0},
-    {kCmdDelete, "删除", "wms_moving_delete", 0},
-    {kCmdCancelPicking, "取消拣货", "wms_moving_unpick", 70},
-    {kCmdDone, "完成", "wms_moving_done", 70},
-    {kCmdUndone, "取消完成", "wms_moving_undone", 70},
-    {kCmdClose, "关闭", "wms_moving_close", 0},
-    {kCmdUnclose, "取消关闭", "wms_moving_unclose", 70},
+const ToolButtonDef kMovingTaskTools[] = {
+    {.id = kCmdNew, .caption = "新建", .right = "wms_moving_new"},
+    {.id = kCmdDelete, .caption = "删除", .right = "wms_moving_delete"},
+    {.id = kCmdCancelPicking, .caption = "取消拣货", .right = "wms_moving_unpick", .minWidth = 70},
+    {.id = kCmdDone, .caption = "完成", .right = "wms_moving_done", .minWidth = 70},
+    {.id = kCmdUndone, .caption = "取消完成", .right = "wms_moving_undone", .minWidth = 70},
+    {.id = kCmdClose, .caption = "关闭", .right = "wms_moving_close"},
+    {.id = kCmdUnclose, .caption = "取消关闭", .right = "wms_moving_unclose", .minWidth = 70},
 };
 
 // The questions name the action; the count comes only on the detail tab.
 constexpr CWmsTaskListSubDlg::TaskCommand kMovingTaskCommands[] = {
-    {kCmdClose, "wms_moving_close", "DN", "/api/closeWMSMovingTask",
-     "您确认要对所选中的移库任务做关闭操作吗？"},
-    {kCmdUnclose, "wms_moving_unclose", "CS", "/api/uncloseWMSMovingTask",
-     "您确认要对所选中的移库任务做取消关闭操作吗？"},
-    {kCmdDone, "wms_moving_done", "PK", "/api/doneWMSMovingTask", "您确认要对所选中的移库任务做完成操作吗？"},
-    {kCmdUndone, "wms_moving_undone", "DN", "/api/undoneWMSMovingTask",
-     "您确认要对所选中的移库任务做取消完成操作吗？"},
-    {kCmdCancelPicking, "wms_moving_unpick", "PK", "/api/unpickWMSMovingTask",
-     "您确认要对所选中的移库任务做取消拣货操作吗？"},
-    {kCmdDelete, "wms_moving_delete", "WT", "/api/deleteWMSMovingTask", "您确认要删除所选中的移库任务吗？"},
+    {kCmdClose, "DN", "/api/closeWMSMovingTask", "您确认要对所选中的移库任务做关闭操作吗？"},
+    {kCmdUnclose, "CS", "/api/uncloseWMSMovingTask", "您确认要对所选中的移库任务做取消关闭操作吗？"},
+    {kCmdDone, "PK", "/api/doneWMSMovingTask", "您确认要对所选中的移库任务做完成操作吗？"},
+    {kCmdUndone, "DN", "/api/undoneWMSMovingTask", "您确认要对所选中的移库任务做取消完成操作吗？"},
+    {kCmdCancelPicking, "PK", "/api/unpickWMSMovingTask", "您确认要对所选中的移库任务做取消拣货操作吗？"},
+    {kCmdDelete, "WT", "/api/deleteWMSMovingTask", "您确认要删除所选中的移库任务吗？"},
 };
 
 const ApiPathDef kMovingTaskPaths[] = {
@@ -45,9 +42,10 @@ const CWmsTaskListSubDlg::TaskPageDef kMovingTaskPage{
                          .caption = "移库拣货任务列表:",
                          .stateField = "moving_status",
                          .paths = kMovingTaskPaths,
-                         .events = kMovingTaskEvents}),
-    .bar = {"制单日期从:", "moving_number", 100, "moving_status"},
-    .buttons = kMovingTaskButtons,
+                         .events = kMovingTaskEvents,
+                         .tools = kMovingTaskTools,
+                         .queryFields = kMovingTaskFields,
+                         .dateCaption = "制单日期从:"}),
     .askFirst = kMovingTaskCommands,
 };
 

@@ -8,6 +8,9 @@
 #include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/wms/orders/RZWMSOrderListSubDlg.h"
+#include "platform/system/SysTime.h"
+#include "src/dates/DateTime.h"
+#include "src/params/ParamItem.h"
 #include "src/system/Log.h"
 #include "src/text/StrUtil.h"
 
@@ -396,4 +399,26 @@ bool CRZWMSOrderDlg::AnyPageAtRowCap() const
             return true;
     }
     return false;
+}
+
+void CRZWMSOrderDlg::StartNewOrder(const char* orderType)
+{
+    const CDialogEnvironment& session = DialogEnvironment();
+    m_record.SetValue("order_type", orderType);
+    m_record.SetValue("making_time", FormatTime(GetWallClockTime()).c_str());
+    if (!IsPositiveIntString(m_record.GetValue("warehouse_id").str())) {
+        m_record.SetValue("warehouse_id", session.GetCurrentWarehouseId());
+        m_record.SetValue("warehouse_name", session.GetCurrentWarehouseName());
+    }
+}
+
+bool CRZWMSOrderDlg::QueryStoredOrder()
+{
+    if (!IsPositiveIntString(m_record.GetValue("id").str()))
+        return false;
+    CAPPParamItem params;
+    params.AddChild("id", m_record.GetValue("id").str());
+    params.AddChild("department_id", m_record.GetValue("department_id").str());
+    SendQuery(m_apiPaths[kPathMainQuery], m_tableName, &params, 0, 1, kFlagQuiet);
+    return true;
 }

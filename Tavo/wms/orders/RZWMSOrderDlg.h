@@ -187,6 +187,11 @@ class CRZWMSOrderDlg : public CRZBaseDlg
     int captionBand = 30;
 
   protected:
+    // A new order of the type, made now, in the session's warehouse unless the opener chose one.
+    void StartNewOrder(const char* orderType);
+    // Asks quietly for the stored order by its id and department; false, nothing asked, for an
+    // order not stored.
+    bool QueryStoredOrder();
     // What the built-in notes take from the editor and the session.
     [[nodiscard]] WmsNoteContext NoteContext() const;
     // The grid pages by the order's kind and the user's fee rights (the rights named after the

@@ -8,12 +8,9 @@
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/wms/orders/RZWMSOrderListSubDlg.h"
 #include "Tavo/wms/orders/WmsOrderNotes.h"
-#include "platform/system/SysTime.h"
-#include "src/dates/DateTime.h"
 #include "src/params/ParamItem.h"
 #include "src/text/StrUtil.h"
 
-#include <ctime>
 
 namespace
 {
@@ -50,12 +47,7 @@ BOOL CRZWMSOrderInDlg::OnInitDialog()
 {
     const CDialogEnvironment& session = DialogEnvironment();
     if (m_editNew) {
-        m_record.SetValue("order_type", "in");
-        m_record.SetValue("making_time", FormatTime(GetWallClockTime()).c_str());
-        if (!IsPositiveIntString(m_record.GetValue("warehouse_id").str())) {
-            m_record.SetValue("warehouse_id", session.GetCurrentWarehouseId());
-            m_record.SetValue("warehouse_name", session.GetCurrentWarehouseName());
-        }
+        StartNewOrder("in");
         m_record.SetValue("wms_order_state", "draft");
         m_record.SetValue("wms_type", "it1");
         m_record.SetValue("op", session.GetLoginName());
@@ -79,13 +71,8 @@ BOOL CRZWMSOrderInDlg::OnInitDialog()
     CreateOrderPages("入库清单", "wms_order_in");
     ShowItemById(kCmdChangeStockInTime, FALSE);
     SetTimer(kLookupTimer, 500);
-    if (!m_editNew && IsPositiveIntString(m_record.GetValue("id").str())) {
-        CAPPParamItem params;
-        params.AddChild("id", m_record.GetValue("id").str());
-        params.AddChild("department_id", m_record.GetValue("department_id").str());
-        SendQuery(m_apiPaths[kPathMainQuery], m_tableName, &params, 0, 1, kFlagQuiet);
+    if (!m_editNew && QueryStoredOrder())
         EnableRecordForm(FALSE);
-    }
     if (CControlItem* contract = FindItemIn(m_tableName.str().c_str(), "contract_number");
         contract && contract->window) {
         contract->window->SetFocus();

@@ -8,12 +8,9 @@
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/wms/orders/RZWMSOrderListSubDlg.h"
 #include "Tavo/wms/orders/WmsOrderNotes.h"
-#include "platform/system/SysTime.h"
-#include "src/dates/DateTime.h"
 #include "src/params/ParamItem.h"
 #include "src/text/StrUtil.h"
 
-#include <ctime>
 
 CRZWMSOrderOutDlg::CRZWMSOrderOutDlg(UINT nIDTemplate, CWnd* pParentWnd) : CRZWMSOrderDlg(nIDTemplate, pParentWnd)
 {
@@ -42,12 +39,7 @@ BOOL CRZWMSOrderOutDlg::OnInitDialog()
 {
     const CDialogEnvironment& session = DialogEnvironment();
     if (m_editNew) {
-        m_record.SetValue("order_type", "out");
-        m_record.SetValue("making_time", FormatTime(GetWallClockTime()).c_str());
-        if (!IsPositiveIntString(m_record.GetValue("warehouse_id").str())) {
-            m_record.SetValue("warehouse_id", session.GetCurrentWarehouseId());
-            m_record.SetValue("warehouse_name", session.GetCurrentWarehouseName());
-        }
+        StartNewOrder("out");
         m_record.SetValue("wms_order_state", "draft");
         if (m_record.GetValue("wms_type").IsEmpty())
             m_record.SetValue("wms_type", "ot1");
@@ -72,12 +64,7 @@ BOOL CRZWMSOrderOutDlg::OnInitDialog()
     (void)CRZWMSOrderDlg::OnInitDialog();
     CreateOrderPages("出库清单", "wms_order_out");
     if (form && !m_editNew) {
-        if (IsPositiveIntString(m_record.GetValue("id").str())) {
-            CAPPParamItem params;
-            params.AddChild("id", m_record.GetValue("id").str());
-            params.AddChild("department_id", m_record.GetValue("department_id").str());
-            SendQuery(m_apiPaths[kPathMainQuery], m_tableName, &params, 0, 1, kFlagQuiet);
-        }
+        (void)QueryStoredOrder();
         EnableRecordForm(FALSE);
     }
     UpdateButtons();

@@ -11,12 +11,9 @@
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/wms/orders/RZWMSOrderGoodsListSubDlg.h"
 #include "Tavo/wms/orders/RZWMSOrderListSubDlg.h"
-#include "platform/system/SysTime.h"
-#include "src/dates/DateTime.h"
 #include "src/params/ParamItem.h"
 #include "src/text/StrUtil.h"
 
-#include <ctime>
 #include <string>
 
 CRZWMSSortingDlg::CRZWMSSortingDlg(UINT nIDTemplate, CWnd* pParentWnd) : CRZWMSOrderDlg(nIDTemplate, pParentWnd)
@@ -45,16 +42,10 @@ CControlItem* CRZWMSSortingDlg::AddOperatorField()
 
 BOOL CRZWMSSortingDlg::OnInitDialog()
 {
-    const CDialogEnvironment& session = DialogEnvironment();
     if (m_editNew) {
-        m_record.SetValue("order_type", "sort");
-        m_record.SetValue("making_time", FormatTime(GetWallClockTime()).c_str());
-        m_record.SetValue("wms_order_state", "waiting");
         // The warehouse the user chose at the opener stays.
-        if (!IsPositiveIntString(m_record.GetValue("warehouse_id").str())) {
-            m_record.SetValue("warehouse_id", session.GetCurrentWarehouseId());
-            m_record.SetValue("warehouse_name", session.GetCurrentWarehouseName());
-        }
+        StartNewOrder("sort");
+        m_record.SetValue("wms_order_state", "waiting");
     }
     (void)BuildForm();
     AddRateHolders();

@@ -22,10 +22,13 @@ StockBarWidths MeasureStockBar(CMyDialog& page)
 }
 
 int PlaceStockColumnFields(CMyDialog& page, CControlItem& bar, const UITableDef* layout,
-                           std::span<const StockColumnField> fields, int x, const StockBarWidths& widths,
-                           const char* lookupCombo)
+                           std::span<const QueryFieldDef> fields, int x, const StockBarWidths& widths,
+                           const char* lookupCombo, int y, int h)
 {
-    for (const StockColumnField& field : fields) {
+    const bool customer = DialogEnvironment().GetUserType() == "custom";
+    for (const QueryFieldDef& field : fields) {
+        if (field.notForCustomers && customer)
+            continue;
         CControlItem* item = bar.FindItemSz(field.name);
         if (item == nullptr) {
             item = new CControlItem;
@@ -35,11 +38,27 @@ int PlaceStockColumnFields(CMyDialog& page, CControlItem& bar, const UITableDef*
                 continue;
             }
         }
-        x = page.ApplyColumnDef(item, layout, field.kind, x, kStockBarTop, widths.label, widths.value,
-                                kStockBarHeight - 10, true);
+        x = page.ApplyColumnDef(item, layout, field.kind, x, y, QueryFieldCaptionWidth(field, widths.label),
+                                QueryFieldValueWidth(field, widths.value, widths.label), h, true);
+        if (field.lookup != nullptr)
+            item->table_name = field.lookup;
+        if (field.lookupKey != nullptr)
+            item->table_code_item_name = field.lookupKey;
+        if (field.lookupShown != nullptr)
+            item->table_descr_item_name = field.lookupShown;
+        if (field.constantType != nullptr) {
+            item->table_name = "RZ_CONSTANT";
+            item->table_code_item_name = "code";
+            item->table_descr_item_name = "descr";
+            item->table_type_item_name = "type";
+            item->table_type_item_value = field.constantType;
+            item->fmt |= kFmtReadOnly;
+        }
         const bool hadWindow = item->window != nullptr;
         page.MakeItemWindow(item);
-        if (std::string_view(field.name) == lookupCombo && !hadWindow && item->window != nullptr)
+        const bool filled = field.constantType != nullptr ||
+                            (lookupCombo != nullptr && std::string_view(field.name) == lookupCombo);
+        if (filled && !hadWindow && item->window != nullptr)
             item_windows::FillComboFromLookup(*item);
     }
     return x;

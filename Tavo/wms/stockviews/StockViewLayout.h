@@ -56,18 +56,16 @@ inline constexpr ToolButtonDef kStockImportTools[] = {
     {.id = kCmdMenuImportUpdate, .caption = "导入更新", .right = "wms_inventory_import"},
 };
 
-// A field of the query bar as its layout's column says it, in the kind given.
-struct StockColumnField {
-    const char* name;
-    const char* kind;
-};
-// The fields left to right from x on the bar's top row, 10 px lower than the bar, each made
-// once and laid by its layout's column at the bar's widths; the combo named lookupCombo shows
-// its look-up's entries from its first window (an empty first entry: any state until one is
-// chosen). The x after the last.
+// The fields left to right from x on a row at y, h high (the bar's top row, 10 px lower than the
+// bar), each made once and laid by its layout's column at the bar's widths as its row says
+// (QueryFieldCaptionWidth, QueryFieldValueWidth). A row reads kind; notForCustomers, left out
+// for a customer's own login; lookup, lookupKey and lookupShown, a combo of a look-up; and
+// constantType, a pick-only combo of the constants of that type. Such a combo and the one named
+// lookupCombo show their look-up's entries from their first window (an empty first entry: any
+// state until one is chosen). The x after the last.
 int PlaceStockColumnFields(CMyDialog& page, CControlItem& bar, const UITableDef* layout,
-                           std::span<const StockColumnField> fields, int x, const StockBarWidths& widths,
-                           const char* lookupCombo);
+                           std::span<const QueryFieldDef> fields, int x, const StockBarWidths& widths,
+                           const char* lookupCombo, int y = kStockBarTop, int h = kStockBarHeight - 10);
 // A pick-only combo of fixed entries ("code", "text" pairs), its first entry the default.
 void FillCodeCombo(CControlItem& combo, const char* const (*entries)[2], std::size_t count);
 // The customer condition, unless the login is a customer's own account.

@@ -40,84 +40,27 @@ bool CWmsTaskListSubDlg::IsCustomerAccount()
     return DialogEnvironment().GetUserType() == "custom";
 }
 
-bool CWmsTaskListSubDlg::MayRun(const char* right)
+bool CWmsTaskListSubDlg::MayRun(int id) const
 {
-    return !IsCustomerAccount() && right != nullptr && HasPermission(right);
+    return !IsCustomerAccount() && !ToolRefused(m_taskDef.page.tools, id);
 }
 
 void CWmsTaskListSubDlg::OnLayout()
 {
-    const TaskBarShape& shape = m_taskDef.bar;
+    const ListPageDef& page = m_taskDef.page;
     const StockBarWidths widths = MeasureStockBar(*this);
     const StockRecordRow row{kTaskBarTop, kTaskBarHeight};
-    const UITableDef* table = theTableContainer.FindUITable(m_taskDef.page.uiTable);
     CControlItem* bar = ListQueryBar(*this);
     int x = kTaskLeft;
     // The date caption is the longest of the row; it is not cut at the page's edge.
     CSize dateCaption;
-    MeasureText(shape.dateCaption, dateCaption);
-    PlaceStockDates(*this, *bar, shape.dateCaption, x, row, std::max(widths.label, static_cast<int>(dateCaption.cx) + 12),
+    MeasureText(page.dateCaption, dateCaption);
+    PlaceStockDates(*this, *bar, page.dateCaption, x, row, std::max(widths.label, static_cast<int>(dateCaption.cx) + 12),
                     widths.value);
-
-    const int numberWidth = widths.label * shape.numberWidthPercent / 100;
-    CControlItem* number = bar->FindItemSz(shape.numberField);
-    if (number == nullptr) {
-        number = new CControlItem;
-        number->name = shape.numberField;
-        if (!bar->AddChild(number)) {
-            delete number;
-            number = nullptr;
-        }
-    }
-    if (number != nullptr) {
-        x = ApplyColumnDef(number, table, "edit", x, row.y, numberWidth, widths.value, row.h, true);
-        MakeItemWindow(number);
-    }
-    if (!IsCustomerAccount()) {
-        CControlItem* customer = bar->FindItemSz("customer_name");
-        const bool made = customer == nullptr;
-        if (made) {
-            customer = new CControlItem;
-            customer->name = "customer_name";
-            if (!bar->AddChild(customer)) {
-                delete customer;
-                customer = nullptr;
-            }
-        }
-        if (customer != nullptr) {
-            x = ApplyColumnDef(customer, table, "combo", x, row.y, widths.label, widths.value * 3 / 2, row.h, true);
-            customer->table_name = "RZ_CUSTOMER";
-            customer->table_code_item_name = "id";
-            customer->table_descr_item_name = "name";
-            MakeItemWindow(customer);
-        }
-    }
-    CControlItem* state = bar->FindItemSz(m_stateField);
-    const bool stateMade = state == nullptr;
-    if (stateMade) {
-        state = new CControlItem;
-        state->name = m_stateField;
-        if (!bar->AddChild(state)) {
-            delete state;
-            state = nullptr;
-        }
-    }
-    if (state != nullptr) {
-        x = ApplyColumnDef(state, table, "combo", x, row.y, widths.label / 2, widths.value, row.h, true);
-        state->table_name = "RZ_CONSTANT";
-        state->table_code_item_name = "code";
-        state->table_descr_item_name = "descr";
-        state->table_type_item_name = "type";
-        state->table_type_item_value = shape.stateConstantType;
-        state->fmt |= kFmtReadOnly;
-        const bool hadWindow = state->window != nullptr;
-        MakeItemWindow(state);
-        if (!hadWindow && state->window != nullptr)
-            item_windows::FillComboFromLookup(*state);
-    }
+    x = PlaceStockColumnFields(*this, *bar, theTableContainer.FindUITable(page.uiTable), page.queryFields, x, widths,
+                               nullptr, row.y, row.h);
     AddQueryButtons(x + 8, row.y, row.h);
 
-    const ListPageDef& page = m_taskDef.page;
     CControlItem* list = PlaceQueryList(*this, page.mainList, page.caption, page.uiTable,
                                         page.listFlags | kFmtListCheckBoxes, kTaskLeft, kTaskListTop);
     const int captionTop = kTaskListTop - kStockCaptionRow;
@@ -134,10 +77,8 @@ void CWmsTaskListSubDlg::OnLayout()
         int h = 24;
         (void)MeasureButtonText("small_button", "回单管理", w, h, nullptr);
         std::vector<StockActionButton> placed;
-        for (const TaskButton& button : m_taskDef.buttons) {
-            const int extra = button.width > 0 ? std::max(0, button.width - std::max(w, 60)) : 0;
-            placed.push_back({button.id, button.caption, button.right, true, 0, extra});
-        }
+        for (const ToolButtonDef& tool : page.tools)
+            placed.push_back({tool.id, tool.caption, tool.right, true, 0, std::max(0, tool.minWidth - std::max(w, 60))});
         buttonX = PlaceStockActionButtons(*this, *list, buttonX, placed.data(), placed.size());
     }
     AddExcelButtons(list, 1, kTaskListTop, 0, kCmdExportWorkbook, kCmdExportWorkbook, 0,
@@ -187,7 +128,7 @@ void CWmsTaskListSubDlg::UpdateButtons()
 
 void CWmsTaskListSubDlg::RunAskFirst(const TaskCommand& command)
 {
-    if (!MayRun(command.right) || GridOfList(FindItem(m_mainListName)) == nullptr)
+    if (!MayRun(command.id) || GridOfList(FindItem(m_mainListName)) == nullptr)
         return;
     if (AskYesNo(command.question) != 1)
         return;

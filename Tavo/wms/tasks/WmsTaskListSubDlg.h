@@ -1,6 +1,6 @@
 #pragma once
 // CWmsTaskListSubDlg: the base of the stock-count and moving-task lists. One query row (date
-// range, number, customer, state), a read-only grid with tick boxes, the action buttons by
+// range and the def's fields: number, customer, state), a read-only grid with tick boxes, the action buttons by
 // right on its caption row, and the two forms of batch command the pages keep: the task lists
 // ask first and then collect, the detail lists collect first and ask with the count.
 
@@ -18,38 +18,21 @@ class CRZTable;
 class CWmsTaskListSubDlg : public CRZMainClientSubDlg
 {
   public:
-    // One button of the caption row; its right is checked again when the command runs.
-    struct TaskButton {
-        int id;
-        const char* caption;
-        const char* right;
-        int width; // 0: as wide as a standard small button
-    };
-    // One batch command: the state it takes, where it goes and what it asks.
+    // One batch command: the state it takes, where it goes and what it asks; who may run it is
+    // its tool row's right.
     struct TaskCommand {
         int id;
-        const char* right;
         const char* state;
         const char* path;
         const char* question;
     };
-    // What the query row holds besides the dates and the customer; its captions, the list's
-    // caption and flags and its columns come from the def.
-    struct TaskBarShape {
-        const char* dateCaption;
-        const char* numberField;
-        int numberWidthPercent; // of the label width
-        const char* stateConstantType;
-    };
 
     // A page of the family: its def (the grid plain and read-only, the customers' names asked
-    // for, as TaskListDef makes it), its query row, its caption row's buttons and the commands
-    // it asks first and then posts, each enabled while an acting row holds the command's state
-    // of the def's state field.
+    // for, as TaskListDef makes it; the date range, query fields and the caption row's tools by
+    // right) and the commands it asks first and then posts, each enabled while an acting row
+    // holds the command's state of the def's state field.
     struct TaskPageDef {
         ListPageDef page;
-        TaskBarShape bar;
-        std::span<const TaskButton> buttons;
         std::span<const TaskCommand> askFirst = {};
     };
 
@@ -65,8 +48,9 @@ class CWmsTaskListSubDlg : public CRZMainClientSubDlg
 
     // A customer's own account runs no command, whatever way the id arrives.
     [[nodiscard]] static bool IsCustomerAccount();
-    // The user may run a command of that right here.
-    [[nodiscard]] static bool MayRun(const char* right);
+    // The user may run the command here: not a customer's own account, and its tool row's right
+    // held.
+    [[nodiscard]] bool MayRun(int id) const;
 
   protected:
     // Visits the ticked rows in display order, or the current row when none is ticked.
@@ -87,13 +71,24 @@ class CWmsTaskListSubDlg : public CRZMainClientSubDlg
     std::vector<std::string> m_pendingDeletes;
 };
 
-// The def of a page of the family: laid out by the family, its grid plain and read-only, the
-// customers' names asked for at opening.
+// The def of a page of the family: laid out by the family, its tools placed by it, its grid
+// plain and read-only, the customers' names asked for at opening.
 constexpr ListPageDef TaskListDef(ListPageDef def)
 {
     def.layout = ListLayout::Own;
+    def.ownToolRow = true;
     def.readOnlyList = true;
     def.uneditableGrid = true;
     def.customerNames = true;
     return def;
 }
+
+// The customer of a task list's query row: picked from the customers by name, left out for a
+// customer's own login.
+inline constexpr QueryFieldDef kTaskCustomer{.name = "customer_name",
+                                             .wide = true,
+                                             .kind = "combo",
+                                             .lookupKey = "id",
+                                             .lookupShown = "name",
+                                             .notForCustomers = true,
+                                             .lookup = "RZ_CUSTOMER"};

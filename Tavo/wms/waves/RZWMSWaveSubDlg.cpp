@@ -27,7 +27,7 @@ constexpr int kWaveListTop = kStockBarTop + kStockBarHeight + 20 + kStockCaption
 // Only reviewed orders can join a wave.
 constexpr const char* kWaveOrderState = "rv";
 
-const StockColumnField kWaveOrderFields[] = {{"order_number", "edit"}, {"order_type", "combo"}};
+const QueryFieldDef kWaveOrderFields[] = {{.name = "order_number"}, {.name = "order_type", .kind = "combo"}};
 
 const ApiPathDef kWavePaths[] = {
     {kPathMainQuery, "/api/queryWMSEOrder"},

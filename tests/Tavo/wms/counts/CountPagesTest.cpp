@@ -420,6 +420,49 @@ TEST_F(CountPagesTest, ACustomerAccountGetsNoCustomerConditionNoButtonsAndRunsNo
     page->DestroyWindow();
 }
 
+TEST_F(CountPagesTest, AStaffUserWithoutACommandsRightGetsNoButtonAndRunsItFromNoKeyOrPost)
+{
+    // Each row withholds one right; the ticked row is one the command would otherwise take.
+    struct Case {
+        bool details;
+        const char* withheld;
+        int command;
+        const char* ticked;
+        const char* path;
+    };
+    const Case cases[] = {
+        {false, "wms_count_start", kCmdStartCount, "8101", "/api/startWMSCountTask"},
+        {false, "wms_count_delete", kCmdDelete, "8101", "/api/deleteWMSCountTask"},
+        {false, "wms_count_close", kCmdClose, "8104", "/api/closeWMSCountTask"},
+        {true, "wms_stock_adjust", kCmdAdjustStock, "8201", "/api/adjustWMSStock"},
+        {true, "wms_stock_unadjust", kCmdCancelAdjustment, "8203", "/api/unadjustWMSStock"},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.withheld);
+        ResetWmsTaskBooks(fake.RecordStore());
+        counts.rights.children.clear();
+        for (const char* right : kCountRights)
+            if (std::string(right) != test.withheld)
+                counts.Grant(right);
+        std::unique_ptr<CRZMainClientSubDlg> page;
+        if (test.details)
+            page = OpenCountPage<CRZWMSCountTaskDetailSubDlg>(6);
+        else
+            page = OpenCountPage<CRZWMSCountTaskMgSubDlg>(6);
+        ASSERT_TRUE(page);
+        EXPECT_EQ(page->FindItemById(test.command), nullptr);
+        Tick(*page, {test.ticked});
+        questions.clear();
+        AnswerQuestion(true);
+        page->OnCommandId(0, test.command);
+        Settle();
+        platform::test::ClearModalScript();
+        EXPECT_TRUE(questions.empty());
+        EXPECT_TRUE(fake.CallsTo(test.path).empty());
+        page->DestroyWindow();
+    }
+}
+
 TEST_F(CountPagesTest, ANewTaskNeedsItsNameThenSavesNumberedAndBecomesReadOnly)
 {
     counts.warehouses.AddObject("item")->AddChild("id", "301");

@@ -314,3 +314,40 @@ TEST_F(InOutFeePageTest, TheSettlementRefreshPostsItsFormToItsOnePath)
     EXPECT_EQ(fake.CallsTo("/api/updateDayStock").size(), 1U);
     dialog->DestroyWindow();
 }
+
+// A company of several warehouses chooses the warehouse after the customer; the fees queried are
+// the chosen warehouse's. With one warehouse the bar offers no choice.
+TEST_F(InOutFeePageTest, ACompanyOfSeveralWarehousesQueriesTheFeesOfTheChosenOne)
+{
+    const char* const path = "/api/v1/wms/order/fee/query";
+    struct Case {
+        int warehouses;
+        const char* chosen; // null: no choice shown
+    };
+    for (const Case& test : {Case{1, nullptr}, Case{2, "302"}}) {
+        SCOPED_TRACE(test.warehouses);
+        session.warehouses.children.clear();
+        session.AddWarehouse("301", u8"萧山一号仓");
+        if (test.warehouses > 1)
+            session.AddWarehouse("302", u8"萧山二号仓");
+        auto page = OpenFees();
+        ASSERT_TRUE(page);
+        CControlItem* combo = page->FindItemIn(page->m_queryContainerName, "warehouse_id");
+        ASSERT_EQ(combo != nullptr, test.chosen != nullptr);
+        if (combo == nullptr) {
+            page->DestroyWindow();
+            continue;
+        }
+        const CControlItem* customer = page->FindItemIn(page->m_queryContainerName, "customer_name");
+        ASSERT_NE(customer, nullptr);
+        EXPECT_EQ(combo->name_rc.left, customer->value_rc.right);
+        EXPECT_EQ(combo->displayname, "仓库:");
+        combo->SetValue(test.chosen);
+        const size_t before = fake.CallsTo(path).size();
+        (void)page->OnCommandId(0, kCmdQuery);
+        ASSERT_TRUE(AwaitPost(path, before + 1));
+        const std::string sent = fake.CallsTo(path).back().json;
+        EXPECT_NE(sent.find("\"warehouse_id\":\"302\""), std::string::npos) << sent;
+        page->DestroyWindow();
+    }
+}
