@@ -4,7 +4,7 @@
 // cost amounts, whose total follows as the user types. A new expense is inserted once; the id
 // the service gives it makes every later save of it an update.
 
-#include "Tavo/tms/orders/OrderExpenseEditor.h"
+#include "Tavo/tms/fees/OrderExpenseEditor.h"
 
 class CRZTMSOrderExpensesDlg : public COrderExpenseEditor
 {

@@ -4,7 +4,7 @@
 // paid for it: date, supplier, price type and price, the fee fields and their total. The
 // freight follows the price type from the order's quantities; the total is the sum of the fees.
 
-#include "Tavo/tms/orders/OrderExpenseEditor.h"
+#include "Tavo/tms/fees/OrderExpenseEditor.h"
 
 class CRZTMSTOrderExpenseDlg : public COrderExpenseEditor
 {

@@ -1,7 +1,7 @@
 // The order expense editors' common flow: opening, 新建, one save at a time and the id a first
 // insert brings back.
 
-#include "Tavo/tms/orders/OrderExpenseEditor.h"
+#include "Tavo/tms/fees/OrderExpenseEditor.h"
 
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/items/ItemWindows.h"
