@@ -414,6 +414,9 @@ struct ListPageDef {
     // The query bar's windows made after the list's and the tools', so that the page opens with
     // the list, first in the Tab order, holding the focus.
     bool barWindowsLast = false;
+    // Where the company works by projects, the project's users are asked for at opening, for the
+    // query bar's project choice (project_name).
+    bool projectUsers = false;
 };
 
 inline constexpr int kToolButtonGap = 6;
