@@ -2,6 +2,8 @@
 
 #include "Tavo/controls/grid/ItemColors.h"
 #include "Tavo/schema/registry/ControlItem.h"
+#include "src/params/ParamItem.h"
+#include "src/text/StrUtil.h"
 
 #include <algorithm>
 
@@ -38,4 +40,27 @@ CSize TmsToolButtonSize(CMyDialog& page, bool atLeastMinimum)
         h = std::max(h, 22);
     }
     return CSize(w, h);
+}
+
+void QueryRowsOfDocument(CRZMainClientSubDlg& page, const char* key, const std::string& id, const char* words)
+{
+    if (!IsPositiveIntString(id))
+        return;
+    const std::string list = page.m_mainListName.str();
+    // The kept parameters are copied, never changed: the next page of the list still asks what
+    // the user asked.
+    CAPPParamItem params;
+    if (!page.CopyRememberedParams(list.c_str(), &params) || params.children.empty()) {
+        params.Clear();
+        if (!page.CollectQueryParams(&params))
+            return;
+    }
+    params.RemoveChildren("offset");
+    params.RemoveChildren("rows");
+    params.SetChildValue(key, id);
+    if (words != nullptr)
+        params.SetChildValue("rz_query_type", words);
+    else
+        page.AddQueryType(&params);
+    page.SendLookupQuery(page.m_apiPaths[kPathMainQuery], list.c_str(), &params, 0, page.m_pageSize);
 }

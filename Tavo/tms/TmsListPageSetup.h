@@ -7,6 +7,8 @@
 #include "Tavo/framework/lists/RZMainClientSubDlg.h"
 #include "Tavo/tms/waybills/ListToolbarRow.h"
 
+#include <string>
+
 struct TmsPageGrid {
     const char* name;
     const char* table;
@@ -19,3 +21,8 @@ struct TmsPageGrid {
 CControlItem* PlaceTmsPageGrid(CRZMainClientSubDlg& page, const TmsPageGrid& grid, int x, int y);
 // The size of one tool button: a four-character caption as measured, at least 60 x 22 when asked.
 CSize TmsToolButtonSize(CMyDialog& page, bool atLeastMinimum);
+// The main list's rows of another document (its key, its id): the query the list last ran, or
+// the bar's as it stands, narrowed to that document whatever page of the list is showing (the
+// copied paging goes); the query type is words, or the page's own where words is null. Nothing
+// is asked for an id that is not a record's.
+void QueryRowsOfDocument(CRZMainClientSubDlg& page, const char* key, const std::string& id, const char* words);

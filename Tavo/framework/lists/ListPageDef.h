@@ -428,6 +428,9 @@ struct ListPageDef {
     bool warehouseCombo = false;
     // The list's second-word flags (kFmt2...).
     unsigned listFlags2 = 0;
+    // Where the company works by projects, the project's users are asked for at opening, for the
+    // query bar's project choice (project_name).
+    bool projectUsers = false;
 };
 
 inline constexpr int kToolButtonGap = 6;

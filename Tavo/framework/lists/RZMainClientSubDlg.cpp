@@ -98,6 +98,8 @@ BOOL CRZMainClientSubDlg::OnInitDialog()
         QueryCustomerNameCondition();
     if (m_def->supplierNames)
         QuerySupplierNameCondition();
+    if (m_def->projectUsers && DialogEnvironment().IsProjectEnabled())
+        QueryProjectUsers("project_name");
     RecalcLayout();
     UpdateButtons();
     return TRUE;

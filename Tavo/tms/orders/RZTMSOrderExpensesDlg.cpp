@@ -1,5 +1,4 @@
-// The order expense editor: its form, opening on a new or a stored expense, the total as the
-// costs are typed, the allow-listed save and the id a first insert brings back.
+// The order expense editor: its form, the total as the costs are typed and the allow-listed save.
 
 #include "Tavo/tms/orders/RZTMSOrderExpensesDlg.h"
 
@@ -15,16 +14,12 @@
 #include "src/text/StrUtil.h"
 
 #include <string>
-
-BEGIN_MESSAGE_MAP(CRZTMSOrderExpensesDlg, CRZBaseDlg)
-ON_WM_TIMER()
-END_MESSAGE_MAP()
+#include <vector>
 
 namespace
 {
 
 constexpr int kExpenseRowHeight = 35;
-constexpr UINT_PTR kExpenseLookupTimer = 10;
 
 const char* const kExpenseFeeRows[6][4] = {
     {"r_agent_fee", "r_customs_fee", "r_manage_fee", "r_ferry_fee"},
@@ -55,16 +50,16 @@ CControlItem* MakeExpenseContainer(const char* name, int valueSize)
     return form;
 }
 
+// A new expense is sent without an id until the service gave it one.
+const OrderExpenseKind kOrderExpense{CRZTMSOrderExpensesDlg::kTable,     CRZTMSOrderExpensesDlg::kOrderTable,
+                                     "/api/queryRZOrderExpense",         "/api/insertRZOrderExpense",
+                                     "/api/updateRZOrderExpense",        "/api/queryRZOrder",
+                                     ""};
+
 } // namespace
 
-CRZTMSOrderExpensesDlg::CRZTMSOrderExpensesDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentWnd)
+CRZTMSOrderExpensesDlg::CRZTMSOrderExpensesDlg(CWnd* pParentWnd) : COrderExpenseEditor(pParentWnd, kOrderExpense)
 {
-    SetCaptionText("订单支出信息");
-    m_tableName = kTable;
-    m_apiPaths[kPathMainQuery] = "/api/queryRZOrderExpense";
-    m_apiPaths[kPathInsert] = "/api/insertRZOrderExpense";
-    m_apiPaths[kPathUpdate] = "/api/updateRZOrderExpense";
-    m_buttonMargin[3] = 50;
 }
 
 void CRZTMSOrderExpensesDlg::BuildLayout()
@@ -150,61 +145,6 @@ void CRZTMSOrderExpensesDlg::BuildLayout()
         AddButtonRow(true);
 }
 
-BOOL CRZTMSOrderExpensesDlg::OnInitDialog()
-{
-    BuildLayout();
-    ++m_changeLock;
-    CRZBaseDlg::OnInitDialog();
-    --m_changeLock;
-    if (m_editNew) {
-        OnNew(0, kCmdNew);
-    } else if (IsPositiveIntString(m_record.GetValue("id").str())) {
-        if (CControlItem* form = FindItem(kTable))
-            item_windows::Enable(*form, FALSE);
-        CAPPParamItem params;
-        params.AddChild("rz_query_type", "order");
-        params.AddChild("id", m_record.GetValue("id").str());
-        params.AddChild("department_id", DialogEnvironment().GetLoginDepartmentId().str());
-        (void)SendQuery(m_apiPaths[kPathMainQuery], kTable, &params, 0, 1, 1);
-    }
-    if (GetSafeHwnd())
-        SetTimer(kExpenseLookupTimer, kLookupPeriod, nullptr);
-    UpdateButtons();
-    return TRUE;
-}
-
-void CRZTMSOrderExpensesDlg::OnTimer(UINT_PTR nIDEvent)
-{
-    CMyOrderDlg::OnTimer(nIDEvent);
-}
-
-void CRZTMSOrderExpensesDlg::OnNew(int /*code*/, int /*id*/)
-{
-    m_editNew = 1;
-    m_editModify = 0;
-    m_record.SetValue("id", "");
-    const CString orderId = m_record.GetValue("order_id");
-    if (IsPositiveIntString(orderId.str())) {
-        SetItemValue(kTable, "order_id", orderId);
-        CAPPParamItem params;
-        params.AddChild("id", orderId.str());
-        params.AddChild("department_id", DialogEnvironment().GetLoginDepartmentId().str());
-        (void)SendQuery("/api/queryRZOrder", kOrderTable, &params, 0, 1, 1);
-    }
-    CControlItem* form = FindItem(kTable);
-    if (form != nullptr)
-        item_windows::Enable(*form, TRUE);
-    ++m_changeLock;
-    // Back to an expense the service has not seen: its id goes unsent again.
-    if (CControlItem* idItem = form != nullptr ? form->FindItemSz("id") : nullptr)
-        idItem->db_type = "";
-    for (const char* name : {"id", "business_type", "supplier", "total_cost"})
-        SetFieldValue(name, CString());
-    --m_changeLock;
-    QuerySuppliers("supplier");
-    UpdateButtons();
-}
-
 void CRZTMSOrderExpensesDlg::OnItemModified(int code, int id)
 {
     if (m_changeLock || (!m_editNew && !m_editModify))
@@ -212,21 +152,9 @@ void CRZTMSOrderExpensesDlg::OnItemModified(int code, int id)
     const CControlItem* item = FindItemById(id);
     if (item == nullptr)
         return;
-    if (item->db_type == "money" && item->type == "edit") {
-        const CControlItem* total = FindItemIn(kTable, "r_total_fee");
-        bool summand = false;
-        for (const CControlItem* part : total != nullptr ? total->GetChildren() : std::vector<CControlItem*>{})
-            summand = summand || part->name == item->name;
-        if (summand)
-            CalcTax("r_total_fee");
-    }
+    if (IsTotalSummand(*item))
+        CalcTax("r_total_fee");
     CMyOrderDlg::OnItemModified(code, id);
-}
-
-void CRZTMSOrderExpensesDlg::SaveForm(int code, int id)
-{
-    if (!m_saveInFlight)
-        CRZBaseDlg::SaveForm(code, id);
 }
 
 void CRZTMSOrderExpensesDlg::OnSaveItems(CAPPParamItem* request)
@@ -242,32 +170,4 @@ void CRZTMSOrderExpensesDlg::OnSaveItems(CAPPParamItem* request)
         for (const std::string& name : dropped)
             item->RemoveChildren(name);
     }
-}
-
-int CRZTMSOrderExpensesDlg::PostSave(const char* api, const char* tag, CAPPParamItem* params, int flags)
-{
-    const int posted = CRZBaseDlg::PostSave(api, tag, params, flags);
-    m_saveInFlight = posted == 0;
-    UpdateButtons();
-    return posted;
-}
-
-void CRZTMSOrderExpensesDlg::OnSaveFinished(int code, const char* tag, const char* api)
-{
-    m_saveInFlight = false;
-    // The expense the service now keeps: its id is sent from here on, so a later save updates it.
-    if (code == 0 && IsPositiveIntString(m_record.GetValue("id").str()))
-        if (CControlItem* idItem = FindItemIn(kTable, "id")) {
-            idItem->db_type = "id";
-            idItem->value = m_record.GetValue("id");
-        }
-    CRZBaseDlg::OnSaveFinished(code, tag, api);
-    UpdateButtons();
-}
-
-void CRZTMSOrderExpensesDlg::UpdateButtons()
-{
-    CRZBaseDlg::UpdateButtons();
-    if (m_saveInFlight)
-        EnableItemById(kCmdSave, FALSE);
 }

@@ -1,21 +1,20 @@
-// The T-order expense editor: its form of fifteen rows, opening on a new or a stored expense,
-// the freight by price type and the fee total, and one save at a time.
+// The T-order expense editor: its form of fifteen rows, the freight by price type and the fee
+// total.
 
 #include "Tavo/tms/torders/RZTMSTOrderExpenseDlg.h"
 
 #include "Tavo/framework/dialog/DateOffsets.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/items/FormItem.h"
-#include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "src/numbers/FixedPoint.h"
-#include "src/params/ParamItem.h"
 #include "src/text/StrUtil.h"
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -24,7 +23,11 @@ constexpr const char* kExpenseFreightOutOfRange = "计费金额超出范围";
 constexpr int kExpenseRow = 32;
 constexpr int kExpenseMargin = 22;
 constexpr int kExpenseTop = 40;
-constexpr UINT_PTR kExpenseLookupTimer = 10;
+
+const OrderExpenseKind kTOrderExpense{CRZTMSTOrderExpenseDlg::kTable,       CRZTMSTOrderExpenseDlg::kOrderTable,
+                                      "/api/queryRZTOrderExpense",          "/api/insertRZTOrderExpense",
+                                      "/api/updateRZTOrderExpense",         "/api/queryRZTOrder",
+                                      "id"};
 
 enum class Cell { Half, Quarter, Fee, Check, Double };
 
@@ -84,14 +87,8 @@ std::string WithAllDecimals(std::string text, int decimals)
 
 } // namespace
 
-CRZTMSTOrderExpenseDlg::CRZTMSTOrderExpenseDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentWnd)
+CRZTMSTOrderExpenseDlg::CRZTMSTOrderExpenseDlg(CWnd* pParentWnd) : COrderExpenseEditor(pParentWnd, kTOrderExpense)
 {
-    m_captionText = "订单支出信息";
-    m_tableName = kTable;
-    m_apiPaths[kPathMainQuery] = "/api/queryRZTOrderExpense";
-    m_apiPaths[kPathInsert] = "/api/insertRZTOrderExpense";
-    m_apiPaths[kPathUpdate] = "/api/updateRZTOrderExpense";
-    m_buttonMargin[3] = 50;
 }
 
 void CRZTMSTOrderExpenseDlg::BuildLayout()
@@ -197,53 +194,6 @@ void CRZTMSTOrderExpenseDlg::ListTotalSummands()
         (void)total->AddItem(name.str().c_str(), nullptr, nullptr, nullptr, nullptr, 0);
 }
 
-BOOL CRZTMSTOrderExpenseDlg::OnInitDialog()
-{
-    BuildLayout();
-    ++m_changeLock;
-    CRZBaseDlg::OnInitDialog();
-    --m_changeLock;
-    if (m_editNew) {
-        OnNew(0, kCmdNew);
-    } else if (IsPositiveIntString(m_record.GetValue("id").str())) {
-        if (CControlItem* form = FindItem(kTable))
-            item_windows::Enable(*form, FALSE);
-        CAPPParamItem params;
-        params.AddChild("rz_query_type", "order");
-        params.AddChild("id", m_record.GetValue("id").str());
-        params.AddChild("department_id", DialogEnvironment().GetLoginDepartmentId().str());
-        (void)SendQuery(m_apiPaths[kPathMainQuery], kTable, &params, 0, 1, 1);
-    }
-    if (GetSafeHwnd())
-        SetTimer(kExpenseLookupTimer, kLookupPeriod, nullptr);
-    UpdateButtons();
-    return TRUE;
-}
-
-void CRZTMSTOrderExpenseDlg::OnNew(int /*code*/, int /*id*/)
-{
-    m_editNew = 1;
-    m_editModify = 0;
-    m_record.SetValue("id", "");
-    const CString orderId = m_record.GetValue("order_id");
-    if (IsPositiveIntString(orderId.str())) {
-        SetItemValue(kTable, "order_id", orderId);
-        CAPPParamItem params;
-        params.AddChild("id", orderId.str());
-        params.AddChild("department_id", DialogEnvironment().GetLoginDepartmentId().str());
-        (void)SendQuery("/api/queryRZTOrder", kOrderTable, &params, 0, 1, 1);
-    }
-    if (CControlItem* form = FindItem(kTable))
-        item_windows::Enable(*form, TRUE);
-    // The expense's own id: the order's summary holds an id of its own, which must stay.
-    ++m_changeLock;
-    for (const char* name : {"id", "business_type", "supplier", "total_cost"})
-        SetFieldValue(name, CString());
-    --m_changeLock;
-    QuerySuppliers("supplier");
-    UpdateButtons();
-}
-
 CString CRZTMSTOrderExpenseDlg::SummaryValue(const char* name) const
 {
     for (const char* container : {kOrderTable, kTable}) {
@@ -285,16 +235,11 @@ void CRZTMSTOrderExpenseDlg::OnItemModified(int code, int id)
     if (item != nullptr && (m_editNew || m_editModify)) {
         if (item->name == "r_price") {
             CalcFreightByPriceType();
-        } else if (item->type == "edit" && item->db_type == "money") {
-            const CControlItem* total = FindItemIn(kTable, "r_total_fee");
-            bool summand = false;
-            for (const CControlItem* part : total != nullptr ? total->GetChildren() : std::vector<CControlItem*>{})
-                summand = summand || part->name == item->name;
-            if (summand)
-                CalcTax("r_total_fee");
+        } else if (IsTotalSummand(*item)) {
+            CalcTax("r_total_fee");
         }
     }
-    CRZBaseDlg::OnItemModified(code, id);
+    COrderExpenseEditor::OnItemModified(code, id);
 }
 
 void CRZTMSTOrderExpenseDlg::OnItemChanged(int code, int id)
@@ -302,34 +247,5 @@ void CRZTMSTOrderExpenseDlg::OnItemChanged(int code, int id)
     const CControlItem* item = m_changeLock ? nullptr : FindItemById(id);
     if (item != nullptr && (m_editNew || m_editModify) && item->name == "r_price_type")
         CalcFreightByPriceType();
-    CRZBaseDlg::OnItemChanged(code, id);
-}
-
-void CRZTMSTOrderExpenseDlg::SaveForm(int code, int id)
-{
-    // One save at a time: a second 保存 before the reply would insert the expense twice.
-    if (!m_saveInFlight)
-        CRZBaseDlg::SaveForm(code, id);
-}
-
-int CRZTMSTOrderExpenseDlg::PostSave(const char* api, const char* tag, CAPPParamItem* params, int flags)
-{
-    const int posted = CRZBaseDlg::PostSave(api, tag, params, flags);
-    m_saveInFlight = posted == 0;
-    UpdateButtons();
-    return posted;
-}
-
-void CRZTMSTOrderExpenseDlg::OnSaveFinished(int code, const char* tag, const char* api)
-{
-    m_saveInFlight = false;
-    CRZBaseDlg::OnSaveFinished(code, tag, api);
-    UpdateButtons();
-}
-
-void CRZTMSTOrderExpenseDlg::UpdateButtons()
-{
-    CRZBaseDlg::UpdateButtons();
-    if (m_saveInFlight)
-        EnableItemById(kCmdSave, FALSE);
+    COrderExpenseEditor::OnItemChanged(code, id);
 }

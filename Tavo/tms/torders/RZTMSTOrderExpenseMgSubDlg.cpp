@@ -144,16 +144,6 @@ CRZTMSTOrderExpenseMgSubDlg::CRZTMSTOrderExpenseMgSubDlg(CWnd* pParentWnd)
     m_queryType = "fee|order";
 }
 
-BOOL CRZTMSTOrderExpenseMgSubDlg::OnInitDialog()
-{
-    CRZTMSMainClientSubDlg::OnInitDialog();
-    if (DialogEnvironment().IsProjectEnabled()) {
-        QueryProjectUsers("project_name");
-        RecalcLayout();
-    }
-    return TRUE;
-}
-
 void CRZTMSTOrderExpenseMgSubDlg::BuildListColumns(CControlItem* list)
 {
     const UITableDef* layout = list != nullptr ? theTableContainer.FindUITable(kLayout) : nullptr;

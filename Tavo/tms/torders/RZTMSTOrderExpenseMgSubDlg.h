@@ -15,7 +15,6 @@ class CRZTMSTOrderExpenseMgSubDlg : public CRZTMSMainClientSubDlg
 
     explicit CRZTMSTOrderExpenseMgSubDlg(CWnd* pParentWnd = nullptr);
 
-    BOOL OnInitDialog() override;
     // Dates, numbers, parties and price, the money columns of the expense, the collections and
     // the order's parties; names the layout lacks are left out.
     void BuildListColumns(CControlItem* list) override;

@@ -53,13 +53,3 @@ CRZTMSTOrderIncomeMgSubDlg::CRZTMSTOrderIncomeMgSubDlg(CWnd* pParentWnd)
     m_keyColumn = "order_number";
     m_queryType = "fee";
 }
-
-BOOL CRZTMSTOrderIncomeMgSubDlg::OnInitDialog()
-{
-    CRZTMSMainClientSubDlg::OnInitDialog();
-    if (DialogEnvironment().IsProjectEnabled()) {
-        QueryProjectUsers("project_name");
-        RecalcLayout();
-    }
-    return TRUE;
-}

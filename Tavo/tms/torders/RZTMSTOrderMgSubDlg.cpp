@@ -2,6 +2,7 @@
 // new-order poll, row colours and editable columns.
 
 #include "Tavo/tms/torders/RZTMSTOrderMgSubDlg.h"
+#include "Tavo/tms/TmsListPageSetup.h"
 
 #include "Tavo/controls/grid/GridRecords.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
@@ -220,24 +221,8 @@ void CRZTMSTOrderMgSubDlg::OnRecordChanged(const CString& eventName, CAPPParamIt
         CMyDialog::RefreshEventRow(eventName, row);
         return;
     }
-    if (eventName != "rz_transport" || row == nullptr)
-        return;
-    const std::string id = row->GetChildValue("id");
-    if (!IsPositiveIntString(id))
-        return;
-    // The kept parameters are copied, never changed: the next page of the list still asks
-    // what the user asked.
-    CAPPParamItem params;
-    if (!CopyRememberedParams(kMainList, &params) || params.children.empty()) {
-        params.Clear();
-        if (!CollectQueryParams(&params))
-            return;
-    }
-    params.RemoveChildren("offset");
-    params.RemoveChildren("rows");
-    params.SetChildValue("transport_id", id);
-    params.SetChildValue("rz_query_type", kTOrderQueryWords);
-    SendLookupQuery(m_apiPaths[kPathMainQuery], kMainList, &params, 0, m_pageSize);
+    if (eventName == "rz_transport" && row != nullptr)
+        QueryRowsOfDocument(*this, "transport_id", row->GetChildValue("id"), kTOrderQueryWords);
 }
 
 void CRZTMSTOrderMgSubDlg::OnTimer(UINT_PTR nIDEvent)

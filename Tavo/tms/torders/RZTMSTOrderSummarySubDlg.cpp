@@ -71,6 +71,7 @@ constexpr ListPageDef SummaryForm(ListPageDef def)
     def.listGap = 5;
     def.captionWidth = 0;
     def.toolsGap = 10;
+    def.projectUsers = true;
     return def;
 }
 
@@ -118,16 +119,6 @@ CRZTMSTOrderSummarySubDlg::CRZTMSTOrderSummarySubDlg(CWnd* pParentWnd)
     : CRZTMSMainClientSubDlg(pParentWnd, kSummaryPage)
 {
     m_keyColumn = "order_number";
-}
-
-BOOL CRZTMSTOrderSummarySubDlg::OnInitDialog()
-{
-    CRZTMSMainClientSubDlg::OnInitDialog();
-    if (DialogEnvironment().IsProjectEnabled()) {
-        QueryProjectUsers("project_name");
-        RecalcLayout();
-    }
-    return TRUE;
 }
 
 void CRZTMSTOrderSummarySubDlg::BuildListColumns(CControlItem* list)

@@ -12,7 +12,6 @@ class CRZTMSTOrderSummarySubDlg : public CRZTMSMainClientSubDlg
 
     explicit CRZTMSTOrderSummarySubDlg(CWnd* pParentWnd = nullptr);
 
-    BOOL OnInitDialog() override;
     // The order's columns, the income and expense groups with the fee columns the table
     // definitions hold at this moment, then profit; names the layout lacks are left out.
     void BuildListColumns(CControlItem* list) override;

@@ -33,6 +33,7 @@ inline constexpr QueryFieldDef kTOrderMoneyListBar[] = {
     def.excelOnCaptionRow = true;
     def.projectCombo = true;
     def.customerNames = true;
+    def.projectUsers = true;
     def.captionTextRoom = 30;
     return def;
 }

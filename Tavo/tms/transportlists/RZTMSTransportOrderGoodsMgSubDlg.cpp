@@ -79,7 +79,8 @@ const ListPageDef kLoadedGoodsPage = DispatchLinesForm({.table = "RZ_TRANSPORT_O
                                                         .events = kLoadedGoodsEvents,
                                                         .tools = kLoadedGoodsTools,
                                                         .queryFields = kLoadedGoodsBar,
-                                                        .ownColumns = true});
+                                                        .ownColumns = true,
+                                                        .projectUsers = true});
 
 // The transport state commands (button and menu ids), the state a row must be in and the path;
 // 拒收 asks for its remark first (RejectRows).
@@ -114,14 +115,6 @@ CRZTMSTransportOrderGoodsMgSubDlg::CRZTMSTransportOrderGoodsMgSubDlg(CWnd* pPare
     : CRZTMSMainClientSubDlg(pParentWnd, kLoadedGoodsPage)
 {
     m_queryType = "s_order|fee|transport";
-}
-
-BOOL CRZTMSTransportOrderGoodsMgSubDlg::OnInitDialog()
-{
-    CRZTMSMainClientSubDlg::OnInitDialog();
-    if (DialogEnvironment().IsProjectEnabled())
-        QueryProjectUsers("project_name");
-    return TRUE;
 }
 
 void CRZTMSTransportOrderGoodsMgSubDlg::BuildListColumns(CControlItem* list)

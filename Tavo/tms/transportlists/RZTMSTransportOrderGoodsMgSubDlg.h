@@ -16,7 +16,6 @@ class CRZTMSTransportOrderGoodsMgSubDlg : public CRZTMSMainClientSubDlg
 
     explicit CRZTMSTransportOrderGoodsMgSubDlg(CWnd* pParentWnd = nullptr);
 
-    BOOL OnInitDialog() override;
     void BuildListColumns(CControlItem* list) override;
     void SetupEditableColumns(CControlItem* list) override;
     void UpdateButtons() override;

@@ -510,24 +510,8 @@ void CRZTMSShippingOrderMgSubDlg::OnRecordChanged(const CString& eventName, CAPP
                       : eventName == "rz_transfer_order" ? "transfer_order_id"
                       : eventName == "rz_drayage_order"  ? "drayage_order_id"
                                                          : nullptr;
-    if (key == nullptr || row == nullptr)
-        return;
-    const std::string id = row->GetChildValue("id");
-    if (!IsPositiveIntString(id))
-        return;
-    CAPPParamItem params;
-    if (!CopyRememberedParams(kMainList, &params) || params.children.empty()) {
-        params.Clear();
-        if (!CollectQueryParams(&params))
-            return;
-    }
-    // The waybills of that document, whatever page of the list is showing: the copied paging
-    // goes, and the query type is set once.
-    params.RemoveChildren("offset");
-    params.RemoveChildren("rows");
-    params.SetChildValue(key, id);
-    AddQueryType(&params);
-    SendLookupQuery(m_apiPaths[kPathMainQuery], kMainList, &params, 0, m_pageSize);
+    if (key != nullptr && row != nullptr)
+        QueryRowsOfDocument(*this, key, row->GetChildValue("id"), nullptr);
 }
 
 void CRZTMSShippingOrderMgSubDlg::OnTimer(UINT_PTR nIDEvent)

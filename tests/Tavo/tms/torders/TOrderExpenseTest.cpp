@@ -1,7 +1,7 @@
 // The T-order expense editor against the stand-in: a new expense of an order with the order's
 // summary, the freight by price type from the order's quantities (overflow included), two saves
-// of one expense, a second expense after a save, a stored expense shown read-only whose freight
-// reads the quantities of its own summary, and the order's expense list.
+// of one expense, a second expense after a save and its own update, a stored expense shown
+// read-only whose freight reads the quantities of its own summary, and the order's expense list.
 
 #include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/tms/torders/TOrderPageHarness.h"
@@ -177,6 +177,18 @@ TEST_F(TOrderExpenseTest, TwoSavesUpdateTheExpenseTheFirstInsertedAndNewStartsAn
     const std::string second = fake.CallsTo("/api/insertRZTOrderExpense").back().json;
     EXPECT_EQ(second.find(R"("id":"77301")"), std::string::npos) << second;
     EXPECT_EQ(fake.CallsTo("/api/updateRZTOrderExpense").size(), 1u);
+    // The second expense goes on under the id the service gave it: its next save updates it,
+    // neither inserting it again nor touching the first.
+    ASSERT_TRUE(platform::test::PumpUntil([&] { return Value(*editor, "id") == "77302"; }, 5000));
+    editor->OnCommandId(0, 1938);
+    Set(*editor, "r_freight", "410");
+    editor->OnCommandId(0, 1901);
+    ASSERT_TRUE(AwaitCalls("/api/updateRZTOrderExpense", 2));
+    const std::string again = fake.CallsTo("/api/updateRZTOrderExpense").back().json;
+    EXPECT_NE(again.find(R"("id":"77302")"), std::string::npos) << again;
+    EXPECT_NE(again.find(R"("order_id":"88101")"), std::string::npos) << again;
+    EXPECT_NE(again.find(R"("r_freight":"410)"), std::string::npos) << again;
+    EXPECT_EQ(fake.CallsTo("/api/insertRZTOrderExpense").size(), 2u);
     editor->DestroyWindow();
 }
 

@@ -1,6 +1,6 @@
 // The T-order expense and income lists and the goods-line list against the fake service: their
 // queries, default columns, the expense list's buttons by right and its row colours, what Enter
-// opens, and the goods-line history of one order.
+// opens, who asks for the project's users, and the goods-line history of one order.
 
 #include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/tms/torders/TOrderPageHarness.h"
@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -348,20 +349,31 @@ TEST_F(TOrderMoneyListsTest, GoodsLinePageAsksForLinesWithOrdersAndPlacesTheStat
     }
 }
 
-TEST_F(TOrderMoneyListsTest, GoodsLinePageAsksForProjectUsersOnlyInAProjectDepartment)
+TEST_F(TOrderMoneyListsTest, ListsAskForProjectUsersOnlyInAProjectDepartment)
 {
-    for (const bool project : {false, true}) {
-        SCOPED_TRACE(project);
-        env.projectDepartment = project;
-        const size_t before = fake.Calls().size();
-        auto page = OpenListPage<CRZTMSTOrderCargoMgSubDlg>(2 * kSampleRows);
-        EXPECT_TRUE(WaitUntilDone());
-        bool asked = false;
-        const std::vector<FakeCall> calls = fake.Calls();
-        for (size_t n = before; n < calls.size(); ++n)
-            asked = asked || calls[n].json.find("project_name") != std::string::npos;
-        EXPECT_EQ(asked, project);
-    }
+    struct Case {
+        const char* page;
+        std::function<std::unique_ptr<CRZMainClientSubDlg>()> open;
+    };
+    const Case cases[] = {
+        {"goods lines", [&] { return OpenListPage<CRZTMSTOrderCargoMgSubDlg>(2 * kSampleRows); }},
+        {"expenses", [&] { return OpenListPage<CRZTMSTOrderExpenseMgSubDlg>(kSampleExpenses); }},
+        {"income", [&] { return OpenListPage<CRZTMSTOrderIncomeMgSubDlg>(kSampleRows); }},
+    };
+    for (const Case& c : cases)
+        for (const bool project : {false, true}) {
+            SCOPED_TRACE(std::string(c.page) + (project ? " in a project department" : ""));
+            env.projectDepartment = project;
+            const size_t before = fake.Calls().size();
+            auto page = c.open();
+            EXPECT_TRUE(WaitUntilDone());
+            bool asked = false;
+            const std::vector<FakeCall> calls = fake.Calls();
+            for (size_t n = before; n < calls.size(); ++n)
+                asked = asked || (calls[n].path == "/api/queryProjectUser" &&
+                                  calls[n].json.find("project_name") != std::string::npos);
+            EXPECT_EQ(asked, project);
+        }
 }
 
 TEST_F(TOrderMoneyListsTest, GoodsLineHistoryAsksOnceByAPositiveOrderIdOnly)
