@@ -210,9 +210,15 @@ TEST(ReadableTextsWalk, StatementListShowsStatementStatesAsWords)
         // ... and in the statement's own header.
         w.DoubleClickAt(w.Rows(grid)[2].cells[3].Centre());
         HWND detail = w.Root(w.Expect("应收待核:").window);
+        // The header's boxes fill when the statement's reply comes, after the window shows.
         std::set<std::string> boxes;
-        for (const Spot& box : w.EditBoxes(detail))
-            boxes.insert(box.text);
+        const bool filled = w.WaitFor([&] {
+            boxes.clear();
+            for (const Spot& box : w.EditBoxes(detail))
+                boxes.insert(box.text);
+            return boxes.count("1612.5") == 1;
+        });
+        EXPECT_TRUE(filled);
         // Receivable, written off, still open.
         for (const char* amount : {"1612.5", "600", "1012.5"})
             EXPECT_EQ(boxes.count(amount), 1u) << amount << " in " << Joined({boxes.begin(), boxes.end()});
