@@ -63,13 +63,13 @@ RowItem* CGridRowAppender::Prepare(int column, const CString& text)
         if (!plan.needle.empty() && m_row->m_visible && !CGridModel::ContainsFolded(text.str(), plan.needle))
             m_grid.HideFilteredRow(m_row);
         if (plan.collects)
-            cell->m_column->AddValue(text);
+            m_grid.m_model.Column(column)->AddValue(text);
     }
     // A new row's cell carries no flags, deadline or editor; only its text and the totals change.
     if (text == cell->Text())
         return nullptr;
     if (plan.totals && m_row->m_visible)
-        m_grid.AdjustColumnTotal(cell, text, cell->Text(), FALSE);
+        m_grid.AdjustColumnTotal(*m_grid.m_model.Column(column), text, cell->Text(), FALSE);
     return cell;
 }
 
@@ -88,5 +88,6 @@ void CGridRowAppender::SetText(int column, CString&& text)
 void CGridRowAppender::SetValue(int column, const CString& value)
 {
     if (RowItem* cell = CellOf(column))
-        (void)m_grid.StoreCellValue(m_row, cell, value, m_plans[static_cast<size_t>(column)].texts.get());
+        (void)m_grid.StoreCellValue(m_row, *m_grid.m_model.Column(column), cell, value,
+                                    m_plans[static_cast<size_t>(column)].texts.get());
 }
