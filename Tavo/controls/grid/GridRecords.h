@@ -36,8 +36,8 @@ struct ColumnGroup {
 };
 
 // The rarely set fields of a cell. They live beside the cells of the cell's column, at the
-// cell's place, so that a cell record stays one cache line and long grids fill and read at
-// memory speed.
+// cell's place, so that a cell record stays small and long grids fill and read at memory
+// speed.
 struct CellExtras {
     CString value;
     RECT rect{};
