@@ -115,6 +115,7 @@ ColumnInfo* CGridModel::InsertColumn(int index)
 {
     index = std::clamp(index, 0, ColumnCount());
     auto* column = new ColumnInfo;
+    column->SetRowsBySlot(&m_bySlot);
     column->SpreadCells(m_columnsMade++);
     m_columns.insert(m_columns.begin() + index, column);
     for (int i = 0; i < ColumnCount(); ++i)
@@ -125,8 +126,6 @@ ColumnInfo* CGridModel::InsertColumn(int index)
             continue;
         RowItem& cell = column->CellAt(row->m_cells.Slot());
         cell.m_id = m_nextCellId++;
-        cell.m_row = row;
-        cell.m_column = column;
     }
     return column;
 }
@@ -177,6 +176,7 @@ void CGridModel::ReleaseSlot(int slot)
 {
     if (--m_liveRows == 0) {
         m_freeSlots.clear();
+        m_bySlot.clear();
         m_slotCount = 0;
         return;
     }
@@ -188,6 +188,9 @@ RowInfo* CGridModel::AllocateRow(const NewCells& look)
     const int slot = TakeSlot();
     auto* row = new (m_rowPool.Allocate(sizeof(RowInfo))) RowInfo(&m_columns, slot);
     ++m_liveRows;
+    if (static_cast<size_t>(slot) >= m_bySlot.size())
+        m_bySlot.resize(static_cast<size_t>(slot) + 1);
+    m_bySlot[static_cast<size_t>(slot)] = row;
     row->m_id = m_nextRowId++;
     m_byId.push_back(row);
     // A fill takes slots in order, one cell per column each: ask for the cells a few rows ahead
@@ -202,8 +205,6 @@ RowInfo* CGridModel::AllocateRow(const NewCells& look)
         if (ahead)
             __builtin_prefetch(&cell + kAhead, 1);
         cell.m_id = cellId++;
-        cell.m_row = row;
-        cell.m_column = column;
         cell.m_bkColor = look.bkColor;
         if (column->m_item != nullptr)
             cell.m_textColor = column->m_item->text_color;
@@ -342,6 +343,7 @@ void CGridModel::FreeSubtree(RowInfo* row)
         cell = RowItem();
     }
     const int slot = row->m_cells.Slot();
+    m_bySlot[static_cast<size_t>(slot)] = nullptr;
     row->~RowInfo();
     m_rowPool.Free(row, sizeof(RowInfo));
     ReleaseSlot(slot);
@@ -384,6 +386,7 @@ void CGridModel::FreeEveryRow(const std::vector<RowInfo*>& rows)
     for (ColumnInfo* column : m_columns)
         column->BlankCells(m_slotCount);
     m_freeSlots.clear();
+    m_bySlot.clear();
     m_slotCount = 0;
     m_liveRows = 0;
 }
@@ -722,9 +725,10 @@ void CGridModel::ClearTotals(bool skipFirstWithoutItem)
 void CGridModel::AddRowToTotals(RowInfo& row)
 {
     static const CString kNone;
-    for (RowItem& cell : row.m_cells) {
+    for (size_t i = 0; i < row.m_cells.size(); ++i) {
+        const RowItem& cell = row.m_cells[i];
         if (!cell.Text().IsEmpty())
-            AdjustTotal(*cell.m_column, cell.Text(), kNone);
+            AdjustTotal(row.m_cells.ColumnAt(i), cell.Text(), kNone);
     }
 }
 
@@ -746,7 +750,7 @@ void CGridModel::RebuildTotals()
         for (int index : summed) {
             RowItem* cell = row->Cell(index);
             if (cell != nullptr && !cell->Text().IsEmpty())
-                AdjustTotal(*cell->m_column, cell->Text(), kNone);
+                AdjustTotal(*m_columns[static_cast<size_t>(index)], cell->Text(), kNone);
         }
     }
 }

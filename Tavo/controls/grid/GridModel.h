@@ -213,6 +213,8 @@ class CGridModel
     // Row slots: every column has cells for slots below m_slotCount. Freed slots are reused;
     // once no row is left numbering starts again at 0, so a new fill reads in memory order.
     std::vector<int> m_freeSlots;
+    // The row at each slot (null for a free one): a cell finds its row through it.
+    std::vector<RowInfo*> m_bySlot;
     int m_slotCount = 0;
     int m_liveRows = 0;
 };

@@ -11,32 +11,113 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <iterator>
 #include <memory>
 #include <new>
+#include <shared_mutex>
+#include <vector>
 
 namespace
 {
 const CString kEmpty;
 } // namespace
 
-static_assert(sizeof(RowItem) <= 64, "a cell record fits one cache line");
+static_assert(sizeof(RowItem) <= 48, "a cell record stays this small");
 // A row record of a long fill: its pool hands rows out in 16-byte steps.
 static_assert(sizeof(RowInfo) <= 144, "a row record stays this small");
+
+namespace
+{
+
+// Where every column's runs of cells lie, by address, so that a cell finds its column and its
+// place without keeping pointers to them. Runs come and go with a column's growth (a few per
+// column), so a sorted table is searched; grids of several threads share it.
+class CellRuns
+{
+  public:
+    struct Run {
+        uintptr_t begin;
+        uintptr_t end;
+        ColumnInfo* column;
+        size_t chunk;
+    };
+
+    static CellRuns& Instance()
+    {
+        // Never destroyed: a grid held by a static object frees its runs after exit's destructors.
+        static auto* runs = new CellRuns;
+        return *runs;
+    }
+
+    void Add(const Run& run)
+    {
+        std::unique_lock hold(m_lock);
+        m_runs.insert(std::upper_bound(m_runs.begin(), m_runs.end(), run.begin, StartsAfter), run);
+    }
+
+    void Remove(uintptr_t begin)
+    {
+        std::unique_lock hold(m_lock);
+        const auto found = std::upper_bound(m_runs.begin(), m_runs.end(), begin, StartsAfter);
+        if (found != m_runs.begin() && std::prev(found)->begin == begin)
+            m_runs.erase(std::prev(found));
+    }
+
+    // The run holding `address`; a run of no column when none does.
+    Run Find(uintptr_t address) const
+    {
+        std::shared_lock hold(m_lock);
+        const auto found = std::upper_bound(m_runs.begin(), m_runs.end(), address, StartsAfter);
+        if (found == m_runs.begin() || address >= std::prev(found)->end)
+            return Run{0, 0, nullptr, 0};
+        return *std::prev(found);
+    }
+
+  private:
+    static bool StartsAfter(uintptr_t address, const Run& run) { return address < run.begin; }
+
+    mutable std::shared_mutex m_lock;
+    std::vector<Run> m_runs;
+};
+
+} // namespace
+
+RowItem::Home RowItem::FindHome() const
+{
+    const auto address = reinterpret_cast<uintptr_t>(this);
+    const CellRuns::Run run = CellRuns::Instance().Find(address);
+    if (run.column == nullptr)
+        return {};
+    return {run.column, run.chunk, (address - run.begin) / sizeof(RowItem)};
+}
+
+ColumnInfo* RowItem::Column() const
+{
+    return FindHome().column;
+}
+
+RowInfo* RowItem::Row() const
+{
+    const Home home = FindHome();
+    return home.column != nullptr ? home.column->RowAtSlot(ColumnInfo::FirstSlotOf(home.chunk) + home.offset)
+                                  : nullptr;
+}
 
 const CellExtras* RowItem::FindExtras() const
 {
     if (!m_hasExtras)
         return nullptr;
-    return &m_column->ExtrasAt(m_row->m_cells.Chunk(), m_row->m_cells.Offset());
+    const Home home = FindHome();
+    return &home.column->ExtrasAt(home.chunk, home.offset);
 }
 
 CellExtras& RowItem::Extras()
 {
-    const RowCells& place = m_row->m_cells;
+    const Home home = FindHome();
     if (m_hasExtras)
-        return m_column->ExtrasAt(place.Chunk(), place.Offset());
+        return home.column->ExtrasAt(home.chunk, home.offset);
     m_hasExtras = true;
-    return m_column->MakeExtras(place.Chunk(), place.Offset());
+    return home.column->MakeExtras(home.chunk, home.offset);
 }
 
 void RowItem::KeepUtf8ValueApart()
@@ -167,7 +248,8 @@ void RowItem::DropExtras()
     if (!m_hasExtras)
         return;
     m_hasExtras = false;
-    m_column->DropExtras(m_row->m_cells.Chunk(), m_row->m_cells.Offset());
+    const Home home = FindHome();
+    home.column->DropExtras(home.chunk, home.offset);
 }
 
 CellExtras& ColumnInfo::MakeExtras(size_t chunk, size_t offset)
@@ -201,15 +283,17 @@ void ColumnInfo::CoverSlots(int count)
     const size_t needed = PlaceOf(count - 1).chunk + 1;
     while (m_cellChunks.size() < needed) {
         const size_t size = kFirstChunk << m_cellChunks.size();
-        const size_t spare = size >= kSpreadChunk ? kLinesPerPage : 0;
+        const size_t spare = size >= kSpreadChunk ? kPageBytes : 0;
         CellChunk chunk;
-        chunk.block = ::operator new((size + spare) * sizeof(RowItem), std::align_val_t{alignof(RowItem)});
+        chunk.block = ::operator new(size * sizeof(RowItem) + spare);
         size_t shift = 0;
         if (spare != 0) {
-            const size_t line = reinterpret_cast<uintptr_t>(chunk.block) / sizeof(RowItem) % kLinesPerPage;
-            shift = (m_cellLine + kLinesPerPage - line) % kLinesPerPage;
+            const size_t at = reinterpret_cast<uintptr_t>(chunk.block) % kPageBytes;
+            shift = (m_cellLine * kLineBytes + kPageBytes - at) % kPageBytes;
         }
-        chunk.cells = static_cast<RowItem*>(chunk.block) + shift;
+        chunk.cells = reinterpret_cast<RowItem*>(static_cast<char*>(chunk.block) + shift);
+        CellRuns::Instance().Add({reinterpret_cast<uintptr_t>(chunk.cells),
+                                  reinterpret_cast<uintptr_t>(chunk.cells + size), this, m_cellChunks.size()});
         m_cellChunks.push_back(chunk);
     }
     for (; m_cellsMade < static_cast<size_t>(count); ++m_cellsMade) {
@@ -245,8 +329,10 @@ void ColumnInfo::FreeCells()
         left -= used;
     }
     m_cellsMade = 0;
-    for (const CellChunk& chunk : m_cellChunks)
-        ::operator delete(chunk.block, std::align_val_t{alignof(RowItem)});
+    for (const CellChunk& chunk : m_cellChunks) {
+        CellRuns::Instance().Remove(reinterpret_cast<uintptr_t>(chunk.cells));
+        ::operator delete(chunk.block);
+    }
     m_cellChunks.clear();
 }
 

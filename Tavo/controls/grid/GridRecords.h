@@ -36,8 +36,8 @@ struct ColumnGroup {
 };
 
 // The rarely set fields of a cell. They live beside the cells of the cell's column, at the
-// cell's place, so that a cell record stays one cache line and long grids fill and read at
-// memory speed.
+// cell's place, so that a cell record stays small and long grids fill and read at memory
+// speed.
 struct CellExtras {
     CString value;
     RECT rect{};
@@ -46,12 +46,11 @@ struct CellExtras {
     int deadlineOffset = 0;
 };
 
-// One cell. Aligned to a cache line, so that writing a cell of a long fill fetches one line, not two.
-class alignas(64) RowItem
+// One cell. It lives in its column's runs at its row's slot and keeps no pointer to either: a
+// long fill writes each cell's memory, and 48 bytes a cell make a quarter fewer pages than 64.
+class RowItem
 {
   public:
-    RowInfo* m_row = nullptr;
-    ColumnInfo* m_column = nullptr;
     int m_id = 0;
     COLORREF m_bkColor = 0;
     COLORREF m_textColor = 0;
@@ -71,6 +70,12 @@ class alignas(64) RowItem
     CString m_text;
 
   public:
+    // The row and the column the cell belongs to, found from where it lives: a lookup, so code
+    // that walks many cells takes the column from the grid instead. The row is null for a cell
+    // of a slot no row holds.
+    RowInfo* Row() const;
+    ColumnInfo* Column() const;
+
     // The shown text. Changing it leaves Value() as it was.
     const CString& Text() const { return m_text; }
     void SetText(const CString& text);
@@ -101,6 +106,13 @@ class alignas(64) RowItem
     bool HasExtras() const { return m_hasExtras; }
 
   private:
+    struct Home {
+        ColumnInfo* column = nullptr;
+        size_t chunk = 0;
+        size_t offset = 0;
+    };
+    // The column and the place in its runs this cell lives at (see CellRuns in the source).
+    Home FindHome() const;
     const CellExtras* FindExtras() const;
     CellExtras& Extras();
     // Before the text changes: a value that was the text is kept beside the cell.
@@ -138,6 +150,8 @@ class RowCells
     size_t size() const { return m_columns->size(); }
     bool empty() const { return m_columns->empty(); }
     RowItem& operator[](size_t index) const;
+    // The column of the cell at `index`.
+    ColumnInfo& ColumnAt(size_t index) const { return *(*m_columns)[index]; }
     iterator begin() const { return iterator(this, 0); }
     iterator end() const { return iterator(this, size()); }
     int Slot() const { return m_slot; }
@@ -288,6 +302,13 @@ class ColumnInfo
     void SpreadCells(int order);
     // Makes cells for every slot below `count`.
     void CoverSlots(int count);
+    // The row holding a slot, null for a free one; the grid keeps this table (see SetRowsBySlot).
+    RowInfo* RowAtSlot(size_t slot) const
+    {
+        return m_rowsBySlot != nullptr && slot < m_rowsBySlot->size() ? (*m_rowsBySlot)[slot] : nullptr;
+    }
+    void SetRowsBySlot(const std::vector<RowInfo*>* rows) { m_rowsBySlot = rows; }
+    static size_t FirstSlotOf(size_t chunk) { return kFirstChunk * ((size_t{1} << chunk) - 1); }
     // How many slots have cells made: the most rows the column has held at once, not more.
     size_t CellsMade() const { return m_cellsMade; }
     // Every cell below `count` goes back to its blank state, and every extra goes: the grid is
@@ -325,7 +346,9 @@ class ColumnInfo
         RowItem* cells = nullptr;
     };
     static constexpr size_t kSpreadChunk = 1024; // cells; smaller runs sit where the heap puts them
-    static constexpr size_t kLinesPerPage = 4096 / sizeof(RowItem);
+    static constexpr size_t kPageBytes = 4096;
+    static constexpr size_t kLineBytes = 64;
+    static constexpr size_t kLinesPerPage = kPageBytes / kLineBytes;
     std::vector<CellChunk> m_cellChunks;
     // The extras of each run of cells, made when a cell of the run first needs them: a column
     // whose every cell keeps a value apart fills them in order, without a lookup per cell.
@@ -333,6 +356,7 @@ class ColumnInfo
     size_t m_extrasCount = 0;
     size_t m_cellsMade = 0; // slots below this have their cell made
     size_t m_cellLine = 0; // where in a page this column's large runs start
+    const std::vector<RowInfo*>* m_rowsBySlot = nullptr;
 
     // The totals rule of the definition item, worked out once per item.
     mutable const CControlItem* m_kindItem = nullptr;

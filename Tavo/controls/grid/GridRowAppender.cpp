@@ -10,8 +10,9 @@ CGridRowAppender::CGridRowAppender(CMyListCtrl& grid) : m_grid(grid)
     const int count = grid.GetColumnCount();
     m_plans.resize(static_cast<size_t>(count));
     for (int index = 0; index < count; ++index) {
-        const ColumnInfo* column = grid.GetColumn(index);
+        ColumnInfo* column = grid.GetColumn(index);
         ColumnPlan& plan = m_plans[static_cast<size_t>(index)];
+        plan.column = column;
         // Columns without a total are left alone: AdjustColumnTotal would change nothing there.
         plan.totals = column->m_item != nullptr && column->GetTotalKind() != TotalKind::None;
         if (column->m_item != nullptr)
@@ -63,13 +64,13 @@ RowItem* CGridRowAppender::Prepare(int column, const CString& text)
         if (!plan.needle.empty() && m_row->m_visible && !CGridModel::ContainsFolded(text.str(), plan.needle))
             m_grid.HideFilteredRow(m_row);
         if (plan.collects)
-            cell->m_column->AddValue(text);
+            plan.column->AddValue(text);
     }
     // A new row's cell carries no flags, deadline or editor; only its text and the totals change.
     if (text == cell->Text())
         return nullptr;
     if (plan.totals && m_row->m_visible)
-        m_grid.AdjustColumnTotal(cell, text, cell->Text(), FALSE);
+        m_grid.AdjustColumnTotal(*plan.column, text, cell->Text(), FALSE);
     return cell;
 }
 
@@ -87,6 +88,8 @@ void CGridRowAppender::SetText(int column, CString&& text)
 
 void CGridRowAppender::SetValue(int column, const CString& value)
 {
-    if (RowItem* cell = CellOf(column))
-        (void)m_grid.StoreCellValue(m_row, cell, value, m_plans[static_cast<size_t>(column)].texts.get());
+    if (RowItem* cell = CellOf(column)) {
+        const ColumnPlan& plan = m_plans[static_cast<size_t>(column)];
+        (void)m_grid.StoreCellValue(m_row, *plan.column, cell, value, plan.texts.get());
+    }
 }

@@ -11,6 +11,7 @@
 #include <vector>
 
 class CColumnTexts;
+class ColumnInfo;
 class CMyListCtrl;
 class CString;
 class RowInfo;
@@ -38,6 +39,7 @@ class CGridRowAppender
   private:
     // What a text in the column takes part in, worked out once for the fill.
     struct ColumnPlan {
+        ColumnInfo* column = nullptr;
         bool filtered = false;
         bool collects = false;
         bool totals = false; // the column keeps a local total

@@ -322,10 +322,10 @@ void CMyListCtrl::CreateClearButton(ColumnInfo* column)
 
 int CMyListCtrl::InsertColumn(int pos, const char* caption, int kindFlags, int headerFlags, int cellFlags)
 {
-    const int editRow = m_editCell != nullptr ? m_editCell->m_row->m_id : 0;
-    int editColumn = m_editCell != nullptr ? m_editCell->m_column->m_index : -1;
-    const int pressedRow = m_pressedCheckCell != nullptr ? m_pressedCheckCell->m_row->m_id : 0;
-    int pressedColumn = m_pressedCheckCell != nullptr ? m_pressedCheckCell->m_column->m_index : -1;
+    const int editRow = m_editCell != nullptr ? m_editCell->Row()->m_id : 0;
+    int editColumn = m_editCell != nullptr ? m_editCell->Column()->m_index : -1;
+    const int pressedRow = m_pressedCheckCell != nullptr ? m_pressedCheckCell->Row()->m_id : 0;
+    int pressedColumn = m_pressedCheckCell != nullptr ? m_pressedCheckCell->Column()->m_index : -1;
 
     ColumnInfo* column = nullptr;
     if (m_model.ColumnCount() == 0) {
@@ -495,21 +495,21 @@ int CMyListCtrl::DeleteItem(int rowId)
         RowInfo* next = m_model.VisibleAfter(at);
         newSelection = next != nullptr ? next : m_model.VisibleBefore(at);
     }
-    if (m_editCell != nullptr && m_editCell->m_row == row) {
+    if (m_editCell != nullptr && m_editCell->Row() == row) {
         HideEditor();
         m_editCell = nullptr;
     }
-    if (m_pressedCheckCell != nullptr && m_pressedCheckCell->m_row == row)
+    if (m_pressedCheckCell != nullptr && m_pressedCheckCell->Row() == row)
         m_pressedCheckCell = nullptr;
     // Totals describe the rows shown, so only a shown row takes its amounts away.
-    if (wasVisible) {
-        for (RowItem& cell : row->m_cells)
-            SubtractFromTotal(&cell);
-    }
-    for (RowItem& cell : row->m_cells) {
-        cell.m_column->RemoveValue(cell.Text());
+    for (size_t i = 0; i < row->m_cells.size(); ++i) {
+        const RowItem& cell = row->m_cells[i];
+        ColumnInfo& column = row->m_cells.ColumnAt(i);
+        if (wasVisible)
+            SubtractFromTotal(column, cell);
+        column.RemoveValue(cell.Text());
         if (cell.m_checked)
-            UntickRemovedCell(*cell.m_column);
+            UntickRemovedCell(column);
     }
     m_model.UnlinkRow(row);
     m_model.FreeRow(row);
@@ -576,19 +576,21 @@ void CMyListCtrl::DeleteItems(const std::vector<int>& rowIds)
     }
     if (m_topRow != nullptr && doomed.count(m_topRow) != 0)
         m_topRow = survivorNear(m_topRow);
-    if (m_editCell != nullptr && doomed.count(m_editCell->m_row) != 0) {
+    if (m_editCell != nullptr && doomed.count(m_editCell->Row()) != 0) {
         HideEditor();
         m_editCell = nullptr;
     }
-    if (m_pressedCheckCell != nullptr && doomed.count(m_pressedCheckCell->m_row) != 0)
+    if (m_pressedCheckCell != nullptr && doomed.count(m_pressedCheckCell->Row()) != 0)
         m_pressedCheckCell = nullptr;
     for (RowInfo* row : rows) {
-        for (RowItem& cell : row->m_cells) {
+        for (size_t i = 0; i < row->m_cells.size(); ++i) {
+            const RowItem& cell = row->m_cells[i];
+            ColumnInfo& column = row->m_cells.ColumnAt(i);
             if (row->m_visible)
-                SubtractFromTotal(&cell);
-            cell.m_column->RemoveValue(cell.Text());
+                SubtractFromTotal(column, cell);
+            column.RemoveValue(cell.Text());
             if (cell.m_checked)
-                UntickRemovedCell(*cell.m_column);
+                UntickRemovedCell(column);
         }
     }
     m_model.UnlinkRows(rows);
@@ -662,9 +664,9 @@ void CMyListCtrl::DeleteAllItems(int clearServerTotals)
         row->m_visible = 1;
         RowPassesFilters(row);
         m_model.IndexRow(row);
-        for (RowItem& cell : row->m_cells) {
-            if (cell.m_checked)
-                ++cell.m_column->m_checkedCount;
+        for (size_t i = 0; i < row->m_cells.size(); ++i) {
+            if (row->m_cells[i].m_checked)
+                ++row->m_cells.ColumnAt(i).m_checkedCount;
         }
         LinkRow(row, pos++);
     }
@@ -760,11 +762,12 @@ void CMyListCtrl::UncheckAll()
     const int wasUpdating = m_updating;
     m_updating = 1;
     for (RowInfo* row : m_model.Chain()) {
-        for (RowItem& cell : row->m_cells) {
+        for (size_t i = 0; i < row->m_cells.size(); ++i) {
+            RowItem& cell = row->m_cells[i];
             if (!cell.m_checked)
                 continue;
             cell.m_checked = 0;
-            --cell.m_column->m_checkedCount;
+            --row->m_cells.ColumnAt(i).m_checkedCount;
             --row->m_checkedCount;
         }
     }
@@ -823,10 +826,12 @@ BOOL CMyListCtrl::RowPassesFilters(RowInfo* row)
 {
     if (!HasFilterRow())
         return TRUE;
-    for (RowItem& cell : row->m_cells) {
-        if (cell.m_column->m_filterItem == nullptr || cell.m_column->m_index == 0)
+    for (size_t i = 0; i < row->m_cells.size(); ++i) {
+        const RowItem& cell = row->m_cells[i];
+        ColumnInfo* column = &row->m_cells.ColumnAt(i);
+        if (column->m_filterItem == nullptr || column->m_index == 0)
             continue;
-        const CString value = FilterEditorText(cell.m_column);
+        const CString value = FilterEditorText(column);
         if (value.IsEmpty())
             continue;
         if (!CGridModel::ContainsFolded(cell.Text().str(), CGridModel::FoldCase(value.str()))) {
@@ -838,11 +843,11 @@ BOOL CMyListCtrl::RowPassesFilters(RowInfo* row)
     return TRUE;
 }
 
-void CMyListCtrl::SubtractFromTotal(RowItem* cell)
+void CMyListCtrl::SubtractFromTotal(ColumnInfo& column, const RowItem& cell)
 {
-    if (cell == nullptr || cell->Text().IsEmpty())
+    if (cell.Text().IsEmpty())
         return;
-    AdjustColumnTotal(cell, kNoText, cell->Text(), !Suspended());
+    AdjustColumnTotal(column, kNoText, cell.Text(), !Suspended());
 }
 
 RowInfo* CMyListCtrl::CollapseRow(RowInfo* row)
@@ -996,11 +1001,10 @@ void CMyListCtrl::SetColumnServerTotal(int index, const char* text)
     }
 }
 
-void CMyListCtrl::AdjustColumnTotal(RowItem* cell, const CString& newText, const CString& oldText,
+void CMyListCtrl::AdjustColumnTotal(ColumnInfo& column, const CString& newText, const CString& oldText,
                                     BOOL repaint)
 {
-    ColumnInfo* column = cell->m_column;
-    const TotalKind kind = column->GetTotalKind();
+    const TotalKind kind = column.GetTotalKind();
     if (kind == TotalKind::None)
         return;
     if (kind == TotalKind::RowCount) {
@@ -1008,11 +1012,11 @@ void CMyListCtrl::AdjustColumnTotal(RowItem* cell, const CString& newText, const
         if (Suspended())
             return;
         SetNumberTotals();
-    } else if (!CGridModel::AdjustTotal(*column, newText, oldText, Suspended())) {
+    } else if (!CGridModel::AdjustTotal(column, newText, oldText, Suspended())) {
         return;
     }
     if (repaint && !Suspended())
-        RepaintTotalsCell(column);
+        RepaintTotalsCell(&column);
 }
 
 void CMyListCtrl::ShowAllRows()
@@ -1037,7 +1041,7 @@ void CMyListCtrl::RenumberSequence()
     const int count = m_model.VisibleCount();
     for (int n = 0; n < count; ++n) {
         RowItem* first = m_model.VisibleRow(n)->Cell(0);
-        if (first != nullptr && first->m_column->Name() == "sequence")
+        if (first != nullptr && first->Column()->Name() == "sequence")
             first->SetText(CString(std::to_string(n + 1)));
     }
     BlitToScreen();

@@ -84,7 +84,7 @@ class CMyListCtrl : public CWnd
     void ClearCellStates();
     void RefreshValueMaps(int reloadValues);
     BOOL RowPassesFilters(RowInfo* row);
-    void SubtractFromTotal(RowItem* cell);
+    void SubtractFromTotal(ColumnInfo& column, const RowItem& cell);
 
     // ---- reading ----
     int GetItemCount() const { return m_model.VisibleCount(); }
@@ -193,7 +193,7 @@ class CMyListCtrl : public CWnd
     void SetServerTotals(const CAPPParamItem* sum);
     void SetColumnTotal(int column, const char* text);
     void SetColumnServerTotal(int column, const char* text);
-    void AdjustColumnTotal(RowItem* cell, const CString& newText, const CString& oldText, BOOL repaint);
+    void AdjustColumnTotal(ColumnInfo& column, const CString& newText, const CString& oldText, BOOL repaint);
     void ShowAllRows();
     void RenumberSequence();
     // Rows put in at pos (-1: at the end; and the rows under it) that bring no number of their own show their
@@ -452,7 +452,8 @@ class CMyListCtrl : public CWnd
     void HideFilteredRow(RowInfo* row);
     // SetItemValue's change of one cell without repainting; false when the value was there already.
     // A fill hands in what it worked out for the cell's column (texts), else it is worked out here.
-    bool StoreCellValue(RowInfo* row, RowItem* cell, const CString& value, CColumnTexts* texts = nullptr);
+    bool StoreCellValue(RowInfo* row, ColumnInfo& column, RowItem* cell, const CString& value,
+                        CColumnTexts* texts = nullptr);
     // ---- end of shared cell writes ----
     void SetFilterEditorText(ColumnInfo* column, const CString& text);
     void NavigateEditor(int code);

@@ -508,8 +508,8 @@ bool CMyListCtrl::CollectsValues(const ColumnInfo* column) const
 void CMyListCtrl::HideFilteredRow(RowInfo* row)
 {
     // Hiding a row takes its amounts out of the totals first.
-    for (RowItem& other : row->m_cells)
-        SubtractFromTotal(&other);
+    for (size_t i = 0; i < row->m_cells.size(); ++i)
+        SubtractFromTotal(row->m_cells.ColumnAt(i), row->m_cells[i]);
     row->m_visible = 0;
     m_model.InvalidatePositions();
     if (m_selectedRow == row)
@@ -528,7 +528,7 @@ void CMyListCtrl::SetItemText(int rowId, int column, const CString& text, int no
     const int suppressed = m_suppressEditNotify;
     if (notify == 0)
         m_suppressEditNotify = 1;
-    ColumnInfo* info = cell->m_column;
+    ColumnInfo* info = m_model.Column(column);
     if (FiltersByText(info)) {
         const CString needle = FilterEditorText(info);
         if (!needle.IsEmpty() && row->m_visible &&
@@ -542,7 +542,7 @@ void CMyListCtrl::SetItemText(int rowId, int column, const CString& text, int no
         ShowTextInEditor(*info->m_item, text);
     if (text != cell->Text()) {
         if (row->m_visible)
-            AdjustColumnTotal(cell, text, cell->Text(), TRUE);
+            AdjustColumnTotal(*info, text, cell->Text(), TRUE);
         cell->SetText(text);
         if (notify && info->Name() != "seq")
             SendMessage(WM_GRID_INTERNAL, 12, MakeGridCellParam(column, rowId));
@@ -565,16 +565,17 @@ int CMyListCtrl::SetItemTextByName(int rowId, const char* name, const CString& t
     return column->m_index;
 }
 
-bool CMyListCtrl::StoreCellValue(RowInfo* row, RowItem* cell, const CString& value, CColumnTexts* texts)
+bool CMyListCtrl::StoreCellValue(RowInfo* row, ColumnInfo& column, RowItem* cell, const CString& value,
+                                 CColumnTexts* texts)
 {
     if (value == cell->Value())
         return false;
-    const CControlItem* item = cell->m_column->m_item;
+    const CControlItem* item = column.m_item;
     if (cell->m_isCheckBox || item == nullptr) {
         cell->SetValue(value);
         // The sequence column's box is the row's tick: the position the service numbers a row
         // with ("seq") is no tick but the number drawn beside the box.
-        if (cell->m_isCheckBox && cell->m_column->Name() == "seq")
+        if (cell->m_isCheckBox && column.Name() == "seq")
             cell->SetText(value);
         else if (cell->m_isCheckBox)
             cell->m_checked = !value.IsEmpty() && value != "0" ? 1 : 0;
@@ -588,7 +589,7 @@ bool CMyListCtrl::StoreCellValue(RowInfo* row, RowItem* cell, const CString& val
         platform::Utf8ToGbkReversible(value.str(), gbk)) {
         CString shown(std::move(gbk));
         if (row->m_visible && shown != cell->Text())
-            AdjustColumnTotal(cell, shown, cell->Text(), !Suspended());
+            AdjustColumnTotal(column, shown, cell->Text(), !Suspended());
         if (shown == value)
             cell->ShowValue(std::move(shown));
         else
@@ -597,7 +598,7 @@ bool CMyListCtrl::StoreCellValue(RowInfo* row, RowItem* cell, const CString& val
     }
     CString shown = texts != nullptr ? texts->TextOf(value) : item->GetDisplayText(value, shape);
     if (row->m_visible && shown != cell->Text())
-        AdjustColumnTotal(cell, shown, cell->Text(), !Suspended());
+        AdjustColumnTotal(column, shown, cell->Text(), !Suspended());
     if (shown == value) {
         cell->ShowValue(std::move(shown));
     } else {
@@ -611,7 +612,7 @@ void CMyListCtrl::SetItemValue(int rowId, int column, const CString& value, int 
 {
     RowInfo* row = m_model.FindRow(rowId);
     RowItem* cell = row != nullptr ? row->Cell(column) : nullptr;
-    if (cell == nullptr || !StoreCellValue(row, cell, value) || Suspended())
+    if (cell == nullptr || !StoreCellValue(row, *m_model.Column(column), cell, value) || Suspended())
         return;
     RepaintRow(row);
     if (notify) {
@@ -641,10 +642,10 @@ void CMyListCtrl::SetCheck(int rowId, int column, int state, int notify)
             PostParent(WM_GRID_CHECK_CHANGED, GetDlgCtrlID(), MakeGridCellParam(column, rowId));
         }
         const int step = state ? 1 : -1;
-        cell->m_column->m_checkedCount += step;
+        cell->Column()->m_checkedCount += step;
         row->m_checkedCount += step;
         m_model.NoteTickChange();
-        (void)UpdateHeaderTick(*cell->m_column, m_model);
+        (void)UpdateHeaderTick(*cell->Column(), m_model);
     }
     if (!Suspended())
         RepaintRow(row);
@@ -662,7 +663,7 @@ int CMyListCtrl::SetChildChecks(RowInfo* row, int column, int state)
             cell->m_checked = state ? 1 : 0;
             const int step = state ? 1 : -1;
             child->m_checkedCount += step;
-            cell->m_column->m_checkedCount += step;
+            cell->Column()->m_checkedCount += step;
             m_model.NoteTickChange();
         }
         SetChildChecks(child, column, state);
@@ -702,7 +703,7 @@ void CMyListCtrl::SetItemCheckBox(int rowId, int column, int flag)
     if (cell == nullptr)
         return;
     cell->m_isCheckBox = flag ? 1 : 0;
-    RepaintRow(cell->m_row);
+    RepaintRow(cell->Row());
 }
 
 void CMyListCtrl::SetItemImage(int rowId, int column, int image)
@@ -711,7 +712,7 @@ void CMyListCtrl::SetItemImage(int rowId, int column, int image)
     if (cell == nullptr || cell->Image() == image)
         return;
     cell->SetImage(image);
-    RepaintRow(cell->m_row);
+    RepaintRow(cell->Row());
 }
 
 void CMyListCtrl::SetItemBkColor(int rowId, int column, COLORREF color)
@@ -720,7 +721,7 @@ void CMyListCtrl::SetItemBkColor(int rowId, int column, COLORREF color)
     if (cell == nullptr)
         return;
     cell->m_bkColor = color;
-    RepaintRow(cell->m_row);
+    RepaintRow(cell->Row());
 }
 
 void CMyListCtrl::SetItemTextColor(int rowId, int column, COLORREF color)
@@ -729,7 +730,7 @@ void CMyListCtrl::SetItemTextColor(int rowId, int column, COLORREF color)
     if (cell == nullptr)
         return;
     cell->m_textColor = color;
-    RepaintRow(cell->m_row);
+    RepaintRow(cell->Row());
 }
 
 void CMyListCtrl::SetRowBkColor(int rowId, COLORREF color)
@@ -797,8 +798,8 @@ void CMyListCtrl::SetCellModified(int rowId, int column, int flag)
     if (cell == nullptr || cell->m_editState == (flag ? 1 : 0))
         return;
     cell->m_editState = flag ? 1 : 0;
-    if (cell->m_column->m_item != nullptr)
-        cell->m_column->m_item->SetModified(flag ? TRUE : FALSE);
+    if (cell->Column()->m_item != nullptr)
+        cell->Column()->m_item->SetModified(flag ? TRUE : FALSE);
 }
 
 void CMyListCtrl::ChangeSelection(RowInfo* row)

@@ -26,9 +26,9 @@ bool IsEditorKind(const CString& kind)
 
 CWnd* EditorOf(const RowItem* cell)
 {
-    if (cell == nullptr || cell->m_column->m_item == nullptr)
+    if (cell == nullptr || cell->Column()->m_item == nullptr)
         return nullptr;
-    CWnd* window = cell->m_column->m_item->window;
+    CWnd* window = cell->Column()->m_item->window;
     return window != nullptr && window->m_hWnd != nullptr ? window : nullptr;
 }
 
@@ -100,7 +100,7 @@ RowItem* CMyListCtrl::FirstEditableCell(RowInfo* row) const
     if (row == nullptr)
         return nullptr;
     for (RowItem& cell : row->m_cells) {
-        if (IsEditorKind(cell.m_column->EditorKind()) || (cell.m_column->m_kindFlags & GRID_KIND_CHECK) != 0)
+        if (IsEditorKind(cell.Column()->EditorKind()) || (cell.Column()->m_kindFlags & GRID_KIND_CHECK) != 0)
             return &cell;
     }
     return nullptr;
@@ -110,9 +110,9 @@ RowItem* CMyListCtrl::FindNextEditableCell(RowItem* cell) const
 {
     if (cell == nullptr)
         return nullptr;
-    RowInfo* row = cell->m_row;
-    for (size_t i = static_cast<size_t>(cell->m_column->m_index) + 1; i < row->m_cells.size(); ++i) {
-        if (IsEditorKind(row->m_cells[i].m_column->EditorKind()))
+    RowInfo* row = cell->Row();
+    for (size_t i = static_cast<size_t>(cell->Column()->m_index) + 1; i < row->m_cells.size(); ++i) {
+        if (IsEditorKind(row->m_cells.ColumnAt(i).EditorKind()))
             return &row->m_cells[i];
     }
     return nullptr;
@@ -130,7 +130,7 @@ void CMyListCtrl::EditFirstCell()
 void CMyListCtrl::EditCellByName(int rowId, const char* name)
 {
     RowItem* cell = FindCellByName(FindRow(rowId), name);
-    if (cell != nullptr && IsEditorKind(cell->m_column->EditorKind()))
+    if (cell != nullptr && IsEditorKind(cell->Column()->EditorKind()))
         MoveEditorTo(cell);
 }
 
@@ -150,10 +150,10 @@ void CMyListCtrl::FillEditor(RowItem* cell)
     CWnd* editor = EditorOf(cell);
     if (editor == nullptr) {
         if (cell != nullptr)
-            RepaintRow(cell->m_row);
+            RepaintRow(cell->Row());
         return;
     }
-    const CControlItem& item = *cell->m_column->m_item;
+    const CControlItem& item = *cell->Column()->m_item;
     const int suppressed = m_suppressEditNotify;
     m_suppressEditNotify = 1;
     if (item.type == "edit") {
@@ -191,10 +191,10 @@ void CMyListCtrl::PlaceEditor(BOOL fill)
         return;
     const int suppressed = m_suppressEditNotify;
     m_suppressEditNotify = 1;
-    RowInfo* row = cell->m_row;
+    RowInfo* row = cell->Row();
     const int bodyTop = GetBodyTop();
     const int pos = m_model.VisibleIndex(row);
-    CRect rc(ColumnLeft(cell->m_column), 0, ColumnRight(cell->m_column), 0);
+    CRect rc(ColumnLeft(cell->Column()), 0, ColumnRight(cell->Column()), 0);
     rc.top = (pos - TopIndex()) * m_rowHeight + bodyTop;
     rc.bottom = rc.top + m_rowHeight;
     rc.right = std::min<int>(rc.right, m_clientWidth - 1);
@@ -211,7 +211,7 @@ void CMyListCtrl::PlaceEditor(BOOL fill)
     rc.DeflateRect(2, 1, 2, 2);
     int height = m_textHeight;
     int top = rc.top + (rc.Height() - height) / 2;
-    if ((cell->m_column->m_cellFlags & 0x8000000) != 0) {
+    if ((cell->Column()->m_cellFlags & 0x8000000) != 0) {
         height = rc.Height();
         top = rc.top;
     }
@@ -242,7 +242,7 @@ bool CMyListCtrl::ReadOpenEditor(const RowItem* cell, CString& text) const
     CWnd* editor = EditorOf(cell);
     if (editor == nullptr || (editor->GetStyle() & WS_VISIBLE) == 0)
         return false;
-    const CControlItem& item = *cell->m_column->m_item;
+    const CControlItem& item = *cell->Column()->m_item;
     if (item.type == "combo")
         text = static_cast<CMyComboBox*>(editor)->GetText();
     else if (item.type == "date" || item.type == "datetime")
@@ -257,11 +257,11 @@ void CMyListCtrl::EndEdit(RowItem* cell)
     if (cell == nullptr)
         return;
     CWnd* editor = EditorOf(cell);
-    CControlItem* item = cell->m_column->m_item;
+    CControlItem* item = cell->Column()->m_item;
     if (editor == nullptr) {
         if (cell == m_editCell)
             m_editCell = nullptr;
-        RepaintRow(cell->m_row);
+        RepaintRow(cell->Row());
         return;
     }
     const int suppressed = m_suppressEditNotify;
@@ -291,10 +291,10 @@ void CMyListCtrl::EndEdit(RowItem* cell)
     // The one editor of the column starts empty for the next cell.
     item_windows::ClearAll(*item);
     m_suppressEditNotify = suppressed;
-    RepaintRow(cell->m_row);
+    RepaintRow(cell->Row());
     // Each key already told of its change; the parent learns here that the typing is done. A
     // cell dropped with its row never matches.
-    const LPARAM here = MakeGridCellParam(cell->m_column->m_index, cell->m_row->m_id);
+    const LPARAM here = MakeGridCellParam(cell->Column()->m_index, cell->Row()->m_id);
     const bool typedHere = m_typedCell == here;
     m_typedCell = 0;
     if (typedHere)
@@ -304,14 +304,14 @@ void CMyListCtrl::EndEdit(RowItem* cell)
 void CMyListCtrl::CommitEditor(UINT code, UINT editorId)
 {
     RowItem* cell = m_editCell;
-    if (m_suppressEditNotify || cell == nullptr || cell->m_column->m_item == nullptr ||
-        static_cast<UINT>(cell->m_column->m_item->id) != editorId)
+    if (m_suppressEditNotify || cell == nullptr || cell->Column()->m_item == nullptr ||
+        static_cast<UINT>(cell->Column()->m_item->id) != editorId)
         return;
     CWnd* editor = EditorOf(cell);
     if (editor == nullptr)
         return;
-    const CControlItem& item = *cell->m_column->m_item;
-    const LPARAM where = MakeGridCellParam(cell->m_column->m_index, cell->m_row->m_id);
+    const CControlItem& item = *cell->Column()->m_item;
+    const LPARAM where = MakeGridCellParam(cell->Column()->m_index, cell->Row()->m_id);
     CString text;
     if (item.type == "combo") {
         auto* box = static_cast<CMyComboBox*>(editor);
@@ -333,7 +333,7 @@ void CMyListCtrl::CommitEditor(UINT code, UINT editorId)
     if (text == cell->Text())
         return;
     if (item.type == "edit" || item.type == "combo")
-        AdjustColumnTotal(cell, text, cell->Text(), TRUE);
+        AdjustColumnTotal(*cell->Column(), text, cell->Text(), TRUE);
     cell->SetText(text);
     m_typedCell = where;
     PostMessage(WM_GRID_INTERNAL, 12, where);
@@ -344,7 +344,7 @@ BOOL CMyListCtrl::HandleEditorKey(MSG* pMsg)
     CWnd* editor = EditorOf(m_editCell);
     if (editor == nullptr)
         return FALSE;
-    const CControlItem& item = *m_editCell->m_column->m_item;
+    const CControlItem& item = *m_editCell->Column()->m_item;
     if (pMsg->message == WM_CHAR) {
         CString shown;
         (void)ReadOpenEditor(m_editCell, shown);
@@ -429,7 +429,7 @@ void CMyListCtrl::NavigateEditor(int code)
             PostMessage(WM_GRID_INTERNAL, 7, 0);
             return;
         }
-        RowInfo* row = cell->m_row;
+        RowInfo* row = cell->Row();
         const bool lastRow = m_model.VisibleAfter(m_model.ChainIndex(row)) == nullptr;
         EndEdit(cell);
         m_editCell = FirstEditableCell(m_selectedRow);
@@ -450,16 +450,16 @@ void CMyListCtrl::NavigateEditor(int code)
     if (code == 7) {
         target = FindNextEditableCell(cell);
     } else {
-        RowInfo* row = cell->m_row;
-        for (int i = cell->m_column->m_index - 1; i >= 0 && target == nullptr; --i) {
-            if (IsEditorKind(row->m_cells[static_cast<size_t>(i)].m_column->EditorKind()))
+        RowInfo* row = cell->Row();
+        for (int i = cell->Column()->m_index - 1; i >= 0 && target == nullptr; --i) {
+            if (IsEditorKind(row->m_cells.ColumnAt(static_cast<size_t>(i)).EditorKind()))
                 target = &row->m_cells[static_cast<size_t>(i)];
         }
     }
     if (target == nullptr)
         return;
     MoveEditorTo(target);
-    ScrollColumnIntoView(target->m_column);
+    ScrollColumnIntoView(target->Column());
 }
 
 // ---- filter editors ----
@@ -602,10 +602,10 @@ void CMyListCtrl::ScanCheck(int columnIndex)
             PostMessage(WM_MY_NOTIFY, NOTIFY_TEXT_CHANGED, GetDlgCtrlID());
             PostParent(WM_GRID_CHECK_CHANGED, GetDlgCtrlID(), MakeGridCellParam(0, row->m_id));
         }
-        ++first->m_column->m_checkedCount;
+        ++first->Column()->m_checkedCount;
         ++row->m_checkedCount;
         m_model.NoteTickChange();
-        (void)UpdateHeaderTick(*first->m_column, m_model);
+        (void)UpdateHeaderTick(*first->Column(), m_model);
         RepaintRow(row);
     }
     SendParent(WM_MY_NOTIFY, NOTIFY_LIST_CODE50, GetDlgCtrlID());
@@ -629,7 +629,7 @@ void CMyListCtrl::FocusFilter(int code, int columnIndex)
         SetFocus();
         RowItem* target = nullptr;
         for (RowItem& cell : m_selectedRow->m_cells) {
-            const CControlItem* filter = cell.m_column->m_filterItem;
+            const CControlItem* filter = cell.Column()->m_filterItem;
             if (filter != nullptr && (filter->fmt2 & kFmt2EditFromFilterRow) != 0) {
                 target = &cell;
                 break;

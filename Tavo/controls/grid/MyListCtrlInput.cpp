@@ -116,11 +116,11 @@ void CMyListCtrl::OnLButtonDown(UINT nFlags, CPoint point)
         } else if (m_selectedRow != nullptr && m_editable) {
             RowItem* hit = nullptr;
             for (RowItem& cell : m_selectedRow->m_cells) {
-                int left = ColumnLeft(cell.m_column);
-                if (cell.m_column->m_index == 0 && m_checkFirstColumn)
+                int left = ColumnLeft(cell.Column());
+                if (cell.Column()->m_index == 0 && m_checkFirstColumn)
                     left += m_checkBoxWidth;
-                if (point.x >= left && point.x < ColumnRight(cell.m_column) &&
-                    cell.m_column->m_item != nullptr && cell.m_column->m_item->window != nullptr) {
+                if (point.x >= left && point.x < ColumnRight(cell.Column()) &&
+                    cell.Column()->m_item != nullptr && cell.Column()->m_item->window != nullptr) {
                     hit = &cell;
                     break;
                 }
@@ -133,7 +133,7 @@ void CMyListCtrl::OnLButtonDown(UINT nFlags, CPoint point)
                     PlaceEditor(TRUE);
                 }
             } else if (m_editCell != nullptr) {
-                MoveEditorTo(m_selectedRow->Cell(m_editCell->m_column->m_index));
+                MoveEditorTo(m_selectedRow->Cell(m_editCell->Column()->m_index));
             }
         }
     }
@@ -204,8 +204,8 @@ void CMyListCtrl::ReleaseCheck(CPoint point)
     if (cell == nullptr)
         return;
     m_pressedCheckCell = nullptr;
-    ColumnInfo* column = cell->m_column;
-    RowInfo* row = cell->m_row;
+    ColumnInfo* column = cell->Column();
+    RowInfo* row = cell->Row();
     const int wasHeader = column->m_headerChecked;
     if (CRect(cell->Rect()).PtInRect(point)) {
         if (!Suspended())
@@ -286,11 +286,11 @@ void CMyListCtrl::OnLButtonDblClk(UINT nFlags, CPoint point)
             ToggleExpand(row);
         } else if (RowAtPoint(point) == row) {
             for (RowItem& cell : row->m_cells) {
-                int left = ColumnLeft(cell.m_column);
+                int left = ColumnLeft(cell.Column());
                 if (cell.m_isCheckBox && !cell.m_hideCheck)
                     left += m_checkBoxWidth + 4;
-                if (point.x >= left && point.x < ColumnRight(cell.m_column)) {
-                    PostParent(WM_GRID_DBLCLK, MakeGridCellParam(cell.m_column->m_index, row->m_id),
+                if (point.x >= left && point.x < ColumnRight(cell.Column())) {
+                    PostParent(WM_GRID_DBLCLK, MakeGridCellParam(cell.Column()->m_index, row->m_id),
                                GetDlgCtrlID());
                     break;
                 }
@@ -301,7 +301,7 @@ void CMyListCtrl::OnLButtonDblClk(UINT nFlags, CPoint point)
     }
     if (RowInfo* row = RowAtPoint(point)) {
         for (RowItem& cell : row->m_cells) {
-            const int left = ColumnLeft(cell.m_column);
+            const int left = ColumnLeft(cell.Column());
             if (point.x < left || point.x >= left + m_checkBoxWidth)
                 continue;
             if (cell.m_isCheckBox && !cell.m_hideCheck) {
@@ -416,10 +416,10 @@ BOOL CMyListCtrl::PreTranslateMessage(MSG* pMsg)
         if (ColumnInfo* column = FilterColumnOfWindow(pMsg->hwnd))
             return HandleFilterKey(pMsg, column);
     }
-    const bool inEditor = m_editCell != nullptr && m_editCell->m_column->m_item != nullptr &&
-                          m_editCell->m_column->m_item->window != nullptr &&
-                          (pMsg->hwnd == m_editCell->m_column->m_item->window->m_hWnd ||
-                           ::IsChild(m_editCell->m_column->m_item->window->m_hWnd, pMsg->hwnd));
+    const bool inEditor = m_editCell != nullptr && m_editCell->Column()->m_item != nullptr &&
+                          m_editCell->Column()->m_item->window != nullptr &&
+                          (pMsg->hwnd == m_editCell->Column()->m_item->window->m_hWnd ||
+                           ::IsChild(m_editCell->Column()->m_item->window->m_hWnd, pMsg->hwnd));
     if (inEditor)
         return HandleEditorKey(pMsg);
     if (pMsg->message != WM_KEYDOWN)
@@ -494,7 +494,7 @@ void CMyListCtrl::MoveSelection(int delta)
     if (!Suspended())
         PostCode(NOTIFY_ITEM_CHANGED);
     if (m_editCell != nullptr)
-        MoveEditorTo(target->Cell(m_editCell->m_column->m_index));
+        MoveEditorTo(target->Cell(m_editCell->Column()->m_index));
     PostMessage(WM_GRID_INTERNAL, 10, TopIndex());
 }
 
@@ -592,8 +592,8 @@ BOOL CMyListCtrl::OnCommand(WPARAM wParam, LPARAM lParam)
             OnFilterChange(column);
             return TRUE;
         }
-        if (!m_suppressEditNotify && m_editCell != nullptr && m_editCell->m_column->m_item != nullptr &&
-            static_cast<UINT>(m_editCell->m_column->m_item->id) == id)
+        if (!m_suppressEditNotify && m_editCell != nullptr && m_editCell->Column()->m_item != nullptr &&
+            static_cast<UINT>(m_editCell->Column()->m_item->id) == id)
             PostMessage(WM_MY_NOTIFY, NOTIFY_TEXT_CHANGED, id);
         return TRUE;
     }

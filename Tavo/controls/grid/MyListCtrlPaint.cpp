@@ -533,8 +533,8 @@ void CMyListCtrl::PaintRow(CDC* dc, RowInfo* row)
 
 void CMyListCtrl::PaintCell(CDC* dc, BOOL selected, BOOL focus, RowItem* cell)
 {
-    RowInfo* row = cell->m_row;
-    ColumnInfo* column = cell->m_column;
+    RowInfo* row = cell->Row();
+    ColumnInfo* column = cell->Column();
     const int pos = m_model.VisibleIndex(row);
     const int y = (pos - TopIndex()) * m_rowHeight;
     const int columnLeft = ColumnLeft(column);
@@ -689,7 +689,7 @@ void CMyListCtrl::PaintCell(CDC* dc, BOOL selected, BOOL focus, RowItem* cell)
 
 CString CMyListCtrl::CellText(const RowItem& cell, int visiblePos) const
 {
-    if (cell.m_column->Name() != "sequence")
+    if (cell.Column()->Name() != "sequence")
         return cell.Text();
     CString number;
     number.Format("%d", visiblePos + 1);
@@ -706,7 +706,7 @@ int CMyListCtrl::TextInset(const RowItem& cell) const
 
 bool CMyListCtrl::NoteTextWiderThanBox(CDC* dc, const RowItem& cell, const CString& text, int boxWidth)
 {
-    ColumnInfo* column = cell.m_column;
+    ColumnInfo* column = cell.Column();
     const CControlItem* item = column->m_item;
     if ((column->m_cellFlags & 0x8000000) != 0 || (item != nullptr && (item->valuealign & kAlignSuperscripts) != 0))
         return false;
@@ -741,8 +741,9 @@ bool CMyListCtrl::WidenColumnsForRowsInView()
         const RowInfo* row = m_model.VisibleRow(pos);
         if (row == nullptr)
             continue;
-        for (const RowItem& cell : row->m_cells) {
-            const ColumnInfo* column = cell.m_column;
+        for (size_t i = 0; i < row->m_cells.size(); ++i) {
+            const RowItem& cell = row->m_cells[i];
+            const ColumnInfo* column = &row->m_cells.ColumnAt(i);
             int left = ColumnLeft(column);
             int right = ColumnRight(column);
             if (right <= left)
@@ -782,7 +783,7 @@ void CMyListCtrl::PaintPercentBar(CDC* dc, const CRect& box, const CRect& cellRe
     CBrush outline(kPaletteGrey80Frame);
     dc->FrameRect(&frame, &outline);
     const double leading = std::atof(cell->Text().GetString());
-    const CControlItem* item = cell->m_column->m_item;
+    const CControlItem* item = cell->Column()->m_item;
     const COLORREF positive = item != nullptr ? item->focus_bk_color : kPalettePositiveBar;
     const COLORREF other = item != nullptr ? item->alt_bk_color : kPaletteNegativeBar;
     const int barLength = std::abs(length);
@@ -1088,9 +1089,9 @@ void CMyListCtrl::OnPaint()
     }
     if (HasFilterRow())
         PaintFilterRow(&dc);
-    if (m_editCell != nullptr && m_editCell->m_column->m_item != nullptr &&
-        m_editCell->m_column->m_item->window != nullptr)
-        m_editCell->m_column->m_item->window->Invalidate(FALSE);
+    if (m_editCell != nullptr && m_editCell->Column()->m_item != nullptr &&
+        m_editCell->Column()->m_item->window != nullptr)
+        m_editCell->Column()->m_item->window->Invalidate(FALSE);
 }
 
 void CMyListCtrl::OnSize(UINT nType, int cx, int cy)

@@ -136,9 +136,10 @@ void CMyListCtrl::ShowCheckedOnly(int mode)
             row->m_visible = row->m_checkedCount >= 1 ? 1 : 0;
             if (!row->m_visible)
                 continue;
-            for (RowItem& cell : row->m_cells) {
-                if (m_collectValues && cell.m_column->ValueKind() == "string")
-                    cell.m_column->AddValue(cell.Text());
+            for (size_t i = 0; i < row->m_cells.size() && m_collectValues; ++i) {
+                ColumnInfo& column = row->m_cells.ColumnAt(i);
+                if (column.ValueKind() == "string")
+                    column.AddValue(row->m_cells[i].Text());
             }
         }
         m_model.InvalidatePositions();

@@ -106,9 +106,9 @@ void CRZPSSPurchaseOrderDlg::FillLocationDropDown(CAPPParamItem* reply)
         return;
     // Only the open location editor takes the codes.
     RowItem* editing = grid->GetEditCell();
-    if (editing == nullptr || editing->m_column == nullptr || editing->m_column->Name() != "lc")
+    if (editing == nullptr || editing->Column() == nullptr || editing->Column()->Name() != "lc")
         return;
-    CMyComboBox* combo = item_windows::LiveComboOf(editing->m_column->m_item);
+    CMyComboBox* combo = item_windows::LiveComboOf(editing->Column()->m_item);
     if (combo == nullptr)
         return;
     combo->ResetContent();

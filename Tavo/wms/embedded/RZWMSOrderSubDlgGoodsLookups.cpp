@@ -30,7 +30,7 @@ constexpr int kStockDecimals = 6;
 CMyComboBox* CellEditorCombo(CMyListCtrl& grid)
 {
     RowItem* editing = grid.GetEditCell();
-    ColumnInfo* column = editing ? editing->m_column : nullptr;
+    ColumnInfo* column = editing ? editing->Column() : nullptr;
     if (!column || !column->m_item || column->m_item->type != "combo")
         return nullptr;
     return item_windows::LiveComboOf(column->m_item);

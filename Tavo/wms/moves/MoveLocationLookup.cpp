@@ -65,10 +65,10 @@ void CMoveLocationLookup::Send(CMyDialog& dialog, const char* path, CAPPParamIte
 void FillMoveLocationCombo(CMyListCtrl& grid, int rowId, const char* column, CAPPParamItem* items)
 {
     RowItem* editing = grid.GetEditCell();
-    if (editing == nullptr || editing->m_row == nullptr || editing->m_row->m_id != rowId ||
-        editing->m_column == nullptr || editing->m_column->Name() != column)
+    if (editing == nullptr || editing->Row() == nullptr || editing->Row()->m_id != rowId ||
+        editing->Column() == nullptr || editing->Column()->Name() != column)
         return;
-    CMyComboBox* combo = item_windows::LiveComboOf(editing->m_column->m_item);
+    CMyComboBox* combo = item_windows::LiveComboOf(editing->Column()->m_item);
     if (combo == nullptr)
         return;
     combo->ResetContent();

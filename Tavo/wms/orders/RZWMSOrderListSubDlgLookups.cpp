@@ -246,10 +246,10 @@ void CRZWMSOrderListSubDlg::FillLocationCombo(CAPPParamItem* items)
         return;
     // Only the open location editor of that row takes the codes.
     RowItem* editing = grid->GetEditCell();
-    if (!editing || !editing->m_row || editing->m_row->m_id != row || !editing->m_column ||
-        editing->m_column->Name() != "warehouse_location_code")
+    if (!editing || !editing->Row() || editing->Row()->m_id != row || !editing->Column() ||
+        editing->Column()->Name() != "warehouse_location_code")
         return;
-    CMyComboBox* combo = item_windows::LiveComboOf(editing->m_column->m_item);
+    CMyComboBox* combo = item_windows::LiveComboOf(editing->Column()->m_item);
     if (!combo)
         return;
     combo->ResetContent();

@@ -570,7 +570,7 @@ TEST_F(GridDataTest, RowsFilledAfterEmptyingStartBlank)
                 ASSERT_TRUE(cell->Value().IsEmpty()) << pos;
                 ASSERT_EQ(cell->Image(), -1) << pos;
                 ASSERT_EQ(cell->m_checked, 0) << pos;
-                ASSERT_EQ(cell->m_row, row) << pos;
+                ASSERT_EQ(cell->Row(), row) << pos;
             }
             // Fields made after emptying start blank too.
             grid.SetItemText(row->m_id, name, "due", 0, 60);

@@ -9,6 +9,7 @@
 #include <random>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "Tavo/controls/grid/GridModel.h"
 #include "Tavo/schema/registry/ControlItem.h"
@@ -176,8 +177,8 @@ TEST(GridModelTest, RowsKeepTheirCellsThroughDeletesAndReuse)
                 ASSERT_TRUE(cell->Value().IsEmpty());
                 ASSERT_EQ(cell->Image(), -1);
                 ASSERT_EQ(cell->Flags(), 0);
-                ASSERT_EQ(cell->m_row, row);
-                ASSERT_EQ(cell->m_column, grid.model.Column(c));
+                ASSERT_EQ(cell->Row(), row);
+                ASSERT_EQ(cell->Column(), grid.model.Column(c));
             }
             // Fields made now start blank, whatever the row before in this place kept.
             row->Cell(2)->SetDeadlineOffset(60);
@@ -229,8 +230,8 @@ TEST(GridModelTest, ColumnsComeAndGoUnderExistingRows)
     for (int r = 0; r < 40; ++r) {
         EXPECT_EQ(TextOf(rows[static_cast<size_t>(r)], 0), "a" + std::to_string(r));
         EXPECT_TRUE(rows[static_cast<size_t>(r)]->Cell(1)->Text().IsEmpty());
-        EXPECT_EQ(rows[static_cast<size_t>(r)]->Cell(1)->m_column, added);
-        EXPECT_EQ(rows[static_cast<size_t>(r)]->Cell(1)->m_row, rows[static_cast<size_t>(r)]);
+        EXPECT_EQ(rows[static_cast<size_t>(r)]->Cell(1)->Column(), added);
+        EXPECT_EQ(rows[static_cast<size_t>(r)]->Cell(1)->Row(), rows[static_cast<size_t>(r)]);
         EXPECT_EQ(TextOf(rows[static_cast<size_t>(r)], 2), "b" + std::to_string(r));
     }
     EXPECT_NE(rows[0]->Cell(1)->m_id, rows[1]->Cell(1)->m_id);
@@ -259,7 +260,7 @@ TEST(GridModelTest, LongGridsKeepEachRowsCellsApart)
         for (int c = 0; c < kColumns; ++c) {
             const RowItem* cell = rows[static_cast<size_t>(r)]->Cell(c);
             ASSERT_EQ(cell->Text().str(), std::to_string(r * kColumns + c)) << r << "," << c;
-            ASSERT_EQ(cell->m_row, rows[static_cast<size_t>(r)]) << r << "," << c;
+            ASSERT_EQ(cell->Row(), rows[static_cast<size_t>(r)]) << r << "," << c;
         }
     }
     for (const int r : {1500, 2500, kRows - 1}) {
@@ -268,6 +269,55 @@ TEST(GridModelTest, LongGridsKeepEachRowsCellsApart)
             lines.insert(reinterpret_cast<uintptr_t>(rows[static_cast<size_t>(r)]->Cell(c)) % 4096 / 64);
         EXPECT_EQ(lines.size(), static_cast<size_t>(kColumns)) << r;
     }
+}
+
+// Grids that live at the same time, and a grid made where one was freed: every cell answers
+// with its own grid's row, column and kept values, however the grids' runs of cells lie.
+TEST(GridModelTest, CellsOfGridsAliveAtOnceAnswerForTheirOwnGrid)
+{
+    constexpr int kRows = 1200; // past the first runs, into runs spread over a page
+    auto fill = [](ModelWithColumns& grid, const std::string& tag, std::vector<RowInfo*>& rows) {
+        RowInfo* row = grid.AddRow();
+        const std::string n = std::to_string(rows.size());
+        row->Cell(0)->SetText((tag + n).c_str());
+        row->Cell(1)->SetValue((tag + "code" + n).c_str());
+        row->Cell(1)->SetText("shown");
+        row->Cell(2)->SetImage(static_cast<int>(rows.size() % 7));
+        rows.push_back(row);
+    };
+    auto check = [](ModelWithColumns& grid, const std::string& tag, const std::vector<RowInfo*>& rows) {
+        for (size_t r = 0; r < rows.size(); ++r) {
+            for (int c = 0; c < 3; ++c) {
+                ASSERT_EQ(rows[r]->Cell(c)->Row(), rows[r]) << tag << r << "," << c;
+                ASSERT_EQ(rows[r]->Cell(c)->Column(), grid.model.Column(c)) << tag << r << "," << c;
+            }
+            ASSERT_EQ(TextOf(rows[r], 0), tag + std::to_string(r));
+            ASSERT_EQ(rows[r]->Cell(1)->Value().str(), tag + "code" + std::to_string(r));
+            ASSERT_EQ(rows[r]->Cell(2)->Image(), static_cast<int>(r % 7));
+        }
+    };
+    ModelWithColumns kept(3);
+    std::vector<RowInfo*> keptRows;
+    {
+        ModelWithColumns gone(3);
+        std::vector<RowInfo*> goneRows;
+        for (int r = 0; r < kRows; ++r) {
+            fill(kept, "k", keptRows);
+            fill(gone, "g", goneRows);
+        }
+        check(gone, "g", goneRows);
+    }
+    ModelWithColumns later(3);
+    std::vector<RowInfo*> laterRows;
+    for (int r = 0; r < kRows; ++r)
+        fill(later, "l", laterRows);
+    check(kept, "k", keptRows);
+    check(later, "l", laterRows);
+    // A cell whose row went finds no row; its column stays.
+    RowItem* orphan = keptRows[5]->Cell(1);
+    kept.RemoveRow(keptRows[5]);
+    EXPECT_EQ(orphan->Row(), nullptr);
+    EXPECT_EQ(orphan->Column(), kept.model.Column(1));
 }
 
 // Emptying the model and filling it again gives fresh rows with new ids and blank cells.
@@ -312,7 +362,7 @@ TEST(GridModelTest, FillsMakeCellsOnlyForTheirRows)
     EXPECT_EQ(added->CellsMade(), 10u);
     RowInfo* next = grid.AddRow();
     EXPECT_EQ(added->CellsMade(), 11u);
-    EXPECT_EQ(next->Cell(3)->m_row, next);
+    EXPECT_EQ(next->Cell(3)->Row(), next);
     EXPECT_TRUE(next->Cell(0)->Text().IsEmpty());
 }
 

@@ -170,7 +170,7 @@ TEST_F(LocationSettingsPageTest, RowsAreColouredByTheirLocationState)
         // the location is disabled.
         const bool disabled = std::string(c.state) == "disabled";
         for (const RowItem& cell : row->m_cells) {
-            const bool stateCell = cell.m_column && cell.m_column->Name() == "wms_location_state";
+            const bool stateCell = cell.Column() && cell.Column()->Name() == "wms_location_state";
             EXPECT_EQ(cell.m_textColor, c.text);
             EXPECT_EQ(cell.m_bkColor, stateCell && !disabled ? RGB(251, 160, 195) : c.background);
         }

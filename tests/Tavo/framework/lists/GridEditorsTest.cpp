@@ -286,7 +286,7 @@ TEST_F(GridEditors, KeysWalkTheEditorsAcrossKindsAndEnterAtTheEndGoesDown)
     ProcessEvents();
     EXPECT_EQ(Grid().GetSelectedItem(), rows[1]);
     ASSERT_NE(Grid().GetEditCell(), nullptr);
-    EXPECT_EQ(Grid().GetEditCell()->m_row->m_id, rows[1]);
+    EXPECT_EQ(Grid().GetEditCell()->Row()->m_id, rows[1]);
     // Nothing reached the dialog by merely moving, and the cells kept their texts.
     EXPECT_EQ(recorder->Count(WM_GRID_TEXT_CHANGED), 0);
     EXPECT_EQ(CellText(0, kDriver), CString("老王"));

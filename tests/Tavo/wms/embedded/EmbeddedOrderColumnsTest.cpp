@@ -133,7 +133,7 @@ TEST_F(EmbeddedOrderColumnsTest, GoodsCellsAreColouredByTheirColumn)
         SCOPED_TRACE(c.column);
         const RowItem* cell = nullptr;
         for (const RowItem& candidate : info->m_cells) {
-            if (candidate.m_column && candidate.m_column->Name() == c.column)
+            if (candidate.Column() && candidate.Column()->Name() == c.column)
                 cell = &candidate;
         }
         ASSERT_NE(cell, nullptr);

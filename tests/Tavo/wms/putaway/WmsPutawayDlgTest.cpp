@@ -169,8 +169,8 @@ TEST_F(WmsPutawayDlgTest, ARowWithAQuantityAndNoLocationIsSelectedWithItsLocatio
     EXPECT_EQ(grid->GetSelectedItem(), second);
     const RowItem* editing = grid->GetEditCell();
     ASSERT_NE(editing, nullptr);
-    EXPECT_EQ(editing->m_row->m_id, second);
-    EXPECT_EQ(editing->m_column->Name(), "warehouse_location_code");
+    EXPECT_EQ(editing->Row()->m_id, second);
+    EXPECT_EQ(editing->Column()->Name(), "warehouse_location_code");
     dialog->DestroyWindow();
 }
 
