@@ -554,3 +554,8 @@ const StoreTable kRemarkHistoryRecords = {"rz_remark_history", "备注", "api_qu
                                           nullptr, nullptr, {"remark_type", "remark"}, 6201};
 const StoreTable kDamageRecords = {"rz_damaged", "货损", "api_queryRZDamaged.json", nullptr, "", "damaged_state",
                                    "waiting", {}, 7401};
+
+// The T orders related to a warehouse order, each under the order's "wms_order_id" and the T
+// order's "order_id", in the order of their "iseq" (FakeServiceWmsGrids.cpp).
+const StoreTable kWmsOrderRelationRecords = {"wms_order_relate_order", "关联订单", "wms_order_relations.json", nullptr,
+                                             "", nullptr, nullptr, {"order_id", "wms_order_id"}, 77101};

@@ -301,3 +301,6 @@ extern const StoreTable kCompanyDepartmentRecords;
 // "remark_type" and branch; the damage records of the waybills, moved waiting → verified → done.
 extern const StoreTable kRemarkHistoryRecords;
 extern const StoreTable kDamageRecords;
+// The T orders related to the warehouse orders, each under its order's "wms_order_id" and its T
+// order's "order_id".
+extern const StoreTable kWmsOrderRelationRecords;
