@@ -176,7 +176,11 @@ TEST(FakeServiceWarehouseSteps, ToAsnMakesTheWarehousesWaitingOrdersAdvanceNotic
     EXPECT_EQ(Listed(*listed, "id"), waitingIds);
     for (const std::string& state : Listed(*listed, "wms_order_state"))
         EXPECT_EQ(state, "waiting");
-    EXPECT_TRUE(Listed(*AskAsKeeper(fake, "/api/v1/wms/in/to/asn", R"({"warehouse_id":"301"})"), "id").empty());
+    // A second run finds no order to make a notice: done, with none.
+    const auto again = AskAsKeeper(fake, "/api/v1/wms/in/to/asn", R"({"warehouse_id":"301"})");
+    EXPECT_EQ(again->GetChildValue("code"), "0") << again->ToJson();
+    EXPECT_TRUE(Listed(*again, "id").empty());
+    EXPECT_EQ(Listed(*Ask(fake, "/api/v1/wms/in/query", notices), "id"), waitingIds);
 }
 
 TEST(FakeServiceWarehouseSteps, AWarehouseJobIsRefusedWholeAndMovesNoOrder)
