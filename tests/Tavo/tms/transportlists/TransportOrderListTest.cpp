@@ -715,11 +715,10 @@ TEST_F(TransportOrderListTest, TheWriteOffMenuFollowsEachAmountAndActsOnTheWaybi
     row->SetValue("is_collect_closed", "0");
     row->SetValue("collect", "350");
     CAPPParamItem waybill;
-    for (const auto& [field, value] : {std::pair{"id", "61311"}, std::pair{"number", "HZ2612160101"},
-                                       std::pair{"collect", "350"}, std::pair{"is_collect_closed", "0"},
+    for (const auto& [field, value] : {std::pair{"collect", "350"}, std::pair{"is_collect_closed", "0"},
                                        std::pair{"collection_fee", "80"}, std::pair{"is_collection_fee_closed", "1"}})
         waybill.AddChild(field, value);
-    ASSERT_TRUE(fake.RecordStore().Adopt(kWaybillRecords, waybill));
+    ASSERT_TRUE(fake.RecordStore().Update(kWaybillRecords, "61311", waybill));
     Current(*page, "920011", "id");
     std::vector<DialogOpenArgs> opened;
     RegisterDialogCreator("CRZFinanceVerificationDlg",
