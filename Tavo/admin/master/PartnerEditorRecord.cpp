@@ -20,17 +20,3 @@ void ShowStoredPartner(CMyDialog& editor, const char* form)
     params.AddChild("department_id", editor.m_record.GetValue("department_id").str());
     (void)editor.SendQuery(editor.m_apiPaths[kPathMainQuery], form, &params, 0, 1, 1);
 }
-
-CControlItem* PartnerFormField(CControlItem& form, const char* name)
-{
-    CControlItem* item = form.FindItemSz(name);
-    if (item == nullptr) {
-        item = new CControlItem;
-        item->name = name;
-        if (!form.AddChild(item)) {
-            delete item;
-            return nullptr;
-        }
-    }
-    return item;
-}

@@ -240,6 +240,19 @@ CControlItem* CControlItem::FindItemSz(const char* itemName) const
     return FindItem(CString(itemName));
 }
 
+CControlItem* CControlItem::FindOrAddItem(const char* itemName)
+{
+    if (CControlItem* found = FindItemSz(itemName))
+        return found;
+    auto* item = new CControlItem;
+    item->name = itemName;
+    if (!AddChild(item)) {
+        delete item;
+        return nullptr;
+    }
+    return item;
+}
+
 bool IsSecretColumn(const CControlItem* column)
 {
     return column != nullptr && column->secret;

@@ -59,6 +59,9 @@ class CControlItem
     // First child named name (a list child also by its alias; containers are searched inside).
     CControlItem* FindItem(const CString& itemName) const;
     CControlItem* FindItemSz(const char* itemName) const;
+    // The item of that name, made as a bare child when the form has none yet (a form laid out
+    // again keeps its items and their values); null when the child is refused.
+    CControlItem* FindOrAddItem(const char* itemName);
 
     // The item named itemName, through the name index when there is one, else a direct child
     // (with a kind; "null" items passed over when skipNull) before any deeper item.

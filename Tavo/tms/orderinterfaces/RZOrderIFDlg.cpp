@@ -28,20 +28,6 @@ constexpr const char* kOrderIFBoxes[][2] = {
     {"is_back_receipt", nullptr},
 };
 
-CControlItem* OrderIFItem(CControlItem& form, const char* name)
-{
-    CControlItem* item = form.FindItemSz(name);
-    if (item == nullptr) {
-        item = new CControlItem;
-        item->name = name;
-        if (!form.AddChild(item)) {
-            delete item;
-            return nullptr;
-        }
-    }
-    return item;
-}
-
 } // namespace
 
 CRZOrderIFDlg::CRZOrderIFDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentWnd)
@@ -82,7 +68,7 @@ void CRZOrderIFDlg::BuildLayout()
     }
     int y = kOrderIFTop;
     for (const OrderIFField& field : kOrderIFFields) {
-        if (CControlItem* item = OrderIFItem(*form, field.name)) {
+        if (CControlItem* item = form->FindOrAddItem(field.name)) {
             (void)ApplyColumnDef(item, table, "edit", kOrderIFLeft, y, kOrderIFCaption, fieldWidth, kOrderIFRow,
                                  true);
             item->namealign = kAlignRight;
@@ -107,10 +93,10 @@ void CRZOrderIFDlg::BuildLayout()
     const int boxX = kOrderIFLeft + 20;
     const int boxWidth = fieldWidth - 40;
     for (const auto& pair : kOrderIFBoxes) {
-        if (CControlItem* first = OrderIFItem(*form, pair[0]))
+        if (CControlItem* first = form->FindOrAddItem(pair[0]))
             (void)ApplyColumnDef(first, table, "checkbox", boxX, y, 0, boxWidth, kOrderIFRow, false);
         if (pair[1] != nullptr)
-            if (CControlItem* second = OrderIFItem(*form, pair[1]))
+            if (CControlItem* second = form->FindOrAddItem(pair[1]))
                 (void)ApplyColumnDef(second, table, "checkbox", boxX + boxWidth, y, 0, boxWidth, kOrderIFRow,
                                      false);
         y += kOrderIFRow;

@@ -80,7 +80,7 @@ void CRZCarrierInfoDlg::BuildForm()
     int y = m_buttonMargin[1];
     for (const CarrierRow& row : kCarrierRows) {
         y += row.gapBefore;
-        if (CControlItem* left = PartnerFormField(*form, row.left)) {
+        if (CControlItem* left = form->FindOrAddItem(row.left)) {
             const bool bound = std::string_view(row.left) == "bind_company_name";
             const int valueWidth = row.wide ? 2 * w + kCarrierCaption : bound ? 2 * w + 48 : w;
             (void)ApplyColumnDef(left, table, row.kind, m, y, kCarrierCaption, valueWidth, kCarrierRow, true);
@@ -92,7 +92,7 @@ void CRZCarrierInfoDlg::BuildForm()
             }
         }
         if (row.right != nullptr)
-            if (CControlItem* right = PartnerFormField(*form, row.right)) {
+            if (CControlItem* right = form->FindOrAddItem(row.right)) {
                 (void)ApplyColumnDef(right, table, row.rightKind, secondX, y, kCarrierCaption, w, kCarrierRow, true);
                 if (std::string_view(row.right) == "sex_type")
                     right->fmt |= kFmtReadOnly;

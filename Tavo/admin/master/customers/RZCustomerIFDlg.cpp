@@ -1,6 +1,5 @@
 #include "Tavo/admin/master/customers/RZCustomerIFDlg.h"
 
-#include "Tavo/admin/master/PartnerEditorRecord.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/forms/RecordEditorSetUp.h"
@@ -113,7 +112,7 @@ void CRZCustomerIFDlg::BuildForm()
     }
     int y = m_buttonMargin[1];
     const char* owner = m_carrierMode != 0 ? "carrier_name" : "customer_name";
-    if (CControlItem* name = PartnerFormField(*form, owner)) {
+    if (CControlItem* name = form->FindOrAddItem(owner)) {
         (void)ApplyColumnDef(name, table, "edit", m, y, kIfCaption, valueWidth, kIfRow, true);
         name->fmt |= kFmtReadOnly;
         if (newForm)
@@ -121,7 +120,7 @@ void CRZCustomerIFDlg::BuildForm()
     }
     for (const IfRow& row : kIfRows) {
         y += kIfRow;
-        CControlItem* item = PartnerFormField(*form, row.name);
+        CControlItem* item = form->FindOrAddItem(row.name);
         if (item == nullptr)
             continue;
         // A column the layout lacks leaves the row without a caption.
@@ -146,21 +145,21 @@ void CRZCustomerIFDlg::BuildForm()
     if (m_carrierMode != 0) {
         for (const char* name : {"if_bank_account", "if_bank_name"}) {
             y += kIfRow;
-            if (CControlItem* item = PartnerFormField(*form, name))
+            if (CControlItem* item = form->FindOrAddItem(name))
                 (void)ApplyColumnDef(item, table, "edit", m, y, kIfCaption, valueWidth, kIfRow, true);
         }
         y += kIfRow;
-        if (CControlItem* sms = PartnerFormField(*form, "is_sms"))
+        if (CControlItem* sms = form->FindOrAddItem("is_sms"))
             (void)ApplyColumnDef(sms, table, "checkbox", m + kIfCaption, y, 0, valueWidth, kIfRow, false);
     } else {
         const int half = (width - 2 * m - 20) / 2;
         for (const auto& pair : kCustomerBoxes) {
             y += kIfRow;
-            if (CControlItem* first = PartnerFormField(*form, pair[0]))
+            if (CControlItem* first = form->FindOrAddItem(pair[0]))
                 (void)ApplyColumnDef(first, table, "checkbox", m + 20, y, 0, pair[1] != nullptr ? half : 2 * half,
                                      kIfRow, false);
             if (pair[1] != nullptr)
-                if (CControlItem* second = PartnerFormField(*form, pair[1]))
+                if (CControlItem* second = form->FindOrAddItem(pair[1]))
                     (void)ApplyColumnDef(second, table, "checkbox", m + 20 + half, y, 0, half, kIfRow, false);
         }
     }

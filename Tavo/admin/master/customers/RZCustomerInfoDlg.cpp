@@ -1,6 +1,5 @@
 #include "Tavo/admin/master/customers/RZCustomerInfoDlg.h"
 
-#include "Tavo/admin/master/PartnerEditorRecord.h"
 #include "Tavo/controls/Palette.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
@@ -156,7 +155,7 @@ void CRZCustomerInfoDlg::BuildForm()
         if (field.name == nullptr)
             return;
         const int x = m + field.column * cw;
-        CControlItem* item = PartnerFormField(*form, field.name);
+        CControlItem* item = form->FindOrAddItem(field.name);
         if (item == nullptr)
             return;
         switch (field.slot) {
@@ -179,7 +178,7 @@ void CRZCustomerInfoDlg::BuildForm()
             break;
         case Slot::kShortPrice: {
             (void)ApplyColumnDef(item, table, "edit", x, y, kInfoCaption, valueWidth - 40, kInfoRow, true);
-            CControlItem* taxed = PartnerFormField(*form, "is_tax_price");
+            CControlItem* taxed = form->FindOrAddItem("is_tax_price");
             if (taxed != nullptr) {
                 (void)ApplyColumnDef(taxed, table, "checkbox", x + cw - 40, y, 0, 80, kInfoRow, false);
                 taxed->displayname = "含税";
@@ -189,7 +188,7 @@ void CRZCustomerInfoDlg::BuildForm()
         case Slot::kPrefixSuffix: {
             const int half = valueWidth / 2;
             (void)ApplyColumnDef(item, table, "edit", x, y, kHalfCaption, half, kInfoRow, true);
-            if (CControlItem* suffix = PartnerFormField(*form, field.second))
+            if (CControlItem* suffix = form->FindOrAddItem(field.second))
                 (void)ApplyColumnDef(suffix, table, "edit", x + kHalfCaption + half, y, kHalfCaption, half, kInfoRow,
                                      true);
             break;

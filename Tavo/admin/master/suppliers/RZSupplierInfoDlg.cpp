@@ -73,7 +73,7 @@ void CRZSupplierInfoDlg::BuildForm()
         AddDepartmentItem(form);
     }
     const auto place = [&](const char* name, int x, int y, int valueWidth) {
-        CControlItem* item = PartnerFormField(*form, name);
+        CControlItem* item = form->FindOrAddItem(name);
         if (item == nullptr)
             return;
         const bool combo = IsSupplierCombo(name);
