@@ -561,3 +561,7 @@ const StoreTable kWmsHandheldTaskRecords = {"wms_task", "任务", "wms_tasks.jso
 // The allocation orders are numbered as their samples are ("DB" + yyyymmdd + serial).
 const StoreTable kAllocationOrderRecords = {"wms_order_allc", "调拨单", "wms_allocation_orders.json", "number", "DB20",
                                             "wms_order_state", "waiting", {}, 8101};
+// The T orders related to a warehouse order, each under the order's "wms_order_id" and the T
+// order's "order_id", in the order of their "iseq" (FakeServiceWmsGrids.cpp).
+const StoreTable kWmsOrderRelationRecords = {"wms_order_relate_order", "关联订单", "wms_order_relations.json", nullptr,
+                                             "", nullptr, nullptr, {"order_id", "wms_order_id"}, 77101};

@@ -306,3 +306,6 @@ extern const StoreTable kDamageRecords;
 // verification and invalidation are flags beside their state ("is_verified", "is_invalid").
 extern const StoreTable kWmsHandheldTaskRecords;
 extern const StoreTable kAllocationOrderRecords;
+// The T orders related to the warehouse orders, each under its order's "wms_order_id" and its T
+// order's "order_id".
+extern const StoreTable kWmsOrderRelationRecords;

@@ -244,7 +244,7 @@ class FakeService
     [[nodiscard]] std::string WriteOffListAnswer(const std::string& path, const CAPPParamItem& params);
     // The batch actions of the warehouse order lists (FakeServiceWmsPages.cpp); empty when the
     // path is not one of them.
-    [[nodiscard]] std::string WmsPageAction(const FakeCall& call, const CAPPParamItem& params) const;
+    [[nodiscard]] std::string WmsPageAction(const FakeCall& call, const CAPPParamItem& params);
     // The grids inside the warehouse order editors (FakeServiceWmsGrids.cpp); empty when the
     // request is not theirs.
     [[nodiscard]] std::string WmsGridAnswer(const std::string& path, const CAPPParamItem& params);

@@ -286,9 +286,11 @@ std::string PssStockModify(FakeService& service, const CAPPParamItem& params)
         return FakeRecordStore::Refusal("400", PssStockU8(u8"盘点数量不正确"));
     FakeRecordStore& store = service.RecordStore();
     const std::string id = item->GetChildValue("pss_goods_stock_id");
+    if (id.empty())
+        return FakeRecordStore::MissingField(kPssModifyRecords, "pss_goods_stock_id");
     const std::optional<PssStockRow> held = store.Find(kPssStockRecords, id);
     if (!held)
-        return PssStockRefusal(PssStockU8(u8"库存记录不存在"));
+        return FakeRecordStore::UnknownRecord(kPssStockRecords, id);
     PssStockRow fields;
     fields["stock"] = PssStockText(counted);
     const INT64 hold = PssStockField(*held, "is_hold") == "1" ? counted : PssStockAmount(*held, "hold_stock");
@@ -337,11 +339,8 @@ std::string PssStockAnswer(FakeService& service, const std::string& path, const 
         return PssStockChange(service, path, params);
     if (path == "/api/v1/pss/modify/query")
         return PssStockCounts(service.RecordStore(), params);
-    if (path == "/api/v1/pss/modify") {
-        if (!PssStockOwnsEvery(service, params, "pss_goods_stock_id"))
-            return {};
+    if (path == "/api/v1/pss/modify")
         return PssStockModify(service, params);
-    }
     // The warehouse's move, expiry and quality records would act on a warehouse row of the
     // same number.
     struct WarehousePath {

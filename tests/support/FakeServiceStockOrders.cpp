@@ -73,11 +73,15 @@ const std::vector<StoreStep> kStockOrderSteps = {
     {"/api/v1/wms/out/unbreak", &kStockOutOrderRecords, {"break"}, "waiting"},
 };
 
+// 补全入库单 brings a warehouse's orders under way (入库中) in as 入库 does.
+const StoreStep kCompleteStockIn = {"/api/completeWMSOrderIn", &kStockInOrderRecords, {"working"}, "done",
+                                    {{"in_time", "$now"}, {"op_time", "$now"}}};
+
 enum class StockMoveKind { None, In, UndoIn, Out, UndoOut };
 
 StockMoveKind StockMoveOf(const std::string& path)
 {
-    if (path == "/api/v1/wms/in/in" || path == "/api/v1/wms/batch/in")
+    if (path == "/api/v1/wms/in/in" || path == "/api/v1/wms/batch/in" || path == kCompleteStockIn.path)
         return StockMoveKind::In;
     if (path == "/api/v1/wms/in/unin")
         return StockMoveKind::UndoIn;
@@ -625,6 +629,16 @@ std::string StockOrderStep(FakeRecordStore& store, const StoreStep& step, const 
 std::mutex g_stockOrderMutex;
 
 } // namespace
+
+std::string CompleteStockInOrders(FakeService& service, const std::vector<std::string>& ids)
+{
+    CAPPParamItem params;
+    CAPPParamItem* items = params.AddArray("items");
+    for (const std::string& id : ids)
+        items->AddObject("item")->AddChild("id", id);
+    std::lock_guard<std::mutex> lock(g_stockOrderMutex);
+    return StockOrderStep(service.RecordStore(), kCompleteStockIn, params);
+}
 
 std::string StockOrderAnswer(FakeService& service, const std::string& path, const CAPPParamItem& params)
 {

@@ -14,7 +14,6 @@
 #include "src/params/ParamItem.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -365,29 +364,6 @@ std::string StorageRatesOf(FakeRecordStore& store, const CAPPParamItem& params)
     return reply.ToJson();
 }
 
-// A count of a purchase-sales-stock row, answered as taken.
-std::string ModifyPssStock(const CAPPParamItem& params)
-{
-    static std::atomic<int> next{96000};
-    const CAPPParamItem* items = params.FindChild("items");
-    const CAPPParamItem* item = items && items->children.size() == 1 ? items->children.front().get() : nullptr;
-    if (item == nullptr)
-        return BillRefusal("one count at a time");
-    const std::string row = item->GetChildValue("pss_goods_stock_id");
-    if (row.empty() || row.find_first_not_of("0123456789") != std::string::npos || row == "0")
-        return BillRefusal(BillU8(u8"库存记录不存在"));
-    const std::string stock = item->GetChildValue("new_stock");
-    if (stock.empty())
-        return BillRefusal(BillU8(u8"盘点数量不能为空"));
-    CAPPParamItem reply;
-    reply.AddChild("code", "0");
-    CAPPParamItem* made = reply.AddArray("items")->AddObject("item");
-    made->CopyFrom(item);
-    made->name = "item";
-    made->SetChildValue("id", std::to_string(++next));
-    return reply.ToJson();
-}
-
 } // namespace
 
 void SeedWmsBillRecords(FakeRecordStore& store)
@@ -401,11 +377,8 @@ std::string FakeService::WmsBillAnswer(const std::string& path, const CAPPParamI
     if (path == "/api/queryWMSRate" && params.GetChildValue("f_type") == "1" && params.GetChildValue("t") == "1" &&
         params.FindChild("customer_id") == nullptr && params.FindChild("id") == nullptr)
         return StorageRatesOf(RecordStore(), params);
-    if (path == "/api/modifyStock" || path == "/api/v1/pss/modify")
-        return RightWithheld(path == "/api/modifyStock" ? "wms_take_stock" : "pss_moving")
-                   ? BillRefusal(BillU8(u8"没有权限"))
-               : path == "/api/modifyStock" ? StockAnswer(path, params)
-                                              : ModifyPssStock(params);
+    if (path == "/api/modifyStock")
+        return RightWithheld("wms_take_stock") ? BillRefusal(BillU8(u8"没有权限")) : StockAnswer(path, params);
     if (path.find("WMSBill") == std::string::npos)
         return {};
     FakeRecordStore& store = RecordStore();

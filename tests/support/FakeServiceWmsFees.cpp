@@ -408,6 +408,59 @@ std::string WmsSaveRate(FakeRecordStore& store, const CAPPParamItem& params)
     return reply.ToJson();
 }
 
+// 应用到其他客户: each item copies a rate of the customer it names ("from_id", the rate's own
+// customer) to another stored customer ("to_id") for the period sent. The copy is a new rate of
+// that customer, numbered as an entered one and in force; a goods item's rate stays the rate of
+// the same goods record. A rate not held, or not the sending customer's, a customer not held and
+// a disabled rate are refused, and one refused item stores no copy.
+std::string WmsApplyRates(FakeRecordStore& store, const CAPPParamItem& params)
+{
+    const CAPPParamItem* sent = params.FindChild("items");
+    if (sent == nullptr || sent->children.empty())
+        return FakeRecordStore::MissingField(kWmsRateRecords, "items");
+    std::vector<FeeFields> copies;
+    for (const auto& item : sent->children) {
+        for (const char* field : {"id", "from_id", "to_id", "begin_date", "end_date"})
+            if (item->GetChildValue(field).empty())
+                return FakeRecordStore::MissingField(kWmsRateRecords, field);
+        const std::string id = item->GetChildValue("id");
+        const std::optional<FeeFields> rate = store.Find(kWmsRateRecords, id);
+        if (!rate || Value(*rate, "customer_id") != item->GetChildValue("from_id"))
+            return FakeRecordStore::UnknownRecord(kWmsRateRecords, id);
+        const std::string to = item->GetChildValue("to_id");
+        const std::optional<FeeFields> customer = store.Find(kCustomerRecords, to);
+        if (!customer)
+            return FakeRecordStore::UnknownRecord(kCustomerRecords, to);
+        if (Value(*rate, "is_disabled") == "1")
+            return FakeRecordStore::OutOfOrder(kWmsRateRecords, Value(*rate, "rate_no"));
+        FeeFields copy = *rate;
+        for (const char* own : {"id", "rate_no"})
+            copy.erase(own);
+        copy["customer_id"] = to;
+        copy["customer_name"] = Value(*customer, "name");
+        if (Value(*rate, "t") != "2")
+            copy["relate_id"] = to;
+        copy["begin_date"] = item->GetChildValue("begin_date");
+        copy["end_date"] = item->GetChildValue("end_date");
+        copy["is_disabled"] = "0";
+        copies.push_back(std::move(copy));
+    }
+    std::vector<FeeFields> made;
+    for (const FeeFields& copy : copies) {
+        CAPPParamItem record;
+        for (const auto& [name, value] : copy)
+            record.SetChildValue(name, value);
+        std::string refusal;
+        const std::optional<FeeFields> stored = store.Insert(kWmsRateRecords, record, &refusal);
+        if (!stored)
+            return refusal;
+        const std::string id = stored->at("id");
+        (void)store.Update(kWmsRateRecords, id, FakeRecordStore::Record{{"rate_no", "FL" + id}});
+        made.push_back(*store.Find(kWmsRateRecords, id));
+    }
+    return store_replies::RecordsReply(store, made);
+}
+
 std::string WmsRates(FakeRecordStore& store, const std::string& path, const CAPPParamItem& params)
 {
     if (path == "/api/insertWMSRate" || path == "/api/updateWMSRate")
@@ -448,10 +501,8 @@ std::string WmsRates(FakeRecordStore& store, const std::string& path, const CAPP
         }
         return reply.ToJson();
     }
-    if (path == "/api/applyWMSRate") {
-        const CAPPParamItem* sent = params.FindChild("items");
-        return R"({"code":"0","msg":"ok","rows":")" + std::to_string(sent ? sent->children.size() : 0) + R"("})";
-    }
+    if (path == "/api/applyWMSRate")
+        return WmsApplyRates(store, params);
     if (path != "/api/queryWMSRate")
         return {};
     const std::string id = params.GetChildValue("id");

@@ -1,13 +1,15 @@
 // The service's answers to the grids inside the warehouse order editors: the picks and unpicks
 // of goods lines, the goods items and their shelf operations and the related T orders (the
 // location and stock-in searches of typed lines are FakeServiceWmsPlaces.cpp's). The goods
-// lines (FakeServiceStockOrders.cpp) and the goods items are the record store's; putting an item
+// lines (FakeServiceStockOrders.cpp), the goods items and the relations of stored T orders to
+// stored orders are the record store's; putting an item
 // on raises the stock rows of the locations it is put on, taking it back lowers them again; a
 // pick marks the stored line and leaves the stock to 出库.
 
 #include "tests/support/FakeService.h"
 #include "tests/support/FakeRecordStore.h"
 #include "tests/support/FakeRecordTables.h"
+#include "tests/support/FakeServiceTOrderChain.h"
 #include "tests/support/FakeServiceWmsShelving.h"
 #include "tests/support/StoreReplies.h"
 
@@ -15,6 +17,8 @@
 #include "src/numbers/FixedPoint.h"
 #include "src/params/ParamItem.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <initializer_list>
 #include <map>
 #include <memory>
@@ -27,71 +31,6 @@ namespace
 
 // The service speaks UTF-8; the sources are compiled to code page 936.
 #define U8(text) reinterpret_cast<const char*>(u8##text)
-
-using Fields = std::vector<std::pair<const char*, const char*>>;
-
-// The T orders related to the sample stock-out order 72001.
-const Fields kRelatedTOrders[] = {
-    {{"id", "77001"}, {"order_id", "77001"}, {"wms_order_id", "72001"}, {"number", "TD2612170001"},
-     {"order_number", "DD-0001"}, {"customer_name", U8("杭州恒达纺织有限公司")}, {"goods_name", U8("涤纶长丝")},
-     {"piece", "20"}, {"weight", "12.5"}, {"volume", "1.2"}, {"consignee_name", U8("绍兴柯桥布业")},
-     {"consignee_contact", U8("王经理")}, {"consignee_phone", "13805750001"},
-     {"consignee_address", U8("绍兴市柯桥区轻纺城大道1号")}},
-    {{"id", "77002"}, {"order_id", "77002"}, {"wms_order_id", "72001"}, {"number", "TD2612170002"},
-     {"order_number", "DD-0002"}, {"customer_name", U8("杭州恒达纺织有限公司")}, {"goods_name", U8("涤纶长丝")},
-     {"piece", "8"}, {"weight", "4.2"}, {"volume", "0.5"}, {"consignee_name", U8("嘉兴秀洲纺织")}},
-};
-
-std::string Rows(const std::vector<const Fields*>& rows)
-{
-    CAPPParamItem reply;
-    reply.AddChild("code", "0");
-    CAPPParamItem* items = reply.AddArray("items");
-    for (const Fields* row : rows) {
-        CAPPParamItem* item = items->AddObject("item");
-        for (const auto& [name, value] : *row)
-            item->AddChild(name, value);
-    }
-    const std::string count = std::to_string(rows.size());
-    reply.AddChild("offset", "0");
-    reply.AddChild("rows", count);
-    reply.AddChild("total", count);
-    return reply.ToJson();
-}
-
-template <size_t N>
-std::string RowsOfOrder(const Fields (&table)[N], const char* key, const std::string& orderId)
-{
-    std::vector<const Fields*> rows;
-    for (const Fields& line : table) {
-        for (const auto& [name, value] : line) {
-            if (std::string(name) == key && orderId == value)
-                rows.push_back(&line);
-        }
-    }
-    return Rows(rows);
-}
-
-// Each posted item comes back by its id with the fields the action set.
-std::string EchoItems(const CAPPParamItem& params, const Fields& set)
-{
-    const CAPPParamItem* items = params.FindChild("items");
-    if (items == nullptr || items->children.empty())
-        return R"({"code":"400","msg":"no item"})";
-    CAPPParamItem reply;
-    reply.AddChild("code", "0");
-    CAPPParamItem* changed = reply.AddArray("items");
-    for (const auto& item : items->children) {
-        const std::string id = item->GetChildValue("id");
-        if (id.empty() || id.find_first_not_of("0123456789") != std::string::npos || id == "0")
-            return R"({"code":"400","msg":"bad id"})";
-        CAPPParamItem* row = changed->AddObject("item");
-        row->AddChild("id", id);
-        for (const auto& [field, value] : set)
-            row->AddChild(field, value);
-    }
-    return reply.ToJson();
-}
 
 using Record = FakeRecordStore::Record;
 using store_replies::Field;
@@ -350,6 +289,113 @@ std::string PickAnswer(FakeRecordStore& store, bool pick, const CAPPParamItem& p
     return store_replies::RecordsReply(store, rows);
 }
 
+// The warehouse order a relation names: a stored stock-in or stock-out order.
+std::optional<Record> RelatedOrder(FakeRecordStore& store, const std::string& id, const StoreTable** orders)
+{
+    for (const StoreTable* table : {&kStockInOrderRecords, &kStockOutOrderRecords})
+        if (auto order = store.Find(*table, id)) {
+            *orders = table;
+            return order;
+        }
+    return std::nullopt;
+}
+
+std::vector<Record> RelationsOf(FakeRecordStore& store, const std::string& orderId, const std::string& tOrderId = {})
+{
+    std::vector<FakeRecordStore::Condition> where = {{"wms_order_id", {orderId}}};
+    if (!tOrderId.empty())
+        where.push_back({"order_id", {tOrderId}});
+    std::vector<Record> relations = store.Query(kWmsOrderRelationRecords, where);
+    std::stable_sort(relations.begin(), relations.end(), [](const Record& one, const Record& other) {
+        return std::atoi(Field(one, "iseq").c_str()) < std::atoi(Field(other, "iseq").c_str());
+    });
+    return relations;
+}
+
+// A relation as the grid lists it: its T order as stored, by the T order's id, with the
+// warehouse order and the place in the list it was related at.
+std::string RelationRows(FakeRecordStore& store, const std::vector<Record>& relations)
+{
+    std::vector<Record> rows;
+    for (const Record& relation : relations) {
+        Record row = store.Find(kTOrderRecords, Field(relation, "order_id")).value_or(Record{});
+        for (const char* field : {"order_id", "wms_order_id", "iseq"})
+            row[field] = Field(relation, field);
+        row["id"] = Field(relation, "order_id");
+        rows.push_back(std::move(row));
+    }
+    return store_replies::ListOf(store, rows, CAPPParamItem());
+}
+
+// 添加订单 of a saved order relates stored T orders to it, 删除订单 takes a relation away; both
+// only while the order is a draft or waits (as its buttons are), a T order once per order.
+// Every item is checked before any relation changes.
+std::string RelateAnswer(FakeRecordStore& store, bool relate, const CAPPParamItem& params)
+{
+    const CAPPParamItem* items = params.FindChild("items");
+    if (items == nullptr || items->children.empty())
+        return FakeRecordStore::MissingField(kWmsOrderRelationRecords, "items");
+    std::vector<std::pair<const CAPPParamItem*, Record>> checked; // the item and the relation it removes
+    std::vector<std::string> named;
+    for (const auto& sent : items->children) {
+        const std::string tOrderId = sent->GetChildValue("id");
+        const std::string orderId = sent->GetChildValue("wms_order_id");
+        if (tOrderId.empty())
+            return FakeRecordStore::MissingField(kWmsOrderRelationRecords, "id");
+        if (orderId.empty())
+            return FakeRecordStore::MissingField(kWmsOrderRelationRecords, "wms_order_id");
+        const StoreTable* orders = nullptr;
+        const std::optional<Record> order = RelatedOrder(store, orderId, &orders);
+        if (!order)
+            return FakeRecordStore::Refusal("404", std::string(U8("仓储订单不存在(")) + orderId + ")");
+        const std::string state = Field(*order, "wms_order_state");
+        if (state != "draft" && state != "waiting")
+            return FakeRecordStore::OutOfOrder(*orders, Field(*order, "note_number"));
+        const std::vector<Record> held = RelationsOf(store, orderId, tOrderId);
+        const std::string key = orderId + "|" + tOrderId;
+        if (!relate) {
+            if (held.empty())
+                return FakeRecordStore::UnknownRecord(kWmsOrderRelationRecords, tOrderId);
+            checked.emplace_back(sent.get(), held.front());
+            continue;
+        }
+        const std::optional<Record> tOrder = store.Find(kTOrderRecords, tOrderId);
+        if (!tOrder)
+            return FakeRecordStore::UnknownRecord(kTOrderRecords, tOrderId);
+        if (!held.empty() || std::find(named.begin(), named.end(), key) != named.end())
+            return FakeRecordStore::OutOfOrder(kWmsOrderRelationRecords, Field(*tOrder, "order_number"));
+        named.push_back(key);
+        checked.emplace_back(sent.get(), Record{});
+    }
+    if (!relate) {
+        CAPPParamItem reply;
+        reply.AddChild("code", "0");
+        CAPPParamItem* removed = reply.AddArray("items");
+        for (const auto& entry : checked) {
+            const Record& relation = entry.second;
+            (void)store.Remove(kWmsOrderRelationRecords, Field(relation, "id"));
+            CAPPParamItem* row = removed->AddObject("item");
+            row->AddChild("id", Field(relation, "order_id"));
+            row->AddChild("is_deleted", "1");
+        }
+        return reply.ToJson();
+    }
+    std::vector<Record> made;
+    for (const auto& entry : checked) {
+        const CAPPParamItem* sent = entry.first;
+        CAPPParamItem relation;
+        relation.AddChild("order_id", sent->GetChildValue("id"));
+        relation.AddChild("wms_order_id", sent->GetChildValue("wms_order_id"));
+        // A relation sent without its place goes after the order's others.
+        std::string seq = sent->GetChildValue("iseq");
+        if (seq.empty())
+            seq = std::to_string(RelationsOf(store, sent->GetChildValue("wms_order_id")).size() + 1);
+        relation.AddChild("iseq", seq);
+        made.push_back(*store.Insert(kWmsOrderRelationRecords, relation));
+    }
+    return RelationRows(store, made);
+}
+
 } // namespace
 
 std::vector<ShelvedStock> ShelvedStockOf(FakeRecordStore& store, const StoreTable& orders, const std::string& orderId)
@@ -377,11 +423,9 @@ std::string FakeService::WmsGridAnswer(const std::string& path, const CAPPParamI
     if (const ShelfStep* step = ShelfStepOf(path))
         return ShelfAnswer(RecordStore(), *step, params);
     if (path == "/api/v1/wms/order/relate/query")
-        return RowsOfOrder(kRelatedTOrders, "wms_order_id", params.GetChildValue("id"));
-    if (path == "/api/v1/wms/order/relate/insert")
-        return EchoItems(params, {});
-    if (path == "/api/v1/wms/order/relate/delete")
-        return EchoItems(params, {{"is_deleted", "1"}});
+        return RelationRows(RecordStore(), RelationsOf(RecordStore(), params.GetChildValue("id")));
+    if (path == "/api/v1/wms/order/relate/insert" || path == "/api/v1/wms/order/relate/delete")
+        return RelateAnswer(RecordStore(), path.ends_with("/insert"), params);
     if (path == "/api/v1/wms/goods/pick" || path == "/api/v1/wms/goods/unpick")
         return PickAnswer(RecordStore(), path == "/api/v1/wms/goods/pick", params);
     return {};

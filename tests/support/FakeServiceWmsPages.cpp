@@ -1,7 +1,8 @@
 // The service's answers to the batch actions of the stock-in and stock-out order lists that
-// leave the orders' stock alone (fees, weights, interface marks, restoring, release): each is a
-// step of the stored orders it names, all of them or none, answered with the orders as they are
-// kept now. The steps that move stock are the record store's too (FakeServiceStockOrders.cpp).
+// leave the orders' stock alone (fees, weights, interface marks, restoring, release), and to the
+// jobs over a warehouse: each is a step of the stored orders it names or the warehouse holds,
+// all of them or none, answered with the orders as they are kept now. The steps that move stock
+// are the record store's too (FakeServiceStockOrders.cpp).
 //
 // Rules the program's requests leave open, chosen plainly:
 // - 计算入库费 and 计算出库费 take done orders and make the order's receivable total the sum of
@@ -14,12 +15,17 @@
 //   that carry the mark; 一键下架 and its undoing take waiting orders and mark the order only
 //   (the stock moves at 出库, as it does for the goods taken off one by one); 转运单 takes a
 //   done order once; 批准放行 takes a vehicle that waits ("ES");
+// - the warehouse jobs of company accounts name a stored warehouse only: 补全入库单 brings the
+//   warehouse's orders under way (入库中) in, their goods into stock as 入库 does; To ASN makes
+//   its waiting orders that are not voided advance shipping notices; a job finding no order
+//   changes nothing and is answered with none;
 // - 清除接口错误 serves both lists: the orders are those of the kind holding the first id.
 
 #include "tests/support/FakeService.h"
 #include "tests/support/FakeRecordStore.h"
 #include "tests/support/FakeRecordTables.h"
 #include "tests/support/FakeServiceReferenceLookups.h"
+#include "tests/support/FakeServiceStockOrders.h"
 #include "tests/support/StoreGuardedSteps.h"
 #include "tests/support/StoreReplies.h"
 
@@ -75,10 +81,16 @@ const std::vector<WmsOrderAction> kWmsActions = {
      {{"veh_status", "AP"}, {"p_pass_time", "$now"}}, {{"veh_status", "ES"}}},
 };
 
-// Jobs over a whole warehouse: the plain ones answer at once, the storage fees run as a long
-// job whose progress the client polls.
-const char* const kWarehouseJobs[] = {"/api/completeWMSOrderIn", "/api/v1/wms/in/to/asn"};
+// Jobs over a whole warehouse: the plain ones are steps of the warehouse's stock-in orders, the
+// storage fees run as a long job whose progress the client polls.
+const char* const kCompleteJob = "/api/completeWMSOrderIn";
+const char* const kToAsnJob = "/api/v1/wms/in/to/asn";
 const char* const kWarehouseLongJobs[] = {"/api/v1/wms/in/storage/calc", "/api/v1/wms/out/storage/calc"};
+
+// To ASN makes the warehouse's waiting stock-in orders advance shipping notices, as the orders
+// entered with ASN入库 are ("bill_type" "A"); the state stays.
+const GuardedStep kToAsn = {{kToAsnJob, &kStockInOrderRecords, {"waiting"}, nullptr, {{"bill_type", "A"}}},
+                            {{"bill_type", "A", false}, kNotVoided}};
 
 bool IsOneOf(const std::string& path, std::initializer_list<const char*> paths)
 {
@@ -192,15 +204,43 @@ std::string RunAction(FakeRecordStore& store, const WmsOrderAction& action, cons
     return store_replies::RecordsReply(store, rows);
 }
 
+// The ids of the warehouse's stock-in orders the job takes, in the order they were entered.
+std::vector<std::string> OrdersOfJob(FakeRecordStore& store, const std::string& path, const std::string& warehouse)
+{
+    const bool complete = path == kCompleteJob;
+    std::vector<std::string> ids;
+    for (const Record& order : store.Query(kStockInOrderRecords, {{"warehouse_id", {warehouse}},
+                                                                  {"wms_order_state", {complete ? "working" : "waiting"}}}))
+        if (complete || (Field(order, "bill_type") != "A" && Field(order, "is_invalid") != "1"))
+            ids.push_back(Field(order, "id"));
+    return ids;
+}
+
+// A job finding no order to take changes nothing and is answered as done, with no orders.
+std::string WarehouseJob(FakeService& service, const std::string& path, const std::string& warehouse)
+{
+    FakeRecordStore& store = service.RecordStore();
+    const std::vector<std::string> ids = OrdersOfJob(store, path, warehouse);
+    if (ids.empty())
+        return store_replies::RecordsReply(store, {});
+    if (path == kCompleteJob)
+        return CompleteStockInOrders(service, ids);
+    CAPPParamItem named;
+    CAPPParamItem* items = named.AddArray("items");
+    for (const std::string& id : ids)
+        items->AddObject("item")->AddChild("id", id);
+    return ApplyGuarded(store, kToAsn, named);
+}
+
 } // namespace wms_page_actions
 
-std::string FakeService::WmsPageAction(const FakeCall& call, const CAPPParamItem& params) const
+std::string FakeService::WmsPageAction(const FakeCall& call, const CAPPParamItem& params)
 {
     using namespace wms_page_actions;
     const std::string& path = call.path;
     if (params.FindChild("items") == nullptr && params.FindChild("warehouse_id") != nullptr) {
         const std::string warehouse = params.GetChildValue("warehouse_id");
-        const bool plain = IsOneOf(path, {kWarehouseJobs[0], kWarehouseJobs[1]});
+        const bool plain = IsOneOf(path, {kCompleteJob, kToAsnJob});
         const bool job = IsOneOf(path, {kWarehouseLongJobs[0], kWarehouseLongJobs[1]});
         if (!plain && !job)
             return {};
@@ -210,8 +250,10 @@ std::string FakeService::WmsPageAction(const FakeCall& call, const CAPPParamItem
             return R"({"code":"403","msg":"no right for warehouse jobs"})";
         if (warehouse.empty() || warehouse.find_first_not_of("0123456789") != std::string::npos)
             return R"({"code":"400","msg":"no warehouse"})";
+        if (plain && !m_records->Find(kWarehouseRecords, warehouse))
+            return FakeRecordStore::UnknownRecord(kWarehouseRecords, warehouse);
         if (plain)
-            return R"({"code":"0","msg":"ok"})";
+            return WarehouseJob(*this, path, warehouse);
         return StartLongJob(*m_records, "wms-storage-" + warehouse, "35");
     }
     for (const WmsOrderAction& action : kWmsActions)

@@ -253,7 +253,7 @@ TEST(FakeServiceAnswers, WarehouseWideJobsAreForCompanyAccountsOnly)
             SCOPED_TRACE(std::string(path) + " " + c.user);
             FakeCall call;
             call.path = path;
-            call.json = R"({"warehouse_id":"21"})";
+            call.json = R"({"warehouse_id":"301"})";
             call.sessionId = FakeService::SessionId(c.user);
             call.signatureOk = true;
             call.userName = c.user;

@@ -58,9 +58,9 @@ TEST_P(FakeServiceRefusal, IsInTheServicesMannerAndChangesNothing)
     const auto reply = Ask(fake, c.path, c.json);
     EXPECT_EQ(reply->GetChildValue("code"), c.code);
     EXPECT_FALSE(reply->GetChildValue("msg").empty());
-    // The lists read as before: the 30 sample waybills, the departure warehouse's 8, the list's 8
-    // and the 6 the statements drill down into.
-    EXPECT_EQ(Ask(fake, "/api/queryRZSOrder", R"({"site_type":"origin"})")->GetChildValue("total"), "52");
+    // The lists read as before: the 34 sample waybills (4 of them on the sample trucks), the
+    // departure warehouse's 8, the list's 8 and the 6 the statements drill down into.
+    EXPECT_EQ(Ask(fake, "/api/queryRZSOrder", R"({"site_type":"origin"})")->GetChildValue("total"), "56");
     EXPECT_EQ(RowOf(*Ask(fake, "/api/queryRZSOrderReceipt", "{}"), "61003")->GetChildValue("receipt_state"),
               "signed");
 }

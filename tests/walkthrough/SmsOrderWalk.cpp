@@ -193,7 +193,7 @@ TEST(SmsOrderWalk, ATransportOrderSendsTheChosenMessageForItsTickedWaybills)
         const FakeCall send = w.ExpectCall("/api/sendRZSMS");
         EXPECT_TRUE(SmsWalkSent(send, R"("sms_type":"arrival","sms_receiver":"consignee")")) << send.json;
         EXPECT_TRUE(SmsWalkSent(send, R"("order_id":"71001","order_type":"transport_order")")) << send.json;
-        EXPECT_TRUE(SmsWalkSent(send, R"("receiver":[{"id":"66011"},{"id":"66013"}])")) << send.json;
+        EXPECT_TRUE(SmsWalkSent(send, R"("receiver":[{"id":"61311"},{"id":"61313"}])")) << send.json;
         EXPECT_FALSE(SmsWalkSent(send, "sms_content")) << send.json;
         w.ExpectGone("短信类型:");
         EXPECT_EQ(w.Service().CallsTo("/api/sendRZSMS").size(), 1U);
@@ -250,7 +250,7 @@ TEST(SmsOrderWalk, TheTrackingWindowSendsTheAbnormalityForItsTickedWaybills)
         EXPECT_TRUE(SmsWalkSent(send, R"("sms_type":"abnormal","sms_receiver":"both")")) << send.json;
         EXPECT_TRUE(SmsWalkSent(send, R"("order_id":"71001","order_type":"transport_order")")) << send.json;
         EXPECT_TRUE(SmsWalkSent(send, R"("abnormal_descr":"外箱受潮")")) << send.json;
-        EXPECT_TRUE(SmsWalkSent(send, R"("receiver":[{"shipping_order_id":"66011"},{"shipping_order_id":"66013"}])"))
+        EXPECT_TRUE(SmsWalkSent(send, R"("receiver":[{"shipping_order_id":"61311"},{"shipping_order_id":"61313"}])"))
             << send.json;
         w.ExpectGone("短信类型:");
         EXPECT_EQ(w.Service().CallsTo("/api/sendRZSMS").size(), 1U);

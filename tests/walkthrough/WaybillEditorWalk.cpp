@@ -50,7 +50,7 @@ TEST(WaybillEditorWalk, ANewWaybillIsPostedWholeAndTheListShowsIt)
         // The branch's sample waybills (the statements' six owing ones among them) and the departure
         // warehouse's 8.
         HWND grid = OpenWaybills(w);
-        w.Expect("共52条记录", w.Root(grid));
+        w.Expect("共56条记录", w.Root(grid));
         HWND editor = OpenNewWaybill(w);
         w.TypeInto("到  站:", "宁波");
         w.TypeInto("发货单位:", kConsignor);
@@ -90,7 +90,7 @@ TEST(WaybillEditorWalk, ANewWaybillIsPostedWholeAndTheListShowsIt)
         w.ExpectInRow(grid, RowOf(w, grid, "HZ2612190001"), kConsignor);
         // The new row shows its goods as the listed ones do, and the count takes it in.
         w.ExpectInRow(grid, RowOf(w, grid, "HZ2612190001"), "棉布");
-        const Spot count = w.Expect("共53条记录", w.Root(grid));
+        const Spot count = w.Expect("共57条记录", w.Root(grid));
         // The new count stands alone where the old one was: what shows equals a clean repaint.
         HWND page = w.Root(grid);
         const RECT frame = WindowRectOf(w, page);

@@ -44,10 +44,10 @@ inline const TmsPageKind kDrayageGoodsPage{
     "/api/v1/unarrivedRZDrayage",
     {"number", "drayage_order_number", "drayage_order_state", "goods_name", "piece", "weight"},
     "tms_sample_drayage_goods.json"};
-// The waybill page lists the branch's 34 waybills of the store: its 12 samples, the 8 standing in
-// the departure warehouse, the 8 of the list's samples and the 6 its customers' statements drill
-// down into.
-constexpr int kBranchWaybills = 34;
+// The waybill page lists the branch's 38 waybills of the store: its 12 samples, the 4 on its
+// sample trucks, the 8 standing in the departure warehouse, the 8 of the list's samples and the 6
+// its customers' statements drill down into.
+constexpr int kBranchWaybills = 38;
 inline const TmsPageKind kWaybillPage{
     "RZ_SHIPPING_ORDER",
     "ui_table_rz_shipping_order_mg",

@@ -204,11 +204,11 @@ class WriteOffListPagesTest : public WriteOffListTest
 {
 };
 
-// The waybills the branch has accepted: 27 of its samples, the departure warehouse's 8, 7 of
-// the waybill list's own and the 6 its customers' statements drill down into; the first page
-// shows 40 of them.
+// The waybills the branch has accepted: 31 of its samples (the 4 on its sample trucks among
+// them), the departure warehouse's 8, 7 of the waybill list's own and the 6 its customers'
+// statements drill down into; the first page shows 40 of them.
 constexpr int kAcceptedWaybills = 40;
-constexpr int kAllAcceptedWaybills = 48;
+constexpr int kAllAcceptedWaybills = 52;
 
 TEST_F(WriteOffListPagesTest, EachPageQueriesItsPathWithItsWordsAndShowsItsDocuments)
 {

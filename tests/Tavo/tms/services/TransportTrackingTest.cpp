@@ -225,5 +225,5 @@ TEST_F(TransportTrackingTest, TheAbnormalitySmsGoesToTheTickedWaybills)
     for (const auto& receiver : receivers->children)
         ids.push_back(receiver->GetChildValue("shipping_order_id"));
     std::sort(ids.begin(), ids.end());
-    EXPECT_EQ(ids, (std::vector<std::string>{"66011", "66013"}));
+    EXPECT_EQ(ids, (std::vector<std::string>{"61311", "61313"}));
 }

@@ -715,11 +715,10 @@ TEST_F(TransportOrderListTest, TheWriteOffMenuFollowsEachAmountAndActsOnTheWaybi
     row->SetValue("is_collect_closed", "0");
     row->SetValue("collect", "350");
     CAPPParamItem waybill;
-    for (const auto& [field, value] : {std::pair{"id", "66011"}, std::pair{"number", "HZ2612160101"},
-                                       std::pair{"collect", "350"}, std::pair{"is_collect_closed", "0"},
+    for (const auto& [field, value] : {std::pair{"collect", "350"}, std::pair{"is_collect_closed", "0"},
                                        std::pair{"collection_fee", "80"}, std::pair{"is_collection_fee_closed", "1"}})
         waybill.AddChild(field, value);
-    ASSERT_TRUE(fake.RecordStore().Adopt(kWaybillRecords, waybill));
+    ASSERT_TRUE(fake.RecordStore().Update(kWaybillRecords, "61311", waybill));
     Current(*page, "920011", "id");
     std::vector<DialogOpenArgs> opened;
     RegisterDialogCreator("CRZFinanceVerificationDlg",
@@ -732,7 +731,7 @@ TEST_F(TransportOrderListTest, TheWriteOffMenuFollowsEachAmountAndActsOnTheWaybi
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_EQ(opened[0].GetField("table_name"), "RZ_SHIPPING_ORDER");
     EXPECT_EQ(opened[0].GetField("fee_type"), "collect");
-    EXPECT_EQ(opened[0].GetField("order_id"), "66011");
+    EXPECT_EQ(opened[0].GetField("order_id"), "61311");
     EXPECT_EQ(opened[0].GetField("department_id"), env.GetLoginDepartmentId());
 
     // 到付结清 takes a remark and posts the waybill's collect amount, the remark as UTF-8.
@@ -746,7 +745,7 @@ TEST_F(TransportOrderListTest, TheWriteOffMenuFollowsEachAmountAndActsOnTheWaybi
     page->OnCommandId(0, 32800);
     ASSERT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo("/api/closeFee").empty(); }, 10000));
     const std::string sent = fake.CallsTo("/api/closeFee").back().json;
-    for (const std::string& part : {std::string(R"("fee_type":"collect")"), std::string(R"("id":"66011")"),
+    for (const std::string& part : {std::string(R"("fee_type":"collect")"), std::string(R"("id":"61311")"),
                                    std::string(R"("table_name":"RZ_SHIPPING_ORDER")"),
                                    std::string(R"("closed_remark":")") + reinterpret_cast<const char*>(u8"司机已交款")})
         EXPECT_NE(sent.find(part), std::string::npos) << part << " not in " << sent;
@@ -770,7 +769,7 @@ TEST_F(TransportOrderListTest, TheWriteOffMenuFollowsEachAmountAndActsOnTheWaybi
     ASSERT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo("/api/uncloseFee").empty(); }, 10000));
     const std::string reopened = fake.CallsTo("/api/uncloseFee").back().json;
     EXPECT_NE(reopened.find(R"("fee_type":"collection_fee")"), std::string::npos) << reopened;
-    EXPECT_NE(reopened.find(R"("id":"66011")"), std::string::npos) << reopened;
+    EXPECT_NE(reopened.find(R"("id":"61311")"), std::string::npos) << reopened;
     page->DestroyWindow();
 }
 

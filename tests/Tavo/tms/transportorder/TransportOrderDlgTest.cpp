@@ -1033,7 +1033,7 @@ TEST_F(TransportOrderDlgTest, AWaybillEventReloadsAStoredOrderAndRefreshesTheRec
     storedPage.OnRecordChanged("rz_shipping_order", event("abc", "x").get());
     EXPECT_TRUE(WaitUntilDone(client));
     EXPECT_EQ(fake.CallsTo("/api/queryRZTransportOrder").size(), queries);
-    storedPage.OnRecordChanged("rz_shipping_order", event("66012", "x").get());
+    storedPage.OnRecordChanged("rz_shipping_order", event("61312", "x").get());
     ASSERT_TRUE(platform::test::PumpUntil(
         [&] { return fake.CallsTo("/api/queryRZTransportOrder").size() == queries + 1; }, 10000));
     EXPECT_NE(fake.CallsTo("/api/queryRZTransportOrder").back().json.find(R"("id":"71001")"), std::string::npos);

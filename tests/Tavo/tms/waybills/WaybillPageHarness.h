@@ -93,10 +93,10 @@ class WaybillPageTest : public TmsListPageTest
         TmsListPageTest::TearDown();
     }
 
-    // The branch's 34 waybills of the store: its 12 samples, the 8 standing in the departure
-    // warehouse, the 8 of the list's samples and the 6 its customers' statements drill down into
-    // (the other branch's 18 are not its).
-    std::unique_ptr<CRZTMSShippingOrderMgSubDlg> OpenWaybillPage(int rows = 34)
+    // The branch's 38 waybills of the store: its 12 samples, the 4 on its sample trucks, the 8
+    // standing in the departure warehouse, the 8 of the list's samples and the 6 its customers'
+    // statements drill down into (the other branch's 18 are not its).
+    std::unique_ptr<CRZTMSShippingOrderMgSubDlg> OpenWaybillPage(int rows = 38)
     {
         auto page = std::make_unique<CRZTMSShippingOrderMgSubDlg>(&host);
         EXPECT_TRUE(page->Create(CRZMainClientSubDlg::kTemplate, &host));

@@ -365,7 +365,7 @@ TEST_F(WaybillPageTest, DocumentEventsRereadTheirWaybillsWithOneQueryTypeAndNoCo
     // The two waybills of that transport are refreshed in place; the list keeps its rows.
     ASSERT_TRUE(platform::test::PumpUntil(
         [&] { return RecordOf(*page, "HZ2612170001")->GetValue("consignee_name") != "old"; }, 5000));
-    EXPECT_EQ(Grid(*page)->GetItemCount(), 34);
+    EXPECT_EQ(Grid(*page)->GetItemCount(), 38);
 
     // Ids that are not positive whole numbers send nothing.
     const size_t after = fake.CallsTo("/api/queryRZSOrder").size();
@@ -489,7 +489,7 @@ TEST_F(WaybillPageTest, TickedButtonsFollowTheShownRowsAsEventsChangeAndRemoveTh
     for (int n = 0; n < 300; ++n)
         event("61001", {{"shipping_order_state", n % 2 == 0 ? "arrived" : "waiting"}});
     EXPECT_TRUE(IsEnabled(*page, 1450));
-    EXPECT_EQ(Grid(*page)->GetItemCount(), 34);
+    EXPECT_EQ(Grid(*page)->GetItemCount(), 38);
     Grid(*page)->DeleteItem(RowOf(*page, "HZ2612170001"));
     page->UpdateButtons();
     EXPECT_FALSE(IsEnabled(*page, 1450));

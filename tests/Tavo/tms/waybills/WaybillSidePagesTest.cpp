@@ -34,7 +34,7 @@ class WaybillSidePagesTest : public WaybillSidePageTest
 };
 
 // The summary's rows: the branch's waybills the stand-in holds.
-constexpr int kSummaryRows = 34;
+constexpr int kSummaryRows = 38;
 
 // The program's item windows, with the waybill states and a state of another kind among the
 // service's constants.

@@ -92,8 +92,8 @@ class WaybillSidePostsTest : public WaybillSidePageTest
 
 TEST_F(WaybillSidePostsTest, TheSummaryAsksForTheBranchsWaybillsOfTheQueryPeriodPageByPage)
 {
-    // The branch's 34 stored waybills.
-    auto page = OpenWaybillSidePage<CRZTMSShippingOrderSummarySubDlg>(34);
+    // The branch's 38 stored waybills.
+    auto page = OpenWaybillSidePage<CRZTMSShippingOrderSummarySubDlg>(38);
     const std::vector<FakeCall> calls = fake.CallsTo("/api/querySOrderSummary");
     ASSERT_EQ(calls.size(), 1u);
     CAPPParamItem sent;

@@ -31,7 +31,8 @@ class WmsModifyStockTest : public WmsFeeTest
         args.options = pss ? 1U : 0U;
         for (const auto& [name, value] : row)
             args.SetField(name, value);
-        args.SetField("wms_goods_stock_id", "8101");
+        // A row of the warehouse's stock, or of the purchase-sales-stock for that variant.
+        args.SetField("wms_goods_stock_id", pss ? "95101" : "8101");
         args.SetField("id", "");
         args.SetField("new_batch", "B2611");
         args.SetField("new_pallet_number", "P-07");
@@ -117,7 +118,7 @@ TEST_F(WmsModifyStockTest, EachVariantPostsToItsPathNamingTheStockRowAndClosesOn
         const char* party;
         const char* place;
     } cases[] = {{false, "/api/modifyStock", "wms_goods_stock_id=8101", "customer_name=", "warehouse_location_code="},
-                 {true, "/api/v1/pss/modify", "pss_goods_stock_id=8101", "supplier_name=", "lc="}};
+                 {true, "/api/v1/pss/modify", "pss_goods_stock_id=95101", "supplier_name=", "lc="}};
     for (const auto& c : cases) {
         auto count = OpenCount(c.pss, {{"stock_meter", "piece"}, {"stock", "40"}, {"customer_name", "x"},
                                        {"supplier_name", "y"}, {"warehouse_location_code", "A-01"}, {"lc", "A-01"}});

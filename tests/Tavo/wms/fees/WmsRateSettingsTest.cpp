@@ -164,6 +164,7 @@ TEST_F(WmsRateSettingsTest, CheckedRatesAreAppliedToTheOtherChosenCustomers)
 
     for (const char* id : {"5003", "5001", "5006"})
         grid.SetCheck(RateRow(grid, id), 0, 1);
+    const size_t heldBy3101 = fake.RecordStore().Query(kWmsRateRecords, {{"customer_id", {"3101"}}}).size();
     const struct {
         std::vector<std::string> customers;
         std::vector<std::string> targets; // one per item, customer by customer
@@ -196,7 +197,21 @@ TEST_F(WmsRateSettingsTest, CheckedRatesAreAppliedToTheOtherChosenCustomers)
                                             std::string("begin_date=2027-01-01"), std::string("end_date=2027-06-30")})
                 EXPECT_NE(std::find(item.begin(), item.end(), field), item.end()) << field << " in item " << k;
         }
+        EXPECT_TRUE(WaitUntilDone());
     }
+    // TH's own rate page lists the copies it was given, twice the three checked rates, for the
+    // period chosen.
+    auto copies = OpenRates({{"t", "1"}, {"relate_id", "3101"}, {"customer_id", "3101"}, {"customer_name", "TH"}},
+                            static_cast<int>(heldBy3101) + 6);
+    CMyListCtrl& shown = *copies->GetMainListControl();
+    std::multiset<std::string> inPeriod;
+    for (int pos = 0; pos < shown.GetItemCount(); ++pos) {
+        const CRZTable* rate = shown.GetItemData(shown.GetRowId(pos));
+        if (rate->GetValue("begin_date") == "2027-01-01" && rate->GetValue("end_date") == "2027-06-30")
+            inPeriod.insert(rate->GetValue("fee_name").str());
+    }
+    EXPECT_EQ(inPeriod, (std::multiset<std::string>{"in_fee", "in_fee", "unloading_fee", "unloading_fee", "out_fee",
+                                                    "out_fee"}));
 }
 
 TEST_F(WmsRateSettingsTest, ThePeriodPickerTakesOnlyTwoDatesInOrder)

@@ -59,9 +59,10 @@ class WmsTOrderGridTest : public WmsGridTest
 TEST_F(WmsTOrderGridTest, ASavedOrderListsItsTOrdersAndRelatesMoreAtOnce)
 {
     RegisterRecordingPicker("CStowageAddGoodsSubDlg", picker);
-    picker.records = {{{"id", "77003"}, {"number", "TD2612170003"}, {"piece", "4"}, {"weight", "1.5"}, {"volume", "0.2"}},
+    // Two of the service's T orders and a row without an id of its own.
+    picker.records = {{{"id", "88105"}, {"number", "TD2612170003"}, {"piece", "4"}, {"weight", "1.5"}, {"volume", "0.2"}},
                       {{"id", "abc"}, {"number", "TD-BAD"}},
-                      {{"id", "77004"}, {"number", "TD2612170004"}, {"piece", "2"}}};
+                      {{"id", "88110"}, {"number", "TD2612170004"}, {"piece", "2"}}};
     auto editor = OpenBatchOrder({{"id", "72001"}, {"order_type", "out"}, {"is_batch", "1"}, {"department_id", "12"}},
                                  false, 2);
     ASSERT_TRUE(editor);
@@ -85,7 +86,7 @@ TEST_F(WmsTOrderGridTest, ASavedOrderListsItsTOrdersAndRelatesMoreAtOnce)
     EXPECT_EQ(added->GetValue("r_weight"), "1.5");
     ASSERT_TRUE(AwaitPost("/api/v1/wms/order/relate/insert"));
     EXPECT_EQ(ItemsSentTo("/api/v1/wms/order/relate/insert"),
-              SentItems({{"id=77003", "wms_order_id=72001", "iseq=3"}, {"id=77004", "wms_order_id=72001", "iseq=4"}}));
+              SentItems({{"id=88105", "wms_order_id=72001", "iseq=3"}, {"id=88110", "wms_order_id=72001", "iseq=4"}}));
     PumpIdle();
 
     // Removing asks nothing, sends one delete, and the row goes with the answer.
