@@ -1,7 +1,7 @@
 // The stand-in's arrival cities, staff leave requests and sent text messages, on the record
 // store: cities found by name or id, made, changed and deleted; leave requests listed by
 // applicant, state and type and voided while they wait; the messages listed by mobile number;
-// the reset of the SMS templates acknowledged. A command the account lacks the right for is
+// the reset of the SMS templates left to the templates' own answer. A command the account lacks the right for is
 // refused; a city or request the store does not hold, a city without its name, or a void of a
 // request no longer waiting is refused whole.
 
@@ -152,9 +152,9 @@ std::string CitiesLeaveSmsAnswer(FakeService& service, const std::string& path, 
     for (const auto& [guarded, right] : kCitiesLeaveSmsGuards)
         if (path == guarded && service.RightWithheld(right))
             return FakeRecordStore::Refusal("403", Utf8(u8"没有该操作的权限"));
-    // The templates themselves are the SMS stand-in's; the reset is acknowledged as the service does.
+    // The templates themselves are the SMS stand-in's, which restores them (FakeServiceSms.cpp).
     if (path == "/api/resetRZSMSTemp")
-        return R"({"code":"0","items":[]})";
+        return {};
     FakeRecordStore& store = service.RecordStore();
     if (path == "/api/v1/city/query")
         return master_store::List(store, kCityRecords, params, [&params](const Row& row) {

@@ -3,6 +3,8 @@
 // WeChat account for the sample consignors, and the invoice receipt photos' counts and report.
 
 #include "tests/support/FakeService.h"
+#include "tests/support/FakeRecordStore.h"
+#include "tests/support/FakeRecordTables.h"
 
 #include "src/params/ParamItem.h"
 
@@ -65,13 +67,16 @@ std::string ReceiptCountAnswer(const CAPPParamItem& params)
     return reply.ToJson();
 }
 
+// The report names the order whose photos were uploaded; the photos and their counts are the
+// file service's, so the report changes no stored record. A report naming no order is refused.
 std::string ReceiptReportAnswer(const CAPPParamItem& params)
 {
     const CAPPParamItem* items = params.FindChild("items");
-    const bool named = items != nullptr && !items->children.empty() &&
-                       !items->children.front()->GetChildValue("id").empty();
-    if (!named)
-        return R"({"code":"1","msg":"\u7f3a\u5c11\u8fd0\u5355"})";
+    if (items == nullptr || items->children.empty())
+        return FakeRecordStore::MissingField(kTransportOrderRecords, "items");
+    for (const auto& item : items->children)
+        if (item->GetChildValue("id").empty())
+            return FakeRecordStore::MissingField(kTransportOrderRecords, "id");
     return R"({"code":"0","items":[]})";
 }
 

@@ -92,6 +92,10 @@ constexpr const char* kBarePaths[] = {
     // A long export cancelled: the export jobs are no records of the store, and a cancelled job's
     // file is never asked for again.
     "/api/cancelLongTime",
+    // 派单请求 names only the department: which orders the service hands to its carriers is its own
+    // choice, no field of a stored T order or order task records it, and the page reads nothing
+    // back from the answer (the orders it hands on come back as the carriers' order tasks).
+    "/api/v1/OrderTask/distribution",
 };
 
 bool IsBarePath(const std::string& path)

@@ -1,6 +1,7 @@
 // The service's SMS templates: one per message type and receiver, looked up by both, and
-// replaced by a save from an account holding "rz_sms_temp_update". An order's message is refused
-// when its page's right is withheld; otherwise sending is answered with the tracking views' requests.
+// replaced by a save from an account holding "rz_sms_temp_update", and restored to the samples by
+// 恢复默认. An order's message is refused when its page's right is withheld; otherwise sending is
+// answered with the tracking views' requests.
 
 #include "tests/support/FakeRecordStore.h"
 #include "tests/support/FakeService.h"
@@ -59,6 +60,17 @@ void SeedSmsTemplates(FakeRecordStore& store)
     }
 }
 
+// 恢复默认 puts every template back as the samples have it: a changed one reads its sample again.
+std::string RestoreSampleSmsTemplates(FakeRecordStore& store, const CAPPParamItem& params)
+{
+    if (params.GetChildValue("department_id").empty())
+        return FakeRecordStore::MissingField(kSmsTemplateRecords, "department_id");
+    for (const FakeRecordStore::Record& held : store.Query(kSmsTemplateRecords, {}, 0, 0, nullptr, {"id"}))
+        (void)store.Remove(kSmsTemplateRecords, held.at("id"));
+    SeedSmsTemplates(store);
+    return R"({"code":"0","items":[]})";
+}
+
 std::optional<FakeRecordStore::Record> StoredTemplate(FakeRecordStore& store, const std::string& type,
                                                       const std::string& receiver)
 {
@@ -92,6 +104,8 @@ std::string FakeService::SmsAnswer(const std::string& path, const CAPPParamItem&
         // Sent: the tracking views' requests answer it.
         return {};
     }
+    if (path == "/api/resetRZSMSTemp")
+        return RestoreSampleSmsTemplates(RecordStore(), params);
     const bool query = path == "/api/queryRZSMSTemp";
     const bool update = path == "/api/updateRZSMSTemp";
     if (!query && !update)

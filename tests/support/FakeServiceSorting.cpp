@@ -158,6 +158,30 @@ void SortingCalculateCharges(FakeRecordStore& store, const CAPPParamItem& params
     }
 }
 
+// 转换 names only the warehouse: it takes the warehouse's sorted (done), valid orders not converted
+// yet and marks them "is_converted"; a warehouse with none to take is refused, as a second 转换 is.
+std::string ConvertSorting(FakeRecordStore& store, const std::string& warehouse)
+{
+    if (warehouse.empty())
+        return FakeRecordStore::MissingField(kWmsSortingStates, "warehouse_id");
+    if (!store.Find(kWarehouseRecords, warehouse))
+        return FakeRecordStore::UnknownRecord(kWarehouseRecords, warehouse);
+    std::vector<Record> taken;
+    for (Record& order : store.Query(kWmsSortingStates, {{"warehouse_id", {warehouse}},
+                                                          {"wms_order_state", {"done"}},
+                                                          {"is_invalid", {"0", ""}}}))
+        if (Field(order, "is_converted") != "1")
+            taken.push_back(std::move(order));
+    if (taken.empty())
+        return FakeRecordStore::Refusal("409", reinterpret_cast<const char*>(u8"没有可转换的分拣单"));
+    std::vector<Record> converted;
+    for (const Record& order : taken) {
+        (void)store.Update(kWmsSortingStates, Field(order, "id"), Record{{"is_converted", "1"}});
+        converted.push_back(*store.Find(kWmsSortingStates, Field(order, "id")));
+    }
+    return store_replies::RecordsReply(store, converted);
+}
+
 } // namespace
 
 void ResetSortingOrders(FakeRecordStore& store)
@@ -203,11 +227,7 @@ std::string SortingAnswer(FakeRecordStore& store, const std::string& path, const
     }
     if (path == "/api/deleteWMSSorting")
         return DeleteSorting(store, params);
-    if (path == "/api/convertWMSSorting") {
-        const std::string warehouse = params.GetChildValue("warehouse_id");
-        if (warehouse.empty() || warehouse.find_first_not_of("0123456789") != std::string::npos)
-            return FakeRecordStore::MissingField(kWmsSortingStates, "warehouse_id");
-        return R"({"code":"0","msg":"ok","items":[]})";
-    }
+    if (path == "/api/convertWMSSorting")
+        return ConvertSorting(store, params.GetChildValue("warehouse_id"));
     return {};
 }

@@ -1,8 +1,7 @@
 // The service's answers to the T-order page beside the record store's (FakeServiceTOrderChain.cpp):
 // the T-order expenses on the store (the editor's saves, 订单支出's list and the order's own
 // expense list, their invalidation and deletion), the freight quotations the editor looks up (a
-// table of the store: no page writes them), and the submit and distribution requests, which name
-// no orders.
+// table of the store: no page writes them), and the submit, which names only the department.
 
 #include "tests/support/FakeService.h"
 #include "tests/support/FakeRecordStore.h"
@@ -93,6 +92,30 @@ std::string InvalidOrDelete(FakeRecordStore& store, const std::string& path, con
     return reply.ToJson();
 }
 
+// A submit names only its department: it takes the department's valid orders not submitted yet
+// that are accepted, dispatched or done (the states the order actions move between; one still to
+// be received or a draft is not the branch's to submit) and marks them submitted, as a reject by
+// department takes them back. A department with none to take is refused, as a second submit is.
+std::string SubmitDepartmentOrders(FakeRecordStore& store, const CAPPParamItem& params)
+{
+    const CAPPParamItem* items = params.FindChild("items");
+    const std::string department =
+        items != nullptr && !items->children.empty() ? items->children.front()->GetChildValue("department_id") : "";
+    if (department.empty())
+        return FakeRecordStore::MissingField(kTOrderRecords, "department_id");
+    const std::vector<Record> taken =
+        store.Query(kTOrderRecords, {{"department_id", {department}}, {"tos", {"w", "d", "o"}},
+                                     {"is_submit", {"0", ""}}, {"is_invalid", {"0", ""}}});
+    if (taken.empty())
+        return FakeRecordStore::Refusal("409", reinterpret_cast<const char*>(u8"没有可提交的订单"));
+    std::vector<Record> submitted;
+    for (const Record& order : taken) {
+        (void)store.Update(kTOrderRecords, order.at("id"), Record{{"is_submit", "1"}});
+        submitted.push_back(*store.Find(kTOrderRecords, order.at("id")));
+    }
+    return store_replies::RecordsReply(store, submitted);
+}
+
 } // namespace torder_expenses
 
 std::string FakeService::TOrderExpenseAnswer(const std::string& path, const CAPPParamItem& params)
@@ -160,8 +183,7 @@ std::string FakeService::TOrderAnswer(const std::string& path, const CAPPParamIt
         const auto [offset, rows] = store_replies::PageOf(params);
         return RecordStore().ListReply(kFreightQuotationRecords, road, offset, rows);
     }
-    // Which orders a submit takes is the service's own choice: it names none back.
-    if (path == "/api/submitRZTOrder" || path == "/api/v1/OrderTask/distribution")
-        return R"({"code":"0","msg":"ok"})";
+    if (path == "/api/submitRZTOrder")
+        return torder_expenses::SubmitDepartmentOrders(RecordStore(), params);
     return {};
 }
