@@ -467,13 +467,8 @@ CControlItem* LayoutListPage(CRZMainClientSubDlg& page, const ListPageDef& def)
                 item->fmt |= kFmtColumnList;
             }
             const char* constants = field.constantType != nullptr ? field.constantType : field.constantLookup;
-            if (constants != nullptr) {
-                item->table_name = "RZ_CONSTANT";
-                item->table_code_item_name = "code";
-                item->table_descr_item_name = "descr";
-                item->table_type_item_name = "type";
-                item->table_type_item_value = constants;
-            }
+            if (constants != nullptr)
+                SetConstantLookup(item, constants, 0);
             if (field.lookupKey != nullptr)
                 item->table_code_item_name = field.lookupKey;
             if (field.lookupShown != nullptr)

@@ -84,13 +84,8 @@ void CRZWMSOrderMgSubDlg::PlaceOrderFields(CControlItem& bar, std::span<const Qu
             item->table_code_item_name = field.lookupKey;
             item->table_descr_item_name = field.lookupShown;
         }
-        if (field.constantType != nullptr) {
-            item->table_name = "RZ_CONSTANT";
-            item->table_code_item_name = "code";
-            item->table_descr_item_name = "descr";
-            item->table_type_item_name = "type";
-            item->table_type_item_value = field.constantType;
-        }
+        if (field.constantType != nullptr)
+            SetConstantLookup(item, field.constantType, 0);
         item->fmt |= field.flags;
         const int caption = QueryFieldCaptionWidth(field, captionWidth);
         const int value = QueryFieldValueWidth(field, valueWidth, captionWidth);

@@ -7,6 +7,7 @@
 #include "Tavo/framework/lists/RZMainClientSubDlg.h"
 #include "Tavo/framework/lists/captionrow/ButtonRowFit.h"
 #include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/TableContainer.h"
 #include "src/params/ParamItem.h"
 #include "src/text/Encoding.h"
 
@@ -46,14 +47,8 @@ int PlaceStockColumnFields(CMyDialog& page, CControlItem& bar, const UITableDef*
             item->table_code_item_name = field.lookupKey;
         if (field.lookupShown != nullptr)
             item->table_descr_item_name = field.lookupShown;
-        if (field.constantType != nullptr) {
-            item->table_name = "RZ_CONSTANT";
-            item->table_code_item_name = "code";
-            item->table_descr_item_name = "descr";
-            item->table_type_item_name = "type";
-            item->table_type_item_value = field.constantType;
-            item->fmt |= kFmtReadOnly;
-        }
+        if (field.constantType != nullptr)
+            SetConstantLookup(item, field.constantType, kFmtReadOnly);
         const bool hadWindow = item->window != nullptr;
         page.MakeItemWindow(item);
         const bool filled = field.constantType != nullptr ||
