@@ -579,15 +579,23 @@ bool Walkthrough::WaitFor(const std::function<bool()>& seen, int ms)
     return false;
 }
 
+namespace
+{
+// Asked on the program's thread: no request counted by the client and nothing waiting to paint.
+bool NothingPending()
+{
+    return (theApiClient == nullptr || theApiClient->QueuedCount() == 0) && !AnyPaintPending();
+}
+} // namespace
+
 bool Walkthrough::ProgramIsDone() const
 {
     // The client posts a reply before it stops counting the request: none counted after the
     // queue was handled twice over leaves no reply unhandled.
-    const auto idle = [] { return (theApiClient == nullptr || theApiClient->QueuedCount() == 0) && !AnyPaintPending(); };
-    if (!OnUi(idle))
+    if (!OnUi(NothingPending))
         return false;
     Settle();
-    return OnUi(idle);
+    return OnUi(NothingPending);
 }
 
 bool Walkthrough::WaitUntilDone()
@@ -631,8 +639,7 @@ Spot Walkthrough::ExpectShown(const std::string& text, HWND within, bool keepPan
     // which would close a drop-down about to show it).
     const uint64_t timers = OnUi([] { return platform::test::TimerMark(); });
     const auto idle = [timers] {
-        return (platform::test::ClockIsManual() || platform::test::TimersTickedSince(timers)) &&
-               (theApiClient == nullptr || theApiClient->QueuedCount() == 0) && !AnyPaintPending();
+        return (platform::test::ClockIsManual() || platform::test::TimersTickedSince(timers)) && NothingPending();
     };
     const auto until = WaitEnds(0);
     while (!g_programEnded) {
@@ -1386,7 +1393,7 @@ HWND Walkthrough::Grid(const std::string& near, HWND within)
             OnUi([grid] { return GetAncestor(grid, GA_ROOT) != FrontWindow(); }) &&
             std::chrono::steady_clock::now() <= until) {
             if (!ProgramIsDone()) {
-                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+                (void)WaitUntil(NothingPending);
                 continue;
             }
             grid = GridNow(near, within);
