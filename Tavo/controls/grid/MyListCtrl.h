@@ -372,6 +372,8 @@ class CMyListCtrl : public CWnd
     int ColumnRight(const ColumnInfo* column) const { return column->m_rect.right + m_scrollX; }
     bool GroupBreakAfter(const ColumnInfo* column) const;
     RowItem* CellOf(int rowId, int column) const;
+    // The cell and its row at once: a setter that repaints the row need not find it again from the cell.
+    RowItem* CellOf(int rowId, int column, RowInfo*& row) const;
     RowItem* CellOfName(int rowId, const char* name) const;
     void PostParent(UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT SendParent(UINT message, WPARAM wParam, LPARAM lParam);

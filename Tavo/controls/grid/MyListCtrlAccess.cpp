@@ -54,7 +54,13 @@ void ShowTextInEditor(const CControlItem& item, const CString& text)
 
 RowItem* CMyListCtrl::CellOf(int rowId, int column) const
 {
-    RowInfo* row = m_model.FindRow(rowId);
+    RowInfo* row = nullptr;
+    return CellOf(rowId, column, row);
+}
+
+RowItem* CMyListCtrl::CellOf(int rowId, int column, RowInfo*& row) const
+{
+    row = m_model.FindRow(rowId);
     return row != nullptr ? row->Cell(column) : nullptr;
 }
 
@@ -699,38 +705,42 @@ void CMyListCtrl::CheckColumn(int column, int state)
 
 void CMyListCtrl::SetItemCheckBox(int rowId, int column, int flag)
 {
-    RowItem* cell = CellOf(rowId, column);
+    RowInfo* row = nullptr;
+    RowItem* cell = CellOf(rowId, column, row);
     if (cell == nullptr)
         return;
     cell->m_isCheckBox = flag ? 1 : 0;
-    RepaintRow(cell->Row());
+    RepaintRow(row);
 }
 
 void CMyListCtrl::SetItemImage(int rowId, int column, int image)
 {
-    RowItem* cell = CellOf(rowId, column);
+    RowInfo* row = nullptr;
+    RowItem* cell = CellOf(rowId, column, row);
     if (cell == nullptr || cell->Image() == image)
         return;
     cell->SetImage(image);
-    RepaintRow(cell->Row());
+    RepaintRow(row);
 }
 
 void CMyListCtrl::SetItemBkColor(int rowId, int column, COLORREF color)
 {
-    RowItem* cell = CellOf(rowId, column);
+    RowInfo* row = nullptr;
+    RowItem* cell = CellOf(rowId, column, row);
     if (cell == nullptr)
         return;
     cell->m_bkColor = color;
-    RepaintRow(cell->Row());
+    RepaintRow(row);
 }
 
 void CMyListCtrl::SetItemTextColor(int rowId, int column, COLORREF color)
 {
-    RowItem* cell = CellOf(rowId, column);
+    RowInfo* row = nullptr;
+    RowItem* cell = CellOf(rowId, column, row);
     if (cell == nullptr)
         return;
     cell->m_textColor = color;
-    RepaintRow(cell->Row());
+    RepaintRow(row);
 }
 
 void CMyListCtrl::SetRowBkColor(int rowId, COLORREF color)
