@@ -1,5 +1,6 @@
 // 保单管理 from its tile: the company's policies in the grid, the insurance balance empty until
-// 余额查询 asks the service for it, the state filter's entries, and Enter on a policy opening it.
+// 余额查询 asks the service for it, the state filter narrowing the list by the state's code, and
+// Enter on a policy opening it.
 
 #include "tests/walkthrough/PrintWalkSteps.h"
 
@@ -10,7 +11,7 @@
 namespace print_defaults_policy_walk
 {
 
-// Shows: 保单管理 lists the cargo policies, 余额查询 shows the balance and a policy opens
+// Shows: 保单管理 lists the cargo policies, 余额查询 shows the balance, a state narrows the list and a policy opens
 TEST(PrintDefaultsPolicyWalk, PoliciesAreListedTheBalanceIsAskedForAndAPolicyOpens)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
@@ -39,13 +40,20 @@ TEST(PrintDefaultsPolicyWalk, PoliciesAreListedTheBalanceIsAskedForAndAPolicyOpe
         w.Expect("2680.5", page);
         w.SavePng(page, "policy-bills");
 
-        // The state filter offers the policy states.
-        const Spot state = w.Expect("状态:", page);
-        const Spot stateBox = BoxRightOf(w, page, state);
-        w.ClickAt(POINT{stateBox.box.right + 8, stateBox.Centre().y});
+        // The state filter offers the policy states, picked from its list; a picked one narrows
+        // the list by the state's code, which the service keeps.
+        const RECT stateBox = FieldBoxRightOf(w, page, w.Expect("状态:", page));
+        w.ClickAt(POINT{stateBox.right - 8, (stateBox.top + stateBox.bottom) / 2});
         for (const char* entry : {"待投保", "已投保", "投保失败"})
             w.Expect(entry);
         w.Key(VK_ESCAPE);
+        ChooseEntryRightOf(w, page, "状态:", "已投保");
+        w.MarkCalls();
+        w.Click("查询", page);
+        const FakeCall narrowed = w.ExpectCall("/api/queryPolicyBill");
+        EXPECT_NE(narrowed.json.find(R"("policy_bill_state":"done")"), std::string::npos) << narrowed.json;
+        w.ExpectRows(grid, 1);
+        w.ExpectInRow(grid, 0, "PZJ2026121600017");
 
         const std::vector<GridRow> rows = w.Rows(grid);
         w.ClickAt(rows[0].cells[2].Centre());

@@ -19,7 +19,7 @@ namespace
 const ToolButtonDef kLocationToolButtons[] = {
     {.id = kCmdNew, .caption = "新建", .right = "wms_location_new"},
     {.id = kCmdBatchCreate, .caption = "批创建", .right = "wms_location_new"},
-    {.id = kCmdModify, .caption = "修改", .right = "wms_location_update"},
+    {.id = kCmdModify, .caption = "修改", .right = "wms_location_update", .enable = ToolEnable::WithRow},
 };
 
 struct LocationStateColour {
@@ -87,13 +87,9 @@ CString CRZWMSParamsSettingLocationPage::ChosenWarehouse() const
 
 void CRZWMSParamsSettingLocationPage::UpdateButtons()
 {
-    CControlItem* list = FindItem(kList);
-    const bool current = list && GetCurrentRecord(list) != nullptr;
-    const bool warehouse = list && !ChosenWarehouse().IsEmpty();
-    EnableItemById(kCmdModify, current ? TRUE : FALSE);
-    EnableItemById(kCmdDelete, current ? TRUE : FALSE);
-    EnableItemById(kCmdNew, warehouse ? TRUE : FALSE);
-    EnableItemById(kCmdBatchCreate, warehouse ? TRUE : FALSE);
+    CWmsSettingsListPage::UpdateButtons();
+    const bool warehouse = FindItem(kList) != nullptr && !ChosenWarehouse().IsEmpty();
+    SetToolStates(*this, {{kCmdNew, warehouse}, {kCmdBatchCreate, warehouse}});
 }
 
 void CRZWMSParamsSettingLocationPage::PaintRowState(CMyListCtrl* grid, int rowId, CRZTable* record)

@@ -13,6 +13,7 @@ class CRZWMSParamsSettingLocationPage : public CWmsSettingsListPage
     explicit CRZWMSParamsSettingLocationPage(CWnd* pParentWnd);
     ~CRZWMSParamsSettingLocationPage() override;
 
+    // 新建 and 批创建 as well need a chosen warehouse.
     void UpdateButtons() override;
     void PaintRowState(CMyListCtrl* grid, int rowId, CRZTable* record) override;
     void OnListActivate(int code, int id) override;

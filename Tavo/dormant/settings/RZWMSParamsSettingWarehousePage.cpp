@@ -15,8 +15,8 @@ namespace
 
 const ToolButtonDef kWarehouseToolButtons[] = {
     {.id = kCmdNew, .caption = "新建", .right = "wms_warehouse_new"},
-    {.id = kCmdModify, .caption = "修改", .right = "wms_warehouse_update"},
-    {.id = kCmdDelete, .caption = "删除", .right = "wms_warehouse_delete"},
+    {.id = kCmdModify, .caption = "修改", .right = "wms_warehouse_update", .enable = ToolEnable::WithRow},
+    {.id = kCmdDelete, .caption = "删除", .right = "wms_warehouse_delete", .enable = ToolEnable::WithRow},
 };
 
 const ApiPathDef kWarehousePaths[] = {
@@ -70,13 +70,6 @@ CRZWMSParamsSettingWarehousePage::CRZWMSParamsSettingWarehousePage(CWnd* pParent
 }
 
 CRZWMSParamsSettingWarehousePage::~CRZWMSParamsSettingWarehousePage() = default;
-
-void CRZWMSParamsSettingWarehousePage::UpdateButtons()
-{
-    const bool current = GetCurrentRecord(FindItem(kList)) != nullptr;
-    EnableItemById(kCmdModify, current ? TRUE : FALSE);
-    EnableItemById(kCmdDelete, current ? TRUE : FALSE);
-}
 
 int CRZWMSParamsSettingWarehousePage::OnCommandId(int code, int id)
 {

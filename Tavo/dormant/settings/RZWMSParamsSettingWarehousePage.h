@@ -13,7 +13,6 @@ class CRZWMSParamsSettingWarehousePage : public CWmsSettingsListPage
     explicit CRZWMSParamsSettingWarehousePage(CWnd* pParentWnd);
     ~CRZWMSParamsSettingWarehousePage() override;
 
-    void UpdateButtons() override;
     int OnCommandId(int code, int id) override;
 
   private:

@@ -50,6 +50,11 @@ BOOL CWmsSettingsListPage::OnInitDialog()
     return TRUE;
 }
 
+void CWmsSettingsListPage::UpdateButtons()
+{
+    EnableToolButtons(*this, m_settings.tools);
+}
+
 void CWmsSettingsListPage::OnLayout()
 {
     int width = m_settings.requestedSize ? m_requestedWidth : 0;

@@ -51,6 +51,8 @@ class CWmsSettingsListPage : public CRZManageSubDlg
 
     BOOL OnInitDialog() override;
     void OnLayout() override;
+    // Each tool by its row's rule; tools left to the base are the page's own.
+    void UpdateButtons() override;
     CRZTable* CreateRecordTable() override;
 
     // The x after the last tool button.

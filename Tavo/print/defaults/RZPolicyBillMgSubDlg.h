@@ -12,6 +12,7 @@ class CRZPolicyBillMgSubDlg : public CRZMainClientSubDlg
 
     explicit CRZPolicyBillMgSubDlg(CWnd* pParentWnd = nullptr);
 
+    // The def's bar and list, then the balance row on the list's caption line.
     void OnLayout() override;
     // The current row's policy in its dialog, modal; nothing without a row or an id.
     void OnListActivate(int code, int listId) override;

@@ -11,7 +11,6 @@ namespace
 {
 
 constexpr int kListLeft = 4;
-constexpr int kListTop = 45 + 28;
 
 // The fields between the dates and the state; the supplier's flags are the list's.
 const QueryFieldDef kOrderBar[] = {
@@ -25,6 +24,19 @@ const QueryFieldDef kOrderBar[] = {
      .lookupShown = "name",
      .emptyEntry = true,
      .length = 64},
+};
+
+const PssOrderForm kOrderForm{
+    .dateCaption = "制单日期从:",
+    .fields = kOrderBar,
+    .stateName = "pss_state",
+    .stateType = "order_state",
+    .stateLength = 64,
+    .stateValueLess = 20,
+    .left = kListLeft,
+    .listTop = 45 + 28,
+    .listCaption = "订单列表:",
+    .listFlags = kFmtListFilterRow | kFmtOwnColumns | kFmtListCheckBoxes | kFmtNumeric,
 };
 
 } // namespace
@@ -41,7 +53,6 @@ CRZPSSOrderListPage::CRZPSSOrderListPage(CWnd* pParentWnd, const PssOrderListVar
 
 void CRZPSSOrderListPage::OnLayout()
 {
-    const PssBarUnits units = MeasurePssBar(*this, 80);
     CControlItem* bar = ListQueryBar(*this);
     if (bar->FindItemSz("order_type") == nullptr) {
         // A condition both lists always send, "in" on the sales list too; the item has no window.
@@ -49,27 +60,11 @@ void CRZPSSOrderListPage::OnLayout()
         kind->value = "in";
         kind->default_value = "in";
     }
-    const int rowHeight = kPssBarHeight - 8;
-    int x = kListLeft + AddDateRange(bar, "制单日期从:", units.caption, units.value, kListLeft,
-                                     kPssBarTop + 4, rowHeight, false);
     const bool firstPass = bar->FindItemSz("supplier_name") == nullptr;
-    PlaceQueryFields(*this, *bar, kOrderBar, x, units.caption, units.value, kPssBarTop + 4, rowHeight);
+    (void)LayoutPssOrderForm(*this, m_variant.page, kOrderForm, m_variant.stateFlags,
+                             m_variant.exportTemplateId);
     if (CControlItem* supplier = bar->FindItemSz("supplier_name"); supplier != nullptr && firstPass)
         supplier->fmt |= m_variant.supplierFlags;
-    (void)PlacePssStateCombo(*this, *bar, "pss_state", "order_state", m_variant.stateFlags, 64, x, kPssBarTop,
-                             units.caption / 2, units.value - 20);
-    MakePssBarWindows(*this, *bar);
-    AddQueryButtons(x + 8, kPssBarTop, kPssBarHeight);
-
-    CControlItem* list = PlaceQueryList(*this, m_variant.page.mainList, "订单列表:", m_variant.page.uiTable,
-                                        kFmtListFilterRow | kFmtOwnColumns | kFmtListCheckBoxes | kFmtNumeric,
-                                        kListLeft, kListTop);
-    AddLayoutButtons(list, true);
-    AddExcelButtons(list, 1, kListTop, 0, kCmdExportWorkbook, m_variant.exportTemplateId, 0,
-                    GetSafeHwnd() != nullptr);
-    if (list != nullptr)
-        (void)PlacePssToolButtons(*this, list->name_rc.right + 10, kListTop - kPssCaptionRow,
-                                  m_variant.page.tools);
     CRZMainClientSubDlg::OnLayout();
 }
 

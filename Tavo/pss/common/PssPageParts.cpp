@@ -1,6 +1,7 @@
 #include "Tavo/pss/common/PssPageParts.h"
 
 #include "Tavo/controls/grid/ItemColors.h"
+#include "Tavo/framework/dialog/Commands.h"
 #include "Tavo/framework/lists/RZMainClientSubDlg.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
@@ -87,4 +88,29 @@ int PlacePssToolButtons(CMyDialog& page, int x, int top, std::span<const ToolBut
         if (CControlItem* item = page.FindItemById(tool.id); item != nullptr && tool.right != nullptr)
             item->value = tool.right;
     return end == x ? x : end - kToolButtonGap;
+}
+
+CControlItem* LayoutPssOrderForm(CRZMainClientSubDlg& page, const ListPageDef& def, const PssOrderForm& form,
+                                 unsigned stateFlags, int exportTemplate)
+{
+    const PssBarUnits units = MeasurePssBar(page, 80);
+    CControlItem* bar = ListQueryBar(page);
+    const int rowHeight = kPssBarHeight - 8;
+    int x = form.left + page.AddDateRange(bar, form.dateCaption, units.caption, units.value, form.left,
+                                          kPssBarTop + 4, rowHeight, false);
+    PlaceQueryFields(page, *bar, form.fields, x, units.caption, units.value, kPssBarTop + 4, rowHeight);
+    (void)PlacePssStateCombo(page, *bar, form.stateName, form.stateType, stateFlags, form.stateLength, x,
+                             kPssBarTop, units.caption / 2, units.value - form.stateValueLess);
+    MakePssBarWindows(page, *bar);
+    page.AddQueryButtons(x + 8, kPssBarTop, kPssBarHeight);
+
+    CControlItem* list = PlaceQueryList(page, def.mainList, form.listCaption, def.uiTable, form.listFlags,
+                                        form.left, form.listTop);
+    page.AddLayoutButtons(list, true);
+    if (exportTemplate != 0)
+        page.AddExcelButtons(list, 1, form.listTop, 0, kCmdExportWorkbook, exportTemplate, 0,
+                             page.GetSafeHwnd() != nullptr);
+    if (list != nullptr)
+        (void)PlacePssToolButtons(page, list->name_rc.right + 10, form.listTop - kPssCaptionRow, def.tools);
+    return list;
 }

@@ -46,3 +46,26 @@ void PlacePssFlagCombo(CMyDialog& page, CControlItem& bar, const char* name, con
 // caption row at top, each carrying its right as its value; the right edge of the last one (x
 // when none is shown).
 int PlacePssToolButtons(CMyDialog& page, int x, int top, std::span<const ToolButtonDef> tools);
+
+// The bar and list of an order-like list (the purchase and sales orders, the production plans).
+struct PssOrderForm {
+    const char* dateCaption;
+    // The fields between the dates and the state.
+    std::span<const QueryFieldDef> fields;
+    // The state drop-down closing the bar: its field, the constants' type, its length and how
+    // much narrower its value is than the unit.
+    const char* stateName;
+    const char* stateType;
+    int stateLength;
+    int stateValueLess;
+    int left;
+    int listTop;
+    const char* listCaption;
+    unsigned listFlags;
+};
+// The page as its form says: the date range, the fields and the state drop-down (its
+// entries read with stateFlags) in a row at kPssBarTop with the query buttons after them; the
+// def's main list at (left, listTop) with its layout buttons, the export button when
+// exportTemplate (its template command) is not 0, and the def's tools on its caption row.
+CControlItem* LayoutPssOrderForm(CRZMainClientSubDlg& page, const ListPageDef& def, const PssOrderForm& form,
+                                 unsigned stateFlags, int exportTemplate);

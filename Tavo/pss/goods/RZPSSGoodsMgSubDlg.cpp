@@ -35,39 +35,44 @@ constexpr PssGoodsAction kPssGoodsActions[] = {
 };
 
 const ToolButtonDef kPssGoodsButtons[] = {
-    {.id = kCmdNew, .caption = "新建", .right = "pss_goods_new"},
+    {.id = kCmdNew, .caption = "新建", .right = "pss_goods_new", .rightAsValue = true},
     {.id = kCmdShelve,
      .caption = "上架",
      .right = "pss_goods_upper",
      .enable = ToolEnable::WhenActingField,
      .field = "is_off",
-     .value = "1"},
+     .value = "1",
+     .rightAsValue = true},
     {.id = kCmdTakeOffShelf,
      .caption = "下架",
      .right = "pss_goods_off",
      .enable = ToolEnable::WhenActingField,
      .field = "is_off",
-     .value = "0"},
+     .value = "0",
+     .rightAsValue = true},
     {.id = kCmdFreeze,
      .caption = "冻结",
      .right = "pss_goods_hold",
      .enable = ToolEnable::WhenActingField,
      .field = "is_hold",
-     .value = "0"},
+     .value = "0",
+     .rightAsValue = true},
     {.id = kCmdRelease,
      .caption = "解冻",
      .right = "pss_goods_release",
      .enable = ToolEnable::WhenActingField,
      .field = "is_hold",
-     .value = "1"},
+     .value = "1",
+     .rightAsValue = true},
     // Only goods off the shelf may go.
     {.id = kCmdDelete,
      .caption = "删除",
      .right = "pss_goods_delete",
      .enable = ToolEnable::WhenActingField,
      .field = "is_off",
-     .value = "1"},
-    {.id = kCmdBom, .caption = "物料清单", .right = "mes_mbom_mg"},
+     .value = "1",
+     .rightAsValue = true},
+    {.id = kCmdBom, .caption = "物料清单", .right = "mes_mbom_mg", .rightAsValue = true},
     {.id = kCmdPrintGoodsLabels, .caption = "打印标签", .gap = 16, .padded = true},
 };
 
@@ -131,6 +136,7 @@ const ListPageDef kPssGoodsPage{
     .captionWidth = 110,
     .rightCaptions = true,
     .toolHeight = 24,
+    .supplierNames = true,
 };
 
 struct PssImportColumn {
@@ -149,12 +155,7 @@ CRZPSSGoodsMgSubDlg::CRZPSSGoodsMgSubDlg(CWnd* pParentWnd) : CRZMainClientSubDlg
 BOOL CRZPSSGoodsMgSubDlg::OnInitDialog()
 {
     CRZMainClientSubDlg::OnInitDialog();
-    // Each button carries its right as its value.
-    for (const ToolButtonDef& tool : kPssGoodsButtons)
-        if (CControlItem* button = FindItemById(tool.id); button != nullptr && tool.right != nullptr)
-            button->value = tool.right;
     AddRecordContainer();
-    QuerySupplierNameCondition();
     return TRUE;
 }
 

@@ -11,7 +11,6 @@ namespace
 {
 
 constexpr const char* kPlanListLayout = "ui_table_mes_production_plan";
-constexpr int kPlanListTop = 45 + 20;
 
 constexpr const char* kPlanListColumns[] = {
     "warehouse_name", "pp_number",        "wms_sales_order_number", "number",       "name",    "production_date",
@@ -53,6 +52,19 @@ const ListPageDef kPlanPage{
     .uneditableGrid = true,
 };
 
+const PssOrderForm kPlanForm{
+    .dateCaption = "生产日期从:",
+    .fields = kPlanBar,
+    .stateName = "process_state",
+    .stateType = "process_state",
+    .stateLength = 32,
+    .stateValueLess = 0,
+    .left = 0,
+    .listTop = 45 + 20,
+    .listCaption = "生产计划列表:",
+    .listFlags = kFmtListFilterRow | kFmtOwnColumns,
+};
+
 } // namespace
 
 CRZMESProductionPlanMgSubDlg::CRZMESProductionPlanMgSubDlg(CWnd* pParentWnd)
@@ -65,28 +77,8 @@ CRZMESProductionPlanMgSubDlg::CRZMESProductionPlanMgSubDlg(CWnd* pParentWnd)
 
 void CRZMESProductionPlanMgSubDlg::OnLayout()
 {
-    const PssBarUnits units = MeasurePssBar(*this, 80);
-    CControlItem* bar = ListQueryBar(*this);
-    const int rowHeight = kPssBarHeight - 8;
-    int x = AddDateRange(bar, "生产日期从:", units.caption, units.value, 0, kPssBarTop + 4, rowHeight, false);
-    PlaceQueryFields(*this, *bar, kPlanBar, x, units.caption, units.value, kPssBarTop + 4, rowHeight);
-    (void)PlacePssStateCombo(*this, *bar, "process_state", "process_state", kFmtCoded, 32, x, kPssBarTop,
-                             units.caption / 2, units.value);
-    MakePssBarWindows(*this, *bar);
-    AddQueryButtons(x + 8, kPssBarTop, kPssBarHeight);
-    CControlItem* list = PlaceQueryList(*this, kList, "生产计划列表:", kPlanListLayout,
-                                        kFmtListFilterRow | kFmtOwnColumns, 0, kPlanListTop);
-    AddLayoutButtons(list, true);
-    AddButtonRow(list);
+    (void)LayoutPssOrderForm(*this, kPlanPage, kPlanForm, kFmtCoded, 0);
     CRZMainClientSubDlg::OnLayout();
-}
-
-void CRZMESProductionPlanMgSubDlg::AddButtonRow(CControlItem* list)
-{
-    if (list == nullptr)
-        return;
-    (void)PlacePssToolButtons(*this, list->name_rc.right + 10, kPlanListTop - kPssCaptionRow,
-                              kPlanListButtons);
 }
 
 void CRZMESProductionPlanMgSubDlg::OnNew(int code, int /*id*/)

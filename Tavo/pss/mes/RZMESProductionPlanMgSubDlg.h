@@ -18,8 +18,6 @@ class CRZMESProductionPlanMgSubDlg : public CRZMainClientSubDlg
     // F5 comes here while 新建 is there and enabled.
     void OnNew(int code, int id) override;
 
-    // The caption row's buttons the user's rights allow: 新建 for those who may make plans.
-    void AddButtonRow(CControlItem* list);
     // 新建: the goods item and quantity from the picker, then the editor in new-plan mode over
     // them; nothing when the picker is cancelled.
     void NewPlan();
