@@ -97,27 +97,9 @@ void CRZWMSOrderMgSubDlg::PlaceOrderFields(CControlItem& bar, std::span<const Qu
 
 CControlItem* CRZWMSOrderMgSubDlg::PlaceOrderList(const char* uiTable, const char* caption, int left, int y)
 {
-    CControlItem* list = FindItem(m_mainListName);
-    if (!list) {
-        list = new CControlItem;
-        list->name = m_mainListName;
-        list->table_name = m_tableName;
-        list->ui_table = uiTable;
-        list->displayname = caption;
-        list->type = "list";
-        list->db_type = "table";
-        // The page's def chooses the default columns; the batch actions work on
-        // the ticked orders, so the sequence cells carry the check boxes.
-        list->fmt |= kFmtOwnColumns | kFmtListCheckBoxes;
-        AddItem(list);
-        PlaceQueryItem(list, left, y);
-        if (GetSafeHwnd())
-            CreateItem(list);
-        AlignListColumns(list);
-        (void)GetOrAddTableContainer(*list);
-    }
-    PlaceQueryItem(list, left, y);
-    return list;
+    // The page's def chooses the default columns; the batch actions work on the ticked orders, so
+    // the sequence cells carry the check boxes.
+    return PlaceListItem(m_mainListName, uiTable, m_tableName, caption, kFmtOwnColumns | kFmtListCheckBoxes, left, y);
 }
 
 CControlItem* CRZWMSOrderMgSubDlg::LayoutOrderQueryBar(const OrderQueryBar& query)
