@@ -31,28 +31,18 @@ constexpr const char* kSortingColumns[] = {
     "number",  "model",        "spec",           "batch",         "quantity",         "piece",
     "weight",  "volume",       "sorting_fee",    "total_fee",     "remark",           "created_time"};
 
-using Rule = CRZWMSOrderMgSubDlg::ButtonRule;
-constexpr CRZWMSOrderMgSubDlg::OrderActionButton kSortingButtons[] = {
-    {kCmdNew, "新建", false, false, Rule::kRight, "wms_sorting_new"},
-    {kCmdInvalidateEntry, "作废", false, false, Rule::kRight, "wms_sorting_invalid"},
-    {kCmdDelete, "删除", false, false, Rule::kRight, "wms_sorting_delete"},
-    {kCmdDone, "完成", false, false, Rule::kRight, "wms_sorting_done"},
-    {kCmdUndone, "取消完成", false, false, Rule::kRight, "wms_sorting_undone"},
-    {kCmdVerify, "审核", false, false, Rule::kRight, "wms_sorting_verify"},
-    {kCmdUnverify, "取消审核", true, false, Rule::kRight, "wms_sorting_unverify"},
-    {kCmdCalculateFees, "计算费用", true, false, Rule::kRight, "wms_sorting_charge_calc"},
-    {kCmdConvert, "转换", true, false, Rule::kAlways, nullptr},
-};
-
 // A command runs only for a holder of its button's right, however it is reached.
-bool SortingCommandAllowed(int id)
-{
-    for (const CRZWMSOrderMgSubDlg::OrderActionButton& button : kSortingButtons) {
-        if (button.id == id)
-            return button.rule != Rule::kRight || HasPermission(button.right);
-    }
-    return true;
-}
+const ToolButtonDef kSortingButtons[] = {
+    {.id = kCmdNew, .caption = "新建", .right = "wms_sorting_new"},
+    {.id = kCmdInvalidateEntry, .caption = "作废", .right = "wms_sorting_invalid"},
+    {.id = kCmdDelete, .caption = "删除", .right = "wms_sorting_delete"},
+    {.id = kCmdDone, .caption = "完成", .right = "wms_sorting_done"},
+    {.id = kCmdUndone, .caption = "取消完成", .right = "wms_sorting_undone"},
+    {.id = kCmdVerify, .caption = "审核", .right = "wms_sorting_verify"},
+    {.id = kCmdUnverify, .caption = "取消审核", .right = "wms_sorting_unverify", .padded = true},
+    {.id = kCmdCalculateFees, .caption = "计算费用", .right = "wms_sorting_charge_calc", .padded = true},
+    {.id = kCmdConvert, .caption = "转换", .padded = true},
+};
 
 const ApiPathDef kSortingPaths[] = {
     {kPathMainQuery, "/api/queryWMSSorting"}, {kPathInvalidate, "/api/invalidWMSSorting"},
@@ -72,10 +62,12 @@ const ListPageDef kSortingPage{
     .profileSection = "/wms/sorting_mg",
     .paths = kSortingPaths,
     .events = kSortingEvents,
+    .tools = kSortingButtons,
     .columns = kSortingColumns,
     .layout = ListLayout::Own,
     .uneditableGrid = true,
     .customerNames = true,
+    .ownToolRow = true,
 };
 
 // A customer's own login lists only its orders: it gets no customer filter.
@@ -200,7 +192,7 @@ void CRZWMSSortingMgSubDlg::OnListActivate(int /*code*/, int /*listId*/)
 
 int CRZWMSSortingMgSubDlg::OnCommandId(int code, int id)
 {
-    if (!SortingCommandAllowed(id))
+    if (ToolRefused(kSortingButtons, id))
         return 1;
     switch (id) {
     case kCmdDone:
