@@ -46,6 +46,13 @@ bool ToolEnabled(CMyDialog& page, const ToolButtonDef& tool)
     }
     case ToolEnable::ByRule:
         return tool.rule != nullptr && tool.rule(row);
+    case ToolEnable::WhenActingRule: {
+        bool passed = false;
+        (void)ForEachActingRow(page, list, [&](const CRZTable& record, bool) {
+            passed = passed || (tool.rule != nullptr && tool.rule(&record));
+        });
+        return passed;
+    }
     case ToolEnable::WithGrid:
         return page.GetMainListControl() != nullptr;
     case ToolEnable::Never:

@@ -43,6 +43,8 @@ enum class ToolEnable : unsigned char {
     WithGrid,
     // Shown, never enabled.
     Never,
+    // While an acting row (a ticked one, or the current row when none is ticked) passes the rule.
+    WhenActingRule,
 };
 
 struct ToolButtonDef {
@@ -57,7 +59,8 @@ struct ToolButtonDef {
     ToolEnable enable = ToolEnable::ByBase;
     const char* field = nullptr;
     const char* value = nullptr;
-    bool (*rule)(const CRZTable* current) = nullptr;
+    // Given the current row (ByRule), or each acting row in turn (WhenActingRule).
+    bool (*rule)(const CRZTable* row) = nullptr;
     // The caption the button is sized for, and one fifth more.
     const char* sizedBy = "回单管理";
     bool padded = false;
@@ -431,6 +434,9 @@ struct ListPageDef {
     // Where the company works by projects, the project's users are asked for at opening, for the
     // query bar's project choice (project_name).
     bool projectUsers = false;
+    // The main list's own columns (kFmtOwnColumns) are every column of its layout, in the
+    // layout's order, rather than the columns listed.
+    bool everyColumn = false;
 };
 
 inline constexpr int kToolButtonGap = 6;

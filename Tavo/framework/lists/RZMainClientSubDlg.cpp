@@ -110,6 +110,11 @@ void CRZMainClientSubDlg::BuildListColumns(CControlItem* list)
     const UITableDef* layout = m_def != nullptr ? theTableContainer.FindUITable(m_def->uiTable) : nullptr;
     if (list == nullptr || layout == nullptr || list->name != m_mainListName)
         return;
+    if (m_def->everyColumn) {
+        for (const CControlItem* column : layout->columns)
+            (void)AddTableItem(list, layout, column->name.GetString());
+        return;
+    }
     // A name the registry's table does not define adds no column.
     for (const char* column : m_def->columns)
         (void)AddTableItem(list, layout, column);

@@ -10,9 +10,29 @@
 namespace
 {
 
+// A detail may change the stock only once its count is finished.
+bool IsOfFinishedTask(const CRZTable& record)
+{
+    return record.GetValue("task_status") == "DN";
+}
+
+bool AwaitsAdjustment(const CRZTable* record)
+{
+    return record->GetValue("count_status") == "WA" && IsOfFinishedTask(*record);
+}
+
+// As for 库存调整, only details of a finished count: a closed count's stock stays as it closed.
+bool IsAdjusted(const CRZTable* record)
+{
+    return record->GetValue("count_status") == "AD" && IsOfFinishedTask(*record);
+}
+
+// Each enabled while an acting detail is one its command takes.
 const ToolButtonDef kCountDetailTools[] = {
-    {.id = kCmdAdjustStock, .caption = "库存调整", .right = "wms_stock_adjust"},
-    {.id = kCmdCancelAdjustment, .caption = "取消调整", .right = "wms_stock_unadjust"},
+    {.id = kCmdAdjustStock, .caption = "库存调整", .right = "wms_stock_adjust", .enable = ToolEnable::WhenActingRule,
+     .rule = AwaitsAdjustment},
+    {.id = kCmdCancelAdjustment, .caption = "取消调整", .right = "wms_stock_unadjust",
+     .enable = ToolEnable::WhenActingRule, .rule = IsAdjusted},
 };
 
 const QueryFieldDef kCountDetailFields[] = {
@@ -36,12 +56,6 @@ const CWmsTaskListSubDlg::TaskPageDef kCountDetailPage{
 constexpr const char* kCopyableColumns[] = {
     "name",     "in_name",  "customer_name",   "model", "number", "number_1",
     "number_2", "number_3", "contract_number", "spec",  "batch",  "trace_code"};
-
-// A detail may change the stock only once its count is finished.
-bool IsOfFinishedTask(const CRZTable& record)
-{
-    return record.GetValue("task_status") == "DN";
-}
 
 } // namespace
 
@@ -84,35 +98,15 @@ void CRZWMSCountTaskDetailSubDlg::AdjustStock()
         return;
     // Counted details of a count still running are left out: their quantities are not final.
     RunCollectFirst("/api/adjustWMSStock", "您确认要对所选中的%d条盘点明细做库存调整操作吗？", true,
-                    [](const CRZTable& record) {
-                        return record.GetValue("count_status") == "WA" && IsOfFinishedTask(record);
-                    });
+                    [](const CRZTable& record) { return AwaitsAdjustment(&record); });
 }
 
 void CRZWMSCountTaskDetailSubDlg::UnadjustStock()
 {
     if (!MayRun(kCmdCancelAdjustment))
         return;
-    // As for 库存调整, only details of a finished count: a closed count's stock stays as it closed.
     RunCollectFirst("/api/unadjustWMSStock", "您确认要对所选中的%d条盘点明细做取消库存调整操作吗？", true,
-                    [](const CRZTable& record) {
-                        return record.GetValue("count_status") == "AD" && IsOfFinishedTask(record);
-                    });
-}
-
-void CRZWMSCountTaskDetailSubDlg::UpdateButtons()
-{
-    int waiting = 0;
-    int adjusted = 0;
-    ForEachActingRecord([&](const CRZTable& record) {
-        if (!IsOfFinishedTask(record))
-            return;
-        const CString state = record.GetValue("count_status");
-        waiting += state == "WA" ? 1 : 0;
-        adjusted += state == "AD" ? 1 : 0;
-    });
-    EnableItemById(kCmdAdjustStock, waiting > 0 ? TRUE : FALSE);
-    EnableItemById(kCmdCancelAdjustment, adjusted > 0 ? TRUE : FALSE);
+                    [](const CRZTable& record) { return IsAdjusted(&record); });
 }
 
 void CRZWMSCountTaskDetailSubDlg::PaintRowState(CMyListCtrl* grid, int rowId, CRZTable* record)

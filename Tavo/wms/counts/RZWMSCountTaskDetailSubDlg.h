@@ -15,8 +15,6 @@ class CRZWMSCountTaskDetailSubDlg : public CWmsTaskListSubDlg
     // The text columns get read-only edit cells, so that a code or name can be copied.
     void SetupEditableColumns(CControlItem* list) override;
     int OnCommandId(int code, int id) override;
-    // Only details of finished ("DN") tasks count: "WA" ones enable 库存调整, "AD" ones 取消调整.
-    void UpdateButtons() override;
     void PaintRowState(CMyListCtrl* grid, int rowId, CRZTable* record) override;
 
     void AdjustStock();

@@ -16,7 +16,6 @@
 #include "src/params/ParamItem.h"
 
 #include <algorithm>
-#include <map>
 #include <string>
 
 namespace
@@ -25,24 +24,58 @@ namespace
 constexpr int kEOrderPageLeft = 10;
 constexpr int kEOrderListTop = kStockBarTop + kStockBarHeight + 20 + kStockCaptionRow;
 
-// The toolbar, each button shown only to holders of its right.
+// What a row counts as for the enabling: "invalid", one of the seven states, or nothing.
+std::string EOrderRowClass(const CRZTable& record)
+{
+    if (record.GetValue("is_invalid") == "1")
+        return "invalid";
+    const std::string state = record.GetValue("wos").str();
+    for (const char* known : {"wr", "rv", "pc", "vf", "pk", "wo", "sv"}) {
+        if (state == known)
+            return state;
+    }
+    return {};
+}
+
+// The classes of rows that enable the buttons.
+constexpr char kInvalid[] = "invalid";
+constexpr char kAwaitingReview[] = "wr";
+constexpr char kReviewed[] = "rv";
+constexpr char kPicked[] = "pc";
+constexpr char kVerified[] = "vf";
+constexpr char kPacked[] = "pk";
+constexpr char kTakenOut[] = "wo";
+constexpr char kFinished[] = "sv";
+
+template <const char* Class> bool OfClass(const CRZTable* row)
+{
+    return EOrderRowClass(*row) == Class;
+}
+
+// A button of the toolbar, shown only to holders of its right, enabled while an acting row is of
+// the class.
+template <const char* Class> constexpr ToolButtonDef ByClass(int id, const char* caption, const char* right)
+{
+    return {.id = id, .caption = caption, .right = right, .enable = ToolEnable::WhenActingRule, .rule = OfClass<Class>};
+}
+
 const ToolButtonDef kEOrderTools[] = {
     {.id = kCmdNew, .caption = "新建", .right = "wms_e_order_new"},
-    {.id = kCmdInvalidate, .caption = "作废", .right = "wms_e_order_invalid"},
-    {.id = kCmdDelete, .caption = "删除", .right = "wms_e_order_delete"},
-    {.id = kCmdReviewOrder, .caption = "审核", .right = "wms_e_order_review"},
-    {.id = kCmdUnreviewOrder, .caption = "取消审核", .right = "wms_e_order_unreview"},
-    {.id = kCmdPick, .caption = "拣货", .right = "wms_e_order_picking"},
-    {.id = kCmdCancelPicking, .caption = "取消拣货", .right = "wms_e_order_unpicking"},
+    ByClass<kAwaitingReview>(kCmdInvalidate, "作废", "wms_e_order_invalid"),
+    ByClass<kInvalid>(kCmdDelete, "删除", "wms_e_order_delete"),
+    ByClass<kAwaitingReview>(kCmdReviewOrder, "审核", "wms_e_order_review"),
+    ByClass<kReviewed>(kCmdUnreviewOrder, "取消审核", "wms_e_order_unreview"),
+    ByClass<kReviewed>(kCmdPick, "拣货", "wms_e_order_picking"),
+    ByClass<kPicked>(kCmdCancelPicking, "取消拣货", "wms_e_order_unpicking"),
     {.id = kCmdPrint, .caption = "打印", .right = "wms_e_order_query"},
-    {.id = kCmdVerify, .caption = "复核", .right = "wms_e_order_verify"},
-    {.id = kCmdUnverify, .caption = "取消复核", .right = "wms_e_order_unverify"},
-    {.id = kCmdPack, .caption = "打包", .right = "wms_e_order_packing"},
-    {.id = kCmdUnpack, .caption = "取消打包", .right = "wms_e_order_unpacking"},
-    {.id = kCmdTakeOutOfStock, .caption = "出库", .right = "wms_e_order_out"},
-    {.id = kCmdCancelTakeOutOfStock, .caption = "取消出库", .right = "wms_e_order_unout"},
-    {.id = kCmdDone, .caption = "完成", .right = "wms_e_order_done"},
-    {.id = kCmdUndone, .caption = "取消完成", .right = "wms_e_order_undone"},
+    ByClass<kPicked>(kCmdVerify, "复核", "wms_e_order_verify"),
+    ByClass<kVerified>(kCmdUnverify, "取消复核", "wms_e_order_unverify"),
+    ByClass<kVerified>(kCmdPack, "打包", "wms_e_order_packing"),
+    ByClass<kPacked>(kCmdUnpack, "取消打包", "wms_e_order_unpacking"),
+    ByClass<kPacked>(kCmdTakeOutOfStock, "出库", "wms_e_order_out"),
+    ByClass<kTakenOut>(kCmdCancelTakeOutOfStock, "取消出库", "wms_e_order_unout"),
+    ByClass<kTakenOut>(kCmdDone, "完成", "wms_e_order_done"),
+    ByClass<kFinished>(kCmdUndone, "取消完成", "wms_e_order_undone"),
 };
 
 const ApiPathDef kEOrderPaths[] = {
@@ -82,32 +115,7 @@ constexpr EOrderStep kEOrderSteps[] = {
     {kCmdDone, "wo", "/api/doneWMSEOrder"},     {kCmdUndone, "sv", "/api/undoneWMSEOrder"},
 };
 
-// Each button and what enables it: a state, or "invalid" for an invalid row.
-struct EOrderEnabling {
-    int id;
-    const char* count;
-};
 
-constexpr EOrderEnabling kEOrderEnabling[] = {
-    {kCmdInvalidate, "wr"}, {kCmdReviewOrder, "wr"},         {kCmdDelete, "invalid"},
-    {kCmdUnreviewOrder, "rv"},           {kCmdPick, "rv"},         {kCmdCancelPicking, "pc"},
-    {kCmdVerify, "pc"},     {kCmdUnverify, "vf"}, {kCmdPack, "vf"},
-    {kCmdUnpack, "pk"},           {kCmdTakeOutOfStock, "pk"},         {kCmdCancelTakeOutOfStock, "wo"},
-    {kCmdDone, "wo"},       {kCmdUndone, "sv"},
-};
-
-// What a row counts as for the enabling: "invalid", one of the seven states, or nothing.
-std::string EOrderRowClass(const CRZTable& record)
-{
-    if (record.GetValue("is_invalid") == "1")
-        return "invalid";
-    const std::string state = record.GetValue("wos").str();
-    for (const char* known : {"wr", "rv", "pc", "vf", "pk", "wo", "sv"}) {
-        if (state == known)
-            return state;
-    }
-    return {};
-}
 
 const QueryFieldDef kEOrderFields[] = {
     {.name = "order_number"}, {.name = "pf_number"}, {.name = "wos", .kind = "combo"}, {.name = "seller"}};
@@ -155,17 +163,8 @@ void CRZWMSEOrderMgSubDlg::BuildToolbar(CControlItem* list)
 
 void CRZWMSEOrderMgSubDlg::UpdateButtons()
 {
-    CControlItem* list = FindItem(m_mainListName);
-    if (GridOfList(list) == nullptr)
-        return;
-    std::map<std::string, int> counts;
-    (void)ForEachActingRow(*this, list, [&](const CRZTable& record, bool /*current*/) {
-        const std::string kind = EOrderRowClass(record);
-        if (!kind.empty())
-            ++counts[kind];
-    });
-    for (const EOrderEnabling& rule : kEOrderEnabling)
-        EnableItemById(rule.id, counts[rule.count] > 0 ? TRUE : FALSE);
+    // The tools' rules alone: the order base's counts over the ticked rows do not apply here.
+    CRZMainClientSubDlg::UpdateButtons();
 }
 
 void CRZWMSEOrderMgSubDlg::PaintRowState(CMyListCtrl* grid, int rowId, CRZTable* record)

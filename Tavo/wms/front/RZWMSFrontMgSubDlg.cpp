@@ -1,15 +1,12 @@
 #include "Tavo/wms/front/RZWMSFrontMgSubDlg.h"
 
 #include "Tavo/controls/grid/MyListCtrl.h"
-#include "Tavo/framework/dialog/CommandRights.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/framework/lists/ListPageDef.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
-#include "Tavo/schema/registry/TableContainer.h"
-#include "Tavo/schema/registry/UITableDef.h"
 #include "Tavo/wms/front/FrontPageLayout.h"
 #include "Tavo/wms/goods/GoodsPageLayout.h"
 
@@ -21,15 +18,16 @@ namespace
 constexpr int kFrontLeft = 4;
 constexpr int kFrontListTop = kGoodsBarTop + kGoodsBarHeight + 8 + kGoodsCaptionRow;
 
-const ToolButtonDef kFrontButtons[] = {
-    {.id = kCmdNew, .caption = "新建", .right = "wms_front_new"},
-    {.id = kCmdDelete, .caption = "删除", .right = "wms_front_delete"},
-};
+// An enabled front warehouse stays.
+bool MayGo(const CRZTable* front)
+{
+    return front != nullptr && front->GetValue("wms_front_state") != "enabled";
+}
 
-// The keys reach the commands too (F5 is 新建): the right is checked where they run.
-const CommandRightRule kFrontCommandRights[] = {
-    {{kCmdNew}, {"wms_front_new"}},
-    {{kCmdDelete}, {"wms_front_delete"}},
+// The keys reach the commands too (F5 is 新建): the base checks a command's right where it runs.
+const ToolButtonDef kFrontButtons[] = {
+    {.id = kCmdNew, .caption = "新建", .right = "wms_front_new", .enable = ToolEnable::Always},
+    {.id = kCmdDelete, .caption = "删除", .right = "wms_front_delete", .enable = ToolEnable::ByRule, .rule = MayGo},
 };
 
 const ApiPathDef kFrontPaths[] = {
@@ -50,10 +48,12 @@ const ListPageDef kFrontPage{
     .profileSection = "/pub/wms_front_mg",
     .paths = kFrontPaths,
     .events = kFrontEvents,
+    .tools = kFrontButtons,
     .layout = ListLayout::Own,
     .importKind = "wmns_front",
     .importUITable = CRZWMSFrontMgSubDlg::kUITable,
     .deleteInvalidOnly = false,
+    .everyColumn = true,
 };
 
 } // namespace
@@ -62,15 +62,6 @@ CRZWMSFrontMgSubDlg::CRZWMSFrontMgSubDlg(CWnd* pParentWnd) : CRZMainClientSubDlg
 {
     m_buttonMargin[0] = kFrontLeft;
     m_buttonMargin[1] = 0;
-}
-
-void CRZWMSFrontMgSubDlg::BuildListColumns(CControlItem* list)
-{
-    const UITableDef* layout = theTableContainer.FindUITable(kUITable);
-    if (list == nullptr || layout == nullptr)
-        return;
-    for (const CControlItem* column : layout->columns)
-        (void)AddTableItem(list, layout, column->name.GetString());
 }
 
 void CRZWMSFrontMgSubDlg::OnLayout()
@@ -99,14 +90,9 @@ void CRZWMSFrontMgSubDlg::AddActionButtons(CControlItem* list)
 
 int CRZWMSFrontMgSubDlg::OnCommandId(int code, int id)
 {
-    if (!MayRunCommand(kFrontCommandRights, id))
+    // However the command arrives.
+    if (id == kCmdDelete && !MayGo(GetMainListControl() != nullptr ? GetCurrentRecord(FindItem(kList)) : nullptr))
         return 1;
-    if (id == kCmdDelete) {
-        // An enabled front warehouse stays, however the command arrives.
-        const CRZTable* row = GetMainListControl() != nullptr ? GetCurrentRecord(FindItem(kList)) : nullptr;
-        if (row == nullptr || row->GetValue("wms_front_state") == "enabled")
-            return 1;
-    }
     return CRZMainClientSubDlg::OnCommandId(code, id);
 }
 
@@ -138,10 +124,3 @@ void CRZWMSFrontMgSubDlg::OpenEditor(int mode)
     (void)OpenDialogModal("CRZWMSFrontDlg", args);
 }
 
-void CRZWMSFrontMgSubDlg::UpdateButtons()
-{
-    EnableItemById(kCmdNew, TRUE);
-    const CRZTable* row = GetMainListControl() != nullptr ? GetCurrentRecord(FindItem(kList)) : nullptr;
-    EnableItemById(kCmdDelete,
-                   row != nullptr && row->GetValue("wms_front_state") != "enabled" ? TRUE : FALSE);
-}

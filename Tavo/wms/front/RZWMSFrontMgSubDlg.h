@@ -14,11 +14,9 @@ class CRZWMSFrontMgSubDlg : public CRZMainClientSubDlg
     explicit CRZWMSFrontMgSubDlg(CWnd* pParentWnd = nullptr);
 
     void OnLayout() override;
-    void BuildListColumns(CControlItem* list) override;
     int OnCommandId(int code, int id) override;
     void OnNew(int code, int id) override;
     void OnListActivate(int code, int id) override;
-    void UpdateButtons() override;
 
     void AddActionButtons(CControlItem* list);
     // Mode 1 new, 3 the current row.

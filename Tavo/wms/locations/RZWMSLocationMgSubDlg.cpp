@@ -11,8 +11,6 @@
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
-#include "Tavo/schema/registry/TableContainer.h"
-#include "Tavo/schema/registry/UITableDef.h"
 #include "Tavo/store/LogisticsDB.h"
 #include "Tavo/framework/lists/ListPageDef.h"
 #include "platform/base/CodePage.h"
@@ -124,6 +122,7 @@ const ListPageDef kLocationPage{
     .captionWidth = 1,
     .rightCaptions = true,
     .toolSpacing = 8,
+    .everyColumn = true,
 };
 
 CString StateOf(const CRZTable& row)
@@ -160,15 +159,6 @@ void CRZWMSLocationMgSubDlg::AddLabelData()
     data->visible = 0;
     (void)data->AddColumn("code", "库位编码", "string", 20, 20);
     AddItem(data);
-}
-
-void CRZWMSLocationMgSubDlg::BuildListColumns(CControlItem* list)
-{
-    const UITableDef* layout = theTableContainer.FindUITable("ui_table_wms_location");
-    if (list == nullptr || layout == nullptr)
-        return;
-    for (const CControlItem* column : layout->columns)
-        (void)AddTableItem(list, layout, column->name.GetString());
 }
 
 CString CRZWMSLocationMgSubDlg::ChosenWarehouse() const

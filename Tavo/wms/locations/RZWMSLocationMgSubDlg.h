@@ -20,7 +20,6 @@ class CRZWMSLocationMgSubDlg : public CRZMainClientSubDlg
     explicit CRZWMSLocationMgSubDlg(CWnd* pParentWnd = nullptr);
 
     BOOL OnInitDialog() override;
-    void BuildListColumns(CControlItem* list) override;
     int OnCommandId(int code, int id) override;
     void OnListActivate(int code, int id) override;
     void UpdateButtons() override;

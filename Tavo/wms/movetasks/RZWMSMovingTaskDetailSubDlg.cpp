@@ -13,9 +13,36 @@
 namespace
 {
 
+// Empty reads as 0. A quantity beyond 64 bits saturates: wrapped, a huge quantity could read
+// as 0 and its line be offered for deletion.
+INT64 PutawayQuantity(const CRZTable& record)
+{
+    const std::string text = record.GetValue("putaway_qty").str();
+    INT64 quantity = 0;
+    if (ParseFixedPointChecked(text.c_str(), 6, quantity))
+        return quantity;
+    const size_t first = text.find_first_not_of(" +");
+    const bool negative = first != std::string::npos && text[first] == '-';
+    return negative ? std::numeric_limits<INT64>::min() : std::numeric_limits<INT64>::max();
+}
+
+bool NothingPutAway(const CRZTable* record)
+{
+    return PutawayQuantity(*record) == 0;
+}
+
+// Any quantity but none, a negative one too.
+bool SomethingPutAway(const CRZTable* record)
+{
+    return PutawayQuantity(*record) != 0;
+}
+
+// 删除 enabled by lines with nothing put away, 取消上架 by lines with a quantity other than 0.
 const ToolButtonDef kMovingDetailTools[] = {
-    {.id = kCmdCancelPutAway, .caption = "取消上架", .right = "wms_moving_unputaway"},
-    {.id = kCmdDelete, .caption = "删除", .right = "wms_moving_detail_delete"},
+    {.id = kCmdCancelPutAway, .caption = "取消上架", .right = "wms_moving_unputaway",
+     .enable = ToolEnable::WhenActingRule, .rule = SomethingPutAway},
+    {.id = kCmdDelete, .caption = "删除", .right = "wms_moving_detail_delete", .enable = ToolEnable::WhenActingRule,
+     .rule = NothingPutAway},
 };
 
 constexpr const char* kMovingDetailColumns[] = {
@@ -42,19 +69,6 @@ const CWmsTaskListSubDlg::TaskPageDef kMovingDetailPage{
                          .dateCaption = "制单日期从:",
                          .listFlags = kFmtOwnColumns}),
 };
-
-// Empty reads as 0. A quantity beyond 64 bits saturates: wrapped, a huge quantity could read
-// as 0 and its line be offered for deletion.
-INT64 PutawayQuantity(const CRZTable& record)
-{
-    const std::string text = record.GetValue("putaway_qty").str();
-    INT64 quantity = 0;
-    if (ParseFixedPointChecked(text.c_str(), 6, quantity))
-        return quantity;
-    const size_t first = text.find_first_not_of(" +");
-    const bool negative = first != std::string::npos && text[first] == '-';
-    return negative ? std::numeric_limits<INT64>::min() : std::numeric_limits<INT64>::max();
-}
 
 } // namespace
 
@@ -90,16 +104,7 @@ void CRZWMSMovingTaskDetailSubDlg::DeleteDetails()
     if (!MayRun(kCmdDelete))
         return;
     RunCollectFirst("/api/deleteWMSMovingTaskDetail", "您确认要对所选中的%d条移库上架明细做删除操作吗？", false,
-                    [](const CRZTable& record) { return PutawayQuantity(record) == 0; });
-}
-
-void CRZWMSMovingTaskDetailSubDlg::UpdateButtons()
-{
-    int zero = 0;
-    int other = 0;
-    ForEachActingRecord([&](const CRZTable& record) { (PutawayQuantity(record) == 0 ? zero : other) += 1; });
-    EnableItemById(kCmdDelete, zero > 0 ? TRUE : FALSE);
-    EnableItemById(kCmdCancelPutAway, other > 0 ? TRUE : FALSE);
+                    [](const CRZTable& record) { return NothingPutAway(&record); });
 }
 
 void CRZWMSMovingTaskDetailSubDlg::PaintRowState(CMyListCtrl* grid, int rowId, CRZTable* record)

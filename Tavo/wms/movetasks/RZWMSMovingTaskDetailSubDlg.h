@@ -14,8 +14,6 @@ class CRZWMSMovingTaskDetailSubDlg : public CWmsTaskListSubDlg
 
     int OnCommandId(int code, int id) override;
     void DeleteRecord(int code, int id) override;
-    // 删除 by lines with nothing put away, 取消上架 by lines with a quantity other than 0.
-    void UpdateButtons() override;
     void PaintRowState(CMyListCtrl* grid, int rowId, CRZTable* record) override;
 
     void UnputawayDetails();

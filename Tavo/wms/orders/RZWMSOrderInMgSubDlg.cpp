@@ -13,23 +13,23 @@ constexpr const char* kInColumns[] = {
     "wms_order_state", "is_putaway", "customer_name", "delivery_type",  "p_quantity",   "quantity",
     "total_piece", "total_weight",   "total_volume",  "remark",         "created_time"};
 
-using InRule = CRZWMSOrderMgSubDlg::ButtonRule;
-constexpr CRZWMSOrderMgSubDlg::OrderActionButton kInButtons[] = {
-    {kCmdAsnOrder, "ASN入库", false, false, InRule::kRightAsn, "wms_order_in_insert"},
-    {kCmdNew, "新建", false, false, InRule::kRightNew, "wms_order_in_insert"},
-    {kCmdInvalidate, "作废", false, false, InRule::kRight, "wms_order_in_invalid"},
-    {kCmdDelete, "删除", false, false, InRule::kRight, "wms_order_in_delete"},
-    {kCmdSuspend, "中止", false, true, InRule::kRight, "wms_order_in_break"},
-    {kCmdCancelSuspend, "取消中止", false, false, InRule::kRight, "wms_order_in_unbreak"},
-    {kCmdStockIn, "入库", false, false, InRule::kRight, "wms_order_in"},
-    {kCmdCancelStockIn, "取消入库", false, false, InRule::kRight, "wms_order_unin"},
-    {kCmdVerify, "审核", false, false, InRule::kRight, "wms_order_in_verify"},
-    {kCmdUnverify, "取消审核", true, false, InRule::kRight, "wms_order_in_unverify"},
-    {kCmdCalculateFees, "计算入库费", true, true, InRule::kRight, "wms_order_in_charge_calc"},
-    {kCmdCalculateStorageFees, "计算存储费", true, false, InRule::kRight, "wms_order_in_storage_calc"},
-    {kCmdRecalculatePwv, "重算PWV", true, false, InRule::kRight, "wms_order_in_pwv_calc"},
-    {kCmdCompleteStockIn, "补全入库单", true, false, InRule::kCompany, nullptr},
-    {kCmdInternalTransfer, "To ASN", true, false, InRule::kCompany, nullptr},
+// The action row; 中止 and 计算入库费 stand 8 px further on, whether the button before shows or not.
+const ToolButtonDef kInButtons[] = {
+    {.id = kCmdAsnOrder, .caption = "ASN入库", .right = "wms_order_in_insert", .shownWhen = TakesAsnOrders},
+    {.id = kCmdNew, .caption = "新建", .right = "wms_order_in_insert", .shownWhen = TakesDirectOrders},
+    {.id = kCmdInvalidate, .caption = "作废", .right = "wms_order_in_invalid"},
+    {.id = kCmdDelete, .caption = "删除", .right = "wms_order_in_delete", .roomAfter = 8},
+    {.id = kCmdSuspend, .caption = "中止", .right = "wms_order_in_break"},
+    {.id = kCmdCancelSuspend, .caption = "取消中止", .right = "wms_order_in_unbreak"},
+    {.id = kCmdStockIn, .caption = "入库", .right = "wms_order_in"},
+    {.id = kCmdCancelStockIn, .caption = "取消入库", .right = "wms_order_unin"},
+    {.id = kCmdVerify, .caption = "审核", .right = "wms_order_in_verify"},
+    {.id = kCmdUnverify, .caption = "取消审核", .right = "wms_order_in_unverify", .padded = true, .roomAfter = 8},
+    {.id = kCmdCalculateFees, .caption = "计算入库费", .right = "wms_order_in_charge_calc", .padded = true},
+    {.id = kCmdCalculateStorageFees, .caption = "计算存储费", .right = "wms_order_in_storage_calc", .padded = true},
+    {.id = kCmdRecalculatePwv, .caption = "重算PWV", .right = "wms_order_in_pwv_calc", .padded = true},
+    {.id = kCmdCompleteStockIn, .caption = "补全入库单", .padded = true, .shownWhen = IsCompanyAccount},
+    {.id = kCmdInternalTransfer, .caption = "To ASN", .padded = true, .shownWhen = IsCompanyAccount},
 };
 
 constexpr WmsChosenOrderPost kInPosts[] = {
@@ -69,14 +69,15 @@ const WmsStockOrderListVariant kStockIn = {
              .stateField = "wms_order_state",
              .paths = kInPaths,
              .events = kInEvents,
+             .tools = kInButtons,
              .columns = kInColumns,
              .layout = ListLayout::Own,
              .importKind = "wms_order_in",
              .importUITable = "ui_table_wms_order_in_goods_list",
              .uneditableGrid = true,
-             .customerNames = true},
+             .customerNames = true,
+             .ownToolRow = true},
     .bar = {"in", "入库日期从:", "RZ_CUSTOMER", "wms_in_order_state", "ui_table_wms_order_in", "入库单列表:"},
-    .buttons = kInButtons,
     .excelBeforeActions = true,
     .newOrderType = "it1",
     .storageFeeQuestion = "您确认要重新计算所有入库单的存储费吗？",

@@ -14,6 +14,12 @@
 #include <span>
 
 class CMenu;
+
+// Whether the warehouse takes its orders as ASN orders, or entered directly (the in-out type of
+// the session: 1 ASN, 0 or none direct, 2 both); and whether the user is the company's own account.
+[[nodiscard]] bool TakesAsnOrders();
+[[nodiscard]] bool TakesDirectOrders();
+[[nodiscard]] bool IsCompanyAccount();
 class CRZTableContainer;
 
 class CRZWMSOrderMgSubDlg : public CRZMainClientSubDlg
@@ -73,16 +79,6 @@ class CRZWMSOrderMgSubDlg : public CRZMainClientSubDlg
         const char* uiTable;
         const char* listCaption;
     };
-    // When a button of the action row shows.
-    enum class ButtonRule { kRight, kRightAsn, kRightNew, kCompany, kAlways };
-    struct OrderActionButton {
-        int id;
-        const char* caption;
-        bool wide;      // B' = B + B / 5
-        bool gapBefore; // 8 px more before the button, shown or not
-        ButtonRule rule;
-        const char* right;
-    };
     using OrderTest = std::function<bool(const CRZTable& record)>;
 
   protected:
@@ -102,8 +98,10 @@ class CRZWMSOrderMgSubDlg : public CRZMainClientSubDlg
     // The main list of the page's def, made once with the orders' ticks and the def's columns, at
     // (left, y) from then on.
     CControlItem* PlaceOrderList(const char* uiTable, const char* caption, int left, int y);
-    // The button row in the list's caption row; records where the row ends.
-    void AddOrderActionButtons(CControlItem* list, std::span<const OrderActionButton> buttons);
+    // The button row in the list's caption row, of the tools the user may use (ToolShown), each
+    // sized for 回单管理 (padded: a fifth wider) and roomAfter before the next; records where the row
+    // ends.
+    void AddOrderActionButtons(CControlItem* list, std::span<const ToolButtonDef> buttons);
     // The Excel buttons and the layout tools show only right of the end of the action row; on
     // a narrow page they go up to the query bar's row, and with m_toolsOwnRow to a row of their
     // own above the action row. Whether every one of them shows.

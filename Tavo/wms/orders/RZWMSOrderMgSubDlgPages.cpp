@@ -7,7 +7,6 @@
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/ActingRows.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
-#include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
@@ -30,26 +29,24 @@ constexpr int kCaptionRow = 26;
 constexpr QueryFieldDef kOrderNumberField{
     .name = "note_number", .caption = "单号:", .halfCaption = true, .length = 16, .roomAfter = kBarSpacing};
 
-bool ButtonShows(CRZWMSOrderMgSubDlg::ButtonRule rule, const char* right, const CString& inOutType,
-                 const CString& accountType)
+} // namespace
+
+bool TakesAsnOrders()
 {
-    using Rule = CRZWMSOrderMgSubDlg::ButtonRule;
-    switch (rule) {
-    case Rule::kAlways:
-        return true;
-    case Rule::kCompany:
-        return accountType == "company";
-    case Rule::kRightAsn:
-        return HasPermission(right) && (inOutType == "1" || inOutType == "2");
-    case Rule::kRightNew:
-        return HasPermission(right) && (inOutType == "0" || inOutType == "2" || inOutType.IsEmpty());
-    case Rule::kRight:
-        return HasPermission(right);
-    }
-    return false;
+    const CString inOutType = DialogEnvironment().GetWmsInOutType();
+    return inOutType == "1" || inOutType == "2";
 }
 
-} // namespace
+bool TakesDirectOrders()
+{
+    const CString inOutType = DialogEnvironment().GetWmsInOutType();
+    return inOutType == "0" || inOutType == "2" || inOutType.IsEmpty();
+}
+
+bool IsCompanyAccount()
+{
+    return DialogEnvironment().GetUserType() == "company";
+}
 
 CControlItem* CRZWMSOrderMgSubDlg::OrderBar(const char* orderType)
 {
@@ -97,27 +94,9 @@ void CRZWMSOrderMgSubDlg::PlaceOrderFields(CControlItem& bar, std::span<const Qu
 
 CControlItem* CRZWMSOrderMgSubDlg::PlaceOrderList(const char* uiTable, const char* caption, int left, int y)
 {
-    CControlItem* list = FindItem(m_mainListName);
-    if (!list) {
-        list = new CControlItem;
-        list->name = m_mainListName;
-        list->table_name = m_tableName;
-        list->ui_table = uiTable;
-        list->displayname = caption;
-        list->type = "list";
-        list->db_type = "table";
-        // The page's def chooses the default columns; the batch actions work on
-        // the ticked orders, so the sequence cells carry the check boxes.
-        list->fmt |= kFmtOwnColumns | kFmtListCheckBoxes;
-        AddItem(list);
-        PlaceQueryItem(list, left, y);
-        if (GetSafeHwnd())
-            CreateItem(list);
-        AlignListColumns(list);
-        (void)GetOrAddTableContainer(*list);
-    }
-    PlaceQueryItem(list, left, y);
-    return list;
+    // The page's def chooses the default columns; the batch actions work on the ticked orders, so
+    // the sequence cells carry the check boxes.
+    return PlaceListItem(m_mainListName, uiTable, m_tableName, caption, kFmtOwnColumns | kFmtListCheckBoxes, left, y);
 }
 
 CControlItem* CRZWMSOrderMgSubDlg::LayoutOrderQueryBar(const OrderQueryBar& query)
@@ -179,7 +158,7 @@ CControlItem* CRZWMSOrderMgSubDlg::LayoutOrderQueryBar(const OrderQueryBar& quer
                           top + m_queryItemHeight + kCaptionRow + (m_toolsOwnRow ? kCaptionRow + 4 : 0));
 }
 
-void CRZWMSOrderMgSubDlg::AddOrderActionButtons(CControlItem* list, std::span<const OrderActionButton> buttons)
+void CRZWMSOrderMgSubDlg::AddOrderActionButtons(CControlItem* list, std::span<const ToolButtonDef> buttons)
 {
     if (!list)
         return;
@@ -188,19 +167,16 @@ void CRZWMSOrderMgSubDlg::AddOrderActionButtons(CControlItem* list, std::span<co
     const int y = MeasureButtonText("small_button", "回单管理", width, height, list);
     const int wide = PadTextWidth(width);
     int x = AddShowSelectedOnlyCheck(list->value_rc.left + 10, y);
-    const CDialogEnvironment& session = DialogEnvironment();
-    const CString inOutType = session.GetWmsInOutType();
-    const CString accountType = session.GetUserType();
     // Where the row of one button size would run past the list's right end (a narrow screen,
     // the buttons a company account adds), each button takes its own caption's width.
     const auto lay = [&](bool place, bool compact) {
         int at = x;
-        for (const OrderActionButton& button : buttons) {
-            if (button.gapBefore)
-                at += 8;
-            if (!ButtonShows(button.rule, button.right, inOutType, accountType))
+        for (const ToolButtonDef& button : buttons) {
+            if (!ToolShown(button)) {
+                at += button.roomAfter;
                 continue;
-            int w = button.wide ? wide : width;
+            }
+            int w = button.padded ? wide : width;
             if (compact) {
                 int own = 0;
                 int ownHeight = height;
@@ -209,7 +185,7 @@ void CRZWMSOrderMgSubDlg::AddOrderActionButtons(CControlItem* list, std::span<co
             }
             if (place)
                 (void)AddButtonItem("small_button", button.caption, button.id, at, y, w, height);
-            at += w + kButtonGap;
+            at += w + kButtonGap + button.roomAfter;
         }
         return at;
     };

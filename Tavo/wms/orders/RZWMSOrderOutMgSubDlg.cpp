@@ -26,23 +26,23 @@ constexpr const char* kOutColumns[] = {
     "wms_order_state", "prt_cnt",    "customer_name", "delivery_type",  "quantity",   "total_piece",
     "total_weight", "total_volume",  "remark",        "created_time"};
 
-using OutRule = CRZWMSOrderMgSubDlg::ButtonRule;
-constexpr CRZWMSOrderMgSubDlg::OrderActionButton kOutButtons[] = {
-    {kCmdAsnOrder, "ASN出库", false, false, OutRule::kRightAsn, "wms_order_out_insert"},
-    {kCmdNew, "新建", false, false, OutRule::kRightNew, "wms_order_out_insert"},
-    {kCmdInvalidate, "作废", false, false, OutRule::kRight, "wms_order_out_invalid"},
-    {kCmdDelete, "删除", false, false, OutRule::kRight, "wms_order_out_delete"},
-    {kCmdSuspend, "中止", false, true, OutRule::kRight, "wms_order_out_break"},
-    {kCmdCancelSuspend, "取消中止", false, false, OutRule::kRight, "wms_order_out_unbreak"},
-    {kCmdStockOut, "出库", false, false, OutRule::kRight, "wms_order_out"},
-    {kCmdCancelStockOut, "取消出库", false, false, OutRule::kRight, "wms_order_unout"},
-    {kCmdVerify, "审核", false, false, OutRule::kRight, "wms_order_out_verify"},
-    {kCmdUnverify, "取消审核", true, false, OutRule::kRight, "wms_order_out_unverify"},
-    {kCmdTransferWaybill, "转运单", true, true, OutRule::kRight, "wms_order_out_sordeer"},
-    {kCmdApprove, "批准放行", true, false, OutRule::kRight, "guard_wms_out_pass_approve"},
-    {kCmdBatchActions, "批量操作", false, false, OutRule::kAlways, nullptr},
-    {kCmdRecalculatePwv, "重算PWV", true, false, OutRule::kRight, "wms_order_out_pwv_calc"},
-    {kCmdCalculateFees, "计算出库费", true, false, OutRule::kRight, "wms_order_out_charge_calc"},
+// The action row; 中止 and 转运单 stand 8 px further on, whether the button before shows or not.
+const ToolButtonDef kOutButtons[] = {
+    {.id = kCmdAsnOrder, .caption = "ASN出库", .right = "wms_order_out_insert", .shownWhen = TakesAsnOrders},
+    {.id = kCmdNew, .caption = "新建", .right = "wms_order_out_insert", .shownWhen = TakesDirectOrders},
+    {.id = kCmdInvalidate, .caption = "作废", .right = "wms_order_out_invalid"},
+    {.id = kCmdDelete, .caption = "删除", .right = "wms_order_out_delete", .roomAfter = 8},
+    {.id = kCmdSuspend, .caption = "中止", .right = "wms_order_out_break"},
+    {.id = kCmdCancelSuspend, .caption = "取消中止", .right = "wms_order_out_unbreak"},
+    {.id = kCmdStockOut, .caption = "出库", .right = "wms_order_out"},
+    {.id = kCmdCancelStockOut, .caption = "取消出库", .right = "wms_order_unout"},
+    {.id = kCmdVerify, .caption = "审核", .right = "wms_order_out_verify"},
+    {.id = kCmdUnverify, .caption = "取消审核", .right = "wms_order_out_unverify", .padded = true, .roomAfter = 8},
+    {.id = kCmdTransferWaybill, .caption = "转运单", .right = "wms_order_out_sordeer", .padded = true},
+    {.id = kCmdApprove, .caption = "批准放行", .right = "guard_wms_out_pass_approve", .padded = true},
+    {.id = kCmdBatchActions, .caption = "批量操作"},
+    {.id = kCmdRecalculatePwv, .caption = "重算PWV", .right = "wms_order_out_pwv_calc", .padded = true},
+    {.id = kCmdCalculateFees, .caption = "计算出库费", .right = "wms_order_out_charge_calc", .padded = true},
 };
 
 void RegisterBatchMenu()
@@ -100,14 +100,15 @@ const WmsStockOrderListVariant kStockOut = {
              .stateField = "wms_order_state",
              .paths = kOutPaths,
              .events = kOutEvents,
+             .tools = kOutButtons,
              .columns = kOutColumns,
              .layout = ListLayout::Own,
              .importKind = "wms_order_out",
              .importUITable = "ui_table_wms_order_out_goods_list",
              .uneditableGrid = true,
-             .customerNames = true},
+             .customerNames = true,
+             .ownToolRow = true},
     .bar = {"out", "出库日期从:", nullptr, "wms_out_order_state", "ui_table_wms_order_out", "出库单列表:"},
-    .buttons = kOutButtons,
     .excelBeforeActions = false,
     .newOrderType = "ot1",
     .storageFeeQuestion = "您确认要重新计算所有出库单的存储费吗？",
@@ -125,6 +126,8 @@ CRZWMSOrderOutMgSubDlg::CRZWMSOrderOutMgSubDlg(CWnd* pParentWnd) : CRZWMSStockOr
 
 int CRZWMSOrderOutMgSubDlg::OnCommandId(int code, int id)
 {
+    if (ToolRefused(kOutButtons, id))
+        return 1;
     switch (id) {
     case kCmdApprove:
         ApproveRelease();

@@ -62,11 +62,15 @@ bool CRZWMSStockOrderListPage::LayOutRows()
 
 void CRZWMSStockOrderListPage::AddActionButtons(CControlItem* list)
 {
-    AddOrderActionButtons(list, m_variant.buttons);
+    AddOrderActionButtons(list, m_variant.page.tools);
 }
 
 int CRZWMSStockOrderListPage::OnCommandId(int code, int id)
 {
+    // A command reaches the page from its button, a key or a post: one whose button the user is
+    // not shown does not run.
+    if (ToolRefused(m_variant.page.tools, id))
+        return 1;
     for (const WmsChosenOrderPost& post : m_variant.posts) {
         if (post.command == id) {
             PostChosenOrders(post.onChecked, post.onCurrent, post.oneClosing, post.severalClosing, post.path);

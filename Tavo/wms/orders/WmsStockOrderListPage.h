@@ -34,10 +34,10 @@ struct WmsWarehousePost {
 
 struct WmsStockOrderListVariant {
     const char* kind; // the page's order family, "in" or "out"
-    // The list as a page: its list, paths, the orders' event, default columns and import.
+    // The list as a page: its list, paths, the orders' event, the action row by right (placed by
+    // the page), default columns and import.
     ListPageDef page;
     CRZWMSOrderMgSubDlg::OrderQueryBar bar;
-    std::span<const CRZWMSOrderMgSubDlg::OrderActionButton> buttons;
     // The Excel buttons come before the action buttons on the caption row.
     bool excelBeforeActions;
     // The order type a new order (and an ASN order) starts with.

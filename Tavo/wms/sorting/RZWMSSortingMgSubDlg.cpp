@@ -31,28 +31,47 @@ constexpr const char* kSortingColumns[] = {
     "number",  "model",        "spec",           "batch",         "quantity",         "piece",
     "weight",  "volume",       "sorting_fee",    "total_fee",     "remark",           "created_time"};
 
-using Rule = CRZWMSOrderMgSubDlg::ButtonRule;
-constexpr CRZWMSOrderMgSubDlg::OrderActionButton kSortingButtons[] = {
-    {kCmdNew, "新建", false, false, Rule::kRight, "wms_sorting_new"},
-    {kCmdInvalidateEntry, "作废", false, false, Rule::kRight, "wms_sorting_invalid"},
-    {kCmdDelete, "删除", false, false, Rule::kRight, "wms_sorting_delete"},
-    {kCmdDone, "完成", false, false, Rule::kRight, "wms_sorting_done"},
-    {kCmdUndone, "取消完成", false, false, Rule::kRight, "wms_sorting_undone"},
-    {kCmdVerify, "审核", false, false, Rule::kRight, "wms_sorting_verify"},
-    {kCmdUnverify, "取消审核", true, false, Rule::kRight, "wms_sorting_unverify"},
-    {kCmdCalculateFees, "计算费用", true, false, Rule::kRight, "wms_sorting_charge_calc"},
-    {kCmdConvert, "转换", true, false, Rule::kAlways, nullptr},
-};
-
-// A command runs only for a holder of its button's right, however it is reached.
-bool SortingCommandAllowed(int id)
+CString SortingStateOf(const CRZTable& record)
 {
-    for (const CRZWMSOrderMgSubDlg::OrderActionButton& button : kSortingButtons) {
-        if (button.id == id)
-            return button.rule != Rule::kRight || HasPermission(button.right);
-    }
-    return true;
+    if (record.GetValue("is_invalid") == "1")
+        return "invalid";
+    if (record.GetValue("is_verified") == "1")
+        return "verified";
+    return record.GetValue("wms_order_state");
 }
+
+bool IsInvalidSorting(const CRZTable* row)
+{
+    return row != nullptr && SortingStateOf(*row) == "invalid";
+}
+
+bool IsVerifiedSorting(const CRZTable* row)
+{
+    return row != nullptr && SortingStateOf(*row) == "verified";
+}
+
+bool MayVerifySorting(const CRZTable* row)
+{
+    return row != nullptr && !SortingStateOf(*row).IsEmpty() && !IsInvalidSorting(row) && !IsVerifiedSorting(row);
+}
+
+// A command runs only for a holder of its button's right, however it is reached; the state
+// buttons follow the current order (完成 and 取消完成 the page's own rule).
+const ToolButtonDef kSortingButtons[] = {
+    {.id = kCmdNew, .caption = "新建", .right = "wms_sorting_new", .enable = ToolEnable::Always},
+    {.id = kCmdInvalidateEntry, .caption = "作废", .right = "wms_sorting_invalid", .enable = ToolEnable::Always},
+    {.id = kCmdDelete, .caption = "删除", .right = "wms_sorting_delete", .enable = ToolEnable::ByRule,
+     .rule = IsInvalidSorting},
+    {.id = kCmdDone, .caption = "完成", .right = "wms_sorting_done"},
+    {.id = kCmdUndone, .caption = "取消完成", .right = "wms_sorting_undone"},
+    {.id = kCmdVerify, .caption = "审核", .right = "wms_sorting_verify", .enable = ToolEnable::ByRule,
+     .rule = MayVerifySorting},
+    {.id = kCmdUnverify, .caption = "取消审核", .right = "wms_sorting_unverify", .enable = ToolEnable::ByRule,
+     .rule = IsVerifiedSorting, .padded = true},
+    {.id = kCmdCalculateFees, .caption = "计算费用", .right = "wms_sorting_charge_calc", .enable = ToolEnable::Always,
+     .padded = true},
+    {.id = kCmdConvert, .caption = "转换", .enable = ToolEnable::Always, .padded = true},
+};
 
 const ApiPathDef kSortingPaths[] = {
     {kPathMainQuery, "/api/queryWMSSorting"}, {kPathInvalidate, "/api/invalidWMSSorting"},
@@ -72,10 +91,12 @@ const ListPageDef kSortingPage{
     .profileSection = "/wms/sorting_mg",
     .paths = kSortingPaths,
     .events = kSortingEvents,
+    .tools = kSortingButtons,
     .columns = kSortingColumns,
     .layout = ListLayout::Own,
     .uneditableGrid = true,
     .customerNames = true,
+    .ownToolRow = true,
 };
 
 // A customer's own login lists only its orders: it gets no customer filter.
@@ -96,15 +117,6 @@ const QueryFieldDef kSortingFields[] = {
      .valueMore = -20,
      .roomAfter = 6},
 };
-
-CString SortingStateOf(const CRZTable& record)
-{
-    if (record.GetValue("is_invalid") == "1")
-        return "invalid";
-    if (record.GetValue("is_verified") == "1")
-        return "verified";
-    return record.GetValue("wms_order_state");
-}
 
 } // namespace
 
@@ -173,17 +185,12 @@ CString CRZWMSSortingMgSubDlg::SelectedState() const
 void CRZWMSSortingMgSubDlg::UpdateButtons()
 {
     CMyDialog::UpdateButtons();
-    const CString state = SelectedState();
-    EnableItemById(kCmdDelete, state == "invalid");
-    EnableItemById(kCmdVerify, !state.IsEmpty() && state != "verified" && state != "invalid");
-    EnableItemById(kCmdUnverify, state == "verified");
+    EnableToolButtons(*this, kSortingButtons);
     // Without a selected order these two keep what they showed.
-    if (!state.IsEmpty()) {
+    if (const CString state = SelectedState(); !state.IsEmpty()) {
         EnableItemById(kCmdDone, state == "waiting");
         EnableItemById(kCmdUndone, state == "done");
     }
-    for (const int id : {kCmdNew, kCmdInvalidateEntry, kCmdCalculateFees, kCmdConvert})
-        EnableItemById(id, TRUE);
 }
 
 void CRZWMSSortingMgSubDlg::OnNew(int /*code*/, int /*id*/)
@@ -200,7 +207,7 @@ void CRZWMSSortingMgSubDlg::OnListActivate(int /*code*/, int /*listId*/)
 
 int CRZWMSSortingMgSubDlg::OnCommandId(int code, int id)
 {
-    if (!SortingCommandAllowed(id))
+    if (ToolRefused(kSortingButtons, id))
         return 1;
     switch (id) {
     case kCmdDone:

@@ -120,6 +120,7 @@ void CWmsTaskListSubDlg::DeleteRecord(int code, int id)
 
 void CWmsTaskListSubDlg::UpdateButtons()
 {
+    EnableToolButtons(*this, m_taskDef.page.tools);
     std::set<std::string> states;
     ForEachActingRecord([&](const CRZTable& record) { states.insert(record.GetValue(m_stateField).str()); });
     for (const TaskCommand& command : m_taskDef.askFirst)

@@ -42,6 +42,8 @@ class CWmsTaskListSubDlg : public CRZMainClientSubDlg
     int OnCommandId(int code, int id) override;
     // 删除 is the delete command's where the page has one among its ask-first commands.
     void DeleteRecord(int code, int id) override;
+    // The tools by their rows' rules, then each ask-first command while an acting row holds its
+    // state.
     void UpdateButtons() override;
     // The rows a delete removed go from the grid even when the reply does not name them.
     void OnSaveItemsReply(CAPPParamItem* reply) override;

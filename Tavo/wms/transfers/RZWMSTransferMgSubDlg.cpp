@@ -25,13 +25,14 @@ constexpr const char* kTransferListColumns[] = {
     "weight",  "volume",       "transfer_fee",   "total_fee",     "remark",           "created_time"};
 
 const ToolButtonDef kTransferTools[] = {
-    {.id = kCmdNew, .caption = "新建", .right = "wms_transfer_new"},
+    {.id = kCmdNew, .caption = "新建", .right = "wms_transfer_new", .enable = ToolEnable::Always},
     {.id = kCmdInvalidateEntry, .caption = "作废", .right = "wms_transfer_invalid"},
     // 审核 stands a little apart, whether or not 删除 is shown.
     {.id = kCmdDelete, .caption = "删除", .right = "wms_transfer_delete", .roomAfter = 8},
     {.id = kCmdVerify, .caption = "审核", .right = "wms_transfer_verify"},
     {.id = kCmdUnverify, .caption = "取消审核", .right = "wms_transfer_unverify", .padded = true},
-    {.id = kCmdCalculateFees, .caption = "计算费用", .right = "wms_transfer_charge_calc", .padded = true},
+    {.id = kCmdCalculateFees, .caption = "计算费用", .right = "wms_transfer_charge_calc", .enable = ToolEnable::Always,
+     .padded = true},
 };
 
 const ApiPathDef kTransferPaths[] = {
@@ -111,8 +112,6 @@ CRZWMSTransferMgSubDlg::~CRZWMSTransferMgSubDlg() = default;
 void CRZWMSTransferMgSubDlg::UpdateButtons()
 {
     CRZMainClientSubDlg::UpdateButtons();
-    EnableItemById(kCmdNew, TRUE);
-    EnableItemById(kCmdCalculateFees, TRUE);
     CControlItem* list = FindItem(m_mainListName);
     CMyListCtrl* grid = GridOfList(list);
     if (!grid || grid->GetCheckedCount() == 0)

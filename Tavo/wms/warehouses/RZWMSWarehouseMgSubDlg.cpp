@@ -6,8 +6,6 @@
 #include "Tavo/framework/lists/ListPageDef.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
-#include "Tavo/schema/registry/TableContainer.h"
-#include "Tavo/schema/registry/UITableDef.h"
 #include "platform/windows/Menu.h"
 
 #include <mutex>
@@ -98,20 +96,12 @@ const ListPageDef kWarehousePage{
     .captionWidth = 110,
     .rightCaptions = true,
     .toolSpacing = 8,
+    .everyColumn = true,
 };
 
 } // namespace
 
 CRZWMSWarehouseMgSubDlg::CRZWMSWarehouseMgSubDlg(CWnd* pParentWnd) : CRZMainClientSubDlg(pParentWnd, kWarehousePage) {}
-
-void CRZWMSWarehouseMgSubDlg::BuildListColumns(CControlItem* list)
-{
-    const UITableDef* layout = theTableContainer.FindUITable(kWarehousePage.uiTable);
-    if (list == nullptr || layout == nullptr)
-        return;
-    for (const CControlItem* column : layout->columns)
-        (void)AddTableItem(list, layout, column->name.GetString());
-}
 
 int CRZWMSWarehouseMgSubDlg::OnCommandId(int code, int id)
 {

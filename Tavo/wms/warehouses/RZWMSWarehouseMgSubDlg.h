@@ -17,7 +17,6 @@ class CRZWMSWarehouseMgSubDlg : public CRZMainClientSubDlg
 
     explicit CRZWMSWarehouseMgSubDlg(CWnd* pParentWnd = nullptr);
 
-    void BuildListColumns(CControlItem* list) override;
     int OnCommandId(int code, int id) override;
     void OnListActivate(int code, int id) override;
     void ShowContextMenu(int x, int y) override;

@@ -88,23 +88,8 @@ void COrderFeeItemMgSubDlg::OnLayout()
                  {kItems, "费用项列表:", kFeeItemsUITable, "ORDER_FEE_ITEM", x + 220,
                   area.Width() - m_buttonMargin[0] - 4}};
     for (const auto& entry : lists) {
-        CControlItem* list = FindItem(entry.name);
-        if (list == nullptr) {
-            list = new CControlItem;
-            list->type = "list";
-            list->db_type = "table";
-            list->name = entry.name;
-            list->table_name = entry.table;
-            list->ui_table = entry.uiTable;
-            list->displayname = entry.caption;
-            list->fmt |= kFmtOwnColumns;
-            list->name_rc.SetRect(entry.left, y, entry.left + 200, y + 20);
-            list->value_rc.SetRect(entry.left, y + 20, entry.right, bottom);
-            AddItem(list);
-            MakeItemWindow(list);
-            AlignListColumns(list);
-            (void)GetOrAddTableContainer(*list);
-        }
+        CControlItem* list =
+            PlaceListItem(entry.name, entry.uiTable, entry.table, entry.caption, kFmtOwnColumns, entry.left, y + 20);
         list->name_rc.SetRect(entry.left, y, entry.left + 200, y + 20);
         list->value_rc.SetRect(entry.left, y + 20, entry.right, bottom);
     }

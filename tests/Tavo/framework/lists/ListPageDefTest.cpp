@@ -60,11 +60,13 @@ extern const ListPageDef kSamplePage;
 class CSampleDefPage : public CRZMainClientSubDlg
 {
   public:
-    CSampleDefPage() : CRZMainClientSubDlg(nullptr, kSamplePage)
+    explicit CSampleDefPage(const ListPageDef& def = kSamplePage, unsigned listFlags = 0)
+        : CRZMainClientSubDlg(nullptr, def)
     {
         list = new CControlItem;
         list->type = "list";
-        list->name = kSamplePage.mainList;
+        list->name = def.mainList;
+        list->fmt |= listFlags;
         list->value_rc = CRect(0, 60, 580, 300);
         for (const char* column : {"id", "number", "is_invalid", "state"}) {
             auto* item = new CControlItem;
@@ -144,6 +146,25 @@ const ListPageDef kSamplePage{
     .columns = kSampleColumns,
     .layout = ListLayout::Own,
     .paged = false,
+};
+
+constexpr int kAnyActing = 2007;
+
+const ToolButtonDef kActingTools[] = {
+    {.id = kAnyActing, .caption = "任一", .enable = ToolEnable::WhenActingRule, .rule = NumberIsA1},
+};
+
+// The sample page whose one tool asks its rule of the acting rows, and whose list takes every
+// column of its layout whatever columns it lists.
+const ListPageDef kActingPage{
+    .table = "SAMPLE",
+    .mainList = "sample_rows",
+    .uiTable = "ui_table_sample",
+    .tools = kActingTools,
+    .columns = kSampleColumns,
+    .layout = ListLayout::Own,
+    .paged = false,
+    .everyColumn = true,
 };
 
 const ToolButtonDef kBarPageTools[] = {
@@ -314,9 +335,9 @@ class ListPageDefTest : public DialogTestBase
         host.DestroyWindow();
         DialogTestBase::TearDown();
     }
-    std::unique_ptr<CSampleDefPage> Open()
+    std::unique_ptr<CSampleDefPage> Open(const ListPageDef& def = kSamplePage, unsigned listFlags = 0)
     {
-        auto page = std::make_unique<CSampleDefPage>();
+        auto page = std::make_unique<CSampleDefPage>(def, listFlags);
         EXPECT_TRUE(page->Create(CRZMainClientSubDlg::kTemplate, &host));
         page->MoveWindow(0, 0, 600, 400);
         page->RecalcLayout();
@@ -449,13 +470,18 @@ TEST_F(ListPageDefTest, TheMainListBuildsTheDefsColumnsOfItsLayoutInTheDefsOrder
         for (const char* column : {"number", "state", "remark"})
             (void)layout->AddColumn(column, column, "string", 80);
     }
-    auto page = Open();
+    // A def of every column takes the layout's, in the layout's order, whatever it lists.
     const struct {
+        const ListPageDef* def;
         const char* list;
         std::vector<std::string> columns;
-    } cases[] = {{kSamplePage.mainList, {"state", "number"}}, {"another_list", {}}};
+    } cases[] = {{&kSamplePage, kSamplePage.mainList, {"state", "number"}},
+                 {&kSamplePage, "another_list", {}},
+                 {&kActingPage, kActingPage.mainList, {"number", "state", "remark"}},
+                 {&kActingPage, "another_list", {}}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.list);
+        auto page = Open(*c.def);
         CControlItem list;
         list.type = "list";
         list.name = c.list;
@@ -464,6 +490,44 @@ TEST_F(ListPageDefTest, TheMainListBuildsTheDefsColumnsOfItsLayoutInTheDefsOrder
         for (const CControlItem* column : list.GetChildren())
             built.emplace_back(column->name.GetString());
         EXPECT_EQ(built, c.columns);
+        page->DestroyWindow();
+    }
+}
+
+TEST_F(ListPageDefTest, AToolOfTheActingRowsRuleIsEnabledWhileOneTickedRowOrElseTheCurrentPassesIt)
+{
+    auto page = Open(kActingPage, kFmtListCheckBoxes);
+    page->ShowCurrentRow("A2", "0", "on");
+    const int a2 = page->lastRow;
+    page->ShowCurrentRow("A1", "0", "on");
+    const int a1 = page->lastRow;
+    page->ShowCurrentRow("A3", "0", "on");
+    const int a3 = page->lastRow;
+    CMyListCtrl* grid = page->GetMainListControl();
+    ASSERT_NE(grid, nullptr);
+    const struct {
+        std::vector<int> ticked;
+        int current;
+        bool enabled;
+    } cases[] = {
+        {{}, a1, true},
+        {{}, a2, false},
+        {{}, 0, false},
+        // Ticked rows decide: the current row does not count unless it is ticked.
+        {{a2}, a1, false},
+        {{a2, a3}, a1, false},
+        {{a2, a1}, a3, true},
+        {{a1}, 0, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "ticked " << c.ticked.size() << " current " << c.current);
+        grid->UncheckAll();
+        for (const int row : c.ticked)
+            grid->SetCheck(row, 0, 1);
+        grid->SetCurSel(c.current != 0 ? grid->GetRowIndex(c.current) : -1);
+        platform::test::ProcessEvents();
+        page->UpdateButtons();
+        EXPECT_EQ(Enabled(*page, kAnyActing), c.enabled);
     }
     page->DestroyWindow();
 }

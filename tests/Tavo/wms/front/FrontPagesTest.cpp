@@ -108,6 +108,15 @@ TEST_F(FrontPagesTest, DeleteIsOfferedForACurrentFrontWarehouseThatIsNotEnabled)
         EXPECT_NE(page->FindItemById(kCmdExportWorkbook), nullptr);
         EXPECT_NE(page->FindItemById(1933), nullptr);
         EXPECT_NE(page->FindItemById(1591), nullptr);
+        // Nor does the command, from a key or a post, delete a switched-off one without the right.
+        MakeCurrent(*page, "front_number", "QZ003");
+        questions.clear();
+        AnswerQuestion(true);
+        page->OnCommandId(0, kCmdDelete);
+        EXPECT_TRUE(WaitUntilDone());
+        platform::test::ClearModalScript();
+        EXPECT_TRUE(questions.empty());
+        EXPECT_TRUE(fake.CallsTo("/api/deleteWMSFront").empty());
     }
     wms.Grant("wms_front_new");
     wms.Grant("wms_front_delete");

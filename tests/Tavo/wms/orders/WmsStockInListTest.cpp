@@ -18,6 +18,9 @@ namespace
 
 using WmsStockInListTest = WmsStockOrderListTest;
 
+// The rights of the stock-in state actions, which a keeper who runs them holds.
+constexpr const char* kStateActionRights[] = {"wms_order_in", "wms_order_unin", "wms_order_in_pwv_calc"};
+
 // What a recording editor was opened with.
 DialogOpenArgs g_editorArgs;
 int g_editorOpens = 0;
@@ -144,6 +147,8 @@ TEST_F(WmsStockInListTest, ButtonRowWidthsAndGaps)
 
 TEST_F(WmsStockInListTest, StateActionsAskTheirQuestionAndPostTheQualifyingOrders)
 {
+    for (const char* right : kStateActionRights)
+        wms.Grant(right);
     auto page = OpenStockPage("CRZWMSOrderInMgSubDlg");
     ASSERT_TRUE(page);
     struct Case {
@@ -238,6 +243,50 @@ TEST_F(WmsStockInListTest, StateActionsAskTheirQuestionAndPostTheQualifyingOrder
     EXPECT_EQ(fake.CallsTo("/api/v1/wms/batch/in").size(), 3u);
 }
 
+TEST_F(WmsStockInListTest, AnActionWhoseButtonTheUserIsNotShownRunsFromNoKeyOrPost)
+{
+    // The rights of the other actions but not the one tried, on an order the action would take;
+    // the in-out option shows ASN orders alone.
+    wms.inOutType = "1";
+    auto page = OpenStockPage("CRZWMSOrderInMgSubDlg");
+    ASSERT_TRUE(page);
+    const struct {
+        int command;
+        const char* right;
+        const char* path;
+        const char* order;
+    } cases[] = {
+        {kCmdStockIn, "wms_order_in", "/api/v1/wms/batch/in", "RK202612170011"},
+        {kCmdCancelStockIn, "wms_order_unin", "/api/v1/wms/in/unin", "RK202612170009"},
+        {1689, "wms_order_in_pwv_calc", "/api/calcWMSOrderInPWV", "RK202612170004"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.right);
+        wms.rights.children.clear();
+        for (const auto& other : cases)
+            if (other.right != c.right)
+                wms.Grant(other.right);
+        Choose(*page, {}, c.order);
+        ExpectNothing(*page, c.command, c.path);
+    }
+    page->DestroyWindow();
+
+    // 新建 is hidden by the option whatever the rights: neither F5's command nor a post opens an
+    // editor, while ASN入库 does. (A customer's own account: a new order needs no customer picker.)
+    RegisterRecordingEditor("CRZWMSOrderInDlg");
+    wms.userType = "custom";
+    wms.customerId = "3001";
+    wms.Grant("wms_order_in_insert");
+    auto asnOnly = OpenStockPage("CRZWMSOrderInMgSubDlg");
+    ASSERT_TRUE(asnOnly);
+    asnOnly->OnCommandId(0, kCmdNew);
+    EXPECT_EQ(g_editorOpens, 0);
+    asnOnly->OnCommandId(0, kCmdAsnOrder);
+    EXPECT_EQ(g_editorOpens, 1);
+    RegisterDialogCreator("CRZWMSOrderInDlg", nullptr);
+    asnOnly->DestroyWindow();
+}
+
 TEST_F(WmsStockInListTest, WarehouseJobsPostTheSessionWarehouseWithoutAQuestion)
 {
     // The session is a company account's (the warehouse keeper's), and so is the signature: the
@@ -318,6 +367,7 @@ TEST_F(WmsStockInListTest, OrdersOpenInTheStockInEditor)
     RegisterRecordingEditor("CRZWMSOrderInDlg");
     wms.userType = "custom";
     wms.customerId = "3001";
+    wms.Grant("wms_order_in_insert");
     auto page = OpenStockPage("CRZWMSOrderInMgSubDlg");
     struct Case {
         const char* name;

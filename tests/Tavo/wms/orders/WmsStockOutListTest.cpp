@@ -77,6 +77,9 @@ TEST_F(WmsStockOutListTest, ButtonsFollowRightsAndTheStorageButtonIsAbsent)
 
 TEST_F(WmsStockOutListTest, StateActionsAskTheirQuestionAndPostTheQualifyingOrders)
 {
+    // A keeper who may run every state action.
+    for (const char* right : {"wms_order_out", "wms_order_unout", "wms_order_out_sordeer", "wms_order_out_pwv_calc"})
+        wms.Grant(right);
     auto page = OpenStockPage("CRZWMSOrderOutMgSubDlg");
     ASSERT_TRUE(page);
     struct Case {
@@ -151,6 +154,7 @@ TEST_F(WmsStockOutListTest, StateActionsAskTheirQuestionAndPostTheQualifyingOrde
 
 TEST_F(WmsStockOutListTest, ReleaseLooksAtTheCurrentOrdersVehicleOnly)
 {
+    wms.Grant("guard_wms_out_pass_approve");
     auto page = OpenStockPage("CRZWMSOrderOutMgSubDlg");
     // Ticked orders do not count: only the current order, whose vehicle waits ("ES").
     Choose(*page, {"CK202612170001", "CK202612170005"}, "CK202612170002");
@@ -179,6 +183,27 @@ std::map<UINT, std::string> BatchMenuStates(CRZWMSOrderOutMgSubDlg& page)
     }
     menu.DestroyMenu();
     return states;
+}
+
+TEST_F(WmsStockOutListTest, ReleaseAndTheStateActionsRunOnlyForAHolderOfTheirRight)
+{
+    auto page = OpenStockPage("CRZWMSOrderOutMgSubDlg");
+    ASSERT_TRUE(page);
+    // Each on an order it would take, by a key or a post, without its right.
+    const struct {
+        int command;
+        const char* path;
+        const char* order;
+    } cases[] = {
+        {1382, "/api/approveWMSOrderOutPass", "CK202612170002"},
+        {kCmdStockOut, "/api/v1/wms/out/out", "CK202612170010"},
+        {kCmdCancelStockOut, "/api/v1/wms/out/unout", "CK202612170006"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        Choose(*page, {}, c.order);
+        ExpectNothing(*page, c.command, c.path);
+    }
 }
 
 TEST_F(WmsStockOutListTest, BatchMenuGreysTakeOffByRightsAndSendsTheChosenCommand)
