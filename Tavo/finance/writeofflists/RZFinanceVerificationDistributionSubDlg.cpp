@@ -101,10 +101,10 @@ void CRZFinanceVerificationDistributionSubDlg::OnLayout()
     CRZWriteOffListPage::OnLayout();
 }
 
-bool CRZFinanceVerificationDistributionSubDlg::WantsBarItem(const WriteOffBarItem& entry) const
+bool CRZFinanceVerificationDistributionSubDlg::WantsBarItem(const QueryFieldDef& field) const
 {
-    return !CollectMode() || std::strcmp(entry.name, "rz_start_date") == 0 ||
-           std::strcmp(entry.name, "consignor_name") == 0;
+    // The collections are asked for by date and consignor alone.
+    return !CollectMode() || std::strcmp(field.name, "consignor_name") == 0;
 }
 
 bool CRZFinanceVerificationDistributionSubDlg::WantsTool(const ToolButtonDef& tool) const

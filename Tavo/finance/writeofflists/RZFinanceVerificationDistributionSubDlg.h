@@ -38,7 +38,7 @@ class CRZFinanceVerificationDistributionSubDlg : public CRZWriteOffListPage
 
   protected:
     bool MakeRowMenu(CMenu& menu) override;
-    bool WantsBarItem(const WriteOffBarItem& entry) const override;
+    bool WantsBarItem(const QueryFieldDef& field) const override;
     bool WantsTool(const ToolButtonDef& tool) const override;
 
   private:
