@@ -53,6 +53,8 @@ class CRZWriteOffListPage : public CRZFinanceVerificationSubDlg
     virtual bool MakeRowMenu(CMenu& menu);
     // The caption the list gets when it is made.
     virtual CString ListCaption() const;
+    // The list's columns, in this order, instead of the row's.
+    void UseColumns(std::span<const char* const> columns) { m_form.columns = columns; }
     // The bar's department combo filled from the session, showing its department, and the
     // consignor names of the period asked for.
     void FillDepartmentAndConsignors();
