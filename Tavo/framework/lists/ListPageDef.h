@@ -441,6 +441,11 @@ struct ListPageDef {
     // lists' measure): the date range's caption is then never narrower than its own text, and its
     // boxes fit the whole date. Null: the usual widths.
     const char* captionMeasuredOn = nullptr;
+    // The consignors' names, the carriers' names, and the drivers' names with the vehicles'
+    // plates are asked for at opening, for the query bar's choices of them.
+    bool consignorNames = false;
+    bool carrierNames = false;
+    bool driverNames = false;
 };
 
 inline constexpr int kToolButtonGap = 6;
