@@ -52,33 +52,7 @@ BOOL CRZWriteOffListPage::OnInitDialog()
     (void)DialogEnvironment().SubscribeDataEvent("event_department_changed", GetDialogId());
     if (m_def.tableEvent != nullptr)
         (void)DialogEnvironment().SubscribeDataEvent(m_def.tableEvent, GetDialogId());
-    // The customers' and suppliers' names are the form's to ask for.
-    switch (m_def.names) {
-    case WriteOffNames::DepartmentsAndConsignors:
-        FillDepartmentAndConsignors();
-        break;
-    case WriteOffNames::Carriers:
-        QueryCarrierNameCondition();
-        break;
-    case WriteOffNames::DriversAndVehicles:
-        QueryDriverNameCondition();
-        QueryVehicleNumberCondition();
-        break;
-    case WriteOffNames::Customers:
-    case WriteOffNames::Suppliers:
-    case WriteOffNames::None:
-        break;
-    }
     return TRUE;
-}
-
-void CRZWriteOffListPage::FillDepartmentAndConsignors()
-{
-    if (CControlItem* department = FindItemIn(m_queryContainerName, "department_id")) {
-        FillDepartmentCombo(department);
-        department->ShowValue(DialogEnvironment().GetCurrentDepartmentId());
-    }
-    QueryConsignorNameCondition();
 }
 
 bool CRZWriteOffListPage::MakeVerifyMenuByOwnCloseRights(CMenu& menu)

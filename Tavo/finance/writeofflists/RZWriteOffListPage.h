@@ -55,9 +55,6 @@ class CRZWriteOffListPage : public CRZFinanceVerificationSubDlg
     virtual CString ListCaption() const;
     // The list's columns, in this order, instead of the row's.
     void UseColumns(std::span<const char* const> columns) { m_form.columns = columns; }
-    // The bar's department combo filled from the session, showing its department, and the
-    // consignor names of the period asked for.
-    void FillDepartmentAndConsignors();
     // The row menu of the current row, in which 整单结清 acts only for a holder of the page's
     // close right on an open document, and 取消整单结清 for a holder of its reopen right on a
     // closed one; false without a row.

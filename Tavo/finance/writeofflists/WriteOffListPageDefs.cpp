@@ -507,12 +507,12 @@ const WriteOffPageDef kPages[] = {
      "fee|finance|receipt|settlement", "/api/queryRZSOrder", "/api/verifyRZSOrder", "/api/unverifyRZSOrder",
      "/api/closeRZSOrder", "/api/uncloseRZSOrder", nullptr, nullptr, nullptr, nullptr, "number", nullptr, 0,
      "ui_table_rz_shipping_order", "SHIPPING_ORDER", "运单列表:", "受理日期从:", false, kWaybillBar,
-     kWaybillTools, kWaybillColumns, nullptr, Names::DepartmentsAndConsignors},
+     kWaybillTools, kWaybillColumns, nullptr, Names::Consignors},
     {"CRZFinanceVerificationDispatchSubDlg", "DISPATCH", "ui_table_rz_dispatch_verification_mg",
      "delivery_statement_state", "dispatch", "fee|finance", "/api/queryDispatch", "/api/verifyDispatch",
      "/api/unverifyDispatch", "/api/closeDispatch", "/api/uncloseDispatch", nullptr, nullptr, nullptr, nullptr,
      "number", nullptr, 0, "ui_table_fleet_dispatch", "DISPATCH", "运单列表:", "受理日期从:", false, kDispatchBar,
-     kDispatchTools, kDispatchColumns, nullptr, Names::DepartmentsAndConsignors},
+     kDispatchTools, kDispatchColumns, nullptr, Names::Consignors},
     {"CRZFinanceVerificationTOrderMgSubDlg", "RZ_T_ORDER", "ui_table_rz_t_order_verification_mg", "statement_state",
      nullptr, "fee|finance", "/api/queryRZTOrder", "/api/verifyRZTOrder", "/api/unverifyRZTOrder",
      "/api/closeRZTOrder", "/api/uncloseRZTOrder", nullptr, nullptr, nullptr, nullptr, "order_number", nullptr, 0,
@@ -530,7 +530,7 @@ const WriteOffPageDef kPages[] = {
      "/api/v1/tms/dispatch/verify", "/api/v1/tms/dispatch/unverify", "/api/v1/tms/dispatch/close",
      "/api/v1/tms/dispatch/unclose", nullptr, nullptr, nullptr, nullptr, "number", nullptr, 0,
      "ui_table_fleet_dispatch", "DISPATCH", "运单列表:", "受理日期从:", false, kTmsDispatchBar, kTmsDispatchTools,
-     kDispatchColumns, nullptr, Names::DepartmentsAndConsignors},
+     kDispatchColumns, nullptr, Names::Consignors},
     {"CRZFinanceVerificationWMSOrderPMgSubDlg", "WMS_ORDER", "ui_table_wms_order_verification_mg", "statement_state",
      "wms_order", "fee|finance", "/api/v1/wms/order/query", "/api/v1/wms/order/verify",
      "/api/v1/wms/order/unverify", "/api/v1/wms/order/close", "/api/v1/wms/order/unclose", nullptr, nullptr,
@@ -565,7 +565,7 @@ const WriteOffPageDef kPages[] = {
      "rz_order", "fee|finance|receipt", "/api/queryRZOrder", "/api/verifyRZOrder", "/api/unverifyRZOrder",
      "/api/closeRZOrder", "/api/uncloseRZOrder", nullptr, nullptr, nullptr, nullptr, "number", nullptr, 0,
      "ui_table_rz_order", "RZ_ORDER", "订单列表:", "受理日期从:", false, kCustomerOrderBar, kCustomerOrderTools,
-     kCustomerOrderColumns, nullptr, Names::DepartmentsAndConsignors},
+     kCustomerOrderColumns, nullptr, Names::Consignors},
 };
 
 } // namespace
@@ -600,14 +600,17 @@ ListPageDef WriteOffListForm(const WriteOffPageDef& page)
         .toolHeight = 24,
         .checkAfterCaption = true,
         .projectCombo = page.bar.projectCombo,
-        .supplierNames = page.names == WriteOffNames::Suppliers,
-        .customerNames = page.names == WriteOffNames::Customers,
+        .supplierNames = page.names == Names::Suppliers,
+        .customerNames = page.names == Names::Customers,
         .toolsAboveList = 1,
         .listTable = page.listTable,
         .queryUITable = page.barSource,
         .checkAtToolsTop = true,
         .projectUsers = page.projectUsers,
         .captionMeasuredOn = page.labelText,
+        .consignorNames = page.names == Names::Consignors,
+        .carrierNames = page.names == Names::Carriers,
+        .driverNames = page.names == Names::DriversAndVehicles,
     };
 }
 

@@ -18,8 +18,7 @@ struct WriteOffBar {
 // The names the query bar's choices are filled with when the page opens.
 enum class WriteOffNames : unsigned char {
     None,
-    // The session's departments in the department combo, and the consignors of the period.
-    DepartmentsAndConsignors,
+    Consignors,
     Customers,
     Suppliers,
     Carriers,
