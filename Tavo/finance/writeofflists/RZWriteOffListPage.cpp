@@ -2,7 +2,6 @@
 
 #include "Tavo/finance/writeofflists/WriteOffListPageDefs.h"
 #include "Tavo/framework/dialog/Commands.h"
-#include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
@@ -31,9 +30,12 @@ constexpr std::pair<int, const char* WriteOffPageDef::*> kRowPaths[] = {
 } // namespace
 
 CRZWriteOffListPage::CRZWriteOffListPage(CWnd* pParentWnd, const WriteOffPageDef& def)
-    : CRZFinanceVerificationSubDlg(pParentWnd), m_def(def), m_form(WriteOffListForm(def))
+    : CRZFinanceVerificationSubDlg(pParentWnd), m_def(def), m_form(WriteOffListForm(def)),
+      m_events{"event_department_changed", def.tableEvent}
 {
     UseDefForm(m_form);
+    // The page hears the department's change, and the documents' table where the row names it.
+    m_form.events = std::span(m_events).first(def.tableEvent != nullptr ? 2 : 1);
     m_tableName = def.table;
     m_mainListName = def.uiTable;
     m_stateField = def.stateField;
@@ -44,15 +46,6 @@ CRZWriteOffListPage::CRZWriteOffListPage(CWnd* pParentWnd, const WriteOffPageDef
     m_keyColumn = WriteOffText(def.keyColumn);
     m_printType = WriteOffText(def.printType);
     m_dcMode = def.dcsMode;
-}
-
-BOOL CRZWriteOffListPage::OnInitDialog()
-{
-    CRZFinanceVerificationSubDlg::OnInitDialog();
-    (void)DialogEnvironment().SubscribeDataEvent("event_department_changed", GetDialogId());
-    if (m_def.tableEvent != nullptr)
-        (void)DialogEnvironment().SubscribeDataEvent(m_def.tableEvent, GetDialogId());
-    return TRUE;
 }
 
 bool CRZWriteOffListPage::MakeVerifyMenuByOwnCloseRights(CMenu& menu)

@@ -9,6 +9,7 @@
 
 #include "Tavo/framework/lists/ListPageDef.h"
 
+#include <span>
 #include <vector>
 
 class CMenu;
@@ -20,7 +21,6 @@ class CRZWriteOffListPage : public CRZFinanceVerificationSubDlg
   public:
     CRZWriteOffListPage(CWnd* pParentWnd, const WriteOffPageDef& def);
 
-    BOOL OnInitDialog() override;
     // The form as the page's variant shows it, once the opener has set the page up.
     void OnLayout() override;
     // A tool's command is refused where its button is hidden, and an item of the write-off menus
@@ -70,6 +70,7 @@ class CRZWriteOffListPage : public CRZFinanceVerificationSubDlg
     const WriteOffPageDef& m_def;
     // The list-page base's form of the row, its list, caption, bar and tools those of the variant.
     ListPageDef m_form;
+    const char* m_events[2];
     CString m_listCaption;
     std::vector<QueryFieldDef> m_barFields;
     std::vector<ToolButtonDef> m_toolRow;
