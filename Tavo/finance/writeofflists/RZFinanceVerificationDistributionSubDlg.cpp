@@ -77,8 +77,11 @@ std::unique_ptr<CMyDialog> CRZFinanceVerificationDistributionSubDlg::MakeForOpen
     auto page = std::make_unique<CRZFinanceVerificationDistributionSubDlg>(args.owner);
     if (args.GetField("direction") == "1" || args.dcMode != 0)
         page->m_dcMode = 1;
-    if (args.mode == 1 && args.dcMode != 0)
+    // The collections have a grid of their own.
+    if (args.mode == 1 && args.dcMode != 0) {
         page->dc_embedded = 1;
+        page->m_mainListName = kCollectListName;
+    }
     return page;
 }
 
@@ -92,13 +95,6 @@ BOOL CRZFinanceVerificationDistributionSubDlg::OnInitDialog()
     if (CControlItem* station = FindItemIn(m_queryContainerName, "dest_station_id"))
         FillDepartmentCombo(station);
     return TRUE;
-}
-
-void CRZFinanceVerificationDistributionSubDlg::OnLayout()
-{
-    if (CollectMode() && m_mainListName != kCollectListName)
-        m_mainListName = kCollectListName;
-    CRZWriteOffListPage::OnLayout();
 }
 
 bool CRZFinanceVerificationDistributionSubDlg::WantsBarItem(const QueryFieldDef& field) const

@@ -23,7 +23,6 @@ class CRZFinanceVerificationDistributionSubDlg : public CRZWriteOffListPage
     static std::unique_ptr<CMyDialog> MakeForOpener(const DialogOpenArgs& args);
 
     BOOL OnInitDialog() override;
-    void OnLayout() override;
     void BuildListColumns(CControlItem* list) override;
     void UpdateButtons() override;
     int OnCommandId(int code, int id) override;
