@@ -8,6 +8,7 @@
 #include "Tavo/framework/dialog/ActingRows.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/ItemFlags.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/schema/registry/UITableDef.h"
@@ -18,7 +19,6 @@ class CRZFinanceVerificationExpenseSubDlg : public CRZWriteOffListPage
   public:
     explicit CRZFinanceVerificationExpenseSubDlg(CWnd* pParentWnd = nullptr);
 
-    BOOL OnInitDialog() override;
     // Every captioned column of the claims' layout, in its order.
     void BuildListColumns(CControlItem* list) override;
     int CollectQueryParams(CAPPParamItem* params) override;
@@ -31,17 +31,18 @@ class CRZFinanceVerificationExpenseSubDlg : public CRZWriteOffListPage
 namespace
 {
 
-constexpr WriteOffWidth kClaimWoLabel{1, 1, 0, 0};
-constexpr WriteOffWidth kClaimWoField{0, 1, 1, 0};
-constexpr WriteOffWidth kClaimWoHalfLabel{1, 2, 0, 0};
-// Half the field width and 16, the field being 100 at the page's font.
-constexpr WriteOffWidth kClaimWoHalfField{0, 1, 0, 66};
-
-constexpr WriteOffBarItem kClaimWoBar[] = {
-    {"rz_start_date", WriteOffBarKind::Dates, "报销日期从", kClaimWoLabel, kClaimWoField},
-    {"person", WriteOffBarKind::Edit, nullptr, kClaimWoLabel, kClaimWoField},
-    {"is_closed", WriteOffBarKind::Combo, nullptr, kClaimWoHalfLabel, kClaimWoHalfField, WriteOffBarOptions::Closed},
+// The state filter half a field wide and 16 px: 全部 ("2") first and chosen, by code.
+constexpr QueryFieldDef kClaimWoFields[] = {
+    {.name = "person", .flags = kFmtFramed, .captionFitsText = true},
+    {.name = "is_closed",
+     .kind = "combo",
+     .halfCaption = true,
+     .narrow = true,
+     .fill = &CMyDialog::FillClosedFilterCombo,
+     .flags = kFmtFramed | kFmtReadOnly | kFmtCoded | kFmtComboSelectFirst},
 };
+
+constexpr WriteOffBar kClaimWoBar{"报销日期从", kClaimWoFields};
 
 constexpr ToolButtonDef kClaimWoTools[] = {
     {kCmdWriteOff, "核销", "expense_verification"},
@@ -76,7 +77,6 @@ constexpr WriteOffPageDef kClaimWoPage = {
     kClaimWoBar,
     kClaimWoTools,
     {},
-    0,
     nullptr,
     WriteOffNames::None,
     "rz_expense",
@@ -88,13 +88,6 @@ constexpr WriteOffPageDef kClaimWoPage = {
 CRZFinanceVerificationExpenseSubDlg::CRZFinanceVerificationExpenseSubDlg(CWnd* pParentWnd)
     : CRZWriteOffListPage(pParentWnd, kClaimWoPage)
 {
-}
-
-BOOL CRZFinanceVerificationExpenseSubDlg::OnInitDialog()
-{
-    CRZWriteOffListPage::OnInitDialog();
-    UpdateButtons();
-    return TRUE;
 }
 
 void CRZFinanceVerificationExpenseSubDlg::BuildListColumns(CControlItem* list)

@@ -32,15 +32,15 @@ namespace
 {
 
 constexpr ToolButtonDef kJournalTools[] = {
-    {kCmdNew, "新建", "rz_finance_journal_new"},
+    {.id = kCmdNew, .caption = "新建", .right = "rz_finance_journal_new", .enable = ToolEnable::Always},
     {kCmdInternalTransfer, "内部转账", "rz_journal_transfer"},
-    {kCmdView, "查看"},
+    {.id = kCmdView, .caption = "查看", .enable = ToolEnable::WithRow},
     {kCmdInvalidate, "作废", "rz_finance_journal_invalid"},
     {kCmdVerify, "审核", "rz_finance_journal_verify"},
     {kCmdUnverify, "取消审核", "rz_finance_journal_unverify"},
     {kCmdAccountSets, "帐套管理", "rz_finance_account_set_mg", 8},
-    {kCmdUploadPictures, "上传照片", "journal_pic", 8},
-    {kCmdPrintList, "打印", nullptr, 20},
+    {.id = kCmdUploadPictures, .caption = "上传照片", .right = "journal_pic", .gap = 8, .enable = ToolEnable::WithRow},
+    {.id = kCmdPrintList, .caption = "打印", .gap = 20, .style = "print_button"},
 };
 
 // The monthly page has neither the transfer, the photos nor printing.
@@ -220,13 +220,6 @@ void CRZFinanceJournalMgSubDlg::QueryPageAccountSets()
         QueryAccountSets("account_set_id");
 }
 
-void CRZFinanceJournalMgSubDlg::OnLayout()
-{
-    CRZMainClientSubDlg::OnLayout();
-    if (CControlItem* print = FindItemById(kCmdPrintList))
-        print->name = "print_button";
-}
-
 void CRZFinanceJournalMgSubDlg::BuildListColumns(CControlItem* list)
 {
     CRZMainClientSubDlg::BuildListColumns(list);
@@ -333,18 +326,16 @@ void CRZFinanceJournalMgSubDlg::FormatRow(CMyListCtrl* grid, int rowId, CRZTable
 
 void CRZFinanceJournalMgSubDlg::UpdateButtons()
 {
-    CControlItem* list = FindItem(kList);
+    // The tools of their own rules first.
+    CRZMainClientSubDlg::UpdateButtons();
     JournalCensus census;
-    (void)ForEachActingRow(*this, list, [&census](const CRZTable& record, bool) { census.Count(record); });
-    const bool current = list != nullptr && GridOfList(list) != nullptr && GetCurrentRecord(list) != nullptr;
+    (void)ForEachActingRow(*this, FindItem(kList),
+                           [&census](const CRZTable& record, bool) { census.Count(record); });
     const bool open = census.total - census.invalid > census.verified;
     SetToolStates(*this, {{kCmdVerify, open},
                           {kCmdInvalidate, open},
                           {kCmdUnverify, census.verified > 0},
-                          {kCmdDelete, census.invalid > 0},
-                          {kCmdView, current},
-                          {kCmdUploadPictures, current},
-                          {kCmdNew, true}});
+                          {kCmdDelete, census.invalid > 0}});
 }
 
 void CRZFinanceJournalMgSubDlg::OnItemChanged(int code, int id)

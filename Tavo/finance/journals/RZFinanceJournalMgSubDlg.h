@@ -16,7 +16,6 @@ class CRZFinanceJournalMgSubDlg : public CRZMainClientSubDlg
     explicit CRZFinanceJournalMgSubDlg(CWnd* pParentWnd = nullptr) : CRZFinanceJournalMgSubDlg(pParentWnd, false) {}
 
     BOOL OnInitDialog() override;
-    void OnLayout() override;
     void BuildListColumns(CControlItem* list) override;
     void OnQueryData(CAPPParamItem* reply) override;
     // The working department's change keeps the page as it is.

@@ -77,8 +77,11 @@ std::unique_ptr<CMyDialog> CRZFinanceVerificationDistributionSubDlg::MakeForOpen
     auto page = std::make_unique<CRZFinanceVerificationDistributionSubDlg>(args.owner);
     if (args.GetField("direction") == "1" || args.dcMode != 0)
         page->m_dcMode = 1;
-    if (args.mode == 1 && args.dcMode != 0)
+    // The collections have a grid of their own.
+    if (args.mode == 1 && args.dcMode != 0) {
         page->dc_embedded = 1;
+        page->m_mainListName = kCollectListName;
+    }
     return page;
 }
 
@@ -94,17 +97,10 @@ BOOL CRZFinanceVerificationDistributionSubDlg::OnInitDialog()
     return TRUE;
 }
 
-void CRZFinanceVerificationDistributionSubDlg::OnLayout()
+bool CRZFinanceVerificationDistributionSubDlg::WantsBarItem(const QueryFieldDef& field) const
 {
-    if (CollectMode() && m_mainListName != kCollectListName)
-        m_mainListName = kCollectListName;
-    CRZWriteOffListPage::OnLayout();
-}
-
-bool CRZFinanceVerificationDistributionSubDlg::WantsBarItem(const WriteOffBarItem& entry) const
-{
-    return !CollectMode() || std::strcmp(entry.name, "rz_start_date") == 0 ||
-           std::strcmp(entry.name, "consignor_name") == 0;
+    // The collections are asked for by date and consignor alone.
+    return !CollectMode() || std::strcmp(field.name, "consignor_name") == 0;
 }
 
 bool CRZFinanceVerificationDistributionSubDlg::WantsTool(const ToolButtonDef& tool) const

@@ -23,7 +23,6 @@ class CRZFinanceVerificationDistributionSubDlg : public CRZWriteOffListPage
     static std::unique_ptr<CMyDialog> MakeForOpener(const DialogOpenArgs& args);
 
     BOOL OnInitDialog() override;
-    void OnLayout() override;
     void BuildListColumns(CControlItem* list) override;
     void UpdateButtons() override;
     int OnCommandId(int code, int id) override;
@@ -38,7 +37,7 @@ class CRZFinanceVerificationDistributionSubDlg : public CRZWriteOffListPage
 
   protected:
     bool MakeRowMenu(CMenu& menu) override;
-    bool WantsBarItem(const WriteOffBarItem& entry) const override;
+    bool WantsBarItem(const QueryFieldDef& field) const override;
     bool WantsTool(const ToolButtonDef& tool) const override;
 
   private:

@@ -2,8 +2,9 @@
 
 #include "Tavo/core/Session.h"
 #include "Tavo/finance/writeofflists/WriteOffListPageDefs.h"
-#include "Tavo/schema/registry/ControlItem.h"
-#include "Tavo/schema/registry/TableContainer.h"
+
+#include <algorithm>
+#include <array>
 
 namespace
 {
@@ -21,28 +22,29 @@ constexpr const char* kTOrderTail[] = {
     "weight",         "volume",          "consignee_name",  "consignee_contact", "consignee_phone",
     "consignee_address", "consignor_contact", "consignor_phone", "consignor_address", "remark"};
 
+template <std::size_t Head, std::size_t Places, std::size_t Tail>
+constexpr std::array<const char*, Head + Places + Tail> TOrderColumns(const char* const (&head)[Head],
+                                                                      const char* const (&places)[Places],
+                                                                      const char* const (&tail)[Tail])
+{
+    std::array<const char*, Head + Places + Tail> columns{};
+    auto at = std::ranges::copy(head, columns.begin()).out;
+    at = std::ranges::copy(places, at).out;
+    std::ranges::copy(tail, at);
+    return columns;
+}
+
+constexpr auto kTOrderRegionColumns = TOrderColumns(kTOrderHead, kTOrderRegions, kTOrderTail);
+constexpr auto kTOrderStationColumns = TOrderColumns(kTOrderHead, kTOrderStations, kTOrderTail);
+
 } // namespace
 
 CRZFinanceVerificationTOrderMgSubDlg::CRZFinanceVerificationTOrderMgSubDlg(CWnd* pParentWnd)
     : CRZWriteOffListPage(pParentWnd, *FindWriteOffPageDef("CRZFinanceVerificationTOrderMgSubDlg"))
 {
-}
-
-void CRZFinanceVerificationTOrderMgSubDlg::BuildListColumns(CControlItem* list)
-{
-    const UITableDef* layout = theTableContainer.FindUITable(Def().columnSource);
-    if (list == nullptr || layout == nullptr)
-        return;
-    const bool regions = theSession != nullptr && theSession->tOrderWithProvinceCityCounty;
-    for (const char* column : kTOrderHead)
-        (void)AddTableItem(list, layout, column);
-    if (regions) {
-        for (const char* column : kTOrderRegions)
-            (void)AddTableItem(list, layout, column);
-    } else {
-        for (const char* column : kTOrderStations)
-            (void)AddTableItem(list, layout, column);
-    }
-    for (const char* column : kTOrderTail)
-        (void)AddTableItem(list, layout, column);
+    // The session's region option places the orders by province, city and county, else by station.
+    if (theSession != nullptr && theSession->tOrderWithProvinceCityCounty)
+        UseColumns(kTOrderRegionColumns);
+    else
+        UseColumns(kTOrderStationColumns);
 }

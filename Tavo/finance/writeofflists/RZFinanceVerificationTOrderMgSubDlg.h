@@ -8,6 +8,4 @@ class CRZFinanceVerificationTOrderMgSubDlg : public CRZWriteOffListPage
 {
   public:
     explicit CRZFinanceVerificationTOrderMgSubDlg(CWnd* pParentWnd = nullptr);
-
-    void BuildListColumns(CControlItem* list) override;
 };

@@ -2,13 +2,9 @@
 
 #include "Tavo/finance/writeofflists/WriteOffListPageDefs.h"
 #include "Tavo/framework/dialog/Commands.h"
-#include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/Permissions.h"
-#include "Tavo/framework/items/ItemWindows.h"
-#include "Tavo/framework/lists/ListQueryBar.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
-#include "Tavo/schema/registry/TableContainer.h"
 #include "platform/windows/Menu.h"
 
 #include <algorithm>
@@ -16,10 +12,6 @@
 
 namespace
 {
-
-// The list settings every write-off page uses.
-constexpr UINT kWoListFlags =
-    kFmtListFilterRow | kFmtFramed | kFmtOwnColumns | kFmtListCheckBoxes | kFmtNumeric;
 
 const char* WriteOffText(const char* text)
 {
@@ -38,8 +30,12 @@ constexpr std::pair<int, const char* WriteOffPageDef::*> kRowPaths[] = {
 } // namespace
 
 CRZWriteOffListPage::CRZWriteOffListPage(CWnd* pParentWnd, const WriteOffPageDef& def)
-    : CRZFinanceVerificationSubDlg(pParentWnd), m_def(def)
+    : CRZFinanceVerificationSubDlg(pParentWnd), m_def(def), m_form(WriteOffListForm(def)),
+      m_events{"event_department_changed", def.tableEvent}
 {
+    UseDefForm(m_form);
+    // The page hears the department's change, and the documents' table where the row names it.
+    m_form.events = std::span(m_events).first(def.tableEvent != nullptr ? 2 : 1);
     m_tableName = def.table;
     m_mainListName = def.uiTable;
     m_stateField = def.stateField;
@@ -50,48 +46,6 @@ CRZWriteOffListPage::CRZWriteOffListPage(CWnd* pParentWnd, const WriteOffPageDef
     m_keyColumn = WriteOffText(def.keyColumn);
     m_printType = WriteOffText(def.printType);
     m_dcMode = def.dcsMode;
-}
-
-BOOL CRZWriteOffListPage::OnInitDialog()
-{
-    CRZFinanceVerificationSubDlg::OnInitDialog();
-    (void)DialogEnvironment().SubscribeDataEvent("event_department_changed", GetDialogId());
-    if (m_def.tableEvent != nullptr)
-        (void)DialogEnvironment().SubscribeDataEvent(m_def.tableEvent, GetDialogId());
-    switch (m_def.names) {
-    case WriteOffNames::DepartmentsAndConsignors:
-        FillDepartmentAndConsignors();
-        break;
-    case WriteOffNames::Customers:
-        QueryCustomerNameCondition();
-        break;
-    case WriteOffNames::Suppliers:
-        QuerySupplierNameCondition();
-        break;
-    case WriteOffNames::Carriers:
-        QueryCarrierNameCondition();
-        break;
-    case WriteOffNames::DriversAndVehicles:
-        QueryDriverNameCondition();
-        QueryVehicleNumberCondition();
-        break;
-    case WriteOffNames::None:
-        break;
-    }
-    if (CControlItem* list = m_def.lockedGrid ? FindItem(m_mainListName) : nullptr)
-        item_windows::Enable(*list, FALSE);
-    if (m_def.projectUsers && DialogEnvironment().IsProjectEnabled())
-        QueryProjectUsers("project_name");
-    return TRUE;
-}
-
-void CRZWriteOffListPage::FillDepartmentAndConsignors()
-{
-    if (CControlItem* department = FindItemIn(m_queryContainerName, "department_id")) {
-        FillDepartmentCombo(department);
-        department->ShowValue(DialogEnvironment().GetCurrentDepartmentId());
-    }
-    QueryConsignorNameCondition();
 }
 
 bool CRZWriteOffListPage::MakeVerifyMenuByOwnCloseRights(CMenu& menu)
@@ -115,136 +69,6 @@ bool CRZWriteOffListPage::MakeVerifyMenuByOwnCloseRights(CMenu& menu)
     return true;
 }
 
-void CRZWriteOffListPage::BuildListColumns(CControlItem* list)
-{
-    const UITableDef* layout = theTableContainer.FindUITable(m_def.columnSource);
-    if (list == nullptr || layout == nullptr)
-        return;
-    // A name the registry's table does not define adds no column.
-    for (const char* column : m_def.columns)
-        (void)AddTableItem(list, layout, column);
-}
-
-int CRZWriteOffListPage::FittedCaptionWidth(const char* caption, int width)
-{
-    if (caption == nullptr || *caption == '\0')
-        return width;
-    // A caption the page gives a narrower label keeps its last character at every font setting.
-    return std::max(width, static_cast<int>(MeasureQueryBarText(caption, true).cx) + 4);
-}
-
-void CRZWriteOffListPage::BuildQueryBar(int labelWidth, int fieldWidth)
-{
-    CControlItem* bar = ListQueryBar(*this);
-    const UITableDef* layout =
-        theTableContainer.FindUITable(m_def.barSource != nullptr ? m_def.barSource : m_def.columnSource);
-    const int h = m_queryItemHeight;
-    const int y = kBarY;
-    int x = kBarX;
-    bool made = false;
-    for (const WriteOffBarItem& entry : m_def.bar) {
-        if (!WantsBarItem(entry))
-            continue;
-        const int captionWidth =
-            FittedCaptionWidth(entry.caption, entry.captionWidth.Of(labelWidth, fieldWidth));
-        const int valueWidth = entry.valueWidth.Of(labelWidth, fieldWidth);
-        switch (entry.kind) {
-        case WriteOffBarKind::Dates:
-            // A larger font needs a wider box for the whole date.
-            x += AddDateRange(bar, entry.caption, captionWidth, FitDateWidth(valueWidth), x, y, h, false);
-            continue;
-        case WriteOffBarKind::Department:
-            // Made only for a session of several departments (and the rights the framework asks).
-            if (CControlItem* department = AddDepartmentCombo(x, y, captionWidth, valueWidth, h, FALSE, FALSE)) {
-                department->displayname = entry.caption;
-                x = department->value_rc.right;
-            }
-            continue;
-        case WriteOffBarKind::DestStation:
-            // Made only for a session of several departments.
-            if (CControlItem* station = AddDestStationCombo(x, y, captionWidth, valueWidth, h)) {
-                station->displayname = entry.caption;
-                x = station->value_rc.right;
-            }
-            continue;
-        case WriteOffBarKind::Project:
-            // Only for a session with projects.
-            x = AddProjectCombo(bar, x, y, h);
-            continue;
-        case WriteOffBarKind::Combo:
-        case WriteOffBarKind::Edit:
-            break;
-        }
-        const bool combo = entry.kind == WriteOffBarKind::Combo;
-        CControlItem* item = bar->FindItemSz(entry.name);
-        if (item != nullptr) {
-            item->name_rc.SetRect(x, y, x + captionWidth, y + h);
-            item->value_rc.SetRect(x + captionWidth, y, x + captionWidth + valueWidth, y + h);
-            x += captionWidth + valueWidth;
-            continue;
-        }
-        item = new CControlItem;
-        item->name = entry.name;
-        if (bar->AddChild(item) == 0) {
-            delete item;
-            continue;
-        }
-        made = true;
-        x = ApplyColumnDef(item, layout, combo ? "combo" : "edit", x, y, captionWidth, valueWidth, h, true);
-        if (entry.caption != nullptr)
-            item->displayname = entry.caption;
-        item->namealign = kAlignRight;
-        item->fmt |= combo ? (kFmtFramed | kFmtReadOnly | kFmtCoded | kFmtComboSelectFirst) : kFmtFramed;
-        if (entry.lookupKey != nullptr)
-            item->table_code_item_name = entry.lookupKey;
-        if (entry.lookupDisplay != nullptr)
-            item->table_descr_item_name = entry.lookupDisplay;
-        // A name combo of no lookup table (发货单位, 收货单位) carries the name it shows as its
-        // code: the bar reads a combo's code, and the query asks for the name.
-        if (combo && entry.options == WriteOffBarOptions::None && item->table_name.IsEmpty() &&
-            item->table_code_item_name.IsEmpty())
-            item->table_code_item_name =
-                item->table_descr_item_name.IsEmpty() ? item->name : item->table_descr_item_name;
-        // The state filters always ask, "2" for 全部, whatever kind and lookup the layout gives
-        // the column: their entries are chosen by code, with no blank entry before them.
-        if (entry.options != WriteOffBarOptions::None) {
-            item->db_type = "string";
-            item->table_name.Empty();
-            item->fmt = (item->fmt & ~(kFmtComboEmptyEntry | kFmtComboSelectFirst)) | kFmtCoded;
-            item->RemoveAllChildren();
-        }
-    }
-    if (made)
-        StyleFormItems(bar);
-    MakeItemWindow(bar);
-    for (const WriteOffBarItem& entry : m_def.bar) {
-        CControlItem* filter =
-            entry.options != WriteOffBarOptions::None && WantsBarItem(entry) ? bar->FindItemSz(entry.name) : nullptr;
-        if (!made || filter == nullptr)
-            continue;
-        if (entry.options == WriteOffBarOptions::Closed)
-            FillClosedFilterCombo(filter);
-        else
-            FillReconciledFilterCombo(filter);
-        item_windows::FillComboFromLookup(*filter);
-    }
-    AddQueryButtons(x + 8, y, h);
-}
-
-CControlItem* CRZWriteOffListPage::PlaceList()
-{
-    const int listY = kBarY + kBarHeight + kCaptionRow;
-    const bool made = FindItem(m_mainListName) == nullptr;
-    CControlItem* list =
-        PlaceListItem(m_mainListName, m_def.columnSource, m_def.listTable, ListCaption(), kWoListFlags, kBarX, listY);
-    if (made)
-        SetupEditableColumns(list);
-    CSize caption;
-    MeasureText(list->displayname, caption);
-    list->name_rc.SetRect(kBarX, listY - kCaptionRow, kBarX + static_cast<int>(caption.cx) + 24, listY);
-    return list;
-}
-
 CString CRZWriteOffListPage::ListCaption() const
 {
     return m_def.listCaption;
@@ -252,26 +76,20 @@ CString CRZWriteOffListPage::ListCaption() const
 
 void CRZWriteOffListPage::OnLayout()
 {
-    CSize measured;
-    MeasureText(m_def.labelText, measured);
-    const int labelWidth = std::max(80, static_cast<int>(measured.cx) + 4);
-    MeasureTextExact("2017-07-21", measured);
-    const int fieldWidth = std::max(100, static_cast<int>(measured.cx) + 24);
-    BuildQueryBar(labelWidth, fieldWidth);
-    CControlItem* list = PlaceList();
-    AddLayoutButtons(list, true);
-    AddToolButtons(list);
-    // On the caption row with the layout buttons: the framework sets them above the top given.
-    if (WantsExportButton())
-        AddExcelButtons(list, 1, list->value_rc.top, 0, kCmdExportWorkbook, kCmdExportWorkbook,
-                        m_def.exportTemplateId, GetSafeHwnd() != nullptr);
+    // The variant is known once the page is set up and placed: the opener may name its list, its
+    // tab may caption it, and the variant leaves out bar items and tools.
+    m_listCaption = ListCaption();
+    m_form.mainList = m_mainListName;
+    m_form.caption = m_listCaption;
+    m_barFields.clear();
+    for (const QueryFieldDef& field : m_def.bar.fields)
+        if (WantsBarItem(field))
+            m_barFields.push_back(field);
+    m_form.queryFields = m_barFields;
+    m_toolRow = ToolRow();
+    m_form.tools = m_toolRow;
+    m_form.excelKind = WantsExportButton() ? 1 : 0;
     CRZFinanceVerificationSubDlg::OnLayout();
-}
-
-void CRZWriteOffListPage::UpdateButtons()
-{
-    CRZFinanceVerificationSubDlg::UpdateButtons();
-    EnableToolButtons(*this, m_def.tools);
 }
 
 std::vector<ToolButtonDef> CRZWriteOffListPage::ToolRow() const
@@ -340,21 +158,4 @@ void CRZWriteOffListPage::BuildVerifyMenu(CPoint point)
     CMenu menu;
     if (MakeRowMenu(menu))
         TrackOwnerDrawn(menu.GetSubMenu(0), point);
-}
-
-void CRZWriteOffListPage::AddToolButtons(CControlItem* list)
-{
-    if (list == nullptr)
-        return;
-    int w = 60;
-    int h = 24;
-    (void)MeasureButtonText("small_button", "回单管理", w, h, nullptr);
-    const int top = list->value_rc.top - std::max(25, std::max(h, 24) + 1);
-    // After the list's caption, which the row would otherwise cover.
-    int x = list->name_rc.right + 10;
-    if (m_def.showSelectedOnly) {
-        x = AddShowSelectedOnlyCheck(x, top);
-        MakeItemWindow(FindItem("show_select_only"));
-    }
-    (void)PlaceToolButtons(*this, x, top, ToolRow(), 24);
 }

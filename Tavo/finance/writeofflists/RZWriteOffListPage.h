@@ -1,17 +1,19 @@
 #pragma once
 // CRZWriteOffListPage: the shape every write-off list page shares, read from the page's row of
-// the page table: its configuration, the query bar, the list under it, the row of tool
-// buttons by right, the default columns and what the page asks for and hears when it opens.
-// The page classes derive from it.
+// the page table: its configuration, what it asks for and hears when it opens, and its form
+// for the list-page base (WriteOffListForm), which lays out the query bar, the list under it and
+// the row of tool buttons by right, and gives the default columns. The page classes derive
+// from it.
 
 #include "Tavo/framework/writeoff/RZFinanceVerificationSubDlg.h"
 
+#include "Tavo/framework/lists/ListPageDef.h"
+
+#include <span>
 #include <vector>
 
 class CMenu;
 class CRZTable;
-struct ToolButtonDef;
-struct WriteOffBarItem;
 struct WriteOffPageDef;
 
 class CRZWriteOffListPage : public CRZFinanceVerificationSubDlg
@@ -19,11 +21,8 @@ class CRZWriteOffListPage : public CRZFinanceVerificationSubDlg
   public:
     CRZWriteOffListPage(CWnd* pParentWnd, const WriteOffPageDef& def);
 
-    BOOL OnInitDialog() override;
-    void BuildListColumns(CControlItem* list) override;
+    // The form as the page's variant shows it, once the opener has set the page up.
     void OnLayout() override;
-    // The list's rules; a tool its row never enables stays disabled.
-    void UpdateButtons() override;
     // A tool's command is refused where its button is hidden, and an item of the write-off menus
     // where no menu the user may open offers it enabled: they come from a key or a post as well
     // as from the button or the menu.
@@ -31,23 +30,13 @@ class CRZWriteOffListPage : public CRZFinanceVerificationSubDlg
     // The row menu as MakeRowMenu makes it, at the point.
     void BuildVerifyMenu(CPoint point) override;
 
-    // The row of tool buttons above the list.
-    void AddToolButtons(CControlItem* list);
-
     [[nodiscard]] const WriteOffPageDef& Def() const { return m_def; }
-
-    // Where the bar and the list begin.
-    static constexpr int kBarX = 10;
-    static constexpr int kBarY = 8;
-    // The query bar's height and the list's caption row above the list.
-    static constexpr int kBarHeight = 45;
-    static constexpr int kCaptionRow = 28;
 
   protected:
     // The export button of the list's caption row; a page may go without it.
     virtual bool WantsExportButton() const { return true; }
     // Whether the page's variant shows the bar item and the tool button of its row.
-    virtual bool WantsBarItem(const WriteOffBarItem& /*entry*/) const { return true; }
+    virtual bool WantsBarItem(const QueryFieldDef& /*field*/) const { return true; }
     virtual bool WantsTool(const ToolButtonDef& /*tool*/) const { return true; }
     // The def's tool row as the page's variant shows it: a tool the variant does not want shows
     // to no one.
@@ -64,9 +53,8 @@ class CRZWriteOffListPage : public CRZFinanceVerificationSubDlg
     virtual bool MakeRowMenu(CMenu& menu);
     // The caption the list gets when it is made.
     virtual CString ListCaption() const;
-    // The bar's department combo filled from the session, showing its department, and the
-    // consignor names of the period asked for.
-    void FillDepartmentAndConsignors();
+    // The list's columns, in this order, instead of the row's.
+    void UseColumns(std::span<const char* const> columns) { m_form.columns = columns; }
     // The row menu of the current row, in which 整单结清 acts only for a holder of the page's
     // close right on an open document, and 取消整单结清 for a holder of its reopen right on a
     // closed one; false without a row.
@@ -78,10 +66,12 @@ class CRZWriteOffListPage : public CRZFinanceVerificationSubDlg
     // The row menu of the current row holds the item, enabled, and the user may open the menu:
     // by the right mouse button or from a shown 核销.
     [[nodiscard]] bool RowMenuOffers(int id);
-    void BuildQueryBar(int labelWidth, int fieldWidth);
-    // The caption width the page asks for, widened to the caption's text where that is wider.
-    [[nodiscard]] int FittedCaptionWidth(const char* caption, int width);
-    CControlItem* PlaceList();
 
     const WriteOffPageDef& m_def;
+    // The list-page base's form of the row, its list, caption, bar and tools those of the variant.
+    ListPageDef m_form;
+    const char* m_events[2];
+    CString m_listCaption;
+    std::vector<QueryFieldDef> m_barFields;
+    std::vector<ToolButtonDef> m_toolRow;
 };

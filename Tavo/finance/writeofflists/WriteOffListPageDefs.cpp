@@ -1,23 +1,88 @@
 #include "Tavo/finance/writeofflists/WriteOffListPageDefs.h"
 
 #include "Tavo/framework/dialog/Commands.h"
+#include "Tavo/framework/dialog/MyDialog.h"
+#include "Tavo/schema/registry/ItemFlags.h"
 
 #include <cstring>
 
 namespace
 {
 
-using Bar = WriteOffBarItem;
-using Kind = WriteOffBarKind;
-using Options = WriteOffBarOptions;
+using Field = QueryFieldDef;
 using Tool = ToolButtonDef;
 using Names = WriteOffNames;
 
-// Widths of the bars: W the label width, F the field width.
-constexpr WriteOffWidth kW{1, 1, 0, 0};
-constexpr WriteOffWidth kF{0, 1, 1, 0};
-constexpr WriteOffWidth kHalfW{1, 2, 0, 0};
-constexpr WriteOffWidth kFLess40{0, 1, 1, -40};
+// A combo of the bar: picked from, never typed in, by code, showing its first entry while
+// nothing else is chosen; its caption never narrower than its text.
+constexpr Field Combo(Field field)
+{
+    field.kind = "combo";
+    field.flags = kFmtFramed | kFmtReadOnly | kFmtCoded | kFmtComboSelectFirst;
+    field.captionFitsText = true;
+    return field;
+}
+
+// A name combo of no lookup table (发货单位, 收货单位) carries the name it shows as its code: the
+// bar reads a combo's code, and the query asks for the name.
+constexpr Field ByName(Field field)
+{
+    field.lookupKey = field.name;
+    return Combo(field);
+}
+
+constexpr Field Edit(Field field)
+{
+    field.flags = kFmtFramed;
+    field.captionFitsText = true;
+    return field;
+}
+
+// The state filters always ask, "2" for 全部, whatever kind and lookup the layout gives the
+// column: their entries are chosen by code, with no blank entry before them.
+constexpr Field ClosedFilter(Field field)
+{
+    field.fill = &CMyDialog::FillClosedFilterCombo;
+    return Combo(field);
+}
+
+constexpr Field ReconciledFilter(Field field)
+{
+    field.fill = &CMyDialog::FillReconciledFilterCombo;
+    return Combo(field);
+}
+
+constexpr Field kClosed = ClosedFilter({.name = "is_closed", .caption = "结清:", .halfCaption = true, .valueMore = -40});
+constexpr Field kReconciled =
+    ReconciledFilter({.name = "is_reconciled", .caption = "对账:", .halfCaption = true, .valueMore = -40});
+
+// Made only for a session of several departments (and the rights the framework asks).
+CControlItem* BranchBox(CMyDialog& page, int x, int y, int captionWidth, int valueWidth, int height)
+{
+    return page.AddDepartmentCombo(x, y, captionWidth, valueWidth, height, FALSE, FALSE);
+}
+
+// Made only for a session of several departments.
+CControlItem* DestStationBox(CMyDialog& page, int x, int y, int captionWidth, int valueWidth, int height)
+{
+    return page.AddDestStationCombo(x, y, captionWidth, valueWidth, height);
+}
+
+constexpr Field kBranch{.name = "department_id", .caption = "网点:", .captionLess = 20, .box = BranchBox};
+
+// 司机 and 车牌 list the names and plates the documents hold, and the query asks for the name or
+// plate itself: each entry carries what it shows as its code.
+constexpr Field Driver(const char* caption)
+{
+    return Combo({.name = "driver_name", .caption = caption, .captionLess = 40, .lookupKey = "driver_name",
+                  .lookupShown = "driver_name"});
+}
+
+constexpr Field Plate(const char* caption)
+{
+    return Combo({.name = "vehicle_number", .caption = caption, .captionLess = 40, .lookupKey = "vehicle_number",
+                  .lookupShown = "vehicle_number"});
+}
 
 // The tool rows. 查看 of the documents the list opens no view of is shown, never enabled.
 constexpr Tool kView{kCmdView, "查看"};
@@ -38,21 +103,16 @@ constexpr Tool BeforeClose(Tool tool)
     return tool;
 }
 
-// 司机 and 车牌 list the names and plates the documents hold, and the query asks for the name or
-// plate itself: each entry carries what it shows as its code.
-constexpr const char* kDriverName = "driver_name";
-constexpr const char* kPlate = "vehicle_number";
-
 // ---- 大车核销 ----
 
-constexpr Bar kTransportBar[] = {
-    {"rz_start_date", Kind::Dates, "发车时间从", kW, kF},
-    {"driver_name", Kind::Combo, "司机:", {1, 1, 0, -40}, kF, Options::None, kDriverName, kDriverName},
-    {"vehicle_number", Kind::Combo, "车牌:", {1, 1, 0, -40}, kF, Options::None, kPlate, kPlate},
-    {"is_closed", Kind::Combo, "结清:", kHalfW, kFLess40, Options::Closed},
-    {"is_reconciled", Kind::Combo, "对账:", kHalfW, kFLess40, Options::Reconciled},
-    {"department_id", Kind::Department, "网点:", {1, 1, 0, -20}, kF},
+constexpr Field kTransportFields[] = {
+    Driver("司机:"),
+    Plate("车牌:"),
+    kClosed,
+    kReconciled,
+    kBranch,
 };
+constexpr WriteOffBar kTransportBar{"发车时间从", kTransportFields};
 
 constexpr Tool kTransportTools[] = {
     kViewNever,
@@ -79,14 +139,14 @@ constexpr const char* kTransportColumns[] = {
 
 // ---- 运单核销 ----
 
-constexpr Bar kWaybillBar[] = {
-    {"rz_start_date", Kind::Dates, "受理时间从", kW, kF},
-    {"consignor_name", Kind::Combo, "发货单位:", {1, 1, 0, -16}, {1, 2, 1, 0}},
-    {"settlement_type", Kind::Combo, "结算方式:", {1, 1, 0, -16}, kF},
-    {"is_closed", Kind::Combo, "结清:", kHalfW, kFLess40, Options::Closed},
-    {"is_reconciled", Kind::Combo, "对账:", kHalfW, kFLess40, Options::Reconciled},
-    {"department_id", Kind::Department, "网点:", kHalfW, kF},
+constexpr Field kWaybillFields[] = {
+    ByName({.name = "consignor_name", .caption = "发货单位:", .captionLess = 16, .halfCaptionMore = true}),
+    Combo({.name = "settlement_type", .caption = "结算方式:", .captionLess = 16}),
+    kClosed,
+    kReconciled,
+    {.name = "department_id", .caption = "网点:", .halfCaption = true, .box = BranchBox},
 };
+constexpr WriteOffBar kWaybillBar{"受理时间从", kWaybillFields};
 
 // The verify rights begin "rz_s_order", the others "rz_shipping_order".
 constexpr Tool kWaybillTools[] = {
@@ -116,23 +176,21 @@ constexpr const char* kWaybillColumns[] = {
 
 // ---- 订单核销 and 订单支出核销 (their columns depend on the session and the schema) ----
 
-constexpr Bar kTOrderBar[] = {
-    {"rz_start_date", Kind::Dates, "下单时间从:", kW, kF},
-    {"project_name", Kind::Project, "项目:", {}, {}},
-    {"order_number", Kind::Edit, nullptr, kW, kF},
-    {"customer_name", Kind::Combo, nullptr, kW, kF, Options::None, "id", "name"},
-    {"is_closed", Kind::Combo, "结清:", kHalfW, kFLess40, Options::Closed},
-    {"is_reconciled", Kind::Combo, "对账:", kHalfW, kFLess40, Options::Reconciled},
+constexpr Field kTOrderFields[] = {
+    Edit({.name = "order_number"}),
+    Combo({.name = "customer_name", .lookupKey = "id", .lookupShown = "name"}),
+    kClosed,
+    kReconciled,
 };
+constexpr WriteOffBar kTOrderBar{"下单时间从:", kTOrderFields, true};
 
-constexpr Bar kTOrderExpenseBar[] = {
-    {"rz_start_date", Kind::Dates, "发生时间从:", kW, kF},
-    {"project_name", Kind::Project, "项目:", {}, {}},
-    {"order_number", Kind::Edit, nullptr, kW, kF},
-    {"supplier", Kind::Combo, nullptr, kW, kF, Options::None, "id", "name"},
-    {"is_closed", Kind::Combo, "结清:", kHalfW, kFLess40, Options::Closed},
-    {"is_reconciled", Kind::Combo, "对账:", kHalfW, kFLess40, Options::Reconciled},
+constexpr Field kTOrderExpenseFields[] = {
+    Edit({.name = "order_number"}),
+    Combo({.name = "supplier", .lookupKey = "id", .lookupShown = "name"}),
+    kClosed,
+    kReconciled,
 };
+constexpr WriteOffBar kTOrderExpenseBar{"发生时间从:", kTOrderExpenseFields, true};
 
 // The T-order close rights carry no "rz_".
 constexpr Tool kTOrderTools[] = {
@@ -157,14 +215,14 @@ constexpr Tool kTOrderExpenseTools[] = {
 
 // ---- 中转核销, 外包核销 and 自营核销 ----
 
-constexpr Bar kTransferBar[] = {
-    {"rz_start_date", Kind::Dates, "中转时间从:", kW, kF},
-    {"carrier_number", Kind::Edit, nullptr, kW, kF},
-    {"carrier_name", Kind::Combo, nullptr, kW, kF, Options::None, "id", "name"},
-    {"is_closed", Kind::Combo, "结清:", kHalfW, kFLess40, Options::Closed},
-    {"is_reconciled", Kind::Combo, "对账:", kHalfW, kFLess40, Options::Reconciled},
-    {"department_id", Kind::Department, "网点:", {1, 1, 0, -20}, kF},
+constexpr Field kTransferFields[] = {
+    Edit({.name = "carrier_number"}),
+    Combo({.name = "carrier_name", .lookupKey = "id", .lookupShown = "name"}),
+    kClosed,
+    kReconciled,
+    kBranch,
 };
+constexpr WriteOffBar kTransferBar{"中转时间从:", kTransferFields};
 
 constexpr Tool kTransferTools[] = {
     kViewNever,
@@ -194,14 +252,14 @@ constexpr const char* kTransferColumns[] = {
 
 // ---- 派车单核销 (dispatch bills) ----
 
-constexpr Bar kDispatchBar[] = {
-    {"rz_start_date", Kind::Dates, "受理时间从", kW, kF},
-    {"number", Kind::Edit, "单号:", kHalfW, kF},
-    {"consignor_name", Kind::Combo, "发货单位:", kW, kF},
-    {"department_id", Kind::Department, "网点:", {1, 1, 0, -20}, kF},
-    {"is_closed", Kind::Combo, "结清:", kHalfW, kFLess40, Options::Closed},
-    {"is_reconciled", Kind::Combo, "对账:", kHalfW, kFLess40, Options::Reconciled},
+constexpr Field kDispatchFields[] = {
+    Edit({.name = "number", .caption = "单号:", .halfCaption = true}),
+    Combo({.name = "consignor_name", .caption = "发货单位:"}),
+    kBranch,
+    kClosed,
+    kReconciled,
 };
+constexpr WriteOffBar kDispatchBar{"受理时间从", kDispatchFields};
 
 // No 查看 on this page.
 constexpr Tool kDispatchTools[] = {
@@ -228,14 +286,14 @@ constexpr const char* kDispatchColumns[] = {
 
 // ---- 派车单核销 (TMS dispatch bills) ----
 
-constexpr Bar kTmsDispatchBar[] = {
-    {"rz_start_date", Kind::Dates, "受理时间从", kW, kF},
-    {"number", Kind::Edit, "单号:", kHalfW, kF},
-    {"consignor_name", Kind::Combo, "发货单位:", {1, 1, 0, -20}, {1, 2, 1, 0}},
-    {"department_id", Kind::Department, "网点:", {1, 1, 0, -20}, kF},
-    {"is_closed", Kind::Combo, "结清:", kHalfW, kFLess40, Options::Closed},
-    {"is_reconciled", Kind::Combo, "对账:", kHalfW, kFLess40, Options::Reconciled},
+constexpr Field kTmsDispatchFields[] = {
+    Edit({.name = "number", .caption = "单号:", .halfCaption = true}),
+    Combo({.name = "consignor_name", .caption = "发货单位:", .captionLess = 20, .halfCaptionMore = true}),
+    kBranch,
+    kClosed,
+    kReconciled,
 };
+constexpr WriteOffBar kTmsDispatchBar{"受理时间从", kTmsDispatchFields};
 
 // No 查看; its close rights carry "rz_" where the audit rights do not. The bills have no batch
 // write-off: 批量核销 stays disabled.
@@ -253,15 +311,15 @@ constexpr Tool kTmsDispatchTools[] = {
 // The label width is measured on the transport page's text; the captions without a text of
 // their own are the layout's. The layout has no "number" column, so the order's number is
 // captioned as the layout captions its note number.
-constexpr Bar kWmsOrderBar[] = {
-    {"rz_start_date", Kind::Dates, "制单时间从", kW, kF},
-    {"number", Kind::Edit, "单号:", kW, kF},
-    {"driver_name", Kind::Combo, nullptr, {1, 1, 0, -40}, kF, Options::None, kDriverName, kDriverName},
-    {"vehicle_number", Kind::Combo, nullptr, {1, 1, 0, -40}, kF, Options::None, kPlate, kPlate},
-    {"is_closed", Kind::Combo, "结清:", kHalfW, kFLess40, Options::Closed},
-    {"is_reconciled", Kind::Combo, nullptr, kW, kFLess40, Options::Reconciled},
-    {"is_r_reconciled", Kind::Combo, nullptr, kW, kFLess40, Options::Reconciled},
+constexpr Field kWmsOrderFields[] = {
+    Edit({.name = "number", .caption = "单号:"}),
+    Driver(nullptr),
+    Plate(nullptr),
+    kClosed,
+    ReconciledFilter({.name = "is_reconciled", .valueMore = -40}),
+    ReconciledFilter({.name = "is_r_reconciled", .valueMore = -40}),
 };
+constexpr WriteOffBar kWmsOrderBar{"制单时间从", kWmsOrderFields};
 
 // No audit on this page.
 constexpr Tool kWmsOrderTools[] = {
@@ -285,25 +343,25 @@ constexpr const char* kWmsOrderColumns[] = {
 
 // ---- 短驳核销 (drayage goods lines and drayage orders) ----
 
-constexpr Bar kDrayageGoodsBar[] = {
-    {"rz_start_date", Kind::Dates, "派车时间从:", kW, kF},
-    {"number", Kind::Edit, "运单单号:", kW, kF},
-    {"driver_name", Kind::Combo, "司机:", {1, 1, 0, -40}, kF, Options::None, kDriverName, kDriverName},
-    {"vehicle_number", Kind::Combo, "车牌:", {1, 1, 0, -40}, kF, Options::None, kPlate, kPlate},
-    {"is_closed", Kind::Combo, "结清:", kHalfW, kFLess40, Options::Closed},
-    {"is_reconciled", Kind::Combo, "对账:", kHalfW, kFLess40, Options::Reconciled},
-    {"department_id", Kind::Department, "网点:", {1, 1, 0, -20}, kF},
+constexpr Field kDrayageGoodsFields[] = {
+    Edit({.name = "number", .caption = "运单单号:"}),
+    Driver("司机:"),
+    Plate("车牌:"),
+    kClosed,
+    kReconciled,
+    kBranch,
 };
+constexpr WriteOffBar kDrayageGoodsBar{"派车时间从:", kDrayageGoodsFields};
 
-constexpr Bar kDrayageOrderBar[] = {
-    {"rz_start_date", Kind::Dates, "派车时间从:", kW, kF},
-    {"number", Kind::Edit, "派车单号:", kW, kF},
-    {"driver_name", Kind::Combo, "司机:", {1, 1, 0, -40}, kF, Options::None, kDriverName, kDriverName},
-    {"vehicle_number", Kind::Combo, "车牌:", {1, 1, 0, -40}, kF, Options::None, kPlate, kPlate},
-    {"is_closed", Kind::Combo, "结清:", kHalfW, kFLess40, Options::Closed},
-    {"is_reconciled", Kind::Combo, "对账:", kHalfW, kFLess40, Options::Reconciled},
-    {"department_id", Kind::Department, "网点:", {1, 1, 0, -20}, kF},
+constexpr Field kDrayageOrderFields[] = {
+    Edit({.name = "number", .caption = "派车单号:"}),
+    Driver("司机:"),
+    Plate("车牌:"),
+    kClosed,
+    kReconciled,
+    kBranch,
 };
+constexpr WriteOffBar kDrayageOrderBar{"派车时间从:", kDrayageOrderFields};
 
 constexpr Tool kDrayageGoodsTools[] = {
     kViewNever,
@@ -351,13 +409,13 @@ constexpr const char* kDrayageOrderColumns[] = {
 
 // ---- 分流收核销, 分流支核销 and the distribution centre's 到付核销 (distribution fees) ----
 
-constexpr Bar kDistributionBar[] = {
-    {"rz_start_date", Kind::Dates, "受理时间从", kW, kF},
-    {"consignor_name", Kind::Combo, "发货单位:", kW, kF},
-    {"is_closed", Kind::Combo, "结清:", kHalfW, kFLess40, Options::Closed},
-    {"is_reconciled", Kind::Combo, "对账:", kHalfW, kFLess40, Options::Reconciled},
-    {"dest_station_id", Kind::DestStation, "目的网点:", kW, kF},
+constexpr Field kDistributionFields[] = {
+    ByName({.name = "consignor_name", .caption = "发货单位:"}),
+    kClosed,
+    kReconciled,
+    {.name = "dest_station_id", .caption = "目的网点:", .box = DestStationBox},
 };
+constexpr WriteOffBar kDistributionBar{"受理时间从", kDistributionFields};
 
 constexpr Tool kDistributionTools[] = {
     kView,
@@ -372,12 +430,12 @@ constexpr Tool kDistributionTools[] = {
 
 // ---- 代收核销 (collected fees of the distribution centre's waybills; no page offers it) ----
 
-constexpr Bar kCollectFeeBar[] = {
-    {"rz_start_date", Kind::Dates, "受理时间从", kW, kF},
-    {"number", Kind::Edit, "单号:", kHalfW, kF},
-    {"consignee_name", Kind::Combo, nullptr, kW, kF},
-    {"department_id", Kind::Department, "网点:", {1, 1, 0, -20}, kF},
+constexpr Field kCollectFeeFields[] = {
+    Edit({.name = "number", .caption = "单号:", .halfCaption = true}),
+    ByName({.name = "consignee_name"}),
+    kBranch,
 };
+constexpr WriteOffBar kCollectFeeBar{"受理时间从", kCollectFeeFields};
 
 // The page has no close or reopen path of its own, so it offers no 结清 and 取消结清.
 constexpr Tool kCollectFeeTools[] = {
@@ -397,13 +455,13 @@ constexpr const char* kCollectFeeColumns[] = {
 
 // ---- 订单核销 (the older customer orders; no page offers it) ----
 
-constexpr Bar kCustomerOrderBar[] = {
-    {"rz_start_date", Kind::Dates, "下单日期从", kW, kF},
-    {"consignor_name", Kind::Combo, "发货单位:", {1, 1, 0, -16}, {1, 2, 1, 0}},
-    {"settlement_type", Kind::Combo, "结算方式:", {1, 1, 0, -16}, kF},
-    {"is_closed", Kind::Combo, "结清:", kHalfW, kFLess40, Options::Closed},
-    {"is_reconciled", Kind::Combo, "对账:", kHalfW, kFLess40, Options::Reconciled},
+constexpr Field kCustomerOrderFields[] = {
+    ByName({.name = "consignor_name", .caption = "发货单位:", .captionLess = 16, .halfCaptionMore = true}),
+    ByName({.name = "settlement_type", .caption = "结算方式:", .captionLess = 16}),
+    kClosed,
+    kReconciled,
 };
+constexpr WriteOffBar kCustomerOrderBar{"下单日期从", kCustomerOrderFields};
 
 constexpr Tool kCustomerOrderTools[] = {
     kView,
@@ -435,44 +493,44 @@ const WriteOffPageDef kPages[] = {
      "/api/queryRZTransportOrder", "/api/verifyRZTransportOrder", "/api/unverifyRZTransportOrder",
      "/api/closeRZTransportOrder", "/api/uncloseRZTransportOrder", nullptr, "/api/queryRZTransportOrderDriver",
      "/api/queryRZTransportOrderVehicle", nullptr, "number", nullptr, 0, "ui_table_rz_transport_order",
-     "RZ_TRANSPORT_ORDER", "运输单列表:", "发车时间从:", true, kTransportBar, kTransportTools, kTransportColumns, 0,
+     "RZ_TRANSPORT_ORDER", "运输单列表:", "发车时间从:", true, kTransportBar, kTransportTools, kTransportColumns,
      nullptr, Names::DriversAndVehicles},
     {"CRZFinanceVerificationTransferOrderSubDlg", "RZ_TRANSFER_ORDER",
      "ui_table_rz_transfer_order_verification_mg", "statement_state", "rz_transfer_order", "fee|finance",
      "/api/queryRZTransferOrder", "/api/verifyRZTransferOrder", "/api/unverifyRZTransferOrder",
      "/api/closeRZTransferOrder", "/api/uncloseRZTransferOrder", nullptr, nullptr, nullptr,
      "/api/queryRZTransferOrderCarrier", "number", "transfer_order_list", 0, "ui_table_rz_transfer_order",
-     "RZ_TRANSFER_ORDER", "中转单列表:", "中转时间从:", true, kTransferBar, kTransferTools, kTransferColumns, 0,
+     "RZ_TRANSFER_ORDER", "中转单列表:", "中转时间从:", true, kTransferBar, kTransferTools, kTransferColumns,
      nullptr, Names::Carriers, nullptr, true},
     {"CRZFinanceVerificationShippingOrderSubDlg", "RZ_SHIPPING_ORDER",
      "ui_table_rz_shipping_order_verification_mg", "statement_state", "rz_shipping_order",
      "fee|finance|receipt|settlement", "/api/queryRZSOrder", "/api/verifyRZSOrder", "/api/unverifyRZSOrder",
      "/api/closeRZSOrder", "/api/uncloseRZSOrder", nullptr, nullptr, nullptr, nullptr, "number", nullptr, 0,
      "ui_table_rz_shipping_order", "SHIPPING_ORDER", "运单列表:", "受理日期从:", false, kWaybillBar,
-     kWaybillTools, kWaybillColumns, 0, nullptr, Names::DepartmentsAndConsignors},
+     kWaybillTools, kWaybillColumns, nullptr, Names::Consignors},
     {"CRZFinanceVerificationDispatchSubDlg", "DISPATCH", "ui_table_rz_dispatch_verification_mg",
      "delivery_statement_state", "dispatch", "fee|finance", "/api/queryDispatch", "/api/verifyDispatch",
      "/api/unverifyDispatch", "/api/closeDispatch", "/api/uncloseDispatch", nullptr, nullptr, nullptr, nullptr,
      "number", nullptr, 0, "ui_table_fleet_dispatch", "DISPATCH", "运单列表:", "受理日期从:", false, kDispatchBar,
-     kDispatchTools, kDispatchColumns, kCmdImportWorkbook, nullptr, Names::DepartmentsAndConsignors},
+     kDispatchTools, kDispatchColumns, nullptr, Names::Consignors},
     {"CRZFinanceVerificationTOrderMgSubDlg", "RZ_T_ORDER", "ui_table_rz_t_order_verification_mg", "statement_state",
      nullptr, "fee|finance", "/api/queryRZTOrder", "/api/verifyRZTOrder", "/api/unverifyRZTOrder",
      "/api/closeRZTOrder", "/api/uncloseRZTOrder", nullptr, nullptr, nullptr, nullptr, "order_number", nullptr, 0,
-     "ui_table_rz_t_order", "RZ_T_ORDER", "中转单列表:", "下单时间从:", false, kTOrderBar, kTOrderTools, {}, 0,
+     "ui_table_rz_t_order", "RZ_T_ORDER", "中转单列表:", "下单时间从:", false, kTOrderBar, kTOrderTools, {},
      nullptr, Names::Customers, "rz_t_order", true, true},
     {"CRZFinanceVerificationTOrderExpenseMgSubDlg", "RZ_T_ORDER_EXPENSE",
      "ui_table_rz_t_order_expense_verification_mg", "statement_state", nullptr, "fee|finance|order",
      "/api/queryRZTOrderExpense", "/api/verifyRZTOrderExpense", "/api/unverifyRZTOrderExpense",
      "/api/closeRZTOrderExpense", "/api/uncloseRZTOrderExpense", nullptr, nullptr, nullptr, nullptr, "order_number",
      nullptr, 0, "ui_table_rz_t_order_expense", "RZ_T_ORDER_EXPENSE", "发生单列表:", "下单时间从:", false,
-     kTOrderExpenseBar, kTOrderExpenseTools, {}, 0, nullptr, Names::Suppliers, "rz_t_order_expense", true,
+     kTOrderExpenseBar, kTOrderExpenseTools, {}, nullptr, Names::Suppliers, "rz_t_order_expense", true,
      true},
     {"CRZFinanceTMSDispatchVerificationMgSubDlg", "RZ_TMS_DISPATCH", "ui_table_rz_tms_dispatch_verification_mg",
      "delivery_statement_state", "dispatch", "fee|finance", "/api/v1/tms/dispatch/query",
      "/api/v1/tms/dispatch/verify", "/api/v1/tms/dispatch/unverify", "/api/v1/tms/dispatch/close",
      "/api/v1/tms/dispatch/unclose", nullptr, nullptr, nullptr, nullptr, "number", nullptr, 0,
      "ui_table_fleet_dispatch", "DISPATCH", "运单列表:", "受理日期从:", false, kTmsDispatchBar, kTmsDispatchTools,
-     kDispatchColumns, 0, nullptr, Names::DepartmentsAndConsignors},
+     kDispatchColumns, nullptr, Names::Consignors},
     {"CRZFinanceVerificationWMSOrderPMgSubDlg", "WMS_ORDER", "ui_table_wms_order_verification_mg", "statement_state",
      "wms_order", "fee|finance", "/api/v1/wms/order/query", "/api/v1/wms/order/verify",
      "/api/v1/wms/order/unverify", "/api/v1/wms/order/close", "/api/v1/wms/order/unclose", nullptr, nullptr,
@@ -483,14 +541,14 @@ const WriteOffPageDef kPages[] = {
      "/api/v1/unverifyRZDrayage", "/api/v1/closeRZDrayage", "/api/v1/uncloseRZDrayage", nullptr,
      "/api/queryRZDrayageOrderDriver", "/api/queryRZDrayageOrderVehicle", nullptr, "number", nullptr, 0,
      "ui_table_drayage_order_relate_goods", "RZ_DRAYAGE_ORDER_RELATE_GOODS", "短驳单列表:", "对账日期从:", true,
-     kDrayageGoodsBar, kDrayageGoodsTools, kDrayageGoodsColumns, 0, "ui_table_rz_drayage_order",
+     kDrayageGoodsBar, kDrayageGoodsTools, kDrayageGoodsColumns, "ui_table_rz_drayage_order",
      Names::DriversAndVehicles, "rz_drayage_order_relate_goods"},
     {"CRZFinanceVerificationDrayageOrderSubDlg", "RZ_DRAYAGE_ORDER", "verification_drayage_order_mg_table",
      "drayage_statement_state", nullptr, "fee|finance", "/api/queryRZDrayageOrder", "/api/verifyRZDrayageOrder",
      "/api/unverifyRZDrayageOrder", "/api/closeRZDrayageOrder", "/api/uncloseRZDrayageOrder", nullptr,
      "/api/queryRZDrayageOrderDriver", "/api/queryRZDrayageOrderVehicle", nullptr, "number", nullptr, 0,
      "ui_table_rz_drayage_order", "RZ_DRAYAGE_ORDER", "短驳单列表:", "对账日期从:", true, kDrayageOrderBar,
-     kDrayageOrderTools, kDrayageOrderColumns, 0, "ui_table_rz_drayage_order", Names::DriversAndVehicles,
+     kDrayageOrderTools, kDrayageOrderColumns, "ui_table_rz_drayage_order", Names::DriversAndVehicles,
      "rz_drayage_order"},
     // The columns follow the page's variant (the page's own table).
     {"CRZFinanceVerificationDistributionSubDlg", "RZ_DISTRIBUTION_FEE", "ui_table_rz_distribution_verification_mg",
@@ -498,7 +556,7 @@ const WriteOffPageDef kPages[] = {
      "/api/verifyRZDistribution", "/api/unverifyRZDistribution", "/api/closeRZDistribution",
      "/api/uncloseRZDistribution", "/api/deleteRZDistributionFee", nullptr, nullptr, nullptr, "number", nullptr, 0,
      "ui_table_rz_distribution_fee", "RZ_DISTRIBUTION_FINANCE", "运单列表:", "受理日期从:", false, kDistributionBar,
-     kDistributionTools, {}, 1933},
+     kDistributionTools, {}},
     {"CRZFinanceVerificationCollectFeeSubDlg", "RZ_SHIPPING_ORDER", "ui_table_collect_fee_verification_mg",
      "shipping_order_state", nullptr, "fee|finance", "/api/queryDCSOrder", nullptr, nullptr, nullptr, nullptr,
      nullptr, nullptr, nullptr, nullptr, "number", nullptr, 1, "ui_table_rz_shipping_order", "RZ_SHIPPING_ORDER",
@@ -507,10 +565,54 @@ const WriteOffPageDef kPages[] = {
      "rz_order", "fee|finance|receipt", "/api/queryRZOrder", "/api/verifyRZOrder", "/api/unverifyRZOrder",
      "/api/closeRZOrder", "/api/uncloseRZOrder", nullptr, nullptr, nullptr, nullptr, "number", nullptr, 0,
      "ui_table_rz_order", "RZ_ORDER", "订单列表:", "受理日期从:", false, kCustomerOrderBar, kCustomerOrderTools,
-     kCustomerOrderColumns, 0, nullptr, Names::DepartmentsAndConsignors},
+     kCustomerOrderColumns, nullptr, Names::Consignors},
 };
 
 } // namespace
+
+ListPageDef WriteOffListForm(const WriteOffPageDef& page)
+{
+    // The bar's boxes 40 high, the list's caption row 45 under the bar's top; the caption row
+    // holds the tools, their bottoms a pixel above the list, and the export button.
+    return {
+        .table = page.table,
+        .mainList = page.uiTable,
+        .uiTable = page.columnSource,
+        .caption = page.listCaption,
+        .stateField = page.stateField,
+        .tools = page.tools,
+        .queryFields = page.bar.fields,
+        .columns = page.columns,
+        .excelKind = 1,
+        .minCaption = 80,
+        .flatGrid = false,
+        .readOnlyList = page.lockedGrid,
+        .baseButtonRules = true,
+        .dateCaption = page.bar.dateCaption,
+        .listGap = 5,
+        .showSelectedCheck = page.showSelectedOnly,
+        .ownColumns = true,
+        .paletteGridLines = false,
+        .listFlags = kFmtListFilterRow | kFmtFramed | kFmtNumeric,
+        .excelOnCaptionRow = true,
+        .barHeight = 40,
+        .rightCaptions = true,
+        .toolHeight = 24,
+        .checkAfterCaption = true,
+        .projectCombo = page.bar.projectCombo,
+        .supplierNames = page.names == Names::Suppliers,
+        .customerNames = page.names == Names::Customers,
+        .toolsAboveList = 1,
+        .listTable = page.listTable,
+        .queryUITable = page.barSource,
+        .checkAtToolsTop = true,
+        .projectUsers = page.projectUsers,
+        .captionMeasuredOn = page.labelText,
+        .consignorNames = page.names == Names::Consignors,
+        .carrierNames = page.names == Names::Carriers,
+        .driverNames = page.names == Names::DriversAndVehicles,
+    };
+}
 
 std::span<const WriteOffPageDef> WriteOffPageDefs()
 {

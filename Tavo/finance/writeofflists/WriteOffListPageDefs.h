@@ -7,39 +7,18 @@
 
 #include <span>
 
-// A width measured from the label width W and the field width F of the page:
-// W * wNum / wDen + F * fNum + offset.
-struct WriteOffWidth {
-    int wNum = 0;
-    int wDen = 1;
-    int fNum = 0;
-    int offset = 0;
-    [[nodiscard]] int Of(int w, int f) const { return w * wNum / wDen + f * fNum + offset; }
-};
-
-enum class WriteOffBarKind : unsigned char { Dates, Combo, Edit, Department, Project, DestStation };
-// The fixed options some combos carry ("2" 全部 first and chosen).
-enum class WriteOffBarOptions : unsigned char { None, Closed, Reconciled };
-
-struct WriteOffBarItem {
-    // The item's name; the date range is "rz_start_date" with "rz_stop_date".
-    const char* name;
-    WriteOffBarKind kind;
-    // Null keeps the caption of the layout's column.
-    const char* caption;
-    WriteOffWidth captionWidth;
-    WriteOffWidth valueWidth;
-    WriteOffBarOptions options = WriteOffBarOptions::None;
-    // The name lookup's key and display fields; null keeps the column's.
-    const char* lookupKey = nullptr;
-    const char* lookupDisplay = nullptr;
+// The query bar of a write-off page: the date range of its caption, the project combo after it
+// where the page has one, then its fields.
+struct WriteOffBar {
+    const char* dateCaption;
+    std::span<const QueryFieldDef> fields;
+    bool projectCombo = false;
 };
 
 // The names the query bar's choices are filled with when the page opens.
 enum class WriteOffNames : unsigned char {
     None,
-    // The session's departments in the department combo, and the consignors of the period.
-    DepartmentsAndConsignors,
+    Consignors,
     Customers,
     Suppliers,
     Carriers,
@@ -70,15 +49,13 @@ struct WriteOffPageDef {
     // The table name of the list item (most pages: the page's table).
     const char* listTable;
     const char* listCaption;
-    // The text the label width is measured on.
+    // The text the bar's usual caption width is measured on.
     const char* labelText;
     // The row of tool buttons starts with 只显选中.
     bool showSelectedOnly;
-    std::span<const WriteOffBarItem> bar;
+    const WriteOffBar& bar;
     std::span<const ToolButtonDef> tools;
     std::span<const char* const> columns;
-    // The export template button beside the export button; 0 for none.
-    int exportTemplateId = 0;
     // The registry UI table of the bar's items; null takes the list's column source.
     const char* barSource = nullptr;
     // The names asked for when the page opens.
@@ -90,6 +67,11 @@ struct WriteOffPageDef {
     // The project users are asked for, for the project combo, where the company works by projects.
     bool projectUsers = false;
 };
+
+// The page's row as the list-page base lays it out (ListPageDef.h): the bar, the list under it
+// with its caption, the tool buttons on the caption row after 只显选中 where the row has it, the
+// export button; the base's rules enable the buttons, then the tools' own.
+[[nodiscard]] ListPageDef WriteOffListForm(const WriteOffPageDef& page);
 
 // Every page row, in the order of the family's class table.
 [[nodiscard]] std::span<const WriteOffPageDef> WriteOffPageDefs();

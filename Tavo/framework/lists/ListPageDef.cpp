@@ -302,12 +302,26 @@ int PageFontCaptionWidth(CMyDialog& page, int least)
     return std::max(least, CMyDialog::PadTextWidth(static_cast<int>(measured.cx)) + 4);
 }
 
-int PageFontValueWidth(CMyDialog& page)
+// A date and 24 px in the page's own font, at least 100.
+int PageFontDateWidth(CMyDialog& page)
 {
     CSize measured;
     page.MeasureTextExact("2017-07-21", measured);
+    return std::max(100, static_cast<int>(measured.cx) + 24);
+}
+
+int PageFontValueWidth(CMyDialog& page)
+{
     // A larger font needs a wider box for the whole date.
-    return page.FitDateWidth(std::max(100, static_cast<int>(measured.cx) + 24));
+    return page.FitDateWidth(PageFontDateWidth(page));
+}
+
+// The usual caption width as the write-off lists measure it (captionMeasuredOn).
+int MeasuredCaptionWidth(CMyDialog& page, const char* text, int least)
+{
+    CSize measured;
+    page.MeasureText(text, measured);
+    return std::max(least, static_cast<int>(measured.cx) + 4);
 }
 
 void AddFixedQueryValues(CControlItem& bar, const ListPageDef& def)
@@ -357,9 +371,13 @@ CControlItem* LayoutListPage(CRZMainClientSubDlg& page, const ListPageDef& def)
     // The money pages are laid out for the size the frame gave them.
     if (band != nullptr)
         page.TakeClientSizeAsRequested();
-    const int captionWidth =
-        def.pageFontWidths ? PageFontCaptionWidth(page, def.minCaption) : page.FitLabelWidth(def.minCaption);
-    const int valueWidth = def.pageFontWidths ? PageFontValueWidth(page) : page.FitDateWidth(100);
+    const bool measuredWidths = def.captionMeasuredOn != nullptr;
+    const int captionWidth = measuredWidths ? MeasuredCaptionWidth(page, def.captionMeasuredOn, def.minCaption)
+                             : def.pageFontWidths ? PageFontCaptionWidth(page, def.minCaption)
+                                                  : page.FitLabelWidth(def.minCaption);
+    const int valueWidth = measuredWidths        ? PageFontDateWidth(page)
+                           : def.pageFontWidths ? PageFontValueWidth(page)
+                                                : page.FitDateWidth(100);
     // A page whose columns come later (with a choice of its own) has no layout to take fields from.
     const char* fieldsTable = def.queryUITable != nullptr ? def.queryUITable : def.uiTable;
     const UITableDef* table = fieldsTable != nullptr ? theTableContainer.FindUITable(fieldsTable) : nullptr;
@@ -392,6 +410,9 @@ CControlItem* LayoutListPage(CRZMainClientSubDlg& page, const ListPageDef& def)
         if (def.timeKinds != nullptr) {
             x = PlaceTimeKinds(page, *bar, def, x, captionWidth, form.barHeight);
             x += page.AddDateRange(bar, "", 0, valueWidth, x, top, form.barHeight, false);
+        } else if (def.dateCaption != nullptr && measuredWidths) {
+            x += page.AddDateRange(bar, def.dateCaption, std::max(captionWidth, ownCaption(def.dateCaption)),
+                                   page.FitDateWidth(valueWidth), left, top, form.barHeight, false);
         } else if (def.dateCaption != nullptr)
             x += page.AddDateRange(bar, def.dateCaption, captionWidth, valueWidth, left, top,
                                    form.barHeight, false);
@@ -408,6 +429,15 @@ CControlItem* LayoutListPage(CRZMainClientSubDlg& page, const ListPageDef& def)
             if (field.nextRow && def.queryRowPitch > 0) {
                 x = left;
                 rowTop += def.queryRowPitch;
+            }
+            if (field.box != nullptr) {
+                const int caption = std::max(QueryFieldCaptionWidth(field, captionWidth),
+                                             field.caption != nullptr ? ownCaption(field.caption) : 0);
+                if (const CControlItem* box = field.box(page, x, rowTop, caption,
+                                                        QueryFieldValueWidth(field, valueWidth, captionWidth),
+                                                        form.barHeight))
+                    x = box->value_rc.right;
+                continue;
             }
             CControlItem* item = bar->FindItemSz(field.name);
             const bool made = item == nullptr;

@@ -176,6 +176,11 @@ struct QueryFieldDef {
     bool nextRow = false;
     // The drop list's columns of the lookup ("name|code") rather than its shown field alone.
     const char* columnList = nullptr;
+    // A box of the session's the page makes at the field's place in the row (the branch or the
+    // destination station combo), at the field's widths, its caption never narrower than its
+    // text, rather than the layout's column; a session that gets none goes on where the box
+    // would have started.
+    CControlItem* (*box)(CMyDialog& page, int x, int y, int captionWidth, int valueWidth, int height) = nullptr;
 };
 
 // Narrower than this, a page (a 1366-pixel screen's) keeps less spare room in its query row.
@@ -437,6 +442,16 @@ struct ListPageDef {
     // The main list's own columns (kFmtOwnColumns) are every column of its layout, in the
     // layout's order, rather than the columns listed.
     bool everyColumn = false;
+    // The usual caption width measured on this text in the page's own font and 4 px, at least
+    // minCaption, and the usual value width on a date and 24 px, at least 100 (the write-off
+    // lists' measure): the date range's caption is then never narrower than its own text, and its
+    // boxes fit the whole date. Null: the usual widths.
+    const char* captionMeasuredOn = nullptr;
+    // The consignors' names, the carriers' names, and the drivers' names with the vehicles'
+    // plates are asked for at opening, for the query bar's choices of them.
+    bool consignorNames = false;
+    bool carrierNames = false;
+    bool driverNames = false;
 };
 
 inline constexpr int kToolButtonGap = 6;

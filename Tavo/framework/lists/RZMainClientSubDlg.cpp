@@ -98,6 +98,14 @@ BOOL CRZMainClientSubDlg::OnInitDialog()
         QueryCustomerNameCondition();
     if (m_def->supplierNames)
         QuerySupplierNameCondition();
+    if (m_def->consignorNames)
+        QueryConsignorNameCondition();
+    if (m_def->carrierNames)
+        QueryCarrierNameCondition();
+    if (m_def->driverNames) {
+        QueryDriverNameCondition();
+        QueryVehicleNumberCondition();
+    }
     if (m_def->projectUsers && DialogEnvironment().IsProjectEnabled())
         QueryProjectUsers("project_name");
     RecalcLayout();

@@ -2,7 +2,10 @@
 // 代收货款 items, which gate on and act on the one column a dispatch bill carries.
 
 #include "Tavo/finance/writeofflists/RZFinanceVerificationDispatchSubDlg.h"
+#include "Tavo/controls/combo/MyComboBox.h"
+#include "Tavo/framework/items/ItemWindows.h"
 #include "tests/Tavo/finance/writeofflists/WriteOffListFixture.h"
+#include "tests/Tavo/framework/items/ItemWindowsScope.h"
 
 namespace
 {
@@ -27,6 +30,34 @@ TEST_F(DispatchWriteOffListTest, TheRowHasNoViewButtonAndFollowsTheDispatchRight
     EXPECT_EQ(LastBody("/api/queryDispatch")->GetChildValue("rz_query_type"), "fee|finance");
     EXPECT_EQ(page->FindItem(page->m_mainListName)->ui_table, "ui_table_fleet_dispatch");
     EXPECT_EQ(page->FindItemIn(page->m_queryContainerName, "number")->displayname, "单号:");
+}
+
+// The session works for two branches: the bar's 网点 stands where the bar lists it, between
+// 发货单位 and the state filters, and the branch chosen there narrows the query.
+TEST_F(DispatchWriteOffListTest, TheBranchComboStandsBetweenTheConsignorAndTheStateFilters)
+{
+    // The bar's values read from its windows, as in the program.
+    ItemWindowsScope itemWindows;
+    itemWindows.Install();
+    auto page = Open<CRZFinanceVerificationDispatchSubDlg>(12);
+    const CString& bar = page->m_queryContainerName;
+    const CControlItem* consignor = page->FindItemIn(bar, "consignor_name");
+    CControlItem* branch = page->FindItemIn(bar, "department_id");
+    const CControlItem* closed = page->FindItemIn(bar, "is_closed");
+    ASSERT_NE(consignor, nullptr);
+    ASSERT_NE(branch, nullptr);
+    ASSERT_NE(closed, nullptr);
+    EXPECT_EQ(branch->displayname, "网点:");
+    EXPECT_EQ(branch->name_rc.left, consignor->value_rc.right);
+    EXPECT_EQ(branch->name_rc.top, consignor->name_rc.top);
+    EXPECT_EQ(closed->name_rc.left, branch->value_rc.right);
+    CMyComboBox* box = item_windows::LiveComboOf(branch);
+    ASSERT_NE(box, nullptr);
+    ASSERT_GE(box->SelectString("宁波分公司", TRUE), 0);
+    const size_t asked = fake.CallsTo("/api/queryDispatch").size();
+    page->QueryList(0, 1, 0, "", "");
+    ASSERT_TRUE(platform::test::PumpUntil([&] { return fake.CallsTo("/api/queryDispatch").size() > asked; }, 10000));
+    EXPECT_EQ(LastBody("/api/queryDispatch")->GetChildValue("department_id"), "15");
 }
 
 TEST_F(DispatchWriteOffListTest, CollectionItemsGateAndActOnTheCollectionFee)

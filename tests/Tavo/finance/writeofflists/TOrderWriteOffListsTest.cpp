@@ -4,7 +4,10 @@
 
 #include "Tavo/finance/writeofflists/RZFinanceVerificationTOrderExpenseMgSubDlg.h"
 #include "Tavo/finance/writeofflists/RZFinanceVerificationTOrderMgSubDlg.h"
+#include "Tavo/core/Session.h"
 #include "tests/Tavo/finance/writeofflists/WriteOffListFixture.h"
+
+#include <algorithm>
 
 namespace
 {
@@ -55,6 +58,38 @@ TEST_F(TOrderWriteOffListsTest, WithoutTheWriteOffRightClosingFollowsTheAuditAft
     // The state filters ask for 全部 as "2".
     for (const char* state : {"is_closed", "is_reconciled"})
         EXPECT_NE(body->ToJson().find(std::string("\"") + state + "\""), std::string::npos) << state;
+}
+
+// The orders' places are their provinces, cities and counties where the session's option says
+// so, else their stations: the grid shows the one kind or the other.
+TEST_F(TOrderWriteOffListsTest, ThePlacesFollowTheSessionsRegionOption)
+{
+    struct SessionScope {
+        CSession session;
+        SessionScope() { theSession = &session; }
+        ~SessionScope() { theSession = nullptr; }
+    } scope;
+    for (const bool regions : {false, true}) {
+        SCOPED_TRACE(regions);
+        scope.session.tOrderWithProvinceCityCounty = regions;
+        auto page = Open<CRZFinanceVerificationTOrderMgSubDlg>(14);
+        CMyListCtrl* grid = page->GetMainListControl();
+        ASSERT_NE(grid, nullptr);
+        std::vector<std::string> shown;
+        for (int index = 0; index < grid->GetColumnCount(); ++index)
+            if (const ColumnInfo* column = grid->GetColumn(index))
+                shown.push_back(column->Name().str());
+        const auto shows = [&shown](const char* name) {
+            return std::find(shown.begin(), shown.end(), name) != shown.end();
+        };
+        for (const char* place : {"consignor_province", "consignor_city", "consignee_county"})
+            EXPECT_EQ(shows(place), regions) << place;
+        for (const char* station : {"origin_station", "dest_station"})
+            EXPECT_EQ(shows(station), !regions) << station;
+        EXPECT_TRUE(shows("customer_name"));
+        EXPECT_TRUE(shows("consignor_name"));
+        page->DestroyWindow();
+    }
 }
 
 TEST_F(TOrderWriteOffListsTest, AuditIsOfferedOnlyForOrdersTheServiceMarksOpen)

@@ -10,7 +10,12 @@
 #include "Tavo/framework/lists/RZManageSubDlg.h"
 #include "Tavo/schema/registry/UITableDef.h"
 #include "src/numbers/FixedPoint.h"
+#include "Tavo/controls/combo/MyComboBox.h"
+#include "Tavo/framework/items/ItemWindows.h"
 #include "tests/Tavo/finance/writeofflists/WriteOffListFixture.h"
+#include "tests/Tavo/framework/items/ItemWindowsScope.h"
+
+#include <string_view>
 
 namespace
 {
@@ -128,6 +133,29 @@ TEST_F(TransferWriteOffListTest, EachTabCaptionsItsListAndQueriesOnlyItsKind)
         tabHost->DestroyWindow();
         tabHost.reset();
     }
+}
+
+// The bar's 承运商 offers the carriers of the branch's transfers, asked for when the page opens.
+TEST_F(TransferWriteOffListTest, TheCarrierChoiceOffersTheTransfersCarriers)
+{
+    // The bar's entries read from its windows, as in the program.
+    ItemWindowsScope itemWindows;
+    itemWindows.Install();
+    auto page = OpenInTab(262, nullptr, 6);
+    CControlItem* choice = page->FindItemIn(page->m_queryContainerName, "carrier_name");
+    ASSERT_NE(choice, nullptr);
+    CMyComboBox* box = item_windows::LiveComboOf(choice);
+    ASSERT_NE(box, nullptr);
+    const auto offers = [box](const char* carrier) {
+        for (int index = 0; index < box->GetCount(); ++index)
+            if (std::string_view(box->GetItemText(index)) == carrier)
+                return true;
+        return false;
+    };
+    for (const char* carrier : {"顺达物流", "远通快运"})
+        EXPECT_TRUE(platform::test::PumpUntil([&] { return offers(carrier); }, 10000))
+            << "no entry " << carrier << " among " << box->GetCount();
+    page->DestroyWindow();
 }
 
 TEST_F(TransferWriteOffListTest, ATypedFeeReaddsTheTotalOverAllNineTransferFees)

@@ -275,7 +275,7 @@ TEST_F(WriteOffListPagesTest, QueryBarItemsTakeTheirCaptionsAndMeasuredWidths)
         const int w = std::max(80, static_cast<int>(measured.cx) + 4);
         p.page->MeasureTextExact("2017-07-21", measured);
         const int f = std::max(100, static_cast<int>(measured.cx) + 24);
-        int x = CRZWriteOffListPage::kBarX;
+        int x = kListPageLeft;
         for (const Bar& bar : p.bars) {
             SCOPED_TRACE(bar.name);
             const CControlItem* item = p.page->FindItemIn(p.page->m_queryContainerName, bar.name);
