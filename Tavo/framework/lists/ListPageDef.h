@@ -431,6 +431,21 @@ struct ListPageDef {
     // Where the company works by projects, the project's users are asked for at opening, for the
     // query bar's project choice (project_name).
     bool projectUsers = false;
+    // The query bar's choices asked for at opening, after the first query: the consignors' names,
+    // the fee items as fee types (fee_type), every employee as a claimant, the vehicles of the
+    // page's vehicle path, the fleet's line vehicles (vehicle_number) and the drivers' names.
+    bool consignorNames = false;
+    bool feeTypes = false;
+    bool claimants = false;
+    bool vehicleNumbers = false;
+    bool lineVehicles = false;
+    bool driverNames = false;
+    // With columns empty: every column of the layout that has a caption, in the layout's order,
+    // made as named columns are.
+    bool captionedColumns = false;
+    // Columns of the main list shown as text whatever their layout's kind (a phone number keeps
+    // its leading zero and its dashes).
+    std::span<const char* const> textColumns = {};
 };
 
 inline constexpr int kToolButtonGap = 6;

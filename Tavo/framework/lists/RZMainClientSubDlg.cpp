@@ -100,6 +100,18 @@ BOOL CRZMainClientSubDlg::OnInitDialog()
         QuerySupplierNameCondition();
     if (m_def->projectUsers && DialogEnvironment().IsProjectEnabled())
         QueryProjectUsers("project_name");
+    if (m_def->consignorNames)
+        QueryConsignorNameCondition();
+    if (m_def->feeTypes)
+        QueryFeeItems("fee_type", CString(), CString());
+    if (m_def->claimants)
+        QueryEmployeesByPosition(CString(), "claimant", false);
+    if (m_def->vehicleNumbers)
+        QueryVehicleNumberCondition();
+    if (m_def->lineVehicles)
+        QueryVehicles("vehicle_number", "line", CString(), CString());
+    if (m_def->driverNames)
+        QueryDriverNameCondition();
     RecalcLayout();
     UpdateButtons();
     return TRUE;
@@ -110,6 +122,12 @@ void CRZMainClientSubDlg::BuildListColumns(CControlItem* list)
     const UITableDef* layout = m_def != nullptr ? theTableContainer.FindUITable(m_def->uiTable) : nullptr;
     if (list == nullptr || layout == nullptr || list->name != m_mainListName)
         return;
+    if (m_def->captionedColumns && m_def->columns.empty()) {
+        for (const CControlItem* column : layout->columns)
+            if (!column->displayname.IsEmpty())
+                (void)AddTableItem(list, layout, column->name.GetString());
+        return;
+    }
     // A name the registry's table does not define adds no column.
     for (const char* column : m_def->columns)
         (void)AddTableItem(list, layout, column);
@@ -119,6 +137,10 @@ void CRZMainClientSubDlg::OnLayout()
 {
     if (m_def != nullptr && m_def->layout != ListLayout::Own)
         (void)LayoutListPage(*this, *m_def);
+    if (CControlItem* list = m_def != nullptr ? FindItem(m_mainListName) : nullptr)
+        for (const char* name : m_def->textColumns)
+            if (CControlItem* column = list->FindItemSz(name))
+                column->db_type = "string";
     if (!m_pageBar.GetSafeHwnd() || !GetSafeHwnd())
         return;
     CRect client;
