@@ -153,6 +153,24 @@ TEST_F(RentalPagesTest, EveryToolButtonStaysUsableWhateverTheRow)
     EXPECT_EQ(page->FindItemById(1933), nullptr) << "export only";
 }
 
+// The layouts keep the phone as a number; the lists show it as it is written, with its leading
+// zero and its dash.
+TEST_F(RentalPagesTest, PhoneNumbersShowAsTheyAreWritten)
+{
+    auto warehouses = OpenRentalPage<CRZRentWarehouseMgSubDlg>(4);
+    auto renewals = OpenRentalPage<CRZRentRenewMgSubDlg>(3);
+    for (CRZMainClientSubDlg* page : {static_cast<CRZMainClientSubDlg*>(warehouses.get()),
+                                      static_cast<CRZMainClientSubDlg*>(renewals.get())}) {
+        CMyListCtrl* grid = page->GetMainListControl();
+        std::vector<std::string> phones;
+        for (int pos = 0; pos < grid->GetItemCount(); ++pos)
+            phones.push_back(grid->GetItemTextByName(grid->GetRowId(pos), "phone").str());
+        EXPECT_NE(std::find(phones.begin(), phones.end(), "0571-82736451"), phones.end()) << page->m_tableName.str();
+    }
+    EXPECT_EQ(warehouses->GetMainListControl()->GetItemTextByName(RowOfId(*warehouses, "5102"), "phone"),
+              "13857162093");
+}
+
 TEST_F(RentalPagesTest, StoppingALeaseAsksFirstAndPostsTheCurrentWarehouse)
 {
     auto page = OpenRentalPage<CRZRentWarehouseMgSubDlg>(4);
