@@ -478,5 +478,6 @@ void SetToolStates(CMyDialog& page, std::initializer_list<ToolState> states);
 // x is free.
 void LiftLayoutToolsAboveRow(CMyDialog& page, int left, int right, int top, int bottom);
 // The row colours of the record by the def's state field (the palette's text on no background
-// when no entry matches) and its cell colours; false when the def has neither.
+// when no entry matches) and its cell colours; false when the def has neither or the user turned
+// row colouring off (the page's rows are then painted as any page's are).
 bool PaintRowByDef(const ListPageDef& def, CMyListCtrl& grid, int rowId, const CRZTable& record);

@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -139,6 +140,30 @@ TEST_F(RentalPagesTest, WarehouseRowsAreColouredByTheirState)
             EXPECT_EQ(cell->m_textColor, COLORREF(0x0A0A0A)) << column;
         }
     }
+}
+
+// With row colouring turned off the list paints its rows as every list does: no state colours
+// and no marked columns.
+TEST_F(RentalPagesTest, WarehouseRowsStayPlainWithRowColouringOff)
+{
+    tms.rowColoringOff = true;
+    auto page = OpenRentalPage<CRZRentWarehouseMgSubDlg>(4);
+    CMyListCtrl* grid = page->GetMainListControl();
+    std::set<COLORREF> backgrounds;
+    for (const char* id : {"5101", "5102", "5103"}) {
+        RowInfo* row = grid->FindRow(RowOfId(*page, id));
+        ASSERT_NE(row, nullptr) << id;
+        for (const char* column : {"name", "state", "price", "price_type"}) {
+            const RowItem* cell = grid->FindCellByName(row, column);
+            ASSERT_NE(cell, nullptr) << column;
+            backgrounds.insert(cell->m_bkColor);
+        }
+    }
+    // One background on every cell of the rented, free and stopped rows alike.
+    ASSERT_EQ(backgrounds.size(), 1u);
+    for (const COLORREF state : {0x98F598, 0xCCCCFF, 0xCCCCCC})
+        EXPECT_NE(*backgrounds.begin(), state);
+    tms.rowColoringOff = false;
 }
 
 TEST_F(RentalPagesTest, EveryToolButtonStaysUsableWhateverTheRow)
