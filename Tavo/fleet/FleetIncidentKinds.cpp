@@ -85,6 +85,7 @@ const ListPageDef kAccidentPage = FleetRaisedGridListForm({
     .dateCaption = "发生时间",
     .listGap = 20,
     .showSelectedCheck = true,
+    .lineVehicles = true,
 });
 
 // The editor's save announces "accident", which refreshes the list.
@@ -152,6 +153,7 @@ const ListPageDef kViolationPage = FleetRaisedGridListForm({
     .dateCaption = "派车日期从:",
     .listGap = 20,
     .showSelectedCheck = true,
+    .lineVehicles = true,
 });
 
 // The cells of a valid, unverified violation that stand out on their own background.

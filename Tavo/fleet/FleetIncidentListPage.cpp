@@ -30,13 +30,6 @@ CRZFleetIncidentMgSubDlg::CRZFleetIncidentMgSubDlg(CWnd* pParentWnd, const Fleet
 {
 }
 
-BOOL CRZFleetIncidentMgSubDlg::OnInitDialog()
-{
-    CRZMainClientSubDlg::OnInitDialog();
-    QueryVehicles("vehicle_number", "line", CString(), CString());
-    return TRUE;
-}
-
 void CRZFleetIncidentMgSubDlg::OnLayout()
 {
     CRZMainClientSubDlg::OnLayout();

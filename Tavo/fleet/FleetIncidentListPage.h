@@ -29,7 +29,6 @@ class CRZFleetIncidentMgSubDlg : public CRZMainClientSubDlg
   public:
     CRZFleetIncidentMgSubDlg(CWnd* pParentWnd, const FleetIncidentListRow& row);
 
-    BOOL OnInitDialog() override;
     void OnLayout() override;
     int OnCommandId(int code, int id) override;
     void OnListActivate(int code, int listId) override;

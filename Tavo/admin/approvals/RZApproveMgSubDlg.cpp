@@ -48,6 +48,17 @@ const ApiPathDef kApprovePaths[] = {
 
 const char* const kApproveEvents[] = {"rz_approve_list"};
 
+// Row colours by the approver's state.
+constexpr RowColorDef kApproveRowColors[] = {
+    {"rejected", kPaletteGrey128RowText, kPaletteGrey250RowBack},
+    {"doing", kPaletteText, kPaletteWorkingRowBack},
+    {"1", kPaletteText, kPalettePinkRowBack},
+    {"3", kPaletteText, kPalettePowderBlueRowBack},
+    {"arrived", kPaletteText, kPaletteLemonChiffonRowBack},
+    {"delivery", kPaletteText, kPaletteLemonChiffonRowBack},
+    {"in", kPaletteText, kPaletteLemonChiffonRowBack},
+};
+
 const ListPageDef kApprovePage{
     .table = "RZ_APPROVE_LIST",
     .mainList = CRZApproveMgSubDlg::kList,
@@ -59,25 +70,9 @@ const ListPageDef kApprovePage{
     .events = kApproveEvents,
     .tools = kApproveTools,
     .queryFields = kApproveBar,
+    .rowColors = kApproveRowColors,
     .deleteInvalidOnly = false,
     .flatGrid = false,
-};
-
-struct ApproveRowColor {
-    const char* state;
-    COLORREF text;
-    COLORREF background;
-};
-
-// Row colours by the approver's state.
-constexpr ApproveRowColor kApproveRowColors[] = {
-    {"rejected", kPaletteGrey128RowText, kPaletteGrey250RowBack},
-    {"doing", kPaletteText, kPaletteWorkingRowBack},
-    {"1", kPaletteText, kPalettePinkRowBack},
-    {"3", kPaletteText, kPalettePowderBlueRowBack},
-    {"arrived", kPaletteText, kPaletteLemonChiffonRowBack},
-    {"delivery", kPaletteText, kPaletteLemonChiffonRowBack},
-    {"in", kPaletteText, kPaletteLemonChiffonRowBack},
 };
 
 } // namespace
@@ -100,19 +95,10 @@ void CRZApproveMgSubDlg::OnLayout()
 
 void CRZApproveMgSubDlg::FormatRow(CMyListCtrl* grid, int rowId, CRZTable* record)
 {
-    if (grid == nullptr || record == nullptr || DialogEnvironment().IsRowColoringOff())
-        return;
-    const CString state = record->GetValue("my_state");
-    COLORREF text = kPaletteText;
-    COLORREF background = 0;
-    for (const ApproveRowColor& color : kApproveRowColors)
-        if (state == color.state) {
-            text = color.text;
-            background = color.background;
-        }
-    grid->SetRowTextColor(rowId, text);
-    grid->SetRowBkColor(rowId, background);
-    if (state == "invalid")
+    // The row by the user's state, as the page's def colours it; then the state's own cell.
+    CRZMainClientSubDlg::FormatRow(grid, rowId, record);
+    if (grid == nullptr || record == nullptr || DialogEnvironment().IsRowColoringOff() ||
+        record->GetValue("my_state") == "invalid")
         return;
     for (int index = 0; index < grid->GetColumnCount(); ++index)
         if (const ColumnInfo* column = grid->GetColumn(index);

@@ -150,30 +150,17 @@ void CRZUserRoleMgSubDlg::OnLayout()
     const int bottom = area.Height() - 10;
     for (const RoleListPlace& place : kRoleLists) {
         const int x = left + place.x;
-        CControlItem* list = FindItem(place.name);
-        if (list == nullptr) {
-            list = new CControlItem;
-            list->type = "list";
-            list->db_type = "table";
-            list->name = place.name;
-            list->displayname = place.caption;
-            const bool roles = std::string(place.name) == kRoleList;
-            list->table_name = roles ? kRolePage.table : "";
-            // The own-column lists name themselves as their layout, which the registry lacks.
-            list->ui_table = roles ? kRolePage.uiTable : place.name;
-            list->fmt |= roles ? kRoleListFlags : (kRightListFlags | kFmtOwnColumns);
-            list->name_rc.SetRect(x, top, x + place.width, top + 20);
-            list->value_rc.SetRect(x, top + 20, x + place.width, bottom);
-            AddItem(list);
-            MakeItemWindow(list);
-            AlignListColumns(list);
-            (void)GetOrAddTableContainer(*list);
-            // Every tick column has a tick for the whole column in its header.
-            if (CMyListCtrl* grid = GridOf(place.name); grid != nullptr && TickColumnOf(grid) >= 0)
-                grid->GetColumn(TickColumnOf(grid))->m_headerFlags |= GRID_HEADER_CHECK;
-        }
+        const bool made = FindItem(place.name) == nullptr;
+        const bool roles = std::string(place.name) == kRoleList;
+        // The own-column lists name themselves as their layout, which the registry lacks.
+        CControlItem* list = PlaceListItem(place.name, roles ? kRolePage.uiTable : place.name,
+                                           roles ? kRolePage.table : "", place.caption,
+                                           roles ? kRoleListFlags : (kRightListFlags | kFmtOwnColumns), x, top + 20);
         list->name_rc.SetRect(x, top, x + place.width, top + 20);
         list->value_rc.SetRect(x, top + 20, x + place.width, bottom);
+        // Every tick column has a tick for the whole column in its header.
+        if (CMyListCtrl* grid = GridOf(place.name); made && grid != nullptr && TickColumnOf(grid) >= 0)
+            grid->GetColumn(TickColumnOf(grid))->m_headerFlags |= GRID_HEADER_CHECK;
     }
     if (const CControlItem* roles = FindItem(kRoleList))
         (void)PlaceToolButtons(*this, roles->value_rc.left + 10, 4, kRoleTools);

@@ -611,6 +611,7 @@ ListPageDef WriteOffListForm(const WriteOffPageDef& page)
         .consignorNames = page.names == Names::Consignors,
         .carrierNames = page.names == Names::Carriers,
         .driverNames = page.names == Names::DriversAndVehicles,
+        .vehicleNumbers = page.names == Names::DriversAndVehicles,
     };
 }
 

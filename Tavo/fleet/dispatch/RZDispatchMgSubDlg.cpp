@@ -2,7 +2,6 @@
 
 #include "Tavo/fleet/dispatch/SimpleDispatchList.h"
 #include "Tavo/fleet/masterdata/FleetMasterListForm.h"
-#include "Tavo/fleet/operations/FleetListPage.h"
 #include "Tavo/framework/dialog/Commands.h"
 
 namespace
@@ -56,6 +55,7 @@ const ListPageDef kDispatchPage = FleetMasterListForm({
     .listGap = 20,
     .ownColumns = true,
     .captionWidth = 110,
+    .captionedColumns = true,
 });
 
 } // namespace
@@ -67,11 +67,6 @@ CRZDispatchMgSubDlg::CRZDispatchMgSubDlg(CWnd* pParentWnd) : CRZTMSMainClientSub
 }
 
 CRZDispatchMgSubDlg::~CRZDispatchMgSubDlg() = default;
-
-void CRZDispatchMgSubDlg::BuildListColumns(CControlItem* list)
-{
-    AddFleetUITableColumns(*this, list, "ui_table_rz_dispatch");
-}
 
 void CRZDispatchMgSubDlg::OnListActivate(int /*code*/, int /*listId*/)
 {

@@ -12,8 +12,6 @@ class CRZDispatchMgSubDlg : public CRZTMSMainClientSubDlg
     explicit CRZDispatchMgSubDlg(CWnd* pParentWnd = nullptr);
     ~CRZDispatchMgSubDlg() override;
 
-    // Every column of the list's UI table.
-    void BuildListColumns(CControlItem* list) override;
     // Enter and a double-click: the current order in the form.
     void OnListActivate(int code, int listId) override;
     // 新建 and F5: an empty form.

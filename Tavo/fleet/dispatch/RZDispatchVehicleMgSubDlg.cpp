@@ -3,7 +3,6 @@
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/fleet/dispatch/SimpleDispatchList.h"
 #include "Tavo/fleet/masterdata/FleetMasterListForm.h"
-#include "Tavo/fleet/operations/FleetListPage.h"
 #include "Tavo/framework/dialog/Commands.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/schema/registry/ControlItem.h"
@@ -45,6 +44,7 @@ const ListPageDef kVehiclePage = FleetMasterListForm({
     .listGap = 20,
     .ownColumns = true,
     .captionWidth = 110,
+    .captionedColumns = true,
 });
 
 } // namespace
@@ -55,11 +55,6 @@ CRZDispatchVehicleMgSubDlg::CRZDispatchVehicleMgSubDlg(CWnd* pParentWnd)
 }
 
 CRZDispatchVehicleMgSubDlg::~CRZDispatchVehicleMgSubDlg() = default;
-
-void CRZDispatchVehicleMgSubDlg::BuildListColumns(CControlItem* list)
-{
-    AddFleetUITableColumns(*this, list, "ui_table_vehicle");
-}
 
 int CRZDispatchVehicleMgSubDlg::OnCommandId(int code, int id)
 {

@@ -13,8 +13,6 @@ class CRZDispatchVehicleMgSubDlg : public CRZTMSMainClientSubDlg
     explicit CRZDispatchVehicleMgSubDlg(CWnd* pParentWnd = nullptr);
     ~CRZDispatchVehicleMgSubDlg() override;
 
-    // Every column of the list's UI table.
-    void BuildListColumns(CControlItem* list) override;
     // 1900 is 批量派车 here; F5 still reaches OnNew.
     int OnCommandId(int code, int id) override;
     // Enter: the vehicle's information.

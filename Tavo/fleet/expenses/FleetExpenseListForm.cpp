@@ -12,5 +12,7 @@ ListPageDef FleetExpenseListForm(ListPageDef def)
     def.ownColumns = true;
     def.listFlags = kFmtNumeric;
     def.captionWidth = 100;
+    def.claimants = true;
+    def.captionedColumns = true;
     return FleetMasterListForm(def);
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The form the three fleet expense lists share, over the fleet's list form: one query-bar row of
 // the reimbursement period, the page's fields and the branch, the list 20 px under it with row
-// ticks and the totals band, captioned "报销记录:" in a caption 100 px wide.
+// ticks and the totals band, captioned "报销记录:" in a caption 100 px wide, of every captioned
+// column of the page's layout; the claimants are asked for at opening.
 
 #include "Tavo/framework/lists/ListPageDef.h"
 

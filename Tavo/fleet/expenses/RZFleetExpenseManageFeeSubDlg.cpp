@@ -1,7 +1,6 @@
 #include "Tavo/fleet/expenses/RZFleetExpenseManageFeeSubDlg.h"
 
 #include "Tavo/fleet/expenses/FleetExpenseListForm.h"
-#include "Tavo/fleet/operations/FleetListPage.h"
 #include "Tavo/framework/dialog/Commands.h"
 #include "src/params/ParamItem.h"
 
@@ -44,6 +43,7 @@ const ListPageDef kManageFeePage = FleetExpenseListForm({
     .queryFields = kManageFeeBar,
     .fixedQuery = kManageFeesOnly,
     .centredTools = true,
+    .feeTypes = true,
 });
 
 } // namespace
@@ -53,22 +53,9 @@ CRZFleetExpenseManageFeeSubDlg::CRZFleetExpenseManageFeeSubDlg(CWnd* pParentWnd)
 {
 }
 
-BOOL CRZFleetExpenseManageFeeSubDlg::OnInitDialog()
-{
-    CRZMainSubDlg::OnInitDialog();
-    QueryFeeItems("fee_type", CString(), CString());
-    QueryEmployeesByPosition(CString(), "claimant", false);
-    return TRUE;
-}
-
 void CRZFleetExpenseManageFeeSubDlg::AddQueryType(CAPPParamItem* params)
 {
     CRZMainSubDlg::AddQueryType(params);
     if (params != nullptr)
         params->SetChildValue("is_manage_fee", "1");
-}
-
-void CRZFleetExpenseManageFeeSubDlg::BuildListColumns(CControlItem* list)
-{
-    AddFleetUITableColumns(*this, list, "ui_table_dispatch_expense");
 }

@@ -11,10 +11,6 @@ class CRZFleetExpenseManageFeeSubDlg : public CRZMainSubDlg
 
     explicit CRZFleetExpenseManageFeeSubDlg(CWnd* pParentWnd = nullptr);
 
-    // The fee item and claimant choices of the query bar are asked for.
-    BOOL OnInitDialog() override;
     // Every query asks for management fees, whatever the bar holds.
     void AddQueryType(CAPPParamItem* params) override;
-    // Every column of the list's UI table.
-    void BuildListColumns(CControlItem* list) override;
 };

@@ -2,7 +2,6 @@
 
 #include "Tavo/fleet/expenses/FleetExpenseListForm.h"
 #include "Tavo/fleet/expenses/FleetExpenseTypeCommands.h"
-#include "Tavo/fleet/operations/FleetListPage.h"
 #include "Tavo/framework/dialog/Commands.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/schema/registry/ControlItem.h"
@@ -53,6 +52,7 @@ const ListPageDef kOperationPage = FleetExpenseListForm({
     .queryFields = kOperationBar,
     .toolsGap = 4,
     .showSelectedCheck = true,
+    .vehicleNumbers = true,
 });
 
 } // namespace
@@ -60,19 +60,6 @@ const ListPageDef kOperationPage = FleetExpenseListForm({
 CRZFleetExpenseOperationFeeSubDlg::CRZFleetExpenseOperationFeeSubDlg(CWnd* pParentWnd)
     : CRZMainSubDlg(pParentWnd, kOperationPage)
 {
-}
-
-BOOL CRZFleetExpenseOperationFeeSubDlg::OnInitDialog()
-{
-    CRZMainSubDlg::OnInitDialog();
-    QueryEmployeesByPosition(CString(), "claimant", false);
-    QueryVehicleNumberCondition();
-    return TRUE;
-}
-
-void CRZFleetExpenseOperationFeeSubDlg::BuildListColumns(CControlItem* list)
-{
-    AddFleetUITableColumns(*this, list, "ui_table_fleet_operation");
 }
 
 void CRZFleetExpenseOperationFeeSubDlg::OnListActivate(int /*code*/, int /*listId*/)

@@ -11,10 +11,6 @@ class CRZFleetExpenseOperationFeeSubDlg : public CRZMainSubDlg
 
     explicit CRZFleetExpenseOperationFeeSubDlg(CWnd* pParentWnd = nullptr);
 
-    // The claimant and vehicle choices of the query bar are asked for.
-    BOOL OnInitDialog() override;
-    // Every column of the list's UI table.
-    void BuildListColumns(CControlItem* list) override;
     // Enter in the grid: the current record in the editor.
     void OnListActivate(int code, int listId) override;
     int OnCommandId(int code, int id) override;

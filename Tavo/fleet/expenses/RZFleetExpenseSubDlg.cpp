@@ -2,7 +2,6 @@
 
 #include "Tavo/fleet/expenses/FleetExpenseListForm.h"
 #include "Tavo/fleet/expenses/FleetExpenseTypeCommands.h"
-#include "Tavo/fleet/operations/FleetListPage.h"
 #include "Tavo/framework/dialog/Commands.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "src/params/ParamItem.h"
@@ -62,7 +61,7 @@ const ApiPathDef kExpensePaths[] = {
     {kPathUnclose, "/api/uncloseExpense"},
 };
 
-const char* const kExpenseEvents[] = {"event_department_changed"};
+const char* const kExpenseEvents[] = {"event_department_changed", "dispatch_expense"};
 
 // 只显选中 close after the caption, the buttons centred in the caption row.
 const ListPageDef kExpensePage = FleetExpenseListForm({
@@ -77,32 +76,19 @@ const ListPageDef kExpensePage = FleetExpenseListForm({
     .toolsGap = 4,
     .showSelectedCheck = true,
     .centredTools = true,
+    .feeTypes = true,
 });
 
 } // namespace
 
 CRZFleetExpenseSubDlg::CRZFleetExpenseSubDlg(CWnd* pParentWnd) : CRZFinanceVerificationSubDlg(pParentWnd, kExpensePage)
 {
-    event_name = "dispatch_expense";
-}
-
-BOOL CRZFleetExpenseSubDlg::OnInitDialog()
-{
-    CRZFinanceVerificationSubDlg::OnInitDialog();
-    QueryFeeItems("fee_type", CString(), CString());
-    QueryEmployeesByPosition(CString(), "claimant", false);
-    return TRUE;
 }
 
 void CRZFleetExpenseSubDlg::AddQueryType(CAPPParamItem* params)
 {
     if (params != nullptr && !m_queryType.IsEmpty())
         params->SetChildValue("rz_query_type", m_queryType.str());
-}
-
-void CRZFleetExpenseSubDlg::BuildListColumns(CControlItem* list)
-{
-    AddFleetUITableColumns(*this, list, "ui_table_dispatch_expense");
 }
 
 int CRZFleetExpenseSubDlg::OnCommandId(int code, int id)

@@ -12,11 +12,7 @@ class CRZFleetExpenseSubDlg : public CRZFinanceVerificationSubDlg
 
     explicit CRZFleetExpenseSubDlg(CWnd* pParentWnd = nullptr);
 
-    // The fee item and claimant choices of the query bar are asked for.
-    BOOL OnInitDialog() override;
     // Only the bar's values; the query-type words go only when the page has any (it has none).
     void AddQueryType(CAPPParamItem* params) override;
-    // Every column of the list's UI table.
-    void BuildListColumns(CControlItem* list) override;
     int OnCommandId(int code, int id) override;
 };

@@ -55,6 +55,7 @@ const ListPageDef kFuelPage = FleetMasterListForm({
     .flatGrid = false,
     .dateCaption = "加油时间从:",
     .listGap = 20,
+    .lineVehicles = true,
 });
 
 } // namespace
@@ -62,13 +63,6 @@ const ListPageDef kFuelPage = FleetMasterListForm({
 CRZOilCardFuelListMgSubDlg::CRZOilCardFuelListMgSubDlg(CWnd* pParentWnd)
     : CRZMainSubDlg(pParentWnd, kFuelPage)
 {
-}
-
-BOOL CRZOilCardFuelListMgSubDlg::OnInitDialog()
-{
-    CRZMainSubDlg::OnInitDialog();
-    QueryVehicles("vehicle_number", "line", CString(), CString());
-    return TRUE;
 }
 
 void CRZOilCardFuelListMgSubDlg::OnListActivate(int /*code*/, int /*listId*/)

@@ -12,8 +12,6 @@ class CRZOilCardFuelListMgSubDlg : public CRZMainSubDlg
 
     explicit CRZOilCardFuelListMgSubDlg(CWnd* pParentWnd = nullptr);
 
-    // The vehicle choice of the query bar is asked for.
-    BOOL OnInitDialog() override;
     void OnListActivate(int code, int listId) override;
     void OnNew(int code, int id) override;
 };

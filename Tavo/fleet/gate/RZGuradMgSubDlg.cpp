@@ -81,10 +81,17 @@ const OilCardCellColor kGateCells[] = {GATE_FEE_CELLS, {"veh_status", kPaletteLi
 const OilCardCellColor kGatePendingCells[] = {GATE_FEE_CELLS};
 #undef GATE_FEE_CELLS
 
+// The columns at the gate, each its width over the usual one; a caption replaces the layout's.
 struct GateColumn {
     const char* name;
     const char* caption;
     int extra;
+};
+
+const GateColumn kGateColumns[] = {
+    {"note_number", nullptr, 0},    {"vehicle_number", nullptr, 100}, {"driver_name", nullptr, 0},
+    {"driver_mobile", nullptr, 80}, {"is_escort", nullptr, -40},      {"veh_status", "状态", 0},
+    {"p_op_time", "计划出库时间", 100},
 };
 
 } // namespace
@@ -100,15 +107,10 @@ void CRZGuradMgSubDlg::BuildListColumns(CControlItem* list)
     CSize caption;
     MeasureText("对账日期从:", caption);
     const int W = std::max(200, static_cast<int>(caption.cx) + 4);
-    const GateColumn columns[] = {
-        {"note_number", nullptr, 0},    {"vehicle_number", nullptr, 100}, {"driver_name", nullptr, 0},
-        {"driver_mobile", nullptr, 80}, {"is_escort", nullptr, -40},      {"veh_status", "状态", 0},
-        {"p_op_time", "计划出库时间", 100},
-    };
     const UITableDef* table = theTableContainer.FindUITable(list->ui_table.str());
     if (CControlItem* seq = list->FindItemSz("seq"))
         seq->name_rc = CRect(0, 0, 80, 0);
-    for (const GateColumn& gateColumn : columns) {
+    for (const GateColumn& gateColumn : kGateColumns) {
         CControlItem* column = table != nullptr && table->FindColumn(gateColumn.name) != nullptr
                                    ? AddTableItem(list, table, gateColumn.name)
                                    : nullptr;
@@ -124,11 +126,9 @@ void CRZGuradMgSubDlg::BuildListColumns(CControlItem* list)
             column->displayname = gateColumn.caption;
         column->name_rc = CRect(0, 0, W + gateColumn.extra, 0);
         column->type = "";
-        column->name_font_size = column->value_font_size = 20;
-        column->name_font_weight = column->value_font_weight = 600;
-        column->text_color = kPaletteGateText;
         column->namealign = column->valuealign = kAlignCenter;
     }
+    // The large type on every column, the sequence column's too.
     for (CControlItem* column : list->GetChildren()) {
         column->name_font_size = column->value_font_size = 20;
         column->name_font_weight = column->value_font_weight = 600;

@@ -40,6 +40,7 @@ const ListPageDef kOrderLinesPage = FleetMasterListForm({
     .dateCaption = "维修时间从:",
     .showSelectedCheck = true,
     .ownColumns = true,
+    .vehicleNumbers = true,
 });
 
 } // namespace
@@ -50,9 +51,3 @@ CRZFleetVehicleMaintenanceItemSubDlg::CRZFleetVehicleMaintenanceItemSubDlg(CWnd*
     m_queryType = "order";
 }
 
-BOOL CRZFleetVehicleMaintenanceItemSubDlg::OnInitDialog()
-{
-    CRZFleetMainClientSubDlg::OnInitDialog();
-    QueryVehicleNumberCondition();
-    return TRUE;
-}

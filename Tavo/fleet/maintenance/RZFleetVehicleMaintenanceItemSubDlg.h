@@ -11,7 +11,5 @@ class CRZFleetVehicleMaintenanceItemSubDlg : public CRZFleetMainClientSubDlg
 
     explicit CRZFleetVehicleMaintenanceItemSubDlg(CWnd* pParentWnd = nullptr);
 
-    // The vehicle choice of the query bar is asked for.
-    BOOL OnInitDialog() override;
     void UpdateButtons() override {}
 };

@@ -54,6 +54,7 @@ const ListPageDef kOrderPage = FleetMasterListForm({
     .dateCaption = "维修时间从:",
     .showSelectedCheck = true,
     .ownColumns = true,
+    .vehicleNumbers = true,
 });
 
 } // namespace
@@ -63,12 +64,6 @@ CRZFleetVehicleMaintenanceOrderMgSubDlg::CRZFleetVehicleMaintenanceOrderMgSubDlg
 {
 }
 
-BOOL CRZFleetVehicleMaintenanceOrderMgSubDlg::OnInitDialog()
-{
-    CRZFleetMainClientSubDlg::OnInitDialog();
-    QueryVehicleNumberCondition();
-    return TRUE;
-}
 
 void CRZFleetVehicleMaintenanceOrderMgSubDlg::AddQueryType(CAPPParamItem* params)
 {

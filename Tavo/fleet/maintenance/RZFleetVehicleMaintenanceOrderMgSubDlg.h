@@ -11,8 +11,6 @@ class CRZFleetVehicleMaintenanceOrderMgSubDlg : public CRZFleetMainClientSubDlg
 
     explicit CRZFleetVehicleMaintenanceOrderMgSubDlg(CWnd* pParentWnd = nullptr);
 
-    // The vehicle choice of the query bar is asked for.
-    BOOL OnInitDialog() override;
     // The page's query type with "fee" added.
     void AddQueryType(CAPPParamItem* params) override;
     // 作废 takes the waiting orders among the acting rows, not whichever row is current.

@@ -43,6 +43,7 @@ const ListPageDef kPartsLinesPage = FleetMasterListForm({
     .flatGrid = false,
     .dateCaption = "维修时间",
     .ownColumns = true,
+    .vehicleNumbers = true,
 });
 
 } // namespace
@@ -51,13 +52,6 @@ CRZFleetVehicleMaintenancePartsSubDlg::CRZFleetVehicleMaintenancePartsSubDlg(CWn
     : CRZFleetMainClientSubDlg(pParentWnd, kPartsLinesPage)
 {
     m_queryType = "order";
-}
-
-BOOL CRZFleetVehicleMaintenancePartsSubDlg::OnInitDialog()
-{
-    CRZFleetMainClientSubDlg::OnInitDialog();
-    QueryVehicleNumberCondition();
-    return TRUE;
 }
 
 void CRZFleetVehicleMaintenancePartsSubDlg::OnLayout()

@@ -13,8 +13,6 @@ class CRZFleetVehicleMaintenancePartsSubDlg : public CRZFleetMainClientSubDlg
 
     explicit CRZFleetVehicleMaintenancePartsSubDlg(CWnd* pParentWnd = nullptr);
 
-    // The vehicle choice of the query bar is asked for.
-    BOOL OnInitDialog() override;
     // The def's layout and 只显选中 at the list's left edge.
     void OnLayout() override;
     // No record commands: nothing to enable.

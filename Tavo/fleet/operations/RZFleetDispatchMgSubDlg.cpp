@@ -34,8 +34,14 @@ const char* const kDispatchEvents[] = {"event_department_changed", "dispatch"};
 
 const ListPageDef& DispatchPage()
 {
-    static const ListPageDef page = FleetDispatchListDef(
-        "DISPATCH", CRZFleetDispatchMgSubDlg::kList, "/fleet/dispatch_mg", kDispatchPaths, kDispatchEvents);
+    static const ListPageDef page = [] {
+        ListPageDef def = FleetDispatchListDef("DISPATCH", CRZFleetDispatchMgSubDlg::kList, "/fleet/dispatch_mg",
+                                               kDispatchPaths, kDispatchEvents);
+        // The bar has no driver field, so the drivers' names are not asked for; the option stays
+        // for a layout that adds one.
+        def.consignorNames = def.vehicleNumbers = def.driverNames = true;
+        return def;
+    }();
     return page;
 }
 
@@ -65,16 +71,6 @@ void RegisterDispatchMenu()
 CRZFleetDispatchMgSubDlg::CRZFleetDispatchMgSubDlg(CWnd* pParentWnd)
     : CRZTMSMainClientSubDlg(pParentWnd, DispatchPage())
 {
-}
-
-BOOL CRZFleetDispatchMgSubDlg::OnInitDialog()
-{
-    CRZTMSMainClientSubDlg::OnInitDialog();
-    QueryConsignorNameCondition();
-    QueryVehicleNumberCondition();
-    // The bar has no driver field, so this asks nothing; it stays for a layout that adds one.
-    QueryDriverNameCondition();
-    return TRUE;
 }
 
 void CRZFleetDispatchMgSubDlg::BuildListColumns(CControlItem* list)

@@ -15,7 +15,6 @@ class CRZFleetDispatchMgSubDlg : public CRZTMSMainClientSubDlg
 
     explicit CRZFleetDispatchMgSubDlg(CWnd* pParentWnd = nullptr);
 
-    BOOL OnInitDialog() override;
     void BuildListColumns(CControlItem* list) override;
     void AddQueryType(CAPPParamItem* params) override;
     void OnRightClick(int code, int listId) override;

@@ -64,6 +64,7 @@ const ListPageDef kReceiptPage = FleetMasterListForm({
     .listGap = 20,
     .showSelectedCheck = true,
     .ownColumns = true,
+    .consignorNames = true,
 });
 
 } // namespace
@@ -72,13 +73,6 @@ CRZFleetReceiptMgSubDlg::CRZFleetReceiptMgSubDlg(CWnd* pParentWnd) : CRZReceiptM
 {
     m_queryType = "goods|receipt";
     m_attachmentType = "disp_receipt";
-}
-
-BOOL CRZFleetReceiptMgSubDlg::OnInitDialog()
-{
-    CRZReceiptMgSubDlg::OnInitDialog();
-    QueryConsignorNameCondition();
-    return TRUE;
 }
 
 int CRZFleetReceiptMgSubDlg::OnCommandId(int code, int id)

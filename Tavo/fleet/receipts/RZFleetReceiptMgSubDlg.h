@@ -13,8 +13,6 @@ class CRZFleetReceiptMgSubDlg : public CRZReceiptMgSubDlg
 
     explicit CRZFleetReceiptMgSubDlg(CWnd* pParentWnd = nullptr);
 
-    // The consignor choice of the query bar is asked for.
-    BOOL OnInitDialog() override;
     int OnCommandId(int code, int id) override;
 
     // 审核 takes a receipt that went through at least one step and is not verified yet;

@@ -50,6 +50,8 @@ const ListPageDef kUsePage = FleetMasterListForm({
     .events = kUseEvents,
     .tools = kUseTools,
     .queryFields = kUseBar,
+    .supplierNames = true,
+    .lineVehicles = true,
 });
 
 // 取消外销 (1479) is not offered: the service has no path that cancels a sale.
@@ -61,14 +63,6 @@ constexpr int kUseCommands[] = {kCmdLoad,   kCmdReplace,       kCmdScrap,
 CRZFleetTyreUsedListSubDlg::CRZFleetTyreUsedListSubDlg(CWnd* pParentWnd)
     : CRZFleetMainClientSubDlg(pParentWnd, kUsePage)
 {
-}
-
-BOOL CRZFleetTyreUsedListSubDlg::OnInitDialog()
-{
-    CRZFleetMainClientSubDlg::OnInitDialog();
-    QueryVehicles("vehicle_number", "line", CString(), CString());
-    QuerySupplierNameCondition();
-    return TRUE;
 }
 
 int CRZFleetTyreUsedListSubDlg::OnCommandId(int code, int id)

@@ -11,8 +11,6 @@ class CRZFleetTyreUsedListSubDlg : public CRZFleetMainClientSubDlg
 
     explicit CRZFleetTyreUsedListSubDlg(CWnd* pParentWnd = nullptr);
 
-    // The vehicle and supplier choices of the query bar are asked for.
-    BOOL OnInitDialog() override;
     int OnCommandId(int code, int id) override;
     void UpdateButtons() override;
 };

@@ -697,6 +697,8 @@ bool PaintRowByDef(const ListPageDef& def, CMyListCtrl& grid, int rowId, const C
 {
     if (def.rowColors.empty() && def.cellColors.empty())
         return false;
+    if (DialogEnvironment().HasSession() && DialogEnvironment().IsRowColoringOff())
+        return false;
     if (!def.rowColors.empty()) {
         const CString state = def.stateField != nullptr ? record.GetValue(def.stateField) : CString();
         COLORREF text = kPaletteText;

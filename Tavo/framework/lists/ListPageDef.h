@@ -447,11 +447,22 @@ struct ListPageDef {
     // lists' measure): the date range's caption is then never narrower than its own text, and its
     // boxes fit the whole date. Null: the usual widths.
     const char* captionMeasuredOn = nullptr;
-    // The consignors' names, the carriers' names, and the drivers' names with the vehicles'
-    // plates are asked for at opening, for the query bar's choices of them.
+    // The query bar's choices asked for at opening: the consignors', the carriers' and the drivers'
+    // names, the fee items as fee types (fee_type), every employee as a claimant, the vehicles of
+    // the page's vehicle path and the fleet's line vehicles (vehicle_number).
     bool consignorNames = false;
     bool carrierNames = false;
     bool driverNames = false;
+    bool feeTypes = false;
+    bool claimants = false;
+    bool vehicleNumbers = false;
+    bool lineVehicles = false;
+    // With columns empty: every column of the layout that has a caption, in the layout's order,
+    // made as named columns are.
+    bool captionedColumns = false;
+    // Columns of the main list shown as text whatever their layout's kind (a phone number keeps
+    // its leading zero and its dashes).
+    std::span<const char* const> textColumns = {};
 };
 
 inline constexpr int kToolButtonGap = 6;
@@ -484,5 +495,6 @@ void SetToolStates(CMyDialog& page, std::initializer_list<ToolState> states);
 // x is free.
 void LiftLayoutToolsAboveRow(CMyDialog& page, int left, int right, int top, int bottom);
 // The row colours of the record by the def's state field (the palette's text on no background
-// when no entry matches) and its cell colours; false when the def has neither.
+// when no entry matches) and its cell colours; false when the def has neither or the user turned
+// row colouring off (the page's rows are then painted as any page's are).
 bool PaintRowByDef(const ListPageDef& def, CMyListCtrl& grid, int rowId, const CRZTable& record);

@@ -102,12 +102,18 @@ BOOL CRZMainClientSubDlg::OnInitDialog()
         QueryConsignorNameCondition();
     if (m_def->carrierNames)
         QueryCarrierNameCondition();
-    if (m_def->driverNames) {
-        QueryDriverNameCondition();
-        QueryVehicleNumberCondition();
-    }
     if (m_def->projectUsers && DialogEnvironment().IsProjectEnabled())
         QueryProjectUsers("project_name");
+    if (m_def->feeTypes)
+        QueryFeeItems("fee_type", CString(), CString());
+    if (m_def->claimants)
+        QueryEmployeesByPosition(CString(), "claimant", false);
+    if (m_def->vehicleNumbers)
+        QueryVehicleNumberCondition();
+    if (m_def->lineVehicles)
+        QueryVehicles("vehicle_number", "line", CString(), CString());
+    if (m_def->driverNames)
+        QueryDriverNameCondition();
     RecalcLayout();
     UpdateButtons();
     return TRUE;
@@ -118,9 +124,10 @@ void CRZMainClientSubDlg::BuildListColumns(CControlItem* list)
     const UITableDef* layout = m_def != nullptr ? theTableContainer.FindUITable(m_def->uiTable) : nullptr;
     if (list == nullptr || layout == nullptr || list->name != m_mainListName)
         return;
-    if (m_def->everyColumn) {
+    if (m_def->everyColumn || (m_def->captionedColumns && m_def->columns.empty())) {
         for (const CControlItem* column : layout->columns)
-            (void)AddTableItem(list, layout, column->name.GetString());
+            if (m_def->everyColumn || !column->displayname.IsEmpty())
+                (void)AddTableItem(list, layout, column->name.GetString());
         return;
     }
     // A name the registry's table does not define adds no column.
@@ -132,6 +139,10 @@ void CRZMainClientSubDlg::OnLayout()
 {
     if (m_def != nullptr && m_def->layout != ListLayout::Own)
         (void)LayoutListPage(*this, *m_def);
+    if (CControlItem* list = m_def != nullptr ? FindItem(m_mainListName) : nullptr)
+        for (const char* name : m_def->textColumns)
+            if (CControlItem* column = list->FindItemSz(name))
+                column->db_type = "string";
     if (!m_pageBar.GetSafeHwnd() || !GetSafeHwnd())
         return;
     CRect client;

@@ -179,12 +179,6 @@ BEGIN_MESSAGE_MAP(CRZReceiptMgSubDlg, CRZTMSMainClientSubDlg)
 ON_WM_DESTROY()
 END_MESSAGE_MAP()
 
-CRZReceiptMgSubDlg::CRZReceiptMgSubDlg(CWnd* pParentWnd) : CRZTMSMainClientSubDlg(pParentWnd)
-{
-    m_attachmentType = "rz_receipt";
-    m_printType = "receipt_list";
-}
-
 CRZReceiptMgSubDlg::CRZReceiptMgSubDlg(CWnd* pParentWnd, const ListPageDef& def)
     : CRZTMSMainClientSubDlg(pParentWnd, def)
 {

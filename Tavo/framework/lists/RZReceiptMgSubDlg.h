@@ -20,7 +20,6 @@ class CRZReceiptMgSubDlg : public CRZTMSMainClientSubDlg
     static constexpr UINT kRowMenu = 313;
     static constexpr UINT kUploadMenu = 484;
 
-    explicit CRZReceiptMgSubDlg(CWnd* pParentWnd);
     CRZReceiptMgSubDlg(CWnd* pParentWnd, const ListPageDef& def);
     ~CRZReceiptMgSubDlg() override;
 

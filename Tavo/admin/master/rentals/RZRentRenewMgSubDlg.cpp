@@ -1,7 +1,6 @@
 #include "Tavo/admin/master/rentals/RZRentRenewMgSubDlg.h"
 
 #include "Tavo/framework/lists/ListPageDef.h"
-#include "Tavo/schema/registry/ControlItem.h"
 
 namespace
 {
@@ -35,6 +34,9 @@ const ApiPathDef kRentRenewPaths[] = {
     {kPathUnclose, "/api/uncloseRRenew"},
 };
 
+// Phone numbers are shown as text: a leading zero or a dash is part of the number.
+const char* const kRentRenewTextColumns[] = {"phone"};
+
 const ListPageDef kRentRenewPage{
     .table = "R_RENEW",
     .mainList = CRZRentRenewMgSubDlg::kList,
@@ -47,21 +49,13 @@ const ListPageDef kRentRenewPage{
     .excelKind = 1,
     .flatGrid = false,
     .baseButtonRules = true,
+    .textColumns = kRentRenewTextColumns,
 };
 
 } // namespace
 
 CRZRentRenewMgSubDlg::CRZRentRenewMgSubDlg(CWnd* pParentWnd) : CRZMainClientSubDlg(pParentWnd, kRentRenewPage)
 {
-}
-
-void CRZRentRenewMgSubDlg::OnLayout()
-{
-    CRZMainClientSubDlg::OnLayout();
-    // Phone numbers are shown as text: a leading zero or a dash is part of the number.
-    if (CControlItem* list = FindItem(kList))
-        if (CControlItem* phone = list->FindItemSz("phone"))
-            phone->db_type = "string";
 }
 
 void CRZRentRenewMgSubDlg::OnListActivate(int /*code*/, int /*listId*/)

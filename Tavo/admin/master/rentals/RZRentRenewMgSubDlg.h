@@ -12,7 +12,6 @@ class CRZRentRenewMgSubDlg : public CRZMainClientSubDlg
 
     explicit CRZRentRenewMgSubDlg(CWnd* pParentWnd = nullptr);
 
-    void OnLayout() override;
     void OnListActivate(int code, int listId) override;
     void OnNew(int code, int id) override;
 };

@@ -65,6 +65,9 @@ constexpr CellColorDef kRentWarehouseCells[] = {
     {"price_type", kPaletteThistleCell},
 };
 
+// Phone numbers are shown as text: a leading zero or a dash is part of the number.
+const char* const kRentWarehouseTextColumns[] = {"phone"};
+
 const ListPageDef kRentWarehousePage{
     .table = "R_WAREHOUSE",
     .mainList = CRZRentWarehouseMgSubDlg::kList,
@@ -79,6 +82,7 @@ const ListPageDef kRentWarehousePage{
     .cellColors = kRentWarehouseCells,
     .excelKind = 1,
     .flatGrid = false,
+    .textColumns = kRentWarehouseTextColumns,
 };
 
 } // namespace
@@ -96,23 +100,6 @@ BOOL CRZRentWarehouseMgSubDlg::OnInitDialog()
     params.AddChild("department_id", DialogEnvironment().GetCurrentDepartmentId().str());
     (void)SendQuery(m_apiPaths[kPathMainQuery], "name", &params, 0, GetPageSize(), kFlagQuiet);
     return TRUE;
-}
-
-void CRZRentWarehouseMgSubDlg::OnLayout()
-{
-    CRZMainClientSubDlg::OnLayout();
-    // Phone numbers are shown as text: a leading zero or a dash is part of the number.
-    if (CControlItem* list = FindItem(kList))
-        if (CControlItem* phone = list->FindItemSz("phone"))
-            phone->db_type = "string";
-}
-
-int CRZRentWarehouseMgSubDlg::OnCommandId(int code, int id)
-{
-    switch (id) {
-    default:
-        return CRZMainClientSubDlg::OnCommandId(code, id);
-    }
 }
 
 void CRZRentWarehouseMgSubDlg::CollectRent()

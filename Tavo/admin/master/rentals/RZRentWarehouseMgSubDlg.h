@@ -13,8 +13,6 @@ class CRZRentWarehouseMgSubDlg : public CRZMainClientSubDlg
     explicit CRZRentWarehouseMgSubDlg(CWnd* pParentWnd = nullptr);
 
     BOOL OnInitDialog() override;
-    void OnLayout() override;
-    int OnCommandId(int code, int id) override;
     void OnListActivate(int code, int listId) override;
     void OnNew(int code, int id) override;
 

@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -141,6 +142,30 @@ TEST_F(RentalPagesTest, WarehouseRowsAreColouredByTheirState)
     }
 }
 
+// With row colouring turned off the list paints its rows as every list does: no state colours
+// and no marked columns.
+TEST_F(RentalPagesTest, WarehouseRowsStayPlainWithRowColouringOff)
+{
+    tms.rowColoringOff = true;
+    auto page = OpenRentalPage<CRZRentWarehouseMgSubDlg>(4);
+    CMyListCtrl* grid = page->GetMainListControl();
+    std::set<COLORREF> backgrounds;
+    for (const char* id : {"5101", "5102", "5103"}) {
+        RowInfo* row = grid->FindRow(RowOfId(*page, id));
+        ASSERT_NE(row, nullptr) << id;
+        for (const char* column : {"name", "state", "price", "price_type"}) {
+            const RowItem* cell = grid->FindCellByName(row, column);
+            ASSERT_NE(cell, nullptr) << column;
+            backgrounds.insert(cell->m_bkColor);
+        }
+    }
+    // One background on every cell of the rented, free and stopped rows alike.
+    ASSERT_EQ(backgrounds.size(), 1u);
+    for (const COLORREF state : {0x98F598, 0xCCCCFF, 0xCCCCCC})
+        EXPECT_NE(*backgrounds.begin(), state);
+    tms.rowColoringOff = false;
+}
+
 TEST_F(RentalPagesTest, EveryToolButtonStaysUsableWhateverTheRow)
 {
     auto page = OpenRentalPage<CRZRentWarehouseMgSubDlg>(4);
@@ -151,6 +176,24 @@ TEST_F(RentalPagesTest, EveryToolButtonStaysUsableWhateverTheRow)
     }
     EXPECT_NE(page->FindItemById(kCmdExportWorkbook), nullptr);
     EXPECT_EQ(page->FindItemById(1933), nullptr) << "export only";
+}
+
+// The layouts keep the phone as a number; the lists show it as it is written, with its leading
+// zero and its dash.
+TEST_F(RentalPagesTest, PhoneNumbersShowAsTheyAreWritten)
+{
+    auto warehouses = OpenRentalPage<CRZRentWarehouseMgSubDlg>(4);
+    auto renewals = OpenRentalPage<CRZRentRenewMgSubDlg>(3);
+    for (CRZMainClientSubDlg* page : {static_cast<CRZMainClientSubDlg*>(warehouses.get()),
+                                      static_cast<CRZMainClientSubDlg*>(renewals.get())}) {
+        CMyListCtrl* grid = page->GetMainListControl();
+        std::vector<std::string> phones;
+        for (int pos = 0; pos < grid->GetItemCount(); ++pos)
+            phones.push_back(grid->GetItemTextByName(grid->GetRowId(pos), "phone").str());
+        EXPECT_NE(std::find(phones.begin(), phones.end(), "0571-82736451"), phones.end()) << page->m_tableName.str();
+    }
+    EXPECT_EQ(warehouses->GetMainListControl()->GetItemTextByName(RowOfId(*warehouses, "5102"), "phone"),
+              "13857162093");
 }
 
 TEST_F(RentalPagesTest, StoppingALeaseAsksFirstAndPostsTheCurrentWarehouse)
