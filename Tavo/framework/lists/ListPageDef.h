@@ -173,6 +173,11 @@ struct QueryFieldDef {
     bool nextRow = false;
     // The drop list's columns of the lookup ("name|code") rather than its shown field alone.
     const char* columnList = nullptr;
+    // The entries this sets once the bar's windows are made, the field keeping its own type and
+    // flags (a fill makes it a coded string combo).
+    void (*entriesOnce)(CControlItem* combo) = nullptr;
+    // With captionFitsText: the room kept after the caption's text.
+    int captionTextRoom = 4;
 };
 
 // Narrower than this, a page (a 1366-pixel screen's) keeps less spare room in its query row.
@@ -431,6 +436,10 @@ struct ListPageDef {
     // Where the company works by projects, the project's users are asked for at opening, for the
     // query bar's project choice (project_name).
     bool projectUsers = false;
+    // The branch combo's caption half the usual caption width.
+    bool departmentHalfCaption = false;
+    // Pixels between the query row's last box and 查询.
+    int queryButtonsGap = 8;
 };
 
 inline constexpr int kToolButtonGap = 6;
