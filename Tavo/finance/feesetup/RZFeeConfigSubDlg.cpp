@@ -18,6 +18,7 @@
 #include "src/system/Log.h"
 #include "src/text/StrUtil.h"
 
+#include <span>
 #include <string>
 
 namespace
@@ -65,19 +66,36 @@ const ListPageDef kFeeCfgPage{
     .baseButtonRules = true,
 };
 
-CControlItem* AddFeeCfgColumn(CControlItem* list, const char* name, const char* caption, const char* kind,
-                              int width)
+// A column of the page's own.
+struct FeeCfgColumn {
+    const char* name;
+    const char* caption;
+    const char* kind;
+    int width;
+    unsigned fmt = 0;
+};
+
+const FeeCfgColumn kTypeColumns[] = {{"order_descr", "表单名称", "string", 192}};
+
+const FeeCfgColumn kFeeColumns[] = {
+    // The 停用 box is the one cell the user changes here.
+    {"is_deactive", "停用", "bool", 80, kFmtListCheckBoxes},
+    {"fee_code", "费用代码", "string", 120},
+    {"fee_name", "费用名称", "string", 120},
+    {"fee_qty_code", "数量代码", "string", 120},
+    {"fee_ctl_code", "控制代码", "string", 120},
+};
+
+void AddFeeCfgColumn(CControlItem& list, const FeeCfgColumn& own)
 {
     auto* column = new CControlItem;
-    column->name = name;
-    column->displayname = caption;
-    column->db_type = kind;
-    column->name_rc.SetRect(0, 0, width, 24);
-    if (!list->AddChild(column)) {
+    column->name = own.name;
+    column->displayname = own.caption;
+    column->db_type = own.kind;
+    column->fmt |= own.fmt;
+    column->name_rc.SetRect(0, 0, own.width, 24);
+    if (!list.AddChild(column))
         delete column;
-        return nullptr;
-    }
-    return column;
 }
 
 } // namespace
@@ -143,21 +161,10 @@ void CRZFeeConfigSubDlg::OnLayout()
 
 void CRZFeeConfigSubDlg::BuildListColumns(CControlItem* list)
 {
-    if (list == nullptr)
-        return;
-    if (list->name == kTypes) {
-        (void)AddFeeCfgColumn(list, "order_descr", "表单名称", "string", 192);
-        return;
-    }
-    if (list->name != kFees)
-        return;
-    // The 停用 box is the one cell the user changes here.
-    if (CControlItem* off = AddFeeCfgColumn(list, "is_deactive", "停用", "bool", 80))
-        off->fmt |= kFmtListCheckBoxes;
-    (void)AddFeeCfgColumn(list, "fee_code", "费用代码", "string", 120);
-    (void)AddFeeCfgColumn(list, "fee_name", "费用名称", "string", 120);
-    (void)AddFeeCfgColumn(list, "fee_qty_code", "数量代码", "string", 120);
-    (void)AddFeeCfgColumn(list, "fee_ctl_code", "控制代码", "string", 120);
+    if (list != nullptr && (list->name == kTypes || list->name == kFees))
+        for (const FeeCfgColumn& column : list->name == kTypes ? std::span<const FeeCfgColumn>(kTypeColumns)
+                                                               : std::span<const FeeCfgColumn>(kFeeColumns))
+            AddFeeCfgColumn(*list, column);
 }
 
 void CRZFeeConfigSubDlg::RefreshOrderTypes()
