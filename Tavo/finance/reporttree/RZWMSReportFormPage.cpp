@@ -48,7 +48,9 @@ const WmsReportPage* FindWmsReportPage(const CString& text)
 
 } // namespace
 
-CRZWMSReportFormPage::CRZWMSReportFormPage(CWnd* pParentWnd) : CRZManageSubDlg(pParentWnd), m_host(*this) {}
+CRZWMSReportFormPage::CRZWMSReportFormPage(CWnd* pParentWnd) : CRZManageSubDlg(pParentWnd), m_host(*this)
+{
+}
 
 BOOL CRZWMSReportFormPage::OnInitDialog()
 {

@@ -415,9 +415,9 @@ CControlItem* LayoutListPage(CRZMainClientSubDlg& page, const ListPageDef& def)
             int width = QueryFieldValueWidth(field, valueWidth, captionWidth);
             int caption = QueryFieldCaptionWidth(field, captionWidth);
             if (field.captionFitsText && field.caption != nullptr)
-                caption = std::max(caption,
-                                   static_cast<int>(page.MeasureQueryBarText(field.caption, true).cx) +
-                                                field.captionTextRoom);
+                caption =
+                    std::max(caption, static_cast<int>(page.MeasureQueryBarText(field.caption, true).cx) +
+                                          field.captionTextRoom);
             if (compact) {
                 width = std::max(60, width - shrink);
                 const CControlItem* column = table != nullptr ? table->FindColumn(field.name) : nullptr;
@@ -528,7 +528,8 @@ CControlItem* LayoutListPage(CRZMainClientSubDlg& page, const ListPageDef& def)
         if (def.departmentCombo && !(def.noBranchInCentre && page.m_dcMode != 0)) {
             const int departmentCaption =
                 compact ? ownCaption("网点:")
-                        : (def.departmentHalfCaption ? captionWidth / 2 : captionWidth) - def.departmentCaptionLess;
+                        : (def.departmentHalfCaption ? captionWidth / 2 : captionWidth) -
+                              def.departmentCaptionLess;
             const BOOL allEntry = def.departmentAllEntry ? TRUE : FALSE;
             if (CControlItem* department = page.AddDepartmentCombo(
                     x, rowTop, departmentCaption,

@@ -43,7 +43,8 @@ void ExpectTheBarsLook(CMyDialog& page)
     ASSERT_FALSE(shown.empty());
     for (const CControlItem* field : shown) {
         EXPECT_NE(field->fmt & kFmtFramed, 0U) << field->name.str();
-        EXPECT_EQ(field->namealign & (kAlignLeft | kAlignRight | kAlignCenter), kAlignRight) << field->name.str();
+        EXPECT_EQ(field->namealign & (kAlignLeft | kAlignRight | kAlignCenter), kAlignRight)
+            << field->name.str();
         if (field->displayname.IsEmpty())
             continue;
         const int text = static_cast<int>(page.MeasureQueryBarText(field->displayname, true).cx);
