@@ -1,7 +1,7 @@
 #include "Tavo/finance/transport/StatementListPageDef.h"
 
+#include "Tavo/finance/statements/StatementListForm.h"
 #include "Tavo/finance/transport/TransportStatementFamily.h"
-#include "Tavo/framework/dialog/MyDialog.h"
 #include "Tavo/schema/registry/ItemFlags.h"
 
 void StatementListPageDef::Describe(const StatementListType& type, const StatementListVariant& variant)
@@ -24,22 +24,8 @@ void StatementListPageDef::Describe(const StatementListType& type, const Stateme
                         .valueMore = 40,
                         .captionFitsText = type.wideCaptions,
                         .captionTextRoom = 8});
-    m_fields.push_back({.name = "statement_state",
-                        .kind = "combo",
-                        .halfCaption = true,
-                        .narrow = true,
-                        .selectFirst = true,
-                        .flags = kFmtCoded | kFmtReadOnly | kFmtFramed});
-    m_fields.push_back({.name = "is_closed",
-                        .caption = "结清:",
-                        .kind = "combo",
-                        .halfCaption = true,
-                        .narrow = true,
-                        .ownField = true,
-                        .length = 64,
-                        .dbType = "bool",
-                        .flags = kFmtCoded | kFmtComboEmptyEntry | kFmtReadOnly | kFmtFramed,
-                        .entriesOnce = &CMyDialog::FillClosedFilterCombo});
+    m_fields.push_back(StatementStateField(nullptr));
+    m_fields.push_back(StatementClosedField());
     // The variant's condition has no control: it goes with every query and 清除 keeps it.
     m_fixed.clear();
     if (variant.outType != nullptr)
@@ -50,26 +36,16 @@ void StatementListPageDef::Describe(const StatementListType& type, const Stateme
     if (type.departmentEvent)
         m_events.push_back("event_department_changed");
     m_events.push_back(type.statementEvent);
-    m_def = {
+    m_def = StatementListDef({
         .table = type.serverTable,
         .mainList = variant.listName,
         .uiTable = type.layoutUiTable,
         .caption = variant.gridCaption,
-        .stateField = "statement_state",
         .events = m_events,
         .queryFields = m_fields,
         .fixedQuery = m_fixed,
-        .excelKind = 1,
-        .minCaption = 80,
         .departmentCombo = type.departmentCombo,
-        .flatGrid = false,
-        .dateCaption = "账单日期从",
-        .listGap = 13,
-        .paletteGridLines = false,
         .listFlags = kFmtNumeric | kFmtFramed | kFmtListFilterRow,
-        .excelOnCaptionRow = true,
-        .ownToolRow = true,
-        .departmentHalfCaption = true,
         .queryButtonsGap = type.queryButtonGap,
-    };
+    });
 }

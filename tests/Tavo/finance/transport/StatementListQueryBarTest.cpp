@@ -20,11 +20,12 @@ namespace
 using StatementListQueryBarTest = StatementListTest;
 
 // A list of each form the statement lists take: with and without the number, with captions of
-// their own measured, with the branch combo.
+// their own measured, with the branch combo, the customers' with text fields of their layout.
 constexpr const char* kStatementLists[] = {
     "CRZFinanceTransportOrderStatementMgSubDlg", "CRZFinanceTransferOrderStatementMgSubDlg",
     "CRZFinanceDistributionStatementMgSubDlg",   "CRZFinanceWMSPurchaseStatementMgSubDlg",
     "CRZFinanceWMSSalesStatementMgSubDlg",       "CRZFinanceDrayageOrderStatementMgSubDlg",
+    "CRZFinanceOrderStatementMgSubDlg",          "CRZCustomerBillMgSubDlg",
 };
 
 std::vector<CControlItem*> ShownFields(CMyDialog& page)
