@@ -66,6 +66,27 @@ const ListPageDef kFeeCfgPage{
     .baseButtonRules = true,
 };
 
+// The order types at the left, 200 wide, and the chosen type's fees beside them to the page's
+// edge, each under its caption.
+struct FeeCfgList {
+    const char* name;
+    const char* uiTable;
+    const char* table;
+    const char* caption;
+    unsigned fmt;
+    int left;
+    // 0: to the page's edge.
+    int width;
+};
+
+const FeeCfgList kFeeCfgLists[] = {
+    {CRZFeeConfigSubDlg::kTypes, CRZFeeConfigSubDlg::kTypes, "", "表单列表:", kFmtOwnColumns, kFeeCfgSide,
+     200},
+    // Check boxes in the sequence cells, the page's own columns, paged.
+    {CRZFeeConfigSubDlg::kFees, kFeeCfgPage.uiTable, kFeeCfgPage.table, kFeeCfgPage.caption,
+     kFmtServerTotals | kFmtOwnColumns | kFmtListCheckBoxes, kFeeCfgSide + 220, 0},
+};
+
 // A column of the page's own.
 struct FeeCfgColumn {
     const char* name;
@@ -116,46 +137,33 @@ void CRZFeeConfigSubDlg::OnLayout()
 {
     const int top = m_buttonMargin[1];
     const int listY = top + 40 + 20;
-    CControlItem* types = FindItem(kTypes);
-    if (types == nullptr) {
-        types = new CControlItem;
-        types->type = "list";
-        types->db_type = "table";
-        types->name = kTypes;
-        types->ui_table = kTypes;
-        types->displayname = "表单列表:";
-        types->fmt |= kFmtOwnColumns;
-        AddItem(types);
-        types->value_rc.SetRect(kFeeCfgSide, listY, kFeeCfgSide + 200, listY + 100);
-        MakeItemWindow(types);
-        GetOrAddTableContainer(*types);
-    }
-    CControlItem* fees = FindItem(kFees);
-    if (fees == nullptr) {
-        fees = new CControlItem;
-        fees->type = "list";
-        fees->db_type = "table";
-        fees->name = kFees;
-        fees->ui_table = kFeeCfgPage.uiTable;
-        fees->table_name = m_tableName;
-        fees->displayname = kFeeCfgPage.caption;
-        // Check boxes in the sequence cells, the page's own columns, paged.
-        fees->fmt |= kFmtServerTotals | kFmtOwnColumns | kFmtListCheckBoxes;
-        AddItem(fees);
-        PlaceQueryItem(fees, kFeeCfgSide + 220, listY);
-        MakeItemWindow(fees);
-        GetOrAddTableContainer(*fees);
-    }
-    PlaceQueryItem(types, kFeeCfgSide, listY);
-    types->value_rc.right = kFeeCfgSide + 200;
-    types->name_rc.SetRect(kFeeCfgSide, listY - 20, kFeeCfgSide + 200, listY);
-    PlaceQueryItem(fees, kFeeCfgSide + 220, listY);
-    fees->name_rc.SetRect(kFeeCfgSide + 220, listY - 20, kFeeCfgSide + 420, listY);
-    for (CControlItem* list : {types, fees})
+    for (const FeeCfgList& own : kFeeCfgLists) {
+        CControlItem* list = FindItem(own.name);
+        const bool made = list == nullptr;
+        if (made) {
+            list = new CControlItem;
+            list->type = "list";
+            list->db_type = "table";
+            list->name = own.name;
+            list->ui_table = own.uiTable;
+            list->table_name = own.table;
+            list->displayname = own.caption;
+            list->fmt |= own.fmt;
+            AddItem(list);
+        }
+        PlaceQueryItem(list, own.left, listY);
+        if (own.width > 0)
+            list->value_rc.right = own.left + own.width;
+        if (made) {
+            MakeItemWindow(list);
+            GetOrAddTableContainer(*list);
+        }
+        list->name_rc.SetRect(own.left, listY - 20, own.left + 200, listY);
         if (list->window != nullptr)
             list->window->MoveWindow(list->value_rc.left, list->value_rc.top, list->value_rc.Width(),
                                      list->value_rc.Height());
-    (void)PlaceToolButtons(*this, types->value_rc.left + 18, top + 4, kFeeCfgTools, 0);
+    }
+    (void)PlaceToolButtons(*this, kFeeCfgSide + 18, top + 4, kFeeCfgTools, 0);
     CRZMainClientSubDlg::OnLayout();
 }
 
