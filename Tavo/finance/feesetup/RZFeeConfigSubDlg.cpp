@@ -18,6 +18,7 @@
 #include "src/system/Log.h"
 #include "src/text/StrUtil.h"
 
+#include <span>
 #include <string>
 
 namespace
@@ -65,19 +66,57 @@ const ListPageDef kFeeCfgPage{
     .baseButtonRules = true,
 };
 
-CControlItem* AddFeeCfgColumn(CControlItem* list, const char* name, const char* caption, const char* kind,
-                              int width)
+// The order types at the left, 200 wide, and the chosen type's fees beside them to the page's
+// edge, each under its caption.
+struct FeeCfgList {
+    const char* name;
+    const char* uiTable;
+    const char* table;
+    const char* caption;
+    unsigned fmt;
+    int left;
+    // 0: to the page's edge.
+    int width;
+};
+
+const FeeCfgList kFeeCfgLists[] = {
+    {CRZFeeConfigSubDlg::kTypes, CRZFeeConfigSubDlg::kTypes, "", "表单列表:", kFmtOwnColumns, kFeeCfgSide,
+     200},
+    // Check boxes in the sequence cells, the page's own columns, paged.
+    {CRZFeeConfigSubDlg::kFees, kFeeCfgPage.uiTable, kFeeCfgPage.table, kFeeCfgPage.caption,
+     kFmtServerTotals | kFmtOwnColumns | kFmtListCheckBoxes, kFeeCfgSide + 220, 0},
+};
+
+// A column of the page's own.
+struct FeeCfgColumn {
+    const char* name;
+    const char* caption;
+    const char* kind;
+    int width;
+    unsigned fmt = 0;
+};
+
+const FeeCfgColumn kTypeColumns[] = {{"order_descr", "表单名称", "string", 192}};
+
+const FeeCfgColumn kFeeColumns[] = {
+    // The 停用 box is the one cell the user changes here.
+    {"is_deactive", "停用", "bool", 80, kFmtListCheckBoxes},
+    {"fee_code", "费用代码", "string", 120},
+    {"fee_name", "费用名称", "string", 120},
+    {"fee_qty_code", "数量代码", "string", 120},
+    {"fee_ctl_code", "控制代码", "string", 120},
+};
+
+void AddFeeCfgColumn(CControlItem& list, const FeeCfgColumn& own)
 {
     auto* column = new CControlItem;
-    column->name = name;
-    column->displayname = caption;
-    column->db_type = kind;
-    column->name_rc.SetRect(0, 0, width, 24);
-    if (!list->AddChild(column)) {
+    column->name = own.name;
+    column->displayname = own.caption;
+    column->db_type = own.kind;
+    column->fmt |= own.fmt;
+    column->name_rc.SetRect(0, 0, own.width, 24);
+    if (!list.AddChild(column))
         delete column;
-        return nullptr;
-    }
-    return column;
 }
 
 } // namespace
@@ -98,66 +137,42 @@ void CRZFeeConfigSubDlg::OnLayout()
 {
     const int top = m_buttonMargin[1];
     const int listY = top + 40 + 20;
-    CControlItem* types = FindItem(kTypes);
-    if (types == nullptr) {
-        types = new CControlItem;
-        types->type = "list";
-        types->db_type = "table";
-        types->name = kTypes;
-        types->ui_table = kTypes;
-        types->displayname = "表单列表:";
-        types->fmt |= kFmtOwnColumns;
-        AddItem(types);
-        types->value_rc.SetRect(kFeeCfgSide, listY, kFeeCfgSide + 200, listY + 100);
-        MakeItemWindow(types);
-        GetOrAddTableContainer(*types);
-    }
-    CControlItem* fees = FindItem(kFees);
-    if (fees == nullptr) {
-        fees = new CControlItem;
-        fees->type = "list";
-        fees->db_type = "table";
-        fees->name = kFees;
-        fees->ui_table = kFeeCfgPage.uiTable;
-        fees->table_name = m_tableName;
-        fees->displayname = kFeeCfgPage.caption;
-        // Check boxes in the sequence cells, the page's own columns, paged.
-        fees->fmt |= kFmtServerTotals | kFmtOwnColumns | kFmtListCheckBoxes;
-        AddItem(fees);
-        PlaceQueryItem(fees, kFeeCfgSide + 220, listY);
-        MakeItemWindow(fees);
-        GetOrAddTableContainer(*fees);
-    }
-    PlaceQueryItem(types, kFeeCfgSide, listY);
-    types->value_rc.right = kFeeCfgSide + 200;
-    types->name_rc.SetRect(kFeeCfgSide, listY - 20, kFeeCfgSide + 200, listY);
-    PlaceQueryItem(fees, kFeeCfgSide + 220, listY);
-    fees->name_rc.SetRect(kFeeCfgSide + 220, listY - 20, kFeeCfgSide + 420, listY);
-    for (CControlItem* list : {types, fees})
+    for (const FeeCfgList& own : kFeeCfgLists) {
+        CControlItem* list = FindItem(own.name);
+        const bool made = list == nullptr;
+        if (made) {
+            list = new CControlItem;
+            list->type = "list";
+            list->db_type = "table";
+            list->name = own.name;
+            list->ui_table = own.uiTable;
+            list->table_name = own.table;
+            list->displayname = own.caption;
+            list->fmt |= own.fmt;
+            AddItem(list);
+        }
+        PlaceQueryItem(list, own.left, listY);
+        if (own.width > 0)
+            list->value_rc.right = own.left + own.width;
+        if (made) {
+            MakeItemWindow(list);
+            GetOrAddTableContainer(*list);
+        }
+        list->name_rc.SetRect(own.left, listY - 20, own.left + 200, listY);
         if (list->window != nullptr)
             list->window->MoveWindow(list->value_rc.left, list->value_rc.top, list->value_rc.Width(),
                                      list->value_rc.Height());
-    (void)PlaceToolButtons(*this, types->value_rc.left + 18, top + 4, kFeeCfgTools, 0);
+    }
+    (void)PlaceToolButtons(*this, kFeeCfgSide + 18, top + 4, kFeeCfgTools, 0);
     CRZMainClientSubDlg::OnLayout();
 }
 
 void CRZFeeConfigSubDlg::BuildListColumns(CControlItem* list)
 {
-    if (list == nullptr)
-        return;
-    if (list->name == kTypes) {
-        (void)AddFeeCfgColumn(list, "order_descr", "表单名称", "string", 192);
-        return;
-    }
-    if (list->name != kFees)
-        return;
-    // The 停用 box is the one cell the user changes here.
-    if (CControlItem* off = AddFeeCfgColumn(list, "is_deactive", "停用", "bool", 80))
-        off->fmt |= kFmtListCheckBoxes;
-    (void)AddFeeCfgColumn(list, "fee_code", "费用代码", "string", 120);
-    (void)AddFeeCfgColumn(list, "fee_name", "费用名称", "string", 120);
-    (void)AddFeeCfgColumn(list, "fee_qty_code", "数量代码", "string", 120);
-    (void)AddFeeCfgColumn(list, "fee_ctl_code", "控制代码", "string", 120);
+    if (list != nullptr && (list->name == kTypes || list->name == kFees))
+        for (const FeeCfgColumn& column : list->name == kTypes ? std::span<const FeeCfgColumn>(kTypeColumns)
+                                                               : std::span<const FeeCfgColumn>(kFeeColumns))
+            AddFeeCfgColumn(*list, column);
 }
 
 void CRZFeeConfigSubDlg::RefreshOrderTypes()

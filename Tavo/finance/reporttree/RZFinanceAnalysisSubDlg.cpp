@@ -1,7 +1,5 @@
 #include "Tavo/finance/reporttree/RZFinanceAnalysisSubDlg.h"
 
-#include "Tavo/framework/dialog/Permissions.h"
-
 BEGIN_MESSAGE_MAP(CRZFinanceAnalysisSubDlg, CRZTMSMainClientSubDlg)
 ON_WM_DESTROY()
 ON_NOTIFY(TVN_SELCHANGED, ReportTreeHost::kTreeId, OnTreeSelChanged)
@@ -11,26 +9,22 @@ END_MESSAGE_MAP()
 namespace
 {
 
-// An entry shows to holders of either right; the remembered entries are the start candidates.
-struct AnalysisEntry {
-    const char* text;
-    const char* right;
-    const char* orRight;
-    const char* reportClass;
-    bool remembered;
-};
+// An analysis under the group, shown to holders of either right; the remembered ones are where
+// the page may open.
+constexpr ReportTreeNode Analysis(const char* text, const char* rights, const char* page, bool remembered)
+{
+    return {.text = text, .rights = rights, .page = page, .under = true, .start = remembered};
+}
 
-constexpr const char* kAnalysisRoot = "运输管理";
-constexpr const char* kAnalysisRootRight = "rz_finance_analysis";
-
-constexpr AnalysisEntry kAnalysisEntries[] = {
-    {"运单收支利润分析", "tms_sorder_profit_analysis", "tms_finance_analysis",
-     "CRZTMSFinanceAnalysisShippingOrderProfitSubDlg", true},
-    {"客户利润分析", "tms_customer_profit_analysis", "tms_finance_analysis", "CRZTMSFinanceAnalysisCustomerProfitSubDlg",
-     false},
-    {"客户利润月度分析", "tms_customer_profit_analysis", "tms_finance_analysis",
-     "CRZTMSFinanceAnalysisCustomerMonthlyProfitSubDlg", true},
-    {"订单收支利润分析", "tms_order_profit_analysis", nullptr, "CRZTMSFinanceAnalysisOrderProfitSubDlg", true},
+constexpr ReportTreeNode kAnalysisTree[] = {
+    {"运输管理", "rz_finance_analysis"},
+    Analysis("运单收支利润分析", "tms_sorder_profit_analysis|tms_finance_analysis",
+             "CRZTMSFinanceAnalysisShippingOrderProfitSubDlg", true),
+    Analysis("客户利润分析", "tms_customer_profit_analysis|tms_finance_analysis",
+             "CRZTMSFinanceAnalysisCustomerProfitSubDlg", false),
+    Analysis("客户利润月度分析", "tms_customer_profit_analysis|tms_finance_analysis",
+             "CRZTMSFinanceAnalysisCustomerMonthlyProfitSubDlg", true),
+    Analysis("订单收支利润分析", "tms_order_profit_analysis", "CRZTMSFinanceAnalysisOrderProfitSubDlg", true),
 };
 
 } // namespace
@@ -41,38 +35,22 @@ CRZFinanceAnalysisSubDlg::CRZFinanceAnalysisSubDlg(CWnd* pParentWnd)
     m_autoQuery = 0;
     // The report shown beside the tree has its own page bar: a second one here would lie over it.
     m_pagingMode = 0;
-    m_buttonMargin[0] = ReportTreeHost::kMargin;
-    m_buttonMargin[1] = ReportTreeHost::kMargin;
-    m_buttonMargin[2] = ReportTreeHost::kMargin;
 }
 
 const char* CRZFinanceAnalysisSubDlg::ReportClassOf(const CString& text)
 {
-    for (const AnalysisEntry& entry : kAnalysisEntries)
-        if (text == entry.text)
-            return entry.reportClass;
-    return nullptr;
+    return ReportTreeHost::PageOf(kAnalysisTree, text);
 }
 
 BOOL CRZFinanceAnalysisSubDlg::OnInitDialog()
 {
     CRZTMSMainClientSubDlg::OnInitDialog();
     m_host.CreateTree(false);
-    if (HasPermission(kAnalysisRootRight)) {
-        CTreeCtrl& tree = m_host.Tree();
-        HTREEITEM root = m_host.AddNode(kAnalysisRoot, TVI_ROOT, false);
-        HTREEITEM start = nullptr;
-        for (const AnalysisEntry& entry : kAnalysisEntries) {
-            if (!HasPermission(entry.right) && (entry.orRight == nullptr || !HasPermission(entry.orRight)))
-                continue;
-            HTREEITEM node = m_host.AddNode(entry.text, root, false);
-            if (entry.remembered)
-                start = node;
-        }
-        tree.Expand(root, TVE_EXPAND);
-        if (start != nullptr)
-            tree.Select(start, TVGN_CARET);
-    }
+    const ReportTreeShown shown = m_host.AddNodes(kAnalysisTree);
+    if (shown.lastRoot != nullptr)
+        m_host.Tree().Expand(shown.lastRoot, TVE_EXPAND);
+    if (shown.lastStart != nullptr)
+        m_host.Tree().Select(shown.lastStart, TVGN_CARET);
     RecalcLayout();
     return TRUE;
 }

@@ -5,8 +5,6 @@
 #include "Tavo/finance/reporttree/ReportTreeHost.h"
 #include "Tavo/framework/lists/RZTMSMainClientSubDlg.h"
 
-#include <initializer_list>
-
 struct NMHDR;
 
 class CRZFinanceStatementSubDlg : public CRZTMSMainClientSubDlg

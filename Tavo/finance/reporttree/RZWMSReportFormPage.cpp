@@ -1,8 +1,6 @@
 #include "Tavo/finance/reporttree/RZWMSReportFormPage.h"
 
-#include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
-#include "Tavo/framework/dialog/Permissions.h"
 
 BEGIN_MESSAGE_MAP(CRZWMSReportFormPage, CRZManageSubDlg)
 ON_WM_DESTROY()
@@ -13,19 +11,13 @@ END_MESSAGE_MAP()
 namespace
 {
 
-struct WmsReportNode {
-    const char* right;
-    const char* text;
-    bool customerOnly; // only for an account of type "custom"
-};
-
-constexpr WmsReportNode kWmsReportNodes[] = {
-    {"wms_monthly_in_report", "月入库汇总表", false},
-    {"wms_monthly_out_report", "月出库汇总表", false},
-    {"wms_monthly_logistics_fee_report", "物流费用表", false},
-    {"wms_monthly_storage_fee_report", "仓储费用表", false},
-    {"wms_customer_stock", "库存信息", true},
-    {"wms_customer_location_stock", "库位信息", true},
+constexpr ReportTreeNode kWmsReportNodes[] = {
+    {.text = "月入库汇总表", .rights = "wms_monthly_in_report", .picture = true},
+    {.text = "月出库汇总表", .rights = "wms_monthly_out_report", .picture = true},
+    {.text = "物流费用表", .rights = "wms_monthly_logistics_fee_report", .picture = true},
+    {.text = "仓储费用表", .rights = "wms_monthly_storage_fee_report", .picture = true},
+    {.text = "库存信息", .rights = "wms_customer_stock", .picture = true, .customersOnly = true},
+    {.text = "库位信息", .rights = "wms_customer_location_stock", .picture = true, .customersOnly = true},
 };
 
 struct WmsReportPage {
@@ -58,20 +50,13 @@ const WmsReportPage* FindWmsReportPage(const CString& text)
 
 CRZWMSReportFormPage::CRZWMSReportFormPage(CWnd* pParentWnd) : CRZManageSubDlg(pParentWnd), m_host(*this)
 {
-    m_buttonMargin[0] = ReportTreeHost::kMargin;
-    m_buttonMargin[1] = ReportTreeHost::kMargin;
-    m_buttonMargin[2] = ReportTreeHost::kMargin;
 }
 
 BOOL CRZWMSReportFormPage::OnInitDialog()
 {
     CRZManageSubDlg::OnInitDialog();
     m_host.CreateTree(true);
-    const bool customer = DialogEnvironment().GetUserType() == "custom";
-    for (const WmsReportNode& node : kWmsReportNodes) {
-        if ((!node.customerOnly || customer) && HasPermission(node.right))
-            (void)m_host.AddNode(node.text, TVI_ROOT, true);
-    }
+    (void)m_host.AddNodes(kWmsReportNodes);
     RecalcLayout();
     return TRUE;
 }

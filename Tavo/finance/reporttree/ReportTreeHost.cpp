@@ -1,9 +1,14 @@
 #include "Tavo/finance/reporttree/ReportTreeHost.h"
 
 #include "Tavo/controls/Palette.h"
+#include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/MyDialog.h"
+#include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/framework/forms/ChildPageTemplate.h"
+
+#include <cstring>
+#include <string>
 
 namespace
 {
@@ -12,7 +17,24 @@ namespace
 constexpr DWORD kReportTreeStyles = 0x10A7;
 constexpr UINT kReportTreeBitmap = 10013;
 
+bool HoldsAnyRight(const char* rights)
+{
+    for (const char* start = rights; start != nullptr && *start != '\0';) {
+        const char* bar = std::strchr(start, '|');
+        if (HasPermission(bar != nullptr ? CString(std::string(start, bar).c_str()) : CString(start)))
+            return true;
+        start = bar != nullptr ? bar + 1 : nullptr;
+    }
+    return false;
+}
+
 } // namespace
+
+ReportTreeHost::ReportTreeHost(CMyDialog& owner) : m_owner(owner)
+{
+    for (const int side : {0, 1, 2})
+        m_owner.m_buttonMargin[side] = kMargin;
+}
 
 ReportTreeHost::~ReportTreeHost()
 {
@@ -32,6 +54,36 @@ HTREEITEM ReportTreeHost::AddNode(const char* text, HTREEITEM parent, bool leaf)
     if (leaf)
         return m_tree.InsertItem(text, kLeafImage, kLeafImage, parent, TVI_LAST);
     return m_tree.InsertItem(text, parent, TVI_LAST);
+}
+
+ReportTreeShown ReportTreeHost::AddNodes(std::span<const ReportTreeNode> nodes)
+{
+    ReportTreeShown shown;
+    const bool customer = DialogEnvironment().GetUserType() == "custom";
+    bool rootShown = false;
+    for (const ReportTreeNode& node : nodes) {
+        const bool visible = (!node.customersOnly || customer) && HoldsAnyRight(node.rights);
+        if (!node.under)
+            rootShown = visible;
+        if (!visible || (node.under && !rootShown))
+            continue;
+        HTREEITEM item = AddNode(node.text, node.under ? shown.lastRoot : TVI_ROOT, node.picture);
+        if (!node.under)
+            shown.lastRoot = item;
+        if (node.start) {
+            shown.firstStart = shown.firstStart != nullptr ? shown.firstStart : item;
+            shown.lastStart = item;
+        }
+    }
+    return shown;
+}
+
+const char* ReportTreeHost::PageOf(std::span<const ReportTreeNode> nodes, const CString& text)
+{
+    for (const ReportTreeNode& node : nodes)
+        if (text == node.text && node.page != nullptr)
+            return node.page;
+    return nullptr;
 }
 
 CString ReportTreeHost::SelectedText(bool* isLeaf) const

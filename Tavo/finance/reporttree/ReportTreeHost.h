@@ -10,9 +10,33 @@
 
 #include <functional>
 #include <memory>
+#include <span>
 
 class CMyDialog;
 struct DialogOpenArgs;
+
+// A node of a report tree, shown to holders of any of its rights ("a|b").
+struct ReportTreeNode {
+    const char* text;
+    const char* rights;
+    // The report page class it opens; null: none.
+    const char* page = nullptr;
+    // Under the last root before it (shown only with it), rather than a root.
+    bool under = false;
+    // Drawn with the report picture.
+    bool picture = false;
+    // One the page may open with.
+    bool start = false;
+    // Shown only to a customer's own login.
+    bool customersOnly = false;
+};
+
+// What a tree shows of its nodes: its last root, its first and last start nodes; null for none.
+struct ReportTreeShown {
+    HTREEITEM lastRoot = nullptr;
+    HTREEITEM firstStart = nullptr;
+    HTREEITEM lastStart = nullptr;
+};
 
 class ReportTreeHost
 {
@@ -25,7 +49,8 @@ class ReportTreeHost
     static constexpr int kBarHeight = 32;
     static constexpr int kLeafImage = 24;
 
-    explicit ReportTreeHost(CMyDialog& owner) : m_owner(owner) {}
+    // The owner keeps the tree's margins round its page.
+    explicit ReportTreeHost(CMyDialog& owner);
     ~ReportTreeHost();
     ReportTreeHost(const ReportTreeHost&) = delete;
     ReportTreeHost& operator=(const ReportTreeHost&) = delete;
@@ -34,7 +59,11 @@ class ReportTreeHost
     void CreateTree(bool leafImages);
     // A node at the end of its level (a root under TVI_ROOT).
     HTREEITEM AddNode(const char* text, HTREEITEM parent, bool leaf);
+    // The nodes the user may see, in their order.
+    ReportTreeShown AddNodes(std::span<const ReportTreeNode> nodes);
     [[nodiscard]] CTreeCtrl& Tree() { return m_tree; }
+    // The page class of the node of that text; null for none.
+    [[nodiscard]] static const char* PageOf(std::span<const ReportTreeNode> nodes, const CString& text);
     // The selected node's text; isLeaf tells whether it has a parent. Empty without one.
     [[nodiscard]] CString SelectedText(bool* isLeaf) const;
 

@@ -1,26 +1,20 @@
 #include "Tavo/finance/statements/CustomerStatementPageDesign.h"
-#include "Tavo/schema/registry/ItemFlags.h"
 
-#include "Tavo/controls/Palette.h"
-#include "Tavo/controls/grid/ItemColors.h"
 #include "Tavo/finance/statements/RZFinanceOrderStatementSubDlg.h"
+#include "Tavo/finance/statements/StatementListForm.h"
 #include "Tavo/framework/dialog/Commands.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/framework/lists/ListPageDef.h"
-#include "Tavo/framework/lists/ListQueryBar.h"
 #include "Tavo/schema/registry/ControlItem.h"
-#include "Tavo/schema/registry/TableContainer.h"
 
 #include <algorithm>
 
 namespace
 {
 
-constexpr int kStatementQueryX = 10;
-constexpr int kStatementQueryY = 8;
-constexpr int kStatementRowHeight = 32;
-constexpr int kStatementCaptionY = kStatementQueryY + 45;
+// The grid's caption row under the query row, and the grid's top.
+constexpr int kStatementCaptionY = kListPageBarTop + 45;
 constexpr int kStatementListY = kStatementCaptionY + 28;
 constexpr int kStatementItemGap = 6;
 // 核销 and what follows it stand apart from the editing buttons.
@@ -162,110 +156,39 @@ void PlaceStatementButtons(CRZFinanceOrderStatementSubDlg& page, const CControlI
 
 void LayoutCustomerStatementPage(CRZFinanceOrderStatementSubDlg& page, const CustomerStatementPageDesign& design)
 {
+    std::vector<QueryFieldDef> fields;
+    for (const char* name : design.textFields)
+        fields.push_back({.name = name, .onFace = true});
+    if (design.numberField)
+        fields.push_back({.name = "number",
+                          .caption = "单号:",
+                          .halfCaption = true,
+                          .framed = true,
+                          .rightCaption = true,
+                          .onFace = true});
+    fields.push_back({.name = "customer_name",
+                      .caption = "客户名称:",
+                      .kind = "combo",
+                      .lookupShown = design.customerDisplay,
+                      .rightCaption = true,
+                      .flags = design.customerFmt,
+                      .flags2 = design.customerFmt2});
+    fields.push_back(StatementStateField("状态:"));
+    fields.push_back(StatementClosedField());
+    // The list keeps no caption: its commands start at its left edge.
+    const ListPageDef def = StatementListDef({
+        .table = design.table,
+        .mainList = design.mainList,
+        .uiTable = design.queryUiTable,
+        .caption = design.listCaption,
+        .queryFields = fields,
+        .departmentCombo = design.departmentCombo,
+        .ticks = false,
+        .listFlags = design.listFmt,
+        .captionless = true,
+    });
     page.TakeClientSizeAsRequested();
-    const int L = page.FitLabelWidth(80);
-    const int F = page.FitDateWidth(100);
-    const int H = kStatementRowHeight;
-    const int y = kStatementQueryY;
-    const UITableDef* table = theTableContainer.FindUITable(design.queryUiTable);
-
-    CControlItem* bar = ListQueryBar(page);
-    int x = kStatementQueryX;
-    x += page.AddDateRange(bar, "账单日期从", L, F, x, y, H, false);
-
-    const bool firstPass = bar->FindItemSz("is_closed") == nullptr;
-    // A field of the query-bar layout: made once, placed on every pass.
-    const auto field = [&](const char* name, const char* kind, int captionWidth, int valueWidth) -> CControlItem* {
-        CControlItem* item = bar->FindItemSz(name);
-        const bool made = item == nullptr;
-        if (made) {
-            item = new CControlItem;
-            item->name = name;
-        }
-        x = page.ApplyColumnDef(item, table, kind, x, y, captionWidth, valueWidth, H, true);
-        if (made && !bar->AddChild(item)) {
-            delete item;
-            return nullptr;
-        }
-        // The layout's column is applied again on every pass; the page's own captions and flags
-        // go over it each time.
-        return item;
-    };
-    for (const char* name : design.textFields) {
-        if (CControlItem* text = field(name, "edit", L, F))
-            ItemFaceColor(*text) = kPaletteFace;
-    }
-    if (design.numberField) {
-        if (CControlItem* number = field("number", "edit", L / 2, F)) {
-            number->displayname = "单号:";
-            number->fmt |= kFmtFramed;
-            number->namealign = kAlignRight;
-            ItemFaceColor(*number) = kPaletteFace;
-        }
-    }
-    if (CControlItem* customer = field("customer_name", "combo", L, F)) {
-        customer->displayname = "客户名称:";
-        customer->namealign = kAlignRight;
-        customer->table_descr_item_name = design.customerDisplay;
-        customer->fmt |= design.customerFmt;
-        customer->fmt2 |= design.customerFmt2;
-    }
-    if (CControlItem* state = field("statement_state", "combo", L / 2, F / 2 + 16)) {
-        state->displayname = "状态:";
-        state->fmt |= kFmtComboSelectFirst | kFmtCoded | kFmtReadOnly | kFmtFramed;
-        state->default_value.Empty();
-    }
-    CControlItem* closed = bar->FindItemSz("is_closed");
-    if (closed == nullptr) {
-        closed = new CControlItem;
-        closed->name = "is_closed";
-        closed->type = "combo";
-        closed->db_type = "bool";
-        closed->displayname = "结清:";
-        closed->fmt |= kFmtCoded | kFmtComboEmptyEntry | kFmtReadOnly | kFmtFramed;
-        closed->length = 64;
-        if (!bar->AddChild(closed)) {
-            delete closed;
-            closed = nullptr;
-        }
-    }
-    if (closed != nullptr) {
-        closed->name_rc.SetRect(x, y, x + L / 2, y + H);
-        closed->value_rc.SetRect(x + L / 2, y, x + L / 2 + F / 2 + 16, y + H);
-        x = closed->value_rc.right;
-    }
-    if (firstPass)
-        page.StyleFormItems(bar);
-    if (design.departmentCombo) {
-        if (CControlItem* department = page.AddDepartmentCombo(x, y, L / 2, F, H, FALSE, FALSE))
-            x = department->value_rc.right;
-    }
-    page.MakeItemWindow(bar);
-    if (firstPass && closed != nullptr)
-        CMyDialog::FillClosedFilterCombo(closed);
-    page.AddQueryButtons(x + 8, y, H);
-
-    CControlItem* list = page.FindItem(page.m_mainListName);
-    if (list == nullptr) {
-        list = new CControlItem;
-        list->type = "list";
-        list->db_type = "table";
-        list->name = page.m_mainListName;
-        list->ui_table = design.queryUiTable;
-        list->table_name = page.m_tableName;
-        list->displayname = design.listCaption;
-        list->fmt |= design.listFmt;
-        list->namealign = kAlignLeft;
-        page.PlaceQueryItem(list, kStatementQueryX, kStatementListY);
-        page.AddItem(list);
-        page.MakeItemWindow(list);
-        page.AlignListColumns(list);
-        page.GetOrAddTableContainer(*list);
-    }
-    page.PlaceQueryItem(list, kStatementQueryX, kStatementListY);
-    page.AddLayoutButtons(list, true);
-    page.AddExcelButtons(list, 1, kStatementListY, 0, kCmdExportWorkbook, kCmdExportWorkbook, 0,
-                         page.GetSafeHwnd() != nullptr);
+    const CControlItem* list = LayoutListPage(page, def);
     int w = 60;
     int h = 24;
     page.MeasureButtonText("small_button", "回单管理", w, h, nullptr);

@@ -1,16 +1,10 @@
 #include "Tavo/finance/transport/RZFinanceFamilyStatementMgSubDlg.h"
-#include "Tavo/schema/registry/ItemFlags.h"
 
-#include "Tavo/controls/Palette.h"
-#include "Tavo/controls/grid/ItemColors.h"
 #include "Tavo/finance/statements/CustomerStatementPageDesign.h"
-#include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/Permissions.h"
-#include "Tavo/framework/lists/ListQueryBar.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
-#include "Tavo/schema/registry/TableContainer.h"
 
 #include <algorithm>
 #include <memory>
@@ -21,10 +15,8 @@
 namespace
 {
 
-constexpr int kFamilyQueryX = 10;
-constexpr int kFamilyQueryY = 8;
-constexpr int kFamilyRowHeight = 32;
-constexpr int kFamilyCaptionY = kFamilyQueryY + 45;
+// The grid's caption row under the query row, and the grid's top.
+constexpr int kFamilyCaptionY = kListPageBarTop + 45;
 constexpr int kFamilyListY = kFamilyCaptionY + 28;
 
 // The list's server paths by their slots in the dialog's path table; a list without one keeps
@@ -50,6 +42,8 @@ CRZFinanceFamilyStatementMgSubDlg::CRZFinanceFamilyStatementMgSubDlg(CWnd* pPare
             m_apiPaths[slot] = type.*path;
     m_closeRights[0] = std::string(type.rightsStem).append("_close").c_str();
     m_closeRights[1] = std::string(type.rightsStem).append("_unclose").c_str();
+    m_pageDef.Describe(type, type.variants.back());
+    UseDefForm(m_pageDef.Def());
 }
 
 const StatementListVariant& CRZFinanceFamilyStatementMgSubDlg::Variant() const
@@ -57,15 +51,20 @@ const StatementListVariant& CRZFinanceFamilyStatementMgSubDlg::Variant() const
     return StatementListVariantOf(m_type, HostPageId());
 }
 
+void CRZFinanceFamilyStatementMgSubDlg::TakeHostsVariant()
+{
+    // Each page keeps its own grid, query tag and stored layout; the page it serves is known once
+    // it is hosted, and its grid is made with it.
+    if (FindItem(m_mainListName) != nullptr)
+        return;
+    m_pageDef.Describe(m_type, Variant());
+    m_mainListName = m_pageDef.Def().mainList;
+}
+
 BOOL CRZFinanceFamilyStatementMgSubDlg::OnInitDialog()
 {
-    // Each page keeps its own grid, query tag and stored layout.
-    if (FindItem(m_mainListName) == nullptr)
-        m_mainListName = Variant().listName;
+    TakeHostsVariant();
     CRZFinanceOrderStatementSubDlg::OnInitDialog();
-    if (m_type.departmentEvent)
-        (void)DialogEnvironment().SubscribeDataEvent("event_department_changed", GetDialogId());
-    (void)DialogEnvironment().SubscribeDataEvent(m_type.statementEvent, GetDialogId());
     FillPartyCombo();
     return TRUE;
 }
@@ -77,99 +76,12 @@ void CRZFinanceFamilyStatementMgSubDlg::FillPartyCombo()
 
 void CRZFinanceFamilyStatementMgSubDlg::OnLayout()
 {
-    const StatementListVariant& variant = Variant();
-    if (FindItem(m_mainListName) == nullptr)
-        m_mainListName = variant.listName;
+    TakeHostsVariant();
+    // Laid out for the size the frame gave it.
     TakeClientSizeAsRequested();
-    const int L = FitLabelWidth(80);
-    const int F = FitDateWidth(100);
-    const int H = kFamilyRowHeight;
-    const int y = kFamilyQueryY;
-    const UITableDef* table = theTableContainer.FindUITable(m_type.layoutUiTable);
-
-    CControlItem* bar = ListQueryBar(*this);
-    const bool firstPass = bar->FindItemSz("is_closed") == nullptr;
-    int x = kFamilyQueryX;
-    x += AddDateRange(bar, "账单日期从", L, F, x, y, H, false);
-    const auto field = [&](const char* name, const char* kind, int captionWidth, int valueWidth) -> CControlItem* {
-        CControlItem* item = bar->FindItemSz(name);
-        const bool made = item == nullptr;
-        if (made) {
-            item = new CControlItem;
-            item->name = name;
-        }
-        x = ApplyColumnDef(item, table, kind, x, y, captionWidth, valueWidth, H, true);
-        if (made && !bar->AddChild(item)) {
-            delete item;
-            return nullptr;
-        }
-        return item;
-    };
-    // A caption as wide as its text, where the page's captions are longer than "单号:".
-    const auto captionWidth = [&](const char* caption, int narrow) {
-        if (!m_type.wideCaptions || caption == nullptr)
-            return narrow;
-        CSize text;
-        MeasureText(caption, text);
-        return std::max(narrow, static_cast<int>(text.cx) + 8);
-    };
-    if (m_type.numberField) {
-        if (CControlItem* number = field("number", "edit", captionWidth(m_type.numberCaption, L / 2), F)) {
-            if (m_type.numberCaption != nullptr)
-                number->displayname = m_type.numberCaption;
-            number->length = 16;
-            number->namealign = kAlignRight;
-            ItemFaceColor(*number) = kPaletteFace;
-        }
-    }
-    if (CControlItem* carrier =
-            field(m_type.partyField, "combo", captionWidth(m_type.partyCaption, L - m_type.partyCaptionCut), F + 40)) {
-        carrier->namealign = kAlignRight;
-        if (m_type.partyCaption != nullptr)
-            carrier->displayname = m_type.partyCaption;
-    }
-    if (CControlItem* state = field("statement_state", "combo", L / 2, F / 2 + 16)) {
-        state->fmt |= kFmtComboSelectFirst | kFmtCoded | kFmtReadOnly | kFmtFramed;
-        state->default_value.Empty();
-    }
-    CControlItem* closed = bar->FindItemSz("is_closed");
-    if (closed == nullptr && (closed = bar->AddItem("is_closed", "结清:", "", "bool", "combo", 64)) != nullptr)
-        closed->fmt |= kFmtCoded | kFmtComboEmptyEntry | kFmtReadOnly | kFmtFramed;
-    if (closed != nullptr) {
-        closed->name_rc.SetRect(x, y, x + L / 2, y + H);
-        closed->value_rc.SetRect(x + L / 2, y, x + L / 2 + F / 2 + 16, y + H);
-        x = closed->value_rc.right;
-    }
-    // The variant's condition has no control: it goes with every query and 清除 keeps it.
-    if (variant.outType != nullptr && bar->FindItemSz("out_type") == nullptr)
-        (void)bar->AddItem("out_type", "", variant.outType, "string", "", 0);
-    if (m_type.hiddenName != nullptr && bar->FindItemSz(m_type.hiddenName) == nullptr)
-        (void)bar->AddItem(m_type.hiddenName, "", m_type.hiddenValue, "string", "", 0);
-    if (firstPass)
-        StyleFormItems(bar);
-    if (m_type.departmentCombo) {
-        if (CControlItem* department = AddDepartmentCombo(x, y, L / 2, F, H, FALSE, FALSE))
-            x = department->value_rc.right;
-    }
-    MakeItemWindow(bar);
-    if (firstPass && closed != nullptr)
-        CMyDialog::FillClosedFilterCombo(closed);
-    AddQueryButtons(x + m_type.queryButtonGap, y, H);
-
-    CControlItem* list = PlaceListItem(m_mainListName, m_type.layoutUiTable, m_tableName, variant.gridCaption,
-                                       kFmtNumeric | kFmtListCheckBoxes | kFmtFramed | kFmtListFilterRow,
-                                       kFamilyQueryX, kFamilyListY);
-    // The caption keeps its own room on the caption row; the command buttons follow it.
-    CSize caption;
-    MeasureText(list->displayname, caption);
-    list->name_rc.SetRect(kFamilyQueryX, kFamilyCaptionY, kFamilyQueryX + static_cast<int>(caption.cx) + 24,
-                          kFamilyListY);
-    AddLayoutButtons(list, true);
-    AddExcelButtons(list, 1, kFamilyListY, 0, kCmdExportWorkbook, kCmdExportWorkbook, 0,
-                    GetSafeHwnd() != nullptr);
-    // After the Excel buttons: the command buttons are fitted into the room left of them.
-    AddToolbarButtons(*list);
     CRZFinanceOrderStatementSubDlg::OnLayout();
+    // The command buttons are fitted into the room left of the Excel buttons.
+    AddToolbarButtons(*FindItem(m_mainListName));
 }
 
 void CRZFinanceFamilyStatementMgSubDlg::AddToolbarButtons(const CControlItem& list)

@@ -1,10 +1,11 @@
 #pragma once
 // CRZFinanceFamilyStatementMgSubDlg: what the transport statement lists share, driven by their
-// list row: the query bar (period, number, carrier, state, settled, department), the grid of
-// the hosting page's variant with its hidden condition, the command buttons by right, the
-// subscriptions and the editor opened as new or for the current row with the row's department.
+// list row: the page's def of the hosting page's variant (StatementListPageDef.h), the command
+// buttons by right fitted beside the Excel buttons, and the editor opened as new or for the
+// current row with the row's department.
 
 #include "Tavo/finance/statements/RZFinanceOrderStatementSubDlg.h"
+#include "Tavo/finance/transport/StatementListPageDef.h"
 #include "Tavo/finance/transport/TransportStatementFamily.h"
 
 class CRZFinanceFamilyStatementMgSubDlg : public CRZFinanceOrderStatementSubDlg
@@ -25,7 +26,9 @@ class CRZFinanceFamilyStatementMgSubDlg : public CRZFinanceOrderStatementSubDlg
     virtual void FillPartyCombo();
 
   private:
+    void TakeHostsVariant();
     void AddToolbarButtons(const CControlItem& list);
 
     const StatementListType& m_type;
+    StatementListPageDef m_pageDef;
 };

@@ -452,8 +452,9 @@ CControlItem* LayoutListPage(CRZMainClientSubDlg& page, const ListPageDef& def)
             int width = QueryFieldValueWidth(field, valueWidth, captionWidth);
             int caption = QueryFieldCaptionWidth(field, captionWidth);
             if (field.captionFitsText && field.caption != nullptr)
-                caption = std::max(caption,
-                                   static_cast<int>(page.MeasureQueryBarText(field.caption, true).cx) + 4);
+                caption =
+                    std::max(caption, static_cast<int>(page.MeasureQueryBarText(field.caption, true).cx) +
+                                          field.captionTextRoom);
             if (compact) {
                 width = std::max(60, width - shrink);
                 const CControlItem* column = table != nullptr ? table->FindColumn(field.name) : nullptr;
@@ -557,11 +558,15 @@ CControlItem* LayoutListPage(CRZMainClientSubDlg& page, const ListPageDef& def)
                     item_windows::FillComboFromLookup(*item);
                 if (field.lookupTable)
                     page.GetOrAddTableContainer(*item);
+                if (field.entriesOnce != nullptr)
+                    field.entriesOnce(item);
             }
         placed = true;
         if (def.departmentCombo && !(def.noBranchInCentre && page.m_dcMode != 0)) {
             const int departmentCaption =
-                compact ? ownCaption("网点:") : captionWidth - def.departmentCaptionLess;
+                compact ? ownCaption("网点:")
+                        : (def.departmentHalfCaption ? captionWidth / 2 : captionWidth) -
+                              def.departmentCaptionLess;
             const BOOL allEntry = def.departmentAllEntry ? TRUE : FALSE;
             if (CControlItem* department = page.AddDepartmentCombo(
                     x, rowTop, departmentCaption,
@@ -582,7 +587,7 @@ CControlItem* LayoutListPage(CRZMainClientSubDlg& page, const ListPageDef& def)
         row = FitQueryRow(page, boxes, top, form.barHeight, placeRow, 0, true);
     } else {
         row.end = placeRow(false, 0);
-        page.AddQueryButtons(row.end + 8, rowTop, form.barHeight);
+        page.AddQueryButtons(row.end + def.queryButtonsGap, rowTop, form.barHeight);
     }
     const int x = row.end;
     // The rows after the first move the list down as a wrapped row does.

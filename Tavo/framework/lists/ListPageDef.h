@@ -181,6 +181,11 @@ struct QueryFieldDef {
     // text, rather than the layout's column; a session that gets none goes on where the box
     // would have started.
     CControlItem* (*box)(CMyDialog& page, int x, int y, int captionWidth, int valueWidth, int height) = nullptr;
+    // The entries this sets once the bar's windows are made, the field keeping its own type and
+    // flags (a fill makes it a coded string combo).
+    void (*entriesOnce)(CControlItem* combo) = nullptr;
+    // With captionFitsText: the room kept after the caption's text.
+    int captionTextRoom = 4;
 };
 
 // Narrower than this, a page (a 1366-pixel screen's) keeps less spare room in its query row.
@@ -463,6 +468,10 @@ struct ListPageDef {
     // Columns of the main list shown as text whatever their layout's kind (a phone number keeps
     // its leading zero and its dashes).
     std::span<const char* const> textColumns = {};
+    // The branch combo's caption half the usual caption width.
+    bool departmentHalfCaption = false;
+    // Pixels between the query row's last box and 查询.
+    int queryButtonsGap = 8;
 };
 
 inline constexpr int kToolButtonGap = 6;
