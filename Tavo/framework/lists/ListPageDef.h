@@ -43,6 +43,13 @@ enum class ToolEnable : unsigned char {
     WithGrid,
     // Shown, never enabled.
     Never,
+    // While some acting row is in one of the states value names, "|" between them ("working|loaded"):
+    // the page's state field, or "invalid" while the row's is_invalid flag is on.
+    WhenActingState,
+    // While the field of some acting row does not hold the value (not every row verified).
+    WhenActingFieldNot,
+    // While there is an acting row: a ticked one, or the current row.
+    WithActingRow,
 };
 
 struct ToolButtonDef {
@@ -138,7 +145,8 @@ struct QueryFieldDef {
     bool selectFirst = false;
     // Its caption right-aligned.
     bool rightCaption = false;
-    // An own field's type of value instead of a string ("bool": a 否/是 combo of codes 0 and 1).
+    // An own field's or a combo of fixed entries' type of value instead of a string ("bool": a
+    // 否/是 combo of codes 0 and 1).
     const char* dbType = nullptr;
     // Twice the usual value width.
     bool doubleValue = false;
@@ -173,6 +181,8 @@ struct QueryFieldDef {
     bool nextRow = false;
     // The drop list's columns of the lookup ("name|code") rather than its shown field alone.
     const char* columnList = nullptr;
+    // Placed after the branch combo rather than before it (the branch combo comes first).
+    bool afterBranch = false;
 };
 
 // Narrower than this, a page (a 1366-pixel screen's) keeps less spare room in its query row.
@@ -431,6 +441,13 @@ struct ListPageDef {
     // Where the company works by projects, the project's users are asked for at opening, for the
     // query bar's project choice (project_name).
     bool projectUsers = false;
+    // The list's caption row is kept but its caption not shown: a box of no width at the list's
+    // left edge, the tool buttons toolsGap right of it.
+    bool captionUnshown = false;
+    // The drivers' names and the vehicles' numbers are asked for at opening, for the query bar's
+    // driver and plate choices.
+    bool driverNames = false;
+    bool vehicleNumbers = false;
 };
 
 inline constexpr int kToolButtonGap = 6;
