@@ -4,7 +4,8 @@
 // the dispatch time and the project combo come before the query fields (framed, their captions
 // right-aligned, as on every list page's bar); the list's caption is 90 px wide with the buttons
 // 10 px after it, centred in the caption row, and the export button ends at the list's right
-// edge. The 运输明细 lists close their row with the damage buttons.
+// edge. The 运输明细 lists close their row with the damage buttons. Where the company works by
+// projects, the project's users are asked for at opening.
 
 #include "Tavo/framework/dialog/Commands.h"
 #include "Tavo/framework/lists/ListPageDef.h"
@@ -35,6 +36,7 @@ inline constexpr int kRoomBeforeDamageTools = 8;
     def.toolsGap = 10;
     def.centredTools = true;
     def.uneditableGrid = true;
+    def.projectUsers = true;
     return def;
 }
 

@@ -1,4 +1,4 @@
-// The fee-typed transport lists: the suppliers and project users they ask for, their default
+// The fee-typed transport lists: the suppliers they ask for, their default
 // columns, the cells that take typing, a row's fee total made again on every committed cell and
 // the supplier choices of the grid's supplier editor.
 
@@ -8,7 +8,6 @@
 #include "Tavo/controls/grid/GridRecords.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/ActingRows.h"
-#include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
 #include "Tavo/framework/dialog/ReplyStatus.h"
 #include "Tavo/framework/items/ItemWindows.h"
@@ -60,8 +59,6 @@ BOOL CDispatchLinesPage::OnInitDialog()
     CRZTMSMainClientSubDlg::OnInitDialog();
     QuerySupplierNameCondition();
     QuerySuppliers("supplier");
-    if (DialogEnvironment().IsProjectEnabled())
-        QueryProjectUsers("project_name");
     return TRUE;
 }
 

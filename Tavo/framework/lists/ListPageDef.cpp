@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string_view>
 #include <vector>
 
 namespace
@@ -25,6 +26,21 @@ namespace
 
 constexpr int kBarHeight = 32;
 constexpr int kCaptionRow = 28;
+
+// True when the row's state is one of the states named, "|" between them.
+bool StateNamed(const CRZTable& record, const CString& stateField, const char* states)
+{
+    const CString state =
+        record.GetValue("is_invalid") == "1" ? CString("invalid") : record.GetValue(stateField);
+    const std::string_view named(states);
+    for (std::size_t start = 0; start <= named.size();) {
+        const std::size_t end = std::min(named.find('|', start), named.size());
+        if (state.str() == named.substr(start, end - start))
+            return true;
+        start = end + 1;
+    }
+    return false;
+}
 
 bool ToolEnabled(CMyDialog& page, const ToolButtonDef& tool)
 {
@@ -41,6 +57,20 @@ bool ToolEnabled(CMyDialog& page, const ToolButtonDef& tool)
         bool held = false;
         (void)ForEachActingRow(page, list, [&](const CRZTable& record, bool) {
             held = held || record.GetValue(tool.field) == tool.value;
+        });
+        return held;
+    }
+    case ToolEnable::WhenActingState:
+    case ToolEnable::WhenActingFieldNot:
+    case ToolEnable::WithActingRow: {
+        bool held = false;
+        (void)ForEachActingRow(page, list, [&](const CRZTable& record, bool) {
+            if (tool.enable == ToolEnable::WhenActingFieldNot)
+                held = held || record.GetValue(tool.field) != tool.value;
+            else if (tool.enable == ToolEnable::WhenActingState)
+                held = held || StateNamed(record, page.m_stateField, tool.value);
+            else
+                held = true;
         });
         return held;
     }
@@ -423,6 +453,20 @@ CControlItem* LayoutListPage(CRZMainClientSubDlg& page, const ListPageDef& def)
         if (firstPass && !placed && def.framedBar)
             for (CControlItem* item : bar->GetChildren())
                 item->fmt |= kFmtFramed;
+        const auto placeBranch = [&](int at) {
+            if (!def.departmentCombo || (def.noBranchInCentre && page.m_dcMode != 0))
+                return at;
+            const int departmentCaption =
+                compact ? ownCaption("网点:")
+                        : (def.departmentHalfCaption ? captionWidth / 2 : captionWidth) - def.departmentCaptionLess;
+            const BOOL allEntry = def.departmentAllEntry ? TRUE : FALSE;
+            CControlItem* department = page.AddDepartmentCombo(
+                at, rowTop, departmentCaption,
+                compact ? std::max(60, valueWidth - shrink) : valueWidth + def.departmentValueMore,
+                form.barHeight, allEntry, def.departmentAll ? TRUE : FALSE);
+            return department != nullptr ? static_cast<int>(department->value_rc.right) : at;
+        };
+        std::vector<CControlItem*> afterBranch;
         for (const QueryFieldDef& field : def.queryFields) {
             if (field.notForCustomers && DialogEnvironment().GetUserType() == "custom")
                 continue;
@@ -514,7 +558,7 @@ CControlItem* LayoutListPage(CRZMainClientSubDlg& page, const ListPageDef& def)
             if (ownOptions) {
                 item->table_name.Empty();
                 // The entries' codes go as they are: 全部's empty code read as a flag would be "0".
-                item->db_type = "string";
+                item->db_type = field.dbType != nullptr ? field.dbType : "string";
             }
             if (field.fill != nullptr && made)
                 FillOwnEntries(*item, field.fill);
@@ -533,6 +577,10 @@ CControlItem* LayoutListPage(CRZMainClientSubDlg& page, const ListPageDef& def)
                 delete item;
                 continue;
             }
+            if (field.afterBranch) {
+                afterBranch.push_back(item);
+                continue;
+            }
             x = next + (compact ? 0 : narrowPage ? field.narrowRoomAfter : field.roomAfter);
         }
         // The bar's own fields take its style and windows once; the branch combo keeps its own.
@@ -541,6 +589,17 @@ CControlItem* LayoutListPage(CRZMainClientSubDlg& page, const ListPageDef& def)
                 page.AdoptChildren(bar);
             if (!def.plainBar)
                 page.StyleFormItems(bar);
+        }
+        // The fields after the branch combo are placed before the bar's windows are made, so that
+        // the first layout makes each box where it shows.
+        if (!afterBranch.empty()) {
+            x = placeBranch(x);
+            for (CControlItem* item : afterBranch) {
+                const int shift = x - static_cast<int>(item->name_rc.left);
+                item->name_rc.OffsetRect(shift, 0);
+                item->value_rc.OffsetRect(shift, 0);
+                x = item->value_rc.right;
+            }
         }
         if (!placed && !def.barWindowsLast)
             page.MakeItemWindow(bar);
@@ -562,18 +621,8 @@ CControlItem* LayoutListPage(CRZMainClientSubDlg& page, const ListPageDef& def)
                     field.entriesOnce(item);
             }
         placed = true;
-        if (def.departmentCombo && !(def.noBranchInCentre && page.m_dcMode != 0)) {
-            const int departmentCaption =
-                compact ? ownCaption("网点:")
-                        : (def.departmentHalfCaption ? captionWidth / 2 : captionWidth) -
-                              def.departmentCaptionLess;
-            const BOOL allEntry = def.departmentAllEntry ? TRUE : FALSE;
-            if (CControlItem* department = page.AddDepartmentCombo(
-                    x, rowTop, departmentCaption,
-                    compact ? std::max(60, valueWidth - shrink) : valueWidth + def.departmentValueMore,
-                    form.barHeight, allEntry, def.departmentAll ? TRUE : FALSE))
-                x = department->value_rc.right;
-        }
+        if (afterBranch.empty())
+            x = placeBranch(x);
         if (def.warehouseCombo)
             x = page.AddWarehouseCombo(x, top, compact ? ownCaption("仓库:") : captionWidth / 2,
                                        compact ? std::max(60, valueWidth - shrink) : valueWidth, form.barHeight,
@@ -630,6 +679,8 @@ CControlItem* LayoutListPage(CRZMainClientSubDlg& page, const ListPageDef& def)
         list->name_rc.SetRect(0, 0, 0, 0);
     } else if (band != nullptr) {
         list->name_rc.SetRect(left, captionTop, left + def.captionBand, listTop);
+    } else if (def.captionUnshown) {
+        list->name_rc.SetRect(left, captionTop, left, listTop);
     } else if (def.captionWidth > 0) {
         list->name_rc.SetRect(left, captionTop, left + def.captionWidth, listTop);
     } else {

@@ -45,6 +45,13 @@ enum class ToolEnable : unsigned char {
     Never,
     // While an acting row (a ticked one, or the current row when none is ticked) passes the rule.
     WhenActingRule,
+    // While some acting row is in one of the states value names, "|" between them ("working|loaded"):
+    // the page's state field, or "invalid" while the row's is_invalid flag is on.
+    WhenActingState,
+    // While the field of some acting row does not hold the value (not every row verified).
+    WhenActingFieldNot,
+    // While there is an acting row: a ticked one, or the current row.
+    WithActingRow,
 };
 
 struct ToolButtonDef {
@@ -141,7 +148,8 @@ struct QueryFieldDef {
     bool selectFirst = false;
     // Its caption right-aligned.
     bool rightCaption = false;
-    // An own field's type of value instead of a string ("bool": a 否/是 combo of codes 0 and 1).
+    // An own field's or a combo of fixed entries' type of value instead of a string ("bool": a
+    // 否/是 combo of codes 0 and 1).
     const char* dbType = nullptr;
     // Twice the usual value width.
     bool doubleValue = false;
@@ -186,6 +194,8 @@ struct QueryFieldDef {
     void (*entriesOnce)(CControlItem* combo) = nullptr;
     // With captionFitsText: the room kept after the caption's text.
     int captionTextRoom = 4;
+    // Placed after the branch combo rather than before it (the branch combo comes first).
+    bool afterBranch = false;
 };
 
 // Narrower than this, a page (a 1366-pixel screen's) keeps less spare room in its query row.
@@ -472,6 +482,9 @@ struct ListPageDef {
     bool departmentHalfCaption = false;
     // Pixels between the query row's last box and 查询.
     int queryButtonsGap = 8;
+    // The list's caption row is kept but its caption not shown: a box of no width at the list's
+    // left edge, the tool buttons toolsGap right of it.
+    bool captionUnshown = false;
 };
 
 inline constexpr int kToolButtonGap = 6;

@@ -11,6 +11,43 @@ namespace
 constexpr int kCentreTabAllowance = 22;
 constexpr int kCentreTabWidth = 80;
 
+// A tab of the centre and who sees it, in the strip's order.
+struct CentreTab {
+    // Null: every user who may open the centre.
+    const char* right;
+    const char* className;
+    const char* caption;
+    // The page's open mode (the write-off's 1: collect on delivery).
+    int mode = 0;
+    // The page runs in the centre's form (m_dcMode).
+    bool centreForm = true;
+    // The tab shows only where holding this right is withModel (the user's drayage model).
+    const char* modelRight = nullptr;
+    bool withModel = false;
+    bool history = false;
+};
+
+constexpr CentreTab kCentreTabs[] = {
+    {.right = "dc_s_order_query", .className = "CRZTMSDistributionHistorySubDlg", .caption = "历史记录", .history = true},
+    {.right = "dc_s_order_query", .className = "CRZTMSDistributionDeliverySubDlg", .caption = "配送库"},
+    {.right = "dc_s_order_query", .className = "CRZTMSDistributionSelfPickSubDlg", .caption = "自提库"},
+    {.right = "dc_transfer_order_query", .className = "CRZTMSTransferOrderMgSubDlg", .caption = "中转记录"},
+    // The v1 drayage page does not run in the centre's form.
+    {.right = "dc_drayage_order_query",
+     .className = "CRZTMSDrayageV1MgSubDlg",
+     .caption = "配送记录",
+     .centreForm = false,
+     .modelRight = "v1_drayage_mg",
+     .withModel = true},
+    {.right = "dc_drayage_order_query",
+     .className = "CRZTMSDrayageOrderGoodsMgSubDlg",
+     .caption = "配送记录",
+     .modelRight = "v1_drayage_mg"},
+    {.right = "dc_s_order_receipt_query", .className = "CRZTMSShippingOrderReceiptMgSubDlg", .caption = "回单管理"},
+    // The collect-on-delivery write-off, always there.
+    {.right = nullptr, .className = "CRZFinanceVerificationDistributionSubDlg", .caption = "到付核销", .mode = 1},
+};
+
 } // namespace
 
 CRZTMSDistributionCenterPage::CRZTMSDistributionCenterPage(CWnd* pParentWnd)
@@ -66,24 +103,14 @@ BOOL CRZTMSDistributionCenterPage::OnInitDialog()
         return TRUE;
     m_sheet.ShowWindow(SW_SHOW);
     // Rights are read once: a tab not built now does not appear later.
-    if (HasPermission("dc_s_order_query")) {
-        m_history = AddSubPage("CRZTMSDistributionHistorySubDlg", "历史记录", kCentreTabWidth, 0, true);
-        (void)AddSubPage("CRZTMSDistributionDeliverySubDlg", "配送库", kCentreTabWidth, 0, true);
-        (void)AddSubPage("CRZTMSDistributionSelfPickSubDlg", "自提库", kCentreTabWidth, 0, true);
+    for (const CentreTab& tab : kCentreTabs) {
+        if ((tab.right != nullptr && !HasPermission(tab.right)) ||
+            (tab.modelRight != nullptr && HasPermission(tab.modelRight) != tab.withModel))
+            continue;
+        CMyDialog* page = AddSubPage(tab.className, tab.caption, kCentreTabWidth, tab.mode, tab.centreForm);
+        if (tab.history)
+            m_history = page;
     }
-    if (HasPermission("dc_transfer_order_query"))
-        (void)AddSubPage("CRZTMSTransferOrderMgSubDlg", "中转记录", kCentreTabWidth, 0, true);
-    if (HasPermission("dc_drayage_order_query")) {
-        // The v1 drayage page does not run in the centre's form.
-        if (HasPermission("v1_drayage_mg"))
-            (void)AddSubPage("CRZTMSDrayageV1MgSubDlg", "配送记录", kCentreTabWidth, 0, false);
-        else
-            (void)AddSubPage("CRZTMSDrayageOrderGoodsMgSubDlg", "配送记录", kCentreTabWidth, 0, true);
-    }
-    if (HasPermission("dc_s_order_receipt_query"))
-        (void)AddSubPage("CRZTMSShippingOrderReceiptMgSubDlg", "回单管理", kCentreTabWidth, 0, true);
-    // The collect-on-delivery write-off, always there (mode 1: collect on delivery).
-    (void)AddSubPage("CRZFinanceVerificationDistributionSubDlg", "到付核销", kCentreTabWidth, 1, true);
     // The history page opens first when the user may see it.
     if (m_history != nullptr && m_firstHolder != nullptr)
         m_sheet.SelectTabByWindow(m_firstHolder);

@@ -3,7 +3,7 @@
 #include "Tavo/core/Session.h"
 #include "Tavo/framework/dialog/ActingRows.h"
 #include "Tavo/schema/registry/ControlItem.h"
-#include "Tavo/tms/drayage/DrayageLineCensus.h"
+#include "Tavo/tms/drayage/DrayageReferenceRow.h"
 #include "Tavo/tms/drayage/DrayageQueryFields.h"
 #include "Tavo/tms/waybills/ListToolbarRow.h"
 
@@ -35,12 +35,7 @@ BOOL CRZTMSDrayageListPage::OnInitDialog()
     // The path is settled once, before the first query.
     if (m_dcMode && m_variant.centrePath != nullptr)
         m_apiPaths[kPathMainQuery] = m_variant.centrePath;
-    CRZTMSDrayageLinesMgSubDlg::OnInitDialog();
-    QueryDriverNameCondition();
-    if (m_variant.vehicleNames)
-        QueryVehicleNumberCondition();
-    UpdateButtons();
-    return TRUE;
+    return CRZTMSDrayageLinesMgSubDlg::OnInitDialog();
 }
 
 void CRZTMSDrayageListPage::AddQueryType(CAPPParamItem* params)
@@ -97,25 +92,10 @@ void CRZTMSDrayageListPage::AddDrayageButtons(CControlItem* list)
 
 void CRZTMSDrayageListPage::UpdateButtons()
 {
-    CControlItem* list = FindItem(m_mainListName);
-    if (list == nullptr || GridOfList(list) == nullptr)
-        return;
-    const DrayageCensus c = TakeDrayageCensus(*this, list, m_stateField);
-    const auto enable = [&](int id, bool on) {
-        if (FindItemById(id) != nullptr)
-            EnableItemById(id, on ? TRUE : FALSE);
-    };
-    enable(kCmdInvalidate, c.working + c.loaded > 0);
-    if (m_variant.departureByCensus) {
-        enable(kCmdDepart, c.loaded > 0);
-        enable(kCmdUndepart, c.working > 0);
-    }
-    enable(kCmdDelete, c.invalid > 0);
-    enable(kCmdConfirmArrival, c.working > 0);
-    enable(kCmdCancelArrival, c.arrived > 0);
-    EnableDrayageRowButtons(*this, c);
-    enable(kCmdVerify, c.verified < c.rows);
-    enable(kCmdUnverify, c.verified > 0);
+    // The def's rules over the acting rows' states, then the run actions by the reference row.
+    CRZTMSDrayageLinesMgSubDlg::UpdateButtons();
+    if (CControlItem* list = FindItem(m_mainListName); list != nullptr && GridOfList(list) != nullptr)
+        EnableDrayageRowButtons(*this, TakeDrayageReference(*this, list, m_stateField));
 }
 
 int CRZTMSDrayageListPage::OnCommandId(int code, int id)

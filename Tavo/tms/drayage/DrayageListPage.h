@@ -35,10 +35,6 @@ struct DrayageListVariant {
     const char* cancelArrivalPath;
     // 只显选中 right of the grid's caption, before the buttons.
     bool showSelectedCheck;
-    // The vehicles' numbers are asked for at opening, beside the drivers' names.
-    bool vehicleNames;
-    // 发车 and 取消发车 follow the census; otherwise they stay enabled.
-    bool departureByCensus;
     // The rows are the goods lines of runs, which a run's event and reply fetch again.
     bool rowsAreLines;
     DrayageRowActions rowActions;
@@ -63,7 +59,7 @@ inline constexpr QueryFieldDef kDrayageStateField{.name = "drayage_order_state",
 // The form of the drayage lists: captions from 80 px, the list 13 px under the query row with a
 // caption 120 wide, the layout tools and the export button on its caption row, the grid neither
 // flat nor in the palette's line colour, the columns the def's, the rows ticked; the page places
-// its buttons itself.
+// its buttons itself. The drivers' names are asked for at opening.
 [[nodiscard]] constexpr ListPageDef DrayageListForm(ListPageDef def)
 {
     def.stateField = "drayage_order_state";
@@ -77,6 +73,7 @@ inline constexpr QueryFieldDef kDrayageStateField{.name = "drayage_order_state",
     def.departmentCombo = true;
     def.departmentCaptionLess = 20;
     def.ownToolRow = true;
+    def.driverNames = true;
     return def;
 }
 

@@ -90,8 +90,6 @@ const DrayageListVariant kGoodsLines = {
     .arrivalPath = nullptr,
     .cancelArrivalPath = nullptr,
     .showSelectedCheck = false,
-    .vehicleNames = false,
-    .departureByCensus = false,
     .rowsAreLines = true,
     .rowActions = {"/api/cancelRZDrayageOrderRelateGoods", "/api/uncancelRZDrayageOrderRelateGoods",
                    "/api/rejectRZDrayageOrderRelateGoods", "/api/unrejectRZDrayageOrderRelateGoods",

@@ -16,23 +16,58 @@ constexpr const char* kDrayageRunColumns[] = {
     "back",           "remark",          "batch_number"};
 
 // Runs depart from a loaded step only where the company has one; the room before the departure
-// and arrival group stays either way.
+// and arrival group stays either way. The buttons of a run's state follow the acting rows' states.
 const ToolButtonDef kDrayageRunTools[] = {
-    {.id = kCmdInvalidate, .caption = "作废", .right = "rz_drayage_order_invalid"},
-    {.id = kCmdDelete, .caption = "删除", .right = "rz_drayage_order_delete", .roomAfter = 8},
-    {.id = kCmdDepart, .caption = "发车", .right = "rz_drayage_order_depart", .shownWhen = DrayageHasLoadedStep},
+    {.id = kCmdInvalidate,
+     .caption = "作废",
+     .right = "rz_drayage_order_invalid",
+     .enable = ToolEnable::WhenActingState,
+     .value = "working|loaded"},
+    {.id = kCmdDelete,
+     .caption = "删除",
+     .right = "rz_drayage_order_delete",
+     .enable = ToolEnable::WhenActingState,
+     .value = "invalid",
+     .roomAfter = 8},
+    {.id = kCmdDepart,
+     .caption = "发车",
+     .right = "rz_drayage_order_depart",
+     .enable = ToolEnable::WhenActingState,
+     .value = "loaded",
+     .shownWhen = DrayageHasLoadedStep},
     {.id = kCmdUndepart,
      .caption = "取消发车",
      .right = "rz_drayage_order_undepart",
+     .enable = ToolEnable::WhenActingState,
+     .value = "working",
      .shownWhen = DrayageHasLoadedStep},
-    {.id = kCmdConfirmArrival, .caption = "到货确认", .right = "rz_drayage_order_arrived"},
-    {.id = kCmdCancelArrival, .caption = "取消到货", .right = "rz_drayage_order_unarrived", .roomAfter = 8},
+    {.id = kCmdConfirmArrival,
+     .caption = "到货确认",
+     .right = "rz_drayage_order_arrived",
+     .enable = ToolEnable::WhenActingState,
+     .value = "working"},
+    {.id = kCmdCancelArrival,
+     .caption = "取消到货",
+     .right = "rz_drayage_order_unarrived",
+     .enable = ToolEnable::WhenActingState,
+     .value = "arrived",
+     .roomAfter = 8},
     {.id = kCmdRunEmpty, .caption = "放空", .right = "rz_drayage_order_cancel"},
     {.id = kCmdCancelRunEmpty, .caption = "取消放空", .right = "rz_drayage_order_uncancel"},
     {.id = kCmdReject, .caption = "拒收", .right = "rz_drayage_order_reject"},
     {.id = kCmdUnreject, .caption = "取消拒收", .right = "rz_drayage_order_unreject", .roomAfter = 16},
-    {.id = kCmdVerify, .caption = "审核", .right = "rz_drayage_order_verify"},
-    {.id = kCmdUnverify, .caption = "取消审核", .right = "rz_drayage_order_unverify"},
+    {.id = kCmdVerify,
+     .caption = "审核",
+     .right = "rz_drayage_order_verify",
+     .enable = ToolEnable::WhenActingFieldNot,
+     .field = "is_verified",
+     .value = "1"},
+    {.id = kCmdUnverify,
+     .caption = "取消审核",
+     .right = "rz_drayage_order_unverify",
+     .enable = ToolEnable::WhenActingField,
+     .field = "is_verified",
+     .value = "1"},
 };
 
 constexpr ApiPathDef kDrayageRunPaths[] = {
@@ -66,8 +101,6 @@ const DrayageListVariant kDrayageRuns = {
     .arrivalPath = "/api/arrivedRZDrayageOrder",
     .cancelArrivalPath = "/api/unarrivedRZDrayageOrder",
     .showSelectedCheck = true,
-    .vehicleNames = true,
-    .departureByCensus = true,
     .rowsAreLines = false,
     .rowActions = {"/api/cancelRZDrayageOrder", "/api/uncancelRZDrayageOrder", "/api/rejectRZDrayageOrder",
                    "/api/unrejectRZDrayageOrder", "working"},
@@ -86,11 +119,6 @@ BOOL CRZTMSDrayageOrderMgSubDlg::OnInitDialog()
     if (!m_dcMode && HasPermission("v2_drayage_order_query"))
         m_apiPaths[kPathMainQuery] = "/api/v2/queryRZDrayageOrder";
     return CRZTMSDrayageListPage::OnInitDialog();
-}
-
-CRZTMSDrayageOrderMgSubDlg::Census CRZTMSDrayageOrderMgSubDlg::TakeCensus() const
-{
-    return TakeDrayageCensus(*this, FindItem(kList), m_stateField);
 }
 
 void CRZTMSDrayageOrderMgSubDlg::FormatRecord(CAPPParamItem* row)

@@ -3,7 +3,6 @@
 // are invalidated, deleted, departed, arrived, emptied, refused and verified from it; its query
 // path is settled by the distribution centre's mode and the user's rights at the start.
 
-#include "Tavo/tms/drayage/DrayageLineCensus.h"
 #include "Tavo/tms/drayage/DrayageListPage.h"
 
 class CRZTMSDrayageOrderMgSubDlg : public CRZTMSDrayageListPage
@@ -15,10 +14,6 @@ class CRZTMSDrayageOrderMgSubDlg : public CRZTMSDrayageListPage
 
     BOOL OnInitDialog() override;
     void FormatRecord(CAPPParamItem* row) override;
-
-    // What the buttons are enabled from: the acting rows counted by state.
-    using Census = DrayageCensus;
-    [[nodiscard]] Census TakeCensus() const;
 
     // How many reply rows the page has taken in, for the cost of a data event.
     [[nodiscard]] long long RowsFormatted() const { return m_rowsFormatted; }

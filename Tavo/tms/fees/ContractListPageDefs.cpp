@@ -21,20 +21,23 @@ struct ContractTool {
     const char* rightSuffix;
     int gap = 0;
     bool rightAsValue = false;
+    // Enabled while an acting contract is in one of these states ("invalid": invalidated); null:
+    // by the base.
+    const char* actingStates = nullptr;
 };
 
 // 提交 stands apart from the buttons before it.
 constexpr ContractTool kContractHeaderTools[] = {
     {kCmdNew, "新建", "_new"},
-    {kCmdInvalidate, "作废", "_invalid"},
-    {kCmdReinstate, "恢复", "_invalid"},
-    {kCmdDelete, "删除", "_delete", 0, true},
-    {kCmdSubmit, "提交", "_submit", 8},
-    {kCmdApprove, "批准", "_approve"},
-    {kCmdReject, "驳回", "_reject", 0, true},
-    {kCmdPending, "待审", "_pend", 0, true},
-    {kCmdDisable, "停用", "_disable", 0, true},
-    {kCmdEnable, "启用", "_enable", 0, true},
+    {kCmdInvalidate, "作废", "_invalid", 0, false, "draft|disabled"},
+    {kCmdReinstate, "恢复", "_invalid", 0, false, "invalid"},
+    {kCmdDelete, "删除", "_delete", 0, true, "invalid"},
+    {kCmdSubmit, "提交", "_submit", 8, false, "draft"},
+    {kCmdApprove, "批准", "_approve", 0, false, "waiting"},
+    {kCmdReject, "驳回", "_reject", 0, true, "waiting"},
+    {kCmdPending, "待审", "_pend", 0, true, "valid"},
+    {kCmdDisable, "停用", "_disable", 0, true, "valid"},
+    {kCmdEnable, "启用", "_enable", 0, true, "disabled"},
 };
 
 // The lists enable 启用 for disabled contracts; it takes those.
@@ -123,6 +126,10 @@ class ContractPageDefs
                                  .right = Keep(std::string(kind.rightPrefix) + tool.rightSuffix),
                                  .gap = tool.gap};
             button.rightAsValue = tool.rightAsValue;
+            if (tool.actingStates != nullptr) {
+                button.enable = ToolEnable::WhenActingState;
+                button.value = tool.actingStates;
+            }
             if (tool.id == kCmdReinstate && kind.restorePath == nullptr)
                 button.shownWhen = ContractToolNeverShown;
             m_headerTools.push_back(button);

@@ -41,16 +41,6 @@ constexpr ContractRowColor kContractRowColors[] = {
     {"done", kPaletteText, kPalettePowderBlueRowBack},
 };
 
-struct ContractCounts {
-    int invalidated = 0;
-    int verified = 0;
-    int unverified = 0;
-    int draft = 0;
-    int waiting = 0;
-    int valid = 0;
-    int disabled = 0;
-};
-
 // A volume at 8 decimals written as the cells show it: at most 16 characters, no redundant zeros.
 CString VolumeText(INT64 volume)
 {
@@ -94,40 +84,6 @@ void CRZContractMgSubDlg::RunStateAction(const CString& state, const CString& pa
         return;
     if (!items->children.empty())
         PostSave(path, m_mainListName, &request, 0);
-}
-
-void CRZContractMgSubDlg::UpdateButtons()
-{
-    CControlItem* list = m_mainListName.IsEmpty() ? nullptr : FindItem(m_mainListName);
-    if (list == nullptr || GridOfList(list) == nullptr)
-        return;
-    ContractCounts n;
-    (void)ForEachActingRow(*this, list, [&](const CRZTable& record, bool) {
-        if (record.GetValue("is_invalid") == "1") {
-            ++n.invalidated;
-            return;
-        }
-        ++(record.GetValue("is_verified") == "1" ? n.verified : n.unverified);
-        const CString state = record.GetValue(m_stateField);
-        if (state == "draft")
-            ++n.draft;
-        else if (state == "waiting")
-            ++n.waiting;
-        else if (state == "valid")
-            ++n.valid;
-        else if (state == "disabled")
-            ++n.disabled;
-    });
-    const struct {
-        int id;
-        int count;
-    } buttons[] = {
-        {1450, n.draft + n.disabled}, {1903, n.invalidated}, {1445, n.invalidated}, {1548, n.unverified},
-        {1544, n.verified},           {1395, n.draft},       {1382, n.waiting},     {1384, n.waiting},
-        {1670, n.valid},              {1396, n.valid},       {1671, n.disabled},
-    };
-    for (const auto& button : buttons)
-        EnableItemById(button.id, button.count > 0 ? TRUE : FALSE);
 }
 
 void CRZContractMgSubDlg::FormatRow(CMyListCtrl* grid, int rowId, CRZTable* record)

@@ -17,7 +17,6 @@ class CRZContractMgSubDlg : public CRZTMSMainClientSubDlg
     CRZContractMgSubDlg(CWnd* parent, const ListPageDef& def);
 
     BOOL OnInitDialog() override;
-    void UpdateButtons() override;
     void FormatRow(CMyListCtrl* grid, int rowId, CRZTable* record) override;
     // Enter on a header list: the row's contract, to look at; item lists open nothing.
     void OnListActivate(int code, int listId) override;

@@ -14,7 +14,7 @@ const QueryFieldDef kLineBar[] = {
 
 const ToolButtonDef kLineTools[] = {
     {.id = kCmdNew, .caption = "新建", .right = "line_new", .padded = true},
-    {.id = kCmdDelete, .caption = "删除", .right = "line_delete", .padded = true},
+    {.id = kCmdDelete, .caption = "删除", .right = "line_delete", .enable = ToolEnable::WithRow, .padded = true},
 };
 
 const ApiPathDef kLinePaths[] = {{kPathMainQuery, "/api/queryLine"}, {kPathDelete, "/api/deleteLine"}};
@@ -49,17 +49,6 @@ CRZTMSLineMgSubDlg::CRZTMSLineMgSubDlg(CWnd* pParentWnd) : CRZTMSMainClientSubDl
 {
     // The transport pages are paged; the lines are few.
     m_pagingMode = 0;
-}
-
-void CRZTMSLineMgSubDlg::UpdateButtons()
-{
-    CRZTMSMainClientSubDlg::UpdateButtons();
-    CControlItem* list = m_mainListName.IsEmpty() ? nullptr : FindItem(m_mainListName);
-    if (list == nullptr || list->window == nullptr || list->window->GetSafeHwnd() == nullptr)
-        return;
-    const BOOL current = GetCurrentRecord(list) != nullptr ? TRUE : FALSE;
-    EnableItemById(kCmdDelete, current);
-    EnableItemById(kCmdModify, current);
 }
 
 void CRZTMSLineMgSubDlg::OnNew(int /*code*/, int /*id*/)

@@ -12,7 +12,6 @@ class CRZTMSLineMgSubDlg : public CRZTMSMainClientSubDlg
     explicit CRZTMSLineMgSubDlg(CWnd* pParentWnd = nullptr);
 
     // 删除 (and 修改 where shown) only with a current row.
-    void UpdateButtons() override;
     void OnNew(int code, int id) override;
     int OnCommandId(int code, int id) override;
 };

@@ -1,13 +1,10 @@
-// The order-task list: its def and variant row, the buttons' enabling by the acting rows, the row
-// moves and the expense entry of a row.
+// The order-task list: its def and variant row, the row moves and the expense entry of a row.
 
 #include "Tavo/tms/ordertasks/RZTMSTOrderTaskMgSubDlg.h"
 
-#include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/forms/InputNameDlg.h"
-#include "Tavo/framework/dialog/ActingRows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/tms/DispatchLinesForm.h"
@@ -37,19 +34,56 @@ constexpr QueryFieldDef kOrderTaskBar[] = {
 
 // A command that arrives by key, menu or post is held to the same right as its button. The
 // buttons are as wide as their captions: padded, the full row of an account with every right
-// runs under the layout buttons at the row's right end.
+// runs under the layout buttons at the row's right end. The transport rules enable them, then
+// each its own over the acting rows' states.
 constexpr ToolButtonDef kOrderTaskTools[] = {
-    {.id = kCmdInvalidateEntry, .caption = "作废", .right = "order_task_invalid"},
-    {.id = kCmdDelete, .caption = "删除", .right = "order_task_delete"},
-    {.id = kCmdDepart, .caption = "发车", .right = "order_task_depart", .gap = 8},
-    {.id = kCmdUndepart, .caption = "取消发车", .right = "order_task_undepart"},
-    {.id = kCmdTrack, .caption = "运输跟踪", .right = "track_new"},
-    {.id = kCmdConfirmArrival, .caption = "到货确认", .right = "order_task_arrived"},
-    {.id = kCmdCancelArrival, .caption = "取消到货", .right = "order_task_unarrived"},
+    {.id = kCmdInvalidateEntry,
+     .caption = "作废",
+     .right = "order_task_invalid",
+     .enable = ToolEnable::WhenActingState,
+     .value = "working|loaded"},
+    {.id = kCmdDelete,
+     .caption = "删除",
+     .right = "order_task_delete",
+     .enable = ToolEnable::WhenActingState,
+     .value = "invalid"},
+    {.id = kCmdDepart,
+     .caption = "发车",
+     .right = "order_task_depart",
+     .gap = 8,
+     .enable = ToolEnable::WhenActingState,
+     .value = "loaded"},
+    {.id = kCmdUndepart,
+     .caption = "取消发车",
+     .right = "order_task_undepart",
+     .enable = ToolEnable::WhenActingState,
+     .value = "working"},
+    {.id = kCmdTrack, .caption = "运输跟踪", .right = "track_new", .enable = ToolEnable::WithActingRow},
+    {.id = kCmdConfirmArrival,
+     .caption = "到货确认",
+     .right = "order_task_arrived",
+     .enable = ToolEnable::WhenActingState,
+     .value = "working"},
+    {.id = kCmdCancelArrival,
+     .caption = "取消到货",
+     .right = "order_task_unarrived",
+     .enable = ToolEnable::WhenActingState,
+     .value = "arrived"},
     {.id = kCmdEnterFees, .caption = "费用录入", .right = "order_task_fee_update", .gap = 8},
     {.id = kCmdSaveFees, .caption = "费用保存", .right = "order_task_fee_update"},
-    {.id = kCmdVerify, .caption = "审核", .right = "order_task_verify", .gap = 16},
-    {.id = kCmdUnverify, .caption = "取消审核", .right = "order_task_unverify"},
+    {.id = kCmdVerify,
+     .caption = "审核",
+     .right = "order_task_verify",
+     .gap = 16,
+     .enable = ToolEnable::WhenActingFieldNot,
+     .field = "is_verified",
+     .value = "1"},
+    {.id = kCmdUnverify,
+     .caption = "取消审核",
+     .right = "order_task_unverify",
+     .enable = ToolEnable::WhenActingField,
+     .field = "is_verified",
+     .value = "1"},
 };
 
 constexpr ApiPathDef kOrderTaskPaths[] = {
@@ -100,39 +134,6 @@ CRZTMSTOrderTaskMgSubDlg::CRZTMSTOrderTaskMgSubDlg(CWnd* pParentWnd) : CDispatch
 {
     m_arrivalPath = "/api/v1/OrderTask/arrived";
     m_cancelArrivalPath = "/api/v1/OrderTask/unarrived";
-}
-
-void CRZTMSTOrderTaskMgSubDlg::UpdateButtons()
-{
-    CControlItem* list = FindItem(kList);
-    CMyListCtrl* grid = GridOfList(list);
-    if (grid == nullptr)
-        return;
-    CDispatchLinesPage::UpdateButtons();
-    int invalid = 0, loaded = 0, working = 0, arrived = 0, verified = 0;
-    const int considered = CountSelectedByState(invalid, loaded, working, arrived, verified);
-    // The record 运输跟踪 and the row moves look at: the current row without ticks, else the
-    // last shown row.
-    const CRZTable* reference = grid->GetCheckedCount() == 0
-                                    ? CurrentRow()
-                                    : (grid->GetItemCount() > 0
-                                           ? grid->GetItemData(grid->GetRowId(grid->GetItemCount() - 1))
-                                           : nullptr);
-    const CString kind = reference != nullptr ? reference->GetValue("t_t") : CString();
-    const CString state = reference != nullptr ? reference->GetValue("t_s") : CString();
-    SetToolStates(*this, {{kCmdInvalidateEntry, working + loaded > 0},
-                          {kCmdDelete, invalid > 0},
-                          {kCmdDepart, loaded > 0},
-                          {kCmdUndepart, working > 0},
-                          {kCmdConfirmArrival, working > 0},
-                          {kCmdCancelArrival, arrived > 0},
-                          {kCmdTrack, reference != nullptr},
-                          {kCmdVerify, verified < considered},
-                          {kCmdUnverify, verified > 0},
-                          {kCmdRunEmpty, kind == "pickup" && state == "working"},
-                          {kCmdCancelRunEmpty, kind == "pickup" && state == "cancelled"},
-                          {kCmdReject, kind == "delivery" && state == "working"},
-                          {kCmdUnreject, kind == "delivery" && state == "rejected"}});
 }
 
 void CRZTMSTOrderTaskMgSubDlg::OnListActivate(int /*code*/, int /*id*/)

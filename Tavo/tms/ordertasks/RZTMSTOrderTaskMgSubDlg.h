@@ -15,7 +15,6 @@ class CRZTMSTOrderTaskMgSubDlg : public CDispatchLinesPage
 
     explicit CRZTMSTOrderTaskMgSubDlg(CWnd* pParentWnd = nullptr);
 
-    void UpdateButtons() override;
     void OnListActivate(int code, int id) override;
     int OnCommandId(int code, int id) override;
 

@@ -1,4 +1,4 @@
-// The 3PL order list: its def, the buttons' enabling, row colours and opening the order form.
+// The 3PL order list: its def, row colours and opening the order form.
 
 #include "Tavo/tms/threepl/RZTMS3PLOrderMgSubDlg.h"
 #include "Tavo/framework/dialog/Commands.h"
@@ -8,7 +8,6 @@
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/Permissions.h"
-#include "Tavo/framework/dialog/ActingRows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/tms/TmsCaptionRowForm.h"
@@ -53,24 +52,59 @@ const QueryFieldDef kOrderBar[] = {
 };
 
 // The gaps stand whether or not the buttons before them show. The buttons follow the states of
-// the acting rows (UpdateButtons).
+// the acting rows.
 const ToolButtonDef kOrderTools[] = {
     {.id = kCmdNew, .caption = "新建", .right = "3pl_order_new", .padded = true},
-    {.id = kCmdInvalidate, .caption = "作废", .right = "3pl_order_invalid", .padded = true},
-    {.id = kCmdDelete, .caption = "删除", .right = "3pl_order_delete", .padded = true, .roomAfter = 8},
+    {.id = kCmdInvalidate,
+     .caption = "作废",
+     .right = "3pl_order_invalid",
+     .enable = ToolEnable::WhenActingState,
+     .value = "wt",
+     .padded = true},
+    {.id = kCmdDelete,
+     .caption = "删除",
+     .right = "3pl_order_delete",
+     .enable = ToolEnable::WhenActingState,
+     .value = "invalid",
+     .padded = true,
+     .roomAfter = 8},
     {.id = kCmdLessThanTruckload, .caption = "自运", .right = "transport_new", .padded = true},
     {.id = kCmdTransfer, .caption = "外包", .right = "transport_new", .padded = true},
-    {.id = kCmdDone, .caption = "完成", .right = "3pl_order_done", .padded = true},
-    {.id = kCmdUndone, .caption = "取消完成", .right = "3pl_order_undone", .padded = true},
-    {.id = kCmdTakeIntoStock, .caption = "入库", .right = "3pl_order_storage", .padded = true},
+    {.id = kCmdDone, .caption = "完成", .right = "3pl_order_done", .enable = ToolEnable::Always, .padded = true},
+    {.id = kCmdUndone,
+     .caption = "取消完成",
+     .right = "3pl_order_undone",
+     .enable = ToolEnable::WhenActingState,
+     .value = "do",
+     .padded = true},
+    {.id = kCmdTakeIntoStock,
+     .caption = "入库",
+     .right = "3pl_order_storage",
+     .enable = ToolEnable::WhenActingState,
+     .value = "wt",
+     .padded = true},
     {.id = kCmdCancelTakeIntoStock,
      .caption = "取消入库",
      .right = "3pl_order_unstorage",
+     .enable = ToolEnable::WhenActingState,
+     .value = "storage",
      .padded = true,
      .roomAfter = 16},
     {.id = kCmdSubmit, .caption = "提交", .right = "3pl_order_submit", .padded = true},
-    {.id = kCmdVerify, .caption = "审核", .right = "3pl_order_verify", .padded = true},
-    {.id = kCmdUnverify, .caption = "取消审核", .right = "3pl_order_unverify", .padded = true},
+    {.id = kCmdVerify,
+     .caption = "审核",
+     .right = "3pl_order_verify",
+     .enable = ToolEnable::WhenActingFieldNot,
+     .field = "is_verified",
+     .value = "1",
+     .padded = true},
+    {.id = kCmdUnverify,
+     .caption = "取消审核",
+     .right = "3pl_order_unverify",
+     .enable = ToolEnable::WhenActingField,
+     .field = "is_verified",
+     .value = "1",
+     .padded = true},
 };
 
 const ApiPathDef kOrderPaths[] = {
@@ -126,33 +160,6 @@ BOOL CRZTMS3PLOrderMgSubDlg::OnInitDialog()
     QuerySupplierNameCondition();
     UpdateButtons();
     return TRUE;
-}
-
-void CRZTMS3PLOrderMgSubDlg::UpdateButtons()
-{
-    int n = 0;
-    int verified = 0;
-    int wt = 0;
-    int done = 0;
-    int stored = 0;
-    int invalid = 0;
-    (void)ForEachActingRow(*this, FindItem(kList), [&](const CRZTable& record, bool) {
-        ++n;
-        const CString state = EffectiveOrderState(record);
-        wt += state == "wt" ? 1 : 0;
-        done += state == "do" ? 1 : 0;
-        stored += state == "storage" ? 1 : 0;
-        invalid += state == "invalid" ? 1 : 0;
-        verified += record.GetValue("is_verified") == "1" ? 1 : 0;
-    });
-    EnableItemById(kCmdInvalidate, wt > 0);
-    EnableItemById(kCmdTakeIntoStock, wt > 0);
-    EnableItemById(kCmdDone, TRUE);
-    EnableItemById(kCmdUndone, done > 0);
-    EnableItemById(kCmdCancelTakeIntoStock, stored > 0);
-    EnableItemById(kCmdDelete, invalid > 0);
-    EnableItemById(kCmdVerify, verified < n);
-    EnableItemById(kCmdUnverify, verified > 0);
 }
 
 void CRZTMS3PLOrderMgSubDlg::FormatRow(CMyListCtrl* grid, int rowId, CRZTable* record)

@@ -14,7 +14,6 @@ class CRZTMS3PLOrderMgSubDlg : public CRZMainClientSubDlg
     explicit CRZTMS3PLOrderMgSubDlg(CWnd* pParentWnd = nullptr);
 
     BOOL OnInitDialog() override;
-    void UpdateButtons() override;
     void FormatRow(CMyListCtrl* grid, int rowId, CRZTable* record) override;
     int OnCommandId(int code, int id) override;
     void OnListActivate(int code, int listId) override;

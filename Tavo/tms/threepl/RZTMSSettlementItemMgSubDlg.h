@@ -13,12 +13,10 @@ class CRZTMSSettlementItemMgSubDlg : public CRZTMSMainClientSubDlg
     explicit CRZTMSSettlementItemMgSubDlg(CWnd* pParentWnd = nullptr);
 
     BOOL OnInitDialog() override;
-    void OnLayout() override;
     void OnListActivate(int code, int listId) override;
     void UpdateButtons() override;
     void FormatRow(CMyListCtrl* grid, int rowId, CRZTable* record) override;
 
-    void AddToolButtons(const CControlItem& list, int x);
     void RejectFiltered();
     // 已结 and 取消已结 on the acting rows not yet in that state, without a question.
     void CloseSelected();
@@ -26,5 +24,4 @@ class CRZTMSSettlementItemMgSubDlg : public CRZTMSMainClientSubDlg
 
   private:
     void PostClosing(bool close);
-    int m_toolRowEnd = 0;
 };

@@ -79,8 +79,7 @@ const ListPageDef kLoadedGoodsPage = DispatchLinesForm({.table = "RZ_TRANSPORT_O
                                                         .events = kLoadedGoodsEvents,
                                                         .tools = kLoadedGoodsTools,
                                                         .queryFields = kLoadedGoodsBar,
-                                                        .ownColumns = true,
-                                                        .projectUsers = true});
+                                                        .ownColumns = true});
 
 // The transport state commands (button and menu ids), the state a row must be in and the path;
 // 拒收 asks for its remark first (RejectRows).

@@ -1,13 +1,11 @@
 // The transport order list: configuration, the query bar, the grid and the buttons above it, the
-// default columns, the values a row shows and the buttons' enabling by the selected rows.
+// default columns and the values a row shows.
 
 #include "Tavo/tms/transportlists/RZTMSTransportOrderMgSubDlg.h"
 
 #include "Tavo/core/Session.h"
-#include "Tavo/framework/dialog/ActingRows.h"
 #include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/schema/registry/ControlItem.h"
-#include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/tms/TmsListPageSetup.h"
 #include "src/params/ParamItem.h"
 
@@ -42,21 +40,52 @@ bool DepartStepShown()
 }
 
 // 发车 and 取消发车 only where the company has a loaded step; the room after 删除 stays whether or
-// not the buttons around it are there.
+// not the buttons around it are there. The transport rules enable the buttons, then each its own
+// over the acting rows' states; 运输跟踪 stays greyed.
 const ToolButtonDef kTransportOrderTools[] = {
     {.id = kCmdNew, .caption = "新建", .right = "rz_transport_order_new"},
     {.id = kCmdInvalidate, .caption = "作废", .right = "rz_transport_order_invalid"},
-    {.id = kCmdDelete, .caption = "删除", .right = "rz_transport_order_delete", .roomAfter = 20},
-    {.id = kCmdDepart, .caption = "发车", .right = "rz_transport_order_depart", .shownWhen = DepartStepShown},
+    {.id = kCmdDelete,
+     .caption = "删除",
+     .right = "rz_transport_order_delete",
+     .enable = ToolEnable::WhenActingState,
+     .value = "invalid",
+     .roomAfter = 20},
+    {.id = kCmdDepart,
+     .caption = "发车",
+     .right = "rz_transport_order_depart",
+     .enable = ToolEnable::WhenActingState,
+     .value = "loaded",
+     .shownWhen = DepartStepShown},
     {.id = kCmdUndepart,
      .caption = "取消发车",
      .right = "rz_transport_order_undepart",
+     .enable = ToolEnable::WhenActingState,
+     .value = "working",
      .shownWhen = DepartStepShown},
-    {.id = kCmdTrack, .caption = "运输跟踪", .right = "track_new"},
-    {.id = kCmdConfirmArrival, .caption = "到货确认", .right = "rz_transport_order_arrived"},
-    {.id = kCmdCancelArrival, .caption = "取消到货", .right = "rz_transport_order_unarrived"},
-    {.id = kCmdVerify, .caption = "审核", .right = "rz_transport_order_verify"},
-    {.id = kCmdUnverify, .caption = "取消审核", .right = "rz_transport_order_unverify"},
+    {.id = kCmdTrack, .caption = "运输跟踪", .right = "track_new", .enable = ToolEnable::Never},
+    {.id = kCmdConfirmArrival,
+     .caption = "到货确认",
+     .right = "rz_transport_order_arrived",
+     .enable = ToolEnable::WhenActingState,
+     .value = "working"},
+    {.id = kCmdCancelArrival,
+     .caption = "取消到货",
+     .right = "rz_transport_order_unarrived",
+     .enable = ToolEnable::WhenActingState,
+     .value = "working|arrived"},
+    {.id = kCmdVerify,
+     .caption = "审核",
+     .right = "rz_transport_order_verify",
+     .enable = ToolEnable::WhenActingFieldNot,
+     .field = "is_verified",
+     .value = "1"},
+    {.id = kCmdUnverify,
+     .caption = "取消审核",
+     .right = "rz_transport_order_unverify",
+     .enable = ToolEnable::WhenActingField,
+     .field = "is_verified",
+     .value = "1"},
 };
 
 constexpr ApiPathDef kTransportOrderPaths[] = {
@@ -92,7 +121,7 @@ constexpr QueryFieldDef kTransportOrderBar[] = {
 };
 
 // The query row measured in the page's own font, the list 8 px under it with a caption 90 wide;
-// the page places its buttons and the Excel buttons itself, and the transport rules enable them.
+// the page places its buttons and the Excel buttons itself.
 constexpr ListPageDef TransportOrderDef()
 {
     ListPageDef def{.table = kTransportOrderTable,
@@ -122,6 +151,8 @@ constexpr ListPageDef TransportOrderDef()
     def.ownToolRow = true;
     def.pageFontWidths = true;
     def.departmentValueMore = -10;
+    def.driverNames = true;
+    def.vehicleNumbers = true;
     return def;
 }
 
@@ -136,15 +167,6 @@ CRZTMSTransportOrderMgSubDlg::CRZTMSTransportOrderMgSubDlg(CWnd* pParentWnd)
     m_cancelArrivalPath = "/api/unarrivedRZTransportOrder";
     m_queryType = "fee|finance";
     m_attachmentType = "transport";
-}
-
-BOOL CRZTMSTransportOrderMgSubDlg::OnInitDialog()
-{
-    CRZTMSMainClientSubDlg::OnInitDialog();
-    QueryDriverNameCondition();
-    QueryVehicleNumberCondition();
-    UpdateButtons();
-    return TRUE;
 }
 
 void CRZTMSTransportOrderMgSubDlg::OnLayout()
@@ -187,30 +209,4 @@ void CRZTMSTransportOrderMgSubDlg::FormatRecord(CAPPParamItem* row)
     }
     // The base shows an invalidated order's state as "invalid".
     CRZTMSMainClientSubDlg::FormatRecord(row);
-}
-
-void CRZTMSTransportOrderMgSubDlg::UpdateButtons()
-{
-    CRZTMSMainClientSubDlg::UpdateButtons();
-    CControlItem* list = FindItem(kList);
-    if (list == nullptr || GridOfList(list) == nullptr)
-        return;
-    int invalid = 0, loaded = 0, working = 0, arrived = 0, verified = 0;
-    const int total = CountSelectedByState(invalid, loaded, working, arrived, verified);
-    const CRZTable* current = CurrentRow();
-    const CString invoice = current != nullptr ? current->GetValue("inv_state") : CString();
-    const auto enable = [this](int id, bool on) {
-        if (FindItemById(id) != nullptr)
-            EnableItemById(id, on ? TRUE : FALSE);
-    };
-    enable(kCmdTrack, false);
-    enable(kCmdConfirmArrival, working > 0);
-    enable(kCmdCancelArrival, arrived > 0 || working > 0);
-    enable(kCmdDelete, invalid > 0);
-    enable(kCmdDepart, loaded > 0);
-    enable(kCmdUndepart, working > 0);
-    enable(kCmdVerify, verified < total);
-    enable(kCmdUnverify, verified > 0);
-    enable(kCmdAddInvoice, current != nullptr && invoice.IsEmpty());
-    enable(kCmdUploadPictures, current != nullptr && invoice == "3");
 }

@@ -21,10 +21,8 @@ class CRZTMSTransportOrderMgSubDlg : public CRZTMSMainClientSubDlg
 
     explicit CRZTMSTransportOrderMgSubDlg(CWnd* pParentWnd = nullptr);
 
-    BOOL OnInitDialog() override;
     void OnLayout() override;
     void FormatRecord(CAPPParamItem* row) override;
-    void UpdateButtons() override;
     void OnRightClick(int code, int listId) override;
     int OnCommandId(int code, int id) override;
     void OnNew(int code, int id) override;

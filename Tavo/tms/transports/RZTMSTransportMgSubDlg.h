@@ -19,9 +19,7 @@ class CRZTMSTransportMgSubDlg : public CRZTMSMainClientSubDlg
 
     explicit CRZTMSTransportMgSubDlg(CWnd* pParentWnd = nullptr);
 
-    BOOL OnInitDialog() override;
     void OnLayout() override;
-    void UpdateButtons() override;
     void OnRightClick(int code, int listId) override;
     int OnCommandId(int code, int id) override;
     // F5 comes here while 新建 is there and enabled.

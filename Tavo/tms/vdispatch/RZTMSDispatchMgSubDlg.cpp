@@ -1,15 +1,13 @@
-// The dispatch list: its def, button enabling from the acting rows, the row menu from the current
-// row, and the page's own state actions.
+// The dispatch list: its def, the row menu from the current row, and the page's own state
+// actions.
 
 #include "Tavo/tms/vdispatch/RZTMSDispatchMgSubDlg.h"
 #include "Tavo/framework/dialog/Commands.h"
 
-#include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/framework/forms/InputNameDlg.h"
-#include "Tavo/framework/dialog/ActingRows.h"
 #include "Tavo/framework/dialog/PopupMenuRows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
@@ -108,21 +106,61 @@ const QueryFieldDef kDispatchBar[] = {
 };
 
 // 发车 and 审核 stand apart from the buttons before them, whether or not those show. The
-// buttons follow the census of the acting rows (UpdateButtons).
+// buttons follow the acting rows' states.
 const ToolButtonDef kDispatchTools[] = {
     {.id = kCmdNew, .caption = "新建", .right = "tms_dispatch_insert", .padded = true},
-    {.id = kCmdInvalidateEntry, .caption = "作废", .right = "tms_dispatch_invalid", .padded = true},
-    {.id = kCmdDelete, .caption = "删除", .right = "tms_dispatch_delete", .padded = true, .roomAfter = 8},
-    {.id = kCmdDepart, .caption = "发车", .right = "tms_dispatch_depart", .padded = true},
-    {.id = kCmdUndepart, .caption = "取消发车", .right = "tms_dispatch_undepart", .padded = true},
-    {.id = kCmdConfirmArrival, .caption = "到货确认", .right = "tms_dispatch_arrived", .padded = true},
+    {.id = kCmdInvalidateEntry,
+     .caption = "作废",
+     .right = "tms_dispatch_invalid",
+     .enable = ToolEnable::WhenActingState,
+     .value = "working|loaded",
+     .padded = true},
+    {.id = kCmdDelete,
+     .caption = "删除",
+     .right = "tms_dispatch_delete",
+     .enable = ToolEnable::WhenActingState,
+     .value = "invalid",
+     .padded = true,
+     .roomAfter = 8},
+    {.id = kCmdDepart,
+     .caption = "发车",
+     .right = "tms_dispatch_depart",
+     .enable = ToolEnable::WhenActingState,
+     .value = "loaded",
+     .padded = true},
+    {.id = kCmdUndepart,
+     .caption = "取消发车",
+     .right = "tms_dispatch_undepart",
+     .enable = ToolEnable::WhenActingState,
+     .value = "working",
+     .padded = true},
+    {.id = kCmdConfirmArrival,
+     .caption = "到货确认",
+     .right = "tms_dispatch_arrived",
+     .enable = ToolEnable::WhenActingState,
+     .value = "working",
+     .padded = true},
     {.id = kCmdCancelArrival,
      .caption = "取消到货",
      .right = "tms_dispatch_unarrived",
+     .enable = ToolEnable::WhenActingState,
+     .value = "arrived",
      .padded = true,
      .roomAfter = 16},
-    {.id = kCmdVerify, .caption = "审核", .right = "tms_dispatch_verify", .padded = true},
-    {.id = kCmdUnverify, .caption = "取消审核", .right = "tms_dispatch_unverify", .padded = true},
+    {.id = kCmdVerify,
+     .caption = "审核",
+     .right = "tms_dispatch_verify",
+     .enable = ToolEnable::WhenActingFieldNot,
+     .field = "is_verified",
+     .value = "1",
+     .padded = true},
+    {.id = kCmdUnverify,
+     .caption = "取消审核",
+     .right = "tms_dispatch_unverify",
+     .enable = ToolEnable::WhenActingField,
+     .field = "is_verified",
+     .value = "1",
+     .padded = true},
 };
 
 const ApiPathDef kDispatchPaths[] = {
@@ -164,6 +202,8 @@ constexpr ListPageDef kDispatchPage = TmsCaptionRowForm({
     .departmentCaptionLess = 20,
     .dateCaption = "装车时间从:",
     .ownColumns = true,
+    .driverNames = true,
+    .vehicleNumbers = true,
 });
 
 } // namespace
@@ -189,57 +229,9 @@ void CRZTMSDispatchMgSubDlg::FormatRecord(CAPPParamItem* row)
     CRZTMSMainClientSubDlg::FormatRecord(row);
 }
 
-BOOL CRZTMSDispatchMgSubDlg::OnInitDialog()
-{
-    CRZTMSMainClientSubDlg::OnInitDialog();
-    QueryDriverNameCondition();
-    QueryVehicleNumberCondition();
-    UpdateButtons();
-    return TRUE;
-}
-
 CString CRZTMSDispatchMgSubDlg::RowState(const CRZTable& record)
 {
     return record.GetValue("is_invalid") == "1" ? CString("invalid") : record.GetValue("transport_state");
-}
-
-CRZTMSDispatchMgSubDlg::Census CRZTMSDispatchMgSubDlg::TakeCensus() const
-{
-    Census census;
-    (void)ForEachActingRow(*this, FindItem(kList), [&](const CRZTable& record, bool) {
-        ++census.rows;
-        const CString state = RowState(record);
-        if (state == "working")
-            ++census.working;
-        else if (state == "loaded")
-            ++census.loaded;
-        else if (state == "arrived")
-            ++census.arrived;
-        else if (state == "invalid")
-            ++census.invalid;
-        census.verified += record.GetValue("is_verified") == "1";
-    });
-    return census;
-}
-
-void CRZTMSDispatchMgSubDlg::UpdateButtons()
-{
-    CControlItem* list = FindItem(kList);
-    if (list == nullptr || GridOfList(list) == nullptr)
-        return;
-    const Census c = TakeCensus();
-    const auto enable = [&](int id, bool on) {
-        if (FindItemById(id) != nullptr)
-            EnableItemById(id, on ? TRUE : FALSE);
-    };
-    enable(kCmdInvalidateEntry, c.working + c.loaded > 0);
-    enable(kCmdDelete, c.invalid > 0);
-    enable(kCmdDepart, c.loaded > 0);
-    enable(kCmdUndepart, c.working > 0);
-    enable(kCmdConfirmArrival, c.working > 0);
-    enable(kCmdCancelArrival, c.arrived > 0);
-    enable(kCmdVerify, c.verified < c.rows);
-    enable(kCmdUnverify, c.verified > 0);
 }
 
 bool CRZTMSDispatchMgSubDlg::BuildRowMenu(CMenu& menu)

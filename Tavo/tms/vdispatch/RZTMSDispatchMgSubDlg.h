@@ -20,10 +20,8 @@ class CRZTMSDispatchMgSubDlg : public CRZTMSMainClientSubDlg
     explicit CRZTMSDispatchMgSubDlg(CWnd* pParentWnd = nullptr);
     static std::unique_ptr<CMyDialog> MakeForOpener(const DialogOpenArgs& args);
 
-    BOOL OnInitDialog() override;
     int OnCommandId(int code, int id) override;
     void ShowContextMenu(int x, int y) override;
-    void UpdateButtons() override;
     void OnListActivate(int code, int id) override;
     void FormatRecord(CAPPParamItem* row) override;
     // Reply rows formatted since the page opened.
@@ -32,16 +30,6 @@ class CRZTMSDispatchMgSubDlg : public CRZTMSMainClientSubDlg
     // The row menu as it shows for the current row; false when it could not be made.
     bool BuildRowMenu(CMenu& menu);
 
-    // The acting rows counted as the buttons see them.
-    struct Census {
-        int rows = 0;
-        int working = 0;
-        int loaded = 0;
-        int arrived = 0;
-        int invalid = 0;
-        int verified = 0;
-    };
-    [[nodiscard]] Census TakeCensus() const;
     // A row's state as the page acts on it: an invalidated row is "invalid" whatever it holds.
     [[nodiscard]] static CString RowState(const CRZTable& record);
 

@@ -35,6 +35,10 @@ constexpr int kWhenValid = 2003;
 constexpr int kByRule = 2004;
 constexpr int kLeftToBase = 2005;
 constexpr int kRunWithRight = 2006;
+constexpr int kWhenMoving = 2007;
+constexpr int kWhenVoided = 2008;
+constexpr int kUnlessEveryA1 = 2009;
+constexpr int kWithActingRow = 2010;
 
 const ApiPathDef kSamplePaths[] = {
     {kPathMainQuery, "/api/querySample"},
@@ -129,6 +133,10 @@ const ToolButtonDef kSampleTools[] = {
      .rule = NumberIsA1},
     {.id = kLeftToBase, .caption = "基础"},
     {.id = kRunWithRight, .caption = "有权", .right = "sample_run", .handler = PageCommand(&CSampleDefPage::CountRuns)},
+    {.id = kWhenMoving, .caption = "在途", .enable = ToolEnable::WhenActingState, .value = "working|loaded"},
+    {.id = kWhenVoided, .caption = "已废", .enable = ToolEnable::WhenActingState, .value = "invalid"},
+    {.id = kUnlessEveryA1, .caption = "非A1", .enable = ToolEnable::WhenActingFieldNot, .field = "number", .value = "A1"},
+    {.id = kWithActingRow, .caption = "有选", .enable = ToolEnable::WithActingRow},
 };
 
 const ListPageDef kSamplePage{
@@ -445,6 +453,65 @@ TEST_F(ListPageDefTest, EachToolIsEnabledByItsOwnRuleOverTheCurrentRow)
         EXPECT_EQ(Enabled(*page, kLeftToBase), baseButton);
     }
     page->DestroyWindow();
+}
+
+TEST_F(ListPageDefTest, ToolsOverTheActingRowsFollowTheTickedRowsOrElseTheCurrentOne)
+{
+    struct Row {
+        const char* number;
+        const char* invalid;
+        const char* state;
+        bool ticked;
+    };
+    const struct {
+        const char* name;
+        std::vector<Row> rows;
+        // The row left current, by its place; -1: none.
+        int current;
+        bool moving, voided, notEveryA1, acting;
+    } cases[] = {
+        {"no rows", {}, -1, false, false, false, false},
+        {"a row neither ticked nor current", {{"A2", "0", "working", false}}, -1, false, false, false, false},
+        {"the current row", {{"A1", "0", "working", false}}, 0, true, false, false, true},
+        // An invalidated row is in no other state, whatever its state field says.
+        {"an invalidated current row", {{"A2", "1", "working", false}}, 0, false, true, true, true},
+        // The ticked rows act; the current row, unticked, does not.
+        {"ticks over the current row",
+         {{"A1", "0", "loaded", true}, {"A2", "1", "arrived", false}},
+         1,
+         true,
+         false,
+         false,
+         true},
+        {"every ticked row",
+         {{"A1", "0", "arrived", true}, {"A2", "0", "arrived", true}},
+         -1,
+         false,
+         false,
+         true,
+         true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto page = Open();
+        CMyListCtrl* grid = page->GetMainListControl();
+        ASSERT_NE(grid, nullptr);
+        std::vector<int> rowIds;
+        for (const Row& row : c.rows) {
+            page->ShowCurrentRow(row.number, row.invalid, row.state);
+            rowIds.push_back(page->lastRow);
+            if (row.ticked)
+                grid->SetCheck(page->lastRow, 0, 1);
+        }
+        grid->SetCurSel(c.current < 0 ? -1 : grid->GetRowIndex(rowIds[c.current]));
+        platform::test::ProcessEvents();
+        page->UpdateButtons();
+        EXPECT_EQ(Enabled(*page, kWhenMoving), c.moving);
+        EXPECT_EQ(Enabled(*page, kWhenVoided), c.voided);
+        EXPECT_EQ(Enabled(*page, kUnlessEveryA1), c.notEveryA1);
+        EXPECT_EQ(Enabled(*page, kWithActingRow), c.acting);
+        page->DestroyWindow();
+    }
 }
 
 TEST_F(ListPageDefTest, AToolsCommandRunsItsHandlerAndOtherCommandsGoOnToTheBase)

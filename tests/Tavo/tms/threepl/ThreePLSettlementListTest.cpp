@@ -3,11 +3,16 @@
 // which; ticked orders of which none may be rejected send nothing and ask nothing.
 
 #include "tests/Tavo/core/ProgramDone.h"
+#include "tests/Tavo/framework/items/ItemWindowsScope.h"
 #include "tests/Tavo/tms/torders/TOrderPageHarness.h"
 
 #include "Tavo/controls/QueryDlg.h"
+#include "Tavo/controls/combo/MyComboBox.h"
+#include "Tavo/framework/dialog/Commands.h"
 #include "Tavo/tms/threepl/RZTMSSettlementItemMgSubDlg.h"
 #include "platform/testing/TestSeams.h"
+#include "src/json/Json.h"
+#include "src/params/ParamItem.h"
 
 #include <gtest/gtest.h>
 
@@ -50,6 +55,63 @@ class ThreePLSettlementListTest : public TOrderPageTest
         return page.GetMainListControl()->GetRowId(static_cast<int>(position));
     }
 };
+
+// The bar's 已结 choice stands after the branch combo and shows nothing at opening; the query asks
+// by the code of the entry chosen, no condition while none is, and for submitted orders only,
+// after 清除 too.
+TEST_F(ThreePLSettlementListTest, TheQueryAsksForSubmittedOrdersAndForTheClosedEntryChosen)
+{
+    // The bar's values are read from its boxes, as the program reads them.
+    ItemWindowsScope itemWindows;
+    itemWindows.Install();
+    auto page = Open();
+    CControlItem* bar = page->FindItem(page->m_queryContainerName);
+    ASSERT_NE(bar, nullptr);
+    CControlItem* closed = bar->FindItemSz("is_closed");
+    const CControlItem* department = bar->FindItemSz("department_id");
+    ASSERT_NE(closed, nullptr);
+    ASSERT_NE(department, nullptr);
+    EXPECT_EQ(closed->name_rc.left, department->value_rc.right);
+    auto* box = dynamic_cast<CMyComboBox*>(closed->window);
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->GetCurSel(), -1);
+    ASSERT_EQ(box->GetCount(), 2);
+    EXPECT_EQ(std::string(box->GetItemText(0)), "结清");
+    // What the user does before 查询: pick an entry by its place, or one of these.
+    constexpr int kAsOpened = -2;
+    constexpr int kClear = -1;
+    const struct {
+        const char* what;
+        int entry;
+        const char* closedSent; // null: no condition
+    } cases[] = {
+        {"nothing chosen", kAsOpened, nullptr},
+        {"结清", 0, "1"},
+        {"the empty entry", 1, "0"},
+        {"清除", kClear, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.entry >= 0)
+            box->SetCurSel(c.entry, TRUE);
+        else if (c.entry == kClear)
+            page->OnCommandId(0, kCmdClearQuery);
+        const size_t before = fake.CallsTo("/api/query3PLOrder").size();
+        page->OnCommandId(0, kCmdQuery);
+        ASSERT_TRUE(platform::test::PumpUntil(
+            [&] { return fake.CallsTo("/api/query3PLOrder").size() > before; }, 5000));
+        EXPECT_TRUE(WaitUntilDone());
+        CAPPParamItem sent;
+        const std::string json = fake.CallsTo("/api/query3PLOrder").back().json;
+        (void)ParseJsonText(&sent, json.c_str(), static_cast<int>(json.size()));
+        EXPECT_EQ(sent.GetChildValue("is_submit"), "1") << json;
+        if (c.closedSent != nullptr)
+            EXPECT_EQ(sent.GetChildValue("is_closed"), c.closedSent) << json;
+        else
+            EXPECT_EQ(sent.FindChild("is_closed"), nullptr) << json;
+    }
+    page->DestroyWindow();
+}
 
 TEST_F(ThreePLSettlementListTest, ARejectionTakesTheTickedSubmittedOrdersOrTheFilterAndSaysWhich)
 {
