@@ -431,6 +431,21 @@ struct ListPageDef {
     // Where the company works by projects, the project's users are asked for at opening, for the
     // query bar's project choice (project_name).
     bool projectUsers = false;
+    // The query row starts this many pixels right of the list's left edge.
+    int barIndent = 0;
+    // The query row as high as the page's query item less this many pixels; 0: barHeight's.
+    int barUnderItemHeight = 0;
+    // With timeKindEntryRoom: the entries measured in the query bar's font rather than the page's.
+    bool timeKindsInBarFont = false;
+    // The time kind chosen at opening; null: the first.
+    const char* timeKindChosen = nullptr;
+    // Where the tool row on one line would end within secondToolLineRoom pixels of the page's
+    // right edge, the tools from this id on take a second line under the first, from where the
+    // row starts; the list moves down by a caption row. 0: one line whatever its length.
+    int secondToolLineFrom = 0;
+    int secondToolLineRoom = 0;
+    // The import buttons (excelKind 3) only for holders of this right, export alone for others.
+    const char* importRight = nullptr;
 };
 
 inline constexpr int kToolButtonGap = 6;
