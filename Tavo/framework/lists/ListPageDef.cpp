@@ -683,7 +683,13 @@ CControlItem* LayoutListPage(CRZMainClientSubDlg& page, const ListPageDef& def)
             tools = widened;
         }
         const int minHeight = band != nullptr ? band->toolHeight : def.toolHeight;
-        const int spacing = def.toolSpacing > 0 ? def.toolSpacing : kToolButtonGap;
+        int spacing = def.toolSpacing > 0 ? def.toolSpacing : kToolButtonGap;
+        if (def.eighthToolSpacing) {
+            int w = 60;
+            int h = 22;
+            (void)page.MeasureButtonText("small_button", "回单管理", w, h, nullptr);
+            spacing = std::max(4, w / 8);
+        }
         const int fitRight = def.toolsFitList ? static_cast<int>(list->value_rc.right) : 0;
         const auto split = static_cast<size_t>(twoToolLines ? secondLine - def.tools.begin() : tools.size());
         toolsEnd = PlaceToolButtons(page, toolsX, toolsTop, tools.first(split), minHeight, spacing, fitRight);

@@ -446,6 +446,12 @@ struct ListPageDef {
     int secondToolLineRoom = 0;
     // The import buttons (excelKind 3) only for holders of this right, export alone for others.
     const char* importRight = nullptr;
+    // The consignors' names are asked for at opening, for the query bar's consignor choice, and
+    // its destination stations filled in.
+    bool consignorNames = false;
+    bool destStations = false;
+    // The tools an eighth of their measured width apart, at least 4 px, rather than toolSpacing.
+    bool eighthToolSpacing = false;
 };
 
 inline constexpr int kToolButtonGap = 6;

@@ -98,6 +98,10 @@ BOOL CRZMainClientSubDlg::OnInitDialog()
         QueryCustomerNameCondition();
     if (m_def->supplierNames)
         QuerySupplierNameCondition();
+    if (m_def->consignorNames)
+        QueryConsignorNameCondition();
+    if (m_def->destStations)
+        FillDestStationCombo();
     if (m_def->projectUsers && DialogEnvironment().IsProjectEnabled())
         QueryProjectUsers("project_name");
     RecalcLayout();
