@@ -207,10 +207,7 @@ BOOL CRZTMSTransferOrderMgSubDlg::OnInitDialog()
 {
     if (m_dcMode != 0)
         m_apiPaths[kPathMainQuery] = "/api/queryDCTransferOrder";
-    CRZReceiptMgSubDlg::OnInitDialog();
-    QueryCarrierNameCondition();
-    UpdateButtons();
-    return TRUE;
+    return CRZReceiptMgSubDlg::OnInitDialog();
 }
 
 void CRZTMSTransferOrderMgSubDlg::AddQueryType(CAPPParamItem* params)
