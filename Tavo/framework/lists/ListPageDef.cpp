@@ -99,6 +99,38 @@ bool ToolRightMissing(const ToolButtonDef& tool)
            (tool.shownWhen != nullptr && !tool.shownWhen());
 }
 
+// A tool button's size as its row places it, padded where it asks and the row allows.
+CSize ToolButtonSize(CMyDialog& page, const ToolButtonDef& tool, bool pad, int minHeight)
+{
+    int w = tool.minWidth;
+    int h = 22;
+    (void)page.MeasureButtonText("small_button", tool.sizedBy, w, h, nullptr);
+    if (tool.padded && pad)
+        w = CMyDialog::PadTextWidth(w);
+    w = std::max(w, tool.minWidth);
+    w += tool.extraWidth + (tool.fifthWider ? w / 5 : 0);
+    if (tool.fixedWidth > 0)
+        w = tool.fixedWidth;
+    return CSize(w, std::max(h, minHeight));
+}
+
+int ToolAdvance(const ToolButtonDef& tool, int width, int spacing)
+{
+    return tool.fixedAdvance > 0 ? tool.fixedAdvance
+                                 : width + (tool.spacingAfter != 0 ? tool.spacingAfter : spacing);
+}
+
+// The x after the row of the tools the user may use from x, each with its room after.
+int ToolRowEnd(CMyDialog& page, int x, std::span<const ToolButtonDef> tools, int spacing)
+{
+    for (const ToolButtonDef& tool : tools) {
+        if (!ToolRightMissing(tool))
+            x += tool.gap + ToolAdvance(tool, static_cast<int>(ToolButtonSize(page, tool, true, 0).cx), spacing);
+        x += tool.roomAfter;
+    }
+    return x;
+}
+
 } // namespace
 
 void LiftLayoutToolsAboveRow(CMyDialog& page, int left, int right, int top, int bottom)
@@ -138,20 +170,9 @@ int PlaceToolButtons(CMyDialog& page, int x, int y, std::span<const ToolButtonDe
 {
     const auto shown = [](const ToolButtonDef& tool) { return !ToolRightMissing(tool); };
     const auto sizeOf = [&page, minHeight](const ToolButtonDef& tool, bool pad) {
-        int w = tool.minWidth;
-        int h = 22;
-        (void)page.MeasureButtonText("small_button", tool.sizedBy, w, h, nullptr);
-        if (tool.padded && pad)
-            w = CMyDialog::PadTextWidth(w);
-        w = std::max(w, tool.minWidth);
-        w += tool.extraWidth + (tool.fifthWider ? w / 5 : 0);
-        if (tool.fixedWidth > 0)
-            w = tool.fixedWidth;
-        return CSize(w, std::max(h, minHeight));
+        return ToolButtonSize(page, tool, pad, minHeight);
     };
-    const auto advance = [spacing](const ToolButtonDef& tool, int w) {
-        return tool.fixedAdvance > 0 ? tool.fixedAdvance : w + (tool.spacingAfter != 0 ? tool.spacingAfter : spacing);
-    };
+    const auto advance = [spacing](const ToolButtonDef& tool, int w) { return ToolAdvance(tool, w, spacing); };
     bool pad = true;
     if (fitRight > 0) {
         int right = x;
@@ -242,9 +263,12 @@ struct ListPageForm {
 
 ListPageForm FormOf(const CRZMainClientSubDlg& page, const ListPageDef& def)
 {
-    if (def.band == nullptr)
-        return {def.barHeight > 0 ? def.barHeight : kBarHeight, def.listGap,
-                def.captionRow > 0 ? def.captionRow : kCaptionRow};
+    if (def.band == nullptr) {
+        const int barHeight = def.barUnderItemHeight > 0 ? page.m_queryItemHeight - def.barUnderItemHeight
+                              : def.barHeight > 0        ? def.barHeight
+                                                         : kBarHeight;
+        return {barHeight, def.listGap, def.captionRow > 0 ? def.captionRow : kCaptionRow};
+    }
     const int barHeight = def.band->barHeight > 0      ? def.band->barHeight
                           : page.m_queryItemHeight > 0 ? std::min(page.m_queryItemHeight, kBarHeight)
                                                        : kBarHeight;
@@ -284,7 +308,8 @@ int PlaceTimeKinds(CMyDialog& page, CControlItem& bar, const ListPageDef& def, i
 {
     CControlItem* kinds = bar.FindItemSz("time_type");
     if (kinds == nullptr) {
-        kinds = bar.AddItem("time_type", "", def.timeKinds[0], "string", "combo", 32);
+        kinds = bar.AddItem("time_type", "", def.timeKindChosen != nullptr ? def.timeKindChosen : def.timeKinds[0],
+                            "string", "combo", 32);
         kinds->fmt |= kFmtCoded;
         for (const char* const* kind = def.timeKinds; kind[0] != nullptr && kind[1] != nullptr; kind += 2)
             (void)kinds->AddItem(kind[0], kind[1], kind[0], "string", "", 32);
@@ -293,7 +318,10 @@ int PlaceTimeKinds(CMyDialog& page, CControlItem& bar, const ListPageDef& def, i
     if (def.timeKindEntryRoom > 0)
         for (const char* const* kind = def.timeKinds; kind[0] != nullptr && kind[1] != nullptr; kind += 2) {
             CSize measured;
-            page.MeasureText(kind[1], measured);
+            if (def.timeKindsInBarFont)
+                measured = page.MeasureQueryBarText(kind[1], true);
+            else
+                page.MeasureText(kind[1], measured);
             width = std::max(width, static_cast<int>(measured.cx) + def.timeKindEntryRoom);
         }
     const int right = x + width;
@@ -436,7 +464,7 @@ CControlItem* LayoutListPage(CRZMainClientSubDlg& page, const ListPageDef& def)
         const auto ownCaption = [&page](const CString& caption) {
             return static_cast<int>(page.MeasureQueryBarText(caption, true).cx) + 4;
         };
-        int x = left;
+        int x = left + def.barIndent;
         if (def.timeKinds != nullptr) {
             x = PlaceTimeKinds(page, *bar, def, x, captionWidth, form.barHeight);
             x += page.AddDateRange(bar, "", 0, valueWidth, x, top, form.barHeight, false);
@@ -444,8 +472,7 @@ CControlItem* LayoutListPage(CRZMainClientSubDlg& page, const ListPageDef& def)
             x += page.AddDateRange(bar, def.dateCaption, std::max(captionWidth, ownCaption(def.dateCaption)),
                                    page.FitDateWidth(valueWidth), left, top, form.barHeight, false);
         } else if (def.dateCaption != nullptr)
-            x += page.AddDateRange(bar, def.dateCaption, captionWidth, valueWidth, left, top,
-                                   form.barHeight, false);
+            x += page.AddDateRange(bar, def.dateCaption, captionWidth, valueWidth, x, top, form.barHeight, false);
         if (def.timeKinds != nullptr || def.dateCaption != nullptr)
             x += def.dateRoomAfter;
         if (def.projectCombo)
@@ -471,7 +498,7 @@ CControlItem* LayoutListPage(CRZMainClientSubDlg& page, const ListPageDef& def)
             if (field.notForCustomers && DialogEnvironment().GetUserType() == "custom")
                 continue;
             if (field.nextRow && def.queryRowPitch > 0) {
-                x = left;
+                x = left + def.barIndent;
                 rowTop += def.queryRowPitch;
             }
             if (field.box != nullptr) {
@@ -689,15 +716,32 @@ CControlItem* LayoutListPage(CRZMainClientSubDlg& page, const ListPageDef& def)
         list->name_rc.SetRect(left, captionTop,
                               left + static_cast<int>(captionSize.cx) + def.captionTextRoom, listTop);
     }
+    // The button row starts right of the caption, on the caption row.
+    const int toolsStart = (def.captionless ? list->value_rc.left : list->name_rc.right) + def.toolsGap;
+    // A row too long for one line takes a second one under the caption's; the list moves down.
+    const auto secondLine = std::find_if(def.tools.begin(), def.tools.end(), [&def](const ToolButtonDef& tool) {
+        return def.secondToolLineFrom != 0 && tool.id == def.secondToolLineFrom;
+    });
+    const bool twoToolLines =
+        secondLine != def.tools.end() && pageWidth > 0 &&
+        ToolRowEnd(page, toolsStart, def.tools, kToolButtonGap) > pageWidth - def.secondToolLineRoom;
+    if (twoToolLines) {
+        listTop += form.captionRow;
+        page.PlaceQueryItem(list, left, listTop);
+        if (def.captionless)
+            list->name_rc.SetRect(0, 0, 0, 0);
+    }
     if (def.layoutTools)
         page.AddLayoutButtons(list, true);
-    if (def.excelKind != 0)
-        page.AddExcelButtons(list, def.excelKind, def.excelOnCaptionRow ? listTop - def.excelLift : captionTop,
+    const int excelKind = def.importRight != nullptr && def.excelKind == 3 && !HasPermission(def.importRight)
+                              ? 1
+                              : def.excelKind;
+    if (excelKind != 0)
+        page.AddExcelButtons(list, excelKind, def.excelOnCaptionRow ? listTop - def.excelLift : captionTop,
                              def.excelAtListRight ? static_cast<int>(list->value_rc.right) : 0,
                              kCmdExportWorkbook, kCmdExportWorkbook,
-                             def.excelKind == 1 ? 0 : kCmdImportWorkbook, page.GetSafeHwnd() != nullptr);
-    // The button row starts right of the caption, on the caption row.
-    int toolsX = (def.captionless ? list->value_rc.left : list->name_rc.right) + def.toolsGap;
+                             excelKind == 1 ? 0 : kCmdImportWorkbook, page.GetSafeHwnd() != nullptr);
+    int toolsX = toolsStart;
     int toolsTop = captionTop + def.toolsDrop;
     if (band != nullptr || def.centredTools) {
         int w = 60;
@@ -731,9 +775,20 @@ CControlItem* LayoutListPage(CRZMainClientSubDlg& page, const ListPageDef& def)
                 first->fifthWider = true;
             tools = widened;
         }
-        toolsEnd = PlaceToolButtons(page, toolsX, toolsTop, tools, band != nullptr ? band->toolHeight : def.toolHeight,
-                                    def.toolSpacing > 0 ? def.toolSpacing : kToolButtonGap,
-                                    def.toolsFitList ? list->value_rc.right : 0);
+        const int minHeight = band != nullptr ? band->toolHeight : def.toolHeight;
+        int spacing = def.toolSpacing > 0 ? def.toolSpacing : kToolButtonGap;
+        if (def.eighthToolSpacing) {
+            int w = 60;
+            int h = 22;
+            (void)page.MeasureButtonText("small_button", "回单管理", w, h, nullptr);
+            spacing = std::max(4, w / 8);
+        }
+        const int fitRight = def.toolsFitList ? static_cast<int>(list->value_rc.right) : 0;
+        const auto split = static_cast<size_t>(twoToolLines ? secondLine - def.tools.begin() : tools.size());
+        toolsEnd = PlaceToolButtons(page, toolsX, toolsTop, tools.first(split), minHeight, spacing, fitRight);
+        if (twoToolLines)
+            toolsEnd = std::max(toolsEnd, PlaceToolButtons(page, toolsStart, toolsTop + form.captionRow,
+                                                           tools.subspan(split), minHeight, spacing, fitRight));
     }
     if (def.showSelectedCheck && def.checkAfterTools > 0) {
         (void)page.AddShowSelectedOnlyCheck(toolsEnd + def.checkAfterTools,

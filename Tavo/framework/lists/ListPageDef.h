@@ -485,6 +485,25 @@ struct ListPageDef {
     // The list's caption row is kept but its caption not shown: a box of no width at the list's
     // left edge, the tool buttons toolsGap right of it.
     bool captionUnshown = false;
+    // The query row starts this many pixels right of the list's left edge.
+    int barIndent = 0;
+    // The query row as high as the page's query item less this many pixels; 0: barHeight's.
+    int barUnderItemHeight = 0;
+    // With timeKindEntryRoom: the entries measured in the query bar's font rather than the page's.
+    bool timeKindsInBarFont = false;
+    // The time kind chosen at opening; null: the first.
+    const char* timeKindChosen = nullptr;
+    // Where the tool row on one line would end within secondToolLineRoom pixels of the page's
+    // right edge, the tools from this id on take a second line under the first, from where the
+    // row starts; the list moves down by a caption row. 0: one line whatever its length.
+    int secondToolLineFrom = 0;
+    int secondToolLineRoom = 0;
+    // The import buttons (excelKind 3) only for holders of this right, export alone for others.
+    const char* importRight = nullptr;
+    // The query bar's destination stations filled in at opening.
+    bool destStations = false;
+    // The tools an eighth of their measured width apart, at least 4 px, rather than toolSpacing.
+    bool eighthToolSpacing = false;
 };
 
 inline constexpr int kToolButtonGap = 6;

@@ -102,6 +102,8 @@ BOOL CRZMainClientSubDlg::OnInitDialog()
         QueryConsignorNameCondition();
     if (m_def->carrierNames)
         QueryCarrierNameCondition();
+    if (m_def->destStations)
+        FillDestStationCombo();
     if (m_def->projectUsers && DialogEnvironment().IsProjectEnabled())
         QueryProjectUsers("project_name");
     if (m_def->feeTypes)

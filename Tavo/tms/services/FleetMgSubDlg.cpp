@@ -1,10 +1,7 @@
 #include "Tavo/tms/services/FleetMgSubDlg.h"
 
-#include "Tavo/controls/Palette.h"
-#include "Tavo/controls/grid/ItemColors.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/lists/ListPageDef.h"
-#include "Tavo/framework/lists/ListQueryBar.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/tms/services/FleetDlg.h"
@@ -17,7 +14,8 @@ const ToolButtonDef kFleetTools[] = {
     {.id = kCmdDelete, .caption = "删除", .right = "fleet_delete"},
 };
 
-const QueryFieldDef kFleetBar[] = {{.name = "fleet_name"}};
+// The name's box on the bar's face, as the bar itself.
+const QueryFieldDef kFleetBar[] = {{.name = "fleet_name", .onFace = true}};
 
 // Every query of the page carries it.
 const FixedQueryDef kFleetConditions[] = {{"shipping_order_state", "waiting"}};
@@ -50,14 +48,6 @@ const ListPageDef kFleetPage{.table = "FLEET",
 
 CFleetMgSubDlg::CFleetMgSubDlg(CWnd* pParentWnd) : CRZMainClientSubDlg(pParentWnd, kFleetPage)
 {
-}
-
-void CFleetMgSubDlg::OnLayout()
-{
-    CRZMainClientSubDlg::OnLayout();
-    // The name's box on the bar's face, as the bar itself.
-    if (CControlItem* name = ListQueryBar(*this)->FindItemSz("fleet_name"))
-        ItemFaceColor(*name) = kPaletteFace;
 }
 
 void CFleetMgSubDlg::UpdateButtons()

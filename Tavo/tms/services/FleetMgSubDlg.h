@@ -11,7 +11,6 @@ class CFleetMgSubDlg : public CRZMainClientSubDlg
 
     explicit CFleetMgSubDlg(CWnd* pParentWnd = nullptr);
 
-    void OnLayout() override;
     // Enter or a double click: the current fleet in its editor.
     void OnListActivate(int code, int listId) override;
     // Command 1900 and F5: a new fleet.

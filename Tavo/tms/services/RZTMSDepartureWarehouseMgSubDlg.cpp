@@ -31,7 +31,55 @@ const QueryFieldDef kDepartureBar[] = {
 // Conditions every query sends, without a control of their own.
 const FixedQueryDef kDepartureConditions[] = {{"shipping_order_state", "waiting"}, {"wms", "depart"}};
 
-// The tool buttons follow the branch's business and the user's rights (AddToolbarButtons).
+bool DispatchesDirectly()
+{
+    const CString business = DialogEnvironment().GetDepartmentBusinessType();
+    return business == "L_DIRECT" || business == "V_DIRECT";
+}
+
+bool RunsLessThanTruckload()
+{
+    return !DispatchesDirectly();
+}
+
+// 中转 where the user holds neither the outsourcing nor the own-branch right.
+bool RunsPlainTransfer()
+{
+    return !HasPermission("rz_transfer_order_out") && !HasPermission("rz_transfer_order_self");
+}
+
+bool DispatchesDrayage()
+{
+    return waybill_session::DrayageType() == "dispatch";
+}
+
+bool DeliversDrayage()
+{
+    return !DispatchesDrayage();
+}
+
+// The tool buttons follow the branch's business and the user's rights; a command may have a row
+// per caption.
+const ToolButtonDef kDepartureTools[] = {
+    {.id = kCmdDirectTransport, .caption = "派车", .right = "rz_transport_order_new", .shownWhen = DispatchesDirectly},
+    {.id = kCmdLessThanTruckload,
+     .caption = "零担",
+     .right = "rz_transport_order_new",
+     .shownWhen = RunsLessThanTruckload},
+    {.id = kCmdDirectTransport, .caption = "直送", .right = "rz_transport_order_new", .shownWhen = RunsLessThanTruckload},
+    {.id = kCmdOutsource, .caption = "外包", .right = "rz_transfer_order_out"},
+    {.id = kCmdBatchOutsource, .caption = "批量外包", .right = "rz_transfer_order_out"},
+    {.id = kCmdSelfOperate, .caption = "自营", .right = "rz_transfer_order_self"},
+    {.id = kCmdBatchSelfOperate, .caption = "批量自营", .right = "rz_transfer_order_self"},
+    {.id = kCmdTransfer, .caption = "中转", .right = "rz_transfer_order_new", .shownWhen = RunsPlainTransfer},
+    {.id = kCmdBatchTransfer, .caption = "批中转", .right = "rz_transfer_order_new", .shownWhen = RunsPlainTransfer},
+    {.id = kCmdDeliver, .caption = "派车", .right = "rz_depart_delivery", .shownWhen = DispatchesDrayage},
+    {.id = kCmdDeliver, .caption = "送货", .right = "rz_depart_delivery", .shownWhen = DeliversDrayage},
+    {.id = kCmdRollOver, .caption = "转库", .right = "rz_s_order_roll_over"},
+    {.id = kCmdCustomerPickUp, .caption = "客户自提", .right = "rz_customer_take"},
+};
+
+// The page fits its tool row to the caption row itself (AddToolbarButtons).
 const ListPageDef kDeparturePage{.table = "RZ_SHIPPING_ORDER",
                                  .mainList = CRZTMSDepartureWarehouseMgSubDlg::kList,
                                  .uiTable = "ui_table_rz_shipping_order",
@@ -40,6 +88,7 @@ const ListPageDef kDeparturePage{.table = "RZ_SHIPPING_ORDER",
                                  .profileSection = "/tms/departure_mg",
                                  .paths = kWaitingWaybillPaths,
                                  .events = kWaitingWaybillEvents,
+                                 .tools = kDepartureTools,
                                  .queryFields = kDepartureBar,
                                  .fixedQuery = kDepartureConditions,
                                  .columns = kWaitingWaybillColumns,
@@ -54,21 +103,16 @@ const ListPageDef kDeparturePage{.table = "RZ_SHIPPING_ORDER",
                                  .ownColumns = true,
                                  .paletteGridLines = false,
                                  .excelOnCaptionRow = true,
-                                 .captionWidth = 120};
+                                 .captionWidth = 120,
+                                 .ownToolRow = true,
+                                 .consignorNames = true,
+                                 .destStations = true};
 
 } // namespace
 
 CRZTMSDepartureWarehouseMgSubDlg::CRZTMSDepartureWarehouseMgSubDlg(CWnd* pParentWnd)
     : CRZTMSMainClientSubDlg(pParentWnd, kDeparturePage)
 {
-}
-
-BOOL CRZTMSDepartureWarehouseMgSubDlg::OnInitDialog()
-{
-    CRZTMSMainClientSubDlg::OnInitDialog();
-    QueryConsignorNameCondition();
-    FillDestStationCombo();
-    return TRUE;
 }
 
 void CRZTMSDepartureWarehouseMgSubDlg::OnLayout()
@@ -80,29 +124,7 @@ void CRZTMSDepartureWarehouseMgSubDlg::OnLayout()
 
 void CRZTMSDepartureWarehouseMgSubDlg::AddToolbarButtons(CControlItem* list)
 {
-    const CString business = DialogEnvironment().GetDepartmentBusinessType();
-    const bool direct = business == "L_DIRECT" || business == "V_DIRECT";
-    const bool outsource = HasPermission("rz_transfer_order_out");
-    const bool own = HasPermission("rz_transfer_order_self");
-    const bool dispatch = waybill_session::DrayageType() == "dispatch";
-    std::vector<ListToolbarButton> buttons;
-    if (direct) {
-        buttons.push_back({kCmdDirectTransport, "派车", "rz_transport_order_new"});
-    } else {
-        buttons.push_back({kCmdLessThanTruckload, "零担", "rz_transport_order_new"});
-        buttons.push_back({kCmdDirectTransport, "直送", "rz_transport_order_new"});
-    }
-    buttons.push_back({kCmdOutsource, "外包", "rz_transfer_order_out"});
-    buttons.push_back({kCmdBatchOutsource, "批量外包", "rz_transfer_order_out"});
-    buttons.push_back({kCmdSelfOperate, "自营", "rz_transfer_order_self"});
-    buttons.push_back({kCmdBatchSelfOperate, "批量自营", "rz_transfer_order_self"});
-    if (!outsource && !own) {
-        buttons.push_back({kCmdTransfer, "中转", "rz_transfer_order_new"});
-        buttons.push_back({kCmdBatchTransfer, "批中转", "rz_transfer_order_new"});
-    }
-    buttons.push_back({1603, dispatch ? "派车" : "送货", "rz_depart_delivery"});
-    buttons.push_back({kCmdRollOver, "转库", "rz_s_order_roll_over"});
-    buttons.push_back({kCmdCustomerPickUp, "客户自提", "rz_customer_take"});
+    const std::vector<ListToolbarButton> buttons = ShownToolbarButtons(Def()->tools);
     // The row starts 10 px after the list's caption, which it would otherwise cover.
     (void)PlaceFittedListToolbar(*this, *list, list->name_rc.right + 10, ListToolbarRight(*this, *list), buttons.data(),
                                  buttons.size());

@@ -16,7 +16,6 @@ class CRZTMSDepartureWarehouseMgSubDlg : public CRZTMSMainClientSubDlg
 
     explicit CRZTMSDepartureWarehouseMgSubDlg(CWnd* pParentWnd = nullptr);
 
-    BOOL OnInitDialog() override;
     void OnLayout() override;
     // "fee|receipt" after the page's query type, and the origin site.
     void AddQueryType(CAPPParamItem* params) override;

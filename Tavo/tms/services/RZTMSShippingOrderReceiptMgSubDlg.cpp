@@ -109,7 +109,8 @@ const ListPageDef kBranchPage{.table = "RZ_SHIPPING_ORDER_RECEIPT",
                               .queryUITable = "ui_table_rz_shipping_order",
                               .fitQueryRow = true,
                               .ownToolRow = true,
-                              .timeKindEntryRoom = 36};
+                              .timeKindEntryRoom = 36,
+                              .consignorNames = true};
 
 constexpr ListPageDef CentrePage(ListPageDef def)
 {
@@ -139,10 +140,7 @@ BOOL CRZTMSShippingOrderReceiptMgSubDlg::OnInitDialog()
 {
     if (m_dcMode != 0)
         m_apiPaths[kPathMainQuery] = "/api/queryDCSOrderReceipt";
-    CRZReceiptMgSubDlg::OnInitDialog();
-    QueryConsignorNameCondition();
-    UpdateButtons();
-    return TRUE;
+    return CRZReceiptMgSubDlg::OnInitDialog();
 }
 
 void CRZTMSShippingOrderReceiptMgSubDlg::BuildListColumns(CControlItem* list)

@@ -52,7 +52,9 @@ const ListPageDef kCargoPage{.table = "RZ_T_ORDER_CARGO",
                              .paletteGridLines = false,
                              .excelOnCaptionRow = true,
                              .captionWidth = 100,
-                             .projectCombo = true};
+                             .projectCombo = true,
+                             .customerNames = true,
+                             .projectUsers = true};
 
 } // namespace
 
@@ -62,15 +64,6 @@ CRZTMSTOrderCargoMgSubDlg::CRZTMSTOrderCargoMgSubDlg(CWnd* pParentWnd)
     m_keyColumn = "order_number";
     m_attachmentType = "t_receipt";
     m_queryType = "cargo|order";
-}
-
-BOOL CRZTMSTOrderCargoMgSubDlg::OnInitDialog()
-{
-    CRZTMSMainClientSubDlg::OnInitDialog();
-    if (DialogEnvironment().IsProjectEnabled())
-        QueryProjectUsers("project_name");
-    QueryCustomerNameCondition();
-    return TRUE;
 }
 
 void CRZTMSTOrderCargoMgSubDlg::BuildListColumns(CControlItem* list)

@@ -13,8 +13,6 @@ class CRZTMSTOrderCargoMgSubDlg : public CRZTMSMainClientSubDlg
 
     explicit CRZTMSTOrderCargoMgSubDlg(CWnd* pParentWnd = nullptr);
 
-    // The project users and the customers' names for the bar's combos.
-    BOOL OnInitDialog() override;
     // The order's columns, its stations or its regions by the company's choice, then the line's
     // goods and the parties; names the layout lacks are left out.
     void BuildListColumns(CControlItem* list) override;

@@ -127,6 +127,8 @@ constexpr ListPageDef kTOrderPage = TmsCaptionRowForm({
     .customerNames = true,
     .layoutToolsFirst = true,
     .excelAfterTools = true,
+    .projectUsers = true,
+    .destStations = true,
 });
 
 // The tracking page of T orders sits beside the waybills' on the same web host.
@@ -165,9 +167,6 @@ CRZTMSTOrderMgSubDlg::~CRZTMSTOrderMgSubDlg()
 BOOL CRZTMSTOrderMgSubDlg::OnInitDialog()
 {
     CRZTMSMainClientSubDlg::OnInitDialog();
-    if (DialogEnvironment().IsProjectEnabled())
-        QueryProjectUsers("project_name");
-    FillDestStationCombo();
     if (TOrderNewOrderNotify())
         SetTimer(kPollTimer, kPollPeriod);
     return TRUE;

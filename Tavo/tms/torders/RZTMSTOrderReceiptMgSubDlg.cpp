@@ -84,7 +84,8 @@ const ListPageDef kTReceiptPage{.table = "RZ_T_ORDER",
                                 .excelOnCaptionRow = true,
                                 .captionRow = 24,
                                 .checkAfterCaption = true,
-                                .centredTools = true};
+                                .centredTools = true,
+                                .consignorNames = true};
 
 } // namespace
 
@@ -95,9 +96,3 @@ CRZTMSTOrderReceiptMgSubDlg::CRZTMSTOrderReceiptMgSubDlg(CWnd* pParentWnd)
     m_attachmentType = "t_receipt";
 }
 
-BOOL CRZTMSTOrderReceiptMgSubDlg::OnInitDialog()
-{
-    CRZReceiptMgSubDlg::OnInitDialog();
-    QueryConsignorNameCondition();
-    return TRUE;
-}

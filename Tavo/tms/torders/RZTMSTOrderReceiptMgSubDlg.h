@@ -13,8 +13,6 @@ class CRZTMSTOrderReceiptMgSubDlg : public CRZReceiptMgSubDlg
 
     explicit CRZTMSTOrderReceiptMgSubDlg(CWnd* pParentWnd = nullptr);
 
-    // The consignors' names for the query bar's combo.
-    BOOL OnInitDialog() override;
 
   protected:
     DECLARE_MESSAGE_MAP()

@@ -1,5 +1,6 @@
 #include "Tavo/tms/tracking/RZTrackingListMgSubDlg.h"
 
+#include "Tavo/framework/dialog/ApiSlots.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/tms/tracking/TrackingListPageLayout.h"
@@ -11,41 +12,38 @@ END_MESSAGE_MAP()
 namespace
 {
 
-constexpr TrackingQueryField kTrackingListFields[] = {
-    {"number", "edit", 0}, {"vehicle_number", "combo", 0}, {"driver_name", "combo", 20}};
+constexpr QueryFieldDef kTrackingListFields[] = {
+    TrackingField({.name = "number"}),
+    TrackingField({.name = "vehicle_number", .kind = "combo"}),
+    TrackingField({.name = "driver_name", .kind = "combo", .captionLess = 20}),
+};
 
 constexpr const char* kTrackingListColumns[] = {"op_time",      "number",  "t_number",          "vehicle_number",
                                                 "driver_name",  "carrier_name", "consignee_contact", "op_type",
                                                 "site_name",    "descr",   "op",                "op_name"};
 
+constexpr ApiPathDef kTrackingListPaths[] = {{kPathMainQuery, "/api/queryTrack"}};
+// The list holds the waybills' events only, whatever the bar says.
+constexpr FixedQueryDef kWaybillEvents[] = {{"order_type", "s_order"}};
+
+// 只显选中 10 px after the list's caption, 4 px under the caption row's top.
+constexpr ListPageDef kTrackingListPage = TrackingListForm({.table = "RZ_TRACKING_LIST",
+                                                            .mainList = CRZTrackingListMgSubDlg::kMainList,
+                                                            .uiTable = CRZTrackingListMgSubDlg::kLayout,
+                                                            .caption = "跟踪记录:",
+                                                            .paths = kTrackingListPaths,
+                                                            .queryFields = kTrackingListFields,
+                                                            .fixedQuery = kWaybillEvents,
+                                                            .columns = kTrackingListColumns,
+                                                            .dateCaption = "跟踪时间从:",
+                                                            .toolsDrop = 4,
+                                                            .showSelectedCheck = true,
+                                                            .ownColumns = true,
+                                                            .checkAfterCaption = true,
+                                                            .checkAtToolsTop = true});
+
 } // namespace
 
-CRZTrackingListMgSubDlg::CRZTrackingListMgSubDlg(CWnd* pParentWnd) : CRZMainClientSubDlg(pParentWnd)
+CRZTrackingListMgSubDlg::CRZTrackingListMgSubDlg(CWnd* pParentWnd) : CRZMainClientSubDlg(pParentWnd, kTrackingListPage)
 {
-    m_tableName = "RZ_TRACKING_LIST";
-    m_mainListName = kMainList;
-    m_apiPaths[kPathMainQuery] = "/api/queryTrack";
-    m_pagingMode = 1;
-}
-
-void CRZTrackingListMgSubDlg::OnLayout()
-{
-    CControlItem* list = PlaceTrackingList(
-        *this, {kMainList, "RZ_TRACKING_LIST", kLayout, "跟踪记录:", "跟踪时间从:",
-                kFmtListFilterRow | kFmtFramed | kFmtOwnColumns | kFmtListCheckBoxes | kFmtNumeric,
-                kTrackingListFields});
-    // The list holds the waybills' events only, whatever the bar says.
-    if (CControlItem* bar = FindItem(m_queryContainerName); bar != nullptr && bar->FindItemSz("order_type") == nullptr)
-        (void)bar->AddItem("order_type", "", "s_order", "string", "", 16);
-    (void)AddShowSelectedOnlyCheck(list->name_rc.right + 10, list->name_rc.top + 4);
-    CRZMainClientSubDlg::OnLayout();
-}
-
-void CRZTrackingListMgSubDlg::BuildListColumns(CControlItem* list)
-{
-    const UITableDef* layout = list != nullptr ? theTableContainer.FindUITable(kLayout) : nullptr;
-    if (layout == nullptr)
-        return;
-    for (const char* name : kTrackingListColumns)
-        (void)AddTableItem(list, layout, name);
 }

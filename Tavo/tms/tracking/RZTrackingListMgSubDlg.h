@@ -12,10 +12,6 @@ class CRZTrackingListMgSubDlg : public CRZMainClientSubDlg
 
     explicit CRZTrackingListMgSubDlg(CWnd* pParentWnd = nullptr);
 
-    void OnLayout() override;
-    // The event's time and numbers, vehicle, driver and carrier, its kind, site and words, and
-    // who recorded it; names the layout lacks are left out.
-    void BuildListColumns(CControlItem* list) override;
     // No button follows a state here.
     void UpdateButtons() override {}
 

@@ -1,5 +1,6 @@
 #include "Tavo/tms/tracking/RZTrackingRecordMgSubDlg.h"
 
+#include "Tavo/framework/dialog/ApiSlots.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/items/ItemWindows.h"
@@ -16,17 +17,27 @@ END_MESSAGE_MAP()
 namespace
 {
 
-constexpr TrackingQueryField kTrackingRecordFields[] = {{"t_number", "edit", 0}, {"vehicle_number", "combo", 0}};
+constexpr QueryFieldDef kTrackingRecordFields[] = {
+    TrackingField({.name = "t_number"}),
+    TrackingField({.name = "vehicle_number", .kind = "combo"}),
+};
+
+constexpr ApiPathDef kTrackingRecordPaths[] = {{kPathMainQuery, "/api/queryTrackingRd"}};
+
+constexpr ListPageDef kTrackingRecordPage = TrackingListForm({.table = "RZ_TRACKING_RD",
+                                                              .mainList = CRZTrackingRecordMgSubDlg::kMainList,
+                                                              .uiTable = CRZTrackingRecordMgSubDlg::kLayout,
+                                                              .caption = "轨迹获取记录:",
+                                                              .stateField = "status",
+                                                              .paths = kTrackingRecordPaths,
+                                                              .queryFields = kTrackingRecordFields,
+                                                              .dateCaption = "开始时间:"});
 
 } // namespace
 
-CRZTrackingRecordMgSubDlg::CRZTrackingRecordMgSubDlg(CWnd* pParentWnd) : CRZMainClientSubDlg(pParentWnd)
+CRZTrackingRecordMgSubDlg::CRZTrackingRecordMgSubDlg(CWnd* pParentWnd)
+    : CRZMainClientSubDlg(pParentWnd, kTrackingRecordPage)
 {
-    m_tableName = "RZ_TRACKING_RD";
-    m_mainListName = kMainList;
-    m_stateField = "status";
-    m_apiPaths[kPathMainQuery] = "/api/queryTrackingRd";
-    m_pagingMode = 1;
 }
 
 BOOL CRZTrackingRecordMgSubDlg::OnInitDialog()
@@ -36,14 +47,6 @@ BOOL CRZTrackingRecordMgSubDlg::OnInitDialog()
     if (CControlItem* list = FindItem(m_mainListName); list != nullptr && list->window != nullptr)
         item_windows::Enable(*list, FALSE);
     return TRUE;
-}
-
-void CRZTrackingRecordMgSubDlg::OnLayout()
-{
-    (void)PlaceTrackingList(*this, {kMainList, "RZ_TRACKING_RD", kLayout, "轨迹获取记录:", "开始时间:",
-                                    kFmtListFilterRow | kFmtFramed | kFmtListCheckBoxes | kFmtNumeric,
-                                    kTrackingRecordFields});
-    CRZMainClientSubDlg::OnLayout();
 }
 
 void CRZTrackingRecordMgSubDlg::SetupEditableColumns(CControlItem* list)

@@ -13,7 +13,6 @@ class CRZTrackingRecordMgSubDlg : public CRZMainClientSubDlg
     explicit CRZTrackingRecordMgSubDlg(CWnd* pParentWnd = nullptr);
 
     BOOL OnInitDialog() override;
-    void OnLayout() override;
     void SetupEditableColumns(CControlItem* list) override;
     void UpdateButtons() override {}
     // The track page of the current row's transport order; nothing for an id that is no

@@ -1,28 +1,30 @@
 #pragma once
-// The query bar and grid that the tracking list (跟踪记录) and the track-fetch list (轨迹记录) lay
-// out alike: a date range and the page's fields from its UI table above a paged grid with its
-// layout and export buttons.
+// The form the tracking list (跟踪记录) and the track-fetch list (轨迹记录) share: a date range
+// and the page's fields as their layout's columns have them, each box 10 px narrower than the
+// date's, the combos' lookups loaded, above a paged, framed grid with a filter row, its caption
+// row 5 px under the query row, and the export button in it.
 
-#include <span>
+#include "Tavo/framework/lists/ListPageDef.h"
+#include "Tavo/schema/registry/ItemFlags.h"
 
-class CControlItem;
-class CRZMainClientSubDlg;
+#include <string_view>
 
-struct TrackingQueryField {
-    const char* name;
-    const char* kind;     // "edit" or "combo"
-    int captionNarrower;  // pixels taken off the caption
-};
+[[nodiscard]] constexpr QueryFieldDef TrackingField(QueryFieldDef field)
+{
+    field.valueMore = -10;
+    field.lookupTable = std::string_view(field.kind) == "combo";
+    return field;
+}
 
-struct TrackingListLayout {
-    const char* listName;
-    const char* table;
-    const char* uiTable;
-    const char* listCaption;
-    const char* dateCaption;
-    unsigned fmt;  // the grid's format flags
-    std::span<const TrackingQueryField> fields;
-};
-
-// Lays the bar and the grid out (made on the first call, placed on every call); the grid.
-CControlItem* PlaceTrackingList(CRZMainClientSubDlg& page, const TrackingListLayout& layout);
+[[nodiscard]] constexpr ListPageDef TrackingListForm(ListPageDef def)
+{
+    def.excelKind = 1;
+    def.minCaption = 80;
+    def.flatGrid = false;
+    def.listGap = 5;
+    def.paletteGridLines = false;
+    def.listFlags |= kFmtListFilterRow | kFmtFramed | kFmtNumeric;
+    def.excelOnCaptionRow = true;
+    def.captionTextRoom = 30;
+    return def;
+}

@@ -16,12 +16,12 @@
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/TableContainer.h"
-#include "Tavo/tms/TmsListPageSetup.h"
 #include "src/params/ParamItem.h"
 #include "src/text/StrUtil.h"
 
 #include <algorithm>
 #include <cstdlib>
+#include <span>
 #include <vector>
 
 BEGIN_MESSAGE_MAP(CRZTMSTransferOrderMgSubDlg, CRZReceiptMgSubDlg)
@@ -30,14 +30,8 @@ END_MESSAGE_MAP()
 namespace
 {
 
-constexpr const char* kTransferTable = "RZ_TRANSFER_ORDER";
 constexpr const char* kTransferLayout = "ui_table_rz_transfer_order";
-constexpr int kTransferPageX = 10;
-constexpr int kTransferPageY = 8;
-constexpr int kTransferCaptionRow = 28;
 constexpr int kCarrierMarkImage = 33;
-// The Excel and layout buttons at the right end of the grid's caption row.
-constexpr int kRightHandTools = 330;
 
 constexpr const char* kTransferColumns[] = {
     "accept_date",        "dispatch_time",       "number",           "s_number",          "department_name",
@@ -91,13 +85,15 @@ constexpr ToolButtonDef kTransferTools[] = {
     {.id = kCmdPrintList, .caption = "打印", .style = "print_button"},
 };
 
-// On a page too narrow for the whole row, the tools from 费用计算 on take a second line.
-constexpr size_t kSecondLineFrom = 10;
-static_assert(kTransferTools[kSecondLineFrom].id == kCmdCalculateFees);
-
 // The time kinds of the date range, with their captions.
-constexpr std::pair<const char*, const char*> kTransferTimeTypes[] = {{"accept_date", "受理时间从:"},
-                                                                      {"dispatch_time", "中转时间从:"}};
+constexpr const char* kTransferTimeKinds[] = {"accept_date", "受理时间从:", "dispatch_time", "中转时间从:", nullptr};
+
+const QueryFieldDef kTransferBar[] = {
+    {.name = "carrier_number"},
+    {.name = "carrier_name", .wide = true, .kind = "combo", .length = 64},
+    {.name = "transfer_order_state", .kind = "combo"},
+    {.name = "receipt_state", .kind = "combo"},
+};
 
 constexpr const char* kEditedFeeColumns[] = {"freight",        "delivery_fee",       "pickup_fee",   "loading_fee",
                                              "unloading_fee",  "warehousing_in_fee", "forklift_fee", "advanced_fee",
@@ -113,27 +109,79 @@ constexpr ApiPathDef kTransferPaths[] = {{kPathMainQuery, "/api/queryRZTransferO
                                          {kPathUnverify, "/api/unverifyRZTransferOrder"}};
 constexpr const char* kTransferEvents[] = {"rz_transfer_order", "event_department_changed"};
 
-// The page lays itself out: its query row, its caption by the host page and a tool row that
-// takes a second line on a narrow page.
-const ListPageDef kTransferPage{.table = kTransferTable,
+// On a page too narrow for the whole row of tools beside the Excel and layout buttons (330 px,
+// 只显选中 and the room between them), the tools take a second line from 费用计算 on.
+const ListPageDef kTransferPage{.table = "RZ_TRANSFER_ORDER",
                                 .mainList = CRZTMSTransferOrderMgSubDlg::kDefaultList,
                                 .uiTable = kTransferLayout,
+                                .caption = "中转记录:",
                                 .stateField = "transfer_order_state",
                                 .paths = kTransferPaths,
                                 .events = kTransferEvents,
                                 .tools = kTransferTools,
+                                .queryFields = kTransferBar,
                                 .columns = kTransferColumns,
-                                .layout = ListLayout::Own,
                                 .importKind = "temp_transfer_order",
                                 .importUITable = kTransferLayout,
+                                .minCaption = 80,
+                                .departmentCombo = true,
+                                .departmentCaptionLess = 20,
                                 .flatGrid = false,
                                 .baseButtonRules = true,
-                                .uneditableGrid = true};
+                                .listGap = 8,
+                                .toolsGap = 100,
+                                .showSelectedCheck = true,
+                                .ownColumns = true,
+                                .paletteGridLines = false,
+                                .uneditableGrid = true,
+                                .excelOnCaptionRow = true,
+                                .checkAfterCaption = true,
+                                .captionless = true,
+                                .centredTools = true,
+                                .timeKinds = kTransferTimeKinds,
+                                .timeKindMore = 24,
+                                .checkAtToolsTop = true,
+                                .timeKindEntryRoom = 36,
+                                .noBranchInCentre = true,
+                                .pageFontWidths = true,
+                                .barIndent = 4,
+                                .barUnderItemHeight = 8,
+                                .timeKindsInBarFont = true,
+                                .timeKindChosen = "dispatch_time",
+                                .secondToolLineFrom = kCmdCalculateFees,
+                                .secondToolLineRoom = 520,
+                                .importRight = "rz_transfer_order_import"};
+
+// 外包记录 and 自营记录 list the transfers of their kind in grids of their own; the kind travels
+// with every query and recalculation.
+constexpr ListPageDef TransferVariant(ListPageDef def, const char* grid, const char* caption,
+                                      std::span<const FixedQueryDef> kind)
+{
+    def.mainList = grid;
+    def.caption = caption;
+    def.fixedQuery = kind;
+    return def;
+}
+constexpr FixedQueryDef kOutsourcedKind[] = {{"out_type", "outsource"}};
+constexpr FixedQueryDef kOwnBranchKind[] = {{"out_type", "self"}};
+const ListPageDef kTransferVariants[] = {
+    kTransferPage,
+    TransferVariant(kTransferPage, "rz_transfer_order_out_mg_table", "外包记录:", kOutsourcedKind),
+    TransferVariant(kTransferPage, "rz_transfer_order_self_mg_table", "自营记录:", kOwnBranchKind),
+};
+
+const ListPageDef& TransferVariantOf(const CString& grid)
+{
+    for (const ListPageDef& variant : kTransferVariants)
+        if (grid == variant.mainList)
+            return variant;
+    return kTransferPage;
+}
 
 } // namespace
 
-CRZTMSTransferOrderMgSubDlg::CRZTMSTransferOrderMgSubDlg(CWnd* pParentWnd)
-    : CRZReceiptMgSubDlg(pParentWnd, kTransferPage)
+CRZTMSTransferOrderMgSubDlg::CRZTMSTransferOrderMgSubDlg(CWnd* pParentWnd, const CString& grid)
+    : CRZReceiptMgSubDlg(pParentWnd, TransferVariantOf(grid))
 {
     m_arrivalPath = "/api/arrivedRZTransferOrder";
     m_cancelArrivalPath = "/api/unarrivedRZTransferOrder";
@@ -144,10 +192,8 @@ CRZTMSTransferOrderMgSubDlg::CRZTMSTransferOrderMgSubDlg(CWnd* pParentWnd)
 
 std::unique_ptr<CMyDialog> CRZTMSTransferOrderMgSubDlg::MakeForOpener(const DialogOpenArgs& args)
 {
-    auto page = std::make_unique<CRZTMSTransferOrderMgSubDlg>(args.owner);
+    auto page = std::make_unique<CRZTMSTransferOrderMgSubDlg>(args.owner, args.GetField("ui_table"));
     ApplyDialogOpenArgs(*page, args);
-    if (const CString grid = args.GetField("ui_table"); !grid.IsEmpty())
-        page->m_mainListName = grid;
     return page;
 }
 
@@ -161,10 +207,7 @@ BOOL CRZTMSTransferOrderMgSubDlg::OnInitDialog()
 {
     if (m_dcMode != 0)
         m_apiPaths[kPathMainQuery] = "/api/queryDCTransferOrder";
-    CRZReceiptMgSubDlg::OnInitDialog();
-    QueryCarrierNameCondition();
-    UpdateButtons();
-    return TRUE;
+    return CRZReceiptMgSubDlg::OnInitDialog();
 }
 
 void CRZTMSTransferOrderMgSubDlg::AddQueryType(CAPPParamItem* params)
@@ -176,126 +219,6 @@ void CRZTMSTransferOrderMgSubDlg::AddQueryType(CAPPParamItem* params)
     if (list != nullptr && (list->FindItemSz("track_descr") != nullptr || list->FindItemSz("track_time") != nullptr))
         words += "|track";
     params->SetChildValue("rz_query_type", words.str());
-}
-
-void CRZTMSTransferOrderMgSubDlg::OnLayout()
-{
-    CSize measured;
-    MeasureText("对账日期从:", measured);
-    const int captionWidth = std::max(80, PadTextWidth(static_cast<int>(measured.cx)) + 4);
-    // The date boxes as wide as a date in the bar's own font needs.
-    const int valueWidth = FitDateWidth(100);
-    const int h = m_queryItemHeight - 8;
-    const int y = kTransferPageY;
-
-    CControlItem* bar = ListQueryBar(*this);
-    int x = kTransferPageX + 4;
-    CControlItem* timeType = bar->FindItemSz("time_type");
-    if (timeType == nullptr) {
-        timeType = bar->AddItem("time_type", "", "dispatch_time", "string", "combo", 32);
-        timeType->fmt |= kFmtCoded;
-        for (const auto& [code, caption] : kTransferTimeTypes)
-            (void)timeType->AddItem(code, caption, code, "string", "", 32);
-    }
-    // Wide enough for the longest kind left of the drop arrow, in the bar's font.
-    int kindWidth = captionWidth + 24;
-    for (const auto& kind : kTransferTimeTypes)
-        kindWidth = std::max(kindWidth, static_cast<int>(MeasureQueryBarText(kind.second, true).cx) + 36);
-    timeType->name_rc.SetRect(x, y, x, y + h);
-    timeType->value_rc.SetRect(x, y, x + kindWidth, y + h);
-    x += kindWidth;
-    x += AddDateRange(bar, "", 0, valueWidth, x, y, h, false);
-
-    // The variant's fixed condition travels with every query and recalculation.
-    const int pageId = HostPageId();
-    if ((pageId == kOutsourcedPage || pageId == kOwnBranchPage) && bar->FindItemSz("out_type") == nullptr)
-        (void)bar->AddItem("out_type", "", pageId == kOutsourcedPage ? "outsource" : "self", "string", "", 16);
-
-    const UITableDef* fields = theTableContainer.FindUITable(kTransferLayout);
-    struct TransferQueryField {
-        const char* name;
-        const char* kind;
-        int width;
-    };
-    const TransferQueryField queryFields[] = {{"carrier_number", "edit", valueWidth},
-                                              {"carrier_name", "combo", valueWidth * 3 / 2},
-                                              {"transfer_order_state", "combo", valueWidth},
-                                              {"receipt_state", "combo", valueWidth}};
-    const bool firstPass = bar->FindItemSz("receipt_state") == nullptr;
-    for (const auto& [name, kind, width] : queryFields) {
-        CControlItem* item = bar->FindItemSz(name);
-        const bool made = item == nullptr;
-        if (made) {
-            item = new CControlItem;
-            item->name = name;
-        }
-        const int next = ApplyQueryColumn(*this, *item, !made, fields, kind, x, y, captionWidth, width, h);
-        if (std::string_view(name) == "carrier_name")
-            item->length = 64;
-        if (made && !bar->AddChild(item)) {
-            delete item;
-            continue;
-        }
-        x = next;
-    }
-    if (firstPass)
-        StyleFormItems(bar);
-    if (m_dcMode == 0) {
-        if (CControlItem* department = AddDepartmentCombo(x, y, captionWidth - 20, valueWidth, h, FALSE, FALSE))
-            x = department->value_rc.right;
-    }
-    MakeItemWindow(bar);
-    AddQueryButtons(x + 8, y, h);
-
-    const int pageCaption = pageId == kOutsourcedPage ? 1 : pageId == kOwnBranchPage ? 2 : 0;
-    const char* captions[] = {"中转记录:", "外包记录:", "自营记录:"};
-    int pageWidth = m_requestedWidth;
-    if (pageWidth <= 0 && GetSafeHwnd() != nullptr) {
-        CRect client;
-        GetClientRect(&client);
-        pageWidth = client.Width();
-    }
-    // On a page too narrow for the whole row of tools beside the Excel and layout buttons, the
-    // tools take a second line from 费用计算 on and the grid starts one line lower.
-    m_toolsOnTwoLines = pageWidth > 0 && ToolbarWidth() > pageWidth - kTransferPageX - 100 - kRightHandTools;
-    const int listY = y + m_queryItemHeight + kTransferCaptionRow * (m_toolsOnTwoLines ? 2 : 1);
-    CControlItem* list = PlaceTmsPageGrid(*this,
-                                          {m_mainListName.str().c_str(), kTransferTable, kTransferLayout,
-                                           captions[pageCaption], kFmtOwnColumns | kFmtListCheckBoxes},
-                                          kTransferPageX, listY);
-    AddToolButtons(list);
-    const bool importing = HasPermission("rz_transfer_order_import");
-    AddExcelButtons(list, importing ? 3 : 1, listY, 0, kCmdExportWorkbook, kCmdExportWorkbook,
-                    importing ? kCmdImportWorkbook : 0, GetSafeHwnd() != nullptr);
-    CRZReceiptMgSubDlg::OnLayout();
-}
-
-int CRZTMSTransferOrderMgSubDlg::ToolbarWidth()
-{
-    const CSize size = TmsToolButtonSize(*this, true);
-    int width = 100 + 90;
-    for (const ToolButtonDef& tool : kTransferTools)
-        width += (ToolShown(tool) ? size.cx + kToolButtonGap : 0) + tool.roomAfter;
-    return width;
-}
-
-void CRZTMSTransferOrderMgSubDlg::AddToolButtons(CControlItem* list)
-{
-    if (list == nullptr)
-        return;
-    const int lines = m_toolsOnTwoLines ? 2 : 1;
-    const int left = list->value_rc.left + 100;
-    const int top = list->value_rc.top - lines * kTransferCaptionRow +
-                    (kTransferCaptionRow - static_cast<int>(TmsToolButtonSize(*this, true).cy)) / 2;
-    const int x = AddShowSelectedOnlyCheck(left, top);
-    MakeItemWindow(FindItem("show_select_only"));
-    const std::span<const ToolButtonDef> tools = kTransferTools;
-    if (!m_toolsOnTwoLines) {
-        (void)PlaceToolButtons(*this, x, top, tools);
-        return;
-    }
-    (void)PlaceToolButtons(*this, x, top, tools.first(kSecondLineFrom));
-    (void)PlaceToolButtons(*this, left, top + kTransferCaptionRow, tools.subspan(kSecondLineFrom));
 }
 
 void CRZTMSTransferOrderMgSubDlg::UpdateButtons()

@@ -2,7 +2,7 @@
 // CRZTMSTransferOrderMgSubDlg: the list of transfer orders (中转记录, 外包记录, 自营记录): a query
 // bar, a paged grid with tool buttons by right, a row menu and the 回单管理 drop-down, fee entry
 // in the grid, and the page's own batch actions (freight recalculation, batch tracks, clearing
-// interface errors, write-off and waybill openers). The page id of its host tells the variant.
+// interface errors, write-off and waybill openers). The grid it is opened with tells the variant.
 
 #include "Tavo/framework/lists/RZReceiptMgSubDlg.h"
 #include "Tavo/tms/transferlists/TransferTickTally.h"
@@ -22,13 +22,13 @@ class CRZTMSTransferOrderMgSubDlg : public CRZReceiptMgSubDlg
     static constexpr int kOutsourcedPage = 190;
     static constexpr int kOwnBranchPage = 191;
 
-    explicit CRZTMSTransferOrderMgSubDlg(CWnd* pParentWnd = nullptr);
-    // The tab area's creator: the grid name it hands names the variant's grid.
+    // The grid names the variant: 中转记录 by default, 外包记录 or 自营记录 by their grids.
+    explicit CRZTMSTransferOrderMgSubDlg(CWnd* pParentWnd = nullptr, const CString& grid = CString());
+    // The tab area's creator: the grid name it hands names the variant.
     static std::unique_ptr<CMyDialog> MakeForOpener(const DialogOpenArgs& args);
 
     BOOL OnInitDialog() override;
     void AddQueryType(CAPPParamItem* params) override;
-    void OnLayout() override;
     void UpdateButtons() override;
     void MarkRowCounters(CMyListCtrl* grid, int rowId, CRZTable* record) override;
     // The rules' counts over the ticked rows come from the page's tally, which a tick, an
@@ -55,8 +55,6 @@ class CRZTMSTransferOrderMgSubDlg : public CRZReceiptMgSubDlg
 
     // The page id of the host page (0 without one).
     [[nodiscard]] int HostPageId() const;
-    // The tool buttons the user's rights and the options allow, in the grid's caption bar.
-    void AddToolButtons(CControlItem* list);
     // The row menu as it shows for the current row; false without one.
     bool BuildRowMenu(CMenu& menu);
     // The 回单管理 drop-down as it shows for the acting rows.
@@ -78,8 +76,6 @@ class CRZTMSTransferOrderMgSubDlg : public CRZReceiptMgSubDlg
     DECLARE_MESSAGE_MAP()
 
   private:
-    // How wide the row of tools is on one line, from the grid's left edge.
-    int ToolbarWidth();
     // One row's part of the rules' counts; reads the row once.
     TransferRowCounts Classify(const CRZTable& record);
     // The counts over the ticked rows, taken again when the tally lost step.
@@ -89,7 +85,6 @@ class CRZTMSTransferOrderMgSubDlg : public CRZReceiptMgSubDlg
     void ForgetTickedRow(CControlItem* list, const CAPPParamItem* row, std::vector<long long>& held);
     void NoteTickedRows(const std::vector<long long>& held);
     CTransferTickTally m_tally;
-    bool m_toolsOnTwoLines = false;
     long long m_rowsMarked = 0;
     long long m_actingRowsRead = 0;
 };

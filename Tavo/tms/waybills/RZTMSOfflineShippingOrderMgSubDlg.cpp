@@ -1,19 +1,16 @@
 #include "Tavo/tms/waybills/RZTMSOfflineShippingOrderMgSubDlg.h"
 
 #include "Tavo/controls/Palette.h"
-#include "Tavo/controls/grid/ItemColors.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/framework/dialog/ActingRows.h"
 #include "Tavo/framework/dialog/PopupMenuRows.h"
-#include "Tavo/framework/lists/captionrow/CaptionRowButtons.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/framework/lists/ListPageDef.h"
-#include "Tavo/framework/lists/ListQueryBar.h"
 #include "Tavo/tms/waybills/WaybillRowMenu.h"
 #include "platform/base/CodePage.h"
 #include "platform/windows/Menu.h"
@@ -28,16 +25,22 @@ namespace
 
 constexpr const char* kOfflineUITable = "ui_table_rz_shipping_order";
 constexpr const char* kOfflineList = "shipping_order_mg_table";
-// The grid's caption row and top.
-constexpr int kOfflineListCaptionY = 8 + 45;
-constexpr int kOfflineListY = kOfflineListCaptionY + 28;
 
-// Framed boxes on the bar's face (OnLayout).
+// Framed boxes on the bar's face.
 const QueryFieldDef kOfflineBar[] = {
-    {.name = "number", .framed = true},
-    {.name = "consignor_name", .wide = true, .kind = "combo", .framed = true, .flags = kFmtComboEmptyEntry},
-    {.name = "shipping_order_state", .kind = "combo", .flags = kFmtFramed | kFmtReadOnly | kFmtCoded | kFmtComboSelectFirst},
-    {.name = "dest_station", .kind = "combo", .framed = true, .flags = kFmtComboEmptyEntry},
+    {.name = "number", .framed = true, .onFace = true},
+    {.name = "consignor_name", .wide = true, .kind = "combo", .framed = true, .flags = kFmtComboEmptyEntry, .onFace = true},
+    {.name = "shipping_order_state", .kind = "combo", .flags = kFmtFramed | kFmtReadOnly | kFmtCoded | kFmtComboSelectFirst,
+     .onFace = true},
+    {.name = "dest_station", .kind = "combo", .framed = true, .flags = kFmtComboEmptyEntry, .onFace = true},
+};
+
+// Unpadded alike, an eighth of their width apart; 作废 a fifth wider, 备注维护 a little apart.
+const ToolButtonDef kOfflineTools[] = {
+    {.id = kCmdNew, .caption = "开单"},
+    {.id = kCmdInvalidate, .caption = "作废", .fifthWider = true},
+    {.id = kCmdDelete, .caption = "删除"},
+    {.id = kCmdEditRemarks, .caption = "备注维护", .gap = 20},
 };
 
 const ApiPathDef kOfflinePaths[] = {
@@ -48,7 +51,7 @@ const ApiPathDef kOfflinePaths[] = {
 
 constexpr const char* kOfflineEvents[] = {"rz_shipping_order"};
 
-// The tool row is the page's (AddToolbar); the grid takes its layout's columns.
+// The grid takes its layout's columns.
 const ListPageDef kOfflinePage{.table = "RZ_SHIPPING_ORDER",
                                .mainList = kOfflineList,
                                .uiTable = kOfflineUITable,
@@ -56,6 +59,7 @@ const ListPageDef kOfflinePage{.table = "RZ_SHIPPING_ORDER",
                                .stateField = "shipping_order_state",
                                .paths = kOfflinePaths,
                                .events = kOfflineEvents,
+                               .tools = kOfflineTools,
                                .queryFields = kOfflineBar,
                                .importKind = "temp_s_order",
                                .excelKind = 1,
@@ -65,7 +69,9 @@ const ListPageDef kOfflinePage{.table = "RZ_SHIPPING_ORDER",
                                .dateCaption = "受理日期从:",
                                .listGap = 13,
                                .paletteGridLines = false,
-                               .captionWidth = 100};
+                               .captionWidth = 100,
+                               .centredTools = true,
+                               .eighthToolSpacing = true};
 
 // Entries of the row menu that an offline page may keep enabled: they act on the local store or
 // send no waybill id. Every other entry would hand a local id to the service.
@@ -90,31 +96,6 @@ CRZTMSOfflineShippingOrderMgSubDlg::CRZTMSOfflineShippingOrderMgSubDlg(CWnd* pPa
     : CRZTMSMainClientSubDlg(pParentWnd, kOfflinePage)
 {
     m_queryType = "fee|s_order";
-}
-
-void CRZTMSOfflineShippingOrderMgSubDlg::OnLayout()
-{
-    CRZTMSMainClientSubDlg::OnLayout();
-    CControlItem* bar = ListQueryBar(*this);
-    for (const QueryFieldDef& field : kOfflineBar)
-        if (CControlItem* item = bar->FindItemSz(field.name))
-            ItemFaceColor(*item) = kPaletteFace;
-    AddToolbar(FindItem(m_mainListName));
-}
-
-void CRZTMSOfflineShippingOrderMgSubDlg::AddToolbar(CControlItem* list)
-{
-    if (list == nullptr)
-        return;
-    const CSize size = CaptionRowButtonSize(*this, false);
-    const int gap = std::max(4, static_cast<int>(size.cx) / 8);
-    const int wide = static_cast<int>(size.cx) / 5;
-    const int top = kOfflineListCaptionY + (kOfflineListY - kOfflineListCaptionY - static_cast<int>(size.cy)) / 2;
-    const CaptionRowButton buttons[] = {{kCmdNew, "开单", nullptr},
-                                        {kCmdInvalidate, "作废", nullptr, 0, wide},
-                                        {kCmdDelete, "删除", nullptr},
-                                        {kCmdEditRemarks, "备注维护", nullptr, 20}};
-    (void)PlaceCaptionRowButtons(*this, list->value_rc.left + 10 + 100, top, size, gap, buttons, std::size(buttons));
 }
 
 bool CRZTMSOfflineShippingOrderMgSubDlg::ColorMarkedRow(CMyListCtrl* grid, int rowId, const CRZTable* record)

@@ -13,8 +13,6 @@ class CRZTMSOfflineShippingOrderMgSubDlg : public CRZTMSMainClientSubDlg
   public:
     explicit CRZTMSOfflineShippingOrderMgSubDlg(CWnd* pParentWnd = nullptr);
 
-    // The def's layout, the bar's boxes on its face, and the tool row.
-    void OnLayout() override;
     // Counter marks, then marked over ticked over the state's colours.
     void FormatRow(CMyListCtrl* grid, int rowId, CRZTable* record) override;
     void OnRightClick(int code, int listId) override;
@@ -22,8 +20,6 @@ class CRZTMSOfflineShippingOrderMgSubDlg : public CRZTMSMainClientSubDlg
     // 开单 and F5: a new waybill in the waybill editor.
     void OnNew(int code, int id) override;
 
-    // 开单, 作废, 删除 and 备注维护 in the grid's header row.
-    void AddToolbar(CControlItem* list);
     // Marks (false) or unmarks (true) the current waybill after a question.
     void MarkCurrentOrder(bool unmark);
     // The marked-row colours on a marked record; false when the record is not marked.

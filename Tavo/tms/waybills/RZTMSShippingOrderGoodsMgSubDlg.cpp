@@ -6,10 +6,6 @@
 #include "Tavo/framework/lists/ListPageDef.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
-#include "Tavo/tms/waybills/ListToolbarRow.h"
-
-#include <algorithm>
-#include <vector>
 
 namespace
 {
@@ -31,13 +27,29 @@ const ApiPathDef kGoodsPaths[] = {
 
 constexpr const char* kGoodsEvents[] = {"rz_shipping_order_goods", "event_department_changed"};
 
-// The grid takes its columns from its layout; its tool row is the page's (AddToolButtons).
+// Padded alike; 作废 a fifth wider, the approval requests a little apart.
+const ToolButtonDef kGoodsTools[] = {
+    {.id = kCmdNew, .caption = "新建", .right = "cargo_new", .padded = true},
+    {.id = kCmdVerify, .caption = "审核", .right = "cargo_verify", .padded = true},
+    {.id = kCmdUnverify, .caption = "取消审核", .right = "cargo_unverify", .padded = true},
+    {.id = kCmdInvalidate, .caption = "作废", .right = "cargo_invalid", .padded = true, .fifthWider = true},
+    {.id = kCmdDelete, .caption = "删除", .right = "cargo_delete", .padded = true},
+    {.id = kCmdCarrierQuote, .caption = "下家报价", .right = "approve_new", .gap = 8, .padded = true},
+    {.id = kCmdCarrierGoodsData,
+     .caption = "下家货物数据",
+     .right = "approve_new",
+     .padded = true,
+     .extraWidth = 40},
+};
+
+// The grid takes its columns from its layout; 只显选中 and the tools follow its caption.
 const ListPageDef kGoodsPage{.table = "RZ_SHIPPING_ORDER_GOODS",
                              .mainList = CRZTMSShippingOrderGoodsMgSubDlg::kMainList,
                              .uiTable = CRZTMSShippingOrderGoodsMgSubDlg::kLayout,
                              .caption = "货物信息:",
                              .paths = kGoodsPaths,
                              .events = kGoodsEvents,
+                             .tools = kGoodsTools,
                              .queryFields = kGoodsBar,
                              .importKind = "s_order_goods",
                              .importUITable = CRZTMSShippingOrderGoodsMgSubDlg::kLayout,
@@ -48,44 +60,20 @@ const ListPageDef kGoodsPage{.table = "RZ_SHIPPING_ORDER_GOODS",
                              .flatGrid = false,
                              .baseButtonRules = true,
                              .listGap = 13,
+                             .showSelectedCheck = true,
                              .paletteGridLines = false,
                              .listFlags = kFmtNumeric | kFmtFramed | kFmtListFilterRow,
                              .excelOnCaptionRow = true,
-                             .captionWidth = 100};
+                             .captionWidth = 100,
+                             .checkAfterCaption = true,
+                             .centredTools = true,
+                             .checkAtToolsTop = true};
 
 } // namespace
 
 CRZTMSShippingOrderGoodsMgSubDlg::CRZTMSShippingOrderGoodsMgSubDlg(CWnd* pParentWnd)
     : CRZTMSMainClientSubDlg(pParentWnd, kGoodsPage)
 {
-}
-
-void CRZTMSShippingOrderGoodsMgSubDlg::OnLayout()
-{
-    CRZTMSMainClientSubDlg::OnLayout();
-    if (CControlItem* list = FindItem(kMainList))
-        AddToolButtons(list);
-}
-
-void CRZTMSShippingOrderGoodsMgSubDlg::AddToolButtons(CControlItem* list)
-{
-    int bw = 60;
-    int bh = 22;
-    (void)MeasureButtonText("small_button", "回单管理", bw, bh, nullptr);
-    bw = std::max(PadTextWidth(bw), 60);
-    const int top = list->value_rc.top - kListCaptionHeight + (kListCaptionHeight - std::max(bh, 22)) / 2;
-    const int x = AddShowSelectedOnlyCheck(list->name_rc.right + 10, top);
-    MakeItemWindow(FindItem("show_select_only"));
-    const std::vector<ListToolbarButton> buttons = {
-        {kCmdNew, "新建", "cargo_new"},
-        {kCmdVerify, "审核", "cargo_verify"},
-        {kCmdUnverify, "取消审核", "cargo_unverify"},
-        {kCmdInvalidate, "作废", "cargo_invalid", 0, bw / 5},
-        {kCmdDelete, "删除", "cargo_delete"},
-        {kCmdCarrierQuote, "下家报价", "approve_new", 8},
-        {kCmdCarrierGoodsData, "下家货物数据", "approve_new", 0, 40},
-    };
-    (void)PlaceListToolbar(*this, *list, x, buttons.data(), buttons.size());
 }
 
 void CRZTMSShippingOrderGoodsMgSubDlg::UpdateButtons()
@@ -112,6 +100,9 @@ void CRZTMSShippingOrderGoodsMgSubDlg::OnNew(int /*code*/, int /*id*/)
 
 int CRZTMSShippingOrderGoodsMgSubDlg::OnCommandId(int code, int id)
 {
+    // A command comes from its button, a key or a post: its right is checked again.
+    if (ToolRefused(kGoodsTools, id))
+        return 1;
     switch (id) {
     case kCmdCarrierQuote:
         OpenApprovalRequestDlg(1, "carrier_price");

@@ -13,14 +13,9 @@ class CRZTMSShippingOrderGoodsMgSubDlg : public CRZTMSMainClientSubDlg
 
     explicit CRZTMSShippingOrderGoodsMgSubDlg(CWnd* pParentWnd = nullptr);
 
-    // The def's layout, then 只显选中 and the tool row after the grid's caption.
-    void OnLayout() override;
     // 删除 only for an invalidated row, 作废 only for one that is not; neither without a row.
     void UpdateButtons() override;
     void OnListActivate(int code, int id) override;
     int OnCommandId(int code, int id) override;
     void OnNew(int code, int id) override;
-
-  private:
-    void AddToolButtons(CControlItem* list);
 };

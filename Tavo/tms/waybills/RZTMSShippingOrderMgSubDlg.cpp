@@ -284,7 +284,9 @@ const ListPageDef kWaybillPage{.table = "RZ_SHIPPING_ORDER",
                                .paletteGridLines = false,
                                .captionless = true,
                                .fitQueryRow = true,
-                               .ownToolRow = true};
+                               .ownToolRow = true,
+                               .consignorNames = true,
+                               .destStations = true};
 
 // The distribution centre's stock pages on the waybills lay out their own bar, list and toolbar.
 constexpr ListPageDef StockPage(ListPageDef def)
@@ -328,9 +330,6 @@ CRZTMSShippingOrderMgSubDlg::~CRZTMSShippingOrderMgSubDlg()
 BOOL CRZTMSShippingOrderMgSubDlg::OnInitDialog()
 {
     CRZTMSMainClientSubDlg::OnInitDialog();
-    QueryConsignorNameCondition();
-    FillDestStationCombo();
-    UpdateButtons();
     SetTimer(kNoticeTimer, kNoticePeriod);
     return TRUE;
 }

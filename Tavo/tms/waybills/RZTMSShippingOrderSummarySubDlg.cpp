@@ -111,7 +111,9 @@ const ListPageDef kWaybillSummaryPage{.table = "RZ_SHIPPING_ORDER",
                                       .centredTools = true,
                                       .toolSpacing = 4,
                                       .captionTextRoom = 30,
-                                      .checkAtToolsTop = true};
+                                      .checkAtToolsTop = true,
+                                      .consignorNames = true,
+                                      .destStations = true};
 
 } // namespace
 
@@ -126,10 +128,3 @@ bool CRZTMSShippingOrderSummarySubDlg::OffersSecondTransfer()
            !HasPermission("rz_transfer_order_self");
 }
 
-BOOL CRZTMSShippingOrderSummarySubDlg::OnInitDialog()
-{
-    CRZTMSMainClientSubDlg::OnInitDialog();
-    QueryConsignorNameCondition();
-    FillDestStationCombo();
-    return TRUE;
-}

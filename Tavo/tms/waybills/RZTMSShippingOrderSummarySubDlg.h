@@ -14,7 +14,6 @@ class CRZTMSShippingOrderSummarySubDlg : public CRZTMSMainClientSubDlg
 
     explicit CRZTMSShippingOrderSummarySubDlg(CWnd* pParentWnd = nullptr);
 
-    BOOL OnInitDialog() override;
 
     // 二次中转 is offered to a user who may make transfers but neither outsourced nor own ones.
     [[nodiscard]] static bool OffersSecondTransfer();

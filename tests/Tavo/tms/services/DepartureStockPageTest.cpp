@@ -105,6 +105,25 @@ TEST_F(DepartureStockPage, ListQueriesAskForWaitingStockOfTheOriginWithFeesAndRe
     EXPECT_TRUE(Shot(*page, "departure_page.png"));
 }
 
+TEST_F(DepartureStockPage, ACommandWhoseRightTheUserLacksOpensNothingFromAKeyOrAPost)
+{
+    RecordDialogs({"CRZTMSTransferOrderDlg", "CRZTMSTransportOrderDlg", "CRZTMSTransportDlg", "CRZTMSDrayageOrderDlg",
+                   "CRZTMSShippingOrderDlg"});
+    auto page = OpenStock();
+    CMyListCtrl* grid = page->GetMainListControl();
+    grid->SetCurSel(0);
+    grid->SetCheck(grid->GetRowId(0), 0, 1);
+    page->UpdateButtons();
+    // 派车 and 直送, 零担, 外包, 批量外包, 自营, 批量自营, 中转, 批中转, 送货, 转库 and 客户自提.
+    for (const int id : {1504, 1908, 1813, 1814, 1815, 1816, 1909, 1529, 1603, 1578, 1966}) {
+        platform::test::PushModalAnswer(IDCANCEL);
+        page->OnCommandId(0, id);
+        platform::test::ClearModalScript();
+    }
+    EXPECT_TRUE(WaitUntilDone());
+    EXPECT_TRUE(opened.empty()) << opened.front().name;
+}
+
 TEST_F(DepartureStockPage, ATransportOrderTakingListedWaybillsRemovesTheirRows)
 {
     auto page = OpenStock();

@@ -6,12 +6,15 @@
 #include "tests/Tavo/tms/torders/TOrderPageHarness.h"
 
 #include "Tavo/controls/grid/MyListCtrl.h"
+#include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/ItemFlags.h"
 #include "Tavo/tms/tracking/RZTrackingListMgSubDlg.h"
 #include "Tavo/tms/tracking/RZTrackingRecordMgSubDlg.h"
 #include "platform/system/Shell.h"
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -145,4 +148,24 @@ TEST_F(TrackingPagesTest, EnterOpensTheTrackPageOnlyForAPositiveWholeIdOnAWebHos
             EXPECT_EQ(g_trackingPagesOpened.front(), c.opened);
         }
     }
+}
+
+TEST_F(TrackingPagesTest, TheBarsBoxesKeepTheirFramesAndRightAlignedCaptionsWhenThePageIsLaidOutAgain)
+{
+    const auto check = [](auto page, std::initializer_list<const char*> fields) {
+        for (const int width : {1180, 1400}) {
+            page->MoveWindow(0, 0, width, 620);
+            platform::test::ProcessEvents();
+            page->RecalcLayout();
+            for (const char* name : fields) {
+                const CControlItem* item = page->FindItemIn(page->m_queryContainerName.str().c_str(), name);
+                ASSERT_NE(item, nullptr) << name;
+                EXPECT_NE(item->fmt & kFmtFramed, 0u) << name << " at " << width;
+                EXPECT_EQ(item->namealign, kAlignRight) << name << " at " << width;
+            }
+        }
+        page->DestroyWindow();
+    };
+    check(Open<CRZTrackingListMgSubDlg>(29), {"number", "vehicle_number", "driver_name"});
+    check(Open<CRZTrackingRecordMgSubDlg>(4), {"t_number", "vehicle_number"});
 }

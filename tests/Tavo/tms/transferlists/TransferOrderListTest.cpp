@@ -7,8 +7,10 @@
 #include "tests/Tavo/tms/torders/TOrderPageHarness.h"
 
 #include "Tavo/controls/QueryDlg.h"
+#include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/tms/transferlists/RZTMSTransferOrderMgSubDlg.h"
 #include "platform/windows/Menu.h"
+#include "src/json/Json.h"
 
 #include <gtest/gtest.h>
 
@@ -47,11 +49,11 @@ class TransferOrderListTest : public TOrderPageTest
                 env.Grant(right);
         }
     }
-    std::unique_ptr<CRZTMSTransferOrderMgSubDlg> OpenList()
+    std::unique_ptr<CRZTMSTransferOrderMgSubDlg> OpenList(int width = 1500)
     {
         auto page = std::make_unique<CRZTMSTransferOrderMgSubDlg>(&host);
         EXPECT_TRUE(page->Create(CRZMainClientSubDlg::kTemplate, &host));
-        page->MoveWindow(0, 0, 1500, 640);
+        page->MoveWindow(0, 0, width, 640);
         EXPECT_TRUE(platform::test::PumpUntil(
             [&] { return page->GetMainListControl() && page->GetMainListControl()->GetItemCount() == 6; }, 10000));
         EXPECT_TRUE(WaitUntilDone());
@@ -216,6 +218,101 @@ TEST_F(TransferOrderListTest, ToolButtonsFollowRightsAndOptionsAndKeepTheirGaps)
                   waiting->FindItemById(kCmdUnverify)->name_rc.left,
               3 * (w + 6) + 20);
     waiting->DestroyWindow();
+}
+
+TEST_F(TransferOrderListTest, ToolsFromTheFeeCalculationTakeASecondLineWhereOneWouldReachTheExcelButtons)
+{
+    GrantAll();
+    struct Case {
+        int width;
+        bool twoLines;
+    };
+    const Case cases[] = {{1340, true}, {2000, false}};
+    int oneLineListTop = 0;
+    int twoLineListTop = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.width);
+        auto page = OpenList(c.width);
+        const CControlItem* list = page->FindItem(page->m_mainListName);
+        const CControlItem* first = page->FindItemById(kCmdInvalidate);
+        const CControlItem* calculate = page->FindItemById(kCmdCalculateFees);
+        const CControlItem* cancelArrival = page->FindItemById(kCmdCancelArrival);
+        const CControlItem* excel = page->FindItemById(kCmdExportWorkbook);
+        ASSERT_TRUE(list && first && calculate && cancelArrival && excel);
+        if (c.twoLines) {
+            // The second line starts where the row does, before 只显选中, a caption row lower.
+            EXPECT_EQ(calculate->name_rc.top, first->name_rc.top + 28);
+            EXPECT_EQ(calculate->name_rc.left, list->value_rc.left + 100);
+            EXPECT_EQ(page->FindItem("show_select_only")->name_rc.left, list->value_rc.left + 100);
+            twoLineListTop = list->value_rc.top;
+        } else {
+            EXPECT_EQ(calculate->name_rc.top, first->name_rc.top);
+            EXPECT_GT(calculate->name_rc.left, cancelArrival->name_rc.right);
+            oneLineListTop = list->value_rc.top;
+        }
+        // No tool runs into the Excel buttons, and the list starts under every tool.
+        for (const int id : {kCmdCancelArrival, kCmdPrintList}) {
+            EXPECT_LT(page->FindItemById(id)->name_rc.right, excel->name_rc.left) << id;
+            EXPECT_LE(page->FindItemById(id)->name_rc.bottom, list->value_rc.top) << id;
+        }
+        page->DestroyWindow();
+    }
+    // The narrow page's query row wraps once besides (30 px): the second line adds its 28.
+    EXPECT_EQ(twoLineListTop - oneLineListTop, 30 + 28);
+}
+
+TEST_F(TransferOrderListTest, TheImportButtonsShowOnlyWithTheImportRight)
+{
+    struct Case {
+        bool importRight;
+        bool importShown;
+    };
+    for (const Case c : {Case{true, true}, Case{false, false}}) {
+        SCOPED_TRACE(c.importRight);
+        GrantAll();
+        if (c.importRight)
+            env.Grant("rz_transfer_order_import");
+        auto page = OpenList();
+        EXPECT_NE(State(*page, kCmdExportWorkbook), "absent");
+        EXPECT_EQ(State(*page, kCmdImportWorkbook) != "absent", c.importShown);
+        EXPECT_EQ(State(*page, kCmdImportTemplates) != "absent", c.importShown);
+        page->DestroyWindow();
+    }
+}
+
+TEST_F(TransferOrderListTest, EachVariantListsItsKindInItsOwnGridUnderItsCaption)
+{
+    GrantAll();
+    struct Case {
+        const char* grid;
+        const char* list;
+        const char* caption;
+        const char* kind;
+    };
+    const Case cases[] = {
+        {"", "rz_transfer_order_mg_table", "中转记录:", ""},
+        {"rz_transfer_order_out_mg_table", "rz_transfer_order_out_mg_table", "外包记录:", "outsource"},
+        {"rz_transfer_order_self_mg_table", "rz_transfer_order_self_mg_table", "自营记录:", "self"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.list);
+        const size_t asked = fake.CallsTo("/api/queryRZTransferOrder").size();
+        auto page = std::make_unique<CRZTMSTransferOrderMgSubDlg>(&host, c.grid);
+        ASSERT_TRUE(page->Create(CRZMainClientSubDlg::kTemplate, &host));
+        page->MoveWindow(0, 0, 1500, 640);
+        ASSERT_TRUE(platform::test::PumpUntil(
+            [&] { return fake.CallsTo("/api/queryRZTransferOrder").size() > asked; }, 10000));
+        EXPECT_TRUE(WaitUntilDone());
+        EXPECT_EQ(page->m_mainListName, CString(c.list));
+        const CControlItem* list = page->FindItem(c.list);
+        ASSERT_NE(list, nullptr);
+        EXPECT_EQ(list->displayname, CString(c.caption));
+        const auto queries = fake.CallsTo("/api/queryRZTransferOrder");
+        CAPPParamItem sent;
+        (void)ParseJsonText(&sent, queries.back().json.c_str(), static_cast<int>(queries.back().json.size()));
+        EXPECT_EQ(sent.GetChildValue("out_type"), c.kind);
+        page->DestroyWindow();
+    }
 }
 
 TEST_F(TransferOrderListTest, ButtonsFollowTheStatesOfTheTickedRowsOrTheCurrentOne)

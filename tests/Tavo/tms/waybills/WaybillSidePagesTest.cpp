@@ -234,6 +234,27 @@ TEST_F(WaybillSidePagesTest, EachApprovalRequestCarriesItsKindAndTheCurrentRowsI
     EXPECT_EQ(opened.back().args.width, 700);
 }
 
+TEST_F(WaybillSidePagesTest, TheGoodsPageRunsNoCommandWhoseRightTheUserLacks)
+{
+    // A command reaches the page from its button, a key or a post: without its right nothing
+    // opens and the service is asked nothing.
+    RecordDialogs({"CRZApprovalInfoDlg", "CRZTMSShippingOrderGoodsInfoDlg"});
+    auto page = OpenWaybillSidePage<CRZTMSShippingOrderGoodsMgSubDlg>(8);
+    for (const char* serial : {"HR-1002", "HT-3002"})
+        page->GetMainListControl()->SetCheck(WaybillSideRowOf(*page, "serial", serial), 0, 1);
+    MakeWaybillSideRowCurrent(*page, WaybillSideRowOf(*page, "serial", "HR-1002"));
+    const int refused[] = {1900, 1548, 1544, 1450, 1903, 1393, 1394};
+    for (const int id : refused) {
+        platform::test::PushModalAnswer(IDOK);
+        page->OnCommandId(0, id);
+        platform::test::ClearModalScript();
+    }
+    EXPECT_TRUE(WaitUntilDone());
+    EXPECT_TRUE(opened.empty());
+    for (const char* path : {"/api/verifyCargo", "/api/unverifyCargo", "/api/invalidCargo", "/api/deleteCargo"})
+        EXPECT_TRUE(fake.CallsTo(path).empty()) << path;
+}
+
 TEST_F(WaybillSidePagesTest, AGoodsFormOfSevenHundredPixelsHasColumnsOfOneHundredTwenty)
 {
     EXPECT_EQ(CRZTMSShippingOrderGoodsInfoDlg::ColumnValueWidth(700), 120);
