@@ -1,6 +1,7 @@
 #include "Tavo/workspace/RZMenuPage.h"
 
 #include "Tavo/controls/Palette.h"
+#include "Tavo/controls/WindowMessages.h"
 #include "Tavo/workspace/RZMenuSubDlg.h"
 
 #include <algorithm>
@@ -54,5 +55,8 @@ void CRZMenuPage::OnLayout()
         MoveWindowOnMonitor(&m_scrollView, m_sideMargin, m_topMargin, width, visibleHeight, TRUE);
         // The panel's content height follows its width: the bars take the new extent.
         m_scrollView.SendMessage(WM_SCROLLVIEW_LAYOUT, 0, 0);
+        // A shorter range may have pulled the bar back: the host takes the bar's position as
+        // from the bar itself, so the menu shows where the bar says.
+        m_scrollView.SendMessage(WM_SCROLLBAR_NOTIFY, SBN_VERT_POS, m_scrollView.GetVertBar().GetPos());
     }
 }

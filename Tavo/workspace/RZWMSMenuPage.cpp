@@ -1,5 +1,6 @@
 #include "Tavo/workspace/RZWMSMenuPage.h"
 
+#include "Tavo/controls/WindowMessages.h"
 #include "Tavo/workspace/RZMenuSubDlg.h"
 
 #include <algorithm>
@@ -23,6 +24,10 @@ void CRZWMSMenuPage::OnLayout()
     menu->GetWindowRect(&shown);
     MoveWindowOnMonitor(menu, 0, 0, width, shown.Height(), TRUE);
     MoveWindowOnMonitor(menu, 0, 0, width, std::max(visibleHeight, menu->GetInitialHeight()), TRUE);
-    if (host.GetSafeHwnd() != nullptr)
-        host.LayoutBars();
+    if (host.GetSafeHwnd() == nullptr)
+        return;
+    host.LayoutBars();
+    // The moves above put the menu at the top, and a shorter range may have pulled the bar
+    // back: the host takes the bar's position as from the bar itself, so the menu shows there.
+    host.SendMessage(WM_SCROLLBAR_NOTIFY, SBN_VERT_POS, host.GetVertBar().GetPos());
 }
