@@ -1,9 +1,8 @@
 #include "Tavo/workspace/RZMenuPage.h"
 
 #include "Tavo/controls/Palette.h"
+#include "Tavo/controls/WindowMessages.h"
 #include "Tavo/workspace/RZMenuSubDlg.h"
-
-#include <algorithm>
 
 CRZMenuPage::CRZMenuPage(CWnd* pParentWnd) : CRZMenuPage(pParentWnd, true) {}
 
@@ -42,17 +41,32 @@ BOOL CRZMenuPage::OnInitDialog()
     return TRUE;
 }
 
+int CRZMenuPage::MenuHeight(int /*visibleHeight*/) const
+{
+    return m_panel->GetInitialHeight();
+}
+
 void CRZMenuPage::OnLayout()
 {
     CRect client;
     GetClientRect(&client);
     const int visibleHeight = client.Height() - m_topMargin - m_bottomMargin;
     const int width = client.Width() - 2 * m_sideMargin;
-    if (m_panel != nullptr && m_panel->GetSafeHwnd() != nullptr)
-        MoveWindowOnMonitor(m_panel, 0, 0, width, std::max(visibleHeight, m_panel->GetInitialHeight()), TRUE);
-    if (m_scrollView.GetSafeHwnd() != nullptr) {
+    // The host first: resizing it puts the menu back to the menu's own extent, which would undo
+    // a stretched height.
+    if (m_scrollView.GetSafeHwnd() != nullptr)
         MoveWindowOnMonitor(&m_scrollView, m_sideMargin, m_topMargin, width, visibleHeight, TRUE);
-        // The panel's content height follows its width: the bars take the new extent.
-        m_scrollView.SendMessage(WM_SCROLLVIEW_LAYOUT, 0, 0);
+    if (m_panel != nullptr && m_panel->GetSafeHwnd() != nullptr) {
+        // The tiles fill rows by the width, so the menu's own height is known once its width is.
+        CRect shown;
+        m_panel->GetWindowRect(&shown);
+        MoveWindowOnMonitor(m_panel, 0, 0, width, shown.Height(), TRUE);
+        MoveWindowOnMonitor(m_panel, 0, 0, width, MenuHeight(visibleHeight), TRUE);
     }
+    if (m_scrollView.GetSafeHwnd() == nullptr)
+        return;
+    m_scrollView.LayoutBars();
+    // The moves above put the menu at the top, and a shorter range may have pulled the bar back:
+    // the host takes the bar's position as from the bar itself, so the menu shows there.
+    m_scrollView.SendMessage(WM_SCROLLBAR_NOTIFY, SBN_VERT_POS, m_scrollView.GetVertBar().GetPos());
 }

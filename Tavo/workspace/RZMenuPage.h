@@ -22,6 +22,8 @@ class CRZMenuPage : public CRZManageSubDlg
   protected:
     // ownColours false keeps the list page's background, which the panel and the host then take.
     CRZMenuPage(CWnd* pParentWnd, bool ownColours);
+    // The menu's height in the host, once it has its width: its own.
+    [[nodiscard]] virtual int MenuHeight(int visibleHeight) const;
 
   private:
     CScrollViewDlg m_scrollView;

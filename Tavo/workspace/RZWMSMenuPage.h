@@ -10,5 +10,6 @@ class CRZWMSMenuPage : public CRZMenuPage
   public:
     explicit CRZWMSMenuPage(CWnd* pParentWnd = nullptr) : CRZMenuPage(pParentWnd, false) {}
 
-    void OnLayout() override;
+  protected:
+    [[nodiscard]] int MenuHeight(int visibleHeight) const override;
 };

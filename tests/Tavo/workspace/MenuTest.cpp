@@ -80,6 +80,40 @@ class MenuTest : public WorkspaceFixture
         return names;
     }
     static CRect TileRect(const CMyDialog& dialog, int id) { return dialog.FindItemById(id)->name_rc; }
+    // The tile drawn under a point of the screen; 0 for none.
+    static int TileDrawnAt(const CMyDialog& dialog, CPoint screenPoint)
+    {
+        for (const MenuGroup& group : MenuGroups())
+            for (const MenuTile& tile : group.tiles) {
+                const CControlItem* item = dialog.FindItemById(tile.id);
+                if (!Visible(item))
+                    continue;
+                CRect drawn;
+                item->window->GetWindowRect(&drawn);
+                if (drawn.PtInRect(screenPoint))
+                    return tile.id;
+            }
+        return 0;
+    }
+    // The tile at a point of the menu's own layout; 0 for none.
+    static int TileLaidOutAt(const CMyDialog& dialog, CPoint menuPoint)
+    {
+        for (const MenuGroup& group : MenuGroups())
+            for (const MenuTile& tile : group.tiles) {
+                const CControlItem* item = dialog.FindItemById(tile.id);
+                if (Visible(item) && item->name_rc.PtInRect(menuPoint))
+                    return tile.id;
+            }
+        return 0;
+    }
+    // Enough tiles for a menu taller than a 400 px page.
+    void GrantManyGroups()
+    {
+        Grant({"business_mg", "rz_t_order_mg", "rz_order_mg", "rz_t_order_income_mg", "rz_t_order_expense_mg",
+               "rz_order_income_mg", "rz_order_expense_mg", "rz_s_order_mg", "rz_depart_warehouse_mg",
+               "document_mg", "rz_customer_mg", "rz_carrier_mg", "supplier_mg", "wms_goods_mg", "pss_goods_mg",
+               "project_mg", "tms_rate_mg", "vehicle_mg"});
+    }
 
     std::unique_ptr<CRZMenuSubDlg> panel;
     std::unique_ptr<CRZMenuPage> page;
@@ -274,11 +308,7 @@ TEST_F(MenuTest, ClickOnATilePostsItsCommandToTheTabArea)
 
 TEST_F(MenuTest, DraggingThePanelScrollsByTheWholeMovementPastTwoPixels)
 {
-    // Enough tiles for a panel taller than the page.
-    Grant({"business_mg", "rz_t_order_mg", "rz_order_mg", "rz_t_order_income_mg", "rz_t_order_expense_mg",
-           "rz_order_income_mg", "rz_order_expense_mg", "rz_s_order_mg", "rz_depart_warehouse_mg",
-           "document_mg", "rz_customer_mg", "rz_carrier_mg", "supplier_mg", "wms_goods_mg", "pss_goods_mg",
-           "project_mg", "tms_rate_mg", "vehicle_mg"});
+    GrantManyGroups();
     page = std::make_unique<CRZMenuPage>();
     ASSERT_TRUE(page->Create(kChildPageTemplateId, &host));
     page->MoveWindow(0, 0, 700, 400);
@@ -367,6 +397,51 @@ TEST_F(MenuTest, TheWarehouseMenuPageStretchesAShortMenuAndKeepsATallOnesHeightO
         }
         page->DestroyWindow();
         page.reset();
+    }
+}
+
+TEST_F(MenuTest, AfterAResizeTheTilesShownAreTheOnesTheScrollBarSays)
+{
+    // From a 700 x 400 page scrolled to the menu's foot; a taller or wider page leaves less to
+    // scroll than the position held.
+    struct Resize {
+        const char* name;
+        int width;
+        int height;
+    } resizes[] = {{"shorter", 700, 330}, {"narrower", 480, 400}, {"wider", 820, 400}, {"taller", 700, 520}};
+    for (const bool warehouse : {false, true}) {
+        for (const Resize& resize : resizes) {
+            SCOPED_TRACE(std::string(warehouse ? "warehouse menu, " : "menu tab, ") + resize.name);
+            GrantManyGroups();
+            page = warehouse ? std::make_unique<CRZWMSMenuPage>() : std::make_unique<CRZMenuPage>();
+            ASSERT_TRUE(page->Create(kChildPageTemplateId, &host));
+            page->MoveWindow(0, 0, 700, 400);
+            page->ShowWindow(SW_SHOW);
+            ProcessEvents();
+            CScrollViewDlg& view = page->GetScrollView();
+            view.ScrollVertBy(-10000);
+            ProcessEvents();
+            ASSERT_GT(view.GetVertBar().GetPos(), 0);
+
+            page->MoveWindow(0, 0, resize.width, resize.height);
+            ProcessEvents();
+            CRZMenuSubDlg* menu = page->GetPanel();
+            const int position = view.GetVertBar().GetPos();
+            EXPECT_GT(position, 0);
+            CRect viewport;
+            view.GetViewport().GetWindowRect(&viewport);
+            // Down the first column of tiles: what is drawn under each point is the tile the
+            // bar's position puts there.
+            int tilesSeen = 0;
+            for (int y = viewport.top + 5; y < viewport.bottom; y += 20) {
+                const int drawn = TileDrawnAt(*menu, CPoint(viewport.left + 150, y));
+                EXPECT_EQ(drawn, TileLaidOutAt(*menu, CPoint(150, y - viewport.top + position))) << y;
+                tilesSeen += drawn != 0 ? 1 : 0;
+            }
+            EXPECT_GT(tilesSeen, 3);
+            page->DestroyWindow();
+            page.reset();
+        }
     }
 }
 
