@@ -1,11 +1,8 @@
 // The list pages whose query bar offers consignors or destination stations ask the service for
 // them once opened, each page for what its bar offers and nothing else.
 
-#include "tests/walkthrough/EveryDialogCreator.h"
+#include "tests/dialogs/EveryListPageTest.h"
 #include "tests/Tavo/core/lists/ListPageByName.h"
-#include "tests/Tavo/core/lists/ListPageSample.h"
-#include "tests/Tavo/framework/items/ItemWindowsScope.h"
-#include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/framework/lists/RZMainClientSubDlg.h"
 #include "src/json/Json.h"
 #include "src/params/ParamItem.h"
@@ -18,18 +15,9 @@
 namespace
 {
 
-class ListPageOpeningLookupsTest : public ListPageSampleTest
+class ListPageOpeningLookupsTest : public EveryListPageTest<>
 {
   protected:
-    static void SetUpTestSuite() { RegisterEveryDialogCreator(); }
-    void SetUp() override
-    {
-        itemWindows.Install(&windows);
-        ListPageSampleTest::SetUp();
-        session.userType = "company";
-        if (theTableContainer.FindUITable("ui_table_fleet_dispatch") == nullptr)
-            theTableContainer.LoadDefinitions();
-    }
     // The lookups of the destination stations the service was asked for so far.
     size_t StationLookups() const
     {
@@ -41,9 +29,6 @@ class ListPageOpeningLookupsTest : public ListPageSampleTest
         }
         return count;
     }
-
-    CItemWindowsContext windows;
-    ItemWindowsScope itemWindows;
 };
 
 TEST_F(ListPageOpeningLookupsTest, EachPageAsksForTheNamesAndStationsItsQueryBarOffers)

@@ -4,10 +4,8 @@
 // the places the first pass gave it. With TAVO_SHOT_DIR set the pages are kept there as PNG
 // files, drawn after opening and once more laid out.
 
-#include "tests/walkthrough/EveryDialogCreator.h"
+#include "tests/dialogs/EveryListPageTest.h"
 #include "tests/Tavo/core/lists/ListPageByName.h"
-#include "tests/Tavo/core/lists/ListPageSample.h"
-#include "tests/Tavo/framework/items/ItemWindowsScope.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/framework/lists/ListPageDef.h"
@@ -78,17 +76,12 @@ class CPassRecordingWindows final : public CItemWindowsContext
     std::vector<std::vector<LaidField>> passes;
 };
 
-class ListPageRelayoutTest : public ListPageSampleTest
+class ListPageRelayoutTest : public EveryListPageTest<CPassRecordingWindows>
 {
   protected:
-    static void SetUpTestSuite() { RegisterEveryDialogCreator(); }
     void SetUp() override
     {
-        itemWindows.Install(&windows);
-        ListPageSampleTest::SetUp();
-        session.userType = "company";
-        if (theTableContainer.FindUITable("ui_table_fleet_dispatch") == nullptr)
-            theTableContainer.LoadDefinitions();
+        EveryListPageTest::SetUp();
         host.MoveWindow(0, 0, kPageWidth, kPageHeight);
     }
     void Keep(CMyDialog& page, const std::string& name)
@@ -99,9 +92,6 @@ class ListPageRelayoutTest : public ListPageSampleTest
         const std::string path = std::string(folder) + "/" + name + ".png";
         EXPECT_TRUE(platform::test::RenderWindow(page.GetSafeHwnd()).SavePng(path.c_str())) << path;
     }
-
-    CPassRecordingWindows windows;
-    ItemWindowsScope itemWindows;
 };
 
 TEST_F(ListPageRelayoutTest, EveryDefPageKeepsItsQueryFieldsStyleOnEveryPass)
