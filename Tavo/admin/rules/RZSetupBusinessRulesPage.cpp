@@ -20,9 +20,14 @@ BOOL CRZSetupBusinessRulesPage::OnInitDialog()
     m_form = new CRZSetupBusinessRulesSubDlg(nullptr);
     m_form->SetDialogSize(kHostedWidth, 800);
     m_view.SetContent(m_form);
-    // Placed and centred by RecalcLayout.
-    if (m_view.Create(kScrollViewTemplateId, this))
+    if (m_view.Create(kScrollViewTemplateId, this)) {
+        CRect client;
+        GetClientRect(&client);
+        MoveWindowOnMonitor(&m_view, m_sideMargin, m_topMargin,
+                            std::max(0, client.Width() - 2 * m_sideMargin),
+                            std::max(0, client.Height() - m_topMargin - m_bottomMargin), TRUE);
         m_view.ShowWindow(SW_SHOW);
+    }
     RecalcLayout();
     return TRUE;
 }

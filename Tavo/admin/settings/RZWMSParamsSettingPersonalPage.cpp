@@ -22,9 +22,13 @@ BOOL CRZWMSParamsSettingPersonalPage::OnInitDialog()
     RegisterChildPageTemplate();
     m_subPage = std::make_unique<CMyInfoSubDlg>(nullptr);
     m_subPage->SetDialogSize(kSubPageWidth, 700);
-    // Placed in its column by RecalcLayout.
-    if (m_subPage->Create(kChildPageTemplateId, this))
+    if (m_subPage->Create(kChildPageTemplateId, this)) {
+        CRect client;
+        GetClientRect(&client);
+        m_subPage->MoveWindow(m_sideMargin, m_topMargin, std::max(0, client.Width() - 2 * m_sideMargin),
+                              std::max(0, client.Height() - m_topMargin - 2 * m_bottomMargin), TRUE);
         m_subPage->ShowWindow(SW_SHOW);
+    }
     RecalcLayout();
     return TRUE;
 }
