@@ -3,10 +3,8 @@
 #include "Tavo/controls/Palette.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
-#include "Tavo/framework/lists/ListPageDef.h"
 #include "Tavo/schema/registry/RZTable.h"
-
-#include <string_view>
+#include "Tavo/wms/stockviews/StockCellColours.h"
 
 namespace
 {
@@ -55,16 +53,5 @@ void CRZWMSInventoryInOutListSubDlg::PaintRowState(CMyListCtrl* grid, int rowId,
     grid->SetRowBkColor(rowId, direction == "in"    ? kPalettePinkRowBack
                                : direction == "out" ? kPalettePaleGreenRowBack
                                                     : 0);
-    for (int index = 0; index < grid->GetColumnCount(); ++index) {
-        const ColumnInfo* column = grid->GetColumn(index);
-        if (column == nullptr)
-            continue;
-        for (const CellColorDef& colour : kColumnColours) {
-            if (column->Name() == colour.column) {
-                grid->SetItemTextColor(rowId, index, kPaletteText);
-                grid->SetItemBkColor(rowId, index, colour.background);
-                break;
-            }
-        }
-    }
+    PaintStockCells(*grid, rowId, kColumnColours);
 }

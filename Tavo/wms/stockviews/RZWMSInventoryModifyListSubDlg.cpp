@@ -46,9 +46,8 @@ const ListPageDef kModifyPage{
 // would otherwise stand under the box.
 const StockViewForm kModifyForm{.listCaption = "修改记录:",
                                 .listFlags = kFmtOwnColumns | kFmtListCheckBoxes,
-                                .row = {4, 32},
+                                .bar = {.row = {4, 32}, .dateCaption = "盘点日期从:"},
                                 .listTop = 45 + 20,
-                                .dateCaption = "盘点日期从:",
                                 .showSelectedGap = 10};
 
 } // namespace

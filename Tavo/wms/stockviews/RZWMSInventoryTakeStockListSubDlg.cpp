@@ -26,12 +26,10 @@ const ListPageDef kCountRecordPage{
 };
 
 // The dates at the earliest bar's widths, whatever the font.
-const StockViewForm kCountRecordForm{.listCaption = "库存修改记录表:",
-                                     .dateCaption = "入库日期从:",
-                                     .dateLabel = 80,
-                                     .dateValue = 100,
-                                     .warehouse = false,
-                                     .excelKind = 0};
+const StockViewForm kCountRecordForm{
+    .listCaption = "库存修改记录表:",
+    .bar = {.dateCaption = "入库日期从:", .dateLabel = 80, .dateValue = 100, .warehouse = false},
+    .excelKind = 0};
 
 } // namespace
 

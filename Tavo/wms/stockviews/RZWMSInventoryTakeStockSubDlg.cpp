@@ -38,7 +38,8 @@ const ListPageDef kCountPage{
     .layout = ListLayout::Own,
 };
 
-const StockViewForm kCountForm{.listCaption = "商品库存列表:", .dateCaption = "库存变化从", .options = kCountOptions};
+const StockViewForm kCountForm{
+    .listCaption = "商品库存列表:", .bar = {.dateCaption = "库存变化从"}, .options = kCountOptions};
 
 } // namespace
 

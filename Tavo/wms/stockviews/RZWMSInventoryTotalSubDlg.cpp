@@ -64,7 +64,7 @@ const ListPageDef kTotalPage{
 
 const StockViewForm kTotalForm{.listCaption = "库存列表:",
                                .listFlags = kFmtOwnColumns,
-                               .editableWarehouse = true,
+                               .bar = {.editableWarehouse = true},
                                .showSelectedGap = 4,
                                .halfWiderTools = true,
                                .optionsGap = 16,

@@ -39,9 +39,9 @@ const ListPageDef kUnpackPage{
 // Page default columns and a tick box in every row.
 const StockViewForm kUnpackForm{.listCaption = "拆包记录:",
                                 .listFlags = kFmtOwnColumns | kFmtListCheckBoxes,
-                                .dateCaption = "拆包日期从:",
-                                .valueByDateText = true,
-                                .choice = &kInvalidChoice,
+                                .bar = {.dateCaption = "拆包日期从:",
+                                        .valueByDateText = true,
+                                        .choice = &kInvalidChoice},
                                 .excelKind = 0};
 
 } // namespace

@@ -182,9 +182,8 @@ void PlaceOptionBoxes(CMyDialog& page, std::span<const StockOptionBox> boxes, in
 
 } // namespace
 
-CControlItem* LayOutStockView(CRZMainClientSubDlg& page, const StockViewForm& form)
+void PlaceStockQueryRow(CMyDialog& page, std::span<const QueryFieldDef> fields, const StockQueryRow& form)
 {
-    const ListPageDef& def = *page.Def();
     StockBarWidths widths = MeasureStockBar(page);
     if (form.valueByDateText) {
         CSize exact;
@@ -197,7 +196,7 @@ CControlItem* LayOutStockView(CRZMainClientSubDlg& page, const StockViewForm& fo
     if (form.dateCaption != nullptr)
         PlaceStockDates(page, *bar, form.dateCaption, x, row, form.dateLabel > 0 ? form.dateLabel : widths.label,
                         form.dateValue > 0 ? form.dateValue : widths.value);
-    PlaceQueryFields(page, *bar, def.queryFields, x, widths.label, widths.value, row.y, row.h);
+    PlaceQueryFields(page, *bar, fields, x, widths.label, widths.value, row.y, row.h);
     if (form.warehouse)
         PlaceStockWarehouseCombo(page, *bar, x, widths.label / 2, widths.value + 60, form.editableWarehouse, row.y,
                                  row.h);
@@ -205,6 +204,12 @@ CControlItem* LayOutStockView(CRZMainClientSubDlg& page, const StockViewForm& fo
         (void)PlaceStockCodeChoice(page, *bar, form.choice->name, form.choice->caption, form.choice->entries,
                                    form.choice->count, x, row, widths.label / 2, widths.value);
     page.AddQueryButtons(x + 8, row.y, row.h);
+}
+
+CControlItem* LayOutStockView(CRZMainClientSubDlg& page, const StockViewForm& form)
+{
+    const ListPageDef& def = *page.Def();
+    PlaceStockQueryRow(page, def.queryFields, form.bar);
 
     CControlItem* list =
         PlaceQueryList(page, def.mainList, form.listCaption, def.uiTable, form.listFlags, kStockLeft, form.listTop);

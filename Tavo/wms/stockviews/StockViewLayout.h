@@ -107,16 +107,10 @@ struct StockCodeChoiceDef {
     int count;
 };
 
-// How a stock record list lays out its query row and its list, read with the page's def (its
-// main list, layout and query fields): from the left, the date range, the fields, the warehouse
-// combo for companies of several warehouses, a choice, 查询 and 清除; under them the list with its
-// layout tools, 只显选中, the tool buttons, the option boxes and the Excel export.
-struct StockViewForm {
-    const char* listCaption;
-    // The list's flags (its own columns, a tick box in every row).
-    unsigned listFlags = 0;
+// A stock view's query row, from the left: the date range, the fields, the warehouse combo for
+// companies of several warehouses, a choice, 查询 and 清除.
+struct StockQueryRow {
     StockRecordRow row = {kStockBarTop, kStockBarHeight};
-    int listTop = kStockListTop;
     // The date range's caption; null: none. Its caption and value widths when fixed; 0: the bar's.
     const char* dateCaption = nullptr;
     int dateLabel = 0;
@@ -127,6 +121,20 @@ struct StockViewForm {
     // The warehouse typed into as well as picked from.
     bool editableWarehouse = false;
     const StockCodeChoiceDef* choice = nullptr;
+};
+
+// Places the row of those fields 4 px from the page's left.
+void PlaceStockQueryRow(CMyDialog& page, std::span<const QueryFieldDef> fields, const StockQueryRow& form);
+
+// How a stock record list lays out its query row and its list, read with the page's def (its
+// main list, layout, query fields and tools): the query row; under it the list with its layout
+// tools, 只显选中, the tool buttons, the option boxes and the Excel export.
+struct StockViewForm {
+    const char* listCaption;
+    // The list's flags (its own columns, a tick box in every row).
+    unsigned listFlags = 0;
+    StockQueryRow bar = {};
+    int listTop = kStockListTop;
     // 只显选中 this many pixels right of the list's caption; 0: none.
     int showSelectedGap = 0;
     // The def's tool buttons on the caption row, after 只显选中 or 10 px right of the caption,

@@ -649,3 +649,34 @@ TEST_F(StockRecordsTest, TheRefreshAndTheStockFixOpenTheirFormOnlyForHoldersOfTh
         }
     }
 }
+
+TEST_F(StockRecordsTest, HistoryAndInOutLinesColourTheirKeyCellsOnEveryRow)
+{
+    struct Case {
+        const char* page;
+        const char* coloured;
+        COLORREF background;
+        const char* plain;
+    };
+    const Case cases[] = {
+        {"CRZWMSInventoryHistorySubDlg", "number", RGB(255, 255, 170), "name"},
+        {"CRZWMSInventoryInOutListSubDlg", "quantity_in", RGB(255, 255, 170), "name"},
+        {"CRZWMSInventoryInOutListSubDlg", "warehouse_location_code", RGB(135, 206, 250), "spec"},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(std::string(test.page) + " " + test.coloured);
+        auto page = OpenRecords(test.page, -1);
+        ASSERT_TRUE(page);
+        CMyListCtrl* grid = page->GetMainListControl();
+        for (int pos = 0; pos < grid->GetItemCount(); ++pos) {
+            RowInfo* row = grid->GetRowAt(pos);
+            ASSERT_NE(row, nullptr);
+            ASSERT_NE(grid->FindCellByName(row, test.coloured), nullptr);
+            EXPECT_EQ(grid->FindCellByName(row, test.coloured)->m_bkColor, test.background);
+            // The other cells keep the row's own look.
+            ASSERT_NE(grid->FindCellByName(row, test.plain), nullptr);
+            EXPECT_NE(grid->FindCellByName(row, test.plain)->m_bkColor, test.background);
+        }
+        page->DestroyWindow();
+    }
+}
