@@ -250,18 +250,18 @@ void CRZWMSInventoryLocationSubDlg::UpdateButtons()
 {
     CMyDialog::UpdateButtons();
     const bool current = GetCurrentRecord(FindItem(kList)) != nullptr;
-    EnableItemById(kCmdSetQuality, current ? TRUE : FALSE);
-    EnableItemById(kCmdQualityRecords, current ? TRUE : FALSE);
     const RowsInQuestion rows = CollectRowsInQuestion();
-    const int n = static_cast<int>(rows.rows.size());
-    EnableItemById(kCmdFreeze, rows.held < n ? TRUE : FALSE);
-    EnableItemById(kCmdRelease, rows.held > 0 ? TRUE : FALSE);
-    const BOOL deciding = rows.deciding != nullptr ? TRUE : FALSE;
-    for (int id : {static_cast<int>(kCmdMove), static_cast<int>(kCmdUploadPictures), static_cast<int>(kCmdExpiry),
-                   static_cast<int>(kCmdRemark)})
-        EnableItemById(id, deciding);
-    const bool pieces = rows.deciding != nullptr && rows.deciding->GetValue("stock_meter") == "piece";
-    EnableItemById(kCmdUnpack, pieces ? TRUE : FALSE);
+    const bool deciding = rows.deciding != nullptr;
+    const bool pieces = deciding && rows.deciding->GetValue("stock_meter") == "piece";
+    SetToolStates(*this, {{kCmdSetQuality, current},
+                          {kCmdQualityRecords, current},
+                          {kCmdFreeze, rows.held < static_cast<int>(rows.rows.size())},
+                          {kCmdRelease, rows.held > 0},
+                          {kCmdMove, deciding},
+                          {kCmdUploadPictures, deciding},
+                          {kCmdExpiry, deciding},
+                          {kCmdRemark, deciding},
+                          {kCmdUnpack, pieces}});
 }
 
 int CRZWMSInventoryLocationSubDlg::OnCommandId(int code, int id)

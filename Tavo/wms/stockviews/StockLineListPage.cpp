@@ -10,7 +10,6 @@ CStockLineListPage::CStockLineListPage(CWnd* pParentWnd, const StockLineListType
     m_tableName = type.lines.table;
     m_mainListName = type.list;
     m_apiPaths[kPathMainQuery] = type.lines.queryPath;
-    m_pagingMode = 1;
     m_buttonMargin[0] = 4;
     m_buttonMargin[1] = 4;
     m_buttonMargin[2] = 4;
