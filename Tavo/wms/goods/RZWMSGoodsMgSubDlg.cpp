@@ -146,6 +146,7 @@ const ListPageDef kGoodsPage{
     .captionWidth = 110,
     .rightCaptions = true,
     .toolSpacing = 8,
+    .customerNames = true,
 };
 
 struct ImportColumn {
@@ -173,7 +174,6 @@ BOOL CRZWMSGoodsMgSubDlg::OnInitDialog()
 {
     CRZMainClientSubDlg::OnInitDialog();
     AddImportColumns();
-    QueryCustomerNameCondition();
     return TRUE;
 }
 

@@ -79,12 +79,7 @@ void CRZWMSInventoryLocationViewSubDlg::ShowWarehouse(const CString& id)
 
 void CRZWMSInventoryLocationViewSubDlg::OnLayout()
 {
-    const StockBarWidths widths = MeasureStockBar(*this);
-    CControlItem* bar = ListQueryBar(*this);
-    int x = kSideMargin;
-    PlaceQueryFields(*this, *bar, kLocationViewBar, x, widths.label, widths.value, 0, kBarHeight);
-    PlaceStockWarehouseCombo(*this, *bar, x, widths.label / 2, widths.value + 60, false, 0, kBarHeight);
-    AddQueryButtons(x + 8, 0, kBarHeight);
+    PlaceStockQueryRow(*this, kLocationViewBar, {.row = {0, kBarHeight}});
     PlaceChildren();
     CRZMainClientSubDlg::OnLayout();
 }

@@ -8,13 +8,13 @@
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/store/EntryPoints.h"
+#include "Tavo/wms/stockviews/StockCellColours.h"
 #include "Tavo/wms/stockviews/StockViewLayout.h"
 #include "src/params/ParamItem.h"
 
 #include <algorithm>
 #include <iterator>
 #include <string>
-#include <string_view>
 
 namespace
 {
@@ -44,39 +44,35 @@ constexpr HistorySplit kHistorySplits[] = {{"list_batch", "按批号列", 100, f
                                            {"list_number_1", "按货品子码", 190, true},
                                            {"list_in_name", "按入库名称", 280, true}};
 
-struct CellColour {
-    const char* names;
-    COLORREF background;
-};
 // The fixed cell colours of the list pages' shared table; on this page the goods code.
-constexpr CellColour kHistoryCellColours[] = {
-    {"sss|price", kPaletteLightPinkCell},
+constexpr CellColorDef kHistoryCellColours[] = {
+    {"sss", kPaletteLightPinkCell},
+    {"price", kPaletteLightPinkCell},
     {"warehouse_charge_type", kPaletteLightSkyBlueCell},
     {"ssss", kPalettePaleGoldenrodCell},
     {"department_name", kPaletteLavenderCell},
-    {"actual_transit_fee|warehouse_order_type|r_transit_fee", kPalettePinkCell},
+    {"actual_transit_fee", kPalettePinkCell},
+    {"warehouse_order_type", kPalettePinkCell},
+    {"r_transit_fee", kPalettePinkCell},
     {"number", kPaletteLemonChiffonCell},
-    {"is_truck_delivery|bulk_quantity", kPaletteLightSkyBlue2Cell},
-    {"dest_station_name|decrease_fee|pallet_number", kPaletteTanCell},
-    {"split_type|damaged_quantity", kPaletteDarkSeaGreenCell},
-    {"storage_fee|total_fee", kPaletteLightSalmonCell},
-    {"storage_fee_tax|v_total_fee|v_freight|v_r_total_fee|is_hold", kPalettePaleGreenCell},
-    {"n_amount|n_total_fee|n_freight", kPaletteDarkSalmonCell},
+    {"is_truck_delivery", kPaletteLightSkyBlue2Cell},
+    {"bulk_quantity", kPaletteLightSkyBlue2Cell},
+    {"dest_station_name", kPaletteTanCell},
+    {"decrease_fee", kPaletteTanCell},
+    {"pallet_number", kPaletteTanCell},
+    {"split_type", kPaletteDarkSeaGreenCell},
+    {"damaged_quantity", kPaletteDarkSeaGreenCell},
+    {"storage_fee", kPaletteLightSalmonCell},
+    {"total_fee", kPaletteLightSalmonCell},
+    {"storage_fee_tax", kPalettePaleGreenCell},
+    {"v_total_fee", kPalettePaleGreenCell},
+    {"v_freight", kPalettePaleGreenCell},
+    {"v_r_total_fee", kPalettePaleGreenCell},
+    {"is_hold", kPalettePaleGreenCell},
+    {"n_amount", kPaletteDarkSalmonCell},
+    {"n_total_fee", kPaletteDarkSalmonCell},
+    {"n_freight", kPaletteDarkSalmonCell},
 };
-
-COLORREF HistoryCellColour(std::string_view column)
-{
-    for (const CellColour& colour : kHistoryCellColours) {
-        std::string_view names = colour.names;
-        while (!names.empty()) {
-            const size_t bar = names.find('|');
-            if (names.substr(0, bar) == column)
-                return colour.background;
-            names = bar == std::string_view::npos ? std::string_view() : names.substr(bar + 1);
-        }
-    }
-    return 0;
-}
 
 const ApiPathDef kHistoryPaths[] = {{kPathMainQuery, "/api/queryWMSInventoryHistory"}};
 
@@ -237,14 +233,5 @@ void CRZWMSInventoryHistorySubDlg::PaintRowState(CMyListCtrl* grid, int rowId, C
 {
     if (grid == nullptr || record == nullptr || DialogEnvironment().IsRowColoringOff())
         return;
-    for (int index = 0; index < grid->GetColumnCount(); ++index) {
-        const ColumnInfo* column = grid->GetColumn(index);
-        if (column == nullptr)
-            continue;
-        const COLORREF background = HistoryCellColour(column->Name().str());
-        if (background == 0)
-            continue;
-        grid->SetItemTextColor(rowId, index, kPaletteText);
-        grid->SetItemBkColor(rowId, index, background);
-    }
+    PaintStockCells(*grid, rowId, kHistoryCellColours);
 }

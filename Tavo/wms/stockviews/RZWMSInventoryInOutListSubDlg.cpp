@@ -3,12 +3,8 @@
 #include "Tavo/controls/Palette.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
-#include "Tavo/framework/lists/ListPageDef.h"
-#include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
-#include "Tavo/wms/stockviews/StockLineListLayout.h"
-
-#include <string_view>
+#include "Tavo/wms/stockviews/StockCellColours.h"
 
 namespace
 {
@@ -20,11 +16,7 @@ constexpr const char* kInOutColumns[] = {
     "piece", "piece_unit", "weight", "gross", "weight_unit", "volume", "volume_unit", "production_date",
     "expiry_date", "remark", "created_time"};
 
-struct ColumnColour {
-    const char* column;
-    COLORREF background;
-};
-constexpr ColumnColour kColumnColours[] = {
+constexpr CellColorDef kColumnColours[] = {
     {"order_type", kPaletteLightSkyBlueCell},     {"warehouse_location_code", kPaletteLightSkyBlueCell},
     {"stock", kPaletteLightPinkCell},          {"quantity", kPaletteLightPinkCell},
     {"batch", kPalettePaleGoldenrodCell},          {"department_name", kPaletteLavenderCell},
@@ -33,34 +25,23 @@ constexpr ColumnColour kColumnColours[] = {
     {"pallet_number", kPaletteTanCell},  {"quantity_out", kPaletteLightSalmonCell},
 };
 
-const ApiPathDef kInOutPaths[] = {{kPathMainQuery, "/api/v1/wms/order/goods/query"}};
-
-const ListPageDef kInOutPage{
-    .table = "WMS_ORDER_GOODS_LIST",
-    .mainList = CRZWMSInventoryInOutListSubDlg::kList,
-    .uiTable = "ui_table_wms_order_in_out_goods_list",
-    .paths = kInOutPaths,
+const StockLineListType kInOutLines{
+    .list = CRZWMSInventoryInOutListSubDlg::kList,
+    .caption = "物品列表:",
+    .lines = {"WMS_ORDER_GOODS_LIST", "/api/v1/wms/order/goods/query", "ui_table_wms_order_in_out_goods_list"},
+    .orderGoods = {},
+    .dateCaption = "进/出库时间从:",
+    .warehouseBeforeLocation = false,
     .columns = kInOutColumns,
-    .layout = ListLayout::Own,
+    .orderType = true,
+    .queryType = "order",
 };
 
 } // namespace
 
 CRZWMSInventoryInOutListSubDlg::CRZWMSInventoryInOutListSubDlg(CWnd* pParentWnd)
-    : CRZWMSInventorySubDlg(pParentWnd, kInOutPage)
+    : CStockLineListPage(pParentWnd, kInOutLines)
 {
-    m_queryType = "order";
-    m_buttonMargin[0] = 4;
-    m_buttonMargin[1] = 4;
-    m_buttonMargin[2] = 4;
-    m_buttonMargin[3] = 4;
-}
-
-void CRZWMSInventoryInOutListSubDlg::OnLayout()
-{
-    (void)LayOutStockLineList(
-        *this, {kList, "物品列表:", "ui_table_wms_order_in_out_goods_list", "进/出库时间从:", true, true, false});
-    CRZWMSInventorySubDlg::OnLayout();
 }
 
 void CRZWMSInventoryInOutListSubDlg::PaintRowState(CMyListCtrl* grid, int rowId, CRZTable* record)
@@ -72,16 +53,5 @@ void CRZWMSInventoryInOutListSubDlg::PaintRowState(CMyListCtrl* grid, int rowId,
     grid->SetRowBkColor(rowId, direction == "in"    ? kPalettePinkRowBack
                                : direction == "out" ? kPalettePaleGreenRowBack
                                                     : 0);
-    for (int index = 0; index < grid->GetColumnCount(); ++index) {
-        const ColumnInfo* column = grid->GetColumn(index);
-        if (column == nullptr)
-            continue;
-        for (const ColumnColour& colour : kColumnColours) {
-            if (column->Name() == colour.column) {
-                grid->SetItemTextColor(rowId, index, kPaletteText);
-                grid->SetItemBkColor(rowId, index, colour.background);
-                break;
-            }
-        }
-    }
+    PaintStockCells(*grid, rowId, kColumnColours);
 }

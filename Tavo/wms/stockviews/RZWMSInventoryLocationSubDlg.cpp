@@ -4,7 +4,6 @@
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
-#include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/framework/forms/InputNameDlg.h"
 #include "Tavo/framework/lists/ListPageDef.h"
 #include "Tavo/schema/registry/ControlItem.h"
@@ -17,6 +16,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <iterator>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -55,21 +55,31 @@ const QueryFieldDef kLocationBar[] = {
      .captionValue = true},
 };
 
-const StockActionButton kLocationButtons[] = {
-    {kCmdMove, "移库", "wms_moving", true, 0, 0},
-    {kCmdBatchMove, "批量移库", "wms_moving", true, 0, 0},
-    {kCmdFreeze, "冻结", "wms_inventory_hold", true, 0, 0},
-    {kCmdRelease, "解冻", "wms_inventory_release", true, 0, 0},
-    {kCmdUnpack, "拆包", "wms_inventory_unpack", true, 8, 0},
-    {kCmdRemark, "更新备注", "wms_stock_remark_update", true, 0, 0},
-    {kCmdExpiry, "过期设置", "wms_expired_set", true, 0, 0},
-    {kCmdSetQuality, "设置品质", "wms_quality_set", true, 0, 0},
-    {kCmdQualityRecords, "品质记录", nullptr, true, 0, 0},
-    {kCmdInternalTransfer, "过户", "wms_inventory_transfer", true, 8, 0, 8},
-    {kCmdUploadPictures, "上传质保书", "wms_stock_upload_warranty", false, 0, 20},
-    {kCmdDeleteInitialStock, "删除初始库存", "wms_init_inventory_delete", false, 0,
-     40},
+// Stock comes in from a workbook for holders of the import right (kStockImportTools); the
+// caption row's actions, set apart before 拆包 and around 过户, the first nine for the staff alone.
+const ToolButtonDef kLocationTools[] = {
+    kStockImportTools[0],
+    kStockImportTools[1],
+    kStockImportTools[2],
+    {.id = kCmdMove, .caption = "移库", .right = "wms_moving", .shownWhen = StaffLogin},
+    {.id = kCmdBatchMove, .caption = "批量移库", .right = "wms_moving", .shownWhen = StaffLogin},
+    {.id = kCmdFreeze, .caption = "冻结", .right = "wms_inventory_hold", .shownWhen = StaffLogin},
+    {.id = kCmdRelease, .caption = "解冻", .right = "wms_inventory_release", .roomAfter = 8, .shownWhen = StaffLogin},
+    {.id = kCmdUnpack, .caption = "拆包", .right = "wms_inventory_unpack", .shownWhen = StaffLogin},
+    {.id = kCmdRemark, .caption = "更新备注", .right = "wms_stock_remark_update", .shownWhen = StaffLogin},
+    {.id = kCmdExpiry, .caption = "过期设置", .right = "wms_expired_set", .shownWhen = StaffLogin},
+    {.id = kCmdSetQuality, .caption = "设置品质", .right = "wms_quality_set", .shownWhen = StaffLogin},
+    {.id = kCmdQualityRecords, .caption = "品质记录", .shownWhen = StaffLogin},
+    {.id = kCmdInternalTransfer,
+     .caption = "过户",
+     .right = "wms_inventory_transfer",
+     .gap = 8,
+     .roomAfter = 8,
+     .shownWhen = StaffLogin},
+    {.id = kCmdUploadPictures, .caption = "上传质保书", .right = "wms_stock_upload_warranty", .extraWidth = 20},
+    {.id = kCmdDeleteInitialStock, .caption = "删除初始库存", .right = "wms_init_inventory_delete", .extraWidth = 40},
 };
+constexpr std::size_t kLocationImportRows = std::size(kStockImportTools);
 
 const ApiPathDef kLocationPaths[] = {
     {kPathMainQuery, "/api/queryWMSLocationStock"},
@@ -85,7 +95,7 @@ const ListPageDef kLocationStockPage{
     .uiTable = "ui_table_wms_goods_stock_with_goods",
     .paths = kLocationPaths,
     .events = kLocationEvents,
-    .tools = kStockImportTools,
+    .tools = kLocationTools,
     .queryFields = kLocationBar,
     .columns = kLocationColumns,
     .layout = ListLayout::Own,
@@ -189,7 +199,7 @@ void CRZWMSInventoryLocationSubDlg::AddActionButtons(CControlItem* list, int x)
     const int captionTop = kLocationListTop - kStockCaptionRow;
     x = AddShowSelectedOnlyCheck(x, captionTop + 2);
     MakeItemWindow(FindItem("show_select_only"));
-    (void)PlaceStockActionButtons(*this, *list, x, kLocationButtons, std::size(kLocationButtons));
+    (void)PlaceStockActionButtons(*this, *list, x, std::span(kLocationTools).subspan(kLocationImportRows));
 }
 
 void CRZWMSInventoryLocationSubDlg::FormatRecord(CAPPParamItem* row)
@@ -240,25 +250,25 @@ void CRZWMSInventoryLocationSubDlg::UpdateButtons()
 {
     CMyDialog::UpdateButtons();
     const bool current = GetCurrentRecord(FindItem(kList)) != nullptr;
-    EnableItemById(kCmdSetQuality, current ? TRUE : FALSE);
-    EnableItemById(kCmdQualityRecords, current ? TRUE : FALSE);
     const RowsInQuestion rows = CollectRowsInQuestion();
-    const int n = static_cast<int>(rows.rows.size());
-    EnableItemById(kCmdFreeze, rows.held < n ? TRUE : FALSE);
-    EnableItemById(kCmdRelease, rows.held > 0 ? TRUE : FALSE);
-    const BOOL deciding = rows.deciding != nullptr ? TRUE : FALSE;
-    for (int id : {static_cast<int>(kCmdMove), static_cast<int>(kCmdUploadPictures), static_cast<int>(kCmdExpiry),
-                   static_cast<int>(kCmdRemark)})
-        EnableItemById(id, deciding);
-    const bool pieces = rows.deciding != nullptr && rows.deciding->GetValue("stock_meter") == "piece";
-    EnableItemById(kCmdUnpack, pieces ? TRUE : FALSE);
+    const bool deciding = rows.deciding != nullptr;
+    const bool pieces = deciding && rows.deciding->GetValue("stock_meter") == "piece";
+    SetToolStates(*this, {{kCmdSetQuality, current},
+                          {kCmdQualityRecords, current},
+                          {kCmdFreeze, rows.held < static_cast<int>(rows.rows.size())},
+                          {kCmdRelease, rows.held > 0},
+                          {kCmdMove, deciding},
+                          {kCmdUploadPictures, deciding},
+                          {kCmdExpiry, deciding},
+                          {kCmdRemark, deciding},
+                          {kCmdUnpack, pieces}});
 }
 
 int CRZWMSInventoryLocationSubDlg::OnCommandId(int code, int id)
 {
     // Rights and the staff-only mark are checked where the command runs, not only where its
     // button is made.
-    if (StockActionRefused(kLocationButtons, id))
+    if (ToolRefused(kLocationTools, id))
         return 1;
     switch (id) {
     case kCmdFreeze:

@@ -12,11 +12,6 @@ class CRZWMSInventoryModifyListSubDlg : public CRZWMSInventorySubDlg
 
     explicit CRZWMSInventoryModifyListSubDlg(CWnd* pParentWnd = nullptr);
 
-    void OnLayout() override;
-    int OnCommandId(int code, int id) override;
-
-  private:
-    void AddActionButtons(CControlItem* list);
     // 转换为进出库: the warehouse the bar shows, else the session's; never none.
     void ConvertToOrders();
 };

@@ -1,9 +1,5 @@
 #include "Tavo/wms/stockviews/RZWMSInventoryMovementListSubDlg.h"
 
-#include "Tavo/framework/lists/ListPageDef.h"
-#include "Tavo/schema/registry/ControlItem.h"
-#include "Tavo/wms/stockviews/StockLineListLayout.h"
-
 namespace
 {
 
@@ -13,31 +9,22 @@ constexpr const char* kMoveColumns[] = {
     "pallet_number", "descr", "package_quantity", "bulk_quantity", "production_date", "expiry_date",
     "remark", "created_time"};
 
-const ApiPathDef kMovePaths[] = {{kPathMainQuery, "/api/queryWMSMovementList"}};
-
-const ListPageDef kMovePage{
-    .table = "WMS_MOVING_LIST",
-    .mainList = CRZWMSInventoryMovementListSubDlg::kList,
-    .uiTable = "ui_table_wms_moving_list",
-    .paths = kMovePaths,
+// One row of the bar, no finished-orders condition.
+const StockLineListType kMoveLines{
+    .list = CRZWMSInventoryMovementListSubDlg::kList,
+    .caption = "移库记录:",
+    .lines = {"WMS_MOVING_LIST", "/api/queryWMSMovementList", "ui_table_wms_moving_list"},
+    .orderGoods = {},
+    .dateCaption = "移库时间从:",
+    .warehouseBeforeLocation = false,
     .columns = kMoveColumns,
-    .layout = ListLayout::Own,
+    .orderList = false,
 };
 
 } // namespace
 
 CRZWMSInventoryMovementListSubDlg::CRZWMSInventoryMovementListSubDlg(CWnd* pParentWnd)
-    : CRZWMSInventorySubDlg(pParentWnd, kMovePage)
+    : CStockLineListPage(pParentWnd, kMoveLines)
 {
-    m_buttonMargin[0] = 4;
     m_buttonMargin[1] = 0;
-    m_buttonMargin[2] = 4;
-    m_buttonMargin[3] = 4;
-}
-
-void CRZWMSInventoryMovementListSubDlg::OnLayout()
-{
-    (void)LayOutStockLineList(*this, {kList, "移库记录:", "ui_table_wms_moving_list", "移库时间从:", false, false,
-                                      false});
-    CRZWMSInventorySubDlg::OnLayout();
 }

@@ -12,6 +12,7 @@ constexpr const char* kOutColumns[] = {
 
 const StockLineListType kOutLines{
     .list = CRZWMSInventoryOutListSubDlg::kList,
+    .caption = "物品列表:",
     .lines = {"WMS_OUT_ORDER_GOODS_LIST", "/api/queryWMSOutList", "ui_table_wms_out_order_goods_list"},
     .orderGoods = {"WMS_ORDER_GOODS_LIST", "/api/v1/wms/out/list/query", "ui_table_wms_order_out_goods_list"},
     .dateCaption = "出库时间从:",

@@ -3,6 +3,7 @@
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/wms/stockviews/StockViewLayout.h"
 #include "src/params/ParamItem.h"
 
 #include <string>
@@ -24,6 +25,20 @@ CRZWMSInventorySubDlg::CRZWMSInventorySubDlg(CWnd* pParentWnd) : CRZMainClientSu
 CRZWMSInventorySubDlg::CRZWMSInventorySubDlg(CWnd* pParentWnd, const ListPageDef& def)
     : CRZMainClientSubDlg(pParentWnd, def)
 {
+}
+
+CRZWMSInventorySubDlg::CRZWMSInventorySubDlg(CWnd* pParentWnd, const ListPageDef& def, const StockViewForm& form)
+    : CRZMainClientSubDlg(pParentWnd, def), m_form(&form)
+{
+    m_buttonMargin[0] = 4;
+    m_buttonMargin[3] = 4;
+}
+
+void CRZWMSInventorySubDlg::OnLayout()
+{
+    if (m_form != nullptr)
+        (void)LayOutStockView(*this, *m_form);
+    CRZMainClientSubDlg::OnLayout();
 }
 
 BOOL CRZWMSInventorySubDlg::OnInitDialog()

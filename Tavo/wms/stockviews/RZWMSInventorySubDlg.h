@@ -5,14 +5,19 @@
 
 #include "Tavo/framework/lists/RZMainClientSubDlg.h"
 
+struct StockViewForm;
+
 class CRZWMSInventorySubDlg : public CRZMainClientSubDlg
 {
   public:
     explicit CRZWMSInventorySubDlg(CWnd* pParentWnd = nullptr);
     CRZWMSInventorySubDlg(CWnd* pParentWnd, const ListPageDef& def);
+    // A record list laid out by its form (LayOutStockView), 4 px from the page's left.
+    CRZWMSInventorySubDlg(CWnd* pParentWnd, const ListPageDef& def, const StockViewForm& form);
 
     // InitRecordList.
     BOOL OnInitDialog() override;
+    void OnLayout() override;
 
     // Runs after the columns are built from either the saved layout or the page's own.
     void SetupEditableColumns(CControlItem* list) override;
@@ -28,4 +33,7 @@ class CRZWMSInventorySubDlg : public CRZMainClientSubDlg
     // The grid leaves the space below its rows unpainted and opens no cell editor; rows can
     // still be selected and ticked.
     void MakeGridReadOnly();
+
+  private:
+    const StockViewForm* m_form = nullptr;
 };

@@ -2,14 +2,10 @@
 
 #include "Tavo/framework/lists/ListPageDef.h"
 #include "Tavo/schema/registry/ControlItem.h"
-#include "Tavo/wms/stockviews/StockRecordBar.h"
 #include "Tavo/wms/stockviews/StockViewLayout.h"
 
 namespace
 {
-
-constexpr int kCountRecordLeft = 4;
-constexpr int kCountRecordTop = kStockBarTop + kStockBarHeight + 8 + kStockCaptionRow;
 
 const ApiPathDef kCountRecordPaths[] = {{kPathMainQuery, "/api/queryWMSStockModifyList"}};
 const char* const kCountRecordEvents[] = {"wms_goods_stock_modify_list"};
@@ -29,28 +25,15 @@ const ListPageDef kCountRecordPage{
     .layout = ListLayout::Own,
 };
 
+// The dates at the earliest bar's widths, whatever the font.
+const StockViewForm kCountRecordForm{
+    .listCaption = "库存修改记录表:",
+    .bar = {.dateCaption = "入库日期从:", .dateLabel = 80, .dateValue = 100, .warehouse = false},
+    .excelKind = 0};
+
 } // namespace
 
 CRZWMSInventoryTakeStockListSubDlg::CRZWMSInventoryTakeStockListSubDlg(CWnd* pParentWnd)
-    : CRZWMSInventorySubDlg(pParentWnd, kCountRecordPage)
+    : CRZWMSInventorySubDlg(pParentWnd, kCountRecordPage, kCountRecordForm)
 {
-    m_buttonMargin[0] = kCountRecordLeft;
-    m_buttonMargin[3] = 4;
-}
-
-void CRZWMSInventoryTakeStockListSubDlg::OnLayout()
-{
-    const StockBarWidths widths = MeasureStockBar(*this);
-    const StockRecordRow row{kStockBarTop, kStockBarHeight};
-    CControlItem* bar = ListQueryBar(*this);
-    int x = kCountRecordLeft;
-    PlaceStockDates(*this, *bar, "入库日期从:", x, row, 80, 100);
-    PlaceQueryFields(*this, *bar, kCountRecordPage.queryFields, x, widths.label, widths.value, row.y, row.h);
-    AddQueryButtons(x + 8, row.y, row.h);
-
-    CControlItem* list =
-        PlaceQueryList(*this, kList, "库存修改记录表:", "ui_table_wms_goods_stock_modify_list", 0,
-                       kCountRecordLeft, kCountRecordTop);
-    AddLayoutButtons(list, true);
-    CRZWMSInventorySubDlg::OnLayout();
 }

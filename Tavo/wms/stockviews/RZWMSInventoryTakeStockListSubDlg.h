@@ -10,6 +10,4 @@ class CRZWMSInventoryTakeStockListSubDlg : public CRZWMSInventorySubDlg
     static constexpr const char* kList = "wms_goods_stock_modify_list";
 
     explicit CRZWMSInventoryTakeStockListSubDlg(CWnd* pParentWnd = nullptr);
-
-    void OnLayout() override;
 };

@@ -1,11 +1,9 @@
 #include "Tavo/wms/stockviews/RZWMSInventoryTakeStockSubDlg.h"
 
 #include "Tavo/framework/dialog/DialogFactory.h"
-#include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/framework/lists/ListPageDef.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
-#include "Tavo/wms/stockviews/StockRecordBar.h"
 #include "Tavo/wms/stockviews/StockViewLayout.h"
 #include "src/params/ParamItem.h"
 
@@ -14,13 +12,20 @@
 namespace
 {
 
-constexpr int kCountLeft = 4;
-constexpr int kCountListTop = kStockBarTop + kStockBarHeight + 8 + kStockCaptionRow;
-
 const ApiPathDef kCountPaths[] = {{kPathMainQuery, "/api/queryWMSInventoryCount"}};
 const char* const kCountEvents[] = {"wms_goods_stock"};
 
 const QueryFieldDef kCountBar[] = {kStockCustomer, kStockGoodsCode};
+
+// Enabled exactly while a row is current.
+const ToolButtonDef kCountTools[] = {
+    {.id = kCmdModifyStock,
+     .caption = "修改库存",
+     .right = "wms_take_stock",
+     .handler = PageCommand(&CRZWMSInventoryTakeStockSubDlg::OpenModifyStock),
+     .enable = ToolEnable::WithRow}};
+
+constexpr StockOptionBox kCountOptions[] = {{"query_all", "查询全部", 120, false}};
 
 const ListPageDef kCountPage{
     .table = "WMS_GOODS_STOCK",
@@ -28,56 +33,20 @@ const ListPageDef kCountPage{
     .uiTable = "ui_table_wms_goods_stock_with_goods",
     .paths = kCountPaths,
     .events = kCountEvents,
+    .tools = kCountTools,
     .queryFields = kCountBar,
     .layout = ListLayout::Own,
 };
 
+const StockViewForm kCountForm{
+    .listCaption = "商品库存列表:", .bar = {.dateCaption = "库存变化从"}, .options = kCountOptions};
+
 } // namespace
 
 CRZWMSInventoryTakeStockSubDlg::CRZWMSInventoryTakeStockSubDlg(CWnd* pParentWnd)
-    : CRZWMSInventorySubDlg(pParentWnd, kCountPage)
+    : CRZWMSInventorySubDlg(pParentWnd, kCountPage, kCountForm)
 {
     m_queryType = "check";
-    m_buttonMargin[0] = kCountLeft;
-    m_buttonMargin[3] = 4;
-}
-
-void CRZWMSInventoryTakeStockSubDlg::OnLayout()
-{
-    const StockBarWidths widths = MeasureStockBar(*this);
-    const StockRecordRow row{kStockBarTop, kStockBarHeight};
-    CControlItem* bar = ListQueryBar(*this);
-    int x = kCountLeft;
-    PlaceStockDates(*this, *bar, "库存变化从", x, row, widths.label, widths.value);
-    PlaceQueryFields(*this, *bar, kCountPage.queryFields, x, widths.label, widths.value, kStockBarTop,
-                     kStockBarHeight);
-    PlaceStockWarehouseCombo(*this, *bar, x, widths.label / 2, widths.value + 60, false);
-    AddQueryButtons(x + 8, row.y, row.h);
-
-    CControlItem* list = PlaceQueryList(*this, kList, "商品库存列表:", "ui_table_wms_goods_stock_with_goods",
-                                        0, kCountLeft, kCountListTop);
-    // The layout buttons first: the action row stops short of them.
-    AddLayoutButtons(list, true);
-    AddActionButtons(list);
-    AddExcelButtons(list, 1, kCountListTop - kStockCaptionRow, 0, kCmdExportWorkbook, kCmdExportWorkbook, 0,
-                    GetSafeHwnd() != nullptr);
-    CRZWMSInventorySubDlg::OnLayout();
-}
-
-void CRZWMSInventoryTakeStockSubDlg::AddActionButtons(CControlItem* list)
-{
-    const StockActionButton modify[] = {{kCmdModifyStock, "修改库存", "wms_take_stock", false, 0, 0}};
-    const int x = PlaceStockActionButtons(*this, *list, list->name_rc.right + 10, modify, 1);
-    const int top = kCountListTop - kStockCaptionRow + 3;
-    const bool made = FindItem("query_all") == nullptr;
-    CControlItem* box = AddCheckBox("query_all", "查询全部", x, top, 120, 22);
-    box->name_rc.SetRect(x, top, x + 120, top + 22);
-    box->value_rc = box->name_rc;
-    if (made) {
-        box->value = "0";
-        box->default_value = "0";
-    }
-    MakeItemWindow(box);
 }
 
 void CRZWMSInventoryTakeStockSubDlg::AddQueryType(CAPPParamItem* params)
@@ -88,22 +57,6 @@ void CRZWMSInventoryTakeStockSubDlg::AddQueryType(CAPPParamItem* params)
     if (const CControlItem* all = FindItem("query_all"); all != nullptr && all->GetValue() == "1")
         type += "|all";
     params->SetChildValue("rz_query_type", type);
-}
-
-void CRZWMSInventoryTakeStockSubDlg::UpdateButtons()
-{
-    EnableItemById(kCmdModifyStock, GetCurrentRecord(FindItem(kList)) != nullptr ? TRUE : FALSE);
-}
-
-int CRZWMSInventoryTakeStockSubDlg::OnCommandId(int code, int id)
-{
-    if (id == kCmdModifyStock) {
-        // Rights are checked where the command runs, not only where its button is made.
-        if (HasPermission("wms_take_stock"))
-            OpenModifyStock();
-        return 1;
-    }
-    return CRZWMSInventorySubDlg::OnCommandId(code, id);
 }
 
 void CRZWMSInventoryTakeStockSubDlg::OpenModifyStock()

@@ -12,14 +12,8 @@ class CRZWMSInventoryTakeStockSubDlg : public CRZWMSInventorySubDlg
 
     explicit CRZWMSInventoryTakeStockSubDlg(CWnd* pParentWnd = nullptr);
 
-    void OnLayout() override;
     // "check", or "check|all" while 查询全部 is ticked.
     void AddQueryType(CAPPParamItem* params) override;
-    // 修改库存 exactly while a row is current.
-    void UpdateButtons() override;
-    int OnCommandId(int code, int id) override;
-
-  private:
-    void AddActionButtons(CControlItem* list);
+    // 修改库存: the counted quantities of the current row.
     void OpenModifyStock();
 };

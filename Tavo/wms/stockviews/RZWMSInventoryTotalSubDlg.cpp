@@ -4,7 +4,6 @@
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
-#include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/framework/lists/ListPageDef.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
@@ -19,9 +18,6 @@
 namespace
 {
 
-constexpr int kTotalLeft = 4;
-constexpr int kTotalListTop = kStockBarTop + kStockBarHeight + 8 + kStockCaptionRow;
-
 constexpr const char* kTotalColumns[] = {
     "customer_name", "number", "name", "is_hold", "spec", "model", "package_stock", "bulk_stock", "stock",
     "unit", "in_days", "warehouse_location_code", "classify_name", "batch", "descr", "factory", "origin",
@@ -29,14 +25,11 @@ constexpr const char* kTotalColumns[] = {
     "package_weight", "package_volume", "item_weight", "item_volume", "piece", "piece_unit", "weight",
     "weight_unit", "volume", "volume_unit", "stock_meter", "remark"};
 
-// The list options: their setting names, captions and the split each asks of the service.
-struct TotalOption {
-    const char* name;
-    const char* caption;
-    const char* split;
-};
-constexpr TotalOption kTotalOptions[] = {
-    {"list_batch", "按批号列", "batch"}, {"list_number_1", "按货品子码", "number_1"}, {"list_zone", "按库区", "zone"}};
+// The list options, ticked at first as the user left them, and the split each asks of the service.
+constexpr StockOptionBox kTotalOptions[] = {
+    {"list_batch", "按批号列", 80, true}, {"list_number_1", "按货品子码", 80, true}, {"list_zone", "按库区", 80, true}};
+constexpr const char* kTotalSplits[] = {"batch", "number_1", "zone"};
+static_assert(std::size(kTotalOptions) == std::size(kTotalSplits));
 
 const ApiPathDef kTotalPaths[] = {{kPathMainQuery, "/api/queryWMSStock"}};
 
@@ -50,17 +43,32 @@ const QueryFieldDef kTotalBar[] = {
     {.name = "batch", .caption = "批号:", .halfCaption = true, .length = 32, .valueMore = 20},
 };
 
+const ToolButtonDef kTotalTools[] = {
+    {.id = kCmdRefresh,
+     .caption = "刷新结算库存",
+     .right = "wms_update_day_stock",
+     .handler = PageCommand(&CRZWMSInventoryTotalSubDlg::OpenStockSnapshotRefresh)}};
+
 const ListPageDef kTotalPage{
     .table = "WMS_GOODS_STOCK",
     .mainList = CRZWMSInventoryTotalSubDlg::kList,
     .uiTable = "ui_table_wms_goods_stock",
     .paths = kTotalPaths,
     .events = kTotalEvents,
+    .tools = kTotalTools,
     .queryFields = kTotalBar,
     .columns = kTotalColumns,
     .layout = ListLayout::Own,
     .customerNames = true,
 };
+
+const StockViewForm kTotalForm{.listCaption = "库存列表:",
+                               .listFlags = kFmtOwnColumns,
+                               .bar = {.editableWarehouse = true},
+                               .showSelectedGap = 4,
+                               .halfWiderTools = true,
+                               .optionsGap = 16,
+                               .options = kTotalOptions};
 
 INT64 StockFixed(const std::string& text)
 {
@@ -72,23 +80,14 @@ INT64 StockFixed(const std::string& text)
 CRZWMSInventoryTotalSubDlg::CRZWMSInventoryTotalSubDlg(CWnd* pParentWnd)
     : CRZTMSMainClientSubDlg(pParentWnd, kTotalPage)
 {
-    m_buttonMargin[0] = kTotalLeft;
+    m_buttonMargin[0] = 4;
     m_buttonMargin[1] = 0;
     m_buttonMargin[3] = 4;
 }
 
 void CRZWMSInventoryTotalSubDlg::OnLayout()
 {
-    const StockBarWidths widths = MeasureStockBar(*this);
-    CControlItem* bar = ListQueryBar(*this);
-    int x = kTotalLeft;
-    PlaceQueryFields(*this, *bar, kTotalPage.queryFields, x, widths.label, widths.value, kStockBarTop,
-                     kStockBarHeight);
-    PlaceStockWarehouseCombo(*this, *bar, x, widths.label / 2, widths.value + 60, true);
-    AddQueryButtons(x + 8, kStockBarTop, kStockBarHeight);
-
-    CControlItem* list = PlaceQueryList(*this, kList, "库存列表:", "ui_table_wms_goods_stock", kFmtOwnColumns,
-                                        kTotalLeft, kTotalListTop);
+    (void)LayOutStockView(*this, kTotalForm);
     if (CMyListCtrl* grid = GetMainListControl()) {
         // The totals show no pallet, whatever a saved layout holds.
         if (const ColumnInfo* pallet = grid->FindColumnByName("pallet_number")) {
@@ -100,35 +99,6 @@ void CRZWMSInventoryTotalSubDlg::OnLayout()
             }
         }
     }
-    AddLayoutButtons(list, true);
-    const int captionTop = kTotalListTop - kStockCaptionRow;
-    int buttonX = AddShowSelectedOnlyCheck(list->name_rc.right + 4, captionTop + 2);
-    MakeItemWindow(FindItem("show_select_only"));
-    const StockActionButton refresh[] = {{kCmdRefresh, "刷新结算库存", "wms_update_day_stock", false, 0, 0}};
-    int w = 60;
-    int h = 22;
-    (void)MeasureButtonText("small_button", "回单管理", w, h, nullptr);
-    if (HasPermission("wms_update_day_stock")) {
-        // One and a half standard buttons wide.
-        StockActionButton wide = refresh[0];
-        wide.extraWidth = w / 2;
-        buttonX = PlaceStockActionButtons(*this, *list, buttonX, &wide, 1);
-    }
-    buttonX += 16;
-    for (const TotalOption& option : kTotalOptions) {
-        const bool made = FindItem(option.name) == nullptr;
-        CControlItem* box = AddCheckBox(option.name, option.caption, buttonX, captionTop + 3, 80, 22);
-        box->name_rc.SetRect(buttonX, captionTop + 3, buttonX + 80, captionTop + 25);
-        box->value_rc = box->name_rc;
-        if (made) {
-            box->value = GetConfigValue(option.name) == "true" ? "1" : "0";
-            box->default_value = box->value;
-        }
-        MakeItemWindow(box);
-        buttonX += 90;
-    }
-    AddExcelButtons(list, 1, captionTop, 0, kCmdExportWorkbook, kCmdExportWorkbook, 0,
-                    GetSafeHwnd() != nullptr);
     CRZTMSMainClientSubDlg::OnLayout();
 }
 
@@ -137,13 +107,13 @@ void CRZWMSInventoryTotalSubDlg::AddQueryType(CAPPParamItem* params)
     if (params == nullptr)
         return;
     std::string split;
-    for (const TotalOption& option : kTotalOptions) {
-        const CControlItem* box = FindItem(option.name);
+    for (size_t n = 0; n < std::size(kTotalOptions); ++n) {
+        const CControlItem* box = FindItem(kTotalOptions[n].name);
         if (box == nullptr || box->GetValue() != "1")
             continue;
         if (!split.empty())
             split += "|";
-        split += option.split;
+        split += kTotalSplits[n];
     }
     if (!split.empty())
         params->SetChildValue("rz_query_type", split);
@@ -192,20 +162,13 @@ void CRZWMSInventoryTotalSubDlg::PaintRowState(CMyListCtrl* grid, int rowId, CRZ
     }
 }
 
-int CRZWMSInventoryTotalSubDlg::OnCommandId(int code, int id)
+void CRZWMSInventoryTotalSubDlg::OpenStockSnapshotRefresh()
 {
-    if (id == kCmdRefresh) {
-        // Rights are checked where the command runs, not only where its button is made.
-        if (!HasPermission("wms_update_day_stock"))
-            return 1;
-        DialogOpenArgs args;
-        args.owner = this;
-        args.width = 400;
-        args.height = 320;
-        (void)OpenDialogModal("CRZWMSUpdateStockSnapshotDlg", args);
-        return 1;
-    }
-    return CRZTMSMainClientSubDlg::OnCommandId(code, id);
+    DialogOpenArgs args;
+    args.owner = this;
+    args.width = 400;
+    args.height = 320;
+    (void)OpenDialogModal("CRZWMSUpdateStockSnapshotDlg", args);
 }
 
 void CRZWMSInventoryTotalSubDlg::OnDataEvent(const CString& eventName, int code, CAPPParamItem* params)

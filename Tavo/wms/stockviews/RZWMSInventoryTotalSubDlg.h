@@ -19,7 +19,8 @@ class CRZWMSInventoryTotalSubDlg : public CRZTMSMainClientSubDlg
     void FormatRecord(CAPPParamItem* row) override;
     // The alarm colours of "number" and "stock" against the goods' thresholds.
     void PaintRowState(CMyListCtrl* grid, int rowId, CRZTable* record) override;
-    int OnCommandId(int code, int id) override;
+    // 刷新结算库存: the settlement stock worked out again.
+    void OpenStockSnapshotRefresh();
     // A changed modification record names no totals row: the whole list is asked for again.
     void OnDataEvent(const CString& eventName, int code, CAPPParamItem* params) override;
 };

@@ -11,8 +11,6 @@ class CRZWMSInventoryUnpackListSubDlg : public CRZWMSInventorySubDlg
 
     explicit CRZWMSInventoryUnpackListSubDlg(CWnd* pParentWnd = nullptr);
 
-    void OnLayout() override;
     // Enter: the current record in the unpack dialog, as it was stored.
     void OnListActivate(int code, int listId) override;
-    int OnCommandId(int code, int id) override;
 };

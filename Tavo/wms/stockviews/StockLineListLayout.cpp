@@ -35,7 +35,7 @@ int StockLineListTop(bool orderList)
 
 const char* KnownUITable(const char* name, const char* fallback)
 {
-    return theTableContainer.FindUITable(name) != nullptr ? name : fallback;
+    return fallback == nullptr || theTableContainer.FindUITable(name) != nullptr ? name : fallback;
 }
 
 CControlItem* LayOutStockLineList(CRZWMSInventorySubDlg& page, const StockLineListSetup& setup)

@@ -20,5 +20,6 @@ struct StockLineListSetup {
 [[nodiscard]] int StockLineListTop(bool orderList);
 // Makes (once) and places the bar, its buttons, the grid and its caption-row controls.
 CControlItem* LayOutStockLineList(CRZWMSInventorySubDlg& page, const StockLineListSetup& setup);
-// The registry's UI table of that name, or the fallback when the registry has none.
+// The registry's UI table of that name, or the fallback (when there is one) where the registry has
+// none.
 [[nodiscard]] const char* KnownUITable(const char* name, const char* fallback);

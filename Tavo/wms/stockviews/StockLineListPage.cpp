@@ -10,17 +10,18 @@ CStockLineListPage::CStockLineListPage(CWnd* pParentWnd, const StockLineListType
     m_tableName = type.lines.table;
     m_mainListName = type.list;
     m_apiPaths[kPathMainQuery] = type.lines.queryPath;
-    m_pagingMode = 1;
     m_buttonMargin[0] = 4;
     m_buttonMargin[1] = 4;
     m_buttonMargin[2] = 4;
     m_buttonMargin[3] = 4;
+    if (type.queryType != nullptr)
+        m_queryType = type.queryType;
 }
 
 BOOL CStockLineListPage::OnInitDialog()
 {
     // Before the base starts, so that the first query already goes the chosen way.
-    if (m_bOrderGoodsQuery) {
+    if (m_bOrderGoodsQuery && m_type.orderGoods.table != nullptr) {
         m_tableName = m_type.orderGoods.table;
         m_apiPaths[kPathMainQuery] = m_type.orderGoods.queryPath;
         m_queryType = "order";
@@ -41,9 +42,10 @@ void CStockLineListPage::BuildListColumns(CControlItem* list)
 
 void CStockLineListPage::OnLayout()
 {
-    const char* uiTable = m_bOrderGoodsQuery ? m_type.orderGoods.uiTable
-                                             : KnownUITable(m_type.lines.uiTable, m_type.orderGoods.uiTable);
-    (void)LayOutStockLineList(*this, {m_type.list, "物品列表:", uiTable, m_type.dateCaption, true, false,
-                                      m_type.warehouseBeforeLocation});
+    const bool orderGoods = m_bOrderGoodsQuery && m_type.orderGoods.table != nullptr;
+    const char* uiTable =
+        orderGoods ? m_type.orderGoods.uiTable : KnownUITable(m_type.lines.uiTable, m_type.orderGoods.uiTable);
+    (void)LayOutStockLineList(*this, {m_type.list, m_type.caption, uiTable, m_type.dateCaption, m_type.orderList,
+                                      m_type.orderType, m_type.warehouseBeforeLocation});
     CRZWMSInventorySubDlg::OnLayout();
 }

@@ -2,12 +2,12 @@
 
 #include "Tavo/controls/grid/ItemColors.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
-#include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/framework/lists/RZMainClientSubDlg.h"
 #include "Tavo/framework/lists/captionrow/ButtonRowFit.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
+#include "Tavo/store/EntryPoints.h"
 #include "src/params/ParamItem.h"
 #include "src/text/Encoding.h"
 
@@ -104,37 +104,36 @@ void PlaceStockWarehouseCombo(CMyDialog& page, CControlItem& bar, int& x, int la
         item_windows::FillComboFromLookup(*combo);
 }
 
-bool StockActionShown(const StockActionButton& button)
+bool StaffLogin()
 {
-    if (button.right != nullptr && !HasPermission(button.right))
-        return false;
-    return !button.staffOnly || DialogEnvironment().GetUserType() != "custom";
+    return DialogEnvironment().GetUserType() != "custom";
 }
 
-bool StockActionRefused(std::span<const StockActionButton> buttons, int id)
+int PlaceStockActionButtons(CMyDialog& page, const CControlItem& list, int x, std::span<const ToolButtonDef> buttons,
+                            bool halfWider)
 {
-    return std::any_of(buttons.begin(), buttons.end(),
-                       [id](const StockActionButton& button) { return button.id == id && !StockActionShown(button); });
-}
-
-int PlaceStockActionButtons(CMyDialog& page, const CControlItem& list, int x, const StockActionButton* buttons,
-                            std::size_t count)
-{
-    int w = 60;
     int h = 22;
-    (void)page.MeasureButtonText("small_button", "回单管理", w, h, nullptr);
+    {
+        int w = 60;
+        (void)page.MeasureButtonText("small_button", "回单管理", w, h, nullptr);
+    }
     h = std::max(h, 22);
     const int top = list.value_rc.top - kStockCaptionRow + (kStockCaptionRow - h) / 2;
     // The buttons are gathered first and placed once the row's room is known.
     std::vector<RowButton> row;
     int space = 0;
-    for (std::size_t n = 0; n < count; ++n) {
-        const StockActionButton& button = buttons[n];
-        space += button.gapBefore;
-        if (!StockActionShown(button))
+    for (const ToolButtonDef& button : buttons) {
+        if (!ToolShown(button)) {
+            space += button.roomAfter;
             continue;
-        row.push_back({button.id, button.caption, w + button.extraWidth, space});
-        space = button.gapAfter;
+        }
+        int w = button.minWidth;
+        int measuredHeight = h;
+        (void)page.MeasureButtonText("small_button", button.sizedBy, w, measuredHeight, nullptr);
+        w = std::max(w, button.minWidth);
+        w += button.extraWidth + (halfWider ? w / 2 : 0);
+        row.push_back({button.id, button.caption, w, space + button.gap});
+        space = button.roomAfter;
     }
     // The row ends at the list's right end, short of the layout buttons standing there: on a
     // narrow page it closes up, and a button that still finds no room is hidden rather than
@@ -157,4 +156,75 @@ int PlaceStockActionButtons(CMyDialog& page, const CControlItem& list, int x, co
         x += button.width + gap;
     }
     return x + space;
+}
+
+namespace
+{
+
+constexpr int kStockLeft = 4;
+
+void PlaceOptionBoxes(CMyDialog& page, std::span<const StockOptionBox> boxes, int x, int top)
+{
+    for (const StockOptionBox& option : boxes) {
+        const bool made = page.FindItem(option.name) == nullptr;
+        CControlItem* box = page.AddCheckBox(option.name, option.caption, x, top, option.width, 22);
+        box->name_rc.SetRect(x, top, x + option.width, top + 22);
+        box->value_rc = box->name_rc;
+        if (made) {
+            box->value = option.remembered && GetConfigValue(option.name) == "true" ? "1" : "0";
+            box->default_value = box->value;
+        }
+        page.MakeItemWindow(box);
+        x += option.width + 10;
+    }
+}
+
+} // namespace
+
+void PlaceStockQueryRow(CMyDialog& page, std::span<const QueryFieldDef> fields, const StockQueryRow& form)
+{
+    StockBarWidths widths = MeasureStockBar(page);
+    if (form.valueByDateText) {
+        CSize exact;
+        page.MeasureTextExact("2017-07-21", exact);
+        widths.value = std::max(100, static_cast<int>(exact.cx) + 24);
+    }
+    const StockRecordRow row = form.row;
+    CControlItem* bar = ListQueryBar(page);
+    int x = kStockLeft;
+    if (form.dateCaption != nullptr)
+        PlaceStockDates(page, *bar, form.dateCaption, x, row, form.dateLabel > 0 ? form.dateLabel : widths.label,
+                        form.dateValue > 0 ? form.dateValue : widths.value);
+    PlaceQueryFields(page, *bar, fields, x, widths.label, widths.value, row.y, row.h);
+    if (form.warehouse)
+        PlaceStockWarehouseCombo(page, *bar, x, widths.label / 2, widths.value + 60, form.editableWarehouse, row.y,
+                                 row.h);
+    if (form.choice != nullptr)
+        (void)PlaceStockCodeChoice(page, *bar, form.choice->name, form.choice->caption, form.choice->entries,
+                                   form.choice->count, x, row, widths.label / 2, widths.value);
+    page.AddQueryButtons(x + 8, row.y, row.h);
+}
+
+CControlItem* LayOutStockView(CRZMainClientSubDlg& page, const StockViewForm& form)
+{
+    const ListPageDef& def = *page.Def();
+    PlaceStockQueryRow(page, def.queryFields, form.bar);
+
+    CControlItem* list =
+        PlaceQueryList(page, def.mainList, form.listCaption, def.uiTable, form.listFlags, kStockLeft, form.listTop);
+    // The layout buttons first: the action row stops short of them.
+    page.AddLayoutButtons(list, true);
+    const int captionTop = form.listTop - kStockCaptionRow;
+    int toolsX = list->name_rc.right + 10;
+    if (form.showSelectedGap > 0) {
+        toolsX = page.AddShowSelectedOnlyCheck(list->name_rc.right + form.showSelectedGap, captionTop + 2);
+        page.MakeItemWindow(page.FindItem("show_select_only"));
+    }
+    if (!def.tools.empty())
+        toolsX = PlaceStockActionButtons(page, *list, toolsX, def.tools, form.halfWiderTools);
+    PlaceOptionBoxes(page, form.options, toolsX + form.optionsGap, captionTop + 3);
+    if (form.excelKind != 0)
+        page.AddExcelButtons(list, form.excelKind, captionTop, 0, kCmdExportWorkbook, kCmdExportWorkbook, 0,
+                             page.GetSafeHwnd() != nullptr);
+    return list;
 }

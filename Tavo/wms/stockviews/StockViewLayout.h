@@ -9,6 +9,7 @@
 #include "Tavo/framework/lists/ListQueryBar.h"
 #include "Tavo/framework/lists/QueryBarItems.h"
 #include "Tavo/framework/lists/StockQueryFields.h"
+#include "Tavo/wms/stockviews/StockRecordBar.h"
 
 #include <cstddef>
 #include <span>
@@ -75,20 +76,76 @@ void PlaceStockCustomerCombo(CMyDialog& page, CControlItem& bar, int& x, const S
 void PlaceStockWarehouseCombo(CMyDialog& page, CControlItem& bar, int& x, int labelWidth, int valueWidth,
                               bool editable, int y = kStockBarTop, int h = kStockBarHeight);
 
-struct StockActionButton {
-    int id;
+// Not a customer's own login: a row of the stock views' tools shown to the staff alone.
+[[nodiscard]] bool StaffLogin();
+// The buttons the user may use (ToolShown) from x on the list's caption row, each w + 8 apart,
+// closed up where the row would reach the layout buttons or run past the list; returns the x
+// after the last. A button is sized as the list pages size theirs (its sizedBy caption, at least
+// minWidth, extraWidth more, half as wide again when halfWider); gap is room before it when
+// shown, roomAfter room after its place whether or not it is shown.
+int PlaceStockActionButtons(CMyDialog& page, const CControlItem& list, int x, std::span<const ToolButtonDef> buttons,
+                            bool halfWider = false);
+
+// The list's top under the usual bar row and the caption row.
+inline constexpr int kStockListTop = kStockBarTop + kStockBarHeight + 8 + kStockCaptionRow;
+
+// A check box on the caption row after the tool buttons, ticked at first as the user's setting of
+// its name says (remembered) or not at all; the next one 10 px after it.
+struct StockOptionBox {
+    const char* name;
     const char* caption;
-    const char* right;     // none: shown to everyone
-    bool staffOnly;        // not for a customer's own account
-    int gapBefore;         // extra pixels before it, whether or not it is made
-    int extraWidth;        // pixels beyond the standard button width
-    int gapAfter = 0;
+    int width;
+    bool remembered;
 };
-// Whether the login may use the button: its right held and, staff-only, not a customer's own login.
-// A command whose button is not shown is refused where it runs as well (a key, a post).
-[[nodiscard]] bool StockActionShown(const StockActionButton& button);
-[[nodiscard]] bool StockActionRefused(std::span<const StockActionButton> buttons, int id);
-// The buttons the user may use from x on the list's caption row, each w + 8 apart, closed up
-// where the row would reach the layout buttons or run past the list; returns the x after the last.
-int PlaceStockActionButtons(CMyDialog& page, const CControlItem& list, int x, const StockActionButton* buttons,
-                            std::size_t count);
+
+// A choice after the warehouse, its entries ("code", "text" pairs) chosen by code; nothing chosen
+// at first, so nothing sent.
+struct StockCodeChoiceDef {
+    const char* name;
+    const char* caption;
+    const char* const (*entries)[2];
+    int count;
+};
+
+// A stock view's query row, from the left: the date range, the fields, the warehouse combo for
+// companies of several warehouses, a choice, 查询 and 清除.
+struct StockQueryRow {
+    StockRecordRow row = {kStockBarTop, kStockBarHeight};
+    // The date range's caption; null: none. Its caption and value widths when fixed; 0: the bar's.
+    const char* dateCaption = nullptr;
+    int dateLabel = 0;
+    int dateValue = 0;
+    // The bar's value width from a date's own text and 24 px rather than from the date box.
+    bool valueByDateText = false;
+    bool warehouse = true;
+    // The warehouse typed into as well as picked from.
+    bool editableWarehouse = false;
+    const StockCodeChoiceDef* choice = nullptr;
+};
+
+// Places the row of those fields 4 px from the page's left.
+void PlaceStockQueryRow(CMyDialog& page, std::span<const QueryFieldDef> fields, const StockQueryRow& form);
+
+// How a stock record list lays out its query row and its list, read with the page's def (its
+// main list, layout, query fields and tools): the query row; under it the list with its layout
+// tools, 只显选中, the tool buttons, the option boxes and the Excel export.
+struct StockViewForm {
+    const char* listCaption;
+    // The list's flags (its own columns, a tick box in every row).
+    unsigned listFlags = 0;
+    StockQueryRow bar = {};
+    int listTop = kStockListTop;
+    // 只显选中 this many pixels right of the list's caption; 0: none.
+    int showSelectedGap = 0;
+    // The def's tool buttons on the caption row, after 只显选中 or 10 px right of the caption,
+    // one and a half standard buttons wide when halfWiderTools.
+    bool halfWiderTools = false;
+    // Room between the tool buttons and the option boxes.
+    int optionsGap = 0;
+    std::span<const StockOptionBox> options = {};
+    // The Excel buttons: 0 none, 1 export.
+    int excelKind = 1;
+};
+
+// Lays the page out by its def and form; returns the main list item.
+CControlItem* LayOutStockView(CRZMainClientSubDlg& page, const StockViewForm& form);

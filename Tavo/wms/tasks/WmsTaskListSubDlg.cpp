@@ -72,15 +72,8 @@ void CWmsTaskListSubDlg::OnLayout()
     AddLayoutButtons(list, true);
     int buttonX = AddShowSelectedOnlyCheck(list->name_rc.right + 10, captionTop + 2);
     MakeItemWindow(FindItem("show_select_only"));
-    if (!IsCustomerAccount()) {
-        int w = 60;
-        int h = 24;
-        (void)MeasureButtonText("small_button", "回单管理", w, h, nullptr);
-        std::vector<StockActionButton> placed;
-        for (const ToolButtonDef& tool : page.tools)
-            placed.push_back({tool.id, tool.caption, tool.right, true, 0, std::max(0, tool.minWidth - std::max(w, 60))});
-        buttonX = PlaceStockActionButtons(*this, *list, buttonX, placed.data(), placed.size());
-    }
+    if (!IsCustomerAccount())
+        buttonX = PlaceStockActionButtons(*this, *list, buttonX, page.tools);
     AddExcelButtons(list, 1, kTaskListTop, 0, kCmdExportWorkbook, kCmdExportWorkbook, 0,
                     GetSafeHwnd() != nullptr);
     CRZMainClientSubDlg::OnLayout();

@@ -25,6 +25,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 namespace
@@ -600,4 +601,82 @@ TEST_F(StockRecordsTest, TheGoodsItemsPageAsksForTheFinishedOrdersItemsOfThePeri
     EXPECT_NE(std::find(numbers.begin(), numbers.end(), "RK2612010001"), numbers.end());
     EXPECT_NE(std::find(numbers.begin(), numbers.end(), "CK2612150003"), numbers.end());
     page->DestroyWindow();
+}
+
+TEST_F(StockRecordsTest, TheRefreshAndTheStockFixOpenTheirFormOnlyForHoldersOfTheirRight)
+{
+    struct Case {
+        const char* page;
+        int command;
+        const char* right;
+        const char* form;
+    };
+    const Case cases[] = {
+        {"CRZWMSInventoryTotalSubDlg", kCmdRefresh, "wms_update_day_stock", "CRZWMSUpdateStockSnapshotDlg"},
+        {"CRZWMSInventoryTakeStockSubDlg", kCmdModifyStock, "wms_take_stock", "CWarehouseModifyStockDlg"},
+    };
+    for (const Case& test : cases) {
+        for (const bool granted : {false, true}) {
+            SCOPED_TRACE(std::string(test.page) + (granted ? " with" : " without") + " the right");
+            records.rights.children.clear();
+            if (granted)
+                records.Grant(test.right);
+            auto page = OpenRecords(test.page, -1);
+            ASSERT_TRUE(page);
+            EXPECT_EQ(page->FindItemById(test.command) != nullptr, granted);
+            CMyListCtrl* grid = page->GetMainListControl();
+            grid->SetCurSel(0);
+            platform::test::ProcessEvents();
+            page->UpdateButtons();
+            // Whether from its button, a key or a post, the command reaches the page the same way.
+            std::vector<std::string> opened;
+            platform::test::PushModalAction([&opened](HWND box) {
+                CWnd* shown = CWnd::FromHandle(box);
+                opened.push_back(typeid(*shown).name());
+                if (auto* dialog = dynamic_cast<CDialog*>(shown))
+                    dialog->EndDialog(IDCANCEL);
+            });
+            (void)page->OnCommandId(0, test.command);
+            Settle();
+            platform::test::ClearModalScript();
+            if (granted) {
+                ASSERT_EQ(opened.size(), 1u);
+                EXPECT_NE(opened.front().find(test.form), std::string::npos) << opened.front();
+            } else {
+                EXPECT_TRUE(opened.empty()) << "opened " << opened.front();
+            }
+            page->DestroyWindow();
+        }
+    }
+}
+
+TEST_F(StockRecordsTest, HistoryAndInOutLinesColourTheirKeyCellsOnEveryRow)
+{
+    struct Case {
+        const char* page;
+        const char* coloured;
+        COLORREF background;
+        const char* plain;
+    };
+    const Case cases[] = {
+        {"CRZWMSInventoryHistorySubDlg", "number", RGB(255, 255, 170), "name"},
+        {"CRZWMSInventoryInOutListSubDlg", "quantity_in", RGB(255, 255, 170), "name"},
+        {"CRZWMSInventoryInOutListSubDlg", "warehouse_location_code", RGB(135, 206, 250), "spec"},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(std::string(test.page) + " " + test.coloured);
+        auto page = OpenRecords(test.page, -1);
+        ASSERT_TRUE(page);
+        CMyListCtrl* grid = page->GetMainListControl();
+        for (int pos = 0; pos < grid->GetItemCount(); ++pos) {
+            RowInfo* row = grid->GetRowAt(pos);
+            ASSERT_NE(row, nullptr);
+            ASSERT_NE(grid->FindCellByName(row, test.coloured), nullptr);
+            EXPECT_EQ(grid->FindCellByName(row, test.coloured)->m_bkColor, test.background);
+            // The other cells keep the row's own look.
+            ASSERT_NE(grid->FindCellByName(row, test.plain), nullptr);
+            EXPECT_NE(grid->FindCellByName(row, test.plain)->m_bkColor, test.background);
+        }
+        page->DestroyWindow();
+    }
 }
