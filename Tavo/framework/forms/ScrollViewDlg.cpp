@@ -87,7 +87,6 @@ void CScrollViewDlg::LayoutBars()
         m_horzBar.ShowWindow(shown ? SW_SHOW : SW_HIDE);
         h = shown ? bar : 0;
     }
-    // Setting a range posts nothing: the offsets stay until a bar reports a new position.
     if (H - 2 * b - h < ch)
         m_vertBar.SetRange(ch + h + 2 * b - H, ch);
     else
@@ -96,6 +95,11 @@ void CScrollViewDlg::LayoutBars()
         m_horzBar.SetRange(cw + v + 2 * b - W, cw);
     else
         m_horzBar.SetRange(0, cw);
+    // A shorter range pulls a bar back without reporting it: the content follows the bars.
+    if (m_vertBar.GetSafeHwnd() != nullptr)
+        m_vertOffset = m_vertBar.GetPos();
+    if (m_horzBar.GetSafeHwnd() != nullptr)
+        m_horzOffset = m_horzBar.GetPos();
 
     if (m_viewport.GetSafeHwnd() != nullptr)
         m_viewport.MoveWindow(m_sideMargin + b, m_topMargin + b, W - 2 * (m_sideMargin + b) - v,

@@ -108,6 +108,33 @@ TEST_F(ScrollViewTest, StepsThroughTheBarsMoveTheContentAndStopAtTheRange)
     EXPECT_EQ(Placed(*view->GetContent()).TopLeft(), CPoint(0, -820));
 }
 
+TEST_F(ScrollViewTest, AHostGrownWhileScrolledToTheFootShowsTheContentWhereItsBarsNowStand)
+{
+    Open(1000, 700, 1500, 1500);
+    view->ScrollVertBy(-5000);
+    view->ScrollHorzBy(-5000);
+    ProcessEvents();
+    ASSERT_EQ(Placed(*view->GetContent()).TopLeft(), CPoint(-520, -820));
+    struct Case {
+        int W, H;
+        CPoint bars;
+        CPoint content;
+    } cases[] = {
+        // Less left to scroll: the bars pull back and the content comes with them.
+        {1200, 1000, CPoint(320, 520), CPoint(-320, -520)},
+        // Room for all of it: centred across, at the top.
+        {1600, 1600, CPoint(0, 0), CPoint(50, 0)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.W << "x" << c.H);
+        view->MoveWindow(0, 0, c.W, c.H);
+        ProcessEvents();
+        EXPECT_EQ(CPoint(view->GetHorzBar().GetPos(), view->GetVertBar().GetPos()), c.bars);
+        EXPECT_EQ(Placed(*view->GetContent()).TopLeft(), c.content);
+        EXPECT_EQ(view->GetVertOffset(), c.bars.y);
+    }
+}
+
 TEST_F(ScrollViewTest, WithoutContentNothingIsMadeAndWheelDoesNothing)
 {
     view = std::make_unique<CScrollViewDlg>();
