@@ -42,6 +42,24 @@ bool StateNamed(const CRZTable& record, const CString& stateField, const char* s
     return false;
 }
 
+// What a tool of the acting rows asks of one of them.
+bool ActingRowPasses(const CMyDialog& page, const ToolButtonDef& tool, const CRZTable& record)
+{
+    switch (tool.enable) {
+    case ToolEnable::WhenActingField:
+        return record.GetValue(tool.field) == tool.value;
+    case ToolEnable::WhenActingFieldNot:
+        return record.GetValue(tool.field) != tool.value;
+    case ToolEnable::WhenActingState:
+        return StateNamed(record, page.m_stateField, tool.value);
+    case ToolEnable::WhenActingRule:
+        return tool.rule != nullptr && tool.rule(&record);
+    default:
+        // WithActingRow: any acting row.
+        return true;
+    }
+}
+
 bool ToolEnabled(CMyDialog& page, const ToolButtonDef& tool)
 {
     CControlItem* list = page.m_mainListName.IsEmpty() ? nullptr : page.FindItem(page.m_mainListName);
@@ -53,36 +71,19 @@ bool ToolEnabled(CMyDialog& page, const ToolButtonDef& tool)
         return row != nullptr;
     case ToolEnable::WhenField:
         return row != nullptr && row->GetValue(tool.field) == tool.value;
-    case ToolEnable::WhenActingField: {
-        bool held = false;
-        (void)ForEachActingRow(page, list, [&](const CRZTable& record, bool) {
-            held = held || record.GetValue(tool.field) == tool.value;
-        });
-        return held;
-    }
-    case ToolEnable::WhenActingState:
+    case ToolEnable::WhenActingField:
     case ToolEnable::WhenActingFieldNot:
+    case ToolEnable::WhenActingState:
+    case ToolEnable::WhenActingRule:
     case ToolEnable::WithActingRow: {
-        bool held = false;
-        (void)ForEachActingRow(page, list, [&](const CRZTable& record, bool) {
-            if (tool.enable == ToolEnable::WhenActingFieldNot)
-                held = held || record.GetValue(tool.field) != tool.value;
-            else if (tool.enable == ToolEnable::WhenActingState)
-                held = held || StateNamed(record, page.m_stateField, tool.value);
-            else
-                held = true;
-        });
-        return held;
-    }
-    case ToolEnable::ByRule:
-        return tool.rule != nullptr && tool.rule(row);
-    case ToolEnable::WhenActingRule: {
         bool passed = false;
         (void)ForEachActingRow(page, list, [&](const CRZTable& record, bool) {
-            passed = passed || (tool.rule != nullptr && tool.rule(&record));
+            passed = passed || ActingRowPasses(page, tool, record);
         });
         return passed;
     }
+    case ToolEnable::ByRule:
+        return tool.rule != nullptr && tool.rule(row);
     case ToolEnable::WithGrid:
         return page.GetMainListControl() != nullptr;
     case ToolEnable::Never:
