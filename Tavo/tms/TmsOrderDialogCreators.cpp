@@ -29,8 +29,8 @@ void RegisterTmsOrderDialogCreators()
     RegisterDialogCreator("CRZTMSDrayageOrderListDlg", &CRZTMSDrayageOrderListDlg::MakeForOpener);
     RegisterDialogCreator("CRZTMSDrayageOrderGoodsListDlg", &CRZTMSDrayageOrderGoodsListDlg::MakeForOpener);
     RegisterDialogCreator("CRZTMSTransferOrderListDlg", &CRZTMSTransferOrderListDlg::MakeForOpener);
-    RegisterDialogCreator("CRZTMSTransportSimpleDlg", &CRZTMSTransportSimpleDlg::MakeForOpener);
-    RegisterDialogCreator("CRZTMSVerificationListDlg", &CRZTMSVerificationListDlg::MakeForOpener);
+    RegisterDialogClassWithOpenArgs<CRZTMSTransportSimpleDlg>("CRZTMSTransportSimpleDlg");
+    RegisterDialogClassWithOpenArgs<CRZTMSVerificationListDlg>("CRZTMSVerificationListDlg");
     RegisterDialogCreator("CRZTMSTransportExpenseDlg", &CRZTMSTransportExpenseDlg::MakeForOpener);
     RegisterDialogClassWithOpenArgs<COrderAlarmListDlg>("COrderAlarmListDlg");
     // No command opens the alarm settings; an opener reaches them by class name.

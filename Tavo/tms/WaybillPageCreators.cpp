@@ -24,9 +24,9 @@ void RegisterWaybillPageCreators()
     RegisterDialogClass<CRZTMSShippingOrderGoodsMgSubDlg>("CRZTMSShippingOrderGoodsMgSubDlg");
     RegisterDialogClassWithOpenArgs<CRZTMSShippingOrderGoodsInfoDlg>("CRZTMSShippingOrderGoodsInfoDlg");
     RegisterDialogClass<CRZTMSExceptionMgSubDlg>("CRZTMSExceptionMgSubDlg");
-    RegisterDialogCreator("CRZTMSExceptionDlg", &CRZTMSExceptionDlg::MakeForOpener);
+    RegisterDialogClassWithOpenArgs<CRZTMSExceptionDlg>("CRZTMSExceptionDlg");
     RegisterDialogClassWithOpenArgs<CRZTMSShippingOrderChangeListDlg>("CRZTMSShippingOrderChangeListDlg");
-    RegisterDialogCreator("CRZTMSShippingOrderExpenseDlg", &CRZTMSShippingOrderExpenseDlg::MakeForOpener);
+    RegisterDialogClassWithOpenArgs<CRZTMSShippingOrderExpenseDlg>("CRZTMSShippingOrderExpenseDlg");
     RegisterDialogClassWithOpenArgs<CRZTMSShippingOrderOtherCostListDlg>("CRZTMSShippingOrderOtherCostListDlg");
     RegisterDialogClassWithOpenArgs<CRZTMSShippingOrderDrayageDlg>("CRZTMSShippingOrderDrayageDlg");
     RegisterDialogClass<CRZTMSLineMgSubDlg>("CRZTMSLineMgSubDlg");

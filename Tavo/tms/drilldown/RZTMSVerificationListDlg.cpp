@@ -8,7 +8,6 @@
 #include "Tavo/controls/grid/GridRecords.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
-#include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/listparts/RowStateColors.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
@@ -58,13 +57,6 @@ CRZTMSVerificationListDlg::CRZTMSVerificationListDlg(CWnd* pParentWnd) : CRZBase
     m_apiPaths[kPathMainQuery] = "/api/queryRZVerification";
     m_buttonMargin[1] = kVerificationGridTop;
     m_buttonMargin[3] = kVerificationBottom;
-}
-
-std::unique_ptr<CMyDialog> CRZTMSVerificationListDlg::MakeForOpener(const DialogOpenArgs& args)
-{
-    auto dialog = std::make_unique<CRZTMSVerificationListDlg>(args.owner);
-    ApplyDialogOpenArgs(*dialog, args);
-    return dialog;
 }
 
 bool CRZTMSVerificationListDlg::IsV1OrderType(const CString& orderType)

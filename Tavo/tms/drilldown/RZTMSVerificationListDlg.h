@@ -6,15 +6,10 @@
 
 #include "Tavo/framework/forms/RZBaseDlg.h"
 
-#include <memory>
-
-struct DialogOpenArgs;
-
 class CRZTMSVerificationListDlg : public CRZBaseDlg
 {
   public:
     explicit CRZTMSVerificationListDlg(CWnd* pParentWnd);
-    static std::unique_ptr<CMyDialog> MakeForOpener(const DialogOpenArgs& args);
 
     // True for the five document tables of the v1 records (exact, case-sensitive).
     [[nodiscard]] static bool IsV1OrderType(const CString& orderType);

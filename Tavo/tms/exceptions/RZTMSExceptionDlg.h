@@ -5,10 +5,6 @@
 
 #include "Tavo/framework/forms/RZBaseDlg.h"
 
-#include <memory>
-
-struct DialogOpenArgs;
-
 // What saving, invalidating or deleting an exception says in an offline session, where the
 // local store keeps waybills only.
 inline constexpr const char* kExceptionOfflineMessage = "离线登录时不能保存或修改异常记录!";
@@ -19,7 +15,6 @@ class CRZTMSExceptionDlg : public CRZBaseDlg
     static constexpr const char* kTable = "RZ_EXCEPTION";
 
     explicit CRZTMSExceptionDlg(CWnd* pParentWnd = nullptr);
-    static std::unique_ptr<CMyDialog> MakeForOpener(const DialogOpenArgs& args);
 
     BOOL OnInitDialog() override;
     // Offline nothing is saved, and the user is told so.

@@ -4,7 +4,6 @@
 #include "Tavo/tms/torders/RZTMSTransportSimpleDlg.h"
 
 #include "Tavo/framework/dialog/DialogEnvironment.h"
-#include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/items/FormItem.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/framework/print/PrintTemplateLimits.h"
@@ -131,13 +130,6 @@ CRZTMSTransportSimpleDlg::CRZTMSTransportSimpleDlg(CWnd* pParentWnd) : CRZBaseDl
     m_tableName = kTransportGroup;
     m_apiPaths[kPathInsert] = "/api/v1/transport/insert";
     m_buttonMargin[3] = 50;
-}
-
-std::unique_ptr<CMyDialog> CRZTMSTransportSimpleDlg::MakeForOpener(const DialogOpenArgs& args)
-{
-    auto dialog = std::make_unique<CRZTMSTransportSimpleDlg>(args.owner);
-    ApplyDialogOpenArgs(*dialog, args);
-    return dialog;
 }
 
 CControlItem* CRZTMSTransportSimpleDlg::BuildDefaultLayout()

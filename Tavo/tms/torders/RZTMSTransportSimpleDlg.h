@@ -6,10 +6,6 @@
 
 #include "Tavo/framework/forms/RZBaseDlg.h"
 
-#include <memory>
-
-struct DialogOpenArgs;
-
 class CRZTMSTransportSimpleDlg : public CRZBaseDlg
 {
   public:
@@ -20,7 +16,6 @@ class CRZTMSTransportSimpleDlg : public CRZBaseDlg
     static constexpr const char* kDesignedType = "transport_simple_ui";
 
     explicit CRZTMSTransportSimpleDlg(CWnd* pParentWnd);
-    static std::unique_ptr<CMyDialog> MakeForOpener(const DialogOpenArgs& args);
 
     BOOL OnInitDialog() override;
     // The department's designed form of the type, else the built-in one; then the lookups'

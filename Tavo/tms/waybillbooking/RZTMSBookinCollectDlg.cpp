@@ -1,6 +1,5 @@
 #include "Tavo/tms/waybillbooking/RZTMSBookinCollectDlg.h"
 
-#include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/schema/registry/ControlItem.h"
 
 #include <string_view>
@@ -57,13 +56,6 @@ CRZTMSBookinCollectDlg::CRZTMSBookinCollectDlg(CWnd* pParentWnd) : CRZBaseDlg(kE
     m_buttonMargin[0] = kBookinMargin;
     m_buttonMargin[1] = kBookinMargin;
     m_buttonMargin[3] = 50;
-}
-
-std::unique_ptr<CMyDialog> CRZTMSBookinCollectDlg::MakeForOpener(const DialogOpenArgs& args)
-{
-    auto dialog = std::make_unique<CRZTMSBookinCollectDlg>(args.owner);
-    ApplyDialogOpenArgs(*dialog, args);
-    return dialog;
 }
 
 void CRZTMSBookinCollectDlg::BuildLayout()

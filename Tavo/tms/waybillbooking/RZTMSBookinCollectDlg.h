@@ -5,17 +5,11 @@
 
 #include "Tavo/framework/forms/RZBaseDlg.h"
 
-#include <memory>
-
-struct DialogOpenArgs;
-
 class CRZTMSBookinCollectDlg : public CRZBaseDlg
 {
   public:
     explicit CRZTMSBookinCollectDlg(CWnd* pParentWnd);
 
-    // The waybill list's opener: the record's "id" and the size from the arguments.
-    static std::unique_ptr<CMyDialog> MakeForOpener(const DialogOpenArgs& args);
 
     BOOL OnInitDialog() override;
     int OnCommandId(int code, int id) override;

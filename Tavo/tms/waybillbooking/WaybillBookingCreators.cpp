@@ -6,6 +6,6 @@
 
 void RegisterWaybillBookingCreators()
 {
-    RegisterDialogCreator("CRZTMSBookinCollectDlg", &CRZTMSBookinCollectDlg::MakeForOpener);
+    RegisterDialogClassWithOpenArgs<CRZTMSBookinCollectDlg>("CRZTMSBookinCollectDlg");
     RegisterDialogCreator("CRZSetCarrierDlg", &CRZSetCarrierDlg::MakeForOpener);
 }

@@ -1,7 +1,6 @@
 #include "Tavo/tms/waybills/RZTMSShippingOrderExpenseDlg.h"
 
 #include "Tavo/framework/dialog/DialogEnvironment.h"
-#include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "src/dates/DateTime.h"
@@ -59,13 +58,6 @@ CRZTMSShippingOrderExpenseDlg::CRZTMSShippingOrderExpenseDlg(CWnd* pParentWnd) :
     m_apiPaths[kPathInsert] = "/api/insertSOrderExpense";
     m_apiPaths[kPathUpdate] = "/api/updateSOrderExpense";
     m_buttonMargin[3] = 50;
-}
-
-std::unique_ptr<CMyDialog> CRZTMSShippingOrderExpenseDlg::MakeForOpener(const DialogOpenArgs& args)
-{
-    auto dialog = std::make_unique<CRZTMSShippingOrderExpenseDlg>(args.owner);
-    ApplyDialogOpenArgs(*dialog, args);
-    return dialog;
 }
 
 void CRZTMSShippingOrderExpenseDlg::BuildForm()

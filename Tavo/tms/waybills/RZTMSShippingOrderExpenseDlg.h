@@ -5,10 +5,6 @@
 
 #include "Tavo/framework/forms/RZBaseDlg.h"
 
-#include <memory>
-
-struct DialogOpenArgs;
-
 // What saving an expense that names no waybill says; the service would keep it unattached.
 inline constexpr const char* kExpenseWithoutWaybillMessage = "没有对应的运单，不能保存其他支出！";
 
@@ -19,7 +15,6 @@ class CRZTMSShippingOrderExpenseDlg : public CRZBaseDlg
     static constexpr const char* kWaybillBlock = "RZ_SHIPPING_ORDER";
 
     explicit CRZTMSShippingOrderExpenseDlg(CWnd* pParentWnd = nullptr);
-    static std::unique_ptr<CMyDialog> MakeForOpener(const DialogOpenArgs& args);
 
     BOOL OnInitDialog() override;
     void SaveForm(int code, int id) override;

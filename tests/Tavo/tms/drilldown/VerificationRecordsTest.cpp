@@ -9,6 +9,8 @@
 
 #include "Tavo/controls/grid/GridRecords.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
+#include "Tavo/tms/TmsOrderDialogCreators.h"
+#include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/tms/drilldown/RZTMSVerificationListDlg.h"
 
 #include <gtest/gtest.h>
@@ -27,6 +29,7 @@ class VerificationRecordsTest : public TOrderPageTest
         // The grids are the program's, column bands included.
         itemWindows.Install(&fieldWindows);
         TOrderPageTest::SetUp();
+        RegisterTmsOrderDialogCreators();
     }
     std::unique_ptr<CMyDialog> Open(const char* orderType, const char* statementId, const char* orderId)
     {
@@ -38,7 +41,7 @@ class VerificationRecordsTest : public TOrderPageTest
             args.SetField("statement_order_id", statementId);
         if (*orderId != '\0')
             args.SetField("order_id", orderId);
-        std::unique_ptr<CMyDialog> records = CRZTMSVerificationListDlg::MakeForOpener(args);
+        std::unique_ptr<CMyDialog> records = CreateDialogByName("CRZTMSVerificationListDlg", args);
         EXPECT_TRUE(records->Create(CRZBaseDlg::kEmptyTemplate, &host));
         return records;
     }

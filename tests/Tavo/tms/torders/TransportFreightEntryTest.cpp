@@ -6,6 +6,8 @@
 #include "tests/Tavo/tms/torders/TOrderPageHarness.h"
 
 #include "Tavo/framework/items/ItemWindows.h"
+#include "Tavo/tms/TmsOrderDialogCreators.h"
+#include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/tms/torders/RZTMSTransportSimpleDlg.h"
 #include "src/numbers/FixedPoint.h"
 #include "src/json/Json.h"
@@ -29,6 +31,7 @@ class TransportFreightEntryTest : public TOrderPageTest
         TOrderPageTest::SetUp();
         env.departmentId = "7";
         login->departmentId = "7";
+        RegisterTmsOrderDialogCreators();
     }
     std::unique_ptr<CRZTMSTransportSimpleDlg> OpenEntry(const char* orderId, const char* leg)
     {
@@ -38,7 +41,7 @@ class TransportFreightEntryTest : public TOrderPageTest
         args.height = 700;
         args.SetField("t_t", leg);
         args.SetField("order_id", orderId);
-        std::unique_ptr<CMyDialog> made = CRZTMSTransportSimpleDlg::MakeForOpener(args);
+        std::unique_ptr<CMyDialog> made = CreateDialogByName("CRZTMSTransportSimpleDlg", args);
         std::unique_ptr<CRZTMSTransportSimpleDlg> entry(static_cast<CRZTMSTransportSimpleDlg*>(made.release()));
         EXPECT_TRUE(entry->Create(CRZBaseDlg::kEmptyTemplate, &host));
         if (*orderId != '\0') {

@@ -4,6 +4,7 @@
 
 #include "tests/Tavo/core/ProgramDone.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/tms/waybillbooking/WaybillBookingCreators.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/tms/waybillbooking/RZTMSBookinCollectDlg.h"
 #include "tests/Tavo/tms/waybills/WaybillSidePageHarness.h"
@@ -22,7 +23,8 @@ class BookinCollectTest : public WaybillSidePageTest
         args.width = 600;
         args.height = 580;
         args.SetField("id", waybillId);
-        std::unique_ptr<CMyDialog> made = CRZTMSBookinCollectDlg::MakeForOpener(args);
+        RegisterWaybillBookingCreators();
+        std::unique_ptr<CMyDialog> made = CreateDialogByName("CRZTMSBookinCollectDlg", args);
         auto dialog = std::unique_ptr<CRZTMSBookinCollectDlg>(static_cast<CRZTMSBookinCollectDlg*>(made.release()));
         EXPECT_TRUE(dialog->Create(CRZBaseDlg::kEmptyTemplate, &host));
         return dialog;

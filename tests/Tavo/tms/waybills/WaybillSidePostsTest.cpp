@@ -6,6 +6,8 @@
 
 #include "Tavo/controls/WarningDlg.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
+#include "Tavo/tms/WaybillPageCreators.h"
+#include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/tms/distribution/RZDistributionQuotationMgSubDlg.h"
 #include "Tavo/tms/orderinterfaces/RZOrderIFMgSubDlg.h"
 #include "Tavo/tms/exceptions/RZTMSExceptionDlg.h"
@@ -445,6 +447,7 @@ TEST_F(WaybillSidePostsTest, AStoredExceptionAndAStoredExpenseAreSavedToTheirUpd
         {false, "7601", CRZTMSShippingOrderExpenseDlg::kExpenseTable, "remark", u8"码头装卸", u8"码头装卸及搬运",
          "/api/updateSOrderExpense", "/api/insertSOrderExpense"},
     };
+    RegisterWaybillPageCreators();
     for (const StoredCase& c : cases) {
         SCOPED_TRACE(c.update);
         DialogOpenArgs args;
@@ -453,7 +456,7 @@ TEST_F(WaybillSidePostsTest, AStoredExceptionAndAStoredExpenseAreSavedToTheirUpd
         args.height = c.exception ? 640 : 500;
         args.SetField("id", c.id);
         std::unique_ptr<CMyDialog> form =
-            c.exception ? CRZTMSExceptionDlg::MakeForOpener(args) : CRZTMSShippingOrderExpenseDlg::MakeForOpener(args);
+            CreateDialogByName(c.exception ? "CRZTMSExceptionDlg" : "CRZTMSShippingOrderExpenseDlg", args);
         ASSERT_TRUE(form->Create(CRZBaseDlg::kEmptyTemplate, &host));
         ASSERT_TRUE(platform::test::PumpUntil(
             [&] { return form->GetItemValue(c.table, c.field) == CString(Utf8Text(c.stored).c_str()); }, 5000));
