@@ -1,27 +1,15 @@
 #pragma once
 // CRZWMSParamsSettingPersonalPage: the tab page "个人信息" (page id 327), holding the user's own
-// information in an 800 px column, centred.
+// information in its centred column, inside the host's margins.
 
-#include "Tavo/framework/lists/RZManageSubDlg.h"
-
-#include <memory>
+#include "Tavo/admin/settings/CentredPageHost.h"
 
 class CMyInfoSubDlg;
-struct DialogOpenArgs;
 
-class CRZWMSParamsSettingPersonalPage : public CRZManageSubDlg
+class CRZWMSParamsSettingPersonalPage : public CCentredPageHost
 {
   public:
-    static constexpr int kSubPageWidth = 800;
-
     explicit CRZWMSParamsSettingPersonalPage(CWnd* pParentWnd = nullptr);
-    ~CRZWMSParamsSettingPersonalPage() override;
 
-    BOOL OnInitDialog() override;
-    void RecalcLayout() override;
-
-    [[nodiscard]] CMyInfoSubDlg* SubPage() const { return m_subPage.get(); }
-
-  private:
-    std::unique_ptr<CMyInfoSubDlg> m_subPage;
+    [[nodiscard]] CMyInfoSubDlg* SubPage() const;
 };

@@ -200,6 +200,9 @@ TEST_F(MyInfoSubDlgTest, TheTabPageKeepsTheColumnInsideThePage)
         tab.ScreenToClient(&rect);
         EXPECT_EQ(rect.left, c.left);
         EXPECT_EQ(rect.Width(), c.subWidth);
+        // Under the tab's top margin, and twice its bottom margin clear of the tab's foot.
+        EXPECT_EQ(rect.top, 10);
+        EXPECT_EQ(rect.bottom, 590);
         tab.DestroyWindow();
     }
 }
