@@ -7,6 +7,9 @@
 
 #include "platform/base/WinTypes.h"
 
+#include <algorithm>
+#include <array>
+#include <cstddef>
 #include <initializer_list>
 #include <span>
 
@@ -539,3 +542,14 @@ void LiftLayoutToolsAboveRow(CMyDialog& page, int left, int right, int top, int 
 // when no entry matches) and its cell colours; false when the def has neither or the user turned
 // row colouring off (the page's rows are then painted as any page's are).
 bool PaintRowByDef(const ListPageDef& def, CMyListCtrl& grid, int rowId, const CRZTable& record);
+
+// Runs of column names as one list, in order: a def's columns where a session option adds a run
+// between the others.
+template <std::size_t... Sizes>
+constexpr std::array<const char*, (Sizes + ...)> JoinColumns(const char* const (&... runs)[Sizes])
+{
+    std::array<const char*, (Sizes + ...)> columns{};
+    auto at = columns.begin();
+    ((at = std::ranges::copy(runs, at).out), ...);
+    return columns;
+}
