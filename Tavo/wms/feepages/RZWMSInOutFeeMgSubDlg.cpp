@@ -9,10 +9,6 @@
 #include "Tavo/framework/lists/ListPageDef.h"
 #include "Tavo/framework/lists/ListQueryBar.h"
 #include "Tavo/schema/registry/ControlItem.h"
-#include "Tavo/schema/registry/TableContainer.h"
-#include "Tavo/schema/registry/UITableDef.h"
-
-#include <algorithm>
 
 namespace
 {
@@ -33,6 +29,8 @@ constexpr const char* kFeeColumnsTail[] = {
     "palletizing_fee",  "label_count",     "labeling_fee",    "packing_count",  "packing_fee",    "stevedore",
     "remark",
 };
+constexpr auto kOrderFeeColumns = JoinColumns(kFeeColumnsHead, kFeeColumnsTail);
+constexpr auto kGoodsLineFeeColumns = JoinColumns(kFeeColumnsHead, kFeeGoodsColumns, kFeeColumnsTail);
 
 struct FeeCellColor {
     const char* column;
@@ -129,6 +127,7 @@ const ListPageDef kFeePage{
     .events = kFeeEvents,
     .tools = kFeeTools,
     .queryFields = kFeeFields,
+    .columns = kOrderFeeColumns,
     .excelKind = 1,
     .minCaption = 80,
     .flatGrid = false,
@@ -151,10 +150,17 @@ const ListPageDef kFeePage{
     .listFlags2 = kFmt2UniqueIds | kFmt2ScanCheck,
 };
 
+// Charged per goods line, the goods' own columns follow the order's.
+const ListPageDef kGoodsLineFeePage = [] {
+    ListPageDef def = kFeePage;
+    def.columns = kGoodsLineFeeColumns;
+    return def;
+}();
+
 } // namespace
 
 CRZWMSInOutFeeMgSubDlg::CRZWMSInOutFeeMgSubDlg(CWnd* pParentWnd)
-    : CRZFinanceVerificationSubDlg(pParentWnd, kFeePage)
+    : CRZFinanceVerificationSubDlg(pParentWnd, ChargedByGoods() ? kGoodsLineFeePage : kFeePage)
 {
     m_keyColumn = "note_number";
     m_buttonMargin[0] = kFeePage.listLeft;
@@ -164,25 +170,6 @@ CRZWMSInOutFeeMgSubDlg::CRZWMSInOutFeeMgSubDlg(CWnd* pParentWnd)
 bool CRZWMSInOutFeeMgSubDlg::ChargedByGoods()
 {
     return DialogEnvironment().GetWmsEditorOptions().feeChargeType == "goods";
-}
-
-void CRZWMSInOutFeeMgSubDlg::BuildListColumns(CControlItem* list)
-{
-    const UITableDef* layout = list != nullptr ? theTableContainer.FindUITable(list->ui_table.str()) : nullptr;
-    if (layout == nullptr)
-        return;
-    const auto add = [&](const char* name) {
-        if (layout->FindColumn(name) != nullptr)
-            (void)AddTableItem(list, layout, name);
-    };
-    for (const char* name : kFeeColumnsHead)
-        add(name);
-    if (ChargedByGoods()) {
-        for (const char* name : kFeeGoodsColumns)
-            add(name);
-    }
-    for (const char* name : kFeeColumnsTail)
-        add(name);
 }
 
 UINT CRZWMSInOutFeeMgSubDlg::ExportMenuId() const

@@ -13,7 +13,6 @@ class CRZWMSInOutFeeMgSubDlg : public CRZFinanceVerificationSubDlg
 
     explicit CRZWMSInOutFeeMgSubDlg(CWnd* pParentWnd = nullptr);
 
-    void BuildListColumns(CControlItem* list) override;
     // The export button's menu: without the detail export when charged per goods line.
     [[nodiscard]] UINT ExportMenuId() const override;
     void OnLayout() override;
