@@ -18,12 +18,8 @@
 
 void RegisterWmsFeeCreators()
 {
-    RegisterDialogCreator("CRZWMSOrderChargeListSubDlg", [](const DialogOpenArgs& /*args*/) {
-        return std::unique_ptr<CMyDialog>(new CRZWMSOrderChargeListSubDlg(nullptr));
-    });
-    RegisterDialogCreator("CRZWMSOrderExpenseListSubDlg", [](const DialogOpenArgs& /*args*/) {
-        return std::unique_ptr<CMyDialog>(new CRZWMSOrderExpenseListSubDlg(nullptr));
-    });
+    RegisterDialogClass<CRZWMSOrderChargeListSubDlg>("CRZWMSOrderChargeListSubDlg");
+    RegisterDialogClass<CRZWMSOrderExpenseListSubDlg>("CRZWMSOrderExpenseListSubDlg");
     // The stock picker of the T-order editor: mode 1 is goods mode; the opener's customer and
     // warehouse filter the stock.
     RegisterDialogCreator("CWarehouseSelectGoodsForOutDlg", [](const DialogOpenArgs& args) {

@@ -22,12 +22,6 @@ namespace
 
 constexpr UINT kFeeGridFlags =
     kFmtSequenceName | kFmtListNoSorting | kFmtFramed | kFmtOwnColumns | kFmtNumeric;
-constexpr const char* kChargeColumns[] = {
-    "charge_no", "billing_date", "fee_code", "fee_name", "is_verified", "is_manual",    "qty",      "rate",   "base_charge",
-    "surcharge", "cash",         "total_fee", "v_total_fee", "payment_type", "receipt_no", "currency", "charge_uom", "remark"};
-constexpr const char* kExpenseColumns[] = {
-    "bill_no", "billing_date", "supplier_name", "fee_code", "fee_name",   "is_verified", "qty",      "rate",
-    "amount",  "v_amount",     "cash",          "payment_type", "receipt_no", "currency", "uom",      "remark"};
 // The buttons the insert right shows, the batch entry among them.
 constexpr int kFeeButtons[] = {kCmdNew, kCmdBatchCreate, kCmdVerify, kCmdUnverify, kCmdInvalidateEntry};
 
@@ -144,13 +138,7 @@ void CRZWMSOrderFeeListSubDlg::BuildListColumns(CControlItem* list)
     const UITableDef* uiTable = list ? theTableContainer.FindUITable(list->ui_table.str()) : nullptr;
     if (!uiTable)
         return;
-    if (m_kind.payable) {
-        for (const char* name : kExpenseColumns)
-            if (uiTable->FindColumn(name))
-                (void)AddTableItem(list, uiTable, name);
-        return;
-    }
-    for (const char* name : kChargeColumns)
+    for (const char* name : m_kind.columns)
         if (uiTable->FindColumn(name))
             (void)AddTableItem(list, uiTable, name);
 }

@@ -6,6 +6,8 @@
 
 #include "Tavo/wms/orders/RZWMSOrderListSubDlg.h"
 
+#include <span>
+
 struct WmsOrderFeeGridKind {
     const char* table;
     const char* stateField;
@@ -26,6 +28,8 @@ struct WmsOrderFeeGridKind {
     // Transfers take charges but no expenses.
     bool transferInserts;
     bool payable;
+    // The list's columns, those of the layout in this order.
+    std::span<const char* const> columns;
 };
 
 class CRZWMSOrderFeeListSubDlg : public CRZWMSOrderListSubDlg
