@@ -11,6 +11,7 @@
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/framework/lists/ListQueryBar.h"
 #include "Tavo/framework/lists/RZMainClientSubDlg.h"
+#include "Tavo/framework/lists/captionrow/CaptionRowButtons.h"
 #include "Tavo/framework/lists/querybar/QueryRowFit.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
@@ -421,6 +422,22 @@ int QueryFieldValueWidth(const QueryFieldDef& field, int valueWidth, int caption
     return width + field.valueMore;
 }
 
+int ToolsTopAboveList(CMyDialog& page, const ListPageDef& def, int listTop)
+{
+    return listTop - def.toolsAboveList -
+           std::max(static_cast<int>(CaptionRowButtonSize(page, false).cy), def.toolHeight);
+}
+
+void TakeListPageNames(CMyDialog& page, const ListPageDef& def)
+{
+    page.m_tableName = def.table;
+    page.m_mainListName = def.mainList;
+    if (def.stateField != nullptr)
+        page.m_stateField = def.stateField;
+    for (const ApiPathDef& path : def.paths)
+        page.m_apiPaths[path.slot] = path.path;
+}
+
 CControlItem* LayoutListPage(CRZMainClientSubDlg& page, const ListPageDef& def)
 {
     const CaptionBandForm* band = def.band;
@@ -745,17 +762,12 @@ CControlItem* LayoutListPage(CRZMainClientSubDlg& page, const ListPageDef& def)
     int toolsX = toolsStart;
     int toolsTop = captionTop + def.toolsDrop;
     if (band != nullptr || def.centredTools) {
-        int w = 60;
-        int h = 22;
-        (void)page.MeasureButtonText("small_button", "回单管理", w, h, nullptr);
-        toolsTop = captionTop + (form.captionRow - std::max(h, band != nullptr ? band->toolHeight : def.toolHeight)) / 2;
+        const int toolHeight = std::max(static_cast<int>(CaptionRowButtonSize(page, false).cy),
+                                        band != nullptr ? band->toolHeight : def.toolHeight);
+        toolsTop = captionTop + (form.captionRow - toolHeight) / 2;
     }
-    if (def.toolsAboveList > 0) {
-        int w = 60;
-        int h = 22;
-        (void)page.MeasureButtonText("small_button", "回单管理", w, h, nullptr);
-        toolsTop = listTop - def.toolsAboveList - std::max(h, def.toolHeight);
-    }
+    if (def.toolsAboveList > 0)
+        toolsTop = ToolsTopAboveList(page, def, listTop);
     if (def.showSelectedCheck && def.checkAfterTools == 0) {
         toolsX = page.AddShowSelectedOnlyCheck(def.checkAfterCaption ? toolsX : x,
                                                def.checkAtToolsTop ? toolsTop : captionTop + 2) +
@@ -778,12 +790,8 @@ CControlItem* LayoutListPage(CRZMainClientSubDlg& page, const ListPageDef& def)
         }
         const int minHeight = band != nullptr ? band->toolHeight : def.toolHeight;
         int spacing = def.toolSpacing > 0 ? def.toolSpacing : kToolButtonGap;
-        if (def.eighthToolSpacing) {
-            int w = 60;
-            int h = 22;
-            (void)page.MeasureButtonText("small_button", "回单管理", w, h, nullptr);
-            spacing = std::max(4, w / 8);
-        }
+        if (def.eighthToolSpacing)
+            spacing = std::max(4, static_cast<int>(CaptionRowButtonSize(page, false).cx) / 8);
         const int fitRight = def.toolsFitList ? static_cast<int>(list->value_rc.right) : 0;
         const auto split = static_cast<size_t>(twoToolLines ? secondLine - def.tools.begin() : tools.size());
         toolsEnd = PlaceToolButtons(page, toolsX, toolsTop, tools.first(split), minHeight, spacing, fitRight);

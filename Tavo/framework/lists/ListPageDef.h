@@ -543,6 +543,12 @@ void LiftLayoutToolsAboveRow(CMyDialog& page, int left, int right, int top, int 
 // row colouring off (the page's rows are then painted as any page's are).
 bool PaintRowByDef(const ListPageDef& def, CMyListCtrl& grid, int rowId, const CRZTable& record);
 
+// The top of tool buttons whose bottoms stand def.toolsAboveList pixels above the list's top,
+// whatever their height, at least def.toolHeight high.
+[[nodiscard]] int ToolsTopAboveList(CMyDialog& page, const ListPageDef& def, int listTop);
+// The page's table, main list, state field and server paths as its def names them.
+void TakeListPageNames(CMyDialog& page, const ListPageDef& def);
+
 // Runs of column names as one list, in order: a def's columns where a session option adds a run
 // between the others.
 template <std::size_t... Sizes>

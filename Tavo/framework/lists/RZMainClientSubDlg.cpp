@@ -34,18 +34,13 @@ CRZMainClientSubDlg::CRZMainClientSubDlg(CWnd* pParentWnd, const ListPageDef& de
     : CRZMainClientSubDlg(pParentWnd)
 {
     m_def = &def;
-    m_tableName = def.table;
-    m_mainListName = def.mainList;
-    if (def.stateField != nullptr)
-        m_stateField = def.stateField;
+    TakeListPageNames(*this, def);
     if (def.profileSection != nullptr)
         m_profileSection = def.profileSection;
     if (def.importKind != nullptr)
         m_importKind = def.importKind;
     if (def.importUITable != nullptr)
         m_importUITable = def.importUITable;
-    for (const ApiPathDef& path : def.paths)
-        m_apiPaths[path.slot] = path.path;
     m_pagingMode = def.paged ? 1 : 0;
     m_deleteInvalidOnly = def.deleteInvalidOnly;
 }
