@@ -38,5 +38,6 @@ void CCentredPageHost::OnLayout()
     const int top = m_row.inMargins ? m_topMargin : 0;
     const int below = m_row.inMargins ? 2 * m_bottomMargin : 0;
     m_heldPage->MoveWindow(std::max(0, (client.Width() - kColumnWidth) / 2), top,
-                           std::min(kColumnWidth, client.Width()), std::max(0, client.Height() - top - below), TRUE);
+                           std::min(kColumnWidth, client.Width()), std::max(0, client.Height() - top - below),
+                           TRUE);
 }

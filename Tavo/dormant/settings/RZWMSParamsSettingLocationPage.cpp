@@ -57,16 +57,17 @@ CControlItem* MakeWarehouseSelector(CControlItem& bar)
 const WmsSettingsField kLocationFields[] = {{"warehouse_id", 80, 160, MakeWarehouseSelector}};
 
 const WmsSettingsPageDef kLocationPage{
-    .table = "WMS_LOCATION",
-    .list = CRZWMSParamsSettingLocationPage::kList,
-    .uiTable = "ui_table_wms_location",
-    .paths = kLocationPaths,
+    .list = SettingsListDef({.table = "WMS_LOCATION",
+                             .mainList = CRZWMSParamsSettingLocationPage::kList,
+                             .uiTable = "ui_table_wms_location",
+                             .stateField = "wms_location_state",
+                             .paths = kLocationPaths,
+                             .tools = kLocationToolButtons,
+                             .excelKind = 0,
+                             .listFlags = kFmtNumeric | kFmtListCheckBoxes | kFmtFramed | kFmtListFilterRow,
+                             .captionWidth = 80}),
     .fields = kLocationFields,
-    .tools = kLocationToolButtons,
-    .listFlags = kFmtNumeric | kFmtListCheckBoxes | kFmtFramed | kFmtListFilterRow,
     .alias = "wl",
-    .stateField = "wms_location_state",
-    .captionWidth = 80,
 };
 
 } // namespace

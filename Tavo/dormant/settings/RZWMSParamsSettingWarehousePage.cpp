@@ -48,18 +48,18 @@ const WmsSettingsField kWarehouseFields[] = {
 };
 
 const WmsSettingsPageDef kWarehousePage{
-    .table = "WAREHOUSE",
-    .list = CRZWMSParamsSettingWarehousePage::kList,
-    .uiTable = "ui_table_warehouse",
-    .paths = kWarehousePaths,
+    .list = SettingsListDef({.table = "WAREHOUSE",
+                             .mainList = CRZWMSParamsSettingWarehousePage::kList,
+                             .uiTable = "ui_table_warehouse",
+                             .caption = "仓库列表:",
+                             .paths = kWarehousePaths,
+                             .tools = kWarehouseToolButtons,
+                             .excelKind = 1,
+                             .listFlags = kFmtNumeric | kFmtFramed | kFmtListFilterRow}),
     .fields = kWarehouseFields,
-    .tools = kWarehouseToolButtons,
-    .listFlags = kFmtNumeric | kFmtFramed | kFmtListFilterRow,
-    .caption = "仓库列表:",
     .headerColouredGrid = true,
     .requestedSize = true,
     .rightInset = 4,
-    .excelKind = 1,
 };
 
 } // namespace

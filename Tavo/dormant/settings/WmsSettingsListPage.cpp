@@ -6,7 +6,6 @@
 
 #include "Tavo/controls/Palette.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
-#include "Tavo/dormant/settings/SettingsToolButtons.h"
 #include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/framework/forms/ChildPageTemplate.h"
 #include "Tavo/schema/registry/ControlItem.h"
@@ -25,12 +24,7 @@ CWmsSettingsListPage::CWmsSettingsListPage(CWnd* pParentWnd, const WmsSettingsPa
 {
     // A page host is made from the child-page template wherever it is shown.
     RegisterChildPageTemplate();
-    m_mainListName = def.list;
-    m_tableName = def.table;
-    for (const ApiPathDef& path : def.paths)
-        m_apiPaths[path.slot] = path.path;
-    if (def.stateField != nullptr)
-        m_stateField = def.stateField;
+    TakeListPageNames(*this, def.list);
 }
 
 CRZTable* CWmsSettingsListPage::CreateRecordTable()
@@ -52,11 +46,12 @@ BOOL CWmsSettingsListPage::OnInitDialog()
 
 void CWmsSettingsListPage::UpdateButtons()
 {
-    EnableToolButtons(*this, m_settings.tools);
+    EnableToolButtons(*this, m_settings.list.tools);
 }
 
 void CWmsSettingsListPage::OnLayout()
 {
+    const ListPageDef& def = m_settings.list;
     int width = m_settings.requestedSize ? m_requestedWidth : 0;
     int height = m_settings.requestedSize ? m_requestedHeight : 0;
     if (width == 0 || height == 0) {
@@ -97,12 +92,12 @@ void CWmsSettingsListPage::OnLayout()
         list->type = "list";
         list->db_type = "table";
         list->table_name = m_tableName;
-        list->ui_table = m_settings.uiTable;
-        if (m_settings.caption != nullptr)
-            list->displayname = m_settings.caption;
+        list->ui_table = def.uiTable;
+        if (def.caption != nullptr)
+            list->displayname = def.caption;
         if (m_settings.alias != nullptr)
             list->alias = m_settings.alias;
-        list->fmt |= m_settings.listFlags;
+        list->fmt |= def.listFlags;
         if (m_settings.headerColouredGrid) {
             list->namealign = kAlignLeft;
             list->grid_color = m_listHeaderColor;
@@ -116,12 +111,17 @@ void CWmsSettingsListPage::OnLayout()
         AlignListColumns(list);
         (void)GetOrAddTableContainer(*list);
     }
-    list->name_rc = CRect(x, y2, x + m_settings.captionWidth, y2);
+    list->name_rc = CRect(x, y2, x + def.captionWidth, y2);
     list->value_rc = CRect(x, y2, width - m_buttonMargin[0] - m_settings.rightInset,
                            height - m_buttonMargin[2] - m_buttonMargin[3]);
     AddLayoutButtons(list, HasPermission("ui_table_user_mg"));
-    toolRowEnd = PlaceSettingsToolButtons(*this, x, y2, m_settings.tools);
-    if (m_settings.excelKind != 0)
-        AddExcelButtons(list, m_settings.excelKind, y2, 0, kCmdExportWorkbook, kCmdExportWorkbook, 0,
+    toolRowEnd = PlaceToolButtons(*this, x, ToolsTopAboveList(*this, def, y2), def.tools, def.toolHeight,
+                                  def.toolSpacing);
+    // Each button carries its right as its alias.
+    for (const ToolButtonDef& tool : def.tools)
+        if (CControlItem* item = FindItemById(tool.id); item != nullptr && tool.right != nullptr)
+            item->alias = tool.right;
+    if (def.excelKind != 0)
+        AddExcelButtons(list, def.excelKind, y2, 0, kCmdExportWorkbook, kCmdExportWorkbook, 0,
                         GetSafeHwnd() != nullptr);
 }

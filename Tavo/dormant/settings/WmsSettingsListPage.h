@@ -20,29 +20,31 @@ struct WmsSettingsField {
 };
 
 struct WmsSettingsPageDef {
-    const char* table;
-    const char* list;
-    const char* uiTable;
-    std::span<const ApiPathDef> paths;
+    // The list's table, names, layout, caption, state field, paths, tools, flags and Excel
+    // buttons (SettingsListDef).
+    ListPageDef list;
     std::span<const WmsSettingsField> fields;
-    std::span<const ToolButtonDef> tools;
-    unsigned listFlags;
-    // The list's caption and alias; null: none.
-    const char* caption = nullptr;
+    // The list's alias; null: none.
     const char* alias = nullptr;
-    const char* stateField = nullptr;
     // The grid in the list header's colour on the page's background, its caption left-aligned;
     // false: the grid in the palette's line colour.
     bool headerColouredGrid = false;
     // Sized as its host asked (m_requestedWidth, m_requestedHeight) where it asked; else as its
     // window is.
     bool requestedSize = false;
-    // The list caption's width, and how far the list's right edge stops short of the margin.
-    int captionWidth = 0;
+    // How far the list's right edge stops short of the margin.
     int rightInset = 0;
-    // The Excel buttons after the tool buttons: 0 none, 1 export.
-    int excelKind = 0;
 };
+
+// The settings pages' list def: laid out by the page, its tool buttons 8 px apart with their
+// bottoms 2 px above the list, and no Excel buttons unless the def asks.
+constexpr ListPageDef SettingsListDef(ListPageDef def)
+{
+    def.layout = ListLayout::Own;
+    def.toolsAboveList = 2;
+    def.toolSpacing = 8;
+    return def;
+}
 
 class CWmsSettingsListPage : public CRZManageSubDlg
 {
