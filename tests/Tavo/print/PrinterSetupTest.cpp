@@ -469,3 +469,27 @@ TEST_F(PrinterSetupTest, PictureOfThePageShowsTheGroups)
     EXPECT_EQ(view.Width(), CRZSetupPrinterPage::kContentWidth);
     EXPECT_EQ(view.left, (1180 - CRZSetupPrinterPage::kContentWidth) / 2);
 }
+
+// The form's view stands centred, 900 px wide where the page has the room, and at the page's
+// whole width where it has not; from the top margin down to the bottom one.
+TEST_F(PrinterSetupTest, TheFormStandsCentredAndANarrowPageShowsItAtThePagesWidth)
+{
+    Grant({"setup_printer"});
+    Open();
+    const struct {
+        int pageWidth;
+        CRect view;
+    } cases[] = {
+        {1180, CRect(140, 10, 1040, 775)},
+        {700, CRect(0, 10, 700, 775)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pageWidth);
+        page->SetWindowPos(nullptr, 0, 0, c.pageWidth, 780, SWP_NOZORDER);
+        page->RecalcLayout();
+        CRect view;
+        page->GetView().GetWindowRect(&view);
+        page->ScreenToClient(&view);
+        EXPECT_EQ(view, c.view);
+    }
+}

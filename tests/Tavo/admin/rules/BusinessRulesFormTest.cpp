@@ -463,3 +463,26 @@ TEST_F(BusinessRulesTest, ASavedWeightUnitRenamesTheWeightConstantsAtOnce)
 }
 
 } // namespace
+
+// The form's view keeps the form's 1160 px, centred: a narrower page cuts it at both edges alike
+// rather than squeezing it. From the top margin down to the bottom one.
+TEST_F(BusinessRulesTest, TheFormKeepsItsWidthCentredInANarrowPage)
+{
+    Open();
+    const struct {
+        int pageWidth;
+        CRect view;
+    } cases[] = {
+        {1180, CRect(10, 10, 1170, 775)},
+        {700, CRect(-230, 10, 930, 775)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pageWidth);
+        page->SetWindowPos(nullptr, 0, 0, c.pageWidth, 780, SWP_NOZORDER);
+        page->RecalcLayout();
+        CRect view;
+        page->GetView().GetWindowRect(&view);
+        page->ScreenToClient(&view);
+        EXPECT_EQ(view, c.view);
+    }
+}
