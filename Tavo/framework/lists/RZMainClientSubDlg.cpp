@@ -48,6 +48,8 @@ CRZMainClientSubDlg::CRZMainClientSubDlg(CWnd* pParentWnd, const ListPageDef& de
         m_apiPaths[path.slot] = path.path;
     m_pagingMode = def.paged ? 1 : 0;
     m_deleteInvalidOnly = def.deleteInvalidOnly;
+    if (def.queryType != nullptr)
+        m_queryType = def.queryType;
 }
 
 CRZMainClientSubDlg::~CRZMainClientSubDlg()
