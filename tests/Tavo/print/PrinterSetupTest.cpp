@@ -18,6 +18,7 @@
 #include "platform/print/Printer.h"
 #include "platform/print/Spooler.h"
 #include "tests/Tavo/core/FakeClientSettings.h"
+#include "tests/Tavo/framework/lists/ScrolledFormPlace.h"
 #include "tests/Tavo/print/DesignerFixture.h"
 #include "tests/support/FakeService.h"
 
@@ -483,13 +484,6 @@ TEST_F(PrinterSetupTest, TheFormStandsCentredAndANarrowPageShowsItAtThePagesWidt
         {1180, CRect(140, 10, 1040, 775)},
         {700, CRect(0, 10, 700, 775)},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.pageWidth);
-        page->SetWindowPos(nullptr, 0, 0, c.pageWidth, 780, SWP_NOZORDER);
-        page->RecalcLayout();
-        CRect view;
-        page->GetView().GetWindowRect(&view);
-        page->ScreenToClient(&view);
-        EXPECT_EQ(view, c.view);
-    }
+    for (const auto& c : cases)
+        EXPECT_EQ(ScrolledViewAt(*page, c.pageWidth, 780), c.view) << c.pageWidth;
 }

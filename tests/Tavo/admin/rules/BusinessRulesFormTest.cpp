@@ -4,6 +4,7 @@
 // form that keeps its changes.
 
 #include "tests/Tavo/admin/rules/BusinessRulesFixture.h"
+#include "tests/Tavo/framework/lists/ScrolledFormPlace.h"
 
 #include "Tavo/store/LogisticsDB.h"
 #include "src/system/Log.h"
@@ -476,13 +477,6 @@ TEST_F(BusinessRulesTest, TheFormKeepsItsWidthCentredInANarrowPage)
         {1180, CRect(10, 10, 1170, 775)},
         {700, CRect(-230, 10, 930, 775)},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.pageWidth);
-        page->SetWindowPos(nullptr, 0, 0, c.pageWidth, 780, SWP_NOZORDER);
-        page->RecalcLayout();
-        CRect view;
-        page->GetView().GetWindowRect(&view);
-        page->ScreenToClient(&view);
-        EXPECT_EQ(view, c.view);
-    }
+    for (const auto& c : cases)
+        EXPECT_EQ(ScrolledViewAt(*page, c.pageWidth, 780), c.view) << c.pageWidth;
 }
