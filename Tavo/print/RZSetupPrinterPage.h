@@ -2,26 +2,16 @@
 // CRZSetupPrinterPage: the tab page 打印设置 (page 325). It shows the printer setup form, 900 px
 // wide, centred in a scrolling view from its top margin down to its bottom band.
 
-#include "Tavo/framework/lists/RZManageSubDlg.h"
-#include "Tavo/framework/forms/ScrollViewDlg.h"
+#include "Tavo/framework/lists/ScrolledFormPage.h"
 
 class CRZSetupPrinterSubDlg;
 
-class CRZSetupPrinterPage : public CRZManageSubDlg
+class CRZSetupPrinterPage : public CScrolledFormPage
 {
   public:
     static constexpr int kContentWidth = 900;
 
     explicit CRZSetupPrinterPage(CWnd* pParentWnd = nullptr);
-    ~CRZSetupPrinterPage() override;
 
-    BOOL OnInitDialog() override;
-    void RecalcLayout() override;
-
-    [[nodiscard]] CRZSetupPrinterSubDlg* GetForm() const { return m_form; }
-    [[nodiscard]] CScrollViewDlg& GetView() { return m_view; }
-
-  private:
-    CScrollViewDlg m_view;
-    CRZSetupPrinterSubDlg* m_form = nullptr; // owned by the view
+    [[nodiscard]] CRZSetupPrinterSubDlg* GetForm() const;
 };

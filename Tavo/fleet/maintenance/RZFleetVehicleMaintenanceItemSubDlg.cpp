@@ -41,6 +41,7 @@ const ListPageDef kOrderLinesPage = FleetMasterListForm({
     .showSelectedCheck = true,
     .ownColumns = true,
     .vehicleNumbers = true,
+    .queryType = "order",
 });
 
 } // namespace
@@ -48,6 +49,5 @@ const ListPageDef kOrderLinesPage = FleetMasterListForm({
 CRZFleetVehicleMaintenanceItemSubDlg::CRZFleetVehicleMaintenanceItemSubDlg(CWnd* pParentWnd)
     : CRZFleetMainClientSubDlg(pParentWnd, kOrderLinesPage)
 {
-    m_queryType = "order";
 }
 

@@ -44,6 +44,7 @@ const ListPageDef kPartsLinesPage = FleetMasterListForm({
     .dateCaption = "维修时间",
     .ownColumns = true,
     .vehicleNumbers = true,
+    .queryType = "order",
 });
 
 } // namespace
@@ -51,7 +52,6 @@ const ListPageDef kPartsLinesPage = FleetMasterListForm({
 CRZFleetVehicleMaintenancePartsSubDlg::CRZFleetVehicleMaintenancePartsSubDlg(CWnd* pParentWnd)
     : CRZFleetMainClientSubDlg(pParentWnd, kPartsLinesPage)
 {
-    m_queryType = "order";
 }
 
 void CRZFleetVehicleMaintenancePartsSubDlg::OnLayout()

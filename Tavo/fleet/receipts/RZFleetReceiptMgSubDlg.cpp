@@ -65,13 +65,13 @@ const ListPageDef kReceiptPage = FleetMasterListForm({
     .showSelectedCheck = true,
     .ownColumns = true,
     .consignorNames = true,
+    .queryType = "goods|receipt",
 });
 
 } // namespace
 
 CRZFleetReceiptMgSubDlg::CRZFleetReceiptMgSubDlg(CWnd* pParentWnd) : CRZReceiptMgSubDlg(pParentWnd, kReceiptPage)
 {
-    m_queryType = "goods|receipt";
     m_attachmentType = "disp_receipt";
 }
 

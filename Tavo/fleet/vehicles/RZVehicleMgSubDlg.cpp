@@ -93,14 +93,14 @@ const ListPageDef kVehiclePage = FleetRaisedGridListForm({
     .importKind = "vehicle",
     .importUITable = "ui_table_vehicle",
     .deleteInvalidOnly = false,
+    // Each vehicle with its driver and positioning parts.
+    .queryType = "driver|location",
 });
 
 } // namespace
 
 CRZVehicleMgSubDlg::CRZVehicleMgSubDlg(CWnd* pParentWnd) : CRZMainClientSubDlg(pParentWnd, kVehiclePage)
 {
-    // The list shows the driver and positioning parts of each vehicle.
-    m_queryType = "driver|location";
 }
 
 void CRZVehicleMgSubDlg::OnListActivate(int /*code*/, int /*listId*/)

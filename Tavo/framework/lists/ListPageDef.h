@@ -507,6 +507,9 @@ struct ListPageDef {
     bool destStations = false;
     // The tools an eighth of their measured width apart, at least 4 px, rather than toolSpacing.
     bool eighthToolSpacing = false;
+    // The parts of each record the list's queries ask for besides the record itself
+    // ("driver|location"), sent as rz_query_type; null: the record alone.
+    const char* queryType = nullptr;
 };
 
 inline constexpr int kToolButtonGap = 6;

@@ -43,6 +43,8 @@ CRZMainClientSubDlg::CRZMainClientSubDlg(CWnd* pParentWnd, const ListPageDef& de
         m_importUITable = def.importUITable;
     m_pagingMode = def.paged ? 1 : 0;
     m_deleteInvalidOnly = def.deleteInvalidOnly;
+    if (def.queryType != nullptr)
+        m_queryType = def.queryType;
 }
 
 CRZMainClientSubDlg::~CRZMainClientSubDlg()

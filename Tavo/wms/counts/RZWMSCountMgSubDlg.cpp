@@ -3,8 +3,8 @@
 namespace
 {
 
-const TaskSheetDef kCountSheet{
-    "/wms/count/mg", {"盘点任务", "CRZWMSCountTaskMgSubDlg"}, {"盘点明细", "CRZWMSCountTaskDetailSubDlg"}};
+constexpr TaskSheetDef kCountSheet{
+    "/wms/count/mg", {TaskSheetTab("盘点任务", "CRZWMSCountTaskMgSubDlg"), TaskSheetTab("盘点明细", "CRZWMSCountTaskDetailSubDlg")}};
 
 } // namespace
 

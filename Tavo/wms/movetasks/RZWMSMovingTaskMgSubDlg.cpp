@@ -3,8 +3,8 @@
 namespace
 {
 
-const TaskSheetDef kMovingSheet{
-    "/wms/moving/mg", {"移库任务", "CRZWMSMovingTaskSubDlg"}, {"移库上架", "CRZWMSMovingTaskDetailSubDlg"}};
+constexpr TaskSheetDef kMovingSheet{
+    "/wms/moving/mg", {TaskSheetTab("移库任务", "CRZWMSMovingTaskSubDlg"), TaskSheetTab("移库上架", "CRZWMSMovingTaskDetailSubDlg")}};
 
 } // namespace
 

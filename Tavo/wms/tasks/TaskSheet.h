@@ -4,41 +4,25 @@
 // selected, and placed inside the page's margins. A page is its row: its profile section and
 // its two tabs.
 
-#include "Tavo/framework/forms/RZSubSheet.h"
-#include "Tavo/framework/lists/RZManageSubDlg.h"
+#include "Tavo/framework/lists/RightsTabHost.h"
 
-class CRZMainSheetSubPage;
-
-struct TaskSheetTab {
-    const char* caption;
-    // The tab's page, reached by class name.
-    const char* className;
-};
+// A task sheet's tab, shown to everyone who may open the page. Its list is read again each time
+// the tab comes back into view: the other tab's commands change what it shows (a closed count's
+// details are adjustable no more).
+constexpr RightsTabDef TaskSheetTab(const char* caption, const char* className)
+{
+    return {.right = nullptr, .orRight = nullptr, .caption = caption, .width = 80, .className = className,
+            .reloadWhenShownAgain = true};
+}
 
 struct TaskSheetDef {
     const char* profileSection;
-    TaskSheetTab tasks;
-    TaskSheetTab details;
+    // The tasks' tab, then the details'.
+    RightsTabDef tabs[2];
 };
 
-class CWmsTaskSheetPage : public CRZManageSubDlg
+class CWmsTaskSheetPage : public CRightsTabHost
 {
   public:
     CWmsTaskSheetPage(CWnd* pParentWnd, const TaskSheetDef& def);
-    ~CWmsTaskSheetPage() override;
-
-    BOOL OnInitDialog() override;
-    // The sheet 5 px from the sides, 10 px from the top and 5 px from the bottom.
-    void OnLayout() override;
-
-    CRZSubSheet m_sheet;
-    // The tabs' pages; null for one that could not be made.
-    CMyDialog* m_tasks = nullptr;
-    CMyDialog* m_details = nullptr;
-
-  private:
-    // The tab's holder in the sheet at its position; null when its page could not be made.
-    CRZMainSheetSubPage* AddTab(const TaskSheetTab& tab, int position);
-
-    const TaskSheetDef& m_taskSheet;
 };

@@ -18,6 +18,7 @@
 #include "platform/print/Printer.h"
 #include "platform/print/Spooler.h"
 #include "tests/Tavo/core/FakeClientSettings.h"
+#include "tests/Tavo/framework/lists/ScrolledFormPlace.h"
 #include "tests/Tavo/print/DesignerFixture.h"
 #include "tests/support/FakeService.h"
 
@@ -468,4 +469,21 @@ TEST_F(PrinterSetupTest, PictureOfThePageShowsTheGroups)
     page->ScreenToClient(&view);
     EXPECT_EQ(view.Width(), CRZSetupPrinterPage::kContentWidth);
     EXPECT_EQ(view.left, (1180 - CRZSetupPrinterPage::kContentWidth) / 2);
+}
+
+// The form's view stands centred, 900 px wide where the page has the room, and at the page's
+// whole width where it has not; from the top margin down to the bottom one.
+TEST_F(PrinterSetupTest, TheFormStandsCentredAndANarrowPageShowsItAtThePagesWidth)
+{
+    Grant({"setup_printer"});
+    Open();
+    const struct {
+        int pageWidth;
+        CRect view;
+    } cases[] = {
+        {1180, CRect(140, 10, 1040, 775)},
+        {700, CRect(0, 10, 700, 775)},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ScrolledViewAt(*page, c.pageWidth, 780), c.view) << c.pageWidth;
 }

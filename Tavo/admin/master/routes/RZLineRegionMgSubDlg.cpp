@@ -42,13 +42,13 @@ const ListPageDef kRegionPage{
     .deleteInvalidOnly = false,
     .flatGrid = false,
     .readOnlyList = true,
+    .queryType = "line",
 };
 
 } // namespace
 
 CRZLineRegionMgSubDlg::CRZLineRegionMgSubDlg(CWnd* pParentWnd) : CRZMainClientSubDlg(pParentWnd, kRegionPage)
 {
-    m_queryType = "line";
 }
 
 void CRZLineRegionMgSubDlg::UpdateButtons()

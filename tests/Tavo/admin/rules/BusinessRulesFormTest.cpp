@@ -4,6 +4,7 @@
 // form that keeps its changes.
 
 #include "tests/Tavo/admin/rules/BusinessRulesFixture.h"
+#include "tests/Tavo/framework/lists/ScrolledFormPlace.h"
 
 #include "Tavo/store/LogisticsDB.h"
 #include "src/system/Log.h"
@@ -463,3 +464,19 @@ TEST_F(BusinessRulesTest, ASavedWeightUnitRenamesTheWeightConstantsAtOnce)
 }
 
 } // namespace
+
+// The form's view keeps the form's 1160 px, centred: a narrower page cuts it at both edges alike
+// rather than squeezing it. From the top margin down to the bottom one.
+TEST_F(BusinessRulesTest, TheFormKeepsItsWidthCentredInANarrowPage)
+{
+    Open();
+    const struct {
+        int pageWidth;
+        CRect view;
+    } cases[] = {
+        {1180, CRect(10, 10, 1170, 775)},
+        {700, CRect(-230, 10, 930, 775)},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ScrolledViewAt(*page, c.pageWidth, 780), c.view) << c.pageWidth;
+}

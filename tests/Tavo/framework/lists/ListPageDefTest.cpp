@@ -940,3 +940,26 @@ TEST_F(ListPageDefTest, AFieldMayStartTheBarsNextRowWhichTheQueryButtonsAndTheLi
     }
     page->DestroyWindow();
 }
+
+// A def's query type goes with every query of its list, naming the parts of each record asked
+// for; a def without one asks for the records alone.
+TEST_F(ListPageDefTest, TheDefsQueryTypeGoesWithEveryQuery)
+{
+    ListPageDef withParts = kSamplePage;
+    withParts.queryType = "driver|location";
+    const struct {
+        const ListPageDef* def;
+        const char* sent; // null: no query type
+    } cases[] = {{&kSamplePage, nullptr}, {&withParts, R"("rz_query_type":"driver|location")"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sent != nullptr ? c.sent : "none");
+        auto page = Open(*c.def);
+        page->OnQuery(0, 0);
+        const std::string& sent = rightsEnvironment.lastParams;
+        if (c.sent != nullptr)
+            EXPECT_NE(sent.find(c.sent), std::string::npos) << sent;
+        else
+            EXPECT_EQ(sent.find("rz_query_type"), std::string::npos) << sent;
+        page->DestroyWindow();
+    }
+}
