@@ -58,7 +58,12 @@ const ApiPathDef kAccountingItemPaths[] = {
 
 const char* const kAccountingItemEvents[] = {"rz_accounting_item"};
 
-// One unpaged listing of at most m_autoLoadLimit rows; any item may be deleted.
+// The widths the tree's columns are made at.
+const ColumnWidthDef kAccountingItemWidths[] = {{"seq", 200}, {"name", 300}, {"code", 150}};
+
+// One unpaged listing of at most m_autoLoadLimit rows; any item may be deleted. The toolbar
+// stands over the tree, the buttons a list page's spacing and 2 px apart; the tree's rows are
+// ticked, framed and filtered.
 const ListPageDef kAccountingItemPage{
     .table = "RZ_ACCOUNTING_ITEM",
     .mainList = CRZFinanceAccountingItemMgSubDlg::kList,
@@ -67,15 +72,21 @@ const ListPageDef kAccountingItemPage{
     .paths = kAccountingItemPaths,
     .events = kAccountingItemEvents,
     .tools = kAccountingItemTools,
-    .layout = ListLayout::Own,
+    .layout = ListLayout::ToolRowAndList,
     .paged = false,
     .deleteInvalidOnly = false,
     .flatGrid = false,
     .baseButtonRules = true,
+    .toolsGap = 20,
+    .paletteGridLines = false,
+    .listFlags = kFmtFramed | kFmtTreeRows | kFmtListFilterRow,
+    .barHeight = 30,
+    .captionWidth = 120,
+    .toolHeight = 0,
+    .toolSpacing = 8,
+    .barTop = 10,
+    .columnWidths = kAccountingItemWidths,
 };
-
-// The buttons' step: a list page's spacing and 2 px.
-constexpr int kAccountingItemToolSpacing = 8;
 
 bool IsBookingDirection(const CString& dir)
 {
@@ -90,54 +101,6 @@ CRZFinanceAccountingItemMgSubDlg::CRZFinanceAccountingItemMgSubDlg(CWnd* pParent
     m_buttonMargin[0] = 10;
     m_buttonMargin[1] = 10;
     m_buttonMargin[2] = 10;
-}
-
-void CRZFinanceAccountingItemMgSubDlg::OnLayout()
-{
-    const int left = m_buttonMargin[0];
-    (void)PlaceToolButtons(*this, left, m_buttonMargin[1], kAccountingItemTools, 0,
-                           kAccountingItemToolSpacing);
-    const int gridTop = m_buttonMargin[1] + 30;
-    CControlItem* list = FindItem(kList);
-    if (list == nullptr) {
-        list = new CControlItem;
-        list->type = "list";
-        list->db_type = "table";
-        list->name = kList;
-        list->ui_table = kLayout;
-        list->table_name = m_tableName;
-        list->alias = "t";
-        list->displayname = kAccountingItemPage.caption;
-        list->namealign = kAlignLeft;
-        // Check boxes in the first column, tree rows, framed, left-aligned caption.
-        list->fmt = kFmtListCheckBoxes | kFmtFramed | kFmtTreeRows | kFmtListFilterRow;
-        PlaceQueryItem(list, left, gridTop);
-        AddItem(list);
-        if (GetSafeHwnd()) {
-            CreateItem(list);
-            if (CMyListCtrl* grid = GridOfList(list)) {
-                const struct {
-                    const char* name;
-                    int width;
-                } widths[] = {{"seq", 200}, {"name", 300}, {"code", 150}};
-                for (const auto& [name, width] : widths)
-                    if (const ColumnInfo* column = grid->FindColumnByName(name))
-                        grid->SetColumnWidth(column->m_index, width);
-            }
-        }
-        GetOrAddTableContainer(*list);
-    }
-    PlaceQueryItem(list, left, gridTop);
-    // The caption stands on the toolbar's row, after the last button.
-    const CControlItem* query = FindItemById(kCmdQuery);
-    const int captionLeft = query != nullptr ? query->name_rc.right + 20 : left;
-    const int toolbarBottom = query != nullptr ? static_cast<int>(query->name_rc.bottom) : m_buttonMargin[1];
-    list->name_rc.SetRect(captionLeft, m_buttonMargin[1], captionLeft + 120,
-                          std::max(toolbarBottom, gridTop - 8));
-    if (list->window != nullptr)
-        list->window->MoveWindow(list->value_rc.left, list->value_rc.top, list->value_rc.Width(),
-                                 list->value_rc.Height());
-    CRZMainClientSubDlg::OnLayout();
 }
 
 void CRZFinanceAccountingItemMgSubDlg::AddTopLevelItem()

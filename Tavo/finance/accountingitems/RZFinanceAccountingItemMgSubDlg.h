@@ -20,7 +20,6 @@ class CRZFinanceAccountingItemMgSubDlg : public CRZMainClientSubDlg
 
     explicit CRZFinanceAccountingItemMgSubDlg(CWnd* pParentWnd);
 
-    void OnLayout() override;
     // Chunks are kept until the last one has come; then the tree is built once.
     void FillListFromReply(CControlItem* list, CAPPParamItem* rows, int offset) override;
     void RefreshEventRow(const CString& eventName, CAPPParamItem* row) override;

@@ -3,7 +3,6 @@
 
 #include "Tavo/finance/statements/CustomerStatementPageDesign.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
-#include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/framework/lists/ListPageDef.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
@@ -47,34 +46,19 @@ const CustomerStatementPageDesign& CustomerBillPageDesign()
                                                     "RZ_CUSTOMER_BILL",
                                                     CRZCustomerBillMgSubDlg::kMainList,
                                                     kCustomerBillPaths,
-                                                    "rz_customer_bill"};
+                                                    "rz_customer_bill",
+                                                    true};
     return design;
 }
 
 } // namespace
 
-CRZCustomerBillMgSubDlg::CRZCustomerBillMgSubDlg(CWnd* pParentWnd) : CRZFinanceOrderStatementSubDlg(pParentWnd)
+CRZCustomerBillMgSubDlg::CRZCustomerBillMgSubDlg(CWnd* pParentWnd)
+    : CCustomerStatementPage(pParentWnd, CustomerBillPageDesign())
 {
-    TakeCustomerStatementDesign(*this, CustomerBillPageDesign());
     // Batch creation's business type and its format when the batch dialog names none.
     m_record.SetValue("bt", "W");
     m_record.SetValue("bill_fmt", "OL");
-}
-
-BOOL CRZCustomerBillMgSubDlg::OnInitDialog()
-{
-    CRZFinanceOrderStatementSubDlg::OnInitDialog();
-    HearCustomerStatementEvents(*this, CustomerBillPageDesign());
-    // Bills are ticked and opened, never edited in the grid.
-    if (CControlItem* list = FindItem(kMainList))
-        item_windows::Enable(*list, FALSE);
-    return TRUE;
-}
-
-void CRZCustomerBillMgSubDlg::OnLayout()
-{
-    LayoutCustomerStatementPage(*this, CustomerBillPageDesign());
-    CRZFinanceOrderStatementSubDlg::OnLayout();
 }
 
 void CRZCustomerBillMgSubDlg::SetupEditableColumns(CControlItem* list)

@@ -3,9 +3,9 @@
 // customer, state and settlement; bills created in batches, opened in the bill editor, verified,
 // reconciled, closed, invalidated while waiting, deleted once invalid and written off.
 
-#include "Tavo/finance/statements/RZFinanceOrderStatementSubDlg.h"
+#include "Tavo/finance/statements/CustomerStatementPageDesign.h"
 
-class CRZCustomerBillMgSubDlg : public CRZFinanceOrderStatementSubDlg
+class CRZCustomerBillMgSubDlg : public CCustomerStatementPage
 {
   public:
     static constexpr const char* kMainList = "ui_customer_bill_mg";
@@ -13,8 +13,6 @@ class CRZCustomerBillMgSubDlg : public CRZFinanceOrderStatementSubDlg
 
     explicit CRZCustomerBillMgSubDlg(CWnd* pParentWnd = nullptr);
 
-    BOOL OnInitDialog() override;
-    void OnLayout() override;
     void SetupEditableColumns(CControlItem* list) override;
     void OpenStatementEditor(int mode) override;
     // 筛选器 shows the filter menu; its 新建 opens the filter editor on the charges.

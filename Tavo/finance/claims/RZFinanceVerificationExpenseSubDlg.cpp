@@ -10,8 +10,6 @@
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/ItemFlags.h"
 #include "Tavo/schema/registry/RZTable.h"
-#include "Tavo/schema/registry/TableContainer.h"
-#include "Tavo/schema/registry/UITableDef.h"
 #include "src/params/ParamItem.h"
 
 class CRZFinanceVerificationExpenseSubDlg : public CRZWriteOffListPage
@@ -19,8 +17,6 @@ class CRZFinanceVerificationExpenseSubDlg : public CRZWriteOffListPage
   public:
     explicit CRZFinanceVerificationExpenseSubDlg(CWnd* pParentWnd = nullptr);
 
-    // Every captioned column of the claims' layout, in its order.
-    void BuildListColumns(CControlItem* list) override;
     int CollectQueryParams(CAPPParamItem* params) override;
     void UpdateButtons() override;
     int OnCommandId(int code, int id) override;
@@ -81,6 +77,8 @@ constexpr WriteOffPageDef kClaimWoPage = {
     WriteOffNames::None,
     "rz_expense",
     true,
+    false,
+    true,
 };
 
 } // namespace
@@ -88,16 +86,6 @@ constexpr WriteOffPageDef kClaimWoPage = {
 CRZFinanceVerificationExpenseSubDlg::CRZFinanceVerificationExpenseSubDlg(CWnd* pParentWnd)
     : CRZWriteOffListPage(pParentWnd, kClaimWoPage)
 {
-}
-
-void CRZFinanceVerificationExpenseSubDlg::BuildListColumns(CControlItem* list)
-{
-    const UITableDef* layout = theTableContainer.FindUITable(Def().columnSource);
-    if (list == nullptr || layout == nullptr)
-        return;
-    for (const CControlItem* column : layout->columns)
-        if (column != nullptr && !column->displayname.IsEmpty())
-            (void)AddTableItem(list, layout, column->name.GetString());
 }
 
 int CRZFinanceVerificationExpenseSubDlg::CollectQueryParams(CAPPParamItem* params)

@@ -138,30 +138,11 @@ void CRZFeeConfigSubDlg::OnLayout()
     const int top = m_buttonMargin[1];
     const int listY = top + 40 + 20;
     for (const FeeCfgList& own : kFeeCfgLists) {
-        CControlItem* list = FindItem(own.name);
-        const bool made = list == nullptr;
-        if (made) {
-            list = new CControlItem;
-            list->type = "list";
-            list->db_type = "table";
-            list->name = own.name;
-            list->ui_table = own.uiTable;
-            list->table_name = own.table;
-            list->displayname = own.caption;
-            list->fmt |= own.fmt;
-            AddItem(list);
-        }
-        PlaceQueryItem(list, own.left, listY);
+        CControlItem* list =
+            PlaceListItem(own.name, own.uiTable, own.table, own.caption, own.fmt, own.left, listY, true);
         if (own.width > 0)
             list->value_rc.right = own.left + own.width;
-        if (made) {
-            MakeItemWindow(list);
-            GetOrAddTableContainer(*list);
-        }
         list->name_rc.SetRect(own.left, listY - 20, own.left + 200, listY);
-        if (list->window != nullptr)
-            list->window->MoveWindow(list->value_rc.left, list->value_rc.top, list->value_rc.Width(),
-                                     list->value_rc.Height());
     }
     (void)PlaceToolButtons(*this, kFeeCfgSide + 18, top + 4, kFeeCfgTools, 0);
     CRZMainClientSubDlg::OnLayout();

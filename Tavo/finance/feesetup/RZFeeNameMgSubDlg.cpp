@@ -34,15 +34,42 @@ const QueryFieldDef kFeeNameBar[] = {
      .optionsWhenNone = true},
 };
 
+// 启用 and 删除 while an acting name is disabled, 停用 while one is active.
+bool FeeNameDisabledRow(const CRZTable* row)
+{
+    return row != nullptr && IsFeeNameDisabled(*row);
+}
+
+bool FeeNameActiveRow(const CRZTable* row)
+{
+    return row != nullptr && !IsFeeNameDisabled(*row);
+}
+
 const ToolButtonDef kFeeNameTools[] = {
     {.id = kCmdNew,
      .caption = "新建",
      .right = "fee_name_insert",
      .handler = PageCommand(&CRZFeeNameMgSubDlg::NewFeeName),
+     .enable = ToolEnable::Always,
      .padded = true},
-    {.id = kCmdActivate, .caption = "启用", .right = "fee_name_active", .padded = true},
-    {.id = kCmdDeactivate, .caption = "停用", .right = "fee_name_deactive", .padded = true},
-    {.id = kCmdDelete, .caption = "删除", .right = "fee_name_delete", .padded = true},
+    {.id = kCmdActivate,
+     .caption = "启用",
+     .right = "fee_name_active",
+     .enable = ToolEnable::WhenActingRule,
+     .rule = FeeNameDisabledRow,
+     .padded = true},
+    {.id = kCmdDeactivate,
+     .caption = "停用",
+     .right = "fee_name_deactive",
+     .enable = ToolEnable::WhenActingRule,
+     .rule = FeeNameActiveRow,
+     .padded = true},
+    {.id = kCmdDelete,
+     .caption = "删除",
+     .right = "fee_name_delete",
+     .enable = ToolEnable::WhenActingRule,
+     .rule = FeeNameDisabledRow,
+     .padded = true},
 };
 
 const ApiPathDef kFeeNamePaths[] = {
@@ -126,23 +153,6 @@ void CRZFeeNameMgSubDlg::OpenFeeNameEditor(int mode)
     (void)editor.DoModal();
     if (editor.GetSafeHwnd())
         editor.DestroyWindow();
-}
-
-void CRZFeeNameMgSubDlg::UpdateButtons()
-{
-    CRZMainClientSubDlg::UpdateButtons();
-    int rows = 0;
-    int disabled = 0;
-    (void)ForEachActingRow(*this, FindItem(kList), [&](const CRZTable& record, bool) {
-        ++rows;
-        if (IsFeeNameDisabled(record))
-            ++disabled;
-    });
-    const FeeNameButtonStates states = FeeNameButtons(rows, disabled);
-    SetToolStates(*this, {{kCmdActivate, states.enable},
-                          {kCmdDeactivate, states.disable},
-                          {kCmdDelete, states.remove},
-                          {kCmdNew, true}});
 }
 
 void CRZFeeNameMgSubDlg::DeleteRecord(int /*code*/, int /*id*/)

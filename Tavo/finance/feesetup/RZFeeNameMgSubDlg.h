@@ -15,7 +15,6 @@ class CRZFeeNameMgSubDlg : public CRZMainClientSubDlg
     // F5 comes here while 新建 is there and enabled.
     void OnNew(int code, int id) override;
     void OnListActivate(int code, int listId) override;
-    void UpdateButtons() override;
     // Only disabled fee names go, whatever else is ticked.
     void DeleteRecord(int code, int id) override;
     // 新建: the editor over a new fee name.

@@ -22,12 +22,3 @@ bool IsJournalVerified(const CRZTable& row)
 {
     return row.GetValue("is_verified") == "1";
 }
-
-void JournalCensus::Count(const CRZTable& row)
-{
-    ++total;
-    if (IsJournalVerified(row))
-        ++verified;
-    if (IsJournalInvalid(row))
-        ++invalid;
-}

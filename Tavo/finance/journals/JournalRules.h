@@ -12,11 +12,3 @@ bool SplitJournalAmount(CAPPParamItem& row);
 // Invalid by its state "invalid" or by "is_invalid" "1".
 [[nodiscard]] bool IsJournalInvalid(const CRZTable& row);
 [[nodiscard]] bool IsJournalVerified(const CRZTable& row);
-
-// The counts the list's buttons follow.
-struct JournalCensus {
-    int total = 0;
-    int verified = 0;
-    int invalid = 0;
-    void Count(const CRZTable& row);
-};

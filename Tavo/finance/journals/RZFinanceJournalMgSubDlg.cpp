@@ -16,7 +16,6 @@
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/framework/lists/ActingRowsPost.h"
 #include "Tavo/framework/lists/ListPageDef.h"
-#include "Tavo/framework/dialog/ActingRows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/ControlItemContext.h"
 #include "Tavo/schema/registry/RZTable.h"
@@ -31,13 +30,42 @@
 namespace
 {
 
+bool JournalCanInvalidate(const CRZTable& row)
+{
+    return !IsJournalVerified(row) && !IsJournalInvalid(row);
+}
+
+// 审核 and 作废 while an acting voucher is neither verified nor invalid, 取消审核 while one is
+// verified.
+bool JournalStillOpen(const CRZTable* row)
+{
+    return row != nullptr && JournalCanInvalidate(*row);
+}
+
+bool JournalVerified(const CRZTable* row)
+{
+    return row != nullptr && IsJournalVerified(*row);
+}
+
 constexpr ToolButtonDef kJournalTools[] = {
     {.id = kCmdNew, .caption = "新建", .right = "rz_finance_journal_new", .enable = ToolEnable::Always},
     {kCmdInternalTransfer, "内部转账", "rz_journal_transfer"},
     {.id = kCmdView, .caption = "查看", .enable = ToolEnable::WithRow},
-    {kCmdInvalidate, "作废", "rz_finance_journal_invalid"},
-    {kCmdVerify, "审核", "rz_finance_journal_verify"},
-    {kCmdUnverify, "取消审核", "rz_finance_journal_unverify"},
+    {.id = kCmdInvalidate,
+     .caption = "作废",
+     .right = "rz_finance_journal_invalid",
+     .enable = ToolEnable::WhenActingRule,
+     .rule = JournalStillOpen},
+    {.id = kCmdVerify,
+     .caption = "审核",
+     .right = "rz_finance_journal_verify",
+     .enable = ToolEnable::WhenActingRule,
+     .rule = JournalStillOpen},
+    {.id = kCmdUnverify,
+     .caption = "取消审核",
+     .right = "rz_finance_journal_unverify",
+     .enable = ToolEnable::WhenActingRule,
+     .rule = JournalVerified},
     {kCmdAccountSets, "帐套管理", "rz_finance_account_set_mg", 8},
     {.id = kCmdUploadPictures, .caption = "上传照片", .right = "journal_pic", .gap = 8, .enable = ToolEnable::WithRow},
     {.id = kCmdPrintList, .caption = "打印", .gap = 20, .style = "print_button"},
@@ -184,11 +212,6 @@ const char* const kBalanceFields[][2] = {
     {"last_balance", "期末余额:"},
 };
 
-bool JournalCanInvalidate(const CRZTable& row)
-{
-    return !IsJournalVerified(row) && !IsJournalInvalid(row);
-}
-
 } // namespace
 
 CRZFinanceJournalMgSubDlg::CRZFinanceJournalMgSubDlg(CWnd* pParentWnd, bool monthly)
@@ -322,20 +345,6 @@ void CRZFinanceJournalMgSubDlg::FormatRow(CMyListCtrl* grid, int rowId, CRZTable
             grid->SetItemBkColor(rowId, index, cell.background);
         }
     }
-}
-
-void CRZFinanceJournalMgSubDlg::UpdateButtons()
-{
-    // The tools of their own rules first.
-    CRZMainClientSubDlg::UpdateButtons();
-    JournalCensus census;
-    (void)ForEachActingRow(*this, FindItem(kList),
-                           [&census](const CRZTable& record, bool) { census.Count(record); });
-    const bool open = census.total - census.invalid > census.verified;
-    SetToolStates(*this, {{kCmdVerify, open},
-                          {kCmdInvalidate, open},
-                          {kCmdUnverify, census.verified > 0},
-                          {kCmdDelete, census.invalid > 0}});
 }
 
 void CRZFinanceJournalMgSubDlg::OnItemChanged(int code, int id)

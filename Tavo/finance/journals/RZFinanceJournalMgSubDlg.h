@@ -20,7 +20,6 @@ class CRZFinanceJournalMgSubDlg : public CRZMainClientSubDlg
     void OnQueryData(CAPPParamItem* reply) override;
     // The working department's change keeps the page as it is.
     void Reload() override {}
-    void UpdateButtons() override;
     void FormatRow(CMyListCtrl* grid, int rowId, CRZTable* record) override;
     void FormatRecord(CAPPParamItem* row) override;
     void OnItemChanged(int code, int id) override;

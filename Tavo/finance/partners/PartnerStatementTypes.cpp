@@ -218,7 +218,40 @@ constexpr StatementListVariant kDispatchPages[] = {
     {272, "tms_dispatch_statement_mg", "ui_table_transfer_order_statement_mg_table", "对账单列表:", nullptr},
 };
 
-const StatementListType kSupplierList = {
+// A list of supplier statements: its query bar looks suppliers up and offers their names.
+constexpr StatementListType OfSuppliers(StatementListType list)
+{
+    list.supplierPath = kStatementSupplierPath;
+    list.supplierNames = true;
+    return list;
+}
+
+// A list of customer statements: its query bar offers the customers' names.
+constexpr StatementListType OfCustomers(StatementListType list)
+{
+    list.customerNames = true;
+    return list;
+}
+
+// A partner list: 结清 and 取消结清 go through the write-off dialog of the current row.
+constexpr StatementListType ClosedInDialog(StatementListType list)
+{
+    list.closeInDialog = true;
+    return list;
+}
+
+// A list whose statements are submitted for approval and approved on these paths.
+constexpr StatementListType WithApprovals(StatementListType list, const char* submit, const char* unsubmit,
+                                          const char* approve, const char* unapprove)
+{
+    list.submitPath = submit;
+    list.unsubmitPath = unsubmit;
+    list.approvePath = approve;
+    list.unapprovePath = unapprove;
+    return list;
+}
+
+constexpr StatementListType kSupplierListRow = {
     "CRZFinanceSupplierStatementMgSubDlg",
     "RZ_SUPPLIER_STATEMENT",
     "ui_table_supplier_statement",
@@ -245,7 +278,7 @@ const StatementListType kSupplierList = {
     0,
 };
 
-const StatementListType kDispatchList = {
+constexpr StatementListType kDispatchListRow = {
     "CRZFinanceTMSDispatchStatementMgSubDlg",
     "RZ_TMS_DISPATCH_STATEMENT",
     "ui_table_rz_tms_dispatch_statement",
@@ -271,7 +304,7 @@ const StatementListType kDispatchList = {
     "carrier_name",
 };
 
-const StatementListType kTSupplierList = {
+constexpr StatementListType kTSupplierListRow = {
     "CRZFinanceTOrderExpenseStatementMgSubDlg",
     "RZ_T_SUPPLIER_STATEMENT",
     "ui_table_rz_t_supplier_statement",
@@ -298,7 +331,7 @@ const StatementListType kTSupplierList = {
     0,
 };
 
-const StatementListType kTOrderList = {
+constexpr StatementListType kTOrderListRow = {
     "CRZFinanceTOrderStatementMgSubDlg",
     "RZ_T_ORDER_STATEMENT",
     "ui_table_rz_t_order_statement",
@@ -324,6 +357,15 @@ const StatementListType kTOrderList = {
     "customer_name",
     0,
 };
+
+constexpr StatementListType kSupplierList = ClosedInDialog(OfSuppliers(kSupplierListRow));
+constexpr StatementListType kDispatchList = ClosedInDialog(kDispatchListRow);
+constexpr StatementListType kTSupplierList =
+    WithApprovals(ClosedInDialog(OfSuppliers(kTSupplierListRow)), "/api/submitTSupplierStatement",
+                  "/api/unsubmitTSupplierStatement", "/api/approveTSupplierStatement", "/api/unapproveTSupplierStatement");
+constexpr StatementListType kTOrderList =
+    WithApprovals(OfCustomers(kTOrderListRow), "/api/submitRZTOrderStatement", "/api/unsubmitRZTOrderStatement",
+                  "/api/approveRZTOrderStatement", "/api/unapproveRZTOrderStatement");
 
 } // namespace
 

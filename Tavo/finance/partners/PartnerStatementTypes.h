@@ -17,14 +17,6 @@
 [[nodiscard]] const StatementListType& TOrderStatementList();
 inline constexpr const char* kTOrderFeeAdjustPath = "/api/adjustRZTOrderFee";
 inline constexpr const char* kTOrderFeeAdjustRight = "rz_t_order_fee_adjust";
-inline constexpr const char* kTOrderApprovalPaths[4] = {
-    "/api/submitRZTOrderStatement", "/api/unsubmitRZTOrderStatement", "/api/approveRZTOrderStatement",
-    "/api/unapproveRZTOrderStatement"};
-
-// The T-order supplier statement list's approval paths (submit, unsubmit, approve, unapprove).
-inline constexpr const char* kTSupplierApprovalPaths[4] = {
-    "/api/submitTSupplierStatement", "/api/unsubmitTSupplierStatement", "/api/approveTSupplierStatement",
-    "/api/unapproveTSupplierStatement"};
 // The supplier lookup of the supplier statement list's query bar.
 inline constexpr const char* kStatementSupplierPath = "/api/queryStatementSupplier";
 // The carrier statement's freight recalculation and the right that shows its button.

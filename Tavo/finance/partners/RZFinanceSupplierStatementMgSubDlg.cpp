@@ -5,21 +5,10 @@
 CRZFinanceSupplierStatementMgSubDlg::CRZFinanceSupplierStatementMgSubDlg(CWnd* pParentWnd)
     : CRZFinanceFamilyStatementMgSubDlg(pParentWnd, SupplierStatementList())
 {
-    m_apiPaths[kPathSupplierLookup] = kStatementSupplierPath;
-    m_closeInDialog = true;
 }
 
 CRZFinanceSupplierStatementMgSubDlg::CRZFinanceSupplierStatementMgSubDlg(CWnd* pParentWnd,
                                                                          const StatementListType& type)
     : CRZFinanceFamilyStatementMgSubDlg(pParentWnd, type)
 {
-    m_apiPaths[kPathSupplierLookup] = kStatementSupplierPath;
-    m_closeInDialog = true;
-}
-
-BOOL CRZFinanceSupplierStatementMgSubDlg::OnInitDialog()
-{
-    CRZFinanceFamilyStatementMgSubDlg::OnInitDialog();
-    QuerySupplierNameCondition();
-    return TRUE;
 }

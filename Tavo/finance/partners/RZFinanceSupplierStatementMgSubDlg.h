@@ -9,8 +9,6 @@ class CRZFinanceSupplierStatementMgSubDlg : public CRZFinanceFamilyStatementMgSu
   public:
     explicit CRZFinanceSupplierStatementMgSubDlg(CWnd* pParentWnd = nullptr);
 
-    BOOL OnInitDialog() override;
-
   protected:
     // A list of the supplier kind under another row (the T-order supplier statements).
     CRZFinanceSupplierStatementMgSubDlg(CWnd* pParentWnd, const StatementListType& type);

@@ -6,7 +6,6 @@
 CRZFinanceTMSDispatchStatementMgSubDlg::CRZFinanceTMSDispatchStatementMgSubDlg(CWnd* pParentWnd)
     : CRZFinanceFamilyStatementMgSubDlg(pParentWnd, DispatchStatementList())
 {
-    m_closeInDialog = true;
 }
 
 void CRZFinanceTMSDispatchStatementMgSubDlg::OpenStatementEditor(int mode)

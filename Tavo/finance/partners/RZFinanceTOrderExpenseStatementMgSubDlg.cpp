@@ -6,8 +6,6 @@
 CRZFinanceTOrderExpenseStatementMgSubDlg::CRZFinanceTOrderExpenseStatementMgSubDlg(CWnd* pParentWnd)
     : CRZFinanceSupplierStatementMgSubDlg(pParentWnd, TSupplierStatementList())
 {
-    for (int i = 0; i < 4; ++i)
-        m_apiPaths[kPathSubmit + i] = kTSupplierApprovalPaths[i];
 }
 
 void CRZFinanceTOrderExpenseStatementMgSubDlg::OpenStatementEditor(int mode)

@@ -8,6 +8,4 @@ class CRZFinanceTOrderStatementMgSubDlg : public CRZFinanceFamilyStatementMgSubD
 {
   public:
     explicit CRZFinanceTOrderStatementMgSubDlg(CWnd* pParentWnd = nullptr);
-
-    BOOL OnInitDialog() override;
 };

@@ -2,12 +2,6 @@
 
 #include "Tavo/framework/dialog/Permissions.h"
 
-BEGIN_MESSAGE_MAP(CRZFinanceStatementSubDlg, CRZTMSMainClientSubDlg)
-ON_WM_DESTROY()
-ON_NOTIFY(TVN_SELCHANGED, ReportTreeHost::kTreeId, OnTreeSelChanged)
-ON_NOTIFY(TVN_ITEMEXPANDED, ReportTreeHost::kTreeId, OnTreeItemExpanded)
-END_MESSAGE_MAP()
-
 namespace
 {
 
@@ -56,14 +50,21 @@ constexpr GoodsReport kGoodsReports[] = {
     {"短驳未付统计", "drayage_unpay_statement", "CRZTMSFinanceDrayageV1UnpaySubDlg"},
 };
 
+// A group opens nothing and leaves the report shown; the page opens on the first report.
+const ReportTreeKind kStatementKind{
+    .nodes = kStatementTree,
+    .leafImages = true,
+    .rightMargin = 0,
+    .opensOnFirst = true,
+    .leavesOnly = true,
+    .reportClassOf = &CRZFinanceStatementSubDlg::ReportClassOf,
+};
+
 } // namespace
 
 CRZFinanceStatementSubDlg::CRZFinanceStatementSubDlg(CWnd* pParentWnd)
-    : CRZTMSMainClientSubDlg(pParentWnd), m_host(*this)
+    : CReportTreePage(pParentWnd, kStatementKind)
 {
-    m_autoQuery = 0;
-    // The report shown beside the tree has its own page bar: a second one here would lie over it.
-    m_pagingMode = 0;
 }
 
 const char* CRZFinanceStatementSubDlg::ReportClassOf(const CString& caption)
@@ -73,54 +74,4 @@ const char* CRZFinanceStatementSubDlg::ReportClassOf(const CString& caption)
         if (caption == goods.text && HasPermission(goods.right))
             return goods.page;
     return ReportTreeHost::PageOf(kStatementTree, caption);
-}
-
-BOOL CRZFinanceStatementSubDlg::OnInitDialog()
-{
-    CRZTMSMainClientSubDlg::OnInitDialog();
-    m_host.CreateTree(true);
-    const ReportTreeShown shown = m_host.AddNodes(kStatementTree);
-    if (shown.lastRoot != nullptr)
-        m_host.Tree().Expand(shown.lastRoot, TVE_EXPAND);
-    if (shown.firstStart != nullptr) {
-        m_host.Tree().Select(shown.firstStart, TVGN_CARET);
-        // Selecting a leaf shows it, as the tree control does when it selects under a closed group.
-        m_host.Tree().EnsureVisible(shown.firstStart);
-    }
-    RecalcLayout();
-    return TRUE;
-}
-
-void CRZFinanceStatementSubDlg::OpenReport(const CString& caption)
-{
-    const char* reportClass = ReportClassOf(caption);
-    m_host.ShowPage(reportClass);
-    RecalcLayout();
-}
-
-void CRZFinanceStatementSubDlg::RecalcLayout()
-{
-    CMyDialog::RecalcLayout();
-    m_host.Place(0);
-}
-
-void CRZFinanceStatementSubDlg::OnTreeSelChanged(NMHDR* /*pNMHDR*/, LRESULT* pResult)
-{
-    *pResult = 0;
-    bool leaf = false;
-    const CString caption = m_host.SelectedText(&leaf);
-    // A group opens nothing and leaves the report shown.
-    if (leaf)
-        OpenReport(caption);
-}
-
-void CRZFinanceStatementSubDlg::OnTreeItemExpanded(NMHDR* /*pNMHDR*/, LRESULT* pResult)
-{
-    *pResult = 0;
-}
-
-void CRZFinanceStatementSubDlg::OnDestroy()
-{
-    CMyDialog::OnDestroy();
-    m_host.DestroyPage();
 }

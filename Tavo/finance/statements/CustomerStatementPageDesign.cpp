@@ -5,6 +5,7 @@
 #include "Tavo/framework/dialog/Commands.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/Permissions.h"
+#include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/framework/lists/ListPageDef.h"
 #include "Tavo/schema/registry/ControlItem.h"
 
@@ -154,6 +155,11 @@ void PlaceStatementButtons(CRZFinanceOrderStatementSubDlg& page, const CControlI
     }
 }
 
+namespace
+{
+
+// Creates (once) and places the query bar, the main list, the layout and Excel buttons and the
+// button bar.
 void LayoutCustomerStatementPage(CRZFinanceOrderStatementSubDlg& page, const CustomerStatementPageDesign& design)
 {
     std::vector<QueryFieldDef> fields;
@@ -215,4 +221,27 @@ void HearCustomerStatementEvents(CRZFinanceOrderStatementSubDlg& page, const Cus
     (void)DialogEnvironment().SubscribeDataEvent("event_department_changed", page.GetDialogId());
     (void)DialogEnvironment().SubscribeDataEvent(design.tableEvent, page.GetDialogId());
     page.QueryCustomerNameCondition();
+}
+
+} // namespace
+
+CCustomerStatementPage::CCustomerStatementPage(CWnd* pParentWnd, const CustomerStatementPageDesign& design)
+    : CRZFinanceOrderStatementSubDlg(pParentWnd), m_design(design)
+{
+    TakeCustomerStatementDesign(*this, design);
+}
+
+BOOL CCustomerStatementPage::OnInitDialog()
+{
+    CRZFinanceOrderStatementSubDlg::OnInitDialog();
+    HearCustomerStatementEvents(*this, m_design);
+    if (CControlItem* list = m_design.lockedList ? FindItem(m_design.mainList) : nullptr)
+        item_windows::Enable(*list, FALSE);
+    return TRUE;
+}
+
+void CCustomerStatementPage::OnLayout()
+{
+    LayoutCustomerStatementPage(*this, m_design);
+    CRZFinanceOrderStatementSubDlg::OnLayout();
 }

@@ -2,11 +2,12 @@
 // The one design of the two customer statement list pages (customer orders and waybills): the
 // query bar, the main list and the button bar, with what differs between the pages as data.
 
+#include "Tavo/finance/statements/RZFinanceOrderStatementSubDlg.h"
+
 #include <span>
 #include <vector>
 
 class CControlItem;
-class CRZFinanceOrderStatementSubDlg;
 struct ApiPathDef;
 
 struct CustomerStatementButton {
@@ -32,18 +33,25 @@ struct CustomerStatementPageDesign {
     const char* mainList = nullptr;
     std::span<const ApiPathDef> paths = {};
     const char* tableEvent = nullptr;
+    // The statements are ticked and opened, never edited in the grid.
+    bool lockedList = false;
 };
 
-// The page takes its table, list, state field, server paths and its close and reopen rights
-// (those of its 结清 and 取消结清 buttons) from its design.
-void TakeCustomerStatementDesign(CRZFinanceOrderStatementSubDlg& page, const CustomerStatementPageDesign& design);
-// Once the page is open: it hears its table's event and the department's change, and asks for
-// the customers' names of its query bar.
-void HearCustomerStatementEvents(CRZFinanceOrderStatementSubDlg& page, const CustomerStatementPageDesign& design);
+// A customer statement list page: it takes its table, list, state field, server paths and its
+// close and reopen rights (those of its 结清 and 取消结清 buttons) from its design, which it keeps
+// for life; once open it hears its table's event and the department's change and asks for the
+// customers' names of its query bar; its layout is the design's.
+class CCustomerStatementPage : public CRZFinanceOrderStatementSubDlg
+{
+  public:
+    CCustomerStatementPage(CWnd* pParentWnd, const CustomerStatementPageDesign& design);
 
-// Creates (once) and places the query bar, the main list, the layout and Excel buttons and the
-// button bar of a customer statement page.
-void LayoutCustomerStatementPage(CRZFinanceOrderStatementSubDlg& page, const CustomerStatementPageDesign& design);
+    BOOL OnInitDialog() override;
+    void OnLayout() override;
+
+  private:
+    const CustomerStatementPageDesign& m_design;
+};
 
 // Makes (once) the buttons the user holds a right to and places them in the caption row of a
 // statement list from `left` on, `width` wide where the row has room left of the Excel buttons,

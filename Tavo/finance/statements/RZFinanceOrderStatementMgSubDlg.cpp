@@ -51,22 +51,8 @@ const CustomerStatementPageDesign& OrderStatementDesign()
 } // namespace
 
 CRZFinanceOrderStatementMgSubDlg::CRZFinanceOrderStatementMgSubDlg(CWnd* pParentWnd)
-    : CRZFinanceOrderStatementSubDlg(pParentWnd)
+    : CCustomerStatementPage(pParentWnd, OrderStatementDesign())
 {
-    TakeCustomerStatementDesign(*this, OrderStatementDesign());
-}
-
-BOOL CRZFinanceOrderStatementMgSubDlg::OnInitDialog()
-{
-    CRZFinanceOrderStatementSubDlg::OnInitDialog();
-    HearCustomerStatementEvents(*this, OrderStatementDesign());
-    return TRUE;
-}
-
-void CRZFinanceOrderStatementMgSubDlg::OnLayout()
-{
-    LayoutCustomerStatementPage(*this, OrderStatementDesign());
-    CRZFinanceOrderStatementSubDlg::OnLayout();
 }
 
 void CRZFinanceOrderStatementMgSubDlg::OpenStatementEditor(int mode)

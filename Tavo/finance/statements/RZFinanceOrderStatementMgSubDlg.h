@@ -2,16 +2,14 @@
 // CRZFinanceOrderStatementMgSubDlg: the page 客户对账 of the customer statements of customer
 // orders.
 
-#include "Tavo/finance/statements/RZFinanceOrderStatementSubDlg.h"
+#include "Tavo/finance/statements/CustomerStatementPageDesign.h"
 
-class CRZFinanceOrderStatementMgSubDlg : public CRZFinanceOrderStatementSubDlg
+class CRZFinanceOrderStatementMgSubDlg : public CCustomerStatementPage
 {
   public:
     static constexpr const char* kMainList = "ui_table_order_statement_mg_table";
 
     explicit CRZFinanceOrderStatementMgSubDlg(CWnd* pParentWnd = nullptr);
 
-    BOOL OnInitDialog() override;
-    void OnLayout() override;
     void OpenStatementEditor(int mode) override;
 };

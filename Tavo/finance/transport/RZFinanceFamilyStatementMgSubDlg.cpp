@@ -27,6 +27,9 @@ constexpr std::pair<int, const char* StatementListType::*> kFamilyPaths[] = {
     {kPathVerify, &StatementListType::verifyPath},     {kPathUnverify, &StatementListType::unverifyPath},
     {kPathDone, &StatementListType::donePath},         {kPathUndone, &StatementListType::undonePath},
     {kPathCarrierLookup, &StatementListType::counterpartPath},
+    {kPathSupplierLookup, &StatementListType::supplierPath},
+    {kPathSubmit, &StatementListType::submitPath},     {kPathUnsubmit, &StatementListType::unsubmitPath},
+    {kPathApprove, &StatementListType::approvePath},   {kPathRetract, &StatementListType::unapprovePath},
 };
 
 } // namespace
@@ -37,6 +40,7 @@ CRZFinanceFamilyStatementMgSubDlg::CRZFinanceFamilyStatementMgSubDlg(CWnd* pPare
     m_tableName = type.serverTable;
     m_mainListName = type.variants.back().listName;
     m_stateField = "statement_state";
+    m_closeInDialog = type.closeInDialog;
     for (const auto& [slot, path] : kFamilyPaths)
         if (type.*path != nullptr)
             m_apiPaths[slot] = type.*path;

@@ -46,6 +46,8 @@ void StatementListPageDef::Describe(const StatementListType& type, const Stateme
         .fixedQuery = m_fixed,
         .departmentCombo = type.departmentCombo,
         .listFlags = kFmtNumeric | kFmtFramed | kFmtListFilterRow,
+        .supplierNames = type.supplierNames,
+        .customerNames = type.customerNames,
         .queryButtonsGap = type.queryButtonGap,
     });
 }

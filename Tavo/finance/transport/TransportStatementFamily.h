@@ -154,6 +154,18 @@ struct StatementListType {
     bool editorDepartment = true;
     // The command row begins with 只显选中, and its buttons are a fifth wider.
     bool showSelectedCheck = false;
+    // 结清 and 取消结清 go through the write-off dialog of the current row, ticked rows or not.
+    bool closeInDialog = false;
+    // The query bar's supplier lookup; null: none.
+    const char* supplierPath = nullptr;
+    // 提交审批, 取消提交, 审批 and 取消审批; null: the list has no approvals.
+    const char* submitPath = nullptr;
+    const char* unsubmitPath = nullptr;
+    const char* approvePath = nullptr;
+    const char* unapprovePath = nullptr;
+    // The suppliers' or the customers' names asked for once the page opens, for the query bar.
+    bool supplierNames = false;
+    bool customerNames = false;
 };
 
 [[nodiscard]] const StatementEditorType& TruckStatementType();

@@ -68,22 +68,8 @@ const CustomerStatementPageDesign& WaybillStatementDesign()
 } // namespace
 
 CRZFinanceShippingOrderStatementMgSubDlg::CRZFinanceShippingOrderStatementMgSubDlg(CWnd* pParentWnd)
-    : CRZFinanceOrderStatementSubDlg(pParentWnd)
+    : CCustomerStatementPage(pParentWnd, WaybillStatementDesign())
 {
-    TakeCustomerStatementDesign(*this, WaybillStatementDesign());
-}
-
-BOOL CRZFinanceShippingOrderStatementMgSubDlg::OnInitDialog()
-{
-    CRZFinanceOrderStatementSubDlg::OnInitDialog();
-    HearCustomerStatementEvents(*this, WaybillStatementDesign());
-    return TRUE;
-}
-
-void CRZFinanceShippingOrderStatementMgSubDlg::OnLayout()
-{
-    LayoutCustomerStatementPage(*this, WaybillStatementDesign());
-    CRZFinanceOrderStatementSubDlg::OnLayout();
 }
 
 void CRZFinanceShippingOrderStatementMgSubDlg::BuildListColumns(CControlItem* list)

@@ -612,6 +612,7 @@ ListPageDef WriteOffListForm(const WriteOffPageDef& page)
         .carrierNames = page.names == Names::Carriers,
         .driverNames = page.names == Names::DriversAndVehicles,
         .vehicleNumbers = page.names == Names::DriversAndVehicles,
+        .captionedColumns = page.captionedColumns,
     };
 }
 

@@ -66,6 +66,8 @@ struct WriteOffPageDef {
     bool lockedGrid = false;
     // The project users are asked for, for the project combo, where the company works by projects.
     bool projectUsers = false;
+    // With no columns: every column of the column source that has a caption, in its order.
+    bool captionedColumns = false;
 };
 
 // The page's row as the list-page base lays it out (ListPageDef.h): the bar, the list under it

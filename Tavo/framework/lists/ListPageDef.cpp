@@ -438,8 +438,72 @@ void TakeListPageNames(CMyDialog& page, const ListPageDef& def)
         page.m_apiPaths[path.slot] = path.path;
 }
 
+namespace
+{
+
+// The def's main list from left at top to the page's edges, made the first time with its
+// window, its rows' store and its columns' widths; aligned, its columns take the page's alignment
+// rather than their layout's.
+CControlItem* PlaceMainList(CRZMainClientSubDlg& page, const ListPageDef& def, int left, int top, bool aligned)
+{
+    CControlItem* list = page.FindItem(def.mainList);
+    if (list == nullptr) {
+        list = new CControlItem;
+        list->type = "list";
+        list->db_type = "table";
+        list->name = def.mainList;
+        list->table_name = def.listTable != nullptr ? CString(def.listTable) : page.m_tableName;
+        list->ui_table = def.uiTable;
+        list->displayname = def.caption;
+        list->fmt |= def.listFlags;
+        list->fmt2 |= def.listFlags2;
+        if (def.ticks)
+            list->fmt |= kFmtListCheckBoxes;
+        if (def.ownColumns)
+            list->fmt |= kFmtOwnColumns;
+        if (def.paletteGridLines)
+            list->grid_color = kPaletteGridLine;
+        page.PlaceQueryItem(list, left, top);
+        page.AddItem(list);
+        page.MakeItemWindow(list);
+        if (CMyListCtrl* grid = GridOfList(list))
+            for (const ColumnWidthDef& width : def.columnWidths)
+                if (const ColumnInfo* column = grid->FindColumnByName(width.column))
+                    grid->SetColumnWidth(column->m_index, width.width);
+        page.GetOrAddTableContainer(*list);
+        if (aligned)
+            page.AlignListColumns(list);
+    }
+    page.PlaceQueryItem(list, left, top);
+    return list;
+}
+
+CControlItem* LayoutToolRowAndList(CRZMainClientSubDlg& page, const ListPageDef& def)
+{
+    const int left = def.listLeft;
+    const int top = def.barTop;
+    (void)PlaceToolButtons(page, left, top, def.tools, def.toolHeight,
+                           def.toolSpacing > 0 ? def.toolSpacing : kToolButtonGap);
+    int rowRight = left - def.toolsGap;
+    int rowBottom = top;
+    for (const ToolButtonDef& tool : def.tools)
+        if (const CControlItem* button = ToolShown(tool) ? page.FindItemById(tool.id) : nullptr) {
+            rowRight = std::max(rowRight, static_cast<int>(button->name_rc.right));
+            rowBottom = std::max(rowBottom, static_cast<int>(button->name_rc.bottom));
+        }
+    const int listTop = top + FormOf(page, def).barHeight;
+    CControlItem* list = PlaceMainList(page, def, left, listTop, false);
+    const int captionLeft = rowRight + def.toolsGap;
+    list->name_rc.SetRect(captionLeft, top, captionLeft + def.captionWidth, std::max(rowBottom, listTop - 8));
+    return list;
+}
+
+} // namespace
+
 CControlItem* LayoutListPage(CRZMainClientSubDlg& page, const ListPageDef& def)
 {
+    if (def.layout == ListLayout::ToolRowAndList)
+        return LayoutToolRowAndList(page, def);
     const CaptionBandForm* band = def.band;
     const int left = def.listLeft;
     const int top = def.barTop;
@@ -695,30 +759,7 @@ CControlItem* LayoutListPage(CRZMainClientSubDlg& page, const ListPageDef& def)
                   std::max(form.captionRow, lineHeight);
     }
 
-    CControlItem* list = page.FindItem(def.mainList);
-    if (list == nullptr) {
-        list = new CControlItem;
-        list->type = "list";
-        list->db_type = "table";
-        list->name = def.mainList;
-        list->table_name = def.listTable != nullptr ? CString(def.listTable) : page.m_tableName;
-        list->ui_table = def.uiTable;
-        list->displayname = def.caption;
-        list->fmt |= def.listFlags;
-        list->fmt2 |= def.listFlags2;
-        if (def.ticks)
-            list->fmt |= kFmtListCheckBoxes;
-        if (def.ownColumns)
-            list->fmt |= kFmtOwnColumns;
-        if (def.paletteGridLines)
-            list->grid_color = kPaletteGridLine;
-        page.PlaceQueryItem(list, left, listTop);
-        page.AddItem(list);
-        page.MakeItemWindow(list);
-        page.GetOrAddTableContainer(*list);
-        page.AlignListColumns(list);
-    }
-    page.PlaceQueryItem(list, left, listTop);
+    CControlItem* list = PlaceMainList(page, def, left, listTop, true);
     const int captionTop = listTop - form.captionRow;
     if (def.captionless) {
         list->name_rc.SetRect(0, 0, 0, 0);

@@ -228,6 +228,12 @@ struct CellColorDef {
     COLORREF background;
 };
 
+// A main-list column's width in its grid, over its layout's.
+struct ColumnWidthDef {
+    const char* column;
+    int width;
+};
+
 // How the page is laid out by the base.
 enum class ListLayout : unsigned char {
     // The page lays itself out (its own OnLayout).
@@ -235,6 +241,11 @@ enum class ListLayout : unsigned char {
     // One query-bar row of the def's fields, 查询 and 清除, and the main list under it with its
     // caption, layout buttons, the tool buttons by right and the Excel buttons.
     QueryBarAndList,
+    // No query bar, layout or Excel buttons: the tool buttons by right in a row at barTop from the list's left edge,
+    // toolSpacing apart and at least toolHeight high, and the list barHeight under the row's top.
+    // The list's caption stands on the row, toolsGap right of the last button and captionWidth
+    // wide; its columns keep their layout's alignment.
+    ToolRowAndList,
 };
 
 // The second form of QueryBarAndList, the money pages': the list's caption in a band of its own
@@ -510,6 +521,8 @@ struct ListPageDef {
     // The parts of each record the list's queries ask for besides the record itself
     // ("driver|location"), sent as rz_query_type; null: the record alone.
     const char* queryType = nullptr;
+    // The main list's columns made this wide once its grid is made.
+    std::span<const ColumnWidthDef> columnWidths = {};
 };
 
 inline constexpr int kToolButtonGap = 6;

@@ -173,7 +173,7 @@ void CRZMainClientSubDlg::PlaceQueryItem(CControlItem* item, int x, int y)
 
 CControlItem* CRZMainClientSubDlg::PlaceListItem(const CString& name, const CString& uiTable,
                                                  const CString& tableName, const CString& caption, UINT flags,
-                                                 int x, int y)
+                                                 int x, int y, bool layoutAlignment)
 {
     CControlItem* list = FindItem(name);
     if (list == nullptr) {
@@ -188,7 +188,8 @@ CControlItem* CRZMainClientSubDlg::PlaceListItem(const CString& name, const CStr
         PlaceQueryItem(list, x, y);
         AddItem(list);
         MakeItemWindow(list);
-        AlignListColumns(list);
+        if (!layoutAlignment)
+            AlignListColumns(list);
         GetOrAddTableContainer(*list);
     }
     PlaceQueryItem(list, x, y);

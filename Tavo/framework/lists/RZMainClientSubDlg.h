@@ -76,9 +76,10 @@ class CRZMainClientSubDlg : public CMyDialog
     virtual void PlaceQueryItem(CControlItem* item, int x, int y);
     // The page's grid item of that name, made on first use (columns of the layout uiTable, rows of
     // tableName, the caption, the flags added, its window and row store) and placed at (x, y) as
-    // a query item is.
+    // a query item is; its columns take the page's alignment, or with layoutAlignment their
+    // layout's.
     CControlItem* PlaceListItem(const CString& name, const CString& uiTable, const CString& tableName,
-                                const CString& caption, UINT flags, int x, int y);
+                                const CString& caption, UINT flags, int x, int y, bool layoutAlignment = false);
 
     // ---- cell colours by fee state ----
     void ColorFeeCell(const char* feeName, BOOL closed, int column, CRZTable* record, COLORREF background,

@@ -433,3 +433,52 @@ TEST_F(AccountingItemListTest, ACommandWhoseButtonIsHiddenDoesNothingFromAKeyOrA
 }
 
 } // namespace
+
+TEST_F(AccountingItemListTest, TheToolbarStandsOverTheTreeWithTheCaptionAfterItsLastButton)
+{
+    const struct {
+        const char* label;
+        bool mayAdd; // the adding buttons are shown
+        std::vector<int> buttons; // left to right
+    } cases[] = {
+        {"all rights", true, {1669, 1772, 1903, 1945, 1978}},
+        {"no right to add", false, {1903, 1945, 1978}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        session.rights.Clear();
+        for (const char* right : {"rz_finance_accounting_item_delete", "rz_finance_accounting_item_reset"})
+            session.Grant(right);
+        if (c.mayAdd)
+            session.Grant("rz_finance_accounting_item_new");
+        auto page = OpenList(9);
+        // The buttons in one row from the page's corner, 8 px apart, 查询 20 px further.
+        int x = 10;
+        for (const int id : c.buttons) {
+            const CControlItem* button = page->FindItemById(id);
+            ASSERT_NE(button, nullptr) << id;
+            CRect shown;
+            button->window->GetWindowRect(&shown);
+            page->ScreenToClient(&shown);
+            EXPECT_EQ(shown.left, x + (id == 1978 ? 20 : 0)) << id;
+            EXPECT_EQ(shown.top, 10) << id;
+            x = shown.right + 8;
+        }
+        const CControlItem* query = page->FindItemById(1978);
+        const CControlItem* list = page->FindItem(Page::kList);
+        // The caption on the button row, 20 px after 查询; the tree under the row.
+        EXPECT_EQ(list->name_rc.left, query->name_rc.right + 20);
+        EXPECT_EQ(list->name_rc.top, 10);
+        EXPECT_EQ(list->name_rc.bottom, query->name_rc.bottom);
+        EXPECT_EQ(list->value_rc.left, 10);
+        EXPECT_EQ(list->value_rc.top, 40);
+        EXPECT_EQ(page->FindItemById(1669) != nullptr, c.mayAdd);
+        // The tree's first columns at their own widths.
+        CMyListCtrl* grid = page->GetMainListControl();
+        for (const auto& [name, width] : {std::pair{"seq", 200}, {"name", 300}, {"code", 150}}) {
+            const ColumnInfo* column = grid->FindColumnByName(name);
+            ASSERT_NE(column, nullptr) << name;
+            EXPECT_EQ(column->Width(), width) << name;
+        }
+    }
+}

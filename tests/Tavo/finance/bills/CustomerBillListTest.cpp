@@ -1,11 +1,13 @@
-// The customer bill list's 作废 against the fake service's four sample bills (76101 waiting,
-// 76102 verified, 76103 done, 76104 waiting but already invalidated): the ticked bills, else the
-// current one, of which only the waiting ones not yet invalidated are asked about, counted, and
-// sent.
+// The customer bill list against the fake service's four sample bills (76101 waiting, 76102
+// verified, 76103 done, 76104 waiting but already invalidated): the grid is ticked, never edited
+// in place; 作废 takes the ticked bills, else the current one, of which only the waiting ones not
+// yet invalidated are asked about, counted, and sent.
 
 #include "tests/Tavo/finance/statements/StatementListHarness.h"
 
 #include "Tavo/finance/bills/RZCustomerBillMgSubDlg.h"
+#include "Tavo/framework/items/ItemWindows.h"
+#include "Tavo/schema/registry/ControlItem.h"
 
 #include <gtest/gtest.h>
 
@@ -76,4 +78,14 @@ TEST_F(CustomerBillListTest, InvalidationTakesOnlyWaitingBillsNotYetInvalidAndAs
     EXPECT_EQ(SentIds("/api/invalidCustomerBill"), std::vector<std::string>{"76101"});
     EXPECT_EQ(fake.CallsTo("/api/invalidCustomerBill").size(), 1U);
     page->DestroyWindow();
+}
+
+TEST_F(CustomerBillListTest, TheBillsAreTickedAndOpenedButNeverEditedInTheGrid)
+{
+    GrantAll("customer_bill_");
+    tms.queryTimeRange = 3650;
+    auto page = Open<CRZCustomerBillMgSubDlg>();
+    CControlItem* list = page->FindItem(CRZCustomerBillMgSubDlg::kMainList);
+    ASSERT_NE(list, nullptr);
+    EXPECT_FALSE(item_windows::TakesInput(*list));
 }

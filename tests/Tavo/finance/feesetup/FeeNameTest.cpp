@@ -27,27 +27,8 @@
 namespace
 {
 
-TEST(FeeNameRulesTest, DisabledRowsEnableTheButtons)
+TEST(FeeNameRulesTest, ANameIsDisabledUnlessItsStateIsExactlyZero)
 {
-    const struct {
-        int rows;
-        int disabled;
-        bool enable;
-        bool disable;
-        bool remove;
-    } cases[] = {
-        {0, 0, false, false, false}, // nothing ticked, no current row
-        {1, 1, true, false, true},   // the current row is disabled
-        {1, 0, false, true, false},  // one active row ticked
-        {3, 1, true, true, true},
-        {2, 2, true, false, true},
-    };
-    for (const auto& c : cases) {
-        const FeeNameButtonStates states = FeeNameButtons(c.rows, c.disabled);
-        EXPECT_EQ(states.enable, c.enable) << c.rows << "/" << c.disabled;
-        EXPECT_EQ(states.disable, c.disable) << c.rows << "/" << c.disabled;
-        EXPECT_EQ(states.remove, c.remove) << c.rows << "/" << c.disabled;
-    }
     for (const auto& [state, disabled] : {std::pair{"0", false}, std::pair{"1", true}, std::pair{"", true},
                                           std::pair{"00", true}}) {
         CRZTable row;
