@@ -504,6 +504,10 @@ struct ListPageDef {
     bool destStations = false;
     // The tools an eighth of their measured width apart, at least 4 px, rather than toolSpacing.
     bool eighthToolSpacing = false;
+    // Where this holds of the session (its option of places for the waybills or the T orders), the
+    // columns origin_station and dest_station give way to the consignor's and the consignee's
+    // province, city and county.
+    bool (*placesForStations)() = nullptr;
 };
 
 inline constexpr int kToolButtonGap = 6;

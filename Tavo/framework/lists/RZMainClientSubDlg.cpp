@@ -15,8 +15,30 @@
 #include "platform/gdi/GdiBitmap.h"
 #include "src/text/StrUtil.h"
 
+#include <span>
+#include <string_view>
+
 // The page background picture (130 x 130).
 static constexpr UINT kListPageBackground = 463;
+
+namespace
+{
+
+constexpr const char* kConsignorPlaces[] = {"consignor_province", "consignor_city", "consignor_county"};
+constexpr const char* kConsigneePlaces[] = {"consignee_province", "consignee_city", "consignee_county"};
+
+// The columns that stand in a station column's place where the def asks for places.
+std::span<const char* const> ColumnsInPlaceOf(const char* const& column)
+{
+    const std::string_view name = column;
+    if (name == "origin_station")
+        return kConsignorPlaces;
+    if (name == "dest_station")
+        return kConsigneePlaces;
+    return {&column, 1};
+}
+
+} // namespace
 
 CRZMainClientSubDlg::CRZMainClientSubDlg(CWnd* pParentWnd) : CMyDialog(kTemplate, pParentWnd), m_pageBar(nullptr)
 {
@@ -133,8 +155,10 @@ void CRZMainClientSubDlg::BuildListColumns(CControlItem* list)
         return;
     }
     // A name the registry's table does not define adds no column.
-    for (const char* column : m_def->columns)
-        (void)AddTableItem(list, layout, column);
+    const bool places = m_def->placesForStations != nullptr && m_def->placesForStations();
+    for (const char* const& column : m_def->columns)
+        for (const char* name : places ? ColumnsInPlaceOf(column) : std::span(&column, 1))
+            (void)AddTableItem(list, layout, name);
 }
 
 void CRZMainClientSubDlg::OnLayout()

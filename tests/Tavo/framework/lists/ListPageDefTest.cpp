@@ -175,6 +175,26 @@ const ListPageDef kActingPage{
     .everyColumn = true,
 };
 
+// The session's option of places, as the page reads it when it builds its columns.
+bool g_placesOption = false;
+
+bool PlacesOption()
+{
+    return g_placesOption;
+}
+
+constexpr const char* kPlacesColumns[] = {"number", "origin_station", "dest_station", "remark"};
+
+const ListPageDef kPlacesPage{
+    .table = "SAMPLE",
+    .mainList = "sample_rows",
+    .uiTable = "ui_table_sample_places",
+    .columns = kPlacesColumns,
+    .layout = ListLayout::Own,
+    .paged = false,
+    .placesForStations = PlacesOption,
+};
+
 const ToolButtonDef kBarPageTools[] = {
     {.id = kAlways, .caption = "总是", .enable = ToolEnable::Always},
 };
@@ -559,6 +579,40 @@ TEST_F(ListPageDefTest, TheMainListBuildsTheDefsColumnsOfItsLayoutInTheDefsOrder
         EXPECT_EQ(built, c.columns);
         page->DestroyWindow();
     }
+}
+
+TEST_F(ListPageDefTest, WhereTheSessionAsksForPlacesTheStationColumnsGiveWayToProvinceCityAndCounty)
+{
+    // The layout defines no consignee_county: a place it lacks adds no column either.
+    if (theTableContainer.FindUITable(kPlacesPage.uiTable) == nullptr) {
+        UITableDef* layout = theTableContainer.RegisterUITable(kPlacesPage.uiTable, "SAMPLE", "样例", "", "");
+        ASSERT_NE(layout, nullptr);
+        for (const char* column : {"number", "origin_station", "dest_station", "consignor_province", "consignor_city",
+                                   "consignor_county", "consignee_province", "consignee_city", "remark"})
+            (void)layout->AddColumn(column, column, "string", 80);
+    }
+    const struct {
+        bool places;
+        std::vector<std::string> columns;
+    } cases[] = {{false, {"number", "origin_station", "dest_station", "remark"}},
+                 {true,
+                  {"number", "consignor_province", "consignor_city", "consignor_county", "consignee_province",
+                   "consignee_city", "remark"}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.places);
+        g_placesOption = c.places;
+        auto page = Open(kPlacesPage);
+        CControlItem list;
+        list.type = "list";
+        list.name = kPlacesPage.mainList;
+        page->BuildListColumns(&list);
+        std::vector<std::string> built;
+        for (const CControlItem* column : list.GetChildren())
+            built.emplace_back(column->name.GetString());
+        EXPECT_EQ(built, c.columns);
+        page->DestroyWindow();
+    }
+    g_placesOption = false;
 }
 
 TEST_F(ListPageDefTest, AToolOfTheActingRowsRuleIsEnabledWhileOneTickedRowOrElseTheCurrentPassesIt)
