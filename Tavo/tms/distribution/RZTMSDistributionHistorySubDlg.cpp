@@ -184,15 +184,6 @@ CRZTMSDistributionHistorySubDlg::CRZTMSDistributionHistorySubDlg(CWnd* pParentWn
     m_dcMode = 1;
 }
 
-BOOL CRZTMSDistributionHistorySubDlg::OnInitDialog()
-{
-    CRZTMSShippingOrderMgSubDlg::OnInitDialog();
-    for (const char* event : {"event_department_changed", "rz_drayage_order"})
-        (void)DialogEnvironment().SubscribeDataEvent(event, GetDialogId());
-    UpdateButtons();
-    return TRUE;
-}
-
 CControlItem* CRZTMSDistributionHistorySubDlg::PlaceStockPage()
 {
     DistributionBarWidths widths{};

@@ -14,7 +14,6 @@ class CRZTMSDistributionHistorySubDlg : public CRZTMSShippingOrderMgSubDlg
   public:
     explicit CRZTMSDistributionHistorySubDlg(CWnd* pParentWnd = nullptr);
 
-    BOOL OnInitDialog() override;
     void OnLayout() override;
     void AddQueryType(CAPPParamItem* params) override;
     // The centre's rules in place of the waybill list's.
