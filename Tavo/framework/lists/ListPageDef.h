@@ -512,6 +512,11 @@ struct ListPageDef {
 
 inline constexpr int kToolButtonGap = 6;
 
+// The columns standing in a column's place where a def asks for places (placesForStations): the
+// consignor's province, city and county for origin_station, the consignee's for dest_station, the
+// column itself for any other.
+[[nodiscard]] std::span<const char* const> ColumnsInPlaceOf(const char* const& column);
+
 // Lays the page out as its def says (ListLayout::QueryBarAndList); returns the main list item.
 CControlItem* LayoutListPage(CRZMainClientSubDlg& page, const ListPageDef& def);
 // Places (or moves) the buttons the user may use from x with their tops at y; the x after the

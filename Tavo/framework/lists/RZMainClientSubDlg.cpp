@@ -16,29 +16,9 @@
 #include "src/text/StrUtil.h"
 
 #include <span>
-#include <string_view>
 
 // The page background picture (130 x 130).
 static constexpr UINT kListPageBackground = 463;
-
-namespace
-{
-
-constexpr const char* kConsignorPlaces[] = {"consignor_province", "consignor_city", "consignor_county"};
-constexpr const char* kConsigneePlaces[] = {"consignee_province", "consignee_city", "consignee_county"};
-
-// The columns that stand in a station column's place where the def asks for places.
-std::span<const char* const> ColumnsInPlaceOf(const char* const& column)
-{
-    const std::string_view name = column;
-    if (name == "origin_station")
-        return kConsignorPlaces;
-    if (name == "dest_station")
-        return kConsigneePlaces;
-    return {&column, 1};
-}
-
-} // namespace
 
 CRZMainClientSubDlg::CRZMainClientSubDlg(CWnd* pParentWnd) : CMyDialog(kTemplate, pParentWnd), m_pageBar(nullptr)
 {
