@@ -508,6 +508,9 @@ struct ListPageDef {
     // columns origin_station and dest_station give way to the consignor's and the consignee's
     // province, city and county.
     bool (*placesForStations)() = nullptr;
+    // The main query's path while the page lists a distribution centre's documents (m_dcMode),
+    // taken as the page opens, before its first query; null: the paths' own.
+    const char* centreQueryPath = nullptr;
 };
 
 inline constexpr int kToolButtonGap = 6;

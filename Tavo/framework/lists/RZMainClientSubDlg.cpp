@@ -68,6 +68,8 @@ CRZMainClientSubDlg::~CRZMainClientSubDlg()
 
 BOOL CRZMainClientSubDlg::OnInitDialog()
 {
+    if (m_def != nullptr && m_def->centreQueryPath != nullptr && m_dcMode != 0)
+        m_apiPaths[kPathMainQuery] = m_def->centreQueryPath;
     CMyDialog::OnInitDialog();
     if (m_pagingMode) {
         m_pageBar.m_owner = this;

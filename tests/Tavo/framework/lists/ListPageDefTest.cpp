@@ -156,6 +156,17 @@ const ListPageDef kSamplePage{
     .paged = false,
 };
 
+// The sample's documents as a distribution centre lists them.
+const ListPageDef kCentreSamplePage{
+    .table = "SAMPLE",
+    .mainList = "sample_rows",
+    .uiTable = "ui_table_sample",
+    .paths = kSamplePaths,
+    .layout = ListLayout::Own,
+    .paged = false,
+    .centreQueryPath = "/api/queryCentreSample",
+};
+
 constexpr int kAnyActing = 2007;
 
 const ToolButtonDef kActingTools[] = {
@@ -391,6 +402,18 @@ TEST_F(ListPageDefTest, ThePageQueriesItsDefsPathAndHearsItsDefsEvents)
     EXPECT_EQ(rightsEnvironment.heard,
               (std::vector<std::string>{"sample_changed", "event_department_changed"}));
     page->DestroyWindow();
+}
+
+TEST_F(ListPageDefTest, APageListingACentresDocumentsAsksTheCentresPathFromItsFirstQuery)
+{
+    for (const int centre : {0, 1}) {
+        SCOPED_TRACE(centre);
+        auto page = std::make_unique<CSampleDefPage>(kCentreSamplePage);
+        page->m_dcMode = centre;
+        ASSERT_TRUE(page->Create(CRZMainClientSubDlg::kTemplate, &host));
+        EXPECT_EQ(rightsEnvironment.lastApi, centre != 0 ? "/api/queryCentreSample" : "/api/querySample");
+        page->DestroyWindow();
+    }
 }
 
 TEST_F(ListPageDefTest, ToolsShowByRightAndTakeTheirRoomOnlyWhereTheDefSays)
