@@ -113,7 +113,8 @@ const ListPageDef kBranchPage{.table = "RZ_SHIPPING_ORDER_RECEIPT",
                               .fitQueryRow = true,
                               .ownToolRow = true,
                               .timeKindEntryRoom = 36,
-                              .consignorNames = true};
+                              .consignorNames = true,
+                              .centreQueryPath = "/api/queryDCSOrderReceipt"};
 
 constexpr ListPageDef CentrePage(ListPageDef def)
 {
@@ -138,13 +139,6 @@ CRZTMSShippingOrderReceiptMgSubDlg::CRZTMSShippingOrderReceiptMgSubDlg(CWnd* pPa
     : CRZReceiptMgSubDlg(pParentWnd, kBranchPage)
 {
     m_queryType = "";
-}
-
-BOOL CRZTMSShippingOrderReceiptMgSubDlg::OnInitDialog()
-{
-    if (m_dcMode != 0)
-        m_apiPaths[kPathMainQuery] = "/api/queryDCSOrderReceipt";
-    return CRZReceiptMgSubDlg::OnInitDialog();
 }
 
 void CRZTMSShippingOrderReceiptMgSubDlg::OnLayout()
