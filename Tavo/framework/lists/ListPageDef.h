@@ -511,6 +511,9 @@ struct ListPageDef {
     // The main query's path while the page lists a distribution centre's documents (m_dcMode),
     // taken as the page opens, before its first query; null: the paths' own.
     const char* centreQueryPath = nullptr;
+    // The parts the page's queries ask for ("rz_query_type", m_queryType), "|" between them; null:
+    // none of the def's.
+    const char* queryType = nullptr;
 };
 
 inline constexpr int kToolButtonGap = 6;

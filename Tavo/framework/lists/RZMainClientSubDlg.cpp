@@ -46,6 +46,8 @@ CRZMainClientSubDlg::CRZMainClientSubDlg(CWnd* pParentWnd, const ListPageDef& de
         m_importKind = def.importKind;
     if (def.importUITable != nullptr)
         m_importUITable = def.importUITable;
+    if (def.queryType != nullptr)
+        m_queryType = def.queryType;
     for (const ApiPathDef& path : def.paths)
         m_apiPaths[path.slot] = path.path;
     m_pagingMode = def.paged ? 1 : 0;

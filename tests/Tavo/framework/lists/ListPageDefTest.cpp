@@ -165,6 +165,7 @@ const ListPageDef kCentreSamplePage{
     .layout = ListLayout::Own,
     .paged = false,
     .centreQueryPath = "/api/queryCentreSample",
+    .queryType = "fee|sum",
 };
 
 constexpr int kAnyActing = 2007;
@@ -404,7 +405,7 @@ TEST_F(ListPageDefTest, ThePageQueriesItsDefsPathAndHearsItsDefsEvents)
     page->DestroyWindow();
 }
 
-TEST_F(ListPageDefTest, APageListingACentresDocumentsAsksTheCentresPathFromItsFirstQuery)
+TEST_F(ListPageDefTest, APageListingACentresDocumentsAsksTheCentresPathAndItsPartsFromItsFirstQuery)
 {
     for (const int centre : {0, 1}) {
         SCOPED_TRACE(centre);
@@ -412,6 +413,8 @@ TEST_F(ListPageDefTest, APageListingACentresDocumentsAsksTheCentresPathFromItsFi
         page->m_dcMode = centre;
         ASSERT_TRUE(page->Create(CRZMainClientSubDlg::kTemplate, &host));
         EXPECT_EQ(rightsEnvironment.lastApi, centre != 0 ? "/api/queryCentreSample" : "/api/querySample");
+        EXPECT_NE(rightsEnvironment.lastParams.find(R"("rz_query_type":"fee|sum")"), std::string::npos)
+            << rightsEnvironment.lastParams;
         page->DestroyWindow();
     }
 }
