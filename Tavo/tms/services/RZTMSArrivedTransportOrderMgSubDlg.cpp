@@ -106,7 +106,8 @@ const ListPageDef kArrivedPage = TmsFittedRowForm({.table = "RZ_TRANSPORT_ORDER"
                                                    .barHeight = 40,
                                                    .captionWidth = 100,
                                                    .rightCaptions = true,
-                                                   .checkAfterCaption = true});
+                                                   .checkAfterCaption = true,
+                                                   .queryType = "sum"});
 
 } // namespace
 
@@ -115,7 +116,6 @@ CRZTMSArrivedTransportOrderMgSubDlg::CRZTMSArrivedTransportOrderMgSubDlg(CWnd* p
 {
     m_arrivalPath = "/api/arrivedInboundRZTransportOrder";
     m_cancelArrivalPath = "/api/unarrivedInboundRZTransportOrder";
-    m_queryType = "sum";
     m_dcMode = 1;
 }
 

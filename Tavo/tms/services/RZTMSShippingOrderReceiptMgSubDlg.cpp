@@ -138,7 +138,6 @@ void EnsureReceiptWindow(CMyDialog& page, CControlItem* item)
 CRZTMSShippingOrderReceiptMgSubDlg::CRZTMSShippingOrderReceiptMgSubDlg(CWnd* pParentWnd)
     : CRZReceiptMgSubDlg(pParentWnd, kBranchPage)
 {
-    m_queryType = "";
 }
 
 void CRZTMSShippingOrderReceiptMgSubDlg::OnLayout()

@@ -56,7 +56,8 @@ const ListPageDef kCargoPage{.table = "RZ_T_ORDER_CARGO",
                              .projectCombo = true,
                              .customerNames = true,
                              .projectUsers = true,
-                             .placesForStations = TOrderCargoByPlaces};
+                             .placesForStations = TOrderCargoByPlaces,
+                             .queryType = "cargo|order"};
 
 } // namespace
 
@@ -65,5 +66,4 @@ CRZTMSTOrderCargoMgSubDlg::CRZTMSTOrderCargoMgSubDlg(CWnd* pParentWnd)
 {
     m_keyColumn = "order_number";
     m_attachmentType = "t_receipt";
-    m_queryType = "cargo|order";
 }

@@ -151,7 +151,8 @@ const ListPageDef kTransferPage{.table = "RZ_TRANSFER_ORDER",
                                 .secondToolLineFrom = kCmdCalculateFees,
                                 .secondToolLineRoom = 520,
                                 .importRight = "rz_transfer_order_import",
-                                .centreQueryPath = "/api/queryDCTransferOrder"};
+                                .centreQueryPath = "/api/queryDCTransferOrder",
+                                .queryType = "fee|finance"};
 
 // 外包记录 and 自营记录 list the transfers of their kind in grids of their own; the kind travels
 // with every query and recalculation.
@@ -186,7 +187,6 @@ CRZTMSTransferOrderMgSubDlg::CRZTMSTransferOrderMgSubDlg(CWnd* pParentWnd, const
 {
     m_arrivalPath = "/api/arrivedRZTransferOrder";
     m_cancelArrivalPath = "/api/unarrivedRZTransferOrder";
-    m_queryType = "fee|finance";
     m_printType = "transfer_order_list";
     m_attachmentType = "transfer";
 }

@@ -82,7 +82,8 @@ const ListPageDef kLoadedGoodsPage = DispatchLinesForm({.table = "RZ_TRANSPORT_O
                                                         .tools = kLoadedGoodsTools,
                                                         .queryFields = kLoadedGoodsBar,
                                                         .columns = kLoadedGoodsColumns,
-                                                        .ownColumns = true});
+                                                        .ownColumns = true,
+                                                        .queryType = "s_order|fee|transport"});
 
 // The transport state commands (button and menu ids), the state a row must be in and the path;
 // 拒收 asks for its remark first (RejectRows).
@@ -116,7 +117,6 @@ void RegisterLoadedGoodsMenu()
 CRZTMSTransportOrderGoodsMgSubDlg::CRZTMSTransportOrderGoodsMgSubDlg(CWnd* pParentWnd)
     : CRZTMSMainClientSubDlg(pParentWnd, kLoadedGoodsPage)
 {
-    m_queryType = "s_order|fee|transport";
 }
 
 void CRZTMSTransportOrderGoodsMgSubDlg::SetupEditableColumns(CControlItem* list)

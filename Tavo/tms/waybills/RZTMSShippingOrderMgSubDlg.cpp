@@ -323,7 +323,6 @@ CRZTMSShippingOrderMgSubDlg::CRZTMSShippingOrderMgSubDlg(CWnd* pParentWnd)
 CRZTMSShippingOrderMgSubDlg::CRZTMSShippingOrderMgSubDlg(CWnd* pParentWnd, const ListPageDef& def)
     : CRZTMSMainClientSubDlg(pParentWnd, def)
 {
-    m_queryType = "";
     m_attachmentType = "order";
 }
 
