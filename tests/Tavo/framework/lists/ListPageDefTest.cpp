@@ -383,6 +383,18 @@ class ListPageDefTest : public DialogTestBase
         page->RecalcLayout();
         return page;
     }
+    // The columns the page builds into a list of that name.
+    static std::vector<std::string> BuiltColumns(CSampleDefPage& page, const char* listName)
+    {
+        CControlItem list;
+        list.type = "list";
+        list.name = listName;
+        page.BuildListColumns(&list);
+        std::vector<std::string> built;
+        for (const CControlItem* column : list.GetChildren())
+            built.emplace_back(column->name.GetString());
+        return built;
+    }
     static bool Enabled(CMyDialog& page, int id)
     {
         const CControlItem* button = page.FindItemById(id);
@@ -595,14 +607,7 @@ TEST_F(ListPageDefTest, TheMainListBuildsTheDefsColumnsOfItsLayoutInTheDefsOrder
     for (const auto& c : cases) {
         SCOPED_TRACE(c.list);
         auto page = Open(*c.def);
-        CControlItem list;
-        list.type = "list";
-        list.name = c.list;
-        page->BuildListColumns(&list);
-        std::vector<std::string> built;
-        for (const CControlItem* column : list.GetChildren())
-            built.emplace_back(column->name.GetString());
-        EXPECT_EQ(built, c.columns);
+        EXPECT_EQ(BuiltColumns(*page, c.list), c.columns);
         page->DestroyWindow();
     }
 }
@@ -628,14 +633,7 @@ TEST_F(ListPageDefTest, WhereTheSessionAsksForPlacesTheStationColumnsGiveWayToPr
         SCOPED_TRACE(c.places);
         g_placesOption = c.places;
         auto page = Open(kPlacesPage);
-        CControlItem list;
-        list.type = "list";
-        list.name = kPlacesPage.mainList;
-        page->BuildListColumns(&list);
-        std::vector<std::string> built;
-        for (const CControlItem* column : list.GetChildren())
-            built.emplace_back(column->name.GetString());
-        EXPECT_EQ(built, c.columns);
+        EXPECT_EQ(BuiltColumns(*page, kPlacesPage.mainList), c.columns);
         page->DestroyWindow();
     }
     g_placesOption = false;
