@@ -10,6 +10,17 @@
 #include "Tavo/framework/dialog/Commands.h"
 #include "Tavo/framework/lists/ListPageDef.h"
 
+// The lists' columns after a page's own head: the origin and destination stations (the
+// consignor's and consignee's province, city and county where the company's orders carry them),
+// then the parties, the remark and the batch.
+inline constexpr const char* kDispatchLineTail[] = {
+    "origin_station",    "dest_station",      "consignor_name",  "receipt_require",   "consignee_name",
+    "consignee_contact", "consignee_phone",   "consignee_address", "consignor_contact", "consignor_phone",
+    "consignor_address", "remark",            "batch_number"};
+
+// True where the company's T orders carry provinces, cities and counties.
+[[nodiscard]] bool TOrdersByPlaces();
+
 // The damage buttons, 8 px apart at the usual caption's width; the page's tool before them keeps
 // 8 px more room after it, whether or not it is shown.
 inline constexpr ToolButtonDef kRegisterDamageTool{.id = kCmdRegisterDamage,
@@ -37,15 +48,6 @@ inline constexpr int kRoomBeforeDamageTools = 8;
     def.centredTools = true;
     def.uneditableGrid = true;
     def.projectUsers = true;
+    def.placesForStations = TOrdersByPlaces;
     return def;
 }
-
-class CControlItem;
-class CMyDialog;
-struct UITableDef;
-
-// The lists' columns of the layout: the page's head columns, then the consignor's and consignee's
-// province, city and county where the company's orders carry them (else the origin and
-// destination stations), then the parties, the remark and the batch.
-void AddDispatchLineColumns(CMyDialog& page, CControlItem* list, const UITableDef* layout,
-                            std::span<const char* const> head);

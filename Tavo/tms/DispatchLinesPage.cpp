@@ -14,7 +14,6 @@
 #include "Tavo/framework/lists/ListPageDef.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
-#include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/tms/DispatchLinesForm.h"
 #include "platform/base/CodePage.h"
 #include "src/numbers/FixedPoint.h"
@@ -60,14 +59,6 @@ BOOL CDispatchLinesPage::OnInitDialog()
     QuerySupplierNameCondition();
     QuerySuppliers("supplier");
     return TRUE;
-}
-
-void CDispatchLinesPage::BuildListColumns(CControlItem* list)
-{
-    const CString named =
-        list != nullptr && !list->ui_table.IsEmpty() ? list->ui_table : CString(m_variant.page->uiTable);
-    const UITableDef* layout = list != nullptr ? theTableContainer.FindUITable(named.str()) : nullptr;
-    AddDispatchLineColumns(*this, list, layout, m_variant.head);
 }
 
 void CDispatchLinesPage::SetupEditableColumns(CControlItem* list)

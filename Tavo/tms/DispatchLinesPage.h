@@ -17,8 +17,6 @@ struct DispatchLinesVariant {
     const ListPageDef* page;
     // Sent as "rz_query_type" with every query of the list.
     const char* queryType;
-    // The default columns before the parties (AddDispatchLineColumns).
-    std::span<const char* const> head;
     // The columns whose edit leaves the row's total as it stands.
     std::span<const char* const> totalKeptBy;
     // A supplier editor open while its choices arrive drops them down.
@@ -31,7 +29,6 @@ class CDispatchLinesPage : public CRZTMSMainClientSubDlg
     CDispatchLinesPage(CWnd* pParentWnd, const DispatchLinesVariant& variant);
 
     BOOL OnInitDialog() override;
-    void BuildListColumns(CControlItem* list) override;
     void SetupEditableColumns(CControlItem* list) override;
     void OnListRowChanged(WPARAM listId, LPARAM lParam) override;
     void OnListCellChanged(WPARAM listId, LPARAM lParam) override { OnListRowChanged(listId, lParam); }

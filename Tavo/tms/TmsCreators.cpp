@@ -28,7 +28,7 @@
 #include "Tavo/tms/services/RZTMSDepartureWarehouseMgSubDlg.h"
 #include "Tavo/tms/services/RZTMSDifferenceInfoDlg.h"
 #include "Tavo/tms/services/RZTMSDifferenceMgSubDlg.h"
-#include "Tavo/tms/waybills/RZTMSOfflineShippingOrderMgPage.h"
+#include "Tavo/tms/waybills/RZTMSOfflineShippingOrderMgSubDlg.h"
 #include "Tavo/tms/fees/RZTMSOilLinkMgDlg.h"
 #include "Tavo/tms/fees/RZTMSOilPriceDlg.h"
 #include "Tavo/tms/fees/RZTMSOilPriceMgSubDlg.h"
@@ -193,7 +193,7 @@ void RegisterTmsCreators()
     // The contract comes as the record field "contract_id".
     RegisterDialogClassWithOpenArgs<CRZCustomerContractItemDlg>("CRZCustomerContractItemDlg");
     RegisterDialogCreator("CRZTMSShippingOrderSyncDlg", &CRZTMSShippingOrderSyncDlg::MakeForOpener);
-    RegisterDialogCreator("CRZTMSOfflineShippingOrderMgPage", &CRZTMSOfflineShippingOrderMgPage::MakeForOpener);
+    RegisterDialogClass<CRZTMSOfflineShippingOrderMgSubDlg>("CRZTMSOfflineShippingOrderMgSubDlg");
     RegisterDialogClassWithOpenArgs<CRZTMSShippingOrderReceiptMgSubDlg>("CRZTMSShippingOrderReceiptMgSubDlg");
     RegisterDialogClass<CRZTMSDamagedMgSubDlg>("CRZTMSDamagedMgSubDlg");
     RegisterDialogClass<CRZTMSDifferenceMgSubDlg>("CRZTMSDifferenceMgSubDlg");

@@ -29,6 +29,8 @@ struct PageEntry {
 inline constexpr int kMenuTabId = 100;
 inline constexpr int kHomeTabId = 101;
 inline constexpr int kOfflineWaybillTabId = 215;
+// The offline waybill list, hosted in the tab that an offline session opens with the menu.
+inline constexpr const char* kOfflineWaybillClass = "CRZTMSOfflineShippingOrderMgSubDlg";
 
 [[nodiscard]] std::span<const PageEntry> PageEntries();
 // The entry of a command id; null for an id the catalogue does not know.

@@ -194,6 +194,14 @@ CMyDialog* CRZMainTabSubDlg::OpenHomePage()
     return AddPageTab(page, 70, "首页", 0, 0, kHomeTabId) != nullptr ? page : nullptr;
 }
 
+CRZManageSubDlg* CRZMainTabSubDlg::HostPage(std::unique_ptr<CMyDialog> page, int id)
+{
+    auto* host = new CRZManageSubDlg;
+    host->m_hostedPage = page.release();
+    host->SetPageId(static_cast<UINT>(id));
+    return host;
+}
+
 CMyDialog* CRZMainTabSubDlg::OpenEntry(const PageEntry& entry)
 {
     if (!PageAllowed(entry))
@@ -212,10 +220,7 @@ CMyDialog* CRZMainTabSubDlg::OpenEntry(const PageEntry& entry)
         return nullptr;
     CMyDialog* window = nullptr;
     if (entry.kind == PageKind::Hosted) {
-        auto* host = new CRZManageSubDlg;
-        host->m_hostedPage = page.release();
-        host->SetPageId(static_cast<UINT>(entry.id));
-        window = host;
+        window = HostPage(std::move(page), entry.id);
     } else {
         auto* selfHosted = dynamic_cast<CRZManageSubDlg*>(page.get());
         if (selfHosted == nullptr)
@@ -354,14 +359,11 @@ void CRZMainTabSubDlg::InitOfflineTabs()
     (void)OpenMenuPage();
     // The offline waybill list comes with the waybills; until then the menu is all there is.
     int choice = kMenuTabId;
-    if (HasDialogCreator("CRZTMSOfflineShippingOrderMgPage")) {
-        std::unique_ptr<CMyDialog> page = CreateDialogByName("CRZTMSOfflineShippingOrderMgPage", {});
-        if (auto* list = dynamic_cast<CRZManageSubDlg*>(page.get())) {
-            list->SetPageId(kOfflineWaybillTabId);
-            page.release();
-            if (AddPageTab(list, 90, "运单管理", 0, kMenuTabId, kOfflineWaybillTabId) != nullptr)
-                choice = kOfflineWaybillTabId;
-        }
+    if (HasDialogCreator(kOfflineWaybillClass)) {
+        if (std::unique_ptr<CMyDialog> list = CreateDialogByName(kOfflineWaybillClass, {});
+            list != nullptr && AddPageTab(HostPage(std::move(list), kOfflineWaybillTabId), 90, "运单管理", 0,
+                                          kMenuTabId, kOfflineWaybillTabId) != nullptr)
+            choice = kOfflineWaybillTabId;
     }
     SelectTabByPageId(static_cast<UINT>(choice));
     RecalcLayout();

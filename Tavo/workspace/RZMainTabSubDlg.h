@@ -6,6 +6,9 @@
 #include "Tavo/framework/forms/RZTab.h"
 #include "Tavo/workspace/ToolsBarSubDlg.h"
 
+#include <memory>
+
+class CRZManageSubDlg;
 struct PageEntry;
 
 inline constexpr int kMainStripHeight = 40;
@@ -42,6 +45,8 @@ class CRZMainTabSubDlg : public CRZTab
 
   private:
     CMyDialog* OpenEntry(const PageEntry& entry);
+    // A host page of the tab area holding the module page, under the page id.
+    static CRZManageSubDlg* HostPage(std::unique_ptr<CMyDialog> page, int id);
     // Creates the page window hidden and adds its tab; null (and the page deleted) when the
     // window cannot be made.
     CRZTabItem* AddPageTab(CMyDialog* page, int width, const CString& title, int closable, int returnTo,

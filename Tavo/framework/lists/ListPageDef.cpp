@@ -397,6 +397,18 @@ void AddFixedQueryValues(CControlItem& bar, const ListPageDef& def)
 
 } // namespace
 
+std::span<const char* const> ColumnsInPlaceOf(const char* const& column)
+{
+    static constexpr const char* kConsignorPlaces[] = {"consignor_province", "consignor_city", "consignor_county"};
+    static constexpr const char* kConsigneePlaces[] = {"consignee_province", "consignee_city", "consignee_county"};
+    const std::string_view name = column;
+    if (name == "origin_station")
+        return kConsignorPlaces;
+    if (name == "dest_station")
+        return kConsigneePlaces;
+    return {&column, 1};
+}
+
 int QueryFieldCaptionWidth(const QueryFieldDef& field, int captionWidth)
 {
     if (field.bareGap > 0)

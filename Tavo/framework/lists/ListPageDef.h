@@ -523,9 +523,21 @@ struct ListPageDef {
     const char* queryType = nullptr;
     // The main list's columns made this wide once its grid is made.
     std::span<const ColumnWidthDef> columnWidths = {};
+    // Where this holds of the session (its option of places for the waybills or the T orders), the
+    // columns origin_station and dest_station give way to the consignor's and the consignee's
+    // province, city and county.
+    bool (*placesForStations)() = nullptr;
+    // The main query's path while the page lists a distribution centre's documents (m_dcMode),
+    // taken as the page opens, before its first query; null: the paths' own.
+    const char* centreQueryPath = nullptr;
 };
 
 inline constexpr int kToolButtonGap = 6;
+
+// The columns standing in a column's place where a def asks for places (placesForStations): the
+// consignor's province, city and county for origin_station, the consignee's for dest_station, the
+// column itself for any other.
+[[nodiscard]] std::span<const char* const> ColumnsInPlaceOf(const char* const& column);
 
 // Lays the page out as its def says (ListLayout::QueryBarAndList); returns the main list item.
 CControlItem* LayoutListPage(CRZMainClientSubDlg& page, const ListPageDef& def);

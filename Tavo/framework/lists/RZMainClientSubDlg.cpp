@@ -15,6 +15,8 @@
 #include "platform/gdi/GdiBitmap.h"
 #include "src/text/StrUtil.h"
 
+#include <span>
+
 // The page background picture (130 x 130).
 static constexpr UINT kListPageBackground = 463;
 
@@ -63,6 +65,8 @@ CRZMainClientSubDlg::~CRZMainClientSubDlg()
 
 BOOL CRZMainClientSubDlg::OnInitDialog()
 {
+    if (m_def != nullptr && m_def->centreQueryPath != nullptr && m_dcMode != 0)
+        m_apiPaths[kPathMainQuery] = m_def->centreQueryPath;
     CMyDialog::OnInitDialog();
     if (m_pagingMode) {
         m_pageBar.m_owner = this;
@@ -130,8 +134,10 @@ void CRZMainClientSubDlg::BuildListColumns(CControlItem* list)
         return;
     }
     // A name the registry's table does not define adds no column.
-    for (const char* column : m_def->columns)
-        (void)AddTableItem(list, layout, column);
+    const bool places = m_def->placesForStations != nullptr && m_def->placesForStations();
+    for (const char* const& column : m_def->columns)
+        for (const char* name : places ? ColumnsInPlaceOf(column) : std::span(&column, 1))
+            (void)AddTableItem(list, layout, name);
 }
 
 void CRZMainClientSubDlg::OnLayout()

@@ -21,7 +21,6 @@
 
 #include <algorithm>
 #include <span>
-#include <string_view>
 
 namespace
 {
@@ -40,7 +39,9 @@ constexpr const char* kDeliveryStockColumns[] = {
     "collect",         "collection_fee",   "delivery_fee",   "pickup_fee",       "remark",
     "consignor_name",  "consignor_contact", "consignor_phone"};
 
-constexpr const char* kHistoryTail[] = {
+// The station pair gives way to provinces, cities and counties when the option asks for them.
+constexpr const char* kHistoryColumns[] = {
+    "accept_date",   "number",          "note_count",    "origin_station",   "dest_station",
     "t_number",      "vehicle_number",  "driver_name",   "carrier_name",     "dispatch_station_name",
     "shipping_order_state", "receipt_state", "consignee_name", "consignee_contact", "consignee_phone",
     "goods_name",    "package_name",    "piece",         "weight",           "volume",
@@ -78,30 +79,52 @@ constexpr FixedQueryDef kDeliveryConditions[] = {
 constexpr FixedQueryDef kSelfPickConditions[] = {
     {"delivery_type", "pickup"}, {"shipping_order_state", "waiting"}};
 
-// The waybill list's stock form with a page's buttons, made on first use, once the waybill list's
-// own def is there.
-ListPageDef StockPageWith(const ListPageDef& stock, std::span<const ToolButtonDef> tools)
+// The waybill list's stock form as one of the family's pages, made on first use, once the waybill
+// list's own def is there. The history and delivery grids ask for their own columns of the
+// centre's layout and tick their rows; the self-pick grid shows the waybill layout's columns in
+// their order, without ticks.
+struct StockVariant {
+    const char* mainList;
+    const char* uiTable;
+    const char* dateCaption;
+    std::span<const ToolButtonDef> tools;
+    std::span<const char* const> columns;
+    bool places;
+};
+
+ListPageDef StockPageOf(const ListPageDef& stock, const StockVariant& variant)
 {
     ListPageDef def = stock;
-    def.tools = tools;
+    def.mainList = variant.mainList;
+    def.uiTable = variant.uiTable;
+    def.dateCaption = variant.dateCaption;
+    def.tools = variant.tools;
+    def.columns = variant.columns;
+    if (!variant.places)
+        def.placesForStations = nullptr;
     return def;
 }
 
+constexpr const char* kCentreLayout = "ui_table_rz_shipping_order_dc";
+
 const ListPageDef& HistoryPage(const ListPageDef& stock)
 {
-    static const ListPageDef def = StockPageWith(stock, kHistoryTools);
+    static const ListPageDef def = StockPageOf(
+        stock, {"ui_table_distribution_history_table", kCentreLayout, "受理日期从", kHistoryTools, kHistoryColumns, true});
     return def;
 }
 
 const ListPageDef& DeliveryPage(const ListPageDef& stock)
 {
-    static const ListPageDef def = StockPageWith(stock, kDeliveryTools);
+    static const ListPageDef def = StockPageOf(stock, {"ui_table_distribution_center_delivery_list", kCentreLayout,
+                                                       "受理日期从:", kDeliveryTools, kDeliveryStockColumns, false});
     return def;
 }
 
 const ListPageDef& SelfPickPage(const ListPageDef& stock)
 {
-    static const ListPageDef def = StockPageWith(stock, kSelfPickTools);
+    static const ListPageDef def = StockPageOf(stock, {"ui_table_distribution_history_table",
+                                                       "ui_table_rz_shipping_order", "受理日期从", kSelfPickTools, {}, false});
     return def;
 }
 
@@ -154,7 +177,6 @@ CRZTMSDistributionHistorySubDlg::CRZTMSDistributionHistorySubDlg(CWnd* pParentWn
 CRZTMSDistributionHistorySubDlg::CRZTMSDistributionHistorySubDlg(CWnd* pParentWnd, const ListPageDef& def)
     : CRZTMSShippingOrderMgSubDlg(pParentWnd, def)
 {
-    m_mainListName = "ui_table_distribution_history_table";
     m_apiPaths[kPathMainQuery] = "/api/queryDCSOrder";
     // The stock pages have no server-side export of their own.
     m_apiPaths[kPathExport].Empty();
@@ -162,28 +184,17 @@ CRZTMSDistributionHistorySubDlg::CRZTMSDistributionHistorySubDlg(CWnd* pParentWn
     m_dcMode = 1;
 }
 
-BOOL CRZTMSDistributionHistorySubDlg::OnInitDialog()
-{
-    CRZTMSShippingOrderMgSubDlg::OnInitDialog();
-    for (const char* event : {"event_department_changed", "rz_drayage_order"})
-        (void)DialogEnvironment().SubscribeDataEvent(event, GetDialogId());
-    UpdateButtons();
-    return TRUE;
-}
-
-CControlItem* CRZTMSDistributionHistorySubDlg::PlaceStockPage(const char* caption, int numberExtra)
+CControlItem* CRZTMSDistributionHistorySubDlg::PlaceStockPage()
 {
     DistributionBarWidths widths{};
-    const int x = PlaceDistributionQueryFields(*this, caption, numberExtra, widths);
+    const int x = PlaceDistributionQueryFields(*this, Def()->dateCaption, m_numberExtra, widths);
     const int h = kStockRowHeight;
     const int y = kStockPageY;
     AddQueryButtons(x + 8, y, h);
 
-    // The history and delivery grids ask for their own columns and tick their rows; the
-    // self-pick grid shows its layout's columns in their order, without ticks.
-    const bool ownColumns = std::string_view(m_stockUITable) != "ui_table_rz_shipping_order";
+    const bool ownColumns = !Def()->columns.empty();
     CControlItem* list = PlaceTmsPageGrid(*this,
-                                          {m_mainListName.str().c_str(), m_tableName.str().c_str(), m_stockUITable,
+                                          {m_mainListName.str().c_str(), m_tableName.str().c_str(), Def()->uiTable,
                                            "", ownColumns ? kFmtOwnColumns | kFmtListCheckBoxes : 0u},
                                           kStockPageX, kStockListY);
     list->name_rc.SetRect(kStockPageX, kStockListY - kListCaptionHeight, kStockPageX + 10, kStockListY);
@@ -196,7 +207,7 @@ void CRZTMSDistributionHistorySubDlg::OnLayout()
     for (const auto& [name, value] : m_fixedConditions)
         if (bar->FindItemSz(name) == nullptr)
             (void)bar->AddItem(name, "", value, "string", "", 32);
-    CControlItem* list = PlaceStockPage(m_dateCaption, m_numberExtra);
+    CControlItem* list = PlaceStockPage();
     AddStockButtons(list);
     AddExcelButtons(list, 1, kStockListY, 0, kCmdExportWorkbook, kCmdExportWorkbook, 0,
                     GetSafeHwnd() != nullptr);
@@ -207,31 +218,6 @@ void CRZTMSDistributionHistorySubDlg::AddStockButtons(CControlItem* list)
 {
     if (list != nullptr)
         (void)PlaceDistributionTools(*this, *list, Def()->tools);
-}
-
-void CRZTMSDistributionHistorySubDlg::BuildListColumns(CControlItem* list)
-{
-    const UITableDef* layout = theTableContainer.FindUITable(m_stockUITable);
-    if (list == nullptr || layout == nullptr)
-        return;
-    if (m_mainListName == "ui_table_distribution_center_delivery_list") {
-        for (const char* column : kDeliveryStockColumns)
-            (void)AddTableItem(list, layout, column);
-        return;
-    }
-    for (const char* column : {"accept_date", "number", "note_count"})
-        (void)AddTableItem(list, layout, column);
-    const bool regions = waybill_session::WithProvinceCityCounty();
-    if (regions) {
-        for (const char* column : {"consignor_province", "consignor_city", "consignor_county", "consignee_province",
-                                   "consignee_city", "consignee_county"})
-            (void)AddTableItem(list, layout, column);
-    } else {
-        for (const char* column : {"origin_station", "dest_station"})
-            (void)AddTableItem(list, layout, column);
-    }
-    for (const char* column : kHistoryTail)
-        (void)AddTableItem(list, layout, column);
 }
 
 void CRZTMSDistributionHistorySubDlg::AddQueryType(CAPPParamItem* params)
@@ -308,16 +294,13 @@ void CRZTMSDistributionHistorySubDlg::FormatRecord(CAPPParamItem* row)
 CRZTMSDistributionDeliverySubDlg::CRZTMSDistributionDeliverySubDlg(CWnd* pParentWnd)
     : CRZTMSDistributionHistorySubDlg(pParentWnd, DeliveryPage(StockPageDef()))
 {
-    m_mainListName = "ui_table_distribution_center_delivery_list";
     m_apiPaths[kPathMainQuery] = "/api/queryDCSOrderInventory";
-    m_dateCaption = "受理日期从:";
     m_fixedConditions = kDeliveryConditions;
 }
 
 CRZTMSDistributionSelfPickSubDlg::CRZTMSDistributionSelfPickSubDlg(CWnd* pParentWnd)
     : CRZTMSDistributionHistorySubDlg(pParentWnd, SelfPickPage(StockPageDef()))
 {
-    m_stockUITable = "ui_table_rz_shipping_order";
     m_numberExtra = 80;
     m_fixedConditions = kSelfPickConditions;
 }

@@ -14,9 +14,7 @@ class CRZTMSDistributionHistorySubDlg : public CRZTMSShippingOrderMgSubDlg
   public:
     explicit CRZTMSDistributionHistorySubDlg(CWnd* pParentWnd = nullptr);
 
-    BOOL OnInitDialog() override;
     void OnLayout() override;
-    void BuildListColumns(CControlItem* list) override;
     void AddQueryType(CAPPParamItem* params) override;
     // The centre's rules in place of the waybill list's.
     void UpdateButtons() override;
@@ -33,10 +31,8 @@ class CRZTMSDistributionHistorySubDlg : public CRZTMSShippingOrderMgSubDlg
     // A stock page of the family, its buttons those of the def.
     CRZTMSDistributionHistorySubDlg(CWnd* pParentWnd, const ListPageDef& def);
     // The query bar (the state combo unless the bar holds a fixed state) and the grid; the grid item.
-    CControlItem* PlaceStockPage(const char* caption, int numberExtra);
+    CControlItem* PlaceStockPage();
     // What tells the family's pages apart besides their defs.
-    const char* m_stockUITable = "ui_table_rz_shipping_order_dc";
-    const char* m_dateCaption = "受理日期从";
     int m_numberExtra = 0;
     // The query bar's hidden conditions, sent with every query.
     std::span<const FixedQueryDef> m_fixedConditions;

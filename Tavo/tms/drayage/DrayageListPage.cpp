@@ -30,14 +30,6 @@ CRZTMSDrayageListPage::CRZTMSDrayageListPage(CWnd* pParentWnd, const DrayageList
         m_attachmentType = variant.attachmentType;
 }
 
-BOOL CRZTMSDrayageListPage::OnInitDialog()
-{
-    // The path is settled once, before the first query.
-    if (m_dcMode && m_variant.centrePath != nullptr)
-        m_apiPaths[kPathMainQuery] = m_variant.centrePath;
-    return CRZTMSDrayageLinesMgSubDlg::OnInitDialog();
-}
-
 void CRZTMSDrayageListPage::AddQueryType(CAPPParamItem* params)
 {
     AddDrayageQueryWords(*this, m_mainListName.str().c_str(), m_queryType, params);

@@ -28,8 +28,6 @@ struct DrayageListVariant {
     const char* attachmentType; // null: the rows have no attachments
     const char* printType;      // null: the list has no 打印 button
     const char* queryWords;     // the query's rz_query_type
-    // The main query while the page lists a distribution centre's documents; null: the def's.
-    const char* centrePath;
     // Where arrivals and their undoing are posted; null: the rows have no arrival of their own.
     const char* arrivalPath;
     const char* cancelArrivalPath;
@@ -85,7 +83,6 @@ class CRZTMSDrayageListPage : public CRZTMSDrayageLinesMgSubDlg
   public:
     CRZTMSDrayageListPage(CWnd* pParentWnd, const DrayageListVariant& variant);
 
-    BOOL OnInitDialog() override;
     void OnLayout() override;
     void AddQueryType(CAPPParamItem* params) override;
     void UpdateButtons() override;

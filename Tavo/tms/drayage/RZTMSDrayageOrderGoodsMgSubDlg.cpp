@@ -75,7 +75,8 @@ constexpr ListPageDef GoodsLineDef()
                                        .queryFields = kGoodsLineBar,
                                        .columns = kGoodsPageColumns,
                                        .dateCaption = "派车时间从:",
-                                       .excelOnCaptionRow = true});
+                                       .excelOnCaptionRow = true,
+                                       .centreQueryPath = "/api/queryDCDrayageOrderRelateGoods"});
     def.noBranchInCentre = true;
     def.listTable = "";
     return def;
@@ -86,7 +87,6 @@ const DrayageListVariant kGoodsLines = {
     .attachmentType = nullptr,
     .printType = nullptr,
     .queryWords = "s_order|fee|d_order",
-    .centrePath = "/api/queryDCDrayageOrderRelateGoods",
     .arrivalPath = nullptr,
     .cancelArrivalPath = nullptr,
     .showSelectedCheck = false,

@@ -117,7 +117,6 @@ const DrayageListVariant kV1Lines = {
     .attachmentType = nullptr,
     .printType = "drayage_list",
     .queryWords = "fee|sum",
-    .centrePath = nullptr,
     .arrivalPath = "/api/v1/arrivedRZDrayage",
     .cancelArrivalPath = "/api/v1/unarrivedRZDrayage",
     .showSelectedCheck = true,

@@ -76,14 +76,14 @@ const ListPageDef kSmartDispatchPage{.table = "RZ_SHIPPING_ORDER",
                                      .layout = ListLayout::Own,
                                      .paged = false,
                                      .flatGrid = false,
-                                     .baseButtonRules = true};
+                                     .baseButtonRules = true,
+                                     .queryType = "fee"};
 
 } // namespace
 
 CRZTMSSmartDispatchSubDlg::CRZTMSSmartDispatchSubDlg(CWnd* pParentWnd)
     : CRZTMSMainClientSubDlg(pParentWnd, kSmartDispatchPage)
 {
-    m_queryType = "fee";
     m_buttonMargin[0] = 2;
 }
 

@@ -108,14 +108,14 @@ const ListPageDef kExpensePage = OrderListForm({.table = "RZ_ORDER_EXPENSE",
                                                 .departmentCombo = true,
                                                 .departmentCaptionLess = 20,
                                                 .dateCaption = "受理日期从:",
-                                                .supplierNames = true});
+                                                .supplierNames = true,
+                                                .queryType = "fee|order"});
 
 } // namespace
 
 CRZTMSOrderExpensesMgSubDlg::CRZTMSOrderExpensesMgSubDlg(CWnd* pParentWnd)
     : CRZTMSMainClientSubDlg(pParentWnd, kExpensePage)
 {
-    m_queryType = "fee|order";
 }
 
 void CRZTMSOrderExpensesMgSubDlg::BuildListColumns(CControlItem* list)

@@ -37,12 +37,12 @@ const ListPageDef kIncomePage = OrderListForm({.table = "RZ_ORDER",
                                                .columns = kIncomeColumns,
                                                .importKind = "rz_order_fee",
                                                .importUITable = CRZTMSOrderIncomeMgSubDlg::kUITable,
-                                               .dateCaption = "下单日期从:"});
+                                               .dateCaption = "下单日期从:",
+                                               .queryType = "fee|sum"});
 
 } // namespace
 
 CRZTMSOrderIncomeMgSubDlg::CRZTMSOrderIncomeMgSubDlg(CWnd* pParentWnd)
     : CRZTMSMainClientSubDlg(pParentWnd, kIncomePage)
 {
-    m_queryType = "fee|sum";
 }

@@ -99,13 +99,13 @@ const ListPageDef kOrderPage = PlainGrid(OrderListForm({.table = "RZ_ORDER",
                                                         .columns = kOrderColumns,
                                                         .importKind = "rz_order",
                                                         .importUITable = CRZTMSOrderMgSubDlg::kUITable,
-                                                        .timeKinds = kOrderTimeKinds}));
+                                                        .timeKinds = kOrderTimeKinds,
+                                                        .queryType = "fee|sum"}));
 
 } // namespace
 
 CRZTMSOrderMgSubDlg::CRZTMSOrderMgSubDlg(CWnd* pParentWnd) : CRZTMSMainClientSubDlg(pParentWnd, kOrderPage)
 {
-    m_queryType = "fee|sum";
 }
 
 void CRZTMSOrderMgSubDlg::FormatRow(CMyListCtrl* grid, int rowId, CRZTable* record)

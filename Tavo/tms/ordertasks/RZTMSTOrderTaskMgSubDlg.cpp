@@ -5,6 +5,7 @@
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/forms/InputNameDlg.h"
+#include "Tavo/framework/lists/JoinedColumns.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/tms/DispatchLinesForm.h"
@@ -25,6 +26,8 @@ constexpr const char* kOrderTaskHead[] = {
     "carrier_number", "vehicle_number", "vehicle_type", "driver_name", "driver_phone", "goods_name",
     "package_name", "r_piece",     "r_weight",     "r_volume",     "r_freight",    "r_other_fee",
     "r_total_fee", "tos",          "is_submit",    "project_name", "project_type", "customer_name"};
+
+constexpr auto kOrderTaskColumns = JoinColumns(kOrderTaskHead, kDispatchLineTail);
 
 constexpr QueryFieldDef kOrderTaskBar[] = {
     {.name = "t_s", .kind = "combo"},
@@ -104,6 +107,7 @@ constexpr ListPageDef kOrderTaskPage = DispatchLinesForm({.table = CRZTMSTOrderT
                                                           .events = kOrderTaskEvents,
                                                           .tools = kOrderTaskTools,
                                                           .queryFields = kOrderTaskBar,
+                                                          .columns = kOrderTaskColumns,
                                                           .ticks = false});
 
 // Typing the carrier's number or choosing the supplier leaves the total as it stands.
@@ -111,7 +115,6 @@ constexpr const char* kOrderTaskTotalKeptBy[] = {"carrier_number", "supplier"};
 
 constexpr DispatchLinesVariant kOrderTaskLines{.page = &kOrderTaskPage,
                                                .queryType = "order|fee",
-                                               .head = kOrderTaskHead,
                                                .totalKeptBy = kOrderTaskTotalKeptBy,
                                                .dropRefilledSuppliers = false};
 

@@ -1,6 +1,5 @@
 #include "Tavo/tms/services/FleetMgSubDlg.h"
 
-#include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/lists/ListPageDef.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
@@ -11,7 +10,8 @@ namespace
 
 const ToolButtonDef kFleetTools[] = {
     {.id = kCmdNew, .caption = "新建", .right = "fleet_insert"},
-    {.id = kCmdDelete, .caption = "删除", .right = "fleet_delete"},
+    // The ticked fleets, or the current one.
+    {.id = kCmdDelete, .caption = "删除", .right = "fleet_delete", .enable = ToolEnable::WithActingRow},
 };
 
 // The name's box on the bar's face, as the bar itself.
@@ -48,15 +48,6 @@ const ListPageDef kFleetPage{.table = "FLEET",
 
 CFleetMgSubDlg::CFleetMgSubDlg(CWnd* pParentWnd) : CRZMainClientSubDlg(pParentWnd, kFleetPage)
 {
-}
-
-void CFleetMgSubDlg::UpdateButtons()
-{
-    CMyListCtrl* grid = GetMainListControl();
-    int count = grid != nullptr ? grid->GetCheckedCount() : 0;
-    if (count == 0 && grid != nullptr && grid->GetSelectedItem() != 0)
-        count = 1;
-    EnableItemById(kCmdDelete, count > 0 ? TRUE : FALSE);
 }
 
 void CFleetMgSubDlg::OnListActivate(int /*code*/, int /*listId*/)

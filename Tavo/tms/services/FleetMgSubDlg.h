@@ -16,7 +16,6 @@ class CFleetMgSubDlg : public CRZMainClientSubDlg
     // Command 1900 and F5: a new fleet.
     void OnNew(int code, int id) override;
     // 删除 follows the ticked rows, else the current row.
-    void UpdateButtons() override;
     // Mode 1 a new fleet, 3 the current row's fleet; modal.
     void OpenFleetDlg(int mode);
 };

@@ -6,6 +6,7 @@
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/lists/ListPageDef.h"
 #include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/tms/TmsFittedRowForm.h"
 #include "Tavo/tms/waybills/ListToolbarRow.h"
 #include "src/params/ParamItem.h"
@@ -30,14 +31,49 @@ constexpr const char* kArrivedColumns[] = {
 constexpr ApiPathDef kArrivedPaths[] = {{kPathMainQuery, "/api/queryInboundRZTransportOrder"}};
 constexpr const char* kArrivedEvents[] = {"rz_dest_transport_order", "event_department_changed"};
 
-// The step after 运输跟踪 is 8 px larger; 取消到付结清 is 40 px wider than the others.
+// The collect freight of the current truck is written off and settled until it is closed, and
+// reopened once it is.
+bool CollectOpen(const CRZTable* row)
+{
+    return row != nullptr && row->GetValue("is_collect_closed") != "1";
+}
+
+bool CollectClosed(const CRZTable* row)
+{
+    return row != nullptr && row->GetValue("is_collect_closed") == "1";
+}
+
+// Arrival is confirmed for a truck on its way and cancelled for one arrived, ticked or current;
+// the tracking button stays grey on this page. The step after 运输跟踪 is 8 px larger; 取消到付结清
+// is 40 px wider than the others.
 constexpr ToolButtonDef kArrivedTools[] = {
-    {.id = kCmdTrack, .caption = "运输跟踪", .right = "track_new", .spacingAfter = 14},
-    {.id = kCmdConfirmArrival, .caption = "到货确认", .right = "rz_inbound_transport_ordr_arrived"},
-    {.id = kCmdCancelArrival, .caption = "取消到货", .right = "rz_inbound_transport_order_cancel_arrived"},
-    {.id = kCmdWriteOffCollect, .caption = "到付核销", .right = "verification_arrived_collect"},
-    {.id = kCmdSettleCollect, .caption = "到付结清", .right = "close_arrived_collect"},
-    {.id = kCmdUnsettleCollect, .caption = "取消到付结清", .right = "unclose_arrived_collect", .extraWidth = 40},
+    {.id = kCmdTrack, .caption = "运输跟踪", .right = "track_new", .enable = ToolEnable::Never, .spacingAfter = 14},
+    {.id = kCmdConfirmArrival,
+     .caption = "到货确认",
+     .right = "rz_inbound_transport_ordr_arrived",
+     .enable = ToolEnable::WhenActingState,
+     .value = "working"},
+    {.id = kCmdCancelArrival,
+     .caption = "取消到货",
+     .right = "rz_inbound_transport_order_cancel_arrived",
+     .enable = ToolEnable::WhenActingState,
+     .value = "arrived"},
+    {.id = kCmdWriteOffCollect,
+     .caption = "到付核销",
+     .right = "verification_arrived_collect",
+     .enable = ToolEnable::ByRule,
+     .rule = CollectOpen},
+    {.id = kCmdSettleCollect,
+     .caption = "到付结清",
+     .right = "close_arrived_collect",
+     .enable = ToolEnable::ByRule,
+     .rule = CollectOpen},
+    {.id = kCmdUnsettleCollect,
+     .caption = "取消到付结清",
+     .right = "unclose_arrived_collect",
+     .enable = ToolEnable::ByRule,
+     .rule = CollectClosed,
+     .extraWidth = 40},
 };
 
 // The query row by dispatch time, vehicle, driver, state and branch, 40 high and fitted to the
@@ -70,7 +106,8 @@ const ListPageDef kArrivedPage = TmsFittedRowForm({.table = "RZ_TRANSPORT_ORDER"
                                                    .barHeight = 40,
                                                    .captionWidth = 100,
                                                    .rightCaptions = true,
-                                                   .checkAfterCaption = true});
+                                                   .checkAfterCaption = true,
+                                                   .queryType = "sum"});
 
 } // namespace
 
@@ -79,7 +116,6 @@ CRZTMSArrivedTransportOrderMgSubDlg::CRZTMSArrivedTransportOrderMgSubDlg(CWnd* p
 {
     m_arrivalPath = "/api/arrivedInboundRZTransportOrder";
     m_cancelArrivalPath = "/api/unarrivedInboundRZTransportOrder";
-    m_queryType = "sum";
     m_dcMode = 1;
 }
 
@@ -97,30 +133,6 @@ void CRZTMSArrivedTransportOrderMgSubDlg::AddToolButtons(CControlItem* list)
     const int x = check != nullptr ? static_cast<int>(check->name_rc.right) : static_cast<int>(list->name_rc.right);
     const std::vector<ListToolbarButton> buttons = ShownToolbarButtons(Def()->tools);
     (void)PlaceFittedListToolbar(*this, *list, x, ListToolbarRight(*this, *list), buttons.data(), buttons.size());
-}
-
-void CRZTMSArrivedTransportOrderMgSubDlg::UpdateButtons()
-{
-    CRZTMSMainClientSubDlg::UpdateButtons();
-    int invalid = 0;
-    int loaded = 0;
-    int working = 0;
-    int arrived = 0;
-    int verified = 0;
-    (void)CountSelectedByState(invalid, loaded, working, arrived, verified);
-    // The counting enables the tracking button for a current row; on this page it never is.
-    EnableItemById(kCmdTrack, FALSE);
-    EnableItemById(kCmdInvalidateEntry, working > 0 || loaded > 0 ? TRUE : FALSE);
-    EnableItemById(kCmdConfirmArrival, working > 0 ? TRUE : FALSE);
-    EnableItemById(kCmdCancelArrival, arrived > 0 ? TRUE : FALSE);
-    EnableItemById(kCmdDelete, invalid > 0 ? TRUE : FALSE);
-    EnableItemById(kCmdDepart, loaded > 0 ? TRUE : FALSE);
-    EnableItemById(kCmdUndepart, working > 0 ? TRUE : FALSE);
-    const CRZTable* row = CurrentRow();
-    const bool closed = row != nullptr && row->GetValue("is_collect_closed") == "1";
-    EnableItemById(kCmdWriteOffCollect, row != nullptr && !closed ? TRUE : FALSE);
-    EnableItemById(kCmdSettleCollect, row != nullptr && !closed ? TRUE : FALSE);
-    EnableItemById(kCmdUnsettleCollect, closed ? TRUE : FALSE);
 }
 
 void CRZTMSArrivedTransportOrderMgSubDlg::FormatRow(CMyListCtrl* grid, int rowId, CRZTable* record)

@@ -13,7 +13,6 @@ class CRZTMSArrivedTransportOrderMgSubDlg : public CRZFinanceVerificationSubDlg
     explicit CRZTMSArrivedTransportOrderMgSubDlg(CWnd* pParentWnd = nullptr);
 
     void OnLayout() override;
-    void UpdateButtons() override;
     // The list-page colours by state; not the write-off base's fee colours.
     void FormatRow(CMyListCtrl* grid, int rowId, CRZTable* record) override;
     // Changes go out as "rz_dest_transport_order", and only for the page's own configured

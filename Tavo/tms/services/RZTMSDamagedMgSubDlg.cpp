@@ -5,14 +5,14 @@
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/OwnerDrawnMenu.h"
 #include "Tavo/framework/dialog/Permissions.h"
+#include "Tavo/framework/lists/JoinedColumns.h"
 #include "Tavo/framework/lists/ListPageDef.h"
 #include "Tavo/schema/registry/RZTable.h"
-#include "Tavo/schema/registry/TableContainer.h"
 #include "platform/windows/Menu.h"
 #include "src/params/ParamItem.h"
 
-#include <algorithm>
 #include <mutex>
+#include <span>
 
 namespace
 {
@@ -65,8 +65,22 @@ const ApiPathDef kDamagedPaths[] = {
 
 constexpr const char* kDamagedEvents[] = {"rz_damaged", "event_department_changed"};
 
+// A third-party user's records show their order time where others show the acceptance date and
+// the waybill number.
+constexpr const char* kDamagedTail[] = {
+    "order_number",     "order_type",       "origin_station",  "dest_station",     "goods_name",
+    "package_name",     "damaged_type",     "damaged_piece",   "damaged_weight",   "damaged_volume",
+    "damaged_state",    "damaged_process",  "damaged_in_fee",  "damaged_out_fee",  "carrier_name",
+    "carrier_phone",    "consignor_name",   "consignee_name",  "consignee_contact", "consignee_phone",
+    "consignee_address", "consignor_contact", "consignor_phone", "consignor_address", "remark"};
+
+constexpr const char* kOwnLead[] = {"accept_date", "number"};
+constexpr const char* kThirdPartyLead[] = {"order_time"};
+constexpr auto kOwnColumns = JoinColumns(kOwnLead, kDamagedTail);
+constexpr auto kThirdPartyColumns = JoinColumns(kThirdPartyLead, kDamagedTail);
+
 // The range runs over the acceptance date, or for a third-party user over the order date.
-ListPageDef DamagedPage(const char* dateCaption)
+ListPageDef DamagedPage(const char* dateCaption, std::span<const char* const> columns)
 {
     return {.table = "RZ_DAMAGED",
             .mainList = CRZTMSDamagedMgSubDlg::kList,
@@ -78,6 +92,7 @@ ListPageDef DamagedPage(const char* dateCaption)
             .events = kDamagedEvents,
             .tools = kDamagedTools,
             .queryFields = kDamagedBar,
+            .columns = columns,
             // The Excel button stands in the caption row.
             .excelKind = 1,
             .minCaption = 80,
@@ -93,8 +108,8 @@ ListPageDef DamagedPage(const char* dateCaption)
             .centredTools = true};
 }
 
-const ListPageDef kDamagedPage = DamagedPage("受理日期从:");
-const ListPageDef kThirdPartyDamagedPage = DamagedPage("下单日期从:");
+const ListPageDef kDamagedPage = DamagedPage("受理日期从:", kOwnColumns);
+const ListPageDef kThirdPartyDamagedPage = DamagedPage("下单日期从:", kThirdPartyColumns);
 
 // Told when none of the rows a step would take admits it (%s: the step's word).
 constexpr const char* kNoRowTakesTheStep = "所选的货损记录都不能进行【%s】操作！";
@@ -118,13 +133,6 @@ constexpr DamagedUndo kDamagedUndos[] = {
 constexpr int kDamagedProcesses[][3] = {{kCmdRepair, kCmdMenuRepair, 1},
                                         {kCmdReturnToFactory, kCmdMenuReturnToFactory, 2},
                                         {kCmdClaim, kCmdMenuClaim, 3}};
-
-constexpr const char* kDamagedTailColumns[] = {
-    "order_number",     "order_type",       "origin_station",  "dest_station",     "goods_name",
-    "package_name",     "damaged_type",     "damaged_piece",   "damaged_weight",   "damaged_volume",
-    "damaged_state",    "damaged_process",  "damaged_in_fee",  "damaged_out_fee",  "carrier_name",
-    "carrier_phone",    "consignor_name",   "consignee_name",  "consignee_contact", "consignee_phone",
-    "consignee_address", "consignor_contact", "consignor_phone", "consignor_address", "remark"};
 
 void RegisterDamagedMenu()
 {
@@ -153,19 +161,6 @@ CRZTMSDamagedMgSubDlg::CRZTMSDamagedMgSubDlg(CWnd* pParentWnd)
     : CRZTMSMainClientSubDlg(pParentWnd, HasPermission("rz_damaged_3p_mg") ? kThirdPartyDamagedPage : kDamagedPage)
 {
     m_attachmentType = "damage";
-}
-
-void CRZTMSDamagedMgSubDlg::BuildListColumns(CControlItem* list)
-{
-    const UITableDef* layout = theTableContainer.FindUITable("ui_table_rz_damaged");
-    const auto add = [&](const char* column) { (void)AddTableItem(list, layout, column); };
-    if (HasPermission("rz_damaged_3p_mg")) {
-        add("order_time");
-    } else {
-        add("accept_date");
-        add("number");
-    }
-    std::for_each(std::begin(kDamagedTailColumns), std::end(kDamagedTailColumns), add);
 }
 
 void CRZTMSDamagedMgSubDlg::OnLayout()

@@ -17,7 +17,6 @@ class CRZTMSDamagedMgSubDlg : public CRZTMSMainClientSubDlg
     explicit CRZTMSDamagedMgSubDlg(CWnd* pParentWnd = nullptr);
 
     void OnLayout() override;
-    void BuildListColumns(CControlItem* list) override;
     int OnCommandId(int code, int id) override;
     // Enter in the grid: the current record in the entry dialog, to look at.
     void OnListActivate(int code, int id) override;

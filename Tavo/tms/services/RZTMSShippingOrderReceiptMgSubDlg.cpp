@@ -1,9 +1,9 @@
 #include "Tavo/tms/services/RZTMSShippingOrderReceiptMgSubDlg.h"
 #include "Tavo/framework/dialog/Commands.h"
 
+#include "Tavo/framework/lists/JoinedColumns.h"
 #include "Tavo/framework/lists/ListPageDef.h"
 #include "Tavo/schema/registry/ControlItem.h"
-#include "Tavo/schema/registry/TableContainer.h"
 
 #include <algorithm>
 #include <span>
@@ -58,6 +58,8 @@ constexpr const char* kReceiptTailColumns[] = {"package_name",     "piece",     
                                                "volume",           "consignee_name",  "consignee_contact",
                                                "consignee_phone",  "consignee_address", "consignor_phone",
                                                "consignor_address", "remark"};
+constexpr auto kBranchReceiptColumns = JoinColumns(kReceiptLeadColumns, kBranchColumns, kReceiptTailColumns);
+constexpr auto kCentreReceiptColumns = JoinColumns(kReceiptLeadColumns, kCentreColumns, kReceiptTailColumns);
 
 // The date columns the branch's date range can filter on, with the drop-down's captions.
 constexpr const char* kTimeKinds[] = {"accept_date",           "受理日期从:", "receipt_signed_date",  "签收日期从:",
@@ -93,6 +95,7 @@ const ListPageDef kBranchPage{.table = "RZ_SHIPPING_ORDER_RECEIPT",
                               .events = kReceiptEvents,
                               .queryFields = kReceiptBar,
                               .fixedQuery = kBranchSite,
+                              .columns = kBranchReceiptColumns,
                               .layout = ListLayout::Own,
                               .excelKind = 1,
                               .departmentCombo = true,
@@ -110,11 +113,13 @@ const ListPageDef kBranchPage{.table = "RZ_SHIPPING_ORDER_RECEIPT",
                               .fitQueryRow = true,
                               .ownToolRow = true,
                               .timeKindEntryRoom = 36,
-                              .consignorNames = true};
+                              .consignorNames = true,
+                              .centreQueryPath = "/api/queryDCSOrderReceipt"};
 
 constexpr ListPageDef CentrePage(ListPageDef def)
 {
     def.fixedQuery = kCentreSite;
+    def.columns = kCentreReceiptColumns;
     def.departmentCombo = false;
     def.timeKinds = nullptr;
     def.dateCaption = "受理时间";
@@ -133,32 +138,14 @@ void EnsureReceiptWindow(CMyDialog& page, CControlItem* item)
 CRZTMSShippingOrderReceiptMgSubDlg::CRZTMSShippingOrderReceiptMgSubDlg(CWnd* pParentWnd)
     : CRZReceiptMgSubDlg(pParentWnd, kBranchPage)
 {
-    m_queryType = "";
-}
-
-BOOL CRZTMSShippingOrderReceiptMgSubDlg::OnInitDialog()
-{
-    if (m_dcMode != 0)
-        m_apiPaths[kPathMainQuery] = "/api/queryDCSOrderReceipt";
-    return CRZReceiptMgSubDlg::OnInitDialog();
-}
-
-void CRZTMSShippingOrderReceiptMgSubDlg::BuildListColumns(CControlItem* list)
-{
-    const UITableDef* layout = theTableContainer.FindUITable(kReceiptListUITable);
-    const auto add = [&](const char* column) { (void)AddTableItem(list, layout, column); };
-    std::for_each(std::begin(kReceiptLeadColumns), std::end(kReceiptLeadColumns), add);
-    if (m_dcMode != 0)
-        std::for_each(std::begin(kCentreColumns), std::end(kCentreColumns), add);
-    else
-        std::for_each(std::begin(kBranchColumns), std::end(kBranchColumns), add);
-    std::for_each(std::begin(kReceiptTailColumns), std::end(kReceiptTailColumns), add);
 }
 
 void CRZTMSShippingOrderReceiptMgSubDlg::OnLayout()
 {
-    // The mode is set after the page is made: its def is chosen here.
-    CControlItem* list = LayoutListPage(*this, m_dcMode != 0 ? kCentrePage : kBranchPage);
+    // The mode is set after the page is made: its def, and with it the grid's columns, is chosen
+    // here.
+    UseDefForm(m_dcMode != 0 ? kCentrePage : kBranchPage);
+    CControlItem* list = LayoutListPage(*this, *Def());
     // The caption row holds the tool buttons from its left and the export and layout buttons at
     // its right end; on a page too narrow for all of them the row takes a second line and the
     // list starts one line lower.

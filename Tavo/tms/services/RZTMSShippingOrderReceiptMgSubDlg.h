@@ -15,8 +15,6 @@ class CRZTMSShippingOrderReceiptMgSubDlg : public CRZReceiptMgSubDlg
   public:
     explicit CRZTMSShippingOrderReceiptMgSubDlg(CWnd* pParentWnd = nullptr);
 
-    BOOL OnInitDialog() override;
-    void BuildListColumns(CControlItem* list) override;
     // The query bar, the grid, its header buttons and the toolbar, then the page bar.
     void OnLayout() override;
     // The receipt commands of the mode's buttons need their rights, whether they come from a

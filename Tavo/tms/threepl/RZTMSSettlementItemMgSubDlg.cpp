@@ -108,7 +108,8 @@ const ListPageDef kSettlementPage{.table = "RZ_3PL_ORDER",
                                   .excelLift = 2,
                                   .excelClearOfTools = true,
                                   .centredTools = true,
-                                  .captionUnshown = true};
+                                  .captionUnshown = true,
+                                  .queryType = "fee"};
 
 } // namespace
 
@@ -116,7 +117,6 @@ CRZTMSSettlementItemMgSubDlg::CRZTMSSettlementItemMgSubDlg(CWnd* pParentWnd)
     : CRZTMSMainClientSubDlg(pParentWnd, kSettlementPage)
 {
     m_keyColumn = "order_number";
-    m_queryType = "fee";
 }
 
 BOOL CRZTMSSettlementItemMgSubDlg::OnInitDialog()

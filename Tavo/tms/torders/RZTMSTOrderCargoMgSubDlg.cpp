@@ -2,10 +2,9 @@
 
 #include "Tavo/tms/torders/RZTMSTOrderCargoMgSubDlg.h"
 
-#include "Tavo/framework/dialog/DialogEnvironment.h"
+#include "Tavo/framework/lists/JoinedColumns.h"
 #include "Tavo/framework/lists/ListPageDef.h"
 #include "Tavo/schema/registry/ItemFlags.h"
-#include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/tms/torders/TOrderCargoColumns.h"
 
 BEGIN_MESSAGE_MAP(CRZTMSTOrderCargoMgSubDlg, CRZTMSMainClientSubDlg)
@@ -19,6 +18,7 @@ constexpr const char* kCargoTailColumns[] = {
     "weight",            "volume",          "area",            "price_type",        "price",
     "amount",            "receipt_require", "consignee_name",  "consignee_contact", "consignee_phone",
     "consignee_address", "consignor_contact", "consignor_phone", "consignor_address", "remark"};
+constexpr auto kCargoColumns = JoinColumns(kTOrderCargoLead, kCargoTailColumns);
 
 // Framed boxes, as on the order page's bar.
 const QueryFieldDef kCargoBar[] = {
@@ -41,6 +41,7 @@ const ListPageDef kCargoPage{.table = "RZ_T_ORDER_CARGO",
                              .profileSection = "/tms/t_order_cargo_mg",
                              .paths = kCargoPaths,
                              .queryFields = kCargoBar,
+                             .columns = kCargoColumns,
                              // The Excel button stands in the caption row.
                              .excelKind = 1,
                              .minCaption = 80,
@@ -54,7 +55,9 @@ const ListPageDef kCargoPage{.table = "RZ_T_ORDER_CARGO",
                              .captionWidth = 100,
                              .projectCombo = true,
                              .customerNames = true,
-                             .projectUsers = true};
+                             .projectUsers = true,
+                             .placesForStations = TOrderCargoByPlaces,
+                             .queryType = "cargo|order"};
 
 } // namespace
 
@@ -63,15 +66,4 @@ CRZTMSTOrderCargoMgSubDlg::CRZTMSTOrderCargoMgSubDlg(CWnd* pParentWnd)
 {
     m_keyColumn = "order_number";
     m_attachmentType = "t_receipt";
-    m_queryType = "cargo|order";
-}
-
-void CRZTMSTOrderCargoMgSubDlg::BuildListColumns(CControlItem* list)
-{
-    const UITableDef* layout = list != nullptr ? theTableContainer.FindUITable(kLayout) : nullptr;
-    if (layout == nullptr)
-        return;
-    AddTOrderCargoLeadColumns(*this, list, layout);
-    for (const char* name : kCargoTailColumns)
-        (void)AddTableItem(list, layout, name);
 }

@@ -11,11 +11,9 @@ class CRZTMSTOrderCargoMgSubDlg : public CRZTMSMainClientSubDlg
     static constexpr const char* kMainList = "t_order_cargo_mg_table";
     static constexpr const char* kLayout = "ui_table_rz_t_order";
 
+    // Its columns: the order's, its stations or its regions by the company's choice, then the
+    // line's goods and the parties; names the layout lacks are left out.
     explicit CRZTMSTOrderCargoMgSubDlg(CWnd* pParentWnd = nullptr);
-
-    // The order's columns, its stations or its regions by the company's choice, then the line's
-    // goods and the parties; names the layout lacks are left out.
-    void BuildListColumns(CControlItem* list) override;
 
   protected:
     DECLARE_MESSAGE_MAP()

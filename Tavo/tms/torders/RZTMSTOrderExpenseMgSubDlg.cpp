@@ -75,6 +75,7 @@ constexpr ListPageDef kExpensePage = ExpenseForm({
     .tools = kExpenseTools,
     .importUITable = CRZTMSTOrderExpenseMgSubDlg::kLayout,
     .dateCaption = "发生时间从:",
+    .queryType = "fee|order",
 });
 
 bool ExpenseFlag(const CRZTable& record, const char* field)
@@ -141,7 +142,6 @@ CRZTMSTOrderExpenseMgSubDlg::CRZTMSTOrderExpenseMgSubDlg(CWnd* pParentWnd)
     : CRZTMSMainClientSubDlg(pParentWnd, kExpensePage)
 {
     m_keyColumn = "order_number";
-    m_queryType = "fee|order";
 }
 
 void CRZTMSTOrderExpenseMgSubDlg::BuildListColumns(CControlItem* list)

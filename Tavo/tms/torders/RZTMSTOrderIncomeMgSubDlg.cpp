@@ -43,6 +43,7 @@ constexpr ListPageDef kIncomePage = TOrderMoneyListForm({
     .columns = kIncomeColumns,
     .excelKind = 1,
     .dateCaption = "下单日期从:",
+    .queryType = "fee",
 });
 
 } // namespace
@@ -51,5 +52,4 @@ CRZTMSTOrderIncomeMgSubDlg::CRZTMSTOrderIncomeMgSubDlg(CWnd* pParentWnd)
     : CRZTMSMainClientSubDlg(pParentWnd, kIncomePage)
 {
     m_keyColumn = "order_number";
-    m_queryType = "fee";
 }

@@ -129,6 +129,7 @@ constexpr ListPageDef kTOrderPage = TmsCaptionRowForm({
     .excelAfterTools = true,
     .projectUsers = true,
     .destStations = true,
+    .queryType = kTOrderQueryWords,
 });
 
 // The tracking page of T orders sits beside the waybills' on the same web host.
@@ -151,7 +152,6 @@ CRZTMSTOrderMgSubDlg::CRZTMSTOrderMgSubDlg(CWnd* pParentWnd) : CRZTMSMainClientS
 {
     m_attachmentType = "t_receipt";
     m_keyColumn = "order_number";
-    m_queryType = kTOrderQueryWords;
     std::string prefix = m_trackingPagePrefix.str();
     if (const size_t at = prefix.rfind(kTOrderWaybillTrackingPath); at != std::string::npos)
         m_trackingPagePrefix = (prefix.substr(0, at) + kTOrderTrackingPath).c_str();

@@ -85,14 +85,14 @@ const ListPageDef kTReceiptPage{.table = "RZ_T_ORDER",
                                 .captionRow = 24,
                                 .checkAfterCaption = true,
                                 .centredTools = true,
-                                .consignorNames = true};
+                                .consignorNames = true,
+                                .queryType = "goods|receipt"};
 
 } // namespace
 
 CRZTMSTOrderReceiptMgSubDlg::CRZTMSTOrderReceiptMgSubDlg(CWnd* pParentWnd)
     : CRZReceiptMgSubDlg(pParentWnd, kTReceiptPage)
 {
-    m_queryType = "goods|receipt";
     m_attachmentType = "t_receipt";
 }
 

@@ -23,13 +23,12 @@ namespace
 // The group captions stand over their fee columns in a header this high.
 constexpr int kSummaryHeaderHeight = 50;
 
-constexpr const char* kSummaryLeadColumns[] = {"order_time",   "order_number", "b_t",          "tos",
-                                               "project_name", "project_type", "customer_name"};
-constexpr const char* kSummaryPlaceColumns[] = {"consignor_province", "consignor_city", "consignor_county",
-                                                "consignee_province", "consignee_city", "consignee_county"};
-constexpr const char* kSummaryStationColumns[] = {"origin_station", "dest_station"};
-constexpr const char* kSummaryGoodsColumns[] = {"consignor_name", "goods_name", "package_name", "piece",
-                                                "weight",         "volume",     "vehicle_type"};
+// The columns before the fee groups; the station pair gives way to provinces, cities and counties
+// where the company's T orders carry them.
+constexpr const char* kSummaryLeadColumns[] = {"order_time",     "order_number", "b_t",          "tos",
+                                               "project_name",   "project_type", "customer_name", "origin_station",
+                                               "dest_station",   "consignor_name", "goods_name",  "package_name",
+                                               "piece",          "weight",       "volume",        "vehicle_type"};
 // Fees of the order that are what it pays out, shown under expense rather than income.
 constexpr const char* kSummaryPaidOutFees[] = {"rebate", "info_fee", "tax_amount"};
 constexpr const char* kSummaryTailColumns[] = {"profit", "profit_rate", "remark"};
@@ -63,6 +62,11 @@ const ApiPathDef kSummaryPaths[] = {
 
 const char* const kSummaryEvents[] = {"rz_t_order", "event_department_changed"};
 
+bool TOrderGridPlaces()
+{
+    return DialogEnvironment().GetWmsGridOptions().tOrderPlaces;
+}
+
 // The caption-row form with the list 5 px under the query row, its caption as wide as its text
 // and 30 px, and 只显选中 right of it at the button's top.
 constexpr ListPageDef SummaryForm(ListPageDef def)
@@ -72,6 +76,7 @@ constexpr ListPageDef SummaryForm(ListPageDef def)
     def.captionWidth = 0;
     def.toolsGap = 10;
     def.projectUsers = true;
+    def.placesForStations = TOrderGridPlaces;
     return def;
 }
 
@@ -86,6 +91,7 @@ constexpr ListPageDef kSummaryPage = SummaryForm({
     .events = kSummaryEvents,
     .tools = kSummaryTools,
     .queryFields = kSummaryBar,
+    .columns = kSummaryLeadColumns,
     .excelKind = 1,
     .baseButtonRules = true,
     .dateCaption = "下单时间从:",
@@ -123,19 +129,10 @@ CRZTMSTOrderSummarySubDlg::CRZTMSTOrderSummarySubDlg(CWnd* pParentWnd)
 
 void CRZTMSTOrderSummarySubDlg::BuildListColumns(CControlItem* list)
 {
+    CRZTMSMainClientSubDlg::BuildListColumns(list);
     const UITableDef* layout = list != nullptr ? theTableContainer.FindUITable(kLayout) : nullptr;
     if (layout == nullptr)
         return;
-    const auto addAll = [&](auto& names) {
-        for (const char* name : names)
-            (void)AddTableItem(list, layout, name);
-    };
-    addAll(kSummaryLeadColumns);
-    if (DialogEnvironment().GetWmsGridOptions().tOrderPlaces)
-        addAll(kSummaryPlaceColumns);
-    else
-        addAll(kSummaryStationColumns);
-    addAll(kSummaryGoodsColumns);
     // The fee columns come from the table definitions each time, so a fee the service adds to
     // them shows without a change here.
     if (CControlItem* income = AddTableItem(list, layout, "income")) {
@@ -152,7 +149,8 @@ void CRZTMSTOrderSummarySubDlg::BuildListColumns(CControlItem* list)
         for (const char* name : kSummaryPaidOutFees)
             (void)AddTableItem(expense, layout, name);
     }
-    addAll(kSummaryTailColumns);
+    for (const char* name : kSummaryTailColumns)
+        (void)AddTableItem(list, layout, name);
     if (list->GetChildCount() > 0) {
         CControlItem* first = list->GetChild(0);
         first->name_rc.top = 0;

@@ -150,7 +150,9 @@ const ListPageDef kTransferPage{.table = "RZ_TRANSFER_ORDER",
                                 .timeKindChosen = "dispatch_time",
                                 .secondToolLineFrom = kCmdCalculateFees,
                                 .secondToolLineRoom = 520,
-                                .importRight = "rz_transfer_order_import"};
+                                .importRight = "rz_transfer_order_import",
+                                .centreQueryPath = "/api/queryDCTransferOrder",
+                                .queryType = "fee|finance"};
 
 // 外包记录 and 自营记录 list the transfers of their kind in grids of their own; the kind travels
 // with every query and recalculation.
@@ -185,7 +187,6 @@ CRZTMSTransferOrderMgSubDlg::CRZTMSTransferOrderMgSubDlg(CWnd* pParentWnd, const
 {
     m_arrivalPath = "/api/arrivedRZTransferOrder";
     m_cancelArrivalPath = "/api/unarrivedRZTransferOrder";
-    m_queryType = "fee|finance";
     m_printType = "transfer_order_list";
     m_attachmentType = "transfer";
 }
@@ -201,13 +202,6 @@ int CRZTMSTransferOrderMgSubDlg::HostPageId() const
 {
     const auto* host = dynamic_cast<const CRZManageSubDlg*>(GetParent());
     return host != nullptr ? static_cast<int>(host->GetPageId()) : 0;
-}
-
-BOOL CRZTMSTransferOrderMgSubDlg::OnInitDialog()
-{
-    if (m_dcMode != 0)
-        m_apiPaths[kPathMainQuery] = "/api/queryDCTransferOrder";
-    return CRZReceiptMgSubDlg::OnInitDialog();
 }
 
 void CRZTMSTransferOrderMgSubDlg::AddQueryType(CAPPParamItem* params)

@@ -27,7 +27,6 @@ class CRZTMSTransferOrderMgSubDlg : public CRZReceiptMgSubDlg
     // The tab area's creator: the grid name it hands names the variant.
     static std::unique_ptr<CMyDialog> MakeForOpener(const DialogOpenArgs& args);
 
-    BOOL OnInitDialog() override;
     void AddQueryType(CAPPParamItem* params) override;
     void UpdateButtons() override;
     void MarkRowCounters(CMyListCtrl* grid, int rowId, CRZTable* record) override;

@@ -12,9 +12,9 @@
 #include "Tavo/framework/dialog/OwnerDrawnMenu.h"
 #include "Tavo/framework/dialog/PopupMenuRows.h"
 #include "Tavo/framework/forms/InputNameDlg.h"
+#include "Tavo/framework/lists/JoinedColumns.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
-#include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/tms/DispatchLinesForm.h"
 #include "platform/base/CodePage.h"
 #include "platform/windows/Menu.h"
@@ -36,6 +36,8 @@ constexpr const char* kLoadedGoodsHead[] = {
     "dispatch_station_name", "dest_station_name", "carrier_name", "carrier_number", "vehicle_number", "vehicle_type",
     "driver_name",    "driver_phone",  "goods_name",     "package_name", "r_piece",   "r_weight",
     "r_volume",       "collect",       "v_collect",      "collection_fee", "v_collection_fee"};
+
+constexpr auto kLoadedGoodsColumns = JoinColumns(kLoadedGoodsHead, kDispatchLineTail);
 
 constexpr unsigned kPickedByCode = kFmtReadOnly | kFmtCoded | kFmtComboSelectFirst;
 
@@ -79,7 +81,9 @@ const ListPageDef kLoadedGoodsPage = DispatchLinesForm({.table = "RZ_TRANSPORT_O
                                                         .events = kLoadedGoodsEvents,
                                                         .tools = kLoadedGoodsTools,
                                                         .queryFields = kLoadedGoodsBar,
-                                                        .ownColumns = true});
+                                                        .columns = kLoadedGoodsColumns,
+                                                        .ownColumns = true,
+                                                        .queryType = "s_order|fee|transport"});
 
 // The transport state commands (button and menu ids), the state a row must be in and the path;
 // 拒收 asks for its remark first (RejectRows).
@@ -113,12 +117,6 @@ void RegisterLoadedGoodsMenu()
 CRZTMSTransportOrderGoodsMgSubDlg::CRZTMSTransportOrderGoodsMgSubDlg(CWnd* pParentWnd)
     : CRZTMSMainClientSubDlg(pParentWnd, kLoadedGoodsPage)
 {
-    m_queryType = "s_order|fee|transport";
-}
-
-void CRZTMSTransportOrderGoodsMgSubDlg::BuildListColumns(CControlItem* list)
-{
-    AddDispatchLineColumns(*this, list, theTableContainer.FindUITable(kLoadedGoodsPage.uiTable), kLoadedGoodsHead);
 }
 
 void CRZTMSTransportOrderGoodsMgSubDlg::SetupEditableColumns(CControlItem* list)

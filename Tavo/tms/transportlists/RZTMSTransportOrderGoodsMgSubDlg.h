@@ -16,7 +16,6 @@ class CRZTMSTransportOrderGoodsMgSubDlg : public CRZTMSMainClientSubDlg
 
     explicit CRZTMSTransportOrderGoodsMgSubDlg(CWnd* pParentWnd = nullptr);
 
-    void BuildListColumns(CControlItem* list) override;
     void SetupEditableColumns(CControlItem* list) override;
     void UpdateButtons() override;
     void OnRightClick(int code, int listId) override;

@@ -153,6 +153,7 @@ constexpr ListPageDef TransportOrderDef()
     def.departmentValueMore = -10;
     def.driverNames = true;
     def.vehicleNumbers = true;
+    def.queryType = "fee|finance";
     return def;
 }
 
@@ -165,7 +166,6 @@ CRZTMSTransportOrderMgSubDlg::CRZTMSTransportOrderMgSubDlg(CWnd* pParentWnd)
 {
     m_arrivalPath = "/api/arrivedRZTransportOrder";
     m_cancelArrivalPath = "/api/unarrivedRZTransportOrder";
-    m_queryType = "fee|finance";
     m_attachmentType = "transport";
 }
 

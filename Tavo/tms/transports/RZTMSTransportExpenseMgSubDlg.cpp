@@ -83,6 +83,10 @@ constexpr ListPageDef kClaimPage{
     .centredTools = true,
     .excelAtListRight = true,
     .checkAfterTools = 16,
+    // The bar's choices: the fee items, the drivers and every employee as a claimant.
+    .driverNames = true,
+    .feeTypes = true,
+    .claimants = true,
 };
 
 constexpr ListPageDef ClaimPageOfTransport(ListPageDef def)
@@ -137,11 +141,6 @@ BOOL CRZTMSTransportExpenseMgSubDlg::OnInitDialog()
         SetWindowText(m_captionText);
         CenterWindow();
     }
-    FillDepartmentCombo(FindItemIn(m_queryContainerName, "department_id"));
-    UpdateButtons();
-    QueryFeeItems("fee_type", CString(), CString());
-    QueryDriverNameCondition();
-    QueryEmployeesByPosition(CString(), "claimant", false);
     return TRUE;
 }
 

@@ -2,6 +2,7 @@
 
 #include "Tavo/tms/transports/RZTMSTransportListMgSubDlg.h"
 
+#include "Tavo/framework/lists/JoinedColumns.h"
 #include "Tavo/tms/DispatchLinesForm.h"
 
 BEGIN_MESSAGE_MAP(CRZTMSTransportListMgSubDlg, CDispatchLinesPage)
@@ -43,6 +44,7 @@ constexpr const char* kLineHead[] = {"order_time",
                                      "project_name",
                                      "project_type",
                                      "customer_name"};
+constexpr auto kLineColumns = JoinColumns(kLineHead, kDispatchLineTail);
 
 // The vehicle is sent by its id.
 constexpr QueryFieldDef kLineBar[] = {
@@ -83,13 +85,13 @@ constexpr ListPageDef kLinePage = DispatchLinesForm({.table = CRZTMSTransportLis
                                                      .events = kLineEvents,
                                                      .tools = kLineTools,
                                                      .queryFields = kLineBar,
+                                                     .columns = kLineColumns,
                                                      .ticks = false,
                                                      .ownColumns = true});
 
 // Every committed cell makes the total again, the supplier's number too.
 constexpr DispatchLinesVariant kLineVariant{.page = &kLinePage,
                                             .queryType = "order|fee|transport",
-                                            .head = kLineHead,
                                             .totalKeptBy = {},
                                             .dropRefilledSuppliers = true};
 

@@ -71,7 +71,8 @@ const ListPageDef kOfflinePage{.table = "RZ_SHIPPING_ORDER",
                                .paletteGridLines = false,
                                .captionWidth = 100,
                                .centredTools = true,
-                               .eighthToolSpacing = true};
+                               .eighthToolSpacing = true,
+                               .queryType = "fee|s_order"};
 
 // Entries of the row menu that an offline page may keep enabled: they act on the local store or
 // send no waybill id. Every other entry would hand a local id to the service.
@@ -95,7 +96,6 @@ void GreyEntry(CMenu* menu, UINT id)
 CRZTMSOfflineShippingOrderMgSubDlg::CRZTMSOfflineShippingOrderMgSubDlg(CWnd* pParentWnd)
     : CRZTMSMainClientSubDlg(pParentWnd, kOfflinePage)
 {
-    m_queryType = "fee|s_order";
 }
 
 bool CRZTMSOfflineShippingOrderMgSubDlg::ColorMarkedRow(CMyListCtrl* grid, int rowId, const CRZTable* record)

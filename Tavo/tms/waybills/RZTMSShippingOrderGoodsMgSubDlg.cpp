@@ -27,13 +27,31 @@ const ApiPathDef kGoodsPaths[] = {
 
 constexpr const char* kGoodsEvents[] = {"rz_shipping_order_goods", "event_department_changed"};
 
-// Padded alike; 作废 a fifth wider, the approval requests a little apart.
+bool IsStandingRow(const CRZTable* row)
+{
+    return row != nullptr && row->GetValue("is_invalid") != "1";
+}
+
+// Padded alike; 作废 a fifth wider, the approval requests a little apart. The current goods are
+// invalidated while they stand and deleted once invalidated.
 const ToolButtonDef kGoodsTools[] = {
     {.id = kCmdNew, .caption = "新建", .right = "cargo_new", .padded = true},
     {.id = kCmdVerify, .caption = "审核", .right = "cargo_verify", .padded = true},
     {.id = kCmdUnverify, .caption = "取消审核", .right = "cargo_unverify", .padded = true},
-    {.id = kCmdInvalidate, .caption = "作废", .right = "cargo_invalid", .padded = true, .fifthWider = true},
-    {.id = kCmdDelete, .caption = "删除", .right = "cargo_delete", .padded = true},
+    {.id = kCmdInvalidate,
+     .caption = "作废",
+     .right = "cargo_invalid",
+     .enable = ToolEnable::ByRule,
+     .rule = IsStandingRow,
+     .padded = true,
+     .fifthWider = true},
+    {.id = kCmdDelete,
+     .caption = "删除",
+     .right = "cargo_delete",
+     .enable = ToolEnable::WhenField,
+     .field = "is_invalid",
+     .value = "1",
+     .padded = true},
     {.id = kCmdCarrierQuote, .caption = "下家报价", .right = "approve_new", .gap = 8, .padded = true},
     {.id = kCmdCarrierGoodsData,
      .caption = "下家货物数据",
@@ -74,18 +92,6 @@ const ListPageDef kGoodsPage{.table = "RZ_SHIPPING_ORDER_GOODS",
 CRZTMSShippingOrderGoodsMgSubDlg::CRZTMSShippingOrderGoodsMgSubDlg(CWnd* pParentWnd)
     : CRZTMSMainClientSubDlg(pParentWnd, kGoodsPage)
 {
-}
-
-void CRZTMSShippingOrderGoodsMgSubDlg::UpdateButtons()
-{
-    CControlItem* list = FindItem(kMainList);
-    if (list == nullptr || list->window == nullptr || list->window->GetSafeHwnd() == nullptr)
-        return;
-    CRZTMSMainClientSubDlg::UpdateButtons();
-    const CRZTable* row = GetCurrentRecord(list);
-    const bool invalid = row != nullptr && row->GetValue("is_invalid") == "1";
-    EnableItemById(kCmdDelete, row != nullptr && invalid ? TRUE : FALSE);
-    EnableItemById(kCmdInvalidate, row != nullptr && !invalid ? TRUE : FALSE);
 }
 
 void CRZTMSShippingOrderGoodsMgSubDlg::OnListActivate(int /*code*/, int /*id*/)

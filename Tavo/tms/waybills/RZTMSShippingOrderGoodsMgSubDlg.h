@@ -14,7 +14,6 @@ class CRZTMSShippingOrderGoodsMgSubDlg : public CRZTMSMainClientSubDlg
     explicit CRZTMSShippingOrderGoodsMgSubDlg(CWnd* pParentWnd = nullptr);
 
     // 删除 only for an invalidated row, 作废 only for one that is not; neither without a row.
-    void UpdateButtons() override;
     void OnListActivate(int code, int id) override;
     int OnCommandId(int code, int id) override;
     void OnNew(int code, int id) override;

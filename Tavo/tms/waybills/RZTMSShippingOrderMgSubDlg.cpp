@@ -47,45 +47,54 @@ constexpr int kListY = 81;
 bool g_noticeShown = false;
 
 // The columns of the grid, in order; the station pair gives way to provinces, cities and
-// counties when the option asks for them.
-constexpr const char* kLeadColumns[] = {
-    "accept_date", "number",        "update_count", "note_count",          "uc", "urgent", "prt_cnt",
-    "td_count",    "is_reconciled", "need_pickup",  "shipping_order_state"};
-constexpr const char* kRegionColumns[] = {"consignor_province", "consignor_city", "consignor_county",
-                                          "consignee_province", "consignee_city", "consignee_county"};
-constexpr const char* kStationColumns[] = {"origin_station", "dest_station"};
-constexpr const char* kTailColumns[] = {"goods_name",
-                                        "package_name",
-                                        "piece",
-                                        "weight",
-                                        "volume",
-                                        "delivery_type",
-                                        "total_fee",
-                                        "real_total_fee",
-                                        "settlement_type",
-                                        "prepay",
-                                        "owed",
-                                        "receipt_pay",
-                                        "monthly",
-                                        "card",
-                                        "collect",
-                                        "collection_fee",
-                                        "v_collection",
-                                        "rebate",
-                                        "r_total_fee",
-                                        "r_delivery_fee",
-                                        "r_transit_fee",
-                                        "r_loading_fee",
-                                        "r_warehouse_in_fee",
-                                        "receipt_require",
-                                        "consignee_name",
-                                        "consignee_contact",
-                                        "consignee_phone",
-                                        "consignee_address",
-                                        "consignor_contact",
-                                        "consignor_phone",
-                                        "consignor_address",
-                                        "remark"};
+// counties when the option asks for them, and the fleet shows to those who assign waybills.
+constexpr const char* kWaybillColumns[] = {"accept_date",
+                                           "number",
+                                           "update_count",
+                                           "note_count",
+                                           "uc",
+                                           "urgent",
+                                           "prt_cnt",
+                                           "td_count",
+                                           "is_reconciled",
+                                           "need_pickup",
+                                           "shipping_order_state",
+                                           "origin_station",
+                                           "dest_station",
+                                           "consignor_name",
+                                           "fleet_name",
+                                           "goods_name",
+                                           "package_name",
+                                           "piece",
+                                           "weight",
+                                           "volume",
+                                           "delivery_type",
+                                           "total_fee",
+                                           "real_total_fee",
+                                           "settlement_type",
+                                           "prepay",
+                                           "owed",
+                                           "receipt_pay",
+                                           "monthly",
+                                           "card",
+                                           "collect",
+                                           "collection_fee",
+                                           "v_collection",
+                                           "rebate",
+                                           "r_total_fee",
+                                           "r_delivery_fee",
+                                           "r_transit_fee",
+                                           "r_loading_fee",
+                                           "r_warehouse_in_fee",
+                                           "receipt_require",
+                                           "consignee_name",
+                                           "consignee_contact",
+                                           "consignee_phone",
+                                           "consignee_address",
+                                           "consignor_contact",
+                                           "consignor_phone",
+                                           "consignor_address",
+                                           "remark"};
 
 // Parts of "rz_query_type", in their order, each with the columns that ask for it.
 struct QueryTypePart {
@@ -270,6 +279,7 @@ const ListPageDef kWaybillPage{.table = "RZ_SHIPPING_ORDER",
                                .events = kWaybillEvents,
                                .tools = kWaybillTools,
                                .queryFields = kWaybillBar,
+                               .columns = kWaybillColumns,
                                .importKind = "temp_s_order",
                                .importUITable = "ui_table_rz_shipping_order_import",
                                .excelKind = 0,
@@ -286,7 +296,8 @@ const ListPageDef kWaybillPage{.table = "RZ_SHIPPING_ORDER",
                                .fitQueryRow = true,
                                .ownToolRow = true,
                                .consignorNames = true,
-                               .destStations = true};
+                               .destStations = true,
+                               .placesForStations = waybill_session::WithProvinceCityCounty};
 
 // The distribution centre's stock pages on the waybills lay out their own bar, list and toolbar.
 constexpr ListPageDef StockPage(ListPageDef def)
@@ -312,7 +323,6 @@ CRZTMSShippingOrderMgSubDlg::CRZTMSShippingOrderMgSubDlg(CWnd* pParentWnd)
 CRZTMSShippingOrderMgSubDlg::CRZTMSShippingOrderMgSubDlg(CWnd* pParentWnd, const ListPageDef& def)
     : CRZTMSMainClientSubDlg(pParentWnd, def)
 {
-    m_queryType = "";
     m_attachmentType = "order";
 }
 
@@ -411,23 +421,9 @@ void CRZTMSShippingOrderMgSubDlg::PlaceToolbar(CControlItem* list, int x, int to
 
 void CRZTMSShippingOrderMgSubDlg::BuildListColumns(CControlItem* list)
 {
-    const UITableDef* table = list != nullptr ? theTableContainer.FindUITable(list->ui_table.str()) : nullptr;
-    if (table == nullptr)
-        return;
-    for (const char* name : kLeadColumns)
-        (void)AddTableItem(list, table, name);
-    if (waybill_session::WithProvinceCityCounty()) {
-        for (const char* name : kRegionColumns)
-            (void)AddTableItem(list, table, name);
-    } else {
-        for (const char* name : kStationColumns)
-            (void)AddTableItem(list, table, name);
-    }
-    (void)AddTableItem(list, table, "consignor_name");
-    if (HasPermission("rz_s_order_assign"))
-        (void)AddTableItem(list, table, "fleet_name");
-    for (const char* name : kTailColumns)
-        (void)AddTableItem(list, table, name);
+    CRZTMSMainClientSubDlg::BuildListColumns(list);
+    if (list != nullptr && !HasPermission("rz_s_order_assign"))
+        list->RemoveChildrenByName("fleet_name");
 }
 
 void CRZTMSShippingOrderMgSubDlg::AddQueryType(CAPPParamItem* params)

@@ -88,10 +88,10 @@ const char* const kHostedClasses[] = {
     "CRZTMSDrayageV1MgSubDlg",     "CRZFleetExpenseSubDlg",       "CRZTMSSmartDispatchSubDlg",
     "CRZFinanceVerificationDistributionSubDlg", "CRZCustomerMgSubDlg", "CRZRentWarehouseMgSubDlg",
     "CRZWMSOrderAllocMgSubDlg", "CRZDistributionQuotationMgSubDlg", "CRZMemoryMgSubDlg", "CRZFinanceStatementSubDlg",
+    "CRZTMSOfflineShippingOrderMgSubDlg",
 };
 const char* const kSelfClasses[] = {
     "CRZWMSInventoryMgPage", "CRZFleetExpenseMgPage", "CRZSetupPrinterPage", "CRZSetupBusinessRulesPage",
-    "CRZTMSOfflineShippingOrderMgPage",
 };
 
 class TabAreaTest : public WorkspaceFixture
@@ -636,14 +636,14 @@ TEST_F(TabAreaTest, NothingIsWrittenBeforeLoginOrOfflineAndAFailedSaveKeepsTheOl
 TEST_F(TabAreaTest, OfflineStartOpensTheMenuAndTheOfflineWaybillsWhenTheyCanBeMade)
 {
     session->offlineMark = true;
-    RegisterDialogCreator("CRZTMSOfflineShippingOrderMgPage", nullptr);
+    RegisterDialogCreator(kOfflineWaybillClass, nullptr);
     Start();
     EXPECT_EQ(Tabs(), std::vector<int>{100});
     EXPECT_EQ(Selected(), kMenuTabId);
     area->DestroyWindow();
 
-    RegisterDialogCreator("CRZTMSOfflineShippingOrderMgPage", [](const DialogOpenArgs& args) {
-        return std::unique_ptr<CMyDialog>(new CRecordingSelfPage("CRZTMSOfflineShippingOrderMgPage", args));
+    RegisterDialogCreator(kOfflineWaybillClass, [](const DialogOpenArgs& args) {
+        return std::unique_ptr<CMyDialog>(new CRecordingHostedPage(kOfflineWaybillClass, args));
     });
     Start();
     EXPECT_EQ(Tabs(), (std::vector<int>{100, 215}));
@@ -651,6 +651,14 @@ TEST_F(TabAreaTest, OfflineStartOpensTheMenuAndTheOfflineWaybillsWhenTheyCanBeMa
     EXPECT_EQ(Tab(215)->m_title, CString("运单管理"));
     EXPECT_EQ(Tab(215)->m_closable, 0);
     EXPECT_EQ(Tab(215)->m_remember, 0);
+    // The list stands in the tab's host page, which carries the tab's id.
+    EXPECT_EQ(FindDialog(static_cast<UINT>(kOfflineWaybillTabId)), Tab(215)->m_page);
+    auto* host = dynamic_cast<CRZManageSubDlg*>(Tab(215)->m_page);
+    ASSERT_NE(host, nullptr);
+    ASSERT_NE(host->m_hostedPage, nullptr);
+    ASSERT_EQ(g_made.size(), 1u);
+    EXPECT_EQ(g_made[0].className, kOfflineWaybillClass);
+    EXPECT_NE(host->m_hostedPage->GetSafeHwnd(), nullptr);
 }
 
 } // namespace

@@ -156,6 +156,18 @@ const ListPageDef kSamplePage{
     .paged = false,
 };
 
+// The sample's documents as a distribution centre lists them.
+const ListPageDef kCentreSamplePage{
+    .table = "SAMPLE",
+    .mainList = "sample_rows",
+    .uiTable = "ui_table_sample",
+    .paths = kSamplePaths,
+    .layout = ListLayout::Own,
+    .paged = false,
+    .centreQueryPath = "/api/queryCentreSample",
+    .queryType = "fee|sum",
+};
+
 constexpr int kAnyActing = 2007;
 
 const ToolButtonDef kActingTools[] = {
@@ -173,6 +185,26 @@ const ListPageDef kActingPage{
     .layout = ListLayout::Own,
     .paged = false,
     .everyColumn = true,
+};
+
+// The session's option of places, as the page reads it when it builds its columns.
+bool g_placesOption = false;
+
+bool PlacesOption()
+{
+    return g_placesOption;
+}
+
+constexpr const char* kPlacesColumns[] = {"number", "origin_station", "dest_station", "remark"};
+
+const ListPageDef kPlacesPage{
+    .table = "SAMPLE",
+    .mainList = "sample_rows",
+    .uiTable = "ui_table_sample_places",
+    .columns = kPlacesColumns,
+    .layout = ListLayout::Own,
+    .paged = false,
+    .placesForStations = PlacesOption,
 };
 
 const ToolButtonDef kBarPageTools[] = {
@@ -351,6 +383,18 @@ class ListPageDefTest : public DialogTestBase
         page->RecalcLayout();
         return page;
     }
+    // The columns the page builds into a list of that name.
+    static std::vector<std::string> BuiltColumns(CSampleDefPage& page, const char* listName)
+    {
+        CControlItem list;
+        list.type = "list";
+        list.name = listName;
+        page.BuildListColumns(&list);
+        std::vector<std::string> built;
+        for (const CControlItem* column : list.GetChildren())
+            built.emplace_back(column->name.GetString());
+        return built;
+    }
     static bool Enabled(CMyDialog& page, int id)
     {
         const CControlItem* button = page.FindItemById(id);
@@ -371,6 +415,20 @@ TEST_F(ListPageDefTest, ThePageQueriesItsDefsPathAndHearsItsDefsEvents)
     EXPECT_EQ(rightsEnvironment.heard,
               (std::vector<std::string>{"sample_changed", "event_department_changed"}));
     page->DestroyWindow();
+}
+
+TEST_F(ListPageDefTest, APageListingACentresDocumentsAsksTheCentresPathAndItsPartsFromItsFirstQuery)
+{
+    for (const int centre : {0, 1}) {
+        SCOPED_TRACE(centre);
+        auto page = std::make_unique<CSampleDefPage>(kCentreSamplePage);
+        page->m_dcMode = centre;
+        ASSERT_TRUE(page->Create(CRZMainClientSubDlg::kTemplate, &host));
+        EXPECT_EQ(rightsEnvironment.lastApi, centre != 0 ? "/api/queryCentreSample" : "/api/querySample");
+        EXPECT_NE(rightsEnvironment.lastParams.find(R"("rz_query_type":"fee|sum")"), std::string::npos)
+            << rightsEnvironment.lastParams;
+        page->DestroyWindow();
+    }
 }
 
 TEST_F(ListPageDefTest, ToolsShowByRightAndTakeTheirRoomOnlyWhereTheDefSays)
@@ -549,16 +607,36 @@ TEST_F(ListPageDefTest, TheMainListBuildsTheDefsColumnsOfItsLayoutInTheDefsOrder
     for (const auto& c : cases) {
         SCOPED_TRACE(c.list);
         auto page = Open(*c.def);
-        CControlItem list;
-        list.type = "list";
-        list.name = c.list;
-        page->BuildListColumns(&list);
-        std::vector<std::string> built;
-        for (const CControlItem* column : list.GetChildren())
-            built.emplace_back(column->name.GetString());
-        EXPECT_EQ(built, c.columns);
+        EXPECT_EQ(BuiltColumns(*page, c.list), c.columns);
         page->DestroyWindow();
     }
+}
+
+TEST_F(ListPageDefTest, WhereTheSessionAsksForPlacesTheStationColumnsGiveWayToProvinceCityAndCounty)
+{
+    // The layout defines no consignee_county: a place it lacks adds no column either.
+    if (theTableContainer.FindUITable(kPlacesPage.uiTable) == nullptr) {
+        UITableDef* layout = theTableContainer.RegisterUITable(kPlacesPage.uiTable, "SAMPLE", "样例", "", "");
+        ASSERT_NE(layout, nullptr);
+        for (const char* column : {"number", "origin_station", "dest_station", "consignor_province", "consignor_city",
+                                   "consignor_county", "consignee_province", "consignee_city", "remark"})
+            (void)layout->AddColumn(column, column, "string", 80);
+    }
+    const struct {
+        bool places;
+        std::vector<std::string> columns;
+    } cases[] = {{false, {"number", "origin_station", "dest_station", "remark"}},
+                 {true,
+                  {"number", "consignor_province", "consignor_city", "consignor_county", "consignee_province",
+                   "consignee_city", "remark"}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.places);
+        g_placesOption = c.places;
+        auto page = Open(kPlacesPage);
+        EXPECT_EQ(BuiltColumns(*page, kPlacesPage.mainList), c.columns);
+        page->DestroyWindow();
+    }
+    g_placesOption = false;
 }
 
 TEST_F(ListPageDefTest, AToolOfTheActingRowsRuleIsEnabledWhileOneTickedRowOrElseTheCurrentPassesIt)

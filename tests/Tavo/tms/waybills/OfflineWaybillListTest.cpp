@@ -4,8 +4,7 @@
 #include "tests/Tavo/core/lists/TmsListPageSample.h"
 
 #include "Tavo/framework/forms/ChildPageTemplate.h"
-#include "Tavo/store/SqlText.h"
-#include "Tavo/tms/waybills/RZTMSOfflineShippingOrderMgPage.h"
+#include "Tavo/framework/lists/RZManageSubDlg.h"
 #include "Tavo/store/SqlText.h"
 #include "Tavo/tms/waybills/RZTMSOfflineShippingOrderMgSubDlg.h"
 #include "platform/windows/Menu.h"
@@ -53,9 +52,11 @@ class OfflineWaybillList : public TmsListPageTest
         }
     }
 
-    std::unique_ptr<CRZTMSOfflineShippingOrderMgPage> OpenOfflinePage()
+    // The list in a tab's host page, as an offline session opens it.
+    std::unique_ptr<CRZManageSubDlg> OpenOfflinePage()
     {
-        auto page = std::make_unique<CRZTMSOfflineShippingOrderMgPage>();
+        auto page = std::make_unique<CRZManageSubDlg>();
+        page->m_hostedPage = new CRZTMSOfflineShippingOrderMgSubDlg;
         EXPECT_TRUE(page->Create(kChildPageTemplateId, &host));
         page->MoveWindow(0, 0, 1180, 620);
         EXPECT_TRUE(platform::test::PumpUntil([&] { return List(*page).GetMainListControl() != nullptr &&
@@ -72,9 +73,9 @@ class OfflineWaybillList : public TmsListPageTest
         }
         return page;
     }
-    static CRZTMSOfflineShippingOrderMgSubDlg& List(CRZTMSOfflineShippingOrderMgPage& page)
+    static CRZTMSOfflineShippingOrderMgSubDlg& List(CRZManageSubDlg& page)
     {
-        return page.GetListPage();
+        return *static_cast<CRZTMSOfflineShippingOrderMgSubDlg*>(page.m_hostedPage);
     }
     static int RowOf(CRZTMSOfflineShippingOrderMgSubDlg& list, const char* number)
     {
