@@ -518,9 +518,6 @@ struct ListPageDef {
     bool destStations = false;
     // The tools an eighth of their measured width apart, at least 4 px, rather than toolSpacing.
     bool eighthToolSpacing = false;
-    // The parts of each record the list's queries ask for besides the record itself
-    // ("driver|location"), sent as rz_query_type; null: the record alone.
-    const char* queryType = nullptr;
     // The main list's columns made this wide once its grid is made.
     std::span<const ColumnWidthDef> columnWidths = {};
     // Where this holds of the session (its option of places for the waybills or the T orders), the
@@ -530,6 +527,9 @@ struct ListPageDef {
     // The main query's path while the page lists a distribution centre's documents (m_dcMode),
     // taken as the page opens, before its first query; null: the paths' own.
     const char* centreQueryPath = nullptr;
+    // The parts of each record the list's queries ask for besides the record itself
+    // ("driver|location"), sent as rz_query_type; null: the record alone.
+    const char* queryType = nullptr;
 };
 
 inline constexpr int kToolButtonGap = 6;
