@@ -5,7 +5,6 @@
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/OwnerDrawnMenu.h"
 #include "Tavo/framework/dialog/Permissions.h"
-#include "Tavo/framework/lists/JoinedColumns.h"
 #include "Tavo/framework/lists/ListPageDef.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "platform/windows/Menu.h"

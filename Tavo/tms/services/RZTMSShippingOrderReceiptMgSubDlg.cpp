@@ -1,7 +1,6 @@
 #include "Tavo/tms/services/RZTMSShippingOrderReceiptMgSubDlg.h"
 #include "Tavo/framework/dialog/Commands.h"
 
-#include "Tavo/framework/lists/JoinedColumns.h"
 #include "Tavo/framework/lists/ListPageDef.h"
 #include "Tavo/schema/registry/ControlItem.h"
 

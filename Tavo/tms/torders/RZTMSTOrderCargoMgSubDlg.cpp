@@ -2,7 +2,6 @@
 
 #include "Tavo/tms/torders/RZTMSTOrderCargoMgSubDlg.h"
 
-#include "Tavo/framework/lists/JoinedColumns.h"
 #include "Tavo/framework/lists/ListPageDef.h"
 #include "Tavo/schema/registry/ItemFlags.h"
 #include "Tavo/tms/torders/TOrderCargoColumns.h"

@@ -2,7 +2,7 @@
 
 #include "Tavo/tms/transports/RZTMSTransportListMgSubDlg.h"
 
-#include "Tavo/framework/lists/JoinedColumns.h"
+#include "Tavo/framework/lists/ListPageDef.h"
 #include "Tavo/tms/DispatchLinesForm.h"
 
 BEGIN_MESSAGE_MAP(CRZTMSTransportListMgSubDlg, CDispatchLinesPage)
