@@ -74,24 +74,6 @@ void CRZTMSDispatchBillDlg::LoadLookups()
     QueryCarriers("carrier_name");
 }
 
-void CRZTMSDispatchBillDlg::OnQueryFinished(int code, const char* tag)
-{
-    // Replies with an error leave the form as it is.
-    if (code != 0 || tag == nullptr)
-        return;
-    const CString name = tag;
-    if (name == kLines) {
-        if (m_editNew)
-            SumRowFeesToHeader();
-    } else if (name == kTable) {
-        UpdateCaption();
-        UpdateButtons();
-    } else if (name == kShareHolder && Editable()) {
-        ApplyFeeShareTypes();
-        ShareAllFees();
-    }
-}
-
 int CRZTMSDispatchBillDlg::OnCommandId(int code, int id)
 {
     switch (id) {
@@ -151,18 +133,7 @@ void CRZTMSDispatchBillDlg::OnItemChanged(int code, int id)
 void CRZTMSDispatchBillDlg::UpdateButtons()
 {
     CRZBaseDlg::UpdateButtons();
-    CMyListCtrl* grid = RowsGrid();
-    const int rowId = grid != nullptr ? grid->GetSelectedItem() : 0;
-    const CRZTable* line = rowId != 0 ? grid->GetItemData(rowId) : nullptr;
-    const CString state = line != nullptr ? line->GetValue("transport_state") : CString();
-    const auto enable = [&](int command, bool on) {
-        if (FindItemById(command) != nullptr)
-            EnableItemById(command, on ? TRUE : FALSE);
-    };
-    enable(kCmdReject, line != nullptr && state == "working");
-    enable(kCmdConfirmArrival, line != nullptr && state == "working");
-    enable(kCmdUnreject, line != nullptr && state == "rejected");
-    enable(kCmdCancelArrival, line != nullptr && state == "arrived");
+    (void)EnableRowStateButtons("transport_state");
 }
 
 void CRZTMSDispatchBillDlg::UpdateCaption()
