@@ -157,6 +157,9 @@ class CRZTMSRowsFeeEditorDlg : public CRZBaseDlg
     // The row state buttons (拒收, 取消拒收, 到货确认, 取消到货) by the current row's state
     // field; the current row, if any.
     const CRZTable* EnableRowStateButtons(const char* rowStateField);
+    // The lookups every run's form has: the address book for its two places, vehicle types,
+    // drivers (with their vehicles where dispatching goes by driver) and vehicles.
+    void LoadRunLookups(const char* from, const char* to);
     // The form's title band: the department's title and 【派车单】, centred in rect.
     static CControlItem* MakeTitleBand(const CRect& rect);
     // The record's fields the form carries unseen, with the record's values.

@@ -7,6 +7,7 @@
 #include "Tavo/controls/Palette.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/core/Session.h"
+#include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
 #include "Tavo/framework/dialog/Permissions.h"
@@ -169,6 +170,18 @@ const CRZTable* CRZTMSRowsFeeEditorDlg::EnableRowStateButtons(const char* rowSta
             EnableItemById(button.id, row != nullptr && state == button.state ? TRUE : FALSE);
     }
     return row;
+}
+
+void CRZTMSRowsFeeEditorDlg::LoadRunLookups(const char* from, const char* to)
+{
+    for (const char* place : {from, to})
+        FillAddressBookCombo(place, "dispatch", place, nullptr, CString(), kFlagQuiet);
+    QueryVehicleTypes("vehicle_type", FALSE);
+    if (DialogEnvironment().GetOrderFormOptions().dispatchType == "driver")
+        QueryVehicleDrivers("dispatch", "driver_name");
+    else
+        QueryDrivers("driver", "driver_name");
+    QueryVehicles("vehicle_number", "dispatch", "0", "");
 }
 
 CControlItem* CRZTMSRowsFeeEditorDlg::MakeTitleBand(const CRect& rect)

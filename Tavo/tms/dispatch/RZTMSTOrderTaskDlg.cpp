@@ -2,12 +2,12 @@
 // supplier or business type brings, the picker's filters and the lines' cells.
 
 #include "Tavo/tms/dispatch/RZTMSTOrderTaskDlg.h"
+#include "Tavo/tms/RowRemovalPrompts.h"
 
 #include "Tavo/controls/Palette.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
-#include "Tavo/framework/forms/InputNameDlg.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/RZTableContainer.h"
@@ -169,12 +169,8 @@ void CRZTMSTOrderTaskDlg::RunLineAction(int id)
     // An order task has no per-line paths: 拒收 asks its remark and goes no further.
     if (id != kCmdReject)
         return;
-    CInputNameDlg prompt(this);
-    prompt.m_captionText = "拒收备注";
-    prompt.m_label = "拒收备注";
-    prompt.m_lengthLimit = 128;
-    prompt.SetDialogSize(400, 320);
-    (void)prompt.DoModal();
+    CString remark;
+    (void)AskRejectRemark(this, remark);
 }
 
 void CRZTMSTOrderTaskDlg::PrepareAddedLine(CRZTable& line) const

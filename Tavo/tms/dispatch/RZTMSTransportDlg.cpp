@@ -2,15 +2,14 @@
 // button states, the supplier's vehicles and the per-line actions.
 
 #include "Tavo/tms/dispatch/RZTMSTransportDlg.h"
+#include "Tavo/tms/RowRemovalPrompts.h"
 #include "Tavo/controls/Palette.h"
 #include "Tavo/tms/dispatch/TransportFeeShare.h"
 
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
-#include "Tavo/framework/forms/InputNameDlg.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
-#include "platform/base/CodePage.h"
 #include "src/dates/DateTime.h"
 #include "src/params/ParamItem.h"
 #include "src/text/StrUtil.h"
@@ -144,17 +143,8 @@ void CRZTMSTransportDlg::RunLineAction(int id)
         if (action.id != id)
             continue;
         CString remark;
-        if (id == kCmdReject) {
-            CInputNameDlg prompt(this);
-            prompt.m_captionText = "拒收备注";
-            prompt.m_label = "拒收备注";
-            prompt.m_lengthLimit = 128;
-            prompt.SetDialogSize(400, 320);
-            if (prompt.DoModal() != IDOK)
-                return;
-            // The prompt holds GBK; the request carries UTF-8.
-            remark = platform::GbkToUtf8String(prompt.m_value).c_str();
-        }
+        if (id == kCmdReject && !AskRejectRemark(this, remark))
+            return;
         PostRowsInStates(action.path, action.states, "t_s", id == kCmdReject ? "reject_remark" : "", remark);
         return;
     }

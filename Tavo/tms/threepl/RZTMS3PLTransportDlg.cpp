@@ -8,7 +8,6 @@
 #include "Tavo/controls/WindowMessages.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/core/Session.h"
-#include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
 #include "Tavo/framework/items/ItemWindows.h"
@@ -64,14 +63,7 @@ void CRZTMS3PLTransportDlg::PresetNewRecord()
 
 void CRZTMS3PLTransportDlg::LoadLookups()
 {
-    for (const char* place : {"origin", "dest"})
-        FillAddressBookCombo(place, "dispatch", place, nullptr, CString(), kFlagQuiet);
-    QueryVehicleTypes("vehicle_type", FALSE);
-    if (DialogEnvironment().GetOrderFormOptions().dispatchType == "driver")
-        QueryVehicleDrivers("dispatch", "driver_name");
-    else
-        QueryDrivers("driver", "driver_name");
-    QueryVehicles("vehicle_number", "dispatch", "0", "");
+    LoadRunLookups("origin", "dest");
 }
 
 int CRZTMS3PLTransportDlg::OnCommandId(int code, int id)

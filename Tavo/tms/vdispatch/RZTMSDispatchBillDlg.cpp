@@ -8,7 +8,6 @@
 #include "Tavo/controls/WindowMessages.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/core/Session.h"
-#include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
@@ -61,14 +60,7 @@ void CRZTMSDispatchBillDlg::QueryFirstStockLine()
 
 void CRZTMSDispatchBillDlg::LoadLookups()
 {
-    for (const char* station : {"dispatch_station_name", "dest_station_name"})
-        FillAddressBookCombo(station, "dispatch", station, nullptr, CString(), kFlagQuiet);
-    QueryVehicleTypes("vehicle_type", FALSE);
-    if (DialogEnvironment().GetOrderFormOptions().dispatchType == "driver")
-        QueryVehicleDrivers("dispatch", "driver_name");
-    else
-        QueryDrivers("driver", "driver_name");
-    QueryVehicles("vehicle_number", "dispatch", "0", "");
+    LoadRunLookups("dispatch_station_name", "dest_station_name");
     QueryEmployeesByPosition("driver", "copilot_name", false);
     QueryEmployeesByPosition("supercargo", "suppercargo_name", false);
     QueryCarriers("carrier_name");

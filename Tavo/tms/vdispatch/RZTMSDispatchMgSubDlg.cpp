@@ -2,6 +2,7 @@
 // actions.
 
 #include "Tavo/tms/vdispatch/RZTMSDispatchMgSubDlg.h"
+#include "Tavo/tms/RowRemovalPrompts.h"
 #include "Tavo/framework/dialog/Commands.h"
 
 #include "Tavo/framework/dialog/DialogEnvironment.h"
@@ -277,16 +278,9 @@ void CRZTMSDispatchMgSubDlg::OnListActivate(int /*code*/, int /*id*/)
 
 void CRZTMSDispatchMgSubDlg::RejectRows()
 {
-    CInputNameDlg prompt(this);
-    prompt.m_captionText = "拒收备注";
-    prompt.m_label = "拒收备注";
-    prompt.m_lengthLimit = 128;
-    prompt.SetDialogSize(400, 320);
-    if (prompt.DoModal() != IDOK)
-        return;
-    // The prompt holds GBK; the request carries UTF-8.
-    PostRowsInStates("/api/v1/tms/dispatch/reject", "working", m_stateField, "reject_remark",
-                     platform::GbkToUtf8String(prompt.m_value).c_str());
+    CString remark;
+    if (AskRejectRemark(this, remark))
+        PostRowsInStates("/api/v1/tms/dispatch/reject", "working", m_stateField, "reject_remark", remark);
 }
 
 void CRZTMSDispatchMgSubDlg::SendBackRows()
