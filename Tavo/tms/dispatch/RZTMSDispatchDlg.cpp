@@ -21,6 +21,7 @@
 #include "Tavo/store/LogisticsDB.h"
 #include "Tavo/tms/ListPrintItems.h"
 #include "platform/base/CodePage.h"
+#include "src/dates/DateTime.h"
 #include "src/params/ParamItem.h"
 
 #include <memory>
@@ -71,6 +72,30 @@ CRZTMSDispatchDlg::~CRZTMSDispatchDlg()
     // The grid's rows point at the line records; they go first.
     if (CMyListCtrl* grid = LineGrid())
         grid->DeleteAllItems();
+}
+
+BOOL CRZTMSDispatchDlg::OnInitDialog()
+{
+    if (m_editNew)
+        m_record.SetValue("making_time", CString(GetNowString().c_str()));
+    BuildForm();
+    CRZBaseDlg::OnInitDialog();
+    m_itemFrameColor = kPaletteGrey153ItemFrame;
+    if (CMyListCtrl* grid = LineGrid())
+        grid->SetColumnTotal(0, "合计");
+    if (m_editNew) {
+        LoadNewLookups();
+    } else {
+        EnableItemByName(m_tableName.str().c_str(), FALSE);
+        ReloadRecord("goods|order|fee");
+    }
+    UpdateButtons();
+    UpdateCaption();
+    CenterWindow();
+    QueryFeeShareTypes();
+    if (m_editNew)
+        NewRecordShown();
+    return TRUE;
 }
 
 CControlItem* CRZTMSDispatchDlg::Lines() const

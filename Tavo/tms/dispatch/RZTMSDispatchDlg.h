@@ -5,6 +5,7 @@
 // shows the lines' totals, and a save sends the form with its lines. The order-task editor and
 // the transport editor fill in what differs.
 
+#include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/forms/RZBaseDlg.h"
 
 #include <memory>
@@ -20,6 +21,9 @@ class CRZTMSDispatchDlg : public CRZBaseDlg
     CRZTMSDispatchDlg(CWnd* pParentWnd, const char* table, const char* caption);
     ~CRZTMSDispatchDlg() override;
 
+    // The form built and shown: a new record open with its lookups, a stored one read again;
+    // then the buttons, the caption and the share types.
+    BOOL OnInitDialog() override;
     void FillListFromReply(CControlItem* list, CAPPParamItem* rows, int offset) override;
     void ShowRowInForm(CControlItem* form, CAPPParamItem* row) override;
     void OnQueryFinished(int code, const char* tag) override;
@@ -55,6 +59,21 @@ class CRZTMSDispatchDlg : public CRZBaseDlg
     CControlItem m_sharedFees;
 
   protected:
+    // The seam's creator of an editor: new mode, sizes and the opener's leg mode.
+    template <class Editor> static std::unique_ptr<CMyDialog> MakeLegEditor(const DialogOpenArgs& args)
+    {
+        auto editor = std::make_unique<Editor>(args.owner);
+        ApplyDialogOpenArgs(*editor, args);
+        editor->m_legMode = args.mode;
+        return editor;
+    }
+    // The whole form with its line list.
+    virtual void BuildForm() = 0;
+    // The lookups a new record's form opens with.
+    virtual void LoadNewLookups() = 0;
+    // A new record's form stands with its lookups asked for.
+    virtual void NewRecordShown() {}
+
     [[nodiscard]] bool Editable() const { return m_editNew || m_editModify; }
     [[nodiscard]] CControlItem* Lines() const;
     [[nodiscard]] CMyListCtrl* LineGrid() const;

@@ -28,40 +28,20 @@ CRZTMSTOrderTaskDlg::CRZTMSTOrderTaskDlg(CWnd* pParentWnd) : CRZTMSDispatchDlg(p
 
 std::unique_ptr<CMyDialog> CRZTMSTOrderTaskDlg::MakeForOpener(const DialogOpenArgs& args)
 {
-    auto editor = std::make_unique<CRZTMSTOrderTaskDlg>(args.owner);
-    ApplyDialogOpenArgs(*editor, args);
-    editor->m_legMode = args.mode;
-    return editor;
+    return MakeLegEditor<CRZTMSTOrderTaskDlg>(args);
 }
 
-BOOL CRZTMSTOrderTaskDlg::OnInitDialog()
+void CRZTMSTOrderTaskDlg::LoadNewLookups()
 {
-    if (m_editNew)
-        m_record.SetValue("making_time", CString(GetNowString().c_str()));
-    BuildForm();
-    CRZBaseDlg::OnInitDialog();
-    m_itemFrameColor = kPaletteGrey153ItemFrame;
-    if (CMyListCtrl* grid = LineGrid())
-        grid->SetColumnTotal(0, "合计");
-    if (m_editNew) {
-        EnableItemByName(kTable, TRUE);
-        QuerySuppliers("supplier");
-        if (DialogEnvironment().GetOrderFormOptions().dispatchType == "driver") {
-            QueryVehicleDrivers("", "driver_name");
-            QueryVehicles("vehicle_number", "dispatch", "", "");
-        } else {
-            QueryDrivers("driver", "driver_name");
-            QueryVehicles("vehicle_number", "", "", "");
-        }
+    EnableItemByName(kTable, TRUE);
+    QuerySuppliers("supplier");
+    if (DialogEnvironment().GetOrderFormOptions().dispatchType == "driver") {
+        QueryVehicleDrivers("", "driver_name");
+        QueryVehicles("vehicle_number", "dispatch", "", "");
     } else {
-        EnableItemByName(kTable, FALSE);
-        ReloadRecord("goods|order|fee");
+        QueryDrivers("driver", "driver_name");
+        QueryVehicles("vehicle_number", "", "", "");
     }
-    UpdateButtons();
-    UpdateCaption();
-    CenterWindow();
-    QueryFeeShareTypes();
-    return TRUE;
 }
 
 void CRZTMSTOrderTaskDlg::OnModify(int code, int id)

@@ -55,39 +55,23 @@ CRZTMSTransportDlg::CRZTMSTransportDlg(CWnd* pParentWnd) : CRZTMSDispatchDlg(pPa
 
 std::unique_ptr<CMyDialog> CRZTMSTransportDlg::MakeForOpener(const DialogOpenArgs& args)
 {
-    auto editor = std::make_unique<CRZTMSTransportDlg>(args.owner);
-    ApplyDialogOpenArgs(*editor, args);
-    editor->m_legMode = args.mode;
-    return editor;
+    return MakeLegEditor<CRZTMSTransportDlg>(args);
 }
 
-BOOL CRZTMSTransportDlg::OnInitDialog()
+void CRZTMSTransportDlg::LoadNewLookups()
 {
-    if (m_editNew)
-        m_record.SetValue("making_time", CString(GetNowString().c_str()));
-    BuildForm();
-    CRZBaseDlg::OnInitDialog();
-    m_itemFrameColor = kPaletteGrey153ItemFrame;
-    if (CMyListCtrl* grid = LineGrid())
-        grid->SetColumnTotal(0, "合计");
-    if (m_editNew) {
-        QuerySuppliers("supplier");
-        QueryDrivers("driver", "driver_name");
-        QueryVehicles("vehicle_number", "", "", "");
-        for (const char* station : {"dispatch_station_name", "dest_station_name"})
-            FillAddressBookCombo(station, "transport", station, nullptr, CString(), kFlagQuiet);
-        QueryVehicleTypes("vehicle_type", FALSE);
-    } else {
-        EnableItemByName(kTable, FALSE);
-        ReloadRecord("goods|order|fee");
-    }
-    UpdateButtons();
-    UpdateCaption();
-    CenterWindow();
-    QueryFeeShareTypes();
-    if (m_editNew && IsPositiveIntString(m_record.GetValue("order_id").str()))
+    QuerySuppliers("supplier");
+    QueryDrivers("driver", "driver_name");
+    QueryVehicles("vehicle_number", "", "", "");
+    for (const char* station : {"dispatch_station_name", "dest_station_name"})
+        FillAddressBookCombo(station, "transport", station, nullptr, CString(), kFlagQuiet);
+    QueryVehicleTypes("vehicle_type", FALSE);
+}
+
+void CRZTMSTransportDlg::NewRecordShown()
+{
+    if (IsPositiveIntString(m_record.GetValue("order_id").str()))
         QueryFirstLine();
-    return TRUE;
 }
 
 void CRZTMSTransportDlg::QueryFirstLine()
