@@ -9,6 +9,7 @@
 #include "Tavo/framework/forms/RZBaseDlg.h"
 
 #include <memory>
+#include <span>
 #include <vector>
 
 struct DialogOpenArgs;
@@ -17,6 +18,11 @@ class CRZTMSDispatchDlg : public CRZBaseDlg
 {
   public:
     static constexpr const char* kShareHolder = "fee_share_type";
+    // A default line column and its width in 23rds of the grid.
+    struct LineColumn {
+        const char* name;
+        int units;
+    };
 
     CRZTMSDispatchDlg(CWnd* pParentWnd, const char* table, const char* caption);
     ~CRZTMSDispatchDlg() override;
@@ -104,6 +110,12 @@ class CRZTMSDispatchDlg : public CRZBaseDlg
     void AddHiddenFields(CControlItem* form) const;
     // Colours, frames and caption alignment of every field, as both layouts finish them.
     static void FinishFields(CControlItem* form);
+    // The form, W x H, and under it (gap below its lowest field) the line list of that table
+    // and layout with the line buttons, then the share holder, the notice and the bottom row.
+    void ShowFormWithLines(CControlItem* form, const char* table, const char* uiTable, int gap, bool damageButtons,
+                           int printCommand, int W, int H);
+    // The columns of the list's layout, each its share of the list's width.
+    void AddLineColumns(CControlItem* list, std::span<const LineColumn> columns);
     // The lines' list item of that table and layout, not yet placed anywhere.
     [[nodiscard]] CControlItem* NewLinesItem(const char* table, const char* uiTable) const;
     // The line list under the form, with its record store; null when it could not be made.
