@@ -1,9 +1,11 @@
 #include "Tavo/tms/ListPrintItems.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/controls/grid/GridRecords.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/core/Session.h"
 #include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/ItemFlags.h"
 #include "src/dates/DateTime.h"
 
 #include <tuple>
@@ -89,5 +91,42 @@ void CopyShownListColumns(CControlItem& table, const CMyListCtrl& grid)
         copy->name_rc.SetRect(0, 0, column->Width(), 0);
         if (!table.AddChild(copy))
             delete copy;
+    }
+}
+
+std::unique_ptr<CControlItem> MakeListPrintPage(const char* name, int width, int height, bool landscape, CMyDialog* owner)
+{
+    auto root = std::make_unique<CControlItem>();
+    root->name = name;
+    root->type = "note";
+    root->db_type = "table";
+    root->name_rc.SetRect(0, 0, width, height);
+    root->value_rc.SetRect(0, 0, width, height);
+    if (landscape)
+        root->fmt |= kLayoutLandscape;
+    root->bk_color = kPaletteCanvas;
+    root->text_color = kPaletteGrey16Text;
+    root->owner = owner;
+    SetListPrintFont(*root, 9, 400);
+    return root;
+}
+
+void FitPrintColumnsToWidth(CControlItem& table)
+{
+    const int count = table.GetChildCount();
+    long long sum = 0;
+    for (int i = 0; i < count; ++i)
+        sum += table.GetChild(i)->name_rc.Width();
+    const int width = table.value_rc.Width();
+    if (count == 0 || sum <= 0)
+        return;
+    int used = 0;
+    for (int i = 0; i < count; ++i) {
+        CControlItem* column = table.GetChild(i);
+        const int share = i + 1 < count
+                              ? static_cast<int>(column->name_rc.Width() * static_cast<long long>(width) / sum)
+                              : width - used;
+        column->name_rc.SetRect(used, column->name_rc.top, used + share, column->name_rc.bottom);
+        used += share;
     }
 }

@@ -2,9 +2,20 @@
 // The pieces the list pages' printed lists are built from: a caption or value item placed in its
 // parent, the bottom bars, and the printed lists' one font.
 
+#include <memory>
+
 class CControlItem;
 class CMyListCtrl;
 class CRect;
+class CMyDialog;
+
+// A printed list's page of that size, upright or across, in the printed lists' face and
+// colours, owned by the page that prints it.
+[[nodiscard]] std::unique_ptr<CControlItem> MakeListPrintPage(const char* name, int width, int height, bool landscape,
+                                                              CMyDialog* owner);
+// The table's columns scaled to fill its width, each keeping its top and bottom; the last
+// takes what the others leave.
+void FitPrintColumnsToWidth(CControlItem& table);
 
 // A child item of that kind and value kind with its caption and value boxes; null (nothing
 // added) when the parent already holds the name.

@@ -18,11 +18,15 @@
 #include "Tavo/framework/print/PrintDrawing.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
+#include "Tavo/schema/registry/TableContainer.h"
+#include "Tavo/schema/registry/UITableDef.h"
 #include "Tavo/store/LogisticsDB.h"
 #include "Tavo/tms/ListPrintItems.h"
 #include "platform/base/CodePage.h"
+#include "src/dates/DateTime.h"
 #include "src/params/ParamItem.h"
 
+#include <algorithm>
 #include <memory>
 
 namespace
@@ -71,6 +75,30 @@ CRZTMSDispatchDlg::~CRZTMSDispatchDlg()
     // The grid's rows point at the line records; they go first.
     if (CMyListCtrl* grid = LineGrid())
         grid->DeleteAllItems();
+}
+
+BOOL CRZTMSDispatchDlg::OnInitDialog()
+{
+    if (m_editNew)
+        m_record.SetValue("making_time", CString(GetNowString().c_str()));
+    BuildForm();
+    CRZBaseDlg::OnInitDialog();
+    m_itemFrameColor = kPaletteGrey153ItemFrame;
+    if (CMyListCtrl* grid = LineGrid())
+        grid->SetColumnTotal(0, "合计");
+    if (m_editNew) {
+        LoadNewLookups();
+    } else {
+        EnableItemByName(m_tableName.str().c_str(), FALSE);
+        ReloadRecord("goods|order|fee");
+    }
+    UpdateButtons();
+    UpdateCaption();
+    CenterWindow();
+    QueryFeeShareTypes();
+    if (m_editNew)
+        NewRecordShown();
+    return TRUE;
 }
 
 CControlItem* CRZTMSDispatchDlg::Lines() const
@@ -281,6 +309,36 @@ void CRZTMSDispatchDlg::FinishFields(CControlItem* form)
         field->fmt |= kFmtTransparent;
         field->namealign = (field->fmt & kFmtFramed) != 0 ? kAlignCenter : kAlignRight;
         field->text_color = kPaletteMediumBlueText;
+    }
+}
+
+void CRZTMSDispatchDlg::ShowFormWithLines(CControlItem* form, const char* table, const char* uiTable, int gap,
+                                          bool damageButtons, int printCommand, int W, int H)
+{
+    int y = 0;
+    for (const CControlItem* field : form->GetChildren())
+        y = std::max(y, static_cast<int>(field->value_rc.bottom));
+    AddItem(form);
+    AdoptChildren(form);
+    AddDepartmentItem(form);
+    if (CControlItem* lines = AddLineList(table, uiTable, 60, y + gap, W, H))
+        AddLineButtons(*lines, damageButtons);
+    AddHolderItem(kShareHolder);
+    AddNotice(W, H);
+    AddBottomButtons(W, H, printCommand);
+}
+
+void CRZTMSDispatchDlg::AddLineColumns(CControlItem* list, std::span<const LineColumn> columns)
+{
+    if (list == nullptr)
+        return;
+    const UITableDef* layout = theTableContainer.FindUITable(list->ui_table.str());
+    if (layout == nullptr)
+        return;
+    const double unit = list->value_rc.Width() / (GetSafeHwnd() != nullptr ? 23.0 : 22.0);
+    for (const LineColumn& column : columns) {
+        if (CControlItem* item = AddTableItem(list, layout, column.name))
+            item->name_rc = CRect(0, 0, static_cast<int>(column.units * unit), 0);
     }
 }
 

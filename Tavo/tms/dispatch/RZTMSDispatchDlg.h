@@ -5,9 +5,11 @@
 // shows the lines' totals, and a save sends the form with its lines. The order-task editor and
 // the transport editor fill in what differs.
 
+#include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/forms/RZBaseDlg.h"
 
 #include <memory>
+#include <span>
 #include <vector>
 
 struct DialogOpenArgs;
@@ -16,10 +18,18 @@ class CRZTMSDispatchDlg : public CRZBaseDlg
 {
   public:
     static constexpr const char* kShareHolder = "fee_share_type";
+    // A default line column and its width in 23rds of the grid.
+    struct LineColumn {
+        const char* name;
+        int units;
+    };
 
     CRZTMSDispatchDlg(CWnd* pParentWnd, const char* table, const char* caption);
     ~CRZTMSDispatchDlg() override;
 
+    // The form built and shown: a new record open with its lookups, a stored one read again;
+    // then the buttons, the caption and the share types.
+    BOOL OnInitDialog() override;
     void FillListFromReply(CControlItem* list, CAPPParamItem* rows, int offset) override;
     void ShowRowInForm(CControlItem* form, CAPPParamItem* row) override;
     void OnQueryFinished(int code, const char* tag) override;
@@ -55,6 +65,21 @@ class CRZTMSDispatchDlg : public CRZBaseDlg
     CControlItem m_sharedFees;
 
   protected:
+    // The seam's creator of an editor: new mode, sizes and the opener's leg mode.
+    template <class Editor> static std::unique_ptr<CMyDialog> MakeLegEditor(const DialogOpenArgs& args)
+    {
+        auto editor = std::make_unique<Editor>(args.owner);
+        ApplyDialogOpenArgs(*editor, args);
+        editor->m_legMode = args.mode;
+        return editor;
+    }
+    // The whole form with its line list.
+    virtual void BuildForm() = 0;
+    // The lookups a new record's form opens with.
+    virtual void LoadNewLookups() = 0;
+    // A new record's form stands with its lookups asked for.
+    virtual void NewRecordShown() {}
+
     [[nodiscard]] bool Editable() const { return m_editNew || m_editModify; }
     [[nodiscard]] CControlItem* Lines() const;
     [[nodiscard]] CMyListCtrl* LineGrid() const;
@@ -85,6 +110,12 @@ class CRZTMSDispatchDlg : public CRZBaseDlg
     void AddHiddenFields(CControlItem* form) const;
     // Colours, frames and caption alignment of every field, as both layouts finish them.
     static void FinishFields(CControlItem* form);
+    // The form, W x H, and under it (gap below its lowest field) the line list of that table
+    // and layout with the line buttons, then the share holder, the notice and the bottom row.
+    void ShowFormWithLines(CControlItem* form, const char* table, const char* uiTable, int gap, bool damageButtons,
+                           int printCommand, int W, int H);
+    // The columns of the list's layout, each its share of the list's width.
+    void AddLineColumns(CControlItem* list, std::span<const LineColumn> columns);
     // The lines' list item of that table and layout, not yet placed anywhere.
     [[nodiscard]] CControlItem* NewLinesItem(const char* table, const char* uiTable) const;
     // The line list under the form, with its record store; null when it could not be made.

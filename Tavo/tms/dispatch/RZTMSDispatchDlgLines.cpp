@@ -3,6 +3,7 @@
 // the lines' totals, lines removed, and the line node of a save.
 
 #include "Tavo/controls/Palette.h"
+#include "Tavo/tms/RowRemovalPrompts.h"
 #include "Tavo/tms/dispatch/RZTMSDispatchDlg.h"
 
 #include "Tavo/controls/WindowMessages.h"
@@ -15,7 +16,6 @@
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/tms/dispatch/TransportFeeShare.h"
 #include "Tavo/tms/goodspicker/StowageAddGoodsSubDlg.h"
-#include "platform/base/CodePage.h"
 #include "src/numbers/FixedPoint.h"
 #include "src/params/ParamItem.h"
 #include "src/text/StrUtil.h"
@@ -339,14 +339,9 @@ void CRZTMSDispatchDlg::DeleteRecord(int /*code*/, int /*id*/)
         return;
     }
     if (savedLine) {
-        CString question = number.IsEmpty()
-                               ? CString("您真的要删除该条记录吗?")
-                               : CString("您真的要删除单号为【") + platform::Utf8ToGbkString(number.str()).c_str() +
-                                     "】的记录吗? ";
-        question += "\r\n删除后将不能恢复!";
         // The question box answers 1 for 是; a refused question leaves the document as it was:
         // nothing is shared again, marked modified or saved.
-        if (AskYesNo(question) != 1)
+        if (AskYesNo(StoredRowDeleteQuestion(number)) != 1)
             return;
         line->SetValue("is_deleted", "1");
         grid->DeleteItem(rowId);

@@ -4,6 +4,7 @@
 // share types.
 
 #include "Tavo/tms/dispatch/RZTMSRowsFeeEditorDlg.h"
+#include "Tavo/tms/RowRemovalPrompts.h"
 
 #include "Tavo/controls/Palette.h"
 #include "Tavo/controls/WindowMessages.h"
@@ -15,7 +16,6 @@
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
 #include "Tavo/framework/orders/FeeShares.h"
-#include "Tavo/framework/forms/InputNameDlg.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/tms/dispatch/TransportFeeShare.h"
 #include "Tavo/schema/registry/ControlItem.h"
@@ -23,7 +23,6 @@
 #include "Tavo/schema/registry/RZTableContainer.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/schema/registry/UITableDef.h"
-#include "platform/base/CodePage.h"
 #include "src/numbers/FixedPoint.h"
 #include "src/params/ParamItem.h"
 #include "src/text/StrUtil.h"
@@ -351,14 +350,7 @@ void CRZTMSRowsFeeEditorDlg::DeleteRecord(int /*code*/, int /*id*/)
         return;
     const bool stored = !row->GetValue("id").IsEmpty();
     if (stored) {
-        const CString number = row->GetValue("number");
-        // The number is server text: it goes into the question, never into a format.
-        CString question = number.IsEmpty()
-                               ? CString("您真的要删除该条记录吗?")
-                               : CString("您真的要删除单号为【") + platform::Utf8ToGbkString(number.str()).c_str() +
-                                     "】的记录吗? ";
-        question += "\r\n删除后将不能恢复!";
-        if (AskYesNo(question) != 1)
+        if (AskYesNo(StoredRowDeleteQuestion(row->GetValue("number"))) != 1)
             return;
         row->SetValue("is_deleted", "1");
         grid->DeleteItem(rowId);
@@ -498,16 +490,7 @@ void CRZTMSRowsFeeEditorDlg::AddBottomButtons(int W, int H)
 void CRZTMSRowsFeeEditorDlg::RunRowAction(int id, const char* path, const char* states, const char* stateField)
 {
     CString remark;
-    if (id == kCmdReject) {
-        CInputNameDlg prompt(this);
-        prompt.m_captionText = "拒收备注";
-        prompt.m_label = "拒收备注";
-        prompt.m_lengthLimit = 128;
-        prompt.SetDialogSize(400, 320);
-        if (prompt.DoModal() != IDOK)
-            return;
-        // The prompt holds GBK; the request carries UTF-8.
-        remark = platform::GbkToUtf8String(prompt.m_value).c_str();
-    }
+    if (id == kCmdReject && !AskRejectRemark(this, remark))
+        return;
     PostRowsInStates(path, states, stateField, id == kCmdReject ? "reject_remark" : "", remark);
 }

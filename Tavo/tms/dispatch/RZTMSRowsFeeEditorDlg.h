@@ -5,6 +5,7 @@
 
 #include "Tavo/framework/forms/RZBaseDlg.h"
 
+#include <initializer_list>
 #include <memory>
 #include <span>
 #include <vector>
@@ -55,6 +56,19 @@ struct RowsEditorShape {
         const char* caption;
     };
     std::span<const BottomButton> moreBottomButtons = {};
+    // The per-row buttons under the grid, from its right end less nine widths; a button the
+    // user lacks the right for is not made and, unless it keeps its place, takes none.
+    struct RowButton {
+        int id;
+        const char* caption;
+        const char* right;
+        bool keepsPlaceWhenHidden;
+    };
+    std::span<const RowButton> rowButtons = {};
+    // 添加 opens the stock picker in this mode, given the record's department and, if named,
+    // this field of the record.
+    int pickerMode = 0;
+    const char* pickerExtraField = nullptr;
 };
 
 class CRZTMSRowsFeeEditorDlg : public CRZBaseDlg
@@ -81,6 +95,14 @@ class CRZTMSRowsFeeEditorDlg : public CRZBaseDlg
     // The header with every row, those a filter hides too: the service keeps the set it is sent.
     void SaveForm(int code, int id) override;
     void OnSaveFinished(int code, const char* tag, const char* api) override;
+    // The rows' reply sums a new record's header, the record's reply shows its caption and
+    // buttons, the share types' reply opens and shares the fees; an error leaves the form.
+    void OnQueryFinished(int code, const char* tag) override;
+    // 添加: rows chosen in the stock picker join the grid.
+    void OnAdd(int code, int id) override;
+    // Appends picked rows (entering edit mode first), the first one's cell open for typing,
+    // then the header sums and shares; the number added.
+    int AddPickedRows(std::vector<std::unique_ptr<CRZTable>> picked);
 
     // Entering edit mode opens the share-typed fees and fills the form's combo sources.
     void OnModify(int code, int id) override;
@@ -119,6 +141,35 @@ class CRZTMSRowsFeeEditorDlg : public CRZBaseDlg
     void QueryFeeShareTypes();
     // Appends a row as new, its received amounts from the row's own; false without its key.
     bool AddRow(std::unique_ptr<CRZTable> row);
+    // A picked row as this editor adds it.
+    virtual bool AddPickedRow(std::unique_ptr<CRZTable> row) { return AddRow(std::move(row)); }
+    // The stock picker in its mode for this department (and the record's extra field, if
+    // any), the rows already on the record refused; the rows chosen, none when cancelled.
+    std::vector<std::unique_ptr<CRZTable>> PickStockRows(int mode, const char* extraField);
+    // A row change or cell edit of the rows grid in new or edit mode, changes not locked.
+    [[nodiscard]] bool ReactsToRowChange(WPARAM listId) const;
+    // After a price or price type edit: the row's freight from its price by the price type
+    // (per piece, weight or volume); false, with the warning, when the product overflows.
+    bool WriteFreightFromPrice(int rowId, const CString& editedColumn);
+    // The header field shown from its grid column's total over the given rows; false, with the
+    // warning, when the total overflows.
+    bool SumColumnIntoField(const char* field, const char* cell, const std::vector<int>& rows);
+    // The row state buttons (拒收, 取消拒收, 到货确认, 取消到货) by the current row's state
+    // field; the current row, if any.
+    const CRZTable* EnableRowStateButtons(const char* rowStateField);
+    // The lookups every run's form has: the address book for its two places, vehicle types,
+    // drivers (with their vehicles where dispatching goes by driver) and vehicles.
+    void LoadRunLookups(const char* from, const char* to);
+    // The form's title band: the department's title and 【派车单】, centred in rect.
+    static CControlItem* MakeTitleBand(const CRect& rect);
+    // The record's fields the form carries unseen, with the record's values.
+    void AddHiddenFields(CControlItem& form, std::initializer_list<const char*> names) const;
+    // Every shown field but the title on the form's background, transparent, blue captions.
+    static void StyleFormFields(CControlItem& form, COLORREF back);
+    // The framed rows grid of the form: its ui table, its rect; created, with its store.
+    CControlItem* AddRowsGridItem(const char* uiTable, const CRect& rect);
+    // The shape's row buttons under the grid, then the damage buttons and 短信通知.
+    void AddRowButtons(const CControlItem& list);
     // 对账单号 shows only on a reconciled record.
     void ShowStatementNumber();
     // The share-type settings of the given fees; the types are read again after.

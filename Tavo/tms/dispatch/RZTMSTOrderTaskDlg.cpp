@@ -2,12 +2,12 @@
 // supplier or business type brings, the picker's filters and the lines' cells.
 
 #include "Tavo/tms/dispatch/RZTMSTOrderTaskDlg.h"
+#include "Tavo/tms/RowRemovalPrompts.h"
 
 #include "Tavo/controls/Palette.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
-#include "Tavo/framework/forms/InputNameDlg.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/RZTableContainer.h"
@@ -28,40 +28,20 @@ CRZTMSTOrderTaskDlg::CRZTMSTOrderTaskDlg(CWnd* pParentWnd) : CRZTMSDispatchDlg(p
 
 std::unique_ptr<CMyDialog> CRZTMSTOrderTaskDlg::MakeForOpener(const DialogOpenArgs& args)
 {
-    auto editor = std::make_unique<CRZTMSTOrderTaskDlg>(args.owner);
-    ApplyDialogOpenArgs(*editor, args);
-    editor->m_legMode = args.mode;
-    return editor;
+    return MakeLegEditor<CRZTMSTOrderTaskDlg>(args);
 }
 
-BOOL CRZTMSTOrderTaskDlg::OnInitDialog()
+void CRZTMSTOrderTaskDlg::LoadNewLookups()
 {
-    if (m_editNew)
-        m_record.SetValue("making_time", CString(GetNowString().c_str()));
-    BuildForm();
-    CRZBaseDlg::OnInitDialog();
-    m_itemFrameColor = kPaletteGrey153ItemFrame;
-    if (CMyListCtrl* grid = LineGrid())
-        grid->SetColumnTotal(0, "合计");
-    if (m_editNew) {
-        EnableItemByName(kTable, TRUE);
-        QuerySuppliers("supplier");
-        if (DialogEnvironment().GetOrderFormOptions().dispatchType == "driver") {
-            QueryVehicleDrivers("", "driver_name");
-            QueryVehicles("vehicle_number", "dispatch", "", "");
-        } else {
-            QueryDrivers("driver", "driver_name");
-            QueryVehicles("vehicle_number", "", "", "");
-        }
+    EnableItemByName(kTable, TRUE);
+    QuerySuppliers("supplier");
+    if (DialogEnvironment().GetOrderFormOptions().dispatchType == "driver") {
+        QueryVehicleDrivers("", "driver_name");
+        QueryVehicles("vehicle_number", "dispatch", "", "");
     } else {
-        EnableItemByName(kTable, FALSE);
-        ReloadRecord("goods|order|fee");
+        QueryDrivers("driver", "driver_name");
+        QueryVehicles("vehicle_number", "", "", "");
     }
-    UpdateButtons();
-    UpdateCaption();
-    CenterWindow();
-    QueryFeeShareTypes();
-    return TRUE;
 }
 
 void CRZTMSTOrderTaskDlg::OnModify(int code, int id)
@@ -169,12 +149,8 @@ void CRZTMSTOrderTaskDlg::RunLineAction(int id)
     // An order task has no per-line paths: 拒收 asks its remark and goes no further.
     if (id != kCmdReject)
         return;
-    CInputNameDlg prompt(this);
-    prompt.m_captionText = "拒收备注";
-    prompt.m_label = "拒收备注";
-    prompt.m_lengthLimit = 128;
-    prompt.SetDialogSize(400, 320);
-    (void)prompt.DoModal();
+    CString remark;
+    (void)AskRejectRemark(this, remark);
 }
 
 void CRZTMSTOrderTaskDlg::PrepareAddedLine(CRZTable& line) const

@@ -16,7 +16,6 @@ class CRZTMSTOrderTaskDlg : public CRZTMSDispatchDlg
     // The seam's creator: new mode, sizes and the leg mode of the opener (1 from command 1909).
     static std::unique_ptr<CMyDialog> MakeForOpener(const DialogOpenArgs& args);
 
-    BOOL OnInitDialog() override;
     void BuildListColumns(CControlItem* list) override;
     void SetupEditableColumns(CControlItem* list) override;
     void FillListFromReply(CControlItem* list, CAPPParamItem* rows, int offset) override;
@@ -41,8 +40,10 @@ class CRZTMSTOrderTaskDlg : public CRZTMSDispatchDlg
     void OnPicked(const CControlItem& item) override;
     void RunLineAction(int id) override;
     [[nodiscard]] bool CanAddLines() const override;
+    void BuildForm() override;
+    // The form open for typing, the suppliers, drivers and vehicles.
+    void LoadNewLookups() override;
 
   private:
-    void BuildForm();
     void ClearLines();
 };

@@ -40,6 +40,13 @@ OrderTaskGeometry OrderTaskGeometryOf(bool printMode, int W, int H, int labelWid
     return {W, H, 30, 60, 10, labelWidth, V - 40, 70, (W - 120) / 5 - 70, V - 40, labelWidth / 2 + V + 20};
 }
 
+// The default columns of the line list.
+const CRZTMSDispatchDlg::LineColumn kTaskLineColumns[] = {
+    {"order_number", 2},   {"project_name", 2}, {"project_type", 2},       {"supplier", 2},
+    {"origin_address", 1}, {"dest_address", 1}, {"goods_name", 2},         {"r_piece", 1},
+    {"package_name", 2},   {"r_weight", 1},     {"r_volume", 1},           {"r_mileage", 1},
+    {"r_freight", 1},      {"r_other_fee", 1},  {"r_other_fee_remark", 1}, {"r_remark", 2}};
+
 } // namespace
 
 CControlItem* CRZTMSTOrderTaskDlg::LayoutForm(bool printMode)
@@ -155,38 +162,10 @@ void CRZTMSTOrderTaskDlg::BuildForm()
     UseRequestedSizeForLayout();
     const int W = m_requestedWidth > 0 ? m_requestedWidth : 1200;
     const int H = m_requestedHeight > 0 ? m_requestedHeight : 740;
-    const int M = 60;
-    CControlItem* form = LayoutForm(false);
-    int y = 0;
-    for (const CControlItem* field : form->GetChildren())
-        y = std::max(y, static_cast<int>(field->value_rc.bottom));
-    AddItem(form);
-    AdoptChildren(form);
-    AddDepartmentItem(form);
-    if (CControlItem* lines = AddLineList(kTable, "ui_table_rz_t_order_task", M, y, W, H))
-        AddLineButtons(*lines, true);
-    AddHolderItem(kShareHolder);
-    AddNotice(W, H);
-    AddBottomButtons(W, H, 1902);
+    ShowFormWithLines(LayoutForm(false), kTable, "ui_table_rz_t_order_task", 0, true, 1902, W, H);
 }
 
 void CRZTMSTOrderTaskDlg::BuildListColumns(CControlItem* list)
 {
-    if (list == nullptr)
-        return;
-    const UITableDef* layout = theTableContainer.FindUITable(list->ui_table.str());
-    if (layout == nullptr)
-        return;
-    const struct {
-        const char* name;
-        int units;
-    } columns[] = {{"order_number", 2},         {"project_name", 2},   {"project_type", 2}, {"supplier", 2},
-                   {"origin_address", 1}, {"dest_address", 1},   {"goods_name", 2},   {"r_piece", 1},
-                   {"package_name", 2},   {"r_weight", 1},       {"r_volume", 1},     {"r_mileage", 1},
-                   {"r_freight", 1},      {"r_other_fee", 1},    {"r_other_fee_remark", 1}, {"r_remark", 2}};
-    const double unit = list->value_rc.Width() / (GetSafeHwnd() != nullptr ? 23.0 : 22.0);
-    for (const auto& column : columns) {
-        if (CControlItem* item = AddTableItem(list, layout, column.name))
-            item->name_rc = CRect(0, 0, static_cast<int>(column.units * unit), 0);
-    }
+    AddLineColumns(list, kTaskLineColumns);
 }

@@ -2,15 +2,14 @@
 // button states, the supplier's vehicles and the per-line actions.
 
 #include "Tavo/tms/dispatch/RZTMSTransportDlg.h"
+#include "Tavo/tms/RowRemovalPrompts.h"
 #include "Tavo/controls/Palette.h"
 #include "Tavo/tms/dispatch/TransportFeeShare.h"
 
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
-#include "Tavo/framework/forms/InputNameDlg.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
-#include "platform/base/CodePage.h"
 #include "src/dates/DateTime.h"
 #include "src/params/ParamItem.h"
 #include "src/text/StrUtil.h"
@@ -56,39 +55,23 @@ CRZTMSTransportDlg::CRZTMSTransportDlg(CWnd* pParentWnd) : CRZTMSDispatchDlg(pPa
 
 std::unique_ptr<CMyDialog> CRZTMSTransportDlg::MakeForOpener(const DialogOpenArgs& args)
 {
-    auto editor = std::make_unique<CRZTMSTransportDlg>(args.owner);
-    ApplyDialogOpenArgs(*editor, args);
-    editor->m_legMode = args.mode;
-    return editor;
+    return MakeLegEditor<CRZTMSTransportDlg>(args);
 }
 
-BOOL CRZTMSTransportDlg::OnInitDialog()
+void CRZTMSTransportDlg::LoadNewLookups()
 {
-    if (m_editNew)
-        m_record.SetValue("making_time", CString(GetNowString().c_str()));
-    BuildForm();
-    CRZBaseDlg::OnInitDialog();
-    m_itemFrameColor = kPaletteGrey153ItemFrame;
-    if (CMyListCtrl* grid = LineGrid())
-        grid->SetColumnTotal(0, "合计");
-    if (m_editNew) {
-        QuerySuppliers("supplier");
-        QueryDrivers("driver", "driver_name");
-        QueryVehicles("vehicle_number", "", "", "");
-        for (const char* station : {"dispatch_station_name", "dest_station_name"})
-            FillAddressBookCombo(station, "transport", station, nullptr, CString(), kFlagQuiet);
-        QueryVehicleTypes("vehicle_type", FALSE);
-    } else {
-        EnableItemByName(kTable, FALSE);
-        ReloadRecord("goods|order|fee");
-    }
-    UpdateButtons();
-    UpdateCaption();
-    CenterWindow();
-    QueryFeeShareTypes();
-    if (m_editNew && IsPositiveIntString(m_record.GetValue("order_id").str()))
+    QuerySuppliers("supplier");
+    QueryDrivers("driver", "driver_name");
+    QueryVehicles("vehicle_number", "", "", "");
+    for (const char* station : {"dispatch_station_name", "dest_station_name"})
+        FillAddressBookCombo(station, "transport", station, nullptr, CString(), kFlagQuiet);
+    QueryVehicleTypes("vehicle_type", FALSE);
+}
+
+void CRZTMSTransportDlg::NewRecordShown()
+{
+    if (IsPositiveIntString(m_record.GetValue("order_id").str()))
         QueryFirstLine();
-    return TRUE;
 }
 
 void CRZTMSTransportDlg::QueryFirstLine()
@@ -144,17 +127,8 @@ void CRZTMSTransportDlg::RunLineAction(int id)
         if (action.id != id)
             continue;
         CString remark;
-        if (id == kCmdReject) {
-            CInputNameDlg prompt(this);
-            prompt.m_captionText = "拒收备注";
-            prompt.m_label = "拒收备注";
-            prompt.m_lengthLimit = 128;
-            prompt.SetDialogSize(400, 320);
-            if (prompt.DoModal() != IDOK)
-                return;
-            // The prompt holds GBK; the request carries UTF-8.
-            remark = platform::GbkToUtf8String(prompt.m_value).c_str();
-        }
+        if (id == kCmdReject && !AskRejectRemark(this, remark))
+            return;
         PostRowsInStates(action.path, action.states, "t_s", id == kCmdReject ? "reject_remark" : "", remark);
         return;
     }

@@ -16,7 +16,6 @@ class CRZTMSTransportDlg : public CRZTMSDispatchDlg
     // The seam's creator: new mode, sizes, leg mode and the record fields of the opener.
     static std::unique_ptr<CMyDialog> MakeForOpener(const DialogOpenArgs& args);
 
-    BOOL OnInitDialog() override;
     void BuildListColumns(CControlItem* list) override;
     void SetupEditableColumns(CControlItem* list) override;
     void OnQueryFinished(int code, const char* tag) override;
@@ -39,8 +38,13 @@ class CRZTMSTransportDlg : public CRZTMSDispatchDlg
     void RunLineAction(int id) override;
     [[nodiscard]] bool CanAddLines() const override;
 
+    void BuildForm() override;
+    // The suppliers, drivers, vehicles, the two stations' address book and the vehicle types.
+    void LoadNewLookups() override;
+    // A run opened from a T order starts with that order's line.
+    void NewRecordShown() override;
+
   private:
-    void BuildForm();
     void QueryFirstLine();
     // The fee columns of the T-order expense table that the line list shows, in the table's order.
     [[nodiscard]] std::vector<CString> ExpenseFeeColumns() const;

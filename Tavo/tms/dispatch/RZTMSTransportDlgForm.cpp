@@ -35,6 +35,14 @@ TransportGeometry TransportGeometryOf(bool printMode, int W, int H, int labelWid
     return {W, H, 30, 20, 60, 10, labelWidth, (W - 44) / 5 - labelWidth};
 }
 
+// The default columns of the line list.
+const CRZTMSDispatchDlg::LineColumn kRunLineColumns[] = {
+    {"serial", 2},         {"project_name", 2}, {"project_type", 2},       {"supplier", 2},
+    {"origin_address", 1}, {"dest_address", 1}, {"goods_code", 2},         {"goods_name", 2},
+    {"r_piece", 1},        {"package_name", 2}, {"r_weight", 1},           {"r_volume", 1},
+    {"r_freight", 1},      {"r_other_fee", 1},  {"r_other_fee_remark", 1}, {"r_remark", 2},
+    {"r_total_fee", 1}};
+
 } // namespace
 
 CControlItem* CRZTMSTransportDlg::LayoutForm(bool printMode)
@@ -135,38 +143,10 @@ void CRZTMSTransportDlg::BuildForm()
 {
     const int W = m_requestedWidth > 0 ? m_requestedWidth : 1200;
     const int H = m_requestedHeight > 0 ? m_requestedHeight : 740;
-    CControlItem* form = LayoutForm(false);
-    int y = 0;
-    for (const CControlItem* field : form->GetChildren())
-        y = std::max(y, static_cast<int>(field->value_rc.bottom));
-    AddItem(form);
-    AdoptChildren(form);
-    AddDepartmentItem(form);
-    if (CControlItem* lines = AddLineList(kLines, "ui_table_transport_relate_order", 60, y + 30, W, H))
-        AddLineButtons(*lines, false);
-    AddHolderItem(kShareHolder);
-    AddNotice(W, H);
-    AddBottomButtons(W, H, 1998);
+    ShowFormWithLines(LayoutForm(false), kLines, "ui_table_transport_relate_order", 30, false, 1998, W, H);
 }
 
 void CRZTMSTransportDlg::BuildListColumns(CControlItem* list)
 {
-    if (list == nullptr)
-        return;
-    const UITableDef* layout = theTableContainer.FindUITable(list->ui_table.str());
-    if (layout == nullptr)
-        return;
-    const struct {
-        const char* name;
-        int units;
-    } columns[] = {{"serial", 2},        {"project_name", 2}, {"project_type", 2},     {"supplier", 2},
-                   {"origin_address", 1}, {"dest_address", 1}, {"goods_code", 2},      {"goods_name", 2},
-                   {"r_piece", 1},       {"package_name", 2}, {"r_weight", 1},         {"r_volume", 1},
-                   {"r_freight", 1},     {"r_other_fee", 1},  {"r_other_fee_remark", 1}, {"r_remark", 2},
-                   {"r_total_fee", 1}};
-    const double unit = list->value_rc.Width() / (GetSafeHwnd() != nullptr ? 23.0 : 22.0);
-    for (const auto& column : columns) {
-        if (CControlItem* item = AddTableItem(list, layout, column.name))
-            item->name_rc = CRect(0, 0, static_cast<int>(column.units * unit), 0);
-    }
+    AddLineColumns(list, kRunLineColumns);
 }

@@ -3,6 +3,7 @@
 // a saved run shown again, modify mode and the reactions to chosen values.
 
 #include "Tavo/tms/drayage/RZTMSDrayageOrderDlg.h"
+#include "Tavo/tms/RowRemovalPrompts.h"
 
 #include "Tavo/controls/WindowMessages.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
@@ -16,7 +17,6 @@
 #include "Tavo/schema/registry/RZTableContainer.h"
 #include "Tavo/store/EntryPoints.h"
 #include "Tavo/tms/drayage/DrayageFreightShare.h"
-#include "platform/base/CodePage.h"
 #include "src/numbers/FixedPoint.h"
 #include "src/params/ParamItem.h"
 #include "src/text/StrUtil.h"
@@ -267,14 +267,8 @@ void CRZTMSDrayageOrderDlg::DeleteRecord(int /*code*/, int /*id*/)
         return;
     const bool saved = !line->GetValue("id").IsEmpty();
     if (saved) {
-        const CString number = line->GetValue("number");
-        CString question = number.IsEmpty()
-                               ? CString("您真的要删除该条记录吗?")
-                               : CString("您真的要删除单号为【") + platform::Utf8ToGbkString(number.str()).c_str() +
-                                     "】的记录吗? ";
-        question += "\r\n删除后将不能恢复!";
         // "No" leaves the run exactly as it was.
-        if (AskYesNo(question) != 1)
+        if (AskYesNo(StoredRowDeleteQuestion(line->GetValue("number"))) != 1)
             return;
         line->SetValue("is_deleted", "1");
         grid->DeleteItem(rowId);

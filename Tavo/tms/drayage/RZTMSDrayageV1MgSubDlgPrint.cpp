@@ -2,7 +2,6 @@
 // columns for a page without its grid) and the bottom bar with the lister and the print date.
 // Sizes are in tenths of a millimetre.
 
-#include "Tavo/controls/Palette.h"
 #include "Tavo/tms/drayage/RZTMSDrayageV1MgSubDlg.h"
 
 #include "Tavo/core/Session.h"
@@ -37,27 +36,6 @@ constexpr std::pair<const char*, int> kDrayageListPrintColumns[] = {{"dispatch_t
                                                                     {"c_collection_fee", 1},
                                                                     {"remark", 4}};
 
-// The widths scaled to fill the list; the last column takes what the others leave.
-void FitDrayageListPrintColumns(CControlItem& table)
-{
-    const int count = table.GetChildCount();
-    long long sum = 0;
-    for (int i = 0; i < count; ++i)
-        sum += table.GetChild(i)->name_rc.Width();
-    const int width = table.value_rc.Width();
-    if (count == 0 || sum <= 0)
-        return;
-    int used = 0;
-    for (int i = 0; i < count; ++i) {
-        CControlItem* column = table.GetChild(i);
-        const int share =
-            i + 1 < count ? static_cast<int>(column->name_rc.Width() * static_cast<long long>(width) / sum)
-                          : width - used;
-        column->name_rc.SetRect(used, 0, used + share, 0);
-        used += share;
-    }
-}
-
 } // namespace
 
 void CRZTMSDrayageV1MgSubDlg::AddPrintColumns(CControlItem* list, int pageWidth)
@@ -74,18 +52,7 @@ CControlItem* CRZTMSDrayageV1MgSubDlg::BuildPrintLayout(const CString& /*printTy
 {
     const int W = landscape ? 2970 : 2100;
     const int H = landscape ? 2100 : 2970;
-    auto root = std::make_unique<CControlItem>();
-    root->name = m_tableName;
-    root->type = "note";
-    root->db_type = "table";
-    root->name_rc.SetRect(0, 0, W, H);
-    root->value_rc.SetRect(0, 0, W, H);
-    if (landscape)
-        root->fmt |= kLayoutLandscape;
-    root->bk_color = kPaletteCanvas;
-    root->text_color = kPaletteGrey16Text;
-    root->owner = this;
-    SetListPrintFont(*root, 9, 400);
+    auto root = MakeListPrintPage(m_tableName.str().c_str(), W, H, landscape != 0, this);
 
     std::string heading;
     if (theSession != nullptr) {
@@ -130,7 +97,7 @@ CControlItem* CRZTMSDrayageV1MgSubDlg::BuildPrintLayout(const CString& /*printTy
     }
     if (table != nullptr) {
         AlignListColumns(table);
-        FitDrayageListPrintColumns(*table);
+        FitPrintColumnsToWidth(*table);
     }
     AddListPrintFooter(*root, W, H);
     return root.release();

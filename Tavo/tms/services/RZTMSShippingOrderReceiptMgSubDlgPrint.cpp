@@ -2,7 +2,6 @@
 // a page without a window, thirteen fixed columns) and a bottom bar with the lister and the
 // print date. Sizes are in tenths of a millimetre.
 
-#include "Tavo/controls/Palette.h"
 #include "Tavo/tms/services/RZTMSShippingOrderReceiptMgSubDlg.h"
 
 #include "Tavo/controls/grid/GridRecords.h"
@@ -32,27 +31,6 @@ constexpr std::pair<const char*, int> kReceiptPrintColumns[] = {
     {"receipt_descr", 3}, {"consignee_name", 4}, {"remark", 4}};
 constexpr int kReceiptPrintUnits = 31;
 
-// The widths scaled to fill the table's width; the last column takes what the others leave.
-void FitReceiptPrintColumns(CControlItem& table)
-{
-    const int count = table.GetChildCount();
-    long long sum = 0;
-    for (int i = 0; i < count; ++i)
-        sum += table.GetChild(i)->name_rc.Width();
-    const int width = table.value_rc.Width();
-    if (count == 0 || sum <= 0)
-        return;
-    int used = 0;
-    for (int i = 0; i < count; ++i) {
-        CControlItem* column = table.GetChild(i);
-        const int share =
-            i + 1 < count ? static_cast<int>(column->name_rc.Width() * static_cast<long long>(width) / sum)
-                          : width - used;
-        column->name_rc.SetRect(used, column->name_rc.top, used + share, column->name_rc.bottom);
-        used += share;
-    }
-}
-
 // The width the grid's columns take on screen, in tenths of a millimetre at 96 pixels an inch.
 int ShownReceiptWidth(const CMyListCtrl& grid)
 {
@@ -78,19 +56,8 @@ CControlItem* CRZTMSShippingOrderReceiptMgSubDlg::BuildPrintLayout(const CString
         landscape = 1;
     const int W = landscape ? 2970 : 2100;
     const int H = landscape ? 2100 : 2970;
-    auto root = std::make_unique<CControlItem>();
-    root->name = "SHIPPING_ORDER";
-    root->type = "note";
-    root->db_type = "table";
-    root->name_rc.SetRect(0, 0, W, H);
-    root->value_rc.SetRect(0, 0, W, H);
-    root->bk_color = kPaletteCanvas;
-    root->text_color = kPaletteGrey16Text;
+    auto root = MakeListPrintPage("SHIPPING_ORDER", W, H, landscape != 0, this);
     root->row_height = kReceiptPrintRowHeight;
-    root->owner = this;
-    if (landscape)
-        root->fmt |= kLayoutLandscape;
-    SetListPrintFont(*root, 9, 400);
 
     const std::string department =
         theSession != nullptr ? platform::Utf8ToGbkString(theSession->departmentTitle.str()) : std::string();
@@ -114,7 +81,7 @@ CControlItem* CRZTMSShippingOrderReceiptMgSubDlg::BuildPrintLayout(const CString
         } else {
             AddFixedPrintColumns(table, W);
             AlignListColumns(table);
-            FitReceiptPrintColumns(*table);
+            FitPrintColumnsToWidth(*table);
         }
     }
 

@@ -10,6 +10,7 @@
 #include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
+#include "Tavo/tms/StateToolRows.h"
 #include "Tavo/tms/TmsCaptionRowForm.h"
 #include "Tavo/tms/threepl/RZTMS3PLOrderInputDlg.h"
 #include "Tavo/tms/threepl/ThreePLRowColors.h"
@@ -55,56 +56,17 @@ const QueryFieldDef kOrderBar[] = {
 // the acting rows.
 const ToolButtonDef kOrderTools[] = {
     {.id = kCmdNew, .caption = "新建", .right = "3pl_order_new", .padded = true},
-    {.id = kCmdInvalidate,
-     .caption = "作废",
-     .right = "3pl_order_invalid",
-     .enable = ToolEnable::WhenActingState,
-     .value = "wt",
-     .padded = true},
-    {.id = kCmdDelete,
-     .caption = "删除",
-     .right = "3pl_order_delete",
-     .enable = ToolEnable::WhenActingState,
-     .value = "invalid",
-     .padded = true,
-     .roomAfter = 8},
+    ActingStateTool(kCmdInvalidate, "作废", "3pl_order_invalid", "wt"),
+    ActingStateTool(kCmdDelete, "删除", "3pl_order_delete", "invalid", 8),
     {.id = kCmdLessThanTruckload, .caption = "自运", .right = "transport_new", .padded = true},
     {.id = kCmdTransfer, .caption = "外包", .right = "transport_new", .padded = true},
     {.id = kCmdDone, .caption = "完成", .right = "3pl_order_done", .enable = ToolEnable::Always, .padded = true},
-    {.id = kCmdUndone,
-     .caption = "取消完成",
-     .right = "3pl_order_undone",
-     .enable = ToolEnable::WhenActingState,
-     .value = "do",
-     .padded = true},
-    {.id = kCmdTakeIntoStock,
-     .caption = "入库",
-     .right = "3pl_order_storage",
-     .enable = ToolEnable::WhenActingState,
-     .value = "wt",
-     .padded = true},
-    {.id = kCmdCancelTakeIntoStock,
-     .caption = "取消入库",
-     .right = "3pl_order_unstorage",
-     .enable = ToolEnable::WhenActingState,
-     .value = "storage",
-     .padded = true,
-     .roomAfter = 16},
+    ActingStateTool(kCmdUndone, "取消完成", "3pl_order_undone", "do"),
+    ActingStateTool(kCmdTakeIntoStock, "入库", "3pl_order_storage", "wt"),
+    ActingStateTool(kCmdCancelTakeIntoStock, "取消入库", "3pl_order_unstorage", "storage", 16),
     {.id = kCmdSubmit, .caption = "提交", .right = "3pl_order_submit", .padded = true},
-    {.id = kCmdVerify,
-     .caption = "审核",
-     .right = "3pl_order_verify",
-     .enable = ToolEnable::WhenActingFieldNot,
-     .field = "is_verified",
-     .value = "1",
-     .padded = true},
-    {.id = kCmdUnverify,
-     .caption = "取消审核",
-     .right = "3pl_order_unverify",
-     .enable = ToolEnable::WhenActingField,
-     .field = "is_verified",
-     .value = "1",
-     .padded = true},
+    VerifyTool("3pl_order_verify"),
+    UnverifyTool("3pl_order_unverify"),
 };
 
 const ApiPathDef kOrderPaths[] = {

@@ -8,7 +8,6 @@
 #include "Tavo/controls/WindowMessages.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/core/Session.h"
-#include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
 #include "Tavo/framework/items/ItemWindows.h"
@@ -64,32 +63,7 @@ void CRZTMS3PLTransportDlg::PresetNewRecord()
 
 void CRZTMS3PLTransportDlg::LoadLookups()
 {
-    for (const char* place : {"origin", "dest"})
-        FillAddressBookCombo(place, "dispatch", place, nullptr, CString(), kFlagQuiet);
-    QueryVehicleTypes("vehicle_type", FALSE);
-    if (DialogEnvironment().GetOrderFormOptions().dispatchType == "driver")
-        QueryVehicleDrivers("dispatch", "driver_name");
-    else
-        QueryDrivers("driver", "driver_name");
-    QueryVehicles("vehicle_number", "dispatch", "0", "");
-}
-
-void CRZTMS3PLTransportDlg::OnQueryFinished(int code, const char* tag)
-{
-    // Replies with an error leave the form as it is.
-    if (code != 0 || tag == nullptr)
-        return;
-    const CString name = tag;
-    if (name == kOrders) {
-        if (m_editNew)
-            SumRowFeesToHeader();
-    } else if (name == kTable) {
-        UpdateCaption();
-        UpdateButtons();
-    } else if (name == kShareHolder && Editable()) {
-        ApplyFeeShareTypes();
-        ShareAllFees();
-    }
+    LoadRunLookups("origin", "dest");
 }
 
 int CRZTMS3PLTransportDlg::OnCommandId(int code, int id)
@@ -100,8 +74,6 @@ int CRZTMS3PLTransportDlg::OnCommandId(int code, int id)
     }
     return CRZTMSRowsFeeEditorDlg::OnCommandId(code, id);
 }
-
-
 
 void CRZTMS3PLTransportDlg::OnItemModified(int code, int id)
 {
@@ -129,26 +101,15 @@ void CRZTMS3PLTransportDlg::OnItemChanged(int code, int id)
     CRZBaseDlg::OnItemChanged(code, id);
 }
 
-
 void CRZTMS3PLTransportDlg::UpdateButtons()
 {
     CRZBaseDlg::UpdateButtons();
-    CMyListCtrl* grid = RowsGrid();
-    const int rowId = grid != nullptr ? grid->GetSelectedItem() : 0;
-    const CRZTable* order = rowId != 0 ? grid->GetItemData(rowId) : nullptr;
-    const CString state = order != nullptr ? order->GetValue("t_s") : CString();
-    const auto enable = [&](int command, bool on) {
-        if (FindItemById(command) != nullptr)
-            EnableItemById(command, on ? TRUE : FALSE);
-    };
-    enable(kCmdReject, order != nullptr && state == "working");
-    enable(kCmdUnreject, order != nullptr && state == "rejected");
-    enable(kCmdConfirmArrival, order != nullptr && state == "working");
-    enable(kCmdCancelArrival, order != nullptr && state == "arrived");
     // Running empty follows no state here; without a current row it is off with the rest.
-    if (order == nullptr) {
-        enable(kCmdRunEmpty, false);
-        enable(kCmdCancelRunEmpty, false);
+    if (EnableRowStateButtons("t_s") == nullptr) {
+        for (const int command : {kCmdRunEmpty, kCmdCancelRunEmpty}) {
+            if (FindItemById(command) != nullptr)
+                EnableItemById(command, FALSE);
+        }
     }
     ShowStatementNumber();
 }

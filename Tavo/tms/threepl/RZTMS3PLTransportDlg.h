@@ -7,10 +7,8 @@
 #include "Tavo/tms/dispatch/RZTMSRowsFeeEditorDlg.h"
 
 #include <memory>
-#include <vector>
 
 struct DialogOpenArgs;
-class CRZTable;
 
 class CRZTMS3PLTransportDlg : public CRZTMSRowsFeeEditorDlg
 {
@@ -32,8 +30,6 @@ class CRZTMS3PLTransportDlg : public CRZTMSRowsFeeEditorDlg
     int OnCommandId(int code, int id) override;
     void OnItemModified(int code, int id) override;
     void OnItemChanged(int code, int id) override;
-    void OnQueryFinished(int code, const char* tag) override;
-    void OnAdd(int code, int id) override;
     void OnListRowChanged(WPARAM listId, LPARAM lParam) override;
 
     // Combo sources of the form (a new run and on entering edit mode).
@@ -45,8 +41,6 @@ class CRZTMS3PLTransportDlg : public CRZTMSRowsFeeEditorDlg
     void ShareAllFees() override;
     // The header's fee shared over every order row, the last taking the remainder.
     void ShareFee(const char* fee);
-    // Appends picked orders as new rows (the 添加 command after its picker); the number added.
-    int AddPickedOrders(std::vector<std::unique_ptr<CRZTable>> picked);
 
   protected:
     void PresetNewRecord() override;
@@ -54,5 +48,4 @@ class CRZTMS3PLTransportDlg : public CRZTMSRowsFeeEditorDlg
 
   private:
     CControlItem* BuildHeader(int W);
-    void AddOrderButtons(const CControlItem& list);
 };

@@ -9,11 +9,9 @@
 #include "Tavo/core/Session.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
-#include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/schema/registry/UITableDef.h"
-#include "platform/base/CodePage.h"
 
 #include <algorithm>
 #include <string>
@@ -40,11 +38,6 @@ constexpr const char* kRunColonFields[] = {"statement_number", "making_time", "b
                                            "origin",           "dest",        "number",
                                            "project_name",     "project_type", "supplier"};
 
-bool RunNameIn(const CString& name, std::initializer_list<const char*> names)
-{
-    return std::any_of(names.begin(), names.end(), [&](const char* n) { return name == n; });
-}
-
 } // namespace
 
 CControlItem* CRZTMS3PLTransportDlg::BuildHeader(int W)
@@ -64,19 +57,7 @@ CControlItem* CRZTMS3PLTransportDlg::BuildHeader(int W)
     form->value_font_name = "微软雅黑";
     form->bk_color = kPaletteRunFormBack;
 
-    auto* title = new CControlItem;
-    title->name = "title";
-    title->type = "text";
-    title->db_type = "string";
-    title->name_rc.SetRect(20, 10, W - 20, 70);
-    title->value_rc = title->name_rc;
-    title->SetFontSpec("微软雅黑", 18, 600, TRUE, FALSE);
-    title->namealign = kAlignCenter;
-    CString department = theSession != nullptr ? theSession->departmentTitle : CString();
-    if (department.IsEmpty() && theSession != nullptr)
-        department = theSession->departmentName;
-    title->displayname = CString(platform::Utf8ToGbkString(department.str()).c_str()) + "【派车单】";
-    form->AddChild(title);
+    form->AddChild(MakeTitleBand(CRect(20, 10, W - 20, 70)));
 
     int x = kRunLeft;
     const auto place = [&](const char* name, const char* kind, int y, int captionWidth, int valueWidth) {
@@ -156,18 +137,10 @@ CControlItem* CRZTMS3PLTransportDlg::BuildHeader(int W)
     place("r_other_fee", "edit", y, 70, F2);
     place("remark", "edit", y, 70, 70 + 2 * F2);
 
-    for (const char* hidden : {"id", "op", "op_name", "t_s"}) {
-        CControlItem* item = form->AddItem(hidden, "", "", std::string(hidden) == "id" ? "id" : "string", "", 32);
-        item->default_value = m_record.GetValue(hidden);
-        item->value = item->default_value;
-    }
-    for (CControlItem* field : form->GetChildren()) {
-        if (field->name == "title" || field->type.IsEmpty())
-            continue;
-        field->bk_color = kPaletteRunFormBack;
-        field->fmt |= kFmtTransparent;
-        field->text_color = kPaletteMediumBlueText;
-        if (RunNameIn(field->name, {"project_name", "project_type", "supplier"}))
+    AddHiddenFields(*form, {"id", "op", "op_name", "t_s"});
+    StyleFormFields(*form, kPaletteRunFormBack);
+    for (const char* required : {"project_name", "project_type", "supplier"}) {
+        if (CControlItem* field = form->FindItemSz(required))
             field->value_color = kPaletteRequiredCaption;
     }
     return form;
@@ -183,23 +156,10 @@ void CRZTMS3PLTransportDlg::BuildForm()
     AdoptChildren(form);
     AddDepartmentItem(form);
 
-    auto* orders = new CControlItem;
-    orders->name = kOrders;
-    orders->type = "list";
-    orders->db_type = "table";
-    orders->table_name = kOrders;
-    orders->ui_table = "ui_table_transport_relate_order";
-    orders->fmt = kFmtNumeric | kFmtOwnColumns | kFmtFramed;
-    orders->grid_color = kPaletteGrey153GridLine;
     const int top = 70 + 4 * kRunRowHeight;
-    orders->name_rc.SetRect(kRunLeft, top, W - kRunLeft, top);
     // The grid leaves room under it for its row buttons and, below them, the notice.
-    orders->value_rc.SetRect(kRunLeft, top, W - kRunLeft, H - 30 - 50 - 70);
-    orders->value_font_name = "微软雅黑";
-    orders->text_color = kPaletteMediumBlueText;
-    AddItem(orders);
-    CreateItem(orders);
-    AddLayoutButtons(orders, true);
+    CControlItem* orders =
+        AddRowsGridItem("ui_table_transport_relate_order", CRect(kRunLeft, top, W - kRunLeft, H - 30 - 50 - 70));
     for (const auto& [name, x] : {std::pair{"adjust_ui", W - 184}, std::pair{"lock_adjust_ui", W - 104}}) {
         CControlItem* button = FindItem(name);
         if (button == nullptr)
@@ -209,12 +169,11 @@ void CRZTMS3PLTransportDlg::BuildForm()
         button->name_rc.SetRect(x, 14, x + width, 14 + height);
         button->value_rc = button->name_rc;
     }
-    (void)GetOrAddTableContainer(*orders);
     for (const char* name : {"project_name", "project_type", "driver_name", "vehicle_number", "vehicle_type"}) {
         if (CControlItem* field = FormField(name))
             (void)GetOrAddTableContainer(*field);
     }
-    AddOrderButtons(*orders);
+    AddRowButtons(*orders);
     AddHolderItem(kShareHolder);
     if (CControlItem* notice = AddTextItem(50, H - 118, W - 60 - 50, 30, "static_notice",
                                            "【运费】为在货物列表的【运费】栏分别输入的运费的合计！")) {
@@ -222,37 +181,4 @@ void CRZTMS3PLTransportDlg::BuildForm()
         notice->SetFontSpec("微软雅黑", 12, 600, TRUE, FALSE);
     }
     AddBottomButtons(W, H);
-}
-
-void CRZTMS3PLTransportDlg::AddOrderButtons(const CControlItem& list)
-{
-    int w = 64;
-    int h = 24;
-    MeasureButtonText("small_button", "短信通知", w, h, nullptr);
-    w = std::max(w, 64);
-    h = std::max(h, 24);
-    const int right = list.value_rc.right;
-    const int y = list.value_rc.bottom + 4;
-    const struct {
-        int id;
-        const char* caption;
-        const char* right;
-        bool advancesWhenHidden;
-    } buttons[] = {{kCmdConfirmArrival, "到货确认", "tms_dispatch_arrived", false},
-                   {kCmdCancelArrival, "取消到货", "tms_dispatch_unarrived", false},
-                   {kCmdRunEmpty, "放空", "tms_dispatch_cancel", true},
-                   {kCmdCancelRunEmpty, "取消放空", "tms_dispatch_uncancel", true},
-                   {kCmdReject, "拒收", "tms_dispatch_reject", true},
-                   {kCmdUnreject, "取消拒收", "tms_dispatch_unreject", true}};
-    int x = right - 9 * w - 64;
-    for (const auto& button : buttons) {
-        const bool shown = HasPermission(button.right);
-        if (shown && FindItemById(button.id) == nullptr)
-            (void)AddButtonItem("small_button", button.caption, button.id, x, y, w, h);
-        if (shown || button.advancesWhenHidden)
-            x += w + 8;
-    }
-    x = AddDamageButtons(right - 3 * w - 16, y, w, h);
-    if (FindItemById(kCmdSendSms) == nullptr)
-        AddButtonItem("small_button", "短信通知", kCmdSendSms, x, y, w, h)->name = "send_sms";
 }

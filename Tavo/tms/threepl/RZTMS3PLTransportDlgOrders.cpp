@@ -47,11 +47,6 @@ constexpr const char* kRunSavedCells[] = {"r_piece",   "r_weight",           "r_
 // The picker's source of 3PL orders, keyed by "order_id".
 constexpr int kRunPickerMode = 15;
 
-bool RunGridHasColumn(const CMyListCtrl& grid, const char* name)
-{
-    return grid.FindColumnByName(name) != nullptr;
-}
-
 const RowsEditorShape::Path kRunPaths[] = {
     {kPathMainQuery, "/api/v1/transport/query"},     {kPathInsert, "/api/v1/transport/insert"},
     {kPathUpdate, "/api/v1/transport/update"},       {kPathInvalidate, "/api/v1/transport/invalid"},
@@ -67,6 +62,14 @@ const RowsEditorShape::RowAction kRunOrderActions[] = {
     {kCmdReject, "working|arrived", "/api/v1/transport/order/reject"},
     {kCmdUnreject, "rejected", "/api/v1/transport/order/unreject"}};
 
+// The buttons under the order grid; the arrival pair leave no gap when hidden.
+const RowsEditorShape::RowButton kRunOrderButtons[] = {{kCmdConfirmArrival, "到货确认", "tms_dispatch_arrived", false},
+                                                       {kCmdCancelArrival, "取消到货", "tms_dispatch_unarrived", false},
+                                                       {kCmdRunEmpty, "放空", "tms_dispatch_cancel", true},
+                                                       {kCmdCancelRunEmpty, "取消放空", "tms_dispatch_uncancel", true},
+                                                       {kCmdReject, "拒收", "tms_dispatch_reject", true},
+                                                       {kCmdUnreject, "取消拒收", "tms_dispatch_unreject", true}};
+
 } // namespace
 
 const RowsEditorShape CRZTMS3PLTransportDlg::kRowsShape{.columns = kRunOrderColumns,
@@ -79,61 +82,13 @@ const RowsEditorShape CRZTMS3PLTransportDlg::kRowsShape{.columns = kRunOrderColu
                                                         .stateField = "t_s",
                                                         .printType = "transport",
                                                         .paths = kRunPaths,
-                                                        .rowActions = kRunOrderActions};
-
-int CRZTMS3PLTransportDlg::AddPickedOrders(std::vector<std::unique_ptr<CRZTable>> picked)
-{
-    CMyListCtrl* grid = RowsGrid();
-    if (grid == nullptr)
-        return 0;
-    if (!Editable())
-        OnModify(0, kCmdModify);
-    int added = 0;
-    grid->BeginUpdate();
-    for (auto& order : picked)
-        added += AddRow(std::move(order)) ? 1 : 0;
-    grid->EndUpdate();
-    if (added > 0) {
-        grid->SetCurSel(0);
-        grid->EditFirstCell();
-        grid->SetFocus();
-    }
-    SumRowFeesToHeader();
-    ShareAllFees();
-    return added;
-}
-
-void CRZTMS3PLTransportDlg::OnAdd(int /*code*/, int /*id*/)
-{
-    DialogOpenArgs args;
-    args.owner = this;
-    args.mode = kRunPickerMode;
-    const CSize size = FitSizeToScreen(1200, 900);
-    args.width = size.cx;
-    args.height = size.cy;
-    args.SetField("department_id", m_record.GetValue("department_id"));
-    std::unique_ptr<CMyDialog> made = CreateDialogByName("CStowageAddGoodsSubDlg", args);
-    auto* picker = dynamic_cast<CStowageAddGoodsSubDlg*>(made.get());
-    if (picker == nullptr)
-        return;
-    // Orders already on the run are refused by the picker.
-    picker->SetLoadedTables(FindTableContainer(kOrders));
-    if (picker->DoModal() != IDOK || RowsGrid() == nullptr)
-        return;
-    std::vector<std::unique_ptr<CRZTable>> picked;
-    CRZTableContainer& chosen = picker->resultSet;
-    while (!chosen.Records().empty()) {
-        std::unique_ptr<CRZTable> order(chosen.Records().front());
-        chosen.DetachTable(order.get());
-        picked.push_back(std::move(order));
-    }
-    (void)AddPickedOrders(std::move(picked));
-}
+                                                        .rowActions = kRunOrderActions,
+                                                        .rowButtons = kRunOrderButtons,
+                                                        .pickerMode = kRunPickerMode};
 
 void CRZTMS3PLTransportDlg::OnListRowChanged(WPARAM listId, LPARAM lParam)
 {
-    const CControlItem* list = FindItemById(static_cast<int>(listId));
-    if (m_changeLock || m_sharing || list == nullptr || list != RowsList() || !Editable())
+    if (!ReactsToRowChange(listId))
         return;
     RecalcOrderRow(GridParamRowId(lParam), GridParamColumn(lParam));
     CRZBaseDlg::OnListRowChanged(listId, lParam);
@@ -145,58 +100,19 @@ void CRZTMS3PLTransportDlg::RecalcOrderRow(int rowId, int column)
     if (grid == nullptr || !Editable())
         return;
     const ColumnInfo* changed = grid->GetColumn(column);
-    if (changed == nullptr || changed->m_item == nullptr)
+    if (changed == nullptr || changed->m_item == nullptr || !WriteFreightFromPrice(rowId, changed->Name()))
         return;
-    const CString name = changed->Name();
-    if ((name == "r_price" || name == "r_price_type") && RunGridHasColumn(*grid, "r_price") &&
-        RunGridHasColumn(*grid, "r_price_type")) {
-        const INT64 price = ParseFixedPoint(grid->GetItemTextByName(rowId, "r_price").str(), GetFeeDecimals());
-        const CString type = grid->GetItemValueByName(rowId, "r_price_type");
-        INT64 freight = price;
-        bool fits = true;
-        if (type == "piece") {
-            const INT64 pieces = std::strtoll(grid->GetItemTextByName(rowId, "r_piece").str().c_str(), nullptr, 10);
-            fits = FixedCheckedMul(price, pieces, freight);
-        } else if (type == "weight" || type == "volume") {
-            const char* quantity = type == "weight" ? "r_weight" : "r_volume";
-            fits = FixedCheckedMulScaleDown(price, ParseFixedPoint(grid->GetItemTextByName(rowId, quantity).str(), 6),
-                                            6, freight);
-        }
-        // A product past 64 bits writes nothing.
-        if (!fits) {
-            ShowWarning(kAmountOverflowMessage);
-            return;
-        }
-        WriteRowCell(rowId, "r_freight", FormatFixed(freight));
-        if (const ColumnInfo* freightColumn = grid->FindColumnByName("r_freight"))
-            grid->SetCellModified(rowId, freightColumn->m_index, 1);
-    }
     SumRowFeesToHeader();
 }
 
 void CRZTMS3PLTransportDlg::SumRowFeesToHeader()
 {
-    CMyListCtrl* grid = RowsGrid();
-    if (grid == nullptr)
-        return;
+    // Every row counts, those a filter hides too.
     const std::vector<int> rows = AllGridRows();
     ++m_changeLock;
     for (const char* fee : {"r_freight", "r_other_fee"}) {
-        CControlItem* field = FormField(fee);
-        if (field == nullptr || !RunGridHasColumn(*grid, fee))
-            continue;
-        // Every row counts, those a filter hides too.
-        INT64 sum = 0;
-        bool fits = true;
-        for (const int rowId : rows)
-            fits = fits && FixedCheckedAdd(sum, ParseFee(grid->GetItemTextByName(rowId, fee)), sum);
-        if (!fits) {
-            ShowWarning(kAmountOverflowMessage);
+        if (!SumColumnIntoField(fee, fee, rows))
             break;
-        }
-        const CString text = FormatFixed(sum);
-        if (field->GetValue() != text)
-            field->SetValue(text);
     }
     --m_changeLock;
 }

@@ -1,9 +1,7 @@
 // The goods lines of one T order.
 
 #include "Tavo/tms/torders/RZTMSTOrderCargoListDlg.h"
-#include "Tavo/schema/registry/ItemFlags.h"
 
-#include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "src/params/ParamItem.h"
@@ -19,48 +17,30 @@ constexpr const char* kHistoryTailColumns[] = {"consignee_name", "goods_code", "
                                                "piece",          "weight",     "volume",     "area",
                                                "price_type",     "price",      "amount",     "remark"};
 
+const OrderLinesShape kCargoHistory{.caption = "订单发货历史",
+                                    .table = CRZTMSTOrderCargoListDlg::kTable,
+                                    .list = CRZTMSTOrderCargoListDlg::kList,
+                                    .uiTable = CRZTMSTOrderCargoListDlg::kLayout,
+                                    .listCaption = "订单发货历史:",
+                                    .queryPath = "/api/queryRZTOrderCargo",
+                                    .pageSize = 0,
+                                    .ownColumns = true};
+
 } // namespace
 
-CRZTMSTOrderCargoListDlg::CRZTMSTOrderCargoListDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentWnd)
+CRZTMSTOrderCargoListDlg::CRZTMSTOrderCargoListDlg(CWnd* pParentWnd) : CRZTMSOrderLinesDlg(pParentWnd, kCargoHistory)
 {
-    m_captionText = "订单发货历史";
-    m_tableName = kTable;
-    m_mainListName = kList;
-    m_apiPaths[kPathMainQuery] = "/api/queryRZTOrderCargo";
-    m_buttonMargin[1] = kListTop;
-    m_buttonMargin[3] = 20;
 }
 
-BOOL CRZTMSTOrderCargoListDlg::OnInitDialog()
+void CRZTMSTOrderCargoListDlg::QueryLines()
 {
-    UseRequestedSizeForLayout();
-    auto* list = new CControlItem;
-    list->type = "list";
-    list->db_type = "table";
-    list->name = kList;
-    list->table_name = kTable;
-    list->ui_table = kLayout;
-    list->displayname = "订单发货历史:";
-    // The columns are the dialog's own.
-    list->fmt |= kFmtOwnColumns;
-    const int left = m_buttonMargin[0];
-    AddItem(list, 0);
-    StretchToClient(list, left, kListTop);
-    list->name_rc.SetRect(left, kListTop - 24, left + 120, kListTop);
-    AddLayoutButtons(list, true);
-    (void)GetOrAddTableContainer(*list);
-    (void)InitItemWindow(list);
-    CRZBaseDlg::OnInitDialog();
-    if (CControlItem* shown = FindItem(kList))
-        AlignListColumns(shown);
     // Without its order the query would have no filter and bring every order's lines.
     const CString orderId = m_record.GetValue("order_id");
     if (!IsPositiveIntString(orderId.str()))
-        return TRUE;
+        return;
     CAPPParamItem params;
     params.AddChild("order_id", orderId.str());
     (void)SendQuery(m_apiPaths[kPathMainQuery], kList, &params, 0, kCargoHistoryRows, 1);
-    return TRUE;
 }
 
 void CRZTMSTOrderCargoListDlg::BuildListColumns(CControlItem* list)

@@ -1,7 +1,6 @@
 // The expense list of one T order: its grid of the order's expenses, filled chunk by chunk.
 
 #include "Tavo/tms/torders/RZTMSTOrderCastListDlg.h"
-#include "Tavo/schema/registry/ItemFlags.h"
 
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
@@ -23,48 +22,27 @@ constexpr const char* kCastTailColumns[] = {"collect",   "v_collect", "collectio
                                             "model",      "spec",         "delivery_type", "total_fee",      "receipt_type",
                                             "vehicle_number", "driver_name", "driver_phone", "remark"};
 
+const OrderLinesShape kCastList{.caption = "订单费用支出列表",
+                                .table = CRZTMSTOrderCastListDlg::kTable,
+                                .list = CRZTMSTOrderCastListDlg::kList,
+                                .uiTable = kCastListLayout,
+                                .listCaption = "订单支出列表:",
+                                .queryPath = "/api/queryRZTOrderExpense",
+                                .pageSize = kCastListChunk,
+                                .ownColumns = true};
+
 } // namespace
 
-CRZTMSTOrderCastListDlg::CRZTMSTOrderCastListDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentWnd)
+CRZTMSTOrderCastListDlg::CRZTMSTOrderCastListDlg(CWnd* pParentWnd) : CRZTMSOrderLinesDlg(pParentWnd, kCastList)
 {
-    m_captionText = "订单费用支出列表";
-    m_tableName = kTable;
-    m_mainListName = kList;
-    m_apiPaths[kPathMainQuery] = "/api/queryRZTOrderExpense";
     m_apiPaths[kPathInvalidate] = "/api/invalidRZTOrderExpense";
-    m_pageSize = kCastListChunk;
-    m_buttonMargin[1] = kListTop;
-    m_buttonMargin[3] = 20;
 }
 
-BOOL CRZTMSTOrderCastListDlg::OnInitDialog()
+void CRZTMSTOrderCastListDlg::QueryLines()
 {
-    UseRequestedSizeForLayout();
-    auto* list = new CControlItem;
-    list->type = "list";
-    list->db_type = "table";
-    list->name = kList;
-    list->table_name = kTable;
-    list->ui_table = kCastListLayout;
-    list->displayname = "订单支出列表:";
-    // The columns are the dialog's own.
-    list->fmt |= kFmtOwnColumns;
-    const int left = m_buttonMargin[0];
-    list->name_rc.SetRect(left, kListTop - 24, left + 120, kListTop);
-    AddItem(list, 0);
-    // The grid is made where it stands: its place comes before its window.
-    StretchToClient(list, left, kListTop);
-    list->name_rc.SetRect(left, kListTop - 24, left + 120, kListTop);
-    AddLayoutButtons(list, true);
-    (void)GetOrAddTableContainer(*list);
-    (void)InitItemWindow(list);
-    CRZBaseDlg::OnInitDialog();
-    if (CControlItem* shown = FindItem(kList))
-        AlignListColumns(shown);
     CAPPParamItem params;
     params.AddChild("order_id", m_record.GetValue("order_id").str());
     (void)SendQuery(m_apiPaths[kPathMainQuery], kList, &params, 0, kCastListChunk, 1);
-    return TRUE;
 }
 
 void CRZTMSTOrderCastListDlg::BuildListColumns(CControlItem* list)

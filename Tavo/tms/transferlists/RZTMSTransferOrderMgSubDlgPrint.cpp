@@ -2,7 +2,6 @@
 // designer's fixed columns for a page without a window) and the bottom bar with the lister and
 // the print date. Sizes are in tenths of a millimetre.
 
-#include "Tavo/controls/Palette.h"
 #include "Tavo/tms/transferlists/RZTMSTransferOrderMgSubDlg.h"
 
 #include "Tavo/controls/grid/GridRecords.h"
@@ -28,46 +27,14 @@ constexpr std::pair<const char*, int> kTransferPrintColumns[] = {
     {"prepay", 1},       {"receipt_pay", 1},  {"monthly", 1},         {"collect", 1},        {"c_collect", 1},
     {"c_collection_fee", 1}, {"remark", 2}};
 
-// The widths scaled to fill the list's width; the last column takes what the others leave.
-void FitTransferPrintColumns(CControlItem& table)
-{
-    const int count = table.GetChildCount();
-    long long sum = 0;
-    for (int i = 0; i < count; ++i)
-        sum += table.GetChild(i)->name_rc.Width();
-    const int width = table.value_rc.Width();
-    if (count == 0 || sum <= 0)
-        return;
-    int used = 0;
-    for (int i = 0; i < count; ++i) {
-        CControlItem* column = table.GetChild(i);
-        const int share = i + 1 < count
-                              ? static_cast<int>(column->name_rc.Width() * static_cast<long long>(width) / sum)
-                              : width - used;
-        column->name_rc.SetRect(used, 0, used + share, 0);
-        used += share;
-    }
-}
-
 } // namespace
 
 CControlItem* CRZTMSTransferOrderMgSubDlg::BuildPrintLayout(const CString& /*printType*/, int landscape)
 {
     const int W = landscape ? 2970 : 2100;
     const int H = landscape ? 2100 : 2970;
-    auto root = std::make_unique<CControlItem>();
-    root->name = "RZ_TRANSFER_ORDER";
-    root->type = "note";
-    root->db_type = "table";
-    root->name_rc.SetRect(0, 0, W, H);
-    root->value_rc.SetRect(0, 0, W, H);
-    if (landscape)
-        root->fmt |= kLayoutLandscape;
-    root->bk_color = kPaletteCanvas;
-    root->text_color = kPaletteGrey16Text;
+    auto root = MakeListPrintPage("RZ_TRANSFER_ORDER", W, H, landscape != 0, this);
     root->row_height = kTransferPrintRowHeight;
-    root->owner = this;
-    SetListPrintFont(*root, 9, 400);
 
     std::string department;
     if (theSession != nullptr) {
@@ -95,7 +62,7 @@ CControlItem* CRZTMSTransferOrderMgSubDlg::BuildPrintLayout(const CString& /*pri
         else
             BuildPrintColumns(table, W);
         AlignListColumns(table);
-        FitTransferPrintColumns(*table);
+        FitPrintColumnsToWidth(*table);
     }
 
     AddListPrintFooter(*root, W, H);
@@ -106,8 +73,9 @@ void CRZTMSTransferOrderMgSubDlg::BuildPrintColumns(CControlItem* table, int wid
 {
     const UITableDef* layout = theTableContainer.FindUITable("ui_table_rz_transfer_order");
     const int unit = (width - 200 - 160) / 26;
+    // The header takes the list's row height: the columns claim none of their own.
     for (const auto& [name, units] : kTransferPrintColumns) {
         if (CControlItem* column = AddTableItem(table, layout, name))
-            column->name_rc.SetRect(0, 0, units * unit, kTransferPrintRowHeight);
+            column->name_rc.SetRect(0, 0, units * unit, 0);
     }
 }

@@ -38,13 +38,10 @@ CControlItem* LoadingBarBox(CMyDialog& page, const char* name, const char* capti
 } // namespace
 
 CRZTMSTransportOrderLoadingListSubPage::CRZTMSTransportOrderLoadingListSubPage(CWnd* pParentWnd)
-    : CRZTMSTransportOrderSubPage(pParentWnd)
+    : CRZTMSTransportOrderScrollSubPage(pParentWnd, kPrintType)
 {
-    m_printType = kPrintType;
     m_tableName = "RZ_TRANSPORT_ORDER";
     m_apiPaths[kPathMainQuery] = "/api/queryRZTransportOrder";
-    m_buttonMargin[0] = kLeft;
-    m_buttonMargin[1] = kTop;
 }
 
 CRZTMSTransportOrderLoadingListSubPage::~CRZTMSTransportOrderLoadingListSubPage() = default;
@@ -52,7 +49,7 @@ CRZTMSTransportOrderLoadingListSubPage::~CRZTMSTransportOrderLoadingListSubPage(
 BOOL CRZTMSTransportOrderLoadingListSubPage::OnInitDialog()
 {
     BuildBottomBar();
-    CRZTMSTransportOrderSubPage::OnInitDialog();
+    CRZTMSTransportOrderScrollSubPage::OnInitDialog();
     RestorePrinter();
     CreateLoadingList();
     RecalcLayout();
@@ -83,32 +80,10 @@ void CRZTMSTransportOrderLoadingListSubPage::BuildBottomBar()
     settings->name = m_printType;
     settings->type = "table";
     settings->db_type = "table";
-    auto* printer = new CControlItem;
-    printer->name = "printer_name";
-    printer->type = "combo";
-    printer->db_type = "string";
-    printer->displayname = "选择打印机：";
-    printer->fmt = kFmtReadOnly | kFmtFramed;
-    printer->namealign = kAlignRight;
-    printer->name_rc.SetRect(X, y, X + 80, y + 30);
-    printer->value_rc.SetRect(X + 80, y, P + 300, y + 30);
-    printer->bk_color = kPaletteWhiteBack;
-    if (!settings->AddChild(printer))
-        delete printer;
+    AddPrinterBox(*settings, CRect(X, y, X + 80, y + 30), CRect(X + 80, y, P + 300, y + 30));
     AddItem(settings);
 
-    auto* copies = new CControlItem;
-    copies->name = "print_number";
-    copies->type = "edit";
-    copies->db_type = "int";
-    copies->length = 2;
-    copies->displayname = "打印份数:";
-    copies->fmt = kFmtFramed;
-    copies->namealign = kAlignRight;
-    copies->value = "1";
-    copies->name_rc.SetRect(P + 300, y, P + 370, y + 30);
-    copies->value_rc.SetRect(P + 370, y, P + 410, y + 30);
-    AddItem(copies);
+    (void)AddCopiesBox(CRect(P + 300, y, P + 370, y + 30), CRect(P + 370, y, P + 410, y + 30));
 
     ItemFaceColor(*AddButtonItem("print_button", "打印", kCmdPrint, P + 418, y, 72, 30)) = kPaletteButtonFace;
 
@@ -174,8 +149,6 @@ void CRZTMSTransportOrderLoadingListSubPage::CreateLoadingList()
     const int H = m_requestedHeight > 0 ? m_requestedHeight : 738;
     const int width = W - 2 * kLeft;
     const int height = H - kBottomBand - kTop;
-    m_scrollView = std::make_unique<CScrollViewDlg>(this);
-    m_scrollView->SetDialogSize(width, height);
     m_loadingList = new CRZTMSTransportOrderLoadingListSubDlg(nullptr);
     m_loadingList->SetDialogSize(width, height);
     if (m_transportOrder != nullptr)
@@ -183,9 +156,7 @@ void CRZTMSTransportOrderLoadingListSubPage::CreateLoadingList()
     m_loadingList->SetGoodsRows(m_goods);
     m_loadingList->PresetPrintTruckDelivery(GetConfigValue("print_truck_delivery") == "true");
     m_loadingList->PresetPrintWaybillFees(GetConfigValue("print_shipping_order_fee") == "true");
-    m_scrollView->SetContent(m_loadingList);
-    if (m_scrollView->Create(kScrollViewTemplateId, this)) {
-        m_scrollView->ShowWindow(SW_SHOW);
+    if (ShowInScrollView(m_loadingList, width, height)) {
         m_loadingList->LoadParentRecord();
         m_loadingList->FillGoodsList();
     }
@@ -193,14 +164,14 @@ void CRZTMSTransportOrderLoadingListSubPage::CreateLoadingList()
 
 void CRZTMSTransportOrderLoadingListSubPage::SetParentRecord(const CRZTable& record)
 {
-    CRZTMSTransportOrderSubPage::SetParentRecord(record);
+    CRZTMSTransportOrderScrollSubPage::SetParentRecord(record);
     if (m_loadingList != nullptr)
         m_loadingList->SetParentRecord(record);
 }
 
 void CRZTMSTransportOrderLoadingListSubPage::SetGoodsRows(CRZTableContainer* goods)
 {
-    CRZTMSTransportOrderSubPage::SetGoodsRows(goods);
+    CRZTMSTransportOrderScrollSubPage::SetGoodsRows(goods);
     if (m_loadingList != nullptr)
         m_loadingList->SetGoodsRows(goods);
 }
@@ -217,19 +188,9 @@ void CRZTMSTransportOrderLoadingListSubPage::LoadParentRecord()
         m_loadingList->LoadParentRecord();
 }
 
-void CRZTMSTransportOrderLoadingListSubPage::RecalcLayout()
-{
-    CRZTMSTransportOrderSubPage::RecalcLayout();
-    if (m_scrollView == nullptr || m_scrollView->GetSafeHwnd() == nullptr)
-        return;
-    CRect client;
-    GetClientRect(&client);
-    m_scrollView->MoveWindow(kLeft, kTop, client.Width() - 2 * kLeft, client.Height() - kBottomBand - kTop, TRUE);
-}
-
 void CRZTMSTransportOrderLoadingListSubPage::UpdateButtons()
 {
-    CRZTMSTransportOrderSubPage::UpdateButtons();
+    CRZTMSTransportOrderScrollSubPage::UpdateButtons();
     EnableItemById(kCmdPrint, TRUE);
 }
 
@@ -256,7 +217,7 @@ void CRZTMSTransportOrderLoadingListSubPage::OnItemModified(int code, int id)
         else if (name == "not_print_freight")
             m_loadingList->HideFreightFields(on);
     }
-    CRZTMSTransportOrderSubPage::OnItemModified(code, id);
+    CRZTMSTransportOrderScrollSubPage::OnItemModified(code, id);
 }
 
 CString CRZTMSTransportOrderLoadingListSubPage::ExportKind() const
@@ -291,7 +252,7 @@ int CRZTMSTransportOrderLoadingListSubPage::OnCommandId(int code, int id)
         }
         return 1;
     default:
-        return CRZTMSTransportOrderSubPage::OnCommandId(code, id);
+        return CRZTMSTransportOrderScrollSubPage::OnCommandId(code, id);
     }
 }
 

@@ -5,20 +5,16 @@
 // fee line under the table, and the server export's kinds. The boxes keep their state in the
 // local settings from one run to the next; the fee selection does not.
 
-#include "Tavo/tms/transportorder/RZTMSTransportOrderSubPage.h"
+#include "Tavo/tms/transportorder/RZTMSTransportOrderScrollSubPage.h"
 #include "Tavo/framework/dialog/Commands.h"
 
-#include <memory>
 
-class CScrollViewDlg;
 class CRZTMSTransportOrderLoadingListSubDlg;
 
-class CRZTMSTransportOrderLoadingListSubPage : public CRZTMSTransportOrderSubPage
+class CRZTMSTransportOrderLoadingListSubPage : public CRZTMSTransportOrderScrollSubPage
 {
   public:
     static constexpr const char* kPrintType = "ltll_goods_list_temp";
-    static constexpr int kLeft = 10;
-    static constexpr int kTop = 20;
 
     explicit CRZTMSTransportOrderLoadingListSubPage(CWnd* pParentWnd);
     ~CRZTMSTransportOrderLoadingListSubPage() override;
@@ -28,7 +24,6 @@ class CRZTMSTransportOrderLoadingListSubPage : public CRZTMSTransportOrderSubPag
     void SetGoodsRows(CRZTableContainer* goods) override;
     void ReloadPage() override;
     void LoadParentRecord() override;
-    void RecalcLayout() override;
     void OnItemModified(int code, int id) override;
     int OnCommandId(int code, int id) override;
     void UpdateButtons() override;
@@ -36,7 +31,6 @@ class CRZTMSTransportOrderLoadingListSubPage : public CRZTMSTransportOrderSubPag
     // The options' export kind: the ticked export boxes' names joined by "|".
     [[nodiscard]] CString ExportKind() const;
     [[nodiscard]] CRZTMSTransportOrderLoadingListSubDlg* LoadingList() const { return m_loadingList; }
-    [[nodiscard]] CScrollViewDlg* ScrollView() const { return m_scrollView.get(); }
 
   private:
     void BuildBottomBar();
@@ -49,6 +43,5 @@ class CRZTMSTransportOrderLoadingListSubPage : public CRZTMSTransportOrderSubPag
 
     // The printer the service was last told of (or that was restored); another choice is sent.
     CString m_sentPrinter;
-    std::unique_ptr<CScrollViewDlg> m_scrollView;
     CRZTMSTransportOrderLoadingListSubDlg* m_loadingList = nullptr; // owned by the scroll view
 };

@@ -18,11 +18,8 @@
 #include <cstdlib>
 
 CRZTMSTransportOrderProtocolSubPage::CRZTMSTransportOrderProtocolSubPage(CWnd* pParentWnd)
-    : CRZTMSTransportOrderSubPage(pParentWnd)
+    : CRZTMSTransportOrderScrollSubPage(pParentWnd, kPrintType)
 {
-    m_printType = kPrintType;
-    m_buttonMargin[0] = kLeft;
-    m_buttonMargin[1] = kTop;
 }
 
 CRZTMSTransportOrderProtocolSubPage::~CRZTMSTransportOrderProtocolSubPage() = default;
@@ -30,7 +27,7 @@ CRZTMSTransportOrderProtocolSubPage::~CRZTMSTransportOrderProtocolSubPage() = de
 BOOL CRZTMSTransportOrderProtocolSubPage::OnInitDialog()
 {
     BuildBottomBar();
-    CRZTMSTransportOrderSubPage::OnInitDialog();
+    CRZTMSTransportOrderScrollSubPage::OnInitDialog();
     CreateAgreement();
     RestorePrinter();
     RecalcLayout();
@@ -49,18 +46,7 @@ void CRZTMSTransportOrderProtocolSubPage::BuildBottomBar()
     options->name = m_printType;
     options->type = "container";
     options->db_type = "table";
-    auto* printer = new CControlItem;
-    printer->name = "printer_name";
-    printer->type = "combo";
-    printer->db_type = "string";
-    printer->displayname = "选择打印机：";
-    printer->fmt = kFmtReadOnly | kFmtFramed;
-    printer->namealign = kAlignRight;
-    printer->name_rc.SetRect(L + 248, y, L + 338, y + 30);
-    printer->value_rc.SetRect(L + 338, y, L + 608, y + 30);
-    printer->bk_color = kPaletteWhiteBack;
-    if (!options->AddChild(printer))
-        delete printer;
+    AddPrinterBox(*options, CRect(L + 248, y, L + 338, y + 30), CRect(L + 338, y, L + 608, y + 30));
     auto* twice = new CControlItem;
     twice->name = "transprot_printer_two";
     twice->type = "checkbox";
@@ -74,19 +60,7 @@ void CRZTMSTransportOrderProtocolSubPage::BuildBottomBar()
         delete twice;
     AddItem(options);
 
-    auto* copies = new CControlItem;
-    copies->name = "print_number";
-    copies->type = "edit";
-    copies->db_type = "int";
-    copies->length = 2;
-    copies->displayname = "打印份数:";
-    copies->value = "1";
-    copies->default_value = "1";
-    copies->fmt = kFmtFramed;
-    copies->namealign = kAlignRight;
-    copies->name_rc.SetRect(L + 608, y, L + 698, y + 30);
-    copies->value_rc.SetRect(L + 698, y, L + 743, y + 30);
-    AddItem(copies);
+    AddCopiesBox(CRect(L + 608, y, L + 698, y + 30), CRect(L + 698, y, L + 743, y + 30))->default_value = "1";
     ItemFaceColor(*AddButtonItem("print_button", "打印", kCmdPrint, L + 939, y, 72, 30)) = kPaletteButtonFace;
 }
 
@@ -96,17 +70,13 @@ void CRZTMSTransportOrderProtocolSubPage::CreateAgreement()
     GetClientRect(&client);
     const int width = client.Width() - 2 * kLeft;
     const int height = client.Height() - kBottomBand - kTop;
-    m_scrollView = std::make_unique<CScrollViewDlg>(this);
-    m_scrollView->SetDialogSize(width, height);
     m_agreement = new CRZTMSTransportOrderProtocolSubDlg(nullptr);
     if (m_transportOrder != nullptr)
         m_agreement->SetParentRecord(*m_transportOrder);
     m_agreement->SetGoodsRows(m_goods);
     m_agreement->SetOwnerPage(this);
     m_agreement->SetDialogSize(width, height);
-    m_scrollView->SetContent(m_agreement);
-    if (m_scrollView->Create(kScrollViewTemplateId, this)) {
-        m_scrollView->ShowWindow(SW_SHOW);
+    if (ShowInScrollView(m_agreement, width, height)) {
         m_agreement->LoadParentRecord();
         m_agreement->FillGoodsList();
     }
@@ -170,16 +140,6 @@ void CRZTMSTransportOrderProtocolSubPage::LoadParentRecord()
         m_agreement->LoadParentRecord();
 }
 
-void CRZTMSTransportOrderProtocolSubPage::RecalcLayout()
-{
-    CRZTMSTransportOrderSubPage::RecalcLayout();
-    if (m_scrollView == nullptr || m_scrollView->GetSafeHwnd() == nullptr)
-        return;
-    CRect client;
-    GetClientRect(&client);
-    m_scrollView->MoveWindow(kLeft, kTop, client.Width() - 2 * kLeft, client.Height() - kBottomBand - kTop, TRUE);
-}
-
 void CRZTMSTransportOrderProtocolSubPage::UpdateButtons()
 {
     if (m_agreement != nullptr && m_agreement->GetSafeHwnd() != nullptr)
@@ -192,7 +152,7 @@ void CRZTMSTransportOrderProtocolSubPage::OnItemModified(int code, int id)
     if (item != nullptr && item->name == "transprot_printer_two" && m_agreement != nullptr)
         m_agreement->SetItemValue(CRZTMSTransportOrderProtocolSubDlg::kTable, "transprot_printer_two",
                                   item->GetValue() == "1" ? "1" : "0");
-    CRZTMSTransportOrderSubPage::OnItemModified(code, id);
+    CRZTMSTransportOrderScrollSubPage::OnItemModified(code, id);
 }
 
 int CRZTMSTransportOrderProtocolSubPage::OnCommandId(int code, int id)
@@ -207,7 +167,7 @@ int CRZTMSTransportOrderProtocolSubPage::OnCommandId(int code, int id)
         Print();
         return 1;
     default:
-        return CRZTMSTransportOrderSubPage::OnCommandId(code, id);
+        return CRZTMSTransportOrderScrollSubPage::OnCommandId(code, id);
     }
 }
 

@@ -4,19 +4,14 @@
 // the printer, the copies and 一张纸打印两版. The form does the correcting and saving; the page
 // prints it.
 
-#include "Tavo/tms/transportorder/RZTMSTransportOrderSubPage.h"
+#include "Tavo/tms/transportorder/RZTMSTransportOrderScrollSubPage.h"
 
-#include <memory>
-
-class CScrollViewDlg;
 class CRZTMSTransportOrderProtocolSubDlg;
 
-class CRZTMSTransportOrderProtocolSubPage : public CRZTMSTransportOrderSubPage
+class CRZTMSTransportOrderProtocolSubPage : public CRZTMSTransportOrderScrollSubPage
 {
   public:
     static constexpr const char* kPrintType = "ltll_agreement";
-    static constexpr int kLeft = 10;
-    static constexpr int kTop = 20;
 
     explicit CRZTMSTransportOrderProtocolSubPage(CWnd* pParentWnd);
     ~CRZTMSTransportOrderProtocolSubPage() override;
@@ -26,7 +21,6 @@ class CRZTMSTransportOrderProtocolSubPage : public CRZTMSTransportOrderSubPage
     void SetGoodsRows(CRZTableContainer* goods) override;
     void ReloadPage() override;
     void LoadParentRecord() override;
-    void RecalcLayout() override;
     void OnItemModified(int code, int id) override;
     int OnCommandId(int code, int id) override;
     // The form sets the commands' states.
@@ -43,6 +37,5 @@ class CRZTMSTransportOrderProtocolSubPage : public CRZTMSTransportOrderSubPage
     // The options the service was last told of (or that were restored); a change is sent.
     [[nodiscard]] CString OptionsShown() const;
     CString m_sentOptions;
-    std::unique_ptr<CScrollViewDlg> m_scrollView;
     CRZTMSTransportOrderProtocolSubDlg* m_agreement = nullptr; // owned by the scroll view
 };

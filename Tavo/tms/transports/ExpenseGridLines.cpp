@@ -3,6 +3,9 @@
 #include "Tavo/tms/transports/ExpenseGridLines.h"
 
 #include "Tavo/controls/grid/MyListCtrl.h"
+#include "Tavo/core/Session.h"
+#include "Tavo/framework/items/FormItem.h"
+#include "Tavo/schema/registry/ItemFlags.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/MyDialog.h"
@@ -184,6 +187,51 @@ bool FillLine(CAPPParamItem& line, CMyListCtrl& grid, int rowId, bool withId)
     line.AddChild("accounting_voucher", platform::GbkToUtf8String(CellText(grid, rowId, "accounting_voucher")));
     line.AddChild("remark", platform::GbkToUtf8String(CellText(grid, rowId, "remark")));
     return true;
+}
+
+CControlItem* MakeForm(const char* table, const CString& id)
+{
+    const CSession& session = SessionOrDefaults();
+    auto* form = new CControlItem;
+    form->name = table;
+    form->table_name = table;
+    form->type = "table";
+    form->db_type = "table";
+    (void)AddHiddenField(*form, "id", id, HiddenOnReset::Cleared);
+    (void)AddHiddenField(*form, "department_id", session.departmentId, HiddenOnReset::Cleared);
+    (void)AddHiddenField(*form, "is_closed", CString(), HiddenOnReset::Cleared, "bool");
+    (void)AddHiddenField(*form, "op_name", platform::GbkToUtf8String(session.employeeName.GetString()).c_str(),
+                         HiddenOnReset::Cleared, "string");
+    return form;
+}
+
+CControlItem* AddGrid(CMyDialog& dialog, CControlItem& form, const char* name, const char* uiTable,
+                      const char* caption, const CRect& rect, bool numeric)
+{
+    auto* list = new CControlItem;
+    list->name = name;
+    list->type = "list";
+    list->db_type = "table";
+    list->table_name = name;
+    list->ui_table = uiTable;
+    list->displayname = caption;
+    if (numeric)
+        list->fmt |= kFmtNumeric;
+    list->namealign = kAlignLeft;
+    list->grid_color = dialog.m_itemFrameColor;
+    // The caption is a text item of its own above the grid.
+    list->name_rc.SetRect(0, 0, 0, 0);
+    list->value_rc = rect;
+    if (!form.AddChild(list)) {
+        delete list;
+        return nullptr;
+    }
+    dialog.AddSequenceColumn(list);
+    dialog.BuildListColumns(list);
+    dialog.SetupEditableColumns(list);
+    dialog.AlignListColumns(list);
+    AddCaption(form, name, caption, rect.left);
+    return list;
 }
 
 } // namespace expense_grid

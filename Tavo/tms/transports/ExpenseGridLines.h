@@ -11,6 +11,7 @@ class CAPPParamItem;
 class CControlItem;
 class CMyDialog;
 class CMyListCtrl;
+class CRect;
 class CString;
 
 namespace expense_grid
@@ -25,6 +26,13 @@ enum class Removal {
     Requested, // the stored fee item's delete was posted
 };
 
+// The expense form of the table: the record id, the department, the closed flag and the
+// employee's name carried unseen (cleared on a reset).
+[[nodiscard]] CControlItem* MakeForm(const char* table, const CString& id);
+// A grid of the form at rect, its own caption above it (from rect.left); numbered, its columns
+// from the dialog's hooks and aligned; nullptr when the form refuses it.
+CControlItem* AddGrid(CMyDialog& dialog, CControlItem& form, const char* name, const char* uiTable,
+                      const char* caption, const CRect& rect, bool numeric);
 // A grid's caption: a text item of the form in the band above the grid, where its buttons also
 // stand, from x.
 void AddCaption(CControlItem& form, const char* listName, const char* caption, int x);

@@ -2,15 +2,12 @@
 // dispatch grid side by side with their buttons, and the edit row.
 
 #include "Tavo/controls/Palette.h"
-#include "Tavo/framework/items/FormItem.h"
 #include "Tavo/tms/transports/RZTMSTransportExpenseDlg.h"
 
-#include "Tavo/core/Session.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/tms/transports/ExpenseGridLines.h"
-#include "platform/base/CodePage.h"
 #include "src/dates/DateTime.h"
 
 #include <string_view>
@@ -49,19 +46,8 @@ void CRZTMSTransportExpenseDlg::BuildLayout()
     UseRequestedSizeForLayout();
     const int W = m_requestedWidth > 0 ? m_requestedWidth : 1200;
     const int H = m_requestedHeight > 0 ? m_requestedHeight : 700;
-    const CSession& session = SessionOrDefaults();
 
-    auto* form = new CControlItem;
-    form->name = kTable;
-    form->table_name = kTable;
-    form->type = "table";
-    form->db_type = "table";
-    (void)AddHiddenField(*form, "id", m_record.GetValue("id"), HiddenOnReset::Cleared);
-    (void)AddHiddenField(*form, "department_id", session.departmentId, HiddenOnReset::Cleared);
-    (void)AddHiddenField(*form, "is_closed", CString(), HiddenOnReset::Cleared, "bool");
-    (void)AddHiddenField(*form, "op_name",
-                         platform::GbkToUtf8String(session.employeeName.GetString()).c_str(),
-                         HiddenOnReset::Cleared, "string");
+    CControlItem* form = expense_grid::MakeForm(kTable, m_record.GetValue("id"));
 
     struct SheetField {
         const char* name;
@@ -114,49 +100,10 @@ void CRZTMSTransportExpenseDlg::BuildLayout()
     }
 
     const int gridBottom = H - 50 - m_captionHeight;
-    auto* expenses = new CControlItem;
-    expenses->name = kExpenseList;
-    expenses->type = "list";
-    expenses->db_type = "table";
-    expenses->table_name = kExpenseList;
-    expenses->ui_table = "ui_table_dispatch_expense";
-    expenses->displayname = "费用录入:";
-    expenses->fmt |= kFmtNumeric;
-    expenses->namealign = kAlignLeft;
-    expenses->grid_color = m_itemFrameColor;
-    expenses->name_rc.SetRect(0, 0, 0, 0);
-    expenses->value_rc.SetRect(kSheetLeft, 130, kSheetExpenseRight, gridBottom);
-    if (form->AddChild(expenses)) {
-        AddSequenceColumn(expenses);
-        BuildListColumns(expenses);
-        SetupEditableColumns(expenses);
-        AlignListColumns(expenses);
-        expense_grid::AddCaption(*form, kExpenseList, "费用录入:", kSheetLeft);
-    } else {
-        delete expenses;
-        expenses = nullptr;
-    }
-
-    auto* dispatches = new CControlItem;
-    dispatches->name = kDispatchList;
-    dispatches->type = "list";
-    dispatches->db_type = "table";
-    dispatches->table_name = kDispatchList;
-    dispatches->ui_table = "ui_table_fleet_dispatch";
-    dispatches->displayname = "派车记录:";
-    dispatches->namealign = kAlignLeft;
-    dispatches->grid_color = m_itemFrameColor;
-    dispatches->name_rc.SetRect(0, 0, 0, 0);
-    dispatches->value_rc.SetRect(kSheetDispatchLeft, 130, W - 20 - 4, gridBottom);
-    if (form->AddChild(dispatches)) {
-        AddSequenceColumn(dispatches);
-        BuildListColumns(dispatches);
-        AlignListColumns(dispatches);
-        expense_grid::AddCaption(*form, kDispatchList, "派车记录:", kSheetDispatchLeft);
-    } else {
-        delete dispatches;
-        dispatches = nullptr;
-    }
+    CControlItem* expenses = expense_grid::AddGrid(*this, *form, kExpenseList, "ui_table_dispatch_expense", "费用录入:",
+                                                   CRect(kSheetLeft, 130, kSheetExpenseRight, gridBottom), true);
+    CControlItem* dispatches = expense_grid::AddGrid(*this, *form, kDispatchList, "ui_table_fleet_dispatch", "派车记录:",
+                                                     CRect(kSheetDispatchLeft, 130, W - 20 - 4, gridBottom), false);
     AddItem(form);
     for (const char* combo : {"claimant", "vehicle_number"}) {
         if (CControlItem* item = form->FindItemSz(combo))

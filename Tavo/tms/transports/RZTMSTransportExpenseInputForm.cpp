@@ -2,16 +2,13 @@
 // grid below it with its two buttons, and the edit row.
 
 #include "Tavo/controls/Palette.h"
-#include "Tavo/framework/items/FormItem.h"
 #include "Tavo/tms/transports/RZTMSTransportExpenseInputDlg.h"
 
 #include "Tavo/tms/transports/ExpenseGridLines.h"
 
-#include "Tavo/core/Session.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
-#include "platform/base/CodePage.h"
 #include "src/dates/DateTime.h"
 
 #include <algorithm>
@@ -32,19 +29,8 @@ void CRZTMSTransportExpenseInputDlg::BuildLayout()
     UseRequestedSizeForLayout();
     const int W = m_requestedWidth > 0 ? m_requestedWidth : 900;
     const int H = m_requestedHeight > 0 ? m_requestedHeight : 700;
-    const CSession& session = SessionOrDefaults();
 
-    auto* form = new CControlItem;
-    form->name = kTable;
-    form->table_name = kTable;
-    form->type = "table";
-    form->db_type = "table";
-    (void)AddHiddenField(*form, "id", m_transportId, HiddenOnReset::Cleared);
-    (void)AddHiddenField(*form, "department_id", session.departmentId, HiddenOnReset::Cleared);
-    (void)AddHiddenField(*form, "is_closed", CString(), HiddenOnReset::Cleared, "bool");
-    (void)AddHiddenField(*form, "op_name",
-                         platform::GbkToUtf8String(session.employeeName.GetString()).c_str(),
-                         HiddenOnReset::Cleared, "string");
+    CControlItem* form = expense_grid::MakeForm(kTable, m_transportId);
 
     const struct {
         const char* name;
@@ -82,30 +68,8 @@ void CRZTMSTransportExpenseInputDlg::BuildLayout()
             delete item;
     }
 
-    auto* list = new CControlItem;
-    list->name = kList;
-    list->type = "list";
-    list->db_type = "table";
-    list->table_name = kList;
-    list->ui_table = "ui_table_rz_transport_expense";
-    list->displayname = "费用录入:";
-    list->fmt |= kFmtNumeric;
-    list->namealign = kAlignLeft;
-    list->grid_color = m_itemFrameColor;
-    // The caption is a text item of its own above the grid (below).
-    list->name_rc.SetRect(0, 0, 0, 0);
-    list->value_rc.SetRect(kClaimFormLeft, 130, W - 20, H - 50 - m_captionHeight);
-    if (form->AddChild(list)) {
-        AddSequenceColumn(list);
-        BuildListColumns(list);
-        SetupEditableColumns(list);
-        AlignListColumns(list);
-        // The caption in the band above the grid, where the two type buttons also stand.
-        expense_grid::AddCaption(*form, kList, "费用录入:", kClaimFormLeft);
-    } else {
-        delete list;
-        list = nullptr;
-    }
+    CControlItem* list = expense_grid::AddGrid(*this, *form, kList, "ui_table_rz_transport_expense", "费用录入:",
+                                               CRect(kClaimFormLeft, 130, W - 20, H - 50 - m_captionHeight), true);
     AddItem(form);
     if (CControlItem* claimant = form->FindItemSz("claimant"))
         GetOrAddTableContainer(*claimant);

@@ -8,7 +8,6 @@
 #include "Tavo/controls/WindowMessages.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/core/Session.h"
-#include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
@@ -61,35 +60,10 @@ void CRZTMSDispatchBillDlg::QueryFirstStockLine()
 
 void CRZTMSDispatchBillDlg::LoadLookups()
 {
-    for (const char* station : {"dispatch_station_name", "dest_station_name"})
-        FillAddressBookCombo(station, "dispatch", station, nullptr, CString(), kFlagQuiet);
-    QueryVehicleTypes("vehicle_type", FALSE);
-    if (DialogEnvironment().GetOrderFormOptions().dispatchType == "driver")
-        QueryVehicleDrivers("dispatch", "driver_name");
-    else
-        QueryDrivers("driver", "driver_name");
-    QueryVehicles("vehicle_number", "dispatch", "0", "");
+    LoadRunLookups("dispatch_station_name", "dest_station_name");
     QueryEmployeesByPosition("driver", "copilot_name", false);
     QueryEmployeesByPosition("supercargo", "suppercargo_name", false);
     QueryCarriers("carrier_name");
-}
-
-void CRZTMSDispatchBillDlg::OnQueryFinished(int code, const char* tag)
-{
-    // Replies with an error leave the form as it is.
-    if (code != 0 || tag == nullptr)
-        return;
-    const CString name = tag;
-    if (name == kLines) {
-        if (m_editNew)
-            SumRowFeesToHeader();
-    } else if (name == kTable) {
-        UpdateCaption();
-        UpdateButtons();
-    } else if (name == kShareHolder && Editable()) {
-        ApplyFeeShareTypes();
-        ShareAllFees();
-    }
 }
 
 int CRZTMSDispatchBillDlg::OnCommandId(int code, int id)
@@ -151,18 +125,7 @@ void CRZTMSDispatchBillDlg::OnItemChanged(int code, int id)
 void CRZTMSDispatchBillDlg::UpdateButtons()
 {
     CRZBaseDlg::UpdateButtons();
-    CMyListCtrl* grid = RowsGrid();
-    const int rowId = grid != nullptr ? grid->GetSelectedItem() : 0;
-    const CRZTable* line = rowId != 0 ? grid->GetItemData(rowId) : nullptr;
-    const CString state = line != nullptr ? line->GetValue("transport_state") : CString();
-    const auto enable = [&](int command, bool on) {
-        if (FindItemById(command) != nullptr)
-            EnableItemById(command, on ? TRUE : FALSE);
-    };
-    enable(kCmdReject, line != nullptr && state == "working");
-    enable(kCmdConfirmArrival, line != nullptr && state == "working");
-    enable(kCmdUnreject, line != nullptr && state == "rejected");
-    enable(kCmdCancelArrival, line != nullptr && state == "arrived");
+    (void)EnableRowStateButtons("transport_state");
 }
 
 void CRZTMSDispatchBillDlg::UpdateCaption()

@@ -34,9 +34,7 @@ class CRZTMSDispatchBillDlg : public CRZTMSRowsFeeEditorDlg
     int OnCommandId(int code, int id) override;
     void OnItemModified(int code, int id) override;
     void OnItemChanged(int code, int id) override;
-    void OnQueryFinished(int code, const char* tag) override;
     void FillListFromReply(CControlItem* list, CAPPParamItem* rows, int offset) override;
-    void OnAdd(int code, int id) override;
     void OnListRowChanged(WPARAM listId, LPARAM lParam) override;
 
     // Combo sources of the form (new bill and on entering edit mode).
@@ -59,17 +57,15 @@ class CRZTMSDispatchBillDlg : public CRZTMSRowsFeeEditorDlg
     void PresetNewRecord() override;
     void BuildForm() override;
     void NewRecordShown() override;
+    // A new cargo line of the bill: a waybill's stock row carries no dispatch kind of its own,
+    // so the line shows the bill's, as a stored line does.
+    bool AddPickedRow(std::unique_ptr<CRZTable> line) override;
 
   private:
     CControlItem* BuildLayout(bool printMode, bool d2);
     // The print page's cargo columns by what each holds, filling the list's width.
     static void SharePrintColumns(CControlItem& lines);
-    void AddLineButtons(const CControlItem& list);
     void QueryFirstStockLine();
-    // A new cargo line of the bill: a waybill's stock row carries no dispatch kind of its own,
-    // so the line shows the bill's, as a stored line does.
-    bool AddCargoLine(std::unique_ptr<CRZTable> line);
-    void WriteLineCell(int rowId, const char* column, const CString& text, bool notify);
     void RecalcTotal();
     void OpenTotalFeeShareSettings();
 

@@ -11,12 +11,10 @@
 #include "Tavo/core/Session.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
-#include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/schema/registry/UITableDef.h"
 #include "Tavo/tms/ListPrintItems.h"
-#include "platform/base/CodePage.h"
 
 #include <algorithm>
 #include <string>
@@ -85,19 +83,7 @@ CControlItem* CRZTMSDispatchBillDlg::BuildLayout(bool printMode, bool d2)
     form->bk_color = kPaletteDispatchBillFormBack;
 
     // The title band: the department's title, and in its lower row the statement number.
-    auto* title = new CControlItem;
-    title->name = "title";
-    title->type = "text";
-    title->db_type = "string";
-    title->name_rc.SetRect(g.M, 10, g.W - g.M, 10 + 2 * g.R);
-    title->value_rc = title->name_rc;
-    title->SetFontSpec("微软雅黑", 18, 600, TRUE, FALSE);
-    title->namealign = kAlignCenter;
-    CString department = theSession != nullptr ? theSession->departmentTitle : CString();
-    if (department.IsEmpty() && theSession != nullptr)
-        department = theSession->departmentName;
-    title->displayname = CString(platform::Utf8ToGbkString(department.str()).c_str()) + "【派车单】";
-    form->AddChild(title);
+    form->AddChild(MakeTitleBand(CRect(g.M, 10, g.W - g.M, 10 + 2 * g.R)));
 
     const bool dateTime = theSession != nullptr && theSession->dispatchingHasTime;
     const auto place = [&](const char* name, const char* kind, int x, int y, int valueWidth) {
@@ -115,11 +101,7 @@ CControlItem* CRZTMSDispatchBillDlg::BuildLayout(bool printMode, bool d2)
         number->fmt |= kFmtReadOnly;
         number->visible = m_record.GetValue("is_reconciled") == "1" ? 1 : 0;
     }
-    for (const char* hidden : {"op", "op_name", "transport_type", "id", "transport_state"}) {
-        CControlItem* item = form->AddItem(hidden, "", "", std::string(hidden) == "id" ? "id" : "string", "", 32);
-        item->default_value = m_record.GetValue(hidden);
-        item->value = item->default_value;
-    }
+    AddHiddenFields(*form, {"op", "op_name", "transport_type", "id", "transport_state"});
 
     // The fields before the costs, in rows of six.
     std::vector<BillField> fields = {{"dispatch_time", dateTime ? "datetime" : "date"}};
@@ -185,13 +167,7 @@ CControlItem* CRZTMSDispatchBillDlg::BuildLayout(bool printMode, bool d2)
     }
     if (CControlItem* advance = form->FindItemSz("advance_fee"))
         advance->value_color = kPaletteMutedCaption;
-    for (CControlItem* field : form->GetChildren()) {
-        if (field->name == "title" || field->type.IsEmpty())
-            continue;
-        field->bk_color = kPaletteDispatchBillFormBack;
-        field->fmt |= kFmtTransparent;
-        field->text_color = kPaletteMediumBlueText;
-    }
+    StyleFormFields(*form, kPaletteDispatchBillFormBack);
     if (!printMode)
         return form;
 
@@ -260,26 +236,10 @@ void CRZTMSDispatchBillDlg::BuildForm()
     AdoptChildren(form);
     AddDepartmentItem(form);
 
-    auto* lines = new CControlItem;
-    lines->name = kLines;
-    lines->type = "list";
-    lines->db_type = "table";
-    lines->table_name = kLines;
-    lines->ui_table = "ui_table_rz_tms_dispatch_relate_goods";
-    lines->fmt = kFmtNumeric | kFmtOwnColumns | kFmtFramed;
-    lines->grid_color = kPaletteGrey153GridLine;
     // The layout buttons stand on the grid's top edge: the grid leaves them a row of their own
     // below the last fields, so they never cover a field's box.
-    const int top = y + 30;
-    lines->name_rc.SetRect(20, top, W - 20, top);
-    lines->value_rc.SetRect(20, top, W - 20, H - 160);
-    lines->value_font_name = "微软雅黑";
-    lines->text_color = kPaletteMediumBlueText;
-    AddItem(lines);
-    CreateItem(lines);
-    AddLayoutButtons(lines, true);
-    (void)GetOrAddTableContainer(*lines);
-    AddLineButtons(*lines);
+    CControlItem* lines = AddRowsGridItem("ui_table_rz_tms_dispatch_relate_goods", CRect(20, y + 30, W - 20, H - 160));
+    AddRowButtons(*lines);
     AddHolderItem(kShareHolder);
     if (CControlItem* notice = AddTextItem(20, H - 112, W - 200, 30, "static_notice",
                                            "【运费】为在货物列表的【运费】栏分别输入的运费的合计！")) {
@@ -287,32 +247,4 @@ void CRZTMSDispatchBillDlg::BuildForm()
         notice->SetFontSpec("微软雅黑", 12, 600, TRUE, FALSE);
     }
     AddBottomButtons(W, H);
-}
-
-void CRZTMSDispatchBillDlg::AddLineButtons(const CControlItem& list)
-{
-    int w = 64;
-    int h = 24;
-    MeasureButtonText("small_button", "短信通知", w, h, nullptr);
-    w = std::max(w, 64);
-    h = std::max(h, 24);
-    const int right = list.value_rc.right;
-    const int y = list.value_rc.bottom + 4;
-    const struct {
-        int id;
-        const char* caption;
-        const char* right;
-    } buttons[] = {{kCmdConfirmArrival, "到货确认", "tms_dispatch_arrived"},
-                   {kCmdCancelArrival, "取消到货", "tms_dispatch_unarrived"},
-                   {kCmdReject, "拒收", "tms_dispatch_reject"},
-                   {kCmdUnreject, "取消拒收", "tms_dispatch_unreject"}};
-    int x = right - 9 * w - 64;
-    for (const auto& button : buttons) {
-        if (HasPermission(button.right) && FindItemById(button.id) == nullptr)
-            (void)AddButtonItem("small_button", button.caption, button.id, x, y, w, h);
-        x += w + 8;
-    }
-    x = AddDamageButtons(right - 3 * w - 16, y, w, h);
-    if (FindItemById(kCmdSendSms) == nullptr)
-        AddButtonItem("small_button", "短信通知", kCmdSendSms, x, y, w, h)->name = "send_sms";
 }

@@ -84,6 +84,12 @@ const RowsEditorShape::RowAction kCargoLineActions[] = {
     {kCmdReject, "working|arrived", "/api/v1/tms/dispatch/cargo/reject"},
     {kCmdUnreject, "rejected", "/api/v1/tms/dispatch/cargo/unreject"}};
 
+// The buttons under the cargo grid, each keeping its place when hidden.
+const RowsEditorShape::RowButton kCargoLineButtons[] = {{kCmdConfirmArrival, "到货确认", "tms_dispatch_arrived", true},
+                                                        {kCmdCancelArrival, "取消到货", "tms_dispatch_unarrived", true},
+                                                        {kCmdReject, "拒收", "tms_dispatch_reject", true},
+                                                        {kCmdUnreject, "取消拒收", "tms_dispatch_unreject", true}};
+
 // The bill's insurance is learnt about and bought from its form.
 const RowsEditorShape::BottomButton kBillInsuranceButtons[] = {
     {kCmdInsuranceHelp, "insurance_help_button", "了解保险"}, {kCmdBuyInsurance, "buy_insurance_button", "购买保险"}};
@@ -103,7 +109,10 @@ const RowsEditorShape CRZTMSDispatchBillDlg::kRowsShape{.columns = kBillCargoCol
                                                         .paths = kBillPaths,
                                                         .rowActions = kCargoLineActions,
                                                         .rowStateField = "transport_state",
-                                                        .moreBottomButtons = kBillInsuranceButtons};
+                                                        .moreBottomButtons = kBillInsuranceButtons,
+                                                        .rowButtons = kCargoLineButtons,
+                                                        .pickerMode = 13,
+                                                        .pickerExtraField = "transport_type"};
 
 void CRZTMSDispatchBillDlg::FillListFromReply(CControlItem* list, CAPPParamItem* rows, int offset)
 {
@@ -121,12 +130,12 @@ void CRZTMSDispatchBillDlg::FillListFromReply(CControlItem* list, CAPPParamItem*
         if (!IsPositiveIntString(line->GetValue("shipping_order_id").str()))
             line->SetValue("shipping_order_id", line->GetValue("id"));
         line->RemoveValue("id");
-        (void)AddCargoLine(std::move(line));
+        (void)AddPickedRow(std::move(line));
     }
     ShareAllFees();
 }
 
-bool CRZTMSDispatchBillDlg::AddCargoLine(std::unique_ptr<CRZTable> line)
+bool CRZTMSDispatchBillDlg::AddPickedRow(std::unique_ptr<CRZTable> line)
 {
     if (line != nullptr) {
         // A bill not yet saved as a second dispatch is stored as a plain one.
@@ -136,63 +145,12 @@ bool CRZTMSDispatchBillDlg::AddCargoLine(std::unique_ptr<CRZTable> line)
     return AddRow(std::move(line));
 }
 
-void CRZTMSDispatchBillDlg::OnAdd(int /*code*/, int /*id*/)
-{
-    DialogOpenArgs args;
-    args.owner = this;
-    args.mode = 13;
-    const CSize size = FitSizeToScreen(1200, 900);
-    args.width = size.cx;
-    args.height = size.cy;
-    args.SetField("department_id", m_record.GetValue("department_id"));
-    args.SetField("transport_type", m_record.GetValue("transport_type"));
-    std::unique_ptr<CMyDialog> made = CreateDialogByName("CStowageAddGoodsSubDlg", args);
-    auto* picker = dynamic_cast<CStowageAddGoodsSubDlg*>(made.get());
-    if (picker == nullptr)
-        return;
-    picker->SetLoadedTables(FindTableContainer(kLines));
-    if (picker->DoModal() != IDOK)
-        return;
-    CMyListCtrl* grid = RowsGrid();
-    if (grid == nullptr)
-        return;
-    if (!Editable())
-        OnModify(0, kCmdModify);
-    int added = 0;
-    grid->BeginUpdate();
-    CRZTableContainer& picked = picker->resultSet;
-    while (!picked.Records().empty()) {
-        std::unique_ptr<CRZTable> line(picked.Records().front());
-        picked.DetachTable(line.get());
-        added += AddCargoLine(std::move(line)) ? 1 : 0;
-    }
-    grid->EndUpdate();
-    if (added > 0) {
-        grid->SetCurSel(0);
-        grid->EditFirstCell();
-        grid->SetFocus();
-    }
-    SumRowFeesToHeader();
-    ShareAllFees();
-}
-
 void CRZTMSDispatchBillDlg::OnListRowChanged(WPARAM listId, LPARAM lParam)
 {
-    const CControlItem* list = FindItemById(static_cast<int>(listId));
-    if (m_changeLock || m_sharing || list == nullptr || list != RowsList() || !Editable())
+    if (!ReactsToRowChange(listId))
         return;
     RecalcCargoRow(GridParamRowId(lParam), GridParamColumn(lParam));
     CRZBaseDlg::OnListRowChanged(listId, lParam);
-}
-
-void CRZTMSDispatchBillDlg::WriteLineCell(int rowId, const char* column, const CString& text, bool notify)
-{
-    CMyListCtrl* grid = RowsGrid();
-    if (grid == nullptr)
-        return;
-    grid->SetItemTextByName(rowId, column, text, notify ? 1 : 0);
-    if (CRZTable* record = grid->GetItemData(rowId))
-        record->SetValue(column, text);
 }
 
 void CRZTMSDispatchBillDlg::RecalcCargoRow(int rowId, int column)
@@ -204,30 +162,8 @@ void CRZTMSDispatchBillDlg::RecalcCargoRow(int rowId, int column)
     if (changed == nullptr || changed->m_item == nullptr)
         return;
     const CString name = changed->Name();
-    const int p = GetFeeDecimals();
-    if ((name == "r_price" || name == "r_price_type") && BillGridHasColumn(*grid, "r_price") &&
-        BillGridHasColumn(*grid, "r_price_type")) {
-        const INT64 price = ParseFixedPoint(grid->GetItemTextByName(rowId, "r_price").str(), p);
-        const CString type = grid->GetItemValueByName(rowId, "r_price_type");
-        INT64 freight = price;
-        bool fits = true;
-        if (type == "piece") {
-            const INT64 pieces = std::strtoll(grid->GetItemTextByName(rowId, "r_piece").str().c_str(), nullptr, 10);
-            fits = FixedCheckedMul(price, pieces, freight);
-        } else if (type == "weight" || type == "volume") {
-            const char* quantity = type == "weight" ? "r_weight" : "r_volume";
-            fits = FixedCheckedMulScaleDown(price, ParseFixedPoint(grid->GetItemTextByName(rowId, quantity).str(), 6),
-                                            6, freight);
-        }
-        // A product past 64 bits writes nothing.
-        if (!fits) {
-            ShowWarning(kAmountOverflowMessage);
-            return;
-        }
-        WriteLineCell(rowId, "r_freight", FormatFixed(freight), false);
-        if (const ColumnInfo* freightColumn = grid->FindColumnByName("r_freight"))
-            grid->SetCellModified(rowId, freightColumn->m_index, 1);
-    }
+    if (!WriteFreightFromPrice(rowId, name))
+        return;
     const bool money = changed->m_item->db_type == "money" || name == "r_price" || name == "r_price_type";
     if (money && FormField("total_fee") != nullptr) {
         INT64 total = 0;
@@ -240,7 +176,7 @@ void CRZTMSDispatchBillDlg::RecalcCargoRow(int rowId, int column)
                 return;
             }
         }
-        WriteLineCell(rowId, "r_total_fee", FormatFixed(total), false);
+        WriteRowCell(rowId, "r_total_fee", FormatFixed(total));
     }
     SumRowFeesToHeader();
 }
@@ -253,23 +189,11 @@ void CRZTMSDispatchBillDlg::SumRowFeesToHeader()
     const std::vector<int> rows = AllGridRows();
     ++m_changeLock;
     for (const char* part : kTotalFeeParts) {
-        CControlItem* field = FormField(part);
-        const std::string cell = LineColumnOf(part);
-        if (field == nullptr || !BillGridHasColumn(*grid, cell.c_str()))
-            continue;
         // Every line counts, those a filter hides too.
-        INT64 sum = 0;
-        bool fits = true;
-        for (const int rowId : rows)
-            fits = fits && FixedCheckedAdd(sum, ParseFee(grid->GetItemTextByName(rowId, cell.c_str())), sum);
-        if (!fits) {
+        if (!SumColumnIntoField(part, LineColumnOf(part).c_str(), rows)) {
             --m_changeLock;
-            ShowWarning(kAmountOverflowMessage);
             return;
         }
-        const CString text = FormatFixed(sum);
-        if (field->GetValue() != text)
-            field->SetValue(text);
     }
     --m_changeLock;
     RecalcTotal();

@@ -2,6 +2,7 @@
 // actions.
 
 #include "Tavo/tms/vdispatch/RZTMSDispatchMgSubDlg.h"
+#include "Tavo/tms/RowRemovalPrompts.h"
 #include "Tavo/framework/dialog/Commands.h"
 
 #include "Tavo/framework/dialog/DialogEnvironment.h"
@@ -12,6 +13,7 @@
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/tms/DriverQueryField.h"
+#include "Tavo/tms/StateToolRows.h"
 #include "Tavo/tms/TmsCaptionRowForm.h"
 #include "platform/base/CodePage.h"
 #include "platform/windows/Menu.h"
@@ -109,58 +111,14 @@ const QueryFieldDef kDispatchBar[] = {
 // buttons follow the acting rows' states.
 const ToolButtonDef kDispatchTools[] = {
     {.id = kCmdNew, .caption = "新建", .right = "tms_dispatch_insert", .padded = true},
-    {.id = kCmdInvalidateEntry,
-     .caption = "作废",
-     .right = "tms_dispatch_invalid",
-     .enable = ToolEnable::WhenActingState,
-     .value = "working|loaded",
-     .padded = true},
-    {.id = kCmdDelete,
-     .caption = "删除",
-     .right = "tms_dispatch_delete",
-     .enable = ToolEnable::WhenActingState,
-     .value = "invalid",
-     .padded = true,
-     .roomAfter = 8},
-    {.id = kCmdDepart,
-     .caption = "发车",
-     .right = "tms_dispatch_depart",
-     .enable = ToolEnable::WhenActingState,
-     .value = "loaded",
-     .padded = true},
-    {.id = kCmdUndepart,
-     .caption = "取消发车",
-     .right = "tms_dispatch_undepart",
-     .enable = ToolEnable::WhenActingState,
-     .value = "working",
-     .padded = true},
-    {.id = kCmdConfirmArrival,
-     .caption = "到货确认",
-     .right = "tms_dispatch_arrived",
-     .enable = ToolEnable::WhenActingState,
-     .value = "working",
-     .padded = true},
-    {.id = kCmdCancelArrival,
-     .caption = "取消到货",
-     .right = "tms_dispatch_unarrived",
-     .enable = ToolEnable::WhenActingState,
-     .value = "arrived",
-     .padded = true,
-     .roomAfter = 16},
-    {.id = kCmdVerify,
-     .caption = "审核",
-     .right = "tms_dispatch_verify",
-     .enable = ToolEnable::WhenActingFieldNot,
-     .field = "is_verified",
-     .value = "1",
-     .padded = true},
-    {.id = kCmdUnverify,
-     .caption = "取消审核",
-     .right = "tms_dispatch_unverify",
-     .enable = ToolEnable::WhenActingField,
-     .field = "is_verified",
-     .value = "1",
-     .padded = true},
+    ActingStateTool(kCmdInvalidateEntry, "作废", "tms_dispatch_invalid", "working|loaded"),
+    ActingStateTool(kCmdDelete, "删除", "tms_dispatch_delete", "invalid", 8),
+    ActingStateTool(kCmdDepart, "发车", "tms_dispatch_depart", "loaded"),
+    ActingStateTool(kCmdUndepart, "取消发车", "tms_dispatch_undepart", "working"),
+    ActingStateTool(kCmdConfirmArrival, "到货确认", "tms_dispatch_arrived", "working"),
+    ActingStateTool(kCmdCancelArrival, "取消到货", "tms_dispatch_unarrived", "arrived", 16),
+    VerifyTool("tms_dispatch_verify"),
+    UnverifyTool("tms_dispatch_unverify"),
 };
 
 const ApiPathDef kDispatchPaths[] = {
@@ -277,16 +235,9 @@ void CRZTMSDispatchMgSubDlg::OnListActivate(int /*code*/, int /*id*/)
 
 void CRZTMSDispatchMgSubDlg::RejectRows()
 {
-    CInputNameDlg prompt(this);
-    prompt.m_captionText = "拒收备注";
-    prompt.m_label = "拒收备注";
-    prompt.m_lengthLimit = 128;
-    prompt.SetDialogSize(400, 320);
-    if (prompt.DoModal() != IDOK)
-        return;
-    // The prompt holds GBK; the request carries UTF-8.
-    PostRowsInStates("/api/v1/tms/dispatch/reject", "working", m_stateField, "reject_remark",
-                     platform::GbkToUtf8String(prompt.m_value).c_str());
+    CString remark;
+    if (AskRejectRemark(this, remark))
+        PostRowsInStates("/api/v1/tms/dispatch/reject", "working", m_stateField, "reject_remark", remark);
 }
 
 void CRZTMSDispatchMgSubDlg::SendBackRows()

@@ -1,5 +1,6 @@
 #include "Tavo/tms/waybills/WaybillRowMenu.h"
 
+#include "Tavo/framework/dialog/Commands.h"
 #include "platform/windows/Menu.h"
 
 #include <mutex>

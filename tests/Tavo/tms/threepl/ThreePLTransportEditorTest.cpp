@@ -116,7 +116,7 @@ class ThreePLTransportEditorTest : public TOrderPageTest
             record->SetValue("split_type", "not");
             picked.push_back(std::move(record));
         }
-        return editor.AddPickedOrders(std::move(picked));
+        return editor.AddPickedRows(std::move(picked));
     }
     static void FillRequired(CRZTMS3PLTransportDlg& editor)
     {
