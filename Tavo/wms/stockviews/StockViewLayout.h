@@ -121,6 +121,10 @@ struct StockQueryRow {
     // The warehouse typed into as well as picked from.
     bool editableWarehouse = false;
     const StockCodeChoiceDef* choice = nullptr;
+    // Where the row reaches the Excel buttons (at larger fonts), it closes up before them: each
+    // caption after the first field's and the warehouse's takes only its own text's room, then
+    // the boxes narrow evenly (never below 60 px) until 清除 stands 8 px clear of them.
+    bool clearOfExcel = false;
 };
 
 // Places the row of those fields 4 px from the page's left.
@@ -143,7 +147,8 @@ struct StockViewForm {
     // Room between the tool buttons and the option boxes.
     int optionsGap = 0;
     std::span<const StockOptionBox> options = {};
-    // The Excel buttons: 0 none, 1 export.
+    // The Excel buttons: 0 none, 1 export, 3 export and import (export alone without the def's
+    // importRight); they end at the list's right end with the def's excelAtListRight.
     int excelKind = 1;
 };
 

@@ -177,8 +177,12 @@ TEST_F(StockViewsTest, LocationButtonsFollowTheTickedRowsElseTheCurrentRow)
         EXPECT_EQ(IsEnabled(*page, kCmdFreeze), test.hold);
         EXPECT_EQ(IsEnabled(*page, kCmdRelease), test.release);
         EXPECT_EQ(IsEnabled(*page, kCmdUnpack), test.unpack);
-        EXPECT_EQ(IsEnabled(*page, kCmdMove), test.move);
-        EXPECT_EQ(IsEnabled(*page, kCmdSetQuality), test.quality);
+        // The remark, expiry and warranty act on the rows a move takes; the quality records on
+        // the current row, as the quality does.
+        for (const int id : {kCmdMove, kCmdRemark, kCmdExpiry, kCmdUploadPictures})
+            EXPECT_EQ(IsEnabled(*page, id), test.move) << id;
+        for (const int id : {kCmdSetQuality, kCmdQualityRecords})
+            EXPECT_EQ(IsEnabled(*page, id), test.quality) << id;
         EXPECT_TRUE(IsEnabled(*page, kCmdBatchMove));
         EXPECT_TRUE(IsEnabled(*page, kCmdDeleteInitialStock));
     }
