@@ -504,6 +504,8 @@ struct ListPageDef {
     bool destStations = false;
     // The tools an eighth of their measured width apart, at least 4 px, rather than toolSpacing.
     bool eighthToolSpacing = false;
+    // Columns of the page's lists shown as edit cells that stay read-only (CopyableColumns).
+    std::span<const char* const> copyableColumns = {};
 };
 
 inline constexpr int kToolButtonGap = 6;
@@ -535,6 +537,9 @@ void SetToolStates(CMyDialog& page, std::initializer_list<ToolState> states);
 // would run under one of them, rise together into the Excel buttons' band above, where the same
 // x is free.
 void LiftLayoutToolsAboveRow(CMyDialog& page, int left, int right, int top, int bottom);
+// The named columns of the list become edit cells that stay read-only: their text can be selected
+// and copied, never changed. A name the list lacks is passed over.
+void CopyableColumns(CControlItem* list, std::span<const char* const> names);
 // The row colours of the record by the def's state field (the palette's text on no background
 // when no entry matches) and its cell colours; false when the def has neither or the user turned
 // row colouring off (the page's rows are then painted as any page's are).

@@ -137,6 +137,12 @@ void CRZMainClientSubDlg::BuildListColumns(CControlItem* list)
         (void)AddTableItem(list, layout, column);
 }
 
+void CRZMainClientSubDlg::SetupEditableColumns(CControlItem* list)
+{
+    if (m_def != nullptr)
+        CopyableColumns(list, m_def->copyableColumns);
+}
+
 void CRZMainClientSubDlg::OnLayout()
 {
     if (m_def != nullptr && m_def->layout != ListLayout::Own)
