@@ -95,6 +95,7 @@ const ListPageDef kHistoryPage{
     .readOnlyList = true,
     .uneditableGrid = true,
     .customerNames = true,
+    .copyableColumns = kHistoryCopyableColumns,
 };
 
 } // namespace
@@ -117,18 +118,6 @@ BOOL CRZWMSInventoryHistorySubDlg::OnInitDialog()
     CRZMainClientSubDlg::OnInitDialog();
     SetTimer(kSearchTimer, kSearchPeriodMs);
     return TRUE;
-}
-
-void CRZWMSInventoryHistorySubDlg::SetupEditableColumns(CControlItem* list)
-{
-    if (list == nullptr)
-        return;
-    for (const char* name : kHistoryCopyableColumns) {
-        if (CControlItem* column = list->FindItemSz(name)) {
-            column->type = "edit";
-            column->fmt |= kFmtReadOnly;
-        }
-    }
 }
 
 void CRZWMSInventoryHistorySubDlg::OnLayout()

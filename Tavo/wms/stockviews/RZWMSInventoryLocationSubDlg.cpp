@@ -131,6 +131,7 @@ const ListPageDef kLocationStockPage{
     .excelAtListRight = true,
     .customerNames = true,
     .importRight = "wms_inventory_import",
+    .copyableColumns = kLocationCopyable,
 };
 
 // A tick box in every row; the Excel buttons in the row above the caption row, at the list's right
@@ -154,18 +155,6 @@ CRZWMSInventoryLocationSubDlg::CRZWMSInventoryLocationSubDlg(CWnd* pParentWnd)
     m_attachmentType = "warranty";
     m_buttonMargin[0] = kLocationLeft;
     m_buttonMargin[1] = 0;
-}
-
-void CRZWMSInventoryLocationSubDlg::SetupEditableColumns(CControlItem* list)
-{
-    if (list == nullptr)
-        return;
-    for (const char* name : kLocationCopyable) {
-        if (CControlItem* column = list->FindItemSz(name)) {
-            column->type = "edit";
-            column->fmt |= kFmtReadOnly;
-        }
-    }
 }
 
 void CRZWMSInventoryLocationSubDlg::OnLayout()

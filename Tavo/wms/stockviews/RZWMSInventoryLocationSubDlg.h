@@ -19,7 +19,6 @@ class CRZWMSInventoryLocationSubDlg : public CRZTMSMainClientSubDlg
     explicit CRZWMSInventoryLocationSubDlg(CWnd* pParentWnd = nullptr);
 
     void OnLayout() override;
-    void SetupEditableColumns(CControlItem* list) override;
     // "descr" in the goods' units and "expiry_date_delta" from the warning days.
     void FormatRecord(CAPPParamItem* row) override;
     void UpdateButtons() override;

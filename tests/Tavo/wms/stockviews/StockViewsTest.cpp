@@ -189,6 +189,40 @@ TEST_F(StockViewsTest, LocationButtonsFollowTheTickedRowsElseTheCurrentRow)
     page->DestroyWindow();
 }
 
+TEST_F(StockViewsTest, TheGoodsTextColumnsOfTheLocationAndHistoryListsAreCopyableCellsAndTheFiguresAreNot)
+{
+    struct Case {
+        const char* page;
+        int rows;
+        const char* list;
+        std::vector<const char*> copyable;
+        std::vector<const char*> plain;
+    };
+    const Case cases[] = {
+        {"CRZWMSInventoryLocationSubDlg", 8, CRZWMSInventoryLocationSubDlg::kList,
+         {"name", "customer_name", "batch", "warehouse_location_code", "remark"}, {"in_days", "unit", "descr"}},
+        {"CRZWMSInventoryHistorySubDlg", 0, CRZWMSInventoryHistorySubDlg::kList, {"name", "number", "number_1"},
+         {"day", "customer_name", "init_stock", "quantity_in"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.page);
+        auto page = OpenView<CRZMainClientSubDlg>(c.page, c.rows);
+        ASSERT_TRUE(page);
+        const CControlItem* list = page->FindItem(c.list);
+        ASSERT_NE(list, nullptr);
+        const auto copyable = [&](const char* name) {
+            const CControlItem* column = list->FindItemSz(name);
+            EXPECT_NE(column, nullptr) << name;
+            return column != nullptr && column->type == "edit" && (column->fmt & kFmtReadOnly) != 0;
+        };
+        for (const char* name : c.copyable)
+            EXPECT_TRUE(copyable(name)) << name;
+        for (const char* name : c.plain)
+            EXPECT_FALSE(copyable(name)) << name;
+        page->DestroyWindow();
+    }
+}
+
 TEST_F(StockViewsTest, HoldAndReleaseAskAboutTheRowsTheyChangeAndPostOnlyThose)
 {
     GrantLocationActions();
