@@ -13,6 +13,7 @@
 #include "src/text/Encoding.h"
 
 #include <algorithm>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -159,12 +160,7 @@ int PlaceStockActionButtons(CMyDialog& page, const CControlItem& list, int x, st
     return x + space;
 }
 
-namespace
-{
-
-constexpr int kStockLeft = 4;
-
-void PlaceOptionBoxes(CMyDialog& page, std::span<const StockOptionBox> boxes, int x, int top)
+void PlaceStockOptionBoxes(CMyDialog& page, std::span<const StockOptionBox> boxes, int x, int top)
 {
     for (const StockOptionBox& option : boxes) {
         const bool made = page.FindItem(option.name) == nullptr;
@@ -179,6 +175,29 @@ void PlaceOptionBoxes(CMyDialog& page, std::span<const StockOptionBox> boxes, in
         x += option.width + 10;
     }
 }
+
+void StockSplitsAsked(CMyDialog& page, std::span<const StockOptionBox> boxes, CAPPParamItem* params)
+{
+    if (params == nullptr)
+        return;
+    std::string splits;
+    for (const StockOptionBox& box : boxes) {
+        const CControlItem* item = page.FindItem(box.name);
+        if (box.split == nullptr || item == nullptr || item->GetValue() != "1")
+            continue;
+        if (!splits.empty())
+            splits += "|";
+        splits += box.split;
+    }
+    if (!splits.empty())
+        params->SetChildValue("rz_query_type", splits);
+}
+
+namespace
+{
+
+constexpr int kStockLeft = 4;
+
 
 StockBarWidths QueryRowWidths(CMyDialog& page, const StockQueryRow& form)
 {
@@ -281,7 +300,7 @@ CControlItem* LayOutStockView(CRZMainClientSubDlg& page, const StockViewForm& fo
     }
     if (!def.tools.empty())
         toolsX = PlaceStockActionButtons(page, *list, toolsX, def.tools, form.halfWiderTools);
-    PlaceOptionBoxes(page, form.options, toolsX + form.optionsGap, captionTop + 3);
+    PlaceStockOptionBoxes(page, form.options, toolsX + form.optionsGap, captionTop + 3);
     if (form.excelKind != 0 && !excelFirst)
         placeExcel();
     return list;

@@ -14,6 +14,7 @@
 #include <cstddef>
 #include <span>
 
+class CAPPParamItem;
 class CControlItem;
 class CMyDialog;
 class CRZMainClientSubDlg;
@@ -96,7 +97,14 @@ struct StockOptionBox {
     const char* caption;
     int width;
     bool remembered;
+    // The split of the rows the box asks of the service while ticked (StockSplitsAsked).
+    const char* split = nullptr;
 };
+
+// The boxes from x on at top.
+void PlaceStockOptionBoxes(CMyDialog& page, std::span<const StockOptionBox> boxes, int x, int top);
+// rz_query_type: the splits of the ticked boxes, "|" between them; none while no box is ticked.
+void StockSplitsAsked(CMyDialog& page, std::span<const StockOptionBox> boxes, CAPPParamItem* params);
 
 // A choice after the warehouse, its entries ("code", "text" pairs) chosen by code; nothing chosen
 // at first, so nothing sent.
