@@ -262,6 +262,15 @@ struct FixedQueryDef {
     const char* value;
 };
 
+// The page's margins (its m_buttonMargin): the sides, the top, the bottom and the room of a row of
+// buttons at the bottom.
+struct PageMargins {
+    int side = 0;
+    int top = 0;
+    int bottom = 0;
+    int buttonRow = 0;
+};
+
 // Where the usual query row starts and the list's left edge.
 inline constexpr int kListPageBarTop = 8;
 inline constexpr int kListPageLeft = 10;
@@ -506,6 +515,8 @@ struct ListPageDef {
     bool eighthToolSpacing = false;
     // Columns of the page's lists shown as edit cells that stay read-only (CopyableColumns).
     std::span<const char* const> copyableColumns = {};
+    // All 0: none, as a list page has by default.
+    PageMargins margins = {};
 };
 
 inline constexpr int kToolButtonGap = 6;

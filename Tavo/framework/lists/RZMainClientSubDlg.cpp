@@ -48,6 +48,10 @@ CRZMainClientSubDlg::CRZMainClientSubDlg(CWnd* pParentWnd, const ListPageDef& de
         m_apiPaths[path.slot] = path.path;
     m_pagingMode = def.paged ? 1 : 0;
     m_deleteInvalidOnly = def.deleteInvalidOnly;
+    m_buttonMargin[0] = def.margins.side;
+    m_buttonMargin[1] = def.margins.top;
+    m_buttonMargin[2] = def.margins.bottom;
+    m_buttonMargin[3] = def.margins.buttonRow;
 }
 
 CRZMainClientSubDlg::~CRZMainClientSubDlg()
