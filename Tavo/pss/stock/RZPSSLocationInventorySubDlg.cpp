@@ -79,6 +79,7 @@ const ListPageDef kPssLocationPage{
     .listFlags = kFmtListFilterRow | kFmtNumeric,
     .uneditableGrid = true,
     .copyableColumns = kPssLocationReadOnly,
+    .margins = PssStockMargins(0, 0),
 };
 
 bool PssStaffAccount()
@@ -116,7 +117,6 @@ CRZPSSLocationInventorySubDlg::CRZPSSLocationInventorySubDlg(CWnd* pParentWnd)
     : CRZMainClientSubDlg(pParentWnd, kPssLocationPage)
 {
     m_attachmentType = "warranty";
-    SetPssStockMargins(*this, 0, 0);
 }
 
 void CRZPSSLocationInventorySubDlg::OnLayout()

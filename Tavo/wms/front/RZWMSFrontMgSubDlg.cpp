@@ -51,6 +51,7 @@ const ListPageDef kFrontPage{
     .importUITable = CRZWMSFrontMgSubDlg::kUITable,
     .deleteInvalidOnly = false,
     .everyColumn = true,
+    .margins = {.side = kFrontPageLeft},
 };
 
 constexpr FrontBarField kFrontBar[] = {{.name = "front_number"}, {.name = "front_name"}, {.name = "head"}};
@@ -59,11 +60,7 @@ const FrontPageForm kFrontForm{.fields = kFrontBar, .listCaption = "前置仓列
 
 } // namespace
 
-CRZWMSFrontMgSubDlg::CRZWMSFrontMgSubDlg(CWnd* pParentWnd) : CRZMainClientSubDlg(pParentWnd, kFrontPage)
-{
-    m_buttonMargin[0] = kFrontPageLeft;
-    m_buttonMargin[1] = 0;
-}
+CRZWMSFrontMgSubDlg::CRZWMSFrontMgSubDlg(CWnd* pParentWnd) : CRZMainClientSubDlg(pParentWnd, kFrontPage) {}
 
 void CRZWMSFrontMgSubDlg::OnLayout()
 {

@@ -42,6 +42,7 @@ const ListPageDef kFrontStockPage{
     .importUITable = "ui_table_wms_front_stock",
     .baseButtonRules = true,
     .importRight = "wms_inventory_import",
+    .margins = {.side = kFrontPageLeft},
 };
 
 // The front warehouse's name is typed; the combo offers no list of its own.
@@ -55,8 +56,6 @@ const FrontPageForm kFrontStockForm{.fields = kFrontStockBar, .listCaption = "å•
 CRZWMSInventoryFrontSubDlg::CRZWMSInventoryFrontSubDlg(CWnd* pParentWnd)
     : CRZTMSMainClientSubDlg(pParentWnd, kFrontStockPage)
 {
-    m_buttonMargin[0] = kFrontPageLeft;
-    m_buttonMargin[1] = 0;
 }
 
 void CRZWMSInventoryFrontSubDlg::OnLayout()

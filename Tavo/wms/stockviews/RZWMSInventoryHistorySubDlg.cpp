@@ -90,6 +90,7 @@ const ListPageDef kHistoryPage{
     .uneditableGrid = true,
     .customerNames = true,
     .copyableColumns = kHistoryCopyableColumns,
+    .margins = {kHistoryMargin, kHistoryMargin, kHistoryMargin, kHistoryMargin},
 };
 
 } // namespace
@@ -101,10 +102,6 @@ END_MESSAGE_MAP()
 CRZWMSInventoryHistorySubDlg::CRZWMSInventoryHistorySubDlg(CWnd* pParentWnd)
     : CRZMainClientSubDlg(pParentWnd, kHistoryPage)
 {
-    m_buttonMargin[0] = kHistoryMargin;
-    m_buttonMargin[1] = kHistoryMargin;
-    m_buttonMargin[2] = kHistoryMargin;
-    m_buttonMargin[3] = kHistoryMargin;
 }
 
 BOOL CRZWMSInventoryHistorySubDlg::OnInitDialog()

@@ -23,7 +23,6 @@
 namespace
 {
 
-constexpr int kLocationLeft = 4;
 
 constexpr const char* kLocationColumns[] = {
     "customer_name", "note_number", "number", "name", "op_time", "in_days", "is_hold", "is_expired", "spec",
@@ -132,6 +131,7 @@ const ListPageDef kLocationStockPage{
     .customerNames = true,
     .importRight = "wms_inventory_import",
     .copyableColumns = kLocationCopyable,
+    .margins = {.side = 4},
 };
 
 // A tick box in every row; the Excel buttons in the row above the caption row, at the list's right
@@ -153,8 +153,6 @@ CRZWMSInventoryLocationSubDlg::CRZWMSInventoryLocationSubDlg(CWnd* pParentWnd)
     : CRZTMSMainClientSubDlg(pParentWnd, kLocationStockPage)
 {
     m_attachmentType = "warranty";
-    m_buttonMargin[0] = kLocationLeft;
-    m_buttonMargin[1] = 0;
 }
 
 void CRZWMSInventoryLocationSubDlg::OnLayout()

@@ -58,6 +58,7 @@ const ListPageDef kTotalPage{
     .columns = kTotalColumns,
     .layout = ListLayout::Own,
     .customerNames = true,
+    .margins = {.side = 4, .buttonRow = 4},
 };
 
 const StockViewForm kTotalForm{.listCaption = "库存列表:",
@@ -78,9 +79,6 @@ INT64 StockFixed(const std::string& text)
 CRZWMSInventoryTotalSubDlg::CRZWMSInventoryTotalSubDlg(CWnd* pParentWnd)
     : CRZTMSMainClientSubDlg(pParentWnd, kTotalPage)
 {
-    m_buttonMargin[0] = 4;
-    m_buttonMargin[1] = 0;
-    m_buttonMargin[3] = 4;
 }
 
 void CRZWMSInventoryTotalSubDlg::OnLayout()

@@ -223,6 +223,31 @@ TEST_F(StockViewsTest, TheGoodsTextColumnsOfTheLocationAndHistoryListsAreCopyabl
     }
 }
 
+TEST_F(StockViewsTest, EachViewsListEndsItsOwnMarginShortOfThePagesRightEdge)
+{
+    struct Case {
+        const char* page;
+        int rows;
+        const char* list;
+        int right; // of the 1180 px page
+    };
+    const Case cases[] = {
+        {"CRZWMSInventoryLocationSubDlg", 8, CRZWMSInventoryLocationSubDlg::kList, 1172},
+        {"CRZWMSInventoryHistorySubDlg", 0, CRZWMSInventoryHistorySubDlg::kList, 1172},
+        {"CRZWMSInventoryTotalSubDlg", 4, CRZWMSInventoryTotalSubDlg::kList, 1172},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.page);
+        auto page = OpenView<CRZMainClientSubDlg>(c.page, c.rows);
+        ASSERT_TRUE(page);
+        const CControlItem* list = page->FindItem(c.list);
+        ASSERT_NE(list, nullptr);
+        EXPECT_EQ(list->value_rc.left, 4);
+        EXPECT_EQ(list->value_rc.right, c.right);
+        page->DestroyWindow();
+    }
+}
+
 TEST_F(StockViewsTest, HoldAndReleaseAskAboutTheRowsTheyChangeAndPostOnlyThose)
 {
     GrantLocationActions();
