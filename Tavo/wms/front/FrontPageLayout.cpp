@@ -60,12 +60,13 @@ CControlItem* LayOutFrontPage(CRZMainClientSubDlg& page, const FrontPageForm& fo
         (void)PlaceFrontBarItem(page, *bar, def.uiTable, field.name, field.kind, x, widths.label,
                                 field.wide ? widths.label + widths.value : widths.value);
     page.AddQueryButtons(x + 8, kGoodsBarTop, kGoodsBarHeight);
-    CControlItem* list =
-        PlaceGoodsList(page, def.mainList, form.listCaption, def.uiTable, "", kFrontPageLeft, kFrontListTop, form.ticks);
+    CControlItem* list = PlaceGoodsList(page, def.mainList, form.listCaption, def.uiTable, "", kFrontPageLeft,
+                                        kFrontListTop, form.ticks);
     if (list == nullptr)
         return nullptr;
     if (form.tools)
-        (void)PlaceGoodsToolButtons(page, list->value_rc.left + 110, kFrontListTop - kGoodsCaptionRow, def.tools);
+        (void)PlaceGoodsToolButtons(page, list->value_rc.left + 110, kFrontListTop - kGoodsCaptionRow,
+                                    def.tools);
     page.AddLayoutButtons(list, true);
     const bool imports = def.importRight == nullptr || HasPermission(def.importRight);
     page.AddExcelButtons(list, imports ? 3 : 1, kFrontListTop, 0, kCmdExportWorkbook, kCmdExportWorkbook,

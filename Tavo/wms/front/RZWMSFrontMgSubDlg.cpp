@@ -56,11 +56,14 @@ const ListPageDef kFrontPage{
 
 constexpr FrontBarField kFrontBar[] = {{.name = "front_number"}, {.name = "front_name"}, {.name = "head"}};
 
-const FrontPageForm kFrontForm{.fields = kFrontBar, .listCaption = "前置仓列表:", .ticks = false, .tools = true};
+const FrontPageForm kFrontForm{
+    .fields = kFrontBar, .listCaption = "前置仓列表:", .ticks = false, .tools = true};
 
 } // namespace
 
-CRZWMSFrontMgSubDlg::CRZWMSFrontMgSubDlg(CWnd* pParentWnd) : CRZMainClientSubDlg(pParentWnd, kFrontPage) {}
+CRZWMSFrontMgSubDlg::CRZWMSFrontMgSubDlg(CWnd* pParentWnd) : CRZMainClientSubDlg(pParentWnd, kFrontPage)
+{
+}
 
 void CRZWMSFrontMgSubDlg::OnLayout()
 {

@@ -46,10 +46,13 @@ const ListPageDef kFrontStockPage{
 };
 
 // The front warehouse's name is typed; the combo offers no list of its own.
-constexpr FrontBarField kFrontStockBar[] = {
-    {.name = "front_name", .kind = "combo", .wide = true}, {.name = "front_number"}, {.name = "name"}, {.name = "number"}};
+constexpr FrontBarField kFrontStockBar[] = {{.name = "front_name", .kind = "combo", .wide = true},
+                                            {.name = "front_number"},
+                                            {.name = "name"},
+                                            {.name = "number"}};
 
-const FrontPageForm kFrontStockForm{.fields = kFrontStockBar, .listCaption = "商品库存列表:", .ticks = true, .tools = false};
+const FrontPageForm kFrontStockForm{
+    .fields = kFrontStockBar, .listCaption = "商品库存列表:", .ticks = true, .tools = false};
 
 } // namespace
 

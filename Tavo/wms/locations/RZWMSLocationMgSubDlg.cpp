@@ -39,7 +39,10 @@ bool Holdable(const CRZTable* row)
 const ToolButtonDef kToolButtons[] = {
     {.id = kCmdNew, .caption = "新建", .right = "wms_location_new"},
     {.id = kCmdBatchCreate, .caption = "批创建", .right = "wms_location_new"},
-    {.id = kCmdZones, .caption = "设置区域", .right = "wms_location_set_zone", .enable = ToolEnable::WithActingRow},
+    {.id = kCmdZones,
+     .caption = "设置区域",
+     .right = "wms_location_set_zone",
+     .enable = ToolEnable::WithActingRow},
     {.id = kCmdLanes, .caption = "设置通道", .right = "wms_location_set_lane"},
     {.id = kCmdFreeze,
      .caption = "冻结",

@@ -23,7 +23,6 @@
 namespace
 {
 
-
 constexpr const char* kLocationColumns[] = {
     "customer_name", "note_number", "number", "name", "op_time", "in_days", "is_hold", "is_expired", "spec",
     "model", "is_init", "package_stock", "bulk_stock", "stock", "r_stock", "valid_stock", "unit",
@@ -47,16 +46,28 @@ const QueryFieldDef kLocationBar[] = {
     kStockGoodsCode,
     kStockGoodsName,
     kStockBatch,
-    {.name = "alarm_stock", .caption = "告警库存:", .kind = "combo", .options = kAlarmEntries, .length = 8,
+    {.name = "alarm_stock",
+     .caption = "告警库存:",
+     .kind = "combo",
+     .options = kAlarmEntries,
+     .length = 8,
      .captionValue = true},
-    {.name = "expires", .caption = "过期预警:", .kind = "combo", .options = kExpiresEntries, .length = 8,
+    {.name = "expires",
+     .caption = "过期预警:",
+     .kind = "combo",
+     .options = kExpiresEntries,
+     .length = 8,
      .captionValue = true},
 };
 
 // The caption row's actions, set apart before 拆包 and around 过户, the first nine for the staff
 // alone; 拆包 goes by the deciding row (UpdateButtons), the others by the rows they act on.
 const ToolButtonDef kLocationTools[] = {
-    {.id = kCmdMove, .caption = "移库", .right = "wms_moving", .enable = ToolEnable::WithActingRow, .shownWhen = StaffLogin},
+    {.id = kCmdMove,
+     .caption = "移库",
+     .right = "wms_moving",
+     .enable = ToolEnable::WithActingRow,
+     .shownWhen = StaffLogin},
     {.id = kCmdBatchMove, .caption = "批量移库", .right = "wms_moving", .shownWhen = StaffLogin},
     {.id = kCmdFreeze,
      .caption = "冻结",
@@ -101,7 +112,10 @@ const ToolButtonDef kLocationTools[] = {
      .right = "wms_stock_upload_warranty",
      .enable = ToolEnable::WithActingRow,
      .extraWidth = 20},
-    {.id = kCmdDeleteInitialStock, .caption = "删除初始库存", .right = "wms_init_inventory_delete", .extraWidth = 40},
+    {.id = kCmdDeleteInitialStock,
+     .caption = "删除初始库存",
+     .right = "wms_init_inventory_delete",
+     .extraWidth = 40},
 };
 
 const ApiPathDef kLocationPaths[] = {

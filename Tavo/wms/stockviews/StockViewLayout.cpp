@@ -198,7 +198,6 @@ namespace
 
 constexpr int kStockLeft = 4;
 
-
 StockBarWidths QueryRowWidths(CMyDialog& page, const StockQueryRow& form)
 {
     StockBarWidths widths = MeasureStockBar(page);
@@ -227,7 +226,8 @@ void PlaceQueryRowAt(CMyDialog& page, std::span<const QueryFieldDef> fields, con
     if (form.warehouse) {
         const int caption =
             compact ? static_cast<int>(page.MeasureQueryBarText("仓库:", true).cx) + 4 : widths.label / 2;
-        PlaceStockWarehouseCombo(page, *bar, x, caption, widths.value + 60, form.editableWarehouse, row.y, row.h);
+        PlaceStockWarehouseCombo(page, *bar, x, caption, widths.value + 60, form.editableWarehouse, row.y,
+                                 row.h);
     }
     if (form.choice != nullptr)
         (void)PlaceStockCodeChoice(page, *bar, form.choice->name, form.choice->caption, form.choice->entries,
@@ -240,13 +240,15 @@ int QueryRowOverExcel(CMyDialog& page)
 {
     int excelLeft = 0;
     for (const int id : {kCmdExportWorkbook, kCmdImportWorkbook, kCmdImportTemplates})
-        if (const CControlItem* button = page.FindItemById(id); button != nullptr && button->name_rc.Width() > 0)
+        if (const CControlItem* button = page.FindItemById(id);
+            button != nullptr && button->name_rc.Width() > 0)
             excelLeft = excelLeft == 0 ? button->name_rc.left : std::min(excelLeft, button->name_rc.left);
     const CControlItem* clear = page.FindItemById(kCmdClearQuery);
     return excelLeft > 0 ? (clear != nullptr ? clear->name_rc.right : 0) + 8 - excelLeft : 0;
 }
 
-void KeepQueryRowClearOfExcel(CMyDialog& page, std::span<const QueryFieldDef> fields, const StockQueryRow& form)
+void KeepQueryRowClearOfExcel(CMyDialog& page, std::span<const QueryFieldDef> fields,
+                              const StockQueryRow& form)
 {
     if (QueryRowOverExcel(page) <= 0)
         return;
@@ -282,8 +284,8 @@ CControlItem* LayOutStockView(CRZMainClientSubDlg& page, const StockViewForm& fo
         const int kind = form.excelKind == 3 && def.importRight != nullptr && !HasPermission(def.importRight)
                              ? 1
                              : form.excelKind;
-        const int right = def.excelAtListRight && list->value_rc.Width() > 0 ? static_cast<int>(list->value_rc.right)
-                                                                              : 0;
+        const int right =
+            def.excelAtListRight && list->value_rc.Width() > 0 ? static_cast<int>(list->value_rc.right) : 0;
         page.AddExcelButtons(list, kind, captionTop, right, kCmdExportWorkbook, kCmdExportWorkbook,
                              kind == 3 ? kCmdImportWorkbook : 0, page.GetSafeHwnd() != nullptr);
     };

@@ -258,8 +258,9 @@ TEST_F(LocationPagesTest, ReservedAloneEnablesNeitherHoldNorReleaseAndTheAisleWa
 
 TEST_F(LocationPagesTest, EachButtonIsEnabledByTheRowsItWouldActOn)
 {
-    for (const char* right : {"wms_location_new", "wms_location_update", "wms_location_delete", "wms_location_hold",
-                              "wms_location_release", "wms_location_set_zone", "wms_location_set_lane"})
+    for (const char* right :
+         {"wms_location_new", "wms_location_update", "wms_location_delete", "wms_location_hold",
+          "wms_location_release", "wms_location_set_zone", "wms_location_set_lane"})
         wms.Grant(right);
     auto page = OpenLocations();
     ASSERT_TRUE(page);
@@ -268,8 +269,8 @@ TEST_F(LocationPagesTest, EachButtonIsEnabledByTheRowsItWouldActOn)
         const CControlItem* button = page->FindItemById(id);
         return button != nullptr && button->window != nullptr && button->window->IsWindowEnabled() != FALSE;
     };
-    constexpr int kButtons[] = {kCmdNew, kCmdBatchCreate, kCmdModify, kCmdDelete,
-                                kCmdFreeze, kCmdRelease, kCmdZones, kCmdLanes};
+    constexpr int kButtons[] = {kCmdNew,    kCmdBatchCreate, kCmdModify, kCmdDelete,
+                                kCmdFreeze, kCmdRelease,     kCmdZones,  kCmdLanes};
     struct Case {
         const char* name;
         const char* warehouse;
@@ -283,9 +284,15 @@ TEST_F(LocationPagesTest, EachButtonIsEnabledByTheRowsItWouldActOn)
         {"no warehouse chosen", "", {}, "A-01-1-01", {false, false, true, true, true, false, true, false}},
         {"current held row", "301", {}, "A-01-1-03", {true, true, true, true, false, true, true, false}},
         {"current empty row", "301", {}, "A-02-1-01", {true, true, true, true, true, false, true, false}},
-        {"ticked held and reserved", "301", {"A-01-1-03", "A-02-1-02"}, nullptr,
+        {"ticked held and reserved",
+         "301",
+         {"A-01-1-03", "A-02-1-02"},
+         nullptr,
          {true, true, false, false, false, true, true, true}},
-        {"ticked reserved, current stock", "301", {"A-02-1-02"}, "A-01-1-01",
+        {"ticked reserved, current stock",
+         "301",
+         {"A-02-1-02"},
+         "A-01-1-01",
          {true, true, true, true, false, false, true, true}},
     };
     for (const Case& c : cases) {

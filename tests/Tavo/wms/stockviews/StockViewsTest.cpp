@@ -199,9 +199,15 @@ TEST_F(StockViewsTest, TheGoodsTextColumnsOfTheLocationAndHistoryListsAreCopyabl
         std::vector<const char*> plain;
     };
     const Case cases[] = {
-        {"CRZWMSInventoryLocationSubDlg", 8, CRZWMSInventoryLocationSubDlg::kList,
-         {"name", "customer_name", "batch", "warehouse_location_code", "remark"}, {"in_days", "unit", "descr"}},
-        {"CRZWMSInventoryHistorySubDlg", 0, CRZWMSInventoryHistorySubDlg::kList, {"name", "number", "number_1"},
+        {"CRZWMSInventoryLocationSubDlg",
+         8,
+         CRZWMSInventoryLocationSubDlg::kList,
+         {"name", "customer_name", "batch", "warehouse_location_code", "remark"},
+         {"in_days", "unit", "descr"}},
+        {"CRZWMSInventoryHistorySubDlg",
+         0,
+         CRZWMSInventoryHistorySubDlg::kList,
+         {"name", "number", "number_1"},
          {"day", "customer_name", "init_stock", "quantity_in"}},
     };
     for (const Case& c : cases) {
