@@ -15,8 +15,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <iterator>
-#include <span>
 #include <string>
 #include <string_view>
 

@@ -82,6 +82,11 @@ class LocationPagesTest : public WmsStockPageTest
         EXPECT_TRUE(WaitUntilDone());
         return page;
     }
+    static bool IsEnabled(CMyDialog& page, int id)
+    {
+        const CControlItem* button = page.FindItemById(id);
+        return button != nullptr && button->window != nullptr && button->window->IsWindowEnabled() != FALSE;
+    }
     static int RowOfCode(CMyDialog& page, const char* code)
     {
         CMyListCtrl* grid = page.GetMainListControl();
@@ -233,10 +238,7 @@ TEST_F(LocationPagesTest, ReservedAloneEnablesNeitherHoldNorReleaseAndTheAisleWa
     auto page = OpenLocations();
     ASSERT_TRUE(page);
     CMyListCtrl* grid = page->GetMainListControl();
-    const auto enabled = [&](int id) {
-        const CControlItem* button = page->FindItemById(id);
-        return button != nullptr && button->window != nullptr && button->window->IsWindowEnabled() != FALSE;
-    };
+    const auto enabled = [&](int id) { return IsEnabled(*page, id); };
     grid->UncheckAll();
     grid->SetCurSel(grid->GetRowIndex(RowOfCode(*page, "A-02-1-02")));
     page->UpdateButtons();
@@ -265,10 +267,7 @@ TEST_F(LocationPagesTest, EachButtonIsEnabledByTheRowsItWouldActOn)
     auto page = OpenLocations();
     ASSERT_TRUE(page);
     CMyListCtrl* grid = page->GetMainListControl();
-    const auto enabled = [&](int id) {
-        const CControlItem* button = page->FindItemById(id);
-        return button != nullptr && button->window != nullptr && button->window->IsWindowEnabled() != FALSE;
-    };
+    const auto enabled = [&](int id) { return IsEnabled(*page, id); };
     constexpr int kButtons[] = {kCmdNew,    kCmdBatchCreate, kCmdModify, kCmdDelete,
                                 kCmdFreeze, kCmdRelease,     kCmdZones,  kCmdLanes};
     struct Case {

@@ -189,12 +189,13 @@ TEST_F(StockViewsTest, LocationButtonsFollowTheTickedRowsElseTheCurrentRow)
     page->DestroyWindow();
 }
 
-TEST_F(StockViewsTest, TheGoodsTextColumnsOfTheLocationAndHistoryListsAreCopyableCellsAndTheFiguresAreNot)
+TEST_F(StockViewsTest, EachViewsListKeepsItsMarginsAndItsGoodsTextsAreCopyableCellsAndItsFiguresAreNot)
 {
     struct Case {
         const char* page;
         int rows;
         const char* list;
+        int right; // of the 1180 px page
         std::vector<const char*> copyable;
         std::vector<const char*> plain;
     };
@@ -202,45 +203,16 @@ TEST_F(StockViewsTest, TheGoodsTextColumnsOfTheLocationAndHistoryListsAreCopyabl
         {"CRZWMSInventoryLocationSubDlg",
          8,
          CRZWMSInventoryLocationSubDlg::kList,
+         1172,
          {"name", "customer_name", "batch", "warehouse_location_code", "remark"},
          {"in_days", "unit", "descr"}},
         {"CRZWMSInventoryHistorySubDlg",
          0,
          CRZWMSInventoryHistorySubDlg::kList,
+         1172,
          {"name", "number", "number_1"},
          {"day", "customer_name", "init_stock", "quantity_in"}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.page);
-        auto page = OpenView<CRZMainClientSubDlg>(c.page, c.rows);
-        ASSERT_TRUE(page);
-        const CControlItem* list = page->FindItem(c.list);
-        ASSERT_NE(list, nullptr);
-        const auto copyable = [&](const char* name) {
-            const CControlItem* column = list->FindItemSz(name);
-            EXPECT_NE(column, nullptr) << name;
-            return column != nullptr && column->type == "edit" && (column->fmt & kFmtReadOnly) != 0;
-        };
-        for (const char* name : c.copyable)
-            EXPECT_TRUE(copyable(name)) << name;
-        for (const char* name : c.plain)
-            EXPECT_FALSE(copyable(name)) << name;
-        page->DestroyWindow();
-    }
-}
-
-TEST_F(StockViewsTest, EachViewsListEndsItsOwnMarginShortOfThePagesRightEdge)
-{
-    struct Case {
-        const char* page;
-        int rows;
-        const char* list;
-        int right; // of the 1180 px page
-    };
-    const Case cases[] = {
-        {"CRZWMSInventoryLocationSubDlg", 8, CRZWMSInventoryLocationSubDlg::kList, 1172},
-        {"CRZWMSInventoryHistorySubDlg", 0, CRZWMSInventoryHistorySubDlg::kList, 1172},
-        {"CRZWMSInventoryTotalSubDlg", 4, CRZWMSInventoryTotalSubDlg::kList, 1172},
+        {"CRZWMSInventoryTotalSubDlg", 4, CRZWMSInventoryTotalSubDlg::kList, 1172, {}, {"stock", "unit"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.page);
@@ -250,6 +222,15 @@ TEST_F(StockViewsTest, EachViewsListEndsItsOwnMarginShortOfThePagesRightEdge)
         ASSERT_NE(list, nullptr);
         EXPECT_EQ(list->value_rc.left, 4);
         EXPECT_EQ(list->value_rc.right, c.right);
+        const auto copyable = [&](const char* name) {
+            const CControlItem* column = list->FindItemSz(name);
+            EXPECT_NE(column, nullptr) << name;
+            return column != nullptr && column->type == "edit" && (column->fmt & kFmtReadOnly) != 0;
+        };
+        for (const char* name : c.copyable)
+            EXPECT_TRUE(copyable(name)) << name;
+        for (const char* name : c.plain)
+            EXPECT_FALSE(copyable(name)) << name;
         page->DestroyWindow();
     }
 }
