@@ -246,6 +246,17 @@ void EnableToolButtons(CMyDialog& page, std::span<const ToolButtonDef> tools)
             page.EnableItemById(tool.id, ToolEnabled(page, tool) ? TRUE : FALSE);
 }
 
+void CopyableColumns(CControlItem* list, std::span<const char* const> names)
+{
+    if (list == nullptr)
+        return;
+    for (const char* name : names)
+        if (CControlItem* column = list->FindItemSz(name)) {
+            column->type = "edit";
+            column->fmt |= kFmtReadOnly;
+        }
+}
+
 void SetToolStates(CMyDialog& page, std::initializer_list<ToolState> states)
 {
     for (const ToolState& state : states)

@@ -276,6 +276,15 @@ struct FixedQueryDef {
     const char* value;
 };
 
+// The page's margins (its m_buttonMargin): the sides, the top, the bottom and the room of a row of
+// buttons at the bottom.
+struct PageMargins {
+    int side = 0;
+    int top = 0;
+    int bottom = 0;
+    int buttonRow = 0;
+};
+
 // Where the usual query row starts and the list's left edge.
 inline constexpr int kListPageBarTop = 8;
 inline constexpr int kListPageLeft = 10;
@@ -530,6 +539,10 @@ struct ListPageDef {
     // The parts of each record the list's queries ask for besides the record itself
     // ("driver|location"), sent as rz_query_type; null: the record alone.
     const char* queryType = nullptr;
+    // Columns of the page's lists shown as edit cells that stay read-only (CopyableColumns).
+    std::span<const char* const> copyableColumns = {};
+    // All 0: none, as a list page has by default.
+    PageMargins margins = {};
 };
 
 inline constexpr int kToolButtonGap = 6;
@@ -566,6 +579,9 @@ void SetToolStates(CMyDialog& page, std::initializer_list<ToolState> states);
 // would run under one of them, rise together into the Excel buttons' band above, where the same
 // x is free.
 void LiftLayoutToolsAboveRow(CMyDialog& page, int left, int right, int top, int bottom);
+// The named columns of the list become edit cells that stay read-only: their text can be selected
+// and copied, never changed. A name the list lacks is passed over.
+void CopyableColumns(CControlItem* list, std::span<const char* const> names);
 // The row colours of the record by the def's state field (the palette's text on no background
 // when no entry matches) and its cell colours; false when the def has neither or the user turned
 // row colouring off (the page's rows are then painted as any page's are).

@@ -47,6 +47,10 @@ CRZMainClientSubDlg::CRZMainClientSubDlg(CWnd* pParentWnd, const ListPageDef& de
     m_deleteInvalidOnly = def.deleteInvalidOnly;
     if (def.queryType != nullptr)
         m_queryType = def.queryType;
+    m_buttonMargin[0] = def.margins.side;
+    m_buttonMargin[1] = def.margins.top;
+    m_buttonMargin[2] = def.margins.bottom;
+    m_buttonMargin[3] = def.margins.buttonRow;
 }
 
 CRZMainClientSubDlg::~CRZMainClientSubDlg()
@@ -138,6 +142,12 @@ void CRZMainClientSubDlg::BuildListColumns(CControlItem* list)
     for (const char* const& column : m_def->columns)
         for (const char* name : places ? ColumnsInPlaceOf(column) : std::span(&column, 1))
             (void)AddTableItem(list, layout, name);
+}
+
+void CRZMainClientSubDlg::SetupEditableColumns(CControlItem* list)
+{
+    if (m_def != nullptr)
+        CopyableColumns(list, m_def->copyableColumns);
 }
 
 void CRZMainClientSubDlg::OnLayout()

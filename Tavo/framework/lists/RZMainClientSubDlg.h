@@ -62,6 +62,8 @@ class CRZMainClientSubDlg : public CMyDialog
     void UpdateButtons() override;
     // The def's columns of its layout, in the def's order.
     void BuildListColumns(CControlItem* list) override;
+    // The def's copyable columns.
+    void SetupEditableColumns(CControlItem* list) override;
     void FormatRow(CMyListCtrl* grid, int rowId, CRZTable* record) override;
     void OnRightClick(int code, int listId) override;
     int OnCommandId(int code, int id) override;

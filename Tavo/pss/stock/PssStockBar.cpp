@@ -48,13 +48,6 @@ void PlacePssStockWarehouse(CMyDialog& page, CControlItem& bar, int& x, int y, i
 
 } // namespace
 
-void SetPssStockMargins(CMyDialog& page, int top, int bottom)
-{
-    page.m_buttonMargin[0] = kPssStockLeft;
-    page.m_buttonMargin[1] = top;
-    page.m_buttonMargin[3] = bottom;
-}
-
 void PlacePssStockFields(CMyDialog& page, CControlItem& bar, std::span<const QueryFieldDef> fields, int& x,
                          int y, const PssBarUnits& units)
 {

@@ -49,7 +49,10 @@ constexpr QueryFieldDef FromPssCustomers(QueryFieldDef field)
 }
 
 // The page's margins for the list and the page bar: left kPssStockLeft, top and bottom as given.
-void SetPssStockMargins(CMyDialog& page, int top, int bottom);
+constexpr PageMargins PssStockMargins(int top, int bottom)
+{
+    return {.side = kPssStockLeft, .top = top, .buttonRow = bottom};
+}
 
 // The fields left to right from x in a row at y, each made once, its caption and value widths
 // in the bar's units as its row says (QueryFieldCaptionWidth, QueryFieldValueWidth). A row reads:

@@ -9,7 +9,6 @@
 namespace
 {
 
-constexpr int kPssLinesMargin = 4;
 constexpr int kPssLinesRow = 30;
 
 } // namespace
@@ -17,7 +16,6 @@ constexpr int kPssLinesRow = 30;
 CPssStockLinesPage::CPssStockLinesPage(CWnd* pParentWnd, const PssStockLinesKind& kind)
     : CRZMainClientSubDlg(pParentWnd, kind.page), m_kind(kind)
 {
-    SetPssStockMargins(*this, kPssLinesMargin, kPssLinesMargin);
 }
 
 void CPssStockLinesPage::AddQueryType(CAPPParamItem* params)

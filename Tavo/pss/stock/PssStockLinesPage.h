@@ -8,6 +8,10 @@
 
 #include <span>
 
+// The query bar and the list stand this far from the page's edges (the def's margins,
+// PssStockMargins).
+inline constexpr int kPssLinesMargin = 4;
+
 // The page's def, its query fields the bar's first row after the date range, and the fields of
 // the second row.
 struct PssStockLinesKind {

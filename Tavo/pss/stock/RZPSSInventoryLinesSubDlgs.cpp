@@ -84,7 +84,8 @@ const PssStockLinesKind kPssInLines = {
              .ticks = false,
              .listFlags = kFmtListFilterRow | kFmtNumeric,
              .uneditableGrid = true,
-             .supplierNames = true},
+             .supplierNames = true,
+             .margins = PssStockMargins(kPssLinesMargin, kPssLinesMargin)},
     .secondRow = kPssInSecondRow,
 };
 
@@ -102,7 +103,8 @@ const PssStockLinesKind kPssOutLines = {
              .ownColumns = true,
              .listFlags = kFmtListFilterRow | kFmtNumeric,
              .uneditableGrid = true,
-             .supplierNames = true},
+             .supplierNames = true,
+             .margins = PssStockMargins(kPssLinesMargin, kPssLinesMargin)},
     .secondRow = kPssOutSecondRow,
 };
 

@@ -38,6 +38,7 @@ const ListPageDef kModifyPage{
     .listFlags = kFmtListFilterRow | kFmtNumeric,
     .uneditableGrid = true,
     .supplierNames = true,
+    .margins = PssStockMargins(0, 4),
 };
 
 } // namespace
@@ -45,7 +46,6 @@ const ListPageDef kModifyPage{
 CRZPSSInventoryModifyListSubDlg::CRZPSSInventoryModifyListSubDlg(CWnd* pParentWnd)
     : CRZMainClientSubDlg(pParentWnd, kModifyPage)
 {
-    SetPssStockMargins(*this, 0, 4);
 }
 
 void CRZPSSInventoryModifyListSubDlg::OnLayout()

@@ -48,6 +48,7 @@ const ListPageDef kPssTotalPage{
     .ticks = false,
     .ownColumns = true,
     .listFlags = kFmtListFilterRow | kFmtNumeric,
+    .margins = PssStockMargins(0, 4),
 };
 
 // A stock figure of a row: empty counts as 0, and so does a text the checked read refuses, so a
@@ -62,7 +63,6 @@ INT64 PssTotalAmount(const CString& text)
 CRZPSSInventorySubDlg::CRZPSSInventorySubDlg(CWnd* pParentWnd)
     : CRZMainClientSubDlg(pParentWnd, kPssTotalPage)
 {
-    SetPssStockMargins(*this, 0, 4);
 }
 
 void CRZPSSInventorySubDlg::OnColumnsBuilt()

@@ -58,6 +58,7 @@ const ListPageDef kPssTakePage{
     .ticks = false,
     .listFlags = kFmtListFilterRow | kFmtNumeric,
     .supplierNames = true,
+    .margins = PssStockMargins(0, 4),
 };
 
 } // namespace
@@ -65,7 +66,6 @@ const ListPageDef kPssTakePage{
 CRZPSSInventoryTakeSubDlg::CRZPSSInventoryTakeSubDlg(CWnd* pParentWnd)
     : CRZMainClientSubDlg(pParentWnd, kPssTakePage)
 {
-    SetPssStockMargins(*this, 0, 4);
 }
 
 void CRZPSSInventoryTakeSubDlg::OnLayout()

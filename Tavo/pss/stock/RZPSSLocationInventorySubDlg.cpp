@@ -21,8 +21,6 @@ namespace
 
 using PssLocationPage = CRZPSSLocationInventorySubDlg;
 
-// A read-only edit cell: its text can be selected and copied, never changed.
-
 // clang-format off
 constexpr const char* kPssLocationColumns[] = {
     "supplier_name", "order_number", "number", "name", "in_time", "in_days", "is_hold", "is_expired",
@@ -33,6 +31,7 @@ constexpr const char* kPssLocationColumns[] = {
     "stock_meter", "remark"};
 // clang-format on
 
+// Their text can be selected and copied, never changed.
 constexpr const char* kPssLocationReadOnly[] = {"name", "model", "number", "spec", "batch"};
 
 constexpr const char* kPssAlarmEntries[] = {"a", "全部", "l", "到下限", "h", "到上限", nullptr};
@@ -79,6 +78,8 @@ const ListPageDef kPssLocationPage{
     .ownColumns = true,
     .listFlags = kFmtListFilterRow | kFmtNumeric,
     .uneditableGrid = true,
+    .copyableColumns = kPssLocationReadOnly,
+    .margins = PssStockMargins(0, 0),
 };
 
 bool PssStaffAccount()
@@ -116,19 +117,6 @@ CRZPSSLocationInventorySubDlg::CRZPSSLocationInventorySubDlg(CWnd* pParentWnd)
     : CRZMainClientSubDlg(pParentWnd, kPssLocationPage)
 {
     m_attachmentType = "warranty";
-    SetPssStockMargins(*this, 0, 0);
-}
-
-void CRZPSSLocationInventorySubDlg::SetupEditableColumns(CControlItem* list)
-{
-    if (list == nullptr)
-        return;
-    for (const char* name : kPssLocationReadOnly) {
-        if (CControlItem* column = list->FindItemSz(name)) {
-            column->type = "edit";
-            column->fmt |= kFmtReadOnly;
-        }
-    }
 }
 
 void CRZPSSLocationInventorySubDlg::OnLayout()

@@ -22,7 +22,6 @@ class CRZPSSLocationInventorySubDlg : public CRZMainClientSubDlg
     explicit CRZPSSLocationInventorySubDlg(CWnd* pParentWnd = nullptr);
 
     void OnLayout() override;
-    void SetupEditableColumns(CControlItem* list) override;
     // "全部" of the alarm and expiry choices sends no condition.
     int CollectQueryParams(CAPPParamItem* params) override;
     // "descr" in the goods' units and "expiry_date_delta" from the warning days.

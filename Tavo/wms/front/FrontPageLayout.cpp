@@ -1,6 +1,11 @@
 #include "Tavo/wms/front/FrontPageLayout.h"
 
+#include "Tavo/framework/dialog/Commands.h"
 #include "Tavo/framework/dialog/MyDialog.h"
+#include "Tavo/framework/dialog/Permissions.h"
+#include "Tavo/framework/lists/ListPageDef.h"
+#include "Tavo/framework/lists/ListQueryBar.h"
+#include "Tavo/framework/lists/RZMainClientSubDlg.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/schema/registry/UITableDef.h"
@@ -42,4 +47,29 @@ CControlItem* PlaceFrontBarItem(CMyDialog& page, CControlItem& bar, const char* 
         }
     }
     return item;
+}
+
+CControlItem* LayOutFrontPage(CRZMainClientSubDlg& page, const FrontPageForm& form)
+{
+    constexpr int kFrontListTop = kGoodsBarTop + kGoodsBarHeight + 8 + kGoodsCaptionRow;
+    const ListPageDef& def = *page.Def();
+    const GoodsBarWidths widths = MeasureFrontBar(page);
+    CControlItem* bar = ListQueryBar(page);
+    int x = kFrontPageLeft;
+    for (const FrontBarField& field : form.fields)
+        (void)PlaceFrontBarItem(page, *bar, def.uiTable, field.name, field.kind, x, widths.label,
+                                field.wide ? widths.label + widths.value : widths.value);
+    page.AddQueryButtons(x + 8, kGoodsBarTop, kGoodsBarHeight);
+    CControlItem* list = PlaceGoodsList(page, def.mainList, form.listCaption, def.uiTable, "", kFrontPageLeft,
+                                        kFrontListTop, form.ticks);
+    if (list == nullptr)
+        return nullptr;
+    if (form.tools)
+        (void)PlaceGoodsToolButtons(page, list->value_rc.left + 110, kFrontListTop - kGoodsCaptionRow,
+                                    def.tools);
+    page.AddLayoutButtons(list, true);
+    const bool imports = def.importRight == nullptr || HasPermission(def.importRight);
+    page.AddExcelButtons(list, imports ? 3 : 1, kFrontListTop, 0, kCmdExportWorkbook, kCmdExportWorkbook,
+                         imports ? kCmdImportWorkbook : 0, page.GetSafeHwnd() != nullptr);
+    return list;
 }

@@ -15,9 +15,6 @@
 namespace
 {
 
-constexpr int kFrontLeft = 4;
-constexpr int kFrontListTop = kGoodsBarTop + kGoodsBarHeight + 8 + kGoodsCaptionRow;
-
 // An enabled front warehouse stays.
 bool MayGo(const CRZTable* front)
 {
@@ -54,38 +51,24 @@ const ListPageDef kFrontPage{
     .importUITable = CRZWMSFrontMgSubDlg::kUITable,
     .deleteInvalidOnly = false,
     .everyColumn = true,
+    .margins = {.side = kFrontPageLeft},
 };
+
+constexpr FrontBarField kFrontBar[] = {{.name = "front_number"}, {.name = "front_name"}, {.name = "head"}};
+
+const FrontPageForm kFrontForm{
+    .fields = kFrontBar, .listCaption = "前置仓列表:", .ticks = false, .tools = true};
 
 } // namespace
 
 CRZWMSFrontMgSubDlg::CRZWMSFrontMgSubDlg(CWnd* pParentWnd) : CRZMainClientSubDlg(pParentWnd, kFrontPage)
 {
-    m_buttonMargin[0] = kFrontLeft;
-    m_buttonMargin[1] = 0;
 }
 
 void CRZWMSFrontMgSubDlg::OnLayout()
 {
-    const GoodsBarWidths widths = MeasureFrontBar(*this);
-    CControlItem* bar = ListQueryBar(*this);
-    int x = kFrontLeft;
-    for (const char* name : {"front_number", "front_name", "head"})
-        (void)PlaceFrontBarItem(*this, *bar, kUITable, name, "edit", x, widths.label, widths.value);
-    AddQueryButtons(x + 8, kGoodsBarTop, kGoodsBarHeight);
-    CControlItem* list = PlaceGoodsList(*this, kList, "前置仓列表:", kUITable, "", kFrontLeft, kFrontListTop, false);
-    AddActionButtons(list);
+    (void)LayOutFrontPage(*this, kFrontForm);
     CRZMainClientSubDlg::OnLayout();
-}
-
-void CRZWMSFrontMgSubDlg::AddActionButtons(CControlItem* list)
-{
-    if (list == nullptr)
-        return;
-    (void)PlaceGoodsToolButtons(*this, list->value_rc.left + 110, kFrontListTop - kGoodsCaptionRow,
-                                kFrontButtons);
-    AddLayoutButtons(list, true);
-    AddExcelButtons(list, 3, kFrontListTop, 0, kCmdExportWorkbook, kCmdExportWorkbook, kCmdImportWorkbook,
-                    GetSafeHwnd() != nullptr);
 }
 
 int CRZWMSFrontMgSubDlg::OnCommandId(int code, int id)

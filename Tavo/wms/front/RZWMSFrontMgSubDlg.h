@@ -18,7 +18,6 @@ class CRZWMSFrontMgSubDlg : public CRZMainClientSubDlg
     void OnNew(int code, int id) override;
     void OnListActivate(int code, int id) override;
 
-    void AddActionButtons(CControlItem* list);
     // Mode 1 new, 3 the current row.
     void OpenEditor(int mode);
 };

@@ -15,8 +15,6 @@
 namespace
 {
 
-constexpr int kFrontStockLeft = 4;
-constexpr int kFrontStockListTop = kGoodsBarTop + kGoodsBarHeight + 8 + kGoodsCaptionRow;
 // Stock quantities travel with six decimals.
 constexpr int kFrontStockDecimals = 6;
 
@@ -30,8 +28,8 @@ const ApiPathDef kFrontStockPaths[] = {
     {kPathImport, "/api/insertWMSFrontStock"},
 };
 
-// The page places its bar, list and Excel buttons itself; the transport pages' rules enable its
-// buttons.
+// The transport pages' rules enable its buttons; stock comes in from a workbook for holders of the
+// import right alone.
 const ListPageDef kFrontStockPage{
     .table = "WMS_FRONT_STOCK",
     .mainList = CRZWMSInventoryFrontSubDlg::kList,
@@ -43,36 +41,29 @@ const ListPageDef kFrontStockPage{
     .importKind = "wms_front_stock",
     .importUITable = "ui_table_wms_front_stock",
     .baseButtonRules = true,
+    .importRight = "wms_inventory_import",
+    .margins = {.side = kFrontPageLeft},
 };
+
+// The front warehouse's name is typed; the combo offers no list of its own.
+constexpr FrontBarField kFrontStockBar[] = {{.name = "front_name", .kind = "combo", .wide = true},
+                                            {.name = "front_number"},
+                                            {.name = "name"},
+                                            {.name = "number"}};
+
+const FrontPageForm kFrontStockForm{
+    .fields = kFrontStockBar, .listCaption = "商品库存列表:", .ticks = true, .tools = false};
 
 } // namespace
 
 CRZWMSInventoryFrontSubDlg::CRZWMSInventoryFrontSubDlg(CWnd* pParentWnd)
     : CRZTMSMainClientSubDlg(pParentWnd, kFrontStockPage)
 {
-    m_buttonMargin[0] = kFrontStockLeft;
-    m_buttonMargin[1] = 0;
 }
 
 void CRZWMSInventoryFrontSubDlg::OnLayout()
 {
-    const GoodsBarWidths widths = MeasureFrontBar(*this);
-    CControlItem* bar = ListQueryBar(*this);
-    int x = kFrontStockLeft;
-    // The front warehouse's name is typed; the combo offers no list of its own.
-    (void)PlaceFrontBarItem(*this, *bar, kUITable, "front_name", "combo", x, widths.label,
-                            widths.label + widths.value);
-    for (const char* name : {"front_number", "name", "number"})
-        (void)PlaceFrontBarItem(*this, *bar, kUITable, name, "edit", x, widths.label, widths.value);
-    AddQueryButtons(x + 8, kGoodsBarTop, kGoodsBarHeight);
-    CControlItem* list =
-        PlaceGoodsList(*this, kList, "商品库存列表:", kUITable, "", kFrontStockLeft, kFrontStockListTop, true);
-    if (list != nullptr) {
-        AddLayoutButtons(list, true);
-        const bool imports = ToolShown(kStockImportTools[0]);
-        AddExcelButtons(list, imports ? 3 : 1, kFrontStockListTop, 0, kCmdExportWorkbook, kCmdExportWorkbook,
-                        imports ? kCmdImportWorkbook : 0, GetSafeHwnd() != nullptr);
-    }
+    (void)LayOutFrontPage(*this, kFrontStockForm);
     CRZTMSMainClientSubDlg::OnLayout();
 }
 

@@ -24,18 +24,27 @@ constexpr UINT kCardsId = 100;
 
 const QueryFieldDef kLocationViewBar[] = {kStockCustomer, kStockGoodsCode, kStockGoodsName, kStockBatch};
 
+const ApiPathDef kLocationViewPaths[] = {{kPathCustomerLookup, "/api/queryRZCustomer"}};
+
+// No list of its own: the map and the cards show everything at once, with no page bar.
+const ListPageDef kLocationViewPage{
+    .table = "WMS_GOODS_STOCK",
+    .mainList = "",
+    .uiTable = "",
+    .paths = kLocationViewPaths,
+    .layout = ListLayout::Own,
+    .paged = false,
+    .baseButtonRules = true,
+    .margins = {.side = kSideMargin},
+};
+
 } // namespace
 
 CRZWMSInventoryLocationViewSubDlg::CRZWMSInventoryLocationViewSubDlg(CWnd* pParentWnd)
-    : CRZMainClientSubDlg(pParentWnd), m_cards(std::make_unique<CWarehouseGoodsLocationStockListSubDlg>()),
+    : CRZMainClientSubDlg(pParentWnd, kLocationViewPage),
+      m_cards(std::make_unique<CWarehouseGoodsLocationStockListSubDlg>()),
       m_mapHost(std::make_unique<CRZWMSLocationViewSubDlg>())
 {
-    m_tableName = "WMS_GOODS_STOCK";
-    m_apiPaths[kPathCustomerLookup] = "/api/queryRZCustomer";
-    // The map and the cards show everything at once: no page bar.
-    m_pagingMode = 0;
-    m_buttonMargin[0] = kSideMargin;
-    m_buttonMargin[1] = 0;
 }
 
 CRZWMSInventoryLocationViewSubDlg::~CRZWMSInventoryLocationViewSubDlg()

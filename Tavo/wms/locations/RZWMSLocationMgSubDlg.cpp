@@ -16,7 +16,6 @@
 #include "platform/base/CodePage.h"
 #include "src/params/ParamItem.h"
 
-#include <algorithm>
 #include <iterator>
 #include <string>
 #include <string_view>
@@ -24,15 +23,40 @@
 namespace
 {
 
+CString StateOf(const CRZTable& row)
+{
+    return row.GetValue("wms_location_state");
+}
+
+// A reserved location is promised to an order: holding it is left to the service's own flow.
+bool Holdable(const CRZTable* row)
+{
+    return StateOf(*row) != "hold" && StateOf(*row) != "reserved";
+}
+
+// 新建 and 批创建 want a chosen warehouse, 设置通道 a ticked location (UpdateButtons); the others
+// go by the rows they act on.
 const ToolButtonDef kToolButtons[] = {
     {.id = kCmdNew, .caption = "新建", .right = "wms_location_new"},
     {.id = kCmdBatchCreate, .caption = "批创建", .right = "wms_location_new"},
-    {.id = kCmdZones, .caption = "设置区域", .right = "wms_location_set_zone"},
+    {.id = kCmdZones,
+     .caption = "设置区域",
+     .right = "wms_location_set_zone",
+     .enable = ToolEnable::WithActingRow},
     {.id = kCmdLanes, .caption = "设置通道", .right = "wms_location_set_lane"},
-    {.id = kCmdFreeze, .caption = "冻结", .right = "wms_location_hold"},
-    {.id = kCmdRelease, .caption = "解冻", .right = "wms_location_release"},
-    {.id = kCmdModify, .caption = "修改", .right = "wms_location_update"},
-    {.id = kCmdDelete, .caption = "删除", .right = "wms_location_delete"},
+    {.id = kCmdFreeze,
+     .caption = "冻结",
+     .right = "wms_location_hold",
+     .enable = ToolEnable::WhenActingRule,
+     .rule = Holdable},
+    {.id = kCmdRelease,
+     .caption = "解冻",
+     .right = "wms_location_release",
+     .enable = ToolEnable::WhenActingField,
+     .field = "wms_location_state",
+     .value = "hold"},
+    {.id = kCmdModify, .caption = "修改", .right = "wms_location_update", .enable = ToolEnable::WithRow},
+    {.id = kCmdDelete, .caption = "删除", .right = "wms_location_delete", .enable = ToolEnable::WithRow},
     // 打印 stands a little apart and needs no right.
     {.id = kCmdPrint, .caption = "打印", .gap = 8},
 };
@@ -124,11 +148,6 @@ const ListPageDef kLocationPage{
     .toolSpacing = 8,
     .everyColumn = true,
 };
-
-CString StateOf(const CRZTable& row)
-{
-    return row.GetValue("wms_location_state");
-}
 
 } // namespace
 
@@ -243,10 +262,9 @@ void CRZWMSLocationMgSubDlg::PostLocations(const std::vector<CRZTable*>& rows, c
 
 void CRZWMSLocationMgSubDlg::HoldSelected()
 {
-    // A reserved location is promised to an order: holding it is left to the service's own flow.
     std::vector<CRZTable*> rows;
     for (CRZTable* row : ConsideredRows()) {
-        if (StateOf(*row) != "hold" && StateOf(*row) != "reserved")
+        if (Holdable(row))
             rows.push_back(row);
     }
     PostLocations(rows, "/api/holdWMSLocation");
@@ -373,31 +391,12 @@ void CRZWMSLocationMgSubDlg::OpenBatchCreate()
 
 void CRZWMSLocationMgSubDlg::UpdateButtons()
 {
-    CMyListCtrl* grid = GetMainListControl();
-    if (grid == nullptr) {
-        for (int id : std::initializer_list<int>{kCmdModify, kCmdNew, kCmdBatchCreate, kCmdDelete, kCmdFreeze,
-                                                 kCmdRelease, kCmdZones, kCmdLanes})
-            EnableItemById(id, FALSE);
-        return;
-    }
-    const BOOL current = GetCurrentRecord(FindItem(kList)) != nullptr ? TRUE : FALSE;
-    EnableItemById(kCmdModify, current);
-    EnableItemById(kCmdDelete, current);
+    CRZMainClientSubDlg::UpdateButtons();
     const std::string warehouse = ChosenWarehouse().str();
-    const bool chosen = !warehouse.empty() && warehouse.find_first_not_of("0123456789") == std::string::npos &&
+    const bool chosen = GetMainListControl() != nullptr && !warehouse.empty() &&
+                        warehouse.find_first_not_of("0123456789") == std::string::npos &&
                         warehouse.find_first_not_of('0') != std::string::npos;
-    EnableItemById(kCmdNew, chosen ? TRUE : FALSE);
-    EnableItemById(kCmdBatchCreate, chosen ? TRUE : FALSE);
-    const std::vector<CRZTable*> rows = ConsideredRows();
-    const bool holdable = std::any_of(rows.begin(), rows.end(), [](const CRZTable* row) {
-        return StateOf(*row) != "hold" && StateOf(*row) != "reserved";
-    });
-    const bool held = std::any_of(rows.begin(), rows.end(), [](const CRZTable* row) { return StateOf(*row) == "hold"; });
-    EnableItemById(kCmdFreeze, holdable ? TRUE : FALSE);
-    EnableItemById(kCmdRelease, held ? TRUE : FALSE);
-    EnableItemById(kCmdZones, rows.empty() ? FALSE : TRUE);
-    // The aisle goes to ticked locations only.
-    EnableItemById(kCmdLanes, TickedRows().empty() ? FALSE : TRUE);
+    SetToolStates(*this, {{kCmdNew, chosen}, {kCmdBatchCreate, chosen}, {kCmdLanes, !TickedRows().empty()}});
 }
 
 void CRZWMSLocationMgSubDlg::PaintRowState(CMyListCtrl* grid, int rowId, CRZTable* record)

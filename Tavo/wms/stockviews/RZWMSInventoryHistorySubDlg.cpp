@@ -13,7 +13,6 @@
 #include "src/params/ParamItem.h"
 
 #include <algorithm>
-#include <iterator>
 #include <string>
 
 namespace
@@ -34,15 +33,10 @@ constexpr const char* kHistoryCopyableColumns[] = {"name", "in_name", "batch", "
                                                    "order_number", "note_number", "lading_number",
                                                    "warehouse_location_code", "remark", "contract_number"};
 
-struct HistorySplit {
-    const char* name;
-    const char* caption;
-    int left;
-    bool remembered; // "按批号列" always starts unticked
-};
-constexpr HistorySplit kHistorySplits[] = {{"list_batch", "按批号列", 100, false},
-                                           {"list_number_1", "按货品子码", 190, true},
-                                           {"list_in_name", "按入库名称", 280, true}};
+// "按批号列" always starts unticked.
+constexpr StockOptionBox kHistoryOptions[] = {{"list_batch", "按批号列", 80, false, "batch"},
+                                              {"list_number_1", "按货品子码", 80, true, "number_1"},
+                                              {"list_in_name", "按入库名称", 80, true, "in_name"}};
 
 // The fixed cell colours of the list pages' shared table; on this page the goods code.
 constexpr CellColorDef kHistoryCellColours[] = {
@@ -95,6 +89,8 @@ const ListPageDef kHistoryPage{
     .readOnlyList = true,
     .uneditableGrid = true,
     .customerNames = true,
+    .copyableColumns = kHistoryCopyableColumns,
+    .margins = {kHistoryMargin, kHistoryMargin, kHistoryMargin, kHistoryMargin},
 };
 
 } // namespace
@@ -106,10 +102,6 @@ END_MESSAGE_MAP()
 CRZWMSInventoryHistorySubDlg::CRZWMSInventoryHistorySubDlg(CWnd* pParentWnd)
     : CRZMainClientSubDlg(pParentWnd, kHistoryPage)
 {
-    m_buttonMargin[0] = kHistoryMargin;
-    m_buttonMargin[1] = kHistoryMargin;
-    m_buttonMargin[2] = kHistoryMargin;
-    m_buttonMargin[3] = kHistoryMargin;
 }
 
 BOOL CRZWMSInventoryHistorySubDlg::OnInitDialog()
@@ -117,18 +109,6 @@ BOOL CRZWMSInventoryHistorySubDlg::OnInitDialog()
     CRZMainClientSubDlg::OnInitDialog();
     SetTimer(kSearchTimer, kSearchPeriodMs);
     return TRUE;
-}
-
-void CRZWMSInventoryHistorySubDlg::SetupEditableColumns(CControlItem* list)
-{
-    if (list == nullptr)
-        return;
-    for (const char* name : kHistoryCopyableColumns) {
-        if (CControlItem* column = list->FindItemSz(name)) {
-            column->type = "edit";
-            column->fmt |= kFmtReadOnly;
-        }
-    }
 }
 
 void CRZWMSInventoryHistorySubDlg::OnLayout()
@@ -159,15 +139,7 @@ void CRZWMSInventoryHistorySubDlg::OnLayout()
     AddQueryButtons(warehouseX + label / 2 + value + 8, top, kHistoryRowHeight);
 
     const int optionsTop = top + kHistoryBarHeight;
-    for (const HistorySplit& split : kHistorySplits) {
-        const bool made = FindItem(split.name) == nullptr;
-        CControlItem* box = AddCheckBox(split.name, split.caption, kHistoryMargin + split.left, optionsTop, 80, 22);
-        if (made) {
-            box->value = split.remembered && GetConfigValue(split.name) == "true" ? "1" : "0";
-            box->default_value = box->value;
-        }
-        MakeItemWindow(box);
-    }
+    PlaceStockOptionBoxes(*this, kHistoryOptions, kHistoryMargin + 100, optionsTop);
 
     const int listTop = optionsTop + 28 + kStockCaptionRow;
     CControlItem* list = PlaceQueryList(*this, kList, "历史库存:", "ui_wms_inventor_history", kFmtOwnColumns,
@@ -180,20 +152,7 @@ void CRZWMSInventoryHistorySubDlg::OnLayout()
 
 void CRZWMSInventoryHistorySubDlg::AddQueryType(CAPPParamItem* params)
 {
-    if (params == nullptr)
-        return;
-    const char* const words[] = {"batch", "number_1", "in_name"};
-    std::string split;
-    for (size_t n = 0; n < std::size(kHistorySplits); ++n) {
-        const CControlItem* box = FindItem(kHistorySplits[n].name);
-        if (box == nullptr || box->GetValue() != "1")
-            continue;
-        if (!split.empty())
-            split += "|";
-        split += words[n];
-    }
-    if (!split.empty())
-        params->SetChildValue("rz_query_type", split);
+    StockSplitsAsked(*this, kHistoryOptions, params);
 }
 
 void CRZWMSInventoryHistorySubDlg::OnItemModified(int code, int id)

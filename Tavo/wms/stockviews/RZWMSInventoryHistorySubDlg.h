@@ -17,7 +17,6 @@ class CRZWMSInventoryHistorySubDlg : public CRZMainClientSubDlg
 
     BOOL OnInitDialog() override;
     void OnLayout() override;
-    void SetupEditableColumns(CControlItem* list) override;
     // "rz_query_type" from the three split options; nothing when none is ticked.
     void AddQueryType(CAPPParamItem* params) override;
     // A typed goods code marks a search for the next tick of timer 10.

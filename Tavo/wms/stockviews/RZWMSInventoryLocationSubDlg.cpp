@@ -15,17 +15,11 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <iterator>
-#include <span>
 #include <string>
 #include <string_view>
 
 namespace
 {
-
-constexpr int kLocationLeft = 4;
-// An edit column that stays read-only: its text can be selected and copied, never changed.
-constexpr int kLocationListTop = kStockBarTop + kStockBarHeight + 8 + kStockCaptionRow;
 
 constexpr const char* kLocationColumns[] = {
     "customer_name", "note_number", "number", "name", "op_time", "in_days", "is_hold", "is_expired", "spec",
@@ -44,42 +38,83 @@ constexpr const char* kLocationCopyable[] = {
 constexpr const char* const kAlarmEntries[] = {"a", "全部", "l", "到下限", "h", "到上限", nullptr};
 constexpr const char* const kExpiresEntries[] = {"a", "全部", "1", "已预警", "0", "未预警", nullptr};
 
-// After the customer; the two choices as wide as a caption.
+// The two choices as wide as a caption.
 const QueryFieldDef kLocationBar[] = {
+    kStockCustomer,
     kStockGoodsCode,
     kStockGoodsName,
     kStockBatch,
-    {.name = "alarm_stock", .caption = "告警库存:", .kind = "combo", .options = kAlarmEntries, .length = 8,
+    {.name = "alarm_stock",
+     .caption = "告警库存:",
+     .kind = "combo",
+     .options = kAlarmEntries,
+     .length = 8,
      .captionValue = true},
-    {.name = "expires", .caption = "过期预警:", .kind = "combo", .options = kExpiresEntries, .length = 8,
+    {.name = "expires",
+     .caption = "过期预警:",
+     .kind = "combo",
+     .options = kExpiresEntries,
+     .length = 8,
      .captionValue = true},
 };
 
-// Stock comes in from a workbook for holders of the import right (kStockImportTools); the
-// caption row's actions, set apart before 拆包 and around 过户, the first nine for the staff alone.
+// The caption row's actions, set apart before 拆包 and around 过户, the first nine for the staff
+// alone; 拆包 goes by the deciding row (UpdateButtons), the others by the rows they act on.
 const ToolButtonDef kLocationTools[] = {
-    kStockImportTools[0],
-    kStockImportTools[1],
-    kStockImportTools[2],
-    {.id = kCmdMove, .caption = "移库", .right = "wms_moving", .shownWhen = StaffLogin},
+    {.id = kCmdMove,
+     .caption = "移库",
+     .right = "wms_moving",
+     .enable = ToolEnable::WithActingRow,
+     .shownWhen = StaffLogin},
     {.id = kCmdBatchMove, .caption = "批量移库", .right = "wms_moving", .shownWhen = StaffLogin},
-    {.id = kCmdFreeze, .caption = "冻结", .right = "wms_inventory_hold", .shownWhen = StaffLogin},
-    {.id = kCmdRelease, .caption = "解冻", .right = "wms_inventory_release", .roomAfter = 8, .shownWhen = StaffLogin},
+    {.id = kCmdFreeze,
+     .caption = "冻结",
+     .right = "wms_inventory_hold",
+     .enable = ToolEnable::WhenActingFieldNot,
+     .field = "is_hold",
+     .value = "1",
+     .shownWhen = StaffLogin},
+    {.id = kCmdRelease,
+     .caption = "解冻",
+     .right = "wms_inventory_release",
+     .enable = ToolEnable::WhenActingField,
+     .field = "is_hold",
+     .value = "1",
+     .roomAfter = 8,
+     .shownWhen = StaffLogin},
     {.id = kCmdUnpack, .caption = "拆包", .right = "wms_inventory_unpack", .shownWhen = StaffLogin},
-    {.id = kCmdRemark, .caption = "更新备注", .right = "wms_stock_remark_update", .shownWhen = StaffLogin},
-    {.id = kCmdExpiry, .caption = "过期设置", .right = "wms_expired_set", .shownWhen = StaffLogin},
-    {.id = kCmdSetQuality, .caption = "设置品质", .right = "wms_quality_set", .shownWhen = StaffLogin},
-    {.id = kCmdQualityRecords, .caption = "品质记录", .shownWhen = StaffLogin},
+    {.id = kCmdRemark,
+     .caption = "更新备注",
+     .right = "wms_stock_remark_update",
+     .enable = ToolEnable::WithActingRow,
+     .shownWhen = StaffLogin},
+    {.id = kCmdExpiry,
+     .caption = "过期设置",
+     .right = "wms_expired_set",
+     .enable = ToolEnable::WithActingRow,
+     .shownWhen = StaffLogin},
+    {.id = kCmdSetQuality,
+     .caption = "设置品质",
+     .right = "wms_quality_set",
+     .enable = ToolEnable::WithRow,
+     .shownWhen = StaffLogin},
+    {.id = kCmdQualityRecords, .caption = "品质记录", .enable = ToolEnable::WithRow, .shownWhen = StaffLogin},
     {.id = kCmdInternalTransfer,
      .caption = "过户",
      .right = "wms_inventory_transfer",
      .gap = 8,
      .roomAfter = 8,
      .shownWhen = StaffLogin},
-    {.id = kCmdUploadPictures, .caption = "上传质保书", .right = "wms_stock_upload_warranty", .extraWidth = 20},
-    {.id = kCmdDeleteInitialStock, .caption = "删除初始库存", .right = "wms_init_inventory_delete", .extraWidth = 40},
+    {.id = kCmdUploadPictures,
+     .caption = "上传质保书",
+     .right = "wms_stock_upload_warranty",
+     .enable = ToolEnable::WithActingRow,
+     .extraWidth = 20},
+    {.id = kCmdDeleteInitialStock,
+     .caption = "删除初始库存",
+     .right = "wms_init_inventory_delete",
+     .extraWidth = 40},
 };
-constexpr std::size_t kLocationImportRows = std::size(kStockImportTools);
 
 const ApiPathDef kLocationPaths[] = {
     {kPathMainQuery, "/api/queryWMSLocationStock"},
@@ -88,7 +123,8 @@ const ApiPathDef kLocationPaths[] = {
 
 const char* const kLocationEvents[] = {"wms_goods_stock"};
 
-// Rows are selected and ticked, never edited in place.
+// Rows are selected and ticked, never edited in place. Stock comes in from a workbook for holders
+// of the import right alone (kStockImportTools, checked in OnCommandId).
 const ListPageDef kLocationStockPage{
     .table = "WMS_GOODS_STOCK",
     .mainList = CRZWMSInventoryLocationSubDlg::kList,
@@ -103,8 +139,20 @@ const ListPageDef kLocationStockPage{
     .importUITable = "ui_table_wms_goods_stock_with_goods",
     .readOnlyList = true,
     .uneditableGrid = true,
+    .excelAtListRight = true,
     .customerNames = true,
+    .importRight = "wms_inventory_import",
+    .copyableColumns = kLocationCopyable,
+    .margins = {.side = 4},
 };
+
+// A tick box in every row; the Excel buttons in the row above the caption row, at the list's right
+// end, where the query row leaves room for them.
+const StockViewForm kLocationForm{.listCaption = "商品库存列表:",
+                                  .listFlags = kFmtOwnColumns | kFmtListCheckBoxes,
+                                  .bar = {.clearOfExcel = true},
+                                  .showSelectedGap = 10,
+                                  .excelKind = 3};
 
 bool IsHeld(const CRZTable& row)
 {
@@ -117,89 +165,12 @@ CRZWMSInventoryLocationSubDlg::CRZWMSInventoryLocationSubDlg(CWnd* pParentWnd)
     : CRZTMSMainClientSubDlg(pParentWnd, kLocationStockPage)
 {
     m_attachmentType = "warranty";
-    m_buttonMargin[0] = kLocationLeft;
-    m_buttonMargin[1] = 0;
-}
-
-void CRZWMSInventoryLocationSubDlg::SetupEditableColumns(CControlItem* list)
-{
-    if (list == nullptr)
-        return;
-    for (const char* name : kLocationCopyable) {
-        if (CControlItem* column = list->FindItemSz(name)) {
-            column->type = "edit";
-            column->fmt |= kFmtReadOnly;
-        }
-    }
 }
 
 void CRZWMSInventoryLocationSubDlg::OnLayout()
 {
-    StockBarWidths widths = MeasureStockBar(*this);
-    CControlItem* bar = ListQueryBar(*this);
-    // Compact, each caption but the customer's takes only its own text's room and the two choices
-    // only their value box's.
-    const auto placeBar = [&](bool compact) {
-        int x = kLocationLeft;
-        PlaceStockCustomerCombo(*this, *bar, x, widths);
-        PlaceQueryFields(*this, *bar, kLocationStockPage.queryFields, x, widths.label, widths.value,
-                         kStockBarTop, kStockBarHeight, compact);
-        const int warehouseCaption =
-            compact ? static_cast<int>(MeasureQueryBarText("仓库:", true).cx) + 4 : widths.label / 2;
-        PlaceStockWarehouseCombo(*this, *bar, x, warehouseCaption, widths.value + 60, false);
-        AddQueryButtons(x + 8, kStockBarTop, kStockBarHeight);
-    };
-    placeBar(false);
-
-    // Page default columns and a tick box in every row.
-    CControlItem* list = PlaceQueryList(*this, kList, "商品库存列表:", "ui_table_wms_goods_stock_with_goods",
-                                        kFmtOwnColumns | kFmtListCheckBoxes, kLocationLeft, kLocationListTop);
-    AddLayoutButtons(list, true);
-    const int captionTop = kLocationListTop - kStockCaptionRow;
-    // The action buttons fill the caption row: the Excel buttons stand in the row above it, at
-    // the list's right end, where the query bar leaves room for them (with the import right,
-    // three of them).
-    const bool imports = ToolShown(kStockImportTools[0]);
-    const int excelRight = list->value_rc.Width() > 0 ? list->value_rc.right : 0;
-    AddExcelButtons(list, imports ? 3 : 1, captionTop, excelRight, kCmdExportWorkbook, kCmdExportWorkbook,
-                    imports ? kCmdImportWorkbook : 0, GetSafeHwnd() != nullptr);
-    // At larger fonts the bar reaches the Excel buttons: its captions close up to their own text,
-    // then its boxes narrow evenly (never below 60 px), so that 清除 stands clear of them.
-    const auto overlap = [&] { return ExcelButtonsLeft() > 0 ? QueryBarEnd() + 8 - ExcelButtonsLeft() : 0; };
-    if (overlap() > 0)
-        placeBar(true);
-    // Not every box narrows by the whole step (the choices keep their caption's width until the
-    // values are narrower), so the step is taken again while the bar still reaches them.
-    for (int over = overlap(); over > 0 && widths.value > 60; over = overlap()) {
-        constexpr int kValueBoxes = 7;
-        widths.value = std::max(60, widths.value - (over + kValueBoxes - 1) / kValueBoxes);
-        placeBar(true);
-    }
-    AddActionButtons(list, list->name_rc.right + 10);
+    (void)LayOutStockView(*this, kLocationForm);
     CRZTMSMainClientSubDlg::OnLayout();
-}
-
-int CRZWMSInventoryLocationSubDlg::QueryBarEnd() const
-{
-    const CControlItem* clear = FindItemById(kCmdClearQuery);
-    return clear != nullptr ? clear->name_rc.right : 0;
-}
-
-int CRZWMSInventoryLocationSubDlg::ExcelButtonsLeft() const
-{
-    int left = 0;
-    for (const int id : {kCmdExportWorkbook, kCmdImportWorkbook, kCmdImportTemplates})
-        if (const CControlItem* button = FindItemById(id); button != nullptr && button->name_rc.Width() > 0)
-            left = left == 0 ? button->name_rc.left : std::min(left, button->name_rc.left);
-    return left;
-}
-
-void CRZWMSInventoryLocationSubDlg::AddActionButtons(CControlItem* list, int x)
-{
-    const int captionTop = kLocationListTop - kStockCaptionRow;
-    x = AddShowSelectedOnlyCheck(x, captionTop + 2);
-    MakeItemWindow(FindItem("show_select_only"));
-    (void)PlaceStockActionButtons(*this, *list, x, std::span(kLocationTools).subspan(kLocationImportRows));
 }
 
 void CRZWMSInventoryLocationSubDlg::FormatRecord(CAPPParamItem* row)
@@ -233,14 +204,12 @@ CRZWMSInventoryLocationSubDlg::RowsInQuestion CRZWMSInventoryLocationSubDlg::Col
         if (record == nullptr || grid->GetCheck(rowId, 0) == 0)
             continue;
         result.rows.push_back(record);
-        result.held += IsHeld(*record) ? 1 : 0;
         result.deciding = record;
     }
     if (!result.rows.empty())
         return result;
     if (CRZTable* current = GetCurrentRecord(FindItem(kList))) {
         result.rows.push_back(current);
-        result.held = IsHeld(*current) ? 1 : 0;
         result.deciding = current;
     }
     return result;
@@ -249,26 +218,16 @@ CRZWMSInventoryLocationSubDlg::RowsInQuestion CRZWMSInventoryLocationSubDlg::Col
 void CRZWMSInventoryLocationSubDlg::UpdateButtons()
 {
     CMyDialog::UpdateButtons();
-    const bool current = GetCurrentRecord(FindItem(kList)) != nullptr;
-    const RowsInQuestion rows = CollectRowsInQuestion();
-    const bool deciding = rows.deciding != nullptr;
-    const bool pieces = deciding && rows.deciding->GetValue("stock_meter") == "piece";
-    SetToolStates(*this, {{kCmdSetQuality, current},
-                          {kCmdQualityRecords, current},
-                          {kCmdFreeze, rows.held < static_cast<int>(rows.rows.size())},
-                          {kCmdRelease, rows.held > 0},
-                          {kCmdMove, deciding},
-                          {kCmdUploadPictures, deciding},
-                          {kCmdExpiry, deciding},
-                          {kCmdRemark, deciding},
-                          {kCmdUnpack, pieces}});
+    EnableToolButtons(*this, kLocationTools);
+    const CRZTable* deciding = CollectRowsInQuestion().deciding;
+    SetToolStates(*this, {{kCmdUnpack, deciding != nullptr && deciding->GetValue("stock_meter") == "piece"}});
 }
 
 int CRZWMSInventoryLocationSubDlg::OnCommandId(int code, int id)
 {
     // Rights and the staff-only mark are checked where the command runs, not only where its
     // button is made.
-    if (ToolRefused(kLocationTools, id))
+    if (ToolRefused(kStockImportTools, id) || ToolRefused(kLocationTools, id))
         return 1;
     switch (id) {
     case kCmdFreeze:

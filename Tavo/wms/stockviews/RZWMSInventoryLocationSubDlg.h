@@ -19,7 +19,6 @@ class CRZWMSInventoryLocationSubDlg : public CRZTMSMainClientSubDlg
     explicit CRZWMSInventoryLocationSubDlg(CWnd* pParentWnd = nullptr);
 
     void OnLayout() override;
-    void SetupEditableColumns(CControlItem* list) override;
     // "descr" in the goods' units and "expiry_date_delta" from the warning days.
     void FormatRecord(CAPPParamItem* row) override;
     void UpdateButtons() override;
@@ -28,16 +27,11 @@ class CRZWMSInventoryLocationSubDlg : public CRZTMSMainClientSubDlg
     // The rows an action considers: ticked rows, else the current one; and the deciding row.
     struct RowsInQuestion {
         std::vector<CRZTable*> rows;
-        int held = 0;
         CRZTable* deciding = nullptr;
     };
     [[nodiscard]] RowsInQuestion CollectRowsInQuestion();
 
   private:
-    void AddActionButtons(CControlItem* list, int x);
-    // The right end of the query bar's 清除 and the left end of the Excel buttons (0 when absent).
-    [[nodiscard]] int QueryBarEnd() const;
-    [[nodiscard]] int ExcelButtonsLeft() const;
     // 冻结 and 解冻: the rows not yet held (or held) after the question, to the path.
     void PostHoldRows(bool hold);
     void DeleteInitialStock();

@@ -48,14 +48,7 @@ BOOL CRZWMSInventorySubDlg::OnInitDialog()
 
 void CRZWMSInventorySubDlg::SetupEditableColumns(CControlItem* list)
 {
-    if (list == nullptr)
-        return;
-    for (const char* name : kCopyableColumns) {
-        if (CControlItem* column = list->FindItemSz(name)) {
-            column->type = "edit";
-            column->fmt |= kFmtReadOnly;
-        }
-    }
+    CopyableColumns(list, kCopyableColumns);
 }
 
 void CRZWMSInventorySubDlg::MakeGridReadOnly()

@@ -12,7 +12,6 @@
 #include "src/numbers/FixedPoint.h"
 #include "src/params/ParamItem.h"
 
-#include <iterator>
 #include <string>
 
 namespace
@@ -26,10 +25,9 @@ constexpr const char* kTotalColumns[] = {
     "weight_unit", "volume", "volume_unit", "stock_meter", "remark"};
 
 // The list options, ticked at first as the user left them, and the split each asks of the service.
-constexpr StockOptionBox kTotalOptions[] = {
-    {"list_batch", "按批号列", 80, true}, {"list_number_1", "按货品子码", 80, true}, {"list_zone", "按库区", 80, true}};
-constexpr const char* kTotalSplits[] = {"batch", "number_1", "zone"};
-static_assert(std::size(kTotalOptions) == std::size(kTotalSplits));
+constexpr StockOptionBox kTotalOptions[] = {{"list_batch", "按批号列", 80, true, "batch"},
+                                            {"list_number_1", "按货品子码", 80, true, "number_1"},
+                                            {"list_zone", "按库区", 80, true, "zone"}};
 
 const ApiPathDef kTotalPaths[] = {{kPathMainQuery, "/api/queryWMSStock"}};
 
@@ -60,6 +58,7 @@ const ListPageDef kTotalPage{
     .columns = kTotalColumns,
     .layout = ListLayout::Own,
     .customerNames = true,
+    .margins = {.side = 4, .buttonRow = 4},
 };
 
 const StockViewForm kTotalForm{.listCaption = "库存列表:",
@@ -80,9 +79,6 @@ INT64 StockFixed(const std::string& text)
 CRZWMSInventoryTotalSubDlg::CRZWMSInventoryTotalSubDlg(CWnd* pParentWnd)
     : CRZTMSMainClientSubDlg(pParentWnd, kTotalPage)
 {
-    m_buttonMargin[0] = 4;
-    m_buttonMargin[1] = 0;
-    m_buttonMargin[3] = 4;
 }
 
 void CRZWMSInventoryTotalSubDlg::OnLayout()
@@ -104,19 +100,7 @@ void CRZWMSInventoryTotalSubDlg::OnLayout()
 
 void CRZWMSInventoryTotalSubDlg::AddQueryType(CAPPParamItem* params)
 {
-    if (params == nullptr)
-        return;
-    std::string split;
-    for (size_t n = 0; n < std::size(kTotalOptions); ++n) {
-        const CControlItem* box = FindItem(kTotalOptions[n].name);
-        if (box == nullptr || box->GetValue() != "1")
-            continue;
-        if (!split.empty())
-            split += "|";
-        split += kTotalSplits[n];
-    }
-    if (!split.empty())
-        params->SetChildValue("rz_query_type", split);
+    StockSplitsAsked(*this, kTotalOptions, params);
 }
 
 void CRZWMSInventoryTotalSubDlg::FormatRecord(CAPPParamItem* row)

@@ -2,6 +2,7 @@
 
 #include "Tavo/controls/grid/ItemColors.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
+#include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/framework/lists/RZMainClientSubDlg.h"
 #include "Tavo/framework/lists/captionrow/ButtonRowFit.h"
@@ -12,6 +13,7 @@
 #include "src/text/Encoding.h"
 
 #include <algorithm>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -158,12 +160,7 @@ int PlaceStockActionButtons(CMyDialog& page, const CControlItem& list, int x, st
     return x + space;
 }
 
-namespace
-{
-
-constexpr int kStockLeft = 4;
-
-void PlaceOptionBoxes(CMyDialog& page, std::span<const StockOptionBox> boxes, int x, int top)
+void PlaceStockOptionBoxes(CMyDialog& page, std::span<const StockOptionBox> boxes, int x, int top)
 {
     for (const StockOptionBox& option : boxes) {
         const bool made = page.FindItem(option.name) == nullptr;
@@ -179,9 +176,29 @@ void PlaceOptionBoxes(CMyDialog& page, std::span<const StockOptionBox> boxes, in
     }
 }
 
-} // namespace
+void StockSplitsAsked(CMyDialog& page, std::span<const StockOptionBox> boxes, CAPPParamItem* params)
+{
+    if (params == nullptr)
+        return;
+    std::string splits;
+    for (const StockOptionBox& box : boxes) {
+        const CControlItem* item = page.FindItem(box.name);
+        if (box.split == nullptr || item == nullptr || item->GetValue() != "1")
+            continue;
+        if (!splits.empty())
+            splits += "|";
+        splits += box.split;
+    }
+    if (!splits.empty())
+        params->SetChildValue("rz_query_type", splits);
+}
 
-void PlaceStockQueryRow(CMyDialog& page, std::span<const QueryFieldDef> fields, const StockQueryRow& form)
+namespace
+{
+
+constexpr int kStockLeft = 4;
+
+StockBarWidths QueryRowWidths(CMyDialog& page, const StockQueryRow& form)
 {
     StockBarWidths widths = MeasureStockBar(page);
     if (form.valueByDateText) {
@@ -189,20 +206,68 @@ void PlaceStockQueryRow(CMyDialog& page, std::span<const QueryFieldDef> fields, 
         page.MeasureTextExact("2017-07-21", exact);
         widths.value = std::max(100, static_cast<int>(exact.cx) + 24);
     }
+    return widths;
+}
+
+void PlaceQueryRowAt(CMyDialog& page, std::span<const QueryFieldDef> fields, const StockQueryRow& form,
+                     const StockBarWidths& widths, bool compact)
+{
     const StockRecordRow row = form.row;
     CControlItem* bar = ListQueryBar(page);
     int x = kStockLeft;
     if (form.dateCaption != nullptr)
         PlaceStockDates(page, *bar, form.dateCaption, x, row, form.dateLabel > 0 ? form.dateLabel : widths.label,
                         form.dateValue > 0 ? form.dateValue : widths.value);
-    PlaceQueryFields(page, *bar, fields, x, widths.label, widths.value, row.y, row.h);
-    if (form.warehouse)
-        PlaceStockWarehouseCombo(page, *bar, x, widths.label / 2, widths.value + 60, form.editableWarehouse, row.y,
+    if (compact && !fields.empty()) {
+        PlaceQueryFields(page, *bar, fields.first(1), x, widths.label, widths.value, row.y, row.h);
+        fields = fields.subspan(1);
+    }
+    PlaceQueryFields(page, *bar, fields, x, widths.label, widths.value, row.y, row.h, compact);
+    if (form.warehouse) {
+        const int caption =
+            compact ? static_cast<int>(page.MeasureQueryBarText("仓库:", true).cx) + 4 : widths.label / 2;
+        PlaceStockWarehouseCombo(page, *bar, x, caption, widths.value + 60, form.editableWarehouse, row.y,
                                  row.h);
+    }
     if (form.choice != nullptr)
         (void)PlaceStockCodeChoice(page, *bar, form.choice->name, form.choice->caption, form.choice->entries,
                                    form.choice->count, x, row, widths.label / 2, widths.value);
     page.AddQueryButtons(x + 8, row.y, row.h);
+}
+
+// How far 清除 and 8 px reach into the Excel buttons; 0 or less where they stand clear (or are absent).
+int QueryRowOverExcel(CMyDialog& page)
+{
+    int excelLeft = 0;
+    for (const int id : {kCmdExportWorkbook, kCmdImportWorkbook, kCmdImportTemplates})
+        if (const CControlItem* button = page.FindItemById(id);
+            button != nullptr && button->name_rc.Width() > 0)
+            excelLeft = excelLeft == 0 ? button->name_rc.left : std::min(excelLeft, button->name_rc.left);
+    const CControlItem* clear = page.FindItemById(kCmdClearQuery);
+    return excelLeft > 0 ? (clear != nullptr ? clear->name_rc.right : 0) + 8 - excelLeft : 0;
+}
+
+void KeepQueryRowClearOfExcel(CMyDialog& page, std::span<const QueryFieldDef> fields,
+                              const StockQueryRow& form)
+{
+    if (QueryRowOverExcel(page) <= 0)
+        return;
+    StockBarWidths widths = QueryRowWidths(page, form);
+    PlaceQueryRowAt(page, fields, form, widths, true);
+    // Not every box narrows by the whole step (a choice keeps its caption's width until the values
+    // are narrower), so the step is taken again while the row still reaches them.
+    const int boxes = static_cast<int>(fields.size()) + (form.warehouse ? 1 : 0);
+    for (int over = QueryRowOverExcel(page); over > 0 && widths.value > 60; over = QueryRowOverExcel(page)) {
+        widths.value = std::max(60, widths.value - (over + boxes - 1) / boxes);
+        PlaceQueryRowAt(page, fields, form, widths, true);
+    }
+}
+
+} // namespace
+
+void PlaceStockQueryRow(CMyDialog& page, std::span<const QueryFieldDef> fields, const StockQueryRow& form)
+{
+    PlaceQueryRowAt(page, fields, form, QueryRowWidths(page, form), false);
 }
 
 CControlItem* LayOutStockView(CRZMainClientSubDlg& page, const StockViewForm& form)
@@ -215,6 +280,21 @@ CControlItem* LayOutStockView(CRZMainClientSubDlg& page, const StockViewForm& fo
     // The layout buttons first: the action row stops short of them.
     page.AddLayoutButtons(list, true);
     const int captionTop = form.listTop - kStockCaptionRow;
+    const auto placeExcel = [&] {
+        const int kind = form.excelKind == 3 && def.importRight != nullptr && !HasPermission(def.importRight)
+                             ? 1
+                             : form.excelKind;
+        const int right =
+            def.excelAtListRight && list->value_rc.Width() > 0 ? static_cast<int>(list->value_rc.right) : 0;
+        page.AddExcelButtons(list, kind, captionTop, right, kCmdExportWorkbook, kCmdExportWorkbook,
+                             kind == 3 ? kCmdImportWorkbook : 0, page.GetSafeHwnd() != nullptr);
+    };
+    // A row kept clear of the Excel buttons knows where they stand before the tools are placed.
+    const bool excelFirst = form.excelKind != 0 && form.bar.clearOfExcel;
+    if (excelFirst) {
+        placeExcel();
+        KeepQueryRowClearOfExcel(page, def.queryFields, form.bar);
+    }
     int toolsX = list->name_rc.right + 10;
     if (form.showSelectedGap > 0) {
         toolsX = page.AddShowSelectedOnlyCheck(list->name_rc.right + form.showSelectedGap, captionTop + 2);
@@ -222,9 +302,8 @@ CControlItem* LayOutStockView(CRZMainClientSubDlg& page, const StockViewForm& fo
     }
     if (!def.tools.empty())
         toolsX = PlaceStockActionButtons(page, *list, toolsX, def.tools, form.halfWiderTools);
-    PlaceOptionBoxes(page, form.options, toolsX + form.optionsGap, captionTop + 3);
-    if (form.excelKind != 0)
-        page.AddExcelButtons(list, form.excelKind, captionTop, 0, kCmdExportWorkbook, kCmdExportWorkbook, 0,
-                             page.GetSafeHwnd() != nullptr);
+    PlaceStockOptionBoxes(page, form.options, toolsX + form.optionsGap, captionTop + 3);
+    if (form.excelKind != 0 && !excelFirst)
+        placeExcel();
     return list;
 }

@@ -14,6 +14,7 @@
 #include <cstddef>
 #include <span>
 
+class CAPPParamItem;
 class CControlItem;
 class CMyDialog;
 class CRZMainClientSubDlg;
@@ -96,7 +97,14 @@ struct StockOptionBox {
     const char* caption;
     int width;
     bool remembered;
+    // The split of the rows the box asks of the service while ticked (StockSplitsAsked).
+    const char* split = nullptr;
 };
+
+// The boxes from x on at top.
+void PlaceStockOptionBoxes(CMyDialog& page, std::span<const StockOptionBox> boxes, int x, int top);
+// rz_query_type: the splits of the ticked boxes, "|" between them; none while no box is ticked.
+void StockSplitsAsked(CMyDialog& page, std::span<const StockOptionBox> boxes, CAPPParamItem* params);
 
 // A choice after the warehouse, its entries ("code", "text" pairs) chosen by code; nothing chosen
 // at first, so nothing sent.
@@ -121,6 +129,10 @@ struct StockQueryRow {
     // The warehouse typed into as well as picked from.
     bool editableWarehouse = false;
     const StockCodeChoiceDef* choice = nullptr;
+    // Where the row reaches the Excel buttons (at larger fonts), it closes up before them: each
+    // caption after the first field's and the warehouse's takes only its own text's room, then
+    // the boxes narrow evenly (never below 60 px) until 清除 stands 8 px clear of them.
+    bool clearOfExcel = false;
 };
 
 // Places the row of those fields 4 px from the page's left.
@@ -143,7 +155,8 @@ struct StockViewForm {
     // Room between the tool buttons and the option boxes.
     int optionsGap = 0;
     std::span<const StockOptionBox> options = {};
-    // The Excel buttons: 0 none, 1 export.
+    // The Excel buttons: 0 none, 1 export, 3 export and import (export alone without the def's
+    // importRight); they end at the list's right end with the def's excelAtListRight.
     int excelKind = 1;
 };
 

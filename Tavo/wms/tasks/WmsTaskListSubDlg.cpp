@@ -29,10 +29,6 @@ constexpr int kTaskListTop = kTaskBarTop + kTaskBarHeight + 20 + kStockCaptionRo
 CWmsTaskListSubDlg::CWmsTaskListSubDlg(CWnd* pParentWnd, const TaskPageDef& def)
     : CRZMainClientSubDlg(pParentWnd, def.page), m_taskDef(def)
 {
-    m_buttonMargin[0] = kTaskLeft;
-    m_buttonMargin[1] = 0;
-    m_buttonMargin[2] = kTaskLeft;
-    m_buttonMargin[3] = 4;
 }
 
 bool CWmsTaskListSubDlg::IsCustomerAccount()

@@ -74,9 +74,11 @@ class CWmsTaskListSubDlg : public CRZMainClientSubDlg
 };
 
 // The def of a page of the family: laid out by the family, its tools placed by it, its grid
-// plain and read-only, the customers' names asked for at opening.
+// plain and read-only, the customers' names asked for at opening, 4 px from the page's sides and
+// bottom.
 constexpr ListPageDef TaskListDef(ListPageDef def)
 {
+    def.margins = {.side = 4, .bottom = 4, .buttonRow = 4};
     def.layout = ListLayout::Own;
     def.ownToolRow = true;
     def.readOnlyList = true;

@@ -139,6 +139,24 @@ TEST_F(PssLocationStockTest, TheButtonsFollowTheRightsAndACustomerAccountKeepsOn
     }
 }
 
+TEST_F(PssLocationStockTest, TheGoodsTextColumnsAreCopyableCellsAndTheFiguresAreNot)
+{
+    auto page = Open();
+    ASSERT_TRUE(page);
+    const CControlItem* list = page->FindItem(CRZPSSLocationInventorySubDlg::kList);
+    ASSERT_NE(list, nullptr);
+    const auto copyable = [&](const char* name) {
+        const CControlItem* column = list->FindItemSz(name);
+        EXPECT_NE(column, nullptr) << name;
+        return column != nullptr && column->type == "edit" && (column->fmt & kFmtReadOnly) != 0;
+    };
+    for (const char* name : {"name", "model", "number", "spec", "batch"})
+        EXPECT_TRUE(copyable(name)) << name;
+    for (const char* name : {"stock", "unit", "remark"})
+        EXPECT_FALSE(copyable(name)) << name;
+    page->DestroyWindow();
+}
+
 TEST_F(PssLocationStockTest, HoldAndReleaseFollowTheTickedRowsElseTheCurrentRow)
 {
     GrantAll();

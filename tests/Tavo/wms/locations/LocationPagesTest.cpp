@@ -82,6 +82,11 @@ class LocationPagesTest : public WmsStockPageTest
         EXPECT_TRUE(WaitUntilDone());
         return page;
     }
+    static bool IsEnabled(CMyDialog& page, int id)
+    {
+        const CControlItem* button = page.FindItemById(id);
+        return button != nullptr && button->window != nullptr && button->window->IsWindowEnabled() != FALSE;
+    }
     static int RowOfCode(CMyDialog& page, const char* code)
     {
         CMyListCtrl* grid = page.GetMainListControl();
@@ -233,10 +238,7 @@ TEST_F(LocationPagesTest, ReservedAloneEnablesNeitherHoldNorReleaseAndTheAisleWa
     auto page = OpenLocations();
     ASSERT_TRUE(page);
     CMyListCtrl* grid = page->GetMainListControl();
-    const auto enabled = [&](int id) {
-        const CControlItem* button = page->FindItemById(id);
-        return button != nullptr && button->window != nullptr && button->window->IsWindowEnabled() != FALSE;
-    };
+    const auto enabled = [&](int id) { return IsEnabled(*page, id); };
     grid->UncheckAll();
     grid->SetCurSel(grid->GetRowIndex(RowOfCode(*page, "A-02-1-02")));
     page->UpdateButtons();
@@ -254,6 +256,57 @@ TEST_F(LocationPagesTest, ReservedAloneEnablesNeitherHoldNorReleaseAndTheAisleWa
     EXPECT_EQ(lane->displayname, "设置通道");
     EXPECT_GT(lane->name_rc.left, zone->name_rc.right);
     EXPECT_EQ(lane->name_rc.top, zone->name_rc.top);
+}
+
+TEST_F(LocationPagesTest, EachButtonIsEnabledByTheRowsItWouldActOn)
+{
+    for (const char* right :
+         {"wms_location_new", "wms_location_update", "wms_location_delete", "wms_location_hold",
+          "wms_location_release", "wms_location_set_zone", "wms_location_set_lane"})
+        wms.Grant(right);
+    auto page = OpenLocations();
+    ASSERT_TRUE(page);
+    CMyListCtrl* grid = page->GetMainListControl();
+    const auto enabled = [&](int id) { return IsEnabled(*page, id); };
+    constexpr int kButtons[] = {kCmdNew,    kCmdBatchCreate, kCmdModify, kCmdDelete,
+                                kCmdFreeze, kCmdRelease,     kCmdZones,  kCmdLanes};
+    struct Case {
+        const char* name;
+        const char* warehouse;
+        std::vector<const char*> ticked;
+        const char* current;
+        std::vector<bool> shown; // in the order of kButtons
+    };
+    // 8001 A-01-1-01 stock, 8005 A-01-1-03 hold, 8007 A-02-1-01 empty, 8009 A-02-1-02 reserved.
+    const Case cases[] = {
+        {"no row", "301", {}, nullptr, {true, true, false, false, false, false, false, false}},
+        {"no warehouse chosen", "", {}, "A-01-1-01", {false, false, true, true, true, false, true, false}},
+        {"current held row", "301", {}, "A-01-1-03", {true, true, true, true, false, true, true, false}},
+        {"current empty row", "301", {}, "A-02-1-01", {true, true, true, true, true, false, true, false}},
+        {"ticked held and reserved",
+         "301",
+         {"A-01-1-03", "A-02-1-02"},
+         nullptr,
+         {true, true, false, false, false, true, true, true}},
+        {"ticked reserved, current stock",
+         "301",
+         {"A-02-1-02"},
+         "A-01-1-01",
+         {true, true, true, true, false, false, true, true}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        page->SetItemValue(page->m_queryContainerName, "warehouse_id", c.warehouse);
+        grid->UncheckAll();
+        for (const char* code : c.ticked)
+            grid->SetCheck(RowOfCode(*page, code), 0, 1);
+        grid->SetCurSel(c.current != nullptr ? grid->GetRowIndex(RowOfCode(*page, c.current)) : -1);
+        page->UpdateButtons();
+        std::vector<bool> shown;
+        for (const int id : kButtons)
+            shown.push_back(enabled(id));
+        EXPECT_EQ(shown, c.shown);
+    }
 }
 
 TEST_F(LocationPagesTest, EachTickedLocationPrintsOneLabelWithItsOwnCode)

@@ -177,12 +177,62 @@ TEST_F(StockViewsTest, LocationButtonsFollowTheTickedRowsElseTheCurrentRow)
         EXPECT_EQ(IsEnabled(*page, kCmdFreeze), test.hold);
         EXPECT_EQ(IsEnabled(*page, kCmdRelease), test.release);
         EXPECT_EQ(IsEnabled(*page, kCmdUnpack), test.unpack);
-        EXPECT_EQ(IsEnabled(*page, kCmdMove), test.move);
-        EXPECT_EQ(IsEnabled(*page, kCmdSetQuality), test.quality);
+        // The remark, expiry and warranty act on the rows a move takes; the quality records on
+        // the current row, as the quality does.
+        for (const int id : {kCmdMove, kCmdRemark, kCmdExpiry, kCmdUploadPictures})
+            EXPECT_EQ(IsEnabled(*page, id), test.move) << id;
+        for (const int id : {kCmdSetQuality, kCmdQualityRecords})
+            EXPECT_EQ(IsEnabled(*page, id), test.quality) << id;
         EXPECT_TRUE(IsEnabled(*page, kCmdBatchMove));
         EXPECT_TRUE(IsEnabled(*page, kCmdDeleteInitialStock));
     }
     page->DestroyWindow();
+}
+
+TEST_F(StockViewsTest, EachViewsListKeepsItsMarginsAndItsGoodsTextsAreCopyableCellsAndItsFiguresAreNot)
+{
+    struct Case {
+        const char* page;
+        int rows;
+        const char* list;
+        int right; // of the 1180 px page
+        std::vector<const char*> copyable;
+        std::vector<const char*> plain;
+    };
+    const Case cases[] = {
+        {"CRZWMSInventoryLocationSubDlg",
+         8,
+         CRZWMSInventoryLocationSubDlg::kList,
+         1172,
+         {"name", "customer_name", "batch", "warehouse_location_code", "remark"},
+         {"in_days", "unit", "descr"}},
+        {"CRZWMSInventoryHistorySubDlg",
+         0,
+         CRZWMSInventoryHistorySubDlg::kList,
+         1172,
+         {"name", "number", "number_1"},
+         {"day", "customer_name", "init_stock", "quantity_in"}},
+        {"CRZWMSInventoryTotalSubDlg", 4, CRZWMSInventoryTotalSubDlg::kList, 1172, {}, {"stock", "unit"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.page);
+        auto page = OpenView<CRZMainClientSubDlg>(c.page, c.rows);
+        ASSERT_TRUE(page);
+        const CControlItem* list = page->FindItem(c.list);
+        ASSERT_NE(list, nullptr);
+        EXPECT_EQ(list->value_rc.left, 4);
+        EXPECT_EQ(list->value_rc.right, c.right);
+        const auto copyable = [&](const char* name) {
+            const CControlItem* column = list->FindItemSz(name);
+            EXPECT_NE(column, nullptr) << name;
+            return column != nullptr && column->type == "edit" && (column->fmt & kFmtReadOnly) != 0;
+        };
+        for (const char* name : c.copyable)
+            EXPECT_TRUE(copyable(name)) << name;
+        for (const char* name : c.plain)
+            EXPECT_FALSE(copyable(name)) << name;
+        page->DestroyWindow();
+    }
 }
 
 TEST_F(StockViewsTest, HoldAndReleaseAskAboutTheRowsTheyChangeAndPostOnlyThose)
