@@ -51,30 +51,12 @@ void CRZFinanceWMSTransportFeeStatementDlg::QueryItems()
 
 void CRZFinanceWMSTransportFeeStatementDlg::ComputeTotals()
 {
-    const CRZTableContainer* lines = FindTableContainer(m_itemTable);
-    if (lines == nullptr)
-        return;
-    const int decimals = CWriteOffChecks::FeeDecimals();
-    CStatementExactSum payable(decimals);
-    CStatementExactSum paid(decimals);
-    // Every line of the record list, also those the settlement filter hides.
-    for (const CRZTable* line : lines->Records()) {
-        if (line->GetValue("is_invalid") == "1")
-            continue;
-        payable.AddField(*line, "r_total_fee");
-        paid.AddField(*line, "v_r_total_fee");
-    }
-    CStatementExactSum open = payable;
-    open.SubtractSum(paid);
-    if (!open.Fits() || !paid.Fits() || !payable.Fits()) {
-        RefuseTotals();
-        return;
-    }
-    AcceptTotals();
-    ShowHeaderAmount("payable", payable.Value());
-    ShowHeaderAmount("v_payable", paid.Value());
-    if (CControlItem* pending = FindItem("c_v_payable"))
-        pending->SetValue(FormatFixed(open.Value()));
+    const auto sums = SumValidLines([](const CRZTable& line, LineSums& into) {
+        into.payable.AddField(line, "r_total_fee");
+        into.writtenOff.AddField(line, "v_r_total_fee");
+    });
+    if (sums)
+        (void)ShowLineSums(*sums);
 }
 
 void CRZFinanceWMSTransportFeeStatementDlg::OnListActivate(int /*code*/, int /*listId*/)

@@ -7,8 +7,11 @@
 // builds its form, its party lookup's path and filters, its totals and its print heading.
 
 #include "Tavo/finance/statements/RZFinanceStatementDlg.h"
+#include "Tavo/finance/transport/StatementExactSum.h"
 #include "Tavo/finance/transport/TransportStatementFamily.h"
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <unordered_map>
 
@@ -107,6 +110,25 @@ class CRZFinanceFamilyStatementDlg : public CRZFinanceStatementDlg
     void AddPrintList(CControlItem& root, int width, int height);
     // Shows a header amount when the form holds the field.
     void ShowHeaderAmount(const char* name, INT64 value);
+    // What lines add to the header's amounts: the payable and how much of it is written off,
+    // the receivable and how much of it is received.
+    struct LineSums {
+        explicit LineSums(int decimals)
+            : payable(decimals), writtenOff(decimals), receivable(decimals), received(decimals)
+        {
+        }
+        CStatementExactSum payable;
+        CStatementExactSum writtenOff;
+        CStatementExactSum receivable;
+        CStatementExactSum received;
+        void Add(const LineSums& other, bool subtract);
+    };
+    // The sums at the fee decimals of every line of the record list that is not invalidated,
+    // also those the settlement filter hides, each added by addLine; none without the list.
+    [[nodiscard]] std::optional<LineSums> SumValidLines(const std::function<void(const CRZTable&, LineSums&)>& addLine);
+    // Shows the sums in the header and what is left to write off of the payable beside it;
+    // false, with the header's amounts kept, when one of them does not fit.
+    bool ShowLineSums(const LineSums& sums);
     // Says once that the lines' sums do not fit; the header keeps its amounts.
     void RefuseTotals();
     void AcceptTotals() { m_totalsRefused = false; }
