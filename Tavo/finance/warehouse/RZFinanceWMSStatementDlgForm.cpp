@@ -1,6 +1,6 @@
 // The warehouse statements' form: number, period, counterpart, phone and state; payment
 // deadline and remark with the title choice; payable, written off and open with 核销 and
-// 核销明细; the settlement filter; the order expenses.
+// 核销明细; the logistics-fee statement's notice line; the settlement filter; the lines.
 
 #include "Tavo/controls/Palette.h"
 #include "Tavo/finance/statements/StatementFormFields.h"
@@ -13,17 +13,10 @@
 #include <algorithm>
 #include <cstdio>
 
-namespace
-{
-
-} // namespace
-
 void CRZFinanceWMSStatementDlg::BuildForm()
 {
     FormCursor c = BeginForm();
-    CSize measured;
-    MeasureText("对账单号:", measured);
-    c.L = std::max(80, static_cast<int>(measured.cx));
+    c.L = std::max(c.L, m_variant.minLabelWidth);
 
     const int year = GetCurrentYear();
     const int month = GetCurrentMonth();
@@ -38,14 +31,14 @@ void CRZFinanceWMSStatementDlg::BuildForm()
         end->default_value = last;
         end->namealign = kAlignCenter;
     }
-    if (CControlItem* party = FormField(c, "supplier_name", nullptr, "combo", c.L, c.W + 40)) {
-        if (party->displayname.IsEmpty())
-            party->displayname = m_texts.partyCaption;
+    if (CControlItem* party = FormField(c, m_variant.partyField, nullptr, "combo", c.L, c.W + 40)) {
+        if (party->displayname.IsEmpty() && m_variant.partyCaption != nullptr)
+            party->displayname = m_variant.partyCaption;
         if (party->table_descr_item_name.IsEmpty())
             party->table_descr_item_name = "name";
         GetOrAddTableContainer(*party);
     }
-    FormField(c, "supplier_phone", m_texts.phoneCaption, "edit", c.L, c.W + 20);
+    FormField(c, m_variant.phoneField, m_variant.phoneCaption, "edit", c.L, c.W + 20);
     if (CControlItem* state = FormField(c, "statement_state", nullptr, "edit", c.L, c.W / 2, kFmtReadOnly)) {
         state->default_value = "waiting";
         state->value_color = kPaletteRequiredCaption;
@@ -60,8 +53,8 @@ void CRZFinanceWMSStatementDlg::BuildForm()
     }
     FormField(c, "remark", "备注:", "edit", c.L, c.L + 2 * c.W);
     if (FindItem("title_use_custom") == nullptr) {
-        CControlItem* custom = AddCheckBox("title_use_custom", m_texts.titleBoxCaption != nullptr ? m_texts.titleBoxCaption : "",
-                                           c.x + 8, c.y, c.L + c.W, kFormRow);
+        const char* caption = m_variant.titleBoxCaption != nullptr ? m_variant.titleBoxCaption : "";
+        CControlItem* custom = AddCheckBox("title_use_custom", caption, c.x + 8, c.y, c.L + c.W, kFormRow);
         custom->value = "0";
         custom->value_color = kPaletteBlueValueText;
         custom->name_font_size = 11;
@@ -75,10 +68,18 @@ void CRZFinanceWMSStatementDlg::BuildForm()
     if (FindItem("c_v_payable") == nullptr)
         AddItem(NewOpenAmountField("c_v_payable", "应付待核:", openLeft, c.y, c.L, c.W, kFormRow));
     const int openRight = openLeft + c.L + c.W;
-    AddButtonItem("small_button", "核销", kCmdWriteOff, openRight + 20, c.y + 5, 70, 22);
-    AddButtonItem("small_button", "核销明细", kCmdWriteOffDetails, openRight + 98, c.y + 5, 80, 22);
+    if (FindItemById(kCmdWriteOff) == nullptr)
+        AddButtonItem("small_button", "核销", kCmdWriteOff, openRight + 20, c.y + 5, 70, 22);
+    if (FindItemById(kCmdWriteOffDetails) == nullptr)
+        AddButtonItem("small_button", "核销明细", kCmdWriteOffDetails, openRight + 98, c.y + 5, 80, 22);
 
     const int left = m_buttonMargin[0];
+    if (m_variant.noticeLine && FindItem("notice") == nullptr) {
+        CControlItem* notice =
+            AddTextItem(left, amountsRow + 32, std::max(120, m_requestedWidth / 2 - left), kFormRow, "notice", "");
+        notice->value_color = kPaletteRequiredCaption;
+        notice->name_font_size = 12;
+    }
     if (FindItem("static_0") == nullptr)
         (void)AddTextItem(left, amountsRow + 66, 70, 28, "static_0", "结算情况：");
     if (FindItem("settlement_info") == nullptr)
