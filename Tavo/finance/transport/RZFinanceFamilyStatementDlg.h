@@ -83,8 +83,18 @@ class CRZFinanceFamilyStatementDlg : public CRZFinanceStatementDlg
     CControlItem* FormField(FormCursor& c, const char* name, const char* caption, const char* kind, int captionWidth,
                             int valueWidth, UINT flags = 0);
     void NextFormRow(FormCursor& c);
+    // The number (null keeps the column's caption) and the period, from the first to the last
+    // of this month; the period's end has a caption this wide.
+    void AddNumberAndPeriod(FormCursor& c, const char* numberCaption, int endCaptionWidth);
+    // The statement's state, read-only and red: "waiting" until it is saved.
+    void AddStateField(FormCursor& c, int captionWidth);
+    // 付款期限, today until the user chooses another day.
+    void AddDueDateField(FormCursor& c);
+    // The choice of the printed title beside the form, so that a saved statement can still
+    // choose it; off until ticked.
+    void AddTitleChoice(FormCursor& c, const char* caption, int width);
     // Number, period, the carrier combo, its phone and the state.
-    void AddPartyRow(FormCursor& c, int endCaptionWidth, UINT endAlign, const char* phoneCaption);
+    void AddPartyRow(FormCursor& c, int endCaptionWidth, const char* phoneCaption);
     // 应付金额, 应付已核, 应付待核 (beside the form), 核销, 核销明细, 应收金额 and 应收已核.
     void AddAmountsRow(FormCursor& c);
     // "结算情况：", the settlement filter and 核销记录, 34 px below rowTop; the x after them.

@@ -8,29 +8,15 @@
 
 #include "Tavo/finance/warehouse/WarehouseStatementFamily.h"
 #include "Tavo/schema/registry/ControlItem.h"
-#include "src/dates/DateTime.h"
 
 #include <algorithm>
-#include <cstdio>
 
 void CRZFinanceWMSStatementDlg::BuildForm()
 {
     FormCursor c = BeginForm();
     c.L = std::max(c.L, m_variant.minLabelWidth);
 
-    const int year = GetCurrentYear();
-    const int month = GetCurrentMonth();
-    char first[16];
-    char last[16];
-    std::snprintf(first, sizeof first, "%d-%02d-01", year, month);
-    std::snprintf(last, sizeof last, "%d-%02d-%02d", year, month, DaysInMonth(year, month));
-    FormField(c, "number", "对账单号:", "edit", c.L, c.W);
-    if (CControlItem* start = FormField(c, "statement_start_date", "账单周期:", "date", c.L, c.W))
-        start->default_value = first;
-    if (CControlItem* end = FormField(c, "statement_date", "至", "date", c.L / 4 + 2, c.W)) {
-        end->default_value = last;
-        end->namealign = kAlignCenter;
-    }
+    AddNumberAndPeriod(c, "对账单号:", c.L / 4 + 2);
     if (CControlItem* party = FormField(c, m_variant.partyField, nullptr, "combo", c.L, c.W + 40)) {
         if (party->displayname.IsEmpty() && m_variant.partyCaption != nullptr)
             party->displayname = m_variant.partyCaption;
@@ -39,26 +25,12 @@ void CRZFinanceWMSStatementDlg::BuildForm()
         GetOrAddTableContainer(*party);
     }
     FormField(c, m_variant.phoneField, m_variant.phoneCaption, "edit", c.L, c.W + 20);
-    if (CControlItem* state = FormField(c, "statement_state", nullptr, "edit", c.L, c.W / 2, kFmtReadOnly)) {
-        state->default_value = "waiting";
-        state->value_color = kPaletteRequiredCaption;
-        state->value_font_size = 12;
-    }
+    AddStateField(c, c.L);
 
     NextFormRow(c);
-    if (CControlItem* due = FormField(c, "pay_limit_date", "付款期限:", "date", c.L, c.W)) {
-        due->default_value = GetTodayString().c_str();
-        // Red that marks nothing as required: the deadline may stay empty.
-        due->value_color = kPaletteMutedCaption;
-    }
+    AddDueDateField(c);
     FormField(c, "remark", "备注:", "edit", c.L, c.L + 2 * c.W);
-    if (FindItem("title_use_custom") == nullptr) {
-        const char* caption = m_variant.titleBoxCaption != nullptr ? m_variant.titleBoxCaption : "";
-        CControlItem* custom = AddCheckBox("title_use_custom", caption, c.x + 8, c.y, c.L + c.W, kFormRow);
-        custom->value = "0";
-        custom->value_color = kPaletteBlueValueText;
-        custom->name_font_size = 11;
-    }
+    AddTitleChoice(c, m_variant.titleBoxCaption != nullptr ? m_variant.titleBoxCaption : "", c.L + c.W);
 
     NextFormRow(c);
     const int amountsRow = c.y;
