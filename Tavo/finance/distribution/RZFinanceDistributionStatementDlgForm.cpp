@@ -2,16 +2,13 @@
 // receivable and payable of each fee kind with 核销; the settlement filter with 运费计算 and
 // 核销记录; the lines.
 
-#include "Tavo/controls/Palette.h"
 #include "Tavo/finance/distribution/RZFinanceDistributionStatementDlg.h"
 
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/schema/registry/ControlItem.h"
-#include "src/dates/DateTime.h"
 
 #include <algorithm>
-#include <cstdio>
 
 namespace
 {
@@ -42,17 +39,7 @@ void CRZFinanceDistributionStatementDlg::BuildForm()
         (void)c.form->AddItem("dest_station_id", "", m_record.GetValue("dest_station_id").str().c_str(), "string",
                               nullptr, 0);
 
-    const int year = GetCurrentYear();
-    const int month = GetCurrentMonth();
-    char first[16];
-    char last[16];
-    std::snprintf(first, sizeof first, "%d-%02d-01", year, month);
-    std::snprintf(last, sizeof last, "%d-%02d-%02d", year, month, DaysInMonth(year, month));
-    FormField(c, "number", "对账单号:", "edit", c.L, c.W);
-    if (CControlItem* start = FormField(c, "statement_start_date", "账单周期:", "date", c.L, c.W))
-        start->default_value = first;
-    if (CControlItem* end = FormField(c, "statement_date", "至", "date", c.L / 4 + 2, c.W))
-        end->default_value = last;
+    AddNumberAndPeriod(c, "对账单号:", c.L / 4 + 2);
     if (CControlItem* station = FormField(c, "station_name", nullptr, "combo", c.L, c.W + 40)) {
         if (station->table_code_item_name.IsEmpty())
             station->table_code_item_name = "id";
@@ -61,11 +48,7 @@ void CRZFinanceDistributionStatementDlg::BuildForm()
         GetOrAddTableContainer(*station);
     }
     FormField(c, "station_phone", "电话:", "edit", c.L, c.W + 20);
-    if (CControlItem* state = FormField(c, "statement_state", nullptr, "edit", c.L, c.W / 2, kFmtReadOnly)) {
-        state->default_value = "waiting";
-        state->value_color = kPaletteRequiredCaption;
-        state->value_font_size = 12;
-    }
+    AddStateField(c, c.L);
 
     NextFormRow(c);
     FormField(c, "remark", "备注:", "edit", c.L, c.L + 2 * c.W);

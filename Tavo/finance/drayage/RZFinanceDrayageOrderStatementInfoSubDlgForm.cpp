@@ -7,33 +7,13 @@
 #include "Tavo/finance/statements/StatementFormFields.h"
 
 #include "Tavo/schema/registry/ControlItem.h"
-#include "src/dates/DateTime.h"
 
 #include <algorithm>
-#include <cstdio>
-
-namespace
-{
-
-} // namespace
 
 void CRZFinanceDrayageOrderStatementInfoSubDlg::BuildForm()
 {
     FormCursor c = BeginForm();
-    const int year = GetCurrentYear();
-    const int month = GetCurrentMonth();
-    char first[16];
-    char last[16];
-    std::snprintf(first, sizeof first, "%d-%02d-01", year, month);
-    std::snprintf(last, sizeof last, "%d-%02d-%02d", year, month, DaysInMonth(year, month));
-
-    FormField(c, "number", "对账单号:", "edit", c.L, c.W);
-    if (CControlItem* start = FormField(c, "statement_start_date", "账单周期:", "date", c.L, c.W))
-        start->default_value = first;
-    if (CControlItem* end = FormField(c, "statement_date", "至", "date", c.L / 4, c.W)) {
-        end->default_value = last;
-        end->namealign = kAlignCenter;
-    }
+    AddNumberAndPeriod(c, "对账单号:", c.L / 4);
     const int narrow = c.L - 20;
     if (CControlItem* driver = FormField(c, "carrier_name", nullptr, "combo", narrow, c.W - 20)) {
         driver->table_descr_item_name = "driver_name";
@@ -46,28 +26,13 @@ void CRZFinanceDrayageOrderStatementInfoSubDlg::BuildForm()
         vehicle->table_code_item_name = "id";
         GetOrAddTableContainer(*vehicle);
     }
-    if (CControlItem* state =
-            FormField(c, "statement_state", nullptr, "edit", narrow, c.W / 2, kFmtReadOnly)) {
-        state->default_value = "waiting";
-        state->value_color = kPaletteRequiredCaption;
-        state->value_font_size = 12;
-    }
+    AddStateField(c, narrow);
 
     NextFormRow(c);
-    if (CControlItem* due = FormField(c, "pay_limit_date", "付款期限:", "date", c.L, c.W)) {
-        due->default_value = GetTodayString().c_str();
-        // Red that marks nothing as required: the deadline may stay empty.
-        due->value_color = kPaletteMutedCaption;
-    }
+    AddDueDateField(c);
     FormField(c, "rec_name", nullptr, "edit", c.L, c.W);
     FormField(c, "remark", "备注:", "edit", c.L, c.L + 2 * c.W);
-    if (FindItem("title_use_custom") == nullptr) {
-        CControlItem* custom = AddCheckBox("title_use_custom", "对账单打印标题设置为车牌", c.x + 8, c.y, c.L + c.W + 40,
-                                           kFormRow);
-        custom->value = "0";
-        custom->value_color = kPaletteBlueValueText;
-        custom->name_font_size = 11;
-    }
+    AddTitleChoice(c, "对账单打印标题设置为车牌", c.L + c.W + 40);
 
     NextFormRow(c);
     FormField(c, "payable", "应付金额:", "edit", c.L, c.W, kFmtReadOnly);

@@ -50,39 +50,16 @@ void CRZFinanceDrayageStatementBase::QueryItems()
 
 void CRZFinanceDrayageStatementBase::ComputeTotals()
 {
-    const CRZTableContainer* lines = FindTableContainer(m_itemTable);
-    if (lines == nullptr)
-        return;
-    const int decimals = CWriteOffChecks::FeeDecimals();
-    CStatementExactSum payable(decimals);
-    CStatementExactSum paid(decimals);
-    CStatementExactSum receivable(decimals);
-    CStatementExactSum received(decimals);
-    // Every line of the record list, also those the settlement filter hides.
-    for (const CRZTable* line : lines->Records()) {
-        if (line->GetValue("is_invalid") == "1")
-            continue;
+    const auto sums = SumValidLines([this](const CRZTable& line, LineSums& into) {
         for (const char* fee : m_fees.payables) {
-            payable.AddField(*line, fee);
-            paid.AddField(*line, (std::string("v_") + fee).c_str());
+            into.payable.AddField(line, fee);
+            into.writtenOff.AddField(line, (std::string("v_") + fee).c_str());
         }
         for (const char* fee : m_fees.receivables) {
-            receivable.AddField(*line, fee);
-            received.AddField(*line, (std::string("v_") + fee).c_str());
+            into.receivable.AddField(line, fee);
+            into.received.AddField(line, (std::string("v_") + fee).c_str());
         }
-    }
-    CountLinesVisited(static_cast<long long>(lines->Records().size()));
-    CStatementExactSum open = payable;
-    open.SubtractSum(paid);
-    if (!open.Fits() || !paid.Fits() || !receivable.Fits() || !received.Fits()) {
-        RefuseTotals();
-        return;
-    }
-    AcceptTotals();
-    ShowHeaderAmount("payable", payable.Value());
-    ShowHeaderAmount("v_payable", paid.Value());
-    ShowHeaderAmount("receivable", receivable.Value());
-    ShowHeaderAmount("v_receivable", received.Value());
-    if (CControlItem* pending = FindItem("c_v_payable"))
-        pending->SetValue(FormatFixed(open.Value()));
+    });
+    if (sums)
+        (void)ShowLineSums(*sums);
 }

@@ -2,20 +2,12 @@
 // deadline, name and remark with the title choice; the amounts; the bank fields; the
 // settlement filter with 核销记录; the goods rows.
 
-#include "Tavo/controls/Palette.h"
 #include "Tavo/finance/drayage/RZFinanceDrayageV1StatementDlg.h"
 #include "Tavo/finance/statements/StatementFormFields.h"
 
 #include "Tavo/schema/registry/ControlItem.h"
-#include "src/dates/DateTime.h"
 
 #include <algorithm>
-#include <cstdio>
-
-namespace
-{
-
-} // namespace
 
 void CRZFinanceDrayageV1StatementDlg::BuildForm()
 {
@@ -24,17 +16,7 @@ void CRZFinanceDrayageV1StatementDlg::BuildForm()
     MeasureText("对账单号:", measured);
     c.L = std::max(70, static_cast<int>(measured.cx) + 4);
 
-    const int year = GetCurrentYear();
-    const int month = GetCurrentMonth();
-    char first[16];
-    char last[16];
-    std::snprintf(first, sizeof first, "%d-%02d-01", year, month);
-    std::snprintf(last, sizeof last, "%d-%02d-%02d", year, month, DaysInMonth(year, month));
-    FormField(c, "number", "对账单号:", "edit", c.L, c.W);
-    if (CControlItem* start = FormField(c, "statement_start_date", "账单周期:", "date", c.L, c.W))
-        start->default_value = first;
-    if (CControlItem* end = FormField(c, "statement_date", "至", "date", c.L / 4 + 2, c.W))
-        end->default_value = last;
+    AddNumberAndPeriod(c, "对账单号:", c.L / 4 + 2);
     const int narrow = c.L - 20;
     if (CControlItem* driver = FormField(c, "carrier_name", nullptr, "combo", narrow, c.W)) {
         driver->table_descr_item_name = "driver_name";
@@ -47,28 +29,13 @@ void CRZFinanceDrayageV1StatementDlg::BuildForm()
         GetOrAddTableContainer(*vehicle);
     }
     FormField(c, "carrier_phone", nullptr, "edit", narrow, c.W);
-    if (CControlItem* state =
-            FormField(c, "statement_state", nullptr, "edit", narrow, c.W / 2, kFmtReadOnly)) {
-        state->default_value = "waiting";
-        state->value_color = kPaletteRequiredCaption;
-        state->value_font_size = 12;
-    }
+    AddStateField(c, narrow);
 
     NextFormRow(c);
-    if (CControlItem* due = FormField(c, "pay_limit_date", "付款期限:", "date", c.L, c.W)) {
-        due->default_value = GetTodayString().c_str();
-        // Red that marks nothing as required: the deadline may stay empty.
-        due->value_color = kPaletteMutedCaption;
-    }
+    AddDueDateField(c);
     FormField(c, "rec_name", nullptr, "edit", c.L, c.W);
     FormField(c, "remark", "备注:", "edit", c.L, 2 * c.W);
-    if (FindItem("title_use_custom") == nullptr) {
-        CControlItem* custom = AddCheckBox("title_use_custom", "对账单打印标题设置为车牌", c.x + 8, c.y, c.L + c.W + 40,
-                                           kFormRow);
-        custom->value = "0";
-        custom->value_color = kPaletteBlueValueText;
-        custom->name_font_size = 11;
-    }
+    AddTitleChoice(c, "对账单打印标题设置为车牌", c.L + c.W + 40);
 
     NextFormRow(c);
     FormField(c, "payable", "应付金额:", "edit", c.L, c.W, kFmtReadOnly);

@@ -46,6 +46,28 @@ const StatementEditorType kLogisticsType = {
     .documentDepartment = false,
 };
 
+const StatementHeadingCell kLogisticsHeading[] = {
+    {"start_date", "账单周期:", "string", 192, 0, kAlignLeft},
+    {"stop_date", "至", "string", 192, 0, kAlignCenter},
+    {"amount", "应收:", "money", 120, 0, kAlignRight},
+    {"carrier_name", "物流名称:", "string", 0, 0, kAlignCenter},
+    {"carrier_phone", "物流电话:", "string", 240, 0, kAlignRight},
+    {"number", "对账单号:", "string", 240, 0, kAlignRight},
+};
+
+// The carrier keeps the caption of the form's layout.
+const WarehouseStatementVariant kLogisticsVariant = {
+    .partyField = "carrier_name",
+    .phoneField = "carrier_phone",
+    .partyCaption = nullptr,
+    .phoneCaption = "电话:",
+    .titleBoxCaption = "对账单打印标题为供应商名称",
+    .counterpartPath = "/api/queryWMSOrderCarrierForTransportStatement",
+    .minLabelWidth = 70,
+    .noticeLine = true,
+    .printHeading = kLogisticsHeading,
+};
+
 // The page keeps the transfer statement list's grid key, and with it the user's stored layout.
 constexpr StatementListVariant kLogisticsPages[] = {
     {286, "wms_transport_statement", "ui_table_transfer_order_statement_mg_table", "对账单列表:", nullptr},
@@ -84,6 +106,11 @@ const StatementListType kLogisticsList = {
 const StatementEditorType& LogisticsStatementType()
 {
     return kLogisticsType;
+}
+
+const WarehouseStatementVariant& LogisticsStatementVariant()
+{
+    return kLogisticsVariant;
 }
 
 const StatementListType& LogisticsStatementList()

@@ -1,80 +1,22 @@
-// The logistics-fee statement's carrier lookup, its orders, their totals, the order behind a
-// line and the print heading.
+// The logistics-fee statement's events and the order behind a line.
 
 #include "Tavo/finance/logistics/RZFinanceWMSTransportFeeStatementDlg.h"
 
-#include "Tavo/core/Session.h"
 #include "Tavo/finance/logistics/LogisticsStatementFamily.h"
-#include "Tavo/finance/statements/StatementPrintHeading.h"
-#include "Tavo/finance/transport/StatementExactSum.h"
-#include "Tavo/finance/statements/WriteOffChecks.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
-#include "Tavo/schema/registry/RZTableContainer.h"
-#include "platform/base/CodePage.h"
-#include "src/params/ParamItem.h"
 #include "src/text/StrUtil.h"
 
 CRZFinanceWMSTransportFeeStatementDlg::CRZFinanceWMSTransportFeeStatementDlg(CWnd* parent)
-    : CRZFinanceFamilyStatementDlg(parent, LogisticsStatementType())
+    : CRZFinanceWMSStatementDlg(parent, LogisticsStatementType(), LogisticsStatementVariant())
 {
 }
 
-CRZFinanceWMSTransportFeeStatementDlg::~CRZFinanceWMSTransportFeeStatementDlg() = default;
-
-const char* CRZFinanceWMSTransportFeeStatementDlg::PartyPath() const
+void CRZFinanceWMSTransportFeeStatementDlg::RefreshEventRow(const CString& eventName, CAPPParamItem* row)
 {
-    return "/api/queryWMSOrderCarrierForTransportStatement";
-}
-
-void CRZFinanceWMSTransportFeeStatementDlg::QueryParties()
-{
-    CAPPParamItem params;
-    // A period that is incomplete or backwards adds nothing; the lookup goes without it.
-    (void)AddStatementDateParams(&params);
-    params.AddChild("department_id", m_record.GetValue("department_id").str());
-    SendQuery(PartyPath(), "carrier_name", &params, 0, 500, kFlagQuiet);
-}
-
-void CRZFinanceWMSTransportFeeStatementDlg::QueryItems()
-{
-    if (!IsPositiveIntString(m_record.GetValue("id").str()))
-        return;
-    MarkLinesLoading();
-    CAPPParamItem params;
-    params.AddChild("rz_query_type", m_type.itemQueryType);
-    params.AddChild("department_id", theSession != nullptr ? theSession->departmentId.str() : std::string());
-    params.AddChild(m_type.statementIdKey, m_record.GetValue("id").str());
-    SendQuery(m_type.itemQueryPath, m_itemTable, &params, 0, m_pageSize, kFlagQuiet);
-}
-
-void CRZFinanceWMSTransportFeeStatementDlg::ComputeTotals()
-{
-    const CRZTableContainer* lines = FindTableContainer(m_itemTable);
-    if (lines == nullptr)
-        return;
-    const int decimals = CWriteOffChecks::FeeDecimals();
-    CStatementExactSum payable(decimals);
-    CStatementExactSum paid(decimals);
-    // Every line of the record list, also those the settlement filter hides.
-    for (const CRZTable* line : lines->Records()) {
-        if (line->GetValue("is_invalid") == "1")
-            continue;
-        payable.AddField(*line, "r_total_fee");
-        paid.AddField(*line, "v_r_total_fee");
-    }
-    CStatementExactSum open = payable;
-    open.SubtractSum(paid);
-    if (!open.Fits() || !paid.Fits() || !payable.Fits()) {
-        RefuseTotals();
-        return;
-    }
-    AcceptTotals();
-    ShowHeaderAmount("payable", payable.Value());
-    ShowHeaderAmount("v_payable", paid.Value());
-    if (CControlItem* pending = FindItem("c_v_payable"))
-        pending->SetValue(FormatFixed(open.Value()));
+    // Its own or one of its orders' events reload it, never over unsaved input.
+    CRZFinanceFamilyStatementDlg::RefreshEventRow(eventName, row);
 }
 
 void CRZFinanceWMSTransportFeeStatementDlg::OnListActivate(int /*code*/, int /*listId*/)
@@ -99,23 +41,4 @@ void CRZFinanceWMSTransportFeeStatementDlg::OnListActivate(int /*code*/, int /*l
     args.SetField("id", order);
     // Exactly "in" is a stock-in; every other type is a stock-out.
     (void)OpenDialogModal(type == "in" ? "CRZWMSOrderInDlg" : "CRZWMSOrderOutDlg", args);
-}
-
-CString CRZFinanceWMSTransportFeeStatementDlg::PrintTitleHead() const
-{
-    // Ticked, the carrier heads the title (empty when the statement names none).
-    if (FindItem("title_use_custom") != nullptr && GetItemText("title_use_custom") == "1" &&
-        FindItemIn(m_tableName, "carrier_name") != nullptr)
-        return CString(platform::Utf8ToGbkString(GetItemValue(m_tableName, "carrier_name").str()).c_str());
-    return CRZFinanceFamilyStatementDlg::PrintTitleHead();
-}
-
-void CRZFinanceWMSTransportFeeStatementDlg::AddPrintHeading(CControlItem& root, int /*W*/) const
-{
-    (void)AddStatementHeadingRow(root, {{"start_date", "账单周期:", "string", 192, 0, kAlignLeft},
-                                        {"stop_date", "至", "string", 192, 0, kAlignCenter},
-                                        {"amount", "应收:", "money", 120, 0, kAlignRight},
-                                        {"carrier_name", "物流名称:", "string", 0, 0, kAlignCenter},
-                                        {"carrier_phone", "物流电话:", "string", 240, 0, kAlignRight},
-                                        {"number", "对账单号:", "string", 240, 0, kAlignRight}});
 }

@@ -1,6 +1,5 @@
 #include "Tavo/finance/partners/RZFinancePartnerStatementDlg.h"
 
-#include "Tavo/controls/Palette.h"
 #include "Tavo/core/Session.h"
 #include "Tavo/finance/statements/StatementFormFields.h"
 #include "Tavo/schema/registry/ControlItem.h"
@@ -105,17 +104,6 @@ int CRZFinancePartnerStatementDlg::AddPartnerSettlementRow(int rowTop)
     if (FindItem("settlement_info") == nullptr)
         AddItem(NewSettlementFilter(left, rowTop + 38));
     return left + 70 + 3 * 60;
-}
-
-void CRZFinancePartnerStatementDlg::AddTitleChoice(FormCursor& c, const char* caption)
-{
-    if (FindItem("title_use_custom") != nullptr)
-        return;
-    // Beside the form, so that a saved statement can still choose its printed title.
-    CControlItem* title = AddCheckBox("title_use_custom", caption, c.x + 8, c.y, c.L + c.W, kFormRow);
-    title->value = "0";
-    title->value_color = kPaletteBlueValueText;
-    title->name_font_size = 11;
 }
 
 CString CRZFinancePartnerStatementDlg::PartyTitleOr(const char* partyField) const

@@ -24,8 +24,6 @@ class CRZFinancePartnerStatementDlg : public CRZFinanceFamilyStatementDlg
     void KeepOneBranchInForm(CControlItem& form);
     // "结算情况：" with 全部, 结清, 未结, 34 px below rowTop; the x after 未结.
     int AddPartnerSettlementRow(int rowTop);
-    // The box beside the form that prints the party's name as the title.
-    void AddTitleChoice(FormCursor& c, const char* caption);
     // The party's name for the printed title when the box is ticked (GBK), else the department's.
     [[nodiscard]] CString PartyTitleOr(const char* partyField) const;
     // The printed list's element name, as the stored templates know it.

@@ -44,33 +44,12 @@ void CRZFinanceSupplierStatementDlg::PresetPicker(DialogOpenArgs& args) const
 
 void CRZFinanceSupplierStatementDlg::ComputeTotals()
 {
-    const CRZTableContainer* lines = FindTableContainer(m_itemTable);
-    if (lines == nullptr)
-        return;
-    const int decimals = CWriteOffChecks::FeeDecimals();
-    CStatementExactSum payable(decimals);
-    CStatementExactSum writtenOff(decimals);
-    // Every line of the record list, also those the settlement filter hides.
-    for (const CRZTable* line : lines->Records()) {
-        if (line->GetValue("is_invalid") == "1")
-            continue;
-        payable.AddField(*line, "r_total_fee");
-        writtenOff.AddField(*line, "v_r_total_fee");
-    }
-    CountLinesVisited(static_cast<long long>(lines->Records().size()));
-    CStatementExactSum open = payable;
-    open.SubtractSum(writtenOff);
-    if (!open.Fits() || !writtenOff.Fits()) {
-        RefuseTotals();
-        return;
-    }
-    AcceptTotals();
-    ShowHeaderAmount("payable", payable.Value());
-    ShowHeaderAmount("v_payable", writtenOff.Value());
-    if (CControlItem* pending = FindItem("c_v_payable"))
-        pending->SetValue(FormatFixed(open.Value()));
+    const auto sums = SumValidLines([](const CRZTable& line, LineSums& into) {
+        into.payable.AddField(line, "r_total_fee");
+        into.writtenOff.AddField(line, "v_r_total_fee");
+    });
     // The tax follows the payable it is taken on.
-    if (Editable())
+    if (sums && ShowLineSums(*sums) && Editable())
         UpdateTaxAmounts();
 }
 

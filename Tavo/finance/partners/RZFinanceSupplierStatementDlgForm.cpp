@@ -2,15 +2,11 @@
 // and the print-title choice; the amounts with 核销 and 核销明细; the tax; the settlement
 // filter and the order expenses.
 
-#include "Tavo/controls/Palette.h"
 #include "Tavo/finance/partners/RZFinanceSupplierStatementDlg.h"
 #include "Tavo/finance/statements/StatementFormFields.h"
 
 #include "Tavo/schema/registry/ControlItem.h"
-#include "src/dates/DateTime.h"
 #include "src/text/StrUtil.h"
-
-#include <cstdio>
 
 namespace
 {
@@ -21,36 +17,17 @@ constexpr UINT kSupplierPickOnly = 0x2;
 
 void CRZFinanceSupplierStatementDlg::AddSupplierRows(FormCursor& c, bool partyContainer)
 {
-    const int year = GetCurrentYear();
-    const int month = GetCurrentMonth();
-    char first[16];
-    char last[16];
-    std::snprintf(first, sizeof first, "%d-%02d-01", year, month);
-    std::snprintf(last, sizeof last, "%d-%02d-%02d", year, month, DaysInMonth(year, month));
-    FormField(c, "number", "对账单号:", "edit", c.L, c.W);
-    if (CControlItem* start = FormField(c, "statement_start_date", "账单周期:", "date", c.L, c.W))
-        start->default_value = first;
-    if (CControlItem* end = FormField(c, "statement_date", "至", "date", c.L / 4 + 2, c.W)) {
-        end->default_value = last;
-        end->namealign = kAlignCenter;
-    }
+    AddNumberAndPeriod(c, "对账单号:", c.L / 4 + 2);
     CControlItem* party = FormField(c, "supplier_name", nullptr, "combo", c.L, c.W + 40);
     if (party != nullptr && partyContainer)
         GetOrAddTableContainer(*party);
     FormField(c, "supplier_phone", "供应商电话:", "edit", c.L, c.W + 20);
-    if (CControlItem* state = FormField(c, "statement_state", nullptr, "edit", c.L, c.W / 2, kFmtReadOnly)) {
-        state->default_value = "waiting";
-        state->value_color = kPaletteRequiredCaption;
-        state->value_font_size = 12;
-    }
+    AddStateField(c, c.L);
 
     NextFormRow(c);
-    if (CControlItem* due = FormField(c, "pay_limit_date", "付款期限:", "date", c.L, c.W)) {
-        due->default_value = GetTodayString().c_str();
-        due->value_color = kPaletteMutedCaption;
-    }
+    AddDueDateField(c);
     FormField(c, "remark", "备注:", "edit", c.L, c.L + 2 * c.W);
-    AddTitleChoice(c, "对账单打印标题设置为供应商名称");
+    AddTitleChoice(c, "对账单打印标题设置为供应商名称", c.L + c.W);
 }
 
 void CRZFinanceSupplierStatementDlg::AddOutstandingAndWriteOff(FormCursor& c, const char* writeOffCaption)

@@ -60,42 +60,19 @@ void CRZFinanceTMSDispatchStatementDlg::PreparePickedLine(CRZTable& line) const
 
 void CRZFinanceTMSDispatchStatementDlg::ComputeTotals()
 {
-    const CRZTableContainer* lines = FindTableContainer(m_itemTable);
-    if (lines == nullptr)
-        return;
-    const int decimals = CWriteOffChecks::FeeDecimals();
-    CStatementExactSum payable(decimals);
-    CStatementExactSum writtenOff(decimals);
-    CStatementExactSum receivable(decimals);
-    CStatementExactSum received(decimals);
-    // Every line of the record list, also those the settlement filter hides.
-    for (const CRZTable* line : lines->Records()) {
-        if (line->GetValue("is_invalid") == "1")
-            continue;
+    const auto sums = SumValidLines([](const CRZTable& line, LineSums& into) {
         for (const char* fee : {"increase_fee", "monthly", "collect", "receipt_pay", "owed"})
-            payable.AddField(*line, fee);
+            into.payable.AddField(line, fee);
         for (const char* done : {"v_increase_fee", "v_prepay", "v_receipt_pay", "v_collect", "v_monthly", "v_owed",
                                  "v_card", "v_oil_card"})
-            writtenOff.AddField(*line, done);
+            into.writtenOff.AddField(line, done);
         for (const char* fee : {"increase_fee", "collection_fee", "collect_freight"})
-            receivable.AddField(*line, fee);
+            into.receivable.AddField(line, fee);
         for (const char* done : {"v_increase_fee", "v_collection_fee", "v_collect_freight"})
-            received.AddField(*line, done);
-    }
-    CountLinesVisited(static_cast<long long>(lines->Records().size()));
-    CStatementExactSum open = payable;
-    open.SubtractSum(writtenOff);
-    if (!open.Fits() || !writtenOff.Fits() || !receivable.Fits() || !received.Fits()) {
-        RefuseTotals();
-        return;
-    }
-    AcceptTotals();
-    ShowHeaderAmount("payable", payable.Value());
-    ShowHeaderAmount("v_payable", writtenOff.Value());
-    ShowHeaderAmount("receivable", receivable.Value());
-    ShowHeaderAmount("v_receivable", received.Value());
-    if (CControlItem* pending = FindItem("c_v_payable"))
-        pending->SetValue(FormatFixed(open.Value()));
+            into.received.AddField(line, done);
+    });
+    if (sums)
+        (void)ShowLineSums(*sums);
 }
 
 int CRZFinanceTMSDispatchStatementDlg::OnCommandId(int code, int id)

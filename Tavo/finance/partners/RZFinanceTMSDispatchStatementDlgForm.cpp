@@ -18,13 +18,13 @@ void CRZFinanceTMSDispatchStatementDlg::BuildForm()
 {
     FormCursor c = BeginForm();
     KeepOneBranchInForm(*c.form);
-    AddPartyRow(c, c.L / 4 + 2, kAlignCenter, nullptr);
+    AddPartyRow(c, c.L / 4 + 2, nullptr);
 
     NextFormRow(c);
     if (CControlItem* due = FormField(c, "pay_limit_date", "付款期限:", "date", c.L, c.W))
         due->default_value = GetTodayString().c_str();
     FormField(c, "remark", "备注:", "edit", c.L, c.L + 2 * c.W);
-    AddTitleChoice(c, "对账单打印标题为供应商名称");
+    AddTitleChoice(c, "对账单打印标题为供应商名称", c.L + c.W);
 
     NextFormRow(c);
     const int amountsRow = c.y;

@@ -24,22 +24,9 @@ constexpr ReportBarField kDrayageGoodsReportBar[] = {
     {ReportBarField::Department, "department_id", nullptr, nullptr, 20, 0, 100, 0, 0, nullptr, nullptr},
 };
 
-ReportPageSetup DrayageReportSetup(const char* table, const char* list, const char* layout, const char* path,
-                                 const char* printType, const char* sheetTitle, const char* printTitle, bool tinted,
-                                 bool perGoods)
+ReportPageSetup DrayageReportSetup(const ReportSheet& sheet, bool perGoods)
 {
-    ReportPageSetup setup{};
-    setup.tableName = table;
-    setup.listName = list;
-    setup.gridLayout = layout;
-    setup.queryPath = path;
-    setup.printType = printType;
-    setup.sheetTitle = sheetTitle;
-    setup.printTitle = printTitle;
-    setup.tinted = tinted;
-    setup.y0 = tinted ? 10 : 0;
-    setup.dateWidth = 100;
-    setup.barHeight = 24;
+    ReportPageSetup setup = FamilyReportSetup(sheet);
     setup.driverLookupPath = kDrayageReportDrivers;
     if (perGoods) {
         setup.dateCaption = "派车时间:";
@@ -56,17 +43,21 @@ ReportPageSetup DrayageReportSetup(const char* table, const char* list, const ch
 }
 
 const ReportPageSetup kDrayageOrderPayableReport = DrayageReportSetup(
-    "RZ_DRAYAGE_ORDER", "tms_finance_drayage_order_payable", "ui_table_drayage_order_payable",
-    "/api/statementRZDrayageOrder", "drayage_order_payable", "短驳运费统计表", "短驳运费统计表", false, false);
+    {"RZ_DRAYAGE_ORDER", "tms_finance_drayage_order_payable", "ui_table_drayage_order_payable",
+     "/api/statementRZDrayageOrder", "drayage_order_payable", "短驳运费统计表", "短驳运费统计表", false},
+    false);
 const ReportPageSetup kDrayageOrderUnpayReport = DrayageReportSetup(
-    "RZ_DRAYAGE_ORDER_UNPAY_STATEMENT", "ui_table_drayage_order_unpay_statement", "ui_table_drayage_order_unpay",
-    "/api/statementRZDrayageOrderUnpay", "drayage_order_unpay", "客户欠付运费统计表", "客户未付运费统计表", true, false);
+    {"RZ_DRAYAGE_ORDER_UNPAY_STATEMENT", "ui_table_drayage_order_unpay_statement", "ui_table_drayage_order_unpay",
+     "/api/statementRZDrayageOrderUnpay", "drayage_order_unpay", "客户欠付运费统计表", "客户未付运费统计表", true},
+    false);
 const ReportPageSetup kDrayageGoodsPayableReport = DrayageReportSetup(
-    "RZ_DRAYAGE_ORDER_RELATE_GOODS", "tms_finance_drayage_payable", "ui_table_drayage_payable",
-    "/api/statementRZDrayage", "drayage_payable", "短驳应支运费统计表", "短驳未付费用统计表", false, true);
+    {"RZ_DRAYAGE_ORDER_RELATE_GOODS", "tms_finance_drayage_payable", "ui_table_drayage_payable",
+     "/api/statementRZDrayage", "drayage_payable", "短驳应支运费统计表", "短驳未付费用统计表", false},
+    true);
 const ReportPageSetup kDrayageGoodsUnpayReport = DrayageReportSetup(
-    "RZ_DRAYAGE_ORDER_RELATE_GOODS", "ui_table_drayage_unpay_statement", "ui_table_drayage_unpay",
-    "/api/statementRZDrayageUnpay", "drayage_unpay", "短驳应支运费统计表", "短驳未付费用统计表", false, true);
+    {"RZ_DRAYAGE_ORDER_RELATE_GOODS", "ui_table_drayage_unpay_statement", "ui_table_drayage_unpay",
+     "/api/statementRZDrayageUnpay", "drayage_unpay", "短驳应支运费统计表", "短驳未付费用统计表", false},
+    true);
 
 void OpenDrayageDrillDown(CMyDialog& page, const ReportPageKit& kit, const CRZTable& row, const char* dialog,
                           bool unpaidOnly)

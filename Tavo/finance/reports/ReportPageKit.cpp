@@ -501,6 +501,22 @@ CRZTable* ReportPageKit::ActivatedRow(CMyDialog& page, int controlId) const
     return page.GetCurrentRecord(item);
 }
 
+void ReportPageKit::OpenPartyDrillDown(CMyDialog& page, const CRZTable& row, const char* partyField,
+                                       const char* listDialog, bool byRowDate, bool unpaidOnly) const
+{
+    DialogOpenArgs args = DrillDownArgs(page);
+    args.SetField(partyField, row.GetValue(partyField));
+    args.mode = unpaidOnly ? kUnpaidFeesOnly : 0;
+    if (byRowDate) {
+        const CString day = row.GetValue("date");
+        args.SetField("rz_start_date", day);
+        args.SetField("rz_stop_date", day);
+    } else {
+        SetBarPeriod(page, args);
+    }
+    (void)OpenDialogModal(listDialog, args);
+}
+
 DialogOpenArgs ReportPageKit::DrillDownArgs(CMyDialog& page) const
 {
     DialogOpenArgs args;

@@ -57,6 +57,10 @@ class ReportPageKit
     [[nodiscard]] DialogOpenArgs DrillDownArgs(CMyDialog& page) const;
     // The bar's period, as shown at the moment of the activation.
     void SetBarPeriod(CMyDialog& page, DialogOpenArgs& args) const;
+    // The list dialog of the row's party (its field goes as it is, empty or not: the lists ask
+    // for it strictly), over the row's day or the bar's period, only the unpaid fees if asked.
+    void OpenPartyDrillDown(CMyDialog& page, const CRZTable& row, const char* partyField, const char* listDialog,
+                            bool byRowDate, bool unpaidOnly) const;
 
     // Printed columns keep the proportions of the screen's; the last takes the rest; a head
     // over fee columns spans them. A grid with no width at all keeps its definitions' widths.

@@ -79,3 +79,35 @@ struct ReportPageSetup {
     // The sheet's period shows as plain text in the page's colour.
     bool plainSheetDates = false;
 };
+
+// What each page of the waybill, transfer, transport and drayage report families names: its
+// table, grid, grid layout, path, print type, titles and look.
+struct ReportSheet {
+    const char* tableName;
+    const char* listName;
+    const char* gridLayout;
+    const char* queryPath;
+    const char* printType;
+    const char* sheetTitle;
+    const char* printTitle;
+    bool tinted;
+};
+
+// A page of those families: its sheet, 10 px lower when tinted, under a bar 24 px high whose
+// dates are 100 px wide. The family adds its bar's fields, captions and lookups.
+[[nodiscard]] inline ReportPageSetup FamilyReportSetup(const ReportSheet& sheet)
+{
+    ReportPageSetup setup{};
+    setup.tableName = sheet.tableName;
+    setup.listName = sheet.listName;
+    setup.gridLayout = sheet.gridLayout;
+    setup.queryPath = sheet.queryPath;
+    setup.printType = sheet.printType;
+    setup.sheetTitle = sheet.sheetTitle;
+    setup.printTitle = sheet.printTitle;
+    setup.tinted = sheet.tinted;
+    setup.y0 = sheet.tinted ? 10 : 0;
+    setup.dateWidth = 100;
+    setup.barHeight = 24;
+    return setup;
+}

@@ -1,6 +1,5 @@
 #include "Tavo/finance/reports/TransferOrderReportPages.h"
 
-#include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/schema/registry/RZTable.h"
 
 namespace
@@ -14,24 +13,11 @@ constexpr ReportBarField kTransferReportBar[] = {
 
 constexpr const char* kTransferReportCarriers = "/api/queryRZTransferOrderStatementCarrier";
 
-ReportPageSetup TransferReportSetup(const char* table, const char* list, const char* layout, const char* path,
-                            const char* printType, const char* sheetTitle, const char* printTitle, bool tinted)
+ReportPageSetup TransferReportSetup(const ReportSheet& sheet)
 {
-    ReportPageSetup setup{};
-    setup.tableName = table;
-    setup.listName = list;
-    setup.gridLayout = layout;
-    setup.queryPath = path;
-    setup.printType = printType;
-    setup.sheetTitle = sheetTitle;
-    setup.printTitle = printTitle;
-    setup.tinted = tinted;
-    setup.x0 = 0;
-    setup.y0 = tinted ? 10 : 0;
+    ReportPageSetup setup = FamilyReportSetup(sheet);
     setup.barLayout = "ui_table_rz_transfer_order";
     setup.dateCaption = "中转日期:";
-    setup.dateWidth = 100;
-    setup.barHeight = 24;
     setup.fields = kTransferReportBar;
     setup.lookup = ReportNameLookup::Carrier;
     setup.carrierLookupPath = kTransferReportCarriers;
@@ -39,33 +25,23 @@ ReportPageSetup TransferReportSetup(const char* table, const char* list, const c
 }
 
 const ReportPageSetup kTransferDayReport =
-    TransferReportSetup("RZ_TRANSFER_ORDER", "tms_transfer_order_day", "ui_table_transfer_order_day",
-                 "/api/statementRZTransferOrderDay", "transfer_order_payable", "承运商应支运费统计表",
-                 "承运商应支运费统计表", false);
+    TransferReportSetup({"RZ_TRANSFER_ORDER", "tms_transfer_order_day", "ui_table_transfer_order_day",
+                         "/api/statementRZTransferOrderDay", "transfer_order_payable", "承运商应支运费统计表",
+                         "承运商应支运费统计表", false});
 const ReportPageSetup kTransferPayableReport =
-    TransferReportSetup("RZ_TRANSFER_ORDER", "tms_finance_transfer_order_payable", "ui_table_transfer_order_payable",
-                 "/api/statementRZTransferOrder", "transfer_order_payable", "承运商应支运费统计表",
-                 "承运商应支运费统计表", false);
+    TransferReportSetup({"RZ_TRANSFER_ORDER", "tms_finance_transfer_order_payable", "ui_table_transfer_order_payable",
+                         "/api/statementRZTransferOrder", "transfer_order_payable", "承运商应支运费统计表",
+                         "承运商应支运费统计表", false});
 const ReportPageSetup kTransferUnpayReport =
-    TransferReportSetup("RZ_TRANSFER_ORDER_UNPAY_STATEMENT", "ui_table_transfer_order_unpay_statement",
-                 "ui_table_transfer_order_unpay", "/api/statementRZTransferOrderUnpay", "transfer_order_unpay",
-                 "客户欠付运费统计表", "客户未付运费统计表", true);
+    TransferReportSetup({"RZ_TRANSFER_ORDER_UNPAY_STATEMENT", "ui_table_transfer_order_unpay_statement",
+                         "ui_table_transfer_order_unpay", "/api/statementRZTransferOrderUnpay", "transfer_order_unpay",
+                         "客户欠付运费统计表", "客户未付运费统计表", true});
 
 // The transfer-order list a row opens, for the row's carrier.
 void OpenTransferOrderDrillDown(CMyDialog& page, const ReportPageKit& kit, const CRZTable& row, bool byRowDate,
                                 bool unpaidOnly)
 {
-    DialogOpenArgs args = kit.DrillDownArgs(page);
-    args.SetField("carrier_name", row.GetValue("carrier_name"));
-    args.mode = unpaidOnly ? ReportPageKit::kUnpaidFeesOnly : 0;
-    if (byRowDate) {
-        const CString day = row.GetValue("date");
-        args.SetField("rz_start_date", day);
-        args.SetField("rz_stop_date", day);
-    } else {
-        kit.SetBarPeriod(page, args);
-    }
-    (void)OpenDialogModal("CRZTMSTransferOrderListDlg", args);
+    kit.OpenPartyDrillDown(page, row, "carrier_name", "CRZTMSTransferOrderListDlg", byRowDate, unpaidOnly);
 }
 
 } // namespace

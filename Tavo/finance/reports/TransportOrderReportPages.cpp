@@ -12,23 +12,11 @@ constexpr ReportBarField kTransportReportBar[] = {
     {ReportBarField::Department, "department_id", nullptr, nullptr, 20, 0, 100, 0, 0, nullptr, nullptr},
 };
 
-ReportPageSetup TransportReportSetup(const char* table, const char* list, const char* layout, const char* path,
-                                   const char* printType, const char* title, bool tinted)
+ReportPageSetup TransportReportSetup(const ReportSheet& sheet)
 {
-    ReportPageSetup setup{};
-    setup.tableName = table;
-    setup.listName = list;
-    setup.gridLayout = layout;
-    setup.queryPath = path;
-    setup.printType = printType;
-    setup.sheetTitle = title;
-    setup.printTitle = title;
-    setup.tinted = tinted;
-    setup.y0 = tinted ? 10 : 0;
+    ReportPageSetup setup = FamilyReportSetup(sheet);
     setup.barLayout = "ui_table_rz_transport_order";
     setup.dateCaption = "派车日期:";
-    setup.dateWidth = 100;
-    setup.barHeight = 24;
     setup.fields = kTransportReportBar;
     // The bar has no consignor combo, so this lookup asks nothing; the names are typed.
     setup.lookup = ReportNameLookup::Consignor;
@@ -36,12 +24,13 @@ ReportPageSetup TransportReportSetup(const char* table, const char* list, const 
 }
 
 const ReportPageSetup kTransportPayableReport =
-    TransportReportSetup("RZ_TRANSPORT_ORDER", "tms_finance_transport_order_payable", "ui_table_transport_order_payable",
-                        "/api/statementRZTransportOrder", "transport_order_payable", "大车运费统计表", false);
+    TransportReportSetup({"RZ_TRANSPORT_ORDER", "tms_finance_transport_order_payable", "ui_table_transport_order_payable",
+                          "/api/statementRZTransportOrder", "transport_order_payable", "大车运费统计表", "大车运费统计表",
+                          false});
 const ReportPageSetup kTransportUnpayReport =
-    TransportReportSetup("RZ_TRANSPORT_ORDER_UNPAY_STATEMENT", "ui_table_transport_order_unpay_statement",
-                        "ui_table_transport_order_unpay", "/api/statementRZTransportOrderUnpay",
-                        "transport_order_unpay", "大车欠付运费统计表", true);
+    TransportReportSetup({"RZ_TRANSPORT_ORDER_UNPAY_STATEMENT", "ui_table_transport_order_unpay_statement",
+                          "ui_table_transport_order_unpay", "/api/statementRZTransportOrderUnpay",
+                          "transport_order_unpay", "大车欠付运费统计表", "大车欠付运费统计表", true});
 
 void OpenTransportOrderDrillDown(CMyDialog& page, const ReportPageKit& kit, const CRZTable& row, bool unpaidOnly)
 {

@@ -1,6 +1,5 @@
 #include "Tavo/finance/reports/WaybillReportPages.h"
 
-#include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/schema/registry/RZTable.h"
 
 namespace
@@ -20,24 +19,11 @@ constexpr ReportBarField kWaybillReportSettlementFirst[] = {kWaybillReportConsig
 constexpr ReportBarField kWaybillReportDepartmentFirst[] = {kWaybillReportConsignor, kWaybillReportDepartment,
                                                             kWaybillReportSettlement};
 
-ReportPageSetup WaybillReportSetup(const char* table, const char* list, const char* layout, const char* path,
-                                 const char* printType, const char* sheetTitle, const char* printTitle, bool tinted,
-                                 bool settlementFirst)
+ReportPageSetup WaybillReportSetup(const ReportSheet& sheet, bool settlementFirst)
 {
-    ReportPageSetup setup{};
-    setup.tableName = table;
-    setup.listName = list;
-    setup.gridLayout = layout;
-    setup.queryPath = path;
-    setup.printType = printType;
-    setup.sheetTitle = sheetTitle;
-    setup.printTitle = printTitle;
-    setup.tinted = tinted;
-    setup.y0 = tinted ? 10 : 0;
+    ReportPageSetup setup = FamilyReportSetup(sheet);
     setup.barLayout = "ui_table_rz_shipping_order";
     setup.dateCaption = "受理日期:";
-    setup.dateWidth = 100;
-    setup.barHeight = 24;
     if (settlementFirst)
         setup.fields = kWaybillReportSettlementFirst;
     else
@@ -47,35 +33,28 @@ ReportPageSetup WaybillReportSetup(const char* table, const char* list, const ch
 }
 
 const ReportPageSetup kWaybillDayReport =
-    WaybillReportSetup("RZ_SHIPPING_ORDER", "tms_shipping_order_day", "ui_s_order_day", "/api/statementRZSOrderDay", "",
-                      "客户日统计表", "客户日统计表", false, true);
+    WaybillReportSetup({"RZ_SHIPPING_ORDER", "tms_shipping_order_day", "ui_s_order_day", "/api/statementRZSOrderDay", "",
+                        "客户日统计表", "客户日统计表", false},
+                       true);
 const ReportPageSetup kWaybillFeeReport = WaybillReportSetup(
-    "RZ_SHIPPING_ORDER_FEE_STATEMENT", "ui_table_s_order_fee_statement", "ui_table_rz_shipping_order_fee_statement",
-    "/api/statementRZSOrderFee", "shipping_order_fee_statement", "客户运费应收统计表", "客户运费应收统计表", true, true);
+    {"RZ_SHIPPING_ORDER_FEE_STATEMENT", "ui_table_s_order_fee_statement", "ui_table_rz_shipping_order_fee_statement",
+     "/api/statementRZSOrderFee", "shipping_order_fee_statement", "客户运费应收统计表", "客户运费应收统计表", true},
+    true);
 const ReportPageSetup kWaybillSummaryReport = WaybillReportSetup(
-    "RZ_SHIPPING_ORDER_SUMMARY_STATEMENT", "ui_table_s_order_summary_statement",
-    "ui_table_rz_shipping_order_summary_statement", "/api/statementRZSOrderSummary",
-    "shipping_order_summary_statement", "运单汇总表", "运单汇总表", true, false);
+    {"RZ_SHIPPING_ORDER_SUMMARY_STATEMENT", "ui_table_s_order_summary_statement",
+     "ui_table_rz_shipping_order_summary_statement", "/api/statementRZSOrderSummary",
+     "shipping_order_summary_statement", "运单汇总表", "运单汇总表", true},
+    false);
 const ReportPageSetup kWaybillUnpayReport = WaybillReportSetup(
-    "RZ_SHIPPING_ORDER_UNPAY_STATEMENT", "ui_table_s_order_unpay_statement",
-    "ui_table_rz_shipping_order_unpay_statement", "/api/statementRZSOrderUnpay", "shipping_order_unpay_statement",
-    "客户欠付运费统计表", "客户未付运费统计表", true, false);
+    {"RZ_SHIPPING_ORDER_UNPAY_STATEMENT", "ui_table_s_order_unpay_statement",
+     "ui_table_rz_shipping_order_unpay_statement", "/api/statementRZSOrderUnpay", "shipping_order_unpay_statement",
+     "客户欠付运费统计表", "客户未付运费统计表", true},
+    false);
 
 void OpenWaybillDrillDown(CMyDialog& page, const ReportPageKit& kit, const CRZTable& row, bool byRowDate,
                           bool unpaidOnly)
 {
-    DialogOpenArgs args = kit.DrillDownArgs(page);
-    // The consignor goes as it is, empty or not: the list asks for it strictly.
-    args.SetField("consignor_name", row.GetValue("consignor_name"));
-    args.mode = unpaidOnly ? ReportPageKit::kUnpaidFeesOnly : 0;
-    if (byRowDate) {
-        const CString day = row.GetValue("date");
-        args.SetField("rz_start_date", day);
-        args.SetField("rz_stop_date", day);
-    } else {
-        kit.SetBarPeriod(page, args);
-    }
-    (void)OpenDialogModal("CRZTMSShippingOrderListDlg", args);
+    kit.OpenPartyDrillDown(page, row, "consignor_name", "CRZTMSShippingOrderListDlg", byRowDate, unpaidOnly);
 }
 
 } // namespace

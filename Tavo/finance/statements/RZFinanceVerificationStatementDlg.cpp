@@ -21,7 +21,7 @@ constexpr const char* kAmountTooLargeTip = "【核销金额】太大，输入可
 } // namespace
 
 CRZFinanceVerificationStatementDlg::CRZFinanceVerificationStatementDlg(CWnd* pParentWnd)
-    : CRZBaseDlg(kTemplate, pParentWnd)
+    : CWriteOffFormDlg(pParentWnd)
 {
     m_apiPaths[kPathMainQuery] = "/api/queryRZSOrderStatement";
     m_apiPaths[kPathInsert] = "/api/verificationRZSOrderStatement";
@@ -35,7 +35,7 @@ BOOL CRZFinanceVerificationStatementDlg::OnInitDialog()
     // The 500 x 450 the opener asks for, so that 保存 and 退出 land in the bottom band.
     UseRequestedSizeForLayout();
     BuildForm();
-    CRZBaseDlg::OnInitDialog();
+    CWriteOffFormDlg::OnInitDialog();
     if (m_refused) {
         ShowWarning(kStatementNotSupportedText);
         PostMessage(WM_CLOSE);
@@ -89,21 +89,6 @@ void CRZFinanceVerificationStatementDlg::OnItemModified(int code, int id)
     CMyOrderDlg::OnItemModified(code, id);
 }
 
-void CRZFinanceVerificationStatementDlg::OnItemChanged(int code, int id)
-{
-    if (!m_editNew && !m_editModify)
-        return;
-    CControlItem* item = FindItemById(id);
-    if (item == nullptr)
-        return;
-    if (item->name == "payment_type") {
-        (void)CWriteOffChecks::QueryFormAdvances(*this);
-    } else if (item->name == "rest_amount") {
-        CWriteOffChecks::KeepChosenAdvance(*this, *item);
-    }
-    CMyOrderDlg::OnItemChanged(code, id);
-}
-
 BOOL CRZFinanceVerificationStatementDlg::IsAmountWithinOutstanding()
 {
     const CControlItem* writeOff = m_writeOffItem.IsEmpty() ? nullptr : FindItemIn(m_tableName, m_writeOffItem);
@@ -120,7 +105,7 @@ BOOL CRZFinanceVerificationStatementDlg::IsAmountWithinOutstanding()
 
 void CRZFinanceVerificationStatementDlg::OnQueryFinished(int code, const char* tag)
 {
-    CRZBaseDlg::OnQueryFinished(code, tag);
+    CWriteOffFormDlg::OnQueryFinished(code, tag);
     if (code != 0 || m_refused)
         return;
     const bool statementReply = tag != nullptr && m_tableName == tag;
@@ -151,18 +136,6 @@ void CRZFinanceVerificationStatementDlg::OnQueryFinished(int code, const char* t
         UpdateButtons();
 }
 
-int CRZFinanceVerificationStatementDlg::PostSave(const char* api, const char* tag, CAPPParamItem* params, int flags)
-{
-    // Only a save that went out waits for its answer: one sent nowhere (no path, no client)
-    // leaves the statement to another try.
-    const int posted = CRZBaseDlg::PostSave(api, tag, params, flags);
-    if (posted == 0 && tag != nullptr && m_tableName == tag) {
-        m_saveInFlight = true;
-        UpdateButtons();
-    }
-    return posted;
-}
-
 void CRZFinanceVerificationStatementDlg::SaveForm(int code, int id)
 {
     if (m_refused || m_saveInFlight || m_saved)
@@ -190,7 +163,7 @@ void CRZFinanceVerificationStatementDlg::SaveForm(int code, int id)
                 writeOff->SetValue(written);
             }
         }
-        CRZBaseDlg::SaveForm(code, id);
+        CWriteOffFormDlg::SaveForm(code, id);
     }
     if (m_saveInFlight && !m_accountSetKey.IsEmpty() && FindItemIn(m_tableName, "account_set_id") != nullptr)
         CWriteOffChecks::RememberAccountSet(m_accountSetKey, GetItemValue(m_tableName, "account_set_id"));
@@ -250,7 +223,7 @@ void CRZFinanceVerificationStatementDlg::SaveByDocument()
 void CRZFinanceVerificationStatementDlg::OnSaveReply(CAPPParamItem* reply)
 {
     m_lastSaveOk = ReplySucceeded(reply);
-    CRZBaseDlg::OnSaveReply(reply);
+    CWriteOffFormDlg::OnSaveReply(reply);
 }
 
 void CRZFinanceVerificationStatementDlg::OnSaveFinished(int code, const char* tag, const char* api)
@@ -260,7 +233,7 @@ void CRZFinanceVerificationStatementDlg::OnSaveFinished(int code, const char* ta
         m_saved = true;
     else
         RereadStatement();
-    CRZBaseDlg::OnSaveFinished(code, tag, api);
+    CWriteOffFormDlg::OnSaveFinished(code, tag, api);
 }
 
 void CRZFinanceVerificationStatementDlg::RereadStatement()

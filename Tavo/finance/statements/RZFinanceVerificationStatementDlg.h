@@ -6,16 +6,14 @@
 // table's own path. Every request is sent at most once: a lost answer is followed by a re-read
 // of the statement, never by a second post.
 
-#include "Tavo/framework/forms/RZBaseDlg.h"
+#include "Tavo/finance/statements/WriteOffFormDlg.h"
 
 class CMyListCtrl;
 struct StatementWriteOffTable;
 
-class CRZFinanceVerificationStatementDlg : public CRZBaseDlg
+class CRZFinanceVerificationStatementDlg : public CWriteOffFormDlg
 {
   public:
-    static constexpr UINT kTemplate = 209;
-
     explicit CRZFinanceVerificationStatementDlg(CWnd* pParentWnd = nullptr);
     ~CRZFinanceVerificationStatementDlg() override;
 
@@ -23,11 +21,9 @@ class CRZFinanceVerificationStatementDlg : public CRZBaseDlg
     void UpdateButtons() override;
     void OnItemSetFocus(int code, int id) override;
     void OnItemModified(int code, int id) override;
-    void OnItemChanged(int code, int id) override;
     void OnQueryFinished(int code, const char* tag) override;
     void SaveForm(int code, int id) override;
     void OnSaveFinished(int code, const char* tag, const char* api) override;
-    int PostSave(const char* api, const char* tag, CAPPParamItem* params, int flags) override;
     void OnSaveReply(CAPPParamItem* reply) override;
 
     // Builds the paths, the titles and every item for the statement table and the mode.
@@ -51,11 +47,6 @@ class CRZFinanceVerificationStatementDlg : public CRZBaseDlg
     // The table cannot take the mode: nothing is queried or saved, and the dialog closes.
     bool m_refused = false;
 
-    // ---- the one save ----
-    [[nodiscard]] bool IsSaveInFlight() const { return m_saveInFlight; }
-    [[nodiscard]] bool HasSaved() const { return m_saved; }
-    [[nodiscard]] bool IsRereadPending() const { return m_rereadPending; }
-
   private:
     void BuildFeeRows(const StatementWriteOffTable& row, CControlItem* form, int x, int half, int caption,
                       int rowHeight);
@@ -64,11 +55,6 @@ class CRZFinanceVerificationStatementDlg : public CRZBaseDlg
     void RereadStatement();
     void ShowAmountTipIfTooLarge(CControlItem* item);
 
-    bool m_saveInFlight = false;
-    // Only a reply whose code is "0" is a success: a malformed one carries no code at all.
-    bool m_lastSaveOk = false;
-    bool m_saved = false;
-    bool m_rereadPending = false;
     bool m_statementLoaded = false;
     CString m_typedRemark;
 };

@@ -7,6 +7,7 @@
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/core/Session.h"
 #include "Tavo/finance/statements/StatementTotals.h"
+#include "Tavo/finance/statements/WriteOffChecks.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/events/RZEventManager.h"
@@ -211,6 +212,54 @@ void CRZFinanceFamilyStatementDlg::ShowHeaderAmount(const char* name, INT64 valu
 {
     if (FindItemIn(m_tableName, name) != nullptr)
         SetItemValue(m_tableName, name, FormatFixed(value));
+}
+
+void CRZFinanceFamilyStatementDlg::LineSums::Add(const LineSums& other, bool subtract)
+{
+    if (subtract) {
+        payable.SubtractSum(other.payable);
+        writtenOff.SubtractSum(other.writtenOff);
+        receivable.SubtractSum(other.receivable);
+        received.SubtractSum(other.received);
+    } else {
+        payable.AddSum(other.payable);
+        writtenOff.AddSum(other.writtenOff);
+        receivable.AddSum(other.receivable);
+        received.AddSum(other.received);
+    }
+}
+
+std::optional<CRZFinanceFamilyStatementDlg::LineSums>
+CRZFinanceFamilyStatementDlg::SumValidLines(const std::function<void(const CRZTable&, LineSums&)>& addLine)
+{
+    const CRZTableContainer* lines = FindTableContainer(m_itemTable);
+    if (lines == nullptr)
+        return std::nullopt;
+    LineSums sums(CWriteOffChecks::FeeDecimals());
+    for (const CRZTable* line : lines->Records()) {
+        if (line->GetValue("is_invalid") != "1")
+            addLine(*line, sums);
+    }
+    CountLinesVisited(static_cast<long long>(lines->Records().size()));
+    return sums;
+}
+
+bool CRZFinanceFamilyStatementDlg::ShowLineSums(const LineSums& sums)
+{
+    CStatementExactSum open = sums.payable;
+    open.SubtractSum(sums.writtenOff);
+    if (!open.Fits() || !sums.writtenOff.Fits() || !sums.receivable.Fits() || !sums.received.Fits()) {
+        RefuseTotals();
+        return false;
+    }
+    AcceptTotals();
+    ShowHeaderAmount("payable", sums.payable.Value());
+    ShowHeaderAmount("v_payable", sums.writtenOff.Value());
+    ShowHeaderAmount("receivable", sums.receivable.Value());
+    ShowHeaderAmount("v_receivable", sums.received.Value());
+    if (CControlItem* pending = FindItem("c_v_payable"))
+        pending->SetValue(FormatFixed(open.Value()));
+    return true;
 }
 
 void CRZFinanceFamilyStatementDlg::RefuseTotals()

@@ -7,8 +7,11 @@
 // builds its form, its party lookup's path and filters, its totals and its print heading.
 
 #include "Tavo/finance/statements/RZFinanceStatementDlg.h"
+#include "Tavo/finance/transport/StatementExactSum.h"
 #include "Tavo/finance/transport/TransportStatementFamily.h"
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <unordered_map>
 
@@ -80,8 +83,18 @@ class CRZFinanceFamilyStatementDlg : public CRZFinanceStatementDlg
     CControlItem* FormField(FormCursor& c, const char* name, const char* caption, const char* kind, int captionWidth,
                             int valueWidth, UINT flags = 0);
     void NextFormRow(FormCursor& c);
+    // The number (null keeps the column's caption) and the period, from the first to the last
+    // of this month; the period's end has a caption this wide.
+    void AddNumberAndPeriod(FormCursor& c, const char* numberCaption, int endCaptionWidth);
+    // The statement's state, read-only and red: "waiting" until it is saved.
+    void AddStateField(FormCursor& c, int captionWidth);
+    // 付款期限, today until the user chooses another day.
+    void AddDueDateField(FormCursor& c);
+    // The choice of the printed title beside the form, so that a saved statement can still
+    // choose it; off until ticked.
+    void AddTitleChoice(FormCursor& c, const char* caption, int width);
     // Number, period, the carrier combo, its phone and the state.
-    void AddPartyRow(FormCursor& c, int endCaptionWidth, UINT endAlign, const char* phoneCaption);
+    void AddPartyRow(FormCursor& c, int endCaptionWidth, const char* phoneCaption);
     // 应付金额, 应付已核, 应付待核 (beside the form), 核销, 核销明细, 应收金额 and 应收已核.
     void AddAmountsRow(FormCursor& c);
     // "结算情况：", the settlement filter and 核销记录, 34 px below rowTop; the x after them.
@@ -107,6 +120,25 @@ class CRZFinanceFamilyStatementDlg : public CRZFinanceStatementDlg
     void AddPrintList(CControlItem& root, int width, int height);
     // Shows a header amount when the form holds the field.
     void ShowHeaderAmount(const char* name, INT64 value);
+    // What lines add to the header's amounts: the payable and how much of it is written off,
+    // the receivable and how much of it is received.
+    struct LineSums {
+        explicit LineSums(int decimals)
+            : payable(decimals), writtenOff(decimals), receivable(decimals), received(decimals)
+        {
+        }
+        CStatementExactSum payable;
+        CStatementExactSum writtenOff;
+        CStatementExactSum receivable;
+        CStatementExactSum received;
+        void Add(const LineSums& other, bool subtract);
+    };
+    // The sums at the fee decimals of every line of the record list that is not invalidated,
+    // also those the settlement filter hides, each added by addLine; none without the list.
+    [[nodiscard]] std::optional<LineSums> SumValidLines(const std::function<void(const CRZTable&, LineSums&)>& addLine);
+    // Shows the sums in the header and what is left to write off of the payable beside it;
+    // false, with the header's amounts kept, when one of them does not fit.
+    bool ShowLineSums(const LineSums& sums);
     // Says once that the lines' sums do not fit; the header keeps its amounts.
     void RefuseTotals();
     void AcceptTotals() { m_totalsRefused = false; }

@@ -69,8 +69,7 @@ void CRZFinanceFamilyStatementDlg::NextFormRow(FormCursor& c)
     c.y += kFormRow;
 }
 
-void CRZFinanceFamilyStatementDlg::AddPartyRow(FormCursor& c, int endCaptionWidth, UINT endAlign,
-                                               const char* phoneCaption)
+void CRZFinanceFamilyStatementDlg::AddNumberAndPeriod(FormCursor& c, const char* numberCaption, int endCaptionWidth)
 {
     const int year = GetCurrentYear();
     const int month = GetCurrentMonth();
@@ -78,21 +77,48 @@ void CRZFinanceFamilyStatementDlg::AddPartyRow(FormCursor& c, int endCaptionWidt
     char last[16];
     std::snprintf(first, sizeof first, "%d-%02d-01", year, month);
     std::snprintf(last, sizeof last, "%d-%02d-%02d", year, month, DaysInMonth(year, month));
-    FormField(c, "number", nullptr, "edit", c.L, c.W);
+    FormField(c, "number", numberCaption, "edit", c.L, c.W);
     if (CControlItem* start = FormField(c, "statement_start_date", "账单周期:", "date", c.L, c.W))
         start->default_value = first;
-    if (CControlItem* end = FormField(c, "statement_date", "至", "date", endCaptionWidth, c.W)) {
+    if (CControlItem* end = FormField(c, "statement_date", "至", "date", endCaptionWidth, c.W))
         end->default_value = last;
-        end->namealign = endAlign;
-    }
-    if (CControlItem* party = FormField(c, "carrier_name", nullptr, "combo", c.L, c.W + 40))
-        GetOrAddTableContainer(*party);
-    FormField(c, "carrier_phone", phoneCaption, "edit", c.L, c.W + 20);
-    if (CControlItem* state = FormField(c, "statement_state", nullptr, "edit", c.L, c.W / 2, kFmtReadOnly)) {
+}
+
+void CRZFinanceFamilyStatementDlg::AddStateField(FormCursor& c, int captionWidth)
+{
+    if (CControlItem* state = FormField(c, "statement_state", nullptr, "edit", captionWidth, c.W / 2, kFmtReadOnly)) {
         state->default_value = "waiting";
         state->value_color = kPaletteRequiredCaption;
         state->value_font_size = 12;
     }
+}
+
+void CRZFinanceFamilyStatementDlg::AddDueDateField(FormCursor& c)
+{
+    if (CControlItem* due = FormField(c, "pay_limit_date", "付款期限:", "date", c.L, c.W)) {
+        due->default_value = GetTodayString().c_str();
+        // Red that marks nothing as required: the deadline may stay empty.
+        due->value_color = kPaletteMutedCaption;
+    }
+}
+
+void CRZFinanceFamilyStatementDlg::AddTitleChoice(FormCursor& c, const char* caption, int width)
+{
+    if (FindItem("title_use_custom") != nullptr)
+        return;
+    CControlItem* title = AddCheckBox("title_use_custom", caption, c.x + 8, c.y, width, kFormRow);
+    title->value = "0";
+    title->value_color = kPaletteBlueValueText;
+    title->name_font_size = 11;
+}
+
+void CRZFinanceFamilyStatementDlg::AddPartyRow(FormCursor& c, int endCaptionWidth, const char* phoneCaption)
+{
+    AddNumberAndPeriod(c, nullptr, endCaptionWidth);
+    if (CControlItem* party = FormField(c, "carrier_name", nullptr, "combo", c.L, c.W + 40))
+        GetOrAddTableContainer(*party);
+    FormField(c, "carrier_phone", phoneCaption, "edit", c.L, c.W + 20);
+    AddStateField(c, c.L);
 }
 
 void CRZFinanceFamilyStatementDlg::AddAmountsRow(FormCursor& c)

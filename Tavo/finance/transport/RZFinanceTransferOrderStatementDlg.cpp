@@ -48,25 +48,10 @@ void CRZFinanceTransferOrderStatementDlg::PreparePickedLine(CRZTable& line) cons
         line.SetValue("back", back);
 }
 
-void CRZFinanceTransferOrderStatementDlg::LineShares::Add(const LineShares& other, bool subtract)
-{
-    if (subtract) {
-        payable.SubtractSum(other.payable);
-        writtenOff.SubtractSum(other.writtenOff);
-        receivable.SubtractSum(other.receivable);
-        received.SubtractSum(other.received);
-    } else {
-        payable.AddSum(other.payable);
-        writtenOff.AddSum(other.writtenOff);
-        receivable.AddSum(other.receivable);
-        received.AddSum(other.received);
-    }
-}
-
-CRZFinanceTransferOrderStatementDlg::LineShares
+CRZFinanceTransferOrderStatementDlg::LineSums
 CRZFinanceTransferOrderStatementDlg::SharesOf(const CRZTable& line, int decimals, bool subDamage, bool addTax) const
 {
-    LineShares shares(decimals);
+    LineSums shares(decimals);
     if (line.GetValue("is_invalid") == "1")
         return shares;
     for (const char* fee : {"increase_fee", "monthly", "collect", "receipt_pay", "owed"})
@@ -106,7 +91,7 @@ void CRZFinanceTransferOrderStatementDlg::ComputeTotals()
     if (m_sums && changed != m_shares.end() && m_sharesGeneration == LinesGeneration() && m_sharesCount == count &&
         m_sharesOptions == options) {
         // One line edited: its old share out, its new one in.
-        LineShares now = SharesOf(*m_changedLine, decimals, subDamage, addTax);
+        LineSums now = SharesOf(*m_changedLine, decimals, subDamage, addTax);
         m_sums->Add(changed->second, true);
         m_sums->Add(now, false);
         changed->second = now;
@@ -114,9 +99,9 @@ void CRZFinanceTransferOrderStatementDlg::ComputeTotals()
     } else {
         // Every line of the record list, also those the settlement filter hides.
         m_shares.clear();
-        m_sums = std::make_unique<LineShares>(decimals);
+        m_sums = std::make_unique<LineSums>(decimals);
         for (const CRZTable* line : lines->Records()) {
-            LineShares shares = SharesOf(*line, decimals, subDamage, addTax);
+            LineSums shares = SharesOf(*line, decimals, subDamage, addTax);
             m_sums->Add(shares, false);
             m_shares.insert_or_assign(line, shares);
         }
@@ -125,26 +110,9 @@ void CRZFinanceTransferOrderStatementDlg::ComputeTotals()
         m_sharesCount = count;
         m_sharesOptions = options;
     }
-    ShowTotals(*m_sums);
-}
-
-void CRZFinanceTransferOrderStatementDlg::ShowTotals(const LineShares& sums)
-{
-    CStatementExactSum open = sums.payable;
-    open.SubtractSum(sums.writtenOff);
-    if (!open.Fits() || !sums.writtenOff.Fits() || !sums.receivable.Fits() || !sums.received.Fits()) {
-        // A sum that cannot be shown spoils the kept sums too: the next count starts afresh.
+    // A sum that cannot be shown spoils the kept sums too: the next count starts afresh.
+    if (!ShowLineSums(*m_sums))
         m_sums.reset();
-        RefuseTotals();
-        return;
-    }
-    AcceptTotals();
-    ShowHeaderAmount("payable", sums.payable.Value());
-    ShowHeaderAmount("v_payable", sums.writtenOff.Value());
-    ShowHeaderAmount("receivable", sums.receivable.Value());
-    ShowHeaderAmount("v_receivable", sums.received.Value());
-    if (CControlItem* pending = FindItem("c_v_payable"))
-        pending->SetValue(FormatFixed(open.Value()));
 }
 
 void CRZFinanceTransferOrderStatementDlg::OnListRowChanged(WPARAM listId, LPARAM lParam)

@@ -43,21 +43,12 @@ class CRZFinanceTransferOrderStatementDlg : public CRZFinanceFamilyStatementDlg
 
   private:
     // What one line adds to each header amount under the form's options.
-    struct LineShares {
-        explicit LineShares(int decimals) : payable(decimals), writtenOff(decimals), receivable(decimals), received(decimals) {}
-        CStatementExactSum payable;
-        CStatementExactSum writtenOff;
-        CStatementExactSum receivable;
-        CStatementExactSum received;
-        void Add(const LineShares& other, bool subtract);
-    };
-    [[nodiscard]] LineShares SharesOf(const CRZTable& line, int decimals, bool subDamage, bool addTax) const;
-    void ShowTotals(const LineShares& sums);
+    [[nodiscard]] LineSums SharesOf(const CRZTable& line, int decimals, bool subDamage, bool addTax) const;
 
     bool m_adjustInFlight = false;
     // The sums and each line's share, kept for the lines of one generation and options.
-    std::unordered_map<const CRZTable*, LineShares> m_shares;
-    std::unique_ptr<LineShares> m_sums;
+    std::unordered_map<const CRZTable*, LineSums> m_shares;
+    std::unique_ptr<LineSums> m_sums;
     unsigned m_sharesGeneration = ~0U;
     size_t m_sharesCount = 0;
     int m_sharesOptions = -1;

@@ -21,7 +21,7 @@ void CRZFinanceTransferOrderStatementDlg::BuildForm()
     FormCursor c = BeginForm();
     if (c.form->FindItemSz("out_type") == nullptr)
         (void)c.form->AddItem("out_type", "", m_record.GetValue("out_type").str().c_str(), "string", nullptr, 0);
-    AddPartyRow(c, c.L / 4 + 2, 0x40000000, "电话:");
+    AddPartyRow(c, c.L / 4 + 2, "电话:");
     if (CControlItem* number = c.form->FindItemSz("number"))
         number->displayname = "对账单号:";
 

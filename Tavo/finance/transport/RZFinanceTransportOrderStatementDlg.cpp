@@ -23,34 +23,15 @@ const char* CRZFinanceTransportOrderStatementDlg::PartyPath() const
 
 void CRZFinanceTransportOrderStatementDlg::ComputeTotals()
 {
-    const CRZTableContainer* lines = FindTableContainer(m_itemTable);
-    if (lines == nullptr)
-        return;
-    const int decimals = CWriteOffChecks::FeeDecimals();
-    CStatementExactSum payable(decimals);
-    CStatementExactSum writtenOff(decimals);
-    // Every line of the record list, also those the settlement filter hides.
-    for (const CRZTable* line : lines->Records()) {
-        if (line->GetValue("is_invalid") == "1")
-            continue;
+    // Nothing is receivable on a truck statement: its header shows 0 for it.
+    const auto sums = SumValidLines([](const CRZTable& line, LineSums& into) {
         for (const char* fee : {"receipt_pay", "monthly", "owed"})
-            payable.AddField(*line, fee);
+            into.payable.AddField(line, fee);
         for (const char* done : {"v_receipt_pay", "v_monthly", "v_owed"})
-            writtenOff.AddField(*line, done);
-    }
-    CStatementExactSum open = payable;
-    open.SubtractSum(writtenOff);
-    if (!open.Fits() || !writtenOff.Fits()) {
-        RefuseTotals();
-        return;
-    }
-    AcceptTotals();
-    ShowHeaderAmount("payable", payable.Value());
-    ShowHeaderAmount("v_payable", writtenOff.Value());
-    ShowHeaderAmount("receivable", 0);
-    ShowHeaderAmount("v_receivable", 0);
-    if (CControlItem* pending = FindItem("c_v_payable"))
-        pending->SetValue(FormatFixed(open.Value()));
+            into.writtenOff.AddField(line, done);
+    });
+    if (sums)
+        (void)ShowLineSums(*sums);
 }
 
 void ClearFeeValues(CAPPParamItem* row)

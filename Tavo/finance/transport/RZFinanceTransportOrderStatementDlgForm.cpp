@@ -12,7 +12,7 @@
 void CRZFinanceTransportOrderStatementDlg::BuildForm()
 {
     FormCursor c = BeginForm();
-    AddPartyRow(c, c.L / 4 + 8, 0x40000000, nullptr);
+    AddPartyRow(c, c.L / 4 + 8, nullptr);
     if (CControlItem* party = c.form->FindItemSz("carrier_name")) {
         party->table_descr_item_name = "driver_name";
         party->table_code_item_name = "id";

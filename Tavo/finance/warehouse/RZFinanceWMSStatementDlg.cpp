@@ -1,5 +1,4 @@
-// The warehouse statements' counterpart lookup, order-expense lines, totals, events and print
-// heading.
+// The warehouse statements' counterpart lookup, lines, totals, events and print heading.
 
 #include "Tavo/finance/warehouse/RZFinanceWMSStatementDlg.h"
 
@@ -16,35 +15,39 @@
 #include "src/params/ParamItem.h"
 #include "src/text/StrUtil.h"
 
-CRZFinanceWMSStatementDlg::CRZFinanceWMSStatementDlg(CWnd* parent, const StatementEditorType& type)
-    : CRZFinanceFamilyStatementDlg(parent, type), m_texts(WarehouseStatementTextsOf(type))
+CRZFinanceWMSStatementDlg::CRZFinanceWMSStatementDlg(CWnd* parent, const StatementEditorType& type,
+                                                     const WarehouseStatementVariant& variant)
+    : CRZFinanceFamilyStatementDlg(parent, type), m_variant(variant)
 {
 }
 
 CRZFinanceWMSStatementDlg::~CRZFinanceWMSStatementDlg() = default;
 
 CRZFinanceWMSPurchaseStatementDlg::CRZFinanceWMSPurchaseStatementDlg(CWnd* parent)
-    : CRZFinanceWMSStatementDlg(parent, WarehousePurchaseStatementType())
+    : CRZFinanceWMSStatementDlg(parent, WarehousePurchaseStatementType(),
+                                WarehouseStatementVariantOf(WarehousePurchaseStatementType()))
 {
 }
 
 CRZFinanceWMSSalesStatementDlg::CRZFinanceWMSSalesStatementDlg(CWnd* parent)
-    : CRZFinanceWMSStatementDlg(parent, WarehouseSalesStatementType())
+    : CRZFinanceWMSStatementDlg(parent, WarehouseSalesStatementType(),
+                                WarehouseStatementVariantOf(WarehouseSalesStatementType()))
 {
 }
 
 const char* CRZFinanceWMSStatementDlg::PartyPath() const
 {
-    return m_texts.counterpartPath;
+    return m_variant.counterpartPath;
 }
 
 void CRZFinanceWMSStatementDlg::QueryParties()
 {
-    // The suppliers (customers) the service knows for statements fill the counterpart combo.
+    // The counterparts the service knows for statements fill the combo, under the statement's
+    // department. A period that is incomplete or backwards adds nothing; the lookup goes without it.
     CAPPParamItem params;
     (void)AddStatementDateParams(&params);
     params.AddChild("department_id", m_record.GetValue("department_id").str());
-    SendQuery(PartyPath(), "supplier_name", &params, 0, 500, kFlagQuiet);
+    SendQuery(PartyPath(), m_variant.partyField, &params, 0, 500, kFlagQuiet);
 }
 
 void CRZFinanceWMSStatementDlg::QueryItems()
@@ -61,30 +64,12 @@ void CRZFinanceWMSStatementDlg::QueryItems()
 
 void CRZFinanceWMSStatementDlg::ComputeTotals()
 {
-    const CRZTableContainer* lines = FindTableContainer(m_itemTable);
-    if (lines == nullptr)
-        return;
-    const int decimals = CWriteOffChecks::FeeDecimals();
-    CStatementExactSum payable(decimals);
-    CStatementExactSum paid(decimals);
-    // Every line of the record list, also those the settlement filter hides.
-    for (const CRZTable* line : lines->Records()) {
-        if (line->GetValue("is_invalid") == "1")
-            continue;
-        payable.AddField(*line, "r_total_fee");
-        paid.AddField(*line, "v_r_total_fee");
-    }
-    CStatementExactSum open = payable;
-    open.SubtractSum(paid);
-    if (!open.Fits() || !paid.Fits()) {
-        RefuseTotals();
-        return;
-    }
-    AcceptTotals();
-    ShowHeaderAmount("payable", payable.Value());
-    ShowHeaderAmount("v_payable", paid.Value());
-    if (CControlItem* pending = FindItem("c_v_payable"))
-        pending->SetValue(FormatFixed(open.Value()));
+    const auto sums = SumValidLines([](const CRZTable& line, LineSums& into) {
+        into.payable.AddField(line, "r_total_fee");
+        into.writtenOff.AddField(line, "v_r_total_fee");
+    });
+    if (sums)
+        (void)ShowLineSums(*sums);
 }
 
 void CRZFinanceWMSStatementDlg::RefreshEventRow(const CString& eventName, CAPPParamItem* row)
@@ -100,25 +85,19 @@ void CRZFinanceWMSStatementDlg::OnListActivate(int /*code*/, int /*listId*/)
 
 void CRZFinanceWMSStatementDlg::PresetPicker(DialogOpenArgs& args) const
 {
-    args.SetField("customer_name", GetItemValue(m_tableName, "supplier_name"));
+    args.SetField("customer_name", GetItemValue(m_tableName, m_variant.partyField));
 }
 
 CString CRZFinanceWMSStatementDlg::PrintTitleHead() const
 {
     // Ticked, the counterpart heads the title (empty when the statement names none).
     if (FindItem("title_use_custom") != nullptr && GetItemText("title_use_custom") == "1" &&
-        FindItemIn(m_tableName, "supplier_name") != nullptr)
-        return CString(platform::Utf8ToGbkString(GetItemValue(m_tableName, "supplier_name").str()).c_str());
+        FindItemIn(m_tableName, m_variant.partyField) != nullptr)
+        return CString(platform::Utf8ToGbkString(GetItemValue(m_tableName, m_variant.partyField).str()).c_str());
     return CRZFinanceFamilyStatementDlg::PrintTitleHead();
 }
 
 void CRZFinanceWMSStatementDlg::AddPrintHeading(CControlItem& root, int /*W*/) const
 {
-    (void)AddStatementHeadingRow(
-        root, {{"statement_start_date", "账单周期:", "string", 192, 0, kAlignLeft},
-               {"statement_date", "至", "string", 192, 0, kAlignLeft},
-               {"payable", "应付:", "money", 120, 0, kAlignRight},
-               {"supplier_name", m_texts.nameCaption, "string", 0, 0, kAlignCenter},
-               {"supplier_phone", m_texts.phoneCaption, "string", 240, 0, kAlignRight},
-               {"number", "单号:", "string", 240, 0, kAlignRight}});
+    (void)AddStatementHeadingRow(root, {m_variant.printHeading.begin(), m_variant.printHeading.end()});
 }

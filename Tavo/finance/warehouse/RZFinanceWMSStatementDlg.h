@@ -1,18 +1,19 @@
 #pragma once
-// CRZFinanceWMSStatementDlg: what the warehouse purchase (供应商对账单) and sales (客户对账单)
-// statements share: the order expenses of one supplier or customer over one period, what is
+// CRZFinanceWMSStatementDlg: what the warehouse statements share: the warehouse purchase
+// (供应商对账单) and sales (客户对账单) statements of one supplier or customer, and the
+// logistics-fee statement (物流对账单) of one carrier, over one period: their lines, what is
 // payable on them and how much is written off, and the print layout titled by the department
 // or the counterpart. CRZFinanceWMSPurchaseStatementDlg and CRZFinanceWMSSalesStatementDlg
-// only name their row.
+// only name their rows; CRZFinanceWMSTransportFeeStatementDlg (logistics/) opens a line's order.
 
 #include "Tavo/finance/transport/RZFinanceFamilyStatementDlg.h"
 
-struct WarehouseStatementTexts;
+struct WarehouseStatementVariant;
 
 class CRZFinanceWMSStatementDlg : public CRZFinanceFamilyStatementDlg
 {
   public:
-    CRZFinanceWMSStatementDlg(CWnd* parent, const StatementEditorType& type);
+    CRZFinanceWMSStatementDlg(CWnd* parent, const StatementEditorType& type, const WarehouseStatementVariant& variant);
     ~CRZFinanceWMSStatementDlg() override;
 
     void QueryParties() override;
@@ -28,7 +29,7 @@ class CRZFinanceWMSStatementDlg : public CRZFinanceFamilyStatementDlg
     void AddPrintHeading(CControlItem& root, int width) const override;
     [[nodiscard]] CString PrintTitleHead() const override;
 
-    const WarehouseStatementTexts& m_texts;
+    const WarehouseStatementVariant& m_variant;
 };
 
 class CRZFinanceWMSPurchaseStatementDlg : public CRZFinanceWMSStatementDlg

@@ -18,12 +18,12 @@ void CRZFinanceWMSStatementMgSubDlg::FillPartyCombo()
 
 CRZFinanceWMSPurchaseStatementMgSubDlg::CRZFinanceWMSPurchaseStatementMgSubDlg(CWnd* pParentWnd)
     : CRZFinanceWMSStatementMgSubDlg(pParentWnd, WarehousePurchaseStatementList(),
-                                     WarehouseStatementTextsOf(WarehousePurchaseStatementType()).counterpartPath)
+                                     WarehouseStatementVariantOf(WarehousePurchaseStatementType()).counterpartPath)
 {
 }
 
 CRZFinanceWMSSalesStatementMgSubDlg::CRZFinanceWMSSalesStatementMgSubDlg(CWnd* pParentWnd)
     : CRZFinanceWMSStatementMgSubDlg(pParentWnd, WarehouseSalesStatementList(),
-                                     WarehouseStatementTextsOf(WarehouseSalesStatementType()).counterpartPath)
+                                     WarehouseStatementVariantOf(WarehouseSalesStatementType()).counterpartPath)
 {
 }

@@ -89,9 +89,45 @@ const StatementEditorType kSalesType = {
     .printBankLine = false,
 };
 
-const WarehouseStatementTexts kPurchaseTexts = {"供应商:", "供应商电话:", "对账单打印标题设置为供应商名称", "供应商名称:",
-                                                "/api/queryStatementPurchase"};
-const WarehouseStatementTexts kSalesTexts = {"客户:", "客户电话:", nullptr, "客户名称:", "/api/queryStatementSales"};
+const StatementHeadingCell kPurchaseHeading[] = {
+    {"statement_start_date", "账单周期:", "string", 192, 0, kAlignLeft},
+    {"statement_date", "至", "string", 192, 0, kAlignLeft},
+    {"payable", "应付:", "money", 120, 0, kAlignRight},
+    {"supplier_name", "供应商名称:", "string", 0, 0, kAlignCenter},
+    {"supplier_phone", "供应商电话:", "string", 240, 0, kAlignRight},
+    {"number", "单号:", "string", 240, 0, kAlignRight},
+};
+const StatementHeadingCell kSalesHeading[] = {
+    {"statement_start_date", "账单周期:", "string", 192, 0, kAlignLeft},
+    {"statement_date", "至", "string", 192, 0, kAlignLeft},
+    {"payable", "应付:", "money", 120, 0, kAlignRight},
+    {"supplier_name", "客户名称:", "string", 0, 0, kAlignCenter},
+    {"supplier_phone", "客户电话:", "string", 240, 0, kAlignRight},
+    {"number", "单号:", "string", 240, 0, kAlignRight},
+};
+
+const WarehouseStatementVariant kPurchaseVariant = {
+    .partyField = "supplier_name",
+    .phoneField = "supplier_phone",
+    .partyCaption = "供应商:",
+    .phoneCaption = "供应商电话:",
+    .titleBoxCaption = "对账单打印标题设置为供应商名称",
+    .counterpartPath = "/api/queryStatementPurchase",
+    .minLabelWidth = 80,
+    .noticeLine = false,
+    .printHeading = kPurchaseHeading,
+};
+const WarehouseStatementVariant kSalesVariant = {
+    .partyField = "supplier_name",
+    .phoneField = "supplier_phone",
+    .partyCaption = "客户:",
+    .phoneCaption = "客户电话:",
+    .titleBoxCaption = nullptr,
+    .counterpartPath = "/api/queryStatementSales",
+    .minLabelWidth = 80,
+    .noticeLine = false,
+    .printHeading = kSalesHeading,
+};
 
 constexpr StatementListVariant kPurchasePages[] = {
     {289, "rz_purchase_statement_mg", "ui_table_purchase_statement_mg_table", "对账单列表:", nullptr},
@@ -168,9 +204,9 @@ const StatementEditorType& WarehouseSalesStatementType()
     return kSalesType;
 }
 
-const WarehouseStatementTexts& WarehouseStatementTextsOf(const StatementEditorType& type)
+const WarehouseStatementVariant& WarehouseStatementVariantOf(const StatementEditorType& type)
 {
-    return &type == &kSalesType ? kSalesTexts : kPurchaseTexts;
+    return &type == &kSalesType ? kSalesVariant : kPurchaseVariant;
 }
 
 const StatementListType& WarehousePurchaseStatementList()

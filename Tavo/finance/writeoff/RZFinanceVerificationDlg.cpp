@@ -23,7 +23,7 @@ constexpr const char* kDocAmountTip = "【核销金额】太大，输入可能�
 
 } // namespace
 
-CRZFinanceVerificationDlg::CRZFinanceVerificationDlg(CWnd* pParentWnd) : CRZBaseDlg(kTemplate, pParentWnd)
+CRZFinanceVerificationDlg::CRZFinanceVerificationDlg(CWnd* pParentWnd) : CWriteOffFormDlg(pParentWnd)
 {
     m_tableName = kWriteOffBlock;
     m_queryType = "fee|finance";
@@ -40,7 +40,7 @@ BOOL CRZFinanceVerificationDlg::OnInitDialog()
 {
     UseRequestedSizeForLayout();
     BuildForm();
-    CRZBaseDlg::OnInitDialog();
+    CWriteOffFormDlg::OnInitDialog();
     if (!m_known) {
         // An empty form would read as a write-off that does nothing.
         ShowWarning(kNotSupportedText);
@@ -134,21 +134,6 @@ void CRZFinanceVerificationDlg::OnItemModified(int code, int id)
     CMyOrderDlg::OnItemModified(code, id);
 }
 
-void CRZFinanceVerificationDlg::OnItemChanged(int code, int id)
-{
-    if (!m_editNew && !m_editModify)
-        return;
-    CControlItem* item = FindItemById(id);
-    if (item == nullptr)
-        return;
-    if (item->name == "payment_type") {
-        (void)CWriteOffChecks::QueryFormAdvances(*this);
-    } else if (item->name == "rest_amount") {
-        CWriteOffChecks::KeepChosenAdvance(*this, *item);
-    }
-    CMyOrderDlg::OnItemChanged(code, id);
-}
-
 CString CRZFinanceVerificationDlg::DocumentValue(const CString& field) const
 {
     // The value as the service sent it; the read-only edits may show less of a long figure.
@@ -192,7 +177,7 @@ void CRZFinanceVerificationDlg::ProposeOutstanding()
 
 void CRZFinanceVerificationDlg::OnQueryFinished(int code, const char* tag)
 {
-    CRZBaseDlg::OnQueryFinished(code, tag);
+    CWriteOffFormDlg::OnQueryFinished(code, tag);
     // The fee's closing remark opens only once its box was changed, whatever a reply enabled.
     if (const CControlItem* box = FindItemIn(m_tableName, "is_" + m_feeKind + "_closed"))
         EnableItem(m_tableName, (m_feeKind + "_closed_remark").str().c_str(),
@@ -240,7 +225,7 @@ void CRZFinanceVerificationDlg::SaveForm(int code, int id)
         }
         amount->SetValue(written);
     }
-    CRZBaseDlg::SaveForm(code, id);
+    CWriteOffFormDlg::SaveForm(code, id);
     if (m_saveInFlight && !m_accountSetKey.IsEmpty() && FindItemIn(m_tableName, "account_set_id") != nullptr)
         CWriteOffChecks::RememberAccountSet(m_accountSetKey, GetItemValue(m_tableName, "account_set_id"));
 }
@@ -258,36 +243,20 @@ void CRZFinanceVerificationDlg::OnSaveItems(CAPPParamItem* request)
         item->SetChildValue("department_id", m_departmentId.str());
 }
 
-int CRZFinanceVerificationDlg::PostSave(const char* api, const char* tag, CAPPParamItem* params, int flags)
-{
-    const bool ours = tag != nullptr && m_tableName == tag;
-    // Never a second time: the save on its way is kept back, and the caller told nothing went.
-    if (ours && m_saveInFlight)
-        return 1;
-    // A table without the path sends nothing, and says so: a save reported sent would keep the
-    // form closed for an answer that never comes.
-    const int posted = CRZBaseDlg::PostSave(api, tag, params, flags);
-    if (ours && posted == 0) {
-        m_saveInFlight = true;
-        UpdateButtons();
-    }
-    return posted;
-}
-
 void CRZFinanceVerificationDlg::OnSaveReply(CAPPParamItem* reply)
 {
     const std::string code = GetParamValue(reply, "code");
     m_lastSaveOk = code == "0";
     m_serviceRefused = !m_lastSaveOk && std::atoi(code.c_str()) > 0 && reply != nullptr &&
                        reply->FindChild("msg") != nullptr;
-    CRZBaseDlg::OnSaveReply(reply);
+    CWriteOffFormDlg::OnSaveReply(reply);
 }
 
 void CRZFinanceVerificationDlg::OnSaveFinished(int code, const char* tag, const char* api)
 {
     const bool ours = tag != nullptr && m_tableName == tag && m_saveInFlight;
     m_saveInFlight = false;
-    CRZBaseDlg::OnSaveFinished(code, tag, api);
+    CWriteOffFormDlg::OnSaveFinished(code, tag, api);
     if (!ours)
         return;
     if (code == 0 && m_lastSaveOk) {

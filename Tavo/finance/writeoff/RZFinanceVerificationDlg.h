@@ -6,12 +6,11 @@
 // write-off to the table's own path once. A lost answer is followed by a re-read of the document,
 // never by a second post.
 
-#include "Tavo/framework/forms/RZBaseDlg.h"
+#include "Tavo/finance/statements/WriteOffFormDlg.h"
 
-class CRZFinanceVerificationDlg : public CRZBaseDlg
+class CRZFinanceVerificationDlg : public CWriteOffFormDlg
 {
   public:
-    static constexpr UINT kTemplate = 209;
     // The block of the write-off itself.
     static constexpr const char* kWriteOffBlock = "RZ_VERIFICATION_LIST";
     // Shown, before the dialog closes, for a document table it has no form and paths for.
@@ -24,11 +23,9 @@ class CRZFinanceVerificationDlg : public CRZBaseDlg
     void UpdateButtons() override;
     void OnItemSetFocus(int code, int id) override;
     void OnItemModified(int code, int id) override;
-    void OnItemChanged(int code, int id) override;
     void OnQueryFinished(int code, const char* tag) override;
     void SaveForm(int code, int id) override;
     void OnSaveItems(CAPPParamItem* request) override;
-    int PostSave(const char* api, const char* tag, CAPPParamItem* params, int flags) override;
     void OnSaveReply(CAPPParamItem* reply) override;
     void OnSaveFinished(int code, const char* tag, const char* api) override;
 
@@ -53,11 +50,6 @@ class CRZFinanceVerificationDlg : public CRZBaseDlg
     // The document table is one the write-off serves.
     bool m_known = false;
 
-    // ---- the one save ----
-    [[nodiscard]] bool IsSaveInFlight() const { return m_saveInFlight; }
-    [[nodiscard]] bool HasSaved() const { return m_saved; }
-    [[nodiscard]] bool IsRereadPending() const { return m_rereadPending; }
-
   private:
     void AddWriteOffBlock(int x, int y, int caption, int value, bool closeRight);
     void QueryDocument();
@@ -66,11 +58,7 @@ class CRZFinanceVerificationDlg : public CRZBaseDlg
     // A field of the loaded document, as the service sent it.
     [[nodiscard]] CString DocumentValue(const CString& field) const;
 
-    bool m_saveInFlight = false;
-    bool m_lastSaveOk = false;
     // The service's own answer with its reason refused the save: nothing was booked.
     bool m_serviceRefused = false;
-    bool m_saved = false;
-    bool m_rereadPending = false;
     bool m_documentLoaded = false;
 };

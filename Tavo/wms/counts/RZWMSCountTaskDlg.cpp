@@ -5,6 +5,7 @@
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/RecordIds.h"
+#include "Tavo/framework/items/FormItem.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
@@ -75,20 +76,10 @@ void CRZWMSCountTaskDlg::BuildForm()
 
     CControlItem* form = FindItem(m_tableName);
     if (form == nullptr) {
-        form = new CControlItem;
-        form->name = m_tableName;
-        form->table_name = m_tableName;
-        form->type = "table";
-        form->db_type = "table";
+        form = NewFormItem(m_tableName, "table");
         AddItem(form);
-        for (const char* name : {"id", "warehouse_id", "customer_id"}) {
-            auto* hidden = new CControlItem;
-            hidden->name = name;
-            hidden->type = "id";
-            hidden->db_type = "id";
-            if (!form->AddChild(hidden))
-                delete hidden;
-        }
+        for (const char* name : {"id", "warehouse_id", "customer_id"})
+            (void)AddHiddenField(*form, name, CString(), HiddenOnReset::Cleared);
     }
     int y = kCountFormTop;
     const CString now = GetDateTimeAfter(0, 0).c_str();

@@ -2,6 +2,7 @@
 
 #include "Tavo/controls/combo/MyComboBox.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/items/FormItem.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
@@ -55,11 +56,7 @@ void COrderRFeeDlg::BuildForm()
     const UITableDef* layout = theTableContainer.FindUITable("ui_order_f_fee");
     const int m = m_buttonMargin[0];
     const int value = m_requestedWidth - 2 * m - 200;
-    auto* form = new CControlItem;
-    form->name = m_tableName;
-    form->table_name = m_tableName;
-    form->type = "table";
-    form->db_type = "table";
+    auto* form = NewFormItem(m_tableName, "table");
     AddItem(form);
     for (const char* hidden : {"id", "order_name_id", "order_name"})
         (void)form->AddItem(hidden, "", "", "id", nullptr, 0);

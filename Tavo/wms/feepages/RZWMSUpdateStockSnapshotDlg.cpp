@@ -2,6 +2,7 @@
 
 #include "Tavo/controls/Palette.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/items/FormItem.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "platform/system/SysTime.h"
 
@@ -54,11 +55,7 @@ std::string CRZWMSUpdateStockSnapshotDlg::DefaultStartDate(time_t now)
 BOOL CRZWMSUpdateStockSnapshotDlg::OnInitDialog()
 {
     UseRequestedSizeForLayout();
-    auto* form = new CControlItem;
-    form->name = m_tableName;
-    form->table_name = m_tableName;
-    form->type = "table";
-    form->db_type = "table";
+    auto* form = NewFormItem(m_tableName, "table");
     AddItem(form);
     AddDepartmentItem(form);
     const int x = (m_requestedWidth - 220) / 2;

@@ -3,6 +3,7 @@
 #include "Tavo/controls/Palette.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/items/FormItem.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/schema/registry/UITableDef.h"
@@ -60,20 +61,10 @@ void CRZWMSFrontDlg::BuildForm()
 {
     UseRequestedSizeForLayout();
     const UITableDef* layout = theTableContainer.FindUITable("ui_table_wms_front");
-    auto* form = new CControlItem;
-    form->name = m_tableName;
-    form->table_name = m_tableName;
-    form->type = "table";
-    form->db_type = "table";
+    auto* form = NewFormItem(m_tableName, "table");
     AddItem(form);
-    for (const char* name : {"id", "department_id"}) {
-        auto* hidden = new CControlItem;
-        hidden->name = name;
-        hidden->type = "id";
-        hidden->db_type = "id";
-        if (!form->AddChild(hidden))
-            delete hidden;
-    }
+    for (const char* name : {"id", "department_id"})
+        (void)AddHiddenField(*form, name, CString(), HiddenOnReset::Cleared);
     const int left = m_buttonMargin[0];
     const int value = (m_requestedWidth - 2 * left - kFrontGap) / 2 - kFrontLabel;
     for (const FrontField& field : kFrontFields) {

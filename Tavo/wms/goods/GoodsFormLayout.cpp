@@ -3,12 +3,12 @@
 #include "Tavo/controls/Palette.h"
 #include "Tavo/framework/dialog/MyDialog.h"
 #include "Tavo/framework/dialog/Permissions.h"
+#include "Tavo/framework/items/FormItem.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/schema/registry/UITableDef.h"
 
 #include <initializer_list>
-#include <string_view>
 
 namespace
 {
@@ -59,15 +59,6 @@ int WidthOf(const GoodsFormWidths& w, Width width)
     return w.quarter;
 }
 
-CControlItem* HiddenId(const char* name)
-{
-    auto* hidden = new CControlItem;
-    hidden->name = name;
-    hidden->type = "id";
-    hidden->db_type = "id";
-    return hidden;
-}
-
 } // namespace
 
 void SetGoodsCaptionColour(CControlItem& item, COLORREF colour)
@@ -91,23 +82,13 @@ CControlItem* BuildGoodsForm(CMyDialog& dialog, int dialogWidth, bool newRecord)
 {
     const UITableDef* layout = theTableContainer.FindUITable("ui_table_wms_goods");
     const GoodsFormWidths widths = GoodsWidthsFor(dialogWidth);
-    auto* form = new CControlItem;
-    form->name = "WMS_GOODS";
-    form->table_name = "WMS_GOODS";
-    form->type = "table";
-    form->db_type = "table";
+    CControlItem* form = NewFormItem("WMS_GOODS", "table");
     form->alias = "i";
     // Added first, so that the fields get their control ids as they join it.
     dialog.AddItem(form);
-    for (const char* name : {"id", "customer_id", "department_id"}) {
-        CControlItem* hidden = HiddenId(name);
-        if (std::string_view(name) == "department_id") {
-            hidden->value = dialog.m_record.GetValue("department_id");
-            hidden->default_value = hidden->value;
-        }
-        if (!form->AddChild(hidden))
-            delete hidden;
-    }
+    for (const char* name : {"id", "customer_id"})
+        (void)AddHiddenField(*form, name, CString(), HiddenOnReset::Cleared);
+    (void)AddHiddenField(*form, "department_id", dialog.m_record.GetValue("department_id"), HiddenOnReset::KeepsValue);
 
     const Row rows[] = {
         {0, {{"customer_name", "combo", Width::Full, kRequired}}},

@@ -1,6 +1,7 @@
 #include "Tavo/wms/goods/RZWMSItemClassifyDlg.h"
 
 #include "Tavo/framework/dialog/DialogEnvironment.h"
+#include "Tavo/framework/items/FormItem.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/schema/registry/UITableDef.h"
@@ -8,7 +9,6 @@
 #include "platform/base/CodePage.h"
 
 #include <string>
-#include <string_view>
 
 namespace
 {
@@ -43,25 +43,11 @@ void CRZWMSItemClassifyDlg::BuildForm()
     UseRequestedSizeForLayout();
     const int W = m_requestedWidth > 0 ? m_requestedWidth : 320;
     const UITableDef* layout = theTableContainer.FindUITable("ui_wms_goods_classify");
-    auto* form = new CControlItem;
-    form->name = m_tableName;
-    form->table_name = m_tableName;
-    form->type = "table";
-    form->db_type = "table";
+    auto* form = NewFormItem(m_tableName, "table");
     AddItem(form);
     const CString department = DialogEnvironment().GetLoginDepartmentId();
-    for (const char* name : {"id", "department_id"}) {
-        auto* hidden = new CControlItem;
-        hidden->name = name;
-        hidden->type = "id";
-        hidden->db_type = "id";
-        if (std::string_view(name) == "department_id") {
-            hidden->value = department;
-            hidden->default_value = department;
-        }
-        if (!form->AddChild(hidden))
-            delete hidden;
-    }
+    (void)AddHiddenField(*form, "id", CString(), HiddenOnReset::Cleared);
+    (void)AddHiddenField(*form, "department_id", department, HiddenOnReset::KeepsValue);
     int y = m_buttonMargin[1];
     for (const char* name : {"code", "name"}) {
         auto* field = new CControlItem;

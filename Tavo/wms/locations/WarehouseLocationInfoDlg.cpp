@@ -5,6 +5,7 @@
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/framework/dialog/RecordIds.h"
+#include "Tavo/framework/items/FormItem.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
@@ -12,7 +13,6 @@
 #include "src/params/ParamItem.h"
 
 #include <string>
-#include <string_view>
 
 namespace
 {
@@ -73,28 +73,13 @@ void CWarehouseLocationInfoDlg::BuildForm()
     UseRequestedSizeForLayout();
     const int W = m_requestedWidth > 0 ? m_requestedWidth : 320;
     const UITableDef* layout = theTableContainer.FindUITable("ui_table_wms_location");
-    auto* form = new CControlItem;
-    form->name = m_tableName;
-    form->table_name = m_tableName;
-    form->type = "table";
-    form->db_type = "table";
+    auto* form = NewFormItem(m_tableName, "table");
     AddItem(form);
     const CString department = DialogEnvironment().GetCurrentDepartmentId();
-    for (const char* name : {"id", "warehouse_id", "department_id"}) {
-        auto* hidden = new CControlItem;
-        hidden->name = name;
-        hidden->type = "id";
-        hidden->db_type = "id";
-        if (std::string_view(name) == "department_id") {
-            hidden->value = department;
-            hidden->default_value = department;
-        } else if (std::string_view(name) == "warehouse_id") {
-            // The warehouse the opener chose; a stored location's own comes with its reload.
-            hidden->value = m_record.GetValue("warehouse_id");
-        }
-        if (!form->AddChild(hidden))
-            delete hidden;
-    }
+    (void)AddHiddenField(*form, "id", CString(), HiddenOnReset::Cleared);
+    // The warehouse the opener chose; a stored location's own comes with its reload.
+    (void)AddHiddenField(*form, "warehouse_id", m_record.GetValue("warehouse_id"), HiddenOnReset::Cleared);
+    (void)AddHiddenField(*form, "department_id", department, HiddenOnReset::KeepsValue);
     int y = m_buttonMargin[1];
     for (const LocationField& field : kFields) {
         auto* item = new CControlItem;

@@ -422,3 +422,34 @@ bool CRZWMSOrderDlg::QueryStoredOrder()
     SendQuery(m_apiPaths[kPathMainQuery], m_tableName, &params, 0, 1, kFlagQuiet);
     return true;
 }
+
+void CRZWMSOrderDlg::UseStockOrderPaths(const char* kind)
+{
+    const std::string base = std::string("/api/v1/wms/") + kind + "/";
+    m_tableName = "WMS_ORDER";
+    m_stateField = "wms_order_state";
+    m_apiPaths[kPathMainQuery] = (base + "query").c_str();
+    m_apiPaths[kPathInsert] = (base + "insert").c_str();
+    m_apiPaths[kPathUpdate] = (base + "update").c_str();
+    m_apiPaths[kPathDelete] = (base + "list/delete").c_str();
+    m_apiPaths[kPathDone] = (base + kind).c_str();
+    m_apiPaths[kPathUndone] = (base + "un" + kind).c_str();
+}
+
+void CRZWMSOrderDlg::AddWaybillChoice(CControlItem& form)
+{
+    // Made among the dialog's items, then moved into the form.
+    CControlItem* box = AddCheckBox("to_s_order", "生成运单", m_requestedWidth / 2 - 350, 2, 100, 28);
+    box->db_type = "bool";
+    RemoveItem(box);
+    form.AddChild(box);
+}
+
+BOOL CRZWMSOrderDlg::FocusContractNumber()
+{
+    CControlItem* contract = FindItemIn(m_tableName.str().c_str(), "contract_number");
+    if (contract == nullptr || contract->window == nullptr)
+        return TRUE;
+    contract->window->SetFocus();
+    return FALSE;
+}

@@ -169,6 +169,14 @@ class CRZWMSOrderDlg : public CRZBaseDlg
     // A fee kept without a window hears no edit: its totals follow it here as they follow an edit.
     void SumWindowlessFee(CControlItem* item);
 
+    // The stock-in ("in") or stock-out ("out") order's table, state field and paths.
+    void UseStockOrderPaths(const char* kind);
+    // 生成运单 beside the top bar, saved with the order: it joins the form.
+    void AddWaybillChoice(CControlItem& form);
+    // The focus goes to the contract number where the form shows one: FALSE, as OnInitDialog
+    // answers when it set the focus itself; else TRUE.
+    BOOL FocusContractNumber();
+
     // 3 a stock-in order, 4 any other.
     int orderKind = 0;
     int sheetX = 0;

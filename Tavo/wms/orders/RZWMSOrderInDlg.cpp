@@ -24,15 +24,8 @@ CRZWMSOrderInDlg::CRZWMSOrderInDlg(UINT nIDTemplate, CWnd* pParentWnd) : CRZWMSO
 {
     m_captionText = "入库单";
     m_mainListName = "WMS_ORDER_IN_GOODS_LIST";
-    m_tableName = "WMS_ORDER";
     m_printType = "wms_in_order";
-    m_stateField = "wms_order_state";
-    m_apiPaths[kPathMainQuery] = "/api/v1/wms/in/query";
-    m_apiPaths[kPathInsert] = "/api/v1/wms/in/insert";
-    m_apiPaths[kPathUpdate] = "/api/v1/wms/in/update";
-    m_apiPaths[kPathDelete] = "/api/v1/wms/in/list/delete";
-    m_apiPaths[kPathDone] = "/api/v1/wms/in/in";
-    m_apiPaths[kPathUndone] = "/api/v1/wms/in/unin";
+    UseStockOrderPaths("in");
     orderKind = 3;
 }
 
@@ -59,13 +52,8 @@ BOOL CRZWMSOrderInDlg::OnInitDialog()
         (void)form->AddItem("bill_type", "", "", "string", "", 0);
     AddTotalsBar(2, 28, TRUE, TRUE, FALSE);
     AddUnitCombos(m_requestedWidth / 2 - 250, 2, 28);
-    if (form && m_record.GetValue("bill_type") == "A" && !form->FindItemSz("to_s_order")) {
-        // Saved with the order: the box moves from the dialog's items into the form.
-        CControlItem* box = AddCheckBox("to_s_order", "生成运单", m_requestedWidth / 2 - 350, 2, 100, 28);
-        box->db_type = "bool";
-        RemoveItem(box);
-        form->AddChild(box);
-    }
+    if (form && m_record.GetValue("bill_type") == "A" && !form->FindItemSz("to_s_order"))
+        AddWaybillChoice(*form);
     AddRateHolders();
     (void)CRZWMSOrderDlg::OnInitDialog();
     CreateOrderPages("入库清单", "wms_order_in");
@@ -73,12 +61,7 @@ BOOL CRZWMSOrderInDlg::OnInitDialog()
     SetTimer(kLookupTimer, 500);
     if (!m_editNew && QueryStoredOrder())
         EnableRecordForm(FALSE);
-    if (CControlItem* contract = FindItemIn(m_tableName.str().c_str(), "contract_number");
-        contract && contract->window) {
-        contract->window->SetFocus();
-        return FALSE;
-    }
-    return TRUE;
+    return FocusContractNumber();
 }
 
 CControlItem* CRZWMSOrderInDlg::BuildPrintLayout(const CString& printType, int landscape)

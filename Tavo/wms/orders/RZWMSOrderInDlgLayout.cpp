@@ -111,22 +111,7 @@ CControlItem* CRZWMSOrderInDlg::BuildFormFrame(int& barY, int lift)
 
     CControlItem* form = FindItem(m_tableName);
     if (!form) {
-        form = new CControlItem;
-        form->name = m_tableName;
-        form->table_name = "WMS_ORDER";
-        form->db_type = "table";
-        form->type = "table";
-        form->alias = "o";
-        form->name_font_name = "微软雅黑";
-        form->name_font_size = 9;
-        form->name_font_weight = 400;
-        form->value_font_name = "微软雅黑";
-        form->value_font_size = 11;
-        form->value_font_weight = 800;
-        form->namealign = kAlignCenter;
-        form->valuealign = kAlignCenter;
-        form->name_rc = CRect(0, formTop, W, 0);
-        form->value_rc = CRect(0, formTop, W, H);
+        form = NewOrderForm(m_tableName, CRect(0, formTop, W, H));
         for (const auto& [name, kind] : {std::pair{"id", "id"}, std::pair{"customer_id", "id"},
                                          std::pair{"warehouse_id", "id"}, std::pair{"department_id", "id"},
                                          std::pair{"keeper", "string"}, std::pair{"is_batch", "bool"}})
@@ -137,17 +122,7 @@ CControlItem* CRZWMSOrderInDlg::BuildFormFrame(int& barY, int lift)
     }
 
     const int y0 = formTop;
-    if (!FindItem("wms_in_order_title")) {
-        auto* title = new CControlItem;
-        title->name = "wms_in_order_title";
-        title->type = "title";
-        title->displayname = options.formTitle + "【入库单】";
-        title->namealign = kAlignMiddle | kAlignCenter;
-        title->name_font_size = 14;
-        title->name_font_weight = 800;
-        AddItem(title);
-    }
-    FindItem("wms_in_order_title")->name_rc = CRect(m, y0, W - m, y0 + h);
+    (void)PlaceOrderTitle(*this, "wms_in_order_title", options.formTitle + "【入库单】", CRect(m, y0, W - m, y0 + h));
 
     barY = y0 + h * 3 / 2 - lift;
     AddFormTitleBar(*form, "base_info_title", "基本信息", CRect(m, barY, W - m, barY + h));

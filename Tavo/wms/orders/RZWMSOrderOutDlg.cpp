@@ -16,15 +16,8 @@ CRZWMSOrderOutDlg::CRZWMSOrderOutDlg(UINT nIDTemplate, CWnd* pParentWnd) : CRZWM
 {
     m_captionText = "出库单";
     m_mainListName = "WMS_ORDER_OUT_GOODS_LIST";
-    m_tableName = "WMS_ORDER";
     m_printType = "wms_out_order";
-    m_stateField = "wms_order_state";
-    m_apiPaths[kPathMainQuery] = "/api/v1/wms/out/query";
-    m_apiPaths[kPathInsert] = "/api/v1/wms/out/insert";
-    m_apiPaths[kPathUpdate] = "/api/v1/wms/out/update";
-    m_apiPaths[kPathDelete] = "/api/v1/wms/out/list/delete";
-    m_apiPaths[kPathDone] = "/api/v1/wms/out/out";
-    m_apiPaths[kPathUndone] = "/api/v1/wms/out/unout";
+    UseStockOrderPaths("out");
     orderKind = 4;
 }
 
@@ -53,13 +46,8 @@ BOOL CRZWMSOrderOutDlg::OnInitDialog()
     AddOperatorColumns();
     AddTotalsBar(2, 28, TRUE, TRUE, FALSE);
     AddUnitCombos(m_requestedWidth / 2 - 250, 2, 28);
-    if (form && !form->FindItemSz("to_s_order")) {
-        // Saved with the order: the box moves from the dialog's items into the form.
-        CControlItem* box = AddCheckBox("to_s_order", "生成运单", m_requestedWidth / 2 - 350, 2, 100, 28);
-        box->db_type = "bool";
-        RemoveItem(box);
-        form->AddChild(box);
-    }
+    if (form && !form->FindItemSz("to_s_order"))
+        AddWaybillChoice(*form);
     AddRateHolders();
     (void)CRZWMSOrderDlg::OnInitDialog();
     CreateOrderPages("出库清单", "wms_order_out");
@@ -68,12 +56,7 @@ BOOL CRZWMSOrderOutDlg::OnInitDialog()
         EnableRecordForm(FALSE);
     }
     UpdateButtons();
-    if (CControlItem* contract = FindItemIn(m_tableName.str().c_str(), "contract_number");
-        contract && contract->window) {
-        contract->window->SetFocus();
-        return FALSE;
-    }
-    return TRUE;
+    return FocusContractNumber();
 }
 
 int CRZWMSOrderOutDlg::OnCommandId(int code, int id)

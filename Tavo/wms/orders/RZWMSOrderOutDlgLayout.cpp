@@ -165,22 +165,7 @@ CControlItem* CRZWMSOrderOutDlg::BuildFormFrame(int& barY)
 
     CControlItem* form = FindItem(m_tableName);
     if (!form) {
-        form = new CControlItem;
-        form->name = m_tableName;
-        form->table_name = "WMS_ORDER";
-        form->db_type = "table";
-        form->type = "table";
-        form->alias = "o";
-        form->name_font_name = "微软雅黑";
-        form->name_font_size = 9;
-        form->name_font_weight = 400;
-        form->value_font_name = "微软雅黑";
-        form->value_font_size = 11;
-        form->value_font_weight = 800;
-        form->namealign = kAlignCenter;
-        form->valuealign = kAlignCenter;
-        form->name_rc = CRect(0, 0, W, 0);
-        form->value_rc = CRect(0, 0, W, H);
+        form = NewOrderForm(m_tableName, CRect(0, 0, W, H));
         const struct {
             const char* name;
             const char* kind;
@@ -196,19 +181,10 @@ CControlItem* CRZWMSOrderOutDlg::BuildFormFrame(int& barY)
         form->FindItemSz("is_batch")->value = "0";
         AddItem(form);
     }
-    if (!FindItem("wms_out_order_title")) {
-        auto* title = new CControlItem;
-        title->name = "wms_out_order_title";
-        title->type = "title";
-        title->displayname = options.formTitle + "【出库单】";
-        title->fmt |= kFmtTransparent;
-        title->length = 12;
-        title->namealign = kAlignMiddle | kAlignCenter;
-        title->name_font_size = 14;
-        title->name_font_weight = 800;
-        AddItem(title);
-    }
-    FindItem("wms_out_order_title")->name_rc = CRect(m, formTop, W - m, formTop + h);
+    CControlItem* title =
+        PlaceOrderTitle(*this, "wms_out_order_title", options.formTitle + "【出库单】", CRect(m, formTop, W - m, formTop + h));
+    title->fmt |= kFmtTransparent;
+    title->length = 12;
 
     barY = formTop + h * 3 / 2;
     AddFormTitleBar(*form, "base_info_title", "基本信息", CRect(m, barY, W - m, barY + h));

@@ -28,6 +28,44 @@ int PlaceFormRow(CMyDialog& dialog, CControlItem& form, const UITableDef* uiTabl
     return x;
 }
 
+CControlItem* NewOrderForm(const CString& tableName, const CRect& area)
+{
+    auto* form = new CControlItem;
+    form->name = tableName;
+    form->table_name = "WMS_ORDER";
+    form->db_type = "table";
+    form->type = "table";
+    form->alias = "o";
+    form->name_font_name = "微软雅黑";
+    form->name_font_size = 9;
+    form->name_font_weight = 400;
+    form->value_font_name = "微软雅黑";
+    form->value_font_size = 11;
+    form->value_font_weight = 800;
+    form->namealign = kAlignCenter;
+    form->valuealign = kAlignCenter;
+    form->name_rc = CRect(area.left, area.top, area.right, 0);
+    form->value_rc = area;
+    return form;
+}
+
+CControlItem* PlaceOrderTitle(CMyDialog& dialog, const char* name, const CString& caption, const CRect& place)
+{
+    CControlItem* title = dialog.FindItem(name);
+    if (!title) {
+        title = new CControlItem;
+        title->name = name;
+        title->type = "title";
+        title->displayname = caption;
+        title->namealign = kAlignMiddle | kAlignCenter;
+        title->name_font_size = 14;
+        title->name_font_weight = 800;
+        dialog.AddItem(title);
+    }
+    title->name_rc = place;
+    return title;
+}
+
 CControlItem* AddFormTitleBar(CControlItem& form, const char* name, const char* caption, const CRect& area)
 {
     CControlItem* bar = form.FindItemSz(name);

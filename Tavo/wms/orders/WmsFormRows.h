@@ -12,6 +12,7 @@
 class CControlItem;
 class CMyDialog;
 class CRect;
+class CString;
 class UITableDef;
 
 inline constexpr UINT kCodeValue = 0x2;
@@ -36,6 +37,13 @@ struct InField {
 // the x after them. Items locked when verified are disabled when verified is set.
 int PlaceFormRow(CMyDialog& dialog, CControlItem& form, const UITableDef* uiTable, std::span<const InField> fields,
                  int x, int y, int h, int columnWidth, bool verified);
+// The container of an order form under the dialog's table name: a WMS_ORDER record in the
+// order forms' fonts, centred, over area. The caller adds its hidden fields and adds it to the
+// dialog, which owns it from then on.
+[[nodiscard]] CControlItem* NewOrderForm(const CString& tableName, const CRect& area);
+// The order's title above the form, shown and never saved: made once beside the form with its
+// caption, placed each time.
+CControlItem* PlaceOrderTitle(CMyDialog& dialog, const char* name, const CString& caption, const CRect& place);
 // A grey title bar of the form, made once and placed.
 CControlItem* AddFormTitleBar(CControlItem& form, const char* name, const char* caption, const CRect& area);
 // The form's styling turns every caption to the right; a bar's caption goes back to the left,

@@ -38,22 +38,7 @@ CControlItem* CRZWMSSortingDlg::BuildForm()
 
     CControlItem* form = FindItem(m_tableName);
     if (!form) {
-        form = new CControlItem;
-        form->name = m_tableName;
-        form->table_name = "WMS_ORDER";
-        form->db_type = "table";
-        form->type = "table";
-        form->alias = "o";
-        form->name_font_name = "微软雅黑";
-        form->name_font_size = 9;
-        form->name_font_weight = 400;
-        form->value_font_name = "微软雅黑";
-        form->value_font_size = 11;
-        form->value_font_weight = 800;
-        form->namealign = kAlignCenter;
-        form->valuealign = kAlignCenter;
-        form->name_rc = CRect(0, formTop, W, 0);
-        form->value_rc = CRect(0, formTop, W, H);
+        form = NewOrderForm(m_tableName, CRect(0, formTop, W, H));
         for (const char* name : {"warehouse_id", "id", "customer_id", "department_id"})
             (void)form->AddItem(name, "", "", "id", "", 0);
         form->FindItemSz("warehouse_id")->value = m_record.GetValue("warehouse_id");
@@ -62,19 +47,8 @@ CControlItem* CRZWMSSortingDlg::BuildForm()
     }
 
     const int y0 = formTop;
-    // The title is shown, never saved: it stands beside the form, not in it.
-    CControlItem* title = FindItem("wms_out_order_title");
-    if (!title) {
-        title = new CControlItem;
-        title->name = "wms_out_order_title";
-        title->type = "title";
-        title->displayname = session.GetWmsEditorOptions().formTitle + "【分拣单】";
-        title->namealign = kAlignMiddle | kAlignCenter;
-        title->name_font_size = 14;
-        title->name_font_weight = 800;
-        AddItem(title);
-    }
-    title->name_rc = CRect(m, y0, W - m, y0 + h);
+    (void)PlaceOrderTitle(*this, "wms_out_order_title", session.GetWmsEditorOptions().formTitle + "【分拣单】",
+                          CRect(m, y0, W - m, y0 + h));
 
     const int y1 = y0 + h;
     AddFormTitleBar(*form, "base_info_title", "基本信息", CRect(m, y1, W - m, y1 + h));

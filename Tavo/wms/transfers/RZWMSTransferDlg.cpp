@@ -8,6 +8,7 @@
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/items/FormItem.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
@@ -79,11 +80,7 @@ void CRZWMSTransferDlg::BuildForm()
     const UITableDef* layout = theTableContainer.FindUITable("ui_table_wms_transfer");
     CControlItem* form = FindItem(m_tableName);
     if (!form) {
-        form = new CControlItem;
-        form->name = m_tableName;
-        form->table_name = m_tableName;
-        form->type = "table";
-        form->db_type = "table";
+        form = NewFormItem(m_tableName, "table");
         AddItem(form);
         for (const char* name : {"id", "department_id", "warehouse_id", "customer_id"}) {
             CControlItem* hidden = form->AddItem(name, "", "", "id", "", 0);

@@ -4,6 +4,7 @@
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/Permissions.h"
+#include "Tavo/framework/items/FormItem.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
@@ -98,20 +99,10 @@ void CWarehouseInfoDlg::BuildForm()
 {
     UseRequestedSizeForLayout();
     const UITableDef* layout = theTableContainer.FindUITable("ui_table_warehouse");
-    auto* form = new CControlItem;
-    form->name = m_tableName;
-    form->table_name = m_tableName;
-    form->type = "table";
-    form->db_type = "table";
+    auto* form = NewFormItem(m_tableName, "table");
     AddItem(form);
-    for (const char* name : {"id", "department_id"}) {
-        auto* hidden = new CControlItem;
-        hidden->name = name;
-        hidden->type = "id";
-        hidden->db_type = "id";
-        if (!form->AddChild(hidden))
-            delete hidden;
-    }
+    for (const char* name : {"id", "department_id"})
+        (void)AddHiddenField(*form, name, CString(), HiddenOnReset::Cleared);
     int y = m_buttonMargin[1];
     for (const WarehouseField& field : kFields) {
         auto* item = new CControlItem;

@@ -8,9 +8,11 @@
 #include "tests/Tavo/finance/transport/TransportStatementHarness.h"
 
 #include "Tavo/controls/MyCheckBox.h"
+#include "Tavo/controls/combo/MyComboBox.h"
 #include "Tavo/finance/logistics/LogisticsStatementFamily.h"
 #include "Tavo/finance/logistics/RZFinanceWMSTransportFeeStatementDlg.h"
 #include "tests/support/FakeServiceDrayageStatements.h"
+#include "platform/base/CodePage.h"
 #include "src/numbers/FixedPoint.h"
 
 #include <cstdlib>
@@ -90,6 +92,19 @@ TEST_F(LogisticsStatementDlgTest, ANewStatementAsksForTheCarriersUnderItsOwnDepa
               (std::vector<std::string>{"department_id=12"}));
     // No header field is required: a statement without a carrier is sent.
     EXPECT_EQ(dlg.FindItemIn(dlg.m_tableName, "pay_limit_date")->value_color, RGB(250, 0, 0));
+}
+
+TEST_F(LogisticsStatementDlgTest, ANewStatementsCarrierComboListsTheCarriersOfTheWarehouseOrders)
+{
+    auto& dlg = OpenEditor(nullptr);
+    const CControlItem* carrier = dlg.FindItemIn(dlg.m_tableName, "carrier_name");
+    ASSERT_NE(carrier, nullptr);
+    const auto* box = dynamic_cast<const CMyComboBox*>(carrier->window);
+    ASSERT_NE(box, nullptr);
+    ASSERT_TRUE(platform::test::PumpUntil([&] { return box->GetCount() == 2; }, 10000));
+    // The combo shows its texts in the program's code page.
+    EXPECT_EQ(box->GetItemText(0), platform::Utf8ToGbkString(reinterpret_cast<const char*>(u8"顺丰快运杭州分部")));
+    EXPECT_EQ(box->GetItemText(1), platform::Utf8ToGbkString(reinterpret_cast<const char*>(u8"德邦物流余杭网点")));
 }
 
 TEST_F(LogisticsStatementDlgTest, ASavedStatementLoadsItsOrdersUnderTheSessionsDepartment)

@@ -358,8 +358,14 @@ struct ReportDrillCase {
 
 TEST_F(ReportPageTest, ARowOpensTheDocumentsBehindItWithItsPartyAndPeriod)
 {
-    RecordDialogs({"CRZTMSTransferOrderListDlg", "CRZTMSTransportOrderListDlg"});
+    RecordDialogs({"CRZTMSTransferOrderListDlg", "CRZTMSTransportOrderListDlg", "CRZTMSShippingOrderListDlg"});
     const ReportDrillCase cases[] = {
+        {"waybill day: the consignor on the row's day", ReportMaker<CRZTMSFinanceStatementShippingOrderDaySubDlg>(),
+         "/api/statementRZSOrderDay", "浙江新和成贸易有限公司", "CRZTMSShippingOrderListDlg", 0, true,
+         {"consignor_name"}},
+        {"waybill unpaid: the consignor over the bar's period",
+         ReportMaker<CRZTMSFinanceStatementShippingOrderUnpaySubDlg>(), "/api/statementRZSOrderUnpay",
+         "宁波舜宇光电科技", "CRZTMSShippingOrderListDlg", 1, false, {"consignor_name"}},
         {"transfer day: the row's day", ReportMaker<CRZTMSFinanceTransferOrderDaySubDlg>(),
          "/api/statementRZTransferOrderDay", "德邦物流萧山站", "CRZTMSTransferOrderListDlg", 0, true,
          {"carrier_name"}},
@@ -379,7 +385,8 @@ TEST_F(ReportPageTest, ARowOpensTheDocumentsBehindItWithItsPartyAndPeriod)
         const CString wanted(platform::GbkToUtf8String(c.rowText).c_str());
         for (int pos = 0; pos < grid->GetItemCount(); ++pos) {
             CRZTable* record = grid->GetItemData(grid->GetRowId(pos));
-            if (record->GetValue("carrier_name") == wanted || record->GetValue("driver_name") == wanted)
+            if (record->GetValue("carrier_name") == wanted || record->GetValue("driver_name") == wanted ||
+                record->GetValue("consignor_name") == wanted)
                 rowId = grid->GetRowId(pos);
         }
         ASSERT_NE(rowId, 0);

@@ -55,9 +55,9 @@ TEST(WarehouseStatementFamilyTest, TheTwinsDifferOnlyInTheirTablesTextsAndPicker
         EXPECT_FALSE(type->printBankLine);
         EXPECT_EQ(type->pageWidth, 2800);
     }
-    EXPECT_STREQ(WarehouseStatementTextsOf(purchase).counterpartPath, "/api/queryStatementPurchase");
-    EXPECT_STREQ(WarehouseStatementTextsOf(sales).counterpartPath, "/api/queryStatementSales");
-    EXPECT_EQ(WarehouseStatementTextsOf(sales).titleBoxCaption, nullptr);
+    EXPECT_STREQ(WarehouseStatementVariantOf(purchase).counterpartPath, "/api/queryStatementPurchase");
+    EXPECT_STREQ(WarehouseStatementVariantOf(sales).counterpartPath, "/api/queryStatementSales");
+    EXPECT_EQ(WarehouseStatementVariantOf(sales).titleBoxCaption, nullptr);
     EXPECT_STREQ(WarehousePurchaseStatementList().partyField, "purchase_name");
     EXPECT_STREQ(WarehouseSalesStatementList().partyField, "sales_name");
     EXPECT_FALSE(WarehousePurchaseStatementList().departmentCombo);
