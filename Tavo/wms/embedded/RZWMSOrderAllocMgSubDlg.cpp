@@ -202,12 +202,6 @@ void CRZWMSOrderAllocMgSubDlg::AddToolButtons(CControlItem* list)
     m_actionRowEnd = toolRowEnd;
 }
 
-void CRZWMSOrderAllocMgSubDlg::UpdateButtons()
-{
-    // The tools' rules alone: the order base's counts over the ticked rows do not apply here.
-    CRZMainClientSubDlg::UpdateButtons();
-}
-
 void CRZWMSOrderAllocMgSubDlg::OnListActivate(int /*code*/, int /*id*/)
 {
     OpenWmsOrderDlg(3, "allc", "", "D");

@@ -74,6 +74,7 @@ const WmsStockOrderListVariant kStockIn = {
              .layout = ListLayout::Own,
              .importKind = "wms_order_in",
              .importUITable = "ui_table_wms_order_in_goods_list",
+             .baseButtonRules = true,
              .uneditableGrid = true,
              .customerNames = true,
              .ownToolRow = true},

@@ -34,6 +34,8 @@ class CRZWMSOrderMgSubDlg : public CRZMainClientSubDlg
     ~CRZWMSOrderMgSubDlg() override;
 
     void AddQueryType(CAPPParamItem* params) override;
+    // By the counts of the ticked orders (or the current one) in each state, where the page's def
+    // keeps the base's rules (baseButtonRules) or the page has no def; by the tools' rules otherwise.
     void UpdateButtons() override;
     void PaintRowState(CMyListCtrl* grid, int rowId, CRZTable* record) override;
     void OnRightClick(int code, int listId) override;

@@ -105,6 +105,7 @@ const WmsStockOrderListVariant kStockOut = {
              .layout = ListLayout::Own,
              .importKind = "wms_order_out",
              .importUITable = "ui_table_wms_order_out_goods_list",
+             .baseButtonRules = true,
              .uneditableGrid = true,
              .customerNames = true,
              .ownToolRow = true},

@@ -237,11 +237,6 @@ void CRZWMSWaveMgSubDlg::BuildToolbar(CControlItem* list)
     (void)PlaceToolButtons(*this, list->value_rc.left + 10, y, kWaveTools, 24);
 }
 
-void CRZWMSWaveMgSubDlg::UpdateButtons()
-{
-    EnableToolButtons(*this, kWaveTools);
-}
-
 void CRZWMSWaveMgSubDlg::PaintRowState(CMyListCtrl* grid, int rowId, CRZTable* record)
 {
     m_painter.Paint(grid, rowId, record);

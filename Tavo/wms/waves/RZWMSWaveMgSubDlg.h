@@ -25,8 +25,6 @@ class CRZWMSWaveMgSubDlg : public CRZWMSOrderMgSubDlg
 
     BOOL OnInitDialog() override;
     void OnLayout() override;
-    // By the current row only, whatever is ticked.
-    void UpdateButtons() override;
     void PaintRowState(CMyListCtrl* grid, int rowId, CRZTable* record) override;
     // A new current wave: both tabs load it.
     void OnItemChanged(int code, int id) override;
