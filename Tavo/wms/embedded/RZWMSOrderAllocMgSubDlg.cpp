@@ -165,25 +165,8 @@ void CRZWMSOrderAllocMgSubDlg::OnLayout()
     bar->FindItemSz("number")->bk_color = kPaletteWhiteBack;
     AddQueryButtons(x + 8, y0, rowHeight);
 
-    CControlItem* list = FindItem(kList);
-    if (!list) {
-        list = new CControlItem;
-        list->name = kList;
-        list->table_name = "WMS_ORDER_ALLC";
-        list->ui_table = "ui_table_wms_order";
-        list->displayname = "入库单列表:";
-        list->type = "list";
-        list->db_type = "table";
-        list->fmt |= kFmtNumeric | kFmtOwnColumns | kFmtFramed | kFmtListFilterRow;
-        list->namealign = kAlignLeft;
-        ApplyItemColors(list);
-        AddItem(list);
-        if (GetSafeHwnd())
-            CreateItem(list);
-        AlignListColumns(list);
-        (void)GetOrAddTableContainer(*list);
-    }
-    PlaceQueryItem(list, x0, y0 + 45 + 28);
+    CControlItem* list = PlaceListItem(kList, "ui_table_wms_order", m_tableName, "入库单列表:",
+                                       kFmtNumeric | kFmtOwnColumns | kFmtFramed | kFmtListFilterRow, x0, y0 + 45 + 28);
     AddLayoutButtons(list, HasPermission("ui_table_user_mg"));
     AddExcelButtons(list, 1, list->value_rc.top, 0, kCmdExportWorkbook, kCmdExportWorkbook,
                     kCmdImportWorkbook, GetSafeHwnd() != nullptr);
