@@ -72,20 +72,14 @@ class CRZWMSOrderMgSubDlg : public CRZMainClientSubDlg
     CString orderKind;
 
     // ---- what the stock-in and stock-out pages share ----
-    // The query bar and main list values that differ between the two pages.
-    struct OrderQueryBar {
-        const char* orderType;     // the hidden "order_type" condition
-        const char* opTimeCaption; // the caption of "op_time" in the date choice
-        const char* customerTable; // lookup table of the customer combo; null: filled by the service
-        const char* stateType;     // the "type" filter of the state combo's constants
-        const char* uiTable;
-        const char* listCaption;
-    };
     using OrderTest = std::function<bool(const CRZTable& record)>;
 
   protected:
-    // The query bar and the main list, made once and placed on every call; the list.
-    CControlItem* LayoutOrderQueryBar(const OrderQueryBar& bar);
+    // The query bar and the main list of the page's def, made once and placed on every call: the
+    // choice of the def's time kinds standing as the date range's caption, the range, the def's
+    // query fields (PlaceOrderFields), 查询 and 清除, and the list under them with its caption;
+    // every list query carries the page's order family as its order type. The list.
+    CControlItem* LayoutOrderQueryBar();
     // The query bar, made once, with the hidden order type every list query carries when one is
     // given.
     CControlItem* OrderBar(const char* orderType);

@@ -46,7 +46,7 @@ void CRZWMSStockOrderListPage::OnLayout()
 
 bool CRZWMSStockOrderListPage::LayOutRows()
 {
-    CControlItem* list = LayoutOrderQueryBar(m_variant.bar);
+    CControlItem* list = LayoutOrderQueryBar();
     AddLayoutButtons(list, true);
     const auto addExcelButtons = [&] {
         AddExcelButtons(list, 3, list->value_rc.top, 0, kCmdExportWorkbook, kCmdExportWorkbook,
