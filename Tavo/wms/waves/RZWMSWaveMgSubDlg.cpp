@@ -64,6 +64,15 @@ const ApiPathDef kWavePaths[] = {
 
 const char* const kWaveEvents[] = {"event_department_changed"};
 
+// The wave's number and a choice of the wave states, each caption at least its usual width (40 and
+// 50 px) and never narrower than its text.
+const QueryFieldDef kWaveBar[] = {
+    {.name = "number", .caption = "波次号:", .captionLess = 10, .length = 32, .captionFitsText = true,
+     .captionTextRoom = 6},
+    {.name = "wvs", .caption = "状态:", .kind = "combo", .constantType = "wvs", .length = 4, .captionFitsText = true,
+     .captionTextRoom = 6},
+};
+
 // The list only shows waves: no cell opens an editor.
 const ListPageDef kWavePage{
     .table = "WMS_WAVE",
@@ -73,6 +82,7 @@ const ListPageDef kWavePage{
     .paths = kWavePaths,
     .events = kWaveEvents,
     .tools = kWaveTools,
+    .queryFields = kWaveBar,
     .layout = ListLayout::Own,
     .uneditableGrid = true,
 };
@@ -175,33 +185,7 @@ void CRZWMSWaveMgSubDlg::OnLayout()
     CControlItem* bar = ListQueryBar(*this);
     int x = kWaveMgLeft;
     const int h = kStockBarHeight - 10;
-    // The captions keep their widths unless their text needs more.
-    CSize caption;
-    MeasureText("波次号:", caption);
-    const int numberCaption = std::max(40, static_cast<int>(caption.cx) + 6);
-    MeasureText("状态:", caption);
-    const int stateCaption = std::max(50, static_cast<int>(caption.cx) + 6);
-    (void)PlaceQueryBarItem(*this, *bar, "number", "波次号:", "edit", 32, x, numberCaption, 100, kStockBarTop,
-                            h);
-    CControlItem* state = bar->FindItemSz("wvs");
-    if (state == nullptr) {
-        state = bar->AddItem("wvs", "状态:", "", "string", "combo", 4);
-        if (state != nullptr) {
-            state->namealign = kAlignRight;
-            state->table_name = "RZ_CONSTANT";
-            state->table_code_item_name = "code";
-            state->table_descr_item_name = "descr";
-            state->table_type_item_name = "type";
-            state->table_type_item_value = "wvs";
-        }
-    }
-    if (state != nullptr) {
-        const bool hadWindow = state->window != nullptr;
-        (void)PlaceQueryBarItem(*this, *bar, "wvs", "状态:", "combo", 4, x, stateCaption, 100, kStockBarTop,
-                                h);
-        if (!hadWindow && state->window != nullptr)
-            item_windows::FillComboFromLookup(*state);
-    }
+    PlaceQueryFields(*this, *bar, kWavePage.queryFields, x, 50, 100, kStockBarTop, h);
     AddQueryButtons(x + 8, kStockBarTop, h);
 
     // Tick boxes: the state commands and 删除 take the ticked waves.
