@@ -17,6 +17,7 @@
 #include "Tavo/wms/waves/RZWMSWaveAssignTaskDlg.h"
 #include "Tavo/wms/waves/RZWMSWaveRelateGoodsSubDlg.h"
 #include "Tavo/wms/waves/RZWMSWaveRelateOrderSubDlg.h"
+#include "Tavo/wms/waves/WaveToolRow.h"
 #include "platform/windows/Menu.h"
 
 #include <algorithm>
@@ -194,7 +195,7 @@ void CRZWMSWaveMgSubDlg::OnLayout()
     list->value_rc.right = list->value_rc.left + kGridWidth;
     // The caption stays undrawn: the toolbar stands in its place.
     list->name_rc.right = list->name_rc.left;
-    BuildToolbar(list);
+    PlaceWaveTools(*this, *list, kWaveTools);
     CRZMainClientSubDlg::OnLayout();
 
     if (m_sheet.GetSafeHwnd() == nullptr)
@@ -208,17 +209,6 @@ void CRZWMSWaveMgSubDlg::OnLayout()
     // Never past the grid's foot.
     height = std::max(0, std::min(height, list->value_rc.bottom - list->value_rc.top));
     m_sheet.MoveWindow(left, list->value_rc.top, width, height, TRUE);
-}
-
-void CRZWMSWaveMgSubDlg::BuildToolbar(CControlItem* list)
-{
-    if (list == nullptr)
-        return;
-    int width = 60;
-    int height = 24;
-    (void)MeasureButtonText("small_button", "回单管理", width, height, list);
-    const int y = list->value_rc.top - std::max(height, 24) - 2;
-    (void)PlaceToolButtons(*this, list->value_rc.left + 10, y, kWaveTools, 24);
 }
 
 void CRZWMSWaveMgSubDlg::PaintRowState(CMyListCtrl* grid, int rowId, CRZTable* record)

@@ -43,7 +43,6 @@ class CRZWMSWaveMgSubDlg : public CRZWMSOrderMgSubDlg
     [[nodiscard]] CRZSubSheet& Sheet() { return m_sheet; }
 
   private:
-    void BuildToolbar(CControlItem* list);
     void ShowAssignMenu();
     // Creates the page in the sheet and adds its tab; false (the page deleted) when it fails.
     bool AddSheetPage(CMyDialog* page, const char* title);
