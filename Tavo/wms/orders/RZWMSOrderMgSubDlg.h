@@ -102,6 +102,11 @@ class CRZWMSOrderMgSubDlg : public CRZMainClientSubDlg
     // a narrow page they go up to the query bar's row, and with m_toolsOwnRow to a row of their
     // own above the action row. Whether every one of them shows.
     bool ShowExcelButtonsPastActionRow(CControlItem* list);
+    // The list's caption row: 调整界面 and 锁定界面, the Excel buttons of that kind (1 export, 3
+    // export and import) before the action row or after it, the def's tools as the action row
+    // (AddOrderActionButtons), then the Excel buttons and layout tools moved past it
+    // (ShowExcelButtonsPastActionRow). Whether every one of them shows.
+    bool PlaceOrderCaptionRow(CControlItem* list, int excelKind, bool excelFirst);
     // Posts the ticked orders that pass onChecked (none ticked: the current order when it
     // passes onCurrent) after the question joined from the stored pieces.
     void PostChosenOrders(const OrderTest& onChecked, const OrderTest& onCurrent, const char* oneClosing,

@@ -171,6 +171,21 @@ void CRZWMSOrderMgSubDlg::AddOrderActionButtons(CControlItem* list, std::span<co
     m_actionRowEnd = lay(true, compact) + 8;
 }
 
+bool CRZWMSOrderMgSubDlg::PlaceOrderCaptionRow(CControlItem* list, int excelKind, bool excelFirst)
+{
+    AddLayoutButtons(list, true);
+    const auto addExcelButtons = [&] {
+        AddExcelButtons(list, excelKind, list->value_rc.top, 0, kCmdExportWorkbook, kCmdExportWorkbook,
+                        excelKind == 3 ? kCmdImportWorkbook : 0, GetSafeHwnd() != nullptr);
+    };
+    if (excelFirst)
+        addExcelButtons();
+    AddOrderActionButtons(list, Def()->tools);
+    if (!excelFirst)
+        addExcelButtons();
+    return ShowExcelButtonsPastActionRow(list);
+}
+
 bool CRZWMSOrderMgSubDlg::ShowExcelButtonsPastActionRow(CControlItem* list)
 {
     if (!list)

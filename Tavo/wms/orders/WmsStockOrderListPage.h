@@ -75,9 +75,6 @@ class CRZWMSStockOrderListPage : public CRZWMSOrderMgSubDlg
     int OnCommandId(int code, int id) override;
     void OnModify(int code, int id) override;
 
-    // The button row in the list's caption row.
-    void AddActionButtons(CControlItem* list);
-
   private:
     // The query bar, the list and its caption rows; whether every Excel button and layout tool shows.
     bool LayOutRows();

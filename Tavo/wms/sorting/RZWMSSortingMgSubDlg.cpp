@@ -163,18 +163,8 @@ CControlItem* CRZWMSSortingMgSubDlg::LayoutQueryBar()
 
 void CRZWMSSortingMgSubDlg::OnLayout()
 {
-    CControlItem* list = LayoutQueryBar();
-    AddLayoutButtons(list, true);
-    AddExcelButtons(list, 1, list->value_rc.top, 0, kCmdExportWorkbook, kCmdExportWorkbook, 0,
-                    GetSafeHwnd() != nullptr);
-    AddToolbar(list);
-    ShowExcelButtonsPastActionRow(list);
+    (void)PlaceOrderCaptionRow(LayoutQueryBar(), 1, true);
     CRZWMSOrderMgSubDlg::OnLayout();
-}
-
-void CRZWMSSortingMgSubDlg::AddToolbar(CControlItem* list)
-{
-    AddOrderActionButtons(list, kSortingButtons);
 }
 
 CString CRZWMSSortingMgSubDlg::SelectedState() const
