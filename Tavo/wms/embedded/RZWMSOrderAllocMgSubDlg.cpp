@@ -2,6 +2,7 @@
 // and by the current order's effective state, and the commands the page handles itself.
 
 #include "Tavo/wms/embedded/RZWMSOrderAllocMgSubDlg.h"
+#include "Tavo/wms/orders/WmsStockOrderListPage.h"
 #include "Tavo/framework/dialog/Commands.h"
 #include "Tavo/schema/registry/ItemFlags.h"
 
@@ -111,6 +112,14 @@ constexpr QueryFieldDef kAllocCustomer = [] {
     return field;
 }();
 
+// The stock-in orders' state, its first entry shown until another is picked.
+constexpr QueryFieldDef kAllocState = [] {
+    QueryFieldDef field = StockOrderStateField("wms_in_order_state");
+    field.rightCaption = true;
+    field.flags = kFmtComboSelectFirst | kFmtCoded | kFmtReadOnly | kFmtFramed;
+    return field;
+}();
+
 // The query fields, each caption right-aligned and each box framed.
 const QueryFieldDef kAllocFields[] = {
     {.name = "number",
@@ -120,15 +129,7 @@ const QueryFieldDef kAllocFields[] = {
      .rightCaption = true,
      .flags = kFmtFramed},
     kAllocCustomer,
-    {.name = "wms_order_state",
-     .caption = "状态:",
-     .kind = "combo",
-     .halfCaption = true,
-     .constantType = "wms_in_order_state",
-     .length = 64,
-     .rightCaption = true,
-     .flags = kFmtComboSelectFirst | kFmtCoded | kFmtReadOnly | kFmtFramed,
-     .valueMore = -20},
+    kAllocState,
 };
 
 } // namespace

@@ -67,13 +67,7 @@ const char* const kInTimeKinds[] = {"making_time", "制单日期从:", "op_time"
 const QueryFieldDef kInQueryFields[] = {
     kStockOrderNumberField,
     StockOrderCustomerField("RZ_CUSTOMER"),
-    {.name = "wms_order_state",
-     .caption = "状态:",
-     .kind = "combo",
-     .halfCaption = true,
-     .constantType = "wms_in_order_state",
-     .length = 64,
-     .valueMore = -20},
+    StockOrderStateField("wms_in_order_state"),
 };
 
 const WmsStockOrderListVariant kStockIn = {

@@ -98,13 +98,7 @@ const char* const kOutTimeKinds[] = {"making_time", "制单日期从:", "op_time
 const QueryFieldDef kOutQueryFields[] = {
     kStockOrderNumberField,
     StockOrderCustomerField(nullptr),
-    {.name = "wms_order_state",
-     .caption = "状态:",
-     .kind = "combo",
-     .halfCaption = true,
-     .constantType = "wms_out_order_state",
-     .length = 64,
-     .valueMore = -20},
+    StockOrderStateField("wms_out_order_state"),
 };
 
 const WmsStockOrderListVariant kStockOut = {

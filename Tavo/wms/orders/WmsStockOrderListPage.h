@@ -42,6 +42,18 @@ constexpr QueryFieldDef StockOrderCustomerField(const char* lookup)
     return field;
 }
 
+// The order's state, a choice of the constants of that type.
+constexpr QueryFieldDef StockOrderStateField(const char* constantType)
+{
+    return {.name = "wms_order_state",
+            .caption = "状态:",
+            .kind = "combo",
+            .halfCaption = true,
+            .constantType = constantType,
+            .length = 64,
+            .valueMore = -20};
+}
+
 // A command sending the session's warehouse to a warehouse-wide path, without a question.
 struct WmsWarehousePost {
     int command;
