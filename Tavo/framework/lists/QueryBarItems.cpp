@@ -3,9 +3,11 @@
 #include "Tavo/controls/Palette.h"
 #include "Tavo/controls/grid/ItemColors.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
+#include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/framework/lists/RZMainClientSubDlg.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/ItemFlags.h"
+#include "Tavo/schema/registry/TableContainer.h"
 
 #include <algorithm>
 
@@ -44,8 +46,13 @@ void PlaceQueryFields(CMyDialog& page, CControlItem& bar, std::span<const QueryF
     for (const QueryFieldDef& field : fields) {
         if (field.notForCustomers && customer)
             continue;
-        const bool made = bar.FindItemSz(field.name) == nullptr;
+        const CControlItem* existing = bar.FindItemSz(field.name);
+        const bool made = existing == nullptr;
+        const bool hadWindow = existing != nullptr && existing->window != nullptr;
         int captionWidth = QueryFieldCaptionWidth(field, captionUnit);
+        if (field.captionFitsText && field.caption != nullptr)
+            captionWidth = std::max(captionWidth, static_cast<int>(page.MeasureQueryBarText(field.caption, true).cx) +
+                                                      field.captionTextRoom);
         int valueWidth = QueryFieldValueWidth(field, valueUnit, captionUnit);
         if (compact) {
             captionWidth = static_cast<int>(page.MeasureQueryBarText(field.caption, true).cx) + 4;
@@ -54,7 +61,7 @@ void PlaceQueryFields(CMyDialog& page, CControlItem& bar, std::span<const QueryF
         }
         // A choice holds its entries, and a field its face, before its window is made, which takes
         // what it holds then.
-        if (made && (field.options != nullptr || field.onFace)) {
+        if (made && (field.options != nullptr || field.onFace || field.constantType != nullptr)) {
             CControlItem* early =
                 bar.AddItem(field.name, field.caption, "", "string", field.kind, field.length);
             if (early == nullptr)
@@ -62,6 +69,8 @@ void PlaceQueryFields(CMyDialog& page, CControlItem& bar, std::span<const QueryF
             early->namealign = kAlignRight;
             if (field.onFace)
                 ItemFaceColor(*early) = kPaletteFace;
+            if (field.constantType != nullptr)
+                SetConstantLookup(early, field.constantType, 0);
             if (field.options != nullptr) {
                 early->fmt =
                     (early->fmt & ~(kFmtReadOnly | kFmtComboEmptyEntry | kFmtComboSelectFirst)) | kFmtCoded;
@@ -74,6 +83,9 @@ void PlaceQueryFields(CMyDialog& page, CControlItem& bar, std::span<const QueryF
         }
         CControlItem* item = PlaceQueryBarItem(page, bar, field.name, field.caption, field.kind, field.length,
                                                x, captionWidth, valueWidth, y, h);
+        // A combo of constants shows their entries from its first window.
+        if (item != nullptr && field.constantType != nullptr && !hadWindow && item->window != nullptr)
+            item_windows::FillComboFromLookup(*item);
         if (item == nullptr || !made)
             continue;
         if (field.lookup != nullptr)

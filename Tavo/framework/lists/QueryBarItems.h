@@ -18,10 +18,12 @@ CControlItem* PlaceQueryBarItem(CMyDialog& page, CControlItem& bar, const char* 
 // The fields left to right from x in a row at y, h high, each made once as PlaceQueryBarItem makes
 // it, its caption and value widths in the bar's units as its row says (QueryFieldCaptionWidth,
 // QueryFieldValueWidth). A row reads kind and length; notForCustomers, left out for a customer's
-// own login; options, a choice of fixed entries chosen by code, the first chosen; and, given the
-// field when it is made: onFace, lookup, lookupKey and lookupShown for a combo of a look-up,
-// emptyEntry (a blank entry first), dbType and flags. Compact, each caption takes only its own
-// text's room, and a value as wide as a caption (captionValue) no more than a value's.
+// own login; options, a choice of fixed entries chosen by code, the first chosen; captionFitsText
+// with captionTextRoom, the caption never narrower than its text; constantType, a combo of the
+// constants of that type, its entries shown from its first window; and, given the field when it
+// is made: onFace, lookup, lookupKey and lookupShown for a combo of a look-up, emptyEntry (a blank
+// entry first), dbType and flags. Compact, each caption takes only its own text's room, and a
+// value as wide as a caption (captionValue) no more than a value's.
 void PlaceQueryFields(CMyDialog& page, CControlItem& bar, std::span<const QueryFieldDef> fields, int& x,
                       int captionUnit, int valueUnit, int y, int h, bool compact = false);
 // The main list under the bar, made once and placed at (x, y) from then on, its caption 110 px

@@ -2,6 +2,7 @@
 // and by the current order's effective state, and the commands the page handles itself.
 
 #include "Tavo/wms/embedded/RZWMSOrderAllocMgSubDlg.h"
+#include "Tavo/wms/orders/WmsStockOrderListPage.h"
 #include "Tavo/framework/dialog/Commands.h"
 #include "Tavo/schema/registry/ItemFlags.h"
 
@@ -111,6 +112,14 @@ constexpr QueryFieldDef kAllocCustomer = [] {
     return field;
 }();
 
+// The stock-in orders' state, its first entry shown until another is picked.
+constexpr QueryFieldDef kAllocState = [] {
+    QueryFieldDef field = StockOrderStateField("wms_in_order_state");
+    field.rightCaption = true;
+    field.flags = kFmtComboSelectFirst | kFmtCoded | kFmtReadOnly | kFmtFramed;
+    return field;
+}();
+
 // The query fields, each caption right-aligned and each box framed.
 const QueryFieldDef kAllocFields[] = {
     {.name = "number",
@@ -120,15 +129,7 @@ const QueryFieldDef kAllocFields[] = {
      .rightCaption = true,
      .flags = kFmtFramed},
     kAllocCustomer,
-    {.name = "wms_order_state",
-     .caption = "状态:",
-     .kind = "combo",
-     .halfCaption = true,
-     .constantType = "wms_in_order_state",
-     .length = 64,
-     .rightCaption = true,
-     .flags = kFmtComboSelectFirst | kFmtCoded | kFmtReadOnly | kFmtFramed,
-     .valueMore = -20},
+    kAllocState,
 };
 
 } // namespace
@@ -165,25 +166,8 @@ void CRZWMSOrderAllocMgSubDlg::OnLayout()
     bar->FindItemSz("number")->bk_color = kPaletteWhiteBack;
     AddQueryButtons(x + 8, y0, rowHeight);
 
-    CControlItem* list = FindItem(kList);
-    if (!list) {
-        list = new CControlItem;
-        list->name = kList;
-        list->table_name = "WMS_ORDER_ALLC";
-        list->ui_table = "ui_table_wms_order";
-        list->displayname = "入库单列表:";
-        list->type = "list";
-        list->db_type = "table";
-        list->fmt |= kFmtNumeric | kFmtOwnColumns | kFmtFramed | kFmtListFilterRow;
-        list->namealign = kAlignLeft;
-        ApplyItemColors(list);
-        AddItem(list);
-        if (GetSafeHwnd())
-            CreateItem(list);
-        AlignListColumns(list);
-        (void)GetOrAddTableContainer(*list);
-    }
-    PlaceQueryItem(list, x0, y0 + 45 + 28);
+    CControlItem* list = PlaceListItem(kList, "ui_table_wms_order", m_tableName, "入库单列表:",
+                                       kFmtNumeric | kFmtOwnColumns | kFmtFramed | kFmtListFilterRow, x0, y0 + 45 + 28);
     AddLayoutButtons(list, HasPermission("ui_table_user_mg"));
     AddExcelButtons(list, 1, list->value_rc.top, 0, kCmdExportWorkbook, kCmdExportWorkbook,
                     kCmdImportWorkbook, GetSafeHwnd() != nullptr);
@@ -200,12 +184,6 @@ void CRZWMSOrderAllocMgSubDlg::AddToolButtons(CControlItem* list)
     const int top = MeasureButtonText("small_button", "回单管理", width, height, list);
     toolRowEnd = PlaceToolButtons(*this, list->value_rc.left + 10, top, kAllocTools);
     m_actionRowEnd = toolRowEnd;
-}
-
-void CRZWMSOrderAllocMgSubDlg::UpdateButtons()
-{
-    // The tools' rules alone: the order base's counts over the ticked rows do not apply here.
-    CRZMainClientSubDlg::UpdateButtons();
 }
 
 void CRZWMSOrderAllocMgSubDlg::OnListActivate(int /*code*/, int /*id*/)

@@ -13,7 +13,6 @@ class CRZWMSOrderAllocMgSubDlg : public CRZWMSOrderMgSubDlg
     ~CRZWMSOrderAllocMgSubDlg() override;
 
     void OnLayout() override;
-    void UpdateButtons() override;
     void OnListActivate(int code, int id) override;
     int OnCommandId(int code, int id) override;
     void OnModify(int code, int id) override;

@@ -161,12 +161,6 @@ void CRZWMSEOrderMgSubDlg::BuildToolbar(CControlItem* list)
     m_actionRowEnd = PlaceToolButtons(*this, x, y, kEOrderTools) + 8;
 }
 
-void CRZWMSEOrderMgSubDlg::UpdateButtons()
-{
-    // The tools' rules alone: the order base's counts over the ticked rows do not apply here.
-    CRZMainClientSubDlg::UpdateButtons();
-}
-
 void CRZWMSEOrderMgSubDlg::PaintRowState(CMyListCtrl* grid, int rowId, CRZTable* record)
 {
     m_painter.Paint(grid, rowId, record);

@@ -17,7 +17,6 @@ class CRZWMSEOrderMgSubDlg : public CRZWMSOrderMgSubDlg
     ~CRZWMSEOrderMgSubDlg() override;
 
     void OnLayout() override;
-    void UpdateButtons() override;
     void PaintRowState(CMyListCtrl* grid, int rowId, CRZTable* record) override;
     void OnListActivate(int code, int listId) override;
     int OnCommandId(int code, int id) override;

@@ -61,23 +61,35 @@ const ApiPathDef kInPaths[] = {
 // Saves and state actions on warehouse orders anywhere in the program refresh the list.
 const char* const kInEvents[] = {"wms_order"};
 
+// The date range asks by the time the user picks, making or stock-in time.
+const char* const kInTimeKinds[] = {"making_time", "制单日期从:", "op_time", "入库日期从:", nullptr};
+
+const QueryFieldDef kInQueryFields[] = {
+    kStockOrderNumberField,
+    StockOrderCustomerField("RZ_CUSTOMER"),
+    StockOrderStateField("wms_in_order_state"),
+};
+
 const WmsStockOrderListVariant kStockIn = {
     .kind = "in",
     .page = {.table = "WMS_ORDER",
              .mainList = "wms_order_in_mg_table",
              .uiTable = "ui_table_wms_order_in",
+             .caption = "入库单列表:",
              .stateField = "wms_order_state",
              .paths = kInPaths,
              .events = kInEvents,
              .tools = kInButtons,
+             .queryFields = kInQueryFields,
              .columns = kInColumns,
              .layout = ListLayout::Own,
              .importKind = "wms_order_in",
              .importUITable = "ui_table_wms_order_in_goods_list",
+             .baseButtonRules = true,
              .uneditableGrid = true,
              .customerNames = true,
+             .timeKinds = kInTimeKinds,
              .ownToolRow = true},
-    .bar = {"in", "入库日期从:", "RZ_CUSTOMER", "wms_in_order_state", "ui_table_wms_order_in", "入库单列表:"},
     .excelBeforeActions = true,
     .newOrderType = "it1",
     .storageFeeQuestion = "您确认要重新计算所有入库单的存储费吗？",

@@ -34,6 +34,8 @@ class CRZWMSOrderMgSubDlg : public CRZMainClientSubDlg
     ~CRZWMSOrderMgSubDlg() override;
 
     void AddQueryType(CAPPParamItem* params) override;
+    // By the counts of the ticked orders (or the current one) in each state, where the page's def
+    // keeps the base's rules (baseButtonRules) or the page has no def; by the tools' rules otherwise.
     void UpdateButtons() override;
     void PaintRowState(CMyListCtrl* grid, int rowId, CRZTable* record) override;
     void OnRightClick(int code, int listId) override;
@@ -70,20 +72,14 @@ class CRZWMSOrderMgSubDlg : public CRZMainClientSubDlg
     CString orderKind;
 
     // ---- what the stock-in and stock-out pages share ----
-    // The query bar and main list values that differ between the two pages.
-    struct OrderQueryBar {
-        const char* orderType;     // the hidden "order_type" condition
-        const char* opTimeCaption; // the caption of "op_time" in the date choice
-        const char* customerTable; // lookup table of the customer combo; null: filled by the service
-        const char* stateType;     // the "type" filter of the state combo's constants
-        const char* uiTable;
-        const char* listCaption;
-    };
     using OrderTest = std::function<bool(const CRZTable& record)>;
 
   protected:
-    // The query bar and the main list, made once and placed on every call; the list.
-    CControlItem* LayoutOrderQueryBar(const OrderQueryBar& bar);
+    // The query bar and the main list of the page's def, made once and placed on every call: the
+    // choice of the def's time kinds standing as the date range's caption, the range, the def's
+    // query fields (PlaceOrderFields), 查询 and 清除, and the list under them with its caption;
+    // every list query carries the page's order family as its order type. The list.
+    CControlItem* LayoutOrderQueryBar();
     // The query bar, made once, with the hidden order type every list query carries when one is
     // given.
     CControlItem* OrderBar(const char* orderType);
@@ -106,6 +102,11 @@ class CRZWMSOrderMgSubDlg : public CRZMainClientSubDlg
     // a narrow page they go up to the query bar's row, and with m_toolsOwnRow to a row of their
     // own above the action row. Whether every one of them shows.
     bool ShowExcelButtonsPastActionRow(CControlItem* list);
+    // The list's caption row: 调整界面 and 锁定界面, the Excel buttons of that kind (1 export, 3
+    // export and import) before the action row or after it, the def's tools as the action row
+    // (AddOrderActionButtons), then the Excel buttons and layout tools moved past it
+    // (ShowExcelButtonsPastActionRow). Whether every one of them shows.
+    bool PlaceOrderCaptionRow(CControlItem* list, int excelKind, bool excelFirst);
     // Posts the ticked orders that pass onChecked (none ticked: the current order when it
     // passes onCurrent) after the question joined from the stored pieces.
     void PostChosenOrders(const OrderTest& onChecked, const OrderTest& onCurrent, const char* oneClosing,

@@ -10,7 +10,6 @@
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
-#include "Tavo/wms/stockviews/StockViewLayout.h"
 
 #include <algorithm>
 #include <climits>
@@ -25,9 +24,6 @@ constexpr int kBarSpacing = 6;
 constexpr int kButtonGap = 6;
 // The room the list's caption row needs above the list for its buttons.
 constexpr int kCaptionRow = 26;
-
-constexpr QueryFieldDef kOrderNumberField{
-    .name = "note_number", .caption = "单号:", .halfCaption = true, .length = 16, .roomAfter = kBarSpacing};
 
 } // namespace
 
@@ -99,8 +95,9 @@ CControlItem* CRZWMSOrderMgSubDlg::PlaceOrderList(const char* uiTable, const cha
     return PlaceListItem(m_mainListName, uiTable, m_tableName, caption, kFmtOwnColumns | kFmtListCheckBoxes, left, y);
 }
 
-CControlItem* CRZWMSOrderMgSubDlg::LayoutOrderQueryBar(const OrderQueryBar& query)
+CControlItem* CRZWMSOrderMgSubDlg::LayoutOrderQueryBar()
 {
+    const ListPageDef& def = *Def();
     CSize text;
     MeasureText("对账日期从:", text);
     const int w1 = std::max(80, static_cast<int>(text.cx));
@@ -112,15 +109,15 @@ CControlItem* CRZWMSOrderMgSubDlg::LayoutOrderQueryBar(const OrderQueryBar& quer
     const int top = m_buttonMargin[1];
     const int h = m_queryItemHeight - 10;
 
-    // Every list query carries the page's order type.
-    CControlItem* bar = OrderBar(query.orderType);
+    // Every list query carries the page's order family as its order type.
+    CControlItem* bar = OrderBar(orderKind.str().c_str());
     int x = left;
     CControlItem* timeType = bar->FindItemSz("time_type");
     if (!timeType) {
-        timeType = bar->AddItem("time_type", "", "making_time", "string", "combo", 0);
+        timeType = bar->AddItem("time_type", "", def.timeKinds[0], "string", "combo", 0);
         timeType->fmt |= kFmtCoded;
-        (void)timeType->AddItem("making_time", "制单日期从:", "making_time", nullptr, nullptr, 0);
-        (void)timeType->AddItem("op_time", query.opTimeCaption, "op_time", nullptr, nullptr, 0);
+        for (const char* const* kind = def.timeKinds; kind[0] != nullptr; kind += 2)
+            (void)timeType->AddItem(kind[0], kind[1], kind[0], nullptr, nullptr, 0);
     }
     timeType->name_rc = CRect(x, top, x, top + h);
     timeType->value_rc = CRect(x, top, x + w1 + 24, top + h);
@@ -133,28 +130,9 @@ CControlItem* CRZWMSOrderMgSubDlg::LayoutOrderQueryBar(const OrderQueryBar& quer
         x = stop->value_rc.right;
     }
     x += kBarSpacing;
-    // The customer combo of the stock lists (none for a customer's own login), its caption 20 px
-    // short of the bar's and its names looked up where the page says.
-    QueryFieldDef customer = kStockCustomer;
-    customer.halfCaption = false;
-    customer.captionLess = 20;
-    customer.lookup = query.customerTable;
-    customer.roomAfter = kBarSpacing;
-    const std::string state = m_stateField.str();
-    const QueryFieldDef fields[] = {
-        kOrderNumberField,
-        customer,
-        {.name = state.c_str(),
-         .caption = "状态:",
-         .kind = "combo",
-         .halfCaption = true,
-         .constantType = query.stateType,
-         .length = 64,
-         .valueMore = -20},
-    };
-    PlaceOrderFields(*bar, fields, x, top, h, w1, w2);
+    PlaceOrderFields(*bar, def.queryFields, x, top, h, w1, w2);
     AddQueryButtons(x + 8, top, h);
-    return PlaceOrderList(query.uiTable, query.listCaption, left,
+    return PlaceOrderList(def.uiTable, def.caption, left,
                           top + m_queryItemHeight + kCaptionRow + (m_toolsOwnRow ? kCaptionRow + 4 : 0));
 }
 
@@ -191,6 +169,21 @@ void CRZWMSOrderMgSubDlg::AddOrderActionButtons(CControlItem* list, std::span<co
     };
     const bool compact = list->value_rc.Width() > 0 && lay(false, false) > list->value_rc.right;
     m_actionRowEnd = lay(true, compact) + 8;
+}
+
+bool CRZWMSOrderMgSubDlg::PlaceOrderCaptionRow(CControlItem* list, int excelKind, bool excelFirst)
+{
+    AddLayoutButtons(list, true);
+    const auto addExcelButtons = [&] {
+        AddExcelButtons(list, excelKind, list->value_rc.top, 0, kCmdExportWorkbook, kCmdExportWorkbook,
+                        excelKind == 3 ? kCmdImportWorkbook : 0, GetSafeHwnd() != nullptr);
+    };
+    if (excelFirst)
+        addExcelButtons();
+    AddOrderActionButtons(list, Def()->tools);
+    if (!excelFirst)
+        addExcelButtons();
+    return ShowExcelButtonsPastActionRow(list);
 }
 
 bool CRZWMSOrderMgSubDlg::ShowExcelButtonsPastActionRow(CControlItem* list)

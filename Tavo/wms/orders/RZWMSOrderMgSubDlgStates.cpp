@@ -110,6 +110,11 @@ RowColors RowColorsOf(const CRZTable& record, const CString& state)
 
 void CRZWMSOrderMgSubDlg::UpdateButtons()
 {
+    // A page whose def keeps the base's rules off enables its tools by their own rules alone.
+    if (Def() != nullptr && !Def()->baseButtonRules) {
+        CRZMainClientSubDlg::UpdateButtons();
+        return;
+    }
     CMyDialog::UpdateButtons();
     StateCounts n;
     CControlItem* list = m_mainListName.IsEmpty() ? nullptr : FindItem(m_mainListName);

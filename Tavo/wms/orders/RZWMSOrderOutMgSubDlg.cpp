@@ -91,24 +91,36 @@ const ApiPathDef kOutPaths[] = {
 // Saves and state actions on warehouse orders anywhere in the program refresh the list.
 const char* const kOutEvents[] = {"wms_order"};
 
+// The date range asks by the time the user picks, making or stock-out time.
+const char* const kOutTimeKinds[] = {"making_time", "制单日期从:", "op_time", "出库日期从:", nullptr};
+
 // The customer combo has no lookup table here: the service query of the start fills it.
+const QueryFieldDef kOutQueryFields[] = {
+    kStockOrderNumberField,
+    StockOrderCustomerField(nullptr),
+    StockOrderStateField("wms_out_order_state"),
+};
+
 const WmsStockOrderListVariant kStockOut = {
     .kind = "out",
     .page = {.table = "WMS_ORDER",
              .mainList = "wms_out_order_mg_table",
              .uiTable = "ui_table_wms_order_out",
+             .caption = "出库单列表:",
              .stateField = "wms_order_state",
              .paths = kOutPaths,
              .events = kOutEvents,
              .tools = kOutButtons,
+             .queryFields = kOutQueryFields,
              .columns = kOutColumns,
              .layout = ListLayout::Own,
              .importKind = "wms_order_out",
              .importUITable = "ui_table_wms_order_out_goods_list",
+             .baseButtonRules = true,
              .uneditableGrid = true,
              .customerNames = true,
+             .timeKinds = kOutTimeKinds,
              .ownToolRow = true},
-    .bar = {"out", "出库日期从:", nullptr, "wms_out_order_state", "ui_table_wms_order_out", "出库单列表:"},
     .excelBeforeActions = false,
     .newOrderType = "ot1",
     .storageFeeQuestion = "您确认要重新计算所有出库单的存储费吗？",

@@ -46,23 +46,7 @@ void CRZWMSStockOrderListPage::OnLayout()
 
 bool CRZWMSStockOrderListPage::LayOutRows()
 {
-    CControlItem* list = LayoutOrderQueryBar(m_variant.bar);
-    AddLayoutButtons(list, true);
-    const auto addExcelButtons = [&] {
-        AddExcelButtons(list, 3, list->value_rc.top, 0, kCmdExportWorkbook, kCmdExportWorkbook,
-                        kCmdImportWorkbook, GetSafeHwnd() != nullptr);
-    };
-    if (m_variant.excelBeforeActions)
-        addExcelButtons();
-    AddActionButtons(list);
-    if (!m_variant.excelBeforeActions)
-        addExcelButtons();
-    return ShowExcelButtonsPastActionRow(list);
-}
-
-void CRZWMSStockOrderListPage::AddActionButtons(CControlItem* list)
-{
-    AddOrderActionButtons(list, m_variant.page.tools);
+    return PlaceOrderCaptionRow(LayoutOrderQueryBar(), 3, m_variant.excelBeforeActions);
 }
 
 int CRZWMSStockOrderListPage::OnCommandId(int code, int id)

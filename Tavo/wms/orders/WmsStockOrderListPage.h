@@ -6,6 +6,7 @@
 
 #include "Tavo/framework/lists/ListPageDef.h"
 #include "Tavo/wms/orders/RZWMSOrderMgSubDlg.h"
+#include "Tavo/wms/stockviews/StockViewLayout.h"
 
 #include <span>
 
@@ -26,6 +27,33 @@ struct WmsChosenOrderPost {
 [[nodiscard]] bool IsDoneUnverifiedStockOrder(const CRZTable& record);
 [[nodiscard]] bool AnyStockOrder(const CRZTable& record);
 
+// The query fields both lists start with: the note number and the customer combo of the stock
+// lists (none for a customer's own login), its caption 20 px short of the bar's and its names
+// looked up in lookup (none: the service's reply at opening fills it).
+inline constexpr QueryFieldDef kStockOrderNumberField{
+    .name = "note_number", .caption = "单号:", .halfCaption = true, .length = 16, .roomAfter = 6};
+constexpr QueryFieldDef StockOrderCustomerField(const char* lookup)
+{
+    QueryFieldDef field = kStockCustomer;
+    field.halfCaption = false;
+    field.captionLess = 20;
+    field.lookup = lookup;
+    field.roomAfter = 6;
+    return field;
+}
+
+// The order's state, a choice of the constants of that type.
+constexpr QueryFieldDef StockOrderStateField(const char* constantType)
+{
+    return {.name = "wms_order_state",
+            .caption = "状态:",
+            .kind = "combo",
+            .halfCaption = true,
+            .constantType = constantType,
+            .length = 64,
+            .valueMore = -20};
+}
+
 // A command sending the session's warehouse to a warehouse-wide path, without a question.
 struct WmsWarehousePost {
     int command;
@@ -34,10 +62,9 @@ struct WmsWarehousePost {
 
 struct WmsStockOrderListVariant {
     const char* kind; // the page's order family, "in" or "out"
-    // The list as a page: its list, paths, the orders' event, the action row by right (placed by
-    // the page), default columns and import.
+    // The list as a page: its list and caption, paths, the orders' event, the action row by right
+    // (placed by the page), the query bar's time kinds and fields, default columns and import.
     ListPageDef page;
-    CRZWMSOrderMgSubDlg::OrderQueryBar bar;
     // The Excel buttons come before the action buttons on the caption row.
     bool excelBeforeActions;
     // The order type a new order (and an ASN order) starts with.
@@ -59,9 +86,6 @@ class CRZWMSStockOrderListPage : public CRZWMSOrderMgSubDlg
     void OnListActivate(int code, int listId) override;
     int OnCommandId(int code, int id) override;
     void OnModify(int code, int id) override;
-
-    // The button row in the list's caption row.
-    void AddActionButtons(CControlItem* list);
 
   private:
     // The query bar, the list and its caption rows; whether every Excel button and layout tool shows.

@@ -144,6 +144,8 @@ CControlItem* CRZWMSSortingMgSubDlg::LayoutQueryBar()
         CControlItem* warehouse = bar->FindItemSz("warehouse_id");
         if (!warehouse) {
             warehouse = bar->AddItem("warehouse_id", "仓库:", "", "id", "combo", 0);
+            // Picked by name, asked for by id.
+            warehouse->fmt |= kFmtCoded;
             if (const CAPPParamItem* warehouses = session.GetWarehouseList()) {
                 for (const auto& node : warehouses->children)
                     (void)warehouse->AddItem(node->GetChildValue("id").c_str(), node->GetChildValue("name").c_str(),
@@ -161,18 +163,8 @@ CControlItem* CRZWMSSortingMgSubDlg::LayoutQueryBar()
 
 void CRZWMSSortingMgSubDlg::OnLayout()
 {
-    CControlItem* list = LayoutQueryBar();
-    AddLayoutButtons(list, true);
-    AddExcelButtons(list, 1, list->value_rc.top, 0, kCmdExportWorkbook, kCmdExportWorkbook, 0,
-                    GetSafeHwnd() != nullptr);
-    AddToolbar(list);
-    ShowExcelButtonsPastActionRow(list);
+    (void)PlaceOrderCaptionRow(LayoutQueryBar(), 1, true);
     CRZWMSOrderMgSubDlg::OnLayout();
-}
-
-void CRZWMSSortingMgSubDlg::AddToolbar(CControlItem* list)
-{
-    AddOrderActionButtons(list, kSortingButtons);
 }
 
 CString CRZWMSSortingMgSubDlg::SelectedState() const

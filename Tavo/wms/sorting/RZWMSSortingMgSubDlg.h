@@ -26,5 +26,4 @@ class CRZWMSSortingMgSubDlg : public CRZWMSOrderMgSubDlg
 
   private:
     CControlItem* LayoutQueryBar();
-    void AddToolbar(CControlItem* list);
 };

@@ -17,6 +17,7 @@
 #include "Tavo/wms/waves/RZWMSWaveAssignTaskDlg.h"
 #include "Tavo/wms/waves/RZWMSWaveRelateGoodsSubDlg.h"
 #include "Tavo/wms/waves/RZWMSWaveRelateOrderSubDlg.h"
+#include "Tavo/wms/waves/WaveToolRow.h"
 #include "platform/windows/Menu.h"
 
 #include <algorithm>
@@ -64,6 +65,15 @@ const ApiPathDef kWavePaths[] = {
 
 const char* const kWaveEvents[] = {"event_department_changed"};
 
+// The wave's number and a choice of the wave states, each caption at least its usual width (40 and
+// 50 px) and never narrower than its text.
+const QueryFieldDef kWaveBar[] = {
+    {.name = "number", .caption = "波次号:", .captionLess = 10, .length = 32, .captionFitsText = true,
+     .captionTextRoom = 6},
+    {.name = "wvs", .caption = "状态:", .kind = "combo", .constantType = "wvs", .length = 4, .captionFitsText = true,
+     .captionTextRoom = 6},
+};
+
 // The list only shows waves: no cell opens an editor.
 const ListPageDef kWavePage{
     .table = "WMS_WAVE",
@@ -73,6 +83,7 @@ const ListPageDef kWavePage{
     .paths = kWavePaths,
     .events = kWaveEvents,
     .tools = kWaveTools,
+    .queryFields = kWaveBar,
     .layout = ListLayout::Own,
     .uneditableGrid = true,
 };
@@ -175,33 +186,7 @@ void CRZWMSWaveMgSubDlg::OnLayout()
     CControlItem* bar = ListQueryBar(*this);
     int x = kWaveMgLeft;
     const int h = kStockBarHeight - 10;
-    // The captions keep their widths unless their text needs more.
-    CSize caption;
-    MeasureText("波次号:", caption);
-    const int numberCaption = std::max(40, static_cast<int>(caption.cx) + 6);
-    MeasureText("状态:", caption);
-    const int stateCaption = std::max(50, static_cast<int>(caption.cx) + 6);
-    (void)PlaceQueryBarItem(*this, *bar, "number", "波次号:", "edit", 32, x, numberCaption, 100, kStockBarTop,
-                            h);
-    CControlItem* state = bar->FindItemSz("wvs");
-    if (state == nullptr) {
-        state = bar->AddItem("wvs", "状态:", "", "string", "combo", 4);
-        if (state != nullptr) {
-            state->namealign = kAlignRight;
-            state->table_name = "RZ_CONSTANT";
-            state->table_code_item_name = "code";
-            state->table_descr_item_name = "descr";
-            state->table_type_item_name = "type";
-            state->table_type_item_value = "wvs";
-        }
-    }
-    if (state != nullptr) {
-        const bool hadWindow = state->window != nullptr;
-        (void)PlaceQueryBarItem(*this, *bar, "wvs", "状态:", "combo", 4, x, stateCaption, 100, kStockBarTop,
-                                h);
-        if (!hadWindow && state->window != nullptr)
-            item_windows::FillComboFromLookup(*state);
-    }
+    PlaceQueryFields(*this, *bar, kWavePage.queryFields, x, 50, 100, kStockBarTop, h);
     AddQueryButtons(x + 8, kStockBarTop, h);
 
     // Tick boxes: the state commands and 删除 take the ticked waves.
@@ -210,7 +195,7 @@ void CRZWMSWaveMgSubDlg::OnLayout()
     list->value_rc.right = list->value_rc.left + kGridWidth;
     // The caption stays undrawn: the toolbar stands in its place.
     list->name_rc.right = list->name_rc.left;
-    BuildToolbar(list);
+    PlaceWaveTools(*this, *list, kWaveTools);
     CRZMainClientSubDlg::OnLayout();
 
     if (m_sheet.GetSafeHwnd() == nullptr)
@@ -224,22 +209,6 @@ void CRZWMSWaveMgSubDlg::OnLayout()
     // Never past the grid's foot.
     height = std::max(0, std::min(height, list->value_rc.bottom - list->value_rc.top));
     m_sheet.MoveWindow(left, list->value_rc.top, width, height, TRUE);
-}
-
-void CRZWMSWaveMgSubDlg::BuildToolbar(CControlItem* list)
-{
-    if (list == nullptr)
-        return;
-    int width = 60;
-    int height = 24;
-    (void)MeasureButtonText("small_button", "回单管理", width, height, list);
-    const int y = list->value_rc.top - std::max(height, 24) - 2;
-    (void)PlaceToolButtons(*this, list->value_rc.left + 10, y, kWaveTools, 24);
-}
-
-void CRZWMSWaveMgSubDlg::UpdateButtons()
-{
-    EnableToolButtons(*this, kWaveTools);
 }
 
 void CRZWMSWaveMgSubDlg::PaintRowState(CMyListCtrl* grid, int rowId, CRZTable* record)

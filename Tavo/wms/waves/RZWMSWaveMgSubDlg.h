@@ -25,8 +25,6 @@ class CRZWMSWaveMgSubDlg : public CRZWMSOrderMgSubDlg
 
     BOOL OnInitDialog() override;
     void OnLayout() override;
-    // By the current row only, whatever is ticked.
-    void UpdateButtons() override;
     void PaintRowState(CMyListCtrl* grid, int rowId, CRZTable* record) override;
     // A new current wave: both tabs load it.
     void OnItemChanged(int code, int id) override;
@@ -45,7 +43,6 @@ class CRZWMSWaveMgSubDlg : public CRZWMSOrderMgSubDlg
     [[nodiscard]] CRZSubSheet& Sheet() { return m_sheet; }
 
   private:
-    void BuildToolbar(CControlItem* list);
     void ShowAssignMenu();
     // Creates the page in the sheet and adds its tab; false (the page deleted) when it fails.
     bool AddSheetPage(CMyDialog* page, const char* title);

@@ -5,7 +5,6 @@
 
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
-#include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/framework/dialog/ActingRows.h"
 #include "Tavo/schema/registry/ControlItem.h"
@@ -13,10 +12,10 @@
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/wms/eorders/RZWMSEOrderDlg.h"
 #include "Tavo/wms/stockviews/StockViewLayout.h"
+#include "Tavo/wms/waves/WaveToolRow.h"
 #include "src/params/ParamItem.h"
 #include "src/text/StrUtil.h"
 
-#include <algorithm>
 #include <string>
 
 namespace
@@ -28,6 +27,8 @@ constexpr int kWaveListTop = kStockBarTop + kStockBarHeight + 20 + kStockCaption
 constexpr const char* kWaveOrderState = "rv";
 
 const QueryFieldDef kWaveOrderFields[] = {{.name = "order_number"}, {.name = "order_type", .kind = "combo"}};
+
+const ToolButtonDef kWaveTools[] = {{.id = kCmdNew, .caption = "新建", .right = "wms_wave_new"}};
 
 const ApiPathDef kWavePaths[] = {
     {kPathMainQuery, "/api/queryWMSEOrder"},
@@ -45,6 +46,7 @@ const ListPageDef kWavePage{
     .stateField = "wos",
     .paths = kWavePaths,
     .events = kWaveEvents,
+    .tools = kWaveTools,
     .layout = ListLayout::Own,
     .flatGrid = false,
 };
@@ -69,25 +71,11 @@ void CRZWMSWaveSubDlg::OnLayout()
         PlaceQueryList(*this, kList, "前置仓列表:", kWavePage.uiTable, 0, kWaveLeft, kWaveListTop);
     // The caption stays undrawn: 新建 stands in its place.
     list->name_rc.right = list->name_rc.left;
-    BuildToolbar(list);
+    PlaceWaveTools(*this, *list, kWavePage.tools);
     AddExcelButtons(list, 1, list->value_rc.top, 0, kCmdExportWorkbook, kCmdExportWorkbook, 0,
                     GetSafeHwnd() != nullptr);
     AddLayoutButtons(list, true);
     CRZMainClientSubDlg::OnLayout();
-}
-
-void CRZWMSWaveSubDlg::BuildToolbar(CControlItem* list)
-{
-    if (list == nullptr || FindItemById(kCmdNew) != nullptr || !HasPermission("wms_wave_new"))
-        return;
-    int width = 60;
-    int height = 24;
-    (void)MeasureButtonText("small_button", "回单管理", width, height, list);
-    width = std::max(width, 60);
-    height = std::max(height, 24);
-    CControlItem* button = AddButtonItem("small_button", "新建", kCmdNew, list->value_rc.left + 10,
-                                         list->value_rc.top - height - 2, width, height);
-    MakeItemWindow(button);
 }
 
 void CRZWMSWaveSubDlg::UpdateButtons()
@@ -119,7 +107,7 @@ void CRZWMSWaveSubDlg::OnSaveFinished(int code, const char* tag, const char* api
 int CRZWMSWaveSubDlg::OnCommandId(int code, int id)
 {
     if (id == kCmdNew) {
-        if (HasPermission("wms_wave_new"))
+        if (!ToolRefused(kWavePage.tools, id))
             BuildWave();
         return 1;
     }

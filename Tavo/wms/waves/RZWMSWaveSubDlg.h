@@ -28,7 +28,6 @@ class CRZWMSWaveSubDlg : public CRZWMSOrderMgSubDlg
     [[nodiscard]] bool IsWaitingForQuery() const { return m_waveSent; }
 
   private:
-    void BuildToolbar(CControlItem* list);
     void OpenEOrderForm();
 
     CString m_queriedWarehouse;

@@ -26,7 +26,7 @@
 namespace
 {
 
-const std::string kStockCustomer = Utf8Text(u8"杭州恒达纺织有限公司");
+const std::string kStockCustomerName = Utf8Text(u8"杭州恒达纺织有限公司");
 
 // What the stock picker was handed, and the rows it hands back.
 DialogOpenArgs g_stockPickerArgs;
@@ -75,7 +75,7 @@ TEST_F(WmsOrderStockAndNotesTest, PickedStockRowsBecomeNewGoodsLinesOfAStockOutO
         return std::make_unique<CTestGoodsGrid>("WMS_ORDER_OUT_GOODS_LIST");
     });
     auto editor = Open("CRZWMSOrderOutDlg",
-                       {{"customer_name", kStockCustomer.c_str()}, {"customer_id", "3001"}, {"warehouse_id", "21"},
+                       {{"customer_name", kStockCustomerName.c_str()}, {"customer_id", "3001"}, {"warehouse_id", "21"},
                         {"contract_number", "HT-2026-118"}, {"department_id", "12"}},
                        true);
     ASSERT_TRUE(platform::test::PumpUntil(
@@ -97,7 +97,7 @@ TEST_F(WmsOrderStockAndNotesTest, PickedStockRowsBecomeNewGoodsLinesOfAStockOutO
 
     EXPECT_EQ(g_stockPickers, 1);
     EXPECT_EQ(g_stockPickerArgs.GetField("customer_id"), "3001");
-    EXPECT_EQ(g_stockPickerArgs.GetField("customer_name"), kStockCustomer.c_str());
+    EXPECT_EQ(g_stockPickerArgs.GetField("customer_name"), kStockCustomerName.c_str());
     EXPECT_EQ(g_stockPickerArgs.GetField("warehouse_id"), "21");
     EXPECT_EQ(g_stockPickerArgs.GetField("contract_number"), "HT-2026-118");
 
@@ -360,7 +360,7 @@ TEST_F(WmsOrderStockAndNotesTest, BothEditorsShowASampleOrder)
             return std::make_unique<CTestGoodsGrid>(listName.c_str());
         });
         auto editor = Open(sample.className,
-                           {{"customer_name", kStockCustomer.c_str()}, {"customer_id", "3001"}, {"warehouse_id", "21"},
+                           {{"customer_name", kStockCustomerName.c_str()}, {"customer_id", "3001"}, {"warehouse_id", "21"},
                             {"department_id", "12"}, {"bill_type", "D"}, {"contract_number", "HT-2026-118"}},
                            true);
         // The customer's rate prices the flat fees and offers its box types.

@@ -4,9 +4,11 @@
 // their right.
 
 #include "tests/Tavo/core/ProgramDone.h"
+#include "tests/Tavo/framework/items/ItemWindowsScope.h"
 #include "tests/Tavo/wms/orders/WmsStockPageSample.h"
 
 #include "Tavo/wms/sorting/RZWMSSortingMgSubDlg.h"
+#include "Tavo/controls/combo/MyComboBox.h"
 #include "Tavo/framework/dialog/Commands.h"
 #include "Tavo/framework/forms/InputDateDlg.h"
 #include "tests/support/FakeServiceSorting.h"
@@ -303,4 +305,32 @@ TEST_F(SortingPagesTest, QueryStandsEightPixelsAfterTheLastField)
             }
         }
     }
+}
+
+// A company of several warehouses picks one by the name it knows, and the service is asked for
+// the warehouse picked by its id.
+TEST_F(SortingPagesTest, TheWarehouseChoiceShowsTheWarehousesByNameAndAsksForThePickedOne)
+{
+    ItemWindowsScope itemWindows;
+    itemWindows.Install();
+    sorting.multiWarehouse = "multi";
+    sorting.AddWarehouse("301", u8"杭州一号仓");
+    sorting.AddWarehouse("302", u8"宁波二号仓");
+    auto page = OpenSortingPage();
+    CControlItem* warehouse = page->FindItemIn(page->m_queryContainerName, "warehouse_id");
+    ASSERT_NE(warehouse, nullptr);
+    auto* box = dynamic_cast<CMyComboBox*>(warehouse->window);
+    ASSERT_NE(box, nullptr);
+    std::vector<std::string> shown;
+    for (int i = 0; i < box->GetCount(); ++i)
+        shown.emplace_back(box->GetItemText(i));
+    EXPECT_EQ(shown, (std::vector<std::string>{"杭州一号仓", "宁波二号仓"}));
+    ASSERT_GE(box->SelectString("宁波二号仓", TRUE), 0);
+    platform::test::ProcessEvents();
+    const size_t queries = fake.CallsTo("/api/queryWMSSorting").size();
+    (void)page->OnCommandId(0, kCmdQuery);
+    ASSERT_TRUE(platform::test::PumpUntil([&] { return fake.CallsTo("/api/queryWMSSorting").size() > queries; }, 10000));
+    EXPECT_NE(fake.CallsTo("/api/queryWMSSorting").back().json.find(R"("warehouse_id":"302")"), std::string::npos)
+        << fake.CallsTo("/api/queryWMSSorting").back().json;
+    page->DestroyWindow();
 }

@@ -140,3 +140,16 @@ TEST_F(WaveBuilderTest, ClearingTheBarKeepsAskingForReviewedOrdersOnly)
 }
 
 } // namespace
+
+// Without the right to make waves the page shows no 新建, and the command from a key or a post
+// sends nothing.
+TEST_F(WaveBuilderTest, WithoutTheRightNoNewButtonShowsAndNoWaveGoesOut)
+{
+    grids.rights.children.clear();
+    auto page = OpenBuilder();
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->FindItemById(1900), nullptr);
+    page->OnCommandId(0, 1900);
+    EXPECT_TRUE(WaitUntilDone());
+    EXPECT_TRUE(fake.CallsTo("/api/insertWMSWave").empty());
+}

@@ -502,3 +502,23 @@ TEST_F(WaveListTest, OfflineTheTaskDialogAsksForNoEmployees)
 }
 
 } // namespace
+
+// The wave number's and the state's captions show their whole text in the font the bar draws
+// them with, at every font setting, each box right after its caption.
+TEST_F(WaveListTest, TheQueryCaptionsShowTheirWholeTextAtEveryFontSetting)
+{
+    for (const int font : {0, 1, 2}) {
+        SCOPED_TRACE("font " + std::to_string(font));
+        grids.fontSize = font;
+        auto page = OpenList();
+        ASSERT_TRUE(page);
+        for (const char* name : {"number", "wvs"}) {
+            const CControlItem* field = page->FindItemIn(page->m_queryContainerName, name);
+            ASSERT_NE(field, nullptr);
+            EXPECT_GE(field->name_rc.Width(), page->MeasureQueryBarText(field->displayname.str().c_str(), true).cx)
+                << name;
+            EXPECT_EQ(field->value_rc.left, field->name_rc.right) << name;
+        }
+        page->DestroyWindow();
+    }
+}
