@@ -1,5 +1,6 @@
 #include "Tavo/workspace/ToolsBarSubDlg.h"
 
+#include "Tavo/framework/dialog/FittedOpenArgs.h"
 #include "Tavo/controls/Palette.h"
 #include "Tavo/core/Session.h"
 #include "Tavo/framework/forms/ChildPageTemplate.h"
@@ -129,11 +130,7 @@ int CToolsBarSubDlg::OnCommandId(int /*code*/, int id)
     case kToolsAlarmButton: {
         m_alarmButton.SetBlink(FALSE);
         StopSound();
-        DialogOpenArgs args;
-        args.owner = this;
-        const CSize size = FitSizeToScreen(1200, 720);
-        args.width = size.cx;
-        args.height = size.cy;
+        DialogOpenArgs args = FittedOpenArgs(*this, 1200, 720);
         (void)OpenDialogModal("COrderAlarmListDlg", args);
         if (CAPPParamItem* rows = GetAlarmRows())
             rows->Clear();

@@ -4,6 +4,7 @@
 
 #include "Tavo/admin/accounts/RZAccountMgSubDlg.h"
 
+#include "Tavo/framework/dialog/FittedOpenArgs.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/lists/ListPageDef.h"
 #include "Tavo/framework/pickers/SelectEmployeeDlg.h"
@@ -116,11 +117,7 @@ void CRZAccountMgSubDlg::PostAccount(const char* path, const CString& userName, 
 void CRZAccountMgSubDlg::OpenAccountDialog(const char* className, const CRZTable& row, int width, int height,
                                            int mode)
 {
-    DialogOpenArgs args;
-    args.owner = this;
-    const CSize size = FitSizeToScreen(width, height);
-    args.width = size.cx;
-    args.height = size.cy;
+    DialogOpenArgs args = FittedOpenArgs(*this, width, height);
     args.mode = mode;
     args.SetField("username", row.GetValue("username"));
     (void)OpenDialogModal(className, args);

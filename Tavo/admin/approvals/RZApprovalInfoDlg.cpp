@@ -1,5 +1,6 @@
 #include "Tavo/admin/approvals/RZApprovalInfoDlg.h"
 
+#include "Tavo/framework/dialog/FittedOpenArgs.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/forms/InputNameDlg.h"
@@ -209,11 +210,7 @@ void CRZApprovalInfoDlg::OpenDocument()
     for (const ApprovedDocument& document : kApprovedDocuments) {
         if (type != document.type)
             continue;
-        DialogOpenArgs args;
-        args.owner = this;
-        const CSize size = FitSizeToScreen(document.width, document.height);
-        args.width = size.cx;
-        args.height = size.cy;
+        DialogOpenArgs args = FittedOpenArgs(*this, document.width, document.height);
         args.SetField("id", billId);
         if (type == "wms_bill")
             args.SetField("bill_type", GetItemValue(kTable, "bill_value"));

@@ -1,5 +1,6 @@
 #include "Tavo/admin/settings/MyInfoSubDlg.h"
 
+#include "Tavo/framework/dialog/FittedOpenArgs.h"
 #include "Tavo/controls/Palette.h"
 #include "Tavo/core/Session.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
@@ -226,11 +227,7 @@ int CMyInfoSubDlg::OnCommandId(int code, int id)
 
 void CMyInfoSubDlg::OpenPasswordDialog()
 {
-    DialogOpenArgs args;
-    args.owner = this;
-    const CSize size = FitSizeToScreen(350, 260);
-    args.width = size.cx;
-    args.height = size.cy;
+    DialogOpenArgs args = FittedOpenArgs(*this, 350, 260);
     args.SetField("username", theSession != nullptr ? theSession->userName : CString());
     (void)OpenDialogModal("CChangePasswordDlg", args);
 }

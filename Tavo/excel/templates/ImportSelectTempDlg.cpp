@@ -1,5 +1,6 @@
 #include "Tavo/excel/templates/ImportSelectTempDlg.h"
 
+#include "Tavo/framework/dialog/FittedOpenArgs.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
@@ -107,11 +108,7 @@ void CImportSelectTempDlg::OnListSelChanged(int /*code*/, int /*listId*/)
 
 void CImportSelectTempDlg::OpenEditor(bool edit)
 {
-    DialogOpenArgs args;
-    args.owner = this;
-    const CSize size = FitSizeToScreen(600, 620);
-    args.width = size.cx;
-    args.height = size.cy;
+    DialogOpenArgs args = FittedOpenArgs(*this, 600, 620);
     args.SetField("type", m_importKind);
     args.SetField("is_export", m_exportFlag ? "1" : "0");
     args.SetField("ui_table", m_uiTableName);

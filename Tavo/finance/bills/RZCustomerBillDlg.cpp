@@ -2,6 +2,7 @@
 // invalidating, printing, the fee adjustment and the buttons.
 
 #include "Tavo/finance/bills/RZCustomerBillDlg.h"
+#include "Tavo/framework/dialog/FittedOpenArgs.h"
 #include "Tavo/framework/dialog/Commands.h"
 
 #include "Tavo/controls/grid/MyListCtrl.h"
@@ -213,11 +214,7 @@ void CRZCustomerBillDlg::OnAdd(int /*code*/, int /*id*/)
 {
     if (!HasSavedId() || m_detailPage == nullptr || m_detailPage->IsChangeInFlight())
         return;
-    DialogOpenArgs args;
-    args.owner = this;
-    const CSize size = FitSizeToScreen(1200, 800);
-    args.width = size.cx;
-    args.height = size.cy;
+    DialogOpenArgs args = FittedOpenArgs(*this, 1200, 800);
     args.mode = kCmdPickCharges;
     // The stored value, not the text the combo shows.
     if (const CControlItem* customer = FindItemIn(m_tableName, "customer_name"))
@@ -335,11 +332,7 @@ int CRZCustomerBillDlg::OnAdjust(int /*code*/, int /*id*/)
 {
     if (!HasSavedId())
         return 1;
-    DialogOpenArgs args;
-    args.owner = this;
-    const CSize size = FitSizeToScreen(1600, 800);
-    args.width = size.cx;
-    args.height = size.cy;
+    DialogOpenArgs args = FittedOpenArgs(*this, 1600, 800);
     // The bill's own id and branch go with it, so that its change event names the bill.
     args.SetField("id", m_record.GetValue("id"));
     args.SetField("department_id", m_record.GetValue("department_id"));

@@ -1,4 +1,5 @@
 #include "Tavo/finance/bills/RZCustomerBillMgSubDlg.h"
+#include "Tavo/framework/dialog/FittedOpenArgs.h"
 #include "Tavo/framework/dialog/Commands.h"
 
 #include "Tavo/finance/statements/CustomerStatementPageDesign.h"
@@ -75,11 +76,7 @@ void CRZCustomerBillMgSubDlg::SetupEditableColumns(CControlItem* list)
 
 void CRZCustomerBillMgSubDlg::OpenStatementEditor(int mode)
 {
-    DialogOpenArgs args;
-    args.owner = this;
-    const CSize size = FitSizeToScreen(1400, 900);
-    args.width = size.cx;
-    args.height = size.cy;
+    DialogOpenArgs args = FittedOpenArgs(*this, 1400, 900);
     if (mode == 1) {
         args.newRecord = true;
     } else {

@@ -1,6 +1,7 @@
 // The filter menu of the customer bill list: 新建 opens the query-filter editor on the charge
 // fields; choosing and managing filters are not offered yet.
 #include "Tavo/finance/bills/RZCustomerBillMgSubDlg.h"
+#include "Tavo/framework/dialog/FittedOpenArgs.h"
 #include "Tavo/framework/dialog/Commands.h"
 
 #include "Tavo/framework/dialog/DialogFactory.h"
@@ -39,11 +40,7 @@ int CRZCustomerBillMgSubDlg::OnCommandId(int code, int id)
         return 1;
     }
     if (id == kCmdMenuNewFilter) {
-        DialogOpenArgs args;
-        args.owner = this;
-        const CSize size = FitSizeToScreen(700, 600);
-        args.width = size.cx;
-        args.height = size.cy;
+        DialogOpenArgs args = FittedOpenArgs(*this, 700, 600);
         args.SetField("type", "CHARGE_LIST");
         (void)OpenDialogModal("CRZQueryDlg", args);
         return 1;

@@ -1,4 +1,5 @@
 #include "Tavo/finance/claims/RZExpenseDlg.h"
+#include "Tavo/framework/dialog/FittedOpenArgs.h"
 #include "Tavo/framework/dialog/Commands.h"
 
 #include "Tavo/controls/grid/MyListCtrl.h"
@@ -242,11 +243,7 @@ int CRZExpenseDlg::OnCommandId(int code, int id)
 
 void CRZExpenseDlg::OnAdd(int /*code*/, int /*id*/)
 {
-    DialogOpenArgs args;
-    args.owner = this;
-    const CSize size = FitSizeToScreen(580, 640);
-    args.width = size.cx;
-    args.height = size.cy;
+    DialogOpenArgs args = FittedOpenArgs(*this, 580, 640);
     args.SetField("expense_type", m_record.GetValue("expense_type"));
     // The chooser leaves the fees ticked on 确定, in its order, as "item" rows of this tree.
     CAPPParamItem chosen;

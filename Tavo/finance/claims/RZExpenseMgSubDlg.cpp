@@ -6,6 +6,7 @@
 // has no header, since nothing else names it but by its registered name.
 
 #include "Tavo/finance/charges/FeeListPage.h"
+#include "Tavo/framework/dialog/FittedOpenArgs.h"
 #include "Tavo/finance/claims/ClaimRules.h"
 #include "Tavo/framework/dialog/ActingRows.h"
 #include "Tavo/framework/dialog/Commands.h"
@@ -121,11 +122,7 @@ CRZExpenseMgSubDlg::CRZExpenseMgSubDlg(CWnd* pParentWnd) : CFeeListPage(pParentW
 
 void CRZExpenseMgSubDlg::OpenExpenseTypes()
 {
-    DialogOpenArgs args;
-    args.owner = this;
-    const CSize size = FitSizeToScreen(1000, 700);
-    args.width = size.cx;
-    args.height = size.cy;
+    DialogOpenArgs args = FittedOpenArgs(*this, 1000, 700);
     (void)OpenDialogModal("CRZExpenseTypeMgDlg", args);
 }
 
@@ -138,11 +135,7 @@ void CRZExpenseMgSubDlg::OpenFeeItems()
     CRZTable chosen;
     if (OpenDialogModal("CSelectExpenseTypeDlg", picker, &chosen) != IDOK)
         return;
-    DialogOpenArgs args;
-    args.owner = this;
-    const CSize size = FitSizeToScreen(1000, 700);
-    args.width = size.cx;
-    args.height = size.cy;
+    DialogOpenArgs args = FittedOpenArgs(*this, 1000, 700);
     args.SetField("expense_type_id", chosen.GetValue("id"));
     args.SetField("name", chosen.GetValue("name"));
     (void)OpenDialogModal("CRZFeeItemMgDlg", args);

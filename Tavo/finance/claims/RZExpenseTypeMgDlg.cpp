@@ -1,5 +1,6 @@
 #include "Tavo/finance/claims/RZExpenseTypeMgDlg.h"
 
+#include "Tavo/framework/dialog/FittedOpenArgs.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
@@ -132,11 +133,7 @@ void CRZExpenseTypeMgDlg::UpdateButtons()
 
 void CRZExpenseTypeMgDlg::OpenTypeEditor(int mode)
 {
-    DialogOpenArgs args;
-    args.owner = this;
-    const CSize size = FitSizeToScreen(380, 480);
-    args.width = size.cx;
-    args.height = size.cy;
+    DialogOpenArgs args = FittedOpenArgs(*this, 380, 480);
     if (mode == 1) {
         args.newRecord = true;
     } else {

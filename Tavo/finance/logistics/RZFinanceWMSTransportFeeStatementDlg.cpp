@@ -2,6 +2,7 @@
 
 #include "Tavo/finance/logistics/RZFinanceWMSTransportFeeStatementDlg.h"
 
+#include "Tavo/framework/dialog/FittedOpenArgs.h"
 #include "Tavo/finance/logistics/LogisticsStatementFamily.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/schema/registry/ControlItem.h"
@@ -32,11 +33,7 @@ void CRZFinanceWMSTransportFeeStatementDlg::OnListActivate(int /*code*/, int /*l
     if (!IsPositiveIntString(order.str()))
         return;
     const CString type = row->GetValue("order_type");
-    DialogOpenArgs args;
-    args.owner = this;
-    const CSize size = FitSizeToScreen(m_type.documentWidth, m_type.documentHeight);
-    args.width = size.cx;
-    args.height = size.cy;
+    DialogOpenArgs args = FittedOpenArgs(*this, m_type.documentWidth, m_type.documentHeight);
     args.SetField("order_type", type);
     args.SetField("id", order);
     // Exactly "in" is a stock-in; every other type is a stock-out.

@@ -1,5 +1,6 @@
 #include "Tavo/finance/reports/ProfitAnalysisPages.h"
 
+#include "Tavo/framework/dialog/FittedOpenArgs.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
@@ -191,11 +192,7 @@ void CRZTMSFinanceAnalysisOrderProfitSubDlg::OpenDrillDown(const CRZTable& row)
     // An order without an id would open an empty expense list.
     if (!IsPositiveIntString(id.str()))
         return;
-    DialogOpenArgs args;
-    args.owner = this;
-    const CSize size = FitSizeToScreen(1200, 700);
-    args.width = size.cx;
-    args.height = size.cy;
+    DialogOpenArgs args = FittedOpenArgs(*this, 1200, 700);
     args.SetField("id", id);
     (void)OpenDialogModal("CRZTMSOrderExpenseDlg", args);
 }

@@ -1,5 +1,6 @@
 #include "Tavo/finance/statements/RZFinanceOrderStatementDlg.h"
 
+#include "Tavo/framework/dialog/FittedOpenArgs.h"
 #include "Tavo/finance/statements/StatementTotals.h"
 #include "Tavo/finance/statements/WriteOffChecks.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
@@ -183,11 +184,7 @@ void CRZFinanceOrderStatementDlg::OnListActivate(int /*code*/, int /*listId*/)
     const CRZTable* row = GetCurrentRecord(FindItem(m_itemTable));
     if (row == nullptr)
         return;
-    DialogOpenArgs args;
-    args.owner = this;
-    const CSize size = FitSizeToScreen(1100, 820);
-    args.width = size.cx;
-    args.height = size.cy;
+    DialogOpenArgs args = FittedOpenArgs(*this, 1100, 820);
     args.SetField("id", row->GetValue("order_id"));
     (void)OpenDialogModal("CRZTMSOrderDlg", args);
 }

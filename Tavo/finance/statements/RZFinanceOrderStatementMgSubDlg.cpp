@@ -1,5 +1,6 @@
 #include "Tavo/finance/statements/RZFinanceOrderStatementMgSubDlg.h"
 
+#include "Tavo/framework/dialog/FittedOpenArgs.h"
 #include "Tavo/finance/statements/CustomerStatementPageDesign.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/lists/ListPageDef.h"
@@ -57,11 +58,7 @@ CRZFinanceOrderStatementMgSubDlg::CRZFinanceOrderStatementMgSubDlg(CWnd* pParent
 
 void CRZFinanceOrderStatementMgSubDlg::OpenStatementEditor(int mode)
 {
-    DialogOpenArgs args;
-    args.owner = this;
-    const CSize size = FitSizeToScreen(1200, 700);
-    args.width = size.cx;
-    args.height = size.cy;
+    DialogOpenArgs args = FittedOpenArgs(*this, 1200, 700);
     if (mode == 1) {
         args.newRecord = true;
     } else {

@@ -3,6 +3,7 @@
 
 #include "Tavo/finance/statements/RZFinanceOrderStatementSubDlg.h"
 
+#include "Tavo/framework/dialog/FittedOpenArgs.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/finance/statements/RZFinanceBatchStatementDlg.h"
 #include "Tavo/finance/statements/StatementExportNames.h"
@@ -163,11 +164,7 @@ void CRZFinanceOrderStatementSubDlg::ExportDetailFromServer()
         item->AddChild("customer_name", SafeFileNamePart(row->GetValue("customer_name").str()));
         item->AddChild("order_number", SafeFileNamePart(number.str()));
     }
-    DialogOpenArgs args;
-    args.owner = this;
-    const CSize size = FitSizeToScreen(1000, 500);
-    args.width = size.cx;
-    args.height = size.cy;
+    DialogOpenArgs args = FittedOpenArgs(*this, 1000, 500);
     args.SetField("temp_id", templateId);
     args.SetField("folder", folder);
     args.SetField("name_fields", "customer_name,order_number");

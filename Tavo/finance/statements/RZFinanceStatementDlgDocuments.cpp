@@ -4,6 +4,7 @@
 
 #include "Tavo/finance/statements/RZFinanceStatementDlg.h"
 
+#include "Tavo/framework/dialog/FittedOpenArgs.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/controls/WindowMessages.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
@@ -85,11 +86,7 @@ void CRZFinanceStatementDlg::AddPickedDocuments(int pickerMode, const char* docu
     // Lines still arriving would be saved without the rest.
     if (!AreLinesComplete() || AreLinesCapped())
         return;
-    DialogOpenArgs args;
-    args.owner = this;
-    const CSize size = FitSizeToScreen(1200, 800);
-    args.width = size.cx;
-    args.height = size.cy;
+    DialogOpenArgs args = FittedOpenArgs(*this, 1200, 800);
     args.mode = pickerMode;
     args.SetField("customer_name", GetItemValue(m_tableName, "customer_name"));
     if (FindItemIn(m_tableName, "statement_start_date") != nullptr && FindItemIn(m_tableName, "statement_date") != nullptr) {

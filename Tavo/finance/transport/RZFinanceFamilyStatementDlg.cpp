@@ -2,6 +2,7 @@
 // added documents and the document behind a line.
 
 #include "Tavo/finance/transport/RZFinanceFamilyStatementDlg.h"
+#include "Tavo/framework/dialog/FittedOpenArgs.h"
 #include "Tavo/framework/dialog/Commands.h"
 
 #include "Tavo/controls/grid/MyListCtrl.h"
@@ -134,11 +135,7 @@ void CRZFinanceFamilyStatementDlg::OnAdd(int /*code*/, int /*id*/)
     // Lines still arriving would be saved without the rest; a save on its way is not doubled.
     if (!AreLinesComplete() || AreLinesCapped() || m_saveInFlight || m_insertUnknown)
         return;
-    DialogOpenArgs args;
-    args.owner = this;
-    const CSize size = FitSizeToScreen(1200, 800);
-    args.width = size.cx;
-    args.height = size.cy;
+    DialogOpenArgs args = FittedOpenArgs(*this, 1200, 800);
     args.mode = m_type.pickerKind;
     args.SetField("customer_name", GetItemValue(m_tableName, "carrier_name"));
     if (FindItemIn(m_tableName, "statement_start_date") != nullptr && FindItemIn(m_tableName, "statement_date") != nullptr) {

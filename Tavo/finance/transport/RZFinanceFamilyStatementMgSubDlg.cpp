@@ -1,5 +1,6 @@
 #include "Tavo/finance/transport/RZFinanceFamilyStatementMgSubDlg.h"
 
+#include "Tavo/framework/dialog/FittedOpenArgs.h"
 #include "Tavo/finance/statements/CustomerStatementPageDesign.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/Permissions.h"
@@ -117,11 +118,7 @@ void CRZFinanceFamilyStatementMgSubDlg::AddToolbarButtons(const CControlItem& li
 
 void CRZFinanceFamilyStatementMgSubDlg::OpenStatementEditor(int mode)
 {
-    DialogOpenArgs args;
-    args.owner = this;
-    const CSize size = FitSizeToScreen(m_type.editorWidth, m_type.editorHeight);
-    args.width = size.cx;
-    args.height = size.cy;
+    DialogOpenArgs args = FittedOpenArgs(*this, m_type.editorWidth, m_type.editorHeight);
     if (mode == 1) {
         // A user without the right to make statements gets none, whatever posted the command.
         if (!HasPermission(std::string(m_type.rightsStem).append("_new").c_str()))

@@ -3,6 +3,7 @@
 
 #include "Tavo/finance/waybillmoney/HandOverListDlg.h"
 
+#include "Tavo/framework/dialog/FittedOpenArgs.h"
 #include "Tavo/controls/Palette.h"
 #include "Tavo/controls/grid/ItemColors.h"
 #include "Tavo/finance/waybillmoney/HandOverDlg.h"
@@ -179,11 +180,7 @@ void CHandOverListDlg::Close()
     const CString id = CurrentSheetId();
     if (id.IsEmpty() || IsBusy() || !CurrentRowButtons().close)
         return;
-    DialogOpenArgs args;
-    args.owner = this;
-    const CSize size = FitSizeToScreen(400, 400);
-    args.width = size.cx;
-    args.height = size.cy;
+    DialogOpenArgs args = FittedOpenArgs(*this, 400, 400);
     args.SetField("department_id", DialogEnvironment().GetCurrentDepartmentId());
     CRZTable info;
     if (OpenDialogModal("CSelectAccountSetAndVerificationInfoDlg", args, &info) != IDOK)

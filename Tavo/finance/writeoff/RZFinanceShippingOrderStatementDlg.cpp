@@ -1,5 +1,6 @@
 #include "Tavo/finance/writeoff/RZFinanceShippingOrderStatementDlg.h"
 
+#include "Tavo/framework/dialog/FittedOpenArgs.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/finance/statements/StatementTotals.h"
 #include "Tavo/finance/statements/WriteOffChecks.h"
@@ -205,11 +206,7 @@ void CRZFinanceShippingOrderStatementDlg::OnListActivate(int /*code*/, int /*lis
     const CRZTable* row = GetCurrentRecord(FindItem(m_itemTable));
     if (row == nullptr)
         return;
-    DialogOpenArgs args;
-    args.owner = this;
-    const CSize size = FitSizeToScreen(1024, 748);
-    args.width = size.cx;
-    args.height = size.cy;
+    DialogOpenArgs args = FittedOpenArgs(*this, 1024, 748);
     args.SetField("id", row->GetValue("shipping_order_id"));
     args.SetField("department_id", row->GetValue("department_id"));
     args.SetField("site_id", row->GetValue("site_id"));

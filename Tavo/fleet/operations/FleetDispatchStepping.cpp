@@ -2,6 +2,7 @@
 // it was opened from, the consignment histories, and one save at a time.
 
 #include "Tavo/fleet/operations/RZFleetDispatchDlg.h"
+#include "Tavo/framework/dialog/FittedOpenArgs.h"
 #include "Tavo/framework/dialog/Commands.h"
 
 #include "Tavo/core/Session.h"
@@ -94,11 +95,7 @@ void CRZFleetDispatchDlg::ShowConsignmentHistory(BOOL consignorOnly)
         }
         return value;
     };
-    DialogOpenArgs args;
-    args.owner = this;
-    const CSize size = FitSizeToScreen(1200, 600);
-    args.width = size.cx;
-    args.height = size.cy;
+    DialogOpenArgs args = FittedOpenArgs(*this, 1200, 600);
     args.SetField("consignor_name", key("consignor_name", "consignor_contact"));
     if (!consignorOnly)
         args.SetField("consignee_name", key("consignee_name", "consignee_contact"));

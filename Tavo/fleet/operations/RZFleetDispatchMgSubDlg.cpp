@@ -1,4 +1,5 @@
 #include "Tavo/fleet/operations/RZFleetDispatchMgSubDlg.h"
+#include "Tavo/framework/dialog/FittedOpenArgs.h"
 #include "Tavo/framework/dialog/Commands.h"
 
 #include "Tavo/fleet/operations/FleetDispatchListLayout.h"
@@ -112,11 +113,7 @@ int CRZFleetDispatchMgSubDlg::OnCommandId(int code, int id)
         EnterExpenses();
         return 1;
     case kCmdEditRemarks: {
-        DialogOpenArgs args;
-        args.owner = this;
-        const CSize size = FitSizeToScreen(600, 500);
-        args.width = size.cx;
-        args.height = size.cy;
+        DialogOpenArgs args = FittedOpenArgs(*this, 600, 500);
         args.SetField("remark_type", "dispatch");
         (void)OpenDialogModal("CRemarkMgDlg", args);
         return 1;

@@ -3,6 +3,7 @@
 // service compose and address the messages.
 
 #include "Tavo/controls/grid/MyListCtrl.h"
+#include "Tavo/framework/dialog/FittedOpenArgs.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/MyDialog.h"
@@ -57,11 +58,7 @@ void CMyDialog::QuerySmsTemplate()
 
 void CMyDialog::SendOrderSMS()
 {
-    DialogOpenArgs args;
-    args.owner = this;
-    const CSize size = FitSizeToScreen(520, 380);
-    args.width = size.cx;
-    args.height = size.cy;
+    DialogOpenArgs args = FittedOpenArgs(*this, 520, 380);
     args.SetField("table_name", m_tableName);
     CRZTable chosen;
     if (OpenDialogModal("CSendSMSDlg", args, &chosen) != IDOK)

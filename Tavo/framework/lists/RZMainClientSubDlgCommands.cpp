@@ -2,6 +2,7 @@
 // rows (or of the current row).
 
 #include "Tavo/framework/lists/RZMainClientSubDlg.h"
+#include "Tavo/framework/dialog/FittedOpenArgs.h"
 #include "Tavo/framework/dialog/Commands.h"
 
 #include "Tavo/controls/grid/MyListCtrl.h"
@@ -179,11 +180,7 @@ void CRZMainClientSubDlg::SetApprovers()
                           {"RZ_T_SUPPLIER_STATEMENT", "t_order_expense"},
                           {"RZ_EXPENSE", "expense"},
                           {"WMS_BILL", "wms_bill"}};
-    DialogOpenArgs args;
-    args.owner = this;
-    const CSize size = FitSizeToScreen(500, 500);
-    args.width = size.cx;
-    args.height = size.cy;
+    DialogOpenArgs args = FittedOpenArgs(*this, 500, 500);
     for (const auto& entry : kApprovalTypes) {
         if (m_tableName == entry.table)
             args.SetField("approve_type", entry.type);

@@ -4,6 +4,7 @@
 
 #include "Tavo/framework/lists/RZMainClientSubDlg.h"
 
+#include "Tavo/framework/dialog/FittedOpenArgs.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
@@ -178,11 +179,7 @@ void CRZMainClientSubDlg::OpenDocumentByNumber(const CRZTable& row, bool waybill
 void CRZMainClientSubDlg::OpenStatementDlg(const char* className, int mode, const CString& statementId,
                                            int width, int height)
 {
-    DialogOpenArgs args;
-    args.owner = this;
-    const CSize size = FitSizeToScreen(width, height);
-    args.width = size.cx;
-    args.height = size.cy;
+    DialogOpenArgs args = FittedOpenArgs(*this, width, height);
     if (mode == 1)
         args.newRecord = true;
     else
@@ -234,11 +231,7 @@ void CRZMainClientSubDlg::OpenOtherCostList()
     const CString waybill = WaybillIdOf(*row);
     if (!IsPositiveId(waybill))
         return;
-    DialogOpenArgs args;
-    args.owner = this;
-    const CSize size = FitSizeToScreen(1000, 700);
-    args.width = size.cx;
-    args.height = size.cy;
+    DialogOpenArgs args = FittedOpenArgs(*this, 1000, 700);
     args.SetField("id", waybill);
     (void)OpenDialogModal("CRZTMSShippingOrderOtherCostListDlg", args);
 }
@@ -278,11 +271,7 @@ void CRZMainClientSubDlg::ShowOrderNotes()
     const CRZTable* row = CurrentListRow();
     if (!row)
         return;
-    DialogOpenArgs args;
-    args.owner = this;
-    const CSize size = FitSizeToScreen(900, 700);
-    args.width = size.cx;
-    args.height = size.cy;
+    DialogOpenArgs args = FittedOpenArgs(*this, 900, 700);
     if (SetNoteTarget(*row, args))
         (void)OpenDialogModal("CRZOrderNoteListDlg", args);
 }

@@ -1,4 +1,5 @@
 #include "Tavo/framework/writeoff/RZFinanceVerificationSubDlg.h"
+#include "Tavo/framework/dialog/FittedOpenArgs.h"
 #include "Tavo/framework/dialog/Commands.h"
 
 #include "Tavo/controls/grid/MyListCtrl.h"
@@ -337,11 +338,7 @@ void CRZFinanceVerificationSubDlg::OpenBatchVerification(int code, const CString
     }
     if (!dialog)
         return;
-    DialogOpenArgs args;
-    args.owner = this;
-    const CSize size = FitSizeToScreen(1400, 800);
-    args.width = size.cx;
-    args.height = size.cy;
+    DialogOpenArgs args = FittedOpenArgs(*this, 1400, 800);
     args.mode = code;
     args.SetField("fee_type", feeField);
     args.SetField("fee_name", feeCaption);

@@ -2,6 +2,7 @@
 // reopening one fee, the deposit returns and the write-off records of a row.
 
 #include "Tavo/framework/writeoff/RZFinanceVerificationSubDlg.h"
+#include "Tavo/framework/dialog/FittedOpenArgs.h"
 #include "Tavo/framework/dialog/Commands.h"
 
 #include "Tavo/schema/registry/RZTable.h"
@@ -96,11 +97,7 @@ void CRZFinanceVerificationSubDlg::ShowVerificationRecords()
     const CRZTable* record = CurrentRow();
     if (!record || !IsPositiveIntString(record->GetValue("id").str()))
         return;
-    DialogOpenArgs args;
-    args.owner = this;
-    const CSize size = FitSizeToScreen(1200, 700);
-    args.width = size.cx;
-    args.height = size.cy;
+    DialogOpenArgs args = FittedOpenArgs(*this, 1200, 700);
     args.SetField("order_id", record->GetValue("id"));
     args.SetField("order_type", m_tableName);
     args.SetField("department_id", record->GetValue("department_id"));

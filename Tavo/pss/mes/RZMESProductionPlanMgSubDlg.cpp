@@ -1,5 +1,6 @@
 #include "Tavo/pss/mes/RZMESProductionPlanMgSubDlg.h"
 
+#include "Tavo/framework/dialog/FittedOpenArgs.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/pss/common/PssPageParts.h"
@@ -89,11 +90,7 @@ void CRZMESProductionPlanMgSubDlg::OnNew(int code, int /*id*/)
 
 void CRZMESProductionPlanMgSubDlg::NewPlan()
 {
-    DialogOpenArgs args;
-    args.owner = this;
-    const CSize pickerSize = FitSizeToScreen(800, 600);
-    args.width = pickerSize.cx;
-    args.height = pickerSize.cy;
+    DialogOpenArgs args = FittedOpenArgs(*this, 800, 600);
     CRZTable chosen;
     if (OpenDialogModal("CRZMESSelectPlanGoodsDlg", args, &chosen) != IDOK)
         return;

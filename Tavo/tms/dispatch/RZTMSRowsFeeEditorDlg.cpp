@@ -4,6 +4,7 @@
 // share types.
 
 #include "Tavo/tms/dispatch/RZTMSRowsFeeEditorDlg.h"
+#include "Tavo/framework/dialog/FittedOpenArgs.h"
 #include "Tavo/tms/RowRemovalPrompts.h"
 
 #include "Tavo/controls/Palette.h"
@@ -447,11 +448,7 @@ void CRZTMSRowsFeeEditorDlg::OnModify(int code, int id)
 
 void CRZTMSRowsFeeEditorDlg::OpenShareSettings(const char* feeFields)
 {
-    DialogOpenArgs args;
-    args.owner = this;
-    const CSize size = FitSizeToScreen(500, 600);
-    args.width = size.cx;
-    args.height = size.cy;
+    DialogOpenArgs args = FittedOpenArgs(*this, 500, 600);
     args.SetField("table_name", m_headerTable);
     args.SetField("fee_fields", feeFields);
     (void)OpenDialogModal("CSetFeeSharedTypeDlg", args);

@@ -4,6 +4,7 @@
 
 #include "Tavo/tms/drayage/RZTMSDrayageOrderDlg.h"
 
+#include "Tavo/framework/dialog/FittedOpenArgs.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/core/Session.h"
 #include "Tavo/framework/dialog/DateOffsets.h"
@@ -292,11 +293,7 @@ void CRZTMSDrayageOrderDlg::OnListActivate(int /*code*/, int /*listId*/)
     const CRZTable* line = GetCurrentRecord(Goods());
     if (line == nullptr)
         return;
-    DialogOpenArgs args;
-    args.owner = this;
-    const CSize size = FitSizeToScreen(1024, 748);
-    args.width = size.cx;
-    args.height = size.cy;
+    DialogOpenArgs args = FittedOpenArgs(*this, 1024, 748);
     args.SetField("id", line->GetValue("shipping_order_id"));
     args.SetField("shipping_order_state_id", line->GetValue("shipping_order_state_id"));
     args.SetField("site_id", line->GetValue("site_id"));

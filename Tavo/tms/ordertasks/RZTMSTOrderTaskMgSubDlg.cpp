@@ -2,6 +2,7 @@
 
 #include "Tavo/tms/ordertasks/RZTMSTOrderTaskMgSubDlg.h"
 
+#include "Tavo/framework/dialog/FittedOpenArgs.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/forms/InputNameDlg.h"
@@ -144,11 +145,7 @@ void CRZTMSTOrderTaskMgSubDlg::OnListActivate(int /*code*/, int /*id*/)
     const CRZTable* row = CurrentRow();
     if (row == nullptr)
         return;
-    DialogOpenArgs args;
-    args.owner = this;
-    const CSize size = FitSizeToScreen(800, 660);
-    args.width = size.cx;
-    args.height = size.cy;
+    DialogOpenArgs args = FittedOpenArgs(*this, 800, 660);
     args.SetField("id", row->GetValue("order_expense_id"));
     (void)OpenDialogModal("CRZTMSTOrderExpenseDlg", args);
 }

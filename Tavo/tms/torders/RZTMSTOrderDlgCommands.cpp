@@ -3,6 +3,7 @@
 // (expenses, order numbers, consignor notes, shipment history, through and transfer documents).
 
 #include "Tavo/tms/torders/RZTMSTOrderDlg.h"
+#include "Tavo/framework/dialog/FittedOpenArgs.h"
 #include "Tavo/framework/dialog/Commands.h"
 
 #include "Tavo/controls/combo/MyComboBox.h"
@@ -136,11 +137,7 @@ void CRZTMSTOrderDlg::StepToRecord(int position)
 
 void CRZTMSTOrderDlg::OpenExpenseList(const CString& orderId)
 {
-    DialogOpenArgs args;
-    args.owner = this;
-    const CSize size = FitSizeToScreen(1020, 600);
-    args.width = size.cx;
-    args.height = size.cy;
+    DialogOpenArgs args = FittedOpenArgs(*this, 1020, 600);
     args.SetField("order_id", orderId);
     (void)OpenDialogModal(kExpenseListDialog, args);
 }
@@ -167,11 +164,7 @@ void CRZTMSTOrderDlg::EditOrderNumbers()
 {
     if (Field("order_numbers") == nullptr)
         return;
-    DialogOpenArgs args;
-    args.owner = this;
-    const CSize size = FitSizeToScreen(360, 500);
-    args.width = size.cx;
-    args.height = size.cy;
+    DialogOpenArgs args = FittedOpenArgs(*this, 360, 500);
     args.SetField("order_numbers", FieldText("order_numbers"));
     CRZTable result;
     if (OpenDialogModal("CRZOrderNumberInfoDlg", args, &result) != IDOK)
@@ -187,11 +180,7 @@ void CRZTMSTOrderDlg::OnF1(int /*code*/, int /*key*/)
     if (consignor.IsEmpty())
         return;
     const CString formDepartment = FieldText("department_id");
-    DialogOpenArgs args;
-    args.owner = this;
-    const CSize size = FitSizeToScreen(720, 480);
-    args.width = size.cx;
-    args.height = size.cy;
+    DialogOpenArgs args = FittedOpenArgs(*this, 720, 480);
     args.SetField("consignor_name", consignor);
     args.SetField("department_id", IsPositiveIntString(formDepartment.str())
                                        ? formDepartment
@@ -201,11 +190,7 @@ void CRZTMSTOrderDlg::OnF1(int /*code*/, int /*key*/)
 
 void CRZTMSTOrderDlg::ShowShipmentHistory(bool consignorOnly)
 {
-    DialogOpenArgs args;
-    args.owner = this;
-    const CSize size = FitSizeToScreen(1200, 700);
-    args.width = size.cx;
-    args.height = size.cy;
+    DialogOpenArgs args = FittedOpenArgs(*this, 1200, 700);
     args.SetField("table_name", kTable);
     CString consignor = FieldText("consignor_name");
     if (consignor.IsEmpty())

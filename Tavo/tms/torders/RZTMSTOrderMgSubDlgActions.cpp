@@ -2,6 +2,7 @@
 // the weights typed into the list, the transport legs and the dispatch dialogs.
 
 #include "Tavo/tms/torders/RZTMSTOrderMgSubDlg.h"
+#include "Tavo/framework/dialog/FittedOpenArgs.h"
 #include "Tavo/framework/dialog/Commands.h"
 
 #include "Tavo/controls/grid/GridRecords.h"
@@ -226,11 +227,7 @@ bool CRZTMSTOrderMgSubDlg::HasOrderRow(const CString& id) const
 
 void CRZTMSTOrderMgSubDlg::OpenOrderTaskDlg(bool modeFlag)
 {
-    DialogOpenArgs args;
-    args.owner = this;
-    const CSize size = FitSizeToScreen(1200, 740);
-    args.width = size.cx;
-    args.height = size.cy;
+    DialogOpenArgs args = FittedOpenArgs(*this, 1200, 740);
     args.newRecord = true;
     args.mode = modeFlag ? 1 : 0;
     (void)OpenDialogModal(kTOrderTaskDialog, args);

@@ -2,6 +2,7 @@
 // enabled by the orders' states, leg states and flags and the user's rights.
 
 #include "Tavo/tms/torders/RZTMSTOrderMgSubDlg.h"
+#include "Tavo/framework/dialog/FittedOpenArgs.h"
 #include "Tavo/framework/dialog/Commands.h"
 
 #include "Tavo/controls/grid/MyListCtrl.h"
@@ -181,11 +182,7 @@ void CRZTMSTOrderMgSubDlg::ShowContextMenu(int x, int y)
 
 void CRZTMSTOrderMgSubDlg::OpenFittedDialog(const char* className, int width, int height)
 {
-    DialogOpenArgs args;
-    args.owner = this;
-    const CSize size = FitSizeToScreen(width, height);
-    args.width = size.cx;
-    args.height = size.cy;
+    DialogOpenArgs args = FittedOpenArgs(*this, width, height);
     (void)OpenDialogModal(className, args);
 }
 

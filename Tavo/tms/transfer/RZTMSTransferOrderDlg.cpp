@@ -2,6 +2,7 @@
 // of a stored order, the caption and buttons, the commands, and the life of a save.
 
 #include "Tavo/tms/transfer/RZTMSTransferOrderDlg.h"
+#include "Tavo/framework/dialog/FittedOpenArgs.h"
 #include "Tavo/framework/dialog/Commands.h"
 
 #include "Tavo/controls/Palette.h"
@@ -344,11 +345,7 @@ void CRZTMSTransferOrderDlg::SplitWaybill()
     const CString waybill = m_record.GetValue("shipping_order_id");
     if (waybill.IsEmpty())
         return;
-    DialogOpenArgs args;
-    args.owner = this;
-    const CSize size = FitSizeToScreen(320, 500);
-    args.width = size.cx;
-    args.height = size.cy;
+    DialogOpenArgs args = FittedOpenArgs(*this, 320, 500);
     args.dcMode = m_dcMode;
     args.SetField("id", waybill);
     args.SetField("department_id", m_record.GetValue("department_id"));

@@ -3,6 +3,7 @@
 
 #include "Tavo/tms/transportorder/RZTMSTransportOrderInfoSubPage.h"
 
+#include "Tavo/framework/dialog/FittedOpenArgs.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/core/Session.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
@@ -425,11 +426,7 @@ void CRZTMSTransportOrderInfoSubPage::OpenCurrentWaybill()
     const CRZTable* record = rowId != 0 ? grid->GetItemData(rowId) : nullptr;
     if (record == nullptr)
         return;
-    DialogOpenArgs args;
-    args.owner = this;
-    const CSize size = FitSizeToScreen(1024, 748);
-    args.width = size.cx;
-    args.height = size.cy;
+    DialogOpenArgs args = FittedOpenArgs(*this, 1024, 748);
     args.dcMode = m_dcMode;
     args.SetField("id", record->GetValue("shipping_order_id"));
     args.SetField("site_id", record->GetValue(m_dcMode != 0 ? "dest_station_id" : "site_id"));

@@ -1,5 +1,6 @@
 #include "Tavo/tms/waybills/ConsigmentListDlg.h"
 
+#include "Tavo/framework/dialog/FittedOpenArgs.h"
 #include "Tavo/controls/Palette.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
@@ -337,11 +338,7 @@ void CConsigmentListDlg::OnListActivate(int /*code*/, int listId)
     const CRZTable* row = GetCurrentRecord(list);
     if (row == nullptr || !IsPositiveIntString(row->GetValue("shipping_order_id").str()))
         return;
-    DialogOpenArgs args;
-    args.owner = this;
-    const CSize size = FitSizeToScreen(1024, 700);
-    args.width = size.cx;
-    args.height = size.cy;
+    DialogOpenArgs args = FittedOpenArgs(*this, 1024, 700);
     args.SetField("id", row->GetValue("shipping_order_id"));
     args.SetField("department_id", row->GetValue("department_id"));
     (void)OpenDialogModal("CShippingOrderInfoDlg", args);

@@ -3,6 +3,7 @@
 // remarks, shipping history).
 
 #include "Tavo/tms/waybills/RZTMSShippingOrderDlg.h"
+#include "Tavo/framework/dialog/FittedOpenArgs.h"
 #include "Tavo/framework/dialog/Commands.h"
 
 #include "Tavo/controls/grid/MyListCtrl.h"
@@ -218,11 +219,7 @@ void CRZTMSShippingOrderDlg::SetDocumentTitle()
 
 void CRZTMSShippingOrderDlg::ShowConsignmentHistory(int consignorOnly)
 {
-    DialogOpenArgs args;
-    args.owner = this;
-    const CSize size = FitSizeToScreen(1200, 700);
-    args.width = size.cx;
-    args.height = size.cy;
+    DialogOpenArgs args = FittedOpenArgs(*this, 1200, 700);
     CString consignor = FieldText("consignor_name");
     if (consignor.IsEmpty())
         consignor = FieldText("consignor_contact");
@@ -265,11 +262,7 @@ void CRZTMSShippingOrderDlg::OnF1(int /*code*/, int /*key*/)
     if (consignor.IsEmpty())
         return;
     const CString formDepartment = FieldText("department_id");
-    DialogOpenArgs args;
-    args.owner = this;
-    const CSize size = FitSizeToScreen(720, 480);
-    args.width = size.cx;
-    args.height = size.cy;
+    DialogOpenArgs args = FittedOpenArgs(*this, 720, 480);
     args.SetField("consignor_name", consignor);
     args.SetField("department_id", IsPositiveIntString(formDepartment.str())
                                        ? formDepartment

@@ -2,6 +2,7 @@
 // boxes), the fee components of a waybill's total, and the editor's command dispatcher.
 
 #include "Tavo/controls/Palette.h"
+#include "Tavo/framework/dialog/FittedOpenArgs.h"
 #include "Tavo/tms/waybills/RZTMSShippingOrderDlg.h"
 #include "Tavo/framework/dialog/Commands.h"
 
@@ -202,11 +203,7 @@ void CRZTMSShippingOrderDlg::OpenPrintDialog()
     if (m_printDialog && m_printDialog->GetSafeHwnd())
         m_printDialog->DestroyWindow();
     m_printDialog.reset();
-    DialogOpenArgs args;
-    args.owner = this;
-    const CSize size = FitSizeToScreen(580, 600);
-    args.width = size.cx;
-    args.height = size.cy;
+    DialogOpenArgs args = FittedOpenArgs(*this, 580, 600);
     args.SetField("id", m_record.GetValue("id"));
     args.SetField("piece", FieldText("piece"));
     m_printDialog = CreateDialogByName("CPrintShippingOrderDlg", args);

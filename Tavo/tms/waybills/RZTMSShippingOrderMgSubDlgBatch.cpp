@@ -3,6 +3,7 @@
 // waybill and the dialogs the page opens for one waybill.
 
 #include "Tavo/tms/waybills/RZTMSShippingOrderMgSubDlg.h"
+#include "Tavo/framework/dialog/FittedOpenArgs.h"
 #include "Tavo/framework/dialog/Commands.h"
 
 #include "Tavo/controls/grid/MyListCtrl.h"
@@ -144,11 +145,7 @@ int CRZTMSShippingOrderMgSubDlg::OnCommandId(int code, int id)
 
 void CRZTMSShippingOrderMgSubDlg::OpenFittedDialog(const char* className, int width, int height)
 {
-    DialogOpenArgs args;
-    args.owner = this;
-    const CSize size = FitSizeToScreen(width, height);
-    args.width = size.cx;
-    args.height = size.cy;
+    DialogOpenArgs args = FittedOpenArgs(*this, width, height);
     (void)OpenDialogModal(className, args);
 }
 

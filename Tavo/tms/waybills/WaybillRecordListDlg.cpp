@@ -1,5 +1,6 @@
 #include "Tavo/tms/waybills/WaybillRecordListDlg.h"
 
+#include "Tavo/framework/dialog/FittedOpenArgs.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/framework/pickers/PickerLists.h"
@@ -79,11 +80,7 @@ void CWaybillRecordListDlg::OnListActivate(int /*code*/, int listId)
     const CRZTable* row = list != nullptr && list->name == m_kind.list ? GetCurrentRecord(list) : nullptr;
     if (row == nullptr || !IsPositiveIntString(row->GetValue("id").str()))
         return;
-    DialogOpenArgs args;
-    args.owner = this;
-    const CSize size = FitSizeToScreen(m_kind.editorWidth, 500);
-    args.width = size.cx;
-    args.height = size.cy;
+    DialogOpenArgs args = FittedOpenArgs(*this, m_kind.editorWidth, 500);
     args.SetField("id", row->GetValue("id"));
     (void)OpenDialogModal(m_kind.editor, args);
 }

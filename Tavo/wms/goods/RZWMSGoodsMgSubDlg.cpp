@@ -1,4 +1,5 @@
 #include "Tavo/wms/goods/RZWMSGoodsMgSubDlg.h"
+#include "Tavo/framework/dialog/FittedOpenArgs.h"
 #include "Tavo/framework/dialog/Commands.h"
 
 #include "Tavo/controls/Palette.h"
@@ -223,11 +224,7 @@ int CRZWMSGoodsMgSubDlg::OnCommandId(int code, int id)
         PostStateAction(id);
         return 1;
     case kCmdClassify: {
-        DialogOpenArgs args;
-        args.owner = this;
-        const CSize size = FitSizeToScreen(600, 500);
-        args.width = size.cx;
-        args.height = size.cy;
+        DialogOpenArgs args = FittedOpenArgs(*this, 600, 500);
         (void)OpenDialogModal("CRZWMSItemClassifyMgDlg", args);
         return 1;
     }

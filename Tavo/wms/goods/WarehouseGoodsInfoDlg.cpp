@@ -1,5 +1,6 @@
 #include "Tavo/wms/goods/WarehouseGoodsInfoDlg.h"
 
+#include "Tavo/framework/dialog/FittedOpenArgs.h"
 #include "Tavo/controls/Palette.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/Permissions.h"
@@ -122,11 +123,7 @@ void CWarehouseGoodsInfoDlg::SetFormValue(const char* name, const CString& value
 int CWarehouseGoodsInfoDlg::OnCommandId(int code, int id)
 {
     if (id == kCmdClassify) {
-        DialogOpenArgs args;
-        args.owner = this;
-        const CSize size = FitSizeToScreen(kClassifyListWidth, kClassifyListHeight);
-        args.width = size.cx;
-        args.height = size.cy;
+        DialogOpenArgs args = FittedOpenArgs(*this, kClassifyListWidth, kClassifyListHeight);
         (void)OpenDialogModal("CRZWMSItemClassifyMgDlg", args);
         return 1;
     }

@@ -4,6 +4,7 @@
 
 #include "Tavo/wms/orders/RZWMSOrderGoodsItemSubDlg.h"
 
+#include "Tavo/framework/dialog/FittedOpenArgs.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/ActingRows.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
@@ -92,11 +93,7 @@ void CRZWMSOrderGoodsItemSubDlg::PutOnShelf()
     CRZTable* current = MainGrid() ? CurrentRecord() : nullptr;
     if (IsShelfRequestPending() || !IsSavedItem(current) || SavedOrderId().IsEmpty())
         return;
-    DialogOpenArgs args;
-    args.owner = this;
-    const CSize size = FitSizeToScreen(1360, 720);
-    args.width = size.cx;
-    args.height = size.cy;
+    DialogOpenArgs args = FittedOpenArgs(*this, 1360, 720);
     args.SetField("warehouse_id", parentRecord->GetValue("warehouse_id"));
     args.SetField("warehouse_name", parentRecord->GetValue("warehouse_name"));
     args.SetField("quantity", current->GetValue("p_quantity"));
@@ -206,11 +203,7 @@ void CRZWMSOrderGoodsItemSubDlg::TakeOffShelf()
     if (!FixedCheckedAdd(ParseFixedPoint(record->GetValue("p_quantity").str(), kWmsQuantityDecimals),
                          -ParseFixedPoint(record->GetValue("quantity").str(), kWmsQuantityDecimals), rest))
         return;
-    DialogOpenArgs args;
-    args.owner = this;
-    const CSize size = FitSizeToScreen(1200, 700);
-    args.width = size.cx;
-    args.height = size.cy;
+    DialogOpenArgs args = FittedOpenArgs(*this, 1200, 700);
     for (const char* field : {"customer_name", "customer_id", "warehouse_id", "warehouse_name"})
         args.SetField(field, parentRecord->GetValue(field));
     args.SetField("quantity", FixedToString(rest, kWmsQuantityDecimals).c_str());

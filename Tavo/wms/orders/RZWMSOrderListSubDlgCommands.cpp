@@ -3,6 +3,7 @@
 // purchase or sales order, printing).
 
 #include "Tavo/wms/orders/RZWMSOrderListSubDlg.h"
+#include "Tavo/framework/dialog/FittedOpenArgs.h"
 #include "Tavo/framework/dialog/Commands.h"
 
 #include "Tavo/controls/grid/MyListCtrl.h"
@@ -205,11 +206,7 @@ void CRZWMSOrderListSubDlg::PickStockForOut(bool fromCurrentRow)
     if (!grid || !parentDialog)
         return;
     const char* form = m_tableName.str().c_str();
-    DialogOpenArgs args;
-    args.owner = this;
-    const CSize size = FitSizeToScreen(1200, 700);
-    args.width = size.cx;
-    args.height = size.cy;
+    DialogOpenArgs args = FittedOpenArgs(*this, 1200, 700);
     // The customer goes by the id its form field stores, as the editor's own picker opener hands
     // it over: the picker asks for a customer's stock by name only when it has no id.
     if (const CControlItem* customer = parentDialog->FindItemIn(form, "customer_id"))

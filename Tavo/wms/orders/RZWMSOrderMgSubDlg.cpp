@@ -2,6 +2,7 @@
 // number columns, the command table and the e-commerce order editors.
 
 #include "Tavo/wms/orders/RZWMSOrderMgSubDlg.h"
+#include "Tavo/framework/dialog/FittedOpenArgs.h"
 #include "Tavo/framework/dialog/Commands.h"
 
 #include "Tavo/framework/dialog/DialogFactory.h"
@@ -149,11 +150,7 @@ void CRZWMSOrderMgSubDlg::OpenEOrderEditor(int mode)
 {
     // Editors the user has closed are dropped first, so the list never grows past the open ones.
     orderEditors.remove_if([](const std::unique_ptr<CMyDialog>& editor) { return !editor->GetSafeHwnd(); });
-    DialogOpenArgs args;
-    args.owner = this;
-    const CSize size = FitSizeToScreen(1200, 780);
-    args.width = size.cx;
-    args.height = size.cy;
+    DialogOpenArgs args = FittedOpenArgs(*this, 1200, 780);
     if (mode == 1) {
         // An unsaved order already open is brought back instead of a second one.
         for (auto& editor : orderEditors) {

@@ -1,4 +1,5 @@
 #include "Tavo/admin/master/projects/RZProjectMgSubDlg.h"
+#include "Tavo/framework/dialog/FittedOpenArgs.h"
 #include "Tavo/framework/dialog/Commands.h"
 
 #include "Tavo/admin/master/projects/RZProjectSupplierMgDlg.h"
@@ -77,11 +78,7 @@ void CRZProjectMgSubDlg::OpenProjectRelation(int id)
         return;
     const CString project = row->GetValue("id");
     if (id == kCmdTransportTariffs) {
-        DialogOpenArgs args;
-        args.owner = this;
-        const CSize size = FitSizeToScreen(1200, 700);
-        args.width = size.cx;
-        args.height = size.cy;
+        DialogOpenArgs args = FittedOpenArgs(*this, 1200, 700);
         args.SetField("table_name", "PROJECT_R_TMS_RATE");
         args.SetField("project_id", project);
         (void)OpenDialogModal("CRZTMSRateMgDlg", args);

@@ -1,4 +1,5 @@
 #include "Tavo/admin/master/routes/RZLineRegionMgSubDlg.h"
+#include "Tavo/framework/dialog/FittedOpenArgs.h"
 #include "Tavo/framework/dialog/Commands.h"
 
 #include "Tavo/admin/master/routes/LineToolbar.h"
@@ -67,11 +68,7 @@ void CRZLineRegionMgSubDlg::OnListActivate(int /*code*/, int /*listId*/)
     const CString line = CurrentLineId();
     if (!IsSavedRecordId(line.str()))
         return;
-    DialogOpenArgs args;
-    args.owner = this;
-    const CSize size = FitSizeToScreen(420, 400);
-    args.width = size.cx;
-    args.height = size.cy;
+    DialogOpenArgs args = FittedOpenArgs(*this, 420, 400);
     args.SetField("id", line);
     (void)OpenDialogModal("CRZLineDlg", args);
 }

@@ -3,6 +3,7 @@
 // handing the layout to other accounts.
 
 #include "Tavo/controls/grid/GridRecords.h"
+#include "Tavo/framework/dialog/FittedOpenArgs.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/ApiEntryPoints.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
@@ -144,11 +145,7 @@ void CMyDialog::OnAdjustLayoutMenu()
     if (!list || list->type != "list")
         return;
     CAPPParamItem chosen;
-    DialogOpenArgs args;
-    args.owner = this;
-    const CSize size = FitSizeToScreen(600, 700);
-    args.width = size.cx;
-    args.height = size.cy;
+    DialogOpenArgs args = FittedOpenArgs(*this, 600, 700);
     args.SetField("code", list->name);
     args.SetField("ui_table_code", list->ui_table);
     args.resultTree = &chosen;

@@ -2,6 +2,7 @@
 // cash receipt dialogs of the current row.
 
 #include "Tavo/framework/dialog/ActingRows.h"
+#include "Tavo/framework/dialog/FittedOpenArgs.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/MyDialog.h"
 #include "src/params/ParamItem.h"
@@ -120,11 +121,7 @@ void CMyDialog::OpenCashReceiptList()
     const CRZTable* row = m_mainListName.IsEmpty() ? nullptr : GetCurrentRecord(FindItem(m_mainListName));
     if (row == nullptr)
         return;
-    DialogOpenArgs args;
-    args.owner = this;
-    const CSize size = FitSizeToScreen(1000, 640);
-    args.width = size.cx;
-    args.height = size.cy;
+    DialogOpenArgs args = FittedOpenArgs(*this, 1000, 640);
     args.SetField("order_id", row->GetValue("id"));
     (void)OpenDialogModal("CRZCashListDlg", args);
 }

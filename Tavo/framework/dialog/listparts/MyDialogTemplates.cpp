@@ -3,6 +3,7 @@
 // dialog's own configuration.
 
 #include "Tavo/framework/dialog/DialogEnvironment.h"
+#include "Tavo/framework/dialog/FittedOpenArgs.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/MyDialog.h"
 #include "Tavo/framework/dialog/Permissions.h"
@@ -158,11 +159,7 @@ void CMyDialog::RunImport(int command, bool contractItems, const CString& contra
     const CString file = SelectExcelFile();
     if (file.IsEmpty())
         return;
-    DialogOpenArgs args;
-    args.owner = this;
-    const CSize size = FitSizeToScreen(1200, 700);
-    args.width = size.cx;
-    args.height = size.cy;
+    DialogOpenArgs args = FittedOpenArgs(*this, 1200, 700);
     args.SetField("file", file);
     args.SetField("temp_id", chosen.GetValue("id"));
     args.SetField("temp_type", chosen.GetValue("type"));

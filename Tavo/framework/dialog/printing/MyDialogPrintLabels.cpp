@@ -3,6 +3,7 @@
 // main list printed one job per row with a stored template.
 
 #include "Tavo/controls/grid/MyListCtrl.h"
+#include "Tavo/framework/dialog/FittedOpenArgs.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/MyDialog.h"
 #include "Tavo/framework/items/ItemWindows.h"
@@ -96,11 +97,7 @@ std::unique_ptr<CControlItem> MakeRowForm(const CAPPParamItem& row, const UITabl
 void CMyDialog::PrintWmsLabels(int commandId)
 {
     const LabelKind* kind = FindLabelKind(commandId);
-    DialogOpenArgs args;
-    args.owner = this;
-    const CSize size = FitSizeToScreen(300, 320);
-    args.width = size.cx;
-    args.height = size.cy;
+    DialogOpenArgs args = FittedOpenArgs(*this, 300, 320);
     if (kind != nullptr) {
         args.SetField("title", kind->title);
         args.SetField("print_type", kind->printType);

@@ -2,6 +2,7 @@
 // preview, which the printing folder opens through the dialog seam.
 
 #include "Tavo/controls/grid/GridRecords.h"
+#include "Tavo/framework/dialog/FittedOpenArgs.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
@@ -66,11 +67,7 @@ void CMyDialog::PrintPreview(const CString& printType, const CString& templateId
         if (CControlItem* list = FindItem(m_mainListName))
             TakeOnScreenWidths(*list);
     }
-    DialogOpenArgs args;
-    args.owner = this;
-    const CSize size = FitSizeToScreen(1200, 900);
-    args.width = size.cx;
-    args.height = size.cy;
+    DialogOpenArgs args = FittedOpenArgs(*this, 1200, 900);
     args.SetField("print_type", printType);
     args.SetField("temp_id", chosen);
     if (landscapeByDefault && !IsPositiveIntString(chosen.str()))

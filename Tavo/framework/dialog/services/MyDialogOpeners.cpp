@@ -3,6 +3,7 @@
 // framework includes none of their headers.
 
 #include "Tavo/controls/grid/GridRecords.h"
+#include "Tavo/framework/dialog/FittedOpenArgs.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
@@ -271,11 +272,7 @@ void CMyDialog::OpenInvoiceDialog(int /*code*/, int /*id*/)
     }
     if (!IsPositiveIntString(orderId.str()))
         return;
-    DialogOpenArgs args;
-    args.owner = this;
-    const CSize size = FitSizeToScreen(1200, 680);
-    args.width = size.cx;
-    args.height = size.cy;
+    DialogOpenArgs args = FittedOpenArgs(*this, 1200, 680);
     args.SetField("order_id", orderId);
     args.SetField("order_type", orderType);
     (void)OpenDialogModal("CRZInvoiceMgDlg", args);

@@ -1,6 +1,7 @@
 // The read-only waybill information opened from a row or for a given waybill.
 
 #include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/dialog/FittedOpenArgs.h"
 #include "Tavo/framework/dialog/MyDialog.h"
 #include "src/text/StrUtil.h"
 
@@ -19,11 +20,7 @@ void CMyDialog::ShowShippingOrderInfo(const CString& id)
     }
     if (!IsPositiveIntString(waybill.str()))
         return;
-    DialogOpenArgs args;
-    args.owner = this;
-    const CSize size = FitSizeToScreen(1024, 800);
-    args.width = size.cx;
-    args.height = size.cy;
+    DialogOpenArgs args = FittedOpenArgs(*this, 1024, 800);
     args.SetField("id", waybill);
     if (!department.IsEmpty())
         args.SetField("department_id", department);
