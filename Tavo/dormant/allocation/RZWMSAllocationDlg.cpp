@@ -1,4 +1,5 @@
 #include "Tavo/dormant/allocation/RZWMSAllocationDlg.h"
+#include "Tavo/framework/items/FormItem.h"
 #include "Tavo/schema/registry/ItemFlags.h"
 
 #include "Tavo/controls/Palette.h"
@@ -75,12 +76,7 @@ void CRZWMSAllocationDlg::BuildForm()
     form->alias = "o";
     form->namealign = kAlignCenter;
     form->valuealign = kAlignCenter;
-    form->name_font_name = "微软雅黑";
-    form->name_font_size = 9;
-    form->name_font_weight = 400;
-    form->value_font_name = "微软雅黑";
-    form->value_font_size = 11;
-    form->value_font_weight = 800;
+    UseDocumentFormFonts(*form);
     form->name_rc = CRect(0, 0, width, 0);
     form->value_rc = CRect(0, 0, width, height);
     (void)form->AddItem("id", "", "", "id", "", 0);

@@ -1,5 +1,6 @@
 #include "Tavo/dormant/tasks/RZWMSTaskDlg.h"
 
+#include "Tavo/framework/items/FormItem.h"
 #include "Tavo/controls/Palette.h"
 #include "Tavo/dormant/tasks/TaskListItems.h"
 #include "Tavo/schema/registry/ControlItem.h"
@@ -58,12 +59,7 @@ void CRZWMSTaskDlg::OnLayout()
         form->alias = "t";
         form->namealign = kAlignCenter;
         form->valuealign = kAlignCenter;
-        form->name_font_name = "微软雅黑";
-        form->name_font_size = 9;
-        form->name_font_weight = 400;
-        form->value_font_name = "微软雅黑";
-        form->value_font_size = 11;
-        form->value_font_weight = 800;
+        UseDocumentFormFonts(*form);
         for (const char* hidden : {"id", "customer_id", "warehouse_id"})
             (void)form->AddItem(hidden, "", "", "id", "", 0);
         for (const TaskField& field : kTaskFields) {

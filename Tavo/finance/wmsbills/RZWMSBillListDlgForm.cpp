@@ -3,6 +3,7 @@
 
 #include "Tavo/finance/wmsbills/RZWMSBillListDlg.h"
 
+#include "Tavo/framework/items/FormItem.h"
 #include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
@@ -51,12 +52,7 @@ void CRZWMSBillListDlg::BuildForm()
         form->name = m_tableName;
         form->type = "table";
         form->db_type = "table";
-        form->name_font_name = "微软雅黑";
-        form->name_font_size = 9;
-        form->name_font_weight = 400;
-        form->value_font_name = "微软雅黑";
-        form->value_font_size = 11;
-        form->value_font_weight = 800;
+        UseDocumentFormFonts(*form);
         AddItem(form);
     }
     (void)form->AddItem("department_id", "", "", "string", nullptr, 0);

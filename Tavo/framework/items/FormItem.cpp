@@ -12,6 +12,16 @@ CControlItem* NewFormItem(const CString& table, const char* kind)
     return form;
 }
 
+void UseDocumentFormFonts(CControlItem& form)
+{
+    form.name_font_name = "微软雅黑";
+    form.name_font_size = 9;
+    form.name_font_weight = 400;
+    form.value_font_name = "微软雅黑";
+    form.value_font_size = 11;
+    form.value_font_weight = 800;
+}
+
 CControlItem* AddHiddenField(CControlItem& form, const char* name, const CString& value,
                              HiddenOnReset onReset, const char* dbType)
 {

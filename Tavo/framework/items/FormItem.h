@@ -8,6 +8,9 @@ class CString;
 // dialog, which owns it from then on.
 [[nodiscard]] CControlItem* NewFormItem(const CString& table, const char* kind);
 
+// The fonts of a document's form: captions in 微软雅黑 9 regular over values in 微软雅黑 11 bold.
+void UseDocumentFormFonts(CControlItem& form);
+
 // Whether a hidden field's value is also its default, which the form takes back when it is
 // reset for a new record (新增).
 enum class HiddenOnReset { Cleared, KeepsValue };

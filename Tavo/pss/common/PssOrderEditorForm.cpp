@@ -3,6 +3,7 @@
 
 #include "Tavo/pss/common/PssOrderEditor.h"
 
+#include "Tavo/framework/items/FormItem.h"
 #include "Tavo/controls/Palette.h"
 #include "Tavo/core/Session.h"
 #include "Tavo/framework/dialog/Permissions.h"
@@ -86,12 +87,7 @@ void CRZPSSOrderEditor::BuildForm()
     form->valuealign = kAlignCenter;
     form->name_rc.SetRect(0, kOrderTop, W, def.formCaptionBottom);
     form->value_rc.SetRect(0, kOrderTop, W, H);
-    form->name_font_name = "微软雅黑";
-    form->name_font_size = 9;
-    form->name_font_weight = 400;
-    form->value_font_name = "微软雅黑";
-    form->value_font_size = 11;
-    form->value_font_weight = 800;
+    UseDocumentFormFonts(*form);
     // Added first, so that the fields get their control ids as they join it.
     AddItem(form);
     if (!m_record.GetValue("id").IsEmpty())

@@ -1,5 +1,6 @@
 #include "Tavo/pss/mes/RZMESProductionPlanDlg.h"
 
+#include "Tavo/framework/items/FormItem.h"
 #include "Tavo/controls/Palette.h"
 #include "Tavo/core/Session.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
@@ -84,12 +85,7 @@ void CRZMESProductionPlanDlg::BuildForm()
     form->alias = "pp";
     form->type = "table";
     form->db_type = "table";
-    form->name_font_name = "微软雅黑";
-    form->name_font_size = 9;
-    form->name_font_weight = 400;
-    form->value_font_name = "微软雅黑";
-    form->value_font_size = 11;
-    form->value_font_weight = 800;
+    UseDocumentFormFonts(*form);
     form->name_rc.SetRect(0, 0, W, 0);
     form->value_rc.SetRect(0, 0, W, H);
     AddItem(form);

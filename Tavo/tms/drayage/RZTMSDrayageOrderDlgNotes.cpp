@@ -3,6 +3,7 @@
 // delivery note and the delivery note of the dispatch model.
 
 #include "Tavo/tms/drayage/RZTMSDrayageOrderDlg.h"
+#include "Tavo/framework/items/FormItem.h"
 #include "Tavo/schema/registry/ItemFlags.h"
 #include "Tavo/framework/dialog/Commands.h"
 
@@ -125,12 +126,7 @@ class NoteBuilder
         m_root->name = m_dlg.m_tableName;
         m_root->db_type = "table";
         m_root->type = "note";
-        m_root->name_font_name = "微软雅黑";
-        m_root->value_font_name = "微软雅黑";
-        m_root->name_font_size = 9;
-        m_root->name_font_weight = 400;
-        m_root->value_font_size = 11;
-        m_root->value_font_weight = 800;
+        UseDocumentFormFonts(*m_root);
         m_root->bk_color = m_background;
         m_root->text_color = kPaletteTitleText;
         m_root->namealign = kAlignCenter;

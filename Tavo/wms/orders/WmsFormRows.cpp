@@ -2,6 +2,7 @@
 
 #include "Tavo/wms/orders/WmsFormRows.h"
 
+#include "Tavo/framework/items/FormItem.h"
 #include "Tavo/controls/Palette.h"
 #include "Tavo/framework/dialog/MyDialog.h"
 #include "Tavo/schema/registry/ControlItem.h"
@@ -36,12 +37,7 @@ CControlItem* NewOrderForm(const CString& tableName, const CRect& area)
     form->db_type = "table";
     form->type = "table";
     form->alias = "o";
-    form->name_font_name = "微软雅黑";
-    form->name_font_size = 9;
-    form->name_font_weight = 400;
-    form->value_font_name = "微软雅黑";
-    form->value_font_size = 11;
-    form->value_font_weight = 800;
+    UseDocumentFormFonts(*form);
     form->namealign = kAlignCenter;
     form->valuealign = kAlignCenter;
     form->name_rc = CRect(area.left, area.top, area.right, 0);
