@@ -25,7 +25,7 @@ void RegisterAdminSettingsCreators()
     // 数据迁移 of the waybill and customer lists.
     RegisterDialogCreator("CRZTransferDataDlg", &CRZTransferDataDlg::MakeForOpener);
     // 专线信息 of the line list.
-    RegisterDialogCreator("CLineInfoDlg", &CLineInfoDlg::MakeForOpener);
+    RegisterRecordEditorClass<CLineInfoDlg>("CLineInfoDlg");
     // 操作日志.
     RegisterDialogClass<CRZOpLogSubDlg>("CRZOpLogSubDlg");
     // 个人信息: the user's own record and font size.

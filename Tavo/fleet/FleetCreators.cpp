@@ -57,7 +57,7 @@ void RegisterFleetCreators()
     RegisterDialogClass<CRZFleetExpenseMgPage>("CRZFleetExpenseMgPage");
     RegisterDialogClass<CRZFleetExpenseSubDlg>("CRZFleetExpenseSubDlg");
     // The simple dispatch orders: their form, their list and the vehicles waiting for one.
-    RegisterDialogCreator("CRZDispatchDlg", &CRZDispatchDlg::MakeForOpener);
+    RegisterRecordEditorClass<CRZDispatchDlg>("CRZDispatchDlg");
     RegisterDialogClass<CRZDispatchMgSubDlg>("CRZDispatchMgSubDlg");
     RegisterDialogClass<CRZDispatchVehicleMgSubDlg>("CRZDispatchVehicleMgSubDlg");
     // 维修记录 and the maintenance order editor its list opens.

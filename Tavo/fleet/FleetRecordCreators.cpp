@@ -39,7 +39,7 @@ void RegisterFleetRecordCreators()
     RegisterDialogClass<CRZFleetReceiptMgSubDlg>("CRZFleetReceiptMgSubDlg");
     // 司机认证 and its editor.
     RegisterDialogClass<CDriverCertifyMgSubDlg>("CDriverCertifyMgSubDlg");
-    RegisterDialogCreator("CDriverCertifyDlg", &CDriverCertifyDlg::MakeForOpener);
+    RegisterRecordEditorClass<CDriverCertifyDlg>("CDriverCertifyDlg");
     // 门卫放行.
     RegisterDialogClass<CRZGuradMgSubDlg>("CRZGuradMgSubDlg");
     // The gate's vehicles as cards, with their own query bar.

@@ -31,7 +31,7 @@ void RegisterTmsOrderDialogCreators()
     RegisterDialogCreator("CRZTMSTransferOrderListDlg", &CRZTMSTransferOrderListDlg::MakeForOpener);
     RegisterDialogClassWithOpenArgs<CRZTMSTransportSimpleDlg>("CRZTMSTransportSimpleDlg");
     RegisterDialogClassWithOpenArgs<CRZTMSVerificationListDlg>("CRZTMSVerificationListDlg");
-    RegisterDialogCreator("CRZTMSTransportExpenseDlg", &CRZTMSTransportExpenseDlg::MakeForOpener);
+    RegisterRecordEditorClass<CRZTMSTransportExpenseDlg>("CRZTMSTransportExpenseDlg");
     RegisterDialogClassWithOpenArgs<COrderAlarmListDlg>("COrderAlarmListDlg");
     // No command opens the alarm settings; an opener reaches them by class name.
     RegisterDialogClassWithOpenArgs<COrderAlarmInfoDlg>("COrderAlarmInfoDlg");

@@ -3,12 +3,11 @@
 #include "Tavo/finance/charges/RZChargeAdjustDlg.h"
 #include "Tavo/finance/charges/RZChargeDlg.h"
 #include "Tavo/finance/charges/RZChargeMgSubDlg.h"
-#include "Tavo/finance/FinanceRecordEditors.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 
 void RegisterChargeCreators()
 {
     RegisterDialogClass<CRZChargeMgSubDlg>("CRZChargeMgSubDlg");
-    RegisterRecordEditorClass<CRZChargeDlg>("CRZChargeDlg");
+    RegisterRecordEditorClass<CRZChargeDlg>("CRZChargeDlg", IdOfNewRecord::Ignored);
     RegisterDialogClassWithOpenArgs<CRZChargeAdjustDlg>("CRZChargeAdjustDlg");
 }

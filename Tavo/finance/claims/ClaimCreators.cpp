@@ -3,7 +3,6 @@
 #include "Tavo/finance/claims/RZExpenseDlg.h"
 #include "Tavo/finance/claims/RZExpenseTypeDlg.h"
 #include "Tavo/finance/claims/RZExpenseTypeMgDlg.h"
-#include "Tavo/finance/FinanceRecordEditors.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/pickers/SelectExpenseTypeDlg.h"
 
@@ -14,8 +13,8 @@ void RegisterClaimWriteOffListPage();
 void RegisterClaimCreators()
 {
     RegisterDialogClassWithOpenArgs<CRZExpenseTypeMgDlg>("CRZExpenseTypeMgDlg");
-    RegisterRecordEditorClass<CRZExpenseTypeDlg>("CRZExpenseTypeDlg");
-    RegisterRecordEditorClass<CRZExpenseDlg>("CRZExpenseDlg");
+    RegisterRecordEditorClass<CRZExpenseTypeDlg>("CRZExpenseTypeDlg", IdOfNewRecord::Ignored);
+    RegisterRecordEditorClass<CRZExpenseDlg>("CRZExpenseDlg", IdOfNewRecord::Ignored);
     RegisterClaimListPage();
     RegisterClaimWriteOffListPage();
     // The type a new claim is made for.

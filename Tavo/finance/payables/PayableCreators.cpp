@@ -1,7 +1,6 @@
 #include "Tavo/finance/payables/PayableCreators.h"
 
 #include "Tavo/finance/payables/RZExpenseItemDlg.h"
-#include "Tavo/finance/FinanceRecordEditors.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 
 // Defined beside its page class, which has no header.
@@ -10,5 +9,5 @@ void RegisterPayableListPage();
 void RegisterPayableCreators()
 {
     RegisterPayableListPage();
-    RegisterRecordEditorClass<CRZExpenseItemDlg>("CRZExpenseItemDlg");
+    RegisterRecordEditorClass<CRZExpenseItemDlg>("CRZExpenseItemDlg", IdOfNewRecord::Ignored);
 }

@@ -71,15 +71,6 @@ CDriverCertifyDlg::CDriverCertifyDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTempla
     m_buttonMargin[3] = 50;
 }
 
-std::unique_ptr<CMyDialog> CDriverCertifyDlg::MakeForOpener(const DialogOpenArgs& args)
-{
-    auto editor = std::make_unique<CDriverCertifyDlg>(args.owner);
-    ApplyDialogOpenArgs(*editor, args);
-    if (args.HasField("id"))
-        editor->SetRecordId(args.GetField("id"));
-    return editor;
-}
-
 BOOL CDriverCertifyDlg::OnInitDialog()
 {
     BuildForm();

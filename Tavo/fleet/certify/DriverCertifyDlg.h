@@ -4,17 +4,12 @@
 
 #include "Tavo/framework/forms/RZBaseDlg.h"
 
-#include <memory>
-
-struct DialogOpenArgs;
-
 class CDriverCertifyDlg : public CRZBaseDlg
 {
   public:
     static constexpr const char* kTable = "DRIVER_CERTIFY";
 
     explicit CDriverCertifyDlg(CWnd* pParentWnd);
-    static std::unique_ptr<CMyDialog> MakeForOpener(const DialogOpenArgs& args);
 
     BOOL OnInitDialog() override;
     void BuildForm();

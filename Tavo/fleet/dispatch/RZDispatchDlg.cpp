@@ -2,7 +2,6 @@
 #include "Tavo/fleet/FleetRecordForm.h"
 
 #include "Tavo/core/Session.h"
-#include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/framework/items/FormItem.h"
 #include "Tavo/framework/items/ItemWindows.h"
@@ -38,15 +37,6 @@ CRZDispatchDlg::CRZDispatchDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pP
 }
 
 CRZDispatchDlg::~CRZDispatchDlg() = default;
-
-std::unique_ptr<CMyDialog> CRZDispatchDlg::MakeForOpener(const DialogOpenArgs& args)
-{
-    auto form = std::make_unique<CRZDispatchDlg>(args.owner);
-    ApplyDialogOpenArgs(*form, args);
-    if (args.HasField("id"))
-        form->SetRecordId(args.GetField("id"));
-    return form;
-}
 
 BOOL CRZDispatchDlg::OnInitDialog()
 {

@@ -6,10 +6,6 @@
 
 #include "Tavo/framework/forms/RZBaseDlg.h"
 
-#include <memory>
-
-struct DialogOpenArgs;
-
 class CRZDispatchDlg : public CRZBaseDlg
 {
   public:
@@ -17,7 +13,6 @@ class CRZDispatchDlg : public CRZBaseDlg
 
     explicit CRZDispatchDlg(CWnd* pParentWnd);
     ~CRZDispatchDlg() override;
-    static std::unique_ptr<CMyDialog> MakeForOpener(const DialogOpenArgs& args);
 
     BOOL OnInitDialog() override;
     // A saved order is never modified or saved again.

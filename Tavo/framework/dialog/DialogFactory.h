@@ -84,6 +84,24 @@ template <class Dialog> void RegisterDialogClassWithOpenArgs(const char* classNa
     });
 }
 
+// Whether a record editor opened for a new record (DialogOpenArgs::newRecord) still reads the
+// record the opener names.
+enum class IdOfNewRecord { Read, Ignored };
+
+// Registers a record editor: made on the opener's window with the common arguments applied and,
+// where the opener names a record ("id"), set to read that record.
+template <class Dialog>
+void RegisterRecordEditorClass(const char* className, IdOfNewRecord idOfNewRecord = IdOfNewRecord::Read)
+{
+    RegisterDialogCreator(className, [idOfNewRecord](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
+        auto dialog = std::make_unique<Dialog>(args.owner);
+        ApplyDialogOpenArgs(*dialog, args);
+        if (args.HasField("id") && !(args.newRecord && idOfNewRecord == IdOfNewRecord::Ignored))
+            dialog->SetRecordId(args.GetField("id"));
+        return dialog;
+    });
+}
+
 // The form designer's 使用默认: a dialog's built-in form of a designed-form type ("t_order_ui"),
 // built without windows; the caller owns the root.
 using DesignFormBuilder = std::function<CControlItem*()>;

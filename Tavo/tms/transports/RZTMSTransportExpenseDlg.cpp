@@ -6,7 +6,6 @@
 #include "Tavo/framework/dialog/Commands.h"
 
 #include "Tavo/controls/grid/MyListCtrl.h"
-#include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
@@ -32,15 +31,6 @@ CRZTMSTransportExpenseDlg::CRZTMSTransportExpenseDlg(CWnd* pParentWnd)
     m_buttonMargin[3] = 50;
     m_captionStyle = 2;
     m_deleteInvalidOnly = false;
-}
-
-std::unique_ptr<CMyDialog> CRZTMSTransportExpenseDlg::MakeForOpener(const DialogOpenArgs& args)
-{
-    auto form = std::make_unique<CRZTMSTransportExpenseDlg>(args.owner);
-    ApplyDialogOpenArgs(*form, args);
-    if (args.HasField("id"))
-        form->SetRecordId(args.GetField("id"));
-    return form;
 }
 
 CMyListCtrl* CRZTMSTransportExpenseDlg::ExpenseGrid() const

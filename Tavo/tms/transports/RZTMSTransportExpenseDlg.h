@@ -7,7 +7,6 @@
 
 #include <memory>
 
-struct DialogOpenArgs;
 class CAPPParamItem;
 
 class CRZTMSTransportExpenseDlg : public CRZBaseDlg
@@ -19,7 +18,6 @@ class CRZTMSTransportExpenseDlg : public CRZBaseDlg
     static constexpr const char* kDispatchList = "DISPATCH";
 
     explicit CRZTMSTransportExpenseDlg(CWnd* pParentWnd);
-    static std::unique_ptr<CMyDialog> MakeForOpener(const DialogOpenArgs& args);
 
     BOOL OnInitDialog() override;
     // The header in two rows, the expense and dispatch grids with their buttons, the edit row.

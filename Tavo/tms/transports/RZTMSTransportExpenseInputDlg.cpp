@@ -8,7 +8,6 @@
 
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
-#include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
@@ -44,15 +43,6 @@ CRZTMSTransportExpenseInputDlg::CRZTMSTransportExpenseInputDlg(CWnd* pParentWnd)
     m_buttonMargin[3] = 50;
     m_captionStyle = 2;
     m_deleteInvalidOnly = false;
-}
-
-std::unique_ptr<CMyDialog> CRZTMSTransportExpenseInputDlg::MakeForOpener(const DialogOpenArgs& args)
-{
-    auto form = std::make_unique<CRZTMSTransportExpenseInputDlg>(args.owner);
-    ApplyDialogOpenArgs(*form, args);
-    if (args.HasField("id"))
-        form->SetRecordId(args.GetField("id"));
-    return form;
 }
 
 CMyListCtrl* CRZTMSTransportExpenseInputDlg::FeeGrid() const

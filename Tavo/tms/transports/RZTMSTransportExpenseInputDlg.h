@@ -8,7 +8,6 @@
 
 #include <memory>
 
-struct DialogOpenArgs;
 class CAPPParamItem;
 
 class CRZTMSTransportExpenseInputDlg : public CRZBaseDlg
@@ -21,7 +20,6 @@ class CRZTMSTransportExpenseInputDlg : public CRZBaseDlg
     static constexpr int kQuantityDecimals = 4;
 
     explicit CRZTMSTransportExpenseInputDlg(CWnd* pParentWnd);
-    static std::unique_ptr<CMyDialog> MakeForOpener(const DialogOpenArgs& args);
 
     BOOL OnInitDialog() override;
     // The header in two rows, the fee grid, its two buttons and the edit row.

@@ -2,7 +2,6 @@
 
 #include "Tavo/controls/Palette.h"
 #include "Tavo/core/Session.h"
-#include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/forms/RecordEditorSetUp.h"
 #include "Tavo/framework/items/FormItem.h"
 #include "Tavo/schema/registry/ControlItem.h"
@@ -47,15 +46,6 @@ CLineInfoDlg::CLineInfoDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParen
 {
     SetUpRecordEditor(*this, "专线信息", kTable, "/api/queryLine", "/api/insertLine", "/api/updateLine");
     m_buttonMargin[3] = 50;
-}
-
-std::unique_ptr<CMyDialog> CLineInfoDlg::MakeForOpener(const DialogOpenArgs& args)
-{
-    auto dialog = std::make_unique<CLineInfoDlg>(args.owner);
-    ApplyDialogOpenArgs(*dialog, args);
-    if (args.HasField("id"))
-        dialog->SetRecordId(args.GetField("id"));
-    return dialog;
 }
 
 BOOL CLineInfoDlg::OnInitDialog()

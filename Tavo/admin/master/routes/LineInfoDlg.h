@@ -5,17 +5,12 @@
 
 #include "Tavo/framework/forms/RZBaseDlg.h"
 
-#include <memory>
-
-struct DialogOpenArgs;
-
 class CLineInfoDlg : public CRZBaseDlg
 {
   public:
     static constexpr const char* kTable = "LINE";
 
     explicit CLineInfoDlg(CWnd* pParentWnd = nullptr);
-    static std::unique_ptr<CMyDialog> MakeForOpener(const DialogOpenArgs& args);
 
     BOOL OnInitDialog() override;
     void BuildForm();
