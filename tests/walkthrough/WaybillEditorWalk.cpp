@@ -413,6 +413,9 @@ TEST(WaybillEditorWalk, OfflineTheSavedWaybillStaysInTheLocalListForALaterUpload
         w.Key(VK_TAB);
         w.TypeInto("收货单位:", "宁波江东五金店");
         w.Key(VK_TAB);
+        // The program has handled the parties as typed (filling or clearing the consignor's terms)
+        // before the terms are chosen: on a loaded machine the keys can run ahead of it.
+        ASSERT_TRUE(w.WaitUntilDone());
         Choose(w, editor, "送货方式:", "送货");
         Choose(w, editor, "结算方式:", "现付");
         w.Click("保存", editor);
