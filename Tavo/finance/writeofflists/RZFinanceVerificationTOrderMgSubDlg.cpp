@@ -2,9 +2,7 @@
 
 #include "Tavo/core/Session.h"
 #include "Tavo/finance/writeofflists/WriteOffListPageDefs.h"
-
-#include <algorithm>
-#include <array>
+#include "Tavo/framework/lists/ListPageDef.h"
 
 namespace
 {
@@ -22,20 +20,8 @@ constexpr const char* kTOrderTail[] = {
     "weight",         "volume",          "consignee_name",  "consignee_contact", "consignee_phone",
     "consignee_address", "consignor_contact", "consignor_phone", "consignor_address", "remark"};
 
-template <std::size_t Head, std::size_t Places, std::size_t Tail>
-constexpr std::array<const char*, Head + Places + Tail> TOrderColumns(const char* const (&head)[Head],
-                                                                      const char* const (&places)[Places],
-                                                                      const char* const (&tail)[Tail])
-{
-    std::array<const char*, Head + Places + Tail> columns{};
-    auto at = std::ranges::copy(head, columns.begin()).out;
-    at = std::ranges::copy(places, at).out;
-    std::ranges::copy(tail, at);
-    return columns;
-}
-
-constexpr auto kTOrderRegionColumns = TOrderColumns(kTOrderHead, kTOrderRegions, kTOrderTail);
-constexpr auto kTOrderStationColumns = TOrderColumns(kTOrderHead, kTOrderStations, kTOrderTail);
+constexpr auto kTOrderRegionColumns = JoinColumns(kTOrderHead, kTOrderRegions, kTOrderTail);
+constexpr auto kTOrderStationColumns = JoinColumns(kTOrderHead, kTOrderStations, kTOrderTail);
 
 } // namespace
 
