@@ -146,18 +146,19 @@ void CRZMainClientSubDlg::BuildListColumns(CControlItem* list)
 
 void CRZMainClientSubDlg::SetupEditableColumns(CControlItem* list)
 {
-    if (m_def != nullptr)
-        CopyableColumns(list, m_def->copyableColumns);
+    if (m_def == nullptr || list == nullptr)
+        return;
+    CopyableColumns(list, m_def->copyableColumns);
+    if (list->name == m_mainListName)
+        for (const char* name : m_def->textColumns)
+            if (CControlItem* column = list->FindItemSz(name))
+                column->db_type = "string";
 }
 
 void CRZMainClientSubDlg::OnLayout()
 {
     if (m_def != nullptr && m_def->layout != ListLayout::Own)
         (void)LayoutListPage(*this, *m_def);
-    if (CControlItem* list = m_def != nullptr ? FindItem(m_mainListName) : nullptr)
-        for (const char* name : m_def->textColumns)
-            if (CControlItem* column = list->FindItemSz(name))
-                column->db_type = "string";
     if (!m_pageBar.GetSafeHwnd() || !GetSafeHwnd())
         return;
     CRect client;

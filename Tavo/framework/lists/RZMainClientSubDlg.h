@@ -62,7 +62,7 @@ class CRZMainClientSubDlg : public CMyDialog
     void UpdateButtons() override;
     // The def's columns of its layout, in the def's order.
     void BuildListColumns(CControlItem* list) override;
-    // The def's copyable columns.
+    // The def's copyable columns, and its text columns on the main list, once the columns are made.
     void SetupEditableColumns(CControlItem* list) override;
     void FormatRow(CMyListCtrl* grid, int rowId, CRZTable* record) override;
     void OnRightClick(int code, int listId) override;
