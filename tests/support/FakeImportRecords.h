@@ -37,6 +37,8 @@ class FakeService::ImportRecords
     // ---- how the service answers ----
     // A row with this number (a T order's customer number) is rejected with the message ("error_code" "1").
     void RejectNumber(const std::string& number, const std::string& message);
+    // The row with this number is taken again (the user corrected what the service refused).
+    void TakeNumberAgain(const std::string& number);
     // The answer leaves out the row with this number (the record is still created).
     void LeaveOutNumber(const std::string& number);
     // Forgets the rows received (the records made from them stay), and answers every row again.

@@ -153,7 +153,8 @@ class CImportOrderDlg : public CRZBaseDlg
     [[nodiscard]] std::vector<std::string> KeysOf(const std::vector<CAPPParamItem*>& rows) const;
 
     std::thread m_worker;
-    // The digest of the workbook's bytes (written by the worker before it reads).
+    // The digest of the workbook's bytes (written by the worker before it reads): the key an
+    // earlier version kept its marks by.
     std::string m_workbookDigest;
     // Each row read, by its key in the import ledger; none when the ledger is not kept.
     std::map<const CAPPParamItem*, std::string> m_rowKeys;

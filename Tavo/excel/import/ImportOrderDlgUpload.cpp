@@ -585,7 +585,7 @@ void CImportOrderDlg::LookUpRowsRead()
     m_rowKeys.clear();
     m_rowsSentBefore.clear();
     m_ledgerOpen = false;
-    if (m_stop || m_workbookDigest.empty() || m_importTree.children.empty() || m_ledgerFile.empty())
+    if (m_stop || m_importTree.children.empty() || m_ledgerFile.empty())
         return;
     CLogisticsDB db;
     CImportRowLedger ledger(db);
@@ -594,11 +594,24 @@ void CImportOrderDlg::LookUpRowsRead()
         return;
     }
     m_ledgerOpen = true;
-    std::vector<std::string> keys;
-    keys.reserve(m_importTree.children.size());
-    for (const auto& row : m_importTree.children) {
-        keys.push_back(ImportRowKey(m_workbookDigest, m_importScope, keys.size() + 1));
-        m_rowKeys[row.get()] = keys.back();
+    (void)ledger.Prune(GetWallClockTime());
+    const std::vector<std::string> keys = ImportRowKeys(m_importTree, m_importScope, ImportNaturalKeyField(m_importKind),
+                                                        m_updateFlag == 1);
+    for (size_t i = 0; i < keys.size(); ++i)
+        m_rowKeys[m_importTree.children[i].get()] = keys[i];
+    // Marks an earlier version kept by the file's bytes and the row's place take the rows' keys
+    // when the same file comes again; the others age out.
+    if (!m_workbookDigest.empty()) {
+        std::vector<std::string> fileKeys;
+        for (size_t i = 0; i < keys.size(); ++i)
+            fileKeys.push_back(FileRowKey(m_workbookDigest, m_importScope, i + 1));
+        const auto fileOutcomes = ledger.Outcomes(fileKeys);
+        std::vector<std::pair<std::string, std::string>> rekeyed;
+        for (size_t i = 0; i < keys.size(); ++i)
+            if (fileOutcomes.at(fileKeys[i]) != CImportRowLedger::Outcome::NeverSent)
+                rekeyed.emplace_back(fileKeys[i], keys[i]);
+        if (!ledger.Rekey(rekeyed))
+            theLog.Write(kLogError, "%s,%d\n import ledger: earlier marks kept by their file", "Tavo", __LINE__);
     }
     const auto outcomes = ledger.Outcomes(keys);
     for (size_t i = 0; i < keys.size(); ++i) {

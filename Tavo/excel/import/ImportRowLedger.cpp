@@ -1,7 +1,9 @@
 #include "Tavo/excel/import/ImportRowLedger.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
+#include <unordered_map>
 
 #include "Tavo/store/DurableCommits.h"
 #include "Tavo/store/LogisticsDB.h"
@@ -12,6 +14,7 @@
 #include "platform/system/SysTime.h"
 #include "src/system/Log.h"
 #include "src/crypto/MD5Builder.h"
+#include "src/params/ParamItem.h"
 
 namespace
 {
@@ -27,11 +30,120 @@ constexpr long long kAccepted = 2;
 // Reads stay well under SQLite's limit on bound values.
 constexpr size_t kKeysPerQuery = 400;
 
+// The marks are pruned by their time, oldest first.
+constexpr const char* kCreateMarkTimes = "create index if not exists IMPORT_ROW_UPLOAD_TIME "
+                                         "on IMPORT_ROW_UPLOAD(marked_time)";
+
+constexpr std::time_t kMarkSecondsPerDay = 24 * 60 * 60;
+
+// The kinds whose records the service knows by a field of their own.
+struct NaturalKey
+{
+    const char* kind;
+    const char* field;
+};
+constexpr NaturalKey kNaturalKeys[] = {
+    {"temp_s_order", "number"},
+    {"rz_order", "number"},
+    {"t_order", "customer_number"},
+    {"wms_e_order", "order_number"},
+};
+
+// Fields that say nothing of what the row holds: the upload's own, a place among the rows read,
+// and values the reading fills from the clock when the sheet has none.
+bool LeftOutOfDigest(const std::string& name)
+{
+    return name == "iseq" || name == "seq" || name == "msg" || name == "accept_date" || name == "making_time";
+}
+
+bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
+// Digits with an optional sign and an optional fraction ("12", "-0.50"); no exponent, no grouping.
+bool IsPlainDecimal(const std::string& text)
+{
+    size_t whole = 0;
+    size_t fraction = 0;
+    bool point = false;
+    for (size_t i = !text.empty() && (text[0] == '+' || text[0] == '-') ? 1 : 0; i < text.size(); ++i) {
+        if (text[i] >= '0' && text[i] <= '9')
+            ++(point ? fraction : whole);
+        else if (text[i] == '.' && !point)
+            point = true;
+        else
+            return false;
+    }
+    return whole > 0 && (!point || fraction > 0);
+}
+
+// A cell's value as the digest takes it: trimmed, and a decimal number in one form ("12.50",
+// "+12.5" and "12.5" alike). Leading zeros stay: "0571" is a code, not a number.
+std::string DigestValue(const std::string& value)
+{
+    size_t first = 0;
+    size_t end = value.size();
+    while (first < end && IsSpace(value[first]))
+        ++first;
+    while (end > first && IsSpace(value[end - 1]))
+        --end;
+    std::string text = value.substr(first, end - first);
+    if (!IsPlainDecimal(text))
+        return text;
+    if (text[0] == '+')
+        text.erase(0, 1);
+    if (text.find('.') != std::string::npos) {
+        while (text.back() == '0')
+            text.pop_back();
+        if (text.back() == '.')
+            text.pop_back();
+    }
+    if (text == "-0")
+        text = "0";
+    return text;
+}
+
+// The row's fields by name (the order the sheet's columns came in says nothing), each nested
+// list in its own order.
+void AppendDigestText(const CAPPParamItem& node, std::string& text)
+{
+    std::vector<const CAPPParamItem*> fields;
+    for (const auto& child : node.children)
+        if (!LeftOutOfDigest(child->name.str()))
+            fields.push_back(child.get());
+    std::stable_sort(fields.begin(), fields.end(),
+                     [](const CAPPParamItem* a, const CAPPParamItem* b) { return a->name.str() < b->name.str(); });
+    for (const CAPPParamItem* field : fields) {
+        if (field->children.empty()) {
+            // An empty cell and a missing one are the same: a re-save may drop either.
+            const std::string value = DigestValue(field->value);
+            if (value.empty())
+                continue;
+            text += field->name.str();
+            text += '=';
+            text += value;
+        } else {
+            text += field->name.str();
+            text += '{';
+            AppendDigestText(*field, text);
+            text += '}';
+        }
+        text += '\x1e';
+    }
+}
+
+std::string ValuesDigest(const CAPPParamItem& row)
+{
+    std::string text;
+    AppendDigestText(row, text);
+    CMD5Builder md5;
+    md5.Append(text);
+    return md5.HexDigest();
+}
+
 } // namespace
 
 bool CImportRowLedger::Open()
 {
-    return m_db.Execute(kCreateMarks) && MakeCommitsDurable(m_db);
+    return m_db.Execute(kCreateMarks) && m_db.Execute(kCreateMarkTimes) && MakeCommitsDurable(m_db);
 }
 
 std::map<std::string, CImportRowLedger::Outcome> CImportRowLedger::Outcomes(const std::vector<std::string>& keys)
@@ -107,7 +219,65 @@ bool CImportRowLedger::Settle(const std::vector<std::string>& accepted, const st
     return unit.Commit();
 }
 
-std::string ImportRowKey(const std::string& workbookDigest, const std::string& import, size_t record)
+bool CImportRowLedger::Rekey(const std::vector<std::pair<std::string, std::string>>& keys)
+{
+    if (keys.empty())
+        return true;
+    CStoreTransaction unit(m_db);
+    if (!unit.IsOpen())
+        return false;
+    for (const auto& [before, now] : keys) {
+        CSqlText rekey("update or ignore IMPORT_ROW_UPLOAD set row_key=");
+        rekey.BindText(now).Add(" where row_key=").BindText(before);
+        if (!m_db.Execute(rekey))
+            return false;
+    }
+    return unit.Commit();
+}
+
+bool CImportRowLedger::Prune(std::time_t now)
+{
+    CSqlText prune("delete from IMPORT_ROW_UPLOAD where marked_time<");
+    prune.BindNumber(std::to_string(static_cast<long long>(now - kKeepInDoubtDays * kMarkSecondsPerDay)));
+    prune.Add(" or (outcome=").BindNumber(std::to_string(kAccepted)).Add(" and marked_time<");
+    prune.BindNumber(std::to_string(static_cast<long long>(now - kKeepTakenDays * kMarkSecondsPerDay))).Add(")");
+    if (m_db.Execute(prune))
+        return true;
+    theLog.Write(kLogError, "%s,%d\n import rows: old marks not pruned", "Tavo", __LINE__);
+    return false;
+}
+
+const char* ImportNaturalKeyField(const CString& kind)
+{
+    for (const NaturalKey& key : kNaturalKeys)
+        if (kind == key.kind)
+            return key.field;
+    return nullptr;
+}
+
+std::vector<std::string> ImportRowKeys(const CAPPParamItem& records, const std::string& import,
+                                       const char* naturalKeyField, bool withValues)
+{
+    std::vector<std::string> keys;
+    keys.reserve(records.children.size());
+    std::unordered_map<std::string, int> seen;
+    for (const auto& row : records.children) {
+        const std::string natural =
+            naturalKeyField != nullptr ? DigestValue(row->GetChildValue(naturalKeyField)) : std::string();
+        std::string key = import;
+        if (!natural.empty())
+            key += ":n:" + natural;
+        if (natural.empty() || withValues)
+            key += ":d:" + ValuesDigest(*row);
+        const int times = ++seen[key];
+        if (times > 1)
+            key += "#" + std::to_string(times);
+        keys.push_back(std::move(key));
+    }
+    return keys;
+}
+
+std::string FileRowKey(const std::string& workbookDigest, const std::string& import, size_t record)
 {
     return workbookDigest + ":" + import + ":" + std::to_string(record);
 }

@@ -1,14 +1,19 @@
 #pragma once
-// What tavo.db knows of the rows an Excel import has sent: each row by its key (the workbook's
-// digest, the import, the sheet's record) with its outcome. A mark is on disk before its request
+// What tavo.db knows of the rows an Excel import has sent: each row by its key (the import and
+// what the row holds, not where the file put it) with its outcome. A mark is on disk before its request
 // leaves and is settled by the answer, so a row whose answer was lost (a cut line, a closed
 // dialog, an ended program, a failed reply) never goes again unasked, and a row the service took
 // never goes twice, in this dialog or the next.
 
+#include <ctime>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "platform/base/CString.h"
+
+class CAPPParamItem;
 class CLogisticsDB;
 
 class CImportRowLedger
@@ -36,13 +41,35 @@ class CImportRowLedger
     // A batch's answers at once, in one commit (a commit waits for the disk): the rows the
     // service took and those it refused. All or none: on failure every row stays in doubt.
     [[nodiscard]] bool Settle(const std::vector<std::string>& accepted, const std::vector<std::string>& refused);
+    // Gives marks kept under an earlier key their row's key of today (old key, new key), keeping
+    // their outcome and time; a new key already marked keeps its own mark.
+    [[nodiscard]] bool Rekey(const std::vector<std::pair<std::string, std::string>>& keys);
+    // Forgets the marks of rows the service took longer than kKeepTakenDays ago, and of rows
+    // in doubt longer than kKeepInDoubtDays ago, so that the marks do not grow without end.
+    [[nodiscard]] bool Prune(std::time_t now);
+
+    // A taken row's mark outlives any import of its workbook that a user makes again.
+    static constexpr int kKeepTakenDays = 90;
+    // A row in doubt is named to the user at every import of its workbook for a year.
+    static constexpr int kKeepInDoubtDays = 365;
 
   private:
     CLogisticsDB& m_db;
 };
 
-// The key of one record read from a workbook: the digest of the file's bytes, the import (kind,
-// template, mode, department) and the record's place among the records read from the sheet.
-[[nodiscard]] std::string ImportRowKey(const std::string& workbookDigest, const std::string& import, size_t record);
+// The field that names a record of the kind on the service (a waybill's or an order's number);
+// null for kinds whose records have none.
+[[nodiscard]] const char* ImportNaturalKeyField(const CString& kind);
+// The keys of the records read (the children of `records`, in their order): the import (kind,
+// template, mode, department), then the record's natural key where the field is given and the row
+// holds it, else the digest of its values (trimmed, numbers in one form, the fields the reading
+// fills from the clock left out), so that a re-saved, reordered or partly corrected workbook
+// knows its rows again. With `withValues` (an import that overwrites by number) the digest
+// follows the number too: a changed row goes again. A second record of the same key counts on.
+[[nodiscard]] std::vector<std::string> ImportRowKeys(const CAPPParamItem& records, const std::string& import,
+                                                     const char* naturalKeyField, bool withValues);
+// The key an earlier version gave a record: the digest of the file's bytes, the import and the
+// record's place; only for giving its marks the keys of today.
+[[nodiscard]] std::string FileRowKey(const std::string& workbookDigest, const std::string& import, size_t record);
 // The MD5 of a file's bytes; empty when it cannot be read.
 [[nodiscard]] std::string WorkbookFileDigest(const char* path);

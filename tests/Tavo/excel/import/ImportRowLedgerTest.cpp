@@ -4,23 +4,53 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <ctime>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Tavo/excel/import/ImportRowLedger.h"
+#include "src/params/ParamItem.h"
 #include "tests/Tavo/store/ProgramStoreScope.h"
 
 using Outcome = CImportRowLedger::Outcome;
+
+namespace
+{
+
+constexpr const char* kWaybillImport = "temp_s_order|8101|/api/insertRZSOrder|0|7";
+
+// Rows as the reading makes them: each a list of (field, value).
+using Row = std::vector<std::pair<const char*, std::string>>;
+
+std::unique_ptr<CAPPParamItem> Rows(const std::vector<Row>& rows)
+{
+    auto tree = std::make_unique<CAPPParamItem>();
+    for (const Row& fields : rows) {
+        CAPPParamItem* row = tree->AddObject("item");
+        for (const auto& [name, value] : fields)
+            row->AddChild(name, value);
+    }
+    return tree;
+}
+
+std::unique_ptr<CAPPParamItem> Waybills(const std::vector<std::string>& numbers)
+{
+    std::vector<Row> rows;
+    for (const std::string& number : numbers)
+        rows.push_back({{"number", number}, {"consignee_name", "c" + number}});
+    return Rows(rows);
+}
+
+} // namespace
 
 TEST(ImportRowLedger, MarksOutliveTheProgramAndOnlyAnAnswerSettlesThem)
 {
     ProgramStoreScope store;
     ASSERT_TRUE(store.Open(false));
-    const std::string digest = WorkbookFileDigest(store.File("tavo.db").c_str());
-    ASSERT_EQ(digest.size(), 32u);
-    std::vector<std::string> keys;
-    for (size_t record = 1; record <= 4; ++record)
-        keys.push_back(ImportRowKey(digest, "temp_s_order|8101|/api/insertRZSOrder|0|7", record));
+    const std::vector<std::string> keys = ImportRowKeys(*Waybills({"XL0001", "XL0002", "XL0003", "XL0004"}),
+                                                        kWaybillImport, "number", false);
     {
         CImportRowLedger ledger(theLogisticsDB);
         ASSERT_TRUE(ledger.Open());
@@ -39,8 +69,8 @@ TEST(ImportRowLedger, MarksOutliveTheProgramAndOnlyAnAnswerSettlesThem)
     EXPECT_EQ(outcomes.at(keys[2]), Outcome::NeverSent);
     EXPECT_EQ(outcomes.at(keys[3]), Outcome::NeverSent);
     // Another import of the same workbook (another kind, template or department) is another row.
-    EXPECT_EQ(ledger.Outcomes({ImportRowKey(digest, "rz_order|8131|/api/insertRZOrder|0|7", 1)}).begin()->second,
-              Outcome::NeverSent);
+    const std::string other = ImportRowKeys(*Waybills({"XL0001"}), "rz_order|8131|/api/insertRZOrder|0|7", "number", false)[0];
+    EXPECT_EQ(ledger.Outcomes({other}).at(other), Outcome::NeverSent);
 }
 
 TEST(ImportRowLedger, AMarkThatCannotBeWrittenLeavesNoMark)
@@ -64,7 +94,7 @@ TEST(ImportRowLedger, ManyRowsAreLookedUpAtOnce)
     ASSERT_TRUE(ledger.Open());
     std::vector<std::string> keys;
     for (int i = 0; i < 5000; ++i)
-        keys.push_back(ImportRowKey("d", "s", static_cast<size_t>(i)));
+        keys.push_back("s:n:" + std::to_string(i));
     ASSERT_TRUE(ledger.MarkSent(keys));
     for (size_t i = 0; i < keys.size(); i += 2)
         ASSERT_TRUE(ledger.Accept(keys[i]));
@@ -112,4 +142,91 @@ TEST(ImportRowLedger, ABatchOfAnswersSettlesInOneCommitAllOrNone)
     EXPECT_FALSE(ledger.Settle(more, {}));
     for (const auto& [key, outcome] : ledger.Outcomes(more))
         EXPECT_EQ(outcome, Outcome::Unknown) << key;
+}
+
+// A row is known by its number where it has one, else by what it holds: a re-save that writes
+// its numbers, spaces or columns otherwise, or a reordering of the rows, changes no key; a
+// changed value does, and two rows alike stay two.
+TEST(ImportRowLedger, ARowIsKnownByWhatItHoldsNotByWhereTheFileHasIt)
+{
+    const Row row = {{"consignee_name", "上海布行"}, {"piece", "12"}, {"total_fee", "1200.5"}, {"phone", "0571"}};
+    const std::string plain = ImportRowKeys(*Rows({row}), "consignee_name|0|/p|0|7", nullptr, false)[0];
+    struct Case
+    {
+        const char* what;
+        Row row;
+        bool same;
+    };
+    const Case cases[] = {
+        {"the same", row, true},
+        {"the fields in another order", {row[3], row[2], row[1], row[0]}, true},
+        {"numbers written otherwise, cells padded",
+         {{"consignee_name", " 上海布行 "}, {"piece", "+12.00"}, {"total_fee", "1200.50"}, {"phone", "0571"}}, true},
+        {"an empty cell more", {row[0], row[1], row[2], row[3], {"remark", ""}}, true},
+        {"a place of its own among the rows read", {row[0], row[1], row[2], row[3], {"seq", "4"}}, true},
+        {"a leading zero lost", {row[0], row[1], row[2], {"phone", "571"}}, false},
+        {"one value changed", {row[0], {"piece", "13"}, row[2], row[3]}, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ImportRowKeys(*Rows({c.row}), "consignee_name|0|/p|0|7", nullptr, false)[0] == plain, c.same) << c.what;
+
+    // Twins are two records; reordered rows keep their keys.
+    const std::vector<std::string> twins = ImportRowKeys(*Rows({row, row}), "s", nullptr, false);
+    EXPECT_NE(twins[0], twins[1]);
+    const std::vector<std::string> inOrder = ImportRowKeys(*Waybills({"XL0001", "XL0002"}), kWaybillImport, "number", false);
+    const std::vector<std::string> reordered = ImportRowKeys(*Waybills({"XL0002", "XL0001"}), kWaybillImport, "number", false);
+    EXPECT_EQ(inOrder[0], reordered[1]);
+    EXPECT_EQ(inOrder[1], reordered[0]);
+    // A numbered row keeps its key through a correction of its other values, unless the import
+    // overwrites by number: then the corrected row goes again.
+    const std::unique_ptr<CAPPParamItem> corrected = Waybills({"XL0001"});
+    corrected->children.front()->SetChildValue("consignee_name", "corrected");
+    EXPECT_EQ(ImportRowKeys(*corrected, kWaybillImport, "number", false)[0], inOrder[0]);
+    EXPECT_NE(ImportRowKeys(*corrected, kWaybillImport, "number", true)[0],
+              ImportRowKeys(*Waybills({"XL0001"}), kWaybillImport, "number", true)[0]);
+    // A waybill without a number is known by its values.
+    const std::unique_ptr<CAPPParamItem> unnumbered = Rows({{{"number", ""}, {"consignee_name", "a"}}, {{"number", ""}, {"consignee_name", "b"}}});
+    const std::vector<std::string> byValues = ImportRowKeys(*unnumbered, kWaybillImport, "number", false);
+    EXPECT_NE(byValues[0], byValues[1]);
+}
+
+// Marks go once they are old: a taken row's after kKeepTakenDays, a row in doubt's after
+// kKeepInDoubtDays; those kept by an earlier version's key take the row's key of today.
+TEST(ImportRowLedger, OldMarksArePrunedAndMarksOfAnEarlierKeyAreCarriedOver)
+{
+    ProgramStoreScope store;
+    ASSERT_TRUE(store.Open(false));
+    CImportRowLedger ledger(theLogisticsDB);
+    ASSERT_TRUE(ledger.Open());
+    const std::time_t now = 1800000000;
+    constexpr std::time_t kDay = 24 * 60 * 60;
+    struct Mark
+    {
+        const char* key;
+        int outcome;
+        std::time_t age;
+        bool kept;
+    };
+    const Mark marks[] = {
+        {"taken-recent", 2, (CImportRowLedger::kKeepTakenDays - 1) * kDay, true},
+        {"taken-old", 2, (CImportRowLedger::kKeepTakenDays + 1) * kDay, false},
+        {"doubt-old", 1, (CImportRowLedger::kKeepTakenDays + 1) * kDay, true},
+        {"doubt-ancient", 1, (CImportRowLedger::kKeepInDoubtDays + 1) * kDay, false},
+    };
+    for (const Mark& mark : marks)
+        ASSERT_TRUE(theLogisticsDB.Execute(("insert into IMPORT_ROW_UPLOAD(row_key,outcome,marked_time) values('" +
+                                            std::string(mark.key) + "'," + std::to_string(mark.outcome) + "," +
+                                            std::to_string(now - mark.age) + ")")
+                                               .c_str()));
+    ASSERT_TRUE(ledger.Prune(now));
+    for (const Mark& mark : marks)
+        EXPECT_EQ(ledger.Outcomes({mark.key}).at(mark.key) != Outcome::NeverSent, mark.kept) << mark.key;
+
+    const std::string fileKey = FileRowKey("0123456789abcdef0123456789abcdef", kWaybillImport, 1);
+    const std::string rowKey = ImportRowKeys(*Waybills({"XL0001"}), kWaybillImport, "number", false)[0];
+    ASSERT_TRUE(ledger.MarkSent({fileKey}));
+    ASSERT_TRUE(ledger.Accept(fileKey));
+    ASSERT_TRUE(ledger.Rekey({{fileKey, rowKey}}));
+    EXPECT_EQ(ledger.Outcomes({rowKey}).at(rowKey), Outcome::Accepted);
+    EXPECT_EQ(ledger.Outcomes({fileKey}).at(fileKey), Outcome::NeverSent);
 }

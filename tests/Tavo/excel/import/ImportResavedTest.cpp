@@ -1,0 +1,198 @@
+// A workbook imported, then saved again by LibreOffice (no edit; then the refused row corrected
+// and moved to the top) and imported again, against the stand-in: the service makes each record
+// once. A kind whose rows have no number is known by what its rows hold, twins as two.
+
+#include "tests/Tavo/core/lists/ListPageHarness.h"
+
+#include "Tavo/controls/QueryDlg.h"
+#include "Tavo/controls/WarningDlg.h"
+#include "Tavo/excel/import/ImportOrderDlg.h"
+#include "platform/base/CodePage.h"
+#include "platform/testing/TestSeams.h"
+#include "tests/support/FakeImportRecords.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+using namespace platform::test;
+
+namespace
+{
+
+std::string Wire(const char* gbk) { return platform::GbkToUtf8String(gbk); }
+
+std::string Fixture(const char* name) { return std::string(TAVO_RESAVED_WORKBOOKS) + name; }
+
+// How many records the service made of each value of the field.
+std::map<std::string, int> CreatedBy(const std::vector<FakeService::ImportRecords::Fields>& created,
+                                     const char* field)
+{
+    std::map<std::string, int> times;
+    for (const auto& record : created)
+        ++times[record.at(field)];
+    return times;
+}
+
+} // namespace
+
+class ImportResaved : public ListPageTestBase
+{
+  protected:
+    void SetUp() override
+    {
+        ListPageTestBase::SetUp();
+        fake.ServeFixtures();
+        client.m_passwordDigest = "62cc2d8b4bf2d8728120d052163a77df";
+        listEnvironment.serverAddress = ("http://127.0.0.1:" + std::to_string(fake.Port())).c_str();
+    }
+    void TearDown() override
+    {
+        ClearModalScript();
+        if (dialog && dialog->GetSafeHwnd())
+            dialog->DestroyWindow();
+        dialog.reset();
+        ListPageTestBase::TearDown();
+    }
+
+    // 运单管理's EXCEL导入 with the sample template, read.
+    void OpenWaybills(const std::string& workbook)
+    {
+        MakeDialog(workbook);
+        dialog->m_templateId = FakeService::ImportRecords::kWaybillTemplateId;
+        dialog->m_importKind = "temp_s_order";
+        dialog->SetTableName("ui_table_rz_shipping_order_import");
+        dialog->m_apiPaths[kPathImport] = "/api/insertRZSOrder";
+        Read();
+    }
+    // The consignee import of the customer page (rows without a number), read.
+    void OpenConsignees(const std::string& workbook)
+    {
+        MakeDialog(workbook);
+        dialog->m_importKind = "consignee_name";
+        dialog->SetTableName("ui_table_customer_consignee_name");
+        dialog->m_apiPaths[kPathImport] = "/api/insertRZCustomerConsigneeName";
+        dialog->AddColumnMap("consignor_name", "发货单位");
+        dialog->AddColumnMap("consignee_name", "收货单位");
+        dialog->AddColumnMap("consignee_phone", "收货电话");
+        Read();
+    }
+    void MakeDialog(const std::string& workbook)
+    {
+        if (dialog && dialog->GetSafeHwnd())
+            dialog->DestroyWindow();
+        boxes.clear();
+        AnswerBoxes();
+        dialog = std::make_unique<CImportOrderDlg>(nullptr);
+        dialog->m_workbookPath = workbook.c_str();
+        dialog->SetDialogSize(1200, 700);
+    }
+    void Read()
+    {
+        ASSERT_TRUE(dialog->Create(CRZBaseDlg::kEmptyTemplate, nullptr));
+        // Reading ends at 50 % with rows to send, 100 % without.
+        ASSERT_TRUE(PumpUntil([&] { return dialog->m_progressValue >= 50; }, 20000));
+    }
+    // 开始, and the upload's last word; nothing happens when nothing is left to send.
+    void StartAndEnd()
+    {
+        (void)dialog->OnCommandId(0, kCmdStartImport);
+        ASSERT_TRUE(PumpUntil(
+            [&] {
+                ProcessEvents();
+                return Said("导入成功！") || Said("导入失败，请查看上方表格内各条记录的最后一栏的错误信息！");
+            },
+            20000));
+    }
+    // Each box as a user answers it (a question whether to send rows in doubt: no); keeps its text.
+    void AnswerBoxes()
+    {
+        ClearModalScript();
+        for (int i = 0; i < 8; ++i)
+            PushModalAction([this](HWND box) {
+                CWnd* window = CWnd::FromHandle(box);
+                if (auto* question = dynamic_cast<CQueryDlg*>(window)) {
+                    boxes.push_back(platform::GbkToUtf8String(question->m_text.str()));
+                    question->EndDialog(IDCANCEL);
+                } else if (auto* warning = dynamic_cast<CWarningDlg*>(window)) {
+                    boxes.push_back(platform::GbkToUtf8String(warning->m_text.str()));
+                    warning->EndDialog(IDOK);
+                } else {
+                    static_cast<CDialog*>(window)->EndDialog(IDCANCEL);
+                }
+            });
+    }
+    bool Said(const char* gbk) const
+    {
+        for (const std::string& text : boxes)
+            if (text.find(Wire(gbk)) != std::string::npos)
+                return true;
+        return false;
+    }
+    std::vector<std::string> Pending() const
+    {
+        std::vector<std::string> numbers;
+        for (const auto& row : dialog->m_importTree.children)
+            numbers.push_back(row->GetChildValue("number"));
+        return numbers;
+    }
+
+    std::unique_ptr<CImportOrderDlg> dialog;
+    std::vector<std::string> boxes;
+};
+
+TEST_F(ImportResaved, AWaybillWorkbookSavedAgainSendsOnlyTheRowTheServiceRefused)
+{
+    fake.Imports().RejectNumber("XL0005", Wire("收货电话不正确"));
+    OpenWaybills(Fixture("waybills.xlsx"));
+    ASSERT_EQ(dialog->m_importTree.children.size(), 5u);
+    StartAndEnd();
+    ASSERT_EQ(fake.Imports().Created().size(), 4u);
+
+    // Saved again by LibreOffice with no edit: its bytes differ, its rows do not. The four taken
+    // are listed as imported; only the refused one may go, and is refused again.
+    OpenWaybills(Fixture("waybills-resaved.xlsx"));
+    EXPECT_TRUE(Said("4条记录此前已导入，本次不再发送！"));
+    EXPECT_EQ(dialog->m_importedRows.children.size(), 4u);
+    EXPECT_EQ(Pending(), std::vector<std::string>{"XL0005"});
+    StartAndEnd();
+    EXPECT_EQ(fake.Imports().Received().size(), 6u);
+
+    // The refused row corrected, moved to the top, saved by LibreOffice: it goes, and only it.
+    fake.Imports().TakeNumberAgain("XL0005");
+    OpenWaybills(Fixture("waybills-corrected.xlsx"));
+    EXPECT_TRUE(Said("4条记录此前已导入，本次不再发送！"));
+    EXPECT_EQ(Pending(), std::vector<std::string>{"XL0005"});
+    StartAndEnd();
+    EXPECT_TRUE(Said("导入成功！"));
+    const auto received = fake.Imports().Received();
+    ASSERT_EQ(received.size(), 7u);
+    EXPECT_EQ(received.back().at("consignee_phone"), "13900000005");
+    const std::map<std::string, int> created = CreatedBy(fake.Imports().Created(), "number");
+    EXPECT_EQ(created, (std::map<std::string, int>{{"XL0001", 1}, {"XL0002", 1}, {"XL0003", 1}, {"XL0004", 1},
+                                                   {"XL0005", 1}}));
+
+    // And once more: nothing is left to send.
+    OpenWaybills(Fixture("waybills-corrected.xlsx"));
+    EXPECT_TRUE(Said("5条记录此前已导入，本次不再发送！"));
+    EXPECT_TRUE(dialog->m_importTree.children.empty());
+}
+
+TEST_F(ImportResaved, RowsWithoutANumberAreKnownByWhatTheyHoldTwinsAsTwo)
+{
+    OpenConsignees(Fixture("consignees.xlsx"));
+    ASSERT_EQ(dialog->m_importTree.children.size(), 4u);
+    StartAndEnd();
+    ASSERT_EQ(fake.Imports().Created().size(), 4u);
+
+    OpenConsignees(Fixture("consignees-resaved.xlsx"));
+    EXPECT_TRUE(Said("4条记录此前已导入，本次不再发送！"));
+    EXPECT_TRUE(dialog->m_importTree.children.empty());
+    StartAndEnd();
+    EXPECT_EQ(fake.Imports().Received().size(), 4u);
+    const std::map<std::string, int> created = CreatedBy(fake.Imports().Created(), "consignee_name");
+    EXPECT_EQ(created, (std::map<std::string, int>{{Wire("上海布行"), 1}, {Wire("南京纸业"), 1}, {Wire("苏州钢材"), 2}}));
+}
