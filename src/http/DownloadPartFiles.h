@@ -1,8 +1,9 @@
 #pragma once
-// Where downloads make their temporary files: the download agent tells a hook the folder of
-// each one as it is made, on the thread that starts the download, so that the program can keep
-// the folders and clean them of what a killed download left at its next start.
+// Where downloads make their temporary files: the download agent tells one hook the path of each
+// as it is made (on the thread that starts the download) and another as it ends (renamed to its
+// target, or removed), so that the program can keep the names of the parts it wrote and remove,
+// at its next start, those a killed download left, and nothing else.
 
 #include <string>
 
-void SetDownloadPartFolderHook(void (*hook)(const std::string& folder));
+void SetDownloadPartHooks(void (*made)(const std::string& part), void (*ended)(const std::string& part));

@@ -1,6 +1,6 @@
 #include "src/http/HTTPUA.h"
 
-#include "src/http/DownloadPartFolders.h"
+#include "src/http/DownloadPartFiles.h"
 #include "platform/system/Files.h"
 #include "platform/system/Sync.h"
 #include "platform/system/SysTime.h"
@@ -34,7 +34,8 @@ uint64_t Now()
 }
 
 std::atomic<unsigned> g_tempSerial{0};
-std::atomic<void (*)(const std::string&)> g_partFolderHook{nullptr};
+std::atomic<void (*)(const std::string&)> g_partMadeHook{nullptr};
+std::atomic<void (*)(const std::string&)> g_partEndedHook{nullptr};
 
 // Creates a temporary file beside path that no other download uses; null when none can be made.
 FILE* OpenTempBeside(const std::string& path, std::string& tempPath)
@@ -44,8 +45,8 @@ FILE* OpenTempBeside(const std::string& path, std::string& tempPath)
                    ".part";
         FILE* file = _tfopen(tempPath.c_str(), "w+bx");
         if (file != nullptr) {
-            if (auto* hook = g_partFolderHook.load())
-                hook(tempPath.substr(0, tempPath.find_last_of("\\/") + 1));
+            if (auto* hook = g_partMadeHook.load())
+                hook(tempPath);
             return file;
         }
         if (errno != EEXIST)
@@ -351,6 +352,8 @@ bool CHTTPUA::FinishFile(bool keep)
     }
     if (!keep)
         _tremove(m_tempPath.c_str());
+    if (auto* hook = g_partEndedHook.load())
+        hook(m_tempPath);
     m_tempPath.clear();
     return keep;
 }
@@ -797,24 +800,30 @@ void CHTTPUA::ConnectionWorker()
     m_running = false;
 }
 
-void SetDownloadPartFolderHook(void (*hook)(const std::string& folder))
+void SetDownloadPartHooks(void (*made)(const std::string& part), void (*ended)(const std::string& part))
 {
-    g_partFolderHook = hook;
+    g_partMadeHook = made;
+    g_partEndedHook = ended;
 }
 
 void CHTTPUA::RemoveStaleParts(const std::string& folder)
 {
-    const std::string own = std::to_string(GetCurrentProcessId());
     std::error_code error;
     std::filesystem::directory_iterator entries(platform::NativePath(folder.c_str()), error);
-    for (; !error && entries != std::filesystem::directory_iterator(); entries.increment(error)) {
-        const std::string owner = PartOwner(entries->path().filename().string());
-        if (owner.empty() || owner == own || !entries->is_regular_file(error))
-            continue;
-        std::error_code removeError;
-        if (std::filesystem::remove(entries->path(), removeError))
-            UA_LOG(kLogInfo, "removed stale download part %s", entries->path().filename().string().c_str());
-    }
+    for (; !error && entries != std::filesystem::directory_iterator(); entries.increment(error))
+        (void)RemoveStalePart(entries->path());
+}
+
+bool CHTTPUA::RemoveStalePart(const std::filesystem::path& part)
+{
+    const std::string owner = PartOwner(part.filename().string());
+    std::error_code error;
+    if (owner.empty() || owner == std::to_string(GetCurrentProcessId()) || !std::filesystem::is_regular_file(part, error))
+        return false;
+    if (!std::filesystem::remove(part, error))
+        return false;
+    UA_LOG(kLogInfo, "removed stale download part %s", part.filename().string().c_str());
+    return true;
 }
 
 void CHTTPUA::Close(bool withQueue)

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <memory>
+#include <filesystem>
 #include <string>
 
 // Makes a socket non-blocking; 0, or -1 after logging the error.
@@ -50,6 +51,9 @@ class CHTTPUA : public CHTTPClient
     // Removes the temporary files that downloads of other processes left in folder (a killed
     // run cannot remove its own); this process's are left to their downloads.
     static void RemoveStaleParts(const std::string& folder);
+    // Removes the one file when its name is that of another process's download part; false when
+    // it is not one, or is gone.
+    static bool RemoveStalePart(const std::filesystem::path& part);
     // Waits up to 5 s for the connect to finish; 0, or -1 with the last error code set
     // (kTransferTimedOut, kConnectionLost or the socket error).
     [[nodiscard]] int WaitConnected();

@@ -1,5 +1,5 @@
 #include "src/http/HTTPUA.h"
-#include "src/http/DownloadPartFolders.h"
+#include "src/http/DownloadPartFiles.h"
 #include "platform/base/CodePage.h"
 #include "platform/system/Files.h"
 #include "platform/system/Sync.h"
@@ -335,23 +335,33 @@ TEST_F(HTTPUATest, ChunkedAndCloseDelimitedDownloadsComplete)
 
 namespace
 {
-std::vector<std::string> thePartFolders;
-void KeepPartFolder(const std::string& folder) { thePartFolders.push_back(folder); }
+std::vector<std::string> thePartsMade;
+std::vector<std::string> thePartsEnded;
+void KeepPartMade(const std::string& part) { thePartsMade.push_back(part); }
+void KeepPartEnded(const std::string& part) { thePartsEnded.push_back(part); }
 } // namespace
 
-TEST_F(HTTPUATest, EveryDownloadTellsTheFolderOfItsPartFile)
+TEST_F(HTTPUATest, EveryDownloadTellsThePathOfItsPartAsItIsMadeAndAsItEnds)
 {
-    thePartFolders.clear();
-    SetDownloadPartFolderHook(&KeepPartFolder);
+    thePartsMade.clear();
+    thePartsEnded.clear();
+    SetDownloadPartHooks(&KeepPartMade, &KeepPartEnded);
     std::filesystem::create_directories(dir.File("exports"));
-    for (const std::string& target : {dir.File("a.txt"), dir.File("exports/b.txt")}) {
-        server.Push(HttpReply::Sized(200, "abcdefg"));
+    const std::string targets[] = {dir.File("a.txt"), dir.File("exports/b.txt")};
+    server.Push(HttpReply::Sized(200, "abcdefg"));
+    server.Push(HttpReply::Sized(404, "<html><body>404 Not Found</body></html>"));
+    for (const std::string& target : targets) {
         RecordingAgent agent;
-        ASSERT_EQ(agent.DownloadFile(server.Url("/c"), target, true), kStartOk);
-        EXPECT_EQ(agent.finishCode, kTransferOk);
+        (void)agent.DownloadFile(server.Url("/c"), target, true);
     }
-    SetDownloadPartFolderHook(nullptr);
-    EXPECT_EQ(thePartFolders, (std::vector<std::string>{dir.Path(), dir.File("exports/")}));
+    SetDownloadPartHooks(nullptr, nullptr);
+    ASSERT_EQ(thePartsMade.size(), 2u);
+    for (size_t i = 0; i < 2; ++i) {
+        EXPECT_EQ(thePartsMade[i].rfind(targets[i] + ".", 0), 0u) << thePartsMade[i];
+        EXPECT_FALSE(Exists(thePartsMade[i])) << thePartsMade[i];
+    }
+    // The taken download and the refused one alike.
+    EXPECT_EQ(thePartsEnded, thePartsMade);
 }
 
 TEST_F(HTTPUATest, StartFailuresTouchNothing)
