@@ -8,6 +8,7 @@
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/store/LogisticsDB.h"
+#include "Tavo/store/StoreCheck.h"
 #include "platform/base/CodePage.h"
 #include "platform/system/Files.h"
 #include "platform/system/InstanceChannel.h"
@@ -43,6 +44,9 @@ BOOL CTavoApp::InitInstance()
 
     CString dbPath = m_programFolder + "tavo.db";
     theLog.Write(kLogInfo, "%s,%d\n%s", "Tavo", __LINE__, dbPath.GetString());
+    // A store that cannot be opened or fails its check is moved aside before anything uses it:
+    // the program starts on a new one.
+    const StoreCheckResult storeCheck = CheckStoreFile(dbPath);
     GbkToUtf8(dbPath);
     if (!theLogisticsDB.Open(dbPath)) {
         Utf8ToGbk(dbPath);
@@ -54,6 +58,13 @@ BOOL CTavoApp::InitInstance()
     theTableContainer.Clear();
     theTableContainer.LoadDefinitions();
     CTavoDlg::InitLocalDatabase();
+    if (storeCheck.setAside) {
+        // The waybills that still read go up through the offline upload after the login.
+        const CarriedWaybills waybills = theLogisticsDB.IsOpen()
+                                             ? CarryOverOfflineWaybills(theLogisticsDB, storeCheck.setAsidePath)
+                                             : CarriedWaybills{};
+        AfxMessageBox(DamagedStoreText(storeCheck, waybills), MB_OK | MB_ICONWARNING);
+    }
     SetDecimalScale(8);
 
     {

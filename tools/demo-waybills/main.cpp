@@ -1,8 +1,10 @@
 // Puts sample waybills "entered offline" into a local store for the demo (scripts/run-demo): the
 // first login of the sample account then sends them through the upload list. Test data only.
 //
-//   tavo_demo_waybills TAVO_DB
+//   tavo_demo_waybills TAVO_DB [ROUNDS]
 //
+// With ROUNDS, the samples are stored that many times, the numbers of each round after the first
+// ending in the round's number (a store of many waybills for the tests).
 // Creates the store's tables when the file is new, the way the program does at its start.
 
 #include "Tavo/schema/registry/TableContainer.h"
@@ -74,8 +76,9 @@ std::string Sum(const char* left, const char* right)
 
 int main(int argc, char** argv)
 {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s TAVO_DB\n", argv[0]);
+    const int rounds = argc == 3 ? std::atoi(argv[2]) : 1;
+    if ((argc != 2 && argc != 3) || rounds < 1) {
+        std::fprintf(stderr, "usage: %s TAVO_DB [ROUNDS]\n", argv[0]);
         return 2;
     }
     theTableContainer.LoadDefinitions();
@@ -83,11 +86,13 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "%s: cannot prepare the local store\n", argv[1]);
         return 1;
     }
+    for (int round = 1; round <= rounds; ++round)
     for (const SampleWaybill& sample : kSamples) {
+        const std::string number = round == 1 ? std::string(sample.number) : sample.number + std::to_string(round);
         CAPPParamItem waybill;
         waybill.AddChild("company_id", kCompanyId);
         waybill.AddChild("department_id", kDepartmentId);
-        waybill.AddChild("number", sample.number);
+        waybill.AddChild("number", number);
         waybill.AddChild("accept_date", sample.acceptDate);
         waybill.AddChild("origin_station", U8(u8"杭州"));
         waybill.AddChild("dest_station", U8(sample.dest));
@@ -130,7 +135,7 @@ int main(int argc, char** argv)
             waybill.AddChild(field, text);
         }
         if (theLogisticsDB.SaveLocalShippingOrder(&waybill) != 0) {
-            std::fprintf(stderr, "%s: waybill %s not stored\n", argv[1], sample.number);
+            std::fprintf(stderr, "%s: waybill %s not stored\n", argv[1], number.c_str());
             return 1;
         }
     }

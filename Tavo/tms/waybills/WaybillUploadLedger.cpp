@@ -5,18 +5,13 @@
 #include "Tavo/store/SqlStatement.h"
 #include "Tavo/store/SqlText.h"
 #include "Tavo/store/StoreTransaction.h"
+#include "Tavo/store/WaybillUploadMarks.h"
 #include "platform/system/SysTime.h"
 #include "src/system/Log.h"
 #include "src/text/StrUtil.h"
 
 namespace
 {
-
-// One row per waybill the upload knows more of: in doubt (outcome_unknown 1) or refused with the
-// service's message (UTF-8).
-constexpr const char* kCreateMarks = "create table if not exists RZ_SHIPPING_ORDER_UPLOAD("
-                                     "waybill_id integer primary key,outcome_unknown integer default 0,"
-                                     "error_msg text default '',marked_time integer default 0)";
 
 // The live waybills of one company and department; the order and further conditions follow.
 CSqlText ScopedWaybills(const char* head, const std::string& companyId, const std::string& departmentId)
@@ -58,7 +53,7 @@ CSqlText Unmarking(const std::string& id)
 
 bool CWaybillUploadLedger::Open()
 {
-    return m_db.Execute(kCreateMarks) && MakeCommitsDurable(m_db);
+    return m_db.Execute(kCreateWaybillUploadMarks) && MakeCommitsDurable(m_db);
 }
 
 bool CWaybillUploadLedger::MarkSent(const std::vector<std::string>& ids)

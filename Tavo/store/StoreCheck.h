@@ -1,0 +1,43 @@
+#pragma once
+// The start-up's look at the local store before the program uses it: a file SQLite cannot open,
+// or one that fails its quick check, is moved aside under a name that says so (never overwritten
+// or deleted), so that a new store is made in its place; the offline waybills that can still be
+// read from it are then carried into the new store, to go up through the offline upload.
+
+#include <string>
+
+#include "platform/base/CString.h"
+
+class CLogisticsDB;
+
+struct StoreCheckResult
+{
+    // The file failed and was moved aside (to `setAsidePath`, GBK); false for a sound store, a
+    // store that does not exist yet, or a damaged one that could not be moved (then it is used).
+    bool setAside = false;
+    CString setAsidePath;
+    // SQLite's word on the file.
+    std::string fault;
+};
+
+// Checks the store file (GBK path) within the start-up's budget. A check that runs out of time
+// counts as passed: the file opened and read that far.
+[[nodiscard]] StoreCheckResult CheckStoreFile(const CString& path);
+
+struct CarriedWaybills
+{
+    // Whether the set-aside file's waybills could be read at all.
+    bool readable = false;
+    // Live offline waybills read from it (not gone up), and how many of them the new store took.
+    int read = 0;
+    int carried = 0;
+};
+
+// Copies the offline waybills with their fees, receipts, goods lines and upload marks from the
+// set-aside file into the open store (its tables made), row by row past damaged pages. Where any
+// of it could not be read whole, every waybill carried is marked in doubt, so that the upload
+// looks it up at the service before it could go again.
+[[nodiscard]] CarriedWaybills CarryOverOfflineWaybills(CLogisticsDB& store, const CString& setAsidePath);
+
+// What the user is told of a store set aside (GBK).
+[[nodiscard]] CString DamagedStoreText(const StoreCheckResult& check, const CarriedWaybills& waybills);
