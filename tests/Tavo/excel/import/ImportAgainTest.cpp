@@ -10,6 +10,7 @@
 #include "Tavo/excel/import/ImportOrderDlg.h"
 #include "platform/base/CodePage.h"
 #include "platform/testing/TestSeams.h"
+#include "tests/Tavo/excel/import/ImportBoxAnswers.h"
 #include "tests/support/FakeImportRecords.h"
 #include "tests/support/InlineXlsx.h"
 
@@ -85,32 +86,8 @@ class ImportAgain : public ListPageTestBase
         ASSERT_TRUE(PumpUntil([&] { return dialog->m_progressValue >= 50; }, 20000));
     }
 
-    // Answers the boxes that come as a user would: a warning with its button, the question
-    // whether to send the rows in doubt with `sendAgain`; keeps their texts (UTF-8).
-    void AnswerBoxes(bool sendAgain)
-    {
-        ClearModalScript();
-        for (int i = 0; i < 8; ++i)
-            PushModalAction([this, sendAgain](HWND box) {
-                CWnd* window = CWnd::FromHandle(box);
-                if (auto* question = dynamic_cast<CQueryDlg*>(window)) {
-                    boxes.push_back(platform::GbkToUtf8String(question->m_text.str()));
-                    question->EndDialog(sendAgain ? IDOK : IDCANCEL);
-                } else if (auto* warning = dynamic_cast<CWarningDlg*>(window)) {
-                    boxes.push_back(platform::GbkToUtf8String(warning->m_text.str()));
-                    warning->EndDialog(IDOK);
-                } else {
-                    static_cast<CDialog*>(window)->EndDialog(IDCANCEL);
-                }
-            });
-    }
-    bool Said(const char* gbk) const
-    {
-        for (const std::string& text : boxes)
-            if (text.find(Wire(gbk)) != std::string::npos)
-                return true;
-        return false;
-    }
+    void AnswerBoxes(bool sendAgain) { boxes.Answer(sendAgain); }
+    bool Said(const char* gbk) const { return boxes.Said(gbk); }
     void Start() { (void)dialog->OnCommandId(0, kCmdStartImport); }
     // The upload's last word to the user has come.
     bool UploadEnded()
@@ -121,7 +98,7 @@ class ImportAgain : public ListPageTestBase
 
     std::string workbook;
     std::unique_ptr<CImportOrderDlg> dialog;
-    std::vector<std::string> boxes;
+    ImportBoxAnswers boxes;
 };
 
 TEST_F(ImportAgain, EveryRecordReachesTheServiceOnceWhateverBecameOfTheFirstImport)
@@ -142,7 +119,7 @@ TEST_F(ImportAgain, EveryRecordReachesTheServiceOnceWhateverBecameOfTheFirstImpo
         fake.ClearFailures();
         fake.Imports().ClearRecords();
         ASSERT_TRUE(theLogisticsDB.Execute("drop table if exists IMPORT_ROW_UPLOAD"));
-        boxes.clear();
+        boxes.texts.clear();
         // The service stores the second request's rows; only its answer goes wrong.
         fake.FailPath(kConsigneePath, c.fault, 1, 1);
         Open();
@@ -167,7 +144,7 @@ TEST_F(ImportAgain, EveryRecordReachesTheServiceOnceWhateverBecameOfTheFirstImpo
 
         // The same workbook again: the first 50 are imported already, the next 50 wait for the
         // user's word, the last 20 were never sent.
-        boxes.clear();
+        boxes.texts.clear();
         AnswerBoxes(false);
         Open();
         EXPECT_EQ(dialog->m_importedRows.children.size(), 50u);
@@ -190,7 +167,7 @@ TEST_F(ImportAgain, EveryRecordReachesTheServiceOnceWhateverBecameOfTheFirstImpo
             EXPECT_EQ(times, 1) << name;
 
         // A third time nothing is left that may go.
-        boxes.clear();
+        boxes.texts.clear();
         AnswerBoxes(false);
         Open();
         EXPECT_EQ(dialog->m_importedRows.children.size(), 70u);
@@ -213,7 +190,7 @@ TEST_F(ImportAgain, RowsInDoubtGoAgainOnlyWhenTheUserSaysSo)
     EXPECT_EQ(fake.Imports().Received().size(), 50u);
     // The user has looked the rows up, found them missing, and sends them again.
     fake.Imports().ClearRecords();
-    boxes.clear();
+    boxes.texts.clear();
     AnswerBoxes(true);
     Open();
     EXPECT_EQ(dialog->m_unknownRows.children.size(), 50u);
@@ -299,7 +276,7 @@ TEST_F(ImportAgain, NoRowLeavesBeforeItsMarkIsOnDiskAndTheWindowDoesNotWaitForIt
     EXPECT_EQ(marks, 0); // all or none: no row of the batch is in doubt
     sqlite3_close(other);
 
-    boxes.clear();
+    boxes.texts.clear();
     Start();
     ASSERT_TRUE(PumpUntil([&] { return UploadEnded(); }, 20000));
     EXPECT_TRUE(Said("导入成功！"));

@@ -12,6 +12,7 @@
 #include "Tavo/excel/import/ImportOrderDlg.h"
 #include "platform/base/CodePage.h"
 #include "platform/testing/TestSeams.h"
+#include "tests/Tavo/excel/import/ImportBoxAnswers.h"
 #include "tests/support/FakeImportRecords.h"
 #include "tests/support/InlineXlsx.h"
 
@@ -246,33 +247,11 @@ class ImportKilled : public ListPageTestBase
     // ---- the child's side ----
 
     // Answers the boxes that come as a user would; keeps their texts (UTF-8).
-    void AnswerBoxes()
-    {
-        ClearModalScript();
-        for (int i = 0; i < 32; ++i)
-            PushModalAction([this](HWND box) {
-                CWnd* window = CWnd::FromHandle(box);
-                if (auto* question = dynamic_cast<CQueryDlg*>(window)) {
-                    boxes.push_back(platform::GbkToUtf8String(question->m_text.str()));
-                    question->EndDialog(IDCANCEL);
-                } else if (auto* warning = dynamic_cast<CWarningDlg*>(window)) {
-                    boxes.push_back(platform::GbkToUtf8String(warning->m_text.str()));
-                    warning->EndDialog(IDOK);
-                } else {
-                    static_cast<CDialog*>(window)->EndDialog(IDCANCEL);
-                }
-            });
-    }
-    bool Said(const char* gbk) const
-    {
-        for (const std::string& text : boxes)
-            if (text.find(AsSent(gbk)) != std::string::npos)
-                return true;
-        return false;
-    }
+    void AnswerBoxes() { boxes.Answer(false, 32); }
+    bool Said(const char* gbk) const { return boxes.Said(gbk); }
 
     std::unique_ptr<CImportOrderDlg> dialog;
-    std::vector<std::string> boxes;
+    ImportBoxAnswers boxes;
     std::vector<pid_t> running;
     std::mutex gate;
     std::condition_variable gateOpened;
@@ -330,7 +309,7 @@ TEST_F(ImportKilled, ChildImportsTheWorkbookOnce)
     ASSERT_TRUE(ended);
     std::ofstream log(parts[3], std::ios::app);
     log << (Said("导入成功！") ? kEndedSucceeded : kEndedFailed) << "\n";
-    for (const std::string& text : boxes)
+    for (const std::string& text : boxes.texts)
         log << text << "\n";
     // What the rows left behind say, once each.
     std::set<std::string> messages;

@@ -4,11 +4,10 @@
 
 #include "tests/Tavo/core/lists/ListPageHarness.h"
 
-#include "Tavo/controls/QueryDlg.h"
-#include "Tavo/controls/WarningDlg.h"
 #include "Tavo/excel/import/ImportOrderDlg.h"
 #include "platform/base/CodePage.h"
 #include "platform/testing/TestSeams.h"
+#include "tests/Tavo/excel/import/ImportBoxAnswers.h"
 #include "tests/support/FakeImportRecords.h"
 
 #include <gtest/gtest.h>
@@ -84,8 +83,8 @@ class ImportResaved : public ListPageTestBase
     {
         if (dialog && dialog->GetSafeHwnd())
             dialog->DestroyWindow();
-        boxes.clear();
-        AnswerBoxes();
+        boxes.texts.clear();
+        boxes.Answer(false);
         dialog = std::make_unique<CImportOrderDlg>(nullptr);
         dialog->m_workbookPath = workbook.c_str();
         dialog->SetDialogSize(1200, 700);
@@ -107,31 +106,7 @@ class ImportResaved : public ListPageTestBase
             },
             20000));
     }
-    // Each box as a user answers it (a question whether to send rows in doubt: no); keeps its text.
-    void AnswerBoxes()
-    {
-        ClearModalScript();
-        for (int i = 0; i < 8; ++i)
-            PushModalAction([this](HWND box) {
-                CWnd* window = CWnd::FromHandle(box);
-                if (auto* question = dynamic_cast<CQueryDlg*>(window)) {
-                    boxes.push_back(platform::GbkToUtf8String(question->m_text.str()));
-                    question->EndDialog(IDCANCEL);
-                } else if (auto* warning = dynamic_cast<CWarningDlg*>(window)) {
-                    boxes.push_back(platform::GbkToUtf8String(warning->m_text.str()));
-                    warning->EndDialog(IDOK);
-                } else {
-                    static_cast<CDialog*>(window)->EndDialog(IDCANCEL);
-                }
-            });
-    }
-    bool Said(const char* gbk) const
-    {
-        for (const std::string& text : boxes)
-            if (text.find(Wire(gbk)) != std::string::npos)
-                return true;
-        return false;
-    }
+    bool Said(const char* gbk) const { return boxes.Said(gbk); }
     std::vector<std::string> Pending() const
     {
         std::vector<std::string> numbers;
@@ -141,7 +116,7 @@ class ImportResaved : public ListPageTestBase
     }
 
     std::unique_ptr<CImportOrderDlg> dialog;
-    std::vector<std::string> boxes;
+    ImportBoxAnswers boxes;
 };
 
 TEST_F(ImportResaved, AWaybillWorkbookSavedAgainSendsOnlyTheRowTheServiceRefused)
