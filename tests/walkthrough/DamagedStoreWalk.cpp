@@ -11,6 +11,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -133,7 +134,9 @@ std::vector<std::string> SetAside(const Walkthrough& walk)
 int NumberAfter(const std::string& text, const std::string& words)
 {
     const size_t at = text.find(words);
-    return at == std::string::npos ? -1 : std::atoi(text.c_str() + at + words.size());
+    if (at == std::string::npos || at + words.size() >= text.size() || !std::isdigit(static_cast<unsigned char>(text[at + words.size()])))
+        return -1;
+    return std::atoi(text.c_str() + at + words.size());
 }
 
 // The box's whole text: its static texts, joined.
