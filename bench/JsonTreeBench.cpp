@@ -103,6 +103,13 @@ void BM_JsonRead_RapidJsonUtf8Checked(benchmark::State& state)
     RapidJsonRead<rapidjson::kParseValidateEncodingFlag>(state);
 }
 
+// Out of line, as above (--toggle-collect='*SimdjsonParse*').
+[[gnu::noinline]] bool SimdjsonParse(simdjson::dom::parser& parser, const simdjson::padded_string& text,
+                                     simdjson::dom::element& root)
+{
+    return parser.parse(text).get(root) == simdjson::SUCCESS;
+}
+
 void BM_JsonRead_Simdjson(benchmark::State& state)
 {
     const std::string& text = ReadText(state);
@@ -111,7 +118,7 @@ void BM_JsonRead_Simdjson(benchmark::State& state)
     simdjson::dom::parser parser;
     for (auto _ : state) {
         simdjson::dom::element root;
-        if (parser.parse(padded).get(root) != simdjson::SUCCESS)
+        if (!SimdjsonParse(parser, padded, root))
             state.SkipWithError("rejected");
         benchmark::DoNotOptimize(root);
     }
