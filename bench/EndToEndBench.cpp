@@ -1,4 +1,4 @@
-// A list reply of about 10 MB from a loopback peer into a grid, end to end: our HTTP client,
+// A user's list reply of 100 KB, 1 MB or 8 MB from a loopback peer into a grid, end to end: our HTTP client,
 // JSON reader and grid (through the bulk row path, texts converted to GBK as replies are),
 // beside libcurl, a JSON library (nlohmann/json, and RapidJSON's DOM where rapidjson-dev is
 // installed) and a QTableView over a plain model doing the same in the same binary. Run with
@@ -8,6 +8,7 @@
 #include "platform/base/CodePage.h"
 #include "platform/testing/TestSeams.h"
 #include "bench/PageFaults.h"
+#include "bench/UserReplyText.h"
 #include "src/http/HTTPClient.h"
 #include "src/json/Json.h"
 #include "src/json/JsonPages.h"
@@ -28,6 +29,9 @@
 #include <QtWidgets/QTableView>
 
 #include <cstdio>
+#include <malloc.h>
+#include <map>
+#include <optional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -36,39 +40,39 @@
 namespace
 {
 
-const char* const kFields[] = {"id", "order_no", "consignor", "consignee", "goods_name", "pieces",
-                               "weight", "fee", "created_time", "state"};
-constexpr int kColumns = static_cast<int>(std::size(kFields));
+// Memory freed by either side stays with the allocator, so that neither side faults its pages in
+// again at the next reply only because the other's allocator kept them.
+const bool kFreedMemoryKept = (mallopt(M_TRIM_THRESHOLD, 1 << 30), mallopt(M_MMAP_THRESHOLD, 1 << 30), true);
 
-const std::string& ReplyText()
-{
-    static const std::string text = [] {
-        std::string s = R"({"code":"0","msg":"","offset":0,"items":[)";
-        for (int i = 0; s.size() < 10 * 1024 * 1024; ++i) {
-            char record[512];
-            std::snprintf(record, sizeof record,
-                          R"(%s{"id":"%d","order_no":"SO2024%08d","consignor":"%s","consignee":"%s %d",)"
-                          R"("goods_name":"%s","pieces":"%d","weight":"%d.%03d","fee":"%d.50",)"
-                          R"("created_time":"2024-03-%02d 10:%02d:00","state":"waiting"})",
-                          i > 0 ? "," : "", i, i, reinterpret_cast<const char*>(u8"上海市浦东新区"),
-                          reinterpret_cast<const char*>(u8"北京仓"), i % 97,
-                          reinterpret_cast<const char*>(u8"电子配件"), i % 50, i % 1000, i % 1000, i * 3,
-                          i % 28 + 1, i % 60);
-            s += record;
-        }
-        return s + "]}";
-    }();
-    return text;
-}
+const auto& kFields = user_reply::kFields;
+constexpr int kColumns = static_cast<int>(std::size(user_reply::kFields));
+
+using user_reply::kReplyKilobytes;
+using user_reply::ReplyText;
 
 HttpTestServer& Server()
 {
     static HttpTestServer* server = [] {
         auto* s = new HttpTestServer;
-        s->SetDefault(HttpReply::Sized(200, ReplyText(), "Content-Type: application/json\r\n"));
+        static std::map<std::string, HttpReply> replies;
+        for (const int kilobytes : kReplyKilobytes)
+            replies.emplace("/api/queryShippingOrder/" + std::to_string(kilobytes),
+                            HttpReply::Sized(200, ReplyText(kilobytes), "Content-Type: application/json\r\n"));
+        s->SetResponder([](const HttpRecorded& request) -> std::optional<HttpReply> {
+            const size_t from = request.head.find(' ') + 1;
+            const auto found = replies.find(request.head.substr(from, request.head.find(' ', from) - from));
+            if (found == replies.end())
+                return std::nullopt;
+            return found->second;
+        });
         return s;
     }();
     return *server;
+}
+
+std::string UrlOf(const benchmark::State& state)
+{
+    return Server().Url("/api/queryShippingOrder/" + std::to_string(state.range(0)));
 }
 
 class GridSide
@@ -117,6 +121,7 @@ struct NlohmannJson {
         }
     };
     static Items ItemsOf(const Document& reply) { return {reply.at("items")}; }
+    static void Reset(Document& reply) { reply = nlohmann::json(); }
 };
 
 #ifdef TAVO_BENCH_RAPIDJSON
@@ -141,6 +146,12 @@ struct RapidJson {
         }
     };
     static Items ItemsOf(const Document& reply) { return {reply["items"]}; }
+    // The document and its allocator are kept from reply to reply, as our tree keeps its arena.
+    static void Reset(Document& reply)
+    {
+        reply.SetNull();
+        reply.GetAllocator().Clear();
+    }
 };
 #endif
 
@@ -226,7 +237,7 @@ void BM_EndToEnd_Tavo(benchmark::State& state)
     LogThreshold = 0;
     // Kept to the end of the process: windows destroyed after Qt's own statics crash.
     static GridSide& side = *new GridSide;
-    const std::string url = Server().Url("/api/queryShippingOrder");
+    const std::string url = UrlOf(state);
     CHTTPClient client;
     // As the program's file downloads: the API workers hold a reply of at most 8 MiB - 1 bytes.
     client.m_largeBody = 1;
@@ -250,7 +261,7 @@ void BM_EndToEnd_Tavo(benchmark::State& state)
 void BM_EndToEndCold_Tavo(benchmark::State& state)
 {
     LogThreshold = 0;
-    const std::string url = Server().Url("/api/queryShippingOrder");
+    const std::string url = UrlOf(state);
     size_t rows = 0;
     long faults = 0;
     for (auto _ : state) {
@@ -326,14 +337,14 @@ template <typename Json>
 void BM_EndToEnd_CurlQt(benchmark::State& state)
 {
     static QtPage& page = *new QtPage; // kept to the end of the process, as above
-    const std::string url = Server().Url("/api/queryShippingOrder");
+    const std::string url = UrlOf(state);
     std::string body;
     CURL* curl = OpenCurl(url, body);
     auto reply = std::make_unique<typename Json::Document>();
     (void)ShowReplyQt<Json>(curl, body, page, *reply);
     for (auto _ : state) {
         state.PauseTiming();
-        reply = std::make_unique<typename Json::Document>();
+        Json::Reset(*reply);
         state.ResumeTiming();
         if (!ShowReplyQt<Json>(curl, body, page, *reply)) {
             state.SkipWithError("request failed");
@@ -347,7 +358,7 @@ void BM_EndToEnd_CurlQt(benchmark::State& state)
 template <typename Json>
 void BM_EndToEndCold_CurlQt(benchmark::State& state)
 {
-    const std::string url = Server().Url("/api/queryShippingOrder");
+    const std::string url = UrlOf(state);
     size_t rows = 0;
     long faults = 0;
     for (auto _ : state) {
@@ -378,31 +389,23 @@ void BM_EndToEndCold_CurlQt(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(BM_EndToEnd_Tavo)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK_TEMPLATE(BM_EndToEnd_CurlQt, NlohmannJson)->Name("BM_EndToEnd_CurlNlohmannQt")->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_EndToEndCold_Tavo)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
-BENCHMARK_TEMPLATE(BM_EndToEndCold_CurlQt, NlohmannJson)
-    ->Name("BM_EndToEndCold_CurlNlohmannQt")
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
-    ->Iterations(5);
+// Each size a user's query returns, in kilobytes of reply.
+void ReplySizes(benchmark::internal::Benchmark* b)
+{
+    for (const int kilobytes : kReplyKilobytes)
+        b->Arg(kilobytes);
+    b->Unit(benchmark::kMillisecond);
+}
+
+BENCHMARK(BM_EndToEnd_Tavo)->Apply(ReplySizes);
+BENCHMARK_TEMPLATE(BM_EndToEnd_CurlQt, NlohmannJson)->Name("BM_EndToEnd_CurlNlohmannQt")->Apply(ReplySizes);
+BENCHMARK(BM_EndToEndCold_Tavo)->Apply(ReplySizes)->Iterations(5);
+BENCHMARK_TEMPLATE(BM_EndToEndCold_CurlQt, NlohmannJson)->Name("BM_EndToEndCold_CurlNlohmannQt")->Apply(ReplySizes)->Iterations(5);
 // The first reply of a process: run each alone, in a fresh process (--benchmark_filter).
-BENCHMARK(BM_EndToEndCold_Tavo)->Name("BM_EndToEndFirst_Tavo")->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
-BENCHMARK_TEMPLATE(BM_EndToEndCold_CurlQt, NlohmannJson)
-    ->Name("BM_EndToEndFirst_CurlNlohmannQt")
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
-    ->Iterations(1);
+BENCHMARK(BM_EndToEndCold_Tavo)->Name("BM_EndToEndFirst_Tavo")->Apply(ReplySizes)->Iterations(1);
+BENCHMARK_TEMPLATE(BM_EndToEndCold_CurlQt, NlohmannJson)->Name("BM_EndToEndFirst_CurlNlohmannQt")->Apply(ReplySizes)->Iterations(1);
 #ifdef TAVO_BENCH_RAPIDJSON
-BENCHMARK_TEMPLATE(BM_EndToEnd_CurlQt, RapidJson)->Name("BM_EndToEnd_CurlRapidJsonQt")->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK_TEMPLATE(BM_EndToEndCold_CurlQt, RapidJson)
-    ->Name("BM_EndToEndCold_CurlRapidJsonQt")
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
-    ->Iterations(5);
-BENCHMARK_TEMPLATE(BM_EndToEndCold_CurlQt, RapidJson)
-    ->Name("BM_EndToEndFirst_CurlRapidJsonQt")
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
-    ->Iterations(1);
+BENCHMARK_TEMPLATE(BM_EndToEnd_CurlQt, RapidJson)->Name("BM_EndToEnd_CurlRapidJsonQt")->Apply(ReplySizes);
+BENCHMARK_TEMPLATE(BM_EndToEndCold_CurlQt, RapidJson)->Name("BM_EndToEndCold_CurlRapidJsonQt")->Apply(ReplySizes)->Iterations(5);
+BENCHMARK_TEMPLATE(BM_EndToEndCold_CurlQt, RapidJson)->Name("BM_EndToEndFirst_CurlRapidJsonQt")->Apply(ReplySizes)->Iterations(1);
 #endif

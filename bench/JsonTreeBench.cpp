@@ -2,9 +2,13 @@
 // and the memory the read tree holds as a multiple of its text, from 10 to 100 MB.
 // Peers: RapidJSON as it comes (numbers parsed, UTF-8 unchecked), with numbers kept as text as our
 // tree keeps them, and with UTF-8 checked; simdjson's DOM, which checks UTF-8 and parses numbers.
-// Every tree is torn down outside the timed region.
+// The reads take a user's list reply of 100 KB, 1 MB and 8 MB. Every side keeps its memory from
+// read to read as ours keeps its arena: one RapidJSON document whose pool is cleared outside the
+// clock, one simdjson parser, and an allocator that keeps what is freed on both sides. Every
+// tree is torn down outside the timed region.
 
 #include "bench/ReplyText.h"
+#include "bench/UserReplyText.h"
 #include "src/json/Json.h"
 #include "src/params/ParamArenaBlocks.h"
 #include "src/params/ParamItem.h"
@@ -37,11 +41,17 @@ void SetBytes(benchmark::State& state, size_t bytes)
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(bytes));
 }
 
-constexpr int kReadMegabytes = 10;
+// Freed memory stays with the allocator on every side (see above).
+const bool kFreedMemoryKept = (mallopt(M_TRIM_THRESHOLD, 1 << 30), mallopt(M_MMAP_THRESHOLD, 1 << 30), true);
+
+const std::string& ReadText(const benchmark::State& state)
+{
+    return user_reply::ReplyText(static_cast<int>(state.range(0)));
+}
 
 void BM_JsonRead_Tavo(benchmark::State& state)
 {
-    const std::string& text = ReplyTextOf(kReadMegabytes);
+    const std::string& text = ReadText(state);
     std::unique_ptr<CAPPParamItem> tree;
     for (auto _ : state) {
         state.PauseTiming();
@@ -64,15 +74,16 @@ template <unsigned Flags>
 
 template <unsigned Flags> void RapidJsonRead(benchmark::State& state)
 {
-    const std::string& text = ReplyTextOf(kReadMegabytes);
-    std::unique_ptr<rapidjson::Document> tree;
+    const std::string& text = ReadText(state);
+    rapidjson::Document tree;
     for (auto _ : state) {
         state.PauseTiming();
-        tree = std::make_unique<rapidjson::Document>();
+        tree.SetNull();
+        tree.GetAllocator().Clear();
         state.ResumeTiming();
-        if (!RapidJsonParse<Flags>(*tree, text))
+        if (!RapidJsonParse<Flags>(tree, text))
             state.SkipWithError("rejected");
-        benchmark::DoNotOptimize(tree.get());
+        benchmark::DoNotOptimize(&tree);
     }
     SetBytes(state, text.size());
 }
@@ -92,18 +103,22 @@ void BM_JsonRead_RapidJsonUtf8Checked(benchmark::State& state)
     RapidJsonRead<rapidjson::kParseValidateEncodingFlag>(state);
 }
 
+// Out of line, as above (--toggle-collect='*SimdjsonParse*').
+[[gnu::noinline]] bool SimdjsonParse(simdjson::dom::parser& parser, const simdjson::padded_string& text,
+                                     simdjson::dom::element& root)
+{
+    return parser.parse(text).get(root) == simdjson::SUCCESS;
+}
+
 void BM_JsonRead_Simdjson(benchmark::State& state)
 {
-    const std::string& text = ReplyTextOf(kReadMegabytes);
+    const std::string& text = ReadText(state);
     // The padded copy simdjson reads from is made once, as our reader reads the reply's buffer.
     const simdjson::padded_string padded(text);
-    std::unique_ptr<simdjson::dom::parser> parser;
+    simdjson::dom::parser parser;
     for (auto _ : state) {
-        state.PauseTiming();
-        parser = std::make_unique<simdjson::dom::parser>();
-        state.ResumeTiming();
         simdjson::dom::element root;
-        if (parser->parse(padded).get(root) != simdjson::SUCCESS)
+        if (!SimdjsonParse(parser, padded, root))
             state.SkipWithError("rejected");
         benchmark::DoNotOptimize(root);
     }
@@ -152,11 +167,18 @@ void BM_JsonTreeMemory_RapidJson(benchmark::State& state)
     SetBytes(state, text.size());
 }
 
-BENCHMARK(BM_JsonRead_Tavo)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_JsonRead_RapidJson)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_JsonRead_RapidJsonNumbersAsText)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_JsonRead_RapidJsonUtf8Checked)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_JsonRead_Simdjson)->Unit(benchmark::kMillisecond);
+void ReplySizes(benchmark::internal::Benchmark* b)
+{
+    for (const int kilobytes : user_reply::kReplyKilobytes)
+        b->Arg(kilobytes);
+    b->Unit(benchmark::kMillisecond);
+}
+
+BENCHMARK(BM_JsonRead_Tavo)->Apply(ReplySizes);
+BENCHMARK(BM_JsonRead_RapidJson)->Apply(ReplySizes);
+BENCHMARK(BM_JsonRead_RapidJsonNumbersAsText)->Apply(ReplySizes);
+BENCHMARK(BM_JsonRead_RapidJsonUtf8Checked)->Apply(ReplySizes);
+BENCHMARK(BM_JsonRead_Simdjson)->Apply(ReplySizes);
 // 1x to 10x: each size read once, the texts made before.
 BENCHMARK(BM_JsonTreeMemory_Tavo)->Arg(10)->Arg(20)->Arg(50)->Arg(100)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_JsonTreeMemory_RapidJson)->Arg(10)->Arg(20)->Arg(50)->Arg(100)->Iterations(1)->Unit(benchmark::kMillisecond);
@@ -168,7 +190,7 @@ class CRatioReporter : public benchmark::ConsoleReporter
     void ReportRuns(const std::vector<Run>& runs) override
     {
         for (const Run& run : runs) {
-            const std::string& name = run.run_name.function_name;
+            const std::string name = run.run_name.function_name + "/" + run.run_name.args;
             if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
                 medians[name] = run.GetAdjustedCPUTime();
             else if (run.run_type == Run::RT_Iteration && run.iterations > 0)
@@ -181,14 +203,18 @@ class CRatioReporter : public benchmark::ConsoleReporter
     {
         for (const auto& [name, time] : medians)
             times[name] = time;
-        const auto ours = times.find("BM_JsonRead_Tavo");
-        if (ours == times.end())
-            return;
-        for (const char* peer : {"BM_JsonRead_RapidJson", "BM_JsonRead_RapidJsonNumbersAsText",
-                                 "BM_JsonRead_RapidJsonUtf8Checked", "BM_JsonRead_Simdjson"}) {
-            const auto found = times.find(peer);
-            if (found != times.end() && found->second > 0)
-                std::printf("BM_JsonRead_Tavo %.2fx the CPU time of %s\n", ours->second / found->second, peer);
+        for (const int kilobytes : user_reply::kReplyKilobytes) {
+            const std::string size = "/" + std::to_string(kilobytes);
+            const auto ours = times.find("BM_JsonRead_Tavo" + size);
+            if (ours == times.end())
+                continue;
+            for (const char* peer : {"BM_JsonRead_RapidJson", "BM_JsonRead_RapidJsonNumbersAsText",
+                                     "BM_JsonRead_RapidJsonUtf8Checked", "BM_JsonRead_Simdjson"}) {
+                const auto found = times.find(peer + size);
+                if (found != times.end() && found->second > 0)
+                    std::printf("BM_JsonRead_Tavo%s %.2fx the CPU time of %s\n", size.c_str(),
+                                ours->second / found->second, peer);
+            }
         }
     }
 

@@ -64,22 +64,31 @@ std::vector<BYTE> FileBytes(const std::string& path)
     return bytes;
 }
 
-// The packed bytes of each entry, found through the local headers (the benchmark's workbook
-// declares its sizes there).
+// The packed bytes of each entry, found through the central directory (a LibreOffice-written
+// workbook gives its sizes there and after the data, not in the local headers).
 std::map<std::string, std::string> PackedEntries(const std::vector<BYTE>& file)
 {
     std::map<std::string, std::string> entries;
-    size_t at = 0;
-    while (at + 30 <= file.size() && platform::ReadLe32(&file[at]) == 0x04034b50) {
-        const size_t packed = platform::ReadLe32(&file[at + 18]);
-        const size_t nameLength = platform::ReadLe16(&file[at + 26]);
-        const size_t extraLength = platform::ReadLe16(&file[at + 28]);
-        const size_t dataAt = at + 30 + nameLength + extraLength;
+    if (file.size() < 22)
+        return entries;
+    size_t end = file.size() - 22;
+    while (end > 0 && platform::ReadLe32(&file[end]) != 0x06054b50)
+        --end;
+    const size_t count = platform::ReadLe16(&file[end + 10]);
+    size_t at = platform::ReadLe32(&file[end + 16]);
+    for (size_t i = 0; i < count && at + 46 <= file.size() && platform::ReadLe32(&file[at]) == 0x02014b50; ++i) {
+        const size_t packed = platform::ReadLe32(&file[at + 20]);
+        const size_t nameLength = platform::ReadLe16(&file[at + 28]);
+        const size_t entryLength = 46 + nameLength + platform::ReadLe16(&file[at + 30]) + platform::ReadLe16(&file[at + 32]);
+        const size_t local = platform::ReadLe32(&file[at + 42]);
+        if (local + 30 > file.size())
+            break;
+        const size_t dataAt = local + 30 + platform::ReadLe16(&file[local + 26]) + platform::ReadLe16(&file[local + 28]);
         if (dataAt + packed > file.size())
             break;
-        entries[std::string(reinterpret_cast<const char*>(&file[at + 30]), nameLength)] =
+        entries[std::string(reinterpret_cast<const char*>(&file[at + 46]), nameLength)] =
             std::string(reinterpret_cast<const char*>(&file[dataAt]), packed);
-        at = dataAt + packed;
+        at += entryLength;
     }
     return entries;
 }

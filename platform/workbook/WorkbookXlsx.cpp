@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstring>
+#include <map>
+#include <string_view>
 
-#include <QString>
-#include <QXmlStreamReader>
+#include <expat.h>
 
 #include "platform/workbook/WorkbookZip.h"
 
@@ -17,161 +19,290 @@ using platform::WorkbookLimits;
 using platform::WorkbookModel;
 using platform::WorkbookSheet;
 
-std::u16string ToU16(QStringView text) { return std::u16string(reinterpret_cast<const char16_t*>(text.utf16()), static_cast<size_t>(text.size())); }
-
-// Control characters are written into shared strings as "_xHHHH_". Nothing is added past what
-// a cell holds.
-void AppendDecoded(std::u16string& out, QStringView text)
+// A part's text as expat hands it over is checked UTF-8; cells keep UTF-16.
+void AppendUtf16(std::u16string& out, std::string_view text)
 {
-    const size_t room = out.size() < WorkbookLimits::kMaxCellText ? WorkbookLimits::kMaxCellText - out.size() : 0;
-    if (static_cast<size_t>(text.size()) > room)
-        text = text.left(static_cast<qsizetype>(room));
-    if (!text.contains(u'_')) {
-        out.append(reinterpret_cast<const char16_t*>(text.utf16()), static_cast<size_t>(text.size()));
-        return;
-    }
-    out.reserve(out.size() + static_cast<size_t>(text.size()));
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] == u'_' && i + 6 < text.size() && text[i + 1] == u'x' && text[i + 6] == u'_') {
-            bool ok = false;
-            const unsigned code = text.mid(i + 2, 4).toUInt(&ok, 16);
-            if (ok) {
-                out.push_back(static_cast<char16_t>(code));
-                i += 6;
-                continue;
-            }
+    const auto* p = reinterpret_cast<const unsigned char*>(text.data());
+    const auto* end = p + text.size();
+    while (p < end) {
+        const unsigned char lead = *p;
+        if (lead < 0x80) {
+            out.push_back(lead);
+            ++p;
+            continue;
         }
-        out.push_back(text[i].unicode());
+        const int extra = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : 1;
+        if (end - p <= extra)
+            break;
+        char32_t code = lead & (0x3F >> extra);
+        for (int i = 1; i <= extra; ++i)
+            code = (code << 6) | (p[i] & 0x3F);
+        p += extra + 1;
+        if (code >= 0x10000) {
+            code -= 0x10000;
+            out.push_back(static_cast<char16_t>(0xD800 + (code >> 10)));
+            out.push_back(static_cast<char16_t>(0xDC00 + (code & 0x3FF)));
+        } else {
+            out.push_back(static_cast<char16_t>(code));
+        }
     }
 }
 
-std::u16string DecodeEscapes(QStringView text)
+std::u16string ToU16(std::string_view text)
+{
+    std::u16string out;
+    out.reserve(text.size());
+    AppendUtf16(out, text);
+    return out;
+}
+
+bool IsHexDigit(char16_t c)
+{
+    return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F');
+}
+
+// Control characters are written into shared strings as "_xHHHH_". Nothing is added past what
+// a cell holds.
+void AppendDecoded(std::u16string& out, std::string_view text)
+{
+    if (out.size() >= WorkbookLimits::kMaxCellText)
+        return;
+    const size_t room = WorkbookLimits::kMaxCellText - out.size();
+    std::u16string units;
+    units.reserve(std::min(text.size(), room * 8));
+    AppendUtf16(units, text);
+    if (units.find(u'_') == std::u16string::npos) {
+        out.append(units, 0, std::min(units.size(), room));
+        return;
+    }
+    std::u16string decoded;
+    decoded.reserve(units.size());
+    for (size_t i = 0; i < units.size(); ++i) {
+        if (units[i] == u'_' && i + 6 < units.size() && units[i + 1] == u'x' && units[i + 6] == u'_' &&
+            std::all_of(units.begin() + static_cast<long>(i) + 2, units.begin() + static_cast<long>(i) + 6, IsHexDigit)) {
+            char16_t code = 0;
+            for (size_t k = i + 2; k < i + 6; ++k) {
+                const char16_t c = units[k];
+                code = static_cast<char16_t>(code * 16 + (c <= u'9' ? c - u'0' : (c | 0x20) - u'a' + 10));
+            }
+            decoded.push_back(code);
+            i += 6;
+            continue;
+        }
+        decoded.push_back(units[i]);
+    }
+    out.append(decoded, 0, std::min(decoded.size(), room));
+}
+
+std::u16string DecodeEscapes(std::string_view text)
 {
     std::u16string out;
     AppendDecoded(out, text);
     return out;
 }
 
-// The element's attributes as a const list: iterating a non-const copy would detach it and copy
-// every attribute.
-const QXmlStreamAttributes AttributesOf(const QXmlStreamReader& xml) { return xml.attributes(); }
+// Raw text gathered for one cell or text run: enough for escapes to fill a cell, no more.
+constexpr size_t kMaxRawText = WorkbookLimits::kMaxCellText * 8;
 
-// An XML part read without DTDs: a part that declares one is refused, so no entity of a file
-// from outside is ever expanded. A part is read whole, or streamed from its zip entry one piece
-// at a time, so that a large sheet is never held inflated.
-class Part
+void AppendRaw(std::string& raw, const char* s, int length)
+{
+    if (raw.size() < kMaxRawText)
+        raw.append(s, std::min(static_cast<size_t>(length), kMaxRawText - raw.size()));
+}
+
+std::string_view Trimmed(std::string_view text)
+{
+    const auto space = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+    while (!text.empty() && space(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && space(text.back()))
+        text.remove_suffix(1);
+    return text;
+}
+
+// A whole decimal integer, spaces around it allowed; false for anything else.
+template <typename Integer> bool ParseInteger(std::string_view text, Integer& out)
+{
+    text = Trimmed(text);
+    if (!text.empty() && text.front() == '+')
+        text.remove_prefix(1);
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return !text.empty() && error == std::errc() && end == text.data() + text.size();
+}
+
+// An attribute's whole integer; 0 when it is missing or not one.
+int IntOf(const char* text)
+{
+    int value = 0;
+    return text != nullptr && ParseInteger(std::string_view(text), value) ? value : 0;
+}
+
+// An element's name without its namespace prefix.
+std::string_view LocalName(const char* name)
+{
+    const char* colon = std::strchr(name, ':');
+    return colon == nullptr ? std::string_view(name) : std::string_view(colon + 1);
+}
+
+// The value of an attribute by its name as written; null when it is missing.
+const char* AttributeOf(const char** attributes, std::string_view name)
+{
+    for (; *attributes != nullptr; attributes += 2)
+        if (name == attributes[0])
+            return attributes[1];
+    return nullptr;
+}
+
+// An XML part read by expat without DTDs: a part that declares one is refused, so no entity of a
+// file from outside is ever expanded. A part is read whole, or streamed from its zip entry one
+// piece at a time, so that a large sheet is never held inflated. The reader is a class with
+// `Start(name, attributes)`, `End(name)` and `Text(bytes, length)`, names without their prefix;
+// it stops the part with `Stop(error)`.
+class XmlPart
 {
   public:
-    explicit Part(const std::string& bytes) : m_xml(QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size()))) {}
-    explicit Part(platform::WorkbookZipStream& stream) : m_stream(&stream) {}
+    XmlPart() : m_parser(XML_ParserCreate(nullptr)) {}
+    ~XmlPart() { XML_ParserFree(m_parser); }
+    XmlPart(const XmlPart&) = delete;
+    XmlPart& operator=(const XmlPart&) = delete;
 
-    // The next token; more of a streamed part is read in as the tokenizer runs out of it.
-    QXmlStreamReader::TokenType ReadNext()
+    void Stop(WorkbookError error)
     {
+        if (m_error == WorkbookError::None)
+            m_error = error;
+        XML_StopParser(m_parser, XML_FALSE);
+    }
+
+    template <typename Reader> WorkbookError Read(const std::string& bytes, Reader& reader)
+    {
+        Attach(reader);
+        constexpr size_t kStep = 1u << 26;
+        size_t at = 0;
+        do {
+            const size_t step = std::min(kStep, bytes.size() - at);
+            if (!Feed(bytes.data() + at, step, at + step == bytes.size()))
+                break;
+            at += step;
+        } while (at < bytes.size());
+        return m_error;
+    }
+
+    template <typename Reader> WorkbookError Read(platform::WorkbookZipStream& stream, Reader& reader)
+    {
+        Attach(reader);
+        std::string piece;
         for (;;) {
-            const auto token = m_xml.readNext();
-            if (token != QXmlStreamReader::Invalid || m_xml.error() != QXmlStreamReader::PrematureEndOfDocumentError ||
-                !Feed())
-                return token;
+            if (WorkbookError e = stream.Next(piece); e != WorkbookError::None)
+                return e;
+            if (!Feed(piece.data(), piece.size(), piece.empty()) || piece.empty())
+                return m_error;
         }
-    }
-    // The next start element within the current depth range; false at the end or on an error.
-    bool NextStart()
-    {
-        while (!m_xml.atEnd()) {
-            const auto token = ReadNext();
-            if (token == QXmlStreamReader::DTD || token == QXmlStreamReader::EntityReference) {
-                m_refused = true;
-                return false;
-            }
-            if (token == QXmlStreamReader::StartElement)
-                return true;
-        }
-        return false;
-    }
-    [[nodiscard]] WorkbookError Error() const
-    {
-        if (m_streamError != WorkbookError::None)
-            return m_streamError;
-        return m_refused || m_xml.hasError() ? WorkbookError::Damaged : WorkbookError::None;
-    }
-    QXmlStreamReader& xml() { return m_xml; }
-    QStringView Name() const { return m_xml.name(); }
-    QString Attribute(QStringView name) const
-    {
-        for (const QXmlStreamAttribute& a : AttributesOf(m_xml))
-            if (a.name() == name)
-                return a.value().toString();
-        return {};
-    }
-    // The text of an element up to its end, of the named text children only; phonetic runs
-    // ("rPh") are left out.
-    std::u16string Text(QStringView textElement)
-    {
-        std::u16string out;
-        int depth = 1;
-        int skipDepth = 0;
-        bool inText = false;
-        while (depth > 0 && !m_xml.atEnd()) {
-            const auto token = ReadNext();
-            if (token == QXmlStreamReader::DTD || token == QXmlStreamReader::EntityReference) {
-                m_refused = true;
-                return out;
-            }
-            if (token == QXmlStreamReader::StartElement) {
-                ++depth;
-                if (skipDepth == 0 && m_xml.name() == u"rPh")
-                    skipDepth = depth;
-                inText = skipDepth == 0 && m_xml.name() == textElement;
-            } else if (token == QXmlStreamReader::EndElement) {
-                if (skipDepth == depth)
-                    skipDepth = 0;
-                --depth;
-                inText = false;
-            } else if (token == QXmlStreamReader::Characters && inText) {
-                AppendDecoded(out, m_xml.text());
-            }
-        }
-        return out;
     }
 
   private:
-    // Hands the tokenizer the stream's next piece; false when there is none (the part has ended,
-    // or its stream broke).
-    bool Feed()
+    template <typename Reader> void Attach(Reader& reader)
     {
-        if (m_stream == nullptr || m_streamError != WorkbookError::None)
-            return false;
-        m_streamError = m_stream->Next(m_piece);
-        if (m_streamError != WorkbookError::None || m_piece.empty())
-            return false;
-        m_xml.addData(QByteArray(m_piece.data(), static_cast<qsizetype>(m_piece.size())));
-        return true;
+        m_reader = &reader;
+        XML_SetUserData(m_parser, this);
+        XML_SetStartDoctypeDeclHandler(m_parser, [](void* part, const XML_Char*, const XML_Char*,
+                                                     const XML_Char*, int) {
+            static_cast<XmlPart*>(part)->Stop(WorkbookError::Damaged);
+        });
+        XML_SetElementHandler(
+            m_parser,
+            [](void* part, const XML_Char* name, const XML_Char** attributes) {
+                static_cast<Reader*>(static_cast<XmlPart*>(part)->m_reader)->Start(LocalName(name), attributes);
+            },
+            [](void* part, const XML_Char* name) {
+                static_cast<Reader*>(static_cast<XmlPart*>(part)->m_reader)->End(LocalName(name));
+            });
+        XML_SetCharacterDataHandler(m_parser, [](void* part, const XML_Char* s, int length) {
+            static_cast<Reader*>(static_cast<XmlPart*>(part)->m_reader)->Text(s, length);
+        });
     }
 
-    QXmlStreamReader m_xml;
-    platform::WorkbookZipStream* m_stream = nullptr;
-    std::string m_piece;
-    WorkbookError m_streamError = WorkbookError::None;
-    bool m_refused = false;
+    // False once the part is refused, broken or stopped by its reader.
+    bool Feed(const char* data, size_t size, bool last)
+    {
+        if (m_error != WorkbookError::None)
+            return false;
+        if (XML_Parse(m_parser, data, static_cast<int>(size), last ? XML_TRUE : XML_FALSE) == XML_STATUS_ERROR) {
+            if (m_error == WorkbookError::None)
+                m_error = WorkbookError::Damaged;
+            return false;
+        }
+        return m_error == WorkbookError::None;
+    }
+
+    XML_Parser m_parser;
+    void* m_reader = nullptr;
+    WorkbookError m_error = WorkbookError::None;
+};
+
+// The text of an element of text runs ("si", "is"), of its "t" children only; phonetic runs
+// ("rPh") are left out.
+class TextRuns
+{
+  public:
+    void Begin()
+    {
+        m_text.clear();
+        m_depth = 1;
+        m_skipDepth = 0;
+        m_inText = false;
+    }
+    // False once the element's own end has been seen.
+    bool Start(std::string_view name)
+    {
+        ++m_depth;
+        if (m_skipDepth == 0 && name == "rPh")
+            m_skipDepth = m_depth;
+        m_inText = m_skipDepth == 0 && name == "t";
+        if (m_inText)
+            m_raw.clear();
+        return true;
+    }
+    bool End()
+    {
+        if (m_inText)
+            AppendDecoded(m_text, m_raw);
+        if (m_skipDepth == m_depth)
+            m_skipDepth = 0;
+        --m_depth;
+        m_inText = false;
+        return m_depth > 0;
+    }
+    void Text(const char* s, int length)
+    {
+        if (m_inText)
+            AppendRaw(m_raw, s, length);
+    }
+    std::u16string Take() { return std::move(m_text); }
+
+  private:
+    std::u16string m_text;
+    std::string m_raw;
+    int m_depth = 0;
+    int m_skipDepth = 0;
+    bool m_inText = false;
 };
 
 // "AB12" to row 11, column 27 (both from 0); false for anything else or beyond the format.
-bool ParseReference(QStringView ref, int& row, int& column)
+bool ParseReference(std::string_view ref, int& row, int& column)
 {
-    qsizetype i = 0;
+    size_t i = 0;
     long long c = 0, r = 0;
-    for (; i < ref.size() && ref[i] >= u'A' && ref[i] <= u'Z'; ++i) {
-        c = c * 26 + (ref[i].unicode() - u'A' + 1);
+    for (; i < ref.size() && ref[i] >= 'A' && ref[i] <= 'Z'; ++i) {
+        c = c * 26 + (ref[i] - 'A' + 1);
         if (c > WorkbookLimits::kMaxXlsxColumns)
             return false;
     }
     if (i == 0 || i == ref.size())
         return false;
     for (; i < ref.size(); ++i) {
-        if (ref[i] < u'0' || ref[i] > u'9')
+        if (ref[i] < '0' || ref[i] > '9')
             return false;
-        r = r * 10 + (ref[i].unicode() - u'0');
+        r = r * 10 + (ref[i] - '0');
         if (r > WorkbookLimits::kMaxXlsxRows)
             return false;
     }
@@ -184,9 +315,8 @@ bool ParseReference(QStringView ref, int& row, int& column)
 
 // A part's path from a relationship target: relative to the folder of the part that names it,
 // or absolute from the archive's root.
-std::string ResolveTarget(const std::string& base, const QString& target)
+std::string ResolveTarget(const std::string& base, std::string t)
 {
-    std::string t = target.toStdString();
     if (!t.empty() && t[0] == '/')
         return t.substr(1);
     std::string folder = base.substr(0, base.rfind('/') + 1);
@@ -206,48 +336,40 @@ std::string RelsOf(const std::string& part)
     return folder + "_rels/" + part.substr(slash == std::string::npos ? 0 : slash + 1) + ".rels";
 }
 
-// A <v> number. Plain decimal and exponent forms are read directly, without the locale-aware
-// conversion that cost more than the rest of the cell; anything else takes that conversion, so
-// what it accepts or refuses stays as it was.
-bool ParseNumber(QStringView text, double& out)
+// A <v> number: the decimal and exponent forms (and infinity and NaN, as spreadsheet readers
+// take them), spaces around it allowed; anything else, or a number beyond a double, damages the
+// file.
+bool ParseNumber(std::string_view text, double& out)
 {
-    text = text.trimmed();
-    char ascii[64];
-    qsizetype length = 0;
-    if (text.startsWith(u'+') && text.size() > 1 && text[1] != u'-' && text[1] != u'+')
-        text = text.mid(1);
-    bool plain = text.size() < static_cast<qsizetype>(sizeof ascii);
-    for (qsizetype i = 0; plain && i < text.size(); ++i) {
-        const char16_t c = text[i].unicode();
-        plain = (c >= u'0' && c <= u'9') || c == u'.' || c == u'-' || c == u'+' || c == u'e' || c == u'E';
-        ascii[length++] = static_cast<char>(c);
-    }
-    if (plain && length > 0) {
-        const auto [end, error] = std::from_chars(ascii, ascii + length, out);
-        if (error == std::errc() && end == ascii + length)
-            return true;
-    }
-    bool ok = false;
-    out = text.toDouble(&ok);
-    return ok;
+    text = Trimmed(text);
+    if (text.size() > 1 && text[0] == '+' && text[1] != '-' && text[1] != '+')
+        text.remove_prefix(1);
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return !text.empty() && error == std::errc() && end == text.data() + text.size();
 }
 
-bool IsTrue(const QString& value) { return value == u"1" || value == u"true"; }
+bool IsTrue(const char* value)
+{
+    return value != nullptr && (std::strcmp(value, "1") == 0 || std::strcmp(value, "true") == 0);
+}
 
 // A cell's "t": what its value is; a number when absent or unknown.
 enum class ValueType { Number, Shared, Inline, Text, Bool, Error };
 
-ValueType TypeOf(QStringView t)
+ValueType TypeOf(const char* t)
 {
-    if (t == u"s")
+    if (t == nullptr)
+        return ValueType::Number;
+    const std::string_view type(t);
+    if (type == "s")
         return ValueType::Shared;
-    if (t == u"inlineStr")
+    if (type == "inlineStr")
         return ValueType::Inline;
-    if (t == u"str" || t == u"d")
+    if (type == "str" || type == "d")
         return ValueType::Text;
-    if (t == u"b")
+    if (type == "b")
         return ValueType::Bool;
-    if (t == u"e")
+    if (type == "e")
         return ValueType::Error;
     return ValueType::Number;
 }
@@ -307,18 +429,29 @@ class XlsxLoader
         std::string bytes;
         if (WorkbookError e = m_zip.Read(name, bytes); e != WorkbookError::None)
             return e;
-        Part part(bytes);
-        while (part.NextStart()) {
-            if (part.Name() != u"Relationship")
-                continue;
-            if (part.Attribute(u"TargetMode") == u"External")
-                continue;
-            QString key = byType ? part.Attribute(u"Type") : part.Attribute(u"Id");
-            if (byType)
-                key = key.mid(key.lastIndexOf(u'/') + 1);
-            out[key.toStdString()] = ResolveTarget(base, part.Attribute(u"Target"));
-        }
-        return part.Error();
+        struct Reader {
+            const std::string& base;
+            std::map<std::string, std::string>& out;
+            bool byType;
+            void Start(std::string_view element, const char** attributes)
+            {
+                if (element != "Relationship")
+                    return;
+                const char* mode = AttributeOf(attributes, "TargetMode");
+                if (mode != nullptr && std::strcmp(mode, "External") == 0)
+                    return;
+                const char* keyText = AttributeOf(attributes, byType ? "Type" : "Id");
+                std::string key = keyText == nullptr ? std::string() : std::string(keyText);
+                if (byType)
+                    key = key.substr(key.rfind('/') + 1);
+                const char* target = AttributeOf(attributes, "Target");
+                out[key] = ResolveTarget(base, target == nullptr ? std::string() : std::string(target));
+            }
+            void End(std::string_view) {}
+            void Text(const char*, int) {}
+        } reader{base, out, byType};
+        XmlPart part;
+        return part.Read(bytes, reader);
     }
 
     WorkbookError Workbook(const std::string& name, const std::map<std::string, std::string>& targets,
@@ -327,29 +460,40 @@ class XlsxLoader
         std::string bytes;
         if (WorkbookError e = m_zip.Read(name, bytes); e != WorkbookError::None)
             return e;
-        Part part(bytes);
-        bool activeSet = false;
-        while (part.NextStart()) {
-            const QStringView element = part.Name();
-            if (element == u"workbookPr") {
-                m_model.date1904 = IsTrue(part.Attribute(u"date1904"));
-            } else if (element == u"workbookView" && !activeSet) {
-                m_model.activeSheet = part.Attribute(u"activeTab").toInt();
-                activeSet = true;
-            } else if (element == u"sheet") {
-                if (m_model.sheets.size() >= WorkbookLimits::kMaxSheets)
-                    return WorkbookError::OverLimit;
-                m_model.sheets.emplace_back().name = ToU16(part.Attribute(u"name"));
-                // The relationship id is in the relationships namespace, prefixed "r:" as a rule.
-                QString id;
-                for (const QXmlStreamAttribute& a : AttributesOf(part.xml()))
-                    if (a.name() == u"id" && a.namespaceUri() != QStringView())
-                        id = a.value().toString();
-                const auto it = targets.find(id.toStdString());
-                sheetParts.push_back(it == targets.end() ? std::string() : it->second);
+        struct Reader {
+            XmlPart& part;
+            WorkbookModel& model;
+            const std::map<std::string, std::string>& targets;
+            std::vector<std::string>& sheetParts;
+            bool activeSet = false;
+            void Start(std::string_view element, const char** attributes)
+            {
+                if (element == "workbookPr") {
+                    model.date1904 = IsTrue(AttributeOf(attributes, "date1904"));
+                } else if (element == "workbookView" && !activeSet) {
+                    model.activeSheet = IntOf(AttributeOf(attributes, "activeTab"));
+                    activeSet = true;
+                } else if (element == "sheet") {
+                    if (model.sheets.size() >= WorkbookLimits::kMaxSheets)
+                        return part.Stop(WorkbookError::OverLimit);
+                    const char* sheetName = AttributeOf(attributes, "name");
+                    model.sheets.emplace_back().name = ToU16(sheetName == nullptr ? "" : sheetName);
+                    // The relationship id is in the relationships namespace, prefixed "r:" as a rule.
+                    std::string id;
+                    for (const char** a = attributes; *a != nullptr; a += 2)
+                        if (const char* colon = std::strchr(a[0], ':'); colon != nullptr && colon != a[0] &&
+                                                                         std::strcmp(colon + 1, "id") == 0)
+                            id = a[1];
+                    const auto it = targets.find(id);
+                    sheetParts.push_back(it == targets.end() ? std::string() : it->second);
+                }
             }
-        }
-        if (WorkbookError e = part.Error(); e != WorkbookError::None)
+            void End(std::string_view) {}
+            void Text(const char*, int) {}
+        };
+        XmlPart part;
+        Reader reader{part, m_model, targets, sheetParts};
+        if (WorkbookError e = part.Read(bytes, reader); e != WorkbookError::None)
             return e;
         return m_model.sheets.empty() ? WorkbookError::Damaged : WorkbookError::None;
     }
@@ -359,15 +503,39 @@ class XlsxLoader
         platform::WorkbookZipStream stream;
         if (WorkbookError e = m_zip.Stream(name, stream); e != WorkbookError::None)
             return e;
-        Part part(stream);
-        while (part.NextStart()) {
-            if (part.Name() != u"si")
-                continue;
-            if (m_model.AddText(part.Text(u"t")) < 0)
-                return WorkbookError::OverLimit;
-        }
+        struct Reader {
+            XmlPart& part;
+            WorkbookModel& model;
+            TextRuns runs;
+            bool inString = false;
+            void Start(std::string_view element, const char**)
+            {
+                if (inString) {
+                    runs.Start(element);
+                } else if (element == "si") {
+                    runs.Begin();
+                    inString = true;
+                }
+            }
+            void End(std::string_view)
+            {
+                if (inString && !runs.End()) {
+                    inString = false;
+                    if (model.AddText(runs.Take()) < 0)
+                        part.Stop(WorkbookError::OverLimit);
+                }
+            }
+            void Text(const char* s, int length)
+            {
+                if (inString)
+                    runs.Text(s, length);
+            }
+        };
+        XmlPart part;
+        Reader reader{part, m_model, {}};
+        const WorkbookError e = part.Read(stream, reader);
         m_sharedCount = m_model.sharedStrings.size();
-        return part.Error();
+        return e;
     }
 
     WorkbookError Styles(const std::string& name)
@@ -375,162 +543,221 @@ class XlsxLoader
         std::string bytes;
         if (WorkbookError e = m_zip.Read(name, bytes); e != WorkbookError::None)
             return e;
-        Part part(bytes);
-        bool inCellXfs = false;
-        while (!part.xml().atEnd()) {
-            const auto token = part.ReadNext();
-            if (token == QXmlStreamReader::DTD || token == QXmlStreamReader::EntityReference)
-                return WorkbookError::Damaged;
-            if (token == QXmlStreamReader::EndElement && part.Name() == u"cellXfs")
-                inCellXfs = false;
-            if (token != QXmlStreamReader::StartElement)
-                continue;
-            if (part.Name() == u"numFmt") {
-                if (m_model.formats.size() >= 65536)
-                    return WorkbookError::OverLimit;
-                m_model.formats[part.Attribute(u"numFmtId").toInt()] = ToU16(part.Attribute(u"formatCode"));
-            } else if (part.Name() == u"cellXfs") {
-                inCellXfs = true;
-            } else if (part.Name() == u"xf" && inCellXfs) {
-                if (m_model.xfFormats.size() >= 65536)
-                    return WorkbookError::OverLimit;
-                m_model.xfFormats.push_back(part.Attribute(u"numFmtId").toInt());
+        struct Reader {
+            XmlPart& part;
+            WorkbookModel& model;
+            bool inCellXfs = false;
+            void Start(std::string_view element, const char** attributes)
+            {
+                if (element == "numFmt") {
+                    if (model.formats.size() >= 65536)
+                        return part.Stop(WorkbookError::OverLimit);
+                    const char* code = AttributeOf(attributes, "formatCode");
+                    model.formats[IntOf(AttributeOf(attributes, "numFmtId"))] = ToU16(code == nullptr ? "" : code);
+                } else if (element == "cellXfs") {
+                    inCellXfs = true;
+                } else if (element == "xf" && inCellXfs) {
+                    if (model.xfFormats.size() >= 65536)
+                        return part.Stop(WorkbookError::OverLimit);
+                    model.xfFormats.push_back(IntOf(AttributeOf(attributes, "numFmtId")));
+                }
             }
-        }
-        return part.Error();
+            void End(std::string_view element)
+            {
+                if (element == "cellXfs")
+                    inCellXfs = false;
+            }
+            void Text(const char*, int) {}
+        };
+        XmlPart part;
+        Reader reader{part, m_model};
+        return part.Read(bytes, reader);
     }
+
+    // A sheet's rows and cells as they stream past: a cell's value, or its inline string; a
+    // formula is never evaluated.
+    class SheetReader
+    {
+      public:
+        SheetReader(XlsxLoader& loader, XmlPart& part, WorkbookSheet& sheet)
+            : m_loader(loader), m_part(part), m_sheet(sheet)
+        {
+        }
+
+        void Start(std::string_view element, const char** attributes)
+        {
+            if (m_inValue)
+                return m_part.Stop(WorkbookError::Damaged);
+            if (m_inInline) {
+                m_runs.Start(element);
+                return;
+            }
+            if (m_inCell) {
+                if (element == "v") {
+                    // Into the same buffer for every cell: its capacity stays.
+                    m_value.clear();
+                    m_inValue = true;
+                    m_hasValue = true;
+                } else if (element == "is") {
+                    m_runs.Begin();
+                    m_inInline = true;
+                    m_hasInline = true;
+                }
+                return;
+            }
+            if (element == "row")
+                return StartRow(AttributeOf(attributes, "r"));
+            if (element == "c")
+                StartCell(attributes);
+        }
+
+        void End(std::string_view element)
+        {
+            if (m_inValue) {
+                m_inValue = false;
+                return;
+            }
+            if (m_inInline) {
+                if (!m_runs.End()) {
+                    m_inInline = false;
+                    m_inlineText = m_runs.Take();
+                }
+                return;
+            }
+            if (m_inCell && element == "c")
+                EndCell();
+        }
+
+        void Text(const char* s, int length)
+        {
+            if (m_inValue)
+                AppendRaw(m_value, s, length);
+            else if (m_inInline)
+                m_runs.Text(s, length);
+        }
+
+      private:
+        void StartRow(const char* r)
+        {
+            int number = 0;
+            const bool ok = r != nullptr && ParseInteger(std::string_view(r), number);
+            if (ok && (number < 1 || number > WorkbookLimits::kMaxXlsxRows))
+                return m_part.Stop(WorkbookError::Damaged);
+            m_row = ok ? number - 1 : m_row + 1;
+            m_column = -1;
+        }
+
+        void StartCell(const char** attributes)
+        {
+            // One pass over the attributes.
+            const char* ref = nullptr;
+            const char* type = nullptr;
+            const char* style = nullptr;
+            for (const char** a = attributes; *a != nullptr; a += 2) {
+                const char* attribute = a[0];
+                if (attribute[0] == '\0' || attribute[1] != '\0')
+                    continue;
+                if (attribute[0] == 'r')
+                    ref = a[1];
+                else if (attribute[0] == 't')
+                    type = a[1];
+                else if (attribute[0] == 's')
+                    style = a[1];
+            }
+            m_cellRow = m_row;
+            m_cellColumn = m_column + 1;
+            if (ref != nullptr && *ref != '\0' && !ParseReference(ref, m_cellRow, m_cellColumn))
+                return m_part.Stop(WorkbookError::Damaged);
+            if (m_cellRow < 0 || m_cellRow >= WorkbookLimits::kMaxXlsxRows ||
+                m_cellColumn >= WorkbookLimits::kMaxXlsxColumns)
+                return m_part.Stop(WorkbookError::Damaged);
+            m_column = m_cellColumn;
+            m_type = TypeOf(type);
+            m_xf = IntOf(style);
+            m_inCell = true;
+            m_hasValue = false;
+            m_hasInline = false;
+            m_inlineText.clear();
+        }
+
+        void EndCell()
+        {
+            m_inCell = false;
+            WorkbookModel& model = m_loader.m_model;
+            WorkbookCell cell;
+            cell.xf = m_xf;
+            const std::string_view value = m_value;
+            if (m_type == ValueType::Inline) {
+                cell.kind = m_hasInline ? WorkbookCell::Text : WorkbookCell::Blank;
+                if (m_hasInline && (cell.sharedText = model.AddText(std::move(m_inlineText))) < 0)
+                    return m_part.Stop(WorkbookError::OverLimit);
+            } else if (!m_hasValue || Trimmed(value).empty()) {
+                // No value, or an empty one: a formula whose writer left its result to be
+                // computed on opening shows nothing until then.
+                cell.kind = WorkbookCell::Blank;
+            } else if (m_type == ValueType::Shared) {
+                unsigned long long index = 0;
+                if (!ParseInteger(value, index) || index >= m_loader.m_sharedCount)
+                    return m_part.Stop(WorkbookError::Damaged);
+                cell.kind = WorkbookCell::Text;
+                cell.sharedText = static_cast<int>(index);
+            } else if (m_type == ValueType::Text) {
+                cell.kind = WorkbookCell::Text;
+                if ((cell.sharedText = model.AddText(DecodeEscapes(value))) < 0)
+                    return m_part.Stop(WorkbookError::OverLimit);
+            } else if (m_type == ValueType::Bool) {
+                cell.kind = WorkbookCell::Bool;
+                cell.number = Trimmed(value) == "1" ? 1 : 0;
+            } else if (m_type == ValueType::Error) {
+                cell.kind = WorkbookCell::Error;
+                cell.number = ErrorCode(value);
+            } else {
+                if (!ParseNumber(value, cell.number))
+                    return m_part.Stop(WorkbookError::Damaged);
+                cell.kind = WorkbookCell::Number;
+            }
+            if (++m_loader.m_cells > WorkbookLimits::kMaxCells || !model.Hold(WorkbookLimits::kCellBytes) ||
+                !m_sheet.Put(m_cellRow, m_cellColumn, std::move(cell)))
+                m_part.Stop(WorkbookError::OverLimit);
+        }
+
+        XlsxLoader& m_loader;
+        XmlPart& m_part;
+        WorkbookSheet& m_sheet;
+        TextRuns m_runs;
+        std::string m_value;
+        std::u16string m_inlineText;
+        int m_row = -1;
+        int m_column = -1;
+        int m_cellRow = 0;
+        int m_cellColumn = 0;
+        int m_xf = 0;
+        ValueType m_type = ValueType::Number;
+        bool m_inCell = false;
+        bool m_inValue = false;
+        bool m_inInline = false;
+        bool m_hasValue = false;
+        bool m_hasInline = false;
+    };
 
     WorkbookError Sheet(const std::string& name, WorkbookSheet& sheet)
     {
         platform::WorkbookZipStream stream;
         if (WorkbookError e = m_zip.Stream(name, stream); e != WorkbookError::None)
             return e;
-        Part part(stream);
-        QXmlStreamReader& xml = part.xml();
-        int row = -1;
-        int column = -1;
-        QString value;
-        while (part.NextStart()) {
-            const QStringView element = part.Name();
-            if (element == u"row") {
-                QStringView r;
-                for (const QXmlStreamAttribute& a : AttributesOf(xml))
-                    if (a.name() == u"r")
-                        r = a.value();
-                bool ok = false;
-                const int number = r.toInt(&ok);
-                if (ok && (number < 1 || number > WorkbookLimits::kMaxXlsxRows))
-                    return WorkbookError::Damaged;
-                row = ok ? number - 1 : row + 1;
-                column = -1;
-                continue;
-            }
-            if (element != u"c")
-                continue;
-            // One pass over the attributes, read as views: they last only until the next token.
-            QStringView ref, typeView, style;
-            for (const QXmlStreamAttribute& a : AttributesOf(xml)) {
-                const QStringView attribute = a.name();
-                if (attribute == u"r")
-                    ref = a.value();
-                else if (attribute == u"t")
-                    typeView = a.value();
-                else if (attribute == u"s")
-                    style = a.value();
-            }
-            int cellRow = row, cellColumn = column + 1;
-            if (!ref.isEmpty() && !ParseReference(ref, cellRow, cellColumn))
-                return WorkbookError::Damaged;
-            if (cellRow < 0 || cellRow >= WorkbookLimits::kMaxXlsxRows || cellColumn >= WorkbookLimits::kMaxXlsxColumns)
-                return WorkbookError::Damaged;
-            column = cellColumn;
-            const ValueType type = TypeOf(typeView);
-            WorkbookCell cell;
-            cell.xf = style.toInt();
-            std::u16string inlineText;
-            bool hasValue = false, hasInline = false;
-            // The cell's children: the value, an inline string; a formula is never evaluated.
-            while (!xml.atEnd()) {
-                const auto token = part.ReadNext();
-                if (token == QXmlStreamReader::DTD || token == QXmlStreamReader::EntityReference)
-                    return WorkbookError::Damaged;
-                if (token == QXmlStreamReader::EndElement && xml.name() == u"c")
-                    break;
-                if (token != QXmlStreamReader::StartElement)
-                    continue;
-                if (xml.name() == u"v") {
-                    // Into the same buffer for every cell: its capacity stays.
-                    value.resize(0);
-                    if (!ReadValueText(part, value))
-                        return part.Error() != WorkbookError::None ? part.Error() : WorkbookError::Damaged;
-                    hasValue = true;
-                } else if (xml.name() == u"is") {
-                    inlineText = part.Text(u"t");
-                    hasInline = true;
-                }
-            }
-            if (type == ValueType::Inline) {
-                cell.kind = hasInline ? WorkbookCell::Text : WorkbookCell::Blank;
-                if (hasInline && (cell.sharedText = m_model.AddText(std::move(inlineText))) < 0)
-                    return WorkbookError::OverLimit;
-            } else if (!hasValue || value.trimmed().isEmpty()) {
-                // No value, or an empty one: a formula whose writer left its result to be
-                // computed on opening shows nothing until then.
-                cell.kind = WorkbookCell::Blank;
-            } else if (type == ValueType::Shared) {
-                bool ok = false;
-                const qulonglong index = value.toULongLong(&ok);
-                if (!ok || index >= m_sharedCount)
-                    return WorkbookError::Damaged;
-                cell.kind = WorkbookCell::Text;
-                cell.sharedText = static_cast<int>(index);
-            } else if (type == ValueType::Text) {
-                cell.kind = WorkbookCell::Text;
-                if ((cell.sharedText = m_model.AddText(DecodeEscapes(value))) < 0)
-                    return WorkbookError::OverLimit;
-            } else if (type == ValueType::Bool) {
-                cell.kind = WorkbookCell::Bool;
-                cell.number = value.trimmed() == u"1" ? 1 : 0;
-            } else if (type == ValueType::Error) {
-                cell.kind = WorkbookCell::Error;
-                cell.number = ErrorCode(value);
-            } else {
-                if (!ParseNumber(value, cell.number))
-                    return WorkbookError::Damaged;
-                cell.kind = WorkbookCell::Number;
-            }
-            if (++m_cells > WorkbookLimits::kMaxCells || !m_model.Hold(WorkbookLimits::kCellBytes) ||
-                !sheet.Put(cellRow, cellColumn, std::move(cell)))
-                return WorkbookError::OverLimit;
-        }
-        return part.Error();
+        XmlPart part;
+        SheetReader reader(*this, part, sheet);
+        return part.Read(stream, reader);
     }
 
-    // The text of a <v> up to its end; a child element or a DTD is damage.
-    static bool ReadValueText(Part& part, QString& value)
+    static double ErrorCode(std::string_view text)
     {
-        QXmlStreamReader& xml = part.xml();
-        while (!xml.atEnd()) {
-            const auto token = part.ReadNext();
-            if (token == QXmlStreamReader::Characters)
-                value.append(xml.text());
-            else if (token == QXmlStreamReader::EndElement)
-                return true;
-            else if (token == QXmlStreamReader::StartElement || token == QXmlStreamReader::DTD ||
-                     token == QXmlStreamReader::EntityReference)
-                return false;
-        }
-        return false;
-    }
-
-    static double ErrorCode(const QString& text)
-    {
-        if (text == u"#NULL!") return 0x00;
-        if (text == u"#DIV/0!") return 0x07;
-        if (text == u"#VALUE!") return 0x0F;
-        if (text == u"#REF!") return 0x17;
-        if (text == u"#NAME?") return 0x1D;
-        if (text == u"#NUM!") return 0x24;
+        if (text == "#NULL!") return 0x00;
+        if (text == "#DIV/0!") return 0x07;
+        if (text == "#VALUE!") return 0x0F;
+        if (text == "#REF!") return 0x17;
+        if (text == "#NAME?") return 0x1D;
+        if (text == "#NUM!") return 0x24;
         return 0x2A;
     }
 

@@ -11,6 +11,9 @@
 
 #include <algorithm>
 #include <array>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 #include <bit>
 #include <cstdint>
 #include <cstdio>
@@ -388,10 +391,22 @@ bool CJsonReader::ReadUnicodeEscape(std::string& out)
     return true;
 }
 
-// Eight bytes at a time while they lie inside the text: most strings of a reply are shorter
-// than that, so one step finds their end.
+// Sixteen bytes at a time (eight where the machine has no vector unit) while they lie inside the
+// text: a user's names and addresses run to 60 bytes, so a few steps find their end.
 const char* CJsonReader::StringStop(const char* p) const
 {
+#if defined(__SSE2__)
+    const __m128i quote = _mm_set1_epi8('"');
+    const __m128i slash = _mm_set1_epi8('\\');
+    while (textEnd - p >= 16) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        const int hit = _mm_movemask_epi8(
+            _mm_or_si128(_mm_cmpeq_epi8(bytes, quote), _mm_cmpeq_epi8(bytes, slash)));
+        if (hit != 0)
+            return p + std::countr_zero(static_cast<unsigned>(hit));
+        p += 16;
+    }
+#endif
     static_assert(std::endian::native == std::endian::little, "the first byte is the lowest");
     constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
     constexpr std::uint64_t kHigh = 0x8080808080808080ULL;
