@@ -172,8 +172,9 @@ void CMyDialog::NoteUserChange(int id)
     // A change the page makes under its lock is its own.
     if (m_changeLock != 0)
         return;
+    // A check box is clicked, wherever the focus is; other boxes are typed or chosen in.
     if (CControlItem* item = FindItemById(id))
-        item_entries::NoteChange(*item);
+        item_entries::NoteChange(*item, item->type != "checkbox");
 }
 
 LRESULT CMyDialog::OnNotifyMessage(WPARAM wParam, LPARAM lParam)

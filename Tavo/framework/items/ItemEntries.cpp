@@ -1,6 +1,7 @@
 #include "Tavo/framework/items/ItemEntries.h"
 
 #include "Tavo/schema/registry/ControlItem.h"
+#include "platform/windows/Wnd.h"
 
 namespace item_entries
 {
@@ -28,9 +29,18 @@ bool FillingFromReply()
     return g_replyDepth > 0;
 }
 
-void NoteChange(CControlItem& item)
+void NoteChange(CControlItem& item, bool byFocus)
 {
-    if (item.window != nullptr && item.type != "list" && item.GetValue() != item.page_shown)
+    // The user types into the box that has the focus and nowhere while a reply is handled; a
+    // change reported otherwise is the program's own, however it wrote the window.
+    if (item.window == nullptr || item.type == "list" || FillingFromReply())
+        return;
+    if (byFocus) {
+        const CWnd* focus = CWnd::GetFocus();
+        if (focus == nullptr || (focus != item.window && !item.window->IsChild(focus)))
+            return;
+    }
+    if (item.GetValue() != item.page_shown)
         item.entered = true;
 }
 

@@ -23,8 +23,9 @@ class ReplyFillScope
 [[nodiscard]] bool FillingFromReply();
 
 // Called when the item's window reports a change: an entry of the user's when the window holds
-// another value than the page last showed in it.
-void NoteChange(CControlItem& item);
+// another value than the page last showed in it, no reply is being handled and, byFocus, the
+// window has the focus (a click on a check box is the user's wherever the focus is).
+void NoteChange(CControlItem& item, bool byFocus);
 // True when a write into the item's window now would replace what the user entered.
 [[nodiscard]] bool KeepsEntry(const CControlItem& item);
 // The page has just shown a value in the item's window: the item is set.

@@ -443,7 +443,7 @@ int item_windows::CreateControls(CControlItem& item, CWnd* parentWnd, int mode)
     }
     // A window made anew shows the page's value: the user's entries are told from it.
     if (item.window != nullptr)
-        item.page_shown = item.GetValue();
+        item_entries::NoteShown(item);
     return item.id;
 }
 

@@ -3,8 +3,7 @@
 // dialog's own reply path; the page's own writes and a save that takes the entries set the fields
 // again.
 
-#include "tests/Tavo/framework/dialog/DialogHarness.h"
-#include "Tavo/framework/dialog/APPRequestIdentity.h"
+#include "tests/Tavo/framework/dialog/HeldRequestsForm.h"
 #include "Tavo/framework/items/ItemEntries.h"
 #include "tests/Tavo/framework/items/ItemWindowsScope.h"
 #include "src/json/Json.h"
@@ -22,43 +21,6 @@ namespace
 {
 
 using namespace platform::test;
-
-// Records every request and answers none: the test answers when it chooses.
-class HeldRequestsEnvironment : public TestEnvironment
-{
-  public:
-    int Query(const APPRequestIdentity& request, CAPPParamItem* params, int offset, int rows) override
-    {
-        sent.push_back(request);
-        return TestEnvironment::Query(request, params, offset, rows);
-    }
-    int Post(const APPRequestIdentity& request, CAPPParamItem* params) override
-    {
-        sent.push_back(request);
-        TestEnvironment::Post(request, params);
-        return 1;
-    }
-    std::vector<APPRequestIdentity> sent;
-};
-
-class CCustomerFormDlg : public CMyDialog
-{
-  public:
-    CCustomerFormDlg() : CMyDialog(kTestTemplate, nullptr)
-    {
-        SetDialogSize(400, 300);
-        m_tableName = "RZ_CUSTOMER";
-        m_apiPaths[kPathInsert] = "/api/insertRZCustomer";
-        auto* form = new CControlItem;
-        form->name = "RZ_CUSTOMER";
-        form->type = "table";
-        form->db_type = "table";
-        form->AddItem("name", "客户名称", nullptr, "string", "edit", 0)->id = 2601;
-        form->AddItem("remark", "备注", nullptr, "string", "edit", 0)->id = 2602;
-        form->AddItem("credit", "信用额度", nullptr, "money", "edit", 0)->id = 2603;
-        AddItem(form);
-    }
-};
 
 class ItemEntriesTest : public DialogTestBase
 {
@@ -84,9 +46,10 @@ class ItemEntriesTest : public DialogTestBase
         item.window->GetWindowText(text);
         return text.str();
     }
-    // Typed as the user types: the box's own text changes and it says so.
+    // Typed as the user types: into the box with the focus, whose own text changes and says so.
     void Type(const char* name, const std::string& gbk)
     {
+        Field(name).window->SetFocus();
         Field(name).window->SetWindowText(gbk.c_str());
         ProcessEvents();
     }
@@ -96,15 +59,15 @@ class ItemEntriesTest : public DialogTestBase
         CAPPParamItem params;
         params.AddChild("id", "3301");
         (void)form.SendQuery("/api/queryRZCustomer", "RZ_CUSTOMER", &params, 0, 1, kFlagQuiet);
-        ASSERT_FALSE(session.sent.empty());
+        ASSERT_FALSE(session.asked.empty());
     }
-    // The service's answer to the last request, handed to the dialog as the client hands it.
+    // The service's answer to the last query, handed to the dialog as the client hands it.
     void Answer(const char* body)
     {
-        ASSERT_FALSE(session.sent.empty());
+        ASSERT_FALSE(session.asked.empty());
         auto* reply = new CAPPParamItem;
         ASSERT_NE(ParseJsonText(reply, body, static_cast<int>(std::string(body).size())), nullptr);
-        session.sent.back().StampReply(*reply);
+        session.asked.back().StampReply(*reply);
         form.PostReply(reply);
         ProcessEvents();
     }
@@ -115,19 +78,19 @@ class ItemEntriesTest : public DialogTestBase
 };
 
 const char* const kCustomer = Utf8(
-    u8R"({"code":"0","items":[{"id":"3301","name":"义乌小商品城","remark":"月结客户","credit":"5000.00"}]})");
+    u8R"({"code":"0","items":[{"id":"3301","name":"义乌小商品城","remark":"月结客户","code":"KH0021"}]})");
 
 // Fault: the record's answer, come after the typing, put the service's remark over the typed one.
 TEST_F(ItemEntriesTest, AnAnswerAfterTheTypingFillsOnlyTheFieldsNobodyTouched)
 {
     AskForTheCustomer();
+    Type("name", "温州鹿城");
     Type("remark", "温州专车");
-    Type("credit", "800");
     Answer(kCustomer);
+    EXPECT_EQ(Shown(Field("name")), "温州鹿城");
     EXPECT_EQ(Shown(Field("remark")), "温州专车");
     EXPECT_EQ(Field("remark").GetValue(), Utf8(u8"温州专车"));
-    EXPECT_EQ(Shown(Field("credit")), "800");
-    EXPECT_EQ(Shown(Field("name")), "义乌小商品城");
+    EXPECT_EQ(Shown(Field("code")), "KH0021");
     // A second answer of the same record leaves the typing as well.
     Answer(kCustomer);
     EXPECT_EQ(Shown(Field("remark")), "温州专车");
