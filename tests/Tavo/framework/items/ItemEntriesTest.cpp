@@ -102,6 +102,11 @@ TEST_F(ItemEntriesTest, WhatThePageShowsItselfIsNoEntry)
     Field("remark").SetValue(Utf8(u8"老客户"));
     ProcessEvents();
     EXPECT_FALSE(Field("remark").entered);
+    // Nor is a page's write into the box's window itself, the focus elsewhere.
+    Field("name").window->SetFocus();
+    Field("remark").window->SetWindowText("临时");
+    ProcessEvents();
+    EXPECT_FALSE(Field("remark").entered);
     AskForTheCustomer();
     Answer(kCustomer);
     EXPECT_EQ(Shown(Field("remark")), "月结客户");
