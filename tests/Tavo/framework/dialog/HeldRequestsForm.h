@@ -4,6 +4,8 @@
 
 #include "tests/Tavo/framework/dialog/DialogHarness.h"
 #include "Tavo/framework/dialog/APPRequestIdentity.h"
+#include "Tavo/framework/dialog/MyDialog.h"
+#include "Tavo/schema/registry/ControlItem.h"
 
 #include <vector>
 

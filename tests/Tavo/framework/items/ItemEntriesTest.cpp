@@ -4,6 +4,8 @@
 // again.
 
 #include "tests/Tavo/framework/dialog/HeldRequestsForm.h"
+#include "Tavo/framework/dialog/MyDialog.h"
+#include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/framework/items/ItemEntries.h"
 #include "tests/Tavo/framework/items/ItemWindowsScope.h"
 #include "src/json/Json.h"
@@ -15,7 +17,6 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <vector>
 
 namespace
 {
