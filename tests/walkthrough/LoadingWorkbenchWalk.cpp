@@ -3,6 +3,7 @@
 // taken off again.
 
 #include "tests/walkthrough/LoadingWalkSteps.h"
+#include "tests/walkthrough/PrintWalkSteps.h"
 #include "tests/walkthrough/WalkPictureChecks.h"
 #include "tests/walkthrough/WalkScreen.h"
 
@@ -282,6 +283,50 @@ TEST(LoadingWorkbenchWalk, AnUnloadingPointsTabIsAsWideAsItsName)
         // A short name keeps the usual tab width.
         const RECT all = WindowRectOf(w, w.Expect("全部", page).window);
         EXPECT_EQ(all.right - all.left, 100);
+    });
+}
+
+// Two of the header's drop lists the page asks for as it opens, each once: the client's four
+// workers wait on them and on the truck's order, one is left for the save.
+const char* const kHeaderLists[] = {"/api/queryVehicleType", "/api/queryDepartment"};
+
+// Fault: the truck's order, read again when its row was clicked, came in while 备注 was being typed
+// and put the order's empty remark back: 温州专车 became 专车.
+// Shows: 智能调度 基本信息: 备注 typed while the header's drop lists and the truck's order are still on their way shows and is saved whole
+TEST(LoadingWorkbenchWalk, ARemarkTypedWhileTheListsLoadIsShownAndSavedWhole)
+{
+    UseWalkScreen(1366, 768);
+    Walkthrough walk;
+    walk.Run([](Walkthrough& w) {
+        w.LogIn("dispatcher");
+        for (const char* path : kHeaderLists)
+            w.Service().HoldAnswers(path);
+        OpenFarTile(w, "智能调度");
+        HWND waiting = w.Grid("HZ2612180101");
+        ASSERT_NE(waiting, nullptr);
+        w.Service().HoldAnswers("/api/queryRZTransportOrder");
+        w.MarkCalls();
+        w.Click("浙A6L820");
+        (void)w.ExpectCall("/api/queryRZTransportOrder");
+        w.Click("基本信息");
+        w.TypeInto("备注:", "温州专车");
+        const auto remark = [&] { return BoxRightOf(w, w.Root(waiting), w.Expect("备注:", w.Root(waiting))).text; };
+        EXPECT_EQ(remark(), "温州专车");
+        w.Service().ReleaseAnswers();
+        ASSERT_TRUE(w.WaitUntilDone());
+        // Every answer is in: the drop lists are filled and the remark is as typed.
+        EXPECT_EQ(remark(), "温州专车");
+        w.SavePng(w.Root(waiting), "loading-remark-typed-while-loading");
+        w.MarkCalls();
+        w.Key(VK_F1 + 1);
+        const FakeCall update = w.ExpectCall("/api/updateRZTransportOrder");
+        EXPECT_NE(update.json.find("\"remark\":\"" + platform::GbkToUtf8String("温州专车") + "\""), std::string::npos)
+            << update.json;
+        EXPECT_NE(update.json.find("\"vehicle_number\":\"" + platform::GbkToUtf8String("浙A6L820") + "\""),
+                  std::string::npos)
+            << update.json;
+        w.Expect("保存信息成功!");
+        EXPECT_EQ(w.Service().Loading().DocumentField("72001", "remark"), platform::GbkToUtf8String("温州专车"));
     });
 }
 

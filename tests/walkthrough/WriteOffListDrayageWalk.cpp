@@ -111,40 +111,85 @@ std::string CellOfOrder(Walkthrough& w, HWND grid, const std::string& number, co
     return cell ? cell.text : std::string();
 }
 
+// When the order's own record comes to the write-off dialog.
+enum class OrderAnswer { BeforeTheTyping, AfterTheTyping };
+
+// 100 of the order's 300 prepaid written off from the row menu with a remark typed in two goes,
+// booked as typed; 查询 then shows 100 written off and 320 of the 420 open.
+void WriteOffInPart(Walkthrough& w, OrderAnswer answer)
+{
+    w.LogIn("finance");
+    HWND orders = OpenDrayageList(w, 0, "DB2612100091");
+    ASSERT_NE(orders, nullptr);
+    // 420 owed in all, 300 of it prepaid, none written off.
+    EXPECT_EQ(CellOfOrder(w, orders, "DB2612100091", "结余"), "420");
+    const POINT at = w.Rows(orders)[RowOf(w, orders, "DB2612100091")].cells.back().Centre();
+    w.ClickAt(at);
+    w.ClickAt(at, platform::test::MouseButton::Right);
+    const bool late = answer == OrderAnswer::AfterTheTyping;
+    // The dialog proposes the open part of the fee once the order's record is in.
+    if (late)
+        w.Service().HoldAnswers("/api/queryRZDrayageOrder");
+    w.MarkCalls();
+    w.ChooseMenuItem("√  现付核销");
+    HWND dialog = w.Root(w.Expect("核销金额:").window);
+    const Spot amount = BoxRightOf(w, dialog, w.Expect("核销金额:", dialog));
+    ASSERT_TRUE(amount);
+    if (late) {
+        (void)w.ExpectCall("/api/queryRZDrayageOrder");
+        EXPECT_FALSE(w.Find("DB2612100091", dialog)) << "the order showed before its answer went out";
+    }
+    w.TypeIntoBox(amount, "100");
+    const Spot payment = w.Expect("支付方式:", dialog);
+    w.ChooseFromDropDownAt(dialog, "支付方式:", POINT{payment.box.right + 140, payment.Centre().y}, "现金");
+    w.TypeInto("核销备注:", "部分", dialog);
+    if (late) {
+        w.Service().ReleaseAnswers();
+        w.Expect("DB2612100091", dialog);
+        ASSERT_TRUE(w.WaitUntilDone());
+    }
+    // The rest of the remark goes where the caret was, whenever the order came.
+    w.Type("核销");
+    EXPECT_EQ(BoxRightOf(w, dialog, w.Expect("核销金额:", dialog)).text, "100");
+    EXPECT_EQ(BoxRightOf(w, dialog, w.Expect("核销备注:", dialog)).text, "部分核销");
+    w.SavePng(dialog, late ? "write-off-drayage-late-order" : "write-off-drayage-in-part");
+    w.MarkCalls();
+    w.Click("保存", dialog);
+    const FakeCall booked = w.ExpectCall("/api/insertRZDrayageOrderVerification");
+    const std::string remark = "\"remark\":\"" + platform::GbkToUtf8String("部分核销") + "\"";
+    const std::string target = "\"target\":\"" + platform::GbkToUtf8String("钱勇") + "\"";
+    for (const std::string& field : {std::string(R"("amount":"100")"), std::string(R"("payment_type":"cash")"),
+                                     std::string(R"("fee_type":"prepay")"), std::string(R"("bill_id":"96901")"),
+                                     std::string(R"("department_id":"7")"), remark, target})
+        EXPECT_NE(booked.json.find(field), std::string::npos) << field << " " << booked.json;
+    w.ExpectGone("核销金额:");
+    EXPECT_EQ(w.Service().WriteOffBookings().at("96901|prepay"), 1);
+
+    w.MarkCalls();
+    w.Click("查询", w.Root(orders));
+    (void)w.ExpectCall("/api/queryRZDrayageOrder");
+    ExpectIdle(w, orders);
+    EXPECT_EQ(CellOfOrder(w, orders, "DB2612100091", "已核金额"), "100");
+    EXPECT_EQ(CellOfOrder(w, orders, "DB2612100091", "结余"), "320");
+    if (!late)
+        w.SavePng(w.Root(orders), "write-off-drayage-order-in-part");
+}
+
 // Shows: 短驳核销 writes off part of an order's prepaid fee; 查询 shows it written off and the rest open
 TEST(WriteOffListDrayageWalk, AnOrderWrittenOffInPartShowsTheWrittenOffAndOpenAmountsOnceQueried)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
-    walk.Run([](Walkthrough& w) {
-        w.LogIn("finance");
-        HWND orders = OpenDrayageList(w, 0, "DB2612100091");
-        ASSERT_NE(orders, nullptr);
-        // 420 owed in all, 300 of it prepaid, none written off.
-        EXPECT_EQ(CellOfOrder(w, orders, "DB2612100091", "结余"), "420");
-        const POINT at = w.Rows(orders)[RowOf(w, orders, "DB2612100091")].cells.back().Centre();
-        w.ClickAt(at);
-        w.ClickAt(at, platform::test::MouseButton::Right);
-        w.ChooseMenuItem("√  现付核销");
-        HWND dialog = w.Root(w.Expect("核销金额:").window);
-        const Spot amount = BoxRightOf(w, dialog, w.Expect("核销金额:", dialog));
-        ASSERT_TRUE(amount);
-        w.TypeIntoBox(amount, "100");
-        const Spot payment = w.Expect("支付方式:", dialog);
-        w.ChooseFromDropDownAt(dialog, "支付方式:", POINT{payment.box.right + 140, payment.Centre().y}, "现金");
-        w.MarkCalls();
-        w.Click("保存", dialog);
-        const FakeCall booked = w.ExpectCall("/api/insertRZDrayageOrderVerification");
-        EXPECT_NE(booked.json.find(R"("amount":"100")"), std::string::npos) << booked.json;
-        w.ExpectGone("核销金额:");
+    walk.Run([](Walkthrough& w) { WriteOffInPart(w, OrderAnswer::BeforeTheTyping); });
+}
 
-        w.MarkCalls();
-        w.Click("查询", w.Root(orders));
-        (void)w.ExpectCall("/api/queryRZDrayageOrder");
-        ExpectIdle(w, orders);
-        EXPECT_EQ(CellOfOrder(w, orders, "DB2612100091", "已核金额"), "100");
-        EXPECT_EQ(CellOfOrder(w, orders, "DB2612100091", "结余"), "320");
-        w.SavePng(w.Root(orders), "write-off-drayage-order-in-part");
-    });
+// Fault: the order's record, come after the typing, proposed the whole prepaid fee over the 100
+// typed, and 300 was booked; it also took the caret out of 核销备注 into the amount, which refused the
+// rest of the remark.
+// Shows: 短驳核销: 100 and a remark typed before the order's record came are booked as typed, the proposal left out
+TEST(WriteOffListDrayageWalk, AnAmountTypedBeforeTheOrderCameIsBookedAsTyped)
+{
+    Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
+    walk.Run([](Walkthrough& w) { WriteOffInPart(w, OrderAnswer::AfterTheTyping); });
 }
 
 } // namespace write_off_list_drayage_walk

@@ -170,8 +170,14 @@ void CRZFinanceVerificationDlg::ProposeOutstanding()
         ShowWarning(kAmountOverflowMessage);
         return;
     }
+    // An amount the user typed before the document came stays as typed (the framework's fill rule).
     SetItemValue(m_tableName, "amount", CWriteOffChecks::FormatAmount(outstanding, decimals));
-    if (CControlItem* amount = FindItemIn(m_tableName, "amount"); amount != nullptr && amount->window != nullptr)
+    CControlItem* amount = FindItemIn(m_tableName, "amount");
+    if (amount == nullptr || amount->window == nullptr)
+        return;
+    // The caret stays in the box the user is typing in: the next keys belong there.
+    const CWnd* focus = CWnd::GetFocus();
+    if (focus == nullptr || focus == amount->window || !IsChild(focus))
         amount->window->SetFocus();
 }
 

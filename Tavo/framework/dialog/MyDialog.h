@@ -884,6 +884,8 @@ class CMyDialog : public CDialog, public CItemOwner
     // that the reactions of derived forms never fill companion fields from an emptied combo.
     void NoteRefillNotice(CMyComboBox& box);
     [[nodiscard]] bool TakeRefillNotice(int controlId);
+    // The item of the control remembers an entry of the user's (Tavo/framework/items/ItemEntries.h).
+    void NoteUserChange(int controlId);
     // One name lookup of the query bar: its time type, dates, department and extra parameters.
     void SendConditionLookup(const CString& path, const CString& tag, int rows, const char* extraName,
                              const CString& extraValue, bool replaceExtra);

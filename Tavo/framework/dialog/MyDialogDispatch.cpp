@@ -5,6 +5,7 @@
 #include "Tavo/framework/dialog/MyDialog.h"
 #include "Tavo/controls/AlertDlg.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
+#include "Tavo/framework/items/ItemEntries.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/store/EntryPoints.h"
 #include "platform/system/Shell.h"
@@ -52,6 +53,7 @@ BOOL CMyDialog::OnCommand(WPARAM wParam, LPARAM lParam)
         // The clicked choice alone shows chosen, before any command reads the group; the
         // commands of a dialog take the choices' ids first, so this cannot wait for them.
         item->parent->ShowValue(item->name);
+        item->parent->entered = true;
     }
     if (item && !IsButtonKind(item->type)) {
         PostMessage(WM_MY_NOTIFY, static_cast<WPARAM>(id), 0);
@@ -143,6 +145,7 @@ int CMyDialog::OnCommandId(int code, int id)
     if (!item)
         return 0;
     if (item->type == "checkbox") {
+        NoteUserChange(id);
         const auto* box = dynamic_cast<const CMyCheckBox*>(item->window);
         const bool checked = box ? box->GetCheck() != FALSE : item->GetValue() == "1";
         (void)SetConfigValue(item->name, checked ? "true" : "false");
@@ -164,6 +167,16 @@ int CMyDialog::OnCommandId(int code, int id)
     return 1;
 }
 
+void CMyDialog::NoteUserChange(int id)
+{
+    // A change the page makes under its lock is its own.
+    if (m_changeLock != 0)
+        return;
+    // A check box is clicked, wherever the focus is; other boxes are typed or chosen in.
+    if (CControlItem* item = FindItemById(id))
+        item_entries::NoteChange(*item, item->type != "checkbox");
+}
+
 LRESULT CMyDialog::OnNotifyMessage(WPARAM wParam, LPARAM lParam)
 {
     OnNotify111(static_cast<int>(wParam), lParam);
@@ -177,6 +190,7 @@ void CMyDialog::OnNotify111(int code, LPARAM lParam)
     const int id = static_cast<int>(lParam);
     switch (code) {
     case NOTIFY_TEXT_CHANGED:
+        NoteUserChange(id);
         OnItemModified(code, id);
         break;
     case NOTIFY_LIST_ACTIVATE:
@@ -188,10 +202,12 @@ void CMyDialog::OnNotify111(int code, LPARAM lParam)
     case NOTIFY_ITEM_CHANGED:
         // A combo emptied by its own refill keeps the base's change mark but never reaches the
         // reactions of derived forms, which would fill companion fields from no entry.
-        if (TakeRefillNotice(id))
+        if (TakeRefillNotice(id)) {
             CMyDialog::OnItemChanged(code, id);
-        else
+        } else {
+            NoteUserChange(id);
             OnItemChanged(code, id);
+        }
         break;
     case NOTIFY_FOCUS_LOST:
         OnItemKillFocus(code, id);

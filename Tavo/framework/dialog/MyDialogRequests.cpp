@@ -10,6 +10,8 @@
 #include "Tavo/framework/dialog/MyDialogShared.h"
 #include "Tavo/framework/dialog/SharedLookups.h"
 #include "Tavo/framework/dialog/SmsVocabulary.h"
+#include "Tavo/framework/items/ItemEntries.h"
+#include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/store/LogisticsDB.h"
 #include "src/system/Log.h"
 
@@ -138,6 +140,13 @@ int CMyDialog::PostSave(const char* api, const char* tag, CAPPParamItem* params,
     // Nothing went out (no path, no client): no busy box waits for an answer.
     if (result < 0)
         return result;
+    // The entries went out with the save: what the page shows after it (a re-read, the next new
+    // record) is the page's again.
+    if (CControlItem* saved = FindItem(tag != nullptr ? tag : ""))
+        item_entries::Forget(*saved);
+    else
+        for (CControlItem* item : m_items)
+            item_entries::Forget(*item);
     if ((flags & kFlagQuiet) == 0)
         ShowSavingPopup();
     return result;
@@ -189,6 +198,8 @@ bool CMyDialog::CopyRememberedParams(const char* tag, CAPPParamItem* out)
 void CMyDialog::DrainReplies()
 {
     CMyDialog::HandlerScope scope(*this);
+    // What a reply writes into the form is a fill: it never replaces what the user entered.
+    item_entries::ReplyFillScope fill;
     for (;;) {
         std::unique_ptr<CAPPParamItem> reply;
         {

@@ -2,6 +2,7 @@
 // the operations on the made windows as a whole.
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/framework/items/ItemWindowsParts.h"
+#include "Tavo/framework/items/ItemEntries.h"
 
 #include "Tavo/controls/EditButton.h"
 #include "Tavo/controls/MyCheckBox.h"
@@ -148,6 +149,14 @@ void CItemWindowsContext::ReleaseControls(CControlItem& item)
 }
 
 void CItemWindowsContext::ShowInWindow(CControlItem& item, const CString& text)
+{
+    if (item_entries::KeepsEntry(item))
+        return;
+    WriteWindow(item, text);
+    item_entries::NoteShown(item);
+}
+
+void CItemWindowsContext::WriteWindow(CControlItem& item, const CString& text)
 {
     if (item.type == "edit") {
         if (!HasLiveWindow(item))
@@ -432,6 +441,9 @@ int item_windows::CreateControls(CControlItem& item, CWnd* parentWnd, int mode)
         for (CControlItem* child : item.GetChildren())
             item_windows::CreateControls(*child, parentWnd, mode);
     }
+    // A window made anew shows the page's value: the user's entries are told from it.
+    if (item.window != nullptr)
+        item_entries::NoteShown(item);
     return item.id;
 }
 

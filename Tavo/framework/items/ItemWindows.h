@@ -38,6 +38,9 @@ class CItemWindowsContext : public CControlItemContext
     BOOL CollectListRows(const CControlItem& list, CAPPParamItem* node, BOOL filled) override;
 
   private:
+    // A write into the window of an item the user entered is left out while a reply is
+    // handled (ItemEntries.h).
+    void WriteWindow(CControlItem& item, const CString& text);
     CString ReadComboValue(const CControlItem& item);
     static void ShowInCombo(const CControlItem& item, CMyComboBox& box, const CString& text);
 };

@@ -218,6 +218,13 @@ class CControlItem
     int tab_order = -1;
     int modified_count = 0;
     int modified = 0;
+    // The user typed or chose into the item since the page last set it: a fill made while a reply
+    // is handled (a default from a query, a record re-read, a lookup's answer, a recalculation)
+    // leaves the item as the user left it (Tavo/framework/items/ItemEntries.h).
+    bool entered = false;
+    // The live value just after the page last showed a value in the item's window; the user has
+    // entered something when the window holds another.
+    CString page_shown;
     ItemColor line_color;
     ItemColor image_color;
     ItemColor bk_color;

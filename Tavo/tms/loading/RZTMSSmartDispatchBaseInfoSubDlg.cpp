@@ -4,6 +4,7 @@
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
 #include "Tavo/framework/forms/ChildPageTemplate.h"
+#include "Tavo/framework/items/ItemEntries.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/framework/pickers/SelectOilCardDlg.h"
 #include "Tavo/schema/registry/ControlItem.h"
@@ -68,8 +69,11 @@ void CRZTMSSmartDispatchBaseInfoSubDlg::SendInitialLookups()
 
 void CRZTMSSmartDispatchBaseInfoSubDlg::SetVehicle(CDispatchVehicle* vehicle)
 {
-    m_vehicle = vehicle;
     CControlItem* form = Form();
+    // What was typed for one truck is not another's; the same truck read again keeps it.
+    if (form != nullptr && vehicle != m_vehicle)
+        item_entries::Forget(*form);
+    m_vehicle = vehicle;
     if (form != nullptr)
         form->ResetValues();
     CString id;

@@ -438,6 +438,25 @@ TEST_P(DocumentLostAnswerTest, TheDocumentIsReadAgainNeverPostedTwice)
     EXPECT_EQ(fake.WriteOffBookings(), (std::map<std::string, int>{{"95001|collect", 1}}));
 }
 
+// The typed amount went out with the lost save: the re-read proposes what is still open, so that
+// the next save never books the typed part a second time.
+TEST_P(DocumentLostAnswerTest, ATypedAmountGivesWayToWhatTheReReadLeavesOpen)
+{
+    fake.FailPath("/api/insertRZSOrderVerification", GetParam(), 1);
+    OpenDoc("RZ_SHIPPING_ORDER", "95001", "collect");
+    PickIn("payment_type", "cash");
+    PickIn("account_set_id", "801");
+    doc->FindItemIn(doc->m_tableName, "amount")->window->SetFocus();
+    // 600 of its 1000 are still open.
+    EXPECT_EQ(Main("amount"), "600.00");
+    TypeIn("amount", "250");
+    (void)SaveDoc(GetParam() == FakeFault::Silent ? "/api/insertRZSOrderVerification" : nullptr);
+    ASSERT_TRUE(platform::test::PumpUntil([&] { return !doc->IsRereadPending(); }, 10000));
+    EXPECT_EQ(doc->GetItemValue("RZ_SHIPPING_ORDER", "v_collect"), "650.00");
+    EXPECT_EQ(Main("amount"), "350.00");
+    EXPECT_EQ(fake.WriteOffBookings(), (std::map<std::string, int>{{"95001|collect", 1}}));
+}
+
 INSTANTIATE_TEST_SUITE_P(Faults, DocumentLostAnswerTest,
                          ::testing::Values(FakeFault::CutConnection, FakeFault::Malformed, FakeFault::Truncated,
                                            FakeFault::Silent));

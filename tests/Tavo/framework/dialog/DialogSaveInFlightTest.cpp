@@ -3,8 +3,7 @@
 // An editor that keeps a save back itself leaves no save waiting. While the save is out the form
 // takes no typing, as the answer fills it again.
 
-#include "DialogHarness.h"
-#include "Tavo/framework/dialog/APPRequestIdentity.h"
+#include "tests/Tavo/framework/dialog/HeldRequestsForm.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "tests/Tavo/framework/items/ItemWindowsScope.h"
 #include "src/json/Json.h"
@@ -20,51 +19,6 @@ namespace
 {
 
 using namespace platform::test;
-
-// Records every post and answers none of them: the test answers when it chooses.
-class HeldPostsEnvironment : public TestEnvironment
-{
-  public:
-    int Post(const APPRequestIdentity& request, CAPPParamItem* params) override
-    {
-        sent.push_back(request);
-        return TestEnvironment::Post(request, params);
-    }
-    std::vector<APPRequestIdentity> sent;
-};
-
-class CCustomerFormDlg : public CMyDialog
-{
-  public:
-    CCustomerFormDlg() : CMyDialog(kTestTemplate, nullptr)
-    {
-        SetDialogSize(400, 300);
-        m_tableName = "RZ_CUSTOMER";
-        m_apiPaths[kPathInsert] = "/api/insertRZCustomer";
-        m_apiPaths[kPathUpdate] = "/api/updateRZCustomer";
-        auto* form = new CControlItem;
-        form->name = "RZ_CUSTOMER";
-        form->type = "table";
-        form->db_type = "table";
-        form->AddItem("id", "编号", nullptr, "string", "edit", 0)->id = 2601;
-        form->AddItem("name", "客户名称", nullptr, "string", "edit", 0)->id = 2602;
-        form->AddItem("remark", "备注", nullptr, "string", "edit", 0)->id = 2603;
-        // Given by the service, never typed.
-        form->AddItem("code", "客户编码", nullptr, "string", "edit", 0)->id = 2604;
-        AddItem(form);
-        AddButtonItem("small_button", "保存", 1901, 10, 200, 60, 24);
-    }
-    int PostSave(const char* api, const char* tag, CAPPParamItem* params, int flags) override
-    {
-        // An editor's own guard: the request is kept back and nothing goes out.
-        if (keepBack) {
-            keepBack = false;
-            return 1;
-        }
-        return CMyDialog::PostSave(api, tag, params, flags);
-    }
-    bool keepBack = false;
-};
 
 bool TakesTyping(CMyDialog& form, const char* field)
 {
@@ -112,7 +66,7 @@ class SaveInFlightTest : public DialogTestBase
     }
 
     ItemWindowsScope itemWindows; // put back last, after every window is gone
-    HeldPostsEnvironment session;
+    HeldRequestsEnvironment session;
     CCustomerFormDlg form;
 };
 

@@ -1,0 +1,65 @@
+#include "Tavo/framework/items/ItemEntries.h"
+
+#include "Tavo/schema/registry/ControlItem.h"
+#include "platform/windows/Wnd.h"
+
+namespace item_entries
+{
+
+namespace
+{
+
+// Replies are handled on the UI thread only; a handler may drain another dialog's replies.
+int g_replyDepth = 0;
+
+} // namespace
+
+ReplyFillScope::ReplyFillScope()
+{
+    ++g_replyDepth;
+}
+
+ReplyFillScope::~ReplyFillScope()
+{
+    --g_replyDepth;
+}
+
+bool FillingFromReply()
+{
+    return g_replyDepth > 0;
+}
+
+void NoteChange(CControlItem& item, bool byFocus)
+{
+    // The user types into the box that has the focus and nowhere while a reply is handled; a
+    // change reported otherwise is the program's own, however it wrote the window.
+    if (item.window == nullptr || item.type == "list" || FillingFromReply())
+        return;
+    if (byFocus) {
+        const CWnd* focus = CWnd::GetFocus();
+        if (focus == nullptr || (focus != item.window && !item.window->IsChild(focus)))
+            return;
+    }
+    if (item.GetValue() != item.page_shown)
+        item.entered = true;
+}
+
+bool KeepsEntry(const CControlItem& item)
+{
+    return item.entered && FillingFromReply();
+}
+
+void NoteShown(CControlItem& item)
+{
+    item.entered = false;
+    item.page_shown = item.GetValue();
+}
+
+void Forget(CControlItem& item)
+{
+    item.entered = false;
+    for (CControlItem* child : item.GetChildren())
+        Forget(*child);
+}
+
+} // namespace item_entries
