@@ -339,3 +339,32 @@ TEST_F(SortingFormTest, TheSortingFeeTakesTheCustomersSortingRateElseTheTypedOne
         editor->DestroyWindow();
     }
 }
+
+TEST_F(SortingFormTest, ALineWithoutAPositiveQuantityOnEitherSideKeepsTheOrderBack)
+{
+    for (const CRZWMSOrderDlg::PageSlot slot : {CRZWMSOrderDlg::kGoodsListPage, CRZWMSOrderDlg::kSortingInPage}) {
+        SCOPED_TRACE(slot);
+        const size_t before = fake.CallsTo("/api/updateWMSSorting").size();
+        auto editor = OpenStoredSorting();
+        ASSERT_TRUE(editor);
+        editor->OnCommandId(0, 1938);
+        CMyListCtrl* grid = editor->GetPage(slot)->GetMainListControl();
+        Type(*grid, grid->GetRowId(0), "quantity", "-1");
+        std::vector<std::string> warnings;
+        platform::test::PushModalAction([&warnings](HWND box) {
+            auto* dialog = static_cast<CWarningDlg*>(CWnd::FromHandle(box));
+            warnings.push_back(dialog->m_text.str());
+            dialog->EndDialog(IDOK);
+        });
+        editor->OnCommandId(0, 1901);
+        EXPECT_EQ(warnings, std::vector<std::string>{"第1行数量必须大于0，本单不能保存！"});
+        EXPECT_TRUE(WaitUntilDone());
+        EXPECT_EQ(fake.CallsTo("/api/updateWMSSorting").size(), before);
+
+        Type(*grid, grid->GetRowId(0), "quantity", "2");
+        editor->OnCommandId(0, 1901);
+        ASSERT_TRUE(platform::test::PumpUntil([&] { return fake.CallsTo("/api/updateWMSSorting").size() > before; }, 10000));
+        EXPECT_EQ(warnings.size(), 1u);
+        editor->DestroyWindow();
+    }
+}
