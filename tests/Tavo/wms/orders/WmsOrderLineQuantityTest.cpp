@@ -5,7 +5,6 @@
 #include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/wms/orders/WmsOrderGridSample.h"
 
-#include "Tavo/controls/WarningDlg.h"
 #include "src/json/Json.h"
 #include "src/params/ParamItem.h"
 
@@ -35,18 +34,6 @@ const QuantityCase kQuantityCases[] = {
 
 class WmsOrderLineQuantityTest : public WmsGridTest, public ::testing::WithParamInterface<QuantityCase>
 {
-  protected:
-    // Answers the next warning box and keeps its text.
-    void CatchWarning()
-    {
-        platform::test::PushModalAction([this](HWND box) {
-            auto* dialog = static_cast<CWarningDlg*>(CWnd::FromHandle(box));
-            warnings.push_back(dialog->m_text.str());
-            dialog->EndDialog(IDOK);
-        });
-    }
-
-    std::vector<std::string> warnings;
 };
 
 } // namespace

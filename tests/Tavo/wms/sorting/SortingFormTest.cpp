@@ -315,14 +315,9 @@ TEST_F(SortingFormTest, TheSortingFeeTakesTheCustomersSortingRateElseTheTypedOne
         editor->SetItemValue("WMS_ORDER", "sorting_count", "0");
         editor->SetItemValue("WMS_ORDER", "sorting_rate", c.typedRate);
         editor->SetItemValue("WMS_ORDER", "sorting_fee", "7.5");
-        std::vector<std::string> warnings;
-        if (c.overflow) {
-            platform::test::PushModalAction([&warnings](HWND box) {
-                auto* dialog = static_cast<CWarningDlg*>(CWnd::FromHandle(box));
-                warnings.push_back(dialog->m_text.str());
-                dialog->EndDialog(IDOK);
-            });
-        }
+        warnings.clear();
+        if (c.overflow)
+            CatchWarning();
         editor->SetItemValue("WMS_ORDER", "sorting_count", c.count);
         platform::test::ClearModalScript();
         EXPECT_EQ(warnings.size(), c.overflow ? 1u : 0u);
@@ -350,12 +345,8 @@ TEST_F(SortingFormTest, ALineWithoutAPositiveQuantityOnEitherSideKeepsTheOrderBa
         editor->OnCommandId(0, 1938);
         CMyListCtrl* grid = editor->GetPage(slot)->GetMainListControl();
         Type(*grid, grid->GetRowId(0), "quantity", "-1");
-        std::vector<std::string> warnings;
-        platform::test::PushModalAction([&warnings](HWND box) {
-            auto* dialog = static_cast<CWarningDlg*>(CWnd::FromHandle(box));
-            warnings.push_back(dialog->m_text.str());
-            dialog->EndDialog(IDOK);
-        });
+        warnings.clear();
+        CatchWarning();
         editor->OnCommandId(0, 1901);
         EXPECT_EQ(warnings, std::vector<std::string>{"第1行数量必须大于0，本单不能保存！"});
         EXPECT_TRUE(WaitUntilDone());
