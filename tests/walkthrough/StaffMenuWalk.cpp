@@ -72,6 +72,55 @@ const StaffCase kStaff[] = {
     {"admin", "Adm1n/+=", {"运单管理", "账号管理", "入库单", "车辆管理", "日记账"}, false},
 };
 
+// What an account must not see: tiles by caption, wherever they stand, and whole groups by
+// their heading; the administrator's pages in every clerk's row, then other people's work.
+struct AbsentTiles {
+    const char* user;
+    std::vector<const char*> tiles;
+    std::vector<const char*> groups;
+};
+
+// The administrator's pages, kept from every clerk.
+std::vector<const char*> AdminPagesAnd(std::initializer_list<const char*> others)
+{
+    std::vector<const char*> tiles{"业务规则", "单据设计", "账号管理", "角色管理", "日志查询", "界面设置", "基础数据"};
+    tiles.insert(tiles.end(), others.begin(), others.end());
+    return tiles;
+}
+
+const AbsentTiles kAbsent[] = {
+    {"demo", AdminPagesAnd({"订单管理", "入库单", "车辆管理", "日记账"}), {"基础数据", "仓储管理", "车队管理"}},
+    {"counter", AdminPagesAnd({"订单管理", "入库单", "车辆管理", "日记账"}), {"基础数据", "仓储管理", "车队管理"}},
+    {"dispatcher", AdminPagesAnd({"运单管理", "入库单", "车辆管理", "日记账"}), {"仓储管理", "车队管理"}},
+    {"storekeeper", AdminPagesAnd({"运单管理", "车辆管理", "日记账"}), {"运营中心", "车队管理"}},
+    {"fleetmgr", AdminPagesAnd({"运单管理", "入库单", "日记账"}), {"仓储管理"}},
+    {"finance", AdminPagesAnd({"运单管理", "入库单", "车辆管理"}), {"仓储管理", "车队管理"}},
+    {"sysadmin", {"运单管理", "入库单", "车辆管理", "日记账"}, {"运营中心", "仓储管理", "车队管理", "财务管理"}},
+    {"tmsclerk", AdminPagesAnd({"运单管理", "入库单", "车辆管理", "日记账"}), {"基础数据", "仓储管理", "车队管理"}},
+    {"project3pl", AdminPagesAnd({"运单管理", "车辆管理", "日记账"}), {"基础数据", "车队管理"}},
+    {"pssclerk", AdminPagesAnd({"运单管理", "车辆管理", "日记账"}), {"基础数据", "运营中心", "车队管理"}},
+    {"demo3pl", AdminPagesAnd({"车辆管理", "日记账"}), {"基础数据", "车队管理"}},
+    {"demodirect", AdminPagesAnd({"入库单", "车辆管理", "日记账"}), {"基础数据", "仓储管理", "车队管理", "财务管理"}},
+    {"demov1", AdminPagesAnd({"入库单", "车辆管理", "日记账"}), {"基础数据", "仓储管理", "车队管理"}},
+    {"demodispatch", AdminPagesAnd({"入库单", "车辆管理", "日记账"}), {"基础数据", "仓储管理", "车队管理", "财务管理"}},
+    {"demoround", AdminPagesAnd({"入库单", "车辆管理", "日记账"}), {"基础数据", "仓储管理", "车队管理", "财务管理"}},
+    {"zhangwei", AdminPagesAnd({"运单管理", "车辆管理", "日记账"}), {"车队管理"}},
+    // The warehouse customer's own login: its stock and its stock orders only, none of the
+    // warehouse's own work.
+    {"hengda", AdminPagesAnd({"运单管理", "订单管理", "车辆管理", "日记账", "货品管理", "库位管理", "盘点管理"}),
+     {"基础数据", "运营中心", "车队管理", "财务管理"}},
+    // The company's administrator holds every module's keys: nothing is kept from it.
+    {"admin", {}, {}},
+};
+
+const AbsentTiles* AbsentFor(const std::string& user)
+{
+    for (const AbsentTiles& row : kAbsent)
+        if (user == row.user)
+            return &row;
+    return nullptr;
+}
+
 void PrintTo(const StaffCase& staff, std::ostream* out)
 {
     *out << staff.user;
@@ -264,7 +313,7 @@ class StaffMenu : public ::testing::TestWithParam<StaffCase>
 {
 };
 
-// Shows: each sample account (demo, the staff, demo3pl, demodirect, demov1, demodispatch, demoround, zhangwei, admin) sees its own tiles, no caption twice in a group but for admin's, and every tile opens its page
+// Shows: each sample account (demo, the staff, demo3pl, demodirect, demov1, demodispatch, demoround, zhangwei, admin) sees its own tiles and none of the tiles and groups it holds no right to, no caption twice in a group but for admin's, and every tile opens its page
 TEST_P(StaffMenu, ShowsEachCaptionOnceInAGroupAndEveryTileOpensItsPage)
 {
     const StaffCase& staff = GetParam();
@@ -293,6 +342,15 @@ TEST_P(StaffMenu, ShowsEachCaptionOnceInAGroupAndEveryTileOpensItsPage)
         for (const char* needed : staff.needed)
             EXPECT_TRUE(std::any_of(tiles.begin(), tiles.end(), [&](const ShownTile& t) { return t.caption == needed; }))
                 << platform::GbkToUtf8String(needed);
+        // Nothing of what the account holds no right to is offered, neither a tile nor a group.
+        const AbsentTiles* absent = AbsentFor(staff.user);
+        ASSERT_NE(absent, nullptr) << "no row of what " << staff.user << " must not see";
+        for (const char* caption : absent->tiles)
+            EXPECT_TRUE(std::none_of(tiles.begin(), tiles.end(), [&](const ShownTile& t) { return t.caption == caption; }))
+                << platform::GbkToUtf8String(caption) << " is offered to " << staff.user;
+        for (const char* group : absent->groups)
+            EXPECT_TRUE(std::none_of(tiles.begin(), tiles.end(), [&](const ShownTile& t) { return t.group == group; }))
+                << "the group " << platform::GbkToUtf8String(group) << " is offered to " << staff.user;
         ::testing::Test::RecordProperty("tiles", static_cast<int>(tiles.size()));
 
         for (const ShownTile& tile : tiles) {

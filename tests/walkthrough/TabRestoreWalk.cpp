@@ -248,4 +248,40 @@ TEST(TabRestoreWalk, PagesWhoseTabsAreNotKeptStayClosedAtTheNextStart)
     });
 }
 
+// Pages the administrator let the counter clerk open for a while, in the groups 基础数据,
+// 系统维护, 财务管理 and 车队管理 (the groups' own keys stay with him); the rights are taken back
+// before his next start.
+constexpr TileToOpen kLentTiles[] = {{"费用维护", 0}, {"记忆维护", 0}, {"日记账", 0}, {"车辆管理", 0}};
+constexpr const char* kLentRights[] = {"fee_name_mg", "memory_mg", "rz_finance_journal_mg", "vehicle_mg"};
+constexpr const char* kLentGroupKeys[] = {"basic_setting", "fleet_mg"};
+
+// Shows: a page whose right was taken back since the last session does not come back as a remembered tab; the page of a right still held beside it does
+TEST(TabRestoreWalk, ARememberedPageWhoseRightWasTakenBackStaysClosed)
+{
+    Walkthrough walk(kScreenWidth, kScreenHeight);
+    for (const char* right : kLentRights)
+        walk.Service().GrantRightTo("counter", right);
+    for (const char* key : kLentGroupKeys)
+        walk.Service().GrantRightTo("counter", key);
+    walk.Run([&](Walkthrough& w) {
+        w.LogIn("counter");
+        OpenTile(w, TileToOpen{"运单管理", 0});
+        for (const TileToOpen& tile : kLentTiles)
+            OpenTile(w, tile);
+        const std::vector<std::string> open{"首页", "运单管理", "费用维护", "记忆维护", "日记账", "车辆管理"};
+        EXPECT_EQ(TabTitles(w), open) << Joined(TabTitles(w));
+    });
+    for (const char* right : kLentRights)
+        walk.Service().WithholdRight(right);
+    const std::vector<std::string> expected{"首页", "运单管理"};
+    walk.Run([&](Walkthrough& w) {
+        w.LogIn("counter");
+        const std::vector<std::string> titles = TitlesOnceRestored(w, expected);
+        EXPECT_EQ(titles, expected) << Joined(titles);
+        ClickTab(w, "运单管理");
+        w.Expect("托运单号");
+        w.SavePng(w.Root(w.Expect("三").window), "tabs-restored-rights-taken-back");
+    });
+}
+
 } // namespace

@@ -8,6 +8,7 @@
 #include "Tavo/framework/dialog/saving/StoredTimeOfDay.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/store/EntryPoints.h"
+#include "Tavo/wms/orders/RZWMSOrderGoodsListSubDlg.h"
 #include "Tavo/wms/orders/RZWMSOrderListSubDlg.h"
 #include "platform/system/SysTime.h"
 #include "src/dates/DateTime.h"
@@ -239,8 +240,14 @@ void CRZWMSOrderDlg::SaveForm(int /*code*/, int /*id*/)
         }
     }
     for (const PageSlot slot : {kTOrderPage, kGoodsItemPage, kGoodsListPage}) {
-        if (CRZWMSOrderListSubDlg* page = GetPage(slot))
-            (void)page->CollectForSave(item);
+        CRZWMSOrderListSubDlg* page = GetPage(slot);
+        const int line = page != nullptr ? page->CollectForSave(item) : 0;
+        // A goods line without a positive quantity keeps the order back; the service would
+        // refuse it anyway, and the user can mend the line here.
+        if (slot == kGoodsListPage && line > 0) {
+            ShowWarning(CRZWMSOrderGoodsListSubDlg::QuantityRefusal(line).c_str());
+            return;
+        }
     }
     const bool update = IsPositiveIntString(item->GetChildValue("id"));
     if (!update && !session.IsWmsInOutDateHasTime() && m_editNew)

@@ -271,3 +271,8 @@ int CRZWMSOrderGoodsListSubDlg::CollectForSave(CAPPParamItem* order)
     }
     return 0;
 }
+
+std::string CRZWMSOrderGoodsListSubDlg::QuantityRefusal(int line)
+{
+    return "第" + std::to_string(line) + "行数量必须大于0，本单不能保存！";
+}

@@ -7,6 +7,7 @@
 
 #include "Tavo/wms/orders/RZWMSOrderListSubDlg.h"
 
+#include <string>
 #include <vector>
 
 class CRZWMSOrderGoodsListSubDlg : public CRZWMSOrderListSubDlg
@@ -21,6 +22,8 @@ class CRZWMSOrderGoodsListSubDlg : public CRZWMSOrderListSubDlg
     // The rows into the order node of the editor's save, numbered by "iseq" up to the first row
     // without a positive quantity; that row's position (from 1), or 0.
     int CollectForSave(CAPPParamItem* order) override;
+    // What the editor says when it keeps an order back for the line CollectForSave named.
+    static std::string QuantityRefusal(int line);
     int CollectQueryParams(CAPPParamItem* params) override;
     // The default columns of the list when the user has no saved layout.
     void BuildListColumns(CControlItem* list) override;

@@ -176,11 +176,12 @@ void CRZWMSSortingDlg::SaveForm(int /*code*/, int /*id*/)
         return;
     KeepStoredTimesOfDay(*form, m_record, *item);
     item->name = "item";
+    // The position of a goods line without a positive quantity, or 0.
     const auto collect = [item](CRZWMSOrderListSubDlg* page, const char* renamed) {
         if (!page)
-            return;
+            return 0;
         const size_t before = item->children.size();
-        (void)page->CollectForSave(item);
+        const int line = page->CollectForSave(item);
         for (size_t n = before; n < item->children.size();) {
             CAPPParamItem* lines = item->children[n].get();
             // A page without rows adds nothing: the order goes with its header alone.
@@ -192,10 +193,16 @@ void CRZWMSSortingDlg::SaveForm(int /*code*/, int /*id*/)
                 lines->name = renamed;
             ++n;
         }
+        return line;
     };
-    collect(GetPage(kGoodsListPage), "WMS_ORDER_OUT_GOODS_LIST");
-    collect(GetPage(kGoodsItemPage), nullptr);
-    collect(GetPage(kSortingInPage), "WMS_ORDER_IN_GOODS_LIST");
+    // Either side's goods line without a positive quantity keeps the order back.
+    const int outLine = collect(GetPage(kGoodsListPage), "WMS_ORDER_OUT_GOODS_LIST");
+    (void)collect(GetPage(kGoodsItemPage), nullptr);
+    const int inLine = collect(GetPage(kSortingInPage), "WMS_ORDER_IN_GOODS_LIST");
+    if (outLine > 0 || inLine > 0) {
+        ShowWarning(CRZWMSOrderGoodsListSubDlg::QuantityRefusal(outLine > 0 ? outLine : inLine).c_str());
+        return;
+    }
     const bool update = IsPositiveIntString(item->GetChildValue("id"));
     PostSave(update ? m_apiPaths[kPathUpdate] : m_apiPaths[kPathInsert], m_tableName, &request, 0);
 }

@@ -258,6 +258,8 @@ TEST_F(TabAreaTest, RightsDecideWithAnyOfKeysAndOfflineGrants)
         {"printer offline", {}, true, 325, true},
         {"rules offline", {}, true, 326, true},
         {"printer online without key", {}, false, 325, false},
+        {"rules online without key", {}, false, 326, false},
+        {"super data with its group's key only", {"basic_setting"}, false, 166, false},
         {"others still ask offline", {}, true, 200, false},
         {"report asks nothing", {}, false, 243, true},
     };

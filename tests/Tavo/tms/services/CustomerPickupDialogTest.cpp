@@ -6,6 +6,12 @@
 #include "Tavo/controls/combo/MyComboBox.h"
 #include "Tavo/framework/dialog/DateOffsets.h"
 #include "Tavo/tms/services/RZTMSCustomerPickupDlg.h"
+#include "tests/Tavo/framework/items/ItemWindowsScope.h"
+#include "src/json/Json.h"
+#include "src/params/ParamItem.h"
+
+#include <map>
+#include <string>
 
 namespace
 {
@@ -17,10 +23,10 @@ class CustomerPickupDialog : public WaybillOpsTest
     {
         WaybillOpsTest::SetUp();
         for (const char* path : {"/api/queryRZSOrder", "/api/queryDCSOrder"}) {
-            fake.ServePath(path, [](const CAPPParamItem& params) {
+            fake.ServePath(path, [this](const CAPPParamItem& params) {
                 return std::string(R"({"code":"0","items":[{"id":")") + params.GetChildValue("id") +
-                       R"(","department_id":"12","number":"HZ2612150021","shipping_order_state":"waiting",)"
-                       R"("consignee_name":"Suzhou Hualian","collect":"360","collection_fee":"2000",)"
+                       R"(","department_id":")" + waybillDepartment + R"(","number":"HZ2612150021","shipping_order_state":"waiting",)"
+                       R"("consignee_name":"Suzhou Hualian","piece":"6","collect":"360","collection_fee":"2000",)"
                        R"("number_of_receipt":"2","receipt_signed_date":"2026-12-16","number_of_signed":"1"}],)"
                        R"("offset":"0","rows":"1","total":"1"})";
             });
@@ -35,7 +41,7 @@ class CustomerPickupDialog : public WaybillOpsTest
         args.height = 600;
         args.dcMode = dcMode;
         args.SetField("id", "64002");
-        args.SetField("department_id", "12");
+        args.SetField("department_id", waybillDepartment.c_str());
         ApplyDialogOpenArgs(*dialog, args);
         dialog->m_dcMode = dcMode;
         EXPECT_TRUE(dialog->Create(CRZTMSCustomerPickupDlg::kEmptyTemplate, &host));
@@ -43,6 +49,8 @@ class CustomerPickupDialog : public WaybillOpsTest
         Settle();
         return dialog;
     }
+    // The branch the waybill was taken in; the session works at 12 (杭州分公司).
+    std::string waybillDepartment = "12";
     static std::string Field(CRZTMSCustomerPickupDlg& dialog, const char* name)
     {
         const CControlItem* item = dialog.FindItemIn(dialog.m_tableName, name);
@@ -80,6 +88,58 @@ TEST_F(CustomerPickupDialog, TakeModeFillsTheDefaultsAndPostsTheTake)
     ASSERT_TRUE(AwaitPost("/api/takeRZSOrder"));
     EXPECT_TRUE(fake.CallsTo("/api/takeDCSOrder").empty());
     EXPECT_TRUE(Shot(*dialog, "pickup_take.png"));
+}
+
+// A waybill taken in at 宁波 (15) is fetched by its consignee at 杭州 (12): the pickup is booked to
+// the branch that hands the goods over, with what the user entered and the stored defaults.
+TEST_F(CustomerPickupDialog, TheTakeIsPostedForTheBranchThatHandsTheGoodsOver)
+{
+    // The program's own windows, so that what is sent is what the form shows.
+    ItemWindowsScope itemWindows;
+    itemWindows.Install();
+    waybillDepartment = "15";
+    auto dialog = OpenPickup(true);
+    const auto set = [&](const char* name, const char* value) {
+        CControlItem* item = dialog->FindItemIn(dialog->m_tableName, name);
+        ASSERT_NE(item, nullptr) << name;
+        item->SetValue(value);
+        item->RefreshControl();
+    };
+    set("r_c_collect", "300");
+    set("r_c_collect_remark", "cash");
+    set("r_c_collection_fee", "1999.99");
+    set("number_of_op", "1");
+    set("receipt_signer", "Zhao Lei");
+    set("receipt_signer_idnumber", "33010219990101001X");
+    set("is_agent", "1");
+    dialog->OnCommandId(0, 1901);
+    ASSERT_TRUE(AwaitPost("/api/takeRZSOrder"));
+    ASSERT_EQ(fake.CallsTo("/api/takeRZSOrder").size(), 1u);
+    const std::string json = fake.CallsTo("/api/takeRZSOrder").front().json;
+    CAPPParamItem body;
+    ASSERT_NE(ParseJsonText(&body, json.c_str(), static_cast<int>(json.size())), nullptr) << json;
+    const CAPPParamItem* items = body.FindChild("items");
+    ASSERT_TRUE(items != nullptr && items->children.size() == 1u) << json;
+    const CAPPParamItem& take = *items->children.front();
+    const std::map<std::string, std::string> expected = {
+        {"id", "64002"},
+        {"department_id", "12"},
+        {"number", "HZ2612150021"},
+        {"piece", "6"},
+        {"receipt_signer", "Zhao Lei"},
+        {"receipt_signer_idnumber", "33010219990101001X"},
+        {"is_agent", "1"},
+        {"number_of_op", "1"},
+        {"op_date", FormatDateOffset(0)},
+        {"r_c_collect", "300"},
+        {"r_c_collect_remark", "cash"},
+        {"r_c_collection_fee", "1999.99"},
+    };
+    for (const auto& [field, value] : expected) {
+        const CAPPParamItem* sent = take.FindChild(field.c_str());
+        EXPECT_TRUE(sent != nullptr && sent->value == value)
+            << field << ": " << (sent != nullptr ? sent->value.str() : std::string("<absent>")) << " in " << json;
+    }
 }
 
 TEST_F(CustomerPickupDialog, PickingAReceiverFillsTheIdNumberAndTypingKeepsIt)

@@ -447,6 +447,74 @@ TEST_F(OfflineUpload, ASameNumberWithOtherDetailsDoesNotCountAsSent)
     EXPECT_EQ(Pending(), 0);
 }
 
+namespace
+{
+
+// The service took the newest waybill (HZ2612003) but its answer never came; before the next
+// start the local waybill changed in one of the parts the look-up compares, or in none.
+struct UploadLookupCase {
+    const char* name;
+    // Statements run on the store; none: the local waybill is as the service holds it.
+    std::vector<const char*> changes;
+    bool countsAsSent;
+};
+
+class OfflineUploadLookup : public OfflineUpload, public ::testing::WithParamInterface<UploadLookupCase>
+{
+};
+
+} // namespace
+
+TEST_P(OfflineUploadLookup, TheWaybillCountsAsSentOnlyWhenNumberDateConsignorAndFeeAllAgree)
+{
+    const UploadLookupCase& c = GetParam();
+    fake.FailPath("/api/insertRZSOrder", FakeFault::Silent, 1, 0);
+    LogIn();
+    ASSERT_TRUE(WaitFor([&] { return CallsTo(fake, "/api/insertRZSOrder") == 1; }));
+    for (const char* change : c.changes)
+        ASSERT_TRUE(theLogisticsDB.Execute(CSqlText(change))) << change;
+
+    RestartProgram();
+    EXPECT_EQ(CallsTo(fake, "/api/queryRZSOrder"), 1);
+    const auto asked = AllParams(fake, "/api/queryRZSOrder");
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0]->GetChildValue("number"), "LHZ2612003");
+    std::vector<std::string> taken = kAllThree;
+    if (!c.countsAsSent)
+        taken.push_back("LHZ2612003");
+    EXPECT_EQ(Taken(), taken);
+    // Sent again after the look-up, or not at all.
+    const std::vector<std::string> firstRun{"LHZ2612003"};
+    std::vector<std::string> sent = firstRun;
+    if (!c.countsAsSent)
+        sent.push_back("LHZ2612003");
+    for (const char* rest : {"LHZ2612002", "LHZ2612001"})
+        sent.push_back(rest);
+    EXPECT_EQ(Sent(), sent);
+    EXPECT_EQ(Pending(), 0);
+    EXPECT_EQ(Marked(), 0);
+}
+
+const UploadLookupCase kUploadLookupCases[] = {
+    {"AllAgree", {}, true},
+    {"AnotherAcceptTime", {"update RZ_SHIPPING_ORDER set accept_date='2026-12-16 10:30:01' where number='HZ2612003'"}, false},
+    {"AnotherAcceptDay", {"update RZ_SHIPPING_ORDER set accept_date='2026-12-17 10:30:00' where number='HZ2612003'"}, false},
+    {"AnotherConsignor",
+     {"update RZ_SHIPPING_ORDER set consignor_name='杭州顺远贸易商行二部' where number='HZ2612003'"}, false},
+    {"AFeeOneCentOff",
+     {"update RZ_SHIPPING_ORDER_FEE set total_fee=96.51 where shipping_order_id=(select id from RZ_SHIPPING_ORDER"
+      " where number='HZ2612003')"},
+     false},
+    // The same amount written otherwise is the same fee.
+    {"TheFeeWrittenWithItsCents",
+     {"update RZ_SHIPPING_ORDER_FEE set total_fee='96.50' where shipping_order_id=(select id from RZ_SHIPPING_ORDER"
+      " where number='HZ2612003')"},
+     true},
+};
+
+INSTANTIATE_TEST_SUITE_P(EachComparedPart, OfflineUploadLookup, ::testing::ValuesIn(kUploadLookupCases),
+                         [](const ::testing::TestParamInfo<UploadLookupCase>& info) { return std::string(info.param.name); });
+
 TEST_F(OfflineUpload, AMarkedWaybillWithoutNumberWaitsForTheUser)
 {
     const std::string id = SaveWaybill("", "2026-12-17 07:00:00", "7");

@@ -110,15 +110,6 @@ class WmsFeeTest : public WmsGridTest
         }
         return 0;
     }
-    // Answers the next warning box and keeps its text (GBK).
-    void CatchWarning()
-    {
-        platform::test::PushModalAction([this](HWND box) {
-            auto* dialog = static_cast<CWarningDlg*>(CWnd::FromHandle(box));
-            warnings.push_back(dialog->m_text.str());
-            dialog->EndDialog(IDOK);
-        });
-    }
     // The fields the last request to the path carried (top level), "name=value".
     std::string SentField(const std::string& path, const char* name)
     {
@@ -138,5 +129,4 @@ class WmsFeeTest : public WmsGridTest
 
     WmsFeeEnvironment fees;
     CWmsFeeWindows feeWindows;
-    std::vector<std::string> warnings;
 };

@@ -51,13 +51,8 @@ class WmsMoveTest : public WmsGridTest
     // Keeps the text of the next warnings the dialog shows.
     void CatchWarnings(int count)
     {
-        for (int i = 0; i < count; ++i) {
-            platform::test::PushModalAction([this](HWND box) {
-                auto* dialog = static_cast<CWarningDlg*>(CWnd::FromHandle(box));
-                warnings.push_back(dialog->m_text.str());
-                dialog->EndDialog(IDOK);
-            });
-        }
+        for (int i = 0; i < count; ++i)
+            CatchWarning();
     }
     // The items of the last move the service received, each as "name=value" in order.
     std::vector<std::vector<std::string>> SentMoveItems() const
@@ -79,5 +74,4 @@ class WmsMoveTest : public WmsGridTest
     }
 
     MoveEnvironment moves;
-    std::vector<std::string> warnings;
 };

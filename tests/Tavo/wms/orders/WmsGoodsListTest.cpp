@@ -236,6 +236,9 @@ TEST_F(WmsGoodsListTest, SavingNumbersTheLinesUpToTheFirstWithoutAQuantity)
     const Case cases[] = {{{"5", "0", "3"}, {"1", "", ""}, 2},
                           {{"2", "7"}, {"1", "2"}, 0},
                           {{"", "4"}, {"", ""}, 1},
+                          // Just below and just above nothing.
+                          {{"3", "-1"}, {"1", ""}, 2},
+                          {{"0.000001", "-0.000001"}, {"1", ""}, 2},
                           {{}, {}, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.quantities.size());

@@ -58,17 +58,6 @@ class WmsGridRowCapTest : public WmsGridTest, public ::testing::WithParamInterfa
             return reply.ToJson();
         });
     }
-    // Answers the next warning box and keeps its text.
-    void CatchWarning()
-    {
-        platform::test::PushModalAction([this](HWND box) {
-            auto* dialog = static_cast<CWarningDlg*>(CWnd::FromHandle(box));
-            warnings.push_back(dialog->m_text.str());
-            dialog->EndDialog(IDOK);
-        });
-    }
-
-    std::vector<std::string> warnings;
 };
 
 } // namespace

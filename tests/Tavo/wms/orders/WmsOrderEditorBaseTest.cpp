@@ -226,6 +226,8 @@ TEST_F(WmsOrderEditorBaseTest, GrossWeightGivesTheUnloadingFeeAtTheCent)
         const char* fee; // "" untouched
     };
     const Case cases[] = {{"1", "1.005", "1.01"}, {"2.5", "3.333333", "8.33"}, {"1", "-1.005", "-1.01"},
+                          // Just below the half, on either side of nothing.
+                          {"1", "1.004999", "1"}, {"1", "-1.004999", "-1"},
                           {"0", "5", ""}, {"", "5", ""}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.rate) + " x " + c.gross);

@@ -7,6 +7,7 @@
 #include "tests/Tavo/wms/orders/WmsStockPageSample.h"
 #include "tests/Tavo/framework/items/ItemWindowsScope.h"
 
+#include "Tavo/controls/WarningDlg.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
@@ -169,6 +170,17 @@ class WmsGridTest : public WmsStockPageTest
         return item && item->window && item->window->IsWindowEnabled();
     }
 
+    // Answers the next warning box and keeps its text in `warnings`.
+    void CatchWarning()
+    {
+        platform::test::PushModalAction([this](HWND box) {
+            auto* dialog = static_cast<CWarningDlg*>(CWnd::FromHandle(box));
+            warnings.push_back(dialog->m_text.str());
+            dialog->EndDialog(IDOK);
+        });
+    }
+
+    std::vector<std::string> warnings;
     // Put back last, after every window is gone.
     ItemWindowsScope itemWindows;
     CWmsGridWindows windows;

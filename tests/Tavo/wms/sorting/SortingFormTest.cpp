@@ -315,14 +315,9 @@ TEST_F(SortingFormTest, TheSortingFeeTakesTheCustomersSortingRateElseTheTypedOne
         editor->SetItemValue("WMS_ORDER", "sorting_count", "0");
         editor->SetItemValue("WMS_ORDER", "sorting_rate", c.typedRate);
         editor->SetItemValue("WMS_ORDER", "sorting_fee", "7.5");
-        std::vector<std::string> warnings;
-        if (c.overflow) {
-            platform::test::PushModalAction([&warnings](HWND box) {
-                auto* dialog = static_cast<CWarningDlg*>(CWnd::FromHandle(box));
-                warnings.push_back(dialog->m_text.str());
-                dialog->EndDialog(IDOK);
-            });
-        }
+        warnings.clear();
+        if (c.overflow)
+            CatchWarning();
         editor->SetItemValue("WMS_ORDER", "sorting_count", c.count);
         platform::test::ClearModalScript();
         EXPECT_EQ(warnings.size(), c.overflow ? 1u : 0u);
@@ -336,6 +331,31 @@ TEST_F(SortingFormTest, TheSortingFeeTakesTheCustomersSortingRateElseTheTypedOne
             << editor->FindItemIn("WMS_ORDER", "sorting_fee")->GetValue().str();
         EXPECT_EQ(editor->FindItemIn("WMS_ORDER", "sorting_rate")->GetValue().IsEmpty(), *c.shownRate == '\0');
         EXPECT_DOUBLE_EQ(shown("sorting_rate"), std::strtod(c.shownRate, nullptr));
+        editor->DestroyWindow();
+    }
+}
+
+TEST_F(SortingFormTest, ALineWithoutAPositiveQuantityOnEitherSideKeepsTheOrderBack)
+{
+    for (const CRZWMSOrderDlg::PageSlot slot : {CRZWMSOrderDlg::kGoodsListPage, CRZWMSOrderDlg::kSortingInPage}) {
+        SCOPED_TRACE(slot);
+        const size_t before = fake.CallsTo("/api/updateWMSSorting").size();
+        auto editor = OpenStoredSorting();
+        ASSERT_TRUE(editor);
+        editor->OnCommandId(0, 1938);
+        CMyListCtrl* grid = editor->GetPage(slot)->GetMainListControl();
+        Type(*grid, grid->GetRowId(0), "quantity", "-1");
+        warnings.clear();
+        CatchWarning();
+        editor->OnCommandId(0, 1901);
+        EXPECT_EQ(warnings, std::vector<std::string>{"第1行数量必须大于0，本单不能保存！"});
+        EXPECT_TRUE(WaitUntilDone());
+        EXPECT_EQ(fake.CallsTo("/api/updateWMSSorting").size(), before);
+
+        Type(*grid, grid->GetRowId(0), "quantity", "2");
+        editor->OnCommandId(0, 1901);
+        ASSERT_TRUE(platform::test::PumpUntil([&] { return fake.CallsTo("/api/updateWMSSorting").size() > before; }, 10000));
+        EXPECT_EQ(warnings.size(), 1u);
         editor->DestroyWindow();
     }
 }
