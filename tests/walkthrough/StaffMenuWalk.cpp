@@ -268,7 +268,7 @@ class StaffMenu : public ::testing::TestWithParam<StaffCase>
 {
 };
 
-// Shows: each sample account (demo, the staff, demo3pl, demodirect, demov1, demodispatch, demoround, zhangwei, admin) sees its own tiles, no caption twice in a group but for admin's, and every tile opens its page
+// Shows: each sample account (demo, the staff, demo3pl, demodirect, demov1, demodispatch, demoround, zhangwei, hengda, admin) sees its own tiles, no caption twice in a group but for admin's, and every tile opens its page
 TEST_P(StaffMenu, ShowsEachCaptionOnceInAGroupAndEveryTileOpensItsPage)
 {
     const StaffCase& staff = GetParam();
