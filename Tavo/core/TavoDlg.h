@@ -190,7 +190,9 @@ class CTavoDlg : public CMyDialog, public CRZAPIClient
     void StorePrinterSetup(CAPPParamItem* list) { m_caches.StorePrinterSetup(list); }
 
     [[nodiscard]] bool HasPendingOfflineWaybills();
-    void ShowUploadDialog();
+    // Sends the department's waybills entered offline, each once, through the upload dialog,
+    // which settles every answer itself; the start-up goes on at once when none waits.
+    void UploadOfflineWaybills();
     [[nodiscard]] CMyDialog* GetUploadDialog() const { return m_uploadDlg.get(); }
     // Closes the upload dialog when one is open (codes 3 and 108).
     void DestroyUploadDialog();

@@ -1,10 +1,12 @@
 #pragma once
 // The spreadsheet automation objects the import routines call ("Excel.Application", its
 // workbooks, the active sheet, its used range and cells), served from the in-memory workbook.
-// A workbook that cannot be read opens as an empty one that reports why.
+// A workbook that cannot be read opens as an empty one that reports why. A started program
+// keeps the workbooks made in it, whose cells can be written, and whether it is shown.
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/base/WinTypes.h"
 #include "platform/workbook/WorkbookModel.h"
@@ -13,7 +15,7 @@ class CRange
 {
   public:
     CRange() = default;
-    CRange(std::shared_ptr<const platform::WorkbookModel> model, int sheet, int row, int column, int rows,
+    CRange(std::shared_ptr<platform::WorkbookModel> model, int sheet, int row, int column, int rows,
            int columns)
         : m_model(std::move(model)), m_sheet(sheet), m_row(row), m_column(column), m_rows(rows), m_columns(columns)
     {
@@ -28,9 +30,11 @@ class CRange
     [[nodiscard]] CRange GetItem(long row, long column) const;
     // The cell's shown text (UTF-16); empty for an empty cell.
     [[nodiscard]] std::u16string GetText() const;
+    // Writes the text into the range's first cell; false for a range of no cell.
+    BOOL SetValue(const std::u16string& text) const;
 
   private:
-    std::shared_ptr<const platform::WorkbookModel> m_model;
+    std::shared_ptr<platform::WorkbookModel> m_model;
     int m_sheet = 0;
     int m_row = 0;
     int m_column = 0;
@@ -42,7 +46,7 @@ class CWorksheet
 {
   public:
     CWorksheet() = default;
-    CWorksheet(std::shared_ptr<const platform::WorkbookModel> model, int sheet)
+    CWorksheet(std::shared_ptr<platform::WorkbookModel> model, int sheet)
         : m_model(std::move(model)), m_sheet(sheet)
     {
     }
@@ -51,9 +55,11 @@ class CWorksheet
     [[nodiscard]] CRange GetUsedRange() const;
     // Every cell of the sheet, addressed from A1.
     [[nodiscard]] CRange GetCells() const;
+    // The one cell an address such as "A1" names; a range of no cell for any other text.
+    [[nodiscard]] CRange GetRange(LPCSTR address) const;
 
   private:
-    std::shared_ptr<const platform::WorkbookModel> m_model;
+    std::shared_ptr<platform::WorkbookModel> m_model;
     int m_sheet = -1;
 };
 
@@ -61,7 +67,7 @@ class CWorkbook
 {
   public:
     CWorkbook() = default;
-    CWorkbook(std::shared_ptr<const platform::WorkbookModel> model, platform::WorkbookError error)
+    CWorkbook(std::shared_ptr<platform::WorkbookModel> model, platform::WorkbookError error)
         : m_model(std::move(model)), m_error(error)
     {
     }
@@ -69,23 +75,58 @@ class CWorkbook
     [[nodiscard]] platform::WorkbookError GetError() const { return m_error; }
     [[nodiscard]] long GetSheetCount() const;
     [[nodiscard]] CWorksheet GetActiveSheet() const;
+    // The sheet at the 1-based index; an empty sheet when there is none.
+    [[nodiscard]] CWorksheet GetWorksheet(long index) const;
 
   private:
-    std::shared_ptr<const platform::WorkbookModel> m_model;
+    std::shared_ptr<platform::WorkbookModel> m_model;
     platform::WorkbookError m_error = platform::WorkbookError::CannotOpen;
 };
+
+namespace platform
+{
+// What a started spreadsheet program holds: whether it is shown and the blank workbooks made in it.
+struct SpreadsheetProgram
+{
+    bool visible = false;
+    std::vector<std::shared_ptr<WorkbookModel>> workbooks;
+};
+} // namespace platform
 
 class CWorkbooks
 {
   public:
+    CWorkbooks() = default;
+    explicit CWorkbooks(std::shared_ptr<platform::SpreadsheetProgram> program) : m_program(std::move(program)) {}
     // A new workbook made from the file as its template: the file is read, never written.
     [[nodiscard]] CWorkbook Add(LPCSTR templatePath) const;
+    // A blank workbook of one sheet ("Sheet1") in the started program; not open when no program
+    // was started.
+    [[nodiscard]] CWorkbook Add() const;
+
+  private:
+    std::shared_ptr<platform::SpreadsheetProgram> m_program;
 };
 
 class CApplication
 {
   public:
-    // Starts the named automation server; only "Excel.Application" is known.
-    [[nodiscard]] BOOL CreateDispatch(LPCSTR progId) const;
-    [[nodiscard]] CWorkbooks GetWorkbooks() const { return {}; }
+    // Starts the named automation server; only "Excel.Application" is known, and only where
+    // the spreadsheet program is installed.
+    [[nodiscard]] BOOL CreateDispatch(LPCSTR progId);
+    // Shows or hides the started program.
+    void SetVisible(BOOL visible) const;
+    [[nodiscard]] CWorkbooks GetWorkbooks() const { return CWorkbooks(m_program); }
+
+  private:
+    std::shared_ptr<platform::SpreadsheetProgram> m_program;
 };
+
+namespace platform::test
+{
+// Whether "Excel.Application" can be started (it can unless a test says otherwise); forgets the
+// program last started.
+void SetSpreadsheetProgramInstalled(bool installed);
+// The program the last successful CreateDispatch started, or null when none was.
+std::shared_ptr<const SpreadsheetProgram> LastStartedSpreadsheetProgram();
+} // namespace platform::test

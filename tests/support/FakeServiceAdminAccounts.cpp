@@ -386,15 +386,25 @@ constexpr const char* kOwnCustomerLists[] = {
     "/api/v1/wms/out/query",
 };
 
+// 查货's search, which a customer's own login reads over the waybills its customer sent: the
+// service narrows it to the account's customer by name, as waybills name their consignor so.
+constexpr const char* kOwnConsignorSearch = "/api/queryRZShippingOrder";
+
 void NarrowToOwnCustomer(FakeRecordStore& store, const std::string& userName, const std::string& path,
                          CAPPParamItem& params)
 {
-    if (std::find(std::begin(kOwnCustomerLists), std::end(kOwnCustomerLists), path) ==
-        std::end(kOwnCustomerLists))
+    const bool stockList = std::find(std::begin(kOwnCustomerLists), std::end(kOwnCustomerLists), path) !=
+                           std::end(kOwnCustomerLists);
+    if (!stockList && path != kOwnConsignorSearch)
         return;
-    // A customer id sent by a customer's login cannot widen the list either.
-    if (const std::string own = OwnCustomerOf(store, userName); !own.empty())
+    const std::string own = OwnCustomerOf(store, userName);
+    if (own.empty())
+        return;
+    // A customer sent by a customer's login cannot widen the list either.
+    if (stockList)
         params.SetChildValue("customer_id", own);
+    else
+        params.SetChildValue("own_consignor_name", StoredAccountField(store, userName, "customer_name"));
 }
 
 std::vector<FakeRecordStore::Record> SignInAccounts(FakeRecordStore& store)

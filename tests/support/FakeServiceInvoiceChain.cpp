@@ -101,10 +101,10 @@ Row Invoice(const char* id, const char* orderId, const char* orderType, const ch
 Rows SampleInvoices()
 {
     Rows rows = {
-        Invoice("9701", "61001", "SST", "DZ2026120001", "FP33012600001", 20, "zp", "12800.00",
+        Invoice("9701", "61001", "SST", "DZ2026120001", "FP33012600001", 20, "zp", "800.00",
                 u8"杭州恒达纺织有限公司", "91330104MA2H3K7Q5X", u8"工商银行杭州下沙支行",
                 "1202020109900123456", u8"十一月运费"),
-        Invoice("9702", "61001", "SST", "DZ2026120001", "FP33012600002", 13, "pp", "5360.50",
+        Invoice("9702", "61001", "SST", "DZ2026120001", "FP33012600002", 13, "pp", "360.50",
                 u8"杭州恒达纺织有限公司", "91330104MA2H3K7Q5X", u8"工商银行杭州下沙支行",
                 "1202020109900123456", u8"十二月上旬运费"),
         Invoice("9703", "61002", "SST", "DZ2026120002", "FP33012600003", 9, "zp", "8800.00",
@@ -162,8 +162,21 @@ std::string QueryInvoices(FakeRecordStore& store, const CAPPParamItem& params)
 }
 
 // Why the invoice may not be made out for its statement; empty when it may.
+// What the statement's live invoices other than the one named already carry, in cents.
+long long InvoicedAmount(FakeRecordStore& store, const std::string& statementId, const std::string& exceptInvoiceId)
+{
+    long long invoiced = 0;
+    for (const Record& invoice : store.Query(kInvoiceRecords, {{"order_id", {statementId}}}))
+        if (Field(invoice, "order_type") == "SST" && Field(invoice, "is_invalid") != "1" &&
+            Field(invoice, "id") != exceptInvoiceId)
+            invoiced += store_amounts::Cents(Field(invoice, "inv_amt"));
+    return invoiced;
+}
+
+// Why a statement cannot take the invoice: it is unknown or void, or the invoice's amount with
+// what its other invoices carry passes what the statement has to receive. Empty when it can.
 std::string StatementRefusal(FakeRecordStore& store, const CAPPParamItem& item, std::string& billNo,
-                             std::string& customer)
+                             std::string& customer, const std::string& invoiceId = {})
 {
     const std::string id = item.GetChildValue("order_id");
     const std::optional<Record> statement = store.Find(kCustomerStatementRecords, id);
@@ -177,7 +190,7 @@ std::string StatementRefusal(FakeRecordStore& store, const CAPPParamItem& item, 
     if (!store_amounts::ReadAmount(item.GetChildValue("inv_amt"), amount) || amount <= 0)
         return FakeRecordStore::Refusal("400", Wire("开票金额必须大于零"));
     const long long receivable = store_amounts::Cents(Field(*statement, "receivable"));
-    if (amount > receivable)
+    if (amount > receivable - InvoicedAmount(store, id, invoiceId))
         return FakeRecordStore::Refusal("409", Wire("对账单") + Field(*statement, "number") +
                                                    Wire("开票金额超过应收金额") + store_amounts::Money(receivable));
     billNo = Field(*statement, "number");
@@ -244,6 +257,16 @@ std::string UpdateInvoice(FakeRecordStore& store, const CAPPParamItem& params)
         return FakeRecordStore::Refusal("404", Wire("发票不存在"));
     if (Field(*invoice, "is_invalid") == "1")
         return FakeRecordStore::Refusal("409", Wire("发票已作废，不能修改"));
+    // A changed amount is held to the statement as a new invoice's is.
+    if (Field(*invoice, "order_type") == "SST" && item->FindChild("inv_amt") != nullptr) {
+        CAPPParamItem checked;
+        checked.AddChild("order_id", Field(*invoice, "order_id"));
+        checked.AddChild("inv_amt", item->GetChildValue("inv_amt"));
+        std::string billNo;
+        std::string customer;
+        if (std::string refusal = StatementRefusal(store, checked, billNo, customer, id); !refusal.empty())
+            return refusal;
+    }
     CAPPParamItem fields;
     InvoiceFields(*item, fields);
     fields.RemoveChildren("order_id");

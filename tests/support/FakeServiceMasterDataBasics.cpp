@@ -70,8 +70,8 @@ BasicDataSamples SampleBasicData()
                    {"op_name", Utf8(u8"王晓明")}};
     };
     books.invoices = {
-        invoice("9701", "FP33012600001", "2026-12-05", true, "12800.00", u8"十一月运费"),
-        invoice("9702", "FP33012600002", "2026-12-12", false, "5360.50", u8"十二月上旬运费"),
+        invoice("9701", "FP33012600001", "2026-12-05", true, "800.00", u8"十一月运费"),
+        invoice("9702", "FP33012600002", "2026-12-12", false, "360.50", u8"十二月上旬运费"),
     };
     for (const auto& [id, name] : {std::pair{"9811", "SC-0571-08"}, {"9812", "SC-0571-11"}, {"9813", "SC-0579-02"}})
         books.scanners.push_back({{"id", id}, {"scanner_name", name}, {"department_id", "7"}});

@@ -765,6 +765,8 @@ constexpr const char* kDispatcherLegRights[] = {
 
 // The fleet manager enters the fleet's management fees.
 constexpr const char* kFleetManagementFeeRights[] = {"fleet_expense_insert"};
+// 开票信息's buttons: void, delete and change an invoice.
+constexpr const char* kInvoiceButtonRights[] = {"rz_invoice_invalid", "rz_invoice_delete", "rz_invoice_update"};
 
 // Every account keeps its home page, its own information, the printer and the grids' layouts.
 constexpr const char* kStaffCommonRights[] = {
@@ -839,7 +841,8 @@ const StaffAccount kStaffAccounts[] = {
       "rz_distribution_statement_mg", "rz_distribution_in_statement_mg", "rz_finance_analysis", "expense_w_off",
       "dispatch_verification_mg", "rz_transfer_order_verification_mg", "rz_drayage_order_verification_mg",
       "rz_distribution_verification_mg", "rz_distribution_in_verification_mg", "wms_order_verification_mg",
-      "fee_name_mg", "order_r_fee_mg", "order_fee_mg"}},
+      "fee_name_mg", "order_r_fee_mg", "order_fee_mg"},
+     {kInvoiceButtonRights}},
     // The administrator: accounts, roles and their rights, departments and staff with their leave,
     // expense claims and approvals, the business rules, the shared master data, the interface
     // settings, the bill designs, the text messages, the log, the remembered entries and the
@@ -874,7 +877,7 @@ const StaffAccount kStaffAccounts[] = {
      {"pss_mg", "pss_p_order_mg", "pss_inventory_mg", "pss_s_order_mg", "wms_mg", "mes_prodution_plan_mg",
       "rz_purchase_statement_mg", "rz_sales_statement_mg", "document_mg", "pss_goods_mg", "supplier_mg",
       "rz_customer_mg"},
-     {kPssOrderRights, kPssSalesOrderRights, kPssStockRights, kPssBomRights, kMesPlanRights}},
+     {kPssOrderRights, kPssSalesOrderRights, kPssStockRights, kPssBomRights, kMesBomRights, kMesPlanRights}},
     // The 3PL company's account: the project clerk's work, and the waybills it dispatches again
     // (二次派车).
     {"demo3pl", {"rz_s_order_mg"}, {}, "project3pl"},

@@ -328,6 +328,8 @@ const SearchField kSearchFields[] = {
     {"consignee_all", {"consignee_name", "consignee_contact"}},
     {"consignee_phone", {"consignee_phone"}},
     {"dest_station", {"dest_station"}},
+    // Set by the service for a customer's own login, never sent by a page.
+    {"own_consignor_name", {"consignor_name"}},
 };
 
 bool Searched(const FakeRecordStore::Record& waybill, const CAPPParamItem& params, const SearchField& search)

@@ -129,4 +129,30 @@ TEST(FakeServiceAdminBooks, EachBookRefusesUnknownRecordsMissingFieldsAndStepsOu
     EXPECT_EQ(RowOf(*Ask(fake, "/api/queryUserRole", "{}"), "64"), nullptr);
 }
 
+// The demo's accounts hold the work the README gives them: 进销存 and its design BOM buttons are the
+// purchase-sales-stock clerk's, 开票信息 with its buttons the finance clerk's, and neither is the
+// warehouse customer's own login's or the counter clerk's.
+TEST(FakeServiceAdminBooks, PurchaseSalesStockAndInvoicesAreHeldOnlyByTheAccountsWhoseWorkTheyAre)
+{
+    const struct {
+        const char* user;
+        bool pss;      // 进销存 with the design BOM's buttons
+        bool invoices; // 开票信息 with void, delete and change
+    } cases[] = {
+        {"pssclerk", true, false}, {"finance", false, true},   {"hengda", false, false},
+        {"demo", false, false},    {"storekeeper", false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.user);
+        FakeService fake;
+        const auto login = LogIn(fake, c.user, "demo123");
+        ASSERT_EQ(login->GetChildValue("code"), "0") << login->ToJson();
+        const std::set<std::string> held = Rights(*login);
+        for (const char* right : {"pss_mg", "pss_inventory_mg", "mes_ebom_new", "mes_ebom_delete"})
+            EXPECT_EQ(held.count(right) != 0, c.pss) << right;
+        for (const char* right : {"rz_invoice_mg", "rz_invoice_invalid", "rz_invoice_delete", "rz_invoice_update"})
+            EXPECT_EQ(held.count(right) != 0, c.invoices) << right;
+    }
+}
+
 } // namespace admin_books_test

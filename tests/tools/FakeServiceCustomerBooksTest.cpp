@@ -299,4 +299,36 @@ TEST(FakeServiceCustomerBooks, ACustomersOwnLoginReadsOnlyItsOwnStockAndWarehous
     EXPECT_NE(RowOf(*own, "note_number", number), nullptr) << own->ToJson();
 }
 
+TEST(FakeServiceCustomerBooks, ACustomersOwnLoginFindsOnlyTheWaybillsItsCustomerSentInTheCargoSearch)
+{
+    FakeService fake;
+    ASSERT_EQ(LogIn(fake, "hengda", "demo123")->GetChildValue("code"), "0");
+    const std::string hengda = U8(u8"杭州恒达纺织有限公司");
+    const struct {
+        const char* json;
+        bool found; // whether the customer's login finds any waybill
+    } searches[] = {
+        {R"({"offset":"0","rows":"100"})", true},
+        {R"({"number":"HZ2612170001","offset":"0","rows":"100"})", true},
+        // Another firm's waybill by its number.
+        {R"({"number":"HZ2612170003","offset":"0","rows":"100"})", false},
+    };
+    for (const auto& search : searches) {
+        SCOPED_TRACE(search.json);
+        const auto own = AskAs(fake, "hengda", "/api/queryRZShippingOrder", search.json);
+        ASSERT_EQ(own->GetChildValue("code"), "0") << own->ToJson();
+        EXPECT_EQ(!Values(*own, "id").empty(), search.found) << own->ToJson();
+        if (search.found)
+            EXPECT_EQ(Distinct(*own, "consignor_name"), std::set<std::string>{hengda}) << own->ToJson();
+    }
+    const std::string otherFirm =
+        U8(u8R"({"consignor_all":"绍兴永盛化纤厂","offset":"0","rows":"100"})");
+    EXPECT_TRUE(Values(*AskAs(fake, "hengda", "/api/queryRZShippingOrder", otherFirm), "id").empty());
+    // The staff's search still finds every firm's waybills, that one among them.
+    EXPECT_FALSE(Values(*Ask(fake, "/api/queryRZShippingOrder", otherFirm), "id").empty());
+    EXPECT_GT(Distinct(*Ask(fake, "/api/queryRZShippingOrder", R"({"offset":"0","rows":"100"})"), "consignor_name")
+                  .size(),
+              1U);
+}
+
 } // namespace customer_books_test

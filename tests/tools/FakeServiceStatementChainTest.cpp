@@ -314,10 +314,23 @@ TEST(FakeServiceStatementChain, AnInvoiceNamesAStatementHeldAndStaysWithinWhatIt
     EXPECT_EQ(RowOf(*listed, "inv_no", "FP9")->GetChildValue("inv_amt"), "150");
     // Under the statement's number, the first invoice of the statement as every later one.
     EXPECT_EQ(RowOf(*listed, "inv_no", "FP9")->GetChildValue("bill_no"), "DZ2612190001");
+    // What its invoices carry together stays within it: once taken whole, a cent more is refused,
+    // as is a change that raises an invoice past it; a lower one is taken and leaves only the rest.
+    const std::string made = RowOf(*listed, "inv_no", "FP9")->GetChildValue("id");
+    const size_t taken = fake.RecordStore().Query(kInvoiceRecords, {}).size();
+    EXPECT_EQ(Ask(fake, "/api/insertRZInvoice", invoice(id, "0.01"))->GetChildValue("code"), "409");
+    EXPECT_EQ(fake.RecordStore().Query(kInvoiceRecords, {}).size(), taken);
+    const auto changed = [&made](const char* amount) {
+        return R"({"items":[{"id":")" + made + R"(","inv_amt":")" + amount + R"("}]})";
+    };
+    EXPECT_EQ(Ask(fake, "/api/updateRZInvoice", changed("150.01"))->GetChildValue("code"), "409");
+    EXPECT_EQ(fake.RecordStore().Find(kInvoiceRecords, made)->at("inv_amt"), "150");
+    EXPECT_EQ(Ask(fake, "/api/updateRZInvoice", changed("100"))->GetChildValue("code"), "0");
+    EXPECT_EQ(Ask(fake, "/api/insertRZInvoice", invoice(id, "50.01"))->GetChildValue("code"), "409");
+    EXPECT_EQ(fake.RecordStore().Query(kInvoiceRecords, {}).size(), taken);
 
     // The invoice pages' steps on the store: a change of an unknown or voided invoice, voiding a
     // voided one and deleting one not voided are refused and change nothing.
-    const std::string made = RowOf(*listed, "inv_no", "FP9")->GetChildValue("id");
     const struct {
         const char* label;
         const char* path;

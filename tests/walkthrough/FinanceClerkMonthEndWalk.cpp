@@ -234,7 +234,7 @@ TEST(FinanceClerkMonthEndWalk, StatementsAreWrittenOffInvoicedAndTheCashHandedOv
             w.ExpectGone(std::string("客户对账单【") + number + "】");
         }
 
-        InvoiceTheStatement(w, list, {kMonthStatement, "61001", "1237", kInvoiceNumber}, "finance-month-end-invoices");
+        InvoiceTheStatement(w, list, {kMonthStatement, "61001", "76.5", kInvoiceNumber}, "finance-month-end-invoices");
         w.SavePng(w.Root(list), "finance-month-end-statements");
     });
 }

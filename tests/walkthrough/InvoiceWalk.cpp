@@ -62,7 +62,7 @@ TEST(InvoiceWalk, AnInvoiceIsRecordedForAStatementAndListedWithItsInvoices)
         const FakeCall customer = w.ExpectCall("/api/queryRZCustomer");
         EXPECT_TRUE(Sends(customer, "\"name\":\"杭州恒达纺织有限公司\"")) << customer.json;
         w.Expect("杭州恒达纺织有限公司", editor);
-        w.TypeInto("开票金额:", "1200.50");
+        w.TypeInto("开票金额:", "76.50");
         Pick(w, editor, "发票类型:", "增值税专用发票");
         // The title is typed or picked: the arrow at the box's right end opens its list.
         Pick(w, editor, "发票抬头:", "杭州恒达纺织有限公司萧山分公司", 364);
@@ -71,14 +71,14 @@ TEST(InvoiceWalk, AnInvoiceIsRecordedForAStatementAndListedWithItsInvoices)
         w.TypeInto("备注:", "十二月中旬运费");
         w.SavePng(editor, "invoice-editor-new");
         walk_picture::ExpectBesideCaption(w, editor, "纳税人识别号:", "91330109MA2KD61E3N");
-        walk_picture::ExpectBesideCaption(w, editor, "开票金额:", "1200.50");
+        walk_picture::ExpectBesideCaption(w, editor, "开票金额:", "76.50");
         for (const char* button : {"保存", "退出", "发票明细", "上传照片"})
             walk_picture::ExpectButtonClear(w, editor, button);
         walk_picture::ExpectTextsInside(w, editor);
         w.MarkCalls();
         w.Click("保存", editor);
         const FakeCall saved = w.ExpectCall("/api/insertRZInvoice");
-        for (const char* field : {R"("order_id":"61001")", R"("order_type":"SST")", R"("inv_amt":"1200.5")",
+        for (const char* field : {R"("order_id":"61001")", R"("order_type":"SST")", R"("inv_amt":"76.5")",
                                   R"("inv_type":"zp")", R"("tax_code":"91330109MA2KD61E3N")",
                                   "杭州恒达纺织有限公司萧山分公司", R"("id":"")"})
             EXPECT_TRUE(Sends(saved, field)) << field << "\n" << saved.json;
@@ -204,7 +204,7 @@ TEST(InvoiceWalk, AStoredInvoiceOpensFromThePageByEnterAndByADoubleClickOnItsNum
         EXPECT_TRUE(Sends(read, R"("id":"9702")")) << read.json;
         w.Expect("FP33012600002", editor);
         w.Expect("林晓燕", editor);
-        walk_picture::ExpectBesideCaption(w, editor, "开票金额:", "5360.5");
+        walk_picture::ExpectBesideCaption(w, editor, "开票金额:", "360.5");
         walk_picture::ExpectBesideCaption(w, editor, "纳税人识别号:", "91330104MA2H3K7Q5X");
         w.SavePng(editor, "invoice-stored-by-enter");
         // Its lines: the waybill the service links to it.

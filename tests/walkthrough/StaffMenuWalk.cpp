@@ -35,6 +35,8 @@ struct StaffCase {
     std::vector<const char*> needed;
     // The administrator holds every module's keys, the shared captions among them.
     bool captionsOnce = true;
+    // The first tab of the strip: 首页, which a customer's own login has not, else the menu's.
+    const char* firstTab = "首页";
 };
 
 const StaffCase kStaff[] = {
@@ -69,6 +71,8 @@ const StaffCase kStaff[] = {
     {"demodispatch", "demo123", {"运单管理", "智能调度", "派车记录", "到车记录"}},
     {"demoround", "demo123", {"运单管理", "智能调度", "到车记录"}},
     {"zhangwei", "Zw-2026", {"订单管理", "入库单", "出库单", "库存管理", "货品管理", "库位管理", "盘点管理"}},
+    // A warehouse customer's own login: its stock and stock orders.
+    {"hengda", "demo123", {"入库单", "出库单", "库存管理", "历史库存"}, true, "三"},
     {"admin", "Adm1n/+=", {"运单管理", "账号管理", "入库单", "车辆管理", "日记账"}, false},
 };
 
@@ -313,7 +317,7 @@ class StaffMenu : public ::testing::TestWithParam<StaffCase>
 {
 };
 
-// Shows: each sample account (demo, the staff, demo3pl, demodirect, demov1, demodispatch, demoround, zhangwei, admin) sees its own tiles and none of the tiles and groups it holds no right to, no caption twice in a group but for admin's, and every tile opens its page
+// Shows: each sample account (demo, the staff, demo3pl, demodirect, demov1, demodispatch, demoround, zhangwei, hengda, admin) sees its own tiles and none of the tiles and groups it holds no right to, no caption twice in a group but for admin's, and every tile opens its page
 TEST_P(StaffMenu, ShowsEachCaptionOnceInAGroupAndEveryTileOpensItsPage)
 {
     const StaffCase& staff = GetParam();
@@ -322,7 +326,7 @@ TEST_P(StaffMenu, ShowsEachCaptionOnceInAGroupAndEveryTileOpensItsPage)
     Walkthrough walk;
     walk.Run([&staff](Walkthrough& w) {
         w.LogIn(staff.user, staff.password);
-        const Spot homeTab = w.Expect("首页");
+        const Spot homeTab = w.Expect(staff.firstTab);
         const POINT over = OpenMenuAtItsFirstHeading(w).Centre();
         ExpectTilesWhiteOnGrey(w, homeTab, staff.user);
         const std::vector<ShownTile> tiles = ReadMenu(w, homeTab, over);

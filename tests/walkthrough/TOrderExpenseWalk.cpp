@@ -129,4 +129,24 @@ TEST(TOrderExpenseWalk, TheOrdersExpenseListOpensFromItsEditor)
     });
 }
 
+// Shows: 订单管理's row menu 查看支出 lists the expenses of the order right-clicked, as its editor does
+TEST(TOrderExpenseWalk, TheOrdersExpenseListOpensFromTheRowMenu)
+{
+    Walkthrough walk;
+    walk.Run([](Walkthrough& w) {
+        HWND grid = OpenExpenseOrders(w);
+        const size_t row = ExpenseOrderRow(w, grid, "TO2612100101");
+        w.ClickAt(w.Rows(grid)[row].cells.front().Centre());
+        w.MarkCalls();
+        w.ClickAt(w.Rows(grid)[row].cells.front().Centre(), platform::test::MouseButton::Right);
+        w.ChooseMenuItem("查看支出");
+        HWND list = w.ExpectWindow("订单费用支出列表");
+        const FakeCall query = w.ExpectCall("/api/queryRZTOrderExpense");
+        EXPECT_NE(query.json.find(R"("order_id":"88101")"), std::string::npos) << query.json;
+        w.ExpectRows(w.Grid("杭州顺达物流有限公司"), 2);
+        w.Expect("浙江快捷配送有限公司", list);
+    });
+}
+
 } // namespace
+

@@ -44,7 +44,7 @@ bool CTavoDlg::HasPendingOfflineWaybills()
     return items != nullptr && !items->children.empty();
 }
 
-void CTavoDlg::ShowUploadDialog()
+void CTavoDlg::UploadOfflineWaybills()
 {
     if (m_session.offlineMark) {
         PostMessage(WM_API_NOTIFY, kSyncPrepareMainUI, 0);

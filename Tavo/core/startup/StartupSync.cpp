@@ -211,7 +211,7 @@ bool CStartupSync::OnStep(WPARAM code)
         PostStep(kSyncUploadOffline);
         return true;
     case kSyncUploadOffline:
-        m_owner.ShowUploadDialog();
+        m_owner.UploadOfflineWaybills();
         return true;
     default:
         return false;

@@ -730,6 +730,7 @@ inline constexpr int kCmdMenuPalletOut = 32933;             // pallets out
 inline constexpr int kCmdMenuStockOut = 32933;              // 出库
 inline constexpr int kCmdMenuDeleteOrder = 32934;           // 删除
 inline constexpr int kCmdMenuAddExpense = 32935;            // 添加支出
+inline constexpr int kCmdMenuViewExpenses = 33095;          // 查看支出
 inline constexpr int kCmdMenuDeliver = 32951;               // 送货
 inline constexpr int kCmdMenuPickUp = 33025;                // 提货
 inline constexpr int kCmdMenuWaybillExpense = 33027;        // the waybill's expense

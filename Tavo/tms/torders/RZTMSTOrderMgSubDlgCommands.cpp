@@ -2,6 +2,7 @@
 // enabled by the orders' states, leg states and flags and the user's rights.
 
 #include "Tavo/tms/torders/RZTMSTOrderMgSubDlg.h"
+#include "Tavo/tms/torders/RZTMSTOrderDlg.h"
 #include "Tavo/framework/dialog/FittedOpenArgs.h"
 #include "Tavo/framework/dialog/Commands.h"
 
@@ -12,6 +13,7 @@
 #include "Tavo/framework/dialog/PopupMenuRows.h"
 #include "Tavo/framework/lists/ListPageDef.h"
 #include "Tavo/schema/registry/ControlItem.h"
+#include "src/text/StrUtil.h"
 #include "platform/windows/Menu.h"
 
 #include <string>
@@ -22,7 +24,6 @@ namespace
 
 void RegisterTOrderRowMenu()
 {
-    // 查看支出 has no action on this page yet, so it is not offered.
     RegisterPopupMenuRows(kCmdRowMenu, "T_ORDER",
                           {{kCmdMenuView, "查看"},
                            {kCmdMenuTrackingPage, "查看跟踪信息"},
@@ -46,6 +47,7 @@ void RegisterTOrderRowMenu()
                            {kCmdSecondTransfer, "发包"},
                            kPopupMenuSeparator,
                            {kCmdMenuAddExpense, "添加支出"},
+                           {kCmdMenuViewExpenses, "查看支出"},
                            kPopupMenuSeparator,
                            {kCmdMenuEditRemarks, "备注维护"}});
 }
@@ -167,6 +169,8 @@ bool CRZTMSTOrderMgSubDlg::BuildContextMenu(CMenu& menu)
     }
     SetTOrderMenuItem(popup, kCmdMenuReceive, HasPermission("rz_t_order_accept") && r >= 1);
     SetTOrderMenuItem(popup, kCmdMenuAddExpense, HasPermission("rz_t_order_expense_new"));
+    SetTOrderMenuItem(popup, kCmdMenuViewExpenses,
+                      current != nullptr && IsPositiveIntString(current->GetValue("id").str()));
     // The legs follow the current row only.
     SetTOrderMenuItem(popup, kCmdMenuPickUp, current != nullptr && TOrderLegIs(*current, "p_state", "pd"));
     SetTOrderMenuItem(popup, kCmdMenuDispatch, current != nullptr && TOrderLegIs(*current, "m_state", "av"));
@@ -210,6 +214,15 @@ int CRZTMSTOrderMgSubDlg::OnCommandId(int code, int id)
     case kCmdMenuView:
         // 查看 opens the order as Enter in the grid does.
         OnListActivate(0, 0);
+        return 1;
+    case kCmdMenuViewExpenses:
+        // The current order's expenses, as its editor's 查看支出 lists them.
+        if (const CRZTable* current = CurrentOrder();
+            current != nullptr && IsPositiveIntString(current->GetValue("id").str())) {
+            DialogOpenArgs args = FittedOpenArgs(*this, 1020, 600);
+            args.SetField("order_id", current->GetValue("id"));
+            (void)OpenDialogModal(CRZTMSTOrderDlg::kExpenseListDialog, args);
+        }
         return 1;
     case kCmdMenuEditRemarks:
         OpenRemarkManager("t_order");

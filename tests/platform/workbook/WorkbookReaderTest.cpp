@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "platform/workbook/BasicExcel.h"
@@ -376,4 +377,39 @@ TEST(WorkbookReader, XlrdReadsTheSameCellsFromTheFixture)
             }
         }
     }
+}
+
+TEST(WorkbookAutomation, CellAddressesNameOneCellAndOthersNone)
+{
+    CApplication app;
+    ASSERT_TRUE(app.CreateDispatch("Excel.Application"));
+    const CWorkbook book = app.GetWorkbooks().Add();
+    ASSERT_TRUE(book.IsOpen());
+    const CWorksheet sheet = book.GetWorksheet(1);
+    struct Case
+    {
+        const char* address;
+        bool written;
+        long row, column; // 1-based, where the text lands
+    };
+    const Case cases[] = {
+        {"A1", true, 1, 1},  {"C2", true, 2, 3},   {"AB12", true, 12, 28}, {"XFD1048576", true, 1048576, 16384},
+        {"a1", false, 0, 0}, {"A0", false, 0, 0},  {"1A", false, 0, 0},    {"A", false, 0, 0},
+        {"", false, 0, 0},   {"A1 ", false, 0, 0}, {"XFE1", false, 0, 0},  {"A1048577", false, 0, 0},
+    };
+    for (const Case& c : cases) {
+        const std::u16string text = u"at " + std::u16string(c.address, c.address + std::strlen(c.address));
+        EXPECT_EQ(sheet.GetRange(c.address).SetValue(text) != FALSE, c.written) << c.address;
+        if (c.written)
+            EXPECT_EQ(Utf8(sheet.GetCells().GetItem(c.row, c.column).GetText()), Utf8(text)) << c.address;
+    }
+    // Nothing but the good addresses was written.
+    const auto program = platform::test::LastStartedSpreadsheetProgram();
+    ASSERT_NE(program, nullptr);
+    ASSERT_EQ(program->workbooks.size(), 1U);
+    EXPECT_EQ(program->workbooks[0]->sheets[0].cells.size(), 4U);
+    // Past a workbook's last sheet there is no cell to write.
+    EXPECT_FALSE(book.GetWorksheet(2).GetRange("A1").SetValue(u"x"));
+    // A blank workbook needs a started program.
+    EXPECT_FALSE(CWorkbooks().Add().IsOpen());
 }

@@ -329,7 +329,8 @@ TEST_F(TOrderPageTest, RowMenuByScopeStatesAndRights)
         const auto states = MenuStates(*page);
         for (const auto& [id, state] : c.states)
             EXPECT_EQ(states.count(id) ? states.at(id) : "absent", state) << id;
-        EXPECT_EQ(states.count(33095), 0u); // 查看支出 has no action yet
+        // 查看支出 lists the current order's expenses.
+        EXPECT_EQ(states.count(33095) ? states.at(33095) : "absent", c.current != nullptr ? "on" : "grey");
         EXPECT_EQ(states.at(32775), "on");
     }
     // Without its right, 接收 stays greyed and 审核 goes; 添加支出 greys.
