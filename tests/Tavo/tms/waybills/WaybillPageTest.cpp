@@ -584,7 +584,8 @@ TEST_F(WaybillPageTest, AStoredLayoutShowsEveryColumnItKnowsWhateverItsWidthsAnd
             const ColumnInfo* column = grid->GetColumn(i);
             SCOPED_TRACE(column->m_item != nullptr ? column->m_item->name.str() : std::string("?"));
             // Every column shows on the page at once, each after the one before it.
-            EXPECT_GT(column->Width(), 0);
+            EXPECT_GE(column->m_rect.left, 0);
+            EXPECT_GT(column->m_rect.right, column->m_rect.left);
             EXPECT_LE(column->m_rect.right, client.right);
             if (i > 0) {
                 EXPECT_EQ(column->m_rect.left, grid->GetColumn(i - 1)->m_rect.right);
