@@ -16,8 +16,8 @@ namespace settings
 const NumericSetting kServerPort{"Server", "port", 80, 1, 65535};
 const NumericSetting kRequestDeadlineSeconds{"Server", "request_deadline_seconds", 120, 1, 3600};
 const NumericSetting kMaxUploadMegabytes{"Upload", "max_file_mb", 100, 1, 102400};
-// 0 leaves the decoder's own limit; above 200 megapixels one picture would take gigabytes.
-const NumericSetting kMaxPictureMegapixels{"Pictures", "max_megapixels", 0, 0, 200};
+// 0 leaves the decoder's own limit; a limit of its own is at most a gigapixel.
+const NumericSetting kMaxPictureMegapixels{"Pictures", "max_megapixels", 0, 0, 1000};
 const NumericSetting kScannerDirectUpload{"tavo", "direct_upload", 1, 0, 1};
 // A window's place: screen coordinates no screen reaches are none.
 const NumericSetting kWindowLeft{nullptr, "w_left", 10, -32000, 32000};

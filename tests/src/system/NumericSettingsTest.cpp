@@ -63,9 +63,9 @@ TEST_F(NumericSettingsTest, ATamperedSettingFallsBackToItsDefaultAndTheLogNamesI
     };
     const Case cases[] = {
         {settings::kMaxPictureMegapixels, "Pictures", "-1", 0,
-         "tavo.ini [Pictures] max_megapixels=-1 is not a whole number from 0 to 200; the default 0 is used"},
+         "tavo.ini [Pictures] max_megapixels=-1 is not a whole number from 0 to 1000; the default 0 is used"},
         {settings::kMaxPictureMegapixels, "Pictures", "4294967295", 0,
-         "[Pictures] max_megapixels=4294967295 is not a whole number from 0 to 200; the default 0 is used"},
+         "[Pictures] max_megapixels=4294967295 is not a whole number from 0 to 1000; the default 0 is used"},
         {settings::kMaxPictureMegapixels, "Pictures", "40", 40, ""},
         {settings::kMaxUploadMegabytes, "Upload", "-1", 100,
          "tavo.ini [Upload] max_file_mb=-1 is not a whole number from 1 to 102400; the default 100 is used"},
