@@ -30,6 +30,7 @@
 #include "platform/windows/WinApp.h"
 #include "src/http/HTTPUA.h"
 #include "src/system/Log.h"
+#include "src/system/NumericSettings.h"
 #include "src/params/ParamItem.h"
 
 #include <arpa/inet.h>
@@ -52,12 +53,8 @@ constexpr int kMainCaptionBand = 32;
 // The service's address is a setting of the application profile, so that another server
 // (or a test's) can be used without building the program again.
 constexpr const char* kServerSection = "Server";
-constexpr const char* kPicturesSection = "Pictures";
-// An hour: beyond it a request that never ends would look like one that hangs.
-constexpr UINT kLongestRequestDeadline = 3600;
 constexpr const char* kDefaultHost = "api.tavo.example";
 constexpr const char* kDefaultFallback = "";
-constexpr int kDefaultPort = 80;
 
 const DialogTemplate& MainTemplate()
 {
@@ -163,10 +160,13 @@ CTavoDlg::CTavoDlg(CWnd* pParent)
     m_hIcon = LoadIcon(AfxGetResourceHandle(), MAKEINTRESOURCE(kProgramIconId));
     m_lastDay = DayOfMonth();
 
+    if (const long long size = platform::OversizedProfileBytes(platform::kAppProfileName); size > 0)
+        theLog.Write(kLogError, "%s,%d\n%s is %lld bytes, more than the %lld a profile may have; its settings are not read",
+                     "Tavo", __LINE__, platform::kAppProfileName, size, platform::MaxProfileBytes());
     m_session.serverHost = platform::GetAppProfileString(kServerSection, "host", kDefaultHost);
     m_session.fallbackAddress =
         platform::GetAppProfileString(kServerSection, "fallback_address", kDefaultFallback);
-    m_session.serverPort = static_cast<int>(platform::GetAppProfileInt(kServerSection, "port", kDefaultPort));
+    m_session.serverPort = ReadNumericSetting(settings::kServerPort, &m_portSettingProblem);
     m_session.appId = kAppId;
     m_session.programFileName = "tavo.exe";
     m_session.versionCode = kVersionCode;
@@ -176,13 +176,10 @@ CTavoDlg::CTavoDlg(CWnd* pParent)
     m_fallbackAddress = m_session.fallbackAddress;
     m_port = static_cast<unsigned short>(m_session.serverPort);
     // The time all attempts of one request share, for a network slower than the default allows.
-    const UINT deadline = platform::GetAppProfileInt(kServerSection, "request_deadline_seconds",
-                                                     m_requestDeadlineSeconds);
-    if (deadline > 0 && deadline <= kLongestRequestDeadline)
-        m_requestDeadlineSeconds = static_cast<int>(deadline);
+    m_requestDeadlineSeconds = ReadNumericSetting(settings::kRequestDeadlineSeconds);
     // The largest picture decoded, for service pictures, logos and receipt photos; 0 or nothing
     // leaves the default, well above any camera.
-    const UINT megapixels = platform::GetAppProfileInt(kPicturesSection, "max_megapixels", 0);
+    const int megapixels = ReadNumericSetting(settings::kMaxPictureMegapixels);
     platform::SetJpegPixelLimit(static_cast<uint64_t>(megapixels) * 1000000);
     (void)Start();
 
@@ -400,7 +397,8 @@ void CTavoDlg::ShowLoginFailure(const CString& text)
     if (m_loginDlg.GetSafeHwnd() == nullptr)
         return;
     m_loginDlg.ShowWindow(SW_SHOW);
-    m_loginDlg.SetStatusText(text);
+    // A port the settings could not give is named: the failure may well come from it.
+    m_loginDlg.SetStatusText(m_portSettingProblem.IsEmpty() ? text : text + "（" + m_portSettingProblem + "）");
     m_loginDlg.EnableControls(true);
 }
 

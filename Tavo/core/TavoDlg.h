@@ -367,6 +367,8 @@ class CTavoDlg : public CMyDialog, public CRZAPIClient
     std::unique_ptr<platform::CInstanceChannel> m_instanceChannel;
     std::string m_channelFolder;
     CString m_desktopFolder;
+    // What was wrong with the [Server] port setting, named in a login failure; empty when nothing.
+    CString m_portSettingProblem;
 };
 
 extern CTavoDlg* theMainDlg;

@@ -17,6 +17,7 @@
 #include "platform/system/SysTime.h"
 #include "platform/windows/MessageBoxApi.h"
 #include "src/text/Encoding.h"
+#include "src/system/NumericSettings.h"
 #include "src/text/StrUtil.h"
 
 #include <cstdio>
@@ -143,7 +144,7 @@ void CRZHighSpeedScannerDlg::BuildForm()
     AddItem(sizes);
 
     CControlItem* direct = AddCheckBox("direct_upload", "实时上传", m, t + 266, w, 32);
-    direct->value = platform::GetAppProfileInt("tavo", "direct_upload", 1) == 1 ? "1" : "0";
+    direct->value = ReadNumericSetting(settings::kScannerDirectUpload) == 1 ? "1" : "0";
 
     auto* folder = new CControlItem;
     folder->name = "file_path";

@@ -8,6 +8,7 @@
 #include "platform/system/Profile.h"
 #include "src/json/Json.h"
 #include "src/system/Log.h"
+#include "src/system/NumericSettings.h"
 #include "src/params/ParamItem.h"
 
 #include <climits>
@@ -54,8 +55,7 @@ CUploadDownLoadPicDlg::CUploadDownLoadPicDlg(CWnd* pParentWnd) : CRZBaseDlg(IDD,
 {
     RegisterUploadTemplate();
     m_captionText = "文件上传进度";
-    const UINT megabytes = platform::GetAppProfileInt("Upload", "max_file_mb", kDefaultMaxFileMegabytes);
-    m_maxFileBytes = static_cast<INT64>(megabytes > 0 ? megabytes : kDefaultMaxFileMegabytes) * 1048576;
+    m_maxFileBytes = static_cast<INT64>(ReadNumericSetting(settings::kMaxUploadMegabytes)) * 1048576;
 }
 
 void CUploadDownLoadPicDlg::SetProgressTotal(INT64 total)

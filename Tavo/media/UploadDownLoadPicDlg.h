@@ -25,8 +25,6 @@ class CUploadDownLoadPicDlg : public CRZBaseDlg, public CHTTPUA
     static constexpr UINT WM_TRANSFER_EVENT = WM_USER + 32; // wParam: 0 complete, 1 finished
     static constexpr int kShrinkAbove = 1048576;               // bytes of a JPEG sent as it is
     static constexpr int kShrinkBox = 1024;                    // pixels a shrunk JPEG fits in
-    // The largest file sent, in megabytes: the profile's "Upload" "max_file_mb", else this.
-    static constexpr int kDefaultMaxFileMegabytes = 100;
 
     struct UploadEntry {
         CString filePath; // GBK

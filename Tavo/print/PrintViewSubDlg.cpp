@@ -1,8 +1,10 @@
 #include "Tavo/print/PrintViewSubDlg.h"
 
 #include "Tavo/controls/Palette.h"
+#include "Tavo/controls/WarningDlg.h"
 #include "Tavo/framework/forms/ChildPageTemplate.h"
 #include "Tavo/framework/print/PrintJobSetup.h"
+#include "Tavo/framework/print/PrintTemplateLimits.h"
 #include "Tavo/framework/print/PrinterBinding.h"
 #include "Tavo/print/PrintViewDlg.h"
 #include "Tavo/schema/registry/ControlItem.h"
@@ -93,6 +95,18 @@ BOOL CPrintViewSubDlg::OnInitDialog()
 {
     if (m_ownerDlg != nullptr)
         m_template = LoadTemplate();
+    if (m_template) {
+        // A page beyond what can be drawn in a bounded time and memory is not previewed.
+        const CRect& page = m_template->name_rc.Width() > 0 && m_template->name_rc.Height() > 0 ? m_template->name_rc
+                                                                                             : m_template->value_rc;
+        if (const CString reason = PageBeyondBounds(m_template.get(), page.Width(), page.Height());
+            !reason.IsEmpty()) {
+            const CString refusal = PageRefusal(PrintTemplateTitle(m_printType, m_templateId), reason);
+            theLog.Write(kLogError, "%s,%d\n%s", "Tavo", __LINE__, refusal.GetString());
+            ShowWarningDlg(refusal, m_ownerDlg);
+            m_template.reset();
+        }
+    }
     if (m_template) {
         m_pageRect = m_template->name_rc.Width() > 0 && m_template->name_rc.Height() > 0 ? m_template->name_rc
                                                                                           : m_template->value_rc;

@@ -206,6 +206,8 @@ bool CLogisticsDB::GetUITableUserItems(const CString& layoutId, CAPPParamItem* r
 {
     CSqlText sql("select id,parent_code,name,code,width,seq from UI_TABLE_USER_ITEM"
                  " where ui_table_user_id=");
-    sql.BindNumber(layoutId.str());
+    // No list has this many columns: a layout holding more is not read past them.
+    constexpr long long kMaxLayoutItems = 1000;
+    sql.BindNumber(layoutId.str()).Add(" limit ").BindInt(kMaxLayoutItems);
     return ReadItems(sql, result, {{"id"}, {"parent_code"}, {"name"}, {"code"}, {"width"}, {"seq"}});
 }

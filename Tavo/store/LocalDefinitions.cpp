@@ -37,6 +37,13 @@ std::vector<const CControlItem*> LocalColumns(const CControlItem* definition)
     return columns;
 }
 
+size_t StoredTextCap(const CControlItem* column)
+{
+    if (column->db_type == "string" && column->length > 0)
+        return static_cast<size_t>(column->length) * 4;
+    return kMaxStoredTextBytes;
+}
+
 const CControlItem* FindLocalColumn(const CControlItem* definition, std::string_view name)
 {
     // Names are unique under the index, so its child is the only candidate.

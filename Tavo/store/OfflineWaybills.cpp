@@ -138,6 +138,7 @@ int CLogisticsDB::QueryLocalShippingOrders(CAPPParamItem* request, CAPPParamItem
     const JoinedTable parts[] = {{kWaybill, "s.", true}, {kFee, "sf.", false}, {kReceipt, "sr.", false}};
     std::string select;
     std::vector<std::string> names;
+    std::vector<size_t> caps;
     for (const JoinedTable& part : parts) {
         const CControlItem* definition = FindLocalDefinition(part.table);
         if (definition == nullptr)
@@ -147,6 +148,7 @@ int CLogisticsDB::QueryLocalShippingOrders(CAPPParamItem* request, CAPPParamItem
                 continue;
             select += (select.empty() ? "" : ",") + std::string(part.alias) + column->name.str();
             names.push_back(column->name.str());
+            caps.push_back(StoredTextCap(column));
         }
     }
     if (names.empty())
@@ -260,7 +262,7 @@ int CLogisticsDB::QueryLocalShippingOrders(CAPPParamItem* request, CAPPParamItem
         while (stmt.NextRow()) {
             CAPPParamItem* item = items->AddChild("item", "");
             for (size_t i = 0; i < names.size(); ++i)
-                item->AddChild(names[i], "")->value = stmt.Text(static_cast<int>(i)).str();
+                item->AddChild(names[i], "")->value = stmt.Text(static_cast<int>(i), caps[i]).str();
             item->AddChild("seq", std::to_string(++seq));
             ++count;
         }

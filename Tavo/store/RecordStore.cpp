@@ -272,9 +272,11 @@ int CLogisticsDB::QueryLocalRows(const char* table, CAPPParamItem* reply, const 
     }
     std::string select;
     std::vector<std::string> names;
+    std::vector<size_t> caps;
     for (const CControlItem* column : LocalColumns(definition)) {
         select += (select.empty() ? "" : ",") + column->name.str();
         names.push_back(column->name.str());
+        caps.push_back(StoredTextCap(column));
     }
     CSqlText sql("select " + select + " from " + StoredTableName(definition));
     CSqlConditions where;
@@ -295,7 +297,7 @@ int CLogisticsDB::QueryLocalRows(const char* table, CAPPParamItem* reply, const 
     while (stmt.NextRow()) {
         CAPPParamItem* item = items->AddChild("item", "");
         for (size_t i = 0; i < names.size(); ++i)
-            item->AddChild(names[i], "")->value = stmt.Text(static_cast<int>(i)).str();
+            item->AddChild(names[i], "")->value = stmt.Text(static_cast<int>(i), caps[i]).str();
     }
     return 0;
 }

@@ -110,6 +110,24 @@ CString CSqlStatement::Text(int column) const
     return CString(text, sqlite3_column_bytes(m_stmt, column));
 }
 
+CString CSqlStatement::Text(int column, size_t maxBytes) const
+{
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(m_stmt, column));
+    if (text == nullptr)
+        return CString();
+    const auto bytes = static_cast<size_t>(sqlite3_column_bytes(m_stmt, column));
+    if (bytes <= maxBytes)
+        return CString(text, static_cast<int>(bytes));
+    size_t end = 0;
+    while (end < maxBytes) {
+        const size_t step = static_cast<unsigned char>(text[end]) >= 0x81 ? 2 : 1;
+        if (end + step > maxBytes)
+            break;
+        end += step;
+    }
+    return CString(text, static_cast<int>(end));
+}
+
 long long CSqlStatement::Int64(int column) const
 {
     return sqlite3_column_int64(m_stmt, column);

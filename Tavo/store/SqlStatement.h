@@ -36,6 +36,8 @@ class CSqlStatement
     [[nodiscard]] bool IsNull(int column) const;
     // The column's bytes as stored (text of every type, NUL bytes included).
     [[nodiscard]] CString Text(int column) const;
+    // The same cut to at most maxBytes, at the end of a whole character (of code page 936).
+    [[nodiscard]] CString Text(int column, size_t maxBytes) const;
     [[nodiscard]] long long Int64(int column) const;
     [[nodiscard]] const char* ColumnName(int column) const;
 

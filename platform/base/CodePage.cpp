@@ -11,13 +11,16 @@ namespace {
 
 namespace gbk_table = platform::gbk_table;
 
-enum class Charset { Gbk, Utf8, Utf16 };
+// Gb18030 only ever converts one character code page 936 has no code for (see Convert).
+enum class Charset { Gbk, Utf8, Utf16, Gb18030 };
 
 const char* IconvName(Charset c)
 {
     switch (c) {
     case Charset::Gbk:
         return "CP936";
+    case Charset::Gb18030:
+        return "GB18030";
     case Charset::Utf8:
         return "UTF-8";
     case Charset::Utf16:
@@ -51,6 +54,13 @@ iconv_t ConverterFor(Charset from, Charset to)
     thread_local Converter u8ToGbk(Charset::Utf8, Charset::Gbk);
     thread_local Converter u8ToU16(Charset::Utf8, Charset::Utf16);
     thread_local Converter u16ToU8(Charset::Utf16, Charset::Utf8);
+    thread_local Converter wideToU16(Charset::Gb18030, Charset::Utf16);
+    thread_local Converter wideToU8(Charset::Gb18030, Charset::Utf8);
+    thread_local Converter u8ToWide(Charset::Utf8, Charset::Gb18030);
+    if (from == Charset::Gb18030)
+        return to == Charset::Utf16 ? wideToU16.get() : wideToU8.get();
+    if (to == Charset::Gb18030)
+        return u8ToWide.get();
     if (from == Charset::Gbk)
         return to == Charset::Utf16 ? gbkToU16.get() : gbkToU8.get();
     if (from == Charset::Utf8)
@@ -63,6 +73,7 @@ std::string_view Replacement(Charset to)
 {
     switch (to) {
     case Charset::Gbk:
+    case Charset::Gb18030:
         return std::string_view("?", 1);
     case Charset::Utf8:
         return std::string_view("\xEF\xBF\xBD", 3);
@@ -99,6 +110,7 @@ size_t InitialRoom(Charset to, size_t length)
 {
     switch (to) {
     case Charset::Gbk:
+    case Charset::Gb18030:
         return length + 16;
     case Charset::Utf8:
         return length + length / 2 + 16;
@@ -124,8 +136,67 @@ bool IsAscii(const char* data, size_t length)
     return true;
 }
 
-// Converts the whole input; each invalid or unmappable source unit yields one replacement.
-std::string Convert(Charset from, Charset to, const char* data, size_t length)
+// The bytes of a GB18030 character at p that code page 936 has no code for: four bytes (a
+// lead, a digit, a lead, a digit) or two (a lead and a trail); 0 when there is none.
+size_t Gb18030UnitLength(const unsigned char* p, size_t left)
+{
+    const auto lead = [](unsigned char b) { return b >= 0x81 && b <= 0xFE; };
+    const auto digit = [](unsigned char b) { return b >= 0x30 && b <= 0x39; };
+    if (left >= 4 && lead(p[0]) && digit(p[1]) && lead(p[2]) && digit(p[3]))
+        return 4;
+    if (left >= 2 && lead(p[0]) && p[1] >= 0x40 && p[1] != 0x7F && p[1] != 0xFF)
+        return 2;
+    return 0;
+}
+
+// One character converted whole by the converter from..to, appended at out[written]; false
+// when it does not convert.
+bool ConvertOne(Charset from, Charset to, const char* unit, size_t length, std::string& out, size_t& written)
+{
+    iconv_t cd = ConverterFor(from, to);
+    if (cd == reinterpret_cast<iconv_t>(-1))
+        return false;
+    iconv(cd, nullptr, nullptr, nullptr, nullptr);
+    char bytes[16];
+    char* in = const_cast<char*>(unit);
+    size_t inLeft = length;
+    char* dst = bytes;
+    size_t dstLeft = sizeof bytes;
+    if (iconv(cd, &in, &inLeft, &dst, &dstLeft) == static_cast<size_t>(-1) || inLeft != 0)
+        return false;
+    const size_t made = sizeof bytes - dstLeft;
+    if (out.size() - written < made)
+        out.resize(out.size() * 2 + made);
+    std::memcpy(out.data() + written, bytes, made);
+    written += made;
+    return true;
+}
+
+std::string Convert(Charset from, Charset to, const char* data, size_t length, bool keepAll = false);
+
+// The GB18030 code of one UTF-8 character code page 936 lacks, when that code reads back as the
+// same character here and as nothing else in code page 936.
+bool KeptCode(const char* unit, size_t length, std::string& out, size_t& written)
+{
+    std::string code(16, '\0');
+    size_t made = 0;
+    if (!ConvertOne(Charset::Utf8, Charset::Gb18030, unit, length, code, made))
+        return false;
+    code.resize(made);
+    if (Convert(Charset::Gbk, Charset::Utf8, code.data(), code.size()) != std::string_view(unit, length))
+        return false;
+    if (out.size() - written < made)
+        out.resize(out.size() * 2 + made);
+    std::memcpy(out.data() + written, code.data(), made);
+    written += made;
+    return true;
+}
+
+// Converts the whole input; each invalid or unmappable source unit yields one replacement. Text
+// in code page 936 may hold GB18030 codes of characters the code page lacks (see
+// Utf8ToGbkKeepingAll): they read as those characters. With keepAll, a character code page 936
+// lacks is written as its GB18030 code instead of a replacement.
+std::string Convert(Charset from, Charset to, const char* data, size_t length, bool keepAll)
 {
     std::string out;
     if (length == 0)
@@ -134,7 +205,7 @@ std::string Convert(Charset from, Charset to, const char* data, size_t length)
     // dates) are nothing else: they need no converter.
     if (from != Charset::Utf16 && to != Charset::Utf16 && IsAscii(data, length))
         return std::string(data, length);
-    if (from == Charset::Utf8 && to == Charset::Gbk && gbk_table::Utf8ToGbk({data, length}, out))
+    if (from == Charset::Utf8 && to == Charset::Gbk && !keepAll && gbk_table::Utf8ToGbk({data, length}, out))
         return out;
     if (from == Charset::Gbk && to == Charset::Utf8 && gbk_table::GbkToUtf8({data, length}, out))
         return out;
@@ -162,13 +233,27 @@ std::string Convert(Charset from, Charset to, const char* data, size_t length)
             out.resize(out.size() * 2);
             continue;
         }
-        // EILSEQ or EINVAL (a cut sequence at the end): replace one unit and go on.
-        std::string_view rep = Replacement(to);
-        if (out.size() - written < rep.size())
-            out.resize(out.size() * 2 + rep.size());
-        std::memcpy(out.data() + written, rep.data(), rep.size());
-        written += rep.size();
-        size_t skip = SkipLength(from, reinterpret_cast<const unsigned char*>(in), inLeft);
+        // EILSEQ or EINVAL (a cut sequence at the end): a character code page 936 has no code
+        // for goes through GB18030; anything else is replaced, one unit, and the rest goes on.
+        const auto* at = reinterpret_cast<const unsigned char*>(in);
+        size_t skip = 0;
+        if (from == Charset::Gbk && to != Charset::Gbk) {
+            const size_t unit = Gb18030UnitLength(at, inLeft);
+            if (unit > 0 && ConvertOne(Charset::Gb18030, to, in, unit, out, written))
+                skip = unit;
+        } else if (keepAll && from == Charset::Utf8) {
+            const size_t unit = SkipLength(from, at, inLeft);
+            if (unit > 1 && KeptCode(in, unit, out, written))
+                skip = unit;
+        }
+        if (skip == 0) {
+            std::string_view rep = Replacement(to);
+            if (out.size() - written < rep.size())
+                out.resize(out.size() * 2 + rep.size());
+            std::memcpy(out.data() + written, rep.data(), rep.size());
+            written += rep.size();
+            skip = SkipLength(from, at, inLeft);
+        }
         in += skip;
         inLeft -= skip;
         iconv(cd, nullptr, nullptr, nullptr, nullptr);
@@ -214,6 +299,11 @@ std::string GbkToUtf8String(std::string_view gbk)
 std::string Utf8ToGbkString(std::string_view utf8)
 {
     return Convert(Charset::Utf8, Charset::Gbk, utf8.data(), utf8.size());
+}
+
+std::string Utf8ToGbkKeepingAll(std::string_view utf8)
+{
+    return Convert(Charset::Utf8, Charset::Gbk, utf8.data(), utf8.size(), true);
 }
 
 bool Utf8ToGbkReversible(std::string_view utf8, std::string& gbk)

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <map>
 #include <mutex>
 #include <sstream>
 #include <string_view>
@@ -46,10 +47,40 @@ std::string FilePath(LPCTSTR fileName)
     return native;
 }
 
-std::vector<std::string> ReadLines(const std::string& path)
+// A profile is a few kilobytes of settings and window places; a file beyond this is not one, and
+// reading it would cost the start its time and memory.
+constexpr long long kMaxProfileBytes = 1 << 20;
+
+struct FileStamp {
+    bool exists = false;
+    long long size = 0;
+    long long modifiedNs = 0;
+    unsigned long long inode = 0;
+    bool operator==(const FileStamp&) const = default;
+};
+
+FileStamp StampOf(const std::string& path)
+{
+    struct stat st;
+    if (stat(path.c_str(), &st) != 0)
+        return {};
+    return {true, static_cast<long long>(st.st_size),
+            static_cast<long long>(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec,
+            static_cast<unsigned long long>(st.st_ino)};
+}
+
+// The lines of each profile read so far, kept while the file stays as it was read: a key is
+// looked up in memory, and the file is read again only once something changed it.
+struct KeptProfile {
+    FileStamp stamp;
+    bool oversized = false;
+    std::vector<std::string> lines;
+};
+std::map<std::string, KeptProfile> g_kept; // under g_lock
+
+std::vector<std::string> SplitLines(std::istream& in)
 {
     std::vector<std::string> lines;
-    std::ifstream in(path, std::ios::binary);
     std::string line;
     while (std::getline(in, line)) {
         if (!line.empty() && line.back() == '\r')
@@ -57,6 +88,30 @@ std::vector<std::string> ReadLines(const std::string& path)
         lines.push_back(line);
     }
     return lines;
+}
+
+// The profile's lines, read once while the file is unchanged (call under g_lock).
+const KeptProfile& ReadProfile(const std::string& path)
+{
+    const FileStamp stamp = StampOf(path);
+    auto found = g_kept.find(path);
+    if (found != g_kept.end() && found->second.stamp == stamp)
+        return found->second;
+    KeptProfile kept;
+    kept.stamp = stamp;
+    if (stamp.size > kMaxProfileBytes) {
+        kept.oversized = true;
+    } else if (stamp.exists) {
+        std::ifstream in(path, std::ios::binary);
+        kept.lines = SplitLines(in);
+    }
+    return g_kept[path] = std::move(kept);
+}
+
+// Keeps what the program itself just wrote, so that the next read needs no file.
+void KeepWritten(const std::string& path, std::vector<std::string> lines)
+{
+    g_kept[path] = KeptProfile{StampOf(path), false, std::move(lines)};
 }
 
 // Index of the section's header line, or -1.
@@ -107,12 +162,13 @@ bool WriteLines(const std::string& path, const std::vector<std::string>& lines)
         std::remove(temp.c_str());
         return false;
     }
+    KeepWritten(path, lines);
     return true;
 }
 
 bool ReadValue(const std::string& path, LPCTSTR section, LPCTSTR key, std::string& value)
 {
-    std::vector<std::string> lines = ReadLines(path);
+    const std::vector<std::string>& lines = ReadProfile(path).lines;
     int header = FindSection(lines, section);
     if (header < 0)
         return false;
@@ -167,7 +223,11 @@ BOOL WritePrivateProfileString(LPCTSTR section, LPCTSTR key, LPCTSTR value, LPCT
         return FALSE;
     std::string path = FilePath(fileName);
     std::lock_guard<std::mutex> guard(g_lock);
-    std::vector<std::string> lines = ReadLines(path);
+    const KeptProfile& kept = ReadProfile(path);
+    // A file too large to read would lose everything in it when written back.
+    if (kept.oversized)
+        return FALSE;
+    std::vector<std::string> lines = kept.lines;
     int header = FindSection(lines, section);
     if (key == nullptr) {
         if (header < 0)
@@ -241,30 +301,40 @@ void SetConfigFolder(const std::string& folder)
     g_configOverride = folder;
 }
 
-namespace
-{
-constexpr const char* kAppProfile = "tavo.ini";
-}
-
 CString GetAppProfileString(LPCTSTR section, LPCTSTR entry, LPCTSTR defaultValue)
 {
     std::string value = defaultValue != nullptr ? defaultValue : "";
     if (section != nullptr && entry != nullptr) {
-        std::string path = FilePath(kAppProfile);
+        std::string path = FilePath(kAppProfileName);
         std::lock_guard<std::mutex> guard(g_lock);
         ReadValue(path, section, entry, value);
     }
     return CString(value);
 }
 
+long long OversizedProfileBytes(LPCTSTR fileName)
+{
+    if (fileName == nullptr)
+        return 0;
+    std::string path = FilePath(fileName);
+    std::lock_guard<std::mutex> guard(g_lock);
+    const KeptProfile& kept = ReadProfile(path);
+    return kept.oversized ? kept.stamp.size : 0;
+}
+
+long long MaxProfileBytes()
+{
+    return kMaxProfileBytes;
+}
+
 UINT GetAppProfileInt(LPCTSTR section, LPCTSTR entry, int defaultValue)
 {
-    return GetPrivateProfileInt(section, entry, defaultValue, kAppProfile);
+    return GetPrivateProfileInt(section, entry, defaultValue, kAppProfileName);
 }
 
 BOOL WriteAppProfileString(LPCTSTR section, LPCTSTR entry, LPCTSTR value)
 {
-    return WritePrivateProfileString(section, entry, value, kAppProfile);
+    return WritePrivateProfileString(section, entry, value, kAppProfileName);
 }
 
 BOOL WriteAppProfileInt(LPCTSTR section, LPCTSTR entry, int value)

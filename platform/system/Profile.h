@@ -23,7 +23,15 @@ std::string ConfigFolder();
 // Points the configuration folder elsewhere (tests); an empty path restores the default.
 void SetConfigFolder(const std::string& folder);
 
+// A profile is read once and kept until the file changes (the program's own writes keep what
+// they wrote). A file larger than MaxProfileBytes() is neither read (its keys give their
+// defaults) nor written (it would lose what it holds); OversizedProfileBytes gives the size of
+// such a file, 0 for one that was read.
+[[nodiscard]] long long MaxProfileBytes();
+[[nodiscard]] long long OversizedProfileBytes(LPCTSTR fileName);
+
 // The application profile ("<config folder>/tavo.ini"), in the shape of CWinApp's members.
+inline constexpr const char* kAppProfileName = "tavo.ini";
 CString GetAppProfileString(LPCTSTR section, LPCTSTR entry, LPCTSTR defaultValue = nullptr);
 UINT GetAppProfileInt(LPCTSTR section, LPCTSTR entry, int defaultValue);
 [[nodiscard]] BOOL WriteAppProfileString(LPCTSTR section, LPCTSTR entry, LPCTSTR value);

@@ -591,15 +591,21 @@ bool CMyListCtrl::StoreCellValue(RowInfo* row, ColumnInfo& column, RowItem* cell
     // A Chinese text's cell keeps only its GBK text when the value reads back from it: a long
     // list would otherwise hold every such value twice.
     std::string gbk;
-    if (!value.IsEmpty() && item->ShowsValueAsGbkText(value, shape) &&
-        platform::Utf8ToGbkReversible(value.str(), gbk)) {
-        CString shown(std::move(gbk));
+    if (!value.IsEmpty() && item->ShowsValueAsGbkText(value, shape)) {
+        const bool reversible = platform::Utf8ToGbkReversible(value.str(), gbk);
+        // A text GBK cannot carry (a name outside it) keeps its value, which is what is sent,
+        // and shows every character through the codes the drawing reads beyond GBK.
+        CString shown(reversible ? std::move(gbk) : platform::Utf8ToGbkKeepingAll(value.str()));
         if (row->m_visible && shown != cell->Text())
             AdjustColumnTotal(column, shown, cell->Text(), !Suspended());
-        if (shown == value)
+        if (shown == value) {
             cell->ShowValue(std::move(shown));
-        else
+        } else if (reversible) {
             cell->ShowValueInGbk(std::move(shown));
+        } else {
+            cell->SetValue(value);
+            cell->SetText(std::move(shown));
+        }
         return true;
     }
     CString shown = texts != nullptr ? texts->TextOf(value) : item->GetDisplayText(value, shape);

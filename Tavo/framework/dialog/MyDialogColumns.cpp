@@ -18,6 +18,7 @@
 #include "src/system/Log.h"
 
 #include <cstdlib>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,6 +30,29 @@ constexpr UINT kChildNameAlign = kAlignMiddle | kAlignCenter;
 constexpr int kDefaultRegistryWidth = 80;
 constexpr int kDefaultLayoutWidth = 60;
 constexpr int kRegistryColumnHeight = 20;
+// A list shows no more columns than this, whatever a stored layout holds.
+constexpr size_t kMaxLayoutColumns = 500;
+
+// The widest a column may be: the screen's width.
+int MaxColumnWidth()
+{
+    const int screen = GetSystemMetrics(SM_CXVIRTUALSCREEN);
+    return screen > 0 ? screen : 1920;
+}
+
+// Whether the list can show a layout's column of this code: a column of the list's UI table or
+// of one of its column groups; any code when the list has no table to know its columns by.
+bool IsKnownLayoutCode(const UITableDef* table, const CString& code)
+{
+    if (table == nullptr)
+        return true;
+    if (table->FindColumn(code.str()) != nullptr)
+        return true;
+    for (const CControlItem* column : table->columns)
+        if (column->FindItem(code) != nullptr)
+            return true;
+    return false;
+}
 
 CMyListCtrl* GridOf(const CControlItem* item)
 {
@@ -163,18 +187,43 @@ void CMyDialog::BuildColumnsFromLayout(CControlItem* list, CAPPParamItem* layout
     AddSequenceColumn(list);
     const UITableDef* table = FindLayoutTable(list);
 
+    // A stored layout is held to what the list can show: codes it does not know are dropped
+    // (a group the layout names as a parent stays), and so is anything past the column limit.
     std::vector<const CAPPParamItem*> nested;
+    std::set<std::string> groups;
+    for (const auto& node : layout->children) {
+        if (const std::string parent = GetParamValue(node.get(), "parent_code"); !parent.empty()) {
+            nested.push_back(node.get());
+            groups.insert(parent);
+        }
+    }
+    size_t columns = 0;
+    size_t dropped = 0;
     for (const auto& node : layout->children) {
         const std::string code = GetParamValue(node.get(), "code");
-        if (!GetParamValue(node.get(), "parent_code").empty())
-            nested.push_back(node.get());
-        else if (code != "seq" && code != "sequence")
-            AddLayoutColumn(node.get(), table, list);
+        if (!GetParamValue(node.get(), "parent_code").empty() || code == "seq" || code == "sequence")
+            continue;
+        if (columns >= kMaxLayoutColumns || (!IsKnownLayoutCode(table, CString(code)) && groups.count(code) == 0)) {
+            ++dropped;
+            continue;
+        }
+        if (AddLayoutColumn(node.get(), table, list) != nullptr)
+            ++columns;
     }
     for (const CAPPParamItem* node : nested) {
-        if (CControlItem* parent = list->FindItem(CString(GetParamValue(node, "parent_code"))))
-            AddLayoutColumn(node, table, parent);
+        CControlItem* parent = list->FindItem(CString(GetParamValue(node, "parent_code")));
+        if (parent == nullptr)
+            continue;
+        if (columns >= kMaxLayoutColumns || !IsKnownLayoutCode(table, CString(GetParamValue(node, "code")))) {
+            ++dropped;
+            continue;
+        }
+        if (AddLayoutColumn(node, table, parent) != nullptr)
+            ++columns;
     }
+    if (dropped > 0)
+        theLog.Write(kLogError, "%s,%d\nlayout of %s: %zu columns the list cannot show dropped", "MyDialog",
+                     __LINE__, list->name.GetString(), dropped);
     SetupEditableColumns(list);
     AlignListColumns(list);
 
@@ -214,6 +263,10 @@ CControlItem* CMyDialog::AddLayoutColumn(const CAPPParamItem* node, const UITabl
     column->name = GetParamValue(node, "code");
     column->valuealign = kAlignLeft;
     int width = ReadWidth(GetParamValue(node, "width"));
+    // A width no screen holds is no width the user gave (none can drag a column so wide) but a
+    // damaged layout: the column takes the width it has without one.
+    if (width > MaxColumnWidth())
+        width = -1;
     if (const CControlItem* registry = uiTable ? uiTable->FindColumn(column->name.str()) : nullptr) {
         CopyLookupAndKind(*column, *registry);
         column->type = registry->type;
@@ -225,7 +278,7 @@ CControlItem* CMyDialog::AddLayoutColumn(const CAPPParamItem* node, const UITabl
             width = kDefaultLayoutWidth;
         column->displayname = registry->displayname;
     }
-    column->name_rc = CRect(0, 0, width, 0);
+    column->name_rc = CRect(0, 0, width < 0 ? kDefaultLayoutWidth : width, 0);
     column->namealign = kAlignCenter;
     if (!parent->AddChild(column)) {
         delete column;

@@ -13,6 +13,7 @@
 #include "platform/gdi/PaintDC.h"
 #include "platform/system/Files.h"
 #include "src/params/ParamItem.h"
+#include "src/system/Log.h"
 #include "src/text/StrUtil.h"
 #include "src/xml/XMLDocument.h"
 #include "src/xml/XMLParamTree.h"
@@ -122,6 +123,17 @@ bool BitmapToRgb(CBitmap& bitmap, int width, int height, std::vector<BYTE>& rgb)
     return true;
 }
 
+// A page beyond what can be drawn in a bounded time and memory is not drawn; the log names
+// its template (these pictures are made for files, with nobody to tell at once).
+bool PageWithinBounds(const CControlItem* layout, const CRect& page, const CString& templateName)
+{
+    const CString reason = PageBeyondBounds(layout, page.Width(), page.Height());
+    if (reason.IsEmpty())
+        return true;
+    theLog.Write(kLogError, "%s,%d\n%s", "MyDialog", __LINE__, PageRefusal(templateName, reason).GetString());
+    return false;
+}
+
 } // namespace
 
 CControlItem* CMyDialog::LoadNoteTemplate(const CString& templateId)
@@ -153,6 +165,8 @@ int CMyDialog::RenderNoteToJpeg(const CString& templateXml, const CString& path)
         return 0;
     if (page.IsRectEmpty())
         page = note->value_rc;
+    if (!PageWithinBounds(note.get(), page, note->displayname))
+        return 0;
     CClientDC screen(GetSafeHwnd() != nullptr ? this : nullptr);
     const int dpiX = screen.GetDeviceCaps(LOGPIXELSX);
     const int dpiY = screen.GetDeviceCaps(LOGPIXELSY);
@@ -193,6 +207,8 @@ int CMyDialog::SaveTemplateAsJpeg(const CString& templateId, const CString& path
     const int dpiX = screen.GetDeviceCaps(LOGPIXELSX);
     const int dpiY = screen.GetDeviceCaps(LOGPIXELSY);
     const CRect page = layout->value_rc;
+    if (!PageWithinBounds(layout.get(), page, PrintTemplateTitle(printType, templateId)))
+        return 0;
     const int width = ScaleTenthsMm(page.Width(), dpiX);
     const int height = ScaleTenthsMm(page.Height(), dpiY);
     if (width <= 0 || height <= 0 || width > kMaxNotePixels || height > kMaxNotePixels)

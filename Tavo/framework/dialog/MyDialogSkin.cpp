@@ -12,6 +12,7 @@
 #include "platform/gdi/PaintDC.h"
 #include "platform/system/Profile.h"
 #include "src/system/Log.h"
+#include "src/system/NumericSettings.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -59,12 +60,6 @@ const CaptionStyle* FindCaptionStyle(int style)
         if (entry.style == style)
             return &entry;
     return nullptr;
-}
-
-int ReadProfileInt(const char* section, const char* key, const char* fallback)
-{
-    const CString text = platform::GetAppProfileString(section, key, fallback);
-    return std::atoi(text);
 }
 
 } // namespace
@@ -332,10 +327,10 @@ void CMyDialog::LoadWindowRect()
 {
     if (m_profileSection.IsEmpty())
         return;
-    m_normalRect.left = ReadProfileInt(m_profileSection, "w_left", "10");
-    m_normalRect.top = ReadProfileInt(m_profileSection, "w_top", "10");
-    m_normalRect.right = ReadProfileInt(m_profileSection, "w_right", "810");
-    m_normalRect.bottom = ReadProfileInt(m_profileSection, "w_bottom", "710");
+    m_normalRect.left = ReadNumericSetting(settings::kWindowLeft, nullptr, m_profileSection);
+    m_normalRect.top = ReadNumericSetting(settings::kWindowTop, nullptr, m_profileSection);
+    m_normalRect.right = ReadNumericSetting(settings::kWindowRight, nullptr, m_profileSection);
+    m_normalRect.bottom = ReadNumericSetting(settings::kWindowBottom, nullptr, m_profileSection);
     m_normalRect.bottom = std::max<LONG>(m_normalRect.bottom, m_normalRect.top + m_minWindowHeight);
     m_normalRect.right = std::max<LONG>(m_normalRect.right, m_normalRect.left + m_minWindowWidth);
 }

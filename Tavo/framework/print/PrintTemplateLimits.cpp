@@ -2,8 +2,13 @@
 
 #include "Tavo/framework/print/PrintTemplateLimits.h"
 
+#include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/store/LogisticsDB.h"
+#include "platform/base/CodePage.h"
+#include "src/params/ParamItem.h"
 #include "src/system/Log.h"
+#include "src/text/StrUtil.h"
 
 #include <algorithm>
 #include <vector>
@@ -72,7 +77,49 @@ int ClampScreenItem(CControlItem& item, int maxSide)
     return changed;
 }
 
+long long CountElements(const CControlItem& item)
+{
+    long long count = 0;
+    for (const CControlItem* child : item.GetChildren())
+        count += 1 + CountElements(*child);
+    return count;
+}
+
 } // namespace
+
+CString PageBeyondBounds(const CControlItem* layout, int width, int height)
+{
+    CString reason;
+    if (static_cast<long long>(width) * height > kMaxPageArea) {
+        reason.Format("纸张%d×%d毫米，大于A0", width / 10, height / 10);
+        return reason;
+    }
+    if (layout == nullptr)
+        return reason;
+    if (const long long elements = CountElements(*layout); elements > kMaxPageElements)
+        reason.Format("有%lld个元素，多于%d个", elements, kMaxPageElements);
+    return reason;
+}
+
+CString PrintTemplateTitle(const CString& printType, const CString& templateId)
+{
+    if (IsPositiveIntString(templateId.str()) && DialogEnvironment().HasSession()) {
+        CAPPParamItem rows;
+        (void)theLogisticsDB.QueryPrintTemplates(DialogEnvironment().GetCompanyId(), CString(), printType, CString(),
+                                                 &rows, FALSE, FALSE);
+        for (const auto& row : rows.children)
+            if (row->GetChildValue("id") == templateId.str())
+                return CString(platform::Utf8ToGbkString(row->GetChildValue("name")));
+    }
+    return printType;
+}
+
+CString PageRefusal(const CString& templateName, const CString& reason)
+{
+    CString text;
+    text.Format("打印模板“%s”超出可打印的范围（%s），未打印！", templateName.GetString(), reason.GetString());
+    return text;
+}
 
 int ClampPrintTemplate(CControlItem* root)
 {

@@ -2,6 +2,8 @@
 // Limits a print template from the store or the server is held to before it is printed: no side
 // beyond 2 m, no font beyond 200 points, a bounded number of elements.
 
+#include "platform/base/CString.h"
+
 class CControlItem;
 
 // Template units (tenths of a millimetre) of the largest side a template may have.
@@ -18,3 +20,17 @@ int ClampPrintTemplate(CControlItem* root);
 // Clamps a designed screen form in place: every rectangle into 0..maxSide pixels, so that no
 // window of the form outgrows the screen whatever its template says. Returns the values changed.
 int ClampScreenForm(CControlItem* root, int maxSide);
+
+// What one page may hold to be drawn in a bounded time and memory: paper no larger than A0
+// (a 2 m square page took 600 MB to draw) and a bounded number of elements (5,000 texts took
+// seconds a page). Its pictures are bounded by the template's size and decoded once.
+inline constexpr long long kMaxPageArea = 8410LL * 11890; // square template units: A0
+inline constexpr int kMaxPageElements = 1000;
+
+// Why a page of the layout, width x height template units, lies beyond those bounds, in the
+// user's words; empty when it does not.
+CString PageBeyondBounds(const CControlItem* layout, int width, int height);
+// The words that refuse such a page, naming its template.
+CString PageRefusal(const CString& templateName, const CString& reason);
+// The template's name as the user knows it: its stored name, else the print type.
+CString PrintTemplateTitle(const CString& printType, const CString& templateId);

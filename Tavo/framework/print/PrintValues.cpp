@@ -6,20 +6,19 @@
 #include "Tavo/framework/dialog/MyDialog.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
 #include "Tavo/framework/print/PrintDrawing.h"
+#include "Tavo/framework/print/PrintPictures.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "platform/system/Files.h"
 #include "platform/gdi/GdiDC.h"
 #include "platform/gdi/GdiPlus.h"
 #include "platform/gdi/GdiPlusGraphics.h"
 #include "platform/gdi/GdiPlusImage.h"
-#include "platform/gdi/GdiPlusStream.h"
 #include "src/text/Encoding.h"
 #include "src/params/ParamItem.h"
 #include "src/text/StrUtil.h"
 
 #include <fstream>
 #include <iterator>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -209,17 +208,14 @@ bool DrawLogo(CDC* dc, const CRect& rect)
     const std::streamsize length = file.gcount();
     if (length <= 0 || length > kMaxLogoBytes)
         return false;
-    IStream* stream =
-        SHCreateMemStream(reinterpret_cast<const BYTE*>(bytes.data()), static_cast<UINT>(length));
-    if (stream == nullptr)
-        return false;
-    std::unique_ptr<Gdiplus::Image> image(Gdiplus::Image::FromStream(stream));
-    stream->Release();
-    if (!image || image->GetLastStatus() != Gdiplus::Ok || image->GetWidth() == 0)
+    // Decoded once, as a template's pictures are: every page draws it.
+    Gdiplus::Image* image =
+        print_pictures::Picture(reinterpret_cast<const BYTE*>(bytes.data()), static_cast<int>(length));
+    if (image == nullptr)
         return false; // a logo that does not decode is no logo
     Gdiplus::Graphics graphics(dc->GetSafeHdc());
     graphics.SetPageUnit(Gdiplus::UnitPixel);
-    graphics.DrawImage(image.get(), rect.left, rect.top, rect.Width(), rect.Height());
+    graphics.DrawImage(image, rect.left, rect.top, rect.Width(), rect.Height());
     return true;
 }
 

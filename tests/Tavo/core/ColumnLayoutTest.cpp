@@ -150,12 +150,12 @@ TEST_F(ColumnLayoutTest, SavedUserLayoutIsRestoredByTheNextList)
     const std::vector<Column> expected = {{"seq", "序号", 40, 0x10000000},
                                           {"fee", "运费", 90, 0x40000000},
                                           {"number", "单号", 60, 0x40000000},
-                                          {"extra", "", 0, 0x10000000},
                                           {"order_state", "状态", 60, 0x40100000}};
     EXPECT_EQ(ColumnsOf(list), expected);
     ASSERT_NE(list->FindItem("fee"), nullptr);
     EXPECT_EQ(ColumnsOf(list->FindItem("fee")), (std::vector<Column>{{"gross", "毛重", 77, 0x20000000}}));
     EXPECT_EQ(list->FindItem("remark"), nullptr); // its parent is no column
+    EXPECT_EQ(list->FindItem("extra"), nullptr);  // no column of the list's table
     dialog.DestroyWindow();
 }
 

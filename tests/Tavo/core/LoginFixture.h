@@ -39,10 +39,12 @@ class LoginFixture : public ::testing::Test
     }
 
     // Opens the login view against a server on that port of 127.0.0.1.
-    void OpenDialog(int port)
+    void OpenDialog(int port) { OpenDialogAt(std::to_string(port).c_str()); }
+    // The main dialog with the profile's port as given, a number or not.
+    void OpenDialogAt(const char* port)
     {
         ASSERT_TRUE(platform::WriteAppProfileString("Server", "host", "127.0.0.1"));
-        ASSERT_TRUE(platform::WriteAppProfileInt("Server", "port", port));
+        ASSERT_TRUE(platform::WriteAppProfileString("Server", "port", port));
         dialog = std::make_unique<CTavoDlg>(nullptr);
         dialog->SetProgramFolder(store.Folder().c_str());
         ASSERT_TRUE(dialog->Create(kMainTemplateId, nullptr));

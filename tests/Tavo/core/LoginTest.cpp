@@ -265,6 +265,18 @@ TEST_F(LoginFixture, RequestDeadlineIsASettingOfTheProfile)
     }
 }
 
+TEST_F(LoginFixture, ALoginThatFailsNamesAPortTheProfileCouldNotGive)
+{
+    // The default port is used, nothing answers on it here, and the failure says why it was.
+    OpenDialogAt("abc");
+    EXPECT_EQ(dialog->GetSession().serverPort, 80);
+    Press("demo", "demo123");
+    ASSERT_TRUE(WaitFor([&] { return Login().GetStatusText() != "正在登录，请稍后..."; }));
+    EXPECT_EQ(Login().GetStatusText(),
+              "登录返回错误，网络错误，请检查网络!（tavo.ini 中 [Server] port=abc 不是 1 到 65535 的整数，已改用 80）");
+    EXPECT_TRUE(FormEnabled());
+}
+
 TEST_F(LoginFixture, PictureSizeLimitIsASettingOfTheProfile)
 {
     // Megapixels a decoded picture may have: 100 unless the profile says otherwise.

@@ -1,5 +1,7 @@
 #include "StoreFixture.h"
 
+#include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/store/LocalDefinitions.h"
 #include "Tavo/store/SqlStatement.h"
 #include "Tavo/store/SqlText.h"
 #include "Tavo/store/StoreTransaction.h"
@@ -557,4 +559,49 @@ TEST_F(OfflineWaybillTest, TheUploadMarkIsDurableInsideTheCallersTransaction)
         ASSERT_TRUE(outer.Commit());
     }
     EXPECT_EQ(RawValue("select is_deleted from RZ_SHIPPING_ORDER where number='M3'"), "0");
+}
+
+// A store written by something else (or damaged) may hold a text far longer than its column:
+// it is read cut to the column, at a whole character, so that listing and uploading it costs
+// what the column allows.
+TEST_F(OfflineWaybillTest, ATextStoredBeyondItsColumnIsReadCutToTheColumn)
+{
+    auto waybill = Waybill("W-64", 1);
+    ASSERT_EQ(db.SaveLocalShippingOrder(waybill.get()), 0);
+    const std::string id = waybill->GetChildValue("id");
+    std::string huge = "a";
+    huge.reserve(64u << 20);
+    while (huge.size() < (64u << 20))
+        huge += "备";
+    CSqlText grow("update RZ_SHIPPING_ORDER set remark=");
+    grow.BindText(huge).Add(",consignee_name=").BindText(huge).Add(" where id=").BindNumber(id);
+    ASSERT_TRUE(db.Execute(grow));
+    CSqlText line("update RZ_SHIPPING_ORDER_GOODS_LIST set goods_name=");
+    line.BindText(huge);
+    ASSERT_TRUE(db.Execute(line));
+
+    const auto reply = List({{"id", id.c_str()}});
+    const CAPPParamItem* items = reply->FindChild("items");
+    ASSERT_TRUE(items != nullptr && items->children.size() == 1);
+    const CAPPParamItem* item = items->children[0].get();
+    // Four bytes for each character a column is declared of at most, the cut before a character
+    // it would split ("a" and then pairs: an odd length).
+    const CControlItem* waybillTable = FindLocalDefinition("RZ_SHIPPING_ORDER");
+    ASSERT_NE(waybillTable, nullptr);
+    for (const char* name : {"remark", "consignee_name"}) {
+        SCOPED_TRACE(name);
+        const CControlItem* column = FindLocalColumn(waybillTable, name);
+        ASSERT_TRUE(column != nullptr && column->length > 0);
+        const size_t expected = static_cast<size_t>(column->length) * 4 - 1;
+        const std::string text = item->GetChildValue(name);
+        EXPECT_EQ(text.size(), expected);
+        EXPECT_TRUE(text == huge.substr(0, expected));
+    }
+    const CAPPParamItem* goods = item->FindChild("RZ_SHIPPING_ORDER_GOODS_LIST");
+    ASSERT_NE(goods, nullptr);
+    ASSERT_EQ(goods->children.size(), 1u);
+    EXPECT_LT(goods->children[0]->GetChildValue("goods_name").size(), 1024u);
+    // The rest of the waybill reads as stored.
+    EXPECT_EQ(item->GetChildValue("number"), "W-64");
+    EXPECT_EQ(item->GetChildValue("consignor_name"), "华东物流");
 }

@@ -5,6 +5,7 @@
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/MyDialog.h"
 #include "Tavo/framework/print/PrintJobSetup.h"
+#include "Tavo/framework/print/PrintTemplateLimits.h"
 #include "Tavo/framework/print/PrinterBinding.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/ItemFlags.h"
@@ -188,11 +189,18 @@ int CMyDialog::PrintForm(const CString& printType, const CString& templateId, CC
                          int onePagePerCopy, int overlay, int startPosition, int width, int height,
                          CControlItem* dataItems, CControlItem* extraItems, const CString& printerName)
 {
-    ShowBusyText("正在打印...", 0);
     if (width == 0 || height == 0) {
         width = layout != nullptr ? layout->value_rc.Width() : 0;
         height = layout != nullptr ? layout->value_rc.Height() : 0;
     }
+    // A page beyond what can be drawn in a bounded time and memory is not begun.
+    if (const CString reason = PageBeyondBounds(layout, width, height); !reason.IsEmpty()) {
+        const CString refusal = PageRefusal(PrintTemplateTitle(printType, templateId), reason);
+        theLog.Write(kLogError, "%s,%d\n%s", "MyDialog", __LINE__, refusal.GetString());
+        ShowWarningDlg(refusal, this);
+        return 0;
+    }
+    ShowBusyText("正在打印...", 0);
     const CControlItem* barOwner = layout != nullptr ? layout : dataItems;
     bool continuation = barOwner != nullptr && barOwner->FindItemSz("bottom_bar") != nullptr;
 

@@ -3,18 +3,17 @@
 
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/MyDialog.h"
+#include "Tavo/framework/print/PrintPictures.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/store/EntryPoints.h"
 #include "platform/gdi/GdiDC.h"
 #include "platform/gdi/GdiPlus.h"
 #include "platform/gdi/GdiPlusGraphics.h"
 #include "platform/gdi/GdiPlusImage.h"
-#include "platform/gdi/GdiPlusStream.h"
 #include "src/text/Encoding.h"
 #include "src/text/StrUtil.h"
 
 #include <algorithm>
-#include <memory>
 #include <string>
 
 namespace
@@ -108,12 +107,9 @@ void CMyDialog::DrawItemImage(CDC* dc, const CRect& rect, CControlItem* element,
     if (element->picture_data == nullptr || element->picture_length <= 0 ||
         element->picture_length > kMaxPictureBytes)
         return;
-    IStream* stream = SHCreateMemStream(element->picture_data, static_cast<UINT>(element->picture_length));
-    if (stream == nullptr)
-        return;
-    std::unique_ptr<Gdiplus::Image> image(Gdiplus::Image::FromStream(stream));
-    stream->Release();
-    if (!image || image->GetLastStatus() != Gdiplus::Ok || image->GetWidth() == 0)
+    // Decoded once and kept: pages and paints draw the same pictures again and again.
+    Gdiplus::Image* image = print_pictures::Picture(element->picture_data, element->picture_length);
+    if (image == nullptr)
         return; // a picture that does not decode is no picture
     CRect target = rect;
     if (scale) {
@@ -124,7 +120,7 @@ void CMyDialog::DrawItemImage(CDC* dc, const CRect& rect, CControlItem* element,
     }
     Gdiplus::Graphics graphics(dc->GetSafeHdc());
     graphics.SetPageUnit(Gdiplus::UnitPixel);
-    graphics.DrawImage(image.get(), target.left, target.top, target.Width(), target.Height());
+    graphics.DrawImage(image, target.left, target.top, target.Width(), target.Height());
 }
 
 void CMyDialog::DrawSuperscriptText(CDC* dc, const CString& text, CRect box, UINT format)

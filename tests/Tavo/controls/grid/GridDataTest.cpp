@@ -3,6 +3,7 @@
 #include "tests/Tavo/controls/grid/GridFixture.h"
 
 #include "Tavo/controls/grid/GridRowAppender.h"
+#include "platform/base/CodePage.h"
 
 #include "src/params/ParamItem.h"
 
@@ -473,7 +474,7 @@ TEST_F(GridDataTest, ChineseValuesReadBackExactlyWhileOnlyTheirTextsAreKept)
     const int address = AddColumn("address");
     const std::string zhang = "\xe5\xbc\xa0";  // 张
     const std::string zhangGbk = "\xd5\xc5";
-    const std::string emoji = "\xf0\x9f\x98\x80"; // not in GBK: shown replaced
+    const std::string emoji = "\xf0\x9f\x98\x80"; // not in GBK: shown through its GB18030 code
     const auto valueOf = [&](int r) { return zhang + std::to_string(r); };
     constexpr int kRows = 2100;
     grid.BeginUpdate();
@@ -492,7 +493,8 @@ TEST_F(GridDataTest, ChineseValuesReadBackExactlyWhileOnlyTheirTextsAreKept)
         ASSERT_EQ(grid.GetItemValue(id, name), CString(valueOf(pos))) << pos;
         ASSERT_EQ(grid.GetItemValue(id, address), CString(pos == 7 ? zhang + emoji : zhang)) << pos;
     }
-    EXPECT_EQ(grid.GetItemText(grid.GetRowId(7), address), CString(zhangGbk + "?"));
+    // Its text keeps every character: it reads back as the value.
+    EXPECT_EQ(platform::GbkToUtf8String(grid.GetItemText(grid.GetRowId(7), address).str()), zhang + emoji);
     const int id = grid.GetRowId(5);
     grid.SetItemText(id, name, "edited");
     EXPECT_EQ(grid.GetItemValue(id, name), CString(valueOf(5)));

@@ -220,7 +220,24 @@ TEST_F(ImportAgain, NamesOutsideTheProgramsCodePageReachTheServiceUnchanged)
     ASSERT_NE(file, nullptr);
     ASSERT_EQ(std::fwrite(bytes.data(), 1, bytes.size(), file), bytes.size());
     std::fclose(file);
+    NoteDrawnTexts(true);
     Open();
+    // The pending list draws them as they are, for the user to check before 开始.
+    CControlItem* list = dialog->FindItem(dialog->m_mainListName);
+    ASSERT_TRUE(list != nullptr && list->window != nullptr);
+    auto* grid = static_cast<CMyListCtrl*>(list->window);
+    ASSERT_TRUE(PumpUntil([&] { return grid->GetItemCount() == static_cast<int>(names.size()); }, 20000));
+    const Snapshot picture = RenderWindow(grid->GetSafeHwnd());
+    std::vector<std::string> drawn;
+    for (const DrawnText& text : DrawnTexts(grid->GetSafeHwnd()))
+        drawn.push_back(platform::GbkToUtf8String(text.text));
+    NoteDrawnTexts(false);
+    if (const char* folder = std::getenv("TAVO_WALK_PNG"))
+        (void)picture.SavePng((std::string(folder) + "/import-pending-names.png").c_str());
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(std::count(drawn.begin(), drawn.end(), name), 2); // once a consignee, once a consignor
+    }
     AnswerBoxes(false);
     Start();
     ASSERT_TRUE(PumpUntil([&] { return UploadEnded(); }, 20000));

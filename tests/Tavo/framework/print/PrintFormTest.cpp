@@ -2,6 +2,7 @@
 // each print-type group on the recording printer, and page routines that never finish.
 
 #include "tests/Tavo/framework/dialog/DialogHarness.h"
+#include "Tavo/controls/WarningDlg.h"
 #include "Tavo/framework/print/PrintJobSetup.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/store/EntryPoints.h"
@@ -375,15 +376,22 @@ TEST_F(PrintFormTest, LandscapeLayoutOnA4AndOversizePagesAreAbandoned)
     layout.value_rc = CRect(0, 0, 2970, 2100);
     layout.fmt |= 0x800000;
     EXPECT_EQ(dialog.PrintForm("s_order", "0", &layout, 1, 1, 0, 0, 0, 0, &data, nullptr, ""), 1);
-    // A template asking for a 3 m page gets no page of that size.
+    // A template asking for a 3 m page gets no page of that size: it is refused before a job
+    // begins, its template named.
+    std::string warned;
+    platform::test::PushModalAction([&](HWND box) {
+        if (auto* warning = dynamic_cast<CWarningDlg*>(CWnd::FromHandle(box)))
+            warned = warning->m_text.str();
+        static_cast<CDialog*>(CWnd::FromHandle(box))->EndDialog(IDOK);
+    });
     EXPECT_EQ(dialog.PrintForm("s_order", "0", &layout, 1, 1, 0, 0, 30000, 30000, &data, nullptr, ""), 0);
+    EXPECT_EQ(warned, "打印模板“s_order”超出可打印的范围（纸张3000×3000毫米，大于A0），未打印！");
     const auto jobs = platform::test::RecordedPrintJobs();
-    ASSERT_EQ(jobs.size(), 2u);
+    ASSERT_EQ(jobs.size(), 1u);
     EXPECT_EQ(jobs[0].devMode.dmPaperSize, DMPAPER_A4);
     EXPECT_EQ(jobs[0].devMode.dmOrientation, DMORIENT_LANDSCAPE);
     EXPECT_EQ(jobs[0].width, 2970);
     EXPECT_EQ(jobs[0].height, 2100);
-    EXPECT_TRUE(jobs[1].aborted);
 }
 
 void StoreTemplate(const char* id, const std::string& settings)

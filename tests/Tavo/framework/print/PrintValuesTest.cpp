@@ -3,6 +3,7 @@
 // zero-freight print and the company logo.
 
 #include "Tavo/framework/print/PrintValues.h"
+#include "Tavo/controls/WarningDlg.h"
 #include "tests/Tavo/framework/dialog/BarcodeScan.h"
 #include "tests/Tavo/framework/dialog/DialogHarness.h"
 #include "Tavo/framework/print/PrintTemplateLimits.h"
@@ -386,12 +387,14 @@ TEST_F(PrintValuesTest, HostileTemplatesPrintWithinTheirLimits)
         const char* what;
         std::string content;
         bool refused = false; // the reader refuses it whole
+        const char* pageRefused = ""; // why its page is not printed (empty: it prints)
     };
     const Case cases[] = {
         {"huge rectangles", "<item><name>hostile</name><type>table</type>" +
                                 Rect("value_rc", -2000000000, -2000000000, 2000000000, 2000000000) +
                                 "<item><name>title</name><type>text</type><displayname>x</displayname>" +
-                                Rect("name_rc", 0, 0, 2000000000, 2000000000) + "</item></item>"},
+                                Rect("name_rc", 0, 0, 2000000000, 2000000000) + "</item></item>",
+         false, "纸张4000×4000毫米，大于A0"},
         {"zero row heights",
          Page("<item><name>goods</name><type>list</type><row_height>0</row_height>" +
               Rect("value_rc", 0, 100, 900, 900) + "<item><name>a</name><type>edit</type>" +
@@ -399,7 +402,7 @@ TEST_F(PrintValuesTest, HostileTemplatesPrintWithinTheirLimits)
         {"negative row heights", Page("<item><name>goods</name><type>list</type><row_height>-5</row_height>" +
                                       Rect("value_rc", 0, 900, 900, 100) + "</item>")},
         {"deep nesting", Page(deep), true},
-        {"many elements", Page(many)},
+        {"many elements", Page(many), false, "有5000个元素，多于1000个"},
         {"huge fonts", Page("<item><name>t</name><type>text</type><displayname>x</displayname>"
                             "<name_font_size>100000</name_font_size><value_font_size>-7</value_font_size>" +
                             Rect("name_rc", 0, 0, 500, 100) + "</item>")},
@@ -436,11 +439,22 @@ TEST_F(PrintValuesTest, HostileTemplatesPrintWithinTheirLimits)
             continue; // the dialog would print its own form instead
         platform::test::RecordPrintJobs(true, 254);
         EXPECT_EQ(theLogisticsDB.SetLocalPrinter("1001", "12", "wms_in_order", "0", "Rec"), 0);
+        std::string warned;
+        if (*c.pageRefused != '\0')
+            platform::test::PushModalAction([&](HWND box) {
+                if (auto* warning = dynamic_cast<CWarningDlg*>(CWnd::FromHandle(box)))
+                    warned = warning->m_text.str();
+                static_cast<CDialog*>(CWnd::FromHandle(box))->EndDialog(IDOK);
+            });
         (void)dialog.PrintBill("wms_in_order", CString(templateId.c_str()), 1, "");
         const auto jobs = platform::test::RecordedPrintJobs();
         platform::test::RecordPrintJobs(false);
         for (const auto& job : jobs)
             EXPECT_LE(job.pages.size(), 3u);
+        if (*c.pageRefused != '\0') {
+            EXPECT_EQ(warned, "打印模板“hostile" + templateId + "”超出可打印的范围（" + c.pageRefused + "），未打印！");
+            EXPECT_TRUE(jobs.empty());
+        }
     }
 }
 

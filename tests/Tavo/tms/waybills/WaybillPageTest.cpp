@@ -534,3 +534,66 @@ TEST_F(WaybillPageTest, PictureShowsQueryBarToolbarAndRows)
 }
 
 } // namespace
+
+// A layout the user's store holds is held to what the list can show: widths no screen holds
+// are cut to the screen, codes the list does not know cost no column.
+TEST_F(WaybillPageTest, AStoredLayoutShowsEveryColumnItKnowsWhateverItsWidthsAndCodes)
+{
+    const std::vector<std::pair<std::string, std::string>> known = {
+        {"accept_date", "2147483647"}, {"number", "2147483647"}, {"consignor_name", "100"}, {"goods_name", "80"}};
+    const auto layout = [&](int unknownCodes) {
+        std::string items;
+        int id = 0;
+        const auto add = [&](const std::string& code, const std::string& width) {
+            ++id;
+            items += (items.empty() ? "" : ",") + std::string(R"({"id":")") + std::to_string(id) +
+                     R"(","parent_code":"","code":")" + code + R"(","width":")" + width + R"(","seq":")" +
+                     std::to_string(id) + R"("})";
+        };
+        for (const auto& [code, width] : known)
+            add(code, width);
+        for (int i = 0; i < unknownCodes; ++i)
+            add("gone_" + std::to_string(i), "90");
+        const std::string json =
+            std::string(R"({"id":"501","company_id":"1001","ui_table_code":"ui_table_rz_shipping_order","code":")") +
+            CRZTMSShippingOrderMgSubDlg::kMainList +
+            R"(","username":"demo","name":"mine","version":"3","UI_TABLE_USER_ITEM":[)" + items + "]}";
+        auto tree = std::make_unique<CAPPParamItem>();
+        EXPECT_TRUE(ParseJsonText(tree.get(), json.c_str(), static_cast<int>(json.size())));
+        return tree;
+    };
+    for (const int unknown : {0, 50000}) {
+        SCOPED_TRACE(unknown);
+        CMyDialog saver(kTestTemplate, nullptr);
+        ASSERT_TRUE(saver.StoreUITableUserLocally(layout(unknown).get()));
+        testWindows.makeControls = &MakeProgramControls;
+        auto page = OpenWaybillPage();
+        if (const char* keep = std::getenv("TAVO_KEEP_WAYBILL_PNG"); keep != nullptr && unknown == 0)
+            (void)platform::test::RenderWindow(page->GetSafeHwnd()).SavePng(keep);
+        CControlItem* list = page->FindItem(CRZTMSShippingOrderMgSubDlg::kMainList);
+        ASSERT_NE(list, nullptr);
+        std::vector<std::string> expected = {"seq"};
+        for (const auto& entry : known)
+            expected.push_back(entry.first);
+        EXPECT_EQ(ColumnNames(list), expected);
+        CMyListCtrl* grid = Grid(*page);
+        ASSERT_EQ(grid->GetColumnCount(), static_cast<int>(expected.size()));
+        CRect client;
+        grid->GetClientRect(&client);
+        for (int i = 0; i < grid->GetColumnCount(); ++i) {
+            const ColumnInfo* column = grid->GetColumn(i);
+            SCOPED_TRACE(column->m_item != nullptr ? column->m_item->name.str() : std::string("?"));
+            // Every column shows on the page at once, each after the one before it.
+            EXPECT_GE(column->m_rect.left, 0);
+            EXPECT_GT(column->m_rect.right, column->m_rect.left);
+            EXPECT_LE(column->m_rect.right, client.right);
+            if (i > 0) {
+                EXPECT_EQ(column->m_rect.left, grid->GetColumn(i - 1)->m_rect.right);
+            }
+        }
+        // The widths no screen holds were the registry's, the others as the layout has them.
+        EXPECT_EQ(list->FindItemSz("consignor_name")->name_rc.Width(), 100);
+        EXPECT_EQ(list->FindItemSz("goods_name")->name_rc.Width(), 80);
+        page->DestroyWindow();
+    }
+}
