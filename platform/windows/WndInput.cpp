@@ -276,7 +276,7 @@ protected:
     bool event(QEvent* e) override
     {
         WindowRecord* rec = Find(m_hwnd);
-        if (rec != nullptr && rec->widget == this && TranslateInputEvent(m_hwnd, this, e))
+        if (rec != nullptr && rec->widget == this && (HoldInput(m_hwnd, this, e) || TranslateInputEvent(m_hwnd, this, e)))
             return true;
         return QWidget::event(e);
     }
