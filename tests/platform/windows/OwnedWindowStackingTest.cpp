@@ -1,6 +1,8 @@
 // Windows with an owner (drop-down lists, pop-ups, dialogs) tell the window system whom they
 // stand for, so that a window manager keeps them above their owner.
 
+#include "platform/windows/Dialog.h"
+#include "platform/windows/MessageBoxApi.h"
 #include "platform/windows/Wnd.h"
 #include "tests/platform/windows/WindowTestSupport.h"
 
@@ -34,6 +36,52 @@ TEST_F(OwnedWindowStackingTest, AShownDropDownStandsForItsOwnersWindow)
     drop.ShowWindow(SW_HIDE);
     drop.ShowWindow(SW_SHOWNOACTIVATE);
     EXPECT_EQ(platform::test::TransientOwnerOf(drop.m_hWnd), main.m_hWnd);
+}
+
+// What a person sees of a question asked from an editor that the main window owns (frameless
+// windows the layer draws itself, as the program's are): where the box shows, the window system
+// keeps it in front of the editor, it is the active window, and the editor takes no input while it
+// asks. Under a window manager (QT_QPA_PLATFORM=xcb on a display) this is the window manager's
+// stacking and activation; offscreen, the layer's own.
+TEST_F(OwnedWindowStackingTest, AQuestionFromAnOwnedWindowStandsInFrontOfItAndIsActive)
+{
+    CWnd main;
+    ASSERT_TRUE(main.CreateEx(0, nullptr, "main", WS_POPUP | WS_VISIBLE, CRect(0, 0, 800, 600), nullptr, 0));
+    CWnd editor;
+    ASSERT_TRUE(editor.CreateEx(0, nullptr, "editor", WS_POPUP | WS_VISIBLE, CRect(60, 40, 700, 560), &main, 0));
+    ASSERT_TRUE(platform::test::PumpUntil([&] { return GetActiveWindow() == editor.m_hWnd; }, 5000));
+
+    struct Seen {
+        HWND box = nullptr;
+        HWND shown = nullptr;
+        HWND active = nullptr;
+        HWND standsFor = nullptr;
+        BOOL editorEnabled = TRUE;
+    } seen;
+    platform::test::PushModalAction([&seen, &editor](HWND box) {
+        seen.box = box;
+        RECT r{};
+        GetWindowRect(box, &r);
+        const POINT centre{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+        (void)platform::test::PumpUntil([&] {
+            seen.shown = platform::test::ShownTopLevelAt(centre);
+            seen.active = platform::test::WindowSystemActiveWindow();
+            return seen.shown == box && seen.active == box;
+        }, 5000);
+        seen.standsFor = platform::test::TransientOwnerOf(box);
+        seen.editorEnabled = IsWindowEnabled(editor.m_hWnd);
+        if (auto* dialog = dynamic_cast<CDialog*>(CWnd::FromHandle(box)))
+            dialog->EndDialog(IDYES);
+    });
+    EXPECT_EQ(::MessageBox(editor.m_hWnd, "leave?", "editor", MB_YESNO), IDYES);
+    ASSERT_NE(seen.box, nullptr);
+    EXPECT_EQ(seen.shown, seen.box) << "the box is not in front where it shows";
+    EXPECT_EQ(seen.active, seen.box) << "the box is not the active window";
+    EXPECT_EQ(seen.standsFor, editor.m_hWnd);
+    EXPECT_FALSE(seen.editorEnabled);
+    // Answered, the editor takes the input again.
+    EXPECT_TRUE(platform::test::PumpUntil([&] { return GetActiveWindow() == editor.m_hWnd; }, 5000));
+    EXPECT_TRUE(IsWindowEnabled(editor.m_hWnd));
 }
 
 } // namespace
