@@ -210,6 +210,9 @@ void SetCaptureWindow(HWND hwnd);
 // Before an active top-level window hides or goes: headless, no window manager hands the
 // activation on, so the layer gives it to the window a user would see active next.
 void PassActivationOn(HWND leaving);
+// The latest shown window owned by root (or by a window it owns) that takes input: the box a
+// modal loop runs for while it keeps root disabled; null when there is none.
+HWND EnabledOwnedWindowOf(HWND root);
 // Ends the modal loop of a window that is being destroyed while its loop runs.
 void WndAccessEndModal(CWnd& wnd);
 void KillTimersOf(HWND hwnd);

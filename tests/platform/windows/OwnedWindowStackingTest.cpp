@@ -84,4 +84,32 @@ TEST_F(OwnedWindowStackingTest, AQuestionFromAnOwnedWindowStandsInFrontOfItAndIs
     EXPECT_TRUE(IsWindowEnabled(editor.m_hWnd));
 }
 
+// A box that lost the activation (a window manager that kept it behind, another window chosen)
+// comes to the front again by a press on the owner it keeps disabled, as the system does.
+TEST_F(OwnedWindowStackingTest, APressOnTheOwnerAQuestionKeepsDisabledBringsTheQuestionForward)
+{
+    CWnd main;
+    ASSERT_TRUE(main.CreateEx(0, nullptr, "main", WS_POPUP | WS_VISIBLE, CRect(0, 0, 800, 600), nullptr, 0));
+    CWnd editor;
+    ASSERT_TRUE(editor.CreateEx(0, nullptr, "editor", WS_POPUP | WS_VISIBLE, CRect(60, 40, 700, 560), &main, 0));
+    ASSERT_TRUE(platform::test::PumpUntil([&] { return GetActiveWindow() == editor.m_hWnd; }, 5000));
+    HWND box = nullptr;
+    bool elsewhere = false;
+    bool forward = false;
+    platform::test::PushModalAction([&](HWND dialog) {
+        box = dialog;
+        main.SetForegroundWindow();
+        elsewhere = platform::test::PumpUntil([&] { return GetActiveWindow() == main.m_hWnd; }, 5000);
+        // A corner of the editor that the box, centred on it, leaves free.
+        platform::test::ScreenClick(POINT{70, 550});
+        forward = platform::test::PumpUntil([&] { return GetActiveWindow() == dialog; }, 5000);
+        if (auto* question = dynamic_cast<CDialog*>(CWnd::FromHandle(dialog)))
+            question->EndDialog(IDNO);
+    });
+    EXPECT_EQ(::MessageBox(editor.m_hWnd, "leave?", "editor", MB_YESNO), IDNO);
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(elsewhere);
+    EXPECT_TRUE(forward) << "the press on the disabled editor left the question where it was";
+}
+
 } // namespace
