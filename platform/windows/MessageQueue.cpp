@@ -40,6 +40,10 @@ struct QueuedMessage {
     MSG msg;
     unsigned long long seq;
     std::shared_ptr<HeldInput> input; // set for held input instead of a message
+    // Input that comes meanwhile waits behind it: a reply (posted by another thread) or input
+    // the program passes on (a press a closing list hands to the window under it). What the UI
+    // thread posts itself as it handles input (a note to its parent) lets the input go first.
+    bool holdsInput = false;
 };
 
 std::mutex g_queueMutex;
@@ -53,6 +57,17 @@ const QEvent* g_replayed = nullptr;   // the held event being handled now
 bool DueLocked(const QueuedMessage& q)
 {
     return q.input == nullptr || q.input->modalDepth >= g_modalDepth;
+}
+
+// Whether input that comes now must wait behind the entry. Caller holds g_queueMutex.
+bool HoldsInputLocked(const QueuedMessage& q)
+{
+    return q.input != nullptr ? DueLocked(q) : q.holdsInput;
+}
+
+bool IsInputMessage(UINT msg)
+{
+    return (msg >= WM_MOUSEMOVE && msg <= WM_MOUSEWHEEL) || (msg >= WM_KEYDOWN && msg <= WM_SYSCHAR);
 }
 
 bool IsHeldKind(QEvent::Type type)
@@ -225,6 +240,7 @@ bool Post(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
     m.msg.wParam = wParam;
     m.msg.lParam = lParam;
     m.seq = ++g_lastSeq;
+    m.holdsInput = !IsUiThread() || IsInputMessage(msg);
     g_queue.push_back(m);
     WakeLocked();
     return true;
@@ -241,7 +257,7 @@ bool HoldInput(HWND hwnd, QObject* receiver, QEvent* event)
     if (event == g_replayed || !IsHeldKind(event->type()) || !IsUiThread())
         return false;
     std::lock_guard<std::mutex> lock(g_queueMutex);
-    if (!std::any_of(g_queue.begin(), g_queue.end(), DueLocked))
+    if (!std::any_of(g_queue.begin(), g_queue.end(), HoldsInputLocked))
         return false;
     QueuedMessage m{};
     m.seq = ++g_lastSeq;

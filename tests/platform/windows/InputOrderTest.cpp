@@ -1,4 +1,4 @@
-// Input that comes while posted messages wait (a reply on its way to its window, a press a
+// Input that comes while posted messages wait (a reply from the connection's thread, a press a
 // drop-down list passes on) is handled after them, in the order it came; input that waits behind
 // a message whose handling asks a question is handled once the question is answered, where the
 // focus then is.
@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <string>
+#include <thread>
 #include <vector>
 
 using platform::test::MessageRecorder;
@@ -86,10 +87,14 @@ TEST_F(InputOrderTest, AClickAndAKeyThatComeWhileAReplyWaitsAreHandledAfterItInO
     ASSERT_TRUE(window.CreateEx(0, nullptr, "w", WS_POPUP | WS_VISIBLE, CRect(0, 0, 200, 100), nullptr, 0));
     window.SetFocus();
     MessageRecorder log(window.m_hWnd);
-    ASSERT_TRUE(::PostMessage(window.m_hWnd, kReply, 1, 0));
+    // Replies come from the connection's thread.
+    const auto reply = [&window](WPARAM number) {
+        std::thread([&window, number] { ::PostMessage(window.m_hWnd, kReply, number, 0); }).join();
+    };
+    reply(1);
     platform::test::Click(window.m_hWnd, POINT{20, 20});
     platform::test::KeyPress('A', 0, window.m_hWnd);
-    ASSERT_TRUE(::PostMessage(window.m_hWnd, kReply, 2, 0));
+    reply(2);
     platform::test::ProcessEvents();
     const std::vector<UINT> order = Kinds(log, {kReply, WM_LBUTTONDOWN, WM_LBUTTONUP, WM_KEYDOWN, WM_CHAR});
     const std::vector<UINT> expected{kReply, WM_LBUTTONDOWN, WM_LBUTTONUP, WM_KEYDOWN, WM_CHAR, kReply};
@@ -134,7 +139,7 @@ TEST_F(InputOrderTest, KeysTypedBehindAReplyThatAsksAreHandledOnceItIsAnswered)
         if (auto* dialog = dynamic_cast<CDialog*>(CWnd::FromHandle(box)))
             dialog->EndDialog(IDYES);
     });
-    ASSERT_TRUE(::PostMessage(form.m_hWnd, kAskingReply, 0, 0));
+    std::thread([&form] { ::PostMessage(form.m_hWnd, kAskingReply, 0, 0); }).join();
     platform::test::TypeText("ab");
     platform::test::ProcessEvents();
     // The question came first and took none of the keys; then they went where the focus was.
