@@ -11,6 +11,14 @@ namespace
 
 class OwnedWindowStackingTest : public WindowTest
 {
+  protected:
+    // The program's main window and an editor it owns, the editor active.
+    static void OpenEditorOfMain(CWnd& main, CWnd& editor)
+    {
+        ASSERT_TRUE(main.CreateEx(0, nullptr, "main", WS_POPUP | WS_VISIBLE, CRect(0, 0, 800, 600), nullptr, 0));
+        ASSERT_TRUE(editor.CreateEx(0, nullptr, "editor", WS_POPUP | WS_VISIBLE, CRect(60, 40, 700, 560), &main, 0));
+        ASSERT_TRUE(platform::test::PumpUntil([&] { return GetActiveWindow() == editor.m_hWnd; }, 5000));
+    }
 };
 
 TEST_F(OwnedWindowStackingTest, AShownDropDownStandsForItsOwnersWindow)
@@ -46,10 +54,8 @@ TEST_F(OwnedWindowStackingTest, AShownDropDownStandsForItsOwnersWindow)
 TEST_F(OwnedWindowStackingTest, AQuestionFromAnOwnedWindowStandsInFrontOfItAndIsActive)
 {
     CWnd main;
-    ASSERT_TRUE(main.CreateEx(0, nullptr, "main", WS_POPUP | WS_VISIBLE, CRect(0, 0, 800, 600), nullptr, 0));
     CWnd editor;
-    ASSERT_TRUE(editor.CreateEx(0, nullptr, "editor", WS_POPUP | WS_VISIBLE, CRect(60, 40, 700, 560), &main, 0));
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return GetActiveWindow() == editor.m_hWnd; }, 5000));
+    ASSERT_NO_FATAL_FAILURE(OpenEditorOfMain(main, editor));
 
     struct Seen {
         HWND box = nullptr;
@@ -89,10 +95,8 @@ TEST_F(OwnedWindowStackingTest, AQuestionFromAnOwnedWindowStandsInFrontOfItAndIs
 TEST_F(OwnedWindowStackingTest, APressOnTheOwnerAQuestionKeepsDisabledBringsTheQuestionForward)
 {
     CWnd main;
-    ASSERT_TRUE(main.CreateEx(0, nullptr, "main", WS_POPUP | WS_VISIBLE, CRect(0, 0, 800, 600), nullptr, 0));
     CWnd editor;
-    ASSERT_TRUE(editor.CreateEx(0, nullptr, "editor", WS_POPUP | WS_VISIBLE, CRect(60, 40, 700, 560), &main, 0));
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return GetActiveWindow() == editor.m_hWnd; }, 5000));
+    ASSERT_NO_FATAL_FAILURE(OpenEditorOfMain(main, editor));
     HWND box = nullptr;
     bool elsewhere = false;
     bool forward = false;
