@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <atomic>
 #include <deque>
 #include <memory>
 #include <mutex>
@@ -50,7 +51,7 @@ std::mutex g_queueMutex;
 std::deque<QueuedMessage> g_queue;
 unsigned long long g_lastSeq = 0;
 bool g_wakePending = false;
-int g_modalDepth = 0;                 // UI thread only
+std::atomic<int> g_modalDepth{0};     // changed on the UI thread only
 const QEvent* g_replayed = nullptr;   // the held event being handled now
 
 // Whether an entry can be delivered in the loop running now. Caller holds g_queueMutex.
@@ -89,14 +90,14 @@ bool IsHeldKind(QEvent::Type type)
 
 void Replay(const HeldInput& held)
 {
-    QObject* receiver = held.receiver.data();
+    QObject* receiver = Find(held.hwnd) != nullptr ? held.receiver.data() : nullptr;
     const QEvent::Type type = held.event->type();
     if (type == QEvent::KeyPress || type == QEvent::KeyRelease || type == QEvent::InputMethod) {
         HWND focus = FocusWindow();
         if (WindowRecord* rec = Find(focus); rec != nullptr && focus != held.hwnd && rec->widget != nullptr)
             receiver = rec->widget;
     }
-    if (receiver == nullptr || Find(held.hwnd) == nullptr)
+    if (receiver == nullptr)
         return;
     const QEvent* outer = g_replayed;
     g_replayed = held.event.get();
