@@ -118,4 +118,32 @@ TEST_F(OwnedWindowStackingTest, APressOnTheOwnerAQuestionKeepsDisabledBringsTheQ
     EXPECT_TRUE(forward) << "the press on the disabled editor left the question where it was";
 }
 
+// A control of the editor that held the mouse when the box came (a button pressed, its release
+// not yet seen) lets it go: the box's own button takes the click that answers it.
+TEST_F(OwnedWindowStackingTest, AQuestionTakesTheClicksAControlOfItsOwnerHeld)
+{
+    CWnd main;
+    CWnd editor;
+    ASSERT_NO_FATAL_FAILURE(OpenEditorOfMain(main, editor));
+    CWnd button;
+    ASSERT_TRUE(button.CreateEx(0, nullptr, "save", WS_CHILD | WS_VISIBLE, CRect(20, 20, 100, 50), &editor, 7));
+    button.SetCapture();
+    HWND heldWhileAsked = button.m_hWnd;
+    platform::test::PushModalAction([&](HWND box) {
+        heldWhileAsked = GetCapture();
+        const HWND no = GetDlgItem(box, IDNO);
+        RECT r{};
+        GetWindowRect(no, &r);
+        platform::test::MessageRecorder answers(box);
+        platform::test::ScreenClick(POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2});
+        platform::test::ProcessEvents();
+        // A click that went elsewhere leaves the box open: it is closed so that the test ends.
+        if (answers.Count(WM_COMMAND) == 0)
+            if (auto* dialog = dynamic_cast<CDialog*>(CWnd::FromHandle(box)))
+                dialog->EndDialog(IDCANCEL);
+    });
+    EXPECT_EQ(::MessageBox(editor.m_hWnd, "leave?", "editor", MB_YESNO), IDNO) << "the click on 否 did not reach the box";
+    EXPECT_EQ(heldWhileAsked, nullptr);
+}
+
 } // namespace
