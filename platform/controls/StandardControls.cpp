@@ -16,7 +16,7 @@ class InputFilter : public QObject {
 public:
     InputFilter(HWND hwnd, QObject* owner) : QObject(owner), m_hwnd(hwnd) {}
 
-    bool eventFilter(QObject*, QEvent* event) override
+    bool eventFilter(QObject* watched, QEvent* event) override
     {
         WindowRecord* rec = Find(m_hwnd);
         if (rec == nullptr || rec->widget == nullptr)
@@ -25,7 +25,7 @@ public:
             ApplyParentColors(*rec);
             return false;
         }
-        return TranslateInputEvent(m_hwnd, rec->widget, event);
+        return HoldInput(m_hwnd, watched, event) || TranslateInputEvent(m_hwnd, rec->widget, event);
     }
 
 private:

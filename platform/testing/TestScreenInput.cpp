@@ -3,6 +3,7 @@
 #include "platform/testing/TestSeams.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QAction>
@@ -79,6 +80,17 @@ void SendScreenMouse(POINT screen, QEvent::Type type, Qt::MouseButton button, Qt
     QCoreApplication::sendEvent(window, &event);
 }
 
+// The top-level window a Qt window stands for.
+HWND TopLevelOfWindow(const QWindow* window)
+{
+    for (HWND top : TopLevelWindows()) {
+        WindowRecord* rec = Find(top);
+        if (window != nullptr && rec != nullptr && rec->widget != nullptr && rec->widget->windowHandle() == window)
+            return top;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 namespace platform::test {
@@ -135,14 +147,20 @@ HWND TransientOwnerOf(HWND hwnd)
     WindowRecord* rec = Find(hwnd);
     if (rec == nullptr || rec->widget == nullptr || rec->widget->windowHandle() == nullptr)
         return nullptr;
-    const QWindow* parent = rec->widget->windowHandle()->transientParent();
-    for (HWND top : TopLevelWindows()) {
-        WindowRecord* other = Find(top);
-        if (parent != nullptr && other != nullptr && other->widget != nullptr &&
-            other->widget->windowHandle() == parent)
-            return top;
-    }
-    return nullptr;
+    return TopLevelOfWindow(rec->widget->windowHandle()->transientParent());
+}
+
+HWND ShownTopLevelAt(POINT screen)
+{
+    if (QGuiApplication::platformName() == QLatin1String("offscreen"))
+        return TopLevelAt(screen);
+    // The window system's own answer: on X11 it asks the server which window lies on top there.
+    return TopLevelOfWindow(QGuiApplication::topLevelAt(QPoint(screen.x, screen.y)));
+}
+
+HWND WindowSystemActiveWindow()
+{
+    return TopLevelOfWindow(QGuiApplication::focusWindow());
 }
 
 bool HasTitleBar(HWND hwnd, std::string* title)

@@ -193,6 +193,12 @@ ShownFileDialog FileDialogShown();
 bool AnswerFileDialog(const std::string& path);
 // The visible top-level windows, topmost first.
 std::vector<HWND> TopLevelsTopFirst();
+// The top-level window that shows at a screen point as the window system stacks them: under a
+// window manager the one it keeps in front there (a window behind another is not it); offscreen,
+// where there is no window system to ask, TopLevelAt's answer.
+HWND ShownTopLevelAt(POINT screen);
+// The top-level window the window system says is active (holds the keys), or null.
+HWND WindowSystemActiveWindow();
 // The top-level window the window system is told a top-level window stands for (a window
 // manager keeps it above that one), or null.
 HWND TransientOwnerOf(HWND hwnd);

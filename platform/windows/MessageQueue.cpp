@@ -1,10 +1,17 @@
 // Sending and posting messages. Posted messages share one FIFO that any thread may append to;
-// the UI thread drains it from its event loop, including nested modal loops.
+// the UI thread drains it from its event loop, including nested modal loops. Input that comes
+// while messages posted before it still wait joins the same FIFO, so that it is handled after
+// them, in order, as the system takes posted messages before input.
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QPointer>
+#include <QWidget>
 
+#include <algorithm>
+#include <atomic>
 #include <deque>
+#include <memory>
 #include <mutex>
 
 #include "platform/windows/Hooks.h"
@@ -17,17 +24,86 @@ namespace {
 
 thread_local MSG t_current;
 
+// A Qt input event kept back for its turn: it goes to the object Qt gave it to, a key to the
+// window that holds the focus once its turn comes (a click before it may have moved the focus).
+struct HeldInput {
+    HWND hwnd = nullptr;
+    QPointer<QObject> receiver;
+    std::unique_ptr<QEvent> event;
+    // The modal loops running when it came: one that a message before it opens (a question the
+    // reply asks) runs to its end before the input is handled.
+    int modalDepth = 0;
+};
+
 // Each posted message carries its place in the posting order, so a drain can tell the messages
 // that were queued when it began from those posted while it runs.
 struct QueuedMessage {
     MSG msg;
     unsigned long long seq;
+    std::shared_ptr<HeldInput> input; // set for held input instead of a message
+    // Input that comes meanwhile waits behind it: a reply (posted by another thread) or input
+    // the program passes on (a press a closing list hands to the window under it). What the UI
+    // thread posts itself as it handles input (a note to its parent) lets the input go first.
+    bool holdsInput = false;
 };
 
 std::mutex g_queueMutex;
 std::deque<QueuedMessage> g_queue;
 unsigned long long g_lastSeq = 0;
 bool g_wakePending = false;
+std::atomic<int> g_modalDepth{0};     // changed on the UI thread only
+const QEvent* g_replayed = nullptr;   // the held event being handled now
+
+// Whether an entry can be delivered in the loop running now. Caller holds g_queueMutex.
+bool DueLocked(const QueuedMessage& q)
+{
+    return q.input == nullptr || q.input->modalDepth >= g_modalDepth;
+}
+
+// Whether input that comes now must wait behind the entry. Caller holds g_queueMutex.
+bool HoldsInputLocked(const QueuedMessage& q)
+{
+    return q.input != nullptr ? DueLocked(q) : q.holdsInput;
+}
+
+bool IsInputMessage(UINT msg)
+{
+    return (msg >= WM_MOUSEMOVE && msg <= WM_MOUSEWHEEL) || (msg >= WM_KEYDOWN && msg <= WM_SYSCHAR);
+}
+
+bool IsHeldKind(QEvent::Type type)
+{
+    switch (type) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::Wheel:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::InputMethod:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void Replay(const HeldInput& held)
+{
+    QObject* receiver = Find(held.hwnd) != nullptr ? held.receiver.data() : nullptr;
+    const QEvent::Type type = held.event->type();
+    if (type == QEvent::KeyPress || type == QEvent::KeyRelease || type == QEvent::InputMethod) {
+        HWND focus = FocusWindow();
+        if (WindowRecord* rec = Find(focus); rec != nullptr && focus != held.hwnd && rec->widget != nullptr)
+            receiver = rec->widget;
+    }
+    if (receiver == nullptr)
+        return;
+    const QEvent* outer = g_replayed;
+    g_replayed = held.event.get();
+    QCoreApplication::sendEvent(receiver, held.event.get());
+    g_replayed = outer;
+}
 
 void WakeLocked();
 
@@ -59,19 +135,24 @@ public:
             last = g_lastSeq;
         }
         for (;;) {
-            MSG msg;
+            QueuedMessage next;
             {
                 std::lock_guard<std::mutex> lock(g_queueMutex);
-                if (g_queue.empty())
+                // Input waiting for an outer modal loop to end is passed over, not what follows it.
+                auto due = std::find_if(g_queue.begin(), g_queue.end(), DueLocked);
+                if (due == g_queue.end())
                     return;
-                if (g_queue.front().seq > last) {
+                if (due->seq > last) {
                     WakeLocked();
                     return;
                 }
-                msg = g_queue.front().msg;
-                g_queue.pop_front();
+                next = *due;
+                g_queue.erase(due);
             }
-            DeliverQueued(msg);
+            if (next.input != nullptr)
+                Replay(*next.input);
+            else
+                DeliverQueued(next.msg);
         }
     }
 };
@@ -160,6 +241,7 @@ bool Post(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
     m.msg.wParam = wParam;
     m.msg.lParam = lParam;
     m.seq = ++g_lastSeq;
+    m.holdsInput = !IsUiThread() || IsInputMessage(msg);
     g_queue.push_back(m);
     WakeLocked();
     return true;
@@ -168,7 +250,39 @@ bool Post(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
 bool HasQueuedMessages()
 {
     std::lock_guard<std::mutex> lock(g_queueMutex);
-    return !g_queue.empty();
+    return std::any_of(g_queue.begin(), g_queue.end(), DueLocked);
+}
+
+bool HoldInput(HWND hwnd, QObject* receiver, QEvent* event)
+{
+    if (event == g_replayed || !IsHeldKind(event->type()) || !IsUiThread())
+        return false;
+    std::lock_guard<std::mutex> lock(g_queueMutex);
+    if (!std::any_of(g_queue.begin(), g_queue.end(), HoldsInputLocked))
+        return false;
+    QueuedMessage m{};
+    m.seq = ++g_lastSeq;
+    m.input = std::make_shared<HeldInput>();
+    m.input->hwnd = hwnd;
+    m.input->receiver = receiver;
+    m.input->event.reset(event->clone());
+    m.input->modalDepth = g_modalDepth;
+    g_queue.push_back(std::move(m));
+    WakeLocked();
+    event->accept();
+    return true;
+}
+
+ModalLoopScope::ModalLoopScope()
+{
+    ++g_modalDepth;
+}
+
+ModalLoopScope::~ModalLoopScope()
+{
+    --g_modalDepth;
+    // Input kept back while the loop ran has its turn now.
+    EnsureQueueWake();
 }
 
 void DeliverQueuedMessages()

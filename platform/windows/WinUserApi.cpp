@@ -248,6 +248,13 @@ BOOL EnableWindow(HWND hWnd, BOOL bEnable)
         rec->style &= ~WS_DISABLED;
     else
         rec->style |= WS_DISABLED;
+    // A disabled window takes no input, so it keeps no capture: a button pressed in an editor
+    // that a box then disables would otherwise hold every click meant for the box.
+    if (!bEnable && (GetCapture() == hWnd || IsChild(hWnd, GetCapture())))
+        ReleaseCapture();
+    rec = Find(hWnd);
+    if (rec == nullptr)
+        return wasDisabled;
     rec->widget->setEnabled(bEnable != FALSE);
     Dispatch(hWnd, WM_ENABLE, bEnable, 0);
     return wasDisabled;

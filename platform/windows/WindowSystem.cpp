@@ -390,6 +390,20 @@ bool CanTakeActivation(HWND hwnd, bool enabledOnly)
 
 } // namespace
 
+HWND EnabledOwnedWindowOf(HWND root)
+{
+    const auto ownedByRoot = [root](HWND hwnd) {
+        for (WindowRecord* rec = Find(hwnd); rec != nullptr && rec->owner != nullptr; rec = Find(rec->owner))
+            if (rec->owner == root)
+                return true;
+        return false;
+    };
+    for (auto it = g_topLevels.rbegin(); it != g_topLevels.rend(); ++it)
+        if (ownedByRoot(*it) && CanTakeActivation(*it, true))
+            return *it;
+    return nullptr;
+}
+
 void PassActivationOn(HWND leaving)
 {
     WindowRecord* rec = Find(leaving);

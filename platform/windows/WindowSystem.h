@@ -14,6 +14,7 @@ class QWidget;
 class QImage;
 class QRegion;
 class QEvent;
+class QObject;
 class QFont;
 class QPixmap;
 
@@ -106,8 +107,18 @@ bool DeliverQueued(const MSG& msg);
 bool Post(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
 // Makes sure a nested loop that is about to start drains messages already queued.
 void EnsureQueueWake();
-// True while posted messages wait for a drain.
+// True while posted messages (or input kept behind them) wait for a drain.
 bool HasQueuedMessages();
+// Keeps a Qt input event for its turn when messages posted before it still wait (true: the
+// event is taken and must go no further now); it is handled after them, in order.
+bool HoldInput(HWND hwnd, QObject* receiver, QEvent* event);
+// While one lives, a modal loop runs: input kept back before it waits until the loop ends.
+struct ModalLoopScope {
+    ModalLoopScope();
+    ~ModalLoopScope();
+    ModalLoopScope(const ModalLoopScope&) = delete;
+    ModalLoopScope& operator=(const ModalLoopScope&) = delete;
+};
 // Delivers the messages queued now, as the queue's own wake-up would (a test's pump).
 void DeliverQueuedMessages();
 void RecordMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
@@ -199,6 +210,9 @@ void SetCaptureWindow(HWND hwnd);
 // Before an active top-level window hides or goes: headless, no window manager hands the
 // activation on, so the layer gives it to the window a user would see active next.
 void PassActivationOn(HWND leaving);
+// The latest shown window owned by root (or by a window it owns) that takes input: the box a
+// modal loop runs for while it keeps root disabled; null when there is none.
+HWND EnabledOwnedWindowOf(HWND root);
 // Ends the modal loop of a window that is being destroyed while its loop runs.
 void WndAccessEndModal(CWnd& wnd);
 void KillTimersOf(HWND hwnd);

@@ -550,6 +550,7 @@ int CWnd::RunModalLoop(DWORD)
     QEventLoop loop;
     void* outer = m_modalLoop;
     m_modalLoop = &loop;
+    const ModalLoopScope modal;
     // Messages queued before the loop started still arrive inside it.
     EnsureQueueWake();
     while (m_continueModal && Find(hwnd) != nullptr)

@@ -131,8 +131,14 @@ bool HandleMouse(HWND hwnd, QWidget* widget, QMouseEvent* me)
     if (!widget->isEnabled()) {
         HWND taker = CaptureWindow() != nullptr ? CaptureWindow() : EnabledMouseTarget(hwnd);
         WindowRecord* rec = taker != nullptr ? Find(taker) : nullptr;
-        if (rec != nullptr && rec->widget != nullptr && rec->widget->isEnabled())
+        if (rec != nullptr && rec->widget != nullptr && rec->widget->isEnabled()) {
             (void)HandleMouse(taker, rec->widget, me);
+        } else if (me->type() == QEvent::MouseButtonPress) {
+            // A press on a window a box keeps disabled brings the box to the front, as the system
+            // does: a box a window manager left behind its owner is found again by a click.
+            if (HWND box = EnabledOwnedWindowOf(::GetAncestor(hwnd, GA_ROOT)))
+                ::BringWindowToTop(box);
+        }
         return true;
     }
     QPoint global = me->globalPosition().toPoint();
@@ -276,7 +282,7 @@ protected:
     bool event(QEvent* e) override
     {
         WindowRecord* rec = Find(m_hwnd);
-        if (rec != nullptr && rec->widget == this && TranslateInputEvent(m_hwnd, this, e))
+        if (rec != nullptr && rec->widget == this && (HoldInput(m_hwnd, this, e) || TranslateInputEvent(m_hwnd, this, e)))
             return true;
         return QWidget::event(e);
     }
