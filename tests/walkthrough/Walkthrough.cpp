@@ -600,15 +600,20 @@ bool Walkthrough::ProgramIsDone() const
 
 bool Walkthrough::WaitUntilDone()
 {
+    return WaitUntilDoneBut(0);
+}
+
+bool Walkthrough::WaitUntilDoneBut(size_t open)
+{
     // The client posts a reply before it stops counting the request: none counted, then the
     // queue handled twice over, and still none counted leaves nothing behind. A timer that runs
     // soon (a type-ahead's pause, a notice's close) may still send or change something: each
     // has ticked since the wait began.
     const uint64_t mark = OnUi([] { return platform::test::TimerMark(); });
     // On the walk's own clock the walk moves time, and the timers with it.
-    const auto idle = [mark] {
+    const auto idle = [mark, open] {
         return (platform::test::ClockIsManual() || platform::test::TimersTickedSince(mark)) &&
-               (theApiClient == nullptr || theApiClient->QueuedCount() == 0);
+               (theApiClient == nullptr || theApiClient->QueuedCount() <= open);
     };
     const auto until = WaitEnds(0);
     while (!g_programEnded) {

@@ -135,6 +135,9 @@ class Walkthrough
     // posted meanwhile handled. Before a check that nothing was sent or nothing changed; false
     // when it stays busy.
     [[nodiscard]] bool WaitUntilDone();
+    // The same while the stand-in holds `open` answers back on purpose (HoldAnswers): done once
+    // the client waits for no more than those, so a request sent beyond them fails the wait.
+    [[nodiscard]] bool WaitUntilDoneBut(size_t open);
     // Waits until seen holds, asked on the test's thread (so it may read the screen through
     // the calls above); false when it does not within a step (or ms, times kWaitScale).
     [[nodiscard]] bool WaitFor(const std::function<bool()>& seen, int ms = 0);
