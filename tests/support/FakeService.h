@@ -116,6 +116,8 @@ class FakeService
     void HoldAnswers(const std::string& path);
     // The held answers go out; later ones are no longer held.
     void ReleaseAnswers();
+    // Whether answers to some path are held back now.
+    [[nodiscard]] bool HoldsAnswers() const;
     // The numbers of the waybills the service has taken, in order, each once.
     [[nodiscard]] std::vector<std::string> TakenWaybills() const;
     // The waybill the service took last under this number, whole as it came (JSON of its fields

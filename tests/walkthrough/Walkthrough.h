@@ -122,7 +122,8 @@ class Walkthrough
     // waits for the answered file to be written instead of for the picker to go.
     void AnswerFileDialogOfRun(const std::string& path);
     // Waits for the stand-in to receive a request to the path (beyond those counted before
-    // the last MarkCalls); returns the newest.
+    // the last MarkCalls) and for the program to be done with its answer, unless the stand-in
+    // holds answers back or leaves one unanswered; returns the newest.
     FakeCall ExpectCall(const std::string& path);
     void MarkCalls();
     // Waits until cond holds (evaluated on the program's thread); false when it does not within
