@@ -804,9 +804,11 @@ FakeCall Walkthrough::ExpectCall(const std::string& path)
             if (calls[i - 1].path == path) {
                 // A person goes on once the answer has shown, however slow the link: the next
                 // step is taken after the program has handled it (a step that acts while the
-                // answer is out holds it back on purpose, and then it is not waited for).
-                if (!m_service.HoldsAnswers() && m_service.Server().StalledCount() == 0)
-                    (void)WaitUntilDone();
+                // answer is out holds it back on purpose, and then it is not waited for). Timers
+                // are not waited for: a notice the answer brought still shows.
+                (void)WaitFor([this] {
+                    return m_service.HoldsAnswers() || m_service.Server().StalledCount() > 0 || ProgramIsDone();
+                });
                 return calls[i - 1];
             }
         }
