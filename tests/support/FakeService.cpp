@@ -46,6 +46,9 @@
 #include "src/crypto/MD5Builder.h"
 #include "src/params/ParamItem.h"
 
+#include <gtest/gtest.h>
+
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 
@@ -137,6 +140,13 @@ FakeService::FakeService(const std::string& storeFile) : m_records(std::make_sha
     SeedTOrderReceipts(*m_records);
     SeedWholeWaybills(*m_records);
     SetDefaultJson(R"({"code":"0","msg":"ok"})");
+    if (m_delay.On())
+        m_server.SetAnswerDelay([this](const HttpRecorded& request) {
+            // "GET /api/x?data=... HTTP/1.1": the path between the first space and the query.
+            const size_t start = request.head.find(' ') + 1;
+            const size_t end = request.head.find_first_of("? ", start);
+            return m_delay.Next(request.head.substr(start, end - start));
+        });
 }
 
 FakeService::~FakeService()
@@ -145,6 +155,8 @@ FakeService::~FakeService()
     ReleaseAnswers();
     // The serving thread answers from the books declared after the server: it ends before they go.
     m_server.Stop();
+    if (m_delay.On() && ::testing::Test::HasFailure())
+        std::fprintf(stderr, "The stand-in answered late: %s replays its waits.\n", m_delay.Replay().c_str());
 }
 
 std::string FakeService::FixtureText(const std::string& name)

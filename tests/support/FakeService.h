@@ -4,6 +4,7 @@
 // "data" percent-decoded without turning "+" into a space, the MD5 "result" over the session
 // id, the Base64 text and the account's password digest, the "jsessionid" cookie).
 
+#include "tests/support/FakeAnswerDelay.h"
 #include "tests/support/HttpTestServer.h"
 
 #include <functional>
@@ -115,6 +116,8 @@ class FakeService
     void HoldAnswers(const std::string& path);
     // The held answers go out; later ones are no longer held.
     void ReleaseAnswers();
+    // Whether answers to some path are held back now.
+    [[nodiscard]] bool HoldsAnswers() const;
     // The numbers of the waybills the service has taken, in order, each once.
     [[nodiscard]] std::vector<std::string> TakenWaybills() const;
     // The waybill the service took last under this number, whole as it came (JSON of its fields
@@ -389,6 +392,8 @@ class FakeService
     std::shared_ptr<LoadingYard> m_loadingYard;
     std::shared_ptr<OrderStatementBook> m_orderStatements;
     std::shared_ptr<PssBomBook> m_pssBom;
+    // The slow mode's waits before each answer (off unless TAVO_FAKE_DELAY_MS is set).
+    FakeAnswerDelay m_delay;
 
     HttpTestServer m_server;
 };

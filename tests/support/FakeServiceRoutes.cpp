@@ -179,6 +179,12 @@ void FakeService::ReleaseAnswers()
         gate->Open();
 }
 
+bool FakeService::HoldsAnswers() const
+{
+    std::lock_guard<std::mutex> lock(m_stateMutex);
+    return !m_heldAnswers.empty();
+}
+
 // The service answers a path it does not have with 404, as its web server does.
 std::string FakeService::UnknownPathAnswer(const std::string& path)
 {

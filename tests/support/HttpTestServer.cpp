@@ -287,6 +287,12 @@ void HttpTestServer::SetBodyReadRate(size_t bytesPerSecond)
     m_bodyReadRate = bytesPerSecond;
 }
 
+void HttpTestServer::SetAnswerDelay(AnswerDelay delay)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_answerDelay = std::move(delay);
+}
+
 void HttpTestServer::SetResponder(Responder responder)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
@@ -508,12 +514,22 @@ void HttpTestServer::Serve(int fd)
         // only the sending runs side by side.
         size_t index = 0;
         HttpReply reply;
+        AnswerDelay delay;
         {
             std::lock_guard<std::mutex> answering(m_answerMutex);
             reply = NextReply(request);
             std::lock_guard<std::mutex> lock(m_mutex);
             index = m_requests.size();
             m_requests.push_back(request);
+            delay = m_answerDelay;
+        }
+        // A late reply waits on this connection only; a stop ends the wait. One that is never to
+        // come stalls at once, so that the stall is seen as soon as the request is.
+        const bool stalls = std::any_of(reply.steps.begin(), reply.steps.end(),
+                                        [](const HttpStep& step) { return step.kind == HttpStep::Kind::Stall; });
+        if (delay && !stalls) {
+            if (const int ms = delay(request); ms > 0)
+                (void)WaitReadable(-1, ms);
         }
         if (!Answer(fd, reply))
             return;

@@ -104,6 +104,10 @@ class HttpTestServer
     void SetAnswerAfterHead(bool on);
     // Request bodies are read at most this fast (a slow sink); 0: as fast as they come.
     void SetBodyReadRate(size_t bytesPerSecond);
+    // Asked, once a request is worked and logged, how many milliseconds its reply waits before it
+    // goes out (a slow link; the replies of other connections pass it meanwhile).
+    using AnswerDelay = std::function<int(const HttpRecorded&)>;
+    void SetAnswerDelay(AnswerDelay delay);
     [[nodiscard]] std::vector<HttpRecorded> Requests() const;
     [[nodiscard]] size_t ConnectionCount() const;
     // Requests held unanswered right now (a reply left stalled), until their peer goes.
@@ -140,6 +144,7 @@ class HttpTestServer
     std::deque<HttpReply> m_queue;
     HttpReply m_default;
     Responder m_responder;
+    AnswerDelay m_answerDelay;
     std::vector<HttpRecorded> m_requests;
     size_t m_connections = 0;
     size_t m_stalled = 0;

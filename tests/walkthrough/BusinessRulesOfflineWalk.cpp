@@ -29,6 +29,9 @@ TEST(BusinessRulesOfflineWalk, TheLocalOptionsShowAndASaveWarnsAndKeepsTheChange
         (void)w.ExpectCall("/api/queryRule");
         HWND page = w.Root(w.Expect("单号规则").window);
         (void)w.Expect("1287", page);
+        // The options are kept on this machine as their answers come: all of them before the
+        // program closes.
+        EXPECT_TRUE(w.WaitUntilDone());
     });
     const size_t callsOnline = walk.Service().Calls().size();
 

@@ -284,11 +284,10 @@ TEST(CameraSourcesWalk, TheTestPatternMovesCountsItsFramesAndIsStampedAtTheTopRi
         for (int shot = 1; shot <= 2; ++shot) {
             w.MarkCalls();
             w.Click("拍照", camera);
-            (void)w.ExpectCall("/api/uploadfile");
-            // The upload's progress window closes by itself; the camera window waits for it. The
-            // file goes up as the window opens, so the request may come before it shows: a
-            // window not yet shown is not yet gone.
+            // The upload's progress window shows while the file goes up and closes by itself once
+            // it is answered (the request's wait below lasts until then); the camera window waits.
             w.Expect("文件上传进度");
+            (void)w.ExpectCall("/api/uploadfile");
             w.ExpectGone("文件上传进度");
             const std::string path = w.Folder().File("receipts/HZ2612170001-" + std::to_string(shot) + ".jpg");
             ASSERT_TRUE(w.WaitFor([&] { return FileExists(path); })) << path;

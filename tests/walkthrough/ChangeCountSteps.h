@@ -62,6 +62,8 @@ inline void BringColumnUpThroughTheLayout(Walkthrough& w, HWND page, const std::
     w.Click("调整界面", page);
     w.ChooseMenuItem("调整界面");
     const HWND chooser = w.Root(w.Expect("已选列表:").window);
+    // The wheel looks through the offered columns once they are in.
+    ASSERT_TRUE(w.WaitUntilDone());
     const HWND chosen = w.Grid(chosenColumn, chooser);
     ASSERT_EQ(w.Root(chosen), chooser);
     const Spot offeredCaption = w.Expect("备选列表:", chooser);

@@ -95,12 +95,18 @@ TEST(CustomerOrderWalk, ASecondSaveWhileTheFirstIsOutPostsNothing)
         HWND editor = w.ExpectWindow("新建订单");
         CustomerOrderType(w, editor, "客户名称:", "宁波海天塑机集团");
         w.Key(VK_TAB);
-        // The service takes its time with the first save.
-        w.Service().FailPath("/api/insertRZOrder", FakeFault::Silent, 1);
+        // The service takes its time with the first save: its answer is held back.
+        w.Service().HoldAnswers("/api/insertRZOrder");
         w.Click("保存", editor);
         (void)w.ExpectCall("/api/insertRZOrder");
         w.Click("保存", editor);
         w.Key(VK_F1 + 1);
+        // Done but for the held save: neither the button nor F2 sent another.
+        ASSERT_TRUE(w.WaitUntilDoneBut(1));
+        EXPECT_EQ(w.Service().CallsTo("/api/insertRZOrder").size(), 1u);
+        // Once the answer comes the order is saved (and may be changed), still once.
+        w.Service().ReleaseAnswers();
+        w.ExpectEnabled("修改", editor);
         ASSERT_TRUE(w.WaitUntilDone());
         EXPECT_EQ(w.Service().CallsTo("/api/insertRZOrder").size(), 1u);
     });

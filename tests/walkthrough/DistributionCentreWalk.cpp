@@ -38,7 +38,7 @@ TEST(DistributionCentreWalk, TheStockPagesListTheCentresWaybillsByDeliveryKind)
         w.ExpectInRow(history, RowOf(w, history, "HZ2612150021"), "杭州总部");
         for (const char* button : {"开单", "作废", "删除", "送货", "中转", "批中转", "客户自提", "取消自提",
                                    "自提信息", "设置状态", "设置仓库", "查询", "清除"})
-            if (w.Find(button, page))
+            if (w.Expect(button, page))
                 walk_picture::ExpectButtonClear(w, page, button);
 
         // Every stock page asked for its rows when the centre built it, with its fixed conditions.

@@ -70,9 +70,11 @@ TEST(FleetMasterDataWalk, BrandsFaultCodesClassesAndItemsAreListedEnteredAndOpen
         w.ExpectRows(items, 4);
         ExpectIdle(w, items);
         w.DoubleClickAt(w.Rows(items)[RowOf(w, items, "刹车片更换")].cells[2].Centre());
-        const Spot opened = w.Expect("GZ-001");
-        HWND item = w.Root(opened.window);
+        // The code shows in the list's row as well: the editor is its own window.
+        HWND item = w.ExpectWindow("维修项目");
+        ASSERT_NE(item, nullptr);
         EXPECT_NE(item, w.Root(items));
+        w.Expect("GZ-001", item);
         w.Expect("修改", item);
         w.SavePng(item, "fleet-maintenance-item-master");
         w.Click("退出", item);

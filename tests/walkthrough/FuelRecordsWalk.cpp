@@ -46,7 +46,9 @@ TEST(FuelRecordsWalk, RefuellingsAreEnteredVerifiedAndInvalidated)
             return !calls.empty() && calls.back().json.find(R"("number":"10001133")") != std::string::npos;
         }, 10000));
         const size_t lookups = asked();
-        EXPECT_FALSE(w.WaitUntil([&] { return asked() > lookups; }, 2500));
+        // The type-ahead's timer has ticked again by then.
+        EXPECT_TRUE(w.WaitUntilDone());
+        EXPECT_EQ(asked(), lookups);
         for (int n = 0; n < 8; ++n)
             w.Key(VK_BACK);
         w.ChooseFromDropDown(editor, "油卡卡号:", "1000113300012345678");

@@ -184,7 +184,7 @@ TEST(JournalWalk, MoneyIsMovedBetweenAccountSetsOnce)
         // A second press goes nowhere: the money has moved.
         w.MarkCalls();
         w.Click("保存", transfer);
-        EXPECT_FALSE(w.WaitUntil([&w] { return JournalLedgerRows(w.Service().RecordStore()).size() > 9U; }, 600));
+        EXPECT_TRUE(w.WaitUntilDone());
         EXPECT_EQ(JournalLedgerRows(w.Service().RecordStore()).size(), 9U);
         w.Click("退出", transfer);
         w.ExpectGone("转出账套:");

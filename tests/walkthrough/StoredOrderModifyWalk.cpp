@@ -70,8 +70,8 @@ void ExpectModifyOnlyOnceTheRecordIsIn(Walkthrough& w, const StoredOrder& order)
     w.OpenTile(order.tile);
     HWND grid = w.Grid(order.number);
     ASSERT_NE(grid, nullptr);
-    // The order's reading is not answered (nor the client's second asking).
-    w.Service().FailPath(order.recordPath, FakeFault::Silent);
+    // The order's reading is held back (and the client's second asking).
+    w.Service().HoldAnswers(order.recordPath);
     w.MarkCalls();
     OpenFromItsRow(w, grid, order.number);
     const FakeCall asked = w.ExpectCall(order.recordPath);
@@ -81,9 +81,11 @@ void ExpectModifyOnlyOnceTheRecordIsIn(Walkthrough& w, const StoredOrder& order)
     w.ExpectDisabled("修改", waiting);
     w.Click("退出", waiting);
     ASSERT_TRUE(w.WaitUntil([waiting] { return IsWindow(waiting) == FALSE; }));
+    // The record comes once its form has gone, and is handled without a window to show it in.
+    w.Service().ReleaseAnswers();
+    ASSERT_TRUE(w.WaitUntilDone());
 
     // Opened again, the record comes, and with it 修改.
-    w.Service().ClearFailures();
     OpenFromItsRow(w, grid, order.number);
     HWND editor = w.ExpectWindow(std::string(order.title) + "【" + order.number + "】");
     ASSERT_NE(editor, nullptr);

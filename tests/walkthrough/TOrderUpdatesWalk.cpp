@@ -137,8 +137,8 @@ TEST(TOrderUpdatesWalk, AStoredOrderOffersModifyOnlyOnceItsRecordIsIn)
     walk.Run([](Walkthrough& w) {
         HWND grid = OpenTOrders(w);
         const size_t row = RowOf(w, grid, "TO2612100102");
-        // The order's reading is not answered (nor the client's second asking).
-        w.Service().FailPath("/api/queryRZTOrder", FakeFault::Silent);
+        // The order's reading is held back (and the client's second asking).
+        w.Service().HoldAnswers("/api/queryRZTOrder");
         w.MarkCalls();
         w.ClickAt(w.Rows(grid)[row].cells.front().Centre());
         w.Key(VK_RETURN);
@@ -149,9 +149,11 @@ TEST(TOrderUpdatesWalk, AStoredOrderOffersModifyOnlyOnceItsRecordIsIn)
         w.ExpectDisabled("修改", waiting);
         w.Click("退出", waiting);
         ASSERT_TRUE(w.WaitFor([&w] { return w.Window("订单信息") == nullptr; }));
+        // The record comes once its form has gone, and is handled without a window to show it in.
+        w.Service().ReleaseAnswers();
+        ASSERT_TRUE(w.WaitUntilDone());
 
         // Opened again, the record comes, and with it 修改.
-        w.Service().ClearFailures();
         w.ClickAt(w.Rows(grid)[row].cells.front().Centre());
         w.Key(VK_RETURN);
         HWND editor = w.ExpectWindow("订单信息【TO2612100102】");

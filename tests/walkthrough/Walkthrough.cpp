@@ -600,15 +600,20 @@ bool Walkthrough::ProgramIsDone() const
 
 bool Walkthrough::WaitUntilDone()
 {
+    return WaitUntilDoneBut(0);
+}
+
+bool Walkthrough::WaitUntilDoneBut(size_t open)
+{
     // The client posts a reply before it stops counting the request: none counted, then the
     // queue handled twice over, and still none counted leaves nothing behind. A timer that runs
     // soon (a type-ahead's pause, a notice's close) may still send or change something: each
     // has ticked since the wait began.
     const uint64_t mark = OnUi([] { return platform::test::TimerMark(); });
     // On the walk's own clock the walk moves time, and the timers with it.
-    const auto idle = [mark] {
+    const auto idle = [mark, open] {
         return (platform::test::ClockIsManual() || platform::test::TimersTickedSince(mark)) &&
-               (theApiClient == nullptr || theApiClient->QueuedCount() == 0);
+               (theApiClient == nullptr || theApiClient->QueuedCount() <= open);
     };
     const auto until = WaitEnds(0);
     while (!g_programEnded) {
@@ -796,8 +801,16 @@ FakeCall Walkthrough::ExpectCall(const std::string& path)
     for (;;) {
         std::vector<FakeCall> calls = m_service.Calls();
         for (size_t i = calls.size(); i > m_callMark; --i) {
-            if (calls[i - 1].path == path)
+            if (calls[i - 1].path == path) {
+                // A person goes on once the answer has shown, however slow the link: the next
+                // step is taken after the program has handled it (a step that acts while the
+                // answer is out holds it back on purpose, and then it is not waited for). Timers
+                // are not waited for: a notice the answer brought still shows.
+                (void)WaitFor([this] {
+                    return m_service.HoldsAnswers() || m_service.Server().StalledCount() > 0 || ProgramIsDone();
+                });
                 return calls[i - 1];
+            }
         }
         if (g_programEnded || std::chrono::steady_clock::now() > until)
             break;
@@ -1945,6 +1958,11 @@ void Walkthrough::Close()
     // As a person ends it: each window on top is closed (as by its close box), a message is
     // answered with 退出 or 确定, until the program has ended.
     Trace("close");
+    // A person lets a save sent at the walk's last step come back before closing: closed before
+    // its answer, the form still counts as changed and asks. An answer the stand-in holds back on
+    // purpose is not waited for.
+    if (!m_service.HoldsAnswers())
+        (void)WaitUntilDone();
     const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(3 * kStepMs);
     while (!g_programEnded && std::chrono::steady_clock::now() < until) {
         HWND top = OnUi([] {

@@ -122,7 +122,8 @@ class Walkthrough
     // waits for the answered file to be written instead of for the picker to go.
     void AnswerFileDialogOfRun(const std::string& path);
     // Waits for the stand-in to receive a request to the path (beyond those counted before
-    // the last MarkCalls); returns the newest.
+    // the last MarkCalls) and for the program to be done with its answer, unless the stand-in
+    // holds answers back or leaves one unanswered; returns the newest.
     FakeCall ExpectCall(const std::string& path);
     void MarkCalls();
     // Waits until cond holds (evaluated on the program's thread); false when it does not within
@@ -135,6 +136,9 @@ class Walkthrough
     // posted meanwhile handled. Before a check that nothing was sent or nothing changed; false
     // when it stays busy.
     [[nodiscard]] bool WaitUntilDone();
+    // The same while the stand-in holds `open` answers back on purpose (HoldAnswers): done once
+    // the client waits for no more than those, so a request sent beyond them fails the wait.
+    [[nodiscard]] bool WaitUntilDoneBut(size_t open);
     // Waits until seen holds, asked on the test's thread (so it may read the screen through
     // the calls above); false when it does not within a step (or ms, times kWaitScale).
     [[nodiscard]] bool WaitFor(const std::function<bool()>& seen, int ms = 0);

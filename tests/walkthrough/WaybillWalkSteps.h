@@ -61,13 +61,17 @@ inline size_t RowOf(Walkthrough& w, HWND grid, const std::string& text)
     return w.RowShowing(grid, text);
 }
 
-// Waits until the window takes input again: while a request is out, the busy pop-up holds the
-// main window disabled, and clicks on it go nowhere, as for a person.
+// Waits until the window takes input again and the program is done with what the last input
+// started: while a request is out, the busy pop-up holds the main window disabled, and clicks on
+// it go nowhere, as for a person; and a list read anew shows its old rows until the answer comes
+// (on a slow link after the window took input again), so a row picked before is a row of the old list.
 inline void ExpectIdle(Walkthrough& w, HWND any)
 {
     HWND top = w.Root(any);
     if (!w.WaitUntil([top] { return IsWindowEnabled(top) != FALSE; }))
         ADD_FAILURE() << "the window stays disabled: " << w.TopWindows(top);
+    else if (!w.WaitUntilDone())
+        ADD_FAILURE() << "the program stays busy: " << w.TopWindows(top);
 }
 
 // Whether the request carried the text (GBK here, UTF-8 on the wire).

@@ -148,6 +148,8 @@ TEST(WmsBillWalk, BillsAreVerifiedOpenedSavedAndCreatedWithARate)
         for (const char* field : {"\"f_type\":\"1\"", "\"t\":\"1\"", "\"rows\":\"20\""})
             EXPECT_TRUE(BillSends(rates, field)) << field << "\n" << rates.json;
         EXPECT_TRUE(BillSends(rates, "\"customer_name\":\"宁波海润电器有限公司\"")) << rates.json;
+        // The charging method picks among the rates: chosen once they are in.
+        ASSERT_TRUE(w.WaitUntilDone());
         ChooseInBillForm(w, form, "计费方式:", "按件数");
         w.TypeInto("备注:", "十一月仓储");
         w.SavePng(form, "wms-bill-new");
@@ -220,6 +222,7 @@ TEST(WmsBillWalk, TheBillFormOffersAStorageRateAsTheRatePageChangedIt)
         w.MarkCalls();
         ChooseInBillForm(w, form, "账单类型:", "仓储费");
         (void)w.ExpectCall("/api/queryWMSRate");
+        ASSERT_TRUE(w.WaitUntilDone());
         ChooseInBillForm(w, form, "计费方式:", "按箱型");
         w.SavePng(form, "wms-bill-changed-rate");
         w.MarkCalls();

@@ -119,6 +119,8 @@ TEST(WmsCountWalk, TasksArePlannedStartedClosedAndTheirCountsAdjusted)
         w.MarkCalls();
         w.Click("盘点明细");
         (void)w.ExpectCall("/api/queryWMSCountTaskDetail");
+        // Ticked once the details read anew are in: rows ticked before would be the old ones.
+        ASSERT_TRUE(w.WaitUntilDone());
         ExpectIdle(w, details);
         w.TickRow(details, RowOf(w, details, "HF-YS-02"));
         w.TickRow(details, RowOf(w, details, "HF-SJ-12"));

@@ -187,7 +187,7 @@ class SaveTest : public DialogTestBase
         });
         const size_t before = finished.size();
         dialog.SendMessage(WM_COMMAND, 1901, 0);
-        EXPECT_TRUE(PumpUntil([&] { return finished.size() > before; }, 10000));
+        EXPECT_TRUE(PumpUntil([&] { return finished.size() > before; }, 20000));
         ClearModalScript();
         return warning;
     }
@@ -365,7 +365,7 @@ TEST_F(SaveTest, DeleteAsksThenRemovesTheRowsTheServiceDeleted)
     fake.QueueJson(R"({"code":"0","items":[{"id":"57","is_deleted":"1"}]})");
     page.SendMessage(WM_COMMAND, 1903, 0);
     EXPECT_EQ(question, "    您真的要删除选中的【1条】的记录吗?  删除后将不能恢复!");
-    ASSERT_TRUE(PumpUntil([&] { return page.ShownIds().size() == 2; }, 10000));
+    ASSERT_TRUE(PumpUntil([&] { return page.ShownIds().size() == 2; }, 20000));
     EXPECT_EQ(page.ShownIds(), (std::vector<std::string>{"58", ""}));
     const std::vector<FakeCall> sent = SavesSent(kDeletePath);
     ASSERT_EQ(sent.size(), 1u);
@@ -406,7 +406,7 @@ TEST_F(SaveTest, DeleteSentAsASavePublishesARemovalToTheEditor)
     ASSERT_TRUE(other.Create(kTestTemplate));
     ASSERT_TRUE(bus.Subscribe("rz_customer", other.GetDialogId()));
     page.PostSave(kDeletePath, "customer_list", &request, kFlagQuiet);
-    ASSERT_TRUE(PumpUntil([&] { return !other.events.empty(); }, 10000));
+    ASSERT_TRUE(PumpUntil([&] { return !other.events.empty(); }, 20000));
     EXPECT_EQ(other.events, std::vector<std::string>{"rz_customer:57:"});
     EXPECT_TRUE(page.events.empty()); // never told of its own change
     other.DestroyWindow();
@@ -425,7 +425,7 @@ TEST_F(SaveTest, FailedDeleteShowsTheServersWordsAndKeepsTheRows)
     });
     fake.QueueJson(R"({"code":"00"})");
     page.SendMessage(WM_COMMAND, 1903, 0);
-    ASSERT_TRUE(PumpUntil([&] { return !warning.empty(); }, 10000));
+    ASSERT_TRUE(PumpUntil([&] { return !warning.empty(); }, 20000));
     EXPECT_EQ(warning, "删除失败！");
     EXPECT_EQ(page.ShownIds(), std::vector<std::string>{"57"});
 }

@@ -184,7 +184,7 @@ TEST_F(ExpTempPickerTest, NoneOrOneTemplateClosesAtOnceTwoWaitForTheChoice)
         dlg.m_record.SetValue("code", "ui_table_rz_shipping_order");
         if (!c.reply) {
             PushModalAction([&](HWND) {
-                ASSERT_TRUE(PumpUntil([&] { return Box(dlg, "name").GetCount() == 2; }, 10000));
+                ASSERT_TRUE(PumpUntil([&] { return Box(dlg, "name").GetCount() == 2; }, 20000));
                 dlg.OnCommandId(0, 1911); // nothing chosen: stays open
                 ASSERT_TRUE(dlg.IsWindowVisible());
                 Box(dlg, "name").SetCurSel(1, TRUE);

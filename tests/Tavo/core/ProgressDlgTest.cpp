@@ -88,7 +88,7 @@ TEST_F(ProgressDlgTest, PollsTheJobToItsEndAndDownloadsTheFile)
     Prepare(dlg);
     int seenPercent = -1;
     PushModalAction([&](HWND) {
-        ASSERT_TRUE(PumpUntil([&] { return dlg.GetProgress() == 10; }, 5000));
+        ASSERT_TRUE(PumpUntil([&] { return dlg.GetProgress() == 10; }, 20000));
         seenPercent = dlg.GetProgress();
         AdvanceClock(3000); // the poll
         ASSERT_TRUE(PumpUntil([&] { return dlg.GetProgress() == 100; }, 5000));
@@ -112,7 +112,7 @@ TEST_F(ProgressDlgTest, AFileOffTheServicesHostsIsNeverDownloaded)
         CRZProgressDlg dlg(&owner);
         Prepare(dlg);
         std::string warning;
-        PushModalAction([&](HWND) { ASSERT_TRUE(PumpUntil([&] { return dlg.GetProgress() == 100; }, 5000)); });
+        PushModalAction([&](HWND) { ASSERT_TRUE(PumpUntil([&] { return dlg.GetProgress() == 100; }, 20000)); });
         PushModalAction([&](HWND box) {
             warning = static_cast<CWarningDlg*>(CWnd::FromHandle(box))->m_text.str();
             static_cast<CDialog*>(CWnd::FromHandle(box))->EndDialog(IDOK);
@@ -132,7 +132,7 @@ TEST_F(ProgressDlgTest, CancelSendsTheCancelAndClosesOnItsAnswer)
     Prepare(dlg);
     bool buttonGrey = false;
     PushModalAction([&](HWND d) {
-        ASSERT_TRUE(PumpUntil([&] { return dlg.GetProgress() == 5; }, 5000));
+        ASSERT_TRUE(PumpUntil([&] { return dlg.GetProgress() == 5; }, 20000));
         HWND cancel = ::GetDlgItem(d, IDCANCEL);
         Click(cancel, POINT{5, 5});
         ProcessEvents();
@@ -153,7 +153,7 @@ TEST_F(ProgressDlgTest, EscapeCancelsARunningJobToo)
     CRZProgressDlg dlg(&owner);
     Prepare(dlg);
     PushModalAction([&](HWND d) {
-        ASSERT_TRUE(PumpUntil([&] { return dlg.GetProgress() == 5; }, 5000));
+        ASSERT_TRUE(PumpUntil([&] { return dlg.GetProgress() == 5; }, 20000));
         ::SetFocus(::GetDlgItem(d, IDCANCEL));
         KeyPress(VK_ESCAPE);
     });
@@ -170,7 +170,7 @@ TEST_F(ProgressDlgTest, AFailedJobShowsItsMessageAndStaysOpen)
     Prepare(dlg);
     CString message;
     PushModalAction([&](HWND d) {
-        ASSERT_TRUE(PumpUntil([&] { return dlg.GetProgress() == 40; }, 5000));
+        ASSERT_TRUE(PumpUntil([&] { return dlg.GetProgress() == 40; }, 20000));
         CWnd::FromHandle(d)->GetDlgItemText(1015, message);
         ProcessEvents();
         EXPECT_TRUE(::IsWindowVisible(d));

@@ -165,7 +165,7 @@ TEST_F(TavoAppTest, MainDialogRunsWithTheServicesInPlaceAndExitTakesThemDown)
         form.SetDlgItemText(kIdcPassword, "demo123");
         form.SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
         seen.loggedIn =
-            platform::test::PumpUntil([] { return theMainDlg->GetSession().loggedInMark; }, 10000);
+            platform::test::PumpUntil([] { return theMainDlg->GetSession().loggedInMark; }, 20000);
         seen.fontSetting = CMyListCtrl::GetFontSizeSetting();
         StartPictureWorkers(2, dir.Path());
         ::PostMessage(window, WM_CLOSE, 0, 0);

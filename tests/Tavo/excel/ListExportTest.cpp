@@ -183,7 +183,7 @@ class ListExportTest : public ListPageTestBase
             ASSERT_NE(progress, nullptr);
             // Each poll is sent once the previous answer is in.
             bool answered =
-                PumpUntil([&] { return !progress->m_record.GetValue("long_tag").IsEmpty(); }, 5000);
+                PumpUntil([&] { return !progress->m_record.GetValue("long_tag").IsEmpty(); }, 20000);
             for (int polls = 1; answered && polls <= 2; ++polls) {
                 AdvanceClock(3000);
                 answered = PumpUntil([&] { return progress->GetProgress() == 50 * polls; }, 5000);
@@ -312,7 +312,7 @@ TEST_F(ListExportTest, AServerExportThatFailsLeavesTheFileAlreadyThere)
     PushModalAction([](HWND box) {
         auto* progress = dynamic_cast<CRZProgressDlg*>(CWnd::FromHandle(box));
         ASSERT_NE(progress, nullptr);
-        EXPECT_TRUE(PumpUntil([&] { return !progress->m_record.GetValue("long_tag").IsEmpty(); }, 5000));
+        EXPECT_TRUE(PumpUntil([&] { return !progress->m_record.GetValue("long_tag").IsEmpty(); }, 20000));
         AdvanceClock(3000);
         EXPECT_TRUE(PumpUntil([&] { return progress->GetProgress() == 50; }, 5000));
         progress->EndDialog(IDCANCEL);

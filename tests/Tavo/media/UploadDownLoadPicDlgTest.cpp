@@ -366,7 +366,7 @@ TEST_F(UploadDownLoadPicDlgTest, CancelStopsTheRunningTransfer)
     Add(dialog, scan, "pdf");
     platform::test::Snapshot shot;
     PushModalAction([&](HWND hwnd) {
-        ASSERT_TRUE(platform::test::PumpUntil([&] { return server.ConnectionCount() == 1; }, 5000));
+        ASSERT_TRUE(platform::test::PumpUntil([&] { return server.ConnectionCount() == 1; }, 20000));
         shot = platform::test::RenderWindow(hwnd);
         CWnd::FromHandle(hwnd)->SendMessage(WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
     });

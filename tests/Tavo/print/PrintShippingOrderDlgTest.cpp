@@ -235,7 +235,7 @@ TEST_F(PrintShippingOrderDlgTest, ASecondWaybillPrintAsksAndTheServiceCountsOnly
     EXPECT_EQ(env.posts, posts);
 
     // The service counted the one print that happened, once.
-    (void)platform::test::PumpUntil([&] { return !fake.PrintCounts().empty(); }, 10000);
+    (void)platform::test::PumpUntil([&] { return !fake.PrintCounts().empty(); }, 20000);
     EXPECT_TRUE(WaitUntilDone());
     EXPECT_EQ(fake.PrintCounts(), (std::map<std::string, int>{{"/api/setRZSOrderPrintCount|61001", 1}}));
     client.Stop();

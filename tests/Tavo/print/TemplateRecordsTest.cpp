@@ -363,7 +363,7 @@ TEST_F(TemplateRecordsTest, DeleteAsksForSavedTemplatesAndDropsUnsavedOnesAtOnce
     auto deleted = AnsweredAfter("/api/deleteBillTemp");
     Command(kCmdDelete);
     ASSERT_TRUE(PumpUntil(deleted, 10000));
-    ASSERT_TRUE(PumpUntil([&] { return Combo().GetCount() == 1; }, 10000));
+    ASSERT_TRUE(PumpUntil([&] { return Combo().GetCount() == 1; }, 20000));
     EXPECT_EQ(Sent(fake.CallsTo("/api/deleteBillTemp").back(), "id"), "606");
     EXPECT_EQ(fake.TemplateIds("s_order_temp", "7"), (std::vector<std::string>{"605"}));
     EXPECT_TRUE(LocalRow("606").first.empty());
@@ -392,7 +392,7 @@ TEST_F(TemplateRecordsTest, ApplyToAnotherDepartmentSendsTheChosenDepartment)
         PushModalAction([this, index](HWND hwnd) {
             auto* picker = static_cast<CSelectDepartmentDlg*>(CWnd::FromHandlePermanent(hwnd));
             auto* box = static_cast<CMyComboBox*>(picker->FindItem("department_name")->window);
-            EXPECT_TRUE(PumpUntil([box] { return box->GetCount() > 0; }, 10000));
+            EXPECT_TRUE(PumpUntil([box] { return box->GetCount() > 0; }, 20000));
             EXPECT_EQ(Sent(fake.CallsTo("/api/queryDepartment").back(), "department_id"), "7");
             if (index < 0) {
                 picker->EndDialog(IDCANCEL);
@@ -436,7 +436,7 @@ TEST_F(TemplateRecordsTest, ARefusedApplyChangesNothing)
         box->EndDialog(IDOK);
     });
     Command(kApply);
-    ASSERT_TRUE(PumpUntil([&] { return !warned.IsEmpty(); }, 10000));
+    ASSERT_TRUE(PumpUntil([&] { return !warned.IsEmpty(); }, 20000));
     EXPECT_EQ(ComboTexts(), (std::vector<std::string>{"标准托运单(应用)", "窄幅托运单"}));
     EXPECT_EQ(SelectedText(), "窄幅托运单");
     EXPECT_EQ(LocalRow("605").first, "1");

@@ -5,10 +5,12 @@
 #include <atomic>
 #include <fstream>
 #include <sstream>
+#include <string>
 #include <thread>
 
 #include "src/system/Log.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/ThreadWaits.h"
 
 // A nested entry is allowed; it shows only in a debugging log, never as an error in every
 // session's log.
@@ -63,12 +65,15 @@ TEST(Lock, ExcludesOtherThreads)
 {
     CLock lock;
     std::atomic<bool> entered{false};
+    std::atomic<pid_t> waiter{0};
     lock.Lock();
     std::thread other([&]() {
+        waiter = KernelThreadId();
         CLockGuard guard(lock);
         entered = true;
     });
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    // The other thread has come to the lock and waits there, however long it took to start.
+    EXPECT_TRUE(AwaitThreadSleeping(waiter));
     EXPECT_FALSE(entered.load());
     lock.Unlock();
     other.join();

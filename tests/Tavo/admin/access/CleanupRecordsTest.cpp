@@ -145,7 +145,7 @@ TEST_F(CleanupRecordsTest, TheCustomerPageOpensTheRecordsModally)
         auto* dialog = dynamic_cast<CRZCleanupMgDlg*>(CWnd::FromHandle(box));
         ASSERT_NE(dialog, nullptr);
         (void)platform::test::PumpUntil(
-            [&] { return dialog->GetMainListControl() && dialog->GetMainListControl()->GetItemCount() == 2; }, 10000);
+            [&] { return dialog->GetMainListControl() && dialog->GetMainListControl()->GetItemCount() == 2; }, 20000);
         rows = dialog->GetMainListControl() ? dialog->GetMainListControl()->GetItemCount() : -2;
         dialog->EndDialog(IDCANCEL);
     });

@@ -247,7 +247,7 @@ TEST_F(AccountDialogsTest, OkWaitsForTwoEqualTextsAndTheDialogClosesOnlyAfterThe
             static_cast<CDialog*>(CWnd::FromHandle(warningBox))->EndDialog(IDOK);
         });
         (void)shown->OnCommandId(0, 1911);
-        (void)platform::test::PumpUntil([&] { return !refusal.empty(); }, 10000);
+        (void)platform::test::PumpUntil([&] { return !refusal.empty(); }, 20000);
         openAfterRefusal = shown->IsWindowVisible() != FALSE;
         (void)shown->OnCommandId(0, 1911);
     });

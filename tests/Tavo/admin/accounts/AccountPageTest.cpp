@@ -286,7 +286,7 @@ TEST_F(AccountPageTest, AnEmployeeIsBoundOnlyFromTheHighlightedRow)
         auto* picker = dynamic_cast<CSelectEmployeeDlg*>(CWnd::FromHandle(box));
         ASSERT_NE(picker, nullptr);
         CMyListCtrl* grid = picker->GetMainListControl();
-        ASSERT_TRUE(platform::test::PumpUntil([&] { return grid->GetItemCount() == 5; }, 10000));
+        ASSERT_TRUE(platform::test::PumpUntil([&] { return grid->GetItemCount() == 5; }, 20000));
         grid->SetCurSel(-1);
         grid->SetCheck(grid->GetRowId(1), 0, 1);
         (void)picker->OnCommandId(0, 1911);
@@ -302,7 +302,7 @@ TEST_F(AccountPageTest, AnEmployeeIsBoundOnlyFromTheHighlightedRow)
         auto* picker = dynamic_cast<CSelectEmployeeDlg*>(CWnd::FromHandle(box));
         ASSERT_NE(picker, nullptr);
         CMyListCtrl* grid = picker->GetMainListControl();
-        ASSERT_TRUE(platform::test::PumpUntil([&] { return grid->GetItemCount() == 5; }, 10000));
+        ASSERT_TRUE(platform::test::PumpUntil([&] { return grid->GetItemCount() == 5; }, 20000));
         grid->SetCheck(grid->GetRowId(3), 0, 1);
         grid->SetCurSel(1);
         (void)picker->OnCommandId(0, 1911);

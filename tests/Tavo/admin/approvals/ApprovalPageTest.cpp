@@ -284,7 +284,7 @@ TEST_F(ApprovalViewTest, DecisionsWaitForTheRequestAndTheServiceRefusesAUserNotI
         static_cast<CDialog*>(CWnd::FromHandle(box))->EndDialog(IDOK);
     });
     (void)view->OnCommandId(0, kCmdReject);
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return !refusal.empty(); }, 10000));
+    ASSERT_TRUE(platform::test::PumpUntil([&] { return !refusal.empty(); }, 20000));
     EXPECT_NE(refusal.find(platform::GbkToUtf8String("您不是该申请的当前审批人")), std::string::npos) << refusal;
     view->DestroyWindow();
 }

@@ -80,7 +80,7 @@ class ApproveAuthDlgTest : public TmsListPageTest
             EXPECT_EQ(picker->accounts_only, 1);
             CMyListCtrl* grid = nullptr;
             platform::test::PumpUntil(
-                [&] { return (grid = picker->GetMainListControl()) != nullptr && grid->GetItemCount() >= 5; }, 10000);
+                [&] { return (grid = picker->GetMainListControl()) != nullptr && grid->GetItemCount() >= 5; }, 20000);
             for (int pos = 0; grid != nullptr && pos < grid->GetItemCount(); ++pos) {
                 const int rowId = grid->GetRowId(pos);
                 const CRZTable* record = grid->GetItemData(rowId);

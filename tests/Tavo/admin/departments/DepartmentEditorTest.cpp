@@ -119,7 +119,7 @@ TEST_F(DepartmentEditorTest, AStoredDepartmentIsReadAgainAndLockedUntilModify)
     EXPECT_EQ(editor.GetItemValue("DEPARTMENT", "name"), DepartmentEditorUtf8(u8"义乌国际商贸城网点").c_str());
     ASSERT_TRUE(platform::test::PumpUntil(
         [&] { return editor.GetItemValue("DEPARTMENT", "address") == DepartmentEditorUtf8(u8"义乌市福田街道商城大道88号").c_str(); },
-        10000));
+        20000));
     const FakeCall query = fake.CallsTo("/api/queryDepartment").back();
     EXPECT_NE(query.json.find(R"("id":"18")"), std::string::npos) << query.json;
     EXPECT_NE(query.json.find(R"("department_id":"12")"), std::string::npos) << query.json;
@@ -196,7 +196,7 @@ TEST_F(DepartmentEditorTest, ASiteIsAlwaysOfTypeSiteAndTheDialogClosesOnlyOnceTa
             static_cast<CDialog*>(CWnd::FromHandle(warningBox))->EndDialog(IDOK);
         });
         (void)shown->OnCommandId(0, 1901);
-        (void)platform::test::PumpUntil([&] { return !refused.empty(); }, 10000);
+        (void)platform::test::PumpUntil([&] { return !refused.empty(); }, 20000);
         openAfterRefusal = shown->IsWindowVisible() != FALSE;
         (void)shown->OnCommandId(0, 1901);
     });

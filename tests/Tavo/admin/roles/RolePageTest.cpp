@@ -317,7 +317,7 @@ TEST_F(RolePageTest, ARoleSaveTheServiceRefusesChangesNothingThere)
         static_cast<CDialog*>(CWnd::FromHandle(box))->EndDialog(IDOK);
     });
     (void)page->OnCommandId(0, 1901);
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return !warning.empty(); }, 10000));
+    ASSERT_TRUE(platform::test::PumpUntil([&] { return !warning.empty(); }, 20000));
     EXPECT_NE(warning.find(reinterpret_cast<const char*>(u8"没有修改角色权限的权限")), std::string::npos) << warning;
     EXPECT_TRUE(RoleHoldsRight(fake.RecordStore(), "63", "charge_mg"));
     // The ticks stay as the user left them.

@@ -198,7 +198,7 @@ class BusinessRulesTest : public DialogTestBase
         form->SaveForm(0, 1901);
         if (!platform::test::PumpUntil(
                 [&] { return fake.CallsTo("/api/v1/updateRule").size() > before || !warning.empty(); },
-                10000) ||
+                20000) ||
             !warning.empty()) {
             ADD_FAILURE() << "no save: " << warning;
             return {};

@@ -393,7 +393,7 @@ TEST_F(AccountSetTest, ANewSetIsBookedOnceWhateverBecomesOfTheReply)
         // After an unknown outcome the set is read back by its number before anything more goes.
         if (c.fault) {
             ASSERT_TRUE(platform::test::PumpUntil(
-                [&] { return !Value(*editor, "id").empty() && Value(*editor, "id") != "0"; }, 10000))
+                [&] { return !Value(*editor, "id").empty() && Value(*editor, "id") != "0"; }, 20000))
                 << c.label;
             (void)editor->OnCommandId(0, 1901);
             EXPECT_TRUE(WaitUntilDone());

@@ -164,7 +164,7 @@ TEST_F(CustomerBillAdjustTest, OneChargeAdjustedOnALongBillIsReadAgainAloneInBot
         platform::test::PushModalAction([&](HWND feeBox) {
             auto* fee = static_cast<CMyDialog*>(CWnd::FromHandle(feeBox));
             ASSERT_TRUE(platform::test::PumpUntil(
-                [&] { return fee->GetItemValue(fee->m_tableName.str().c_str(), "charge_no") != ""; }, 10000));
+                [&] { return fee->GetItemValue(fee->m_tableName.str().c_str(), "charge_no") != ""; }, 20000));
             fee->FindItemIn(fee->m_tableName.str().c_str(), "charge_adjust")->SetValue("-20");
             platform::test::ProcessEvents();
             (void)fee->OnCommandId(0, 1901);

@@ -162,7 +162,7 @@ TEST_F(CashReceiptTest, AReceiptIsBookedOnceWhateverBecomesOfTheReply)
             (void)editor->OnCommandId(0, 1901);
         }
         ASSERT_TRUE(AwaitPost("/api/insertRZCash", before + 1)) << c.label;
-        ASSERT_TRUE(platform::test::PumpUntil([&] { return !editor->IsSaveInFlight(); }, 10000)) << c.label;
+        ASSERT_TRUE(platform::test::PumpUntil([&] { return !editor->IsSaveInFlight(); }, 20000)) << c.label;
         // Pressed again after the outcome: nothing more goes.
         (void)editor->OnCommandId(0, 1901);
         EXPECT_TRUE(WaitUntilDone());

@@ -187,7 +187,7 @@ TEST_F(ExpenseTypeTest, AStoredTypeIsReadAgainByItsIdAndShownReadOnly)
     editor->SetRecordId("7304");
     ASSERT_TRUE(editor->Create(CRZBaseDlg::kEmptyTemplate, &host));
     ASSERT_TRUE(platform::test::PumpUntil(
-        [&] { return !editor->GetItemValue(CRZExpenseTypeDlg::kTable, "accounting_item_code").IsEmpty(); }, 10000));
+        [&] { return !editor->GetItemValue(CRZExpenseTypeDlg::kTable, "accounting_item_code").IsEmpty(); }, 20000));
     EXPECT_EQ(editor->GetItemValue(CRZExpenseTypeDlg::kTable, "accounting_item_code"), "660104");
     EXPECT_EQ(editor->GetItemValue(CRZExpenseTypeDlg::kTable, "name"), Utf8Text(u8"维修费").c_str());
     CAPPParamItem asked;

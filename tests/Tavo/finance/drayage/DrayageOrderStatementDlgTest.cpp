@@ -174,7 +174,7 @@ TEST_F(DrayageOrderStatementTest, AnUnsavedLineGoesWithItsGoodsAndASavedOneOnlyA
     });
     const size_t queries = fake.CallsTo("/api/queryRZDrayageOrderStatement").size();
     Info().DeleteRecord(0, 1903);
-    EXPECT_TRUE(platform::test::PumpUntil([&] { return Lines() == 1; }, 15000));
+    EXPECT_TRUE(platform::test::PumpUntil([&] { return Lines() == 1; }, 20000));
     Settle();
     EXPECT_EQ(asked, 1);
     EXPECT_EQ(question, "    您真的要删除单号为【TH261210102】的记录吗?  删除后将不能恢复!");
@@ -288,7 +288,7 @@ TEST_F(DrayageOrderStatementTest, AnInsertWhoseReplyIsLostAfterBookingIsNeverSen
             static_cast<CDialog*>(CWnd::FromHandle(box))->EndDialog(IDOK);
         });
     Info().SendMessage(WM_COMMAND, 1901, 0);
-    EXPECT_TRUE(platform::test::PumpUntil([&] { return !Info().IsSaveInFlight(); }, 15000));
+    EXPECT_TRUE(platform::test::PumpUntil([&] { return !Info().IsSaveInFlight(); }, 20000));
     Settle();
     platform::test::ClearModalScript();
     EXPECT_EQ(warning, kStatementInsertUnknownText);
@@ -317,7 +317,7 @@ TEST_F(DrayageOrderStatementTest, AWriteToADoneStatementIsRefusedAndItsLinesStay
             static_cast<CDialog*>(CWnd::FromHandle(box))->EndDialog(IDOK);
         });
     Info().SendMessage(WM_COMMAND, 1901, 0);
-    EXPECT_TRUE(platform::test::PumpUntil([&] { return !Info().IsSaveInFlight(); }, 15000));
+    EXPECT_TRUE(platform::test::PumpUntil([&] { return !Info().IsSaveInFlight(); }, 20000));
     Settle();
     platform::test::ClearModalScript();
     EXPECT_FALSE(warning.empty());

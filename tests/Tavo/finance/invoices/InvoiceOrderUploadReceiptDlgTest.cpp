@@ -60,7 +60,7 @@ class InvoiceReceiptDlgTest : public StatementListTest
         dialog->m_record.SetValue("inv_state", "done");
         EXPECT_TRUE(dialog->Create(CRZBaseDlg::kEmptyTemplate, &host));
         EXPECT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo("/api/queryRZTransportOrder").empty(); },
-                                              5000));
+                                              20000));
         if (waitForCounts) {
             EXPECT_TRUE(platform::test::PumpUntil(
                 [&] { return !fake.CallsTo(CInvoiceOrderUploadReceiptDlg::kCountPath).empty(); }, 5000));

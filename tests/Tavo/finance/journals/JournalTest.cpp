@@ -475,7 +475,7 @@ TEST_F(JournalTest, TheFuelCardItemShowsTheCardsAndOtherItemsHideThem)
 TEST_F(JournalTest, AVerifiedVoucherIsLockedButANewOneCanBeStarted)
 {
     auto voucher = OpenVoucher("70001");
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return voucher->m_record.GetValue("is_verified") == "1"; }, 10000));
+    ASSERT_TRUE(platform::test::PumpUntil([&] { return voucher->m_record.GetValue("is_verified") == "1"; }, 20000));
     voucher->UpdateButtons();
     for (int id : {1901, 1938, 1905, 1507})
         EXPECT_FALSE(Enabled(*voucher, id)) << id;

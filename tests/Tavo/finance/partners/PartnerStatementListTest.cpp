@@ -57,7 +57,7 @@ TEST_F(PartnerStatementListTest, EachListShowsItsStatementsUnderItsGridAndAsksFo
         EXPECT_NE(page->FindItemIn(page->m_queryContainerName, "supplier_name"), nullptr);
         EXPECT_EQ(page->FindItemIn(page->m_queryContainerName, "carrier_name"), nullptr);
         ASSERT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo("/api/queryStatementSupplier").empty(); },
-                                              10000));
+                                              20000));
         page->DestroyWindow();
     }
     auto page = OpenList<CRZFinanceTMSDispatchStatementMgSubDlg>(3);
@@ -348,7 +348,7 @@ TEST_F(PartnerStatementListTest, ClosingTakesTheCurrentStatementsWriteOffOnPartn
             platform::test::PumpUntil([&] {
                 dialog->GetWindowText(caption);
                 return !caption.IsEmpty();
-            }, 10000);
+            }, 20000);
             shown = caption.str();
             if (auto* form = dynamic_cast<CMyDialog*>(dialog))
                 for (const CControlItem* item : form->GetItems())

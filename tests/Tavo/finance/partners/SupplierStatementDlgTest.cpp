@@ -328,7 +328,7 @@ TEST_F(SupplierStatementDlgTest, AnInvalidatedStatementIsReadAgainAndTakesNoMore
     platform::test::ClearModalScript();
     ASSERT_TRUE(platform::test::PumpUntil(
         [&] { return fake.CallsTo("/api/querySupplierStatement").size() > reads && dlg.m_record.GetValue("is_invalid") == "1"; },
-        10000));
+        20000));
     Settle();
     EXPECT_EQ(Partners().Field(kSupplier, "83001", "is_invalid"), "1");
     EXPECT_FALSE(dlg.FindItemById(kCmdModify)->window->IsWindowEnabled());

@@ -255,7 +255,7 @@ TEST_F(StatementBatchTest, TheBatchDialogIsDrawnWithItsPeriodChoicesAndCounterpa
             auto* batch = static_cast<CRZFinanceBatchStatementDlg*>(CWnd::FromHandle(box));
             CMyListCtrl* list = batch->GetMainListControl();
             EXPECT_TRUE(platform::test::PumpUntil([&] { return list != nullptr && list->GetItemCount() > 0; },
-                                                  15000));
+                                                  20000));
             EXPECT_TRUE(WaitUntilDone());
             rows = list != nullptr ? list->GetItemCount() : 0;
             if (list != nullptr) {

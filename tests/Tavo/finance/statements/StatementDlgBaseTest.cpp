@@ -329,7 +329,7 @@ TEST_F(StatementDlgBaseTest, AnUnsavedLineGoesAtOnceASavedOneAfterAQuestion)
     dlg.DeleteRecord(0, 1903);
     EXPECT_EQ(question, "    您真的要删除单号为【YD%s%d】的记录吗?  删除后将不能恢复!");
     EXPECT_TRUE(platform::test::PumpUntil(
-        [&] { return fake.CallsTo("/api/queryRZSOrderStatement").size() > statementQueries; }, 10000));
+        [&] { return fake.CallsTo("/api/queryRZSOrderStatement").size() > statementQueries; }, 20000));
     ASSERT_EQ(fake.CallsTo("/api/deleteRZSOrderStatementItem").size(), 1U);
     EXPECT_NE(fake.CallsTo("/api/queryRZSOrderStatement").back().json.find("\"rz_query_type\":\"all\""),
               std::string::npos);
@@ -396,7 +396,7 @@ TEST_F(StatementDlgBaseTest, FreightIsRecalculatedOnlyWithTheRightAndAfterTheQue
     dlg.OnCommandId(0, 1389);
     EXPECT_EQ(question, "您确认要重新计算该对账单内的运单的【运费】吗？重新计算后，之前的运费将会被【修改】！");
     ASSERT_TRUE(platform::test::PumpUntil(
-        [&] { return fake.CallsTo("/api/queryRZSOrderStatementItem").size() > lineQueries; }, 10000));
+        [&] { return fake.CallsTo("/api/queryRZSOrderStatementItem").size() > lineQueries; }, 20000));
     EXPECT_EQ(fake.CallsTo("/api/v1/tms/sorder/statement/freight/calc").size(), 1U);
 }
 

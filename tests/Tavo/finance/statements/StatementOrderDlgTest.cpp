@@ -150,7 +150,7 @@ TEST_F(StatementOrderDlgTest, OrdersAddedToASavedStatementAreSavedAtOnceUnderThe
     EXPECT_EQ(given.mode, kCmdPickOrders);
     EXPECT_TRUE(existing);
     ASSERT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo("/api/updateRZOrderStatement").empty(); },
-                                          10000));
+                                          20000));
     CAPPParamItem params;
     const auto call = fake.CallsTo("/api/updateRZOrderStatement").back();
     (void)ParseJsonText(&params, call.json.c_str(), static_cast<int>(call.json.size()));

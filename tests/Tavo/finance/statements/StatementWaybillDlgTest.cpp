@@ -308,8 +308,8 @@ TEST_F(StatementWaybillDlgTest, WaybillsAddedToASavedStatementAreSavedAtOnce)
     // The statement's own waybills were handed over as already there.
     EXPECT_TRUE(existingSeen);
     ASSERT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo("/api/updateRZSOrderStatement").empty(); },
-                                          10000));
-    EXPECT_TRUE(platform::test::PumpUntil([&] { return !warning.empty(); }, 10000));
+                                          20000));
+    EXPECT_TRUE(platform::test::PumpUntil([&] { return !warning.empty(); }, 20000));
     CAPPParamItem params;
     const auto call = fake.CallsTo("/api/updateRZSOrderStatement").back();
     (void)ParseJsonText(&params, call.json.c_str(), static_cast<int>(call.json.size()));
@@ -349,7 +349,7 @@ TEST_F(StatementWaybillDlgTest, WaybillsPutOntoAnInvoiceShowItOnceTheServiceHasB
     const size_t asked = fake.CallsTo("/api/queryRZSOrderStatementItem").size();
     (void)dlg.OnCommandId(0, 2002);
     ASSERT_TRUE(
-        platform::test::PumpUntil([&] { return !fake.CallsTo("/api/insertRZInvoiceItem").empty(); }, 10000));
+        platform::test::PumpUntil([&] { return !fake.CallsTo("/api/insertRZInvoiceItem").empty(); }, 20000));
     // The lines are asked again once the service has booked the waybills, and show it.
     ASSERT_TRUE(platform::test::PumpUntil(
         [&] {

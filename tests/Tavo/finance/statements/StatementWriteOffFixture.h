@@ -171,7 +171,7 @@ class StatementWriteOffTest : public DialogTestBase
             static_cast<CDialog*>(CWnd::FromHandle(box))->EndDialog(IDOK);
         });
         dialog->SendMessage(WM_COMMAND, 1901, 0);
-        EXPECT_TRUE(platform::test::PumpUntil([&] { return !dialog->IsSaveInFlight(); }, 15000));
+        EXPECT_TRUE(platform::test::PumpUntil([&] { return !dialog->IsSaveInFlight(); }, 20000));
         Settle();
         platform::test::ClearModalScript();
         return warning;

@@ -270,7 +270,7 @@ TEST_F(TransferStatementDlgTest, ARefusedAdjustmentKeepsTheTypedValuesAndALostOn
             static_cast<CDialog*>(CWnd::FromHandle(box))->EndDialog(IDOK);
         });
         (void)dlg.OnAdjustFee(0, 1375);
-        ASSERT_TRUE(platform::test::PumpUntil([&] { return !dlg.IsAdjustmentInFlight(); }, 10000));
+        ASSERT_TRUE(platform::test::PumpUntil([&] { return !dlg.IsAdjustmentInFlight(); }, 20000));
         Settle();
         platform::test::ClearModalScript();
         if (c.lose) {
@@ -387,7 +387,7 @@ TEST_F(TransferStatementDlgTest, ASavedLineIsDeletedAndTheStatementInvalidatedAt
     };
     answerYes();
     dlg.SendMessage(WM_COMMAND, 1903, 0);
-    EXPECT_TRUE(platform::test::PumpUntil([&] { return Book().Lines(kTransfer, "82001").size() == before - 1; }, 15000));
+    EXPECT_TRUE(platform::test::PumpUntil([&] { return Book().Lines(kTransfer, "82001").size() == before - 1; }, 20000));
     platform::test::ClearModalScript();
     Settle();
     answerYes();

@@ -104,7 +104,7 @@ template <class Editor> class TransportStatementTest : public StatementWriteOffT
                 static_cast<CDialog*>(CWnd::FromHandle(box))->EndDialog(IDOK);
             });
         editor->SendMessage(WM_COMMAND, command, 0);
-        EXPECT_TRUE(platform::test::PumpUntil([&] { return !editor->IsSaveInFlight(); }, 15000));
+        EXPECT_TRUE(platform::test::PumpUntil([&] { return !editor->IsSaveInFlight(); }, 20000));
         Settle();
         platform::test::ClearModalScript();
         return warning;

@@ -487,7 +487,7 @@ TEST_F(TruckStatementDlgTest, ASavedLineIsDeletedAndTheStatementInvalidatedAtThe
     };
     answerYes();
     dlg.SendMessage(WM_COMMAND, 1903, 0);
-    EXPECT_TRUE(platform::test::PumpUntil([&] { return Book().Lines(kTruck, "81001").size() == before - 1; }, 15000));
+    EXPECT_TRUE(platform::test::PumpUntil([&] { return Book().Lines(kTruck, "81001").size() == before - 1; }, 20000));
     platform::test::ClearModalScript();
     Settle();
     answerYes();

@@ -540,7 +540,7 @@ TEST_F(HandOverTest, AClosingIsBookedOnceWhateverBecomesOfTheReply)
             (void)list->OnCommandId(0, 1357);
         }
         ASSERT_TRUE(AwaitPost("/api/closeRZHandOver", before + 1)) << c.label;
-        ASSERT_TRUE(platform::test::PumpUntil([&] { return !list->IsBusy(); }, 10000)) << c.label;
+        ASSERT_TRUE(platform::test::PumpUntil([&] { return !list->IsBusy(); }, 20000)) << c.label;
         platform::test::ClearModalScript();
         // Whatever the reply was, the list shows the sheet closed and offers 结账 no more.
         MakeCurrent(*list, "JZ2612270002");

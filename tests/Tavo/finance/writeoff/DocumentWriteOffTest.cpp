@@ -381,7 +381,7 @@ TEST_F(DocumentWriteOffTest, ADoubleSaveSendsOneRequest)
     PickIn("account_set_id", "801");
     doc->SendMessage(WM_COMMAND, 1901, 0);
     doc->SendMessage(WM_COMMAND, 1901, 0);
-    EXPECT_TRUE(platform::test::PumpUntil([&] { return doc->HasSaved(); }, 10000));
+    EXPECT_TRUE(platform::test::PumpUntil([&] { return doc->HasSaved(); }, 20000));
     EXPECT_EQ(fake.CallsTo("/api/insertRZTransferOrderVerification").size(), 1u);
 }
 

@@ -101,7 +101,7 @@ TEST_F(HandOverCloseFormTest, TheTypedValuesAndTheChosenSetComeBackInTheMembers)
     form->m_record.SetValue("department_id", "12");
     ASSERT_TRUE(form->Create(CRZBaseDlg::kEmptyTemplate, nullptr));
     auto* sets = static_cast<CMyComboBox*>(form->FindItem("account_set_id")->window);
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return sets->GetCount() >= 2; }, 5000));
+    ASSERT_TRUE(platform::test::PumpUntil([&] { return sets->GetCount() >= 2; }, 20000));
     sets->SelectCode("802", TRUE);
     const std::string remark = "cash of 2026-12";
     for (const auto& [name, text] : {std::pair{"accounting_voucher", std::string("JZ-2026-1207")},

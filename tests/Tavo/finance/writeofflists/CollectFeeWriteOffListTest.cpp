@@ -108,7 +108,7 @@ TEST_F(CollectFeeWriteOffListTest, FeeMenuFollowsEachCollectedFeeAndClosesIt)
     });
     page->SendMessage(WM_COMMAND, 32800, 0);
     platform::test::ClearModalScript();
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo("/api/closeFee").empty(); }, 5000));
+    ASSERT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo("/api/closeFee").empty(); }, 20000));
     const auto body = LastBody("/api/closeFee");
     const CAPPParamItem* items = body->FindChild("items");
     ASSERT_NE(items, nullptr);

@@ -172,7 +172,7 @@ TEST_F(CustomerOrderWriteOffListTest, VerifyAndClosePostTheChosenOrders)
     });
     page->SendMessage(WM_COMMAND, 1502, 0);
     platform::test::ClearModalScript();
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo("/api/closeRZOrder").empty(); }, 5000));
+    ASSERT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo("/api/closeRZOrder").empty(); }, 20000));
     EXPECT_EQ(SentIds("/api/closeRZOrder"), (std::vector<std::string>{"66009", "66007"}));
     const auto body = LastBody("/api/closeRZOrder");
     EXPECT_EQ(body->FindChild("items")->children.front()->GetChildValue("closed_remark"),

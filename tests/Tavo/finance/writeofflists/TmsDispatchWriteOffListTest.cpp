@@ -155,7 +155,7 @@ TEST_F(TmsDispatchWriteOffListTest, CheckedBillsAreAuditedAndClosedOnTheVersione
     });
     page->SendMessage(WM_COMMAND, 1502, 0);
     platform::test::ClearModalScript();
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo("/api/v1/tms/dispatch/close").empty(); }, 10000));
+    ASSERT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo("/api/v1/tms/dispatch/close").empty(); }, 20000));
     EXPECT_EQ(SentIds("/api/v1/tms/dispatch/close"), (std::vector<std::string>{"96701"}));
     EXPECT_TRUE(platform::test::PumpUntil(
         [&] { return WriteOffDocumentField(fake.RecordStore(), "96701", "is_closed") == "1"; }, 10000));

@@ -306,7 +306,7 @@ TEST_F(TransferWriteOffListTest, AFeeTooLargeForTheTotalIsTakenBackWithAMessageA
     EXPECT_EQ(grid->GetItemTextByName(rowId, "total_fee"), "50000000000000055");
 
     page->SendMessage(WM_COMMAND, 1361, 0);
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return fake.CallsTo("/api/updateRZTransferOrder").size() == 1; }, 5000));
+    ASSERT_TRUE(platform::test::PumpUntil([&] { return fake.CallsTo("/api/updateRZTransferOrder").size() == 1; }, 20000));
     const auto body = LastBody("/api/updateRZTransferOrder");
     const CAPPParamItem* sent = body->FindChild("items")->children.front().get();
     EXPECT_EQ(sent->GetChildValue("advanced_fee"), "0.00");

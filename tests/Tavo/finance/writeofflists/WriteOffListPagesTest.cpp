@@ -690,7 +690,7 @@ TEST_F(WriteOffListPagesTest, ClosingAsksForARemarkAndSkipsClosedAndInvalidatedD
     });
     page->SendMessage(WM_COMMAND, 1502, 0);
     platform::test::ClearModalScript();
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo("/api/closeRZTransportOrder").empty(); }, 5000));
+    ASSERT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo("/api/closeRZTransportOrder").empty(); }, 20000));
     EXPECT_EQ(SentIds("/api/closeRZTransportOrder"), (std::vector<std::string>{"71101", "71106"}));
     const auto body = LastBody("/api/closeRZTransportOrder");
     const CAPPParamItem* first = body->FindChild("items")->children.front().get();

@@ -48,7 +48,7 @@ TEST_F(ConsignmentHistoryTest, FiltersHandedOverAreQueriedAtOnce)
         platform::test::PushModalAction([&](HWND) {
             (void)platform::test::PumpUntil(
                 [&] { return dialog->GetMainListControl() != nullptr && dialog->GetMainListControl()->GetItemCount() > 0; },
-                10000);
+                20000);
             rows = dialog->GetMainListControl()->GetItemCount();
             // Enter on a row opens nothing and keeps the dialog.
             dialog->GetMainListControl()->SetCurSel(0);

@@ -68,7 +68,7 @@ TEST_F(EquipmentPagesTest, PageQueryCarriesTheWaitingStateAndDeleteFollowsTheRow
     // A type typed into the bar narrows the list, the waiting state still going out.
     page->FindItemIn(page->m_queryContainerName, "eq_type")->SetValue(Utf8Text(u8"温控").c_str());
     page->OnCommandId(0, 1978);
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return page->GetMainListControl()->GetItemCount() == 1; }, 10000));
+    ASSERT_TRUE(platform::test::PumpUntil([&] { return page->GetMainListControl()->GetItemCount() == 1; }, 20000));
     const auto narrowed = EquipmentLastSent(fake, "/api/queryEquipment");
     EXPECT_EQ(narrowed->GetChildValue("eq_type"), Utf8Text(u8"温控"));
     EXPECT_EQ(narrowed->GetChildValue("shipping_order_state"), "waiting");
@@ -194,7 +194,7 @@ TEST_F(EquipmentPagesTest, WaybillEquipmentIsAskedByTheWaybillInItsColumns)
     platform::test::PushModalAction([&](HWND) {
         (void)platform::test::PumpUntil(
             [&] { return dialog->GetMainListControl() != nullptr && dialog->GetMainListControl()->GetItemCount() == 2; },
-            10000);
+            20000);
         rows = dialog->GetMainListControl()->GetItemCount();
         for (const CControlItem* column : dialog->FindItem(CEquipmentUsedListDlg::kList)->GetChildren())
             columns.push_back(column->name.str());

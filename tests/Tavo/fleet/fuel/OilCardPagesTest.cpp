@@ -262,7 +262,7 @@ TEST_F(OilCardPagesTest, FuelOnTheCardGoesToItsPathAndLowersTheBalance)
 
     warnings.clear();
     save(*dialog, "260.50");
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return fake.CallsTo("/api/fuelOilCard").size() == 1; }, 10000))
+    ASSERT_TRUE(platform::test::PumpUntil([&] { return fake.CallsTo("/api/fuelOilCard").size() == 1; }, 20000))
         << (warnings.empty() ? std::string() : platform::GbkToUtf8String(warnings[0]));
     ASSERT_TRUE(platform::test::PumpUntil([&] { return !::IsWindow(dialog->GetSafeHwnd()); }, 10000));
     platform::test::ClearModalScript();

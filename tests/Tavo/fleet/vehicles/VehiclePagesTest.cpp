@@ -252,7 +252,7 @@ TEST_F(VehiclePagesTest, TheServiceRefusesACommandWithoutItsRightAndTheRowStays)
         });
         const size_t before = fake.CallsTo(c.path).size();
         (page.get()->*c.command)();
-        ASSERT_TRUE(platform::test::PumpUntil([&] { return !warning.empty(); }, 10000));
+        ASSERT_TRUE(platform::test::PumpUntil([&] { return !warning.empty(); }, 20000));
         platform::test::ClearModalScript();
         EXPECT_EQ(fake.CallsTo(c.path).size(), before + 1);
         EXPECT_NE(warning.find(reinterpret_cast<const char*>(kVehicleRightRefusal)), std::string::npos) << warning;

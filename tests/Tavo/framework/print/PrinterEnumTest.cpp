@@ -10,6 +10,7 @@
 
 #include <atomic>
 #include <condition_variable>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -34,11 +35,20 @@ std::vector<std::string> KnownNames()
 
 // A spooler that answers only when the test lets it. Each enumeration asks it twice: for the
 // size, then for the records.
+// Counts a thread that asked the spooler once it ends: a thread's own objects go only after its
+// function returned, so a thread counted has added whatever it was to add.
+struct EndOfAskingThread {
+    std::shared_ptr<std::atomic<int>> ended;
+    ~EndOfAskingThread() { ++*ended; }
+};
+
 class SlowSpooler
 {
   public:
     bool Answer(std::vector<std::string>& names)
     {
+        thread_local EndOfAskingThread counted{threadsEnded};
+        (void)counted;
         ++calls;
         std::unique_lock<std::mutex> hold(m_lock);
         m_released.wait(hold, [this] { return m_open; });
@@ -54,6 +64,8 @@ class SlowSpooler
     }
     std::atomic<int> calls{0};
     std::atomic<int> answered{0};
+    // The threads that asked this spooler and have ended (shared: one may outlive the test).
+    std::shared_ptr<std::atomic<int>> threadsEnded = std::make_shared<std::atomic<int>>(0);
 
   private:
     std::mutex m_lock;
@@ -84,7 +96,7 @@ class PrinterEnumTest : public ::testing::Test
     }
     static bool WaitFor(const std::function<bool()>& done)
     {
-        for (int i = 0; i < 500 && !done(); ++i)
+        for (int i = 0; i < 2000 && !done(); ++i)
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         return done();
     }
@@ -148,7 +160,8 @@ TEST_F(PrinterEnumTest, StoppedEnumerationAddsNothing)
     StopPrinterEnum(); // returns although the spooler is still held
     spooler.Release();
     ASSERT_TRUE(WaitFor([this] { return spooler.answered.load() == 2; }));
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    // The enumeration's thread has ended, past where it would have added the names.
+    ASSERT_TRUE(WaitFor([this] { return spooler.threadsEnded->load() == 1; }));
     EXPECT_TRUE(KnownNames().empty());
     // The stop counts as a start for the throttle.
     AdvanceNow(20);

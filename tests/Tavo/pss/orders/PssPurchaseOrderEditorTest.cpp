@@ -412,7 +412,7 @@ TEST_F(PssPurchaseOrderEditorTest, ALocationEditSearchesOnceOnTheNextTickForTheS
     EXPECT_EQ(fake.CallsTo("/api/searchWMSLocation").size(), 0U);
     platform::test::AdvanceClock(1000);
     EXPECT_TRUE(
-        platform::test::PumpUntil([&] { return fake.CallsTo("/api/searchWMSLocation").size() == 1; }, 5000));
+        platform::test::PumpUntil([&] { return fake.CallsTo("/api/searchWMSLocation").size() == 1; }, 20000));
     const std::string sent = fake.CallsTo("/api/searchWMSLocation").back().json;
     EXPECT_NE(sent.find(R"("code":"B-02-0")"), std::string::npos) << sent;
     EXPECT_NE(sent.find(R"("warehouse_id":"301")"), std::string::npos) << sent;

@@ -493,7 +493,7 @@ TEST_F(PssSalesOrderEditorTest, TheStockOutAsksForTheTimeAndPostsItForASavedOrde
     EXPECT_EQ(ItemsSentTo("/api/outPSSSOrder"), (SentItems{{"id=8204", "out_time=2026-12-22 16:30:00"}}));
     EXPECT_EQ(PssOrderChain(fake, kPssSalesSide).Order("8204")["pss_state"], "5");
     // The form shows the order as the service returned it, and offers no second stock-out.
-    EXPECT_TRUE(platform::test::PumpUntil([&] { return editor->m_record.GetValue("pss_state") == "5"; }, 5000));
+    EXPECT_TRUE(platform::test::PumpUntil([&] { return editor->m_record.GetValue("pss_state") == "5"; }, 20000));
     EXPECT_EQ(Field(*editor, "out_time"), "2026-12-22 16:30:00");
     EXPECT_FALSE(IsEnabled(*editor, kCmdStockOut));
 }

@@ -1,5 +1,6 @@
 #include "Tavo/schema/registry/TableContainer.h"
 #include "platform/system/SysTime.h"
+#include "tests/support/ThreadWaits.h"
 
 #include <gtest/gtest.h>
 
@@ -259,14 +260,19 @@ TEST(OrderSchemaLock, OnlyTheFourOrderAndFeeDefinitionsHoldTheRegistryLock)
         while (!held)
             std::this_thread::yield();
         std::atomic<bool> done{false};
+        std::atomic<pid_t> definerId{0};
         std::thread definer([&]() {
+            definerId = KernelThreadId();
             (registry.*lockCase.define)();
             done = true;
         });
-        // One that does not wait finishes while the lock is still held, however slow the run.
+        // One that does not wait finishes while the lock is still held, however slow the run;
+        // one that waits comes to sleep at the lock.
+        if (lockCase.waits) {
+            EXPECT_TRUE(AwaitThreadSleeping(definerId)) << lockCase.table;
+        }
         for (int waited = 0; !lockCase.waits && !done && waited < 10000; ++waited)
             Sleep(1);
-        Sleep(lockCase.waits ? 50 : 0);
         EXPECT_EQ(done.load(), !lockCase.waits) << lockCase.table;
         release = true;
         holder.join();

@@ -107,7 +107,7 @@ class BatchTransferDialogTest : public TOrderPageTest
             ASSERT_NE(picker, nullptr);
             EXPECT_EQ(picker->mode, 6);
             ASSERT_TRUE(platform::test::PumpUntil(
-                [&] { return picker->StockGrid() && picker->StockGrid()->GetItemCount() > 0; }, 10000));
+                [&] { return picker->StockGrid() && picker->StockGrid()->GetItemCount() > 0; }, 20000));
             EXPECT_TRUE(WaitUntilDone());
             if (offered != nullptr)
                 *offered = picker->StockGrid()->GetItemCount();

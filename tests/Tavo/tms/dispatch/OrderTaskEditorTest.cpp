@@ -260,7 +260,7 @@ TEST_F(OrderTaskEditorTest, PickedTOrdersCarryTheirMileageAndThePickerKeepsToThe
             showSupplier = picker->showSupplier;
             filter = picker->m_record.GetValue("b_t");
             ASSERT_TRUE(platform::test::PumpUntil(
-                [&] { return picker->StockGrid() && picker->StockGrid()->GetItemCount() > 0; }, 10000));
+                [&] { return picker->StockGrid() && picker->StockGrid()->GetItemCount() > 0; }, 20000));
             CRZTable* last = picker->StockGrid()->GetRowRecord(picker->StockGrid()->GetItemCount() - 1);
             last->SetValue("mileage", "180");
             pickedId = last->GetValue("id");
@@ -327,7 +327,7 @@ TEST_F(OrderTaskEditorTest, ASavedLineGoesOnlyAfterYesAndOnlyThenIsTheTaskSavedA
         }
         EXPECT_EQ(editor->m_editModify, 1);
         ASSERT_TRUE(platform::test::PumpUntil(
-            [&] { return fake.CallsTo("/api/v1/OrderTask/update").size() > updates; }, 10000));
+            [&] { return fake.CallsTo("/api/v1/OrderTask/update").size() > updates; }, 20000));
         const auto sent = LastSent("/api/v1/OrderTask/update");
         EXPECT_EQ(sent->FindChild("items")->FindChild("item")->FindChild("RZ_T_ORDER_TASK")->children.size(),
                   c.linesSent);

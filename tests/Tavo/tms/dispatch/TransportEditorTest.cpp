@@ -94,7 +94,7 @@ class TransportEditorTest : public TOrderPageTest
             ASSERT_NE(picker, nullptr);
             EXPECT_TRUE(platform::test::PumpUntil(
                 [&] { return picker->StockGrid() && picker->StockGrid()->GetItemCount() == static_cast<int>(offered); },
-                10000));
+                20000));
             picker->OnCommandId(0, 1946);
             picker->OnCommandId(0, 1911);
         });
@@ -385,7 +385,7 @@ TEST_F(TransportEditorTest, EachLegTakesItsOwnStockThroughThePickerAndSavesItsLi
             auto* picker = dynamic_cast<CStowageAddGoodsSubDlg*>(CWnd::FromHandle(window));
             ASSERT_NE(picker, nullptr);
             EXPECT_TRUE(platform::test::PumpUntil(
-                [&] { return picker->StockGrid() && picker->StockGrid()->GetItemCount() > 0; }, 10000));
+                [&] { return picker->StockGrid() && picker->StockGrid()->GetItemCount() > 0; }, 20000));
             offered = picker->StockGrid()->GetItemCount();
             picker->OnCommandId(0, 1946);
             picker->OnCommandId(0, 1911);

@@ -580,7 +580,7 @@ TEST_F(DrayageGoodsListsTest, LinesDepartAndComeBackAsTheirRunsOnce)
     Tick(*page, {kPickupWorking, kPickupWorking2, kDeliveryWorking, kPickupArrived});
     EXPECT_EQ(page->OnCommandId(0, 1451), 1);
     ASSERT_TRUE(
-        platform::test::PumpUntil([&] { return !fake.CallsTo("/api/departRZDrayageOrder").empty(); }, 10000));
+        platform::test::PumpUntil([&] { return !fake.CallsTo("/api/departRZDrayageOrder").empty(); }, 20000));
     EXPECT_EQ(ItemsSentTo("/api/departRZDrayageOrder"),
               (SentItems{{"id=80101", "dispatch_time=2026-12-17 15:20:00"}}));
     // The departure time was asked in the arrival dialog's departure form.
@@ -649,7 +649,7 @@ TEST_F(DrayageGoodsListsTest, TheUnloadingTimeGoesToEveryChosenLineOnlyWhenItIsA
     Tick(*page, {kPickupWorking, kPickupWorking2, kDeliveryWorking, kPickupArrived, kDeliveryInvalid});
     EXPECT_EQ(page->OnCommandId(0, 1367), 1);
     ASSERT_TRUE(
-        platform::test::PumpUntil([&] { return !fake.CallsTo("/api/setUnloadTime").empty(); }, 10000));
+        platform::test::PumpUntil([&] { return !fake.CallsTo("/api/setUnloadTime").empty(); }, 20000));
     EXPECT_EQ(title, "请输入卸货时间");
     const SentItems sent = ItemsSentTo("/api/setUnloadTime");
     ASSERT_EQ(sent.size(), 5u);

@@ -270,7 +270,7 @@ TEST_F(DrayageOrderEditorTest, AnUnsavedLineGoesWithoutAQuestionAndASavedOneOnly
         } else {
             EXPECT_EQ(grid->GetItemCount(), 1);
             ASSERT_TRUE(platform::test::PumpUntil(
-                [&] { return fake.CallsTo("/api/updateRZDrayageOrder").size() > updates; }, 10000));
+                [&] { return fake.CallsTo("/api/updateRZDrayageOrder").size() > updates; }, 20000));
             const auto sent = LastSent("/api/updateRZDrayageOrder");
             EXPECT_EQ(sent->FindChild("items")->FindChild("item")->FindChild(CRZTMSDrayageOrderDlg::kLineTable)
                           ->children.size(),

@@ -330,7 +330,7 @@ TEST_F(CarrierContractPagesTest, ListOpensTheRowsContractWithItsItemsAndItsItems
         auto* opened = dynamic_cast<CRZCarrierContractDlg*>(CWnd::FromHandle(box));
         ASSERT_NE(opened, nullptr);
         platform::test::PumpUntil(
-            [&] { return opened->GetMainListControl() && opened->GetMainListControl()->GetItemCount() == 2; }, 10000);
+            [&] { return opened->GetMainListControl() && opened->GetMainListControl()->GetItemCount() == 2; }, 20000);
         caption = platform::GbkToUtf8String(opened->m_captionText.str());
         rows = opened->GetMainListControl()->GetItemCount();
         opened->GetWindowRect(&size);

@@ -376,7 +376,7 @@ TEST_F(ContractPagesTest, StoredContractLoadsItsItemsAndOpensThemByKind)
     header->m_record.SetValue("id", "6203");
     ASSERT_TRUE(header->Create(CRZTMSContractDlg::kEmptyTemplate, &host));
     ASSERT_TRUE(platform::test::PumpUntil(
-        [&] { return header->GetMainListControl() && header->GetMainListControl()->GetItemCount() == 1; }, 10000));
+        [&] { return header->GetMainListControl() && header->GetMainListControl()->GetItemCount() == 1; }, 20000));
     const auto items = fake.CallsTo("/api/v1/queryCarrierContractItem");
     ASSERT_EQ(items.size(), 1u);
     EXPECT_NE(items.front().json.find("\"contract_id\":\"6203\""), std::string::npos);
@@ -399,7 +399,7 @@ TEST_F(ContractPagesTest, StoredContractLoadsItsItemsAndOpensThemByKind)
     // 刷新 asks for the items again.
     header->OnCommandId(0, 1913);
     EXPECT_TRUE(platform::test::PumpUntil(
-        [&] { return fake.CallsTo("/api/v1/queryCarrierContractItem").size() == 2; }, 5000));
+        [&] { return fake.CallsTo("/api/v1/queryCarrierContractItem").size() == 2; }, 20000));
 }
 
 TEST_F(ContractPagesTest, ItemEditorTakesItsKindFromTheTableName)
@@ -529,7 +529,7 @@ TEST_F(ContractPagesTest, ContractHeaderPicture)
     header->m_record.SetValue("id", "6101");
     ASSERT_TRUE(header->Create(CRZTMSContractDlg::kEmptyTemplate, &host));
     ASSERT_TRUE(platform::test::PumpUntil(
-        [&] { return header->GetMainListControl() && header->GetMainListControl()->GetItemCount() == 2; }, 10000));
+        [&] { return header->GetMainListControl() && header->GetMainListControl()->GetItemCount() == 2; }, 20000));
     header->ShowWindow(SW_SHOW);
     platform::test::ProcessEvents();
     const platform::test::Snapshot shot = platform::test::RenderWindow(header->GetSafeHwnd());

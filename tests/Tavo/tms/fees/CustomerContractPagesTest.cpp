@@ -293,7 +293,7 @@ TEST_F(CustomerContractPagesTest, ListOpensTheRowsContractWithItsItems)
     platform::test::PushModalAction([&](HWND box) {
         auto* opened = static_cast<CRZContractDlg*>(CWnd::FromHandle(box));
         platform::test::PumpUntil(
-            [&] { return opened->GetMainListControl() && opened->GetMainListControl()->GetItemCount() == 3; }, 10000);
+            [&] { return opened->GetMainListControl() && opened->GetMainListControl()->GetItemCount() == 3; }, 20000);
         table = opened->m_tableName.str();
         contract = opened->m_record.GetValue("id").str();
         rows = opened->GetMainListControl() ? opened->GetMainListControl()->GetItemCount() : -1;

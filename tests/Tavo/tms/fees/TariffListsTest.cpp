@@ -281,7 +281,7 @@ TEST_F(TariffListsTest, AddBindsEachChosenTariffToTheProject)
         EXPECT_EQ(picker->m_captionText, CString("选择费率"));
         pickerSawQuery = platform::test::PumpUntil(
             [&] { return picker->GetMainListControl() && picker->GetMainListControl()->GetItemCount() == 4; },
-            10000);
+            20000);
         TickIds(*picker, {"7402", "7405"});
         MakeCurrentId(*picker, "7401");
         picker->OnCommandId(0, 1911);

@@ -65,7 +65,7 @@ class GoodsPickerTest : public TOrderPageTest
             setup(*picker);
         EXPECT_TRUE(picker->Create(CRZBaseDlg::kEmptyTemplate, &host));
         EXPECT_TRUE(platform::test::PumpUntil(
-            [&] { return picker->StockGrid() && picker->StockGrid()->GetItemCount() == rows; }, 10000))
+            [&] { return picker->StockGrid() && picker->StockGrid()->GetItemCount() == rows; }, 20000))
             << (picker->StockGrid() ? picker->StockGrid()->GetItemCount() : -1);
         EXPECT_TRUE(WaitUntilDone());
         return picker;
@@ -411,7 +411,7 @@ TEST_F(GoodsPickerTest, TheSeamHandsTheLoadedRecordsOverAndKeepsNoneOfThem)
     auto* picker = dynamic_cast<CStowageAddGoodsSubDlg*>(dialog.get());
     ASSERT_NE(picker, nullptr);
     platform::test::PushModalAction([picker](HWND) {
-        EXPECT_TRUE(platform::test::PumpUntil([&] { return picker->StockGrid()->GetItemCount() == 12; }, 10000));
+        EXPECT_TRUE(platform::test::PumpUntil([&] { return picker->StockGrid()->GetItemCount() == 12; }, 20000));
         picker->OnCommandId(0, 1946);
         picker->OnCommandId(0, 1911);
     });

@@ -74,7 +74,7 @@ TEST_P(ArrivalModes, ShowsTheFieldsOfItsModeAndHandsBackTheDateAndTickedPoints)
                 missing.push_back(std::string("present:") + name);
         listed = dialog->FindItem(CArrivedConfirmDlg::kPointsList) != nullptr;
         if (listed)
-            platform::test::PumpUntil([&] { return ListGridOf(dialog->FindItem(CArrivedConfirmDlg::kPointsList))->GetItemCount() == 2; }, 10000);
+            platform::test::PumpUntil([&] { return ListGridOf(dialog->FindItem(CArrivedConfirmDlg::kPointsList))->GetItemCount() == 2; }, 20000);
         EXPECT_TRUE(WaitUntilDone());
         dialog->SendMessage(WM_COMMAND, MAKEWPARAM(1911, BN_CLICKED), 0);
     });

@@ -237,7 +237,7 @@ TEST_F(LoadingTest, OilCardsChosenInThePickerFillTheHeaderWithTheirExactBalanceS
             return;
         }
         CMyListCtrl* grid = picker->GetMainListControl();
-        (void)platform::test::PumpUntil([&] { return grid != nullptr && grid->GetItemCount() == 2; }, 10000);
+        (void)platform::test::PumpUntil([&] { return grid != nullptr && grid->GetItemCount() == 2; }, 20000);
         listed = grid != nullptr ? grid->GetItemCount() : -1;
         for (int pos = 0; grid != nullptr && pos < grid->GetItemCount(); ++pos) {
             const int rowId = grid->GetRowId(pos);

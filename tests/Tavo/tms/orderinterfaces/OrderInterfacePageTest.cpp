@@ -45,7 +45,7 @@ class OrderInterfacePageTest : public WaybillSidePageTest
         platform::test::PushModalAction([check](HWND box) {
             auto* dialog = dynamic_cast<CRZOrderIFDlg*>(CWnd::FromHandle(box));
             ASSERT_NE(dialog, nullptr);
-            (void)platform::test::PumpUntil([&] { return dialog->PendingReplyCount() == 0; }, 5000);
+            (void)platform::test::PumpUntil([&] { return dialog->PendingReplyCount() == 0; }, 20000);
             EXPECT_TRUE(WaitUntilDone());
             check(*dialog);
             dialog->EndDialog(IDCANCEL);

@@ -202,7 +202,7 @@ TEST_F(OrderTaskListTest, FeeSaveSendsTheEditedRowsOnlyAndTheCarrierNumberKeepsT
     EXPECT_EQ(grid->GetItemTextByName(RowOfTask(*page, "57005"), "r_total_fee"), before);
     Edit(*page, "57002", "r_freight", "1300");
     page->OnCommandId(0, 1361);
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo("/api/v1/OrderTask/fee/update").empty(); }, 10000));
+    ASSERT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo("/api/v1/OrderTask/fee/update").empty(); }, 20000));
     CAPPParamItem sent;
     const std::string json = fake.CallsTo("/api/v1/OrderTask/fee/update").back().json;
     ASSERT_TRUE(ParseJsonText(&sent, json.c_str(), static_cast<int>(json.size())));

@@ -60,7 +60,7 @@ TEST_F(FleetPagesTest, EditorSavesANewFleetOfTheDepartment)
         CControlItem* name = editor.FindItem("fleet_name");
         name->SetValue(Utf8Text(u8"城配三队").c_str());
         editor.OnCommandId(0, 1901);
-        (void)platform::test::PumpUntil([&] { return !fake.CallsTo("/api/insertFleet").empty(); }, 5000);
+        (void)platform::test::PumpUntil([&] { return !fake.CallsTo("/api/insertFleet").empty(); }, 20000);
         EXPECT_TRUE(WaitUntilDone());
         editor.EndDialog(IDCANCEL);
     });

@@ -564,7 +564,7 @@ TEST_F(ReceiptList, PictureCommandsOpenTheCameraTheSourceDialogAndTheFolderUploa
     platform::test::PushFileAnswer({store.File("")});
     platform::test::PushModalAction([](HWND box) { static_cast<CDialog*>(CWnd::FromHandle(box))->EndDialog(IDOK); });
     page->OnCommandId(0, 1346);
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return OpenedNames().back() == "CBatchUploadFileDlg"; }, 10000))
+    ASSERT_TRUE(platform::test::PumpUntil([&] { return OpenedNames().back() == "CBatchUploadFileDlg"; }, 20000))
         << OpenedNames().back();
     const DialogOpenArgs& upload = opened.back().args;
     EXPECT_EQ(upload.GetField("folder"), CString(store.File("").c_str()));

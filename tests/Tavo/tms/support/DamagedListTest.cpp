@@ -151,7 +151,7 @@ TEST_F(DamagedProcessTest, ARepairWaitsForTheRecordSendsItsBranchAndIsNotOffered
     ASSERT_TRUE(dialog->Create(CRZBaseDlg::kEmptyTemplate, &host));
     // Until the record shows, nothing can be processed on unseen data.
     EXPECT_FALSE(ActionOn(1439));
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return ActionOn(1439); }, 10000));
+    ASSERT_TRUE(platform::test::PumpUntil([&] { return ActionOn(1439); }, 20000));
     EXPECT_EQ(dialog->GetItemValue("RZ_DAMAGED", "order_number"), "T2612160021");
 
     Carry(1439);

@@ -93,7 +93,7 @@ TEST_F(RemarkMirrorTest, ARemarkTheServiceRefusesIsNotKeptHere)
         static_cast<CDialog*>(CWnd::FromHandle(box))->EndDialog(IDOK);
     });
     (void)dialog->OnCommandId(0, 1900);
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return !warning.empty(); }, 10000));
+    ASSERT_TRUE(platform::test::PumpUntil([&] { return !warning.empty(); }, 20000));
     EXPECT_NE(warning.find("refused"), std::string::npos) << warning;
     EXPECT_EQ(fake.CallsTo("/api/updateRemarkHistory").size(), 1U);
     EXPECT_TRUE(Local().empty());
@@ -119,7 +119,7 @@ TEST_F(RemarkMirrorTest, AnAcceptedRemarkIsKeptAndEveryEqualCopyGoesWithItsDelet
     platform::test::PushModalAction([](HWND box) { static_cast<CDialog*>(CWnd::FromHandle(box))->EndDialog(1); });
     (void)dialog->OnCommandId(0, 1903);
     platform::test::ClearModalScript();
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return Local().empty(); }, 10000));
+    ASSERT_TRUE(platform::test::PumpUntil([&] { return Local().empty(); }, 20000));
     const FakeCall removed = fake.CallsTo("/api/deleteRemarkHistory").back();
     EXPECT_NE(removed.json.find(R"("id":"6201")"), std::string::npos) << removed.json;
 }

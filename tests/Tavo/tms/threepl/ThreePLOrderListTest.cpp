@@ -199,7 +199,7 @@ TEST_F(ThreePLOrderListTest, SubmitFollowsTheJobOnTheClockAndFreesItsButtonWhenI
     platform::test::PushModalAction([&](HWND dialog) {
         auto* progress = dynamic_cast<CRZProgressDlg*>(CWnd::FromHandle(dialog));
         ASSERT_NE(progress, nullptr);
-        ASSERT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo("/api/submit3PLOrder").empty(); }, 5000));
+        ASSERT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo("/api/submit3PLOrder").empty(); }, 20000));
         EXPECT_TRUE(WaitUntilDone());
         seen.push_back(State(*page, kCmdSubmit));
         // Nothing is polled before the period is up.

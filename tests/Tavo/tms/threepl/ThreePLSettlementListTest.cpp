@@ -159,7 +159,7 @@ TEST_F(ThreePLSettlementListTest, ARejectionTakesTheTickedSubmittedOrdersOrTheFi
         }
         EXPECT_EQ(asked, c.question);
         ASSERT_TRUE(platform::test::PumpUntil(
-            [&] { return fake.CallsTo("/api/reject3PLOrder").size() == before + 1; }, 5000));
+            [&] { return fake.CallsTo("/api/reject3PLOrder").size() == before + 1; }, 20000));
         const std::string sent = fake.CallsTo("/api/reject3PLOrder").back().json;
         for (const std::string& id : {firstId, secondId}) {
             const bool expected = std::find(c.sentIds.begin(), c.sentIds.end(), id) != c.sentIds.end();

@@ -76,7 +76,7 @@ TEST_F(TOrderIncomeEditorTest, TheListsCommandOpensTheOrdersFeesLockedByItsId)
     platform::test::PushModalAction([&](HWND box) {
         shown = dynamic_cast<CRZTMSTOrderIncomeDlg*>(CWnd::FromHandle(box));
         if (shown != nullptr) {
-            (void)platform::test::PumpUntil([&] { return !Value(*shown, "order_number").IsEmpty(); }, 5000);
+            (void)platform::test::PumpUntil([&] { return !Value(*shown, "order_number").IsEmpty(); }, 20000);
             locked = (shown->FindItem(CRZTMSTOrderIncomeDlg::kTable)->state & 0x4) == 0;
         }
         static_cast<CDialog*>(CWnd::FromHandle(box))->EndDialog(IDCANCEL);

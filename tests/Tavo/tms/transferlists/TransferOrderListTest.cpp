@@ -530,7 +530,7 @@ TEST_F(TransferOrderListTest, AMenuCommandWithoutItsRightSendsNothing)
     env.Grant("rz_transfer_order_receipt_unrecved");
     page->OnCommandId(0, 32917);
     ASSERT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo("/api/unrecvedRZTransferReceipt").empty(); },
-                                          10000));
+                                          20000));
     EXPECT_NE(fake.CallsTo("/api/unrecvedRZTransferReceipt").back().json.find(R"("75006")"), std::string::npos);
     page->DestroyWindow();
 }

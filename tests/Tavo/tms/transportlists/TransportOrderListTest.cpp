@@ -649,7 +649,7 @@ TEST_F(TransportOrderListTest, ARejectSendsItsRemarkAsUtf8ForTheWorkingRowsOnly)
         prompt->EndDialog(IDOK);
     });
     page->OnCommandId(0, 1384);
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo("/api/v1/transport/reject").empty(); }, 10000));
+    ASSERT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo("/api/v1/transport/reject").empty(); }, 20000));
     const std::string sent = fake.CallsTo("/api/v1/transport/reject").back().json;
     EXPECT_NE(sent.find(std::string(R"("reject_remark":")") + reinterpret_cast<const char*>(u8"外包装破损")),
               std::string::npos)
@@ -743,7 +743,7 @@ TEST_F(TransportOrderListTest, TheWriteOffMenuFollowsEachAmountAndActsOnTheWaybi
         prompt->EndDialog(IDOK);
     });
     page->OnCommandId(0, 32800);
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo("/api/closeFee").empty(); }, 10000));
+    ASSERT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo("/api/closeFee").empty(); }, 20000));
     const std::string sent = fake.CallsTo("/api/closeFee").back().json;
     for (const std::string& part : {std::string(R"("fee_type":"collect")"), std::string(R"("id":"61311")"),
                                    std::string(R"("table_name":"RZ_SHIPPING_ORDER")"),

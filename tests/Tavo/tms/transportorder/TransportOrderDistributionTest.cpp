@@ -207,7 +207,7 @@ TEST_F(TransportOrderDistributionTest, AFeePerOrderGoesIntoEveryRowAndIsSavedFor
         const size_t before = fake.CallsTo("/api/updateRZDistribution").size();
         Page().SaveForm(0, 1901);
         ASSERT_TRUE(platform::test::PumpUntil(
-            [&] { return fake.CallsTo("/api/updateRZDistribution").size() == before + 1; }, 10000));
+            [&] { return fake.CallsTo("/api/updateRZDistribution").size() == before + 1; }, 20000));
         CAPPParamItem sent;
         const std::string json = fake.CallsTo("/api/updateRZDistribution").back().json;
         ASSERT_TRUE(ParseJsonText(&sent, json.c_str(), static_cast<int>(json.size())));

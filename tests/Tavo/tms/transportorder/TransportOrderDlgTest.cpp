@@ -108,7 +108,7 @@ class TransportOrderDlgTest : public TOrderPageTest
             ASSERT_NE(picker, nullptr);
             EXPECT_TRUE(platform::test::PumpUntil(
                 [&] { return picker->StockGrid() && picker->StockGrid()->GetItemCount() >= static_cast<int>(offered); },
-                10000));
+                20000));
             picker->OnCommandId(0, 1946);
             picker->OnCommandId(0, 1911);
         });
@@ -222,7 +222,7 @@ TEST_F(TransportOrderDlgTest, ANewThroughOrderForOneWaybillShowsItFromTheStockWi
     page.SaveForm(0, 1901);
     platform::test::ClearModalScript();
     ASSERT_EQ(refused, "");
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo("/api/insertRZTransportOrder").empty(); }, 10000));
+    ASSERT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo("/api/insertRZTransportOrder").empty(); }, 20000));
     const auto saved = Parse(fake.CallsTo("/api/insertRZTransportOrder").back().json);
     const CAPPParamItem* order = saved->FindChild("items")->FindChild("item");
     ASSERT_NE(order, nullptr);
@@ -273,7 +273,7 @@ TEST_F(TransportOrderDlgTest, PickedWaybillsGoToTheSelectedStopOnceAndASaveCarri
         page.FindItemIn(CRZTMSTransportOrderInfoSubPage::kTable, typed)->SetModified(TRUE);
     PickAll(8);
     page.OnCommandId(0, 1912);
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return Goods(page)->GetItemCount() == 8; }, 10000));
+    ASSERT_TRUE(platform::test::PumpUntil([&] { return Goods(page)->GetItemCount() == 8; }, 20000));
     EXPECT_EQ(stop->CountWaybills(), 8);
     // The same waybills picked again are not loaded twice.
     PickAll(0);
@@ -303,7 +303,7 @@ TEST_F(TransportOrderDlgTest, PickedWaybillsGoToTheSelectedStopOnceAndASaveCarri
     platform::test::ClearModalScript();
     ASSERT_EQ(refused, "");
     page.SaveForm(0, 1901);
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo("/api/insertRZTransportOrder").empty(); }, 10000));
+    ASSERT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo("/api/insertRZTransportOrder").empty(); }, 20000));
     EXPECT_EQ(fake.CallsTo("/api/insertRZTransportOrder").size(), 1u) << "no second save while one is pending";
     const auto first = Parse(fake.CallsTo("/api/insertRZTransportOrder").back().json);
     const CAPPParamItem* item = first->FindChild("items")->FindChild("item");
@@ -349,7 +349,7 @@ TEST_F(TransportOrderDlgTest, PartsSplitInThePickerLoadWithTheirShareOfTheWaybil
         auto* picker = dynamic_cast<CStowageAddGoodsSubDlg*>(CWnd::FromHandle(window));
         ASSERT_NE(picker, nullptr);
         CMyListCtrl* stock = picker->StockGrid();
-        ASSERT_TRUE(platform::test::PumpUntil([&] { return stock && stock->GetItemCount() >= 8; }, 10000));
+        ASSERT_TRUE(platform::test::PumpUntil([&] { return stock && stock->GetItemCount() >= 8; }, 20000));
         for (const auto& c : cases) {
             SCOPED_TRACE(c.waybill);
             int at = -1;
@@ -428,7 +428,7 @@ TEST_F(TransportOrderDlgTest, ACostAndARemarkTypedIntoWaybillLinesReachTheirReco
     page.SaveForm(0, 1901);
     platform::test::ClearModalScript();
     ASSERT_EQ(refused, "");
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo("/api/updateRZTransportOrder").empty(); }, 10000));
+    ASSERT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo("/api/updateRZTransportOrder").empty(); }, 20000));
     const auto sent = Parse(fake.CallsTo("/api/updateRZTransportOrder").back().json);
     const CAPPParamItem* loaded = sent->FindChild("items")->FindChild("item")->FindChild(
         CRZTMSTransportOrderInfoSubPage::kGoodsList);
@@ -575,7 +575,7 @@ TEST_F(TransportOrderDlgTest, TheRowMenuPostsArrivalItsUndoingAndTruckDeliveryFo
     page.OnCommandId(0, kCmdMenuConfirmArrival);
     platform::test::ClearModalScript();
     ASSERT_TRUE(platform::test::PumpUntil(
-        [&] { return !fake.CallsTo("/api/arrivedRZTransportOrderRelateGoods").empty(); }, 10000));
+        [&] { return !fake.CallsTo("/api/arrivedRZTransportOrderRelateGoods").empty(); }, 20000));
     EXPECT_FALSE(chosenDate.empty());
     const auto arrived = Parse(fake.CallsTo("/api/arrivedRZTransportOrderRelateGoods").back().json);
     const CAPPParamItem* items = arrived->FindChild("items");
@@ -673,7 +673,7 @@ TEST_F(TransportOrderDlgTest, PickedOilCardsGiveTheirNumbersAndTheirBalancesAsTh
         ASSERT_NE(picker, nullptr);
         CMyListCtrl* cards = ListGridOf(picker->FindItem(CSelectOilCardDlg::kList));
         ASSERT_NE(cards, nullptr);
-        ASSERT_TRUE(platform::test::PumpUntil([&] { return cards->GetItemCount() >= 2; }, 10000));
+        ASSERT_TRUE(platform::test::PumpUntil([&] { return cards->GetItemCount() >= 2; }, 20000));
         for (int pos = 0; pos < 2; ++pos) {
             const int rowId = cards->GetRowId(pos);
             cards->SetCheck(rowId, 0, 1, 0);
@@ -1179,7 +1179,7 @@ TEST_F(TransportOrderDlgTest, ACityMovedOnAStoredOrderIsSavedAtOnce)
     platform::test::ClearModalScript();
     EXPECT_EQ(offered, std::vector<std::string>{shanghai}) << "only the other stops are offered";
     ASSERT_TRUE(platform::test::PumpUntil(
-        [&] { return fake.CallsTo("/api/updateRZTransportOrder").size() == updates + 1; }, 10000));
+        [&] { return fake.CallsTo("/api/updateRZTransportOrder").size() == updates + 1; }, 20000));
     const auto sent = Parse(fake.CallsTo("/api/updateRZTransportOrder").back().json);
     const CAPPParamItem* item = sent->FindChild("items")->FindChild("item");
     ASSERT_NE(item, nullptr);

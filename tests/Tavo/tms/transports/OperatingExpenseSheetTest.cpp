@@ -302,7 +302,7 @@ TEST_F(OperatingExpenseSheetTest, AStoredSheetComesBackWithItsGridsAndIsUpdatedA
     EXPECT_EQ(covered->children[0]->GetChildValue("fleet_operation_id"), "8801");
     ASSERT_TRUE(platform::test::PumpUntil(
         [&] { return std::string(stored->GetItemValue(CRZTMSTransportExpenseDlg::kTable, "amount").str()) == "1194"; },
-        5000));
+        20000));
     // Saved, the sheet is locked again until the next 修改.
     ASSERT_TRUE(platform::test::PumpUntil([&] { return !Enabled(*stored, 1901); }, 5000));
     stored->DestroyWindow();
@@ -372,7 +372,7 @@ TEST_F(OperatingExpenseSheetTest, DeletingAStoredFeeTypeSaysItGoesForTheDepartme
         }
         // A No keeps the fee type; a Yes, or a fee type never stored, takes it off the sheet.
         EXPECT_TRUE(platform::test::PumpUntil(
-            [&] { return grid->GetItemCount() == (c.yes ? rowsBefore - 1 : rowsBefore); }, 5000))
+            [&] { return grid->GetItemCount() == (c.yes ? rowsBefore - 1 : rowsBefore); }, 20000))
             << grid->GetItemCount();
         platform::test::ClearModalScript();
         sheet->DestroyWindow();

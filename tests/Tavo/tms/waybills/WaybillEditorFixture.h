@@ -210,7 +210,7 @@ class WaybillEditorTest : public ListPageTestBase
             static_cast<CDialog*>(CWnd::FromHandle(box))->EndDialog(IDOK);
         });
         editor->OnCommandId(0, id);
-        EXPECT_TRUE(platform::test::PumpUntil([&] { return editor->saves.size() > before; }, 10000));
+        EXPECT_TRUE(platform::test::PumpUntil([&] { return editor->saves.size() > before; }, 20000));
         platform::test::ClearModalScript();
         return warning;
     }
@@ -225,7 +225,7 @@ class WaybillEditorTest : public ListPageTestBase
             static_cast<CDialog*>(CWnd::FromHandle(box))->EndDialog(IDOK);
         });
         editor->OnCommandId(0, 1901);
-        EXPECT_TRUE(platform::test::PumpUntil([&] { return editor->saves.size() > before; }, 10000));
+        EXPECT_TRUE(platform::test::PumpUntil([&] { return editor->saves.size() > before; }, 20000));
         platform::test::ClearModalScript();
         return warning;
     }

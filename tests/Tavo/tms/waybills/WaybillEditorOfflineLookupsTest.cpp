@@ -88,7 +88,8 @@ TEST_F(WaybillEditorOfflineLookups, LookupsGetNoLocalWaybillsAndTheEditorStillSa
         {"/api/queryRemarkHistory", "remark", {{"remark_type", "shipping_order"}}},
         {"/api/queryRZCustomer", "consignor_name", {{"rz_query_type", "search"}}},
     };
-    const int goodsRows = Goods() != nullptr ? Goods()->GetItemCount() : -1;
+    ASSERT_NE(Goods(), nullptr);
+    const int goodsRows = Goods()->GetItemCount();
     for (const Lookup& lookup : lookups) {
         SCOPED_TRACE(std::string(lookup.api) + " " + lookup.tag);
         dialog.replies.clear();
@@ -107,9 +108,7 @@ TEST_F(WaybillEditorOfflineLookups, LookupsGetNoLocalWaybillsAndTheEditorStillSa
     EXPECT_TRUE(quotations == nullptr || quotations->children.empty());
     const CAPPParamItem* goods = dialog.FindHolderRows("goods_holder");
     EXPECT_TRUE(goods == nullptr || goods->children.empty());
-    if (Goods() != nullptr) {
-        EXPECT_EQ(Goods()->GetItemCount(), goodsRows);
-    }
+    EXPECT_EQ(Goods()->GetItemCount(), goodsRows);
     ASSERT_TRUE(dialog.m_editNew);
 
     // The editor is still a working new waybill.

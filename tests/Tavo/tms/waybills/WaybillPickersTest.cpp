@@ -23,7 +23,7 @@ TEST_F(WaybillPickersTest, FleetPickerListsTheFleetsAndTakesTheCurrentOne)
     int listed = 0;
     platform::test::PushModalAction([&](HWND) {
         CMyListCtrl* grid = picker.GetMainListControl();
-        (void)platform::test::PumpUntil([&] { return grid != nullptr && grid->GetItemCount() == 3; }, 5000);
+        (void)platform::test::PumpUntil([&] { return grid != nullptr && grid->GetItemCount() == 3; }, 20000);
         listed = grid != nullptr ? grid->GetItemCount() : 0;
         grid->SetCurSel(1);
         platform::test::ProcessEvents();

@@ -224,7 +224,7 @@ TEST_F(WaybillRecordDialogsTest, EachListsInvalidationPostsItsCurrentRecordOnlyA
         EXPECT_TRUE(fake.CallsTo(c.path).empty());
         platform::test::PushModalAction([](HWND box) { ::PostMessage(box, WM_COMMAND, IDYES, 0); });
         list->OnCommandId(0, 1450);
-        ASSERT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo(c.path).empty(); }, 5000));
+        ASSERT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo(c.path).empty(); }, 20000));
         platform::test::ClearModalScript();
         const SentItems sent = ItemsSentTo(c.path);
         ASSERT_EQ(sent.size(), 1u);

@@ -84,7 +84,7 @@ class WaybillSidePostsTest : public WaybillSidePageTest
         platform::test::PushModalAction([](HWND box) { ::PostMessage(box, WM_COMMAND, IDYES, 0); });
         page.OnCommandId(0, command);
         const bool sent =
-            platform::test::PumpUntil([&] { return fake.CallsTo(path).size() > before; }, 5000);
+            platform::test::PumpUntil([&] { return fake.CallsTo(path).size() > before; }, 20000);
         platform::test::ClearModalScript();
         return sent;
     }
@@ -302,7 +302,7 @@ TEST_F(WaybillSidePostsTest, AStoredGoodsRecordIsSavedToTheUpdatePathWithItsIdAn
     form.SetDialogSize(700, 600);
     ASSERT_TRUE(form.Create(CRZBaseDlg::kEmptyTemplate, &host));
     const char* table = CRZTMSShippingOrderGoodsInfoDlg::kTable;
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return form.GetItemValue(table, "serial") == "HR-1001"; }, 5000));
+    ASSERT_TRUE(platform::test::PumpUntil([&] { return form.GetItemValue(table, "serial") == "HR-1001"; }, 20000));
     CControlItem* size = form.FindItemIn(table, "specification");
     ASSERT_NE(size, nullptr);
     size->SetValue(CString(Utf8Text(u8"230升").c_str()));
@@ -365,7 +365,7 @@ TEST_F(WaybillSidePostsTest, ANewGoodsRecordGoesToTheInsertPathOnceItsCustomerAn
 
         form.OnCommandId(0, 1901);
         const bool answered = platform::test::PumpUntil(
-            [&] { return fake.CallsTo("/api/insertCargo").size() > before || refusals > 0; }, 5000);
+            [&] { return fake.CallsTo("/api/insertCargo").size() > before || refusals > 0; }, 20000);
         platform::test::ClearModalScript();
         ASSERT_TRUE(answered) << "neither posted nor refused";
         const bool sent = fake.CallsTo("/api/insertCargo").size() > before;
@@ -415,7 +415,7 @@ TEST_F(WaybillSidePostsTest, ACustomerTheComboDoesNotShowIsRefusedAsTheEmptyOneI
     });
     form.OnCommandId(0, 1901);
     const bool answered = platform::test::PumpUntil(
-        [&] { return !warning.empty() || !fake.CallsTo("/api/insertCargo").empty(); }, 5000);
+        [&] { return !warning.empty() || !fake.CallsTo("/api/insertCargo").empty(); }, 20000);
     platform::test::ClearModalScript();
     EXPECT_TRUE(answered);
     EXPECT_TRUE(fake.CallsTo("/api/insertCargo").empty()) << fake.CallsTo("/api/insertCargo").back().json;

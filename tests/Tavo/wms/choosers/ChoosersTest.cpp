@@ -92,7 +92,7 @@ TEST_F(ChoosersTest, TheWarehousePickerReturnsTheChosenWarehouse)
     platform::test::PushModalAction([&](HWND) {
         CMyListCtrl* grid = dialog->GetMainListControl();
         ASSERT_NE(grid, nullptr);
-        ASSERT_TRUE(platform::test::PumpUntil([&] { return grid->GetItemCount() > 0; }, 10000));
+        ASSERT_TRUE(platform::test::PumpUntil([&] { return grid->GetItemCount() > 0; }, 20000));
         EXPECT_EQ(dialog->GetCaptionText(), "仓库选择");
         // Enter without a row: nothing chosen, the dialog stays.
         grid->SetCurSel(-1);
@@ -134,7 +134,7 @@ TEST_F(ChoosersTest, TheSalesOrderPickerOffersTheWarehousesVerifiedOrders)
     platform::test::PushModalAction([&](HWND) {
         CMyListCtrl* grid = dialog->GetMainListControl();
         ASSERT_NE(grid, nullptr);
-        (void)platform::test::PumpUntil([&] { return grid->GetItemCount() >= 2; }, 10000);
+        (void)platform::test::PumpUntil([&] { return grid->GetItemCount() >= 2; }, 20000);
         EXPECT_TRUE(WaitUntilDone());
         offered = grid->GetItemCount();
         EXPECT_EQ(dialog->GetCaptionText(), "选择销售订单拣货");

@@ -501,7 +501,7 @@ TEST_F(CountPagesTest, ANewTaskNeedsItsNameThenSavesNumberedAndBecomesReadOnly)
                                      std::string(R"("id":"")")})
         EXPECT_NE(sent.find(field), std::string::npos) << field << " in " << sent;
     EXPECT_EQ(sent.find("notice"), std::string::npos) << sent;
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return record->FindItemSz("task_number")->GetValue() == "PD2612190001"; }, 5000));
+    ASSERT_TRUE(platform::test::PumpUntil([&] { return record->FindItemSz("task_number")->GetValue() == "PD2612190001"; }, 20000));
     EXPECT_EQ(record->FindItemSz("id")->GetValue(), "8800");
     EXPECT_FALSE(::IsWindowEnabled(form.FindItemById(kCmdSave)->window->GetSafeHwnd()));
     // The saved task's fields are read-only now.

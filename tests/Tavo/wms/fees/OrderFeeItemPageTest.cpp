@@ -2,6 +2,7 @@
 // full, a reply for a type chosen before dropped, the up and down moves and the save numbered
 // in the shown order, the buttons by row and right, and the editor of one item.
 
+#include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/wms/fees/WmsFeeSample.h"
 
 #include "Tavo/wms/fees/feeitems/OrderFeeItemDlg.h"
@@ -75,7 +76,9 @@ TEST_F(OrderFeeItemPageTest, AnOrderTypesItemsComeInFullAndAnEarlierChoiceIsDrop
     ChooseType(*page, "WMS_ORDER_IN");
     ChooseType(*page, "WMS_ORDER_OUT");
     ASSERT_TRUE(ShowsItems(*page, {"out_fee", "loading_fee"}));
-    EXPECT_FALSE(platform::test::PumpUntil([&] { return ItemsOf(*page)->GetItemCount() != 2; }, 300));
+    // The stock-in chunks still on their way are dropped when they come.
+    ASSERT_TRUE(WaitUntilDone());
+    EXPECT_EQ(FeeNames(*ItemsOf(*page)), (std::vector<std::string>{"out_fee", "loading_fee"}));
 }
 
 TEST_F(OrderFeeItemPageTest, MovedItemsAreSavedNumberedInTheirShownOrder)

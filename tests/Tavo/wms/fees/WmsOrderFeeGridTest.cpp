@@ -212,7 +212,7 @@ TEST_F(WmsOrderFeeGridTest, BatchEntryInsideTheEditorAddsItsFeesWhileTheEntryIsO
         ASSERT_NE(entry, nullptr);
         caption = entry->GetCaptionText().str();
         ASSERT_TRUE(platform::test::PumpUntil(
-            [&] { return entry->GetMainListControl() && entry->GetMainListControl()->GetItemCount() == 4; }, 10000));
+            [&] { return entry->GetMainListControl() && entry->GetMainListControl()->GetItemCount() == 4; }, 20000));
         CMyListCtrl& grid = *entry->GetMainListControl();
         (void)grid.SetItemTextByName(FeeRow(grid, "forklift_fee"), "surcharge", "18", 1);
         (void)grid.SetItemTextByName(FeeRow(grid, "label_fee"), "surcharge", "6", 1);

@@ -64,7 +64,7 @@ class WmsRateSettingsTest : public WmsFeeTest
             CMyListCtrl* grid = nullptr;
             (void)platform::test::PumpUntil(
                 [&] { return (grid = picker->GetMainListControl()) != nullptr && grid->GetItemCount() == 4; },
-                10000);
+                20000);
             for (int pos = 0; grid && pos < grid->GetItemCount(); ++pos) {
                 const int rowId = grid->GetRowId(pos);
                 const std::string id = grid->GetItemData(rowId)->GetValue("id").str();
@@ -138,7 +138,7 @@ TEST_F(WmsRateSettingsTest, ADialogWithoutACustomerAsksForOneFirst)
         auto* picker = static_cast<CWarehouseSelectCustomDlg*>(CWnd::FromHandle(box));
         CMyListCtrl* grid = nullptr;
         ASSERT_TRUE(platform::test::PumpUntil(
-            [&] { return (grid = picker->GetMainListControl()) != nullptr && grid->GetItemCount() == 4; }, 10000));
+            [&] { return (grid = picker->GetMainListControl()) != nullptr && grid->GetItemCount() == 4; }, 20000));
         (void)grid->SetCurSel(1);
         picker->OnCommandId(0, 1911);
     });

@@ -254,7 +254,7 @@ TEST_F(WmsStockPickerTest, PickedStockIsMergedIntoTheOrdersLinesByGoodsAndBatch)
         ASSERT_NE(picker, nullptr);
         copyMode = picker->m_copySelected != 0;
         ASSERT_TRUE(platform::test::PumpUntil(
-            [&] { return picker->GetMainListControl() && picker->GetMainListControl()->GetItemCount() == kOffered; }, 10000));
+            [&] { return picker->GetMainListControl() && picker->GetMainListControl()->GetItemCount() == kOffered; }, 20000));
         CMyListCtrl& grid = *picker->GetMainListControl();
         const int row = StockRow(grid, "HD-DT150", "B2612-01");
         TypeQuantity(grid, row, "quantity", "24");

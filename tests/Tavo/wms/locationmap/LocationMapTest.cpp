@@ -514,8 +514,11 @@ TEST_F(LocationMapViewTest, ChunksFollowTheRowsReceivedNotTheRowsStated)
         const size_t before = fake.CallsTo("/api/queryWMSLocationStock").size();
         auto reply = MapReply(CWarehouseLocationViewSubDlg::kStockTag, 0, seq, test.stated, std::move(rows));
         map->OnQueryData(reply.get());
-        (void)platform::test::PumpUntil(
-            [&] { return fake.CallsTo("/api/queryWMSLocationStock").size() > before; }, test.asksMore ? 5000 : 300);
+        if (test.asksMore)
+            EXPECT_TRUE(platform::test::PumpUntil(
+                [&] { return fake.CallsTo("/api/queryWMSLocationStock").size() > before; }, 20000));
+        else
+            EXPECT_TRUE(WaitUntilDone());
         const auto calls = fake.CallsTo("/api/queryWMSLocationStock");
         EXPECT_EQ(calls.size() > before, test.asksMore);
         if (test.asksMore) {

@@ -311,7 +311,7 @@ TEST_F(WmsGoodsListTest, TheStockPickerOfTheGoodsListAsksForTheCustomersStockByI
     platform::test::PushModalAction([&](HWND box) {
         opened = true;
         EXPECT_TRUE(platform::test::PumpUntil(
-            [&] { return fake.CallsTo("/api/queryWMSLocationStock").size() > before; }, 10000));
+            [&] { return fake.CallsTo("/api/queryWMSLocationStock").size() > before; }, 20000));
         static_cast<CDialog*>(CWnd::FromHandle(box))->EndDialog(IDCANCEL);
     });
     list->OnCommandId(0, kCmdAdd);

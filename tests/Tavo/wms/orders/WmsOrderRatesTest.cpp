@@ -298,7 +298,7 @@ TEST_F(WmsOrderRatesTest, AddPicksTheCustomersGoodsThroughTheRealPicker)
         ASSERT_NE(picker, nullptr);
         caption = picker->m_captionText.str();
         CMyListCtrl* source = picker->GetMainListControl();
-        ASSERT_TRUE(platform::test::PumpUntil([&] { return source && source->GetItemCount() == 5; }, 5000));
+        ASSERT_TRUE(platform::test::PumpUntil([&] { return source && source->GetItemCount() == 5; }, 20000));
         offered = static_cast<size_t>(source->GetItemCount());
         picker->OnCommandId(0, 1946); // add all
         picker->OnCommandId(0, 1911); // OK

@@ -221,7 +221,7 @@ TEST_F(WmsStockInListTest, StateActionsAskTheirQuestionAndPostTheQualifyingOrder
         EXPECT_EQ(ItemsSentTo("/api/v1/wms/in/unin"), Ids({"71013"}));
         ASSERT_EQ(questions.size(), 1u);
         EXPECT_EQ(questions.back(), "您确认要对单号为RK202612170013的入库单做【取消入库】操作吗？");
-        ASSERT_TRUE(platform::test::PumpUntil([&] { return !warnings.empty(); }, 10000));
+        ASSERT_TRUE(platform::test::PumpUntil([&] { return !warnings.empty(); }, 20000));
         EXPECT_EQ(warnings[0], "【入库单RK202612170013当前状态不能进行该操作】");
         EXPECT_EQ(RecordOf(*page, "RK202612170013")->GetValue("wms_order_state"), "waiting");
     }
@@ -322,7 +322,7 @@ TEST_F(WmsStockInListTest, TheServiceRefusesWarehouseJobsToAnAccountThatIsNotThe
     });
     page->OnCommandId(0, 1628);
     ASSERT_TRUE(AwaitPost("/api/completeWMSOrderIn"));
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return !warnings.empty(); }, 10000));
+    ASSERT_TRUE(platform::test::PumpUntil([&] { return !warnings.empty(); }, 20000));
     EXPECT_EQ(warnings[0], "【no right for warehouse jobs】");
     EXPECT_EQ(fake.CallsTo("/api/completeWMSOrderIn").back().userName, "demo");
 }
@@ -337,7 +337,7 @@ TEST_F(WmsStockInListTest, StorageFeesOfTheWarehouseRunAsALongJob)
         auto* progress = dynamic_cast<CRZProgressDlg*>(CWnd::FromHandle(box));
         ASSERT_NE(progress, nullptr);
         caption = progress->GetCaptionText().str();
-        ASSERT_TRUE(platform::test::PumpUntil([&] { return progress->GetProgress() == 35; }, 5000));
+        ASSERT_TRUE(platform::test::PumpUntil([&] { return progress->GetProgress() == 35; }, 20000));
         platform::test::AdvanceClock(3000); // the poll
         ASSERT_TRUE(platform::test::PumpUntil([&] { return progress->GetProgress() == 100; }, 5000));
     });

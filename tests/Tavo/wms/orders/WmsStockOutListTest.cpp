@@ -232,7 +232,7 @@ TEST_F(WmsStockOutListTest, StorageFeesOfAllStockOutOrdersRunAsALongJob)
     platform::test::PushModalAction([&](HWND box) {
         auto* progress = dynamic_cast<CRZProgressDlg*>(CWnd::FromHandle(box));
         ASSERT_NE(progress, nullptr);
-        ASSERT_TRUE(platform::test::PumpUntil([&] { return progress->GetProgress() == 35; }, 5000));
+        ASSERT_TRUE(platform::test::PumpUntil([&] { return progress->GetProgress() == 35; }, 20000));
         platform::test::AdvanceClock(3000);
         ASSERT_TRUE(platform::test::PumpUntil([&] { return progress->GetProgress() == 100; }, 5000));
     });

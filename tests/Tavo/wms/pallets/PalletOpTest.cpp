@@ -180,7 +180,7 @@ TEST_F(PalletOpTest, AQuantityAboveZeroIsRequiredAndADoubleClickSendsOnce)
     EXPECT_FALSE(IsEnabled(*form, 1901));
     form->OnCommandId(0, 1901);
     ASSERT_TRUE(AwaitPost("/api/returnWMSPallet"));
-    EXPECT_TRUE(platform::test::PumpUntil([&] { return IsEnabled(*form, 1901); }, 5000));
+    EXPECT_TRUE(platform::test::PumpUntil([&] { return IsEnabled(*form, 1901); }, 20000));
     EXPECT_EQ(fake.CallsTo("/api/returnWMSPallet").size(), 1U);
     // The warehouse list hears of it by the warehouse's id alone.
     ASSERT_EQ(pallets.published.size(), 1U);

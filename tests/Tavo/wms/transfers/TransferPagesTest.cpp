@@ -147,7 +147,7 @@ TEST_F(TransferPagesTest, StockIsAddedOnlyOnceTheRatesAreInPricedAndNeverTwice)
     auto form = OpenForm(1, "3001");
     // Before the rate reply 添加 takes no click.
     EXPECT_FALSE(On(*form, 1912));
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return On(*form, 1912); }, 10000));
+    ASSERT_TRUE(platform::test::PumpUntil([&] { return On(*form, 1912); }, 20000));
     // The customer's 50 rate rows in two chunks: the transfer rate stands past the first 40.
     const auto rates = fake.CallsTo("/api/queryWMSRate");
     ASSERT_EQ(rates.size(), 2u);

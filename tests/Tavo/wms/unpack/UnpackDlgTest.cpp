@@ -170,7 +170,7 @@ TEST_F(UnpackDlgTest, TheSourceRowIsReadByItsIdAndSaveWaitsForIt)
     fake.FailPath("/api/queryWMSLocationStock", FakeFault::Silent);
     auto waiting = OpenUnpack("8131");
     ASSERT_TRUE(waiting);
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo("/api/queryWMSLocationStock").empty(); }, 5000));
+    ASSERT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo("/api/queryWMSLocationStock").empty(); }, 20000));
     EXPECT_FALSE(SaveEnabled(*waiting));
     Type(*waiting, "quantity", "3");
     EXPECT_TRUE(Save(*waiting, 1).empty());

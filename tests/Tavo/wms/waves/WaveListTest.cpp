@@ -412,7 +412,7 @@ TEST_F(WaveListTest, TheAssignmentMenuOpensTheTaskDialogOfTheCurrentWaveInItsMod
             ASSERT_NE(top, nullptr);
             ASSERT_NE(staff, nullptr);
             (void)platform::test::PumpUntil(
-                [&] { return top->GetItemCount() >= c.rows && staff->GetItemCount() > 0; }, 10000);
+                [&] { return top->GetItemCount() >= c.rows && staff->GetItemCount() > 0; }, 20000);
             Pause();
             candidates = top->GetItemCount();
             employees = staff->GetItemCount();

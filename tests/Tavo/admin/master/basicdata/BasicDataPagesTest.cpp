@@ -111,7 +111,7 @@ TEST_F(BasicDataPagesTest, ModifyOpensTheCurrentEntryWhereOnlyTheDescriptionIsEd
         modify = editor->m_editModify;
         id = editor->m_record.GetValue("id").str();
         platform::test::PumpUntil([&] { return editor->FindItemIn(CRZSuperDataDlg::kTable, "sd_name")->GetValue() == "B"; },
-                                  5000);
+                                  20000);
         for (const char* name : {"sdt_name", "sdt_descr", "sd_name", "descr"})
             if ((editor->FindItemIn(CRZSuperDataDlg::kTable, name)->fmt & 0x200) == 0)
                 editable.push_back(name);

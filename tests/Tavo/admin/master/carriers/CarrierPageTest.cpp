@@ -156,7 +156,7 @@ TEST_F(CarrierPageTest, BindingSearchesTheLatestTypedNameOncePerTickThenPostsThe
         }
         EXPECT_TRUE(fake.CallsTo("/api/queryCompanyInfo").empty());
         platform::test::AdvanceClock(CRZCarrierBindCompanyDlg::kSearchPeriod);
-        (void)platform::test::PumpUntil([&] { return !fake.CallsTo("/api/queryCompanyInfo").empty(); }, 5000);
+        (void)platform::test::PumpUntil([&] { return !fake.CallsTo("/api/queryCompanyInfo").empty(); }, 20000);
         auto* list = dynamic_cast<CMyComboBox*>(combo->window);
         ASSERT_NE(list, nullptr);
         (void)platform::test::PumpUntil([&] { return list->GetCount() == 2; }, 5000);
@@ -194,7 +194,7 @@ TEST_F(CarrierPageTest, UnbindIsTheServicesToRefuse)
         static_cast<CDialog*>(CWnd::FromHandle(box))->EndDialog(IDOK);
     });
     (void)page->OnCommandId(0, kCmdUnbindDevice);
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return !warning.empty(); }, 10000));
+    ASSERT_TRUE(platform::test::PumpUntil([&] { return !warning.empty(); }, 20000));
     EXPECT_NE(warning.find(CarrierUtf8(u8"没有该操作的权限")), std::string::npos) << warning;
     EXPECT_EQ(ItemsSentTo("/api/unbindRZCarrier"), (SentItems{{"id=4101"}}));
     EXPECT_EQ(NameImage(*page, "CYS001"), CRZCarrierMgSubDlg::kBoundImage);

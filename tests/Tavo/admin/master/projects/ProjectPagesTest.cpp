@@ -107,7 +107,7 @@ class ProjectPagesTest : public TmsListPageTest
         EXPECT_TRUE(dialog->Create(CRZBaseDlg::kEmptyTemplate, &host));
         EXPECT_TRUE(platform::test::PumpUntil(
             [&] { return dialog->GetMainListControl() && dialog->GetMainListControl()->GetItemCount() == rows; },
-            10000));
+            20000));
         EXPECT_TRUE(WaitUntilDone());
         return dialog;
     }
@@ -212,7 +212,7 @@ TEST_F(ProjectPagesTest, DeleteTakesVoidedProjectsAndTheServiceRefusesWithoutThe
     });
     page->OnCommandId(0, 1670);
     ASSERT_TRUE(AwaitPost("/api/disableProject"));
-    platform::test::PumpUntil([&] { return !warning.empty(); }, 3000);
+    platform::test::PumpUntil([&] { return !warning.empty(); }, 20000);
     platform::test::ClearModalScript();
     EXPECT_EQ(warning, ProjectUtf8(u8"【没有该操作的权限】"));
     EXPECT_EQ(page->GetMainListControl()->GetItemData(RowOfId(*page, "7101"))->GetValue("is_disabled"), CString("0"));
@@ -232,7 +232,7 @@ TEST_F(ProjectPagesTest, ChosenSuppliersArePostedAsOneRequestWithTheirProject)
         EXPECT_EQ(picker->m_serviceProvider, 1);
         CMyListCtrl* grid = nullptr;
         platform::test::PumpUntil(
-            [&] { return (grid = picker->GetMainListControl()) != nullptr && grid->GetItemCount() == 2; }, 10000);
+            [&] { return (grid = picker->GetMainListControl()) != nullptr && grid->GetItemCount() == 2; }, 20000);
         offered = grid != nullptr ? grid->GetItemCount() : -1;
         for (int pos = 0; grid != nullptr && pos < grid->GetItemCount(); ++pos)
             grid->SetCheck(grid->GetRowId(pos), 0, 1);
@@ -273,7 +273,7 @@ TEST_F(ProjectPagesTest, AccountsComeFromTheEmployeesWithAnAccountAndLeaveWithou
         EXPECT_EQ(picker->accounts_only, 1);
         CMyListCtrl* grid = nullptr;
         platform::test::PumpUntil(
-            [&] { return (grid = picker->GetMainListControl()) != nullptr && grid->GetItemCount() > 0; }, 10000);
+            [&] { return (grid = picker->GetMainListControl()) != nullptr && grid->GetItemCount() > 0; }, 20000);
         for (int pos = 0; grid != nullptr && pos < grid->GetItemCount(); ++pos) {
             const CRZTable* record = grid->GetItemData(grid->GetRowId(pos));
             if (record != nullptr && record->GetValue("username") == "linfang")

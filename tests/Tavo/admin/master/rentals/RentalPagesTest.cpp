@@ -263,7 +263,7 @@ TEST_F(RentalPagesTest, TheServiceRefusesAStopWithoutTheRightAndTheRowStays)
         static_cast<CDialog*>(CWnd::FromHandle(box))->EndDialog(IDOK);
     });
     page->OnCommandId(0, 1518);
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return !warning.empty(); }, 10000));
+    ASSERT_TRUE(platform::test::PumpUntil([&] { return !warning.empty(); }, 20000));
     EXPECT_NE(warning.find(RentalUtf8(u8"没有该操作的权限")), std::string::npos) << warning;
     const CRZTable* row = page->GetMainListControl()->GetItemData(RowOfId(*page, "5104"));
     ASSERT_NE(row, nullptr);

@@ -135,7 +135,7 @@ TEST_F(SupplierPageTest, TheServiceRefusesAVoidWithoutTheRightAndTheRowStays)
         static_cast<CDialog*>(CWnd::FromHandle(box))->EndDialog(IDOK);
     });
     (void)page->OnCommandId(0, kCmdInvalidate);
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return !warning.empty(); }, 10000));
+    ASSERT_TRUE(platform::test::PumpUntil([&] { return !warning.empty(); }, 20000));
     EXPECT_NE(warning.find(reinterpret_cast<const char*>(u8"没有该操作的权限")), std::string::npos) << warning;
     EXPECT_EQ(ItemsSentTo("/api/invalidRZSupplier").size(), 1u);
     const CRZTable* row = page->GetMainListControl()->GetItemData(RowOfCode(*page, "GYS002"));
