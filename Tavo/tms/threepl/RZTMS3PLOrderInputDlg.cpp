@@ -18,6 +18,7 @@
 #include "platform/base/CodePage.h"
 #include "platform/system/SysTime.h"
 #include "src/params/ParamItem.h"
+#include "src/text/StrUtil.h"
 
 #include <cstdio>
 #include <string>
