@@ -18,6 +18,7 @@
 #include "src/system/Log.h"
 #include "src/params/ParamItem.h"
 #include "src/text/StrUtil.h"
+#include "src/text/Encoding.h"
 
 #include <cstdlib>
 #include <string>

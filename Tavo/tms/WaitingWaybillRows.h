@@ -3,6 +3,7 @@
 // looked-up waybill into its row by id: it stays while it waits, leaves when it no longer does,
 // and a new waiting one is appended. The index spares a search of the whole grid for each.
 
+#include "Tavo/framework/dialog/ApiSlots.h"
 #include "Tavo/framework/lists/ListPageDef.h"
 #include "platform/base/CString.h"
 

@@ -4,6 +4,7 @@
 
 #include "Tavo/controls/Palette.h"
 #include "platform/base/CString.h"
+#include "platform/base/Geometry.h"
 #include "platform/base/WinTypes.h"
 
 class CDC;

@@ -6,6 +6,7 @@
 #include "platform/gdi/GdiInternal.h"
 #include "platform/print/Spooler.h"
 #include "platform/system/Sync.h"
+#include "platform/base/QtText.h"
 
 #include <QDir>
 #include <QFile>
@@ -72,11 +73,7 @@ QString FromGbk(const std::string& gbk)
     return platform::gdi::ToQString(gbk);
 }
 
-std::string ToGbk(const QString& text)
-{
-    return platform::Utf16ToGbkString(
-        std::u16string_view(reinterpret_cast<const char16_t*>(text.utf16()), static_cast<size_t>(text.size())));
-}
+using platform::qt::ToGbk;
 
 bool InPrinterList(const std::string& name)
 {

@@ -14,7 +14,7 @@ struct Blocks {
     std::unordered_map<void*, SIZE_T> sizes;
 };
 
-Blocks& Table()
+Blocks& ClipboardBlocks()
 {
     static auto* blocks = new Blocks;
     return *blocks;
@@ -28,7 +28,7 @@ HGLOBAL GlobalAlloc(UINT flags, SIZE_T bytes)
                                       : std::malloc(bytes == 0 ? 1 : bytes);
     if (p == nullptr)
         return nullptr;
-    Blocks& t = Table();
+    Blocks& t = ClipboardBlocks();
     std::lock_guard<std::mutex> guard(t.lock);
     t.sizes[p] = bytes;
     return p;
@@ -36,7 +36,7 @@ HGLOBAL GlobalAlloc(UINT flags, SIZE_T bytes)
 
 LPVOID GlobalLock(HGLOBAL block)
 {
-    Blocks& t = Table();
+    Blocks& t = ClipboardBlocks();
     std::lock_guard<std::mutex> guard(t.lock);
     return t.sizes.count(block) != 0 ? block : nullptr;
 }
@@ -49,7 +49,7 @@ BOOL GlobalUnlock(HGLOBAL block)
 
 SIZE_T GlobalSize(HGLOBAL block)
 {
-    Blocks& t = Table();
+    Blocks& t = ClipboardBlocks();
     std::lock_guard<std::mutex> guard(t.lock);
     auto it = t.sizes.find(block);
     return it != t.sizes.end() ? it->second : 0;
@@ -60,7 +60,7 @@ HGLOBAL GlobalFree(HGLOBAL block)
     if (block == nullptr)
         return nullptr;
     {
-        Blocks& t = Table();
+        Blocks& t = ClipboardBlocks();
         std::lock_guard<std::mutex> guard(t.lock);
         if (t.sizes.erase(block) == 0)
             return block;

@@ -366,6 +366,12 @@ template <ParamTextType A, CStringLike S> std::strong_ordering operator<=>(const
     return a <=> static_cast<const char*>(b);
 }
 
+// The joined text of a parameter text and a C string or a character. Where the other side is no
+// class, the text's type is named in the return type: a constraint on the template itself lets
+// clang 14 form the declaration first, and a CString + "literal" would give it an operator of
+// two non-class parameters, which it refuses before it checks the constraint.
+template <ParamTextType T> using ParamTextJoined = std::string;
+
 template <ParamTextType A> std::string operator+(const A& a, std::string_view b)
 {
     std::string joined;
@@ -380,11 +386,11 @@ template <ParamTextType B> std::string operator+(std::string_view a, const B& b)
     joined.append(a).append(b.view());
     return joined;
 }
-template <ParamTextType A> std::string operator+(const A& a, const char* b)
+template <typename A> ParamTextJoined<A> operator+(const A& a, const char* b)
 {
     return a + std::string_view(b);
 }
-template <ParamTextType B> std::string operator+(const char* a, const B& b)
+template <typename B> ParamTextJoined<B> operator+(const char* a, const B& b)
 {
     return std::string_view(a) + b;
 }
@@ -392,13 +398,13 @@ template <ParamTextType A, ParamTextType B> std::string operator+(const A& a, co
 {
     return a + b.view();
 }
-template <ParamTextType A> std::string operator+(const A& a, char b)
+template <typename A> ParamTextJoined<A> operator+(const A& a, char b)
 {
     std::string joined(a.view());
     joined += b;
     return joined;
 }
-template <ParamTextType B> std::string operator+(char a, const B& b)
+template <typename B> ParamTextJoined<B> operator+(char a, const B& b)
 {
     std::string joined(1, a);
     joined.append(b.view());

@@ -19,6 +19,7 @@
 #include "tests/support/FakeRecordStore.h"
 #include "tests/support/FakeService.h"
 #include "tests/support/FakeServiceFleetChain.h"
+#include "tests/support/FakeServiceFleetClaimChain.h"
 #include "tests/support/StoreReplies.h"
 
 #include "src/params/ParamItem.h"

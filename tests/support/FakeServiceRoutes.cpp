@@ -25,6 +25,7 @@
 #include "tests/support/FakeServiceFeeShares.h"
 #include "tests/support/FakeServiceGoodsPicker.h"
 #include "tests/support/FakeLoadingYard.h"
+#include "tests/support/FakeRecordTables.h"
 #include "tests/support/FakeServiceTransportChain.h"
 #include "tests/support/FakeServiceStatementDrillDowns.h"
 #include "tests/support/FakeServiceStatementOrders.h"

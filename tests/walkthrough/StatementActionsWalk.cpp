@@ -73,8 +73,8 @@ std::string Utf8ForWalk(const std::string& gbk)
     return platform::GbkToUtf8String(gbk);
 }
 
-// Answers the question with 是.
-void AnswerYes(Walkthrough& w, const std::string& question)
+// Answers the question with 是 and waits until its box has gone.
+void AnswerYesUntilGone(Walkthrough& w, const std::string& question)
 {
     const Spot asked = w.Expect(question);
     w.Click("是", w.Root(asked.window));
@@ -127,7 +127,7 @@ TEST(StatementActionsWalk, ClosingAndReopeningPostOnlyTheStatementsTheyMayChange
             w.ExpectTicked(grid, row);
         w.MarkCalls();
         w.Click("结清");
-        AnswerYes(w, "您确认要对选中的2票对账单做【结清】吗?");
+        AnswerYesUntilGone(w, "您确认要对选中的2票对账单做【结清】吗?");
         const FakeCall closed = w.ExpectCall("/api/closeRZSOrderStatement");
         EXPECT_EQ(SentIds(closed), (std::vector<std::string>{"61009", "61015"})) << closed.json;
         // The page takes input again once the service's answer is in.
@@ -138,7 +138,7 @@ TEST(StatementActionsWalk, ClosingAndReopeningPostOnlyTheStatementsTheyMayChange
         w.ExpectTicked(grid, 2);
         w.MarkCalls();
         w.Click("取消结清");
-        AnswerYes(w, "您确认要对选中的3票对账单做【取消结清】吗?");
+        AnswerYesUntilGone(w, "您确认要对选中的3票对账单做【取消结清】吗?");
         const FakeCall reopened = w.ExpectCall("/api/uncloseRZSOrderStatement");
         EXPECT_EQ(SentIds(reopened), (std::vector<std::string>{"61003", "61009", "61015"})) << reopened.json;
         w.SavePng(w.Root(grid), "statements-reopened");

@@ -5,6 +5,7 @@
 #include "tests/walkthrough/Walkthrough.h"
 
 #include "platform/base/CodePage.h"
+#include "platform/windows/Wnd.h"
 #include "src/json/Json.h"
 #include "src/params/ParamItem.h"
 

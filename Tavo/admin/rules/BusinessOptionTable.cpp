@@ -1,5 +1,7 @@
 #include "Tavo/admin/rules/BusinessOptionTable.h"
 
+#include "Tavo/schema/registry/ItemFlags.h"
+
 namespace
 {
 

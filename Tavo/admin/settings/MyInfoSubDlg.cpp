@@ -26,14 +26,14 @@ constexpr UINT kInfoStoredCodeList = kFmtCoded | kFmtReadOnly | kFmtFramed;
 constexpr UINT kInfoRowFlags = kFmtTransparent | kFmtFramed;
 
 // One field of the form: its column, control kind and what it adds.
-struct InfoField {
+struct OwnInfoField {
     const char* name;
     const char* kind;
     UINT flags;
 };
 
 // Row by row, left field before right.
-constexpr InfoField kInfoFields[] = {
+constexpr OwnInfoField kInfoFields[] = {
     {"username", "edit", kFmtReadOnly},
     {"name", "edit", 0},
     {"user_type", "edit", kFmtReadOnly},
@@ -83,7 +83,7 @@ void CMyInfoSubDlg::BuildRows(CControlItem* form, int valueWidth)
 {
     const UITableDef* table = theTableContainer.FindUITable("ui_table_user_info");
     bool made = false;
-    for (const InfoField& field : kInfoFields) {
+    for (const OwnInfoField& field : kInfoFields) {
         if (form->FindItem(field.name) != nullptr)
             continue;
         auto* item = new CControlItem;

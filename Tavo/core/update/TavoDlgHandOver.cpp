@@ -16,6 +16,7 @@
 #include "platform/system/Process.h"
 #include "platform/system/SysTime.h"
 #include "src/system/Log.h"
+#include "platform/base/CodePage.h"
 
 #include <cerrno>
 #include <cstring>

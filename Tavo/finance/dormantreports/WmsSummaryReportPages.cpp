@@ -1,5 +1,7 @@
 #include "Tavo/finance/dormantreports/WmsSummaryReportPages.h"
 
+#include "Tavo/schema/registry/ItemFlags.h"
+
 namespace
 {
 

@@ -7,6 +7,7 @@
 
 #include "Tavo/finance/handover/HandoverPrintLayout.h"
 #include "Tavo/finance/handover/HandoverRowColours.h"
+#include "Tavo/schema/registry/ItemFlags.h"
 
 namespace
 {

@@ -36,7 +36,7 @@ ReportPageSetup WmsCustomerReportSetup(const char* table, const char* list, cons
 const ReportPageSetup kWmsCustomerBillReport =
     WmsCustomerReportSetup("WMS_CUSTOMER_BILL_STATEMENT", "ui_wms_customer_bill_statement", "ui_customer_bill",
                           "/api/queryCustomerBill", "客户费用汇总表", ReportNameLookup::Consignor);
-const ReportPageSetup kWmsCustomerSummaryReport = WmsCustomerReportSetup(
+const ReportPageSetup kWmsCustomerSummaryPage = WmsCustomerReportSetup(
     "RZ_SHIPPING_ORDER_UNPAY_STATEMENT", "ui_table_s_order_unpay_statement",
     "ui_table_rz_shipping_order_unpay_statement", "/api/statementRZSOrderUnpay", "客户欠付运费统计表",
     ReportNameLookup::None);
@@ -49,7 +49,7 @@ CRZFinanceWMSCustomerBillStatementSubDlg::CRZFinanceWMSCustomerBillStatementSubD
 }
 
 CRZFinanceWMSCustomerSummaryStatementSubDlg::CRZFinanceWMSCustomerSummaryStatementSubDlg(CWnd* pParentWnd)
-    : CRZMainClientSubDlg(pParentWnd), m_kit(kWmsCustomerSummaryReport)
+    : CRZMainClientSubDlg(pParentWnd), m_kit(kWmsCustomerSummaryPage)
 {
     m_kit.Configure(*this);
 }

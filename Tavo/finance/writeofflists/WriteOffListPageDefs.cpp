@@ -237,7 +237,7 @@ constexpr Tool kTransferTools[] = {
     {.id = kCmdPrintList, .caption = "打印", .style = "print_button"},
 };
 
-constexpr const char* kTransferColumns[] = {
+constexpr const char* kTransferWriteOffColumns[] = {
     "dispatch_time",  "department_name", "statement_number", "number",           "s_number",
     "carrier_number", "carrier_name",    "consignor_name",   "goods_name",       "package_name",
     "r_piece",        "r_weight",        "r_volume",         "settlement_type",  "statement_state",
@@ -271,7 +271,7 @@ constexpr Tool kDispatchTools[] = {
     {kCmdUnsettle, "取消结清", "dispatch_unclose"},
 };
 
-constexpr const char* kDispatchColumns[] = {
+constexpr const char* kDispatchWriteOffColumns[] = {
     "dispatch_time",   "number",           "update_count",     "dest_station",    "consignor_name",
     "goods_name",      "piece",            "package_name",     "weight",          "volume",
     "is_reconciled",   "is_closed",        "closed_remark",    "total_fee",       "v_amount",
@@ -394,7 +394,7 @@ constexpr const char* kDrayageGoodsColumns[] = {
     "total_weight",      "total_volume",      "consignee_name",     "consignee_contact", "consignee_phone",
     "consignee_address", "consignor_contact", "consignor_phone",    "consignor_address", "remark"};
 
-constexpr const char* kDrayageOrderColumns[] = {
+constexpr const char* kDrayageOrderWriteOffColumns[] = {
     "dispatch_time",     "do_number",         "number",             "statement_number",  "driver_name",
     "vehicle_number",    "settlement_type",   "drayage_statement_state", "is_closed",    "closed_remark",
     "total_fee",         "back",              "v_amount",           "r_amount",          "prepay",
@@ -500,7 +500,7 @@ const WriteOffPageDef kPages[] = {
      "/api/queryRZTransferOrder", "/api/verifyRZTransferOrder", "/api/unverifyRZTransferOrder",
      "/api/closeRZTransferOrder", "/api/uncloseRZTransferOrder", nullptr, nullptr, nullptr,
      "/api/queryRZTransferOrderCarrier", "number", "transfer_order_list", 0, "ui_table_rz_transfer_order",
-     "RZ_TRANSFER_ORDER", "中转单列表:", "中转时间从:", true, kTransferBar, kTransferTools, kTransferColumns,
+     "RZ_TRANSFER_ORDER", "中转单列表:", "中转时间从:", true, kTransferBar, kTransferTools, kTransferWriteOffColumns,
      nullptr, Names::Carriers, nullptr, true},
     {"CRZFinanceVerificationShippingOrderSubDlg", "RZ_SHIPPING_ORDER",
      "ui_table_rz_shipping_order_verification_mg", "statement_state", "rz_shipping_order",
@@ -512,7 +512,7 @@ const WriteOffPageDef kPages[] = {
      "delivery_statement_state", "dispatch", "fee|finance", "/api/queryDispatch", "/api/verifyDispatch",
      "/api/unverifyDispatch", "/api/closeDispatch", "/api/uncloseDispatch", nullptr, nullptr, nullptr, nullptr,
      "number", nullptr, 0, "ui_table_fleet_dispatch", "DISPATCH", "运单列表:", "受理日期从:", false, kDispatchBar,
-     kDispatchTools, kDispatchColumns, nullptr, Names::Consignors},
+     kDispatchTools, kDispatchWriteOffColumns, nullptr, Names::Consignors},
     {"CRZFinanceVerificationTOrderMgSubDlg", "RZ_T_ORDER", "ui_table_rz_t_order_verification_mg", "statement_state",
      nullptr, "fee|finance", "/api/queryRZTOrder", "/api/verifyRZTOrder", "/api/unverifyRZTOrder",
      "/api/closeRZTOrder", "/api/uncloseRZTOrder", nullptr, nullptr, nullptr, nullptr, "order_number", nullptr, 0,
@@ -530,7 +530,7 @@ const WriteOffPageDef kPages[] = {
      "/api/v1/tms/dispatch/verify", "/api/v1/tms/dispatch/unverify", "/api/v1/tms/dispatch/close",
      "/api/v1/tms/dispatch/unclose", nullptr, nullptr, nullptr, nullptr, "number", nullptr, 0,
      "ui_table_fleet_dispatch", "DISPATCH", "运单列表:", "受理日期从:", false, kTmsDispatchBar, kTmsDispatchTools,
-     kDispatchColumns, nullptr, Names::Consignors},
+     kDispatchWriteOffColumns, nullptr, Names::Consignors},
     {"CRZFinanceVerificationWMSOrderPMgSubDlg", "WMS_ORDER", "ui_table_wms_order_verification_mg", "statement_state",
      "wms_order", "fee|finance", "/api/v1/wms/order/query", "/api/v1/wms/order/verify",
      "/api/v1/wms/order/unverify", "/api/v1/wms/order/close", "/api/v1/wms/order/unclose", nullptr, nullptr,
@@ -548,7 +548,7 @@ const WriteOffPageDef kPages[] = {
      "/api/unverifyRZDrayageOrder", "/api/closeRZDrayageOrder", "/api/uncloseRZDrayageOrder", nullptr,
      "/api/queryRZDrayageOrderDriver", "/api/queryRZDrayageOrderVehicle", nullptr, "number", nullptr, 0,
      "ui_table_rz_drayage_order", "RZ_DRAYAGE_ORDER", "短驳单列表:", "对账日期从:", true, kDrayageOrderBar,
-     kDrayageOrderTools, kDrayageOrderColumns, "ui_table_rz_drayage_order", Names::DriversAndVehicles,
+     kDrayageOrderTools, kDrayageOrderWriteOffColumns, "ui_table_rz_drayage_order", Names::DriversAndVehicles,
      "rz_drayage_order"},
     // The columns follow the page's variant (the page's own table).
     {"CRZFinanceVerificationDistributionSubDlg", "RZ_DISTRIBUTION_FEE", "ui_table_rz_distribution_verification_mg",

@@ -2,6 +2,7 @@
 // What the fuel-card pages decide from one row: the card list's commands by the card's state,
 // kind and loss report, the operation list's commands, and the colours both lists share.
 
+#include "platform/base/CString.h"
 #include "platform/base/WinTypes.h"
 
 #include <cstddef>

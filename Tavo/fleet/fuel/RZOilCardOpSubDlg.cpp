@@ -13,13 +13,13 @@
 namespace
 {
 
-const QueryFieldDef kOperationBar[] = {
+const QueryFieldDef kCardOperationBar[] = {
     {.name = "number", .caption = "卡号:", .halfCaption = true},
     {.name = "oil_card_op_type", .caption = "操作类型:", .kind = "combo", .constantType = "oil_card_op_type"},
     {.name = "oil_card_type", .caption = "油卡类型:", .kind = "combo", .constantType = "oil_card_type"},
 };
 
-const ToolButtonDef kOperationTools[] = {
+const ToolButtonDef kCardOperationTools[] = {
     {.id = kCmdInvalidateEntry, .caption = "作废", .right = "oil_card_invalid"},
     {.id = kCmdRebate, .caption = "返款", .right = "oil_card_refund"},
     {.id = kCmdClose, .caption = "结清", .right = "oil_card_close"},
@@ -28,30 +28,30 @@ const ToolButtonDef kOperationTools[] = {
 
 constexpr int kOperationCommands[] = {kCmdInvalidateEntry, kCmdRebate, kCmdClose, kCmdUnclose};
 
-const ApiPathDef kOperationPaths[] = {
+const ApiPathDef kCardOperationPaths[] = {
     {kPathMainQuery, "/api/queryOilCardOp"},
     {kPathInvalidate, "/api/invalidOilCardOp"},
     {kPathClose, "/api/closeOilCard"},
     {kPathUnclose, "/api/uncloseOilCard"},
 };
 
-const ListPageDef kOperationPage = FleetMasterListForm({
+const ListPageDef kCardOperationPage = FleetMasterListForm({
     .table = "RZ_OIL_CARD_OP",
     .mainList = CRZOilCardOpSubDlg::kList,
     .uiTable = "ui_table_rz_oil_card_op",
     .caption = "油卡操作列表:",
     .stateField = "state",
     .profileSection = "/rz/oil_card_op_mg",
-    .paths = kOperationPaths,
-    .tools = kOperationTools,
-    .queryFields = kOperationBar,
+    .paths = kCardOperationPaths,
+    .tools = kCardOperationTools,
+    .queryFields = kCardOperationBar,
     .flatGrid = false,
     .dateCaption = "操作日期从",
 });
 
 } // namespace
 
-CRZOilCardOpSubDlg::CRZOilCardOpSubDlg(CWnd* pParentWnd) : CRZMainSubDlg(pParentWnd, kOperationPage)
+CRZOilCardOpSubDlg::CRZOilCardOpSubDlg(CWnd* pParentWnd) : CRZMainSubDlg(pParentWnd, kCardOperationPage)
 {
 }
 

@@ -2,6 +2,7 @@
 
 #include "Tavo/fleet/masterdata/FleetMasterListForm.h"
 #include "Tavo/framework/dialog/Commands.h"
+#include "Tavo/framework/dialog/ApiSlots.h"
 
 #include <array>
 #include <string>

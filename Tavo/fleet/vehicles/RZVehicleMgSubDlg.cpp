@@ -80,7 +80,7 @@ const ApiPathDef kVehiclePaths[] = {
 
 const char* const kVehicleEvents[] = {"rz_vehicle"};
 
-const ListPageDef kVehiclePage = FleetRaisedGridListForm({
+const ListPageDef kVehicleListPage = FleetRaisedGridListForm({
     .table = "VEHICLE_INFO",
     .mainList = CRZVehicleMgSubDlg::kList,
     .uiTable = "ui_table_vehicle",
@@ -99,7 +99,7 @@ const ListPageDef kVehiclePage = FleetRaisedGridListForm({
 
 } // namespace
 
-CRZVehicleMgSubDlg::CRZVehicleMgSubDlg(CWnd* pParentWnd) : CRZMainClientSubDlg(pParentWnd, kVehiclePage)
+CRZVehicleMgSubDlg::CRZVehicleMgSubDlg(CWnd* pParentWnd) : CRZMainClientSubDlg(pParentWnd, kVehicleListPage)
 {
 }
 

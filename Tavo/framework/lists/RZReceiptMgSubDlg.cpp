@@ -122,14 +122,14 @@ constexpr const char* kReadOnlyNumberColumns[] = {"number",       "d_number",   
                                                   "carrier_number", "global_number", "customer_number"};
 
 // The leading decimal digits of a text as a number; none count as 0.
-long LeadingNumber(const CString& text)
+long ReceiptLeadingNumber(const CString& text)
 {
     return std::strtol(text.GetString(), nullptr, 10);
 }
 
 bool IsVerifiedReceipt(const CRZTable& record)
 {
-    return LeadingNumber(record.GetValue("is_receipt_verified")) != 0;
+    return ReceiptLeadingNumber(record.GetValue("is_receipt_verified")) != 0;
 }
 
 // The state for buttons and batches: an empty state is a waiting receipt.

@@ -19,9 +19,9 @@
 namespace
 {
 
-constexpr int kTypeAheadRows = 50;
+constexpr int kLookupTypeAheadRows = 50;
 // Quiet, and the drop list opens when the reply fills the combo.
-constexpr int kTypeAheadFlags = 3;
+constexpr int kLookupTypeAheadFlags = 3;
 constexpr const char* kHistoryPath = "/api/queryHistory";
 
 bool IsReadOnly(const CControlItem* item)
@@ -34,7 +34,7 @@ int Mark(const CControlItem* item)
     return item->GetValue().IsEmpty() ? -1 : 1;
 }
 
-void AddIfSet(CAPPParamItem& params, const char* name, const CString& value)
+void AddLookupValueIfSet(CAPPParamItem& params, const char* name, const CString& value)
 {
     if (!value.IsEmpty())
         params.AddChild(name, value.str());
@@ -230,10 +230,10 @@ void CMyOrderDlg::SendTypeAhead()
     CAPPParamItem params;
     const char* path = nullptr;
     if (pending == "oil_card_number") {
-        AddIfSet(params, "number", text);
+        AddLookupValueIfSet(params, "number", text);
         path = "/api/queryOilCard";
     } else if (pending == "vehicle_number") {
-        AddIfSet(params, "number", text);
+        AddLookupValueIfSet(params, "number", text);
         params.AddChild("rz_query_type", "driver");
         path = "/api/queryVehicle";
     } else if (pending == "driver_name") {
@@ -242,7 +242,7 @@ void CMyOrderDlg::SendTypeAhead()
             QueryEmployeesByPosition("driver", "driver_name", false);
             return;
         }
-        AddIfSet(params, "driver_name", text);
+        AddLookupValueIfSet(params, "driver_name", text);
         if (m_tableName == "RZ_TRANSPORT_ORDER")
             params.AddChild("vehicle_business_type", "line");
         else if (m_tableName == "RZ_DRAYAGE_ORDER")
@@ -250,42 +250,42 @@ void CMyOrderDlg::SendTypeAhead()
         path = "/api/queryVehicleDriver";
     } else if (pending == "carrier_name" || pending == "vehicle_company") {
         if (contracts) {
-            AddIfSet(params, "supplier", text);
-            AddIfSet(params, "project_name", form("project_name"));
-            AddIfSet(params, "project_type", form("project_type"));
-            AddIfSet(params, "supplier", form("supplier"));
+            AddLookupValueIfSet(params, "supplier", text);
+            AddLookupValueIfSet(params, "project_name", form("project_name"));
+            AddLookupValueIfSet(params, "project_type", form("project_type"));
+            AddLookupValueIfSet(params, "supplier", form("supplier"));
             path = "/api/queryCarrierContractCarrier";
         } else {
-            AddIfSet(params, "name", text);
+            AddLookupValueIfSet(params, "name", text);
             path = m_tableName == "RZ_TMS_DISPATCH" ? "/api/queryRZSupplier" : "/api/queryRZCarrier";
         }
     } else if (pending == "supplier") {
         if (contracts) {
-            AddIfSet(params, "supplier", text);
-            AddIfSet(params, "project_name", form("project_name"));
-            AddIfSet(params, "project_type", form("project_type"));
+            AddLookupValueIfSet(params, "supplier", text);
+            AddLookupValueIfSet(params, "project_name", form("project_name"));
+            AddLookupValueIfSet(params, "project_type", form("project_type"));
             path = "/api/queryCarrierContractSupplier";
         } else {
-            AddIfSet(params, "name", text);
+            AddLookupValueIfSet(params, "name", text);
             path = "/api/queryRZSupplier";
         }
     } else if (pending == "serial") {
-        AddIfSet(params, "serial", text);
+        AddLookupValueIfSet(params, "serial", text);
         for (const char* name : {"project_name", "project_type", "supplier", "carrier_name"})
-            AddIfSet(params, name, form(name));
+            AddLookupValueIfSet(params, name, form(name));
         path = contracts ? "/api/queryCarrierContractItem" : "/api/queryCustomerContractItem";
     } else if (pending == "project_name" && contracts) {
-        AddIfSet(params, "project_name", text);
+        AddLookupValueIfSet(params, "project_name", text);
         path = "/api/queryCarrierContractProjectName";
     } else if (pending == "project_type" && contracts) {
-        AddIfSet(params, "project_type", text);
-        AddIfSet(params, "project_name", form("project_name"));
+        AddLookupValueIfSet(params, "project_type", text);
+        AddLookupValueIfSet(params, "project_name", form("project_name"));
         path = "/api/queryCarrierContractProjectType";
     }
     if (path == nullptr)
         return; // the text is remembered, nothing is asked
     params.SetChildValue("department_id", m_record.GetValue("department_id").str());
-    SendQuery(path, pending, &params, 0, kTypeAheadRows, kTypeAheadFlags);
+    SendQuery(path, pending, &params, 0, kLookupTypeAheadRows, kLookupTypeAheadFlags);
 }
 
 void CMyOrderDlg::SendHistoryLookup()
@@ -299,7 +299,7 @@ void CMyOrderDlg::SendHistoryLookup()
     const auto finish = [&](const char* type, const char* tag, int rows) {
         params.SetChildValue("department_id", m_record.GetValue("department_id").str());
         params.AddChild("type", type);
-        (void)ApiQuery(RequestIdentity(kRequestHistory, 0, kHistoryPath, tag, kTypeAheadFlags), &params, 0,
+        (void)ApiQuery(RequestIdentity(kRequestHistory, 0, kHistoryPath, tag, kLookupTypeAheadFlags), &params, 0,
                        rows);
     };
     // The party whose history is asked: its id when the chosen entry has a real one, else its name.
@@ -311,38 +311,38 @@ void CMyOrderDlg::SendHistoryLookup()
         if (partyId)
             params.AddChild(idName, partyCode.str());
         else
-            AddIfSet(params, "consignor_name", partyText);
+            AddLookupValueIfSet(params, "consignor_name", partyText);
     };
-    const auto addCity = [&] { AddIfSet(params, "city", form("dest_station")); };
+    const auto addCity = [&] { AddLookupValueIfSet(params, "city", form("dest_station")); };
 
     if (pending == "consignor_info") {
         if (!m_pendingInfoKeyValue.IsEmpty())
             params.AddChild(m_pendingInfoKeyName.str(), m_pendingInfoKeyValue.str());
         else
-            AddIfSet(params, "consignor_name", m_pendingInfoKeyText);
+            AddLookupValueIfSet(params, "consignor_name", m_pendingInfoKeyText);
         addCity();
         finish("consignor_other", m_tableName, 100);
     } else if (pending == "consignee_all") {
         if (!m_pendingInfoKeyValue.IsEmpty())
             params.AddChild("consignor_id", m_pendingInfoKeyValue.str());
         else
-            AddIfSet(params, "consignor_name", m_pendingInfoKeyText);
+            AddLookupValueIfSet(params, "consignor_name", m_pendingInfoKeyText);
         addCity();
         if (m_tableName == "WMS_ORDER")
-            AddIfSet(params, "customer_id", m_record.GetValue("customer_id"));
+            AddLookupValueIfSet(params, "customer_id", m_record.GetValue("customer_id"));
         finish("consignee_all", "consignee_all", 50);
     } else if (pending == "consignee_info") {
         if (!m_pendingInfoKeyValue.IsEmpty())
             FillAddressBookCombo(m_tableName, m_orderType, "consignee_other", m_pendingInfoKeyName,
-                                 m_pendingInfoKeyValue, kTypeAheadFlags);
+                                 m_pendingInfoKeyValue, kLookupTypeAheadFlags);
         else if (!m_pendingInfoKeyText.IsEmpty())
             FillAddressBookCombo(m_tableName, m_orderType, "consignee_other", "consignee_name",
-                                 m_pendingInfoKeyText, kTypeAheadFlags);
+                                 m_pendingInfoKeyText, kLookupTypeAheadFlags);
     } else if (IsOneOf(pending, {"consignee_contact", "consignee_phone", "consignee_address"})) {
         if (formItem(pending) == nullptr || !form("consignee_name").IsEmpty() || !online)
             return;
         addPartyKey("consignor_id");
-        AddIfSet(params, pending, form(pending));
+        AddLookupValueIfSet(params, pending, form(pending));
         addCity();
         finish(pending, pending, 50);
     } else if (pending == "consignee_name") {
@@ -355,15 +355,15 @@ void CMyOrderDlg::SendHistoryLookup()
         if (IsPositiveIntString(code.str()))
             params.AddChild("consignor_id", code.str());
         else
-            AddIfSet(params, "consignor_name", consignor->GetValue());
-        AddIfSet(params, pending, form(pending));
+            AddLookupValueIfSet(params, "consignor_name", consignor->GetValue());
+        AddLookupValueIfSet(params, pending, form(pending));
         finish(pending, pending, 50);
     } else if (pending == "dest_station_address") {
         const CControlItem* station = formItem("dest_station_name");
         if (formItem("consignee_address") == nullptr || station == nullptr || station->type != "combo" || !online)
             return;
-        AddIfSet(params, "dest_station_name", station->GetValue());
-        AddIfSet(params, "consignee_address", form("consignee_address"));
+        AddLookupValueIfSet(params, "dest_station_name", station->GetValue());
+        AddLookupValueIfSet(params, "consignee_address", form("consignee_address"));
         finish("dest_station_address", "consignee_address", 50);
     } else {
         const CControlItem* item = m_tableName.IsEmpty() ? FindItemIn(nullptr, pending) : formItem(pending);
@@ -371,7 +371,7 @@ void CMyOrderDlg::SendHistoryLookup()
             return;
         const CString value = item->GetValue();
         FillAddressBookCombo(pending, m_orderType, pending, value.IsEmpty() ? "" : pending.str().c_str(), value,
-                             kTypeAheadFlags);
+                             kLookupTypeAheadFlags);
     }
 }
 
@@ -383,7 +383,7 @@ void CMyOrderDlg::SendConsigneeNameLookup(const CString& partyCode, bool partyId
         return;
     CAPPParamItem params;
     params.AddChild("order_type", m_orderType.str());
-    AddIfSet(params, "consignee_name", combo->GetValue());
+    AddLookupValueIfSet(params, "consignee_name", combo->GetValue());
     if (!SessionIsOffline()) {
         // The drop list already holds every consignee the service has.
         if (m_consigneeTotal != 0 && box->GetCount() >= m_consigneeTotal)
@@ -391,20 +391,20 @@ void CMyOrderDlg::SendConsigneeNameLookup(const CString& partyCode, bool partyId
         if (partyId)
             params.AddChild(m_tableName == "RZ_ORDER" ? "customer_id" : "consignor_id", partyCode.str());
         else
-            AddIfSet(params, "consignor_name", partyText);
-        AddIfSet(params, "city", GetItemValue(m_tableName, "dest_station"));
+            AddLookupValueIfSet(params, "consignor_name", partyText);
+        AddLookupValueIfSet(params, "city", GetItemValue(m_tableName, "dest_station"));
         if (m_tableName == "WMS_ORDER")
-            AddIfSet(params, "customer_id", m_record.GetValue("customer_id"));
+            AddLookupValueIfSet(params, "customer_id", m_record.GetValue("customer_id"));
         params.SetChildValue("department_id", m_record.GetValue("department_id").str());
         params.AddChild("type", "consignee_name");
-        (void)ApiQuery(RequestIdentity(kRequestHistory, 0, kHistoryPath, "consignee_name", kTypeAheadFlags),
+        (void)ApiQuery(RequestIdentity(kRequestHistory, 0, kHistoryPath, "consignee_name", kLookupTypeAheadFlags),
                        &params, 0, 50);
         return;
     }
     if (partyId)
         params.AddChild("consignor_id", partyCode.str());
     else
-        AddIfSet(params, "consignor_name", partyText);
+        AddLookupValueIfSet(params, "consignor_name", partyText);
     params.SetChildValue("department_id", m_record.GetValue("department_id").str());
     params.AddChild("type", "consignee_name");
     CAPPParamItem rows;

@@ -7,7 +7,7 @@ namespace
 {
 
 constexpr int kMargin = 10;
-constexpr int kRowHeight = 30;
+constexpr int kRegionRowHeight = 30;
 constexpr int kCaptionWidth = 70;
 
 } // namespace
@@ -52,11 +52,11 @@ void CSelectProvinceCityDlg::BuildUI()
     for (const char* name : {"province", "city", "county"}) {
         auto* combo = new CControlItem;
         combo->name = name;
-        (void)ApplyColumnDef(combo, table, "combo", kMargin, y, kCaptionWidth, W - 130, kRowHeight, true);
+        (void)ApplyColumnDef(combo, table, "combo", kMargin, y, kCaptionWidth, W - 130, kRegionRowHeight, true);
         combo->length = 32;
         combo->bk_color = m_backgroundColor;
         form->AddChild(combo);
-        y += kRowHeight;
+        y += kRegionRowHeight;
     }
     AddItem(form);
     if (CControlItem* province = form->FindItemSz("province"))

@@ -21,7 +21,7 @@ constexpr const char* kDigitPatterns[] = {
     "211221111", "112221111", "111211212", "211211211", "112211211",
 };
 constexpr const char* kStartStop = "121121211";
-constexpr const char* kGap = "2";
+constexpr const char* kBarGap = "2";
 
 static_assert(sizeof(kLetterPatterns) / sizeof(kLetterPatterns[0]) == sizeof(kLetters) - 1);
 
@@ -53,13 +53,13 @@ int CCode39::Encode(const char* text, CString* out)
     if (out == nullptr || text == nullptr || *text == '\0')
         return -1;
     *out += kStartStop;
-    *out += kGap;
+    *out += kBarGap;
     for (const char* p = text; *p; ++p) {
         const char* pattern = Code39Pattern(*p);
         if (pattern == nullptr)
             return -1;
         *out += pattern;
-        *out += kGap;
+        *out += kBarGap;
     }
     *out += kStartStop;
     return 0;

@@ -9,7 +9,7 @@
 namespace
 {
 
-constexpr int kMargin = 10;
+constexpr int kTemplateListMargin = 10;
 
 // The setting that remembers the template last chosen for the print type.
 CString RememberedNameKey(const CString& printType)
@@ -48,8 +48,8 @@ void CSelectPrintTempDlg::BuildUI()
     // The entries carry the template ids as codes: the choice reads back as an id.
     combo->fmt |= kFmtFramed | kFmtReadOnly | kFmtCoded;
     combo->namealign = kAlignRight;
-    combo->name_rc.SetRect(kMargin, 40, kMargin + 80, 72);
-    combo->value_rc.SetRect(kMargin + 80, 40, kMargin + 80 + width - 2 * kMargin - 100, 72);
+    combo->name_rc.SetRect(kTemplateListMargin, 40, kTemplateListMargin + 80, 72);
+    combo->value_rc.SetRect(kTemplateListMargin + 80, 40, kTemplateListMargin + 80 + width - 2 * kTemplateListMargin - 100, 72);
 
     m_templates.Clear();
     const CDialogEnvironment& session = DialogEnvironment();

@@ -18,7 +18,7 @@ namespace
 constexpr UINT kPlanGoodsListFormat = kFmtListFilterRow | kFmtServerTotals | kFmtOwnColumns;
 constexpr int kQuantityRowHeight = 36;
 // The plan's quantities carry six decimals.
-constexpr int kPlanQuantityDecimals = 6;
+constexpr int kPickedPlanQuantityDecimals = 6;
 
 } // namespace
 
@@ -100,12 +100,12 @@ CString CRZMESSelectPlanGoodsDlg::PlanQuantityText(const CString& typed)
         return {};
     const std::string digits = text.str();
     const size_t dot = digits.find('.');
-    if (dot != std::string::npos && digits.size() - dot - 1 > static_cast<size_t>(kPlanQuantityDecimals))
+    if (dot != std::string::npos && digits.size() - dot - 1 > static_cast<size_t>(kPickedPlanQuantityDecimals))
         return {};
     INT64 value = 0;
-    if (!ParseFixedPointChecked(digits.c_str(), kPlanQuantityDecimals, value) || value <= 0)
+    if (!ParseFixedPointChecked(digits.c_str(), kPickedPlanQuantityDecimals, value) || value <= 0)
         return {};
-    std::string shown = FixedToString(value, kPlanQuantityDecimals);
+    std::string shown = FixedToString(value, kPickedPlanQuantityDecimals);
     std::vector<char> buffer(shown.begin(), shown.end());
     buffer.push_back('\0');
     TrimNumberZeros(buffer.data());

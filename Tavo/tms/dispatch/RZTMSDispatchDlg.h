@@ -7,6 +7,7 @@
 
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/forms/RZBaseDlg.h"
+#include "Tavo/schema/registry/ControlItem.h"
 
 #include <memory>
 #include <span>

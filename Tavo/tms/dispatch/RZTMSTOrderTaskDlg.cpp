@@ -11,6 +11,7 @@
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/RZTableContainer.h"
+#include "Tavo/tms/dispatch/TransportFeeShare.h"
 #include "src/dates/DateTime.h"
 #include "src/params/ParamItem.h"
 

@@ -18,7 +18,7 @@ INT64 WholePart(const CString& text)
 }
 
 // Tons at four decimals from a weight in the line's unit; an unknown unit counts as tons.
-INT64 WeightToTon(const CString& unit, INT64 weight)
+INT64 ShareWeightToTon(const CString& unit, INT64 weight)
 {
     if (unit == "kg")
         return FixedScaleDown(weight, 3);
@@ -34,7 +34,7 @@ INT64 WeightToTon(const CString& unit, INT64 weight)
 }
 
 // Cubic metres at four decimals; an unknown unit counts as cubic metres.
-INT64 VolumeToM3(const CString& unit, INT64 volume)
+INT64 ShareVolumeToM3(const CString& unit, INT64 volume)
 {
     if (unit == "cm3")
         return FixedScaleDown(volume, 6);
@@ -59,10 +59,10 @@ std::vector<FeeShareLine> MeasureFeeShareLines(const CString& shareType, const s
         if (line != nullptr) {
             share.kind = shareType == "bill" ? FeeShareKind::Bill : FeeShareKind::Measure;
             if (shareType == "weight")
-                share.measure = WeightToTon(line->GetValue("unit_of_weight"),
+                share.measure = ShareWeightToTon(line->GetValue("unit_of_weight"),
                                             ParseFixedPoint(line->GetValue(weight).str(), kMeasureDecimals));
             else if (shareType == "volume")
-                share.measure = VolumeToM3(line->GetValue("unit_of_volume"),
+                share.measure = ShareVolumeToM3(line->GetValue("unit_of_volume"),
                                            ParseFixedPoint(line->GetValue(volume).str(), kMeasureDecimals));
             else if (shareType == "piece")
                 share.measure = WholePart(line->GetValue(piece));

@@ -1,6 +1,7 @@
 #include "Tavo/tms/fees/TmsContractKinds.h"
 
 #include <cstring>
+#include <initializer_list>
 
 namespace
 {

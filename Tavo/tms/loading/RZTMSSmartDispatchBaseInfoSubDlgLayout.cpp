@@ -19,7 +19,7 @@ namespace
 
 enum Marker : unsigned {
     kRequiredField = 0x1,
-    kReadOnly = 0x2,
+    kReadOnlyMarker = 0x2,
     kCodeList = 0x4,
     kNoColon = 0x8,
     kOwnList = 0x10,
@@ -93,7 +93,7 @@ struct FormBuilder {
                                                kHeaderRowHeight, (entry.markers & kNoColon) == 0);
         if ((entry.markers & kRequiredField) != 0)
             item->value_color = kPaletteRequiredCaption;
-        if ((entry.markers & kReadOnly) != 0)
+        if ((entry.markers & kReadOnlyMarker) != 0)
             item->fmt |= kFmtReadOnly;
         if ((entry.markers & kCodeList) != 0)
             item->fmt |= kFmtCoded;
@@ -181,7 +181,7 @@ void CRZTMSSmartDispatchBaseInfoSubDlg::BuildDispatchLayout()
     const int top = m_topMargin;
     build.PlaceRows({{0, {{"dispatch_station_name", "combo", FieldWidth::Half, kRequiredField | kOwnList},
                           {"dest_station_name", "combo", FieldWidth::Half, kRequiredField | kOwnList}}},
-                     {28, {{"number", "edit", FieldWidth::Half, 0}, {"batch_number", "edit", FieldWidth::Half, kReadOnly}}},
+                     {28, {{"number", "edit", FieldWidth::Half, 0}, {"batch_number", "edit", FieldWidth::Half, kReadOnlyMarker}}},
                      {56, {{"loading_time", "datetime", FieldWidth::Half, 0}}},
                      {84, {{"carrier_name", "combo", FieldWidth::Half, kOwnList}, {"vehicle_number", "edit", FieldWidth::Half, 0}}},
                      {112, {{"vehicle_type", "combo", FieldWidth::Plus40, kOwnList, kVehicleTypeColumns}}},
@@ -206,8 +206,8 @@ void CRZTMSSmartDispatchBaseInfoSubDlg::BuildDispatchLayout()
                        {"warehouse_in_fee", "edit", FieldWidth::One, 0},
                        {"other_fee", "edit", FieldWidth::One, 0}}},
                      {56,
-                      {{"total_fee", "edit", FieldWidth::One, kReadOnly},
-                       {"settlement_type", "combo", FieldWidth::One, kReadOnly | kCodeList}}},
+                      {{"total_fee", "edit", FieldWidth::One, kReadOnlyMarker},
+                       {"settlement_type", "combo", FieldWidth::One, kReadOnlyMarker | kCodeList}}},
                      {84,
                       {{"prepay", "edit", FieldWidth::One, 0},
                        {"receipt_pay", "edit", FieldWidth::One, 0},
@@ -249,10 +249,10 @@ void CRZTMSSmartDispatchBaseInfoSubDlg::BuildTransportOrderLayout()
                       {{"dispatch_time", dispatchKind, FieldWidth::Half, 0},
                        {"expect_arrived_time", "date", FieldWidth::Half, 0}}},
                      {56,
-                      {{"transport_type", "combo", FieldWidth::Half, kReadOnly | kCodeList},
-                       {"out_type", "combo", FieldWidth::Half, kReadOnly | kCodeList}}},
+                      {{"transport_type", "combo", FieldWidth::Half, kReadOnlyMarker | kCodeList},
+                       {"out_type", "combo", FieldWidth::Half, kReadOnlyMarker | kCodeList}}},
                      {84,
-                      {{"vehicle_number", "edit", FieldWidth::Half, kReadOnly},
+                      {{"vehicle_number", "edit", FieldWidth::Half, kReadOnlyMarker},
                        {"vehicle_license", "edit", FieldWidth::Half, 0}}},
                      {112, {{"vehicle_type", "combo", FieldWidth::Plus40, kOwnList, kVehicleTypeColumns}}},
                      {140, {{"max_weight", "edit", FieldWidth::Half, 0}, {"max_volume", "edit", FieldWidth::Half, 0}}},
@@ -299,7 +299,7 @@ void CRZTMSSmartDispatchBaseInfoSubDlg::BuildTransportOrderLayout()
         (void)AddButtonItem("small_button", "添加油卡", kCmdOilCard, x + 4, F + 56 + 3, 70, 22);
         (void)build.Place({"oil_card", "edit", FieldWidth::One, 0}, x + 4 + build.W - 4, F + 56);
         build.PlaceRows({{84,
-                          {{"freight", "edit", FieldWidth::One, kReadOnly}, {"advance_oil", "edit", FieldWidth::One, 0}}},
+                          {{"freight", "edit", FieldWidth::One, kReadOnlyMarker}, {"advance_oil", "edit", FieldWidth::One, 0}}},
                          {112,
                           {{"detention_fee", "edit", FieldWidth::One, 0},
                            {"forklift_fee", "edit", FieldWidth::One, 0},

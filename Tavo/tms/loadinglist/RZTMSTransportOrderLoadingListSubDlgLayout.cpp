@@ -26,7 +26,7 @@
 namespace
 {
 
-constexpr UINT kLandscapeFlag = kLayoutLandscape;
+constexpr UINT kLoadingListLandscapeFlag = kLayoutLandscape;
 constexpr const char* kGoodsUiTable = "uk_table_rz_transport_order_relate_goods";
 // The names a template's goods list may carry, in the order they are tried.
 constexpr const char* kTemplateListNames[] = {"TRANSPORT_ORDER_LOADING_GOODS_LIST", "TRANSPORT_ORDER_RELATE_GOODS",
@@ -285,7 +285,7 @@ void CRZTMSTransportOrderLoadingListSubDlg::BuildDefaultLayout()
     root->db_type = "table";
     root->name_rc.SetRect(0, 0, W, 0);
     root->value_rc.SetRect(0, 0, W, H);
-    root->fmt = kLandscapeFlag;
+    root->fmt = kLoadingListLandscapeFlag;
     root->bk_color = kPaletteCanvas;
     root->text_color = kPaletteTitleText;
     root->name_font_size = 9;

@@ -14,7 +14,7 @@ namespace
 constexpr const char* kReceiptList = "receipt_mg_table";
 constexpr const char* kReceiptListUITable = "ui_table_rz_shipping_order_receipt";
 // The list caption row's height; a second line of it is as high.
-constexpr int kCaptionLine = 28;
+constexpr int kReceiptCaptionLine = 28;
 
 // The receipt buttons of each mode, each shown to holders of its rights (both, where it has
 // two).
@@ -156,7 +156,7 @@ void CRZTMSShippingOrderReceiptMgSubDlg::OnLayout()
     const bool twoLines = ToolbarEnd(list, captionTop) > limit;
     if (twoLines) {
         const CRect caption = list->name_rc;
-        const int listTop = static_cast<int>(caption.bottom) + kCaptionLine;
+        const int listTop = static_cast<int>(caption.bottom) + kReceiptCaptionLine;
         PlaceQueryItem(list, list->value_rc.left, listTop);
         list->name_rc = caption;
         AddLayoutButtons(list, true);
@@ -224,7 +224,7 @@ void CRZTMSShippingOrderReceiptMgSubDlg::AddToolbar(CControlItem* list, int capt
     const int w = size.cx;
     const int h = size.cy;
     const int gap = std::max(4, w / 8);
-    const int line = kCaptionLine;
+    const int line = kReceiptCaptionLine;
     int top = captionTop + (line - h) / 2;
     bool trailingStarted = false;
     for (const ReceiptTool& tool : Tools()) {

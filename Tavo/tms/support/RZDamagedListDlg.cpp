@@ -41,13 +41,13 @@ constexpr DamagedAction kDamagedActions[] = {
     {kCmdCancelClaim, "取消理赔", "rz_damaged_unclaim", 0, "done", "claim"},
 };
 
-struct DamagedUndo {
+struct DamagedListUndo {
     int command;
     const char* path;
     const char* question;
 };
 
-constexpr DamagedUndo kDamagedUndos[] = {
+constexpr DamagedListUndo kDamagedListUndos[] = {
     {kCmdCancelRepair, "/api/unrepairRZDamaged", "您确认要对该条货损记录进行【取消修复】操作吗？"},
     {kCmdCancelReturn, "/api/unbackRZDamaged", "您确认要对该条货损记录进行【取消返厂】操作吗？"},
     {kCmdCancelClaim, "/api/unclaimRZDamaged", "您确认要对该条货损记录进行【取消理赔】操作吗？"},
@@ -220,8 +220,8 @@ void CRZDamagedListDlg::UndoProcess(int command)
     const CRZTable* row = CurrentRow();
     if (row == nullptr)
         return;
-    const DamagedUndo* undo = nullptr;
-    for (const DamagedUndo& entry : kDamagedUndos)
+    const DamagedListUndo* undo = nullptr;
+    for (const DamagedListUndo& entry : kDamagedListUndos)
         if (entry.command == command)
             undo = &entry;
     if (undo == nullptr || AskYesNo(undo->question) != 1)

@@ -18,6 +18,7 @@
 #include "platform/base/CodePage.h"
 #include "platform/system/SysTime.h"
 #include "src/params/ParamItem.h"
+#include "src/text/StrUtil.h"
 
 #include <cstdio>
 #include <string>
@@ -25,8 +26,8 @@
 namespace
 {
 
-constexpr int kOrderRow = 36;
-constexpr int kOrderCaption = 100;
+constexpr int kThreePlInputRow = 36;
+constexpr int kThreePlInputCaption = 100;
 // Combos: no free text; edits: no typing.
 
 enum class OrderMark { None, Required, Marked };
@@ -96,8 +97,8 @@ void CRZTMS3PLOrderInputDlg::BuildForm()
         return;
     const int width = m_requestedWidth > 0 ? m_requestedWidth : 700;
     const int m = m_buttonMargin[0];
-    const int w2 = (width - 2 * m - 20) / 2 - kOrderCaption;
-    const int w3 = (width - 2 * m - 20) / 3 - kOrderCaption;
+    const int w2 = (width - 2 * m - 20) / 2 - kThreePlInputCaption;
+    const int w3 = (width - 2 * m - 20) / 3 - kThreePlInputCaption;
     const bool isNew = m_editNew != 0;
     const UITableDef* table = theTableContainer.FindUITable("ui_table_3pl_order");
 
@@ -126,10 +127,10 @@ void CRZTMS3PLOrderInputDlg::BuildForm()
                 item->type = "edit";
                 item->db_type = "int";
                 item->length = 12;
-                item->name_rc.SetRect(x, y, x + kOrderCaption, y + kOrderRow - 6);
-                item->value_rc.SetRect(x + kOrderCaption, y, x + kOrderCaption + boxWidth, y + kOrderRow - 6);
+                item->name_rc.SetRect(x, y, x + kThreePlInputCaption, y + kThreePlInputRow - 6);
+                item->value_rc.SetRect(x + kThreePlInputCaption, y, x + kThreePlInputCaption + boxWidth, y + kThreePlInputRow - 6);
             } else {
-                (void)ApplyColumnDef(item, table, field.kind, x, y, kOrderCaption, boxWidth, kOrderRow - 6, true);
+                (void)ApplyColumnDef(item, table, field.kind, x, y, kThreePlInputCaption, boxWidth, kThreePlInputRow - 6, true);
             }
             if (field.locked || (name == "serial" && isNew))
                 item->fmt |= kFmtReadOnly;
@@ -161,11 +162,11 @@ void CRZTMS3PLOrderInputDlg::BuildForm()
                 continue;
             }
             if (name == "serial" && isNew)
-                (void)AddButtonItem("small_button", "添加", kCmdAdd, x + kOrderCaption + boxWidth + 4, y + 7,
+                (void)AddButtonItem("small_button", "添加", kCmdAdd, x + kThreePlInputCaption + boxWidth + 4, y + 7,
                                     40, 22);
-            x += kOrderCaption + boxWidth;
+            x += kThreePlInputCaption + boxWidth;
         }
-        y += kOrderRow;
+        y += kThreePlInputRow;
     }
     for (const char* name : {"project_name", "project_type", "supplier", "carrier_name", "vehicle_type", "box_type",
                              "serial"}) {

@@ -22,7 +22,7 @@ namespace
 
 const char* const kSubmittedEntries[] = {"", "全部", "1", "是", "0", "否", nullptr};
 
-const QueryFieldDef kOrderBar[] = {
+const QueryFieldDef kThreePlOrderBar[] = {
     {.name = "project_name",
      .caption = "项目:",
      .kind = "combo",
@@ -54,7 +54,7 @@ const QueryFieldDef kOrderBar[] = {
 
 // The gaps stand whether or not the buttons before them show. The buttons follow the states of
 // the acting rows.
-const ToolButtonDef kOrderTools[] = {
+const ToolButtonDef kThreePlOrderTools[] = {
     {.id = kCmdNew, .caption = "新建", .right = "3pl_order_new", .padded = true},
     ActingStateTool(kCmdInvalidate, "作废", "3pl_order_invalid", "wt"),
     ActingStateTool(kCmdDelete, "删除", "3pl_order_delete", "invalid", 8),
@@ -69,34 +69,34 @@ const ToolButtonDef kOrderTools[] = {
     UnverifyTool("3pl_order_unverify"),
 };
 
-const ApiPathDef kOrderPaths[] = {
+const ApiPathDef kThreePlOrderPaths[] = {
     {kPathMainQuery, "/api/query3PLOrder"},   {kPathExport, "/api/export3PLOrder"},
     {kPathImport, "/api/insert3PLOrder"},     {kPathInvalidate, "/api/invalid3PLOrder"},
     {kPathDelete, "/api/delete3PLOrder"},     {kPathVerify, "/api/verify3PLOrder"},
     {kPathUnverify, "/api/unverify3PLOrder"}, {kPathCarrierLookup, "/api/queryRZCarrier"},
 };
 
-const char* const kOrderEvents[] = {"rz_3pl_order", "event_department_changed"};
+const char* const kThreePlOrderEvents[] = {"rz_3pl_order", "event_department_changed"};
 
-const char* const kOrderColumns[] = {
+const char* const kThreePlOrderColumns[] = {
     "bill_date",    "delivery_date", "project_name",   "is_verified", "update_count",   "is_submit",    "supplier",
     "supplier_code", "order_number", "serial",         "od_state",    "origin_address", "dest_address", "vehicle_batch",
     "box_type",     "cases",         "pieces",         "weight",      "volume",         "r_weight",     "r_volume",
     "carrier_name", "price_type",    "pickup_value",   "pickup_fee",  "delivery_value", "delivery_fee", "price",
     "freight",      "r_price",       "r_freight",      "error_msg"};
 
-constexpr ListPageDef kOrderPage = TmsCaptionRowForm({
+constexpr ListPageDef kThreePlOrderPage = TmsCaptionRowForm({
     .table = "RZ_3PL_ORDER",
     .mainList = CRZTMS3PLOrderMgSubDlg::kList,
     .uiTable = "ui_table_3pl_order",
     .caption = "订单记录:",
     .stateField = "od_state",
     .profileSection = "/tms/3pl_order_mg",
-    .paths = kOrderPaths,
-    .events = kOrderEvents,
-    .tools = kOrderTools,
-    .queryFields = kOrderBar,
-    .columns = kOrderColumns,
+    .paths = kThreePlOrderPaths,
+    .events = kThreePlOrderEvents,
+    .tools = kThreePlOrderTools,
+    .queryFields = kThreePlOrderBar,
+    .columns = kThreePlOrderColumns,
     .importKind = "3pl_order",
     .importUITable = "ui_table_3pl_order",
     .dateCaption = "结算日期从",
@@ -109,7 +109,7 @@ constexpr ListPageDef kOrderPage = TmsCaptionRowForm({
 
 } // namespace
 
-CRZTMS3PLOrderMgSubDlg::CRZTMS3PLOrderMgSubDlg(CWnd* pParentWnd) : CRZMainClientSubDlg(pParentWnd, kOrderPage)
+CRZTMS3PLOrderMgSubDlg::CRZTMS3PLOrderMgSubDlg(CWnd* pParentWnd) : CRZMainClientSubDlg(pParentWnd, kThreePlOrderPage)
 {
     m_keyColumn = "order_number";
 }

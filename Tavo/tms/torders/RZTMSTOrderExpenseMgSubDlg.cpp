@@ -25,10 +25,10 @@ namespace
 
 constexpr const char* kExpenseTable = "RZ_T_ORDER_EXPENSE";
 
-constexpr const char* kExpenseLeadColumns[] = {"incurred_date", "order_number", "t_number",      "b_t",
+constexpr const char* kTaskExpenseLeadColumns[] = {"incurred_date", "order_number", "t_number",      "b_t",
                                                "update_count",  "tos",          "customer_name", "supplier",
                                                "is_reconciled", "r_price_type", "r_price"};
-constexpr const char* kExpenseTailColumns[] = {
+constexpr const char* kTaskExpenseTailColumns[] = {
     "collect",          "v_collect",         "collection_fee",   "v_collection_fee", "r_back",
     "goods_name",       "package_name",      "piece",            "weight",           "volume",
     "model",            "spec",              "delivery_type",    "total_fee",        "receipt_type",
@@ -37,14 +37,14 @@ constexpr const char* kExpenseTailColumns[] = {
     "remark"};
 
 // The first button the user may use is a fifth wider (the form's option).
-const ToolButtonDef kExpenseTools[] = {
+const ToolButtonDef kTaskExpenseTools[] = {
     {.id = kCmdInvalidate, .caption = "作废", .right = "rz_t_order_expense_invalid"},
     {.id = kCmdDelete, .caption = "删除", .right = "rz_t_order_expense_delete"},
     {.id = kCmdVerify, .caption = "审核", .right = "rz_t_order_expense_verify"},
     {.id = kCmdUnverify, .caption = "取消审核", .right = "rz_t_order_expense_unverify"},
 };
 
-const ApiPathDef kExpensePaths[] = {
+const ApiPathDef kTaskExpensePaths[] = {
     {kPathMainQuery, "/api/queryRZTOrderExpense"},    {kPathImport, "/api/insertRZTOrderExpense"},
     {kPathInvalidate, "/api/invalidRZTOrderExpense"}, {kPathDelete, "/api/deleteRZTOrderExpense"},
     {kPathVerify, "/api/verifyRZTOrderExpense"},      {kPathUnverify, "/api/unverifyRZTOrderExpense"},
@@ -64,15 +64,15 @@ constexpr ListPageDef ExpenseForm(ListPageDef def)
     return def;
 }
 
-constexpr ListPageDef kExpensePage = ExpenseForm({
+constexpr ListPageDef kTaskExpensePage = ExpenseForm({
     .table = kExpenseTable,
     .mainList = CRZTMSTOrderExpenseMgSubDlg::kMainList,
     .uiTable = CRZTMSTOrderExpenseMgSubDlg::kLayout,
     .caption = "订单支出列表:",
     .profileSection = "/tms/t_order_expense_mg",
-    .paths = kExpensePaths,
+    .paths = kTaskExpensePaths,
     .events = kExpenseEvents,
-    .tools = kExpenseTools,
+    .tools = kTaskExpenseTools,
     .importUITable = CRZTMSTOrderExpenseMgSubDlg::kLayout,
     .dateCaption = "发生时间从:",
     .queryType = "fee|order",
@@ -124,7 +124,7 @@ struct ExpenseColumnColour {
     COLORREF background;
 };
 
-const ExpenseColumnColour kExpenseColumnColours[] = {
+const ExpenseColumnColour kTaskExpenseColumnColours[] = {
     {{"settlement_type", "order_type"}, kPaletteLightSkyBlueCell},
     {{"delivery_fee"}, kPaletteLightPinkCell},
     {{"pickup_fee"}, kPalettePaleGoldenrodCell},
@@ -139,7 +139,7 @@ const ExpenseColumnColour kExpenseColumnColours[] = {
 } // namespace
 
 CRZTMSTOrderExpenseMgSubDlg::CRZTMSTOrderExpenseMgSubDlg(CWnd* pParentWnd)
-    : CRZTMSMainClientSubDlg(pParentWnd, kExpensePage)
+    : CRZTMSMainClientSubDlg(pParentWnd, kTaskExpensePage)
 {
     m_keyColumn = "order_number";
 }
@@ -149,7 +149,7 @@ void CRZTMSTOrderExpenseMgSubDlg::BuildListColumns(CControlItem* list)
     const UITableDef* layout = list != nullptr ? theTableContainer.FindUITable(kLayout) : nullptr;
     if (layout == nullptr)
         return;
-    for (const char* name : kExpenseLeadColumns)
+    for (const char* name : kTaskExpenseLeadColumns)
         (void)AddTableItem(list, layout, name);
     // The money columns in the table's order; r_back comes with the collections.
     if (const CControlItem* table = theTableContainer.FindTable(kExpenseTable)) {
@@ -158,7 +158,7 @@ void CRZTMSTOrderExpenseMgSubDlg::BuildListColumns(CControlItem* list)
                 list->FindItemSz(column->name.str().c_str()) == nullptr)
                 (void)AddTableItem(list, layout, column->name.str().c_str());
     }
-    for (const char* name : kExpenseTailColumns)
+    for (const char* name : kTaskExpenseTailColumns)
         if (list->FindItemSz(name) == nullptr)
             (void)AddTableItem(list, layout, name);
 }
@@ -185,7 +185,7 @@ CRZTMSTOrderExpenseMgSubDlg::ColumnColours(const CMyListCtrl& grid)
             m_columnColours.push_back({index, kPaletteStateCell, true});
             continue;
         }
-        for (const ExpenseColumnColour& colour : kExpenseColumnColours)
+        for (const ExpenseColumnColour& colour : kTaskExpenseColumnColours)
             for (const char* wanted : colour.columns)
                 if (name == wanted)
                     m_columnColours.push_back({index, colour.background, false});

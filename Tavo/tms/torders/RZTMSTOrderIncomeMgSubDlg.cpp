@@ -11,7 +11,7 @@ END_MESSAGE_MAP()
 namespace
 {
 
-constexpr const char* kIncomeColumns[] = {
+constexpr const char* kTOrderIncomeColumns[] = {
     "order_time",        "order_number",     "tos",             "customer_name",    "goods_name",
     "package_name",      "piece",            "weight",          "volume",           "model",
     "spec",              "delivery_type",    "consignee_name",  "consignee_contact", "consignee_phone",
@@ -23,24 +23,24 @@ constexpr const char* kIncomeColumns[] = {
     "delay_fee",         "fuel_fee",         "bridge_fee",      "driver_subsidy",   "hotel_fee",
     "fixed_fee",         "subsidy",          "total_fee",       "remark"};
 
-const ApiPathDef kIncomePaths[] = {
+const ApiPathDef kTOrderIncomePaths[] = {
     {kPathMainQuery, "/api/queryRZTOrder"},   {kPathInvalidate, "/api/invalidRZTOrder"},
     {kPathRestore, "/api/uninvalidRZTOrder"}, {kPathDelete, "/api/deleteRZTOrder"},
     {kPathVerify, "/api/verifyRZTOrder"},     {kPathUnverify, "/api/unverifyRZTOrder"},
 };
 
-const char* const kIncomeEvents[] = {"rz_t_order"};
+const char* const kTOrderIncomeEvents[] = {"rz_t_order"};
 
 // Without an import path the page offers export only, at the caption row's right end.
-constexpr ListPageDef kIncomePage = TOrderMoneyListForm({
+constexpr ListPageDef kTOrderIncomePage = TOrderMoneyListForm({
     .table = "RZ_T_ORDER",
     .mainList = CRZTMSTOrderIncomeMgSubDlg::kMainList,
     .uiTable = CRZTMSTOrderIncomeMgSubDlg::kLayout,
     .caption = "订单列表:",
     .profileSection = "/tms/t_order_income_mg",
-    .paths = kIncomePaths,
-    .events = kIncomeEvents,
-    .columns = kIncomeColumns,
+    .paths = kTOrderIncomePaths,
+    .events = kTOrderIncomeEvents,
+    .columns = kTOrderIncomeColumns,
     .excelKind = 1,
     .dateCaption = "下单日期从:",
     .queryType = "fee",
@@ -49,7 +49,7 @@ constexpr ListPageDef kIncomePage = TOrderMoneyListForm({
 } // namespace
 
 CRZTMSTOrderIncomeMgSubDlg::CRZTMSTOrderIncomeMgSubDlg(CWnd* pParentWnd)
-    : CRZTMSMainClientSubDlg(pParentWnd, kIncomePage)
+    : CRZTMSMainClientSubDlg(pParentWnd, kTOrderIncomePage)
 {
     m_keyColumn = "order_number";
 }

@@ -3,6 +3,7 @@
 // fields placed by a start, a caption width and a value width from the columns of the T-order
 // UI table. The caption colours that mark a field are named here once.
 
+#include "platform/base/CString.h"
 #include "platform/base/WinTypes.h"
 
 class CControlItem;

@@ -31,7 +31,7 @@ CSession& FeeSession()
 constexpr const char* kPaymentParts[] = {"prepay", "collect", "receipt_pay", "monthly",
                                          "goods_payment", "owed", "oil_card", "card"};
 
-bool IsOneOfNames(const CString& name, std::initializer_list<const char*> names)
+bool IsOneOfFeeNames(const CString& name, std::initializer_list<const char*> names)
 {
     return std::any_of(names.begin(), names.end(), [&](const char* n) { return name == n; });
 }
@@ -118,13 +118,13 @@ void CRZTMSTransferOrderDlg::OnItemModified(int code, int id)
     }
     if (!Editable())
         return;
-    if (IsOneOfNames(name, {"price", "r_weight", "r_piece", "r_volume", "r_mileage"}))
+    if (IsOneOfFeeNames(name, {"price", "r_weight", "r_piece", "r_volume", "r_mileage"}))
         CalcFreight();
     if (name == "is_delivery")
         CalcBack();
     if (item->db_type == "money") {
         const CString st = Field("settlement_type") != nullptr ? FieldValue("settlement_type") : CString();
-        if (IsOneOfNames(name, {"c_collection_fee", "c_collect", "total_fee", "prepay", "oil_card"}))
+        if (IsOneOfFeeNames(name, {"c_collection_fee", "c_collect", "total_fee", "prepay", "oil_card"}))
             CalcBack();
         if (name == "total_fee") {
             if (!st.IsEmpty())

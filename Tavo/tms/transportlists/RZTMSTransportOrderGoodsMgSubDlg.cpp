@@ -100,7 +100,7 @@ constexpr LoadedGoodsAction kLoadedGoodsActions[] = {
     {kCmdUnreject, kCmdMenuUnreject, "rejected", "/api/v1/transport/unreject"},
 };
 
-void RegisterLoadedGoodsMenu()
+void RegisterGoodsRowMenu()
 {
     RegisterPopupMenuRows(CRZTMSTransportOrderGoodsMgSubDlg::kRowMenu, "运输明细",
                           {{kCmdMenuWriteOffArrivalCollect, "到付核销"},
@@ -141,7 +141,7 @@ void CRZTMSTransportOrderGoodsMgSubDlg::UpdateButtons()
 
 bool CRZTMSTransportOrderGoodsMgSubDlg::BuildRowMenu(CMenu& menu)
 {
-    RegisterLoadedGoodsMenu();
+    RegisterGoodsRowMenu();
     const CRZTable* record = CurrentRow();
     if (record == nullptr || !menu.LoadMenu(kRowMenu))
         return false;

@@ -47,7 +47,7 @@ constexpr const char* kLineHead[] = {"order_time",
 constexpr auto kLineColumns = JoinColumns(kLineHead, kDispatchLineTail);
 
 // The vehicle is sent by its id.
-constexpr QueryFieldDef kLineBar[] = {
+constexpr QueryFieldDef kTransportLineBar[] = {
     {.name = "t_number"},
     {.name = "supplier", .kind = "combo", .captionLess = 20},
     {.name = "vehicle_number",
@@ -60,7 +60,7 @@ constexpr QueryFieldDef kLineBar[] = {
 };
 
 // The fee buttons go by the fee-entry mode (the transport base's rules).
-constexpr ToolButtonDef kLineTools[] = {
+constexpr ToolButtonDef kTransportLineTools[] = {
     {.id = kCmdEnterFees, .caption = "费用录入", .right = "transport_fee_update", .padded = true},
     {.id = kCmdSaveFees,
      .caption = "费用保存",
@@ -71,26 +71,26 @@ constexpr ToolButtonDef kLineTools[] = {
     kDamageListTool,
 };
 
-constexpr ApiPathDef kLinePaths[] = {{kPathMainQuery, "/api/v1/transport/order/query"}};
+constexpr ApiPathDef kTransportLinePaths[] = {{kPathMainQuery, "/api/v1/transport/order/query"}};
 
-constexpr const char* kLineEvents[] = {"event_department_changed"};
+constexpr const char* kTransportLineEvents[] = {"event_department_changed"};
 
-constexpr ListPageDef kLinePage = DispatchLinesForm({.table = CRZTMSTransportListMgSubDlg::kTable,
+constexpr ListPageDef kTransportLinePage = DispatchLinesForm({.table = CRZTMSTransportListMgSubDlg::kTable,
                                                      .mainList = CRZTMSTransportListMgSubDlg::kList,
                                                      .uiTable = CRZTMSTransportListMgSubDlg::kLayout,
                                                      .caption = "运输明细:",
                                                      .stateField = "t_s",
                                                      .profileSection = "/tms/transport_list_mg",
-                                                     .paths = kLinePaths,
-                                                     .events = kLineEvents,
-                                                     .tools = kLineTools,
-                                                     .queryFields = kLineBar,
+                                                     .paths = kTransportLinePaths,
+                                                     .events = kTransportLineEvents,
+                                                     .tools = kTransportLineTools,
+                                                     .queryFields = kTransportLineBar,
                                                      .columns = kLineColumns,
                                                      .ticks = false,
                                                      .ownColumns = true});
 
 // Every committed cell makes the total again, the supplier's number too.
-constexpr DispatchLinesVariant kLineVariant{.page = &kLinePage,
+constexpr DispatchLinesVariant kLineVariant{.page = &kTransportLinePage,
                                             .queryType = "order|fee|transport",
                                             .totalKeptBy = {},
                                             .dropRefilledSuppliers = true};

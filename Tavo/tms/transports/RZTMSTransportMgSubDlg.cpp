@@ -24,7 +24,7 @@ constexpr const char* kTransportDefaultColumns[] = {
 
 // 发车 and 审核 stand a little apart from the buttons before them, whether or not those show. The
 // transport rules enable the buttons, then each its own over the acting rows' states.
-constexpr ToolButtonDef kTransportTools[] = {
+constexpr ToolButtonDef kTransportListTools[] = {
     {.id = kCmdNew, .caption = "新建", .right = "transport_new"},
     {.id = kCmdInvalidate,
      .caption = "作废",
@@ -72,12 +72,12 @@ constexpr ToolButtonDef kTransportTools[] = {
      .field = "is_verified",
      .value = "1"}};
 
-constexpr ApiPathDef kTransportPaths[] = {{kPathMainQuery, "/api/v1/transport/query"},
+constexpr ApiPathDef kTransportListPaths[] = {{kPathMainQuery, "/api/v1/transport/query"},
                                           {kPathInvalidate, "/api/v1/transport/invalid"},
                                           {kPathDelete, "/api/v1/transport/delete"},
                                           {kPathVerify, "/api/v1/transport/verify"},
                                           {kPathUnverify, "/api/v1/transport/unverify"}};
-constexpr const char* kTransportEvents[] = {"rz_transport", "event_department_changed"};
+constexpr const char* kTransportListEvents[] = {"rz_transport", "event_department_changed"};
 
 // The query row by dispatch time, project, supplier, state and kind, fitted to the page; the
 // caption row 8 px under it with a caption 90 wide and the Excel button in it. The page places
@@ -86,15 +86,15 @@ constexpr QueryFieldDef kTransportQueryFields[] = {{.name = "supplier", .kind = 
                                                    {.name = "t_s", .kind = "combo"},
                                                    {.name = "b_t", .kind = "combo"}};
 
-const ListPageDef kTransportPage = TmsFittedRowForm({.table = CRZTMSTransportMgSubDlg::kTable,
+const ListPageDef kTransportListPage = TmsFittedRowForm({.table = CRZTMSTransportMgSubDlg::kTable,
                                                      .mainList = CRZTMSTransportMgSubDlg::kList,
                                                      .uiTable = CRZTMSTransportMgSubDlg::kLayout,
                                                      .caption = "运输记录:",
                                                      .stateField = "t_s",
                                                      .profileSection = "/tms/transport_mg",
-                                                     .paths = kTransportPaths,
-                                                     .events = kTransportEvents,
-                                                     .tools = kTransportTools,
+                                                     .paths = kTransportListPaths,
+                                                     .events = kTransportListEvents,
+                                                     .tools = kTransportListTools,
                                                      .queryFields = kTransportQueryFields,
                                                      .columns = kTransportDefaultColumns,
                                                      .dateCaption = "派车时间从:",
@@ -108,7 +108,7 @@ const ListPageDef kTransportPage = TmsFittedRowForm({.table = CRZTMSTransportMgS
 } // namespace
 
 CRZTMSTransportMgSubDlg::CRZTMSTransportMgSubDlg(CWnd* pParentWnd)
-    : CRZTMSMainClientSubDlg(pParentWnd, kTransportPage)
+    : CRZTMSMainClientSubDlg(pParentWnd, kTransportListPage)
 {
     m_keyColumn = "t_number";
     m_arrivalPath = "/api/v1/transport/arrived";

@@ -23,7 +23,7 @@
 namespace
 {
 
-const CommandRightRule kTransportCommandRights[] = {{{kCmdNew, kCmdMenuNewTransport}, {"transport_new"}},
+const CommandRightRule kTransportListCommandRights[] = {{{kCmdNew, kCmdMenuNewTransport}, {"transport_new"}},
                                                     {{kCmdInvalidate, kCmdMenuInvalidate}, {"transport_invalid"}},
                                                     {{kCmdDelete}, {"transport_delete"}},
                                                     {{kCmdDepart, kCmdMenuDepart}, {"transport_depart"}},
@@ -161,7 +161,7 @@ void CRZTMSTransportMgSubDlg::OpenExpenseRecords()
 
 int CRZTMSTransportMgSubDlg::OnCommandId(int code, int id)
 {
-    if (!MayRunCommand(kTransportCommandRights, id))
+    if (!MayRunCommand(kTransportListCommandRights, id))
         return 1;
     switch (id) {
     case kCmdNew:

@@ -12,23 +12,23 @@
 namespace
 {
 
-constexpr int kExpenseMargin = 10;
+constexpr int kWaybillExpenseMargin = 10;
 constexpr int kExpenseFieldHeight = 35;
 
-struct ExpenseField {
+struct WaybillExpenseField {
     const char* name;
     const char* kind;
     int y;
     int column; // 0 left, 1 right (of two), or 0..2 of three
 };
 
-constexpr ExpenseField kWaybillSummaryFields[] = {
+constexpr WaybillExpenseField kWaybillSummaryFields[] = {
     {"number", "edit", 10, 0},        {"consignor_name", "edit", 10, 1}, {"origin_station", "edit", 45, 0},
     {"dest_station", "edit", 45, 1},  {"goods_name", "edit", 80, 0},     {"package_name", "edit", 80, 1},
 };
 constexpr const char* kWaybillMeasureFields[] = {"piece", "weight", "volume"};
 
-constexpr ExpenseField kExpenseFields[] = {
+constexpr WaybillExpenseField kExpenseFields[] = {
     {"op_date", "date", 167, 0},         {"supplier", "combo", 167, 1}, {"fee_name", "combo", 202, 0},
     {"fee_value", "edit", 202, 1},       {"settlement_type", "combo", 237, 0}, {"tax_rate", "combo", 237, 1},
     {"invoice_type", "combo", 272, 0},
@@ -84,13 +84,13 @@ void CRZTMSShippingOrderExpenseDlg::BuildForm()
         }
         return item;
     };
-    for (const ExpenseField& field : kWaybillSummaryFields) {
-        const int x = kExpenseMargin + field.column * (cw + w2 + 14);
+    for (const WaybillExpenseField& field : kWaybillSummaryFields) {
+        const int x = kWaybillExpenseMargin + field.column * (cw + w2 + 14);
         if (CControlItem* item = place(summary, waybillLayout, field.name, field.kind, x, field.y, cw, w2))
             item->fmt |= kFmtReadOnly;
     }
     for (int n = 0; n < 3; ++n) {
-        const int x = kExpenseMargin + n * (60 + w3 + 12);
+        const int x = kWaybillExpenseMargin + n * (60 + w3 + 12);
         if (CControlItem* item = place(summary, waybillLayout, kWaybillMeasureFields[n], "edit", x, 115, 60, w3))
             item->fmt |= kFmtReadOnly;
     }
@@ -100,15 +100,15 @@ void CRZTMSShippingOrderExpenseDlg::BuildForm()
     (void)expense->AddItem("shipping_order_id", "", "", "id", "id", 0);
     (void)expense->AddItem("department_id", "", DialogEnvironment().GetCurrentDepartmentId().str().c_str(), "id",
                            "id", 0);
-    for (const ExpenseField& field : kExpenseFields) {
-        const int x = kExpenseMargin + field.column * (cw + w2 + 14);
+    for (const WaybillExpenseField& field : kExpenseFields) {
+        const int x = kWaybillExpenseMargin + field.column * (cw + w2 + 14);
         CControlItem* item = place(expense, expenseLayout, field.name, field.kind, x, field.y, cw, w2);
         if (item != nullptr && std::string_view(field.name) == "op_date") {
             item->value = GetTodayString().c_str();
             item->default_value = item->value;
         }
     }
-    (void)place(expense, expenseLayout, "remark", "edit", kExpenseMargin, 307, cw, cw + 2 * w2);
+    (void)place(expense, expenseLayout, "remark", "edit", kWaybillExpenseMargin, 307, cw, cw + 2 * w2);
     StyleFormItems(expense);
     AddSaveExitButtons(true);
 }

@@ -3,6 +3,7 @@
 // state and the stock read into it, with the cell's rectangle and flags.
 
 #include "platform/base/CString.h"
+#include "platform/base/Geometry.h"
 #include "platform/base/WinTypes.h"
 
 #include <memory>

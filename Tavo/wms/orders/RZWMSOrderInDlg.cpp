@@ -16,7 +16,7 @@ namespace
 {
 
 // Timer 10 runs the form's delayed lookups.
-constexpr UINT kLookupTimer = 10;
+constexpr UINT kOrderInLookupTimer = 10;
 
 } // namespace
 
@@ -58,7 +58,7 @@ BOOL CRZWMSOrderInDlg::OnInitDialog()
     (void)CRZWMSOrderDlg::OnInitDialog();
     CreateOrderPages("入库清单", "wms_order_in");
     ShowItemById(kCmdChangeStockInTime, FALSE);
-    SetTimer(kLookupTimer, 500);
+    SetTimer(kOrderInLookupTimer, 500);
     if (!m_editNew && QueryStoredOrder())
         EnableRecordForm(FALSE);
     return FocusContractNumber();

@@ -5,6 +5,7 @@
 // those pieces, styles the grid, checks the year before a query and builds the pieces of the A4
 // print sheets, so each page keeps only its own geometry, columns and arithmetic.
 
+#include "Tavo/schema/registry/ItemFlags.h"
 #include "platform/base/CString.h"
 #include "platform/base/Geometry.h"
 #include "platform/base/WinTypes.h"

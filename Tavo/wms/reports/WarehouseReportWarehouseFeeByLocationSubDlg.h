@@ -5,6 +5,7 @@
 // their sum.
 
 #include "Tavo/framework/dialog/MyDialog.h"
+#include "Tavo/schema/registry/ItemFlags.h"
 
 class CWarehouseReportWarehouseFeeByLocationSubDlg : public CMyDialog
 {

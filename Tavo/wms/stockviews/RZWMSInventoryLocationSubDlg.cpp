@@ -116,7 +116,7 @@ const ToolButtonDef kLocationTools[] = {
      .extraWidth = 40},
 };
 
-const ApiPathDef kLocationPaths[] = {
+const ApiPathDef kInventoryLocationPaths[] = {
     {kPathMainQuery, "/api/queryWMSLocationStock"},
     {kPathImport, "/api/importWMSInventory"},
 };
@@ -129,7 +129,7 @@ const ListPageDef kLocationStockPage{
     .table = "WMS_GOODS_STOCK",
     .mainList = CRZWMSInventoryLocationSubDlg::kList,
     .uiTable = "ui_table_wms_goods_stock_with_goods",
-    .paths = kLocationPaths,
+    .paths = kInventoryLocationPaths,
     .events = kLocationEvents,
     .tools = kLocationTools,
     .queryFields = kLocationBar,

@@ -3,7 +3,7 @@
 namespace
 {
 
-constexpr const char* kOutColumns[] = {
+constexpr const char* kInventoryOutColumns[] = {
     "making_time", "i_number", "out_time", "note_number", "number", "customer_name", "warehouse_location_code",
     "name", "spec", "rest_stock", "r_quantity", "c_quantity", "package_quantity", "bulk_quantity", "quantity",
     "unit", "batch", "pallet_number", "descr", "item_weight", "item_gross", "item_volume", "piece",
@@ -17,7 +17,7 @@ const StockLineListType kOutLines{
     .orderGoods = {"WMS_ORDER_GOODS_LIST", "/api/v1/wms/out/list/query", "ui_table_wms_order_out_goods_list"},
     .dateCaption = "出库时间从:",
     .warehouseBeforeLocation = false,
-    .columns = kOutColumns,
+    .columns = kInventoryOutColumns,
 };
 
 } // namespace

@@ -13,7 +13,7 @@ namespace
 
 // An edit column that stays read-only: its text can be selected and copied, never changed.
 
-constexpr const char* kCopyableColumns[] = {
+constexpr const char* kInventoryCopyableColumns[] = {
     "name",        "in_name",     "model",       "spec",          "batch",        "new_batch",
     "number",      "number_1",    "order_number", "note_number",  "lading_number", "trace_code",
     "warehouse_location_code", "remark", "quantity", "contract_number"};
@@ -48,7 +48,7 @@ BOOL CRZWMSInventorySubDlg::OnInitDialog()
 
 void CRZWMSInventorySubDlg::SetupEditableColumns(CControlItem* list)
 {
-    CopyableColumns(list, kCopyableColumns);
+    CopyableColumns(list, kInventoryCopyableColumns);
 }
 
 void CRZWMSInventorySubDlg::MakeGridReadOnly()

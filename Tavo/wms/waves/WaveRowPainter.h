@@ -3,6 +3,7 @@
 // then a tint on the state column. Which column that is, is worked out once per set of columns.
 
 #include "Tavo/controls/grid/GridColumnSet.h"
+#include "platform/base/CString.h"
 #include "platform/base/WinTypes.h"
 
 #include <vector>

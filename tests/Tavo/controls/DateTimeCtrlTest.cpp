@@ -5,6 +5,7 @@
 #include "Tavo/controls/combo/MyDateTimeCtrl.h"
 #include "Tavo/controls/WindowMessages.h"
 #include "tests/Tavo/controls/ControlsWindowTest.h"
+#include "platform/gdi/PaintDC.h"
 
 using namespace platform::test;
 

@@ -8,6 +8,7 @@
 #include "src/text/Utf8Literal.h"
 #include "src/json/Json.h"
 #include "tests/Tavo/core/FakeClientSettings.h"
+#include "Tavo/schema/registry/RZTableContainer.h"
 
 #include <gtest/gtest.h>
 

@@ -7,6 +7,7 @@
 #include "Tavo/framework/dialog/MyDialog.h"
 #include "src/params/ParamItem.h"
 #include "src/text/StrUtil.h"
+#include "Tavo/schema/registry/ControlItem.h"
 
 #include <string>
 #include <vector>

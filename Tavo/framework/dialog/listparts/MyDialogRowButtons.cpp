@@ -19,17 +19,17 @@ constexpr int kDamageButtonGap = 8;
 
 // A list-row button: its name and the pictures of its normal, hover, pressed, disabled and
 // focus states.
-struct RowButton {
+struct PicturedRowButton {
     const char* name;
     int images[5];
 };
 
-constexpr RowButton kUpButton = {"up", {349, 350, 350, 348, 349}};
-constexpr RowButton kDownButton = {"down", {352, 353, 353, 351, 352}};
-constexpr RowButton kRemoveButton = {"remove", {359, 354, 354, 358, 359}};
-constexpr RowButton kSelectButton = {"select", {356, 357, 357, 355, 356}};
+constexpr PicturedRowButton kUpButton = {"up", {349, 350, 350, 348, 349}};
+constexpr PicturedRowButton kDownButton = {"down", {352, 353, 353, 351, 352}};
+constexpr PicturedRowButton kRemoveButton = {"remove", {359, 354, 354, 358, 359}};
+constexpr PicturedRowButton kSelectButton = {"select", {356, 357, 357, 355, 356}};
 
-CControlItem* AddRowButton(CMyDialog& dialog, const RowButton& button, int x, int y, int w, int h)
+CControlItem* AddRowButton(CMyDialog& dialog, const PicturedRowButton& button, int x, int y, int w, int h)
 {
     if (CControlItem* existing = dialog.FindItem(button.name))
         return existing;

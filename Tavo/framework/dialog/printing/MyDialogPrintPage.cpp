@@ -31,7 +31,7 @@ namespace
 using namespace print_draw;
 
 
-bool IsNumberKind(const CString& kind)
+bool IsPrintedNumberKind(const CString& kind)
 {
     return IsOneOf(kind, {"int", "float", "money", "price", "weight", "volume", "bool"});
 }
@@ -44,7 +44,7 @@ bool IsZeroText(const CString& text)
 // A caption that depends on its value is dropped for an empty value, or a zero of a number kind.
 bool BlankOrZero(const CString& text, const CString& kind)
 {
-    return text.IsEmpty() || (IsNumberKind(kind) && IsZeroText(text));
+    return text.IsEmpty() || (IsPrintedNumberKind(kind) && IsZeroText(text));
 }
 
 // A caption shown only for one value: the payment split names several ways in one value, so

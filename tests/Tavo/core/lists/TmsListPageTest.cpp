@@ -21,11 +21,11 @@
 namespace
 {
 
-std::vector<std::string> g_launched;
+std::vector<std::string> g_tmsListLaunched;
 
-bool RecordLaunch(const std::vector<std::string>& argv)
+bool RecordTmsListLaunch(const std::vector<std::string>& argv)
 {
-    g_launched.push_back(argv.size() > 1 ? argv[1] : std::string());
+    g_tmsListLaunched.push_back(argv.size() > 1 ? argv[1] : std::string());
     return true;
 }
 
@@ -759,21 +759,21 @@ TEST_F(TmsListPageTest, TOrderEditorsBrowseTheListFromTheirRow)
 
 TEST_F(TmsListPageTest, TrackingPageAddressIsEncodedAndStaysOnTheServiceHost)
 {
-    platform::SetShellLauncher(&RecordLaunch);
-    g_launched.clear();
+    platform::SetShellLauncher(&RecordTmsListLaunch);
+    g_tmsListLaunched.clear();
     auto page = OpenTmsPage(kWaybillPage, kBranchWaybills);
     EXPECT_EQ(page->m_trackingPagePrefix, "https://www.tavo56.com/spc.html?gn=");
     MakeCurrent(*page, "HZ2612130002");
     page->RecordOf("HZ2612130002")->SetValue("global_number", "G26 1&x=#1");
     page->OnCommandId(0, 33066);
-    ASSERT_EQ(g_launched.size(), 1u);
-    EXPECT_EQ(g_launched[0], "https://www.tavo56.com/spc.html?gn=G26%201%26x%3D%231");
+    ASSERT_EQ(g_tmsListLaunched.size(), 1u);
+    EXPECT_EQ(g_tmsListLaunched[0], "https://www.tavo56.com/spc.html?gn=G26%201%26x%3D%231");
     // A prefix that points elsewhere, or is not a web address, opens nothing; nor does none.
     for (const char* prefix : {"https://evil.example/spc.html?gn=", "file:///etc/passwd?gn=", ""}) {
         page->m_trackingPagePrefix = prefix;
         page->OnCommandId(0, 33066);
     }
-    EXPECT_EQ(g_launched.size(), 1u);
+    EXPECT_EQ(g_tmsListLaunched.size(), 1u);
     platform::SetShellLauncher(nullptr);
     page->DestroyWindow();
 }

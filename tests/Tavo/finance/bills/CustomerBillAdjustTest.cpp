@@ -9,6 +9,7 @@
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/finance/FinanceCreators.h"
 #include "Tavo/finance/bills/RZCustomerBillAdjustDlg.h"
+#include "Tavo/framework/dialog/DialogFactory.h"
 #include "src/numbers/FixedPoint.h"
 #include "src/params/ParamItem.h"
 

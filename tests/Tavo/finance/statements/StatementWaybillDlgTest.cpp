@@ -29,7 +29,7 @@ namespace
 
 constexpr const char* kWaybillLines = "RZ_SHIPPING_ORDER_STATEMENT_ITEM";
 // The stored statement of 杭州恒达纺织 with its 250 waybills.
-constexpr const char* kStatementWithLines = "61001";
+constexpr const char* kWaybillStatementWithLines = "61001";
 
 // The waybill picker as the tests script it: it hands back the waybills it was given.
 class CRecordingWaybillPicker : public CSelectOrderDlg
@@ -204,7 +204,7 @@ TEST_F(StatementWaybillDlgTest, PickingACustomerFillsItsPhoneOrMobileOrBoth)
 
 TEST_F(StatementWaybillDlgTest, ASavedStatementOpensReadOnlyWithAllItsLines)
 {
-    const std::string id = kStatementWithLines;
+    const std::string id = kWaybillStatementWithLines;
     auto& dlg = OpenSaved(id);
     const std::string number = Ledger().Field("RZ_SHIPPING_ORDER_STATEMENT", id, "number");
     EXPECT_EQ(dlg.GetCaptionText(), CString((std::string("客户对账单【") + number + "】").c_str()));
@@ -293,7 +293,7 @@ TEST_F(StatementWaybillDlgTest, ANewStatementWithItsWaybillsIsSavedAndShowsTheSe
 
 TEST_F(StatementWaybillDlgTest, WaybillsAddedToASavedStatementAreSavedAtOnce)
 {
-    const std::string id = kStatementWithLines;
+    const std::string id = kWaybillStatementWithLines;
     auto& dlg = OpenSaved(id);
     dlg.m_record.SetValue("statement_state", "waiting");
     PickWaybills({{"7101", "10.00", "0", "", "0"}});
@@ -324,7 +324,7 @@ TEST_F(StatementWaybillDlgTest, WaybillsAddedToASavedStatementAreSavedAtOnce)
 TEST_F(StatementWaybillDlgTest, WaybillsPutOntoAnInvoiceShowItOnceTheServiceHasBookedThem)
 {
     busEnvironment.Grant("rz_invoice_mg");
-    const std::string id = kStatementWithLines;
+    const std::string id = kWaybillStatementWithLines;
     auto& dlg = OpenSaved(id);
     CMyListCtrl* grid = Grid();
     const auto waybillAt = [&](int pos) {
@@ -368,7 +368,7 @@ TEST_F(StatementWaybillDlgTest, WaybillsPutOntoAnInvoiceShowItOnceTheServiceHasB
 
 TEST_F(StatementWaybillDlgTest, FeeAdjustmentsOfSavedLinesGoOutOnceAndLeaveAdjustMode)
 {
-    const std::string id = kStatementWithLines;
+    const std::string id = kWaybillStatementWithLines;
     auto& dlg = OpenSaved(id);
     CRZTableContainer* lines = dlg.FindTableContainer(kWaybillLines);
     ASSERT_NE(lines, nullptr);
@@ -389,7 +389,7 @@ TEST_F(StatementWaybillDlgTest, FeeAdjustmentsOfSavedLinesGoOutOnceAndLeaveAdjus
 
 TEST_F(StatementWaybillDlgTest, EventsReloadOnlyForTheStatementOrOneOfItsWaybills)
 {
-    const std::string id = kStatementWithLines;
+    const std::string id = kWaybillStatementWithLines;
     auto& dlg = OpenSaved(id);
     const auto statementQueries = [&] { return fake.CallsTo("/api/queryRZSOrderStatement").size(); };
     const size_t before = statementQueries();
@@ -415,7 +415,7 @@ TEST_F(StatementWaybillDlgTest, EventsReloadOnlyForTheStatementOrOneOfItsWaybill
 
 TEST_F(StatementWaybillDlgTest, EnterOpensTheWaybillOfTheCurrentLine)
 {
-    const std::string id = kStatementWithLines;
+    const std::string id = kWaybillStatementWithLines;
     auto& dlg = OpenSaved(id);
     std::vector<DialogOpenArgs> opened;
     RegisterDialogCreator("CRZTMSShippingOrderDlg", [&opened](const DialogOpenArgs& args) {
@@ -446,7 +446,7 @@ TEST_F(StatementWaybillDlgTest, BuiltWithoutAParentItMakesNoWindowAndSendsNothin
 
 TEST_F(StatementWaybillDlgTest, TheSavedStatementRendersItsFormButtonsAndLines)
 {
-    const std::string id = kStatementWithLines;
+    const std::string id = kWaybillStatementWithLines;
     auto& dlg = OpenSaved(id);
     dlg.ShowWindow(SW_SHOW);
     platform::test::ProcessEvents();
@@ -542,7 +542,7 @@ TEST_F(StatementWaybillDlgTest, AStatementWithTaxAndCollectFeePrintsBothAndTheCu
 
 TEST_F(StatementWaybillDlgTest, ThePrintLayoutDrawsThroughThePrintEngine)
 {
-    const std::string id = kStatementWithLines;
+    const std::string id = kWaybillStatementWithLines;
     auto& dlg = OpenSaved(id);
     std::unique_ptr<CControlItem> root(dlg.BuildPrintLayout("shipping_order_statement", 1));
     const int width = 1123;

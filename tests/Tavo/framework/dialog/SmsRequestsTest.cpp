@@ -6,6 +6,7 @@
 #include "Tavo/framework/dialog/APPRequestIdentity.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "src/params/ParamItem.h"
+#include "src/json/Json.h"
 
 #include <gtest/gtest.h>
 

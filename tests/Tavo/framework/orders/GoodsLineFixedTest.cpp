@@ -18,15 +18,15 @@ namespace
 {
 
 namespace ref = decimal_reference;
-using Fields = std::map<std::string, std::string>;
+using LineFields = std::map<std::string, std::string>;
 
-void Load(CRZTable& line, const Fields& fields)
+void Load(CRZTable& line, const LineFields& fields)
 {
     for (const auto& [name, value] : fields)
         line.SetValue(name, value);
 }
 
-void Load(CAPPParamItem& line, const Fields& fields)
+void Load(CAPPParamItem& line, const LineFields& fields)
 {
     for (const auto& [name, value] : fields)
         line.SetChildValue(name, value);
@@ -42,7 +42,7 @@ std::string ValueOf(const CAPPParamItem& line, const std::string& name)
     return line.GetChildValue(name);
 }
 
-template <class Line> void ExpectFields(const Line& line, const Fields& expected, const std::string& what)
+template <class Line> void ExpectFields(const Line& line, const LineFields& expected, const std::string& what)
 {
     for (const auto& [name, value] : expected)
         EXPECT_EQ(ValueOf(line, name), value) << what << ": " << name;
@@ -71,8 +71,8 @@ std::string Fixed(const ref::Decimal& value)
 // ---- the package split ----
 
 struct SplitCase {
-    Fields in;
-    Fields expected;
+    LineFields in;
+    LineFields expected;
 };
 
 TEST(GoodsPackageSplit, StatedLines)
@@ -196,7 +196,7 @@ TEST(GoodsPackageSplit, WeightAndVolumeLinesMatchTheReference)
     std::mt19937 random(41);
     for (int i = 0; i < 500; ++i) {
         const bool byWeight = random() % 2 == 0;
-        const Fields in = {{"stock_meter", byWeight ? "weight" : "volume"},
+        const LineFields in = {{"stock_meter", byWeight ? "weight" : "volume"},
                            {"quantity", RandomDecimal(random, 8, 7)},
                            {byWeight ? "package_weight" : "package_volume", RandomDecimal(random, 3, 6)},
                            {"item_weight", RandomDecimal(random, 2, 6)},
@@ -213,7 +213,7 @@ TEST(GoodsPackageSplit, WeightAndVolumeLinesMatchTheReference)
             return perItem.units > 0 && value.units > 0 ? Fixed(ref::Rescale(ref::Mul(value, count), 6, true))
                                                         : "0";
         };
-        const Fields expected = {{"package_quantity", Fixed({packages, 0})},
+        const LineFields expected = {{"package_quantity", Fixed({packages, 0})},
                                  {"bulk_quantity", Fixed({q.units - packages * content.units, 6})},
                                  {byWeight ? "volume" : "weight", derived(other)},
                                  {"gross", derived(gross)},
@@ -228,22 +228,22 @@ TEST(GoodsPackageSplit, WeightAndVolumeLinesMatchTheReference)
 // ---- move lines ----
 
 struct MoveCase {
-    Fields in;
+    LineFields in;
     const char* packages;
     const char* loose;
     const char* quantity;
-    Fields expected;
+    LineFields expected;
 };
 
 TEST(GoodsMoveLine, StatedLines)
 {
-    const Fields piece = {{"stock_meter", "piece"}, {"package_piece", "12"},    {"item_weight", "0.5"},
+    const LineFields piece = {{"stock_meter", "piece"}, {"package_piece", "12"},    {"item_weight", "0.5"},
                           {"item_volume", "0.01"},  {"package_volume", "0.15"}, {"w_unloading_rate", "2"}};
-    Fields packed = piece;
+    LineFields packed = piece;
     packed["package_weight"] = "6.2";
-    Fields bothRates = piece;
+    LineFields bothRates = piece;
     bothRates["w_forklift_rate"] = "1";
-    Fields noRates = piece;
+    LineFields noRates = piece;
     noRates.erase("w_unloading_rate");
     const MoveCase cases[] = {
         {piece,
@@ -300,7 +300,7 @@ TEST(GoodsMoveLine, PieceLinesMatchTheReference)
 {
     std::mt19937 random(114);
     for (int i = 0; i < 300; ++i) {
-        const Fields in = {{"stock_meter", "piece"},
+        const LineFields in = {{"stock_meter", "piece"},
                            {"package_piece", std::to_string(random() % 50)},
                            {"package_weight", random() % 2 ? RandomDecimal(random, 3, 6) : "0"},
                            {"package_volume", RandomDecimal(random, 2, 6)},
@@ -335,8 +335,8 @@ TEST(GoodsMoveLine, PieceLinesMatchTheReference)
 // ---- picked stock lines ----
 
 struct PickedCase {
-    Fields in;
-    Fields expected;
+    LineFields in;
+    LineFields expected;
 };
 
 TEST(GoodsPickedLine, StatedLines)
@@ -371,7 +371,7 @@ TEST(GoodsPickedLine, StatedLines)
 
     struct QuantityCase {
         bool fromWeight;
-        Fields in;
+        LineFields in;
         const char* quantity;
     };
     const QuantityCase quantities[] = {
@@ -407,7 +407,7 @@ TEST(GoodsPickedLine, TotalsMatchTheReference)
     const char* const meters[] = {"piece", "weight", "volume"};
     for (int i = 0; i < 600; ++i) {
         const std::string meter = meters[random() % 3];
-        const Fields in = {{"stock_meter", meter},
+        const LineFields in = {{"stock_meter", meter},
                            {"quantity", RandomDecimal(random, 4, 7)},
                            {"item_weight", random() % 6 ? RandomDecimal(random, 2, 6) : "0"},
                            {"item_volume", random() % 6 ? RandomDecimal(random, 1, 6) : ""},
@@ -431,7 +431,7 @@ TEST(GoodsPickedLine, TotalsMatchTheReference)
                 return Fixed(ref::Mul(q, own));
             return other.units > 0 ? Fixed(ref::Mul({q.units / other.units, 0}, own)) : std::string("0");
         };
-        const Fields expected = {{"piece", piece},
+        const LineFields expected = {{"piece", piece},
                                  {"gross", Fixed(ref::Mul(count, g))},
                                  {"weight", measure("weight", w, v)},
                                  {"volume", measure("volume", v, w)}};
@@ -447,11 +447,11 @@ TEST(GoodsPickedLine, TotalsMatchTheReference)
 TEST(GoodsLineOverflow, NumbersThatDoNotFitFailAndChangeNothing)
 {
     const std::string thirty(30, '9');
-    const Fields before = {{"piece", "p"},    {"weight", "w"},           {"volume", "v"},   {"gross", "g"},
+    const LineFields before = {{"piece", "p"},    {"weight", "w"},           {"volume", "v"},   {"gross", "g"},
                            {"quantity", "q"}, {"package_quantity", "n"}, {"weight_kg", "k"}};
     struct Case {
         const char* what;
-        Fields in;
+        LineFields in;
         bool (*run)(CRZTable&, CAPPParamItem&);
     };
     const auto split = [](CRZTable&, CAPPParamItem& node) {
@@ -565,7 +565,7 @@ class GoodsItemValuesTest : public GridTest
             AddColumn(name);
     }
 
-    int AddRow(const Fields& cells)
+    int AddRow(const LineFields& cells)
     {
         const int row = grid.InsertItem(-1, nullptr);
         for (const auto& [name, text] : cells)
@@ -579,8 +579,8 @@ TEST_F(GoodsItemValuesTest, WorksPerItemValuesBackFromTheRow)
     enum Kind { Volume, Weight, Gross, Quantity };
     struct Case {
         Kind kind;
-        Fields line;
-        Fields cells;
+        LineFields line;
+        LineFields cells;
         const char* field;
         const char* text; // the value in the line and the row, or nullptr when nothing changes
     };
@@ -624,7 +624,7 @@ TEST_F(GoodsItemValuesTest, WorksPerItemValuesBackFromTheRow)
         CRZTable line;
         line.SetValue(c.field, "was");
         Load(line, c.line);
-        Fields cells = c.cells;
+        LineFields cells = c.cells;
         cells[c.field] = "was";
         const int row = AddRow(cells);
         bool done = false;

@@ -25,10 +25,10 @@
 namespace
 {
 
-class CWaybillDlg : public CMyDialog
+class CPrintedWaybillDlg : public CMyDialog
 {
   public:
-    CWaybillDlg() : CMyDialog(kTestTemplate, nullptr) {}
+    CPrintedWaybillDlg() : CMyDialog(kTestTemplate, nullptr) {}
 };
 
 CControlItem* Element(CControlItem& parent, const char* name, const char* kind, const CRect& caption,
@@ -116,7 +116,7 @@ class PrintPagesTest : public DialogTestBase
     TempDir temp;
     CControlItem layout;
     CControlItem record;
-    CWaybillDlg dialog;
+    CPrintedWaybillDlg dialog;
 };
 
 TEST_F(PrintPagesTest, WaybillPageHasItsTextsCapitalsAndPageNumberInTheirBoxes)

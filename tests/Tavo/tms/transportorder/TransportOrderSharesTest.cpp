@@ -56,7 +56,7 @@ TEST(TransportOrderSharesTest, ASplitLoadCarriesItsPartOfTheNetIncome)
     }
 }
 
-struct FreightCase {
+struct ShareFreightCase {
     const char* basis;
     const char* freight;
     std::vector<std::vector<std::pair<const char*, const char*>>> records;
@@ -65,7 +65,7 @@ struct FreightCase {
 
 TEST(TransportOrderSharesTest, TheFreightIsSharedInWholeUnitsWithTheRestOnTheLastWaybill)
 {
-    const FreightCase cases[] = {
+    const ShareFreightCase cases[] = {
         {"bill", "1000", {{}, {}, {}}, {"333", "333", "334"}},
         {"bill", "100.50", {{}, {}}, {"50", "50.5"}},
         {"weight", "1000", {{{"weight", "2"}}, {{"weight", "3"}}, {{"weight", "5"}}}, {"200", "300", "500"}},
@@ -82,7 +82,7 @@ TEST(TransportOrderSharesTest, TheFreightIsSharedInWholeUnitsWithTheRestOnTheLas
         {"piece", "500", {{{"piece", "0"}}, {{"piece", "0"}}}, {"-", "-"}},
         {"bill", "0", {{}, {}}, {"-", "-"}},
     };
-    for (const FreightCase& c : cases) {
+    for (const ShareFreightCase& c : cases) {
         std::vector<std::unique_ptr<CRZTable>> held;
         std::vector<const CRZTable*> records;
         for (const auto& fields : c.records) {

@@ -41,7 +41,7 @@ std::string Rect(const char* tag, int left, int top, int right, int bottom)
            tag + ">";
 }
 
-std::string Note(const std::string& children)
+std::string NoteTemplate(const std::string& children)
 {
     return "<item><type>note</type>" + Rect("name_rc", 0, 0, 900, 500) + Rect("value_rc", 0, 0, 900, 500) +
            children + "</item>";
@@ -49,8 +49,8 @@ std::string Note(const std::string& children)
 
 TEST_F(WaybillEditorPrint, SaveAndPrintOfAnUnchangedWaybillPrintsTheTickedDocumentsAtOnce)
 {
-    StoreTemplate("501", "s_order_temp", Note(XmlItem("number", "edit", Rect("value_rc", 10, 10, 200, 40))));
-    StoreTemplate("502", "s_order_label", Note(XmlItem("number", "edit", Rect("value_rc", 10, 10, 200, 40))));
+    StoreTemplate("501", "s_order_temp", NoteTemplate(XmlItem("number", "edit", Rect("value_rc", 10, 10, 200, 40))));
+    StoreTemplate("502", "s_order_label", NoteTemplate(XmlItem("number", "edit", Rect("value_rc", 10, 10, 200, 40))));
     OpenSaved("60001");
     editor->FindItem("print_save_order")->SetValue("1");
     editor->FindItem("print_save_envelope")->SetValue("1");
@@ -88,8 +88,8 @@ TEST_F(WaybillEditorPrint, SaveAndPrintOfANewWaybillSavesFirst)
 
 TEST_F(WaybillEditorPrint, DefaultTemplateSettingChoosesTheWaybillTemplateButF8TakesTheFirst)
 {
-    StoreTemplate("511", "s_order_temp", Note(XmlItem("number", "edit", Rect("value_rc", 10, 10, 200, 40))));
-    StoreTemplate("512", "s_order_temp", Note(XmlItem("number", "edit", Rect("value_rc", 10, 10, 200, 40))));
+    StoreTemplate("511", "s_order_temp", NoteTemplate(XmlItem("number", "edit", Rect("value_rc", 10, 10, 200, 40))));
+    StoreTemplate("512", "s_order_temp", NoteTemplate(XmlItem("number", "edit", Rect("value_rc", 10, 10, 200, 40))));
     CAPPParamItem rows;
     ASSERT_TRUE(theLogisticsDB.QueryPrintTemplates("1001", "12", "s_order_temp", "", &rows, FALSE, TRUE));
     const std::string first = rows.children.front()->GetChildValue("id");
@@ -121,7 +121,7 @@ TEST_F(WaybillEditorPrint, EachKeptDefaultIsTheTemplatePrintedAfterSaveForItsTic
     };
     for (const KindCase& c : cases)
         for (const char* id : c.ids)
-            StoreTemplate(id, c.printType, Note(XmlItem("number", "edit", Rect("value_rc", 10, 10, 200, 40))));
+            StoreTemplate(id, c.printType, NoteTemplate(XmlItem("number", "edit", Rect("value_rc", 10, 10, 200, 40))));
     OpenSaved("60001");
     editor->FindItem("print_save_label_num")->SetValue("1");
     for (const KindCase& c : cases) {
@@ -158,7 +158,7 @@ TEST_F(WaybillEditorPrint, DesignedLayoutOfTheDepartmentIsTakenAndCompleted)
                               Rect("value_rc", 10, 200, 880, 320) + XmlItem("goods_name", "edit") +
                               XmlItem("cargo_nature", "edit") + XmlItem("weight", "edit") + "</item>";
     StoreTemplate("521", "s_order_ui",
-                  Note(XmlItem("title", "text", "<displayname>DESIGNED</displayname>" + Rect("name_rc", 10, 0, 400, 30)) +
+                  NoteTemplate(XmlItem("title", "text", "<displayname>DESIGNED</displayname>" + Rect("name_rc", 10, 0, 400, 30)) +
                        XmlItem("consignor_name", "combo", Rect("value_rc", 100, 40, 400, 64)) +
                        XmlItem("dest_station", "combo", Rect("value_rc", 100, 70, 300, 94)) +
                        XmlItem("dispatch_limit", "edit", Rect("value_rc", 100, 100, 300, 124)) +
@@ -193,7 +193,7 @@ TEST_F(WaybillEditorPrint, DesignedLayoutOfTheDepartmentIsTakenAndCompleted)
 
 TEST_F(WaybillEditorPrint, EmptyDesignedLayoutFallsBackToTheBuiltInForm)
 {
-    StoreTemplate("531", "s_order_ui", Note(""));
+    StoreTemplate("531", "s_order_ui", NoteTemplate(""));
     OpenNew();
     EXPECT_NE(WaybillEditorTest::Field("via_station"), nullptr);
     EXPECT_NE(WaybillEditorTest::Field("track_info"), nullptr);

@@ -9,7 +9,7 @@
 namespace
 {
 
-constexpr const char* kTable = CRZSplitShippingOrderDlg::kTable;
+constexpr const char* kSplitTable = CRZSplitShippingOrderDlg::kTable;
 
 class WaybillSplitDialog : public WaybillOpsTest
 {
@@ -42,7 +42,7 @@ class WaybillSplitDialog : public WaybillOpsTest
     {
         const CControlItem* item = dialog.FindItem(name);
         if (item == nullptr)
-            item = dialog.FindItemIn(kTable, name);
+            item = dialog.FindItemIn(kSplitTable, name);
         return item != nullptr ? item->GetValue().str() : "<none>";
     }
     static bool IsEnabled(CRZSplitShippingOrderDlg& dialog, const char* name)
@@ -118,12 +118,12 @@ TEST_F(WaybillSplitDialog, ChoosingATypeFillsTheWholeStockAndEditingAFollowerCom
     for (const char* editor : {"SPLIT_PIECE", "SPLIT_WEIGHT", "SPLIT_VOLUME"})
         EXPECT_TRUE(IsEnabled(*dialog, editor)) << editor;
     // The driving total's caption is red, and the red moves with the type.
-    EXPECT_EQ(static_cast<COLORREF>(dialog->FindItemIn(kTable, "piece")->text_color), RGB(255, 0, 0));
+    EXPECT_EQ(static_cast<COLORREF>(dialog->FindItemIn(kSplitTable, "piece")->text_color), RGB(255, 0, 0));
     Type(*dialog, "SPLIT_WEIGHT", "5");
     EXPECT_EQ(Value(*dialog, "SPLIT_PIECE"), "10");
     Choose(*dialog, "volume");
-    EXPECT_EQ(static_cast<COLORREF>(dialog->FindItemIn(kTable, "volume")->text_color), RGB(255, 0, 0));
-    EXPECT_NE(static_cast<COLORREF>(dialog->FindItemIn(kTable, "piece")->text_color), RGB(255, 0, 0));
+    EXPECT_EQ(static_cast<COLORREF>(dialog->FindItemIn(kSplitTable, "volume")->text_color), RGB(255, 0, 0));
+    EXPECT_NE(static_cast<COLORREF>(dialog->FindItemIn(kSplitTable, "piece")->text_color), RGB(255, 0, 0));
     EXPECT_TRUE(dialog->FindItem("SPLIT_TYPE")->modified != 0);
 }
 

@@ -10,6 +10,7 @@
 #include "Tavo/wms/fees/pickers/SelectStartStopDateDlg.h"
 #include "Tavo/wms/fees/rates/RZWMSRateMgDlg.h"
 #include "src/dates/DateTime.h"
+#include "tests/support/FakeRecordStore.h"
 
 #include <gtest/gtest.h>
 
