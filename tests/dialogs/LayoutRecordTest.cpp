@@ -77,7 +77,11 @@ std::string Describe(HWND page, HWND window, int depth)
     MapWindowPoints(window, page, reinterpret_cast<LPPOINT>(&box), 2);
     // A window's own visibility: the page itself is laid out unshown.
     const bool shown = (GetWindowLong(window, GWL_STYLE) & WS_VISIBLE) != 0;
-    out << std::string(static_cast<size_t>(depth) * 2, ' ') << className << " #" << GetDlgCtrlID(window) << " ["
+    // Control ids are the page's own; a child dialog's id is the number it got among the dialogs
+    // made so far, which depends on what ran before.
+    const int id = GetDlgCtrlID(window);
+    out << std::string(static_cast<size_t>(depth) * 2, ' ') << className << " #"
+        << (id >= 0 && id < 0x10000 ? std::to_string(id) : std::string("dialog")) << " ["
         << RectText(box) << "]" << (shown ? "" : " hidden") << " \"" << text << "\"\n";
     for (const platform::test::DrawnText& drawn : platform::test::DrawnTexts(window))
         out << std::string(static_cast<size_t>(depth) * 2 + 2, ' ') << "text [" << RectText(drawn.box) << "]"

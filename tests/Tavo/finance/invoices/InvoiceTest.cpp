@@ -206,7 +206,7 @@ TEST_F(InvoiceTest, ANewInvoiceSendsItsDocumentAndEveryFormValueAndIsListedWithI
 {
     auto editor = NewInvoice();
     EXPECT_FALSE(Enabled(*editor, kCmdInvoiceLines));
-    Type(*editor, "inv_amt", "1200.50");
+    Type(*editor, "inv_amt", "76.50");
     Type(*editor, "inv_no", "FP33012600009");
     Type(*editor, "is_post", "1");
     editor->OnItemModified(0, editor->FindItemIn(CRZInvoiceDlg::kTable, "is_post")->id);
@@ -221,7 +221,7 @@ TEST_F(InvoiceTest, ANewInvoiceSendsItsDocumentAndEveryFormValueAndIsListedWithI
     const auto sent = LastItem("/api/insertRZInvoice");
     EXPECT_EQ(sent.at("order_id"), "61001");
     EXPECT_EQ(sent.at("order_type"), "SST");
-    EXPECT_EQ(sent.at("inv_amt"), "1200.50");
+    EXPECT_EQ(sent.at("inv_amt"), "76.50");
     EXPECT_EQ(sent.at("inv_date"), GetDateAfterDays(0));
     EXPECT_EQ(sent.at("addressee"), U8(u8"林晓燕"));
     EXPECT_EQ(sent.at("is_post"), "0");
@@ -272,7 +272,7 @@ TEST_F(InvoiceTest, AnInvoiceIsBookedOnceAtMostWhateverBecomesOfTheReply)
             fake.FailPath("/api/insertRZInvoice", *c.fault, 1);
         const size_t before = fake.CallsTo("/api/insertRZInvoice").size();
         auto editor = NewInvoice();
-        Type(*editor, "inv_amt", "1200.00");
+        Type(*editor, "inv_amt", "70.00");
         CatchWarnings(3);
         (void)editor->OnCommandId(0, 1901);
         if (c.secondClick) {
