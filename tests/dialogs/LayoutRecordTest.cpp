@@ -5,6 +5,7 @@
 // fails here; a deliberate change writes the record again with scripts/record-layouts.
 
 #include "tests/dialogs/EveryListPageTest.h"
+#include "tests/dialogs/LayoutRecord.h"
 #include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/core/lists/ListPageByName.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
@@ -13,17 +14,11 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
+#include <sstream>
 #include <memory>
 #include <set>
-#include <sstream>
 #include <string>
-#include <tuple>
-#include <utility>
-#include <vector>
 
 namespace
 {
@@ -35,7 +30,6 @@ struct Screen {
 };
 
 constexpr Screen kScreens[] = {{"1366x768", 1340, 620}, {"1600x900", 1574, 752}};
-constexpr int kFontSettings[] = {0, 1, 2};
 
 // Pages not recorded, each with its reason.
 const std::set<std::string> kUnrecorded = {
@@ -43,62 +37,6 @@ const std::set<std::string> kUnrecorded = {
     // vehicles come, in either order.
     "CRZTMSSmartDispatchSubDlg",
 };
-
-std::filesystem::path RecordFolder()
-{
-    return std::filesystem::path(TAVO_SOURCE_DIR) / "tests/dialogs/layout-record";
-}
-
-bool Rewriting()
-{
-    const char* mode = std::getenv("TAVO_LAYOUT_RECORD");
-    return mode != nullptr && std::string(mode) == "write";
-}
-
-std::string RectText(const RECT& r)
-{
-    std::ostringstream text;
-    text << r.left << "," << r.top << "," << r.right << "," << r.bottom;
-    return text.str();
-}
-
-// One window and what it holds, depth first, places in the page's client coordinates. Children
-// are listed by where they stand: a page may make the windows of its look-ups in the order the
-// replies come.
-std::string Describe(HWND page, HWND window, int depth)
-{
-    std::ostringstream out;
-    char className[64] = {};
-    GetClassName(window, className, sizeof className);
-    char text[256] = {};
-    GetWindowText(window, text, sizeof text);
-    RECT box{};
-    GetClientRect(window, &box);
-    MapWindowPoints(window, page, reinterpret_cast<LPPOINT>(&box), 2);
-    // A window's own visibility: the page itself is laid out unshown.
-    const bool shown = (GetWindowLong(window, GWL_STYLE) & WS_VISIBLE) != 0;
-    // Control ids are the page's own; a child dialog's id is the number it got among the dialogs
-    // made so far, which depends on what ran before.
-    const int id = GetDlgCtrlID(window);
-    out << std::string(static_cast<size_t>(depth) * 2, ' ') << className << " #"
-        << (id >= 0 && id < 0x10000 ? std::to_string(id) : std::string("dialog")) << " ["
-        << RectText(box) << "]" << (shown ? "" : " hidden") << " \"" << text << "\"\n";
-    for (const platform::test::DrawnText& drawn : platform::test::DrawnTexts(window))
-        out << std::string(static_cast<size_t>(depth) * 2 + 2, ' ') << "text [" << RectText(drawn.box) << "]"
-            << (drawn.cut ? " cut" : "") << " \"" << drawn.text << "\"\n";
-    std::vector<std::pair<std::tuple<LONG, LONG, std::string>, std::string>> children;
-    for (HWND child = GetWindow(window, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
-        RECT place{};
-        GetClientRect(child, &place);
-        MapWindowPoints(child, page, reinterpret_cast<LPPOINT>(&place), 2);
-        std::string described = Describe(page, child, depth + 1);
-        children.push_back({{place.top, place.left, described}, std::move(described)});
-    }
-    std::sort(children.begin(), children.end());
-    for (const auto& child : children)
-        out << child.second;
-    return out.str();
-}
 
 class LayoutRecordTest : public EveryListPageTest<>
 {
@@ -137,7 +75,7 @@ class LayoutRecordTest : public EveryListPageTest<>
                 }
                 (void)platform::test::RenderWindow(page->GetSafeHwnd());
                 out << "[" << screen.name << " font " << fontSetting << "]\n"
-                    << Describe(page->GetSafeHwnd(), page->GetSafeHwnd(), 0);
+                    << DescribeLayout(page->GetSafeHwnd(), page->GetSafeHwnd());
                 page->DestroyWindow();
             }
         }
@@ -154,43 +92,12 @@ class LayoutRecordTest : public EveryListPageTest<>
             if (kUnrecorded.count(name) != 0)
                 continue;
             std::string record;
-            for (const int fontSetting : kFontSettings)
+            for (const int fontSetting : kLayoutFontSettings)
                 record += Layout(name, screen, fontSetting);
             if (record.empty())
                 continue;
             ++pages;
-            const std::filesystem::path file = RecordFolder() / screen.name / (name + ".txt");
-            if (Rewriting()) {
-                std::filesystem::create_directories(file.parent_path());
-                std::ofstream(file, std::ios::binary) << record;
-                continue;
-            }
-            std::ifstream in(file, std::ios::binary);
-            std::stringstream recorded;
-            recorded << in.rdbuf();
-            if (recorded.str() == record)
-                continue;
-            // The first line that differs, with its neighbours' section.
-            std::istringstream was(recorded.str());
-            std::istringstream now(record);
-            std::string wasLine, nowLine, section;
-            int line = 0;
-            while (true) {
-                const bool more = static_cast<bool>(std::getline(was, wasLine));
-                const bool nowMore = static_cast<bool>(std::getline(now, nowLine));
-                ++line;
-                if (!more)
-                    wasLine = "(end)";
-                if (!nowMore)
-                    nowLine = "(end)";
-                if (nowLine.rfind('[', 0) == 0)
-                    section = nowLine;
-                if (wasLine != nowLine || (!more && !nowMore))
-                    break;
-            }
-            ADD_FAILURE() << name << " moved (" << file.string() << ", line " << line << ", " << section
-                          << ")\n  recorded: " << wasLine << "\n  now:      " << nowLine
-                          << "\n  (a deliberate change: scripts/record-layouts)";
+            CheckLayoutRecord(name, LayoutRecordFolder() / screen.name / (name + ".txt"), record);
         }
         return pages;
     }
