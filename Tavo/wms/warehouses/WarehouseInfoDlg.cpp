@@ -4,6 +4,7 @@
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/Permissions.h"
+#include "Tavo/framework/forms/FormFields.h"
 #include "Tavo/framework/items/FormItem.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
@@ -18,26 +19,33 @@
 namespace
 {
 
-constexpr int kLabel = 100;
-constexpr int kValue = 180;
-constexpr int kRowHeight = 32;
+constexpr FieldColour kRequired = FieldColour::Required;
 
-struct WarehouseField {
-    const char* name;
-    const char* kind;
-    bool required;
-    bool metres;
+constexpr FormField kFields[] = {
+    {.name = "code", .colour = kRequired},
+    {.name = "name", .colour = kRequired},
+    {.name = "warehouse_type", .kind = "combo", .fmt = kFmtReadOnly, .colour = kRequired},
+    {.name = "department_name", .kind = "combo", .fmt = kFmtReadOnly, .colour = kRequired},
+    {.name = "length"},
+    {.name = "width"},
+    {.name = "height"},
+    {.name = "space"},
+    {.name = "address"},
+    {.name = "contact"},
+    {.name = "mobile"},
+    {.name = "phone"},
+    {.name = "fax"},
 };
+// The measures given in metres, with the unit after the value.
+constexpr const char* kInMetres[] = {"length", "width", "height"};
 
-constexpr WarehouseField kFields[] = {
-    {"code", "edit", true, false},      {"name", "edit", true, false},
-    {"warehouse_type", "combo", true, false}, {"department_name", "combo", true, false},
-    {"length", "edit", false, true},    {"width", "edit", false, true},
-    {"height", "edit", false, true},    {"space", "edit", false, false},
-    {"address", "edit", false, false},  {"contact", "edit", false, false},
-    {"mobile", "edit", false, false},   {"phone", "edit", false, false},
-    {"fax", "edit", false, false},
-};
+int RowOf(std::string_view name)
+{
+    int row = 0;
+    while (row < static_cast<int>(std::size(kFields)) && name != kFields[row].name)
+        ++row;
+    return row;
+}
 
 // The login's department of that id by name (UTF-8); empty when there is none.
 std::string DepartmentName(const CString& id)
@@ -103,33 +111,19 @@ void CWarehouseInfoDlg::BuildForm()
     AddItem(form);
     for (const char* name : {"id", "department_id"})
         (void)AddHiddenField(*form, name, CString(), HiddenOnReset::Cleared);
-    int y = m_buttonMargin[1];
-    for (const WarehouseField& field : kFields) {
-        auto* item = new CControlItem;
-        item->name = field.name;
-        (void)ApplyColumnDef(item, layout, field.kind, m_buttonMargin[0], y, kLabel, kValue, kRowHeight - 4, true);
-        if (std::string_view(field.kind) == "combo")
-            item->fmt |= kFmtReadOnly;
-        if (std::string_view(field.name) == "department_name")
-            OfferLoginDepartments(*item);
-        if (!form->AddChild(item)) {
-            delete item;
-            continue;
-        }
-        if (field.metres) {
-            const int x = m_buttonMargin[0] + kLabel + kValue + 4;
-            (void)AddTextItem(x, y, 30, kRowHeight - 4, (std::string(field.name) + "_unit").c_str(), "米");
-        }
-        y += kRowHeight;
+    const FormGrid grid{.left = m_buttonMargin[0], .top = m_buttonMargin[1], .captionWidth = 100, .valueWidth = 180,
+                        .rowHeight = 32, .fieldHeight = 28};
+    (void)PlaceFormColumn(*this, *form, layout, grid, kFields, 0);
+    if (CControlItem* department = form->FindItemSz("department_name"))
+        OfferLoginDepartments(*department);
+    for (const char* name : kInMetres) {
+        const int row = RowOf(name);
+        (void)AddTextItem(grid.CellLeft(1) + 4, grid.RowTop(row), 30, grid.FieldHeight(),
+                          (std::string(name) + "_unit").c_str(), "米");
     }
     StyleFormItems(form);
     AdoptChildren(form);
-    for (const WarehouseField& field : kFields) {
-        if (CControlItem* item = form->FindItemSz(field.name); item != nullptr && field.required) {
-            item->text_color = kPaletteRequiredCaption;
-            item->value_color = kPaletteRequiredCaption;
-        }
-    }
+    ColourFormFields(*form, kFields);
     AddEditExitButtons(true, false);
 }
 

@@ -1,0 +1,57 @@
+#include "Tavo/framework/forms/FormFields.h"
+
+#include "Tavo/controls/Palette.h"
+#include "Tavo/framework/dialog/MyDialog.h"
+#include "Tavo/schema/registry/ControlItem.h"
+
+namespace
+{
+
+void PlaceField(CMyDialog& dialog, CControlItem& form, const UITableDef* table, const FormGrid& grid,
+                const FormField& field, int row, int column)
+{
+    CControlItem* item = form.FindItemSz(field.name);
+    if (item == nullptr)
+        item = form.AddItem(field.name, "", "", "", field.kind, 0);
+    if (item == nullptr)
+        return;
+    (void)dialog.ApplyColumnDef(item, table, field.kind, grid.CellLeft(column), grid.RowTop(row), grid.captionWidth,
+                                grid.ValueWidth(field.span), grid.FieldHeight(), true);
+    if (field.caption != nullptr)
+        item->displayname = field.caption;
+    item->fmt |= field.fmt;
+    if (field.defaultValue != nullptr)
+        item->default_value = field.defaultValue;
+}
+
+} // namespace
+
+int PlaceFormFields(CMyDialog& dialog, CControlItem& form, const UITableDef* table, const FormGrid& grid,
+                    std::span<const FormField> fields, int row, int column)
+{
+    for (const FormField& field : fields) {
+        PlaceField(dialog, form, table, grid, field, row, column);
+        column += field.span;
+    }
+    return column;
+}
+
+int PlaceFormColumn(CMyDialog& dialog, CControlItem& form, const UITableDef* table, const FormGrid& grid,
+                    std::span<const FormField> fields, int firstRow, int column)
+{
+    int row = firstRow;
+    for (const FormField& field : fields)
+        PlaceField(dialog, form, table, grid, field, row++, column);
+    return row;
+}
+
+void ColourFormFields(CControlItem& form, std::span<const FormField> fields)
+{
+    for (const FormField& field : fields) {
+        CControlItem* item = form.FindItemSz(field.name);
+        if (item == nullptr || field.colour != FieldColour::Required)
+            continue;
+        item->text_color = kPaletteRequiredCaption;
+        item->value_color = kPaletteRequiredCaption;
+    }
+}

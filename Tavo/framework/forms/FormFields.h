@@ -1,0 +1,58 @@
+#pragma once
+// What an editor's form holds, field by field, apart from where it stands: each field's name,
+// control, caption, width class, marks, default and colour role; and the grid of caption/value
+// cells the fields are laid on, with its named measures. An editor writes its fields as a table
+// of these and places them row by row, in place of a row struct and a prologue of sizes of its own.
+
+#include "platform/base/WinTypes.h"
+
+#include <span>
+
+class CControlItem;
+class CMyDialog;
+class UITableDef;
+
+// The colour a field's caption and value take.
+enum class FieldColour {
+    Plain,    // the form's own
+    Required, // a field the record cannot be saved without
+};
+
+struct FormField {
+    const char* name;
+    const char* kind = "edit";     // the control: "edit", "combo", "date", "datetime", ...
+    const char* caption = nullptr; // null: the UI table's
+    int span = 1;                  // width class: the grid cells the field takes, caption included
+    UINT fmt = 0;                  // marks added to the UI table's
+    const char* defaultValue = nullptr;
+    FieldColour colour = FieldColour::Plain;
+};
+
+// The grid of caption/value cells: a cell is a caption captionWidth wide and its value beside it;
+// rows stand rowHeight apart.
+struct FormGrid {
+    int left = 0;
+    int top = 0;
+    int captionWidth = 80;
+    int valueWidth = 120;
+    int rowHeight = 30;
+    int fieldHeight = 0; // a field's own height; 0: the row's
+
+    [[nodiscard]] int CellWidth() const { return captionWidth + valueWidth; }
+    [[nodiscard]] int CellLeft(int column) const { return left + column * CellWidth(); }
+    [[nodiscard]] int RowTop(int row) const { return top + row * rowHeight; }
+    // The value's width of a field spanning cells: the cells less its own caption.
+    [[nodiscard]] int ValueWidth(int span) const { return span * CellWidth() - captionWidth; }
+    [[nodiscard]] int FieldHeight() const { return fieldHeight > 0 ? fieldHeight : rowHeight; }
+};
+
+// Places the fields side by side on a row of the grid from a column, each found in the form or
+// added to it and defined by the UI table's column of its name, with the field's caption, marks
+// and default over the table's; the column after them.
+int PlaceFormFields(CMyDialog& dialog, CControlItem& form, const UITableDef* table, const FormGrid& grid,
+                    std::span<const FormField> fields, int row, int column = 0);
+// Places the fields one below the other from a row, in a column of the grid; the row after them.
+int PlaceFormColumn(CMyDialog& dialog, CControlItem& form, const UITableDef* table, const FormGrid& grid,
+                    std::span<const FormField> fields, int firstRow, int column = 0);
+// Gives each field its colour role; after the form's styling, which sets the form's own colours.
+void ColourFormFields(CControlItem& form, std::span<const FormField> fields);
