@@ -12,6 +12,7 @@
 #include "Tavo/framework/dialog/APPRequestIdentity.h"
 #include "Tavo/framework/dialog/ApiEntryPoints.h"
 #include "Tavo/framework/dialog/ReplyStatus.h"
+#include "Tavo/framework/dialog/WaybillOnService.h"
 #include "Tavo/excel/import/ImportRowLedger.h"
 #include "Tavo/excel/import/WaybillGoodsLines.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
@@ -48,9 +49,17 @@ struct RowLookup
     const char* kind;
     const char* path;
     const char* field;
+    // The record the service holds under the field is the row sent.
+    bool (*isHeldAs)(const CAPPParamItem& row, const CAPPParamItem& held);
 };
+
+bool IsWaybillHeldAs(const CAPPParamItem& row, const CAPPParamItem& held)
+{
+    return WaybillSent::Of(row).IsHeldAs(held);
+}
+
 constexpr RowLookup kRowLookups[] = {
-    {"temp_s_order", "/api/queryRZSOrder", "number"},
+    {"temp_s_order", "/api/queryRZSOrder", "number", &IsWaybillHeldAs},
 };
 
 const RowLookup* FindRowLookup(const CString& kind)
@@ -171,10 +180,9 @@ void CImportOrderDlg::OnLookupReply(CAPPParamItem* reply)
         SendRows();
         return;
     }
-    const std::string value = row->GetChildValue(lookup->field);
     bool onService = false;
     for (const auto& record : found->children)
-        onService = onService || record->GetChildValue(lookup->field) == value;
+        onService = onService || lookup->isHeldAs(*row, *record);
     const auto key = m_rowKeys.find(row);
     if (key == m_rowKeys.end() || !m_markWriter) {
         if (!LookUpNextRow())

@@ -19,8 +19,6 @@
 #include "src/http/ResultCodes.h"
 #include "src/text/StrUtil.h"
 
-#include <cmath>
-#include <cstdlib>
 #include <memory>
 
 namespace
@@ -97,21 +95,6 @@ void PrepareForUpload(CAPPParamItem& row)
             line->RemoveChildren("shipping_order_id");
         }
     }
-}
-
-// A date or date-time as "YYYY-MM-DD hh:mm:ss": a bare date is its midnight.
-std::string FullDateTime(std::string text)
-{
-    TrimString(text);
-    if (text.size() == 10)
-        text += " 00:00:00";
-    return text.substr(0, 19);
-}
-
-// Two fee texts name the same amount to the cent; an empty text is nothing.
-bool SameAmount(const std::string& left, const std::string& right)
-{
-    return std::llround(std::atof(left.c_str()) * 100) == std::llround(std::atof(right.c_str()) * 100);
 }
 
 } // namespace
@@ -304,12 +287,10 @@ bool CRZTMSShippingOrderSyncDlg::SendWaybill(const std::string& id)
 bool CRZTMSShippingOrderSyncDlg::CheckMarkedWaybill(const std::string& id, CAPPParamItem& row)
 {
     m_checking = id;
-    m_checkingNumber = "L" + row.GetChildValue("number");
-    m_checkingDate = row.GetChildValue("accept_date");
-    m_checkingConsignor = row.GetChildValue("consignor_name");
-    m_checkingFee = row.GetChildValue("total_fee");
+    m_checkingSent = WaybillSent::Of(row);
+    m_checkingSent.number = "L" + m_checkingSent.number;
     CAPPParamItem params;
-    params.AddChild("number", m_checkingNumber);
+    params.AddChild("number", m_checkingSent.number);
     params.AddChild("strict", "1");
     params.AddChild("company_id", row.GetChildValue("company_id"));
     params.AddChild("department_id", row.GetChildValue("department_id"));
@@ -389,10 +370,7 @@ void CRZTMSShippingOrderSyncDlg::OnNumberReply(CAPPParamItem* reply)
     }
     bool onService = false;
     for (const auto& found : items->children) {
-        onService = found->GetChildValue("number") == m_checkingNumber &&
-                    FullDateTime(found->GetChildValue("accept_date")) == FullDateTime(m_checkingDate) &&
-                    found->GetChildValue("consignor_name") == m_checkingConsignor &&
-                    SameAmount(found->GetChildValue("total_fee"), m_checkingFee);
+        onService = m_checkingSent.IsHeldAs(*found);
         if (onService)
             break;
     }

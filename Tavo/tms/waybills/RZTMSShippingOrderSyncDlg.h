@@ -7,6 +7,7 @@
 
 #include "Tavo/framework/forms/RZBaseDlg.h"
 #include "Tavo/framework/dialog/Commands.h"
+#include "Tavo/framework/dialog/WaybillOnService.h"
 #include "Tavo/tms/waybills/WaybillUploadLedger.h"
 
 struct DialogOpenArgs;
@@ -79,10 +80,7 @@ class CRZTMSShippingOrderSyncDlg : public CRZBaseDlg
     std::set<std::string> m_inFlight;
     // The marked waybill whose number the service is asked for, with what identifies it.
     std::string m_checking;
-    std::string m_checkingNumber;
-    std::string m_checkingDate;
-    std::string m_checkingConsignor;
-    std::string m_checkingFee;
+    WaybillSent m_checkingSent;
     // Marked waybills without a number: the user decides whether they go again.
     std::set<std::string> m_waitingForUser;
     CString m_stopText;

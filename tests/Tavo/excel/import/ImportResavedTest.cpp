@@ -1,6 +1,8 @@
 // A workbook imported, then saved again by LibreOffice (no edit; then the refused row corrected
 // and moved to the top) and imported again, against the stand-in: the service makes each record
-// once. A kind whose rows have no number is known by what its rows hold, twins as two.
+// once. A kind whose rows have no number is known by what its rows hold, twins as two. Waybills
+// whose answer was lost are looked up first: one counts as imported only when the service holds
+// a waybill of its number with its date, consignor and fee.
 
 #include "tests/Tavo/core/lists/ListPageHarness.h"
 
@@ -8,10 +10,13 @@
 #include "platform/base/CodePage.h"
 #include "platform/testing/TestSeams.h"
 #include "tests/Tavo/excel/import/ImportBoxAnswers.h"
+#include "src/json/Json.h"
 #include "tests/support/FakeImportRecords.h"
+#include "tests/support/InlineXlsx.h"
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <map>
 #include <memory>
 #include <string>
@@ -171,3 +176,105 @@ TEST_F(ImportResaved, RowsWithoutANumberAreKnownByWhatTheyHoldTwinsAsTwo)
     const std::map<std::string, int> created = CreatedBy(fake.Imports().Created(), "consignee_name");
     EXPECT_EQ(created, (std::map<std::string, int>{{Wire("上海布行"), 1}, {Wire("南京纸业"), 1}, {Wire("苏州钢材"), 2}}));
 }
+
+namespace
+{
+
+// The service's answer to the look-up of XL0002 holds its waybill with one part otherwise.
+struct ImportLookupCase {
+    const char* name;
+    const char* field; // null: the waybill as it was sent
+    const char* heldValue;
+    bool countsAsImported;
+};
+
+const ImportLookupCase kImportLookupCases[] = {
+    {"AllAgree", nullptr, nullptr, true},
+    {"AnotherNumber", "number", "XL0002A", false},
+    {"AnotherAcceptTime", "accept_date", "2026-12-18 00:00:01", false},
+    {"AnotherAcceptDay", "accept_date", "2026-12-17", false},
+    {"AnotherConsignor", "consignor_name", "杭州织造二厂", false},
+    {"AFeeOneCentOff", "total_fee", "80.01", false},
+    // The same day and amount written otherwise are the same.
+    {"TheDateAtItsMidnight", "accept_date", "2026-12-18 00:00:00", true},
+    {"TheFeeWrittenWithItsCents", "total_fee", "80.00", true},
+};
+
+class ImportLookup : public ImportResaved, public ::testing::WithParamInterface<ImportLookupCase>
+{
+  protected:
+    // Three waybills of the sample template's columns.
+    std::string WriteWaybills()
+    {
+        std::vector<std::vector<std::string>> cells = {{Wire("托运单号"), Wire("受理日期"), Wire("发货单位"),
+                                                        Wire("收货单位"), Wire("收货电话"), Wire("到站"),
+                                                        Wire("货物名称"), Wire("件数"), Wire("合计运费"),
+                                                        Wire("付款方式")}};
+        for (const char* number : {"XL0001", "XL0002", "XL0003"})
+            cells.push_back({number, "2026-12-18", Wire("杭州织造厂"), Wire("上海百货") + number, "13900001111",
+                             Wire("上海"), Wire("布料"), "3", "80", Wire("现付")});
+        const std::string bytes = inline_xlsx::XlsxOf(cells);
+        const std::string path = store.File("waybills.xlsx");
+        std::ofstream(path, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        return path;
+    }
+    std::vector<std::string> CreatedNumbers()
+    {
+        std::vector<std::string> numbers;
+        for (const auto& record : fake.Imports().Created())
+            numbers.push_back(record.at("number"));
+        return numbers;
+    }
+};
+
+} // namespace
+
+TEST_P(ImportLookup, ARowCountsAsImportedOnlyWhenNumberDateConsignorAndFeeAllAgree)
+{
+    constexpr const char* kLookupPath = "/api/queryRZSOrder";
+    const ImportLookupCase& c = GetParam();
+    const std::string workbook = WriteWaybills();
+    // The service stores the three waybills, but its answer is a 5xx: all three are in doubt.
+    fake.FailPath("/api/insertRZSOrder", FakeFault::ServiceError, 1, 0);
+    OpenWaybills(workbook);
+    StartAndEnd();
+    ASSERT_EQ(dialog->m_failedRows.children.size(), 3u);
+    ASSERT_EQ(CreatedNumbers(), (std::vector<std::string>{"XL0001", "XL0002", "XL0003"}));
+    fake.ClearFailures();
+    fake.ServePath(kLookupPath, [&](const CAPPParamItem& params) {
+        const std::string answer = fake.Imports().Answer(kLookupPath, params);
+        if (c.field == nullptr || params.GetChildValue("number") != "XL0002")
+            return answer;
+        CAPPParamItem reply;
+        (void)ParseJsonText(&reply, answer.c_str(), static_cast<int>(answer.size()));
+        for (const auto& held : reply.FindChild("items")->children)
+            held->SetChildValue(c.field, Wire(c.heldValue));
+        return reply.ToJson();
+    });
+
+    OpenWaybills(workbook);
+    EXPECT_EQ(dialog->m_unknownRows.children.size(), 3u);
+    StartAndEnd();
+    std::vector<std::string> asked;
+    for (const FakeCall& call : fake.CallsTo(kLookupPath)) {
+        CAPPParamItem params;
+        (void)ParseJsonText(&params, call.json.c_str(), static_cast<int>(call.json.size()));
+        asked.push_back(params.GetChildValue("number"));
+        EXPECT_EQ(params.GetChildValue("strict"), "1");
+    }
+    EXPECT_EQ(asked, (std::vector<std::string>{"XL0001", "XL0002", "XL0003"}));
+    // Nothing is left to the user's word: XL0002 went again, or not at all.
+    EXPECT_FALSE(Said("上次导入结果不明"));
+    std::vector<std::string> created{"XL0001", "XL0002", "XL0003"};
+    if (!c.countsAsImported)
+        created.push_back("XL0002");
+    EXPECT_EQ(CreatedNumbers(), created);
+    EXPECT_EQ(dialog->m_importedRows.children.size(), 3u);
+    EXPECT_TRUE(dialog->m_unknownRows.children.empty());
+    fake.ServePath(kLookupPath, nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(EachComparedPart, ImportLookup, ::testing::ValuesIn(kImportLookupCases),
+                         [](const ::testing::TestParamInfo<ImportLookupCase>& info) {
+                             return std::string(info.param.name);
+                         });

@@ -457,6 +457,8 @@ struct UploadLookupCase {
     // Statements run on the store; none: the local waybill is as the service holds it.
     std::vector<const char*> changes;
     bool countsAsSent;
+    // The service answers the look-up with the waybill it took under this number instead.
+    const char* answeredNumber = nullptr;
 };
 
 class OfflineUploadLookup : public OfflineUpload, public ::testing::WithParamInterface<UploadLookupCase>
@@ -473,8 +475,19 @@ TEST_P(OfflineUploadLookup, TheWaybillCountsAsSentOnlyWhenNumberDateConsignorAnd
     ASSERT_TRUE(WaitFor([&] { return CallsTo(fake, "/api/insertRZSOrder") == 1; }));
     for (const char* change : c.changes)
         ASSERT_TRUE(theLogisticsDB.Execute(CSqlText(change))) << change;
+    if (c.answeredNumber != nullptr)
+        fake.ServePath("/api/queryRZSOrder", [&](const CAPPParamItem&) {
+            const std::string taken = fake.TakenWaybill("LHZ2612003");
+            CAPPParamItem reply;
+            reply.AddChild("code", "0");
+            CAPPParamItem* held = reply.AddArray("items")->AddObject("item");
+            (void)ParseJsonText(held, taken.c_str(), static_cast<int>(taken.size()));
+            held->SetChildValue("number", c.answeredNumber);
+            return reply.ToJson();
+        });
 
     RestartProgram();
+    fake.ServePath("/api/queryRZSOrder", nullptr);
     EXPECT_EQ(CallsTo(fake, "/api/queryRZSOrder"), 1);
     const auto asked = AllParams(fake, "/api/queryRZSOrder");
     ASSERT_EQ(asked.size(), 1u);
@@ -497,6 +510,8 @@ TEST_P(OfflineUploadLookup, TheWaybillCountsAsSentOnlyWhenNumberDateConsignorAnd
 
 const UploadLookupCase kUploadLookupCases[] = {
     {"AllAgree", {}, true},
+    // The service's look-up matched loosely: its waybill bears another number.
+    {"AnotherNumber", {}, false, "LHZ2612003A"},
     {"AnotherAcceptTime", {"update RZ_SHIPPING_ORDER set accept_date='2026-12-16 10:30:01' where number='HZ2612003'"}, false},
     {"AnotherAcceptDay", {"update RZ_SHIPPING_ORDER set accept_date='2026-12-17 10:30:00' where number='HZ2612003'"}, false},
     {"AnotherConsignor",
