@@ -189,6 +189,13 @@ TEST(RateItem, StartingFeeCoversItsQuantityAndChargesTheExcess)
         EXPECT_EQ(Value(result, "freight"), c.freight) << c.quantity;
         EXPECT_EQ(Value(result, "starting_value"), "10");
     }
+    // The excess's charge on a half of a cent, and just below it.
+    auto cents = MakeRecord({{"price", "0.33"}, {"starting_price", "100"}, {"starting_value", "10"}});
+    for (const Case& c : {Case{11500000, "100.5"}, Case{11499999, "100.49"}}) {
+        CAPPParamItem result;
+        EXPECT_EQ(CalcRangeFee(&result, true, 2, cents.get(), c.quantity, nullptr), 0);
+        EXPECT_EQ(Value(result, "freight"), c.freight) << c.quantity;
+    }
 }
 
 TEST(RateItem, NegativeBandAmountFallsBackToTheStartingPriceOnly)
@@ -231,6 +238,8 @@ TEST(RateItem, StartingExcessChargesAboveTheFirstStep)
         {{{"s_value1", ""}, {"s_price1", "50"}, {"price", "2"}}, 3000000, "6", false},
         {{{"s_value1", "-1"}, {"price", "2"}}, 3000000, "8", false},
         {{{"s_value1", "1"}, {"s_price1", "0.0001"}, {"price", "0.00005"}}, 2000000, "0.0002", true},
+        // Kept to 4 decimals: the row above is on a half of the last, this one just below it.
+        {{{"s_value1", "10"}, {"s_price1", "50"}, {"price", "0.0033"}}, 11499999, "50.0049", true},
     };
     for (const Case& c : cases) {
         auto rate = MakeRecord(c.fields);
