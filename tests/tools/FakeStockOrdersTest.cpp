@@ -129,6 +129,41 @@ TEST(FakeStockOrders, StockInRaisesAndStockOutLowersTheRowOfTheLocationAndBatch)
     EXPECT_EQ(ListedTotal(fake), "30");
 }
 
+// What the location rows of a goods add up to, as the query with these fields lists them.
+long long LocationRowsAddUp(FakeService& fake, const std::string& fields, std::string* held)
+{
+    const auto reply = Ask(fake, "/api/queryWMSLocationStock",
+                           R"({"warehouse_id":"301","number":"SP-1003","offset":"0","rows":"100")" + fields + "}");
+    long long total = 0;
+    if (const CAPPParamItem* items = reply->FindChild("items"))
+        for (const auto& row : items->children) {
+            total += std::atoll(row->GetChildValue("stock").c_str());
+            if (held != nullptr && row->GetChildValue("is_hold") == "1")
+                *held += row->GetChildValue("warehouse_location_code") + " ";
+        }
+    return total;
+}
+
+TEST(FakeStockOrders, TheLocationRowsOfAGoodsAddUpToItsTotalAndThoseOfferedLeaveOutOnlyItsHeldStock)
+{
+    FakeService fake;
+    const std::string in = SaveOrder(fake, "in", kInLine);
+    ASSERT_EQ(Ask(fake, "/api/v1/wms/in/in", R"({"items":[{"id":")" + in + R"(","in_time":"2026-12-30 08:15:00"}]})")
+                  ->GetChildValue("code"),
+              "0");
+    const auto totals = Ask(fake, "/api/queryWMSStock", R"({"warehouse_id":"301","number":"SP-1003"})");
+    ASSERT_EQ(totals->FindChild("items")->children.size(), 1u) << totals->ToJson();
+    const CAPPParamItem& total = *totals->FindChild("items")->children.front();
+    EXPECT_EQ(total.GetChildValue("stock"), "80");
+    EXPECT_EQ(total.GetChildValue("hold_stock"), "7");
+    // 库位库存 lists every row of the goods, the held one included: they add up to 总库存.
+    std::string heldAt;
+    EXPECT_EQ(LocationRowsAddUp(fake, "", &heldAt), 80);
+    EXPECT_EQ(heldAt, "C-05-02 ");
+    // A stock-out is offered the rows it may take: all but the held stock the total names.
+    EXPECT_EQ(LocationRowsAddUp(fake, R"(,"rz_query_type":"valid_stock","customer_id":"3001")", nullptr), 73);
+}
+
 // The ids 进出库费 lists for the demo's warehouse in the settlement period (none: every day).
 std::vector<std::string> FeePageIds(FakeService& fake, const std::string& start, const std::string& stop)
 {
