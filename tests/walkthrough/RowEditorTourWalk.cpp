@@ -1,8 +1,8 @@
 // A tour of the menu's list pages as a new user opens their records: on every page that lists
 // rows, a double click on the first row opens what that row is, and the window that opens shows
 // it: one of the row's values (a number, a code, a name) stands in it, and no other number of
-// the same kind in the place of the row's own. A page whose double click opens no window has no
-// row editor of its own; the pages not checked are listed below with the reason.
+// the same kind in the place of the row's own; closed untouched, it asks nothing. Which pages list
+// no rows and which open no window are known, listed below: a page that changes either fails.
 
 #include "tests/walkthrough/TileTourSteps.h"
 
@@ -39,6 +39,22 @@ const char* WhyUnchecked(int tileId)
         if (page.tileId == tileId)
             return page.reason;
     return nullptr;
+}
+
+// Pages that list no rows for the administrator: 物流蓝页 and the settings pages hold no list, and
+// the stand-in's books give 波次管理, 费用项维护, 审批管理, 界面设置 and 角色管理 none to show.
+constexpr int kPagesWithoutRows[] = {147, 167, 275, 296, 325, 326, 327, 328, 329};
+
+// Pages whose first row's double click opens no window: lists of stock, fees, report figures,
+// logs and lines, and masters whose records open from their tool buttons only.
+constexpr int kPagesWithoutRowEditor[] = {104, 117, 118, 119, 122, 123, 134, 137, 138, 144, 145, 146,
+                                          151, 152, 158, 175, 177, 179, 207, 222, 230, 234, 239, 244,
+                                          250, 281, 287, 299, 300, 306, 358, 360, 362, 366};
+
+template <size_t N>
+bool Holds(const int (&tiles)[N], int tileId)
+{
+    return std::find(std::begin(tiles), std::end(tiles), tileId) != std::end(tiles);
 }
 
 // A date, a time or an amount: an empty editor shows today's date and zero amounts as well.
@@ -109,8 +125,9 @@ std::string OtherNumberShown(const std::vector<std::string>& shown, const std::v
     return {};
 }
 
-// Closes the editor by its 退出, else its caption's close mark, answering a question about
-// unsaved input with 否 (in a box of its own, not a cell of the page that reads the same).
+// Closes the editor by its 退出, else its caption's close mark. Nothing was typed in it, so it
+// must close without asking; a question (a box of its own with 否, not a cell of the page that
+// reads the same) fails the tour and is answered 否 so that the tour goes on.
 void CloseEditor(Walkthrough& w, HWND main, HWND editor)
 {
     const Spot leave = w.Find("退出", editor);
@@ -121,21 +138,24 @@ void CloseEditor(Walkthrough& w, HWND main, HWND editor)
         w.ClickAt(mark.Centre());
     else
         ASSERT_TRUE(w.WaitUntil([editor] { return PostMessage(editor, WM_CLOSE, 0, 0) != FALSE; }));
+    bool asked = false;
     ASSERT_TRUE(w.WaitFor([&] {
         for (const Spot& s : w.Texts())
             if (s.text == "否" && w.Root(s.window) != editor && w.Root(s.window) != main) {
                 w.ClickAt(s.Centre());
+                asked = true;
                 return false;
             }
         return TextsOf(w, editor).empty();
     })) << "the editor did not close";
+    EXPECT_FALSE(asked) << "the editor asked about input as it closed, though nothing was typed in it";
 }
 
 class RowEditorTour : public ::testing::TestWithParam<TourStretch>
 {
 };
 
-// Shows: on every list page of the menu, a few pages at a time, a double click on the first row opens an editor that shows that row's number or code
+// Shows: on every list page of the menu, a few pages at a time, a double click on the first row opens an editor that shows that row's number or code and closes untouched without a question; the pages without rows or without a row editor are the known ones
 TEST_P(RowEditorTour, TheEditorOfTheFirstRowShowsThatRow)
 {
     Walkthrough walk(1600, 900);
@@ -161,13 +181,20 @@ TEST_P(RowEditorTour, TheEditorOfTheFirstRowShowsThatRow)
             (void)w.WaitUntilDone();
             const HWND grid = w.Grid(std::string(), main);
             const DrawnRows rows = grid != nullptr ? w.Rows(grid) : DrawnRows();
-            if (!rows.empty() && rows.front().cells.size() > 1) {
+            const bool listsRows = !rows.empty() && rows.front().cells.size() > 1;
+            EXPECT_EQ(listsRows, !Holds(kPagesWithoutRows, tile.id))
+                << (listsRows ? "the page lists rows now" : "the page lists no rows");
+            if (listsRows) {
                 const GridRow first = rows.front();
                 const std::vector<std::string> values = RowValues(first);
                 w.DoubleClickAt(first.cells[std::min<size_t>(2, first.cells.size() - 1)].Centre());
                 (void)w.WaitUntilDone();
                 const HWND front = w.Root(w.Texts().front().window);
-                if (front != main) {
+                const bool opened = front != main;
+                EXPECT_EQ(opened, !Holds(kPagesWithoutRowEditor, tile.id))
+                    << (opened ? "the first row's double click opens a window now"
+                               : "the first row's double click opened no window");
+                if (opened) {
                     w.SavePng(front, "row-editor-" + std::to_string(tile.id));
                     const std::vector<std::string> texts = TextsOf(w, front);
                     if (WhyUnchecked(tile.id) == nullptr) {
