@@ -202,17 +202,8 @@ TEST(SortingOrderWalk, ANewOrderIsEnteredAndAStoredOneChangedAndPrinted)
         walk_picture::ExpectButtonClear(w, stored, "导出EXCEL");
         EXPECT_GE(w.Expect("导出EXCEL", stored).box.top, w.Expect("出库清单", stored).box.bottom);
         const std::string sheetPath = w.Folder().File("sorting-out.xls");
-        platform::test::PushFileAnswer({sheetPath});
-        w.Click("导出EXCEL", stored);
-        w.ChooseMenuItem("导出当前页(EXCEL)");
-        ReadBackRows sheet;
-        ASSERT_TRUE(w.WaitUntil(
-            [&] {
-                sheet = ReadBackFirstSheet(sheetPath);
-                return !sheet.empty();
-            },
-            20000))
-            << "no workbook was written";
+        const ReadBackRows sheet = ExportShownPage(w, stored, sheetPath);
+        ASSERT_FALSE(sheet.empty());
         const int code = ReadBackColumn(sheet, "商品编码");
         EXPECT_GT(ReadBackRowOf(sheet, code, "HD-DT150"), 0);
         EXPECT_GT(ReadBackRowOf(sheet, code, "HD-DT300"), 0);

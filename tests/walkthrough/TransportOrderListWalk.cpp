@@ -310,6 +310,19 @@ TEST(TransportOrderListWalk, ALoadedWaybillsCollectIsWrittenOffSettledAndReopene
     });
 }
 
+// 发车记录 as the dispatcher, its orders in and the page done with them; null without the list.
+HWND OpenTransportOrderList(Walkthrough& w)
+{
+    w.LogIn("dispatcher");
+    w.OpenTile("发车记录");
+    HWND grid = w.Grid("YS202612170001");
+    if (grid == nullptr)
+        return nullptr;
+    w.ExpectRows(grid, 8);
+    ExpectIdle(w, grid);
+    return grid;
+}
+
 // Clicks the button; the list's command asks nothing and the service has the request.
 FakeCall RunListCommand(Walkthrough& w, HWND page, const char* button, const char* path)
 {
@@ -326,12 +339,8 @@ TEST(TransportOrderListWalk, OrdersAreVerifiedUndepartedArrivedAndInvalidatedFro
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
     walk.Run([](Walkthrough& w) {
-        w.LogIn("dispatcher");
-        w.OpenTile("发车记录");
-        HWND grid = w.Grid("YS202612170001");
+        HWND grid = OpenTransportOrderList(w);
         ASSERT_NE(grid, nullptr);
-        w.ExpectRows(grid, 8);
-        ExpectIdle(w, grid);
         HWND page = w.Root(grid);
 
         ClickOrderRow(w, grid, "YS202612170002");
@@ -418,12 +427,8 @@ TEST(TransportOrderListWalk, TheRowMenuOpensTheOrdersTrackPagesAndTrackingDialog
     (void)TakeLaunched();
     platform::SetShellLauncher(RecordLaunch);
     walk.Run([](Walkthrough& w) {
-        w.LogIn("dispatcher");
-        w.OpenTile("发车记录");
-        HWND grid = w.Grid("YS202612170001");
+        HWND grid = OpenTransportOrderList(w);
         ASSERT_NE(grid, nullptr);
-        w.ExpectRows(grid, 8);
-        ExpectIdle(w, grid);
         const auto openMenu = [&](const char* entry) {
             ClickOrderRow(w, grid, "YS202612170001");
             w.ClickAt(w.Rows(grid)[RowOf(w, grid, "YS202612170001")].cells[3].Centre(),
@@ -486,12 +491,8 @@ TEST(TransportOrderListWalk, ThePageGoesOutToAWorkbookThatReadsBackAsThePageShow
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
     walk.Run([](Walkthrough& w) {
-        w.LogIn("dispatcher");
-        w.OpenTile("发车记录");
-        HWND grid = w.Grid("YS202612170001");
+        HWND grid = OpenTransportOrderList(w);
         ASSERT_NE(grid, nullptr);
-        w.ExpectRows(grid, 8);
-        ExpectIdle(w, grid);
         // What the page shows: each order's number and its vehicle, as drawn.
         std::vector<std::pair<std::string, std::string>> shown;
         for (const GridRow& row : w.Rows(grid)) {
@@ -502,17 +503,8 @@ TEST(TransportOrderListWalk, ThePageGoesOutToAWorkbookThatReadsBackAsThePageShow
         ASSERT_GE(shown.size(), 8u);
 
         const std::string path = w.Folder().File("transport-orders.xls");
-        platform::test::PushFileAnswer({path});
-        w.Click("导出EXCEL", w.Root(grid));
-        w.ChooseMenuItem("导出当前页(EXCEL)");
-        ReadBackRows sheet;
-        ASSERT_TRUE(w.WaitUntil(
-            [&] {
-                sheet = ReadBackFirstSheet(path);
-                return !sheet.empty();
-            },
-            20000))
-            << "no workbook was written";
+        const ReadBackRows sheet = ExportShownPage(w, w.Root(grid), path);
+        ASSERT_FALSE(sheet.empty());
         const int number = ReadBackColumn(sheet, "车次单号");
         const int vehicle = ReadBackColumn(sheet, "车牌号码");
         ASSERT_GE(number, 0);
