@@ -20,6 +20,8 @@ struct PageEntry {
     int width;
     const char* className;
     PageKind kind;
+    // Whether the tab comes back at the next start: every page's does but the menu's and the home
+    // page's, which every session opens anyway.
     bool remembered;
     // The setting handed to the page class before its window exists, as a named field.
     const char* settingName = nullptr;

@@ -3,13 +3,25 @@
 #include "platform/windows/MessageBoxApi.h"
 
 #include "platform/base/CodePage.h"
+#include "platform/gdi/GdiDC.h"
+#include "platform/gdi/GdiText.h"
+#include "platform/gdi/PaintDC.h"
 #include "platform/windows/Dialog.h"
 #include "platform/windows/WinApp.h"
 #include "platform/windows/WindowSystem.h"
 
+#include <algorithm>
+#include <string>
+#include <string_view>
+#include <vector>
+
 using namespace platform::detail;
 
 namespace {
+
+constexpr int kTextId = 0xFFFF;
+// What a box fitted to a long line leaves free at the screen's sides, frame and margins included.
+constexpr int kScreenMargin = 80;
 
 struct ButtonSet {
     UINT type;
@@ -59,7 +71,7 @@ public:
         m_template.fontFace = nullptr;
         m_template.items.push_back(
             // The text is shown as written: an "&" in it (an address, a name) marks no key.
-            DialogItemTemplate{"STATIC", m_text.c_str(), 0xFFFF, WS_VISIBLE | SS_LEFT | SS_NOPREFIX, 0,
+            DialogItemTemplate{"STATIC", m_text.c_str(), kTextId, WS_VISIBLE | SS_LEFT | SS_NOPREFIX, 0,
                                10, 10, 200, 50});
         m_buttonTexts.reserve(set->ids.size());
         short x = static_cast<short>(220 - 55 * static_cast<int>(set->ids.size()) - 5);
@@ -76,6 +88,13 @@ public:
         InitModalIndirect(&m_template);
     }
 
+    BOOL OnInitDialog() override
+    {
+        const BOOL result = CDialog::OnInitDialog();
+        FitToText();
+        return result;
+    }
+
     void OnCancel() override
     {
         // Esc ends only a box that has a cancel button, as the system's boxes do.
@@ -89,6 +108,72 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    // The box grows to show its whole text, as the system's boxes do: wide enough for its
+    // longest line (an address has no place to break) up to the screen's width, and tall
+    // enough for the lines that still wrap; the buttons keep their place at its foot.
+    void FitToText()
+    {
+        HWND label = ::GetDlgItem(m_hWnd, kTextId);
+        if (label == nullptr)
+            return;
+        RECT box{};
+        ::GetWindowRect(label, &box);
+        const int width = box.right - box.left;
+        const int height = box.bottom - box.top;
+        HDC dc = ::GetDC(label);
+        if (dc == nullptr)
+            return;
+        HFONT old = nullptr;
+        if (HFONT font = reinterpret_cast<HFONT>(::SendMessage(label, WM_GETFONT, 0, 0)))
+            old = ::SelectObject(dc, font);
+        TEXTMETRIC metrics{};
+        (void)::GetTextMetrics(dc, &metrics);
+        std::vector<int> lineWidths;
+        std::string_view rest = m_text;
+        while (true) {
+            const size_t end = rest.find('\n');
+            std::string_view line = rest.substr(0, end);
+            if (!line.empty() && line.back() == '\r')
+                line.remove_suffix(1);
+            SIZE extent{};
+            if (!line.empty())
+                (void)::GetTextExtentPoint32(dc, line.data(), static_cast<int>(line.size()), &extent);
+            lineWidths.push_back(extent.cx);
+            if (end == std::string_view::npos)
+                break;
+            rest.remove_prefix(end + 1);
+        }
+        if (old != nullptr)
+            (void)::SelectObject(dc, old);
+        ::ReleaseDC(label, dc);
+        // A little room so that a line measured to the pixel is not wrapped by the label.
+        const int widest = *std::max_element(lineWidths.begin(), lineWidths.end()) + metrics.tmAveCharWidth;
+        const int fitted = std::clamp(widest, width, std::max(width, ::GetSystemMetrics(SM_CXSCREEN) - kScreenMargin));
+        int lines = 0;
+        for (int line : lineWidths)
+            lines += std::max(1, (line + fitted - 1) / fitted);
+        const int lineHeight = std::max(1, static_cast<int>(metrics.tmHeight + metrics.tmExternalLeading));
+        const int dx = fitted - width;
+        const int dy = std::max(0, lines * lineHeight + lineHeight / 2 - height);
+        if (dx == 0 && dy == 0)
+            return;
+        POINT at{box.left, box.top};
+        ::ScreenToClient(m_hWnd, &at);
+        ::MoveWindow(label, at.x, at.y, fitted, height + dy, FALSE);
+        for (HWND child = ::GetWindow(m_hWnd, GW_CHILD); child != nullptr; child = ::GetWindow(child, GW_HWNDNEXT)) {
+            if (child == label)
+                continue;
+            RECT r{};
+            ::GetWindowRect(child, &r);
+            POINT corner{r.left, r.top};
+            ::ScreenToClient(m_hWnd, &corner);
+            ::MoveWindow(child, corner.x + dx, corner.y + dy, r.right - r.left, r.bottom - r.top, FALSE);
+        }
+        RECT frame{};
+        ::GetWindowRect(m_hWnd, &frame);
+        ::MoveWindow(m_hWnd, frame.left, frame.top, frame.right - frame.left + dx, frame.bottom - frame.top + dy, TRUE);
+    }
+
     std::string m_text;
     std::string m_caption;
     UINT m_type;

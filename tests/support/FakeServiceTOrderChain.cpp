@@ -36,6 +36,7 @@
 #include <cstdlib>
 #include <initializer_list>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -503,6 +504,18 @@ std::string SaveTransport(FakeRecordStore& store, bool insert, const CAPPParamIt
         (void)store.Update(kTransportRecords, id, header);
     }
     const Record transport = *store.Find(kTransportRecords, id);
+    // The editor sends the lines it still shows: a stored line the save leaves out was removed
+    // from the transport.
+    if (!insert && lines != nullptr) {
+        std::set<std::string> kept;
+        for (const auto& line : lines->children)
+            kept.insert(line->GetChildValue("id"));
+        for (const Record& stored : store.Query(kTransportLineRecords, {{"transport_id", {id}}}))
+            if (kept.count(stored.at("id")) == 0) {
+                (void)store.Remove(kTransportLineRecords, stored.at("id"));
+                FollowLine(store, stored, "removed");
+            }
+    }
     if (lines != nullptr)
         for (const auto& sentLine : lines->children) {
             CAPPParamItem line;

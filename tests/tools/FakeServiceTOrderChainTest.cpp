@@ -214,24 +214,60 @@ TEST(FakeServiceTOrderChain, TheOrderFollowsItsTransportAndIsTakenOnlyWhileItsLe
     EXPECT_EQ(Ask(fake, "/api/v1/transport/insert", Dispatch(id))->GetChildValue("code"), "0");
 }
 
+// A new main-haul transport carrying the two T orders, as the service answers its save.
+std::unique_ptr<CAPPParamItem> SaveTransportOf(FakeService& fake, const std::string& first, const std::string& second)
+{
+    return Ask(fake, "/api/v1/transport/insert",
+               R"({"items":[{"t_t":"m","RZ_TRANSPORT_RELATE_ORDER":[{"order_id":")" + first + R"("},{"order_id":")" +
+                   second + R"("}]}]})");
+}
+
+// The editor saves the lines it still shows: a stored line the save leaves out is gone, and its
+// T order waits again; a save of the header alone leaves the lines as they are.
+TEST(FakeServiceTOrderChain, AStoredLineASaveLeavesOutIsRemoved)
+{
+    FakeService fake;
+    const std::string first = NewTOrder(fake);
+    const std::string second = NewTOrder(fake);
+    const auto saved = SaveTransportOf(fake, first, second);
+    ASSERT_EQ(saved->GetChildValue("code"), "0");
+    const CAPPParamItem* transport = saved->FindChild("items")->children.front().get();
+    const std::string id = transport->GetChildValue("id");
+    const CAPPParamItem* lines = transport->FindChild("RZ_TRANSPORT_RELATE_ORDER");
+    ASSERT_EQ(lines->children.size(), 2u);
+    const std::string firstLine = lines->children[0]->GetChildValue("id");
+    const std::string secondLine = lines->children[1]->GetChildValue("id");
+    const auto header = Ask(fake, "/api/v1/transport/update", R"({"items":[{"id":")" + id + R"(","remark":"x"}]})");
+    ASSERT_EQ(header->GetChildValue("code"), "0");
+    EXPECT_EQ(header->FindChild("items")->children.front()->FindChild("RZ_TRANSPORT_RELATE_ORDER")->children.size(), 2u);
+    const auto updated = Ask(fake, "/api/v1/transport/update",
+                             R"({"items":[{"id":")" + id + R"(","RZ_TRANSPORT_RELATE_ORDER":[{"id":")" + secondLine +
+                                 R"("}]}]})");
+    ASSERT_EQ(updated->GetChildValue("code"), "0");
+    const CAPPParamItem* left = updated->FindChild("items")->children.front()->FindChild("RZ_TRANSPORT_RELATE_ORDER");
+    ASSERT_EQ(left->children.size(), 1u);
+    EXPECT_EQ(left->children.front()->GetChildValue("id"), secondLine);
+    EXPECT_EQ(Field(fake, kTOrderRecords, first, "m_state"), "wt");
+}
+
 TEST(FakeServiceTOrderChain, ALineTakenOffOrCancelledLeavesItsOrderWaiting)
 {
     FakeService fake;
     const std::string first = NewTOrder(fake);
     const std::string second = NewTOrder(fake);
-    const auto saved = Ask(fake, "/api/v1/transport/insert",
-                           R"({"items":[{"t_t":"m","RZ_TRANSPORT_RELATE_ORDER":[{"order_id":")" + first +
-                               R"("},{"order_id":")" + second + R"("}]}]})");
+    const auto saved = SaveTransportOf(fake, first, second);
     ASSERT_EQ(saved->GetChildValue("code"), "0");
     const CAPPParamItem* transport = saved->FindChild("items")->children.front().get();
     const CAPPParamItem* lines = transport->FindChild("RZ_TRANSPORT_RELATE_ORDER");
     ASSERT_EQ(lines->children.size(), 2u);
     const std::string firstLine = lines->children[0]->GetChildValue("id");
     const std::string secondLine = lines->children[1]->GetChildValue("id");
-    // The first line goes at the editor's next save; the second run is cancelled.
+    // The first line goes at the editor's next save, which carries the line it keeps; the second
+    // run is cancelled.
     const auto updated = Ask(fake, "/api/v1/transport/update",
                              R"({"items":[{"id":")" + transport->GetChildValue("id") +
-                                 R"(","RZ_TRANSPORT_RELATE_ORDER":[{"id":")" + firstLine + R"(","is_deleted":"1"}]}]})");
+                                 R"(","RZ_TRANSPORT_RELATE_ORDER":[{"id":")" + firstLine + R"(","is_deleted":"1"},{"id":")" +
+                                 secondLine + R"("}]}]})");
     ASSERT_EQ(updated->GetChildValue("code"), "0");
     EXPECT_EQ(updated->FindChild("items")->children.front()->FindChild("RZ_TRANSPORT_RELATE_ORDER")->children.size(), 1u);
     EXPECT_EQ(Field(fake, kTOrderRecords, first, "m_state"), "wt");

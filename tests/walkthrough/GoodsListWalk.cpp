@@ -62,17 +62,8 @@ TEST(GoodsListWalk, ThePageGoesOutToAWorkbookThatReadsBackAsThePageShowsIt)
         ASSERT_NE(grid, nullptr);
         ExpectIdle(w, grid);
         const std::string path = w.Folder().File("goods.xls");
-        platform::test::PushFileAnswer({path});
-        w.Click("导出EXCEL", w.Root(grid));
-        w.ChooseMenuItem("导出当前页(EXCEL)");
-        ReadBackRows sheet;
-        ASSERT_TRUE(w.WaitUntil(
-            [&] {
-                sheet = ReadBackFirstSheet(path);
-                return !sheet.empty();
-            },
-            20000))
-            << "no workbook was written";
+        const ReadBackRows sheet = ExportShownPage(w, w.Root(grid), path);
+        ASSERT_FALSE(sheet.empty());
         EXPECT_EQ(sheet.size(), WmsMasterRecordCount(w.Service().RecordStore(), "WMS_GOODS") + 1);
         const int number = ReadBackColumn(sheet, "商品编码");
         const int name = ReadBackColumn(sheet, "商品名称");

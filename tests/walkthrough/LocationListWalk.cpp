@@ -78,17 +78,8 @@ TEST(LocationListWalk, ThePageGoesOutToAWorkbookThatReadsBackAsThePageShowsIt)
         const HWND page = w.Root(grid);
         ExpectIdle(w, grid);
         const std::string path = w.Folder().File("locations.xls");
-        platform::test::PushFileAnswer({path});
-        w.Click("导出EXCEL", page);
-        w.ChooseMenuItem("导出当前页(EXCEL)");
-        ReadBackRows sheet;
-        ASSERT_TRUE(w.WaitUntil(
-            [&] {
-                sheet = ReadBackFirstSheet(path);
-                return !sheet.empty();
-            },
-            20000))
-            << "no workbook was written";
+        const ReadBackRows sheet = ExportShownPage(w, page, path);
+        ASSERT_FALSE(sheet.empty());
         // One heading row and one row per location of the page (all 36 of the warehouse), each
         // with its own cells.
         EXPECT_EQ(sheet.size(),

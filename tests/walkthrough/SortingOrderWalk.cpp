@@ -8,6 +8,7 @@
 #include "tests/walkthrough/PdfReadBack.h"
 #include "tests/walkthrough/PrintWalkSteps.h"
 #include "tests/walkthrough/WalkPictureChecks.h"
+#include "tests/walkthrough/WorkbookReadBack.h"
 #include "tests/walkthrough/WalkScreen.h"
 #include "tests/walkthrough/WaybillWalkSteps.h"
 #include "tests/walkthrough/Walkthrough.h"
@@ -124,7 +125,7 @@ HWND SortingEditor(Walkthrough& w)
     return w.Root(w.Expect("杭州顺远物流有限公司【分拣单】").window);
 }
 
-// Shows: 分拣管理 enters an order; a stored one shows its three lists, is changed and printed to PDF
+// Shows: 分拣管理 enters an order; a stored one shows its three lists, its out list goes to a workbook by the 导出EXCEL below the tabs, is changed and printed to PDF
 TEST(SortingOrderWalk, ANewOrderIsEnteredAndAStoredOneChangedAndPrinted)
 {
     UseWalkScreen(1600, 900);
@@ -197,6 +198,15 @@ TEST(SortingOrderWalk, ANewOrderIsEnteredAndAStoredOneChangedAndPrinted)
         for (const char* button : {"修改", "保存", "打印出库单", "打印分拣单", "打印入库单", "退出"})
             walk_picture::ExpectButtonClear(w, stored, button);
         walk_picture::ExpectTextsInside(w, stored);
+        // The out list's 导出EXCEL stands in its button row below the tabs, and writes the lines.
+        walk_picture::ExpectButtonClear(w, stored, "导出EXCEL");
+        EXPECT_GE(w.Expect("导出EXCEL", stored).box.top, w.Expect("出库清单", stored).box.bottom);
+        const std::string sheetPath = w.Folder().File("sorting-out.xls");
+        const ReadBackRows sheet = ExportShownPage(w, stored, sheetPath);
+        ASSERT_FALSE(sheet.empty());
+        const int code = ReadBackColumn(sheet, "商品编码");
+        EXPECT_GT(ReadBackRowOf(sheet, code, "HD-DT150"), 0);
+        EXPECT_GT(ReadBackRowOf(sheet, code, "HD-DT300"), 0);
         w.Click("分拣货品列表", stored);
         w.ExpectInRow(w.Grid("HD-DT150-S"), 0, "40");
         w.Click("入库清单", stored);

@@ -26,7 +26,7 @@ constexpr int kScreenHeight = 900;
 // shows 客户对账 for customer orders, T orders and waybills, in that order, to the company's
 // administrator, who holds every module's pages). Other captions name one tile each: the
 // tiles flow in another order on a narrower screen, where the first 订单管理 is the
-// warehouse's e-commerce orders, a page whose tab is not kept.
+// warehouse's e-commerce orders.
 struct TileToOpen {
     const char* caption;
     size_t nth;
@@ -219,32 +219,32 @@ TEST(TabRestoreWalk, TheDispatchBillWorkbenchComesBackAtTheNextStart)
     });
 }
 
-// Pages whose tabs the program does not keep: the transport-order workbench, the designer, the
-// fleets, the arrival cities and the user's own information; a kept page opened beside them
-// comes back alone.
-constexpr TileToOpen kUnkeptTiles[] = {
-    {"运单管理", 0}, {"智能调度", 0}, {"车队管理", 1}, {"到站维护", 0}, {"个人信息", 0},
+// Pages that once did not come back at the next start (the transport-order workbench, the
+// fleets, the arrival cities, the user's own information, the accounts) beside a page that did:
+// every tab open at exit comes back.
+constexpr TileToOpen kOnceLostTiles[] = {
+    {"运单管理", 0}, {"智能调度", 0}, {"车队管理", 1}, {"到站维护", 0}, {"个人信息", 0}, {"账号管理", 0},
 };
 
-// Shows: 智能调度, 车队管理, 到站维护 and 个人信息 are not reopened at the next start; 运单管理 beside them is
-TEST(TabRestoreWalk, PagesWhoseTabsAreNotKeptStayClosedAtTheNextStart)
+// Shows: six tabs open at exit (运单管理, 智能调度, 车队管理, 到站维护, 个人信息, 账号管理) all come back in their order at the next start
+TEST(TabRestoreWalk, SixTabsOpenAtExitAllComeBackAtTheNextStart)
 {
     Walkthrough walk(kScreenWidth, kScreenHeight);
+    const std::vector<std::string> expected{"首页", "运单管理", "智能调度", "车队管理", "到站维护", "个人信息", "账号管理"};
     walk.Run([&](Walkthrough& w) {
         w.LogIn("admin", "Adm1n/+=");
-        for (const TileToOpen& tile : kUnkeptTiles)
+        for (const TileToOpen& tile : kOnceLostTiles)
             OpenTile(w, tile);
-        const std::vector<std::string> open{"首页", "运单管理", "智能调度", "车队管理", "到站维护", "个人信息"};
-        EXPECT_EQ(TabTitles(w), open) << Joined(TabTitles(w));
+        EXPECT_EQ(TabTitles(w), expected) << Joined(TabTitles(w));
     });
-    const std::vector<std::string> expected{"首页", "运单管理"};
     walk.Run([&](Walkthrough& w) {
         w.LogIn("admin", "Adm1n/+=");
         const std::vector<std::string> titles = TitlesOnceRestored(w, expected);
         EXPECT_EQ(titles, expected) << Joined(titles);
+        ClickTab(w, "个人信息");
         ClickTab(w, "运单管理");
         w.Expect("托运单号");
-        w.SavePng(w.Root(w.Expect("三").window), "tabs-restored-kept-only");
+        w.SavePng(w.Root(w.Expect("三").window), "tabs-restored-six");
     });
 }
 

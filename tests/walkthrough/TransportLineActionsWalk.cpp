@@ -1,11 +1,16 @@
 // A transport node dispatched from 订单管理 and saved with three T orders, then worked on as a
 // dispatcher does: each line's arrival, cancellation and rejection and their undoing by the
 // buttons over the lines (the posted line, the buttons that follow the reply), and 费用分摊,
-// where the freight's share type is changed to 按票 and the next freight is shared by it.
+// where the freight's share type is changed to 按票 and the next freight is shared by it; a saved
+// line deleted after its question, kept when the question is answered 否.
 
 #include "tests/walkthrough/PictureProperties.h"
 #include "tests/walkthrough/WalkPictureChecks.h"
 #include "tests/walkthrough/Walkthrough.h"
+#include "tests/walkthrough/WaybillWalkSteps.h"
+
+#include "tests/support/FakeRecordStore.h"
+#include "tests/support/FakeServiceTOrderChain.h"
 
 #include "platform/base/CodePage.h"
 #include "src/json/Json.h"
@@ -13,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -351,6 +357,108 @@ TEST(TransportLineActionsWalk, TheFreightsShareTypeIsSetToByBillAndTheNextSaveSh
             EXPECT_EQ(lines[i]->GetChildValue("iseq"), std::to_string(i + 1)) << i;
         }
         w.SavePng(editor, "transport-shared-by-bill");
+    });
+}
+
+// The ids of the lines the store holds for the transport numbered so.
+std::vector<std::string> StoredLineIds(Walkthrough& w, const std::string& number)
+{
+    FakeRecordStore& store = w.Service().RecordStore();
+    const std::vector<FakeRecordStore::Record> transports = store.Query(kTransportRecords, {{"t_number", {number}}});
+    std::vector<std::string> ids;
+    if (transports.size() != 1)
+        return ids;
+    for (const FakeRecordStore::Record& line :
+         store.Query(kTransportLineRecords, {{"transport_id", {transports.front().at("id")}}}))
+        ids.push_back(line.at("id"));
+    return ids;
+}
+
+// The question box showing the text among its words (it draws its whole text as one piece);
+// no spot when none shows.
+Spot ExpectQuestion(Walkthrough& w, const std::string& part)
+{
+    Spot asked;
+    const bool shown = w.WaitFor([&] {
+        for (const Spot& spot : w.Texts())
+            if (spot.text.find(part) != std::string::npos) {
+                asked = spot;
+                return true;
+            }
+        return false;
+    });
+    EXPECT_TRUE(shown) << "no question holds " << platform::GbkToUtf8String(part);
+    return asked;
+}
+
+// Shows: a transport node's saved line is deleted by 删除 after its question naming the node's number: 否 keeps it and sends nothing, 是 saves the node without it
+TEST(TransportLineActionsWalk, ASavedLineIsDeletedOnlyWhenItsQuestionIsAnsweredYes)
+{
+    Walkthrough walk(1600, 900);
+    walk.Run([](Walkthrough& w) {
+        const SavedTransport t = DispatchAndSave(w);
+        ASSERT_NE(t.editor, nullptr);
+        const HWND editor = t.editor;
+        const std::string caption = ExpectStarting(w, "运输节点信息【YS");
+        const std::string number = caption.substr(std::string("运输节点信息【").size(),
+                                                  caption.find("】") - std::string("运输节点信息【").size());
+        ASSERT_EQ(number.rfind("YS", 0), 0u) << platform::GbkToUtf8String(caption);
+        const std::vector<std::string> before = StoredLineIds(w, number);
+        ASSERT_EQ(before.size(), 3u);
+        const std::string question = "您真的要删除单号为【" + number + "】的记录吗?";
+        // Each line's goods as the list shows them, the second line's to be deleted.
+        FakeRecordStore& store = w.Service().RecordStore();
+        const auto goodsOf = [&](const std::string& lineId) {
+            const std::optional<FakeRecordStore::Record> line = store.Find(kTransportLineRecords, lineId);
+            return line ? line->at("goods_name") : std::string();
+        };
+        const std::string deletedGoods = platform::Utf8ToGbkString(goodsOf(before[1]));
+        const std::vector<std::string> keptGoods{platform::Utf8ToGbkString(goodsOf(before[0])),
+                                                 platform::Utf8ToGbkString(goodsOf(before[2]))};
+        ASSERT_FALSE(deletedGoods.empty());
+
+        // 否: the line stays, on the screen and in the books, and nothing is sent.
+        ClickLine(w, t.lines, 1);
+        w.MarkCalls();
+        w.Click("删除", editor);
+        const Spot asked = ExpectQuestion(w, question);
+        ASSERT_TRUE(asked);
+        EXPECT_NE(asked.text.find("删除后将不能恢复!"), std::string::npos) << platform::GbkToUtf8String(asked.text);
+        HWND box = w.Root(asked.window);
+        w.SavePng(box, "transport-line-delete-question");
+        w.Click("否", box);
+        EXPECT_TRUE(w.WaitUntil([&] { return IsWindow(box) == FALSE; })) << "the question stays";
+        ExpectIdle(w, editor);
+        w.ExpectRows(t.lines, 3);
+        EXPECT_TRUE(w.Service().CallsTo("/api/v1/transport/update").empty());
+        EXPECT_EQ(StoredLineIds(w, number), before);
+
+        // 是: the node is saved at once without the line, which leaves the books and the list.
+        ClickLine(w, t.lines, 1);
+        w.MarkCalls();
+        w.Click("删除", editor);
+        box = w.Root(ExpectQuestion(w, question).window);
+        w.Click("是", box);
+        const FakeCall update = w.ExpectCall("/api/v1/transport/update");
+        CAPPParamItem tree;
+        std::vector<std::string> sent;
+        for (const CAPPParamItem* line : SentLines(update, tree))
+            if (line->GetChildValue("is_deleted") != "1")
+                sent.push_back(line->GetChildValue("id"));
+        EXPECT_EQ(sent, (std::vector<std::string>{before[0], before[2]})) << update.json;
+        ExpectIdle(w, editor);
+        EXPECT_EQ(StoredLineIds(w, number), (std::vector<std::string>{before[0], before[2]}));
+        // The list shows the two lines left, the deleted line's goods no longer among them.
+        const auto goodsShown = [&](const char* goods) {
+            for (const GridRow& row : w.Rows(t.lines))
+                if (row.Has(goods))
+                    return true;
+            return false;
+        };
+        EXPECT_TRUE(w.WaitFor([&] { return !goodsShown(deletedGoods.c_str()); })) << "the deleted line shows again";
+        for (const std::string& goods : keptGoods)
+            EXPECT_TRUE(goodsShown(goods.c_str())) << platform::GbkToUtf8String(goods);
+        w.SavePng(editor, "transport-line-deleted");
     });
 }
 

@@ -2,16 +2,21 @@
 // shows 运输中; two ticked orders have their interface errors cleared from the row menu after its
 // question; an invalidated order is deleted and leaves the list; Enter opens an order in its
 // editor and 新建 opens a new one. Orders are verified, unverified, undeparted, arrived through
-// the arrival dialog and invalidated from the list. 运输明细: loaded waybills go back to the
+// the arrival dialog and invalidated from the list; the row menu opens its tracking pages and
+// dialogs, and 导出EXCEL writes the page to a workbook. 运输明细: loaded waybills go back to the
 // warehouse, and a waybill's 到付 is written off, settled and reopened from the row menu.
 
+#include "tests/walkthrough/GridCells.h"
 #include "tests/walkthrough/WaybillWalkSteps.h"
+#include "tests/walkthrough/WorkbookReadBack.h"
 
 #include "platform/base/CodePage.h"
+#include "platform/system/Shell.h"
 #include "tests/support/FakeServiceWriteOffLists.h"
 
 #include <gtest/gtest.h>
 
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -305,6 +310,19 @@ TEST(TransportOrderListWalk, ALoadedWaybillsCollectIsWrittenOffSettledAndReopene
     });
 }
 
+// 发车记录 as the dispatcher, its orders in and the page done with them; null without the list.
+HWND OpenTransportOrderList(Walkthrough& w)
+{
+    w.LogIn("dispatcher");
+    w.OpenTile("发车记录");
+    HWND grid = w.Grid("YS202612170001");
+    if (grid == nullptr)
+        return nullptr;
+    w.ExpectRows(grid, 8);
+    ExpectIdle(w, grid);
+    return grid;
+}
+
 // Clicks the button; the list's command asks nothing and the service has the request.
 FakeCall RunListCommand(Walkthrough& w, HWND page, const char* button, const char* path)
 {
@@ -321,12 +339,8 @@ TEST(TransportOrderListWalk, OrdersAreVerifiedUndepartedArrivedAndInvalidatedFro
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
     walk.Run([](Walkthrough& w) {
-        w.LogIn("dispatcher");
-        w.OpenTile("发车记录");
-        HWND grid = w.Grid("YS202612170001");
+        HWND grid = OpenTransportOrderList(w);
         ASSERT_NE(grid, nullptr);
-        w.ExpectRows(grid, 8);
-        ExpectIdle(w, grid);
         HWND page = w.Root(grid);
 
         ClickOrderRow(w, grid, "YS202612170002");
@@ -384,6 +398,126 @@ TEST(TransportOrderListWalk, OrdersAreVerifiedUndepartedArrivedAndInvalidatedFro
         const FakeCall invalidated = w.ExpectCall("/api/invalidRZTransportOrder");
         EXPECT_TRUE(TransportListSent(invalidated, R"("71002")")) << invalidated.json;
         w.ExpectInRow(grid, RowOf(w, grid, "YS202612170002"), "已作废");
+    });
+}
+
+std::mutex g_launchedMutex;
+std::vector<std::string> g_launched;
+
+bool RecordLaunch(const std::vector<std::string>& argv)
+{
+    std::lock_guard<std::mutex> lock(g_launchedMutex);
+    g_launched.push_back(argv.size() > 1 ? argv[1] : std::string());
+    return true;
+}
+
+// The addresses handed to the browser since the last call.
+std::vector<std::string> TakeLaunched()
+{
+    std::lock_guard<std::mutex> lock(g_launchedMutex);
+    std::vector<std::string> taken;
+    taken.swap(g_launched);
+    return taken;
+}
+
+// Shows: 发车记录's row menu: 查看轨迹 and 查看当前位置 open the order's track page in the browser, 运输跟踪 and 跟踪记录 open the order's tracking dialogs
+TEST(TransportOrderListWalk, TheRowMenuOpensTheOrdersTrackPagesAndTrackingDialogs)
+{
+    Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
+    (void)TakeLaunched();
+    platform::SetShellLauncher(RecordLaunch);
+    walk.Run([](Walkthrough& w) {
+        HWND grid = OpenTransportOrderList(w);
+        ASSERT_NE(grid, nullptr);
+        const auto openMenu = [&](const char* entry) {
+            ClickOrderRow(w, grid, "YS202612170001");
+            w.ClickAt(w.Rows(grid)[RowOf(w, grid, "YS202612170001")].cells[3].Centre(),
+                      platform::test::MouseButton::Right);
+            w.ChooseMenuItem(entry);
+        };
+
+        // The track pages go to the browser with the order's id, on the service's web host.
+        const struct {
+            const char* entry;
+            const char* page;
+        } pages[] = {{"查看轨迹", "/track/tracking.html?track_id=71001"},
+                     {"查看当前位置", "/track/tracking.html?current=1&track_id=71001"}};
+        for (const auto& page : pages) {
+            SCOPED_TRACE(page.entry);
+            openMenu(page.entry);
+            std::vector<std::string> launched;
+            ASSERT_TRUE(w.WaitUntil([&] {
+                std::vector<std::string> taken = TakeLaunched();
+                launched.insert(launched.end(), taken.begin(), taken.end());
+                return !launched.empty();
+            })) << "nothing went to the browser";
+            ASSERT_EQ(launched.size(), 1u);
+            EXPECT_EQ(launched[0], "http://127.0.0.1:" + std::to_string(w.Service().Port()) + page.page);
+        }
+
+        // 运输跟踪: the order's tracking dialog, its header and tracks asked for by its id.
+        w.MarkCalls();
+        openMenu("运输跟踪");
+        HWND tracking = w.ExpectWindow("运输跟踪");
+        ASSERT_NE(tracking, nullptr);
+        const FakeCall header = w.ExpectCall("/api/queryRZTransportOrder");
+        EXPECT_TRUE(TransportListSent(header, R"("id":"71001")")) << header.json;
+        const FakeCall tracks = w.ExpectCall("/api/queryTrack");
+        EXPECT_TRUE(TransportListSent(tracks, R"("71001")")) << tracks.json;
+        w.Expect("YS202612170001", tracking);
+        w.SavePng(tracking, "transport-order-tracking");
+        w.Key(VK_ESCAPE);
+        EXPECT_TRUE(w.WaitUntil([&] { return IsWindow(tracking) == FALSE; })) << "运输跟踪 stays open";
+
+        // 跟踪记录: the tracking records of the order, by its id as a transport order's.
+        w.MarkCalls();
+        openMenu("跟踪记录");
+        HWND records = w.ExpectWindow("运输跟踪信息表");
+        ASSERT_NE(records, nullptr);
+        const FakeCall asked = w.ExpectCall("/api/queryTrack");
+        EXPECT_TRUE(TransportListSent(asked, R"("order_type":"transport")")) << asked.json;
+        EXPECT_TRUE(TransportListSent(asked, R"("71001")")) << asked.json;
+        w.Expect("YS202612170001", records);
+        w.SavePng(records, "transport-order-track-records");
+        w.Key(VK_ESCAPE);
+        EXPECT_TRUE(w.WaitUntil([&] { return IsWindow(records) == FALSE; })) << "跟踪记录 stays open";
+        EXPECT_TRUE(TakeLaunched().empty());
+    });
+    platform::SetShellLauncher(nullptr);
+}
+
+// Shows: 发车记录's 导出EXCEL writes the listed orders to a workbook that reads back as the page shows them, number by number with their vehicles
+TEST(TransportOrderListWalk, ThePageGoesOutToAWorkbookThatReadsBackAsThePageShowsIt)
+{
+    Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
+    walk.Run([](Walkthrough& w) {
+        HWND grid = OpenTransportOrderList(w);
+        ASSERT_NE(grid, nullptr);
+        // What the page shows: each order's number and its vehicle, as drawn.
+        std::vector<std::pair<std::string, std::string>> shown;
+        for (const GridRow& row : w.Rows(grid)) {
+            const std::string number = CellUnder(w, grid, row, "车次单号").text;
+            if (number.rfind("YS", 0) == 0)
+                shown.emplace_back(number, CellUnder(w, grid, row, "车牌号码").text);
+        }
+        ASSERT_GE(shown.size(), 8u);
+
+        const std::string path = w.Folder().File("transport-orders.xls");
+        const ReadBackRows sheet = ExportShownPage(w, w.Root(grid), path);
+        ASSERT_FALSE(sheet.empty());
+        const int number = ReadBackColumn(sheet, "车次单号");
+        const int vehicle = ReadBackColumn(sheet, "车牌号码");
+        ASSERT_GE(number, 0);
+        ASSERT_GE(vehicle, 0);
+        size_t orders = 0;
+        for (size_t r = 1; r < sheet.size(); ++r)
+            orders += sheet[r][static_cast<size_t>(number)].rfind("YS", 0) == 0 ? 1 : 0;
+        EXPECT_EQ(orders, shown.size()) << platform::GbkToUtf8String(sheet.size() > 1 ? sheet[1][static_cast<size_t>(number)] : "");
+        for (const auto& [shownNumber, shownVehicle] : shown) {
+            const int at = ReadBackRowOf(sheet, number, shownNumber);
+            ASSERT_GT(at, 0) << shownNumber;
+            EXPECT_EQ(sheet[static_cast<size_t>(at)][static_cast<size_t>(vehicle)], shownVehicle) << shownNumber;
+        }
     });
 }
 

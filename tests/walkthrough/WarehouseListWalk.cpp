@@ -78,17 +78,8 @@ TEST(WarehouseListWalk, TheListGoesOutToAWorkbookThatReadsBackAsTheListShowsIt)
         // The list offers no import.
         EXPECT_FALSE(w.Find("EXCEL导入", page));
         const std::string path = w.Folder().File("warehouses.xls");
-        platform::test::PushFileAnswer({path});
-        w.Click("导出EXCEL", page);
-        w.ChooseMenuItem("导出当前页(EXCEL)");
-        ReadBackRows sheet;
-        ASSERT_TRUE(w.WaitUntil(
-            [&] {
-                sheet = ReadBackFirstSheet(path);
-                return !sheet.empty();
-            },
-            20000))
-            << "no workbook was written";
+        const ReadBackRows sheet = ExportShownPage(w, page, path);
+        ASSERT_FALSE(sheet.empty());
         ASSERT_EQ(sheet.size(), 4U);
         const int code = ReadBackColumn(sheet, "代码");
         const int name = ReadBackColumn(sheet, "名称");

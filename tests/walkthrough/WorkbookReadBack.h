@@ -4,6 +4,7 @@
 
 #include "platform/base/CodePage.h"
 #include "platform/workbook/WorkbookReader.h"
+#include "tests/walkthrough/Walkthrough.h"
 
 #include <cstdio>
 #include <string>
@@ -57,4 +58,22 @@ inline int ReadBackRowOf(const ReadBackRows& rows, int column, const std::string
             return static_cast<int>(r);
     }
     return -1;
+}
+
+// 导出EXCEL → 导出当前页(EXCEL) in the window, saved as the file named; the sheet written, read
+// back (empty, with the step failed, when none is written).
+inline ReadBackRows ExportShownPage(Walkthrough& w, HWND window, const std::string& path)
+{
+    platform::test::PushFileAnswer({path});
+    w.Click("导出EXCEL", window);
+    w.ChooseMenuItem("导出当前页(EXCEL)");
+    ReadBackRows sheet;
+    EXPECT_TRUE(w.WaitUntil(
+        [&] {
+            sheet = ReadBackFirstSheet(path);
+            return !sheet.empty();
+        },
+        20000))
+        << "no workbook was written";
+    return sheet;
 }

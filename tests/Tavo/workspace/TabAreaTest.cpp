@@ -195,7 +195,7 @@ TEST_F(TabAreaTest, PagesOpenUnderTheirIdsHostedOrAsTheirOwnHost)
         {200, "运单管理", true, true},
         {365, "报销记录", false, true},
         {308, "报销管理", true, true},
-        {110, "仓库管理", true, false},
+        {110, "仓库管理", true, true},
         {153, "调拨管理", true, true},
         {231, "记忆维护", true, true},
         {273, "分流报价", true, true},
@@ -540,8 +540,8 @@ TEST_F(TabAreaTest, ExitSavesEveryRememberedTabAndTheSelectedOne)
            "rz_drayage_mg", "v1_drayage_mg", "rz_transfer_order_mg", "rz_tms_smart_dispatch"});
     ASSERT_TRUE(theLogisticsDB.SetUserConfig("demo", "cur_tab", "101"));
     Start();
-    // 110 is not remembered; the other eleven are, the tenth and eleventh among them.
-    const std::vector<int> remembered{200, 219, 365, 308, 104, 119, 124, 210, 302, 205, 246};
+    // Every one of the twelve is remembered, the eleventh and twelfth among them.
+    const std::vector<int> remembered{200, 219, 110, 365, 308, 104, 119, 124, 210, 302, 205, 246};
     for (int id : {200, 219, 110, 365, 308, 104, 119, 124, 210, 302, 205, 246})
         Command(id);
     Command(205);
@@ -555,8 +555,8 @@ TEST_F(TabAreaTest, ExitSavesEveryRememberedTabAndTheSelectedOne)
     expected.insert(expected.end(), remembered.begin(), remembered.end());
     EXPECT_EQ(Tabs(), expected);
     EXPECT_EQ(Selected(), 205);
-    // A tab that is not remembered, selected at exit, leaves the earlier choice.
-    Command(110);
+    // A tab that is not remembered (the home tab), selected at exit, leaves the earlier choice.
+    Command(kHomeTabId);
     area->DestroyWindow();
     EXPECT_EQ(theLogisticsDB.GetUserConfig("demo", "cur_tab"), CString("205"));
 }

@@ -1,6 +1,8 @@
 // Dialogs driven headless: keyboard navigation, Esc and Enter, Chinese input as WM_CHAR,
 // scripted modal boxes and data exchange.
 
+#include <algorithm>
+#include <string>
 #include <thread>
 
 #include "platform/controls/Button.h"
@@ -8,6 +10,9 @@
 #include "platform/windows/DataExchange.h"
 #include "platform/windows/Dialog.h"
 #include "platform/controls/Edit.h"
+#include "platform/gdi/GdiDC.h"
+#include "platform/gdi/GdiText.h"
+#include "platform/gdi/PaintDC.h"
 #include "platform/windows/MessageBoxApi.h"
 #include "tests/platform/windows/WindowTestSupport.h"
 
@@ -310,6 +315,64 @@ TEST_F(DialogTest, MessageBoxShowsItsCaptionInATitleBarAndItsTextAsWritten)
     EXPECT_TRUE(titled);
     EXPECT_EQ(title, "提示");
     EXPECT_EQ(shown, "请在浏览器中打开：\n" + address);
+}
+
+// A box is as wide as its longest line needs (an address has no place to break) and as tall as
+// its lines, with its button below them: nothing of the text is cut off.
+TEST_F(DialogTest, MessageBoxShowsTheWholeOfALongAddressAndKeepsItsButtonBelowIt)
+{
+    const std::string address =
+        "http://127.0.0.1:41234/zevadmin/queryPicture.html?shipping_order_id=60001&type=rz_receipt&offset=0&rows=80";
+    const struct {
+        std::string text;
+        int lines;
+    } cases[] = {{"运单号不能为空", 1},
+                 {"无法打开浏览器查看回单图片，请在浏览器中打开：\n" + address, 2},
+                 {"第一行\n第二行\n第三行\n第四行\n第五行\n第六行", 6}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.lines);
+        RECT label{}, client{}, button{};
+        int widest = 0;
+        int lineHeight = 0;
+        platform::test::PushModalAction([&](HWND box) {
+            ::GetClientRect(box, &client);
+            for (HWND child = GetWindow(box, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
+                RECT r{};
+                ::GetWindowRect(child, &r);
+                POINT corner{r.left, r.top};
+                ::ScreenToClient(box, &corner);
+                const RECT inBox{corner.x, corner.y, corner.x + r.right - r.left, corner.y + r.bottom - r.top};
+                if (!platform::test::LabelShownText(child).empty()) {
+                    label = inBox;
+                    HDC dc = ::GetDC(child);
+                    if (HFONT font = reinterpret_cast<HFONT>(::SendMessage(child, WM_GETFONT, 0, 0)))
+                        (void)::SelectObject(dc, font);
+                    TEXTMETRIC metrics{};
+                    (void)::GetTextMetrics(dc, &metrics);
+                    lineHeight = metrics.tmHeight;
+                    size_t start = 0;
+                    while (start <= c.text.size()) {
+                        const size_t end = std::min(c.text.find('\n', start), c.text.size());
+                        SIZE extent{};
+                        (void)::GetTextExtentPoint32(dc, c.text.c_str() + start, static_cast<int>(end - start), &extent);
+                        widest = std::max(widest, static_cast<int>(extent.cx));
+                        start = end + 1;
+                    }
+                    ::ReleaseDC(child, dc);
+                } else {
+                    button = inBox;
+                }
+            }
+            static_cast<CDialog*>(CWnd::FromHandle(box))->EndDialog(IDOK);
+        });
+        EXPECT_EQ(MessageBox(nullptr, c.text.c_str(), "查看回单", MB_OK), IDOK);
+        EXPECT_GE(label.right - label.left, widest);
+        EXPECT_GE(label.bottom - label.top, c.lines * lineHeight);
+        EXPECT_LE(label.right, client.right);
+        EXPECT_GE(button.top, label.bottom);
+        EXPECT_LE(button.bottom, client.bottom);
+        EXPECT_LE(client.right - client.left, ::GetSystemMetrics(SM_CXSCREEN));
+    }
 }
 
 // Dialogs whose template asks for a caption get a title bar with it; a plain pop-up draws all of

@@ -250,8 +250,10 @@ TEST_F(SelectOrderDlgTest, AddAllWalksEachListAsOftenForTwoThousandRowsAsForTwen
     }
     EXPECT_EQ(passes[1][0], passes[0][0]);
     EXPECT_EQ(passes[1][1], passes[0][1]);
-    EXPECT_LE(passes[1][0], 3);
-    EXPECT_LE(passes[1][1], 3);
+    // The source list is walked once to read its shown rows in order and once to take the moved
+    // rows out together; the chosen list once, when its numbers are set at the batch's end.
+    EXPECT_LE(passes[1][0], 2);
+    EXPECT_LE(passes[1][1], 1);
 }
 
 TEST_F(SelectOrderDlgTest, AConfirmedSearchWithOneRowLeftMovesThatRow)
