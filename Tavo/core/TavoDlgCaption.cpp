@@ -167,21 +167,21 @@ void CTavoDlg::DrawCaption(CDC* dc)
     const int inset = maximized ? 0 : kMainFrameInset;
     CRect client;
     GetClientRect(&client);
-    const int W = client.Width() - (maximized ? 0 : 2 * inset);
-    const int H = m_captionHeight;
-    if (W <= 0)
+    const int width = client.Width() - (maximized ? 0 : 2 * inset);
+    const int height = m_captionHeight;
+    if (width <= 0)
         return;
 
     CDC memory;
     CBitmap bitmap;
-    if (!memory.CreateCompatibleDC(dc) || !bitmap.CreateCompatibleBitmap(dc, W, H))
+    if (!memory.CreateCompatibleDC(dc) || !bitmap.CreateCompatibleBitmap(dc, width, height))
         return;
     CBitmap* oldBitmap = memory.SelectObject(&bitmap);
-    memory.FillSolidRect(0, 0, W, H, m_captionColor);
+    memory.FillSolidRect(0, 0, width, height, m_captionColor);
 
-    DrawPngResource(kLogoPng, &memory, CRect(10, 0, 130, H), 0, 0);
+    DrawPngResource(kLogoPng, &memory, CRect(10, 0, 130, height), 0, 0);
     int x = 154 + 20;
-    const int bottom = H - 2;
+    const int bottom = height - 2;
 
     CFont fontA;
     CFont fontB;
@@ -193,18 +193,18 @@ void CTavoDlg::DrawCaption(CDC* dc)
     const UINT oneLine = DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX;
 
     CString title = m_session.departmentTitle.IsEmpty() ? m_session.companyName : m_session.departmentTitle;
-    CRect rect(x, 0, W, bottom);
+    CRect rect(x, 0, width, bottom);
     memory.DrawText(FromUtf8(title), &rect, oneLine | DT_LEFT);
 
     x += 240;
     for (const char* name : {"department_name", "current_department", "fleet_name", "current_warehouse"})
         if (FindItem(name) != nullptr)
             x += 180;
-    rect = CRect(x, 0, W, bottom);
+    rect = CRect(x, 0, width, bottom);
     memory.DrawText("账号: " + FromUtf8(m_session.userName), &rect, oneLine | DT_LEFT);
 
     int leftEnd = x + 158;
-    if (W >= 1100) {
+    if (width >= 1100) {
         const CString name = "姓名: " + FromUtf8(m_session.employeeName);
         const CSize size = memory.GetTextExtent(name);
         rect = CRect(x + 158, 0, x + 158 + size.cx, bottom);
@@ -214,25 +214,25 @@ void CTavoDlg::DrawCaption(CDC* dc)
 
     int reserved = 3 * kCaptionButtonWidth + 8;
     memory.SelectObject(&fontB);
-    if (W >= 1200) {
+    if (width >= 1200) {
         CString product = kProductTitle;
         product += "●";
         product += m_session.versionText;
         const CSize size = memory.GetTextExtent(product);
         memory.SetTextColor(kPaletteOrangeText);
-        rect = CRect(W - reserved - 24 - size.cx, 0, W - reserved - 24, bottom);
+        rect = CRect(width - reserved - 24 - size.cx, 0, width - reserved - 24, bottom);
         memory.DrawText(product, &rect, oneLine | DT_LEFT);
         reserved += size.cx + 24;
     }
     const CString company = kCompanyText;
     const CSize companySize = memory.GetTextExtent(company);
-    if (W >= leftEnd + companySize.cx + reserved + 8) {
+    if (width >= leftEnd + companySize.cx + reserved + 8) {
         memory.SetTextColor(kPaletteMidnightBlueText);
-        rect = CRect(W - reserved - 8 - companySize.cx, 0, W - reserved - 8, bottom);
+        rect = CRect(width - reserved - 8 - companySize.cx, 0, width - reserved - 8, bottom);
         memory.DrawText(company, &rect, oneLine | DT_RIGHT);
     }
 
-    dc->BitBlt(maximized ? 0 : inset, maximized ? 0 : inset, W, H, &memory, 0, 0, SRCCOPY);
+    dc->BitBlt(maximized ? 0 : inset, maximized ? 0 : inset, width, height, &memory, 0, 0, SRCCOPY);
     memory.SelectObject(oldFont);
     memory.SelectObject(oldBitmap);
 }

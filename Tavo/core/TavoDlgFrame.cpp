@@ -367,23 +367,23 @@ void CTavoDlg::OnSwitchDepartmentReply(CAPPParamItem* reply)
 
 void CTavoDlg::RecalcLayout()
 {
-    const int T = 7 - m_captionHeight;
+    const int top = 7 - m_captionHeight;
     constexpr int kBottom = -5;
     int x = 400;
     if (CControlItem* item = FindItem("department_name")) {
-        item->name_rc = CRect(400, T, 580, kBottom);
+        item->name_rc = CRect(400, top, 580, kBottom);
         x = 580;
     }
     const auto placePair = [&](CControlItem* item) {
-        item->name_rc = CRect(x, T, x + 70, kBottom);
-        item->value_rc = CRect(x + 70, T - 2, x + 180, kBottom);
+        item->name_rc = CRect(x, top, x + 70, kBottom);
+        item->value_rc = CRect(x + 70, top - 2, x + 180, kBottom);
     };
     if (CControlItem* item = FindItem("current_department")) {
         placePair(item);
         x += 180;
     }
     if (CControlItem* item = FindItem("fleet_name")) {
-        item->name_rc = CRect(x, T, x + 180, kBottom);
+        item->name_rc = CRect(x, top, x + 180, kBottom);
         item->value_rc = CRect();
         x += 180;
     }

@@ -116,9 +116,9 @@ void CRZHomePageSubDlg::AddHandle(const char* name, int x, int y, int width, int
 
 BOOL CRZHomePageSubDlg::OnInitDialog()
 {
-    const int W = m_requestedWidth;
-    const int H = m_requestedHeight;
-    m_geometry = ComputeHomeGeometry(W, H);
+    const int width = m_requestedWidth;
+    const int height = m_requestedHeight;
+    m_geometry = ComputeHomeGeometry(width, height);
     const int y0 = m_geometry.chartTop;
     const int hx = m_geometry.handleX;
     AddHandle("table_hide", hx, y0, 12, kHomeChartHeight, 650, 658);
@@ -168,15 +168,15 @@ void CRZHomePageSubDlg::SetUpChart()
 {
     if (m_chart.m_background.GetSafeHandle() != nullptr)
         return;
-    const int W = m_requestedWidth;
-    const int H = m_requestedHeight;
-    m_chart.m_rect = CRect(m_geometry.leftMargin, m_geometry.chartTop, W - m_geometry.rightMargin,
+    const int width = m_requestedWidth;
+    const int height = m_requestedHeight;
+    m_chart.m_rect = CRect(m_geometry.leftMargin, m_geometry.chartTop, width - m_geometry.rightMargin,
                            m_geometry.chartTop + kHomeChartHeight);
     CClientDC windowDc(this);
     CDC memory;
     memory.CreateCompatibleDC(&windowDc);
     CBitmap page;
-    page.CreateCompatibleBitmap(&windowDc, W, H);
+    page.CreateCompatibleBitmap(&windowDc, width, height);
     CBitmap* old = memory.SelectObject(&page);
     PaintBackground(&memory, 2);
     if (!m_chart.Init(&memory, kChartSeries, kChartDivisions, kHomeMonthSlots)) {

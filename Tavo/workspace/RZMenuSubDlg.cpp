@@ -106,7 +106,7 @@ void CRZMenuSubDlg::OnLayout()
 {
     CRect client;
     GetClientRect(&client);
-    const int W = client.Width();
+    const int width = client.Width();
 
     int y = m_topMargin + 10;
     int x = m_sideMargin;
@@ -115,7 +115,7 @@ void CRZMenuSubDlg::OnLayout()
     std::set<CString> placedHeadings;
     // A tile stands at x only when it ends short of the right margin; else it opens a row.
     auto fit = [&] {
-        if (x + kMenuTileWidth >= W - m_rightMargin) {
+        if (x + kMenuTileWidth >= width - m_rightMargin) {
             x = m_sideMargin;
             y += kRowStep;
         }
@@ -127,7 +127,7 @@ void CRZMenuSubDlg::OnLayout()
             const int top = y + (shownGroups == 0 ? group.firstGap : group.laterGap);
             ++shownGroups;
             x = m_sideMargin;
-            PlaceHeading(group.itemName, group.caption, top, W);
+            PlaceHeading(group.itemName, group.caption, top, width);
             placedHeadings.insert(group.itemName);
             y = top + kFirstRowBelowHeading;
         }
@@ -153,7 +153,7 @@ void CRZMenuSubDlg::OnLayout()
             }
         }
     }
-    m_initialWidth = W;
+    m_initialWidth = width;
     m_initialHeight = y + kContentBelowLastRow;
 }
 

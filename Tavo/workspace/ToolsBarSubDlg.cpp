@@ -95,16 +95,16 @@ void CToolsBarSubDlg::RecalcLayout()
     CMyDialog::RecalcLayout();
     CRect client;
     GetClientRect(&client);
-    const int W = client.Width();
-    const int H = client.Height();
+    const int width = client.Width();
+    const int height = client.Height();
     if (m_messageButton.GetSafeHwnd() != nullptr)
-        MoveWindowOnMonitor(&m_messageButton, 3, 2, W - 6, 26, TRUE);
+        MoveWindowOnMonitor(&m_messageButton, 3, 2, width - 6, 26, TRUE);
     if (m_cargoButton.GetSafeHwnd() != nullptr)
-        MoveWindowOnMonitor(&m_cargoButton, 3, 30, W - 6, 26, TRUE);
+        MoveWindowOnMonitor(&m_cargoButton, 3, 30, width - 6, 26, TRUE);
     if (m_awayButton.GetSafeHwnd() != nullptr)
-        MoveWindowOnMonitor(&m_awayButton, 3, H - 80, W - 6, 32, TRUE);
+        MoveWindowOnMonitor(&m_awayButton, 3, height - 80, width - 6, 32, TRUE);
     if (m_alarmButton.GetSafeHwnd() != nullptr)
-        MoveWindowOnMonitor(&m_alarmButton, (W - 44) / 2, H - 48, 44, 48, TRUE);
+        MoveWindowOnMonitor(&m_alarmButton, (width - 44) / 2, height - 48, 44, 48, TRUE);
 }
 
 CAPPParamItem* CToolsBarSubDlg::GetAlarmRows() const

@@ -97,20 +97,21 @@ BOOL CAdjustUIDlg::OnInitDialog()
     UseRequestedSizeForLayout();
     const int W = m_requestedWidth > 0 ? m_requestedWidth : 600;
     const int H = m_requestedHeight > 0 ? m_requestedHeight : 700;
-    const int L = (W - 80) / 2;
+    const int left = (W - 80) / 2;
     if (FindItem(kAvailable) == nullptr)
-        AddPickerList(*this, MakeAdjustList(kAvailable, "备选列表:", 10, L, H - 84));
+        AddPickerList(*this, MakeAdjustList(kAvailable, "备选列表:", 10, left, H - 84));
     if (FindItem(kSelected) == nullptr)
-        AddPickerList(*this, MakeAdjustList(kSelected, "已选列表:", L + 70, L, H - 84));
+        AddPickerList(*this, MakeAdjustList(kSelected, "已选列表:", left + 70, left, H - 84));
     int width = 60;
     int height = 24;
     (void)MeasureButtonText("small_button", "使用默认", width, height, nullptr);
     const int right = (W - 60) / 2 + 60;
     (void)AddButtonItem("small_button", "使用默认", kCmdUseDefault, right - width, 10, width, height);
-    AddAdjustPicture(*this, kSelectPicture, CRect(L + 15, 120, L + 75, 150));
-    AddAdjustPicture(*this, kRemovePicture, CRect(L + 15, 158, L + 75, 188));
-    AddAdjustPicture(*this, kUpPicture, CRect(L + 15, (H - 30) / 2 + 60, L + 75, (H - 30) / 2 + 90));
-    AddAdjustPicture(*this, kDownPicture, CRect(L + 15, (H - 30) / 2 + 100, L + 75, (H - 30) / 2 + 130));
+    AddAdjustPicture(*this, kSelectPicture, CRect(left + 15, 120, left + 75, 150));
+    AddAdjustPicture(*this, kRemovePicture, CRect(left + 15, 158, left + 75, 188));
+    AddAdjustPicture(*this, kUpPicture, CRect(left + 15, (H - 30) / 2 + 60, left + 75, (H - 30) / 2 + 90));
+    AddAdjustPicture(*this, kDownPicture,
+                     CRect(left + 15, (H - 30) / 2 + 100, left + 75, (H - 30) / 2 + 130));
     AddOkCancelButtons(false);
     CRZBaseDlg::OnInitDialog();
     // The lists only list and select: their cells take no typing.

@@ -106,20 +106,20 @@ void CRZUITableMgSubDlg::OnLayout()
     CRect client;
     if (GetSafeHwnd() != nullptr)
         GetClientRect(&client);
-    const int W = client.Width() > 0 ? client.Width() : 800;
-    const int H = client.Height() > 0 ? client.Height() : 600;
+    const int width = client.Width() > 0 ? client.Width() : 800;
+    const int height = client.Height() > 0 ? client.Height() : 600;
     if (CControlItem* list = FindItem(kList)) {
         list->name_rc.SetRect(208, 16, 308, 36);
-        list->value_rc.SetRect(208, 36, W - 4, H - 64);
+        list->value_rc.SetRect(208, 36, width - 4, height - 64);
         if (list->window != nullptr && list->window->GetSafeHwnd() != nullptr)
             list->window->MoveWindow(&list->value_rc, TRUE);
         AlignListColumns(list);
     }
     if (m_tree.GetSafeHwnd() != nullptr)
-        m_tree.SetWindowPos(nullptr, 4, 36, kLayoutTreeWidth, H - 60 - 36, SWP_NOZORDER);
+        m_tree.SetWindowPos(nullptr, 4, 36, kLayoutTreeWidth, height - 60 - 36, SWP_NOZORDER);
     // 修改 and 保存 stay centred in the bottom band of the page as it is now.
-    m_requestedWidth = W;
-    m_designRect.SetRect(0, 0, W, H + m_captionHeight);
+    m_requestedWidth = width;
+    m_designRect.SetRect(0, 0, width, height + m_captionHeight);
     AddEditButtons(true, false);
     CMyDialog::OnLayout();
 }

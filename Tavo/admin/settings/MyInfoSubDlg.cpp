@@ -127,9 +127,9 @@ void CMyInfoSubDlg::BuildRows(CControlItem* form, int valueWidth)
 void CMyInfoSubDlg::OnLayout()
 {
     m_buttonMargin[0] = 20;
-    const int W = m_requestedWidth > 0 ? m_requestedWidth : 800;
-    const int H = m_requestedHeight > 0 ? m_requestedHeight : 700;
-    const int S = (W - 60) / 2 - 100;
+    const int width = m_requestedWidth > 0 ? m_requestedWidth : 800;
+    const int height = m_requestedHeight > 0 ? m_requestedHeight : 700;
+    const int S = (width - 60) / 2 - 100;
     CControlItem* form = FindItem(kForm);
     if (form == nullptr) {
         form = new CControlItem;
@@ -148,8 +148,8 @@ void CMyInfoSubDlg::OnLayout()
         AddItem(form);
         (void)form->AddItem("id", nullptr, nullptr, "id", nullptr, 0);
     }
-    form->name_rc.SetRect(0, 0, W, 0);
-    form->value_rc.SetRect(0, 0, W, H);
+    form->name_rc.SetRect(0, 0, width, 0);
+    form->value_rc.SetRect(0, 0, width, height);
     BuildRows(form, S);
     for (size_t i = 0; i < std::size(kInfoFields); ++i) {
         CControlItem* item = form->FindItem(kInfoFields[i].name);
@@ -166,14 +166,14 @@ void CMyInfoSubDlg::OnLayout()
         size->value_rc.SetRect(110, 360, 110 + S, 400);
     }
     if (CControlItem* save = FindItemById(kCmdSave))
-        save->value_rc.SetRect((W - 80) / 2, 440, (W - 80) / 2 + 80, 472);
+        save->value_rc.SetRect((width - 80) / 2, 440, (width - 80) / 2 + 80, 472);
     else
-        (void)AddButtonItem("save_button", "保存", kCmdSave, (W - 80) / 2, 440, 80, 32);
+        (void)AddButtonItem("save_button", "保存", kCmdSave, (width - 80) / 2, 440, 80, 32);
     if (HasPermission("change_password")) {
         if (CControlItem* change = FindItemById(kCmdChangePassword))
-            change->value_rc.SetRect(W - 100, 440, W - 20, 466);
+            change->value_rc.SetRect(width - 100, 440, width - 20, 466);
         else
-            (void)AddButtonItem("small_button", "修改密码", kCmdChangePassword, W - 100, 440, 80, 26);
+            (void)AddButtonItem("small_button", "修改密码", kCmdChangePassword, width - 100, 440, 80, 26);
     }
     CMyDialog::OnLayout();
 }

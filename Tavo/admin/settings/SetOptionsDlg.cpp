@@ -164,11 +164,11 @@ BOOL CSetOptionsDlg::OnInitDialog()
 void CSetOptionsDlg::BuildForm()
 {
     UseRequestedSizeForLayout();
-    const int L = m_buttonMargin[0];
-    const int T = m_buttonMargin[1];
-    const int W = m_requestedWidth > 0 ? m_requestedWidth : 400;
+    const int left = m_buttonMargin[0];
+    const int top = m_buttonMargin[1];
+    const int width = m_requestedWidth > 0 ? m_requestedWidth : 400;
     const int Hc = (m_requestedHeight > 0 ? m_requestedHeight : 480) - m_captionHeight;
-    const int m = (W - 2 * L - 60) / 2;
+    const int m = (width - 2 * left - 60) / 2;
     const int gridBottom = Hc - kOptionsButtonBar - m_buttonMargin[2] - 4;
 
     if (FindItem(kOptionName) == nullptr) {
@@ -179,8 +179,8 @@ void CSetOptionsDlg::BuildForm()
         option->displayname = "选项名称:";
         option->fmt |= kOptionsChoiceFlags;
         option->namealign = kAlignRight;
-        option->name_rc.SetRect(L, T, L + 100, T + 30);
-        option->value_rc.SetRect(L + 100, T, L + 260, T + 30);
+        option->name_rc.SetRect(left, top, left + 100, top + 30);
+        option->value_rc.SetRect(left + 100, top, left + 260, top + 30);
         AddItem(option);
         StyleFormItems(option);
         MakeItemWindow(option);
@@ -188,14 +188,15 @@ void CSetOptionsDlg::BuildForm()
     int w = 60;
     int h = 24;
     MeasureButtonText("small_button", "使用默认", w, h, nullptr);
-    (void)AddButtonItem("small_button", "使用默认", kCmdUseDefault, (W - 60) / 2 - w + 60, T + 60, w, h);
+    (void)AddButtonItem("small_button", "使用默认", kCmdUseDefault, (width - 60) / 2 - w + 60, top + 60, w,
+                        h);
 
-    (void)OptionsList(*this, kLeft, "备选列表:", CRect(L, T + 70, L + m, T + 90), CRect(L, T + 90, L + m, gridBottom),
-                      m - 8, false);
-    (void)OptionsList(*this, kRight, "已选列表:", CRect(L + m + 60, T + 70, L + 2 * m + 60, T + 90),
-                      CRect(L + m + 60, T + 90, L + 2 * m + 60, gridBottom), m - 8, true);
+    (void)OptionsList(*this, kLeft, "备选列表:", CRect(left, top + 70, left + m, top + 90),
+                      CRect(left, top + 90, left + m, gridBottom), m - 8, false);
+    (void)OptionsList(*this, kRight, "已选列表:", CRect(left + m + 60, top + 70, left + 2 * m + 60, top + 90),
+                      CRect(left + m + 60, top + 90, left + 2 * m + 60, gridBottom), m - 8, true);
 
-    const int tops[] = {T + 170, T + 208, Hc / 2 + 60, Hc / 2 + 100};
+    const int tops[] = {top + 170, top + 208, Hc / 2 + 60, Hc / 2 + 100};
     for (size_t i = 0; i < std::size(kOptionsPictures); ++i) {
         const OptionsPicture& picture = kOptionsPictures[i];
         if (FindItemById(picture.id) != nullptr)
@@ -204,7 +205,8 @@ void CSetOptionsDlg::BuildForm()
         button->type = "button";
         button->name = picture.name;
         button->id = picture.id;
-        button->name_rc.SetRect(L + m + 5, tops[i], L + m + 5 + kOptionsPictureWidth, tops[i] + kOptionsPictureHeight);
+        button->name_rc.SetRect(left + m + 5, tops[i], left + m + 5 + kOptionsPictureWidth,
+                                tops[i] + kOptionsPictureHeight);
         button->value_rc.SetRect(0, 0, 50, 24);
         for (int slot = 0; slot < 3; ++slot)
             button->image_ids[slot] = picture.images[slot];

@@ -72,8 +72,8 @@ BOOL CAccountSetInfoDlg::OnInitDialog()
 void CAccountSetInfoDlg::BuildForm()
 {
     UseRequestedSizeForLayout();
-    const int W = m_requestedWidth > 0 ? m_requestedWidth : 320;
-    const int inner = W - 2 * kAccountSetSide;
+    const int width = m_requestedWidth > 0 ? m_requestedWidth : 320;
+    const int inner = width - 2 * kAccountSetSide;
     const int captionWidth = inner / 3;
     const int valueWidth = inner - captionWidth;
     CSize line;

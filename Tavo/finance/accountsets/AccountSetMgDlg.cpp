@@ -92,12 +92,12 @@ BOOL CAccountSetMgDlg::OnInitDialog()
 void CAccountSetMgDlg::BuildLayout()
 {
     UseRequestedSizeForLayout();
-    const int W = m_requestedWidth > 0 ? m_requestedWidth : 800;
-    const int H = m_requestedHeight > 0 ? m_requestedHeight : 600;
+    const int width = m_requestedWidth > 0 ? m_requestedWidth : 800;
+    const int height = m_requestedHeight > 0 ? m_requestedHeight : 600;
     const int left = m_buttonMargin[0] > 0 ? m_buttonMargin[0] : 10;
-    const int right = W - (m_buttonMargin[2] > 0 ? m_buttonMargin[2] : 10);
+    const int right = width - (m_buttonMargin[2] > 0 ? m_buttonMargin[2] : 10);
     const int top = m_buttonMargin[1] > 0 ? m_buttonMargin[1] : 10;
-    const int bottom = H - m_captionHeight - m_buttonMargin[3];
+    const int bottom = height - m_captionHeight - m_buttonMargin[3];
     int x = left;
     for (const AccountSetButton& button : kAccountSetButtons) {
         if (!HasPermission(button.right))

@@ -112,8 +112,8 @@ void CRZCustomerBillDlg::BuildBillForm()
     const int clientWidth = m_requestedWidth;
     CSize measured;
     MeasureText("对账单号:", measured);
-    const int L = std::max(80, static_cast<int>(measured.cx));
-    const int F = (clientWidth - 2 * margin) / 5 - L;
+    const int left = std::max(80, static_cast<int>(measured.cx));
+    const int F = (clientWidth - 2 * margin) / 5 - left;
 
     BillFormCursor c;
     c.dialog = this;
@@ -136,39 +136,39 @@ void CRZCustomerBillDlg::BuildBillForm()
 
     c.x = margin;
     c.y = m_buttonMargin[1];
-    BillField(c, "order_number", "账单号:", "edit", L, F);
-    BillField(c, "order_name", nullptr, "edit", L, F);
-    if (CControlItem* begin = BillField(c, "begin_date", "账单周期:", "date", L, F))
+    BillField(c, "order_number", "账单号:", "edit", left, F);
+    BillField(c, "order_name", nullptr, "edit", left, F);
+    if (CControlItem* begin = BillField(c, "begin_date", "账单周期:", "date", left, F))
         begin->default_value = first;
-    if (CControlItem* end = BillField(c, "end_date", "至", "date", L / 4 + 2, F)) {
+    if (CControlItem* end = BillField(c, "end_date", "至", "date", left / 4 + 2, F)) {
         end->default_value = last;
         end->namealign = kAlignCenter;
     }
-    if (CControlItem* state = BillField(c, "statement_state", nullptr, "edit", L, F / 2, kFmtReadOnly)) {
+    if (CControlItem* state = BillField(c, "statement_state", nullptr, "edit", left, F / 2, kFmtReadOnly)) {
         state->default_value = "waiting";
         state->value_color = kPaletteRequiredCaption;
     }
 
     c.x = margin;
     c.y += kBillRow;
-    if (CControlItem* customer = BillField(c, "customer_name", nullptr, "combo", L, L + 2 * F)) {
+    if (CControlItem* customer = BillField(c, "customer_name", nullptr, "combo", left, left + 2 * F)) {
         if (customer->table_descr_item_name.IsEmpty())
             customer->table_descr_item_name = "name";
         GetOrAddTableContainer(*customer);
     }
-    if (CControlItem* code = BillField(c, "customer_code", nullptr, "edit", L, F, kFmtReadOnly))
+    if (CControlItem* code = BillField(c, "customer_code", nullptr, "edit", left, F, kFmtReadOnly))
         GetOrAddTableContainer(*code);
-    BillField(c, "customer_phone", "电话:", "edit", L, F);
+    BillField(c, "customer_phone", "电话:", "edit", left, F);
 
     c.x = margin;
     c.y += kBillRow;
-    BillField(c, "remark", "备注:", "edit", L, L + 2 * F);
+    BillField(c, "remark", "备注:", "edit", left, left + 2 * F);
 
     c.x = margin;
     c.y += kBillRow;
     const int amountsRow = c.y;
     for (const char* amount : {"total_fee", "adjust_fee", "settle_fee", "v_settle_fee"})
-        BillField(c, amount, nullptr, "edit", L, F, kFmtReadOnly);
+        BillField(c, amount, nullptr, "edit", left, F, kFmtReadOnly);
     AddButtonItem("small_button", "核销", kCmdWriteOff, c.x + 20, amountsRow + 5, 70, 22);
     AddButtonItem("small_button", "核销明细", kCmdWriteOffDetails, c.x + 20 + 74, amountsRow + 5, 70, 22);
 

@@ -32,8 +32,8 @@ void CRZQRCodeDlg::BuildForm()
     UseRequestedSizeForLayout();
     if (FindItem(kTable) != nullptr)
         return;
-    const int W = m_requestedWidth;
-    const int H = m_requestedHeight;
+    const int width = m_requestedWidth;
+    const int height = m_requestedHeight;
     auto* form = new CControlItem;
     form->name = kTable;
     form->type = "table";
@@ -45,14 +45,14 @@ void CRZQRCodeDlg::BuildForm()
     form->valuealign = kAlignCenter;
     form->SetFontSpec("微软雅黑", 9, 400, TRUE, FALSE);
     form->SetFontSpec("微软雅黑", 9, 400, FALSE, FALSE);
-    form->name_rc.SetRect(0, 0, W, H);
+    form->name_rc.SetRect(0, 0, width, height);
 
     auto* url = new CControlItem;
     url->name = "url";
     url->type = "qr_code";
     url->db_type = "string";
     url->fmt |= kFmtUnscaled;
-    const int side = W - 2 * kQRCodeMargin;
+    const int side = width - 2 * kQRCodeMargin;
     url->value_rc.SetRect(kQRCodeMargin, kQRCodeMargin, kQRCodeMargin + side, kQRCodeMargin + side);
     if (!form->AddChild(url))
         delete url;

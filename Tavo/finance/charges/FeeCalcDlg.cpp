@@ -66,7 +66,7 @@ void CFeeCalcDlg::BuildForm()
         return;
     const int side = m_buttonMargin[0];
     const int W = m_requestedWidth;
-    const int H = m_requestedHeight;
+    const int height = m_requestedHeight;
     auto* list = new CControlItem;
     list->name = kList;
     list->type = "list";
@@ -84,7 +84,7 @@ void CFeeCalcDlg::BuildForm()
         column->namealign = kAlignCenter;
     }
     list->name_rc.SetRect(side, 10, side, 10);
-    list->value_rc.SetRect(side, 10, W - side - 4, H - m_captionHeight - m_buttonMargin[3]);
+    list->value_rc.SetRect(side, 10, W - side - 4, height - m_captionHeight - m_buttonMargin[3]);
     AddItem(list);
     CreateItem(list);
     (void)GetOrAddTableContainer(*list);

@@ -103,9 +103,9 @@ CControlItem* AddClaimGrid(CControlItem& form, const char* name, const char* cap
 void CRZExpenseDlg::BuildLayout()
 {
     UseRequestedSizeForLayout();
-    const int W = m_requestedWidth > 0 ? m_requestedWidth : 1000;
-    const int H = m_requestedHeight > 0 ? m_requestedHeight : 640;
-    const int w = (W - 2 * kClaimMargin) / 4 - 70;
+    const int width = m_requestedWidth > 0 ? m_requestedWidth : 1000;
+    const int height = m_requestedHeight > 0 ? m_requestedHeight : 640;
+    const int w = (width - 2 * kClaimMargin) / 4 - 70;
     const UITableDef* layout = theTableContainer.FindUITable("ui_table_rz_expense");
 
     auto* form = new CControlItem;
@@ -147,8 +147,8 @@ void CRZExpenseDlg::BuildLayout()
 
     // The layout follows the type the opener named; a claim opened by its id alone has one grid.
     m_dispatchLayout = m_record.GetValue("expense_type") == "3";
-    const int right = W - kClaimMargin;
-    const int bottom = H - m_buttonMargin[3] - m_captionHeight - kClaimMargin;
+    const int right = width - kClaimMargin;
+    const int bottom = height - m_buttonMargin[3] - m_captionHeight - kClaimMargin;
     const int linesBottom = m_dispatchLayout ? kClaimLinesTop + (2 * bottom - 324) / 3 : bottom;
     if (CControlItem* lines = AddClaimGrid(*form, kLineList, "费用录入:", kTable, "ui_table_rz_expense_item",
                                            CRect(kClaimLeft, kClaimLinesTop, right, linesBottom), kFmtNumeric,

@@ -57,10 +57,10 @@ BOOL CRZExpenseTypeDlg::OnInitDialog()
 void CRZExpenseTypeDlg::BuildLayout()
 {
     UseRequestedSizeForLayout();
-    const int W = m_requestedWidth > 0 ? m_requestedWidth : 380;
-    const int M = 10;
+    const int width = m_requestedWidth > 0 ? m_requestedWidth : 380;
+    const int margin = 10;
     const int top = m_buttonMargin[1];
-    const int fieldWidth = W - 2 * M - 130;
+    const int fieldWidth = width - 2 * margin - 130;
     const UITableDef* table = theTableContainer.FindUITable("ui_table_rz_expense_type");
     auto* form = new CControlItem;
     form->name = kTable;
@@ -90,8 +90,8 @@ void CRZExpenseTypeDlg::BuildLayout()
         item->name = field.name;
         // The accounting item's field leaves room for its 选择 button inside the dialog.
         const bool withButton = std::string_view(field.name) == "accounting_item_name";
-        (void)ApplyColumnDef(item, table, field.kind, M, y, kTypeCaption, withButton ? fieldWidth - 64 : fieldWidth,
-                             kTypeRow - 8, true);
+        (void)ApplyColumnDef(item, table, field.kind, margin, y, kTypeCaption,
+                             withButton ? fieldWidth - 64 : fieldWidth, kTypeRow - 8, true);
         if (field.colon && !item->displayname.IsEmpty() && item->displayname.Right(1) != ":")
             item->displayname += ":";
         item->namealign = kAlignRight;

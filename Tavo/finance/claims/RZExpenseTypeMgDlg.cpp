@@ -46,10 +46,11 @@ BOOL CRZExpenseTypeMgDlg::OnInitDialog()
 void CRZExpenseTypeMgDlg::BuildLayout()
 {
     UseRequestedSizeForLayout();
-    const int W = m_requestedWidth > 0 ? m_requestedWidth : 1000;
-    const int H = m_requestedHeight > 0 ? m_requestedHeight : 700;
-    const int right = W - (m_buttonMargin[2] > 0 ? m_buttonMargin[2] : 20);
-    const int bottom = H - m_buttonMargin[3] - m_captionHeight - (m_buttonMargin[1] > 0 ? m_buttonMargin[1] : 10);
+    const int width = m_requestedWidth > 0 ? m_requestedWidth : 1000;
+    const int height = m_requestedHeight > 0 ? m_requestedHeight : 700;
+    const int right = width - (m_buttonMargin[2] > 0 ? m_buttonMargin[2] : 20);
+    const int bottom =
+        height - m_buttonMargin[3] - m_captionHeight - (m_buttonMargin[1] > 0 ? m_buttonMargin[1] : 10);
     CControlItem* list = FindItem(kList);
     if (list == nullptr) {
         list = new CControlItem;

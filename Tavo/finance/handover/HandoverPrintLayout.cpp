@@ -133,15 +133,15 @@ void AddBottomBar(CControlItem& root, const HandoverPrintSheet& sheet, int W, in
 CControlItem* BuildHandoverPrintLayout(CMyDialog& dialog, const HandoverPrintSheet& sheet, const CControlItem* grid,
                                        int landscape)
 {
-    const int W = landscape ? 2970 : 2100;
-    const int H = landscape ? 2100 : 2970;
-    const int a = (W - 204) / 6;
+    const int width = landscape ? 2970 : 2100;
+    const int height = landscape ? 2100 : 2970;
+    const int a = (width - 204) / 6;
     auto root = std::make_unique<CControlItem>();
     root->name = sheet.pageName;
     root->type = "note";
     root->db_type = "table";
-    root->name_rc.SetRect(0, 0, W, 0);
-    root->value_rc.SetRect(0, 0, W, H);
+    root->name_rc.SetRect(0, 0, width, 0);
+    root->value_rc.SetRect(0, 0, width, height);
     root->bk_color = kPaletteCanvas;
     root->text_color = kPaletteGrey16Text;
     SetPrintFont(*root, 9, 400);
@@ -150,7 +150,7 @@ CControlItem* BuildHandoverPrintLayout(CMyDialog& dialog, const HandoverPrintShe
                                                 : std::string();
     heading += sheet.titleSuffix;
     if (CControlItem* title = AddPrintItem(*root, "title", heading.c_str(), "text", "string",
-                                           CRect(100, 50, W - 100, 190), CRect(), kAlignCenter))
+                                           CRect(100, 50, width - 100, 190), CRect(), kAlignCenter))
         SetPrintFont(*title, 18, 600);
 
     int left = 100;
@@ -158,8 +158,8 @@ CControlItem* BuildHandoverPrintLayout(CMyDialog& dialog, const HandoverPrintShe
         (void)AddCell(*root, cell, left, left + a, kHeaderTop, kHeaderBottom);
         left += a;
     }
-    AddTable(dialog, *root, sheet, grid, W, H);
-    AddBottomBar(*root, sheet, W, H, a);
+    AddTable(dialog, *root, sheet, grid, width, height);
+    AddBottomBar(*root, sheet, width, height, a);
     // The print view keeps the tree after the dialog may be gone.
     root->SetOwner(nullptr);
     return root.release();

@@ -81,11 +81,11 @@ void CInvoiceOrderUploadReceiptDlg::BuildForm()
     UseRequestedSizeForLayout();
     if (FindItem(kOrderTable) != nullptr)
         return;
-    const int W = m_requestedWidth;
-    const int H = m_requestedHeight;
+    const int width = m_requestedWidth;
+    const int height = m_requestedHeight;
     const int side = m_buttonMargin[0];
     const int top = m_buttonMargin[1];
-    const int half = (W - 2 * side - 4) / 2;
+    const int half = (width - 2 * side - 4) / 2;
     const int L = FitLabelWidth(90);
     const UITableDef* columns = theTableContainer.FindUITable("ui_table_rz_transport_order");
 
@@ -125,8 +125,8 @@ void CInvoiceOrderUploadReceiptDlg::BuildForm()
     AddItem(counts);
     StyleFormItems(counts);
 
-    AddButtonItem("big_button", "单据上传", kCmdUploadPictures, (W - 90) / 2, H - m_captionHeight - 51, 90,
-                  32);
+    AddButtonItem("big_button", "单据上传", kCmdUploadPictures, (width - 90) / 2,
+                  height - m_captionHeight - 51, 90, 32);
 }
 
 void CInvoiceOrderUploadReceiptDlg::AddPhotoCountRow(CControlItem* form, const char* kind, const char* caption,

@@ -261,8 +261,8 @@ CControlItem* CFinanceJournalDlg::BuildForm(bool print)
         if (itemName != nullptr) {
             // 选择 keeps its size and sits at the right end of the item's value as the voucher
             // scales: its place is in design units, its 60 x 24 in pixels.
-            const int W = m_requestedWidth > 0 ? m_requestedWidth : 720;
-            const int pixelsToDesign = 62 * 2100 / std::max(1, W);
+            const int width = m_requestedWidth > 0 ? m_requestedWidth : 720;
+            const int pixelsToDesign = 62 * 2100 / std::max(1, width);
             CControlItem* select =
                 AddButtonItem("small_button", "选择", kCmdChooseAccountingItem,
                               itemName->value_rc.right - pixelsToDesign, itemName->value_rc.top + 10, 60, 24);
@@ -283,10 +283,10 @@ void CFinanceJournalDlg::AddButtonRow()
 {
     // The buttons keep their pixel places (fixed) while the voucher scales to the window.
     UseRequestedSizeForLayout();
-    const int W = m_requestedWidth > 0 ? m_requestedWidth : 720;
-    const int H = m_requestedHeight > 0 ? m_requestedHeight : 530;
+    const int width = m_requestedWidth > 0 ? m_requestedWidth : 720;
+    const int height = m_requestedHeight > 0 ? m_requestedHeight : 530;
     m_designRect.SetRect(0, 0, 2100, 1300);
-    const int y = H - m_captionHeight - 50 + (50 - 30) / 2;
+    const int y = height - m_captionHeight - 50 + (50 - 30) / 2;
     const struct {
         const char* name;
         const char* caption;
@@ -303,7 +303,7 @@ void CFinanceJournalDlg::AddButtonRow()
         item->fmt |= kFmtUnscaled;
         x += 81;
     }
-    CControlItem* exit = AddButtonItem("big_button", "退出", kCmdExit, W - 90, y, 72, 30);
+    CControlItem* exit = AddButtonItem("big_button", "退出", kCmdExit, width - 90, y, 72, 30);
     exit->name = "exit_button";
     exit->fmt |= kFmtUnscaled;
 }

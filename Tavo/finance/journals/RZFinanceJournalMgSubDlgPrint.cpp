@@ -83,14 +83,14 @@ void AddJournalPrintFooter(CControlItem& root, int W, int H)
 
 CControlItem* CRZFinanceJournalMgSubDlg::BuildPrintLayout(const CString& /*printType*/, int landscape)
 {
-    const int W = landscape ? 2970 : 2100;
-    const int H = landscape ? 2100 : 2970;
-    std::unique_ptr<CControlItem> root(NewStatementPrintRoot(m_tableName, W, H));
+    const int width = landscape ? 2970 : 2100;
+    const int height = landscape ? 2100 : 2970;
+    std::unique_ptr<CControlItem> root(NewStatementPrintRoot(m_tableName, width, height));
     const std::string department =
         theSession != nullptr ? platform::Utf8ToGbkString(theSession->departmentTitle.str()) : std::string();
-    if (CControlItem* title = AddStatementPrintItem(*root, "title", (department + "日记账信息表").c_str(), "text",
-                                                    "string", CRect(100, 50, W - 100, 190), CRect(), 0,
-                                                    kAlignCenter))
+    if (CControlItem* title =
+            AddStatementPrintItem(*root, "title", (department + "日记账信息表").c_str(), "text", "string",
+                                  CRect(100, 50, width - 100, 190), CRect(), 0, kAlignCenter))
         SetJournalPrintFont(*title, 18, 600);
 
     auto list = std::make_unique<CControlItem>();
@@ -100,7 +100,7 @@ CControlItem* CRZFinanceJournalMgSubDlg::BuildPrintLayout(const CString& /*print
         list->CopyFrom(shown);
     } else {
         list->ui_table = kLayout;
-        BuildPrintColumns(list.get(), W);
+        BuildPrintColumns(list.get(), width);
     }
     list->name = kList;
     list->table_name = m_tableName;
@@ -109,13 +109,13 @@ CControlItem* CRZFinanceJournalMgSubDlg::BuildPrintLayout(const CString& /*print
     list->db_type = "table";
     list->fmt |= kFmtListTotals;
     list->name_rc.SetRect(100, 190, 100, 190);
-    list->value_rc.SetRect(100, 190, W - 100, H - 70);
+    list->value_rc.SetRect(100, 190, width - 100, height - 70);
     AlignListColumns(list.get());
     FitJournalPrintColumns(*list);
     if (root->AddChild(list.get()))
         (void)list.release();
 
-    AddJournalPrintFooter(*root, W, H);
+    AddJournalPrintFooter(*root, width, height);
     return root.release();
 }
 

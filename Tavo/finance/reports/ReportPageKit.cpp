@@ -186,7 +186,7 @@ void ReportPageKit::Layout(CRZMainClientSubDlg& page) const
 
 void ReportPageKit::LayoutBar(CRZMainClientSubDlg& page) const
 {
-    const int W = page.m_requestedWidth;
+    const int width = page.m_requestedWidth;
     const int w = page.FitLabelWidth(70);
     const int y = m_setup.y0;
     const int h = m_setup.barHeight;
@@ -254,16 +254,16 @@ void ReportPageKit::LayoutBar(CRZMainClientSubDlg& page) const
     MakeReportWindows(page, bar);
     page.AddQueryButtons(x + 4, y, h);
 
-    CControlItem* print =
-        page.AddButtonItem("print_button", "打印", kCmdPrintList, W - m_setup.x0 - kReportPrintButtonWidth, y,
-                           kReportPrintButtonWidth, kReportPrintButtonHeight);
+    CControlItem* print = page.AddButtonItem("print_button", "打印", kCmdPrintList,
+                                             width - m_setup.x0 - kReportPrintButtonWidth, y,
+                                             kReportPrintButtonWidth, kReportPrintButtonHeight);
     MakeReportWindows(page, print);
 }
 
 void ReportPageKit::LayoutSheet(CRZMainClientSubDlg& page, int top) const
 {
-    const int W = page.m_requestedWidth;
-    const int H = page.m_requestedHeight;
+    const int width = page.m_requestedWidth;
+    const int height = page.m_requestedHeight;
     const int x0 = m_setup.x0;
     const int bottom = page.m_buttonMargin[2];
     const int y1 = top;
@@ -274,12 +274,12 @@ void ReportPageKit::LayoutSheet(CRZMainClientSubDlg& page, int top) const
         StyleReportRoot(*sheet, m_setup.tableName, page.m_backgroundColor);
         page.AddItem(sheet);
     }
-    sheet->name_rc.SetRect(x0, y1, W - x0, y1);
-    sheet->value_rc.SetRect(x0, y1, W - x0, H - bottom);
+    sheet->name_rc.SetRect(x0, y1, width - x0, y1);
+    sheet->value_rc.SetRect(x0, y1, width - x0, height - bottom);
     if (CControlItem* sub = FindOrAddReportText(*sheet, "sub_title", DepartmentPrintTitle(), false))
-        sub->name_rc.SetRect(x0, y1, W - x0, y1 + 26);
+        sub->name_rc.SetRect(x0, y1, width - x0, y1 + 26);
     if (CControlItem* title = FindOrAddReportText(*sheet, "title", m_setup.sheetTitle, true))
-        title->name_rc.SetRect(x0, y1 + 26, W - x0, y1 + 65);
+        title->name_rc.SetRect(x0, y1 + 26, width - x0, y1 + 65);
     (void)page.AddDateRange(sheet, "统计日期:", 80, 120, x0, y1 + 65, 26, false);
     if (m_setup.plainSheetDates) {
         for (const auto& [name, flags] : {std::pair{"rz_start_date", 0x280U}, std::pair{"rz_stop_date", 0x200U}}) {
@@ -292,7 +292,7 @@ void ReportPageKit::LayoutSheet(CRZMainClientSubDlg& page, int top) const
     }
 
     const int gridTop = y1 + 91;
-    const int rows = GridRowsHeight(H, bottom, gridTop);
+    const int rows = GridRowsHeight(height, bottom, gridTop);
     CControlItem* grid = sheet->FindItemSz(m_setup.listName);
     // The grid is made with its window, so that its columns come with it.
     if (grid == nullptr && page.GetSafeHwnd() != nullptr) {
@@ -311,7 +311,7 @@ void ReportPageKit::LayoutSheet(CRZMainClientSubDlg& page, int top) const
         ItemHeaderColor(*grid) = kPaletteReportHeaderFace;
         AddOwnColumns(*grid, x0);
         grid->name_rc.SetRect(x0 + 10, gridTop, x0 + 10, gridTop);
-        grid->value_rc.SetRect(x0 + 10, gridTop, W - x0 - 10, gridTop + rows + 25);
+        grid->value_rc.SetRect(x0 + 10, gridTop, width - x0 - 10, gridTop + rows + 25);
         if (!sheet->AddChild(grid)) {
             delete grid;
             grid = nullptr;
@@ -328,7 +328,7 @@ void ReportPageKit::LayoutSheet(CRZMainClientSubDlg& page, int top) const
     }
     if (grid != nullptr) {
         grid->name_rc.SetRect(x0 + 10, gridTop, x0 + 10, gridTop);
-        grid->value_rc.SetRect(x0 + 10, gridTop, W - x0 - 10, gridTop + rows + 25);
+        grid->value_rc.SetRect(x0 + 10, gridTop, width - x0 - 10, gridTop + rows + 25);
         page.AddLayoutButtons(grid, true);
         page.AddExcelButtons(grid, 1, gridTop, 0, kCmdExportWorkbook, kCmdExportWorkbook, 0,
                              page.GetSafeHwnd() != nullptr);
@@ -447,16 +447,16 @@ void ReportPageKit::FitColumnsToWidth(CControlItem& grid)
 CControlItem* ReportPageKit::BuildPrintLayout(CMyDialog& page, int landscape, const CString& subTitle,
                                               const CString& title) const
 {
-    const int W = landscape != 0 ? 2970 : 2100;
-    const int H = landscape != 0 ? 2100 : 2970;
+    const int width = landscape != 0 ? 2970 : 2100;
+    const int height = landscape != 0 ? 2100 : 2970;
     auto root = std::make_unique<CControlItem>();
     StyleReportRoot(*root, m_setup.tableName, page.m_backgroundColor);
-    root->name_rc.SetRect(0, 0, W, H);
-    root->value_rc.SetRect(0, 0, W, H);
+    root->name_rc.SetRect(0, 0, width, height);
+    root->value_rc.SetRect(0, 0, width, height);
     if (CControlItem* sub = FindOrAddReportText(*root, "sub_title", subTitle, false))
-        sub->name_rc.SetRect(100, 50, W - 100, 120);
+        sub->name_rc.SetRect(100, 50, width - 100, 120);
     if (CControlItem* head = FindOrAddReportText(*root, "title", title.IsEmpty() ? CString(m_setup.printTitle) : title, true))
-        head->name_rc.SetRect(100, 120, W - 100, 225);
+        head->name_rc.SetRect(100, 120, width - 100, 225);
     (void)page.AddDateRange(root.get(), "统计日期:", 200, 300, 100, 225, 70, false);
 
     auto grid = std::make_unique<CControlItem>();
@@ -476,9 +476,9 @@ CControlItem* ReportPageKit::BuildPrintLayout(CMyDialog& page, int landscape, co
         column->name_rc.top = 0;
         column->name_rc.bottom = 0;
     }
-    const int R = (H - 465) / kReportPrintRowHeight * kReportPrintRowHeight;
+    const int R = (height - 465) / kReportPrintRowHeight * kReportPrintRowHeight;
     grid->name_rc.SetRect(100, 295, 100, 295);
-    grid->value_rc.SetRect(100, 295, W - 100, R + 366);
+    grid->value_rc.SetRect(100, 295, width - 100, R + 366);
     CControlItem* printed = grid.get();
     if (root->AddChild(grid.get()))
         (void)grid.release();

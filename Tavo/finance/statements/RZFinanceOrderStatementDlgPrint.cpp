@@ -10,14 +10,15 @@
 
 CControlItem* CRZFinanceOrderStatementDlg::BuildPrintLayout(const CString& /*printType*/, int landscape)
 {
-    const int W = landscape ? 2800 : 2100;
-    const int H = landscape ? 2100 : 2800;
-    std::unique_ptr<CControlItem> root(NewStatementPrintRoot(m_tableName, W, H));
+    const int width = landscape ? 2800 : 2100;
+    const int height = landscape ? 2100 : 2800;
+    std::unique_ptr<CControlItem> root(NewStatementPrintRoot(m_tableName, width, height));
     const CControlItem* custom = FindItem("title_use_custom");
     const bool customerTitle = custom != nullptr && custom->GetValue() == "1";
     if (CControlItem* heading = AddStatementPrintItem(
-            *root, "title", StatementPrintTitle(customerTitle ? GetItemValue(m_tableName, "customer_name") : CString()),
-            "text", "string", CRect(100, 50, W - 100, 190), CRect(), 0, kAlignCenter)) {
+            *root, "title",
+            StatementPrintTitle(customerTitle ? GetItemValue(m_tableName, "customer_name") : CString()),
+            "text", "string", CRect(100, 50, width - 100, 190), CRect(), 0, kAlignCenter)) {
         heading->name_font_name = "微软雅黑";
         heading->name_font_size = 18;
         heading->name_font_weight = 600;
@@ -37,19 +38,22 @@ CControlItem* CRZFinanceOrderStatementDlg::BuildPrintLayout(const CString& /*pri
             rate->value = StatementTaxRateText(GetItemValue(m_tableName, "tax_rate"));
         x = 1181;
     }
-    (void)AddStatementPrintItem(*root, "customer_name", "客户名称:", "edit", "string", CRect(x, 190, x + 150, 260),
-                                CRect(x + 150, 190, W - 690, 260), 0, kAlignLeft);
-    (void)AddStatementPrintItem(*root, "customer_phone", "客户电话:", "edit", "string",
-                                CRect(W - 690, 190, W - 540, 260), CRect(W - 540, 190, W - 300, 260), 0,
+    (void)AddStatementPrintItem(*root, "customer_name", "客户名称:", "edit", "string",
+                                CRect(x, 190, x + 150, 260), CRect(x + 150, 190, width - 690, 260), 0,
                                 kAlignLeft);
-    (void)AddStatementPrintItem(*root, "number", "单号:", "edit", "string", CRect(W - 380, 190, W - 230, 260),
-                                CRect(W - 230, 190, W + 10, 260), 0, kAlignLeft);
-    if (CControlItem* list = AddStatementPrintItem(*root, "FINANCE_STATEMENT_ORDER_LIST", "", "list", "table", CRect(),
-                                                   CRect(100, 260, W - 100, H - 100), 0, kAlignLeft)) {
+    (void)AddStatementPrintItem(*root, "customer_phone", "客户电话:", "edit", "string",
+                                CRect(width - 690, 190, width - 540, 260),
+                                CRect(width - 540, 190, width - 300, 260), 0, kAlignLeft);
+    (void)AddStatementPrintItem(*root, "number", "单号:", "edit", "string",
+                                CRect(width - 380, 190, width - 230, 260),
+                                CRect(width - 230, 190, width + 10, 260), 0, kAlignLeft);
+    if (CControlItem* list =
+            AddStatementPrintItem(*root, "FINANCE_STATEMENT_ORDER_LIST", "", "list", "table", CRect(),
+                                  CRect(100, 260, width - 100, height - 100), 0, kAlignLeft)) {
         list->ui_table = kLineLayout;
         BuildListColumns(list);
         StretchPrintColumns(*list);
     }
-    AddStatementPrintBottomBar(*root, W, H);
+    AddStatementPrintBottomBar(*root, width, height);
     return root.release();
 }

@@ -66,25 +66,25 @@ CString CRZFinanceFamilyStatementDlg::PrintTitleHead() const
 
 CControlItem* CRZFinanceFamilyStatementDlg::BuildPrintLayout(const CString& /*printType*/, int landscape)
 {
-    const int W = landscape ? m_type.pageWidth : m_type.pageHeight;
-    const int H = landscape ? m_type.pageHeight : m_type.pageWidth;
-    std::unique_ptr<CControlItem> root(NewStatementPrintRoot(m_tableName, W, H));
+    const int width = landscape ? m_type.pageWidth : m_type.pageHeight;
+    const int height = landscape ? m_type.pageHeight : m_type.pageWidth;
+    std::unique_ptr<CControlItem> root(NewStatementPrintRoot(m_tableName, width, height));
     root->bk_color = kPaletteCanvas;
     root->text_color = kPaletteGrey16Text;
     // The page says which way it lies, so a template stored from it keeps 横打.
     if (landscape)
         root->fmt |= kLayoutLandscape;
     const CString title = PrintTitleHead() + m_type.printWord + "【对账单】";
-    if (CControlItem* heading = AddStatementPrintItem(*root, "title", title, "text", "string",
-                                                      CRect(100, 50, W - 100, 190), CRect(100, 50, W - 100, 190), 0,
-                                                      kAlignCenter)) {
+    if (CControlItem* heading =
+            AddStatementPrintItem(*root, "title", title, "text", "string", CRect(100, 50, width - 100, 190),
+                                  CRect(100, 50, width - 100, 190), 0, kAlignCenter)) {
         heading->name_font_name = "微软雅黑";
         heading->name_font_size = 18;
         heading->name_font_weight = 600;
     }
-    AddPrintHeading(*root, W);
-    AddPrintList(*root, W, H);
-    AddTransportPrintBottomBar(*root, m_type, W, H);
+    AddPrintHeading(*root, width);
+    AddPrintList(*root, width, height);
+    AddTransportPrintBottomBar(*root, m_type, width, height);
     for (CControlItem* child : root->GetChildren()) {
         if (child->type != "list")
             continue;

@@ -57,7 +57,7 @@ void CSelectWMSBillTypeDlg::BuildUI()
 {
     UseRequestedSizeForLayout();
     const int m = m_buttonMargin[0];
-    const int W = m_requestedWidth > 0 ? m_requestedWidth : 400;
+    const int width = m_requestedWidth > 0 ? m_requestedWidth : 400;
     const UITableDef* layout = theTableContainer.FindUITable(kBillLayout);
 
     CControlItem* form = FindItem(kBillTable);
@@ -75,7 +75,8 @@ void CSelectWMSBillTypeDlg::BuildUI()
         AddItem(form);
     }
     const int top = m_buttonMargin[1];
-    form->value_rc.SetRect(m, top, W - m, (m_requestedHeight > 0 ? m_requestedHeight : 450) - m_buttonMargin[3]);
+    form->value_rc.SetRect(m, top, width - m,
+                           (m_requestedHeight > 0 ? m_requestedHeight : 450) - m_buttonMargin[3]);
 
     const auto period = DefaultBillPeriod(GetCurrentYear(), GetCurrentMonth());
     const struct {
@@ -93,7 +94,7 @@ void CSelectWMSBillTypeDlg::BuildUI()
             item = new CControlItem;
             item->name = field.name;
         }
-        (void)ApplyColumnDef(item, layout, field.kind, m, y, 80, W - 2 * m - 88, kBillTypeRow, true);
+        (void)ApplyColumnDef(item, layout, field.kind, m, y, 80, width - 2 * m - 88, kBillTypeRow, true);
         // The customer shown is the one chosen before. (On a combo the flag would make its first
         // entry read as no choice, and the first bill type or rate could not be chosen.)
         if (field.readOnly)

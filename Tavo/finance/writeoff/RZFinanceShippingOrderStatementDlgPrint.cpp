@@ -13,17 +13,18 @@
 
 CControlItem* CRZFinanceShippingOrderStatementDlg::BuildPrintLayout(const CString& /*printType*/, int landscape)
 {
-    const int W = landscape ? 2970 : 2100;
-    const int H = landscape ? 2100 : 2970;
-    std::unique_ptr<CControlItem> root(NewStatementPrintRoot(m_tableName, W, H));
+    const int width = landscape ? 2970 : 2100;
+    const int height = landscape ? 2100 : 2970;
+    std::unique_ptr<CControlItem> root(NewStatementPrintRoot(m_tableName, width, height));
 
     // The title: the branch's, or the customer's when the statement asks for it.
     const CControlItem* custom = FindItem("title_use_custom");
     const bool customerTitle =
         custom != nullptr && custom->GetValue() == "1" && FindItemIn(m_tableName, "customer_name") != nullptr;
     if (CControlItem* heading = AddStatementPrintItem(
-            *root, "title", StatementPrintTitle(customerTitle ? GetItemValue(m_tableName, "customer_name") : CString()),
-            "text", "string", CRect(100, 50, W - 100, 190), CRect(), 0, kAlignCenter)) {
+            *root, "title",
+            StatementPrintTitle(customerTitle ? GetItemValue(m_tableName, "customer_name") : CString()),
+            "text", "string", CRect(100, 50, width - 100, 190), CRect(), 0, kAlignCenter)) {
         heading->name_font_name = "微软雅黑";
         heading->value_font_name = "微软雅黑";
         heading->name_font_size = 18;
@@ -50,15 +51,15 @@ CControlItem* CRZFinanceShippingOrderStatementDlg::BuildPrintLayout(const CStrin
         rate->length = 16;
         rate->value = StatementTaxRateText(GetItemValue(m_tableName, "tax_rate"));
     }
-    if (CControlItem* list = AddStatementPrintItem(*root, m_itemTable, "对账单明细", "list", "table",
-                                                   CRect(100, 260, 100, 260), CRect(100, 260, W - 100, H - 100),
-                                                   0x1110, kAlignLeft)) {
+    if (CControlItem* list = AddStatementPrintItem(
+            *root, m_itemTable, "对账单明细", "list", "table", CRect(100, 260, 100, 260),
+            CRect(100, 260, width - 100, height - 100), 0x1110, kAlignLeft)) {
         list->ui_table = kLineLayout;
         list->row_height = m_minLineHeight;
         BuildListColumns(list);
         AlignListColumns(list);
         StretchPrintColumns(*list);
     }
-    AddStatementPrintBottomBar(*root, W, H);
+    AddStatementPrintBottomBar(*root, width, height);
     return root.release();
 }

@@ -76,8 +76,8 @@ CControlItem* AddClaimList(CControlItem& form, const char* name, const char* cap
 void CFleetInputExpenseDlg::BuildForm()
 {
     UseRequestedSizeForLayout();
-    const int W = m_requestedWidth > 0 ? m_requestedWidth : (m_dispatchMode ? 800 : 1200);
-    const int H = m_requestedHeight > 0 ? m_requestedHeight : (m_dispatchMode ? 700 : 760);
+    const int width = m_requestedWidth > 0 ? m_requestedWidth : (m_dispatchMode ? 800 : 1200);
+    const int height = m_requestedHeight > 0 ? m_requestedHeight : (m_dispatchMode ? 700 : 760);
     const UITableDef* table = theTableContainer.FindUITable("ui_table_fleet_operation");
     const CSession& session = SessionOrDefaults();
 
@@ -117,8 +117,8 @@ void CFleetInputExpenseDlg::BuildForm()
     }
 
     const int top = m_dispatchMode ? 90 : 130;
-    const int bottom = H - 50 - m_captionHeight;
-    const CRect expenses(kClaimLeft, top, m_dispatchMode ? W - 20 : 660, bottom);
+    const int bottom = height - 50 - m_captionHeight;
+    const CRect expenses(kClaimLeft, top, m_dispatchMode ? width - 20 : 660, bottom);
     // Lists inside the form get their columns here: the lines' own, the dispatch layout's all.
     if (CControlItem* lines =
             AddClaimList(*form, kExpenseList, "费用录入:", "DISPATCH_EXPENSE", "ui_table_dispatch_expense",
@@ -129,7 +129,7 @@ void CFleetInputExpenseDlg::BuildForm()
         AlignListColumns(lines);
     }
     if (!m_dispatchMode) {
-        const CRect dispatches(kDispatchGridLeft, top, W - 14, bottom);
+        const CRect dispatches(kDispatchGridLeft, top, width - 14, bottom);
         if (CControlItem* orders = AddClaimList(*form, kDispatchList, "派车记录:", "DISPATCH", "ui_table_fleet_dispatch",
                                                 dispatches, 0, m_itemFrameColor)) {
             AddSequenceColumn(orders);

@@ -106,7 +106,7 @@ void CRZGuradMgSubDlg::BuildListColumns(CControlItem* list)
         return;
     CSize caption;
     MeasureText("对账日期从:", caption);
-    const int W = std::max(200, static_cast<int>(caption.cx) + 4);
+    const int width = std::max(200, static_cast<int>(caption.cx) + 4);
     const UITableDef* table = theTableContainer.FindUITable(list->ui_table.str());
     if (CControlItem* seq = list->FindItemSz("seq"))
         seq->name_rc = CRect(0, 0, 80, 0);
@@ -124,7 +124,7 @@ void CRZGuradMgSubDlg::BuildListColumns(CControlItem* list)
         }
         if (gateColumn.caption != nullptr)
             column->displayname = gateColumn.caption;
-        column->name_rc = CRect(0, 0, W + gateColumn.extra, 0);
+        column->name_rc = CRect(0, 0, width + gateColumn.extra, 0);
         column->type = "";
         column->namealign = column->valuealign = kAlignCenter;
     }

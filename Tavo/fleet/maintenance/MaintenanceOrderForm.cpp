@@ -68,10 +68,10 @@ CControlItem* AddOrderList(CMyDialog& dialog, CControlItem& form, const char* na
 void CRZFleetVehicleMaintenanceOrderDlg::BuildForm()
 {
     UseRequestedSizeForLayout();
-    const int W = m_requestedWidth > 0 ? m_requestedWidth : 1000;
-    const int H = m_requestedHeight > 0 ? m_requestedHeight : 900;
+    const int width = m_requestedWidth > 0 ? m_requestedWidth : 1000;
+    const int height = m_requestedHeight > 0 ? m_requestedHeight : 900;
     const int m = kOrderMargin;
-    const int cw = (W - 2 * m - 8) / 4 - kOrderCaption;
+    const int cw = (width - 2 * m - 8) / 4 - kOrderCaption;
     // Item places are measured below the caption band.
     const int y0 = m;
     const int h = kOrderRow - 4;
@@ -82,7 +82,7 @@ void CRZFleetVehicleMaintenanceOrderDlg::BuildForm()
     auto* title = new CControlItem;
     title->name = "title";
     title->type = "text";
-    title->name_rc.SetRect(m, y0, W - m, y0 + 60);
+    title->name_rc.SetRect(m, y0, width - m, y0 + 60);
     title->value_rc = title->name_rc;
     title->name_font_name = title->value_font_name = "微软雅黑";
     title->name_font_size = title->value_font_size = 18;
@@ -105,7 +105,7 @@ void CRZFleetVehicleMaintenanceOrderDlg::BuildForm()
         time->value = now;
         time->default_value = time->value;
     }
-    (void)AddMaintenanceField(*this, *form, table, "number", "edit", W - m - cw - 88, y0 + 60, cw, h);
+    (void)AddMaintenanceField(*this, *form, table, "number", "edit", width - m - cw - 88, y0 + 60, cw, h);
 
     if (CControlItem* vehicle =
             AddMaintenanceField(*this, *form, table, "vehicle_number", "combo", column(0), y0 + 90, cw, h))
@@ -141,13 +141,13 @@ void CRZFleetVehicleMaintenanceOrderDlg::BuildForm()
         }
     (void)AddMaintenanceField(*this, *form, table, "remark", "edit", column(0), y0 + 180, 4 * cw + 240, h);
 
-    const CRect items(m, y0 + 240, W - m, y0 + 420);
+    const CRect items(m, y0 + 240, width - m, y0 + 420);
     if (AddOrderList(*this, *form, kItemList, "vehicle_maintenance_order_item", u8"维修项目:", items,
                      {"number", "name", "classify_name", "man_hour", "man_hour_rate", "man_fee"}) != nullptr) {
         (void)AddButtonItem("small_button", "添加项目", kCmdAddItem, m + 90, items.top - 24, 80, 22);
         (void)AddButtonItem("small_button", "删除项目", kCmdDeleteItem, m + 190, items.top - 24, 80, 22);
     }
-    const CRect parts(m, y0 + 450, W - m, H - m_captionHeight - 50 - 38);
+    const CRect parts(m, y0 + 450, width - m, height - m_captionHeight - 50 - 38);
     if (AddOrderList(*this, *form, kPartsList, "ui_table_maintenance_order_parts", u8"维修材料：", parts,
                      {"number", "name", "origin", "classify_name", "quantity", "unit", "sale_price", "parts_fee",
                       "parts_supplier", "parts_contact", "parts_phone"}) != nullptr) {
@@ -155,7 +155,7 @@ void CRZFleetVehicleMaintenanceOrderDlg::BuildForm()
         (void)AddButtonItem("small_button", "删除材料", kCmdDelete, m + 190, parts.top - 24, 80, 22);
     }
     // The page 打印 prints when no template is designed: the heading, the fields and both lists.
-    form->value_rc.SetRect(0, 0, W, parts.bottom + m);
+    form->value_rc.SetRect(0, 0, width, parts.bottom + m);
     StyleFormItems(form);
     AddButtonRow();
 }

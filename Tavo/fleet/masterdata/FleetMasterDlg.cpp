@@ -70,9 +70,9 @@ void CFleetMasterDlg::OnModify(int code, int id)
 void CFleetMasterDlg::BuildForm()
 {
     UseRequestedSizeForLayout();
-    const int W = m_requestedWidth > 0 ? m_requestedWidth : m_family.editorWidth;
+    const int width = m_requestedWidth > 0 ? m_requestedWidth : m_family.editorWidth;
     const int m = kMasterMargin;
-    const int valueWidth = m_family.twoColumns ? (W - 2 * m - 20) / 2 - 80 : W - 2 * m - 100;
+    const int valueWidth = m_family.twoColumns ? (width - 2 * m - 20) / 2 - 80 : width - 2 * m - 100;
     const UITableDef* table = theTableContainer.FindUITable(m_family.uiTable);
     CControlItem* form = AddMaintenanceForm(*this, m_tableName);
     AddMaintenanceHidden(*form, "department_id", "id");

@@ -38,10 +38,10 @@ const UnitCombo kUnitCombos[] = {
 
 void CRZFleetDispatchDlg::BuildButtonBar()
 {
-    const int W = m_requestedWidth > 0 ? m_requestedWidth : m_designRect.Width();
-    const int H = m_requestedHeight > 0 ? m_requestedHeight : m_designRect.Height();
-    const int M = m_formLeft;
-    const int y0 = H - kCaptionBand - kBarHeight;
+    const int width = m_requestedWidth > 0 ? m_requestedWidth : m_designRect.Width();
+    const int height = m_requestedHeight > 0 ? m_requestedHeight : m_designRect.Height();
+    const int margin = m_formLeft;
+    const int y0 = height - kCaptionBand - kBarHeight;
     const int y = y0 + 10;
     std::vector<CControlItem*> buttons;
     auto add = [&](const char* name, const char* caption, int id, int x, int yy, int w, int h) {
@@ -51,7 +51,7 @@ void CRZFleetDispatchDlg::BuildButtonBar()
             buttons.push_back(button);
         }
     };
-    int x = M + 9;
+    int x = margin + 9;
     const bool mayInsert = HasPermission("dispatch_insert");
     const bool mayUpdate = HasPermission("dispatch_update");
     if (mayInsert) {
@@ -73,9 +73,9 @@ void CRZFleetDispatchDlg::BuildButtonBar()
         x += kButtonStep;
     }
     add("print_button", "打印", kCmdPrint, x, y, kButtonWidth, kButtonHeight);
-    add("exit_button", "退出", kCmdExit, W - M - 90, y, kButtonWidth, kButtonHeight);
-    add("options_button", "选项设置", kCmdOptions, W - M - 138, y0 - 20, 70, 22);
-    add("snap_button", "截屏", kCmdScreenshot, W - M - 58, y0 - 20, 48, 22);
+    add("exit_button", "退出", kCmdExit, width - margin - 90, y, kButtonWidth, kButtonHeight);
+    add("options_button", "选项设置", kCmdOptions, width - margin - 138, y0 - 20, 70, 22);
+    add("snap_button", "截屏", kCmdScreenshot, width - margin - 58, y0 - 20, 48, 22);
     for (CControlItem* button : buttons)
         button->fmt |= kFmtUnscaled;
 
@@ -93,7 +93,7 @@ void CRZFleetDispatchDlg::BuildButtonBar()
                 continue;
             }
         }
-        const int left = W - 310 + combo.offset;
+        const int left = width - 310 + combo.offset;
         unit->db_type = "string";
         unit->displayname = combo.caption;
         unit->name_rc.SetRect(left, 0, left + 40, 28);

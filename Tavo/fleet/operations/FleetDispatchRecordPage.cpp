@@ -133,23 +133,23 @@ void CFleetDispatchRecordPage::AddBar(const char* caption, int top, int right)
 
 void CFleetDispatchRecordPage::BuildFees(CControlItem& form)
 {
-    const int M = m_buttonMargin[0];
-    const int T = m_buttonMargin[1];
-    const int W = m_requestedWidth - 2 * M;
-    const int U = W / 18;
-    const int A = W / 6 - W / 18;
-    AddBar("费用核销信息", T, M + W);
-    const int totals = T + 37;
-    AddShownField(form, "total_fee", "费用合计:", "money", M, totals, 80, 100);
-    AddShownField(form, "v_total_fee", "已核金额:", "money", M + 180, totals, 80, 100);
+    const int margin = m_buttonMargin[0];
+    const int top = m_buttonMargin[1];
+    const int width = m_requestedWidth - 2 * margin;
+    const int U = width / 18;
+    const int A = width / 6 - width / 18;
+    AddBar("费用核销信息", top, margin + width);
+    const int totals = top + 37;
+    AddShownField(form, "total_fee", "费用合计:", "money", margin, totals, 80, 100);
+    AddShownField(form, "v_total_fee", "已核金额:", "money", margin + 180, totals, 80, 100);
     int y = totals + kRecordRow;
     for (const PaymentKind& kind : kPaymentKinds) {
-        AddClosingInfoItems(&form, kind.fee, kind.caption, M, y, A - A / 4, U, A - A / 2, A,
+        AddClosingInfoItems(&form, kind.fee, kind.caption, margin, y, A - A / 4, U, A - A / 2, A,
                             A / 4 + A / 2 + A, kRecordRow);
         y += kRecordRow;
     }
     const int statementBar = y + kRecordRow;
-    AddBar("对账信息", statementBar, M + W);
+    AddBar("对账信息", statementBar, margin + width);
     AddItem(&form);
 
     auto* statement = new CControlItem;
@@ -160,18 +160,19 @@ void CFleetDispatchRecordPage::BuildFees(CControlItem& form)
     statement->SetFontSpec("微软雅黑", 12, 600, FALSE, FALSE);
     statement->text_color = kPaletteBarText;
     const int row = statementBar + 37;
-    AddShownField(*statement, "number", "对账单号:", "string", M, row, U + 10, A);
-    AddShownField(*statement, "statement_start_date", "账单周期:", "date", M + U + 10 + A, row, U + 10, A);
+    AddShownField(*statement, "number", "对账单号:", "string", margin, row, U + 10, A);
+    AddShownField(*statement, "statement_start_date", "账单周期:", "date", margin + U + 10 + A, row, U + 10,
+                  A);
     AddItem(statement);
 }
 
 void CFleetDispatchRecordPage::BuildReceipt(CControlItem& form)
 {
-    const int M = m_buttonMargin[0];
+    const int margin = m_buttonMargin[0];
     const int T = m_buttonMargin[1];
-    const int U = (m_requestedWidth - 2 * M - 24) / 12;
-    const int captionLeft[4] = {M, M + 3 * U, M + 6 * U, M};
-    const int valueRight[4] = {M + 3 * U, M + 6 * U, M + 9 * U, M + 6 * U};
+    const int U = (m_requestedWidth - 2 * margin - 24) / 12;
+    const int captionLeft[4] = {margin, margin + 3 * U, margin + 6 * U, margin};
+    const int valueRight[4] = {margin + 3 * U, margin + 6 * U, margin + 9 * U, margin + 6 * U};
     const auto field = [&](const ReceiptField& shape, int top) {
         if (shape.name == nullptr)
             return;
@@ -182,7 +183,7 @@ void CFleetDispatchRecordPage::BuildReceipt(CControlItem& form)
     int Y = T;
     int stamp = 2;
     for (const ReceiptSection& section : kReceiptSections) {
-        AddBar(section.caption, Y, m_requestedWidth - M);
+        AddBar(section.caption, Y, m_requestedWidth - margin);
         for (const ReceiptField& shape : section.first)
             field(shape, Y + 37);
         for (const ReceiptField& shape : section.second)
@@ -201,8 +202,8 @@ void CFleetDispatchRecordPage::BuildReceipt(CControlItem& form)
     count->db_type = "string";
     count->fmt |= kFmtReadOnly;
     count->namealign = kAlignLeft;
-    count->name_rc.SetRect(M + 9 * U, countTop, M + 9 * U, countTop + kRecordRow);
-    count->value_rc.SetRect(M + 9 * U, countTop, M + 10 * U + 20, countTop + kRecordRow);
+    count->name_rc.SetRect(margin + 9 * U, countTop, margin + 9 * U, countTop + kRecordRow);
+    count->value_rc.SetRect(margin + 9 * U, countTop, margin + 10 * U + 20, countTop + kRecordRow);
     count->value_font_size = 12;
     count->value_font_weight = 500;
     count->text_color = kPaletteText;
@@ -211,7 +212,7 @@ void CFleetDispatchRecordPage::BuildReceipt(CControlItem& form)
     if (!form.AddChild(count))
         delete count;
     AddItem(&form);
-    AddButtonItem("small_button", "查看回单", kCmdViewReceipt, M + 10 * U + 46, countTop + 5, 70, 20);
+    AddButtonItem("small_button", "查看回单", kCmdViewReceipt, margin + 10 * U + 46, countTop + 5, 70, 20);
 }
 
 void CFleetDispatchRecordPage::ApplyRecord(const CRZTable& record)

@@ -40,13 +40,13 @@ BOOL CRZFleetDispatchInfoDlg::OnInitDialog()
 
     CRect client;
     GetClientRect(&client);
-    const int M = m_buttonMargin[0];
-    const int width = client.Width() - 2 * M;
+    const int margin = m_buttonMargin[0];
+    const int width = client.Width() - 2 * margin;
     const int height = client.Height() - m_captionHeight - m_buttonMargin[2] - 2;
     m_sheet.SetDialogSize(width, height);
     m_sheet.m_backgroundColor = kPaletteFleetDispatchPageBack;
     if (m_sheet.Create(CRZSheet::kTemplate, this)) {
-        m_sheet.MoveWindow(M, m_captionHeight, width, height);
+        m_sheet.MoveWindow(margin, m_captionHeight, width, height);
         const int pageWidth = width;
         const int pageHeight = height - 40;
         auto prepare = [&](CMyDialog* page) {
@@ -99,8 +99,8 @@ void CRZFleetDispatchInfoDlg::OnLayout()
         return;
     CRect client;
     GetClientRect(&client);
-    const int M = m_buttonMargin[0];
-    m_sheet.MoveWindow(M, m_captionHeight, client.Width() - 2 * M,
+    const int margin = m_buttonMargin[0];
+    m_sheet.MoveWindow(margin, m_captionHeight, client.Width() - 2 * margin,
                        client.Height() - m_captionHeight - m_buttonMargin[2] - 2);
 }
 

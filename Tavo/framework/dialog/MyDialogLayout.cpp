@@ -47,14 +47,14 @@ void CMyDialog::RecalcLayout()
 {
     CRect client;
     GetClientRect(&client);
-    const int W = client.Width();
-    const int H = client.Height();
+    const int width = client.Width();
+    const int height = client.Height();
 
     // Caption buttons right to left: close, maximise (restore in the same place), minimise.
     const int bw = m_captionButtonSize.cx;
     const int bh = m_captionButtonSize.cy;
     const int top = (m_captionHeight - bh) / 2;
-    int x = W - 8;
+    int x = width - 8;
     auto place = [&](CMyButton* button) {
         if (button && button->GetSafeHwnd())
             SetWindowPosOnMonitor(button, nullptr, x - bw, top, bw, bh, SWP_NOZORDER);
@@ -83,9 +83,9 @@ void CMyDialog::RecalcLayout()
     const int dw = m_designRect.Width();
     const int dh = m_designRect.Height();
     if (m_scaleToWindow && dw > 0 && dh > 0) {
-        const int available = H - m_captionHeight;
-        const int fullHeight = static_cast<int>(static_cast<double>(W) / dw * dh);
-        int used = W;
+        const int available = height - m_captionHeight;
+        const int fullHeight = static_cast<int>(static_cast<double>(width) / dw * dh);
+        int used = width;
         if (available < fullHeight) {
             used = static_cast<int>(static_cast<double>(available) / dh * dw);
             sy = static_cast<double>(available) / dh;
@@ -93,7 +93,7 @@ void CMyDialog::RecalcLayout()
             sy = static_cast<double>(fullHeight) / dh;
         }
         sx = static_cast<double>(used) / dw;
-        m_centerOffset.x = (W - used) / 2;
+        m_centerOffset.x = (width - used) / 2;
     }
 
     for (CControlItem* item : m_items) {

@@ -66,8 +66,8 @@ void CScrollViewDlg::LayoutBars()
         return;
     CRect client;
     GetClientRect(&client);
-    const int W = client.Width();
-    const int H = client.Height();
+    const int width = client.Width();
+    const int height = client.Height();
     const int b = m_hasFrame ? 1 : 0;
     const int cw = m_content->GetInitialWidth();
     const int ch = m_content->GetInitialHeight();
@@ -75,24 +75,24 @@ void CScrollViewDlg::LayoutBars()
 
     int v = 0;
     if (m_vertBar.GetSafeHwnd() != nullptr) {
-        m_vertBar.MoveWindow(W - b - bar, b, bar, H - 2 * b, TRUE);
-        const bool shown = ch > H - 2 * b;
+        m_vertBar.MoveWindow(width - b - bar, b, bar, height - 2 * b, TRUE);
+        const bool shown = ch > height - 2 * b;
         m_vertBar.ShowWindow(shown ? SW_SHOW : SW_HIDE);
         v = shown ? bar : 0;
     }
     int h = 0;
     if (m_horzBar.GetSafeHwnd() != nullptr) {
-        m_horzBar.MoveWindow(b, H - b - bar, W - 2 * b, bar, TRUE);
-        const bool shown = cw > W - 2 * b;
+        m_horzBar.MoveWindow(b, height - b - bar, width - 2 * b, bar, TRUE);
+        const bool shown = cw > width - 2 * b;
         m_horzBar.ShowWindow(shown ? SW_SHOW : SW_HIDE);
         h = shown ? bar : 0;
     }
-    if (H - 2 * b - h < ch)
-        m_vertBar.SetRange(ch + h + 2 * b - H, ch);
+    if (height - 2 * b - h < ch)
+        m_vertBar.SetRange(ch + h + 2 * b - height, ch);
     else
         m_vertBar.SetRange(0, ch);
-    if (W - 2 * b - v < cw)
-        m_horzBar.SetRange(cw + v + 2 * b - W, cw);
+    if (width - 2 * b - v < cw)
+        m_horzBar.SetRange(cw + v + 2 * b - width, cw);
     else
         m_horzBar.SetRange(0, cw);
     // A shorter range pulls a bar back without reporting it: the content follows the bars.
@@ -102,8 +102,8 @@ void CScrollViewDlg::LayoutBars()
         m_horzOffset = m_horzBar.GetPos();
 
     if (m_viewport.GetSafeHwnd() != nullptr)
-        m_viewport.MoveWindow(m_sideMargin + b, m_topMargin + b, W - 2 * (m_sideMargin + b) - v,
-                              H - 2 * b - m_topMargin - m_bottomMargin - h, TRUE);
+        m_viewport.MoveWindow(m_sideMargin + b, m_topMargin + b, width - 2 * (m_sideMargin + b) - v,
+                              height - 2 * b - m_topMargin - m_bottomMargin - h, TRUE);
 }
 
 int CScrollViewDlg::ContentX(int clientWidth) const

@@ -62,9 +62,9 @@ bool CRZManageSubDlg::ForwardEdgeMessage(UINT message, UINT nFlags, CPoint point
 {
     CRect client;
     GetClientRect(&client);
-    const int W = client.Width();
-    const int H = client.Height();
-    if (point.x >= 5 && point.x < W - 4 && point.y >= 4 && point.y <= H - 4)
+    const int width = client.Width();
+    const int height = client.Height();
+    if (point.x >= 5 && point.x < width - 4 && point.y >= 4 && point.y <= height - 4)
         return false;
     CWnd* parent = GetParent();
     if (parent == nullptr)

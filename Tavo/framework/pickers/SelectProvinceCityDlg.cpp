@@ -34,8 +34,8 @@ BOOL CSelectProvinceCityDlg::OnInitDialog()
 
 void CSelectProvinceCityDlg::BuildUI()
 {
-    const int W = m_requestedWidth > 0 ? m_requestedWidth : 320;
-    const int H = m_requestedHeight > 0 ? m_requestedHeight : 400;
+    const int width = m_requestedWidth > 0 ? m_requestedWidth : 320;
+    const int height = m_requestedHeight > 0 ? m_requestedHeight : 400;
     auto* form = new CControlItem;
     form->name = kTable;
     form->type = "note";
@@ -45,14 +45,15 @@ void CSelectProvinceCityDlg::BuildUI()
     form->SetFontSpec("微软雅黑", 10, 400, TRUE, FALSE);
     form->SetFontSpec("微软雅黑", 11, 400, FALSE, FALSE);
     form->bk_color = m_backgroundColor;
-    form->name_rc.SetRect(0, 0, W, H - m_buttonMargin[3] - m_captionHeight);
+    form->name_rc.SetRect(0, 0, width, height - m_buttonMargin[3] - m_captionHeight);
     form->value_rc = form->name_rc;
     const UITableDef* table = theTableContainer.FindUITable("ui_table_department");
     int y = kMargin;
     for (const char* name : {"province", "city", "county"}) {
         auto* combo = new CControlItem;
         combo->name = name;
-        (void)ApplyColumnDef(combo, table, "combo", kMargin, y, kCaptionWidth, W - 130, kRegionRowHeight, true);
+        (void)ApplyColumnDef(combo, table, "combo", kMargin, y, kCaptionWidth, width - 130, kRegionRowHeight,
+                             true);
         combo->length = 32;
         combo->bk_color = m_backgroundColor;
         form->AddChild(combo);

@@ -48,9 +48,9 @@ BOOL CSelectTMSDispatchDlg::OnInitDialog()
 void CSelectTMSDispatchDlg::BuildUI()
 {
     UseRequestedSizeForLayout();
-    const int W = m_requestedWidth;
+    const int width = m_requestedWidth;
     const int m = m_buttonMargin[0];
-    const int H = m_requestedHeight - m_buttonMargin[3] - m_captionHeight;
+    const int height = m_requestedHeight - m_buttonMargin[3] - m_captionHeight;
     int bw = 0;
     int bh = 0;
     CBitmap addPicture;
@@ -60,7 +60,7 @@ void CSelectTMSDispatchDlg::BuildUI()
         bw = info.bmWidth;
         bh = info.bmHeight;
     }
-    const int L = (H - 85) / 2;
+    const int left = (height - 85) / 2;
 
     auto* record = new CControlItem;
     record->type = "table";
@@ -86,7 +86,7 @@ void CSelectTMSDispatchDlg::BuildUI()
         MakeDispatchList(kDispatchSourceList, "待选派车单:", m_listUiTable, m_tableName,
                          kFmtListFilterRow | kFmtColumnList | kFmtFramed | kFmtNumeric, m_itemFrameColor);
     source->name_rc.SetRect(m, 35, m, 55);
-    source->value_rc.SetRect(m, 55, W - m, 55 + L);
+    source->value_rc.SetRect(m, 55, width - m, 55 + left);
     m_mainListName = kDispatchSourceList;
     AddItem(source);
     CreateItem(source);
@@ -94,8 +94,8 @@ void CSelectTMSDispatchDlg::BuildUI()
     AddLayoutButtons(source, true);
     AlignListColumns(source);
 
-    const int y = 55 + L;
-    const int x0 = m + W / 2 - 2 * bw - bw / 2;
+    const int y = 55 + left;
+    const int x0 = m + width / 2 - 2 * bw - bw / 2;
     const struct {
         int id;
         const char* name;
@@ -103,8 +103,8 @@ void CSelectTMSDispatchDlg::BuildUI()
         UINT normal, hover, disabled;
     } moves[] = {{kCmdAdd, "add", x0, 352, 353, 351},
                  {kCmdAddAll, "add_all", x0 + bw + bw / 4, 776, 771, 775},
-                 {kCmdRemove, "remove", W / 2 + bw / 4, 349, 350, 348},
-                 {kCmdRemoveAll, "remove_all", W / 2 + bw + bw / 2, 773, 774, 772}};
+                 {kCmdRemove, "remove", width / 2 + bw / 4, 349, 350, 348},
+                 {kCmdRemoveAll, "remove_all", width / 2 + bw + bw / 2, 773, 774, 772}};
     for (const auto& move : moves) {
         CControlItem* button = AddButtonItem("button", "", move.id, move.x, y, bw, 30);
         button->name = move.name;
@@ -119,7 +119,7 @@ void CSelectTMSDispatchDlg::BuildUI()
     CControlItem* chosen = MakeDispatchList(kDispatchSourceList, "已选派车:", m_listUiTable, m_tableName,
                                             kFmtFramed | kFmtNumeric, m_itemFrameColor);
     chosen->name_rc.SetRect(m, y + 10, m, y + 30);
-    chosen->value_rc.SetRect(m, y + 30, W - m, y + 30 + L);
+    chosen->value_rc.SetRect(m, y + 30, width - m, y + 30 + left);
     AddItem(chosen);
     // Made under the source list's name, so that it takes the same column layout.
     CreateItem(chosen);

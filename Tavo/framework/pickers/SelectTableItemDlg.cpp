@@ -35,7 +35,7 @@ BOOL CSelectTableItemDlg::OnInitDialog()
 void CSelectTableItemDlg::BuildUI()
 {
     UseRequestedSizeForLayout();
-    const int W = m_requestedWidth;
+    const int width = m_requestedWidth;
     const int m = m_buttonMargin[0];
     CControlItem* list = FindItem(kList);
     if (list == nullptr) {
@@ -44,15 +44,16 @@ void CSelectTableItemDlg::BuildUI()
                               m_itemFrameColor);
         list->text_color = 0;
         (void)list->AddColumn("code", "代码", "string", 120, 0);
-        (void)list->AddColumn("name", "名称", "string", W - 2 * m - 304, 0);
+        (void)list->AddColumn("name", "名称", "string", width - 2 * m - 304, 0);
         (void)list->AddColumn("type", "类型", "string", 80, 0);
-        list->name_rc.SetRect(m, 20, W - m, 40);
-        list->value_rc.SetRect(m, 40, W - m - 2,
+        list->name_rc.SetRect(m, 20, width - m, 40);
+        list->value_rc.SetRect(m, 40, width - m - 2,
                                m_requestedHeight - m_buttonMargin[3] - m_buttonMargin[2] - m_captionHeight);
         AddPickerList(*this, list);
     }
-    list->name_rc.SetRect(m, 20, W - m, 40);
-    list->value_rc.SetRect(m, 40, W - m - 2, m_requestedHeight - m_buttonMargin[3] - m_buttonMargin[2] - m_captionHeight);
+    list->name_rc.SetRect(m, 20, width - m, 40);
+    list->value_rc.SetRect(m, 40, width - m - 2,
+                           m_requestedHeight - m_buttonMargin[3] - m_buttonMargin[2] - m_captionHeight);
     AddLayoutButtons(list, false);
     AddOkCancelButtons(true);
 }

@@ -52,8 +52,8 @@ long long CRZPrintBillDlg::LeadingNumber(const CString& text)
 void CRZPrintBillDlg::BuildLayout()
 {
     UseRequestedSizeForLayout();
-    const int L = kBlankBillLeft;
-    const int fieldWidth = m_requestedWidth - 2 * L - 100;
+    const int left = kBlankBillLeft;
+    const int fieldWidth = m_requestedWidth - 2 * left - 100;
     auto* form = new CControlItem;
     form->type = "container";
     form->name = kBlankBillTable;
@@ -80,8 +80,8 @@ void CRZPrintBillDlg::BuildLayout()
         item->type = "edit";
         item->db_type = row.dbType;
         item->value = row.value;
-        item->name_rc.SetRect(L, y, L + 80, y + kBlankBillRow - 8);
-        item->value_rc.SetRect(L + 80, y, L + 80 + fieldWidth, y + kBlankBillRow - 8);
+        item->name_rc.SetRect(left, y, left + 80, y + kBlankBillRow - 8);
+        item->value_rc.SetRect(left + 80, y, left + 80 + fieldWidth, y + kBlankBillRow - 8);
         if (!row.inForm) {
             AddItem(item);
         } else {

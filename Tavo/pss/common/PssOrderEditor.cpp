@@ -239,10 +239,10 @@ void CRZPSSOrderEditor::SetupEditableColumns(CControlItem* list)
 
 void CRZPSSOrderEditor::AddButtonBar()
 {
-    const int W = m_requestedWidth > 0 ? m_requestedWidth : 1200;
-    const int H = m_requestedHeight > 0 ? m_requestedHeight : 760;
+    const int width = m_requestedWidth > 0 ? m_requestedWidth : 1200;
+    const int height = m_requestedHeight > 0 ? m_requestedHeight : 760;
     const int m = 10;
-    const int top = H - m_captionHeight - 50 + (50 - 30) / 2;
+    const int top = height - m_captionHeight - 50 + (50 - 30) / 2;
     const PssOrderEditorRights& rights = m_variant.rights;
     int x = m + 8;
     if (HasPermission(rights.create) || HasPermission(rights.update)) {
@@ -264,7 +264,7 @@ void CRZPSSOrderEditor::AddButtonBar()
     if (HasPermission(rights.move))
         (void)AddButtonItem(m_variant.move.style, m_variant.move.caption, m_variant.move.command, x, top, 72,
                             30);
-    (void)AddButtonItem("exit_button", "退出", kCmdExit, W - m - 81, top, 72, 30);
+    (void)AddButtonItem("exit_button", "退出", kCmdExit, width - m - 81, top, 72, 30);
 }
 
 CControlItem* CRZPSSOrderEditor::GoodsList() const

@@ -88,8 +88,8 @@ const PssRow kPssRows[] = {
 
 PssGoodsWidths PssGoodsWidthsFor(int W)
 {
-    const int H = (W - 2 * kLeft - 100) / 2;
-    return {2 * H - 40, H - 90, (2 * H + 50) / 3 - 90, 2 * H - 90};
+    const int height = (W - 2 * kLeft - 100) / 2;
+    return {2 * height - 40, height - 90, (2 * height + 50) / 3 - 90, 2 * height - 90};
 }
 
 void SetPssCaptionColour(CControlItem& item, COLORREF colour)

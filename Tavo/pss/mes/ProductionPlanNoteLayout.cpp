@@ -34,7 +34,7 @@ CControlItem* BuildPlanNoteLayout(const CString& tableName, const CString& mater
 {
     const PlanNoteMeasures m = PlanNoteMeasuresFor(landscape);
     const int W = m.W;
-    const int M = kPlanNoteMargin;
+    const int margin = kPlanNoteMargin;
     const int h = m.h;
 
     auto* root = new CControlItem;
@@ -53,7 +53,7 @@ CControlItem* BuildPlanNoteLayout(const CString& tableName, const CString& mater
 
     if (CControlItem* title = PssNoteChild(*root, "title", "", "text", "")) {
         title->displayname = heading + "【生产计划单】";
-        title->name_rc.SetRect(M, 120, W - M, 120 + 2 * h);
+        title->name_rc.SetRect(margin, 120, W - margin, 120 + 2 * h);
         PssNoteFonts(*title, 16, 600, 16, 600);
         title->namealign = kAlignCenter;
     }
@@ -83,7 +83,7 @@ CControlItem* BuildPlanNoteLayout(const CString& tableName, const CString& mater
         CControlItem* item = PssNoteChild(*root, f.name, f.caption, f.type, "string");
         if (item == nullptr)
             continue;
-        const int left = M + f.column * m.c;
+        const int left = margin + f.column * m.c;
         const int top = m.y0 + f.row * h;
         item->namealign = kAlignRight;
         item->valuealign = kAlignLeft;
@@ -94,8 +94,8 @@ CControlItem* BuildPlanNoteLayout(const CString& tableName, const CString& mater
     if (CControlItem* lines = PssNoteChild(*root, materialList.GetString(), "", "list", "table")) {
         lines->table_name = "MES_M_BOM";
         lines->ui_table = "ui_table_mes_m_bom";
-        lines->name_rc.SetRect(M, m.yT, W - M, m.yT);
-        lines->value_rc.SetRect(M, m.yT, W - M, m.yT + m.tH);
+        lines->name_rc.SetRect(margin, m.yT, W - margin, m.yT);
+        lines->value_rc.SetRect(margin, m.yT, W - margin, m.yT + m.tH);
         lines->fmt |= kFmtFramed;
         lines->grid_color = kPaletteGrey230GridLine;
         const int D = m.D;
@@ -127,12 +127,12 @@ CControlItem* BuildPlanNoteLayout(const CString& tableName, const CString& mater
 
     // The bar follows the table's last row; its signatures stand in three columns.
     if (CControlItem* bar = PssNoteChild(*root, "bottom_bar", "表格底部", "container", "")) {
-        bar->name_rc.SetRect(M, m.yB, W - M, m.yB);
-        bar->value_rc.SetRect(M, m.yB, W - M, m.yB + 3 * h);
+        bar->name_rc.SetRect(margin, m.yB, W - margin, m.yB);
+        bar->value_rc.SetRect(margin, m.yB, W - margin, m.yB + 3 * h);
         const int top = m.yB + h / 2;
         const char* const signatures[][2] = {
             {"picker_sign", "领料人签字:"}, {"verifier_sign", "审核签字:"}, {"signed_date", "日期:"}};
-        int left = M;
+        int left = margin;
         for (const auto& [name, caption] : signatures) {
             if (CControlItem* sign = PssNoteChild(*bar, name, caption, "text", "")) {
                 sign->name_rc.SetRect(left, top, left + kPlanNoteCaption + 60, top + h);

@@ -80,7 +80,7 @@ bool CRZMESEBomInfoDlg::IsSearchField(const CString& name) const
 void CRZMESEBomInfoDlg::BuildForm()
 {
     UseRequestedSizeForLayout();
-    const int W = m_requestedWidth > 0 ? m_requestedWidth : 320;
+    const int width = m_requestedWidth > 0 ? m_requestedWidth : 320;
     const UITableDef* layout = theTableContainer.FindUITable(m_setup.uiTable);
     auto* form = new CControlItem;
     form->name = m_setup.table;
@@ -101,7 +101,7 @@ void CRZMESEBomInfoDlg::BuildForm()
         if (field.caption != nullptr)
             item->displayname = CString(field.caption) + ":";
         (void)ApplyColumnDef(item, layout, field.kind, kBomFormMargin, y, kBomFormCaption,
-                             W - 2 * kBomFormMargin - 100, kBomFormRow - 4, true);
+                             width - 2 * kBomFormMargin - 100, kBomFormRow - 4, true);
         if (field.readOnly)
             item->fmt |= kFmtReadOnly;
         if (IsSearchField(item->name)) {

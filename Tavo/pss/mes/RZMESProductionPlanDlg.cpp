@@ -72,11 +72,11 @@ CString CRZMESProductionPlanDlg::PlanHeading()
 void CRZMESProductionPlanDlg::BuildForm()
 {
     UseRequestedSizeForLayout();
-    const int W = m_requestedWidth > 0 ? m_requestedWidth : 1000;
-    const int H = m_requestedHeight > 0 ? m_requestedHeight : 600;
-    const int L = kPlanSide;
-    const int T = kPlanTop;
-    const int C = (W - 2 * L - 20) / 4;
+    const int width = m_requestedWidth > 0 ? m_requestedWidth : 1000;
+    const int height = m_requestedHeight > 0 ? m_requestedHeight : 600;
+    const int left = kPlanSide;
+    const int top = kPlanTop;
+    const int C = (width - 2 * left - 20) / 4;
     const UITableDef* layout = theTableContainer.FindUITable("ui_table_mes_production_plan");
 
     auto* form = new CControlItem;
@@ -86,8 +86,8 @@ void CRZMESProductionPlanDlg::BuildForm()
     form->type = "table";
     form->db_type = "table";
     UseDocumentFormFonts(*form);
-    form->name_rc.SetRect(0, 0, W, 0);
-    form->value_rc.SetRect(0, 0, W, H);
+    form->name_rc.SetRect(0, 0, width, 0);
+    form->value_rc.SetRect(0, 0, width, height);
     AddItem(form);
     for (const char* name : {"id", "warehouse_id", "wms_sales_order_goods_list"}) {
         auto* hidden = new CControlItem;
@@ -101,7 +101,7 @@ void CRZMESProductionPlanDlg::BuildForm()
     auto* title = new CControlItem;
     title->name = "mes_production_plan_title";
     title->type = "title";
-    title->name_rc.SetRect(L, T, W - L, T + 48);
+    title->name_rc.SetRect(left, top, width - left, top + 48);
     title->value_rc = title->name_rc;
     title->SetFontSpec("微软雅黑", 14, 800, TRUE, FALSE);
     title->SetFontSpec("微软雅黑", 14, 800, FALSE, FALSE);
@@ -131,11 +131,11 @@ void CRZMESProductionPlanDlg::BuildForm()
         {"wms_sales_order_number", "edit", 4, 2, 1, true, false},
         {"op_name", "edit", 4, 3, 1, true, false},
     };
-    const int tops[] = {0, T + 44, T + 88, T + 120, T + 152};
+    const int tops[] = {0, top + 44, top + 88, top + 120, top + 152};
     for (const PlanField& f : fields) {
         auto* item = new CControlItem;
         item->name = f.name;
-        (void)ApplyColumnDef(item, layout, f.kind, L + (f.column - 1) * C, tops[f.row], kPlanCaption,
+        (void)ApplyColumnDef(item, layout, f.kind, left + (f.column - 1) * C, tops[f.row], kPlanCaption,
                              f.span * C - kPlanCaption, kPlanRow - 4, true);
         if (f.readOnly)
             item->fmt |= kFmtReadOnly;
@@ -158,8 +158,8 @@ void CRZMESProductionPlanDlg::BuildForm()
     list->db_type = "table";
     list->displayname = "物料清单:";
     list->grid_color = kPaletteGrey230GridLine;
-    list->name_rc.SetRect(L, T + 184, L + 120, T + 204);
-    list->value_rc.SetRect(L, T + 204, W - L, H - 82);
+    list->name_rc.SetRect(left, top + 184, left + 120, top + 204);
+    list->value_rc.SetRect(left, top + 204, width - left, height - 82);
     if (!form->AddChild(list)) {
         delete list;
         list = nullptr;
@@ -189,17 +189,17 @@ void CRZMESProductionPlanDlg::BuildForm()
 
 void CRZMESProductionPlanDlg::AddButtonBand()
 {
-    const int W = m_requestedWidth > 0 ? m_requestedWidth : 1000;
-    const int H = m_requestedHeight > 0 ? m_requestedHeight : 600;
-    const int L = kPlanSide;
+    const int width = m_requestedWidth > 0 ? m_requestedWidth : 1000;
+    const int height = m_requestedHeight > 0 ? m_requestedHeight : 600;
+    const int left = kPlanSide;
     auto* band = new CControlItem;
     band->name = "bottom_bar";
     band->type = "bar";
     band->bk_color = kPaletteGrey219TintBack;
-    band->name_rc.SetRect(L, H - 76, W - L, H - 30);
+    band->name_rc.SetRect(left, height - 76, width - left, height - 30);
     band->value_rc = band->name_rc;
     AddItem(band);
-    const int top = H - 68;
+    const int top = height - 68;
     const struct {
         bool shown;
         int id;
@@ -214,7 +214,7 @@ void CRZMESProductionPlanDlg::AddButtonBand()
         {HasPermission("mes_production_plan_done"), kCmdDone, "完成", "done_button", 0},
         {true, kCmdPrint, "打印", "print_button", 9},
     };
-    int x = L + 8;
+    int x = left + 8;
     for (const auto& b : buttons) {
         if (!b.shown)
             continue;
@@ -222,7 +222,7 @@ void CRZMESProductionPlanDlg::AddButtonBand()
         (void)AddButtonItem(b.style, b.caption, b.id, x, top, 72, 30);
         x += 81;
     }
-    (void)AddButtonItem("exit_button", "退出", kCmdExit, W - L - 80, top, 72, 30);
+    (void)AddButtonItem("exit_button", "退出", kCmdExit, width - left - 80, top, 72, 30);
 }
 
 void CRZMESProductionPlanDlg::BuildListColumns(CControlItem* list)

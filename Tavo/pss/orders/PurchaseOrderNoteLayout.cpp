@@ -25,7 +25,7 @@ CControlItem* BuildPurchaseNoteLayout(const CString& tableName, const CString& p
 {
     const PurchaseNoteMeasures m = PurchaseNoteMeasuresFor(landscape);
     const int W = m.W;
-    const int H = m.H;
+    const int height = m.H;
     const int h = m.h;
     const int v = m.v;
 
@@ -36,7 +36,7 @@ CControlItem* BuildPurchaseNoteLayout(const CString& tableName, const CString& p
     root->db_type = "table";
     root->alias = "o";
     root->name_rc.SetRect(0, 0, W, 0);
-    root->value_rc.SetRect(0, 0, W, H);
+    root->value_rc.SetRect(0, 0, W, height);
     root->fmt |= kLayoutLandscape | kLayoutPaging;
     root->bk_color = kPaletteWhiteBack;
     root->text_color = kPaletteTitleText;

@@ -196,11 +196,11 @@ void CRZTMSTransportOrderProtocolSubDlg::CompleteLayout(CControlItem* root)
 
 void CRZTMSTransportOrderProtocolSubDlg::BuildDefaultLayout()
 {
-    const int W = 2970;
-    const int H = 2100;
-    const int u = (W - 300) / 19;
-    const int r = (H - 250) / 21;
-    const int L = 150;
+    const int width = 2970;
+    const int height = 2100;
+    const int u = (width - 300) / 19;
+    const int r = (height - 250) / 21;
+    const int left = 150;
     const CSession& session = SessionOrDefaults();
     const CString department = session.departmentTitle.IsEmpty() ? session.departmentName : session.departmentTitle;
     const UITableDef* table = theTableContainer.FindUITable(kAgreementFormTable);
@@ -209,8 +209,8 @@ void CRZTMSTransportOrderProtocolSubDlg::BuildDefaultLayout()
     root->name = kTable;
     root->type = "note";
     root->db_type = "table";
-    root->name_rc.SetRect(0, 0, W, 0);
-    root->value_rc.SetRect(0, 0, W, H);
+    root->name_rc.SetRect(0, 0, width, 0);
+    root->value_rc.SetRect(0, 0, width, height);
     root->bk_color = kPaletteCanvas;
     root->text_color = m_textColor;
     root->value_font_name = "微软雅黑";
@@ -222,7 +222,7 @@ void CRZTMSTransportOrderProtocolSubDlg::BuildDefaultLayout()
     if (CControlItem* title = AgreementChild(root, "title", "text", "")) {
         title->displayname = AgreementGbk(department) + "货物运输协议";
         title->value = department + AgreementUtf8("货物运输协议");
-        title->name_rc.SetRect(L, 100, W - L, 100 + 2 * r);
+        title->name_rc.SetRect(left, 100, width - left, 100 + 2 * r);
         title->namealign = kAlignMiddle | kAlignCenter;
         title->name_font_size = 18;
         title->name_font_weight = 600;
@@ -251,7 +251,7 @@ void CRZTMSTransportOrderProtocolSubDlg::BuildDefaultLayout()
             item->displayname = caption;
             // A label shows and prints its value; the caption alone draws nothing.
             item->value = AgreementUtf8(*value != '\0' ? value : caption);
-            item->name_rc.SetRect(L, y, L + 3 * u, y + rows * r);
+            item->name_rc.SetRect(left, y, left + 3 * u, y + rows * r);
             item->value_rc = item->name_rc;
             item->fmt = kFmtReadOnly;
             item->namealign = kAlignCenter;
@@ -260,10 +260,10 @@ void CRZTMSTransportOrderProtocolSubDlg::BuildDefaultLayout()
 
     const int headerY = 100 + 2 * r;
     CControlItem* item = nullptr;
-    (void)field("signed_date", "date", "日　　期:", L, headerY, u + 30, 3 * u, &item);
+    (void)field("signed_date", "date", "日　　期:", left, headerY, u + 30, 3 * u, &item);
     if (item != nullptr)
         item->fmt = kFmtTransparent;
-    (void)field("number", "edit", "编　　号:", W - 4 * u - L, headerY, u + 30, 3 * u, &item);
+    (void)field("number", "edit", "编　　号:", width - 4 * u - left, headerY, u + 30, 3 * u, &item);
     if (item != nullptr)
         item->fmt = kFmtTransparent | kFmtReadOnly;
 
@@ -277,7 +277,7 @@ void CRZTMSTransportOrderProtocolSubDlg::BuildDefaultLayout()
         int y = top;
         for (const PartyRow& row : rows) {
             CControlItem* placed = nullptr;
-            int x = field(row.first, "edit", row.firstCaption, L + 3 * u, y, 2 * u, 6 * u, &placed);
+            int x = field(row.first, "edit", row.firstCaption, left + 3 * u, y, 2 * u, 6 * u, &placed);
             if (placed != nullptr)
                 placed->namealign = kAlignCenter;
             (void)field(row.second, std::string(row.second) == "vehicle_type" ? "combo" : "edit", row.secondCaption, x,
@@ -323,7 +323,7 @@ void CRZTMSTransportOrderProtocolSubDlg::BuildDefaultLayout()
         placed->fmt = fmt;
     };
     label("info", "string", "货物信息", "货物信息", 1068, 1);
-    int x = field("total_piece", "edit", "总件数", L + 3 * u, 1068, 2 * u, 2 * u, &item);
+    int x = field("total_piece", "edit", "总件数", left + 3 * u, 1068, 2 * u, 2 * u, &item);
     centred(item, 0x40000000, 0x200);
     x = field("total_weight", "edit", weightCaption.GetString(), x, 1068, 2 * u, 2 * u, &item);
     centred(item, 0x40000000, 0x200);
@@ -335,13 +335,13 @@ void CRZTMSTransportOrderProtocolSubDlg::BuildDefaultLayout()
         centred(empty, 0x40000000, 0x1000);
     }
     label("info", "string", "运费信息", "运费信息", 1156, 1);
-    x = L + 3 * u;
+    x = left + 3 * u;
     for (const auto& [name, caption] : {std::pair{"prepay", "现付"}, std::pair{"collect", "到付"},
                                         std::pair{"receipt_pay", "回付"}, std::pair{"oil_card", "油卡"}}) {
         x = field(name, "edit", caption, x, 1156, 2 * u, 2 * u, &item);
         centred(item, 0x40000000, item != nullptr ? item->fmt : 0);
     }
-    x = field("freight", "edit", "运费金额", L, 1244, 2 * u, 2 * u, &item);
+    x = field("freight", "edit", "运费金额", left, 1244, 2 * u, 2 * u, &item);
     centred(item, 0x40000000, 0x200);
     if (item != nullptr)
         theTableContainer.AddPaymentColumns(item, 1);
@@ -355,10 +355,10 @@ void CRZTMSTransportOrderProtocolSubDlg::BuildDefaultLayout()
         item->fmt = kFmtTransparent;
         item->namealign = kAlignCenter;
     }
-    (void)field("remark", "edit", "备　　注", L, 1332, 3 * u, 16 * u, &item);
+    (void)field("remark", "edit", "备　　注", left, 1332, 3 * u, 16 * u, &item);
     if (item != nullptr)
         item->namealign = kAlignCenter;
-    (void)field("provision", "edit", "协议条款", L, 1420, 3 * u, 16 * u, &item);
+    (void)field("provision", "edit", "协议条款", left, 1420, 3 * u, 16 * u, &item);
     if (item != nullptr) {
         item->db_type = "string";
         item->name_rc.bottom = 1420 + 6 * r;

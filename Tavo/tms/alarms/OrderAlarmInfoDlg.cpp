@@ -43,9 +43,9 @@ void COrderAlarmInfoDlg::BuildForm()
     if (FindItem(kTable) != nullptr)
         return;
     UseRequestedSizeForLayout();
-    const int W = m_requestedWidth > 0 ? m_requestedWidth : kAlarmWidth;
-    const int L = m_buttonMargin[0];
-    const int T = m_buttonMargin[1];
+    const int width = m_requestedWidth > 0 ? m_requestedWidth : kAlarmWidth;
+    const int left = m_buttonMargin[0];
+    const int top = m_buttonMargin[1];
     const CControlItem* table = theTableContainer.FindTable(kTable);
     CDialogEnvironment& session = DialogEnvironment();
 
@@ -95,12 +95,12 @@ void COrderAlarmInfoDlg::BuildForm()
         department != nullptr && department->value.IsEmpty())
         department->value = session.GetCurrentDepartmentId();
 
-    int x = place(field("order_type", "edit"), "表单类型:", L, T, kAlarmValue);
-    (void)place(field("order_number", "edit"), "单号：", x, T, kAlarmValue);
+    int x = place(field("order_type", "edit"), "表单类型:", left, top, kAlarmValue);
+    (void)place(field("order_number", "edit"), "单号：", x, top, kAlarmValue);
 
-    const int modeTop = T + kAlarmRow;
+    const int modeTop = top + kAlarmRow;
     CControlItem* mode = field("mode", "combo");
-    x = place(mode, "告警方式:", L, modeTop, 100);
+    x = place(mode, "告警方式:", left, modeTop, 100);
     if (mode != nullptr) {
         (void)mode->AddItem("time", "具体时间", nullptr, nullptr, nullptr, 0);
         (void)mode->AddItem("day", "按天循环", nullptr, nullptr, nullptr, 0);
@@ -145,15 +145,15 @@ void COrderAlarmInfoDlg::BuildForm()
     AddItem(hours);
     (void)AddTextItem(x + 200, modeTop, 24, kAlarmField, "alarm_hour_unit", "时");
 
-    const int descrTop = T + 2 * kAlarmRow;
+    const int descrTop = top + 2 * kAlarmRow;
     if (CControlItem* descr = field("descr", "edit")) {
         descr->displayname = "告警内容：";
-        descr->name_rc.SetRect(L, descrTop, L + kAlarmCaption, descrTop + kAlarmField);
-        descr->value_rc.SetRect(L + kAlarmCaption, descrTop, W - L, descrTop + 96);
+        descr->name_rc.SetRect(left, descrTop, left + kAlarmCaption, descrTop + kAlarmField);
+        descr->value_rc.SetRect(left + kAlarmCaption, descrTop, width - left, descrTop + 96);
         descr->valuealign |= kAlignMultiLine;
     }
     CControlItem* op = field("op", "edit");
-    (void)place(op, "设置人帐号:", L, descrTop + 104, kAlarmValue);
+    (void)place(op, "设置人帐号:", left, descrTop + 104, kAlarmValue);
     if (op != nullptr && op->value.IsEmpty())
         op->value = session.GetLoginName();
 

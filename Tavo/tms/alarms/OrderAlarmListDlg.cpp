@@ -32,11 +32,11 @@ COrderAlarmListDlg::COrderAlarmListDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemp
 BOOL COrderAlarmListDlg::OnInitDialog()
 {
     UseRequestedSizeForLayout();
-    const int L = m_buttonMargin[0];
-    const int T = m_buttonMargin[1];
-    const int W = m_requestedWidth > 0 ? m_requestedWidth : 1200;
-    const int H = m_requestedHeight > 0 ? m_requestedHeight : 720;
-    (void)AddButtonItem("small_button", "取消告警", kCmdInvalidateForm, L + 200, T, 70, 22);
+    const int left = m_buttonMargin[0];
+    const int top = m_buttonMargin[1];
+    const int width = m_requestedWidth > 0 ? m_requestedWidth : 1200;
+    const int height = m_requestedHeight > 0 ? m_requestedHeight : 720;
+    (void)AddButtonItem("small_button", "取消告警", kCmdInvalidateForm, left + 200, top, 70, 22);
 
     auto* list = new CControlItem;
     list->name = kList;
@@ -48,8 +48,8 @@ BOOL COrderAlarmListDlg::OnInitDialog()
     list->row_height = kAlarmRowHeight;
     // Tick boxes in the first column: the ticked alarms are the ones 取消告警 cancels.
     list->fmt |= kFmtListCheckBoxes;
-    list->name_rc.SetRect(L, T, W - L, T + kAlarmCaptionHeight);
-    list->value_rc.SetRect(L, T + kAlarmCaptionHeight, W - L, H - 20 - m_captionHeight - 20);
+    list->name_rc.SetRect(left, top, width - left, top + kAlarmCaptionHeight);
+    list->value_rc.SetRect(left, top + kAlarmCaptionHeight, width - left, height - 20 - m_captionHeight - 20);
     AddItem(list);
     CreateItem(list);
     AlignListColumns(list);

@@ -64,12 +64,12 @@ void CRZTMSTransferOrderBatchDlg::BuildForm()
     SetCaptionText((CString("批量") + (outType == "outsource" ? "外包单" : self ? "自营单" : "中转单") + "详情").GetString());
     UpdateCaption();
 
-    const int W = m_requestedWidth > 0 ? m_requestedWidth : 1200;
-    const int H = m_requestedHeight > 0 ? m_requestedHeight : 720;
+    const int width = m_requestedWidth > 0 ? m_requestedWidth : 1200;
+    const int height = m_requestedHeight > 0 ? m_requestedHeight : 720;
     const int m = 10;
     const int t = 10;
-    const int Q = (W - 2 * m) / 4 - 120;
-    const int S = (W - 2 * m) / 6;
+    const int Q = (width - 2 * m) / 4 - 120;
+    const int S = (width - 2 * m) / 6;
     const int r = 30;
     const UITableDef* columns = theTableContainer.FindUITable(kLayout);
 
@@ -227,7 +227,7 @@ void CRZTMSTransferOrderBatchDlg::BuildForm()
     list->table_name = kTable;
     list->ui_table = kLayout;
     list->name_rc.SetRect(m, t + 160, m + 200, t + 180);
-    list->value_rc.SetRect(m, t + 180, W - m - 3, H - kButtonBand - kCaptionBand);
+    list->value_rc.SetRect(m, t + 180, width - m - 3, height - kButtonBand - kCaptionBand);
     list->namealign = kAlignLeft;
     list->name_bk_color = m_listHeaderColor;
     list->grid_color = kPaletteGrey153GridLine;
@@ -255,10 +255,10 @@ void CRZTMSTransferOrderBatchDlg::BuildForm()
 
 void CRZTMSTransferOrderBatchDlg::AddButtonRow()
 {
-    const int W = m_requestedWidth > 0 ? m_requestedWidth : 1200;
-    const int H = m_requestedHeight > 0 ? m_requestedHeight : 720;
+    const int width = m_requestedWidth > 0 ? m_requestedWidth : 1200;
+    const int height = m_requestedHeight > 0 ? m_requestedHeight : 720;
     const int m = 10;
-    const int y = H - kCaptionBand - kButtonBand + 10;
+    const int y = height - kCaptionBand - kButtonBand + 10;
     const struct {
         const char* style;
         const char* caption;
@@ -269,7 +269,7 @@ void CRZTMSTransferOrderBatchDlg::AddButtonRow()
                    {"delete_button", "删除", kCmdDelete, m + 108, 72},
                    {"save_button", "保存", kCmdSave, m + 198, 72},
                    {"save_button", "保存并退出", kCmdSaveAndExit, m + 288, 108},
-                   {"exit_button", "退出", kCmdExit, W - m - 90, 72}};
+                   {"exit_button", "退出", kCmdExit, width - m - 90, 72}};
     for (const auto& button : buttons) {
         if (FindItemById(button.id) != nullptr)
             continue;

@@ -54,12 +54,12 @@ CControlItem* CBlueBookListWnd::CardItem(const char* name, const char* kind)
 
 void CBlueBookListWnd::LayoutTemplate()
 {
-    const int H = m_rowHeight;
-    const int h = H - 2;
+    const int height = m_rowHeight;
+    const int h = height - 2;
     m_templateHeight = h;
-    const int W = m_templateWidth;
+    const int width = m_templateWidth;
     if (CControlItem* company = CardItem("company_name", "text"))
-        PlaceCardText(*company, RECT{30, 4, W - 20, 44}, 18, 500, 0x10000000, kPaletteBlackCardText);
+        PlaceCardText(*company, RECT{30, 4, width - 20, 44}, 18, 500, 0x10000000, kPaletteBlackCardText);
     if (CControlItem* origin = CardItem("origin", "text"))
         PlaceCardText(*origin, RECT{50, 44, 230, h - 4}, 20, 600, 0x24000000, kPaletteMediumBlueCardText);
     if (CControlItem* to = CardItem("to", "line")) {
@@ -72,8 +72,8 @@ void CBlueBookListWnd::LayoutTemplate()
         PlaceCardText(*dest, RECT{290, 44, 590, h - 4}, 20, 600, 0x14000000, kPaletteMediumBlueCardText);
 
     const int x0 = kContactLeft;
-    const int d = (H - 20) / 5;
-    const int V = std::max(kContactMinWidth, W - x0 - 130);
+    const int d = (height - 20) / 5;
+    const int V = std::max(kContactMinWidth, width - x0 - 130);
     int i = 0;
     for (const ContactLine& line : kContactLines) {
         CControlItem* item = CardItem(line.name, "edit");

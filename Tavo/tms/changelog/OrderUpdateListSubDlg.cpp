@@ -56,9 +56,9 @@ COrderUpdateListSubDlg::~COrderUpdateListSubDlg() = default;
 
 void COrderUpdateListSubDlg::BuildList()
 {
-    const int W = m_requestedWidth > 0 ? m_requestedWidth : 780;
-    const int H = m_requestedHeight > 0 ? m_requestedHeight : 540;
-    const int u = (W - 20) / 9;
+    const int width = m_requestedWidth > 0 ? m_requestedWidth : 780;
+    const int height = m_requestedHeight > 0 ? m_requestedHeight : 540;
+    const int u = (width - 20) / 9;
     auto* list = new CControlItem;
     list->name = kList;
     list->type = "list";
@@ -66,9 +66,9 @@ void COrderUpdateListSubDlg::BuildList()
     list->table_name = "RZ_OP_LOG";
     list->ui_table = "ui_table_rz_op_log";
     list->fmt |= kLogListFlags;
-    const int usable = H - kLogMargin - m_captionHeight;
+    const int usable = height - kLogMargin - m_captionHeight;
     list->name_rc.SetRect(kLogMargin, kLogMargin, kLogMargin, kLogMargin);
-    list->value_rc.SetRect(kLogMargin, kLogMargin, W, kLogMargin + usable / 60 * 60);
+    list->value_rc.SetRect(kLogMargin, kLogMargin, width, kLogMargin + usable / 60 * 60);
     for (const LogColumn& logColumn : kLogColumns) {
         auto* column = new CControlItem;
         column->name = logColumn.name;

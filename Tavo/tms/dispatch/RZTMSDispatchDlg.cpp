@@ -414,7 +414,7 @@ void CRZTMSDispatchDlg::AddLineButtons(const CControlItem& list, bool damageButt
 
 void CRZTMSDispatchDlg::AddBottomButtons(int W, int H, int printCommand)
 {
-    const int B = H - 70;
+    const int bottom = H - 70;
     const int left = 10;
     const struct {
         int id;
@@ -430,11 +430,11 @@ void CRZTMSDispatchDlg::AddBottomButtons(int W, int H, int printCommand)
     for (const auto& button : buttons) {
         CControlItem* item = FindItemById(button.id);
         if (item == nullptr)
-            item = AddButtonItem(button.style, button.caption, button.id, left + button.x, B, 72, 30);
+            item = AddButtonItem(button.style, button.caption, button.id, left + button.x, bottom, 72, 30);
         ItemFaceColor(*item) = kPaletteButtonFace;
     }
     if (FindItemById(kCmdExit) == nullptr) {
-        CControlItem* exit = AddButtonItem("exit_button", "退出", kCmdExit, W - left - 90, B, 76, 30);
+        CControlItem* exit = AddButtonItem("exit_button", "退出", kCmdExit, W - left - 90, bottom, 76, 30);
         ItemFaceColor(*exit) = kPaletteButtonFace;
     }
 }

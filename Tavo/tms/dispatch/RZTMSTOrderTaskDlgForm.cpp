@@ -58,8 +58,8 @@ CControlItem* CRZTMSTOrderTaskDlg::LayoutForm(bool printMode)
     const OrderTaskGeometry g = OrderTaskGeometryOf(printMode, width, height, FitLabelWidth(((width - 44) / 5) / 3));
     const int W = g.W;
     const int R = g.R;
-    const int M = g.M;
-    const int L = g.L;
+    const int margin = g.M;
+    const int left = g.L;
     const UITableDef* table = theTableContainer.FindUITable("ui_table_rz_t_order_task");
 
     m_mainListName = kLines;
@@ -69,7 +69,7 @@ CControlItem* CRZTMSTOrderTaskDlg::LayoutForm(bool printMode)
         form->value_rc.SetRect(0, 0, W, g.H);
     AddTitle(form, W, R, "【派车单】");
     if (CControlItem* title = form->FindItemSz("title"); title != nullptr && printMode)
-        title->name_rc.SetRect(M, g.T, W - M, g.T + 2 * R);
+        title->name_rc.SetRect(margin, g.T, W - margin, g.T + 2 * R);
     AddHiddenFields(form);
     // The print page shows every choice as plain text.
     const auto kindOf = [printMode](const char* kind) { return printMode && std::string(kind) == "combo" ? "edit" : kind; };
@@ -83,15 +83,16 @@ CControlItem* CRZTMSTOrderTaskDlg::LayoutForm(bool printMode)
     };
     int y = g.T + 2 * R;
     const int Vb = g.Vb;
-    int x = place("making_time", "datetime", M, y, L, g.time, true).second;
-    auto [batch, afterBatch] = place("batch_number", "edit", x, y, L, Vb, true);
+    int x = place("making_time", "datetime", margin, y, left, g.time, true).second;
+    auto [batch, afterBatch] = place("batch_number", "edit", x, y, left, Vb, true);
     batch->fmt |= kFmtReadOnly;
     if (!printMode) {
         CControlItem* shares = AddButtonItem("small_button", "费用分摊", kCmdShareFees, afterBatch + 20,
                                              y + (R - 22) / 2, 70, 22);
         ItemFaceColor(*shares) = kPaletteLightSteelBlueFace;
     }
-    if (CControlItem* number = place("t_number", "edit", W - M - g.number - L, y, L, g.number, true).first;
+    if (CControlItem* number =
+            place("t_number", "edit", W - margin - g.number - left, y, left, g.number, true).first;
         number->displayname.IsEmpty())
         number->displayname = "运输单号:";
 
@@ -115,7 +116,7 @@ CControlItem* CRZTMSTOrderTaskDlg::LayoutForm(bool printMode)
     const int V2 = g.V2;
     for (const auto& row : rows) {
         y += R;
-        x = M;
+        x = margin;
         for (const OrderTaskField& field : row) {
             if (field.name == nullptr)
                 break;
@@ -147,8 +148,8 @@ CControlItem* CRZTMSTOrderTaskDlg::LayoutForm(bool printMode)
     }
     FinishFields(form);
     if (printMode)
-        AddPrintLines(form, kTable, "ui_table_rz_t_order_task", CRect(M, y + R, M + 5 * (L2 + V2), g.H - g.T), R,
-                      true);
+        AddPrintLines(form, kTable, "ui_table_rz_t_order_task",
+                      CRect(margin, y + R, margin + 5 * (L2 + V2), g.H - g.T), R, true);
     return form;
 }
 
@@ -160,9 +161,9 @@ CControlItem* CRZTMSTOrderTaskDlg::BuildPrintLayout(const CString& printType, in
 void CRZTMSTOrderTaskDlg::BuildForm()
 {
     UseRequestedSizeForLayout();
-    const int W = m_requestedWidth > 0 ? m_requestedWidth : 1200;
-    const int H = m_requestedHeight > 0 ? m_requestedHeight : 740;
-    ShowFormWithLines(LayoutForm(false), kTable, "ui_table_rz_t_order_task", 0, true, 1902, W, H);
+    const int width = m_requestedWidth > 0 ? m_requestedWidth : 1200;
+    const int height = m_requestedHeight > 0 ? m_requestedHeight : 740;
+    ShowFormWithLines(LayoutForm(false), kTable, "ui_table_rz_t_order_task", 0, true, 1902, width, height);
 }
 
 void CRZTMSTOrderTaskDlg::BuildListColumns(CControlItem* list)

@@ -53,8 +53,8 @@ CControlItem* CRZTMSTransportDlg::LayoutForm(bool printMode)
     const int height = m_requestedHeight > 0 ? m_requestedHeight : 740;
     const TransportGeometry g = TransportGeometryOf(printMode, width, height, printMode ? 140 : FitLabelWidth(70));
     const int R = g.R;
-    const int M = g.M;
-    const int L = g.L;
+    const int margin = g.M;
+    const int left = g.L;
     const int V = g.V;
     const UITableDef* table = theTableContainer.FindUITable("ui_table_transport");
     m_mainListName = kLines;
@@ -80,20 +80,20 @@ CControlItem* CRZTMSTransportDlg::LayoutForm(bool printMode)
     };
     int y = g.T + 2 * R;
     const int Vb = printMode ? V - 10 : V - 50;
-    int x = place("making_time", "datetime", M, y, L, L / 2 + V + 10, true).second;
-    x = place("batch_number", "edit", x, y, L, Vb, true).second;
-    x = place("dispatch_station_name", "combo", x, y, L - 20, Vb + 20, true).second;
-    x = place("dest_station_name", "combo", x, y, L - 20, Vb + 20, true).second;
+    int x = place("making_time", "datetime", margin, y, left, left / 2 + V + 10, true).second;
+    x = place("batch_number", "edit", x, y, left, Vb, true).second;
+    x = place("dispatch_station_name", "combo", x, y, left - 20, Vb + 20, true).second;
+    x = place("dest_station_name", "combo", x, y, left - 20, Vb + 20, true).second;
     if (!printMode) {
         CControlItem* shares =
             AddButtonItem("small_button", "费用分摊", kCmdShareFees, x + 20, y + (R - 22) / 2, 70, 22);
         ItemFaceColor(*shares) = kPaletteButtonFace;
     }
-    (void)place("t_number", "edit", g.W - M - Vb - L, y, L, Vb, true);
+    (void)place("t_number", "edit", g.W - margin - Vb - left, y, left, Vb, true);
 
     // From row 2 on five fields fill a row; the print page keeps its caption and last width.
-    const int L2 = printMode ? L : 70;
-    const int V2 = printMode ? Vb : (g.W - 2 * M) / 5 - 70;
+    const int L2 = printMode ? left : 70;
+    const int V2 = printMode ? Vb : (g.W - 2 * margin) / 5 - 70;
     const bool driverFirst = DialogEnvironment().GetOrderFormOptions().dispatchType == "driver";
     std::vector<std::vector<TransportField>> rows;
     if (driverFirst)
@@ -111,7 +111,7 @@ CControlItem* CRZTMSTransportDlg::LayoutForm(bool printMode)
     rows.push_back({{"remark", "edit"}});
     for (const auto& row : rows) {
         y += R;
-        x = M;
+        x = margin;
         for (const TransportField& field : row) {
             const int value = std::string(field.name) == "remark" ? 4 * L2 + 5 * V2 : V2;
             auto [item, next] = place(field.name, field.kind, x, y, L2, value, false);
@@ -130,7 +130,8 @@ CControlItem* CRZTMSTransportDlg::LayoutForm(bool printMode)
     if (!printMode)
         return form;
 
-    AddPrintLines(form, kLines, "ui_table_transport_relate_order", CRect(M, y + R, M + 5 * (L2 + V2), g.H - g.T), R);
+    AddPrintLines(form, kLines, "ui_table_transport_relate_order",
+                  CRect(margin, y + R, margin + 5 * (L2 + V2), g.H - g.T), R);
     return form;
 }
 
@@ -141,9 +142,10 @@ CControlItem* CRZTMSTransportDlg::BuildPrintLayout(const CString& printType, int
 
 void CRZTMSTransportDlg::BuildForm()
 {
-    const int W = m_requestedWidth > 0 ? m_requestedWidth : 1200;
-    const int H = m_requestedHeight > 0 ? m_requestedHeight : 740;
-    ShowFormWithLines(LayoutForm(false), kLines, "ui_table_transport_relate_order", 30, false, 1998, W, H);
+    const int width = m_requestedWidth > 0 ? m_requestedWidth : 1200;
+    const int height = m_requestedHeight > 0 ? m_requestedHeight : 740;
+    ShowFormWithLines(LayoutForm(false), kLines, "ui_table_transport_relate_order", 30, false, 1998, width,
+                      height);
 }
 
 void CRZTMSTransportDlg::BuildListColumns(CControlItem* list)

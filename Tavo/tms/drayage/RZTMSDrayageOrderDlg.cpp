@@ -265,9 +265,9 @@ void CRZTMSDrayageOrderDlg::CompleteForm(CControlItem* form)
     AddDepartmentItem(form);
     if (form->FindItemSz(m_mainListName.str().c_str()) != nullptr || Goods() != nullptr)
         AddLineButtons();
-    const int W = m_requestedWidth > 0 ? m_requestedWidth : 1200;
-    const int H = m_requestedHeight > 0 ? m_requestedHeight : 700;
-    const int y = H - kCaptionBand - 40;
+    const int width = m_requestedWidth > 0 ? m_requestedWidth : 1200;
+    const int height = m_requestedHeight > 0 ? m_requestedHeight : 700;
+    const int y = height - kCaptionBand - 40;
     CControlItem* bar = form->FindItemSz("bottom_bar");
     if (bar == nullptr) {
         bar = new CControlItem;
@@ -276,7 +276,7 @@ void CRZTMSDrayageOrderDlg::CompleteForm(CControlItem* form)
         bar->bk_color = kPaletteGrey219Back;
         form->AddChild(bar);
     }
-    bar->name_rc.SetRect(2, y - 8, W - 2, y + 38);
+    bar->name_rc.SetRect(2, y - 8, width - 2, y + 38);
     bar->value_rc = bar->name_rc;
 }
 
@@ -308,9 +308,9 @@ void CRZTMSDrayageOrderDlg::AddLineButtons()
 
 void CRZTMSDrayageOrderDlg::AddBottomButtons()
 {
-    const int H = m_requestedHeight > 0 ? m_requestedHeight : 700;
-    const int W = m_requestedWidth > 0 ? m_requestedWidth : 1200;
-    const int y = (kBottomBand - 30) / 2 + H - kCaptionBand - kBottomBand;
+    const int height = m_requestedHeight > 0 ? m_requestedHeight : 700;
+    const int width = m_requestedWidth > 0 ? m_requestedWidth : 1200;
+    const int y = (kBottomBand - 30) / 2 + height - kCaptionBand - kBottomBand;
     const int m = kMargin;
     const struct {
         const char* caption;
@@ -329,7 +329,7 @@ void CRZTMSDrayageOrderDlg::AddBottomButtons()
         {"了解保险", kCmdInsuranceHelp, "insurance_help_button", m + 733, 3, 72, 24, true},
         {"购买保险", kCmdBuyInsurance, "buy_insurance_button", m + 821, 3, 76, 24, true},
         {"选项设置", kCmdOptions, "options_button", m + 905, 3, 76, 24, false},
-        {"退出", kCmdExit, "exit_button", W - m - 90, 0, 76, 30, true},
+        {"退出", kCmdExit, "exit_button", width - m - 90, 0, 76, 30, true},
     };
     for (const auto& button : buttons) {
         CControlItem* item = FindItemById(button.id);

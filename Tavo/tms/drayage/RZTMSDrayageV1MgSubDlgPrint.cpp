@@ -50,9 +50,9 @@ void CRZTMSDrayageV1MgSubDlg::AddPrintColumns(CControlItem* list, int pageWidth)
 
 CControlItem* CRZTMSDrayageV1MgSubDlg::BuildPrintLayout(const CString& /*printType*/, int landscape)
 {
-    const int W = landscape ? 2970 : 2100;
-    const int H = landscape ? 2100 : 2970;
-    auto root = MakeListPrintPage(m_tableName.str().c_str(), W, H, landscape != 0, this);
+    const int width = landscape ? 2970 : 2100;
+    const int height = landscape ? 2100 : 2970;
+    auto root = MakeListPrintPage(m_tableName.str().c_str(), width, height, landscape != 0, this);
 
     std::string heading;
     if (theSession != nullptr) {
@@ -62,7 +62,7 @@ CControlItem* CRZTMSDrayageV1MgSubDlg::BuildPrintLayout(const CString& /*printTy
     }
     if (CControlItem* title =
             AddListPrintItem(*root, "title", (heading + "短驳单列表").c_str(), "text", "string",
-                             CRect(100, 50, W - 100, 190), CRect(100, 50, W - 100, 190))) {
+                             CRect(100, 50, width - 100, 190), CRect(100, 50, width - 100, 190))) {
         SetListPrintFont(*title, 18, 600);
         title->namealign = kAlignCenter;
     }
@@ -76,14 +76,14 @@ CControlItem* CRZTMSDrayageV1MgSubDlg::BuildPrintLayout(const CString& /*printTy
         table->name = m_mainListName;
         table->table_name = m_tableName;
         table->ui_table = kUiTable;
-        AddPrintColumns(table, W);
+        AddPrintColumns(table, width);
     }
     table->type = "list";
     table->db_type = "table";
     table->ui_table = kUiTable;
     table->displayname = "短驳单列表";
     table->name_rc.SetRect(100, 190, 100, 190);
-    table->value_rc.SetRect(100, 190, W - 100, H - 70);
+    table->value_rc.SetRect(100, 190, width - 100, height - 70);
     for (int i = 0; i < table->GetChildCount(); ++i) {
         CControlItem* column = table->GetChild(i);
         column->name_rc.top = 0;
@@ -99,6 +99,6 @@ CControlItem* CRZTMSDrayageV1MgSubDlg::BuildPrintLayout(const CString& /*printTy
         AlignListColumns(table);
         FitPrintColumnsToWidth(*table);
     }
-    AddListPrintFooter(*root, W, H);
+    AddListPrintFooter(*root, width, height);
     return root.release();
 }

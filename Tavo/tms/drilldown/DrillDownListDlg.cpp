@@ -48,11 +48,11 @@ BOOL CDrillDownListDlg::OnInitDialog()
 void CDrillDownListDlg::BuildLayout()
 {
     UseRequestedSizeForLayout();
-    const int L = m_buttonMargin[0];
+    const int left = m_buttonMargin[0];
     const int T = m_buttonMargin[1];
-    const int W = m_requestedWidth > 0 ? m_requestedWidth : 1200;
-    const int H = m_requestedHeight > 0 ? m_requestedHeight : 700;
-    const int right = m_setup.ownRightMargin ? m_buttonMargin[2] : L;
+    const int width = m_requestedWidth > 0 ? m_requestedWidth : 1200;
+    const int height = m_requestedHeight > 0 ? m_requestedHeight : 700;
+    const int right = m_setup.ownRightMargin ? m_buttonMargin[2] : left;
     const int bottom = m_setup.ownBottomMargin ? m_buttonMargin[3] : 0;
     auto* list = new CControlItem;
     list->type = "list";
@@ -63,8 +63,8 @@ void CDrillDownListDlg::BuildLayout()
     list->displayname = "运单列表:";
     // The list's own columns, not every column of its layout.
     list->fmt |= kFmtOwnColumns;
-    list->name_rc.SetRect(L, T, L + 100, T + kDrillDownCaptionHeight);
-    list->value_rc.SetRect(L, T + kDrillDownCaptionHeight, W - right - 4, H - bottom - 40);
+    list->name_rc.SetRect(left, T, left + 100, T + kDrillDownCaptionHeight);
+    list->value_rc.SetRect(left, T + kDrillDownCaptionHeight, width - right - 4, height - bottom - 40);
     AddItem(list);
     CreateItem(list);
     AlignListColumns(list);

@@ -84,7 +84,7 @@ BOOL CRZTMSVerificationListDlg::OnInitDialog()
 void CRZTMSVerificationListDlg::BuildList()
 {
     UseRequestedSizeForLayout();
-    const int W = m_requestedWidth > 0 ? m_requestedWidth : 1200;
+    const int width = m_requestedWidth > 0 ? m_requestedWidth : 1200;
     const int H = m_requestedHeight > 0 ? m_requestedHeight : 700;
     CControlItem* list = FindItem(m_mainListName);
     if (list == nullptr) {
@@ -99,7 +99,7 @@ void CRZTMSVerificationListDlg::BuildList()
         list->namealign = kAlignLeft;
         list->name_rc.SetRect(kVerificationLeft, kVerificationGridTop - 24, kVerificationLeft + 120,
                               kVerificationGridTop);
-        list->value_rc.SetRect(kVerificationLeft, kVerificationGridTop, W - 14,
+        list->value_rc.SetRect(kVerificationLeft, kVerificationGridTop, width - 14,
                                H - kVerificationBottom - kVerificationCaptionBand);
         AddItem(list);
         CreateItem(list);

@@ -59,8 +59,8 @@ void CRZTMSExceptionDlg::BuildForm()
 {
     UseRequestedSizeForLayout();
     const int width = m_requestedWidth > 0 ? m_requestedWidth : 600;
-    const int M = m_buttonMargin[0] > 0 ? m_buttonMargin[0] : 10;
-    const int half = (width - 2 * M - 20) / 2;
+    const int margin = m_buttonMargin[0] > 0 ? m_buttonMargin[0] : 10;
+    const int half = (width - 2 * margin - 20) / 2;
     const int normal = half - kExceptionCaption;
     const int wide = 2 * normal + kExceptionCaption;
     const bool existing = IsPositiveIntString(m_record.GetValue("id").str());
@@ -100,13 +100,13 @@ void CRZTMSExceptionDlg::BuildForm()
             delete item;
     };
     int y = m_buttonMargin[1] > 0 ? m_buttonMargin[1] : 10;
-    const int rightX = M + half + 20;
+    const int rightX = margin + half + 20;
     for (const ExceptionRow& row : kExceptionRows) {
         if (row.right.name != nullptr) {
-            place(row.left, M, y, normal, row.height);
+            place(row.left, margin, y, normal, row.height);
             place(row.right, rightX, y, normal, row.height);
         } else {
-            place(row.left, M, y, wide + 20, row.height);
+            place(row.left, margin, y, wide + 20, row.height);
         }
         y += row.height;
     }

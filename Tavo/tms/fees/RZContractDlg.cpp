@@ -217,10 +217,10 @@ void CRZContractDlg::BuildContractHeaderAndItems(const TmsContractKind& kind, co
 {
     constexpr int kHeaderRow = 36;
     UseRequestedSizeForLayout();
-    const int W = m_requestedWidth > 0 ? m_requestedWidth : 1200;
-    const int H = m_requestedHeight > 0 ? m_requestedHeight : 720;
+    const int width = m_requestedWidth > 0 ? m_requestedWidth : 1200;
+    const int height = m_requestedHeight > 0 ? m_requestedHeight : 720;
     const int m = m_buttonMargin[0];
-    const int field = (W - 2 * m - 20) / shape.columns - shape.captionWidth;
+    const int field = (width - 2 * m - 20) / shape.columns - shape.captionWidth;
     const UITableDef* table = theTableContainer.FindUITable(kind.uiTable);
 
     CControlItem* form = NewFormItem(m_tableName, "container");
@@ -266,7 +266,7 @@ void CRZContractDlg::BuildContractHeaderAndItems(const TmsContractKind& kind, co
         list->fmt |= kFmtNumeric | kFmtListCheckBoxes | kFmtFramed | kFmtColumnList | kFmtListFilterRow;
         list->namealign = kAlignLeft;
         list->name_rc.SetRect(m, gridTop, m, gridTop);
-        list->value_rc.SetRect(m, gridTop, W - m, H - m_buttonMargin[3] - m_captionHeight - 4);
+        list->value_rc.SetRect(m, gridTop, width - m, height - m_buttonMargin[3] - m_captionHeight - 4);
         AddItem(list);
         CreateItem(list);
         AddLayoutButtons(list, true);
@@ -297,7 +297,7 @@ void CRZContractDlg::BuildContractHeaderAndItems(const TmsContractKind& kind, co
 
 void CRZContractDlg::AddContractButtons(const ContractFormShape& shape)
 {
-    const int W = m_requestedWidth > 0 ? m_requestedWidth : 1200;
+    const int width = m_requestedWidth > 0 ? m_requestedWidth : 1200;
     const int m = m_buttonMargin[0];
     // Centred in the bottom bar.
     const int top = m_designRect.Height() - m_captionHeight - m_buttonMargin[2] - m_buttonMargin[3] +
@@ -326,8 +326,9 @@ void CRZContractDlg::AddContractButtons(const ContractFormShape& shape)
             item->name = button.name;
         buttonX += 90;
     }
-    if (CControlItem* print = AddButtonItem("big_button", "打印", kCmdPrintList, W - m - 180, top, 72, 30))
+    if (CControlItem* print =
+            AddButtonItem("big_button", "打印", kCmdPrintList, width - m - 180, top, 72, 30))
         print->name = "print_button";
-    if (CControlItem* exit = AddButtonItem("big_button", "退出", kCmdExit, W - m - 90, top, 72, 30))
+    if (CControlItem* exit = AddButtonItem("big_button", "退出", kCmdExit, width - m - 90, top, 72, 30))
         exit->name = "exit_button";
 }

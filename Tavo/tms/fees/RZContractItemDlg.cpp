@@ -77,9 +77,9 @@ void CRZContractItemDlg::BuildPartForm(std::span<const ContractPartRow> rows, in
                                        int captionWidth)
 {
     UseRequestedSizeForLayout();
-    const int W = m_requestedWidth > 0 ? m_requestedWidth : defaultWidth;
+    const int width = m_requestedWidth > 0 ? m_requestedWidth : defaultWidth;
     const int m = m_buttonMargin[0];
-    const int column = (W - 2 * m - 20) / 4 - captionWidth;
+    const int column = (width - 2 * m - 20) / 4 - captionWidth;
     const UITableDef* table = theTableContainer.FindUITable(m_kind.itemUITable);
 
     CControlItem* form = NewFormItem(m_tableName, "container");

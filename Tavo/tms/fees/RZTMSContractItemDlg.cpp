@@ -105,9 +105,9 @@ BOOL CRZTMSContractItemDlg::OnInitDialog()
 void CRZTMSContractItemDlg::BuildLayout()
 {
     UseRequestedSizeForLayout();
-    const int W = m_requestedWidth > 0 ? m_requestedWidth : 900;
+    const int width = m_requestedWidth > 0 ? m_requestedWidth : 900;
     const int m = m_buttonMargin[0];
-    const int field = (W - 2 * m - 20) / 4 - kItemCaption;
+    const int field = (width - 2 * m - 20) / 4 - kItemCaption;
     const TmsContractKind& kind = IsCustomerItem() ? TmsCustomerContractKind() : TmsCarrierContractKind();
     const UITableDef* table = theTableContainer.FindUITable(kind.itemUITable);
 

@@ -58,8 +58,8 @@ void CRZTMSOilLinkMgDlg::BuildLayout()
     UseRequestedSizeForLayout();
     m_buttonMargin[0] = 30;
     const int t = m_buttonMargin[1];
-    const int W = m_requestedWidth > 0 ? m_requestedWidth : 600;
-    const int H = m_requestedHeight > 0 ? m_requestedHeight : 500;
+    const int width = m_requestedWidth > 0 ? m_requestedWidth : 600;
+    const int height = m_requestedHeight > 0 ? m_requestedHeight : 500;
     CControlItem* list = FindItem(kList);
     if (list == nullptr) {
         list = new CControlItem;
@@ -70,7 +70,7 @@ void CRZTMSOilLinkMgDlg::BuildLayout()
         list->ui_table = "ui_table_rz_oil_link";
         list->displayname = "油价联动区间:";
         list->name_rc.SetRect(30, t + 24, 130, t + 44);
-        list->value_rc.SetRect(30, t + 44, W - 60, H - 2 * m_captionHeight - m_buttonMargin[3] - 10);
+        list->value_rc.SetRect(30, t + 44, width - 60, height - 2 * m_captionHeight - m_buttonMargin[3] - 10);
         AddItem(list);
         CreateItem(list);
         GetOrAddTableContainer(*list);

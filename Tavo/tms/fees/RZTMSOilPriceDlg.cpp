@@ -44,8 +44,8 @@ BOOL CRZTMSOilPriceDlg::OnInitDialog()
 void CRZTMSOilPriceDlg::BuildLayout()
 {
     UseRequestedSizeForLayout();
-    const int W = m_requestedWidth > 0 ? m_requestedWidth : 400;
-    m_buttonMargin[0] = (W - 270) / 2;
+    const int width = m_requestedWidth > 0 ? m_requestedWidth : 400;
+    m_buttonMargin[0] = (width - 270) / 2;
     const int x = m_buttonMargin[0];
     int y = m_buttonMargin[1];
     const UITableDef* table = theTableContainer.FindUITable("ui_table_oil_price");

@@ -52,10 +52,10 @@ BOOL CRZTMSRateDlg::OnInitDialog()
 void CRZTMSRateDlg::BuildLayout()
 {
     UseRequestedSizeForLayout();
-    const int W = m_requestedWidth > 0 ? m_requestedWidth : 1000;
+    const int width = m_requestedWidth > 0 ? m_requestedWidth : 1000;
     const int m = m_buttonMargin[0];
     const int top = m_buttonMargin[1];
-    const int Z = CellValueWidth(W, m);
+    const int Z = CellValueWidth(width, m);
     const int cell = kRateCaptionWidth + Z;
     const UITableDef* table = theTableContainer.FindUITable(kUITable);
 
@@ -123,7 +123,7 @@ void CRZTMSRateDlg::BuildLayout()
         x += kRateCaptionWidth + Z / 2;
     }
     if (CControlItem* remark = add({"rate_remark", "edit", true}, m, top + 396, Z)) {
-        remark->value_rc.SetRect(m, top + 432, W - m, top + 540);
+        remark->value_rc.SetRect(m, top + 432, width - m, top + 540);
         remark->valuealign |= kAlignMultiLine;
     }
 

@@ -122,8 +122,8 @@ void CRZTMSRateMgDlg::BuildLayout()
     UseRequestedSizeForLayout();
     const int m = m_buttonMargin[0];
     const int t = m_buttonMargin[1];
-    const int W = m_requestedWidth;
-    const int H = m_requestedHeight;
+    const int width = m_requestedWidth;
+    const int height = m_requestedHeight;
     CControlItem* list = FindItem(m_mainListName);
     if (list == nullptr) {
         list = new CControlItem;
@@ -135,7 +135,7 @@ void CRZTMSRateMgDlg::BuildLayout()
         list->displayname = ":";
         list->fmt |= kFmtListCheckBoxes; // check boxes in the sequence cells
         list->name_rc.SetRect(m, t + 30, m, t + 30);
-        list->value_rc.SetRect(m, t + 30, W - m, H - m_buttonMargin[3] - m_captionHeight - 8);
+        list->value_rc.SetRect(m, t + 30, width - m, height - m_buttonMargin[3] - m_captionHeight - 8);
         AddItem(list);
         CreateItem(list);
         GetOrAddTableContainer(*list);

@@ -319,9 +319,9 @@ void CStowageAddGoodsSubDlg::AddMoveButtons(int top)
                  {kCmdAddAll, "add_all", 776, 771, 775},
                  {kCmdRemove, "remove", 349, 350, 348},
                  {kCmdRemoveAll, "remove_all", 773, 774, 772}};
-    const int W = m_requestedWidth;
-    const int L = m_buttonMargin[0] > 0 ? m_buttonMargin[0] : 10;
-    int x = W - 4 * image.cx - L - 40;
+    const int width = m_requestedWidth;
+    const int left = m_buttonMargin[0] > 0 ? m_buttonMargin[0] : 10;
+    int x = width - 4 * image.cx - left - 40;
     for (const auto& move : moves) {
         CControlItem* button = AddButtonItem("button", "", move.id, x, top, image.cx, image.cy);
         button->name = move.name;
@@ -338,32 +338,32 @@ void CStowageAddGoodsSubDlg::BuildLayout()
 {
     UseRequestedSizeForLayout();
     const StowageLists& lists = StowageListsOf(mode);
-    const int W = m_requestedWidth;
-    const int H = m_requestedHeight - m_captionHeight;
-    const int L = 10;
-    const int T = 10 + 4;
-    const int LH = (H - 50 - (T - 10) - 104) / 2;
+    const int width = m_requestedWidth;
+    const int height = m_requestedHeight - m_captionHeight;
+    const int left = 10;
+    const int top = 10 + 4;
+    const int LH = (height - 50 - (top - 10) - 104) / 2;
 
-    AddQueryBar(T, L);
+    AddQueryBar(top, left);
 
     CControlItem* stock =
         MakePickerList(lists.stockList, "库存:", lists.uiTable, lists.table, kStowageStockFmt, m_itemFrameColor);
-    stock->name_rc.SetRect(L, T + 30, L + 100, T + 30);
-    stock->value_rc.SetRect(L, T + 30, W - L, T + 30 + LH);
+    stock->name_rc.SetRect(left, top + 30, left + 100, top + 30);
+    stock->value_rc.SetRect(left, top + 30, width - left, top + 30 + LH);
     m_mainListName = lists.stockList;
     AddPickerList(*this, stock);
     AddLayoutButtons(stock, true);
 
-    const int splitTop = T + 30 + LH + 2;
+    const int splitTop = top + 30 + LH + 2;
     if (StowageHasSplitRow(mode))
-        AddSplitRow(splitTop, L);
+        AddSplitRow(splitTop, left);
     AddMoveButtons(splitTop);
 
     const int loadedTop = splitTop + 32;
     CControlItem* loaded =
         MakePickerList(lists.stockList, "装车货物:", lists.uiTable, lists.table, kStowageLoadedFmt, m_itemFrameColor);
-    loaded->name_rc.SetRect(L, loadedTop, L + 100, loadedTop + 20);
-    loaded->value_rc.SetRect(L, loadedTop + 20, W - L, loadedTop + 20 + LH);
+    loaded->name_rc.SetRect(left, loadedTop, left + 100, loadedTop + 20);
+    loaded->value_rc.SetRect(left, loadedTop + 20, width - left, loadedTop + 20 + LH);
     AddItem(loaded);
     // Made under the stock list's name, so that both lists share the user's layout of it.
     CreateItem(loaded);

@@ -175,9 +175,10 @@ void CRZTMSSmartDispatchBaseInfoSubDlg::BuildDispatchLayout()
 {
     CControlItem* form = MakeHeaderForm(*this, m_tableName);
     AddDepartmentItem(form);
-    const int L = 80;
-    FormBuilder build{*this, form, theTableContainer.FindUITable("ui_table_rz_tms_dispatch"), L, ValueWidth(L),
-                      m_leftMargin};
+    const int left = 80;
+    FormBuilder build{
+        *this,       form, theTableContainer.FindUITable("ui_table_rz_tms_dispatch"), left, ValueWidth(left),
+        m_leftMargin};
     const int top = m_topMargin;
     build.PlaceRows({{0, {{"dispatch_station_name", "combo", FieldWidth::Half, kRequiredField | kOwnList},
                           {"dest_station_name", "combo", FieldWidth::Half, kRequiredField | kOwnList}}},
@@ -238,8 +239,12 @@ void CRZTMSSmartDispatchBaseInfoSubDlg::BuildTransportOrderLayout()
 {
     CControlItem* form = MakeHeaderForm(*this, m_tableName);
     AddDepartmentItem(form);
-    const int L = 74;
-    FormBuilder build{*this, form, theTableContainer.FindUITable("ui_table_rz_transport_order"), L, ValueWidth(L),
+    const int left = 74;
+    FormBuilder build{*this,
+                      form,
+                      theTableContainer.FindUITable("ui_table_rz_transport_order"),
+                      left,
+                      ValueWidth(left),
                       m_leftMargin};
     const int top = m_topMargin;
     const CSession& session = SessionOrDefaults();
@@ -315,10 +320,11 @@ void CRZTMSSmartDispatchBaseInfoSubDlg::BuildTransportOrderLayout()
     } else {
         build.PlaceRows({{0, {{"freight", "edit", FieldWidth::One, 0}, {"advance_pay", "edit", FieldWidth::One, 0}}}}, F);
         if (FindItem("advance_pay_notice") == nullptr) {
-            const int x = m_leftMargin + L + build.W;
-            AddTextItem(x, F + 28, L + build.W, kHeaderRowHeight, "advance_pay_notice", "=预付现金+油卡")->type = "static";
+            const int x = m_leftMargin + left + build.W;
+            AddTextItem(x, F + 28, left + build.W, kHeaderRowHeight, "advance_pay_notice", "=预付现金+油卡")
+                ->type = "static";
         }
-        int x = m_leftMargin + 2 * (L + build.W);
+        int x = m_leftMargin + 2 * (left + build.W);
         x = build.Place({"oil_card_number", "combo", FieldWidth::One, kOwnList, "number|company|balance"}, x, F + 28);
         x = build.Place({"oil_company", "combo", FieldWidth::One, 0}, x + 4, F + 28);
         (void)build.Place({"oil_card", "edit", FieldWidth::One, 0}, x, F + 28);

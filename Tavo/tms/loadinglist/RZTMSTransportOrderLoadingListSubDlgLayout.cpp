@@ -276,7 +276,7 @@ void CRZTMSTransportOrderLoadingListSubDlg::AddHiddenFields(CControlItem* root)
 void CRZTMSTransportOrderLoadingListSubDlg::BuildDefaultLayout()
 {
     const int W = 2970;
-    const int H = 2100;
+    const int height = 2100;
     const CSession& session = SessionOrDefaults();
 
     auto* root = new CControlItem;
@@ -284,7 +284,7 @@ void CRZTMSTransportOrderLoadingListSubDlg::BuildDefaultLayout()
     root->type = "note";
     root->db_type = "table";
     root->name_rc.SetRect(0, 0, W, 0);
-    root->value_rc.SetRect(0, 0, W, H);
+    root->value_rc.SetRect(0, 0, W, height);
     root->fmt = kLoadingListLandscapeFlag;
     root->bk_color = kPaletteCanvas;
     root->text_color = kPaletteTitleText;
@@ -356,7 +356,7 @@ void CRZTMSTransportOrderLoadingListSubDlg::BuildDefaultLayout()
     list->type = "list";
     list->db_type = "table";
     list->name_rc.SetRect(100, 330, right, 330);
-    list->value_rc.SetRect(100, 330, right, H - 70);
+    list->value_rc.SetRect(100, 330, right, height - 70);
     list->fmt = kFmtNumeric | kFmtReadOnly | kFmtFramed | kFmtColumnList | kFmtSequenceName;
     ItemHeaderColor(*list) = kPaletteLoadingListHeader;
     list->bk_color = kPaletteCanvas;

@@ -105,14 +105,14 @@ void CRZTMSTransportOrderLTLDirectDlg::BuildLayout()
 {
     UseRequestedSizeForLayout();
     const CSession& session = SessionOrDefaults();
-    const int W = m_requestedWidth > 0 ? m_requestedWidth : 1400;
-    const int H = (m_requestedHeight > 0 ? m_requestedHeight : 800) - m_captionHeight;
+    const int width = m_requestedWidth > 0 ? m_requestedWidth : 1400;
+    const int height = (m_requestedHeight > 0 ? m_requestedHeight : 800) - m_captionHeight;
     const int m = m_buttonMargin[0];
-    const int t = (W - 2 * m - 4) / 6 - 80;
+    const int t = (width - 2 * m - 4) / 6 - 80;
     const int v = std::min(160, t - t / 8);
     const int S = 80;
     const int feeCaption = 69;
-    const int f = (W - 2 * m) / 9 - 70;
+    const int f = (width - 2 * m) / 9 - 70;
     const UITableDef* table = theTableContainer.FindUITable("ui_table_rz_transport_order");
 
     auto* form = new CControlItem;
@@ -210,7 +210,7 @@ void CRZTMSTransportOrderLTLDirectDlg::BuildLayout()
 
     // The trip expenses.
     const int groupTop = row5 + 37;
-    (void)AddGroupItem("fee_group", "费用信息", m, groupTop, W - 2 * m, 98, kPaletteGrey153GroupBar);
+    (void)AddGroupItem("fee_group", "费用信息", m, groupTop, width - 2 * m, 98, kPaletteGrey153GroupBar);
     const int fee1 = groupTop + 9;
     const int fee2 = fee1 + kRowHeight;
     const int fee3 = fee2 + kRowHeight;
@@ -279,7 +279,7 @@ void CRZTMSTransportOrderLTLDirectDlg::BuildLayout()
         amount->fmt |= kFmtFramed;
 
     // The bottom bar's totals and profit; they never run into the buttons before them.
-    const int barTop = H - kBottomBar - m_buttonMargin[2];
+    const int barTop = height - kBottomBar - m_buttonMargin[2];
     const int ty = barTop + (kBottomBar - 24) / 2;
     const bool edits = HasPermission("rz_transport_order_new") || HasPermission("rz_transport_order_update");
     int buttonsEnd = m + 9;
@@ -290,9 +290,9 @@ void CRZTMSTransportOrderLTLDirectDlg::BuildLayout()
             buttonsEnd += 12 + 72;
         buttonsEnd += 20 + 76;
     }
-    x = std::max(W - 4 * v - m - 381, buttonsEnd + 12);
+    x = std::max(width - 4 * v - m - 381, buttonsEnd + 12);
     // Pushed right by the buttons, the totals narrow so that the profit still ends before 退出.
-    const int exitLeft = W - m - 84;
+    const int exitLeft = width - m - 84;
     const int profitWidth = 10 + (m + 60) + 80;
     const int totalValue = std::clamp((exitLeft - 8 - x - profitWidth) / 3 - feeCaption, 40, v);
     for (const char* total : {"total_weight", "total_volume", "total_orders"})
@@ -320,7 +320,7 @@ void CRZTMSTransportOrderLTLDirectDlg::BuildLayout()
     list->namealign = kAlignLeft;
     list->value_font_name = "微软雅黑";
     const int gridLeft = m + 8;
-    const int gridRight = W - 2 * kGaugeColumn - m - 3;
+    const int gridRight = width - 2 * kGaugeColumn - m - 3;
     const int gridBottom = barTop;
     list->name_rc.SetRect(gridLeft, gridTop, gridLeft, gridTop);
     list->value_rc.SetRect(gridLeft, gridTop, gridRight, gridBottom);
@@ -332,7 +332,7 @@ void CRZTMSTransportOrderLTLDirectDlg::BuildLayout()
     AlignListColumns(list);
     // The export button stands over the grid's right end, in the SMS strip.
     AddExcelButtons(list, 1, gridTop, 0, kCmdExportWorkbook, kCmdImportWorkbook, 0, true);
-    m_gaugeArea.SetRect(W - 2 * kGaugeColumn - m, gridTop, W - m, gridBottom);
+    m_gaugeArea.SetRect(width - 2 * kGaugeColumn - m, gridTop, width - m, gridBottom);
     const auto label = [&](const char* name, const char* caption, int column, int top, bool percent) {
         CControlItem* text =
             AddTextItem(m_gaugeArea.left + column * kGaugeColumn, top, kGaugeColumn, 24, name, caption);
@@ -350,9 +350,9 @@ void CRZTMSTransportOrderLTLDirectDlg::BuildLayout()
 void CRZTMSTransportOrderLTLDirectDlg::AddButtonBar()
 {
     const int W = m_requestedWidth > 0 ? m_requestedWidth : 1400;
-    const int H = (m_requestedHeight > 0 ? m_requestedHeight : 800) - m_captionHeight;
+    const int height = (m_requestedHeight > 0 ? m_requestedHeight : 800) - m_captionHeight;
     const int m = m_buttonMargin[0];
-    const int barTop = H - kBottomBar - m_buttonMargin[2];
+    const int barTop = height - kBottomBar - m_buttonMargin[2];
     const int y = barTop + (kBottomBar - 30) / 2;
     const auto make = [&](int id, const char* style, const char* caption, int x, int top, int w, int h) {
         if (FindItemById(id) != nullptr)

@@ -66,7 +66,7 @@ void CRZTMSOrderExpensesDlg::BuildLayout()
 {
     UseRequestedSizeForLayout();
     const int W = m_requestedWidth > 0 ? m_requestedWidth : 800;
-    const int L = 10;
+    const int left = 10;
     const int half = (W - 44) / 2;
     const int labelW = FitLabelWidth(80);
     const int fieldW = half - labelW;
@@ -97,8 +97,8 @@ void CRZTMSOrderExpensesDlg::BuildLayout()
                    {"origin_station", 0, 80}, {"dest_station", 1, 80}};
     for (const auto& field : summary) {
         // The order's summary is shown, never typed, whatever the mode.
-        if (CControlItem* item = place(*header, orderTable, field.name, "edit", L + field.column * (labelW + fieldW),
-                                       field.y, fieldW))
+        if (CControlItem* item = place(*header, orderTable, field.name, "edit",
+                                       left + field.column * (labelW + fieldW), field.y, fieldW))
             item->fmt |= kFmtReadOnly;
     }
     StyleFormItems(header);
@@ -113,15 +113,16 @@ void CRZTMSOrderExpensesDlg::BuildLayout()
     (void)AddHiddenField(*expense, "order_id", CString(), HiddenOnReset::Cleared);
     (void)AddHiddenField(*expense, "department_id", DialogEnvironment().GetLoginDepartmentId(),
                          HiddenOnReset::Cleared);
-    if (CControlItem* supplier = place(*expense, expenseTable, "supplier", "combo", L, 132, fieldW))
+    if (CControlItem* supplier = place(*expense, expenseTable, "supplier", "combo", left, 132, fieldW))
         GetOrAddTableContainer(*supplier);
-    if (CControlItem* date = place(*expense, expenseTable, "incurred_date", "date", L + labelW + fieldW, 132, fieldW)) {
+    if (CControlItem* date =
+            place(*expense, expenseTable, "incurred_date", "date", left + labelW + fieldW, 132, fieldW)) {
         date->value = GetDateTimeAfter(0, 0).substr(0, 10).c_str();
         date->default_value = date->value;
     }
     int y = 167;
     for (const auto& row : kExpenseFeeRows) {
-        int x = L;
+        int x = left;
         for (const char* name : row) {
             if (CControlItem* fee = place(*expense, expenseTable, name, "edit", x, y, feeW)) {
                 fee->namealign = kAlignRight;

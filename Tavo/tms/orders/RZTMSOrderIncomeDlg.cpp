@@ -40,7 +40,7 @@ void CRZTMSOrderIncomeDlg::BuildLayout()
 {
     UseRequestedSizeForLayout();
     const int W = m_requestedWidth > 0 ? m_requestedWidth : 800;
-    const int L = 10;
+    const int left = 10;
     const int half = (W - 44) / 2;
     const int labelW = FitLabelWidth(80);
     const int fieldW = half - labelW;
@@ -78,14 +78,14 @@ void CRZTMSOrderIncomeDlg::BuildLayout()
     } header[] = {{"number", 0, 10}, {"order_type", 1, 10}, {"customer_name", 0, 45},
                   {"origin_station", 0, 80}, {"dest_station", 1, 80}};
     for (const auto& field : header)
-        if (CControlItem* item = place(field.name, L + field.column * (labelW + fieldW), field.y, fieldW))
+        if (CControlItem* item = place(field.name, left + field.column * (labelW + fieldW), field.y, fieldW))
             item->fmt |= kFmtReadOnly;
     StyleFormItems(form);
     (void)form->AddHiddenId("order_id", CString());
     (void)form->AddHiddenId("department_id", DialogEnvironment().GetLoginDepartmentId());
     int y = 132;
     for (const auto& row : kIncomeFeeRows) {
-        int x = L;
+        int x = left;
         for (const char* name : row) {
             if (CControlItem* fee = place(name, x, y, feeW)) {
                 fee->namealign = kAlignRight;

@@ -34,9 +34,9 @@ BOOL CRZTMSOrderMainInfoSubDlg::OnInitDialog()
 
 void CRZTMSOrderMainInfoSubDlg::OnLayout()
 {
-    const int W = m_requestedWidth > 0 ? m_requestedWidth : 1000;
+    const int width = m_requestedWidth > 0 ? m_requestedWidth : 1000;
     COrderForm form(*this, m_record, true, m_itemsMade);
-    (void)form.Layout(W, m_requestedHeight > 0 ? m_requestedHeight : 800);
+    (void)form.Layout(width, m_requestedHeight > 0 ? m_requestedHeight : 800);
     const int y = form.RemarkBottom();
     const int c = form.Cell();
     CControlItem* list = FindItem(kExpenseList);
@@ -49,7 +49,7 @@ void CRZTMSOrderMainInfoSubDlg::OnLayout()
         list->ui_table = "ui_table_rz_order_expense_s";
         list->displayname = "订单支出列表:";
         ApplyItemColors(list);
-        list->value_rc.SetRect(50, y, W - 2 * m_buttonMargin[0], y + 224);
+        list->value_rc.SetRect(50, y, width - 2 * m_buttonMargin[0], y + 224);
         AddItem(list);
         GetOrAddTableContainer(*list);
         if (GetSafeHwnd() != nullptr)
@@ -57,7 +57,7 @@ void CRZTMSOrderMainInfoSubDlg::OnLayout()
         AddLayoutButtons(list, true);
     }
     list->name_rc.SetRect(0, 0, 0, 0);
-    list->value_rc.SetRect(50, y, W - 2 * m_buttonMargin[0], y + 224);
+    list->value_rc.SetRect(50, y, width - 2 * m_buttonMargin[0], y + 224);
     if (CControlItem* form = FindItem(kTable)) {
         CControlItem* statement = form->FindItemSz("statement_number");
         if (statement == nullptr) {

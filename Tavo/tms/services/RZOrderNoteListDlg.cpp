@@ -52,11 +52,11 @@ BOOL CRZOrderNoteListDlg::OnInitDialog()
 void CRZOrderNoteListDlg::BuildLayout()
 {
     UseRequestedSizeForLayout();
-    const int L = m_buttonMargin[0];
-    const int T = m_buttonMargin[1];
-    const int W = m_requestedWidth > 0 ? m_requestedWidth : 900;
-    const int H = m_requestedHeight > 0 ? m_requestedHeight : 700;
-    AddButtonItem("small_button", "删除", kCmdDelete, L, T, 70, 24);
+    const int left = m_buttonMargin[0];
+    const int top = m_buttonMargin[1];
+    const int width = m_requestedWidth > 0 ? m_requestedWidth : 900;
+    const int height = m_requestedHeight > 0 ? m_requestedHeight : 700;
+    AddButtonItem("small_button", "删除", kCmdDelete, left, top, 70, 24);
 
     auto* list = new CControlItem;
     list->type = "list";
@@ -68,8 +68,8 @@ void CRZOrderNoteListDlg::BuildLayout()
     list->fmt |= kFmtFramed;
     list->namealign = kAlignLeft;
     list->grid_color = kPaletteSteelBlueGridLine;
-    list->name_rc.SetRect(L, T + 32, L, T + 32);
-    list->value_rc.SetRect(L, T + 32, W - L, H - T - 32);
+    list->name_rc.SetRect(left, top + 32, left, top + 32);
+    list->value_rc.SetRect(left, top + 32, width - left, height - top - 32);
     AddItem(list);
     CreateItem(list);
     AlignListColumns(list);

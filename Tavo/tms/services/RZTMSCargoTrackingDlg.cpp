@@ -29,18 +29,18 @@ CRZTMSCargoTrackingDlg::~CRZTMSCargoTrackingDlg()
 BOOL CRZTMSCargoTrackingDlg::OnInitDialog()
 {
     CRZBaseDlg::OnInitDialog();
-    const int W = m_requestedWidth > 0 ? m_requestedWidth : 1024;
-    const int H = m_requestedHeight > 0 ? m_requestedHeight : 900;
+    const int width = m_requestedWidth > 0 ? m_requestedWidth : 1024;
+    const int height = m_requestedHeight > 0 ? m_requestedHeight : 900;
     const int m = kCargoWindowMargin;
     m_scrollHost = std::make_unique<CScrollViewDlg>(this);
-    m_scrollHost->SetDialogSize(W - 2 * m, H - m - m_captionHeight - m);
+    m_scrollHost->SetDialogSize(width - 2 * m, height - m - m_captionHeight - m);
     m_scrollHost->m_hasFrame = 1;
     m_page = new CRZTMSCargoTrackingInfoSubDlg(nullptr);
-    m_page->SetDialogSize(W - 2 * m, H);
+    m_page->SetDialogSize(width - 2 * m, height);
     m_scrollHost->SetContent(m_page);
     if (m_scrollHost->Create(kScrollViewTemplateId, this)) {
         m_scrollHost->ShowWindow(SW_SHOW);
-        m_scrollHost->MoveWindow(m, m + m_captionHeight, W - 2 * m, H - 2 * m - m_captionHeight);
+        m_scrollHost->MoveWindow(m, m + m_captionHeight, width - 2 * m, height - 2 * m - m_captionHeight);
         m_scrollHost->SetFocus();
     }
     RecalcLayout();

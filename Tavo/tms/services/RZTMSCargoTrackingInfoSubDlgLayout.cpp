@@ -49,19 +49,19 @@ CControlItem* MakeCargoList(const char* name, const char* table, const char* uiT
 void CRZTMSCargoTrackingInfoSubDlg::BuildLayout()
 {
     const int W = m_requestedWidth > 0 ? m_requestedWidth : 1016;
-    const int M = m_buttonMargin[0];
-    const int T = m_buttonMargin[1];
-    const int u = (W - 2 * M - 24) / 12;
-    const int v = (W - 2 * M - 24) / 24;
+    const int margin = m_buttonMargin[0];
+    const int top = m_buttonMargin[1];
+    const int u = (W - 2 * margin - 24) / 12;
+    const int v = (W - 2 * margin - 24) / 24;
     const int h = std::max(m_minHeightLarge, FitTextHeight(0));
-    const int y0 = T + h + 38;
+    const int y0 = top + h + 38;
     const int y1 = y0 + 258;
 
     AddQueryBar(u, v);
 
     CControlItem* check = MakeCargoList(kCheckList, kForm, "ui_table_rz_shipping_order", "");
-    check->name_rc.SetRect(M, y0, M + u, y0);
-    check->value_rc.SetRect(M, y0, M + 12 * u, y0 + 228);
+    check->name_rc.SetRect(margin, y0, margin + u, y0);
+    check->value_rc.SetRect(margin, y0, margin + 12 * u, y0 + 228);
     check->fmt |= kFmtOwnColumns | kFmtFramed | kFmtListNoSorting;
     check->text_color = kPaletteCargoListText;
     AddItem(check);
@@ -71,8 +71,8 @@ void CRZTMSCargoTrackingInfoSubDlg::BuildLayout()
 
     // Its own three columns, which the layout's definition must not extend.
     CControlItem* tracks = MakeCargoList(kTrackingList, "RZ_TRACKING_LIST", "ui_table_rz_tracking_list", "跟踪信息");
-    tracks->name_rc.SetRect(M, y1 - 22, M + u, y1);
-    tracks->value_rc.SetRect(M, y1, M + 12 * u, y1 + 228);
+    tracks->name_rc.SetRect(margin, y1 - 22, margin + u, y1);
+    tracks->value_rc.SetRect(margin, y1, margin + 12 * u, y1 + 228);
     tracks->fmt |= kFmtOwnColumns | kFmtFramed | kFmtListNoSorting | kFmtNoSequence;
     tracks->text_color = kPaletteCargoListText;
     const struct {
@@ -113,9 +113,9 @@ void CRZTMSCargoTrackingInfoSubDlg::BuildLayout()
 
 void CRZTMSCargoTrackingInfoSubDlg::AddQueryBar(int u, int v)
 {
-    const int M = m_buttonMargin[0];
+    const int margin = m_buttonMargin[0];
     const int T = m_buttonMargin[1];
-    const int a = M + v + 100;
+    const int a = margin + v + 100;
     const int b = a + u + 130;
     auto* bar = MakeCargoItem(m_queryContainerName.GetString(), "", "container", "table");
     AddItem(bar);
@@ -142,7 +142,7 @@ void CRZTMSCargoTrackingInfoSubDlg::AddQueryBar(int u, int v)
         return item;
     };
     CControlItem* number = edit("number", "单号:", 16);
-    place(number, M, M + v, M + v + 100, T);
+    place(number, margin, margin + v, margin + v + 100, T);
     CControlItem* consignor = party("consignor_all", "发货人:", "consignor_name");
     place(consignor, a, a + u - 20, a + u + 130, T);
     CControlItem* consignorPhone = edit("consignor_phone", "发货电话:", 32);
@@ -152,7 +152,7 @@ void CRZTMSCargoTrackingInfoSubDlg::AddQueryBar(int u, int v)
     station->table_code_item_name = "id";
     station->table_descr_item_name = "name";
     station->fmt |= kFmtComboEmptyEntry | kFmtFramed;
-    place(station, M, M + v, M + v + 100, T + 30);
+    place(station, margin, margin + v, margin + v + 100, T + 30);
     for (CControlItem* item : {number, consignor, consignorPhone, station})
         if (!bar->AddChild(item))
             delete item;
@@ -181,12 +181,12 @@ void CRZTMSCargoTrackingInfoSubDlg::BuildListColumns(CControlItem* list)
 
 void CRZTMSCargoTrackingInfoSubDlg::AddWaybillForm(int y1)
 {
-    const int W = m_requestedWidth > 0 ? m_requestedWidth : 1016;
+    const int width = m_requestedWidth > 0 ? m_requestedWidth : 1016;
     CRZTMSShippingOrderDlg editor(nullptr);
     editor.m_nextControlId = m_nextControlId;
     editor.m_buttonMargin[0] = 10;
     editor.m_buttonMargin[1] = y1 + 208;
-    editor.SetDialogSize(W - 20, y1 + 1006);
+    editor.SetDialogSize(width - 20, y1 + 1006);
     CControlItem* form = editor.BuildLayout(TRUE, FALSE);
     m_nextControlId = std::max(m_nextControlId, editor.m_nextControlId);
     if (form == nullptr)
@@ -201,10 +201,10 @@ void CRZTMSCargoTrackingInfoSubDlg::AddWaybillForm(int y1)
 void CRZTMSCargoTrackingInfoSubDlg::AddTransportSection(int u, int k)
 {
     const int W = m_requestedWidth > 0 ? m_requestedWidth : 1016;
-    const int M = m_buttonMargin[0];
+    const int margin = m_buttonMargin[0];
     const int F = m_formBottom;
     CControlItem* bar = MakeCargoItem("bar", "运输信息", "bar", "");
-    bar->name_rc.SetRect(M, F + 40, W - 24 - M, F + 70);
+    bar->name_rc.SetRect(margin, F + 40, W - 24 - margin, F + 70);
     bar->bk_color = kPaletteBarBack;
     bar->text_color = kPaletteBarText;
     bar->namealign = kAlignLeft;
@@ -215,8 +215,8 @@ void CRZTMSCargoTrackingInfoSubDlg::AddTransportSection(int u, int k)
         return;
     CControlItem* legs = MakeCargoList(kTransportList, "TRACK_TRANSPORT", "TRACK_TRANSPORT", "");
     legs->alias = "t";
-    legs->name_rc.SetRect(M, F + 77, M + u, F + 77);
-    legs->value_rc.SetRect(M, F + 77, M + 12 * u, F + 223);
+    legs->name_rc.SetRect(margin, F + 77, margin + u, F + 77);
+    legs->value_rc.SetRect(margin, F + 77, margin + 12 * u, F + 223);
     legs->text_color = m_textColor;
     const struct {
         const char* name;
@@ -268,8 +268,8 @@ void CRZTMSCargoTrackingInfoSubDlg::AddTransportSection(int u, int k)
 
 void CRZTMSCargoTrackingInfoSubDlg::AddReceiptSections(int u)
 {
-    const int W = m_requestedWidth > 0 ? m_requestedWidth : 1016;
-    const int M = m_buttonMargin[0];
+    const int width = m_requestedWidth > 0 ? m_requestedWidth : 1016;
+    const int margin = m_buttonMargin[0];
     const int Y = m_receiptTop;
     CControlItem* form = FindItem(kForm);
     struct Field {
@@ -304,8 +304,14 @@ void CRZTMSCargoTrackingInfoSubDlg::AddReceiptSections(int u)
           {"number_of_returned", "返厂份数:", 2, "int"}},
          {{"receipt_returned_remark", "备注:", 3, "string"}, {nullptr, nullptr, 0, nullptr}}},
     };
-    const int slotName[4][2] = {{M, M + u}, {M + 3 * u, M + 4 * u}, {M + 6 * u, M + 7 * u}, {M, M + u}};
-    const int slotValue[4][2] = {{M + u, M + 3 * u}, {M + 4 * u, M + 6 * u}, {M + 7 * u, M + 9 * u}, {M + u, M + 6 * u}};
+    const int slotName[4][2] = {{margin, margin + u},
+                                {margin + 3 * u, margin + 4 * u},
+                                {margin + 6 * u, margin + 7 * u},
+                                {margin, margin + u}};
+    const int slotValue[4][2] = {{margin + u, margin + 3 * u},
+                                 {margin + 4 * u, margin + 6 * u},
+                                 {margin + 7 * u, margin + 9 * u},
+                                 {margin + u, margin + 6 * u}};
     const auto addField = [&](const Field& field, int top) {
         if (field.name == nullptr || form == nullptr)
             return;
@@ -319,7 +325,7 @@ void CRZTMSCargoTrackingInfoSubDlg::AddReceiptSections(int u)
     };
     for (const Section& section : sections) {
         CControlItem* bar = MakeCargoItem("bar", section.caption, "bar", "");
-        bar->name_rc.SetRect(M, section.top, W - 24 - M, section.top + 30);
+        bar->name_rc.SetRect(margin, section.top, width - 24 - margin, section.top + 30);
         bar->bk_color = kPaletteBarBack;
         bar->text_color = kPaletteBarText;
         bar->namealign = kAlignLeft;
@@ -333,8 +339,8 @@ void CRZTMSCargoTrackingInfoSubDlg::AddReceiptSections(int u)
     CString countText = "电子回单0份";
     GbkToUtf8(countText);
     CControlItem* count = MakeCargoItem("receipt_count", "", "edit", "string");
-    count->name_rc.SetRect(M + 9 * u, Y + 37, M + 9 * u, Y + 67);
-    count->value_rc.SetRect(M + 9 * u, Y + 37, M + 10 * u + 20, Y + 67);
+    count->name_rc.SetRect(margin + 9 * u, Y + 37, margin + 9 * u, Y + 67);
+    count->value_rc.SetRect(margin + 9 * u, Y + 37, margin + 10 * u + 20, Y + 67);
     count->value_font_size = 12;
     count->value_font_weight = 500;
     count->text_color = kPaletteText;
@@ -343,7 +349,7 @@ void CRZTMSCargoTrackingInfoSubDlg::AddReceiptSections(int u)
     count->default_value = countText;
     count->value = countText;
     AddItem(count);
-    AddButtonItem("small_button", "查看回单", kCmdViewReceipt, M + 10 * u + 46, Y + 42, 70, 20);
+    AddButtonItem("small_button", "查看回单", kCmdViewReceipt, margin + 10 * u + 46, Y + 42, 70, 20);
 
     m_stampPositions[2] = 150;
     m_stampPositions[3] = Y - 20;

@@ -54,21 +54,22 @@ CControlItem* CRZTMSShippingOrderReceiptMgSubDlg::BuildPrintLayout(const CString
     // would be cut.
     if (grid != nullptr && ShownReceiptWidth(*grid) > kPortraitTableWidth)
         landscape = 1;
-    const int W = landscape ? 2970 : 2100;
-    const int H = landscape ? 2100 : 2970;
-    auto root = MakeListPrintPage("SHIPPING_ORDER", W, H, landscape != 0, this);
+    const int width = landscape ? 2970 : 2100;
+    const int height = landscape ? 2100 : 2970;
+    auto root = MakeListPrintPage("SHIPPING_ORDER", width, height, landscape != 0, this);
     root->row_height = kReceiptPrintRowHeight;
 
     const std::string department =
         theSession != nullptr ? platform::Utf8ToGbkString(theSession->departmentTitle.str()) : std::string();
-    if (CControlItem* title = AddListPrintItem(*root, "title", (department + "运单信息表").c_str(), "text", "string",
-                                                  CRect(100, 50, W - 100, 190), CRect())) {
+    if (CControlItem* title = AddListPrintItem(*root, "title", (department + "运单信息表").c_str(), "text",
+                                               "string", CRect(100, 50, width - 100, 190), CRect())) {
         SetListPrintFont(*title, 18, 600);
         title->namealign = kAlignCenter;
     }
 
-    if (CControlItem* table = AddListPrintItem(*root, kReceiptPrintList, "回单列表", "list", "table",
-                                                  CRect(100, 190, 100, 190), CRect(100, 190, W - 100, H - 70))) {
+    if (CControlItem* table =
+            AddListPrintItem(*root, kReceiptPrintList, "回单列表", "list", "table", CRect(100, 190, 100, 190),
+                             CRect(100, 190, width - 100, height - 70))) {
         table->table_name = "RZ_SHIPPING_ORDER_RECEIPT";
         table->ui_table = kReceiptPrintUITable;
         table->row_height = kReceiptPrintRowHeight;
@@ -79,13 +80,13 @@ CControlItem* CRZTMSShippingOrderReceiptMgSubDlg::BuildPrintLayout(const CString
             // Each column as wide as what it prints, the list's font smaller where the page is short.
             FitPrintColumnsToContent(*table, *root, grid, kSmallestReceiptPrintSize);
         } else {
-            AddFixedPrintColumns(table, W);
+            AddFixedPrintColumns(table, width);
             AlignListColumns(table);
             FitPrintColumnsToWidth(*table);
         }
     }
 
-    AddListPrintFooter(*root, W, H);
+    AddListPrintFooter(*root, width, height);
     return root.release();
 }
 

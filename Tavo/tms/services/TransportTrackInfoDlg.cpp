@@ -196,8 +196,8 @@ void CTransportTrackInfoDlg::BuildLayout()
     AddButtonItem("small_button", "修改", kCmdModify, 98, y + 30, 70, 24);
     AddButtonItem("small_button", "删除", kCmdDelete, 272, y + 30, 70, 24);
 
-    const int H = h - (m_buttonMargin[3] + m_buttonMargin[2] + m_captionHeight + y + 82);
-    const int trackHeight = HasRelatedList() ? (H - 30) / 3 : H;
+    const int height = h - (m_buttonMargin[3] + m_buttonMargin[2] + m_captionHeight + y + 82);
+    const int trackHeight = HasRelatedList() ? (height - 30) / 3 : height;
     CControlItem* tracks = MakeTrackList(kTrackList, "跟踪信息列表:", "ui_table_rz_tracking_list");
     tracks->name_rc.SetRect(m, y + 62, m + 200, y + 82);
     tracks->value_rc.SetRect(m, y + 82, w - m, y + 82 + trackHeight);
@@ -213,7 +213,7 @@ void CTransportTrackInfoDlg::BuildLayout()
         kRelatedList, "批跟踪订单列表:", m_orderType == "transport" ? "ui_table_transport_relate_order" : "ui_table_rz_t_order_task");
     related->fmt |= kFmtOwnColumns | kFmtListCheckBoxes;
     related->name_rc.SetRect(m, y2 - 20, m + 200, y2);
-    related->value_rc.SetRect(m, y2, w - m, y2 + (H - 30) - trackHeight);
+    related->value_rc.SetRect(m, y2, w - m, y2 + (height - 30) - trackHeight);
     AddItem(related);
     CreateItem(related);
     GetOrAddTableContainer(*related);

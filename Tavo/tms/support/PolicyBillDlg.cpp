@@ -122,10 +122,10 @@ void CPolicyBillDlg::BuildForm()
         return;
     UseRequestedSizeForLayout();
     const UITableDef* table = theTableContainer.FindUITable("ui_table_policy_bill");
-    const int W = m_requestedWidth > 0 ? m_requestedWidth : 800;
+    const int width = m_requestedWidth > 0 ? m_requestedWidth : 800;
     const int dialogHeight = m_requestedHeight > 0 ? m_requestedHeight : 760;
     const int H = FitTextHeight(26);
-    const int D = (W - 20) / 2;
+    const int D = (width - 20) / 2;
     const int V = D * 5 / 8;
     const int N = D - V;
     const int right = 10 + N + V;
@@ -168,7 +168,7 @@ void CPolicyBillDlg::BuildForm()
         return item;
     };
     const auto bar = [&](const char* name, const char* caption, int y, bool first) {
-        CControlItem* item = MakeTitleBar(name, caption, 10, y, W - 20, H);
+        CControlItem* item = MakeTitleBar(name, caption, 10, y, width - 20, H);
         item->type = "bar";
         item->name_font_size = 13;
         item->name_font_weight = 600;
@@ -262,7 +262,7 @@ void CPolicyBillDlg::BuildForm()
     y += H;
 
     const int L = FitLabelWidth(80);
-    const int tw = (W - 20) / 3 - L;
+    const int tw = (width - 20) / 3 - L;
     const int column[3] = {10, 10 + (L + tw), 10 + 2 * (L + tw)};
     (void)field("mark_number", "edit", column[0], y, L, tw, H);
     if (CControlItem* date = field("shipment_date", "datetime", column[1], y, L, tw, H)) {
@@ -287,7 +287,7 @@ void CPolicyBillDlg::BuildForm()
 
     const int rx = N / 4 + 10;
     const int rc = N / 2;
-    const int rv = (W - 2 * rx) / 3 - rc;
+    const int rv = (width - 2 * rx) / 3 - rc;
     const auto route = [&](const char* name, int slot, bool required, int length) {
         CControlItem* item = field(name, "combo", rx + slot * (rc + rv), y, rc, rv, H);
         if (item == nullptr)
@@ -312,7 +312,7 @@ void CPolicyBillDlg::BuildForm()
     }
     y += H + H / 4;
 
-    const int U = (W - 20) / 8;
+    const int U = (width - 20) / 8;
     if (CControlItem* amount = field("insured_amount", "edit", 10, y, U, U, H))
         amount->value_color = kPaletteRequiredCaption;
     (void)field("freight", "edit", 10 + 2 * U, y, U, U, H);
@@ -328,7 +328,7 @@ void CPolicyBillDlg::BuildForm()
     CControlItem* coverage = bar("min_coverage", "", y2, true);
     coverage->bk_color = kPaletteDarkCyanBack;
     coverage->value_color = kPaletteWhiteValueText;
-    (void)AddButtonItem("small_button", "充值", kCmdOilCardRecharge, W - 130, y2 + (H - 20) / 2, 60, 20);
+    (void)AddButtonItem("small_button", "充值", kCmdOilCardRecharge, width - 130, y2 + (H - 20) / 2, 60, 20);
     (void)AddButtonItem("insurance_help_button", "投保须知", kCmdInsuranceHelp, 10, y2 + H + (2 * H - 22) / 2,
                         80, 22);
     CControlItem* help = AddTextItem(140, y2 + H, 300, 2 * H, "help_1", "先进行【保费试算】，然后【投保】！");
@@ -341,9 +341,10 @@ void CPolicyBillDlg::BuildForm()
     // The bottom band: 保费试算 beside 投保, so that the policy is priced before it is bought.
     const int band = dialogHeight - m_captionHeight - m_buttonMargin[2] - m_buttonMargin[3];
     const int buttonTop = band + (m_buttonMargin[3] - 30) / 2;
-    (void)AddButtonItem("save_button", "保费试算", kCmdPremiumTrial, (W - 72) / 2 - 100, buttonTop, 88, 30);
-    (void)AddButtonItem("save_button", "投保", kCmdSave, (W - 72) / 2, buttonTop, 72, 30);
-    (void)AddButtonItem("exit_button", "退出", kCmdExit, W - 10 - 90, buttonTop, 72, 30);
+    (void)AddButtonItem("save_button", "保费试算", kCmdPremiumTrial, (width - 72) / 2 - 100, buttonTop, 88,
+                        30);
+    (void)AddButtonItem("save_button", "投保", kCmdSave, (width - 72) / 2, buttonTop, 72, 30);
+    (void)AddButtonItem("exit_button", "退出", kCmdExit, width - 10 - 90, buttonTop, 72, 30);
 
     // Joined whole after its fields, so that every field gets its control id.
     AddItem(form);

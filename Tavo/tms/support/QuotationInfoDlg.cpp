@@ -195,7 +195,7 @@ void CQuotationInfoDlg::BuildForm()
     const auto has = [&](const char* column) { return table != nullptr && table->FindColumn(column) != nullptr; };
 
     const int W = m_requestedWidth > 0 ? m_requestedWidth : 720;
-    const int H = m_requestedHeight > 0 ? m_requestedHeight : 720;
+    const int height = m_requestedHeight > 0 ? m_requestedHeight : 720;
     const int y0 = m_buttonMargin[1];
     const int half = (W - 80) / 2;
     const int third = (2 * half) / 3 - 80;
@@ -312,7 +312,7 @@ void CQuotationInfoDlg::BuildForm()
     // Joined whole, so that every field gets its control id.
     AddItem(form);
 
-    const int L = Z + 78;
+    const int left = Z + 78;
     auto* list = new CControlItem;
     list->name = m_mainListName;
     list->type = "list";
@@ -322,15 +322,15 @@ void CQuotationInfoDlg::BuildForm()
     list->ui_table = m_rangeLayout ? "ui_table_rz_quotation_range" : "ui_table_rz_carrier_quotation_range";
     list->displayname = "报价区间列表:";
     list->namealign = kAlignLeft;
-    list->name_rc.SetRect(kQuoteLeft, L - 20, 130, L);
-    list->value_rc.SetRect(kQuoteLeft, L, W - 60, H - 2 * 30 - 50);
+    list->name_rc.SetRect(kQuoteLeft, left - 20, 130, left);
+    list->value_rc.SetRect(kQuoteLeft, left, W - 60, height - 2 * 30 - 50);
     list->fmt |= kFmtFramed | kFmtSequenceName;
     AddItem(list);
     CreateItem(list);
     GetOrAddTableContainer(*list);
 
     if (CControlItem* remove =
-            AddButtonItem("small_button", "删除区间", kCmdDelete, W - 60 - 70, L - 24, 70, 22)) {
+            AddButtonItem("small_button", "删除区间", kCmdDelete, W - 60 - 70, left - 24, 70, 22)) {
         remove->name = "delete_range";
         remove->fmt |= kFmtUnscaled;
     }

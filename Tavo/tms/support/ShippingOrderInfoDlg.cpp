@@ -27,20 +27,20 @@ std::unique_ptr<CMyDialog> CShippingOrderInfoDlg::MakeForOpener(const DialogOpen
 BOOL CShippingOrderInfoDlg::OnInitDialog()
 {
     CRZBaseDlg::OnInitDialog();
-    const int W = m_requestedWidth > 0 ? m_requestedWidth : 1024;
-    const int H = m_requestedHeight > 0 ? m_requestedHeight : 800;
+    const int width = m_requestedWidth > 0 ? m_requestedWidth : 1024;
+    const int height = m_requestedHeight > 0 ? m_requestedHeight : 800;
     const int m = kMargin;
     m_scrollHost = std::make_unique<CScrollViewDlg>(this);
-    m_scrollHost->SetDialogSize(W - 2 * m, H - m - m_captionHeight - m);
+    m_scrollHost->SetDialogSize(width - 2 * m, height - m - m_captionHeight - m);
     m_page = new CShippingOrderMainInfoSubDlg(nullptr);
     m_page->m_dcMode = m_dcMode;
     for (const char* field : {"id", "number", "department_id"})
         m_page->m_record.SetValue(field, m_record.GetValue(field));
-    m_page->SetDialogSize(W - 2 * m, H);
+    m_page->SetDialogSize(width - 2 * m, height);
     m_scrollHost->SetContent(m_page);
     if (m_scrollHost->Create(kScrollViewTemplateId, this)) {
         m_scrollHost->ShowWindow(SW_SHOW);
-        m_scrollHost->MoveWindow(m, m + m_captionHeight, W - 2 * m, H - 2 * m - m_captionHeight);
+        m_scrollHost->MoveWindow(m, m + m_captionHeight, width - 2 * m, height - 2 * m - m_captionHeight);
     }
     RecalcLayout();
     UpdateCaption();

@@ -47,20 +47,20 @@ CControlItem* AddDetailBar(CMyDialog& page, const char* caption, int left, int t
 
 void CShippingOrderMainInfoSubDlg::BuildLayout()
 {
-    const int W = m_requestedWidth > 0 ? m_requestedWidth : 1016;
+    const int width = m_requestedWidth > 0 ? m_requestedWidth : 1016;
     const int H = m_requestedHeight > 0 ? m_requestedHeight : 800;
-    const int L = m_buttonMargin[0];
+    const int left = m_buttonMargin[0];
     const int T = m_buttonMargin[1];
-    m_designRect = CRect(0, 0, W, H);
-    const int u = (W - 2 * L - 24) / 12;
-    m_stampPositions[0] = W - 120;
+    m_designRect = CRect(0, 0, width, H);
+    const int u = (width - 2 * left - 24) / 12;
+    m_stampPositions[0] = width - 120;
     m_stampPositions[1] = T;
 
     // The waybill editor's own form, built without its windows.
     CControlItem* form = nullptr;
     {
         CRZTMSShippingOrderDlg editor(nullptr);
-        editor.SetDialogSize(W - 10, H);
+        editor.SetDialogSize(width - 10, H);
         editor.m_buttonMargin[0] = 10;
         editor.m_buttonMargin[1] = T;
         editor.m_nextControlId = m_nextControlId;
@@ -103,9 +103,9 @@ void CShippingOrderMainInfoSubDlg::BuildLayout()
     AddReceiptSections(*form, u, y);
     int height = y + 381;
     if (!customer)
-        height = AddWaybillFeeSections(*this, *form, W, L, y + 321, kPaletteDetailTopText);
+        height = AddWaybillFeeSections(*this, *form, width, left, y + 321, kPaletteDetailTopText);
     m_designRect.bottom = std::max<int>(m_designRect.bottom, height);
-    m_initialWidth = W;
+    m_initialWidth = width;
     m_initialHeight = height;
     for (CControlItem* item : GetItems()) {
         if (item->type == "button" || item->type == "small_button")
@@ -119,14 +119,14 @@ void CShippingOrderMainInfoSubDlg::BuildLayout()
 void CShippingOrderMainInfoSubDlg::AddTransportSection(CControlItem& form, int u, int y)
 {
     const int W = m_requestedWidth > 0 ? m_requestedWidth : 1016;
-    const int L = m_buttonMargin[0];
-    AddDetailBar(*this, "运输信息", L, y, W - 24 - L);
+    const int left = m_buttonMargin[0];
+    AddDetailBar(*this, "运输信息", left, y, W - 24 - left);
     CControlItem* legs = MakeDetailItem(kTransportList, "", "list", "table");
     legs->table_name = "TRACK_TRANSPORT";
     legs->ui_table = "TRACK_TRANSPORT";
     legs->alias = "t";
-    legs->name_rc.SetRect(L, y + 37, L + u, y + 37);
-    legs->value_rc.SetRect(L, y + 37, L + 12 * u, y + 190);
+    legs->name_rc.SetRect(left, y + 37, left + u, y + 37);
+    legs->value_rc.SetRect(left, y + 37, left + 12 * u, y + 190);
     legs->line_color = kPaletteGrey210Line;
     legs->fmt |= kFmtListNoSorting;
     legs->text_color = kPaletteValueText;
@@ -181,8 +181,8 @@ void CShippingOrderMainInfoSubDlg::AddTransportSection(CControlItem& form, int u
 
 void CShippingOrderMainInfoSubDlg::AddReceiptSections(CControlItem& form, int u, int top)
 {
-    const int W = m_requestedWidth > 0 ? m_requestedWidth : 1016;
-    const int L = m_buttonMargin[0];
+    const int width = m_requestedWidth > 0 ? m_requestedWidth : 1016;
+    const int left = m_buttonMargin[0];
     struct Field {
         const char* name;
         const char* caption;
@@ -217,8 +217,12 @@ void CShippingOrderMainInfoSubDlg::AddReceiptSections(CControlItem& form, int u,
           {"number_of_returned", "返厂份数:", 2, "int"}},
          {{"receipt_returned_remark", "备注:", 3, "string"}, {}, {}}},
     };
-    const int slotName[4][2] = {{L, L + u}, {L + 3 * u, L + 4 * u}, {L + 6 * u, L + 7 * u}, {L, L + u}};
-    const int slotValue[4][2] = {{L + u, L + 3 * u}, {L + 4 * u, L + 6 * u}, {L + 7 * u, L + 9 * u}, {L + u, L + 6 * u}};
+    const int slotName[4][2] = {
+        {left, left + u}, {left + 3 * u, left + 4 * u}, {left + 6 * u, left + 7 * u}, {left, left + u}};
+    const int slotValue[4][2] = {{left + u, left + 3 * u},
+                                 {left + 4 * u, left + 6 * u},
+                                 {left + 7 * u, left + 9 * u},
+                                 {left + u, left + 6 * u}};
     const auto addField = [&](const Field& field, int y) {
         if (field.name == nullptr)
             return;
@@ -231,7 +235,7 @@ void CShippingOrderMainInfoSubDlg::AddReceiptSections(CControlItem& form, int u,
             delete item;
     };
     for (const Section& section : sections) {
-        AddDetailBar(*this, section.caption, L, section.top, W - 24 - L);
+        AddDetailBar(*this, section.caption, left, section.top, width - 24 - left);
         for (const Field& field : section.row1)
             addField(field, section.top + 37);
         for (const Field& field : section.row2)
@@ -240,15 +244,15 @@ void CShippingOrderMainInfoSubDlg::AddReceiptSections(CControlItem& form, int u,
     CString countText = "电子回单0份";
     GbkToUtf8(countText);
     CControlItem* count = MakeDetailItem("receipt_count", "", "edit", "string");
-    count->name_rc.SetRect(L + 9 * u, top + 37, L + 9 * u, top + 67);
-    count->value_rc.SetRect(L + 9 * u, top + 37, L + 10 * u + 20, top + 67);
+    count->name_rc.SetRect(left + 9 * u, top + 37, left + 9 * u, top + 67);
+    count->value_rc.SetRect(left + 9 * u, top + 37, left + 10 * u + 20, top + 67);
     count->value_font_size = 12;
     count->value_font_weight = 500;
     count->fmt |= kFmtReadOnly;
     count->default_value = countText;
     count->value = countText;
     AddItem(count);
-    AddButtonItem("small_button", "查看回单", kCmdViewReceipt, L + 10 * u + 46, top + 42, 70, 20);
+    AddButtonItem("small_button", "查看回单", kCmdViewReceipt, left + 10 * u + 46, top + 42, 70, 20);
     m_stampPositions[2] = 150;
     m_stampPositions[3] = top - 20;
     m_stampPositions[4] = 150;

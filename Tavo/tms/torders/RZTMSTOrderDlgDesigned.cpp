@@ -86,10 +86,10 @@ void CRZTMSTOrderDlg::AdaptDesignedForm(CControlItem* root)
         SetupEditableColumns(grid);
         if (!m_designMode) {
             AddLayoutButtons(grid, true);
-            const int M = m_sideMargin;
+            const int margin = m_sideMargin;
             const int y = grid->value_rc.top - 24;
-            AddButtonItem("small_button", "添加商品", kCmdAddGoods, M + 200, y, 70, 22);
-            AddButtonItem("small_button", "删除商品", kCmdDeleteRow, M + 287, y, 70, 22);
+            AddButtonItem("small_button", "添加商品", kCmdAddGoods, margin + 200, y, 70, 22);
+            AddButtonItem("small_button", "删除商品", kCmdDeleteRow, margin + 287, y, 70, 22);
         }
     }
     m_designRect = root->value_rc;

@@ -22,8 +22,8 @@ bool CRZTMSTOrderDlg::FeesHidden()
 
 void CRZTMSTOrderDlg::AddContactBlock(CFormWriter& form, int lw, int rowHeight, bool requiredConsignee)
 {
-    const int M = m_sideMargin;
-    const int v = (FormWidth() - 2 * M) / 4 - lw;
+    const int margin = m_sideMargin;
+    const int v = (FormWidth() - 2 * margin) / 4 - lw;
     const int fw = 2 * v + lw;
     const char* rows[4][2] = {{"consignor_name", "consignee_name"},
                               {"consignor_contact", "consignee_contact"},
@@ -35,7 +35,7 @@ void CRZTMSTOrderDlg::AddContactBlock(CFormWriter& form, int lw, int rowHeight, 
     std::vector<CControlItem*> consignees;
     for (const auto& row : rows) {
         form.y += rowHeight;
-        form.x = M;
+        form.x = margin;
         for (const char* name : row) {
             CControlItem* item = form.Place(name, "combo", lw, fw);
             form.Apply(item, kUnderlined);
@@ -60,7 +60,7 @@ void CRZTMSTOrderDlg::AddContactBlock(CFormWriter& form, int lw, int rowHeight, 
 
 CControlItem* CRZTMSTOrderDlg::AddGoodsListItem(CControlItem* root, int y, int height, UINT fmt)
 {
-    const int M = m_sideMargin;
+    const int margin = m_sideMargin;
     auto* grid = new CControlItem;
     grid->name = kGoodsList;
     grid->table_name = kGoodsList;
@@ -68,8 +68,8 @@ CControlItem* CRZTMSTOrderDlg::AddGoodsListItem(CControlItem* root, int y, int h
     grid->type = "list";
     grid->db_type = "table";
     grid->alias = "l";
-    grid->name_rc = CRect(M, y, M + 80, y);
-    grid->value_rc = CRect(M, y, FormWidth() - M, y + height);
+    grid->name_rc = CRect(margin, y, margin + 80, y);
+    grid->value_rc = CRect(margin, y, FormWidth() - margin, y + height);
     grid->grid_color = kPaletteGridLine;
     grid->fmt |= fmt;
     grid->name_font_weight = 500;
@@ -91,33 +91,33 @@ void CRZTMSTOrderDlg::AddGoodsButtons(int titleTop)
     // A designed form gets these buttons from the dialog that opens it, wherever its grid lies.
     if (m_designMode)
         return;
-    const int M = m_sideMargin;
-    (void)AddButtonItem("small_button", "添加商品", kCmdAddGoods, M + 200, titleTop + 4, 70, 22);
-    (void)AddButtonItem("small_button", "删除商品", kCmdDeleteRow, M + 287, titleTop + 4, 70, 22);
+    const int margin = m_sideMargin;
+    (void)AddButtonItem("small_button", "添加商品", kCmdAddGoods, margin + 200, titleTop + 4, 70, 22);
+    (void)AddButtonItem("small_button", "删除商品", kCmdDeleteRow, margin + 287, titleTop + 4, 70, 22);
 }
 
 CControlItem* CRZTMSTOrderDlg::BuildOrderHead(CFormWriter& form, bool stations)
 {
-    const int W = FormWidth();
+    const int width = FormWidth();
     const int M = m_sideMargin;
-    constexpr int T = 30;
-    const int r = (W - 2 * M - 80) / 5;
-    const int t = (W - 2 * M - 100) / 5 - 80;
+    constexpr int top = 30;
+    const int r = (width - 2 * M - 80) / 5;
+    const int t = (width - 2 * M - 100) / 5 - 80;
     // The first row has no title bar and starts at 80, not at the margin.
-    form.y = T;
+    form.y = top;
     form.x = 80;
     form.height = 27;
     form.Field("customer_name", "combo", 80, r, kRequired | kTransparent | kFromRecord | kUnderlined | kList);
     form.Field("order_type", "combo", 80, r - 100, kTransparent | kPickOnly | kFromRecord);
     form.Field("order_time", "date", 80, r - 100, kTransparent | kFromRecord);
     form.Field("r_service_time", "date", 80, r - 100, kTransparent | kFromRecord);
-    form.Field("order_number", "edit", 80, W - M - form.x - 80, kValueLeft | kTransparent);
+    form.Field("order_number", "edit", 80, width - M - form.x - 80, kValueLeft | kTransparent);
 
-    form.y = T + 31;
+    form.y = top + 31;
     form.height = 31;
-    CControlItem* title = form.Title("contact_info_title", "联系信息", M, W - M);
+    CControlItem* title = form.Title("contact_info_title", "联系信息", M, width - M);
     // The title's row carries fields of its own, a pixel above the bar.
-    form.y = T + 30;
+    form.y = top + 30;
     form.x = M + 100;
     if (stations) {
         if (CControlItem* origin = form.Place("origin_station", "combo", 80, t)) {
@@ -135,20 +135,20 @@ CControlItem* CRZTMSTOrderDlg::BuildOrderHead(CFormWriter& form, bool stations)
     form.Field("customer_number", "edit", 80, t, 0);
     form.Field("container_no", "edit", 80, t, 0);
     form.Field("box_type", "combo", 80, t, 0);
-    form.y = T + 31;
+    form.y = top + 31;
     AddContactBlock(form, 80, 31, false);
     return title;
 }
 
 CControlItem* CRZTMSTOrderDlg::BuildGoodsSection(CFormWriter& form, CControlItem* root, int height, bool excel)
 {
-    const int W = FormWidth();
-    const int M = m_sideMargin;
+    const int width = FormWidth();
+    const int margin = m_sideMargin;
     constexpr int T = 30;
     form.y = T + 186;
     form.height = 31;
     AddGoodsButtons(form.y);
-    form.Title("cargo_info_title", "货物信息", M, W - M);
+    form.Title("cargo_info_title", "货物信息", margin, width - margin);
     CControlItem* grid = AddGoodsListItem(root, T + 217, height, 0x10004310);
     if (grid != nullptr && excel && !m_designMode)
         AddExcelButtons(grid, 1, grid->value_rc.top, 0, 0, kCmdExportWorkbook, kCmdImportWorkbook, false);

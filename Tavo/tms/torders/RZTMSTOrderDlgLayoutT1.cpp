@@ -43,12 +43,12 @@ void UnderlineT1Value(CControlItem* item)
 
 CControlItem* CRZTMSTOrderDlg::BuildLayoutT1(bool rebate)
 {
-    const int W = FormWidth();
+    const int width = FormWidth();
     const int Hf = FormHeight();
-    m_designRect = CRect(0, 0, W, Hf);
+    m_designRect = CRect(0, 0, width, Hf);
     const int M = m_sideMargin;
     const int A = FitLabelWidth(80);
-    const int Q = (W - 2 * M) / 4 - A;
+    const int Q = (width - 2 * M) / 4 - A;
     const int D = A / 3;
     CControlItem* root = MakeRoot();
     torder_form::CFormWriter form(*this, *root);
@@ -64,7 +64,7 @@ CControlItem* CRZTMSTOrderDlg::BuildLayoutT1(bool rebate)
 
     // 基础信息: the first row shares the title's row.
     form.y = 30 + torder_form::kRowHeight;
-    form.Title("base_info_title", "基础信息", M, W - M);
+    form.Title("base_info_title", "基础信息", M, width - M);
     form.x = M + 80;
     CControlItem* origin = form.Add("origin_station", "combo", A - D, Q - D);
     if (origin != nullptr) {
@@ -140,7 +140,7 @@ CControlItem* CRZTMSTOrderDlg::BuildLayoutT1(bool rebate)
 
     // 联系信息: the consignor column first, then the consignee column.
     next(M);
-    form.Title("contact_info_title", "联系信息", M, W - M);
+    form.Title("contact_info_title", "联系信息", M, width - M);
     const char* sides[2][4] = {{"consignor_name", "consignor_contact", "consignor_phone", "consignor_address"},
                                {"consignee_name", "consignee_contact", "consignee_phone", "consignee_address"}};
     const int top = form.y;
@@ -162,7 +162,7 @@ CControlItem* CRZTMSTOrderDlg::BuildLayoutT1(bool rebate)
 
     // 货物信息
     next(M);
-    form.Title("cargo_info_title", "货物信息", M, W - M);
+    form.Title("cargo_info_title", "货物信息", M, width - M);
     next(M);
     if (CControlItem* code = form.Add("goods_code", "combo", A, Q)) {
         UnderlineT1Value(code);
@@ -209,10 +209,10 @@ CControlItem* CRZTMSTOrderDlg::BuildLayoutT1(bool rebate)
 
     // 费用信息: six pairs a row from here on, with the narrow margin.
     next(M);
-    form.Title("fee_info_title", "费用信息", M, W - M);
+    form.Title("fee_info_title", "费用信息", M, width - M);
     m_sideMargin = 10;
     const int lw = A - 10;
-    const int F = (W - 20) / 6 - lw;
+    const int F = (width - 20) / 6 - lw;
     const auto fee = [&](const char* name, const char* kind) {
         CControlItem* item = form.Add(name, kind, lw, F);
         UnderlineT1Value(item);
@@ -268,7 +268,7 @@ CControlItem* CRZTMSTOrderDlg::BuildLayoutT1(bool rebate)
 
     // 备注信息
     next(10);
-    form.Title("remark_info_title", "备注信息", 10, W - 10);
+    form.Title("remark_info_title", "备注信息", 10, width - 10);
     next(10);
     if (CControlItem* receipt = fee("receipt_type", "combo")) {
         SetT1Constant(receipt, "receipt_type");

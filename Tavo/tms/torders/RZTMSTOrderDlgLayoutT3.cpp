@@ -26,12 +26,12 @@ constexpr int kT3RowHeight = 28;
 
 CControlItem* CRZTMSTOrderDlg::BuildLayoutT3(bool rebate)
 {
-    const int W = FormWidth();
+    const int width = FormWidth();
     const int Hf = FormHeight();
-    m_designRect = CRect(0, 0, W, Hf);
+    m_designRect = CRect(0, 0, width, Hf);
     int M = m_sideMargin;
     const int A = FitLabelWidth(80);
-    const int P = (W - 2 * M) / 4;
+    const int P = (width - 2 * M) / 4;
     const int Q = P - A;
     CControlItem* root = MakeRoot();
     torder_form::CFormWriter form(*this, *root);
@@ -51,7 +51,7 @@ CControlItem* CRZTMSTOrderDlg::BuildLayoutT3(bool rebate)
     // 基础信息: the first row is 32 high, the others 28.
     form.y = 30 + kT3RowHeight;
     form.height = torder_form::kRowHeight;
-    form.Title("base_info_title", "基础信息", M, W - M);
+    form.Title("base_info_title", "基础信息", M, width - M);
     form.x = M + 80;
     if (CControlItem* origin = form.Add("origin_station", "combo", A - A / 3, Q - A / 3)) {
         origin->fmt |= kFmtTransparent;
@@ -63,7 +63,7 @@ CControlItem* CRZTMSTOrderDlg::BuildLayoutT3(bool rebate)
         dest->value_color = kPaletteMarkedCaption;
         dest->table_descr_item_name = "name";
     }
-    form.x = W - M - 2 * P;
+    form.x = width - M - 2 * P;
     if (CControlItem* time = form.Add("order_time", "date", A, Q)) {
         time->fmt |= kFmtTransparent;
         time->default_value = m_record.GetValue("order_time");
@@ -122,7 +122,7 @@ CControlItem* CRZTMSTOrderDlg::BuildLayoutT3(bool rebate)
 
     // 联系信息: the consignor column first, then the consignee column.
     next();
-    form.Title("contact_info_title", "联系信息", M, W - M);
+    form.Title("contact_info_title", "联系信息", M, width - M);
     const char* sides[2][4] = {{"consignor_name", "consignor_contact", "consignor_phone", "consignor_address"},
                                {"consignee_name", "consignee_contact", "consignee_phone", "consignee_address"}};
     const int top = form.y;
@@ -146,10 +146,10 @@ CControlItem* CRZTMSTOrderDlg::BuildLayoutT3(bool rebate)
 
     // 货物信息: the goods grid.
     next();
-    form.Title("cargo_info_title", "货物信息", M, W - M);
+    form.Title("cargo_info_title", "货物信息", M, width - M);
     form.y += kT3RowHeight;
     // The goods grid is taller where the company keeps the fees off the form.
-    const int L = (FeesHidden() ? 2 : 1) * (project ? 140 : 168);
+    const int left = (FeesHidden() ? 2 : 1) * (project ? 140 : 168);
     auto* grid = new CControlItem;
     grid->name = kGoodsList;
     grid->table_name = kGoodsList;
@@ -158,7 +158,7 @@ CControlItem* CRZTMSTOrderDlg::BuildLayoutT3(bool rebate)
     grid->db_type = "table";
     grid->alias = "l";
     grid->name_rc = CRect(M, form.y, M + A, form.y);
-    grid->value_rc = CRect(M, form.y, W - M, form.y + L);
+    grid->value_rc = CRect(M, form.y, width - M, form.y + left);
     grid->grid_color = kPaletteGridLine;
     grid->fmt |= kFmtNumeric | kFmtOwnColumns | kFmtListNoSorting | kFmtNoSequence;
     grid->name_font_weight = 500;
@@ -172,14 +172,14 @@ CControlItem* CRZTMSTOrderDlg::BuildLayoutT3(bool rebate)
     } else {
         delete grid;
     }
-    form.y += L;
+    form.y += left;
 
     // 费用信息: six slots a row from 20 px.
     form.x = M;
-    form.Title("fee_info_title", "费用信息", M, W - M);
+    form.Title("fee_info_title", "费用信息", M, width - M);
     m_sideMargin = M = 20;
     const int lw = A - 10;
-    const int S = (W - 40) / 6;
+    const int S = (width - 40) / 6;
     const int fw = S - lw;
     const auto fee = [&](const char* name, const char* kind) { return field(name, kind, lw, fw); };
     next();
@@ -224,7 +224,7 @@ CControlItem* CRZTMSTOrderDlg::BuildLayoutT3(bool rebate)
 
     // 备注信息: remark spans two slots and the salesman takes the sixth, as in layout t1.
     next();
-    form.Title("remark_info_title", "备注信息", 20, W - 20);
+    form.Title("remark_info_title", "备注信息", 20, width - 20);
     next();
     if (CControlItem* receipt = fee("receipt_type", "combo"))
         receipt->fmt |= kFmtReadOnly;

@@ -31,22 +31,22 @@ CString LastCurrency()
 
 CControlItem* CRZTMSTOrderDlg::BuildLayoutT4()
 {
-    const int W = FormWidth();
-    m_designRect = CRect(0, 0, W, FormHeight());
-    const int M = m_sideMargin;
-    constexpr int T = 30;
-    const int v = (W - 2 * M) / 4 - 80;
+    const int width = FormWidth();
+    m_designRect = CRect(0, 0, width, FormHeight());
+    const int margin = m_sideMargin;
+    constexpr int top = 30;
+    const int v = (width - 2 * margin) / 4 - 80;
     const bool fresh = m_editNew != 0;
     CControlItem* root = MakeRoot();
     CFormWriter form(*this, *root);
     form.record = &m_record;
 
     // 基础信息, its first fields on the title's row.
-    const int y0 = T + kT4Row;
+    const int y0 = top + kT4Row;
     form.y = y0;
     form.height = kT4Row;
-    form.Title("base_info_title", "基础信息", M, W - M);
-    form.x = M + 80;
+    form.Title("base_info_title", "基础信息", margin, width - margin);
+    form.x = margin + 80;
     form.height = 22;
     if (CControlItem* origin = form.Place("origin_station", "combo", 60, v - 20)) {
         form.Apply(origin, kTransparent | kRed);
@@ -63,7 +63,7 @@ CControlItem* CRZTMSTOrderDlg::BuildLayoutT4()
     form.Field("order_time", "date", 80, v, kTransparent | kFromRecord);
     form.Field("order_number", "edit", 80, v - 20, kValueLeft | kTransparent);
     form.y = y0 + kT4Row;
-    form.x = M;
+    form.x = margin;
     form.height = kT4Row;
     form.Field("customer_name", "combo", 80, v, kRequired | kTransparent | kFromRecord | kUnderlined | kList);
     form.Field("customer_number", "edit", 80, v, kTransparent | kUnderlined);
@@ -72,11 +72,11 @@ CControlItem* CRZTMSTOrderDlg::BuildLayoutT4()
 
     // 联系信息 and 货物信息.
     form.y = y0 + 2 * kT4Row;
-    form.Title("contact_info_title", "联系信息", M, W - M);
+    form.Title("contact_info_title", "联系信息", margin, width - margin);
     AddContactBlock(form, 80, kT4Row, true);
     form.y = y0 + 7 * kT4Row;
     form.height = kT4Row;
-    form.Title("cargo_info_title", "货物信息", M, W - M);
+    form.Title("cargo_info_title", "货物信息", margin, width - margin);
     // A new order's carrier rows end above the print options under the form: on a short dialog
     // the goods grid gives up the height they need, down to two lines.
     const int listHeight = fresh ? std::clamp(FormHeight() - kT4CarrierReach - kT4OptionsRow, 60, 130) : 156;
@@ -85,9 +85,9 @@ CControlItem* CRZTMSTOrderDlg::BuildLayoutT4()
 
     // 费用信息: seven fields a row from 10 px.
     form.y = yL;
-    form.Title("fee_info_title", "费用信息", M, W - M);
+    form.Title("fee_info_title", "费用信息", margin, width - margin);
     m_sideMargin = 10;
-    const int w7 = (W - 496) / 7;
+    const int w7 = (width - 496) / 7;
     const auto row = [&form](int y) {
         form.y = y;
         form.x = 10;
@@ -118,9 +118,9 @@ CControlItem* CRZTMSTOrderDlg::BuildLayoutT4()
 
     // 备注信息.
     form.y = yL + 5 * kT4Row;
-    form.Title("remark_info_title", "备注信息", 10, W - 10);
+    form.Title("remark_info_title", "备注信息", 10, width - 10);
     row(yL + 6 * kT4Row);
-    const int w5 = (W - 390) / 5;
+    const int w5 = (width - 390) / 5;
     form.Field("receipt_type", "combo", 74, w5, kPickOnly | kUnderlined);
     form.Field("number_of_receipt", "edit", 74, w5, kUnderlined);
     form.Field("spec_request", "edit", 74, w5, kUnderlined);
@@ -134,11 +134,11 @@ CControlItem* CRZTMSTOrderDlg::BuildLayoutT4()
 
 void CRZTMSTOrderDlg::BuildCarrierSection(CControlItem* root, int top)
 {
-    const int W = FormWidth();
+    const int width = FormWidth();
     CFormWriter form(*this, *root);
     form.y = top;
     form.height = kT4Row;
-    form.Title("carrier_info_title", "运输费用", 10, W - 10);
+    form.Title("carrier_info_title", "运输费用", 10, width - 10);
     m_sideMargin = 10;
     CControlItem* transport = FindItem(kTransportTable);
     if (transport == nullptr) {
@@ -158,7 +158,7 @@ void CRZTMSTOrderDlg::BuildCarrierSection(CControlItem* root, int top)
     carrier.y = top + kT4Row;
     carrier.x = 10;
     carrier.height = kT4Row;
-    const int w6 = (W - 428) / 6;
+    const int w6 = (width - 428) / 6;
     carrier.Field("supplier_number", "edit", 68, w6, kUnderlined);
     carrier.Field("supplier", "combo", 68, w6, kUnderlined);
     // The vehicle and the driver: captions without a colon, plates in capitals.
@@ -182,7 +182,7 @@ void CRZTMSTOrderDlg::BuildCarrierSection(CControlItem* root, int top)
     relate->db_type = "table";
     CFormWriter costs(*this, *relate, "ui_table_rz_t_order_expense");
     costs.height = kT4Row;
-    const int w7 = (W - 496) / 7;
+    const int w7 = (width - 496) / 7;
     const auto row = [&costs](int y) {
         costs.y = y;
         costs.x = 10;

@@ -12,14 +12,14 @@ using namespace torder_form;
 
 CControlItem* CRZTMSTOrderDlg::BuildLayoutT5()
 {
-    const int W = FormWidth();
-    m_designRect = CRect(0, 0, W, FormHeight());
-    const int M = m_sideMargin;
-    constexpr int T = 30;
+    const int width = FormWidth();
+    m_designRect = CRect(0, 0, width, FormHeight());
+    const int margin = m_sideMargin;
+    constexpr int top = 30;
     constexpr int R = kRowHeight;
-    const int L = FitLabelWidth(80);
-    const int v = (W - 2 * M) / 4 - L;
-    const int s = L / 3;
+    const int left = FitLabelWidth(80);
+    const int v = (width - 2 * margin) / 4 - left;
+    const int s = left / 3;
     CControlItem* root = MakeRoot();
     CFormWriter form(*this, *root);
     form.record = &m_record;
@@ -29,55 +29,56 @@ CControlItem* CRZTMSTOrderDlg::BuildLayoutT5()
     };
 
     // 基础信息, its first fields on the title's row.
-    const int y0 = T + R;
+    const int y0 = top + R;
     form.y = y0;
-    form.Title("base_info_title", "基础信息", M, W - M);
-    form.x = M + 80;
-    if (CControlItem* origin = form.Place("origin_station", "combo", L - s, v - s)) {
+    form.Title("base_info_title", "基础信息", margin, width - margin);
+    form.x = margin + 80;
+    if (CControlItem* origin = form.Place("origin_station", "combo", left - s, v - s)) {
         form.Apply(origin, kTransparent | kUnderlined | kRed);
         origin->fmt |= kFmtColumnList;
         origin->default_value = "origin_address|dest_address";
         origin->table_descr_item_name = "origin_address";
         form.AddList(form.Append(origin));
     }
-    if (CControlItem* dest = form.Place("dest_station", "combo", L - s, v - s)) {
+    if (CControlItem* dest = form.Place("dest_station", "combo", left - s, v - s)) {
         form.Apply(dest, kRed | kUnderlined);
         dest->table_descr_item_name = "name";
         (void)form.Append(dest);
     }
-    form.Field("order_time", "date", L, v, kTransparent | kFromRecord);
-    form.Field("order_number", "edit", L, v - 20, kValueRight | kTransparent);
-    row(y0 + R, M);
-    form.Field("customer_name", "combo", L, v, kRequired | kTransparent | kFromRecord | kUnderlined | kList);
-    form.Field("customer_number", "edit", L, v, kTransparent | kUnderlined);
-    form.Field("in_number", "edit", L, v, kTransparent | kUnderlined);
-    row(y0 + 2 * R, M);
-    form.Field("pickup_date", "date", L, v, kTransparent | kUnderlined);
-    form.Field("service_date", "date", L, v, kTransparent | kUnderlined);
+    form.Field("order_time", "date", left, v, kTransparent | kFromRecord);
+    form.Field("order_number", "edit", left, v - 20, kValueRight | kTransparent);
+    row(y0 + R, margin);
+    form.Field("customer_name", "combo", left, v,
+               kRequired | kTransparent | kFromRecord | kUnderlined | kList);
+    form.Field("customer_number", "edit", left, v, kTransparent | kUnderlined);
+    form.Field("in_number", "edit", left, v, kTransparent | kUnderlined);
+    row(y0 + 2 * R, margin);
+    form.Field("pickup_date", "date", left, v, kTransparent | kUnderlined);
+    form.Field("service_date", "date", left, v, kTransparent | kUnderlined);
 
     // 联系信息, then the container where other layouts have their goods.
     form.y = y0 + 3 * R;
-    form.Title("contact_info_title", "联系信息", M, W - M);
-    AddContactBlock(form, L, R, true);
+    form.Title("contact_info_title", "联系信息", margin, width - margin);
+    AddContactBlock(form, left, R, true);
     form.y = y0 + 8 * R;
     form.height = R;
-    form.Title("cargo_info_title", "货柜信息", M, W - M);
-    row(y0 + 9 * R, M);
-    form.Field("container_no", "edit", L, v, kUnderlined | kList);
-    if (CControlItem* box = form.Field("box_type", "combo", L, v, kUnderlined | kRed)) {
+    form.Title("cargo_info_title", "货柜信息", margin, width - margin);
+    row(y0 + 9 * R, margin);
+    form.Field("container_no", "edit", left, v, kUnderlined | kList);
+    if (CControlItem* box = form.Field("box_type", "combo", left, v, kUnderlined | kRed)) {
         for (const char* type : {"20GP", "40GP", "20HC", "40HC", "20HQ", "40HQ"})
             (void)box->AddItem(type, type, nullptr, nullptr, nullptr, 0);
     }
-    form.Field("seal_no", "edit", L, v, kUnderlined);
-    form.Field("package_name", "combo", L, v, kUnderlined);
+    form.Field("seal_no", "edit", left, v, kUnderlined);
+    form.Field("package_name", "combo", left, v, kUnderlined);
 
     // 费用信息, one empty row below the container, six fields a row from 10 px.
     form.y = y0 + 11 * R;
-    form.x = M;
-    form.Title("fee_info_title", "费用信息", M, W - M);
+    form.x = margin;
+    form.Title("fee_info_title", "费用信息", margin, width - margin);
     m_sideMargin = 10;
-    const int lw = L - 10;
-    const int w6 = (W - 20) / 6 - lw;
+    const int lw = left - 10;
+    const int w6 = (width - 20) / 6 - lw;
     const auto fee = [&](const char* name, const char* kind, unsigned words) {
         return form.Field(name, kind, lw, w6, words | kUnderlined);
     };
@@ -103,7 +104,7 @@ CControlItem* CRZTMSTOrderDlg::BuildLayoutT5()
 
     // 备注信息.
     form.y = y0 + 15 * R;
-    form.Title("remark_info_title", "备注信息", 10, W - 10);
+    form.Title("remark_info_title", "备注信息", 10, width - 10);
     row(y0 + 16 * R, 10);
     form.Field("remark", "edit", lw, 2 * w6 + lw, kRemarkStyle);
     form.Field("salesman", "combo", lw, w6, kUnderlined);

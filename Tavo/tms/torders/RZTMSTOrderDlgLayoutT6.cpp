@@ -32,10 +32,10 @@ void AddRemarkHead(CFormWriter& form, int w)
 
 CControlItem* CRZTMSTOrderDlg::BuildLayoutT6()
 {
-    const int W = FormWidth();
-    m_designRect = CRect(0, 0, W, FormHeight());
-    const int M = m_sideMargin;
-    const int v = (W - 2 * M) / 4 - 80;
+    const int width = FormWidth();
+    m_designRect = CRect(0, 0, width, FormHeight());
+    const int margin = m_sideMargin;
+    const int v = (width - 2 * margin) / 4 - 80;
     CControlItem* root = MakeRoot(false);
     CFormWriter form(*this, *root);
     form.record = &m_record;
@@ -44,16 +44,16 @@ CControlItem* CRZTMSTOrderDlg::BuildLayoutT6()
     const int yL = grid != nullptr ? grid->value_rc.bottom : form.y;
 
     form.y = yL;
-    form.x = M;
+    form.x = margin;
     form.height = kT6Row;
     form.Field("total_amount", "edit", 80, v, kReadOnly | kUnderlined);
     form.y = yL + 46;
-    form.Title("remark_info_title", "备注信息", M, W - M);
+    form.Title("remark_info_title", "备注信息", margin, width - margin);
     form.y = yL + 77;
-    form.x = M;
+    form.x = margin;
     AddRemarkHead(form, v);
     form.y = yL + 108;
-    form.x = M;
+    form.x = margin;
     form.Field("remark", "edit", 80, 2 * v + 80, kRemarkStyle);
     root->value_rc.bottom = FormHeight();
     return root;
@@ -61,11 +61,11 @@ CControlItem* CRZTMSTOrderDlg::BuildLayoutT6()
 
 CControlItem* CRZTMSTOrderDlg::BuildLayoutDefault()
 {
-    const int W = FormWidth();
-    m_designRect = CRect(0, 0, W, FormHeight());
-    const int M = m_sideMargin;
-    const int v = (W - 2 * M) / 4 - 80;
-    const int f = (W - 2 * M - 8) / 6 - 80;
+    const int width = FormWidth();
+    m_designRect = CRect(0, 0, width, FormHeight());
+    const int margin = m_sideMargin;
+    const int v = (width - 2 * margin) / 4 - 80;
+    const int f = (width - 2 * margin - 8) / 6 - 80;
     // Asked once: it decides the grid's height, the fee section and the remark widths.
     const bool feesHidden = FeesHidden();
     CControlItem* root = MakeRoot(false);
@@ -79,18 +79,18 @@ CControlItem* CRZTMSTOrderDlg::BuildLayoutDefault()
     int yR = yL;
     if (!feesHidden) {
         form.y = yL;
-        form.Title("fee_info_title", "费用信息", M, W - M);
+        form.Title("fee_info_title", "费用信息", margin, width - margin);
         form.y = yL - 2;
-        form.x = M + 100;
+        form.x = margin + 100;
         form.Field("total_amount", "edit", 80, 120, kReadOnly | kUnderlined);
         form.y = yL + 46;
-        form.x = M;
+        form.x = margin;
         form.Field("price_type", "combo", 80, f, kTransparent | kFromRecord | kUnderlined);
         form.Field("price", "edit", 80, f, kTransparent | kFromRecord | kUnderlined);
         for (const char* name : {"freight", "delivery_fee", "advanced_fee", "other_fee"})
             form.Field(name, "edit", 80, f, kUnderlined);
         form.y = yL + 77;
-        form.x = M;
+        form.x = margin;
         // Shown in red, but the sum of the fees is never asked of the user.
         form.Field("total_fee", "edit", 80, f, kReadOnly | kUnderlined | kCaption250);
         form.Field("collect", "edit", 80, f, kUnderlined);
@@ -98,14 +98,14 @@ CControlItem* CRZTMSTOrderDlg::BuildLayoutDefault()
         yR = yL + 108;
     }
     form.y = yR;
-    form.Title("remark_info_title", "备注信息", M, W - M);
+    form.Title("remark_info_title", "备注信息", margin, width - margin);
     const int w = feesHidden ? v : f;
     form.y = yR + kT6Row;
-    form.x = M;
+    form.x = margin;
     AddRemarkHead(form, w);
     if (feesHidden) {
         form.y = yR + 2 * kT6Row;
-        form.x = M;
+        form.x = margin;
     }
     form.Field("remark", "edit", 80, 2 * w + 80, kRemarkStyle);
     root->value_rc.bottom = FormHeight();

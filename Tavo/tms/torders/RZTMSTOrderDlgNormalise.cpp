@@ -111,8 +111,8 @@ void CRZTMSTOrderDlg::NormaliseGoodsColumns(CControlItem* list, size_t firstColu
 
 void CRZTMSTOrderDlg::NormaliseForm(CControlItem* root)
 {
-    const int W = FormWidth();
-    const int H = DialogHeight();
+    const int width = FormWidth();
+    const int height = DialogHeight();
     const bool stored = IsPositiveIntString(m_record.GetValue("id").str());
     const bool customer = TOrderSessionText(&CSession::accountType) == "custom";
     const auto field = [root](const char* name) { return root->FindItemSz(name); };
@@ -259,8 +259,8 @@ void CRZTMSTOrderDlg::NormaliseForm(CControlItem* root)
     if (CControlItem* bar = EnsureField(*root, "bottom_bar", "string", "bar")) {
         bar->type = "bar";
         bar->bk_color = kPaletteGrey219Back;
-        const int b = (kBottomBarHeight - 30) / 2 + H - kCaptionBandHeight - kBottomBarHeight;
-        bar->name_rc = CRect(2, b - 8, W - 2, b + 38);
+        const int b = (kBottomBarHeight - 30) / 2 + height - kCaptionBandHeight - kBottomBarHeight;
+        bar->name_rc = CRect(2, b - 8, width - 2, b + 38);
     }
     for (CControlItem* child : root->GetChildren()) {
         if ((child->valuealign & kAlignRequired) != 0)
@@ -358,7 +358,7 @@ void CRZTMSTOrderDlg::NormaliseOrderNumbers(CControlItem* root)
 
 void CRZTMSTOrderDlg::NormaliseTitle(CControlItem* root)
 {
-    const int W = FormWidth();
+    const int width = FormWidth();
     root->displayname.Empty();
     // The title: the department's own, before the kind of document. The designer keeps it in
     // the form; the dialog shows it in its own item list.
@@ -374,13 +374,13 @@ void CRZTMSTOrderDlg::NormaliseTitle(CControlItem* root)
         title = new CControlItem;
         title->name = "title";
         title->type = "text";
-        title->name_rc = CRect(0, 0, W, 0);
+        title->name_rc = CRect(0, 0, width, 0);
         if (!root->AddChild(title)) {
             delete title;
             title = nullptr;
         }
     } else if (title == nullptr) {
-        title = AddTextItem(0, 0, W, 0, "title", "");
+        title = AddTextItem(0, 0, width, 0, "title", "");
     }
     if (title != nullptr && title->displayname.IsEmpty()) {
         const std::string text =

@@ -98,7 +98,7 @@ void CRZTMSTOrderExpenseDlg::BuildLayout()
     int t = 0;
     int th = 0;
     MeasureButtonText("edit", "进仓费增加", t, th, nullptr);
-    const int L = std::max(80, t + 4);
+    const int left = std::max(80, t + 4);
     const int half = (W - 2 * kExpenseMargin) / 2;
     const int quarter = half / 2;
     const int fee = (W - 2 * kExpenseMargin) / 4;
@@ -135,8 +135,8 @@ void CRZTMSTOrderExpenseDlg::BuildLayout()
         auto* item = new CControlItem;
         item->name = field.name;
         const bool box = field.cell == Cell::Check;
-        (void)ApplyColumnDef(item, table, field.kind, x, y, box ? width : L, box ? 0 : width - L, kExpenseRow - 6,
-                             !box);
+        (void)ApplyColumnDef(item, table, field.kind, x, y, box ? width : left, box ? 0 : width - left,
+                             kExpenseRow - 6, !box);
         if (!form.AddChild(item)) {
             delete item;
             return;

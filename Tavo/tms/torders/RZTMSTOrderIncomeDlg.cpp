@@ -57,7 +57,7 @@ void CRZTMSTOrderIncomeDlg::BuildLayout()
     int t = 0;
     int th = 0;
     MeasureButtonText("edit", "进仓费增加", t, th, nullptr);
-    const int L = std::max(80, t + 4);
+    const int left = std::max(80, t + 4);
     const int half = (W - 44) / 2;
     const int quarter = half / 2;
     const UITableDef* layout = theTableContainer.FindUITable(kLayout);
@@ -71,7 +71,7 @@ void CRZTMSTOrderIncomeDlg::BuildLayout()
     const auto place = [&](const char* name, int x, int y, int width, bool readOnly) {
         auto* item = new CControlItem;
         item->name = name;
-        (void)ApplyColumnDef(item, layout, "edit", x, y, L, width - L, kIncomeFieldHeight, true);
+        (void)ApplyColumnDef(item, layout, "edit", x, y, left, width - left, kIncomeFieldHeight, true);
         if (readOnly)
             item->fmt |= kFmtReadOnly;
         if (!form->AddChild(item))

@@ -137,9 +137,9 @@ CControlItem* CRZTMSTransportSimpleDlg::BuildDefaultLayout()
     const int Wd = m_requestedWidth > 0 ? m_requestedWidth : 1100;
     CSize five(0, 0);
     MeasureText("五个字标签", five);
-    const int L = std::max(70, static_cast<int>(five.cx) + 4);
-    const int V = (Wd - 2 * kSimpleLeft) / 4 - L;
-    const int cell = L + V;
+    const int left = std::max(70, static_cast<int>(five.cx) + 4);
+    const int V = (Wd - 2 * kSimpleLeft) / 4 - left;
+    const int cell = left + V;
 
     auto* root = new CControlItem;
     root->name = kRoot;
@@ -153,10 +153,10 @@ CControlItem* CRZTMSTransportSimpleDlg::BuildDefaultLayout()
             for (const SimpleCell& entry : rows[r].cells) {
                 if (entry.name == nullptr)
                     continue;
-                const int width = (entry.flags & kCellWide) != 0 ? L + 2 * V : V;
+                const int width = (entry.flags & kCellWide) != 0 ? left + 2 * V : V;
                 auto* item = new CControlItem;
                 item->name = entry.name;
-                (void)ApplyColumnDef(item, layout, entry.kind, x, rows[r].y, L, width, kSimpleFieldHeight,
+                (void)ApplyColumnDef(item, layout, entry.kind, x, rows[r].y, left, width, kSimpleFieldHeight,
                                      (entry.flags & kCellNoColon) == 0);
                 if (entry.caption != nullptr)
                     item->displayname = entry.caption;

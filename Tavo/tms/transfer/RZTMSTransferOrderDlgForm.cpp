@@ -545,13 +545,13 @@ void CRZTMSTransferOrderDlg::NoteUnsentTemplateItems(const CControlItem& form)
 
 void CRZTMSTransferOrderDlg::AddSmallButtons(CControlItem* form, CControlItem* waybill)
 {
-    const int W = m_requestedWidth > 0 ? m_requestedWidth : 1000;
-    const int H = m_requestedHeight > 0 ? m_requestedHeight : 720;
+    const int width = m_requestedWidth > 0 ? m_requestedWidth : 1000;
+    const int height = m_requestedHeight > 0 ? m_requestedHeight : 720;
     int w = 64;
     int h = 22;
     MeasureButtonText("small_button", "短信通知", w, h, nullptr);
     int bottom = std::max(CControlItem::MaxBottom(form, 0), CControlItem::MaxBottom(waybill, 0));
-    const int y = std::min(H - 56 - 42, bottom) + 2;
+    const int y = std::min(height - 56 - 42, bottom) + 2;
     int x = AddDamageButtons(20, y, w, h);
     AddButtonItem("small_button", "短信通知", kCmdSendSms, x, y, w, h)->name = "send_sms";
     x += w + 8;
@@ -565,17 +565,17 @@ void CRZTMSTransferOrderDlg::AddSmallButtons(CControlItem* form, CControlItem* w
         bar->bk_color = kPaletteGrey219Back;
         form->AddChild(bar);
     }
-    const int yb = H - kCaptionBand - kButtonBand + 13;
-    bar->name_rc.SetRect(2, yb - 8, W - 2, yb + 38);
+    const int yb = height - kCaptionBand - kButtonBand + 13;
+    bar->name_rc.SetRect(2, yb - 8, width - 2, yb + 38);
     bar->value_rc = bar->name_rc;
 }
 
 void CRZTMSTransferOrderDlg::AddButtonsAndUnits()
 {
-    const int W = m_requestedWidth > 0 ? m_requestedWidth : 1000;
-    const int H = m_requestedHeight > 0 ? m_requestedHeight : 720;
+    const int width = m_requestedWidth > 0 ? m_requestedWidth : 1000;
+    const int height = m_requestedHeight > 0 ? m_requestedHeight : 720;
     const int m = 20;
-    const int y = H - kCaptionBand - kButtonBand + (kButtonBand - 30) / 2;
+    const int y = height - kCaptionBand - kButtonBand + (kButtonBand - 30) / 2;
     int x = m + 9;
     bool saving = HasPermission("rz_transfer_order_new");
     if (HasPermission("rz_transfer_order_update")) {
@@ -594,7 +594,7 @@ void CRZTMSTransferOrderDlg::AddButtonsAndUnits()
     }
     if (CControlItem* print = AddButtonItem("print_button", "打印", kCmdPrintList, x, y, 72, 30))
         print->fmt |= kFmtUnscaled;
-    AddButtonItem("exit_button", "退出", kCmdExit, W - m - 76, y, 72, 30);
+    AddButtonItem("exit_button", "退出", kCmdExit, width - m - 76, y, 72, 30);
 
     CControlItem* form = FindItem(kTable);
     if (form == nullptr)
@@ -609,9 +609,9 @@ void CRZTMSTransferOrderDlg::AddButtonsAndUnits()
         CString fallback;
     };
     const Unit units[] = {
-        {"unit_of_weight", "重量:", W - 340, W - 300, W - 240, "weight", 0x20000000,
+        {"unit_of_weight", "重量:", width - 340, width - 300, width - 240, "weight", 0x20000000,
          session.unitOfWeight.IsEmpty() ? CString("t") : session.unitOfWeight},
-        {"unit_of_volume", "体积:", W - 240, W - 200, W - 140, "volume", 0x20100000,
+        {"unit_of_volume", "体积:", width - 240, width - 200, width - 140, "volume", 0x20100000,
          session.unitOfVolume.IsEmpty() ? CString("m^3") : session.unitOfVolume},
     };
     for (const Unit& unit : units) {

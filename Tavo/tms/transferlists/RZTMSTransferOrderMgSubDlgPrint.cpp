@@ -31,9 +31,9 @@ constexpr std::pair<const char*, int> kTransferPrintColumns[] = {
 
 CControlItem* CRZTMSTransferOrderMgSubDlg::BuildPrintLayout(const CString& /*printType*/, int landscape)
 {
-    const int W = landscape ? 2970 : 2100;
-    const int H = landscape ? 2100 : 2970;
-    auto root = MakeListPrintPage("RZ_TRANSFER_ORDER", W, H, landscape != 0, this);
+    const int width = landscape ? 2970 : 2100;
+    const int height = landscape ? 2100 : 2970;
+    auto root = MakeListPrintPage("RZ_TRANSFER_ORDER", width, height, landscape != 0, this);
     root->row_height = kTransferPrintRowHeight;
 
     std::string department;
@@ -42,8 +42,9 @@ CControlItem* CRZTMSTransferOrderMgSubDlg::BuildPrintLayout(const CString& /*pri
                                                                      : theSession->departmentTitle;
         department = platform::Utf8ToGbkString(title.str());
     }
-    if (CControlItem* title = AddListPrintItem(*root, "title", (department + "中转信息表").c_str(), "text",
-                                                   "string", CRect(100, 50, W - 100, 190), CRect(100, 50, W - 100, 190))) {
+    if (CControlItem* title =
+            AddListPrintItem(*root, "title", (department + "中转信息表").c_str(), "text", "string",
+                             CRect(100, 50, width - 100, 190), CRect(100, 50, width - 100, 190))) {
         SetListPrintFont(*title, 18, 600);
         title->namealign = kAlignCenter;
         title->value = platform::GbkToUtf8String(title->displayname.str()).c_str();
@@ -51,8 +52,9 @@ CControlItem* CRZTMSTransferOrderMgSubDlg::BuildPrintLayout(const CString& /*pri
 
     const CControlItem* shown = GetSafeHwnd() != nullptr ? FindItem(m_mainListName) : nullptr;
     const auto* grid = shown != nullptr ? dynamic_cast<const CMyListCtrl*>(shown->window) : nullptr;
-    if (CControlItem* table = AddListPrintItem(*root, m_mainListName.str().c_str(), ":", "list", "table",
-                                                   CRect(100, 190, W - 100, 190), CRect(100, 190, W - 100, H - 70))) {
+    if (CControlItem* table =
+            AddListPrintItem(*root, m_mainListName.str().c_str(), ":", "list", "table",
+                             CRect(100, 190, width - 100, 190), CRect(100, 190, width - 100, height - 70))) {
         table->table_name = m_tableName;
         table->ui_table = "ui_table_rz_transfer_order";
         table->row_height = kTransferPrintRowHeight;
@@ -60,12 +62,12 @@ CControlItem* CRZTMSTransferOrderMgSubDlg::BuildPrintLayout(const CString& /*pri
         if (grid != nullptr)
             CopyShownListColumns(*table, *grid);
         else
-            BuildPrintColumns(table, W);
+            BuildPrintColumns(table, width);
         AlignListColumns(table);
         FitPrintColumnsToWidth(*table);
     }
 
-    AddListPrintFooter(*root, W, H);
+    AddListPrintFooter(*root, width, height);
     return root.release();
 }
 

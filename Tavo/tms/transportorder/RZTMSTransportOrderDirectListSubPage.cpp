@@ -109,12 +109,12 @@ CControlItem* CRZTMSTransportOrderDirectListSubPage::AddGoodsList(const char* na
 void CRZTMSTransportOrderDirectListSubPage::BuildItems()
 {
     const CSession& session = SessionOrDefaults();
-    const int W = m_requestedWidth > 0 ? m_requestedWidth : 1398;
-    const int H = m_requestedHeight > 0 ? m_requestedHeight : 738;
-    const int L = kTruckLeftMargin;
-    const int T = kTruckTopMargin + 40;
-    const int u = (W - (2 * L + 10)) / 5;
-    const int R = W - 3 * u - L;
+    const int width = m_requestedWidth > 0 ? m_requestedWidth : 1398;
+    const int height = m_requestedHeight > 0 ? m_requestedHeight : 738;
+    const int left = kTruckLeftMargin;
+    const int top = kTruckTopMargin + 40;
+    const int u = (width - (2 * left + 10)) / 5;
+    const int R = width - 3 * u - left;
 
     auto* form = new CControlItem;
     form->name = kTable;
@@ -140,8 +140,9 @@ void CRZTMSTransportOrderDirectListSubPage::BuildItems()
             item->default_value = session.employeeName;
     }
 
-    (void)AddGoodsList(kTruckList, "货物列表:", CRect(L, T, L + 2 * u, H - kBottomBand));
-    CControlItem* delivery = AddGoodsList(kDeliveryList, "大车送货列表:", CRect(R, T, R + 3 * u, H - kBottomBand));
+    (void)AddGoodsList(kTruckList, "货物列表:", CRect(left, top, left + 2 * u, height - kBottomBand));
+    CControlItem* delivery =
+        AddGoodsList(kDeliveryList, "大车送货列表:", CRect(R, top, R + 3 * u, height - kBottomBand));
     AddExcelButtons(delivery, 1, 0, 0, kCmdExportWorkbook, 311, 0, true);
 }
 

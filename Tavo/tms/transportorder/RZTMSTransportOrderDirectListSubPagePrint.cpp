@@ -50,12 +50,12 @@ void AddPrintRow(CControlItem* root, const TruckPrintCell (&cells)[N], int left,
 
 CControlItem* CRZTMSTransportOrderDirectListSubPage::BuildPrintLayout(const CString& /*printType*/, int landscape)
 {
-    const int W = landscape ? 2970 : 2100;
-    const int H = landscape ? 2100 : 2970;
-    std::unique_ptr<CControlItem> root = transport_print::NewPrintRoot(kTable, W, H);
-    transport_print::AddPrintTitle(root.get(), "货物清单", W - 100);
-    AddPrintRow(root.get(), kTruckPrintRoute, 100, W - 100, 190, 260);
-    AddPrintRow(root.get(), kTruckPrintTruck, 100, W - 100, 260, 330);
+    const int width = landscape ? 2970 : 2100;
+    const int height = landscape ? 2100 : 2970;
+    std::unique_ptr<CControlItem> root = transport_print::NewPrintRoot(kTable, width, height);
+    transport_print::AddPrintTitle(root.get(), "货物清单", width - 100);
+    AddPrintRow(root.get(), kTruckPrintRoute, 100, width - 100, 190, 260);
+    AddPrintRow(root.get(), kTruckPrintTruck, 100, width - 100, 260, 330);
 
     if (const CControlItem* goods = FindItem(kTruckList)) {
         auto* list = new CControlItem;
@@ -63,7 +63,7 @@ CControlItem* CRZTMSTransportOrderDirectListSubPage::BuildPrintLayout(const CStr
         list->table_name = "SHIPPING_ORDER";
         list->ui_table = "SHIPPING_ORDER";
         list->name_rc.SetRect(100, 330, 100, 330);
-        list->value_rc.SetRect(100, 330, W - 100, H - 100);
+        list->value_rc.SetRect(100, 330, width - 100, height - 100);
         if (!root->AddChild(list))
             delete list;
     }
@@ -71,11 +71,11 @@ CControlItem* CRZTMSTransportOrderDirectListSubPage::BuildPrintLayout(const CStr
     auto* bar = new CControlItem;
     bar->name = "bottom_bar";
     bar->type = "container";
-    bar->value_rc.SetRect(100, H - 100, W - 100, H - 30);
+    bar->value_rc.SetRect(100, height - 100, width - 100, height - 30);
     if (!root->AddChild(bar)) {
         delete bar;
         return root.release();
     }
-    transport_print::AddSignatureFields(bar, W, H, "打印日期: ");
+    transport_print::AddSignatureFields(bar, width, height, "打印日期: ");
     return root.release();
 }

@@ -94,8 +94,8 @@ BOOL CRZTMSTransportOrderDistributionSubPage::OnInitDialog()
 void CRZTMSTransportOrderDistributionSubPage::BuildItems()
 {
     const CSession& session = SessionOrDefaults();
-    const int W = m_requestedWidth > 0 ? m_requestedWidth : 1398;
-    const int H = m_requestedHeight > 0 ? m_requestedHeight : 738;
+    const int width = m_requestedWidth > 0 ? m_requestedWidth : 1398;
+    const int height = m_requestedHeight > 0 ? m_requestedHeight : 738;
 
     auto* form = new CControlItem;
     form->name = kTable;
@@ -129,7 +129,7 @@ void CRZTMSTransportOrderDistributionSubPage::BuildItems()
     list->fmt = kFmtNumeric | kFmtOwnColumns | kFmtFramed | kFmtColumnList | kFmtListFilterRow | kFmtSequenceName;
     list->namealign = kAlignLeft;
     list->name_rc.SetRect(10, 10, 110, 30);
-    list->value_rc.SetRect(10, 30, W - 14, H - kBottomBand);
+    list->value_rc.SetRect(10, 30, width - 14, height - kBottomBand);
     AddItem(list);
     CreateItem(list);
     (void)GetOrAddTableContainer(*list);
@@ -146,8 +146,8 @@ void CRZTMSTransportOrderDistributionSubPage::BuildItems()
         ItemFaceColor(*AddButtonItem("small_button", "按单设置", kCmdFeePerOrder, 210, 8, 70, 20)) =
             kPaletteButtonFace;
     }
-    const int w = W - 20;
-    const int y = H - 40;
+    const int w = width - 20;
+    const int y = height - 40;
     int x = edits ? (w - 162) / 2 : (w - 72) / 2;
     if (edits) {
         ItemFaceColor(*AddButtonItem("save_button", "保存", kCmdSave, x, y, 72, 30)) = kPaletteButtonFace;
@@ -156,7 +156,7 @@ void CRZTMSTransportOrderDistributionSubPage::BuildItems()
     ItemFaceColor(*AddButtonItem("print_button", "打印", kCmdPrintList, x, y, 72, 30)) = kPaletteButtonFace;
     for (const auto& [name, caption, left] : {std::tuple{"not_print_driver_fee", "不打印机司机费用", 60},
                                               std::tuple{"print_distribution_fee", "打印分流费结算", 220}}) {
-        CControlItem* box = AddCheckBox(name, caption, left, H - 40, 160, 28);
+        CControlItem* box = AddCheckBox(name, caption, left, height - 40, 160, 28);
         box->fmt |= kFmtFramed;
         box->namealign = kAlignRight;
         box->value = GetConfigValue(name) == "true" ? "1" : "0";

@@ -37,7 +37,7 @@ CString PrintedHundredths(INT64 amount)
 CControlItem* CRZTMSTransportOrderDistributionSubPage::BuildPrintLayout(const CString& /*printType*/, int landscape)
 {
     const int W = landscape ? 2970 : 2100;
-    const int H = landscape ? 2100 : 2970;
+    const int height = landscape ? 2100 : 2970;
     const int s = landscape ? 0 : 40;
     const int k = (W - 204) / 6;
     const int R = W - 100;
@@ -47,7 +47,7 @@ CControlItem* CRZTMSTransportOrderDistributionSubPage::BuildPrintLayout(const CS
     const bool noDriverFee = GetConfigValue("not_print_driver_fee") == "true";
     const bool settlement = GetConfigValue("print_distribution_fee") == "true";
 
-    std::unique_ptr<CControlItem> root = transport_print::NewPrintRoot(kTable, W, H);
+    std::unique_ptr<CControlItem> root = transport_print::NewPrintRoot(kTable, W, height);
     root->namealign = kAlignCenter;
     root->valuealign = kAlignCenter;
     transport_print::AddPrintTitle(root.get(), "按车分流费清单", R);
@@ -108,7 +108,7 @@ CControlItem* CRZTMSTransportOrderDistributionSubPage::BuildPrintLayout(const CS
         table->fmt |= kFmtNumeric | kFmtFramed;
         table->grid_color = grid->grid_color;
         table->name_rc.SetRect(100, top, 100, top);
-        table->value_rc.SetRect(100, top, R, H - 100);
+        table->value_rc.SetRect(100, top, R, height - 100);
         table->namealign = kAlignLeft;
         for (CControlItem* column : table->GetChildren())
             column->name_rc.OffsetRect(0, -column->name_rc.top);
@@ -120,12 +120,12 @@ CControlItem* CRZTMSTransportOrderDistributionSubPage::BuildPrintLayout(const CS
     // The signatures, and the settlement under them.
     auto* bar = new CControlItem;
     bar->name = "bottom_bar";
-    bar->value_rc.SetRect(100, H - 100, R, H - 30);
+    bar->value_rc.SetRect(100, height - 100, R, height - 30);
     if (!root->AddChild(bar)) {
         delete bar;
         return root.release();
     }
-    transport_print::AddSignatureFields(bar, W, H, "打印日期:");
+    transport_print::AddSignatureFields(bar, W, height, "打印日期:");
     CMyListCtrl* shown = FeeGrid();
     if (settlement && shown != nullptr) {
         INT64 collect = 0;
@@ -145,9 +145,10 @@ CControlItem* CRZTMSTransportOrderDistributionSubPage::BuildPrintLayout(const CS
                     {"unloading_fee_sum", "卸货费:", 910, 1090, 1315, PrintedHundredths(unloading)},
                     {"payable_fee", "合计:", W - 505, W - 325, W - 100, PrintedHundredths(fees + unloading - collect)}};
         for (const auto& sum : sums)
-            if (CControlItem* item = AddPrintField(bar, sum.name, "edit", "money", sum.caption,
-                                                   CRect(sum.nameX, H - 30, sum.valueX, H + 40),
-                                                   CRect(sum.valueX, H - 30, sum.end, H + 40), 0x280, kRightName)) {
+            if (CControlItem* item =
+                    AddPrintField(bar, sum.name, "edit", "money", sum.caption,
+                                  CRect(sum.nameX, height - 30, sum.valueX, height + 40),
+                                  CRect(sum.valueX, height - 30, sum.end, height + 40), 0x280, kRightName)) {
                 item->valuealign = kAlignLeft;
                 item->value = sum.amount;
             }

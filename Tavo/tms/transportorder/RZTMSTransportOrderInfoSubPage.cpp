@@ -126,12 +126,13 @@ BOOL CRZTMSTransportOrderInfoSubPage::OnInitDialog()
 
 void CRZTMSTransportOrderInfoSubPage::CreateRouteTree()
 {
-    const int H = m_requestedHeight > 0 ? m_requestedHeight : 738;
+    const int height = m_requestedHeight > 0 ? m_requestedHeight : 738;
     const DWORD style = WS_CHILD | WS_VISIBLE | WS_BORDER | WS_GROUP | WS_TABSTOP | TVS_HASBUTTONS |
                         TVS_LINESATROOT | TVS_SHOWSELALWAYS | TVS_NOTOOLTIPS | TVS_CHECKBOXES | TVS_FULLROWSELECT;
     const CControlItem* list = GoodsList();
     const int top = list != nullptr ? list->value_rc.top : kTopMargin;
-    if (!m_routeTree.Create(style, CRect(kLeftMargin, top, kLeftMargin + m_treeWidth, H - kBottomBand), this, kTreeId))
+    if (!m_routeTree.Create(style, CRect(kLeftMargin, top, kLeftMargin + m_treeWidth, height - kBottomBand),
+                            this, kTreeId))
         return;
     if (m_treeImages.Create(148, 16, 1, kPaletteRedImageMask))
         (void)m_routeTree.SetImageList(&m_treeImages, TVSIL_NORMAL);

@@ -149,15 +149,15 @@ void CRZTMSTransportOrderInfoSubPage::BuildLayout()
 {
     const CSession& session = SessionOrDefaults();
     const int W = m_requestedWidth > 0 ? m_requestedWidth : 1398;
-    const int H = m_requestedHeight > 0 ? m_requestedHeight : 738;
-    const int L = kLeftMargin;
+    const int height = m_requestedHeight > 0 ? m_requestedHeight : 738;
+    const int left = kLeftMargin;
     const int R = kRowHeight;
     const bool big = session.fontSize == 2;
     const int S = big ? 84 : 80;
-    const int V = std::min((W - 2 * L - 4) / 7 - S, 160);
+    const int V = std::min((W - 2 * left - 4) / 7 - S, 160);
     const UITableDef* table = theTableContainer.FindUITable("ui_table_rz_transport_order");
     const bool flat = m_flat != 0;
-    m_stampPositions[0] = W - L - 80;
+    m_stampPositions[0] = W - left - 80;
     m_stampPositions[1] = kTopMargin - 8;
 
     CControlItem* form = FindItem(kTable);
@@ -179,7 +179,7 @@ void CRZTMSTransportOrderInfoSubPage::BuildLayout()
 
     // Row 1.
     int y = kTopMargin;
-    int x = placer.Place("number", "edit", L, y, S, V);
+    int x = placer.Place("number", "edit", left, y, S, V);
     CControlItem* item = nullptr;
     x = placer.Place("batch_number", "edit", x, y, S, V, nullptr, &item);
     item->fmt |= kFmtReadOnly;
@@ -201,11 +201,14 @@ void CRZTMSTransportOrderInfoSubPage::BuildLayout()
     }
     // Rows 2 and 3.
     const bool driverFirst = session.dispatchType == "driver";
-    (void)(driverFirst ? AddDriverGroup(form, table, L, y + R, S, V, R) : AddVehicleGroup(form, table, L, y + R, S, V, R));
-    (void)(driverFirst ? AddVehicleGroup(form, table, L, y + 2 * R, S, V, R) : AddDriverGroup(form, table, L, y + 2 * R, S, V, R));
+    (void)(driverFirst ? AddDriverGroup(form, table, left, y + R, S, V, R)
+                       : AddVehicleGroup(form, table, left, y + R, S, V, R));
+    (void)(driverFirst ? AddVehicleGroup(form, table, left, y + 2 * R, S, V, R)
+                       : AddDriverGroup(form, table, left, y + 2 * R, S, V, R));
     // Row 4.
     y += 3 * R;
-    x = placer.Place("dispatch_station_name", "combo", L, y, S, V, flat ? "发货城市:" : "发货网点:", &item);
+    x = placer.Place("dispatch_station_name", "combo", left, y, S, V,
+                     flat ? "发货城市:" : "发货网点:", &item);
     item->value_color = kPaletteRequiredCaption;
     item->table_descr_item_name = "name";
     // A station is kept by its name, picked or typed.
@@ -230,7 +233,8 @@ void CRZTMSTransportOrderInfoSubPage::BuildLayout()
     // Row 5.
     y += R;
     const int row5 = y;
-    x = placer.Place("dispatch_time", session.dispatchingHasTime ? "datetime" : "date", L, y, S, V + S, nullptr, &item);
+    x = placer.Place("dispatch_time", session.dispatchingHasTime ? "datetime" : "date", left, y, S, V + S,
+                     nullptr, &item);
     item->default_value = NowText();
     x = placer.Place("expect_arrived_time", session.preTimeHasTime ? "datetime" : "date", x, y, S, V + S, nullptr,
                      &item);
@@ -248,7 +252,7 @@ void CRZTMSTransportOrderInfoSubPage::BuildLayout()
     if (flat) {
         // After the two wide dates, two cells for the address would carry the row's last fields
         // past the page: the address takes at most what the three fields after it leave.
-        const int room = W - L - x - S - 3 * (S + V);
+        const int room = W - left - x - S - 3 * (S + V);
         const int address = session.preTimeHasTime ? V : std::clamp(room, V, 2 * V + S);
         x = placer.Place("consignor_address", "combo", x, y, S, address, nullptr, &item);
         item->fmt |= kFmtColumnList;
@@ -263,8 +267,9 @@ void CRZTMSTransportOrderInfoSubPage::BuildLayout()
 
     // The cost group.
     const int S2 = big ? 79 : 69;
-    const int V2 = (W - 2 * L) / 9 - (big ? 80 : 70);
-    (void)AddGroupItem("fee_group", "费用信息", L, row5 + 34, W - 2 * L, 151 - 34, kPaletteGrey153GroupBar);
+    const int V2 = (W - 2 * left) / 9 - (big ? 80 : 70);
+    (void)AddGroupItem("fee_group", "费用信息", left, row5 + 34, W - 2 * left, 151 - 34,
+                       kPaletteGrey153GroupBar);
     static const char* const kCostRows[4][9] = {
         {"prepay", "receipt_pay", "collect", "monthly", "collect_card", "oil_card_number", "oil_card", "other_fee",
          nullptr},
@@ -279,7 +284,7 @@ void CRZTMSTransportOrderInfoSubPage::BuildLayout()
     for (int row = 0; row < 4; ++row) {
         const int top = row5 + 42 + row * R;
         lastCostRow = top;
-        x = L;
+        x = left;
         for (const char* name : kCostRows[row]) {
             if (name == nullptr)
                 break;
@@ -320,14 +325,14 @@ void CRZTMSTransportOrderInfoSubPage::BuildLayout()
     bw = std::max(bw, 80);
     bh = std::max(bh, 24);
     const int by = stripTop + (25 - bh) / 2;
-    const int gridLeft = L + m_treeWidth + 8;
+    const int gridLeft = left + m_treeWidth + 8;
     const auto stripButton = [&](const char* caption, int id, int at, int width, int top) {
         CControlItem* button = AddButtonItem("small_button", caption, id, at, top, width, bh);
         ItemFaceColor(*button) = kPaletteButtonFace;
         return button;
     };
     if (!flat)
-        (void)stripButton("添加卸货点", kCmdAddPoint, L + (m_treeWidth - bw) / 2, bw, by - 1);
+        (void)stripButton("添加卸货点", kCmdAddPoint, left + (m_treeWidth - bw) / 2, bw, by - 1);
     x = gridLeft;
     (void)stripButton("发送短信", kCmdSendSms, x, bw, by);
     x += bw + 8;
@@ -368,8 +373,8 @@ void CRZTMSTransportOrderInfoSubPage::BuildLayout()
     list->namealign = kAlignLeft;
     list->grid_color = kPaletteLightBlueGridLine;
     list->value_font_name = "微软雅黑";
-    const int gridRight = W - L - 2 * kGaugeColumn - 3;
-    const int gridBottom = H - kBottomBand;
+    const int gridRight = W - left - 2 * kGaugeColumn - 3;
+    const int gridBottom = height - kBottomBand;
     list->name_rc.SetRect(gridLeft, gridTop, gridLeft, gridTop);
     list->value_rc.SetRect(gridLeft, gridTop, gridRight, gridBottom);
     AddItem(list);
@@ -379,11 +384,12 @@ void CRZTMSTransportOrderInfoSubPage::BuildLayout()
         AddLayoutButtons(list, true);
     AlignListColumns(list);
     AddExcelButtons(list, 1, 0, 0, kCmdExportWorkbook, kCmdImportWorkbook, 0, true);
-    m_gaugePanel.SetRect(W - L - 2 * kGaugeColumn, gridTop, W - L, gridBottom);
+    m_gaugePanel.SetRect(W - left - 2 * kGaugeColumn, gridTop, W - left, gridBottom);
 
     // The gauge labels.
     const auto label = [&](const char* name, const char* caption, int column, int top) {
-        CControlItem* text = AddTextItem(W - L - (2 - column) * kGaugeColumn, top, kGaugeColumn, 24, name, caption);
+        CControlItem* text =
+            AddTextItem(W - left - (2 - column) * kGaugeColumn, top, kGaugeColumn, 24, name, caption);
         text->namealign = kAlignCenter;
         if (caption[0] == '\0')
             text->text_color = kPaletteVolumeBar;
@@ -394,9 +400,9 @@ void CRZTMSTransportOrderInfoSubPage::BuildLayout()
     label("percent_volume", "", 1, gridBottom - 24);
 
     // The bottom band.
-    const int bandTop = H - kBottomBand;
+    const int bandTop = height - kBottomBand;
     const int ty = bandTop + (kBottomBand - 22) / 2;
-    x = W - 4 * (S2 + V2) - L - 105;
+    x = W - 4 * (S2 + V2) - left - 105;
     for (const char* total : {"total_weight", "total_volume", "total_orders"}) {
         CControlItem* field = nullptr;
         x = placer.Place(total, "edit", x, ty, S2, V2, nullptr, &field);
@@ -405,7 +411,7 @@ void CRZTMSTransportOrderInfoSubPage::BuildLayout()
         field->value_rc.bottom = field->value_rc.top + 22;
     }
     CControlItem* profit = nullptr;
-    (void)placer.Place("profit", "edit", x + 10, ty, L + 60, 80, "整车毛利:", &profit);
+    (void)placer.Place("profit", "edit", x + 10, ty, left + 60, 80, "整车毛利:", &profit);
     profit->db_type = "money";
     profit->fmt |= kFmtReadOnly | kFmtFramed;
     profit->SetFontSpec("微软雅黑", 11, 800, FALSE, FALSE);
@@ -415,10 +421,10 @@ void CRZTMSTransportOrderInfoSubPage::BuildLayout()
 
 void CRZTMSTransportOrderInfoSubPage::BuildButtonBar()
 {
-    const int W = m_requestedWidth > 0 ? m_requestedWidth : 1398;
-    const int H = m_requestedHeight > 0 ? m_requestedHeight : 738;
-    const int L = kLeftMargin;
-    const int band = H - kBottomBand;
+    const int width = m_requestedWidth > 0 ? m_requestedWidth : 1398;
+    const int height = m_requestedHeight > 0 ? m_requestedHeight : 738;
+    const int left = kLeftMargin;
+    const int band = height - kBottomBand;
     const auto make = [&](int id, const char* style, const char* caption, int x, int w, int h) -> CControlItem* {
         if (CControlItem* held = FindItemById(id))
             return held;
@@ -426,11 +432,11 @@ void CRZTMSTransportOrderInfoSubPage::BuildButtonBar()
         return AddButtonItem(style, caption, id, x, y, w, h);
     };
     if (m_dcMode != 0) {
-        CControlItem* exit = make(kCmdExit, "exit_button", "退出", W - L - 84, 72, 30);
+        CControlItem* exit = make(kCmdExit, "exit_button", "退出", width - left - 84, 72, 30);
         ItemFaceColor(*exit) = kPaletteButtonFace;
         return;
     }
-    int x = L + 9;
+    int x = left + 9;
     const bool edits = HasPermission("rz_transport_order_new") || HasPermission("rz_transport_order_update");
     struct Button {
         int id;
@@ -455,7 +461,7 @@ void CRZTMSTransportOrderInfoSubPage::BuildButtonBar()
     make(kCmdOptions, "options_button", "选项设置", x, 76, 24)->fmt |= kFmtUnscaled;
     x += 80;
     make(kCmdInputMemory, "options_button", "记忆维护", x, 76, 24)->fmt |= kFmtUnscaled;
-    ItemFaceColor(*make(kCmdExit, "exit_button", "退出", W - L - 84, 76, 30)) = kPaletteButtonFace;
+    ItemFaceColor(*make(kCmdExit, "exit_button", "退出", width - left - 84, 76, 30)) = kPaletteButtonFace;
 }
 
 void CRZTMSTransportOrderInfoSubPage::BuildListColumns(CControlItem* list)

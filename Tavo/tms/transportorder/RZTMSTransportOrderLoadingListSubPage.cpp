@@ -58,23 +58,23 @@ BOOL CRZTMSTransportOrderLoadingListSubPage::OnInitDialog()
 
 void CRZTMSTransportOrderLoadingListSubPage::BuildBottomBar()
 {
-    const int W = m_requestedWidth > 0 ? m_requestedWidth : 1398;
-    const int H = m_requestedHeight > 0 ? m_requestedHeight : 738;
-    const int y = H - kBottomBand + (kBottomBand - 30) / 2;
-    const int L = kLeft;
+    const int width = m_requestedWidth > 0 ? m_requestedWidth : 1398;
+    const int height = m_requestedHeight > 0 ? m_requestedHeight : 738;
+    const int y = height - kBottomBand + (kBottomBand - 30) / 2;
+    const int left = kLeft;
     const bool truckBox =
         m_transportOrder != nullptr && m_transportOrder->GetValue("transport_type") != "throuth";
-    const int X = L + (truckBox ? 280 : 200);
+    const int X = left + (truckBox ? 280 : 200);
     // On a narrow window the printer box gives up what the print options would otherwise lay
-    // over the export options anchored at the right end (W - 300), at most 100 pixels.
-    const int squeeze = std::clamp(X + 779 + 8 - (W - 300), 0, 100);
+    // over the export options anchored at the right end (width - 300), at most 100 pixels.
+    const int squeeze = std::clamp(X + 779 + 8 - (width - 300), 0, 100);
     // Where the items after the printer box start from.
     const int P = X - squeeze;
 
-    (void)LoadingBarBox(*this, "select_shipping_order_fee", "选择运单费用", L, L + 80, y, false);
-    (void)LoadingBarBox(*this, "print_shipping_order_fee", "打印运单费用", L + 100, L + 180, y, true);
+    (void)LoadingBarBox(*this, "select_shipping_order_fee", "选择运单费用", left, left + 80, y, false);
+    (void)LoadingBarBox(*this, "print_shipping_order_fee", "打印运单费用", left + 100, left + 180, y, true);
     if (truckBox)
-        (void)LoadingBarBox(*this, "print_truck_delivery", "大车送货", L + 200, L + 280, y, true);
+        (void)LoadingBarBox(*this, "print_truck_delivery", "大车送货", left + 200, left + 280, y, true);
 
     auto* settings = new CControlItem;
     settings->name = m_printType;
@@ -99,9 +99,9 @@ void CRZTMSTransportOrderLoadingListSubPage::BuildBottomBar()
     (void)LoadingBarBox(*this, "not_print_freight", "不打印大车费", P + 699, P + 779, y, true);
 
     AddExcelButtons(nullptr, 1, y, 0, kCmdExportWorkbook, 311, 0, false);
-    CControlItem* noDriver = AddCheckBox("no_driver", "不导司机", W - 300, y - 11, 70, 22);
+    CControlItem* noDriver = AddCheckBox("no_driver", "不导司机", width - 300, y - 11, 70, 22);
     noDriver->value = GetConfigValue("no_driver") == "true" ? "1" : "0";
-    CControlItem* noFreight = AddCheckBox("no_freight", "不导大车费", W - 300, y + 11, 70, 22);
+    CControlItem* noFreight = AddCheckBox("no_freight", "不导大车费", width - 300, y + 11, 70, 22);
     noFreight->value = GetConfigValue("no_freight") == "true" ? "1" : "0";
     auto* only = new CControlItem;
     only->name = "export_list_only";
@@ -109,7 +109,7 @@ void CRZTMSTransportOrderLoadingListSubPage::BuildBottomBar()
     only->displayname = "只导出表格";
     only->fmt = kFmtTransparent;
     only->table_name = m_tableName;
-    only->name_rc.SetRect(W - 210, y, W - 140, y + 22);
+    only->name_rc.SetRect(width - 210, y, width - 140, y + 22);
     only->value_rc = only->name_rc;
     only->value = GetConfigValue(m_tableName) == "1" ? "1" : "0";
     AddItem(only);

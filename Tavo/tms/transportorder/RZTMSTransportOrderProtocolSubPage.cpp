@@ -36,32 +36,37 @@ BOOL CRZTMSTransportOrderProtocolSubPage::OnInitDialog()
 
 void CRZTMSTransportOrderProtocolSubPage::BuildBottomBar()
 {
-    const int H = m_requestedHeight > 0 ? m_requestedHeight : 738;
-    const int y = H - kBottomBand + (kBottomBand - 30) / 2;
-    const int L = kLeft;
-    ItemFaceColor(*AddButtonItem("alter_button", "修改", kCmdModify, L + 18, y, 72, 30)) = kPaletteButtonFace;
-    ItemFaceColor(*AddButtonItem("save_button", "保存", kCmdSave, L + 108, y, 72, 30)) = kPaletteButtonFace;
+    const int height = m_requestedHeight > 0 ? m_requestedHeight : 738;
+    const int y = height - kBottomBand + (kBottomBand - 30) / 2;
+    const int left = kLeft;
+    ItemFaceColor(*AddButtonItem("alter_button", "修改", kCmdModify, left + 18, y, 72, 30)) =
+        kPaletteButtonFace;
+    ItemFaceColor(*AddButtonItem("save_button", "保存", kCmdSave, left + 108, y, 72, 30)) =
+        kPaletteButtonFace;
 
     auto* options = new CControlItem;
     options->name = m_printType;
     options->type = "container";
     options->db_type = "table";
-    AddPrinterBox(*options, CRect(L + 248, y, L + 338, y + 30), CRect(L + 338, y, L + 608, y + 30));
+    AddPrinterBox(*options, CRect(left + 248, y, left + 338, y + 30),
+                  CRect(left + 338, y, left + 608, y + 30));
     auto* twice = new CControlItem;
     twice->name = "transprot_printer_two";
     twice->type = "checkbox";
     twice->db_type = "bool";
     twice->displayname = "一张纸打印两版";
     twice->fmt = kFmtTransparent;
-    twice->name_rc.SetRect(L + 759, y, L + 939, y + 30);
+    twice->name_rc.SetRect(left + 759, y, left + 939, y + 30);
     twice->value_rc = twice->name_rc;
     twice->value = GetConfigValue("transprot_printer_two") == "true" ? "1" : "0";
     if (!options->AddChild(twice))
         delete twice;
     AddItem(options);
 
-    AddCopiesBox(CRect(L + 608, y, L + 698, y + 30), CRect(L + 698, y, L + 743, y + 30))->default_value = "1";
-    ItemFaceColor(*AddButtonItem("print_button", "打印", kCmdPrint, L + 939, y, 72, 30)) = kPaletteButtonFace;
+    AddCopiesBox(CRect(left + 608, y, left + 698, y + 30), CRect(left + 698, y, left + 743, y + 30))
+        ->default_value = "1";
+    ItemFaceColor(*AddButtonItem("print_button", "打印", kCmdPrint, left + 939, y, 72, 30)) =
+        kPaletteButtonFace;
 }
 
 void CRZTMSTransportOrderProtocolSubPage::CreateAgreement()

@@ -44,8 +44,8 @@ const char* SheetCaption(std::string_view name)
 void CRZTMSTransportExpenseDlg::BuildLayout()
 {
     UseRequestedSizeForLayout();
-    const int W = m_requestedWidth > 0 ? m_requestedWidth : 1200;
-    const int H = m_requestedHeight > 0 ? m_requestedHeight : 700;
+    const int width = m_requestedWidth > 0 ? m_requestedWidth : 1200;
+    const int height = m_requestedHeight > 0 ? m_requestedHeight : 700;
 
     CControlItem* form = expense_grid::MakeForm(kTable, m_record.GetValue("id"));
 
@@ -99,11 +99,12 @@ void CRZTMSTransportExpenseDlg::BuildLayout()
             delete item;
     }
 
-    const int gridBottom = H - 50 - m_captionHeight;
+    const int gridBottom = height - 50 - m_captionHeight;
     CControlItem* expenses = expense_grid::AddGrid(*this, *form, kExpenseList, "ui_table_dispatch_expense", "费用录入:",
                                                    CRect(kSheetLeft, 130, kSheetExpenseRight, gridBottom), true);
-    CControlItem* dispatches = expense_grid::AddGrid(*this, *form, kDispatchList, "ui_table_fleet_dispatch", "派车记录:",
-                                                     CRect(kSheetDispatchLeft, 130, W - 20 - 4, gridBottom), false);
+    CControlItem* dispatches =
+        expense_grid::AddGrid(*this, *form, kDispatchList, "ui_table_fleet_dispatch",
+                              "派车记录:", CRect(kSheetDispatchLeft, 130, width - 20 - 4, gridBottom), false);
     AddItem(form);
     for (const char* combo : {"claimant", "vehicle_number"}) {
         if (CControlItem* item = form->FindItemSz(combo))

@@ -27,8 +27,8 @@ constexpr int kClaimFormValue = 140;
 void CRZTMSTransportExpenseInputDlg::BuildLayout()
 {
     UseRequestedSizeForLayout();
-    const int W = m_requestedWidth > 0 ? m_requestedWidth : 900;
-    const int H = m_requestedHeight > 0 ? m_requestedHeight : 700;
+    const int width = m_requestedWidth > 0 ? m_requestedWidth : 900;
+    const int height = m_requestedHeight > 0 ? m_requestedHeight : 700;
 
     CControlItem* form = expense_grid::MakeForm(kTable, m_transportId);
 
@@ -68,8 +68,9 @@ void CRZTMSTransportExpenseInputDlg::BuildLayout()
             delete item;
     }
 
-    CControlItem* list = expense_grid::AddGrid(*this, *form, kList, "ui_table_rz_transport_expense", "费用录入:",
-                                               CRect(kClaimFormLeft, 130, W - 20, H - 50 - m_captionHeight), true);
+    CControlItem* list = expense_grid::AddGrid(
+        *this, *form, kList, "ui_table_rz_transport_expense",
+        "费用录入:", CRect(kClaimFormLeft, 130, width - 20, height - 50 - m_captionHeight), true);
     AddItem(form);
     if (CControlItem* claimant = form->FindItemSz("claimant"))
         GetOrAddTableContainer(*claimant);

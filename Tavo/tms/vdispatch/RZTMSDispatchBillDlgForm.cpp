@@ -225,8 +225,8 @@ CControlItem* CRZTMSDispatchBillDlg::BuildPrintLayout(const CString& printType, 
 void CRZTMSDispatchBillDlg::BuildForm()
 {
     UseRequestedSizeForLayout();
-    const int W = m_requestedWidth > 0 ? m_requestedWidth : 1200;
-    const int H = m_requestedHeight > 0 ? m_requestedHeight : 740;
+    const int width = m_requestedWidth > 0 ? m_requestedWidth : 1200;
+    const int height = m_requestedHeight > 0 ? m_requestedHeight : 740;
     const bool d2 = DialogEnvironment().GetDispatchUi() == "d2";
     CControlItem* form = d2 ? BuildLayoutD2() : BuildStandardLayout(false);
     int y = 0;
@@ -238,13 +238,14 @@ void CRZTMSDispatchBillDlg::BuildForm()
 
     // The layout buttons stand on the grid's top edge: the grid leaves them a row of their own
     // below the last fields, so they never cover a field's box.
-    CControlItem* lines = AddRowsGridItem("ui_table_rz_tms_dispatch_relate_goods", CRect(20, y + 30, W - 20, H - 160));
+    CControlItem* lines =
+        AddRowsGridItem("ui_table_rz_tms_dispatch_relate_goods", CRect(20, y + 30, width - 20, height - 160));
     AddRowButtons(*lines);
     AddHolderItem(kShareHolder);
-    if (CControlItem* notice = AddTextItem(20, H - 112, W - 200, 30, "static_notice",
+    if (CControlItem* notice = AddTextItem(20, height - 112, width - 200, 30, "static_notice",
                                            "【运费】为在货物列表的【运费】栏分别输入的运费的合计！")) {
         notice->value_color = kPaletteMarkedCaption;
         notice->SetFontSpec("微软雅黑", 12, 600, TRUE, FALSE);
     }
-    AddBottomButtons(W, H);
+    AddBottomButtons(width, height);
 }

@@ -50,8 +50,8 @@ std::unique_ptr<CMyDialog> CRZSetCarrierDlg::MakeForOpener(const DialogOpenArgs&
 void CRZSetCarrierDlg::BuildForm()
 {
     UseRequestedSizeForLayout();
-    const int L = m_buttonMargin[0];
-    const int valueWidth = m_requestedWidth - 2 * L - 160;
+    const int left = m_buttonMargin[0];
+    const int valueWidth = m_requestedWidth - 2 * left - 160;
     const UITableDef* table = theTableContainer.FindUITable("ui_table_rz_shipping_order");
     auto* form = new CControlItem;
     form->name = kCarrierTable;
@@ -68,7 +68,7 @@ void CRZSetCarrierDlg::BuildForm()
             delete item;
             continue;
         }
-        (void)ApplyColumnDef(item, table, field.kind, L, y, 120, valueWidth, kCarrierRow - 6, true);
+        (void)ApplyColumnDef(item, table, field.kind, left, y, 120, valueWidth, kCarrierRow - 6, true);
         // The waybill's facts stay as they are even while the carrier is edited.
         if (!field.editable)
             item->fmt |= kFmtReadOnly;

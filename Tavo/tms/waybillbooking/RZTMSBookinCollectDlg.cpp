@@ -61,10 +61,10 @@ CRZTMSBookinCollectDlg::CRZTMSBookinCollectDlg(CWnd* pParentWnd) : CRZBaseDlg(kE
 void CRZTMSBookinCollectDlg::BuildLayout()
 {
     UseRequestedSizeForLayout();
-    const int W = m_requestedWidth;
-    const int M = kBookinMargin;
+    const int width = m_requestedWidth;
+    const int margin = kBookinMargin;
     const int T = m_buttonMargin[1];
-    const int U = W - 2 * M - 20;
+    const int U = width - 2 * margin - 20;
     const int h = U / 2;
     const int b = U / 4 - 10;
 
@@ -80,8 +80,8 @@ void CRZTMSBookinCollectDlg::BuildLayout()
         CControlItem* item = form->AddItem(field.name, field.caption, "", field.dbType, "edit", 0);
         if (item == nullptr)
             continue;
-        const int x = field.span == BookinSpan::Right ? M + h : M;
-        const int end = field.span == BookinSpan::Left ? M + h : M + 2 * h;
+        const int x = field.span == BookinSpan::Right ? margin + h : margin;
+        const int end = field.span == BookinSpan::Left ? margin + h : margin + 2 * h;
         const int top = T + field.rowTop;
         item->name_rc.SetRect(x, top, x + b, top + kBookinRow);
         item->value_rc.SetRect(x + b, top, end, top + kBookinRow);

@@ -100,16 +100,16 @@ BOOL CConsigmentListDlg::OnInitDialog()
 void CConsigmentListDlg::BuildForm()
 {
     UseRequestedSizeForLayout();
-    const int M = m_buttonMargin[0];
-    const int T = m_buttonMargin[1];
-    const int W = m_requestedWidth > 0 ? m_requestedWidth : 1200;
-    const int H = m_requestedHeight > 0 ? m_requestedHeight : 700;
+    const int margin = m_buttonMargin[0];
+    const int top = m_buttonMargin[1];
+    const int width = m_requestedWidth > 0 ? m_requestedWidth : 1200;
+    const int height = m_requestedHeight > 0 ? m_requestedHeight : 700;
     const int h = kHistoryRow - 8;
-    AddQueryBar(T, h);
+    AddQueryBar(top, h);
 
-    const int captionTop = T + kHistoryRow + 8;
+    const int captionTop = top + kHistoryRow + 8;
     const int listTop = captionTop + 24;
-    const int listBottom = H - m_captionHeight - m_buttonMargin[3] - kHistoryUnpaidBand;
+    const int listBottom = height - m_captionHeight - m_buttonMargin[3] - kHistoryUnpaidBand;
     auto* list = new CControlItem;
     list->type = "list";
     list->db_type = "table";
@@ -120,15 +120,16 @@ void CConsigmentListDlg::BuildForm()
     list->displayname = IsTOrderMode() ? "订单列表:" : "运单列表:";
     list->fmt |= kFmtOwnColumns;
     list->namealign = kAlignLeft;
-    list->name_rc.SetRect(M, captionTop, M + 100, listTop);
-    list->value_rc.SetRect(M, listTop, W - M, listBottom);
+    list->name_rc.SetRect(margin, captionTop, margin + 100, listTop);
+    list->value_rc.SetRect(margin, listTop, width - margin, listBottom);
     AddItem(list);
     CreateItem(list);
     AddLayoutButtons(list, true);
     GetOrAddTableContainer(*list);
     AlignListColumns(list);
 
-    CControlItem* box = AddCheckBox("mark_no_verification", "标记未结账运单", M + 110, captionTop, 140, 22);
+    CControlItem* box =
+        AddCheckBox("mark_no_verification", "标记未结账运单", margin + 110, captionTop, 140, 22);
     box->id = kCmdMarkBox;
     box->value = m_markUnsettled ? "1" : "0";
 
@@ -139,7 +140,7 @@ void CConsigmentListDlg::AddQueryBar(int top, int rowHeight)
 {
     CSize measured;
     MeasureTextExact("发货单位:", measured);
-    const int L = std::max(80, static_cast<int>(measured.cx) + 4);
+    const int left = std::max(80, static_cast<int>(measured.cx) + 4);
     MeasureTextExact("2017-07-21", measured);
     const int V = std::max(100, static_cast<int>(measured.cx) + 24);
 
@@ -165,13 +166,13 @@ void CConsigmentListDlg::AddQueryBar(int top, int rowHeight)
         edit->displayname = field.caption;
         edit->length = field.length;
         edit->value = field.value;
-        edit->name_rc.SetRect(x, top, x + L, top + rowHeight);
-        edit->value_rc.SetRect(x + L, top, x + L + field.width, top + rowHeight);
+        edit->name_rc.SetRect(x, top, x + left, top + rowHeight);
+        edit->value_rc.SetRect(x + left, top, x + left + field.width, top + rowHeight);
         if (!bar->AddChild(edit)) {
             delete edit;
             continue;
         }
-        x += L + field.width;
+        x += left + field.width;
     }
     auto* strict = new CControlItem;
     strict->name = "strict";

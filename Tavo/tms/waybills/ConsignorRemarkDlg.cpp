@@ -44,10 +44,10 @@ BOOL CConsignorRemarkDlg::OnInitDialog()
 void CConsignorRemarkDlg::BuildForm()
 {
     UseRequestedSizeForLayout();
-    const int L = m_buttonMargin[0];
+    const int left = m_buttonMargin[0];
     const int T = m_buttonMargin[1];
-    const int W = m_requestedWidth > 0 ? m_requestedWidth : 720;
-    const int H = m_requestedHeight > 0 ? m_requestedHeight : 480;
+    const int width = m_requestedWidth > 0 ? m_requestedWidth : 720;
+    const int height = m_requestedHeight > 0 ? m_requestedHeight : 480;
 
     auto* form = new CControlItem;
     form->name = kRemarkForm;
@@ -70,8 +70,8 @@ void CConsignorRemarkDlg::BuildForm()
     consignor->displayname = "发货单位:";
     consignor->fmt |= kFmtReadOnly;
     consignor->value = m_consignorName;
-    consignor->name_rc.SetRect(L, T, L + kRemarkCaption, T + kRemarkNameHeight);
-    consignor->value_rc.SetRect(L + kRemarkCaption, T, L + kRemarkNameRight, T + kRemarkNameHeight);
+    consignor->name_rc.SetRect(left, T, left + kRemarkCaption, T + kRemarkNameHeight);
+    consignor->value_rc.SetRect(left + kRemarkCaption, T, left + kRemarkNameRight, T + kRemarkNameHeight);
     if (!form->AddChild(consignor))
         delete consignor;
 
@@ -82,8 +82,8 @@ void CConsignorRemarkDlg::BuildForm()
     remark->length = kRemarkLength;
     remark->valuealign = kAlignMultiLine;
     const int top = T + kRemarkNameHeight + 8;
-    remark->name_rc.SetRect(L, top, L, top);
-    remark->value_rc.SetRect(L, top, W - L, H - m_buttonMargin[3] - m_captionHeight - 8);
+    remark->name_rc.SetRect(left, top, left, top);
+    remark->value_rc.SetRect(left, top, width - left, height - m_buttonMargin[3] - m_captionHeight - 8);
     if (!form->AddChild(remark))
         delete remark;
 

@@ -66,10 +66,10 @@ BOOL CRZOrderListByNumberDlg::OnInitDialog()
 void CRZOrderListByNumberDlg::BuildLayout()
 {
     UseRequestedSizeForLayout();
-    const int L = m_buttonMargin[0];
-    const int T = m_buttonMargin[1];
+    const int left = m_buttonMargin[0];
+    const int top = m_buttonMargin[1];
     const int W = m_requestedWidth > 0 ? m_requestedWidth : 400;
-    const int H = m_requestedHeight > 0 ? m_requestedHeight : 400;
+    const int height = m_requestedHeight > 0 ? m_requestedHeight : 400;
 
     auto* list = new CControlItem;
     list->type = "list";
@@ -77,8 +77,8 @@ void CRZOrderListByNumberDlg::BuildLayout()
     list->name = kOrderList;
     list->table_name = m_tableName;
     list->displayname = "单据列表:";
-    list->name_rc.SetRect(L, 10, L + 100, 30);
-    list->value_rc.SetRect(L, 30, W - L - 4, H - 50 - T - 30);
+    list->name_rc.SetRect(left, 10, left + 100, 30);
+    list->value_rc.SetRect(left, 30, W - left - 4, height - 50 - top - 30);
     list->fmt |= kFmtFramed;
     list->namealign = kAlignLeft;
     list->grid_color = m_itemFrameColor;

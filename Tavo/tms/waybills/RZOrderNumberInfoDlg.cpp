@@ -58,16 +58,16 @@ BOOL CRZOrderNumberInfoDlg::OnInitDialog()
 void CRZOrderNumberInfoDlg::BuildLayout()
 {
     UseRequestedSizeForLayout();
-    const int L = kNumberInfoMargin;
-    const int T = m_buttonMargin[1];
-    const int W = m_requestedWidth > 0 ? m_requestedWidth : 360;
-    const int H = m_requestedHeight > 0 ? m_requestedHeight : 500;
+    const int left = kNumberInfoMargin;
+    const int top = m_buttonMargin[1];
+    const int width = m_requestedWidth > 0 ? m_requestedWidth : 360;
+    const int height = m_requestedHeight > 0 ? m_requestedHeight : 500;
 
     auto* notice = new CControlItem;
     notice->name = "notice_info";
     notice->type = "text";
     notice->displayname = "按【回车】键，新增一行";
-    notice->name_rc.SetRect(L, T, W, 28);
+    notice->name_rc.SetRect(left, top, width, 28);
     AddItem(notice);
 
     auto* list = new CControlItem;
@@ -78,13 +78,13 @@ void CRZOrderNumberInfoDlg::BuildLayout()
     list->namealign = kAlignTop | kAlignCenter;
     list->fmt |= kFmtFramed | kFmtSequenceName;
     list->grid_color = kPaletteGridLine;
-    list->value_rc.SetRect(L, T + 28, W - L, H - 50 - kNumberInfoCaptionBand - 4);
+    list->value_rc.SetRect(left, top + 28, width - left, height - 50 - kNumberInfoCaptionBand - 4);
     auto* number = new CControlItem;
     number->name = "number";
     number->displayname = "订单编号";
     number->type = "edit";
     number->db_type = "string";
-    number->name_rc.SetRect(0, 0, W - 2 * L - 80, 24);
+    number->name_rc.SetRect(0, 0, width - 2 * left - 80, 24);
     if (!list->AddChild(number))
         delete number;
     AddItem(list);

@@ -78,7 +78,7 @@ int CRZTMSShippingOrderDlg::AddStationRows(CControlItem* root, int y, int rowHei
 {
     CSession& session = WaybillSession();
     const LayoutContext at{*this, theTableContainer.FindUITable(kWaybillFormUITable), root, rowHeight};
-    const int L = m_buttonMargin[0];
+    const int left = m_buttonMargin[0];
     const int U = unit;
     const int u = U - 6;
     const bool wide = DialogEnvironment().GetFontSize() < 2;
@@ -87,10 +87,10 @@ int CRZTMSShippingOrderDlg::AddStationRows(CControlItem* root, int y, int rowHei
     const char* dest = wide ? "到  站:" : "到 站:";
     const int captionWidth = 2 * u / 3;
     const int valueWidth = u + u / 2;
-    int x = L;
+    int x = left;
     if (session.sOrderWithProvinceCityCounty) {
         for (const char* field : {"consignor_province", "consignor_city", "consignor_county"}) {
-            const bool first = x == L;
+            const bool first = x == left;
             CControlItem* item = at.Place(field, "combo", x, y, first ? captionWidth : 0, valueWidth, first,
                                           first ? origin : nullptr);
             item->namealign = kAlignRight;
@@ -98,9 +98,9 @@ int CRZTMSShippingOrderDlg::AddStationRows(CControlItem* root, int y, int rowHei
             at.Append(item);
         }
         y += rowHeight;
-        x = L;
+        x = left;
         for (const char* field : {"consignee_province", "consignee_city", "consignee_county"}) {
-            const bool first = x == L;
+            const bool first = x == left;
             if (std::string(field) == "consignee_county")
                 x += 4;
             CControlItem* item = at.Place(field, "combo", x, y, first ? captionWidth : 0, valueWidth, first,
@@ -128,9 +128,9 @@ int CRZTMSShippingOrderDlg::AddStationRows(CControlItem* root, int y, int rowHei
                                     withTime ? 3 * U - 18 : 2 * U - 12, true, "受理时间:");
     accept->fmt |= kFmtTransparent;
     at.Append(accept);
-    const int W = m_designRect.Width();
-    CControlItem* number =
-        at.Place("number", "edit", W - (U + U / 2 + 20) - u - L, y, u, U + U / 2 + 20, true, "单  号:");
+    const int width = m_designRect.Width();
+    CControlItem* number = at.Place("number", "edit", width - (U + U / 2 + 20) - u - left, y, u,
+                                    U + U / 2 + 20, true, "单  号:");
     number->valuealign = kAlignRight;
     number->fmt |= kFmtTransparent;
     at.Append(number);
@@ -190,9 +190,9 @@ int CRZTMSShippingOrderDlg::AddGoodsList(CControlItem* root, int y, int rowHeigh
                                          bool canvas)
 {
     CSession& session = WaybillSession();
-    const int L = m_buttonMargin[0];
+    const int left = m_buttonMargin[0];
     const int U = unit;
-    const int g = width - 2 * L;
+    const int g = width - 2 * left;
     const int V = (12 * U - g / 24 - 20) / 11;
     const int height = (canvas ? 4 : 5) * rowHeight;
     auto* list = new CControlItem;
@@ -202,8 +202,8 @@ int CRZTMSShippingOrderDlg::AddGoodsList(CControlItem* root, int y, int rowHeigh
     list->type = "list";
     list->db_type = "table";
     list->alias = "l";
-    list->name_rc.SetRect(L, y, L + U, y);
-    list->value_rc.SetRect(L, y, L + 12 * U, y + height);
+    list->name_rc.SetRect(left, y, left + U, y);
+    list->value_rc.SetRect(left, y, left + 12 * U, y + height);
     list->line_color = kPaletteGrey210Line;
     list->fmt |= kFmtNumeric | kFmtReadOnly | kFmtFramed | kFmtListNoSorting | kFmtNoSequence;
     list->name_font_weight = 500;
@@ -269,7 +269,7 @@ int CRZTMSShippingOrderDlg::AddPaymentRows(CControlItem* root, int y, int rowHei
 {
     CSession& session = WaybillSession();
     const LayoutContext at{*this, theTableContainer.FindUITable(kWaybillFormUITable), root, rowHeight};
-    const int L = m_buttonMargin[0];
+    const int left = m_buttonMargin[0];
     const int U = unit;
     const int E = U / 8;
     const bool s3 = session.sOrderUi == "s3";
@@ -325,7 +325,7 @@ int CRZTMSShippingOrderDlg::AddPaymentRows(CControlItem* root, int y, int rowHei
     };
     const auto& rows = s3 ? variant3 : standard;
     for (int r = 0; r < 4; ++r) {
-        int x = L;
+        int x = left;
         const int rowY = y + r * rowHeight;
         for (const WaybillFieldDef& def : rows[r]) {
             if (def.name == nullptr)
@@ -335,7 +335,7 @@ int CRZTMSShippingOrderDlg::AddPaymentRows(CControlItem* root, int y, int rowHei
             const bool colon = !(s3 && r == 0 && name != "delivery_type");
             int valueWidth = U + E;
             if (name == "remark")
-                valueWidth = L + 12 * U - x - (U - E);
+                valueWidth = left + 12 * U - x - (U - E);
             CControlItem* item = at.Place(def.name, def.kind, x, rowY, U - E, valueWidth, colon);
             if (def.caption != nullptr)
                 item->displayname = CString(def.caption) + (colon ? ":" : "");
@@ -387,7 +387,7 @@ CControlItem* CRZTMSShippingOrderDlg::BuildLayout(BOOL view, BOOL canvas)
         m_requestedWidth = 2100;
         m_requestedHeight = 1400;
     }
-    const int L = m_buttonMargin[0];
+    const int left = m_buttonMargin[0];
     m_designRect.SetRect(0, 0, W, H);
     const int e = H - P - T;
     const bool compact = e < 425;
@@ -399,7 +399,7 @@ CControlItem* CRZTMSShippingOrderDlg::BuildLayout(BOOL view, BOOL canvas)
     constexpr int kPrintOptionsRoom = 28;
     if (!canvas && !compact)
         R = std::min(R, (H - T - kPrintOptionsRoom) / kFullFormRows);
-    const int g = W - 2 * L;
+    const int g = W - 2 * left;
     const int U = g / 12;
     const UITableDef* table = theTableContainer.FindUITable(kWaybillFormUITable);
 
@@ -425,7 +425,7 @@ CControlItem* CRZTMSShippingOrderDlg::BuildLayout(BOOL view, BOOL canvas)
     auto* title = new CControlItem;
     title->name = "title";
     title->type = "text";
-    title->name_rc.SetRect(L, T, W - L, T + 2 * R);
+    title->name_rc.SetRect(left, T, W - left, T + 2 * R);
     title->name_font_name = "微软雅黑";
     title->value_font_name = "微软雅黑";
     title->name_font_size = title->value_font_size = 18;
@@ -437,15 +437,15 @@ CControlItem* CRZTMSShippingOrderDlg::BuildLayout(BOOL view, BOOL canvas)
 
     const int infoY = T + 3 * R / 2 + 6;
     if (HasPermission("rz_order_mg")) {
-        int x = L;
+        int x = left;
         for (const char* field : {"project_name", "project_code", "customer_number"}) {
             CControlItem* item = form.Place(field, "edit", x, infoY, U, U + U / 2, true);
             x = item->value_rc.right;
             form.Append(item);
         }
     }
-    CControlItem* global = form.Place("global_number", "edit", W - (U + U / 2) - U - L - 20, infoY, U,
-                                      U + U / 2 + 20, true);
+    CControlItem* global =
+        form.Place("global_number", "edit", W - (U + U / 2) - U - left - 20, infoY, U, U + U / 2 + 20, true);
     global->valuealign = kAlignRight;
     global->name_font_size = 10;
     global->value_font_size = 12;
@@ -483,14 +483,15 @@ CControlItem* CRZTMSShippingOrderDlg::BuildLayout(BOOL view, BOOL canvas)
     const int TH = (s3 || session.sOrderWithProvinceCityCounty) ? 3 * R - R / 2 : 4 * R - R / 2;
     if (!view && !compact) {
         const LayoutContext tall{*this, table, root, TH};
-        CControlItem* track = tall.Place("track_info", "edit", L, y, U - g / 24, 11 * U - 200 + g / 24, true);
+        CControlItem* track =
+            tall.Place("track_info", "edit", left, y, U - g / 24, 11 * U - 200 + g / 24, true);
         track->displayname = "运\n输\n跟\n踪:";
         track->db_type = "string";
         track->namealign = kAlignMultiLine | kAlignCenter | kAlignVertical;
         track->valuealign = kAlignTop | kAlignMultiLine | kAlignLeft;
         track->fmt |= kFmtTransparent | kFmtReadOnly | kFmtFramed;
         tall.Append(track);
-        const int X = L + 12 * U - 200;
+        const int X = left + 12 * U - 200;
         const std::pair<const char*, const char*> seals[] = {{"consignor_sign", "consignor_siger"},
                                                              {"consignee_sign", "carrier_siger"}};
         for (int i = 0; i < 2; ++i) {
@@ -514,7 +515,7 @@ CControlItem* CRZTMSShippingOrderDlg::BuildLayout(BOOL view, BOOL canvas)
         y += TH;
     }
 
-    int x = L;
+    int x = left;
     const std::pair<const char*, int> boxes[] = {
         {"need_pickup", U + U / 4}, {"is_self_insurance", U + U / 4}, {"urgent", U}};
     const char* boxCaptions[] = {"需要提货", "客户自保", "加急"};
@@ -529,7 +530,7 @@ CControlItem* CRZTMSShippingOrderDlg::BuildLayout(BOOL view, BOOL canvas)
         form.Append(box);
     }
     const int dialogWidth = canvas ? 2100 : W;
-    CControlItem* hint = AddTextItem(x + 20, y, dialogWidth - L - (x + 20), R, "f_key_info",
+    CControlItem* hint = AddTextItem(x + 20, y, dialogWidth - left - (x + 20), R, "f_key_info",
                                      "快捷键：F2(保存) F4(修改)  F5(新建)  F8(打印运单)  F9(打印)");
     hint->text_color = kPaletteGrey80Text;
     hint->value_color = kPaletteGrey80ValueText;
@@ -537,7 +538,8 @@ CControlItem* CRZTMSShippingOrderDlg::BuildLayout(BOOL view, BOOL canvas)
     hint->name_font_weight = 600;
     RemoveItem(hint);
     form.Append(hint);
-    AddButtonItem("options_button", "短驳录入", kCmdDeliver, dialogWidth - L - 80, y + (R - 22) / 2, 80, 22);
+    AddButtonItem("options_button", "短驳录入", kCmdDeliver, dialogWidth - left - 80, y + (R - 22) / 2, 80,
+                  22);
     root->value_rc.bottom = y;
 
     if (canvas) {

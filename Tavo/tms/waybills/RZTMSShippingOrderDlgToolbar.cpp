@@ -88,12 +88,12 @@ void CRZTMSShippingOrderDlg::CreateToolbar()
     int th = 0;
     MeasureButtonText("new_button", "新建", t, th, nullptr);
     const int W = m_requestedWidth;
-    const int H = m_requestedHeight;
-    const int T = H - 80;
+    const int height = m_requestedHeight;
+    const int top = height - 80;
     const int h = std::max(th, 30);
     const int w = std::max(t + 16, 72);
     const int step = w + w / 8;
-    const int y = T + (48 - h) / 2;
+    const int y = top + (48 - h) / 2;
 
     const bool showNew = HasPermission("rz_s_order_new") || offline;
     const bool showAlter = HasPermission("rz_s_order_update") || offline;
@@ -151,12 +151,12 @@ void CRZTMSShippingOrderDlg::CreateToolbar()
             AddButtonItem("load_all", "装载全部", 73, 20, (48 - h) / 2 + 10, w, 24);
     }
     if (!m_dcMode) {
-        AddTextItem(10, T - 28, 100, 24, "print_save_title", "保存并打印:");
+        AddTextItem(10, top - 28, 100, 24, "print_save_title", "保存并打印:");
         const std::pair<const char*, const char*> boxes[] = {
             {"print_save_order", "运单"}, {"print_save_envelope", "信封"}, {"print_save_label", "标签"}};
         int boxX = 90;
         for (const auto& [name, caption] : boxes) {
-            CControlItem* box = AddCheckBox(name, caption, boxX, T - 28, 60, 24);
+            CControlItem* box = AddCheckBox(name, caption, boxX, top - 28, 60, 24);
             box->value = GetConfigValue(name) == "true" ? "1" : "0";
             boxX += 60;
         }
@@ -178,24 +178,24 @@ void CRZTMSShippingOrderDlg::CreateToolbar()
             edit->bk_color = kPaletteWhiteBack;
             edit->value = field.value;
             const int captionWidth = std::string(field.name) == "print_save_label_pos" ? 60 : 40;
-            edit->name_rc.SetRect(field.x, T - 28, field.x + captionWidth, T - 4);
-            edit->value_rc.SetRect(field.x + captionWidth, T - 26, field.x + captionWidth + 40, T - 6);
+            edit->name_rc.SetRect(field.x, top - 28, field.x + captionWidth, top - 4);
+            edit->value_rc.SetRect(field.x + captionWidth, top - 26, field.x + captionWidth + 40, top - 6);
             AddItem(edit);
         }
         if (session.multiTemp)
-            AddButtonItem("small_button", "模板设置", kCmdShareFees, 534, T - 28 + (24 - h) / 2, w, h);
+            AddButtonItem("small_button", "模板设置", kCmdShareFees, 534, top - 28 + (24 - h) / 2, w, h);
         const int R = W - (w / 4 + 30 + w);
-        CControlItem* rebate = AddCheckBox("add_rebate", "合计加回扣", R - 300, T - 26, 140, 20);
+        CControlItem* rebate = AddCheckBox("add_rebate", "合计加回扣", R - 300, top - 26, 140, 20);
         rebate->db_type = "bool";
-        AddCheckBox("print_huikou", "打印回扣", R - 200, T - 28, 120, 24)->value =
+        AddCheckBox("print_huikou", "打印回扣", R - 200, top - 28, 120, 24)->value =
             GetConfigValue("print_huikou") == "true" ? "1" : "0";
-        AddCheckBox("fixed_origin", "发站默认为本站", W - 280, T - 58, 120, 24)->value =
+        AddCheckBox("fixed_origin", "发站默认为本站", W - 280, top - 58, 120, 24)->value =
             GetConfigValue("fixed_origin") == "true" ? "1" : "0";
     }
     AddButtonItem("exit_button", "退出", kCmdExit, W - w - 20, y, w, h);
-    AddButtonItem("options_button", "记忆维护", kCmdInputMemory, W - 226, T - 28, 70, 22);
-    AddButtonItem("options_button", "选项设置", kCmdOptions, W - 152, T - 28, 70, 22);
-    AddButtonItem("snap_button", "截屏", kCmdScreenshot, W - 78, T - 28, 48, 22);
+    AddButtonItem("options_button", "记忆维护", kCmdInputMemory, W - 226, top - 28, 70, 22);
+    AddButtonItem("options_button", "选项设置", kCmdOptions, W - 152, top - 28, 70, 22);
+    AddButtonItem("snap_button", "截屏", kCmdScreenshot, W - 78, top - 28, 48, 22);
 }
 
 void CRZTMSShippingOrderDlg::OpenPrintDialog()

@@ -67,10 +67,10 @@ void CRZTMSShippingOrderDrayageDlg::FillTransportTypes(CControlItem& form)
 void CRZTMSShippingOrderDrayageDlg::BuildList()
 {
     UseRequestedSizeForLayout();
-    const int W = m_requestedWidth > 0 ? m_requestedWidth : 1024;
-    const int H = m_requestedHeight > 0 ? m_requestedHeight : 760;
+    const int width = m_requestedWidth > 0 ? m_requestedWidth : 1024;
+    const int height = m_requestedHeight > 0 ? m_requestedHeight : 760;
     const int m = 10;
-    const int q = (W - 2 * m - 10) / 4;
+    const int q = (width - 2 * m - 10) / 4;
     const int cw = FitLabelWidth(q / 3);
     BuildForm(1, m, cw, q - cw, 30);
 
@@ -85,7 +85,7 @@ void CRZTMSShippingOrderDrayageDlg::BuildList()
     list->value_color = kPaletteGrey40ValueText;
     list->grid_color = m_itemFrameColor;
     list->fmt |= kFmtNumeric | kFmtOwnColumns | kFmtFramed;
-    list->value_rc.SetRect(m, 170, W - m, H - 88);
+    list->value_rc.SetRect(m, 170, width - m, height - 88);
     AddItem(list);
     CreateItem(list);
     AddLayoutButtons(list, true);

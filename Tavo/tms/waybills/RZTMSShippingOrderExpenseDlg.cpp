@@ -63,10 +63,10 @@ CRZTMSShippingOrderExpenseDlg::CRZTMSShippingOrderExpenseDlg(CWnd* pParentWnd) :
 void CRZTMSShippingOrderExpenseDlg::BuildForm()
 {
     UseRequestedSizeForLayout();
-    const int W = m_requestedWidth > 0 ? m_requestedWidth : 600;
+    const int width = m_requestedWidth > 0 ? m_requestedWidth : 600;
     const int cw = FitLabelWidth(80);
-    const int w2 = (W - 44) / 2 - cw;
-    const int w3 = (W - 44) / 3 - 60;
+    const int w2 = (width - 44) / 2 - cw;
+    const int w3 = (width - 44) / 3 - 60;
     const bool fresh = m_editNew != 0;
     const UITableDef* waybillLayout = theTableContainer.FindUITable("ui_table_rz_shipping_order");
     const UITableDef* expenseLayout = theTableContainer.FindUITable("ui_table_shipping_order_expense");

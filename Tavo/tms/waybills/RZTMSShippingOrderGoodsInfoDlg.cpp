@@ -74,8 +74,8 @@ int CRZTMSShippingOrderGoodsInfoDlg::ColumnValueWidth(int dialogWidth)
 void CRZTMSShippingOrderGoodsInfoDlg::BuildForm()
 {
     UseRequestedSizeForLayout();
-    const int W = m_requestedWidth > 0 ? m_requestedWidth : 700;
-    const int w = ColumnValueWidth(W);
+    const int width = m_requestedWidth > 0 ? m_requestedWidth : 700;
+    const int w = ColumnValueWidth(width);
     const int wide = 2 * w + kGoodsCaption;
     const int pitch = kGoodsCaption + w + 10;
     const UITableDef* table = theTableContainer.FindUITable(kLayout);

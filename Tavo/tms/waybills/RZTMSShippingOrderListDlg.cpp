@@ -63,13 +63,13 @@ BOOL CRZTMSShippingOrderListDlg::OnInitDialog()
 void CRZTMSShippingOrderListDlg::CreateOrderList()
 {
     UseRequestedSizeForLayout();
-    const int W = m_requestedWidth > 0 ? m_requestedWidth : 1200;
-    const int H = m_requestedHeight > 0 ? m_requestedHeight : 700;
+    const int width = m_requestedWidth > 0 ? m_requestedWidth : 1200;
+    const int height = m_requestedHeight > 0 ? m_requestedHeight : 700;
     // 0x100: the dialog names the columns itself.
     CControlItem* list = MakePickerList(kOrderList, "运单列表:", "ui_table_rz_shipping_order", m_tableName,
                                         kFmtFramed | kFmtOwnColumns, m_itemFrameColor);
     list->name_rc.SetRect(10, 10, 110, 30);
-    list->value_rc.SetRect(10, 30, W - 14, H - 40);
+    list->value_rc.SetRect(10, 30, width - 14, height - 40);
     AddPickerList(*this, list);
     AddLayoutButtons(list, true);
     AddExcelButtons(list, 1, list->value_rc.top, 0, kCmdExportWorkbook, kCmdExportWorkbook, 0,

@@ -99,9 +99,9 @@ BOOL CRZTMSSplitShippingOrderDlg::OnInitDialog()
 void CRZTMSSplitShippingOrderDlg::BuildForm()
 {
     UseRequestedSizeForLayout();
-    const int W = m_requestedWidth > 0 ? m_requestedWidth : 500;
-    const int L = FitLabelWidth(80);
-    const int F = (W - 44) / 2 - L;
+    const int width = m_requestedWidth > 0 ? m_requestedWidth : 500;
+    const int left = FitLabelWidth(80);
+    const int F = (width - 44) / 2 - left;
     const UITableDef* table = theTableContainer.FindUITable("ui_table_rz_shipping_order");
 
     auto* form = new CControlItem;
@@ -132,11 +132,11 @@ void CRZTMSSplitShippingOrderDlg::BuildForm()
         {"number", "consignor_name"}, {"origin_station", "dest_station"}, {"goods_name", "package_name"}};
     int top = 10;
     for (const auto& pair : pairs) {
-        const int next = field(pair[0], kSplitMargin, top, L, F);
-        (void)field(pair[1], next, top, L, F);
+        const int next = field(pair[0], kSplitMargin, top, left, F);
+        (void)field(pair[1], next, top, left, F);
         top += 35;
     }
-    const int third = (W - 44) / 3 - 60;
+    const int third = (width - 44) / 3 - 60;
     int x = kSplitMargin;
     for (const char* name : {"piece", "weight", "volume"})
         x = field(name, x, top, 60, third);
@@ -158,8 +158,8 @@ void CRZTMSSplitShippingOrderDlg::BuildForm()
     // The value is the constant's code; the box and its entries show the constants' words.
     method->fmt |= kFmtCoded;
     ItemTextColor(*method) = kPaletteRedText;
-    method->name_rc.SetRect(kSplitMargin, 190, kSplitMargin + L, 225);
-    method->value_rc.SetRect(kSplitMargin + L, 190, kSplitMargin + L + F, 225);
+    method->name_rc.SetRect(kSplitMargin, 190, kSplitMargin + left, 225);
+    method->value_rc.SetRect(kSplitMargin + left, 190, kSplitMargin + left + F, 225);
     AddItem(method);
 
     int rowTop = 225;
@@ -174,8 +174,8 @@ void CRZTMSSplitShippingOrderDlg::BuildForm()
         edit->displayname = kind->caption;
         edit->type = "edit";
         edit->db_type = std::string(name) == "piece" ? "int" : "float";
-        edit->name_rc.SetRect(kSplitMargin, rowTop, kSplitMargin + L, rowTop + 35);
-        edit->value_rc.SetRect(kSplitMargin + L, rowTop, kSplitMargin + L + F, rowTop + 35);
+        edit->name_rc.SetRect(kSplitMargin, rowTop, kSplitMargin + left, rowTop + 35);
+        edit->value_rc.SetRect(kSplitMargin + left, rowTop, kSplitMargin + left + F, rowTop + 35);
         AddItem(edit);
         auto* total = new CControlItem;
         total->name = kind->totalItem;
@@ -183,7 +183,8 @@ void CRZTMSSplitShippingOrderDlg::BuildForm()
         total->name_font_size = 11;
         total->name_font_weight = 700;
         ItemTextColor(*total) = kPaletteMediumBlueText;
-        total->name_rc.SetRect(kSplitMargin + L + F + 4, rowTop, kSplitMargin + L + 2 * F + 14, rowTop + 35);
+        total->name_rc.SetRect(kSplitMargin + left + F + 4, rowTop, kSplitMargin + left + 2 * F + 14,
+                               rowTop + 35);
         AddItem(total);
         rowTop += 35;
     }

@@ -25,13 +25,13 @@ CWaybillRecordListDlg::CWaybillRecordListDlg(CWnd* pParentWnd, const WaybillReco
 void CWaybillRecordListDlg::BuildList()
 {
     UseRequestedSizeForLayout();
-    const int W = m_requestedWidth > 0 ? m_requestedWidth : m_kind.defaultWidth;
-    const int H = m_requestedHeight > 0 ? m_requestedHeight : 700;
+    const int width = m_requestedWidth > 0 ? m_requestedWidth : m_kind.defaultWidth;
+    const int height = m_requestedHeight > 0 ? m_requestedHeight : 700;
     const UINT ownColumns = m_kind.columns.empty() ? 0 : kFmtOwnColumns;
     CControlItem* list = MakePickerList(m_kind.list, m_kind.listCaption, m_kind.uiTable, m_tableName,
                                         kFmtFramed | ownColumns | kFmtNumeric, m_itemFrameColor);
     list->name_rc.SetRect(10, 10, 110, 42);
-    list->value_rc.SetRect(10, 42, W - 10, H - 40);
+    list->value_rc.SetRect(10, 42, width - 10, height - 40);
     AddPickerList(*this, list);
     AddLayoutButtons(list, true);
     AddExcelButtons(list, 1, list->value_rc.top, 0, kCmdExportWorkbook, kCmdExportWorkbook, 0,

@@ -67,11 +67,11 @@ std::unique_ptr<CMyDialog> CRZWMSCountTaskDlg::MakeForOpener(const DialogOpenArg
 void CRZWMSCountTaskDlg::BuildForm()
 {
     UseRequestedSizeForLayout();
-    const int W = m_requestedWidth > 0 ? m_requestedWidth : 400;
+    const int width = m_requestedWidth > 0 ? m_requestedWidth : 400;
     CSize measured;
     MeasureText("任务名称名", measured);
     const int label = std::max(90, static_cast<int>(measured.cx) + 4);
-    const int field = W - 2 * kCountFormLeft - label - 20;
+    const int field = width - 2 * kCountFormLeft - label - 20;
     const UITableDef* layout = theTableContainer.FindUITable("ui_wms_count_task");
 
     CControlItem* form = FindItem(m_tableName);
@@ -131,7 +131,7 @@ void CRZWMSCountTaskDlg::BuildForm()
         notice->text_color = kPaletteRedText;
         notice->value_color = kPaletteRequiredCaption;
         const int left = kCountFormLeft + label + field / 2 + 4;
-        notice->value_rc.SetRect(left, noticeTop, W - kCountFormLeft, noticeTop + kCountFormRow - 6);
+        notice->value_rc.SetRect(left, noticeTop, width - kCountFormLeft, noticeTop + kCountFormRow - 6);
         notice->name_rc = notice->value_rc;
         AddItem(notice);
     }

@@ -115,7 +115,7 @@ void CRZWMSEOrderDlg::BuildForm()
         return;
     UseRequestedSizeForLayout();
     const int W = m_requestedWidth > 0 ? m_requestedWidth : 1200;
-    const int H = m_requestedHeight > 0 ? m_requestedHeight : 780;
+    const int height = m_requestedHeight > 0 ? m_requestedHeight : 780;
     const int V = (W - 100) / 4 - kEOrderCaption;
     const UITableDef* layout = theTableContainer.FindUITable(kEOrderUITable);
 
@@ -171,7 +171,7 @@ void CRZWMSEOrderDlg::BuildForm()
     goods->namealign = kAlignLeft;
     goods->grid_color = kPaletteGridLine;
     goods->name_rc.SetRect(kEOrderLeft, 304, 250, 328);
-    goods->value_rc.SetRect(kEOrderLeft, 328, W - kEOrderLeft, H - kCaptionBand - kButtonBand - 16);
+    goods->value_rc.SetRect(kEOrderLeft, 328, W - kEOrderLeft, height - kCaptionBand - kButtonBand - 16);
     if (!form->AddChild(goods))
         delete goods;
     StyleFormItems(form);
@@ -188,9 +188,9 @@ void CRZWMSEOrderDlg::BuildForm()
 void CRZWMSEOrderDlg::BuildButtons()
 {
     const int W = m_requestedWidth > 0 ? m_requestedWidth : 1200;
-    const int H = m_requestedHeight > 0 ? m_requestedHeight : 780;
+    const int height = m_requestedHeight > 0 ? m_requestedHeight : 780;
     const int m = kEOrderLeft;
-    const int top = H - kCaptionBand - kButtonBand + (kButtonBand - 30) / 2;
+    const int top = height - kCaptionBand - kButtonBand + (kButtonBand - 30) / 2;
     const auto button = [&](const char* name, const char* caption, int id, int left, int width) {
         (void)AddButtonItem(name, caption, id, left, top, width, 30);
     };

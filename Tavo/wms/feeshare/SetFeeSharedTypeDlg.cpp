@@ -75,8 +75,8 @@ CMyListCtrl* CSetFeeSharedTypeDlg::ShareGrid() const
 void CSetFeeSharedTypeDlg::BuildLayout()
 {
     UseRequestedSizeForLayout();
-    const int W = m_requestedWidth;
-    const int H = m_requestedHeight - m_captionHeight;
+    const int width = m_requestedWidth;
+    const int height = m_requestedHeight - m_captionHeight;
     auto* list = new CControlItem;
     list->type = "list";
     list->db_type = "table";
@@ -90,13 +90,13 @@ void CSetFeeSharedTypeDlg::BuildLayout()
         name->name_rc.SetRect(0, 0, 160, 0);
     CControlItem* share = list->AddItem("share_type", "分摊方式", "manual", "string", "combo", 16);
     if (share) {
-        share->name_rc.SetRect(0, 0, W - 2 * kShareMargin - 240, 0);
+        share->name_rc.SetRect(0, 0, width - 2 * kShareMargin - 240, 0);
         share->default_value = "manual";
         share->fmt |= kFmtCoded | kFmtReadOnly;
         for (const ShareTypeOption& option : kShareTypeOptions)
             (void)share->AddItem(option.code, option.text, option.code, nullptr, nullptr, 0);
     }
-    list->value_rc.SetRect(kShareMargin, kShareMargin, W - kShareMargin, H - m_buttonMargin[3]);
+    list->value_rc.SetRect(kShareMargin, kShareMargin, width - kShareMargin, height - m_buttonMargin[3]);
     AddItem(list);
     CreateItem(list);
     GetOrAddTableContainer(*list);

@@ -41,7 +41,7 @@ BOOL CRZWMSItemClassifyDlg::OnInitDialog()
 void CRZWMSItemClassifyDlg::BuildForm()
 {
     UseRequestedSizeForLayout();
-    const int W = m_requestedWidth > 0 ? m_requestedWidth : 320;
+    const int width = m_requestedWidth > 0 ? m_requestedWidth : 320;
     const UITableDef* layout = theTableContainer.FindUITable("ui_wms_goods_classify");
     auto* form = NewFormItem(m_tableName, "table");
     AddItem(form);
@@ -52,7 +52,8 @@ void CRZWMSItemClassifyDlg::BuildForm()
     for (const char* name : {"code", "name"}) {
         auto* field = new CControlItem;
         field->name = name;
-        (void)ApplyColumnDef(field, layout, "edit", kSide, y, kCaption, W - 2 * kSide - 130, kRowHeight, true);
+        (void)ApplyColumnDef(field, layout, "edit", kSide, y, kCaption, width - 2 * kSide - 130, kRowHeight,
+                             true);
         if (const CControlItem* column = layout != nullptr ? layout->FindColumn(name) : nullptr)
             field->length = column->length;
         if (!form->AddChild(field))

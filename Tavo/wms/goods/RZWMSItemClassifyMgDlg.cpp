@@ -44,8 +44,8 @@ BOOL CRZWMSItemClassifyMgDlg::OnInitDialog()
 void CRZWMSItemClassifyMgDlg::BuildForm()
 {
     UseRequestedSizeForLayout();
-    const int W = m_requestedWidth > 0 ? m_requestedWidth : 600;
-    const int H = m_requestedHeight > 0 ? m_requestedHeight : 500;
+    const int width = m_requestedWidth > 0 ? m_requestedWidth : 600;
+    const int height = m_requestedHeight > 0 ? m_requestedHeight : 500;
     auto* list = new CControlItem;
     list->type = "list";
     list->db_type = "table";
@@ -54,7 +54,7 @@ void CRZWMSItemClassifyMgDlg::BuildForm()
     list->ui_table = "ui_wms_goods_classify";
     list->displayname = "货品分类列表:";
     list->name_rc.SetRect(20, 30, 120, 50);
-    list->value_rc.SetRect(20, 50, W - m_buttonMargin[0], H - m_captionHeight - m_buttonMargin[3]);
+    list->value_rc.SetRect(20, 50, width - m_buttonMargin[0], height - m_captionHeight - m_buttonMargin[3]);
     AddItem(list);
     CreateItem(list);
     GetOrAddTableContainer(*list);

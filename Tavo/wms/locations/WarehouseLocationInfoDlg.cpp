@@ -71,7 +71,7 @@ std::unique_ptr<CMyDialog> CWarehouseLocationInfoDlg::MakeForOpener(const Dialog
 void CWarehouseLocationInfoDlg::BuildForm()
 {
     UseRequestedSizeForLayout();
-    const int W = m_requestedWidth > 0 ? m_requestedWidth : 320;
+    const int width = m_requestedWidth > 0 ? m_requestedWidth : 320;
     const UITableDef* layout = theTableContainer.FindUITable("ui_table_wms_location");
     auto* form = NewFormItem(m_tableName, "table");
     AddItem(form);
@@ -84,7 +84,8 @@ void CWarehouseLocationInfoDlg::BuildForm()
     for (const LocationField& field : kFields) {
         auto* item = new CControlItem;
         item->name = field.name;
-        (void)ApplyColumnDef(item, layout, field.kind, m_buttonMargin[0], y, kCaption, W - 130, kRowHeight - 4, true);
+        (void)ApplyColumnDef(item, layout, field.kind, m_buttonMargin[0], y, kCaption, width - 130,
+                             kRowHeight - 4, true);
         if (!form->AddChild(item)) {
             delete item;
             continue;

@@ -108,28 +108,28 @@ void CRZWMSBatchMovingDlg::BuildForm()
     if (FindItem(m_tableName) != nullptr)
         return;
     UseRequestedSizeForLayout();
-    const int W = m_requestedWidth > 0 ? m_requestedWidth : 1200;
-    const int H = m_requestedHeight > 0 ? m_requestedHeight : 700;
-    const int M = 10;
+    const int width = m_requestedWidth > 0 ? m_requestedWidth : 1200;
+    const int height = m_requestedHeight > 0 ? m_requestedHeight : 700;
+    const int margin = 10;
     const UITableDef* table = theTableContainer.FindUITable(kBatchUITable);
 
     CControlItem* form = MakeMoveForm();
     auto* time = new CControlItem;
     time->name = "op_time";
-    (void)ApplyColumnDef(time, table, "datetime", M, 10, 80, 210, 28, true);
+    (void)ApplyColumnDef(time, table, "datetime", margin, 10, 80, 210, 28, true);
     time->fmt |= kFmtFramed;
     time->value = NowText();
     auto* warehouse = new CControlItem;
     warehouse->name = "warehouse_name";
-    (void)ApplyColumnDef(warehouse, table, "edit", M + 290, 10, 80, 210, 28, true);
+    (void)ApplyColumnDef(warehouse, table, "edit", margin + 290, 10, 80, 210, 28, true);
     warehouse->fmt |= kBatchShownOnly;
     warehouse->value = m_record.GetValue("warehouse_name");
     auto* customer = new CControlItem;
     customer->name = "customer_name";
-    (void)ApplyColumnDef(customer, table, "combo", M + 580, 10, 80, 280, 28, true);
+    (void)ApplyColumnDef(customer, table, "combo", margin + 580, 10, 80, 280, 28, true);
     customer->fmt |= kFmtFramed | kFmtComboEmptyEntry;
     customer->table_descr_item_name = "name";
-    CControlItem* notice = MakeNoticeItem(CRect(M, 42, W - M, 74));
+    CControlItem* notice = MakeNoticeItem(CRect(margin, 42, width - margin, 74));
     auto* location = new CControlItem;
     location->name = kLocationField;
     location->displayname = "库位:";
@@ -138,8 +138,8 @@ void CRZWMSBatchMovingDlg::BuildForm()
     location->fmt |= kFmtFramed;
     // The search answers with "code": the entries show it.
     location->table_descr_item_name = "code";
-    location->name_rc.SetRect(M + 444, 70, M + 504, 102);
-    location->value_rc.SetRect(M + 504, 70, M + 664, 102);
+    location->name_rc.SetRect(margin + 444, 70, margin + 504, 102);
+    location->value_rc.SetRect(margin + 504, 70, margin + 664, 102);
     for (CControlItem* item : {time, warehouse, customer, notice, location}) {
         if (!form->AddChild(item))
             delete item;
@@ -148,10 +148,10 @@ void CRZWMSBatchMovingDlg::BuildForm()
     notice->fmt &= ~kFmtFramed;
     AddItem(form);
 
-    (void)AddButtonItem("css", "添加", kCmdAdd, M + 10, 74, 60, 22);
-    (void)AddButtonItem("delete_button", "复制添加", kCmdCopyNew, M + 88, 74, 70, 22);
-    (void)AddButtonItem("delete_button", "删除行", kCmdDeleteRow, M + 166, 74, 70, 22);
-    (void)AddButtonItem("set_location", "设置库位", kCmdSetLocation, M + 672, 74, 70, 22);
+    (void)AddButtonItem("css", "添加", kCmdAdd, margin + 10, 74, 60, 22);
+    (void)AddButtonItem("delete_button", "复制添加", kCmdCopyNew, margin + 88, 74, 70, 22);
+    (void)AddButtonItem("delete_button", "删除行", kCmdDeleteRow, margin + 166, 74, 70, 22);
+    (void)AddButtonItem("set_location", "设置库位", kCmdSetLocation, margin + 672, 74, 70, 22);
 
     auto* list = new CControlItem;
     list->name = kMoveList;
@@ -164,8 +164,8 @@ void CRZWMSBatchMovingDlg::BuildForm()
     list->fmt |= kFmtOwnColumns;
     list->namealign = kAlignLeft;
     // The caption stands in the button row, right of 设置库位.
-    list->name_rc.SetRect(M + 760, 74, M + 880, 96);
-    list->value_rc.SetRect(M, 106, W - M, H - 50 - 30);
+    list->name_rc.SetRect(margin + 760, 74, margin + 880, 96);
+    list->value_rc.SetRect(margin, 106, width - margin, height - 50 - 30);
     AddItem(list);
     CreateItem(list);
     GetOrAddTableContainer(*list);

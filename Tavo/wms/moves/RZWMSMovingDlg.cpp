@@ -86,9 +86,9 @@ void CRZWMSMovingDlg::BuildForm()
         return;
     UseRequestedSizeForLayout();
     const int W = m_requestedWidth > 0 ? m_requestedWidth : 800;
-    const int H = m_requestedHeight > 0 ? m_requestedHeight : 600;
-    const int M = kMoveMargin;
-    const int V = (W - 2 * M - 20) / 2 - kMoveCaption;
+    const int height = m_requestedHeight > 0 ? m_requestedHeight : 600;
+    const int margin = kMoveMargin;
+    const int V = (W - 2 * margin - 20) / 2 - kMoveCaption;
     const bool packageBulk = DialogEnvironment().GetWmsEditorOptions().packageBulk;
     const bool multi = MultiWarehouse();
     const UITableDef* table = theTableContainer.FindUITable(kMoveUITable);
@@ -103,7 +103,7 @@ void CRZWMSMovingDlg::BuildForm()
     rows.push_back({"op_time"});
     int y = 10;
     for (const auto& row : rows) {
-        int x = M;
+        int x = margin;
         for (const char* name : row) {
             auto* item = new CControlItem;
             item->name = name;
@@ -127,7 +127,7 @@ void CRZWMSMovingDlg::BuildForm()
         }
         y += kMoveRow;
     }
-    CControlItem* notice = MakeNoticeItem(CRect(M, y, W - M, y + kMoveRow));
+    CControlItem* notice = MakeNoticeItem(CRect(margin, y, W - margin, y + kMoveRow));
     if (!form->AddChild(notice))
         delete notice;
     y += kMoveRow;
@@ -136,7 +136,7 @@ void CRZWMSMovingDlg::BuildForm()
     notice->fmt &= ~kFmtFramed;
     AddItem(form);
 
-    const int K = (W - 2 * M - 30) / (multi ? 9 : 7);
+    const int K = (W - 2 * margin - 30) / (multi ? 9 : 7);
     auto* list = new CControlItem;
     list->name = kMoveList;
     list->type = "list";
@@ -146,8 +146,8 @@ void CRZWMSMovingDlg::BuildForm()
     list->displayname = "移入信息:";
     list->grid_color = kPaletteGrey230GridLine;
     list->namealign = kAlignLeft;
-    list->name_rc.SetRect(M, y, M + 120, y + 20);
-    list->value_rc.SetRect(M, y + 20, W - M, H - 50 - 30);
+    list->name_rc.SetRect(margin, y, margin + 120, y + 20);
+    list->value_rc.SetRect(margin, y + 20, W - margin, height - 50 - 30);
     const auto column = [&](const char* name, const char* caption, const char* kind, const char* editor, int length,
                             int width) {
         if (CControlItem* added = list->AddItem(name, caption, "", kind, editor, length))

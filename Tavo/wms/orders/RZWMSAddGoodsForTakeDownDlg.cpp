@@ -71,10 +71,10 @@ CRZWMSAddGoodsForTakeDownDlg::~CRZWMSAddGoodsForTakeDownDlg()
 void CRZWMSAddGoodsForTakeDownDlg::BuildLayout()
 {
     UseRequestedSizeForLayout();
-    const int W = m_requestedWidth;
-    const int H = m_requestedHeight;
-    const int L = 10;
-    const int T = 10;
+    const int width = m_requestedWidth;
+    const int height = m_requestedHeight;
+    const int left = 10;
+    const int top = 10;
     auto* customer = new CControlItem;
     customer->name = "customer_name";
     customer->displayname = "客户名称:";
@@ -83,10 +83,10 @@ void CRZWMSAddGoodsForTakeDownDlg::BuildLayout()
     customer->length = 64;
     customer->fmt |= kDisplayEdit;
     customer->namealign = kAlignRight;
-    customer->name_rc.SetRect(L, T, L + 70, T + 36);
-    customer->value_rc.SetRect(L + 70, T, L + 370, T + 36);
+    customer->name_rc.SetRect(left, top, left + 70, top + 36);
+    customer->value_rc.SetRect(left + 70, top, left + 370, top + 36);
     AddItem(customer);
-    CControlItem* notice = AddTextItem(L + 400, T / 2, W - L - (L + 400), 36, "notice",
+    CControlItem* notice = AddTextItem(left + 400, top / 2, width - left - (left + 400), 36, "notice",
                                        "在【数量】栏输入出库数量后，点击【确认】添加要出库的商品和数量！");
     notice->text_color = kPaletteRedText;
     notice->name_font_size = 12;
@@ -99,7 +99,7 @@ void CRZWMSAddGoodsForTakeDownDlg::BuildLayout()
     list->ui_table = "ui_table_wms_goods_stock_with_goods";
     list->fmt = kFmtNumeric | kFmtOwnColumns | kFmtFramed | kFmtColumnList | kFmtListFilterRow;
     list->grid_color = kPaletteGrey230GridLine;
-    list->value_rc.SetRect(L, T + 66, W - L, H - 50 - 30);
+    list->value_rc.SetRect(left, top + 66, width - left, height - 50 - 30);
     AddItem(list);
     CreateItem(list);
     GetOrAddTableContainer(*list);
@@ -111,28 +111,30 @@ void CRZWMSAddGoodsForTakeDownDlg::BuildLayout()
     group->type = "table";
     group->db_type = "table";
     AddItem(group);
-    CControlItem* showPicked = AddCheckBox("show_pickup", "显示已选", L, T + 44, 86, 22);
+    CControlItem* showPicked = AddCheckBox("show_pickup", "显示已选", left, top + 44, 86, 22);
     showPicked->db_type = "bool";
     showPicked->default_value = "0";
     showPicked->fmt |= kFmtTransparent;
     CControlItem* fifo = group->AddItem("fifo", "先进先出", "", "bool", "checkbox", 0);
-    fifo->name_rc.SetRect(L + 86, T + 44, L + 172, T + 66);
+    fifo->name_rc.SetRect(left + 86, top + 44, left + 172, top + 66);
     fifo->value_rc = fifo->name_rc;
     fifo->default_value = DialogEnvironment().GetWmsEditorOptions().fifo ? "1" : "0";
     fifo->fmt |= kFmtCoded | kFmtTransparent;
-    AddDisplayEdit(*group, "number", "商品编码:", "string", CRect(L + 172, T + 38, L + 238, T + 62),
-                   CRect(L + 238, T + 38, L + 358, T + 62))
+    AddDisplayEdit(*group, "number", "商品编码:", "string", CRect(left + 172, top + 38, left + 238, top + 62),
+                   CRect(left + 238, top + 38, left + 358, top + 62))
         ->default_value = goodsNumber;
-    AddDisplayEdit(*group, "batch", "批号:", "string", CRect(L + 358, T + 38, L + 424, T + 62),
-                   CRect(L + 424, T + 38, L + 544, T + 62))
+    AddDisplayEdit(*group, "batch", "批号:", "string", CRect(left + 358, top + 38, left + 424, top + 62),
+                   CRect(left + 424, top + 38, left + 544, top + 62))
         ->default_value = batch;
-    AddDisplayEdit(*group, "p_quantity", "计划:", "float", CRect(L + 544, T + 38, L + 590, T + 62),
-                   CRect(L + 590, T + 38, L + 690, T + 62))
+    AddDisplayEdit(*group, "p_quantity", "计划:", "float", CRect(left + 544, top + 38, left + 590, top + 62),
+                   CRect(left + 590, top + 38, left + 690, top + 62))
         ->default_value = planQuantity;
-    (void)AddDisplayEdit(*group, "r_quantity", "已选:", "float", CRect(L + 690, T + 38, L + 736, T + 62),
-                         CRect(L + 736, T + 38, L + 836, T + 62));
-    (void)AddDisplayEdit(*group, "s_quantity", "剩余:", "float", CRect(L + 836, T + 38, L + 882, T + 62),
-                         CRect(L + 882, T + 38, L + 982, T + 62));
+    (void)AddDisplayEdit(*group, "r_quantity", "已选:", "float",
+                         CRect(left + 690, top + 38, left + 736, top + 62),
+                         CRect(left + 736, top + 38, left + 836, top + 62));
+    (void)AddDisplayEdit(*group, "s_quantity", "剩余:", "float",
+                         CRect(left + 836, top + 38, left + 882, top + 62),
+                         CRect(left + 882, top + 38, left + 982, top + 62));
     for (CControlItem* item : group->GetChildren())
         item->value = item->default_value;
     AddOkCancelButtons(true);

@@ -129,8 +129,8 @@ CControlItem* CRZWMSOrderInDlg::BuildLayoutW3()
     const UITableDef* uiTable = theTableContainer.FindUITable("ui_table_wms_order_in");
     const int m = margin;
     const int h = rowHeight;
-    const int W = m_requestedWidth;
-    const int U = (W - 2 * m - 8) / 5;
+    const int width = m_requestedWidth;
+    const int U = (width - 2 * m - 8) / 5;
     int y = 0;
     CControlItem* form = BuildFormFrame(y);
     PlaceTimeButton(y, 90);
@@ -162,7 +162,7 @@ CControlItem* CRZWMSOrderInDlg::BuildLayoutW3()
     y += h;
     if (const CAPPParamItem* settings = DialogEnvironment().FindOrderRFees("WMS_ORDER_IN");
         settings && !settings->children.empty())
-        y += BuildFeeSectionW3(form, uiTable, *settings, y, 90, (W - 2 * m) / 7 - 90) + h;
+        y += BuildFeeSectionW3(form, uiTable, *settings, y, 90, (width - 2 * m) / 7 - 90) + h;
     sheetX = m;
     sheetY = y + 4;
     sheetHeight = m_requestedHeight - buttonRowHeight - captionBand - sheetY - 20;
@@ -176,8 +176,8 @@ CControlItem* CRZWMSOrderOutDlg::BuildLayoutW3()
     const UITableDef* uiTable = theTableContainer.FindUITable("ui_table_wms_order_out");
     const int m = margin;
     const int h = rowHeight;
-    const int W = m_requestedWidth;
-    const int U = (W - 2 * m - 8) / 5;
+    const int width = m_requestedWidth;
+    const int U = (width - 2 * m - 8) / 5;
     int y = 0;
     CControlItem* form = BuildFormFrame(y);
     AddStationsRow(uiTable, form, m + 80, y, 80, U - 80, h);
@@ -238,7 +238,7 @@ CControlItem* CRZWMSOrderOutDlg::BuildLayoutW3()
     y += h;
     if (const CAPPParamItem* settings = DialogEnvironment().FindOrderRFees("WMS_ORDER_OUT");
         settings && !settings->children.empty())
-        y += BuildFeeSectionW3(form, uiTable, *settings, y, 80, (W - 2 * m) / 7 - 80) + h;
+        y += BuildFeeSectionW3(form, uiTable, *settings, y, 80, (width - 2 * m) / 7 - 80) + h;
     sheetX = m;
     sheetY = y + 8;
     sheetHeight = m_requestedHeight - buttonRowHeight - sheetY - 40;

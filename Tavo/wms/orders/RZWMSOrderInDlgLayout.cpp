@@ -104,14 +104,14 @@ CControlItem* CRZWMSOrderInDlg::BuildFormFrame(int& barY, int lift)
     const CDialogEnvironment::WmsEditorOptions options = DialogEnvironment().GetWmsEditorOptions();
     if (!m_record.GetValue("id").IsEmpty())
         m_showStateStamp = 1;
-    const int W = m_requestedWidth;
-    const int H = m_requestedHeight;
+    const int width = m_requestedWidth;
+    const int height = m_requestedHeight;
     const int m = margin;
     const int h = rowHeight;
 
     CControlItem* form = FindItem(m_tableName);
     if (!form) {
-        form = NewOrderForm(m_tableName, CRect(0, formTop, W, H));
+        form = NewOrderForm(m_tableName, CRect(0, formTop, width, height));
         for (const auto& [name, kind] : {std::pair{"id", "id"}, std::pair{"customer_id", "id"},
                                          std::pair{"warehouse_id", "id"}, std::pair{"department_id", "id"},
                                          std::pair{"keeper", "string"}, std::pair{"is_batch", "bool"}})
@@ -122,10 +122,11 @@ CControlItem* CRZWMSOrderInDlg::BuildFormFrame(int& barY, int lift)
     }
 
     const int y0 = formTop;
-    (void)PlaceOrderTitle(*this, "wms_in_order_title", options.formTitle + "【入库单】", CRect(m, y0, W - m, y0 + h));
+    (void)PlaceOrderTitle(*this, "wms_in_order_title", options.formTitle + "【入库单】",
+                          CRect(m, y0, width - m, y0 + h));
 
     barY = y0 + h * 3 / 2 - lift;
-    AddFormTitleBar(*form, "base_info_title", "基本信息", CRect(m, barY, W - m, barY + h));
+    AddFormTitleBar(*form, "base_info_title", "基本信息", CRect(m, barY, width - m, barY + h));
     return form;
 }
 
@@ -148,12 +149,12 @@ CControlItem* CRZWMSOrderInDlg::BuildLayoutStandard()
     const CDialogEnvironment::WmsEditorOptions options = session.GetWmsEditorOptions();
     const bool verified = m_record.GetValue("wms_order_state") == "verified";
     const UITableDef* uiTable = theTableContainer.FindUITable("ui_table_wms_order_in");
-    const int W = m_requestedWidth;
-    const int H = m_requestedHeight;
+    const int width = m_requestedWidth;
+    const int height = m_requestedHeight;
     const int m = margin;
     const int h = rowHeight;
-    const int cw = (W - 2 * m - 8) / 5;
-    const int cw8 = (W - 2 * m - 8) / 8;
+    const int cw = (width - 2 * m - 8) / 5;
+    const int cw8 = (width - 2 * m - 8) / 8;
     int y1 = 0;
     CControlItem* form = BuildFormFrame(y1);
     PlaceTimeButton(y1);
@@ -179,7 +180,7 @@ CControlItem* CRZWMSOrderInDlg::BuildLayoutStandard()
         AddHolderItem(holder);
 
     y += h;
-    AddFormTitleBar(*form, "pay_fee_title", "应付费用", CRect(m, y, W - m, y + h));
+    AddFormTitleBar(*form, "pay_fee_title", "应付费用", CRect(m, y, width - m, y + h));
     (void)PlaceFormRow(*this, *form, uiTable, kInRow6, m + 3 * cw - 180, y, h, cw, verified);
     y += h;
     (void)PlaceFormRow(*this, *form, uiTable, kInRow7, m, y, h, cw, verified);
@@ -188,12 +189,12 @@ CControlItem* CRZWMSOrderInDlg::BuildLayoutStandard()
     sheetY = y + h + 4;
     const bool thirdParty = options.businessType == "wms_3p";
     const bool shortPanel = options.feeChargeType == "simple" || options.feeChargeType == "goods";
-    const int V = !thirdParty ? H - 50 - sheetY - 20
-                              : H - (shortPanel ? 4 : 6) * h - 50 - sheetY - 20;
+    const int V =
+        !thirdParty ? height - 50 - sheetY - 20 : height - (shortPanel ? 4 : 6) * h - 50 - sheetY - 20;
     sheetHeight = V - captionBand;
     if (thirdParty) {
         const int barY = sheetY + V - captionBand;
-        AddFormTitleBar(*form, "recv_fee_title", "应收费用", CRect(m, barY, W - m, barY + h));
+        AddFormTitleBar(*form, "recv_fee_title", "应收费用", CRect(m, barY, width - m, barY + h));
         const int panelY = barY + h;
         if (options.feeChargeType == "order")
             BuildFeePanelOrder(form, uiTable, panelY, h, 80, cw8 - 80);
@@ -213,12 +214,12 @@ CControlItem* CRZWMSOrderInDlg::BuildLayoutW4()
     const CDialogEnvironment::WmsEditorOptions options = DialogEnvironment().GetWmsEditorOptions();
     const bool verified = m_record.GetValue("wms_order_state") == "verified";
     const UITableDef* uiTable = theTableContainer.FindUITable("ui_table_wms_order_in");
-    const int W = m_requestedWidth;
-    const int H = m_requestedHeight;
+    const int width = m_requestedWidth;
+    const int height = m_requestedHeight;
     const int m = margin;
     const int h = rowHeight;
-    const int cw = (W - 2 * m - 8) / 5;
-    const int cw8 = (W - 2 * m - 8) / 8;
+    const int cw = (width - 2 * m - 8) / 5;
+    const int cw8 = (width - 2 * m - 8) / 8;
     int y = 0;
     CControlItem* form = BuildFormFrame(y, 8);
     PlaceTimeButton(y);
@@ -233,7 +234,7 @@ CControlItem* CRZWMSOrderInDlg::BuildLayoutW4()
         (void)PlaceFormRow(*this, *form, uiTable, row, m, y, h, cw, verified);
     }
     y += h;
-    AddFormTitleBar(*form, "pay_fee_title", "应付费用", CRect(m, y, W - m, y + h));
+    AddFormTitleBar(*form, "pay_fee_title", "应付费用", CRect(m, y, width - m, y + h));
     (void)PlaceFormRow(*this, *form, uiTable, kW4InRow6, m + 2 * cw, y, h, cw, verified);
     y += h;
     (void)PlaceFormRow(*this, *form, uiTable, kInRow7, m, y, h, cw, verified);
@@ -259,11 +260,11 @@ CControlItem* CRZWMSOrderInDlg::BuildLayoutW4()
     const int feeH = feeItems ? BuildFeeSectionW4(form, uiTable, *feeItems, y8, 80, cw - 80, true) : 0;
     sheetX = m;
     sheetY = y8;
-    const int bottom = H - buttonRowHeight - (thirdParty ? feeH + h : 0);
+    const int bottom = height - buttonRowHeight - (thirdParty ? feeH + h : 0);
     sheetHeight = bottom - y8 - captionBand;
     if (thirdParty) {
         const int barY = bottom - captionBand;
-        AddFormTitleBar(*form, "recv_fee_title", "应收费用", CRect(m, barY, W - m, barY + h));
+        AddFormTitleBar(*form, "recv_fee_title", "应收费用", CRect(m, barY, width - m, barY + h));
         if (feeItems)
             (void)BuildFeeSectionW4(form, uiTable, *feeItems, barY + h, 80, cw8 - 80, false);
     }

@@ -131,20 +131,20 @@ void CRZWMSOrderOutDlg::AddStationsRow(const UITableDef* columns, CControlItem* 
 {
     if (!form)
         return;
-    const int L = captionWidth;
+    const int left = captionWidth;
     const int V = valueWidth;
     const struct {
         const char* name;
         int caption;
         int value;
-    } fields[] = {{"origin_station", L - 20, V - 70},  {"dest_station", L - 20, V - 70},
-                  {"contract_number", L - 12, V - 40}, {"order_number", L - 12, V - 40},
-                  {"tracking_number", L - 12, V - 40}, {"note_number", L - 22, V + 10}};
+    } fields[] = {{"origin_station", left - 20, V - 70},  {"dest_station", left - 20, V - 70},
+                  {"contract_number", left - 12, V - 40}, {"order_number", left - 12, V - 40},
+                  {"tracking_number", left - 12, V - 40}, {"note_number", left - 22, V + 10}};
     x += 8;
     for (const auto& field : fields) {
         // The number closes the row at the fifth column's right edge.
         if (std::string(field.name) == "note_number")
-            x = margin + 4 * (L + V) + 12;
+            x = margin + 4 * (left + V) + 12;
         CControlItem* item = form->FindItemSz(field.name);
         if (!item)
             item = form->AddItem(field.name, "", "", "", "edit", 0);
@@ -158,14 +158,14 @@ CControlItem* CRZWMSOrderOutDlg::BuildFormFrame(int& barY)
     const CDialogEnvironment::WmsEditorOptions options = DialogEnvironment().GetWmsEditorOptions();
     if (!m_record.GetValue("id").IsEmpty())
         m_showStateStamp = 1;
-    const int W = m_requestedWidth;
-    const int H = m_requestedHeight;
+    const int width = m_requestedWidth;
+    const int height = m_requestedHeight;
     const int m = margin;
     const int h = rowHeight;
 
     CControlItem* form = FindItem(m_tableName);
     if (!form) {
-        form = NewOrderForm(m_tableName, CRect(0, 0, W, H));
+        form = NewOrderForm(m_tableName, CRect(0, 0, width, height));
         const struct {
             const char* name;
             const char* kind;
@@ -181,13 +181,13 @@ CControlItem* CRZWMSOrderOutDlg::BuildFormFrame(int& barY)
         form->FindItemSz("is_batch")->value = "0";
         AddItem(form);
     }
-    CControlItem* title =
-        PlaceOrderTitle(*this, "wms_out_order_title", options.formTitle + "【出库单】", CRect(m, formTop, W - m, formTop + h));
+    CControlItem* title = PlaceOrderTitle(*this, "wms_out_order_title", options.formTitle + "【出库单】",
+                                          CRect(m, formTop, width - m, formTop + h));
     title->fmt |= kFmtTransparent;
     title->length = 12;
 
     barY = formTop + h * 3 / 2;
-    AddFormTitleBar(*form, "base_info_title", "基本信息", CRect(m, barY, W - m, barY + h));
+    AddFormTitleBar(*form, "base_info_title", "基本信息", CRect(m, barY, width - m, barY + h));
     return form;
 }
 
@@ -195,11 +195,11 @@ CControlItem* CRZWMSOrderOutDlg::BuildLayoutW4()
 {
     const CDialogEnvironment::WmsEditorOptions options = DialogEnvironment().GetWmsEditorOptions();
     const UITableDef* uiTable = theTableContainer.FindUITable("ui_table_wms_order_out");
-    const int W = m_requestedWidth;
-    const int H = m_requestedHeight;
+    const int width = m_requestedWidth;
+    const int height = m_requestedHeight;
     const int m = margin;
     const int h = rowHeight;
-    const int U8 = (W - 2 * m - 8) / 8;
+    const int U8 = (width - 2 * m - 8) / 8;
     int y = 0;
     CControlItem* form = BuildFormFrame(y);
     y = PlaceStandardRows(form, uiTable, y);
@@ -212,9 +212,9 @@ CControlItem* CRZWMSOrderOutDlg::BuildLayoutW4()
     const int feeH = feeItems ? BuildFeeSectionW4(form, uiTable, *feeItems, y8, 80, U8 - 80, true) : 0;
     sheetX = m;
     sheetY = y8;
-    const int b = H - (h + feeH + 40) - buttonRowHeight;
+    const int b = height - (h + feeH + 40) - buttonRowHeight;
     sheetHeight = b - y8;
-    AddFormTitleBar(*form, "recv_fee_title", "应收费用", CRect(m, b + 4, W - m, b + 4 + h));
+    AddFormTitleBar(*form, "recv_fee_title", "应收费用", CRect(m, b + 4, width - m, b + 4 + h));
     if (feeItems)
         (void)BuildFeeSectionW4(form, uiTable, *feeItems, b + 4 + h, 80, U8 - 80, false);
     StyleFormItems(form);
@@ -226,10 +226,10 @@ CControlItem* CRZWMSOrderOutDlg::BuildLayoutW4()
 int CRZWMSOrderOutDlg::PlaceStandardRows(CControlItem* form, const UITableDef* uiTable, int y)
 {
     const CDialogEnvironment::WmsEditorOptions options = DialogEnvironment().GetWmsEditorOptions();
-    const int W = m_requestedWidth;
+    const int width = m_requestedWidth;
     const int m = margin;
     const int h = rowHeight;
-    const int U = (W - 2 * m - 8) / 5;
+    const int U = (width - 2 * m - 8) / 5;
     AddStationsRow(uiTable, form, m + 80, y, 80, U - 80, h);
     const bool byDriver = options.dispatchType == "driver";
     const std::span<const InField> rows[] = {kOutRow2, kOutRow3,
@@ -254,7 +254,7 @@ int CRZWMSOrderOutDlg::PlaceStandardRows(CControlItem* form, const UITableDef* u
         AddHolderItem(holder);
 
     y += h;
-    AddFormTitleBar(*form, "pay_fee_title", "应付费用", CRect(m, y, W - m, y + h));
+    AddFormTitleBar(*form, "pay_fee_title", "应付费用", CRect(m, y, width - m, y + h));
     (void)PlaceFormRow(*this, *form, uiTable, kOutRow6, m + 2 * U - 270, y, h, U, false);
     y += h;
     (void)PlaceFormRow(*this, *form, uiTable, kOutRow7, m, y, h, U, false);
@@ -265,11 +265,11 @@ CControlItem* CRZWMSOrderOutDlg::BuildLayoutStandard()
 {
     const CDialogEnvironment::WmsEditorOptions options = DialogEnvironment().GetWmsEditorOptions();
     const UITableDef* uiTable = theTableContainer.FindUITable("ui_table_wms_order_out");
-    const int W = m_requestedWidth;
-    const int H = m_requestedHeight;
+    const int width = m_requestedWidth;
+    const int height = m_requestedHeight;
     const int m = margin;
     const int h = rowHeight;
-    const int U8 = (W - 2 * m - 8) / 8;
+    const int U8 = (width - 2 * m - 8) / 8;
     int y = 0;
     CControlItem* form = BuildFormFrame(y);
     y = PlaceStandardRows(form, uiTable, y);
@@ -277,9 +277,9 @@ CControlItem* CRZWMSOrderOutDlg::BuildLayoutStandard()
     sheetX = m;
     sheetY = y + h + 4;
     const bool shortPanel = options.feeChargeType == "simple" || options.feeChargeType == "goods";
-    sheetHeight = H - 40 - (shortPanel ? 4 : 6) * h - buttonRowHeight - captionBand - sheetY;
+    sheetHeight = height - 40 - (shortPanel ? 4 : 6) * h - buttonRowHeight - captionBand - sheetY;
     const int feeY = sheetY + sheetHeight + 4;
-    AddFormTitleBar(*form, "recv_fee_title", "应收费用", CRect(m, feeY, W - m, feeY + h));
+    AddFormTitleBar(*form, "recv_fee_title", "应收费用", CRect(m, feeY, width - m, feeY + h));
     if (options.feeChargeType == "order")
         BuildFeePanelOrder(form, uiTable, feeY + h, h, 80, U8 - 80);
     else if (options.feeChargeType == "goods")

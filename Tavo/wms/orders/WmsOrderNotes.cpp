@@ -168,15 +168,15 @@ CControlItem* AddMaker(CControlItem& bar, const WmsNoteContext& context, int cap
 
 CControlItem* BuildWmsInOrderNote(const WmsNoteContext& context, const CString& printType, int landscape)
 {
-    const int W = landscape ? 2970 : 2100;
-    const int H = landscape ? 2100 : 2970;
-    const int G = (H - 220) / 18 - 1;
-    const int V = (W - 560) / 3 - 180;
+    const int width = landscape ? 2970 : 2100;
+    const int height = landscape ? 2100 : 2970;
+    const int G = (height - 220) / 18 - 1;
+    const int V = (width - 560) / 3 - 180;
     const bool receiving = printType == "wms_receiving_order";
-    CControlItem* root = MakeRoot(context.tableName.str().c_str(), W, H, 0x1800000, 10, 400);
+    CControlItem* root = MakeRoot(context.tableName.str().c_str(), width, height, 0x1800000, 10, 400);
     (void)AddNoteItem(*root, "custom_id", "", "", "id", CRect(), CRect());
-    AddTitle(*root, context, receiving ? "【收货单】" : "【入库单】", CRect(100, 120, W - 100, 2 * G + 120),
-             kAlignCenter);
+    AddTitle(*root, context, receiving ? "【收货单】" : "【入库单】",
+             CRect(100, 120, width - 100, 2 * G + 120), kAlignCenter);
     AddLogo(*root, CRect(190, 120, 640, 2 * G + 120));
 
     // Three header columns: caption cells 180 wide, values V wide.
@@ -200,11 +200,11 @@ CControlItem* BuildWmsInOrderNote(const WmsNoteContext& context, const CString& 
     remark->length = 255;
     remark->fmt |= kFmtTransparent;
 
-    const int u = (W - 200) / 11;
-    const int tableBottom = H - 4 * G - G / 2;
+    const int u = (width - 200) / 11;
+    const int tableBottom = height - 4 * G - G / 2;
     (void)AddGoodsTable(*root, receiving ? "WMS_ORDER_IN_GOODS_ITEM" : "WMS_ORDER_IN_GOODS_LIST",
                         "WMS_ORDER_IN_GOODS_LIST", "ui_table_wms_order_in_goods_list",
-                        CRect(100, y0 + 2 * G, W - 100, tableBottom), kPaletteGrey230GridLine,
+                        CRect(100, y0 + 2 * G, width - 100, tableBottom), kPaletteGrey230GridLine,
                         {{"number", "编号", "string", 16, u - u / 8, true},
                          {"name", "品名", "string", 128, 2 * u + u / 8, true},
                          {"spec", "规格", "string", 64, 2 * u - u / 8, true},
@@ -216,7 +216,7 @@ CControlItem* BuildWmsInOrderNote(const WmsNoteContext& context, const CString& 
                          {"descr", "数量明细", "string", 128, 2 * u, true}});
 
     const int yb = tableBottom + G / 4;
-    CControlItem* bar = AddBottomBar(*root, "表格底部", CRect(100, yb, W - 200, yb + 4 * G));
+    CControlItem* bar = AddBottomBar(*root, "表格底部", CRect(100, yb, width - 200, yb + 4 * G));
     const int y = yb + G / 4;
     const int y2 = y + G + G / 2;
     (void)AddMaker(*bar, context, 100, 280, 280 + V / 2, y, G);
@@ -238,17 +238,17 @@ CControlItem* BuildWmsInOrderNote(const WmsNoteContext& context, const CString& 
 
 CControlItem* BuildWmsOutOrderNote(const WmsNoteContext& context, int landscape)
 {
-    const int W = landscape ? 2970 : 2100;
-    const int H = landscape ? 2100 : 2970;
+    const int width = landscape ? 2970 : 2100;
+    const int height = landscape ? 2100 : 2970;
     const int G = 70;
-    const int Q = (W - 220) / 4;
+    const int Q = (width - 220) / 4;
     const int V = Q - 180;
-    CControlItem* root = MakeRoot(context.tableName.str().c_str(), W, H, 0x1000000, 10, 400);
-    AddTitle(*root, context, "【出库单】", CRect(100, 50, W - 120, 2 * G + 50), 0x44000000);
+    CControlItem* root = MakeRoot(context.tableName.str().c_str(), width, height, 0x1000000, 10, 400);
+    AddTitle(*root, context, "【出库单】", CRect(100, 50, width - 120, 2 * G + 50), 0x44000000);
     AddLogo(*root, CRect(10, 50, 460, 2 * G + 50));
 
     const int y0 = 2 * G + 50;
-    const int x1 = W - 2 * Q - 120;
+    const int x1 = width - 2 * Q - 120;
     const int x2 = x1 + 180 + V;
     // Below the first row the left value spans to 460 + 2V.
     const auto left = [&](int row, const char* name, const char* caption) {
@@ -294,10 +294,10 @@ CControlItem* BuildWmsOutOrderNote(const WmsNoteContext& context, int landscape)
     remark->length = 255;
     remark->fmt |= kFmtTransparent;
 
-    const int e = (W - 200) / 12;
-    const int yb = H - 4 * G - G / 2;
+    const int e = (width - 200) / 12;
+    const int yb = height - 4 * G - G / 2;
     (void)AddGoodsTable(*root, "WMS_ORDER_OUT_GOODS_LIST", "WMS_ORDER_OUT_GOODS_LIST",
-                        "ui_table_wms_order_out_goods_list", CRect(100, y0 + 5 * G, W - 100, yb),
+                        "ui_table_wms_order_out_goods_list", CRect(100, y0 + 5 * G, width - 100, yb),
                         kPaletteGridLine,
                         {{"number", "编号", "string", 16, e, true},
                          {"name", "品名", "string", 128, 4 * e + e / 2, true},
@@ -308,7 +308,7 @@ CControlItem* BuildWmsOutOrderNote(const WmsNoteContext& context, int landscape)
                          {"warehouse_location_code", "库位", "string", 64, e, true},
                          {"descr", "拣货明细", "string", 128, e, true}});
 
-    CControlItem* bar = AddBottomBar(*root, "", CRect(100, yb, W - 200, yb + 4 * G));
+    CControlItem* bar = AddBottomBar(*root, "", CRect(100, yb, width - 200, yb + 4 * G));
     const int S = V - 45;
     const int y = yb + G / 4;
     const int yRow2 = y + G;
@@ -356,13 +356,13 @@ CControlItem* BuildWmsOutOrderNote(const WmsNoteContext& context, int landscape)
 
 CControlItem* BuildWmsDeliveryNote(const WmsNoteContext& context, int landscape)
 {
-    const int W = landscape ? 2970 : 2100;
-    const int H = landscape ? 2100 : 2970;
+    const int width = landscape ? 2970 : 2100;
+    const int height = landscape ? 2100 : 2970;
     const int G = 60;
-    const int V = (W - 220) / 4;
-    CControlItem* root = MakeRoot(context.tableName.str().c_str(), W, H, 0, 11, 800);
+    const int V = (width - 220) / 4;
+    CControlItem* root = MakeRoot(context.tableName.str().c_str(), width, height, 0, 11, 800);
     AddLogo(*root, CRect(20, 100, 420, 2 * G + 100));
-    AddTitle(*root, context, "【送货单】", CRect(100, 100, W - 100, 2 * G + 100), kAlignCenter);
+    AddTitle(*root, context, "【送货单】", CRect(100, 100, width - 100, 2 * G + 100), kAlignCenter);
 
     const int y0 = G / 4 + 2 * G + 100;
     const auto at = [&](int row, const char* name, const char* caption, int captionLeft, int valueRight) {
@@ -391,10 +391,10 @@ CControlItem* BuildWmsDeliveryNote(const WmsNoteContext& context, int landscape)
     remark->length = 255;
     remark->fmt |= kFmtTransparent;
 
-    const int u = (W - 200) / 11;
-    const int tableBottom = H - 4 * G - G / 2;
+    const int u = (width - 200) / 11;
+    const int tableBottom = height - 4 * G - G / 2;
     (void)AddGoodsTable(*root, "WMS_ORDER_OUT_GOODS_LIST", "WMS_ORDER_OUT_GOODS_LIST",
-                        "ui_table_wms_order_out_goods_list", CRect(100, y0 + 5 * G, W - 100, tableBottom),
+                        "ui_table_wms_order_out_goods_list", CRect(100, y0 + 5 * G, width - 100, tableBottom),
                         kPaletteGridLine,
                         {{"number", "编号", "string", 16, u, false},
                          {"name", "品名", "string", 128, 2 * u, false},
@@ -407,7 +407,7 @@ CControlItem* BuildWmsDeliveryNote(const WmsNoteContext& context, int landscape)
                          {"remark", "备注", "string", 128, 2 * u, false}});
 
     const int yb = tableBottom + G / 4;
-    CControlItem* bar = AddBottomBar(*root, "", CRect(100, yb, W - 200, yb + 4 * G));
+    CControlItem* bar = AddBottomBar(*root, "", CRect(100, yb, width - 200, yb + 4 * G));
     (void)AddMaker(*bar, context, 100, 260, V + 100, yb, G);
     (void)AddSignature(*bar, "charge_name", "仓库主管签字:", V + 100, V + 340, 2 * V + 180, yb, G);
     (void)AddSignature(*bar, "verification_name", "复核人签字:", 2 * V + 180, 2 * V + 420, 3 * V + 260, yb, G);

@@ -115,21 +115,21 @@ void CRZWMSPutawayDlg::BuildLayout()
         return;
     UseRequestedSizeForLayout();
     const int W = m_requestedWidth > 0 ? m_requestedWidth : 1360;
-    const int H = m_requestedHeight > 0 ? m_requestedHeight : 720;
-    const int M = kPutawayMargin;
+    const int height = m_requestedHeight > 0 ? m_requestedHeight : 720;
+    const int margin = kPutawayMargin;
     const bool packageBulk = DialogEnvironment().GetWmsEditorOptions().packageBulk;
 
     auto* totals = new CControlItem;
     totals->name = "PUTAWAY_QUANTITY";
     totals->type = "table";
     totals->db_type = "table";
-    (void)AddQuantityBox(*totals, "quantity", "计划数量:", M, M);
-    (void)AddQuantityBox(*totals, "p_quantity", "上架数量:", M + 220, M);
-    (void)AddQuantityBox(*totals, "s_quantity", "剩余数量:", M + 440, M);
+    (void)AddQuantityBox(*totals, "quantity", "计划数量:", margin, margin);
+    (void)AddQuantityBox(*totals, "p_quantity", "上架数量:", margin + 220, margin);
+    (void)AddQuantityBox(*totals, "s_quantity", "剩余数量:", margin + 440, margin);
     AddItem(totals);
 
-    const int top = M + 24 + 10;
-    const int bottom = H - 50 - 10;
+    const int top = margin + 24 + 10;
+    const int bottom = height - 50 - 10;
     auto* goods = new CControlItem;
     goods->name = kGoodsList;
     goods->type = "list";
@@ -138,7 +138,7 @@ void CRZWMSPutawayDlg::BuildLayout()
     goods->ui_table = kPutawayUITable;
     goods->fmt = kFmtListFilterRow | kFmtListFilterAtOnce | kFmtFramed | kFmtOwnColumns;
     goods->grid_color = kPaletteGrey230GridLine;
-    goods->value_rc.SetRect(M, top + 20, W - M - kPutawayHintGap, bottom);
+    goods->value_rc.SetRect(margin, top + 20, W - margin - kPutawayHintGap, bottom);
     AddItem(goods);
     CreateItem(goods);
     GetOrAddTableContainer(*goods);
@@ -153,8 +153,8 @@ void CRZWMSPutawayDlg::BuildLayout()
     hints->fmt = kFmtListFilterRow | kFmtListFilterAtOnce | kFmtFramed | kFmtNoSequence;
     hints->grid_color = kPaletteGrey230GridLine;
     hints->namealign = kAlignLeft;
-    hints->name_rc.SetRect(W - M - kPutawayHintWidth, top, W - M, top + 20);
-    hints->value_rc.SetRect(W - M - kPutawayHintWidth, top + 20, W - M, bottom);
+    hints->name_rc.SetRect(W - margin - kPutawayHintWidth, top, W - margin, top + 20);
+    hints->value_rc.SetRect(W - margin - kPutawayHintWidth, top + 20, W - margin, bottom);
     const auto column = [&](const char* name, const char* caption, const char* kind, int width) {
         if (CControlItem* added = hints->AddItem(name, caption, "", kind, "", 16))
             added->name_rc = CRect(0, 0, width, 0);

@@ -221,13 +221,13 @@ CControlItem* WarehouseReportKit::LayoutScreen(CMyDialog& page, const CString& t
     CRect client(0, 0, page.m_requestedWidth, page.m_requestedHeight);
     if (page.GetSafeHwnd() != nullptr)
         page.GetClientRect(&client);
-    const int W = client.Width();
-    const int H = client.Height();
-    const int L = page.m_buttonMargin[0];
+    const int width = client.Width();
+    const int height = client.Height();
+    const int left = page.m_buttonMargin[0];
 
     CControlItem* print =
-        page.AddButtonItem("print_button", "打印", kCmdPrintList, W - L - kReportPrintButtonWidth, at.buttonY,
-                           kReportPrintButtonWidth, kReportPrintButtonHeight);
+        page.AddButtonItem("print_button", "打印", kCmdPrintList, width - left - kReportPrintButtonWidth,
+                           at.buttonY, kReportPrintButtonWidth, kReportPrintButtonHeight);
     MakeReportItemWindows(page, print);
 
     const int y0 = at.sheetY;
@@ -236,11 +236,11 @@ CControlItem* WarehouseReportKit::LayoutScreen(CMyDialog& page, const CString& t
         sheet = NewSheet(page, page.m_tableName.GetString(), 0);
         page.AddItem(sheet);
     }
-    sheet->name_rc.SetRect(L, y0, W, 0);
-    sheet->value_rc.SetRect(L, y0, W - L, H);
-    const int x = L + 10;
+    sheet->name_rc.SetRect(left, y0, width, 0);
+    sheet->value_rc.SetRect(left, y0, width - left, height);
+    const int x = left + 10;
     if (CControlItem* head = SheetTitle(*sheet, title))
-        head->name_rc.SetRect(x, y0 + 28, W - x, y0 + 56);
+        head->name_rc.SetRect(x, y0 + 28, width - x, y0 + 56);
     const int y1 = y0 + 56;
     if (CControlItem* warehouse = SheetWarehouse(page, *sheet)) {
         warehouse->name_rc.SetRect(x, y1, x + 60, y1 + 28);
@@ -264,7 +264,7 @@ CControlItem* WarehouseReportKit::LayoutScreen(CMyDialog& page, const CString& t
     }
     if (grid != nullptr) {
         grid->name_rc.SetRect(x, y1 + 28, x, y1 + 28);
-        grid->value_rc.SetRect(x, y1 + 28, W - x, H - at.gridBelow);
+        grid->value_rc.SetRect(x, y1 + 28, width - x, height - at.gridBelow);
         page.AddLayoutButtons(grid, true);
         page.AddExcelButtons(grid, 1, y1 + 28, 0, kCmdExportWorkbook, kCmdExportWorkbook, 0,
                              page.GetSafeHwnd() != nullptr);
@@ -471,19 +471,19 @@ int WarehouseReportKit::OnPageCommand(CMyDialog& page, int id, const char* yearN
 CControlItem* WarehouseReportKit::BuildPrintSheet(CMyDialog& page, const WarehouseReportPrint& at,
                                                   const WarehouseReportGrid& names, int landscape)
 {
-    const int W = PrintWidth(landscape);
-    const int H = PrintHeight(landscape);
+    const int width = PrintWidth(landscape);
+    const int height = PrintHeight(landscape);
     const int h = PrintRow(landscape);
     std::unique_ptr<CControlItem> sheet(NewSheet(page, at.sheetName, landscape));
     sheet->name_rc = at.sheetCaption;
     // The print engine takes the sheet's value box as the paper: the whole A4 page, so that the
     // grid, placed from x 110 to 110 before the right edge, is printed whole.
-    sheet->value_rc.SetRect(0, 0, W, H);
+    sheet->value_rc.SetRect(0, 0, width, height);
     (void)at.sheetValue;
     if (CControlItem* sub = SheetSubTitle(*sheet))
         sub->name_rc = at.subTitle;
     if (CControlItem* head = SheetTitle(*sheet, at.title))
-        head->name_rc.SetRect(110, at.top + h, W - 110, at.top + 2 * h);
+        head->name_rc.SetRect(110, at.top + h, width - 110, at.top + 2 * h);
     if (CControlItem* warehouse = SheetWarehouse(page, *sheet)) {
         warehouse->name_rc.SetRect(110, at.top + 2 * h, 290, at.top + 3 * h);
         warehouse->value_rc.SetRect(290, at.top + 2 * h, landscape != 0 ? 933 : 643, at.top + 3 * h);
@@ -506,7 +506,7 @@ CControlItem* WarehouseReportKit::BuildPrintSheet(CMyDialog& page, const Warehou
     // 28 a screen row takes would put the captions over "仓库:" and the warehouse's name.
     const int gridTop = at.top + 3 * h;
     grid->name_rc.SetRect(110, gridTop, 110, gridTop);
-    grid->value_rc.SetRect(110, gridTop, W - 110, H - 110);
+    grid->value_rc.SetRect(110, gridTop, width - 110, height - 110);
     CControlItem* printed = grid.get();
     if (sheet->AddChild(printed))
         (void)grid.release();

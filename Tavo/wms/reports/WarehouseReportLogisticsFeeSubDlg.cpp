@@ -37,13 +37,13 @@ void CWarehouseReportLogisticsFeeSubDlg::OnLayout()
 
 CControlItem* CWarehouseReportLogisticsFeeSubDlg::BuildPrintLayout(const CString& /*printType*/, int landscape)
 {
-    const int W = WarehouseReportKit::PrintWidth(landscape);
-    const int H = WarehouseReportKit::PrintHeight(landscape);
+    const int width = WarehouseReportKit::PrintWidth(landscape);
+    const int height = WarehouseReportKit::PrintHeight(landscape);
     const int h = WarehouseReportKit::PrintRow(landscape);
     CControlItem* sheet = WarehouseReportKit::BuildPrintSheet(
         *this,
-        {"WMS_ORDER", m_reportTitle, CRect(100, 90, W, 0), CRect(100, 90, W - 100, H), CRect(110, 90, W - 110, h + h / 2),
-         90},
+        {"WMS_ORDER", m_reportTitle, CRect(100, 90, width, 0), CRect(100, 90, width - 100, height),
+         CRect(110, 90, width - 110, h + h / 2), 90},
         kLogisticsFeeGrid, landscape);
     WarehouseReportKit::FitLayoutColumns(*this, *sheet);
     return sheet;

@@ -76,21 +76,21 @@ void CWarehouseReportMonthlySummarySubDlg::OnLayout()
 
 CControlItem* CWarehouseReportMonthlySummarySubDlg::BuildPrintLayout(const CString& /*printType*/, int landscape)
 {
-    const int W = WarehouseReportKit::PrintWidth(landscape);
-    const int H = WarehouseReportKit::PrintHeight(landscape);
+    const int width = WarehouseReportKit::PrintWidth(landscape);
+    const int height = WarehouseReportKit::PrintHeight(landscape);
     const int h = WarehouseReportKit::PrintRow(landscape);
     CControlItem* sheet = WarehouseReportKit::BuildPrintSheet(
         *this,
-        {"WMS_ORDER_GOODS_LIST", m_reportTitle, CRect(100, 90, W - 100, 0), CRect(100, 90, W - 100, H - 100),
-         CRect(110, 90, W - 110, h + h / 2), 90},
+        {"WMS_ORDER_GOODS_LIST", m_reportTitle, CRect(100, 90, width - 100, 0),
+         CRect(100, 90, width - 100, height - 100), CRect(110, 90, width - 110, h + h / 2), 90},
         kMonthlyGrid, landscape);
     if (CControlItem* grid = sheet->FindItemSz(kMonthlyGrid.listName)) {
-        grid->name_rc.SetRect(110, 90 + 3 * h, W - 110, 90 + 3 * h);
+        grid->name_rc.SetRect(110, 90 + 3 * h, width - 110, 90 + 3 * h);
         // The printed grid has the print widths, unless the user keeps a layout of it.
         grid->DeleteChildren();
         if (!LoadUserColumnsFromCache(grid)) {
-            const int L = (W - 220) / 40 * 2 - 2;
-            const std::vector<WarehouseReportColumn> columns = MonthlyColumns(L, 2 * L, 2 * L, L);
+            const int left = (width - 220) / 40 * 2 - 2;
+            const std::vector<WarehouseReportColumn> columns = MonthlyColumns(left, 2 * left, 2 * left, left);
             WarehouseReportKit::AddColumns(*grid, columns.data(), static_cast<int>(columns.size()), 80);
         }
         AlignListColumns(grid);

@@ -64,13 +64,13 @@ void CWarehouseReportWarehouseFeeByLocationSubDlg::OnLayout()
 CControlItem* CWarehouseReportWarehouseFeeByLocationSubDlg::BuildPrintLayout(const CString& /*printType*/,
                                                                             int landscape)
 {
-    const int W = WarehouseReportKit::PrintWidth(landscape);
-    const int H = WarehouseReportKit::PrintHeight(landscape);
+    const int width = WarehouseReportKit::PrintWidth(landscape);
+    const int height = WarehouseReportKit::PrintHeight(landscape);
     const int h = WarehouseReportKit::PrintRow(landscape);
     CControlItem* sheet = WarehouseReportKit::BuildPrintSheet(
         *this,
-        {"WAREHOUSE_LOCATION_STOCK_SNAPSHOT", m_reportTitle, CRect(100, 90, W, 0), CRect(100, 90, W - 100, H),
-         CRect(0, 0, W - 110, h + h / 2), 90},
+        {"WAREHOUSE_LOCATION_STOCK_SNAPSHOT", m_reportTitle, CRect(100, 90, width, 0),
+         CRect(100, 90, width - 100, height), CRect(0, 0, width - 110, h + h / 2), 90},
         kLocationFeeGrid, landscape);
     WarehouseReportKit::FitColumnsToWidth(*this, *sheet);
     return sheet;

@@ -39,14 +39,14 @@ void CWarehouseReportWarehouseFeeSubDlg::OnLayout()
 
 CControlItem* CWarehouseReportWarehouseFeeSubDlg::BuildPrintLayout(const CString& /*printType*/, int landscape)
 {
-    const int W = WarehouseReportKit::PrintWidth(landscape);
-    const int H = WarehouseReportKit::PrintHeight(landscape);
+    const int width = WarehouseReportKit::PrintWidth(landscape);
+    const int height = WarehouseReportKit::PrintHeight(landscape);
     const int h = WarehouseReportKit::PrintRow(landscape);
     // This sheet starts 50 higher than the other reports'.
     CControlItem* sheet = WarehouseReportKit::BuildPrintSheet(
         *this,
-        {"WAREHOUSE_FEE", m_reportTitle, CRect(100, 40, W, 0), CRect(100, 40, W, H - 100),
-         CRect(110, 40, W - 110, h + h / 2), 40},
+        {"WAREHOUSE_FEE", m_reportTitle, CRect(100, 40, width, 0), CRect(100, 40, width, height - 100),
+         CRect(110, 40, width - 110, h + h / 2), 40},
         kStorageFeeGrid, landscape);
     WarehouseReportKit::FitLayoutColumns(*this, *sheet);
     return sheet;

@@ -30,15 +30,15 @@ CControlItem* CRZWMSSortingDlg::BuildForm()
 {
     const CDialogEnvironment& session = DialogEnvironment();
     const UITableDef* uiTable = theTableContainer.FindUITable("ui_wms_sorting");
-    const int W = m_requestedWidth;
-    const int H = m_requestedHeight;
+    const int width = m_requestedWidth;
+    const int height = m_requestedHeight;
     const int m = margin;
     const int h = rowHeight;
-    const int cw = (W - 2 * m - 8) / 5;
+    const int cw = (width - 2 * m - 8) / 5;
 
     CControlItem* form = FindItem(m_tableName);
     if (!form) {
-        form = NewOrderForm(m_tableName, CRect(0, formTop, W, H));
+        form = NewOrderForm(m_tableName, CRect(0, formTop, width, height));
         for (const char* name : {"warehouse_id", "id", "customer_id", "department_id"})
             (void)form->AddItem(name, "", "", "id", "", 0);
         form->FindItemSz("warehouse_id")->value = m_record.GetValue("warehouse_id");
@@ -47,11 +47,12 @@ CControlItem* CRZWMSSortingDlg::BuildForm()
     }
 
     const int y0 = formTop;
-    (void)PlaceOrderTitle(*this, "wms_out_order_title", session.GetWmsEditorOptions().formTitle + "【分拣单】",
-                          CRect(m, y0, W - m, y0 + h));
+    (void)PlaceOrderTitle(*this, "wms_out_order_title",
+                          session.GetWmsEditorOptions().formTitle + "【分拣单】",
+                          CRect(m, y0, width - m, y0 + h));
 
     const int y1 = y0 + h;
-    AddFormTitleBar(*form, "base_info_title", "基本信息", CRect(m, y1, W - m, y1 + h));
+    AddFormTitleBar(*form, "base_info_title", "基本信息", CRect(m, y1, width - m, y1 + h));
     (void)PlaceFormRow(*this, *form, uiTable, kSortingRow1, m + 3 * cw, y1, h, cw, false);
     const int y2 = y1 + h;
     (void)PlaceFormRow(*this, *form, uiTable, kSortingRow2, m, y2, h, cw, false);
@@ -60,13 +61,13 @@ CControlItem* CRZWMSSortingDlg::BuildForm()
 
     sheetX = m;
     sheetY = y3 + h + 4;
-    sheetHeight = H - 3 * h - buttonRowHeight - captionBand - sheetY - 40;
+    sheetHeight = height - 3 * h - buttonRowHeight - captionBand - sheetY - 40;
     const int barY = sheetY + sheetHeight + 4;
-    AddFormTitleBar(*form, "recv_fee_title", "应收费用", CRect(m, barY, W - m, barY + h));
+    AddFormTitleBar(*form, "recv_fee_title", "应收费用", CRect(m, barY, width - m, barY + h));
     // The fee lines of form w4, of the company's sorting fee items, in the sorting form's rows.
     if (const CAPPParamItem* feeItems = session.GetOrderFeeItems("WMS_SORTING");
         feeItems && !feeItems->children.empty()) {
-        (void)BuildFeeSectionW4(form, uiTable, *feeItems, barY + h, 80, (W - 2 * m - 8) / 8 - 80, false);
+        (void)BuildFeeSectionW4(form, uiTable, *feeItems, barY + h, 80, (width - 2 * m - 8) / 8 - 80, false);
         StyleInfoItems(form);
     }
     StyleFormItems(form);

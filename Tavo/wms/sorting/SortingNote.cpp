@@ -54,7 +54,7 @@ void SortingSignature(CControlItem& bar, const char* name, const char* caption, 
 CControlItem* BuildSortingNote(const SortingNoteContext& context, int landscape)
 {
     const int W = landscape ? 2970 : 2100;
-    const int H = landscape ? 2100 : 2970;
+    const int height = landscape ? 2100 : 2970;
     const int G = 70;
     auto* root = new CControlItem;
     root->name = "WMS_ORDER";
@@ -62,7 +62,7 @@ CControlItem* BuildSortingNote(const SortingNoteContext& context, int landscape)
     root->db_type = "table";
     root->type = "note";
     root->name_rc = CRect(0, 0, W, 0);
-    root->value_rc = CRect(0, 0, W, H);
+    root->value_rc = CRect(0, 0, W, height);
     root->bk_color = kPaletteWhiteBack;
     root->namealign = kAlignCenter;
     root->valuealign = kAlignCenter;
@@ -99,7 +99,7 @@ CControlItem* BuildSortingNote(const SortingNoteContext& context, int landscape)
     y += G + G / 4;
 
     const int tableWidth = W - 200;
-    const int bottomTop = H - 100 - 4 * G;
+    const int bottomTop = height - 100 - 4 * G;
     const CRect listRect(100, y, W - 100, bottomTop - G / 2);
     CControlItem* list = SortingNoteItem(*root, "WMS_ORDER_OUT_GOODS_LIST", "", "list", "table",
                                          CRect(listRect.left, listRect.top, listRect.right, listRect.top), listRect);

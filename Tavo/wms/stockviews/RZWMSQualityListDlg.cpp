@@ -25,8 +25,8 @@ CRZWMSQualityListDlg::CRZWMSQualityListDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmpty
 void CRZWMSQualityListDlg::CreateList()
 {
     UseRequestedSizeForLayout();
-    const int W = m_requestedWidth > 0 ? m_requestedWidth : 1200;
-    const int H = m_requestedHeight > 0 ? m_requestedHeight : 700;
+    const int width = m_requestedWidth > 0 ? m_requestedWidth : 1200;
+    const int height = m_requestedHeight > 0 ? m_requestedHeight : 700;
     const int top = kQualityMargin + 30;
     auto* list = new CControlItem;
     list->type = "list";
@@ -38,7 +38,7 @@ void CRZWMSQualityListDlg::CreateList()
     // Page default columns.
     list->fmt |= kFmtOwnColumns;
     list->name_rc.SetRect(kQualityMargin, top, kQualityMargin, top);
-    list->value_rc.SetRect(kQualityMargin, top, W - kQualityMargin, H - m_captionHeight - 50 - 8);
+    list->value_rc.SetRect(kQualityMargin, top, width - kQualityMargin, height - m_captionHeight - 50 - 8);
     AddItem(list);
     CreateItem(list);
     AddLayoutButtons(list, true);

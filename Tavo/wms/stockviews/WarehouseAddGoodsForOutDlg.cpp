@@ -106,8 +106,8 @@ void CWarehouseAddGoodsForOutDlg::ApplyModeConfiguration()
 void CWarehouseAddGoodsForOutDlg::BuildLayout()
 {
     UseRequestedSizeForLayout();
-    const int W = m_requestedWidth;
-    const int H = m_requestedHeight;
+    const int width = m_requestedWidth;
+    const int height = m_requestedHeight;
     const int x0 = kOutLeft;
     const int y0 = kOutTop;
     const OutMode& mode = pssMode ? kPssOut : (movingMode ? kMovingOut : kWmsOut);
@@ -125,8 +125,9 @@ void CWarehouseAddGoodsForOutDlg::BuildLayout()
     }
     if (!movingMode) {
         const int left = pssMode ? x0 : x0 + 400;
-        CControlItem* notice = AddTextItem(left, y0 / 2, W - 10 - left, 36, "notice",
-                                           "在【数量】栏输入出库数量后，点击【确认】添加要出库的商品和数量！");
+        CControlItem* notice =
+            AddTextItem(left, y0 / 2, width - 10 - left, 36, "notice",
+                        "在【数量】栏输入出库数量后，点击【确认】添加要出库的商品和数量！");
         notice->text_color = kPaletteRedText;
         notice->name_font_size = 12;
     }
@@ -140,7 +141,7 @@ void CWarehouseAddGoodsForOutDlg::BuildLayout()
     // Page default columns, a filter row and a tick box per row in the sequence column.
     list->fmt = kFmtListFilterRow | kFmtListFilterAtOnce | kFmtFramed | kFmtOwnColumns | kFmtListCheckBoxes | kFmtListTotals;
     list->grid_color = kPaletteGrey230GridLine;
-    list->value_rc.SetRect(x0, y0 + 66, W - x0, H - 50 - 30);
+    list->value_rc.SetRect(x0, y0 + 66, width - x0, height - 50 - 30);
     AddItem(list);
     CreateItem(list);
     GetOrAddTableContainer(*list);
@@ -185,7 +186,8 @@ void CWarehouseAddGoodsForOutDlg::BuildLayout()
             item->namealign = kAlignRight;
             item->value = item->default_value;
         }
-        CControlItem* outNotice = AddTextItem(x0, H - 50 + 13, 300, 24, "out_notice", "该商品当前库存不足！");
+        CControlItem* outNotice =
+            AddTextItem(x0, height - 50 + 13, 300, 24, "out_notice", "该商品当前库存不足！");
         outNotice->text_color = kPaletteRedText;
         outNotice->name_font_size = 14;
         outNotice->name_font_weight = 700;

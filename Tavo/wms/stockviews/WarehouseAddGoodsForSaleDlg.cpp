@@ -58,8 +58,8 @@ CWarehouseAddGoodsForSaleDlg::~CWarehouseAddGoodsForSaleDlg()
 void CWarehouseAddGoodsForSaleDlg::BuildLayout()
 {
     UseRequestedSizeForLayout();
-    const int W = m_requestedWidth;
-    const int H = m_requestedHeight;
+    const int width = m_requestedWidth;
+    const int height = m_requestedHeight;
     const int x0 = kSaleLeft;
     const int y0 = kSaleTop;
     auto* bar = new CControlItem;
@@ -84,7 +84,7 @@ void CWarehouseAddGoodsForSaleDlg::BuildLayout()
     // Page default columns, a filter row and a tick box per row in the sequence column.
     list->fmt = kFmtListFilterRow | kFmtListFilterAtOnce | kFmtFramed | kFmtOwnColumns | kFmtListCheckBoxes | kFmtListTotals;
     list->name_rc.SetRect(x0, y0 + 46, x0 + 200, y0 + 66);
-    list->value_rc.SetRect(x0, y0 + 66, W - x0, H - 50 - 30);
+    list->value_rc.SetRect(x0, y0 + 66, width - x0, height - 50 - 30);
     AddItem(list);
     CreateItem(list);
     GetOrAddTableContainer(*list);

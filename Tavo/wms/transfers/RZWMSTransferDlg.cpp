@@ -74,8 +74,8 @@ std::unique_ptr<CMyDialog> CRZWMSTransferDlg::MakeForOpener(const DialogOpenArgs
 void CRZWMSTransferDlg::BuildForm()
 {
     UseRequestedSizeForLayout();
-    const int W = m_requestedWidth > 0 ? m_requestedWidth : 1200;
-    const int H = m_requestedHeight > 0 ? m_requestedHeight : 760;
+    const int width = m_requestedWidth > 0 ? m_requestedWidth : 1200;
+    const int height = m_requestedHeight > 0 ? m_requestedHeight : 760;
     const int m = kTransferMargin;
     const UITableDef* layout = theTableContainer.FindUITable("ui_table_wms_transfer");
     CControlItem* form = FindItem(m_tableName);
@@ -143,7 +143,7 @@ void CRZWMSTransferDlg::BuildForm()
         title->name = "title";
         title->type = "title";
         title->displayname = platform::Utf8ToGbkString(m_record.GetValue("title").str()).c_str();
-        title->name_rc = CRect(m, m, W - m, m + 72);
+        title->name_rc = CRect(m, m, width - m, m + 72);
         title->name_font_name = "微软雅黑";
         title->name_font_size = 18;
         title->name_font_weight = 600;
@@ -165,8 +165,8 @@ void CRZWMSTransferDlg::BuildForm()
         // The form chooses the default columns (BuildListColumns).
         list->fmt |= kFmtOwnColumns;
         const int listTop = remarkTop + 84;
-        list->name_rc = CRect(m, listTop - 24, W - m, listTop);
-        list->value_rc = CRect(m, listTop, W - m, H - kTransferCaptionBand - 50);
+        list->name_rc = CRect(m, listTop - 24, width - m, listTop);
+        list->value_rc = CRect(m, listTop, width - m, height - kTransferCaptionBand - 50);
         AddItem(list);
         if (GetSafeHwnd())
             CreateItem(list);
@@ -180,9 +180,9 @@ void CRZWMSTransferDlg::BuildForm()
 
 void CRZWMSTransferDlg::LayoutButtonRow()
 {
-    const int W = m_requestedWidth > 0 ? m_requestedWidth : 1200;
-    const int H = m_requestedHeight > 0 ? m_requestedHeight : 760;
-    const int y = H - kTransferCaptionBand - 50 + 10;
+    const int width = m_requestedWidth > 0 ? m_requestedWidth : 1200;
+    const int height = m_requestedHeight > 0 ? m_requestedHeight : 760;
+    const int y = height - kTransferCaptionBand - 50 + 10;
     int x = kTransferMargin + 8;
     if (entryMode) {
         if (!FindItemById(kCmdAdd))
@@ -195,7 +195,7 @@ void CRZWMSTransferDlg::LayoutButtonRow()
     if (!FindItemById(kCmdPrintList))
         (void)AddButtonItem("print_button", "打印", kCmdPrintList, x, y, 72, 30);
     if (!FindItemById(kCmdExit))
-        (void)AddButtonItem("exit_button", "退出", kCmdExit, W - kTransferMargin - 9 - 72, y, 72, 30);
+        (void)AddButtonItem("exit_button", "退出", kCmdExit, width - kTransferMargin - 9 - 72, y, 72, 30);
 }
 
 BOOL CRZWMSTransferDlg::OnInitDialog()
@@ -392,14 +392,14 @@ CControlItem* CRZWMSTransferDlg::BuildPrintLayout(const CString& /*printType*/, 
 CControlItem* CRZWMSTransferDlg::BuildPrintPage()
 {
     const int W = 2100;
-    const int H = 1300;
+    const int height = 1300;
     auto* page = new CControlItem;
     page->name = kTransferTable;
     page->table_name = kTransferTable;
     page->type = "note";
     page->db_type = "table";
     page->name_rc = CRect(0, 0, W, 0);
-    page->value_rc = CRect(0, 0, W, H);
+    page->value_rc = CRect(0, 0, W, height);
     for (const char* name : {"id", "department_id", "warehouse_id"})
         (void)page->AddItem(name, "", "", "id", "", 0);
     CControlItem* title = page->AddItem("title", "", "", "string", "text", 0);
@@ -431,7 +431,7 @@ CControlItem* CRZWMSTransferDlg::BuildPrintPage()
     list->table_name = "WMS_GOODS_STOCK";
     list->ui_table = "ui_table_wms_goods_stock_with_goods";
     list->name_rc = CRect(120, y, W - 120, y);
-    list->value_rc = CRect(120, y, W - 120, H - 60);
+    list->value_rc = CRect(120, y, W - 120, height - 60);
     BuildListColumns(list);
     list->RemoveChildrenByName("created_time");
     // The columns share the grid's width in the proportions they have.

@@ -49,8 +49,8 @@ BOOL CRZWMSWarehouseUserMgDlg::OnInitDialog()
 void CRZWMSWarehouseUserMgDlg::BuildContent()
 {
     UseRequestedSizeForLayout();
-    const int W = m_requestedWidth > 0 ? m_requestedWidth : 800;
-    const int H = m_requestedHeight > 0 ? m_requestedHeight : 600;
+    const int width = m_requestedWidth > 0 ? m_requestedWidth : 800;
+    const int height = m_requestedHeight > 0 ? m_requestedHeight : 600;
     const int m = m_buttonMargin[0];
     int x = m;
     if (HasPermission("warehouse_user_add")) {
@@ -70,7 +70,7 @@ void CRZWMSWarehouseUserMgDlg::BuildContent()
     list->fmt |= kFmtListCheckBoxes;
     const int top = kButtonTop + kButtonHeight + 32;
     list->name_rc.SetRect(m, top - 20, m + 200, top);
-    list->value_rc.SetRect(m, top, W - m, H - m_captionHeight - m_buttonMargin[3] - 8);
+    list->value_rc.SetRect(m, top, width - m, height - m_captionHeight - m_buttonMargin[3] - 8);
     AddItem(list);
     CreateItem(list);
     GetOrAddTableContainer(*list);

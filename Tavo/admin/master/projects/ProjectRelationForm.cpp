@@ -22,8 +22,8 @@ constexpr int kRelationCaptionHeight = 24;
 void BuildProjectRelationForm(CRZBaseDlg& dialog, const ProjectRelationShape& shape)
 {
     dialog.UseRequestedSizeForLayout();
-    const int W = dialog.m_requestedWidth > 0 ? dialog.m_requestedWidth : 720;
-    const int H = dialog.m_requestedHeight > 0 ? dialog.m_requestedHeight : 600;
+    const int width = dialog.m_requestedWidth > 0 ? dialog.m_requestedWidth : 720;
+    const int height = dialog.m_requestedHeight > 0 ? dialog.m_requestedHeight : 600;
     const int m = dialog.m_buttonMargin[0];
     const int top = dialog.m_buttonMargin[1];
     if (HasPermission(shape.addRight))
@@ -47,7 +47,8 @@ void BuildProjectRelationForm(CRZBaseDlg& dialog, const ProjectRelationShape& sh
         list->fmt |= kFmtListCheckBoxes;
     }
     list->name_rc.SetRect(m, captionTop, m + kRelationCaptionWidth, listTop);
-    list->value_rc.SetRect(m, listTop, W - m, H - dialog.m_buttonMargin[3] - dialog.m_captionHeight - 8);
+    list->value_rc.SetRect(m, listTop, width - m,
+                           height - dialog.m_buttonMargin[3] - dialog.m_captionHeight - 8);
     if (made) {
         dialog.AddItem(list);
         dialog.CreateItem(list);

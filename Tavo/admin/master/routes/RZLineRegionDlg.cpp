@@ -45,8 +45,8 @@ void CRZLineRegionDlg::BuildForm()
     if (FindItem(kTable) != nullptr)
         return;
     UseRequestedSizeForLayout();
-    const int W = m_requestedWidth > 0 ? m_requestedWidth : 1024;
-    const int H = m_requestedHeight > 0 ? m_requestedHeight : 700;
+    const int width = m_requestedWidth > 0 ? m_requestedWidth : 1024;
+    const int height = m_requestedHeight > 0 ? m_requestedHeight : 700;
     const int m = m_buttonMargin[0];
     const int top = m_buttonMargin[1];
     const UITableDef* table = theTableContainer.FindUITable("ui_rz_line");
@@ -77,7 +77,7 @@ void CRZLineRegionDlg::BuildForm()
     // Ticks, and the six region columns of BuildListColumns in place of the whole layout.
     list->fmt |= kFmtOwnColumns | kFmtListCheckBoxes;
     list->name_rc.SetRect(m, listTop - 24, m + 300, listTop);
-    list->value_rc.SetRect(m, listTop, W - m, H - m_captionHeight - m_buttonMargin[3] - 10);
+    list->value_rc.SetRect(m, listTop, width - m, height - m_captionHeight - m_buttonMargin[3] - 10);
     AddItem(list);
     CreateItem(list);
     GetOrAddTableContainer(*list);

@@ -61,18 +61,18 @@ void DrawListHeaderAndRules(CDC* dc, const CControlItem* list, const PrintedTabl
 {
     const UINT fmt = list->fmt;
     const int T = t.top;
-    const int H = t.header;
-    const int B = t.Bottom();
+    const int height = t.header;
+    const int bottom = t.Bottom();
     const int Rt = t.right;
     if (!(fmt & kPrintListNoTopLine))
         Line(dc, t.left, T, Rt, T);
-    Line(dc, t.left, T + H, Rt, T + H);
+    Line(dc, t.left, T + height, Rt, T + height);
     if (!(fmt & kPrintListNoInnerRows)) {
         for (int k = 1; k < t.ruled; ++k)
-            Line(dc, t.left, T + H + k * t.row, Rt, T + H + k * t.row);
+            Line(dc, t.left, T + height + k * t.row, Rt, T + height + k * t.row);
     }
     if (!(fmt & kPrintListNoBottomLine))
-        Line(dc, t.left, B, Rt, B);
+        Line(dc, t.left, bottom, Rt, bottom);
 
     const auto& columns = list->GetChildren();
     double x = t.left;
@@ -91,13 +91,13 @@ void DrawListHeaderAndRules(CDC* dc, const CControlItem* list, const PrintedTabl
             const auto& options = column->GetChildren();
             for (size_t k = 0; k < options.size(); ++k) {
                 const double ow = options[k]->name_rc.Width() * sx / 10;
-                CRect slice(static_cast<int>(ox), y1, std::min(static_cast<int>(ox + ow), Rt), T + H);
+                CRect slice(static_cast<int>(ox), y1, std::min(static_cast<int>(ox + ow), Rt), T + height);
                 DrawColumnCaption(dc, options[k], slice, output);
                 ox += ow;
                 if (ox >= Rt)
                     break;
                 if (k + 1 < options.size())
-                    Line(dc, slice.right, y1, slice.right, T + H);
+                    Line(dc, slice.right, y1, slice.right, T + height);
             }
             caption = CRect(static_cast<int>(x), T, std::min(static_cast<int>(x + w), Rt), y1);
             x += w;
@@ -105,49 +105,49 @@ void DrawListHeaderAndRules(CDC* dc, const CControlItem* list, const PrintedTabl
             const int groupLine = T + ToDevice(column->name_rc.Height(), sy);
             Line(dc, static_cast<int>(x), groupLine, static_cast<int>(x + column->name_rc.Width() * sx / 10),
                  groupLine);
-            const int mid = T + H / 2;
+            const int mid = T + height / 2;
             const auto& subs = column->GetChildren();
             for (size_t k = 0; k < subs.size(); ++k) {
                 const double w = subs[k]->name_rc.Width() * sx / 10;
-                CRect cell(static_cast<int>(x), mid, std::min(static_cast<int>(x + w), Rt), T + H);
+                CRect cell(static_cast<int>(x), mid, std::min(static_cast<int>(x + w), Rt), T + height);
                 DrawColumnCaption(dc, subs[k], cell, output);
                 ++counter;
                 const bool more = k + 1 < subs.size();
                 if (more)
-                    Line(dc, cell.right, mid, cell.right, T + H);
+                    Line(dc, cell.right, mid, cell.right, T + height);
                 x += w;
                 if (x >= Rt || !more)
                     break;
                 if (!(fmt & kPrintListNoInnerColumns))
-                    Line(dc, cell.right, mid, cell.right, B);
+                    Line(dc, cell.right, mid, cell.right, bottom);
                 if (k == 0 && i == 0 && !(fmt & kPrintListNoLeftLine))
-                    Line(dc, cell.left, mid, cell.left, B);
+                    Line(dc, cell.left, mid, cell.left, bottom);
             }
             const int end = std::min(static_cast<int>(x), Rt);
             Line(dc, static_cast<int>(start), mid, end, mid);
             caption = CRect(static_cast<int>(start), T, end, mid);
         } else {
             const double w = column->name_rc.Width() * sx / 10;
-            caption = CRect(static_cast<int>(x), T, std::min(static_cast<int>(x + w), Rt), T + H);
+            caption = CRect(static_cast<int>(x), T, std::min(static_cast<int>(x + w), Rt), T + height);
             x += w;
         }
         const int r = std::min(static_cast<int>(x), Rt);
         if (hasNext)
-            Line(dc, r, T, r, T + H);
+            Line(dc, r, T, r, T + height);
         if (counter == 1 && !(fmt & kPrintListNoLeftLine))
-            Line(dc, static_cast<int>(start), T, static_cast<int>(start), B);
+            Line(dc, static_cast<int>(start), T, static_cast<int>(start), bottom);
         if (hasNext && !(fmt & kPrintListNoInnerColumns))
-            Line(dc, r, T, r, B);
+            Line(dc, r, T, r, bottom);
         DrawColumnCaption(dc, column, caption, output);
         if (totalsLabel && counter == 1) {
             FontScope font(dc, labelFont);
-            CRect label(static_cast<int>(start), B - t.row, r, B);
+            CRect label(static_cast<int>(start), bottom - t.row, r, bottom);
             dc->DrawText("合计", &label, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
             dc->SelectObject(captionFont);
         }
         if (x >= Rt || !hasNext) {
             if (!(fmt & kPrintListNoRightLine))
-                Line(dc, Rt, T, Rt, B);
+                Line(dc, Rt, T, Rt, bottom);
             break;
         }
     }

@@ -136,13 +136,13 @@ int CMyDialog::PrintVaryingRowList(CDC* dc, int originX, int originY, double sx,
     int header = 0;
     for (const CControlItem* column : list->GetChildren())
         header = std::max(header, static_cast<int>(column->name_rc.Height()));
-    const int H = ToDevice(header > 0 ? header : 70, sx);
+    const int height = ToDevice(header > 0 ? header : 70, sx);
     const int R = std::max(1, ToDevice(70, sx));
     const int mm = static_cast<int>(sx);
     CRect table = ToDevice(list->value_rc, originX, originY, sx, sy);
     if (firstRow != 0 && !everyPage)
         table.top = ToDevice(20, sy) + originY;
-    const int bodyTop = table.top + H;
+    const int bodyTop = table.top + height;
     const int bodyBottom = table.bottom;
 
     const CString place = list->GetAttribute("page_type");
@@ -161,7 +161,7 @@ int CMyDialog::PrintVaryingRowList(CDC* dc, int originX, int originY, double sx,
 
     CControlItem* bottomBar = layout->FindItemSz("bottom_bar");
     dc->SelectObject(&captionFont);
-    DrawVaryingHeaderBand(dc, list, table, H, sx, sy);
+    DrawVaryingHeaderBand(dc, list, table, height, sx, sy);
     auto drawBar = [&](CControlItem* bar) {
         CControlItem* barData = dataRoot != nullptr ? dataRoot->FindItemSz(bar->name) : nullptr;
         if (barData == nullptr)

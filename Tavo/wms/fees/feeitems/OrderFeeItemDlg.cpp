@@ -33,7 +33,7 @@ void COrderFeeItemDlg::BuildForm()
     UseRequestedSizeForLayout();
     if (FindItem(m_tableName) != nullptr)
         return;
-    const int W = m_requestedWidth > 0 ? m_requestedWidth : 400;
+    const int width = m_requestedWidth > 0 ? m_requestedWidth : 400;
     const int m = m_buttonMargin[0];
     const UITableDef* layout = theTableContainer.FindUITable("ui_order_fee_item");
     auto* form = new CControlItem;
@@ -61,7 +61,7 @@ void COrderFeeItemDlg::BuildForm()
     for (const auto& field : fields) {
         auto* item = new CControlItem;
         item->name = field.name;
-        (void)ApplyColumnDef(item, layout, field.kind, m, y, 90, W - 2 * m - 110, 30, true);
+        (void)ApplyColumnDef(item, layout, field.kind, m, y, 90, width - 2 * m - 110, 30, true);
         // A flag the fee items' layout does not list is captioned here.
         if (field.caption != nullptr && item->displayname.IsEmpty()) {
             item->displayname = CString(field.caption) + ":";

@@ -114,8 +114,8 @@ void CRZWMSOrderFeeInputDlg::BuildLayout()
     UseRequestedSizeForLayout();
     const char* uiName = payable ? "ui_expense_list" : "ui_charge_list";
     const UITableDef* table = theTableContainer.FindUITable(uiName);
-    const int W = m_requestedWidth > 0 ? m_requestedWidth : 800;
-    const int H = m_requestedHeight > 0 ? m_requestedHeight : 600;
+    const int width = m_requestedWidth > 0 ? m_requestedWidth : 800;
+    const int height = m_requestedHeight > 0 ? m_requestedHeight : 600;
 
     auto* form = new CControlItem;
     form->name = m_tableName;
@@ -156,7 +156,7 @@ void CRZWMSOrderFeeInputDlg::BuildLayout()
     list->fmt |= kFeeListFlags;
     list->namealign = kAlignLeft;
     list->name_rc.SetRect(20, 52, 120, 72);
-    list->value_rc.SetRect(20, 72, W - 20, H - m_buttonMargin[3] - 30 - m_buttonMargin[2]);
+    list->value_rc.SetRect(20, 72, width - 20, height - m_buttonMargin[3] - 30 - m_buttonMargin[2]);
     AddItem(list);
     CreateItem(list);
     (void)GetOrAddTableContainer(*list);

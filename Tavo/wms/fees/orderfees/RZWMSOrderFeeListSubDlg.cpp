@@ -78,10 +78,10 @@ CString CRZWMSOrderFeeListSubDlg::InsertRight() const
 
 void CRZWMSOrderFeeListSubDlg::BuildLayout()
 {
-    const int L = m_buttonMargin[0];
-    const int T = m_buttonMargin[1];
-    const int W = m_requestedWidth;
-    const int H = m_requestedHeight;
+    const int left = m_buttonMargin[0];
+    const int top = m_buttonMargin[1];
+    const int width = m_requestedWidth;
+    const int height = m_requestedHeight;
     const int b = FitButtonWidth(70);
     const int w = b + 4;
     const int s = b + 12;
@@ -90,13 +90,13 @@ void CRZWMSOrderFeeListSubDlg::BuildLayout()
         const auto place = [&](int id, const char* caption, int x) {
             CControlItem* button = FindItemById(id);
             if (!button)
-                button = AddButtonItem("small_button", caption, id, x, T + 4, w, 22);
+                button = AddButtonItem("small_button", caption, id, x, top + 4, w, 22);
             else
-                button->value_rc.SetRect(x, T + 4, x + w, T + 26);
+                button->value_rc.SetRect(x, top + 4, x + w, top + 26);
         };
-        place(kCmdNew, "新建", L + 150);
-        place(kCmdBatchCreate, "批量录入", L + 150 + s);
-        int x = L + 150 + 2 * s;
+        place(kCmdNew, "新建", left + 150);
+        place(kCmdBatchCreate, "批量录入", left + 150 + s);
+        int x = left + 150 + 2 * s;
         const struct {
             int id;
             const char* caption;
@@ -121,15 +121,15 @@ void CRZWMSOrderFeeListSubDlg::BuildLayout()
         list->ui_table = m_kind.uiTable;
         list->displayname = m_kind.caption;
         list->fmt |= kFeeGridFlags;
-        list->name_rc.SetRect(L, T + 4, L + 200, T + 28);
-        list->value_rc.SetRect(L, T + 28, W - L, H - 8);
+        list->name_rc.SetRect(left, top + 4, left + 200, top + 28);
+        list->value_rc.SetRect(left, top + 28, width - left, height - 8);
         AddItem(list);
     }
     (void)GetOrAddTableContainer(*list);
     if (GetSafeHwnd() && !GridOfList(list)) {
         CreateItem(list);
         AddLayoutButtons(list, HasPermission("ui_table_user_mg"));
-        AddExcelButtons(list, 1, T + 4, 0, kCmdExportWorkbook, 0, 0, true);
+        AddExcelButtons(list, 1, top + 4, 0, kCmdExportWorkbook, 0, 0, true);
     }
 }
 

@@ -21,8 +21,8 @@ void CSelectStartStopDateDlg::BuildUI()
 {
     UseRequestedSizeForLayout();
     const int m = m_buttonMargin[0];
-    const int W = m_requestedWidth > 0 ? m_requestedWidth : 400;
-    const int fieldWidth = W - 2 * m - 100;
+    const int width = m_requestedWidth > 0 ? m_requestedWidth : 400;
+    const int fieldWidth = width - 2 * m - 100;
     const struct {
         const char* name;
         const char* caption;

@@ -73,10 +73,10 @@ BOOL CRZWMSRateDlg::OnInitDialog()
 void CRZWMSRateDlg::BuildLayout()
 {
     UseRequestedSizeForLayout();
-    const int W = m_requestedWidth > 0 ? m_requestedWidth : 1000;
+    const int width = m_requestedWidth > 0 ? m_requestedWidth : 1000;
     const int m = m_buttonMargin[0];
     const int top = m_buttonMargin[1];
-    const int w = CellValueWidth(W, m);
+    const int w = CellValueWidth(width, m);
     const bool isNew = m_editNew != 0;
     const char* chosen = isNew ? "combo" : "edit";
 
@@ -145,8 +145,8 @@ void CRZWMSRateDlg::AddTypeSection(CControlItem* form, const char* groupName, co
                                    const char* constantType, int y)
 {
     const int m = m_buttonMargin[0];
-    const int W = m_requestedWidth > 0 ? m_requestedWidth : 1000;
-    (void)AddGroupItem(groupName, caption, m + 22, y, W - m - 45, 36, kPaletteRateTypeGroup);
+    const int width = m_requestedWidth > 0 ? m_requestedWidth : 1000;
+    (void)AddGroupItem(groupName, caption, m + 22, y, width - m - 45, 36, kPaletteRateTypeGroup);
     std::vector<CString>& codes = std::string(constantType) == "wms_in_type" ? m_inTypes : m_outTypes;
     codes.clear();
     CControlItemContext& services = ControlItemContext();

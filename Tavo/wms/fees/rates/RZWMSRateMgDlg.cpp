@@ -94,7 +94,7 @@ void CRZWMSRateMgDlg::BuildLayout()
     if (FindItem(kList) != nullptr)
         return;
     const int W = m_requestedWidth > 0 ? m_requestedWidth : 1200;
-    const int H = m_requestedHeight > 0 ? m_requestedHeight : 700;
+    const int height = m_requestedHeight > 0 ? m_requestedHeight : 700;
     const int m = m_buttonMargin[0];
     const int top = m_buttonMargin[1];
     const UITableDef* layout = theTableContainer.FindUITable(kRateDlgUITable);
@@ -107,7 +107,7 @@ void CRZWMSRateMgDlg::BuildLayout()
     AddItem(customer);
 
     CControlItem* list = MakePickerList(kList, "", kRateDlgUITable, m_tableName.str().c_str(), kRateDlgListFormat, 0);
-    list->value_rc.SetRect(m, top + 66, W - m, H - m_captionHeight - 8);
+    list->value_rc.SetRect(m, top + 66, W - m, height - m_captionHeight - 8);
     AddPickerList(*this, list);
     AddLayoutButtons(list, true);
 

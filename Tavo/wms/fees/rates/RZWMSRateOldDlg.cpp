@@ -26,8 +26,8 @@ BOOL CRZWMSRateOldDlg::OnInitDialog()
 void CRZWMSRateOldDlg::BuildLayout()
 {
     UseRequestedSizeForLayout();
-    const int W = m_requestedWidth > 0 ? m_requestedWidth : 1000;
-    const int w = CellValueWidth(W, m_buttonMargin[0]);
+    const int width = m_requestedWidth > 0 ? m_requestedWidth : 1000;
+    const int w = CellValueWidth(width, m_buttonMargin[0]);
 
     CControlItem* form = RateForm({"id", "customer_id", "relate_id", "department_id"});
     PlaceRow(form, 0, {{"customer_name", "edit", true, true}}, w);

@@ -49,7 +49,7 @@ void CSetExpiredDateDlg::BuildLayout()
     UseRequestedSizeForLayout();
     if (FindItem(m_tableName) != nullptr)
         return;
-    const int W = m_requestedWidth > 0 ? m_requestedWidth : 320;
+    const int width = m_requestedWidth > 0 ? m_requestedWidth : 320;
     const UITableDef* layout = theTableContainer.FindUITable("ui_table_wms_goods_stock");
     auto* form = new CControlItem;
     form->name = m_tableName;
@@ -69,7 +69,7 @@ void CSetExpiredDateDlg::BuildLayout()
     for (const char* name : {"production_date", "expiry_date"}) {
         auto* item = new CControlItem;
         item->name = name;
-        (void)ApplyColumnDef(item, layout, "date", 10, y, 70, W - 110, 30, true);
+        (void)ApplyColumnDef(item, layout, "date", 10, y, 70, width - 110, 30, true);
         if (!form->AddChild(item))
             delete item;
         y += 32;
