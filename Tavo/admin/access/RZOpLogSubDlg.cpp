@@ -124,14 +124,13 @@ const ListPageDef kOpLogPage{
     .profileSection = "/pub/op_log",
     .paths = kOpLogPaths,
     .queryFields = kOpLogBar,
-    .excelKind = 0,
-    .minCaption = 80,
+    .excel = {.kind = 0},
+    .bar = {.captionWidth = 80, .framed = true},
     .baseButtonRules = true,
     .dateCaption = "操作日期从",
+    .captionRow = {.width = 120},
     .paletteGridLines = false,
     .listFlags = kFmtListFilterRow | kFmtFramed | kFmtNumeric,
-    .captionWidth = 120,
-    .framedBar = true,
 };
 
 } // namespace

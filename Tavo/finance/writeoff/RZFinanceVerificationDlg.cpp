@@ -1,17 +1,18 @@
 #include "Tavo/finance/writeoff/RZFinanceVerificationDlg.h"
 
 #include "Tavo/controls/combo/MyComboBox.h"
-#include "Tavo/finance/writeoff/DocumentWriteOffTables.h"
 #include "Tavo/finance/statements/WriteOffChecks.h"
+#include "Tavo/finance/writeoff/DocumentWriteOffTables.h"
 #include "Tavo/framework/dialog/DateOffsets.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
+#include "Tavo/framework/dialog/ReplyStatus.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
+#include "platform/base/CodePage.h"
 #include "src/numbers/FixedPoint.h"
 #include "src/params/ParamItem.h"
 #include "src/text/StrUtil.h"
-#include "platform/base/CodePage.h"
 
 #include <cstdlib>
 #include <string>
@@ -252,7 +253,7 @@ void CRZFinanceVerificationDlg::OnSaveItems(CAPPParamItem* request)
 void CRZFinanceVerificationDlg::OnSaveReply(CAPPParamItem* reply)
 {
     const std::string code = GetParamValue(reply, "code");
-    m_lastSaveOk = code == "0";
+    m_lastSaveOk = ReplySucceeded(reply);
     m_serviceRefused = !m_lastSaveOk && std::atoi(code.c_str()) > 0 && reply != nullptr &&
                        reply->FindChild("msg") != nullptr;
     CWriteOffFormDlg::OnSaveReply(reply);

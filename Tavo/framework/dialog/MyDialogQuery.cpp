@@ -3,13 +3,14 @@
 // totals) and the filling of the item a reply's tag names.
 
 #include "Tavo/controls/MyCheckBox.h"
+#include "Tavo/controls/WarningDlg.h"
 #include "Tavo/controls/combo/MyDateTimeCtrl.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
-#include "Tavo/controls/WarningDlg.h"
 #include "Tavo/framework/dialog/DateOffsets.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/MyDialog.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
+#include "Tavo/framework/dialog/ReplyStatus.h"
 #include "Tavo/framework/dialog/SmsVocabulary.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTableContainer.h"
@@ -340,7 +341,7 @@ void CMyDialog::OnQueryReply(CAPPParamItem* reply)
     const bool mainList = !m_mainListName.IsEmpty() && tag == m_mainListName.str();
     const bool tableTag = !m_tableName.IsEmpty() && tag == m_tableName.str();
 
-    if (code != "0") {
+    if (!ReplySucceeded(reply)) {
         const int errorCode = std::atoi(code.c_str());
         OnQueryReplyDone(reply);
         OnQueryFinished(errorCode, tag.c_str());
