@@ -6,29 +6,6 @@
 namespace item_entries
 {
 
-namespace
-{
-
-// Replies are handled on the UI thread only; a handler may drain another dialog's replies.
-int g_replyDepth = 0;
-
-} // namespace
-
-ReplyFillScope::ReplyFillScope()
-{
-    ++g_replyDepth;
-}
-
-ReplyFillScope::~ReplyFillScope()
-{
-    --g_replyDepth;
-}
-
-bool FillingFromReply()
-{
-    return g_replyDepth > 0;
-}
-
 void NoteChange(CControlItem& item, bool byFocus)
 {
     // The user types into the box that has the focus and nowhere while a reply is handled; a

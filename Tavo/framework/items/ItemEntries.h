@@ -5,22 +5,21 @@
 // is. The page's own writes (the user's own actions: opening, 新增, a choice's cascade) set the item
 // and forget the entry, and so does a save that takes the entries to the service.
 
+#include "Tavo/controls/LateFill.h"
+
 class CControlItem;
 
 namespace item_entries
 {
 
-// Held while replies are handled: the writes made meanwhile are fills.
-class ReplyFillScope
-{
-  public:
-    ReplyFillScope();
-    ~ReplyFillScope();
-    ReplyFillScope(const ReplyFillScope&) = delete;
-    ReplyFillScope& operator=(const ReplyFillScope&) = delete;
-};
+// Held while replies are handled: the writes made meanwhile are fills, into a form's items and
+// into the cells of its grids alike.
+using ReplyFillScope = late_fill::Scope;
 
-[[nodiscard]] bool FillingFromReply();
+[[nodiscard]] inline bool FillingFromReply()
+{
+    return late_fill::Now();
+}
 
 // Called when the item's window reports a change: an entry of the user's when the window holds
 // another value than the page last showed in it, no reply is being handled and, byFocus, the
