@@ -1,5 +1,7 @@
 #include "Tavo/framework/items/ItemEntries.h"
 
+#include "Tavo/controls/ItemWindow.h"
+#include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "platform/windows/Wnd.h"
 
@@ -35,6 +37,8 @@ void NoteShown(CControlItem& item)
 void Forget(CControlItem& item)
 {
     item.entered = false;
+    if (item.type == "list" && item_windows::HasLiveWindow(item))
+        static_cast<CMyListCtrl*>(item.window)->ForgetEntries();
     for (CControlItem* child : item.GetChildren())
         Forget(*child);
 }

@@ -29,8 +29,8 @@ void NoteChange(CControlItem& item, bool byFocus);
 [[nodiscard]] bool KeepsEntry(const CControlItem& item);
 // The page has just shown a value in the item's window: the item is set.
 void NoteShown(CControlItem& item);
-// The item and everything inside it hold no entry any more: the form turns to another record, or
-// its entries went to the service.
+// The item and everything inside it hold no entry any more, nor the cells of its grid: the form
+// turns to another record, or its entries went to the service.
 void Forget(CControlItem& item);
 
 } // namespace item_entries
