@@ -43,4 +43,13 @@ void Forget(CControlItem& item)
         Forget(*child);
 }
 
+void FocusUnlessInAnotherBox(CControlItem& item, const CWnd& dialog)
+{
+    if (item.window == nullptr)
+        return;
+    const CWnd* focus = CWnd::GetFocus();
+    if (focus == nullptr || focus == item.window || !dialog.IsChild(focus))
+        item.window->SetFocus();
+}
+
 } // namespace item_entries

@@ -8,6 +8,7 @@
 #include "Tavo/controls/LateFill.h"
 
 class CControlItem;
+class CWnd;
 
 namespace item_entries
 {
@@ -32,5 +33,8 @@ void NoteShown(CControlItem& item);
 // The item and everything inside it hold no entry any more, nor the cells of its grid: the form
 // turns to another record, or its entries went to the service.
 void Forget(CControlItem& item);
+// Puts the caret into the item's window, as a form does once its default is in, unless the user
+// is in another box of the dialog: the next keys belong where they were going.
+void FocusUnlessInAnotherBox(CControlItem& item, const CWnd& dialog);
 
 } // namespace item_entries
