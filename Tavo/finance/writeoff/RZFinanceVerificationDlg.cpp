@@ -7,6 +7,7 @@
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
 #include "Tavo/framework/dialog/ReplyStatus.h"
+#include "Tavo/framework/items/ItemEntries.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "platform/base/CodePage.h"
@@ -173,13 +174,8 @@ void CRZFinanceVerificationDlg::ProposeOutstanding()
     }
     // An amount the user typed before the document came stays as typed (the framework's fill rule).
     SetItemValue(m_tableName, "amount", CWriteOffChecks::FormatAmount(outstanding, decimals));
-    CControlItem* amount = FindItemIn(m_tableName, "amount");
-    if (amount == nullptr || amount->window == nullptr)
-        return;
-    // The caret stays in the box the user is typing in: the next keys belong there.
-    const CWnd* focus = CWnd::GetFocus();
-    if (focus == nullptr || focus == amount->window || !IsChild(focus))
-        amount->window->SetFocus();
+    if (CControlItem* amount = FindItemIn(m_tableName, "amount"))
+        item_entries::FocusUnlessInAnotherBox(*amount, *this);
 }
 
 void CRZFinanceVerificationDlg::OnQueryFinished(int code, const char* tag)

@@ -112,7 +112,14 @@ int CMyDialog::SendQuery(const char* api, const char* tag, CAPPParamItem* params
         seq = ++m_querySeq;
     else if (key == kSmsContentItem)
         seq = ++m_smsQuerySeq;
+    else if (auto latest = m_latestQueryOf.find(key); latest != m_latestQueryOf.end())
+        seq = ++latest->second;
     return PostRequest(seq, api, tag, flags, params, offset, rows);
+}
+
+void CMyDialog::SupersedeOlderQueries(const char* tag)
+{
+    (void)m_latestQueryOf.try_emplace(tag != nullptr ? tag : "", 0);
 }
 
 void CMyDialog::RequeryPage(int seq, const char* tag, int offset, int rows)
