@@ -19,16 +19,23 @@ bool TransferCmdSent(const FakeCall& call, const char* field)
     return call.json.find(platform::GbkToUtf8String(field)) != std::string::npos;
 }
 
+// 外包 for the first sample waybill: the new transfer order's editor, with the waybill's goods in.
+HWND OpenNewTransferOrder(Walkthrough& w)
+{
+    HWND grid = OpenWaybills(w);
+    w.ClickAt(w.Rows(grid)[RowOf(w, grid, "HZ2612170001")].cells.front().Centre());
+    w.Click("外包");
+    HWND editor = w.ExpectForm("新建外包单");
+    w.Expect("服装", editor);
+    return editor;
+}
+
 // Shows: 新建外包单's 拆单 names its methods in words; a saved transfer order is changed and voided
 TEST(TransferCommandsWalk, TheSplitNamesItsTypesAndASavedOrderIsModifiedAndInvalidated)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
     walk.Run([](Walkthrough& w) {
-        HWND grid = OpenWaybills(w);
-        w.ClickAt(w.Rows(grid)[RowOf(w, grid, "HZ2612170001")].cells.front().Centre());
-        w.Click("外包");
-        HWND editor = w.ExpectWindow("新建外包单");
-        w.Expect("服装", editor);
+        HWND editor = OpenNewTransferOrder(w);
 
         // The split dialog names its split types in words.
         w.Click("拆单", editor);
@@ -87,11 +94,7 @@ TEST(TransferCommandsWalk, ASplitByPiecesIsTakenIntoTheOrderAndSavedWithIt)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
     walk.Run([](Walkthrough& w) {
-        HWND grid = OpenWaybills(w);
-        w.ClickAt(w.Rows(grid)[RowOf(w, grid, "HZ2612170001")].cells.front().Centre());
-        w.Click("外包");
-        HWND editor = w.ExpectWindow("新建外包单");
-        w.Expect("服装", editor);
+        HWND editor = OpenNewTransferOrder(w);
 
         w.Click("拆单", editor);
         HWND split = w.ExpectWindow("拆单");
@@ -137,10 +140,7 @@ TEST(TransferCommandsWalk, OnceTheCarrierAndItsStationsArePickedSaveSendsAtTheFi
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
     walk.Run([](Walkthrough& w) {
-        HWND grid = OpenWaybills(w);
-        w.ClickAt(w.Rows(grid)[RowOf(w, grid, "HZ2612170001")].cells.front().Centre());
-        w.Click("外包");
-        HWND editor = w.ExpectForm("新建外包单");
+        HWND editor = OpenNewTransferOrder(w);
         w.Service().HoldAnswers("/api/queryHistory");
         w.ChooseFromDropDown(editor, "承运单位", "浙江安吉物流有限公司");
         w.ChooseFromDropDown(editor, "发货网点", "安吉物流杭州站");
