@@ -78,9 +78,15 @@ void CRZFinanceVerificationDlg::QueryDocument()
     SendQuery(m_apiPaths[kPathMainQuery], m_documentTable, &params, 0, 1, kFlagQuiet);
 }
 
+bool CRZFinanceVerificationDlg::DocumentDue() const
+{
+    return IsPositiveIntString(m_documentId.str()) && !m_documentLoaded;
+}
+
 void CRZFinanceVerificationDlg::UpdateButtons()
 {
-    const bool open = m_known && !m_saveInFlight && !m_saved && !m_rereadPending;
+    // Until the document is in, a booking would go without what it fills (the counterpart).
+    const bool open = m_known && !m_saveInFlight && !m_saved && !m_rereadPending && !DocumentDue();
     EnableItemById(kCmdSave, open ? TRUE : FALSE);
 }
 
@@ -211,7 +217,7 @@ void CRZFinanceVerificationDlg::SaveForm(int code, int id)
 {
     if (!m_known || m_tableName.IsEmpty() || FindItem(m_tableName) == nullptr)
         return;
-    if (m_saveInFlight || m_saved)
+    if (m_saveInFlight || m_saved || DocumentDue())
         return;
     if (m_rereadPending) {
         // The last outcome is still unknown: show the document as it stands first.

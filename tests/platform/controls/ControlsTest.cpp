@@ -104,6 +104,37 @@ TEST_F(ControlsTest, EditableComboTakesTypedChineseAndNotifiesTheParent)
     EXPECT_EQ(TextOf(combo), "admin");
 }
 
+// Backspace takes one character back, in a one-line box, a box of several lines and the box of an
+// editable combo: the key's own handling deletes it, and the character the key also produces
+// does not delete another.
+TEST_F(ControlsTest, BackspaceTakesOneCharacterBack)
+{
+    struct Case {
+        const char* what;
+        const char* cls;
+        DWORD style;
+    };
+    const Case cases[] = {
+        {"one line", "EDIT", WS_CHILD | WS_VISIBLE | WS_TABSTOP},
+        {"several lines", "EDIT", WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_MULTILINE},
+        {"editable combo", "COMBOBOX", WS_CHILD | WS_VISIBLE | WS_TABSTOP | CBS_DROPDOWN},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CWnd box;
+        ASSERT_TRUE(box.CreateEx(0, c.cls, "", c.style, CRect(0, 0, 150, 60), &m_host, 1070));
+        box.SetFocus();
+        platform::test::TypeText("abc");
+        platform::test::KeyPress(VK_BACK);
+        platform::test::ProcessEvents();
+        EXPECT_EQ(TextOf(box), "ab");
+        platform::test::KeyPress(VK_BACK);
+        platform::test::TypeText("z");
+        EXPECT_EQ(TextOf(box), "az");
+        box.DestroyWindow();
+    }
+}
+
 TEST_F(ControlsTest, ProgressClampsAndStepsWrap)
 {
     CProgressCtrl progress;
