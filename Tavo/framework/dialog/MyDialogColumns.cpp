@@ -76,6 +76,17 @@ const UITableDef* FindLayoutTable(const CControlItem* list)
     return list->ui_table.IsEmpty() ? nullptr : theTableContainer.FindUITable(list->ui_table.str());
 }
 
+// An id column beside its name column under one caption (op and op_name, both 制单人): the grid
+// shows the name once; the id stays in each row's record for what is sent.
+bool ShownByItsNameColumn(const UITableDef& table, const CControlItem& column)
+{
+    const std::string partner = column.name.str() + "_name";
+    if (!table.HasColumn(partner))
+        return false;
+    const CControlItem* named = table.FindColumn(partner);
+    return named != nullptr && named->displayname == column.displayname;
+}
+
 void CopyLookupAndKind(CControlItem& column, const CControlItem& registry)
 {
     column.fmt = registry.fmt;
@@ -129,7 +140,7 @@ int CMyDialog::InitItemWindow(CControlItem* item)
             BuildListColumns(item);
         } else if (const UITableDef* table = FindLayoutTable(item)) {
             for (const CControlItem* registry : table->columns) {
-                if (registry->displayname.IsEmpty())
+                if (registry->displayname.IsEmpty() || ShownByItsNameColumn(*table, *registry))
                     continue;
                 auto* column = new CControlItem;
                 column->name = registry->name;
