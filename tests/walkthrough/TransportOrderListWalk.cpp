@@ -31,7 +31,7 @@ void ClickOrderRow(Walkthrough& w, HWND grid, const char* number)
     w.ClickAt(w.Rows(grid)[RowOf(w, grid, number)].cells[3].Centre());
 }
 
-const char* const kOrderStateNames[] = {"已装车", "运输中", "已到达", "已作废"};
+const char* const kOrderStateNames[] = {"已装车", "运输中", "已到达", "已完成", "已作废"};
 
 // Shows: 发车记录 shows every order's state and destination; 发车 departs at the confirmed time, 清除接口错误 clears errors, 删除 removes a voided one, Enter opens one
 TEST(TransportOrderListWalk, OrdersDepartHaveTheirErrorsClearedAreDeletedAndOpened)
