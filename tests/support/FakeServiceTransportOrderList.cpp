@@ -203,12 +203,12 @@ bool TakesPart(const CAPPParamItem& row, const std::set<std::string>& points)
     return points.empty() || point.empty() || points.count(point) != 0;
 }
 
-// Whether the step may go: some row it moves holds the state it moves from (a truck without goods
-// rows, the order's own state).
+// Whether the step may go: some row at the named points holds the state it moves from; a step of
+// the whole order (no point named, or a truck without goods rows) asks the order's own state.
 bool PointsAreInStep(const CAPPParamItem& order, const std::set<std::string>& points, const char* from)
 {
     const CAPPParamItem* goods = order.FindChild(kListGoods);
-    if (goods == nullptr || goods->children.empty())
+    if (points.empty() || goods == nullptr || goods->children.empty())
         return order.GetChildValue("transport_order_state") == from;
     return std::any_of(goods->children.begin(), goods->children.end(), [&](const auto& row) {
         return TakesPart(*row, points) && row->GetChildValue("transport_order_state") == from;
