@@ -247,7 +247,8 @@ void CMyDialog::OpenInvoiceDlg(int mode)
     args.SetField("customer_name", source->GetValue("customer_name"));
     args.SetField("order_id", source->GetValue("id"));
     // The bill's number shows from the start; the service keeps it with the invoice.
-    args.SetField("bill_no", InvoiceBillNumberOf(m_tableName, *source));
+    if (const CString billNumber = InvoiceBillNumberOf(m_tableName, *source); !billNumber.IsEmpty())
+        args.SetField("bill_no", billNumber);
     args.newRecord = true;
     (void)OpenDialogModal("CRZInvoiceDlg", args);
 }
