@@ -76,11 +76,16 @@ const UITableDef* FindLayoutTable(const CControlItem* list)
     return list->ui_table.IsEmpty() ? nullptr : theTableContainer.FindUITable(list->ui_table.str());
 }
 
-// An id column beside its name column under one caption (op and op_name, both 制单人): the grid
-// shows the name once; the id stays in each row's record for what is sent.
+// An operator's login beside the operator's name under one caption (op and op_name, both 制单人;
+// accept_op and accept_op_name): the grid shows the name once; the login stays in each row's
+// record for what is sent. Other pairs (a supplier beside supplier_name) may hold the name in
+// either column and keep both.
 bool ShownByItsNameColumn(const UITableDef& table, const CControlItem& column)
 {
-    const std::string partner = column.name.str() + "_name";
+    const std::string name = column.name.str();
+    if (name != "op" && !(name.size() > 3 && name.compare(name.size() - 3, 3, "_op") == 0))
+        return false;
+    const std::string partner = name + "_name";
     if (!table.HasColumn(partner))
         return false;
     const CControlItem* named = table.FindColumn(partner);
