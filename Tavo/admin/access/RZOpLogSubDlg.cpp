@@ -156,6 +156,11 @@ void CRZOpLogSubDlg::FormatRecord(CAPPParamItem* row)
     const std::string field = row->GetChildValue("item");
     const CControlItem* column =
         layout != nullptr ? layout->FindColumn(field) : (field.empty() ? nullptr : table->FindItemSz(field.c_str()));
+    if (column == nullptr && !field.empty()) {
+        // A fee the order keeps in its fee table (a T order's freight is RZ_T_ORDER_FEE's).
+        const CControlItem* fees = theTableContainer.FindTable(table->name.str() + "_FEE");
+        column = fees != nullptr ? fees->FindItemSz(field.c_str()) : nullptr;
+    }
     if (column == nullptr)
         return;
     row->SetChildValue("item", OpLogUtf8(column->displayname));
