@@ -16,10 +16,9 @@
 
 #include <gtest/gtest.h>
 
-#include <mutex>
 #include <algorithm>
 #include <iterator>
-
+#include <mutex>
 #include <string>
 #include <vector>
 

@@ -133,6 +133,8 @@ TEST_F(ControlsTest, BackspaceTakesOneCharacterBack)
         EXPECT_EQ(TextOf(box), "az");
         box.DestroyWindow();
     }
+}
+
 TEST_F(ControlsTest, AnEditableComboTakesTheFocusWithItsTextSelectedSoTypingReplacesIt)
 {
     CComboBox combo;
