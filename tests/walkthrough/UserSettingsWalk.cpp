@@ -129,13 +129,12 @@ TEST(UserSettingsWalk, TheSavedFontSizeComesBackAtTheNextLogin)
         EXPECT_NE(saved.json.find(R"("font_size":2)"), std::string::npos) << saved.json;
         DismissNotice(w, "保存信息成功!");
     });
-    // The program started again: the login reply carries the saved size, and 个人信息 shows it.
+    // The program started again: the login reply carries the saved size, and 个人信息, whose tab
+    // was open at the exit and comes back with the login, shows it.
     walk.Run([](Walkthrough& w) {
         w.LogIn();
         EXPECT_TRUE(w.WaitUntil([] { return theSession != nullptr && theSession->fontSize == 2; }));
-        w.MarkCalls();
         OpenFarTile(w, "个人信息");
-        (void)w.ExpectCall("/api/queryMe");
         HWND page = w.Root(w.Expect("字体大小:").window);
         w.Expect("大", page);
         w.SavePng(page, "my-info-font-after-restart");

@@ -11,6 +11,7 @@
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/TableContainer.h"
+#include "Tavo/schema/registry/UITableDef.h"
 #include "Tavo/tms/distribution/RZTMSDistributionHistorySubDlg.h"
 #include "platform/testing/TestSeams.h"
 #include "src/json/Json.h"
@@ -439,9 +440,17 @@ TEST_F(DistributionStockButtonsTest, TheSelfPickStockShowsItsLayoutsColumnsInThe
         }
         return names;
     };
+    // An operator's login under its name column's caption (op beside op_name) is shown once, as the name.
+    const UITableDef* waybills = theTableContainer.FindUITable("ui_table_rz_shipping_order");
+    const auto shownAsItsName = [waybills](const CControlItem& column) {
+        const std::string name = column.name.str();
+        const bool login = name == "op" || (name.size() > 3 && name.compare(name.size() - 3, 3, "_op") == 0);
+        const CControlItem* named = login ? waybills->FindColumn(name + "_name") : nullptr;
+        return named != nullptr && named->displayname == column.displayname;
+    };
     std::vector<std::string> layout;
-    for (const CControlItem* column : theTableContainer.FindUITable("ui_table_rz_shipping_order")->columns)
-        if (!column->displayname.IsEmpty())
+    for (const CControlItem* column : waybills->columns)
+        if (!column->displayname.IsEmpty() && !shownAsItsName(*column))
             layout.push_back(column->name.str());
     ASSERT_GT(layout.size(), 3u);
     auto selfPick = Open<CRZTMSDistributionSelfPickSubDlg>();

@@ -123,12 +123,13 @@ TEST_F(OrderNotesTest, TheListShowsADocumentsNotesAndDeletesTheCurrentOne)
         EXPECT_EQ(LastParam(kind.queryPath, kind.ownerField), kind.owner);
         CMyListCtrl* grid = dialog.GetMainListControl();
         EXPECT_EQ(grid->GetRowHeight(), 140);
-        // Both kinds show the dispatch notes' columns.
+        // Both kinds show the dispatch notes' columns; the writer's login stands down beside the
+        // writer's name under the one caption.
         std::vector<std::string> columns;
         for (int i = 0; i < grid->GetColumnCount(); ++i)
             if (grid->GetColumn(i)->m_item != nullptr && grid->GetColumn(i)->Name() != "seq")
                 columns.push_back(grid->GetColumn(i)->Name().str());
-        EXPECT_EQ(columns, (std::vector<std::string>{"level", "remark", "op_name", "op", "created_time"}));
+        EXPECT_EQ(columns, (std::vector<std::string>{"level", "remark", "op_name", "created_time"}));
         if (std::string(kind.table) == "RZ_SHIPPING_ORDER_NOTE")
             SavePicture(dialog, "order_note_list.png");
 
