@@ -389,14 +389,16 @@ TEST(ExcelImportDialogBench, WaybillWorkbooksGoThroughTheDialogOnLoopback)
     for (const char* extension : {".xls", ".xlsx"})
         for (int rows : {1000, 10000})
             runs.push_back({extension, rows, {}, {}, {}, {}});
-    // A workbook of its own for each round: the program sends no row of a workbook twice.
+    // Waybill numbers of its own for each workbook of each round: the program sends no waybill
+    // number twice, so the first rows of a larger workbook must not be those of a smaller one.
     const auto writeRound = [&](Run& run, int round) {
         run.path = walk.Folder().File("waybills-" + std::to_string(run.rows) + "-" + std::to_string(round) +
                                       run.extension);
+        const int variant = round * static_cast<int>(runs.size()) + static_cast<int>(&run - runs.data());
         if (std::string(run.extension) == ".xls")
-            waybill_workbook::WriteXls(run.rows, run.path, round);
+            waybill_workbook::WriteXls(run.rows, run.path, variant);
         else
-            (void)waybill_workbook::WriteXlsx(run.rows, run.path, round);
+            (void)waybill_workbook::WriteXlsx(run.rows, run.path, variant);
     };
     UiProbe probe;
     walk.Run([&](Walkthrough& w) {

@@ -184,6 +184,9 @@ include(GoogleTest)
 # jobs as a core has.
 set(TAVO_WALKS_PER_CORE 3 CACHE STRING "Walkthroughs that share one core in a test run")
 
+# The image of the stand-in's seeded books every test's stand-in copies (tools/CMakeLists.txt).
+set(TAVO_SEEDED_BOOKS_IMAGE ${CMAKE_BINARY_DIR}/tests/seeded-books.img)
+
 # tavo_tests(<exe> [UTF8] [WALKTHROUGHS] DEPS <libs...> [PARTS <tests...>]): one GoogleTest
 # executable for the folder's *.cpp files, subfolders included; WALKTHROUGHS marks tests that drive
 # the whole program (label "walkthrough"). PARTS names tests that are the child's part of other
@@ -196,6 +199,7 @@ function(tavo_tests exe)
     endif()
     add_executable(${exe} ${sources})
     target_link_libraries(${exe} PRIVATE ${ARG_DEPS} tavo_test_support GTest::gtest_main GTest::gmock)
+    add_dependencies(${exe} tavo_seeded_books_image)
     _tavo_test_code(${exe})
     # Every test runs on the samples' day unless it pins its own (tests/harness/TestDay.h).
     target_sources(${exe} PRIVATE ${CMAKE_SOURCE_DIR}/tests/harness/TestDay.cpp)

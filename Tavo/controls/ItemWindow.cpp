@@ -1,5 +1,6 @@
 #include "Tavo/controls/ItemWindow.h"
 
+#include "Tavo/controls/LateFill.h"
 #include "Tavo/controls/MyCheckBox.h"
 #include "Tavo/controls/combo/MyComboBox.h"
 #include "Tavo/controls/combo/MyDateTimeCtrl.h"
@@ -53,6 +54,12 @@ void item_windows::ClearAll(CControlItem& item)
 {
     if (item.name == "title" || item.type == "text" || item.type == "static")
         return;
+    // A record shown again while replies are handed out leaves what the user entered.
+    if (item.entered && late_fill::Now()) {
+        for (CControlItem* child : item.GetChildren())
+            item_windows::ClearAll(*child);
+        return;
+    }
     item.value.Empty();
     item.attributes.clear();
     if (HasLiveWindow(item)) {

@@ -11,7 +11,8 @@ namespace item_windows
 bool HasLiveWindow(const CControlItem& item);
 // Repaints the item's window, through its parent when the item is transparent.
 void RepaintItemWindow(const CControlItem& item);
-// Empties the values of the subtree and what its windows show.
+// Empties the values of the subtree and what its windows show; while replies are handed out, an
+// item the user entered keeps its entry (Tavo/controls/LateFill.h).
 void ClearAll(CControlItem& item);
 
 } // namespace item_windows

@@ -10,28 +10,29 @@
 #include "Tavo/core/startup/StartupSync.h"
 #include "Tavo/core/update/UpdateManifest.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/dialog/PrivilegeText.h"
+#include "Tavo/framework/dialog/ReplyStatus.h"
 #include "Tavo/framework/forms/ChildPageTemplate.h"
 #include "Tavo/framework/forms/RZProgressDlg.h"
 #include "Tavo/framework/print/PrinterEnum.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/store/LogisticsDB.h"
-#include "Tavo/framework/dialog/PrivilegeText.h"
-#include "platform/system/Files.h"
 #include "platform/gdi/GdiDC.h"
-#include "platform/windows/Icon.h"
-#include "platform/system/InstanceChannel.h"
 #include "platform/gdi/Jpeg.h"
+#include "platform/gdi/PaintDC.h"
+#include "platform/system/Files.h"
+#include "platform/system/InstanceChannel.h"
+#include "platform/system/Profile.h"
+#include "platform/system/SysTime.h"
+#include "platform/windows/Icon.h"
 #include "platform/windows/Menu.h"
 #include "platform/windows/MessageMap.h"
-#include "platform/gdi/PaintDC.h"
-#include "platform/system/Profile.h"
 #include "platform/windows/Resource.h"
-#include "platform/system/SysTime.h"
 #include "platform/windows/WinApp.h"
 #include "src/http/HTTPUA.h"
+#include "src/params/ParamItem.h"
 #include "src/system/Log.h"
 #include "src/system/NumericSettings.h"
-#include "src/params/ParamItem.h"
 
 #include <arpa/inet.h>
 #include <cstdlib>
@@ -404,8 +405,7 @@ void CTavoDlg::ShowLoginFailure(const CString& text)
 
 void CTavoDlg::HandleLoginReply(CAPPParamItem* reply)
 {
-    const std::string code = reply->GetChildValue("code");
-    if (code != "0") {
+    if (!ReplySucceeded(reply)) {
         SetLoginState(kLoginNone);
         CString text = "登录返回错误，";
         text += ReplyFailureText(reply);

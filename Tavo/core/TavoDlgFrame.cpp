@@ -7,18 +7,19 @@
 #include "Tavo/core/startup/StartupSync.h"
 #include "Tavo/core/TavoDlg.h"
 
+#include "Tavo/controls/MyButton.h"
 #include "Tavo/controls/QueryExitDlg.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
-#include "Tavo/controls/MyButton.h"
 #include "Tavo/framework/dialog/Permissions.h"
+#include "Tavo/framework/dialog/PrivilegeText.h"
+#include "Tavo/framework/dialog/ReplyStatus.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/store/LogisticsDB.h"
-#include "Tavo/framework/dialog/PrivilegeText.h"
 #include "platform/base/CodePage.h"
 #include "platform/gdi/PaintDC.h"
 #include "platform/system/Sound.h"
-#include "src/system/Log.h"
 #include "src/params/ParamItem.h"
+#include "src/system/Log.h"
 #include "src/text/StrUtil.h"
 
 #include <arpa/inet.h>
@@ -313,7 +314,7 @@ void CTavoDlg::OnSwitchDepartmentReply(CAPPParamItem* reply)
     CControlItem* selector = FindItem("current_department");
     const std::string code = reply->GetChildValue("code");
     const std::string departmentId = reply->GetChildValue("department_id");
-    if (code == "0" && IsPositiveIntString(departmentId)) {
+    if (ReplySucceeded(reply) && IsPositiveIntString(departmentId)) {
         m_session.workingDepartmentId = departmentId.c_str();
         m_session.departmentId = m_session.workingDepartmentId;
         if (selector != nullptr)
@@ -352,7 +353,7 @@ void CTavoDlg::OnSwitchDepartmentReply(CAPPParamItem* reply)
         return;
     }
     CString warning;
-    if (code == "0") {
+    if (ReplySucceeded(reply)) {
         warning = "切换网点失败，返回网点信息为空";
     } else {
         warning = FromUtf8(reply->GetChildValue("msg"));

@@ -80,12 +80,12 @@ const ListPageDef kAccidentPage = FleetRaisedGridListForm({
     .events = kAccidentEvents,
     .tools = kAccidentTools,
     .queryFields = kIncidentBar,
-    .excelKind = 1,
+    .excel = {.kind = 1},
     .baseButtonRules = true,
     .dateCaption = "发生时间",
-    .listGap = 20,
-    .showSelectedCheck = true,
-    .lineVehicles = true,
+    .captionRow = {.listGap = 20},
+    .toolRow = {.showSelectedCheck = true},
+    .lookups = {.lineVehicles = true},
 });
 
 // The editor's save announces "accident", which refreshes the list.
@@ -148,12 +148,12 @@ const ListPageDef kViolationPage = FleetRaisedGridListForm({
     .events = kViolationEvents,
     .tools = kViolationTools,
     .queryFields = kIncidentBar,
-    .excelKind = 1,
+    .excel = {.kind = 1},
     .baseButtonRules = true,
     .dateCaption = "派车日期从:",
-    .listGap = 20,
-    .showSelectedCheck = true,
-    .lineVehicles = true,
+    .captionRow = {.listGap = 20},
+    .toolRow = {.showSelectedCheck = true},
+    .lookups = {.lineVehicles = true},
 });
 
 // The cells of a valid, unverified violation that stand out on their own background.

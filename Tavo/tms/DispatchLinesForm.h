@@ -34,20 +34,20 @@ inline constexpr int kRoomBeforeDamageTools = 8;
 
 [[nodiscard]] constexpr ListPageDef DispatchLinesForm(ListPageDef def)
 {
-    def.excelKind = 1;
-    def.excelAtListRight = true;
-    def.minCaption = 80;
+    def.excel.kind = 1;
+    def.captionRow.excelAtListRight = true;
+    def.bar.captionWidth = 80;
     def.flatGrid = false;
     def.paletteGridLines = false;
     def.baseButtonRules = true;
     def.dateCaption = "派车时间从:";
-    def.projectCombo = true;
-    def.listGap = 8;
-    def.captionWidth = 90;
-    def.toolsGap = 10;
-    def.centredTools = true;
+    def.combos.project = true;
+    def.captionRow.listGap = 8;
+    def.captionRow.width = 90;
+    def.toolRow.gap = 10;
+    def.toolRow.centred = true;
     def.uneditableGrid = true;
-    def.projectUsers = true;
-    def.placesForStations = TOrdersByPlaces;
+    def.lookups.projectUsers = true;
+    def.columnRules.placesForStations = TOrdersByPlaces;
     return def;
 }

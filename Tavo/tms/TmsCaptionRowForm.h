@@ -9,15 +9,15 @@
 
 [[nodiscard]] constexpr ListPageDef TmsCaptionRowForm(ListPageDef def)
 {
-    if (constexpr ListPageDef kUsual{}; def.minCaption == kUsual.minCaption)
-        def.minCaption = 80;
-    def.listGap = 13;
-    if (def.captionWidth == 0) {
-        def.captionWidth = 120;
-        def.toolsGap = -10;
+    if (constexpr ListPageDef kUsual{}; def.bar.captionWidth == kUsual.bar.captionWidth)
+        def.bar.captionWidth = 80;
+    def.captionRow.listGap = 13;
+    if (def.captionRow.width == 0) {
+        def.captionRow.width = 120;
+        def.toolRow.gap = -10;
     }
-    def.centredTools = true;
-    def.toolHeight = 0;
+    def.toolRow.centred = true;
+    def.toolRow.height = 0;
     def.flatGrid = false;
     def.paletteGridLines = false;
     return def;

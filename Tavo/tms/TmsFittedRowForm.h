@@ -9,15 +9,15 @@
 
 [[nodiscard]] constexpr ListPageDef TmsFittedRowForm(ListPageDef def)
 {
-    def.excelKind = 1;
-    def.minCaption = 80;
+    def.excel.kind = 1;
+    def.bar.captionWidth = 80;
     def.flatGrid = false;
     def.baseButtonRules = true;
     def.ownColumns = true;
     def.paletteGridLines = false;
     def.listFlags |= kFmtNumeric;
-    def.excelOnCaptionRow = true;
-    def.fitQueryRow = true;
+    def.captionRow.excelOnRow = true;
+    def.bar.fitToPage = true;
     def.ownToolRow = true;
     return def;
 }

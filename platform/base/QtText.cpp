@@ -18,4 +18,23 @@ std::string ToGbk(const QString& text)
         reinterpret_cast<const char16_t*>(text.utf16()), static_cast<size_t>(text.size())));
 }
 
+int ToBytes(const QString& text, int pos)
+{
+    return static_cast<int>(ToGbk(text.left(pos)).size());
+}
+
+int FromBytes(const QString& text, int bytes)
+{
+    if (bytes < 0)
+        return static_cast<int>(text.size());
+    int used = 0;
+    for (int i = 0; i < text.size(); ++i) {
+        int width = text.at(i).unicode() < 0x80 ? 1 : static_cast<int>(ToGbk(text.mid(i, 1)).size());
+        if (used + width > bytes)
+            return i;
+        used += width;
+    }
+    return static_cast<int>(text.size());
+}
+
 } // namespace platform::qt

@@ -9,6 +9,8 @@
 #include <QStyle>
 #include <QStyleOptionFrame>
 
+#include <algorithm>
+#include <cstdlib>
 #include <cstring>
 
 #include "platform/base/CodePage.h"
@@ -18,7 +20,9 @@
 
 using namespace platform::detail;
 
+using platform::qt::FromBytes;
 using platform::qt::FromGbk;
+using platform::qt::ToBytes;
 using platform::qt::ToGbk;
 
 namespace {
@@ -104,6 +108,15 @@ int SortedIndex(const ComboState& st, const char* text)
 void SyncText(WindowRecord& rec)
 {
     SetTextOf(rec, ToGbk(ComboStateOf(rec)->box->currentText()));
+}
+
+// An entry chosen while the box holds the focus shows selected in the edit part, as the
+// control does: typing then replaces it.
+void SelectChosenText(WindowRecord& rec)
+{
+    QLineEdit* edit = ComboStateOf(rec)->box->lineEdit();
+    if (edit != nullptr && FocusWindow() == rec.hwnd)
+        edit->selectAll();
 }
 
 } // namespace
@@ -202,6 +215,7 @@ LRESULT ComboDefaultProc(WindowRecord& rec, UINT msg, WPARAM wParam, LPARAM lPar
         }
         box->setCurrentIndex(index);
         SyncText(rec);
+        SelectChosenText(rec);
         return index;
     }
     case CB_GETLBTEXT: {
@@ -227,6 +241,7 @@ LRESULT ComboDefaultProc(WindowRecord& rec, UINT msg, WPARAM wParam, LPARAM lPar
         if (index != CB_ERR) {
             box->setCurrentIndex(index);
             SyncText(rec);
+            SelectChosenText(rec);
         }
         return index;
     }
@@ -289,7 +304,43 @@ LRESULT ComboDefaultProc(WindowRecord& rec, UINT msg, WPARAM wParam, LPARAM lPar
         if (!box->isEditable() || InputIsControlKey())
             RequestQtHandling();
         return 0;
+    case CB_SETEDITSEL: {
+        QLineEdit* edit = box->lineEdit();
+        if (edit == nullptr)
+            return CB_ERR;
+        // Byte offsets of the GBK text: a start of -1 takes the selection away, an end of -1
+        // reaches the end of the text.
+        const QString text = edit->text();
+        const int start = static_cast<short>(LOWORD(lParam));
+        if (start < 0) {
+            edit->deselect();
+            return TRUE;
+        }
+        const int from = FromBytes(text, start);
+        const int to = FromBytes(text, static_cast<short>(HIWORD(lParam)));
+        edit->setSelection(std::min(from, to), std::abs(to - from));
+        return TRUE;
+    }
+    case CB_GETEDITSEL: {
+        QLineEdit* edit = box->lineEdit();
+        if (edit == nullptr)
+            return CB_ERR;
+        const QString text = edit->text();
+        const int first = edit->hasSelectedText() ? edit->selectionStart() : edit->cursorPosition();
+        const int last = edit->hasSelectedText() ? edit->selectionEnd() : first;
+        const auto start = static_cast<DWORD>(ToBytes(text, first));
+        const auto end = static_cast<DWORD>(ToBytes(text, last));
+        if (wParam != 0)
+            *reinterpret_cast<DWORD*>(wParam) = start;
+        if (lParam != 0)
+            *reinterpret_cast<DWORD*>(lParam) = end;
+        return MAKELONG(start, end);
+    }
     case WM_SETFOCUS:
+        // The edit part takes the focus with all its text selected, so that typing replaces a
+        // chosen or remembered entry; a click then places the caret where it lands.
+        if (QLineEdit* edit = box->lineEdit())
+            edit->selectAll();
         NotifyParent(rec, CBN_SETFOCUS);
         return 0;
     case WM_KILLFOCUS:
@@ -396,6 +447,14 @@ BOOL CComboBox::LimitText(int nMaxChars)
 void CComboBox::ShowDropDown(BOOL bShowIt)
 {
     SendMessage(CB_SHOWDROPDOWN, static_cast<WPARAM>(bShowIt), 0);
+}
+DWORD CComboBox::GetEditSel() const
+{
+    return static_cast<DWORD>(::SendMessage(m_hWnd, CB_GETEDITSEL, 0, 0));
+}
+BOOL CComboBox::SetEditSel(int nStartChar, int nEndChar)
+{
+    return static_cast<BOOL>(SendMessage(CB_SETEDITSEL, 0, MAKELPARAM(nStartChar, nEndChar)));
 }
 BOOL CComboBox::GetDroppedState() const
 {

@@ -22,6 +22,9 @@ public:
     int SetItemData(int nIndex, DWORD_PTR dwItemData);
     DWORD_PTR GetItemData(int nIndex) const;
     BOOL LimitText(int nMaxChars);
+    // The edit part's selection in bytes of its text: start in the low word, end in the high.
+    DWORD GetEditSel() const;
+    BOOL SetEditSel(int nStartChar, int nEndChar);
     void ShowDropDown(BOOL bShowIt = TRUE);
     BOOL GetDroppedState() const;
 };

@@ -17,7 +17,9 @@
 
 using namespace platform::detail;
 
+using platform::qt::FromBytes;
 using platform::qt::FromGbk;
+using platform::qt::ToBytes;
 using platform::qt::ToGbk;
 
 namespace {
@@ -90,26 +92,6 @@ struct EditState : ControlState {
 EditState* EditStateOf(WindowRecord& rec)
 {
     return static_cast<EditState*>(rec.control.get());
-}
-
-// Byte offset in the GBK text of a UTF-16 position, and back.
-int ToBytes(const QString& text, int pos)
-{
-    return static_cast<int>(ToGbk(text.left(pos)).size());
-}
-
-int FromBytes(const QString& text, int bytes)
-{
-    if (bytes < 0)
-        return static_cast<int>(text.size());
-    int used = 0;
-    for (int i = 0; i < text.size(); ++i) {
-        int width = text.at(i).unicode() < 0x80 ? 1 : static_cast<int>(ToGbk(text.mid(i, 1)).size());
-        if (used + width > bytes)
-            return i;
-        used += width;
-    }
-    return static_cast<int>(text.size());
 }
 
 void InsertTyped(WindowRecord& rec, EditState& st, const QString& text)

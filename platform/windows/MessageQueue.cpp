@@ -5,7 +5,9 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QMouseEvent>
 #include <QPointer>
+#include <QWheelEvent>
 #include <QWidget>
 
 #include <algorithm>
@@ -30,6 +32,9 @@ struct HeldInput {
     HWND hwnd = nullptr;
     QPointer<QObject> receiver;
     std::unique_ptr<QEvent> event;
+    // Where in the receiver a pointer event came, read as it came: the copy's point may be
+    // the pointer's own record, which later events move.
+    QPointF local;
     // The modal loops running when it came: one that a message before it opens (a question the
     // reply asks) runs to its end before the input is handled.
     int modalDepth = 0;
@@ -52,6 +57,9 @@ std::deque<QueuedMessage> g_queue;
 unsigned long long g_lastSeq = 0;
 bool g_wakePending = false;
 std::atomic<int> g_modalDepth{0};     // changed on the UI thread only
+// The modal loop whose opening the toolkit's queue has not yet caught up with: what it delivers
+// meanwhile was queued before the box showed. 0 for none. UI thread only.
+int g_loopCatchingUp = 0;
 const QEvent* g_replayed = nullptr;   // the held event being handled now
 
 // Whether an entry can be delivered in the loop running now. Caller holds g_queueMutex.
@@ -88,31 +96,73 @@ bool IsHeldKind(QEvent::Type type)
     }
 }
 
+// The held pointer event as it reaches the widget now: at the point of the widget it was
+// pressed on, wherever the messages before it have moved the widget (a reply that lays its page
+// out again, a list scrolled). The screen point it came with would now name another spot, or
+// one outside the widget. Null for other events, which go as they came.
+std::unique_ptr<QEvent> AtThePointPressed(QObject* receiver, const HeldInput& held)
+{
+    auto* widget = qobject_cast<QWidget*>(receiver);
+    if (widget == nullptr)
+        return nullptr;
+    const QPointF local = held.local;
+    if (const auto* mouse = dynamic_cast<const QMouseEvent*>(held.event.get())) {
+        return std::make_unique<QMouseEvent>(mouse->type(), local, widget->mapToGlobal(local), mouse->button(),
+                                             mouse->buttons(), mouse->modifiers(), mouse->pointingDevice());
+    }
+    if (const auto* wheel = dynamic_cast<const QWheelEvent*>(held.event.get())) {
+        return std::make_unique<QWheelEvent>(local, widget->mapToGlobal(local), wheel->pixelDelta(),
+                                             wheel->angleDelta(), wheel->buttons(), wheel->modifiers(),
+                                             wheel->phase(), wheel->inverted(), wheel->source(),
+                                             wheel->pointingDevice());
+    }
+    return nullptr;
+}
+
+bool IsKeyKind(QEvent::Type type)
+{
+    return type == QEvent::KeyPress || type == QEvent::KeyRelease || type == QEvent::InputMethod;
+}
+
 void Replay(const HeldInput& held)
 {
     QObject* receiver = Find(held.hwnd) != nullptr ? held.receiver.data() : nullptr;
-    const QEvent::Type type = held.event->type();
-    if (type == QEvent::KeyPress || type == QEvent::KeyRelease || type == QEvent::InputMethod) {
+    if (IsKeyKind(held.event->type())) {
         HWND focus = FocusWindow();
         if (WindowRecord* rec = Find(focus); rec != nullptr && focus != held.hwnd && rec->widget != nullptr)
             receiver = rec->widget;
     }
     if (receiver == nullptr)
         return;
+    const std::unique_ptr<QEvent> placed = AtThePointPressed(receiver, held);
+    QEvent* event = placed != nullptr ? placed.get() : held.event.get();
     const QEvent* outer = g_replayed;
-    g_replayed = held.event.get();
-    QCoreApplication::sendEvent(receiver, held.event.get());
+    g_replayed = event;
+    QCoreApplication::sendEvent(receiver, event);
     g_replayed = outer;
 }
 
 void WakeLocked();
 
 const QEvent::Type kWakeEvent = static_cast<QEvent::Type>(QEvent::User + 0x404);
+// Posted as a modal loop begins: the events queued before it have been delivered once it comes.
+const QEvent::Type kLoopCaughtUpEvent = static_cast<QEvent::Type>(QEvent::User + 0x405);
+
+class LoopCaughtUp : public QEvent {
+public:
+    explicit LoopCaughtUp(int depth) : QEvent(kLoopCaughtUpEvent), depth(depth) {}
+    const int depth;
+};
 
 class MessagePump : public QObject {
 public:
     bool event(QEvent* e) override
     {
+        if (e->type() == kLoopCaughtUpEvent) {
+            if (g_loopCatchingUp == static_cast<LoopCaughtUp*>(e)->depth)
+                g_loopCatchingUp = 0;
+            return true;
+        }
         if (e->type() != kWakeEvent)
             return QObject::event(e);
         {
@@ -257,8 +307,16 @@ bool HoldInput(HWND hwnd, QObject* receiver, QEvent* event)
 {
     if (event == g_replayed || !IsHeldKind(event->type()) || !IsUiThread())
         return false;
+    // Input that reaches a window a box keeps disabled was meant for it before the box showed:
+    // a key typed before the box took the focus, a click queued in the toolkit as the box
+    // opened. It waits for the box to be answered and is then handled (a key where the focus
+    // is), instead of being lost on the disabled window. A click that comes once the box shows
+    // is one on a blocked window and only brings the box forward.
+    const bool meantBeforeTheBox = g_modalDepth > 0 &&
+                                   (IsKeyKind(event->type()) || g_loopCatchingUp == g_modalDepth) &&
+                                   ::IsWindowEnabled(::GetAncestor(hwnd, GA_ROOT)) == FALSE;
     std::lock_guard<std::mutex> lock(g_queueMutex);
-    if (!std::any_of(g_queue.begin(), g_queue.end(), HoldsInputLocked))
+    if (!meantBeforeTheBox && !std::any_of(g_queue.begin(), g_queue.end(), HoldsInputLocked))
         return false;
     QueuedMessage m{};
     m.seq = ++g_lastSeq;
@@ -266,7 +324,9 @@ bool HoldInput(HWND hwnd, QObject* receiver, QEvent* event)
     m.input->hwnd = hwnd;
     m.input->receiver = receiver;
     m.input->event.reset(event->clone());
-    m.input->modalDepth = g_modalDepth;
+    if (const auto* pointer = dynamic_cast<const QSinglePointEvent*>(event))
+        m.input->local = pointer->position();
+    m.input->modalDepth = meantBeforeTheBox ? g_modalDepth - 1 : g_modalDepth.load();
     g_queue.push_back(std::move(m));
     WakeLocked();
     event->accept();
@@ -276,11 +336,14 @@ bool HoldInput(HWND hwnd, QObject* receiver, QEvent* event)
 ModalLoopScope::ModalLoopScope()
 {
     ++g_modalDepth;
+    g_loopCatchingUp = g_modalDepth;
+    QCoreApplication::postEvent(Pump(), new LoopCaughtUp(g_modalDepth));
 }
 
 ModalLoopScope::~ModalLoopScope()
 {
     --g_modalDepth;
+    g_loopCatchingUp = 0;
     // Input kept back while the loop ran has its turn now.
     EnsureQueueWake();
 }

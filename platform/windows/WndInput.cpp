@@ -208,7 +208,10 @@ bool HandleWheel(HWND hwnd, QWidget* widget, QWheelEvent* we)
     return !g_forwardToQt;
 }
 
-void SendChars(HWND hwnd, const QString& text, LPARAM lParam)
+// The characters of a key press (key: the press) or of a committed input method text. A control
+// character of a key press (Backspace's "\b") reaches the window with the press still current,
+// so that a box whose press already acted on it (Qt's handling of the key) does not act again.
+void SendChars(HWND hwnd, const QString& text, LPARAM lParam, QKeyEvent* key)
 {
     std::string bytes = Utf16ToGbkString(
         std::u16string(reinterpret_cast<const char16_t*>(text.utf16()),
@@ -221,7 +224,7 @@ void SendChars(HWND hwnd, const QString& text, LPARAM lParam)
         m.message = WM_CHAR;
         m.wParam = static_cast<BYTE>(ch);
         m.lParam = lParam;
-        InputScope scope(nullptr);
+        InputScope scope(key);
         DeliverQueued(m);
     }
 }
@@ -252,7 +255,7 @@ bool HandleKey(HWND hwnd, QWidget* widget, QKeyEvent* ke)
     }
     // What TranslateMessage does: a key that produced text follows with its characters.
     if (press && dispatched && !alt && !ke->text().isEmpty())
-        SendChars(hwnd, ke->text(), lParam);
+        SendChars(hwnd, ke->text(), lParam, ke);
     return !forward;
 }
 
@@ -265,7 +268,7 @@ bool HandleInputMethod(HWND hwnd, QWidget* widget, QInputMethodEvent* ie)
         return false;
     // Qt keeps the pre-edit display; the committed text arrives as code page 936 WM_CHARs.
     ie->setCommitString(QString());
-    SendChars(hwnd, commit, 1);
+    SendChars(hwnd, commit, 1, nullptr);
     return false;
 }
 

@@ -27,10 +27,11 @@ namespace
 class CJsonReader
 {
   public:
-    explicit CJsonReader(const char* text) : CJsonReader(text, std::strlen(text)) {}
+    // Nodes and texts come from arena, the innermost scope on this thread.
+    CJsonReader(CParamArena& arena, const char* text) : CJsonReader(arena, text, std::strlen(text)) {}
     // A text whose length is known, zero-terminated there.
-    CJsonReader(const char* text, size_t length)
-        : pos(text), textBegin(text), textEnd(text + length), pending(kMaxJsonDepth + 1)
+    CJsonReader(CParamArena& arena, const char* text, size_t length)
+        : arena(arena), pos(text), textBegin(text), textEnd(text + length), pending(kMaxJsonDepth + 1)
     {
     }
     // The text lies at the start of pages that are the reader's to give away: those it has
@@ -64,17 +65,17 @@ class CJsonReader
         while (IsSpaceChar(*pos))
             ++pos;
     }
+    // The first of the bytes Stops at or after p, or the end of the text.
+    template <char... Stops> [[nodiscard]] const char* FirstOf(const char* p) const;
     // The first quote or backslash at or after p, or the end of the text.
-    [[nodiscard]] const char* StringStop(const char* p) const;
+    [[nodiscard]] const char* StringStop(const char* p) const { return FirstOf<'"', '\\'>(p); }
+    // The end of a bare token at p: the first ',', '}', ']' or zero.
+    [[nodiscard]] const char* BareStop(const char* p) const { return FirstOf<'\0', ',', '}', ']'>(p); }
     bool Enter() { return ++depth <= kMaxJsonDepth; }
     // Hands the nodes read at this depth to node in one step, so its list is sized once.
     void Leave(CAPPParamItem& node)
     {
-        CAPPParamItem::ItemList& list = pending[static_cast<size_t>(depth)];
-        node.children.ReserveExactlyInArena(node.children.size() + list.size());
-        for (auto& item : list)
-            node.children.push_back(std::move(item));
-        list.clear();
+        node.children.TakeAllInArena(pending[static_cast<size_t>(depth)]);
         --depth;
     }
     CAPPParamItem* AddPending(std::unique_ptr<CAPPParamItem> item)
@@ -92,10 +93,14 @@ class CJsonReader
     // scratch (valid until the next string).
     bool ReadString(std::string_view& out);
     bool ReadName(CAPPParamItem& node);
+    // A member's name; previous is the name before it in its object (kNone for the first),
+    // and becomes this one.
+    bool ReadMemberName(CAPPParamItem& node, std::uint32_t& previous);
     bool ReadStringValue(CAPPParamItem& node);
     // The value's text into the reply's blocks, sharing the bytes of an equal value read lately.
     void SetValue(CAPPParamItem& node, std::string_view text);
-    void ReadBare(CAPPParamItem& node);
+    // Out of line: its scan would crowd the registers of the string case, which is most values.
+    [[gnu::noinline]] void ReadBare(CAPPParamItem& node);
     bool ReadUnicodeEscape(std::string& out);
     bool ReadJsonObject(CAPPParamItem& node);
     bool ReadJsonArray(CAPPParamItem& node);
@@ -104,6 +109,7 @@ class CJsonReader
     // repeats the same few dozen.
     [[nodiscard]] CParamName NameOf(std::string_view text);
 
+    CParamArena& arena;
     const char* pos;
     char* handOver = nullptr;
     const char* textBegin;
@@ -121,6 +127,25 @@ class CJsonReader
         std::uint32_t number = 0;
     };
     std::array<SeenName, 256> seen{};
+    // The name that came after a name at a depth last time, as it stands in the text with its
+    // closing quote (no escape in it): the records of a list name their members in the same
+    // order, so most names are found by one comparison with the text.
+    struct NextName
+    {
+        alignas(16) char bytes[32] = {};
+        std::uint32_t length = 0; // with the quote; 0: none yet
+        std::uint32_t lengthBits = 0;
+        std::uint32_t number = 0;
+    };
+    static constexpr unsigned kNextNameBits = 7;
+    std::array<NextName, std::size_t{1} << kNextNameBits> nextNames{};
+    [[nodiscard]] NextName& NextNameAfter(std::uint32_t previous)
+    {
+        const std::uint32_t key = (previous + 1) * 0x9E3779B1U + static_cast<std::uint32_t>(depth) * 0x85EBCA77U;
+        return nextNames[key >> (32 - kNextNameBits)];
+    }
+    // Whether the text at the position starts with slot's name and quote.
+    [[nodiscard]] bool StartsWithName(const NextName& slot) const;
     // Values read lately, by a hash of their ends; each lies in a node of the tree being read.
     struct SeenValue
     {
@@ -161,6 +186,49 @@ CParamName CJsonReader::NameOf(std::string_view text)
     return name;
 }
 
+bool CJsonReader::StartsWithName(const NextName& slot) const
+{
+#if defined(__SSE2__)
+    // Two loads of sixteen bytes, which lie inside the text and its terminating zero.
+    if (textEnd - pos >= 31) {
+        const auto* text = reinterpret_cast<const __m128i*>(pos);
+        const auto* name = reinterpret_cast<const __m128i*>(slot.bytes);
+        const unsigned low = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_loadu_si128(text), _mm_load_si128(name))));
+        const unsigned high =
+            static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_loadu_si128(text + 1), _mm_load_si128(name + 1))));
+        const std::uint32_t same = low | (high << 16);
+        return (same & slot.lengthBits) == slot.lengthBits;
+    }
+#endif
+    return static_cast<std::size_t>(textEnd - pos) >= slot.length && std::memcmp(pos, slot.bytes, slot.length) == 0;
+}
+
+bool CJsonReader::ReadMemberName(CAPPParamItem& node, std::uint32_t& previous)
+{
+    NextName& slot = NextNameAfter(previous);
+    if (slot.length != 0 && StartsWithName(slot)) {
+        pos += slot.length;
+        node.name = CParamName::FromNumber(slot.number);
+        previous = slot.number;
+        return true;
+    }
+    const char* first = pos;
+    std::string_view text;
+    if (!ReadString(text))
+        return false;
+    node.name = NameOf(text);
+    previous = node.name.Number();
+    // Kept only as the text spells it: a name with an escape is read the long way each time.
+    if (text.data() == first && text.size() < sizeof slot.bytes) {
+        slot = NextName{};
+        slot.length = static_cast<std::uint32_t>(text.size() + 1);
+        std::memcpy(slot.bytes, first, slot.length);
+        slot.lengthBits = slot.length == 32 ? ~std::uint32_t{0} : (std::uint32_t{1} << slot.length) - 1;
+        slot.number = previous;
+    }
+    return true;
+}
+
 bool CJsonReader::ReadName(CAPPParamItem& node)
 {
     std::string_view text;
@@ -184,7 +252,7 @@ void CJsonReader::SetValue(CAPPParamItem& node, std::string_view text)
     // Values of a word or less sit inside it; very long ones are rarely repeated.
     ++valuesRead;
     if (text.size() <= 7 || text.size() > 64) {
-        node.value.AssignInArena(text);
+        node.value.AssignInArena(text, arena);
         return;
     }
     std::uint64_t first = 0;
@@ -202,7 +270,7 @@ void CJsonReader::SetValue(CAPPParamItem& node, std::string_view text)
         node.value.ShareInArena(*slot.text);
         return;
     }
-    node.value.AssignInArena(text);
+    node.value.AssignInArena(text, arena);
     slot = SeenValue{first, last, &node.value, static_cast<std::uint32_t>(text.size()), valuesRead};
 }
 
@@ -227,13 +295,14 @@ bool CJsonReader::ReadMembers(CAPPParamItem& node)
     if (!Enter())
         return false;
     SkipWhite();
+    std::uint32_t previous = CParamName::kNone;
     while (*pos != '}') {
         HandOverPassed();
         if (*pos != '"')
             return false;
         ++pos;
-        auto member = std::make_unique<CAPPParamItem>();
-        if (!ReadName(*member))
+        std::unique_ptr<CAPPParamItem> member = CAPPParamItem::MakeIn(arena);
+        if (!ReadMemberName(*member, previous))
             return false;
         SkipWhite();
         if (*pos != ':')
@@ -259,7 +328,7 @@ bool CJsonReader::ReadElements(CAPPParamItem& node)
         HandOverPassed();
         if (*pos == '\0')
             return false;
-        auto element = std::make_unique<CAPPParamItem>();
+        std::unique_ptr<CAPPParamItem> element = CAPPParamItem::MakeIn(arena);
         element->name = CParamName::kItem;
         CAPPParamItem* child = AddPending(std::move(element));
         if (*pos == '"')
@@ -310,8 +379,7 @@ bool CJsonReader::ReadValue(CAPPParamItem& node)
 void CJsonReader::ReadBare(CAPPParamItem& node)
 {
     const char* start = pos;
-    while (*pos != '\0' && *pos != ',' && *pos != '}' && *pos != ']')
-        ++pos;
+    pos = BareStop(pos);
     const char* end = pos;
     while (end > start && IsSpaceChar(end[-1]))
         --end;
@@ -393,15 +461,12 @@ bool CJsonReader::ReadUnicodeEscape(std::string& out)
 
 // Sixteen bytes at a time (eight where the machine has no vector unit) while they lie inside the
 // text: a user's names and addresses run to 60 bytes, so a few steps find their end.
-const char* CJsonReader::StringStop(const char* p) const
+template <char... Stops> const char* CJsonReader::FirstOf(const char* p) const
 {
 #if defined(__SSE2__)
-    const __m128i quote = _mm_set1_epi8('"');
-    const __m128i slash = _mm_set1_epi8('\\');
     while (textEnd - p >= 16) {
         const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-        const int hit = _mm_movemask_epi8(
-            _mm_or_si128(_mm_cmpeq_epi8(bytes, quote), _mm_cmpeq_epi8(bytes, slash)));
+        const int hit = _mm_movemask_epi8((_mm_cmpeq_epi8(bytes, _mm_set1_epi8(Stops)) | ...));
         if (hit != 0)
             return p + std::countr_zero(static_cast<unsigned>(hit));
         p += 16;
@@ -410,19 +475,21 @@ const char* CJsonReader::StringStop(const char* p) const
     static_assert(std::endian::native == std::endian::little, "the first byte is the lowest");
     constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
     constexpr std::uint64_t kHigh = 0x8080808080808080ULL;
+    // A byte of the word equal to stop, as the top bit of that byte (exact for the lowest one:
+    // higher flags may be false where a borrow runs).
+    const auto flagged = [](std::uint64_t word, char stop) {
+        const std::uint64_t diff = word ^ (kOnes * static_cast<unsigned char>(stop));
+        return (diff - kOnes) & ~diff & kHigh;
+    };
     while (textEnd - p >= 8) {
         std::uint64_t word = 0;
         std::memcpy(&word, p, sizeof word);
-        const std::uint64_t quote = word ^ (kOnes * '"');
-        const std::uint64_t slash = word ^ (kOnes * '\\');
-        // The lowest byte flagged is the first byte that matched; higher flags may be false.
-        const std::uint64_t hit =
-            ((quote - kOnes) & ~quote & kHigh) | ((slash - kOnes) & ~slash & kHigh);
+        const std::uint64_t hit = (flagged(word, Stops) | ...);
         if (hit != 0)
             return p + std::countr_zero(hit) / 8;
         p += 8;
     }
-    while (*p != '"' && *p != '\\' && *p != '\0')
+    while (*p != '\0' && ((*p != Stops) && ...))
         ++p;
     return p;
 }
@@ -527,7 +594,7 @@ bool CJsonReader::ReadJsonObject(CAPPParamItem& node)
         if (*pos != '"')
             return false;
         ++pos;
-        auto member = std::make_unique<CAPPParamItem>();
+        std::unique_ptr<CAPPParamItem> member = CAPPParamItem::MakeIn(arena);
         if (!ReadName(*member))
             return false;
         SkipWhite();
@@ -561,7 +628,7 @@ bool CJsonReader::ReadJsonArray(CAPPParamItem& node)
             break;
         if (*pos == '\0' || *pos == '}')
             return false;
-        auto element = std::make_unique<CAPPParamItem>();
+        std::unique_ptr<CAPPParamItem> element = CAPPParamItem::MakeIn(arena);
         element->name = CParamName::kItem;
         if (!ReadJsonValue(*AddPending(std::move(element))))
             return false;
@@ -619,8 +686,8 @@ const char* ReadWithRollback(CAPPParamItem* node, const char* text, Read read)
         return nullptr;
     const size_t oldCount = node->children.size();
     const CParamName oldType = node->type;
-    const CParamArena arena;
-    CJsonReader reader(text);
+    CParamArena arena;
+    CJsonReader reader(arena, text);
     if (read(reader, *node))
         return reader.Position();
     node->children.resize(oldCount);
@@ -655,8 +722,8 @@ bool ParseJsonBodyPages(CAPPParamItem* node, char* text, std::size_t size, std::
         const size_t oldCount = node->children.size();
         const CParamName oldType = node->type;
         {
-            const CParamArena arena;
-            CJsonReader reader(text, size);
+            CParamArena arena;
+            CJsonReader reader(arena, text, size);
             reader.HandOverPassedPages(text);
             read = reader.ReadTop(*node);
             kept = reader.PagesKept();

@@ -26,8 +26,6 @@ namespace
 constexpr std::size_t kBlockBytes = kParamArenaBlockBytes;
 static_assert(platform::kPageRunBytes % kBlockBytes == 0);
 constexpr long long kCarving = 1LL << 40;
-// Longer texts and lists go to the heap, so that a block is never mostly one part.
-constexpr std::size_t kLargestPart = kBlockBytes / 16;
 
 // Blocks given back keep their pages for the next reply: a block whose pages went back to the
 // system costs their faults again when the next reply is read. As many are kept as the largest reply of late held at once, and at least this many (32 MB,
@@ -208,6 +206,7 @@ void CParamArena::DropOpenBlock() noexcept
 // that no text leaves a gap for the alignment of the node after it.
 void* CParamArena::Carve(std::size_t size, std::size_t alignment)
 {
+    static_assert(kLargestPart == kBlockBytes / 16);
     char* slot = reinterpret_cast<char*>(RoundUp(reinterpret_cast<std::uintptr_t>(next), alignment));
     if (open == nullptr || slot + size > end) {
         DropOpenBlock();

@@ -7,6 +7,7 @@
 // lists and texts come from the ordinary heap.
 
 #include <cstddef>
+#include <cstdint>
 
 class CParamArena
 {
@@ -37,8 +38,33 @@ class CParamArena
     // One more holder of such a part, which gives it back with Release in turn.
     static void Retain(const void* part) noexcept;
 
+    // The same parts from this scope, which must be the innermost one on this thread: a reader
+    // that opened it carves hundreds of thousands of parts, and most fit the open block.
+    [[nodiscard]] void* CarveStorageHere(std::size_t bytes)
+    {
+        constexpr std::uintptr_t kAlign = alignof(void*);
+        char* slot = reinterpret_cast<char*>((reinterpret_cast<std::uintptr_t>(next) + kAlign - 1) & ~(kAlign - 1));
+        if (end - slot < static_cast<std::ptrdiff_t>(bytes))
+            return Carve(bytes, kAlign);
+        ++carved;
+        next = slot + bytes;
+        return slot;
+    }
+    [[nodiscard]] char* CarveTextHere(std::size_t bytes)
+    {
+        if (bytes > kLargestPart)
+            return nullptr;
+        if (end - next < static_cast<std::ptrdiff_t>(bytes))
+            return static_cast<char*>(Carve(bytes, 1));
+        ++carved;
+        end -= bytes;
+        return end;
+    }
+
   private:
     struct Block;
+    // Longer texts and lists go to the heap, so that a block is never mostly one part.
+    static constexpr std::size_t kLargestPart = 2048;
     void* Carve(std::size_t size, std::size_t alignment);
     void DropOpenBlock() noexcept;
 

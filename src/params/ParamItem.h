@@ -30,6 +30,12 @@ class CAPPParamItem
 
     // Nodes made while a CParamArena is open on the thread come from its blocks.
     static void* operator new(std::size_t size);
+    // A node carved from arena, which must be the innermost scope on this thread (a reader's
+    // way: its scope's open block is at hand, so most nodes cost a few instructions).
+    [[nodiscard]] static std::unique_ptr<CAPPParamItem> MakeIn(CParamArena& arena)
+    {
+        return std::unique_ptr<CAPPParamItem>(::new (arena.CarveStorageHere(sizeof(CAPPParamItem))) CAPPParamItem(Carved{}));
+    }
     static void operator delete(CAPPParamItem* node, std::destroying_delete_t) noexcept;
     // For a new-expression whose constructor throws (the storage is then still marked as carved).
     static void operator delete(void* node) noexcept;
@@ -134,6 +140,10 @@ class CAPPParamItem
     ItemList children;
 
   private:
+    struct Carved
+    {
+    };
+    explicit CAPPParamItem(Carved) noexcept { name.word |= CParamName::kFromArena; }
     struct Rare;
     [[nodiscard]] Rare* FindRare() const;
     Rare& MakeRare();

@@ -54,9 +54,18 @@ void CParamItemList::reserve(size_type wanted)
     Reserve(wanted, false);
 }
 
-void CParamItemList::ReserveExactlyInArena(size_type wanted)
+void CParamItemList::TakeAllInArena(CParamItemList& from)
 {
-    Reserve(wanted, true);
+    const size_type moved = from.size();
+    if (moved == 0)
+        return;
+    const size_type at = size();
+    Reserve(at + moved, true);
+    for (size_type i = 0; i < moved; ++i)
+        ::new (static_cast<void*>(items + at + i)) value_type(from.items[i].release());
+    Head()->count += static_cast<std::uint32_t>(moved);
+    // What is left there are empty pointers, which the next nodes are written over.
+    from.Head()->count = 0;
 }
 
 void CParamItemList::Reserve(size_type wanted, bool inArena)

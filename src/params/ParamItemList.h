@@ -59,9 +59,10 @@ class CParamItemList
     [[nodiscard]] const_reference back() const noexcept { return items[size() - 1]; }
 
     void reserve(size_type wanted);
-    // Room for wanted nodes in all, carved from the innermost CParamArena's block when a scope
-    // is open on this thread (the reader knows each list's final size).
-    void ReserveExactlyInArena(size_type wanted);
+    // Moves every node of from to the end of this list, whose room is made for exactly these
+    // nodes, carved from the innermost CParamArena's block when a scope is open on this thread
+    // (the reader knows each list's final size); from is left empty, its room kept.
+    void TakeAllInArena(CParamItemList& from);
     void push_back(value_type&& item)
     {
         // Taken first: item may be one of this list's own elements, which growing moves.

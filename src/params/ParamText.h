@@ -5,6 +5,8 @@
 // the size of its text. Both types read like a const std::string (and convert to one where a call
 // takes one); editing a text replaces it whole.
 
+#include "src/params/ParamArena.h"
+
 #include <compare>
 #include <concepts>
 #include <cstddef>
@@ -242,6 +244,22 @@ class CParamText : public CParamTextOps<CParamText>
     // Keeps text's bytes in the blocks of the innermost CParamArena on this thread when there
     // is one (the reader's way: one copy into memory the reply frees as a whole).
     void AssignInArena(std::string_view text);
+    // The same in arena, which must be the innermost scope on this thread (see
+    // CParamArena::CarveTextHere).
+    void AssignInArena(std::string_view text, CParamArena& arena)
+    {
+        const std::size_t length = text.size();
+        char* bytes = length > 7 ? arena.CarveTextHere(length + 1) : nullptr;
+        if (bytes == nullptr) {
+            Assign(text);
+            return;
+        }
+        std::memcpy(bytes, text.data(), length);
+        bytes[length] = '\0';
+        if (word >= kPointerWords)
+            Drop();
+        word = reinterpret_cast<std::uintptr_t>(bytes) | (static_cast<std::uint64_t>(length) << 48) | kArena;
+    }
     // The same bytes as carved, which AssignInArena made: a reply repeats many of its values.
     void ShareInArena(const CParamText& carved);
     void swap(CParamText& other) noexcept { std::swap(word, other.word); }

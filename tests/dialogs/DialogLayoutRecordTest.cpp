@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <memory>
 #include <set>
 #include <sstream>
@@ -47,6 +48,19 @@ void DescribeItems(const CControlItem& item, int depth, std::ostringstream& out)
         << " \"" << item.displayname.GetString() << "\" = \"" << item.value.GetString() << "\"\n";
     for (int child = 0; child < item.GetChildCount(); ++child)
         DescribeItems(*item.GetChild(child), depth + 1, out);
+}
+
+// The record holds the program's folder (a scanner's picture folder under it) by a name of its
+// own, the same in every build folder.
+std::string WithoutProgramFolder(std::string record)
+{
+    std::error_code error;
+    const std::string folder = std::filesystem::canonical("/proc/self/exe", error).parent_path().string();
+    if (error || folder.empty())
+        return record;
+    for (size_t at = record.find(folder); at != std::string::npos; at = record.find(folder, at))
+        record.replace(at, folder.size(), "<program folder>");
+    return record;
 }
 
 void EndModal(HWND window, int code)
@@ -154,7 +168,7 @@ TEST_P(DialogLayoutRecordTest, EveryDialogStandsWhereItsRecordSays)
         if (record.empty())
             continue;
         ++dialogs;
-        CheckLayoutRecord(name, LayoutRecordFolder() / "dialogs" / (name + ".txt"), record);
+        CheckLayoutRecord(name, LayoutRecordFolder() / "dialogs" / (name + ".txt"), WithoutProgramFolder(record));
     }
     EXPECT_GE(dialogs, 10);
 }

@@ -17,7 +17,6 @@
 #include <filesystem>
 #include <sstream>
 #include <memory>
-#include <set>
 #include <string>
 
 namespace
@@ -30,13 +29,6 @@ struct Screen {
 };
 
 constexpr Screen kScreens[] = {{"1366x768", 1340, 620}, {"1600x900", 1574, 752}};
-
-// Pages not recorded, each with its reason.
-const std::set<std::string> kUnrecorded = {
-    // Its truck's plate shows or not as the replies of the yard's morning truck and of the
-    // vehicles come, in either order.
-    "CRZTMSSmartDispatchSubDlg",
-};
 
 class LayoutRecordTest : public EveryListPageTest<>
 {
@@ -89,8 +81,6 @@ class LayoutRecordTest : public EveryListPageTest<>
     {
         int pages = 0;
         for (const std::string& name : RegisteredDialogClassNames()) {
-            if (kUnrecorded.count(name) != 0)
-                continue;
             std::string record;
             for (const int fontSetting : kLayoutFontSettings)
                 record += Layout(name, screen, fontSetting);

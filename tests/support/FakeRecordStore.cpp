@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <stdexcept>
 
@@ -116,6 +117,33 @@ FakeRecordStore::FakeRecordStore(const std::string& file)
         Exec("PRAGMA synchronous = OFF");
     Exec(std::string("CREATE TABLE IF NOT EXISTS ") + Quoted(kCounters) +
          " (\"counter\" TEXT PRIMARY KEY, \"highest\" INTEGER NOT NULL)");
+}
+
+std::shared_ptr<FakeRecordStore> FakeRecordStore::FromImage(const std::string& image)
+{
+    auto store = std::make_shared<FakeRecordStore>();
+    // SQLite takes the buffer over (and grows it as records come), so it is one of its own.
+    const auto size = static_cast<sqlite3_int64>(image.size());
+    auto* bytes = static_cast<unsigned char*>(sqlite3_malloc64(static_cast<sqlite3_uint64>(size)));
+    if (bytes == nullptr)
+        throw std::runtime_error("record store: no memory for an image of " + std::to_string(size) + " bytes");
+    std::memcpy(bytes, image.data(), image.size());
+    if (sqlite3_deserialize(store->m_db, "main", bytes, size, size,
+                            SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_RESIZEABLE) != SQLITE_OK)
+        throw std::runtime_error(std::string("record store: unreadable image: ") + sqlite3_errmsg(store->m_db));
+    return store;
+}
+
+std::string FakeRecordStore::Image()
+{
+    std::lock_guard<std::recursive_mutex> lock(m_mutex);
+    sqlite3_int64 size = 0;
+    unsigned char* bytes = sqlite3_serialize(m_db, "main", &size, 0);
+    if (bytes == nullptr)
+        throw std::runtime_error(std::string("record store: cannot copy: ") + sqlite3_errmsg(m_db));
+    std::string image(reinterpret_cast<const char*>(bytes), static_cast<size_t>(size));
+    sqlite3_free(bytes);
+    return image;
 }
 
 std::optional<long long> FakeRecordStore::KeptCounter(const std::string& counter)

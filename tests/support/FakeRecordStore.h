@@ -68,6 +68,11 @@ class FakeRecordStore
 
     // In memory when file is empty; a file that already holds tables keeps their records.
     explicit FakeRecordStore(const std::string& file = {});
+    // A store in memory holding what the image holds (the bytes Image gave, or of a store's file):
+    // the books as another store had them, without writing them again record by record.
+    [[nodiscard]] static std::shared_ptr<FakeRecordStore> FromImage(const std::string& image);
+    // The store's database as the bytes of its file.
+    [[nodiscard]] std::string Image();
     ~FakeRecordStore();
     FakeRecordStore(const FakeRecordStore&) = delete;
     FakeRecordStore& operator=(const FakeRecordStore&) = delete;

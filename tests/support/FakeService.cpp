@@ -1,44 +1,7 @@
 #include "tests/support/FakeService.h"
-#include "tests/support/FakeServiceFleetRecords.h"
-#include "tests/support/FakeServiceFleet.h"
 #include "tests/support/FakeRecordStore.h"
 #include "tests/support/FakeServiceAdminAccounts.h"
-#include "tests/support/FakeServiceCashChain.h"
-#include "tests/support/FakeServiceInvoiceChain.h"
-#include "tests/support/FakeServiceJournals.h"
-#include "tests/support/FakeServiceWaybillMoneyChain.h"
-#include "tests/support/FakeServicePayables.h"
-#include "tests/support/FakeServiceCharges.h"
-#include "tests/support/FakeServiceAdminStaff.h"
-#include "tests/support/FakeServiceFleetMaintenance.h"
-#include "tests/support/FakeServiceMasterData.h"
-#include "tests/support/FakeServiceRememberedInputs.h"
-#include "tests/support/FakeServiceReferenceLookups.h"
-#include "tests/support/FakeServiceSettings.h"
-#include "tests/support/StoreChangeLog.h"
-#include "tests/support/FakeServiceRentals.h"
-#include "tests/support/FakeServiceCitiesLeaveSms.h"
-#include "tests/support/FakeServiceAdminRoles.h"
-#include "tests/support/FakeServiceBusinessRules.h"
-#include "tests/support/FakeServiceEquipment.h"
-#include "tests/support/FakeServiceQuotationSaves.h"
-#include "tests/support/FakeServiceBoardNotes.h"
-#include "tests/support/FakeServiceEOrders.h"
-#include "tests/support/FakeServiceVehicles.h"
-#include "tests/support/FakeServiceStockTransfers.h"
-#include "tests/support/FakeServiceDrayage.h"
-#include "tests/support/FakeLoadingYard.h"
-#include "tests/support/FakeServiceFeeShares.h"
-#include "tests/support/FakeServiceGoods.h"
-#include "tests/support/FakeServiceWmsFees.h"
-#include "tests/support/FakeServiceTransfers.h"
-#include "tests/support/FakeServiceTransportLists.h"
-#include "tests/support/FakeServiceVehicleDispatch.h"
-#include "tests/support/StoreStatements.h"
-#include "tests/support/FakeServiceWriteOffLists.h"
-#include "tests/support/FakeServiceSampleLists.h"
-#include "tests/support/FakeServiceTOrderReceipts.h"
-#include "tests/support/FakeServiceWaybillChain.h"
+#include "tests/support/SeededBooks.h"
 
 #include "src/crypto/Base64.h"
 #include "src/text/Encoding.h"
@@ -90,55 +53,12 @@ HttpReply FakeJsonReply(const std::string& json)
     return HttpReply::Sized(200, json, "Content-Type: application/json;charset=UTF-8\r\n");
 }
 
-FakeService::FakeService(const std::string& storeFile) : m_records(std::make_shared<FakeRecordStore>(storeFile))
+FakeService::FakeService(const std::string& storeFile)
+    : m_records(storeFile.empty() ? NewSeededBooks() : std::make_shared<FakeRecordStore>(storeFile))
 {
-    SeedFleetMaintenance(*m_records);
-    SeedFleetRecords(*m_records);
-    // The receivable charges before the customer bills that hold them.
-    SeedCharges(*m_records);
-    SeedVehicleBooks(*m_records);
-    SeedMasterData(*m_records);
-    SeedRememberedInputs(*m_records);
-    SeedLayouts(*m_records);
-    SeedMasterContracts(*m_records);
-    SeedMasterProjects(*m_records);
-    SeedMasterRoutes(*m_records);
-    SeedMasterQuotations(*m_records);
-    SeedMasterBasicData(*m_records);
-    SeedRentals(*m_records);
-    SeedCitiesLeaveSms(*m_records);
-    SeedAdminAccounts(*m_records);
-    SeedAdminStaff(*m_records);
-    SeedAdminRoles(*m_records);
-    SeedSettings(*m_records);
-    SeedOpLog(*m_records);
-    SeedBusinessRules(*m_records);
-    SeedEquipment(*m_records);
-    SeedQuotationSaves(*m_records);
-    SeedBoardNotes(*m_records);
-    SeedEOrders(*m_records);
-    SeedTransportExpenses(*m_records);
-    SeedDispatchBills(*m_records);
-    SeedDrayageRuns(*m_records);
-    LoadingYard::Seed(*m_records);
-    // The money books outlive a stand-in: each new one starts them from their samples again.
-    SeedCashChain(*m_records);
-    SeedJournal(*m_records);
-    SeedWaybillMoneyChain(*m_records);
-    SeedInvoiceChain(*m_records);
-    SeedReferenceLookups(*m_records); // completing the invoicing's regions
-    SeedWmsMasterGoods(*m_records);
-    SeedWmsFees(*m_records);
-    SeedPayables(*m_records);
-    // The statements of every kind are records of the store from the start (after the charges
-    // the customer bills attach).
-    SeedStoredStatements(*m_records);
-    // The write-off pages' samples are records of the store from the start, so every page
-    // listing their kinds counts them alike, whichever page is asked first.
-    SeedWriteOffListDocuments(*m_records);
-    SeedListedWaybills(*m_records);
-    SeedTOrderReceipts(*m_records);
-    SeedWholeWaybills(*m_records);
+    // A kept store takes the samples it does not hold yet.
+    if (!storeFile.empty())
+        SeedBooks(*m_records);
     SetDefaultJson(R"({"code":"0","msg":"ok"})");
     if (m_delay.On())
         m_server.SetAnswerDelay([this](const HttpRecorded& request) {

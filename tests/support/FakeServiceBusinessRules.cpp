@@ -69,11 +69,13 @@ void Keep(FakeRecordStore& store, const StoreTable& table, const std::optional<R
     (void)store.Insert(table, *store_replies::NodeOf(fields));
 }
 
-void KeepOption(FakeRecordStore& store, const std::string& branch, const std::string& name, const std::string& value)
+// stamp: when the service took the option (a save's now).
+void KeepOption(FakeRecordStore& store, const std::string& branch, const std::string& name, const std::string& value,
+                const std::string& stamp = store_replies::NowText())
 {
     Keep(store, kBranchOptionRecords, HeldOption(store, branch, name),
          {{"company_id", "1001"}, {"department_id", branch}, {"name", name}, {"value", value},
-          {"update_time", store_replies::NowText()}});
+          {"update_time", stamp}});
 }
 
 void KeepRule(FakeRecordStore& store, const std::string& branch, const std::string& table, Record fields)
@@ -186,6 +188,9 @@ void SeedBusinessRules(FakeRecordStore& store)
     KeepRule(store, "9", "RZ_TRANSPORT_ORDER", Rule("YF", "3", "77", "1", "1"));
     KeepRule(store, "15", "RZ_SHIPPING_ORDER", Rule("NB", "4", "88", "0", "1"));
     KeepRule(store, "15", "RZ_TRANSPORT_ORDER", Rule("NF", "3", "12", "1", "1"));
+    // The sample options were saved as the day opened, at the hour the test day begins: the same
+    // books whatever the hour they are seeded at.
+    const std::string taken = store_replies::DaysAgo(0) + " 10:00:00";
     for (const auto& [name, value] :
          std::vector<std::pair<const char*, const char*>>{{"fee_decimal_2", "2"},
                                                           {"s_order_fee_decimal_2", "2"},
@@ -204,17 +209,17 @@ void SeedBusinessRules(FakeRecordStore& store)
                                                           {"track_show_driver", "1"},
                                                           {"check_sorder_fee", "1"},
                                                           {"inspect_advance_days", "15"}})
-        KeepOption(store, "7", name, value);
-    KeepOption(store, "7", "money_symbol", Utf8(u8"￥"));
+        KeepOption(store, "7", name, value, taken);
+    KeepOption(store, "7", "money_symbol", Utf8(u8"￥"), taken);
     for (const auto& [name, value] : std::vector<std::pair<const char*, const char*>>{
              {"fee_decimal_2", "1"}, {"query_time_range", "62"}, {"multi_bill", "0"}, {"s_order_ui", "s2"}})
-        KeepOption(store, "15", name, value);
+        KeepOption(store, "15", name, value, taken);
     for (const auto& [name, value] :
          std::vector<std::pair<const char*, const char*>>{{"fee_decimal_2", "2"},
                                                           {"query_time_range", "45"},
                                                           {"multi_bill", "0"},
                                                           {"billing_window", "7"}})
-        KeepOption(store, "9", name, value);
+        KeepOption(store, "9", name, value, taken);
 }
 
 std::string BusinessRulesAnswer(FakeRecordStore& store, const std::string& path, const CAPPParamItem& params)

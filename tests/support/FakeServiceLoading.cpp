@@ -681,7 +681,12 @@ std::string FakeService::LoadingYard::UnloadingPoints(const CAPPParamItem& param
             rows.push_back(&point);
         return YardPage(rows, params);
     }
+    // The points still to arrive for an arrival, those arrived for its undoing.
+    const std::string state = params.GetChildValue("transport_order_state");
     for (const Fields& goods : found->goods) {
+        const std::string held = YardValue(goods, "transport_order_state");
+        if (!state.empty() && !held.empty() && held != state)
+            continue;
         const std::string station = YardValue(goods, "dest_station_name");
         auto point = std::find_if(points.begin(), points.end(),
                                   [&station](const Fields& each) { return YardValue(each, "dest_station_name") == station; });

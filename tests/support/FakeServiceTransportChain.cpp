@@ -263,7 +263,7 @@ void BringToCentre(const FakeRecordStore::Record& waybill, const char* waybillSt
 } // namespace centre_arrivals
 
 void MoveWaybill(FakeRecordStore& store, const std::string& waybillId, const char* waybillState,
-                 const std::string& orderId, const std::string& vehicleNumber)
+                 const std::string& orderId, const std::string& vehicleNumber, const std::string& site)
 {
     if (waybillId.empty() || !store.Find(kWaybillRecords, waybillId))
         return;
@@ -272,17 +272,18 @@ void MoveWaybill(FakeRecordStore& store, const std::string& waybillId, const cha
                                       {"transport_order_id", waiting ? "" : orderId}};
     centre_arrivals::BringToCentre(*store.Find(kWaybillRecords, waybillId), waybillState, fields);
     (void)store.Update(kWaybillRecords, waybillId, fields);
-    TrackWaybill(store, waybillId, MoveType(waybillState), MoveText(waybillState, vehicleNumber));
+    TrackWaybill(store, waybillId, MoveType(waybillState), MoveText(waybillState, vehicleNumber), site);
 }
 
-void TrackWaybill(FakeRecordStore& store, const std::string& waybillId, const char* opType, const std::string& text)
+void TrackWaybill(FakeRecordStore& store, const std::string& waybillId, const char* opType, const std::string& text,
+                  const std::string& site)
 {
     const std::optional<FakeRecordStore::Record> waybill = store.Find(kWaybillRecords, waybillId);
     if (!waybill)
         return;
     // The event stands at the branch that took the step: the destination once arrived.
     const bool arrived = waybill->count("shipping_order_state") != 0 && waybill->at("shipping_order_state") == "arrived";
-    const auto site = waybill->find(arrived ? "dest_station" : "origin_station");
+    const auto station = waybill->find(arrived ? "dest_station" : "origin_station");
     CAPPParamItem event;
     event.AddChild("order_type", "s_order");
     event.AddChild("order_id", waybillId);
@@ -290,7 +291,9 @@ void TrackWaybill(FakeRecordStore& store, const std::string& waybillId, const ch
     event.AddChild("department_id", store_replies::Field(*waybill, "department_id"));
     event.AddChild("op_type", opType);
     event.AddChild("op_time", store_replies::NowText());
-    event.AddChild("site_name", site != waybill->end() ? site->second : std::string());
+    event.AddChild("site_name", !site.empty()                 ? site
+                                : station != waybill->end() ? station->second
+                                                            : std::string());
     event.AddChild("descr", text);
     (void)store.Insert(kTrackingRecords, event);
 }

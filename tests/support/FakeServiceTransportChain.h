@@ -36,11 +36,14 @@ void KeepTransportOrder(FakeRecordStore& store, const CAPPParamItem& order);
 // the state is the waiting one), each with its tracking event.
 void MoveLoadedWaybills(FakeRecordStore& store, const CAPPParamItem& order, const char* waybillState);
 // One waybill the same way, on the order of that id and vehicle; a waybill the store does not
-// hold is left alone.
+// hold is left alone. A site names where the step happened (the unloading point it arrived at);
+// without one the event stands at the waybill's origin, or its destination once arrived.
 void MoveWaybill(FakeRecordStore& store, const std::string& waybillId, const char* waybillState,
-                 const std::string& orderId, const std::string& vehicleNumber);
-// A tracking event of the waybill, as 查货 lists it (the text in the service's UTF-8).
-void TrackWaybill(FakeRecordStore& store, const std::string& waybillId, const char* opType, const std::string& text);
+                 const std::string& orderId, const std::string& vehicleNumber, const std::string& site = {});
+// A tracking event of the waybill, as 查货 lists it (the text in the service's UTF-8), at the
+// site as MoveWaybill places it.
+void TrackWaybill(FakeRecordStore& store, const std::string& waybillId, const char* opType, const std::string& text,
+                  const std::string& site = {});
 // The tracking events of a waybill, in the order they happened.
 [[nodiscard]] std::vector<std::map<std::string, std::string>> WaybillEvents(FakeRecordStore& store,
                                                                         const std::string& waybillId);

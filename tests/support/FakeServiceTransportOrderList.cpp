@@ -177,6 +177,66 @@ std::string ListInboundOrders(FakeRecordStore& store, const CAPPParamItem& param
     return reply.ToJson();
 }
 
+// An arrival or its undoing names the unloading points it is for, one item each; an item
+// without a point is the whole order.
+bool StepsByUnloadingPoint(const OrderChange& change)
+{
+    return change.field != nullptr && std::string(change.field) == "transport_order_state" &&
+           (std::string(change.value) == "arrived" || (change.from != nullptr && std::string(change.from) == "arrived"));
+}
+
+std::set<std::string> PointsNamedFor(const CAPPParamItem& params, const std::string& id)
+{
+    std::set<std::string> points;
+    if (const CAPPParamItem* items = params.FindChild("items"))
+        for (const auto& item : items->children)
+            if (item->GetChildValue("id") == id && !item->GetChildValue("dest_station_name").empty())
+                points.insert(item->GetChildValue("dest_station_name"));
+    return points;
+}
+
+// A goods row goes with the step when the request names no point, when it is unloaded at a named
+// point, or when it names no point of its own (it leaves the truck with the first).
+bool TakesPart(const CAPPParamItem& row, const std::set<std::string>& points)
+{
+    const std::string point = row.GetChildValue("dest_station_name");
+    return points.empty() || point.empty() || points.count(point) != 0;
+}
+
+// Whether the step may go: some row at the named points holds the state it moves from; a step of
+// the whole order (no point named, or a truck without goods rows) asks the order's own state.
+bool PointsAreInStep(const CAPPParamItem& order, const std::set<std::string>& points, const char* from)
+{
+    const CAPPParamItem* goods = order.FindChild(kListGoods);
+    if (points.empty() || goods == nullptr || goods->children.empty())
+        return order.GetChildValue("transport_order_state") == from;
+    return std::any_of(goods->children.begin(), goods->children.end(), [&](const auto& row) {
+        return TakesPart(*row, points) && row->GetChildValue("transport_order_state") == from;
+    });
+}
+
+// The goods at the points take the state, their waybills arriving (or back on their way) at their
+// point; the truck has arrived once none of its goods is still on the way.
+void StepAtPoints(FakeRecordStore& store, CAPPParamItem& order, const std::set<std::string>& points,
+                  const OrderChange& change)
+{
+    CAPPParamItem* goods = order.FindChild(kListGoods);
+    bool underway = false;
+    if (goods != nullptr) {
+        for (const auto& row : goods->children) {
+            if (TakesPart(*row, points) && row->GetChildValue("transport_order_state") == change.from) {
+                row->SetChildValue("transport_order_state", change.value);
+                MoveWaybill(store, row->GetChildValue("shipping_order_id"), WaybillStateAfter(change.value),
+                            order.GetChildValue("id"), order.GetChildValue("vehicle_number"),
+                            row->GetChildValue("dest_station_name"));
+            }
+            underway = underway || row->GetChildValue("transport_order_state") == "working";
+        }
+    }
+    const bool arriving = std::string(change.value) == "arrived";
+    order.SetChildValue(change.field, arriving && underway ? "working" : change.value);
+}
+
 std::string ChangeTransportOrders(FakeRecordStore& store, const std::string& path, const CAPPParamItem& params)
 {
     const OrderChange* change = nullptr;
@@ -184,14 +244,22 @@ std::string ChangeTransportOrders(FakeRecordStore& store, const std::string& pat
         if (path == entry.path)
             change = &entry;
     std::vector<std::unique_ptr<CAPPParamItem>> orders;
+    std::set<std::string> taken;
+    // An order named by several items (one per unloading point) takes the step once.
     for (const std::string& named : OrderIdsNamed(params))
-        orders.push_back(NamedOrder(store, named));
+        if (taken.insert(named).second)
+            orders.push_back(NamedOrder(store, named));
     // The service takes all or nothing: one order not invalidated refuses the delete, one order
     // out of the state the step leaves refuses the step.
+    const bool byPoint = StepsByUnloadingPoint(*change);
     for (const auto& order : orders) {
         if (change->field == nullptr && order->GetChildValue("is_invalid") != "1")
             return OrderListRefusal("409", u8"只能删除已作废的运输单");
-        if (change->from != nullptr && order->GetChildValue("transport_order_state") != change->from)
+        const bool inStep =
+            change->from == nullptr ||
+            (byPoint ? PointsAreInStep(*order, PointsNamedFor(params, order->GetChildValue("id")), change->from)
+                     : order->GetChildValue("transport_order_state") == change->from);
+        if (!inStep)
             return FakeRecordStore::OutOfOrder(kTransportOrderRecords, order->GetChildValue("number"));
     }
     CAPPParamItem reply;
@@ -206,11 +274,14 @@ std::string ChangeTransportOrders(FakeRecordStore& store, const std::string& pat
             gone->AddChild("is_deleted", "1");
             continue;
         }
-        order->SetChildValue(change->field, change->value);
+        if (byPoint)
+            StepAtPoints(store, *order, PointsNamedFor(params, id), *change);
+        else
+            order->SetChildValue(change->field, change->value);
         if (change->stamp != nullptr)
             if (const std::string time = SentValueFor(params, id, change->stamp); !time.empty())
                 order->SetChildValue(change->stamp, time);
-        if (change->from != nullptr) {
+        if (change->from != nullptr && !byPoint) {
             // The loaded goods travel with their truck.
             if (CAPPParamItem* goods = order->FindChild(kListGoods))
                 for (const auto& row : goods->children)
@@ -242,9 +313,12 @@ std::string ListLoadedGoods(FakeRecordStore& store, const CAPPParamItem& params)
             row->name = "item";
             row->SetChildValue("transport_order_id", order->GetChildValue("id"));
             row->SetChildValue("t_number", order->GetChildValue("number"));
-            for (const char* field : {"dispatch_time", "transport_order_state", "transport_type", "vehicle_number",
-                                      "driver_name", "driver_phone", "dest_station_name"})
+            for (const char* field : {"dispatch_time", "transport_type", "vehicle_number", "driver_name", "driver_phone"})
                 row->SetChildValue(field, order->GetChildValue(field));
+            // A row's own state and unloading point (目的网点) stand; the truck's fill what it lacks.
+            for (const char* field : {"transport_order_state", "dest_station_name"})
+                if (row->GetChildValue(field).empty())
+                    row->SetChildValue(field, order->GetChildValue(field));
         }
     }
     const size_t total = items->children.size();

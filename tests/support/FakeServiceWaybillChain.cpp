@@ -572,7 +572,13 @@ std::string WaybillListAnswer(FakeRecordStore& store, const std::string& path, c
     reply.AddChild("total", std::to_string(total));
     reply.AddObject("sum")->AddChild("total_rows", std::to_string(total));
     CAPPParamItem* items = reply.AddArray("items");
-    for (const FakeRecordStore::Record& waybill : page)
-        store.WriteRecord(waybill, *items->AddObject("item"));
+    for (const FakeRecordStore::Record& waybill : page) {
+        CAPPParamItem* row = items->AddObject("item");
+        store.WriteRecord(waybill, *row);
+        // The receipt's state is the receipt book's, which 回单管理 reads: both show one state.
+        const std::optional<FakeRecordStore::Record> receipt = store.Find(kReceiptRecords, waybill.at("id"));
+        if (receipt && receipt->count("receipt_state") != 0)
+            row->SetChildValue("receipt_state", receipt->at("receipt_state"));
+    }
     return reply.ToJson();
 }

@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -106,6 +107,75 @@ TEST(FakeServiceTransportChain, AnAcceptedWaybillIsLoadedDepartsAndArrivesWithIt
     // Its arrival undone, it is on its way again.
     ASSERT_EQ(Ask(fake, "/api/unarrivedRZTransportOrder", Named(order))->GetChildValue("code"), "0");
     EXPECT_EQ(WaybillState(fake, waybill), "transit");
+}
+
+// Fault: the arrival at 义乌国际商贸城网点 was tracked at the waybill's destination, and every
+// waybill of the truck arrived with the first point.
+TEST(FakeServiceTransportChain, ATruckArrivesPointByPointAndEachWaybillIsTrackedWhereItWasUnloaded)
+{
+    FakeService fake;
+    const std::string yiwu = platform::GbkToUtf8String("义乌国际商贸城网点");
+    const std::string beilun = platform::GbkToUtf8String("宁波北仑网点");
+    const std::string order = NewTruckOrder(fake);
+    ASSERT_FALSE(order.empty());
+    std::vector<std::string> waybills;
+    for (const std::string& point : {yiwu, beilun}) {
+        const std::string waybill = SaveWaybill(fake);
+        ASSERT_EQ(Ask(fake, "/api/acceptRZSOrder", Named(waybill))->GetChildValue("code"), "0");
+        ASSERT_EQ(Ask(fake, "/api/insertRZTransportOrderRelateGoods",
+                      R"({"items":[{"transport_order_id":")" + order + R"(","shipping_order_id":")" + waybill +
+                          R"(","dest_station_name":")" + point + R"(","iseq":"1"}]})")
+                      ->GetChildValue("code"),
+                  "0");
+        waybills.push_back(waybill);
+    }
+    ASSERT_EQ(Ask(fake, "/api/departRZTransportOrder", Named(order))->GetChildValue("code"), "0");
+    const auto arriveAt = [&](const char* path, const std::string& point) {
+        return Ask(fake, path,
+                   R"({"items":[{"id":")" + order + R"(","dest_station_name":")" + point +
+                       R"(","arrived_time":"2026-12-19 15:00:00"}]})")
+            ->GetChildValue("code");
+    };
+    const auto pointsStill = [&](const char* state) {
+        std::vector<std::string> names;
+        const auto reply = Ask(fake, "/api/queryRZUnloadingPoint",
+                               R"({"id":")" + order + R"(","transport_order_state":")" + state + R"(","rows":"40"})");
+        if (const CAPPParamItem* items = reply->FindChild("items"))
+            for (const auto& item : items->children)
+                names.push_back(item->GetChildValue("dest_station_name"));
+        return names;
+    };
+    EXPECT_EQ(pointsStill("working"), (std::vector<std::string>{yiwu, beilun}));
+
+    ASSERT_EQ(arriveAt("/api/arrivedRZTransportOrder", yiwu), "0");
+    EXPECT_EQ(WaybillState(fake, waybills[0]), "arrived");
+    EXPECT_EQ(WaybillState(fake, waybills[1]), "transit");
+    const auto events = WaybillEvents(fake.RecordStore(), waybills[0]);
+    ASSERT_FALSE(events.empty());
+    EXPECT_EQ(events.back().at("op_type"), "arrive");
+    EXPECT_EQ(events.back().at("site_name"), yiwu);
+    // The truck is still on its way to its other point, which is the one left to confirm.
+    EXPECT_EQ(RowOf(*DepartureRecords(fake), "id", order)->GetChildValue("transport_order_state"), "working");
+    EXPECT_EQ(pointsStill("working"), std::vector<std::string>{beilun});
+    EXPECT_EQ(pointsStill("arrived"), std::vector<std::string>{yiwu});
+    // 运输明细 shows each waybill at its own point (目的网点) in its own state.
+    const auto goods = Ask(fake, "/api/queryRZTransportOrderGoods", R"({"offset":"0","rows":"100"})");
+    for (const auto& [waybill, point, state] : {std::tuple{waybills[0], yiwu, "arrived"},
+                                                std::tuple{waybills[1], beilun, "working"}}) {
+        const CAPPParamItem* row = RowOf(*goods, "shipping_order_id", waybill);
+        ASSERT_NE(row, nullptr) << waybill;
+        EXPECT_EQ(row->GetChildValue("dest_station_name"), point);
+        EXPECT_EQ(row->GetChildValue("transport_order_state"), state);
+    }
+
+    ASSERT_EQ(arriveAt("/api/arrivedRZTransportOrder", beilun), "0");
+    EXPECT_EQ(WaybillEvents(fake.RecordStore(), waybills[1]).back().at("site_name"), beilun);
+    EXPECT_EQ(RowOf(*DepartureRecords(fake), "id", order)->GetChildValue("transport_order_state"), "arrived");
+    // The second point taken back: its waybill is on its way again, the first stays arrived.
+    ASSERT_EQ(arriveAt("/api/unarrivedRZTransportOrder", beilun), "0");
+    EXPECT_EQ(WaybillState(fake, waybills[0]), "arrived");
+    EXPECT_EQ(WaybillState(fake, waybills[1]), "transit");
+    EXPECT_EQ(RowOf(*DepartureRecords(fake), "id", order)->GetChildValue("transport_order_state"), "working");
 }
 
 TEST(FakeServiceTransportChain, AWaybillTakenOffItsTruckOrOnAVoidedOneWaitsAgain)

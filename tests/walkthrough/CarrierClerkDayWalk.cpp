@@ -321,7 +321,7 @@ void ConfirmTheArrival(Walkthrough& w, HWND grid)
     ExpectIdle(w, grid);
 }
 
-// Shows: a carrier clerk's day: 开单's waybill is accepted, loaded in 智能调度, departs and arrives on 发车记录, its receipt signed; 查货 shows every step
+// Shows: a carrier clerk's day: 开单's waybill is accepted, loaded in 智能调度, departs and arrives on 发车记录 at its unloading point, its receipt signed; 查货 shows every step where it happened
 TEST(CarrierClerkDayWalk, TheWaybillGoesOnATruckThatDepartsAndArrivesAndCargoSearchShowsEveryStep)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
@@ -356,6 +356,11 @@ TEST(CarrierClerkDayWalk, TheWaybillGoesOnATruckThatDepartsAndArrivesAndCargoSea
         const std::string truck = kTruck;
         ExpectTrackedByCargoSearch(w, {"已开单，待受理", "已受理，待发运", "已装车，车辆" + truck, "已发车，车辆" + truck,
                                        "已到达，车辆" + truck, "回单已签收，签收人李四"});
+        // The arrival stands where the truck unloaded it, the point chosen in 智能调度, not at the
+        // waybill's 到站 宁波.
+        HWND tracking = w.Grid("描述");
+        ASSERT_NE(tracking, nullptr);
+        w.ExpectInRow(tracking, 4, "宁波北仑网点");
     });
 }
 

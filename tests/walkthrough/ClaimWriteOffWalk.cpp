@@ -24,7 +24,7 @@ bool ClaimWoSends(const FakeCall& call, const std::string& field)
     return call.json.find(platform::GbkToUtf8String(field)) != std::string::npos;
 }
 
-// Shows: 报销核销 writes an approved claim off once and closes and reopens claims
+// Shows: 报销核销 writes an approved claim off once by F2, saying it saved, and closes and reopens claims
 TEST(ClaimWriteOffWalk, ApprovedClaimsAreWrittenOffOnceClosedReopenedAndOpened)
 {
     UseWalkScreen(1600, 900);
@@ -61,10 +61,12 @@ TEST(ClaimWriteOffWalk, ApprovedClaimsAreWrittenOffOnceClosedReopenedAndOpened)
         w.ChooseFromDropDownAt(dialog, "支付方式:", POINT{payment.box.right + 140, payment.Centre().y}, "现金");
         w.SavePng(dialog, "claim-write-off-form");
         w.MarkCalls();
-        w.Click("保存", dialog);
+        // F2 saves as 保存 does, and the user is told it saved.
+        w.Key(VK_F1 + 1);
         const FakeCall booked = w.ExpectCall("/api/v1/verificationExpense");
         EXPECT_TRUE(ClaimWoSends(booked, "\"bill_id\":\"9503\"")) << booked.json;
         EXPECT_TRUE(ClaimWoSends(booked, "\"amount\":\"345")) << booked.json;
+        w.Expect("保存信息成功!");
         w.ExpectGone("核销金额:");
         EXPECT_EQ(w.Service().CallsTo("/api/v1/verificationExpense").size(), 1u);
         EXPECT_EQ(w.Service().RecordStore().Find(kClaimRecords, "9503")->at("v_amount"), "345");

@@ -185,7 +185,7 @@ void ExpectSummaryAddsUp(const platform::test::PrintedJob& job, const std::strin
     }
 }
 
-// Shows: 客户账单 opens a bill; 添加 attaches a charge, 删除 takes a line off, 保存 stores it, 打印 prints
+// Shows: 客户账单 opens a bill; 添加 attaches a charge, 删除 takes a line off, 保存 stores it, 打印 prints, 添加发票 opens an invoice showing the bill's number
 TEST(CustomerBillWalk, ABillIsOpenedGivenAChargeLosesALineAndIsSaved)
 {
     UseWalkScreen(1600, 900);
@@ -286,6 +286,12 @@ TEST(CustomerBillWalk, ABillIsOpenedGivenAChargeLosesALineAndIsSaved)
         platform::test::RecordPrintJobs(false);
         ASSERT_FALSE(jobs.empty());
         ExpectSummaryAddsUp(jobs.back(), pdf, 52000);
+        // 添加发票: a new invoice of the bill, its number shown as 账单单号 before it is saved.
+        ClickLowest(w, bill, "添加发票");
+        const HWND invoice = w.ExpectWindow("开票信息");
+        walk_picture::ExpectBesideCaption(w, invoice, "账单单号:", "ZD202612001");
+        w.Click("退出", invoice);
+        w.ExpectGone("开票信息");
         w.Click("退出", bill);
         w.ExpectGone("客户账单【ZD202612001】");
 

@@ -772,8 +772,7 @@ TEST(ExcelImportWalk, ImportingTheWorkbookAgainSendsOnlyRowsThatNeverWent)
             w.Expect("共读取120条记录", dialog);
             w.Click("开始", dialog);
             if (c.fault == FakeFault::Silent) {
-                while (w.Service().CallsTo("/api/insertRZSOrder").size() < 2)
-                    (void)w.ExpectCall("/api/insertRZSOrder");
+                ASSERT_TRUE(w.WaitFor([&] { return w.Service().CallsTo("/api/insertRZSOrder").size() >= 2; }));
                 w.Click("×", dialog);
                 HWND question = ExpectStopQuestion(w);
                 ASSERT_NE(question, nullptr);

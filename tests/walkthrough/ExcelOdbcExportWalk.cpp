@@ -143,12 +143,12 @@ TEST(ExcelOdbcExportWalk, AGridTheDriverRefusesShowsItsWordsAndLeavesNoFile)
     OdbcOpenedFiles opened;
     Walkthrough walk;
     walk.Run([](Walkthrough& w) {
-        // Two of the card list's columns are captioned 登记人; a sheet's heading row cannot say
-        // which is which, so the driver refuses the table.
-        HWND grid = OpenPage(w, "fleetmgr", "油卡管理", "1000113300012345679", 8);
-        const std::string path = w.Folder().File("cards-odbc.xls");
+        // Two of the rate list's columns are captioned 费用类型 (the fee's kind and its class); a
+        // sheet's heading row cannot say which is which, so the driver refuses the table.
+        HWND grid = OpenPage(w, "storekeeper", "仓储费率管理", "FL5001", 40);
+        const std::string path = w.Folder().File("rates-odbc.xls");
         ExportPage(w, grid, path);
-        const std::string refusal = "[Tavo][Excel 驱动程序] 字段 '登记人' 在定义中出现了不止一次";
+        const std::string refusal = "[Tavo][Excel 驱动程序] 字段 '费用类型' 在定义中出现了不止一次";
         HWND box = w.ExpectBox(refusal);
         w.SavePng(box, "odbc-export-refused");
         w.Click("确定", box);

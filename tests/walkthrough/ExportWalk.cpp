@@ -147,6 +147,34 @@ TEST(ExportWalk, TheServiceExportHoldsTheListedWaybillsUnderANameThatSaysWorkboo
     });
 }
 
+// Fault: 回单状态 stood empty in the export while 回单管理 showed the receipts signed, handed in
+// and sent: the waybill list the export reads carried no receipt state of its own.
+// Shows: 批量操作 → EXCEL导出 by the 客服 template writes each waybill's 回单状态 as 回单管理 shows it
+TEST(ExportWalk, TheCustomerServiceExportShowsEachReceiptInTheStateTheReceiptListShows)
+{
+    UseWideScreen();
+    OpenedFiles opened;
+    Walkthrough walk;
+    walk.Run([&opened](Walkthrough& w) {
+        (void)OpenExportList(w);
+        const std::string typed = w.Folder().File("receipts.xls");
+        platform::test::PushFileAnswer({typed});
+        w.Click("批量操作");
+        w.ChooseMenuItem("EXCEL导出");
+        HWND chooser = w.Root(w.Expect("模板名称:").window);
+        w.ChooseFromDropDown(chooser, "模板名称:", "运单导出（客服）");
+        w.Click("确定", chooser);
+        (void)w.ExpectCall("/api/exportRZSOrder");
+        ASSERT_TRUE(w.WaitUntil([&] { return !opened.List().empty(); }, 30000)) << "no folder was shown";
+        const std::string book = FileBytes(typed);
+        ASSERT_FALSE(book.empty());
+        EXPECT_NE(book.find(Utf16BytesOfGbk("回单状态")), std::string::npos);
+        // The receipts' states of 回单管理 (HZ2612170003 to HZ2612170007), as words.
+        for (const char* word : {"已签收", "已交回", "已发出", "已收回", "已返厂"})
+            EXPECT_NE(book.find(Utf16BytesOfGbk(word)), std::string::npos) << platform::GbkToUtf8String(word);
+    });
+}
+
 // The save dialog of the service's export names each kind of file once, as the program lists
 // them: a choice that already shows its patterns does not show them a second time.
 // Shows: 运单管理's EXCEL导出 save dialog names each file type once

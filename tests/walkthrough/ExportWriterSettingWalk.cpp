@@ -1,6 +1,6 @@
 // 业务规则's 用Excel驱动导出: ticked, the machine keeps "export_use_sql" and a list's .xls export goes
-// through the spreadsheet driver, which refuses 油卡管理's two columns captioned 登记人 in its own
-// words; unticked again, the same export is written by the program's own workbook writer.
+// through the spreadsheet driver, which refuses 仓储费率管理's two columns captioned 费用类型 in its
+// own words; unticked again, the same export is written by the program's own workbook writer.
 
 #include "tests/walkthrough/FarTile.h"
 #include "tests/walkthrough/WalkScreen.h"
@@ -67,10 +67,10 @@ TEST(ExportWriterSettingWalk, TheBoxChoosesTheWriterOfTheNextExport)
     g_writerOpened = 0;
     platform::SetShellLauncher(&NoteWriterOpened);
     Walkthrough walk;
-    // The fleet manager, who also keeps the branch's business rules, exports its fuel cards.
+    // The warehouse keeper, who also keeps the branch's business rules, exports its rates.
     walk.Service().GrantRight("setup_rule");
     walk.Run([](Walkthrough& w) {
-        w.LogIn("fleetmgr");
+        w.LogIn("storekeeper");
         OpenFarTile(w, "业务规则");
         HWND rules = w.Root(w.Expect("单号规则").window);
         Spot box = DriverBox(w);
@@ -82,14 +82,14 @@ TEST(ExportWriterSettingWalk, TheBoxChoosesTheWriterOfTheNextExport)
         w.SavePng(rules, "export-writer-setting");
 
         MenuFromTheTop(w);
-        OpenFarTile(w, "油卡管理");
-        HWND grid = w.Grid("1000113300012345679");
+        OpenFarTile(w, "仓储费率管理");
+        HWND grid = w.Grid("FL5001");
         ASSERT_NE(grid, nullptr);
-        w.ExpectRows(grid, 8);
+        w.ExpectRows(grid, 40);
         ExpectIdle(w, grid);
-        const std::string refused = w.Folder().File("cards-driver.xls");
+        const std::string refused = w.Folder().File("rates-driver.xls");
         ExportCards(w, grid, refused);
-        const std::string refusal = "[Tavo][Excel 驱动程序] 字段 '登记人' 在定义中出现了不止一次";
+        const std::string refusal = "[Tavo][Excel 驱动程序] 字段 '费用类型' 在定义中出现了不止一次";
         HWND refusalBox = w.ExpectBox(refusal);
         w.Click("确定", refusalBox);
         w.ExpectGone(refusal);
@@ -101,8 +101,8 @@ TEST(ExportWriterSettingWalk, TheBoxChoosesTheWriterOfTheNextExport)
         ASSERT_TRUE(box);
         w.ClickAt(POINT{box.box.left + 8, box.Centre().y});
         EXPECT_TRUE(w.WaitUntil([] { return StoredSetting() == "0"; }));
-        w.Click("油卡管理");
-        const std::string written = w.Folder().File("cards-own.xls");
+        w.Click("仓储费率管理");
+        const std::string written = w.Folder().File("rates-own.xls");
         ExportCards(w, grid, written);
         EXPECT_TRUE(w.WaitUntil([&] { return PathFileExists(written.c_str()) != FALSE && g_writerOpened > 0; }, 20000));
     });

@@ -40,7 +40,7 @@ void Pick(Walkthrough& w, HWND window, const std::string& caption, const std::st
     w.ChooseFromDropDownAt(window, caption, POINT{label.box.right + offset, label.Centre().y}, entry);
 }
 
-// Shows: 客户对账's 开票 books an invoice with the chosen title's taxpayer number; 发票记录 lists it
+// Shows: 客户对账's 开票 opens an invoice showing the statement's number and books it with the chosen title's taxpayer number; 发票记录 lists it
 TEST(InvoiceWalk, AnInvoiceIsRecordedForAStatementAndListedWithItsInvoices)
 {
     Walkthrough walk(1600, 900);
@@ -62,6 +62,8 @@ TEST(InvoiceWalk, AnInvoiceIsRecordedForAStatementAndListedWithItsInvoices)
         const FakeCall customer = w.ExpectCall("/api/queryRZCustomer");
         EXPECT_TRUE(Sends(customer, "\"name\":\"杭州恒达纺织有限公司\"")) << customer.json;
         w.Expect("杭州恒达纺织有限公司", editor);
+        // The statement's number shows as 账单单号 before anything is saved.
+        walk_picture::ExpectBesideCaption(w, editor, "账单单号:", "DZ2026120001");
         w.TypeInto("开票金额:", "76.50");
         Pick(w, editor, "发票类型:", "增值税专用发票");
         // The title is typed or picked: the arrow at the box's right end opens its list.

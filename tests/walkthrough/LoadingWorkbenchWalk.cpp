@@ -330,4 +330,39 @@ TEST(LoadingWorkbenchWalk, ARemarkTypedWhileTheListsLoadIsShownAndSavedWhole)
     });
 }
 
+// Fault: the vehicles' answers, come after the truck's order, put the first vehicle of their list
+// into 车牌号码 over the truck's own plate, which the save then sent.
+// Shows: 智能调度 基本信息 shows the clicked truck's plate whenever the vehicles' answers come, and saves it
+TEST(LoadingWorkbenchWalk, TheTrucksPlateStaysWhenTheVehiclesAnswerLate)
+{
+    UseWalkScreen(1366, 768);
+    Walkthrough walk;
+    walk.Run([](Walkthrough& w) {
+        w.LogIn("dispatcher");
+        w.Service().HoldAnswers("/api/queryVehicle");
+        OpenFarTile(w, "智能调度");
+        HWND waiting = w.Grid("HZ2612180101");
+        ASSERT_NE(waiting, nullptr);
+        w.MarkCalls();
+        w.Click("浙A6L820");
+        (void)w.ExpectCall("/api/queryRZTransportOrder");
+        w.Click("基本信息");
+        const auto plate = [&] { return BoxRightOf(w, w.Root(waiting), w.Expect("车牌号码:", w.Root(waiting))).text; };
+        EXPECT_TRUE(w.WaitFor([&] { return plate() == "浙A6L820"; })) << plate();
+        w.Service().ReleaseAnswers();
+        ASSERT_TRUE(w.WaitUntilDone());
+        EXPECT_EQ(plate(), "浙A6L820");
+        // A remark makes the truck's order one to save.
+        w.TypeInto("备注:", "温州专车");
+        w.MarkCalls();
+        w.Key(VK_F1 + 1);
+        const FakeCall update = w.ExpectCall("/api/updateRZTransportOrder");
+        for (const char* field : {"\"vehicle_number\":\"浙A6L820\"", "\"remark\":\"温州专车\"", "\"driver_name\":\"吴天明\""})
+            EXPECT_NE(update.json.find(platform::GbkToUtf8String(field)), std::string::npos) << field << "\n"
+                                                                                                << update.json;
+        w.Expect("保存信息成功!");
+        EXPECT_EQ(w.Service().Loading().DocumentField("72001", "vehicle_number"), platform::GbkToUtf8String("浙A6L820"));
+    });
+}
+
 } // namespace loading_walk

@@ -25,7 +25,7 @@ HWND OpenReceiptList(Walkthrough& w)
     return grid;
 }
 
-// Shows: 回单管理 lists the sample receipts with their verbs
+// Shows: 回单管理 lists the sample receipts with their verbs, a receipt without a state as 待签收
 TEST(ReceiptsWalk, TheReceiptListShowsTheSampleReceiptsWithTheirVerbs)
 {
     UseWalkScreen();
@@ -39,6 +39,8 @@ TEST(ReceiptsWalk, TheReceiptListShowsTheSampleReceiptsWithTheirVerbs)
         for (const char* column : {"托运单号", "回单状态", "电子回单", "回单要求", "签收数", "收回数", "返厂数"})
             EXPECT_NE(std::find(header.begin(), header.end(), column), header.end())
                 << platform::GbkToUtf8String(column);
+        // A receipt the service keeps without a state (HZ2612170002) waits to be signed and says so.
+        w.ExpectInRow(grid, RowOf(w, grid, "HZ2612170002"), "待签收");
         // Nothing is ticked until the user ticks it.
         for (size_t row = 0; row < 8; ++row)
             EXPECT_FALSE(w.RowTicked(grid, row)) << "row " << row;

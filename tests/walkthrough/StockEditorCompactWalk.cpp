@@ -51,41 +51,68 @@ bool CompactSends(const FakeCall& call, const std::string& field)
     return call.json.find(platform::GbkToUtf8String(field)) != std::string::npos;
 }
 
+// When the customer's warehouse rate comes to the new order's editor.
+enum class RateAnswer { BeforeTheSave, AfterTheSave };
+
+// 新建 on the compact form, the customer picked and 保存 pressed: the priced fees go with the insert.
+void SaveNewCompactOrder(Walkthrough& w, RateAnswer answer)
+{
+    w.LogIn("storekeeper");
+    OpenFarTile(w, "入库单");
+    HWND grid = w.Grid("RK202612170001");
+    ASSERT_NE(grid, nullptr);
+    ExpectIdle(w, grid);
+    w.Click("新建");
+    HWND picker = w.ExpectWindow("客户选择");
+    HWND customers = w.Grid("杭州恒达纺织有限公司");
+    (void)picker;
+    const bool late = answer == RateAnswer::AfterTheSave;
+    if (late)
+        w.Service().HoldAnswers("/api/queryWMSRate");
+    w.MarkCalls();
+    w.DoubleClickAt(w.Rows(customers)[RowOf(w, customers, "杭州恒达纺织有限公司")].cells[1].Centre());
+    HWND editor = w.Root(w.Expect("杭州顺远物流有限公司【入库单】").window);
+    (void)w.ExpectCall("/api/queryWMSRate");
+    for (const char* caption : {"托盘数:", "发货单位:", "作业流程:", "执行人:", "集装箱号:"})
+        w.Expect(caption, editor);
+    // No fee bar and no fee field on the compact form.
+    for (const char* caption : {"应付费用", "应收费用", "费用合计:", "贴标签费:"})
+        w.ExpectGone(caption, editor);
+    if (!late)
+        w.SavePng(editor, "stock-in-compact");
+    w.MarkCalls();
+    w.Click("保存", editor);
+    if (late) {
+        // The save waits for the rate, and says so.
+        w.Expect("正在读取费率，读完后自动保存，请稍候...");
+        EXPECT_TRUE(w.Service().CallsTo("/api/v1/wms/in/insert").empty()) << "saved before the rate came";
+        w.Service().ReleaseAnswers();
+    }
+    const FakeCall save = w.ExpectCall("/api/v1/wms/in/insert");
+    for (const char* field : {"\"customer_id\":\"3001\"", "\"labeling_fee\":\"12.5\"", "\"total_fee\":\"42.5\""})
+        EXPECT_TRUE(CompactSends(save, field)) << field << "\n" << save.json;
+    const std::string number = SavedStockInNumber(w);
+    ASSERT_FALSE(number.empty());
+    w.Expect(number, editor);
+}
+
 // Shows: on the compact form ("w1"), 入库单 → 新建 shows no fee fields yet saves the priced fees
 TEST(StockEditorCompactWalk, ANewStockInOrderShowsNoFeeFieldsYetSavesItsPricedFees)
 {
     UseWalkScreen(1600, 900);
     Walkthrough walk;
     UseOrderForm(walk, "w1");
-    walk.Run([](Walkthrough& w) {
-        w.LogIn("storekeeper");
-        OpenFarTile(w, "入库单");
-        HWND grid = w.Grid("RK202612170001");
-        ASSERT_NE(grid, nullptr);
-        ExpectIdle(w, grid);
-        w.Click("新建");
-        HWND picker = w.ExpectWindow("客户选择");
-        HWND customers = w.Grid("杭州恒达纺织有限公司");
-        (void)picker;
-        w.MarkCalls();
-        w.DoubleClickAt(w.Rows(customers)[RowOf(w, customers, "杭州恒达纺织有限公司")].cells[1].Centre());
-        HWND editor = w.Root(w.Expect("杭州顺远物流有限公司【入库单】").window);
-        (void)w.ExpectCall("/api/queryWMSRate");
-        for (const char* caption : {"托盘数:", "发货单位:", "作业流程:", "执行人:", "集装箱号:"})
-            w.Expect(caption, editor);
-        // No fee bar and no fee field on the compact form.
-        for (const char* caption : {"应付费用", "应收费用", "费用合计:", "贴标签费:"})
-            w.ExpectGone(caption, editor);
-        w.SavePng(editor, "stock-in-compact");
-        w.MarkCalls();
-        w.Click("保存", editor);
-        const FakeCall save = w.ExpectCall("/api/v1/wms/in/insert");
-        for (const char* field : {"\"customer_id\":\"3001\"", "\"labeling_fee\":\"12.5\"", "\"total_fee\":\"42.5\""})
-            EXPECT_TRUE(CompactSends(save, field)) << field << "\n" << save.json;
-        const std::string number = SavedStockInNumber(w);
-        ASSERT_FALSE(number.empty());
-        w.Expect(number, editor);
-    });
+    walk.Run([](Walkthrough& w) { SaveNewCompactOrder(w, RateAnswer::BeforeTheSave); });
+}
+
+// Fault: 保存 pressed before the customer's rate came inserted the order without its priced fees.
+// Shows: on the compact form, 保存 pressed before the customer's rate came waits for it, says so, and saves the priced fees
+TEST(StockEditorCompactWalk, ASavePressedBeforeTheRateCameWaitsAndSavesThePricedFees)
+{
+    UseWalkScreen(1600, 900);
+    Walkthrough walk;
+    UseOrderForm(walk, "w1");
+    walk.Run([](Walkthrough& w) { SaveNewCompactOrder(w, RateAnswer::AfterTheSave); });
 }
 
 // The company charges packing and labels on stock-in orders by their counts.

@@ -388,17 +388,23 @@ void ExpectListed(Walkthrough& w, const std::string& number, const std::string& 
     w.ExpectInRow(list, RowOf(w, list, number), state);
 }
 
+// The stock-out order takes its goods off the shelf item by item; its HD-DT300 line, of which the
+// warehouse holds none, is not the day's.
+void TakeOffItemByItem(FakeRecordStore& store)
+{
+    ASSERT_TRUE(store.Update(kStockOutOrderRecords, "72001", FakeRecordStore::Record{{"bill_type", "A"}}));
+    ASSERT_TRUE(store.Update(kStockOrderLineRecords, "820013", FakeRecordStore::Record{{"is_deleted", "1"}}));
+}
+
 // Shows: 上架 then 入库, 下架 then 出库: 库存管理 shows each move once (9, 21, 21, 13, 13)
 TEST(StorekeeperDayWalk, ShelfStepsMoveTheStockOnceAndTheStockInAndOutConfirmIt)
 {
     UseWalkScreen(1600, 900);
     Walkthrough walk;
-    FakeRecordStore& store = walk.Service().RecordStore();
-    // Both sample orders are of the kind whose goods go on and off the shelf item by item; the
-    // stock-out order's HD-DT300 line, of which the warehouse holds none, is not the day's.
-    ASSERT_TRUE(store.Update(kStockInOrderRecords, "71001", FakeRecordStore::Record{{"bill_type", "A"}}));
-    ASSERT_TRUE(store.Update(kStockOutOrderRecords, "72001", FakeRecordStore::Record{{"bill_type", "A"}}));
-    ASSERT_TRUE(store.Update(kStockOrderLineRecords, "820013", FakeRecordStore::Record{{"is_deleted", "1"}}));
+    // Both sample orders are of the kind whose goods go on and off the shelf item by item.
+    ASSERT_TRUE(walk.Service().RecordStore().Update(kStockInOrderRecords, "71001",
+                                                    FakeRecordStore::Record{{"bill_type", "A"}}));
+    ASSERT_NO_FATAL_FAILURE(TakeOffItemByItem(walk.Service().RecordStore()));
     walk.Run([](Walkthrough& w) {
         w.LogIn("storekeeper");
         OpenFarTile(w, "库存管理");
@@ -485,6 +491,58 @@ TEST(StorekeeperDayWalk, ShelfStepsMoveTheStockOnceAndTheStockInAndOutConfirmIt)
         OpenNextTile(w, "库存管理");
         ExpectShelvedTotal(w, "13");
         w.SavePng(w.Root(w.Grid(kShelvedGoods)), "storekeeper-shelved-day-stock");
+    });
+}
+
+// Fault: the stock's answer took the caret out of the stock list's filter into 商品编码, and the
+// rest of the goods code typed there was lost.
+// Shows: 下架: a goods code typed into the stock list's filter while the stock loads stays whole, and the row chosen is taken off
+TEST(StorekeeperDayWalk, AFilterTypedWhileTheTakeDownStockLoadsStaysWhole)
+{
+    UseWalkScreen(1600, 900);
+    Walkthrough walk;
+    ASSERT_NO_FATAL_FAILURE(TakeOffItemByItem(walk.Service().RecordStore()));
+    walk.Run([](Walkthrough& w) {
+        w.LogIn("storekeeper");
+        OpenFarTile(w, "出库单");
+        HWND editor = OpenStoredOrder(w, "CK202612170001", "出库单");
+        ASSERT_NE(editor, nullptr);
+        ASSERT_NE(ChooseShelvedItem(w, editor), nullptr);
+        w.Service().HoldAnswers("/api/queryWMSLocationStock");
+        w.MarkCalls();
+        w.Click("下架", editor);
+        HWND picker = w.Root(w.Expect("选择下架商品和数量").window);
+        (void)w.ExpectCall("/api/queryWMSLocationStock");
+        // The filter box under the goods code's heading sits on the line of the list's 清除.
+        const Spot clear = w.Expect("清除", picker);
+        const Spot heading = w.Expect("商品编码", picker);
+        const POINT filter{heading.Centre().x, clear.Centre().y};
+        w.ClickAt(filter);
+        w.Type("HD-");
+        w.Service().ReleaseAnswers();
+        HWND stock = w.Grid(kShelvedGoods);
+        ASSERT_NE(stock, nullptr);
+        ExpectIdle(w, stock);
+        w.Type("DT150");
+        // The filter holds the whole code (商品编码 above the list shows the line's own code anyway).
+        const std::vector<Spot> boxes = w.EditBoxes(picker);
+        const auto typed = std::find_if(boxes.begin(), boxes.end(), [&](const Spot& box) {
+            return box.box.left <= filter.x && filter.x < box.box.right && box.box.top <= filter.y &&
+                   filter.y < box.box.bottom;
+        });
+        ASSERT_NE(typed, boxes.end()) << "no filter box under 商品编码";
+        EXPECT_EQ(typed->text, "HD-DT150");
+        const std::vector<GridRow> rows = w.Rows(stock);
+        ASSERT_FALSE(rows.empty());
+        TypeIntoCell(w, picker, stock, 0, "出数量", "2");
+        w.MarkCalls();
+        w.Click("确定", picker);
+        const std::unique_ptr<CAPPParamItem> taken = PostedRecord(w.ExpectCall("/api/v1/wms/goods/off"));
+        ExpectFields(*taken, {{"wms_order_id", "72001"}, {"id", "840011"}}, "take-off");
+        const CAPPParamItem* takenLine = FirstLine(*taken);
+        ASSERT_NE(takenLine, nullptr) << "the take-off posts no line";
+        ExpectFields(*takenLine, {{"quantity", "2"}}, "take-off line");
+        w.ExpectGone("选择下架商品和数量");
     });
 }
 

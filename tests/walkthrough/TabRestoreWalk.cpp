@@ -144,15 +144,26 @@ void OpenTile(Walkthrough& w, const TileToOpen& tile)
             }
             if (tiles.size() > tile.nth && tiles[tile.nth].box.bottom < main.bottom - 10) {
                 w.ClickAt(tiles[tile.nth].Centre());
-                for (int wait = 0; wait < 200 && TabTitles(w).size() <= tabsBefore; ++wait)
-                    w.WaitUntil([] { return true; });
-                EXPECT_GT(TabTitles(w).size(), tabsBefore) << platform::GbkToUtf8String(tile.caption);
+                EXPECT_TRUE(w.WaitFor([&] { return TabTitles(w).size() > tabsBefore; }))
+                    << platform::GbkToUtf8String(tile.caption);
                 return;
             }
             w.Wheel(menu, delta);
         }
     }
     ADD_FAILURE() << "no tile " << platform::GbkToUtf8String(tile.caption) << " #" << tile.nth;
+}
+
+// The titles on the strip once the restore has settled: read until they match or a step has
+// passed (the restore opens one page after the other).
+std::vector<std::string> TitlesOnceRestored(Walkthrough& w, const std::vector<std::string>& expected)
+{
+    std::vector<std::string> titles;
+    (void)w.WaitFor([&] {
+        titles = TabTitles(w);
+        return titles == expected;
+    });
+    return titles;
 }
 
 // Shows: tabs open at exit come back in order at the next start; same titles are told apart; where the strip is wider than the screen its arrows reach the last tab
@@ -173,11 +184,7 @@ TEST(TabRestoreWalk, ThirteenTabsOpenAtExitComeBackAndSameTitlesAreToldApart)
     // The next start brings every one of them back, in its place and with its title.
     walk.Run([&](Walkthrough& w) {
         w.LogIn("admin", "Adm1n/+=");
-        std::vector<std::string> titles;
-        for (int wait = 0; wait < 100 && titles != expected; ++wait) {
-            w.WaitUntil([] { return true; });
-            titles = TabTitles(w);
-        }
+        const std::vector<std::string> titles = TitlesOnceRestored(w, expected);
         EXPECT_EQ(titles, expected) << Joined(titles);
         // The two statement lists are two pages, each with its own rows.
         ClickTab(w, "客户对账(2)");
@@ -189,17 +196,6 @@ TEST(TabRestoreWalk, ThirteenTabsOpenAtExitComeBackAndSameTitlesAreToldApart)
     });
 }
 
-// The titles on the strip once the restore has settled: polled until they match or a while
-// has passed (the restore opens one page after the other).
-std::vector<std::string> TitlesOnceRestored(Walkthrough& w, const std::vector<std::string>& expected)
-{
-    std::vector<std::string> titles;
-    for (int wait = 0; wait < 100 && titles != expected; ++wait) {
-        w.WaitUntil([] { return true; });
-        titles = TabTitles(w);
-    }
-    return titles;
-}
 
 // Shows: the dispatch-bill workbench (智能调度 of 派车单) comes back at the next start
 TEST(TabRestoreWalk, TheDispatchBillWorkbenchComesBackAtTheNextStart)

@@ -95,6 +95,36 @@ TEST(TrackingWalk, ANumberFindsTheWaybillAndChoosingItShowsItsEventsAndRecord)
     });
 }
 
+// Fault: 查询 stayed off while the first search was out, and the second number typed sent nothing.
+// Shows: 查货: a second 查询 while the first search is out goes, and the list shows the waybill last asked for
+TEST(TrackingWalk, ASecondSearchWhileTheFirstIsOutGoesAndTheLastOneAskedIsListed)
+{
+    UseWalkScreen();
+    Walkthrough walk;
+    walk.Run([](Walkthrough& w) {
+        HWND window = OpenCargoTracking(w);
+        const Spot number = BoxBeside(w, window, "单号:");
+        w.Service().HoldAnswers("/api/queryRZShippingOrder");
+        w.MarkCalls();
+        w.TypeIntoBox(number, "HZ2612170001");
+        w.Click("查询", window);
+        const FakeCall first = w.ExpectCall("/api/queryRZShippingOrder");
+        EXPECT_NE(first.json.find(R"("number":"HZ2612170001")"), std::string::npos) << first.json;
+        w.MarkCalls();
+        w.TypeIntoBox(BoxBeside(w, window, "单号:"), "HZ2612130001");
+        w.Click("查询", window);
+        const FakeCall second = w.ExpectCall("/api/queryRZShippingOrder");
+        EXPECT_NE(second.json.find(R"("number":"HZ2612130001")"), std::string::npos) << second.json;
+        w.Service().ReleaseAnswers();
+        ASSERT_TRUE(w.WaitUntilDone());
+        HWND found = w.Grid("托运单号");
+        ASSERT_NE(found, nullptr);
+        const std::vector<GridRow> rows = w.ExpectRows(found, 1);
+        EXPECT_TRUE(!rows.empty() && rows[0].Has("HZ2612130001"));
+        EXPECT_FALSE(w.Find("HZ2612170001", found));
+    });
+}
+
 // The search fields other than the number each go to the stand-in under their own name.
 // Shows: 查货 searches by consignor, consignee, phone or station, each under its own name
 TEST(TrackingWalk, ConsignorConsigneePhoneAndStationSearchesReachTheStandIn)

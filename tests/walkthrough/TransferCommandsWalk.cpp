@@ -19,16 +19,23 @@ bool TransferCmdSent(const FakeCall& call, const char* field)
     return call.json.find(platform::GbkToUtf8String(field)) != std::string::npos;
 }
 
+// 外包 for the first sample waybill: the new transfer order's editor, with the waybill's goods in.
+HWND OpenNewTransferOrder(Walkthrough& w)
+{
+    HWND grid = OpenWaybills(w);
+    w.ClickAt(w.Rows(grid)[RowOf(w, grid, "HZ2612170001")].cells.front().Centre());
+    w.Click("外包");
+    HWND editor = w.ExpectForm("新建外包单");
+    w.Expect("服装", editor);
+    return editor;
+}
+
 // Shows: 新建外包单's 拆单 names its methods in words; a saved transfer order is changed and voided
 TEST(TransferCommandsWalk, TheSplitNamesItsTypesAndASavedOrderIsModifiedAndInvalidated)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
     walk.Run([](Walkthrough& w) {
-        HWND grid = OpenWaybills(w);
-        w.ClickAt(w.Rows(grid)[RowOf(w, grid, "HZ2612170001")].cells.front().Centre());
-        w.Click("外包");
-        HWND editor = w.ExpectWindow("新建外包单");
-        w.Expect("服装", editor);
+        HWND editor = OpenNewTransferOrder(w);
 
         // The split dialog names its split types in words.
         w.Click("拆单", editor);
@@ -87,11 +94,7 @@ TEST(TransferCommandsWalk, ASplitByPiecesIsTakenIntoTheOrderAndSavedWithIt)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
     walk.Run([](Walkthrough& w) {
-        HWND grid = OpenWaybills(w);
-        w.ClickAt(w.Rows(grid)[RowOf(w, grid, "HZ2612170001")].cells.front().Centre());
-        w.Click("外包");
-        HWND editor = w.ExpectWindow("新建外包单");
-        w.Expect("服装", editor);
+        HWND editor = OpenNewTransferOrder(w);
 
         w.Click("拆单", editor);
         HWND split = w.ExpectWindow("拆单");
@@ -125,6 +128,36 @@ TEST(TransferCommandsWalk, ASplitByPiecesIsTakenIntoTheOrderAndSavedWithIt)
         EXPECT_TRUE(sentNumber("r_volume", "0.15")) << insert.json;
         w.ExpectWindow("外包单信息【ZZ2612190001】");
         w.SavePng(editor, "transfer-split-saved");
+    });
+}
+
+// On a slow link the carrier's station lists are asked for once each, so that once the user has
+// picked both stations nothing is still due and 保存 sends at the first click, however long the
+// remembered inputs take (held here: a second request for the dispatch stations used to wait
+// among them, and 保存 stayed off until it came).
+// Shows: 新建外包单 on a slow link: once the carrier and its stations are picked, 保存 sends at the first click
+TEST(TransferCommandsWalk, OnceTheCarrierAndItsStationsArePickedSaveSendsAtTheFirstClick)
+{
+    Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
+    walk.Run([](Walkthrough& w) {
+        HWND editor = OpenNewTransferOrder(w);
+        w.Service().HoldAnswers("/api/queryHistory");
+        w.ChooseFromDropDown(editor, "承运单位", "浙江安吉物流有限公司");
+        w.ChooseFromDropDown(editor, "发货网点", "安吉物流杭州站");
+        w.ChooseFromDropDown(editor, "目的网点", "安吉物流宁波站");
+        w.TypeIntoBox(EditBoxBeside(w, editor, "运　　费"), "75");
+        w.Key(VK_TAB);
+        w.MarkCalls();
+        w.Click("保存", editor);
+        const FakeCall insert = w.ExpectCall("/api/insertRZTransferOrder");
+        for (const char* sent : {R"("carrier_company_id":"2001")", R"("shipping_order_id":"61001")",
+                                 R"("dispatch_station_name":"安吉物流杭州站")", R"("dest_station_name":"安吉物流宁波站")",
+                                 R"("carrier_name":"浙江安吉物流有限公司")"})
+            EXPECT_TRUE(TransferCmdSent(insert, sent)) << sent << " in " << insert.json;
+        EXPECT_TRUE(TransferCmdSent(insert, R"("freight":75)") || TransferCmdSent(insert, R"("freight":"75)"))
+            << insert.json;
+        w.Service().ReleaseAnswers();
+        w.ExpectForm("外包单信息【ZZ2612190001】");
     });
 }
 

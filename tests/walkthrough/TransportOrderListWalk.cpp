@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -33,7 +35,9 @@ void ClickOrderRow(Walkthrough& w, HWND grid, const char* number)
     w.ClickAt(w.Rows(grid)[RowOf(w, grid, number)].cells[3].Centre());
 }
 
-// Shows: 发车记录: 发车 departs at the confirmed time, 清除接口错误 clears errors, 删除 removes a voided one, Enter opens one
+const char* const kOrderStateNames[] = {"已装车", "运输中", "已到达", "已完成", "已作废"};
+
+// Shows: 发车记录 shows every order's state and destination; 发车 departs at the confirmed time, 清除接口错误 clears errors, 删除 removes a voided one, Enter opens one
 TEST(TransportOrderListWalk, OrdersDepartHaveTheirErrorsClearedAreDeletedAndOpened)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
@@ -50,6 +54,14 @@ TEST(TransportOrderListWalk, OrdersDepartHaveTheirErrorsClearedAreDeletedAndOpen
         w.Expect("已作废", w.Root(grid));
         ExpectIdle(w, grid);
         w.SavePng(w.Root(grid), "transport-order-list");
+        // Every order shows its state by name and where it goes.
+        for (const GridRow& row : w.Rows(grid)) {
+            const bool named = std::any_of(std::begin(kOrderStateNames), std::end(kOrderStateNames),
+                                           [&](const char* name) { return row.Has(name); });
+            EXPECT_TRUE(named) << platform::GbkToUtf8String(row.cells.size() > 2 ? row.cells[2].text : "");
+        }
+        for (const char* order : {"YS2612100001", "YS2612130004"})
+            w.ExpectInRow(grid, RowOf(w, grid, order), "宁波分公司");
 
         // A loaded order departs at the time confirmed and shows that it is on its way.
         ClickOrderRow(w, grid, "YS202612170001");

@@ -84,10 +84,8 @@ TEST(TransportOrderRowMenuWalk, AWaybillArrivesHasItsArrivalTakenBackAndAnotherG
         EXPECT_EQ(row->GetChildValue("arrived_time").size(), 19u) << arrived.json;
 
         // Arrived: only the undoing is offered now, and it goes for the same row.
-        for (int turn = 0; turn < 100 && !menu["取消到货"]; ++turn) {
-            w.Key(VK_ESCAPE);
-            menu = OpenRowMenu(w, goods, "HZ2612160141");
-        }
+        ASSERT_TRUE(w.WaitUntilDone());
+        menu = OpenRowMenu(w, goods, "HZ2612160141");
         EXPECT_TRUE(menu["取消到货"]);
         EXPECT_FALSE(menu["到货确认"]);
         w.MarkCalls();
@@ -120,10 +118,8 @@ TEST(TransportOrderRowMenuWalk, AWaybillArrivesHasItsArrivalTakenBackAndAnotherG
         ASSERT_NE(row, nullptr) << delivery.json;
         EXPECT_EQ(row->GetChildValue("id"), "920012");
         EXPECT_EQ(row->GetChildValue("is_truck_delivery"), "1");
-        for (int turn = 0; turn < 100 && menu["大车送货"]; ++turn) {
-            w.Key(VK_ESCAPE);
-            menu = OpenRowMenu(w, goods, "HZ2612160102");
-        }
+        ASSERT_TRUE(w.WaitUntilDone());
+        menu = OpenRowMenu(w, goods, "HZ2612160102");
         EXPECT_FALSE(menu["大车送货"]) << "a waybill the truck delivers is not offered again";
         w.Key(VK_ESCAPE);
         EXPECT_EQ(w.Service().CallsTo("/api/setTruckDelivery").size(), 1u);

@@ -45,21 +45,23 @@ HWND OpenStatement(Walkthrough& w, const std::string& tile, const std::string& n
 // The first text shown that holds the part (a question box draws its text as one piece).
 Spot ExpectTextWith(Walkthrough& w, const std::string& part)
 {
-    for (int tries = 0; tries < 600; ++tries) {
-        for (const Spot& spot : w.Texts())
-            if (spot.text.find(part) != std::string::npos)
-                return spot;
-        w.WaitUntil([] { return true; });
-    }
-    ADD_FAILURE() << "no text with " << platform::GbkToUtf8String(part);
-    return Spot{};
+    Spot found;
+    if (!w.WaitFor([&] {
+            for (const Spot& spot : w.Texts())
+                if (spot.text.find(part) != std::string::npos) {
+                    found = spot;
+                    return true;
+                }
+            return false;
+        }))
+        ADD_FAILURE() << "no text with " << platform::GbkToUtf8String(part);
+    return found;
 }
 
 // Waits until the check box with this caption shows ticked (or not).
 void ExpectTickedBox(Walkthrough& w, HWND editor, const std::string& caption, bool ticked)
 {
-    for (int tries = 0; tries < 600 && w.Checked(w.Find(caption, editor)) != ticked; ++tries)
-        w.WaitUntil([] { return true; });
+    (void)w.WaitFor([&] { return w.Checked(w.Find(caption, editor)) == ticked; });
     EXPECT_EQ(w.Checked(w.Find(caption, editor)), ticked) << platform::GbkToUtf8String(caption);
 }
 

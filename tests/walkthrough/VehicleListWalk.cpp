@@ -137,4 +137,44 @@ TEST(VehicleListWalk, VehiclesAreEnteredGivenDriversAndPositioned)
     });
 }
 
+// Fault: the vehicle's positioning record, come after the choice and the typing, emptied 业务类型
+// and 告警温度低, and the setup was saved without the account.
+// Shows: 设置定位: an account chosen and a threshold typed before the vehicle's record came are saved as entered
+TEST(VehicleListWalk, APositioningEnteredBeforeTheVehiclesRecordCameIsSavedAsEntered)
+{
+    UseWalkScreen(1600, 1000);
+    Walkthrough walk;
+    walk.Run([](Walkthrough& w) {
+        w.LogIn("fleetmgr");
+        OpenFarTile(w, "车辆管理");
+        HWND grid = w.Grid("浙D2B617");
+        ASSERT_NE(grid, nullptr);
+        ExpectIdle(w, grid);
+        FleetClickRow(w, grid, "浙D2B617");
+        w.Service().HoldAnswers("/api/queryVehicleLocation");
+        w.MarkCalls();
+        w.Click("设置定位");
+        HWND setup = w.ExpectWindow("设置车辆定位");
+        (void)w.ExpectCall("/api/queryVehicleLocation");
+        w.ChooseFromDropDown(setup, "业务类型:", "北斗GPS定位");
+        w.Expect("month", setup);
+        w.TypeInto("告警温度低:", "-5", setup);
+        w.Service().ReleaseAnswers();
+        ASSERT_TRUE(w.WaitUntilDone());
+        w.Expect("北斗GPS定位", setup);
+        w.Expect("month", setup);
+        w.Expect("-5", setup);
+        w.MarkCalls();
+        w.Click("保存", setup);
+        const FakeCall set = w.ExpectCall("/api/setVehicleLocation");
+        for (const char* field : {R"("id":"8103")", R"("service_account_id":"32")", R"("service_charge_type":"month")",
+                                  R"("temp_alert_low":-5)"})
+            EXPECT_NE(set.json.find(field), std::string::npos) << field << "\n" << set.json;
+        w.Expect("保存信息成功!");
+        w.Key(VK_RETURN);
+        w.Click("退出", setup);
+        w.ExpectGone("设置车辆定位");
+    });
+}
+
 } // namespace vehicle_list_walk

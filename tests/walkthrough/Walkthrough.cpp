@@ -1362,7 +1362,23 @@ void Walkthrough::LogIn(const std::string& user, const std::string& password)
     Key(VK_RETURN);
     // The home page's tab once the start-up synchronisation is done; a customer's own login has
     // no home page and opens on its menu's tab.
-    Expect(StoredAccountField(Service().RecordStore(), user, "account_type") == "custom" ? "三" : "首页");
+    const std::string home = StoredAccountField(Service().RecordStore(), user, "account_type") == "custom" ? "三" : "首页";
+    // Where the start-up has much to send (the offline waybills go up before the home page
+    // shows) it may take longer than a step on a slow link: a person waits on while the program
+    // is seen at work, and the step fails once it sends nothing more.
+    size_t sent = m_service.Calls().size();
+    while (!WaitFor([&] { return static_cast<bool>(Find(home)); })) {
+        const size_t now = m_service.Calls().size();
+        if (now == sent || g_programEnded)
+            break;
+        sent = now;
+    }
+    Expect(home);
+    // The name histories and regions the start-up asks for load behind the home page: the first
+    // step comes once they are in, so that a request of the start-up is not taken for one of the
+    // step (both may ask for the same path). Answers held back on purpose are not waited for.
+    if (!m_service.HoldsAnswers())
+        (void)WaitUntilDone();
 }
 
 void Walkthrough::OpenTile(const std::string& caption)

@@ -1,6 +1,6 @@
 // The waybill editor worked with the mouse, as a person works it under a window manager: what is
-// typed into 备注 is saved by a click on 保存 (a suggestion list opened by the typing does not take
-// the click), and 退出 and the window's × ask their question in a box that stands in front of the
+// typed into 备注 is saved by a click on 保存 (no suggestion list opens for a text no remembered
+// remark matches, so none takes the click), and 退出 and the window's × ask their question in a box that stands in front of the
 // editor, is the active window and takes the answer.
 
 #include "tests/walkthrough/WaybillEditorSteps.h"

@@ -176,6 +176,23 @@ TEST(WmsBillWalk, BillsAreVerifiedOpenedSavedAndCreatedWithARate)
     });
 }
 
+// 新建 on the bill list, 宁波海润 picked as the customer and 萧山一号仓 chosen: the bill-type form.
+HWND OpenNewBillForm(Walkthrough& w, HWND bills)
+{
+    w.Click("新建", w.Root(bills));
+    w.ExpectWindow("客户选择");
+    HWND customers = w.Grid("宁波海润电器有限公司");
+    if (customers == nullptr) {
+        ADD_FAILURE() << "no customer list";
+        return nullptr;
+    }
+    ExpectIdle(w, customers);
+    w.DoubleClickAt(w.Rows(customers)[RowOf(w, customers, "宁波海润电器有限公司")].cells[1].Centre());
+    const HWND form = w.ExpectWindow("创建仓储账单类型");
+    ChooseInBillForm(w, form, "仓库名称:", "萧山一号仓");
+    return form;
+}
+
 // Shows: a storage rate changed to 按箱型 on 仓储费率管理 is the rate the new bill's 计费方式 offers
 TEST(WmsBillWalk, TheBillFormOffersAStorageRateAsTheRatePageChangedIt)
 {
@@ -211,14 +228,8 @@ TEST(WmsBillWalk, TheBillFormOffersAStorageRateAsTheRatePageChangedIt)
         HWND bills = w.Grid("CB202611001");
         ASSERT_NE(bills, nullptr);
         ExpectIdle(w, bills);
-        w.Click("新建", w.Root(bills));
-        w.ExpectWindow("客户选择");
-        HWND customers = w.Grid("宁波海润电器有限公司");
-        ASSERT_NE(customers, nullptr);
-        ExpectIdle(w, customers);
-        w.DoubleClickAt(w.Rows(customers)[RowOf(w, customers, "宁波海润电器有限公司")].cells[1].Centre());
-        const HWND form = w.ExpectWindow("创建仓储账单类型");
-        ChooseInBillForm(w, form, "仓库名称:", "萧山一号仓");
+        const HWND form = OpenNewBillForm(w, bills);
+        ASSERT_NE(form, nullptr);
         w.MarkCalls();
         ChooseInBillForm(w, form, "账单类型:", "仓储费");
         (void)w.ExpectCall("/api/queryWMSRate");
@@ -231,6 +242,44 @@ TEST(WmsBillWalk, TheBillFormOffersAStorageRateAsTheRatePageChangedIt)
         for (const char* field : {"\"bill_type\":\"1\"", "\"wms_rate_id\":\"5062\"",
                                   "\"customer_name\":\"宁波海润电器有限公司\""})
             EXPECT_TRUE(BillSends(insert, field)) << field << "\n" << insert.json;
+    });
+}
+
+// Fault: 确定 pressed before the customer's storage rates came made the bill without its rate.
+// Shows: 新建 仓储账单: 确定 pressed before the storage rates came waits for them, says so, and asks for the rate before the bill is made
+TEST(WmsBillWalk, ConfirmPressedBeforeTheRatesCameWaitsForThemAndAsksForTheRate)
+{
+    UseWalkScreen(1600, 900);
+    Walkthrough walk;
+    walk.Run([](Walkthrough& w) {
+        w.LogIn("storekeeper");
+        OpenFarTile(w, "仓储账单");
+        HWND bills = w.Grid("CB202611001");
+        ASSERT_NE(bills, nullptr);
+        ExpectIdle(w, bills);
+        const HWND form = OpenNewBillForm(w, bills);
+        ASSERT_NE(form, nullptr);
+        w.Service().HoldAnswers("/api/queryWMSRate");
+        w.MarkCalls();
+        ChooseInBillForm(w, form, "账单类型:", "仓储费");
+        (void)w.ExpectCall("/api/queryWMSRate");
+        w.TypeInto("备注:", "十一月仓储", form);
+        w.MarkCalls();
+        w.Click("确定", form);
+        w.Expect("正在读取计费方式，请稍候...");
+        EXPECT_TRUE(w.Service().CallsTo("/api/insertWMSBill").empty()) << "made before the rates came";
+        w.Service().ReleaseAnswers();
+        // The rates in, the form asks for the one to bill by instead of making the bill without it.
+        w.Expect("请选择计费方式后再点确定");
+        EXPECT_TRUE(w.Service().CallsTo("/api/insertWMSBill").empty()) << "made without a rate";
+        ChooseInBillForm(w, form, "计费方式:", "按件数");
+        w.MarkCalls();
+        w.Click("确定", form);
+        const FakeCall insert = w.ExpectCall("/api/insertWMSBill");
+        for (const char* field : {"\"bill_type\":\"1\"", "\"wms_rate_id\":\"5062\"", "\"warehouse_name\":\"萧山一号仓\"",
+                                  "\"customer_name\":\"宁波海润电器有限公司\"", "\"remark\":\"十一月仓储\""})
+            EXPECT_TRUE(BillSends(insert, field)) << field << "\n" << insert.json;
+        w.ExpectGone("创建仓储账单类型");
     });
 }
 

@@ -144,6 +144,11 @@ void WriteOffInPart(Walkthrough& w, OrderAnswer answer)
     w.ChooseFromDropDownAt(dialog, "支付方式:", POINT{payment.box.right + 140, payment.Centre().y}, "现金");
     w.TypeInto("核销备注:", "部分", dialog);
     if (late) {
+        // 保存 waits for the order: a booking now would go without the order's counterpart.
+        w.ExpectDisabled("保存", dialog);
+        w.Click("保存", dialog);
+        EXPECT_TRUE(w.WaitUntilDoneBut(1));
+        EXPECT_TRUE(w.Service().CallsTo("/api/insertRZDrayageOrderVerification").empty());
         w.Service().ReleaseAnswers();
         w.Expect("DB2612100091", dialog);
         ASSERT_TRUE(w.WaitUntilDone());

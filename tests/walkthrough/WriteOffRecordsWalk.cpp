@@ -163,4 +163,38 @@ TEST(WriteOffRecordsWalk, TheStateChosenIsAskedForByItsCode)
     });
 }
 
+// Fault: 查询 stayed off while the first query was out: the state chosen next was never asked for.
+// Shows: 核销记录: 查询 pressed again while a query is out asks for the state chosen last, and the list shows its records
+TEST(WriteOffRecordsWalk, ASecondQueryWhileTheFirstIsOutGoesAndItsAnswerIsListed)
+{
+    Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
+    walk.Run([](Walkthrough& w) {
+        w.LogIn("finance");
+        OpenFarTile(w, "核销记录");
+        const HWND grid = w.Grid("HX2612010002");
+        ASSERT_NE(grid, nullptr);
+        const HWND page = w.Root(grid);
+        w.ExpectRows(grid, 8);
+        ExpectIdle(w, grid);
+        w.Service().HoldAnswers("/api/queryRZVerification");
+        const struct {
+            const char* entry;
+            const char* sent;
+        } asked[] = {{"作废", R"("is_invalid":"1")"}, {"有效", R"("is_invalid":"0")"}};
+        for (const auto& a : asked) {
+            SCOPED_TRACE(a.entry);
+            w.ChooseFromDropDown(page, "状态:", a.entry);
+            w.MarkCalls();
+            w.Click("查询", page);
+            const FakeCall query = w.ExpectCall("/api/queryRZVerification");
+            EXPECT_NE(query.json.find(a.sent), std::string::npos) << query.json;
+        }
+        w.Service().ReleaseAnswers();
+        ExpectIdle(w, grid);
+        // The valid records, none of them void.
+        w.ExpectRows(grid, 8);
+        w.ExpectInRow(grid, RowOf(w, grid, "HX2612010002"), "到付");
+    });
+}
+
 } // namespace write_off_records_walk

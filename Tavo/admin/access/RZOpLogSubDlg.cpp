@@ -124,14 +124,13 @@ const ListPageDef kOpLogPage{
     .profileSection = "/pub/op_log",
     .paths = kOpLogPaths,
     .queryFields = kOpLogBar,
-    .excelKind = 0,
-    .minCaption = 80,
+    .excel = {.kind = 0},
+    .bar = {.captionWidth = 80, .framed = true},
     .baseButtonRules = true,
     .dateCaption = "操作日期从",
+    .captionRow = {.width = 120},
     .paletteGridLines = false,
     .listFlags = kFmtListFilterRow | kFmtFramed | kFmtNumeric,
-    .captionWidth = 120,
-    .framedBar = true,
 };
 
 } // namespace
@@ -157,6 +156,11 @@ void CRZOpLogSubDlg::FormatRecord(CAPPParamItem* row)
     const std::string field = row->GetChildValue("item");
     const CControlItem* column =
         layout != nullptr ? layout->FindColumn(field) : (field.empty() ? nullptr : table->FindItemSz(field.c_str()));
+    if (column == nullptr && !field.empty()) {
+        // A fee the order keeps in its fee table (a T order's freight is RZ_T_ORDER_FEE's).
+        const CControlItem* fees = theTableContainer.FindTable(table->name.str() + "_FEE");
+        column = fees != nullptr ? fees->FindItemSz(field.c_str()) : nullptr;
+    }
     if (column == nullptr)
         return;
     row->SetChildValue("item", OpLogUtf8(column->displayname));

@@ -4,6 +4,7 @@
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/GridRows.h"
+#include "Tavo/framework/lists/ListLayoutPlan.h"
 #include "Tavo/framework/lists/ListPageDef.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
@@ -121,14 +122,11 @@ const ListPageDef kAccountPage{
     .events = kAccountEvents,
     .tools = kAccountTools,
     .queryFields = kAccountBar,
-    .importUITable = CRZAccountMgSubDlg::kUITable,
-    .excelKind = 1,
-    .minCaption = 80,
+    .excel = {.kind = 1, .importUITable = CRZAccountMgSubDlg::kUITable},
+    .bar = {.captionWidth = 80, .rowHeight = 40},
     .paged = false,
-    .listGap = 20,
-    .barHeight = 40,
-    .toolHeight = 24,
-    .toolsFitList = true,
+    .captionRow = {.listGap = 20},
+    .toolRow = {.height = 24},
 };
 
 } // namespace
@@ -211,4 +209,9 @@ void CRZAccountMgSubDlg::ApplyRowToList(CControlItem* list, CAPPParamItem* row)
     FormatRow(grid, added, record);
     if (!m_rowOfUser.empty())
         (void)m_rowOfUser.emplace(userName, added);
+}
+
+void CRZAccountMgSubDlg::AdjustLayout(ListLayoutPlan& plan)
+{
+    plan.toolsFitList = true;
 }

@@ -22,6 +22,8 @@ class CRZAccountMgSubDlg : public CRZMainClientSubDlg
     void ApplyRowToList(CControlItem* list, CAPPParamItem* row) override;
     void OnQueryData(CAPPParamItem* reply) override;
     int OnCommandId(int code, int id) override;
+    // Its many tools keep within the list, at their captions' widths where padded ones would not.
+    void AdjustLayout(ListLayoutPlan& plan) override;
 
     // Grid rows looked at by the merges so far (the user-name index is made once per fill).
     [[nodiscard]] long long RowsVisitedByMerges() const { return m_rowsVisited; }

@@ -70,7 +70,7 @@ const ListPageDef kApprovePage{
     .events = kApproveEvents,
     .tools = kApproveTools,
     .queryFields = kApproveBar,
-    .rowColors = kApproveRowColors,
+    .colors = {.rows = kApproveRowColors},
     .deleteInvalidOnly = false,
     .flatGrid = false,
 };

@@ -69,8 +69,8 @@ const ListPageDef kDepartmentPage{
     .events = kDepartmentEvents,
     .tools = kDepartmentTools,
     .queryFields = kDepartmentBar,
-    .excelKind = 1,
-    .minCaption = 80,
+    .excel = {.kind = 1},
+    .bar = {.captionWidth = 80},
     .paged = false,
     .deleteInvalidOnly = false,
 };

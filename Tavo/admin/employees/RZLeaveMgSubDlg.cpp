@@ -59,14 +59,13 @@ const ListPageDef kLeavePage{
     .paths = kLeavePaths,
     .tools = kLeaveTools,
     .queryFields = kLeaveQueryFields,
-    .excelKind = 0,
-    .minCaption = 80,
+    .excel = {.kind = 0},
+    .bar = {.captionWidth = 80, .heard = true},
     .dateCaption = "申请日期从:",
-    .listGap = 5,
+    .captionRow = {.listGap = 5},
     .ownColumns = true,
     .paletteGridLines = false,
     .listFlags = kFmtListFilterRow | kFmtFramed,
-    .heardBar = true,
 };
 
 constexpr int kLeaveDefaultColumnWidth = 100;

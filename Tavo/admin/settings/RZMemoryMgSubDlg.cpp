@@ -116,12 +116,11 @@ const ListPageDef kMemoryPage{
     .profileSection = "/pub/memory_mg",
     .paths = kMemoryPaths,
     .queryFields = kMemoryBar,
-    .excelKind = 0,
-    .minCaption = 80,
+    .excel = {.kind = 0},
+    .bar = {.captionWidth = 80, .heard = true},
     .deleteInvalidOnly = false,
     .paletteGridLines = false,
     .listFlags = kFmtListFilterRow | kFmtFramed,
-    .heardBar = true,
 };
 
 } // namespace

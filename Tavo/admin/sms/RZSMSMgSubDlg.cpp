@@ -35,16 +35,15 @@ const ListPageDef kSmsPage{
     .paths = kSmsPaths,
     .tools = kSmsTools,
     .queryFields = kSmsQueryFields,
-    .excelKind = 1,
-    .minCaption = 80,
+    .excel = {.kind = 1},
+    .bar = {.captionWidth = 80, .heard = true},
     .baseButtonRules = true,
     .dateCaption = "发送日期从",
-    .listGap = 20,
+    .captionRow = {.listGap = 20},
     // No tick column: the page acts on no rows.
     .ticks = false,
     .paletteGridLines = false,
     .listFlags = kFmtListFilterRow | kFmtFramed,
-    .heardBar = true,
 };
 
 } // namespace

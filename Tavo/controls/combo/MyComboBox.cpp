@@ -546,9 +546,29 @@ void CMyComboBox::FilterByText()
 {
     if (m_dropOpen)
         return;
-    const CString filter = GbkLower(GetText());
-    OpenList();
-    m_dropWnd.FilterRows(filter);
+    ShowMatches(GbkLower(GetText()));
+}
+
+void CMyComboBox::ShowMatches(const CString& lowerFilter)
+{
+    if (m_count == 0) {
+        OpenList(); // it opens when the entries come
+        return;
+    }
+    bool matched = false;
+    for (const ComboEntry* e = m_entries; e != nullptr && !matched; e = e->next)
+        matched = MatchesTypedFilter(e->text, lowerFilter);
+    // An empty list would hold the pointer only for the next click elsewhere to close it: that
+    // click, meant for a button, would do nothing else.
+    if (!matched) {
+        if (m_dropOpen)
+            CloseList();
+        return;
+    }
+    if (!m_dropOpen)
+        OpenList();
+    if (m_dropOpen)
+        m_dropWnd.FilterRows(lowerFilter);
 }
 
 bool CMyComboBox::IsVerifiedRecord(const CRZTable* record)
@@ -721,12 +741,8 @@ void CMyComboBox::OnTyped()
     m_selected = m_committed = nullptr;
     Notify(NOTIFY_TEXT_CHANGED);
     if (!typed.IsEmpty() && m_filterAsYouType) {
-        if (m_edit.IsWindowVisible()) {
-            if (!m_dropOpen)
-                OpenList();
-            if (m_dropOpen)
-                m_dropWnd.FilterRows(GbkLower(typed));
-        }
+        if (m_edit.IsWindowVisible())
+            ShowMatches(GbkLower(typed));
     } else if (typed.IsEmpty() && m_dropOpen) {
         CloseList();
     }

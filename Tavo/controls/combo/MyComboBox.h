@@ -156,6 +156,8 @@ class CMyComboBox : public CWnd
     void ShowEntry(ComboEntry* entry);
     void OpenList();
     void CloseList();
+    // Opens the list on the entries the text matches (lower case), or closes it when none does.
+    void ShowMatches(const CString& lowerFilter);
     void EnterWhileOpen();
     void EnterWhileClosed();
     // The entry matching the typed text becomes the selection; true when the committed

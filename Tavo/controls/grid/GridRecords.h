@@ -57,7 +57,7 @@ class RowItem
     signed char m_editState = 0;
     signed char m_checked = 0;
     signed char m_isCheckBox = 0;
-    signed char m_hideCheck : 5 = 0;
+    signed char m_hideCheck : 4 = 0;
 
   private:
     // Most cells show their value unchanged; those keep it as their text, not beside the cell.
@@ -67,6 +67,8 @@ class RowItem
     bool m_valueIsTextInUtf8 : 1 = false;
     // The column holds extras for this cell: cells without them never look there.
     bool m_hasExtras : 1 = false;
+    // The user typed or chose into the cell since the page last wrote it: a late fill leaves it.
+    bool m_entered : 1 = false;
     CString m_text;
 
   public:
@@ -75,6 +77,11 @@ class RowItem
     // of a slot no row holds.
     RowInfo* Row() const;
     ColumnInfo* Column() const;
+
+    // What the user entered into the cell stays there, however late a reply comes to write it
+    // (Tavo/controls/LateFill.h).
+    [[nodiscard]] bool Entered() const { return m_entered; }
+    void SetEntered(bool entered) { m_entered = entered; }
 
     // The shown text. Changing it leaves Value() as it was.
     const CString& Text() const { return m_text; }

@@ -159,8 +159,12 @@ class CMyListCtrl : public CWnd
                      int cellFlags = 0);
     int SetItemTextByName(int rowId, const char* name, const CString& text, int notify = 0,
                           int deadlineOffset = 0, int cellFlags = 0);
+    // A cell the user entered keeps what was entered through a write made while replies are
+    // handed out (Tavo/controls/LateFill.h); the page's own write sets it again.
     void SetItemValue(int rowId, int column, const CString& value, int notify = 0);
     void SetItemValueByName(int rowId, const char* name, const CString& value, int notify = 0);
+    // No cell holds an entry any more: the rows went to the service, or show another record.
+    void ForgetEntries();
     void SetCheck(int rowId, int column, int state, int notify = 0);
     int SetChildChecks(RowInfo* row, int column, int state);
     void CheckColumn(int column, int state);
@@ -452,6 +456,9 @@ class CMyListCtrl : public CWnd
     bool CollectsValues(const ColumnInfo* column) const;
     // Hides a row its filter text rejects, taking its amounts out of the totals.
     void HideFilteredRow(RowInfo* row);
+    // A write that would replace the user's entry in the cell while replies are handed out is
+    // left out (true); the page's own write that changes the cell clears the entry.
+    static bool KeepsEntry(RowItem& cell, bool changes);
     // SetItemValue's change of one cell without repainting; false when the value was there already.
     // A fill hands in what it worked out for the cell's column (texts), else it is worked out here.
     bool StoreCellValue(RowInfo* row, ColumnInfo& column, RowItem* cell, const CString& value,

@@ -3,6 +3,7 @@
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/controls/grid/ColumnTexts.h"
 #include "Tavo/controls/grid/GridHeaderTick.h"
+#include "Tavo/controls/LateFill.h"
 #include "Tavo/controls/WindowMessages.h"
 #include "Tavo/controls/EditButton.h"
 #include "Tavo/controls/combo/MyComboBox.h"
@@ -529,7 +530,7 @@ void CMyListCtrl::SetItemText(int rowId, int column, const CString& text, int no
 {
     RowInfo* row = m_model.FindRow(rowId);
     RowItem* cell = row != nullptr ? row->Cell(column) : nullptr;
-    if (cell == nullptr)
+    if (cell == nullptr || KeepsEntry(*cell, text != cell->Text()))
         return;
     const int suppressed = m_suppressEditNotify;
     if (notify == 0)
@@ -620,17 +621,35 @@ bool CMyListCtrl::StoreCellValue(RowInfo* row, ColumnInfo& column, RowItem* cell
     return true;
 }
 
+bool CMyListCtrl::KeepsEntry(RowItem& cell, bool changes)
+{
+    if (!cell.Entered())
+        return false;
+    if (late_fill::Now())
+        return true;
+    if (changes)
+        cell.SetEntered(false);
+    return false;
+}
+
 void CMyListCtrl::SetItemValue(int rowId, int column, const CString& value, int notify)
 {
     RowInfo* row = m_model.FindRow(rowId);
     RowItem* cell = row != nullptr ? row->Cell(column) : nullptr;
-    if (cell == nullptr || !StoreCellValue(row, *m_model.Column(column), cell, value) || Suspended())
+    if (cell == nullptr || KeepsEntry(*cell, value != cell->Value()) || !StoreCellValue(row, *m_model.Column(column), cell, value) || Suspended())
         return;
     RepaintRow(row);
     if (notify) {
         PostParent(WM_GRID_VALUE_CHANGED, GetDlgCtrlID(), MakeGridCellParam(column, rowId));
         PostParent(WM_GRID_TEXT_CHANGED, GetDlgCtrlID(), MakeGridCellParam(column, rowId));
     }
+}
+
+void CMyListCtrl::ForgetEntries()
+{
+    for (RowInfo* row : m_model.Chain())
+        for (RowItem& cell : row->m_cells)
+            cell.SetEntered(false);
 }
 
 void CMyListCtrl::SetItemValueByName(int rowId, const char* name, const CString& value, int notify)

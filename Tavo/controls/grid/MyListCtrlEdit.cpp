@@ -3,6 +3,7 @@
 #include "Tavo/controls/ItemWindow.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/controls/grid/GridHeaderTick.h"
+#include "Tavo/controls/LateFill.h"
 #include "Tavo/controls/WindowMessages.h"
 
 #include "Tavo/controls/combo/MyComboBox.h"
@@ -89,6 +90,13 @@ CString SelectedCode(const CMyComboBox& box)
 CString DateEditorText(const CControlItem& item, const CMyDateTimeCtrl& field)
 {
     return item.type == "date" ? field.GetDateText() : field.GetText();
+}
+
+// The user's typing or choice reached the cell; what a reply writes meanwhile is no entry.
+void NoteEntry(RowItem& cell)
+{
+    if (!late_fill::Now())
+        cell.SetEntered(true);
 }
 
 } // namespace
@@ -320,6 +328,7 @@ void CMyListCtrl::CommitEditor(UINT code, UINT editorId)
         if (text == cell->Text())
             return;
         if (code == 31) {
+            NoteEntry(*cell);
             cell->SetText(text);
             m_typedCell = where;
             PostMessage(WM_GRID_INTERNAL, 18, where);
@@ -334,6 +343,7 @@ void CMyListCtrl::CommitEditor(UINT code, UINT editorId)
         return;
     if (item.type == "edit" || item.type == "combo")
         AdjustColumnTotal(*cell->Column(), text, cell->Text(), TRUE);
+    NoteEntry(*cell);
     cell->SetText(text);
     m_typedCell = where;
     PostMessage(WM_GRID_INTERNAL, 12, where);

@@ -63,9 +63,9 @@ const WmsSettingsPageDef kLocationPage{
                              .stateField = "wms_location_state",
                              .paths = kLocationPaths,
                              .tools = kLocationToolButtons,
-                             .excelKind = 0,
-                             .listFlags = kFmtNumeric | kFmtListCheckBoxes | kFmtFramed | kFmtListFilterRow,
-                             .captionWidth = 80}),
+                             .excel = {.kind = 0},
+                             .captionRow = {.width = 80},
+                             .listFlags = kFmtNumeric | kFmtListCheckBoxes | kFmtFramed | kFmtListFilterRow}),
     .fields = kLocationFields,
     .alias = "wl",
 };

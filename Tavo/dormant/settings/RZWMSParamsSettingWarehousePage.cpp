@@ -54,7 +54,7 @@ const WmsSettingsPageDef kWarehousePage{
                              .caption = "仓库列表:",
                              .paths = kWarehousePaths,
                              .tools = kWarehouseToolButtons,
-                             .excelKind = 1,
+                             .excel = {.kind = 1},
                              .listFlags = kFmtNumeric | kFmtFramed | kFmtListFilterRow}),
     .fields = kWarehouseFields,
     .headerColouredGrid = true,

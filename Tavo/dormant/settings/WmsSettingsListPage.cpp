@@ -111,17 +111,17 @@ void CWmsSettingsListPage::OnLayout()
         AlignListColumns(list);
         (void)GetOrAddTableContainer(*list);
     }
-    list->name_rc = CRect(x, y2, x + def.captionWidth, y2);
+    list->name_rc = CRect(x, y2, x + def.captionRow.width, y2);
     list->value_rc = CRect(x, y2, width - m_buttonMargin[0] - m_settings.rightInset,
                            height - m_buttonMargin[2] - m_buttonMargin[3]);
     AddLayoutButtons(list, HasPermission("ui_table_user_mg"));
-    toolRowEnd = PlaceToolButtons(*this, x, ToolsTopAboveList(*this, def, y2), def.tools, def.toolHeight,
-                                  def.toolSpacing);
+    toolRowEnd = PlaceToolButtons(*this, x, ToolsTopAboveList(*this, def, y2), def.tools, def.toolRow.height,
+                                  def.toolRow.spacing);
     // Each button carries its right as its alias.
     for (const ToolButtonDef& tool : def.tools)
         if (CControlItem* item = FindItemById(tool.id); item != nullptr && tool.right != nullptr)
             item->alias = tool.right;
-    if (def.excelKind != 0)
-        AddExcelButtons(list, def.excelKind, y2, 0, kCmdExportWorkbook, kCmdExportWorkbook, 0,
+    if (def.excel.kind != 0)
+        AddExcelButtons(list, def.excel.kind, y2, 0, kCmdExportWorkbook, kCmdExportWorkbook, 0,
                         GetSafeHwnd() != nullptr);
 }

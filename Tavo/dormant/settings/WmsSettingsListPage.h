@@ -41,8 +41,8 @@ struct WmsSettingsPageDef {
 constexpr ListPageDef SettingsListDef(ListPageDef def)
 {
     def.layout = ListLayout::Own;
-    def.toolsAboveList = 2;
-    def.toolSpacing = 8;
+    def.toolRow.aboveList = 2;
+    def.toolRow.spacing = 8;
     return def;
 }
 

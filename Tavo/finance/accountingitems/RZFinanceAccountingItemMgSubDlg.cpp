@@ -73,19 +73,16 @@ const ListPageDef kAccountingItemPage{
     .events = kAccountingItemEvents,
     .tools = kAccountingItemTools,
     .layout = ListLayout::ToolRowAndList,
+    .bar = {.rowHeight = 30, .top = 10},
     .paged = false,
     .deleteInvalidOnly = false,
     .flatGrid = false,
     .baseButtonRules = true,
-    .toolsGap = 20,
+    .captionRow = {.width = 120},
+    .toolRow = {.gap = 20, .height = 0, .spacing = 8},
     .paletteGridLines = false,
     .listFlags = kFmtFramed | kFmtTreeRows | kFmtListFilterRow,
-    .barHeight = 30,
-    .captionWidth = 120,
-    .toolHeight = 0,
-    .toolSpacing = 8,
-    .barTop = 10,
-    .columnWidths = kAccountingItemWidths,
+    .columnRules = {.widths = kAccountingItemWidths},
 };
 
 bool IsBookingDirection(const CString& dir)

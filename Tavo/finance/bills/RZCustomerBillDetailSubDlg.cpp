@@ -1,6 +1,7 @@
 #include "Tavo/finance/bills/RZCustomerBillDetailSubDlg.h"
 
 #include "Tavo/finance/bills/RZCustomerBillDlg.h"
+#include "Tavo/framework/dialog/ReplyStatus.h"
 #include "src/params/ParamItem.h"
 
 #include <string>
@@ -44,7 +45,7 @@ void CRZCustomerBillDetailSubDlg::OnSaveReply(CAPPParamItem* reply)
     const std::string code = GetParamValue(reply, "code");
     // A lost or unreadable reply leaves the lines unknown: they are read again, never re-sent.
     m_lastSaveUnknown = code.empty() || code[0] == '-';
-    const bool ok = code == "0";
+    const bool ok = ReplySucceeded(reply);
     CRZCustomerBillSubDlg::OnSaveReply(reply);
     if (!ok && !m_lastSaveUnknown)
         m_changeInFlight = false;
@@ -62,6 +63,7 @@ void CRZCustomerBillDetailSubDlg::OnSaveFinished(int code, const char* tag, cons
 void CRZCustomerBillDetailSubDlg::OnDeleteReply(CAPPParamItem* reply)
 {
     m_lastDeleteCode = GetParamValue(reply, "code");
+    m_lastDeleteSucceeded = ReplySucceeded(reply);
     CRZCustomerBillSubDlg::OnDeleteReply(reply);
 }
 
@@ -69,7 +71,7 @@ void CRZCustomerBillDetailSubDlg::OnDeleteFinished(int /*code*/, const char* /*t
 {
     // Confirmed: the bill's amounts moved with the lines that went, and the grid already shows
     // the rest. Lost or unreadable: which lines went is unknown, so the whole bill is read again.
-    const bool confirmed = m_lastDeleteCode == "0";
+    const bool confirmed = m_lastDeleteSucceeded;
     const bool unknown = m_lastDeleteCode.empty() || m_lastDeleteCode[0] == '-';
     TellEditor(confirmed || unknown, confirmed);
 }

@@ -45,4 +45,5 @@ class CRZCustomerBillDetailSubDlg : public CRZCustomerBillSubDlg
     bool m_lastSaveUnknown = false;
     // The code of the last removal's reply, as the service sent it (empty when lost).
     std::string m_lastDeleteCode;
+    bool m_lastDeleteSucceeded = false;
 };

@@ -11,9 +11,10 @@
 #include "Tavo/finance/bills/RZCustomerBillSubDlg.h"
 #include "Tavo/finance/bills/RZCustomerBillSummarySubDlg.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/dialog/ReplyStatus.h"
 #include "Tavo/framework/forms/ChildPageTemplate.h"
-#include "Tavo/framework/pickers/SelectOrderDlg.h"
 #include "Tavo/framework/items/ItemWindows.h"
+#include "Tavo/framework/pickers/SelectOrderDlg.h"
 #include "Tavo/framework/print/PrinterEnum.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
@@ -288,7 +289,7 @@ void CRZCustomerBillDlg::SaveForm(int /*code*/, int id)
 void CRZCustomerBillDlg::OnSaveReply(CAPPParamItem* reply)
 {
     const std::string code = GetParamValue(reply, "code");
-    m_lastSaveOk = code == "0";
+    m_lastSaveOk = ReplySucceeded(reply);
     // The service always answers with a code; a lost or unreadable reply has none or a negative one.
     m_lastSaveUnknown = code.empty() || code[0] == '-';
     CRZFinanceStatementDlg::OnSaveReply(reply);

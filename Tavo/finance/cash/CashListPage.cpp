@@ -8,8 +8,8 @@
 ListPageDef CashListDef(ListPageDef def)
 {
     def.caption = "费用表:";
-    def.excelKind = 1;
-    def.minCaption = 80;
+    def.excel.kind = 1;
+    def.bar.captionWidth = 80;
     def.flatGrid = false;
     def.paletteGridLines = false;
     def.band = &kReceiptBandForm;

@@ -6,19 +6,20 @@
 
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/finance/cash/HandoverButtons.h"
+#include "Tavo/framework/dialog/ActingRows.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
+#include "Tavo/framework/dialog/ReplyStatus.h"
 #include "Tavo/framework/items/ItemWindows.h"
-#include "Tavo/framework/dialog/ActingRows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/RZTableContainer.h"
 #include "platform/base/CodePage.h"
 #include "src/numbers/FixedPoint.h"
+#include "src/params/ParamItem.h"
 #include "src/system/Lock.h"
 #include "src/system/Log.h"
-#include "src/params/ParamItem.h"
 #include "src/text/StrUtil.h"
 
 #include <cstdlib>
@@ -426,7 +427,8 @@ void CRZHandoverDlg::OnSaveReply(CAPPParamItem* reply)
     // The service answered when it says success, or refuses with its own code and text; a reply
     // the client made up for a cut, unreadable or timed-out answer says nothing of the booking.
     const std::string code = GetParamValue(reply, "code");
-    m_answered = code == "0" || (std::atoi(code.c_str()) > 0 && reply != nullptr && reply->FindChild("msg") != nullptr);
+    m_answered = ReplySucceeded(reply) ||
+                 (std::atoi(code.c_str()) > 0 && reply != nullptr && reply->FindChild("msg") != nullptr);
     CRZBaseDlg::OnSaveReply(reply);
 }
 
@@ -452,7 +454,8 @@ void CRZHandoverDlg::OnSaveFinished(int code, const char* tag, const char* /*api
 void CRZHandoverDlg::OnDeleteReply(CAPPParamItem* reply)
 {
     const std::string code = GetParamValue(reply, "code");
-    m_answered = code == "0" || (std::atoi(code.c_str()) > 0 && reply != nullptr && reply->FindChild("msg") != nullptr);
+    m_answered = ReplySucceeded(reply) ||
+                 (std::atoi(code.c_str()) > 0 && reply != nullptr && reply->FindChild("msg") != nullptr);
     CRZBaseDlg::OnDeleteReply(reply);
 }
 

@@ -6,6 +6,7 @@
 #include "Tavo/finance/cash/HandoverButtons.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/dialog/ReplyStatus.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "src/params/ParamItem.h"
@@ -60,8 +61,8 @@ const ListPageDef kHandoverPage = CashListDef({
     .tools = kHandoverTools,
     .queryFields = kHandoverBar,
     .fixedQuery = kHandoverFixed,
-    .departmentCombo = true,
-    .departmentCaptionLess = 20,
+    .bar = {.branchCaptionLess = 20},
+    .combos = {.branch = true},
     .dateCaption = "制单日期从:",
 });
 
@@ -178,7 +179,7 @@ int CRZHandoverMgSubDlg::PostSave(const char* api, const char* tag, CAPPParamIte
 void CRZHandoverMgSubDlg::OnSaveReply(CAPPParamItem* reply)
 {
     const std::string code = GetParamValue(reply, "code");
-    m_answered = code == "0" ||
+    m_answered = ReplySucceeded(reply) ||
                  (std::atoi(code.c_str()) > 0 && reply != nullptr && reply->FindChild("msg") != nullptr);
     CRZMainClientSubDlg::OnSaveReply(reply);
 }

@@ -9,10 +9,10 @@
 
 ListPageDef FeeListDef(ListPageDef def)
 {
-    def.excelKind = 1;
-    def.minCaption = 80;
-    def.departmentCombo = true;
-    def.departmentCaptionLess = 20;
+    def.excel.kind = 1;
+    def.bar.captionWidth = 80;
+    def.combos.branch = true;
+    def.bar.branchCaptionLess = 20;
     def.flatGrid = false;
     def.paletteGridLines = false;
     def.band = &kChargeBandForm;

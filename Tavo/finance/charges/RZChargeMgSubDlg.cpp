@@ -83,7 +83,7 @@ const ListPageDef kChargePage = FeeListDef({
     .fixedQuery = kChargeFixed,
     .readOnlyList = true,
     .dateCaption = "计费日期从:",
-    .captionBand = 80,
+    .captionRow = {.bandWidth = 80},
 });
 
 void EnableByCharges(CRZMainClientSubDlg& page, CControlItem* list)

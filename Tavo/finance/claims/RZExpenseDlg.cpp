@@ -7,9 +7,10 @@
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
+#include "Tavo/framework/dialog/ReplyStatus.h"
+#include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/framework/pickers/PickedRecords.h"
 #include "Tavo/framework/pickers/SelectTMSDispatchDlg.h"
-#include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/RZTableContainer.h"
@@ -168,7 +169,7 @@ void CRZExpenseDlg::AppendFeeItemLines()
 void CRZExpenseDlg::OnSaveReply(CAPPParamItem* reply)
 {
     const std::string code = GetParamValue(reply, "code");
-    m_lastSaveOk = code == "0";
+    m_lastSaveOk = ReplySucceeded(reply);
     // The service always answers with a code; a lost or unreadable reply has none or a negative one.
     m_lastSaveUnknown = code.empty() || code[0] == '-';
     CRZBaseDlg::OnSaveReply(reply);

@@ -1,5 +1,6 @@
 #include "Tavo/finance/feesetup/FeeSetupEditorDlg.h"
 
+#include "Tavo/framework/dialog/ReplyStatus.h"
 #include "src/params/ParamItem.h"
 
 CFeeSetupEditorDlg::CFeeSetupEditorDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentWnd) {}
@@ -21,8 +22,7 @@ void CFeeSetupEditorDlg::OnSaveReply(CAPPParamItem* reply)
 {
     // The service answered when it says success, or refuses with its own code and text; a reply
     // the client made up for a cut, unreadable or timed-out answer says nothing of the booking.
-    const std::string code = GetParamValue(reply, "code");
-    m_answered = code == "0" || IsServiceRefusal(reply);
+    m_answered = ReplySucceeded(reply) || IsServiceRefusal(reply);
     CRZBaseDlg::OnSaveReply(reply);
 }
 

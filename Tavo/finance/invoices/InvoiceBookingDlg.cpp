@@ -1,5 +1,6 @@
 #include "Tavo/finance/invoices/InvoiceBookingDlg.h"
 
+#include "Tavo/framework/dialog/ReplyStatus.h"
 #include "src/params/ParamItem.h"
 #include "src/text/StrUtil.h"
 
@@ -23,9 +24,8 @@ void CInvoiceBookingDlg::OnSaveReply(CAPPParamItem* reply)
     // The service answered when the reply is its own: success, or a refusal (a positive code with
     // its text). A proxy's page ("http_status") or the client's own failure codes say nothing of
     // what the service did.
-    const std::string code = GetParamValue(reply, "code");
     const bool refused = IsServiceRefusal(reply) && reply->FindChild("http_status") == nullptr;
-    m_answered = code == "0" || refused;
+    m_answered = ReplySucceeded(reply) || refused;
     CRZBaseDlg::OnSaveReply(reply);
 }
 

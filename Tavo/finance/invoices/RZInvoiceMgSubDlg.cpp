@@ -47,13 +47,13 @@ const ListPageDef kInvoicePage{
     .paths = kInvoicePaths,
     .tools = kInvoiceTools,
     .queryFields = kInvoiceBar,
-    .minCaption = 80,
+    .bar = {.captionWidth = 80},
     .flatGrid = false,
     .dateCaption = "开票日期从:",
+    .captionRow = {.excelOnRow = true},
     .paletteGridLines = false,
     .band = &kReceiptBandForm,
     .uneditableGrid = true,
-    .excelOnCaptionRow = true,
 };
 
 } // namespace

@@ -7,14 +7,15 @@
 #include "Tavo/controls/grid/ItemColors.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/core/Session.h"
-#include "Tavo/framework/dialog/MyDialogShared.h"
 #include "Tavo/finance/journals/FinanceJournalDlg.h"
 #include "Tavo/finance/journals/JournalRules.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/dialog/MyDialogShared.h"
 #include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/framework/lists/ActingRowsPost.h"
+#include "Tavo/framework/lists/ListLayoutPlan.h"
 #include "Tavo/framework/lists/ListPageDef.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/ControlItemContext.h"
@@ -181,24 +182,19 @@ constexpr ListPageDef JournalDef(std::span<const ToolButtonDef> tools, std::span
             .tools = tools,
             .queryFields = fields,
             .columns = columns,
-            .excelKind = 1,
-            .minCaption = 80,
-            .departmentCombo = true,
-            .departmentCaptionLess = 20,
-            .departmentAll = true,
+            .excel = {.kind = 1},
+            .bar = {.captionWidth = 80, .branchCaptionLess = 20},
+            .combos = {.branch = true, .everyBranch = true, .allBranchesEntry = daily},
             .flatGrid = false,
             .dateCaption = "记账日期从:",
-            .toolsGap = 20,
-            .showSelectedCheck = daily,
+            .toolRow = {.gap = 20,
+                        .showSelectedCheck = daily,
+                        .checkAfterCaption = true,
+                        .checkAtToolsTop = true},
             .ownColumns = true,
             .paletteGridLines = false,
             .band = &kJournalBand,
-            .listFlags = kFmtNumeric,
-            .checkAfterCaption = true,
-            .checkAtToolsTop = true,
-            .departmentAllEntry = daily,
-            .queryRowPitch = 40,
-            .checkRoomAfter = 6};
+            .listFlags = kFmtNumeric};
 }
 
 const ListPageDef kJournalDef = JournalDef(kJournalTools, kJournalColumns, kJournalFields, true);
@@ -459,4 +455,10 @@ void CRZFinanceJournalMgSubDlg::OpenVoucher(bool isNew)
     (void)voucher.DoModal();
     if (voucher.GetSafeHwnd())
         voucher.DestroyWindow();
+}
+
+void CRZFinanceJournalMgSubDlg::AdjustLayout(ListLayoutPlan& plan)
+{
+    plan.rowPitch = 40;
+    plan.checkRoomAfter = 6;
 }

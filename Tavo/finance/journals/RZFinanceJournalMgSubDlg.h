@@ -25,6 +25,8 @@ class CRZFinanceJournalMgSubDlg : public CRZMainClientSubDlg
     void OnItemChanged(int code, int id) override;
     void OnListActivate(int code, int listId) override;
     int OnCommandId(int code, int id) override;
+    // The bar's second row 40 px under the first; 6 px between 只显选中 and the tools.
+    void AdjustLayout(ListLayoutPlan& plan) override;
     // The list's print layout on A4 (upright for 0): the title, the list with its totals and the
     // lister's bar; also the designer's default of "journal_list".
     CControlItem* BuildPrintLayout(const CString& printType, int landscape) override;

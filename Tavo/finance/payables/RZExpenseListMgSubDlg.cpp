@@ -69,7 +69,7 @@ const ListPageDef kPayablePage = FeeListDef({
     .tools = kPayableTools,
     .queryFields = kPayableBar,
     .dateCaption = "记账日期:",
-    .captionBand = 80,
+    .captionRow = {.bandWidth = 80},
 });
 
 void EnableByPayables(CRZMainClientSubDlg& page, CControlItem* list)

@@ -188,10 +188,10 @@ void LayoutCustomerStatementPage(CRZFinanceOrderStatementSubDlg& page, const Cus
         .uiTable = design.queryUiTable,
         .caption = design.listCaption,
         .queryFields = fields,
-        .departmentCombo = design.departmentCombo,
+        .combos = {.branch = design.departmentCombo},
+        .captionRow = {.captionless = true},
         .ticks = false,
         .listFlags = design.listFmt,
-        .captionless = true,
     });
     page.TakeClientSizeAsRequested();
     const CControlItem* list = LayoutListPage(page, def);

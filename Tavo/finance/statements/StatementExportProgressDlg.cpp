@@ -1,5 +1,6 @@
 #include "Tavo/finance/statements/StatementExportProgressDlg.h"
 
+#include "Tavo/framework/dialog/ReplyStatus.h"
 #include "platform/base/CodePage.h"
 #include "src/params/ParamItem.h"
 
@@ -20,7 +21,7 @@ void CStatementExportProgressDlg::OnQueryReply(CAPPParamItem* reply)
     CRZProgressDlg::OnQueryReply(reply);
     const std::string code = reply->GetChildValue("code");
     // A cancel's answer closes the box, and a job the service no longer knows has its own notice.
-    if (reply->GetChildValue("tag") == "cancel" || code == "0" || code == "426")
+    if (reply->GetChildValue("tag") == "cancel" || ReplySucceeded(reply) || code == "426")
         return;
     const std::string message = reply->GetChildValue("msg");
     m_failureText = "导出失败！";

@@ -31,14 +31,14 @@ QueryFieldDef StatementClosedField()
 ListPageDef StatementListDef(ListPageDef def)
 {
     def.stateField = "statement_state";
-    def.excelKind = 1;
-    def.minCaption = 80;
+    def.excel.kind = 1;
+    def.bar.captionWidth = 80;
     def.flatGrid = false;
     def.dateCaption = "账单日期从";
-    def.listGap = 13;
+    def.captionRow.listGap = 13;
     def.paletteGridLines = false;
-    def.excelOnCaptionRow = true;
+    def.captionRow.excelOnRow = true;
     def.ownToolRow = true;
-    def.departmentHalfCaption = true;
+    def.bar.branchHalfCaption = true;
     return def;
 }

@@ -6,6 +6,7 @@
 #include "Tavo/controls/WindowMessages.h"
 #include "Tavo/controls/grid/GridRecords.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
+#include "Tavo/framework/dialog/ReplyStatus.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/RZTableContainer.h"
@@ -76,8 +77,7 @@ void CRZFinanceFamilyStatementDlg::SaveForm(int /*code*/, int id)
 
 void CRZFinanceFamilyStatementDlg::OnSaveReply(CAPPParamItem* reply)
 {
-    const std::string code = GetParamValue(reply, "code");
-    m_lastSaveOk = code == "0";
+    m_lastSaveOk = ReplySucceeded(reply);
     m_lastSaveUnknown = IsUnknownSaveOutcome(reply);
     CRZFinanceStatementDlg::OnSaveReply(reply);
 }

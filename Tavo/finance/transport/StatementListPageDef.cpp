@@ -44,10 +44,9 @@ void StatementListPageDef::Describe(const StatementListType& type, const Stateme
         .events = m_events,
         .queryFields = m_fields,
         .fixedQuery = m_fixed,
-        .departmentCombo = type.departmentCombo,
+        .bar = {.buttonsGap = type.queryButtonGap},
+        .combos = {.branch = type.departmentCombo},
         .listFlags = kFmtNumeric | kFmtFramed | kFmtListFilterRow,
-        .supplierNames = type.supplierNames,
-        .customerNames = type.customerNames,
-        .queryButtonsGap = type.queryButtonGap,
+        .lookups = {.suppliers = type.supplierNames, .customers = type.customerNames},
     });
 }

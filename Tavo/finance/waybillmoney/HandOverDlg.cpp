@@ -6,6 +6,7 @@
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/finance/waybillmoney/HandOverRules.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
+#include "Tavo/framework/dialog/ReplyStatus.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
@@ -331,7 +332,8 @@ void CHandOverDlg::OnSaveReply(CAPPParamItem* reply)
     // The service answers with its code: success, or a refusal that names its reason. Anything
     // else (a time-out, a cut or unreadable reply) leaves open what was booked.
     const std::string code = GetParamValue(reply, "code");
-    m_replyKnown = code == "0" || (!code.empty() && code[0] != '-' && reply->FindChild("msg") != nullptr);
+    m_replyKnown =
+        ReplySucceeded(reply) || (!code.empty() && code[0] != '-' && reply->FindChild("msg") != nullptr);
     CRZBaseDlg::OnSaveReply(reply);
 }
 

@@ -3,15 +3,16 @@
 
 #include "Tavo/finance/waybillmoney/HandOverListDlg.h"
 
-#include "Tavo/framework/dialog/FittedOpenArgs.h"
 #include "Tavo/controls/Palette.h"
 #include "Tavo/controls/grid/ItemColors.h"
 #include "Tavo/finance/waybillmoney/HandOverDlg.h"
 #include "Tavo/finance/waybillmoney/HandOverRules.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/dialog/FittedOpenArgs.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
 #include "Tavo/framework/dialog/Permissions.h"
+#include "Tavo/framework/dialog/ReplyStatus.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/TableContainer.h"
@@ -266,7 +267,8 @@ int CHandOverListDlg::PostSave(const char* api, const char* tag, CAPPParamItem* 
 void CHandOverListDlg::OnSaveReply(CAPPParamItem* reply)
 {
     const std::string code = GetParamValue(reply, "code");
-    m_replyKnown = code == "0" || (!code.empty() && code[0] != '-' && reply->FindChild("msg") != nullptr);
+    m_replyKnown =
+        ReplySucceeded(reply) || (!code.empty() && code[0] != '-' && reply->FindChild("msg") != nullptr);
     CRZBaseDlg::OnSaveReply(reply);
 }
 

@@ -74,15 +74,14 @@ const ListPageDef kBillPage{
     .events = kBillEvents,
     .tools = kBillTools,
     .queryFields = kBillFields,
-    .minCaption = 80,
+    .bar = {.captionWidth = 80},
     .flatGrid = false,
     .dateCaption = "起始日期从",
+    .captionRow = {.captionless = true, .excelOnRow = true},
     .paletteGridLines = false,
     .band = &kBillBand,
     .listFlags = kFmtNumeric | kFmtFramed | kFmtListFilterRow,
-    .excelOnCaptionRow = true,
-    .captionless = true,
-    .customerNames = true,
+    .lookups = {.customers = true},
     .ownToolRow = true,
 };
 

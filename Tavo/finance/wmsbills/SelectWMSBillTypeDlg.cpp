@@ -7,6 +7,7 @@
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
+#include "Tavo/schema/registry/RZTableContainer.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "src/dates/DateTime.h"
 #include "src/params/ParamItem.h"
@@ -147,11 +148,32 @@ void CSelectWMSBillTypeDlg::QueryWMSRates(const CString& billType)
     params.AddChild("customer_name", m_record.GetValue("customer_name").str());
     params.AddChild("t", "1");
     params.AddChild("department_id", DialogEnvironment().GetCurrentDepartmentId().str());
-    SendQuery("/api/queryWMSRate", "c_type", &params, 0, 20, kFlagQuiet);
+    m_ratesDue = SendQuery("/api/queryWMSRate", "c_type", &params, 0, 20, kFlagQuiet) == 0;
+}
+
+void CSelectWMSBillTypeDlg::OnQueryReply(CAPPParamItem* reply)
+{
+    CRZBaseDlg::OnQueryReply(reply);
+    if (GetParamValue(reply, "tag") != "c_type")
+        return;
+    m_ratesDue = false;
+    if (!m_confirmAfterRates.Resumes(m_ratesDue))
+        return;
+    // The rate is the user's choice: offered now, it is asked for before the bill is made.
+    CControlItem* rates = FindItemIn(kBillTable, "c_type");
+    const CRZTableContainer* offered = rates != nullptr ? FindTableContainer(rates->name) : nullptr;
+    if (offered != nullptr && !offered->Records().empty() && item_windows::GetSelectedRecord(*rates) == nullptr) {
+        ShowTipAtItem(rates, "请选择计费方式后再点确定");
+        return;
+    }
+    ConfirmForm(0, IDOK);
 }
 
 BOOL CSelectWMSBillTypeDlg::ValidateForm()
 {
+    if (m_confirmAfterRates.Defers(*this, m_ratesDue && GetItemValue(kBillTable, "bill_type") == "1",
+                                   "正在读取计费方式，请稍候..."))
+        return FALSE;
     for (const char* field : {"begin_date", "end_date", "bill_type", "remark", "warehouse_name"})
         m_record.SetValue(field, GetItemValue(kBillTable, field));
     m_record.RemoveValue("wms_rate_id");

@@ -1,20 +1,21 @@
 #include "Tavo/finance/writeoff/RZFinanceBatchVefificationDlg.h"
 
 #include "Tavo/controls/Palette.h"
-#include "Tavo/finance/statements/WriteOffChecks.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
+#include "Tavo/finance/statements/WriteOffChecks.h"
 #include "Tavo/framework/dialog/ActingRows.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/dialog/ReplyStatus.h"
 #include "Tavo/framework/pickers/PickerLists.h"
 #include "Tavo/framework/writeoff/WriteOffFeeKinds.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/schema/registry/UITableDef.h"
-#include "src/text/Encoding.h"
 #include "src/numbers/FixedPoint.h"
 #include "src/params/ParamItem.h"
+#include "src/text/Encoding.h"
 #include "src/text/StrUtil.h"
 
 #include <algorithm>
@@ -405,8 +406,8 @@ void CRZFinanceBatchVefificationDlg::OnSaveReply(CAPPParamItem* reply)
     // Only the service's own answer, with its reason, says that nothing was booked; a code made
     // up on our side (time-out, cut connection, a reply too large or unreadable) says nothing.
     const std::string code = GetParamValue(reply, "code");
-    m_replyRefused = !code.empty() && code != "0" && std::atoi(code.c_str()) > 0 && reply != nullptr &&
-                     reply->FindChild("msg") != nullptr;
+    m_replyRefused = !code.empty() && !ReplySucceeded(reply) && std::atoi(code.c_str()) > 0 &&
+                     reply != nullptr && reply->FindChild("msg") != nullptr;
     CSelectOrderDlg::OnSaveReply(reply);
 }
 

@@ -1,17 +1,19 @@
 #include "Tavo/finance/writeoff/RZFinanceVerificationDlg.h"
 
 #include "Tavo/controls/combo/MyComboBox.h"
-#include "Tavo/finance/writeoff/DocumentWriteOffTables.h"
 #include "Tavo/finance/statements/WriteOffChecks.h"
+#include "Tavo/finance/writeoff/DocumentWriteOffTables.h"
 #include "Tavo/framework/dialog/DateOffsets.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
+#include "Tavo/framework/dialog/ReplyStatus.h"
+#include "Tavo/framework/items/ItemEntries.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
+#include "platform/base/CodePage.h"
 #include "src/numbers/FixedPoint.h"
 #include "src/params/ParamItem.h"
 #include "src/text/StrUtil.h"
-#include "platform/base/CodePage.h"
 
 #include <cstdlib>
 #include <string>
@@ -76,9 +78,15 @@ void CRZFinanceVerificationDlg::QueryDocument()
     SendQuery(m_apiPaths[kPathMainQuery], m_documentTable, &params, 0, 1, kFlagQuiet);
 }
 
+bool CRZFinanceVerificationDlg::DocumentDue() const
+{
+    return IsPositiveIntString(m_documentId.str()) && !m_documentLoaded;
+}
+
 void CRZFinanceVerificationDlg::UpdateButtons()
 {
-    const bool open = m_known && !m_saveInFlight && !m_saved && !m_rereadPending;
+    // Until the document is in, a booking would go without what it fills (the counterpart).
+    const bool open = m_known && !m_saveInFlight && !m_saved && !m_rereadPending && !DocumentDue();
     EnableItemById(kCmdSave, open ? TRUE : FALSE);
 }
 
@@ -172,13 +180,8 @@ void CRZFinanceVerificationDlg::ProposeOutstanding()
     }
     // An amount the user typed before the document came stays as typed (the framework's fill rule).
     SetItemValue(m_tableName, "amount", CWriteOffChecks::FormatAmount(outstanding, decimals));
-    CControlItem* amount = FindItemIn(m_tableName, "amount");
-    if (amount == nullptr || amount->window == nullptr)
-        return;
-    // The caret stays in the box the user is typing in: the next keys belong there.
-    const CWnd* focus = CWnd::GetFocus();
-    if (focus == nullptr || focus == amount->window || !IsChild(focus))
-        amount->window->SetFocus();
+    if (CControlItem* amount = FindItemIn(m_tableName, "amount"))
+        item_entries::FocusUnlessInAnotherBox(*amount, *this);
 }
 
 void CRZFinanceVerificationDlg::OnQueryFinished(int code, const char* tag)
@@ -214,7 +217,7 @@ void CRZFinanceVerificationDlg::SaveForm(int code, int id)
 {
     if (!m_known || m_tableName.IsEmpty() || FindItem(m_tableName) == nullptr)
         return;
-    if (m_saveInFlight || m_saved)
+    if (m_saveInFlight || m_saved || DocumentDue())
         return;
     if (m_rereadPending) {
         // The last outcome is still unknown: show the document as it stands first.
@@ -252,7 +255,7 @@ void CRZFinanceVerificationDlg::OnSaveItems(CAPPParamItem* request)
 void CRZFinanceVerificationDlg::OnSaveReply(CAPPParamItem* reply)
 {
     const std::string code = GetParamValue(reply, "code");
-    m_lastSaveOk = code == "0";
+    m_lastSaveOk = ReplySucceeded(reply);
     m_serviceRefused = !m_lastSaveOk && std::atoi(code.c_str()) > 0 && reply != nullptr &&
                        reply->FindChild("msg") != nullptr;
     CWriteOffFormDlg::OnSaveReply(reply);

@@ -57,6 +57,8 @@ class CRZFinanceVerificationDlg : public CWriteOffFormDlg
     void ShowAmountTipIfTooLarge(CControlItem* item);
     // A field of the loaded document, as the service sent it.
     [[nodiscard]] CString DocumentValue(const CString& field) const;
+    // Whether the document asked for at the opening has not come yet.
+    [[nodiscard]] bool DocumentDue() const;
 
     // The service's own answer with its reason refused the save: nothing was booked.
     bool m_serviceRefused = false;

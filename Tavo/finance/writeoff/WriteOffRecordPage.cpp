@@ -96,21 +96,16 @@ constexpr ListPageDef RecordDef(const char* table, const char* uiTable, std::spa
             .tools = tools,
             .queryFields = filters,
             .columns = columns,
-            .excelKind = 1,
-            .departmentCombo = true,
-            .departmentCaptionLess = 20,
+            .excel = {.kind = 1},
+            .bar = {.rowHeight = 40, .plain = true, .branchCaptionLess = 20},
+            .combos = {.branch = true},
             .flatGrid = false,
             .dateCaption = "核销日期从：",
-            .listGap = 0,
+            .captionRow = {.listGap = 0, .captionless = true, .excelOnRow = true},
+            .toolRow = {.height = 0, .aboveList = 2},
             .ownColumns = true,
             .paletteGridLines = false,
-            .listFlags = kFmtListFilterRow | kFmtFramed | kFmtNumeric,
-            .excelOnCaptionRow = true,
-            .barHeight = 40,
-            .toolHeight = 0,
-            .captionless = true,
-            .plainBar = true,
-            .toolsAboveList = 2};
+            .listFlags = kFmtListFilterRow | kFmtFramed | kFmtNumeric};
 }
 
 const ListPageDef kRecordListDef =

@@ -88,7 +88,7 @@ void CRZWriteOffListPage::OnLayout()
     m_form.queryFields = m_barFields;
     m_toolRow = ToolRow();
     m_form.tools = m_toolRow;
-    m_form.excelKind = WantsExportButton() ? 1 : 0;
+    m_form.excel.kind = WantsExportButton() ? 1 : 0;
     CRZFinanceVerificationSubDlg::OnLayout();
 }
 

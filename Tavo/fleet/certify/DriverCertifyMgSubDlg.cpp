@@ -45,10 +45,10 @@ const ListPageDef kCertifyPage{
     .paths = kCertifyPaths,
     .tools = kCertifyTools,
     .queryFields = kCertifyBar,
-    .minCaption = 80,
+    .bar = {.captionWidth = 80},
     .deleteInvalidOnly = false,
     .flatGrid = false,
-    .toolsDrop = 2,
+    .toolRow = {.drop = 2},
 };
 
 } // namespace

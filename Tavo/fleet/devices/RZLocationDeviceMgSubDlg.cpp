@@ -67,7 +67,7 @@ const ListPageDef kDevicePage = FleetRaisedGridListForm({
     .events = kDeviceEvents,
     .tools = kDeviceTools,
     .queryFields = kDeviceBar,
-    .excelKind = 1,
+    .excel = {.kind = 1},
 });
 
 } // namespace

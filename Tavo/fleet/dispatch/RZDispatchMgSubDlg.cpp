@@ -52,10 +52,9 @@ const ListPageDef kDispatchPage = FleetMasterListForm({
     .queryFields = kDispatchPageBar,
     .flatGrid = false,
     .dateCaption = "派车日期从:",
-    .listGap = 20,
+    .captionRow = {.listGap = 20, .width = 110},
     .ownColumns = true,
-    .captionWidth = 110,
-    .captionedColumns = true,
+    .columnRules = {.captioned = true},
 });
 
 } // namespace

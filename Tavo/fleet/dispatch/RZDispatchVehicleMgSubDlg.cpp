@@ -41,10 +41,9 @@ const ListPageDef kVehiclePage = FleetMasterListForm({
     .queryFields = kVehiclePageBar,
     .fixedQuery = kWaitingVehicles,
     .flatGrid = false,
-    .listGap = 20,
+    .captionRow = {.listGap = 20, .width = 110},
     .ownColumns = true,
-    .captionWidth = 110,
-    .captionedColumns = true,
+    .columnRules = {.captioned = true},
 });
 
 } // namespace

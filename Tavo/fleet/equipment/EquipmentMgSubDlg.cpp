@@ -38,9 +38,9 @@ const ListPageDef kEquipmentPage = FleetRaisedGridListForm({
     .tools = kEquipmentTools,
     .queryFields = kEquipmentBar,
     .fixedQuery = kWaitingOnly,
-    .excelKind = 1,
-    .departmentCombo = true,
-    .departmentCaptionLess = 20,
+    .excel = {.kind = 1},
+    .bar = {.branchCaptionLess = 20},
+    .combos = {.branch = true},
     .deleteInvalidOnly = false,
     .baseButtonRules = true,
 });

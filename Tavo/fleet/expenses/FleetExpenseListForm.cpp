@@ -6,13 +6,13 @@
 ListPageDef FleetExpenseListForm(ListPageDef def)
 {
     def.caption = "报销记录:";
-    def.departmentCombo = true;
+    def.combos.branch = true;
     def.dateCaption = "报销日期从:";
-    def.listGap = 20;
+    def.captionRow.listGap = 20;
     def.ownColumns = true;
     def.listFlags = kFmtNumeric;
-    def.captionWidth = 100;
-    def.claimants = true;
-    def.captionedColumns = true;
+    def.captionRow.width = 100;
+    def.lookups.claimants = true;
+    def.columnRules.captioned = true;
     return FleetMasterListForm(def);
 }

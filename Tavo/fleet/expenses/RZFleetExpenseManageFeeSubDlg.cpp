@@ -42,8 +42,8 @@ const ListPageDef kManageFeePage = FleetExpenseListForm({
     .tools = kManageFeeTools,
     .queryFields = kManageFeeBar,
     .fixedQuery = kManageFeesOnly,
-    .centredTools = true,
-    .feeTypes = true,
+    .toolRow = {.centred = true},
+    .lookups = {.feeTypes = true},
 });
 
 } // namespace

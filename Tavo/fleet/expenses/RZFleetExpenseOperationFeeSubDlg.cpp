@@ -50,9 +50,8 @@ const ListPageDef kOperationPage = FleetExpenseListForm({
     .events = kOperationEvents,
     .tools = kOperationTools,
     .queryFields = kOperationBar,
-    .toolsGap = 4,
-    .showSelectedCheck = true,
-    .vehicleNumbers = true,
+    .toolRow = {.gap = 4, .showSelectedCheck = true},
+    .lookups = {.vehicles = true},
 });
 
 } // namespace

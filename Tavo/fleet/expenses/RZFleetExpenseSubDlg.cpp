@@ -73,10 +73,8 @@ const ListPageDef kExpensePage = FleetExpenseListForm({
     .events = kExpenseEvents,
     .tools = kExpenseTools,
     .queryFields = kExpenseBar,
-    .toolsGap = 4,
-    .showSelectedCheck = true,
-    .centredTools = true,
-    .feeTypes = true,
+    .toolRow = {.gap = 4, .centred = true, .showSelectedCheck = true},
+    .lookups = {.feeTypes = true},
 });
 
 } // namespace

@@ -51,11 +51,11 @@ const ListPageDef kFuelPage = FleetMasterListForm({
     .events = kFuelEvents,
     .tools = kFuelTools,
     .queryFields = kFuelBar,
-    .departmentCombo = true,
+    .combos = {.branch = true},
     .flatGrid = false,
     .dateCaption = "加油时间从:",
-    .listGap = 20,
-    .lineVehicles = true,
+    .captionRow = {.listGap = 20},
+    .lookups = {.lineVehicles = true},
 });
 
 } // namespace

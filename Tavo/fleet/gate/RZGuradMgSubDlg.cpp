@@ -4,6 +4,7 @@
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
+#include "Tavo/framework/lists/ListLayoutPlan.h"
 #include "Tavo/framework/lists/ListPageDef.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
@@ -59,12 +60,11 @@ const ListPageDef kGatePage{
     .tools = kGateTools,
     .queryFields = kGateBar,
     .fixedQuery = kOutboundOnly,
-    .excelKind = 0,
+    .excel = {.kind = 0},
     // Half of it captions each field: 司机电话: needs the whole half.
-    .minCaption = 200,
+    .bar = {.captionWidth = 200},
     .flatGrid = false,
-    .layoutTools = false,
-    .toolsDrop = 2,
+    .toolRow = {.drop = 2},
     .ownColumns = true,
     .paletteGridLines = false,
 };
@@ -224,4 +224,9 @@ void CRZGuradMgSubDlg::PaintRowState(CMyListCtrl* grid, int rowId, CRZTable* rec
     colors.cells = kGateCells;
     colors.cellCount = std::size(kGateCells);
     m_cellPainter.Paint(*grid, rowId, colors);
+}
+
+void CRZGuradMgSubDlg::AdjustLayout(ListLayoutPlan& plan)
+{
+    plan.layoutTools = false;
 }

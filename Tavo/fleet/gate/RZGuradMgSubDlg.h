@@ -17,6 +17,8 @@ class CRZGuradMgSubDlg : public CRZMainClientSubDlg
     explicit CRZGuradMgSubDlg(CWnd* pParentWnd = nullptr);
 
     BOOL OnInitDialog() override;
+    // The gate's list keeps its layout: no 调整界面 or 锁定界面.
+    void AdjustLayout(ListLayoutPlan& plan) override;
     void BuildListColumns(CControlItem* list) override;
     void PaintRowState(CMyListCtrl* grid, int rowId, CRZTable* record) override;
     // 放行: the current row's vehicle, when it may go, after the question.

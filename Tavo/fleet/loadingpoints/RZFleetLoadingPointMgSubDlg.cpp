@@ -54,8 +54,8 @@ const ListPageDef kLoadingPointPage = FleetRaisedGridListForm({
     .events = kLoadingPointEvents,
     .tools = kLoadingPointTools,
     .queryFields = kLoadingPointBar,
-    .excelKind = 0,
-    .listGap = 20,
+    .excel = {.kind = 0},
+    .captionRow = {.listGap = 20},
     .ticks = false,
     .ownColumns = true,
 });

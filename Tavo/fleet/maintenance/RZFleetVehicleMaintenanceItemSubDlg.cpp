@@ -38,9 +38,9 @@ const ListPageDef kOrderLinesPage = FleetMasterListForm({
     .queryFields = kOrderLinesBar,
     .columns = kOrderLinesColumns,
     .dateCaption = "维修时间从:",
-    .showSelectedCheck = true,
+    .toolRow = {.showSelectedCheck = true},
     .ownColumns = true,
-    .vehicleNumbers = true,
+    .lookups = {.vehicles = true},
     .queryType = "order",
 });
 

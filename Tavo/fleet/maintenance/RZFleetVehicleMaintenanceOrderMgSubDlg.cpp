@@ -52,9 +52,9 @@ const ListPageDef kOrderPage = FleetMasterListForm({
     .queryFields = kOrderBar,
     .columns = kOrderColumns,
     .dateCaption = "维修时间从:",
-    .showSelectedCheck = true,
+    .toolRow = {.showSelectedCheck = true},
     .ownColumns = true,
-    .vehicleNumbers = true,
+    .lookups = {.vehicles = true},
 });
 
 } // namespace

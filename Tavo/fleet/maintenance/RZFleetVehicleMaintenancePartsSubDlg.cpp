@@ -43,7 +43,7 @@ const ListPageDef kPartsLinesPage = FleetMasterListForm({
     .flatGrid = false,
     .dateCaption = "维修时间",
     .ownColumns = true,
-    .vehicleNumbers = true,
+    .lookups = {.vehicles = true},
     .queryType = "order",
 });
 

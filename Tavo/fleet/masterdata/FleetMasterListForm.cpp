@@ -2,21 +2,21 @@
 
 ListPageDef FleetMasterListForm(ListPageDef def)
 {
-    def.excelKind = 1;
-    def.minCaption = 80;
-    def.toolsDrop = 2;
+    def.excel.kind = 1;
+    def.bar.captionWidth = 80;
+    def.toolRow.drop = 2;
     def.paletteGridLines = false;
-    def.departmentCaptionLess = 20;
-    def.checkAfterCaption = true;
+    def.bar.branchCaptionLess = 20;
+    def.toolRow.checkAfterCaption = true;
     def.baseButtonRules = true;
     return def;
 }
 
 ListPageDef FleetRaisedGridListForm(ListPageDef def)
 {
-    def.minCaption = 80;
+    def.bar.captionWidth = 80;
     def.flatGrid = false;
-    def.toolsDrop = 2;
+    def.toolRow.drop = 2;
     def.paletteGridLines = false;
     return def;
 }

@@ -75,18 +75,16 @@ ListPageDef FleetDispatchListDef(const char* table, const char* listName, const 
         .events = events,
         .tools = kDispatchTools,
         .queryFields = kDispatchBar,
-        .excelKind = 1,
-        .minCaption = 80,
-        .departmentCombo = true,
-        .departmentCaptionLess = 20,
+        .excel = {.kind = 1},
+        .bar = {.captionWidth = 80, .branchCaptionLess = 20},
+        .combos = {.branch = true},
         .flatGrid = false,
         .baseButtonRules = true,
         .dateCaption = "派车日期从:",
-        .listGap = 20,
+        .captionRow = {.listGap = 20, .width = 100},
+        .toolRow = {.centred = true},
         .ownColumns = true,
         .paletteGridLines = false,
-        .captionWidth = 100,
-        .centredTools = true,
     };
 }
 

@@ -40,7 +40,7 @@ const ListPageDef& DispatchPage()
                                                kDispatchPaths, kDispatchEvents);
         // The bar has no driver field, so the drivers' names are not asked for; the option stays
         // for a layout that adds one.
-        def.consignorNames = def.vehicleNumbers = def.driverNames = true;
+        def.lookups.consignors = def.lookups.vehicles = def.lookups.drivers = true;
         return def;
     }();
     return page;

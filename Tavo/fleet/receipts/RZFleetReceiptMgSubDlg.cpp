@@ -58,13 +58,13 @@ const ListPageDef kReceiptPage = FleetMasterListForm({
     .tools = kReceiptTools,
     .queryFields = kReceiptBar,
     .columns = kReceiptColumns,
-    .departmentCombo = true,
+    .combos = {.branch = true},
     .flatGrid = false,
     .dateCaption = "派车日期",
-    .listGap = 20,
-    .showSelectedCheck = true,
+    .captionRow = {.listGap = 20},
+    .toolRow = {.showSelectedCheck = true},
     .ownColumns = true,
-    .consignorNames = true,
+    .lookups = {.consignors = true},
     .queryType = "goods|receipt",
 });
 

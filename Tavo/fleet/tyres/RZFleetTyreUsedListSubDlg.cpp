@@ -50,8 +50,7 @@ const ListPageDef kUsePage = FleetMasterListForm({
     .events = kUseEvents,
     .tools = kUseTools,
     .queryFields = kUseBar,
-    .supplierNames = true,
-    .lineVehicles = true,
+    .lookups = {.suppliers = true, .lineVehicles = true},
 });
 
 // 取消外销 (1479) is not offered: the service has no path that cancels a sale.

@@ -87,15 +87,26 @@ void CRZVehicleLocationSetDlg::QueryServiceAccounts()
     (void)SendQuery(kAccountsPath, "service_account_id", &params, 0, GetPageSize(), kFlagQuiet);
 }
 
+void CRZVehicleLocationSetDlg::ShowChargeTypeOfAccount()
+{
+    const CControlItem* accounts = FindItemIn(kVehicleTable, "service_account_id");
+    if (const CRZTable* account = accounts != nullptr ? item_windows::GetSelectedRecord(*accounts) : nullptr)
+        SetItemValue(kVehicleTable, "service_charge_type", account->GetValue("service_charge_type"));
+}
+
 void CRZVehicleLocationSetDlg::OnItemChanged(int code, int id)
 {
     if (!m_editModify)
         return;
     const CControlItem* item = FindItemById(id);
     if (item != nullptr && item->name == "service_account_id")
-        if (const CRZTable* account = item_windows::GetSelectedRecord(*item)) {
-            const CString chargeType = account->GetValue("service_charge_type");
-            SetItemValue(kVehicleTable, "service_charge_type", chargeType);
-        }
+        ShowChargeTypeOfAccount();
     CRZBaseDlg::OnItemChanged(code, id);
+}
+
+void CRZVehicleLocationSetDlg::OnQueryFinished(int code, const char* tag)
+{
+    CRZBaseDlg::OnQueryFinished(code, tag);
+    if (code == 0 && tag != nullptr && m_tableName == tag && m_editModify)
+        ShowChargeTypeOfAccount();
 }

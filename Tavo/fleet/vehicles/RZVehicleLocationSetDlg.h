@@ -17,8 +17,12 @@ class CRZVehicleLocationSetDlg : public CRZBaseDlg
     void OnLayout() override;
     // A chosen account brings its charge type, while the dialog is still editable.
     void OnItemChanged(int code, int id) override;
+    // The vehicle's record shown: the charge type still follows the account chosen meanwhile.
+    void OnQueryFinished(int code, const char* tag) override;
     void QueryServiceAccounts();
 
   private:
     void PlaceForm();
+    // The charge type of the account the box shows.
+    void ShowChargeTypeOfAccount();
 };

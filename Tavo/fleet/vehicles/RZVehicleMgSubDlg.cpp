@@ -90,8 +90,7 @@ const ListPageDef kVehicleListPage = FleetRaisedGridListForm({
     .events = kVehicleEvents,
     .tools = kVehicleTools,
     .queryFields = kVehicleBar,
-    .importKind = "vehicle",
-    .importUITable = "ui_table_vehicle",
+    .excel = {.importKind = "vehicle", .importUITable = "ui_table_vehicle"},
     .deleteInvalidOnly = false,
     // Each vehicle with its driver and positioning parts.
     .queryType = "driver|location",

@@ -91,6 +91,10 @@ class CMyDialog : public CDialog, public CItemOwner
                                                      int flags) const;
     virtual int SendQuery(const char* api, const char* tag, CAPPParamItem* params, int offset, int rows,
                           int flags);
+    // The item of that tag shows the answer to the query sent last: a 查询 pressed while an
+    // earlier one is out goes, and the earlier answer, however late, is dropped. The main list
+    // is always so.
+    void SupersedeOlderQueries(const char* tag);
     virtual int PostSave(const char* api, const char* tag, CAPPParamItem* params, int flags);
     virtual int PostDelete(const char* api, const char* tag, CAPPParamItem* params);
     virtual void RequeryPage(int seq, const char* tag, int offset, int rows);
@@ -1356,6 +1360,9 @@ class CMyDialog : public CDialog, public CItemOwner
     int m_querySeq = 1;
     // The last template query sent: a reply to an earlier one is dropped.
     int m_smsQuerySeq = 0;
+    // Tags whose last query alone fills the item: an earlier query's late reply is dropped, as
+    // the main list's is (SupersedeOlderQueries).
+    std::map<std::string, int> m_latestQueryOf;
     CString m_mainListName;
     CString m_queryContainerName = "query_condition";
     CString m_tableName;

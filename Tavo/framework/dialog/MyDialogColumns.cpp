@@ -76,6 +76,22 @@ const UITableDef* FindLayoutTable(const CControlItem* list)
     return list->ui_table.IsEmpty() ? nullptr : theTableContainer.FindUITable(list->ui_table.str());
 }
 
+// An operator's login beside the operator's name under one caption (op and op_name, both 制单人;
+// accept_op and accept_op_name): the grid shows the name once; the login stays in each row's
+// record for what is sent. Other pairs (a supplier beside supplier_name) may hold the name in
+// either column and keep both.
+bool ShownByItsNameColumn(const UITableDef& table, const CControlItem& column)
+{
+    const std::string name = column.name.str();
+    if (name != "op" && !(name.size() > 3 && name.compare(name.size() - 3, 3, "_op") == 0))
+        return false;
+    const std::string partner = name + "_name";
+    if (!table.HasColumn(partner))
+        return false;
+    const CControlItem* named = table.FindColumn(partner);
+    return named != nullptr && named->displayname == column.displayname;
+}
+
 void CopyLookupAndKind(CControlItem& column, const CControlItem& registry)
 {
     column.fmt = registry.fmt;
@@ -129,7 +145,7 @@ int CMyDialog::InitItemWindow(CControlItem* item)
             BuildListColumns(item);
         } else if (const UITableDef* table = FindLayoutTable(item)) {
             for (const CControlItem* registry : table->columns) {
-                if (registry->displayname.IsEmpty())
+                if (registry->displayname.IsEmpty() || ShownByItsNameColumn(*table, *registry))
                     continue;
                 auto* column = new CControlItem;
                 column->name = registry->name;

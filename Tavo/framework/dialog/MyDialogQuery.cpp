@@ -3,13 +3,14 @@
 // totals) and the filling of the item a reply's tag names.
 
 #include "Tavo/controls/MyCheckBox.h"
+#include "Tavo/controls/WarningDlg.h"
 #include "Tavo/controls/combo/MyDateTimeCtrl.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
-#include "Tavo/controls/WarningDlg.h"
 #include "Tavo/framework/dialog/DateOffsets.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/MyDialog.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
+#include "Tavo/framework/dialog/ReplyStatus.h"
 #include "Tavo/framework/dialog/SmsVocabulary.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTableContainer.h"
@@ -248,14 +249,13 @@ void CMyDialog::QueryList(int exportMode, int resetList, int flags, const char* 
 
     if (!exportMode) {
         m_listParams.CopyFrom(params.get());
-        EnableItemById(kCmdQuery, FALSE);
         if (IsOffline()) {
             params->SetChildValue("company_id", DialogEnvironment().GetCompanyId().str());
             params->SetChildValue("department_id", DialogEnvironment().GetCurrentDepartmentId().str());
         }
-        if (SendQuery(m_apiPaths[kPathMainQuery], m_mainListName, params.get(), 0,
-                               GetPageSize(), flags) != 0)
-            EnableItemById(kCmdQuery, TRUE);
+        // 查询 stays on while the answer is out: pressed again, the newer query goes and the
+        // list shows its answer alone.
+        (void)SendQuery(m_apiPaths[kPathMainQuery], m_mainListName, params.get(), 0, GetPageSize(), flags);
         return;
     }
 
@@ -336,11 +336,10 @@ void CMyDialog::OnQueryReply(CAPPParamItem* reply)
     const int seq = ReadInt(reply, "q_seq");
     const std::string tag = GetParamValue(reply, "tag");
     const std::string code = GetParamValue(reply, "code");
-    EnableItemById(kCmdQuery, TRUE);
     const bool mainList = !m_mainListName.IsEmpty() && tag == m_mainListName.str();
     const bool tableTag = !m_tableName.IsEmpty() && tag == m_tableName.str();
 
-    if (code != "0") {
+    if (!ReplySucceeded(reply)) {
         const int errorCode = std::atoi(code.c_str());
         OnQueryReplyDone(reply);
         OnQueryFinished(errorCode, tag.c_str());
@@ -366,16 +365,19 @@ void CMyDialog::OnQueryReply(CAPPParamItem* reply)
     const int rows = GetReplyRows(reply);
     bool superseded = false;
     if (mainList) {
-        if (offset == 0 && m_pagingMode) {
+        // An earlier query's answer, come after a newer one went out, counts no rows either.
+        superseded = seq != m_querySeq;
+        if (!superseded && offset == 0 && m_pagingMode) {
             if (const CAPPParamItem* sum = reply->FindChild("sum")) {
                 m_totalRows = ReadInt(sum, "total_rows");
                 SetTotalRows(m_totalRows);
             }
         }
-        superseded = seq != m_querySeq;
     } else if (tag == kSmsContentItem) {
         // Replies may overtake each other; the template of the last choice is the one to show.
         superseded = seq != m_smsQuerySeq;
+    } else if (const auto latest = m_latestQueryOf.find(tag); latest != m_latestQueryOf.end()) {
+        superseded = seq != latest->second;
     }
     const CAPPParamItem* items = reply->FindChild("items");
     const bool recordCame = tableTag && m_recordReplyDue && items != nullptr && !items->children.empty();
@@ -401,7 +403,7 @@ void CMyDialog::OnQueryReply(CAPPParamItem* reply)
         OnQueryReplyDone(reply);
         OnQueryFinished(0, tag.c_str());
     }
-    if (m_pagingMode)
+    if (m_pagingMode && !superseded)
         SetPageRowCount(rows);
 }
 

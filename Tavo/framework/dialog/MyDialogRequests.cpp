@@ -8,6 +8,7 @@
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/MyDialog.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
+#include "Tavo/framework/dialog/ReplyStatus.h"
 #include "Tavo/framework/dialog/SharedLookups.h"
 #include "Tavo/framework/dialog/SmsVocabulary.h"
 #include "Tavo/framework/items/ItemEntries.h"
@@ -111,7 +112,14 @@ int CMyDialog::SendQuery(const char* api, const char* tag, CAPPParamItem* params
         seq = ++m_querySeq;
     else if (key == kSmsContentItem)
         seq = ++m_smsQuerySeq;
+    else if (auto latest = m_latestQueryOf.find(key); latest != m_latestQueryOf.end())
+        seq = ++latest->second;
     return PostRequest(seq, api, tag, flags, params, offset, rows);
+}
+
+void CMyDialog::SupersedeOlderQueries(const char* tag)
+{
+    (void)m_latestQueryOf.try_emplace(tag != nullptr ? tag : "", 0);
 }
 
 void CMyDialog::RequeryPage(int seq, const char* tag, int offset, int rows)
@@ -274,7 +282,7 @@ void CMyDialog::StopWaitTimer()
 bool CMyDialog::CheckDataReply(CAPPParamItem* reply)
 {
     const std::string code = GetParamValue(reply, "code");
-    if (code != "0") {
+    if (!ReplySucceeded(reply)) {
         m_statusText = CString("网络错误，错误号为") + CString(code) + CString("!");
         SetBusyTimer(0);
         PostMessage(WM_MY_NOTIFY, NOTIFY_SHOW_STATUS, kStatusIsNotice);
@@ -284,7 +292,7 @@ bool CMyDialog::CheckDataReply(CAPPParamItem* reply)
     if (!data)
         return false;
     const std::string dataCode = GetParamValue(data, "code");
-    if (dataCode == "0")
+    if (ReplySucceeded(data))
         return true;
     m_statusText = CString("查询信息失败，") + GetErrorText(std::atoi(dataCode.c_str()));
     SetBusyTimer(0);

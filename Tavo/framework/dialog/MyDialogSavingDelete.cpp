@@ -7,6 +7,7 @@
 #include "Tavo/framework/dialog/MyDialog.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
 #include "Tavo/framework/dialog/RecordIds.h"
+#include "Tavo/framework/dialog/ReplyStatus.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTableContainer.h"
@@ -127,7 +128,7 @@ void CMyDialog::DeleteOneRecord(CRZTable* record)
 void CMyDialog::OnDeleteReply(CAPPParamItem* reply)
 {
     const std::string code = GetParamValue(reply, "code");
-    if (code == "0") {
+    if (ReplySucceeded(reply)) {
         OnDeleteItemsReply(reply);
         if (m_hWnd)
             ShowBusyText("删除记录成功!", 0);

@@ -4,9 +4,9 @@
 #include "Tavo/controls/WindowMessages.h"
 
 #include "Tavo/controls/WarningDlg.h"
+#include "Tavo/framework/dialog/ReplyStatus.h"
 #include "platform/base/CodePage.h"
 #include "platform/windows/DialogTemplate.h"
-
 
 namespace
 {
@@ -135,7 +135,7 @@ void CRZProgressDlg::OnQueryReply(CAPPParamItem* reply)
         NotifyOwner();
         return;
     }
-    if (code != "0") {
+    if (!ReplySucceeded(reply)) {
         StopPolling();
         NotifyOwner();
         return;

@@ -1,33 +1,12 @@
 #include "Tavo/framework/items/ItemEntries.h"
 
+#include "Tavo/controls/ItemWindow.h"
+#include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "platform/windows/Wnd.h"
 
 namespace item_entries
 {
-
-namespace
-{
-
-// Replies are handled on the UI thread only; a handler may drain another dialog's replies.
-int g_replyDepth = 0;
-
-} // namespace
-
-ReplyFillScope::ReplyFillScope()
-{
-    ++g_replyDepth;
-}
-
-ReplyFillScope::~ReplyFillScope()
-{
-    --g_replyDepth;
-}
-
-bool FillingFromReply()
-{
-    return g_replyDepth > 0;
-}
 
 void NoteChange(CControlItem& item, bool byFocus)
 {
@@ -58,8 +37,19 @@ void NoteShown(CControlItem& item)
 void Forget(CControlItem& item)
 {
     item.entered = false;
+    if (item.type == "list" && item_windows::HasLiveWindow(item))
+        static_cast<CMyListCtrl*>(item.window)->ForgetEntries();
     for (CControlItem* child : item.GetChildren())
         Forget(*child);
+}
+
+void FocusUnlessInAnotherBox(CControlItem& item, const CWnd& dialog)
+{
+    if (item.window == nullptr)
+        return;
+    const CWnd* focus = CWnd::GetFocus();
+    if (focus == nullptr || focus == item.window || !dialog.IsChild(focus))
+        item.window->SetFocus();
 }
 
 } // namespace item_entries

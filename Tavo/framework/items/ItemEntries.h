@@ -5,22 +5,22 @@
 // is. The page's own writes (the user's own actions: opening, 新增, a choice's cascade) set the item
 // and forget the entry, and so does a save that takes the entries to the service.
 
+#include "Tavo/controls/LateFill.h"
+
 class CControlItem;
+class CWnd;
 
 namespace item_entries
 {
 
-// Held while replies are handled: the writes made meanwhile are fills.
-class ReplyFillScope
-{
-  public:
-    ReplyFillScope();
-    ~ReplyFillScope();
-    ReplyFillScope(const ReplyFillScope&) = delete;
-    ReplyFillScope& operator=(const ReplyFillScope&) = delete;
-};
+// Held while replies are handled: the writes made meanwhile are fills, into a form's items and
+// into the cells of its grids alike.
+using ReplyFillScope = late_fill::Scope;
 
-[[nodiscard]] bool FillingFromReply();
+[[nodiscard]] inline bool FillingFromReply()
+{
+    return late_fill::Now();
+}
 
 // Called when the item's window reports a change: an entry of the user's when the window holds
 // another value than the page last showed in it, no reply is being handled and, byFocus, the
@@ -30,8 +30,11 @@ void NoteChange(CControlItem& item, bool byFocus);
 [[nodiscard]] bool KeepsEntry(const CControlItem& item);
 // The page has just shown a value in the item's window: the item is set.
 void NoteShown(CControlItem& item);
-// The item and everything inside it hold no entry any more: the form turns to another record, or
-// its entries went to the service.
+// The item and everything inside it hold no entry any more, nor the cells of its grid: the form
+// turns to another record, or its entries went to the service.
 void Forget(CControlItem& item);
+// Puts the caret into the item's window, as a form does once its default is in, unless the user
+// is in another box of the dialog: the next keys belong where they were going.
+void FocusUnlessInAnotherBox(CControlItem& item, const CWnd& dialog);
 
 } // namespace item_entries

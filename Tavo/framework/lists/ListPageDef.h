@@ -241,10 +241,11 @@ enum class ListLayout : unsigned char {
     // One query-bar row of the def's fields, 查询 and 清除, and the main list under it with its
     // caption, layout buttons, the tool buttons by right and the Excel buttons.
     QueryBarAndList,
-    // No query bar, layout or Excel buttons: the tool buttons by right in a row at barTop from the list's left edge,
-    // toolSpacing apart and at least toolHeight high, and the list barHeight under the row's top.
-    // The list's caption stands on the row, toolsGap right of the last button and captionWidth
-    // wide; its columns keep their layout's alignment.
+    // No query bar, layout or Excel buttons: the tool buttons by right in a row at the bar's top
+    // from the list's left edge, the tool row's spacing apart and at least its height high, and the
+    // list the bar's row height under the row's top. The list's caption stands on the row, the tool
+    // row's gap right of the last button and the caption row's width wide; its columns keep their
+    // layout's alignment.
     ToolRowAndList,
 };
 
@@ -289,6 +290,167 @@ struct PageMargins {
 inline constexpr int kListPageBarTop = 8;
 inline constexpr int kListPageLeft = 10;
 
+// The query bar's measures: where its row stands and how its captions and boxes are measured.
+struct QueryBarForm {
+    // The narrowest caption.
+    int captionWidth = 70;
+    // The row's height; 0: the usual 32.
+    int rowHeight = 0;
+    // The row's top and the page's left edge, the bar's and the list's (the warehouse documents'
+    // pages start at the page's corner).
+    int top = kListPageBarTop;
+    int left = kListPageLeft;
+    bool rightCaptions = false;
+    // Every field, the date range's too, painted with a frame.
+    bool framed = false;
+    // The fields drawn as their layout's columns say: no frame, the columns' own caption alignment.
+    bool plain = false;
+    // The fields get control ids, so that the page hears their changes.
+    bool heard = false;
+    // The usual caption and value widths as the page's own font measures them, as the earlier
+    // pages measured them: the caption from "对账日期从:", a fifth wider and 4 px more, at least
+    // captionWidth; the value from a date and 24 px, at least 100.
+    bool pageFontWidths = false;
+    // The usual caption width measured on this text in the page's own font and 4 px, at least
+    // captionWidth, and the usual value width on a date and 24 px, at least 100 (the write-off
+    // lists' measure): the date range's caption is then never narrower than its own text, and its
+    // boxes fit the whole date. Null: the usual widths.
+    const char* captionMeasuredOn = nullptr;
+    // Pixels between the row's last box and 查询.
+    int buttonsGap = 8;
+    // A row that does not fit the page is laid again with each caption at its own text's width,
+    // then with its boxes other than the dates narrowed, or, at the largest font setting and where
+    // narrowing would cut a box's text, on more lines (QueryRowFit.h); the list, its caption row
+    // and its tools move down by the lines it wraps onto.
+    bool fitToPage = false;
+    // The time-kind drop-down's width over the usual caption's; at least as wide as its longest
+    // entry in the page's font and timeKindEntryRoom more (its arrow's room), where that is not 0.
+    int timeKindMore = 20;
+    int timeKindEntryRoom = 0;
+    // The branch combo's caption this much narrower than the usual, and half the usual.
+    int branchCaptionLess = 0;
+    bool branchHalfCaption = false;
+};
+
+// The list's caption row: its height, the caption's width and where the Excel buttons stand.
+struct CaptionRowForm {
+    // Pixels between the query bar and the caption row.
+    int listGap = 12;
+    // The row's height; 0: the usual 28.
+    int height = 0;
+    // The caption's width; 0: its text's and textRoom.
+    int width = 0;
+    int textRoom = 24;
+    // The list shows no caption and keeps no room for one: the tool buttons start the tool row's
+    // gap right of the list's left edge.
+    bool captionless = false;
+    // The caption's width in a caption band (CaptionBandForm).
+    int bandWidth = 100;
+    // The Excel buttons on the caption row rather than above it, this much above the list's top.
+    bool excelOnRow = false;
+    int excelLift = 0;
+    // The Excel buttons onto a line under the caption row where the tool buttons (and 8 px) reach
+    // them (KeepExcelButtonsClearOfTheRow).
+    bool excelClearOfTools = false;
+    // The Excel buttons end at the list's right edge rather than short of the page's.
+    bool excelAtListRight = false;
+};
+
+// The row of tool buttons on the list's caption row.
+struct ToolRowForm {
+    // The buttons' tops below the caption row's top, and their first one's room after the caption.
+    int drop = 3;
+    int gap = 10;
+    // The buttons at least this high, this many pixels apart (0: kToolButtonGap).
+    int height = 22;
+    int spacing = 0;
+    // The buttons centred in the caption row, whatever their height, rather than drop below its top.
+    bool centred = false;
+    // The buttons' bottoms this many pixels above the list's top, whatever their height; 0: their
+    // tops drop under the caption row's top.
+    int aboveList = 0;
+    // 调整界面 and 锁定界面 first on the row, gap right of the caption, and the tool buttons after
+    // them, rather than at the row's right end.
+    bool layoutToolsFirst = false;
+    // 只显选中 before the tool buttons: gap right of the list's caption rather than under the query
+    // bar's end, at the buttons' top rather than 2 px under the row's.
+    bool showSelectedCheck = false;
+    bool checkAfterCaption = false;
+    bool checkAtToolsTop = false;
+};
+
+// The workbook buttons: 0 none, 1 export, 3 export and import with its template button.
+struct ExcelDef {
+    int kind = 3;
+    // The workbook import's kind and layout; null: no import.
+    const char* importKind = nullptr;
+    const char* importUITable = nullptr;
+    // The import buttons (kind 3) only for holders of this right, export alone for others.
+    const char* importRight = nullptr;
+};
+
+// The combos of the session's the query bar shows after its fields.
+struct QueryCombosDef {
+    // The branch combo, for users of more than one branch; it offers every branch, not only the
+    // user's; it offers 全部 (every branch the user works for) first; it is left out while the page
+    // lists a distribution centre's documents (m_dcMode): the centre works for itself.
+    bool branch = false;
+    bool everyBranch = false;
+    bool allBranchesEntry = false;
+    bool noBranchInCentre = false;
+    // The project combo after the date range, where the company works by projects.
+    bool project = false;
+    // The warehouse combo after the fields and the branch combo, for a company of more than one
+    // warehouse, its caption half the usual.
+    bool warehouse = false;
+};
+
+// The look-ups asked for as the page opens, for the query bar's choices: the suppliers', the
+// customers', the consignors', the carriers' and the drivers' names, the fee items as fee types
+// (fee_type), every employee as a claimant, the vehicles of the page's vehicle path, the fleet's
+// line vehicles (vehicle_number), the destination stations, and where the company works by
+// projects the project's users (project_name).
+struct OpeningLookups {
+    bool suppliers = false;
+    bool customers = false;
+    bool consignors = false;
+    bool carriers = false;
+    bool drivers = false;
+    bool feeTypes = false;
+    bool claimants = false;
+    bool vehicles = false;
+    bool lineVehicles = false;
+    bool destStations = false;
+    bool projectUsers = false;
+};
+
+// The row colours by the state field and the cell colours of columns.
+struct ListColorsDef {
+    std::span<const RowColorDef> rows = {};
+    std::span<const CellColorDef> cells = {};
+};
+
+// How the main list's columns are made beyond the names listed.
+struct ColumnRulesDef {
+    // The list's own columns (kFmtOwnColumns) are every column of its layout, in the layout's order,
+    // rather than the columns listed.
+    bool every = false;
+    // With no columns listed: every column of the layout that has a caption, in the layout's order.
+    bool captioned = false;
+    // Shown as text whatever their layout's kind (a phone number keeps its leading zero and dashes).
+    std::span<const char* const> text = {};
+    // Shown as edit cells that stay read-only (CopyableColumns).
+    std::span<const char* const> copyable = {};
+    // Made this wide once the grid is made.
+    std::span<const ColumnWidthDef> widths = {};
+    // Where this holds of the session (its option of places for the waybills or the T orders), the
+    // columns origin_station and dest_station give way to the consignor's and the consignee's
+    // province, city and county.
+    bool (*placesForStations)() = nullptr;
+};
+
+// What a list page holds and does; how it is laid out is its forms', and a measure only one page
+// needs is its AdjustLayout (ListLayoutPlan.h).
 struct ListPageDef {
     const char* table;
     const char* mainList;
@@ -302,25 +464,14 @@ struct ListPageDef {
     std::span<const char* const> events = {};
     std::span<const ToolButtonDef> tools = {};
     std::span<const QueryFieldDef> queryFields = {};
-    std::span<const RowColorDef> rowColors = {};
-    std::span<const CellColorDef> cellColors = {};
+    ListColorsDef colors = {};
     std::span<const FixedQueryDef> fixedQuery = {};
     // Columns of the layout in this order; empty: the layout's own.
     std::span<const char* const> columns = {};
     ListLayout layout = ListLayout::QueryBarAndList;
-    // The workbook import's kind and layout; null: no import.
-    const char* importKind = nullptr;
-    const char* importUITable = nullptr;
-    // The Excel buttons: 0 none, 1 export, 3 export and import with its template button.
-    int excelKind = 3;
-    // The narrowest query-bar caption.
-    int minCaption = 70;
-    // The branch combo after the fields, for users of more than one branch, its caption this
-    // much narrower.
-    bool departmentCombo = false;
-    int departmentCaptionLess = 0;
-    // The combo offers every branch, not only the user's.
-    bool departmentAll = false;
+    ExcelDef excel = {};
+    QueryBarForm bar = {};
+    QueryCombosDef combos = {};
     // The page bar under the list.
     bool paged = true;
     // Only invalidated rows may be deleted.
@@ -331,216 +482,43 @@ struct ListPageDef {
     bool readOnlyList = false;
     // The base's button rules over the acting rows' states run before the tools' own.
     bool baseButtonRules = false;
-    // 调整界面 and 锁定界面 beside the list's caption.
-    bool layoutTools = true;
     // A date range of this caption before the query-bar fields; null: none.
     const char* dateCaption = nullptr;
-    // Pixels between the query bar and the list's caption row.
-    int listGap = 12;
-    // The tool buttons' tops below the caption row's top, and their first one's room after the
-    // caption.
-    int toolsDrop = 3;
-    int toolsGap = 10;
-    // 只显选中 before the tool buttons.
-    bool showSelectedCheck = false;
+    CaptionRowForm captionRow = {};
+    ToolRowForm toolRow = {};
     // A check box in every row.
     bool ticks = true;
     // The page's BuildListColumns alone makes the columns.
     bool ownColumns = false;
     // The grid lines in the palette's line colour; false: the grid's own.
     bool paletteGridLines = true;
-    // The caption-band form of the layout, null: the usual one; the caption's width in the band.
+    // The caption-band form of the layout, null: the usual one.
     const CaptionBandForm* band = nullptr;
-    int captionBand = 100;
     // The list's flags besides the ticks (a filter row).
     unsigned listFlags = 0;
     // The grid never edited in place, its item still enabled.
     bool uneditableGrid = false;
-    // The Excel buttons in the caption row rather than above it.
-    bool excelOnCaptionRow = false;
-    // The query row's and the list caption row's heights; 0: the usual 32 and 28.
-    int barHeight = 0;
-    int captionRow = 0;
-    // The list caption's width; 0: its text's and 24 px.
-    int captionWidth = 0;
-    // The query captions right-aligned.
-    bool rightCaptions = false;
-    // Every field of the query bar, the date range's too, painted with a frame.
-    bool framedBar = false;
-    // The query bar's fields get control ids, so that the page hears their changes.
-    bool heardBar = false;
-    // The tool buttons at least this high.
-    int toolHeight = 22;
-    // A row of padded tools that would run past the list takes every tool at its caption's width.
-    bool toolsFitList = false;
-    // 只显选中 toolsGap right of the list's caption, rather than under the query bar's end.
-    bool checkAfterCaption = false;
-    // With excelOnCaptionRow: the Excel buttons this much above the list's top.
-    int excelLift = 0;
-    // The Excel buttons onto a line under the caption row where the tool buttons (and 8 px) reach
-    // them (KeepExcelButtonsClearOfTheRow).
-    bool excelClearOfTools = false;
-    // The list shows no caption and keeps no room for one: the tool buttons start toolsGap right
-    // of the list's left edge.
-    bool captionless = false;
-    // The project combo after the date range, where the company works by projects.
-    bool projectCombo = false;
-    // The tool buttons centred in the caption row, whatever their height, rather than toolsDrop
-    // below its top.
-    bool centredTools = false;
-    // Pixels between the tool buttons; 0: kToolButtonGap.
-    int toolSpacing = 0;
-    // The Excel buttons end at the list's right edge rather than short of the page's.
-    bool excelAtListRight = false;
-    // The suppliers' names are asked for at opening, for the query bar's supplier choice.
-    bool supplierNames = false;
-    // The customers' names are asked for at opening, for the query bar's customer choice.
-    bool customerNames = false;
-    // The query bar's fields drawn as their layout's columns say: no frame, the columns' own
-    // caption alignment.
-    bool plainBar = false;
-    // The tool buttons' bottoms this many pixels above the list's top, whatever their height; 0:
-    // their tops toolsDrop under the caption row's top.
-    int toolsAboveList = 0;
-    // 调整界面 and 锁定界面 first on the caption row, toolsGap right of the caption, and the tool
-    // buttons after them, rather than at the row's right end.
-    bool layoutToolsFirst = false;
+    OpeningLookups lookups = {};
     // A drop-down of the time the date range asks by ("time_type"), before the range, which then
     // has no caption of its own: code and caption pairs ending in a null, the first chosen at
-    // opening; null: none.
+    // opening (or the plan's timeKindChosen); null: none.
     const char* const* timeKinds = nullptr;
-    // The drop-down's width over the usual caption's.
-    int timeKindMore = 20;
     // The main list's record table where it is not the page's; null: the page's.
     const char* listTable = nullptr;
-    // With excelOnCaptionRow: the Excel buttons move right, to 8 px after the tool buttons, where
-    // these reach them, rather than keeping the row's end.
-    bool excelAfterTools = false;
     // The layout the query bar's fields take their columns from; null: uiTable.
     const char* queryUITable = nullptr;
-    // Room after the list caption's text where its width is measured (captionWidth 0).
-    int captionTextRoom = 24;
-    // With showSelectedCheck: 只显选中 at the tool buttons' top rather than 2 px under the row's.
-    bool checkAtToolsTop = false;
-    // The list's top follows the font: the query row with listGap, and the caption row, each at
-    // least the font's line height and 4 px (the caption row keeps its height above the list).
-    bool listTopFollowsFont = false;
-    // A query row that does not fit the page is laid again with each caption at its own text's
-    // width, then with its boxes other than the dates narrowed, or, at the largest font setting
-    // and where narrowing would cut a box's text, on more lines (QueryRowFit.h); the list, its
-    // caption row and its tools move down by the lines it wraps onto.
-    bool fitQueryRow = false;
     // The page places its tool buttons itself (a row fitted its own way); the def's rows still
     // say who may use each command, from its button, a key or a post.
     bool ownToolRow = false;
-    // The time-kind drop-down at least as wide as its longest entry in the page's font and this
-    // many pixels more (its arrow's room); 0: its width by timeKindMore alone.
-    int timeKindEntryRoom = 0;
-    // With showSelectedCheck: 只显选中 this many pixels after the tool buttons rather than before
-    // them; 0: before them.
-    int checkAfterTools = 0;
-    // The first tool button the user may use a fifth wider than its measured width.
-    bool firstToolFifthWider = false;
-    // With excelOnCaptionRow: the Excel buttons and 调整界面, 锁定界面 move right together, to 8 px
-    // after the tool buttons, where these reach them.
-    bool captionToolsAfterTools = false;
-    // The branch combo left out while the page lists a distribution centre's documents (m_dcMode):
-    // the centre works for itself.
-    bool noBranchInCentre = false;
-    // The branch combo offers 全部 (every branch the user works for) first.
-    bool departmentAllEntry = false;
-    // The usual caption and value widths as the page's own font measures them, as the earlier
-    // pages measured them: the caption from "对账日期从:", a fifth wider and 4 px more, at least
-    // minCaption; the value from a date and 24 px, at least 100.
-    bool pageFontWidths = false;
-    // Pixels added to the branch combo's value width.
-    int departmentValueMore = 0;
-    // The query row's top and the list's left edge (the warehouse documents' pages start at the
-    // page's corner).
-    int barTop = kListPageBarTop;
-    int listLeft = kListPageLeft;
-    // Pixels between the date range and the field after it.
-    int dateRoomAfter = 0;
-    // The query bar's windows made after the list's and the tools', so that the page opens with
-    // the list, first in the Tab order, holding the focus.
-    bool barWindowsLast = false;
-    // Pixels from a query row's top to the next's, for the fields that start a row (nextRow): the
-    // branch combo, 查询 and 清除 follow the last row, and the list moves down by the rows added.
-    int queryRowPitch = 0;
-    // With showSelectedCheck: room between 只显选中 and the first tool button.
-    int checkRoomAfter = 0;
-    // The warehouse combo after the fields and the branch combo, for a company of more than one
-    // warehouse, its caption half the usual.
-    bool warehouseCombo = false;
     // The list's second-word flags (kFmt2...).
     unsigned listFlags2 = 0;
-    // Where the company works by projects, the project's users are asked for at opening, for the
-    // query bar's project choice (project_name).
-    bool projectUsers = false;
-    // The main list's own columns (kFmtOwnColumns) are every column of its layout, in the
-    // layout's order, rather than the columns listed.
-    bool everyColumn = false;
-    // The usual caption width measured on this text in the page's own font and 4 px, at least
-    // minCaption, and the usual value width on a date and 24 px, at least 100 (the write-off
-    // lists' measure): the date range's caption is then never narrower than its own text, and its
-    // boxes fit the whole date. Null: the usual widths.
-    const char* captionMeasuredOn = nullptr;
-    // The query bar's choices asked for at opening: the consignors', the carriers' and the drivers'
-    // names, the fee items as fee types (fee_type), every employee as a claimant, the vehicles of
-    // the page's vehicle path and the fleet's line vehicles (vehicle_number).
-    bool consignorNames = false;
-    bool carrierNames = false;
-    bool driverNames = false;
-    bool feeTypes = false;
-    bool claimants = false;
-    bool vehicleNumbers = false;
-    bool lineVehicles = false;
-    // With columns empty: every column of the layout that has a caption, in the layout's order,
-    // made as named columns are.
-    bool captionedColumns = false;
-    // Columns of the main list shown as text whatever their layout's kind (a phone number keeps
-    // its leading zero and its dashes).
-    std::span<const char* const> textColumns = {};
-    // The branch combo's caption half the usual caption width.
-    bool departmentHalfCaption = false;
-    // Pixels between the query row's last box and 查询.
-    int queryButtonsGap = 8;
-    // The list's caption row is kept but its caption not shown: a box of no width at the list's
-    // left edge, the tool buttons toolsGap right of it.
-    bool captionUnshown = false;
-    // The query row starts this many pixels right of the list's left edge.
-    int barIndent = 0;
-    // The query row as high as the page's query item less this many pixels; 0: barHeight's.
-    int barUnderItemHeight = 0;
-    // With timeKindEntryRoom: the entries measured in the query bar's font rather than the page's.
-    bool timeKindsInBarFont = false;
-    // The time kind chosen at opening; null: the first.
-    const char* timeKindChosen = nullptr;
-    // Where the tool row on one line would end within secondToolLineRoom pixels of the page's
-    // right edge, the tools from this id on take a second line under the first, from where the
-    // row starts; the list moves down by a caption row. 0: one line whatever its length.
-    int secondToolLineFrom = 0;
-    int secondToolLineRoom = 0;
-    // The import buttons (excelKind 3) only for holders of this right, export alone for others.
-    const char* importRight = nullptr;
-    // The query bar's destination stations filled in at opening.
-    bool destStations = false;
-    // The tools an eighth of their measured width apart, at least 4 px, rather than toolSpacing.
-    bool eighthToolSpacing = false;
-    // The main list's columns made this wide once its grid is made.
-    std::span<const ColumnWidthDef> columnWidths = {};
-    // Where this holds of the session (its option of places for the waybills or the T orders), the
-    // columns origin_station and dest_station give way to the consignor's and the consignee's
-    // province, city and county.
-    bool (*placesForStations)() = nullptr;
+    ColumnRulesDef columnRules = {};
     // The main query's path while the page lists a distribution centre's documents (m_dcMode),
     // taken as the page opens, before its first query; null: the paths' own.
     const char* centreQueryPath = nullptr;
     // The parts of each record the list's queries ask for besides the record itself
     // ("driver|location"), sent as rz_query_type; null: the record alone.
     const char* queryType = nullptr;
-    // Columns of the page's lists shown as edit cells that stay read-only (CopyableColumns).
-    std::span<const char* const> copyableColumns = {};
     // All 0: none, as a list page has by default.
     PageMargins margins = {};
 };
@@ -553,7 +531,18 @@ inline constexpr int kToolButtonGap = 6;
 [[nodiscard]] std::span<const char* const> ColumnsInPlaceOf(const char* const& column);
 
 // Lays the page out as its def says (ListLayout::QueryBarAndList); returns the main list item.
+// The page's AdjustLayout changes the measured plan before anything is placed, its
+// AdjustPlacedLayout moves what it needs once the rest stands (ListLayoutPlan.h).
 CControlItem* LayoutListPage(CRZMainClientSubDlg& page, const ListPageDef& def);
+// The x after the row of the tools the user may use from x, each with its room after.
+[[nodiscard]] int ToolRowEnd(CMyDialog& page, int x, std::span<const ToolButtonDef> tools, int spacing);
+// The time-kind drop-down's width: least, and where entryRoom is not 0 at least its longest entry
+// and entryRoom more, measured in the page's font or the query bar's.
+[[nodiscard]] int TimeKindsWidth(CMyDialog& page, const char* const* kinds, int least, int entryRoom,
+                                 bool barFont);
+// The list's Excel buttons (and its layout tools too, when asked), as one group, moved right so
+// that the first starts at left; those already right of it stay.
+void MoveExcelButtonsPast(CMyDialog& page, const CControlItem& list, int left, bool layoutToolsToo = false);
 // Places (or moves) the buttons the user may use from x with their tops at y; the x after the
 // last one. The buttons are at least minHeight high and spacing apart; a row that padded would
 // run past fitRight (when not 0) goes unpadded.
@@ -587,8 +576,8 @@ void CopyableColumns(CControlItem* list, std::span<const char* const> names);
 // row colouring off (the page's rows are then painted as any page's are).
 bool PaintRowByDef(const ListPageDef& def, CMyListCtrl& grid, int rowId, const CRZTable& record);
 
-// The top of tool buttons whose bottoms stand def.toolsAboveList pixels above the list's top,
-// whatever their height, at least def.toolHeight high.
+// The top of tool buttons whose bottoms stand def.toolRow.aboveList pixels above the list's top,
+// whatever their height, at least def.toolRow.height high.
 [[nodiscard]] int ToolsTopAboveList(CMyDialog& page, const ListPageDef& def, int listTop);
 // The page's table, main list, state field and server paths as its def names them.
 void TakeListPageNames(CMyDialog& page, const ListPageDef& def);

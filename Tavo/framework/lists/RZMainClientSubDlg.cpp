@@ -39,10 +39,10 @@ CRZMainClientSubDlg::CRZMainClientSubDlg(CWnd* pParentWnd, const ListPageDef& de
     TakeListPageNames(*this, def);
     if (def.profileSection != nullptr)
         m_profileSection = def.profileSection;
-    if (def.importKind != nullptr)
-        m_importKind = def.importKind;
-    if (def.importUITable != nullptr)
-        m_importUITable = def.importUITable;
+    if (def.excel.importKind != nullptr)
+        m_importKind = def.excel.importKind;
+    if (def.excel.importUITable != nullptr)
+        m_importUITable = def.excel.importUITable;
     m_pagingMode = def.paged ? 1 : 0;
     m_deleteInvalidOnly = def.deleteInvalidOnly;
     if (def.queryType != nullptr)
@@ -99,27 +99,27 @@ BOOL CRZMainClientSubDlg::OnInitDialog()
         grid->SetEditable(false);
     if (CControlItem* list = FindItem(m_mainListName); list != nullptr && m_def->readOnlyList)
         item_windows::Enable(*list, FALSE);
-    if (m_def->customerNames)
+    if (m_def->lookups.customers)
         QueryCustomerNameCondition();
-    if (m_def->supplierNames)
+    if (m_def->lookups.suppliers)
         QuerySupplierNameCondition();
-    if (m_def->consignorNames)
+    if (m_def->lookups.consignors)
         QueryConsignorNameCondition();
-    if (m_def->carrierNames)
+    if (m_def->lookups.carriers)
         QueryCarrierNameCondition();
-    if (m_def->destStations)
+    if (m_def->lookups.destStations)
         FillDestStationCombo();
-    if (m_def->projectUsers && DialogEnvironment().IsProjectEnabled())
+    if (m_def->lookups.projectUsers && DialogEnvironment().IsProjectEnabled())
         QueryProjectUsers("project_name");
-    if (m_def->feeTypes)
+    if (m_def->lookups.feeTypes)
         QueryFeeItems("fee_type", CString(), CString());
-    if (m_def->claimants)
+    if (m_def->lookups.claimants)
         QueryEmployeesByPosition(CString(), "claimant", false);
-    if (m_def->vehicleNumbers)
+    if (m_def->lookups.vehicles)
         QueryVehicleNumberCondition();
-    if (m_def->lineVehicles)
+    if (m_def->lookups.lineVehicles)
         QueryVehicles("vehicle_number", "line", CString(), CString());
-    if (m_def->driverNames)
+    if (m_def->lookups.drivers)
         QueryDriverNameCondition();
     RecalcLayout();
     UpdateButtons();
@@ -131,14 +131,15 @@ void CRZMainClientSubDlg::BuildListColumns(CControlItem* list)
     const UITableDef* layout = m_def != nullptr ? theTableContainer.FindUITable(m_def->uiTable) : nullptr;
     if (list == nullptr || layout == nullptr || list->name != m_mainListName)
         return;
-    if (m_def->everyColumn || (m_def->captionedColumns && m_def->columns.empty())) {
+    if (m_def->columnRules.every || (m_def->columnRules.captioned && m_def->columns.empty())) {
         for (const CControlItem* column : layout->columns)
-            if (m_def->everyColumn || !column->displayname.IsEmpty())
+            if (m_def->columnRules.every || !column->displayname.IsEmpty())
                 (void)AddTableItem(list, layout, column->name.GetString());
         return;
     }
     // A name the registry's table does not define adds no column.
-    const bool places = m_def->placesForStations != nullptr && m_def->placesForStations();
+    const bool places =
+        m_def->columnRules.placesForStations != nullptr && m_def->columnRules.placesForStations();
     for (const char* const& column : m_def->columns)
         for (const char* name : places ? ColumnsInPlaceOf(column) : std::span(&column, 1))
             (void)AddTableItem(list, layout, name);
@@ -148,9 +149,9 @@ void CRZMainClientSubDlg::SetupEditableColumns(CControlItem* list)
 {
     if (m_def == nullptr || list == nullptr)
         return;
-    CopyableColumns(list, m_def->copyableColumns);
+    CopyableColumns(list, m_def->columnRules.copyable);
     if (list->name == m_mainListName)
-        for (const char* name : m_def->textColumns)
+        for (const char* name : m_def->columnRules.text)
             if (CControlItem* column = list->FindItemSz(name))
                 column->db_type = "string";
 }
@@ -169,7 +170,7 @@ void CRZMainClientSubDlg::OnLayout()
 void CRZMainClientSubDlg::OnQueryRowLaid()
 {
     // A def that fits its query row has laid it, and what stands under it, already.
-    if (m_def != nullptr && m_def->fitQueryRow)
+    if (m_def != nullptr && m_def->bar.fitToPage)
         return;
     KeepQueryRowOnThePage(*this);
     KeepListsUnderTheQueryRow(*this);

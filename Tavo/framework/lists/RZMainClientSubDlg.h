@@ -16,6 +16,7 @@
 
 class CMenu;
 struct DialogOpenArgs;
+struct ListLayoutPlan;
 struct ListPageDef;
 
 class CRZMainClientSubDlg : public CMyDialog
@@ -74,6 +75,10 @@ class CRZMainClientSubDlg : public CMyDialog
     // Pages with a context menu show it here (screen coordinates).
     virtual void ShowContextMenu(int /*x*/, int /*y*/) {}
     virtual int ColorRowByState(CMyListCtrl* grid, int rowId, CRZTable* record);
+    // A measure of the def's layout only this page takes, changed before anything is placed.
+    virtual void AdjustLayout(ListLayoutPlan& /*plan*/) {}
+    // What only this page moves once its def's layout stands.
+    virtual void AdjustPlacedLayout(const ListLayoutPlan& /*plan*/) {}
     // Stretches the item from (x, y) to the right margin and down to the page bar.
     virtual void PlaceQueryItem(CControlItem* item, int x, int y);
     // The page's grid item of that name, made on first use (columns of the layout uiTable, rows of

@@ -19,6 +19,7 @@
 #include "platform/windows/MessageMap.h"
 #include "platform/windows/WinApp.h"
 #include "src/params/ParamItem.h"
+#include "src/text/Encoding.h"
 #include "src/text/StrUtil.h"
 
 #include <algorithm>
@@ -696,6 +697,13 @@ void CRZReceiptMgSubDlg::FormatRow(CMyListCtrl* grid, int rowId, CRZTable* recor
     CRZMainClientSubDlg::FormatRow(grid, rowId, record);
     if (grid == nullptr || record == nullptr)
         return;
+    // A receipt the service keeps without a state waits to be signed, as the buttons take it,
+    // and its cell says so; the record keeps what the service sent.
+    if (record->GetValue("receipt_state").IsEmpty() && grid->FindColumnByName("receipt_state") != nullptr) {
+        CString waiting = DialogEnvironment().GetConstantDescr("receipt_state", "waiting");
+        Utf8ToGbk(waiting);
+        grid->SetItemTextByName(rowId, "receipt_state", waiting);
+    }
     if (IsRowTicked(*grid, rowId)) {
         grid->SetRowTextColor(rowId, kPaletteText);
         grid->SetRowBkColor(rowId, kPaletteCheckedRow);

@@ -126,17 +126,13 @@ const ListPageDef kPssGoodsPage{
     .events = kPssGoodsEvents,
     .tools = kPssGoodsButtons,
     .queryFields = kPssGoodsBar,
-    .importKind = "pss_goods",
-    .importUITable = kPssGoodsLayout,
-    .listGap = 5,
-    .toolsDrop = 2,
+    .excel = {.importKind = "pss_goods", .importUITable = kPssGoodsLayout},
+    .bar = {.rightCaptions = true},
+    .captionRow = {.listGap = 5, .width = 110, .excelOnRow = true},
+    .toolRow = {.drop = 2, .height = 24},
     .listFlags = kFmtListFilterRow,
     .uneditableGrid = true,
-    .excelOnCaptionRow = true,
-    .captionWidth = 110,
-    .rightCaptions = true,
-    .toolHeight = 24,
-    .supplierNames = true,
+    .lookups = {.suppliers = true},
 };
 
 struct PssImportColumn {

@@ -1,5 +1,6 @@
 #include "Tavo/pss/orders/RZPSSPurchaseOrderDlg.h"
 
+#include "Tavo/framework/dialog/ReplyStatus.h"
 #include "Tavo/pss/orders/PurchaseOrderRules.h"
 #include "Tavo/schema/registry/ItemFlags.h"
 #include "src/params/ParamItem.h"
@@ -164,7 +165,7 @@ void CRZPSSPurchaseOrderDlg::OnQueryData(CAPPParamItem* reply)
     }
     if (tag == "search_wms_goods") {
         const std::string code = reply->GetChildValue("code");
-        if (code != "0") {
+        if (!ReplySucceeded(reply)) {
             CString text("查询信息失败，");
             text += GetErrorText(std::atoi(code.c_str()));
             ShowBusyText(text.str().c_str(), 0);

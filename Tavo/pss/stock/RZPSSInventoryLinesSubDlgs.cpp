@@ -84,7 +84,7 @@ const PssStockLinesKind kPssInLines = {
              .ticks = false,
              .listFlags = kFmtListFilterRow | kFmtNumeric,
              .uneditableGrid = true,
-             .supplierNames = true,
+             .lookups = {.suppliers = true},
              .margins = PssStockMargins(kPssLinesMargin, kPssLinesMargin)},
     .secondRow = kPssInSecondRow,
 };
@@ -103,7 +103,7 @@ const PssStockLinesKind kPssOutLines = {
              .ownColumns = true,
              .listFlags = kFmtListFilterRow | kFmtNumeric,
              .uneditableGrid = true,
-             .supplierNames = true,
+             .lookups = {.suppliers = true},
              .margins = PssStockMargins(kPssLinesMargin, kPssLinesMargin)},
     .secondRow = kPssOutSecondRow,
 };

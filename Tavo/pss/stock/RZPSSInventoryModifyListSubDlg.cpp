@@ -37,7 +37,7 @@ const ListPageDef kModifyPage{
     .paletteGridLines = false,
     .listFlags = kFmtListFilterRow | kFmtNumeric,
     .uneditableGrid = true,
-    .supplierNames = true,
+    .lookups = {.suppliers = true},
     .margins = PssStockMargins(0, 4),
 };
 

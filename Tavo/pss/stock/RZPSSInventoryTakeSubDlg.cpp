@@ -57,7 +57,7 @@ const ListPageDef kPssTakePage{
     .dateCaption = "库存变化从",
     .ticks = false,
     .listFlags = kFmtListFilterRow | kFmtNumeric,
-    .supplierNames = true,
+    .lookups = {.suppliers = true},
     .margins = PssStockMargins(0, 4),
 };
 

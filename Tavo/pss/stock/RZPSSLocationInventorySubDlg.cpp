@@ -72,13 +72,12 @@ const ListPageDef kPssLocationPage{
     .queryFields = kPssLocationBar,
     .columns = kPssLocationColumns,
     .layout = ListLayout::Own,
-    .importKind = "pss_goods_stock",
-    .importUITable = PssLocationPage::kLayout,
+    .excel = {.importKind = "pss_goods_stock", .importUITable = PssLocationPage::kLayout},
     .readOnlyList = true,
     .ownColumns = true,
     .listFlags = kFmtListFilterRow | kFmtNumeric,
     .uneditableGrid = true,
-    .copyableColumns = kPssLocationReadOnly,
+    .columnRules = {.copyable = kPssLocationReadOnly},
     .margins = PssStockMargins(0, 0),
 };
 

@@ -34,7 +34,7 @@ void CRZTMSDistributionListPage::OnLayout()
     int x = PlaceDistributionQueryFields(*this, "受理日期从", 0, widths);
     const int h = kDistributionRowHeight;
     const int y = kDistributionPageY;
-    if (def.departmentCombo) {
+    if (def.combos.branch) {
         if (CControlItem* department = AddDepartmentCombo(x, y, widths.caption - 20, widths.value, h, FALSE, FALSE))
             x = department->value_rc.right;
     }
@@ -47,7 +47,7 @@ void CRZTMSDistributionListPage::OnLayout()
                           kDistributionPageX + kDistributionCaptionWidth, kDistributionListY);
     AddLayoutButtons(list, true);
     (void)PlaceDistributionTools(*this, *list, def.tools);
-    AddExcelButtons(list, def.excelKind, kDistributionListY - kListCaptionHeight, 0, kCmdExportWorkbook,
+    AddExcelButtons(list, def.excel.kind, kDistributionListY - kListCaptionHeight, 0, kCmdExportWorkbook,
                     kCmdExportWorkbook, 0, GetSafeHwnd() != nullptr);
     CRZTMSMainClientSubDlg::OnLayout();
 }

@@ -114,12 +114,10 @@ constexpr ListPageDef kQuotationPage = TmsCaptionRowForm({
     .events = kQuotationEvents,
     .tools = kQuotationTools,
     .queryFields = kQuotationBar,
-    .importKind = "quotaion",
-    .importUITable = "QUOTATION_TEMP",
+    .excel = {.importKind = "quotaion", .importUITable = "QUOTATION_TEMP"},
     .deleteInvalidOnly = false,
+    .captionRow = {.width = 120, .excelOnRow = true},
     .listFlags = kFmtNumeric | kFmtFramed | kFmtListFilterRow,
-    .excelOnCaptionRow = true,
-    .captionWidth = 120,
     .listTable = "RZ_QUOTATION",
 });
 

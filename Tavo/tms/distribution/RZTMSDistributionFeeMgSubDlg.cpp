@@ -51,25 +51,24 @@ constexpr ToolButtonDef kFeeTools[] = {
 };
 
 // Cells open for typing only in fee-entry mode.
-const DistributionListVariant kFeeList{
-    .def = {.table = "RZ_DISTRIBUTION_FEE",
-            .mainList = CRZTMSDistributionFeeMgSubDlg::kList,
-            .uiTable = "ui_table_rz_distribution_fee_info",
-            .caption = "分流费管理:",
-            .stateField = "shipping_order_state",
-            .profileSection = "/tms/distribution_fee_mg",
-            .paths = kFeePaths,
-            .events = kFeeEvents,
-            .tools = kFeeTools,
-            .columns = kFeeColumns,
-            .layout = ListLayout::Own,
-            .excelKind = 1,
-            .departmentCombo = true,
-            .flatGrid = false,
-            .baseButtonRules = true,
-            .uneditableGrid = true},
-    .queryType = "fee|s_fee",
-    .editedColumns = kFeeEditedColumns};
+const DistributionListVariant kFeeList{.def = {.table = "RZ_DISTRIBUTION_FEE",
+                                               .mainList = CRZTMSDistributionFeeMgSubDlg::kList,
+                                               .uiTable = "ui_table_rz_distribution_fee_info",
+                                               .caption = "分流费管理:",
+                                               .stateField = "shipping_order_state",
+                                               .profileSection = "/tms/distribution_fee_mg",
+                                               .paths = kFeePaths,
+                                               .events = kFeeEvents,
+                                               .tools = kFeeTools,
+                                               .columns = kFeeColumns,
+                                               .layout = ListLayout::Own,
+                                               .excel = {.kind = 1},
+                                               .combos = {.branch = true},
+                                               .flatGrid = false,
+                                               .baseButtonRules = true,
+                                               .uneditableGrid = true},
+                                       .queryType = "fee|s_fee",
+                                       .editedColumns = kFeeEditedColumns};
 
 // The parts of the delivery charge.
 constexpr const char* kDeliveryParts[] = {"r_freight", "r_loading_fee", "r_warehouse_in_fee", "r_forklift_fee",

@@ -101,7 +101,7 @@ ListPageDef StockPageOf(const ListPageDef& stock, const StockVariant& variant)
     def.tools = variant.tools;
     def.columns = variant.columns;
     if (!variant.places)
-        def.placesForStations = nullptr;
+        def.columnRules.placesForStations = nullptr;
     return def;
 }
 

@@ -31,24 +31,23 @@ constexpr ToolButtonDef kDistributionTools[] = {
 
 // Cells open for typing in fee-entry mode only, so that every typed fee is in a marked row that
 // 费用保存 sends.
-const DistributionListVariant kDistributionList{
-    .def = {.table = "RZ_DISTRIBUTION_FEE",
-            .mainList = CRZTMSDistributionMgSubDlg::kList,
-            .uiTable = "rz_distribution_info",
-            .caption = "分流记录:",
-            .stateField = "shipping_order_state",
-            .profileSection = "/tms/distribution_mg",
-            .paths = kDistributionPaths,
-            .events = kDistributionEvents,
-            .tools = kDistributionTools,
-            .columns = kDistributionColumns,
-            .layout = ListLayout::Own,
-            .excelKind = 1,
-            .flatGrid = false,
-            .baseButtonRules = true,
-            .uneditableGrid = true},
-    .queryType = "fee",
-    .editedColumns = kDistributionEditedColumns};
+const DistributionListVariant kDistributionList{.def = {.table = "RZ_DISTRIBUTION_FEE",
+                                                        .mainList = CRZTMSDistributionMgSubDlg::kList,
+                                                        .uiTable = "rz_distribution_info",
+                                                        .caption = "分流记录:",
+                                                        .stateField = "shipping_order_state",
+                                                        .profileSection = "/tms/distribution_mg",
+                                                        .paths = kDistributionPaths,
+                                                        .events = kDistributionEvents,
+                                                        .tools = kDistributionTools,
+                                                        .columns = kDistributionColumns,
+                                                        .layout = ListLayout::Own,
+                                                        .excel = {.kind = 1},
+                                                        .flatGrid = false,
+                                                        .baseButtonRules = true,
+                                                        .uneditableGrid = true},
+                                                .queryType = "fee",
+                                                .editedColumns = kDistributionEditedColumns};
 
 } // namespace
 

@@ -61,17 +61,17 @@ inline constexpr QueryFieldDef kDrayageStateField{.name = "drayage_order_state",
 [[nodiscard]] constexpr ListPageDef DrayageListForm(ListPageDef def)
 {
     def.stateField = "drayage_order_state";
-    def.minCaption = 80;
-    def.listGap = 13;
-    def.captionWidth = 120;
-    def.excelKind = 1;
+    def.bar.captionWidth = 80;
+    def.captionRow.listGap = 13;
+    def.captionRow.width = 120;
+    def.excel.kind = 1;
     def.flatGrid = false;
     def.paletteGridLines = false;
     def.ownColumns = true;
-    def.departmentCombo = true;
-    def.departmentCaptionLess = 20;
+    def.combos.branch = true;
+    def.bar.branchCaptionLess = 20;
     def.ownToolRow = true;
-    def.driverNames = true;
+    def.lookups.drivers = true;
     return def;
 }
 

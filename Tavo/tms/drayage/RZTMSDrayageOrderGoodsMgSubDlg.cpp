@@ -75,9 +75,9 @@ constexpr ListPageDef GoodsLineDef()
                                        .queryFields = kGoodsLineBar,
                                        .columns = kGoodsPageColumns,
                                        .dateCaption = "派车时间从:",
-                                       .excelOnCaptionRow = true,
+                                       .captionRow = {.excelOnRow = true},
                                        .centreQueryPath = "/api/queryDCDrayageOrderRelateGoods"});
-    def.noBranchInCentre = true;
+    def.combos.noBranchInCentre = true;
     def.listTable = "";
     return def;
 }

@@ -93,7 +93,7 @@ const DrayageListVariant kDrayageRuns = {
                             .queryFields = kDrayageRunBar,
                             .columns = kDrayageRunColumns,
                             .dateCaption = "派车时间从:",
-                            .excelOnCaptionRow = true,
+                            .captionRow = {.excelOnRow = true},
                             .centreQueryPath = "/api/queryDCDrayageOrder"}),
     .attachmentType = "drayage",
     .printType = nullptr,

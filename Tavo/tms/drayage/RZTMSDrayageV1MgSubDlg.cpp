@@ -107,8 +107,8 @@ constexpr ListPageDef V1LineDef()
                                        .queryFields = kV1LineBar,
                                        .columns = kV1PageColumns,
                                        .dateCaption = "派车时间从:"});
-    def.departmentAllEntry = true;
-    def.noBranchInCentre = true;
+    def.combos.allBranchesEntry = true;
+    def.combos.noBranchInCentre = true;
     return def;
 }
 

@@ -46,13 +46,12 @@ constexpr ListPageDef kExceptionPage = TmsCaptionRowForm({
     .events = kExceptionEvents,
     .tools = kExceptionTools,
     .queryFields = kExceptionBar,
-    .excelKind = 1,
-    .departmentCombo = true,
-    .departmentCaptionLess = 20,
+    .excel = {.kind = 1},
+    .bar = {.branchCaptionLess = 20},
+    .combos = {.branch = true},
     .baseButtonRules = true,
     .dateCaption = "发生日期从:",
-    .excelOnCaptionRow = true,
-    .captionWidth = 100,
+    .captionRow = {.width = 100, .excelOnRow = true},
 });
 
 } // namespace

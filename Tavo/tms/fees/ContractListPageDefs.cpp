@@ -162,10 +162,10 @@ class ContractPageDefs
         m_header.events = m_events;
         m_header.tools = m_headerTools;
         m_header.queryFields = m_fields[false];
-        m_header.importKind = kind.importKind;
-        m_header.importUITable = kind.itemUITable;
-        m_header.toolsGap = 10;
-        m_header.toolSpacing = 4;
+        m_header.excel.importKind = kind.importKind;
+        m_header.excel.importUITable = kind.itemUITable;
+        m_header.toolRow.gap = 10;
+        m_header.toolRow.spacing = 4;
 
         m_items = Form(tmsCustomer);
         m_items.table = kind.itemTable;
@@ -175,15 +175,15 @@ class ContractPageDefs
         m_items.profileSection = kind.itemPagePath;
         m_items.paths = m_itemPaths;
         m_items.queryFields = m_fields[true];
-        m_items.excelKind = 1;
+        m_items.excel.kind = 1;
         // The query bar is the headers' own, on the item lists too.
         m_items.queryUITable = kind.uiTable;
         // The carrier's item list takes typed quantities only after 修改数量.
         if (tmsCarrier) {
             m_items.tools = kContractQuantityTools;
-            m_items.showSelectedCheck = true;
-            m_items.checkAfterCaption = true;
-            m_items.toolSpacing = 10;
+            m_items.toolRow.showSelectedCheck = true;
+            m_items.toolRow.checkAfterCaption = true;
+            m_items.toolRow.spacing = 10;
             m_items.readOnlyList = true;
         }
     }
@@ -201,16 +201,16 @@ class ContractPageDefs
     {
         ListPageDef def{};
         def.stateField = "contract_state";
-        def.departmentCombo = departmentCombo;
-        def.departmentCaptionLess = 20;
-        def.listGap = 8;
-        def.toolsGap = 0;
+        def.combos.branch = departmentCombo;
+        def.bar.branchCaptionLess = 20;
+        def.captionRow.listGap = 8;
+        def.toolRow.gap = 0;
         def.paletteGridLines = false;
         def.listFlags = kFmtListFilterRow | kFmtFramed;
-        def.excelOnCaptionRow = true;
-        def.captionless = true;
-        def.plainBar = true;
-        def.toolsAboveList = 4;
+        def.captionRow.excelOnRow = true;
+        def.captionRow.captionless = true;
+        def.bar.plain = true;
+        def.toolRow.aboveList = 4;
         return def;
     }
     std::string ActionPath(const char* verb) const

@@ -26,12 +26,12 @@ const ListPageDef kOilPricePage = TmsFeeListForm({.table = CRZTMSOilPriceDlg::kT
                                                   .paths = kOilPaths,
                                                   .events = kOilEvents,
                                                   .tools = kOilTools,
-                                                  .excelKind = 1,
+                                                  .excel = {.kind = 1},
+                                                  // The branch combo is framed as the dates are.
+                                                  .bar = {.framed = true},
                                                   .deleteInvalidOnly = false,
                                                   .dateCaption = "调整日期从:",
-                                                  .listFlags = kFmtListNoGridLines,
-                                                  // The branch combo is framed as the dates are.
-                                                  .framedBar = true});
+                                                  .listFlags = kFmtListNoGridLines});
 
 } // namespace
 

@@ -32,7 +32,7 @@ const ListPageDef kTariffPage = TmsFeeListForm({.table = "TMS_RATE",
                                                 .events = kTariffEvents,
                                                 .tools = kTariffTools,
                                                 .queryFields = kTariffBar,
-                                                .minCaption = 80,
+                                                .bar = {.captionWidth = 80},
                                                 // Tariffs are disabled, never invalidated: 删除 goes
                                                 // by that state instead.
                                                 .deleteInvalidOnly = false,

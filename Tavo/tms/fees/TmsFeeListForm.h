@@ -8,14 +8,14 @@
 
 [[nodiscard]] constexpr ListPageDef TmsFeeListForm(ListPageDef def)
 {
-    def.departmentCombo = true;
-    def.departmentCaptionLess = 20;
-    def.listGap = 8;
-    def.captionless = true;
+    def.combos.branch = true;
+    def.bar.branchCaptionLess = 20;
+    def.captionRow.listGap = 8;
+    def.captionRow.captionless = true;
     def.paletteGridLines = false;
-    def.excelOnCaptionRow = true;
+    def.captionRow.excelOnRow = true;
     def.baseButtonRules = true;
-    def.plainBar = true;
-    def.toolsAboveList = 4;
+    def.bar.plain = true;
+    def.toolRow.aboveList = 4;
     return def;
 }

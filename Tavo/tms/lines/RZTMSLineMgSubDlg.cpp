@@ -31,16 +31,14 @@ constexpr ListPageDef kLinePage = TmsCaptionRowForm({
     .events = kLineEvents,
     .tools = kLineTools,
     .queryFields = kLineBar,
-    .excelKind = 1,
-    .minCaption = 60,
-    .departmentCombo = true,
-    .departmentCaptionLess = 20,
+    .excel = {.kind = 1},
+    .bar = {.captionWidth = 60, .branchCaptionLess = 20},
+    .combos = {.branch = true},
     .paged = false,
     .deleteInvalidOnly = false,
     .baseButtonRules = true,
+    .captionRow = {.width = 100, .excelOnRow = true},
     .ticks = false,
-    .excelOnCaptionRow = true,
-    .captionWidth = 100,
 });
 
 } // namespace

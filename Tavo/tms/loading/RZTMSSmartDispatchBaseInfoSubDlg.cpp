@@ -57,8 +57,12 @@ void CRZTMSSmartDispatchBaseInfoSubDlg::SendInitialLookups()
         QueryVehicleDrivers("distribution", "driver_name");
     else
         QueryDrivers(CString(), "driver_name");
-    QueryVehicles("vehicle_number", "distribution", CString(), CString());
-    QueryVehicles("vehicle_number", CString(), "0", CString());
+    // The plate is asked for only where it is a drop list: a list of vehicles answered into the
+    // plate's box put its first plate over the truck's own, or not, as the answers came.
+    if (const CControlItem* plate = FindItemIn(m_tableName, "vehicle_number"); plate != nullptr && plate->type == "combo") {
+        QueryVehicles("vehicle_number", "distribution", CString(), CString());
+        QueryVehicles("vehicle_number", CString(), "0", CString());
+    }
     if (has("copilot_name"))
         QueryEmployeesByPosition("driver", "copilot_name", false);
     if (has("suppercargo_name"))

@@ -3,6 +3,7 @@
 
 #include "Tavo/tms/orderinterfaces/RZOrderIFMgSubDlg.h"
 
+#include "Tavo/framework/lists/ListLayoutPlan.h"
 #include "Tavo/framework/lists/ListPageDef.h"
 #include "Tavo/schema/registry/ItemFlags.h"
 #include "Tavo/schema/registry/RZTable.h"
@@ -64,21 +65,15 @@ constexpr ListPageDef kOrderIFPage{
     .paths = kOrderIFPaths,
     .tools = kOrderIFTools,
     .queryFields = kOrderIFBar,
-    .excelKind = 1,
-    .minCaption = 80,
+    .excel = {.kind = 1},
+    .bar = {.captionWidth = 80, .rowHeight = 40},
     .deleteInvalidOnly = false,
     .flatGrid = false,
     .baseButtonRules = true,
-    .listGap = 5,
-    .toolsGap = 4,
+    .captionRow = {.listGap = 5, .width = 120, .excelOnRow = true},
+    .toolRow = {.gap = 4, .height = 0, .centred = true},
     .paletteGridLines = false,
     .listFlags = kFmtNumeric | kFmtFramed | kFmtListFilterRow,
-    .excelOnCaptionRow = true,
-    .barHeight = 40,
-    .captionWidth = 120,
-    .toolHeight = 0,
-    .centredTools = true,
-    .listTopFollowsFont = true,
 };
 
 } // namespace
@@ -127,4 +122,15 @@ void CRZOrderIFMgSubDlg::OpenOrderIFDlg(int mode)
     (void)editor.DoModal();
     if (editor.GetSafeHwnd())
         editor.DestroyWindow();
+}
+
+void CRZOrderIFMgSubDlg::AdjustLayout(ListLayoutPlan& plan)
+{
+    CSize line;
+    MeasureTextExact("对账日期从:", line);
+    const int lineHeight = static_cast<int>(line.cy) + 4;
+    // The caption row keeps its height above the list; the gap takes what the font adds.
+    const int followed =
+        std::max(plan.rowHeight + plan.listGap, lineHeight) + std::max(plan.captionRowHeight, lineHeight);
+    plan.listGap = followed - plan.rowHeight - plan.captionRowHeight;
 }

@@ -18,6 +18,9 @@ class CRZOrderIFMgSubDlg : public CRZMainClientSubDlg
     // The framework's new-record command: an empty interface dialog, open for input.
     void OnNew(int code, int id) override;
     int OnCommandId(int code, int id) override;
+    // The list's top follows the font: the query row with its gap, and the caption row, each at
+    // least the font's line height and 4 px.
+    void AdjustLayout(ListLayoutPlan& plan) override;
 
     // The ticked rows (else the current one) to the key reset, after the question.
     void ResetAppKeys();

@@ -11,21 +11,21 @@
 
 [[nodiscard]] constexpr ListPageDef OrderListForm(ListPageDef def)
 {
-    def.minCaption = 80;
+    def.bar.captionWidth = 80;
     def.flatGrid = false;
     def.baseButtonRules = true;
-    def.listGap = 13;
+    def.captionRow.listGap = 13;
     def.ownColumns = true;
     def.paletteGridLines = false;
     def.listFlags = kFmtListFilterRow | kFmtFramed | kFmtNumeric;
-    def.excelOnCaptionRow = true;
-    def.toolHeight = 0;
-    def.captionWidth = 100;
-    def.excelClearOfTools = true;
-    def.centredTools = true;
-    def.excelAtListRight = true;
-    def.customerNames = true;
-    def.layoutToolsFirst = true;
+    def.captionRow.excelOnRow = true;
+    def.toolRow.height = 0;
+    def.captionRow.width = 100;
+    def.captionRow.excelClearOfTools = true;
+    def.toolRow.centred = true;
+    def.captionRow.excelAtListRight = true;
+    def.lookups.customers = true;
+    def.toolRow.layoutToolsFirst = true;
     return def;
 }
 

@@ -94,22 +94,22 @@ const ApiPathDef kExpensePaths[] = {
     {kPathInvalidate, "/api/invalidRZOrderExpense"}, {kPathDelete, "/api/deleteRZOrderExpense"},
     {kPathVerify, "/api/verifyRZOrderExpense"},      {kPathUnverify, "/api/unverifyRZOrderExpense"}};
 
-const ListPageDef kExpensePage = OrderListForm({.table = "RZ_ORDER_EXPENSE",
-                                                .mainList = CRZTMSOrderExpensesMgSubDlg::kMainList,
-                                                .uiTable = CRZTMSOrderExpensesMgSubDlg::kUITable,
-                                                .caption = "订单支出列表:",
-                                                .stateField = "order_state",
-                                                .profileSection = "/tms/order_expense_mg",
-                                                .paths = kExpensePaths,
-                                                .tools = kExpenseTools,
-                                                .queryFields = kExpenseBar,
-                                                .importKind = "rz_order_expense",
-                                                .importUITable = CRZTMSOrderExpensesMgSubDlg::kUITable,
-                                                .departmentCombo = true,
-                                                .departmentCaptionLess = 20,
-                                                .dateCaption = "受理日期从:",
-                                                .supplierNames = true,
-                                                .queryType = "fee|order"});
+const ListPageDef kExpensePage = OrderListForm(
+    {.table = "RZ_ORDER_EXPENSE",
+     .mainList = CRZTMSOrderExpensesMgSubDlg::kMainList,
+     .uiTable = CRZTMSOrderExpensesMgSubDlg::kUITable,
+     .caption = "订单支出列表:",
+     .stateField = "order_state",
+     .profileSection = "/tms/order_expense_mg",
+     .paths = kExpensePaths,
+     .tools = kExpenseTools,
+     .queryFields = kExpenseBar,
+     .excel = {.importKind = "rz_order_expense", .importUITable = CRZTMSOrderExpensesMgSubDlg::kUITable},
+     .bar = {.branchCaptionLess = 20},
+     .combos = {.branch = true},
+     .dateCaption = "受理日期从:",
+     .lookups = {.suppliers = true},
+     .queryType = "fee|order"});
 
 } // namespace
 

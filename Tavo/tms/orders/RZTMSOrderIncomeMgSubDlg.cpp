@@ -25,20 +25,20 @@ const ApiPathDef kIncomePaths[] = {{kPathMainQuery, "/api/queryRZOrder"}, {kPath
 
 constexpr const char* kIncomeEvents[] = {"rz_order"};
 
-const ListPageDef kIncomePage = OrderListForm({.table = "RZ_ORDER",
-                                               .mainList = CRZTMSOrderIncomeMgSubDlg::kMainList,
-                                               .uiTable = CRZTMSOrderIncomeMgSubDlg::kUITable,
-                                               .caption = "订单列表:",
-                                               .stateField = "order_state",
-                                               .profileSection = "/tms/order_income_mg",
-                                               .paths = kIncomePaths,
-                                               .events = kIncomeEvents,
-                                               .queryFields = kIncomeBar,
-                                               .columns = kIncomeColumns,
-                                               .importKind = "rz_order_fee",
-                                               .importUITable = CRZTMSOrderIncomeMgSubDlg::kUITable,
-                                               .dateCaption = "下单日期从:",
-                                               .queryType = "fee|sum"});
+const ListPageDef kIncomePage = OrderListForm(
+    {.table = "RZ_ORDER",
+     .mainList = CRZTMSOrderIncomeMgSubDlg::kMainList,
+     .uiTable = CRZTMSOrderIncomeMgSubDlg::kUITable,
+     .caption = "订单列表:",
+     .stateField = "order_state",
+     .profileSection = "/tms/order_income_mg",
+     .paths = kIncomePaths,
+     .events = kIncomeEvents,
+     .queryFields = kIncomeBar,
+     .columns = kIncomeColumns,
+     .excel = {.importKind = "rz_order_fee", .importUITable = CRZTMSOrderIncomeMgSubDlg::kUITable},
+     .dateCaption = "下单日期从:",
+     .queryType = "fee|sum"});
 
 } // namespace
 

@@ -86,21 +86,21 @@ constexpr ListPageDef PlainGrid(ListPageDef def)
     return def;
 }
 
-const ListPageDef kOrderPage = PlainGrid(OrderListForm({.table = "RZ_ORDER",
-                                                        .mainList = CRZTMSOrderMgSubDlg::kMainList,
-                                                        .uiTable = CRZTMSOrderMgSubDlg::kUITable,
-                                                        .caption = "订单管理:",
-                                                        .stateField = "order_state",
-                                                        .profileSection = "/tms/order_mg",
-                                                        .paths = kOrderPaths,
-                                                        .events = kOrderEvents,
-                                                        .tools = kOrderTools,
-                                                        .queryFields = kOrderBar,
-                                                        .columns = kOrderColumns,
-                                                        .importKind = "rz_order",
-                                                        .importUITable = CRZTMSOrderMgSubDlg::kUITable,
-                                                        .timeKinds = kOrderTimeKinds,
-                                                        .queryType = "fee|sum"}));
+const ListPageDef kOrderPage = PlainGrid(
+    OrderListForm({.table = "RZ_ORDER",
+                   .mainList = CRZTMSOrderMgSubDlg::kMainList,
+                   .uiTable = CRZTMSOrderMgSubDlg::kUITable,
+                   .caption = "订单管理:",
+                   .stateField = "order_state",
+                   .profileSection = "/tms/order_mg",
+                   .paths = kOrderPaths,
+                   .events = kOrderEvents,
+                   .tools = kOrderTools,
+                   .queryFields = kOrderBar,
+                   .columns = kOrderColumns,
+                   .excel = {.importKind = "rz_order", .importUITable = CRZTMSOrderMgSubDlg::kUITable},
+                   .timeKinds = kOrderTimeKinds,
+                   .queryType = "fee|sum"}));
 
 } // namespace
 

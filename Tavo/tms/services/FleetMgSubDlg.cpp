@@ -32,17 +32,14 @@ const ListPageDef kFleetPage{.table = "FLEET",
                              .tools = kFleetTools,
                              .queryFields = kFleetBar,
                              .fixedQuery = kFleetConditions,
-                             .excelKind = 1,
-                             .minCaption = 80,
-                             .departmentCombo = true,
-                             .departmentCaptionLess = 20,
+                             .excel = {.kind = 1},
+                             .bar = {.captionWidth = 80, .branchCaptionLess = 20},
+                             .combos = {.branch = true},
                              .deleteInvalidOnly = false,
                              .flatGrid = false,
-                             .listGap = 13,
-                             .paletteGridLines = false,
-                             .excelOnCaptionRow = true,
-                             .captionless = true,
-                             .centredTools = true};
+                             .captionRow = {.listGap = 13, .captionless = true, .excelOnRow = true},
+                             .toolRow = {.centred = true},
+                             .paletteGridLines = false};
 
 } // namespace
 

@@ -85,29 +85,25 @@ constexpr QueryFieldDef kArrivedQueryFields[] = {
     {.name = "driver_name", .captionLess = 20, .length = 64},
     {.name = "transport_order_state", .kind = "combo", .captionLess = 30}};
 
-const ListPageDef kArrivedPage = TmsFittedRowForm({.table = "RZ_TRANSPORT_ORDER",
-                                                   .mainList = CRZTMSArrivedTransportOrderMgSubDlg::kList,
-                                                   .uiTable = "ui_table_rz_transport_order",
-                                                   .caption = "到车记录:",
-                                                   .stateField = "transport_order_state",
-                                                   .profileSection = "/tms/arrived_transport_order_mg",
-                                                   .paths = kArrivedPaths,
-                                                   .events = kArrivedEvents,
-                                                   .tools = kArrivedTools,
-                                                   .queryFields = kArrivedQueryFields,
-                                                   .columns = kArrivedColumns,
-                                                   .departmentCombo = true,
-                                                   .departmentCaptionLess = 20,
-                                                   .dateCaption = "派车时间从:",
-                                                   .listGap = 5,
-                                                   .toolsGap = 4,
-                                                   .showSelectedCheck = true,
-                                                   .listFlags = kFmtFramed | kFmtListFilterRow,
-                                                   .barHeight = 40,
-                                                   .captionWidth = 100,
-                                                   .rightCaptions = true,
-                                                   .checkAfterCaption = true,
-                                                   .queryType = "sum"});
+const ListPageDef kArrivedPage =
+    TmsFittedRowForm({.table = "RZ_TRANSPORT_ORDER",
+                      .mainList = CRZTMSArrivedTransportOrderMgSubDlg::kList,
+                      .uiTable = "ui_table_rz_transport_order",
+                      .caption = "到车记录:",
+                      .stateField = "transport_order_state",
+                      .profileSection = "/tms/arrived_transport_order_mg",
+                      .paths = kArrivedPaths,
+                      .events = kArrivedEvents,
+                      .tools = kArrivedTools,
+                      .queryFields = kArrivedQueryFields,
+                      .columns = kArrivedColumns,
+                      .bar = {.rowHeight = 40, .rightCaptions = true, .branchCaptionLess = 20},
+                      .combos = {.branch = true},
+                      .dateCaption = "派车时间从:",
+                      .captionRow = {.listGap = 5, .width = 100},
+                      .toolRow = {.gap = 4, .showSelectedCheck = true, .checkAfterCaption = true},
+                      .listFlags = kFmtFramed | kFmtListFilterRow,
+                      .queryType = "sum"});
 
 } // namespace
 

@@ -60,6 +60,8 @@ CRZTMSCargoTrackingInfoSubDlg::CRZTMSCargoTrackingInfoSubDlg(CWnd* pParentWnd)
     m_showStateStamp = 1;
     m_itemFrameColor = kPaletteGrey133ItemFrame;
     m_textColor = kPaletteMediumBlueText;
+    // A search typed anew while one is out is the one the list answers.
+    SupersedeOlderQueries(kCheckList);
 }
 
 BOOL CRZTMSCargoTrackingInfoSubDlg::OnInitDialog()
@@ -134,9 +136,7 @@ void CRZTMSCargoTrackingInfoSubDlg::Search()
         const CString department = CargoUserDepartment();
         params.AddChild("department_id", IsPositiveIntString(department.str()) ? department.str() : "0");
     }
-    EnableItemById(kCmdQuery, FALSE);
-    if (SendQuery("/api/queryRZShippingOrder", kCheckList, &params, 0, GetPageSize(), 0) != 0)
-        EnableItemById(kCmdQuery, TRUE);
+    (void)SendQuery("/api/queryRZShippingOrder", kCheckList, &params, 0, GetPageSize(), 0);
 }
 
 void CRZTMSCargoTrackingInfoSubDlg::OnItemChanged(int /*code*/, int id)

@@ -93,18 +93,15 @@ ListPageDef DamagedPage(const char* dateCaption, std::span<const char* const> co
             .queryFields = kDamagedBar,
             .columns = columns,
             // The Excel button stands in the caption row.
-            .excelKind = 1,
-            .minCaption = 80,
-            .departmentCombo = true,
-            .departmentCaptionLess = 20,
+            .excel = {.kind = 1},
+            .bar = {.captionWidth = 80, .branchCaptionLess = 20},
+            .combos = {.branch = true},
             .flatGrid = false,
             .dateCaption = dateCaption,
-            .listGap = 13,
+            .captionRow = {.listGap = 13, .width = 100, .excelOnRow = true},
+            .toolRow = {.centred = true},
             .ownColumns = true,
-            .paletteGridLines = false,
-            .excelOnCaptionRow = true,
-            .captionWidth = 100,
-            .centredTools = true};
+            .paletteGridLines = false};
 }
 
 const ListPageDef kDamagedPage = DamagedPage("受理日期从:", kOwnColumns);

@@ -93,20 +93,16 @@ const ListPageDef kDeparturePage{.table = "RZ_SHIPPING_ORDER",
                                  .fixedQuery = kDepartureConditions,
                                  .columns = kWaitingWaybillColumns,
                                  // The Excel button stands in the caption row.
-                                 .excelKind = 1,
-                                 .minCaption = 80,
-                                 .departmentCombo = true,
-                                 .departmentCaptionLess = 20,
+                                 .excel = {.kind = 1},
+                                 .bar = {.captionWidth = 80, .branchCaptionLess = 20},
+                                 .combos = {.branch = true},
                                  .flatGrid = false,
                                  .dateCaption = "受理日期从",
-                                 .listGap = 13,
+                                 .captionRow = {.listGap = 13, .width = 120, .excelOnRow = true},
                                  .ownColumns = true,
                                  .paletteGridLines = false,
-                                 .excelOnCaptionRow = true,
-                                 .captionWidth = 120,
-                                 .ownToolRow = true,
-                                 .consignorNames = true,
-                                 .destStations = true};
+                                 .lookups = {.consignors = true, .destStations = true},
+                                 .ownToolRow = true};
 
 } // namespace
 

@@ -38,19 +38,15 @@ const ListPageDef kDifferencePage{.table = "RZ_DIFFERENCE",
                                   .tools = kDifferenceTools,
                                   .queryFields = kDifferenceBar,
                                   // The Excel button stands in the caption row.
-                                  .excelKind = 1,
-                                  .minCaption = 80,
-                                  .departmentCombo = true,
-                                  .departmentCaptionLess = 20,
+                                  .excel = {.kind = 1},
+                                  .bar = {.captionWidth = 80, .rowHeight = 40, .branchCaptionLess = 20},
+                                  .combos = {.branch = true},
                                   .flatGrid = false,
                                   .baseButtonRules = true,
                                   .dateCaption = "入仓日期从",
-                                  .listGap = 5,
-                                  .paletteGridLines = false,
-                                  .excelOnCaptionRow = true,
-                                  .barHeight = 40,
-                                  .captionless = true,
-                                  .centredTools = true};
+                                  .captionRow = {.listGap = 5, .captionless = true, .excelOnRow = true},
+                                  .toolRow = {.centred = true},
+                                  .paletteGridLines = false};
 
 } // namespace
 

@@ -85,41 +85,37 @@ constexpr FixedQueryDef kCentreSite[] = {{"site_type", "dest"}};
 
 // The page lays its caption row itself: the tool buttons after 只显选中, on a second line where the
 // row is too narrow for them.
-const ListPageDef kBranchPage{.table = "RZ_SHIPPING_ORDER_RECEIPT",
-                              .mainList = kReceiptList,
-                              .uiTable = kReceiptListUITable,
-                              .caption = "回单列表:",
-                              .stateField = "receipt_state",
-                              .paths = kReceiptPaths,
-                              .events = kReceiptEvents,
-                              .queryFields = kReceiptBar,
-                              .fixedQuery = kBranchSite,
-                              .columns = kBranchReceiptColumns,
-                              .layout = ListLayout::Own,
-                              .excelKind = 1,
-                              .departmentCombo = true,
-                              .departmentCaptionLess = 20,
-                              .flatGrid = false,
-                              .readOnlyList = true,
-                              .listGap = 13,
-                              .ownColumns = true,
-                              .paletteGridLines = false,
-                              .excelOnCaptionRow = true,
-                              .captionWidth = 100,
-                              .timeKinds = kTimeKinds,
-                              .timeKindMore = 24,
-                              .queryUITable = "ui_table_rz_shipping_order",
-                              .fitQueryRow = true,
-                              .ownToolRow = true,
-                              .timeKindEntryRoom = 36,
-                              .consignorNames = true,
-                              .centreQueryPath = "/api/queryDCSOrderReceipt"};
+const ListPageDef kBranchPage{
+    .table = "RZ_SHIPPING_ORDER_RECEIPT",
+    .mainList = kReceiptList,
+    .uiTable = kReceiptListUITable,
+    .caption = "回单列表:",
+    .stateField = "receipt_state",
+    .paths = kReceiptPaths,
+    .events = kReceiptEvents,
+    .queryFields = kReceiptBar,
+    .fixedQuery = kBranchSite,
+    .columns = kBranchReceiptColumns,
+    .layout = ListLayout::Own,
+    .excel = {.kind = 1},
+    .bar = {.fitToPage = true, .timeKindMore = 24, .timeKindEntryRoom = 36, .branchCaptionLess = 20},
+    .combos = {.branch = true},
+    .flatGrid = false,
+    .readOnlyList = true,
+    .captionRow = {.listGap = 13, .width = 100, .excelOnRow = true},
+    .ownColumns = true,
+    .paletteGridLines = false,
+    .lookups = {.consignors = true},
+    .timeKinds = kTimeKinds,
+    .queryUITable = "ui_table_rz_shipping_order",
+    .ownToolRow = true,
+    .centreQueryPath = "/api/queryDCSOrderReceipt"};
 
 constexpr ListPageDef CentrePage(ListPageDef def)
 {
     def.fixedQuery = kCentreSite;
     def.columns = kCentreReceiptColumns;
-    def.departmentCombo = false;
+    def.combos.branch = false;
     def.timeKinds = nullptr;
     def.dateCaption = "受理时间";
     return def;

@@ -64,14 +64,13 @@ constexpr ListPageDef kSummaryPage = TmsCaptionRowForm({
     .profileSection = "/tms/3pl_order_day_summary_mg",
     .paths = kSummaryPaths,
     .events = kSummaryEvents,
-    .excelKind = 1,
+    .excel = {.kind = 1},
     .paged = false,
     .baseButtonRules = true,
     .dateCaption = "结算日期从",
+    .captionRow = {.excelOnRow = true, .excelLift = 2},
     .ticks = false,
     .listFlags = kFmtNumeric,
-    .excelOnCaptionRow = true,
-    .excelLift = 2,
 });
 
 } // namespace

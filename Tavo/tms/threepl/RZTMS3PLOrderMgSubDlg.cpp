@@ -97,14 +97,11 @@ constexpr ListPageDef kThreePlOrderPage = TmsCaptionRowForm({
     .tools = kThreePlOrderTools,
     .queryFields = kThreePlOrderBar,
     .columns = kThreePlOrderColumns,
-    .importKind = "3pl_order",
-    .importUITable = "ui_table_3pl_order",
+    .excel = {.importKind = "3pl_order", .importUITable = "ui_table_3pl_order"},
     .dateCaption = "结算日期从",
+    .captionRow = {.excelOnRow = true, .excelLift = 2, .excelClearOfTools = true},
     .ownColumns = true,
     .listFlags = kFmtListFilterRow | kFmtNumeric,
-    .excelOnCaptionRow = true,
-    .excelLift = 2,
-    .excelClearOfTools = true,
 });
 
 } // namespace

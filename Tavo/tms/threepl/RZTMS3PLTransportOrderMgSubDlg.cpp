@@ -130,13 +130,12 @@ constexpr ListPageDef kTransportPage = TmsCaptionRowForm({
     .tools = kTransportTools,
     .queryFields = kTransportBar,
     .columns = kTransportColumns,
-    .excelKind = 1,
+    .excel = {.kind = 1},
     .dateCaption = "派车时间从",
+    .captionRow = {.excelOnRow = true, .excelLift = 2},
     .ticks = false,
     .ownColumns = true,
     .listFlags = kFmtListFilterRow | kFmtNumeric,
-    .excelOnCaptionRow = true,
-    .excelLift = 2,
 });
 
 } // namespace

@@ -5,16 +5,16 @@
 
 #include "Tavo/controls/grid/GridRecords.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
-#include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/ActingRows.h"
 #include "Tavo/framework/dialog/Commands.h"
-#include "Tavo/schema/registry/ControlItem.h"
-#include "Tavo/schema/registry/RZTable.h"
+#include "Tavo/framework/dialog/DialogEnvironment.h"
+#include "Tavo/framework/lists/ListLayoutPlan.h"
 #include "Tavo/framework/lists/ListPageDef.h"
+#include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/ItemFlags.h"
+#include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/tms/threepl/ThreePLRowColors.h"
 #include "src/params/ParamItem.h"
-
 
 namespace
 {
@@ -80,36 +80,27 @@ constexpr QueryFieldDef kSettlementBar[] = {
 // Totals and the filter row over the layout's own columns; the list's caption is not shown: 只显选中
 // and the buttons start at its left edge, the Excel buttons 2 px above its top, clear of the buttons.
 // The transport rules enable the buttons, then each its own.
-const ListPageDef kSettlementPage{.table = "RZ_3PL_ORDER",
-                                  .mainList = CRZTMSSettlementItemMgSubDlg::kList,
-                                  .uiTable = "ui_table_3pl_order",
-                                  .caption = "货物信息:",
-                                  .paths = kSettlementPaths,
-                                  .events = kSettlementEvents,
-                                  .tools = kSettlementTools,
-                                  .queryFields = kSettlementBar,
-                                  .fixedQuery = kSubmittedOnly,
-                                  .importKind = "3pl_order",
-                                  .importUITable = "ui_table_3pl_order",
-                                  .minCaption = 80,
-                                  .departmentCombo = true,
-                                  .departmentCaptionLess = 20,
-                                  .flatGrid = false,
-                                  .baseButtonRules = true,
-                                  .dateCaption = "运输时间从",
-                                  .listGap = 13,
-                                  .toolsGap = 0,
-                                  .showSelectedCheck = true,
-                                  .paletteGridLines = false,
-                                  .listFlags = kFmtListFilterRow | kFmtNumeric,
-                                  .excelOnCaptionRow = true,
-                                  .toolHeight = 0,
-                                  .checkAfterCaption = true,
-                                  .excelLift = 2,
-                                  .excelClearOfTools = true,
-                                  .centredTools = true,
-                                  .captionUnshown = true,
-                                  .queryType = "fee"};
+const ListPageDef kSettlementPage{
+    .table = "RZ_3PL_ORDER",
+    .mainList = CRZTMSSettlementItemMgSubDlg::kList,
+    .uiTable = "ui_table_3pl_order",
+    .caption = "货物信息:",
+    .paths = kSettlementPaths,
+    .events = kSettlementEvents,
+    .tools = kSettlementTools,
+    .queryFields = kSettlementBar,
+    .fixedQuery = kSubmittedOnly,
+    .excel = {.importKind = "3pl_order", .importUITable = "ui_table_3pl_order"},
+    .bar = {.captionWidth = 80, .branchCaptionLess = 20},
+    .combos = {.branch = true},
+    .flatGrid = false,
+    .baseButtonRules = true,
+    .dateCaption = "运输时间从",
+    .captionRow = {.listGap = 13, .excelOnRow = true, .excelLift = 2, .excelClearOfTools = true},
+    .toolRow = {.gap = 0, .height = 0, .centred = true, .showSelectedCheck = true, .checkAfterCaption = true},
+    .paletteGridLines = false,
+    .listFlags = kFmtListFilterRow | kFmtNumeric,
+    .queryType = "fee"};
 
 } // namespace
 
@@ -219,4 +210,9 @@ void CRZTMSSettlementItemMgSubDlg::RejectFiltered()
     if (AskYesNo(question) != 1)
         return;
     (void)PostSave("/api/reject3PLOrder", kList, &params, 0);
+}
+
+void CRZTMSSettlementItemMgSubDlg::AdjustLayout(ListLayoutPlan& plan)
+{
+    plan.listCaptionWidth = 0;
 }

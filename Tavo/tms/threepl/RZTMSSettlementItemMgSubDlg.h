@@ -13,6 +13,8 @@ class CRZTMSSettlementItemMgSubDlg : public CRZTMSMainClientSubDlg
     explicit CRZTMSSettlementItemMgSubDlg(CWnd* pParentWnd = nullptr);
 
     BOOL OnInitDialog() override;
+    // The caption row is kept but its caption not shown: the tools start at the list's left edge.
+    void AdjustLayout(ListLayoutPlan& plan) override;
     void OnListActivate(int code, int listId) override;
     void UpdateButtons() override;
     void FormatRow(CMyListCtrl* grid, int rowId, CRZTable* record) override;

@@ -7,6 +7,7 @@
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/Commands.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
+#include "Tavo/framework/lists/ListLayoutPlan.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/TableContainer.h"
@@ -57,10 +58,8 @@ const char* const kExpenseEvents[] = {"rz_t_order_expense"};
 constexpr ListPageDef ExpenseForm(ListPageDef def)
 {
     def = TOrderMoneyListForm(def);
-    def.centredTools = true;
-    def.toolHeight = 0;
-    def.firstToolFifthWider = true;
-    def.captionToolsAfterTools = true;
+    def.toolRow.centred = true;
+    def.toolRow.height = 0;
     return def;
 }
 
@@ -73,7 +72,7 @@ constexpr ListPageDef kTaskExpensePage = ExpenseForm({
     .paths = kTaskExpensePaths,
     .events = kExpenseEvents,
     .tools = kTaskExpenseTools,
-    .importUITable = CRZTMSTOrderExpenseMgSubDlg::kLayout,
+    .excel = {.importUITable = CRZTMSTOrderExpenseMgSubDlg::kLayout},
     .dateCaption = "发生时间从:",
     .queryType = "fee|order",
 });
@@ -218,4 +217,17 @@ void CRZTMSTOrderExpenseMgSubDlg::FormatRow(CMyListCtrl* grid, int rowId, CRZTab
         }
     }
     MarkRowCounters(grid, rowId, record);
+}
+
+void CRZTMSTOrderExpenseMgSubDlg::AdjustLayout(ListLayoutPlan& plan)
+{
+    m_widenedTools.assign(plan.tools.begin(), plan.tools.end());
+    if (const auto first = std::ranges::find_if(m_widenedTools, ToolShown); first != m_widenedTools.end())
+        first->fifthWider = true;
+    plan.tools = m_widenedTools;
+}
+
+void CRZTMSTOrderExpenseMgSubDlg::AdjustPlacedLayout(const ListLayoutPlan& plan)
+{
+    MoveExcelButtonsPast(*this, *plan.list, plan.toolsEnd + 8, true);
 }

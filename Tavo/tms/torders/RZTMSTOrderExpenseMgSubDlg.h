@@ -3,6 +3,7 @@
 // order's number, customer and state beside the supplier, price and fees; its rows open the
 // expense editor, and its buttons invalidate, delete, verify and unverify expenses.
 
+#include "Tavo/framework/lists/ListPageDef.h"
 #include "Tavo/framework/lists/RZTMSMainClientSubDlg.h"
 
 #include <vector>
@@ -27,6 +28,11 @@ class CRZTMSTOrderExpenseMgSubDlg : public CRZTMSMainClientSubDlg
 
   protected:
     DECLARE_MESSAGE_MAP()
+    // The first tool the user may use a fifth wider than its caption measures.
+    void AdjustLayout(ListLayoutPlan& plan) override;
+    // The Excel buttons and 调整界面, 锁定界面 move right together, to 8 px after the tool buttons,
+    // where these reach them.
+    void AdjustPlacedLayout(const ListLayoutPlan& plan) override;
 
   private:
     struct ColumnColour {
@@ -38,4 +44,5 @@ class CRZTMSTOrderExpenseMgSubDlg : public CRZTMSMainClientSubDlg
     std::vector<ColumnColour> m_columnColours;
     int m_columnColoursFor = -1;
     int m_columnColourBuilds = 0;
+    std::vector<ToolButtonDef> m_widenedTools;
 };

@@ -41,7 +41,7 @@ constexpr ListPageDef kTOrderIncomePage = TOrderMoneyListForm({
     .paths = kTOrderIncomePaths,
     .events = kTOrderIncomeEvents,
     .columns = kTOrderIncomeColumns,
-    .excelKind = 1,
+    .excel = {.kind = 1},
     .dateCaption = "下单日期从:",
     .queryType = "fee",
 });

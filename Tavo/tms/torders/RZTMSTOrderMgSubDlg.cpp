@@ -8,6 +8,7 @@
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/core/Session.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
+#include "Tavo/framework/lists/ListLayoutPlan.h"
 #include "Tavo/framework/lists/RowsById.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/ItemFlags.h"
@@ -115,20 +116,15 @@ constexpr ListPageDef kTOrderPage = TmsCaptionRowForm({
     .tools = kTOrderTools,
     .queryFields = kTOrderBar,
     .columns = kTOrderColumns,
-    .importKind = "t_order",
-    .importUITable = "ui_table_rz_t_order_import",
+    .excel = {.importKind = "t_order", .importUITable = "ui_table_rz_t_order_import"},
+    .combos = {.project = true},
     .readOnlyList = true,
     .baseButtonRules = true,
     .dateCaption = "下单时间从:",
+    .captionRow = {.width = 100, .excelOnRow = true},
+    .toolRow = {.layoutToolsFirst = true},
     .ownColumns = true,
-    .excelOnCaptionRow = true,
-    .captionWidth = 100,
-    .projectCombo = true,
-    .customerNames = true,
-    .layoutToolsFirst = true,
-    .excelAfterTools = true,
-    .projectUsers = true,
-    .destStations = true,
+    .lookups = {.customers = true, .destStations = true, .projectUsers = true},
     .queryType = kTOrderQueryWords,
 });
 
@@ -281,4 +277,9 @@ CRZTable* CRZTMSTOrderMgSubDlg::CurrentOrder() const
 {
     CControlItem* list = FindItem(kMainList);
     return list != nullptr ? GetCurrentRecord(list) : nullptr;
+}
+
+void CRZTMSTOrderMgSubDlg::AdjustPlacedLayout(const ListLayoutPlan& plan)
+{
+    MoveExcelButtonsPast(*this, *plan.list, plan.toolsEnd + 8);
 }

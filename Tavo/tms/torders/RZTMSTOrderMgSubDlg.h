@@ -39,6 +39,8 @@ class CRZTMSTOrderMgSubDlg : public CRZTMSMainClientSubDlg
     // A row the service sent again found through the id index; others as the base takes them.
     void ApplyRowToList(CControlItem* list, CAPPParamItem* row) override;
     int OnCommandId(int code, int id) override;
+    // The Excel buttons move right, to 8 px after the tool buttons, where these reach them.
+    void AdjustPlacedLayout(const ListLayoutPlan& plan) override;
     void OnQueryFinished(int code, const char* tag) override;
     void OnNew(int code, int id) override;
     void SetupEditableColumns(CControlItem* list) override;

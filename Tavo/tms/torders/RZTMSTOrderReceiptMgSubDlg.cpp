@@ -56,37 +56,32 @@ constexpr const char* kTReceiptEvents[] = {"rz_t_order"};
 
 // The grid starts 20 below the query bar under a caption row of 24; the receipts are changed
 // only through their steps, never typed into the grid.
-const ListPageDef kTReceiptPage{.table = "RZ_T_ORDER",
-                                .mainList = CRZTMSTOrderReceiptMgSubDlg::kMainList,
-                                .uiTable = CRZTMSTOrderReceiptMgSubDlg::kLayout,
-                                .caption = "回单信息表:",
-                                .stateField = "",
-                                .profileSection = "/t_order/receipt_mg",
-                                .paths = kTReceiptPaths,
-                                .events = kTReceiptEvents,
-                                .tools = kTReceiptTools,
-                                .queryFields = kTReceiptBar,
-                                .columns = kTReceiptColumns,
-                                // The Excel button stands in the caption row.
-                                .excelKind = 1,
-                                .minCaption = 80,
-                                .departmentCombo = true,
-                                .departmentCaptionLess = 20,
-                                .flatGrid = false,
-                                .readOnlyList = true,
-                                .baseButtonRules = true,
-                                .dateCaption = "下单时间从:",
-                                .listGap = 20,
-                                .toolsGap = 16,
-                                .showSelectedCheck = true,
-                                .ownColumns = true,
-                                .paletteGridLines = false,
-                                .excelOnCaptionRow = true,
-                                .captionRow = 24,
-                                .checkAfterCaption = true,
-                                .centredTools = true,
-                                .consignorNames = true,
-                                .queryType = "goods|receipt"};
+const ListPageDef kTReceiptPage{
+    .table = "RZ_T_ORDER",
+    .mainList = CRZTMSTOrderReceiptMgSubDlg::kMainList,
+    .uiTable = CRZTMSTOrderReceiptMgSubDlg::kLayout,
+    .caption = "回单信息表:",
+    .stateField = "",
+    .profileSection = "/t_order/receipt_mg",
+    .paths = kTReceiptPaths,
+    .events = kTReceiptEvents,
+    .tools = kTReceiptTools,
+    .queryFields = kTReceiptBar,
+    .columns = kTReceiptColumns,
+    // The Excel button stands in the caption row.
+    .excel = {.kind = 1},
+    .bar = {.captionWidth = 80, .branchCaptionLess = 20},
+    .combos = {.branch = true},
+    .flatGrid = false,
+    .readOnlyList = true,
+    .baseButtonRules = true,
+    .dateCaption = "下单时间从:",
+    .captionRow = {.listGap = 20, .height = 24, .excelOnRow = true},
+    .toolRow = {.gap = 16, .centred = true, .showSelectedCheck = true, .checkAfterCaption = true},
+    .ownColumns = true,
+    .paletteGridLines = false,
+    .lookups = {.consignors = true},
+    .queryType = "goods|receipt"};
 
 } // namespace
 

@@ -72,11 +72,11 @@ bool TOrderGridPlaces()
 constexpr ListPageDef SummaryForm(ListPageDef def)
 {
     def = TmsCaptionRowForm(def);
-    def.listGap = 5;
-    def.captionWidth = 0;
-    def.toolsGap = 10;
-    def.projectUsers = true;
-    def.placesForStations = TOrderGridPlaces;
+    def.captionRow.listGap = 5;
+    def.captionRow.width = 0;
+    def.toolRow.gap = 10;
+    def.lookups.projectUsers = true;
+    def.columnRules.placesForStations = TOrderGridPlaces;
     return def;
 }
 
@@ -92,18 +92,15 @@ constexpr ListPageDef kSummaryPage = SummaryForm({
     .tools = kSummaryTools,
     .queryFields = kSummaryBar,
     .columns = kSummaryLeadColumns,
-    .excelKind = 1,
+    .excel = {.kind = 1},
+    .combos = {.project = true},
     .baseButtonRules = true,
     .dateCaption = "下单时间从:",
-    .showSelectedCheck = true,
+    .captionRow = {.textRoom = 30, .excelOnRow = true},
+    .toolRow = {.showSelectedCheck = true, .checkAfterCaption = true, .checkAtToolsTop = true},
     .ownColumns = true,
-    .excelOnCaptionRow = true,
-    .checkAfterCaption = true,
-    .projectCombo = true,
-    .customerNames = true,
+    .lookups = {.customers = true},
     .queryUITable = "ui_table_rz_t_order",
-    .captionTextRoom = 30,
-    .checkAtToolsTop = true,
 });
 
 bool IsPaidOutFee(std::string_view name)

@@ -24,16 +24,16 @@ inline constexpr QueryFieldDef kTOrderMoneyListBar[] = {
 {
     def.stateField = "tos";
     def.queryFields = kTOrderMoneyListBar;
-    def.minCaption = 80;
+    def.bar.captionWidth = 80;
     def.flatGrid = false;
     def.baseButtonRules = true;
-    def.listGap = 5;
+    def.captionRow.listGap = 5;
     def.ownColumns = true;
     def.paletteGridLines = false;
-    def.excelOnCaptionRow = true;
-    def.projectCombo = true;
-    def.customerNames = true;
-    def.projectUsers = true;
-    def.captionTextRoom = 30;
+    def.captionRow.excelOnRow = true;
+    def.combos.project = true;
+    def.lookups.customers = true;
+    def.lookups.projectUsers = true;
+    def.captionRow.textRoom = 30;
     return def;
 }

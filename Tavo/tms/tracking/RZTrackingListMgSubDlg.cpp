@@ -27,20 +27,18 @@ constexpr ApiPathDef kTrackingListPaths[] = {{kPathMainQuery, "/api/queryTrack"}
 constexpr FixedQueryDef kWaybillEvents[] = {{"order_type", "s_order"}};
 
 // 只显选中 10 px after the list's caption, 4 px under the caption row's top.
-constexpr ListPageDef kTrackingListPage = TrackingListForm({.table = "RZ_TRACKING_LIST",
-                                                            .mainList = CRZTrackingListMgSubDlg::kMainList,
-                                                            .uiTable = CRZTrackingListMgSubDlg::kLayout,
-                                                            .caption = "跟踪记录:",
-                                                            .paths = kTrackingListPaths,
-                                                            .queryFields = kTrackingListFields,
-                                                            .fixedQuery = kWaybillEvents,
-                                                            .columns = kTrackingListColumns,
-                                                            .dateCaption = "跟踪时间从:",
-                                                            .toolsDrop = 4,
-                                                            .showSelectedCheck = true,
-                                                            .ownColumns = true,
-                                                            .checkAfterCaption = true,
-                                                            .checkAtToolsTop = true});
+constexpr ListPageDef kTrackingListPage = TrackingListForm(
+    {.table = "RZ_TRACKING_LIST",
+     .mainList = CRZTrackingListMgSubDlg::kMainList,
+     .uiTable = CRZTrackingListMgSubDlg::kLayout,
+     .caption = "跟踪记录:",
+     .paths = kTrackingListPaths,
+     .queryFields = kTrackingListFields,
+     .fixedQuery = kWaybillEvents,
+     .columns = kTrackingListColumns,
+     .dateCaption = "跟踪时间从:",
+     .toolRow = {.drop = 4, .showSelectedCheck = true, .checkAfterCaption = true, .checkAtToolsTop = true},
+     .ownColumns = true});
 
 } // namespace
 

@@ -18,13 +18,13 @@
 
 [[nodiscard]] constexpr ListPageDef TrackingListForm(ListPageDef def)
 {
-    def.excelKind = 1;
-    def.minCaption = 80;
+    def.excel.kind = 1;
+    def.bar.captionWidth = 80;
     def.flatGrid = false;
-    def.listGap = 5;
+    def.captionRow.listGap = 5;
     def.paletteGridLines = false;
     def.listFlags |= kFmtListFilterRow | kFmtFramed | kFmtNumeric;
-    def.excelOnCaptionRow = true;
-    def.captionTextRoom = 30;
+    def.captionRow.excelOnRow = true;
+    def.captionRow.textRoom = 30;
     return def;
 }

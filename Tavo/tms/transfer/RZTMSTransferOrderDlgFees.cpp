@@ -210,16 +210,15 @@ void CRZTMSTransferOrderDlg::OnCarrierChosen(CControlItem* carrier)
     }
     ClearStations();
     SetItemValue(kTable, "carrier_company_id", bound ? company : CString("0"));
-    const CString stationType = FieldValue("dest_station_type");
+    // Each list is asked for once, from one source: a bound carrier's own departments, else the
+    // stations used before with this carrier. Two answers for one list would fill it in
+    // whichever order they came, and 保存 would wait for the later one after the user's pick.
     if (bound) {
         QueryDispatchStations(company);
-        if (stationType == "carrier")
-            QueryDestStations();
-    }
-    const CString text = carrier->GetValue();
-    if (!text.IsEmpty())
+    } else if (const CString text = carrier->GetValue(); !text.IsEmpty()) {
         FillComboList("dispatch_station_name", "carrier_origin", "carrier_name", text);
-    if (Field("dest_station_type") == nullptr || stationType == "carrier")
+    }
+    if (Field("dest_station_type") == nullptr || FieldValue("dest_station_type") == "carrier")
         QueryDestStations();
 }
 

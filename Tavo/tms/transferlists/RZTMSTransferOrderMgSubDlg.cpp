@@ -7,10 +7,11 @@
 
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/core/Session.h"
+#include "Tavo/framework/dialog/ActingRows.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/Permissions.h"
-#include "Tavo/framework/dialog/ActingRows.h"
+#include "Tavo/framework/lists/ListLayoutPlan.h"
 #include "Tavo/framework/lists/ListPageDef.h"
 #include "Tavo/framework/lists/RZManageSubDlg.h"
 #include "Tavo/schema/registry/ControlItem.h"
@@ -110,7 +111,7 @@ constexpr ApiPathDef kTransferPaths[] = {{kPathMainQuery, "/api/queryRZTransferO
 constexpr const char* kTransferEvents[] = {"rz_transfer_order", "event_department_changed"};
 
 // On a page too narrow for the whole row of tools beside the Excel and layout buttons (330 px,
-// 只显选中 and the room between them), the tools take a second line from 费用计算 on.
+// 只显选中 and the room between them), the tools take a second line from 费用计算 on (AdjustLayout).
 const ListPageDef kTransferPage{.table = "RZ_TRANSFER_ORDER",
                                 .mainList = CRZTMSTransferOrderMgSubDlg::kDefaultList,
                                 .uiTable = kTransferLayout,
@@ -121,36 +122,27 @@ const ListPageDef kTransferPage{.table = "RZ_TRANSFER_ORDER",
                                 .tools = kTransferTools,
                                 .queryFields = kTransferBar,
                                 .columns = kTransferColumns,
-                                .importKind = "temp_transfer_order",
-                                .importUITable = kTransferLayout,
-                                .minCaption = 80,
-                                .departmentCombo = true,
-                                .departmentCaptionLess = 20,
+                                .excel = {.importKind = "temp_transfer_order",
+                                          .importUITable = kTransferLayout,
+                                          .importRight = "rz_transfer_order_import"},
+                                .bar = {.captionWidth = 80,
+                                        .pageFontWidths = true,
+                                        .timeKindMore = 24,
+                                        .timeKindEntryRoom = 36,
+                                        .branchCaptionLess = 20},
+                                .combos = {.branch = true, .noBranchInCentre = true},
                                 .flatGrid = false,
                                 .baseButtonRules = true,
-                                .listGap = 8,
-                                .toolsGap = 100,
-                                .showSelectedCheck = true,
+                                .captionRow = {.listGap = 8, .captionless = true, .excelOnRow = true},
+                                .toolRow = {.gap = 100,
+                                            .centred = true,
+                                            .showSelectedCheck = true,
+                                            .checkAfterCaption = true,
+                                            .checkAtToolsTop = true},
                                 .ownColumns = true,
                                 .paletteGridLines = false,
                                 .uneditableGrid = true,
-                                .excelOnCaptionRow = true,
-                                .checkAfterCaption = true,
-                                .captionless = true,
-                                .centredTools = true,
                                 .timeKinds = kTransferTimeKinds,
-                                .timeKindMore = 24,
-                                .checkAtToolsTop = true,
-                                .timeKindEntryRoom = 36,
-                                .noBranchInCentre = true,
-                                .pageFontWidths = true,
-                                .barIndent = 4,
-                                .barUnderItemHeight = 8,
-                                .timeKindsInBarFont = true,
-                                .timeKindChosen = "dispatch_time",
-                                .secondToolLineFrom = kCmdCalculateFees,
-                                .secondToolLineRoom = 520,
-                                .importRight = "rz_transfer_order_import",
                                 .centreQueryPath = "/api/queryDCTransferOrder",
                                 .queryType = "fee|finance"};
 
@@ -406,4 +398,16 @@ void CRZTMSTransferOrderMgSubDlg::OnListRowChanged(WPARAM listId, LPARAM lParam)
 void CRZTMSTransferOrderMgSubDlg::OnListCellChanged(WPARAM listId, LPARAM lParam)
 {
     OnListRowChanged(listId, lParam);
+}
+
+void CRZTMSTransferOrderMgSubDlg::AdjustLayout(ListLayoutPlan& plan)
+{
+    const QueryBarForm& bar = Def()->bar;
+    plan.barLeft += 4;
+    plan.rowHeight = m_queryItemHeight - 8;
+    plan.timeKindWidth = TimeKindsWidth(*this, Def()->timeKinds, plan.captionWidth + bar.timeKindMore,
+                                        bar.timeKindEntryRoom, true);
+    plan.timeKindChosen = "dispatch_time";
+    plan.secondLineFrom = kCmdCalculateFees;
+    plan.secondLineRoom = 520;
 }

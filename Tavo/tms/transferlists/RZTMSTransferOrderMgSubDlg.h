@@ -29,6 +29,10 @@ class CRZTMSTransferOrderMgSubDlg : public CRZReceiptMgSubDlg
 
     void AddQueryType(CAPPParamItem* params) override;
     void UpdateButtons() override;
+    // The bar 4 px in and 8 px lower than the page's query items, its time kinds measured in the
+    // bar's font with 中转时间 chosen; a row of tools that would end within 520 px of the page's
+    // right edge takes a second line from 费用计算 on.
+    void AdjustLayout(ListLayoutPlan& plan) override;
     void MarkRowCounters(CMyListCtrl* grid, int rowId, CRZTable* record) override;
     // The rules' counts over the ticked rows come from the page's tally, which a tick, an
     // untick or a changed row keeps up to date at the cost of that one row.

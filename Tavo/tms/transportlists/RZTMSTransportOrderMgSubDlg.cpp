@@ -5,6 +5,7 @@
 
 #include "Tavo/core/Session.h"
 #include "Tavo/framework/dialog/Permissions.h"
+#include "Tavo/framework/lists/ListLayoutPlan.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/tms/TmsListPageSetup.h"
 #include "src/params/ParamItem.h"
@@ -124,35 +125,31 @@ constexpr QueryFieldDef kTransportOrderBar[] = {
 // the page places its buttons and the Excel buttons itself.
 constexpr ListPageDef TransportOrderDef()
 {
-    ListPageDef def{.table = kTransportOrderTable,
-                    .mainList = CRZTMSTransportOrderMgSubDlg::kList,
-                    .uiTable = kTransportOrderLayout,
-                    .caption = "派车记录:",
-                    .stateField = "transport_order_state",
-                    .profileSection = "/tms/transport_order_mg",
-                    .paths = kTransportOrderPaths,
-                    .events = kTransportOrderEvents,
-                    .tools = kTransportOrderTools,
-                    .queryFields = kTransportOrderBar,
-                    .columns = kTransportOrderColumns,
-                    .importKind = "transport_order",
-                    .importUITable = kTransportOrderLayout,
-                    .excelKind = 0,
-                    .minCaption = 80,
-                    .departmentCombo = true,
-                    .departmentCaptionLess = 20,
-                    .flatGrid = false,
-                    .baseButtonRules = true,
-                    .dateCaption = "派车时间从:",
-                    .listGap = 8,
-                    .ownColumns = true,
-                    .paletteGridLines = false,
-                    .captionWidth = 90};
+    ListPageDef def{
+        .table = kTransportOrderTable,
+        .mainList = CRZTMSTransportOrderMgSubDlg::kList,
+        .uiTable = kTransportOrderLayout,
+        .caption = "派车记录:",
+        .stateField = "transport_order_state",
+        .profileSection = "/tms/transport_order_mg",
+        .paths = kTransportOrderPaths,
+        .events = kTransportOrderEvents,
+        .tools = kTransportOrderTools,
+        .queryFields = kTransportOrderBar,
+        .columns = kTransportOrderColumns,
+        .excel = {.kind = 0, .importKind = "transport_order", .importUITable = kTransportOrderLayout},
+        .bar = {.captionWidth = 80, .branchCaptionLess = 20},
+        .combos = {.branch = true},
+        .flatGrid = false,
+        .baseButtonRules = true,
+        .dateCaption = "派车时间从:",
+        .captionRow = {.listGap = 8, .width = 90},
+        .ownColumns = true,
+        .paletteGridLines = false};
     def.ownToolRow = true;
-    def.pageFontWidths = true;
-    def.departmentValueMore = -10;
-    def.driverNames = true;
-    def.vehicleNumbers = true;
+    def.bar.pageFontWidths = true;
+    def.lookups.drivers = true;
+    def.lookups.vehicles = true;
     def.queryType = "fee|finance";
     return def;
 }
@@ -209,4 +206,9 @@ void CRZTMSTransportOrderMgSubDlg::FormatRecord(CAPPParamItem* row)
     }
     // The base shows an invalidated order's state as "invalid".
     CRZTMSMainClientSubDlg::FormatRecord(row);
+}
+
+void CRZTMSTransportOrderMgSubDlg::AdjustLayout(ListLayoutPlan& plan)
+{
+    plan.branchValueWidth = plan.valueWidth - 10;
 }

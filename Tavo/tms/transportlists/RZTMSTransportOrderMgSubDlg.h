@@ -22,6 +22,8 @@ class CRZTMSTransportOrderMgSubDlg : public CRZTMSMainClientSubDlg
     explicit CRZTMSTransportOrderMgSubDlg(CWnd* pParentWnd = nullptr);
 
     void OnLayout() override;
+    // The branch combo 10 px narrower than the usual box.
+    void AdjustLayout(ListLayoutPlan& plan) override;
     void FormatRecord(CAPPParamItem* row) override;
     void OnRightClick(int code, int listId) override;
     int OnCommandId(int code, int id) override;

@@ -6,6 +6,7 @@
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/forms/ChildPageTemplate.h"
+#include "Tavo/framework/lists/ListLayoutPlan.h"
 #include "Tavo/framework/lists/ListPageDef.h"
 #include "Tavo/schema/registry/ItemFlags.h"
 #include "src/params/ParamItem.h"
@@ -69,24 +70,17 @@ constexpr ListPageDef kClaimPage{
     .events = kClaimEvents,
     .tools = kClaimTools,
     .queryFields = kClaimBar,
-    .excelKind = 1,
-    .minCaption = 80,
-    .departmentCombo = true,
-    .departmentCaptionLess = 20,
+    .excel = {.kind = 1},
+    .bar = {.captionWidth = 80, .branchCaptionLess = 20},
+    .combos = {.branch = true},
     .baseButtonRules = true,
     .dateCaption = "报销日期从:",
-    .listGap = 8,
-    .showSelectedCheck = true,
+    .captionRow = {.listGap = 8, .width = 90, .excelAtListRight = true},
+    .toolRow = {.centred = true},
     .paletteGridLines = false,
     .listFlags = kFmtNumeric,
-    .captionWidth = 90,
-    .centredTools = true,
-    .excelAtListRight = true,
-    .checkAfterTools = 16,
     // The bar's choices: the fee items, the drivers and every employee as a claimant.
-    .driverNames = true,
-    .feeTypes = true,
-    .claimants = true,
+    .lookups = {.drivers = true, .feeTypes = true, .claimants = true},
 };
 
 constexpr ListPageDef ClaimPageOfTransport(ListPageDef def)
@@ -174,4 +168,10 @@ int CRZTMSTransportExpenseMgSubDlg::OnCommandId(int code, int id)
         return 1;
     }
     return CRZFinanceVerificationSubDlg::OnCommandId(code, id);
+}
+
+void CRZTMSTransportExpenseMgSubDlg::AdjustPlacedLayout(const ListLayoutPlan& plan)
+{
+    (void)AddShowSelectedOnlyCheck(plan.toolsEnd + 16, plan.captionTop + 2);
+    MakeItemWindow(FindItem("show_select_only"));
 }

@@ -27,6 +27,8 @@ class CRZTMSTransportExpenseMgSubDlg : public CRZFinanceVerificationSubDlg
     [[nodiscard]] bool IsTransportScoped() const { return !m_transportId.IsEmpty(); }
 
     BOOL OnInitDialog() override;
+    // 只显选中 16 px after the tool buttons rather than before them.
+    void AdjustPlacedLayout(const ListLayoutPlan& plan) override;
     // The query-type words go only when the page has any; it has none.
     void AddQueryType(CAPPParamItem* params) override;
     // The bar's conditions, and the transport where the list is scoped to one.

@@ -86,24 +86,23 @@ constexpr QueryFieldDef kTransportQueryFields[] = {{.name = "supplier", .kind = 
                                                    {.name = "t_s", .kind = "combo"},
                                                    {.name = "b_t", .kind = "combo"}};
 
-const ListPageDef kTransportListPage = TmsFittedRowForm({.table = CRZTMSTransportMgSubDlg::kTable,
-                                                     .mainList = CRZTMSTransportMgSubDlg::kList,
-                                                     .uiTable = CRZTMSTransportMgSubDlg::kLayout,
-                                                     .caption = "运输记录:",
-                                                     .stateField = "t_s",
-                                                     .profileSection = "/tms/transport_mg",
-                                                     .paths = kTransportListPaths,
-                                                     .events = kTransportListEvents,
-                                                     .tools = kTransportListTools,
-                                                     .queryFields = kTransportQueryFields,
-                                                     .columns = kTransportDefaultColumns,
-                                                     .dateCaption = "派车时间从:",
-                                                     .listGap = 8,
-                                                     .captionWidth = 90,
-                                                     .projectCombo = true,
-                                                     .supplierNames = true,
-                                                     .queryUITable = CRZTMSTransportMgSubDlg::kBarLayout,
-                                                     .projectUsers = true});
+const ListPageDef kTransportListPage =
+    TmsFittedRowForm({.table = CRZTMSTransportMgSubDlg::kTable,
+                      .mainList = CRZTMSTransportMgSubDlg::kList,
+                      .uiTable = CRZTMSTransportMgSubDlg::kLayout,
+                      .caption = "运输记录:",
+                      .stateField = "t_s",
+                      .profileSection = "/tms/transport_mg",
+                      .paths = kTransportListPaths,
+                      .events = kTransportListEvents,
+                      .tools = kTransportListTools,
+                      .queryFields = kTransportQueryFields,
+                      .columns = kTransportDefaultColumns,
+                      .combos = {.project = true},
+                      .dateCaption = "派车时间从:",
+                      .captionRow = {.listGap = 8, .width = 90},
+                      .lookups = {.suppliers = true, .projectUsers = true},
+                      .queryUITable = CRZTMSTransportMgSubDlg::kBarLayout});
 
 } // namespace
 

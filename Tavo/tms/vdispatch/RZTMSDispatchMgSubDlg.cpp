@@ -155,13 +155,12 @@ constexpr ListPageDef kDispatchPage = TmsCaptionRowForm({
     .tools = kDispatchTools,
     .queryFields = kDispatchBar,
     .columns = kDispatchPageColumns,
-    .excelKind = 1,
-    .departmentCombo = true,
-    .departmentCaptionLess = 20,
+    .excel = {.kind = 1},
+    .bar = {.branchCaptionLess = 20},
+    .combos = {.branch = true},
     .dateCaption = "装车时间从:",
     .ownColumns = true,
-    .driverNames = true,
-    .vehicleNumbers = true,
+    .lookups = {.drivers = true, .vehicles = true},
 });
 
 } // namespace

@@ -2,15 +2,17 @@
 
 #include "Tavo/controls/Palette.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
+#include "Tavo/framework/dialog/ActingRows.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/Permissions.h"
-#include "Tavo/framework/dialog/ActingRows.h"
 #include "Tavo/framework/dialog/PopupMenuRows.h"
+#include "Tavo/framework/lists/ListLayoutPlan.h"
+#include "Tavo/framework/lists/ListPageDef.h"
+#include "Tavo/framework/lists/captionrow/CaptionRowButtons.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/TableContainer.h"
-#include "Tavo/framework/lists/ListPageDef.h"
 #include "Tavo/tms/waybills/WaybillRowMenu.h"
 #include "platform/base/CodePage.h"
 #include "platform/windows/Menu.h"
@@ -61,17 +63,14 @@ const ListPageDef kOfflinePage{.table = "RZ_SHIPPING_ORDER",
                                .events = kOfflineEvents,
                                .tools = kOfflineTools,
                                .queryFields = kOfflineBar,
-                               .importKind = "temp_s_order",
-                               .excelKind = 1,
-                               .minCaption = 80,
+                               .excel = {.kind = 1, .importKind = "temp_s_order"},
+                               .bar = {.captionWidth = 80},
                                .flatGrid = false,
                                .baseButtonRules = true,
                                .dateCaption = "受理日期从:",
-                               .listGap = 13,
+                               .captionRow = {.listGap = 13, .width = 100},
+                               .toolRow = {.centred = true},
                                .paletteGridLines = false,
-                               .captionWidth = 100,
-                               .centredTools = true,
-                               .eighthToolSpacing = true,
                                .queryType = "fee|s_order"};
 
 // Entries of the row menu that an offline page may keep enabled: they act on the local store or
@@ -211,4 +210,9 @@ void CRZTMSOfflineShippingOrderMgSubDlg::MarkCurrentOrder(bool unmark)
     CAPPParamItem* items = params.AddArray("items");
     items->AddObject("item")->AddChild("id", record->GetValue("id").str());
     (void)PostSave(unmark ? "/api/unmarkRZSOrder" : "/api/markRZSOrder", kOfflineList, &params, 0);
+}
+
+void CRZTMSOfflineShippingOrderMgSubDlg::AdjustLayout(ListLayoutPlan& plan)
+{
+    plan.toolSpacing = std::max(4, static_cast<int>(CaptionRowButtonSize(*this, false).cx) / 8);
 }

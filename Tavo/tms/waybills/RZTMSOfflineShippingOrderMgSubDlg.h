@@ -17,6 +17,8 @@ class CRZTMSOfflineShippingOrderMgSubDlg : public CRZTMSMainClientSubDlg
     void FormatRow(CMyListCtrl* grid, int rowId, CRZTable* record) override;
     void OnRightClick(int code, int listId) override;
     int OnCommandId(int code, int id) override;
+    // The tools an eighth of a caption-row button apart, at least 4 px.
+    void AdjustLayout(ListLayoutPlan& plan) override;
     // 开单 and F5: a new waybill in the waybill editor.
     void OnNew(int code, int id) override;
 

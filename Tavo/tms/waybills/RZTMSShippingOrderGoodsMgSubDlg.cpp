@@ -61,31 +61,28 @@ const ToolButtonDef kGoodsTools[] = {
 };
 
 // The grid takes its columns from its layout; 只显选中 and the tools follow its caption.
-const ListPageDef kGoodsPage{.table = "RZ_SHIPPING_ORDER_GOODS",
-                             .mainList = CRZTMSShippingOrderGoodsMgSubDlg::kMainList,
-                             .uiTable = CRZTMSShippingOrderGoodsMgSubDlg::kLayout,
-                             .caption = "货物信息:",
-                             .paths = kGoodsPaths,
-                             .events = kGoodsEvents,
-                             .tools = kGoodsTools,
-                             .queryFields = kGoodsBar,
-                             .importKind = "s_order_goods",
-                             .importUITable = CRZTMSShippingOrderGoodsMgSubDlg::kLayout,
-                             // The Excel buttons stand in the caption row.
-                             .minCaption = 80,
-                             .departmentCombo = true,
-                             .departmentCaptionLess = 20,
-                             .flatGrid = false,
-                             .baseButtonRules = true,
-                             .listGap = 13,
-                             .showSelectedCheck = true,
-                             .paletteGridLines = false,
-                             .listFlags = kFmtNumeric | kFmtFramed | kFmtListFilterRow,
-                             .excelOnCaptionRow = true,
-                             .captionWidth = 100,
-                             .checkAfterCaption = true,
-                             .centredTools = true,
-                             .checkAtToolsTop = true};
+const ListPageDef kGoodsPage{
+    .table = "RZ_SHIPPING_ORDER_GOODS",
+    .mainList = CRZTMSShippingOrderGoodsMgSubDlg::kMainList,
+    .uiTable = CRZTMSShippingOrderGoodsMgSubDlg::kLayout,
+    .caption = "货物信息:",
+    .paths = kGoodsPaths,
+    .events = kGoodsEvents,
+    .tools = kGoodsTools,
+    .queryFields = kGoodsBar,
+    .excel = {.importKind = "s_order_goods", .importUITable = CRZTMSShippingOrderGoodsMgSubDlg::kLayout},
+    // The Excel buttons stand in the caption row.
+    .bar = {.captionWidth = 80, .branchCaptionLess = 20},
+    .combos = {.branch = true},
+    .flatGrid = false,
+    .baseButtonRules = true,
+    .captionRow = {.listGap = 13, .width = 100, .excelOnRow = true},
+    .toolRow = {.centred = true,
+                .showSelectedCheck = true,
+                .checkAfterCaption = true,
+                .checkAtToolsTop = true},
+    .paletteGridLines = false,
+    .listFlags = kFmtNumeric | kFmtFramed | kFmtListFilterRow};
 
 } // namespace
 

@@ -270,34 +270,29 @@ const ToolButtonDef kWaybillTools[] = {
 
 // The page places its toolbar (a row that narrows to fit the page) and its Excel buttons (by the
 // company's export option) itself.
-const ListPageDef kWaybillPage{.table = "RZ_SHIPPING_ORDER",
-                               .mainList = CRZTMSShippingOrderMgSubDlg::kMainList,
-                               .uiTable = kUITable,
-                               .caption = "运单管理:",
-                               .stateField = "shipping_order_state",
-                               .paths = kWaybillPaths,
-                               .events = kWaybillEvents,
-                               .tools = kWaybillTools,
-                               .queryFields = kWaybillBar,
-                               .columns = kWaybillColumns,
-                               .importKind = "temp_s_order",
-                               .importUITable = "ui_table_rz_shipping_order_import",
-                               .excelKind = 0,
-                               .minCaption = 80,
-                               .departmentCombo = true,
-                               .departmentCaptionLess = 20,
-                               .flatGrid = false,
-                               .readOnlyList = true,
-                               .dateCaption = "受理日期从:",
-                               .listGap = 13,
-                               .ownColumns = true,
-                               .paletteGridLines = false,
-                               .captionless = true,
-                               .fitQueryRow = true,
-                               .ownToolRow = true,
-                               .consignorNames = true,
-                               .destStations = true,
-                               .placesForStations = waybill_session::WithProvinceCityCounty};
+const ListPageDef kWaybillPage{
+    .table = "RZ_SHIPPING_ORDER",
+    .mainList = CRZTMSShippingOrderMgSubDlg::kMainList,
+    .uiTable = kUITable,
+    .caption = "运单管理:",
+    .stateField = "shipping_order_state",
+    .paths = kWaybillPaths,
+    .events = kWaybillEvents,
+    .tools = kWaybillTools,
+    .queryFields = kWaybillBar,
+    .columns = kWaybillColumns,
+    .excel = {.kind = 0, .importKind = "temp_s_order", .importUITable = "ui_table_rz_shipping_order_import"},
+    .bar = {.captionWidth = 80, .fitToPage = true, .branchCaptionLess = 20},
+    .combos = {.branch = true},
+    .flatGrid = false,
+    .readOnlyList = true,
+    .dateCaption = "受理日期从:",
+    .captionRow = {.listGap = 13, .captionless = true},
+    .ownColumns = true,
+    .paletteGridLines = false,
+    .lookups = {.consignors = true, .destStations = true},
+    .ownToolRow = true,
+    .columnRules = {.placesForStations = waybill_session::WithProvinceCityCounty}};
 
 // The distribution centre's stock pages on the waybills lay out their own bar, list and toolbar.
 constexpr ListPageDef StockPage(ListPageDef def)
@@ -306,7 +301,7 @@ constexpr ListPageDef StockPage(ListPageDef def)
     def.tools = {};
     def.readOnlyList = false;
     // The shared wrap after the layout has never moved their query rows: it leaves them alone.
-    def.fitQueryRow = true;
+    def.bar.fitToPage = true;
     def.ownToolRow = false;
     return def;
 }

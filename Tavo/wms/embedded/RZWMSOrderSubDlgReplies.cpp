@@ -6,8 +6,9 @@
 
 #include "Tavo/controls/combo/MyComboBox.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
-#include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/framework/dialog/GoodsComputations.h"
+#include "Tavo/framework/dialog/ReplyStatus.h"
+#include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "src/params/ParamItem.h"
@@ -117,14 +118,14 @@ void CRZWMSOrderSubDlg::OnQueryData(CAPPParamItem* reply)
     CAPPParamItem* items = reply ? reply->GetChild("items") : nullptr;
     const bool hasItems = items && !items->children.empty();
     if (tag == "search_wms_goods") {
-        if (code != "0")
+        if (!ReplySucceeded(reply))
             ShowBusyText(CString("查询信息失败，") + GetErrorText(std::atoi(code.c_str())), 0);
         else if (hasItems)
             FillGoodsSearchCombo(items);
         return;
     }
     if (tag == "search_wms_express") {
-        if (code != "0")
+        if (!ReplySucceeded(reply))
             ShowBusyText(CString("查询信息失败，") + GetErrorText(std::atoi(code.c_str())), 0);
         else if (hasItems)
             FillComboFromRows(FindItemIn(m_tableName.str().c_str(), "carrier_name"), items, 0);

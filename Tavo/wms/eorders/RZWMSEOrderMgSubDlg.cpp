@@ -96,7 +96,7 @@ const ListPageDef kEOrderPage{
     .events = kEOrderEvents,
     .tools = kEOrderTools,
     .layout = ListLayout::Own,
-    .importKind = "wms_e_order",
+    .excel = {.importKind = "wms_e_order"},
     .flatGrid = false,
 };
 

@@ -128,25 +128,20 @@ const ListPageDef kFeePage{
     .tools = kFeeTools,
     .queryFields = kFeeFields,
     .columns = kOrderFeeColumns,
-    .excelKind = 1,
-    .minCaption = 80,
+    .excel = {.kind = 1},
+    .bar = {.captionWidth = 80, .top = 4, .left = 4, .plain = true},
+    .combos = {.warehouse = true},
     .flatGrid = false,
     .baseButtonRules = true,
     .dateCaption = "结算周期从",
-    .listGap = 20,
-    .showSelectedCheck = true,
+    .captionRow = {.listGap = 20, .width = 110, .excelOnRow = true},
+    .toolRow = {.centred = true,
+                .showSelectedCheck = true,
+                .checkAfterCaption = true,
+                .checkAtToolsTop = true},
     .ownColumns = true,
     .paletteGridLines = false,
-    .excelOnCaptionRow = true,
-    .captionWidth = 110,
-    .checkAfterCaption = true,
-    .centredTools = true,
-    .customerNames = true,
-    .plainBar = true,
-    .checkAtToolsTop = true,
-    .barTop = 4,
-    .listLeft = 4,
-    .warehouseCombo = true,
+    .lookups = {.customers = true},
     .listFlags2 = kFmt2UniqueIds | kFmt2ScanCheck,
 };
 
@@ -163,7 +158,7 @@ CRZWMSInOutFeeMgSubDlg::CRZWMSInOutFeeMgSubDlg(CWnd* pParentWnd)
     : CRZFinanceVerificationSubDlg(pParentWnd, ChargedByGoods() ? kGoodsLineFeePage : kFeePage)
 {
     m_keyColumn = "note_number";
-    m_buttonMargin[0] = kFeePage.listLeft;
+    m_buttonMargin[0] = kFeePage.bar.left;
     m_buttonMargin[1] = 0;
 }
 

@@ -68,7 +68,7 @@ CControlItem* LayOutFrontPage(CRZMainClientSubDlg& page, const FrontPageForm& fo
         (void)PlaceGoodsToolButtons(page, list->value_rc.left + 110, kFrontListTop - kGoodsCaptionRow,
                                     def.tools);
     page.AddLayoutButtons(list, true);
-    const bool imports = def.importRight == nullptr || HasPermission(def.importRight);
+    const bool imports = def.excel.importRight == nullptr || HasPermission(def.excel.importRight);
     page.AddExcelButtons(list, imports ? 3 : 1, kFrontListTop, 0, kCmdExportWorkbook, kCmdExportWorkbook,
                          imports ? kCmdImportWorkbook : 0, page.GetSafeHwnd() != nullptr);
     return list;

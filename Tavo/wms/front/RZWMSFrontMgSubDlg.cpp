@@ -47,10 +47,9 @@ const ListPageDef kFrontPage{
     .events = kFrontEvents,
     .tools = kFrontButtons,
     .layout = ListLayout::Own,
-    .importKind = "wmns_front",
-    .importUITable = CRZWMSFrontMgSubDlg::kUITable,
+    .excel = {.importKind = "wmns_front", .importUITable = CRZWMSFrontMgSubDlg::kUITable},
     .deleteInvalidOnly = false,
-    .everyColumn = true,
+    .columnRules = {.every = true},
     .margins = {.side = kFrontPageLeft},
 };
 

@@ -38,10 +38,10 @@ const ListPageDef kFrontStockPage{
     .tools = kStockImportTools,
     .columns = kFrontStockColumns,
     .layout = ListLayout::Own,
-    .importKind = "wms_front_stock",
-    .importUITable = "ui_table_wms_front_stock",
+    .excel = {.importKind = "wms_front_stock",
+              .importUITable = "ui_table_wms_front_stock",
+              .importRight = "wms_inventory_import"},
     .baseButtonRules = true,
-    .importRight = "wms_inventory_import",
     .margins = {.side = kFrontPageLeft},
 };
 

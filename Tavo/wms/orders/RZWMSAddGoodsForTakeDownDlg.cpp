@@ -8,6 +8,7 @@
 #include "Tavo/controls/combo/MyComboBox.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
+#include "Tavo/framework/items/ItemEntries.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/TableContainer.h"
@@ -274,8 +275,9 @@ void CRZWMSAddGoodsForTakeDownDlg::OnQueryFinished(int code, const char* tag)
 {
     if (code != 0 || !tag || m_mainListName != tag)
         return;
-    if (CControlItem* number = FindItemIn(kTakeDownGroup, "number"); number && number->window)
-        number->window->SetFocus();
+    // Not out of the box the user types in meanwhile (a filter of the grid).
+    if (CControlItem* number = FindItemIn(kTakeDownGroup, "number"))
+        item_entries::FocusUnlessInAnotherBox(*number, *this);
 }
 
 void CRZWMSAddGoodsForTakeDownDlg::OnListRowChanged(WPARAM listId, LPARAM lParam)

@@ -7,6 +7,7 @@
 
 #include "Tavo/framework/forms/RZBaseDlg.h"
 #include "Tavo/framework/forms/RZSubSheet.h"
+#include "Tavo/framework/dialog/WaitingSave.h"
 
 #include <functional>
 #include <initializer_list>
@@ -223,6 +224,10 @@ class CRZWMSOrderDlg : public CRZBaseDlg
     void OnRateQueryFinished(const std::string& tag);
     // One fee computation after the goods-rate replies that have arrived by then.
     void PostFeeRecalc();
+    // A rate is still out, or the fees it priced are not worked out yet: a save waits for them.
+    [[nodiscard]] bool RatesDue() const { return !rateQueries.empty() || feeRecalcPosted != 0; }
+    // The save pressed before the rates were in runs once they are.
+    void ResumeSaveAfterRates();
     // The fee kinds' rate lines and the order-level writes; false when an amount left 64 bits.
     struct FeeWrites;
     [[nodiscard]] bool PlanLineFees(CMyListCtrl* grid, int rowId, FeeWrites& writes);
@@ -250,6 +255,7 @@ class CRZWMSOrderDlg : public CRZBaseDlg
     std::map<int, std::pair<std::string, std::unique_ptr<CAPPParamItem>>> rateQueries;
     int rateQuerySeq = 0;
     int feeRecalcPosted = 0;
+    CWaitingSave saveAfterRates;
     int customerRecordAsked = 0;
 };
 

@@ -6,6 +6,7 @@
 
 #include "Tavo/controls/combo/MyComboBox.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
+#include "Tavo/framework/dialog/Commands.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/orders/GoodsLineArithmetic.h"
 #include "Tavo/schema/registry/ControlItem.h"
@@ -266,6 +267,13 @@ void CRZWMSOrderDlg::OnQueryReply(CAPPParamItem* reply)
     // At the load limit the rate is as complete as it will be: the reactions run on it.
     if (full)
         OnQueryFinished(0, tag.c_str());
+    ResumeSaveAfterRates();
+}
+
+void CRZWMSOrderDlg::ResumeSaveAfterRates()
+{
+    if (saveAfterRates.Resumes(RatesDue()))
+        SaveForm(0, kCmdSave);
 }
 
 void CRZWMSOrderDlg::ApplyCustomerRateLines()
@@ -350,5 +358,6 @@ LRESULT CRZWMSOrderDlg::OnFeeRecalc(WPARAM /*wParam*/, LPARAM /*lParam*/)
 {
     feeRecalcPosted = 0;
     CalcOrderFees();
+    ResumeSaveAfterRates();
     return 0;
 }

@@ -208,6 +208,10 @@ void CRZWMSOrderDlg::OnItemModified(int code, int id)
 
 void CRZWMSOrderDlg::SaveForm(int /*code*/, int /*id*/)
 {
+    // Pressed before the customer's or the goods' rates are in: the fees they price go with the
+    // save, which runs by itself once they are.
+    if (saveAfterRates.Defers(*this, RatesDue(), "正在读取费率，读完后自动保存，请稍候..."))
+        return;
     if (AnyPageAtRowCap()) {
         ShowWarning(kRowCapRefusal);
         return;

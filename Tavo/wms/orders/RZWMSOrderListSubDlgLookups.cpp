@@ -3,18 +3,19 @@
 
 #include "Tavo/wms/orders/RZWMSOrderListSubDlg.h"
 
-#include "Tavo/controls/grid/GridRecords.h"
 #include "Tavo/controls/combo/MyComboBox.h"
+#include "Tavo/controls/grid/GridRecords.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/ActingRows.h"
 #include "Tavo/framework/dialog/GoodsComputations.h"
+#include "Tavo/framework/dialog/ReplyStatus.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/RZTableContainer.h"
 #include "Tavo/wms/orders/RZWMSOrderDlg.h"
-#include "src/text/Encoding.h"
 #include "src/params/ParamItem.h"
+#include "src/text/Encoding.h"
 
 #include <cstdlib>
 #include <string>
@@ -164,7 +165,7 @@ void CRZWMSOrderListSubDlg::OnQueryData(CAPPParamItem* reply)
     CAPPParamItem* items = reply ? reply->GetChild("items") : nullptr;
     if (tag == "search_wms_goods") {
         const std::string code = GetParamValue(reply, "code");
-        if (code != "0") {
+        if (!ReplySucceeded(reply)) {
             const CString text = CString("查询信息失败，") + GetErrorText(std::atoi(code.c_str()));
             ShowBusyText(text, 0);
         }

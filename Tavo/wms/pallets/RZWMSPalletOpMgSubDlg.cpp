@@ -60,13 +60,11 @@ const ListPageDef kPalletPage{
     .tools = kPalletTools,
     .queryFields = kPalletBar,
     .columns = kPalletColumns,
-    .excelKind = 1,
+    .excel = {.kind = 1},
     .deleteInvalidOnly = false,
     .dateCaption = "操作日期从:",
-    .listGap = 8,
+    .captionRow = {.listGap = 8, .width = 110, .excelOnRow = true},
     .ownColumns = true,
-    .excelOnCaptionRow = true,
-    .captionWidth = 110,
 };
 
 } // namespace

@@ -95,7 +95,7 @@ const ListPageDef kSortingPage{
     .columns = kSortingColumns,
     .layout = ListLayout::Own,
     .uneditableGrid = true,
-    .customerNames = true,
+    .lookups = {.customers = true},
     .ownToolRow = true,
 };
 

@@ -88,8 +88,8 @@ const ListPageDef kHistoryPage{
     .layout = ListLayout::Own,
     .readOnlyList = true,
     .uneditableGrid = true,
-    .customerNames = true,
-    .copyableColumns = kHistoryCopyableColumns,
+    .lookups = {.customers = true},
+    .columnRules = {.copyable = kHistoryCopyableColumns},
     .margins = {kHistoryMargin, kHistoryMargin, kHistoryMargin, kHistoryMargin},
 };
 

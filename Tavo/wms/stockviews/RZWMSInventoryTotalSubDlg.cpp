@@ -57,7 +57,7 @@ const ListPageDef kTotalPage{
     .queryFields = kTotalBar,
     .columns = kTotalColumns,
     .layout = ListLayout::Own,
-    .customerNames = true,
+    .lookups = {.customers = true},
     .margins = {.side = 4, .buttonRow = 4},
 };
 

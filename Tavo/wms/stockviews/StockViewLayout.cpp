@@ -281,11 +281,13 @@ CControlItem* LayOutStockView(CRZMainClientSubDlg& page, const StockViewForm& fo
     page.AddLayoutButtons(list, true);
     const int captionTop = form.listTop - kStockCaptionRow;
     const auto placeExcel = [&] {
-        const int kind = form.excelKind == 3 && def.importRight != nullptr && !HasPermission(def.importRight)
-                             ? 1
-                             : form.excelKind;
-        const int right =
-            def.excelAtListRight && list->value_rc.Width() > 0 ? static_cast<int>(list->value_rc.right) : 0;
+        const int kind =
+            form.excelKind == 3 && def.excel.importRight != nullptr && !HasPermission(def.excel.importRight)
+                ? 1
+                : form.excelKind;
+        const int right = def.captionRow.excelAtListRight && list->value_rc.Width() > 0
+                              ? static_cast<int>(list->value_rc.right)
+                              : 0;
         page.AddExcelButtons(list, kind, captionTop, right, kCmdExportWorkbook, kCmdExportWorkbook,
                              kind == 3 ? kCmdImportWorkbook : 0, page.GetSafeHwnd() != nullptr);
     };

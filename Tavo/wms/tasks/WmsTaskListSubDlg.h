@@ -83,7 +83,7 @@ constexpr ListPageDef TaskListDef(ListPageDef def)
     def.ownToolRow = true;
     def.readOnlyList = true;
     def.uneditableGrid = true;
-    def.customerNames = true;
+    def.lookups.customers = true;
     return def;
 }
 

@@ -5,10 +5,11 @@
 #include "Tavo/framework/dialog/Commands.h"
 
 #include "Tavo/controls/grid/MyListCtrl.h"
+#include "Tavo/framework/dialog/ActingRows.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/Permissions.h"
-#include "Tavo/framework/dialog/ActingRows.h"
+#include "Tavo/framework/lists/ListLayoutPlan.h"
 #include "Tavo/framework/lists/ListPageDef.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
@@ -84,23 +85,15 @@ const ListPageDef kTransferPage{
     .tools = kTransferTools,
     .queryFields = kTransferBar,
     .columns = kTransferListColumns,
-    .excelKind = 1,
-    .minCaption = 80,
+    .excel = {.kind = 1},
+    .bar = {.captionWidth = 80, .rowHeight = 30, .top = 0, .left = 0, .plain = true},
     .flatGrid = false,
     .baseButtonRules = true,
     .dateCaption = "过户日期从:",
-    .listGap = 8,
+    .captionRow = {.listGap = 8, .captionless = true, .excelOnRow = true},
+    .toolRow = {.aboveList = 1},
     .ownColumns = true,
     .paletteGridLines = false,
-    .excelOnCaptionRow = true,
-    .barHeight = 30,
-    .captionless = true,
-    .plainBar = true,
-    .toolsAboveList = 1,
-    .barTop = 0,
-    .listLeft = 0,
-    .dateRoomAfter = 6,
-    .barWindowsLast = true,
 };
 
 } // namespace
@@ -200,4 +193,10 @@ void CRZWMSTransferMgSubDlg::PostVerification(bool verify)
     });
     if (!items->children.empty())
         PostSave(m_apiPaths[verify ? kPathVerify : kPathUnverify], m_mainListName, &params, 0);
+}
+
+void CRZWMSTransferMgSubDlg::AdjustLayout(ListLayoutPlan& plan)
+{
+    plan.dateRoomAfter = 6;
+    plan.barWindowsLast = true;
 }

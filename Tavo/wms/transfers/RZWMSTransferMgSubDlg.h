@@ -14,6 +14,9 @@ class CRZWMSTransferMgSubDlg : public CRZMainClientSubDlg
     void UpdateButtons() override;
     void OnListActivate(int code, int listId) override;
     int OnCommandId(int code, int id) override;
+    // 6 px after the date range; the bar's windows made last, so that the page opens with the
+    // list, first in the Tab order, holding the focus.
+    void AdjustLayout(ListLayoutPlan& plan) override;
     void OnNew(int code, int id) override;
 
     // 审核 and 取消审核: the ticked lines in the state the command takes, or the current line

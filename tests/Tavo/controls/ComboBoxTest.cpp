@@ -3,6 +3,7 @@
 // the committed entry, free text is kept (or refused in drop-list mode).
 
 #include "Tavo/controls/combo/MyComboBox.h"
+#include "platform/controls/Button.h"
 #include "Tavo/controls/WindowMessages.h"
 #include "Tavo/controls/grid/TextMatch.h"
 #include "Tavo/schema/registry/RZTable.h"
@@ -151,8 +152,7 @@ TEST_F(ComboBoxTest, FreeTextIsKeptAndDropListModeRefusesIt)
     Focus();
     TypeText("zzz");
     ProcessEvents();
-    EXPECT_TRUE(combo.IsDropOpen()); // an empty list stays open
-    EXPECT_EQ(combo.GetDropWnd().GetRowCount(), 0);
+    EXPECT_FALSE(combo.IsDropOpen()); // no entry to offer: no list
     KeyPress(VK_RETURN);
     ProcessEvents();
     EXPECT_EQ(combo.GetCommittedIndex(), -1);
@@ -166,6 +166,46 @@ TEST_F(ComboBoxTest, FreeTextIsKeptAndDropListModeRefusesIt)
     combo.SetReadOnly(FALSE);
     combo.SetWindowText("nothing like it");
     EXPECT_EQ(combo.GetFreeText(), "nothing like it");
+}
+
+// Typing that leaves no entry to offer opens no list (or closes the one open), so the click
+// that follows reaches the button it is meant for instead of closing an empty list.
+TEST_F(ComboBoxTest, TypingThatMatchesNoEntryShowsNoListAndTheNextClickReachesItsButton)
+{
+    Create();
+    Fill({"fragile", "keep dry"});
+    CButton save;
+    ASSERT_TRUE(save.Create("save", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, CRect(300, 300, 380, 330), &host, 2602));
+    Focus();
+    struct Step {
+        const char* typed; // null: a backspace
+        bool open;
+        int rows;
+    };
+    const Step steps[] = {{"fr", true, 1}, {"x", false, 0}, {nullptr, true, 1}, {"zz", false, 0}};
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.typed != nullptr ? step.typed : "backspace");
+        if (step.typed != nullptr)
+            TypeText(step.typed);
+        else
+            KeyPress(VK_BACK);
+        ProcessEvents();
+        EXPECT_EQ(combo.IsDropOpen() != FALSE, step.open);
+        EXPECT_EQ(combo.GetDropWnd().IsWindowVisible() != FALSE, step.open);
+        if (step.open)
+            EXPECT_EQ(combo.GetDropWnd().GetRowCount(), step.rows);
+        else
+            EXPECT_EQ(GetCapture(), nullptr);
+    }
+    EXPECT_EQ(Text(), "frzz");
+    log->Clear();
+    Click(save.m_hWnd, POINT{40, 15});
+    ProcessEvents();
+    int clicks = 0;
+    for (const MSG& m : log->Messages(WM_COMMAND))
+        clicks += LOWORD(m.wParam) == 2602 && HIWORD(m.wParam) == BN_CLICKED;
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(Text(), "frzz");
 }
 
 TEST_F(ComboBoxTest, ChineseInputAndPinyinInitialsFilter)

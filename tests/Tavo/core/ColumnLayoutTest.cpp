@@ -119,6 +119,28 @@ TEST_F(ColumnLayoutTest, RegistryColumnsWithoutAUserLayout)
     dialog.DestroyWindow();
 }
 
+// Fault: 收款记录 showed 收款人 twice, the person's name and the login's id.
+TEST_F(ColumnLayoutTest, AnIdUnderItsNameColumnsCaptionShowsOnceAsTheName)
+{
+    UITableDef* table = theTableContainer.RegisterUITable(kLayoutTable, "RZ_TEST", "收款", "", "");
+    table->AddColumn("op_name", "收款人", "string", 80);
+    table->AddColumn("op", "收款人", "string", 80);
+    table->AddColumn("accept_op", "收货人", "string", 80);
+    table->AddColumn("accept_op_name", "收货人", "string", 80);
+    // A name column of its own caption beside its code keeps both.
+    table->AddColumn("dest_station", "目的地", "string", 80);
+    table->AddColumn("dest_station_name", "目的网点", "string", 80);
+    CMyDialog dialog(kTestTemplate, nullptr);
+    ASSERT_TRUE(dialog.Create(kTestTemplate));
+    CControlItem* list = CreateList(dialog);
+    std::vector<std::string> shown;
+    for (const Column& column : ColumnsOf(list))
+        shown.push_back(column.name + " " + column.caption);
+    EXPECT_EQ(shown, (std::vector<std::string>{"seq 序号", "op_name 收款人", "accept_op_name 收货人",
+                                               "dest_station 目的地", "dest_station_name 目的网点"}));
+    dialog.DestroyWindow();
+}
+
 TEST_F(ColumnLayoutTest, MoneyFollowsTheRightAlignOption)
 {
     listEnvironment.feeRightAligned = true;

@@ -356,6 +356,29 @@ TEST_F(LoginFixture, RememberedPasswordIsKeptOnlyProtectedAndComesBack)
               "");
 }
 
+// Fault: the remembered name stayed unselected as the box took the focus, and a name typed over
+// it was added to it ("demo" and "demo" made "demodemo").
+TEST_F(LoginFixture, ANameTypedOverTheRememberedOneTakesItsPlace)
+{
+    FakeService fake;
+    fake.QueueFault(FakeFault::Unauthorized);
+    OpenDialog(fake.Port());
+    Press("demo", "secret-1", false, true);
+    ASSERT_TRUE(WaitFor([&] { return FormEnabled(); }));
+    ASSERT_TRUE(theLogisticsDB.SetConfig("username", "demo"));
+    CloseDialog();
+    OpenDialog(fake.Port());
+    CWnd* combo = Login().GetDlgItem(kIdcUserName);
+    ASSERT_NE(combo, nullptr);
+    ASSERT_TRUE(WaitFor([&] { return ::GetFocus() == combo->GetSafeHwnd(); }));
+    CString shown;
+    combo->GetWindowText(shown);
+    ASSERT_EQ(shown, "demo");
+    platform::test::TypeText("demo");
+    combo->GetWindowText(shown);
+    EXPECT_EQ(shown, "demo");
+}
+
 TEST_F(LoginFixture, BlankInputIsRefusedAndNothingIsStored)
 {
     FakeService fake;

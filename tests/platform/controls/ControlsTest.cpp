@@ -104,6 +104,94 @@ TEST_F(ControlsTest, EditableComboTakesTypedChineseAndNotifiesTheParent)
     EXPECT_EQ(TextOf(combo), "admin");
 }
 
+// Backspace takes one character back, in a one-line box, a box of several lines and the box of an
+// editable combo: the key's own handling deletes it, and the character the key also produces
+// does not delete another.
+TEST_F(ControlsTest, BackspaceTakesOneCharacterBack)
+{
+    struct Case {
+        const char* what;
+        const char* cls;
+        DWORD style;
+    };
+    const Case cases[] = {
+        {"one line", "EDIT", WS_CHILD | WS_VISIBLE | WS_TABSTOP},
+        {"several lines", "EDIT", WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_MULTILINE},
+        {"editable combo", "COMBOBOX", WS_CHILD | WS_VISIBLE | WS_TABSTOP | CBS_DROPDOWN},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CWnd box;
+        ASSERT_TRUE(box.CreateEx(0, c.cls, "", c.style, CRect(0, 0, 150, 60), &m_host, 1070));
+        box.SetFocus();
+        platform::test::TypeText("abc");
+        platform::test::KeyPress(VK_BACK);
+        platform::test::ProcessEvents();
+        EXPECT_EQ(TextOf(box), "ab");
+        platform::test::KeyPress(VK_BACK);
+        platform::test::TypeText("z");
+        EXPECT_EQ(TextOf(box), "az");
+        box.DestroyWindow();
+    }
+}
+
+TEST_F(ControlsTest, AnEditableComboTakesTheFocusWithItsTextSelectedSoTypingReplacesIt)
+{
+    CComboBox combo;
+    ASSERT_TRUE(combo.Create(WS_VISIBLE | WS_TABSTOP | CBS_DROPDOWN, CRect(0, 0, 150, 100), &m_host, 1068));
+    combo.AddString("demo");
+    combo.AddString("张三");
+    combo.SetCurSel(0);
+    combo.SetFocus();
+    EXPECT_EQ(combo.GetEditSel(), static_cast<DWORD>(MAKELONG(0, 4)));
+    platform::test::TypeText("demo");
+    EXPECT_EQ(TextOf(combo), "demo");
+    // An entry chosen while the box holds the focus is selected as well.
+    combo.SetCurSel(1);
+    EXPECT_EQ(combo.GetEditSel(), static_cast<DWORD>(MAKELONG(0, 4)));
+    platform::test::TypeText("li");
+    EXPECT_EQ(TextOf(combo), "li");
+}
+
+TEST_F(ControlsTest, AComboEditSelectionIsSetAndReadInBytesOfItsText)
+{
+    struct Case {
+        int start;
+        int end;
+        DWORD selected; // as read back
+        const char* typed;
+        const char* result;
+    };
+    const Case cases[] = {
+        {2, 4, MAKELONG(2, 4), "X", "张Xab"},   // the second character, two bytes
+        {0, -1, MAKELONG(0, 6), "X", "X"},      // to the end
+        {4, 2, MAKELONG(2, 4), "X", "张Xab"},   // ends given the other way round
+        {-1, 0, MAKELONG(6, 6), "X", "张三abX"}, // no selection: the caret stays where it ended
+        {5, 5, MAKELONG(5, 5), "X", "张三aXb"},  // a caret between bytes of one line
+    };
+    CComboBox combo;
+    ASSERT_TRUE(combo.Create(WS_VISIBLE | WS_TABSTOP | CBS_DROPDOWN, CRect(0, 0, 150, 100), &m_host, 1068));
+    combo.SetFocus();
+    for (const Case& c : cases) {
+        combo.SetWindowText("张三ab");
+        ASSERT_TRUE(combo.SetEditSel(0, -1));
+        combo.SendMessage(CB_SETEDITSEL, 0, MAKELPARAM(c.start, c.end));
+        DWORD start = 0;
+        DWORD end = 0;
+        EXPECT_EQ(static_cast<DWORD>(combo.SendMessage(CB_GETEDITSEL, reinterpret_cast<WPARAM>(&start),
+                                                       reinterpret_cast<LPARAM>(&end))),
+                  c.selected)
+            << c.start << "," << c.end;
+        EXPECT_EQ(MAKELONG(start, end), static_cast<LONG>(c.selected));
+        platform::test::TypeText(c.typed);
+        EXPECT_EQ(TextOf(combo), c.result) << c.start << "," << c.end;
+    }
+    // A drop-down list has no edit part to select in.
+    CComboBox list;
+    ASSERT_TRUE(list.Create(WS_VISIBLE | CBS_DROPDOWNLIST, CRect(0, 30, 150, 100), &m_host, 1069));
+    EXPECT_EQ(list.SetEditSel(0, -1), CB_ERR);
+}
+
 TEST_F(ControlsTest, ProgressClampsAndStepsWrap)
 {
     CProgressCtrl progress;

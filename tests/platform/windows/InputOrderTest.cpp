@@ -3,6 +3,7 @@
 // a message whose handling asks a question is handled once the question is answered, where the
 // focus then is.
 
+#include "platform/controls/Button.h"
 #include "platform/windows/Dialog.h"
 #include "platform/windows/MessageBoxApi.h"
 #include "platform/windows/Wnd.h"
@@ -11,6 +12,7 @@
 #include <algorithm>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 using platform::test::MessageRecorder;
@@ -20,6 +22,7 @@ namespace
 
 constexpr UINT kReply = WM_USER + 21;
 constexpr UINT kAskingReply = WM_USER + 22;
+constexpr UINT kLayoutReply = WM_USER + 23;
 
 std::string TextOfWindow(HWND hwnd)
 {
@@ -77,9 +80,59 @@ BEGIN_MESSAGE_MAP(CAskingWnd, CWnd)
     ON_MESSAGE(kAskingReply, OnAskingReply)
 END_MESSAGE_MAP()
 
+// A page whose reply lays it out again: its map moves down and right.
+class CRelayingOutWnd : public CWnd
+{
+  public:
+    CWnd map;
+
+  protected:
+    LRESULT OnLayoutReply(WPARAM, LPARAM)
+    {
+        map.MoveWindow(120, 90, 200, 150);
+        return 0;
+    }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CRelayingOutWnd, CWnd)
+    ON_MESSAGE(kLayoutReply, OnLayoutReply)
+END_MESSAGE_MAP()
+
 class InputOrderTest : public WindowTest
 {
 };
+
+// The press and release a window got, where in it.
+std::vector<std::pair<UINT, POINT>> Presses(const MessageRecorder& log)
+{
+    std::vector<std::pair<UINT, POINT>> presses;
+    for (const MSG& m : log.Messages())
+        if (m.message == WM_LBUTTONDOWN || m.message == WM_LBUTTONUP)
+            presses.emplace_back(m.message, POINT{GET_X_LPARAM(m.lParam), GET_Y_LPARAM(m.lParam)});
+    return presses;
+}
+
+TEST_F(InputOrderTest, AClickHeldBehindAReplyThatMovesItsWindowReachesTheSpotClicked)
+{
+    CRelayingOutWnd page;
+    ASSERT_TRUE(page.CreateEx(0, nullptr, "page", WS_POPUP | WS_VISIBLE, CRect(0, 0, 400, 300), nullptr, 0));
+    ASSERT_TRUE(page.map.CreateEx(0, nullptr, "map", WS_CHILD | WS_VISIBLE, CRect(10, 10, 210, 160), &page, 9));
+    MessageRecorder log(page.map.m_hWnd);
+    std::thread([&page] { ::PostMessage(page.m_hWnd, kLayoutReply, 0, 0); }).join();
+    platform::test::Click(page.map.m_hWnd, POINT{30, 40});
+    platform::test::ProcessEvents();
+    CRect moved;
+    page.map.GetWindowRect(&moved);
+    ASSERT_EQ(moved.TopLeft(), CPoint(120, 90)) << "the reply came after the click";
+    const std::vector<std::pair<UINT, POINT>> presses = Presses(log);
+    ASSERT_EQ(presses.size(), 2U);
+    for (size_t n = 0; n < presses.size(); ++n) {
+        EXPECT_EQ(presses[n].first, n == 0 ? UINT{WM_LBUTTONDOWN} : UINT{WM_LBUTTONUP});
+        EXPECT_EQ(presses[n].second.x, 30);
+        EXPECT_EQ(presses[n].second.y, 40);
+    }
+}
 
 TEST_F(InputOrderTest, AClickAndAKeyThatComeWhileAReplyWaitsAreHandledAfterItInOrder)
 {
@@ -146,6 +199,63 @@ TEST_F(InputOrderTest, KeysTypedBehindAReplyThatAsksAreHandledOnceItIsAnswered)
     EXPECT_EQ(textWhileAsked, "");
     EXPECT_FALSE(boxTookAKey);
     EXPECT_EQ(TextOfWindow(edit.m_hWnd), "ab");
+}
+
+// Keys the toolkit still held for the form when a reply's question opened (typed a moment before
+// it showed) are neither lost on the form the question disables nor taken by the question: they
+// reach the form's box once the question is answered.
+TEST_F(InputOrderTest, KeysQueuedForTheFormWhenAReplyAsksReachItsBoxAfterTheAnswer)
+{
+    CAskingWnd form;
+    ASSERT_TRUE(form.CreateEx(0, nullptr, "form", WS_POPUP | WS_VISIBLE, CRect(0, 0, 400, 300), nullptr, 0));
+    CWnd edit;
+    ASSERT_TRUE(edit.CreateEx(0, "EDIT", "", WS_CHILD | WS_VISIBLE | WS_TABSTOP, CRect(10, 10, 200, 34), &form, 5));
+    edit.SetFocus();
+    std::string textWhileAsked = "(not asked)";
+    platform::test::PushModalAction([&](HWND box) {
+        textWhileAsked = TextOfWindow(edit.m_hWnd);
+        if (auto* dialog = dynamic_cast<CDialog*>(CWnd::FromHandle(box)))
+            dialog->EndDialog(IDYES);
+    });
+    std::thread([&form] { ::PostMessage(form.m_hWnd, kAskingReply, 0, 0); }).join();
+    const HWND target = edit.m_hWnd;
+    platform::test::PostToUi([target] {
+        platform::test::KeyPress('A', 0, target);
+        platform::test::KeyPress('B', 0, target);
+    });
+    platform::test::ProcessEvents();
+    EXPECT_EQ(textWhileAsked, "");
+    EXPECT_EQ(TextOfWindow(edit.m_hWnd), "ab");
+}
+
+// A click the toolkit still held for the form's button when a reply's question opened is not lost
+// on the form the question disables: the button takes it once the question is answered, and not
+// while it is asked.
+TEST_F(InputOrderTest, AClickQueuedForTheFormWhenAReplyAsksReachesItsButtonAfterTheAnswer)
+{
+    CAskingWnd form;
+    ASSERT_TRUE(form.CreateEx(0, nullptr, "form", WS_POPUP | WS_VISIBLE, CRect(0, 0, 400, 300), nullptr, 0));
+    CButton save;
+    ASSERT_TRUE(save.Create("save", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, CRect(300, 250, 380, 280), &form, 7));
+    MessageRecorder log(form.m_hWnd);
+    const auto clicks = [&log] {
+        int n = 0;
+        for (const MSG& m : log.Messages(WM_COMMAND))
+            n += LOWORD(m.wParam) == 7 && HIWORD(m.wParam) == BN_CLICKED;
+        return n;
+    };
+    int clicksWhileAsked = -1;
+    platform::test::PushModalAction([&](HWND box) {
+        clicksWhileAsked = clicks();
+        if (auto* dialog = dynamic_cast<CDialog*>(CWnd::FromHandle(box)))
+            dialog->EndDialog(IDYES);
+    });
+    std::thread([&form] { ::PostMessage(form.m_hWnd, kAskingReply, 0, 0); }).join();
+    const HWND button = save.m_hWnd;
+    platform::test::PostToUi([button] { platform::test::Click(button, POINT{40, 15}); });
+    platform::test::ProcessEvents();
+    EXPECT_EQ(clicksWhileAsked, 0);
+    EXPECT_EQ(clicks(), 1);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <cstdlib>
@@ -345,6 +346,174 @@ TEST(JsonReader, StringEndsAndEscapesAreFoundAtEveryOffset)
         Read(cut, R"({"v":")" + std::string(static_cast<size_t>(lead), 'a'), &ok);
         EXPECT_FALSE(ok) << lead;
         EXPECT_TRUE(cut.children.empty()) << lead;
+    }
+}
+
+// The reader tries the name that followed the same name in the record before: a name that only
+// starts like it, runs longer, is spelt with an escape, differs in a GBK byte, or comes in
+// another order must still be read as the text spells it, at every depth.
+TEST(JsonReader, MemberNamesAreReadAsWrittenWhereRecordsRepeatOrChangeThem)
+{
+    struct Name {
+        std::string text; // as written in the JSON
+        std::string read;
+    };
+    const std::string a30(30, 'a');
+    const std::string a31(31, 'a');
+    const auto same = [](const std::string& name) { return Name{name, name}; };
+    const std::vector<std::vector<Name>> records = {
+        {same("id"), same("name"), same("x")},
+        {same("id"), same("nam"), same("x")},
+        {same("id"), same("names"), same("x")},
+        {same("id"), same("name"), same("x")},
+        {same("id"), {R"(na\u006de)", "name"}, same("x")},
+        {same("id"), {R"(na\"me)", "na\"me"}, same("x")},
+        {same("id"), same("\xD0\xD5\xC3\xFB"), same("x")},
+        {same("id"), same("\xD0\xD5\xC3\xFC"), same("x")},
+        {same("id"), same(""), same("x")},
+        {same("id"), same(a30), same("x")},
+        {same("id"), same(a31), same("x")},
+        {same("id"), same(a30 + "b"), same("x")},
+        {same("id"), same(a31 + "a"), same("x")},
+        {same("id"), same(a31 + "b"), same("x")},
+        {same("id"), same(a31), same("x")},
+        {same("x"), same("id")},
+        {same("id")},
+        {same("id"), same("name"), same("x")},
+    };
+    // Each record ends with a member holding a record whose names follow the outer ones' order.
+    std::string text = R"({"items":[)";
+    for (size_t i = 0; i < records.size(); ++i) {
+        text += i > 0 ? ",{" : "{";
+        for (size_t j = 0; j < records[i].size(); ++j)
+            text += '"' + records[i][j].text + R"(":"v)" + std::to_string(i) + '_' + std::to_string(j) + "\",";
+        text += R"("in":{"id":"1","nam":"2"}})";
+    }
+    text += "]}";
+    for (int pass = 0; pass < 2; ++pass) {
+        CAPPParamItem tree;
+        bool ok = false;
+        Read(tree, pass == 0 ? text : text + std::string(40, ' '), &ok);
+        ASSERT_TRUE(ok);
+        const CAPPParamItem* items = tree.FindChild("items");
+        ASSERT_NE(items, nullptr);
+        ASSERT_EQ(items->children.size(), records.size());
+        for (size_t i = 0; i < records.size(); ++i) {
+            const CAPPParamItem& record = *items->children[i];
+            ASSERT_EQ(record.children.size(), records[i].size() + 1) << i;
+            for (size_t j = 0; j < records[i].size(); ++j) {
+                EXPECT_EQ(record.children[j]->name, records[i][j].read) << i << ' ' << j;
+                EXPECT_EQ(record.children[j]->value, "v" + std::to_string(i) + '_' + std::to_string(j));
+            }
+            const CAPPParamItem& inner = *record.children.back();
+            EXPECT_EQ(inner.name, "in");
+            ASSERT_EQ(inner.children.size(), 2u) << i;
+            EXPECT_EQ(inner.children[0]->name, "id");
+            EXPECT_EQ(inner.children[1]->name, "nam");
+            EXPECT_EQ(inner.children[1]->value, "2");
+        }
+    }
+}
+
+// A reply cut at any byte is rejected and leaves the tree as it was. The bytes after the cut
+// are the rest of the reply, so a scan that runs past the end of the text would find its closing
+// brackets and take the cut reply for a whole one.
+TEST(JsonReader, AReplyCutAtAnyByteIsRejected)
+{
+    const std::string whole =
+        R"({"code":"0","offset":0,"items":[{"id":"1","consignee_address":")"
+        "\xD5\xC5\xC8\xFD\xB4\xE5 road 12"
+        R"(","fee":12.5},)"
+        R"({"id":"2","consignee_address":"b\"q\u4e2d the second house on the left","fee":7 },)"
+        R"({"id":"3","consignee_address":"x","fee":[1,true,"\\"]}]})";
+    CAPPParamItem read;
+    ASSERT_NE(ParseJsonText(&read, whole.c_str(), 0), nullptr);
+    for (size_t cut = 0; cut < whole.size(); ++cut) {
+        std::string buffer = whole;
+        buffer[cut] = '\0';
+        CAPPParamItem tree;
+        tree.AddChild("kept", "1", "");
+        EXPECT_EQ(ParseJsonText(&tree, buffer.c_str(), static_cast<int>(cut)), nullptr) << whole.substr(0, cut);
+        ASSERT_EQ(tree.children.size(), 1u) << cut;
+        EXPECT_EQ(tree.GetChildValue("kept"), "1");
+    }
+}
+
+// A bare token (a number, true, null, the server's bare text) is taken as the bytes up to the next
+// ',', '}' or ']', found several bytes at a time: at every length, before each of them, with
+// white space after it and bytes above 0x7F in it.
+TEST(JsonReader, BareTokensEndAtEveryOffset)
+{
+    std::string bytes;
+    while (bytes.size() < 40)
+        bytes += "12.5e3\xC4\xE3-7";
+    for (size_t length = 1; length <= 40; ++length) {
+        const std::string token = bytes.substr(0, length);
+        const struct {
+            std::string text;
+            bool inArray;
+        } cases[] = {
+            {R"({"a":)" + token + R"(,"b":"x"})", false},
+            {R"({"b":"x","a":)" + token + "}", false},
+            {R"({"b":"x","a":[)" + token + "]}", true},
+            {R"({"a":)" + token + "  \t,\"b\":\"x\"}", false},
+            {R"({"b":"x","a":[)" + token + "\n,2]}", true},
+        };
+        for (const auto& c : cases) {
+            CAPPParamItem tree;
+            bool ok = false;
+            Read(tree, c.text, &ok);
+            ASSERT_TRUE(ok) << c.text;
+            EXPECT_EQ(tree.GetChildValue("b"), "x") << c.text;
+            const CAPPParamItem* a = tree.FindChild("a");
+            ASSERT_NE(a, nullptr) << c.text;
+            if (c.inArray) {
+                ASSERT_FALSE(a->children.empty()) << c.text;
+                EXPECT_EQ(a->children[0]->value, token) << c.text;
+            } else {
+                EXPECT_EQ(a->value, token) << c.text;
+            }
+        }
+    }
+}
+
+// The values of a large reply are carved from shared blocks, short and long ones from either
+// end of a block, equal ones read close together sharing their bytes: every value keeps its own
+// bytes, whatever its length and wherever the blocks fill up, also while the next reply is read.
+TEST(JsonReader, ValuesOfEveryLengthKeepTheirBytesInALargeReply)
+{
+    const auto valueOf = [](int i) {
+        const size_t length = static_cast<size_t>(i * 37 % 2200);
+        std::string value = std::to_string(i) + ':';
+        while (value.size() < length)
+            value += static_cast<char>('a' + (value.size() + static_cast<size_t>(i)) % 26);
+        return value.substr(0, std::max(length, std::to_string(i).size() + 1));
+    };
+    const auto replyText = [&valueOf](int records) {
+        std::string text = R"({"items":[)";
+        for (int i = 0; i < records; ++i) {
+            text += i > 0 ? ",{" : "{";
+            // Every fifth record repeats the value before it.
+            text += R"("v":")" + valueOf(i % 5 == 4 ? i - 1 : i) + R"(","n":)" + std::to_string(i) + '}';
+        }
+        return text + "]}";
+    };
+    const int kRecords = 3000;
+    const std::string text = replyText(kRecords);
+    CAPPParamItem tree;
+    ASSERT_NE(ParseJsonText(&tree, text.c_str(), 0), nullptr);
+    CAPPParamItem next;
+    ASSERT_NE(ParseJsonText(&next, replyText(kRecords / 2).c_str(), 0), nullptr);
+    for (const CAPPParamItem* reply : {&tree, &next}) {
+        const CAPPParamItem* items = reply->FindChild("items");
+        ASSERT_NE(items, nullptr);
+        const int records = reply == &tree ? kRecords : kRecords / 2;
+        ASSERT_EQ(items->children.size(), static_cast<size_t>(records));
+        for (int i = 0; i < records; ++i) {
+            const CAPPParamItem& record = *items->children[static_cast<size_t>(i)];
+            ASSERT_EQ(record.GetChildValue("v"), valueOf(i % 5 == 4 ? i - 1 : i)) << i;
+            ASSERT_EQ(record.GetChildValue("n"), std::to_string(i)) << i;
+        }
     }
 }
 

@@ -51,8 +51,8 @@ const ListPageDef kSuperDataPage{
     .paths = kSuperDataPaths,
     .tools = kSuperDataTools,
     .queryFields = kSuperDataBar,
-    .excelKind = 1,
-    .minCaption = 80,
+    .excel = {.kind = 1},
+    .bar = {.captionWidth = 80},
 };
 
 } // namespace

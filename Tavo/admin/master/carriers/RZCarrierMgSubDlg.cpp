@@ -91,9 +91,8 @@ const ListPageDef kCarrierPage{
     .events = kCarrierEvents,
     .tools = kCarrierTools,
     .queryFields = PartnerListBar(),
-    .importKind = "rz_carrier",
-    .importUITable = CRZCarrierMgSubDlg::kUITable,
-    .minCaption = 80,
+    .excel = {.importKind = "rz_carrier", .importUITable = CRZCarrierMgSubDlg::kUITable},
+    .bar = {.captionWidth = 80},
 };
 
 } // namespace

@@ -40,7 +40,7 @@ const ListPageDef kCityPage{
     .events = kCityEvents,
     .tools = kCityTools,
     .queryFields = kCityBar,
-    .excelKind = 1,
+    .excel = {.kind = 1},
     .deleteInvalidOnly = false,
 };
 

@@ -93,8 +93,7 @@ const ListPageDef kCustomerPage{
     .events = kCustomerEvents,
     .tools = kCustomerTools,
     .queryFields = kCustomerBar,
-    .importKind = "rz_customer",
-    .importUITable = Page::kUITable,
+    .excel = {.importKind = "rz_customer", .importUITable = Page::kUITable},
     .deleteInvalidOnly = false,
     .readOnlyList = true,
 };

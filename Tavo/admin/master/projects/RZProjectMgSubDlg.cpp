@@ -50,9 +50,9 @@ const ListPageDef kProjectPage{
     .events = kProjectEvents,
     .tools = kProjectTools,
     .queryFields = kProjectBar,
-    .excelKind = 1,
-    .minCaption = 80,
-    .departmentCombo = true,
+    .excel = {.kind = 1},
+    .bar = {.captionWidth = 80},
+    .combos = {.branch = true},
     .baseButtonRules = true,
 };
 

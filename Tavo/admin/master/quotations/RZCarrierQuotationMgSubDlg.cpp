@@ -38,9 +38,8 @@ const ListPageDef kCarrierQuotationPage{
     .events = kCarrierQuotationEvents,
     .tools = kCarrierQuotationTools,
     .queryFields = kCarrierQuotationBar,
-    .importKind = "carrier_quotaion",
-    .importUITable = "ui_carrier_quotation_temp",
-    .minCaption = 80,
+    .excel = {.importKind = "carrier_quotaion", .importUITable = "ui_carrier_quotation_temp"},
+    .bar = {.captionWidth = 80},
     .baseButtonRules = true,
 };
 

@@ -36,9 +36,8 @@ const ListPageDef kQuotationPage{
     .events = kQuotationEvents,
     .tools = kQuotationTools,
     .queryFields = kQuotationBar,
-    .importKind = "quotaion",
-    .importUITable = "QUOTATION_TEMP",
-    .minCaption = 80,
+    .excel = {.importKind = "quotaion", .importUITable = "QUOTATION_TEMP"},
+    .bar = {.captionWidth = 80},
     .deleteInvalidOnly = false,
 };
 

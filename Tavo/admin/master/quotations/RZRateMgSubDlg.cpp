@@ -46,18 +46,14 @@ const ListPageDef kRatePage{
     .paths = kRatePaths,
     .tools = kRateTools,
     .queryFields = kRateQueryFields,
-    .importKind = "wms_rate",
-    .importUITable = CRZRateMgSubDlg::kUITable,
-    .minCaption = 80,
+    .excel = {.importKind = "wms_rate", .importUITable = CRZRateMgSubDlg::kUITable},
+    .bar = {.captionWidth = 80, .plain = true},
     .deleteInvalidOnly = false,
     .baseButtonRules = true,
     .dateCaption = "开始日期从:",
-    .listGap = 8,
+    .captionRow = {.listGap = 8, .captionless = true, .excelOnRow = true},
+    .toolRow = {.aboveList = 4},
     .paletteGridLines = false,
-    .excelOnCaptionRow = true,
-    .captionless = true,
-    .plainBar = true,
-    .toolsAboveList = 4,
 };
 
 struct RateListCell {

@@ -46,10 +46,10 @@ const ListPageDef kRentRenewPage{
     .paths = kRentRenewPaths,
     .tools = kRentRenewTools,
     .queryFields = kRentRenewBar,
-    .excelKind = 1,
+    .excel = {.kind = 1},
     .flatGrid = false,
     .baseButtonRules = true,
-    .textColumns = kRentRenewTextColumns,
+    .columnRules = {.text = kRentRenewTextColumns},
 };
 
 } // namespace

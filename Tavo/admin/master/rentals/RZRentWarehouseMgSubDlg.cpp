@@ -78,11 +78,10 @@ const ListPageDef kRentWarehousePage{
     .paths = kRentWarehousePaths,
     .tools = kRentWarehouseTools,
     .queryFields = kRentWarehouseBar,
-    .rowColors = kRentWarehouseRowColors,
-    .cellColors = kRentWarehouseCells,
-    .excelKind = 1,
+    .colors = {.rows = kRentWarehouseRowColors, .cells = kRentWarehouseCells},
+    .excel = {.kind = 1},
     .flatGrid = false,
-    .textColumns = kRentWarehouseTextColumns,
+    .columnRules = {.text = kRentWarehouseTextColumns},
 };
 
 } // namespace

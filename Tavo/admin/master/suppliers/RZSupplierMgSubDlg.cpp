@@ -46,9 +46,8 @@ const ListPageDef kSupplierPage{
     .events = kSupplierEvents,
     .tools = kSupplierTools,
     .queryFields = PartnerListBar(),
-    .importKind = "rz_supplier",
-    .importUITable = CRZSupplierMgSubDlg::kUITable,
-    .minCaption = 80,
+    .excel = {.importKind = "rz_supplier", .importUITable = CRZSupplierMgSubDlg::kUITable},
+    .bar = {.captionWidth = 80},
 };
 
 } // namespace

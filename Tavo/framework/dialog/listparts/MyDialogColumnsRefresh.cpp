@@ -6,12 +6,13 @@
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/MyDialog.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
+#include "Tavo/framework/dialog/ReplyStatus.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/store/LogisticsDB.h"
 #include "Tavo/store/StoreTransaction.h"
 #include "platform/base/CodePage.h"
-#include "src/system/Log.h"
 #include "src/params/ParamItem.h"
+#include "src/system/Log.h"
 
 #include <cstdlib>
 #include <string>
@@ -95,7 +96,7 @@ void CMyDialog::QueryUserLayout(const CString& uiTableName, const CString& listN
 bool CMyDialog::ReportLayoutReplyError(CAPPParamItem* reply, const char* what)
 {
     const std::string code = GetParamValue(reply, "code");
-    if (code == "0")
+    if (ReplySucceeded(reply))
         return false;
     ShowWarning(CString(what) + CString(code) + CString("!"));
     return true;

@@ -4,6 +4,7 @@
 
 #include "Tavo/controls/WarningDlg.h"
 #include "Tavo/framework/dialog/MyDialog.h"
+#include "Tavo/framework/dialog/ReplyStatus.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/UITableDef.h"
@@ -80,7 +81,7 @@ void CMyDialog::OnHistoryReply(CAPPParamItem* reply)
     if (reply == nullptr)
         return;
     const std::string code = GetParamValue(reply, "code");
-    if (code != "0") {
+    if (!ReplySucceeded(reply)) {
         // The code is data from the reply: joined to the text, never used as a format.
         CString message("请求历史记录返回错误，错误号为");
         message += CString(code);

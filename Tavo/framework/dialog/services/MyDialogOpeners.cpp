@@ -246,17 +246,49 @@ void CMyDialog::OpenInvoiceDlg(int mode)
     args.SetField("customer_id", source->GetValue("customer_id"));
     args.SetField("customer_name", source->GetValue("customer_name"));
     args.SetField("order_id", source->GetValue("id"));
+    // The bill's number shows from the start; the service keeps it with the invoice.
+    if (const CString billNumber = InvoiceBillNumberOf(m_tableName, *source); !billNumber.IsEmpty())
+        args.SetField("bill_no", billNumber);
     args.newRecord = true;
     (void)OpenDialogModal("CRZInvoiceDlg", args);
 }
 
+namespace
+{
+
+// The documents an invoice is made for: the kind it names them by and the field holding the
+// document's own number, which the invoice shows as its 账单单号.
+struct InvoicedDocument {
+    const char* table;
+    const char* orderType;
+    const char* numberField;
+};
+
+constexpr InvoicedDocument kInvoicedDocuments[] = {
+    {"RZ_CUSTOMER_BILL", "CBL", "order_number"},
+    {"RZ_SHIPPING_ORDER_STATEMENT", "SST", "number"},
+};
+
+const InvoicedDocument* InvoicedDocumentOf(const CString& tableName)
+{
+    for (const InvoicedDocument& document : kInvoicedDocuments)
+        if (tableName == document.table)
+            return &document;
+    return nullptr;
+}
+
+} // namespace
+
 const char* InvoiceOrderTypeOfTable(const CString& tableName)
 {
-    if (tableName == "RZ_CUSTOMER_BILL")
-        return "CBL";
-    if (tableName == "RZ_SHIPPING_ORDER_STATEMENT")
-        return "SST";
-    return "";
+    const InvoicedDocument* document = InvoicedDocumentOf(tableName);
+    return document != nullptr ? document->orderType : "";
+}
+
+CString InvoiceBillNumberOf(const CString& tableName, const CRZTable& document)
+{
+    const InvoicedDocument* kind = InvoicedDocumentOf(tableName);
+    return kind != nullptr ? document.GetValue(kind->numberField) : CString();
 }
 
 void CMyDialog::OpenInvoiceDialog(int /*code*/, int /*id*/)

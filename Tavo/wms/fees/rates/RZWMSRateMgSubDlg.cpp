@@ -50,22 +50,18 @@ const ListPageDef kRatePage{
     .events = kRateEvents,
     .tools = kRateTools,
     .queryFields = kRateBar,
-    .importKind = "wms_rate",
-    .importUITable = kRatePageUITable,
-    .minCaption = 80,
+    .excel = {.importKind = "wms_rate", .importUITable = kRatePageUITable},
+    .bar = {.captionWidth = 80, .plain = true},
     // Rates are disabled, never invalidated: 删除 is not held back by the invalid state.
     .deleteInvalidOnly = false,
     .flatGrid = false,
     .baseButtonRules = true,
     .dateCaption = "开始日期从:",
-    .listGap = 8,
+    .captionRow = {.listGap = 8, .captionless = true, .excelOnRow = true},
     // The tools at the top of the caption row: the list shows no caption.
-    .toolsDrop = 0,
+    .toolRow = {.drop = 0},
     .paletteGridLines = false,
-    .excelOnCaptionRow = true,
-    .captionless = true,
-    .customerNames = true,
-    .plainBar = true,
+    .lookups = {.customers = true},
 };
 
 } // namespace

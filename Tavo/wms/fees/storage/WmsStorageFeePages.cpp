@@ -107,7 +107,7 @@ constexpr ListPageDef FeeReport(const char* list, const char* table, const char*
             .paged = paged,
             .flatGrid = false,
             .listFlags = flags,
-            .customerNames = true};
+            .lookups = {.customers = true}};
 }
 
 // The daily pages: flat, read-only grids of the day's stock.
@@ -122,7 +122,7 @@ constexpr ListPageDef DailyReport(std::span<const ApiPathDef> paths, std::span<c
             .layout = ListLayout::Own,
             .readOnlyList = true,
             .listFlags = 0x20001110,
-            .customerNames = true};
+            .lookups = {.customers = true}};
 }
 
 // The fees by rented area and by location: one bar, one export.

@@ -99,6 +99,9 @@ TEST_F(OpLogSubDlgTest, RowsAreShownInDisplayWords)
         {"RZ_OIL_CARD", "password", "361905", "582047", {Caption("RZ_OIL_CARD"), OpLogTestU8(u8"密码"), "******", "******"}},
         // A field the layout does not have stays as sent; the table is still named.
         {"RZ_SHIPPING_ORDER", "no_such_field", "1", "2", {Caption("RZ_SHIPPING_ORDER"), "no_such_field", "1", "2"}},
+        // A T order's freight is a column of its fee table: that caption, the amounts as it shows
+        // them, not the field's name.
+        {"RZ_T_ORDER", "freight", "100.00", "122.40", {Caption("RZ_T_ORDER"), OpLogTestU8(u8"运费"), "100", "122.4"}},
         // A table the registry does not know is one of the service's own: "其他", the field by
         // the caption the searched tables agree on, the stored values as sent.
         {"OLD_ARCHIVE", "remark", "x", "y", {OpLogTestU8(u8"其他"), OpLogTestU8(u8"备注"), "x", "y"}},

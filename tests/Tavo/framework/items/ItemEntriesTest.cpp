@@ -7,6 +7,10 @@
 #include "Tavo/framework/dialog/MyDialog.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/framework/items/ItemEntries.h"
+#include "Tavo/controls/grid/GridRecords.h"
+#include "Tavo/controls/grid/MyListCtrl.h"
+#include "Tavo/framework/items/ItemWindows.h"
+#include "Tavo/schema/registry/RZTable.h"
 #include "tests/Tavo/framework/items/ItemWindowsScope.h"
 #include "src/json/Json.h"
 #include "src/params/ParamItem.h"
@@ -23,7 +27,42 @@ namespace
 
 using namespace platform::test;
 
-class ItemEntriesTest : public DialogTestBase
+// The customer's goods lines: a goods name typed looks its goods up, and the answer fills the
+// line's cells, as an order form's goods lines do.
+class CCustomerGoodsDlg : public CCustomerFormDlg
+{
+  public:
+    CCustomerGoodsDlg()
+    {
+        auto* list = new CControlItem;
+        list->name = "RZ_CUSTOMER_GOODS";
+        list->type = "list";
+        list->db_type = "table";
+        list->value_rc.SetRect(10, 80, 390, 190);
+        for (const char* column : {"goods_name", "piece", "weight"})
+            list->AddColumn(column, column, column == std::string("goods_name") ? "string" : "float", 100, 0)->type =
+                "edit";
+        AddItem(list);
+    }
+    void OnQueryData(CAPPParamItem* reply) override
+    {
+        CAPPParamItem* items = reply != nullptr ? reply->FindChild("items") : nullptr;
+        CMyListCtrl* grid = Grid();
+        if (GetParamValue(reply, "tag") != "goods_holder" || items == nullptr || items->children.empty() ||
+            grid == nullptr) {
+            CCustomerFormDlg::OnQueryData(reply);
+            return;
+        }
+        const int rowId = grid->GetRowId(0);
+        for (const auto& field : items->children.front()->children)
+            SetRowFieldValue(field->name.c_str(), CString(field->value.c_str()), grid->GetItemData(rowId), grid,
+                             rowId, 0);
+    }
+    CMyListCtrl* Grid() { return dynamic_cast<CMyListCtrl*>(FindItem("RZ_CUSTOMER_GOODS")->window); }
+};
+
+// A new record's form of that class, whose requests the test answers.
+template <class Form> class HeldFormTest : public DialogTestBase
 {
   protected:
     void SetUp() override
@@ -40,6 +79,15 @@ class ItemEntriesTest : public DialogTestBase
         form.DestroyWindow();
         DialogTestBase::TearDown();
     }
+
+    ItemWindowsScope itemWindows; // put back last, after every window is gone
+    HeldRequestsEnvironment session;
+    Form form;
+};
+
+class ItemEntriesTest : public HeldFormTest<CCustomerFormDlg>
+{
+  protected:
     CControlItem& Field(const char* name) { return *form.FindItemIn("RZ_CUSTOMER", name); }
     static std::string Shown(const CControlItem& item)
     {
@@ -72,10 +120,6 @@ class ItemEntriesTest : public DialogTestBase
         form.PostReply(reply);
         ProcessEvents();
     }
-
-    ItemWindowsScope itemWindows; // put back last, after every window is gone
-    HeldRequestsEnvironment session;
-    CCustomerFormDlg form;
 };
 
 const char* const kCustomer = Utf8(
@@ -137,6 +181,72 @@ TEST_F(ItemEntriesTest, AFormTurnedToAnotherRecordForgetsTheTyping)
     item_entries::Forget(*form.FindItem("RZ_CUSTOMER"));
     Answer(kCustomer);
     EXPECT_EQ(Shown(Field("remark")), "月结客户");
+}
+
+class ItemEntriesGridTest : public HeldFormTest<CCustomerGoodsDlg>
+{
+  protected:
+    void SetUp() override
+    {
+        HeldFormTest::SetUp();
+        CRZTable line;
+        line.SetValue("goods_name", Utf8(u8"棉纱"));
+        ASSERT_GT(item_windows::InsertListRow(*form.FindItem("RZ_CUSTOMER_GOODS"), &line, -1), 0);
+        form.FindItem("RZ_CUSTOMER_GOODS")->window->MoveWindow(10, 80, 380, 110);
+        ProcessEvents();
+    }
+    // Typed as the user types into a cell: a click opens its editor, the keys go there, Enter ends it.
+    void TypeInCell(const char* column, const char* typed)
+    {
+        CMyListCtrl& grid = *form.Grid();
+        const ColumnInfo* info = grid.FindColumnByName(column);
+        ASSERT_NE(info, nullptr);
+        Click(grid.m_hWnd, CPoint((info->m_rect.left + info->m_rect.right) / 2 + grid.GetScrollX(),
+                                  grid.GetBodyTop() + grid.GetRowHeight() / 2));
+        ProcessEvents();
+        ASSERT_NE(grid.GetEditCell(), nullptr);
+        TypeText(typed);
+        ProcessEvents();
+        KeyPress(VK_RETURN);
+        ProcessEvents();
+    }
+    std::string Cell(const char* column)
+    {
+        CMyListCtrl& grid = *form.Grid();
+        return grid.GetItemTextByName(grid.GetRowId(0), column).str();
+    }
+};
+
+const char* const kGoods = Utf8(u8R"({"code":"0","items":[{"goods_name":"棉纱","piece":"20","weight":"500"}]})");
+
+// Fault: the goods' answer, come after the typing, wrote its 20 pieces over the 35 typed into the
+// line, and the save sent 20.
+TEST_F(ItemEntriesGridTest, AnAnswerAfterTheTypingFillsOnlyTheCellsNobodyTouched)
+{
+    CAPPParamItem asked;
+    asked.AddChild("goods_name", Utf8(u8"棉纱"));
+    (void)form.SendQuery("/api/queryRZSOrderGoodsList", "goods_holder", &asked, 0, 1, kFlagQuiet);
+    ASSERT_FALSE(session.asked.empty());
+    TypeInCell("piece", "35");
+    EXPECT_EQ(Cell("piece"), "35");
+    auto* reply = new CAPPParamItem;
+    const std::string body = kGoods;
+    ASSERT_NE(ParseJsonText(reply, body.c_str(), static_cast<int>(body.size())), nullptr);
+    session.asked.back().StampReply(*reply);
+    form.PostReply(reply);
+    ProcessEvents();
+    EXPECT_EQ(Cell("piece"), "35");
+    EXPECT_EQ(Cell("weight"), "500");
+
+    // The save takes the line as it stands; the page's own write after it sets the cell again.
+    CAPPParamItem params;
+    form.FindItem("RZ_CUSTOMER_GOODS")->CollectParams(&params, TRUE);
+    ASSERT_GE(form.PostSave("/api/insertRZCustomer", "RZ_CUSTOMER_GOODS", &params, kFlagQuiet), 0);
+    for (const char* field : {R"("piece":35)", R"("weight":500)"})
+        EXPECT_NE(session.lastPostParams.find(field), std::string::npos) << field << "\n" << session.lastPostParams;
+    CMyListCtrl& grid = *form.Grid();
+    grid.SetItemTextByName(grid.GetRowId(0), "piece", "40");
+    EXPECT_EQ(Cell("piece"), "40");
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "Tavo/framework/lists/ListPageDef.h"
 #include "Tavo/controls/grid/GridRecords.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
+#include "Tavo/framework/lists/ListLayoutPlan.h"
 #include "Tavo/framework/lists/RZMainClientSubDlg.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
@@ -149,8 +150,7 @@ const ListPageDef kSamplePage{
     .paths = kSamplePaths,
     .events = kSampleEvents,
     .tools = kSampleTools,
-    .rowColors = kSampleRows,
-    .cellColors = kSampleCells,
+    .colors = {.rows = kSampleRows, .cells = kSampleCells},
     .columns = kSampleColumns,
     .layout = ListLayout::Own,
     .paged = false,
@@ -184,7 +184,7 @@ const ListPageDef kActingPage{
     .columns = kSampleColumns,
     .layout = ListLayout::Own,
     .paged = false,
-    .everyColumn = true,
+    .columnRules = {.every = true},
 };
 
 // The session's option of places, as the page reads it when it builds its columns.
@@ -204,7 +204,7 @@ const ListPageDef kPlacesPage{
     .columns = kPlacesColumns,
     .layout = ListLayout::Own,
     .paged = false,
-    .placesForStations = PlacesOption,
+    .columnRules = {.placesForStations = PlacesOption},
 };
 
 const ToolButtonDef kBarPageTools[] = {
@@ -238,18 +238,22 @@ const ListPageDef kDatedBarPage{
     .caption = "样例:",
     .tools = kBarPageTools,
     .queryFields = kBarPageFields,
-    .excelKind = 0,
+    .excel = {.kind = 0},
+    .bar = {.plain = true},
     .paged = false,
-    .layoutTools = false,
     .dateCaption = "日期从:",
-    .listGap = 20,
-    .toolsDrop = 2,
-    .showSelectedCheck = true,
+    .captionRow = {.listGap = 20},
+    .toolRow = {.drop = 2, .showSelectedCheck = true},
     .ticks = false,
     .ownColumns = true,
     .paletteGridLines = false,
-    .plainBar = true,
 };
+
+// The dated page keeps no layout tools: a measure of its own.
+void NoLayoutTools(ListLayoutPlan& plan)
+{
+    plan.layoutTools = false;
+}
 
 constexpr const char* const kFlagEntries[] = {"", "全部", "0", "有效", "1", "作废", nullptr};
 
@@ -290,8 +294,8 @@ const ListPageDef kChargeBandPage{
     .tools = kBandTools,
     .queryFields = kBandFields,
     .paged = false,
+    .captionRow = {.bandWidth = 80},
     .band = &kChargeBandForm,
-    .captionBand = 80,
 };
 
 // A query row whose fields come from a layout of their own, after a time-kind drop-down with a
@@ -309,11 +313,10 @@ const ListPageDef kRoomBarPage{
     .caption = "样例:",
     .paths = kSamplePaths,
     .queryFields = kRoomFields,
+    .bar = {.fitToPage = true, .timeKindEntryRoom = 36},
     .paged = false,
     .timeKinds = kSampleTimeKinds,
     .queryUITable = "ui_table_sample_room_fields",
-    .fitQueryRow = true,
-    .timeKindEntryRoom = 36,
 };
 
 // A bar of two rows, dates over the fields, 只显选中 with room before the tools.
@@ -329,19 +332,34 @@ const ListPageDef kTwoRowBarPage{
     .caption = "样例:",
     .tools = kBarPageTools,
     .queryFields = kTwoRowFields,
-    .excelKind = 0,
+    .excel = {.kind = 0},
     .paged = false,
     .dateCaption = "日期从:",
-    .showSelectedCheck = true,
-    .checkAfterCaption = true,
-    .queryRowPitch = 40,
-    .checkRoomAfter = 6,
+    .toolRow = {.showSelectedCheck = true, .checkAfterCaption = true},
 };
+
+// Its rows 40 px apart and 6 px after 只显选中: measures of its own.
+void TwoRowPlan(ListLayoutPlan& plan)
+{
+    plan.rowPitch = 40;
+    plan.checkRoomAfter = 6;
+}
 
 class CBarDefPage : public CRZMainClientSubDlg
 {
   public:
-    explicit CBarDefPage(const ListPageDef& def) : CRZMainClientSubDlg(nullptr, def) {}
+    explicit CBarDefPage(const ListPageDef& def, void (*adjust)(ListLayoutPlan&) = nullptr)
+        : CRZMainClientSubDlg(nullptr, def), m_adjust(adjust)
+    {
+    }
+    void AdjustLayout(ListLayoutPlan& plan) override
+    {
+        if (m_adjust != nullptr)
+            m_adjust(plan);
+    }
+
+  private:
+    void (*m_adjust)(ListLayoutPlan&);
 };
 
 // The session's rights and the events the page asks to hear.
@@ -715,14 +733,15 @@ TEST_F(ListPageDefTest, TheBaseLaysTheQueryBarAndListOutAsTheDefChooses)
         int listTop, toolsDrop;
         // The fields framed with their captions right-aligned.
         bool styled;
+        void (*adjust)(ListLayoutPlan&);
     } cases[] = {
-        {&kPlainBarPage, false, false, true, false, true, true, 8 + 32 + 12 + 28, 3, true},
-        {&kDatedBarPage, true, true, false, true, false, false, 8 + 32 + 20 + 28, 2, false},
+        {&kPlainBarPage, false, false, true, false, true, true, 8 + 32 + 12 + 28, 3, true, nullptr},
+        {&kDatedBarPage, true, true, false, true, false, false, 8 + 32 + 20 + 28, 2, false, &NoLayoutTools},
     };
     rightsEnvironment.Grant("ui_table_user_mg");
     for (const auto& c : cases) {
         SCOPED_TRACE(c.dated ? "dated" : "plain");
-        auto page = std::make_unique<CBarDefPage>(*c.def);
+        auto page = std::make_unique<CBarDefPage>(*c.def, c.adjust);
         ASSERT_TRUE(page->Create(CRZMainClientSubDlg::kTemplate, &host));
         // A second pass, as every resize makes, keeps what the first one set. The page is wide
         // enough for its query row, which would wrap under a narrower one.
@@ -978,7 +997,7 @@ TEST_F(ListPageDefTest, AFieldMayStartTheBarsNextRowWhichTheQueryButtonsAndTheLi
         for (const char* column : {"number", "state", "remark"})
             (void)layout->AddColumn(column, column, "string", 80);
     }
-    auto page = std::make_unique<CBarDefPage>(kTwoRowBarPage);
+    auto page = std::make_unique<CBarDefPage>(kTwoRowBarPage, &TwoRowPlan);
     ASSERT_TRUE(page->Create(CRZMainClientSubDlg::kTemplate, &host));
     // Laid out twice, as a resize does: the rows stay where the first pass put them.
     for (int pass = 0; pass < 2; ++pass) {

@@ -293,8 +293,6 @@ class LocationMapViewTest : public WmsStockPageTest
         const size_t locations = WmsMasterRecords(fake.RecordStore(), "WMS_LOCATION", "warehouse_id", "301").size();
         EXPECT_TRUE(platform::test::PumpUntil(
             [&] { return tab->Map() && tab->Map()->CurrentWarehouse()->locations.size() == locations; }, 10000));
-        // The tab's other look-ups are in before a test clicks the map.
-        EXPECT_TRUE(WaitUntilDone());
         return tab;
     }
     static CWarehouseLocation* Cell(CRZWMSInventoryLocationViewSubDlg& tab, const char* code)
