@@ -145,6 +145,52 @@ TEST(PssPurchaseOrderWalk, ANewOrderTakesTheSuppliersGoodsAndIsSavedWithItsLines
     });
 }
 
+// Shows: 采购订单: 新建's 选择供应商 lists the suppliers to take one from; 取消 opens no order, 确定 takes the clicked supplier into the new order
+TEST(PssPurchaseOrderWalk, TheSupplierPickerOpensNothingOnCancelAndTakesTheClickedSupplierOnConfirm)
+{
+    Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
+    walk.Run([](Walkthrough& w) {
+        HWND list = OpenPurchaseOrders(w);
+        ASSERT_NE(list, nullptr);
+        ExpectIdle(w, list);
+        w.MarkCalls();
+        w.Click("新建", w.Root(list));
+        HWND suppliers = w.ExpectWindow("选择供应商");
+        const FakeCall query = w.ExpectCall("/api/queryRZSupplier");
+        EXPECT_TRUE(MasterSends(query, R"("department_id")")) << query.json;
+        // One supplier is taken: the list is the suppliers' own, with no ticks to set.
+        w.Expect("供应商列表:", suppliers);
+        EXPECT_FALSE(w.Find("服务商列表:", suppliers));
+        HWND grid = w.Grid("金华速达货运代理部", suppliers);
+        ASSERT_NE(grid, nullptr);
+        w.ExpectRows(grid, 3);
+        w.SavePng(suppliers, "pss-supplier-picker");
+        w.Click("取消", suppliers);
+        w.ExpectGone("选择供应商");
+        ExpectIdle(w, list);
+        EXPECT_EQ(w.Window("采购订单"), nullptr) << w.TopWindows();
+
+        w.Click("新建", w.Root(list));
+        suppliers = w.ExpectWindow("选择供应商");
+        grid = w.Grid("金华速达货运代理部", suppliers);
+        ASSERT_NE(grid, nullptr);
+        ClickOrder(w, grid, "金华速达货运代理部");
+        w.Click("确定", suppliers);
+        w.ExpectGone("选择供应商");
+        const HWND editor = w.ExpectWindow("采购订单");
+        w.Expect("金华速达货运代理部", editor);
+        // The supplier's id came with its name: the goods offered are that supplier's.
+        w.MarkCalls();
+        w.Click("添加", editor);
+        const HWND picker = w.ExpectWindow("客户商品挑选");
+        const FakeCall goodsQuery = w.ExpectCall("/api/queryPSSGoods");
+        EXPECT_TRUE(MasterSends(goodsQuery, R"("supplier_id":"4202")")) << goodsQuery.json;
+        w.Click("取消", picker);
+        w.ExpectGone("客户商品挑选");
+        w.Click("退出", editor);
+    });
+}
+
 // Shows: 采购订单's list submits, approves and stocks in orders
 TEST(PssPurchaseOrderWalk, OrdersGoThroughTheApprovalChainAndIntoStockFromTheList)
 {
