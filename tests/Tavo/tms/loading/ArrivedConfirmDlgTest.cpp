@@ -49,8 +49,10 @@ TEST_P(ArrivalModes, ShowsTheFieldsOfItsModeAndHandsBackTheDateAndTickedPoints)
     args.height = 400;
     args.mode = c.mode;
     args.options = c.options;
+    // An order of the arrival pages the yard holds no goods of: the service offers its two
+    // sample points, in whatever state the mode asks for.
     for (const auto& [name, value] : std::vector<std::pair<const char*, const char*>>{
-             {"id", "71001"}, {"number", "YS202612170001"}, {"t_number", "T1"}, {"driver_name", "王建国"},
+             {"id", "79001"}, {"number", "YS202612170001"}, {"t_number", "T1"}, {"driver_name", "王建国"},
              {"dest_station_id", "x"}, {"department_id", "12"}, {"type", c.type}})
         args.SetField(name, value);
     CAPPParamItem chosen;
