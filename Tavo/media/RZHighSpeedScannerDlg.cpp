@@ -16,8 +16,8 @@
 #include "platform/system/Shell.h"
 #include "platform/system/SysTime.h"
 #include "platform/windows/MessageBoxApi.h"
-#include "src/text/Encoding.h"
 #include "src/system/NumericSettings.h"
+#include "src/text/Encoding.h"
 #include "src/text/StrUtil.h"
 
 #include <cstdio>
@@ -29,7 +29,7 @@ namespace
 constexpr const char* kScannerForm = "RZ_SHIPPING_ORDER";
 constexpr const char* kScannerList = "file_list";
 constexpr int kScannerMaxSizes = 20;
-constexpr int kScannerNameLimit = 96; // bytes of the number kept in a file name
+constexpr int kScannerNameLimit = 96;        // bytes of the number kept in a file name
 constexpr int kScannerMaxPhotosEach = 10000; // photos of one waybill in one folder
 
 CString ScannerUtf8(CString text)
@@ -47,6 +47,13 @@ CString ScannerGbk(CString text)
 bool ScannerIsGbkPair(unsigned char lead, unsigned char trail)
 {
     return lead >= 0x81 && lead <= 0xFE && trail >= 0x40 && trail <= 0xFE && trail != 0x7F;
+}
+
+// A field of the left column at y below the top: its caption 70 wide, its box to boxWidth.
+void PlaceScannerField(CControlItem& item, int left, int top, int boxWidth, int y)
+{
+    item.name_rc.SetRect(left, top + y, left + 70, top + y + 32);
+    item.value_rc.SetRect(left + 70, top + y, left + boxWidth, top + y + 32);
 }
 
 } // namespace
@@ -94,16 +101,17 @@ BOOL CRZHighSpeedScannerDlg::OnInitDialog()
 void CRZHighSpeedScannerDlg::BuildForm()
 {
     UseRequestedSizeForLayout();
-    const int width = m_requestedWidth > 0 ? m_requestedWidth : 960;
-    const int height = m_requestedHeight > 0 ? m_requestedHeight : 700;
-    const int m = m_buttonMargin[0];
-    const int t = m_buttonMargin[1];
-    const int w = width - 2 * m - 652;
-    const auto place = [&](CControlItem* item, int y) {
-        item->name_rc.SetRect(m, t + y, m + 70, t + y + 32);
-        item->value_rc.SetRect(m + 70, t + y, m + w, t + y + 32);
-    };
+    AddWaybillFields();
+    AddCaptureSettings();
+    AddPictureList();
+}
 
+void CRZHighSpeedScannerDlg::AddWaybillFields()
+{
+    const int width = m_requestedWidth > 0 ? m_requestedWidth : 960;
+    const int margin = m_buttonMargin[0];
+    const int top = m_buttonMargin[1];
+    const int boxWidth = width - 2 * margin - 652;
     auto* form = new CControlItem;
     form->name = kScannerForm;
     form->type = "container";
@@ -115,8 +123,9 @@ void CRZHighSpeedScannerDlg::BuildForm()
     id->db_type = "id";
     if (!form->AddChild(id))
         delete id;
-    const char* fields[][2] = {{"number", "运单单号:"},  {"consignor_name", "发货单位:"}, {"goods_name", "货物名称:"},
-                               {"piece", "件数:"},       {"weight", "重量:"},           {"volume", "体积:"},
+    const char* fields[][2] = {{"number", "运单单号:"},       {"consignor_name", "发货单位:"},
+                               {"goods_name", "货物名称:"},   {"piece", "件数:"},
+                               {"weight", "重量:"},           {"volume", "体积:"},
                                {"receipt_descr", "回单描述:"}};
     int y = 10;
     for (const auto& [name, caption] : fields) {
@@ -126,24 +135,31 @@ void CRZHighSpeedScannerDlg::BuildForm()
         item->type = "edit";
         item->db_type = "string";
         item->fmt |= kFmtReadOnly;
-        place(item, y);
+        PlaceScannerField(*item, margin, top, boxWidth, y);
         y += 32;
         if (!form->AddChild(item))
             delete item;
     }
     StyleFormItems(form);
     AddItem(form);
+}
 
+void CRZHighSpeedScannerDlg::AddCaptureSettings()
+{
+    const int width = m_requestedWidth > 0 ? m_requestedWidth : 960;
+    const int margin = m_buttonMargin[0];
+    const int top = m_buttonMargin[1];
+    const int boxWidth = width - 2 * margin - 652;
     auto* sizes = new CControlItem;
     sizes->name = "video_size";
     sizes->displayname = "选择分辨率:";
     sizes->type = "combo";
     sizes->db_type = "string";
     sizes->fmt |= kFmtReadOnly;
-    place(sizes, 234);
+    PlaceScannerField(*sizes, margin, top, boxWidth, 234);
     AddItem(sizes);
 
-    CControlItem* direct = AddCheckBox("direct_upload", "实时上传", m, t + 266, w, 32);
+    CControlItem* direct = AddCheckBox("direct_upload", "实时上传", margin, top + 266, boxWidth, 32);
     direct->value = ReadNumericSetting(settings::kScannerDirectUpload) == 1 ? "1" : "0";
 
     auto* folder = new CControlItem;
@@ -153,24 +169,34 @@ void CRZHighSpeedScannerDlg::BuildForm()
     folder->db_type = "string";
     folder->fmt |= kFmtReadOnly;
     folder->value = ScannerUtf8(SaveFolder());
-    place(folder, 298);
+    PlaceScannerField(*folder, margin, top, boxWidth, 298);
     AddItem(folder);
 
-    AddButtonItem("small_button", "选择目录", kCmdChooseFolder, width - m - 730, t + 330, 70, 22);
-    AddButtonItem("print_button", "拍照", kCmdScreenshot, (width - m - 746) / 2, t + 358, 90, 32);
-    AddButtonItem("small_button", "回单上传", kCmdUploadPictures, width - m - 726, t + 470, 70, 22);
+    AddButtonItem("small_button", "选择目录", kCmdChooseFolder, width - margin - 730, top + 330, 70, 22);
+    AddButtonItem("print_button", "拍照", kCmdScreenshot, (width - margin - 746) / 2, top + 358, 90, 32);
+    AddButtonItem("small_button", "回单上传", kCmdUploadPictures, width - margin - 726, top + 470, 70, 22);
+}
 
+void CRZHighSpeedScannerDlg::AddPictureList()
+{
+    const int width = m_requestedWidth > 0 ? m_requestedWidth : 960;
+    const int margin = m_buttonMargin[0];
+    const int top = m_buttonMargin[1];
+    const int height = m_requestedHeight > 0 ? m_requestedHeight : 700;
     auto* list = new CControlItem;
     list->type = "list";
     list->db_type = "table";
     list->name = kScannerList;
     list->table_name = kScannerForm;
     list->displayname = "图片文件列表:";
-    list->name_rc.SetRect(m, t + 470, m + 70, t + 494);
-    list->value_rc.SetRect(m, t + 494, width - m, height - m_captionHeight - 8);
-    const std::pair<const char*, const char*> columns[] = {
-        {"number", "运单单号"}, {"consignor_name", "发货单位"}, {"is_uploaded", "状态"}, {"file_name", "照片文件名"}, {"id", "id"}};
-    const int columnWidths[] = {80, 80, 40, width - 2 * m - 320, 60};
+    list->name_rc.SetRect(margin, top + 470, margin + 70, top + 494);
+    list->value_rc.SetRect(margin, top + 494, width - margin, height - m_captionHeight - 8);
+    const std::pair<const char*, const char*> columns[] = {{"number", "运单单号"},
+                                                           {"consignor_name", "发货单位"},
+                                                           {"is_uploaded", "状态"},
+                                                           {"file_name", "照片文件名"},
+                                                           {"id", "id"}};
+    const int columnWidths[] = {80, 80, 40, width - 2 * margin - 320, 60};
     for (size_t i = 0; i < std::size(columns); ++i) {
         auto* column = new CControlItem;
         column->name = columns[i].first;
@@ -255,7 +281,8 @@ void CRZHighSpeedScannerDlg::FillResolutions()
         box->AddItem(text, text, "", FALSE);
     }
     char actual[32];
-    std::snprintf(actual, sizeof actual, "%dx%d", m_captureDevice.m_frameWidth, m_captureDevice.m_frameHeight);
+    std::snprintf(actual, sizeof actual, "%dx%d", m_captureDevice.m_frameWidth,
+                  m_captureDevice.m_frameHeight);
     sizes->value = actual;
     box->SelectCode(actual, FALSE);
 }
@@ -332,7 +359,8 @@ bool CRZHighSpeedScannerDlg::TakePhoto()
     if (!m_captureDevice.IsOpen())
         return false;
     const CString number = ScannerGbk(GetItemValue(kScannerForm, "number"));
-    CString folder = ScannerGbk(FindItem("file_path") != nullptr ? FindItem("file_path")->GetValue() : CString());
+    CString folder =
+        ScannerGbk(FindItem("file_path") != nullptr ? FindItem("file_path")->GetValue() : CString());
     if (folder.IsEmpty())
         folder = SaveFolder();
     const CString path = FreePhotoPath(folder, PhotoFileName(number));
@@ -346,7 +374,8 @@ bool CRZHighSpeedScannerDlg::TakePhoto()
         UploadRecordFile(path, m_attachmentType, id);
     } else if (upload) {
         // Without a waybill the photo has nowhere to go: the user learns so, and where it is.
-        const CString text = "照片已保存为 " + path + "\n没有选中运单，照片未上传：请先在回单列表中选中运单。";
+        const CString text =
+            "照片已保存为 " + path + "\n没有选中运单，照片未上传：请先在回单列表中选中运单。";
         ::MessageBox(GetSafeHwnd(), text, "", MB_ICONWARNING);
     }
     auto* record = new CRZTable;

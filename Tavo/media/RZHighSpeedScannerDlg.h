@@ -68,6 +68,11 @@ class CRZHighSpeedScannerDlg : public CRZBaseDlg
 
   private:
     void BuildForm();
+    // The parts of the form: the waybill's fields at the left, the capture settings under them
+    // with the buttons, and the list of the pictures taken.
+    void AddWaybillFields();
+    void AddCaptureSettings();
+    void AddPictureList();
     void StartCamera();
     void FillResolutions();
     // The index of the chosen device, none chosen being the first.

@@ -45,13 +45,14 @@ CSetFontDlg::CSetFontDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentW
 BOOL CSetFontDlg::OnInitDialog()
 {
     UseRequestedSizeForLayout();
-    const int m = m_buttonMargin[0];
+    const int margin = m_buttonMargin[0];
     const int t = m_buttonMargin[1];
-    const int valueWidth = m_requestedWidth - 2 * m - 90;
-    CControlItem* face = AddFontCombo(*this, "font_name", "字体类型:", "string", 0x1000, m, t, valueWidth);
+    const int valueWidth = m_requestedWidth - 2 * margin - 90;
+    CControlItem* face =
+        AddFontCombo(*this, "font_name", "字体类型:", "string", 0x1000, margin, t, valueWidth);
     CControlItem* size =
-        AddFontCombo(*this, "font_size", "字体大小:", "int", 0x1200, m, t + kFontRowHeight, valueWidth);
-    CControlItem* weight = AddFontCombo(*this, "font_weight", "字体黑度:", "string", 0x1200, m,
+        AddFontCombo(*this, "font_size", "字体大小:", "int", 0x1200, margin, t + kFontRowHeight, valueWidth);
+    CControlItem* weight = AddFontCombo(*this, "font_weight", "字体黑度:", "string", 0x1200, margin,
                                         t + 2 * kFontRowHeight, valueWidth);
     for (const CString& family : ScreenFontFamilies())
         AddEntry(face, family);

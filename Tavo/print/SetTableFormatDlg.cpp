@@ -31,11 +31,11 @@ CSetTableFormatDlg::CSetTableFormatDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemp
 BOOL CSetTableFormatDlg::OnInitDialog()
 {
     UseRequestedSizeForLayout();
-    const int m = m_buttonMargin[0];
-    const int column = (m_requestedWidth - 2 * m) / 2;
+    const int margin = m_buttonMargin[0];
+    const int column = (m_requestedWidth - 2 * margin) / 2;
     int index = 0;
     for (const BorderSwitch& entry : kSwitches) {
-        const int x = m + (index % 2) * column;
+        const int x = margin + (index % 2) * column;
         const int y = kFirstRowTop + (index / 2) * kSwitchRowHeight;
         CControlItem* box = AddCheckBox(entry.name, entry.caption, x, y, column, kSwitchRowHeight);
         if (box != nullptr) {

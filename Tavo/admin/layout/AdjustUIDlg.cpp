@@ -5,9 +5,9 @@
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
-#include "Tavo/framework/pickers/PickerLists.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/framework/lists/RowMove.h"
+#include "Tavo/framework/pickers/PickerLists.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/RZTableContainer.h"
@@ -95,23 +95,25 @@ std::unique_ptr<CMyDialog> CAdjustUIDlg::MakeForOpener(const DialogOpenArgs& arg
 BOOL CAdjustUIDlg::OnInitDialog()
 {
     UseRequestedSizeForLayout();
-    const int W = m_requestedWidth > 0 ? m_requestedWidth : 600;
-    const int H = m_requestedHeight > 0 ? m_requestedHeight : 700;
-    const int left = (W - 80) / 2;
+    const int dialogWidth = m_requestedWidth > 0 ? m_requestedWidth : 600;
+    const int dialogHeight = m_requestedHeight > 0 ? m_requestedHeight : 700;
+    const int left = (dialogWidth - 80) / 2;
     if (FindItem(kAvailable) == nullptr)
-        AddPickerList(*this, MakeAdjustList(kAvailable, "备选列表:", 10, left, H - 84));
+        AddPickerList(*this, MakeAdjustList(kAvailable, "备选列表:", 10, left, dialogHeight - 84));
     if (FindItem(kSelected) == nullptr)
-        AddPickerList(*this, MakeAdjustList(kSelected, "已选列表:", left + 70, left, H - 84));
+        AddPickerList(*this, MakeAdjustList(kSelected, "已选列表:", left + 70, left, dialogHeight - 84));
     int width = 60;
     int height = 24;
     (void)MeasureButtonText("small_button", "使用默认", width, height, nullptr);
-    const int right = (W - 60) / 2 + 60;
+    const int right = (dialogWidth - 60) / 2 + 60;
     (void)AddButtonItem("small_button", "使用默认", kCmdUseDefault, right - width, 10, width, height);
     AddAdjustPicture(*this, kSelectPicture, CRect(left + 15, 120, left + 75, 150));
     AddAdjustPicture(*this, kRemovePicture, CRect(left + 15, 158, left + 75, 188));
-    AddAdjustPicture(*this, kUpPicture, CRect(left + 15, (H - 30) / 2 + 60, left + 75, (H - 30) / 2 + 90));
-    AddAdjustPicture(*this, kDownPicture,
-                     CRect(left + 15, (H - 30) / 2 + 100, left + 75, (H - 30) / 2 + 130));
+    AddAdjustPicture(*this, kUpPicture,
+                     CRect(left + 15, (dialogHeight - 30) / 2 + 60, left + 75, (dialogHeight - 30) / 2 + 90));
+    AddAdjustPicture(
+        *this, kDownPicture,
+        CRect(left + 15, (dialogHeight - 30) / 2 + 100, left + 75, (dialogHeight - 30) / 2 + 130));
     AddOkCancelButtons(false);
     CRZBaseDlg::OnInitDialog();
     // The lists only list and select: their cells take no typing.
@@ -201,7 +203,8 @@ void CAdjustUIDlg::FillAvailableList(CAPPParamItem& items)
 
 void CAdjustUIDlg::FillAvailableFromDefinition()
 {
-    const UITableDef* table = m_targetList != nullptr ? theTableContainer.FindUITable(m_targetList->ui_table.str()) : nullptr;
+    const UITableDef* table =
+        m_targetList != nullptr ? theTableContainer.FindUITable(m_targetList->ui_table.str()) : nullptr;
     if (table == nullptr)
         return;
     CAPPParamItem items;
@@ -238,7 +241,8 @@ void CAdjustUIDlg::OnQueryFinished(int /*code*/, const char* tag)
 {
     if (tag == nullptr || std::string(tag) != kAvailable)
         return;
-    if (const CMyListCtrl* grid = ListGridOf(FindItem(kAvailable)); grid != nullptr && grid->GetItemCount() == 0)
+    if (const CMyListCtrl* grid = ListGridOf(FindItem(kAvailable));
+        grid != nullptr && grid->GetItemCount() == 0)
         FillAvailableFromDefinition();
     ResetItemStates();
     UpdateButtons();
@@ -361,7 +365,8 @@ void CAdjustUIDlg::CollectResult()
         if (item->GetChildValue("parent_code").empty())
             groups.insert(item->GetChildValue("code"));
     for (const auto& item : m_result.children)
-        if (const std::string group = item->GetChildValue("parent_code"); !group.empty() && groups.count(group) == 0)
+        if (const std::string group = item->GetChildValue("parent_code");
+            !group.empty() && groups.count(group) == 0)
             item->RemoveChildren("parent_code");
     if (m_resultTree != nullptr) {
         m_resultTree->children.clear();

@@ -14,15 +14,15 @@ namespace
 {
 
 const ManagedPartnerKind kPartnerKinds[] = {
-    {"customer", "该账号管理的客户信息", "USER_R_CUSTOMER", "/api/queryUserRCustomer", "/api/insertUserRCustomer",
-     "/api/deleteUserRCustomer", "customer_name", "customer_id", "CWarehouseSelectCustomDlg",
-     "客户信息选择错误，请选择正确的客户！"},
-    {"supplier", "该账号管理的供应商信息", "USER_R_SUPPLIER", "/api/queryUserRSupplier", "/api/insertUserRSupplier",
-     "/api/deleteUserRSupplier", "supplier_name", "supplier_id", "CRZSelectSupplierDlg",
-     "供应商信息选择错误，请选择正确的供应商！"},
-    {"carrier", "该账号管理的承运商信息", "USER_R_CARRIER", "/api/queryUserRCarrier", "/api/insertUserRCarrier",
-     "/api/deleteUserRCarrier", "carrier_name", "carrier_id", "CRZSelectCarrierDlg",
-     "承运商信息选择错误，请选择正确的承运商！"},
+    {"customer", "该账号管理的客户信息", "USER_R_CUSTOMER", "/api/queryUserRCustomer",
+     "/api/insertUserRCustomer", "/api/deleteUserRCustomer", "customer_name", "customer_id",
+     "CWarehouseSelectCustomDlg", "客户信息选择错误，请选择正确的客户！"},
+    {"supplier", "该账号管理的供应商信息", "USER_R_SUPPLIER", "/api/queryUserRSupplier",
+     "/api/insertUserRSupplier", "/api/deleteUserRSupplier", "supplier_name", "supplier_id",
+     "CRZSelectSupplierDlg", "供应商信息选择错误，请选择正确的供应商！"},
+    {"carrier", "该账号管理的承运商信息", "USER_R_CARRIER", "/api/queryUserRCarrier",
+     "/api/insertUserRCarrier", "/api/deleteUserRCarrier", "carrier_name", "carrier_id",
+     "CRZSelectCarrierDlg", "承运商信息选择错误，请选择正确的承运商！"},
 };
 constexpr UINT kPartnerReadOnlyEdit = kFmtReadOnly | kFmtFramed;
 constexpr UINT kPartnerListFlags = kFmtFramed;
@@ -84,7 +84,7 @@ void CRZSetUserCustomerPrivilegeDlg::BuildLayout()
         return;
     const int width = m_requestedWidth > 0 ? m_requestedWidth : 600;
     const int height = m_requestedHeight > 0 ? m_requestedHeight : 500;
-    const int m = kPartnerMargin;
+    const int margin = kPartnerMargin;
     const int top = m_buttonMargin[1] + 20;
     auto* user = new CControlItem;
     user->name = "username";
@@ -94,18 +94,18 @@ void CRZSetUserCustomerPrivilegeDlg::BuildLayout()
     user->length = 16;
     user->fmt |= kPartnerReadOnlyEdit;
     user->value = m_record.GetValue("username");
-    user->name_rc.SetRect(m, top, m + 70, top + 34);
-    user->value_rc.SetRect(m + 70, top, m + 250, top + 34);
+    user->name_rc.SetRect(margin, top, margin + 70, top + 34);
+    user->value_rc.SetRect(margin + 70, top, margin + 250, top + 34);
     AddItem(user);
-    (void)AddButtonItem("small_button", "添加", kCmdAdd, m + 250 + 8, top + 5, 70, 24);
-    (void)AddButtonItem("small_button", "删除", kCmdDelete, m + 250 + 86, top + 5, 70, 24);
+    (void)AddButtonItem("small_button", "添加", kCmdAdd, margin + 250 + 8, top + 5, 70, 24);
+    (void)AddButtonItem("small_button", "删除", kCmdDelete, margin + 250 + 86, top + 5, 70, 24);
     auto* list = new CControlItem;
     list->type = "list";
     list->db_type = "table";
     list->name = kList;
     list->table_name = m_kind->table;
     list->fmt |= kPartnerListFlags;
-    list->value_rc.SetRect(m, top + 34, width - m, height - m_captionHeight - m_buttonMargin[3]);
+    list->value_rc.SetRect(margin, top + 34, width - margin, height - m_captionHeight - m_buttonMargin[3]);
     // No layout of the registry: the type's name column is all the list shows, and it fills
     // the list.
     CControlItem column;

@@ -32,7 +32,8 @@ constexpr UINT kGrantReadOnlyEdit = kFmtReadOnly | kFmtFramed;
 
 } // namespace
 
-CRZSetDepartmentPrivilegeDlg::CRZSetDepartmentPrivilegeDlg(CWnd* pParentWnd) : CPrivilegeMaskDlg(kEmptyTemplate, pParentWnd)
+CRZSetDepartmentPrivilegeDlg::CRZSetDepartmentPrivilegeDlg(CWnd* pParentWnd)
+    : CPrivilegeMaskDlg(kEmptyTemplate, pParentWnd)
 {
     m_captionText = "网点权限设置";
     m_tableName = kTable;
@@ -65,22 +66,22 @@ void CRZSetDepartmentPrivilegeDlg::BuildLayout()
     if (FindItem(kTable) != nullptr)
         return;
     const int width = m_requestedWidth > 0 ? m_requestedWidth : 400;
-    const int m = kGrantMargin;
+    const int margin = kGrantMargin;
     const int top = m_buttonMargin[1];
     auto* form = NewFormItem(kTable, "table");
     if (CControlItem* name = form->AddItem("dest_name", "网点名称：", "", "string", "edit", 64)) {
         name->fmt |= kGrantReadOnlyEdit;
-        name->name_rc.SetRect(m, top, m + 70, top + kGrantRow);
-        name->value_rc.SetRect(m + 70, top, m + 250, top + kGrantRow);
+        name->name_rc.SetRect(margin, top, margin + 70, top + kGrantRow);
+        name->value_rc.SetRect(margin + 70, top, margin + 250, top + kGrantRow);
     }
     const auto title = [&](const char* name, const char* caption, int y) {
         if (CControlItem* bar = form->AddItem(name, caption, "", "", "group", 0))
-            bar->value_rc.SetRect(m, y, width - 2 * m, y + 24);
+            bar->value_rc.SetRect(margin, y, width - 2 * margin, y + 24);
     };
     const auto box = [&](const PrivilegeMaskBox& grant, int y) {
         if (CControlItem* item = form->AddItem(grant.key, grant.caption, "0", "bool", "checkbox", 0)) {
             item->fmt |= kFmtTransparent;
-            item->name_rc.SetRect(m + 40, y, m + 40 + 250, y + kGrantRow);
+            item->name_rc.SetRect(margin + 40, y, margin + 40 + 250, y + kGrantRow);
         }
     };
     title("to_dest_station", "针对目的网点", top + kGrantRow);

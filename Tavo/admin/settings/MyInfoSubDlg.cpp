@@ -1,9 +1,9 @@
 #include "Tavo/admin/settings/MyInfoSubDlg.h"
 
-#include "Tavo/framework/dialog/FittedOpenArgs.h"
 #include "Tavo/controls/Palette.h"
 #include "Tavo/core/Session.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/dialog/FittedOpenArgs.h"
 #include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/framework/forms/ChildPageTemplate.h"
 #include "Tavo/framework/forms/RecordEditorSetUp.h"
@@ -88,7 +88,8 @@ void CMyInfoSubDlg::BuildRows(CControlItem* form, int valueWidth)
             continue;
         auto* item = new CControlItem;
         item->name = field.name;
-        (void)ApplyColumnDef(item, table, field.kind, 0, 0, kInfoCaptionWidth, valueWidth, kInfoRowHeight, true);
+        (void)ApplyColumnDef(item, table, field.kind, 0, 0, kInfoCaptionWidth, valueWidth, kInfoRowHeight,
+                             true);
         item->fmt |= field.flags;
         if (std::string(field.name) == "username" && theSession != nullptr)
             item->value = theSession->userName;
@@ -129,7 +130,7 @@ void CMyInfoSubDlg::OnLayout()
     m_buttonMargin[0] = 20;
     const int width = m_requestedWidth > 0 ? m_requestedWidth : 800;
     const int height = m_requestedHeight > 0 ? m_requestedHeight : 700;
-    const int S = (width - 60) / 2 - 100;
+    const int valueWidth = (width - 60) / 2 - 100;
     CControlItem* form = FindItem(kForm);
     if (form == nullptr) {
         form = new CControlItem;
@@ -150,20 +151,21 @@ void CMyInfoSubDlg::OnLayout()
     }
     form->name_rc.SetRect(0, 0, width, 0);
     form->value_rc.SetRect(0, 0, width, height);
-    BuildRows(form, S);
+    BuildRows(form, valueWidth);
     for (size_t i = 0; i < std::size(kInfoFields); ++i) {
         CControlItem* item = form->FindItem(kInfoFields[i].name);
         if (item == nullptr)
             continue;
         const int row = static_cast<int>(i / 2);
         const int y = kInfoFirstRow + kInfoRowHeight * row;
-        const int x = i % 2 == 0 ? 10 : S + 110;
+        const int x = i % 2 == 0 ? 10 : valueWidth + 110;
         item->name_rc.SetRect(x, y, x + kInfoCaptionWidth, y + kInfoRowHeight);
-        item->value_rc.SetRect(x + kInfoCaptionWidth, y, x + kInfoCaptionWidth + S, y + kInfoRowHeight);
+        item->value_rc.SetRect(x + kInfoCaptionWidth, y, x + kInfoCaptionWidth + valueWidth,
+                               y + kInfoRowHeight);
     }
     if (CControlItem* size = form->FindItem("font_size")) {
         size->name_rc.SetRect(10, 360, 110, 400);
-        size->value_rc.SetRect(110, 360, 110 + S, 400);
+        size->value_rc.SetRect(110, 360, 110 + valueWidth, 400);
     }
     if (CControlItem* save = FindItemById(kCmdSave))
         save->value_rc.SetRect((width - 80) / 2, 440, (width - 80) / 2 + 80, 472);

@@ -167,9 +167,9 @@ void CSetOptionsDlg::BuildForm()
     const int left = m_buttonMargin[0];
     const int top = m_buttonMargin[1];
     const int width = m_requestedWidth > 0 ? m_requestedWidth : 400;
-    const int Hc = (m_requestedHeight > 0 ? m_requestedHeight : 480) - m_captionHeight;
-    const int m = (width - 2 * left - 60) / 2;
-    const int gridBottom = Hc - kOptionsButtonBar - m_buttonMargin[2] - 4;
+    const int clientHeight = (m_requestedHeight > 0 ? m_requestedHeight : 480) - m_captionHeight;
+    const int listWidth = (width - 2 * left - 60) / 2;
+    const int gridBottom = clientHeight - kOptionsButtonBar - m_buttonMargin[2] - 4;
 
     if (FindItem(kOptionName) == nullptr) {
         auto* option = new CControlItem;
@@ -191,12 +191,14 @@ void CSetOptionsDlg::BuildForm()
     (void)AddButtonItem("small_button", "使用默认", kCmdUseDefault, (width - 60) / 2 - w + 60, top + 60, w,
                         h);
 
-    (void)OptionsList(*this, kLeft, "备选列表:", CRect(left, top + 70, left + m, top + 90),
-                      CRect(left, top + 90, left + m, gridBottom), m - 8, false);
-    (void)OptionsList(*this, kRight, "已选列表:", CRect(left + m + 60, top + 70, left + 2 * m + 60, top + 90),
-                      CRect(left + m + 60, top + 90, left + 2 * m + 60, gridBottom), m - 8, true);
+    (void)OptionsList(*this, kLeft, "备选列表:", CRect(left, top + 70, left + listWidth, top + 90),
+                      CRect(left, top + 90, left + listWidth, gridBottom), listWidth - 8, false);
+    (void)OptionsList(
+        *this, kRight,
+        "已选列表:", CRect(left + listWidth + 60, top + 70, left + 2 * listWidth + 60, top + 90),
+        CRect(left + listWidth + 60, top + 90, left + 2 * listWidth + 60, gridBottom), listWidth - 8, true);
 
-    const int tops[] = {top + 170, top + 208, Hc / 2 + 60, Hc / 2 + 100};
+    const int tops[] = {top + 170, top + 208, clientHeight / 2 + 60, clientHeight / 2 + 100};
     for (size_t i = 0; i < std::size(kOptionsPictures); ++i) {
         const OptionsPicture& picture = kOptionsPictures[i];
         if (FindItemById(picture.id) != nullptr)
@@ -205,7 +207,7 @@ void CSetOptionsDlg::BuildForm()
         button->type = "button";
         button->name = picture.name;
         button->id = picture.id;
-        button->name_rc.SetRect(left + m + 5, tops[i], left + m + 5 + kOptionsPictureWidth,
+        button->name_rc.SetRect(left + listWidth + 5, tops[i], left + listWidth + 5 + kOptionsPictureWidth,
                                 tops[i] + kOptionsPictureHeight);
         button->value_rc.SetRect(0, 0, 50, 24);
         for (int slot = 0; slot < 3; ++slot)
@@ -358,7 +360,8 @@ void CSetOptionsDlg::OnQueryReply(CAPPParamItem* reply)
     if (api == kMyVehicleTypes || api == kAllVehicleTypes) {
         // A reply for an earlier choice would fill the lists of another type.
         const bool current = ChosenType() == kVehicleType &&
-                             (api != kMyVehicleTypes || std::atoi(GetParamValue(reply, "q_seq").c_str()) == m_vehicleGeneration);
+                             (api != kMyVehicleTypes ||
+                              std::atoi(GetParamValue(reply, "q_seq").c_str()) == m_vehicleGeneration);
         if (!current)
             return;
     }
@@ -386,7 +389,8 @@ void CSetOptionsDlg::OnQueryFinished(int code, const char* tag)
     for (int pos = grid->GetItemCount() - 1; pos >= 0; --pos) {
         const int rowId = grid->GetRowId(pos);
         CRZTable* record = grid->GetItemData(rowId);
-        if (record == nullptr || rightRecords->FindTable(kVehicleType, record->GetValue(kVehicleType)) == nullptr)
+        if (record == nullptr ||
+            rightRecords->FindTable(kVehicleType, record->GetValue(kVehicleType)) == nullptr)
             continue;
         (void)grid->SetItemData(rowId, nullptr);
         (void)grid->DeleteItem(rowId);

@@ -22,7 +22,7 @@ struct AllocationBottomButton {
     int id;
     const char* caption;
     const char* style;
-    int x;     // from the left margin; negative: from the right edge
+    int x; // from the left margin; negative: from the right edge
     int width;
 };
 
@@ -57,16 +57,27 @@ void CRZWMSAllocationDlg::BuildForm()
 {
     const CDialogEnvironment& session = DialogEnvironment();
     const int width = m_requestedWidth;
-    const int height = m_requestedHeight;
-    const int m = m_buttonMargin[0];
-    const int t = m_buttonMargin[1];
-    const int band = m_buttonMargin[3];
     const bool dateWithTime = session.IsWmsInOutDateHasTime();
-    const int share = (width - 2 * m - 8) / 5;
+    const int share = (width - 2 * m_buttonMargin[0] - 8) / 5;
     fieldWidth = std::min(kDefaultItemWidth, share - (dateWithTime ? 92 : 80));
     wideFieldWidth = dateWithTime ? fieldWidth + 60 : fieldWidth;
-    const CString state = m_record.GetValue(m_stateField);
+    const int basicTop = m_buttonMargin[1] + 48;
+    CControlItem* form = AddRecordForm();
+    AddUnitChoices(*form);
+    PlaceBasicFields(*form, basicTop);
+    const int rowButtonsTop = basicTop + 74;
+    AddRowButtons(rowButtonsTop);
+    AddGoodsGrid(*form, rowButtonsTop + 26);
+    AddBottomBar(*form);
+}
 
+CControlItem* CRZWMSAllocationDlg::AddRecordForm()
+{
+    const CDialogEnvironment& session = DialogEnvironment();
+    const int width = m_requestedWidth;
+    const int margin = m_buttonMargin[0];
+    const int height = m_requestedHeight;
+    const int top = m_buttonMargin[1];
     // 1, 2: the record container, made on every build, and the title.
     auto* form = new CControlItem;
     form->name = m_tableName;
@@ -97,88 +108,105 @@ void CRZWMSAllocationDlg::BuildForm()
         title->length = 12;
         title->name_font_size = 14;
         title->name_font_weight = 800;
-        title->name_rc = CRect(m, t, width - m, t + 32);
+        title->name_rc = CRect(margin, top, width - margin, top + 32);
         AddItem(title);
     }
+    return form;
+}
 
+void CRZWMSAllocationDlg::AddUnitChoices(CControlItem& form)
+{
+    const CDialogEnvironment& session = DialogEnvironment();
+    const int width = m_requestedWidth;
+    const int margin = m_buttonMargin[0];
     // 3: the unit choices at the top right.
     const auto unit = [&](const char* name, const char* caption, const char* type, UINT align, int left,
                           const CString& byDefault) {
-        CControlItem* item = form->FindItemSz(name);
+        CControlItem* item = form.FindItemSz(name);
         if (!item)
-            item = form->AddItem(name, caption, "", "string", "combo", 0);
+            item = form.AddItem(name, caption, "", "string", "combo", 0);
         item->displayname = caption;
         SetConstantLookup(item, type, 0);
         item->default_value = byDefault;
         item->namealign = align;
         item->fmt |= kFmtCoded | kFmtTransparent | kFmtReadOnly | kFmtUnscaled;
         item->value_color = kPaletteBlueValueText;
-        item->name_rc = CRect(width - m - left, 2, width - m - left + 40, 34);
-        item->value_rc = CRect(width - m - left + 40, 2, width - m - left + 100, 34);
+        item->name_rc = CRect(width - margin - left, 2, width - margin - left + 40, 34);
+        item->value_rc = CRect(width - margin - left + 40, 2, width - margin - left + 100, 34);
     };
     const CDialogEnvironment::OrderFormOptions units = session.GetOrderFormOptions();
     unit("unit_of_weight", "重量:", "weight", 0x20000000, 240, units.unitOfWeight);
     unit("unit_of_volume", "体积:", "volume", 0x20100000, 140, units.unitOfVolume);
+}
 
+void CRZWMSAllocationDlg::PlaceBasicFields(CControlItem& form, int basicTop)
+{
+    const CDialogEnvironment& session = DialogEnvironment();
+    const int width = m_requestedWidth;
+    const int margin = m_buttonMargin[0];
     // 4: the basic fields on two rows.
-    const int y1 = t + 48;
-    CControlItem* band1 = FindItem("base_info_title");
-    if (!band1) {
-        band1 = new CControlItem;
-        band1->name = "base_info_title";
-        band1->displayname = "基本信息";
-        band1->type = "title_bar";
-        band1->fmt |= kFmtTransparent;
-        band1->namealign = kAlignBottom | kAlignLeft;
-        band1->bk_color = kPaletteGrey200Back;
-        AddItem(band1);
+    CControlItem* basicBand = FindItem("base_info_title");
+    if (!basicBand) {
+        basicBand = new CControlItem;
+        basicBand->name = "base_info_title";
+        basicBand->displayname = "基本信息";
+        basicBand->type = "title_bar";
+        basicBand->fmt |= kFmtTransparent;
+        basicBand->namealign = kAlignBottom | kAlignLeft;
+        basicBand->bk_color = kPaletteGrey200Back;
+        AddItem(basicBand);
     }
-    band1->name_rc = CRect(m, y1, width - m, y1 + 32);
+    basicBand->name_rc = CRect(margin, basicTop, width - margin, basicTop + 32);
     const UITableDef* ui = theTableContainer.FindUITable("ui_table_wms_order");
     const auto field = [&](const char* name, const char* kind, int x, int y, int valueWidth) {
-        CControlItem* item = form->FindItemSz(name);
+        CControlItem* item = form.FindItemSz(name);
         if (!item) {
             item = new CControlItem;
             item->name = name;
             item->type = kind;
             if (!ui || !ui->FindColumn(name))
                 item->db_type = std::string(kind) == "date" ? "" : "string";
-            form->AddChild(item);
+            form.AddChild(item);
         }
         const int next = ApplyColumnDef(item, ui, kind, x, y, 80, valueWidth, 32, true);
         item->namealign = kAlignRight;
         return std::pair{item, next};
     };
-    int x = m + 130;
-    for (const auto& [name, kind] : {std::pair{"warehouse_name", "combo"}, std::pair{"warehouse_in_name", "combo"},
-                                     std::pair{"number", "edit"}})
-        x = field(name, kind, x, y1, fieldWidth).second;
-    x = m;
-    auto [making, afterMaking] = field("making_time", "date", x, y1 + 32, wideFieldWidth);
+    int x = margin + 130;
+    for (const auto& [name, kind] : {std::pair{"warehouse_name", "combo"},
+                                     std::pair{"warehouse_in_name", "combo"}, std::pair{"number", "edit"}})
+        x = field(name, kind, x, basicTop, fieldWidth).second;
+    x = margin;
+    auto [making, afterMaking] = field("making_time", "date", x, basicTop + 32, wideFieldWidth);
     making->bk_color = kPaletteWhiteBack;
-    auto [opTime, afterOpTime] = field("op_time", "edit", afterMaking, y1 + 32, wideFieldWidth);
+    auto [opTime, afterOpTime] = field("op_time", "edit", afterMaking, basicTop + 32, wideFieldWidth);
     opTime->fmt |= kFmtReadOnly;
     opTime->bk_color = kPaletteWhiteBack;
-    auto [remark, afterRemark] = field("remark", "edit", afterOpTime, y1 + 32, fieldWidth);
+    auto [remark, afterRemark] = field("remark", "edit", afterOpTime, basicTop + 32, fieldWidth);
     (void)remark;
-    auto [opName, afterOpName] = field("op_name", "edit", afterRemark, y1 + 32, fieldWidth);
+    auto [opName, afterOpName] = field("op_name", "edit", afterRemark, basicTop + 32, fieldWidth);
     (void)afterOpName;
     opName->fmt |= kFmtReadOnly;
     opName->valuealign = kAlignMiddle | kAlignLeft;
     opName->default_value = session.GetWmsEditorOptions().employeeName;
+}
 
+void CRZWMSAllocationDlg::AddRowButtons(int rowButtonsTop)
+{
+    const int width = m_requestedWidth;
+    const int margin = m_buttonMargin[0];
+    const CString state = m_record.GetValue(m_stateField);
     // 5, 6: the row buttons, shown unless the order is closed, and the notice line after them.
-    const int y3 = y1 + 74;
-    x = m;
+    int x = margin;
     const bool closed = state == "done" || state == "verified";
     for (const auto& [id, caption] :
          {std::pair{kCmdCopyNew, "复制添加"}, std::pair{kCmdDeleteRow, "删除行"}}) {
         CControlItem* button = FindItemById(id);
         if (!button)
-            button = AddButtonItem("delete_button", caption, id, x, y3, 70, 24);
+            button = AddButtonItem("delete_button", caption, id, x, rowButtonsTop, 70, 24);
         if (!button)
             continue;
-        button->name_rc = CRect(x, y3, x + 70, y3 + 24);
+        button->name_rc = CRect(x, rowButtonsTop, x + 70, rowButtonsTop + 24);
         button->value_rc = CRect(0, 0, 70, 24);
         item_windows::Show(*button, closed ? FALSE : TRUE);
         if (!closed)
@@ -195,10 +223,17 @@ void CRZWMSAllocationDlg::BuildForm()
         notice->name_font_weight = 600;
         AddItem(notice);
     }
-    notice->name_rc = CRect(x, y3, width - m - 180, y3 + 24);
+    notice->name_rc = CRect(x, rowButtonsTop, width - margin - 180, rowButtonsTop + 24);
+}
 
+void CRZWMSAllocationDlg::AddGoodsGrid(CControlItem& form, int gridTop)
+{
+    const int width = m_requestedWidth;
+    const int margin = m_buttonMargin[0];
+    const int height = m_requestedHeight;
+    const int band = m_buttonMargin[3];
     // 7: the goods grid, named by the dialog's main list name.
-    CControlItem* goods = form->FindItem(m_mainListName);
+    CControlItem* goods = form.FindItem(m_mainListName);
     if (!goods) {
         goods = new CControlItem;
         goods->name = m_mainListName;
@@ -207,16 +242,23 @@ void CRZWMSAllocationDlg::BuildForm()
         goods->ui_table = "ui_table_wms_order_goods_list";
         goods->fmt |= kFmtNumeric | kFmtOwnColumns | kFmtFramed | kFmtListNoSorting;
         goods->grid_color = kPaletteGrey230GridLine;
-        form->AddChild(goods);
+        form.AddChild(goods);
         (void)GetOrAddTableContainer(*goods);
         SetupEditableColumns(goods);
     }
-    goods->value_rc = CRect(m, y3 + 26, width - m, height - band - 200);
+    goods->value_rc = CRect(margin, gridTop, width - margin, height - band - 200);
     AddLayoutButtons(goods, HasPermission("ui_table_user_mg"));
+}
 
+void CRZWMSAllocationDlg::AddBottomBar(CControlItem& form)
+{
+    const int width = m_requestedWidth;
+    const int margin = m_buttonMargin[0];
+    const int height = m_requestedHeight;
+    const int band = m_buttonMargin[3];
     // 8, 9: the fields styled, then the bottom bar (whose first making shows the fields only).
-    StyleFormItems(form);
-    const int yb = (band - 30) / 2 + height - band;
+    StyleFormItems(&form);
+    const int buttonTop = (band - 30) / 2 + height - band;
     CControlItem* bar = FindItem("bottom_bar");
     if (!bar) {
         bar = new CControlItem;
@@ -224,19 +266,19 @@ void CRZWMSAllocationDlg::BuildForm()
         bar->type = "bar";
         bar->bk_color = kPaletteGrey219Back;
         AddItem(bar);
-        StyleInfoItems(form);
+        StyleInfoItems(&form);
     }
-    bar->name_rc = CRect(0, yb - 8, width, yb + 38);
+    bar->name_rc = CRect(0, buttonTop - 8, width, buttonTop + 38);
 
     // 10: the bottom buttons.
     for (const AllocationBottomButton& button : kAllocationBottomButtons) {
-        const int left = button.x >= 0 ? m + button.x : width - m + button.x;
+        const int left = button.x >= 0 ? margin + button.x : width - margin + button.x;
         CControlItem* item = FindItemById(button.id);
         if (!item)
-            item = AddButtonItem(button.style, button.caption, button.id, left, yb, button.width, 30);
+            item = AddButtonItem(button.style, button.caption, button.id, left, buttonTop, button.width, 30);
         if (!item)
             continue;
-        item->name_rc = CRect(left, yb, left + button.width, yb + 30);
+        item->name_rc = CRect(left, buttonTop, left + button.width, buttonTop + 30);
         item->value_rc = CRect(0, 0, button.width, 30);
     }
 }

@@ -17,4 +17,15 @@ class CRZWMSAllocationDlg : public CRZBaseDlg
     // The field widths of the last build: plain and wide.
     int fieldWidth = 0;
     int wideFieldWidth = 0;
+
+  private:
+    // The parts of the form, top to bottom: the record container (made on every build) with
+    // the title, the unit choices at the top right, the basic fields on two rows, the row
+    // buttons with the notice line after them, the goods grid and the bottom bar.
+    CControlItem* AddRecordForm();
+    void AddUnitChoices(CControlItem& form);
+    void PlaceBasicFields(CControlItem& form, int basicTop);
+    void AddRowButtons(int rowButtonsTop);
+    void AddGoodsGrid(CControlItem& form, int gridTop);
+    void AddBottomBar(CControlItem& form);
 };

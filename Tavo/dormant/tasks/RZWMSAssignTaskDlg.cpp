@@ -4,8 +4,8 @@
 #include "Tavo/dormant/tasks/TaskListItems.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
-#include "src/text/Encoding.h"
 #include "src/params/ParamItem.h"
+#include "src/text/Encoding.h"
 
 #include <iterator>
 
@@ -49,7 +49,7 @@ void CRZWMSAssignTaskDlg::OnLayout()
 {
     const int width = m_requestedWidth;
     const int height = m_requestedHeight;
-    const int m = m_buttonMargin[0];
+    const int margin = m_buttonMargin[0];
     const int y = m_buttonMargin[1] + 20;
     CControlItem* list = FindItem(kList);
     if (!list) {
@@ -58,8 +58,8 @@ void CRZWMSAssignTaskDlg::OnLayout()
         AddItem(list);
         (void)GetOrAddTableContainer(*list);
     }
-    list->name_rc = CRect(m, y, width - m, y);
-    list->value_rc = CRect(m, y, width - m, height - 50 - y);
+    list->name_rc = CRect(margin, y, width - margin, y);
+    list->value_rc = CRect(margin, y, width - margin, height - 50 - y);
     AddSaveExitButtons(false);
 }
 

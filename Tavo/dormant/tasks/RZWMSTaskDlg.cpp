@@ -47,8 +47,8 @@ void CRZWMSTaskDlg::OnLayout()
 {
     const int width = m_requestedWidth;
     const int height = m_requestedHeight;
-    const int m = m_buttonMargin[0];
-    const int t = m_buttonMargin[1];
+    const int margin = m_buttonMargin[0];
+    const int formTop = m_buttonMargin[1];
     CControlItem* form = FindItem("WMS_TASK");
     if (!form) {
         form = new CControlItem;
@@ -75,12 +75,12 @@ void CRZWMSTaskDlg::OnLayout()
         }
         AddItem(form);
     }
-    form->name_rc = CRect(0, t, width, 0);
-    form->value_rc = CRect(0, t, width, height);
+    form->name_rc = CRect(0, formTop, width, 0);
+    form->value_rc = CRect(0, formTop, width, height);
     for (const TaskField& field : kTaskFields) {
         CControlItem* item = form->FindItemSz(field.name);
-        const int left = m + (field.column - 1) * 200;
-        const int top = t + 28 * (field.row - 1);
+        const int left = margin + (field.column - 1) * 200;
+        const int top = formTop + 28 * (field.row - 1);
         item->name_rc = CRect(left, top, left + 80, top + 28);
         item->value_rc = CRect(left + 80, top, left + 200, top + 28);
     }

@@ -12,10 +12,14 @@ namespace
 {
 
 const TaskColumn kTaskColumns[] = {
-    {"number", "任务编号", 16, 76, nullptr},         {"wms_task_type", "任务类型", 32, 68, "wms_task_type"},
-    {"wms_task_state", "状态", 32, 68, "wms_task_state"}, {"order_number", "单号", 64, 76, nullptr},
-    {"username", "设备账号", 0, 76, nullptr},        {"device_name", "设备名称", 0, 76, nullptr},
-    {"dispatch_time", "派单时间", 32, 152, nullptr}, {"done_time", "完成时间", 32, 152, nullptr},
+    {"number", "任务编号", 16, 76, nullptr},
+    {"wms_task_type", "任务类型", 32, 68, "wms_task_type"},
+    {"wms_task_state", "状态", 32, 68, "wms_task_state"},
+    {"order_number", "单号", 64, 76, nullptr},
+    {"username", "设备账号", 0, 76, nullptr},
+    {"device_name", "设备名称", 0, 76, nullptr},
+    {"dispatch_time", "派单时间", 32, 152, nullptr},
+    {"done_time", "完成时间", 32, 152, nullptr},
 };
 
 } // namespace
@@ -57,13 +61,13 @@ void CRZWMSTaskMgDlg::OnLayout()
 {
     const int width = m_requestedWidth;
     const int height = m_requestedHeight;
-    const int m = m_buttonMargin[0];
+    const int margin = m_buttonMargin[0];
     const int t = m_buttonMargin[1];
     CControlItem* cancel = FindItemById(kCmdInvalidateForm);
     if (!cancel)
-        cancel = AddButtonItem("small_button", "取消任务", kCmdInvalidateForm, m, t, 70, 22);
+        cancel = AddButtonItem("small_button", "取消任务", kCmdInvalidateForm, margin, t, 70, 22);
     if (cancel) {
-        cancel->name_rc = CRect(m, t, m + 70, t + 22);
+        cancel->name_rc = CRect(margin, t, margin + 70, t + 22);
         cancel->value_rc = CRect(0, 0, 70, 22);
     }
     CControlItem* list = FindItem(kList);
@@ -73,8 +77,8 @@ void CRZWMSTaskMgDlg::OnLayout()
         AddItem(list);
         (void)GetOrAddTableContainer(*list);
     }
-    list->name_rc = CRect(m, t + 24, width - m, t + 24);
-    list->value_rc = CRect(m, t + 24, width - m, height - m_buttonMargin[2]);
+    list->name_rc = CRect(margin, t + 24, width - margin, t + 24);
+    list->value_rc = CRect(margin, t + 24, width - margin, height - m_buttonMargin[2]);
     if (m_editNew)
         AddSaveExitButtons(false);
 }

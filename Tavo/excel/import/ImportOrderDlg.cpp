@@ -5,8 +5,8 @@
 #include <new>
 
 #include "Tavo/controls/Palette.h"
-#include "Tavo/controls/combo/MyComboBox.h"
 #include "Tavo/controls/WindowMessages.h"
+#include "Tavo/controls/combo/MyComboBox.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/excel/import/ContractItemImport.h"
 #include "Tavo/excel/import/EmployeePartnerImport.h"
@@ -14,20 +14,20 @@
 #include "Tavo/excel/import/ImportRegionIndex.h"
 #include "Tavo/excel/import/ImportRowLedger.h"
 #include "Tavo/excel/import/ImportSheetReader.h"
+#include "Tavo/excel/import/LineImport.h"
+#include "Tavo/excel/import/OrderImport.h"
 #include "Tavo/excel/import/QuotationBands.h"
 #include "Tavo/excel/import/QuotationImport.h"
 #include "Tavo/excel/import/TransferOrderImport.h"
 #include "Tavo/excel/import/TransportOrderImport.h"
-#include "Tavo/excel/import/LineImport.h"
-#include "Tavo/excel/import/trade/ThreePLOrderImport.h"
 #include "Tavo/excel/import/VehicleImport.h"
-#include "Tavo/excel/import/trade/WmsTradeOrderImport.h"
-#include "Tavo/excel/import/WmsRateImport.h"
-#include "Tavo/excel/import/OrderImport.h"
 #include "Tavo/excel/import/WaybillImport.h"
 #include "Tavo/excel/import/WmsGoodsImport.h"
 #include "Tavo/excel/import/WmsOrderImport.h"
+#include "Tavo/excel/import/WmsRateImport.h"
 #include "Tavo/excel/import/WmsStockImport.h"
+#include "Tavo/excel/import/trade/ThreePLOrderImport.h"
+#include "Tavo/excel/import/trade/WmsTradeOrderImport.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
 #include "Tavo/framework/dialog/Permissions.h"
@@ -40,12 +40,12 @@
 #include "Tavo/schema/registry/UITableDef.h"
 #include "Tavo/store/ConnectionFile.h"
 #include "Tavo/store/EntryPoints.h"
+#include "Tavo/store/LogisticsDB.h"
 #include "platform/base/CodePage.h"
 #include "platform/gdi/PaintDC.h"
 #include "platform/system/SysTime.h"
 #include "platform/workbook/WorkbookModel.h"
 #include "src/dates/DateTime.h"
-#include "Tavo/store/LogisticsDB.h"
 #include "src/system/Lock.h"
 
 namespace
@@ -90,16 +90,17 @@ CControlItem* MakeCombo(const char* name, const char* caption, int x, int y)
 std::map<std::string, std::string> ShipperDefaultsOf(CDialogEnvironment& session)
 {
     const CAPPParamItem* departments = session.GetDepartmentList();
-    const CAPPParamItem* own =
-        departments != nullptr ? departments->FindChildWhere("id", session.GetCurrentDepartmentId().str()) : nullptr;
+    const CAPPParamItem* own = departments != nullptr
+                                   ? departments->FindChildWhere("id", session.GetCurrentDepartmentId().str())
+                                   : nullptr;
     std::map<std::string, std::string> defaults;
-    for (const auto& [field, departmentField] : {std::pair{"shipper_name", "title"}, std::pair{"shipper_contact", "contact"},
-                                                 std::pair{"shipper_phone", "phone"},
-                                                 std::pair{"shipper_address", "address"}}) {
+    for (const auto& [field, departmentField] :
+         {std::pair{"shipper_name", "title"}, std::pair{"shipper_contact", "contact"},
+          std::pair{"shipper_phone", "phone"}, std::pair{"shipper_address", "address"}}) {
         const CString setting = theLogisticsDB.GetUserConfig(session.GetLoginName(), field);
-        defaults[field] = !setting.IsEmpty()       ? platform::GbkToUtf8String(setting.str())
-                          : own != nullptr ? own->GetChildValue(departmentField)
-                                           : std::string();
+        defaults[field] = !setting.IsEmpty() ? platform::GbkToUtf8String(setting.str())
+                          : own != nullptr   ? own->GetChildValue(departmentField)
+                                             : std::string();
     }
     // A department without a title goes by its name, as the session's own title does, so the
     // transfer editor and the import name the same shipper.
@@ -118,7 +119,8 @@ CString CImportOrderDlg::ReadCountText(int rows) const
     text.Format("共读取%d条记录", rows);
     CString more;
     if (m_repeatedRows > 0) {
-        more.Format(m_importKind == "s_order_goods" ? "，另有%d行货物编码重复未导入" : "，另有%d行单号重复未导入",
+        more.Format(m_importKind == "s_order_goods" ? "，另有%d行货物编码重复未导入"
+                                                    : "，另有%d行单号重复未导入",
                     m_repeatedRows);
         text += more;
     }
@@ -204,16 +206,16 @@ void CImportOrderDlg::BuildBottomBand()
 void CImportOrderDlg::OnLayout()
 {
     UseRequestedSizeForLayout();
-    const int m = m_buttonMargin[0];
+    const int margin = m_buttonMargin[0];
     const int w = m_requestedWidth;
     const int bandTop = m_requestedHeight - m_captionHeight - kBandHeight;
     if (CControlItem* info = FindItem("progress_info"))
-        info->name_rc.SetRect(m, bandTop + 10, w - m - 64, bandTop + 42);
+        info->name_rc.SetRect(margin, bandTop + 10, w - margin - 64, bandTop + 42);
     if (CControlItem* start = FindItemById(kCmdStartImport)) {
-        start->name_rc.SetRect(w - m - 60, bandTop + 13, w - m, bandTop + 37);
+        start->name_rc.SetRect(w - margin - 60, bandTop + 13, w - margin, bandTop + 37);
         start->value_rc.SetRect(0, 0, 60, 24);
     }
-    m_progressRect.SetRect(m, m_requestedHeight - kBandHeight + 10, w - 2 * m - 64,
+    m_progressRect.SetRect(margin, m_requestedHeight - kBandHeight + 10, w - 2 * margin - 64,
                            m_requestedHeight - kBandHeight + 40);
     CRZBaseDlg::OnLayout();
 }
@@ -228,8 +230,10 @@ BOOL CImportOrderDlg::OnInitDialog()
     CRZBaseDlg::OnInitDialog();
     if (CControlItem* state = FindItem("shipping_order_state")) {
         CAPPParamItem entries;
-        const std::pair<const char*, const char*> states[] = {{"waiting_pickup", "待提"}, {"waiting", "待运"},
-                                                              {"arrived", "到货"},        {"waiting_accept", "待受理"},
+        const std::pair<const char*, const char*> states[] = {{"waiting_pickup", "待提"},
+                                                              {"waiting", "待运"},
+                                                              {"arrived", "到货"},
+                                                              {"waiting_accept", "待受理"},
                                                               {"", "从运单数据导入"}};
         for (const auto& [code, descr] : states) {
             CAPPParamItem* entry = entries.AddObject("item");
@@ -272,22 +276,22 @@ void CImportOrderDlg::QueryTemplateItems()
 void CImportOrderDlg::AddImportList(const char* name, const char* caption, const CString& uiTable, int top,
                                     int height)
 {
-    const int m = m_buttonMargin[0];
+    const int margin = m_buttonMargin[0];
     CControlItem* list = MakePickerList(name, caption, uiTable.str().c_str(), uiTable.str().c_str(),
                                         kOwnColumnsPickerFlags, m_itemFrameColor);
-    list->name_rc.SetRect(m, top - 20, m + 140, top);
-    list->value_rc.SetRect(m, top, m_requestedWidth - m, top + height);
+    list->name_rc.SetRect(margin, top - 20, margin + 140, top);
+    list->value_rc.SetRect(margin, top, m_requestedWidth - margin, top + height);
     AddPickerList(*this, list);
 }
 
 void CImportOrderDlg::LayoutImportLists()
 {
     UseRequestedSizeForLayout();
-    const int m = m_buttonMargin[0];
-    const int l = (m_requestedHeight - m_captionHeight - kBandHeight - 2 * m - 96) / 2;
+    const int margin = m_buttonMargin[0];
+    const int l = (m_requestedHeight - m_captionHeight - kBandHeight - 2 * margin - 96) / 2;
     m_mainListName = "IMPORT_ITEM_LIST";
-    AddImportList("IMPORT_ITEM_LIST", "待导入数据列表:", m_tableName, m + 64, l);
-    AddImportList("IMPORTED_ITEM_LIST", "已导入数据列表:", m_tableName, m + 64 + l + 32, l);
+    AddImportList("IMPORT_ITEM_LIST", "待导入数据列表:", m_tableName, margin + 64, l);
+    AddImportList("IMPORTED_ITEM_LIST", "已导入数据列表:", m_tableName, margin + 64 + l + 32, l);
     AddLayoutButtons(FindItem("IMPORTED_ITEM_LIST"), HasPermission("ui_table_user_mg"));
     RecalcLayout();
 }
@@ -295,12 +299,14 @@ void CImportOrderDlg::LayoutImportLists()
 void CImportOrderDlg::LayoutOfflineUploadLists()
 {
     UseRequestedSizeForLayout();
-    const int m = m_buttonMargin[0];
-    const int l = (m_requestedHeight - m_captionHeight - kBandHeight - 2 * m - 96) / 2;
+    const int margin = m_buttonMargin[0];
+    const int l = (m_requestedHeight - m_captionHeight - kBandHeight - 2 * margin - 96) / 2;
     m_mainListName = "S_ORDER_IMPORT_ITEM_LIST";
     m_offlineColumns = true;
-    AddImportList("S_ORDER_IMPORT_ITEM_LIST", "待导入数据列表:", "ui_table_rz_shipping_order", m + 64, l);
-    AddImportList("IMPORTED_ITEM_LIST", "已导入数据列表:", "ui_table_rz_shipping_order", m + 64 + l + 32, l);
+    AddImportList("S_ORDER_IMPORT_ITEM_LIST", "待导入数据列表:", "ui_table_rz_shipping_order", margin + 64,
+                  l);
+    AddImportList("IMPORTED_ITEM_LIST", "已导入数据列表:", "ui_table_rz_shipping_order", margin + 64 + l + 32,
+                  l);
     RecalcLayout();
 }
 
@@ -402,12 +408,12 @@ ImportSessionData CImportOrderDlg::SnapshotSession(const std::vector<ImportColum
         CLockGuard guard(items.GetConstantsLock());
         if (const CAPPParamItem* types = items.GetVehicleTypes()) {
             for (const auto& type : types->children)
-                data.vehicleTypes.push_back(
-                    {type->GetChildValue("name"), type->GetChildValue("spec"), type->GetChildValue("vehicle_type")});
+                data.vehicleTypes.push_back({type->GetChildValue("name"), type->GetChildValue("spec"),
+                                             type->GetChildValue("vehicle_type")});
         }
         // The quotation import's word columns and unit checks read these groups by name.
-        for (const char* type : {"quotation_charge_type", "currency", "quotation_state", "weight", "weight_cn",
-                                 "volume", "volume_cn"}) {
+        for (const char* type : {"quotation_charge_type", "currency", "quotation_state", "weight",
+                                 "weight_cn", "volume", "volume_cn"}) {
             auto& entries = data.constants[type];
             if (const CAPPParamItem* group = items.FindConstantGroup(type))
                 for (const auto& constant : group->children)
@@ -499,8 +505,9 @@ void CImportOrderDlg::ImportThreadProc()
     } catch (const std::bad_alloc&) {
         m_recordsRead.clear();
         m_importTree.Clear();
-        m_errorText = CString("读取Excel文件失败：") + CString(platform::Utf8ToGbkString(
-                                                     platform::WorkbookErrorText(platform::WorkbookError::OverLimit)));
+        m_errorText = CString("读取Excel文件失败：") +
+                      CString(platform::Utf8ToGbkString(
+                          platform::WorkbookErrorText(platform::WorkbookError::OverLimit)));
     }
     // The only word from the worker; the dialog reads the tree and the texts after it.
     ::PostMessage(GetSafeHwnd(), WM_GRID_DBLCLK, 1, 0);
@@ -558,7 +565,8 @@ void CImportOrderDlg::ReadWorkbook()
         run.tableName = m_tableName;
         run.session = &m_session;
         run.importTime = GetDateTimeAfter(0, 0);
-        if (ImportWmsOrders(reader, run, m_importTree, m_errorText, m_wmsResult) && m_wmsResult.droppedRows > 0)
+        if (ImportWmsOrders(reader, run, m_importTree, m_errorText, m_wmsResult) &&
+            m_wmsResult.droppedRows > 0)
             m_notice = m_errorText; // rows left out say why even when others remain
         break;
     }
@@ -569,16 +577,20 @@ void CImportOrderDlg::ReadWorkbook()
         (void)ImportQuotations(reader, path, m_tableName, m_session, m_importTree, m_errorText);
         break;
     case ImportRoutine::WmsStock:
-        (void)ImportWmsStock(reader, path, m_tableName, m_session.currentWarehouseId, m_importTree, m_errorText);
+        (void)ImportWmsStock(reader, path, m_tableName, m_session.currentWarehouseId, m_importTree,
+                             m_errorText);
         break;
     case ImportRoutine::WmsLocations:
-        (void)ImportWmsLocations(reader, path, m_tableName, m_session.dialogWarehouseId, m_importTree, m_errorText);
+        (void)ImportWmsLocations(reader, path, m_tableName, m_session.dialogWarehouseId, m_importTree,
+                                 m_errorText);
         break;
     case ImportRoutine::TransportOrders:
-        (void)ImportTransportOrders(reader, path, m_tableName, m_session.waybillColumns, m_importTree, m_errorText);
+        (void)ImportTransportOrders(reader, path, m_tableName, m_session.waybillColumns, m_importTree,
+                                    m_errorText);
         break;
     case ImportRoutine::TransferOrders:
-        (void)ImportTransferOrders(reader, path, m_tableName, m_session.shipperDefaults, m_importTree, m_errorText);
+        (void)ImportTransferOrders(reader, path, m_tableName, m_session.shipperDefaults, m_importTree,
+                                   m_errorText);
         break;
     case ImportRoutine::TmsContractItems: {
         ImportLeftOutRows leftOut;
@@ -607,8 +619,9 @@ void CImportOrderDlg::ReadWorkbook()
         (void)ImportVehicles(reader, path, m_tableName, m_importTree, m_errorText);
         break;
     case ImportRoutine::WmsPurchaseOrders:
-        (void)ImportWmsPurchaseOrders(reader, path, m_tableName, CString(m_session.purchaseOriginCaption.c_str()),
-                                      m_importTree, m_errorText);
+        (void)ImportWmsPurchaseOrders(reader, path, m_tableName,
+                                      CString(m_session.purchaseOriginCaption.c_str()), m_importTree,
+                                      m_errorText);
         break;
     case ImportRoutine::WmsSalesOrders:
         (void)ImportWmsSalesOrders(reader, path, m_tableName, m_importTree, m_errorText);

@@ -61,10 +61,10 @@ void CRZDispatchDlg::UpdateButtons()
 void CRZDispatchDlg::BuildForm()
 {
     UseRequestedSizeForLayout();
-    const int W = m_requestedWidth > 0 ? m_requestedWidth : 800;
-    const int M = m_buttonMargin[0];
-    const int t = (W - 2 * M - 4) / 3 - kFormCaptionWidth;
-    const int w = std::min(160, t - t / 8);
+    const int formWidth = m_requestedWidth > 0 ? m_requestedWidth : 800;
+    const int left = m_buttonMargin[0];
+    const int cellValueRoom = (formWidth - 2 * left - 4) / 3 - kFormCaptionWidth;
+    const int valueWidth = std::min(160, cellValueRoom - cellValueRoom / 8);
     const UITableDef* table = theTableContainer.FindUITable("ui_table_rz_dispatch");
 
     CControlItem* form = FindItem(m_tableName);
@@ -94,10 +94,11 @@ void CRZDispatchDlg::BuildForm()
         (void)ApplyColumnDef(item, table, kind, x, y, kFormCaptionWidth, width, kFormFieldHeight, true);
         return item;
     };
-    const int column = kFormCaptionWidth + w;
+    const int column = kFormCaptionWidth + valueWidth;
     int y = kFormFirstRow;
     const bool withTime = SessionOrDefaults().dispatchingHasTime;
-    if (CControlItem* time = field("dispatch_time", withTime ? "datetime" : "date", M, y, withTime ? w + 80 : w)) {
+    if (CControlItem* time = field("dispatch_time", withTime ? "datetime" : "date", left, y,
+                                   withTime ? valueWidth + 80 : valueWidth)) {
         if (time->value.IsEmpty()) {
             char now[20];
             GetNowText(now);
@@ -105,22 +106,23 @@ void CRZDispatchDlg::BuildForm()
         }
         time->default_value = time->value;
     }
-    (void)field("number", "edit", M + 2 * w + 160, y, w);
+    (void)field("number", "edit", left + 2 * valueWidth + 160, y, valueWidth);
     y += kFormRowStep;
-    (void)field("vehicle_number", "edit", M, y, w);
-    (void)field("driver_name", "edit", M + column, y, w);
-    (void)field("driver_mobile", "edit", M + 2 * column, y, w);
+    (void)field("vehicle_number", "edit", left, y, valueWidth);
+    (void)field("driver_name", "edit", left + column, y, valueWidth);
+    (void)field("driver_mobile", "edit", left + 2 * column, y, valueWidth);
     y += kFormRowStep;
-    (void)field("customer_name", "edit", M, y, 2 * w + 80);
+    (void)field("customer_name", "edit", left, y, 2 * valueWidth + 80);
     y += kFormRowStep;
-    (void)field("freight", "edit", M, y, w);
-    (void)field("r_freight", "edit", M + column, y, w);
+    (void)field("freight", "edit", left, y, valueWidth);
+    (void)field("r_freight", "edit", left + column, y, valueWidth);
     StyleFormItems(form);
 
     // The bottom row: 72 x 30 buttons 84 apart from 9 px inside the margin, centred in the bar.
-    const int barTop = (m_requestedHeight > 0 ? m_requestedHeight : 600) - m_captionHeight - m_buttonMargin[2] - kFormButtonBar;
+    const int barTop = (m_requestedHeight > 0 ? m_requestedHeight : 600) - m_captionHeight -
+                       m_buttonMargin[2] - kFormButtonBar;
     const int buttonTop = barTop + (kFormButtonBar - 30) / 2;
-    int x = M + 9;
+    int x = left + 9;
     const auto button = [&](int id, const char* caption, int bx, int by, int bw, int bh) {
         if (FindItemById(id) == nullptr)
             (void)AddButtonItem("big_button", caption, id, bx, by, bw, bh);
@@ -137,5 +139,5 @@ void CRZDispatchDlg::BuildForm()
         x += 84;
     }
     button(kCmdBuyInsurance, "购买保险", x + 20, buttonTop + 3, 76, 24);
-    button(kCmdExit, "退出", W - M - 84, buttonTop, 76, 30);
+    button(kCmdExit, "退出", formWidth - left - 84, buttonTop, 76, 30);
 }

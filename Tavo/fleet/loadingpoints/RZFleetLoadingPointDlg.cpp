@@ -18,7 +18,7 @@ constexpr int kPointRow = 32;
 
 struct PointField {
     const char* name;
-    int row;   // 0, 1 or 2 (the rows at t, t + 40 and t + 72)
+    int row;    // 0, 1 or 2 (the rows at t, t + 40 and t + 72)
     bool right; // beside the first field of the row
 };
 
@@ -75,11 +75,11 @@ void CRZFleetLoadingPointDlg::BuildLayout()
 {
     UseRequestedSizeForLayout();
     const int width = m_requestedWidth > 0 ? m_requestedWidth : 600;
-    const int m = kPointMargin;
+    const int margin = kPointMargin;
     const int t = kPointMargin;
-    const int V = (width - 2 * m) / 2 - kPointCaption;
-    const CControlItem* definition =
-        theTableContainer.FindTable(m_unloading ? "ui_table_rz_unloading_point" : "ui_table_rz_loading_point");
+    const int valueWidth = (width - 2 * margin) / 2 - kPointCaption;
+    const CControlItem* definition = theTableContainer.FindTable(m_unloading ? "ui_table_rz_unloading_point"
+                                                                             : "ui_table_rz_loading_point");
     CControlItem* form = FindItem(m_tableName);
     if (form != nullptr)
         return;
@@ -95,10 +95,10 @@ void CRZFleetLoadingPointDlg::BuildLayout()
         item->db_type = "string";
         item->displayname = (column != nullptr ? column->displayname : CString(field.name)) + ":";
         item->length = column != nullptr ? column->length : 64;
-        const int x = field.right ? m + kPointCaption + V : m;
+        const int x = field.right ? margin + kPointCaption + valueWidth : margin;
         const int y = t + (field.row == 0 ? 0 : field.row == 1 ? 40 : 72);
         item->name_rc.SetRect(x, y, x + kPointCaption, y + kPointRow);
-        item->value_rc.SetRect(x + kPointCaption, y, x + kPointCaption + V, y + kPointRow);
+        item->value_rc.SetRect(x + kPointCaption, y, x + kPointCaption + valueWidth, y + kPointRow);
         item->namealign = kAlignRight;
         // Every point needs its name.
         if (std::string(field.name) == "name")

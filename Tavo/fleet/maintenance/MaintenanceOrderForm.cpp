@@ -25,7 +25,8 @@ constexpr int kOrderCaption = 80;
 // A list inside the form takes no columns of its own accord: the row's columns, then the order's
 // columns the list pages show, from the list's UI table.
 CControlItem* AddOrderList(CMyDialog& dialog, CControlItem& form, const char* name, const char* uiTable,
-                           const char8_t* caption, const CRect& area, std::initializer_list<const char*> columns)
+                           const char8_t* caption, const CRect& area,
+                           std::initializer_list<const char*> columns)
 {
     auto* list = new CControlItem;
     list->name = name;
@@ -70,19 +71,15 @@ void CRZFleetVehicleMaintenanceOrderDlg::BuildForm()
     UseRequestedSizeForLayout();
     const int width = m_requestedWidth > 0 ? m_requestedWidth : 1000;
     const int height = m_requestedHeight > 0 ? m_requestedHeight : 900;
-    const int m = kOrderMargin;
-    const int cw = (width - 2 * m - 8) / 4 - kOrderCaption;
+    const int margin = kOrderMargin;
     // Item places are measured below the caption band.
-    const int y0 = m;
-    const int h = kOrderRow - 4;
-    const auto column = [&](int k) { return m + k * (kOrderCaption + cw); };
-    const UITableDef* table = theTableContainer.FindUITable("ui_table_vehicle_maintenance_order");
+    const int top = margin;
 
     CControlItem* form = AddMaintenanceForm(*this, m_tableName);
     auto* title = new CControlItem;
     title->name = "title";
     title->type = "text";
-    title->name_rc.SetRect(m, y0, width - m, y0 + 60);
+    title->name_rc.SetRect(margin, top, width - margin, top + 60);
     title->value_rc = title->name_rc;
     title->name_font_name = title->value_font_name = "微软雅黑";
     title->name_font_size = title->value_font_size = 18;
@@ -98,74 +95,100 @@ void CRZFleetVehicleMaintenanceOrderDlg::BuildForm()
     if (CControlItem* id = form->FindItemSz("id"))
         id->value = m_record.GetValue("id");
 
-    if (CControlItem* time = AddMaintenanceField(*this, *form, table, "maintenance_time", "date", column(0), y0 + 60,
-                                                 cw, h)) {
+    PlaceOrderFields(*form, width);
+    const int bottom = AddOrderLists(*form, width, height);
+    // The page 打印 prints when no template is designed: the heading, the fields and both lists.
+    form->value_rc.SetRect(0, 0, width, bottom + margin);
+    StyleFormItems(form);
+    AddButtonRow();
+}
+
+void CRZFleetVehicleMaintenanceOrderDlg::PlaceOrderFields(CControlItem& form, int width)
+{
+    const int margin = kOrderMargin;
+    const int valueWidth = (width - 2 * margin - 8) / 4 - kOrderCaption;
+    const int top = margin;
+    const int fieldHeight = kOrderRow - 4;
+    const auto column = [&](int k) { return margin + k * (kOrderCaption + valueWidth); };
+    const UITableDef* table = theTableContainer.FindUITable("ui_table_vehicle_maintenance_order");
+    if (CControlItem* time = AddMaintenanceField(*this, form, table, "maintenance_time", "date", column(0),
+                                                 top + 60, valueWidth, fieldHeight)) {
         char now[20];
         GetNowText(now);
         time->value = now;
         time->default_value = time->value;
     }
-    (void)AddMaintenanceField(*this, *form, table, "number", "edit", width - m - cw - 88, y0 + 60, cw, h);
+    (void)AddMaintenanceField(*this, form, table, "number", "edit", width - margin - valueWidth - 88,
+                              top + 60, valueWidth, fieldHeight);
 
-    if (CControlItem* vehicle =
-            AddMaintenanceField(*this, *form, table, "vehicle_number", "combo", column(0), y0 + 90, cw, h))
+    if (CControlItem* vehicle = AddMaintenanceField(*this, form, table, "vehicle_number", "combo", column(0),
+                                                    top + 90, valueWidth, fieldHeight))
         GetOrAddTableContainer(*vehicle);
-    (void)AddMaintenanceField(*this, *form, table, "vehicle_brand", "combo", column(1), y0 + 90, cw, h);
-    (void)AddMaintenanceField(*this, *form, table, "vehicle_model", "combo", column(2), y0 + 90, cw, h);
-    (void)AddMaintenanceField(*this, *form, table, "mileage", "edit", column(3), y0 + 90, cw, h);
+    (void)AddMaintenanceField(*this, form, table, "vehicle_brand", "combo", column(1), top + 90, valueWidth,
+                              fieldHeight);
+    (void)AddMaintenanceField(*this, form, table, "vehicle_model", "combo", column(2), top + 90, valueWidth,
+                              fieldHeight);
+    (void)AddMaintenanceField(*this, form, table, "mileage", "edit", column(3), top + 90, valueWidth,
+                              fieldHeight);
 
     // Fleet and waybill staff enter the repair shop; other users the customer whose vehicle it is.
     const bool shop = HasPermission("fleet_mg") || HasPermission("rz_s_order_mg");
-    if (CControlItem* party = AddMaintenanceField(*this, *form, table, shop ? "supplier" : "customer_name", "combo",
-                                                  column(0), y0 + 120, 2 * cw + kOrderCaption, h)) {
+    if (CControlItem* party =
+            AddMaintenanceField(*this, form, table, shop ? "supplier" : "customer_name", "combo", column(0),
+                                top + 120, 2 * valueWidth + kOrderCaption, fieldHeight)) {
         party->fmt |= kFmtColumnList;
         party->default_value = "code|name|phone";
         GetOrAddTableContainer(*party);
     }
-    (void)AddMaintenanceField(*this, *form, table, shop ? "supplier_phone" : "customer_phone", "edit", column(2),
-                              y0 + 120, cw, h);
+    (void)AddMaintenanceField(*this, form, table, shop ? "supplier_phone" : "customer_phone", "edit",
+                              column(2), top + 120, valueWidth, fieldHeight);
 
     const char* fees[] = {"man_fee", "parts_fee", "other_fee", "total_fee"};
     for (int k = 0; k < 4; ++k) {
-        CControlItem* fee = AddMaintenanceField(*this, *form, table, fees[k], "edit", column(k), y0 + 150, cw, h);
+        CControlItem* fee = AddMaintenanceField(*this, form, table, fees[k], "edit", column(k), top + 150,
+                                                valueWidth, fieldHeight);
         if (fee != nullptr && k != 2)
             fee->fmt |= kFmtReadOnly;
     }
     // The total is the sum of its three addends, kept by the order base.
-    if (CControlItem* total = form->FindItemSz("total_fee"))
+    if (CControlItem* total = form.FindItemSz("total_fee"))
         for (const char* addend : {"man_fee", "parts_fee", "other_fee"}) {
             auto* part = new CControlItem;
             part->name = addend;
             if (!total->AddChild(part))
                 delete part;
         }
-    (void)AddMaintenanceField(*this, *form, table, "remark", "edit", column(0), y0 + 180, 4 * cw + 240, h);
+    (void)AddMaintenanceField(*this, form, table, "remark", "edit", column(0), top + 180,
+                              4 * valueWidth + 240, fieldHeight);
+}
 
-    const CRect items(m, y0 + 240, width - m, y0 + 420);
-    if (AddOrderList(*this, *form, kItemList, "vehicle_maintenance_order_item", u8"维修项目:", items,
-                     {"number", "name", "classify_name", "man_hour", "man_hour_rate", "man_fee"}) != nullptr) {
-        (void)AddButtonItem("small_button", "添加项目", kCmdAddItem, m + 90, items.top - 24, 80, 22);
-        (void)AddButtonItem("small_button", "删除项目", kCmdDeleteItem, m + 190, items.top - 24, 80, 22);
+int CRZFleetVehicleMaintenanceOrderDlg::AddOrderLists(CControlItem& form, int width, int height)
+{
+    const int margin = kOrderMargin;
+    const int top = margin;
+    const CRect items(margin, top + 240, width - margin, top + 420);
+    if (AddOrderList(*this, form, kItemList, "vehicle_maintenance_order_item", u8"维修项目:", items,
+                     {"number", "name", "classify_name", "man_hour", "man_hour_rate", "man_fee"}) !=
+        nullptr) {
+        (void)AddButtonItem("small_button", "添加项目", kCmdAddItem, margin + 90, items.top - 24, 80, 22);
+        (void)AddButtonItem("small_button", "删除项目", kCmdDeleteItem, margin + 190, items.top - 24, 80, 22);
     }
-    const CRect parts(m, y0 + 450, width - m, height - m_captionHeight - 50 - 38);
-    if (AddOrderList(*this, *form, kPartsList, "ui_table_maintenance_order_parts", u8"维修材料：", parts,
-                     {"number", "name", "origin", "classify_name", "quantity", "unit", "sale_price", "parts_fee",
-                      "parts_supplier", "parts_contact", "parts_phone"}) != nullptr) {
-        (void)AddButtonItem("small_button", "添加材料", kCmdAdd, m + 90, parts.top - 24, 80, 22);
-        (void)AddButtonItem("small_button", "删除材料", kCmdDelete, m + 190, parts.top - 24, 80, 22);
+    const CRect parts(margin, top + 450, width - margin, height - m_captionHeight - 50 - 38);
+    if (AddOrderList(*this, form, kPartsList, "ui_table_maintenance_order_parts", u8"维修材料：", parts,
+                     {"number", "name", "origin", "classify_name", "quantity", "unit", "sale_price",
+                      "parts_fee", "parts_supplier", "parts_contact", "parts_phone"}) != nullptr) {
+        (void)AddButtonItem("small_button", "添加材料", kCmdAdd, margin + 90, parts.top - 24, 80, 22);
+        (void)AddButtonItem("small_button", "删除材料", kCmdDelete, margin + 190, parts.top - 24, 80, 22);
     }
-    // The page 打印 prints when no template is designed: the heading, the fields and both lists.
-    form->value_rc.SetRect(0, 0, width, parts.bottom + m);
-    StyleFormItems(form);
-    AddButtonRow();
+    return parts.bottom;
 }
 
 void CRZFleetVehicleMaintenanceOrderDlg::AddButtonRow()
 {
-    const int W = m_requestedWidth > 0 ? m_requestedWidth : 1000;
-    const int H = m_requestedHeight > 0 ? m_requestedHeight : 900;
-    const int m = kOrderMargin;
-    const int top = H - m_captionHeight - 50 + (50 - 30) / 2;
+    const int formWidth = m_requestedWidth > 0 ? m_requestedWidth : 1000;
+    const int formHeight = m_requestedHeight > 0 ? m_requestedHeight : 900;
+    const int margin = kOrderMargin;
+    const int top = formHeight - m_captionHeight - 50 + (50 - 30) / 2;
     struct RowButton {
         const char* style;
         const char* caption;
@@ -176,14 +199,14 @@ void CRZFleetVehicleMaintenanceOrderDlg::AddButtonRow()
         int height;
     };
     const RowButton buttons[] = {
-        {"add_button", "添加", kCmdAdd, m + 18, 0, 72, 30},
-        {"alter_button", "修改", kCmdModify, m + 108, 0, 72, 30},
-        {"save_button", "保存", kCmdSave, m + 198, 0, 72, 30},
-        {"invalid_button", "作废", kCmdInvalidateForm, m + 288, 0, 72, 30},
-        {"print_button", "打印", kCmdPrint, m + 398, 0, 72, 30},
-        {"insurance_help_button", "了解保险", kCmdInsuranceHelp, m + 508, 3, 72, 24},
-        {"buy_insurance_button", "购买保险", kCmdBuyInsurance, m + 596, 3, 76, 24},
-        {"exit_button", "退出", kCmdExit, W - m - 90, 0, 76, 30},
+        {"add_button", "添加", kCmdAdd, margin + 18, 0, 72, 30},
+        {"alter_button", "修改", kCmdModify, margin + 108, 0, 72, 30},
+        {"save_button", "保存", kCmdSave, margin + 198, 0, 72, 30},
+        {"invalid_button", "作废", kCmdInvalidateForm, margin + 288, 0, 72, 30},
+        {"print_button", "打印", kCmdPrint, margin + 398, 0, 72, 30},
+        {"insurance_help_button", "了解保险", kCmdInsuranceHelp, margin + 508, 3, 72, 24},
+        {"buy_insurance_button", "购买保险", kCmdBuyInsurance, margin + 596, 3, 76, 24},
+        {"exit_button", "退出", kCmdExit, formWidth - margin - 90, 0, 76, 30},
     };
     // An id already present (添加材料) is only moved here: one 1912 button, keeping its caption.
     for (const RowButton& b : buttons)

@@ -38,6 +38,10 @@ class CRZFleetVehicleMaintenanceOrderDlg : public CRZBaseDlg
     void ShowRowInForm(CControlItem* form, CAPPParamItem* row) override;
 
   private:
+    // The order's fields on a grid of four cells below the heading.
+    void PlaceOrderFields(CControlItem& form, int width);
+    // The repair items and the materials with their buttons; the bottom of the materials.
+    int AddOrderLists(CControlItem& form, int width, int height);
     // A row entered in the sub-editor appended to the list; false when nothing was added.
     bool AddRowFromEditor(const char* editorClass, const char* listName);
     void DeleteSelectedRow(const char* listName, const char* question);

@@ -1,7 +1,7 @@
 #include "Tavo/fleet/masterdata/FleetMasterDlg.h"
 
-#include "Tavo/fleet/masterdata/MaintenanceForm.h"
 #include "Tavo/fleet/masterdata/FleetMasterFamilies.h"
+#include "Tavo/fleet/masterdata/MaintenanceForm.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
@@ -71,8 +71,9 @@ void CFleetMasterDlg::BuildForm()
 {
     UseRequestedSizeForLayout();
     const int width = m_requestedWidth > 0 ? m_requestedWidth : m_family.editorWidth;
-    const int m = kMasterMargin;
-    const int valueWidth = m_family.twoColumns ? (width - 2 * m - 20) / 2 - 80 : width - 2 * m - 100;
+    const int margin = kMasterMargin;
+    const int valueWidth =
+        m_family.twoColumns ? (width - 2 * margin - 20) / 2 - 80 : width - 2 * margin - 100;
     const UITableDef* table = theTableContainer.FindUITable(m_family.uiTable);
     CControlItem* form = AddMaintenanceForm(*this, m_tableName);
     AddMaintenanceHidden(*form, "department_id", "id");
@@ -81,10 +82,10 @@ void CFleetMasterDlg::BuildForm()
         id->value = m_record.GetValue("id");
     if (m_family.linkIdField != nullptr)
         AddMaintenanceHidden(*form, m_family.linkIdField, "id");
-    const int top = m;
+    const int top = margin;
     for (std::size_t n = 0; n < m_family.fieldCount; ++n) {
         const FleetMasterEditorField& field = m_family.fields[n];
-        const int x = m + field.column * (80 + valueWidth + 20);
+        const int x = margin + field.column * (80 + valueWidth + 20);
         const int height = field.multiLine ? 120 : kMasterRowHeight - 8;
         CControlItem* item = AddMaintenanceField(*this, *form, table, field.name, field.kind, x,
                                                  top + field.row * kMasterRowHeight, valueWidth, height);

@@ -2,16 +2,19 @@
 // The grid both built-in dispatch layouts place their fields on: twelve columns across the
 // dialog, twenty-four rows between the top margin and the bottom button bar.
 
-struct FleetDispatchGrid
-{
-    int width = 0;      // the dialog (or print canvas) width
+#include "platform/base/WinTypes.h"
+
+#include <vector>
+
+struct FleetDispatchGrid {
+    int width = 0; // the dialog (or print canvas) width
     int height = 0;
-    int column = 0;     // cw
-    int left = 0;       // L: the leftover pixels split on both sides
-    int row = 0;        // r
-    int itemHeight = 0; // r, or r + 1 in the second layout
+    int column = 0;     // a grid column's width
+    int left = 0;       // the leftover pixels split on both sides
+    int row = 0;        // a grid row's height
+    int itemHeight = 0; // the row, or a pixel more in the second layout
     int step = 0;       // the row step, as the item height
-    int top = 10;       // T
+    int top = 10;
 
     // The x of a grid column.
     [[nodiscard]] int ColumnX(int k) const { return left + k * column; }
@@ -19,3 +22,16 @@ struct FleetDispatchGrid
 
 // The grid for a dialog of that size; layout B's rows are a pixel taller.
 [[nodiscard]] FleetDispatchGrid MakeFleetDispatchGrid(int width, int height, bool layoutB);
+
+// A field at a grid column: caption one column wide, value valueColumns wide.
+struct DispatchGridField {
+    const char* name;
+    const char* kind;
+    int column;
+    int valueColumns;
+    UINT fmt;
+    COLORREF captionColor; // 0: the form's colour
+    bool container;        // a record container of the item's name in the dialog
+};
+
+using DispatchGridRow = std::vector<DispatchGridField>;

@@ -11,6 +11,7 @@
 #include "Tavo/schema/registry/UITableDef.h"
 #include "platform/base/CodePage.h"
 
+#include <span>
 #include <string_view>
 #include <tuple>
 #include <vector>
@@ -20,28 +21,19 @@ namespace
 
 constexpr UINT kFormItemFlag = kFmtUnscaled;
 
-// A field at a grid column: caption one column wide, value valueColumns wide.
-struct GridField {
-    const char* name;
-    const char* kind;
-    int column;
-    int valueColumns;
-    UINT fmt;
-    COLORREF captionColor; // 0: the form's colour
-    bool container;        // a record container of the item's name in the dialog
-};
-
-using GridRow = std::vector<GridField>;
-
-const GridRow kPartyRows[] = {
-    {{"consignor_name", "combo", 0, 5, 0x4001000, 0, false}, {"consignee_name", "combo", 6, 5, 0x4001000, 0, false}},
-    {{"consignor_contact", "combo", 0, 5, 0x1000, 0, false}, {"consignee_contact", "combo", 6, 5, 0x41000, 0, false}},
-    {{"consignor_phone", "combo", 0, 5, 0x1000, 0, false}, {"consignee_phone", "combo", 6, 5, 0x1000, 0, false}},
-    {{"consignor_address", "combo", 0, 5, 0x1000, 0, false}, {"consignee_address", "combo", 6, 5, 0x1000, 0, false}},
+const DispatchGridRow kPartyRows[] = {
+    {{"consignor_name", "combo", 0, 5, 0x4001000, 0, false},
+     {"consignee_name", "combo", 6, 5, 0x4001000, 0, false}},
+    {{"consignor_contact", "combo", 0, 5, 0x1000, 0, false},
+     {"consignee_contact", "combo", 6, 5, 0x41000, 0, false}},
+    {{"consignor_phone", "combo", 0, 5, 0x1000, 0, false},
+     {"consignee_phone", "combo", 6, 5, 0x1000, 0, false}},
+    {{"consignor_address", "combo", 0, 5, 0x1000, 0, false},
+     {"consignee_address", "combo", 6, 5, 0x1000, 0, false}},
 };
 
 // The rows below the goods list; the total's caption colour differs between the layouts.
-std::vector<GridRow> PaymentRows(bool layoutB)
+std::vector<DispatchGridRow> PaymentRows(bool layoutB)
 {
     return {
         {{"settlement_type", "combo", 0, 2, 0x1200, kPaletteRequiredCaption, false},
@@ -68,7 +60,7 @@ std::vector<GridRow> PaymentRows(bool layoutB)
 }
 
 // Layout A's driver pay rows; the first field is the unit-price combo, placed on its own.
-const GridRow kDriverRowsA[] = {
+const DispatchGridRow kDriverRowsA[] = {
     {{"r_weight", "edit", 3, 2, 0x1000, 0, false},
      {"r_freight", "edit", 6, 2, 0x1000, 0, false},
      {"r_lift_fee", "edit", 9, 2, 0x1000, 0, false}},
@@ -78,15 +70,16 @@ const GridRow kDriverRowsA[] = {
      {"stuff_1", "edit", 9, 2, 0x1200, 0, false}},
 };
 
-const GridRow kCoPilotRowB = {
+const DispatchGridRow kCoPilotRowB = {
     {"co_pilot_name", "combo", 0, 2, 0x1000, 0, true},
     {"co_pilot_phone", "edit", 3, 2, 0x1000, 0, false},
     {"r_freight", "edit", 6, 2, 0x1000, 0, false},
     {"salesman", "combo", 9, 2, 0x1000, 0, false},
 };
 
-const char* const kTotalComponents[] = {"freight",      "lift_fee",           "advanced_fee", "pickup_fee",
-                                        "delivery_fee", "delay_unloading_fee", "overtime_pay"};
+const char* const kTotalComponents[] = {"freight",     "lift_fee",     "advanced_fee",
+                                        "pickup_fee",  "delivery_fee", "delay_unloading_fee",
+                                        "overtime_pay"};
 
 CControlItem* NewItem(const char* name)
 {
@@ -165,9 +158,57 @@ CControlItem* CRZFleetDispatchDlg::BuildGridLayout(BOOL printMode, bool layoutB)
 
     CSize station;
     MeasureText("发站:", station);
-    const int w0 = station.cx + 8;
-    const int h = grid.itemHeight;
+    CControlItem* title = AddGridTitle(root, grid, layoutB);
+    int y = title->name_rc.bottom;
+    AddHeaderRow(root, table, grid, y, station.cx + 8);
+    y = AddPartyRows(root, table, grid, y + grid.step);
+    AddGoodsList(root, table, grid, y, layoutB);
+    y = AddPaymentRows(root, table, grid, y + 5 * grid.step, layoutB);
+    y = AddDriverRows(root, table, grid, y, layoutB);
+    (void)PlaceGridField(root, table, grid, {"remark", "combo", 0, 11, 0x1000, 0, false}, y);
+    CControlItem* track = AddTrackInfo(root, grid, y + grid.step, layoutB);
 
+    for (CControlItem* item : root->GetChildren()) {
+        item->fmt |= kFormItemFlag;
+        if (item != track)
+            item->namealign = IsHeaderField(item->name.str()) ? kAlignRight : kAlignCenter;
+    }
+    root->displayname.Empty();
+    if (title->displayname.IsEmpty())
+        title->displayname = platform::Utf8ToGbkString(DefaultTitle().str()).c_str();
+    return root;
+}
+
+CControlItem* CRZFleetDispatchDlg::PlaceGridField(CControlItem* root, const UITableDef* table,
+                                                  const FleetDispatchGrid& grid,
+                                                  const DispatchGridField& field, int y)
+{
+    CControlItem* item = NewItem(field.name);
+    (void)ApplyColumnDef(item, table, field.kind, grid.ColumnX(field.column), y, grid.column,
+                         field.valueColumns * grid.column, grid.itemHeight, false);
+    item->fmt |= field.fmt;
+    if (field.captionColor != 0)
+        item->value_color = field.captionColor;
+    if (field.container)
+        GetOrAddTableContainer(*item);
+    return Adopt(root, item);
+}
+
+int CRZFleetDispatchDlg::PlaceGridRows(CControlItem* root, const UITableDef* table,
+                                       const FleetDispatchGrid& grid, std::span<const DispatchGridRow> rows,
+                                       int y)
+{
+    for (const DispatchGridRow& row : rows) {
+        for (const DispatchGridField& field : row)
+            (void)PlaceGridField(root, table, grid, field, y);
+        y += grid.step;
+    }
+    return y;
+}
+
+CControlItem* CRZFleetDispatchDlg::AddGridTitle(CControlItem* root, const FleetDispatchGrid& grid,
+                                                bool layoutB)
+{
     // The title line, two rows high.
     CControlItem* title = NewItem("title");
     title->type = "text";
@@ -180,30 +221,13 @@ CControlItem* CRZFleetDispatchDlg::BuildGridLayout(BOOL printMode, bool layoutB)
     title->namealign = kAlignCenter;
     title->value = m_record.GetValue("title");
     (void)Adopt(root, title);
+    return title;
+}
 
-    int y = title->name_rc.bottom;
-    AddHeaderRow(root, table, grid, y, w0);
-
-    auto place = [&](const GridField& field, int rowY) {
-        CControlItem* item = NewItem(field.name);
-        (void)ApplyColumnDef(item, table, field.kind, grid.ColumnX(field.column), rowY, grid.column,
-                             field.valueColumns * grid.column, h, false);
-        item->fmt |= field.fmt;
-        if (field.captionColor != 0)
-            item->value_color = field.captionColor;
-        if (field.container)
-            GetOrAddTableContainer(*item);
-        return Adopt(root, item);
-    };
-    auto placeRow = [&](const GridRow& row) {
-        for (const GridField& field : row)
-            (void)place(field, y);
-        y += grid.step;
-    };
-
-    y += grid.step;
-    for (const GridRow& row : kPartyRows)
-        placeRow(row);
+int CRZFleetDispatchDlg::AddPartyRows(CControlItem* root, const UITableDef* table,
+                                      const FleetDispatchGrid& grid, int y)
+{
+    y = PlaceGridRows(root, table, grid, kPartyRows, y);
     if (CControlItem* contact = root->FindItemSz("consignee_contact"))
         contact->length = 32;
     // The history buttons sit in the last column of each party's name.
@@ -218,12 +242,13 @@ CControlItem* CRZFleetDispatchDlg::BuildGridLayout(BOOL printMode, bool layoutB)
             AddButtonItem("small_button", "发货历史", command, grid.ColumnX(column),
                           party->value_rc.top + (party->value_rc.Height() - 22) / 2, 70, 22);
     }
+    return y;
+}
 
-    AddGoodsList(root, table, grid, y, layoutB);
-    y += 5 * grid.step;
-
-    for (const GridRow& row : PaymentRows(layoutB))
-        placeRow(row);
+int CRZFleetDispatchDlg::AddPaymentRows(CControlItem* root, const UITableDef* table,
+                                        const FleetDispatchGrid& grid, int y, bool layoutB)
+{
+    y = PlaceGridRows(root, table, grid, PaymentRows(layoutB), y);
     // The total's components at form level, right after it.
     for (const char* component : kTotalComponents) {
         CControlItem* hidden = NewItem(component);
@@ -234,38 +259,41 @@ CControlItem* CRZFleetDispatchDlg::BuildGridLayout(BOOL printMode, bool layoutB)
         for (const char* component : kTotalComponents)
             (void)total->AddItem(component, nullptr, nullptr, "money", nullptr, 0);
     }
+    return y;
+}
 
-    if (!layoutB) {
-        CControlItem* unitPrice = NewItem("chartered_or_r_price");
-        (void)ApplyColumnDef(unitPrice, table, "combo", grid.ColumnX(0), y, grid.column, 2 * grid.column, h,
-                             false);
-        unitPrice->displayname = "司机单价";
-        unitPrice->db_type = "float";
-        unitPrice->length = 12;
-        unitPrice->fmt |= kFmtFramed;
-        (void)unitPrice->AddItem("0", "输入单价", "0", nullptr, nullptr, 0);
-        (void)unitPrice->AddItem("1", "包车", "1", nullptr, nullptr, 0);
-        (void)Adopt(root, unitPrice);
-        for (const auto& [name, kind] : {std::pair{"is_chartered", "bool"}, std::pair{"r_price", "float"}}) {
-            CControlItem* hidden = NewItem(name);
-            hidden->db_type = kind;
-            hidden->fmt |= kFmtTransparent | kFmtFramed;
-            (void)Adopt(root, hidden);
-        }
-        for (const GridRow& row : kDriverRowsA)
-            placeRow(row);
-        if (CControlItem* total = root->FindItemSz("r_total_fee")) {
-            for (const char* component : {"r_freight", "r_lift_fee", "r_advanced_fee"})
-                (void)total->AddItem(component, nullptr, nullptr, "money", nullptr, 0);
-        }
-    } else {
-        placeRow(kCoPilotRowB);
+int CRZFleetDispatchDlg::AddDriverRows(CControlItem* root, const UITableDef* table,
+                                       const FleetDispatchGrid& grid, int y, bool layoutB)
+{
+    if (layoutB)
+        return PlaceGridRows(root, table, grid, std::span(&kCoPilotRowB, 1), y);
+    CControlItem* unitPrice = NewItem("chartered_or_r_price");
+    (void)ApplyColumnDef(unitPrice, table, "combo", grid.ColumnX(0), y, grid.column, 2 * grid.column,
+                         grid.itemHeight, false);
+    unitPrice->displayname = "司机单价";
+    unitPrice->db_type = "float";
+    unitPrice->length = 12;
+    unitPrice->fmt |= kFmtFramed;
+    (void)unitPrice->AddItem("0", "输入单价", "0", nullptr, nullptr, 0);
+    (void)unitPrice->AddItem("1", "包车", "1", nullptr, nullptr, 0);
+    (void)Adopt(root, unitPrice);
+    for (const auto& [name, kind] : {std::pair{"is_chartered", "bool"}, std::pair{"r_price", "float"}}) {
+        CControlItem* hidden = NewItem(name);
+        hidden->db_type = kind;
+        hidden->fmt |= kFmtTransparent | kFmtFramed;
+        (void)Adopt(root, hidden);
     }
+    y = PlaceGridRows(root, table, grid, kDriverRowsA, y);
+    if (CControlItem* total = root->FindItemSz("r_total_fee")) {
+        for (const char* component : {"r_freight", "r_lift_fee", "r_advanced_fee"})
+            (void)total->AddItem(component, nullptr, nullptr, "money", nullptr, 0);
+    }
+    return y;
+}
 
-    const int remarkY = y;
-    (void)place({"remark", "combo", 0, 11, 0x1000, 0, false}, remarkY);
-    y += grid.step;
-
+CControlItem* CRZFleetDispatchDlg::AddTrackInfo(CControlItem* root, const FleetDispatchGrid& grid, int y,
+                                                bool layoutB)
+{
     CControlItem* track = NewItem("track_info");
     track->type = "edit";
     track->displayname = "运\n输\n跟\n踪";
@@ -279,14 +307,5 @@ CControlItem* CRZFleetDispatchDlg::BuildGridLayout(BOOL printMode, bool layoutB)
     track->name_font_weight = 400;
     track->value_font_weight = 600;
     (void)Adopt(root, track);
-
-    for (CControlItem* item : root->GetChildren()) {
-        item->fmt |= kFormItemFlag;
-        if (item != track)
-            item->namealign = IsHeaderField(item->name.str()) ? kAlignRight : kAlignCenter;
-    }
-    root->displayname.Empty();
-    if (title->displayname.IsEmpty())
-        title->displayname = platform::Utf8ToGbkString(DefaultTitle().str()).c_str();
-    return root;
+    return track;
 }

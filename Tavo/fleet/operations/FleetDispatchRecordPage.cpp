@@ -136,16 +136,17 @@ void CFleetDispatchRecordPage::BuildFees(CControlItem& form)
     const int margin = m_buttonMargin[0];
     const int top = m_buttonMargin[1];
     const int width = m_requestedWidth - 2 * margin;
-    const int U = width / 18;
-    const int A = width / 6 - width / 18;
+    const int captionUnit = width / 18;
+    const int valueUnit = width / 6 - width / 18;
     AddBar("费用核销信息", top, margin + width);
     const int totals = top + 37;
     AddShownField(form, "total_fee", "费用合计:", "money", margin, totals, 80, 100);
     AddShownField(form, "v_total_fee", "已核金额:", "money", margin + 180, totals, 80, 100);
     int y = totals + kRecordRow;
     for (const PaymentKind& kind : kPaymentKinds) {
-        AddClosingInfoItems(&form, kind.fee, kind.caption, margin, y, A - A / 4, U, A - A / 2, A,
-                            A / 4 + A / 2 + A, kRecordRow);
+        AddClosingInfoItems(&form, kind.fee, kind.caption, margin, y, valueUnit - valueUnit / 4, captionUnit,
+                            valueUnit - valueUnit / 2, valueUnit, valueUnit / 4 + valueUnit / 2 + valueUnit,
+                            kRecordRow);
         y += kRecordRow;
     }
     const int statementBar = y + kRecordRow;
@@ -160,40 +161,41 @@ void CFleetDispatchRecordPage::BuildFees(CControlItem& form)
     statement->SetFontSpec("微软雅黑", 12, 600, FALSE, FALSE);
     statement->text_color = kPaletteBarText;
     const int row = statementBar + 37;
-    AddShownField(*statement, "number", "对账单号:", "string", margin, row, U + 10, A);
-    AddShownField(*statement, "statement_start_date", "账单周期:", "date", margin + U + 10 + A, row, U + 10,
-                  A);
+    AddShownField(*statement, "number", "对账单号:", "string", margin, row, captionUnit + 10, valueUnit);
+    AddShownField(*statement, "statement_start_date", "账单周期:", "date",
+                  margin + captionUnit + 10 + valueUnit, row, captionUnit + 10, valueUnit);
     AddItem(statement);
 }
 
 void CFleetDispatchRecordPage::BuildReceipt(CControlItem& form)
 {
     const int margin = m_buttonMargin[0];
-    const int T = m_buttonMargin[1];
-    const int U = (m_requestedWidth - 2 * margin - 24) / 12;
-    const int captionLeft[4] = {margin, margin + 3 * U, margin + 6 * U, margin};
-    const int valueRight[4] = {margin + 3 * U, margin + 6 * U, margin + 9 * U, margin + 6 * U};
+    const int receiptTop = m_buttonMargin[1];
+    const int column = (m_requestedWidth - 2 * margin - 24) / 12;
+    const int captionLeft[4] = {margin, margin + 3 * column, margin + 6 * column, margin};
+    const int valueRight[4] = {margin + 3 * column, margin + 6 * column, margin + 9 * column,
+                               margin + 6 * column};
     const auto field = [&](const ReceiptField& shape, int top) {
         if (shape.name == nullptr)
             return;
         const int left = captionLeft[shape.slot];
-        AddShownField(form, shape.name, shape.caption, shape.dbType, left, top, U,
-                      valueRight[shape.slot] - left - U, true);
+        AddShownField(form, shape.name, shape.caption, shape.dbType, left, top, column,
+                      valueRight[shape.slot] - left - column, true);
     };
-    int Y = T;
+    int sectionTop = receiptTop;
     int stamp = 2;
     for (const ReceiptSection& section : kReceiptSections) {
-        AddBar(section.caption, Y, m_requestedWidth - margin);
+        AddBar(section.caption, sectionTop, m_requestedWidth - margin);
         for (const ReceiptField& shape : section.first)
-            field(shape, Y + 37);
+            field(shape, sectionTop + 37);
         for (const ReceiptField& shape : section.second)
-            field(shape, Y + 67);
+            field(shape, sectionTop + 67);
         m_stampPositions[stamp] = 150;
-        m_stampPositions[stamp + 1] = Y - 20;
+        m_stampPositions[stamp + 1] = sectionTop - 20;
         stamp += 2;
-        Y += kSectionStep;
+        sectionTop += kSectionStep;
     }
-    const int countTop = T + 37;
+    const int countTop = receiptTop + 37;
     CString initial = "电子回单0份";
     GbkToUtf8(initial);
     auto* count = new CControlItem;
@@ -202,8 +204,8 @@ void CFleetDispatchRecordPage::BuildReceipt(CControlItem& form)
     count->db_type = "string";
     count->fmt |= kFmtReadOnly;
     count->namealign = kAlignLeft;
-    count->name_rc.SetRect(margin + 9 * U, countTop, margin + 9 * U, countTop + kRecordRow);
-    count->value_rc.SetRect(margin + 9 * U, countTop, margin + 10 * U + 20, countTop + kRecordRow);
+    count->name_rc.SetRect(margin + 9 * column, countTop, margin + 9 * column, countTop + kRecordRow);
+    count->value_rc.SetRect(margin + 9 * column, countTop, margin + 10 * column + 20, countTop + kRecordRow);
     count->value_font_size = 12;
     count->value_font_weight = 500;
     count->text_color = kPaletteText;
@@ -212,7 +214,8 @@ void CFleetDispatchRecordPage::BuildReceipt(CControlItem& form)
     if (!form.AddChild(count))
         delete count;
     AddItem(&form);
-    AddButtonItem("small_button", "查看回单", kCmdViewReceipt, margin + 10 * U + 46, countTop + 5, 70, 20);
+    AddButtonItem("small_button", "查看回单", kCmdViewReceipt, margin + 10 * column + 46, countTop + 5, 70,
+                  20);
 }
 
 void CFleetDispatchRecordPage::ApplyRecord(const CRZTable& record)

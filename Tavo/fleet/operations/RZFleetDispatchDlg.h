@@ -5,7 +5,10 @@
 
 #include "Tavo/framework/forms/RZBaseDlg.h"
 
-struct FleetDispatchGrid;
+#include "Tavo/fleet/operations/FleetDispatchGrid.h"
+
+#include <span>
+
 struct UITableDef;
 
 class CRZFleetDispatchDlg : public CRZBaseDlg
@@ -88,6 +91,21 @@ class CRZFleetDispatchDlg : public CRZBaseDlg
     // The form's order belongs to the user's own department.
     [[nodiscard]] bool IsOwnOrder() const;
     CControlItem* BuildGridLayout(BOOL printMode, bool layoutB);
+    // The parts of the grid layout, top to bottom; each row-placing part returns the y after it.
+    CControlItem* PlaceGridField(CControlItem* root, const UITableDef* table, const FleetDispatchGrid& grid,
+                                 const DispatchGridField& field, int y);
+    int PlaceGridRows(CControlItem* root, const UITableDef* table, const FleetDispatchGrid& grid,
+                      std::span<const DispatchGridRow> rows, int y);
+    CControlItem* AddGridTitle(CControlItem* root, const FleetDispatchGrid& grid, bool layoutB);
+    // The parties' rows with their history buttons.
+    int AddPartyRows(CControlItem* root, const UITableDef* table, const FleetDispatchGrid& grid, int y);
+    // The payment rows below the goods list, with the total's components.
+    int AddPaymentRows(CControlItem* root, const UITableDef* table, const FleetDispatchGrid& grid, int y,
+                       bool layoutB);
+    // Layout A's driver pay with its unit-price combo; layout B's co-pilot row.
+    int AddDriverRows(CControlItem* root, const UITableDef* table, const FleetDispatchGrid& grid, int y,
+                      bool layoutB);
+    CControlItem* AddTrackInfo(CControlItem* root, const FleetDispatchGrid& grid, int y, bool layoutB);
     CControlItem* MakeRoot(const FleetDispatchGrid& grid, BOOL printMode) const;
     void AddHeaderRow(CControlItem* root, const UITableDef* table, const FleetDispatchGrid& grid, int y,
                       int captionWidth);

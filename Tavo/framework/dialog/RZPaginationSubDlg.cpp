@@ -30,9 +30,11 @@ struct PageSizeEntry {
 };
 
 constexpr PageSizeEntry kPageSizes[] = {
-    {kCmdMenuPageSize20, "20条/页", 20},   {kCmdMenuPageSize30, "30 条/页", 30}, {kCmdMenuPageSize40, "40 条/页", 40},
-    {kCmdMenuPageSize50, "50 条/页", 50},  {kCmdMenuPageSize60, "60 条/页", 60}, {kCmdMenuPageSize80, "80 条/页", 80},
-    {kCmdMenuPageSize100, "100 条/页", 100}, {kCmdMenuPageSize200, "200条/页", 200}, {kCmdMenuPageSize400, "400条/页", 400},
+    {kCmdMenuPageSize20, "20条/页", 20},     {kCmdMenuPageSize30, "30 条/页", 30},
+    {kCmdMenuPageSize40, "40 条/页", 40},    {kCmdMenuPageSize50, "50 条/页", 50},
+    {kCmdMenuPageSize60, "60 条/页", 60},    {kCmdMenuPageSize80, "80 条/页", 80},
+    {kCmdMenuPageSize100, "100 条/页", 100}, {kCmdMenuPageSize200, "200条/页", 200},
+    {kCmdMenuPageSize400, "400条/页", 400},
 };
 
 void RegisterBarResources()
@@ -102,7 +104,6 @@ void CRZPaginationSubDlg::OnLayout()
 
 void CRZPaginationSubDlg::PlaceItems(int width, int height)
 {
-    const int W = width;
     const int textTop = (height - kTextHeight) / 2;
     const int buttonTop = (height - kButtonHeight) / 2;
     const auto placeText = [&](const char* itemName, const char* kind, int left, int right) {
@@ -129,21 +130,22 @@ void CRZPaginationSubDlg::PlaceItems(int width, int height)
             item->window->MoveWindow(CRect(left, buttonTop, right, buttonTop + kButtonHeight), TRUE);
     };
     const bool first = FindItem("page_info") == nullptr;
-    placeText("page_info", "text", W - 80, W);
-    placeButton("small_button", m_sizeCaption, kCmdPageSize, W - 164, W - 84);
-    placeButton(nullptr, ">", kCmdNextPage, W - 208, W - 168);
-    placeButton(nullptr, "GO", kCmdGoToPage, W - 252, W - 212);
-    CControlItem* pageText = placeText("page_text", "text", W - 280, W - 252);
-    CControlItem* curPage = placeText("cur_page", "edit", W - 324, W - 284);
-    placeButton(nullptr, "<", kCmdPreviousPage, W - 368, W - 328);
-    placeText("total_rows", "text", W - 488, W - 368);
+    placeText("page_info", "text", width - 80, width);
+    placeButton("small_button", m_sizeCaption, kCmdPageSize, width - 164, width - 84);
+    placeButton(nullptr, ">", kCmdNextPage, width - 208, width - 168);
+    placeButton(nullptr, "GO", kCmdGoToPage, width - 252, width - 212);
+    CControlItem* pageText = placeText("page_text", "text", width - 280, width - 252);
+    CControlItem* curPage = placeText("cur_page", "edit", width - 324, width - 284);
+    placeButton(nullptr, "<", kCmdPreviousPage, width - 368, width - 328);
+    placeText("total_rows", "text", width - 488, width - 368);
     if (first) {
         pageText->SetValue(CString(GbkToUtf8String("页")));
         curPage->default_value = "1";
         curPage->SetValue("1");
     }
     if (m_sidePanel.GetSafeHwnd())
-        m_sidePanel.MoveWindow(kPagerSideMargin, textTop, std::max(0, W - 508 - kPagerSideMargin), kTextHeight, TRUE);
+        m_sidePanel.MoveWindow(kPagerSideMargin, textTop, std::max(0, width - 508 - kPagerSideMargin),
+                               kTextHeight, TRUE);
 }
 
 void CRZPaginationSubDlg::SetItemText(const char* itemName, const CString& gbkText)

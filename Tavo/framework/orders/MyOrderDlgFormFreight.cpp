@@ -28,7 +28,7 @@ void CMyOrderDlg::CalcFormFreight(BOOL allowQuotation)
     const int w = options.weightDecimals;
     const int v = options.volumeDecimals;
     const int p = SessionPriceDecimals();
-    const int F = GetFeeDecimals();
+    const int feeDecimals = GetFeeDecimals();
     bool fits = true;
     const auto read = [&](const CString& text, int decimals) {
         INT64 value = 0;
@@ -46,8 +46,8 @@ void CMyOrderDlg::CalcFormFreight(BOOL allowQuotation)
         !quotation->children.empty()) {
         CAPPParamItem result;
         if (CalcLineFreight(GetItemValue(form, "consignee_name"), "", piece, weight,
-                            GetItemValue(form, "unit_of_weight"), volume, GetItemValue(form, "unit_of_volume"),
-                            quotation, &result) != 0) {
+                            GetItemValue(form, "unit_of_weight"), volume,
+                            GetItemValue(form, "unit_of_volume"), quotation, &result) != 0) {
             ShowWarningDlg(kAmountOverflowMessage, this);
         } else {
             SetItemValue(form, "price", CutAndTrimNumber(result.GetChildValue("price")));
@@ -55,7 +55,8 @@ void CMyOrderDlg::CalcFormFreight(BOOL allowQuotation)
             SetItemValue(form, "freight", result.GetChildValue("freight").c_str());
             for (const char* name : {"delivery_fee", "pickup_fee"}) {
                 const std::string fee = result.GetChildValue(name);
-                SetItemValue(form, name, ParseFixedPoint(fee.c_str(), 2) > 0 ? CutAndTrimNumber(fee) : CString());
+                SetItemValue(form, name,
+                             ParseFixedPoint(fee.c_str(), 2) > 0 ? CutAndTrimNumber(fee) : CString());
             }
         }
     } else if (CControlItem* freight = FindItemIn(form, "freight")) {
@@ -66,8 +67,12 @@ void CMyOrderDlg::CalcFormFreight(BOOL allowQuotation)
         const bool weightPair = weightPrice != nullptr && FindItemIn(form, "weight") != nullptr;
         const bool volumePair = volumePrice != nullptr && FindItemIn(form, "volume") != nullptr;
         if (weightPair || volumePair) {
-            const INT64 weightFee = weightPair ? product(read(weight, w), w, read(weightPrice->GetValue(), p), p, F) : 0;
-            const INT64 volumeFee = volumePair ? product(read(volume, v), v, read(volumePrice->GetValue(), p), p, F) : 0;
+            const INT64 weightFee =
+                weightPair ? product(read(weight, w), w, read(weightPrice->GetValue(), p), p, feeDecimals)
+                           : 0;
+            const INT64 volumeFee =
+                volumePair ? product(read(volume, v), v, read(volumePrice->GetValue(), p), p, feeDecimals)
+                           : 0;
             // With both priced the dearer weight wins only when strictly dearer; one priced wins.
             const bool weightWins = weightPair && (!volumePair || weightFee > volumeFee);
             if (fits) {
@@ -83,7 +88,7 @@ void CMyOrderDlg::CalcFormFreight(BOOL allowQuotation)
                 if (FindItemIn(form, needs) == nullptr)
                     return;
                 const INT64 quantity = read(quantityText, decimals);
-                const INT64 fee = quantity < 0 ? 0 : product(unitPrice, p, quantity, decimals, F);
+                const INT64 fee = quantity < 0 ? 0 : product(unitPrice, p, quantity, decimals, feeDecimals);
                 if (fits)
                     freight->SetValue(FormatFixed(fee));
             };
@@ -96,14 +101,16 @@ void CMyOrderDlg::CalcFormFreight(BOOL allowQuotation)
             } else if (type == "volume") {
                 byQuantity("volume", volume, v);
             } else if (IsOneOf(type, {"3T", "5T", "10T", "15T", "30T"})) {
-                const INT64 fee = read(price->GetValue(), F);
+                const INT64 fee = read(price->GetValue(), feeDecimals);
                 if (fits)
                     freight->SetValue(FormatFixed(fee));
             } else if (type == "mileage") {
                 if (FindItemIn(form, "weight") != nullptr) {
-                    const INT64 weightMileage = product(read(weight, w), w, read(GetItemValue(form, "mileage"), kFormMileageDecimals),
-                                                        kFormMileageDecimals, w + kFormMileageDecimals);
-                    const INT64 fee = product(weightMileage, w + kFormMileageDecimals, unitPrice, p, F);
+                    const INT64 weightMileage =
+                        product(read(weight, w), w, read(GetItemValue(form, "mileage"), kFormMileageDecimals),
+                                kFormMileageDecimals, w + kFormMileageDecimals);
+                    const INT64 fee =
+                        product(weightMileage, w + kFormMileageDecimals, unitPrice, p, feeDecimals);
                     if (fits)
                         freight->SetValue(FormatFixed(fee));
                 }

@@ -49,7 +49,7 @@ void CSelectTMSDispatchDlg::BuildUI()
 {
     UseRequestedSizeForLayout();
     const int width = m_requestedWidth;
-    const int m = m_buttonMargin[0];
+    const int margin = m_buttonMargin[0];
     const int height = m_requestedHeight - m_buttonMargin[3] - m_captionHeight;
     int bw = 0;
     int bh = 0;
@@ -73,7 +73,7 @@ void CSelectTMSDispatchDlg::BuildUI()
     bar->db_type = "table";
     AddItem(bar);
 
-    const int dateEnd = m + AddDateRange(bar, "派车时间从:", 80, 120, m, 10, 30, false);
+    const int dateEnd = margin + AddDateRange(bar, "派车时间从:", 80, 120, margin, 10, 30, false);
     // Only users with more than one department get the department combo.
     const CControlItem* department = AddDepartmentCombo(dateEnd + 8, 10, 60, 160, 30, FALSE, FALSE);
     const int x = dateEnd + (department != nullptr ? 228 : 8);
@@ -85,8 +85,8 @@ void CSelectTMSDispatchDlg::BuildUI()
     CControlItem* source =
         MakeDispatchList(kDispatchSourceList, "待选派车单:", m_listUiTable, m_tableName,
                          kFmtListFilterRow | kFmtColumnList | kFmtFramed | kFmtNumeric, m_itemFrameColor);
-    source->name_rc.SetRect(m, 35, m, 55);
-    source->value_rc.SetRect(m, 55, width - m, 55 + left);
+    source->name_rc.SetRect(margin, 35, margin, 55);
+    source->value_rc.SetRect(margin, 55, width - margin, 55 + left);
     m_mainListName = kDispatchSourceList;
     AddItem(source);
     CreateItem(source);
@@ -95,7 +95,7 @@ void CSelectTMSDispatchDlg::BuildUI()
     AlignListColumns(source);
 
     const int y = 55 + left;
-    const int x0 = m + width / 2 - 2 * bw - bw / 2;
+    const int x0 = margin + width / 2 - 2 * bw - bw / 2;
     const struct {
         int id;
         const char* name;
@@ -118,8 +118,8 @@ void CSelectTMSDispatchDlg::BuildUI()
 
     CControlItem* chosen = MakeDispatchList(kDispatchSourceList, "已选派车:", m_listUiTable, m_tableName,
                                             kFmtFramed | kFmtNumeric, m_itemFrameColor);
-    chosen->name_rc.SetRect(m, y + 10, m, y + 30);
-    chosen->value_rc.SetRect(m, y + 30, width - m, y + 30 + left);
+    chosen->name_rc.SetRect(margin, y + 10, margin, y + 30);
+    chosen->value_rc.SetRect(margin, y + 30, width - margin, y + 30 + left);
     AddItem(chosen);
     // Made under the source list's name, so that it takes the same column layout.
     CreateItem(chosen);

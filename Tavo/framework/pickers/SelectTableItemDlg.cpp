@@ -36,7 +36,7 @@ void CSelectTableItemDlg::BuildUI()
 {
     UseRequestedSizeForLayout();
     const int width = m_requestedWidth;
-    const int m = m_buttonMargin[0];
+    const int margin = m_buttonMargin[0];
     CControlItem* list = FindItem(kList);
     if (list == nullptr) {
         list = MakePickerList(kList, "表字段列表:", "ui_table_item", "",
@@ -44,15 +44,15 @@ void CSelectTableItemDlg::BuildUI()
                               m_itemFrameColor);
         list->text_color = 0;
         (void)list->AddColumn("code", "代码", "string", 120, 0);
-        (void)list->AddColumn("name", "名称", "string", width - 2 * m - 304, 0);
+        (void)list->AddColumn("name", "名称", "string", width - 2 * margin - 304, 0);
         (void)list->AddColumn("type", "类型", "string", 80, 0);
-        list->name_rc.SetRect(m, 20, width - m, 40);
-        list->value_rc.SetRect(m, 40, width - m - 2,
+        list->name_rc.SetRect(margin, 20, width - margin, 40);
+        list->value_rc.SetRect(margin, 40, width - margin - 2,
                                m_requestedHeight - m_buttonMargin[3] - m_buttonMargin[2] - m_captionHeight);
         AddPickerList(*this, list);
     }
-    list->name_rc.SetRect(m, 20, width - m, 40);
-    list->value_rc.SetRect(m, 40, width - m - 2,
+    list->name_rc.SetRect(margin, 20, width - margin, 40);
+    list->value_rc.SetRect(margin, 40, width - margin - 2,
                            m_requestedHeight - m_buttonMargin[3] - m_buttonMargin[2] - m_captionHeight);
     AddLayoutButtons(list, false);
     AddOkCancelButtons(true);

@@ -34,21 +34,21 @@ BOOL CSelectUsernameDlg::OnInitDialog()
 void CSelectUsernameDlg::BuildUI()
 {
     UseRequestedSizeForLayout();
-    const int m = m_buttonMargin[0];
+    const int margin = m_buttonMargin[0];
     const int width = m_requestedWidth;
     // The layout is named only once the grid stands (below), so that its columns are not
     // added to the user name, which replaces them.
     CControlItem* list =
         MakePickerList(kUsernamePickerList, "账号信息列表:", "", "ACCOUNT",
                        kFmtListFilterRow | kFmtFramed | kFmtListCheckBoxes, m_itemFrameColor);
-    list->name_rc.SetRect(m, 22, m + 500, 42);
-    list->value_rc.SetRect(m, 42, width - m - 4,
+    list->name_rc.SetRect(margin, 22, margin + 500, 42);
+    list->value_rc.SetRect(margin, 42, width - margin - 4,
                            m_requestedHeight - m_buttonMargin[3] - m_buttonMargin[2] - m_captionHeight);
     auto* column = new CControlItem;
     column->name = "username";
     column->displayname = "用户账号";
     column->db_type = "string";
-    column->name_rc.SetRect(0, 0, width - 2 * m - 20, 20);
+    column->name_rc.SetRect(0, 0, width - 2 * margin - 20, 20);
     list->AddChild(column);
     AddItem(list);
     CreateItem(list);

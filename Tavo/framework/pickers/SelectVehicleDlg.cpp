@@ -45,7 +45,7 @@ BOOL CSelectVehicleDlg::OnInitDialog()
 void CSelectVehicleDlg::BuildUI()
 {
     UseRequestedSizeForLayout();
-    const int m = 10;
+    const int margin = 10;
     CControlItem* bar = FindItem(m_queryContainerName);
     if (bar == nullptr) {
         bar = new CControlItem;
@@ -55,9 +55,9 @@ void CSelectVehicleDlg::BuildUI()
         bar->bk_color = kPaletteWhiteBack;
         AddItem(bar);
     }
-    const int dateEnd = m + AddDateRange(bar, "派车日期从:", 80, 120, m, 40, 32, false);
-    const CControlItem* department = AddDepartmentCombo(dateEnd + m, 40, 60, 120, 32, FALSE, FALSE);
-    AddQueryButtons(dateEnd + m + (department != nullptr ? 188 : 8), 40, 32);
+    const int dateEnd = margin + AddDateRange(bar, "派车日期从:", 80, 120, margin, 40, 32, false);
+    const CControlItem* department = AddDepartmentCombo(dateEnd + margin, 40, 60, 120, 32, FALSE, FALSE);
+    AddQueryButtons(dateEnd + margin + (department != nullptr ? 188 : 8), 40, 32);
     const int q = 40;
     CControlItem* list = FindItem(kList);
     if (list == nullptr) {
@@ -67,8 +67,8 @@ void CSelectVehicleDlg::BuildUI()
                            m_itemFrameColor);
         AddPickerList(*this, list);
     }
-    list->name_rc.SetRect(m, q + 40, m + 100, q + 60);
-    list->value_rc.SetRect(m, q + 60, m_requestedWidth - m - 4,
+    list->name_rc.SetRect(margin, q + 40, margin + 100, q + 60);
+    list->value_rc.SetRect(margin, q + 60, m_requestedWidth - margin - 4,
                            m_requestedHeight - m_buttonMargin[3] - m_buttonMargin[2] - 30);
     AddLayoutButtons(list, true);
     AddOkCancelButtons(true);
@@ -79,7 +79,8 @@ void CSelectVehicleDlg::OnQueryData(CAPPParamItem* reply)
     CAPPParamItem* items = reply != nullptr ? reply->FindChild("items") : nullptr;
     if (items != nullptr && GetParamValue(reply, "tag") == kList) {
         erase_if(items->children, [this](const auto& child) {
-            return child->name == "item" && IsExisting(CString(child->GetChildValue("vehicle_number").c_str()));
+            return child->name == "item" &&
+                   IsExisting(CString(child->GetChildValue("vehicle_number").c_str()));
         });
     }
     CRZBaseDlg::OnQueryData(reply);

@@ -22,7 +22,7 @@ BOOL CSelectWarehouseDlg::OnInitDialog()
 void CSelectWarehouseDlg::BuildUI()
 {
     UseRequestedSizeForLayout();
-    const int m = m_buttonMargin[0];
+    const int margin = m_buttonMargin[0];
     auto* combo = new CControlItem;
     combo->name = "name";
     combo->displayname = "仓库名称:";
@@ -34,8 +34,8 @@ void CSelectWarehouseDlg::BuildUI()
     combo->fmt |= kFmtReadOnly | kFmtFramed;
     combo->namealign = kAlignRight;
     combo->value = DialogEnvironment().GetCurrentWarehouseName();
-    combo->name_rc.SetRect(m, 40, m + 80, 72);
-    combo->value_rc.SetRect(m + 80, 40, m_requestedWidth - m - 20, 72);
+    combo->name_rc.SetRect(margin, 40, margin + 80, 72);
+    combo->value_rc.SetRect(margin + 80, 40, m_requestedWidth - margin - 20, 72);
     AddItem(combo);
     GetOrAddTableContainer(*combo);
     AddOkCancelButtons(true);

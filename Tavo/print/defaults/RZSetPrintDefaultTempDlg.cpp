@@ -29,7 +29,8 @@ constexpr int kDefaultTempMargin = 10;
 
 } // namespace
 
-CRZSetPrintDefaultTempDlg::CRZSetPrintDefaultTempDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentWnd)
+CRZSetPrintDefaultTempDlg::CRZSetPrintDefaultTempDlg(CWnd* pParentWnd)
+    : CRZBaseDlg(kEmptyTemplate, pParentWnd)
 {
     m_captionText = "设置缺省打印模板";
     m_buttonMargin[3] = 50;
@@ -44,8 +45,8 @@ void CRZSetPrintDefaultTempDlg::BuildForm()
 {
     UseRequestedSizeForLayout();
     const int width = m_requestedWidth;
-    const int m = kDefaultTempMargin;
-    const int w = width - 2 * m - 100;
+    const int margin = kDefaultTempMargin;
+    const int w = width - 2 * margin - 100;
     int top = 40;
     for (const DefaultTempRow& row : kDefaultTempRows) {
         auto* combo = new CControlItem;
@@ -60,8 +61,8 @@ void CRZSetPrintDefaultTempDlg::BuildForm()
         combo->namealign = kAlignRight;
         combo->default_value = GetConfigValue(DefaultSettingName(row.printType));
         combo->value = combo->default_value;
-        combo->name_rc.SetRect(m, top, m + 80, top + 32);
-        combo->value_rc.SetRect(m + 80, top, m + 80 + w, top + 32);
+        combo->name_rc.SetRect(margin, top, margin + 80, top + 32);
+        combo->value_rc.SetRect(margin + 80, top, margin + 80 + w, top + 32);
         AddItem(combo);
         // Every entry carries the template row it shows.
         (void)GetOrAddTableContainer(*combo);
@@ -93,7 +94,8 @@ BOOL CRZSetPrintDefaultTempDlg::ValidateForm()
         if (box == nullptr || box->GetSafeHwnd() == nullptr)
             continue;
         const int selected = box->GetCurSel();
-        const auto* record = selected >= 0 ? static_cast<const CRZTable*>(box->GetItemData(selected)) : nullptr;
+        const auto* record =
+            selected >= 0 ? static_cast<const CRZTable*>(box->GetItemData(selected)) : nullptr;
         if (record == nullptr)
             continue;
         const CString id = record->GetValue("id");

@@ -241,15 +241,15 @@ void CRZPSSOrderEditor::AddButtonBar()
 {
     const int width = m_requestedWidth > 0 ? m_requestedWidth : 1200;
     const int height = m_requestedHeight > 0 ? m_requestedHeight : 760;
-    const int m = 10;
+    const int margin = 10;
     const int top = height - m_captionHeight - 50 + (50 - 30) / 2;
     const PssOrderEditorRights& rights = m_variant.rights;
-    int x = m + 8;
+    int x = margin + 8;
     if (HasPermission(rights.create) || HasPermission(rights.update)) {
-        (void)AddButtonItem("add_button", "添加", kCmdAdd, m + 8, top, 72, 30);
-        (void)AddButtonItem("alter_button", "修改", kCmdModify, m + 89, top, 72, 30);
-        (void)AddButtonItem("save_button", "保存", kCmdSave, m + 170, top, 72, 30);
-        x = m + 291;
+        (void)AddButtonItem("add_button", "添加", kCmdAdd, margin + 8, top, 72, 30);
+        (void)AddButtonItem("alter_button", "修改", kCmdModify, margin + 89, top, 72, 30);
+        (void)AddButtonItem("save_button", "保存", kCmdSave, margin + 170, top, 72, 30);
+        x = margin + 291;
     }
     // Found by id: the print buttons carry the same item name.
     for (const PssOrderPrint& print : m_variant.prints) {
@@ -264,7 +264,7 @@ void CRZPSSOrderEditor::AddButtonBar()
     if (HasPermission(rights.move))
         (void)AddButtonItem(m_variant.move.style, m_variant.move.caption, m_variant.move.command, x, top, 72,
                             30);
-    (void)AddButtonItem("exit_button", "退出", kCmdExit, width - m - 81, top, 72, 30);
+    (void)AddButtonItem("exit_button", "退出", kCmdExit, width - margin - 81, top, 72, 30);
 }
 
 CControlItem* CRZPSSOrderEditor::GoodsList() const

@@ -225,6 +225,14 @@ class CRZPSSOrderEditor : public CRZBaseDlg
 
   private:
     void ApplyNewOrderDefaults();
+    // The parts of the form, top to bottom; the form itself with its hidden ids, added first so
+    // that the fields get their control ids as they join it.
+    CControlItem* AddOrderForm(int formWidth, int formHeight);
+    void AddOrderTitle(int formWidth);
+    // The header's fields on the grid of five cells cellWidth wide.
+    void PlaceOrderHeader(CControlItem& form, int cellWidth);
+    void AddLineButtons();
+    void AddGoodsList(CControlItem& form, int formWidth, int formHeight);
 
     const PssOrderEditorVariant& m_variant;
 };

@@ -3,10 +3,10 @@
 
 #include "Tavo/pss/common/PssOrderEditor.h"
 
-#include "Tavo/framework/items/FormItem.h"
 #include "Tavo/controls/Palette.h"
 #include "Tavo/core/Session.h"
 #include "Tavo/framework/dialog/Permissions.h"
+#include "Tavo/framework/items/FormItem.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/ItemFlags.h"
 #include "Tavo/schema/registry/TableContainer.h"
@@ -68,14 +68,21 @@ const PssOrderField kCarrierFields[] = {
 void CRZPSSOrderEditor::BuildForm()
 {
     UseRequestedSizeForLayout();
-    const int W = m_requestedWidth > 0 ? m_requestedWidth : 1200;
-    const int H = m_requestedHeight > 0 ? m_requestedHeight : 760;
-    const int m = kOrderMargin;
-    const int c = (W - 2 * m - 8) / 5;
-    const PssOrderFormDef& def = m_variant.form;
-    const UITableDef* layout = theTableContainer.FindUITable(def.layout);
-    const bool drivers = theSession != nullptr && theSession->dispatchType == "driver";
+    const int formWidth = m_requestedWidth > 0 ? m_requestedWidth : 1200;
+    const int formHeight = m_requestedHeight > 0 ? m_requestedHeight : 760;
+    CControlItem* form = AddOrderForm(formWidth, formHeight);
+    AddOrderTitle(formWidth);
+    PlaceOrderHeader(*form, (formWidth - 2 * kOrderMargin - 8) / 5);
+    AddLineButtons();
+    AddGoodsList(*form, formWidth, formHeight);
+    StyleFormItems(form);
+    AdoptChildren(form);
+    AddButtonBar();
+}
 
+CControlItem* CRZPSSOrderEditor::AddOrderForm(int formWidth, int formHeight)
+{
+    const PssOrderFormDef& def = m_variant.form;
     auto* form = new CControlItem;
     form->name = m_tableName;
     form->table_name = m_tableName;
@@ -85,8 +92,8 @@ void CRZPSSOrderEditor::BuildForm()
     form->db_type = "table";
     form->namealign = kAlignCenter;
     form->valuealign = kAlignCenter;
-    form->name_rc.SetRect(0, kOrderTop, W, def.formCaptionBottom);
-    form->value_rc.SetRect(0, kOrderTop, W, H);
+    form->name_rc.SetRect(0, kOrderTop, formWidth, def.formCaptionBottom);
+    form->value_rc.SetRect(0, kOrderTop, formWidth, formHeight);
     UseDocumentFormFonts(*form);
     // Added first, so that the fields get their control ids as they join it.
     AddItem(form);
@@ -99,12 +106,18 @@ void CRZPSSOrderEditor::BuildForm()
             hidden->default_value = hidden->value;
         }
     }
+    return form;
+}
 
+void CRZPSSOrderEditor::AddOrderTitle(int formWidth)
+{
+    const int margin = kOrderMargin;
+    const PssOrderFormDef& def = m_variant.form;
     // The company's heading over the form: the department's title, else the company's name.
     auto* title = new CControlItem;
     title->name = def.titleName;
     title->type = def.titleType;
-    title->name_rc.SetRect(m, kOrderTop, W - m, kOrderTop + kOrderRow);
+    title->name_rc.SetRect(margin, kOrderTop, formWidth - margin, kOrderTop + kOrderRow);
     title->value_rc = title->name_rc;
     title->SetFontSpec("微软雅黑", 14, 800, TRUE, FALSE);
     title->SetFontSpec("微软雅黑", 14, 800, FALSE, FALSE);
@@ -114,27 +127,34 @@ void CRZPSSOrderEditor::BuildForm()
         heading = theSession->companyName;
     title->displayname = CString(platform::Utf8ToGbkString(heading.str()).c_str()) + m_variant.caption;
     AddItem(title);
+}
 
+void CRZPSSOrderEditor::PlaceOrderHeader(CControlItem& form, int cellWidth)
+{
+    const int margin = kOrderMargin;
+    const PssOrderFormDef& def = m_variant.form;
+    const UITableDef* layout = theTableContainer.FindUITable(def.layout);
+    const bool drivers = theSession != nullptr && theSession->dispatchType == "driver";
     const auto place = [&](const PssOrderField& field, int column, int row) {
         if ((field.dispatch == PssDispatch::drivers && !drivers) ||
             (field.dispatch == PssDispatch::vehicles && drivers))
             return;
-        const int x = m + column * c;
+        const int x = margin + column * cellWidth;
         const int y = kOrderFirstRowTop + row * kOrderRow;
         const int height = field.tall ? kOrderTallRow : kOrderRow;
         auto* item = new CControlItem;
         item->name = field.name;
         if (CString(field.kind) == "checkbox") {
-            (void)ApplyColumnDef(item, layout, "checkbox", x + 12, y, c - 12, 0, height, false);
+            (void)ApplyColumnDef(item, layout, "checkbox", x + 12, y, cellWidth - 12, 0, height, false);
             item->fmt |= def.checkFlags;
         } else {
             (void)ApplyColumnDef(item, layout, field.kind, x, y, kOrderCaption,
-                                 (field.wide ? 2 * c : c) - kOrderCaption, height, true);
+                                 (field.wide ? 2 * cellWidth : cellWidth) - kOrderCaption, height, true);
             item->namealign = kAlignRight;
             if (field.readOnly)
                 item->fmt |= kFmtReadOnly;
         }
-        if (!form->AddChild(item)) {
+        if (!form.AddChild(item)) {
             delete item;
             return;
         }
@@ -155,7 +175,12 @@ void CRZPSSOrderEditor::BuildForm()
         for (const PssOrderField& carrier : kCarrierFields)
             place(carrier, field.column + carrier.column, field.row);
     }
+}
 
+void CRZPSSOrderEditor::AddLineButtons()
+{
+    const int margin = kOrderMargin;
+    const PssOrderFormDef& def = m_variant.form;
     // The line buttons; 复制添加 and 删除行 share a style name, so each is found by its id.
     const CString state = m_record.GetValue("pss_state");
     const bool lineButtons = state != def.linesLockedState && state != "verified";
@@ -173,7 +198,7 @@ void CRZPSSOrderEditor::BuildForm()
         {"prev_button", "打商品标签", kCmdPrintGoodsLabels, 80, 0, true},
         {"next_button", "打托盘标签", kCmdPrintPalletLabels, 80, def.palletLabelsGap, true},
     };
-    int x = m + 35;
+    int x = margin + 35;
     for (const auto& button : lineBar) {
         if (!button.shown)
             continue;
@@ -187,7 +212,13 @@ void CRZPSSOrderEditor::BuildForm()
             made->fmt |= def.lineButtonFlags;
         x += button.width + 6;
     }
+}
 
+void CRZPSSOrderEditor::AddGoodsList(CControlItem& form, int formWidth, int formHeight)
+{
+    const int margin = kOrderMargin;
+    const PssOrderFormDef& def = m_variant.form;
+    const int toolY = def.lineBarTop;
     auto* list = new CControlItem;
     list->name = m_variant.goodsList;
     list->table_name = m_variant.goodsList;
@@ -199,9 +230,10 @@ void CRZPSSOrderEditor::BuildForm()
     list->grid_color = kPaletteGrey230GridLine;
     const int listTop = toolY + 28;
     const int captionTop = toolY + def.listCaption.top;
-    list->name_rc.SetRect(m, captionTop, m + def.listCaption.width, captionTop + def.listCaption.height);
-    list->value_rc.SetRect(m, listTop, W - m, H - 120);
-    if (!form->AddChild(list)) {
+    list->name_rc.SetRect(margin, captionTop, margin + def.listCaption.width,
+                          captionTop + def.listCaption.height);
+    list->value_rc.SetRect(margin, listTop, formWidth - margin, formHeight - 120);
+    if (!form.AddChild(list)) {
         delete list;
         list = nullptr;
     }
@@ -215,7 +247,4 @@ void CRZPSSOrderEditor::BuildForm()
         AddExcelButtons(list, 1, list->value_rc.top, 0, kCmdExportWorkbook, kCmdImportWorkbook, 0, false);
         AddLayoutButtons(list, HasPermission("ui_table_user_mg"));
     }
-    StyleFormItems(form);
-    AdoptChildren(form);
-    AddButtonBar();
 }

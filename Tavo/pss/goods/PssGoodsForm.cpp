@@ -86,10 +86,10 @@ const PssRow kPssRows[] = {
 
 } // namespace
 
-PssGoodsWidths PssGoodsWidthsFor(int W)
+PssGoodsWidths PssGoodsWidthsFor(int dialogWidth)
 {
-    const int height = (W - 2 * kLeft - 100) / 2;
-    return {2 * height - 40, height - 90, (2 * height + 50) / 3 - 90, 2 * height - 90};
+    const int column = (dialogWidth - 2 * kLeft - 100) / 2;
+    return {2 * column - 40, column - 90, (2 * column + 50) / 3 - 90, 2 * column - 90};
 }
 
 void SetPssCaptionColour(CControlItem& item, COLORREF colour)

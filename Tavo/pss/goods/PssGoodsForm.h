@@ -7,14 +7,12 @@
 class CControlItem;
 class CMyDialog;
 
-// The caption colour the save check treats as required.
-
-// The value widths of a dialog of width w (H = (w - 140) / 2).
+// The value widths of a dialog, in columns of (its width - 140) / 2.
 struct PssGoodsWidths {
-    int full;   // 2H - 40
-    int half;   // H - 90
-    int side;   // (2H + 50) / 3 - 90, each of l, w and h
-    int remark; // 2H - 90
+    int full;   // 2 columns - 40
+    int half;   // a column - 90
+    int side;   // (2 columns + 50) / 3 - 90, each of l, w and h
+    int remark; // 2 columns - 90
 };
 [[nodiscard]] PssGoodsWidths PssGoodsWidthsFor(int dialogWidth);
 

@@ -8,14 +8,14 @@
 class CControlItem;
 
 struct PlanNoteMeasures {
-    int W, H;  // the page
-    int h;     // a field row
-    int c;     // one of the four field columns
-    int y0;    // the first field row
-    int yT;    // the material table's top
-    int tH;    // its height
-    int yB;    // the signature bar's top
-    int D;     // the material table's width unit (a twentieth)
+    int pageWidth, pageHeight;
+    int rowHeight;   // a field row
+    int fieldColumn; // one of the field columns
+    int firstRowTop; // the first field row
+    int tableTop;    // the material table's top
+    int tableHeight; // its height
+    int barTop;      // the signature bar's top
+    int tableUnit;   // the material table's width unit (a twentieth)
 };
 [[nodiscard]] PlanNoteMeasures PlanNoteMeasuresFor(bool landscape);
 

@@ -44,7 +44,9 @@ constexpr BomManagerSetup kDesignBomManager = {
 
 } // namespace
 
-CRZMESEBomMgDlg::CRZMESEBomMgDlg(CWnd* pParentWnd) : CRZMESEBomMgDlg(kDesignBomManager, pParentWnd) {}
+CRZMESEBomMgDlg::CRZMESEBomMgDlg(CWnd* pParentWnd) : CRZMESEBomMgDlg(kDesignBomManager, pParentWnd)
+{
+}
 
 CRZMESEBomMgDlg::CRZMESEBomMgDlg(const BomManagerSetup& setup, CWnd* pParentWnd)
     : CRZBaseDlg(kEmptyTemplate, pParentWnd), m_setup(setup)
@@ -86,8 +88,7 @@ BOOL CRZMESEBomMgDlg::OnInitDialog()
 {
     CRZBaseDlg::OnInitDialog();
     (void)DialogEnvironment().SubscribeDataEvent(m_setup.event, GetDialogId());
-    if (CControlItem* header = FindItem("WMS_GOODS"))
-        {
+    if (CControlItem* header = FindItem("WMS_GOODS")) {
         const std::unique_ptr<CAPPParamItem> shown(goodsRecord.ToItem(true));
         header->SetValuesFromParams(shown.get());
     }
@@ -103,7 +104,7 @@ void CRZMESEBomMgDlg::OnLayout()
 {
     CRect client;
     GetClientRect(&client);
-    const int m = kBomMargin;
+    const int margin = kBomMargin;
     CControlItem* header = FindItem("WMS_GOODS");
     if (header == nullptr) {
         header = new CControlItem;
@@ -117,11 +118,11 @@ void CRZMESEBomMgDlg::OnLayout()
             const char* name;
             int x;
             int width;
-        } fields[] = {{"number", m, 140}, {"name", m + 70 + 140, 350}};
+        } fields[] = {{"number", margin, 140}, {"name", margin + 70 + 140, 350}};
         for (const auto& field : fields) {
             auto* item = new CControlItem;
             item->name = field.name;
-            (void)ApplyColumnDef(item, goods, "edit", field.x, m, 70, field.width, 28, true);
+            (void)ApplyColumnDef(item, goods, "edit", field.x, margin, 70, field.width, 28, true);
             item->fmt |= kFmtReadOnly | kFmtComboEmptyEntry;
             if (!header->AddChild(item))
                 delete item;
@@ -133,8 +134,8 @@ void CRZMESEBomMgDlg::OnLayout()
         }
     }
     CControlItem* list = FindItem(m_setup.list);
-    const int top = m + kBomListTop;
-    const int right = client.Width() > 0 ? client.Width() - m : 800 - m;
+    const int top = margin + kBomListTop;
+    const int right = client.Width() > 0 ? client.Width() - margin : 800 - margin;
     const int below = m_buttonMargin[3] + 30;
     const int bottom = client.Height() > 0 ? client.Height() - below : 500 - below;
     if (list == nullptr) {
@@ -147,14 +148,14 @@ void CRZMESEBomMgDlg::OnLayout()
         list->displayname = "物料清单：";
         list->line_color = kPaletteGrey210Line;
         list->fmt |= (kFmtListFilterRow | kFmtListTotals) | (m_setup.rowTicks ? kFmtListCheckBoxes : 0U);
-        list->name_rc.SetRect(m, top - 28, m + 120, top);
-        list->value_rc.SetRect(m, top, right, bottom);
+        list->name_rc.SetRect(margin, top - 28, margin + 120, top);
+        list->value_rc.SetRect(margin, top, right, bottom);
         AddItem(list);
         if (GetSafeHwnd() != nullptr)
             CreateItem(list);
         (void)GetOrAddTableContainer(*list);
     } else {
-        list->value_rc.SetRect(m, top, right, bottom);
+        list->value_rc.SetRect(margin, top, right, bottom);
     }
     AddLayoutButtons(list, HasPermission("ui_table_user_mg"));
     AddToolButtons(list);

@@ -1,10 +1,11 @@
 #include "Tavo/pss/mes/RZMESProductionPlanDlg.h"
 
-#include "Tavo/framework/items/FormItem.h"
 #include "Tavo/controls/Palette.h"
 #include "Tavo/core/Session.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/Permissions.h"
+#include "Tavo/framework/forms/FormFields.h"
+#include "Tavo/framework/items/FormItem.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/TableContainer.h"
@@ -15,7 +16,9 @@
 #include "src/text/StrUtil.h"
 
 #include <cstdio>
+#include <iterator>
 #include <memory>
+#include <span>
 
 namespace
 {
@@ -26,8 +29,9 @@ constexpr int kPlanCaption = 80;
 constexpr int kPlanRow = 32;
 
 constexpr const char* kPlanMaterialColumns[] = {
-    "sub_part_no",   "sub_part_name", "warehouse_location_code", "stock",           "p_quantity",        "quantity",
-    "item_quantity", "process_type",  "is_replace",              "replace_part_no", "replace_part_name",
+    "sub_part_no", "sub_part_name",   "warehouse_location_code", "stock",
+    "p_quantity",  "quantity",        "item_quantity",           "process_type",
+    "is_replace",  "replace_part_no", "replace_part_name",
 };
 
 CString PlanNowText()
@@ -35,10 +39,32 @@ CString PlanNowText()
     SYSTEMTIME now{};
     GetLocalTime(&now);
     char text[64];
-    std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", now.wYear, now.wMonth, now.wDay, now.wHour,
-                  now.wMinute, now.wSecond);
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", now.wYear, now.wMonth, now.wDay,
+                  now.wHour, now.wMinute, now.wSecond);
     return text;
 }
+
+// The plan's form, row by row; all but the state and the date are filled by the service or the
+// goods picked.
+constexpr FieldColour kRequired = FieldColour::Required;
+constexpr FormField kPlanNumberRow[] = {{.name = "pp_number", .fmt = kFmtReadOnly}};
+constexpr FormField kPlanGoodsRow[] = {
+    {.name = "number", .fmt = kFmtReadOnly},
+    {.name = "name", .span = 2, .fmt = kFmtReadOnly, .colour = kRequired},
+    {.name = "process_state", .kind = "combo"},
+};
+constexpr FormField kPlanQuantityRow[] = {
+    {.name = "quantity", .fmt = kFmtReadOnly, .colour = kRequired},
+    {.name = "production_date", .kind = "date"},
+    {.name = "batch_number", .fmt = kFmtReadOnly},
+    {.name = "old_batch_number", .fmt = kFmtReadOnly},
+};
+constexpr FormField kPlanSourceRow[] = {
+    {.name = "warehouse_name", .fmt = kFmtReadOnly},
+    {.name = "wms_sales_order_number", .fmt = kFmtReadOnly},
+    {.name = "op_name", .fmt = kFmtReadOnly},
+};
+constexpr std::span<const FormField> kPlanRows[] = {kPlanGoodsRow, kPlanQuantityRow, kPlanSourceRow};
 
 } // namespace
 
@@ -76,7 +102,7 @@ void CRZMESProductionPlanDlg::BuildForm()
     const int height = m_requestedHeight > 0 ? m_requestedHeight : 600;
     const int left = kPlanSide;
     const int top = kPlanTop;
-    const int C = (width - 2 * left - 20) / 4;
+    const int fieldColumn = (width - 2 * left - 20) / 4;
     const UITableDef* layout = theTableContainer.FindUITable("ui_table_mes_production_plan");
 
     auto* form = new CControlItem;
@@ -109,47 +135,39 @@ void CRZMESProductionPlanDlg::BuildForm()
     title->displayname = PlanHeading() + "【生产计划单】";
     AddItem(title);
 
-    struct PlanField {
-        const char* name;
-        const char* kind;
-        int row;
-        int column; // 1 to 4
-        int span;
-        bool readOnly;
-        bool required;
-    };
-    const PlanField fields[] = {
-        {"pp_number", "edit", 1, 4, 1, true, false},
-        {"number", "edit", 2, 1, 1, true, false},
-        {"name", "edit", 2, 2, 2, true, true},
-        {"process_state", "combo", 2, 4, 1, false, false},
-        {"quantity", "edit", 3, 1, 1, true, true},
-        {"production_date", "date", 3, 2, 1, false, false},
-        {"batch_number", "edit", 3, 3, 1, true, false},
-        {"old_batch_number", "edit", 3, 4, 1, true, false},
-        {"warehouse_name", "edit", 4, 1, 1, true, false},
-        {"wms_sales_order_number", "edit", 4, 2, 1, true, false},
-        {"op_name", "edit", 4, 3, 1, true, false},
-    };
-    const int tops[] = {0, top + 44, top + 88, top + 120, top + 152};
-    for (const PlanField& f : fields) {
-        auto* item = new CControlItem;
-        item->name = f.name;
-        (void)ApplyColumnDef(item, layout, f.kind, left + (f.column - 1) * C, tops[f.row], kPlanCaption,
-                             f.span * C - kPlanCaption, kPlanRow - 4, true);
-        if (f.readOnly)
-            item->fmt |= kFmtReadOnly;
-        const CString name(f.name);
-        if (name == "process_state") {
-            item->fmt |= kFmtCoded;
-            item->text_color = kPalettePlanStateText;
-        } else if (name == "production_date") {
-            item->value = PlanNowText();
-        }
-        if (!form->AddChild(item))
-            delete item;
+    // The number stands alone at the right over three rows of four cells.
+    const FormGrid numberGrid{.left = left,
+                              .top = top + 44,
+                              .captionWidth = kPlanCaption,
+                              .valueWidth = fieldColumn - kPlanCaption,
+                              .rowHeight = 32,
+                              .fieldHeight = kPlanRow - 4};
+    FormGrid bodyGrid = numberGrid;
+    bodyGrid.top = top + 88;
+    (void)PlaceFormFields(*this, *form, layout, numberGrid, kPlanNumberRow, 0, 3);
+    for (int row = 0; row < static_cast<int>(std::size(kPlanRows)); ++row)
+        (void)PlaceFormFields(*this, *form, layout, bodyGrid, kPlanRows[row], row);
+    if (CControlItem* state = form->FindItemSz("process_state")) {
+        state->fmt |= kFmtCoded;
+        state->text_color = kPalettePlanStateText;
     }
+    if (CControlItem* date = form->FindItemSz("production_date"))
+        date->value = PlanNowText();
 
+    AddMaterialList(*form, width, height);
+    StyleFormItems(form);
+    AdoptChildren(form);
+    for (const auto& row : kPlanRows)
+        ColourFormFields(*form, row);
+    if (CControlItem* number = form->FindItemSz("pp_number"))
+        number->state &= ~0x4u;
+    AddButtonBand();
+}
+
+void CRZMESProductionPlanDlg::AddMaterialList(CControlItem& form, int width, int height)
+{
+    const int left = kPlanSide;
+    const int top = kPlanTop;
     auto* list = new CControlItem;
     list->name = kMaterials;
     list->table_name = "MES_M_BOM";
@@ -160,7 +178,7 @@ void CRZMESProductionPlanDlg::BuildForm()
     list->grid_color = kPaletteGrey230GridLine;
     list->name_rc.SetRect(left, top + 184, left + 120, top + 204);
     list->value_rc.SetRect(left, top + 204, width - left, height - 82);
-    if (!form->AddChild(list)) {
+    if (!form.AddChild(list)) {
         delete list;
         list = nullptr;
     }
@@ -172,19 +190,6 @@ void CRZMESProductionPlanDlg::BuildForm()
         AlignListColumns(list);
         (void)GetOrAddTableContainer(*list);
     }
-    StyleFormItems(form);
-    AdoptChildren(form);
-    for (const PlanField& f : fields) {
-        if (!f.required)
-            continue;
-        if (CControlItem* item = form->FindItemSz(f.name)) {
-            item->text_color = kPaletteRequiredCaption;
-            item->value_color = kPaletteRequiredCaption;
-        }
-    }
-    if (CControlItem* number = form->FindItemSz("pp_number"))
-        number->state &= ~0x4u;
-    AddButtonBand();
 }
 
 void CRZMESProductionPlanDlg::AddButtonBand()
@@ -289,8 +294,8 @@ void CRZMESProductionPlanDlg::UpdateButtons()
 {
     CRZBaseDlg::UpdateButtons();
     const CString state = m_record.GetValue("process_state");
-    const bool locked =
-        m_record.GetValue("is_invalid") == "1" || m_record.GetValue("is_verified") == "1" || state == "invalid";
+    const bool locked = m_record.GetValue("is_invalid") == "1" || m_record.GetValue("is_verified") == "1" ||
+                        state == "invalid";
     const bool saved = IsPositiveIntString(m_record.GetValue("id").str());
     const struct {
         int id;

@@ -66,5 +66,7 @@ class CRZMESProductionPlanDlg : public CRZBaseDlg
     // The department's title (GBK), else the company's name, for the form and the note.
     [[nodiscard]] static CString PlanHeading();
     void BuildForm();
+    // The material lines under the form, to the band.
+    void AddMaterialList(CControlItem& form, int width, int height);
     void AddButtonBand();
 };

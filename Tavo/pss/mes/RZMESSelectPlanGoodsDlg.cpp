@@ -59,7 +59,7 @@ void CRZMESSelectPlanGoodsDlg::BuildForm()
     UseRequestedSizeForLayout();
     if (FindItem(kList) != nullptr)
         return;
-    const int m = m_buttonMargin[0];
+    const int margin = m_buttonMargin[0];
     const int top = m_buttonMargin[1];
     // The quantity stands above the goods, where the goods pickers keep their own conditions.
     auto* quantity = new CControlItem;
@@ -69,13 +69,13 @@ void CRZMESSelectPlanGoodsDlg::BuildForm()
     quantity->db_type = "string";
     quantity->length = 16;
     quantity->text_color = kPaletteRequiredCaption;
-    quantity->name_rc.SetRect(m, top, m + 70, top + kQuantityRowHeight);
-    quantity->value_rc.SetRect(m + 70, top, m + 250, top + kQuantityRowHeight);
+    quantity->name_rc.SetRect(margin, top, margin + 70, top + kQuantityRowHeight);
+    quantity->value_rc.SetRect(margin + 70, top, margin + 250, top + kQuantityRowHeight);
     AddItem(quantity);
     CControlItem* list =
         MakePickerList(kList, "货品列表：", "ui_table_wms_goods", "WMS_GOODS", kPlanGoodsListFormat, 0);
-    list->name_rc.SetRect(m, top + 36, m_requestedWidth - m, top + 56);
-    list->value_rc.SetRect(m, top + 56, m_requestedWidth - m, m_requestedHeight - 132);
+    list->name_rc.SetRect(margin, top + 36, m_requestedWidth - margin, top + 56);
+    list->value_rc.SetRect(margin, top + 56, m_requestedWidth - margin, m_requestedHeight - 132);
     AddPickerList(*this, list);
     AddLayoutButtons(list, true);
     AddOkCancelButtons(true);
@@ -100,7 +100,8 @@ CString CRZMESSelectPlanGoodsDlg::PlanQuantityText(const CString& typed)
         return {};
     const std::string digits = text.str();
     const size_t dot = digits.find('.');
-    if (dot != std::string::npos && digits.size() - dot - 1 > static_cast<size_t>(kPickedPlanQuantityDecimals))
+    if (dot != std::string::npos &&
+        digits.size() - dot - 1 > static_cast<size_t>(kPickedPlanQuantityDecimals))
         return {};
     INT64 value = 0;
     if (!ParseFixedPointChecked(digits.c_str(), kPickedPlanQuantityDecimals, value) || value <= 0)

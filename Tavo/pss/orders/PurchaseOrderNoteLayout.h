@@ -8,11 +8,12 @@
 class CControlItem;
 
 struct PurchaseNoteMeasures {
-    int W, H;   // the page
-    int h, v;   // the row unit and the value-box unit
-    int y0, y1; // the two field rows
-    int y2, L;  // the goods table's top and height
-    int yb;     // the bottom bar's top
+    int pageWidth, pageHeight;
+    int rowHeight;
+    int valueWidth;                // a field's value box
+    int firstRowTop, secondRowTop; // the two field rows
+    int tableTop, tableHeight;     // the goods table's
+    int barTop;                    // the signature bar's
 };
 [[nodiscard]] PurchaseNoteMeasures PurchaseNoteMeasuresFor(bool landscape);
 

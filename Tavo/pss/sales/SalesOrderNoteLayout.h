@@ -8,19 +8,22 @@
 class CControlItem;
 
 struct SalesNoteMeasures {
-    int W, H;
-    int r;      // the row height
-    int cw;     // the value width
-    int t;      // the top of the header rows
-    int X1, X2; // the second and third field columns
-    int yT, tH; // the goods table's top and height
-    int yB, yC, yD;
-    int D; // the goods column unit
-    int q; // the date unit
+    int pageWidth, pageHeight;
+    int rowHeight;
+    int valueWidth;
+    int headerTop;                 // the top of the header rows
+    int secondColumn, thirdColumn; // where the second and third field columns start
+    int tableTop, tableHeight;     // the goods table's
+    int barTop;                    // the signature bar's
+    int operatorTop;               // the operator's row in the bar
+    int signatureTop;              // the signatures' row in the bar
+    int goodsUnit;                 // the goods column unit
+    int dateUnit;                  // a date part: its line two, its caption one
 };
 [[nodiscard]] SalesNoteMeasures SalesNoteMeasuresFor(bool landscape);
 
 // A new tree the caller owns. heading: the department's title, already GBK; operatorName: the
 // user's name; now: the current date and time text.
-[[nodiscard]] CControlItem* BuildSalesNoteLayout(const CString& tableName, bool landscape, const CString& heading,
-                                                 const CString& operatorName, const CString& now);
+[[nodiscard]] CControlItem* BuildSalesNoteLayout(const CString& tableName, bool landscape,
+                                                 const CString& heading, const CString& operatorName,
+                                                 const CString& now);

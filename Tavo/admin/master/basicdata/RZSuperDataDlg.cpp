@@ -37,8 +37,8 @@ void CRZSuperDataDlg::BuildForm()
         return;
     UseRequestedSizeForLayout();
     const int width = m_requestedWidth > 0 ? m_requestedWidth : 780;
-    const int m = m_buttonMargin[0];
-    const int valueWidth = width - 2 * m - 130;
+    const int margin = m_buttonMargin[0];
+    const int valueWidth = width - 2 * margin - 130;
     const UITableDef* table = theTableContainer.FindUITable("ui_super_data");
     auto* form = NewFormItem(kTable, "table");
     AddItem(form);
@@ -48,7 +48,8 @@ void CRZSuperDataDlg::BuildForm()
     for (const char* name : {"sdt_name", "sdt_descr", "sd_name", "descr"}) {
         auto* item = new CControlItem;
         item->name = name;
-        (void)ApplyColumnDef(item, table, "edit", m, y, kSuperDataCaption, valueWidth, kSuperDataRow - 10, true);
+        (void)ApplyColumnDef(item, table, "edit", margin, y, kSuperDataCaption, valueWidth,
+                             kSuperDataRow - 10, true);
         // Only the description is the company's to change.
         if (std::string(name) != "descr")
             item->fmt |= kFmtReadOnly;

@@ -32,7 +32,7 @@ void CRZCarrierBindCompanyDlg::BuildForm()
     if (FindItem("company_name") != nullptr)
         return;
     const int width = m_requestedWidth > 0 ? m_requestedWidth : 400;
-    const int m = m_buttonMargin[0];
+    const int margin = m_buttonMargin[0];
     const int top = m_buttonMargin[1] + 20;
     auto* combo = new CControlItem;
     combo->name = "company_name";
@@ -41,8 +41,8 @@ void CRZCarrierBindCompanyDlg::BuildForm()
     combo->db_type = "string";
     combo->table_code_item_name = "id";
     combo->table_descr_item_name = "name";
-    combo->name_rc.SetRect(m, top, m + 80, top + 34);
-    combo->value_rc.SetRect(m + 80, top, m + 80 + width - 2 * m - 100, top + 34);
+    combo->name_rc.SetRect(margin, top, margin + 80, top + 34);
+    combo->value_rc.SetRect(margin + 80, top, margin + 80 + width - 2 * margin - 100, top + 34);
     AddItem(combo);
     AddOkCancelButtons(true);
 }

@@ -64,9 +64,9 @@ void CRZCarrierInfoDlg::BuildForm()
 {
     UseRequestedSizeForLayout();
     const int width = m_requestedWidth > 0 ? m_requestedWidth : 780;
-    const int m = m_buttonMargin[0];
-    const int w = (width - 2 * m - 40) / 2 - kCarrierCaption;
-    const int secondX = m + kCarrierCaption + w + 40;
+    const int margin = m_buttonMargin[0];
+    const int w = (width - 2 * margin - 40) / 2 - kCarrierCaption;
+    const int secondX = margin + kCarrierCaption + w + 40;
     const UITableDef* table = theTableContainer.FindUITable("ui_table_rz_carrier");
     CControlItem* form = FindItem(kTable);
     const bool newForm = form == nullptr;
@@ -83,17 +83,19 @@ void CRZCarrierInfoDlg::BuildForm()
         if (CControlItem* left = form->FindOrAddItem(row.left)) {
             const bool bound = std::string_view(row.left) == "bind_company_name";
             const int valueWidth = row.wide ? 2 * w + kCarrierCaption : bound ? 2 * w + 48 : w;
-            (void)ApplyColumnDef(left, table, row.kind, m, y, kCarrierCaption, valueWidth, kCarrierRow, true);
+            (void)ApplyColumnDef(left, table, row.kind, margin, y, kCarrierCaption, valueWidth, kCarrierRow,
+                                 true);
             if (bound) {
                 // Filled only by binding.
                 left->fmt |= kFmtReadOnly;
-                const int x = m + kCarrierCaption + valueWidth + 2;
+                const int x = margin + kCarrierCaption + valueWidth + 2;
                 (void)AddButtonItem("small_button", "绑定公司", kCmdBindDevice, x, y + 5, 70, 24);
             }
         }
         if (row.right != nullptr)
             if (CControlItem* right = form->FindOrAddItem(row.right)) {
-                (void)ApplyColumnDef(right, table, row.rightKind, secondX, y, kCarrierCaption, w, kCarrierRow, true);
+                (void)ApplyColumnDef(right, table, row.rightKind, secondX, y, kCarrierCaption, w, kCarrierRow,
+                                     true);
                 if (std::string_view(row.right) == "sex_type")
                     right->fmt |= kFmtReadOnly;
             }

@@ -23,9 +23,9 @@ struct IfRow {
     const char* kind;
 };
 constexpr IfRow kIfRows[] = {
-    {"if_type", "combo"},   {"if_open", "combo"},    {"if_host", "edit"},     {"if_port", "edit"},
-    {"if_appid", "edit"},   {"if_appkey", "edit"},   {"if_account", "edit"},  {"if_passwd", "edit"},
-    {"if_callback", "edit"}, {"if_param1", "edit"},  {"if_param2", "edit"},   {"if_param3", "edit"},
+    {"if_type", "combo"},    {"if_open", "combo"},  {"if_host", "edit"},    {"if_port", "edit"},
+    {"if_appid", "edit"},    {"if_appkey", "edit"}, {"if_account", "edit"}, {"if_passwd", "edit"},
+    {"if_callback", "edit"}, {"if_param1", "edit"}, {"if_param2", "edit"},  {"if_param3", "edit"},
     {"if_param4", "edit"},
 };
 
@@ -42,8 +42,10 @@ struct ParamCaption {
     const char* name;
     const char* caption;
 };
-constexpr ParamCaption kDebangCaptions[] = {
-    {"if_param1", "客户代码:"}, {"if_param2", "sign值:"}, {"if_param3", "下单模式:"}, {"if_param4", "产品类型:"}};
+constexpr ParamCaption kDebangCaptions[] = {{"if_param1", "客户代码:"},
+                                            {"if_param2", "sign值:"},
+                                            {"if_param3", "下单模式:"},
+                                            {"if_param4", "产品类型:"}};
 constexpr ParamCaption kZhanyanCaptions[] = {{"if_param3", "快递单号回传地址:"}};
 
 } // namespace
@@ -96,10 +98,10 @@ void CRZCustomerIFDlg::BuildForm()
 {
     UseRequestedSizeForLayout();
     const int width = m_requestedWidth > 0 ? m_requestedWidth : 460;
-    const int m = m_buttonMargin[0];
-    const int valueWidth = width - 2 * m - 20 - kIfCaption;
-    const UITableDef* table =
-        theTableContainer.FindUITable(m_carrierMode != 0 ? "ui_table_rz_carrier_if" : "ui_table_rz_customer_if");
+    const int margin = m_buttonMargin[0];
+    const int valueWidth = width - 2 * margin - 20 - kIfCaption;
+    const UITableDef* table = theTableContainer.FindUITable(m_carrierMode != 0 ? "ui_table_rz_carrier_if"
+                                                                               : "ui_table_rz_customer_if");
     CControlItem* form = FindItem(m_tableName);
     const bool newForm = form == nullptr;
     if (newForm) {
@@ -113,7 +115,7 @@ void CRZCustomerIFDlg::BuildForm()
     int y = m_buttonMargin[1];
     const char* owner = m_carrierMode != 0 ? "carrier_name" : "customer_name";
     if (CControlItem* name = form->FindOrAddItem(owner)) {
-        (void)ApplyColumnDef(name, table, "edit", m, y, kIfCaption, valueWidth, kIfRow, true);
+        (void)ApplyColumnDef(name, table, "edit", margin, y, kIfCaption, valueWidth, kIfRow, true);
         name->fmt |= kFmtReadOnly;
         if (newForm)
             name->value = m_record.GetValue(owner);
@@ -126,7 +128,7 @@ void CRZCustomerIFDlg::BuildForm()
         // A column the layout lacks leaves the row without a caption.
         if (table == nullptr || table->FindColumn(row.name) == nullptr)
             item->displayname.Empty();
-        (void)ApplyColumnDef(item, table, row.kind, m, y, kIfCaption, valueWidth, kIfRow, true);
+        (void)ApplyColumnDef(item, table, row.kind, margin, y, kIfCaption, valueWidth, kIfRow, true);
         const std::string_view name = row.name;
         if (name == "if_type") {
             item->table_name.Empty();
@@ -146,21 +148,23 @@ void CRZCustomerIFDlg::BuildForm()
         for (const char* name : {"if_bank_account", "if_bank_name"}) {
             y += kIfRow;
             if (CControlItem* item = form->FindOrAddItem(name))
-                (void)ApplyColumnDef(item, table, "edit", m, y, kIfCaption, valueWidth, kIfRow, true);
+                (void)ApplyColumnDef(item, table, "edit", margin, y, kIfCaption, valueWidth, kIfRow, true);
         }
         y += kIfRow;
         if (CControlItem* sms = form->FindOrAddItem("is_sms"))
-            (void)ApplyColumnDef(sms, table, "checkbox", m + kIfCaption, y, 0, valueWidth, kIfRow, false);
+            (void)ApplyColumnDef(sms, table, "checkbox", margin + kIfCaption, y, 0, valueWidth, kIfRow,
+                                 false);
     } else {
-        const int half = (width - 2 * m - 20) / 2;
+        const int half = (width - 2 * margin - 20) / 2;
         for (const auto& pair : kCustomerBoxes) {
             y += kIfRow;
             if (CControlItem* first = form->FindOrAddItem(pair[0]))
-                (void)ApplyColumnDef(first, table, "checkbox", m + 20, y, 0, pair[1] != nullptr ? half : 2 * half,
-                                     kIfRow, false);
+                (void)ApplyColumnDef(first, table, "checkbox", margin + 20, y, 0,
+                                     pair[1] != nullptr ? half : 2 * half, kIfRow, false);
             if (pair[1] != nullptr)
                 if (CControlItem* second = form->FindOrAddItem(pair[1]))
-                    (void)ApplyColumnDef(second, table, "checkbox", m + 20 + half, y, 0, half, kIfRow, false);
+                    (void)ApplyColumnDef(second, table, "checkbox", margin + 20 + half, y, 0, half, kIfRow,
+                                         false);
         }
     }
     if (newForm)

@@ -52,7 +52,9 @@ const InfoField kUpperRows[][3] = {
     {{"snumber_rule", 0}, {"snumber_prefix", 1, Slot::kPrefixSuffix, 1, "snumber_suffix"}, {}},
 };
 const InfoField kLowerRows[][3] = {
-    {{"warehouse_charge_type", 0, Slot::kCombo}, {"tax_rate", 1, Slot::kCombo}, {"storage_price", 2, Slot::kShortPrice}},
+    {{"warehouse_charge_type", 0, Slot::kCombo},
+     {"tax_rate", 1, Slot::kCombo},
+     {"storage_price", 2, Slot::kShortPrice}},
     {{"mon_days", 0}, {}, {}},
     {{"rent_area", 0}, {"rent_location", 1}, {}},
     {{"start_fee", 0}, {"start_value", 1}, {}},
@@ -75,6 +77,61 @@ CControlItem* DialogText(CMyDialog& dialog, const char* name, const char* text, 
     item->name_rc = area;
     item->value_rc = area;
     return item;
+}
+
+// Places a field of the grid on the row at y, in cells cellWidth wide from left.
+void PlaceInfoField(CMyDialog& dialog, CControlItem& form, const UITableDef* table, const InfoField& field,
+                    int left, int cellWidth, int y)
+{
+    const int valueWidth = cellWidth - kInfoCaption;
+    if (field.name == nullptr)
+        return;
+    const int x = left + field.column * cellWidth;
+    CControlItem* item = form.FindOrAddItem(field.name);
+    if (item == nullptr)
+        return;
+    switch (field.slot) {
+    case Slot::kEdit:
+        (void)dialog.ApplyColumnDef(item, table, "edit", x, y, kInfoCaption,
+                                    field.span * cellWidth - kInfoCaption, kInfoRow, true);
+        break;
+    case Slot::kCombo:
+        (void)dialog.ApplyColumnDef(item, table, "combo", x, y, kInfoCaption, valueWidth, kInfoRow, true);
+        item->fmt |= kFmtReadOnly | kFmtCoded;
+        break;
+    case Slot::kCheck:
+        // The box's caption starts where the column's values start.
+        (void)dialog.ApplyColumnDef(item, table, "checkbox", x + kInfoCaption, y, 0, valueWidth, kInfoRow,
+                                    false);
+        break;
+    case Slot::kRate:
+        (void)dialog.ApplyColumnDef(item, table, "edit", x, y, kInfoCaption, valueWidth - kUnitWidth,
+                                    kInfoRow, true);
+        (void)DialogText(dialog, (std::string(field.name) + "_unit").c_str(), "元/吨",
+                         CRect(x + cellWidth - kUnitWidth, y, x + cellWidth, y + kInfoRow));
+        break;
+    case Slot::kShortPrice: {
+        (void)dialog.ApplyColumnDef(item, table, "edit", x, y, kInfoCaption, valueWidth - 40, kInfoRow, true);
+        CControlItem* taxed = form.FindOrAddItem("is_tax_price");
+        if (taxed != nullptr) {
+            (void)dialog.ApplyColumnDef(taxed, table, "checkbox", x + cellWidth - 40, y, 0, 80, kInfoRow,
+                                        false);
+            taxed->displayname = "含税";
+        }
+        break;
+    }
+    case Slot::kPrefixSuffix: {
+        const int half = valueWidth / 2;
+        (void)dialog.ApplyColumnDef(item, table, "edit", x, y, kHalfCaption, half, kInfoRow, true);
+        if (CControlItem* suffix = form.FindOrAddItem(field.second))
+            (void)dialog.ApplyColumnDef(suffix, table, "edit", x + kHalfCaption + half, y, kHalfCaption, half,
+                                        kInfoRow, true);
+        break;
+    }
+    }
+    // The code's red caption marks it for the eye; the save does not require it.
+    if (std::string_view(field.name) == "code")
+        item->text_color = kPaletteRed250Text;
 }
 
 } // namespace
@@ -132,9 +189,8 @@ void CRZCustomerInfoDlg::BuildForm()
 {
     UseRequestedSizeForLayout();
     const int width = m_requestedWidth > 0 ? m_requestedWidth : 1000;
-    const int m = m_buttonMargin[0];
-    const int cw = (width - 3 * m) / 3;
-    const int valueWidth = cw - kInfoCaption;
+    const int margin = m_buttonMargin[0];
+    const int cellWidth = (width - 3 * margin) / 3;
     const UITableDef* table = theTableContainer.FindUITable(kUITable);
 
     CControlItem* form = FindItem(kTable);
@@ -151,58 +207,10 @@ void CRZCustomerInfoDlg::BuildForm()
             department->value = DialogEnvironment().GetCurrentDepartmentId();
     }
 
-    const auto place = [&](const InfoField& field, int y) {
-        if (field.name == nullptr)
-            return;
-        const int x = m + field.column * cw;
-        CControlItem* item = form->FindOrAddItem(field.name);
-        if (item == nullptr)
-            return;
-        switch (field.slot) {
-        case Slot::kEdit:
-            (void)ApplyColumnDef(item, table, "edit", x, y, kInfoCaption, field.span * cw - kInfoCaption, kInfoRow,
-                                 true);
-            break;
-        case Slot::kCombo:
-            (void)ApplyColumnDef(item, table, "combo", x, y, kInfoCaption, valueWidth, kInfoRow, true);
-            item->fmt |= kFmtReadOnly | kFmtCoded;
-            break;
-        case Slot::kCheck:
-            // The box's caption starts where the column's values start.
-            (void)ApplyColumnDef(item, table, "checkbox", x + kInfoCaption, y, 0, valueWidth, kInfoRow, false);
-            break;
-        case Slot::kRate:
-            (void)ApplyColumnDef(item, table, "edit", x, y, kInfoCaption, valueWidth - kUnitWidth, kInfoRow, true);
-            (void)DialogText(*this, (std::string(field.name) + "_unit").c_str(), "元/吨",
-                             CRect(x + cw - kUnitWidth, y, x + cw, y + kInfoRow));
-            break;
-        case Slot::kShortPrice: {
-            (void)ApplyColumnDef(item, table, "edit", x, y, kInfoCaption, valueWidth - 40, kInfoRow, true);
-            CControlItem* taxed = form->FindOrAddItem("is_tax_price");
-            if (taxed != nullptr) {
-                (void)ApplyColumnDef(taxed, table, "checkbox", x + cw - 40, y, 0, 80, kInfoRow, false);
-                taxed->displayname = "含税";
-            }
-            break;
-        }
-        case Slot::kPrefixSuffix: {
-            const int half = valueWidth / 2;
-            (void)ApplyColumnDef(item, table, "edit", x, y, kHalfCaption, half, kInfoRow, true);
-            if (CControlItem* suffix = form->FindOrAddItem(field.second))
-                (void)ApplyColumnDef(suffix, table, "edit", x + kHalfCaption + half, y, kHalfCaption, half, kInfoRow,
-                                     true);
-            break;
-        }
-        }
-        // The code's red caption marks it for the eye; the save does not require it.
-        if (std::string_view(field.name) == "code")
-            item->text_color = kPaletteRed250Text;
-    };
-
     int y = m_buttonMargin[1];
     for (const auto& row : kUpperRows) {
         for (const InfoField& field : row)
-            place(field, y);
+            PlaceInfoField(*this, *form, table, field, margin, cellWidth, y);
         y += kInfoRow;
     }
     y += 8;
@@ -219,15 +227,16 @@ void CRZCustomerInfoDlg::BuildForm()
         title->fmt |= kFmtTransparent;
         AddItem(title);
     }
-    title->name_rc.SetRect(m, y, m + 3 * cw, y + kInfoRow);
+    title->name_rc.SetRect(margin, y, margin + 3 * cellWidth, y + kInfoRow);
     title->value_rc = title->name_rc;
     y += kInfoRow + 8;
     for (const auto& row : kLowerRows) {
         for (const InfoField& field : row)
-            place(field, y);
+            PlaceInfoField(*this, *form, table, field, margin, cellWidth, y);
         if (std::string_view(row[0].name) == "mon_days") {
-            CControlItem* notice = DialogText(*this, "mon_day_notice", "每个月的计费天数，填0为按照实际存储天数计算。",
-                                              CRect(m + cw, y, width - m, y + kInfoRow));
+            CControlItem* notice =
+                DialogText(*this, "mon_day_notice", "每个月的计费天数，填0为按照实际存储天数计算。",
+                           CRect(margin + cellWidth, y, width - margin, y + kInfoRow));
             notice->text_color = kPaletteRed250Text;
         }
         y += kInfoRow;

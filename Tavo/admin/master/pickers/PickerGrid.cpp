@@ -1,9 +1,9 @@
 #include "Tavo/admin/master/pickers/PickerGrid.h"
 
 #include "Tavo/controls/grid/MyListCtrl.h"
+#include "Tavo/framework/dialog/ActingRows.h"
 #include "Tavo/framework/dialog/MyDialog.h"
 #include "Tavo/framework/pickers/PickerLists.h"
-#include "Tavo/framework/dialog/ActingRows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "src/params/ParamItem.h"
@@ -13,22 +13,24 @@ namespace
 
 } // namespace
 
-void LayoutPickerGrid(CMyDialog& picker, const char* listName, const char* caption, const char* uiTable, bool ticks)
+void LayoutPickerGrid(CMyDialog& picker, const char* listName, const char* caption, const char* uiTable,
+                      bool ticks)
 {
     CRect area;
     if (picker.m_requestedWidth > 0 && picker.m_requestedHeight > 0)
         area.SetRect(0, 0, picker.m_requestedWidth, picker.m_requestedHeight);
     else if (picker.GetSafeHwnd() != nullptr)
         picker.GetClientRect(&area);
-    const int m = picker.m_buttonMargin[0];
+    const int margin = picker.m_buttonMargin[0];
     CControlItem* list = picker.FindItem(listName);
     const bool made = list == nullptr;
     if (made)
         list = MakePickerList(listName, caption, uiTable, picker.m_tableName.GetString(),
                               ticks ? kFmtListCheckBoxes : 0U, 0);
-    list->name_rc.SetRect(m, 20, m + 500, 40);
-    list->value_rc.SetRect(m, 40, area.right - m - 4,
-                           area.bottom - picker.m_buttonMargin[3] - picker.m_buttonMargin[2] - picker.m_captionHeight);
+    list->name_rc.SetRect(margin, 20, margin + 500, 40);
+    list->value_rc.SetRect(margin, 40, area.right - margin - 4,
+                           area.bottom - picker.m_buttonMargin[3] - picker.m_buttonMargin[2] -
+                               picker.m_captionHeight);
     if (made) {
         AddPickerList(picker, list);
         picker.AddLayoutButtons(list, true);

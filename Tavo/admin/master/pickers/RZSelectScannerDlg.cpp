@@ -25,8 +25,8 @@ BOOL CRZSelectScannerDlg::OnInitDialog()
 {
     UseRequestedSizeForLayout();
     const int width = m_requestedWidth > 0 ? m_requestedWidth : 400;
-    const int m = m_buttonMargin[0];
-    const int comboWidth = 2 * m + 250 >= width ? 160 : std::min(width - 2 * m - 90, 180);
+    const int margin = m_buttonMargin[0];
+    const int comboWidth = 2 * margin + 250 >= width ? 160 : std::min(width - 2 * margin - 90, 180);
     const int top = m_buttonMargin[1] + 20;
     if (FindItem(kCombo) == nullptr) {
         auto* combo = new CControlItem;
@@ -38,8 +38,9 @@ BOOL CRZSelectScannerDlg::OnInitDialog()
         // Each entry is a row's scanner_name, shown and chosen alike.
         combo->table_code_item_name = kCombo;
         combo->table_descr_item_name = kCombo;
-        combo->name_rc.SetRect(m, top, m + kScannerCaption, top + kScannerRowHeight);
-        combo->value_rc.SetRect(m + kScannerCaption, top, m + kScannerCaption + comboWidth, top + kScannerRowHeight);
+        combo->name_rc.SetRect(margin, top, margin + kScannerCaption, top + kScannerRowHeight);
+        combo->value_rc.SetRect(margin + kScannerCaption, top, margin + kScannerCaption + comboWidth,
+                                top + kScannerRowHeight);
         AddItem(combo);
         GetOrAddTableContainer(*combo);
     }

@@ -24,13 +24,13 @@ void BuildProjectRelationForm(CRZBaseDlg& dialog, const ProjectRelationShape& sh
     dialog.UseRequestedSizeForLayout();
     const int width = dialog.m_requestedWidth > 0 ? dialog.m_requestedWidth : 720;
     const int height = dialog.m_requestedHeight > 0 ? dialog.m_requestedHeight : 600;
-    const int m = dialog.m_buttonMargin[0];
+    const int margin = dialog.m_buttonMargin[0];
     const int top = dialog.m_buttonMargin[1];
     if (HasPermission(shape.addRight))
-        (void)dialog.AddButtonItem("small_button", "添加", kCmdAdd, m, top, kRelationButtonWidth,
+        (void)dialog.AddButtonItem("small_button", "添加", kCmdAdd, margin, top, kRelationButtonWidth,
                                    kRelationButtonHeight);
     if (HasPermission(shape.deleteRight))
-        (void)dialog.AddButtonItem("small_button", "删除", kCmdDelete, m + kRelationButtonStep, top,
+        (void)dialog.AddButtonItem("small_button", "删除", kCmdDelete, margin + kRelationButtonStep, top,
                                    kRelationButtonWidth, kRelationButtonHeight);
     const int captionTop = top + kRelationCaptionTop;
     const int listTop = captionTop + kRelationCaptionHeight;
@@ -46,8 +46,8 @@ void BuildProjectRelationForm(CRZBaseDlg& dialog, const ProjectRelationShape& sh
         list->displayname = shape.caption;
         list->fmt |= kFmtListCheckBoxes;
     }
-    list->name_rc.SetRect(m, captionTop, m + kRelationCaptionWidth, listTop);
-    list->value_rc.SetRect(m, listTop, width - m,
+    list->name_rc.SetRect(margin, captionTop, margin + kRelationCaptionWidth, listTop);
+    list->value_rc.SetRect(margin, listTop, width - margin,
                            height - dialog.m_buttonMargin[3] - dialog.m_captionHeight - 8);
     if (made) {
         dialog.AddItem(list);

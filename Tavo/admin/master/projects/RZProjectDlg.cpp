@@ -2,6 +2,7 @@
 
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/RecordIds.h"
+#include "Tavo/framework/forms/FormFields.h"
 #include "Tavo/framework/forms/RecordEditorSetUp.h"
 #include "Tavo/framework/items/FormItem.h"
 #include "Tavo/schema/registry/ControlItem.h"
@@ -13,18 +14,12 @@ namespace
 constexpr int kProjectCaption = 80;
 constexpr int kProjectRow = 40;
 
-struct ProjectField {
-    const char* name;
-    const char* kind;
-    bool pickOnly;
-};
-
 // customer_name is placed apart: its kind follows the editor's mode.
-constexpr ProjectField kProjectFields[] = {
-    {"project_name", "edit", false},
-    {"project_type", "edit", false},
-    {"tax_rate", "combo", true},
-    {"remark", "edit", false},
+constexpr FormField kProjectFields[] = {
+    {.name = "project_name"},
+    {.name = "project_type"},
+    {.name = "tax_rate", .kind = "combo", .fmt = kFmtReadOnly},
+    {.name = "remark"},
 };
 
 } // namespace
@@ -55,8 +50,6 @@ void CRZProjectDlg::BuildForm()
         return;
     UseRequestedSizeForLayout();
     const int width = m_requestedWidth > 0 ? m_requestedWidth : 400;
-    const int m = m_buttonMargin[0];
-    const int valueWidth = width - 140;
     const UITableDef* table = theTableContainer.FindUITable("ui_table_rz_project");
 
     auto* form = NewFormItem(kTable, "container");
@@ -68,27 +61,21 @@ void CRZProjectDlg::BuildForm()
         const CString owner = m_record.GetValue("department_id");
         department->value = owner.IsEmpty() ? DialogEnvironment().GetCurrentDepartmentId() : owner;
     }
-    int y = m_buttonMargin[1];
-    const auto place = [&](const char* name, const char* kind, bool readOnly) {
-        auto* item = new CControlItem;
-        item->name = name;
-        (void)ApplyColumnDef(item, table, kind, m, y, kProjectCaption, valueWidth, kProjectRow - 10, true);
-        if (readOnly)
-            item->fmt |= kFmtReadOnly;
-        if (!form->AddChild(item)) {
-            delete item;
-            return;
-        }
-        y += kProjectRow;
-    };
+    const FormGrid grid{.left = m_buttonMargin[0],
+                        .top = m_buttonMargin[1],
+                        .captionWidth = kProjectCaption,
+                        .valueWidth = width - 140,
+                        .rowHeight = kProjectRow,
+                        .fieldHeight = kProjectRow - 10};
     // A stored project keeps its customer: shown, never changed here.
     const bool isNew = m_editNew != 0;
-    place("customer_name", isNew ? "combo" : "edit", !isNew);
+    const FormField customer[] = {
+        {.name = "customer_name", .kind = isNew ? "combo" : "edit", .fmt = isNew ? 0u : UINT{kFmtReadOnly}}};
+    const int firstRow = PlaceFormColumn(*this, *form, table, grid, customer, 0);
     if (isNew)
-        if (CControlItem* customer = form->FindItemSz("customer_name"))
-            GetOrAddTableContainer(*customer);
-    for (const ProjectField& field : kProjectFields)
-        place(field.name, field.kind, field.pickOnly);
+        if (CControlItem* item = form->FindItemSz("customer_name"))
+            GetOrAddTableContainer(*item);
+    (void)PlaceFormColumn(*this, *form, table, grid, kProjectFields, firstRow);
     StyleFormItems(form);
     AddEditExitButtons(true, false);
 }

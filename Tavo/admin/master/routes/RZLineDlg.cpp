@@ -34,8 +34,8 @@ void CRZLineDlg::BuildForm()
         return;
     UseRequestedSizeForLayout();
     const int width = m_requestedWidth > 0 ? m_requestedWidth : 420;
-    const int m = m_buttonMargin[0];
-    const int valueWidth = width - 2 * m - 110;
+    const int margin = m_buttonMargin[0];
+    const int valueWidth = width - 2 * margin - 110;
     const UITableDef* table = theTableContainer.FindUITable("ui_rz_line");
     auto* form = NewFormItem(kTable, "container");
     AddItem(form);
@@ -45,7 +45,7 @@ void CRZLineDlg::BuildForm()
     for (const char* name : {"number", "name", "remark"}) {
         auto* item = new CControlItem;
         item->name = name;
-        (void)ApplyColumnDef(item, table, "edit", m, y, kLineCaption, valueWidth, kLineRow - 4, true);
+        (void)ApplyColumnDef(item, table, "edit", margin, y, kLineCaption, valueWidth, kLineRow - 4, true);
         if (!form->AddChild(item)) {
             delete item;
             continue;

@@ -47,14 +47,14 @@ void CRZLineRegionDlg::BuildForm()
     UseRequestedSizeForLayout();
     const int width = m_requestedWidth > 0 ? m_requestedWidth : 1024;
     const int height = m_requestedHeight > 0 ? m_requestedHeight : 700;
-    const int m = m_buttonMargin[0];
+    const int margin = m_buttonMargin[0];
     const int top = m_buttonMargin[1];
     const UITableDef* table = theTableContainer.FindUITable("ui_rz_line");
     auto* form = NewFormItem(kTable, "container");
     AddItem(form);
     if (CControlItem* key = form->AddItem("id", "", "", "id", "id", 0))
         key->value = m_record.GetValue("id");
-    int x = m;
+    int x = margin;
     for (const char* name : {"number", "name"}) {
         auto* item = new CControlItem;
         item->name = name;
@@ -76,15 +76,16 @@ void CRZLineRegionDlg::BuildForm()
     list->displayname = "收款记录:";
     // Ticks, and the six region columns of BuildListColumns in place of the whole layout.
     list->fmt |= kFmtOwnColumns | kFmtListCheckBoxes;
-    list->name_rc.SetRect(m, listTop - 24, m + 300, listTop);
-    list->value_rc.SetRect(m, listTop, width - m, height - m_captionHeight - m_buttonMargin[3] - 10);
+    list->name_rc.SetRect(margin, listTop - 24, margin + 300, listTop);
+    list->value_rc.SetRect(margin, listTop, width - margin,
+                           height - m_captionHeight - m_buttonMargin[3] - 10);
     AddItem(list);
     CreateItem(list);
     GetOrAddTableContainer(*list);
     AddLayoutButtons(list, true);
     AlignListColumns(list);
-    (void)AddButtonItem("small_button", "添加", kCmdAdd, m + 150, listTop - 24, 70, 22);
-    (void)AddButtonItem("small_button", "删除", kCmdDelete, m + 228, listTop - 24, 70, 22);
+    (void)AddButtonItem("small_button", "添加", kCmdAdd, margin + 150, listTop - 24, 70, 22);
+    (void)AddButtonItem("small_button", "删除", kCmdDelete, margin + 228, listTop - 24, 70, 22);
 }
 
 void CRZLineRegionDlg::BuildListColumns(CControlItem* list)

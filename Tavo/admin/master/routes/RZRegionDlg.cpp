@@ -1,5 +1,6 @@
 #include "Tavo/admin/master/routes/RZRegionDlg.h"
 
+#include "Tavo/framework/forms/FormFields.h"
 #include "Tavo/framework/forms/RecordEditorSetUp.h"
 #include "Tavo/framework/items/FormItem.h"
 #include "Tavo/schema/registry/ControlItem.h"
@@ -13,14 +14,13 @@ namespace
 constexpr int kRegionCaption = 90;
 constexpr int kRegionRow = 38;
 
-struct RegionField {
-    const char* name;
-    const char* kind;
-};
-
-constexpr RegionField kRegionFields[] = {
-    {"type", "combo"}, {"province", "combo"},     {"city", "combo"},
-    {"county", "combo"}, {"dest_warehouse", "edit"}, {"address", "edit"},
+constexpr FormField kRegionFields[] = {
+    {.name = "type", .kind = "combo", .fmt = kFmtReadOnly},
+    {.name = "province", .kind = "combo"},
+    {.name = "city", .kind = "combo"},
+    {.name = "county", .kind = "combo"},
+    {.name = "dest_warehouse"},
+    {.name = "address"},
 };
 
 } // namespace
@@ -45,27 +45,20 @@ void CRZRegionDlg::BuildForm()
         return;
     UseRequestedSizeForLayout();
     const int width = m_requestedWidth > 0 ? m_requestedWidth : 400;
-    const int m = m_buttonMargin[0];
-    const int valueWidth = width - 2 * m - 130;
     const UITableDef* table = theTableContainer.FindUITable("ui_dest_region");
     auto* form = NewFormItem(kTable, "container");
     AddItem(form);
     (void)form->AddItem("id", "", "", "id", "id", 0);
     if (CControlItem* line = form->AddItem("line_id", "", "", "id", "id", 0))
         line->value = m_record.GetValue("line_id");
-    int y = m_buttonMargin[1];
-    for (const RegionField& field : kRegionFields) {
-        auto* item = new CControlItem;
-        item->name = field.name;
-        (void)ApplyColumnDef(item, table, field.kind, m, y, kRegionCaption, valueWidth, kRegionRow - 8, true);
-        if (std::string(field.name) == "type")
-            item->fmt |= kFmtReadOnly;
-        if (!form->AddChild(item)) {
-            delete item;
-            continue;
-        }
-        y += kRegionRow;
-    }
+    const int margin = m_buttonMargin[0];
+    const FormGrid grid{.left = margin,
+                        .top = m_buttonMargin[1],
+                        .captionWidth = kRegionCaption,
+                        .valueWidth = width - 2 * margin - 130,
+                        .rowHeight = kRegionRow,
+                        .fieldHeight = kRegionRow - 8};
+    (void)PlaceFormColumn(*this, *form, table, grid, kRegionFields, 0);
     if (CControlItem* warehouse = form->FindItemSz("dest_warehouse"))
         GetOrAddTableContainer(*warehouse);
     StyleFormItems(form);

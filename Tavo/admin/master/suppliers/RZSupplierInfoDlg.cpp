@@ -61,8 +61,8 @@ void CRZSupplierInfoDlg::BuildForm()
 {
     UseRequestedSizeForLayout();
     const int width = m_requestedWidth > 0 ? m_requestedWidth : 780;
-    const int m = m_buttonMargin[0];
-    const int w = (width - 2 * m - 40) / 2 - kSupplierCaption;
+    const int margin = m_buttonMargin[0];
+    const int w = (width - 2 * margin - 40) / 2 - kSupplierCaption;
     const UITableDef* table = theTableContainer.FindUITable("ui_table_rz_supplier");
     CControlItem* form = FindItem(kTable);
     const bool newForm = form == nullptr;
@@ -77,16 +77,16 @@ void CRZSupplierInfoDlg::BuildForm()
         if (item == nullptr)
             return;
         const bool combo = IsSupplierCombo(name);
-        (void)ApplyColumnDef(item, table, combo ? "combo" : "edit", x, y, kSupplierCaption, valueWidth, kSupplierRow,
-                             true);
+        (void)ApplyColumnDef(item, table, combo ? "combo" : "edit", x, y, kSupplierCaption, valueWidth,
+                             kSupplierRow, true);
         if (combo)
             item->fmt |= kFmtReadOnly;
     };
     const int top = m_buttonMargin[1];
     for (const SupplierRow& row : kSupplierRows) {
-        place(row.first, m, top + row.y, row.wide ? 2 * w + kSupplierCaption : w);
+        place(row.first, margin, top + row.y, row.wide ? 2 * w + kSupplierCaption : w);
         if (row.second != nullptr)
-            place(row.second, m + kSupplierCaption + w, top + row.y, w);
+            place(row.second, margin + kSupplierCaption + w, top + row.y, w);
     }
     if (newForm)
         AddItem(form);

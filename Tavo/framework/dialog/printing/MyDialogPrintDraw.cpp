@@ -107,16 +107,17 @@ void CMyDialog::DrawQRCode(int x, int y, int side, const char* text, int length,
 {
     if (text == nullptr || length <= 0 || dc == nullptr)
         return;
-    const auto ec = static_cast<QRecLevel>(level >= QR_ECLEVEL_L && level <= QR_ECLEVEL_H ? level : QR_ECLEVEL_L);
+    const auto ec =
+        static_cast<QRecLevel>(level >= QR_ECLEVEL_L && level <= QR_ECLEVEL_H ? level : QR_ECLEVEL_L);
     std::unique_ptr<QRcode, QrFree> code(
         QRcode_encodeData(length, reinterpret_cast<const unsigned char*>(text), 0, ec));
     if (!code || code->width <= 0)
         return;
     const int modules = code->width;
-    const int m = side / modules >= 2 ? side / modules : 1;
+    const int moduleSize = side / modules >= 2 ? side / modules : 1;
     const COLORREF background = dc->GetBkColor();
     // One fill for the light modules, then the dark ones: whole squares, never single pixels.
-    dc->FillSolidRect(x, y, modules * m, modules * m, kPaletteWhiteFill);
+    dc->FillSolidRect(x, y, modules * moduleSize, modules * moduleSize, kPaletteWhiteFill);
     for (int row = 0; row < modules; ++row) {
         const unsigned char* line = code->data + static_cast<size_t>(row) * modules;
         for (int col = 0; col < modules;) {
@@ -127,15 +128,16 @@ void CMyDialog::DrawQRCode(int x, int y, int side, const char* text, int length,
             int end = col;
             while (end < modules && (line[end] & 1))
                 ++end;
-            dc->FillSolidRect(x + col * m, y + row * m, (end - col) * m, m, kPaletteBlackFill);
+            dc->FillSolidRect(x + col * moduleSize, y + row * moduleSize, (end - col) * moduleSize,
+                              moduleSize, kPaletteBlackFill);
             col = end;
         }
     }
     dc->SetBkColor(background);
 }
 
-void CMyDialog::PaintCapitalAmount(CDC* dc, const CControlItem* item, const CString& amountText, const CRect& rect,
-                                   BOOL overlay)
+void CMyDialog::PaintCapitalAmount(CDC* dc, const CControlItem* item, const CString& amountText,
+                                   const CRect& rect, BOOL overlay)
 {
     if (dc == nullptr || item == nullptr || amountText.IsEmpty())
         return;
@@ -153,7 +155,8 @@ void CMyDialog::PaintCapitalAmount(CDC* dc, const CControlItem* item, const CStr
         return;
     }
     const int cell = rect.Width() / static_cast<int>(cells.size());
-    const COLORREF valueColor = item->value_color.IsSet() ? static_cast<COLORREF>(item->value_color) : m_textColor;
+    const COLORREF valueColor =
+        item->value_color.IsSet() ? static_cast<COLORREF>(item->value_color) : m_textColor;
     HGDIOBJ oldFont = item->value_font ? dc->SelectObject(ToGdiObj(item->value_font)) : nullptr;
     const int oldMode = dc->SetBkMode(TRANSPARENT);
     const COLORREF oldColor = dc->GetTextColor();

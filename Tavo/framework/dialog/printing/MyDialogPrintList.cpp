@@ -25,7 +25,6 @@ namespace
 using namespace print_draw;
 using namespace print_list;
 
-
 // The table of one page in device units.
 struct PrintedTable {
     int left;
@@ -60,16 +59,16 @@ void DrawListHeaderAndRules(CDC* dc, const CControlItem* list, const PrintedTabl
                             bool totalsLabel, CFont* labelFont, CFont* captionFont, int output)
 {
     const UINT fmt = list->fmt;
-    const int T = t.top;
+    const int tableTop = t.top;
     const int height = t.header;
     const int bottom = t.Bottom();
     const int Rt = t.right;
     if (!(fmt & kPrintListNoTopLine))
-        Line(dc, t.left, T, Rt, T);
-    Line(dc, t.left, T + height, Rt, T + height);
+        Line(dc, t.left, tableTop, Rt, tableTop);
+    Line(dc, t.left, tableTop + height, Rt, tableTop + height);
     if (!(fmt & kPrintListNoInnerRows)) {
         for (int k = 1; k < t.ruled; ++k)
-            Line(dc, t.left, T + height + k * t.row, Rt, T + height + k * t.row);
+            Line(dc, t.left, tableTop + height + k * t.row, Rt, tableTop + height + k * t.row);
     }
     if (!(fmt & kPrintListNoBottomLine))
         Line(dc, t.left, bottom, Rt, bottom);
@@ -85,36 +84,38 @@ void DrawListHeaderAndRules(CDC* dc, const CControlItem* list, const PrintedTabl
         CRect caption;
         if (column->type == "selector") {
             const double w = column->name_rc.Width() * sx / 10;
-            const int y1 = T + ToDevice(column->name_rc.Height(), sy);
+            const int y1 = tableTop + ToDevice(column->name_rc.Height(), sy);
             Line(dc, static_cast<int>(x), y1, static_cast<int>(x + w), y1);
             double ox = x;
             const auto& options = column->GetChildren();
             for (size_t k = 0; k < options.size(); ++k) {
                 const double ow = options[k]->name_rc.Width() * sx / 10;
-                CRect slice(static_cast<int>(ox), y1, std::min(static_cast<int>(ox + ow), Rt), T + height);
+                CRect slice(static_cast<int>(ox), y1, std::min(static_cast<int>(ox + ow), Rt),
+                            tableTop + height);
                 DrawColumnCaption(dc, options[k], slice, output);
                 ox += ow;
                 if (ox >= Rt)
                     break;
                 if (k + 1 < options.size())
-                    Line(dc, slice.right, y1, slice.right, T + height);
+                    Line(dc, slice.right, y1, slice.right, tableTop + height);
             }
-            caption = CRect(static_cast<int>(x), T, std::min(static_cast<int>(x + w), Rt), y1);
+            caption = CRect(static_cast<int>(x), tableTop, std::min(static_cast<int>(x + w), Rt), y1);
             x += w;
         } else if (!column->GetChildren().empty()) {
-            const int groupLine = T + ToDevice(column->name_rc.Height(), sy);
+            const int groupLine = tableTop + ToDevice(column->name_rc.Height(), sy);
             Line(dc, static_cast<int>(x), groupLine, static_cast<int>(x + column->name_rc.Width() * sx / 10),
                  groupLine);
-            const int mid = T + height / 2;
+            const int mid = tableTop + height / 2;
             const auto& subs = column->GetChildren();
             for (size_t k = 0; k < subs.size(); ++k) {
                 const double w = subs[k]->name_rc.Width() * sx / 10;
-                CRect cell(static_cast<int>(x), mid, std::min(static_cast<int>(x + w), Rt), T + height);
+                CRect cell(static_cast<int>(x), mid, std::min(static_cast<int>(x + w), Rt),
+                           tableTop + height);
                 DrawColumnCaption(dc, subs[k], cell, output);
                 ++counter;
                 const bool more = k + 1 < subs.size();
                 if (more)
-                    Line(dc, cell.right, mid, cell.right, T + height);
+                    Line(dc, cell.right, mid, cell.right, tableTop + height);
                 x += w;
                 if (x >= Rt || !more)
                     break;
@@ -125,19 +126,20 @@ void DrawListHeaderAndRules(CDC* dc, const CControlItem* list, const PrintedTabl
             }
             const int end = std::min(static_cast<int>(x), Rt);
             Line(dc, static_cast<int>(start), mid, end, mid);
-            caption = CRect(static_cast<int>(start), T, end, mid);
+            caption = CRect(static_cast<int>(start), tableTop, end, mid);
         } else {
             const double w = column->name_rc.Width() * sx / 10;
-            caption = CRect(static_cast<int>(x), T, std::min(static_cast<int>(x + w), Rt), T + height);
+            caption = CRect(static_cast<int>(x), tableTop, std::min(static_cast<int>(x + w), Rt),
+                            tableTop + height);
             x += w;
         }
         const int r = std::min(static_cast<int>(x), Rt);
         if (hasNext)
-            Line(dc, r, T, r, T + height);
+            Line(dc, r, tableTop, r, tableTop + height);
         if (counter == 1 && !(fmt & kPrintListNoLeftLine))
-            Line(dc, static_cast<int>(start), T, static_cast<int>(start), bottom);
+            Line(dc, static_cast<int>(start), tableTop, static_cast<int>(start), bottom);
         if (hasNext && !(fmt & kPrintListNoInnerColumns))
-            Line(dc, r, T, r, bottom);
+            Line(dc, r, tableTop, r, bottom);
         DrawColumnCaption(dc, column, caption, output);
         if (totalsLabel && counter == 1) {
             FontScope font(dc, labelFont);
@@ -147,7 +149,7 @@ void DrawListHeaderAndRules(CDC* dc, const CControlItem* list, const PrintedTabl
         }
         if (x >= Rt || !hasNext) {
             if (!(fmt & kPrintListNoRightLine))
-                Line(dc, Rt, T, Rt, bottom);
+                Line(dc, Rt, tableTop, Rt, bottom);
             break;
         }
     }
@@ -220,7 +222,9 @@ int CMyDialog::PrintList(CDC* dc, int originX, int originY, double sx, double sy
     const int bottom = ToDevice(area.bottom, sy) + originY;
 
     CControlItem* bottomBar = layout->FindItemSz("bottom_bar");
-    const bool fill = (list->fmt & kPrintListFixedLength) ? true : bottomBar != nullptr ? false : waybill != 0;
+    const bool fill = (list->fmt & kPrintListFixedLength) ? true
+                      : bottomBar != nullptr              ? false
+                                                          : waybill != 0;
     const bool totals = (list->fmt & kFmtListTotals) != 0;
     // A row counts when 60 % of it fits; a page takes at least one row, clipped if it must.
     const int body = bottom - (t.top + t.header);

@@ -51,9 +51,9 @@ std::vector<PrintCell> PrintRowCells(const CControlItem* list, bool openSelector
 void DrawVaryingHeaderBand(CDC* dc, const CControlItem* list, const CRect& table, int header, double sx,
                            double sy)
 {
-    const int T = table.top;
-    const int bandBottom = T + header;
-    Line(dc, table.left, T, table.right, T);
+    const int tableTop = table.top;
+    const int bandBottom = tableTop + header;
+    Line(dc, table.left, tableTop, table.right, tableTop);
     Line(dc, table.left, bandBottom, table.right, bandBottom);
     const auto& columns = list->GetChildren();
     double x = table.left;
@@ -62,11 +62,11 @@ void DrawVaryingHeaderBand(CDC* dc, const CControlItem* list, const CRect& table
         const double start = x;
         const double width = column->name_rc.Width() * sx / 10;
         const int right = std::min(static_cast<int>(start + width), static_cast<int>(table.right));
-        CRect caption(static_cast<int>(start), T, right, bandBottom);
+        CRect caption(static_cast<int>(start), tableTop, right, bandBottom);
         if (!column->GetChildren().empty()) {
-            const int line = T + ToDevice(column->name_rc.Height(), sy);
+            const int line = tableTop + ToDevice(column->name_rc.Height(), sy);
             const bool selector = column->type == "selector";
-            const int subTop = selector ? line : T + header / 2;
+            const int subTop = selector ? line : tableTop + header / 2;
             if (selector)
                 Line(dc, static_cast<int>(start), line, right, line);
             double sub = start;
@@ -97,16 +97,16 @@ void DrawVaryingHeaderBand(CDC* dc, const CControlItem* list, const CRect& table
             x = start + width;
         const int r = std::min(static_cast<int>(x), static_cast<int>(table.right));
         if (i == 0)
-            Line(dc, static_cast<int>(start), T, static_cast<int>(start), bandBottom);
+            Line(dc, static_cast<int>(start), tableTop, static_cast<int>(start), bandBottom);
         if (i + 1 < columns.size())
-            Line(dc, r, T, r, bandBottom);
+            Line(dc, r, tableTop, r, bandBottom);
         if (!column->displayname.IsEmpty())
             DrawMarkedText(dc, column->displayname, caption, PrintTextFormat(column->namealign),
                            column->namealign & kAlignSuperscripts);
         if (x >= table.right)
             break;
     }
-    Line(dc, table.right, T, table.right, bandBottom);
+    Line(dc, table.right, tableTop, table.right, bandBottom);
 }
 
 } // namespace
@@ -137,7 +137,7 @@ int CMyDialog::PrintVaryingRowList(CDC* dc, int originX, int originY, double sx,
     for (const CControlItem* column : list->GetChildren())
         header = std::max(header, static_cast<int>(column->name_rc.Height()));
     const int height = ToDevice(header > 0 ? header : 70, sx);
-    const int R = std::max(1, ToDevice(70, sx));
+    const int rowHeight = std::max(1, ToDevice(70, sx));
     const int mm = static_cast<int>(sx);
     CRect table = ToDevice(list->value_rc, originX, originY, sx, sy);
     if (firstRow != 0 && !everyPage)
@@ -197,7 +197,7 @@ int CMyDialog::PrintVaryingRowList(CDC* dc, int originX, int originY, double sx,
             int h =
                 std::max(PrintListRow(grid, p, rowId, dc, 0, table.right, table.left, y, sx, sy, list, record,
                                       captionStyle.face, captionStyle.size, captionStyle.weight, 0, 1),
-                         R);
+                         rowHeight);
             if (y + h > bodyBottom) {
                 if (consumed > 1) {
                     dc->SelectObject(oldFont);
@@ -216,7 +216,7 @@ int CMyDialog::PrintVaryingRowList(CDC* dc, int originX, int originY, double sx,
 
     // The closing part goes to a page of its own when it finds no room; a closing-only page
     // prints it clipped, so the list always ends.
-    if (y + R > bodyBottom && firstRow >= 0) {
+    if (y + rowHeight > bodyBottom && firstRow >= 0) {
         dc->SelectObject(oldFont);
         return -1;
     }
@@ -224,7 +224,7 @@ int CMyDialog::PrintVaryingRowList(CDC* dc, int originX, int originY, double sx,
     if (code == -1 && (list->fmt & kFmtListTotals)) {
         dc->SelectObject(&totalsFont);
         const int top = static_cast<int>(y);
-        Line(dc, table.left, top + R, table.right, top + R);
+        Line(dc, table.left, top + rowHeight, table.right, top + rowHeight);
         double x = table.left;
         bool firstCell = true;
         for (const auto& [column, hasNext] : PrintRowCells(list, true)) {
@@ -240,21 +240,21 @@ int CMyDialog::PrintVaryingRowList(CDC* dc, int originX, int originY, double sx,
             else if (!IsNumericKind(column->db_type))
                 continue; // a gap without lines
             const int right = hasNext ? static_cast<int>(x) : static_cast<int>(table.right);
-            Line(dc, right, top - 1, right, top + R);
+            Line(dc, right, top - 1, right, top + rowHeight);
             if (firstCell)
-                Line(dc, table.left, top - 1, table.left, top + R);
+                Line(dc, table.left, top - 1, table.left, top + rowHeight);
             firstCell = false;
             if (static_cast<int>(cellLeft) >= table.right)
                 continue;
             CRect cell(static_cast<int>(cellLeft), top + mm,
-                       std::min(static_cast<int>(x), static_cast<int>(table.right)), top + R);
+                       std::min(static_cast<int>(x), static_cast<int>(table.right)), top + rowHeight);
             if (column->valuealign & kAlignLeft)
                 cell.left += mm;
             text = MaskFee(column, TrimmedNumber(text, 64));
             if (!text.IsEmpty())
                 dc->DrawText(text, &cell, PrintTextFormat(column->valuealign));
         }
-        closing = top + R;
+        closing = top + rowHeight;
     }
     if (IsOneOf(place, {"left_bottom", "bottom", "right_bottom"}))
         pageMark(ToTemplate(closing - originY, sy));
@@ -308,7 +308,7 @@ int CMyDialog::PrintListRow(CMyListCtrl* grid, int position, int rowId, CDC* dc,
         CFont font;
         MakePrintFont(font, dc,
                       PrintFontStyle{cellFace, cellSize,
-                               column->value_font_weight > 0 ? column->value_font_weight : FW_NORMAL},
+                                     column->value_font_weight > 0 ? column->value_font_weight : FW_NORMAL},
                       false);
         FontScope selected(dc, &font);
         const double width = column->name_rc.Width() * sx / 10;

@@ -364,7 +364,7 @@ TEST(MesPlanNoteLayout, TheBuiltInNoteNamesTheFormsFieldsAndFillsThePageWidthWit
 {
     struct Case {
         bool landscape;
-        int W, H, c, y0, yT, tH, yB, D;
+        int pageWidth, pageHeight, fieldColumn, firstRowTop, tableTop, tableHeight, barTop, tableUnit;
     } const cases[] = {
         {false, 2100, 2970, 633, 345, 750, 1828, 2600, 95},
         {true, 2970, 2100, 923, 345, 750, 958, 1730, 138},
@@ -374,18 +374,18 @@ TEST(MesPlanNoteLayout, TheBuiltInNoteNamesTheFormsFieldsAndFillsThePageWidthWit
     for (const Case& c : cases) {
         SCOPED_TRACE(c.landscape);
         const PlanNoteMeasures m = PlanNoteMeasuresFor(c.landscape);
-        EXPECT_EQ(m.W, c.W);
-        EXPECT_EQ(m.H, c.H);
-        EXPECT_EQ(m.c, c.c);
-        EXPECT_EQ(m.y0, c.y0);
-        EXPECT_EQ(m.yT, c.yT);
-        EXPECT_EQ(m.tH, c.tH);
-        EXPECT_EQ(m.yB, c.yB);
-        EXPECT_EQ(m.D, c.D);
+        EXPECT_EQ(m.pageWidth, c.pageWidth);
+        EXPECT_EQ(m.pageHeight, c.pageHeight);
+        EXPECT_EQ(m.fieldColumn, c.fieldColumn);
+        EXPECT_EQ(m.firstRowTop, c.firstRowTop);
+        EXPECT_EQ(m.tableTop, c.tableTop);
+        EXPECT_EQ(m.tableHeight, c.tableHeight);
+        EXPECT_EQ(m.barTop, c.barTop);
+        EXPECT_EQ(m.tableUnit, c.tableUnit);
         const std::unique_ptr<CControlItem> note(editor.BuildPrintLayout("mes_production_plan", c.landscape ? 1 : 0));
         ASSERT_TRUE(note);
         EXPECT_EQ(note->name, CRZMESProductionPlanDlg::kTable);
-        EXPECT_EQ(note->value_rc, CRect(0, 0, c.W, c.H));
+        EXPECT_EQ(note->value_rc, CRect(0, 0, c.pageWidth, c.pageHeight));
         EXPECT_EQ((note->fmt & 0x800000) != 0, c.landscape);
         // Each field is the form's field of its name, captioned and placed in its column.
         for (const char* name : {"pp_number", "wms_sales_order_number", "process_state", "number", "name", "quantity",
@@ -393,19 +393,19 @@ TEST(MesPlanNoteLayout, TheBuiltInNoteNamesTheFormsFieldsAndFillsThePageWidthWit
             const CControlItem* field = note->FindItemSz(name);
             ASSERT_NE(field, nullptr) << name;
             EXPECT_EQ(field->displayname.Right(1), ":") << name;
-            EXPECT_EQ((field->name_rc.left - 100) % c.c, 0) << name;
-            EXPECT_LE(field->value_rc.right, c.W - 100) << name;
+            EXPECT_EQ((field->name_rc.left - 100) % c.fieldColumn, 0) << name;
+            EXPECT_LE(field->value_rc.right, c.pageWidth - 100) << name;
         }
-        EXPECT_EQ(note->FindItemSz("name")->value_rc.right, 100 + 3 * c.c);
+        EXPECT_EQ(note->FindItemSz("name")->value_rc.right, 100 + 3 * c.fieldColumn);
         // The table is the editor's material grid by name; its columns fill the page's width.
         const CControlItem* lines = note->FindItemSz(CRZMESProductionPlanDlg::kMaterials);
         ASSERT_NE(lines, nullptr);
         EXPECT_EQ(lines->type, "list");
-        EXPECT_EQ(lines->value_rc, CRect(100, c.yT, c.W - 100, c.yT + c.tH));
+        EXPECT_EQ(lines->value_rc, CRect(100, c.tableTop, c.pageWidth - 100, c.tableTop + c.tableHeight));
         int width = 0;
         for (const CControlItem* column : lines->GetChildren())
             width += column->name_rc.Width();
-        EXPECT_EQ(width, 20 * c.D);
+        EXPECT_EQ(width, 20 * c.tableUnit);
         for (const char* name : {"sub_part_no", "sub_part_name", "warehouse_location_code", "stock", "quantity"})
             EXPECT_NE(lines->FindItemSz(name), nullptr) << name;
         EXPECT_NE(note->FindItemSz("bottom_bar"), nullptr);

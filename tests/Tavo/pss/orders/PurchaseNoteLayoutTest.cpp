@@ -19,7 +19,7 @@ TEST(PurchaseNoteLayout, MeasuresFollowTheOrientation)
 {
     struct Case {
         bool landscape;
-        int h, v, y0, y2, L, yb;
+        int rowHeight, valueWidth, firstRowTop, tableTop, tableHeight, barTop;
     } const cases[] = {
         {false, 151, 333, 459, 761, 1530, 2328},
         {true, 103, 623, 351, 557, 1080, 1662},
@@ -27,12 +27,12 @@ TEST(PurchaseNoteLayout, MeasuresFollowTheOrientation)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.landscape ? "landscape" : "portrait");
         const PurchaseNoteMeasures m = PurchaseNoteMeasuresFor(c.landscape);
-        EXPECT_EQ(m.h, c.h);
-        EXPECT_EQ(m.v, c.v);
-        EXPECT_EQ(m.y0, c.y0);
-        EXPECT_EQ(m.y2, c.y2);
-        EXPECT_EQ(m.L, c.L);
-        EXPECT_EQ(m.yb, c.yb);
+        EXPECT_EQ(m.rowHeight, c.rowHeight);
+        EXPECT_EQ(m.valueWidth, c.valueWidth);
+        EXPECT_EQ(m.firstRowTop, c.firstRowTop);
+        EXPECT_EQ(m.tableTop, c.tableTop);
+        EXPECT_EQ(m.tableHeight, c.tableHeight);
+        EXPECT_EQ(m.barTop, c.barTop);
     }
 }
 

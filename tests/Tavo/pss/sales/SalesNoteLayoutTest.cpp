@@ -36,7 +36,7 @@ TEST(SalesNoteLayout, MeasuresInBothOrientations)
 {
     struct Case {
         bool landscape;
-        int r, cw, t, X1, X2, yT, tH, yB, yC, yD, D, q;
+        int rowHeight, valueWidth, headerTop, secondColumn, thirdColumn, tableTop, tableHeight, barTop, operatorTop, signatureTop, goodsUnit, dateUnit;
     } const cases[] = {
         {false, 151, 333, 459, 793, 1306, 761, 1530, 2328, 2365, 2591, 172, 37},
         {true, 103, 623, 351, 1083, 1886, 557, 1080, 1662, 1687, 1841, 251, 69},
@@ -44,18 +44,18 @@ TEST(SalesNoteLayout, MeasuresInBothOrientations)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.landscape);
         const SalesNoteMeasures m = SalesNoteMeasuresFor(c.landscape);
-        EXPECT_EQ(m.r, c.r);
-        EXPECT_EQ(m.cw, c.cw);
-        EXPECT_EQ(m.t, c.t);
-        EXPECT_EQ(m.X1, c.X1);
-        EXPECT_EQ(m.X2, c.X2);
-        EXPECT_EQ(m.yT, c.yT);
-        EXPECT_EQ(m.tH, c.tH);
-        EXPECT_EQ(m.yB, c.yB);
-        EXPECT_EQ(m.yC, c.yC);
-        EXPECT_EQ(m.yD, c.yD);
-        EXPECT_EQ(m.D, c.D);
-        EXPECT_EQ(m.q, c.q);
+        EXPECT_EQ(m.rowHeight, c.rowHeight);
+        EXPECT_EQ(m.valueWidth, c.valueWidth);
+        EXPECT_EQ(m.headerTop, c.headerTop);
+        EXPECT_EQ(m.secondColumn, c.secondColumn);
+        EXPECT_EQ(m.thirdColumn, c.thirdColumn);
+        EXPECT_EQ(m.tableTop, c.tableTop);
+        EXPECT_EQ(m.tableHeight, c.tableHeight);
+        EXPECT_EQ(m.barTop, c.barTop);
+        EXPECT_EQ(m.operatorTop, c.operatorTop);
+        EXPECT_EQ(m.signatureTop, c.signatureTop);
+        EXPECT_EQ(m.goodsUnit, c.goodsUnit);
+        EXPECT_EQ(m.dateUnit, c.dateUnit);
     }
 }
 
