@@ -33,19 +33,14 @@ constexpr int kShares = 8;
 // Dialogs not recorded, each with its reason.
 const std::set<std::string> kUnrecordedDialogs = {};
 
-std::string RectOf(const CRect& r)
-{
-    return std::to_string(r.left) + "," + std::to_string(r.top) + "," + std::to_string(r.right) + "," +
-           std::to_string(r.bottom);
-}
-
 // The dialog's items, drawn by the dialog rather than windows of their own: each one's caption
 // and value places, whether it shows, its caption and value.
 void DescribeItems(const CControlItem& item, int depth, std::ostringstream& out)
 {
-    out << std::string(static_cast<size_t>(depth) * 2, ' ') << "item " << item.name.GetString() << " " << item.type.GetString()
-        << " [" << RectOf(item.name_rc) << "] [" << RectOf(item.value_rc) << "]" << (item.visible ? "" : " hidden")
-        << " \"" << item.displayname.GetString() << "\" = \"" << item.value.GetString() << "\"\n";
+    out << std::string(static_cast<size_t>(depth) * 2, ' ') << "item " << item.name.GetString() << " "
+        << item.type.GetString() << " [" << LayoutRectText(item.name_rc) << "] ["
+        << LayoutRectText(item.value_rc) << "]" << (item.visible ? "" : " hidden") << " \""
+        << item.displayname.GetString() << "\" = \"" << item.value.GetString() << "\"\n";
     for (int child = 0; child < item.GetChildCount(); ++child)
         DescribeItems(*item.GetChild(child), depth + 1, out);
 }

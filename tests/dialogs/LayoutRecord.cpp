@@ -10,17 +10,12 @@
 #include <utility>
 #include <vector>
 
-namespace
-{
-
-std::string RectText(const RECT& r)
+std::string LayoutRectText(const RECT& r)
 {
     std::ostringstream text;
     text << r.left << "," << r.top << "," << r.right << "," << r.bottom;
     return text.str();
 }
-
-} // namespace
 
 std::filesystem::path LayoutRecordFolder()
 {
@@ -49,16 +44,16 @@ std::string DescribeLayout(HWND page, HWND window, bool textsByPlace, int depth)
     // made so far, which depends on what ran before.
     const int id = GetDlgCtrlID(window);
     out << std::string(static_cast<size_t>(depth) * 2, ' ') << className << " #"
-        << (id >= 0 && id < 0x10000 ? std::to_string(id) : std::string("dialog")) << " [" << RectText(box) << "]"
-        << (shown ? "" : " hidden") << " \"" << text << "\"\n";
+        << (id >= 0 && id < 0x10000 ? std::to_string(id) : std::string("dialog")) << " ["
+        << LayoutRectText(box) << "]" << (shown ? "" : " hidden") << " \"" << text << "\"\n";
     std::vector<platform::test::DrawnText> texts = platform::test::DrawnTexts(window);
     if (textsByPlace)
         std::stable_sort(texts.begin(), texts.end(), [](const auto& a, const auto& b) {
             return std::tie(a.box.top, a.box.left, a.text) < std::tie(b.box.top, b.box.left, b.text);
         });
     for (const platform::test::DrawnText& drawn : texts)
-        out << std::string(static_cast<size_t>(depth) * 2 + 2, ' ') << "text [" << RectText(drawn.box) << "]"
-            << (drawn.cut ? " cut" : "") << " \"" << drawn.text << "\"\n";
+        out << std::string(static_cast<size_t>(depth) * 2 + 2, ' ') << "text [" << LayoutRectText(drawn.box)
+            << "]" << (drawn.cut ? " cut" : "") << " \"" << drawn.text << "\"\n";
     std::vector<std::pair<std::tuple<LONG, LONG, std::string>, std::string>> children;
     for (HWND child = GetWindow(window, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
         RECT place{};

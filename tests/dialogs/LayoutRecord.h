@@ -10,6 +10,8 @@
 #include <filesystem>
 #include <string>
 
+// A rectangle as the records write it: "left,top,right,bottom".
+std::string LayoutRectText(const RECT& r);
 // Where the records are kept.
 std::filesystem::path LayoutRecordFolder();
 // Whether this run writes the records instead of comparing (TAVO_LAYOUT_RECORD=write).
