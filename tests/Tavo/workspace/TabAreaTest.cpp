@@ -664,3 +664,19 @@ TEST_F(TabAreaTest, OfflineStartOpensTheMenuAndTheOfflineWaybillsWhenTheyCanBeMa
 }
 
 } // namespace
+
+// Pages no menu tile opens: the menu and the home page, which the tab area opens itself, and
+// three that no account reaches (司机结算, 分流收对账, 联盟管理). A new page without a tile, or a
+// tile lost, shows here.
+TEST(PageCatalogueTest, PagesWithoutATileAreTheOnesOpenedFromElsewhereOrByNoOne)
+{
+    std::set<int> tiled;
+    for (const MenuGroup& group : MenuGroups())
+        for (const MenuTile& tile : group.tiles)
+            tiled.insert(tile.id);
+    std::set<int> untiled;
+    for (const PageEntry& entry : PageEntries())
+        if (entry.action == PageAction::Open && tiled.count(entry.id) == 0)
+            untiled.insert(entry.id);
+    EXPECT_EQ(untiled, (std::set<int>{kMenuTabId, kHomeTabId, 235, 283, 284}));
+}
