@@ -131,6 +131,7 @@ void CRZTMSDispatchDlg::OnQueryFinished(int code, const char* tag)
         return;
     const CString name = tag;
     if (name == m_mainListName) {
+        m_storedLinesDeleted = false;
         if (m_editNew)
             CopyLineTotalsToForm();
     } else if (name == m_tableName) {
@@ -227,8 +228,10 @@ void CRZTMSDispatchDlg::OnItemChanged(int code, int id)
 void CRZTMSDispatchDlg::OnSaveFinished(int code, const char* tag, const char* api)
 {
     CRZBaseDlg::OnSaveFinished(code, tag, api);
-    if (code == 0)
+    if (code == 0) {
+        m_storedLinesDeleted = false;
         UpdateCaption();
+    }
 }
 
 void CRZTMSDispatchDlg::UpdateButtons()

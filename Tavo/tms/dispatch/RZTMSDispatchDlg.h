@@ -154,6 +154,8 @@ class CRZTMSDispatchDlg : public CRZBaseDlg
 
     // A share pass writes cells that come back as cell changes: they must not start another.
     bool m_sharing = false;
+    // A stored line was deleted since the record was read or last saved.
+    bool m_storedLinesDeleted = false;
     bool m_totalsScheduled = false;
     int m_sharePasses = 0;
     int m_totalsPasses = 0;

@@ -346,6 +346,7 @@ void CRZTMSDispatchDlg::DeleteRecord(int /*code*/, int /*id*/)
             return;
         line->SetValue("is_deleted", "1");
         grid->DeleteItem(rowId);
+        m_storedLinesDeleted = true;
     } else {
         removeUnsaved();
     }
@@ -391,8 +392,9 @@ void CRZTMSDispatchDlg::OnSaveItems(CAPPParamItem* request)
         }
         out->AddChild("iseq", std::to_string(++seq));
     }
-    // A dispatch without lines sends no line node at all.
-    if (!node->children.empty()) {
+    // A dispatch without lines sends no line node at all, unless stored lines were deleted: then
+    // the empty node tells the service that none is left (without it the service keeps them).
+    if (!node->children.empty() || m_storedLinesDeleted) {
         scratch.DetachChild(node);
         item->AppendChild(node);
     }

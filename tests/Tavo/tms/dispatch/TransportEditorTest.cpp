@@ -249,6 +249,39 @@ TEST_F(TransportEditorTest, ASavedLineKeptAtItsQuestionLeavesTheTransportUnchang
     editor->DestroyWindow();
 }
 
+// The last stored line deleted at its question: the save tells the service that no line is
+// left, and the service's transport holds none; without the empty line list it kept the line.
+TEST_F(TransportEditorTest, TheLastSavedLineDeletedLeavesTheTransportWithoutLines)
+{
+    auto editor = OpenNew("88101");
+    ASSERT_TRUE(editor);
+    ASSERT_TRUE(platform::test::PumpUntil([&] { return Lines(*editor)->GetItemCount() == 1; }, 10000));
+    editor->SetItemValue(CRZTMSTransportDlg::kTable, "supplier", "Acme");
+    editor->UpdateButtons();
+    editor->OnCommandId(0, 1901);
+    CMyListCtrl* grid = Lines(*editor);
+    const auto lineId = [&] {
+        const CRZTable* line = grid->GetItemCount() == 1 ? grid->GetItemData(grid->GetRowId(0)) : nullptr;
+        return line != nullptr ? line->GetValue("id") : CString();
+    };
+    ASSERT_TRUE(platform::test::PumpUntil([&] { return editor->m_editNew == 0 && !lineId().IsEmpty(); }, 10000));
+    const std::string transportId = editor->m_record.GetValue("id").str();
+    ASSERT_EQ(fake.RecordStore().Query(kTransportLineRecords, {{"transport_id", {transportId}}}).size(), 1u);
+    const size_t updates = fake.CallsTo("/api/v1/transport/update").size();
+
+    grid->SetCurSel(0);
+    platform::test::PushModalAnswer(IDOK); // 是
+    editor->OnCommandId(0, 1903);
+    ASSERT_TRUE(platform::test::PumpUntil(
+        [&] { return fake.CallsTo("/api/v1/transport/update").size() == updates + 1; }, 10000));
+    EXPECT_TRUE(WaitUntilDone());
+    const std::string body = fake.CallsTo("/api/v1/transport/update").back().json;
+    EXPECT_NE(body.find(std::string("\"") + CRZTMSTransportDlg::kLines + "\":[]"), std::string::npos) << body;
+    EXPECT_TRUE(fake.RecordStore().Query(kTransportLineRecords, {{"transport_id", {transportId}}}).empty());
+    EXPECT_EQ(grid->GetItemCount(), 0);
+    editor->DestroyWindow();
+}
+
 } // namespace
 
 namespace
