@@ -202,6 +202,29 @@ std::string StockOrderReply(FakeRecordStore& store, const StockRecord& record)
     return reply.ToJson();
 }
 
+// The order's totals the lists show, summed over its goods lines as they are stored now: a total
+// no line carries a value for stays as the order had it.
+void TotalStockOrderLines(FakeRecordStore& store, const StoreTable& orders, const std::string& id)
+{
+    const std::vector<StockRecord> lines = StockOrderLines(store, id);
+    StockRecord totals;
+    for (const auto& [total, field] : {std::pair{"quantity", "quantity"}, std::pair{"p_quantity", "p_quantity"},
+                                       std::pair{"total_piece", "piece"}, std::pair{"total_weight", "weight"},
+                                       std::pair{"total_volume", "volume"}}) {
+        INT64 sum = 0;
+        bool carried = false;
+        for (const StockRecord& line : lines)
+            if (const std::string value = StockField(line, field); !value.empty()) {
+                sum += StockQuantity(value);
+                carried = true;
+            }
+        if (carried)
+            totals[total] = StockQuantityText(sum);
+    }
+    if (!totals.empty())
+        (void)store.Update(orders, id, totals);
+}
+
 // A save of the editor: the order's own fields, and its goods lines kept as records of their
 // own under the order's id. Every line is checked before anything is written.
 std::string SaveStockOrder(FakeRecordStore& store, const StoreTable& orders, const CAPPParamItem& params, bool insert)
@@ -228,6 +251,8 @@ std::string SaveStockOrder(FakeRecordStore& store, const StoreTable& orders, con
     // The state is the life cycle's, whatever the form holds.
     order.RemoveChildren(orders.stateField);
     if (insert || !IsStockOrderId(id)) {
+        // The path says which kind of order it is: the editor's form does not carry it.
+        order.SetChildValue("order_type", &orders == &kStockOutOrderRecords ? "out" : "in");
         std::string refusal;
         const std::optional<StockRecord> stored = store.Insert(orders, order, &refusal);
         if (!stored)
@@ -245,6 +270,7 @@ std::string SaveStockOrder(FakeRecordStore& store, const StoreTable& orders, con
             line->RemoveChildren("id");
             (void)store.Insert(kStockOrderLineRecords, *line);
         }
+    TotalStockOrderLines(store, orders, id);
     return StockOrderReply(store, *store.Find(orders, id));
 }
 
@@ -259,12 +285,18 @@ std::string DeleteStockOrderLines(FakeRecordStore& store, const CAPPParamItem& p
     CAPPParamItem reply;
     reply.AddChild("code", "0");
     CAPPParamItem* changed = reply.AddArray("items");
+    std::vector<std::string> orderIds;
     for (const std::string& id : ids) {
+        orderIds.push_back(StockField(*store.Find(kStockOrderLineRecords, id), "wms_order_id"));
         (void)store.Update(kStockOrderLineRecords, id, StockRecord{{"is_deleted", "1"}});
         CAPPParamItem* item = changed->AddObject("item");
         item->AddChild("id", id);
         item->AddChild("is_deleted", "1");
     }
+    for (const std::string& orderId : orderIds)
+        for (const StoreTable* orders : {&kStockInOrderRecords, &kStockOutOrderRecords})
+            if (store.Find(*orders, orderId))
+                TotalStockOrderLines(store, *orders, orderId);
     return reply.ToJson();
 }
 

@@ -176,7 +176,7 @@ void OpenNextTile(Walkthrough& w, const std::string& caption)
     w.Click(caption);
 }
 
-// Shows: the storekeeper's day: 入库单 新建 → 入库 → 库存管理 shows it → 出库单 picks it → 出库 → the stock goes down (30, 80, 76); 入库明细 and 出库明细 list both orders
+// Shows: the storekeeper's day: 入库单 新建 → 入库 → the list reads it (入库, 采购, 送货, 50) → 库存管理 shows it → 出库单 picks it → 出库 → the stock goes down (30, 80, 76); 入库明细 and 出库明细 list both orders
 TEST(StorekeeperDayWalk, StockInThenStockOutMovesTheStockEveryPageShows)
 {
     UseWalkScreen(1600, 900);
@@ -210,10 +210,13 @@ TEST(StorekeeperDayWalk, StockInThenStockOutMovesTheStockEveryPageShows)
         w.Click("确定", place);
         w.ExpectGone("输入库位");
         w.ExpectInRow(lines, 0, kLocation);
+        w.ChooseFromDropDown(editor, "送货方式:", "送货");
         w.MarkCalls();
         w.Click("保存", editor);
         const std::unique_ptr<CAPPParamItem> saved = PostedRecord(w.ExpectCall("/api/v1/wms/in/insert"));
-        ExpectFields(*saved, {{"customer_id", "3001"}, {"customer_name", kCustomer}, {"warehouse_id", "301"}},
+        ExpectFields(*saved,
+                     {{"customer_id", "3001"}, {"customer_name", kCustomer}, {"warehouse_id", "301"},
+                      {"wms_type", "it1"}, {"delivery_type", "delivery"}},
                      "stock-in order");
         const CAPPParamItem* line = FirstLine(*saved);
         ASSERT_NE(line, nullptr) << "the save posts no goods line";
@@ -247,6 +250,11 @@ TEST(StorekeeperDayWalk, StockInThenStockOutMovesTheStockEveryPageShows)
         w.ExpectInRow(inList, inRow, "已入库");
         w.ExpectInRow(inList, inRow, kCustomer);
         w.ExpectInRow(inList, inRow, inTime);
+        // The order's kind, in-type and delivery in words, and the lines' 50 as its quantity.
+        for (const auto& [caption, shown] : std::vector<std::pair<std::string, std::string>>{
+                 {"类型", "入库"}, {"入库类型", "采购"}, {"送货方式", "送货"}, {"数量", "50"}})
+            EXPECT_EQ(w.TextUnder(inList, inNumber, caption), shown) << platform::GbkToUtf8String(caption);
+        w.SavePng(w.Root(inList), "storekeeper-stock-in-listed");
 
         // 库存管理: the yarn's 30 read 80, 50 of them at the new location and batch.
         OpenNextTile(w, "库存管理");

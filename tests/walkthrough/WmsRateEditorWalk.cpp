@@ -109,13 +109,13 @@ TEST(WmsRateEditorWalk, AStoredRateIsChangedAndANewStockOutRateTakesItsFeeItem)
         w.Expect("入库订单", form);
         w.Expect("in_fee", form);
         w.Expect("人库类型", form);
-        w.Expect("普通入库", form);
+        w.Expect("采购", form);
         EXPECT_FALSE(w.Find("出库类型", form));
         w.SavePng(form, "wms-rate-editor");
         ExpectReadablePicture(w, form, "wms-rate-editor");
         // The in-type boxes stand inside their group, right of its caption.
         const Spot group = w.Expect("人库类型", form);
-        const Spot first = w.Expect("普通入库", form);
+        const Spot first = w.Expect("采购", form);
         EXPECT_GT(first.box.top, group.box.top);
         EXPECT_GT(first.box.left, group.box.right);
         w.MarkCalls();
