@@ -145,14 +145,14 @@ TEST(StatementActionsWalk, ClosingAndReopeningPostOnlyTheStatementsTheyMayChange
     });
 }
 
-// Shows: 客户对账's 批创建 makes one statement per chosen customer
+// Shows: 客户对账's 批创建 makes one statement per chosen customer, and the list numbers every row once
 TEST(StatementActionsWalk, BatchCreationMakesOneStatementPerChosenCustomer)
 {
     // The samples' day: the period these dialogs open on is the month of their documents.
     platform::test::PinnedWallClock clock(2026, 12, 19);
     Walkthrough walk(1600, 900);
     walk.Run([](Walkthrough& w) {
-        OpenWaybillStatements(w);
+        const HWND grid = OpenWaybillStatements(w);
         w.Click("批创建");
         const HWND dialog = w.ExpectWindow("批量创建客户对账单");
         // Two customers with waybills of the period no statement holds yet, moved from the
@@ -167,6 +167,14 @@ TEST(StatementActionsWalk, BatchCreationMakesOneStatementPerChosenCustomer)
         EXPECT_NE(made.json.find(Utf8ForWalk("义乌小商品贸易中心")), std::string::npos) << made.json;
         EXPECT_NE(made.json.find(Utf8ForWalk("绍兴轻纺城布业")), std::string::npos) << made.json;
         EXPECT_EQ(made.json.find(Utf8ForWalk("杭州恒达纺织有限公司")), std::string::npos) << made.json;
+        // The new statements stand in the list, every row numbered once, from 1 down.
+        ExpectIdle(w, grid);
+        const std::vector<GridRow> rows = w.Rows(grid);
+        ASSERT_GE(rows.size(), 3u);
+        // The totals bar under the rows reads 合计 there.
+        for (size_t n = 0; n < rows.size() && CellUnder(w, grid, rows[n], "序号").text != "合计"; ++n)
+            EXPECT_EQ(CellUnder(w, grid, rows[n], "序号").text, std::to_string(n + 1)) << "row " << n;
+        w.SavePng(w.Root(grid), "statements-batch-made");
     });
 }
 

@@ -1079,8 +1079,13 @@ void CMyListCtrl::NumberSeqRowsFrom(int pos, int number)
     for (int at = pos; at < count; ++at, ++number) {
         const int rowId = GetRowId(at);
         const CRZTable* record = GetItemData(rowId);
-        if (record != nullptr && record->Has("seq"))
+        // A row put in with a number of its own keeps it and those under it go on from it; the
+        // rows under a put row move down a place, whoever numbered them: the service's numbers
+        // of rows a new one went above would read twice.
+        if (at == pos && record != nullptr && record->Has("seq")) {
+            number = std::atoi(record->GetValue("seq").GetString());
             continue;
+        }
         SetItemValue(rowId, seq->m_index, CString(std::to_string(number)));
     }
 }

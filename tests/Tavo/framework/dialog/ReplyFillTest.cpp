@@ -699,6 +699,22 @@ TEST_F(ReplyNumbersTest, RowsPutInOtherThanByAReplyShowTheirPlace)
              page.FillListFromTable(list, page.FindTableContainer(list->name), false);
          },
          {"1", "2", "3"}},
+        {"numbered by the service, a new row put on top moves them down a place",
+         [&](CMyDialog& page, CControlItem* list) {
+             auto rows = Reply(R"([{"id":"1","seq":"1"},{"id":"2","seq":"2"}])");
+             page.FillItemFromReply(rows->FindChild("items"), list, 0, 0);
+             auto fresh = Reply(R"([{"id":"9","number":"YD9"}])");
+             page.ApplyRowsToList(list, fresh->FindChild("items"));
+         },
+         {"1", "2", "3"}},
+        {"numbered by the service, two new rows put on top in one batch",
+         [&](CMyDialog& page, CControlItem* list) {
+             auto rows = Reply(R"([{"id":"1","seq":"1"},{"id":"2","seq":"2"}])");
+             page.FillItemFromReply(rows->FindChild("items"), list, 0, 0);
+             auto fresh = Reply(R"([{"id":"8","number":"YD8"},{"id":"9","number":"YD9"}])");
+             page.ApplyReplyRows(list, fresh->FindChild("items"));
+         },
+         {"1", "2", "3", "4"}},
         {"numbered by the service, a row put under them goes on from them",
          [&](CMyDialog& page, CControlItem* list) {
              auto rows = Reply(R"([{"id":"1","seq":"7"},{"id":"2","seq":"8"}])");
