@@ -74,20 +74,6 @@ class WmsNotePrintTest : public WmsStockOrderListTest
         RegisterDialogCreator("CSelectPrintTempDlg", nullptr);
         WmsStockPageTest::TearDown();
     }
-    // A print template of the store: company 1001, in use unless said otherwise.
-    static void StoreTemplate(const char* id, const char* type, const char* department, bool used = true)
-    {
-        CAPPParamItem row;
-        row.AddChild("id", id);
-        row.AddChild("company_id", "1001");
-        row.AddChild("department_id", department);
-        row.AddChild("type", type);
-        row.AddChild("name", std::string("note ") + id);
-        row.AddChild("version", "1");
-        row.AddChild("is_used", used ? "1" : "0");
-        row.AddChild("content", "<item/>");
-        ASSERT_TRUE(theLogisticsDB.SavePrintTemplate(&row));
-    }
     static bool PrintDialogShown(CRZWMSOrderMgSubDlg& page)
     {
         return page.GetPrintDialog() && page.GetPrintDialog()->IsWindowVisible();
@@ -97,9 +83,9 @@ class WmsNotePrintTest : public WmsStockOrderListTest
 TEST_F(WmsNotePrintTest, TwoTickedStockOutOrdersPrintWithTheOneTemplateInUse)
 {
     wms.multiTemp = true;
-    StoreTemplate("907", "wms_out_order", "12");
-    StoreTemplate("908", "wms_out_order", "12", false);
-    StoreTemplate("909", "wms_in_order", "12");
+    StorePrintTemplate("907", "wms_out_order", "12");
+    StorePrintTemplate("908", "wms_out_order", "12", false);
+    StorePrintTemplate("909", "wms_in_order", "12");
     auto page = OpenStockPage("CRZWMSOrderOutMgSubDlg");
     Choose(*page, {"CK202612170002", "CK202612170001"}, "CK202612170003");
     page->OnCommandId(0, 33180);
@@ -121,7 +107,7 @@ TEST_F(WmsNotePrintTest, SeveralTemplatesAskTheChooserWhoseCancelAbandonsThePrin
 {
     wms.multiTemp = true;
     for (const char* id : {"905", "903", "904"})
-        StoreTemplate(id, "wms_delivery_order", "12");
+        StorePrintTemplate(id, "wms_delivery_order", "12");
     auto page = OpenStockPage("CRZWMSOrderOutMgSubDlg");
     Choose(*page, {"CK202612170004"});
 
@@ -148,9 +134,9 @@ TEST_F(WmsNotePrintTest, WithoutMultipleTemplatesTheLoginDepartmentsFirstTemplat
 {
     wms.multiTemp = false;
     for (const char* id : {"925", "923", "924"})
-        StoreTemplate(id, "wms_receiving_order", "12");
-    StoreTemplate("921", "wms_receiving_order", "15");
-    StoreTemplate("920", "wms_receiving_order", "12", false);
+        StorePrintTemplate(id, "wms_receiving_order", "12");
+    StorePrintTemplate("921", "wms_receiving_order", "15");
+    StorePrintTemplate("920", "wms_receiving_order", "12", false);
     auto page = OpenStockPage("CRZWMSOrderInMgSubDlg");
     Choose(*page, {"RK202612170002"});
     page->OnCommandId(0, 33177);

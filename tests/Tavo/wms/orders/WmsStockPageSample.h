@@ -7,6 +7,7 @@
 #include "tests/Tavo/core/lists/ListPageSample.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/schema/registry/TableContainer.h"
+#include "Tavo/store/LogisticsDB.h"
 #include "Tavo/wms/orders/RZWMSOrderMgSubDlg.h"
 #include "Tavo/wms/WmsCreators.h"
 #include "src/params/ParamItem.h"
@@ -31,6 +32,21 @@ class WmsStockEnvironment : public StatementEnvironment
     bool multiTemp = false;
     CString loginDepartment = "12";
 };
+
+// A print template of the local store: company 1001, in use unless said otherwise.
+inline void StorePrintTemplate(const char* id, const char* type, const char* department, bool used = true)
+{
+    CAPPParamItem row;
+    row.AddChild("id", id);
+    row.AddChild("company_id", "1001");
+    row.AddChild("department_id", department);
+    row.AddChild("type", type);
+    row.AddChild("name", std::string("note ") + id);
+    row.AddChild("version", "1");
+    row.AddChild("is_used", used ? "1" : "0");
+    row.AddChild("content", "<item/>");
+    ASSERT_TRUE(theLogisticsDB.SavePrintTemplate(&row));
+}
 
 class WmsStockPageTest : public ListPageSampleTest
 {

@@ -15,6 +15,8 @@
 #include "Tavo/framework/print/PrintTextMeasure.h"
 #include "Tavo/framework/print/PrinterBinding.h"
 #include "Tavo/store/EntryPoints.h"
+#include "Tavo/store/LogisticsDB.h"
+#include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/wms/reports/WarehouseReportMonthlySummarySubDlg.h"
 #include "platform/base/CodePage.h"
 #include "platform/print/Printer.h"
@@ -681,4 +683,143 @@ TEST_F(WarehouseReportPagesTest, TheFilledByLocationPageShowsItsSheetOnTheTinted
     EXPECT_GT(shot.CountDifferent(CRect(0, 40, 1180, 124), RGB(245, 245, 240)), 500);
     EXPECT_GT(shot.CountDifferent(CRect(20, 124, 1160, 600), RGB(245, 245, 240)), 5000);
     page->DestroyWindow();
+}
+
+TEST_F(WarehouseReportPagesTest, AFullChunkOfFortyRowsIsFollowedByTheNextUntilAShortOneComes)
+{
+    // A month of 85 stock moves: two full chunks of 40 and the 5 after them.
+    const std::string path = "/api/queryWMSLogisticsFee";
+    fake.ServePath(path, [](const CAPPParamItem& params) {
+        const int offset = std::atoi(params.GetChildValue("offset").c_str());
+        const int rows = std::atoi(params.GetChildValue("rows").c_str());
+        CAPPParamItem reply;
+        reply.AddChild("code", "0");
+        CAPPParamItem* items = reply.AddArray("items");
+        int sent = 0;
+        for (int n = offset; n < 85 && sent < rows; ++n, ++sent) {
+            CAPPParamItem* item = items->AddObject("item");
+            item->AddChild("id", std::to_string(9200 + n));
+            item->AddChild("note_number", "RK2612" + std::to_string(1000 + n));
+            item->AddChild("customer_name", ReportPageU8(u8"杭州恒达纺织有限公司"));
+            item->AddChild("quantity", "2");
+        }
+        reply.AddChild("offset", std::to_string(offset));
+        reply.AddChild("rows", std::to_string(sent));
+        return reply.ToJson();
+    });
+    auto page = OpenReport("CWarehouseReportLogisticsFeeSubDlg");
+    ASSERT_TRUE(page);
+    page->SetItemValue(page->m_queryContainerName.GetString(), "month", "11");
+    Query(*page, path);
+    ASSERT_TRUE(platform::test::PumpUntil([&] { return fake.CallsTo(path).size() >= 3; }, 10000));
+    EXPECT_TRUE(WaitUntilDone());
+    // Each chunk asks for the same month at the next offset, and a short one ends the list.
+    const std::vector<FakeCall> calls = fake.CallsTo(path);
+    ASSERT_EQ(calls.size(), 3u);
+    for (size_t n = 0; n < calls.size(); ++n) {
+        SCOPED_TRACE(n);
+        CAPPParamItem sent;
+        ASSERT_TRUE(ParseJsonText(&sent, calls[n].json.c_str(), static_cast<int>(calls[n].json.size())));
+        EXPECT_EQ(sent.GetChildValue("offset"), std::to_string(40 * n));
+        EXPECT_EQ(sent.GetChildValue("rows"), "40");
+        EXPECT_EQ(sent.GetChildValue("month"), "11");
+        EXPECT_EQ(sent.GetChildValue("warehouse_id"), "21");
+    }
+    CMyListCtrl* grid = Grid(*page);
+    ASSERT_NE(grid, nullptr);
+    ASSERT_EQ(grid->GetItemCount(), 85);
+    // Every move once, in the order the service sent them.
+    for (int pos = 0; pos < 85; ++pos)
+        EXPECT_EQ(grid->GetItemValueByName(grid->GetRowId(pos), "note_number").str(),
+                  "RK2612" + std::to_string(1000 + pos))
+            << pos;
+    page->DestroyWindow();
+}
+
+namespace
+{
+
+int g_templateChoosers = 0;
+DialogOpenArgs g_templateChooserArgs;
+bool g_templateChosen = false;
+std::vector<DialogOpenArgs> g_previews;
+
+} // namespace
+
+class WarehouseReportPreviewTest : public WarehouseReportPagesTest
+{
+  protected:
+    void SetUp() override
+    {
+        WarehouseReportPagesTest::SetUp();
+        g_templateChoosers = 0;
+        g_previews.clear();
+        RegisterDialogCreator("CSelectPrintTempDlg", [](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
+            ++g_templateChoosers;
+            g_templateChooserArgs = args;
+            auto chooser = std::make_unique<CRecordingEditor>();
+            chooser->m_record.SetValue("id", "8603");
+            platform::test::PushModalAnswer(g_templateChosen ? IDOK : IDCANCEL);
+            return chooser;
+        });
+        RegisterDialogCreator("CPrintViewDlg", [](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
+            g_previews.push_back(args);
+            platform::test::PushModalAnswer(IDCANCEL);
+            return std::make_unique<CRecordingEditor>();
+        });
+    }
+    void TearDown() override
+    {
+        RegisterDialogCreator("CSelectPrintTempDlg", nullptr);
+        RegisterDialogCreator("CPrintViewDlg", nullptr);
+        WarehouseReportPagesTest::TearDown();
+    }
+};
+
+TEST_F(WarehouseReportPreviewTest, PrintShowsThePreviewOfTheTemplateInUseOrTheOneChosen)
+{
+    const struct {
+        const char* name;
+        bool multiTemplate;
+        std::vector<const char*> templates;
+        bool chosen;
+        int choosers;
+        const char* previewed; // nullptr: no preview
+    } cases[] = {
+        {"no template: the page's own layout", true, {}, true, 0, ""},
+        {"one template", true, {"8601"}, true, 0, "8601"},
+        {"several, one template at a time", false, {"8601", "8602"}, true, 0, "8601"},
+        {"several offered, one chosen", true, {"8601", "8602", "8603"}, true, 1, "8603"},
+        {"several offered, the chooser cancelled", true, {"8601", "8602", "8603"}, false, 1, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const char* id : {"8601", "8602", "8603"})
+            theLogisticsDB.DeletePrintTemplate(id);
+        for (const char* id : c.templates)
+            StorePrintTemplate(id, "warehouse_report", "12");
+        // Another kind's template is never offered.
+        StorePrintTemplate("8700", "wms_in_order", "12");
+        wms.multiTemp = c.multiTemplate;
+        g_templateChosen = c.chosen;
+        g_templateChoosers = 0;
+        g_previews.clear();
+        auto page = OpenReport("CWarehouseReportLogisticsFeeSubDlg");
+        ASSERT_TRUE(page);
+        page->OnCommandId(0, 1998);
+        EXPECT_EQ(g_templateChoosers, c.choosers);
+        if (c.choosers > 0) {
+            EXPECT_EQ(g_templateChooserArgs.GetField("print_type"), "warehouse_report");
+            EXPECT_EQ(g_templateChooserArgs.width, 320);
+            EXPECT_EQ(g_templateChooserArgs.height, 240);
+        }
+        if (c.previewed == nullptr) {
+            EXPECT_TRUE(g_previews.empty());
+        } else {
+            ASSERT_EQ(g_previews.size(), 1u);
+            EXPECT_EQ(g_previews[0].GetField("print_type"), "warehouse_report");
+            EXPECT_EQ(g_previews[0].GetField("temp_id"), c.previewed);
+        }
+        page->DestroyWindow();
+    }
 }
