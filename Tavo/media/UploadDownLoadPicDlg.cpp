@@ -105,7 +105,8 @@ BOOL CUploadDownLoadPicDlg::OnInitDialog()
         if (!StartNextUpload())
             SetTimer(kStepTimer, 1000, nullptr);
     } else {
-        theLog.Write(kLogInfo, "%s,%d\n", "Tavo", __LINE__);
+        theLog.Write(kLogInfo, "%s,%d\n download of %s into %s", "Tavo", __LINE__, m_url.GetString(),
+                     m_filePath.GetString());
         if (DownloadFile(m_url.str(), m_filePath.str(), false) != 0)
             SetTimer(kStepTimer, 1000, nullptr);
     }

@@ -56,10 +56,9 @@ CString CUploadDownLoadPicDlg::SignedUploadUrl(const CString& uploadUrl, const s
 
 bool CUploadDownLoadPicDlg::StartNextUpload()
 {
-    if (m_uploads.empty()) {
-        theLog.Write(kLogError, "%s,%d\n", "Tavo", __LINE__);
+    // Every run ends here, once its last file is up: nothing is wrong.
+    if (m_uploads.empty())
         return false;
-    }
     const UploadEntry entry = m_uploads.front();
     m_uploads.pop_front();
     m_filePath = entry.filePath;
@@ -71,7 +70,7 @@ bool CUploadDownLoadPicDlg::StartNextUpload()
     const CString url = SignedUploadUrl(m_url, key);
     INT64 size = FileSize(m_filePath);
     if (size < 0) {
-        theLog.Write(kLogError, "%s,%d\n", "Tavo", __LINE__);
+        theLog.Write(kLogError, "%s,%d\n upload stopped: %s cannot be read", "Tavo", __LINE__, m_filePath.GetString());
         // The run ends here; it must not end as if the file had gone up.
         SetMessage("文件无法读取，上传已取消!");
         return false;

@@ -13,6 +13,7 @@
 #include "platform/system/SysTime.h"
 #include "platform/testing/TestSeams.h"
 #include "src/crypto/MD5Builder.h"
+#include "src/system/Log.h"
 #include "tests/Tavo/framework/items/ItemWindowsScope.h"
 #include "tests/Tavo/media/PictureFiles.h"
 #include "tests/support/HttpTestServer.h"
@@ -20,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstdlib>
 #include <filesystem>
@@ -433,3 +435,78 @@ TEST_F(UploadDownLoadPicDlgTest, ADownloadTheHostRefusesIsShownLeavesNoFileAndEn
 }
 
 } // namespace
+
+namespace
+{
+
+// The texts of the log's entries ("time/LEVEL/text", blank line after each) with the source
+// tag ("Tavo,NN") of their first line taken off: what a reader of the log is told.
+std::vector<std::string> LoggedTexts(const std::string& log)
+{
+    std::vector<std::string> texts;
+    const std::regex entry(R"((^|\n)\d{4}-\d\d-\d\d \d\d:\d\d:\d\d/(ERROR|WARNING|INFO|DEBUG)/)");
+    std::vector<size_t> starts;
+    for (auto it = std::sregex_iterator(log.begin(), log.end(), entry); it != std::sregex_iterator(); ++it)
+        starts.push_back(static_cast<size_t>(it->position() + it->length()));
+    for (size_t n = 0; n < starts.size(); ++n) {
+        const size_t end = n + 1 < starts.size() ? log.rfind('\n', starts[n + 1] - 1) : log.size();
+        std::string text = log.substr(starts[n], end - starts[n]);
+        const std::regex tag(R"(^[A-Za-z_./]+[,:]\d+\n)");
+        text = std::regex_replace(text, tag, "", std::regex_constants::format_first_only);
+        while (!text.empty() && (text.back() == '\n' || text.back() == ' '))
+            text.pop_back();
+        texts.push_back(text);
+    }
+    return texts;
+}
+
+} // namespace
+
+TEST_F(UploadDownLoadPicDlgTest, EveryEntryARunLeavesInTheLogSaysWhatHappened)
+{
+    const std::string photo = dir.File("photo.jpg");
+    ASSERT_TRUE(WriteJpeg(photo, 32, 32, false));
+    const struct {
+        const char* name;
+        const char* file; // nullptr: a download
+        bool upload;
+        const char* logged; // a text the run's entries hold; nullptr: none expected
+    } cases[] = {
+        {"two files up", "photo", true, nullptr},
+        {"a file that cannot be read", "gone.jpg", true, "gone.jpg cannot be read"},
+        {"a download", nullptr, false, "download of "},
+    };
+    const int savedThreshold = LogThreshold.load();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        platform::test::ClearModalScript();
+        const std::string logPath = dir.File(std::string("tavo-") + std::to_string(&c - cases) + ".log");
+        LogThreshold = kLogDebug;
+        theLog.SetRollAtOpen(false);
+        ASSERT_EQ(theLog.Open(logPath.c_str()), 0);
+        CUploadDownLoadPicDlg dialog(nullptr);
+        dialog.SetRecordId("123");
+        dialog.m_type = "rz_receipt";
+        if (c.upload) {
+            const std::string file = std::string(c.file) == "photo" ? photo : dir.File(c.file);
+            Add(dialog, file, "jpg");
+            if (std::string(c.file) == "photo")
+                Add(dialog, photo, "jpg");
+        } else {
+            server.Push(HttpReply::Sized(200, std::string("\xFF\xD8\xFF\xE0", 4) + std::string(2000, 'p')));
+            dialog.m_upload = false;
+            dialog.m_url = ("http://127.0.0.1:" + std::to_string(server.Port()) + "/files/r1.jpg").c_str();
+            dialog.m_filePath = dir.File("r1.jpg").c_str();
+        }
+        (void)Run(dialog);
+        theLog.Close();
+        LogThreshold = savedThreshold;
+        const std::vector<std::string> texts = LoggedTexts(platform::GbkToUtf8String(ReadFile(logPath)));
+        for (const std::string& text : texts)
+            EXPECT_FALSE(text.empty()) << "an entry without text in\n" << ReadFile(logPath);
+        if (c.logged != nullptr)
+            EXPECT_TRUE(std::any_of(texts.begin(), texts.end(),
+                                    [&](const std::string& text) { return text.find(c.logged) != std::string::npos; }))
+                << ReadFile(logPath);
+    }
+}
