@@ -74,13 +74,17 @@ const std::vector<CodedPage>& CodedPages()
          "金华速达运输有限公司",
          5,
          {{"金华速达运输有限公司", "项目类型", "干线运输"}, {"浙江顺程物流有限公司", "项目类型", "城市配送"}}},
-        // A rate's fee by the word the order editors and the service's fee items give it.
+        // A rate's fee by the word the order editors and the service's fee items give it; its
+        // document, kept by its code under 单据ID, by its name beside it.
         {"storekeeper", "仓储费率管理",
          true,
          false,
          "FL5001",
          15,
-         {{"FL5001", "费用名称", "人工费"},
+         {{"FL5003", "单据名称", "入库订单"},
+          {"FL5004", "单据名称", "出库订单"},
+          {"FL5013", "单据名称", "库存仓储"},
+          {"FL5001", "费用名称", "人工费"},
           {"FL5003", "费用名称", "入库费"},
           {"FL5007", "费用名称", "掏/装箱费"},
           {"FL5013", "费用名称", "仓储费"}},
