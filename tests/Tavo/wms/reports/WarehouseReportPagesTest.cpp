@@ -17,6 +17,8 @@
 #include "Tavo/store/EntryPoints.h"
 #include "Tavo/store/LogisticsDB.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/dialog/MyDialogShared.h"
+#include "Tavo/framework/lists/RZMainClientSubDlg.h"
 #include "Tavo/wms/reports/WarehouseReportMonthlySummarySubDlg.h"
 #include "platform/base/CodePage.h"
 #include "platform/print/Printer.h"
@@ -752,6 +754,8 @@ class WarehouseReportPreviewTest : public WarehouseReportPagesTest
     void SetUp() override
     {
         WarehouseReportPagesTest::SetUp();
+        // The chooser's stand-in is a plain dialog of the editors' template.
+        RegisterFormTemplate(CRZMainClientSubDlg::kEditorTemplate);
         g_templateChoosers = 0;
         g_previews.clear();
         RegisterDialogCreator("CSelectPrintTempDlg", [](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
@@ -762,10 +766,10 @@ class WarehouseReportPreviewTest : public WarehouseReportPagesTest
             platform::test::PushModalAnswer(g_templateChosen ? IDOK : IDCANCEL);
             return chooser;
         });
+        // The preview is only recorded: what it is asked to show is the page's part.
         RegisterDialogCreator("CPrintViewDlg", [](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
             g_previews.push_back(args);
-            platform::test::PushModalAnswer(IDCANCEL);
-            return std::make_unique<CRecordingEditor>();
+            return nullptr;
         });
     }
     void TearDown() override
@@ -794,6 +798,7 @@ TEST_F(WarehouseReportPreviewTest, PrintShowsThePreviewOfTheTemplateInUseOrTheOn
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
+        platform::test::ClearModalScript();
         for (const char* id : {"8601", "8602", "8603"})
             theLogisticsDB.DeletePrintTemplate(id);
         for (const char* id : c.templates)
