@@ -4,7 +4,6 @@
 // command does on each order table. The record is in menu-record/ beside this file; after a
 // deliberate change write it again with TAVO_MENU_RECORD=write (docs/developing.md).
 
-#include "tests/Tavo/core/ProgramDone.h"
 #include "Tavo/finance/FinanceCreators.h"
 #include "Tavo/finance/writeofflists/RZFinanceTMSDispatchVerificationMgSubDlg.h"
 #include "Tavo/finance/writeofflists/RZFinanceVerificationTransportOrderSubDlg.h"
@@ -14,6 +13,7 @@
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/writeoff/WriteOffFeeKinds.h"
 #include "src/text/Encoding.h"
+#include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/finance/writeofflists/WriteOffListFixture.h"
 
 #include <algorithm>
@@ -27,22 +27,20 @@ namespace
 {
 
 // Every fee column a write-off menu item is set up by, in one order.
+// clang-format off
 constexpr const char* kFeeColumns[] = {
-    "advanced_fee",   "amount",          "c_collect",        "c_collection_fee", "c_damaged_fee",
-    "c_total_fee",    "card",            "cargo_deposit",    "collect",          "collect_card",
-    "collect_freight", "collection",     "collection_fee",   "consumable_deposit", "customs_fee",
-    "d_customs_fee",  "d_damaged_fee",   "d_forklift_fee",   "d_freight",        "d_loading_fee",
-    "d_other_fee",    "d_park_fee",      "d_unloading_fee",  "d_warehouse_in_fee", "damaged_fee",
-    "decrease_fee",   "delivery_fee",    "deposit",          "detention_fee",    "enter_door_fee",
-    "fee_1",          "fee_2",           "fee_3",            "fee_4",            "fine",
-    "forklift_fee",   "freight",         "handling_fee",     "hotel_fee",        "increase_fee",
-    "info_fee",       "insurance",       "landing_fee",      "loading_fee",      "meals",
-    "monthly",        "o_collect",       "o_collection_fee", "o_damaged_fee",    "o_total_fee",
-    "oil_card",       "other_cost",      "other_fee",        "owed",             "park_fee",
-    "pickup_fee",     "premium_amount",  "prepay",           "r_advanced_fee",   "r_decrease_fee",
-    "r_freight",      "r_increase_fee",  "r_lift_fee",       "r_total_fee",      "rebate",
-    "receipt_pay",    "repair_fee",      "road_fee",         "subsidy",          "tax_amount",
-    "total_fee",      "unloading_fee",   "warehouse_in_charge", "warehouse_in_fee"};
+    "advanced_fee", "amount", "c_collect", "c_collection_fee", "c_damaged_fee", "c_total_fee", "card",
+    "cargo_deposit", "collect", "collect_card", "collect_freight", "collection", "collection_fee",
+    "consumable_deposit", "customs_fee", "d_customs_fee", "d_damaged_fee", "d_forklift_fee", "d_freight",
+    "d_loading_fee", "d_other_fee", "d_park_fee", "d_unloading_fee", "d_warehouse_in_fee", "damaged_fee",
+    "decrease_fee", "delivery_fee", "deposit", "detention_fee", "enter_door_fee", "fee_1", "fee_2", "fee_3",
+    "fee_4", "fine", "forklift_fee", "freight", "handling_fee", "hotel_fee", "increase_fee", "info_fee",
+    "insurance", "landing_fee", "loading_fee", "meals", "monthly", "o_collect", "o_collection_fee",
+    "o_damaged_fee", "o_total_fee", "oil_card", "other_cost", "other_fee", "owed", "park_fee", "pickup_fee",
+    "premium_amount", "prepay", "r_advanced_fee", "r_decrease_fee", "r_freight", "r_increase_fee",
+    "r_lift_fee", "r_total_fee", "rebate", "receipt_pay", "repair_fee", "road_fee", "subsidy", "tax_amount",
+    "total_fee", "unloading_fee", "warehouse_in_charge", "warehouse_in_fee"};
+// clang-format on
 
 // The rows the row menus are taken on. In the first five each fee column is empty, open or
 // closed by one base-3 digit of its place in kFeeColumns, so that no two columns fare alike in
@@ -79,11 +77,19 @@ void FillRow(CRZTable& record, const SampleRow& row)
 }
 
 // The close rights of the order tables and the pages' own rights beside their tools.
-constexpr const char* kCloseRights[] = {
-    "rz_shipping_order_close", "rz_transport_order_close", "dispatch_close",     "rz_transfer_order_close",
-    "rz_drayage_order_close",  "v1_drayage_close",         "rz_distribution_close", "t_order_close",
-    "rz_t_order_expense_close", "transport_expense_close", "rz_transport_order_verification_new",
-    "dispatch_verification_new", "rz_order_verification_new"};
+constexpr const char* kCloseRights[] = {"rz_shipping_order_close",
+                                        "rz_transport_order_close",
+                                        "dispatch_close",
+                                        "rz_transfer_order_close",
+                                        "rz_drayage_order_close",
+                                        "v1_drayage_close",
+                                        "rz_distribution_close",
+                                        "t_order_close",
+                                        "rz_t_order_expense_close",
+                                        "transport_expense_close",
+                                        "rz_transport_order_verification_new",
+                                        "dispatch_verification_new",
+                                        "rz_order_verification_new"};
 
 void DescribeMenu(std::ostringstream& out, CMenu* popup, int depth)
 {
@@ -96,7 +102,8 @@ void DescribeMenu(std::ostringstream& out, CMenu* popup, int depth)
         }
         CString text;
         (void)popup->GetMenuString(pos, text, MF_BYPOSITION);
-        out << popup->GetMenuItemID(static_cast<int>(pos)) << ' ' << ((state & MF_GRAYED) != 0 ? "grey" : "enabled")
+        out << popup->GetMenuItemID(static_cast<int>(pos)) << ' '
+            << ((state & MF_GRAYED) != 0 ? "grey" : "enabled")
             << ((state & MF_CHECKED) != 0 ? " checked" : "") << ' ' << GbkToUtf8String(text.str()) << '\n';
         if ((state & MF_POPUP) != 0)
             DescribeMenu(out, popup->GetSubMenu(static_cast<int>(pos)), depth + 1);
@@ -159,8 +166,9 @@ void CheckRecord(const std::string& name, const std::string& record)
                 section = wasLine;
             continue;
         }
-        ADD_FAILURE() << name << " changed at line " << line << " " << section << ":\n  was: "
-                      << (wasMore ? wasLine : "(end)") << "\n  now: " << (nowMore ? nowLine : "(end)");
+        ADD_FAILURE() << name << " changed at line " << line << " " << section
+                      << ":\n  was: " << (wasMore ? wasLine : "(end)")
+                      << "\n  now: " << (nowMore ? nowLine : "(end)");
         return;
     }
 }
@@ -197,8 +205,8 @@ class WriteOffMenuRecordTest : public WriteOffListTest
         CMyListCtrl* grid = page.GetMainListControl();
         CRZTable* record = grid->GetItemData(grid->GetRowId(0));
         std::ostringstream out;
-        out << "table " << page.m_tableName.str() << " dc " << page.m_dcMode << " embedded " << page.dc_embedded
-            << "\n";
+        out << "table " << page.m_tableName.str() << " dc " << page.m_dcMode << " embedded "
+            << page.dc_embedded << "\n";
         for (const bool rights : {true, false}) {
             tms.rights.children.clear();
             if (rights) {
@@ -232,7 +240,10 @@ class WriteOffMenuRecordTest : public WriteOffListTest
         EXPECT_TRUE(page->Create(CRZMainClientSubDlg::kTemplate, &host));
         page->MoveWindow(0, 0, 1340, 620);
         const bool rows = platform::test::PumpUntil(
-            [&] { return page->GetMainListControl() != nullptr && page->GetMainListControl()->GetItemCount() > 0; },
+            [&] {
+                return page->GetMainListControl() != nullptr &&
+                       page->GetMainListControl()->GetItemCount() > 0;
+            },
             10000);
         EXPECT_TRUE(rows) << "no rows on " << variant.recordName;
         EXPECT_TRUE(WaitUntilDone());
@@ -243,11 +254,13 @@ class WriteOffMenuRecordTest : public WriteOffListTest
 TEST_F(WriteOffMenuRecordTest, EveryWriteOffPageBuildsItsMenusAsRecorded)
 {
     RegisterFinanceCreators();
-    std::vector<PageVariant> variants{{"CRZFinanceVerificationExpenseSubDlg", "CRZFinanceVerificationExpenseSubDlg", {}}};
+    std::vector<PageVariant> variants{
+        {"CRZFinanceVerificationExpenseSubDlg", "CRZFinanceVerificationExpenseSubDlg", {}}};
     for (const WriteOffPageDef& def : WriteOffPageDefs())
         variants.push_back({def.className, def.className, {}});
     // The distribution page's two other variants: the centre's side and its collections.
-    variants.push_back({"CRZFinanceVerificationDistributionSubDlg", "CRZFinanceVerificationDistributionSubDlg-centre",
+    variants.push_back({"CRZFinanceVerificationDistributionSubDlg",
+                        "CRZFinanceVerificationDistributionSubDlg-centre",
                         [](DialogOpenArgs& args) { args.SetField("direction", "1"); }});
     variants.push_back({"CRZFinanceVerificationDistributionSubDlg",
                         "CRZFinanceVerificationDistributionSubDlg-collections", [](DialogOpenArgs& args) {
@@ -312,7 +325,8 @@ TEST_F(WriteOffMenuRecordTest, TheBaseRulesOnTheOtherTablesBuildTheMenusAsRecord
 TEST(WriteOffCommandRecord, EveryCommandActsOnEachTableAsRecorded)
 {
     std::vector<UINT> ids = WriteOffCommandIds();
-    for (auto id = static_cast<UINT>(kCmdMenuFirstWriteOff); id <= static_cast<UINT>(kCmdMenuLastWriteOff); ++id) {
+    for (auto id = static_cast<UINT>(kCmdMenuFirstWriteOff); id <= static_cast<UINT>(kCmdMenuLastWriteOff);
+         ++id) {
         if (std::find(ids.begin(), ids.end(), id) == ids.end())
             ids.push_back(id);
     }
@@ -330,7 +344,8 @@ TEST(WriteOffCommandRecord, EveryCommandActsOnEachTableAsRecorded)
                 if (command.action == WriteOffAction::None && command.field.IsEmpty())
                     continue;
                 out << "  " << id << ' ' << kActions[static_cast<int>(command.action)] << " field "
-                    << command.field.str() << " code " << command.code << (command.custom ? " custom" : "") << '\n';
+                    << command.field.str() << " code " << command.code << (command.custom ? " custom" : "")
+                    << '\n';
             }
         }
     }
