@@ -81,7 +81,7 @@ void CFleetIncidentDlg::BuildForm()
             valueWidth = 2 * cell - caption;
         const bool multiLine = (field.marks & kIncidentMultiLine) != 0;
         const int height = multiLine ? kIncidentMultiLineHeight : kIncidentRowHeight - 4;
-        (void)ApplyColumnDef(item, table, field.kind, x, field.y, caption, valueWidth, height, true);
+        (void)ApplyColumnDef(item, table, field.kind, x, field.top, caption, valueWidth, height, true);
         item->namealign = kAlignRight;
         if (multiLine)
             item->fmt |= kAlignMultiLine;

@@ -27,7 +27,7 @@ enum IncidentFieldMark : unsigned {
 struct IncidentField {
     const char* name;
     const char* kind;
-    int y;
+    int top;
     IncidentCell cell;
     unsigned marks = kIncidentPlain;
 };

@@ -5,6 +5,7 @@
 #include "Tavo/fleet/certify/DriverCertifyFiles.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
+#include "Tavo/framework/forms/FormFields.h"
 #include "Tavo/framework/forms/RecordEditorSetUp.h"
 #include "Tavo/framework/items/FormItem.h"
 #include "Tavo/framework/items/ItemWindows.h"
@@ -14,6 +15,7 @@
 #include "platform/windows/FileDialog.h"
 #include "src/text/StrUtil.h"
 
+#include <iterator>
 #include <string_view>
 #include <vector>
 
@@ -22,19 +24,18 @@ namespace
 
 constexpr int kCertifyFirstPictureId = 2400;
 
-struct CertifyField {
-    const char* name;
-    const char* kind;
-    const char* constants;
-    bool required;
-};
-
-const CertifyField kCertifyFields[] = {
-    {"drv_name", "edit", nullptr, true},     {"drv_mobile", "edit", nullptr, true},
-    {"drv_type", "combo", "drv_type", false}, {"drv_qca_no", "edit", nullptr, false},
-    {"veh_number", "edit", nullptr, false},  {"veh_color", "combo", "veh_color", false},
-    {"veh_type", "combo", "veh_type", false}, {"veh_size", "combo", "veh_size", false},
-    {"veh_bn", "edit", nullptr, false},
+// One field a row; a combo lists the constants of its own name, read-only. A new record is a
+// driver of type C.
+const FormField kCertifyFields[] = {
+    {.name = "drv_name", .colour = FieldColour::Required},
+    {.name = "drv_mobile", .colour = FieldColour::Required},
+    {.name = "drv_type", .kind = "combo", .defaultValue = "C"},
+    {.name = "drv_qca_no"},
+    {.name = "veh_number"},
+    {.name = "veh_color", .kind = "combo"},
+    {.name = "veh_type", .kind = "combo"},
+    {.name = "veh_size", .kind = "combo"},
+    {.name = "veh_bn"},
 };
 
 struct PictureKind {
@@ -91,21 +92,23 @@ void CDriverCertifyDlg::BuildForm()
     const UITableDef* table = theTableContainer.FindUITable("ui_table_driver_certify");
     auto* form = NewFormItem(kTable, "table");
     (void)form->AddHiddenId("id", m_record.GetValue("id"));
-    int y = 10;
-    for (const CertifyField& field : kCertifyFields) {
+    const FormGrid grid{.left = 20, .top = 10, .captionWidth = 90, .valueWidth = width - 160, .rowHeight = 36,
+                        .fieldHeight = 32};
+    for (int row = 0; row < static_cast<int>(std::size(kCertifyFields)); ++row) {
+        const FormField& field = kCertifyFields[row];
         auto* item = new CControlItem;
         item->name = field.name;
-        (void)ApplyColumnDef(item, table, field.kind, 20, y, 90, width - 160, 32, true);
-        y += 36;
+        (void)ApplyColumnDef(item, table, field.kind, grid.left, grid.RowTop(row), grid.captionWidth,
+                             grid.valueWidth, grid.FieldHeight(), true);
         UseFleetFormFaces(*item);
-        if (field.required) {
+        if (field.colour == FieldColour::Required) {
             item->valuealign |= kAlignRequired;
             item->value_color = kPaletteRequiredCaption;
         }
-        if (field.constants != nullptr)
-            SetConstantLookup(item, field.constants, kFmtReadOnly);
-        if (std::string_view(field.name) == "drv_type" && m_editNew) {
-            item->value = "C";
+        if (std::string_view(field.kind) == "combo")
+            SetConstantLookup(item, field.name, kFmtReadOnly);
+        if (field.defaultValue != nullptr && m_editNew) {
+            item->value = field.defaultValue;
             item->default_value = item->value;
         }
         if (!form->AddChild(item))

@@ -9,6 +9,8 @@
 
 struct DialogOpenArgs;
 class CAPPParamItem;
+class CControlItem;
+struct UITableDef;
 
 class CFleetInputExpenseDlg : public CRZBaseDlg
 {
@@ -25,6 +27,10 @@ class CFleetInputExpenseDlg : public CRZBaseDlg
     BOOL OnInitDialog() override;
     // The header fields of the mode, the expense grid, the dispatch grid, their buttons.
     void BuildForm();
+    // The claim's header fields: two rows, or the date alone in the dispatch mode.
+    void AddClaimHeader(CControlItem* form, const UITableDef* table);
+    // 添加 and 删除 over the expense grid, and over the dispatch grid where it shows.
+    void AddClaimButtons();
     void BuildListColumns(CControlItem* list) override;
     void SetupEditableColumns(CControlItem* list) override;
     // Fee items that fill a new claim's grid come without their own keys.

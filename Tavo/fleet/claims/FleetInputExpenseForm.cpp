@@ -12,6 +12,7 @@
 #include "platform/base/CodePage.h"
 #include "src/dates/DateTime.h"
 
+#include <span>
 #include <string_view>
 
 namespace
@@ -85,36 +86,7 @@ void CFleetInputExpenseDlg::BuildForm()
     (void)form->AddItem("is_closed", nullptr, "", "bool", "id", 0);
     (void)form->AddItem("op_name", nullptr, session.employeeName.GetString(), "string", "id", 0);
 
-    const auto addRow = [&](const ClaimField* fields, std::size_t count, int y) {
-        int x = kClaimLeft;
-        for (std::size_t n = 0; n < count; ++n) {
-            const ClaimField& field = fields[n];
-            const std::string_view name = field.name;
-            if (name == "v_amount" && m_editNew)
-                continue;
-            auto* item = new CControlItem;
-            item->name = field.name;
-            x = ApplyColumnDef(item, table, field.kind, x, y, field.captionWidth, field.valueWidth, kClaimItemHeight,
-                               true);
-            if (name == "number" || name == "amount" || name == "v_amount")
-                item->fmt |= kFmtReadOnly;
-            if (name == "claimant" || name == "vehicle_number") {
-                item->length = 255;
-                item->table_code_item_name = name == "claimant" ? "name" : "vehicle_number";
-                item->table_descr_item_name = item->table_code_item_name;
-            }
-            if (name == "op_date")
-                item->value = GetDateAfterDays(0).c_str();
-            if (!form->AddChild(item))
-                delete item;
-        }
-    };
-    if (m_dispatchMode) {
-        addRow(kClaimDispatchRow, std::size(kClaimDispatchRow), 10);
-    } else {
-        addRow(kClaimFirstRow, std::size(kClaimFirstRow), 10);
-        addRow(kClaimSecondRow, std::size(kClaimSecondRow), 50);
-    }
+    AddClaimHeader(form, table);
 
     const int top = m_dispatchMode ? 90 : 130;
     const int bottom = height - 50 - m_captionHeight;
@@ -148,6 +120,45 @@ void CFleetInputExpenseDlg::BuildForm()
         }
     StyleFormItems(form);
 
+    AddClaimButtons();
+    AddEditExitButtons(true, false);
+}
+
+void CFleetInputExpenseDlg::AddClaimHeader(CControlItem* form, const UITableDef* table)
+{
+    const auto addRow = [&](std::span<const ClaimField> fields, int y) {
+        int x = kClaimLeft;
+        for (const ClaimField& field : fields) {
+            const std::string_view name = field.name;
+            if (name == "v_amount" && m_editNew)
+                continue;
+            auto* item = new CControlItem;
+            item->name = field.name;
+            x = ApplyColumnDef(item, table, field.kind, x, y, field.captionWidth, field.valueWidth, kClaimItemHeight,
+                               true);
+            if (name == "number" || name == "amount" || name == "v_amount")
+                item->fmt |= kFmtReadOnly;
+            if (name == "claimant" || name == "vehicle_number") {
+                item->length = 255;
+                item->table_code_item_name = name == "claimant" ? "name" : "vehicle_number";
+                item->table_descr_item_name = item->table_code_item_name;
+            }
+            if (name == "op_date")
+                item->value = GetDateAfterDays(0).c_str();
+            if (!form->AddChild(item))
+                delete item;
+        }
+    };
+    if (m_dispatchMode) {
+        addRow(kClaimDispatchRow, 10);
+    } else {
+        addRow(kClaimFirstRow, 10);
+        addRow(kClaimSecondRow, 50);
+    }
+}
+
+void CFleetInputExpenseDlg::AddClaimButtons()
+{
     const int buttonTop = m_dispatchMode ? 64 : 104;
     (void)AddButtonItem("small_button", "添加", kCmdAdd, 140, buttonTop, 60, 22);
     (void)AddButtonItem("small_button", "删除", kCmdDelete, 210, buttonTop, 60, 22);
@@ -159,7 +170,6 @@ void CFleetInputExpenseDlg::BuildForm()
         (void)AddButtonItem("small_button", "删除", kCmdRemoveDispatchOrder, kDispatchGridLeft + 190,
                             buttonTop, 60, 22);
     }
-    AddEditExitButtons(true, false);
 }
 
 void CFleetInputExpenseDlg::BuildListColumns(CControlItem* list)

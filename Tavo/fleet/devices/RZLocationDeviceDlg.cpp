@@ -61,7 +61,7 @@ void CRZLocationDeviceDlg::BuildForm()
     }
     const struct {
         const char* name;
-        int y;
+        int top;
     } fields[] = {{"device_id", 40}, {"remark", 74}};
     for (const auto& field : fields) {
         CControlItem* item = form->FindItemSz(field.name);
@@ -70,8 +70,8 @@ void CRZLocationDeviceDlg::BuildForm()
             item = new CControlItem;
             item->name = field.name;
         }
-        (void)ApplyColumnDef(item, table, "edit", x, field.y, kDeviceCaptionWidth, kDeviceValueWidth, kDeviceRowHeight,
-                             true);
+        (void)ApplyColumnDef(item, table, "edit", x, field.top, kDeviceCaptionWidth, kDeviceValueWidth,
+                             kDeviceRowHeight, true);
         // A stored device keeps its number, unlocked or not.
         if (!m_editNew && std::string_view(field.name) == "device_id")
             item->fmt |= kFmtReadOnly;

@@ -66,8 +66,8 @@ BOOL CFleetConsigmentListDlg::OnInitDialog()
 void CFleetConsigmentListDlg::BuildUI()
 {
     UseRequestedSizeForLayout();
-    const int w = FitLabelWidth(80);
-    const int d = FitDateWidth(100);
+    const int captionWidth = FitLabelWidth(80);
+    const int dateWidth = FitDateWidth(100);
 
     CControlItem* bar = FindItem(m_queryContainerName);
     if (bar == nullptr) {
@@ -79,7 +79,8 @@ void CFleetConsigmentListDlg::BuildUI()
         AddItem(bar);
     }
     int x = kHistoryMargin;
-    x += AddDateRange(bar, "受理日期从", w, d, x, kHistoryBarTop, kHistoryBarHeight, false);
+    x += AddDateRange(bar, "受理日期从", captionWidth, dateWidth, x, kHistoryBarTop, kHistoryBarHeight,
+                      false);
     const struct {
         const char* name;
         const char* caption;
@@ -87,17 +88,18 @@ void CFleetConsigmentListDlg::BuildUI()
         int valueWidth;
         const CString& filter;
     } fields[] = {
-        {"consignor_name", "发货单位:", 64, d + 40, m_consignorFilter},
-        {"consignee_name", "收货单位:", 0, d, m_consigneeFilter},
+        {"consignor_name", "发货单位:", 64, dateWidth + 40, m_consignorFilter},
+        {"consignee_name", "收货单位:", 0, dateWidth, m_consigneeFilter},
     };
     for (const auto& field : fields) {
         CControlItem* item = HistoryEdit(bar, field.name, field.caption, field.length);
         if (item == nullptr)
             continue;
-        item->name_rc.SetRect(x, kHistoryBarTop, x + w, kHistoryBarTop + kHistoryBarHeight);
-        item->value_rc.SetRect(x + w, kHistoryBarTop, x + w + field.valueWidth, kHistoryBarTop + kHistoryBarHeight);
+        item->name_rc.SetRect(x, kHistoryBarTop, x + captionWidth, kHistoryBarTop + kHistoryBarHeight);
+        item->value_rc.SetRect(x + captionWidth, kHistoryBarTop, x + captionWidth + field.valueWidth,
+                               kHistoryBarTop + kHistoryBarHeight);
         item->value = field.filter;
-        x += w + field.valueWidth;
+        x += captionWidth + field.valueWidth;
     }
     StyleFormItems(bar);
     AddQueryButtons(x + 8, kHistoryBarTop, kHistoryBarHeight);

@@ -73,12 +73,7 @@ void CRZDispatchDlg::BuildForm()
         form->name_font_name = "微软雅黑";
         form->value_font_name = "微软雅黑";
         AddItem(form);
-        auto* id = new CControlItem;
-        id->name = "id";
-        id->type = "id";
-        id->db_type = "id";
-        if (!form->AddChild(id))
-            delete id;
+        (void)AddHiddenField(*form, "id", CString(), HiddenOnReset::Cleared);
         AddDepartmentItem(form);
     }
     const auto field = [&](const char* name, const char* kind, int x, int y, int width) {
@@ -118,6 +113,11 @@ void CRZDispatchDlg::BuildForm()
     (void)field("r_freight", "edit", left + column, y, valueWidth);
     StyleFormItems(form);
 
+    AddButtonBar(formWidth, left);
+}
+
+void CRZDispatchDlg::AddButtonBar(int formWidth, int left)
+{
     // The bottom row: 72 x 30 buttons 84 apart from 9 px inside the margin, centred in the bar.
     const int barTop = (m_requestedHeight > 0 ? m_requestedHeight : 600) - m_captionHeight -
                        m_buttonMargin[2] - kFormButtonBar;

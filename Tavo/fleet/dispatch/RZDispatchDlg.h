@@ -20,4 +20,6 @@ class CRZDispatchDlg : public CRZBaseDlg
 
     // The four rows of fields and the bottom button row.
     void BuildForm();
+    // The bottom row: 添加, 删除, 修改 and 保存 and 作废 by right, 购买保险, and 退出 at the right.
+    void AddButtonBar(int formWidth, int left);
 };

@@ -85,17 +85,8 @@ void COilCardInfoDlg::BuildForm()
 
     auto* form = NewFormItem(kInfoTable, "table");
     AddItem(form);
-    const auto hidden = [&](const char* name, const char* kind, const CString& value) {
-        auto* item = new CControlItem;
-        item->name = name;
-        item->type = "id";
-        item->db_type = kind;
-        item->value = value;
-        if (!form->AddChild(item))
-            delete item;
-    };
-    hidden("id", "id", m_record.GetValue("id"));
-    hidden("department_id", "id", m_record.GetValue("department_id"));
+    (void)AddHiddenField(*form, "id", m_record.GetValue("id"), HiddenOnReset::Cleared);
+    (void)AddHiddenField(*form, "department_id", m_record.GetValue("department_id"), HiddenOnReset::Cleared);
     const auto place = [&](const char* name, const char* kind, int column, int y, unsigned flags) {
         auto* item = new CControlItem;
         item->name = name;
@@ -128,8 +119,7 @@ void COilCardInfoDlg::BuildForm()
         (void)place("recharge", "edit", 0, y0 + 120, kFmtReadOnly);
         rowR = y0 + 150;
     }
-    if (CControlItem* password = place("password", "edit", 0, rowR, 0))
-        password->fmt |= kFmtPassword;
+    (void)place("password", "edit", 0, rowR, kFmtPassword);
     if (stored) {
         (void)place("state", "edit", 1, rowR, kFmtReadOnly | kFmtCoded);
     } else if (CControlItem* state = place("state", "combo", 1, rowR, kFmtReadOnly | kFmtCoded)) {
@@ -150,7 +140,9 @@ void COilCardInfoDlg::BuildForm()
     const CString account = SessionText(theSession != nullptr ? theSession->userName : CString());
     if (CControlItem* op = place("bookin_op_name", "edit", 1, rowB, kFmtReadOnly))
         op->default_value = userName;
-    hidden("bookin_op", "string", m_record.GetValue("bookin_op").IsEmpty() ? account : m_record.GetValue("bookin_op"));
+    const CString bookinOp = m_record.GetValue("bookin_op");
+    (void)AddHiddenField(*form, "bookin_op", bookinOp.IsEmpty() ? account : bookinOp, HiddenOnReset::Cleared,
+                         "string");
     (void)place("remark", "edit", 0, rowB + 30, 0);
     StyleFormItems(form);
     if (HasPermission("oil_card_update"))

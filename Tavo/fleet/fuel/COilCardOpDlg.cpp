@@ -33,6 +33,40 @@ struct OpField {
     bool editable;
 };
 
+// Where an operation's field stands: its caption's left and top, and its value's width.
+struct OpFieldPlace {
+    int left;
+    int top;
+    int valueWidth;
+};
+
+// The field defined by the card layout's column of its name, with the field's caption, value
+// type, length, constant look-up and read-only mark over the column's; null where the form
+// refuses it.
+CControlItem* PlaceOpField(CMyDialog& dialog, CControlItem& form, const UITableDef* table,
+                           const OpField& field, const OpFieldPlace& place)
+{
+    auto* item = new CControlItem;
+    item->name = field.name;
+    (void)dialog.ApplyColumnDef(item, table, field.kind, place.left, place.top, kOpCaptionWidth,
+                                place.valueWidth, kOpRowHeight, true);
+    if (field.caption != nullptr)
+        item->displayname = field.caption;
+    if (field.dbType != nullptr)
+        item->db_type = field.dbType;
+    if (field.length > 0)
+        item->length = field.length;
+    if (field.constantType != nullptr)
+        SetConstantLookup(item, field.constantType, kFmtCoded);
+    if (!field.editable)
+        item->fmt |= kFmtReadOnly;
+    if (!form.AddChild(item)) {
+        delete item;
+        return nullptr;
+    }
+    return item;
+}
+
 } // namespace
 
 COilCardOpDlg::COilCardOpDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentWnd)
@@ -95,26 +129,8 @@ void COilCardOpDlg::BuildForm()
     (void)form->AddHiddenId("id", m_record.GetValue("id"));
 
     const auto place = [&](const OpField& field, int column, int row) {
-        auto* item = new CControlItem;
-        item->name = field.name;
         const int y = m_buttonMargin[1] + 15 + row * kOpRowHeight;
-        (void)ApplyColumnDef(item, table, field.kind, column == 0 ? x0 : x1, y, kOpCaptionWidth, valueWidth,
-                             kOpRowHeight, true);
-        if (field.caption != nullptr)
-            item->displayname = field.caption;
-        if (field.dbType != nullptr)
-            item->db_type = field.dbType;
-        if (field.length > 0)
-            item->length = field.length;
-        if (field.constantType != nullptr)
-            SetConstantLookup(item, field.constantType, kFmtCoded);
-        if (!field.editable)
-            item->fmt |= kFmtReadOnly;
-        if (!form->AddChild(item)) {
-            delete item;
-            return static_cast<CControlItem*>(nullptr);
-        }
-        return item;
+        return PlaceOpField(*this, *form, table, field, {column == 0 ? x0 : x1, y, valueWidth});
     };
     (void)place({"number", "edit", nullptr, nullptr, 0, nullptr, false}, 0, 0);
     (void)place({"oil_card_type", "edit", nullptr, nullptr, 0, "oil_card_type", false}, 1, 0);

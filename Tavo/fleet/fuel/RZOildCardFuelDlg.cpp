@@ -3,6 +3,7 @@
 
 #include "Tavo/fleet/fuel/FuelAmount.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
+#include "Tavo/framework/forms/FormFields.h"
 #include "Tavo/framework/forms/RecordEditorSetUp.h"
 #include "Tavo/framework/items/FormItem.h"
 #include "Tavo/framework/items/ItemWindows.h"
@@ -13,6 +14,7 @@
 #include "src/params/ParamItem.h"
 #include "src/text/StrUtil.h"
 
+#include <iterator>
 #include <string_view>
 
 BEGIN_MESSAGE_MAP(CRZOildCardFuelDlg, CRZBaseDlg)
@@ -22,24 +24,16 @@ END_MESSAGE_MAP()
 namespace
 {
 
-constexpr int kFuelCaptionX = 20;
-constexpr int kFuelCaptionWidth = 90;
-constexpr int kFuelRowHeight = 34;
+// One field a row, top to bottom; the values take the dialog's width.
+constexpr FormGrid kFuelGrid{.left = 20, .top = 10, .captionWidth = 90, .rowHeight = 34};
 constexpr int kFuelCardRows = 50;
 // No busy pop-up while the user types.
 constexpr int kFuelQuietLookup = 1;
 
-struct FuelField {
-    const char* name;
-    const char* kind;
-    int y;
-};
-
-const FuelField kFuelFields[] = {
-    {"fuel_time", "datetime", 10},   {"card_number", "combo", 44},  {"vehicle_number", "combo", 78},
-    {"driver_name", "edit", 112},    {"quantity", "edit", 146},     {"price", "edit", 180},
-    {"amount", "edit", 214},         {"mileage", "edit", 248},      {"gas_station", "edit", 282},
-    {"address", "edit", 316},        {"remark", "edit", 350},
+const FormField kFuelFields[] = {
+    {"fuel_time", "datetime"}, {"card_number", "combo"}, {"vehicle_number", "combo"}, {"driver_name"},
+    {"quantity"},              {"price"},                {"amount"},                  {"mileage"},
+    {"gas_station"},           {"address"},              {"remark"},
 };
 
 } // namespace
@@ -91,7 +85,8 @@ void CRZOildCardFuelDlg::BuildForm()
         if (form->FindItemSz(name) == nullptr)
             (void)form->AddHiddenId(name, m_record.GetValue(name));
     const bool presetCard = HasPresetCard();
-    for (const FuelField& field : kFuelFields) {
+    for (int row = 0; row < static_cast<int>(std::size(kFuelFields)); ++row) {
+        const FormField& field = kFuelFields[row];
         const std::string_view name = field.name;
         const bool card = name == "card_number";
         CControlItem* item = form->FindItemSz(field.name);
@@ -101,8 +96,8 @@ void CRZOildCardFuelDlg::BuildForm()
             item->name = field.name;
         }
         const char* kind = card && presetCard ? "edit" : field.kind;
-        (void)ApplyColumnDef(item, table, kind, kFuelCaptionX, field.y, kFuelCaptionWidth, valueWidth, kFuelRowHeight,
-                             true);
+        (void)ApplyColumnDef(item, table, kind, kFuelGrid.left, kFuelGrid.RowTop(row), kFuelGrid.captionWidth,
+                             valueWidth, kFuelGrid.rowHeight, true);
         if (card && presetCard) {
             item->fmt |= kFmtReadOnly;
             item->value = m_record.GetValue("card_number");

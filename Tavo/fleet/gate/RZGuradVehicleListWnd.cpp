@@ -100,10 +100,10 @@ CControlItem* CRZGuradVehicleListWnd::CardItem(const char* name)
 
 void CRZGuradVehicleListWnd::LayoutTemplate()
 {
-    const int h = m_rowHeight - 2;
-    m_templateHeight = h;
+    const int cardHeight = m_rowHeight - 2;
+    m_templateHeight = cardHeight;
     const int lineHeight = 40;
-    const int y = (h - lineHeight) / 2;
+    const int y = (cardHeight - lineHeight) / 2;
     const UITableDef* table = theTableContainer.FindUITable("ui_table_wms_order");
     int x = 10;
     for (const GateCardField& field : kGateCardFields) {

@@ -2,12 +2,13 @@
 
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
+#include "Tavo/framework/forms/FormFields.h"
 #include "Tavo/framework/items/FormItem.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
 
-#include <string>
+#include <span>
 
 namespace
 {
@@ -16,14 +17,16 @@ constexpr int kPointMargin = 20;
 constexpr int kPointCaption = 80;
 constexpr int kPointRow = 32;
 
-struct PointField {
-    const char* name;
-    int row;    // 0, 1 or 2 (the rows at t, t + 40 and t + 72)
-    bool right; // beside the first field of the row
+// The rows of the form, each with its top below the margin: the name (which every point needs)
+// and the phone side by side, then the address, then the remark.
+struct PointRow {
+    int top;
+    std::span<const FormField> fields;
 };
-
-const PointField kPointFields[] = {
-    {"name", 0, false}, {"phone", 0, true}, {"address", 1, false}, {"remark", 2, false}};
+const FormField kNameRow[] = {{.name = "name", .colour = FieldColour::Required}, {.name = "phone"}};
+const FormField kAddressRow[] = {{.name = "address"}};
+const FormField kRemarkRow[] = {{.name = "remark"}};
+const PointRow kPointRows[] = {{0, kNameRow}, {40, kAddressRow}, {72, kRemarkRow}};
 
 } // namespace
 
@@ -87,24 +90,28 @@ void CRZFleetLoadingPointDlg::BuildLayout()
     (void)form->AddHiddenId("id", CString());
     if (m_unloading)
         (void)form->AddHiddenId("loading_point_id", m_record.GetValue("loading_point_id"));
-    for (const PointField& field : kPointFields) {
-        const CControlItem* column = definition != nullptr ? definition->FindItemSz(field.name) : nullptr;
-        auto* item = new CControlItem;
-        item->name = field.name;
-        item->type = "edit";
-        item->db_type = "string";
-        item->displayname = (column != nullptr ? column->displayname : CString(field.name)) + ":";
-        item->length = column != nullptr ? column->length : 64;
-        const int x = field.right ? margin + kPointCaption + valueWidth : margin;
-        const int y = t + (field.row == 0 ? 0 : field.row == 1 ? 40 : 72);
-        item->name_rc.SetRect(x, y, x + kPointCaption, y + kPointRow);
-        item->value_rc.SetRect(x + kPointCaption, y, x + kPointCaption + valueWidth, y + kPointRow);
-        item->namealign = kAlignRight;
-        // Every point needs its name.
-        if (std::string(field.name) == "name")
-            item->valuealign |= kAlignRequired;
-        if (!form->AddChild(item))
-            delete item;
+    const FormGrid grid{.left = margin, .top = t, .captionWidth = kPointCaption, .valueWidth = valueWidth,
+                        .rowHeight = kPointRow};
+    for (const PointRow& row : kPointRows) {
+        for (size_t place = 0; place < row.fields.size(); ++place) {
+            const FormField& field = row.fields[place];
+            const CControlItem* column = definition != nullptr ? definition->FindItemSz(field.name) : nullptr;
+            auto* item = new CControlItem;
+            item->name = field.name;
+            item->type = field.kind;
+            item->db_type = "string";
+            item->displayname = (column != nullptr ? column->displayname : CString(field.name)) + ":";
+            item->length = column != nullptr ? column->length : 64;
+            const int x = grid.CellLeft(static_cast<int>(place));
+            const int y = grid.top + row.top;
+            item->name_rc.SetRect(x, y, x + grid.captionWidth, y + grid.rowHeight);
+            item->value_rc.SetRect(x + grid.captionWidth, y, x + grid.CellWidth(), y + grid.rowHeight);
+            item->namealign = kAlignRight;
+            if (field.colour == FieldColour::Required)
+                item->valuealign |= kAlignRequired;
+            if (!form->AddChild(item))
+                delete item;
+        }
     }
     AddItem(form);
     StyleInfoItems(form);

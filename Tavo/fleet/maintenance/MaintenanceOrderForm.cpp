@@ -193,8 +193,8 @@ void CRZFleetVehicleMaintenanceOrderDlg::AddButtonRow()
         const char* style;
         const char* caption;
         int id;
-        int x;
-        int dy;
+        int left;
+        int below; // under the bar's button top
         int width;
         int height;
     };
@@ -210,5 +210,5 @@ void CRZFleetVehicleMaintenanceOrderDlg::AddButtonRow()
     };
     // An id already present (添加材料) is only moved here: one 1912 button, keeping its caption.
     for (const RowButton& b : buttons)
-        (void)AddButtonItem(b.style, b.caption, b.id, b.x, top + b.dy, b.width, b.height);
+        (void)AddButtonItem(b.style, b.caption, b.id, b.left, top + b.below, b.width, b.height);
 }

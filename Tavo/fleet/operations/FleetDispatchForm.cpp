@@ -298,23 +298,63 @@ void CRZFleetDispatchDlg::TakeTitle(CControlItem* root)
                                                 : CString(platform::GbkToUtf8String(title->displayname.str()).c_str());
 }
 
+namespace
+{
+
+// The item of the name, added to the form as a bare field of the value type where the layout has
+// none; null when the form takes no more.
+CControlItem* ItemOrAdded(CControlItem* root, const char* name, const char* dbType)
+{
+    if (CControlItem* item = root->FindItemSz(name))
+        return item;
+    auto* item = new CControlItem;
+    item->name = name;
+    item->db_type = dbType;
+    if (root->AddChild(item))
+        return item;
+    delete item;
+    return nullptr;
+}
+
+} // namespace
+
 void CRZFleetDispatchDlg::AdjustForm(CControlItem* root)
 {
-    if (root->FindItemSz("id") == nullptr) {
-        auto* id = new CControlItem;
-        id->name = "id";
-        id->db_type = "id";
-        if (!root->AddChild(id))
-            delete id;
-    }
+    (void)ItemOrAdded(root, "id", "id");
+    SetUpPartyLookups(root);
     const CSession& session = SessionOrDefaults();
+    for (const auto& [name, option] : {std::pair{"unit_of_weight", &session.unitOfWeight},
+                                       std::pair{"unit_of_volume", &session.unitOfVolume}}) {
+        if (CControlItem* unit = ItemOrAdded(root, name, "string"))
+            unit->value = *option;
+    }
+    if (CControlItem* volume = root->FindItemSz("unit_of_volume"))
+        volume->namealign |= kAlignComboOptions;
+    if (CControlItem* vehicle = root->FindItemSz("vehicle_number"); vehicle != nullptr && vehicle->type == "combo")
+        GetOrAddTableContainer(*vehicle);
+    (void)ItemOrAdded(root, "cargo_deposit", "money");
+    if (CControlItem* remark = root->FindItemSz("remark")) {
+        remark->type = "combo";
+        remark->table_name = "RZ_REMARK_HISTORY";
+        remark->table_code_item_name = "id";
+        remark->table_descr_item_name = "remark";
+        remark->table_type_item_name = "remark_type";
+        remark->table_type_item_value = "dispatch";
+    }
+    TakeTitle(root);
+    AddDepartmentItem(root);
+    MarkRequiredItems(root);
+}
+
+void CRZFleetDispatchDlg::SetUpPartyLookups(CControlItem* root)
+{
     if (CControlItem* consignor = root->FindItemSz("consignor_name")) {
         consignor->fmt |= kFmtComboUp;
         consignor->fmt2 |= kFmt2LookupCombo;
         consignor->table_code_item_name = "id";
         consignor->table_descr_item_name = "consignor_name";
         GetOrAddTableContainer(*consignor);
-        if (session.accountType == "custom") {
+        if (SessionOrDefaults().accountType == "custom") {
             consignor->type = "edit";
             consignor->fmt |= kFmtReadOnly;
             consignor->value_color = kPaletteRequiredCaption;
@@ -348,41 +388,10 @@ void CRZFleetDispatchDlg::AdjustForm(CControlItem* root)
             field->type = "combo";
         }
     }
-    for (const auto& [name, option] : {std::pair{"unit_of_weight", &session.unitOfWeight},
-                                       std::pair{"unit_of_volume", &session.unitOfVolume}}) {
-        CControlItem* unit = root->FindItemSz(name);
-        if (unit == nullptr) {
-            unit = new CControlItem;
-            unit->name = name;
-            unit->db_type = "string";
-            if (!root->AddChild(unit)) {
-                delete unit;
-                continue;
-            }
-        }
-        unit->value = *option;
-    }
-    if (CControlItem* volume = root->FindItemSz("unit_of_volume"))
-        volume->namealign |= kAlignComboOptions;
-    if (CControlItem* vehicle = root->FindItemSz("vehicle_number"); vehicle != nullptr && vehicle->type == "combo")
-        GetOrAddTableContainer(*vehicle);
-    if (root->FindItemSz("cargo_deposit") == nullptr) {
-        auto* deposit = new CControlItem;
-        deposit->name = "cargo_deposit";
-        deposit->db_type = "money";
-        if (!root->AddChild(deposit))
-            delete deposit;
-    }
-    if (CControlItem* remark = root->FindItemSz("remark")) {
-        remark->type = "combo";
-        remark->table_name = "RZ_REMARK_HISTORY";
-        remark->table_code_item_name = "id";
-        remark->table_descr_item_name = "remark";
-        remark->table_type_item_name = "remark_type";
-        remark->table_type_item_value = "dispatch";
-    }
-    TakeTitle(root);
-    AddDepartmentItem(root);
+}
+
+void CRZFleetDispatchDlg::MarkRequiredItems(CControlItem* root)
+{
     // A designed form marks its required items by alignment; the builders by the red caption.
     std::vector<CControlItem*> pending(root->GetChildren().begin(), root->GetChildren().end());
     while (!pending.empty()) {

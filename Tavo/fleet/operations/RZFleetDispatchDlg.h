@@ -119,6 +119,10 @@ class CRZFleetDispatchDlg : public CRZBaseDlg
     void PrepareDesignedGoodsList(CControlItem* list);
     // The adjustments every form gets, whichever was chosen.
     void AdjustForm(CControlItem* root);
+    // The consignor's and consignee's names, contacts, phones and addresses as look-ups.
+    void SetUpPartyLookups(CControlItem* root);
+    // Every item a designed form marks as required shows its value in the required colour.
+    static void MarkRequiredItems(CControlItem* root);
     void PlaceHistoryButton(CControlItem* field, int command);
     void TakeTitle(CControlItem* root);
 };

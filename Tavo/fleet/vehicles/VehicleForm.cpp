@@ -46,7 +46,7 @@ int PlaceVehicleFields(CMyDialog& dialog, CControlItem& form, const VehicleFormF
     int extra = 0;
     int lastRow = -1;
     int bottom = grid.top;
-    int previousRight = grid.x0;
+    int previousRight = grid.left;
     for (std::size_t n = 0; n < count; ++n) {
         const VehicleFormField& field = fields[n];
         if (field.row != lastRow) {
@@ -67,7 +67,7 @@ int PlaceVehicleFields(CMyDialog& dialog, CControlItem& form, const VehicleFormF
             (void)dialog.ApplyColumnDef(item, table, field.kind, x, y, 0, kVehicleCheckWidth, grid.rowHeight, false);
             item->name_rc.SetRect(x, y, x + kVehicleCheckWidth, y + grid.rowHeight);
         } else {
-            const int x = field.column == 0 ? grid.x0 : grid.x0 + grid.captionWidth + grid.valueWidth;
+            const int x = field.column == 0 ? grid.left : grid.left + grid.captionWidth + grid.valueWidth;
             const int width = field.wide ? 2 * grid.valueWidth + grid.captionWidth : grid.valueWidth;
             previousRight = dialog.ApplyColumnDef(item, table, field.kind, x, y, grid.captionWidth, width,
                                                   grid.rowHeight, true);

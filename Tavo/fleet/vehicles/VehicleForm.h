@@ -21,7 +21,7 @@ struct VehicleFormField {
 };
 
 struct VehicleFormGrid {
-    int x0;
+    int left;
     int top;
     int captionWidth;
     int valueWidth; // P; a wide value box is 2P + caption

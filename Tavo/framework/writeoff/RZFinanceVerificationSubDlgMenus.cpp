@@ -7,14 +7,13 @@
 #include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/framework/items/MenuText.h"
 #include "Tavo/framework/writeoff/WriteOffFeeKinds.h"
+#include "Tavo/framework/writeoff/WriteOffMenuBuilder.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/UITableDef.h"
 #include "platform/windows/Menu.h"
 
-#include <deque>
 #include <mutex>
-#include <string>
 #include <vector>
 
 namespace
@@ -22,292 +21,166 @@ namespace
 
 // ---- the menu resources ----
 
-class MenuMaker
+WriteOffMenuBuilder& FirstFees(WriteOffMenuBuilder& menu)
 {
-  public:
-    MenuMaker& Item(UINT id, const char* text)
-    {
-        m_items.push_back({MF_STRING, id, text, {}});
-        return *this;
-    }
-    // A fee's write-off, close and reopen items (X核销, X结清, 取消X结清).
-    MenuMaker& Group(const char* kind, UINT verify, UINT close, UINT reopen)
-    {
-        Item(verify, Keep(std::string(kind) + "核销"));
-        Item(close, Keep(std::string(kind) + "结清"));
-        return Item(reopen, Keep(std::string("取消") + kind + "结清"));
-    }
-    MenuMaker& Separator()
-    {
-        m_items.push_back({MF_SEPARATOR, 0, "", {}});
-        return *this;
-    }
-    void Register(UINT resource)
-    {
-        MenuResourceItem popup;
-        popup.flags = MF_POPUP;
-        popup.text = "verify";
-        popup.items = std::move(m_items);
-        RegisterMenuResource(resource, {std::move(popup)});
-    }
-
-  private:
-    // Resource captions live as long as the program.
-    static const char* Keep(std::string text)
-    {
-        static std::deque<std::string> texts;
-        texts.push_back(std::move(text));
-        return texts.back().c_str();
-    }
-    std::vector<MenuResourceItem> m_items;
-};
-
-MenuMaker& FirstFees(MenuMaker& m)
-{
-    return m.Group("现付", kCmdMenuRowWriteOffPrepay, kCmdMenuSettlePrepay, kCmdMenuUnsettlePrepay)
-        .Group("回付", kCmdMenuWriteOffArrivalReceiptPay, kCmdMenuSettleReceiptPay,
-               kCmdMenuUnsettleReceiptPay)
-        .Group("到付", kCmdMenuWriteOffArrivalCollect, kCmdMenuSettleCollect, kCmdMenuUnsettleCollect)
-        .Group("月结", kCmdMenuRowWriteOffMonthly, kCmdMenuSettleMonthly, kCmdMenuUnsettleMonthly)
-        .Group("油卡", kCmdMenuRowWriteOffOilCard, kCmdMenuSettleOilCard, kCmdMenuUnsettleOilCard);
+    return menu.Fee("现付").Fee("回付").Fee("到付").Fee("月结").Fee("油卡");
 }
 
 void RegisterRowMenus()
 {
     using V = CRZFinanceVerificationSubDlg;
-    MenuMaker general;
-    general.Item(kCmdMenuView, "查看").Item(kCmdMenuWriteOffRecords, "查看核销记录").Separator();
-    FirstFees(general)
+    WriteOffMenuBuilder general;
+    FirstFees(general.DocumentHead())
         .Item(kCmdMenuRowWriteOffCollectCard, "货到打卡")
         .Item(kCmdMenuSettleCollectCard, "货到打卡结清")
         .Item(kCmdMenuUnsettleCollectCard, "取消货到打卡结清")
-        .Group("欠付", kCmdMenuRowWriteOffOwed, kCmdMenuSettleOwed, kCmdMenuUnsettleOwed)
-        .Group("打卡", kCmdMenuRowWriteOffCard, kCmdMenuSettleCard, kCmdMenuUnsettleCard)
-        .Separator()
-        .Group("运费", kCmdMenuStatementFreight, kCmdMenuSettleFreight, kCmdMenuUnsettleFreight)
-        .Group("提货费", kCmdMenuRowWriteOffPickUpFee, kCmdMenuSettlePickUpFee, kCmdMenuUnsettlePickUpFee)
-        .Group("送货费", kCmdMenuRowWriteOffDeliveryFee, kCmdMenuSettleDeliveryFee,
-               kCmdMenuUnsettleDeliveryFee)
-        .Group("装车费", kCmdMenuStatementLoadingFee, kCmdMenuSettleLoadingFee, kCmdMenuUnsettleLoadingFee)
-        .Group("卸货费", kCmdMenuStatementUnloadingFee, kCmdMenuSettleUnloadingFee,
-               kCmdMenuUnsettleUnloadingFee)
-        .Group("装卸费", kCmdMenuRowWriteOffHandlingFee, kCmdMenuSettleHandlingFee,
-               kCmdMenuUnsettleHandlingFee)
-        .Group("叉车费", kCmdMenuStatementForkliftFee, kCmdMenuSettleForkliftFee, kCmdMenuUnsettleForkliftFee)
-        .Group("压车费", kCmdMenuRowWriteOffDetentionFee, kCmdMenuSettleDetentionFee,
-               kCmdMenuUnsettleDetentionFee)
-        .Group("进仓费", kCmdMenuStatementWarehouseInFee, kCmdMenuSettleWarehouseInFee,
-               kCmdMenuUnsettleWarehouseInFee)
-        .Group("进门费", kCmdMenuRowWriteOffEnterDoorFee, kCmdMenuSettleEnterDoorFee,
-               kCmdMenuUnsettleEnterDoorFee)
-        .Group("过路费", kCmdMenuRowWriteOffRoadFee, kCmdMenuSettleRoadFee, kCmdMenuUnsettleRoadFee)
-        .Group("停车费", kCmdMenuStatementParkFee, kCmdMenuSettleParkFee, kCmdMenuUnsettleParkFee)
-        .Group("报关费", kCmdMenuStatementCustomsFee, kCmdMenuSettleCustomsFee, kCmdMenuUnsettleCustomsFee)
-        .Group("落地费", kCmdMenuRowWriteOffLandingFee, kCmdMenuSettleLandingFee, kCmdMenuUnsettleLandingFee)
-        .Group("保费", kCmdMenuRowWriteOffPremium, kCmdMenuSettlePremium, kCmdMenuUnsettlePremium)
-        .Group("其他费", kCmdMenuStatementOtherFee, kCmdMenuSettleOtherFee, kCmdMenuUnsettleOtherFee)
-        .Separator()
-        .Group("回扣", kCmdMenuStatementRebate, kCmdMenuSettleRebate, kCmdMenuUnsettleRebate)
-        .Group("信息费", kCmdMenuRowWriteOffInfoFee, kCmdMenuSettleInfoFee, kCmdMenuUnsettleInfoFee)
-        .Group("其他支出", kCmdMenuRowWriteOffOtherCost, kCmdMenuSettleOtherCost, kCmdMenuUnsettleOtherCost)
-        .Group("平台预付定金", kCmdMenuRowWriteOffPlatformDeposit, kCmdMenuSettlePlatformDeposit,
-               kCmdMenuUnsettlePlatformDeposit)
-        .Group("代收货款", kCmdMenuWriteOffCollectionFee, kCmdMenuSettleCollectionFee,
-               kCmdMenuUnsettleCollectionFee)
-        .Group("代收运费", kCmdMenuStatementCollectFreight, kCmdMenuSettleCollectFreight,
-               kCmdMenuUnsettleCollectFreight)
-        .Group("货损", kCmdMenuRowWriteOffDamagedFee, kCmdMenuSettleDamagedFee, kCmdMenuUnsettleDamagedFee)
-        .Group("增款", kCmdMenuRowWriteOffIncrease, kCmdMenuSettleIncrease, kCmdMenuUnsettleIncrease)
-        .Group("减款", kCmdMenuRowWriteOffDecrease, kCmdMenuSettleDecrease, kCmdMenuUnsettleDecrease)
-        .Group("税额", kCmdMenuRowWriteOffTax, kCmdMenuSettleTax, kCmdMenuUnsettleTax)
-        .Item(kCmdMenuCloseDeposit, "押金返还")
-        .Item(kCmdMenuUncloseDeposit, "取消押金返还")
-        .Item(kCmdMenuCloseConsumableDeposit, "耗材押金返还")
-        .Item(kCmdMenuUncloseConsumableDeposit, "取消耗材押金返还")
-        .Separator()
-        .Item(kCmdMenuWriteOffClosed, "整单结清")
-        .Item(kCmdMenuWriteOffUnclosed, "取消整单结清")
-        .Register(V::kRowMenu);
+        .Fee("欠付")
+        .Fee("打卡")
+        .Separator();
+    for (const char* kind : {"运费", "提货费", "送货费", "装车费", "卸货费", "装卸费", "叉车费", "压车费",
+                             "进仓费", "进门费", "过路费", "停车费", "报关费", "落地费", "保费", "其他费"})
+        general.Fee(kind);
+    general.Separator();
+    for (const char* kind : {"回扣", "信息费", "其他支出", "平台预付定金", "代收货款", "代收运费", "货损",
+                             "增款", "减款", "税额"})
+        general.Fee(kind);
+    general.DepositReturns().Separator().WholeDocument().Register(V::kRowMenu, "verify");
 
-    MenuMaker transfer;
-    transfer.Item(kCmdMenuView, "查看").Item(kCmdMenuWriteOffRecords, "查看核销记录").Separator();
-    FirstFees(transfer)
-        .Group("欠付", kCmdMenuRowWriteOffOwed, kCmdMenuSettleOwed, kCmdMenuUnsettleOwed)
-        .Group("打卡", kCmdMenuRowWriteOffCard, kCmdMenuSettleCard, kCmdMenuUnsettleCard)
+    WriteOffMenuBuilder transfer;
+    FirstFees(transfer.DocumentHead())
+        .Fee("欠付")
+        .Fee("打卡")
         .Separator()
-        .Group("费用1", kCmdMenuRowWriteOffCustomFee1, kCmdMenuSettleCustomFee1, kCmdMenuUnsettleCustomFee1)
-        .Group("费用2", kCmdMenuRowWriteOffCustomFee2, kCmdMenuSettleCustomFee2, kCmdMenuUnsettleCustomFee2)
-        .Group("费用3", kCmdMenuRowWriteOffCustomFee3, kCmdMenuSettleCustomFee3, kCmdMenuUnsettleCustomFee3)
-        .Group("费用4", kCmdMenuRowWriteOffCustomFee4, kCmdMenuSettleCustomFee4, kCmdMenuUnsettleCustomFee4)
+        .Fee("费用1")
+        .Fee("费用2")
+        .Fee("费用3")
+        .Fee("费用4")
         .Separator()
-        .Group("代收货款", kCmdMenuWriteOffCollectionFee, kCmdMenuSettleCollectionFee,
-               kCmdMenuUnsettleCollectionFee)
-        .Group("代收运费", kCmdMenuStatementCollectFreight, kCmdMenuSettleCollectFreight,
-               kCmdMenuUnsettleCollectFreight)
-        .Group("货损", kCmdMenuRowWriteOffDamagedFee, kCmdMenuSettleDamagedFee, kCmdMenuUnsettleDamagedFee)
+        .Fee("代收货款")
+        .Fee("代收运费")
+        .Fee("货损")
         .Separator()
-        .Item(kCmdMenuWriteOffClosed, "整单结清")
-        .Item(kCmdMenuWriteOffUnclosed, "取消整单结清")
-        .Register(V::kTransferRowMenu);
+        .WholeDocument()
+        .Register(V::kTransferRowMenu, "verify");
 
-    MenuMaker dispatch;
+    // The dispatch bills reopen their rebate with an item of their own.
+    WriteOffItemIds rebate = WriteOffRowItems("回扣", kVerifyItem | kCloseItem);
+    rebate.reopen = WriteOffRowItems("派车回扣").reopen;
+    WriteOffMenuBuilder dispatch;
     FirstFees(dispatch)
         .Separator()
-        .Group("司机运费", kCmdMenuRowWriteOffDriverFreight, kCmdMenuSettleDriverFreight,
-               kCmdMenuUnsettleDriverFreight)
-        .Group("司机吊费", kCmdMenuRowWriteOffDriverCraneFee, kCmdMenuSettleDriverCraneFee,
-               kCmdMenuUnsettleDriverCraneFee)
-        .Group("司机代垫费", kCmdMenuRowWriteOffDriverAdvance, kCmdMenuSettleDriverAdvance,
-               kCmdMenuUnsettleDriverAdvance)
-        .Group("回扣", kCmdMenuStatementRebate, kCmdMenuSettleRebate, kCmdMenuUnsettleDispatchRebate)
-        .Group("信息费", kCmdMenuRowWriteOffInfoFee, kCmdMenuSettleInfoFee, kCmdMenuUnsettleInfoFee)
-        .Group("代收货款", kCmdMenuWriteOffCollectionFee, kCmdMenuSettleCollectionFee,
-               kCmdMenuUnsettleCollectionFee)
-        .Group("货物定金", kCmdMenuRowWriteOffGoodsDeposit, kCmdMenuSettleGoodsDeposit,
-               kCmdMenuUnsettleGoodsDeposit)
-        .Register(V::kDispatchRowMenu);
+        .Fee("司机运费")
+        .Fee("司机吊费")
+        .Fee("司机代垫费")
+        .FeeItems("回扣", rebate)
+        .Fee("信息费")
+        .Fee("代收货款")
+        .Fee("货物定金")
+        .Register(V::kDispatchRowMenu, "verify");
 
-    MenuMaker wms;
-    wms.Group("现付", kCmdMenuRowWriteOffPrepay, kCmdMenuSettlePrepay, kCmdMenuUnsettlePrepay)
-        .Group("月结", kCmdMenuRowWriteOffMonthly, kCmdMenuSettleMonthly, kCmdMenuUnsettleMonthly)
-        .Group("送货费", kCmdMenuRowWriteOffWmsDeliveryFee, kCmdMenuSettleWmsDeliveryFee,
-               kCmdMenuUnsettleWmsDeliveryFee)
+    WriteOffMenuBuilder wms;
+    wms.Fee("现付")
+        .Fee("月结")
+        .Fee("仓储送货费", "送货费")
         .Separator()
-        .Item(kCmdMenuWriteOffClosed, "整单结清")
-        .Item(kCmdMenuWriteOffUnclosed, "取消整单结清")
-        .Register(V::kWmsRowMenu);
+        .WholeDocument()
+        .Register(V::kWmsRowMenu, "verify");
 
-    MenuMaker orders;
-    orders.Item(kCmdMenuRowWriteOffDocumentFees, "费用核销")
-        .Separator()
-        .Item(kCmdMenuWriteOffClosed, "整单结清")
-        .Item(kCmdMenuWriteOffUnclosed, "取消整单结清");
-    orders.Register(V::kOrderRowMenu);
+    WriteOffMenuBuilder orders;
+    orders.Fee("费用").Separator().WholeDocument().Register(V::kOrderRowMenu, "verify");
 
-    MenuMaker distribution;
-    distribution
-        .Group("分流费", kCmdMenuRowWriteOffDistributionFee, kCmdMenuSettleDistributionFee,
-               kCmdMenuUnsettleDistributionFee)
+    WriteOffMenuBuilder distribution;
+    distribution.Fee("分流费")
         .Separator()
-        .Group("到付收", kCmdMenuRowWriteOffDistributionCollectIn, kCmdMenuSettleDistributionCollectIn,
-               kCmdMenuUnsettleDistributionCollectIn)
-        .Group("货款收", kCmdMenuRowWriteOffDistributionCollectionIn, kCmdMenuSettleDistributionCollectionIn,
-               kCmdMenuUnsettleDistributionCollectionIn)
+        .Fee("到付收")
+        .Fee("货款收")
         .Separator()
-        .Group("到付支", kCmdMenuRowWriteOffDistributionCollectOut, kCmdMenuSettleDistributionCollectOut,
-               kCmdMenuUnsettleDistributionCollectOut)
-        .Group("货款支", kCmdMenuRowWriteOffDistributionCollectionOut,
-               kCmdMenuSettleDistributionCollectionOut, kCmdMenuUnsettleDistributionCollectionOut)
+        .Fee("到付支")
+        .Fee("货款支")
         .Separator()
-        .Group("增款", kCmdMenuRowWriteOffDistributionIncrease, kCmdMenuSettleDistributionIncrease,
-               kCmdMenuUnsettleDistributionIncrease)
-        .Group("减款", kCmdMenuRowWriteOffDistributionDecrease, kCmdMenuSettleDistributionDecrease,
-               kCmdMenuUnsettleDistributionDecrease)
+        .Fee("分流增款", "增款")
+        .Fee("分流减款", "减款")
         .Separator()
-        .Item(kCmdMenuRowWriteOffDistributionAdvance, "代垫费核销")
-        .Item(kCmdMenuSettleDistributionAdvance, "代垫费结清")
-        .Group("货损", kCmdMenuRowWriteOffDistributionDamage, kCmdMenuSettleDistributionDamage,
-               kCmdMenuUnsettleDistributionDamage)
+        .Fee("分流代垫费", "代垫费")
+        .Fee("分流货损", "货损")
         .Separator()
-        .Item(kCmdMenuWriteOffClosed, "整单结清")
-        .Item(kCmdMenuWriteOffUnclosed, "取消整单结清")
-        .Register(V::kDistributionRowMenu);
+        .WholeDocument()
+        .Register(V::kDistributionRowMenu, "verify");
 
-    MenuMaker centre;
-    centre
-        .Group("到付运费", kCmdMenuRowWriteOffDistributionCollectIn, kCmdMenuSettleDistributionCollectIn,
-               kCmdMenuUnsettleDistributionCollectIn)
-        .Group("代收货款", kCmdMenuRowWriteOffDistributionCollectionIn,
-               kCmdMenuSettleDistributionCollectionIn, kCmdMenuUnsettleDistributionCollectionIn);
-    centre.Register(V::kCentreRowMenu);
+    WriteOffMenuBuilder centre;
+    centre.Fee("到付收", "到付运费").Fee("货款收", "代收货款").Register(V::kCentreRowMenu, "verify");
 }
 
 void RegisterBatchMenus()
 {
     using V = CRZFinanceVerificationSubDlg;
-    MenuMaker general;
-    general.Item(kCmdMenuWriteOffPrepay, "现付核销")
-        .Item(kCmdMenuWriteOffCollect, "到付核销")
-        .Item(kCmdMenuWriteOffReceiptPay, "回付核销")
-        .Item(kCmdMenuWriteOffMonthly, "月结核销")
-        .Item(kCmdMenuWriteOffCard, "打卡核销")
-        .Item(kCmdMenuWriteOffOilCard, "油卡核销")
-        .Item(kCmdMenuWriteOffOwed, "欠付核销")
-        .Item(kCmdMenuWriteOffCollectCard, "货到打卡")
+    WriteOffMenuBuilder general;
+    general.Batch("现付")
+        .Batch("到付")
+        .Batch("回付")
+        .Batch("月结")
+        .Batch("打卡")
+        .Batch("油卡")
+        .Batch("欠付")
+        .Batch("货到打卡", "货到打卡")
         .Separator()
-        .Item(kCmdMenuWriteOffFreight, "运费核销")
-        .Item(kCmdMenuWriteOffDeliveryFee, "送货费核销")
-        .Item(kCmdMenuWriteOffLoadingFee, "装货费核销")
-        .Item(kCmdMenuWriteOffUnloadingFee, "卸货费核销")
-        .Item(kCmdMenuWriteOffForkliftFee, "叉车费核销")
-        .Item(kCmdMenuWriteOffWarehouseInFee, "进仓费核销")
-        .Item(kCmdMenuWriteOffParkFee, "停车费核销")
-        .Item(kCmdMenuWriteOffCustomsFee, "报关费核销")
+        .Batch("运费")
+        .Batch("送货费")
+        .Batch("装车费", "装货费核销")
+        .Batch("卸货费")
+        .Batch("叉车费")
+        .Batch("进仓费")
+        .Batch("停车费")
+        .Batch("报关费")
+        // No fee kind batches the detention fee: only the transport page's own item does.
         .Item(kCmdMenuWriteOffDetentionFee, "压车费核销")
-        .Item(kCmdMenuWriteOffLandingFee, "落地费核销")
-        .Item(kCmdMenuWriteOffPremium, "保费核销")
-        .Item(kCmdMenuWriteOffOtherFee, "其他费核销")
+        .Batch("落地费")
+        .Batch("保费")
+        .Batch("其他费")
         .Separator()
-        .Item(kCmdMenuWriteOffIncrease, "增款核销")
-        .Item(kCmdMenuWriteOffDecrease, "减款核销")
-        .Item(kCmdMenuWriteOffDamagedFee, "货损核销")
-        .Separator()
-        .Item(kCmdMenuWriteOffDriverFreight, "司机运费核销")
-        .Item(kCmdMenuWriteOffDriverCraneFee, "司机吊费核销")
-        .Item(kCmdMenuWriteOffDriverAdvance, "司机代垫费核销")
-        .Item(kCmdMenuWriteOffRebate, "回扣核销")
-        .Item(kCmdMenuWriteOffInfoFee, "信息费核销")
-        .Item(kCmdMenuWriteOffPlatformDeposit, "平台预付定金核销")
-        .Item(kCmdMenuWriteOffOtherCost, "其他支出核销")
-        .Item(kCmdMenuBatchWriteOffCollectionFee, "代收货款核销")
-        .Item(kCmdMenuWriteOffCollectFreight, "代收运费核销")
-        .Item(kCmdMenuWriteOffCollection, "代收款核销")
-        .Item(kCmdMenuWriteOffGoodsDeposit, "货物定金核销")
-        .Item(kCmdMenuWriteOffTax, "税额核销")
-        .Register(V::kBatchMenu);
+        .Batch("增款")
+        .Batch("减款")
+        .Batch("货损")
+        .Separator();
+    for (const char* kind : {"司机运费", "司机吊费", "司机代垫费", "回扣", "信息费", "平台预付定金",
+                             "其他支出", "代收货款", "代收运费", "代收款", "货物定金", "税额"})
+        general.Batch(kind);
+    general.Register(V::kBatchMenu, "verify");
 
-    MenuMaker transfer;
-    transfer.Item(kCmdMenuWriteOffPrepay, "现付核销")
-        .Item(kCmdMenuWriteOffCollect, "到付核销")
-        .Item(kCmdMenuWriteOffReceiptPay, "回付核销")
-        .Item(kCmdMenuWriteOffMonthly, "月结核销")
-        .Item(kCmdMenuWriteOffCard, "打卡核销")
-        .Item(kCmdMenuWriteOffOilCard, "油卡核销")
-        .Item(kCmdMenuWriteOffOwed, "欠付核销")
+    WriteOffMenuBuilder transfer;
+    for (const char* kind : {"现付", "到付", "回付", "月结", "打卡", "油卡", "欠付"})
+        transfer.Batch(kind);
+    transfer.Separator()
+        .Batch("费用1")
+        .Batch("费用2")
+        .Batch("费用3")
+        .Batch("费用4")
         .Separator()
-        .Item(kCmdMenuWriteOffCustomFee1, "费用1核销")
-        .Item(kCmdMenuWriteOffCustomFee2, "费用2核销")
-        .Item(kCmdMenuWriteOffCustomFee3, "费用3核销")
-        .Item(kCmdMenuWriteOffCustomFee4, "费用4核销")
-        .Separator()
-        .Item(kCmdMenuBatchWriteOffCollectionFee, "代收货款核销")
-        .Item(kCmdMenuWriteOffCollectFreight, "代收运费核销")
-        .Register(V::kTransferBatchMenu);
+        .Batch("代收货款")
+        .Batch("代收运费")
+        .Register(V::kTransferBatchMenu, "verify");
 
-    MenuMaker wms;
-    wms.Item(kCmdMenuWriteOffPrepay, "现付核销")
-        .Item(kCmdMenuWriteOffMonthly, "月结核销")
-        .Item(kCmdMenuWriteOffWmsDeliveryFee, "送货费")
-        .Register(V::kWmsBatchMenu);
+    WriteOffMenuBuilder wms;
+    wms.Batch("现付").Batch("月结").Batch("仓储送货费", "送货费").Register(V::kWmsBatchMenu, "verify");
 
-    MenuMaker distribution;
-    distribution.Item(kCmdMenuWriteOffDistributionFee, "分流费核销")
+    WriteOffMenuBuilder distribution;
+    distribution.Batch("分流费")
         .Separator()
-        .Item(kCmdMenuWriteOffDistributionCollectIn, "到付收核销")
-        .Item(kCmdMenuWriteOffDistributionCollectionIn, "货款收核销")
+        .Batch("到付收")
+        .Batch("货款收")
         .Separator()
-        .Item(kCmdMenuWriteOffDistributionCollectOut, "到付支核销")
-        .Item(kCmdMenuWriteOffDistributionCollectionOut, "货款支核销")
+        .Batch("到付支")
+        .Batch("货款支")
         .Separator()
-        .Item(kCmdMenuWriteOffDistributionIncrease, "增款核销")
-        .Item(kCmdMenuWriteOffDistributionDecrease, "减款核销")
-        .Item(kCmdMenuWriteOffDistributionDamage, "货损核销")
-        .Register(kCmdDistributionBatchMenu);
+        .Batch("分流增款", "增款核销")
+        .Batch("分流减款", "减款核销")
+        .Batch("分流货损", "货损核销")
+        .Register(kCmdDistributionBatchMenu, "verify");
 
-    MenuMaker centre;
-    centre.Item(kCmdMenuWriteOffDistributionCollectIn, "到付运费核销")
-        .Item(kCmdMenuWriteOffDistributionCollectionIn, "代收货款核销")
-        .Register(V::kCentreBatchMenu);
+    WriteOffMenuBuilder centre;
+    centre.Batch("到付收", "到付运费核销")
+        .Batch("货款收", "代收货款核销")
+        .Register(V::kCentreBatchMenu, "verify");
 }
 
 void RegisterWriteOffMenus()
@@ -324,11 +197,13 @@ void RegisterWriteOffMenus()
 enum class Op { Fee, Remove, Whole };
 enum Side : unsigned char { kEitherSide, kCentreSide, kOtherSide };
 
+// A step names the fee kind (or the row's own items, WriteOffRowItems) whose items it meets.
 struct Step {
     unsigned tables;
     Op op;
+    const char* kind;  // Whole: none
     const char* field; // Fee: the fee; Whole: the close right
-    UINT ids[3];
+    unsigned items = kEveryItem;
     Side side = kEitherSide;
 };
 
@@ -341,689 +216,204 @@ constexpr unsigned kAll = kWoAnyTable;
 constexpr unsigned kDispatchOrOthers = Not(kWoShippingTable | kWoTransportTable | kWoTransferTable | kWoDrayageTables);
 
 // The row menu's steps after its loading, in order. A Fee step runs the per-fee rule on its
-// write-off, close and reopen items; a Remove step takes its items out; a Whole step greys the
+// kind's write-off, close and reopen items; a Remove step takes them out; a Whole step greys the
 // whole-document items by the document's state and the right.
 const Step kRowSteps[] = {
-    {kAll,
-     Op::Remove,
-     nullptr,
-     {kCmdMenuRowWriteOffPickUpFee, kCmdMenuSettlePickUpFee, kCmdMenuUnsettlePickUpFee}},
-    {kWoTransportTable,
-     Op::Fee,
-     "detention_fee",
-     {kCmdMenuRowWriteOffDetentionFee, kCmdMenuSettleDetentionFee, kCmdMenuUnsettleDetentionFee}},
-    {Not(kWoTransportTable),
-     Op::Remove,
-     nullptr,
-     {kCmdMenuRowWriteOffDeliveryFee, kCmdMenuSettleDeliveryFee, kCmdMenuUnsettleDeliveryFee}},
-    {Not(kWoTransportTable),
-     Op::Remove,
-     nullptr,
-     {kCmdMenuRowWriteOffLandingFee, kCmdMenuSettleLandingFee, kCmdMenuUnsettleLandingFee}},
-    {Not(kWoTransportTable),
-     Op::Remove,
-     nullptr,
-     {kCmdMenuRowWriteOffDetentionFee, kCmdMenuSettleDetentionFee, kCmdMenuUnsettleDetentionFee}},
-    {kAll, Op::Fee, "prepay", {kCmdMenuRowWriteOffPrepay, kCmdMenuSettlePrepay, kCmdMenuUnsettlePrepay}},
-    {kAll, Op::Fee, "owed", {kCmdMenuRowWriteOffOwed, kCmdMenuSettleOwed, kCmdMenuUnsettleOwed}},
+    {kAll, Op::Remove, "提货费", nullptr},
+    {kWoTransportTable, Op::Fee, "压车费", "detention_fee"},
+    {Not(kWoTransportTable), Op::Remove, "送货费", nullptr},
+    {Not(kWoTransportTable), Op::Remove, "落地费", nullptr},
+    {Not(kWoTransportTable), Op::Remove, "压车费", nullptr},
+    {kAll, Op::Fee, "现付", "prepay"},
+    {kAll, Op::Fee, "欠付", "owed"},
     // distribution fees: the two sides
-    {kWoDistributionTable,
-     Op::Remove,
-     nullptr,
-     {kCmdMenuRowWriteOffDistributionAdvance, kCmdMenuSettleDistributionAdvance, 0}},
-    {kWoDistributionTable,
-     Op::Fee,
-     "c_total_fee",
-     {kCmdMenuRowWriteOffDistributionFee, kCmdMenuSettleDistributionFee, kCmdMenuUnsettleDistributionFee},
-     kCentreSide},
-    {kWoDistributionTable,
-     Op::Fee,
-     "o_total_fee",
-     {kCmdMenuRowWriteOffDistributionFee, kCmdMenuSettleDistributionFee, kCmdMenuUnsettleDistributionFee},
-     kOtherSide},
-    {kWoDistributionTable,
-     Op::Fee,
-     "c_collect",
-     {kCmdMenuRowWriteOffDistributionCollectIn, kCmdMenuSettleDistributionCollectIn,
-      kCmdMenuUnsettleDistributionCollectIn}},
-    {kWoDistributionTable,
-     Op::Fee,
-     "c_collection_fee",
-     {kCmdMenuRowWriteOffDistributionCollectionIn, kCmdMenuSettleDistributionCollectionIn,
-      kCmdMenuUnsettleDistributionCollectionIn}},
-    {kWoDistributionTable,
-     Op::Fee,
-     "o_collect",
-     {kCmdMenuRowWriteOffDistributionCollectOut, kCmdMenuSettleDistributionCollectOut,
-      kCmdMenuUnsettleDistributionCollectOut},
-     kCentreSide},
-    {kWoDistributionTable,
-     Op::Fee,
-     "o_collection_fee",
-     {kCmdMenuRowWriteOffDistributionCollectionOut, kCmdMenuSettleDistributionCollectionOut,
-      kCmdMenuUnsettleDistributionCollectionOut},
-     kCentreSide},
-    {kWoDistributionTable,
-     Op::Remove,
-     nullptr,
-     {kCmdMenuRowWriteOffDistributionCollectOut, kCmdMenuSettleDistributionCollectOut,
-      kCmdMenuUnsettleDistributionCollectOut},
-     kOtherSide},
-    {kWoDistributionTable,
-     Op::Remove,
-     nullptr,
-     {kCmdMenuRowWriteOffDistributionCollectionOut, kCmdMenuSettleDistributionCollectionOut,
-      kCmdMenuUnsettleDistributionCollectionOut},
-     kOtherSide},
-    {kWoDistributionTable,
-     Op::Fee,
-     "r_increase_fee",
-     {kCmdMenuRowWriteOffDistributionIncrease, kCmdMenuSettleDistributionIncrease,
-      kCmdMenuUnsettleDistributionIncrease}},
-    {kWoDistributionTable,
-     Op::Fee,
-     "r_decrease_fee",
-     {kCmdMenuRowWriteOffDistributionDecrease, kCmdMenuSettleDistributionDecrease,
-      kCmdMenuUnsettleDistributionDecrease}},
+    {kWoDistributionTable, Op::Remove, "分流代垫费", nullptr},
+    {kWoDistributionTable, Op::Fee, "分流费", "c_total_fee", kEveryItem, kCentreSide},
+    {kWoDistributionTable, Op::Fee, "分流费", "o_total_fee", kEveryItem, kOtherSide},
+    {kWoDistributionTable, Op::Fee, "到付收", "c_collect"},
+    {kWoDistributionTable, Op::Fee, "货款收", "c_collection_fee"},
+    {kWoDistributionTable, Op::Fee, "到付支", "o_collect", kEveryItem, kCentreSide},
+    {kWoDistributionTable, Op::Fee, "货款支", "o_collection_fee", kEveryItem, kCentreSide},
+    {kWoDistributionTable, Op::Remove, "到付支", nullptr, kEveryItem, kOtherSide},
+    {kWoDistributionTable, Op::Remove, "货款支", nullptr, kEveryItem, kOtherSide},
+    {kWoDistributionTable, Op::Fee, "分流增款", "r_increase_fee"},
+    {kWoDistributionTable, Op::Fee, "分流减款", "r_decrease_fee"},
     // the damage the commands write off and close, on the page's side
-    {kWoDistributionTable,
-     Op::Fee,
-     "o_damaged_fee",
-     {kCmdMenuRowWriteOffDistributionDamage, kCmdMenuSettleDistributionDamage,
-      kCmdMenuUnsettleDistributionDamage},
-     kCentreSide},
-    {kWoDistributionTable,
-     Op::Fee,
-     "c_damaged_fee",
-     {kCmdMenuRowWriteOffDistributionDamage, kCmdMenuSettleDistributionDamage,
-      kCmdMenuUnsettleDistributionDamage},
-     kOtherSide},
-    {kWoDrayageTables | kWoTransferTable,
-     Op::Fee,
-     "c_collect",
-     {kCmdMenuStatementCollectFreight, kCmdMenuSettleCollectFreight, kCmdMenuUnsettleCollectFreight}},
-    {kWoDrayageTables | kWoTransferTable,
-     Op::Fee,
-     "c_collection_fee",
-     {kCmdMenuWriteOffCollectionFee, kCmdMenuSettleCollectionFee, kCmdMenuUnsettleCollectionFee}},
-    {Not(kWoDistributionTable | kWoDrayageTables | kWoTransferTable),
-     Op::Fee,
-     "collection_fee",
-     {kCmdMenuWriteOffCollectionFee, kCmdMenuSettleCollectionFee, kCmdMenuUnsettleCollectionFee}},
-    {Not(kWoDistributionTable | kWoDrayageTables | kWoTransferTable),
-     Op::Fee,
-     "collect_freight",
-     {kCmdMenuStatementCollectFreight, kCmdMenuSettleCollectFreight, kCmdMenuUnsettleCollectFreight}},
+    {kWoDistributionTable, Op::Fee, "分流货损", "o_damaged_fee", kEveryItem, kCentreSide},
+    {kWoDistributionTable, Op::Fee, "分流货损", "c_damaged_fee", kEveryItem, kOtherSide},
+    {kWoDrayageTables | kWoTransferTable, Op::Fee, "代收运费", "c_collect"},
+    {kWoDrayageTables | kWoTransferTable, Op::Fee, "代收货款", "c_collection_fee"},
+    {Not(kWoDistributionTable | kWoDrayageTables | kWoTransferTable), Op::Fee, "代收货款", "collection_fee"},
+    {Not(kWoDistributionTable | kWoDrayageTables | kWoTransferTable), Op::Fee, "代收运费", "collect_freight"},
     // drayage goods
-    {kWoDrayageGoodsTable,
-     Op::Fee,
-     "d_freight",
-     {kCmdMenuStatementFreight, kCmdMenuSettleFreight, kCmdMenuUnsettleFreight}},
-    {kWoDrayageGoodsTable,
-     Op::Fee,
-     "d_loading_fee",
-     {kCmdMenuStatementLoadingFee, kCmdMenuSettleLoadingFee, kCmdMenuUnsettleLoadingFee}},
-    {kWoDrayageGoodsTable,
-     Op::Fee,
-     "d_unloading_fee",
-     {kCmdMenuStatementUnloadingFee, kCmdMenuSettleUnloadingFee, kCmdMenuUnsettleUnloadingFee}},
-    {kWoDrayageGoodsTable,
-     Op::Fee,
-     "d_forklift_fee",
-     {kCmdMenuStatementForkliftFee, kCmdMenuSettleForkliftFee, kCmdMenuUnsettleForkliftFee}},
-    {kWoDrayageGoodsTable,
-     Op::Fee,
-     "d_warehouse_in_fee",
-     {kCmdMenuStatementWarehouseInFee, kCmdMenuSettleWarehouseInFee, kCmdMenuUnsettleWarehouseInFee}},
-    {kWoDrayageGoodsTable,
-     Op::Fee,
-     "d_park_fee",
-     {kCmdMenuStatementParkFee, kCmdMenuSettleParkFee, kCmdMenuUnsettleParkFee}},
-    {kWoDrayageGoodsTable,
-     Op::Fee,
-     "d_customs_fee",
-     {kCmdMenuStatementCustomsFee, kCmdMenuSettleCustomsFee, kCmdMenuUnsettleCustomsFee}},
-    {Not(kWoDrayageGoodsTable),
-     Op::Remove,
-     nullptr,
-     {kCmdMenuStatementFreight, kCmdMenuSettleFreight, kCmdMenuUnsettleFreight}},
-    {Not(kWoDrayageGoodsTable),
-     Op::Remove,
-     nullptr,
-     {kCmdMenuStatementParkFee, kCmdMenuSettleParkFee, kCmdMenuUnsettleParkFee}},
-    {Not(kWoDrayageGoodsTable),
-     Op::Remove,
-     nullptr,
-     {kCmdMenuStatementCustomsFee, kCmdMenuSettleCustomsFee, kCmdMenuUnsettleCustomsFee}},
+    {kWoDrayageGoodsTable, Op::Fee, "运费", "d_freight"},
+    {kWoDrayageGoodsTable, Op::Fee, "装车费", "d_loading_fee"},
+    {kWoDrayageGoodsTable, Op::Fee, "卸货费", "d_unloading_fee"},
+    {kWoDrayageGoodsTable, Op::Fee, "叉车费", "d_forklift_fee"},
+    {kWoDrayageGoodsTable, Op::Fee, "进仓费", "d_warehouse_in_fee"},
+    {kWoDrayageGoodsTable, Op::Fee, "停车费", "d_park_fee"},
+    {kWoDrayageGoodsTable, Op::Fee, "报关费", "d_customs_fee"},
+    {Not(kWoDrayageGoodsTable), Op::Remove, "运费", nullptr},
+    {Not(kWoDrayageGoodsTable), Op::Remove, "停车费", nullptr},
+    {Not(kWoDrayageGoodsTable), Op::Remove, "报关费", nullptr},
     // orders and expenses
-    {kWoWmsTable,
-     Op::Fee,
-     "r_total_fee",
-     {kCmdMenuRowWriteOffWmsDeliveryFee, kCmdMenuSettleWmsDeliveryFee, kCmdMenuUnsettleWmsDeliveryFee}},
-    {kWoTOrderTable, Op::Fee, "total_fee", {kCmdMenuRowWriteOffDocumentFees, 0, 0}},
-    {kWoTOrderTable, Op::Whole, "t_order_close", {}},
-    {kWoTOrderExpenseTable, Op::Fee, "r_total_fee", {kCmdMenuRowWriteOffDocumentFees, 0, 0}},
-    {kWoTOrderExpenseTable, Op::Whole, "rz_t_order_expense_close", {}},
-    {kWoTransportExpenseTable, Op::Fee, "amount", {kCmdMenuRowWriteOffDocumentFees, 0, 0}},
-    {kWoTransportExpenseTable, Op::Whole, "transport_expense_close", {}},
+    {kWoWmsTable, Op::Fee, "仓储送货费", "r_total_fee"},
+    {kWoTOrderTable, Op::Fee, "费用", "total_fee"},
+    {kWoTOrderTable, Op::Whole, nullptr, "t_order_close"},
+    {kWoTOrderExpenseTable, Op::Fee, "费用", "r_total_fee"},
+    {kWoTOrderExpenseTable, Op::Whole, nullptr, "rz_t_order_expense_close"},
+    {kWoTransportExpenseTable, Op::Fee, "费用", "amount"},
+    {kWoTransportExpenseTable, Op::Whole, nullptr, "transport_expense_close"},
     // every table
-    {kWoDrayageTables,
-     Op::Fee,
-     "d_damaged_fee",
-     {kCmdMenuRowWriteOffDamagedFee, kCmdMenuSettleDamagedFee, kCmdMenuUnsettleDamagedFee}},
-    {Not(kWoDrayageTables),
-     Op::Fee,
-     "damaged_fee",
-     {kCmdMenuRowWriteOffDamagedFee, kCmdMenuSettleDamagedFee, kCmdMenuUnsettleDamagedFee}},
-    {kAll,
-     Op::Fee,
-     "collect",
-     {kCmdMenuWriteOffArrivalCollect, kCmdMenuSettleCollect, kCmdMenuUnsettleCollect}},
-    {kAll,
-     Op::Fee,
-     "collect_card",
-     {kCmdMenuRowWriteOffCollectCard, kCmdMenuSettleCollectCard, kCmdMenuUnsettleCollectCard}},
-    {kAll, Op::Fee, "monthly", {kCmdMenuRowWriteOffMonthly, kCmdMenuSettleMonthly, kCmdMenuUnsettleMonthly}},
-    {kAll,
-     Op::Fee,
-     "receipt_pay",
-     {kCmdMenuWriteOffArrivalReceiptPay, kCmdMenuSettleReceiptPay, kCmdMenuUnsettleReceiptPay}},
-    {kAll,
-     Op::Fee,
-     "pickup_fee",
-     {kCmdMenuRowWriteOffPickUpFee, kCmdMenuSettlePickUpFee, kCmdMenuUnsettlePickUpFee}},
-    {kAll,
-     Op::Fee,
-     "delivery_fee",
-     {kCmdMenuRowWriteOffDeliveryFee, kCmdMenuSettleDeliveryFee, kCmdMenuUnsettleDeliveryFee}},
-    {kAll,
-     Op::Fee,
-     "landing_fee",
-     {kCmdMenuRowWriteOffLandingFee, kCmdMenuSettleLandingFee, kCmdMenuUnsettleLandingFee}},
-    {kAll,
-     Op::Fee,
-     "increase_fee",
-     {kCmdMenuRowWriteOffIncrease, kCmdMenuSettleIncrease, kCmdMenuUnsettleIncrease}},
-    {kAll,
-     Op::Fee,
-     "decrease_fee",
-     {kCmdMenuRowWriteOffDecrease, kCmdMenuSettleDecrease, kCmdMenuUnsettleDecrease}},
-    {kAll,
-     Op::Fee,
-     "enter_door_fee",
-     {kCmdMenuRowWriteOffEnterDoorFee, kCmdMenuSettleEnterDoorFee, kCmdMenuUnsettleEnterDoorFee}},
-    {kAll, Op::Fee, "rebate", {kCmdMenuStatementRebate, kCmdMenuSettleRebate, kCmdMenuUnsettleRebate}},
-    {kAll, Op::Fee, "card", {kCmdMenuRowWriteOffCard, kCmdMenuSettleCard, kCmdMenuUnsettleCard}},
+    {kWoDrayageTables, Op::Fee, "货损", "d_damaged_fee"},
+    {Not(kWoDrayageTables), Op::Fee, "货损", "damaged_fee"},
+    {kAll, Op::Fee, "到付", "collect"},
+    {kAll, Op::Fee, "货到打卡", "collect_card"},
+    {kAll, Op::Fee, "月结", "monthly"},
+    {kAll, Op::Fee, "回付", "receipt_pay"},
+    {kAll, Op::Fee, "提货费", "pickup_fee"},
+    {kAll, Op::Fee, "送货费", "delivery_fee"},
+    {kAll, Op::Fee, "落地费", "landing_fee"},
+    {kAll, Op::Fee, "增款", "increase_fee"},
+    {kAll, Op::Fee, "减款", "decrease_fee"},
+    {kAll, Op::Fee, "进门费", "enter_door_fee"},
+    {kAll, Op::Fee, "回扣", "rebate"},
+    {kAll, Op::Fee, "打卡", "card"},
     // the loading fees of the other tables (the drayage tables have their own)
-    {Not(kWoDrayageTables),
-     Op::Fee,
-     "warehouse_in_fee",
-     {kCmdMenuStatementWarehouseInFee, kCmdMenuSettleWarehouseInFee, kCmdMenuUnsettleWarehouseInFee}},
-    {Not(kWoDrayageTables),
-     Op::Fee,
-     "other_fee",
-     {kCmdMenuStatementOtherFee, kCmdMenuSettleOtherFee, kCmdMenuUnsettleOtherFee}},
-    {Not(kWoDrayageTables),
-     Op::Fee,
-     "forklift_fee",
-     {kCmdMenuStatementForkliftFee, kCmdMenuSettleForkliftFee, kCmdMenuUnsettleForkliftFee}},
-    {Not(kWoDrayageTables),
-     Op::Fee,
-     "loading_fee",
-     {kCmdMenuStatementLoadingFee, kCmdMenuSettleLoadingFee, kCmdMenuUnsettleLoadingFee}},
-    {Not(kWoDrayageTables),
-     Op::Fee,
-     "unloading_fee",
-     {kCmdMenuStatementUnloadingFee, kCmdMenuSettleUnloadingFee, kCmdMenuUnsettleUnloadingFee}},
-    {Not(kWoDrayageTables),
-     Op::Remove,
-     nullptr,
-     {kCmdMenuStatementFreight, kCmdMenuSettleFreight, kCmdMenuUnsettleFreight}},
-    {kAll,
-     Op::Fee,
-     "handling_fee",
-     {kCmdMenuRowWriteOffHandlingFee, kCmdMenuSettleHandlingFee, kCmdMenuUnsettleHandlingFee}},
-    {kAll, Op::Fee, "info_fee", {kCmdMenuRowWriteOffInfoFee, kCmdMenuSettleInfoFee, kCmdMenuUnsettleInfoFee}},
-    {kAll, Op::Fee, "road_fee", {kCmdMenuRowWriteOffRoadFee, kCmdMenuSettleRoadFee, kCmdMenuUnsettleRoadFee}},
-    {kAll, Op::Fee, "oil_card", {kCmdMenuRowWriteOffOilCard, kCmdMenuSettleOilCard, kCmdMenuUnsettleOilCard}},
-    {Not(kWoShippingTable),
-     Op::Fee,
-     "premium_amount",
-     {kCmdMenuRowWriteOffPremium, kCmdMenuSettlePremium, kCmdMenuUnsettlePremium}},
-    {kAll, Op::Fee, "tax_amount", {kCmdMenuRowWriteOffTax, kCmdMenuSettleTax, kCmdMenuUnsettleTax}},
-    {kAll, Op::Fee, "deposit", {0, kCmdMenuCloseDeposit, kCmdMenuUncloseDeposit}},
-    {kAll,
-     Op::Fee,
-     "consumable_deposit",
-     {0, kCmdMenuCloseConsumableDeposit, kCmdMenuUncloseConsumableDeposit}},
-    {kWoDrayageOrderTable,
-     Op::Remove,
-     nullptr,
-     {kCmdMenuStatementLoadingFee, kCmdMenuSettleLoadingFee, kCmdMenuUnsettleLoadingFee}},
-    {kWoDrayageOrderTable,
-     Op::Remove,
-     nullptr,
-     {kCmdMenuStatementUnloadingFee, kCmdMenuSettleUnloadingFee, kCmdMenuUnsettleUnloadingFee}},
-    {kWoDrayageOrderTable,
-     Op::Remove,
-     nullptr,
-     {kCmdMenuStatementForkliftFee, kCmdMenuSettleForkliftFee, kCmdMenuUnsettleForkliftFee}},
-    {kWoDrayageOrderTable,
-     Op::Remove,
-     nullptr,
-     {kCmdMenuStatementOtherFee, kCmdMenuSettleOtherFee, kCmdMenuUnsettleOtherFee}},
+    {Not(kWoDrayageTables), Op::Fee, "进仓费", "warehouse_in_fee"},
+    {Not(kWoDrayageTables), Op::Fee, "其他费", "other_fee"},
+    {Not(kWoDrayageTables), Op::Fee, "叉车费", "forklift_fee"},
+    {Not(kWoDrayageTables), Op::Fee, "装车费", "loading_fee"},
+    {Not(kWoDrayageTables), Op::Fee, "卸货费", "unloading_fee"},
+    {Not(kWoDrayageTables), Op::Remove, "运费", nullptr},
+    {kAll, Op::Fee, "装卸费", "handling_fee"},
+    {kAll, Op::Fee, "信息费", "info_fee"},
+    {kAll, Op::Fee, "过路费", "road_fee"},
+    {kAll, Op::Fee, "油卡", "oil_card"},
+    {Not(kWoShippingTable), Op::Fee, "保费", "premium_amount"},
+    {kAll, Op::Fee, "税额", "tax_amount"},
+    {kAll, Op::Fee, "押金返还", "deposit"},
+    {kAll, Op::Fee, "耗材押金返还", "consumable_deposit"},
+    {kWoDrayageOrderTable, Op::Remove, "装车费", nullptr},
+    {kWoDrayageOrderTable, Op::Remove, "卸货费", nullptr},
+    {kWoDrayageOrderTable, Op::Remove, "叉车费", nullptr},
+    {kWoDrayageOrderTable, Op::Remove, "其他费", nullptr},
     // waybills
-    {kWoShippingTable,
-     Op::Fee,
-     "deposit",
-     {kCmdMenuRowWriteOffPlatformDeposit, kCmdMenuSettlePlatformDeposit, kCmdMenuUnsettlePlatformDeposit}},
-    {kWoShippingTable,
-     Op::Fee,
-     "other_cost",
-     {kCmdMenuRowWriteOffOtherCost, kCmdMenuSettleOtherCost, kCmdMenuUnsettleOtherCost}},
-    {kWoShippingTable,
-     Op::Fee,
-     "insurance",
-     {kCmdMenuRowWriteOffPremium, kCmdMenuSettlePremium, kCmdMenuUnsettlePremium}},
-    {kWoShippingTable,
-     Op::Remove,
-     nullptr,
-     {kCmdMenuRowWriteOffDriverFreight, kCmdMenuSettleDriverFreight, kCmdMenuUnsettleDriverFreight}},
-    {kWoShippingTable,
-     Op::Remove,
-     nullptr,
-     {kCmdMenuRowWriteOffDriverAdvance, kCmdMenuSettleDriverAdvance, kCmdMenuUnsettleDriverAdvance}},
-    {kWoShippingTable,
-     Op::Remove,
-     nullptr,
-     {kCmdMenuRowWriteOffDriverCraneFee, kCmdMenuSettleDriverCraneFee, kCmdMenuUnsettleDriverCraneFee}},
-    {kWoShippingTable,
-     Op::Remove,
-     nullptr,
-     {kCmdMenuRowWriteOffOilCard, kCmdMenuSettleOilCard, kCmdMenuUnsettleOilCard}},
-    {kWoShippingTable,
-     Op::Remove,
-     nullptr,
-     {kCmdMenuStatementLoadingFee, kCmdMenuSettleLoadingFee, kCmdMenuUnsettleLoadingFee}},
-    {kWoShippingTable,
-     Op::Remove,
-     nullptr,
-     {kCmdMenuStatementUnloadingFee, kCmdMenuSettleUnloadingFee, kCmdMenuUnsettleUnloadingFee}},
-    {kWoShippingTable,
-     Op::Remove,
-     nullptr,
-     {kCmdMenuRowWriteOffHandlingFee, kCmdMenuSettleHandlingFee, kCmdMenuUnsettleHandlingFee}},
-    {kWoShippingTable,
-     Op::Remove,
-     nullptr,
-     {kCmdMenuStatementForkliftFee, kCmdMenuSettleForkliftFee, kCmdMenuUnsettleForkliftFee}},
-    {kWoShippingTable,
-     Op::Remove,
-     nullptr,
-     {kCmdMenuRowWriteOffCollectCard, kCmdMenuSettleCollectCard, kCmdMenuUnsettleCollectCard}},
-    {kWoShippingTable, Op::Remove, nullptr, {kCmdMenuStatementOtherFee, kCmdMenuSettleOtherFee, 0}},
-    {kWoShippingTable,
-     Op::Remove,
-     nullptr,
-     {kCmdMenuStatementWarehouseInFee, kCmdMenuSettleWarehouseInFee, kCmdMenuUnsettleWarehouseInFee}},
-    {kWoShippingTable,
-     Op::Remove,
-     nullptr,
-     {kCmdMenuRowWriteOffEnterDoorFee, kCmdMenuSettleEnterDoorFee, kCmdMenuUnsettleEnterDoorFee}},
-    {kWoShippingTable,
-     Op::Remove,
-     nullptr,
-     {kCmdMenuRowWriteOffRoadFee, kCmdMenuSettleRoadFee, kCmdMenuUnsettleRoadFee}},
-    {kWoShippingTable,
-     Op::Remove,
-     nullptr,
-     {kCmdMenuStatementCollectFreight, kCmdMenuSettleCollectFreight, kCmdMenuUnsettleCollectFreight}},
-    {kWoShippingTable,
-     Op::Fee,
-     "collection_fee",
-     {kCmdMenuWriteOffCollectionFee, kCmdMenuSettleCollectionFee, kCmdMenuUnsettleCollectionFee}},
-    {kWoShippingTable, Op::Whole, "rz_shipping_order_close", {}},
+    {kWoShippingTable, Op::Fee, "平台预付定金", "deposit"},
+    {kWoShippingTable, Op::Fee, "其他支出", "other_cost"},
+    {kWoShippingTable, Op::Fee, "保费", "insurance"},
+    {kWoShippingTable, Op::Remove, "司机运费", nullptr},
+    {kWoShippingTable, Op::Remove, "司机代垫费", nullptr},
+    {kWoShippingTable, Op::Remove, "司机吊费", nullptr},
+    {kWoShippingTable, Op::Remove, "油卡", nullptr},
+    {kWoShippingTable, Op::Remove, "装车费", nullptr},
+    {kWoShippingTable, Op::Remove, "卸货费", nullptr},
+    {kWoShippingTable, Op::Remove, "装卸费", nullptr},
+    {kWoShippingTable, Op::Remove, "叉车费", nullptr},
+    {kWoShippingTable, Op::Remove, "货到打卡", nullptr},
+    {kWoShippingTable, Op::Remove, "其他费", nullptr, kVerifyItem | kCloseItem},
+    {kWoShippingTable, Op::Remove, "进仓费", nullptr},
+    {kWoShippingTable, Op::Remove, "进门费", nullptr},
+    {kWoShippingTable, Op::Remove, "过路费", nullptr},
+    {kWoShippingTable, Op::Remove, "代收运费", nullptr},
+    {kWoShippingTable, Op::Fee, "代收货款", "collection_fee"},
+    {kWoShippingTable, Op::Whole, nullptr, "rz_shipping_order_close"},
     // every other table
-    {Not(kWoShippingTable),
-     Op::Remove,
-     nullptr,
-     {kCmdMenuRowWriteOffOtherCost, kCmdMenuSettleOtherCost, kCmdMenuUnsettleOtherCost}},
-    {kWoTransferTable,
-     Op::Fee,
-     "deposit",
-     {kCmdMenuRowWriteOffPlatformDeposit, kCmdMenuSettlePlatformDeposit, kCmdMenuUnsettlePlatformDeposit}},
-    {kWoTransferTable,
-     Op::Fee,
-     "fee_1",
-     {kCmdMenuRowWriteOffCustomFee1, kCmdMenuSettleCustomFee1, kCmdMenuUnsettleCustomFee1}},
-    {kWoTransferTable,
-     Op::Fee,
-     "fee_2",
-     {kCmdMenuRowWriteOffCustomFee2, kCmdMenuSettleCustomFee2, kCmdMenuUnsettleCustomFee2}},
-    {kWoTransferTable,
-     Op::Fee,
-     "fee_3",
-     {kCmdMenuRowWriteOffCustomFee3, kCmdMenuSettleCustomFee3, kCmdMenuUnsettleCustomFee3}},
-    {kWoTransferTable,
-     Op::Fee,
-     "fee_4",
-     {kCmdMenuRowWriteOffCustomFee4, kCmdMenuSettleCustomFee4, kCmdMenuUnsettleCustomFee4}},
-    {Not(kWoShippingTable | kWoTransferTable),
-     Op::Remove,
-     nullptr,
-     {kCmdMenuRowWriteOffPlatformDeposit, kCmdMenuSettlePlatformDeposit, kCmdMenuUnsettlePlatformDeposit}},
-    {Not(kWoShippingTable),
-     Op::Remove,
-     nullptr,
-     {kCmdMenuRowWriteOffTax, kCmdMenuSettleTax, kCmdMenuUnsettleTax}},
-    {Not(kWoShippingTable),
-     Op::Remove,
-     nullptr,
-     {kCmdMenuRowWriteOffInfoFee, kCmdMenuSettleInfoFee, kCmdMenuUnsettleInfoFee}},
-    {Not(kWoShippingTable),
-     Op::Remove,
-     nullptr,
-     {kCmdMenuStatementRebate, kCmdMenuSettleRebate, kCmdMenuUnsettleRebate}},
+    {Not(kWoShippingTable), Op::Remove, "其他支出", nullptr},
+    {kWoTransferTable, Op::Fee, "平台预付定金", "deposit"},
+    {kWoTransferTable, Op::Fee, "费用1", "fee_1"},
+    {kWoTransferTable, Op::Fee, "费用2", "fee_2"},
+    {kWoTransferTable, Op::Fee, "费用3", "fee_3"},
+    {kWoTransferTable, Op::Fee, "费用4", "fee_4"},
+    {Not(kWoShippingTable | kWoTransferTable), Op::Remove, "平台预付定金", nullptr},
+    {Not(kWoShippingTable), Op::Remove, "税额", nullptr},
+    {Not(kWoShippingTable), Op::Remove, "信息费", nullptr},
+    {Not(kWoShippingTable), Op::Remove, "回扣", nullptr},
     // fleet dispatch orders
-    {kWoDispatchTable,
-     Op::Remove,
-     nullptr,
-     {kCmdMenuRowWriteOffPremium, kCmdMenuSettlePremium, kCmdMenuUnsettlePremium}},
-    {kWoDispatchTable,
-     Op::Remove,
-     nullptr,
-     {kCmdMenuStatementOtherFee, kCmdMenuSettleOtherFee, kCmdMenuUnsettleOtherFee}},
-    {kWoDispatchTable,
-     Op::Remove,
-     nullptr,
-     {kCmdMenuRowWriteOffCard, kCmdMenuRowWriteOffOwed, kCmdMenuRowWriteOffCollectCard}},
-    {kWoDispatchTable,
-     Op::Remove,
-     nullptr,
-     {kCmdMenuStatementLoadingFee, kCmdMenuSettleLoadingFee, kCmdMenuUnsettleLoadingFee}},
-    {kWoDispatchTable,
-     Op::Remove,
-     nullptr,
-     {kCmdMenuStatementUnloadingFee, kCmdMenuUnsettleUnloadingFee, kCmdMenuStatementForkliftFee}},
-    {kWoDispatchTable,
-     Op::Remove,
-     nullptr,
-     {kCmdMenuSettleForkliftFee, kCmdMenuUnsettleForkliftFee, kCmdMenuStatementWarehouseInFee}},
-    {kWoDispatchTable,
-     Op::Remove,
-     nullptr,
-     {kCmdMenuUnsettleWarehouseInFee, kCmdMenuRowWriteOffEnterDoorFee, kCmdMenuSettleEnterDoorFee}},
-    {kWoDispatchTable,
-     Op::Remove,
-     nullptr,
-     {kCmdMenuUnsettleEnterDoorFee, kCmdMenuRowWriteOffRoadFee, kCmdMenuSettleRoadFee}},
-    {kWoDispatchTable,
-     Op::Remove,
-     nullptr,
-     {kCmdMenuUnsettleRoadFee, kCmdMenuStatementCollectFreight, kCmdMenuSettleCollectFreight}},
-    {kWoDispatchTable, Op::Remove, nullptr, {kCmdMenuUnsettleCollectFreight, 0, 0}},
-    {kWoDispatchTable,
-     Op::Fee,
-     "oil_card",
-     {kCmdMenuRowWriteOffOilCard, kCmdMenuSettleOilCard, kCmdMenuUnsettleOilCard}},
-    {kWoDispatchTable,
-     Op::Fee,
-     "collection_fee",
-     {kCmdMenuWriteOffCollectionFee, kCmdMenuSettleCollectionFee, kCmdMenuUnsettleCollectionFee}},
-    {kWoDispatchTable,
-     Op::Fee,
-     "cargo_deposit",
-     {kCmdMenuRowWriteOffGoodsDeposit, kCmdMenuSettleGoodsDeposit, kCmdMenuUnsettleGoodsDeposit}},
-    {kWoDispatchTable,
-     Op::Fee,
-     "r_freight",
-     {kCmdMenuRowWriteOffDriverFreight, kCmdMenuSettleDriverFreight, kCmdMenuUnsettleDriverFreight}},
-    {kWoDispatchTable,
-     Op::Fee,
-     "r_advanced_fee",
-     {kCmdMenuRowWriteOffDriverAdvance, kCmdMenuSettleDriverAdvance, kCmdMenuUnsettleDriverAdvance}},
-    {kWoDispatchTable,
-     Op::Fee,
-     "r_lift_fee",
-     {kCmdMenuRowWriteOffDriverCraneFee, kCmdMenuSettleDriverCraneFee, kCmdMenuUnsettleDriverCraneFee}},
-    {kWoDispatchTable, Op::Whole, "dispatch_close", {}},
+    {kWoDispatchTable, Op::Remove, "保费", nullptr},
+    {kWoDispatchTable, Op::Remove, "其他费", nullptr},
+    {kWoDispatchTable, Op::Remove, "打卡", nullptr, kVerifyItem},
+    {kWoDispatchTable, Op::Remove, "欠付", nullptr, kVerifyItem},
+    {kWoDispatchTable, Op::Remove, "货到打卡", nullptr, kVerifyItem},
+    {kWoDispatchTable, Op::Remove, "装车费", nullptr},
+    {kWoDispatchTable, Op::Remove, "卸货费", nullptr, kVerifyItem | kReopenItem},
+    {kWoDispatchTable, Op::Remove, "叉车费", nullptr},
+    {kWoDispatchTable, Op::Remove, "进仓费", nullptr, kVerifyItem | kReopenItem},
+    {kWoDispatchTable, Op::Remove, "进门费", nullptr},
+    {kWoDispatchTable, Op::Remove, "过路费", nullptr},
+    {kWoDispatchTable, Op::Remove, "代收运费", nullptr},
+    {kWoDispatchTable, Op::Fee, "油卡", "oil_card"},
+    {kWoDispatchTable, Op::Fee, "代收货款", "collection_fee"},
+    {kWoDispatchTable, Op::Fee, "货物定金", "cargo_deposit"},
+    {kWoDispatchTable, Op::Fee, "司机运费", "r_freight"},
+    {kWoDispatchTable, Op::Fee, "司机代垫费", "r_advanced_fee"},
+    {kWoDispatchTable, Op::Fee, "司机吊费", "r_lift_fee"},
+    {kWoDispatchTable, Op::Whole, nullptr, "dispatch_close"},
     // transport orders (the arrived list; the write-off list has menus of its own)
-    {kWoTransportTable,
-     Op::Remove,
-     nullptr,
-     {kCmdMenuWriteOffClosed, kCmdMenuWriteOffUnclosed, 0},
-     kCentreSide},
-    {kWoTransportTable,
-     Op::Fee,
-     "warehouse_in_fee",
-     {kCmdMenuStatementWarehouseInFee, kCmdMenuSettleWarehouseInFee, kCmdMenuUnsettleWarehouseInFee}},
-    {kWoTransportTable,
-     Op::Remove,
-     nullptr,
-     {kCmdMenuStatementCollectFreight, kCmdMenuSettleCollectFreight, kCmdMenuUnsettleCollectFreight}},
-    {kWoTransportTable,
-     Op::Remove,
-     nullptr,
-     {kCmdMenuWriteOffCollectionFee, kCmdMenuSettleCollectionFee, kCmdMenuUnsettleCollectionFee}},
-    {kWoTransportTable,
-     Op::Remove,
-     nullptr,
-     {kCmdMenuRowWriteOffDriverFreight, kCmdMenuSettleDriverFreight, kCmdMenuUnsettleDriverFreight}},
-    {kWoTransportTable,
-     Op::Remove,
-     nullptr,
-     {kCmdMenuRowWriteOffDriverAdvance, kCmdMenuSettleDriverAdvance, kCmdMenuUnsettleDriverAdvance}},
-    {kWoTransportTable,
-     Op::Remove,
-     nullptr,
-     {kCmdMenuRowWriteOffDriverCraneFee, kCmdMenuSettleDriverCraneFee, kCmdMenuUnsettleDriverCraneFee}},
-    {kWoTransportTable,
-     Op::Remove,
-     nullptr,
-     {kCmdMenuRowWriteOffOwed, kCmdMenuSettleOwed, kCmdMenuUnsettleOwed}},
-    {kWoTransportTable,
-     Op::Remove,
-     nullptr,
-     {kCmdMenuRowWriteOffCard, kCmdMenuSettleCard, kCmdMenuUnsettleCard}},
-    {kWoTransportTable,
-     Op::Remove,
-     nullptr,
-     {kCmdMenuRowWriteOffEnterDoorFee, kCmdMenuSettleEnterDoorFee, kCmdMenuUnsettleEnterDoorFee}},
-    {kWoTransportTable,
-     Op::Remove,
-     nullptr,
-     {kCmdMenuRowWriteOffRoadFee, kCmdMenuSettleRoadFee, kCmdMenuUnsettleRoadFee}},
-    {kWoTransportTable,
-     Op::Remove,
-     nullptr,
-     {kCmdMenuRowWriteOffHandlingFee, kCmdMenuSettleHandlingFee, kCmdMenuUnsettleHandlingFee}},
-    {kWoTransportTable, Op::Whole, "rz_transport_order_close", {}},
+    {kWoTransportTable, Op::Remove, "整单结清", nullptr, kEveryItem, kCentreSide},
+    {kWoTransportTable, Op::Fee, "进仓费", "warehouse_in_fee"},
+    {kWoTransportTable, Op::Remove, "代收运费", nullptr},
+    {kWoTransportTable, Op::Remove, "代收货款", nullptr},
+    {kWoTransportTable, Op::Remove, "司机运费", nullptr},
+    {kWoTransportTable, Op::Remove, "司机代垫费", nullptr},
+    {kWoTransportTable, Op::Remove, "司机吊费", nullptr},
+    {kWoTransportTable, Op::Remove, "欠付", nullptr},
+    {kWoTransportTable, Op::Remove, "打卡", nullptr},
+    {kWoTransportTable, Op::Remove, "进门费", nullptr},
+    {kWoTransportTable, Op::Remove, "过路费", nullptr},
+    {kWoTransportTable, Op::Remove, "装卸费", nullptr},
+    {kWoTransportTable, Op::Whole, nullptr, "rz_transport_order_close"},
     // transfer orders
-    {kWoTransferTable,
-     Op::Remove,
-     nullptr,
-     {kCmdMenuStatementOtherFee, kCmdMenuSettleOtherFee, kCmdMenuUnsettleOtherFee}},
-    {kWoTransferTable,
-     Op::Remove,
-     nullptr,
-     {kCmdMenuRowWriteOffDriverFreight, kCmdMenuSettleDriverFreight, kCmdMenuUnsettleDriverFreight}},
-    {kWoTransferTable,
-     Op::Remove,
-     nullptr,
-     {kCmdMenuRowWriteOffDriverAdvance, kCmdMenuSettleDriverAdvance, kCmdMenuUnsettleDriverAdvance}},
-    {kWoTransferTable,
-     Op::Remove,
-     nullptr,
-     {kCmdMenuRowWriteOffDriverCraneFee, kCmdMenuSettleDriverCraneFee, kCmdMenuUnsettleDriverCraneFee}},
-    {kWoTransferTable,
-     Op::Remove,
-     nullptr,
-     {kCmdMenuRowWriteOffPremium, kCmdMenuSettlePremium, kCmdMenuUnsettlePremium}},
-    {kWoTransferTable,
-     Op::Remove,
-     nullptr,
-     {kCmdMenuStatementLoadingFee, kCmdMenuSettleLoadingFee, kCmdMenuUnsettleLoadingFee}},
-    {kWoTransferTable,
-     Op::Remove,
-     nullptr,
-     {kCmdMenuStatementUnloadingFee, kCmdMenuSettleUnloadingFee, kCmdMenuUnsettleUnloadingFee}},
-    {kWoTransferTable,
-     Op::Remove,
-     nullptr,
-     {kCmdMenuRowWriteOffHandlingFee, kCmdMenuSettleHandlingFee, kCmdMenuUnsettleHandlingFee}},
-    {kWoTransferTable,
-     Op::Remove,
-     nullptr,
-     {kCmdMenuStatementForkliftFee, kCmdMenuSettleForkliftFee, kCmdMenuUnsettleForkliftFee}},
-    {kWoTransferTable,
-     Op::Remove,
-     nullptr,
-     {kCmdMenuRowWriteOffCollectCard, kCmdMenuSettleCollectCard, kCmdMenuUnsettleCollectCard}},
-    {kWoTransferTable,
-     Op::Remove,
-     nullptr,
-     {kCmdMenuStatementWarehouseInFee, kCmdMenuSettleWarehouseInFee, kCmdMenuUnsettleWarehouseInFee}},
-    {kWoTransferTable,
-     Op::Remove,
-     nullptr,
-     {kCmdMenuRowWriteOffEnterDoorFee, kCmdMenuSettleEnterDoorFee, kCmdMenuUnsettleEnterDoorFee}},
-    {kWoTransferTable,
-     Op::Remove,
-     nullptr,
-     {kCmdMenuRowWriteOffRoadFee, kCmdMenuSettleRoadFee, kCmdMenuUnsettleRoadFee}},
-    {kWoTransferTable, Op::Whole, "rz_transfer_order_close", {}},
+    {kWoTransferTable, Op::Remove, "其他费", nullptr},
+    {kWoTransferTable, Op::Remove, "司机运费", nullptr},
+    {kWoTransferTable, Op::Remove, "司机代垫费", nullptr},
+    {kWoTransferTable, Op::Remove, "司机吊费", nullptr},
+    {kWoTransferTable, Op::Remove, "保费", nullptr},
+    {kWoTransferTable, Op::Remove, "装车费", nullptr},
+    {kWoTransferTable, Op::Remove, "卸货费", nullptr},
+    {kWoTransferTable, Op::Remove, "装卸费", nullptr},
+    {kWoTransferTable, Op::Remove, "叉车费", nullptr},
+    {kWoTransferTable, Op::Remove, "货到打卡", nullptr},
+    {kWoTransferTable, Op::Remove, "进仓费", nullptr},
+    {kWoTransferTable, Op::Remove, "进门费", nullptr},
+    {kWoTransferTable, Op::Remove, "过路费", nullptr},
+    {kWoTransferTable, Op::Whole, nullptr, "rz_transfer_order_close"},
     // drayage orders and their goods
-    {kWoDrayageTables,
-     Op::Remove,
-     nullptr,
-     {kCmdMenuRowWriteOffIncrease, kCmdMenuSettleIncrease, kCmdMenuUnsettleIncrease}},
-    {kWoDrayageTables,
-     Op::Remove,
-     nullptr,
-     {kCmdMenuRowWriteOffDecrease, kCmdMenuSettleDecrease, kCmdMenuUnsettleDecrease}},
-    {kWoDrayageGoodsTable,
-     Op::Remove,
-     nullptr,
-     {kCmdMenuRowWriteOffPrepay, kCmdMenuSettlePrepay, kCmdMenuUnsettlePrepay}},
-    {kWoDrayageGoodsTable,
-     Op::Remove,
-     nullptr,
-     {kCmdMenuWriteOffArrivalCollect, kCmdMenuSettleCollect, kCmdMenuUnsettleCollect}},
-    {kWoDrayageGoodsTable,
-     Op::Remove,
-     nullptr,
-     {kCmdMenuRowWriteOffCollectCard, kCmdMenuSettleCollectCard, kCmdMenuUnsettleCollectCard}},
-    {kWoDrayageGoodsTable,
-     Op::Remove,
-     nullptr,
-     {kCmdMenuRowWriteOffMonthly, kCmdMenuSettleMonthly, kCmdMenuUnsettleMonthly}},
-    {kWoDrayageGoodsTable,
-     Op::Remove,
-     nullptr,
-     {kCmdMenuWriteOffArrivalReceiptPay, kCmdMenuSettleReceiptPay, kCmdMenuUnsettleReceiptPay}},
-    {kWoDrayageGoodsTable,
-     Op::Remove,
-     nullptr,
-     {kCmdMenuRowWriteOffOilCard, kCmdMenuSettleOilCard, kCmdMenuUnsettleOilCard}},
-    {kWoDrayageGoodsTable,
-     Op::Fee,
-     "d_freight",
-     {kCmdMenuStatementFreight, kCmdMenuSettleFreight, kCmdMenuUnsettleFreight}},
-    {kWoDrayageOrderTable,
-     Op::Remove,
-     nullptr,
-     {kCmdMenuStatementFreight, kCmdMenuSettleFreight, kCmdMenuUnsettleFreight}},
-    {kWoDrayageTables,
-     Op::Remove,
-     nullptr,
-     {kCmdMenuRowWriteOffDriverFreight, kCmdMenuSettleDriverFreight, kCmdMenuUnsettleDriverFreight}},
-    {kWoDrayageTables,
-     Op::Remove,
-     nullptr,
-     {kCmdMenuRowWriteOffDriverAdvance, kCmdMenuSettleDriverAdvance, kCmdMenuUnsettleDriverAdvance}},
-    {kWoDrayageTables,
-     Op::Remove,
-     nullptr,
-     {kCmdMenuRowWriteOffDriverCraneFee, kCmdMenuSettleDriverCraneFee, kCmdMenuUnsettleDriverCraneFee}},
-    {kWoDrayageTables,
-     Op::Remove,
-     nullptr,
-     {kCmdMenuRowWriteOffPremium, kCmdMenuSettlePremium, kCmdMenuUnsettlePremium}},
-    {kWoDrayageTables,
-     Op::Remove,
-     nullptr,
-     {kCmdMenuRowWriteOffCard, kCmdMenuSettleCard, kCmdMenuUnsettleCard}},
-    {kWoDrayageTables,
-     Op::Remove,
-     nullptr,
-     {kCmdMenuRowWriteOffOwed, kCmdMenuSettleOwed, kCmdMenuUnsettleOwed}},
-    {kWoDrayageTables,
-     Op::Remove,
-     nullptr,
-     {kCmdMenuRowWriteOffHandlingFee, kCmdMenuSettleHandlingFee, kCmdMenuUnsettleHandlingFee}},
-    {kWoDrayageTables,
-     Op::Remove,
-     nullptr,
-     {kCmdMenuRowWriteOffCollectCard, kCmdMenuSettleCollectCard, kCmdMenuUnsettleCollectCard}},
-    {kWoDrayageTables,
-     Op::Remove,
-     nullptr,
-     {kCmdMenuRowWriteOffEnterDoorFee, kCmdMenuSettleEnterDoorFee, kCmdMenuUnsettleEnterDoorFee}},
-    {kWoDrayageTables,
-     Op::Remove,
-     nullptr,
-     {kCmdMenuRowWriteOffRoadFee, kCmdMenuSettleRoadFee, kCmdMenuUnsettleRoadFee}},
-    {kWoDrayageTables,
-     Op::Fee,
-     "d_warehouse_in_fee",
-     {kCmdMenuStatementWarehouseInFee, kCmdMenuSettleWarehouseInFee, kCmdMenuUnsettleWarehouseInFee}},
-    {kWoDrayageTables,
-     Op::Fee,
-     "d_other_fee",
-     {kCmdMenuStatementOtherFee, kCmdMenuSettleOtherFee, kCmdMenuUnsettleOtherFee}},
-    {kWoDrayageTables,
-     Op::Fee,
-     "d_forklift_fee",
-     {kCmdMenuStatementForkliftFee, kCmdMenuSettleForkliftFee, kCmdMenuUnsettleForkliftFee}},
-    {kWoDrayageTables,
-     Op::Fee,
-     "d_loading_fee",
-     {kCmdMenuStatementLoadingFee, kCmdMenuSettleLoadingFee, kCmdMenuUnsettleLoadingFee}},
-    {kWoDrayageTables,
-     Op::Fee,
-     "d_unloading_fee",
-     {kCmdMenuStatementUnloadingFee, kCmdMenuSettleUnloadingFee, kCmdMenuUnsettleUnloadingFee}},
-    {kWoDrayageTables, Op::Whole, "rz_drayage_order_close", {}},
+    {kWoDrayageTables, Op::Remove, "增款", nullptr},
+    {kWoDrayageTables, Op::Remove, "减款", nullptr},
+    {kWoDrayageGoodsTable, Op::Remove, "现付", nullptr},
+    {kWoDrayageGoodsTable, Op::Remove, "到付", nullptr},
+    {kWoDrayageGoodsTable, Op::Remove, "货到打卡", nullptr},
+    {kWoDrayageGoodsTable, Op::Remove, "月结", nullptr},
+    {kWoDrayageGoodsTable, Op::Remove, "回付", nullptr},
+    {kWoDrayageGoodsTable, Op::Remove, "油卡", nullptr},
+    {kWoDrayageGoodsTable, Op::Fee, "运费", "d_freight"},
+    {kWoDrayageOrderTable, Op::Remove, "运费", nullptr},
+    {kWoDrayageTables, Op::Remove, "司机运费", nullptr},
+    {kWoDrayageTables, Op::Remove, "司机代垫费", nullptr},
+    {kWoDrayageTables, Op::Remove, "司机吊费", nullptr},
+    {kWoDrayageTables, Op::Remove, "保费", nullptr},
+    {kWoDrayageTables, Op::Remove, "打卡", nullptr},
+    {kWoDrayageTables, Op::Remove, "欠付", nullptr},
+    {kWoDrayageTables, Op::Remove, "装卸费", nullptr},
+    {kWoDrayageTables, Op::Remove, "货到打卡", nullptr},
+    {kWoDrayageTables, Op::Remove, "进门费", nullptr},
+    {kWoDrayageTables, Op::Remove, "过路费", nullptr},
+    {kWoDrayageTables, Op::Fee, "进仓费", "d_warehouse_in_fee"},
+    {kWoDrayageTables, Op::Fee, "其他费", "d_other_fee"},
+    {kWoDrayageTables, Op::Fee, "叉车费", "d_forklift_fee"},
+    {kWoDrayageTables, Op::Fee, "装车费", "d_loading_fee"},
+    {kWoDrayageTables, Op::Fee, "卸货费", "d_unloading_fee"},
+    {kWoDrayageTables, Op::Whole, nullptr, "rz_drayage_order_close"},
     // the remaining tables
-    {kDispatchOrOthers & ~kWoDispatchTable,
-     Op::Remove,
-     nullptr,
-     {kCmdMenuStatementOtherFee, kCmdMenuSettleOtherFee, kCmdMenuUnsettleOtherFee}},
-    {kDispatchOrOthers & ~kWoDispatchTable,
-     Op::Remove,
-     nullptr,
-     {kCmdMenuRowWriteOffDriverFreight, kCmdMenuSettleDriverFreight, kCmdMenuUnsettleDriverFreight}},
-    {kDispatchOrOthers & ~kWoDispatchTable,
-     Op::Remove,
-     nullptr,
-     {kCmdMenuRowWriteOffDriverAdvance, kCmdMenuSettleDriverAdvance, kCmdMenuUnsettleDriverAdvance}},
-    {kDispatchOrOthers & ~kWoDispatchTable,
-     Op::Remove,
-     nullptr,
-     {kCmdMenuRowWriteOffDriverCraneFee, kCmdMenuSettleDriverCraneFee, kCmdMenuUnsettleDriverCraneFee}},
-    {kDispatchOrOthers & ~kWoDispatchTable,
-     Op::Remove,
-     nullptr,
-     {kCmdMenuRowWriteOffPremium, kCmdMenuSettlePremium, kCmdMenuUnsettlePremium}},
-    {kDispatchOrOthers & ~kWoDispatchTable,
-     Op::Fee,
-     "loading_fee",
-     {kCmdMenuStatementLoadingFee, kCmdMenuSettleLoadingFee, kCmdMenuUnsettleLoadingFee}},
-    {kDispatchOrOthers & ~kWoDispatchTable,
-     Op::Fee,
-     "forklift_fee",
-     {kCmdMenuStatementForkliftFee, kCmdMenuSettleForkliftFee, kCmdMenuUnsettleForkliftFee}},
-    {kWoDistributionTable, Op::Whole, "rz_distribution_close", {}},
+    {kDispatchOrOthers & ~kWoDispatchTable, Op::Remove, "其他费", nullptr},
+    {kDispatchOrOthers & ~kWoDispatchTable, Op::Remove, "司机运费", nullptr},
+    {kDispatchOrOthers & ~kWoDispatchTable, Op::Remove, "司机代垫费", nullptr},
+    {kDispatchOrOthers & ~kWoDispatchTable, Op::Remove, "司机吊费", nullptr},
+    {kDispatchOrOthers & ~kWoDispatchTable, Op::Remove, "保费", nullptr},
+    {kDispatchOrOthers & ~kWoDispatchTable, Op::Fee, "装车费", "loading_fee"},
+    {kDispatchOrOthers & ~kWoDispatchTable, Op::Fee, "叉车费", "forklift_fee"},
+    {kWoDistributionTable, Op::Whole, nullptr, "rz_distribution_close"},
 };
 
 // The batch menu's removals by table, after the general ones.
@@ -1101,6 +491,14 @@ const BatchRemoval kBatchRemovals[] = {
       kCmdMenuWriteOffCollectFreight, kCmdMenuWriteOffCollection, kCmdMenuWriteOffGoodsDeposit,
       kCmdMenuWriteOffRetired}},
 };
+
+// The transfer orders' custom fees, named after the columns of the transfer layout.
+struct CustomFee {
+    const char* kind;
+    const char* field;
+};
+constexpr CustomFee kCustomFees[] = {
+    {"费用1", "fee_1"}, {"费用2", "fee_2"}, {"费用3", "fee_3"}, {"费用4", "fee_4"}};
 
 void RemoveIds(CMenu* popup, const std::vector<UINT>& ids)
 {
@@ -1203,7 +601,8 @@ void CRZFinanceVerificationSubDlg::TrimVerifyMenu(CMenu* popup, const CRZTable& 
     const CString statement = record.GetValue("statement_state");
     const bool settled = table == kWoTOrderExpenseTable && (statement == "done" || statement == "approved");
     if (settled) {
-        for (const UINT id : {33092u, 32828u, 32829u})
+        for (const UINT id :
+             {kCmdMenuRowWriteOffDocumentFees, kCmdMenuWriteOffClosed, kCmdMenuWriteOffUnclosed})
             EnableMenuItem(popup, id, MF_BYCOMMAND | MF_GRAYED);
     }
     for (const Step& step : kRowSteps) {
@@ -1211,19 +610,19 @@ void CRZFinanceVerificationSubDlg::TrimVerifyMenu(CMenu* popup, const CRZTable& 
             continue;
         if ((step.side == kCentreSide && !centre) || (step.side == kOtherSide && centre))
             continue;
-        if (settled && (step.ids[0] == kCmdMenuRowWriteOffDocumentFees || step.op == Op::Whole))
+        if (step.op == Op::Whole) {
+            if (!settled)
+                ApplyWholeDocumentRule(popup, closed, step.field);
             continue;
-        switch (step.op) {
-        case Op::Remove:
-            RemoveMenuItems(popup, step.ids[0], step.ids[1], step.ids[2]);
-            break;
-        case Op::Fee:
-            SetupCloseMenu(m_tableName, popup, step.ids[0], step.ids[1], step.ids[2], &record, step.field, closed);
-            break;
-        case Op::Whole:
-            ApplyWholeDocumentRule(popup, closed, step.field);
-            break;
         }
+        const WriteOffItemIds ids = WriteOffRowItems(step.kind, step.items);
+        if (settled && ids.verify == kCmdMenuRowWriteOffDocumentFees)
+            continue;
+        if (step.op == Op::Remove)
+            RemoveMenuItems(popup, ids.verify, ids.close, ids.reopen);
+        else
+            SetupCloseMenu(m_tableName, popup, ids.verify, ids.close, ids.reopen, &record, step.field,
+                           closed);
     }
 }
 
@@ -1239,19 +638,12 @@ bool CRZFinanceVerificationSubDlg::MakeVerifyMenu(CMenu& menu)
     if (!popup)
         return false;
     if (const UITableDef* layout = TransferLayout()) {
-        static constexpr struct {
-            const char* fee;
-            UINT ids[3];
-        } kCustomFees[] = {
-            {"fee_1", {kCmdMenuRowWriteOffCustomFee1, kCmdMenuSettleCustomFee1, kCmdMenuUnsettleCustomFee1}},
-            {"fee_2", {kCmdMenuRowWriteOffCustomFee2, kCmdMenuSettleCustomFee2, kCmdMenuUnsettleCustomFee2}},
-            {"fee_3", {kCmdMenuRowWriteOffCustomFee3, kCmdMenuSettleCustomFee3, kCmdMenuUnsettleCustomFee3}},
-            {"fee_4", {kCmdMenuRowWriteOffCustomFee4, kCmdMenuSettleCustomFee4, kCmdMenuUnsettleCustomFee4}}};
-        for (const auto& fee : kCustomFees) {
-            const CControlItem* column = layout->FindColumn(fee.fee);
-            RenameFeeMenuItem(popup, fee.ids[0], column, "核销", false);
-            RenameFeeMenuItem(popup, fee.ids[1], column, "结清", false);
-            RenameFeeMenuItem(popup, fee.ids[2], column, "结清", true);
+        for (const CustomFee& fee : kCustomFees) {
+            const CControlItem* column = layout->FindColumn(fee.field);
+            const FeeKindItems items = FindFeeKindItems(fee.kind);
+            RenameFeeMenuItem(popup, items.verify, column, "核销", false);
+            RenameFeeMenuItem(popup, items.close, column, "结清", false);
+            RenameFeeMenuItem(popup, items.reopen, column, "结清", true);
         }
     }
     TrimVerifyMenu(popup, *record);
@@ -1269,15 +661,9 @@ bool CRZFinanceVerificationSubDlg::MakeBatchVerifyMenu(CMenu& menu)
     if (!popup)
         return false;
     if (const UITableDef* layout = TransferLayout()) {
-        static constexpr struct {
-            const char* fee;
-            UINT id;
-        } kCustomFees[] = {{"fee_1", kCmdMenuWriteOffCustomFee1},
-                           {"fee_2", kCmdMenuWriteOffCustomFee2},
-                           {"fee_3", kCmdMenuWriteOffCustomFee3},
-                           {"fee_4", kCmdMenuWriteOffCustomFee4}};
-        for (const auto& fee : kCustomFees)
-            RenameFeeMenuItem(popup, fee.id, layout->FindColumn(fee.fee), "核销", false);
+        for (const CustomFee& fee : kCustomFees)
+            RenameFeeMenuItem(popup, FindFeeKindItems(fee.kind).batch, layout->FindColumn(fee.field), "核销",
+                              false);
     }
     const unsigned table = WriteOffTableBit(m_tableName);
     for (const BatchRemoval& removal : kBatchRemovals) {

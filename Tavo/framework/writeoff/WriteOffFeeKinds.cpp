@@ -3,6 +3,7 @@
 #include "Tavo/framework/dialog/Commands.h"
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 
 namespace
@@ -54,8 +55,8 @@ constexpr ByTable BySide(unsigned tables, const char* set, const char* clear, co
     return {{{tables, kDcSet, set}, {tables, kDcClear, clear}}, otherwise};
 }
 
-// One fee kind: its menu commands (0: none), the code its batch command hands over, the fields
-// the commands act on, and what a batch dialog makes of the code.
+// One fee kind, by a name no other kind has: its menu commands (0: none), the code its batch
+// command hands over, the fields the commands act on, and what a batch dialog makes of the code.
 struct FeeKindRow {
     const char* kind;
     UINT batchId = 0;
@@ -162,7 +163,7 @@ const FeeKindRow kFeeKinds[] = {
      .listCode = All("REBATE"),
      .kept = All("rebate")},
     // The dispatch menu's own reopen of the rebate.
-    {.kind = "回扣", .uncloseId = kCmdMenuUnsettleDispatchRebate, .field = All("rebate")},
+    {.kind = "派车回扣", .uncloseId = kCmdMenuUnsettleDispatchRebate, .field = All("rebate")},
     {.kind = "打卡",
      .batchId = kCmdMenuWriteOffCard,
      .verifyId = kCmdMenuRowWriteOffCard,
@@ -620,7 +621,7 @@ const FeeKindRow kFeeKinds[] = {
      .kept = All("r_total_fee"),
      .queryType = {{{kWoTOrderExpenseTable, kEitherDc, nullptr}, {kWoAnyTable, kDcSet, "dest"}}, "origin"}},
     // One column for the damage of both the menu and every command: the side's own.
-    {.kind = "货损",
+    {.kind = "分流货损",
      .batchId = kCmdMenuWriteOffDistributionDamage,
      .verifyId = kCmdMenuRowWriteOffDistributionDamage,
      .closeId = kCmdMenuSettleDistributionDamage,
@@ -629,20 +630,20 @@ const FeeKindRow kFeeKinds[] = {
      .field = BySide(kWoDistributionTable, "o_damaged_fee", "c_damaged_fee", nullptr)},
     // The increases, decreases and advances of the distribution list have no action.
     {.kind = "分流增款",
+     .batchId = kCmdMenuWriteOffDistributionIncrease,
      .verifyId = kCmdMenuRowWriteOffDistributionIncrease,
      .closeId = kCmdMenuSettleDistributionIncrease,
      .uncloseId = kCmdMenuUnsettleDistributionIncrease},
     {.kind = "分流减款",
+     .batchId = kCmdMenuWriteOffDistributionDecrease,
      .verifyId = kCmdMenuRowWriteOffDistributionDecrease,
      .closeId = kCmdMenuSettleDistributionDecrease,
      .uncloseId = kCmdMenuUnsettleDistributionDecrease},
     {.kind = "分流代垫费",
      .verifyId = kCmdMenuRowWriteOffDistributionAdvance,
      .closeId = kCmdMenuSettleDistributionAdvance},
-    {.kind = "分流增减款", .batchId = kCmdMenuWriteOffDistributionIncrease},
-    {.kind = "分流减款", .batchId = kCmdMenuWriteOffDistributionDecrease},
     // ---- the WMS order list's delivery fee, and the one write-off of the order and expense lists ----
-    {.kind = "送货费",
+    {.kind = "仓储送货费",
      .batchId = kCmdMenuWriteOffWmsDeliveryFee,
      .verifyId = kCmdMenuRowWriteOffWmsDeliveryFee,
      .closeId = kCmdMenuSettleWmsDeliveryFee,
@@ -748,6 +749,15 @@ WriteOffCommand FindWriteOffCommand(UINT id, const CString& table, bool dcFlag)
         return command;
     }
     return command;
+}
+
+FeeKindItems FindFeeKindItems(const char* kind)
+{
+    for (const FeeKindRow& row : kFeeKinds) {
+        if (std::strcmp(row.kind, kind) == 0)
+            return {row.batchId, row.verifyId, row.closeId, row.uncloseId};
+    }
+    return {};
 }
 
 const std::vector<UINT>& WriteOffCommandIds()

@@ -44,6 +44,17 @@ struct WriteOffCommand {
 // The command of that id on a page of the table; action None when the id has no action there.
 [[nodiscard]] WriteOffCommand FindWriteOffCommand(UINT id, const CString& table, bool dcFlag);
 
+// The menu commands of the fee kind of that name ("现付", "分流货损" …): its batch item and its
+// write-off, close and reopen items in the row menus; 0 where it has none, all 0 for a name no
+// kind has.
+struct FeeKindItems {
+    UINT batch = 0;
+    UINT verify = 0;
+    UINT close = 0;
+    UINT reopen = 0;
+};
+[[nodiscard]] FeeKindItems FindFeeKindItems(const char* kind);
+
 // Every command id of the table, once each, for the page's message map.
 [[nodiscard]] const std::vector<UINT>& WriteOffCommandIds();
 
