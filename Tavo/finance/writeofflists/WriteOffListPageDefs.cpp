@@ -487,6 +487,35 @@ constexpr const char* kCustomerOrderColumns[] = {
     "consignee_phone",  "consignee_address", "consignor_contact", "consignor_phone", "consignor_address",
     "remark"};
 
+// The write-off lists' form: the bar's boxes barHeight high, their captions right-aligned and at
+// least captionWidth wide (measured on the page's text); the list's caption row listGap under the
+// bar, holding the export button and the tools, at least toolHeight high with their bottoms
+// toolsAboveList above the list, after 只显选中 where the page has it.
+struct WriteOffForm {
+    int barHeight;
+    int captionWidth;
+    int listGap;
+    int toolHeight;
+    int toolsAboveList;
+
+    void Lay(ListPageDef& def, const char* captionMeasuredOn, bool showSelectedCheck) const
+    {
+        def.bar = {.captionWidth = captionWidth,
+                   .rowHeight = barHeight,
+                   .rightCaptions = true,
+                   .captionMeasuredOn = captionMeasuredOn};
+        def.captionRow = {.listGap = listGap, .excelOnRow = true};
+        def.toolRow = {.height = toolHeight,
+                       .aboveList = toolsAboveList,
+                       .showSelectedCheck = showSelectedCheck,
+                       .checkAfterCaption = true,
+                       .checkAtToolsTop = true};
+    }
+};
+
+constexpr WriteOffForm kWriteOffForm{
+    .barHeight = 40, .captionWidth = 80, .listGap = 5, .toolHeight = 24, .toolsAboveList = 1};
+
 const WriteOffPageDef kPages[] = {
     {"CRZFinanceVerificationTransportOrderSubDlg", "RZ_TRANSPORT_ORDER",
      "ui_table_rz_transport_order_verification_mg", "statement_state", "rz_transport_order", "fee|finance",
@@ -572,9 +601,7 @@ const WriteOffPageDef kPages[] = {
 
 ListPageDef WriteOffListForm(const WriteOffPageDef& page)
 {
-    // The bar's boxes 40 high, the list's caption row 45 under the bar's top; the caption row
-    // holds the tools, their bottoms a pixel above the list, and the export button.
-    return {
+    ListPageDef def{
         .table = page.table,
         .mainList = page.uiTable,
         .uiTable = page.columnSource,
@@ -584,21 +611,11 @@ ListPageDef WriteOffListForm(const WriteOffPageDef& page)
         .queryFields = page.bar.fields,
         .columns = page.columns,
         .excel = {.kind = 1},
-        .bar = {.captionWidth = 80,
-                .rowHeight = 40,
-                .rightCaptions = true,
-                .captionMeasuredOn = page.labelText},
         .combos = {.project = page.bar.projectCombo},
         .flatGrid = false,
         .readOnlyList = page.lockedGrid,
         .baseButtonRules = true,
         .dateCaption = page.bar.dateCaption,
-        .captionRow = {.listGap = 5, .excelOnRow = true},
-        .toolRow = {.height = 24,
-                    .aboveList = 1,
-                    .showSelectedCheck = page.showSelectedOnly,
-                    .checkAfterCaption = true,
-                    .checkAtToolsTop = true},
         .ownColumns = true,
         .paletteGridLines = false,
         .listFlags = kFmtListFilterRow | kFmtFramed | kFmtNumeric,
@@ -613,6 +630,8 @@ ListPageDef WriteOffListForm(const WriteOffPageDef& page)
         .queryUITable = page.barSource,
         .columnRules = {.captioned = page.captionedColumns},
     };
+    kWriteOffForm.Lay(def, page.labelText, page.showSelectedOnly);
+    return def;
 }
 
 std::span<const WriteOffPageDef> WriteOffPageDefs()

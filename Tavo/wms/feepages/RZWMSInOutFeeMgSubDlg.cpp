@@ -8,6 +8,7 @@
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/lists/ListPageDef.h"
 #include "Tavo/framework/lists/ListQueryBar.h"
+#include "Tavo/framework/lists/WarehouseCornerForm.h"
 #include "Tavo/schema/registry/ControlItem.h"
 
 namespace
@@ -129,7 +130,7 @@ const ListPageDef kFeePage{
     .queryFields = kFeeFields,
     .columns = kOrderFeeColumns,
     .excel = {.kind = 1},
-    .bar = {.captionWidth = 80, .top = 4, .left = 4, .plain = true},
+    .bar = kWarehouseInsetCornerForm.Bar(),
     .combos = {.warehouse = true},
     .flatGrid = false,
     .baseButtonRules = true,

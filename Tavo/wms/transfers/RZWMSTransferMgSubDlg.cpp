@@ -11,6 +11,7 @@
 #include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/framework/lists/ListLayoutPlan.h"
 #include "Tavo/framework/lists/ListPageDef.h"
+#include "Tavo/framework/lists/WarehouseCornerForm.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "src/params/ParamItem.h"
@@ -86,7 +87,7 @@ const ListPageDef kTransferPage{
     .queryFields = kTransferBar,
     .columns = kTransferListColumns,
     .excel = {.kind = 1},
-    .bar = {.captionWidth = 80, .rowHeight = 30, .top = 0, .left = 0, .plain = true},
+    .bar = kWarehouseCornerForm.Bar(),
     .flatGrid = false,
     .baseButtonRules = true,
     .dateCaption = "过户日期从:",
