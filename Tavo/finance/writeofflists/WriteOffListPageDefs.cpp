@@ -490,7 +490,8 @@ constexpr const char* kCustomerOrderColumns[] = {
 // The write-off lists' form: the bar's boxes barHeight high, their captions right-aligned and at
 // least captionWidth wide (measured on the page's text); the list's caption row listGap under the
 // bar, holding the export button and the tools, at least toolHeight high with their bottoms
-// toolsAboveList above the list, after 只显选中 where the page has it.
+// toolsAboveList above the list, after 只显选中 where the page has it; where the tools reach the
+// export button it takes a line of its own under the row, and the list moves down.
 struct WriteOffForm {
     int barHeight;
     int captionWidth;
@@ -504,7 +505,7 @@ struct WriteOffForm {
                    .rowHeight = barHeight,
                    .rightCaptions = true,
                    .captionMeasuredOn = captionMeasuredOn};
-        def.captionRow = {.listGap = listGap, .excelOnRow = true};
+        def.captionRow = {.listGap = listGap, .excelOnRow = true, .excelClearOfTools = true};
         def.toolRow = {.height = toolHeight,
                        .aboveList = toolsAboveList,
                        .showSelectedCheck = showSelectedCheck,

@@ -27,6 +27,9 @@ namespace
 
 constexpr int kBarHeight = 32;
 constexpr int kCaptionRow = 28;
+// A combo box's room beside its text in its place on the bar: the arrow's 18 px, a 4 px margin and
+// the pixel the window is inset by on each side, less the 4 px the bar's measure adds to a text.
+constexpr int kComboTextRoom = 20;
 
 // A combo of entries of the page's own, chosen by code whatever lookup the layout gives the
 // column: every pass, since the layout's column sets the item's kind and flags anew each time.
@@ -253,6 +256,7 @@ class QueryRowLayout
     int PlaceField(const QueryFieldDef& field, int x, bool compact, int shrink);
     int PlaceSessionBox(const QueryFieldDef& field, int x);
     [[nodiscard]] std::pair<int, int> FieldWidths(const QueryFieldDef& field, bool compact, int shrink) const;
+    [[nodiscard]] int EntriesWidth(const QueryFieldDef& field) const;
     void ApplyFieldLook(CControlItem& item, const QueryFieldDef& field, bool made) const;
     int PlaceAfterBranch(int x, bool compact, int shrink);
     void MakeBarWindows();
@@ -334,16 +338,32 @@ int QueryRowLayout::PlaceSessionBox(const QueryFieldDef& field, int x)
     return x;
 }
 
-// The field's caption and value widths.
+// The narrowest box that shows each entry the field's fill gives whole, in the bar's font; 0 for
+// a field of no fill.
+int QueryRowLayout::EntriesWidth(const QueryFieldDef& field) const
+{
+    if (field.fill == nullptr)
+        return 0;
+    CControlItem entries;
+    field.fill(&entries);
+    int widest = 0;
+    for (const CControlItem* entry : entries.GetChildren())
+        widest = std::max(widest, static_cast<int>(m_page.MeasureQueryBarText(entry->displayname, false).cx));
+    return widest > 0 ? widest + kComboTextRoom : 0;
+}
+
+// The field's caption and value widths; a combo of entries the page fills never narrower than
+// they need, however the row is fitted.
 std::pair<int, int> QueryRowLayout::FieldWidths(const QueryFieldDef& field, bool compact, int shrink) const
 {
-    int width = QueryFieldValueWidth(field, m_plan.valueWidth, m_plan.captionWidth);
+    const int entries = EntriesWidth(field);
+    int width = std::max(entries, QueryFieldValueWidth(field, m_plan.valueWidth, m_plan.captionWidth));
     int caption = QueryFieldCaptionWidth(field, m_plan.captionWidth);
     if (field.captionFitsText && field.caption != nullptr)
         caption = std::max(caption, static_cast<int>(m_page.MeasureQueryBarText(field.caption, true).cx) +
                                         field.captionTextRoom);
     if (compact) {
-        width = std::max(60, width - shrink);
+        width = std::max({60, entries, width - shrink});
         const CControlItem* column = m_table != nullptr ? m_table->FindColumn(field.name) : nullptr;
         if (field.caption != nullptr)
             caption = OwnCaption(field.caption);

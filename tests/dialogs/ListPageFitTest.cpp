@@ -1,0 +1,189 @@
+// The list pages made from their registrations, at the tab page of a 1366x768 and of a 1600x900
+// screen, at each font setting, for a user who holds every right their tools ask for (so that
+// every tool button shows): on the write-off lists no two shown buttons overlap (a tool over the
+// Excel button), and on every page each drop-down of the query bar that the page fills with
+// entries of its own (the state filters: 全部, 结清, 未结 ...) shows each of them whole.
+
+#include "tests/dialogs/EveryListPageTest.h"
+#include "tests/dialogs/LayoutRecord.h"
+#include "tests/Tavo/core/ProgramDone.h"
+#include "tests/Tavo/core/lists/ListPageByName.h"
+#include "Tavo/controls/combo/MyComboBox.h"
+#include "Tavo/finance/writeofflists/WriteOffListPageDefs.h"
+#include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/items/ItemWindows.h"
+#include "Tavo/framework/lists/ListPageDef.h"
+#include "Tavo/framework/lists/RZMainClientSubDlg.h"
+#include "Tavo/schema/registry/ControlItem.h"
+#include "platform/base/CodePage.h"
+#include "platform/testing/TestSeams.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+struct FitScreen {
+    const char* name;
+    int pageWidth; // the tab page a full-screen main window gives
+    int pageHeight;
+};
+
+constexpr FitScreen kFitScreens[] = {{"1366x768", 1340, 620}, {"1600x900", 1574, 752}};
+
+// A shown window of the page: its class, text and place in the page's client coordinates.
+struct ShownWindow {
+    std::string className;
+    std::string text;
+    RECT place;
+};
+
+std::string DescribeShown(const ShownWindow& window)
+{
+    return window.className + " [" + LayoutRectText(window.place) + "] \"" + platform::GbkToUtf8String(window.text) +
+           "\"";
+}
+
+std::vector<ShownWindow> ShownChildren(HWND page)
+{
+    std::vector<ShownWindow> shown;
+    for (HWND child = GetWindow(page, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
+        if ((GetWindowLong(child, GWL_STYLE) & WS_VISIBLE) == 0)
+            continue;
+        RECT place{};
+        GetClientRect(child, &place);
+        MapWindowPoints(child, page, reinterpret_cast<LPPOINT>(&place), 2);
+        if (place.right <= place.left || place.bottom <= place.top)
+            continue;
+        char className[64] = {};
+        GetClassName(child, className, sizeof className);
+        char text[256] = {};
+        GetWindowText(child, text, sizeof text);
+        shown.push_back({className, text, place});
+    }
+    return shown;
+}
+
+bool WindowsOverlap(const RECT& a, const RECT& b)
+{
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+class ListPageFitTest : public EveryListPageTest<>
+{
+  protected:
+    void SetUp() override
+    {
+        EveryListPageTest::SetUp();
+        platform::test::UseManualClock(true);
+    }
+    void TearDown() override
+    {
+        platform::test::UseManualClock(false);
+        EveryListPageTest::TearDown();
+    }
+
+    // Every right the def's tools and its import ask for.
+    void GrantToolRights(const ListPageDef& def)
+    {
+        for (const ToolButtonDef& tool : def.tools)
+            for (const char* right : {tool.right, tool.alsoRight})
+                if (right != nullptr)
+                    session.Grant(right);
+        if (def.excel.importRight != nullptr)
+            session.Grant(def.excel.importRight);
+    }
+
+    // Each list page of the names laid out at each screen and font setting, handed to look; the
+    // pages seen.
+    int ForEachLaidPage(const std::vector<std::string>& names,
+                        const std::function<void(CRZMainClientSubDlg& page, const std::string& where)>& look)
+    {
+        int pages = 0;
+        for (const std::string& name : names) {
+            bool seen = false;
+            for (const FitScreen& screen : kFitScreens)
+                for (const int fontSetting : kLayoutFontSettings) {
+                    session.fontSize = fontSetting;
+                    host.MoveWindow(0, 0, screen.pageWidth, screen.pageHeight);
+                    std::unique_ptr<CRZMainClientSubDlg> page = MakeListPageByName(name.c_str(), &host);
+                    if (page == nullptr || page->Def() == nullptr)
+                        continue;
+                    GrantToolRights(*page->Def());
+                    page->m_autoQuery = 0;
+                    page->SetDialogSize(screen.pageWidth, screen.pageHeight);
+                    if (!page->Create(CRZMainClientSubDlg::kTemplate, &host))
+                        continue;
+                    // The look-ups it fetches as it opens and what its soon timers fill in are in.
+                    EXPECT_TRUE(WaitUntilDone(client)) << name;
+                    for (int round = 0; round < 2; ++round) {
+                        platform::test::AdvanceClock(platform::test::kSoonTimerMs);
+                        EXPECT_TRUE(WaitUntilDone(client)) << name;
+                    }
+                    (void)platform::test::RenderWindow(page->GetSafeHwnd());
+                    seen = true;
+                    look(*page, name + " at " + screen.name + " font " + std::to_string(fontSetting));
+                    page->DestroyWindow();
+                }
+            session.fontSize = 0;
+            pages += seen ? 1 : 0;
+        }
+        return pages;
+    }
+};
+
+TEST_F(ListPageFitTest, NoTwoShownButtonsOfAWriteOffListOverlapWithEveryToolShown)
+{
+    std::vector<std::string> names;
+    for (const WriteOffPageDef& page : WriteOffPageDefs())
+        names.emplace_back(page.className);
+    const int pages = ForEachLaidPage(names, [](CRZMainClientSubDlg& page, const std::string& where) {
+        std::vector<ShownWindow> buttons = ShownChildren(page.GetSafeHwnd());
+        std::erase_if(buttons, [](const ShownWindow& window) { return window.className != "BUTTON"; });
+        for (size_t first = 0; first < buttons.size(); ++first)
+            for (size_t second = first + 1; second < buttons.size(); ++second)
+                EXPECT_FALSE(WindowsOverlap(buttons[first].place, buttons[second].place))
+                    << where << ": " << DescribeShown(buttons[first]) << " and " << DescribeShown(buttons[second]);
+    });
+    EXPECT_EQ(pages, static_cast<int>(names.size()));
+}
+
+TEST_F(ListPageFitTest, EachEntryOfAQueryDropDownThePageFillsShowsWhole)
+{
+    int entries = 0;
+    const int pages = ForEachLaidPage(RegisteredDialogClassNames(), [&entries](CRZMainClientSubDlg& page,
+                                                                               const std::string& where) {
+        CControlItem* bar = page.FindItem(page.m_queryContainerName);
+        if (bar == nullptr)
+            return;
+        for (const QueryFieldDef& field : page.Def()->queryFields) {
+            CControlItem* item = field.fill != nullptr ? bar->FindItemSz(field.name) : nullptr;
+            CMyComboBox* box = item != nullptr ? item_windows::LiveComboOf(item) : nullptr;
+            // The page itself is laid out unshown.
+            if (box == nullptr || (GetWindowLong(box->GetSafeHwnd(), GWL_STYLE) & WS_VISIBLE) == 0 ||
+                item->GetChildCount() == 0)
+                continue;
+            CRect place;
+            box->GetClientRect(&place);
+            const CString shown = box->GetText();
+            for (const CControlItem* entry : item->GetChildren()) {
+                ++entries;
+                box->SetWindowText(entry->displayname);
+                EXPECT_TRUE(box->ShowsTextWholeAt(place.Width()))
+                    << where << ": " << item->name.str() << " " << place.Width() << " px cuts \""
+                    << platform::GbkToUtf8String(entry->displayname.str()) << "\"";
+            }
+            box->SetWindowText(shown);
+        }
+    });
+    EXPECT_GE(pages, 65);
+    EXPECT_GT(entries, 0);
+}
+
+} // namespace
