@@ -3,6 +3,7 @@
 // the service sent, the by-packing page that sends nothing, and the A4 print sheets.
 
 #include "tests/Tavo/core/ProgramDone.h"
+#include "tests/Tavo/framework/items/ItemWindowsScope.h"
 #include "tests/Tavo/framework/print/PrintedWordsInBoxes.h"
 #include "tests/Tavo/wms/orders/WmsStockPageSample.h"
 
@@ -28,6 +29,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -667,6 +669,84 @@ TEST_F(WarehouseReportPagesTest, AFilledReportPrintsToPaperAndToPdfThroughThePri
                                        std::filesystem::copy_options::overwrite_existing);
         page->DestroyWindow();
     }
+}
+
+// Under the rows each page's grid shows its totals bar, as the program's windows draw it: "合计"
+// first, then under each numeric column in sight (prices and per-item columns left out) the sum of
+// that column over the rows the service sent.
+TEST_F(WarehouseReportPagesTest, EachFilledReportDrawsTheColumnSumsOfItsRowsInItsTotalsBar)
+{
+    ItemWindowsScope itemWindows;
+    itemWindows.Install();
+    const struct {
+        const char* className;
+        int mode;
+        const char* path;
+    } cases[] = {
+        {"CWarehouseReportLogisticsFeeSubDlg", 0, "/api/queryWMSLogisticsFee"},
+        {"CWarehouseReportMonthlySummarySubDlg", 1, "/api/queryWMSMonthlyIn"},
+        {"CWarehouseReportWarehouseFeeByLocationSubDlg", 0, "/api/queryWMSLocationFee"},
+        {"CWarehouseReportExpenseSubDlg", 0, "/api/queryWMSLogisticsExpense"},
+        {"CWarehouseReportWarehouseFeeSubDlg", 0, "/api/queryWMSStorageFee"},
+    };
+    int summed = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.className);
+        platform::test::NoteDrawnTexts(true);
+        auto page = OpenReport(c.className, c.mode);
+        ASSERT_TRUE(page);
+        Query(*page, c.path);
+        CMyListCtrl* grid = Grid(*page);
+        ASSERT_NE(grid, nullptr);
+        ASSERT_GT(grid->GetItemCount(), 0);
+        page->ShowWindow(SW_SHOW);
+        (void)platform::test::RenderWindow(page->GetSafeHwnd());
+        const std::vector<platform::test::DrawnText> texts = platform::test::DrawnTexts(grid->GetSafeHwnd());
+        platform::test::NoteDrawnTexts(false);
+        const CRect band = grid->GetTotalsRect();
+        ASSERT_FALSE(band.IsRectEmpty()) << "no totals bar";
+        std::vector<platform::test::DrawnText> inBand;
+        for (const platform::test::DrawnText& text : texts)
+            if (text.box.top >= band.top && text.box.bottom <= band.bottom + 1)
+                inBand.push_back(text);
+        const auto drawn = [&inBand](const std::string& wanted) {
+            return std::any_of(inBand.begin(), inBand.end(),
+                               [&](const platform::test::DrawnText& text) { return text.text == wanted; });
+        };
+        std::string bandTexts;
+        for (const platform::test::DrawnText& text : inBand)
+            bandTexts += " [" + platform::GbkToUtf8String(text.text) + "]";
+        std::string below;
+        for (const platform::test::DrawnText& text : texts)
+            if (text.box.bottom > band.top - 60)
+                below += " [" + platform::GbkToUtf8String(text.text) + "@" + std::to_string(text.box.top) + "]";
+        EXPECT_TRUE(drawn(platform::Utf8ToGbkString(ReportPageU8(u8"合计"))))
+            << "the band [" << band.top << "," << band.bottom << "] holds" << bandTexts << "; drawn near it:" << below;
+        CRect client;
+        grid->GetClientRect(&client);
+        for (int index = 0; index < grid->GetColumnCount(); ++index) {
+            const ColumnInfo* column = grid->GetColumn(index);
+            const std::string name = column->Name().str();
+            const std::string kind = column->ValueKind().str();
+            if ((kind != "float" && kind != "int" && kind != "money") || name.find("item_") != std::string::npos ||
+                name.find("price") != std::string::npos || column->Width() <= 0 || column->m_rect.right > client.right)
+                continue;
+            double sum = 0;
+            for (int pos = 0; pos < grid->GetItemCount(); ++pos)
+                if (const CRZTable* record = grid->GetItemData(grid->GetRowId(pos)))
+                    sum += std::atof(record->GetValue(name.c_str()).GetString());
+            if (sum == 0)
+                continue;
+            ++summed;
+            const bool found = std::any_of(inBand.begin(), inBand.end(), [&](const platform::test::DrawnText& text) {
+                return !text.text.empty() && std::abs(std::atof(text.text.c_str()) - sum) < 0.005;
+            });
+            EXPECT_TRUE(found) << name << " sums to " << sum << ", the grid's total \"" << grid->GetColumnTotal(name.c_str())
+                               << "\"";
+        }
+        page->DestroyWindow();
+    }
+    EXPECT_GE(summed, 10);
 }
 
 TEST_F(WarehouseReportPagesTest, TheFilledByLocationPageShowsItsSheetOnTheTintedPage)
