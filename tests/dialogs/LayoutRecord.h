@@ -24,3 +24,11 @@ std::string DescribeLayout(HWND page, HWND window, bool textsByPlace = false, in
 void CheckLayoutRecord(const std::string& name, const std::filesystem::path& file, const std::string& record);
 // The font settings each record is taken at.
 inline constexpr int kLayoutFontSettings[] = {0, 1, 2};
+
+// A screen the list pages are laid out for, and the tab page a full-screen main window gives.
+struct LayoutScreen {
+    const char* name;
+    int pageWidth;
+    int pageHeight;
+};
+inline constexpr LayoutScreen kLayoutScreens[] = {{"1366x768", 1340, 620}, {"1600x900", 1574, 752}};

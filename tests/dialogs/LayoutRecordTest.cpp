@@ -22,14 +22,6 @@
 namespace
 {
 
-struct Screen {
-    const char* name;
-    int pageWidth; // the tab page a full-screen main window gives
-    int pageHeight;
-};
-
-constexpr Screen kScreens[] = {{"1366x768", 1340, 620}, {"1600x900", 1574, 752}};
-
 class LayoutRecordTest : public EveryListPageTest<>
 {
   protected:
@@ -47,7 +39,7 @@ class LayoutRecordTest : public EveryListPageTest<>
     }
 
     // What the page shows at that size and font setting; empty when the name makes no list page.
-    std::string Layout(const std::string& name, const Screen& screen, int fontSetting)
+    std::string Layout(const std::string& name, const LayoutScreen& screen, int fontSetting)
     {
         session.fontSize = fontSetting;
         host.MoveWindow(0, 0, screen.pageWidth, screen.pageHeight);
@@ -77,7 +69,7 @@ class LayoutRecordTest : public EveryListPageTest<>
     }
 
     // Every page's record at every setting of the screen, compared (or written); the count of pages.
-    int CheckScreen(const Screen& screen)
+    int CheckScreen(const LayoutScreen& screen)
     {
         int pages = 0;
         for (const std::string& name : RegisteredDialogClassNames()) {
@@ -95,12 +87,12 @@ class LayoutRecordTest : public EveryListPageTest<>
 
 TEST_F(LayoutRecordTest, EveryListPageStandsWhereItsRecordSaysAt1366x768)
 {
-    EXPECT_GE(CheckScreen(kScreens[0]), 65);
+    EXPECT_GE(CheckScreen(kLayoutScreens[0]), 65);
 }
 
 TEST_F(LayoutRecordTest, EveryListPageStandsWhereItsRecordSaysAt1600x900)
 {
-    EXPECT_GE(CheckScreen(kScreens[1]), 65);
+    EXPECT_GE(CheckScreen(kLayoutScreens[1]), 65);
 }
 
 } // namespace

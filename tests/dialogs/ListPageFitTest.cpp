@@ -29,14 +29,6 @@
 namespace
 {
 
-struct FitScreen {
-    const char* name;
-    int pageWidth; // the tab page a full-screen main window gives
-    int pageHeight;
-};
-
-constexpr FitScreen kFitScreens[] = {{"1366x768", 1340, 620}, {"1600x900", 1574, 752}};
-
 // A shown window of the page: its class, text and place in the page's client coordinates.
 struct ShownWindow {
     std::string className;
@@ -108,7 +100,7 @@ class ListPageFitTest : public EveryListPageTest<>
         int pages = 0;
         for (const std::string& name : names) {
             bool seen = false;
-            for (const FitScreen& screen : kFitScreens)
+            for (const LayoutScreen& screen : kLayoutScreens)
                 for (const int fontSetting : kLayoutFontSettings) {
                     session.fontSize = fontSetting;
                     host.MoveWindow(0, 0, screen.pageWidth, screen.pageHeight);
