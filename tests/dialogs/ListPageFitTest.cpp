@@ -4,10 +4,6 @@
 // Excel button), and on every page each drop-down of the query bar that the page fills with
 // entries of its own (the state filters: 全部, 结清, 未结 ...) shows each of them whole.
 
-#include "tests/dialogs/EveryListPageTest.h"
-#include "tests/dialogs/LayoutRecord.h"
-#include "tests/Tavo/core/ProgramDone.h"
-#include "tests/Tavo/core/lists/ListPageByName.h"
 #include "Tavo/controls/combo/MyComboBox.h"
 #include "Tavo/finance/writeofflists/WriteOffListPageDefs.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
@@ -17,6 +13,10 @@
 #include "Tavo/schema/registry/ControlItem.h"
 #include "platform/base/CodePage.h"
 #include "platform/testing/TestSeams.h"
+#include "tests/Tavo/core/ProgramDone.h"
+#include "tests/Tavo/core/lists/ListPageByName.h"
+#include "tests/dialogs/EveryListPageTest.h"
+#include "tests/dialogs/LayoutRecord.h"
 
 #include <gtest/gtest.h>
 
@@ -38,8 +38,8 @@ struct ShownWindow {
 
 std::string DescribeShown(const ShownWindow& window)
 {
-    return window.className + " [" + LayoutRectText(window.place) + "] \"" + platform::GbkToUtf8String(window.text) +
-           "\"";
+    return window.className + " [" + LayoutRectText(window.place) + "] \"" +
+           platform::GbkToUtf8String(window.text) + "\"";
 }
 
 std::vector<ShownWindow> ShownChildren(HWND page)
@@ -141,7 +141,8 @@ TEST_F(ListPageFitTest, NoTwoShownButtonsOfAWriteOffListOverlapWithEveryToolShow
         for (size_t first = 0; first < buttons.size(); ++first)
             for (size_t second = first + 1; second < buttons.size(); ++second)
                 EXPECT_FALSE(WindowsOverlap(buttons[first].place, buttons[second].place))
-                    << where << ": " << DescribeShown(buttons[first]) << " and " << DescribeShown(buttons[second]);
+                    << where << ": " << DescribeShown(buttons[first]) << " and "
+                    << DescribeShown(buttons[second]);
     });
     EXPECT_EQ(pages, static_cast<int>(names.size()));
 }
@@ -149,31 +150,31 @@ TEST_F(ListPageFitTest, NoTwoShownButtonsOfAWriteOffListOverlapWithEveryToolShow
 TEST_F(ListPageFitTest, EachEntryOfAQueryDropDownThePageFillsShowsWhole)
 {
     int entries = 0;
-    const int pages = ForEachLaidPage(RegisteredDialogClassNames(), [&entries](CRZMainClientSubDlg& page,
-                                                                               const std::string& where) {
-        CControlItem* bar = page.FindItem(page.m_queryContainerName);
-        if (bar == nullptr)
-            return;
-        for (const QueryFieldDef& field : page.Def()->queryFields) {
-            CControlItem* item = field.fill != nullptr ? bar->FindItemSz(field.name) : nullptr;
-            CMyComboBox* box = item != nullptr ? item_windows::LiveComboOf(item) : nullptr;
-            // The page itself is laid out unshown.
-            if (box == nullptr || (GetWindowLong(box->GetSafeHwnd(), GWL_STYLE) & WS_VISIBLE) == 0 ||
-                item->GetChildCount() == 0)
-                continue;
-            CRect place;
-            box->GetClientRect(&place);
-            const CString shown = box->GetText();
-            for (const CControlItem* entry : item->GetChildren()) {
-                ++entries;
-                box->SetWindowText(entry->displayname);
-                EXPECT_TRUE(box->ShowsTextWholeAt(place.Width()))
-                    << where << ": " << item->name.str() << " " << place.Width() << " px cuts \""
-                    << platform::GbkToUtf8String(entry->displayname.str()) << "\"";
+    const int pages = ForEachLaidPage(
+        RegisteredDialogClassNames(), [&entries](CRZMainClientSubDlg& page, const std::string& where) {
+            CControlItem* bar = page.FindItem(page.m_queryContainerName);
+            if (bar == nullptr)
+                return;
+            for (const QueryFieldDef& field : page.Def()->queryFields) {
+                CControlItem* item = field.fill != nullptr ? bar->FindItemSz(field.name) : nullptr;
+                CMyComboBox* box = item != nullptr ? item_windows::LiveComboOf(item) : nullptr;
+                // The page itself is laid out unshown.
+                if (box == nullptr || (GetWindowLong(box->GetSafeHwnd(), GWL_STYLE) & WS_VISIBLE) == 0 ||
+                    item->GetChildCount() == 0)
+                    continue;
+                CRect place;
+                box->GetClientRect(&place);
+                const CString shown = box->GetText();
+                for (const CControlItem* entry : item->GetChildren()) {
+                    ++entries;
+                    box->SetWindowText(entry->displayname);
+                    EXPECT_TRUE(box->ShowsTextWholeAt(place.Width()))
+                        << where << ": " << item->name.str() << " " << place.Width() << " px cuts \""
+                        << platform::GbkToUtf8String(entry->displayname.str()) << "\"";
+                }
+                box->SetWindowText(shown);
             }
-            box->SetWindowText(shown);
-        }
-    });
+        });
     EXPECT_GE(pages, 65);
     EXPECT_GT(entries, 0);
 }

@@ -16,11 +16,13 @@ struct WarehouseCornerForm {
     // The page's query bar form.
     [[nodiscard]] constexpr QueryBarForm Bar() const
     {
-        return {.captionWidth = captionWidth, .rowHeight = rowHeight, .top = inset, .left = inset, .plain = true};
+        return {
+            .captionWidth = captionWidth, .rowHeight = rowHeight, .top = inset, .left = inset, .plain = true};
     }
 };
 
 // The ownership transfers, right at the corner, their row 30 high.
 inline constexpr WarehouseCornerForm kWarehouseCornerForm{.inset = 0, .rowHeight = 30, .captionWidth = 80};
 // The in/out order fees, 4 px in.
-inline constexpr WarehouseCornerForm kWarehouseInsetCornerForm{.inset = 4, .rowHeight = 0, .captionWidth = 80};
+inline constexpr WarehouseCornerForm kWarehouseInsetCornerForm{
+    .inset = 4, .rowHeight = 0, .captionWidth = 80};

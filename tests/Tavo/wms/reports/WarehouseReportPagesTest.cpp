@@ -719,17 +719,20 @@ TEST_F(WarehouseReportPagesTest, EachFilledReportDrawsTheColumnSumsOfItsRowsInIt
         std::string below;
         for (const platform::test::DrawnText& text : texts)
             if (text.box.bottom > band.top - 60)
-                below += " [" + platform::GbkToUtf8String(text.text) + "@" + std::to_string(text.box.top) + "]";
+                below +=
+                    " [" + platform::GbkToUtf8String(text.text) + "@" + std::to_string(text.box.top) + "]";
         EXPECT_TRUE(drawn(platform::Utf8ToGbkString(ReportPageU8(u8"合计"))))
-            << "the band [" << band.top << "," << band.bottom << "] holds" << bandTexts << "; drawn near it:" << below;
+            << "the band [" << band.top << "," << band.bottom << "] holds" << bandTexts
+            << "; drawn near it:" << below;
         CRect client;
         grid->GetClientRect(&client);
         for (int index = 0; index < grid->GetColumnCount(); ++index) {
             const ColumnInfo* column = grid->GetColumn(index);
             const std::string name = column->Name().str();
             const std::string kind = column->ValueKind().str();
-            if ((kind != "float" && kind != "int" && kind != "money") || name.find("item_") != std::string::npos ||
-                name.find("price") != std::string::npos || column->Width() <= 0 || column->m_rect.right > client.right)
+            if ((kind != "float" && kind != "int" && kind != "money") ||
+                name.find("item_") != std::string::npos || name.find("price") != std::string::npos ||
+                column->Width() <= 0 || column->m_rect.right > client.right)
                 continue;
             double sum = 0;
             for (int pos = 0; pos < grid->GetItemCount(); ++pos)
@@ -738,11 +741,12 @@ TEST_F(WarehouseReportPagesTest, EachFilledReportDrawsTheColumnSumsOfItsRowsInIt
             if (sum == 0)
                 continue;
             ++summed;
-            const bool found = std::any_of(inBand.begin(), inBand.end(), [&](const platform::test::DrawnText& text) {
-                return !text.text.empty() && std::abs(std::atof(text.text.c_str()) - sum) < 0.005;
-            });
-            EXPECT_TRUE(found) << name << " sums to " << sum << ", the grid's total \"" << grid->GetColumnTotal(name.c_str())
-                               << "\"";
+            const bool found =
+                std::any_of(inBand.begin(), inBand.end(), [&](const platform::test::DrawnText& text) {
+                    return !text.text.empty() && std::abs(std::atof(text.text.c_str()) - sum) < 0.005;
+                });
+            EXPECT_TRUE(found) << name << " sums to " << sum << ", the grid's total \""
+                               << grid->GetColumnTotal(name.c_str()) << "\"";
         }
         page->DestroyWindow();
     }
