@@ -20,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <sstream>
@@ -118,7 +119,12 @@ class ListPageFitTest : public EveryListPageTest<>
                         platform::test::AdvanceClock(platform::test::kSoonTimerMs);
                         EXPECT_TRUE(WaitUntilDone(client)) << name;
                     }
-                    (void)platform::test::RenderWindow(page->GetSafeHwnd());
+                    const platform::test::Snapshot shot = platform::test::RenderWindow(page->GetSafeHwnd());
+                    // With TAVO_SHOT_DIR set each page is kept there as a PNG file.
+                    if (const char* folder = std::getenv("TAVO_SHOT_DIR"))
+                        (void)shot.SavePng((std::string(folder) + "/" + name + "-" + screen.name + "-font" +
+                                            std::to_string(fontSetting) + ".png")
+                                               .c_str());
                     seen = true;
                     look(*page, name + " at " + screen.name + " font " + std::to_string(fontSetting));
                     page->DestroyWindow();
