@@ -76,7 +76,7 @@ void CRZCustomerBillDlg::BuildPrintBar()
 {
     const int bandTop = m_requestedHeight - m_captionHeight - m_buttonMargin[3];
     const int y = bandTop + (m_buttonMargin[3] - 30) / 2;
-    const int R = m_requestedWidth - m_buttonMargin[2] - 241;
+    const int copiesLeft = m_requestedWidth - m_buttonMargin[2] - 241;
     CControlItem* bar = FindItem(kPrintType);
     if (bar == nullptr) {
         bar = new CControlItem;
@@ -85,8 +85,8 @@ void CRZCustomerBillDlg::BuildPrintBar()
         bar->db_type = "table";
         AddItem(bar);
         CControlItem* printer = bar->AddItem("printer_name", "选择打印机：", "", "string", "combo", 0);
-        printer->name_rc.SetRect(R - 450, y, R - 360, y + 30);
-        printer->value_rc.SetRect(R - 360, y, R - 90, y + 30);
+        printer->name_rc.SetRect(copiesLeft - 450, y, copiesLeft - 360, y + 30);
+        printer->value_rc.SetRect(copiesLeft - 360, y, copiesLeft - 90, y + 30);
         StyleFormItems(bar);
     }
     if (FindItem("print_number") == nullptr) {
@@ -97,12 +97,12 @@ void CRZCustomerBillDlg::BuildPrintBar()
         copies->db_type = "int";
         copies->value = "1";
         copies->default_value = "1";
-        copies->name_rc.SetRect(R - 90, y, R, y + 30);
-        copies->value_rc.SetRect(R, y, R + 45, y + 30);
+        copies->name_rc.SetRect(copiesLeft - 90, y, copiesLeft, y + 30);
+        copies->value_rc.SetRect(copiesLeft, y, copiesLeft + 45, y + 30);
         AddItem(copies);
     }
     if (FindItemById(kCmdPrint) == nullptr)
-        AddButtonItem("button", "打印", kCmdPrint, R + 61, y, 72, 30)->name = "print_button";
+        AddButtonItem("button", "打印", kCmdPrint, copiesLeft + 61, y, 72, 30)->name = "print_button";
 }
 
 void CRZCustomerBillDlg::BuildBillForm()
@@ -112,8 +112,8 @@ void CRZCustomerBillDlg::BuildBillForm()
     const int clientWidth = m_requestedWidth;
     CSize measured;
     MeasureText("对账单号:", measured);
-    const int left = std::max(80, static_cast<int>(measured.cx));
-    const int F = (clientWidth - 2 * margin) / 5 - left;
+    const int captionWidth = std::max(80, static_cast<int>(measured.cx));
+    const int valueWidth = (clientWidth - 2 * margin) / 5 - captionWidth;
 
     BillFormCursor c;
     c.dialog = this;
@@ -136,39 +136,42 @@ void CRZCustomerBillDlg::BuildBillForm()
 
     c.x = margin;
     c.y = m_buttonMargin[1];
-    BillField(c, "order_number", "账单号:", "edit", left, F);
-    BillField(c, "order_name", nullptr, "edit", left, F);
-    if (CControlItem* begin = BillField(c, "begin_date", "账单周期:", "date", left, F))
+    BillField(c, "order_number", "账单号:", "edit", captionWidth, valueWidth);
+    BillField(c, "order_name", nullptr, "edit", captionWidth, valueWidth);
+    if (CControlItem* begin = BillField(c, "begin_date", "账单周期:", "date", captionWidth, valueWidth))
         begin->default_value = first;
-    if (CControlItem* end = BillField(c, "end_date", "至", "date", left / 4 + 2, F)) {
+    if (CControlItem* end = BillField(c, "end_date", "至", "date", captionWidth / 4 + 2, valueWidth)) {
         end->default_value = last;
         end->namealign = kAlignCenter;
     }
-    if (CControlItem* state = BillField(c, "statement_state", nullptr, "edit", left, F / 2, kFmtReadOnly)) {
+    if (CControlItem* state =
+            BillField(c, "statement_state", nullptr, "edit", captionWidth, valueWidth / 2, kFmtReadOnly)) {
         state->default_value = "waiting";
         state->value_color = kPaletteRequiredCaption;
     }
 
     c.x = margin;
     c.y += kBillRow;
-    if (CControlItem* customer = BillField(c, "customer_name", nullptr, "combo", left, left + 2 * F)) {
+    if (CControlItem* customer =
+            BillField(c, "customer_name", nullptr, "combo", captionWidth, captionWidth + 2 * valueWidth)) {
         if (customer->table_descr_item_name.IsEmpty())
             customer->table_descr_item_name = "name";
         GetOrAddTableContainer(*customer);
     }
-    if (CControlItem* code = BillField(c, "customer_code", nullptr, "edit", left, F, kFmtReadOnly))
+    if (CControlItem* code =
+            BillField(c, "customer_code", nullptr, "edit", captionWidth, valueWidth, kFmtReadOnly))
         GetOrAddTableContainer(*code);
-    BillField(c, "customer_phone", "电话:", "edit", left, F);
+    BillField(c, "customer_phone", "电话:", "edit", captionWidth, valueWidth);
 
     c.x = margin;
     c.y += kBillRow;
-    BillField(c, "remark", "备注:", "edit", left, left + 2 * F);
+    BillField(c, "remark", "备注:", "edit", captionWidth, captionWidth + 2 * valueWidth);
 
     c.x = margin;
     c.y += kBillRow;
     const int amountsRow = c.y;
     for (const char* amount : {"total_fee", "adjust_fee", "settle_fee", "v_settle_fee"})
-        BillField(c, amount, nullptr, "edit", left, F, kFmtReadOnly);
+        BillField(c, amount, nullptr, "edit", captionWidth, valueWidth, kFmtReadOnly);
     AddButtonItem("small_button", "核销", kCmdWriteOff, c.x + 20, amountsRow + 5, 70, 22);
     AddButtonItem("small_button", "核销明细", kCmdWriteOffDetails, c.x + 20 + 74, amountsRow + 5, 70, 22);
 

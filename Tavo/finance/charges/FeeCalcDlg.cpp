@@ -65,7 +65,7 @@ void CFeeCalcDlg::BuildForm()
     if (FindItem(kList) != nullptr)
         return;
     const int side = m_buttonMargin[0];
-    const int W = m_requestedWidth;
+    const int dialogWidth = m_requestedWidth;
     const int height = m_requestedHeight;
     auto* list = new CControlItem;
     list->name = kList;
@@ -74,7 +74,7 @@ void CFeeCalcDlg::BuildForm()
     list->fmt |= kFmtFramed | kFmtListNoSorting | kFmtNoSequence;
     list->namealign = kAlignLeft;
     list->grid_color = m_frameColor;
-    const int width = (W - 2 * side - 20) / 5;
+    const int width = (dialogWidth - 2 * side - 20) / 5;
     for (const FeeCalcColumn& c : kFeeCalcColumns) {
         CControlItem* column = list->AddColumn(c.name, c.caption, c.dbType, width, 0);
         if (column == nullptr)
@@ -84,7 +84,7 @@ void CFeeCalcDlg::BuildForm()
         column->namealign = kAlignCenter;
     }
     list->name_rc.SetRect(side, 10, side, 10);
-    list->value_rc.SetRect(side, 10, W - side - 4, height - m_captionHeight - m_buttonMargin[3]);
+    list->value_rc.SetRect(side, 10, dialogWidth - side - 4, height - m_captionHeight - m_buttonMargin[3]);
     AddItem(list);
     CreateItem(list);
     (void)GetOrAddTableContainer(*list);

@@ -34,7 +34,7 @@ void BuildFeeLineForm(CRZBaseDlg& dialog, const FeeLineFormSetup& setup)
     const int width = dialog.m_requestedWidth > 0 ? dialog.m_requestedWidth : 800;
     const int margin = dialog.m_buttonMargin[0] > 0 ? dialog.m_buttonMargin[0] : 20;
     const int top = dialog.m_buttonMargin[1] > 0 ? dialog.m_buttonMargin[1] : 10;
-    const int W = (width - 2 * margin) / 2 - kFeeLineCaption;
+    const int cellValueWidth = (width - 2 * margin) / 2 - kFeeLineCaption;
     const bool editNew = dialog.m_editNew != 0;
     const CRZTable& record = dialog.m_record;
     const UITableDef* table = theTableContainer.FindUITable(setup.uiTable);
@@ -57,8 +57,9 @@ void BuildFeeLineForm(CRZBaseDlg& dialog, const FeeLineFormSetup& setup)
         const bool savedFee = name == "fee_code" && !editNew;
         auto* item = new CControlItem;
         item->name = field.name;
-        const int x = field.cell == FeeLineCell::Right ? margin + kFeeLineCaption + W : margin;
-        const int valueWidth = field.cell == FeeLineCell::Wide ? 2 * W + kFeeLineCaption : W;
+        const int x = field.cell == FeeLineCell::Right ? margin + kFeeLineCaption + cellValueWidth : margin;
+        const int valueWidth =
+            field.cell == FeeLineCell::Wide ? 2 * cellValueWidth + kFeeLineCaption : cellValueWidth;
         const char* kind = savedFee && setup.savedFeeAsText ? "edit" : field.kind;
         (void)dialog.ApplyColumnDef(item, table, kind, x, top + field.row * kFeeLineRow, kFeeLineCaption,
                                     valueWidth, kFeeLineRow - 4, true);

@@ -86,7 +86,7 @@ void CInvoiceOrderUploadReceiptDlg::BuildForm()
     const int side = m_buttonMargin[0];
     const int top = m_buttonMargin[1];
     const int half = (width - 2 * side - 4) / 2;
-    const int L = FitLabelWidth(90);
+    const int captionWidth = FitLabelWidth(90);
     const UITableDef* columns = theTableContainer.FindUITable("ui_table_rz_transport_order");
 
     CControlItem* summary = NewReceiptContainer(kOrderTable);
@@ -98,7 +98,8 @@ void CInvoiceOrderUploadReceiptDlg::BuildForm()
         for (const char* name : {row.left, row.right}) {
             auto* item = new CControlItem;
             item->name = name;
-            (void)ApplyColumnDef(item, columns, "edit", x, y, L, half - L, kReceiptRowHeight, true);
+            (void)ApplyColumnDef(item, columns, "edit", x, y, captionWidth, half - captionWidth,
+                                 kReceiptRowHeight, true);
             item->type = "edit";
             const std::string_view field = name;
             item->fmt |= field == "transport_type" || field == "out_type" ? 0x202U : kFmtReadOnly;

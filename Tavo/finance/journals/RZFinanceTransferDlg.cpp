@@ -77,8 +77,8 @@ void CRZFinanceTransferDlg::BuildForm()
     const int margin = m_buttonMargin[0] > 0 ? m_buttonMargin[0] : 10;
     const int top = m_buttonMargin[1] > 0 ? m_buttonMargin[1] : 10;
     const int half = (width - 2 * margin - 20) / 2;
-    const int W = 2 * half / 3 + 20;
-    const int K = half - W;
+    const int sideValueWidth = 2 * half / 3 + 20;
+    const int sideCaptionWidth = half - sideValueWidth;
     const UITableDef* table = theTableContainer.FindUITable("ui_table_rz_journal");
     auto* form = NewFormItem(kTable, "table");
     AddDepartmentItem(form);
@@ -109,14 +109,18 @@ void CRZFinanceTransferDlg::BuildForm()
         y = rowY;
     };
     row(32);
-    if (CControlItem* keep = add("keep_date", "keep_date", "date", K, 2 * W / 3 - W / 14, 0x1000))
+    if (CControlItem* keep = add("keep_date", "keep_date", "date", sideCaptionWidth,
+                                 2 * sideValueWidth / 3 - sideValueWidth / 14, 0x1000))
         keep->value = TransferToday();
     row(64);
-    if (CControlItem* amount = add("amount", "amount", "edit", K, W - W / 3, 0x1000))
+    if (CControlItem* amount =
+            add("amount", "amount", "edit", sideCaptionWidth, sideValueWidth - sideValueWidth / 3, 0x1000))
         amount->value_color = kPaletteRequiredCaption;
-    if (CControlItem* payment = add("payment_type", "payment_type", "combo", W / 3, K, 0x1202))
+    if (CControlItem* payment =
+            add("payment_type", "payment_type", "combo", sideValueWidth / 3, sideCaptionWidth, 0x1202))
         payment->value = "transfer";
-    if (CControlItem* paid = add("payment_date", "payment_date", "date", W / 3, W - W / 3, 0x1200))
+    if (CControlItem* paid = add("payment_date", "payment_date", "date", sideValueWidth / 3,
+                                 sideValueWidth - sideValueWidth / 3, 0x1200))
         paid->value = TransferToday();
     const struct {
         int setY;
@@ -128,8 +132,8 @@ void CRZFinanceTransferDlg::BuildForm()
     for (const auto& side : sides) {
         const std::string prefix = side.prefix;
         row(side.setY);
-        if (CControlItem* set = add((prefix + "account_set_name").c_str(), "account_set_name", "combo", K, W - W / 3,
-                                    0x1600)) {
+        if (CControlItem* set = add((prefix + "account_set_name").c_str(), "account_set_name", "combo",
+                                    sideCaptionWidth, sideValueWidth - sideValueWidth / 3, 0x1600)) {
             set->displayname = side.caption;
             set->table_code_item_name = "account_set_id";
             set->table_descr_item_name = "name";
@@ -138,8 +142,8 @@ void CRZFinanceTransferDlg::BuildForm()
         form->AddItem((prefix + "accounting_item_code").c_str(), "", "", "string", "", 0)->fmt |=
             kFmtNotPrinted;
         row(side.itemY);
-        if (CControlItem* item = add((prefix + "accounting_item_name").c_str(), "accounting_item_name", "edit", K, W,
-                                     0x1200)) {
+        if (CControlItem* item = add((prefix + "accounting_item_name").c_str(), "accounting_item_name",
+                                     "edit", sideCaptionWidth, sideValueWidth, 0x1200)) {
             CControlItem* select = MakeButtonItem("small_button", "选择", side.pickCommand, 0, 0, 60, 24);
             select->name = (prefix + "select").c_str();
             select->name_rc.SetRect(item->value_rc.right - 64, top + side.itemY + 4, item->value_rc.right - 4,
@@ -147,22 +151,26 @@ void CRZFinanceTransferDlg::BuildForm()
             if (!item->AddChild(select))
                 delete select;
         }
-        (void)add((prefix + "accounting_dir").c_str(), "accounting_dir", "edit", K, W, 0x1202);
+        (void)add((prefix + "accounting_dir").c_str(), "accounting_dir", "edit", sideCaptionWidth,
+                  sideValueWidth, 0x1202);
     }
     row(320);
-    if (CControlItem* abstract = add("abstract", "abstract", "edit", K, K + 2 * W, 0x1080, 96)) {
+    if (CControlItem* abstract = add("abstract", "abstract", "edit", sideCaptionWidth,
+                                     sideCaptionWidth + 2 * sideValueWidth, 0x1080, 96)) {
         abstract->alt_bk_color = kPaletteWhiteItemAltBack;
         abstract->length = 255;
         abstract->namealign = kAlignTop | kAlignRight;
         abstract->valuealign = kAlignMultiLine | kAlignLeft;
     }
     row(432);
-    if (CControlItem* op = add("op_name", "op_name", "edit", K / 2 + 10, W / 2, 0x200)) {
+    if (CControlItem* op =
+            add("op_name", "op_name", "edit", sideCaptionWidth / 2 + 10, sideValueWidth / 2, 0x200)) {
         op->namealign = kAlignLeft;
         const CSession& session = SessionOrDefaults();
         op->value = session.employeeName.IsEmpty() ? session.userName : session.employeeName;
     }
-    if (CControlItem* verifier = add("verifier", "verifier", "edit", K / 2 + 10, W / 2, 0x200))
+    if (CControlItem* verifier =
+            add("verifier", "verifier", "edit", sideCaptionWidth / 2 + 10, sideValueWidth / 2, 0x200))
         verifier->namealign = kAlignLeft;
     AddItem(form);
     StyleFormItems(form);

@@ -476,9 +476,9 @@ CControlItem* ReportPageKit::BuildPrintLayout(CMyDialog& page, int landscape, co
         column->name_rc.top = 0;
         column->name_rc.bottom = 0;
     }
-    const int R = (height - 465) / kReportPrintRowHeight * kReportPrintRowHeight;
+    const int rowsHeight = (height - 465) / kReportPrintRowHeight * kReportPrintRowHeight;
     grid->name_rc.SetRect(100, 295, 100, 295);
-    grid->value_rc.SetRect(100, 295, width - 100, R + 366);
+    grid->value_rc.SetRect(100, 295, width - 100, rowsHeight + 366);
     CControlItem* printed = grid.get();
     if (root->AddChild(grid.get()))
         (void)grid.release();

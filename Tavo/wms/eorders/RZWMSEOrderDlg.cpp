@@ -114,9 +114,9 @@ void CRZWMSEOrderDlg::BuildForm()
     if (FindItem(m_tableName) != nullptr)
         return;
     UseRequestedSizeForLayout();
-    const int W = m_requestedWidth > 0 ? m_requestedWidth : 1200;
+    const int dialogWidth = m_requestedWidth > 0 ? m_requestedWidth : 1200;
     const int height = m_requestedHeight > 0 ? m_requestedHeight : 780;
-    const int V = (W - 100) / 4 - kEOrderCaption;
+    const int valueWidth = (dialogWidth - 100) / 4 - kEOrderCaption;
     const UITableDef* layout = theTableContainer.FindUITable(kEOrderUITable);
 
     auto* form = new CControlItem;
@@ -141,12 +141,12 @@ void CRZWMSEOrderDlg::BuildForm()
         }
         const int y = kEOrderTop + (row - 1) * kEOrderRow;
         int caption = kEOrderCaption;
-        int value = V;
+        int value = valueWidth;
         if (field.width == EOrderWidth::kAddress) {
-            value = 2 * V + kEOrderCaption;
+            value = 2 * valueWidth + kEOrderCaption;
         } else if (field.width == EOrderWidth::kRemark) {
             caption = 70;
-            value = 2 * V + 90;
+            value = 2 * valueWidth + 90;
         } else if (field.width == EOrderWidth::kNarrow) {
             value = 80;
         }
@@ -171,7 +171,8 @@ void CRZWMSEOrderDlg::BuildForm()
     goods->namealign = kAlignLeft;
     goods->grid_color = kPaletteGridLine;
     goods->name_rc.SetRect(kEOrderLeft, 304, 250, 328);
-    goods->value_rc.SetRect(kEOrderLeft, 328, W - kEOrderLeft, height - kCaptionBand - kButtonBand - 16);
+    goods->value_rc.SetRect(kEOrderLeft, 328, dialogWidth - kEOrderLeft,
+                            height - kCaptionBand - kButtonBand - 16);
     if (!form->AddChild(goods))
         delete goods;
     StyleFormItems(form);
@@ -187,20 +188,19 @@ void CRZWMSEOrderDlg::BuildForm()
 
 void CRZWMSEOrderDlg::BuildButtons()
 {
-    const int W = m_requestedWidth > 0 ? m_requestedWidth : 1200;
+    const int dialogWidth = m_requestedWidth > 0 ? m_requestedWidth : 1200;
     const int height = m_requestedHeight > 0 ? m_requestedHeight : 780;
-    const int m = kEOrderLeft;
     const int top = height - kCaptionBand - kButtonBand + (kButtonBand - 30) / 2;
     const auto button = [&](const char* name, const char* caption, int id, int left, int width) {
         (void)AddButtonItem(name, caption, id, left, top, width, 30);
     };
     const bool canNew = HasPermission("rz_order_new");
     const bool canUpdate = HasPermission("rz_order_update");
-    int x = m + 9;
+    int x = kEOrderLeft + 9;
     if (canNew) {
-        button("new_button", "新建", kCmdNew, m + 9, 72);
-        button("new_copy_button", "复制新建", kCmdCopyNew, m + 90, 80);
-        x = m + 179;
+        button("new_button", "新建", kCmdNew, kEOrderLeft + 9, 72);
+        button("new_copy_button", "复制新建", kCmdCopyNew, kEOrderLeft + 90, 80);
+        x = kEOrderLeft + 179;
     }
     if (canUpdate) {
         button("alter_button", "修改", kCmdModify, x, 72);
@@ -217,7 +217,7 @@ void CRZWMSEOrderDlg::BuildButtons()
     }
     if (HasPermission("rz_order_translate"))
         button("direct_button", "转运单", kCmdTransfer, x, 72);
-    button("exit_button", "退出", kCmdExit, W - m - 90, 72);
+    button("exit_button", "退出", kCmdExit, dialogWidth - kEOrderLeft - 90, 72);
 }
 
 void CRZWMSEOrderDlg::OnQueryData(CAPPParamItem* reply)

@@ -88,7 +88,7 @@ void CWarehouseBatchCreateLocationDlg::OnLayout()
     CRect client(0, 0, m_requestedWidth > 0 ? m_requestedWidth : 680, 0);
     if (GetSafeHwnd() != nullptr && m_requestedWidth <= 0)
         GetClientRect(&client);
-    const int W = (client.Width() - 60) / 4 - 70;
+    const int valueWidth = (client.Width() - 60) / 4 - 70;
     CControlItem* form = FindItem(m_tableName);
     const bool made = form == nullptr;
     if (made) {
@@ -114,7 +114,7 @@ void CWarehouseBatchCreateLocationDlg::OnLayout()
         return item;
     };
     int y = m_buttonMargin[1];
-    if (CControlItem* region = place("region", "区域:", "combo", "string", 8, kLeft, y, W)) {
+    if (CControlItem* region = place("region", "区域:", "combo", "string", 8, kLeft, y, valueWidth)) {
         region->table_code_item_name = "region";
         region->table_descr_item_name = "region";
         (void)GetOrAddTableContainer(*region);
@@ -122,17 +122,18 @@ void CWarehouseBatchCreateLocationDlg::OnLayout()
     for (const PartLine& line : kPartLines) {
         y += kRowHeight;
         int x = kLeft;
-        (void)place(line.count, line.countCaption, "edit", "int", 4, x, y, W);
-        x += kCaption + W;
-        if (CControlItem* type = place(line.type, "编码方式:", "combo", "string", 8, x, y, W))
+        (void)place(line.count, line.countCaption, "edit", "int", 4, x, y, valueWidth);
+        x += kCaption + valueWidth;
+        if (CControlItem* type = place(line.type, "编码方式:", "combo", "string", 8, x, y, valueWidth))
             AddCodeTypeOptions(*type);
-        x += kCaption + W;
-        (void)place(line.digit, "编码位数:", "edit", "int", 2, x, y, W);
-        x += kCaption + W;
-        (void)place(line.start, "起始编码:", "edit", "string", 4, x, y, W);
+        x += kCaption + valueWidth;
+        (void)place(line.digit, "编码位数:", "edit", "int", 2, x, y, valueWidth);
+        x += kCaption + valueWidth;
+        (void)place(line.start, "起始编码:", "edit", "string", 4, x, y, valueWidth);
     }
     y += 2 * kRowHeight;
-    if (CControlItem* rule = place("code_rule", "编码规则:", "combo", "string", 32, kLeft, y, 2 * W)) {
+    if (CControlItem* rule =
+            place("code_rule", "编码规则:", "combo", "string", 32, kLeft, y, 2 * valueWidth)) {
         if (rule->GetChildren().empty()) {
             rule->fmt |= kFmtCoded | kFmtComboEmptyEntry;
             for (const std::string& name : LocationRules()) {
@@ -141,7 +142,8 @@ void CWarehouseBatchCreateLocationDlg::OnLayout()
             }
         }
     }
-    if (CControlItem* format = place("code_format", "库位格式:", "combo", "string", 32, kLeft + kCaption + 2 * W, y, 2 * W))
+    if (CControlItem* format = place("code_format", "库位格式:", "combo", "string", 32,
+                                     kLeft + kCaption + 2 * valueWidth, y, 2 * valueWidth))
         format->fmt |= kFmtCoded | kFmtComboEmptyEntry;
     if (made) {
         StyleFormItems(form);

@@ -85,10 +85,10 @@ void CRZWMSMovingDlg::BuildForm()
     if (FindItem(m_tableName) != nullptr)
         return;
     UseRequestedSizeForLayout();
-    const int W = m_requestedWidth > 0 ? m_requestedWidth : 800;
+    const int dialogWidth = m_requestedWidth > 0 ? m_requestedWidth : 800;
     const int height = m_requestedHeight > 0 ? m_requestedHeight : 600;
     const int margin = kMoveMargin;
-    const int V = (W - 2 * margin - 20) / 2 - kMoveCaption;
+    const int valueWidth = (dialogWidth - 2 * margin - 20) / 2 - kMoveCaption;
     const bool packageBulk = DialogEnvironment().GetWmsEditorOptions().packageBulk;
     const bool multi = MultiWarehouse();
     const UITableDef* table = theTableContainer.FindUITable(kMoveUITable);
@@ -114,10 +114,11 @@ void CRZWMSMovingDlg::BuildForm()
                 item->db_type = "string";
                 item->type = "edit";
                 item->name_rc.SetRect(x, y, x + kMoveCaption, y + kMoveBox);
-                item->value_rc.SetRect(x + kMoveCaption, y, x + kMoveCaption + V, y + kMoveBox);
-                x += kMoveCaption + V;
+                item->value_rc.SetRect(x + kMoveCaption, y, x + kMoveCaption + valueWidth, y + kMoveBox);
+                x += kMoveCaption + valueWidth;
             } else {
-                x = ApplyColumnDef(item, table, date ? "datetime" : "edit", x, y, kMoveCaption, V, kMoveBox, true);
+                x = ApplyColumnDef(item, table, date ? "datetime" : "edit", x, y, kMoveCaption, valueWidth,
+                                   kMoveBox, true);
             }
             item->fmt |= date ? kFmtFramed : kShownOnly;
             if (std::string(name) == "stock")
@@ -127,7 +128,7 @@ void CRZWMSMovingDlg::BuildForm()
         }
         y += kMoveRow;
     }
-    CControlItem* notice = MakeNoticeItem(CRect(margin, y, W - margin, y + kMoveRow));
+    CControlItem* notice = MakeNoticeItem(CRect(margin, y, dialogWidth - margin, y + kMoveRow));
     if (!form->AddChild(notice))
         delete notice;
     y += kMoveRow;
@@ -136,7 +137,7 @@ void CRZWMSMovingDlg::BuildForm()
     notice->fmt &= ~kFmtFramed;
     AddItem(form);
 
-    const int K = (W - 2 * margin - 30) / (multi ? 9 : 7);
+    const int columnUnit = (dialogWidth - 2 * margin - 30) / (multi ? 9 : 7);
     auto* list = new CControlItem;
     list->name = kMoveList;
     list->type = "list";
@@ -147,22 +148,22 @@ void CRZWMSMovingDlg::BuildForm()
     list->grid_color = kPaletteGrey230GridLine;
     list->namealign = kAlignLeft;
     list->name_rc.SetRect(margin, y, margin + 120, y + 20);
-    list->value_rc.SetRect(margin, y + 20, W - margin, height - 50 - 30);
+    list->value_rc.SetRect(margin, y + 20, dialogWidth - margin, height - 50 - 30);
     const auto column = [&](const char* name, const char* caption, const char* kind, const char* editor, int length,
                             int width) {
         if (CControlItem* added = list->AddItem(name, caption, "", kind, editor, length))
             added->name_rc = CRect(0, 0, width, 0);
     };
     if (multi)
-        column("warehouse_name", "移入仓库", "string", "combo", 32, 2 * K);
-    column("to_warehouse_location_code", "移入库位", "string", "combo", 16, 2 * K);
+        column("warehouse_name", "移入仓库", "string", "combo", 32, 2 * columnUnit);
+    column("to_warehouse_location_code", "移入库位", "string", "combo", 16, 2 * columnUnit);
     if (packageBulk) {
-        column("package_quantity", "移入箱数", "int", "edit", 12, K);
-        column("bulk_quantity", "移入散数", "float", "edit", 12, K);
+        column("package_quantity", "移入箱数", "int", "edit", 12, columnUnit);
+        column("bulk_quantity", "移入散数", "float", "edit", 12, columnUnit);
     }
-    column("quantity", "移入数量", "float", packageBulk ? "" : "edit", 12, K);
-    column("quality", "品质", "string", "edit", 64, K);
-    column("remark", "备注", "string", "edit", 255, K);
+    column("quantity", "移入数量", "float", packageBulk ? "" : "edit", 12, columnUnit);
+    column("quality", "品质", "string", "edit", 64, columnUnit);
+    column("remark", "备注", "string", "edit", 255, columnUnit);
     AddItem(list);
     CreateItem(list);
     GetOrAddTableContainer(*list);

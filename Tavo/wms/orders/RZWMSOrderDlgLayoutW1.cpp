@@ -128,17 +128,16 @@ CControlItem* CRZWMSOrderInDlg::BuildLayoutW1()
 {
     const bool verified = m_record.GetValue("wms_order_state") == "verified";
     const UITableDef* uiTable = theTableContainer.FindUITable("ui_table_wms_order_in");
-    const int m = margin;
-    const int h = rowHeight;
-    const int U = (m_requestedWidth - 2 * m - 8) / 5;
+    const int columnWidth = (m_requestedWidth - 2 * margin - 8) / 5;
     int y = 0;
     CControlItem* form = BuildFormFrame(y);
     PlaceTimeButton(y);
-    (void)PlaceFormRow(*this, *form, uiTable, kW1InRow1, m + U, y, h, U, verified);
+    (void)PlaceFormRow(*this, *form, uiTable, kW1InRow1, margin + columnWidth, y, rowHeight, columnWidth,
+                       verified);
     for (const auto& row : {std::span<const InField>(kW1InRow2), std::span<const InField>(kW1InRow3),
                             std::span<const InField>(kW1InRow4), std::span<const InField>(kW1InRow5)}) {
-        y += h;
-        (void)PlaceFormRow(*this, *form, uiTable, row, m, y, h, U, verified);
+        y += rowHeight;
+        (void)PlaceFormRow(*this, *form, uiTable, row, margin, y, rowHeight, columnWidth, verified);
     }
     if (CControlItem* type = form->FindItemSz("wms_type")) {
         type->table_type_item_value = "wms_in_type";
@@ -153,8 +152,8 @@ CControlItem* CRZWMSOrderInDlg::BuildLayoutW1()
     AddHolderItem("keeper_name");
     BuildFeeSectionW1(uiTable, form);
 
-    sheetX = m;
-    sheetY = y + h + 4;
+    sheetX = margin;
+    sheetY = y + rowHeight + 4;
     sheetHeight = m_requestedHeight - buttonRowHeight - captionBand - sheetY - 20;
     StyleFormItems(form);
     BuildButtonRow();
@@ -164,21 +163,21 @@ CControlItem* CRZWMSOrderInDlg::BuildLayoutW1()
 CControlItem* CRZWMSOrderOutDlg::BuildLayoutW1()
 {
     const UITableDef* uiTable = theTableContainer.FindUITable("ui_table_wms_order_out");
-    const int m = margin;
-    const int h = rowHeight;
-    const int U = (m_requestedWidth - 2 * m - 8) / 5;
+    const int columnWidth = (m_requestedWidth - 2 * margin - 8) / 5;
     int y = 0;
     CControlItem* form = BuildFormFrame(y);
-    AddStationsRow(uiTable, form, m + 80, y, 80, U - 80, h);
+    AddStationsRow(uiTable, form, margin + 80, y, 80, columnWidth - 80, rowHeight);
     for (const auto& row : {std::span<const InField>(kW1OutRow2), std::span<const InField>(kW1OutRow3)}) {
-        y += h;
-        (void)PlaceFormRow(*this, *form, uiTable, row, m, y, h, U, false);
+        y += rowHeight;
+        (void)PlaceFormRow(*this, *form, uiTable, row, margin, y, rowHeight, columnWidth, false);
     }
-    y += h;
+    y += rowHeight;
     // The hidden fees go in before the gross weight, as the form's field order has them.
-    const int x = PlaceFormRow(*this, *form, uiTable, std::span<const InField>(kW1OutRow4).first(2), m, y, h, U, false);
+    const int x = PlaceFormRow(*this, *form, uiTable, std::span<const InField>(kW1OutRow4).first(2), margin,
+                               y, rowHeight, columnWidth, false);
     BuildFeeSectionW1(uiTable, form);
-    (void)PlaceFormRow(*this, *form, uiTable, std::span<const InField>(kW1OutRow4).subspan(2), x, y, h, U, false);
+    (void)PlaceFormRow(*this, *form, uiTable, std::span<const InField>(kW1OutRow4).subspan(2), x, y,
+                       rowHeight, columnWidth, false);
     if (CControlItem* type = form->FindItemSz("wms_type"))
         type->table_type_item_value = "wms_out_type";
     if (CControlItem* delivery = form->FindItemSz("delivery_type")) {
@@ -190,8 +189,8 @@ CControlItem* CRZWMSOrderOutDlg::BuildLayoutW1()
     SetKeeperLookup(*form);
     AddHolderItem("keeper_name");
 
-    sheetX = m;
-    sheetY = y + h + 4;
+    sheetX = margin;
+    sheetY = y + rowHeight + 4;
     sheetHeight = m_requestedHeight - buttonRowHeight - captionBand - sheetY - 40;
     StyleFormItems(form);
     StyleInfoItems(form);

@@ -127,25 +127,26 @@ CControlItem* CRZWMSOrderInDlg::BuildLayoutW3()
 {
     const bool verified = m_record.GetValue("wms_order_state") == "verified";
     const UITableDef* uiTable = theTableContainer.FindUITable("ui_table_wms_order_in");
-    const int m = margin;
-    const int h = rowHeight;
     const int width = m_requestedWidth;
-    const int U = (width - 2 * m - 8) / 5;
+    const int columnWidth = (width - 2 * margin - 8) / 5;
     int y = 0;
     CControlItem* form = BuildFormFrame(y);
     PlaceTimeButton(y, 90);
-    (void)PlaceFormRow(*this, *form, uiTable, WithCaptionBox(kW3InRow1, 90), m + U, y, h, U, verified);
+    (void)PlaceFormRow(*this, *form, uiTable, WithCaptionBox(kW3InRow1, 90), margin + columnWidth, y,
+                       rowHeight, columnWidth, verified);
     const bool byDriver = DialogEnvironment().GetWmsEditorOptions().dispatchType == "driver";
     const std::span<const InField> rows[] = {kW3InRow2, kW3InRow3,
                                              byDriver ? std::span<const InField>(kW3InRow4Driver)
                                                       : std::span<const InField>(kW3InRow4Vehicle),
                                              kW3InRow5};
     for (const auto& row : rows) {
-        y += h;
-        (void)PlaceFormRow(*this, *form, uiTable, WithCaptionBox(row, 90), m, y, h, U, verified);
+        y += rowHeight;
+        (void)PlaceFormRow(*this, *form, uiTable, WithCaptionBox(row, 90), margin, y, rowHeight, columnWidth,
+                           verified);
     }
-    y += h;
-    (void)PlaceFormRow(*this, *form, uiTable, WithCaptionBox(kW3InRow6, 90), m + 2 * U, y, h, U, verified);
+    y += rowHeight;
+    (void)PlaceFormRow(*this, *form, uiTable, WithCaptionBox(kW3InRow6, 90), margin + 2 * columnWidth, y,
+                       rowHeight, columnWidth, verified);
     if (CControlItem* type = form->FindItemSz("wms_type")) {
         type->table_type_item_value = "wms_in_type";
         type->default_value = m_record.GetValue("wms_type");
@@ -159,11 +160,11 @@ CControlItem* CRZWMSOrderInDlg::BuildLayoutW3()
     for (const char* holder : {"carrier_name", byDriver ? "driver_name" : "vehicle_number", "keeper_name"})
         AddHolderItem(holder);
 
-    y += h;
+    y += rowHeight;
     if (const CAPPParamItem* settings = DialogEnvironment().FindOrderRFees("WMS_ORDER_IN");
         settings && !settings->children.empty())
-        y += BuildFeeSectionW3(form, uiTable, *settings, y, 90, (width - 2 * m) / 7 - 90) + h;
-    sheetX = m;
+        y += BuildFeeSectionW3(form, uiTable, *settings, y, 90, (width - 2 * margin) / 7 - 90) + rowHeight;
+    sheetX = margin;
     sheetY = y + 4;
     sheetHeight = m_requestedHeight - buttonRowHeight - captionBand - sheetY - 20;
     StyleFormItems(form);
@@ -174,48 +175,51 @@ CControlItem* CRZWMSOrderInDlg::BuildLayoutW3()
 CControlItem* CRZWMSOrderOutDlg::BuildLayoutW3()
 {
     const UITableDef* uiTable = theTableContainer.FindUITable("ui_table_wms_order_out");
-    const int m = margin;
-    const int h = rowHeight;
     const int width = m_requestedWidth;
-    const int U = (width - 2 * m - 8) / 5;
+    const int columnWidth = (width - 2 * margin - 8) / 5;
     int y = 0;
     CControlItem* form = BuildFormFrame(y);
-    AddStationsRow(uiTable, form, m + 80, y, 80, U - 80, h);
-    y += h;
-    (void)PlaceFormRow(*this, *form, uiTable, kW3OutRow2, m, y, h, U, false);
+    AddStationsRow(uiTable, form, margin + 80, y, 80, columnWidth - 80, rowHeight);
+    y += rowHeight;
+    (void)PlaceFormRow(*this, *form, uiTable, kW3OutRow2, margin, y, rowHeight, columnWidth, false);
 
     // The receiver, with the address as province, city and county lists before the street.
-    y += h;
-    int x = PlaceFormRow(*this, *form, uiTable, kW3OutRow3, m, y, h, U, false);
-    const int R = (U - 6) / 3;
-    const InField province[] = {{"consignee_province", "combo", 0, 0, kNoColour, false, 1, false, 80, R}};
-    x = PlaceFormRow(*this, *form, uiTable, province, x, y, h, U, false);
+    y += rowHeight;
+    int x = PlaceFormRow(*this, *form, uiTable, kW3OutRow3, margin, y, rowHeight, columnWidth, false);
+    const int addressPartWidth = (columnWidth - 6) / 3;
+    const InField province[] = {
+        {"consignee_province", "combo", 0, 0, kNoColour, false, 1, false, 80, addressPartWidth}};
+    x = PlaceFormRow(*this, *form, uiTable, province, x, y, rowHeight, columnWidth, false);
     for (const char* name : {"consignee_city", "consignee_county"}) {
-        const InField part[] = {{name, "combo", 0, 0, kNoColour, false, 1, false, 0, R}};
-        x = PlaceFormRow(*this, *form, uiTable, part, x + 2, y, h, U, false);
+        const InField part[] = {{name, "combo", 0, 0, kNoColour, false, 1, false, 0, addressPartWidth}};
+        x = PlaceFormRow(*this, *form, uiTable, part, x + 2, y, rowHeight, columnWidth, false);
     }
-    const InField street[] = {{"consignee_address", "combo", 0, 0, kNoColour, false, 1, false, 0, U - 80}};
-    (void)PlaceFormRow(*this, *form, uiTable, street, m + 4 * U + 80, y, h, U, false);
+    const InField street[] = {
+        {"consignee_address", "combo", 0, 0, kNoColour, false, 1, false, 0, columnWidth - 80}};
+    (void)PlaceFormRow(*this, *form, uiTable, street, margin + 4 * columnWidth + 80, y, rowHeight,
+                       columnWidth, false);
     form->FindItemSz("consignee_province")->displayname = "收货地址:";
     for (const char* name : {"consignee_city", "consignee_county", "consignee_address"})
         form->FindItemSz(name)->displayname = "";
 
     const bool byDriver = DialogEnvironment().GetWmsEditorOptions().dispatchType == "driver";
-    y += h;
+    y += rowHeight;
     (void)PlaceFormRow(*this, *form, uiTable,
-                       byDriver ? std::span<const InField>(kW3OutRow4Driver) : std::span<const InField>(kW3OutRow4Vehicle),
-                       m, y, h, U, false);
-    y += h;
-    (void)PlaceFormRow(*this, *form, uiTable, kW3OutRow5, m, y, h, U, false);
+                       byDriver ? std::span<const InField>(kW3OutRow4Driver)
+                                : std::span<const InField>(kW3OutRow4Vehicle),
+                       margin, y, rowHeight, columnWidth, false);
+    y += rowHeight;
+    (void)PlaceFormRow(*this, *form, uiTable, kW3OutRow5, margin, y, rowHeight, columnWidth, false);
 
     // Escort and release ticks, then the release time; the row is full, so the pallets open the next.
-    y += h;
+    y += rowHeight;
     const InField ticks[] = {{"is_escort", "checkbox", 0, 0, kNoColour, false, 1, true, 80, 0},
                              {"is_pass", "checkbox", kFmtReadOnly, 0, kNoColour, false, 1, true, 80, 0}};
-    (void)PlaceFormRow(*this, *form, uiTable, ticks, m + 80, y, h, U, false);
-    (void)PlaceFormRow(*this, *form, uiTable, kW3OutRow6, m + 2 * U, y, h, U, false);
-    y += h;
-    (void)PlaceFormRow(*this, *form, uiTable, kW3OutRow7, m, y, h, U, false);
+    (void)PlaceFormRow(*this, *form, uiTable, ticks, margin + 80, y, rowHeight, columnWidth, false);
+    (void)PlaceFormRow(*this, *form, uiTable, kW3OutRow6, margin + 2 * columnWidth, y, rowHeight, columnWidth,
+                       false);
+    y += rowHeight;
+    (void)PlaceFormRow(*this, *form, uiTable, kW3OutRow7, margin, y, rowHeight, columnWidth, false);
 
     for (const char* field : {"container_no", "box_type"}) {
         CControlItem* item = form->FindItemSz(field);
@@ -235,11 +239,11 @@ CControlItem* CRZWMSOrderOutDlg::BuildLayoutW3()
                                byDriver ? "driver_name" : "vehicle_number", "keeper_name"})
         AddHolderItem(holder);
 
-    y += h;
+    y += rowHeight;
     if (const CAPPParamItem* settings = DialogEnvironment().FindOrderRFees("WMS_ORDER_OUT");
         settings && !settings->children.empty())
-        y += BuildFeeSectionW3(form, uiTable, *settings, y, 80, (width - 2 * m) / 7 - 80) + h;
-    sheetX = m;
+        y += BuildFeeSectionW3(form, uiTable, *settings, y, 80, (width - 2 * margin) / 7 - 80) + rowHeight;
+    sheetX = margin;
     sheetY = y + 8;
     sheetHeight = m_requestedHeight - buttonRowHeight - sheetY - 40;
     StyleFormItems(form);

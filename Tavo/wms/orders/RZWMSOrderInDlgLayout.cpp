@@ -106,8 +106,6 @@ CControlItem* CRZWMSOrderInDlg::BuildFormFrame(int& barY, int lift)
         m_showStateStamp = 1;
     const int width = m_requestedWidth;
     const int height = m_requestedHeight;
-    const int m = margin;
-    const int h = rowHeight;
 
     CControlItem* form = FindItem(m_tableName);
     if (!form) {
@@ -121,12 +119,13 @@ CControlItem* CRZWMSOrderInDlg::BuildFormFrame(int& barY, int lift)
         AddItem(form);
     }
 
-    const int y0 = formTop;
+    const int titleTop = formTop;
     (void)PlaceOrderTitle(*this, "wms_in_order_title", options.formTitle + "【入库单】",
-                          CRect(m, y0, width - m, y0 + h));
+                          CRect(margin, titleTop, width - margin, titleTop + rowHeight));
 
-    barY = y0 + h * 3 / 2 - lift;
-    AddFormTitleBar(*form, "base_info_title", "基本信息", CRect(m, barY, width - m, barY + h));
+    barY = titleTop + rowHeight * 3 / 2 - lift;
+    AddFormTitleBar(*form, "base_info_title", "基本信息",
+                    CRect(margin, barY, width - margin, barY + rowHeight));
     return form;
 }
 
@@ -151,22 +150,21 @@ CControlItem* CRZWMSOrderInDlg::BuildLayoutStandard()
     const UITableDef* uiTable = theTableContainer.FindUITable("ui_table_wms_order_in");
     const int width = m_requestedWidth;
     const int height = m_requestedHeight;
-    const int m = margin;
-    const int h = rowHeight;
-    const int cw = (width - 2 * m - 8) / 5;
-    const int cw8 = (width - 2 * m - 8) / 8;
+    const int columnWidth = (width - 2 * margin - 8) / 5;
+    const int feeColumnWidth = (width - 2 * margin - 8) / 8;
     int y1 = 0;
     CControlItem* form = BuildFormFrame(y1);
     PlaceTimeButton(y1);
-    (void)PlaceFormRow(*this, *form, uiTable, kInRow1, m + cw, y1, h, cw, verified);
+    (void)PlaceFormRow(*this, *form, uiTable, kInRow1, margin + columnWidth, y1, rowHeight, columnWidth,
+                       verified);
     const bool byDriver = options.dispatchType == "driver";
     const std::span<const InField> rows[] = {kInRow2, kInRow3, byDriver ? std::span<const InField>(kInRow4Driver)
                                                                         : std::span<const InField>(kInRow4Vehicle),
                                              kInRow5};
     int y = y1;
     for (const auto& row : rows) {
-        y += h;
-        (void)PlaceFormRow(*this, *form, uiTable, row, m, y, h, cw, verified);
+        y += rowHeight;
+        (void)PlaceFormRow(*this, *form, uiTable, row, margin, y, rowHeight, columnWidth, verified);
     }
     if (CControlItem* type = form->FindItemSz("wms_type")) {
         type->table_type_item_value = "wms_in_type";
@@ -179,29 +177,31 @@ CControlItem* CRZWMSOrderInDlg::BuildLayoutStandard()
     for (const char* holder : {"carrier_name", "vehicle_number", "driver_name", "keeper_name"})
         AddHolderItem(holder);
 
-    y += h;
-    AddFormTitleBar(*form, "pay_fee_title", "应付费用", CRect(m, y, width - m, y + h));
-    (void)PlaceFormRow(*this, *form, uiTable, kInRow6, m + 3 * cw - 180, y, h, cw, verified);
-    y += h;
-    (void)PlaceFormRow(*this, *form, uiTable, kInRow7, m, y, h, cw, verified);
+    y += rowHeight;
+    AddFormTitleBar(*form, "pay_fee_title", "应付费用", CRect(margin, y, width - margin, y + rowHeight));
+    (void)PlaceFormRow(*this, *form, uiTable, kInRow6, margin + 3 * columnWidth - 180, y, rowHeight,
+                       columnWidth, verified);
+    y += rowHeight;
+    (void)PlaceFormRow(*this, *form, uiTable, kInRow7, margin, y, rowHeight, columnWidth, verified);
 
-    sheetX = m;
-    sheetY = y + h + 4;
+    sheetX = margin;
+    sheetY = y + rowHeight + 4;
     const bool thirdParty = options.businessType == "wms_3p";
     const bool shortPanel = options.feeChargeType == "simple" || options.feeChargeType == "goods";
-    const int V =
-        !thirdParty ? height - 50 - sheetY - 20 : height - (shortPanel ? 4 : 6) * h - 50 - sheetY - 20;
-    sheetHeight = V - captionBand;
+    const int sheetBand = !thirdParty ? height - 50 - sheetY - 20
+                                      : height - (shortPanel ? 4 : 6) * rowHeight - 50 - sheetY - 20;
+    sheetHeight = sheetBand - captionBand;
     if (thirdParty) {
-        const int barY = sheetY + V - captionBand;
-        AddFormTitleBar(*form, "recv_fee_title", "应收费用", CRect(m, barY, width - m, barY + h));
-        const int panelY = barY + h;
+        const int barY = sheetY + sheetBand - captionBand;
+        AddFormTitleBar(*form, "recv_fee_title", "应收费用",
+                        CRect(margin, barY, width - margin, barY + rowHeight));
+        const int panelY = barY + rowHeight;
         if (options.feeChargeType == "order")
-            BuildFeePanelOrder(form, uiTable, panelY, h, 80, cw8 - 80);
+            BuildFeePanelOrder(form, uiTable, panelY, rowHeight, 80, feeColumnWidth - 80);
         else if (options.feeChargeType == "goods")
-            BuildFeePanelGoods(form, uiTable, panelY, h, 80, cw8 - 80);
+            BuildFeePanelGoods(form, uiTable, panelY, rowHeight, 80, feeColumnWidth - 80);
         else if (options.feeChargeType == "simple")
-            BuildFeePanelSimple(form, uiTable, panelY, h, 80, cw8 - 80);
+            BuildFeePanelSimple(form, uiTable, panelY, rowHeight, 80, feeColumnWidth - 80);
     }
     StyleFormItems(form);
     KeepTitleBarCaptionsLeft(*form);
@@ -216,28 +216,28 @@ CControlItem* CRZWMSOrderInDlg::BuildLayoutW4()
     const UITableDef* uiTable = theTableContainer.FindUITable("ui_table_wms_order_in");
     const int width = m_requestedWidth;
     const int height = m_requestedHeight;
-    const int m = margin;
-    const int h = rowHeight;
-    const int cw = (width - 2 * m - 8) / 5;
-    const int cw8 = (width - 2 * m - 8) / 8;
+    const int columnWidth = (width - 2 * margin - 8) / 5;
+    const int feeColumnWidth = (width - 2 * margin - 8) / 8;
     int y = 0;
     CControlItem* form = BuildFormFrame(y, 8);
     PlaceTimeButton(y);
-    (void)PlaceFormRow(*this, *form, uiTable, kInRow1, m + cw, y, h, cw, verified);
+    (void)PlaceFormRow(*this, *form, uiTable, kInRow1, margin + columnWidth, y, rowHeight, columnWidth,
+                       verified);
     const bool byDriver = options.dispatchType == "driver";
     const std::span<const InField> rows[] = {kInRow2, kInRow3,
                                              byDriver ? std::span<const InField>(kInRow4Driver)
                                                       : std::span<const InField>(kInRow4Vehicle),
                                              kW4InRow5};
     for (const auto& row : rows) {
-        y += h;
-        (void)PlaceFormRow(*this, *form, uiTable, row, m, y, h, cw, verified);
+        y += rowHeight;
+        (void)PlaceFormRow(*this, *form, uiTable, row, margin, y, rowHeight, columnWidth, verified);
     }
-    y += h;
-    AddFormTitleBar(*form, "pay_fee_title", "应付费用", CRect(m, y, width - m, y + h));
-    (void)PlaceFormRow(*this, *form, uiTable, kW4InRow6, m + 2 * cw, y, h, cw, verified);
-    y += h;
-    (void)PlaceFormRow(*this, *form, uiTable, kInRow7, m, y, h, cw, verified);
+    y += rowHeight;
+    AddFormTitleBar(*form, "pay_fee_title", "应付费用", CRect(margin, y, width - margin, y + rowHeight));
+    (void)PlaceFormRow(*this, *form, uiTable, kW4InRow6, margin + 2 * columnWidth, y, rowHeight, columnWidth,
+                       verified);
+    y += rowHeight;
+    (void)PlaceFormRow(*this, *form, uiTable, kInRow7, margin, y, rowHeight, columnWidth, verified);
     if (CControlItem* type = form->FindItemSz("wms_type")) {
         type->table_type_item_value = "wms_in_type";
         type->default_value = m_record.GetValue("wms_type");
@@ -252,21 +252,24 @@ CControlItem* CRZWMSOrderInDlg::BuildLayoutW4()
 
     // One group of lines per fee item the company set up, measured first to size the sheet. The
     // bar above them is made before, so the lines measured are the lines built.
-    const int y8 = y + h + 4;
+    const int sheetTop = y + rowHeight + 4;
     const bool thirdParty = options.businessType == "wms_3p";
     if (thirdParty)
         (void)AddFormTitleBar(*form, "recv_fee_title", "应收费用", CRect());
     const CAPPParamItem* feeItems = ChargedFeeItems("WMS_ORDER_IN");
-    const int feeH = feeItems ? BuildFeeSectionW4(form, uiTable, *feeItems, y8, 80, cw - 80, true) : 0;
-    sheetX = m;
-    sheetY = y8;
-    const int bottom = height - buttonRowHeight - (thirdParty ? feeH + h : 0);
-    sheetHeight = bottom - y8 - captionBand;
+    const int feeHeight =
+        feeItems ? BuildFeeSectionW4(form, uiTable, *feeItems, sheetTop, 80, columnWidth - 80, true) : 0;
+    sheetX = margin;
+    sheetY = sheetTop;
+    const int bottom = height - buttonRowHeight - (thirdParty ? feeHeight + rowHeight : 0);
+    sheetHeight = bottom - sheetTop - captionBand;
     if (thirdParty) {
         const int barY = bottom - captionBand;
-        AddFormTitleBar(*form, "recv_fee_title", "应收费用", CRect(m, barY, width - m, barY + h));
+        AddFormTitleBar(*form, "recv_fee_title", "应收费用",
+                        CRect(margin, barY, width - margin, barY + rowHeight));
         if (feeItems)
-            (void)BuildFeeSectionW4(form, uiTable, *feeItems, barY + h, 80, cw8 - 80, false);
+            (void)BuildFeeSectionW4(form, uiTable, *feeItems, barY + rowHeight, 80, feeColumnWidth - 80,
+                                    false);
     }
     StyleFormItems(form);
     KeepTitleBarCaptionsLeft(*form);
@@ -331,30 +334,29 @@ void CRZWMSOrderInDlg::BuildFeePanelOrder(CControlItem* form, const UITableDef* 
 
 void CRZWMSOrderInDlg::BuildButtonRow()
 {
-    const int m = margin;
-    const int y = m_requestedHeight - captionBand - buttonRowHeight + (buttonRowHeight - 30) / 2;
-    int x = m + 8;
+    const int buttonTop = m_requestedHeight - captionBand - buttonRowHeight + (buttonRowHeight - 30) / 2;
+    int x = margin + 8;
     const bool mayEdit = HasPermission("wms_order_in_insert") || HasPermission("wms_order_in_update");
     const CString inOutType = DialogEnvironment().GetWmsInOutType();
     if (mayEdit && m_record.GetValue("is_batch") != "1" &&
         (inOutType == "0" || inOutType.IsEmpty() || m_record.GetValue("bill_type") == "D")) {
-        (void)AddButtonItem("add_button", "添加", kCmdAdd, x, y, 72, 30);
-        x = m + 89;
+        (void)AddButtonItem("add_button", "添加", kCmdAdd, x, buttonTop, 72, 30);
+        x = margin + 89;
     }
     if (mayEdit) {
-        (void)AddButtonItem("alter_button", "修改", kCmdModify, x, y, 72, 30);
-        (void)AddButtonItem("save_button", "保存", kCmdSave, x + 81, y, 72, 30);
+        (void)AddButtonItem("alter_button", "修改", kCmdModify, x, buttonTop, 72, 30);
+        (void)AddButtonItem("save_button", "保存", kCmdSave, x + 81, buttonTop, 72, 30);
         x += 202;
     }
-    (void)AddButtonItem("print_button", "打印收货单", kCmdPrintReceivingNote, x, y, 108, 30);
-    (void)AddButtonItem("print_button", "打印入库单", kCmdPrint, x + 116, y, 108, 30);
+    (void)AddButtonItem("print_button", "打印收货单", kCmdPrintReceivingNote, x, buttonTop, 108, 30);
+    (void)AddButtonItem("print_button", "打印入库单", kCmdPrint, x + 116, buttonTop, 108, 30);
     int next = x + 232;
     if (HasPermission("wms_order_in")) {
-        (void)AddButtonItem("warehouse_in_button", "入库", kCmdStockIn, x + 232, y, 72, 30);
+        (void)AddButtonItem("warehouse_in_button", "入库", kCmdStockIn, x + 232, buttonTop, 72, 30);
         next = x + 313;
     }
     if (!FindItemById(kCmdPrintWaybill)) {
-        (void)AddButtonItem("print_button", "打印托运单", kCmdPrintWaybill, next, y, 108, 30);
+        (void)AddButtonItem("print_button", "打印托运单", kCmdPrintWaybill, next, buttonTop, 108, 30);
         next += 116;
     }
     CControlItem* code = nullptr;
@@ -369,13 +371,14 @@ void CRZWMSOrderInDlg::BuildButtonRow()
         code->db_type = "string";
         AddItem(code);
     }
-    code->name_rc = CRect(next, y, next, y + 30);
-    code->value_rc = CRect(next, y, next + 200, y + 30);
+    code->name_rc = CRect(next, buttonTop, next, buttonTop + 30);
+    code->value_rc = CRect(next, buttonTop, next + 200, buttonTop + 30);
     CControlItem* sync = FindItem("wms_in_list_unit_save_as_order");
     if (!sync) {
-        sync = AddCheckBox("wms_in_list_unit_save_as_order", "明细单位与单据同步", next + 200, y, 140, 30);
+        sync = AddCheckBox("wms_in_list_unit_save_as_order", "明细单位与单据同步", next + 200, buttonTop, 140,
+                           30);
         sync->value = GetConfigValue("wms_in_list_unit_save_as_order");
     }
-    sync->name_rc = CRect(next + 200, y, next + 340, y + 30);
-    (void)AddButtonItem("exit_button", "退出", kCmdExit, m_requestedWidth - m - 81, y, 72, 30);
+    sync->name_rc = CRect(next + 200, buttonTop, next + 340, buttonTop + 30);
+    (void)AddButtonItem("exit_button", "退出", kCmdExit, m_requestedWidth - margin - 81, buttonTop, 72, 30);
 }

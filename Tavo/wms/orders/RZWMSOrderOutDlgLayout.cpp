@@ -131,20 +131,21 @@ void CRZWMSOrderOutDlg::AddStationsRow(const UITableDef* columns, CControlItem* 
 {
     if (!form)
         return;
-    const int left = captionWidth;
-    const int V = valueWidth;
     const struct {
         const char* name;
         int caption;
         int value;
-    } fields[] = {{"origin_station", left - 20, V - 70},  {"dest_station", left - 20, V - 70},
-                  {"contract_number", left - 12, V - 40}, {"order_number", left - 12, V - 40},
-                  {"tracking_number", left - 12, V - 40}, {"note_number", left - 22, V + 10}};
+    } fields[] = {{"origin_station", captionWidth - 20, valueWidth - 70},
+                  {"dest_station", captionWidth - 20, valueWidth - 70},
+                  {"contract_number", captionWidth - 12, valueWidth - 40},
+                  {"order_number", captionWidth - 12, valueWidth - 40},
+                  {"tracking_number", captionWidth - 12, valueWidth - 40},
+                  {"note_number", captionWidth - 22, valueWidth + 10}};
     x += 8;
     for (const auto& field : fields) {
         // The number closes the row at the fifth column's right edge.
         if (std::string(field.name) == "note_number")
-            x = margin + 4 * (left + V) + 12;
+            x = margin + 4 * (captionWidth + valueWidth) + 12;
         CControlItem* item = form->FindItemSz(field.name);
         if (!item)
             item = form->AddItem(field.name, "", "", "", "edit", 0);
@@ -160,8 +161,6 @@ CControlItem* CRZWMSOrderOutDlg::BuildFormFrame(int& barY)
         m_showStateStamp = 1;
     const int width = m_requestedWidth;
     const int height = m_requestedHeight;
-    const int m = margin;
-    const int h = rowHeight;
 
     CControlItem* form = FindItem(m_tableName);
     if (!form) {
@@ -182,12 +181,13 @@ CControlItem* CRZWMSOrderOutDlg::BuildFormFrame(int& barY)
         AddItem(form);
     }
     CControlItem* title = PlaceOrderTitle(*this, "wms_out_order_title", options.formTitle + "【出库单】",
-                                          CRect(m, formTop, width - m, formTop + h));
+                                          CRect(margin, formTop, width - margin, formTop + rowHeight));
     title->fmt |= kFmtTransparent;
     title->length = 12;
 
-    barY = formTop + h * 3 / 2;
-    AddFormTitleBar(*form, "base_info_title", "基本信息", CRect(m, barY, width - m, barY + h));
+    barY = formTop + rowHeight * 3 / 2;
+    AddFormTitleBar(*form, "base_info_title", "基本信息",
+                    CRect(margin, barY, width - margin, barY + rowHeight));
     return form;
 }
 
@@ -197,26 +197,27 @@ CControlItem* CRZWMSOrderOutDlg::BuildLayoutW4()
     const UITableDef* uiTable = theTableContainer.FindUITable("ui_table_wms_order_out");
     const int width = m_requestedWidth;
     const int height = m_requestedHeight;
-    const int m = margin;
-    const int h = rowHeight;
-    const int U8 = (width - 2 * m - 8) / 8;
+    const int feeColumnWidth = (width - 2 * margin - 8) / 8;
     int y = 0;
     CControlItem* form = BuildFormFrame(y);
     y = PlaceStandardRows(form, uiTable, y);
 
     // One group of lines per fee item the company set up, measured first to size the sheet. The
     // bar above them is made before, so the lines measured are the lines built.
-    const int y8 = y + h + 4;
+    const int sheetTop = y + rowHeight + 4;
     (void)AddFormTitleBar(*form, "recv_fee_title", "应收费用", CRect());
     const CAPPParamItem* feeItems = ChargedFeeItems("WMS_ORDER_OUT");
-    const int feeH = feeItems ? BuildFeeSectionW4(form, uiTable, *feeItems, y8, 80, U8 - 80, true) : 0;
-    sheetX = m;
-    sheetY = y8;
-    const int b = height - (h + feeH + 40) - buttonRowHeight;
-    sheetHeight = b - y8;
-    AddFormTitleBar(*form, "recv_fee_title", "应收费用", CRect(m, b + 4, width - m, b + 4 + h));
+    const int feeHeight =
+        feeItems ? BuildFeeSectionW4(form, uiTable, *feeItems, sheetTop, 80, feeColumnWidth - 80, true) : 0;
+    sheetX = margin;
+    sheetY = sheetTop;
+    const int sheetBottom = height - (rowHeight + feeHeight + 40) - buttonRowHeight;
+    sheetHeight = sheetBottom - sheetTop;
+    AddFormTitleBar(*form, "recv_fee_title", "应收费用",
+                    CRect(margin, sheetBottom + 4, width - margin, sheetBottom + 4 + rowHeight));
     if (feeItems)
-        (void)BuildFeeSectionW4(form, uiTable, *feeItems, b + 4 + h, 80, U8 - 80, false);
+        (void)BuildFeeSectionW4(form, uiTable, *feeItems, sheetBottom + 4 + rowHeight, 80,
+                                feeColumnWidth - 80, false);
     StyleFormItems(form);
     StyleInfoItems(form);
     BuildButtonRow();
@@ -227,18 +228,16 @@ int CRZWMSOrderOutDlg::PlaceStandardRows(CControlItem* form, const UITableDef* u
 {
     const CDialogEnvironment::WmsEditorOptions options = DialogEnvironment().GetWmsEditorOptions();
     const int width = m_requestedWidth;
-    const int m = margin;
-    const int h = rowHeight;
-    const int U = (width - 2 * m - 8) / 5;
-    AddStationsRow(uiTable, form, m + 80, y, 80, U - 80, h);
+    const int columnWidth = (width - 2 * margin - 8) / 5;
+    AddStationsRow(uiTable, form, margin + 80, y, 80, columnWidth - 80, rowHeight);
     const bool byDriver = options.dispatchType == "driver";
     const std::span<const InField> rows[] = {kOutRow2, kOutRow3,
                                              byDriver ? std::span<const InField>(kOutRow4Driver)
                                                       : std::span<const InField>(kOutRow4Vehicle),
                                              kOutRow5};
     for (const auto& row : rows) {
-        y += h;
-        (void)PlaceFormRow(*this, *form, uiTable, row, m, y, h, U, false);
+        y += rowHeight;
+        (void)PlaceFormRow(*this, *form, uiTable, row, margin, y, rowHeight, columnWidth, false);
     }
     for (const char* field : {"container_no", "box_type"}) {
         CControlItem* item = form->FindItemSz(field);
@@ -253,11 +252,12 @@ int CRZWMSOrderOutDlg::PlaceStandardRows(CControlItem* form, const UITableDef* u
                                "keeper_name"})
         AddHolderItem(holder);
 
-    y += h;
-    AddFormTitleBar(*form, "pay_fee_title", "应付费用", CRect(m, y, width - m, y + h));
-    (void)PlaceFormRow(*this, *form, uiTable, kOutRow6, m + 2 * U - 270, y, h, U, false);
-    y += h;
-    (void)PlaceFormRow(*this, *form, uiTable, kOutRow7, m, y, h, U, false);
+    y += rowHeight;
+    AddFormTitleBar(*form, "pay_fee_title", "应付费用", CRect(margin, y, width - margin, y + rowHeight));
+    (void)PlaceFormRow(*this, *form, uiTable, kOutRow6, margin + 2 * columnWidth - 270, y, rowHeight,
+                       columnWidth, false);
+    y += rowHeight;
+    (void)PlaceFormRow(*this, *form, uiTable, kOutRow7, margin, y, rowHeight, columnWidth, false);
     return y;
 }
 
@@ -267,25 +267,24 @@ CControlItem* CRZWMSOrderOutDlg::BuildLayoutStandard()
     const UITableDef* uiTable = theTableContainer.FindUITable("ui_table_wms_order_out");
     const int width = m_requestedWidth;
     const int height = m_requestedHeight;
-    const int m = margin;
-    const int h = rowHeight;
-    const int U8 = (width - 2 * m - 8) / 8;
+    const int feeColumnWidth = (width - 2 * margin - 8) / 8;
     int y = 0;
     CControlItem* form = BuildFormFrame(y);
     y = PlaceStandardRows(form, uiTable, y);
 
-    sheetX = m;
-    sheetY = y + h + 4;
+    sheetX = margin;
+    sheetY = y + rowHeight + 4;
     const bool shortPanel = options.feeChargeType == "simple" || options.feeChargeType == "goods";
-    sheetHeight = height - 40 - (shortPanel ? 4 : 6) * h - buttonRowHeight - captionBand - sheetY;
+    sheetHeight = height - 40 - (shortPanel ? 4 : 6) * rowHeight - buttonRowHeight - captionBand - sheetY;
     const int feeY = sheetY + sheetHeight + 4;
-    AddFormTitleBar(*form, "recv_fee_title", "应收费用", CRect(m, feeY, width - m, feeY + h));
+    AddFormTitleBar(*form, "recv_fee_title", "应收费用",
+                    CRect(margin, feeY, width - margin, feeY + rowHeight));
     if (options.feeChargeType == "order")
-        BuildFeePanelOrder(form, uiTable, feeY + h, h, 80, U8 - 80);
+        BuildFeePanelOrder(form, uiTable, feeY + rowHeight, rowHeight, 80, feeColumnWidth - 80);
     else if (options.feeChargeType == "goods")
-        BuildFeePanelGoods(form, uiTable, feeY + h, h, 80, U8 - 80);
+        BuildFeePanelGoods(form, uiTable, feeY + rowHeight, rowHeight, 80, feeColumnWidth - 80);
     else if (options.feeChargeType == "simple")
-        BuildFeePanelSimple(form, uiTable, feeY + h, h, 80, U8 - 80);
+        BuildFeePanelSimple(form, uiTable, feeY + rowHeight, rowHeight, 80, feeColumnWidth - 80);
     StyleFormItems(form);
     StyleInfoItems(form);
     BuildButtonRow();
@@ -333,29 +332,28 @@ void CRZWMSOrderOutDlg::BuildFeePanelOrder(CControlItem* form, const UITableDef*
 
 void CRZWMSOrderOutDlg::BuildButtonRow()
 {
-    const int m = margin;
-    const int y = m_requestedHeight - captionBand - buttonRowHeight + (buttonRowHeight - 30) / 2;
-    int x = m + 8;
+    const int buttonTop = m_requestedHeight - captionBand - buttonRowHeight + (buttonRowHeight - 30) / 2;
+    int x = margin + 8;
     const bool mayEdit = HasPermission("wms_order_out_insert") || HasPermission("wms_order_out_update");
     const CString inOutType = DialogEnvironment().GetWmsInOutType();
     const bool fromTOrders = m_record.GetValue("is_batch") == "1" || m_record.GetValue("bill_type") == "O";
     if (mayEdit && !fromTOrders &&
         (inOutType == "0" || inOutType.IsEmpty() || m_record.GetValue("bill_type") == "D")) {
-        (void)AddButtonItem("add_button", "添加", kCmdAdd, x, y, 72, 30);
+        (void)AddButtonItem("add_button", "添加", kCmdAdd, x, buttonTop, 72, 30);
         x += 81;
     }
     if (mayEdit) {
-        (void)AddButtonItem("alter_button", "修改", kCmdModify, x, y, 72, 30);
-        (void)AddButtonItem("save_button", "保存", kCmdSave, x + 81, y, 72, 30);
+        (void)AddButtonItem("alter_button", "修改", kCmdModify, x, buttonTop, 72, 30);
+        (void)AddButtonItem("save_button", "保存", kCmdSave, x + 81, buttonTop, 72, 30);
         x += 202;
     }
     if (HasPermission("wms_order_out")) {
-        (void)AddButtonItem("warehouse_out_button", "出库", kCmdStockOut, x, y, 72, 30);
+        (void)AddButtonItem("warehouse_out_button", "出库", kCmdStockOut, x, buttonTop, 72, 30);
         x += 81;
     }
-    (void)AddButtonItem("print_button", "打印出库单", kCmdPrint, x + 40, y, 108, 30);
-    (void)AddButtonItem("print_button", "打印送货单", kCmdPrintDeliveryNote, x + 156, y, 108, 30);
-    (void)AddButtonItem("print_button", "打印托运单", kCmdPrintWaybill, x + 272, y, 108, 30);
+    (void)AddButtonItem("print_button", "打印出库单", kCmdPrint, x + 40, buttonTop, 108, 30);
+    (void)AddButtonItem("print_button", "打印送货单", kCmdPrintDeliveryNote, x + 156, buttonTop, 108, 30);
+    (void)AddButtonItem("print_button", "打印托运单", kCmdPrintWaybill, x + 272, buttonTop, 108, 30);
     const struct {
         const char* name;
         const char* caption;
@@ -366,10 +364,10 @@ void CRZWMSOrderOutDlg::BuildButtonRow()
     for (const auto& box : boxes) {
         CControlItem* item = FindItem(box.name);
         if (!item) {
-            item = AddCheckBox(box.name, box.caption, box.left, y, box.width, 30);
+            item = AddCheckBox(box.name, box.caption, box.left, buttonTop, box.width, 30);
             item->value = GetConfigValue(box.name);
         }
-        item->name_rc = CRect(box.left, y, box.left + box.width, y + 30);
+        item->name_rc = CRect(box.left, buttonTop, box.left + box.width, buttonTop + 30);
     }
-    (void)AddButtonItem("exit_button", "退出", kCmdExit, m_requestedWidth - m - 81, y, 72, 30);
+    (void)AddButtonItem("exit_button", "退出", kCmdExit, m_requestedWidth - margin - 81, buttonTop, 72, 30);
 }

@@ -170,24 +170,25 @@ CControlItem* BuildWmsInOrderNote(const WmsNoteContext& context, const CString& 
 {
     const int width = landscape ? 2970 : 2100;
     const int height = landscape ? 2100 : 2970;
-    const int G = (height - 220) / 18 - 1;
-    const int V = (width - 560) / 3 - 180;
+    const int lineHeight = (height - 220) / 18 - 1;
+    const int valueWidth = (width - 560) / 3 - 180;
     const bool receiving = printType == "wms_receiving_order";
     CControlItem* root = MakeRoot(context.tableName.str().c_str(), width, height, 0x1800000, 10, 400);
     (void)AddNoteItem(*root, "custom_id", "", "", "id", CRect(), CRect());
     AddTitle(*root, context, receiving ? "【收货单】" : "【入库单】",
-             CRect(100, 120, width - 100, 2 * G + 120), kAlignCenter);
-    AddLogo(*root, CRect(190, 120, 640, 2 * G + 120));
+             CRect(100, 120, width - 100, 2 * lineHeight + 120), kAlignCenter);
+    AddLogo(*root, CRect(190, 120, 640, 2 * lineHeight + 120));
 
     // Three header columns: caption cells 180 wide, values V wide.
-    const int columns[3] = {280, 460 + V, 640 + 2 * V};
-    const int y0 = G / 4 + 2 * G + 120;
+    const int columns[3] = {280, 460 + valueWidth, 640 + 2 * valueWidth};
+    const int y0 = lineHeight / 4 + 2 * lineHeight + 120;
     const auto field = [&](int column, int row, const char* name, const char* caption) {
         const int x = columns[column];
-        return AddField(*root, name, caption, x, x + 180, x + 180 + V, y0 + row * G, G);
+        return AddField(*root, name, caption, x, x + 180, x + 180 + valueWidth, y0 + row * lineHeight,
+                        lineHeight);
     };
     const int x0 = columns[0];
-    (void)AddDateField(*root, "入库日期:", x0, x0 + 180, x0 + 180 + V, y0, G);
+    (void)AddDateField(*root, "入库日期:", x0, x0 + 180, x0 + 180 + valueWidth, y0, lineHeight);
     field(1, 0, "warehouse_name", "入货仓库:")->bk_color = kPaletteWhiteGridLine;
     CControlItem* orderNumber = field(2, 0, "order_number", "订单号:");
     orderNumber->length = 16;
@@ -200,39 +201,42 @@ CControlItem* BuildWmsInOrderNote(const WmsNoteContext& context, const CString& 
     remark->length = 255;
     remark->fmt |= kFmtTransparent;
 
-    const int u = (width - 200) / 11;
-    const int tableBottom = height - 4 * G - G / 2;
+    const int goodsUnit = (width - 200) / 11;
+    const int tableBottom = height - 4 * lineHeight - lineHeight / 2;
     (void)AddGoodsTable(*root, receiving ? "WMS_ORDER_IN_GOODS_ITEM" : "WMS_ORDER_IN_GOODS_LIST",
                         "WMS_ORDER_IN_GOODS_LIST", "ui_table_wms_order_in_goods_list",
-                        CRect(100, y0 + 2 * G, width - 100, tableBottom), kPaletteGrey230GridLine,
-                        {{"number", "编号", "string", 16, u - u / 8, true},
-                         {"name", "品名", "string", 128, 2 * u + u / 8, true},
-                         {"spec", "规格", "string", 64, 2 * u - u / 8, true},
-                         {"unit", "单位", "string", 16, u / 2 + u / 4, true},
-                         {"quantity", "数量", "float", 12, u - u / 8, true},
-                         {"batch", "批号", "string", 32, u + u / 2, true},
-                         {"damaged_remark", "品质", "string", 32, u, true},
-                         {"warehouse_location_code", "库位", "string", 32, u - u / 8, true},
-                         {"descr", "数量明细", "string", 128, 2 * u, true}});
+                        CRect(100, y0 + 2 * lineHeight, width - 100, tableBottom), kPaletteGrey230GridLine,
+                        {{"number", "编号", "string", 16, goodsUnit - goodsUnit / 8, true},
+                         {"name", "品名", "string", 128, 2 * goodsUnit + goodsUnit / 8, true},
+                         {"spec", "规格", "string", 64, 2 * goodsUnit - goodsUnit / 8, true},
+                         {"unit", "单位", "string", 16, goodsUnit / 2 + goodsUnit / 4, true},
+                         {"quantity", "数量", "float", 12, goodsUnit - goodsUnit / 8, true},
+                         {"batch", "批号", "string", 32, goodsUnit + goodsUnit / 2, true},
+                         {"damaged_remark", "品质", "string", 32, goodsUnit, true},
+                         {"warehouse_location_code", "库位", "string", 32, goodsUnit - goodsUnit / 8, true},
+                         {"descr", "数量明细", "string", 128, 2 * goodsUnit, true}});
 
-    const int yb = tableBottom + G / 4;
-    CControlItem* bar = AddBottomBar(*root, "表格底部", CRect(100, yb, width - 200, yb + 4 * G));
-    const int y = yb + G / 4;
-    const int y2 = y + G + G / 2;
-    (void)AddMaker(*bar, context, 100, 280, 280 + V / 2, y, G);
-    (void)AddSignature(*bar, "charge_name", "仓库主管签字:", 100, 370, 370 + V - V / 5, y2, G);
-    AddRule(*bar, 370, 370 + V - V / 5, y2 + 3 * G / 4);
-    (void)AddSignature(*bar, "signed_date", "签收日期:", 460 + V, 640 + V, 640 + 2 * V, y2, G);
-    const int d = V / 9;
-    int x = 640 + V;
+    const int yb = tableBottom + lineHeight / 4;
+    CControlItem* bar = AddBottomBar(*root, "表格底部", CRect(100, yb, width - 200, yb + 4 * lineHeight));
+    const int y = yb + lineHeight / 4;
+    const int y2 = y + lineHeight + lineHeight / 2;
+    (void)AddMaker(*bar, context, 100, 280, 280 + valueWidth / 2, y, lineHeight);
+    (void)AddSignature(*bar, "charge_name", "仓库主管签字:", 100, 370, 370 + valueWidth - valueWidth / 5, y2,
+                       lineHeight);
+    AddRule(*bar, 370, 370 + valueWidth - valueWidth / 5, y2 + 3 * lineHeight / 4);
+    (void)AddSignature(*bar, "signed_date", "签收日期:", 460 + valueWidth, 640 + valueWidth,
+                       640 + 2 * valueWidth, y2, lineHeight);
+    const int datePartWidth = valueWidth / 9;
+    int x = 640 + valueWidth;
     for (const char* unit : {"年", "月", "日"}) {
-        AddRule(*bar, x, x + 2 * d, y2 + 3 * G / 4);
-        x += 2 * d;
-        (void)AddText(*bar, "note_static", unit, x, x + d, y2, G);
-        x += d;
+        AddRule(*bar, x, x + 2 * datePartWidth, y2 + 3 * lineHeight / 4);
+        x += 2 * datePartWidth;
+        (void)AddText(*bar, "note_static", unit, x, x + datePartWidth, y2, lineHeight);
+        x += datePartWidth;
     }
-    (void)AddSignature(*bar, "verification_info", "审核签字:", 820 + 2 * V, 1000 + 2 * V, 1000 + 3 * V, y2, G);
-    AddRule(*bar, 1000 + 2 * V, 1000 + 3 * V - V / 5, y2 + 3 * G / 4);
+    (void)AddSignature(*bar, "verification_info", "审核签字:", 820 + 2 * valueWidth, 1000 + 2 * valueWidth,
+                       1000 + 3 * valueWidth, y2, lineHeight);
+    AddRule(*bar, 1000 + 2 * valueWidth, 1000 + 3 * valueWidth - valueWidth / 5, y2 + 3 * lineHeight / 4);
     return root;
 }
 
@@ -240,31 +244,36 @@ CControlItem* BuildWmsOutOrderNote(const WmsNoteContext& context, int landscape)
 {
     const int width = landscape ? 2970 : 2100;
     const int height = landscape ? 2100 : 2970;
-    const int G = 70;
-    const int Q = (width - 220) / 4;
-    const int V = Q - 180;
+    const int lineHeight = 70;
+    const int headerColumnWidth = (width - 220) / 4;
+    const int valueWidth = headerColumnWidth - 180;
     CControlItem* root = MakeRoot(context.tableName.str().c_str(), width, height, 0x1000000, 10, 400);
-    AddTitle(*root, context, "【出库单】", CRect(100, 50, width - 120, 2 * G + 50), 0x44000000);
-    AddLogo(*root, CRect(10, 50, 460, 2 * G + 50));
+    AddTitle(*root, context, "【出库单】", CRect(100, 50, width - 120, 2 * lineHeight + 50), 0x44000000);
+    AddLogo(*root, CRect(10, 50, 460, 2 * lineHeight + 50));
 
-    const int y0 = 2 * G + 50;
-    const int x1 = width - 2 * Q - 120;
-    const int x2 = x1 + 180 + V;
+    const int y0 = 2 * lineHeight + 50;
+    const int x1 = width - 2 * headerColumnWidth - 120;
+    const int x2 = x1 + 180 + valueWidth;
     // Below the first row the left value spans to 460 + 2V.
     const auto left = [&](int row, const char* name, const char* caption) {
-        return AddField(*root, name, caption, 100, 280, 460 + 2 * V, y0 + row * G, G);
+        return AddField(*root, name, caption, 100, 280, 460 + 2 * valueWidth, y0 + row * lineHeight,
+                        lineHeight);
     };
     const auto middle = [&](int row, const char* name, const char* caption) {
-        return AddField(*root, name, caption, 460 + 2 * V, 640 + 2 * V, 640 + 3 * V, y0 + row * G, G);
+        return AddField(*root, name, caption, 460 + 2 * valueWidth, 640 + 2 * valueWidth,
+                        640 + 3 * valueWidth, y0 + row * lineHeight, lineHeight);
     };
     const auto right = [&](int row, const char* name, const char* caption) {
-        return AddField(*root, name, caption, 640 + 3 * V, 820 + 3 * V, 820 + 4 * V, y0 + row * G, G);
+        return AddField(*root, name, caption, 640 + 3 * valueWidth, 820 + 3 * valueWidth,
+                        820 + 4 * valueWidth, y0 + row * lineHeight, lineHeight);
     };
-    AddDateField(*root, "出库日期:", 100, 280, 460 + V, y0, G)->fmt |= kFmtTransparent;
-    CControlItem* warehouse = AddField(*root, "warehouse_name", "出货仓库:", x1, x1 + 180, x1 + 180 + V, y0, G);
+    AddDateField(*root, "出库日期:", 100, 280, 460 + valueWidth, y0, lineHeight)->fmt |= kFmtTransparent;
+    CControlItem* warehouse =
+        AddField(*root, "warehouse_name", "出货仓库:", x1, x1 + 180, x1 + 180 + valueWidth, y0, lineHeight);
     warehouse->bk_color = kPaletteWhiteGridLine;
     warehouse->text_color = kPaletteNoteKeyText;
-    CControlItem* noteNumber = AddField(*root, "note_number", "出库单号:", x2, x2 + 180, x2 + 180 + V, y0, G);
+    CControlItem* noteNumber =
+        AddField(*root, "note_number", "出库单号:", x2, x2 + 180, x2 + 180 + valueWidth, y0, lineHeight);
     noteNumber->length = 16;
     noteNumber->fmt |= kFmtTransparent;
     noteNumber->SetFontSpec(kNoteFont, 11, 500, TRUE, FALSE);
@@ -289,60 +298,64 @@ CControlItem* BuildWmsOutOrderNote(const WmsNoteContext& context, int landscape)
     CControlItem* address = left(4, "consignee_address", "收货地址:");
     address->length = 255;
     address->fmt |= kFmtTransparent;
-    CControlItem* remark =
-        AddField(*root, "remark", "备注:", 460 + 2 * V, 640 + 2 * V, 820 + 4 * V, y0 + 4 * G, G);
+    CControlItem* remark = AddField(*root, "remark", "备注:", 460 + 2 * valueWidth, 640 + 2 * valueWidth,
+                                    820 + 4 * valueWidth, y0 + 4 * lineHeight, lineHeight);
     remark->length = 255;
     remark->fmt |= kFmtTransparent;
 
-    const int e = (width - 200) / 12;
-    const int yb = height - 4 * G - G / 2;
+    const int goodsUnit = (width - 200) / 12;
+    const int yb = height - 4 * lineHeight - lineHeight / 2;
     (void)AddGoodsTable(*root, "WMS_ORDER_OUT_GOODS_LIST", "WMS_ORDER_OUT_GOODS_LIST",
-                        "ui_table_wms_order_out_goods_list", CRect(100, y0 + 5 * G, width - 100, yb),
+                        "ui_table_wms_order_out_goods_list", CRect(100, y0 + 5 * lineHeight, width - 100, yb),
                         kPaletteGridLine,
-                        {{"number", "编号", "string", 16, e, true},
-                         {"name", "品名", "string", 128, 4 * e + e / 2, true},
-                         {"spec", "规格", "string", 64, 2 * e - e / 2, true},
-                         {"quantity", "数量", "float", 12, e, true},
-                         {"unit", "单位", "string", 16, 3 * e / 4, true},
-                         {"batch", "批号", "string", 32, 3 * e / 2 - e / 8, true},
-                         {"warehouse_location_code", "库位", "string", 64, e, true},
-                         {"descr", "拣货明细", "string", 128, e, true}});
+                        {{"number", "编号", "string", 16, goodsUnit, true},
+                         {"name", "品名", "string", 128, 4 * goodsUnit + goodsUnit / 2, true},
+                         {"spec", "规格", "string", 64, 2 * goodsUnit - goodsUnit / 2, true},
+                         {"quantity", "数量", "float", 12, goodsUnit, true},
+                         {"unit", "单位", "string", 16, 3 * goodsUnit / 4, true},
+                         {"batch", "批号", "string", 32, 3 * goodsUnit / 2 - goodsUnit / 8, true},
+                         {"warehouse_location_code", "库位", "string", 64, goodsUnit, true},
+                         {"descr", "拣货明细", "string", 128, goodsUnit, true}});
 
-    CControlItem* bar = AddBottomBar(*root, "", CRect(100, yb, width - 200, yb + 4 * G));
-    const int S = V - 45;
-    const int y = yb + G / 4;
-    const int yRow2 = y + G;
-    const int X1 = 325 + S;
-    const int X2 = X1 + 225 + S;
-    const int X3 = X2 + 225 + S;
-    (void)AddMaker(*bar, context, 100, 325, X1, y, G);
+    CControlItem* bar = AddBottomBar(*root, "", CRect(100, yb, width - 200, yb + 4 * lineHeight));
+    const int signatureWidth = valueWidth - 45;
+    const int y = yb + lineHeight / 4;
+    const int yRow2 = y + lineHeight;
+    const int chargeSignerLeft = 325 + signatureWidth;
+    const int checkerSignerLeft = chargeSignerLeft + 225 + signatureWidth;
+    const int auditorSignerLeft = checkerSignerLeft + 225 + signatureWidth;
+    (void)AddMaker(*bar, context, 100, 325, chargeSignerLeft, y, lineHeight);
     const struct {
         const char* name;
         const char* caption;
         int x;
-    } signers[] = {{"charge_name", "仓库主管签字:", X1},
-                   {"verification_name", "复核人签字:", X2},
+    } signers[] = {{"charge_name", "仓库主管签字:", chargeSignerLeft},
+                   {"verification_name", "复核人签字:", checkerSignerLeft},
                    // Its own field: the auditor is not the one who collects the goods.
-                   {"verification_info", "审核人签字:", X3}};
+                   {"verification_info", "审核人签字:", auditorSignerLeft}};
     for (const auto& signer : signers) {
-        (void)AddSignature(*bar, signer.name, signer.caption, signer.x, signer.x + 225, signer.x + 225 + S, y, G);
-        AddRule(*bar, signer.x + 225, signer.x + 225 + S - S / 5, y + 3 * G / 4);
+        (void)AddSignature(*bar, signer.name, signer.caption, signer.x, signer.x + 225,
+                           signer.x + 225 + signatureWidth, y, lineHeight);
+        AddRule(*bar, signer.x + 225, signer.x + 225 + signatureWidth - signatureWidth / 5,
+                y + 3 * lineHeight / 4);
     }
-    (void)AddSignature(*bar, "picking_name", "提货人签字:", 100, 325, X1, yRow2, G);
-    AddRule(*bar, 325, X1, yRow2 + 3 * G / 4);
-    (void)AddSignature(*bar, "picking_mobile", "提货人手机:", X1, X1 + 225, X2, yRow2, G);
-    AddRule(*bar, X1 + 225, X2, yRow2 + 3 * G / 4);
-    (void)AddText(*bar, "date_time", "日　　期:", X2, X2 + 225, yRow2, G);
-    int x = X2 + 225;
+    (void)AddSignature(*bar, "picking_name", "提货人签字:", 100, 325, chargeSignerLeft, yRow2, lineHeight);
+    AddRule(*bar, 325, chargeSignerLeft, yRow2 + 3 * lineHeight / 4);
+    (void)AddSignature(*bar, "picking_mobile", "提货人手机:", chargeSignerLeft, chargeSignerLeft + 225,
+                       checkerSignerLeft, yRow2, lineHeight);
+    AddRule(*bar, chargeSignerLeft + 225, checkerSignerLeft, yRow2 + 3 * lineHeight / 4);
+    (void)AddText(*bar, "date_time", "日　　期:", checkerSignerLeft, checkerSignerLeft + 225, yRow2,
+                  lineHeight);
+    int x = checkerSignerLeft + 225;
     const struct {
         const char* name;
         const char* caption;
         int rule;
     } dateParts[] = {{"date_time_year", "年", 168}, {"date_time_month", "月", 112}, {"date_time_day", "日", 112}};
     for (const auto& part : dateParts) {
-        AddRule(*bar, x, x + part.rule, yRow2 + 3 * G / 4);
+        AddRule(*bar, x, x + part.rule, yRow2 + 3 * lineHeight / 4);
         x += part.rule;
-        (void)AddText(*bar, part.name, part.caption, x, x + 112, yRow2, G);
+        (void)AddText(*bar, part.name, part.caption, x, x + 112, yRow2, lineHeight);
         x += 112;
     }
     for (CControlItem* item : root->GetChildren()) {
@@ -358,59 +371,62 @@ CControlItem* BuildWmsDeliveryNote(const WmsNoteContext& context, int landscape)
 {
     const int width = landscape ? 2970 : 2100;
     const int height = landscape ? 2100 : 2970;
-    const int G = 60;
-    const int V = (width - 220) / 4;
+    const int lineHeight = 60;
+    const int columnWidth = (width - 220) / 4;
     CControlItem* root = MakeRoot(context.tableName.str().c_str(), width, height, 0, 11, 800);
-    AddLogo(*root, CRect(20, 100, 420, 2 * G + 100));
-    AddTitle(*root, context, "【送货单】", CRect(100, 100, width - 100, 2 * G + 100), kAlignCenter);
+    AddLogo(*root, CRect(20, 100, 420, 2 * lineHeight + 100));
+    AddTitle(*root, context, "【送货单】", CRect(100, 100, width - 100, 2 * lineHeight + 100), kAlignCenter);
 
-    const int y0 = G / 4 + 2 * G + 100;
+    const int y0 = lineHeight / 4 + 2 * lineHeight + 100;
     const auto at = [&](int row, const char* name, const char* caption, int captionLeft, int valueRight) {
-        return AddField(*root, name, caption, captionLeft, captionLeft + 160, valueRight, y0 + row * G, G);
+        return AddField(*root, name, caption, captionLeft, captionLeft + 160, valueRight,
+                        y0 + row * lineHeight, lineHeight);
     };
-    const int middleX = 2 * V + 100;
-    const int rightX = 3 * V + 100;
-    AddDateField(*root, "出库日期:", 100, 260, V + 260, y0, G)->fmt |= kFmtTransparent;
-    CControlItem* noteNumber = at(0, "note_number", "出库单号:", rightX, 4 * V + 100);
+    const int middleX = 2 * columnWidth + 100;
+    const int rightX = 3 * columnWidth + 100;
+    AddDateField(*root, "出库日期:", 100, 260, columnWidth + 260, y0, lineHeight)->fmt |= kFmtTransparent;
+    CControlItem* noteNumber = at(0, "note_number", "出库单号:", rightX, 4 * columnWidth + 100);
     noteNumber->length = 16;
     noteNumber->fmt |= kFmtTransparent;
-    (void)at(1, "customer_name", "客户名称:", 100, 3 * V + 100);
-    CControlItem* orderNumber = at(1, "order_number", "订单号:", rightX, 4 * V + 100);
+    (void)at(1, "customer_name", "客户名称:", 100, 3 * columnWidth + 100);
+    CControlItem* orderNumber = at(1, "order_number", "订单号:", rightX, 4 * columnWidth + 100);
     orderNumber->length = 16;
     orderNumber->fmt |= kFmtTransparent;
-    at(2, "carrier_name", "承运单位:", 100, 2 * V + 100)->fmt |= kFmtTransparent;
-    (void)at(2, "driver_name", "司机:", middleX, 3 * V + 100);
-    (void)at(2, "vehicle_number", "车牌号码:", rightX, 4 * V + 100);
-    (void)at(3, "consignee_name", "收货单位:", 100, 2 * V + 100);
-    (void)at(3, "consignee_contact", "收货人:", middleX, 3 * V + 100);
-    (void)at(3, "consignee_phone", "收货电话:", rightX, 4 * V + 100);
-    CControlItem* address = at(4, "consignee_address", "收货地址:", 100, 2 * V + 100);
+    at(2, "carrier_name", "承运单位:", 100, 2 * columnWidth + 100)->fmt |= kFmtTransparent;
+    (void)at(2, "driver_name", "司机:", middleX, 3 * columnWidth + 100);
+    (void)at(2, "vehicle_number", "车牌号码:", rightX, 4 * columnWidth + 100);
+    (void)at(3, "consignee_name", "收货单位:", 100, 2 * columnWidth + 100);
+    (void)at(3, "consignee_contact", "收货人:", middleX, 3 * columnWidth + 100);
+    (void)at(3, "consignee_phone", "收货电话:", rightX, 4 * columnWidth + 100);
+    CControlItem* address = at(4, "consignee_address", "收货地址:", 100, 2 * columnWidth + 100);
     address->length = 255;
     address->fmt |= kFmtTransparent;
-    CControlItem* remark = at(4, "remark", "备注:", middleX, 4 * V + 100);
+    CControlItem* remark = at(4, "remark", "备注:", middleX, 4 * columnWidth + 100);
     remark->length = 255;
     remark->fmt |= kFmtTransparent;
 
-    const int u = (width - 200) / 11;
-    const int tableBottom = height - 4 * G - G / 2;
+    const int goodsUnit = (width - 200) / 11;
+    const int tableBottom = height - 4 * lineHeight - lineHeight / 2;
     (void)AddGoodsTable(*root, "WMS_ORDER_OUT_GOODS_LIST", "WMS_ORDER_OUT_GOODS_LIST",
-                        "ui_table_wms_order_out_goods_list", CRect(100, y0 + 5 * G, width - 100, tableBottom),
-                        kPaletteGridLine,
-                        {{"number", "编号", "string", 16, u, false},
-                         {"name", "品名", "string", 128, 2 * u, false},
-                         {"spec", "规格", "string", 64, 2 * u, false},
-                         {"unit", "单位", "string", 16, u / 2, true},
-                         {"quantity", "数量", "float", 12, u / 2, true},
-                         {"piece", "件数", "string", 8, u, true},
-                         {"batch", "批号", "string", 32, u, false},
-                         {"damaged_remark", "品质", "string", 32, u, true},
-                         {"remark", "备注", "string", 128, 2 * u, false}});
+                        "ui_table_wms_order_out_goods_list",
+                        CRect(100, y0 + 5 * lineHeight, width - 100, tableBottom), kPaletteGridLine,
+                        {{"number", "编号", "string", 16, goodsUnit, false},
+                         {"name", "品名", "string", 128, 2 * goodsUnit, false},
+                         {"spec", "规格", "string", 64, 2 * goodsUnit, false},
+                         {"unit", "单位", "string", 16, goodsUnit / 2, true},
+                         {"quantity", "数量", "float", 12, goodsUnit / 2, true},
+                         {"piece", "件数", "string", 8, goodsUnit, true},
+                         {"batch", "批号", "string", 32, goodsUnit, false},
+                         {"damaged_remark", "品质", "string", 32, goodsUnit, true},
+                         {"remark", "备注", "string", 128, 2 * goodsUnit, false}});
 
-    const int yb = tableBottom + G / 4;
-    CControlItem* bar = AddBottomBar(*root, "", CRect(100, yb, width - 200, yb + 4 * G));
-    (void)AddMaker(*bar, context, 100, 260, V + 100, yb, G);
-    (void)AddSignature(*bar, "charge_name", "仓库主管签字:", V + 100, V + 340, 2 * V + 180, yb, G);
-    (void)AddSignature(*bar, "verification_name", "复核人签字:", 2 * V + 180, 2 * V + 420, 3 * V + 260, yb, G);
+    const int yb = tableBottom + lineHeight / 4;
+    CControlItem* bar = AddBottomBar(*root, "", CRect(100, yb, width - 200, yb + 4 * lineHeight));
+    (void)AddMaker(*bar, context, 100, 260, columnWidth + 100, yb, lineHeight);
+    (void)AddSignature(*bar, "charge_name", "仓库主管签字:", columnWidth + 100, columnWidth + 340,
+                       2 * columnWidth + 180, yb, lineHeight);
+    (void)AddSignature(*bar, "verification_name", "复核人签字:", 2 * columnWidth + 180, 2 * columnWidth + 420,
+                       3 * columnWidth + 260, yb, lineHeight);
     for (CControlItem* item : bar->GetChildren())
         item->namealign = kAlignLeft;
     return root;

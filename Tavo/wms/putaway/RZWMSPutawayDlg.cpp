@@ -114,7 +114,7 @@ void CRZWMSPutawayDlg::BuildLayout()
     if (FindItem(kGoodsList) != nullptr)
         return;
     UseRequestedSizeForLayout();
-    const int W = m_requestedWidth > 0 ? m_requestedWidth : 1360;
+    const int dialogWidth = m_requestedWidth > 0 ? m_requestedWidth : 1360;
     const int height = m_requestedHeight > 0 ? m_requestedHeight : 720;
     const int margin = kPutawayMargin;
     const bool packageBulk = DialogEnvironment().GetWmsEditorOptions().packageBulk;
@@ -138,7 +138,7 @@ void CRZWMSPutawayDlg::BuildLayout()
     goods->ui_table = kPutawayUITable;
     goods->fmt = kFmtListFilterRow | kFmtListFilterAtOnce | kFmtFramed | kFmtOwnColumns;
     goods->grid_color = kPaletteGrey230GridLine;
-    goods->value_rc.SetRect(margin, top + 20, W - margin - kPutawayHintGap, bottom);
+    goods->value_rc.SetRect(margin, top + 20, dialogWidth - margin - kPutawayHintGap, bottom);
     AddItem(goods);
     CreateItem(goods);
     GetOrAddTableContainer(*goods);
@@ -153,8 +153,8 @@ void CRZWMSPutawayDlg::BuildLayout()
     hints->fmt = kFmtListFilterRow | kFmtListFilterAtOnce | kFmtFramed | kFmtNoSequence;
     hints->grid_color = kPaletteGrey230GridLine;
     hints->namealign = kAlignLeft;
-    hints->name_rc.SetRect(W - margin - kPutawayHintWidth, top, W - margin, top + 20);
-    hints->value_rc.SetRect(W - margin - kPutawayHintWidth, top + 20, W - margin, bottom);
+    hints->name_rc.SetRect(dialogWidth - margin - kPutawayHintWidth, top, dialogWidth - margin, top + 20);
+    hints->value_rc.SetRect(dialogWidth - margin - kPutawayHintWidth, top + 20, dialogWidth - margin, bottom);
     const auto column = [&](const char* name, const char* caption, const char* kind, int width) {
         if (CControlItem* added = hints->AddItem(name, caption, "", kind, "", 16))
             added->name_rc = CRect(0, 0, width, 0);

@@ -130,16 +130,16 @@ CRZWMSSortingMgSubDlg::~CRZWMSSortingMgSubDlg() = default;
 
 CControlItem* CRZWMSSortingMgSubDlg::LayoutQueryBar()
 {
-    const int L = FitLabelWidth(80);
-    const int D = FitDateWidth(100);
+    const int captionWidth = FitLabelWidth(80);
+    const int dateWidth = FitDateWidth(100);
     const int left = m_buttonMargin[0];
     const int top = m_buttonMargin[1];
     const int h = m_queryItemHeight - 10;
     const CDialogEnvironment& session = DialogEnvironment();
 
     CControlItem* bar = OrderBar(nullptr);
-    int x = left + AddDateRange(bar, "分拣日期从:", L, D, left, top, h, false) + 6;
-    PlaceOrderFields(*bar, kSortingFields, x, top, h, L, D);
+    int x = left + AddDateRange(bar, "分拣日期从:", captionWidth, dateWidth, left, top, h, false) + 6;
+    PlaceOrderFields(*bar, kSortingFields, x, top, h, captionWidth, dateWidth);
     if (session.GetMultiWarehouse() == "multi") {
         CControlItem* warehouse = bar->FindItemSz("warehouse_id");
         if (!warehouse) {
@@ -152,8 +152,9 @@ CControlItem* CRZWMSSortingMgSubDlg::LayoutQueryBar()
                                              node->GetChildValue("id").c_str(), nullptr, nullptr, 0);
             }
         }
-        warehouse->name_rc = CRect(x, top, x + L / 2, top + h);
-        warehouse->value_rc = CRect(x + L / 2, top, x + L / 2 + D + 60, top + h);
+        warehouse->name_rc = CRect(x, top, x + captionWidth / 2, top + h);
+        warehouse->value_rc =
+            CRect(x + captionWidth / 2, top, x + captionWidth / 2 + dateWidth + 60, top + h);
         x = warehouse->value_rc.right + 6;
     }
     // The state leaves 6 px after it; 查询 stands 8 px after the last field either way.

@@ -53,16 +53,16 @@ void SortingSignature(CControlItem& bar, const char* name, const char* caption, 
 
 CControlItem* BuildSortingNote(const SortingNoteContext& context, int landscape)
 {
-    const int W = landscape ? 2970 : 2100;
+    const int pageWidth = landscape ? 2970 : 2100;
     const int height = landscape ? 2100 : 2970;
-    const int G = 70;
+    const int lineHeight = 70;
     auto* root = new CControlItem;
     root->name = "WMS_ORDER";
     root->table_name = "WMS_SORTING";
     root->db_type = "table";
     root->type = "note";
-    root->name_rc = CRect(0, 0, W, 0);
-    root->value_rc = CRect(0, 0, W, height);
+    root->name_rc = CRect(0, 0, pageWidth, 0);
+    root->value_rc = CRect(0, 0, pageWidth, height);
     root->bk_color = kPaletteWhiteBack;
     root->namealign = kAlignCenter;
     root->valuealign = kAlignCenter;
@@ -70,7 +70,7 @@ CControlItem* BuildSortingNote(const SortingNoteContext& context, int landscape)
     root->SetFontSpec(kSortingNoteFont, 10, 400, FALSE, FALSE);
 
     const std::string caption = context.title.str() + "【分拣单】";
-    const CRect titleRect(100, 50, W - 120, 50 + 2 * G);
+    const CRect titleRect(100, 50, pageWidth - 120, 50 + 2 * lineHeight);
     CControlItem* title = SortingNoteItem(*root, "title", caption.c_str(), "text", "", titleRect, titleRect);
     title->namealign = kAlignCenter;
     title->SetFontSpec(kSortingNoteFont, 18, 600, TRUE, FALSE);
@@ -80,27 +80,28 @@ CControlItem* BuildSortingNote(const SortingNoteContext& context, int landscape)
     (void)SortingNoteItem(*root, "logo", "logo(jpg)", "jpg", "", CRect(), logoRect);
 
     // Three header columns of a 180 caption and a value each.
-    const int V = (W - 560) / 3 - 180;
-    const int columns[3] = {280, 460 + V, 640 + 2 * V};
-    int y = 50 + 2 * G + G / 4;
+    const int valueWidth = (pageWidth - 560) / 3 - 180;
+    const int columns[3] = {280, 460 + valueWidth, 640 + 2 * valueWidth};
+    int y = 50 + 2 * lineHeight + lineHeight / 4;
     const auto field = [&](int column, const char* name, const char* text, const char* kind, int span) {
         const int x = columns[column];
-        const int right = x + 180 + V * span + (span - 1) * 180;
-        return SortingNoteItem(*root, name, text, kind, "string", CRect(x, y, x + 180, y + G), CRect(x + 180, y, right, y + G));
+        const int right = x + 180 + valueWidth * span + (span - 1) * 180;
+        return SortingNoteItem(*root, name, text, kind, "string", CRect(x, y, x + 180, y + lineHeight),
+                               CRect(x + 180, y, right, y + lineHeight));
     };
     field(0, "op_time", "分拣日期:", "date", 1)->default_value = FormatTime(GetWallClockTime()).c_str();
     (void)field(1, "warehouse_name", "仓库名称:", "edit", 1);
     CControlItem* number = field(2, "note_number", "分拣单号:", "edit", 1);
     number->SetFontSpec(kSortingNoteFont, 11, 500, FALSE, FALSE);
-    y += G;
+    y += lineHeight;
     (void)field(0, "customer_name", "客户名称:", "edit", 2);
-    y += G;
+    y += lineHeight;
     (void)field(0, "remark", "备注:", "edit", 2);
-    y += G + G / 4;
+    y += lineHeight + lineHeight / 4;
 
-    const int tableWidth = W - 200;
-    const int bottomTop = height - 100 - 4 * G;
-    const CRect listRect(100, y, W - 100, bottomTop - G / 2);
+    const int tableWidth = pageWidth - 200;
+    const int bottomTop = height - 100 - 4 * lineHeight;
+    const CRect listRect(100, y, pageWidth - 100, bottomTop - lineHeight / 2);
     CControlItem* list = SortingNoteItem(*root, "WMS_ORDER_OUT_GOODS_LIST", "", "list", "table",
                                          CRect(listRect.left, listRect.top, listRect.right, listRect.top), listRect);
     list->table_name = "WMS_ORDER_OUT_GOODS_LIST";
@@ -129,27 +130,29 @@ CControlItem* BuildSortingNote(const SortingNoteContext& context, int landscape)
         item->namealign = kAlignCenter;
     }
 
-    const CRect barRect(100, bottomTop, W - 100, bottomTop + 4 * G);
+    const CRect barRect(100, bottomTop, pageWidth - 100, bottomTop + 4 * lineHeight);
     CControlItem* bar = SortingNoteItem(*root, "bottom_bar", "", "container", "",
                                         CRect(barRect.left, barRect.top, barRect.right, barRect.top), barRect);
-    const int slot = (W - 200) / 4;
+    const int slot = (pageWidth - 200) / 4;
     const int cw = 220;
     const int vw = slot - cw - 20;
-    int top = bottomTop + G / 2;
-    SortingSignature(*bar, "op_name", "制单人:", 100, cw, vw, top, G, context.maker);
-    SortingSignature(*bar, "charge_name", "仓库主管签字:", 100 + slot, cw, vw, top, G);
-    SortingSignature(*bar, "verification_name", "复核人签字:", 100 + 2 * slot, cw, vw, top, G);
-    SortingSignature(*bar, "picking_name", "审核人签字:", 100 + 3 * slot, cw, vw, top, G);
-    top += 2 * G;
-    SortingSignature(*bar, "picking_name", "提货人签字:", 100, cw, vw, top, G);
-    SortingSignature(*bar, "picking_mobile", "提货人手机:", 100 + slot, cw, vw, top, G);
-    SortingSignature(*bar, "date_time", "日　　期:", 100 + 2 * slot, cw, vw / 2, top, G);
+    int top = bottomTop + lineHeight / 2;
+    SortingSignature(*bar, "op_name", "制单人:", 100, cw, vw, top, lineHeight, context.maker);
+    SortingSignature(*bar, "charge_name", "仓库主管签字:", 100 + slot, cw, vw, top, lineHeight);
+    SortingSignature(*bar, "verification_name", "复核人签字:", 100 + 2 * slot, cw, vw, top, lineHeight);
+    SortingSignature(*bar, "picking_name", "审核人签字:", 100 + 3 * slot, cw, vw, top, lineHeight);
+    top += 2 * lineHeight;
+    SortingSignature(*bar, "picking_name", "提货人签字:", 100, cw, vw, top, lineHeight);
+    SortingSignature(*bar, "picking_mobile", "提货人手机:", 100 + slot, cw, vw, top, lineHeight);
+    SortingSignature(*bar, "date_time", "日　　期:", 100 + 2 * slot, cw, vw / 2, top, lineHeight);
     const int dx = 100 + 2 * slot + cw + vw / 2;
-    (void)SortingNoteItem(*bar, "date_time_year", "年", "text", "", CRect(dx, top, dx + 60, top + G),
-                          CRect(dx, top, dx + 60, top + G));
-    (void)SortingNoteItem(*bar, "date_time_month", "月", "text", "", CRect(dx + 160, top, dx + 220, top + G),
-                          CRect(dx + 160, top, dx + 220, top + G));
-    (void)SortingNoteItem(*bar, "date_time_day", "日", "text", "", CRect(dx + 320, top, dx + 380, top + G),
-                          CRect(dx + 320, top, dx + 380, top + G));
+    (void)SortingNoteItem(*bar, "date_time_year", "年", "text", "", CRect(dx, top, dx + 60, top + lineHeight),
+                          CRect(dx, top, dx + 60, top + lineHeight));
+    (void)SortingNoteItem(*bar, "date_time_month", "月", "text", "",
+                          CRect(dx + 160, top, dx + 220, top + lineHeight),
+                          CRect(dx + 160, top, dx + 220, top + lineHeight));
+    (void)SortingNoteItem(*bar, "date_time_day", "日", "text", "",
+                          CRect(dx + 320, top, dx + 380, top + lineHeight),
+                          CRect(dx + 320, top, dx + 380, top + lineHeight));
     return root;
 }

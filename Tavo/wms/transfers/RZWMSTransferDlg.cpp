@@ -391,15 +391,15 @@ CControlItem* CRZWMSTransferDlg::BuildPrintLayout(const CString& /*printType*/, 
 
 CControlItem* CRZWMSTransferDlg::BuildPrintPage()
 {
-    const int W = 2100;
+    const int pageWidth = 2100;
     const int height = 1300;
     auto* page = new CControlItem;
     page->name = kTransferTable;
     page->table_name = kTransferTable;
     page->type = "note";
     page->db_type = "table";
-    page->name_rc = CRect(0, 0, W, 0);
-    page->value_rc = CRect(0, 0, W, height);
+    page->name_rc = CRect(0, 0, pageWidth, 0);
+    page->value_rc = CRect(0, 0, pageWidth, height);
     for (const char* name : {"id", "department_id", "warehouse_id"})
         (void)page->AddItem(name, "", "", "id", "", 0);
     CControlItem* title = page->AddItem("title", "", "", "string", "text", 0);
@@ -407,7 +407,7 @@ CControlItem* CRZWMSTransferDlg::BuildPrintPage()
     title->displayname = platform::Utf8ToGbkString(titleText.str()).c_str();
     title->namealign = kAlignCenter;
     title->SetFontSpec("微软雅黑", 18, 600, TRUE, FALSE);
-    title->name_rc = CRect(120, 40, W - 120, 200);
+    title->name_rc = CRect(120, 40, pageWidth - 120, 200);
     title->value_rc = title->name_rc;
     title->value_font_name = "微软雅黑";
     title->value_font_size = 18;
@@ -430,8 +430,8 @@ CControlItem* CRZWMSTransferDlg::BuildPrintPage()
     CControlItem* list = page->AddItem(kGoodsList, "", "", "table", "list", 0);
     list->table_name = "WMS_GOODS_STOCK";
     list->ui_table = "ui_table_wms_goods_stock_with_goods";
-    list->name_rc = CRect(120, y, W - 120, y);
-    list->value_rc = CRect(120, y, W - 120, height - 60);
+    list->name_rc = CRect(120, y, pageWidth - 120, y);
+    list->value_rc = CRect(120, y, pageWidth - 120, height - 60);
     BuildListColumns(list);
     list->RemoveChildrenByName("created_time");
     // The columns share the grid's width in the proportions they have.
@@ -440,7 +440,7 @@ CControlItem* CRZWMSTransferDlg::BuildPrintPage()
         total += column->name_rc.Width();
     if (total > 0) {
         for (CControlItem* column : list->GetChildren()) {
-            const int width = column->name_rc.Width() * (W - 240) / total;
+            const int width = column->name_rc.Width() * (pageWidth - 240) / total;
             column->name_rc.right = column->name_rc.left + width;
         }
     }

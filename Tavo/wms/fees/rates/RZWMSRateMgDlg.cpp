@@ -93,7 +93,7 @@ void CRZWMSRateMgDlg::BuildLayout()
     UseRequestedSizeForLayout();
     if (FindItem(kList) != nullptr)
         return;
-    const int W = m_requestedWidth > 0 ? m_requestedWidth : 1200;
+    const int width = m_requestedWidth > 0 ? m_requestedWidth : 1200;
     const int height = m_requestedHeight > 0 ? m_requestedHeight : 700;
     const int m = m_buttonMargin[0];
     const int top = m_buttonMargin[1];
@@ -101,13 +101,13 @@ void CRZWMSRateMgDlg::BuildLayout()
 
     auto* customer = new CControlItem;
     customer->name = "customer_name";
-    (void)ApplyColumnDef(customer, layout, "edit", m, top, 80, ((W - 2 * m - 20) / 4) * 2 - 80, 36, true);
+    (void)ApplyColumnDef(customer, layout, "edit", m, top, 80, ((width - 2 * m - 20) / 4) * 2 - 80, 36, true);
     customer->fmt |= kFmtReadOnly;
     customer->value = m_record.GetValue("customer_name");
     AddItem(customer);
 
     CControlItem* list = MakePickerList(kList, "", kRateDlgUITable, m_tableName.str().c_str(), kRateDlgListFormat, 0);
-    list->value_rc.SetRect(m, top + 66, W - m, height - m_captionHeight - 8);
+    list->value_rc.SetRect(m, top + 66, width - m, height - m_captionHeight - 8);
     AddPickerList(*this, list);
     AddLayoutButtons(list, true);
 

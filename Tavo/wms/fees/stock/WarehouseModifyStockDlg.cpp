@@ -73,8 +73,8 @@ BOOL CWarehouseModifyStockDlg::OnInitDialog()
 void CWarehouseModifyStockDlg::BuildLayout()
 {
     UseRequestedSizeForLayout();
-    const int W = m_requestedWidth > 0 ? m_requestedWidth : 700;
-    const int v = (W - 20) / 2 - 90;
+    const int dialogWidth = m_requestedWidth > 0 ? m_requestedWidth : 700;
+    const int valueWidth = (dialogWidth - 20) / 2 - 90;
     const bool packageBulk = PackageBulk();
     const UITableDef* layout = theTableContainer.FindUITable(kLayout);
 
@@ -116,9 +116,9 @@ void CWarehouseModifyStockDlg::BuildLayout()
             item = new CControlItem;
             item->name = name;
         }
-        const int x = field.column == 1 ? kModifyMargin + kModifyCaption + v : kModifyMargin;
+        const int x = field.column == 1 ? kModifyMargin + kModifyCaption + valueWidth : kModifyMargin;
         const int y = kModifyMargin + kModifyRow * field.row - (datetime ? 2 : 0);
-        const int width = field.column == 2 ? 2 * v + kModifyCaption : v;
+        const int width = field.column == 2 ? 2 * valueWidth + kModifyCaption : valueWidth;
         (void)ApplyColumnDef(item, layout, datetime ? "datetime" : "edit", x, y, kModifyCaption, width, kModifyRow,
                              true);
         if (item->db_type.IsEmpty())
@@ -138,8 +138,9 @@ void CWarehouseModifyStockDlg::BuildLayout()
     }
     // The title bar stands beside the form, so it is not sent.
     if (FindItem("new_info_title") == nullptr) {
-        CControlItem* title = MakeTitleBar("new_info_title", "盘点信息", kModifyMargin, kModifyMargin + kModifyRow * 5,
-                                           W - 2 * kModifyMargin, kModifyRow);
+        CControlItem* title =
+            MakeTitleBar("new_info_title", "盘点信息", kModifyMargin, kModifyMargin + kModifyRow * 5,
+                         dialogWidth - 2 * kModifyMargin, kModifyRow);
         // No fill, so the count time on the same row shows; underlined in light grey.
         title->fmt |= kFmtTitleNoFill;
         title->line_color = kPaletteGrey200Line;

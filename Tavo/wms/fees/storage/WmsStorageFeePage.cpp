@@ -87,25 +87,27 @@ BOOL CWmsStorageFeePage::OnInitDialog()
 void CWmsStorageFeePage::OnLayout()
 {
     using Bar = StorageFeePageDef::Bar;
-    const int L = FitLabelWidth(80);
+    const int captionWidth = FitLabelWidth(80);
     const int least = FitDateWidth(0);
-    int V = std::max(100, least);
+    int valueWidth = std::max(100, least);
     CRect client = m_designRect;
     if (GetSafeHwnd())
         GetClientRect(&client);
     if (IsDaily())
-        V = std::max(std::min(100, (client.Width() - 2 * m_buttonMargin[0] - 160) / 3 - 80), least);
-    const int h = IsDaily() ? 30 : m_queryItemHeight - 8;
+        valueWidth = std::max(std::min(100, (client.Width() - 2 * m_buttonMargin[0] - 160) / 3 - 80), least);
+    const int fieldHeight = IsDaily() ? 30 : m_queryItemHeight - 8;
     const int top = m_buttonMargin[1] + kFeeBarTop;
 
     CControlItem* bar = ListQueryBar(*this);
     int x = m_buttonMargin[0] + 4;
-    x += AddDateRange(bar, IsDaily() ? "日期范围从:" : "结算周期从", L, V, x, top, h, false);
-    PlaceQueryFields(*this, *bar, m_fee.fields, x, L, V, top, h);
-    const int end = AddWarehouseCombo(x, top, L / 2, V, h, FALSE);
+    x += AddDateRange(bar, IsDaily() ? "日期范围从:" : "结算周期从", captionWidth, valueWidth, x, top,
+                      fieldHeight, false);
+    PlaceQueryFields(*this, *bar, m_fee.fields, x, captionWidth, valueWidth, top, fieldHeight);
+    const int end = AddWarehouseCombo(x, top, captionWidth / 2, valueWidth, fieldHeight, FALSE);
     // The daily report's buttons keep clear of a warehouse choice wider than its usual room.
-    const int buttons = m_fee.bar == Bar::Daily ? std::max(x, end) + 8 : x + L / 2 + V + 8;
-    AddQueryButtons(buttons, top, h);
+    const int buttons =
+        m_fee.bar == Bar::Daily ? std::max(x, end) + 8 : x + captionWidth / 2 + valueWidth + 8;
+    AddQueryButtons(buttons, top, fieldHeight);
 
     int listTop = m_buttonMargin[1] + kFeeBarHeight + (IsDaily() ? 0 : 20);
     if (m_fee.bar == Bar::Detail) {
