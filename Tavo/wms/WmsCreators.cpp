@@ -86,6 +86,12 @@ void RegisterWmsCreators()
     RegisterDialogCreator("CRZWMSOrderOutDlg", [](const DialogOpenArgs& args) {
         auto editor = std::make_unique<CRZWMSOrderOutDlg>(CRZBaseDlg::kEmptyTemplate, args.owner);
         ApplyDialogOpenArgs(*editor, args);
+        // An opener that names no size gets the order list's: the form is laid out once, for
+        // the size asked for, and a form laid out for no size has every field squeezed to nothing.
+        if (args.width <= 0 || args.height <= 0) {
+            const CSize size = editor->FitSizeToScreen(1300, 780);
+            editor->SetDialogSize(size.cx, size.cy);
+        }
         if (args.HasField("id"))
             editor->SetRecordId(args.GetField("id").str().c_str());
         return std::unique_ptr<CMyDialog>(std::move(editor));

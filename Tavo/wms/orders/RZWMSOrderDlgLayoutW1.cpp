@@ -194,6 +194,7 @@ CControlItem* CRZWMSOrderOutDlg::BuildLayoutW1()
     sheetHeight = m_requestedHeight - buttonRowHeight - captionBand - sheetY - 40;
     StyleFormItems(form);
     StyleInfoItems(form);
+    KeepTitleBarCaptionsLeft(*form);
     BuildButtonRow();
     return form;
 }

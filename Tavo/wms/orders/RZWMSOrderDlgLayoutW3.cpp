@@ -248,6 +248,7 @@ CControlItem* CRZWMSOrderOutDlg::BuildLayoutW3()
     sheetHeight = m_requestedHeight - buttonRowHeight - sheetY - 40;
     StyleFormItems(form);
     StyleInfoItems(form);
+    KeepTitleBarCaptionsLeft(*form);
     BuildButtonRow();
     return form;
 }

@@ -220,6 +220,7 @@ CControlItem* CRZWMSOrderOutDlg::BuildLayoutW4()
                                 feeColumnWidth - 80, false);
     StyleFormItems(form);
     StyleInfoItems(form);
+    KeepTitleBarCaptionsLeft(*form);
     BuildButtonRow();
     return form;
 }
@@ -287,6 +288,7 @@ CControlItem* CRZWMSOrderOutDlg::BuildLayoutStandard()
         BuildFeePanelSimple(form, uiTable, feeY + rowHeight, rowHeight, 80, feeColumnWidth - 80);
     StyleFormItems(form);
     StyleInfoItems(form);
+    KeepTitleBarCaptionsLeft(*form);
     BuildButtonRow();
     return form;
 }

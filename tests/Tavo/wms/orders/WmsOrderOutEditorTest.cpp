@@ -12,6 +12,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 namespace
 {
 
@@ -20,6 +24,15 @@ class OutEditorEnvironment : public WmsStockEnvironment
   public:
     WmsEditorOptions GetWmsEditorOptions() const override { return options; }
     WmsEditorOptions options;
+};
+
+// A signed-in session at a font setting: the texts are measured and drawn at its size.
+class FontSettingEnvironment : public OutEditorEnvironment
+{
+  public:
+    bool HasSession() const override { return true; }
+    int GetFontSize() const override { return fontSetting; }
+    int fontSetting = 0;
 };
 
 class WmsOrderOutEditorTest : public WmsStockPageTest
@@ -176,6 +189,80 @@ TEST_F(WmsOrderOutEditorTest, ATypedConsigneeIsSearchedByItsTextWhicheverLookupT
         ASSERT_TRUE(WaitUntilDone());
         EXPECT_EQ(fake.CallsTo("/api/queryRZCustomer").size(), before + 1);
     }
+}
+
+// Fault: the form's styling turned the title bars' captions to the right, where the stations
+// row's 单号 closes the first bar and the check boxes and pickers of 应付费用 reach its bar's end:
+// 基本信息 showed as "息" under 单号's box.
+TEST_F(WmsOrderOutEditorTest, EveryTitleBarShowsItsCaptionWholeAndClearOfItsFields)
+{
+    // The sizes the order list opens the editor at on a 1600x900 screen, at each font setting.
+    struct Case {
+        int fontSetting;
+        int width;
+        int height;
+    };
+    const Case cases[] = {{0, 1300, 780}, {1, 1430, 820}, {2, 1560, 820}};
+    FontSettingEnvironment fontSession;
+    fontSession.client = &client;
+    fontSession.warehouseId = "21";
+    fontSession.options = outSession.options;
+    fontSession.options.feeChargeType = "simple";
+    InstallDialogEnvironment(&fontSession);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fontSetting);
+        fontSession.fontSetting = c.fontSetting;
+        DialogOpenArgs args;
+        args.width = c.width;
+        args.height = c.height;
+        args.newRecord = true;
+        args.SetField("bill_type", "D");
+        platform::test::NoteDrawnTexts(true);
+        std::unique_ptr<CMyDialog> editor = CreateDialogByName("CRZWMSOrderOutDlg", args);
+        ASSERT_NE(editor, nullptr);
+        ASSERT_TRUE(editor->Create(CRZBaseDlg::kEmptyTemplate, &host));
+        editor->ShowWindow(SW_SHOW);
+        (void)platform::test::RenderWindow(editor->GetSafeHwnd());
+        const std::vector<platform::test::DrawnText> texts =
+            platform::test::DrawnTexts(editor->GetSafeHwnd());
+        platform::test::NoteDrawnTexts(false);
+        std::vector<CRect> fields;
+        for (const CControlItem* field : editor->FindItem("WMS_ORDER")->GetChildren()) {
+            if (field->window == nullptr || !field->window->IsWindowVisible())
+                continue;
+            CRect place;
+            field->window->GetWindowRect(&place);
+            editor->ScreenToClient(&place);
+            fields.push_back(place);
+        }
+        for (const char* barName : {"base_info_title", "pay_fee_title", "recv_fee_title"}) {
+            SCOPED_TRACE(barName);
+            const CControlItem* bar = editor->FindItemIn("WMS_ORDER", barName);
+            ASSERT_NE(bar, nullptr);
+            const std::string text = bar->displayname.str();
+            const auto drawn =
+                std::find_if(texts.begin(), texts.end(),
+                             [&](const platform::test::DrawnText& t) { return t.text == text; });
+            ASSERT_NE(drawn, texts.end());
+            EXPECT_FALSE(drawn->cut);
+            // The caption takes its own width at the side of the bar it is drawn at.
+            CSize measured;
+            editor->MeasureText(bar->displayname, measured);
+            CRect shown(drawn->box);
+            if ((bar->namealign & kAlignRight) != 0)
+                shown.left = shown.right - measured.cx;
+            else
+                shown.right = shown.left + measured.cx;
+            for (const CRect& field : fields) {
+                CRect overlap;
+                EXPECT_FALSE(overlap.IntersectRect(&shown, &field))
+                    << "the caption at " << shown.left << "-" << shown.right << " lies under a field at "
+                    << field.left << "," << field.top << "-" << field.right << "," << field.bottom;
+            }
+        }
+        editor->DestroyWindow();
+    }
+    InstallDialogEnvironment(&outSession);
 }
 
 } // namespace
