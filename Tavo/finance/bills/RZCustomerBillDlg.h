@@ -6,6 +6,7 @@
 // again after each change that can move one.
 
 #include "Tavo/finance/statements/RZFinanceStatementDlg.h"
+#include "Tavo/framework/forms/FormFields.h"
 #include "Tavo/framework/forms/RZSubSheet.h"
 
 class CRZCustomerBillSubDlg;
@@ -58,6 +59,14 @@ class CRZCustomerBillDlg : public CRZFinanceStatementDlg
     void ForgetDetailPage(const CRZCustomerBillDetailSubDlg* page);
 
     void BuildBillForm();
+    // The form's measures and its container with the hidden id, kind, customer and department.
+    FormCursor BeginBillForm();
+    // Number, period, state; customer, code, phone; remark; the amounts with 核销 and 核销明细.
+    void AddBillFields(FormCursor& c);
+    // "导出内容选择:" with its three choices and 导出EXCEL.
+    void AddExportChoices(int rowTop);
+    // 费用调整, 核销记录, 添加发票 and 发票记录 at the right.
+    void AddBillCommands(int buttonTop);
     void BuildBottomButtons();
     void BuildPrintBar();
     bool AddBillPage(CRZCustomerBillSubDlg* page, const char* title, int width, int position);

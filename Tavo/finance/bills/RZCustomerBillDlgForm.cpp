@@ -5,6 +5,7 @@
 #include "Tavo/finance/bills/RZCustomerBillDlg.h"
 
 #include "Tavo/framework/dialog/Permissions.h"
+#include "Tavo/framework/forms/FormFields.h"
 #include "Tavo/framework/print/PrinterEnum.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
@@ -19,34 +20,6 @@ namespace
 {
 
 constexpr int kBillRow = 32;
-
-struct BillFormCursor {
-    CMyDialog* dialog = nullptr;
-    CControlItem* form = nullptr;
-    const UITableDef* layout = nullptr;
-    int x = 0;
-    int y = 0;
-};
-
-CControlItem* BillField(BillFormCursor& c, const char* name, const char* caption, const char* kind, int captionWidth,
-                        int valueWidth, UINT flags = 0)
-{
-    CControlItem* item = c.form->FindItemSz(name);
-    const bool made = item == nullptr;
-    if (made) {
-        item = new CControlItem;
-        item->name = name;
-    }
-    c.x = c.dialog->ApplyColumnDef(item, c.layout, kind, c.x, c.y, captionWidth, valueWidth, kBillRow, true);
-    if (caption != nullptr)
-        item->displayname = caption;
-    item->fmt |= flags;
-    if (made && !c.form->AddChild(item)) {
-        delete item;
-        return nullptr;
-    }
-    return item;
-}
 
 void AddHiddenBillField(CControlItem& form, const char* name, const CString& value)
 {
@@ -107,16 +80,32 @@ void CRZCustomerBillDlg::BuildPrintBar()
 
 void CRZCustomerBillDlg::BuildBillForm()
 {
+    FormCursor c = BeginBillForm();
+    AddBillFields(c);
+    const int exportRow = c.y + 40;
+    AddExportChoices(exportRow);
+    AddBillCommands(exportRow + 5);
+
+    const int sheetTop = exportRow + 28;
+    const int bandTop = m_requestedHeight - m_captionHeight - m_buttonMargin[3];
+    m_sheetRect.SetRect(c.left, sheetTop, m_requestedWidth - m_buttonMargin[2], bandTop - 20);
+    BuildBottomButtons();
+    StyleFormItems(c.form);
+}
+
+FormCursor CRZCustomerBillDlg::BeginBillForm()
+{
     UseRequestedSizeForLayout();
-    const int margin = m_buttonMargin[0];
-    const int clientWidth = m_requestedWidth;
+    FormCursor c;
+    c.dialog = this;
+    c.rowHeight = kBillRow;
+    c.left = m_buttonMargin[0];
+    c.x = c.left;
+    c.y = m_buttonMargin[1];
     CSize measured;
     MeasureText("对账单号:", measured);
-    const int captionWidth = std::max(80, static_cast<int>(measured.cx));
-    const int valueWidth = (clientWidth - 2 * margin) / 5 - captionWidth;
-
-    BillFormCursor c;
-    c.dialog = this;
+    c.captionWidth = std::max(80, static_cast<int>(measured.cx));
+    c.valueWidth = (m_requestedWidth - 2 * c.left) / 5 - c.captionWidth;
     c.layout = theTableContainer.FindUITable("ui_customer_bill");
     c.form = FindItem(m_tableName);
     if (c.form == nullptr) {
@@ -130,61 +119,60 @@ void CRZCustomerBillDlg::BuildBillForm()
     AddHiddenBillField(*c.form, "bt", m_record.GetValue("bt").IsEmpty() ? CString("W") : m_record.GetValue("bt"));
     AddHiddenBillField(*c.form, "customer_id", m_record.GetValue("customer_id"));
     AddDepartmentItem(c.form);
+    return c;
+}
 
-    const CString first = CustomerBillPeriodDay(GetCurrentYear(), GetCurrentMonth(), false);
-    const CString last = CustomerBillPeriodDay(GetCurrentYear(), GetCurrentMonth(), true);
-
-    c.x = margin;
-    c.y = m_buttonMargin[1];
-    BillField(c, "order_number", "账单号:", "edit", captionWidth, valueWidth);
-    BillField(c, "order_name", nullptr, "edit", captionWidth, valueWidth);
-    if (CControlItem* begin = BillField(c, "begin_date", "账单周期:", "date", captionWidth, valueWidth))
-        begin->default_value = first;
-    if (CControlItem* end = BillField(c, "end_date", "至", "date", captionWidth / 4 + 2, valueWidth)) {
-        end->default_value = last;
+void CRZCustomerBillDlg::AddBillFields(FormCursor& c)
+{
+    const int captionWidth = c.captionWidth;
+    const int valueWidth = c.valueWidth;
+    c.Field("order_number", "账单号:", "edit", captionWidth, valueWidth);
+    c.Field("order_name", nullptr, "edit", captionWidth, valueWidth);
+    if (CControlItem* begin = c.Field("begin_date", "账单周期:", "date", captionWidth, valueWidth))
+        begin->default_value = CustomerBillPeriodDay(GetCurrentYear(), GetCurrentMonth(), false);
+    if (CControlItem* end = c.Field("end_date", "至", "date", captionWidth / 4 + 2, valueWidth)) {
+        end->default_value = CustomerBillPeriodDay(GetCurrentYear(), GetCurrentMonth(), true);
         end->namealign = kAlignCenter;
     }
     if (CControlItem* state =
-            BillField(c, "statement_state", nullptr, "edit", captionWidth, valueWidth / 2, kFmtReadOnly)) {
+            c.Field("statement_state", nullptr, "edit", captionWidth, valueWidth / 2, kFmtReadOnly)) {
         state->default_value = "waiting";
         state->value_color = kPaletteRequiredCaption;
     }
 
-    c.x = margin;
-    c.y += kBillRow;
+    c.NextRow();
     if (CControlItem* customer =
-            BillField(c, "customer_name", nullptr, "combo", captionWidth, captionWidth + 2 * valueWidth)) {
+            c.Field("customer_name", nullptr, "combo", captionWidth, captionWidth + 2 * valueWidth)) {
         if (customer->table_descr_item_name.IsEmpty())
             customer->table_descr_item_name = "name";
         GetOrAddTableContainer(*customer);
     }
     if (CControlItem* code =
-            BillField(c, "customer_code", nullptr, "edit", captionWidth, valueWidth, kFmtReadOnly))
+            c.Field("customer_code", nullptr, "edit", captionWidth, valueWidth, kFmtReadOnly))
         GetOrAddTableContainer(*code);
-    BillField(c, "customer_phone", "电话:", "edit", captionWidth, valueWidth);
+    c.Field("customer_phone", "电话:", "edit", captionWidth, valueWidth);
 
-    c.x = margin;
-    c.y += kBillRow;
-    BillField(c, "remark", "备注:", "edit", captionWidth, captionWidth + 2 * valueWidth);
+    c.NextRow();
+    c.Field("remark", "备注:", "edit", captionWidth, captionWidth + 2 * valueWidth);
 
-    c.x = margin;
-    c.y += kBillRow;
-    const int amountsRow = c.y;
+    c.NextRow();
     for (const char* amount : {"total_fee", "adjust_fee", "settle_fee", "v_settle_fee"})
-        BillField(c, amount, nullptr, "edit", captionWidth, valueWidth, kFmtReadOnly);
-    AddButtonItem("small_button", "核销", kCmdWriteOff, c.x + 20, amountsRow + 5, 70, 22);
-    AddButtonItem("small_button", "核销明细", kCmdWriteOffDetails, c.x + 20 + 74, amountsRow + 5, 70, 22);
+        c.Field(amount, nullptr, "edit", captionWidth, valueWidth, kFmtReadOnly);
+    AddButtonItem("small_button", "核销", kCmdWriteOff, c.x + 20, c.y + 5, 70, 22);
+    AddButtonItem("small_button", "核销明细", kCmdWriteOffDetails, c.x + 20 + 74, c.y + 5, 70, 22);
+}
 
-    const int exportRow = amountsRow + 40;
-    const int textLeft = margin + 300;
+void CRZCustomerBillDlg::AddExportChoices(int rowTop)
+{
+    const int textLeft = m_buttonMargin[0] + 300;
     if (FindItem("export_choice_text") == nullptr)
-        (void)AddTextItem(textLeft, exportRow, 84, 32, "export_choice_text", "导出内容选择:");
+        (void)AddTextItem(textLeft, rowTop, 84, 32, "export_choice_text", "导出内容选择:");
     int boxLeft = textLeft + 84;
     int detailLeft = boxLeft;
     for (const auto& [name, caption] : {std::pair{"summary", "账单汇总"}, std::pair{"order", "按单据"},
                                         std::pair{"detail", "费用明细"}}) {
         if (FindItem(name) == nullptr) {
-            CControlItem* box = AddCheckBox(name, caption, boxLeft, exportRow, 80, 32);
+            CControlItem* box = AddCheckBox(name, caption, boxLeft, rowTop, 80, 32);
             box->value = GetConfigValue(name) == "true" ? "1" : "0";
         }
         detailLeft = boxLeft;
@@ -194,29 +182,26 @@ void CRZCustomerBillDlg::BuildBillForm()
         int excelWidth = 80;
         int excelHeight = 22;
         MeasureButtonText("small_button", "导出EXCEL", excelWidth, excelHeight, nullptr);
-        AddButtonItem("small_button", "导出EXCEL", kCmdExportWorkbook, detailLeft + 190, exportRow + 5,
+        AddButtonItem("small_button", "导出EXCEL", kCmdExportWorkbook, detailLeft + 190, rowTop + 5,
                       std::max(80, excelWidth + 8), 22);
     }
+}
 
+void CRZCustomerBillDlg::AddBillCommands(int buttonTop)
+{
     const bool mayAdjust =
         HasPermission("charge_adjust") || HasPermission("customer_bill_new") || HasPermission("customer_bill_update");
     const BillCommand commands[] = {{kCmdAdjustFees, "费用调整", 74},
                                     {kCmdView, "核销记录", 74},
                                     {kCmdAddInvoice, "添加发票", 82},
                                     {kCmdInvoiceRecords, "发票记录", 0}};
-    int x = clientWidth - margin - 304;
+    int x = m_requestedWidth - m_buttonMargin[0] - 304;
     for (const BillCommand& command : commands) {
         // Without the right the adjustment's place stays empty.
         if ((command.id != kCmdAdjustFees || mayAdjust) && FindItemById(command.id) == nullptr)
-            AddButtonItem("small_button", command.caption, command.id, x, exportRow + 5, 70, 22);
+            AddButtonItem("small_button", command.caption, command.id, x, buttonTop, 70, 22);
         x += command.step;
     }
-
-    const int sheetTop = exportRow + 28;
-    const int bandTop = m_requestedHeight - m_captionHeight - m_buttonMargin[3];
-    m_sheetRect.SetRect(margin, sheetTop, clientWidth - m_buttonMargin[2], bandTop - 20);
-    BuildBottomButtons();
-    StyleFormItems(c.form);
 }
 
 void CRZCustomerBillDlg::BuildBottomButtons()

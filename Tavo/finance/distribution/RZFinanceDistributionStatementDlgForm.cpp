@@ -34,36 +34,37 @@ void CRZFinanceDistributionStatementDlg::BuildForm()
     FormCursor c = BeginForm();
     CSize measured;
     MeasureText("对账单号:", measured);
-    c.L = std::max(70, static_cast<int>(measured.cx) + 4);
+    c.captionWidth = std::max(70, static_cast<int>(measured.cx) + 4);
     if (c.form->FindItemSz("dest_station_id") == nullptr)
         (void)c.form->AddItem("dest_station_id", "", m_record.GetValue("dest_station_id").str().c_str(), "string",
                               nullptr, 0);
 
-    AddNumberAndPeriod(c, "对账单号:", c.L / 4 + 2);
-    if (CControlItem* station = FormField(c, "station_name", nullptr, "combo", c.L, c.W + 40)) {
+    AddNumberAndPeriod(c, "对账单号:", c.captionWidth / 4 + 2);
+    if (CControlItem* station =
+            c.Field("station_name", nullptr, "combo", c.captionWidth, c.valueWidth + 40)) {
         if (station->table_code_item_name.IsEmpty())
             station->table_code_item_name = "id";
         if (station->table_descr_item_name.IsEmpty())
             station->table_descr_item_name = "name";
         GetOrAddTableContainer(*station);
     }
-    FormField(c, "station_phone", "电话:", "edit", c.L, c.W + 20);
-    AddStateField(c, c.L);
+    c.Field("station_phone", "电话:", "edit", c.captionWidth, c.valueWidth + 20);
+    AddStateField(c, c.captionWidth);
 
-    NextFormRow(c);
-    FormField(c, "remark", "备注:", "edit", c.L, c.L + 2 * c.W);
+    c.NextRow();
+    c.Field("remark", "备注:", "edit", c.captionWidth, c.captionWidth + 2 * c.valueWidth);
 
     const auto amounts = [&](std::span<const DistributionAmount> row) {
         for (const DistributionAmount& amount : row) {
-            if (CControlItem* item =
-                    FormField(c, amount.name, amount.caption, "edit", c.L + 20, c.W - 30, kFmtReadOnly))
+            if (CControlItem* item = c.Field(amount.name, amount.caption, "edit", c.captionWidth + 20,
+                                             c.valueWidth - 30, kFmtReadOnly))
                 if (item->db_type.IsEmpty() || item->db_type == "string")
                     item->db_type = "money";
         }
     };
-    NextFormRow(c);
+    c.NextRow();
     amounts(kDistributionReceivables);
-    NextFormRow(c);
+    c.NextRow();
     amounts(kDistributionPayables);
     const int payableRow = c.y;
     if (FindItemById(kCmdWriteOff) == nullptr)

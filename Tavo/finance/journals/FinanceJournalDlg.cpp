@@ -108,38 +108,9 @@ class VoucherFormBuilder
     const UITableDef* m_table;
 };
 
-} // namespace
-
-CFinanceJournalDlg::CFinanceJournalDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentWnd)
+// The title and the rule under it.
+void AddVoucherHeading(VoucherFormBuilder& b, CControlItem& form)
 {
-    m_captionText = "日记账凭证";
-    m_tableName = kTable;
-    m_mainListName = "journal";
-    m_apiPaths[kPathMainQuery] = "/api/queryRZJournal";
-    m_apiPaths[kPathInsert] = "/api/insertRZJournal";
-    m_apiPaths[kPathUpdate] = "/api/updateRZJournal";
-    m_apiPaths[kPathInvalidate] = "/api/invalidRZJournal";
-    m_apiPaths[kPathVerify] = "/api/verifyRZJournal";
-    m_apiPaths[kPathUnverify] = "/api/unverifyRZJournal";
-    m_buttonMargin[3] = 50;
-    m_backgroundColor = kPaletteVoucherBack;
-    m_scaleToWindow = 1;
-    m_designRect.SetRect(0, 0, 2100, 1300);
-}
-
-CControlItem* CFinanceJournalDlg::BuildForm(bool print)
-{
-    auto* form = NewFormItem(kTable, "note");
-    form->name_rc.SetRect(0, 0, 2100, 1300);
-    form->value_rc = form->name_rc;
-    form->bk_color = kPaletteVoucherBack;
-    form->SetFontSpec("微软雅黑", 9, 400, TRUE, FALSE);
-    VoucherFormBuilder b(*this, *form, print);
-
-    AddDepartmentItem(form);
-    b.Hidden("account_set_id", "id", m_record.GetValue("account_set_id"));
-    b.Hidden("debit_id", "id", m_record.GetValue("debit_id"));
-
     auto* title = new CControlItem;
     title->name = "title";
     title->type = "text";
@@ -150,7 +121,7 @@ CControlItem* CFinanceJournalDlg::BuildForm(bool print)
     title->SetFontSpec("微软雅黑", 18, 600, TRUE, FALSE);
     title->value_font_size = 18;
     title->value_font_weight = 600;
-    form->AddChild(title);
+    form.AddChild(title);
     auto* rule = new CControlItem;
     rule->name = "static_1";
     rule->type = "static";
@@ -158,8 +129,12 @@ CControlItem* CFinanceJournalDlg::BuildForm(bool print)
     rule->fmt |= kFmtFramed;
     rule->name_rc.SetRect(750, b.RowTop(3) - b.RowHeight() / 2 - 10, 1350, b.RowTop(3) - b.RowHeight() / 2);
     rule->value_rc = rule->name_rc;
-    form->AddChild(rule);
+    form.AddChild(rule);
+}
 
+// The account set (on screen), the number and, on screen, the prepayments to draw from.
+void AddVoucherParties(VoucherFormBuilder& b, CControlItem& form, bool print)
+{
     if (!print) {
         if (CControlItem* sets = b.Field("account_set_name", "combo", kVoucherLeft, 1, 194, 420, true, 0x600)) {
             sets->table_code_item_name = "account_set_id";
@@ -184,9 +159,13 @@ CControlItem* CFinanceJournalDlg::BuildForm(bool print)
         rest->value_rc.SetRect(1370 + kVoucherCaption, b.RowTop(2), kVoucherRight, b.RowTop(3));
         rest->text_color = kPaletteFireBrickText;
         rest->SetFontSpec("微软雅黑", 12, 800, TRUE, FALSE);
-        form->AddChild(rest);
+        form.AddChild(rest);
     }
-    b.Hidden("id", "id", m_record.GetValue("id"));
+}
+
+// The counterparty, its fuel card and the day kept.
+void AddVoucherCounterparty(VoucherFormBuilder& b, bool keepDateHasTime)
+{
     if (CControlItem* target = b.Field("target", "combo", kVoucherLeft, 3, 194, 336, true, 0)) {
         target->table_code_item_name = "name";
         target->table_descr_item_name = "name";
@@ -197,11 +176,15 @@ CControlItem* CFinanceJournalDlg::BuildForm(bool print)
         card->table_code_item_name = "number";
         card->table_descr_item_name = "number";
     }
-    if (KeepDateHasTime())
+    if (keepDateHasTime)
         (void)b.Field("keep_date", "datetime", 1050, 3, kVoucherCaption, 640, true, 0);
     else
         (void)b.Field("keep_date", "date", 1309, 3, kVoucherCaption, 381, true, 0);
-    b.Hidden("accounting_item_code", "string", m_record.GetValue("accounting_item_code"));
+}
+
+// The accounting item, amount, payment, abstract, bill and signers' rows; the item's field.
+CControlItem* AddVoucherBody(VoucherFormBuilder& b, bool print)
+{
     CControlItem* itemName = b.Column("accounting_item_name", "edit", 0, 4, 0x1200);
     (void)b.Column("accounting_dir", "edit", 1, 4, 0x1202);
     if (CControlItem* amount = b.Column("amount", "edit", 0, 5, 0x1000))
@@ -237,6 +220,47 @@ CControlItem* CFinanceJournalDlg::BuildForm(bool print)
         (void)b.Column("op_name", "edit", 0, 10, 0x200);
         (void)b.Column("verifier", "edit", 1, 10, 0x200);
     }
+    return itemName;
+}
+
+} // namespace
+
+CFinanceJournalDlg::CFinanceJournalDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentWnd)
+{
+    m_captionText = "日记账凭证";
+    m_tableName = kTable;
+    m_mainListName = "journal";
+    m_apiPaths[kPathMainQuery] = "/api/queryRZJournal";
+    m_apiPaths[kPathInsert] = "/api/insertRZJournal";
+    m_apiPaths[kPathUpdate] = "/api/updateRZJournal";
+    m_apiPaths[kPathInvalidate] = "/api/invalidRZJournal";
+    m_apiPaths[kPathVerify] = "/api/verifyRZJournal";
+    m_apiPaths[kPathUnverify] = "/api/unverifyRZJournal";
+    m_buttonMargin[3] = 50;
+    m_backgroundColor = kPaletteVoucherBack;
+    m_scaleToWindow = 1;
+    m_designRect.SetRect(0, 0, 2100, 1300);
+}
+
+CControlItem* CFinanceJournalDlg::BuildForm(bool print)
+{
+    auto* form = NewFormItem(kTable, "note");
+    form->name_rc.SetRect(0, 0, 2100, 1300);
+    form->value_rc = form->name_rc;
+    form->bk_color = kPaletteVoucherBack;
+    form->SetFontSpec("微软雅黑", 9, 400, TRUE, FALSE);
+    VoucherFormBuilder b(*this, *form, print);
+
+    AddDepartmentItem(form);
+    b.Hidden("account_set_id", "id", m_record.GetValue("account_set_id"));
+    b.Hidden("debit_id", "id", m_record.GetValue("debit_id"));
+
+    AddVoucherHeading(b, *form);
+    AddVoucherParties(b, *form, print);
+    b.Hidden("id", "id", m_record.GetValue("id"));
+    AddVoucherCounterparty(b, KeepDateHasTime());
+    b.Hidden("accounting_item_code", "string", m_record.GetValue("accounting_item_code"));
+    CControlItem* itemName = AddVoucherBody(b, print);
     for (CControlItem* child : form->GetChildren()) {
         const std::string_view name = child->name.str();
         if (name == "op_name" || name == "verifier")

@@ -17,25 +17,26 @@ constexpr UINT kSupplierPickOnly = 0x2;
 
 void CRZFinanceSupplierStatementDlg::AddSupplierRows(FormCursor& c, bool partyContainer)
 {
-    AddNumberAndPeriod(c, "对账单号:", c.L / 4 + 2);
-    CControlItem* party = FormField(c, "supplier_name", nullptr, "combo", c.L, c.W + 40);
+    AddNumberAndPeriod(c, "对账单号:", c.captionWidth / 4 + 2);
+    CControlItem* party = c.Field("supplier_name", nullptr, "combo", c.captionWidth, c.valueWidth + 40);
     if (party != nullptr && partyContainer)
         GetOrAddTableContainer(*party);
-    FormField(c, "supplier_phone", "供应商电话:", "edit", c.L, c.W + 20);
-    AddStateField(c, c.L);
+    c.Field("supplier_phone", "供应商电话:", "edit", c.captionWidth, c.valueWidth + 20);
+    AddStateField(c, c.captionWidth);
 
-    NextFormRow(c);
+    c.NextRow();
     AddDueDateField(c);
-    FormField(c, "remark", "备注:", "edit", c.L, c.L + 2 * c.W);
-    AddTitleChoice(c, "对账单打印标题设置为供应商名称", c.L + c.W);
+    c.Field("remark", "备注:", "edit", c.captionWidth, c.captionWidth + 2 * c.valueWidth);
+    AddTitleChoice(c, "对账单打印标题设置为供应商名称", c.captionWidth + c.valueWidth);
 }
 
 void CRZFinanceSupplierStatementDlg::AddOutstandingAndWriteOff(FormCursor& c, const char* writeOffCaption)
 {
     const int openLeft = c.x + 10;
     if (FindItem("c_v_payable") == nullptr)
-        AddItem(NewOpenAmountField("c_v_payable", "应付待核:", openLeft, c.y, c.L, c.W, kFormRow));
-    const int openRight = openLeft + c.L + c.W;
+        AddItem(NewOpenAmountField("c_v_payable", "应付待核:", openLeft, c.y, c.captionWidth, c.valueWidth,
+                                   kFormRow));
+    const int openRight = openLeft + c.captionWidth + c.valueWidth;
     if (FindItemById(kCmdWriteOff) == nullptr)
         AddButtonItem("small_button", writeOffCaption, kCmdWriteOff, openRight + 20, c.y + 5, 70, 22);
     if (FindItemById(kCmdWriteOffDetails) == nullptr)
@@ -46,19 +47,19 @@ void CRZFinanceSupplierStatementDlg::BuildForm()
 {
     FormCursor c = BeginForm();
     // The label is never narrower than 80 here.
-    c.L = c.L < 80 ? 80 : c.L;
+    c.captionWidth = c.captionWidth < 80 ? 80 : c.captionWidth;
     AddSupplierRows(c, true);
 
-    NextFormRow(c);
-    FormField(c, "payable", "应付金额:", "edit", c.L, c.W, kFmtReadOnly);
-    FormField(c, "v_payable", "应付已核:", "edit", c.L, c.W, kFmtReadOnly);
+    c.NextRow();
+    c.Field("payable", "应付金额:", "edit", c.captionWidth, c.valueWidth, kFmtReadOnly);
+    c.Field("v_payable", "应付已核:", "edit", c.captionWidth, c.valueWidth, kFmtReadOnly);
     AddOutstandingAndWriteOff(c, "核销");
 
-    NextFormRow(c);
+    c.NextRow();
     const int taxRow = c.y;
-    FormField(c, "tax_rate", nullptr, "combo", c.L, c.W, kSupplierPickOnly);
-    FormField(c, "tax_value", nullptr, "edit", c.L, c.W, kFmtReadOnly);
-    FormField(c, "taxes", nullptr, "edit", c.L, c.W, kFmtReadOnly);
+    c.Field("tax_rate", nullptr, "combo", c.captionWidth, c.valueWidth, kSupplierPickOnly);
+    c.Field("tax_value", nullptr, "edit", c.captionWidth, c.valueWidth, kFmtReadOnly);
+    c.Field("taxes", nullptr, "edit", c.captionWidth, c.valueWidth, kFmtReadOnly);
     (void)AddPartnerSettlementRow(taxRow);
     FinishForm(c, taxRow);
 }

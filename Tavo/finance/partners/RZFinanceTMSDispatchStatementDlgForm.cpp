@@ -18,15 +18,15 @@ void CRZFinanceTMSDispatchStatementDlg::BuildForm()
 {
     FormCursor c = BeginForm();
     KeepOneBranchInForm(*c.form);
-    AddPartyRow(c, c.L / 4 + 2, nullptr);
+    AddPartyRow(c, c.captionWidth / 4 + 2, nullptr);
 
-    NextFormRow(c);
-    if (CControlItem* due = FormField(c, "pay_limit_date", "付款期限:", "date", c.L, c.W))
+    c.NextRow();
+    if (CControlItem* due = c.Field("pay_limit_date", "付款期限:", "date", c.captionWidth, c.valueWidth))
         due->default_value = GetTodayString().c_str();
-    FormField(c, "remark", "备注:", "edit", c.L, c.L + 2 * c.W);
-    AddTitleChoice(c, "对账单打印标题为供应商名称", c.L + c.W);
+    c.Field("remark", "备注:", "edit", c.captionWidth, c.captionWidth + 2 * c.valueWidth);
+    AddTitleChoice(c, "对账单打印标题为供应商名称", c.captionWidth + c.valueWidth);
 
-    NextFormRow(c);
+    c.NextRow();
     const int amountsRow = c.y;
     AddAmountsRow(c);
 

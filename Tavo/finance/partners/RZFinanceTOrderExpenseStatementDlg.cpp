@@ -47,24 +47,24 @@ void CRZFinanceTOrderExpenseStatementDlg::BuildForm()
 {
     FormCursor c = BeginForm();
     KeepOneBranchInForm(*c.form);
-    c.L = c.L < 80 ? 80 : c.L;
+    c.captionWidth = c.captionWidth < 80 ? 80 : c.captionWidth;
     AddSupplierRows(c, false);
 
     // The amounts rows share the form's width out in seven.
-    NextFormRow(c);
-    c.W = (m_requestedWidth - 2 * m_buttonMargin[0]) / 7 - c.L;
-    FormField(c, "r_total_fee", "合计金额:", "edit", c.L, c.W, kFmtReadOnly);
-    FormField(c, "payable", "应付金额:", "edit", c.L, c.W, kFmtReadOnly);
-    FormField(c, "v_payable", "应付已核:", "edit", c.L, c.W, kFmtReadOnly);
+    c.NextRow();
+    c.valueWidth = (m_requestedWidth - 2 * m_buttonMargin[0]) / 7 - c.captionWidth;
+    c.Field("r_total_fee", "合计金额:", "edit", c.captionWidth, c.valueWidth, kFmtReadOnly);
+    c.Field("payable", "应付金额:", "edit", c.captionWidth, c.valueWidth, kFmtReadOnly);
+    c.Field("v_payable", "应付已核:", "edit", c.captionWidth, c.valueWidth, kFmtReadOnly);
     AddOutstandingAndWriteOff(c, "应付核销");
 
-    NextFormRow(c);
+    c.NextRow();
     const int taxRow = c.y;
-    FormField(c, "collect_freight", nullptr, "edit", c.L, c.W, kFmtReadOnly);
-    FormField(c, "collection_fee", nullptr, "edit", c.L, c.W, kFmtReadOnly);
-    FormField(c, "back", "返款金额:", "edit", c.L, c.W, kFmtReadOnly);
-    FormField(c, "tax_rate", nullptr, "combo", c.L, c.W, kTSupplierPickOnly);
-    FormField(c, "taxes", nullptr, "edit", c.L, c.W);
+    c.Field("collect_freight", nullptr, "edit", c.captionWidth, c.valueWidth, kFmtReadOnly);
+    c.Field("collection_fee", nullptr, "edit", c.captionWidth, c.valueWidth, kFmtReadOnly);
+    c.Field("back", "返款金额:", "edit", c.captionWidth, c.valueWidth, kFmtReadOnly);
+    c.Field("tax_rate", nullptr, "combo", c.captionWidth, c.valueWidth, kTSupplierPickOnly);
+    c.Field("taxes", nullptr, "edit", c.captionWidth, c.valueWidth);
     (void)AddPartnerSettlementRow(taxRow);
     FinishForm(c, taxRow);
 }

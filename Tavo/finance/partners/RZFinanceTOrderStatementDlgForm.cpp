@@ -15,21 +15,21 @@ void CRZFinanceTOrderStatementDlg::BuildForm()
 {
     FormCursor c = BeginForm();
     KeepOneBranchInForm(*c.form);
-    AddNumberAndPeriod(c, "对账单号:", c.L / 4 + 2);
-    if (CControlItem* party = FormField(c, "customer_name", nullptr, "combo", c.L, c.W + 40))
+    AddNumberAndPeriod(c, "对账单号:", c.captionWidth / 4 + 2);
+    if (CControlItem* party = c.Field("customer_name", nullptr, "combo", c.captionWidth, c.valueWidth + 40))
         GetOrAddTableContainer(*party);
-    FormField(c, "customer_phone", "客户电话:", "edit", c.L, c.W + 20);
-    AddStateField(c, c.L);
+    c.Field("customer_phone", "客户电话:", "edit", c.captionWidth, c.valueWidth + 20);
+    AddStateField(c, c.captionWidth);
 
-    NextFormRow(c);
-    if (CControlItem* due = FormField(c, "pay_limit_date", "付款期限:", "date", c.L, c.W))
+    c.NextRow();
+    if (CControlItem* due = c.Field("pay_limit_date", "付款期限:", "date", c.captionWidth, c.valueWidth))
         due->default_value = GetTodayString().c_str();
-    FormField(c, "remark", "备注:", "edit", c.L, 2 * c.W);
-    AddTitleChoice(c, "对账单打印标题为客户名称", c.L + c.W);
+    c.Field("remark", "备注:", "edit", c.captionWidth, 2 * c.valueWidth);
+    AddTitleChoice(c, "对账单打印标题为客户名称", c.captionWidth + c.valueWidth);
 
-    NextFormRow(c);
-    FormField(c, "receivable", "应收金额:", "edit", c.L, c.W, kFmtReadOnly);
-    FormField(c, "v_receivable", "应收已核:", "edit", c.L, c.W, kFmtReadOnly);
+    c.NextRow();
+    c.Field("receivable", "应收金额:", "edit", c.captionWidth, c.valueWidth, kFmtReadOnly);
+    c.Field("v_receivable", "应收已核:", "edit", c.captionWidth, c.valueWidth, kFmtReadOnly);
     if (FindItem("c_v_receivable") == nullptr) {
         auto* open = new CControlItem;
         open->name = "c_v_receivable";
@@ -37,20 +37,21 @@ void CRZFinanceTOrderStatementDlg::BuildForm()
         open->type = "edit";
         open->db_type = "float";
         open->fmt |= kFmtReadOnly;
-        open->name_rc.SetRect(c.x, c.y, c.x + c.L, c.y + kFormRow);
-        open->value_rc.SetRect(c.x + c.L, c.y, c.x + c.L + c.W, c.y + kFormRow);
+        open->name_rc.SetRect(c.x, c.y, c.x + c.captionWidth, c.y + kFormRow);
+        open->value_rc.SetRect(c.x + c.captionWidth, c.y, c.x + c.captionWidth + c.valueWidth,
+                               c.y + kFormRow);
         open->value_color = kPaletteMarkedCaption;
         open->value_font_size = 12;
         AddItem(open);
     }
-    c.x += c.L + c.W;
-    FormField(c, "collection_fee", "代收货款:", "edit", c.L, c.W, kFmtReadOnly);
+    c.x += c.captionWidth + c.valueWidth;
+    c.Field("collection_fee", "代收货款:", "edit", c.captionWidth, c.valueWidth, kFmtReadOnly);
 
-    NextFormRow(c);
+    c.NextRow();
     const int taxRow = c.y;
-    FormField(c, "tax_rate", nullptr, "combo", c.L, c.W);
-    FormField(c, "tax_value", nullptr, "edit", c.L, c.W, kFmtReadOnly);
-    FormField(c, "taxes", nullptr, "edit", c.L, c.W, kFmtReadOnly);
+    c.Field("tax_rate", nullptr, "combo", c.captionWidth, c.valueWidth);
+    c.Field("tax_value", nullptr, "edit", c.captionWidth, c.valueWidth, kFmtReadOnly);
+    c.Field("taxes", nullptr, "edit", c.captionWidth, c.valueWidth, kFmtReadOnly);
     int x = AddPartnerSettlementRow(taxRow) + 8;
     const int y = taxRow + 37;
     if (FindItemById(kCmdWriteOff) == nullptr)

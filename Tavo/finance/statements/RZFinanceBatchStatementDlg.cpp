@@ -73,16 +73,14 @@ CRZFinanceBatchStatementDlg::CRZFinanceBatchStatementDlg(CWnd* pParentWnd)
 void CRZFinanceBatchStatementDlg::BuildLayout()
 {
     UseRequestedSizeForLayout();
-    const int clientWidth = m_requestedWidth;
     const int left = m_buttonMargin[0];
     const int top = m_buttonMargin[1] + m_captionHeight + 10;
-    const int listWidth = (clientWidth - 2 * left - (IsCustomerBill() ? 360 : 80)) / 2;
+    const int listWidth = (m_requestedWidth - 2 * left - (IsCustomerBill() ? 360 : 80)) / 2;
 
     const BatchStatementMode* mode = nullptr;
     for (const BatchStatementMode& row : kBatchModes)
         if (m_tableName == row.table)
             mode = &row;
-    const UITableDef* periodUi = mode != nullptr ? theTableContainer.FindUITable(mode->periodUi) : nullptr;
     if (mode != nullptr) {
         m_mainListName = mode->candidates;
         m_selectedListName = mode->chosen;
@@ -96,6 +94,22 @@ void CRZFinanceBatchStatementDlg::BuildLayout()
     form->type = "table";
     form->db_type = "table";
     AddItem(form);
+    const int x = AddPeriodFields(
+        *form, mode != nullptr ? theTableContainer.FindUITable(mode->periodUi) : nullptr, left, top);
+    AddDepartmentChoice(*form, x, top);
+    m_record.SetValue("department_id", DialogEnvironment().GetCurrentDepartmentId());
+    StyleFormItems(form);
+
+    const int listTop = top + kBatchRow + 64;
+    if (mode != nullptr)
+        PlacePickerLists(left, listTop, listWidth);
+    AddMoveButtons(left + listWidth, listTop + 40);
+    AddOkCancelButtons(true);
+}
+
+int CRZFinanceBatchStatementDlg::AddPeriodFields(CControlItem& form, const UITableDef* periodUi, int left,
+                                                 int top)
+{
     const auto dateItem = [&](const char* name, const char* caption, int labelWidth, int x, const std::string& value) {
         auto* item = new CControlItem;
         item->name = name;
@@ -103,7 +117,7 @@ void CRZFinanceBatchStatementDlg::BuildLayout()
         item->displayname = caption;
         item->value = value.c_str();
         item->default_value = value.c_str();
-        if (!form->AddChild(item)) {
+        if (!form.AddChild(item)) {
             delete item;
             return x;
         }
@@ -115,85 +129,93 @@ void CRZFinanceBatchStatementDlg::BuildLayout()
     int x = left;
     x = dateItem(StartField(), "账单周期:", kBatchLabel, x, first);
     x = dateItem(EndField(), "至", 26, x, last);
-    if (IsCustomerBill()) {
-        x += 48;
-        auto* format = new CControlItem;
-        format->name = "bill_fmt";
-        x = ApplyColumnDef(format, periodUi, "combo", x, top, kBatchLabel, kBatchValue, kBatchRow, true);
-        if (format->db_type.IsEmpty())
-            format->db_type = "string";
-        const CString stored = GetConfigValue("bill_fmt");
-        format->value = stored.IsEmpty() ? CString("OL") : stored;
-        // Without a column of its own the combo still names itself and shows the format that
-        // will be sent.
-        if (format->displayname.IsEmpty())
-            format->displayname = "账单格式:";
-        if (format->GetChildCount() == 0) {
-            (void)format->AddItem(format->value, format->value, format->value, nullptr, nullptr, 0);
-            format->fmt |= kFmtCoded;
-        }
-        if (!form->AddChild(format))
-            delete format;
-        x += 20;
-        CControlItem* leave = form->AddItem("is_leave", "剩余未对(包含计费中的费用,用于清库)", "0", "bool", "check", 0);
-        if (leave != nullptr) {
-            leave->name_rc.SetRect(x, top, x + 96 * 3, top + kBatchRow);
-            leave->value_rc = leave->name_rc;
-            x += 96 * 3;
-        }
+    if (!IsCustomerBill())
+        return x;
+    x += 48;
+    auto* format = new CControlItem;
+    format->name = "bill_fmt";
+    x = ApplyColumnDef(format, periodUi, "combo", x, top, kBatchLabel, kBatchValue, kBatchRow, true);
+    if (format->db_type.IsEmpty())
+        format->db_type = "string";
+    const CString stored = GetConfigValue("bill_fmt");
+    format->value = stored.IsEmpty() ? CString("OL") : stored;
+    // Without a column of its own the combo still names itself and shows the format that will
+    // be sent.
+    if (format->displayname.IsEmpty())
+        format->displayname = "账单格式:";
+    if (format->GetChildCount() == 0) {
+        (void)format->AddItem(format->value, format->value, format->value, nullptr, nullptr, 0);
+        format->fmt |= kFmtCoded;
     }
+    if (!form.AddChild(format))
+        delete format;
+    x += 20;
+    CControlItem* leave =
+        form.AddItem("is_leave", "剩余未对(包含计费中的费用,用于清库)", "0", "bool", "check", 0);
+    if (leave != nullptr) {
+        leave->name_rc.SetRect(x, top, x + 96 * 3, top + kBatchRow);
+        leave->value_rc = leave->name_rc;
+        x += 96 * 3;
+    }
+    return x;
+}
+
+void CRZFinanceBatchStatementDlg::AddDepartmentChoice(CControlItem& form, int x, int top)
+{
     const CDialogEnvironment& session = DialogEnvironment();
     const CAPPParamItem* departments = session.GetDepartmentList();
     const bool manyDepartments = departments != nullptr && departments->children.size() > 1;
-    if (manyDepartments && (session.GetPrivilegeMask() & 0x80000000U) != 0) {
-        CControlItem* department = form->AddItem("department_id", "网点:", session.GetCurrentDepartmentId(),
-                                                 "string", "combo", 0);
-        if (department != nullptr) {
-            department->table_code_item_name = "id";
-            department->table_descr_item_name = "name";
-            department->name_rc.SetRect(x, top, x + 60, top + kBatchRow);
-            department->value_rc.SetRect(x + 60, top, x + 60 + kBatchValue + 40, top + kBatchRow);
-        }
+    if (!manyDepartments || (session.GetPrivilegeMask() & 0x80000000U) == 0)
+        return;
+    CControlItem* department =
+        form.AddItem("department_id", "网点:", session.GetCurrentDepartmentId(), "string", "combo", 0);
+    if (department != nullptr) {
+        department->table_code_item_name = "id";
+        department->table_descr_item_name = "name";
+        department->name_rc.SetRect(x, top, x + 60, top + kBatchRow);
+        department->value_rc.SetRect(x + 60, top, x + 60 + kBatchValue + 40, top + kBatchRow);
     }
-    m_record.SetValue("department_id", session.GetCurrentDepartmentId());
-    StyleFormItems(form);
+}
 
-    const int listTop = top + kBatchRow + 64;
+void CRZFinanceBatchStatementDlg::PlacePickerLists(int left, int listTop, int listWidth)
+{
     const int listBottom = m_requestedHeight - m_buttonMargin[3] - 32;
     const auto placeList = [&](CControlItem* list, int listLeft, int width) {
         list->name_rc.SetRect(listLeft, listTop - 20, listLeft + width, listTop);
         list->value_rc.SetRect(listLeft, listTop, listLeft + width, listBottom);
     };
-    if (mode != nullptr) {
-        CControlItem* source = MakePickerList(mode->candidates, "待选列表：", mode->listUi, m_tableName,
-                                              kFmtFramed | kFmtNumeric | kFmtOwnColumns, m_itemFrameColor);
-        placeList(source, left, listWidth);
-        AddPickerList(*this, source);
-        CControlItem* chosen = MakePickerList(mode->chosen, "已选列表:", mode->listUi, m_tableName,
-                                              kFmtFramed | kFmtNumeric | kFmtOwnColumns, m_itemFrameColor);
-        placeList(chosen, left + listWidth + 80, listWidth);
-        AddItem(chosen);
-        CreateItem(chosen);
-        AlignListColumns(chosen);
-        if (IsCustomerBill()) {
-            CControlItem* fees = MakePickerList(
-                kFeeList, "费用列表：", "ui_fee_name", "FEE_NAME",
-                kFmtFramed | kFmtListCheckBoxes | kFmtNumeric | kFmtOwnColumns, m_itemFrameColor);
-            placeList(fees, left + 2 * listWidth + 80 + 20, 270);
-            AddPickerList(*this, fees);
-        }
+    CControlItem* source = MakePickerList(m_mainListName, "待选列表：", m_listUiTable, m_tableName,
+                                          kFmtFramed | kFmtNumeric | kFmtOwnColumns, m_itemFrameColor);
+    placeList(source, left, listWidth);
+    AddPickerList(*this, source);
+    CControlItem* chosen = MakePickerList(m_selectedListName, "已选列表:", m_listUiTable, m_tableName,
+                                          kFmtFramed | kFmtNumeric | kFmtOwnColumns, m_itemFrameColor);
+    placeList(chosen, left + listWidth + 80, listWidth);
+    AddItem(chosen);
+    CreateItem(chosen);
+    AlignListColumns(chosen);
+    if (IsCustomerBill()) {
+        CControlItem* fees =
+            MakePickerList(kFeeList, "费用列表：", "ui_fee_name", "FEE_NAME",
+                           kFmtFramed | kFmtListCheckBoxes | kFmtNumeric | kFmtOwnColumns, m_itemFrameColor);
+        placeList(fees, left + 2 * listWidth + 80 + 20, 270);
+        AddPickerList(*this, fees);
     }
+}
 
-    int bw = 32;
-    int bh = 32;
+void CRZFinanceBatchStatementDlg::AddMoveButtons(int gapLeft, int firstTop)
+{
+    int pictureWidth = 32;
+    int pictureHeight = 32;
     CBitmap addPicture;
     if (addPicture.LoadBitmap(kBatchAddBitmap)) {
         BITMAP info{};
         addPicture.GetBitmap(&info);
-        bw = info.bmWidth;
-        bh = info.bmHeight;
+        pictureWidth = info.bmWidth;
+        pictureHeight = info.bmHeight;
     }
-    const int moveX = left + listWidth + (80 - bw) / 2;
+    // Centred in the 80 px between the two lists.
+    const int moveX = gapLeft + (80 - pictureWidth) / 2;
     const struct {
         int id;
         const char* name;
@@ -202,18 +224,18 @@ void CRZFinanceBatchStatementDlg::BuildLayout()
                  {kCmdAddAll, "add_all", 776, 771, 775},
                  {kCmdRemove, "remove", 349, 350, 348},
                  {kCmdRemoveAll, "remove_all", 773, 774, 772}};
-    int moveY = listTop + 40;
+    int moveY = firstTop;
     for (const auto& move : moves) {
-        CControlItem* button = AddButtonItem("button", "", move.id, moveX, moveY, bw, bh);
+        CControlItem* button =
+            AddButtonItem("button", "", move.id, moveX, moveY, pictureWidth, pictureHeight);
         button->name = move.name;
-        button->button_image_cx = bw;
-        button->button_image_cy = bh;
+        button->button_image_cx = pictureWidth;
+        button->button_image_cy = pictureHeight;
         const UINT pictures[6] = {move.normal, move.normal, move.normal, move.disabled, 0, move.hover};
         for (int slot = 0; slot < 6; ++slot)
             button->image_ids[slot] = static_cast<int>(pictures[slot]);
-        moveY += 32 + bh;
+        moveY += 32 + pictureHeight;
     }
-    AddOkCancelButtons(true);
 }
 
 BOOL CRZFinanceBatchStatementDlg::OnInitDialog()

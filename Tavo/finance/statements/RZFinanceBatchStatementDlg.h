@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+class UITableDef;
+
 class CRZFinanceBatchStatementDlg : public CSelectOrderDlg
 {
   public:
@@ -34,6 +36,15 @@ class CRZFinanceBatchStatementDlg : public CSelectOrderDlg
 
   private:
     void BuildLayout();
+    // The period (and for a customer bill the bill format and 剩余未对) on the row at top; the x
+    // after them.
+    int AddPeriodFields(CControlItem& form, const UITableDef* periodUi, int left, int top);
+    // 网点 for a user of many branches allowed to choose one.
+    void AddDepartmentChoice(CControlItem& form, int x, int top);
+    // The candidates and the chosen (and a customer bill's fees) side by side from listTop.
+    void PlacePickerLists(int left, int listTop, int listWidth);
+    // 添加, 全部添加, 移除 and 全部移除 one below the other in the gap right of gapLeft.
+    void AddMoveButtons(int gapLeft, int firstTop);
 };
 
 // The first and the last day of the month of the date text "YYYY-MM-DD"; false when it is not

@@ -5,6 +5,7 @@
 
 #include "Tavo/finance/statements/RZFinanceStatementDlg.h"
 #include "Tavo/framework/dialog/Commands.h"
+#include "Tavo/framework/forms/FormFields.h"
 
 class CRZFinanceOrderStatementDlg : public CRZFinanceStatementDlg
 {
@@ -37,6 +38,13 @@ class CRZFinanceOrderStatementDlg : public CRZFinanceStatementDlg
 
     // The form over the lines, and the button bar.
     void BuildForm();
+    // Number, period, customer, its phone and the state; 付款期限, the remark and the printed
+    // title's choice.
+    void AddPeriodRows(FormCursor& c);
+    // The receivable amounts, then the tax row.
+    void AddReceivableRows(FormCursor& c);
+    // The lines grid from gridTop to the button bar.
+    void PlaceLinesGrid(int gridTop);
 
   private:
     // 应收待核 from the header's receivable and written-off amounts.

@@ -26,83 +26,72 @@ constexpr int kOrderFormRow = 32;
 
 void CRZFinanceOrderStatementDlg::BuildForm()
 {
-    UseRequestedSizeForLayout();
-    CSize measured;
-    MeasureText("对账单号:", measured);
-    const int Wc = FitLabelWidth(std::max(70, static_cast<int>(measured.cx)));
-    MeasureTextExact("2017-09-10:", measured);
-    const int Wv = std::max(120, static_cast<int>(measured.cx));
-    const int left = m_buttonMargin[0];
-    const UITableDef* layout = theTableContainer.FindUITable(kOrderStatementLayout);
+    FormCursor c = StatementFormCursor(kOrderStatementLayout, kOrderFormRow);
+    (void)c.form->AddItem("id", "", "", "string", nullptr, 0);
+    AddDepartmentItem(c.form);
+    AddPeriodRows(c);
+    c.NextRow();
+    AddReceivableRows(c);
+    const int taxRow = c.y;
+    const int left = c.left;
+    if (FindItem("static_0") == nullptr)
+        (void)AddTextItem(left, taxRow + 34, 70, 28, "static_0", "结算情况：");
+    if (FindItem("settlement_info") == nullptr)
+        AddItem(NewSettlementFilter(left, taxRow + 38));
+    if (FindItemById(kCmdWriteOff) == nullptr)
+        AddButtonItem("small_button", "核销", kCmdWriteOff, left + 290, taxRow + 37, 70, 22);
+    if (FindItemById(kCmdWriteOffDetails) == nullptr)
+        AddButtonItem("small_button", "核销明细", kCmdWriteOffDetails, left + 368, taxRow + 37, 80, 22);
+    PlaceLinesGrid(taxRow + 62);
+    StyleFormItems(c.form);
+    AddStatementButtonBar("rz_order_statement_");
+}
 
-    CControlItem* form = FindItem(m_tableName);
-    if (form == nullptr) {
-        form = new CControlItem;
-        form->name = m_tableName;
-        form->type = "table";
-        form->db_type = "table";
-        AddItem(form);
-    }
-    (void)form->AddItem("id", "", "", "string", nullptr, 0);
-    AddDepartmentItem(form);
-
-    int x = left;
-    int y = m_buttonMargin[1];
-    const auto field = [&](const char* name, const char* caption, const char* kind, int captionWidth,
-                           int valueWidth, UINT flags = 0) -> CControlItem* {
-        CControlItem* item = form->FindItemSz(name);
-        const bool made = item == nullptr;
-        if (made) {
-            item = new CControlItem;
-            item->name = name;
-        }
-        x = ApplyColumnDef(item, layout, kind, x, y, captionWidth, valueWidth, kOrderFormRow, true);
-        if (caption != nullptr)
-            item->displayname = caption;
-        item->fmt |= flags;
-        if (made && !form->AddChild(item)) {
-            delete item;
-            return nullptr;
-        }
-        return item;
-    };
+void CRZFinanceOrderStatementDlg::AddPeriodRows(FormCursor& c)
+{
+    const int captionWidth = c.captionWidth;
+    const int valueWidth = c.valueWidth;
     std::string first;
     std::string last;
     (void)MonthOfDate(GetTodayString(), first, last);
 
-    field("number", "对账单号:", "edit", Wc, Wv);
-    if (CControlItem* start = field("statement_start_date", "账单周期:", "date", Wc, Wv))
+    c.Field("number", "对账单号:", "edit", captionWidth, valueWidth);
+    if (CControlItem* start = c.Field("statement_start_date", "账单周期:", "date", captionWidth, valueWidth))
         start->default_value = first.c_str();
-    if (CControlItem* end = field("statement_date", "至", "date", Wc / 4 + 2, Wv)) {
+    if (CControlItem* end = c.Field("statement_date", "至", "date", captionWidth / 4 + 2, valueWidth)) {
         end->default_value = last.c_str();
         end->namealign = kAlignCenter;
     }
     // The customers of the period keep their records, for the phone of the one picked.
-    if (CControlItem* customer = field("customer_name", nullptr, "combo", Wc, Wv + 40))
+    if (CControlItem* customer = c.Field("customer_name", nullptr, "combo", captionWidth, valueWidth + 40))
         GetOrAddTableContainer(*customer);
-    field("customer_phone", "客户电话:", "edit", Wc, Wv + 20);
-    if (CControlItem* state = field("statement_state", nullptr, "edit", Wc, Wv / 2, kFmtReadOnly)) {
+    c.Field("customer_phone", "客户电话:", "edit", captionWidth, valueWidth + 20);
+    if (CControlItem* state =
+            c.Field("statement_state", nullptr, "edit", captionWidth, valueWidth / 2, kFmtReadOnly)) {
         state->default_value = "waiting";
         state->value_color = kPaletteRequiredCaption;
     }
 
-    x = left;
-    y += kOrderFormRow;
-    if (CControlItem* due = field("pay_limit_date", "付款期限:", "date", Wc, Wv)) {
+    c.NextRow();
+    if (CControlItem* due = c.Field("pay_limit_date", "付款期限:", "date", captionWidth, valueWidth)) {
         due->default_value = GetTodayString().c_str();
         due->value_color = kPaletteRequiredCaption;
     }
-    field("remark", "备注:", "edit", Wc, Wc + 2 * Wv);
+    c.Field("remark", "备注:", "edit", captionWidth, captionWidth + 2 * valueWidth);
     if (FindItem("title_use_custom") == nullptr) {
-        CControlItem* title = AddCheckBox("title_use_custom", "对账单打印标题为客户名称", x + 8, y, Wv + 2 * Wc, kOrderFormRow);
+        CControlItem* title = AddCheckBox("title_use_custom", "对账单打印标题为客户名称", c.x + 8, c.y,
+                                          valueWidth + 2 * captionWidth, kOrderFormRow);
         title->value = "0";
         title->value_color = kPaletteBlueValueText;
     }
+}
 
-    x = left;
-    y += kOrderFormRow;
-    field("receivable", "应收金额:", "edit", Wc, Wv, kFmtReadOnly);
-    field("v_receivable", "应收已核:", "edit", Wc, Wv, kFmtReadOnly);
+void CRZFinanceOrderStatementDlg::AddReceivableRows(FormCursor& c)
+{
+    const int captionWidth = c.captionWidth;
+    const int valueWidth = c.valueWidth;
+    c.Field("receivable", "应收金额:", "edit", captionWidth, valueWidth, kFmtReadOnly);
+    c.Field("v_receivable", "应收已核:", "edit", captionWidth, valueWidth, kFmtReadOnly);
     if (FindItem("c_v_receivable") == nullptr) {
         // Shown, never sent: it stands outside the form.
         auto* open = new CControlItem;
@@ -112,27 +101,20 @@ void CRZFinanceOrderStatementDlg::BuildForm()
         open->db_type = "float";
         open->fmt |= kFmtReadOnly;
         open->value_color = kPaletteRequiredCaption;
-        open->name_rc.SetRect(x, y, x + Wc, y + kOrderFormRow);
-        open->value_rc.SetRect(x + Wc, y, x + Wc + Wv, y + kOrderFormRow);
+        open->name_rc.SetRect(c.x, c.y, c.x + captionWidth, c.y + kOrderFormRow);
+        open->value_rc.SetRect(c.x + captionWidth, c.y, c.x + captionWidth + valueWidth, c.y + kOrderFormRow);
         AddItem(open);
     }
 
-    x = left;
-    y += kOrderFormRow;
-    const int row4 = y;
-    field("tax_rate", nullptr, "combo", Wc, Wv);
-    field("tax_value", nullptr, "edit", Wc, Wv, kFmtReadOnly);
-    field("taxes", nullptr, "edit", Wc, Wv, kFmtReadOnly);
+    c.NextRow();
+    c.Field("tax_rate", nullptr, "combo", captionWidth, valueWidth);
+    c.Field("tax_value", nullptr, "edit", captionWidth, valueWidth, kFmtReadOnly);
+    c.Field("taxes", nullptr, "edit", captionWidth, valueWidth, kFmtReadOnly);
+}
 
-    if (FindItem("static_0") == nullptr)
-        (void)AddTextItem(left, row4 + 34, 70, 28, "static_0", "结算情况：");
-    if (FindItem("settlement_info") == nullptr)
-        AddItem(NewSettlementFilter(left, row4 + 38));
-    if (FindItemById(kCmdWriteOff) == nullptr)
-        AddButtonItem("small_button", "核销", kCmdWriteOff, left + 290, row4 + 37, 70, 22);
-    if (FindItemById(kCmdWriteOffDetails) == nullptr)
-        AddButtonItem("small_button", "核销明细", kCmdWriteOffDetails, left + 368, row4 + 37, 80, 22);
-
+void CRZFinanceOrderStatementDlg::PlaceLinesGrid(int gridTop)
+{
+    const int left = m_buttonMargin[0];
     CControlItem* list = FindItem(m_itemTable);
     if (list == nullptr) {
         list = new CControlItem;
@@ -144,8 +126,8 @@ void CRZFinanceOrderStatementDlg::BuildForm()
         list->fmt |= kFmtOwnColumns | kFmtListCheckBoxes;
         AddItem(list);
     }
-    list->name_rc.SetRect(left, row4 + 62 - 20, left + 200, row4 + 62);
-    list->value_rc.SetRect(left, row4 + 62, m_requestedWidth - m_buttonMargin[2],
+    list->name_rc.SetRect(left, gridTop - 20, left + 200, gridTop);
+    list->value_rc.SetRect(left, gridTop, m_requestedWidth - m_buttonMargin[2],
                            m_requestedHeight - m_captionHeight - m_buttonMargin[3] - 10);
     if (GetSafeHwnd() != nullptr && list->window == nullptr) {
         CreateItem(list);
@@ -155,8 +137,6 @@ void CRZFinanceOrderStatementDlg::BuildForm()
             AddLayoutButtons(list, true);
         AlignListColumns(list);
     }
-    StyleFormItems(form);
-    AddStatementButtonBar("rz_order_statement_");
 }
 
 void CRZFinanceOrderStatementDlg::BuildListColumns(CControlItem* list)

@@ -7,6 +7,7 @@
 // totals the money.
 
 #include "Tavo/finance/statements/StatementPartyTally.h"
+#include "Tavo/framework/forms/FormFields.h"
 #include "Tavo/framework/forms/RZBaseDlg.h"
 
 #include <string>
@@ -77,6 +78,10 @@ class CRZFinanceStatementDlg : public CRZBaseDlg
     int m_adjusting = 0;
 
   protected:
+    // The form's usual caption and value widths measured at the font, its container under the
+    // dialog's table name, the cursor at the form's top left (RZFinanceStatementDlgForm.cpp).
+    FormCursor StatementFormCursor(const char* layoutName, int rowHeight);
+
     // ---- what the customer statements share (StatementDocuments.cpp) ----
     // "新建" and the title for a new statement, else the title with the number in 【】.
     void UpdateStatementCaption(const char* title);

@@ -48,6 +48,12 @@ class CRZFinanceVerificationStatementDlg : public CWriteOffFormDlg
     bool m_refused = false;
 
   private:
+    // The query and save paths of the statement's table and mode, and the dialog's caption.
+    void UseStatementPaths(const StatementWriteOffTable& row, const CString& feeName);
+    // 记账对象 (and 预付款 for a write-off), the number and day, the party and its vehicle or
+    // remark, from y; the y under them.
+    int AddStatementParties(const StatementWriteOffTable& row, CControlItem* form, int y, int caption,
+                            int half);
     void BuildFeeRows(const StatementWriteOffTable& row, CControlItem* form, int x, int half, int caption,
                       int rowHeight);
     void SaveByDocument();

@@ -72,23 +72,8 @@ void CRZFinanceVerificationStatementDlg::BuildForm()
         return;
     }
 
-    m_documentIdField = row->documentIdField;
-    m_apiPaths[kPathMainQuery] = row->queryPath;
-    m_apiPaths[kPathInsert] = m_byDocument ? row->byDocumentPath : row->writeOffPath;
-    if (!m_byDocument || std::string(row->table) == "RZ_CUSTOMER_BILL")
-        m_apiPaths[kPathUpdate] = row->writeOffPath;
-    if (closing)
-        m_apiPaths[kPathUpdate] = row->closePath;
-    else if (reopening)
-        m_apiPaths[kPathUpdate] = row->unclosePath;
-
+    UseStatementPaths(*row, fee.name);
     const CString label = row->label;
-    if (closing)
-        m_captionText = label + "整单结清";
-    else if (reopening)
-        m_captionText = label + "取消结清";
-    else
-        m_captionText = label + fee.name + "核销";
 
     const int width = m_requestedWidth > 0 ? m_requestedWidth : 500;
     const int half = (width - 60) / 2;
@@ -115,7 +100,60 @@ void CRZFinanceVerificationStatementDlg::BuildForm()
 
     AddHidden(form, "is_closed", "bool", "0");
     AddHidden(form, "debit_id", "id", "");
-    int y = 42;
+    int y = AddStatementParties(*row, form, 42, caption, half);
+
+    const bool distribution = row->group == StatementGroup::Distribution;
+    if (closing) {
+        AddField(form, "closed_remark", "结清备注:", "string", "edit", 255, {kLeft, y, caption, end},
+                 kEditable);
+        y += kRowHeight;
+        CControlItem* date =
+            AddField(form, "closed_date", "结清日期:", "datetime", "date", 0, {kLeft, y, caption, right}, 0);
+        date->default_value = FormatDateTimeOffset(0).c_str();
+        date->value = date->default_value;
+        if (distribution)
+            AddDepartmentItem(form);
+    } else if (reopening) {
+        if (distribution)
+            AddDepartmentItem(form);
+    } else {
+        BuildFeeRows(*row, form, kLeft, half, caption, kRowHeight);
+    }
+    AddSaveExitButtons(false);
+    StyleFormItems(form);
+}
+
+void CRZFinanceVerificationStatementDlg::UseStatementPaths(const StatementWriteOffTable& row,
+                                                           const CString& feeName)
+{
+    const bool closing = m_mode == kCmdClose;
+    const bool reopening = m_mode == kCmdUnclose;
+    m_documentIdField = row.documentIdField;
+    m_apiPaths[kPathMainQuery] = row.queryPath;
+    m_apiPaths[kPathInsert] = m_byDocument ? row.byDocumentPath : row.writeOffPath;
+    if (!m_byDocument || std::string(row.table) == "RZ_CUSTOMER_BILL")
+        m_apiPaths[kPathUpdate] = row.writeOffPath;
+    if (closing)
+        m_apiPaths[kPathUpdate] = row.closePath;
+    else if (reopening)
+        m_apiPaths[kPathUpdate] = row.unclosePath;
+
+    const CString label = row.label;
+    if (closing)
+        m_captionText = label + "整单结清";
+    else if (reopening)
+        m_captionText = label + "取消结清";
+    else
+        m_captionText = label + feeName + "核销";
+}
+
+int CRZFinanceVerificationStatementDlg::AddStatementParties(const StatementWriteOffTable& row,
+                                                            CControlItem* form, int y, int caption, int half)
+{
+    const bool closing = m_mode == kCmdClose;
+    const bool reopening = m_mode == kCmdUnclose;
+    const int right = kLeft + half;
+    const int end = kLeft + 2 * half;
     CControlItem* target = AddField(form, "target", "记账对象:", "string", "edit", 0, {kLeft, y, caption, right}, 0);
     target->value_color = kPaletteMarkedCaption;
     if (!closing && !reopening) {
@@ -135,10 +173,10 @@ void CRZFinanceVerificationStatementDlg::BuildForm()
     AddField(form, bill ? "end_date" : "statement_date", "账单日:", "string", "edit", 0,
              {right, y, caption, end}, kFmtReadOnly);
     y += kRowHeight;
-    const StatementPartyItem party = StatementPartyOf(*row);
+    const StatementPartyItem party = StatementPartyOf(row);
     m_partyField = party.name;
     AddField(form, party.name, party.caption, "string", "edit", 64, {kLeft, y, caption, right}, kFmtReadOnly);
-    const std::string table = row->table;
+    const std::string table = row.table;
     const bool vehicle = table == "RZ_TRANSPORT_ORDER_STATEMENT" || table == "RZ_DRAYAGE_ORDER_STATEMENT" ||
                          table == "RZ_DRAYAGE_STATEMENT";
     AddField(form, vehicle ? "vehicle_number" : "s_remark", vehicle ? "车牌:" : "备注:", "string", "edit",
@@ -146,25 +184,7 @@ void CRZFinanceVerificationStatementDlg::BuildForm()
     AddHidden(form, "id", "id", "");
     AddHidden(form, "statement_state", "string", "");
     y += kRowHeight;
-
-    const bool distribution = row->group == StatementGroup::Distribution;
-    if (closing) {
-        AddField(form, "closed_remark", "结清备注:", "string", "edit", 255, {kLeft, y, caption, end}, kEditable);
-        y += kRowHeight;
-        CControlItem* date =
-            AddField(form, "closed_date", "结清日期:", "datetime", "date", 0, {kLeft, y, caption, right}, 0);
-        date->default_value = FormatDateTimeOffset(0).c_str();
-        date->value = date->default_value;
-        if (distribution)
-            AddDepartmentItem(form);
-    } else if (reopening) {
-        if (distribution)
-            AddDepartmentItem(form);
-    } else {
-        BuildFeeRows(*row, form, kLeft, half, caption, kRowHeight);
-    }
-    AddSaveExitButtons(false);
-    StyleFormItems(form);
+    return y;
 }
 
 void CRZFinanceVerificationStatementDlg::BuildFeeRows(const StatementWriteOffTable& row, CControlItem* form, int x,

@@ -9,6 +9,7 @@
 #include "Tavo/finance/statements/RZFinanceStatementDlg.h"
 #include "Tavo/finance/transport/StatementExactSum.h"
 #include "Tavo/finance/transport/TransportStatementFamily.h"
+#include "Tavo/framework/forms/FormFields.h"
 
 #include <functional>
 #include <optional>
@@ -66,23 +67,9 @@ class CRZFinanceFamilyStatementDlg : public CRZFinanceStatementDlg
 
   protected:
     // ---- the form's builders (RZFinanceFamilyStatementDlgForm.cpp) ----
-    struct FormCursor {
-        CControlItem* form = nullptr;
-        const UITableDef* layout = nullptr;
-        int left = 0;
-        int x = 0;
-        int y = 0;
-        int L = 0; // the label width
-        int W = 0; // the field width
-    };
     static constexpr int kFormRow = 32;
     // Measures the widths and makes the header container with its hidden id and department.
     FormCursor BeginForm();
-    // One header field: the layout's column when it has one, then the caption (null keeps the
-    // column's) and the flags given.
-    CControlItem* FormField(FormCursor& c, const char* name, const char* caption, const char* kind, int captionWidth,
-                            int valueWidth, UINT flags = 0);
-    void NextFormRow(FormCursor& c);
     // The number (null keeps the column's caption) and the period, from the first to the last
     // of this month; the period's end has a caption this wide.
     void AddNumberAndPeriod(FormCursor& c, const char* numberCaption, int endCaptionWidth);

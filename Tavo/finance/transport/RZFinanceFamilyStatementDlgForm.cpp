@@ -16,15 +16,17 @@
 #include <cstdio>
 #include <string>
 
-CRZFinanceFamilyStatementDlg::FormCursor CRZFinanceFamilyStatementDlg::BeginForm()
+FormCursor CRZFinanceFamilyStatementDlg::BeginForm()
 {
     UseRequestedSizeForLayout();
     FormCursor c;
+    c.dialog = this;
+    c.rowHeight = kFormRow;
     CSize measured;
     MeasureText("对账单号:", measured);
-    c.L = std::max(70, static_cast<int>(measured.cx));
+    c.captionWidth = std::max(70, static_cast<int>(measured.cx));
     MeasureTextExact("2017-09-10:", measured);
-    c.W = std::max(120, static_cast<int>(measured.cx));
+    c.valueWidth = std::max(120, static_cast<int>(measured.cx));
     c.left = m_buttonMargin[0];
     c.x = c.left;
     c.y = m_buttonMargin[1];
@@ -43,32 +45,6 @@ CRZFinanceFamilyStatementDlg::FormCursor CRZFinanceFamilyStatementDlg::BeginForm
     return c;
 }
 
-CControlItem* CRZFinanceFamilyStatementDlg::FormField(FormCursor& c, const char* name, const char* caption,
-                                                      const char* kind, int captionWidth, int valueWidth, UINT flags)
-{
-    CControlItem* item = c.form->FindItemSz(name);
-    const bool made = item == nullptr;
-    if (made) {
-        item = new CControlItem;
-        item->name = name;
-    }
-    c.x = ApplyColumnDef(item, c.layout, kind, c.x, c.y, captionWidth, valueWidth, kFormRow, true);
-    if (caption != nullptr)
-        item->displayname = caption;
-    item->fmt |= flags;
-    if (made && !c.form->AddChild(item)) {
-        delete item;
-        return nullptr;
-    }
-    return item;
-}
-
-void CRZFinanceFamilyStatementDlg::NextFormRow(FormCursor& c)
-{
-    c.x = c.left;
-    c.y += kFormRow;
-}
-
 void CRZFinanceFamilyStatementDlg::AddNumberAndPeriod(FormCursor& c, const char* numberCaption, int endCaptionWidth)
 {
     const int year = GetCurrentYear();
@@ -77,16 +53,18 @@ void CRZFinanceFamilyStatementDlg::AddNumberAndPeriod(FormCursor& c, const char*
     char last[16];
     std::snprintf(first, sizeof first, "%d-%02d-01", year, month);
     std::snprintf(last, sizeof last, "%d-%02d-%02d", year, month, DaysInMonth(year, month));
-    FormField(c, "number", numberCaption, "edit", c.L, c.W);
-    if (CControlItem* start = FormField(c, "statement_start_date", "账单周期:", "date", c.L, c.W))
+    c.Field("number", numberCaption, "edit", c.captionWidth, c.valueWidth);
+    if (CControlItem* start =
+            c.Field("statement_start_date", "账单周期:", "date", c.captionWidth, c.valueWidth))
         start->default_value = first;
-    if (CControlItem* end = FormField(c, "statement_date", "至", "date", endCaptionWidth, c.W))
+    if (CControlItem* end = c.Field("statement_date", "至", "date", endCaptionWidth, c.valueWidth))
         end->default_value = last;
 }
 
 void CRZFinanceFamilyStatementDlg::AddStateField(FormCursor& c, int captionWidth)
 {
-    if (CControlItem* state = FormField(c, "statement_state", nullptr, "edit", captionWidth, c.W / 2, kFmtReadOnly)) {
+    if (CControlItem* state =
+            c.Field("statement_state", nullptr, "edit", captionWidth, c.valueWidth / 2, kFmtReadOnly)) {
         state->default_value = "waiting";
         state->value_color = kPaletteRequiredCaption;
         state->value_font_size = 12;
@@ -95,7 +73,7 @@ void CRZFinanceFamilyStatementDlg::AddStateField(FormCursor& c, int captionWidth
 
 void CRZFinanceFamilyStatementDlg::AddDueDateField(FormCursor& c)
 {
-    if (CControlItem* due = FormField(c, "pay_limit_date", "付款期限:", "date", c.L, c.W)) {
+    if (CControlItem* due = c.Field("pay_limit_date", "付款期限:", "date", c.captionWidth, c.valueWidth)) {
         due->default_value = GetTodayString().c_str();
         // Red that marks nothing as required: the deadline may stay empty.
         due->value_color = kPaletteMutedCaption;
@@ -115,27 +93,28 @@ void CRZFinanceFamilyStatementDlg::AddTitleChoice(FormCursor& c, const char* cap
 void CRZFinanceFamilyStatementDlg::AddPartyRow(FormCursor& c, int endCaptionWidth, const char* phoneCaption)
 {
     AddNumberAndPeriod(c, nullptr, endCaptionWidth);
-    if (CControlItem* party = FormField(c, "carrier_name", nullptr, "combo", c.L, c.W + 40))
+    if (CControlItem* party = c.Field("carrier_name", nullptr, "combo", c.captionWidth, c.valueWidth + 40))
         GetOrAddTableContainer(*party);
-    FormField(c, "carrier_phone", phoneCaption, "edit", c.L, c.W + 20);
-    AddStateField(c, c.L);
+    c.Field("carrier_phone", phoneCaption, "edit", c.captionWidth, c.valueWidth + 20);
+    AddStateField(c, c.captionWidth);
 }
 
 void CRZFinanceFamilyStatementDlg::AddAmountsRow(FormCursor& c)
 {
-    FormField(c, "payable", "应付金额:", "edit", c.L, c.W, kFmtReadOnly);
-    FormField(c, "v_payable", "应付已核:", "edit", c.L, c.W, kFmtReadOnly);
+    c.Field("payable", "应付金额:", "edit", c.captionWidth, c.valueWidth, kFmtReadOnly);
+    c.Field("v_payable", "应付已核:", "edit", c.captionWidth, c.valueWidth, kFmtReadOnly);
     const int openLeft = c.x + 10;
     if (FindItem("c_v_payable") == nullptr)
-        AddItem(NewOpenAmountField("c_v_payable", "应付待核:", openLeft, c.y, c.L, c.W, kFormRow));
-    const int openRight = openLeft + c.L + c.W;
+        AddItem(NewOpenAmountField("c_v_payable", "应付待核:", openLeft, c.y, c.captionWidth, c.valueWidth,
+                                   kFormRow));
+    const int openRight = openLeft + c.captionWidth + c.valueWidth;
     if (FindItemById(kCmdWriteOff) == nullptr)
         AddButtonItem("small_button", "核销", kCmdWriteOff, openRight + 20, c.y + 5, 70, 22);
     if (FindItemById(kCmdWriteOffDetails) == nullptr)
         AddButtonItem("small_button", "核销明细", kCmdWriteOffDetails, openRight + 98, c.y + 5, 80, 22);
     c.x = openRight + 188;
-    FormField(c, "receivable", "应收金额:", "edit", c.L, c.W, kFmtReadOnly);
-    FormField(c, "v_receivable", "应收已核:", "edit", c.L, c.W, kFmtReadOnly);
+    c.Field("receivable", "应收金额:", "edit", c.captionWidth, c.valueWidth, kFmtReadOnly);
+    c.Field("v_receivable", "应收已核:", "edit", c.captionWidth, c.valueWidth, kFmtReadOnly);
 }
 
 int CRZFinanceFamilyStatementDlg::AddSettlementRow(int rowTop)

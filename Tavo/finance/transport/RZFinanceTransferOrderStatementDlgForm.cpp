@@ -21,33 +21,33 @@ void CRZFinanceTransferOrderStatementDlg::BuildForm()
     FormCursor c = BeginForm();
     if (c.form->FindItemSz("out_type") == nullptr)
         (void)c.form->AddItem("out_type", "", m_record.GetValue("out_type").str().c_str(), "string", nullptr, 0);
-    AddPartyRow(c, c.L / 4 + 2, "电话:");
+    AddPartyRow(c, c.captionWidth / 4 + 2, "电话:");
     if (CControlItem* number = c.form->FindItemSz("number"))
         number->displayname = "对账单号:";
 
-    NextFormRow(c);
-    if (CControlItem* due = FormField(c, "pay_limit_date", "付款期限:", "date", c.L, c.W)) {
+    c.NextRow();
+    if (CControlItem* due = c.Field("pay_limit_date", "付款期限:", "date", c.captionWidth, c.valueWidth)) {
         due->default_value = GetTodayString().c_str();
         // Red that marks nothing as required.
         due->value_color = kPaletteMutedCaption;
     }
-    FormField(c, "rec_name", nullptr, "edit", c.L, c.W);
-    FormField(c, "remark", "备注:", "edit", c.L, c.L + 2 * c.W);
+    c.Field("rec_name", nullptr, "edit", c.captionWidth, c.valueWidth);
+    c.Field("remark", "备注:", "edit", c.captionWidth, c.captionWidth + 2 * c.valueWidth);
     if (FindItem("title_use_custom") == nullptr) {
         // Beside the form, so that a saved statement can still choose its printed title.
-        CControlItem* title =
-            AddCheckBox("title_use_custom", "对账单打印标题为供应商名称", c.x + 8, c.y, c.W + 2 * c.L, kFormRow);
+        CControlItem* title = AddCheckBox("title_use_custom", "对账单打印标题为供应商名称", c.x + 8, c.y,
+                                          c.valueWidth + 2 * c.captionWidth, kFormRow);
         title->value = "0";
         title->value_color = kPaletteBlueValueText;
         title->name_font_size = 11;
     }
 
-    NextFormRow(c);
+    c.NextRow();
     AddAmountsRow(c);
 
-    NextFormRow(c);
-    FormField(c, "deposit", nullptr, "edit", c.L, c.W, kFmtReadOnly);
-    FormField(c, "real_payable", nullptr, "edit", c.L, c.W, kFmtReadOnly);
+    c.NextRow();
+    c.Field("deposit", nullptr, "edit", c.captionWidth, c.valueWidth, kFmtReadOnly);
+    c.Field("real_payable", nullptr, "edit", c.captionWidth, c.valueWidth, kFmtReadOnly);
     for (const auto& [name, caption] : {std::pair{"sub_damage", "减货损赔款"}, std::pair{"add_tax", "加税额"}}) {
         CControlItem* toggle = c.form->FindItemSz(name);
         if (toggle == nullptr)
@@ -55,21 +55,21 @@ void CRZFinanceTransferOrderStatementDlg::BuildForm()
         if (toggle == nullptr)
             continue;
         toggle->displayname = caption;
-        toggle->name_rc.SetRect(c.x + 10, c.y, c.x + 10 + c.W, c.y + kFormRow);
+        toggle->name_rc.SetRect(c.x + 10, c.y, c.x + 10 + c.valueWidth, c.y + kFormRow);
         toggle->value_rc = toggle->name_rc;
-        c.x += c.W;
+        c.x += c.valueWidth;
     }
     if (FindItem("notice") == nullptr) {
-        CControlItem* notice =
-            AddTextItem(c.x + 10, c.y, 2 * c.W + 2 * c.L, kFormRow, "notice", "应付金额=回付+月结+欠付+到付");
+        CControlItem* notice = AddTextItem(c.x + 10, c.y, 2 * c.valueWidth + 2 * c.captionWidth, kFormRow,
+                                           "notice", "应付金额=回付+月结+欠付+到付");
         notice->value_color = kPaletteRequiredCaption;
         notice->name_font_size = 12;
     }
 
-    NextFormRow(c);
+    c.NextRow();
     const int bankRow = c.y;
     for (const char* bank : {"bk_name", "bk_number", "bk_account"})
-        FormField(c, bank, nullptr, "edit", c.L, c.W);
+        c.Field(bank, nullptr, "edit", c.captionWidth, c.valueWidth);
     const int x = AddSettlementRow(bankRow);
     if (HasPermission("rz_s_order_fee_adjust")) {
         if (FindItemById(kCmdAdjustFees) == nullptr)

@@ -12,30 +12,31 @@
 void CRZFinanceTransportOrderStatementDlg::BuildForm()
 {
     FormCursor c = BeginForm();
-    AddPartyRow(c, c.L / 4 + 8, nullptr);
+    AddPartyRow(c, c.captionWidth / 4 + 8, nullptr);
     if (CControlItem* party = c.form->FindItemSz("carrier_name")) {
         party->table_descr_item_name = "driver_name";
         party->table_code_item_name = "id";
     }
 
-    NextFormRow(c);
-    FormField(c, "rec_name", nullptr, "edit", c.L, c.W);
-    FormField(c, "remark", nullptr, "edit", c.L, c.L + 2 * c.W);
+    c.NextRow();
+    c.Field("rec_name", nullptr, "edit", c.captionWidth, c.valueWidth);
+    c.Field("remark", nullptr, "edit", c.captionWidth, c.captionWidth + 2 * c.valueWidth);
     if (FindItem("use_vehicle_company") == nullptr) {
         // Beside the form: the choice is the user's and is kept in the local settings.
-        CControlItem* byCarrier = AddCheckBox("use_vehicle_company", "按承运商对账", c.x + 8, c.y, c.L + c.W, kFormRow);
+        CControlItem* byCarrier = AddCheckBox("use_vehicle_company", "按承运商对账", c.x + 8, c.y,
+                                              c.captionWidth + c.valueWidth, kFormRow);
         byCarrier->value = GetConfigValue("use_vehicle_company") == "true" ? "1" : "0";
         byCarrier->value_color = kPaletteBlueValueText;
         byCarrier->name_font_size = 11;
     }
 
-    NextFormRow(c);
+    c.NextRow();
     AddAmountsRow(c);
 
-    NextFormRow(c);
+    c.NextRow();
     const int bankRow = c.y;
     for (const char* bank : {"bk_name", "bk_number", "bk_account"})
-        FormField(c, bank, nullptr, "edit", c.L, c.W + 40);
+        c.Field(bank, nullptr, "edit", c.captionWidth, c.valueWidth + 40);
     if (FindItem("notice") == nullptr) {
         const int right = std::max(c.x + 10, m_requestedWidth / 2);
         CControlItem* notice = AddTextItem(c.x + 10, c.y, right - c.x - 10, kFormRow, "notice", "合计金额= 回付 + 月结");

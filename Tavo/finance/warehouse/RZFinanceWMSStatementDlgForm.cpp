@@ -14,32 +14,35 @@
 void CRZFinanceWMSStatementDlg::BuildForm()
 {
     FormCursor c = BeginForm();
-    c.L = std::max(c.L, m_variant.minLabelWidth);
+    c.captionWidth = std::max(c.captionWidth, m_variant.minLabelWidth);
 
-    AddNumberAndPeriod(c, "对账单号:", c.L / 4 + 2);
-    if (CControlItem* party = FormField(c, m_variant.partyField, nullptr, "combo", c.L, c.W + 40)) {
+    AddNumberAndPeriod(c, "对账单号:", c.captionWidth / 4 + 2);
+    if (CControlItem* party =
+            c.Field(m_variant.partyField, nullptr, "combo", c.captionWidth, c.valueWidth + 40)) {
         if (party->displayname.IsEmpty() && m_variant.partyCaption != nullptr)
             party->displayname = m_variant.partyCaption;
         if (party->table_descr_item_name.IsEmpty())
             party->table_descr_item_name = "name";
         GetOrAddTableContainer(*party);
     }
-    FormField(c, m_variant.phoneField, m_variant.phoneCaption, "edit", c.L, c.W + 20);
-    AddStateField(c, c.L);
+    c.Field(m_variant.phoneField, m_variant.phoneCaption, "edit", c.captionWidth, c.valueWidth + 20);
+    AddStateField(c, c.captionWidth);
 
-    NextFormRow(c);
+    c.NextRow();
     AddDueDateField(c);
-    FormField(c, "remark", "备注:", "edit", c.L, c.L + 2 * c.W);
-    AddTitleChoice(c, m_variant.titleBoxCaption != nullptr ? m_variant.titleBoxCaption : "", c.L + c.W);
+    c.Field("remark", "备注:", "edit", c.captionWidth, c.captionWidth + 2 * c.valueWidth);
+    AddTitleChoice(c, m_variant.titleBoxCaption != nullptr ? m_variant.titleBoxCaption : "",
+                   c.captionWidth + c.valueWidth);
 
-    NextFormRow(c);
+    c.NextRow();
     const int amountsRow = c.y;
-    FormField(c, "payable", "应付金额:", "edit", c.L, c.W, kFmtReadOnly);
-    FormField(c, "v_payable", "应付已核:", "edit", c.L, c.W, kFmtReadOnly);
+    c.Field("payable", "应付金额:", "edit", c.captionWidth, c.valueWidth, kFmtReadOnly);
+    c.Field("v_payable", "应付已核:", "edit", c.captionWidth, c.valueWidth, kFmtReadOnly);
     const int openLeft = c.x + 10;
     if (FindItem("c_v_payable") == nullptr)
-        AddItem(NewOpenAmountField("c_v_payable", "应付待核:", openLeft, c.y, c.L, c.W, kFormRow));
-    const int openRight = openLeft + c.L + c.W;
+        AddItem(NewOpenAmountField("c_v_payable", "应付待核:", openLeft, c.y, c.captionWidth, c.valueWidth,
+                                   kFormRow));
+    const int openRight = openLeft + c.captionWidth + c.valueWidth;
     if (FindItemById(kCmdWriteOff) == nullptr)
         AddButtonItem("small_button", "核销", kCmdWriteOff, openRight + 20, c.y + 5, 70, 22);
     if (FindItemById(kCmdWriteOffDetails) == nullptr)

@@ -25,6 +25,10 @@ class CHandOverDlg : public CRZBaseDlg
 
     BOOL OnInitDialog() override;
     void BuildForm();
+    // The sheet's fields in their three rows from top; the x after the period, where 查询 goes.
+    int PlaceSheetFields(CControlItem& form, int side, int top);
+    // 只选现付 and the waybill grid under the fields.
+    void PlaceWaybillGrid(int side, int top);
     void BuildButtonBar();
     void BuildListColumns(CControlItem* list) override;
     void OnQuery(int code, int id) override;

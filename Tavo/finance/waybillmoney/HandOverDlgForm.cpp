@@ -81,18 +81,37 @@ void CHandOverDlg::BuildForm()
     if (FindItem(kTable) != nullptr)
         return;
     UseRequestedSizeForLayout();
-    const int width = m_requestedWidth > 0 ? m_requestedWidth : 1200;
-    const int height = m_requestedHeight > 0 ? m_requestedHeight : 700;
     const int side = m_buttonMargin[0] > 0 ? m_buttonMargin[0] : 10;
     const int top = (m_buttonMargin[1] > 0 ? m_buttonMargin[1] : 10) + 30;
-    const UITableDef* registry = theTableContainer.FindUITable("ui_table_hand_over");
-    const CString today(GetDateAfterDays(0).c_str());
 
     auto* form = NewFormItem(kTable, "table");
     AddHidden(*form, "id", "id", m_editNew ? CString() : m_record.GetValue("id"));
     AddHidden(*form, "approver", "string", m_record.GetValue("approver"));
     AddHidden(*form, "department_id", "id", m_record.GetValue("department_id"));
 
+    const int queryLeft = PlaceSheetFields(*form, side, top);
+    AddItem(form);
+    StyleFormItems(form);
+    if (CControlItem* receiver = form->FindItemSz("approval_name"))
+        GetOrAddTableContainer(*receiver);
+
+    // Only a sheet not yet saved chooses its period's waybills again.
+    if (!HasSheetId()) {
+        int buttonWidth = 60;
+        int buttonHeight = 24;
+        (void)MeasureButtonText("query_button", "查询", buttonWidth, buttonHeight, nullptr);
+        (void)AddButtonItem("query_button", "查询", kCmdQuery, queryLeft + 16,
+                            top + (kFieldHeight - 4 - buttonHeight) / 2, buttonWidth, buttonHeight);
+    }
+
+    PlaceWaybillGrid(side, top);
+    BuildButtonBar();
+}
+
+int CHandOverDlg::PlaceSheetFields(CControlItem& form, int side, int top)
+{
+    const UITableDef* registry = theTableContainer.FindUITable("ui_table_hand_over");
+    const CString today(GetDateAfterDays(0).c_str());
     int x[3] = {side, side, side};
     int queryLeft = side;
     for (const SheetField& field : kSheetFields) {
@@ -135,7 +154,7 @@ void CHandOverDlg::BuildForm()
             else if (name == "hand_over_state")
                 item->value = "draft";
         }
-        if (!form->AddChild(item)) {
+        if (!form.AddChild(item)) {
             delete item;
             continue;
         }
@@ -143,20 +162,13 @@ void CHandOverDlg::BuildForm()
         if (field.row == 0)
             queryLeft = x[0];
     }
-    AddItem(form);
-    StyleFormItems(form);
-    if (CControlItem* receiver = form->FindItemSz("approval_name"))
-        GetOrAddTableContainer(*receiver);
+    return queryLeft;
+}
 
-    // Only a sheet not yet saved chooses its period's waybills again.
-    if (!HasSheetId()) {
-        int w = 60;
-        int h = 24;
-        (void)MeasureButtonText("query_button", "查询", w, h, nullptr);
-        (void)AddButtonItem("query_button", "查询", kCmdQuery, queryLeft + 16,
-                            top + (kFieldHeight - 4 - h) / 2, w, h);
-    }
-
+void CHandOverDlg::PlaceWaybillGrid(int side, int top)
+{
+    const int width = m_requestedWidth > 0 ? m_requestedWidth : 1200;
+    const int height = m_requestedHeight > 0 ? m_requestedHeight : 700;
     const int gridTop = top + 136;
     auto* box = AddCheckBox("only_prepay", "只选现付", side + 150, top + 110, 80, 25);
     box->value = GetConfigValue("only_prepay") == "true" ? "1" : "0";
@@ -180,7 +192,6 @@ void CHandOverDlg::BuildForm()
     AlignListColumns(list);
     AddExcelButtons(list, 1, list->value_rc.top, 0, kCmdExportWithChoice, kCmdExportWithChoice, 0,
                     GetSafeHwnd() != nullptr);
-    BuildButtonBar();
 }
 
 void CHandOverDlg::BuildButtonBar()

@@ -7,6 +7,7 @@
 
 #include "Tavo/finance/statements/RZFinanceStatementDlg.h"
 #include "Tavo/framework/dialog/Commands.h"
+#include "Tavo/framework/forms/FormFields.h"
 
 class CRZFinanceShippingOrderStatementDlg : public CRZFinanceStatementDlg
 {
@@ -42,6 +43,18 @@ class CRZFinanceShippingOrderStatementDlg : public CRZFinanceStatementDlg
 
     // The form, the grid and the button bar.
     void BuildForm();
+    // The form's measures and its container with the hidden id, maker and department.
+    FormCursor BeginWaybillForm();
+    // Number, period, customer, its phone and the state.
+    void AddPeriodRow(FormCursor& c);
+    // 付款期限 with its days button, the remark, the printed title's choice and the four toggles.
+    void AddDueDateRow(FormCursor& c);
+    // The receivable and collected amounts, then the tax row with its notice.
+    void AddReceivableRows(FormCursor& c);
+    // "结算情况：", the settlement filter and the statement's small buttons.
+    void AddSettlementRow(int rowTop);
+    // The lines grid from gridTop to the button bar.
+    void PlaceLinesGrid(int gridTop);
     // The bank fields of a new statement from its branch.
     void FillBankFromDepartment();
     // The query type of the lines: what the grid's columns need of the waybills.

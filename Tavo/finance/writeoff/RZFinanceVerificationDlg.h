@@ -8,6 +8,8 @@
 
 #include "Tavo/finance/statements/WriteOffFormDlg.h"
 
+struct DocumentWriteOffTable;
+
 class CRZFinanceVerificationDlg : public CWriteOffFormDlg
 {
   public:
@@ -51,6 +53,19 @@ class CRZFinanceVerificationDlg : public CWriteOffFormDlg
     bool m_known = false;
 
   private:
+    // The grid of the form: a row holds a left and a right caption/value pair, or one wide pair.
+    struct DocGrid {
+        int x;
+        int caption;
+        int value;
+        [[nodiscard]] int RightX() const { return x + caption + value; }
+        [[nodiscard]] int End() const { return x + 2 * (caption + value); }
+    };
+    // The paths, the query type and the form's table name of the document's table and fee kind.
+    void UseDocumentPaths(const DocumentWriteOffTable& row);
+    // The document's number, date, counterpart and, by the mode, the closing fields or the fee
+    // with the write-off block, from y; the y under them.
+    int AddDocumentBlock(const DocumentWriteOffTable& row, const DocGrid& grid, int y, bool closeRight);
     void AddWriteOffBlock(int x, int y, int caption, int value, bool closeRight);
     void QueryDocument();
     void ProposeOutstanding();

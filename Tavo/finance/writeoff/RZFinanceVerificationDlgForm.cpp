@@ -19,15 +19,6 @@ namespace
 
 constexpr int kDocRow = 32;
 
-// The grid of the form: a row holds a left and a right caption/value pair, or one wide pair.
-struct DocGrid {
-    int x;
-    int caption;
-    int value;
-    [[nodiscard]] int RightX() const { return x + caption + value; }
-    [[nodiscard]] int End() const { return x + 2 * (caption + value); }
-};
-
 CControlItem* AddDocField(CControlItem* block, const char* name, const CString& caption, const char* dbType,
                           const char* kind, int length, int x, int y, int captionWidth, int right)
 {
@@ -63,45 +54,7 @@ void CRZFinanceVerificationDlg::BuildForm()
     m_known = row != nullptr;
     if (!m_known)
         return;
-    const bool dc = m_dcMode != 0;
-    const std::string table = m_documentTable.str();
-
-    m_apiPaths[kPathMainQuery] = row->queryPath;
-    m_apiPaths[kPathClose] = row->closePath;
-    m_apiPaths[kPathUnclose] = row->unclosePath;
-    m_apiPaths[kPathVerify] = row->verifyPath != nullptr ? row->verifyPath : "";
-    m_apiPaths[kPathUnverify] = row->unverifyPath != nullptr ? row->unverifyPath : "";
-    CString writeOffPath = row->writeOffPath;
-    CString queryType = "fee|finance";
-    if (table == "RZ_TRANSPORT_ORDER" && dc) {
-        m_apiPaths[kPathMainQuery] = "/api/queryInboundRZTransportOrder";
-        writeOffPath = "/api/verificationRCollect";
-    } else if (table == "RZ_SHIPPING_ORDER" || table == "RZ_SHIPPING_ORDER_RECEIPT") {
-        if (dc && (m_feeKind == "collect" || m_feeKind == "collection_fee")) {
-            writeOffPath = "/api/verificationCollection";
-            m_apiPaths[kPathMainQuery] = "/api/queryCollection";
-        } else if (!dc) {
-            queryType += "|settlement";
-        }
-    } else if (table == "RZ_DRAYAGE_ORDER_RELATE_GOODS") {
-        queryType += "|d_order";
-    } else if (table == "RZ_DISTRIBUTION_FEE") {
-        queryType += dc ? "|in" : "|out";
-        if (m_feeKind == "r_total_fee")
-            m_feeKind = dc ? "c_total_fee" : "o_total_fee";
-        else if (m_feeKind == "r_damaged_fee")
-            m_feeKind = dc ? "o_damaged_fee" : "c_damaged_fee";
-    } else if (table == "RZ_EXPENSE" || table == "DISPATCH_EXPENSE") {
-        queryType = "v";
-    }
-    if (IsClosing())
-        writeOffPath = row->closePath;
-    else if (IsReopening())
-        writeOffPath = row->unclosePath;
-    m_apiPaths[kPathInsert] = writeOffPath;
-    m_apiPaths[kPathUpdate] = writeOffPath;
-    m_queryType = queryType;
-    m_tableName = IsClosing() || IsReopening() ? m_documentTable : CString(kWriteOffBlock);
+    UseDocumentPaths(*row);
 
     const bool closeRight = HasPermission(row->closeRight);
     const UITableDef* layout = theTableContainer.FindUITable(row->uiTable);
@@ -133,7 +86,62 @@ void CRZFinanceVerificationDlg::BuildForm()
     titleItem->text_color = kPaletteRequiredCaption;
     titleItem->name_font_size = 12;
     y += kDocRow;
+    y = AddDocumentBlock(*row, grid, y, closeRight);
 
+    CControlItem* warning = AddTextItem(grid.x, y, grid.End() - grid.x, 2 * kDocRow, "notice", "");
+    warning->text_color = kPaletteRequiredCaption;
+    warning->name_font_size = 12;
+    AddSaveExitButtons(false);
+    if (CControlItem* main = FindItem(m_tableName))
+        StyleFormItems(main);
+}
+
+void CRZFinanceVerificationDlg::UseDocumentPaths(const DocumentWriteOffTable& row)
+{
+    const bool dc = m_dcMode != 0;
+    const std::string name = m_documentTable.str();
+    m_apiPaths[kPathMainQuery] = row.queryPath;
+    m_apiPaths[kPathClose] = row.closePath;
+    m_apiPaths[kPathUnclose] = row.unclosePath;
+    m_apiPaths[kPathVerify] = row.verifyPath != nullptr ? row.verifyPath : "";
+    m_apiPaths[kPathUnverify] = row.unverifyPath != nullptr ? row.unverifyPath : "";
+    CString writeOffPath = row.writeOffPath;
+    CString queryType = "fee|finance";
+    if (name == "RZ_TRANSPORT_ORDER" && dc) {
+        m_apiPaths[kPathMainQuery] = "/api/queryInboundRZTransportOrder";
+        writeOffPath = "/api/verificationRCollect";
+    } else if (name == "RZ_SHIPPING_ORDER" || name == "RZ_SHIPPING_ORDER_RECEIPT") {
+        if (dc && (m_feeKind == "collect" || m_feeKind == "collection_fee")) {
+            writeOffPath = "/api/verificationCollection";
+            m_apiPaths[kPathMainQuery] = "/api/queryCollection";
+        } else if (!dc) {
+            queryType += "|settlement";
+        }
+    } else if (name == "RZ_DRAYAGE_ORDER_RELATE_GOODS") {
+        queryType += "|d_order";
+    } else if (name == "RZ_DISTRIBUTION_FEE") {
+        queryType += dc ? "|in" : "|out";
+        if (m_feeKind == "r_total_fee")
+            m_feeKind = dc ? "c_total_fee" : "o_total_fee";
+        else if (m_feeKind == "r_damaged_fee")
+            m_feeKind = dc ? "o_damaged_fee" : "c_damaged_fee";
+    } else if (name == "RZ_EXPENSE" || name == "DISPATCH_EXPENSE") {
+        queryType = "v";
+    }
+    if (IsClosing())
+        writeOffPath = row.closePath;
+    else if (IsReopening())
+        writeOffPath = row.unclosePath;
+    m_apiPaths[kPathInsert] = writeOffPath;
+    m_apiPaths[kPathUpdate] = writeOffPath;
+    m_queryType = queryType;
+    m_tableName = IsClosing() || IsReopening() ? m_documentTable : CString(kWriteOffBlock);
+}
+
+int CRZFinanceVerificationDlg::AddDocumentBlock(const DocumentWriteOffTable& row, const DocGrid& grid, int y,
+                                                bool closeRight)
+{
+    const bool dc = m_dcMode != 0;
     auto* document = new CControlItem;
     document->name = m_documentTable;
     document->type = "table";
@@ -144,11 +152,11 @@ void CRZFinanceVerificationDlg::BuildForm()
     AddDocHidden(document, "site_id", "id", "");
     AddDocHidden(document, "is_closed", "bool", "0");
     AddDocHidden(document, "oil_card_number", "string", "");
-    AddDocField(document, row->numberField, row->numberCaption, "string", "edit", 0, grid.x, y, grid.caption,
+    AddDocField(document, row.numberField, row.numberCaption, "string", "edit", 0, grid.x, y, grid.caption,
                 grid.RightX())
         ->fmt |= kFmtReadOnly;
-    AddDocField(document, row->dateField, row->dateCaption, "string", "edit", 0, grid.RightX(), y,
-                grid.caption, grid.End())
+    AddDocField(document, row.dateField, row.dateCaption, "string", "edit", 0, grid.RightX(), y, grid.caption,
+                grid.End())
         ->fmt |= kFmtReadOnly;
     y += kDocRow;
     const DocumentCounterpart counterpart = DocumentCounterpartOf(m_documentTable, m_feeKind, dc);
@@ -177,13 +185,7 @@ void CRZFinanceVerificationDlg::BuildForm()
         AddWriteOffBlock(grid.x, y, grid.caption, grid.value, closeRight);
         y += 6 * kDocRow;
     }
-
-    CControlItem* warning = AddTextItem(grid.x, y, grid.End() - grid.x, 2 * kDocRow, "notice", "");
-    warning->text_color = kPaletteRequiredCaption;
-    warning->name_font_size = 12;
-    AddSaveExitButtons(false);
-    if (CControlItem* main = FindItem(m_tableName))
-        StyleFormItems(main);
+    return y;
 }
 
 void CRZFinanceVerificationDlg::AddWriteOffBlock(int x, int y, int caption, int value, bool closeRight)

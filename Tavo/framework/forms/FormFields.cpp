@@ -55,3 +55,23 @@ void ColourFormFields(CControlItem& form, std::span<const FormField> fields)
         item->value_color = kPaletteRequiredCaption;
     }
 }
+
+CControlItem* FormCursor::Field(const char* name, const char* caption, const char* kind,
+                                int fieldCaptionWidth, int fieldValueWidth, UINT flags)
+{
+    CControlItem* item = form->FindItemSz(name);
+    const bool made = item == nullptr;
+    if (made) {
+        item = new CControlItem;
+        item->name = name;
+    }
+    x = dialog->ApplyColumnDef(item, layout, kind, x, y, fieldCaptionWidth, fieldValueWidth, rowHeight, true);
+    if (caption != nullptr)
+        item->displayname = caption;
+    item->fmt |= flags;
+    if (made && !form->AddChild(item)) {
+        delete item;
+        return nullptr;
+    }
+    return item;
+}

@@ -56,3 +56,28 @@ int PlaceFormColumn(CMyDialog& dialog, CControlItem& form, const UITableDef* tab
                     std::span<const FormField> fields, int firstRow, int column = 0);
 // Gives each field its colour role; after the form's styling, which sets the form's own colours.
 void ColourFormFields(CControlItem& form, std::span<const FormField> fields);
+
+// A form laid out field by field along rows, for a form whose fields differ in width from field
+// to field: the form's usual caption and value widths, and where the next field goes.
+struct FormCursor {
+    CMyDialog* dialog = nullptr;
+    CControlItem* form = nullptr;
+    const UITableDef* layout = nullptr;
+    int left = 0;
+    int x = 0;
+    int y = 0;
+    int rowHeight = 32;
+    int captionWidth = 80;
+    int valueWidth = 120;
+
+    // The field of the name, found in the form or made and added to it, defined by the layout's
+    // column of its name, placed at the cursor with the caption (null: the column's) and marks
+    // given; the cursor moves past it. Null when the form refuses a new field.
+    CControlItem* Field(const char* name, const char* caption, const char* kind, int fieldCaptionWidth,
+                        int fieldValueWidth, UINT flags = 0);
+    void NextRow()
+    {
+        x = left;
+        y += rowHeight;
+    }
+};

@@ -1,0 +1,35 @@
+// The measures and the container a statement's form starts from.
+
+#include "Tavo/finance/statements/RZFinanceStatementDlg.h"
+
+#include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/TableContainer.h"
+
+#include <algorithm>
+
+FormCursor CRZFinanceStatementDlg::StatementFormCursor(const char* layoutName, int rowHeight)
+{
+    UseRequestedSizeForLayout();
+    FormCursor c;
+    c.dialog = this;
+    c.rowHeight = rowHeight;
+    CSize measured;
+    MeasureText("对账单号:", measured);
+    c.captionWidth = FitLabelWidth(std::max(70, static_cast<int>(measured.cx)));
+    MeasureTextExact("2017-09-10:", measured);
+    c.valueWidth = std::max(120, static_cast<int>(measured.cx));
+    c.left = m_buttonMargin[0];
+    c.x = c.left;
+    // Items stand below the caption band, which the framework adds itself.
+    c.y = m_buttonMargin[1];
+    c.layout = theTableContainer.FindUITable(layoutName);
+    c.form = FindItem(m_tableName);
+    if (c.form == nullptr) {
+        c.form = new CControlItem;
+        c.form->name = m_tableName;
+        c.form->type = "table";
+        c.form->db_type = "table";
+        AddItem(c.form);
+    }
+    return c;
+}
