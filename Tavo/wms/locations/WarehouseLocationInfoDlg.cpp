@@ -1,10 +1,10 @@
 #include "Tavo/wms/locations/WarehouseLocationInfoDlg.h"
 
-#include "Tavo/controls/Palette.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/framework/dialog/RecordIds.h"
+#include "Tavo/framework/forms/FormFields.h"
 #include "Tavo/framework/items/FormItem.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
@@ -20,15 +20,18 @@ namespace
 constexpr int kCaption = 80;
 constexpr int kRowHeight = 32;
 
-struct LocationField {
-    const char* name;
-    const char* kind;
-};
-
-constexpr LocationField kFields[] = {
-    {"warehouse_name", "edit"}, {"locator_type", "combo"}, {"use_type", "combo"}, {"code", "edit"},
-    {"x", "edit"},              {"y", "edit"},             {"z", "edit"},        {"pk_path", "edit"},
-    {"c_num", "edit"},          {"zone", "combo"},         {"lane", "combo"},
+constexpr FormField kFields[] = {
+    {.name = "warehouse_name", .colour = FieldColour::Required},
+    {.name = "locator_type", .kind = "combo"},
+    {.name = "use_type", .kind = "combo"},
+    {.name = "code", .colour = FieldColour::Required},
+    {.name = "x"},
+    {.name = "y"},
+    {.name = "z"},
+    {.name = "pk_path"},
+    {.name = "c_num"},
+    {.name = "zone", .kind = "combo"},
+    {.name = "lane", .kind = "combo"},
 };
 
 // The session's name of the warehouse; empty when the session has no such warehouse.
@@ -80,18 +83,13 @@ void CWarehouseLocationInfoDlg::BuildForm()
     // The warehouse the opener chose; a stored location's own comes with its reload.
     (void)AddHiddenField(*form, "warehouse_id", m_record.GetValue("warehouse_id"), HiddenOnReset::Cleared);
     (void)AddHiddenField(*form, "department_id", department, HiddenOnReset::KeepsValue);
-    int y = m_buttonMargin[1];
-    for (const LocationField& field : kFields) {
-        auto* item = new CControlItem;
-        item->name = field.name;
-        (void)ApplyColumnDef(item, layout, field.kind, m_buttonMargin[0], y, kCaption, width - 130,
-                             kRowHeight - 4, true);
-        if (!form->AddChild(item)) {
-            delete item;
-            continue;
-        }
-        y += kRowHeight;
-    }
+    const FormGrid grid{.left = m_buttonMargin[0],
+                        .top = m_buttonMargin[1],
+                        .captionWidth = kCaption,
+                        .valueWidth = width - 130,
+                        .rowHeight = kRowHeight,
+                        .fieldHeight = kRowHeight - 4};
+    (void)PlaceFormColumn(*this, *form, layout, grid, kFields, 0);
     if (CControlItem* warehouse = form->FindItemSz("warehouse_name")) {
         warehouse->displayname = "所属仓库:";
         warehouse->db_type = "string";
@@ -110,12 +108,7 @@ void CWarehouseLocationInfoDlg::BuildForm()
     }
     StyleFormItems(form);
     AdoptChildren(form);
-    for (const char* required : {"warehouse_name", "code"}) {
-        if (CControlItem* item = form->FindItemSz(required)) {
-            item->text_color = kPaletteRequiredCaption;
-            item->value_color = kPaletteRequiredCaption;
-        }
-    }
+    ColourFormFields(*form, kFields);
     AddEditExitButtons(true, false);
 }
 
