@@ -164,6 +164,52 @@ CControlItem* AddMaker(CControlItem& bar, const WmsNoteContext& context, int cap
     return maker;
 }
 
+// The stock-out note's signers under its goods: the maker and three signers on the first line
+// from y, the one who collects the goods, his mobile and the date on the second.
+void AddOutNoteSignatures(CControlItem& bar, const WmsNoteContext& context, int y, int lineHeight,
+                          int signatureWidth)
+{
+    const int yRow2 = y + lineHeight;
+    const int chargeSignerLeft = 325 + signatureWidth;
+    const int checkerSignerLeft = chargeSignerLeft + 225 + signatureWidth;
+    const int auditorSignerLeft = checkerSignerLeft + 225 + signatureWidth;
+    (void)AddMaker(bar, context, 100, 325, chargeSignerLeft, y, lineHeight);
+    const struct {
+        const char* name;
+        const char* caption;
+        int x;
+    } signers[] = {{"charge_name", "仓库主管签字:", chargeSignerLeft},
+                   {"verification_name", "复核人签字:", checkerSignerLeft},
+                   // Its own field: the auditor is not the one who collects the goods.
+                   {"verification_info", "审核人签字:", auditorSignerLeft}};
+    for (const auto& signer : signers) {
+        (void)AddSignature(bar, signer.name, signer.caption, signer.x, signer.x + 225,
+                           signer.x + 225 + signatureWidth, y, lineHeight);
+        AddRule(bar, signer.x + 225, signer.x + 225 + signatureWidth - signatureWidth / 5,
+                y + 3 * lineHeight / 4);
+    }
+    (void)AddSignature(bar, "picking_name", "提货人签字:", 100, 325, chargeSignerLeft, yRow2, lineHeight);
+    AddRule(bar, 325, chargeSignerLeft, yRow2 + 3 * lineHeight / 4);
+    (void)AddSignature(bar, "picking_mobile", "提货人手机:", chargeSignerLeft, chargeSignerLeft + 225,
+                       checkerSignerLeft, yRow2, lineHeight);
+    AddRule(bar, chargeSignerLeft + 225, checkerSignerLeft, yRow2 + 3 * lineHeight / 4);
+    (void)AddText(bar, "date_time", "日　　期:", checkerSignerLeft, checkerSignerLeft + 225, yRow2,
+                  lineHeight);
+    int x = checkerSignerLeft + 225;
+    const struct {
+        const char* name;
+        const char* caption;
+        int rule;
+    } dateParts[] = {
+        {"date_time_year", "年", 168}, {"date_time_month", "月", 112}, {"date_time_day", "日", 112}};
+    for (const auto& part : dateParts) {
+        AddRule(bar, x, x + part.rule, yRow2 + 3 * lineHeight / 4);
+        x += part.rule;
+        (void)AddText(bar, part.name, part.caption, x, x + 112, yRow2, lineHeight);
+        x += 112;
+    }
+}
+
 } // namespace
 
 CControlItem* BuildWmsInOrderNote(const WmsNoteContext& context, const CString& printType, int landscape)
@@ -318,46 +364,7 @@ CControlItem* BuildWmsOutOrderNote(const WmsNoteContext& context, int landscape)
                          {"descr", "拣货明细", "string", 128, goodsUnit, true}});
 
     CControlItem* bar = AddBottomBar(*root, "", CRect(100, yb, width - 200, yb + 4 * lineHeight));
-    const int signatureWidth = valueWidth - 45;
-    const int y = yb + lineHeight / 4;
-    const int yRow2 = y + lineHeight;
-    const int chargeSignerLeft = 325 + signatureWidth;
-    const int checkerSignerLeft = chargeSignerLeft + 225 + signatureWidth;
-    const int auditorSignerLeft = checkerSignerLeft + 225 + signatureWidth;
-    (void)AddMaker(*bar, context, 100, 325, chargeSignerLeft, y, lineHeight);
-    const struct {
-        const char* name;
-        const char* caption;
-        int x;
-    } signers[] = {{"charge_name", "仓库主管签字:", chargeSignerLeft},
-                   {"verification_name", "复核人签字:", checkerSignerLeft},
-                   // Its own field: the auditor is not the one who collects the goods.
-                   {"verification_info", "审核人签字:", auditorSignerLeft}};
-    for (const auto& signer : signers) {
-        (void)AddSignature(*bar, signer.name, signer.caption, signer.x, signer.x + 225,
-                           signer.x + 225 + signatureWidth, y, lineHeight);
-        AddRule(*bar, signer.x + 225, signer.x + 225 + signatureWidth - signatureWidth / 5,
-                y + 3 * lineHeight / 4);
-    }
-    (void)AddSignature(*bar, "picking_name", "提货人签字:", 100, 325, chargeSignerLeft, yRow2, lineHeight);
-    AddRule(*bar, 325, chargeSignerLeft, yRow2 + 3 * lineHeight / 4);
-    (void)AddSignature(*bar, "picking_mobile", "提货人手机:", chargeSignerLeft, chargeSignerLeft + 225,
-                       checkerSignerLeft, yRow2, lineHeight);
-    AddRule(*bar, chargeSignerLeft + 225, checkerSignerLeft, yRow2 + 3 * lineHeight / 4);
-    (void)AddText(*bar, "date_time", "日　　期:", checkerSignerLeft, checkerSignerLeft + 225, yRow2,
-                  lineHeight);
-    int x = checkerSignerLeft + 225;
-    const struct {
-        const char* name;
-        const char* caption;
-        int rule;
-    } dateParts[] = {{"date_time_year", "年", 168}, {"date_time_month", "月", 112}, {"date_time_day", "日", 112}};
-    for (const auto& part : dateParts) {
-        AddRule(*bar, x, x + part.rule, yRow2 + 3 * lineHeight / 4);
-        x += part.rule;
-        (void)AddText(*bar, part.name, part.caption, x, x + 112, yRow2, lineHeight);
-        x += 112;
-    }
+    AddOutNoteSignatures(*bar, context, yb + lineHeight / 4, lineHeight, valueWidth - 45);
     for (CControlItem* item : root->GetChildren()) {
         if (item->name != "title")
             item->namealign = kAlignRight;
