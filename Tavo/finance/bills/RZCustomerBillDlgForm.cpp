@@ -107,14 +107,7 @@ FormCursor CRZCustomerBillDlg::BeginBillForm()
     c.captionWidth = std::max(80, static_cast<int>(measured.cx));
     c.valueWidth = (m_requestedWidth - 2 * c.left) / 5 - c.captionWidth;
     c.layout = theTableContainer.FindUITable("ui_customer_bill");
-    c.form = FindItem(m_tableName);
-    if (c.form == nullptr) {
-        c.form = new CControlItem;
-        c.form->name = m_tableName;
-        c.form->type = "table";
-        c.form->db_type = "table";
-        AddItem(c.form);
-    }
+    c.form = StatementForm();
     AddHiddenBillField(*c.form, "id", m_record.GetValue("id"));
     AddHiddenBillField(*c.form, "bt", m_record.GetValue("bt").IsEmpty() ? CString("W") : m_record.GetValue("bt"));
     AddHiddenBillField(*c.form, "customer_id", m_record.GetValue("customer_id"));

@@ -81,6 +81,8 @@ class CRZFinanceStatementDlg : public CRZBaseDlg
     // The form's usual caption and value widths measured at the font, its container under the
     // dialog's table name, the cursor at the form's top left (RZFinanceStatementDlgForm.cpp).
     FormCursor StatementFormCursor(const char* layoutName, int rowHeight);
+    // The form's container under the dialog's table name, made on the first call.
+    CControlItem* StatementForm();
 
     // ---- what the customer statements share (StatementDocuments.cpp) ----
     // "新建" and the title for a new statement, else the title with the number in 【】.

@@ -23,13 +23,19 @@ FormCursor CRZFinanceStatementDlg::StatementFormCursor(const char* layoutName, i
     // Items stand below the caption band, which the framework adds itself.
     c.y = m_buttonMargin[1];
     c.layout = theTableContainer.FindUITable(layoutName);
-    c.form = FindItem(m_tableName);
-    if (c.form == nullptr) {
-        c.form = new CControlItem;
-        c.form->name = m_tableName;
-        c.form->type = "table";
-        c.form->db_type = "table";
-        AddItem(c.form);
-    }
+    c.form = StatementForm();
     return c;
+}
+
+CControlItem* CRZFinanceStatementDlg::StatementForm()
+{
+    CControlItem* form = FindItem(m_tableName);
+    if (form == nullptr) {
+        form = new CControlItem;
+        form->name = m_tableName;
+        form->type = "table";
+        form->db_type = "table";
+        AddItem(form);
+    }
+    return form;
 }

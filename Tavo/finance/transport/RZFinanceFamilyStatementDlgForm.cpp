@@ -31,14 +31,7 @@ FormCursor CRZFinanceFamilyStatementDlg::BeginForm()
     c.x = c.left;
     c.y = m_buttonMargin[1];
     c.layout = theTableContainer.FindUITable(m_type.headerUiTable);
-    c.form = FindItem(m_tableName);
-    if (c.form == nullptr) {
-        c.form = new CControlItem;
-        c.form->name = m_tableName;
-        c.form->type = "table";
-        c.form->db_type = "table";
-        AddItem(c.form);
-    }
+    c.form = StatementForm();
     if (c.form->FindItemSz("id") == nullptr)
         (void)c.form->AddItem("id", "", m_record.GetValue("id").str().c_str(), "string", nullptr, 0);
     AddDepartmentItem(c.form);
