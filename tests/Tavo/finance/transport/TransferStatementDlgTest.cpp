@@ -152,6 +152,8 @@ TEST_F(TransferStatementDlgTest, TickingTheTaxOrTheDamageRecomputesAtOnce)
 // saved is counted over the lines once they are in, not over the none there were at the tick.
 TEST_F(TransferStatementDlgTest, DamagesTickedBeforeTheLinesArriveAreTakenOffThePayableSaved)
 {
+    // The lines' answer is held until after the tick, however fast the machine.
+    fake.HoldAnswers("/api/queryRZTransferOrderStatementItem");
     editor = std::make_unique<CAdjustingTransferDlg>();
     editor->SetDialogSize(1200, 700);
     editor->SetRecordId("82001");
@@ -161,6 +163,7 @@ TEST_F(TransferStatementDlgTest, DamagesTickedBeforeTheLinesArriveAreTakenOffThe
     ASSERT_FALSE(editor->AreLinesComplete());
     editor->SendMessage(WM_COMMAND, kCmdModify, 0);
     Toggle("sub_damage");
+    fake.ReleaseAnswers();
     ASSERT_TRUE(platform::test::PumpUntil([&] { return editor->AreLinesComplete(); }, 15000));
     Settle();
     // 月结 300 + 到付 320 + 月结 450.50, less the 60 of goods the third order lost.
