@@ -80,6 +80,16 @@ template <class Form> class HeldFormTest : public DialogTestBase
         form.DestroyWindow();
         DialogTestBase::TearDown();
     }
+    // The service's answer to the last query, handed to the dialog as the client hands it.
+    void Answer(const char* body)
+    {
+        ASSERT_FALSE(session.asked.empty());
+        auto* reply = new CAPPParamItem;
+        ASSERT_NE(ParseJsonText(reply, body, static_cast<int>(std::string(body).size())), nullptr);
+        session.asked.back().StampReply(*reply);
+        form.PostReply(reply);
+        ProcessEvents();
+    }
 
     ItemWindowsScope itemWindows; // put back last, after every window is gone
     HeldRequestsEnvironment session;
@@ -110,16 +120,6 @@ class ItemEntriesTest : public HeldFormTest<CCustomerFormDlg>
         params.AddChild("id", "3301");
         (void)form.SendQuery("/api/queryRZCustomer", "RZ_CUSTOMER", &params, 0, 1, kFlagQuiet);
         ASSERT_FALSE(session.asked.empty());
-    }
-    // The service's answer to the last query, handed to the dialog as the client hands it.
-    void Answer(const char* body)
-    {
-        ASSERT_FALSE(session.asked.empty());
-        auto* reply = new CAPPParamItem;
-        ASSERT_NE(ParseJsonText(reply, body, static_cast<int>(std::string(body).size())), nullptr);
-        session.asked.back().StampReply(*reply);
-        form.PostReply(reply);
-        ProcessEvents();
     }
 };
 
@@ -224,14 +224,6 @@ class ItemEntriesGridTest : public HeldFormTest<CCustomerGoodsDlg>
         (void)form.SendQuery("/api/queryRZCustomerGoods", "RZ_CUSTOMER_GOODS", &asked, 0, 20, kFlagQuiet);
         ASSERT_FALSE(session.asked.empty());
     }
-    void AnswerTheLines(const char* body)
-    {
-        auto* reply = new CAPPParamItem;
-        ASSERT_NE(ParseJsonText(reply, body, static_cast<int>(std::string(body).size())), nullptr);
-        session.asked.back().StampReply(*reply);
-        form.PostReply(reply);
-        ProcessEvents();
-    }
     // The lines a save sends, each by its goods: field name to value.
     std::map<std::string, std::map<std::string, std::string>> SavedLines()
     {
@@ -296,11 +288,11 @@ const char* const kStoredLinesChanged =
 TEST_F(ItemEntriesGridTest, ALineReadAgainAfterTheTypingKeepsTheCellTypedIntoItsRow)
 {
     AskForTheLines();
-    AnswerTheLines(kStoredLines);
+    Answer(kStoredLines);
     ASSERT_EQ(form.Grid()->GetItemCount(), 2);
     AskForTheLines();
     TypeInCell("piece", "35");
-    AnswerTheLines(kStoredLinesChanged);
+    Answer(kStoredLinesChanged);
     ASSERT_EQ(form.Grid()->GetItemCount(), 2);
     // The typed line is second now: its row is found by its id, not by its place.
     EXPECT_EQ(Cell("piece", 1), "35");
@@ -308,7 +300,7 @@ TEST_F(ItemEntriesGridTest, ALineReadAgainAfterTheTypingKeepsTheCellTypedIntoIts
     EXPECT_EQ(Cell("piece", 0), "9");
     // A second answer of the same lines leaves the typing as well.
     AskForTheLines();
-    AnswerTheLines(kStoredLinesChanged);
+    Answer(kStoredLinesChanged);
     EXPECT_EQ(Cell("piece", 1), "35");
 
     auto lines = SavedLines();
@@ -320,7 +312,7 @@ TEST_F(ItemEntriesGridTest, ALineReadAgainAfterTheTypingKeepsTheCellTypedIntoIts
 
     // Once saved, the lines read again are the service's.
     AskForTheLines();
-    AnswerTheLines(kStoredLinesChanged);
+    Answer(kStoredLinesChanged);
     EXPECT_EQ(Cell("piece", 1), "20");
 }
 
@@ -328,11 +320,11 @@ TEST_F(ItemEntriesGridTest, ALineReadAgainAfterTheTypingKeepsTheCellTypedIntoIts
 TEST_F(ItemEntriesGridTest, ALineTypedIntoAndClearedByThePageIsFilledByTheNextAnswer)
 {
     AskForTheLines();
-    AnswerTheLines(kStoredLines);
+    Answer(kStoredLines);
     AskForTheLines();
     TypeInCell("piece", "35");
     form.Grid()->DeleteAllItems();
-    AnswerTheLines(kStoredLinesChanged);
+    Answer(kStoredLinesChanged);
     EXPECT_EQ(Cell("piece", 1), "20");
 }
 

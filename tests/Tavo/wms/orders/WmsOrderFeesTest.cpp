@@ -362,10 +362,8 @@ TEST_F(WmsOrderFeesTest, AFeeTypedWhileTheGoodsRatesWereOutIsSavedAsTyped)
     editor->SaveForm(0, 1901);
     ASSERT_TRUE(AwaitPost("/api/v1/wms/in/insert", saves + 1));
     CAPPParamItem body;
-    const std::string json = fake.CallsTo("/api/v1/wms/in/insert").back().json;
-    ASSERT_TRUE(ParseJsonText(&body, json.c_str(), static_cast<int>(json.size()))) << json;
-    const CAPPParamItem* item =
-        body.FindChild("items") ? body.FindChild("items")->FindChild("item") : nullptr;
+    const CAPPParamItem* item = OrderSentTo("/api/v1/wms/in/insert", body);
+    const std::string json = body.ToJson();
     ASSERT_NE(item, nullptr) << json;
     EXPECT_EQ(item->GetChildValue("in_fee"), "30") << json;
     EXPECT_EQ(item->GetChildValue("total_fee"), "30") << json;

@@ -265,10 +265,8 @@ TEST_F(WmsOrderRatesTest, ASavePressedBeforeTheCustomersRecordCameWaitsForItsRat
     Settle();
     EXPECT_EQ(fake.CallsTo("/api/v1/wms/in/insert").size(), saves + 1);
     CAPPParamItem body;
-    const std::string json = fake.CallsTo("/api/v1/wms/in/insert").back().json;
-    ASSERT_TRUE(ParseJsonText(&body, json.c_str(), static_cast<int>(json.size()))) << json;
-    const CAPPParamItem* item =
-        body.FindChild("items") ? body.FindChild("items")->FindChild("item") : nullptr;
+    const CAPPParamItem* item = OrderSentTo("/api/v1/wms/in/insert", body);
+    const std::string json = body.ToJson();
     ASSERT_NE(item, nullptr) << json;
     EXPECT_EQ(item->GetChildValue("customer_id"), "3001");
     EXPECT_EQ(item->GetChildValue("w_unloading_rate"), "12") << json;
