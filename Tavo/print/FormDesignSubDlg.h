@@ -66,8 +66,9 @@ class CFormDesignSubDlg : public CRZManageSubDlg
     void DeleteTemplate();
     void OnApplyToDepartment();
     // The combo from the template list; the remembered or in-use entry is selected with
-    // notification.
-    void FillTemplateCombo();
+    // notification. The kept entry, when the list holds it, stays chosen without one: the
+    // layout on screen is the user's.
+    void FillTemplateCombo(const CRZTable* kept = nullptr);
     // The layout of a template record (its "content"); a missing or broken one is empty.
     void LoadTemplateRecord(const CAPPParamItem* record);
     [[nodiscard]] const std::vector<std::unique_ptr<CRZTable>>& GetTemplates() const { return m_templates; }

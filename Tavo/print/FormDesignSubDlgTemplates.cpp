@@ -21,6 +21,8 @@
 #include "platform/base/CodePage.h"
 
 #include <algorithm>
+#include <memory>
+#include <vector>
 
 namespace
 {
@@ -85,6 +87,16 @@ void CFormDesignSubDlg::OnQueryData(CAPPParamItem* reply)
 {
     CAPPParamItem* items = reply != nullptr ? reply->FindChild("items") : nullptr;
     if (GetParamValue(reply, "tag") == "bill_temp") {
+        // A template made here and not saved yet is the user's: a list answered after it was
+        // made keeps it, chosen as it was with the layout on screen.
+        CRZTable* chosen = SelectedTemplate();
+        std::vector<std::unique_ptr<CRZTable>> unsaved;
+        for (auto& entry : m_templates) {
+            if (!IsSavedId(entry->GetValue("id")))
+                unsaved.push_back(std::move(entry));
+        }
+        if (chosen != nullptr && IsSavedId(chosen->GetValue("id")))
+            chosen = nullptr;
         // The combo's entries point at the old list until the fill below, which reads only
         // their texts.
         m_templates.clear();
@@ -96,7 +108,9 @@ void CFormDesignSubDlg::OnQueryData(CAPPParamItem* reply)
             entry->LoadFromItem(child);
             m_templates.push_back(std::move(entry));
         }
-        FillTemplateCombo();
+        for (auto& entry : unsaved)
+            m_templates.push_back(std::move(entry));
+        FillTemplateCombo(chosen);
         return;
     }
     for (size_t i = 0; items != nullptr && i < items->children.size(); ++i) {
@@ -105,7 +119,7 @@ void CFormDesignSubDlg::OnQueryData(CAPPParamItem* reply)
     }
 }
 
-void CFormDesignSubDlg::FillTemplateCombo()
+void CFormDesignSubDlg::FillTemplateCombo(const CRZTable* kept)
 {
     CMyComboBox* combo = TemplateCombo(*this);
     if (combo == nullptr)
@@ -120,6 +134,7 @@ void CFormDesignSubDlg::FillTemplateCombo()
     int idMatch = -1;
     int nameMatch = -1;
     int inUse = -1;
+    int keptAt = -1;
     for (const auto& entry : m_templates) {
         const CString name = entry->GetValue("name");
         const CString id = entry->GetValue("id");
@@ -139,8 +154,12 @@ void CFormDesignSubDlg::FillTemplateCombo()
             nameMatch = index;
         if (used)
             inUse = index;
+        if (kept != nullptr && entry.get() == kept)
+            keptAt = index;
     }
-    if (idMatch >= 0)
+    if (keptAt >= 0)
+        combo->SetCurSel(keptAt, FALSE);
+    else if (idMatch >= 0)
         combo->SetCurSel(idMatch, TRUE);
     else if (nameMatch >= 0)
         combo->SetCurSel(nameMatch, TRUE);

@@ -158,6 +158,8 @@ void WriteOffInPart(Walkthrough& w, OrderAnswer answer)
     EXPECT_EQ(BoxRightOf(w, dialog, w.Expect("核销金额:", dialog)).text, "100");
     EXPECT_EQ(BoxRightOf(w, dialog, w.Expect("核销备注:", dialog)).text, "部分核销");
     w.SavePng(dialog, late ? "write-off-drayage-late-order" : "write-off-drayage-in-part");
+    // 保存 comes on once the order is in, on a slow link after the typing: the clerk waits for it.
+    w.ExpectEnabled("保存", dialog);
     w.MarkCalls();
     w.Click("保存", dialog);
     const FakeCall booked = w.ExpectCall("/api/insertRZDrayageOrderVerification");

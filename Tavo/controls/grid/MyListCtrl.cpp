@@ -3,6 +3,7 @@
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/controls/Palette.h"
 #include "Tavo/controls/grid/GridHeaderTick.h"
+#include "Tavo/controls/LateFill.h"
 #include "Tavo/controls/WindowMessages.h"
 
 #include "Tavo/controls/SharedImages.h"
@@ -618,6 +619,12 @@ void CMyListCtrl::DeleteAllItems(int clearServerTotals)
     m_loadedRows = 0;
     m_numberFrom = -1;
     const std::vector<RowInfo*> rows = m_model.TakeAllRows();
+    // A reply's refill gives the rows the user typed into back with their keys; the page's own
+    // clearing forgets the typing.
+    if (late_fill::Now())
+        KeepEntries(rows);
+    else
+        m_keptEntries.clear();
     const auto keeps = [this](RowInfo* row) {
         const RowItem* first = row->Cell(0);
         return m_keepChecked && first != nullptr && first->m_isCheckBox && first->m_checked;
@@ -883,6 +890,8 @@ void CMyListCtrl::FinishBatch()
         NumberSeqRowsFrom(from, m_numberStart);
     }
     m_updating = 0;
+    if (!m_keptEntries.empty() && late_fill::Now())
+        RestoreKeptEntries();
     m_model.WriteStaleTotals();
     if (m_model.VisibleCount() != m_numberTotalCount)
         SetNumberTotals();

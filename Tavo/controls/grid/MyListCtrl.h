@@ -12,6 +12,7 @@
 #include "Tavo/schema/registry/ItemFlags.h"
 
 #include <string>
+#include <vector>
 
 class CColumnTexts;
 class CAPPParamItem;
@@ -459,6 +460,18 @@ class CMyListCtrl : public CWnd
     // A write that would replace the user's entry in the cell while replies are handed out is
     // left out (true); the page's own write that changes the cell clears the entry.
     static bool KeepsEntry(RowItem& cell, bool changes);
+    // A cell the user entered in a keyed row that a reply's refill took away: it goes back into
+    // the row of that key the fill brings (Tavo/controls/LateFill.h).
+    struct KeptEntry {
+        std::string rowKey;
+        int column = 0;
+        CString text;
+        CString value;
+    };
+    // While replies are handled: keeps the entered cells of the keyed rows about to go.
+    void KeepEntries(const std::vector<RowInfo*>& rows);
+    // While replies are handled: the kept cells go back into the rows of their keys, as entered.
+    void RestoreKeptEntries();
     // SetItemValue's change of one cell without repainting; false when the value was there already.
     // A fill hands in what it worked out for the cell's column (texts), else it is worked out here.
     bool StoreCellValue(RowInfo* row, ColumnInfo& column, RowItem* cell, const CString& value,
@@ -480,6 +493,7 @@ class CMyListCtrl : public CWnd
     // The cell (as its cell param) whose text the open editor changed, 0 while none: leaving
     // it tells the parent the edit is committed.
     LPARAM m_typedCell = 0;
+    std::vector<KeptEntry> m_keptEntries;
     int m_loadedRows = 0;
     int m_totalRows = 0;
     int m_nextEditorId = 2500;

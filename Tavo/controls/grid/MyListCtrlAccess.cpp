@@ -14,10 +14,13 @@
 #include "Tavo/schema/registry/ControlItemText.h"
 #include "Tavo/schema/registry/ItemFlags.h"
 #include "Tavo/schema/registry/FlagLabel.h"
+#include "Tavo/schema/registry/RZTable.h"
 #include "platform/base/CodePage.h"
 #include "src/text/Encoding.h"
 #include "src/system/Lock.h"
 #include "src/params/ParamItem.h"
+
+#include <vector>
 
 namespace
 {
@@ -647,9 +650,56 @@ void CMyListCtrl::SetItemValue(int rowId, int column, const CString& value, int 
 
 void CMyListCtrl::ForgetEntries()
 {
+    m_keptEntries.clear();
     for (RowInfo* row : m_model.Chain())
         for (RowItem& cell : row->m_cells)
             cell.SetEntered(false);
+}
+
+void CMyListCtrl::KeepEntries(const std::vector<RowInfo*>& rows)
+{
+    for (const RowInfo* row : rows) {
+        if (row->m_key.empty())
+            continue;
+        for (const RowItem& cell : row->m_cells) {
+            if (!cell.Entered())
+                continue;
+            const int column = cell.Column()->m_index;
+            std::erase_if(m_keptEntries, [&](const KeptEntry& kept) {
+                return kept.rowKey == row->m_key && kept.column == column;
+            });
+            m_keptEntries.push_back({row->m_key, column, cell.Text(), cell.Value()});
+        }
+    }
+}
+
+void CMyListCtrl::RestoreKeptEntries()
+{
+    for (RowInfo* row : m_model.Chain()) {
+        if (m_keptEntries.empty())
+            return;
+        if (row->m_key.empty())
+            continue;
+        std::erase_if(m_keptEntries, [&](const KeptEntry& kept) {
+            RowItem* cell = kept.rowKey == row->m_key ? row->Cell(kept.column) : nullptr;
+            if (cell == nullptr)
+                return false;
+            ColumnInfo& column = *cell->Column();
+            if (row->m_visible && kept.text != cell->Text())
+                AdjustColumnTotal(column, kept.text, cell->Text(), FALSE);
+            if (kept.value == kept.text) {
+                cell->ShowValue(CString(kept.text));
+            } else {
+                cell->SetValue(kept.value);
+                cell->SetText(kept.text);
+            }
+            cell->SetEntered(true);
+            // The row's record is what the page reckons with: it holds the entry too.
+            if (row->m_data != nullptr && column.m_item != nullptr)
+                row->m_data->SetValue(column.m_item->name, cell->Value());
+            return true;
+        });
+    }
 }
 
 void CMyListCtrl::SetItemValueByName(int rowId, const char* name, const CString& value, int notify)

@@ -225,7 +225,10 @@ class CRZWMSOrderDlg : public CRZBaseDlg
     // One fee computation after the goods-rate replies that have arrived by then.
     void PostFeeRecalc();
     // A rate is still out, or the fees it priced are not worked out yet: a save waits for them.
-    [[nodiscard]] bool RatesDue() const { return !rateQueries.empty() || feeRecalcPosted != 0; }
+    [[nodiscard]] bool RatesDue() const
+    {
+        return !rateQueries.empty() || feeRecalcPosted != 0 || customerRecordDue != 0;
+    }
     // The save pressed before the rates were in runs once they are.
     void ResumeSaveAfterRates();
     // The fee kinds' rate lines and the order-level writes; false when an amount left 64 bits.
@@ -255,8 +258,13 @@ class CRZWMSOrderDlg : public CRZBaseDlg
     std::map<int, std::pair<std::string, std::unique_ptr<CAPPParamItem>>> rateQueries;
     int rateQuerySeq = 0;
     int feeRecalcPosted = 0;
+    // The posted computation follows an edit of the user's, not only rate answers: it writes
+    // every fee anew.
+    int feeRecalcForEdit = 0;
     CWaitingSave saveAfterRates;
     int customerRecordAsked = 0;
+    // The customer's record, whose handling rates a new order is saved with, is still out.
+    int customerRecordDue = 0;
 };
 
 // The first rate line of the node whose "f_type" and "box_type" are those given, or null.

@@ -381,8 +381,10 @@ void CRZWMSOrderDlg::ApplyFeeWrites(const FeeWrites& writes)
 {
     for (const FeeWrites::Cell& cell : writes.cells) {
         if (CRZTable* record = writes.grid->GetItemData(cell.rowId)) {
-            writes.grid->SetItemTextByName(cell.rowId, cell.field.c_str(), cell.text);
-            record->SetValue(cell.field.c_str(), cell.text);
+            // A cell the user typed into keeps its entry through a late fill, and so does its line.
+            const int column = writes.grid->SetItemTextByName(cell.rowId, cell.field.c_str(), cell.text);
+            if (column < 0 || writes.grid->GetItemText(cell.rowId, column) == cell.text)
+                record->SetValue(cell.field.c_str(), cell.text);
         }
     }
     // Their order fees give way to the sums below; the rate fields they fill stay.

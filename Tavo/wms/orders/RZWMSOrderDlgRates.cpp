@@ -8,6 +8,7 @@
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/Commands.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
+#include "Tavo/framework/items/ItemEntries.h"
 #include "Tavo/framework/orders/GoodsLineArithmetic.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTableContainer.h"
@@ -20,6 +21,7 @@
 #include "src/params/ParamItem.h"
 
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <unordered_set>
 
@@ -138,7 +140,8 @@ void CRZWMSOrderDlg::QueryCustomerRecord()
     params.AddChild("name", customer.str());
     params.AddChild("strict", "1");
     params.AddChild("department_id", m_record.GetValue("department_id").str());
-    (void)PostRequest(0, "/api/queryRZCustomer", kCustomerGroup, kFlagQuiet, &params, 0, 1);
+    customerRecordDue =
+        PostRequest(0, "/api/queryRZCustomer", kCustomerGroup, kFlagQuiet, &params, 0, 1) >= 0 ? 1 : 0;
 }
 
 CMyListCtrl* CRZWMSOrderDlg::GoodsListGrid(CControlItem** listItem) const
@@ -238,6 +241,13 @@ void CRZWMSOrderDlg::AddGoodsFromPicker()
 void CRZWMSOrderDlg::OnQueryReply(CAPPParamItem* reply)
 {
     const std::string tag = GetParamValue(reply, "tag");
+    if (reply && tag == kCustomerGroup) {
+        // Answered or failed, the customer's record is no longer waited for.
+        customerRecordDue = 0;
+        CRZBaseDlg::OnQueryReply(reply);
+        ResumeSaveAfterRates();
+        return;
+    }
     if (!reply || !IsRateTag(tag)) {
         CRZBaseDlg::OnQueryReply(reply);
         return;
@@ -351,13 +361,23 @@ void CRZWMSOrderDlg::RecalcFeeLines()
         CalcOrderFees();
         return;
     }
+    feeRecalcForEdit = 1;
     PostFeeRecalc();
 }
 
 LRESULT CRZWMSOrderDlg::OnFeeRecalc(WPARAM /*wParam*/, LPARAM /*lParam*/)
 {
     feeRecalcPosted = 0;
-    CalcOrderFees();
+    const bool forEdit = feeRecalcForEdit != 0;
+    feeRecalcForEdit = 0;
+    {
+        // Posted for rate answers alone, the computation is their late fill: a fee the user
+        // typed meanwhile stays as typed.
+        std::optional<item_entries::ReplyFillScope> fill;
+        if (!forEdit)
+            fill.emplace();
+        CalcOrderFees();
+    }
     ResumeSaveAfterRates();
     return 0;
 }

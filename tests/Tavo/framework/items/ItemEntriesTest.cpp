@@ -20,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 
 namespace
@@ -79,6 +80,16 @@ template <class Form> class HeldFormTest : public DialogTestBase
         form.DestroyWindow();
         DialogTestBase::TearDown();
     }
+    // The service's answer to the last query, handed to the dialog as the client hands it.
+    void Answer(const char* body)
+    {
+        ASSERT_FALSE(session.asked.empty());
+        auto* reply = new CAPPParamItem;
+        ASSERT_NE(ParseJsonText(reply, body, static_cast<int>(std::string(body).size())), nullptr);
+        session.asked.back().StampReply(*reply);
+        form.PostReply(reply);
+        ProcessEvents();
+    }
 
     ItemWindowsScope itemWindows; // put back last, after every window is gone
     HeldRequestsEnvironment session;
@@ -109,16 +120,6 @@ class ItemEntriesTest : public HeldFormTest<CCustomerFormDlg>
         params.AddChild("id", "3301");
         (void)form.SendQuery("/api/queryRZCustomer", "RZ_CUSTOMER", &params, 0, 1, kFlagQuiet);
         ASSERT_FALSE(session.asked.empty());
-    }
-    // The service's answer to the last query, handed to the dialog as the client hands it.
-    void Answer(const char* body)
-    {
-        ASSERT_FALSE(session.asked.empty());
-        auto* reply = new CAPPParamItem;
-        ASSERT_NE(ParseJsonText(reply, body, static_cast<int>(std::string(body).size())), nullptr);
-        session.asked.back().StampReply(*reply);
-        form.PostReply(reply);
-        ProcessEvents();
     }
 };
 
@@ -210,10 +211,35 @@ class ItemEntriesGridTest : public HeldFormTest<CCustomerGoodsDlg>
         KeyPress(VK_RETURN);
         ProcessEvents();
     }
-    std::string Cell(const char* column)
+    std::string Cell(const char* column, int pos = 0)
     {
         CMyListCtrl& grid = *form.Grid();
-        return grid.GetItemTextByName(grid.GetRowId(0), column).str();
+        return grid.GetItemTextByName(grid.GetRowId(pos), column).str();
+    }
+    // The lines asked for again, as a page reads its list; the answer fills the list whole.
+    void AskForTheLines()
+    {
+        CAPPParamItem asked;
+        asked.AddChild("customer_id", "3301");
+        (void)form.SendQuery("/api/queryRZCustomerGoods", "RZ_CUSTOMER_GOODS", &asked, 0, 20, kFlagQuiet);
+        ASSERT_FALSE(session.asked.empty());
+    }
+    // The lines a save sends, each by its goods: field name to value.
+    std::map<std::string, std::map<std::string, std::string>> SavedLines()
+    {
+        CAPPParamItem params;
+        form.FindItem("RZ_CUSTOMER_GOODS")->CollectParams(&params, TRUE);
+        EXPECT_GE(form.PostSave("/api/insertRZCustomer", "RZ_CUSTOMER_GOODS", &params, kFlagQuiet), 0);
+        CAPPParamItem sent;
+        const std::string& body = session.lastPostParams;
+        EXPECT_NE(ParseJsonText(&sent, body.c_str(), static_cast<int>(body.size())), nullptr) << body;
+        std::map<std::string, std::map<std::string, std::string>> lines;
+        const CAPPParamItem* list = sent.FindChild("RZ_CUSTOMER_GOODS");
+        for (const auto& line : list != nullptr ? list->children : sent.children) {
+            for (const auto& field : line->children)
+                lines[line->GetChildValue("goods_name")][field->name] = field->value;
+        }
+        return lines;
     }
 };
 
@@ -247,6 +273,59 @@ TEST_F(ItemEntriesGridTest, AnAnswerAfterTheTypingFillsOnlyTheCellsNobodyTouched
     CMyListCtrl& grid = *form.Grid();
     grid.SetItemTextByName(grid.GetRowId(0), "piece", "40");
     EXPECT_EQ(Cell("piece"), "40");
+}
+
+const char* const kStoredLines =
+    Utf8(u8R"({"code":"0","items":[{"id":"5001","goods_name":"棉纱","piece":"20","weight":"500"},)"
+         u8R"({"id":"5002","goods_name":"涤纶","piece":"8","weight":"120"}]})");
+// The same lines as the service has them now: another clerk changed both since.
+const char* const kStoredLinesChanged =
+    Utf8(u8R"({"code":"0","items":[{"id":"5002","goods_name":"涤纶","piece":"9","weight":"120"},)"
+         u8R"({"id":"5001","goods_name":"棉纱","piece":"20","weight":"600"}]})");
+
+// Fault: the lines read again after the typing replaced every row, and the 35 typed into the
+// line of 5001 went with its row: the save sent the service's 20.
+TEST_F(ItemEntriesGridTest, ALineReadAgainAfterTheTypingKeepsTheCellTypedIntoItsRow)
+{
+    AskForTheLines();
+    Answer(kStoredLines);
+    ASSERT_EQ(form.Grid()->GetItemCount(), 2);
+    AskForTheLines();
+    TypeInCell("piece", "35");
+    Answer(kStoredLinesChanged);
+    ASSERT_EQ(form.Grid()->GetItemCount(), 2);
+    // The typed line is second now: its row is found by its id, not by its place.
+    EXPECT_EQ(Cell("piece", 1), "35");
+    EXPECT_EQ(Cell("weight", 1), "600");
+    EXPECT_EQ(Cell("piece", 0), "9");
+    // A second answer of the same lines leaves the typing as well.
+    AskForTheLines();
+    Answer(kStoredLinesChanged);
+    EXPECT_EQ(Cell("piece", 1), "35");
+
+    auto lines = SavedLines();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[Utf8(u8"棉纱")]["piece"], "35");
+    EXPECT_EQ(lines[Utf8(u8"棉纱")]["weight"], "600");
+    EXPECT_EQ(lines[Utf8(u8"涤纶")]["piece"], "9");
+    EXPECT_EQ(lines[Utf8(u8"涤纶")]["weight"], "120");
+
+    // Once saved, the lines read again are the service's.
+    AskForTheLines();
+    Answer(kStoredLinesChanged);
+    EXPECT_EQ(Cell("piece", 1), "20");
+}
+
+// The page's own clearing (another record shown) forgets the typing: the next answer fills all.
+TEST_F(ItemEntriesGridTest, ALineTypedIntoAndClearedByThePageIsFilledByTheNextAnswer)
+{
+    AskForTheLines();
+    Answer(kStoredLines);
+    AskForTheLines();
+    TypeInCell("piece", "35");
+    form.Grid()->DeleteAllItems();
+    Answer(kStoredLinesChanged);
+    EXPECT_EQ(Cell("piece", 1), "20");
 }
 
 } // namespace

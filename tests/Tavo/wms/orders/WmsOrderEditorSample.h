@@ -163,6 +163,19 @@ class WmsOrderEditorTest : public WmsStockPageTest
         }
         return sent;
     }
+    // The order the last request to the path carried (the first "item" of its "items"), read
+    // into body; null when it carried none.
+    const CAPPParamItem* OrderSentTo(const std::string& path, CAPPParamItem& body) const
+    {
+        const std::vector<FakeCall> calls = fake.CallsTo(path);
+        if (calls.empty())
+            return nullptr;
+        const std::string& json = calls.back().json;
+        if (!ParseJsonText(&body, json.c_str(), static_cast<int>(json.size())))
+            return nullptr;
+        const CAPPParamItem* items = body.FindChild("items");
+        return items != nullptr ? items->FindChild("item") : nullptr;
+    }
     // Lets every reply under way arrive and be handled.
     static void Settle() { EXPECT_TRUE(WaitUntilDone()); }
     // Rate lines as a reply carries them, one JSON object per line.

@@ -2,6 +2,7 @@
 // basis, box type and units, per-pallet fees, the unstuffing fee, the parts of the totals, the
 // fee computation started by goods-rate replies, and amounts past the range.
 
+#include "tests/Tavo/framework/items/ItemWindowsScope.h"
 #include "tests/Tavo/wms/orders/WmsOrderEditorSample.h"
 
 #include "platform/base/CodePage.h"
@@ -50,6 +51,22 @@ class WmsOrderFeesTest : public WmsOrderEditorTest
     static void Set(CRZWMSOrderDlg& editor, const char* name, const char* value)
     {
         editor.SetItemValue("WMS_ORDER", name, value);
+    }
+    // Typed as the user types: into the box with the focus, whose own text changes and says so.
+    // The default layout numbers no field; a stored one does, and the box reports by its number.
+    static void Type(CRZWMSOrderDlg& editor, const char* name, const char* text, int id)
+    {
+        CControlItem* item = Field(editor, name);
+        ASSERT_TRUE(item != nullptr && item->window != nullptr) << name;
+        if (item->id == 0) {
+            item->id = id;
+            (void)item->window->SetDlgCtrlID(id);
+        }
+        item->window->SetFocus();
+        item->window->SetWindowText("");
+        platform::test::ProcessEvents();
+        platform::test::TypeText(text);
+        platform::test::ProcessEvents();
     }
 };
 
@@ -305,6 +322,53 @@ TEST_F(WmsOrderFeesTest, GoodsRateRepliesPriceTheLinesOfANewOrderOnce)
     ASSERT_TRUE(platform::test::PumpUntil([&] { return Value(*editor, "in_fee") == "22"; }, 5000));
     EXPECT_EQ(goods->Line(0)->GetValue("in_fee"), "10");
     EXPECT_EQ(goods->Line(1)->GetValue("in_fee"), "12");
+    editor->DestroyWindow();
+}
+
+// Fault: the computation the goods rates' answers posted ran as the page's own write and put the
+// lines' 22 over the 30 typed into 入库费 while the rates were out; the insert sent 22.
+TEST_F(WmsOrderFeesTest, AFeeTypedWhileTheGoodsRatesWereOutIsSavedAsTyped)
+{
+    // The program's own windows, which show what the user types as the program reads it.
+    ItemWindowsScope programWindows;
+    programWindows.Install();
+    editorSession.options.feeChargeType = "simple";
+    fake.ServePath("/api/queryWMSRate", [](const CAPPParamItem& params) {
+        if (params.GetChildValue("t") != "2")
+            return RateReply({});
+        const std::string number = params.GetChildValue("number");
+        return RateReply({FeeRateLine(number == "G1" ? 11 : 12, "11", "3", "2", "", number.c_str())});
+    });
+    auto editor = OpenNew("CRZWMSOrderInDlg");
+    ASSERT_TRUE(editor);
+    CTestGoodsGrid* goods = GoodsGrid(*editor);
+    ASSERT_NE(goods, nullptr);
+    goods->AddLine({{"number", "G1"}, {"stock_meter", "piece"}, {"quantity", "5"}, {"piece", "5"}});
+    goods->AddLine({{"number", "G2"}, {"stock_meter", "piece"}, {"quantity", "6"}, {"piece", "6"}});
+    fake.HoldAnswers("/api/queryWMSRate");
+    const size_t asked = fake.CallsTo("/api/queryWMSRate").size();
+    editor->QueryGoodsRatesOfLines();
+    ASSERT_TRUE(platform::test::PumpUntil(
+        [&] { return fake.CallsTo("/api/queryWMSRate").size() == asked + 2; }, 5000));
+    Type(*editor, "in_fee", "30", 2790);
+    fake.ReleaseAnswers();
+    // The lines are priced by the answers; the order's fee stays as typed.
+    ASSERT_TRUE(platform::test::PumpUntil([&] { return goods->Line(1)->GetValue("in_fee") == "12"; }, 20000));
+    Settle();
+    EXPECT_EQ(goods->Line(0)->GetValue("in_fee"), "10");
+    EXPECT_EQ(Value(*editor, "in_fee"), "30");
+
+    const size_t saves = fake.CallsTo("/api/v1/wms/in/insert").size();
+    editor->SaveForm(0, 1901);
+    ASSERT_TRUE(AwaitPost("/api/v1/wms/in/insert", saves + 1));
+    CAPPParamItem body;
+    const CAPPParamItem* item = OrderSentTo("/api/v1/wms/in/insert", body);
+    const std::string json = body.ToJson();
+    ASSERT_NE(item, nullptr) << json;
+    EXPECT_EQ(item->GetChildValue("in_fee"), "30") << json;
+    EXPECT_EQ(item->GetChildValue("total_fee"), "30") << json;
+    EXPECT_EQ(item->GetChildValue("customer_name"), "hd") << json;
+
     editor->DestroyWindow();
 }
 

@@ -244,6 +244,35 @@ TEST_F(WmsOrderRatesTest, TheCustomersHandlingRatesFillANewOrderChargedPerOrder)
     }
 }
 
+// Fault: 保存 pressed before the customer's record came inserted the order without the handling
+// rates the record gives it.
+TEST_F(WmsOrderRatesTest, ASavePressedBeforeTheCustomersRecordCameWaitsForItsRates)
+{
+    editorSession.options.feeChargeType = "order";
+    fake.HoldAnswers("/api/queryRZCustomer");
+    const size_t asked = fake.CallsTo("/api/queryRZCustomer").size();
+    auto editor =
+        Open("CRZWMSOrderInDlg",
+             {{"customer_name", kHengda.c_str()}, {"customer_id", "3001"}, {"department_id", "12"}}, true);
+    ASSERT_TRUE(editor);
+    ASSERT_TRUE(platform::test::PumpUntil(
+        [&] { return fake.CallsTo("/api/queryRZCustomer").size() == asked + 1; }, 5000));
+    const size_t saves = fake.CallsTo("/api/v1/wms/in/insert").size();
+    editor->SaveForm(0, 1901);
+    fake.ReleaseAnswers();
+    // One insert, once the record is in, with the rates it gives.
+    ASSERT_TRUE(AwaitPost("/api/v1/wms/in/insert", saves + 1));
+    Settle();
+    EXPECT_EQ(fake.CallsTo("/api/v1/wms/in/insert").size(), saves + 1);
+    CAPPParamItem body;
+    const CAPPParamItem* item = OrderSentTo("/api/v1/wms/in/insert", body);
+    const std::string json = body.ToJson();
+    ASSERT_NE(item, nullptr) << json;
+    EXPECT_EQ(item->GetChildValue("customer_id"), "3001");
+    EXPECT_EQ(item->GetChildValue("w_unloading_rate"), "12") << json;
+    editor->DestroyWindow();
+}
+
 TEST_F(WmsOrderRatesTest, RecordRowsGetTheirTotalsWithUnits)
 {
     struct Case {
