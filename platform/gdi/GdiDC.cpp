@@ -1056,23 +1056,78 @@ BOOL AlphaBlend(HDC dest, int x, int y, int width, int height, HDC src, int xSrc
     return TRUE;
 }
 
+namespace
+{
+
+// The bitmap and memory DC a thread's DIB transfers pass through, kept from one call to the next:
+// a picture stretched frame after frame (the camera's preview) takes no memory after its first,
+// as long as its size stays. The thread's last call leaves them for its end.
+class DibStage
+{
+  public:
+    DibStage() = default;
+    DibStage(const DibStage&) = delete;
+    DibStage& operator=(const DibStage&) = delete;
+    ~DibStage() { Drop(); }
+
+    // The memory DC holding the DIB's pixels, or null when the DIB cannot be read.
+    HDC Take(HDC hdc, const void* bits, const BITMAPINFO* info, UINT usage)
+    {
+        const BITMAPINFOHEADER& h = info->bmiHeader;
+        const int rows = std::abs(h.biHeight);
+        if (m_bitmap == nullptr || h.biWidth != m_width || rows != m_height) {
+            Drop();
+            m_bitmap = CreateDIBitmap(hdc, &h, 0, nullptr, info, usage);
+            if (m_bitmap == nullptr)
+                return nullptr;
+            m_dc = CreateCompatibleDC(hdc);
+            m_kept = SelectObject(m_dc, ToGdiObj(m_bitmap));
+            m_width = h.biWidth;
+            m_height = rows;
+        }
+        if (SetDIBits(hdc, m_bitmap, 0, static_cast<UINT>(rows), bits, info, usage) == 0)
+            return nullptr;
+        return m_dc;
+    }
+
+  private:
+    void Drop()
+    {
+        if (m_dc != nullptr) {
+            SelectObject(m_dc, m_kept);
+            DeleteDC(m_dc);
+        }
+        if (m_bitmap != nullptr)
+            DeleteObject(m_bitmap);
+        m_dc = nullptr;
+        m_bitmap = nullptr;
+        m_kept = nullptr;
+        m_width = 0;
+        m_height = 0;
+    }
+
+    HBITMAP m_bitmap = nullptr;
+    HDC m_dc = nullptr;
+    HGDIOBJ m_kept = nullptr;
+    int m_width = 0;
+    int m_height = 0;
+};
+
+} // namespace
+
 int StretchDIBits(HDC hdc, int x, int y, int width, int height, int xSrc, int ySrc, int srcWidth,
                   int srcHeight, const void* bits, const BITMAPINFO* info, UINT usage, DWORD rop)
 {
     if (bits == nullptr || info == nullptr || usage != DIB_RGB_COLORS)
         return 0;
-    HBITMAP temp = CreateDIBitmap(hdc, &info->bmiHeader, CBM_INIT, bits, info, usage);
-    if (temp == nullptr)
+    thread_local DibStage stage;
+    HDC mem = stage.Take(hdc, bits, info, usage);
+    if (mem == nullptr)
         return 0;
-    HDC mem = CreateCompatibleDC(hdc);
-    HGDIOBJ old = SelectObject(mem, ToGdiObj(temp));
     // DIB source coordinates count from the bottom row for bottom-up bitmaps.
     int rows = std::abs(info->bmiHeader.biHeight);
     int top = info->bmiHeader.biHeight > 0 ? rows - ySrc - srcHeight : ySrc;
     BOOL ok = StretchBlt(hdc, x, y, width, height, mem, xSrc, top, srcWidth, srcHeight, rop);
-    SelectObject(mem, old);
-    DeleteDC(mem);
-    DeleteObject(temp);
     return ok ? height : 0;
 }
 
