@@ -10,6 +10,7 @@
 #include "platform/gdi/GdiDC.h"
 
 #include "platform/gdi/GdiInternal.h"
+#include "platform/gdi/HalftoneStretch.h"
 #include "platform/gdi/SurfaceDC.h"
 
 #include <algorithm>
@@ -958,6 +959,40 @@ BOOL PatBlt(HDC hdc, int x, int y, int width, int height, DWORD rop)
 namespace
 {
 
+// Where a DC lets drawing reach on its surface, in surface pixels: false when its clip region is
+// more than one rectangle.
+bool PlainDrawingArea(const DCObj& dc, QRect* area)
+{
+    *area = dc.surface->rect();
+    if (dc.bounded)
+        *area &= ToQRect(dc.bound.left, dc.bound.top, dc.bound.right, dc.bound.bottom);
+    if (dc.st.clip) {
+        if (dc.st.clip->rectCount() > 1)
+            return false;
+        *area &= dc.st.clip->boundingRect().translated(dc.origin.x, dc.origin.y);
+    }
+    return true;
+}
+
+// A half-tone source copy onto a surface is stretched straight into its pixels, without a painter:
+// the camera's preview does it every frame, and starting a painter takes memory each time. False
+// when the painter has to do it.
+bool StretchedOntoSurface(DCObj& dest, const QRect& to, const DCObj& src, const QImage& image, const QRect& from)
+{
+    QRect area;
+    const bool mirrored = (to.width() < 0) != (from.width() < 0) || (to.height() < 0) != (from.height() < 0);
+    if (dest.surface == nullptr || dest.surface->isNull() || mirrored || !PlainDrawingArea(dest, &area))
+        return false;
+    if (area.isEmpty())
+        return true;
+    const QRect source = from.normalized().translated(src.origin.x, src.origin.y);
+    const QRect target = to.normalized().translated(dest.origin.x, dest.origin.y);
+    if (!HalftoneStretch(image, source, *dest.surface, target, area))
+        return false;
+    NoteCopied(dest, to.normalized(), src, from.normalized());
+    return true;
+}
+
 BOOL Blit(HDC dest, const QRect& to, HDC src, QRect from, DWORD rop, bool smooth)
 {
     if (!UsesSource(rop))
@@ -969,6 +1004,9 @@ BOOL Blit(HDC dest, const QRect& to, HDC src, QRect from, DWORD rop, bool smooth
     if (!d || !s || !known)
         return FALSE;
     const QImage* image = SourceImage(*s);
+    if (image != nullptr && smooth && mode == QPainter::CompositionMode_Source &&
+        StretchedOntoSurface(*d, to, *s, *image, from))
+        return TRUE;
     QPainter* p = BeginPaint(*d);
     if (image == nullptr || p == nullptr)
         return TRUE;
