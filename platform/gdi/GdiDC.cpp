@@ -360,15 +360,22 @@ HBITMAP DefaultBitmap()
     return bitmap;
 }
 
+DCState DefaultDCState()
+{
+    DCState st;
+    st.hPen = DefaultPen();
+    st.pen = PenOf(st.hPen);
+    st.hBrush = DefaultBrush();
+    st.brush = BrushOf(st.hBrush);
+    st.hFont = DefaultFont();
+    st.font = FontOf(st.hFont);
+    return st;
+}
+
 std::shared_ptr<DCObj> NewDC()
 {
     auto dc = std::make_shared<DCObj>();
-    dc->st.hPen = DefaultPen();
-    dc->st.pen = PenOf(dc->st.hPen);
-    dc->st.hBrush = DefaultBrush();
-    dc->st.brush = BrushOf(dc->st.hBrush);
-    dc->st.hFont = DefaultFont();
-    dc->st.font = FontOf(dc->st.hFont);
+    dc->st = DefaultDCState();
     return dc;
 }
 

@@ -1,7 +1,9 @@
 // The camera preview's frames through the platform, counted in heap allocations of the drawing
 // thread: the half-tone stretch of a 32-bit picture onto a surface, and the present of a frame
 // on a window (its DC taken, the picture stretched onto it, the DC given back). After the first
-// frame neither takes memory: a preview runs for hours at 25 frames a second.
+// frame neither takes memory of its own: a preview runs for hours at 25 frames a second. The one
+// thing a present cannot do without is the toolkit's request to show the window again, which
+// takes a few blocks of the toolkit's own each time.
 //
 // The count sees operator new and the C library's allocator alike (Qt takes its memory from
 // malloc); the sanitizers bring allocators of their own, so there the test does not count.
@@ -10,6 +12,7 @@
 #include "platform/gdi/GdiDC.h"
 #include "platform/gdi/PaintDC.h"
 #include "platform/gdi/SurfaceDC.h"
+#include "platform/testing/RepaintProbe.h"
 #include "platform/testing/TestSeams.h"
 #include "platform/windows/Wnd.h"
 
@@ -141,6 +144,17 @@ QRgb Opaque(COLORREF colour)
 
 const COLORREF kFrameColours[] = {RGB(200, 40, 40), RGB(40, 200, 40), RGB(40, 40, 200)};
 
+// The heap allocations of the toolkit's own request to repaint a shown window.
+long RepaintRequestAllocations()
+{
+    platform::test::RepaintProbe probe;
+    probe.AskRepaint();
+    platform::test::ProcessEvents();
+    const long taken = AllocationsOf([&] { probe.AskRepaint(); });
+    platform::test::ProcessEvents();
+    return taken;
+}
+
 } // namespace
 
 TEST(FrameAllocationsTest, AHalftoneStretchOfEachFrameTakesNoMemoryAfterTheFirst)
@@ -167,7 +181,7 @@ TEST(FrameAllocationsTest, AHalftoneStretchOfEachFrameTakesNoMemoryAfterTheFirst
     platform::DeleteSurfaceDC(dc);
 }
 
-TEST(FrameAllocationsTest, APresentOfEachFrameOnAWindowTakesNoMemoryAfterTheFirst)
+TEST(FrameAllocationsTest, APresentOfEachFrameOnAWindowTakesNoMemoryAfterTheFirstBeyondItsRepaintRequest)
 {
     if (!TAVO_COUNTS_ALLOCATIONS)
         GTEST_SKIP() << "the sanitizers' allocators are not counted";
@@ -185,9 +199,10 @@ TEST(FrameAllocationsTest, APresentOfEachFrameOnAWindowTakesNoMemoryAfterTheFirs
     frame.Fill(RGB(0, 0, 0));
     present();
     platform::test::ProcessEvents();
+    const long repaintRequest = RepaintRequestAllocations();
     for (const COLORREF colour : kFrameColours) {
         frame.Fill(colour);
-        EXPECT_EQ(AllocationsOf(present), 0);
+        EXPECT_LE(AllocationsOf(present), repaintRequest);
         platform::test::ProcessEvents();
         const platform::test::Snapshot shown = platform::test::RenderWindow(window.GetSafeHwnd());
         EXPECT_EQ(shown.Pixel(320, 240), colour);
