@@ -10,6 +10,7 @@
 #include "platform/gdi/GdiDC.h"
 
 #include "platform/gdi/GdiInternal.h"
+#include "platform/gdi/HalftoneStretch.h"
 #include "platform/gdi/SurfaceDC.h"
 
 #include <algorithm>
@@ -359,15 +360,22 @@ HBITMAP DefaultBitmap()
     return bitmap;
 }
 
+DCState DefaultDCState()
+{
+    DCState st;
+    st.hPen = DefaultPen();
+    st.pen = PenOf(st.hPen);
+    st.hBrush = DefaultBrush();
+    st.brush = BrushOf(st.hBrush);
+    st.hFont = DefaultFont();
+    st.font = FontOf(st.hFont);
+    return st;
+}
+
 std::shared_ptr<DCObj> NewDC()
 {
     auto dc = std::make_shared<DCObj>();
-    dc->st.hPen = DefaultPen();
-    dc->st.pen = PenOf(dc->st.hPen);
-    dc->st.hBrush = DefaultBrush();
-    dc->st.brush = BrushOf(dc->st.hBrush);
-    dc->st.hFont = DefaultFont();
-    dc->st.font = FontOf(dc->st.hFont);
+    dc->st = DefaultDCState();
     return dc;
 }
 
@@ -958,6 +966,40 @@ BOOL PatBlt(HDC hdc, int x, int y, int width, int height, DWORD rop)
 namespace
 {
 
+// Where a DC lets drawing reach on its surface, in surface pixels: false when its clip region is
+// more than one rectangle.
+bool PlainDrawingArea(const DCObj& dc, QRect* area)
+{
+    *area = dc.surface->rect();
+    if (dc.bounded)
+        *area &= ToQRect(dc.bound.left, dc.bound.top, dc.bound.right, dc.bound.bottom);
+    if (dc.st.clip) {
+        if (dc.st.clip->rectCount() > 1)
+            return false;
+        *area &= dc.st.clip->boundingRect().translated(dc.origin.x, dc.origin.y);
+    }
+    return true;
+}
+
+// A half-tone source copy onto a surface is stretched straight into its pixels, without a painter:
+// the camera's preview does it every frame, and starting a painter takes memory each time. False
+// when the painter has to do it.
+bool StretchedOntoSurface(DCObj& dest, const QRect& to, const DCObj& src, const QImage& image, const QRect& from)
+{
+    QRect area;
+    const bool mirrored = (to.width() < 0) != (from.width() < 0) || (to.height() < 0) != (from.height() < 0);
+    if (dest.surface == nullptr || dest.surface->isNull() || mirrored || !PlainDrawingArea(dest, &area))
+        return false;
+    if (area.isEmpty())
+        return true;
+    const QRect source = from.normalized().translated(src.origin.x, src.origin.y);
+    const QRect target = to.normalized().translated(dest.origin.x, dest.origin.y);
+    if (!HalftoneStretch(image, source, *dest.surface, target, area))
+        return false;
+    NoteCopied(dest, to.normalized(), src, from.normalized());
+    return true;
+}
+
 BOOL Blit(HDC dest, const QRect& to, HDC src, QRect from, DWORD rop, bool smooth)
 {
     if (!UsesSource(rop))
@@ -969,6 +1011,9 @@ BOOL Blit(HDC dest, const QRect& to, HDC src, QRect from, DWORD rop, bool smooth
     if (!d || !s || !known)
         return FALSE;
     const QImage* image = SourceImage(*s);
+    if (image != nullptr && smooth && mode == QPainter::CompositionMode_Source &&
+        StretchedOntoSurface(*d, to, *s, *image, from))
+        return TRUE;
     QPainter* p = BeginPaint(*d);
     if (image == nullptr || p == nullptr)
         return TRUE;
@@ -1056,23 +1101,78 @@ BOOL AlphaBlend(HDC dest, int x, int y, int width, int height, HDC src, int xSrc
     return TRUE;
 }
 
+namespace
+{
+
+// The bitmap and memory DC a thread's DIB transfers pass through, kept from one call to the next:
+// a picture stretched frame after frame (the camera's preview) takes no memory after its first,
+// as long as its size stays. The thread's last call leaves them for its end.
+class DibStage
+{
+  public:
+    DibStage() = default;
+    DibStage(const DibStage&) = delete;
+    DibStage& operator=(const DibStage&) = delete;
+    ~DibStage() { Drop(); }
+
+    // The memory DC holding the DIB's pixels, or null when the DIB cannot be read.
+    HDC Take(HDC hdc, const void* bits, const BITMAPINFO* info, UINT usage)
+    {
+        const BITMAPINFOHEADER& h = info->bmiHeader;
+        const int rows = std::abs(h.biHeight);
+        if (m_bitmap == nullptr || h.biWidth != m_width || rows != m_height) {
+            Drop();
+            m_bitmap = CreateDIBitmap(hdc, &h, 0, nullptr, info, usage);
+            if (m_bitmap == nullptr)
+                return nullptr;
+            m_dc = CreateCompatibleDC(hdc);
+            m_kept = SelectObject(m_dc, ToGdiObj(m_bitmap));
+            m_width = h.biWidth;
+            m_height = rows;
+        }
+        if (SetDIBits(hdc, m_bitmap, 0, static_cast<UINT>(rows), bits, info, usage) == 0)
+            return nullptr;
+        return m_dc;
+    }
+
+  private:
+    void Drop()
+    {
+        if (m_dc != nullptr) {
+            SelectObject(m_dc, m_kept);
+            DeleteDC(m_dc);
+        }
+        if (m_bitmap != nullptr)
+            DeleteObject(m_bitmap);
+        m_dc = nullptr;
+        m_bitmap = nullptr;
+        m_kept = nullptr;
+        m_width = 0;
+        m_height = 0;
+    }
+
+    HBITMAP m_bitmap = nullptr;
+    HDC m_dc = nullptr;
+    HGDIOBJ m_kept = nullptr;
+    int m_width = 0;
+    int m_height = 0;
+};
+
+} // namespace
+
 int StretchDIBits(HDC hdc, int x, int y, int width, int height, int xSrc, int ySrc, int srcWidth,
                   int srcHeight, const void* bits, const BITMAPINFO* info, UINT usage, DWORD rop)
 {
     if (bits == nullptr || info == nullptr || usage != DIB_RGB_COLORS)
         return 0;
-    HBITMAP temp = CreateDIBitmap(hdc, &info->bmiHeader, CBM_INIT, bits, info, usage);
-    if (temp == nullptr)
+    thread_local DibStage stage;
+    HDC mem = stage.Take(hdc, bits, info, usage);
+    if (mem == nullptr)
         return 0;
-    HDC mem = CreateCompatibleDC(hdc);
-    HGDIOBJ old = SelectObject(mem, ToGdiObj(temp));
     // DIB source coordinates count from the bottom row for bottom-up bitmaps.
     int rows = std::abs(info->bmiHeader.biHeight);
     int top = info->bmiHeader.biHeight > 0 ? rows - ySrc - srcHeight : ySrc;
     BOOL ok = StretchBlt(hdc, x, y, width, height, mem, xSrc, top, srcWidth, srcHeight, rop);
-    SelectObject(mem, old);
-    DeleteDC(mem);
-    DeleteObject(temp);
     return ok ? height : 0;
 }
 

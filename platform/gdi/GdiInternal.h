@@ -114,6 +114,8 @@ struct DCObj final : Object {
     std::shared_ptr<PrintJob> print; // printer DCs only
 };
 
+// The default pen, brush and font, no clip region, the default modes and colours.
+DCState DefaultDCState();
 // A DC with the default pen, brush and font and nothing to draw on.
 std::shared_ptr<DCObj> NewDC();
 

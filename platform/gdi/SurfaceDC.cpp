@@ -12,19 +12,41 @@ using namespace platform::gdi;
 namespace platform
 {
 
+namespace
+{
+
+void PlaceOn(DCObj& dc, QImage* surface, POINT origin, const RECT* clip)
+{
+    dc.surface = surface;
+    dc.origin = origin;
+    dc.bounded = clip != nullptr;
+    dc.bound = clip == nullptr ? RECT{0, 0, 0, 0}
+                               : RECT{clip->left + origin.x, clip->top + origin.y, clip->right + origin.x,
+                                      clip->bottom + origin.y};
+}
+
+} // namespace
+
 HDC CreateSurfaceDC(QImage* surface, POINT origin, const RECT* clip)
 {
     if (surface == nullptr)
         return nullptr;
     std::shared_ptr<DCObj> dc = NewDC();
-    dc->surface = surface;
-    dc->origin = origin;
-    if (clip != nullptr) {
-        dc->bounded = true;
-        dc->bound = RECT{clip->left + origin.x, clip->top + origin.y, clip->right + origin.x,
-                         clip->bottom + origin.y};
-    }
+    PlaceOn(*dc, surface, origin, clip);
     return static_cast<HDC>(Register(std::move(dc)));
+}
+
+bool ReuseSurfaceDC(HDC hdc, QImage* surface, POINT origin, const RECT* clip)
+{
+    std::shared_ptr<DCObj> dc = DCOf(hdc);
+    if (!dc || dc->memory || dc->print)
+        return false;
+    ReleasePainter(*dc);
+    dc->st = DefaultDCState();
+    dc->saved.clear();
+    ++dc->serial;
+    PlaceOn(*dc, surface, origin, clip);
+    return true;
 }
 
 void DeleteSurfaceDC(HDC hdc)

@@ -14,6 +14,9 @@ namespace platform
 // whole surface). The surface must outlive the DC.
 HDC CreateSurfaceDC(QImage* surface, POINT origin, const RECT* clip);
 void DeleteSurfaceDC(HDC hdc);
+// Gives a surface DC made by CreateSurfaceDC the state of a new one over surface (null: drawing goes
+// nowhere), so that a DC opened again and again need not be made each time; false for other DCs.
+bool ReuseSurfaceDC(HDC hdc, QImage* surface, POINT origin, const RECT* clip);
 // Ends the shared painter on surface, so that its owner may paint it, resize or replace it; DCs
 // still open on it take it up again on their next drawing call.
 void EndSurfacePainting(QImage* surface);

@@ -23,8 +23,13 @@ using namespace platform::detail;
 
 namespace {
 
-// The surface each open window DC draws on, to finish its painter when the DC goes.
+// The window each open window DC draws on, to finish its painter when the DC goes; the spare DC
+// keeps its entry (as no window) while it waits.
 std::map<HDC, HWND> g_openDCs;
+// A released window DC kept for the next one opened: a window drawn on frame after frame (the
+// camera's preview) then makes no DC per frame.
+HDC g_spareDC = nullptr;
+bool g_spareOpen = false;
 
 QImage* ScreenSurface()
 {
@@ -36,9 +41,19 @@ void Release(HDC hdc)
 {
     auto it = g_openDCs.find(hdc);
     HWND hwnd = it != g_openDCs.end() ? it->second : nullptr;
-    if (it != g_openDCs.end())
-        g_openDCs.erase(it);
-    platform::DeleteSurfaceDC(hdc);
+    if (hdc == g_spareDC && g_spareOpen) {
+        it->second = nullptr;
+        g_spareOpen = false;
+        (void)platform::ReuseSurfaceDC(hdc, nullptr, POINT{0, 0}, nullptr);
+    } else if (g_spareDC == nullptr && it != g_openDCs.end()) {
+        it->second = nullptr;
+        g_spareDC = hdc;
+        (void)platform::ReuseSurfaceDC(hdc, nullptr, POINT{0, 0}, nullptr);
+    } else {
+        if (it != g_openDCs.end())
+            g_openDCs.erase(it);
+        platform::DeleteSurfaceDC(hdc);
+    }
     WindowRecord* rec = Find(hwnd);
     if (rec == nullptr || rec->surface == nullptr)
         return;
@@ -49,6 +64,12 @@ void Release(HDC hdc)
 HDC OpenOn(WindowRecord& rec, const RECT* clip)
 {
     EnsureSurface(rec);
+    if (g_spareDC != nullptr && !g_spareOpen &&
+        platform::ReuseSurfaceDC(g_spareDC, rec.surface.get(), POINT{0, 0}, clip)) {
+        g_spareOpen = true;
+        g_openDCs[g_spareDC] = rec.hwnd;
+        return g_spareDC;
+    }
     HDC hdc = platform::CreateSurfaceDC(rec.surface.get(), POINT{0, 0}, clip);
     if (hdc != nullptr)
         g_openDCs[hdc] = rec.hwnd;
