@@ -20,6 +20,13 @@ if(TAVO_CCACHE)
 endif()
 
 add_compile_options(-Wall -Wextra)
+# lld links the test executables several times faster than the system's default linker, which
+# costs a 2-core machine minutes; where it is missing the default one links.
+include(CheckLinkerFlag)
+check_linker_flag(CXX -fuse-ld=lld TAVO_LINKS_WITH_LLD)
+if(TAVO_LINKS_WITH_LLD)
+    add_link_options(-fuse-ld=lld)
+endif()
 if(TAVO_FUZZ)
     add_compile_options(-fsanitize=fuzzer-no-link,address,undefined)
     add_link_options(-fsanitize=address,undefined)
@@ -181,7 +188,9 @@ include(GoogleTest)
 
 # A walkthrough mostly waits on the program it drives, so several share a core: scripts/test runs
 # ctest with this many jobs per core, and a unit test, which keeps its core busy, takes as many
-# jobs as a core has.
+# jobs as a core has. Under scripts/test the two kinds also draw on pools of their own (the
+# resource "cores" for unit tests and scripts, "walks" for walkthroughs), so that walkthroughs
+# waiting on their timers run beside the unit tests that keep the cores busy.
 set(TAVO_WALKS_PER_CORE 3 CACHE STRING "Walkthroughs that share one core in a test run")
 
 # The image of the stand-in's seeded books every test's stand-in copies (tools/CMakeLists.txt).
@@ -214,9 +223,9 @@ function(tavo_tests exe)
         tavo_build_fast(${exe} ${pic})
     endif()
     if(ARG_WALKTHROUGHS)
-        set(share LABELS walkthrough PROCESSORS 1)
+        set(share LABELS walkthrough PROCESSORS 1 RESOURCE_GROUPS walks:1)
     else()
-        set(share PROCESSORS ${TAVO_WALKS_PER_CORE})
+        set(share PROCESSORS ${TAVO_WALKS_PER_CORE} RESOURCE_GROUPS cores:1)
         # A modal dialog no scripted step answers fails the unit test at once; in a walkthrough
         # the script answers it as a person does.
         target_sources(${exe} PRIVATE ${CMAKE_SOURCE_DIR}/tests/harness/UnscriptedModals.cpp)

@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPixmap>
+#include <QThread>
 #include <QTimer>
 #include <QWheelEvent>
 #include <QWidget>
@@ -219,10 +220,22 @@ bool PumpUntil(const std::function<bool()>& done, int timeoutMs)
     QElapsedTimer timer;
     timer.start();
     const qint64 limitMs = static_cast<qint64>(timeoutMs) * kWaitScale;
+    // Between events the pump sleeps instead of spinning a core, which the program's threads and
+    // the stand-in's, and the tests beside it, need. What the condition waits for may come without
+    // an event on this thread (a request the stand-in's thread records, a child process's end),
+    // so a timer wakes the pump every few milliseconds to ask again.
+    constexpr int kWakeMs = 2;
+    const bool onUiThread = QThread::currentThread() == QCoreApplication::instance()->thread();
+    QTimer wake;
+    if (onUiThread)
+        wake.start(kWakeMs);
     while (!done()) {
         if (timer.elapsed() > limitMs)
             return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        if (onUiThread)
+            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+        else
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
         // A pump inside a scripted answer (itself a posted call) now and then saw the wake-up of
         // the program's posted messages never come under load, and waited out its whole time
         // for a reply that had arrived: it delivers them itself.

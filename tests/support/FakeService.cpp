@@ -163,10 +163,34 @@ void FakeService::SetDefaultJson(const std::string& json)
 
 std::vector<FakeCall> FakeService::Calls() const
 {
+    const std::vector<HttpRecorded> requests = m_server.Requests();
     std::vector<FakeCall> calls;
-    for (const HttpRecorded& request : m_server.Requests())
-        calls.push_back(Read(request));
+    if (requests.empty())
+        return calls;
+    // Waits poll this many times a second: each request is taken apart once (again only when its
+    // body came after its head), and the accounts are read once a call, as they stand now.
+    const std::vector<FakeRecordStore::Record> accounts = SignInAccounts(*m_records);
+    std::lock_guard<std::mutex> lock(m_readMutex);
+    m_readRequests.resize(requests.size());
+    calls.reserve(requests.size());
+    for (size_t index = 0; index < requests.size(); ++index) {
+        ReadRequest& read = m_readRequests[index];
+        const HttpRecorded& request = requests[index];
+        if (!read.taken || read.headSize != request.head.size() || read.bodySize != request.body.size()) {
+            read.call = Unsigned(request);
+            read.headSize = request.head.size();
+            read.bodySize = request.body.size();
+            read.taken = true;
+        }
+        calls.push_back(read.call);
+        Sign(calls.back(), accounts);
+    }
     return calls;
+}
+
+size_t FakeService::CallCount() const
+{
+    return m_server.RequestCount();
 }
 
 std::vector<FakeCall> FakeService::CallsTo(const std::string& path) const
@@ -177,6 +201,13 @@ std::vector<FakeCall> FakeService::CallsTo(const std::string& path) const
 }
 
 FakeCall FakeService::Read(const HttpRecorded& request) const
+{
+    FakeCall call = Unsigned(request);
+    Sign(call, SignInAccounts(*m_records));
+    return call;
+}
+
+FakeCall FakeService::Unsigned(const HttpRecorded& request)
 {
     FakeCall call;
     const std::string& head = request.head;
@@ -202,7 +233,11 @@ FakeCall FakeService::Read(const HttpRecorded& request) const
     call.query.erase("data");
     call.query.erase("result");
     call.json = Base64Decode(call.dataBase64);
+    return call;
+}
 
+void FakeService::Sign(FakeCall& call, const std::vector<FakeRecordStore::Record>& accounts)
+{
     // The service signs a login with the named account, everything else with the session's.
     const bool login = call.path == "/api/login";
     std::string named;
@@ -213,7 +248,6 @@ FakeCall FakeService::Read(const HttpRecorded& request) const
     }
     // A login names its account; any other request is its session's account's, as accounts
     // sharing a password sign alike. Each is checked against the digest its account record holds.
-    const std::vector<FakeRecordStore::Record> accounts = SignInAccounts(*m_records);
     for (const FakeRecordStore::Record& account : accounts) {
         const std::string& user = account.at("username");
         if (login ? user != named : call.sessionId != SessionId(user))
@@ -239,5 +273,4 @@ FakeCall FakeService::Read(const HttpRecorded& request) const
                 call.signatureOk = true;
                 break;
             }
-    return call;
 }

@@ -84,6 +84,8 @@ class FakeService
 
     // Every request received so far, read and checked as the service would.
     [[nodiscard]] std::vector<FakeCall> Calls() const;
+    // How many requests came so far: what a wait for the next request polls (it reads none).
+    [[nodiscard]] size_t CallCount() const;
     // Those of them sent to the path, in order.
     [[nodiscard]] std::vector<FakeCall> CallsTo(const std::string& path) const;
     // Reads one recorded request; the signature is checked against the accounts.
@@ -148,12 +150,24 @@ class FakeService
                                                   const FixtureFilter& filter = {});
 
   private:
+    // A request taken apart, before its signature is checked, and the sizes it was read at.
+    struct ReadRequest {
+        FakeCall call;
+        size_t headSize = 0;
+        size_t bodySize = 0;
+        bool taken = false;
+    };
     struct Failure {
         FakeFault fault;
         int remaining;
         int skip;
     };
     [[nodiscard]] std::optional<HttpReply> Respond(const HttpRecorded& request);
+    // A request's parts as the service reads them, its signature not yet checked.
+    [[nodiscard]] static FakeCall Unsigned(const HttpRecorded& request);
+    // Checks the signature against these accounts (each a sign-in account's record) and names
+    // the account that signed.
+    static void Sign(FakeCall& call, const std::vector<std::map<std::string, std::string>>& accounts);
     // Notes the path as unknown and gives the service's 404 answer.
     [[nodiscard]] std::string UnknownPathAnswer(const std::string& path);
     [[nodiscard]] std::optional<HttpReply> FileFault(std::optional<HttpReply> file);
@@ -392,6 +406,9 @@ class FakeService
     std::shared_ptr<LoadingYard> m_loadingYard;
     std::shared_ptr<OrderStatementBook> m_orderStatements;
     std::shared_ptr<PssBomBook> m_pssBom;
+    // Calls() takes each request apart once.
+    mutable std::mutex m_readMutex;
+    mutable std::vector<ReadRequest> m_readRequests;
     // The slow mode's waits before each answer (off unless TAVO_FAKE_DELAY_MS is set).
     FakeAnswerDelay m_delay;
 

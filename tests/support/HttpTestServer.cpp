@@ -250,6 +250,12 @@ std::vector<HttpRecorded> HttpTestServer::Requests() const
     return m_requests;
 }
 
+size_t HttpTestServer::RequestCount() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_requests.size();
+}
+
 size_t HttpTestServer::ConnectionCount() const
 {
     std::lock_guard<std::mutex> lock(m_mutex);

@@ -109,6 +109,7 @@ class HttpTestServer
     using AnswerDelay = std::function<int(const HttpRecorded&)>;
     void SetAnswerDelay(AnswerDelay delay);
     [[nodiscard]] std::vector<HttpRecorded> Requests() const;
+    [[nodiscard]] size_t RequestCount() const;
     [[nodiscard]] size_t ConnectionCount() const;
     // Requests held unanswered right now (a reply left stalled), until their peer goes.
     [[nodiscard]] size_t StalledCount() const;

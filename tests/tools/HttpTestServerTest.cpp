@@ -1,3 +1,4 @@
+#include "tests/support/FakeService.h"
 #include "tests/support/HttpTestServer.h"
 
 #include <gtest/gtest.h>
@@ -8,7 +9,9 @@
 #include <sys/time.h>
 #include <unistd.h>
 
+#include <functional>
 #include <string>
+#include <thread> // std::chrono as well: <chrono> itself does not build under the GBK literals
 
 namespace http_test_server_test
 {
@@ -62,8 +65,21 @@ std::string PostHead(const std::string& path, size_t length)
            "\r\n\r\n";
 }
 
+// Waits (at most ten seconds) until the condition holds.
+bool Eventually(const std::function<bool()>& holds)
+{
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!holds()) {
+        if (std::chrono::steady_clock::now() > end)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+}
+
 } // namespace http_test_server_test
 
+using http_test_server_test::Eventually;
 using http_test_server_test::PostHead;
 using http_test_server_test::RawPeer;
 
@@ -94,4 +110,30 @@ TEST(HttpTestServer, AConnectionHeldMidRequestLeavesTheOthersAnswered)
     EXPECT_EQ(requests[0].body, "hello");
     EXPECT_EQ(requests[1].body, "abcdefghij");
     EXPECT_EQ(server.ConnectionCount(), 2u);
+}
+
+// The stand-in takes each request apart once for the waits that poll its calls; one answered
+// before its body came is read again once the body is in.
+TEST(FakeServiceCalls, ARequestAnsweredBeforeItsBodyCameIsReadAgainWithIt)
+{
+    FakeService fake;
+    fake.Server().SetAnswerAfterHead(true);
+    // {"id":"61001"} as the client sends it.
+    const std::string form = "data=eyJpZCI6IjYxMDAxIn0%3D&result=0123";
+    RawPeer peer(fake.Port());
+    ASSERT_TRUE(peer.Connected());
+    ASSERT_TRUE(peer.Send(PostHead("/api/queryRZSOrder", form.size())));
+    ASSERT_TRUE(Eventually([&] { return fake.CallCount() == 1; }));
+    const std::vector<FakeCall> headOnly = fake.Calls();
+    ASSERT_EQ(headOnly.size(), 1u);
+    EXPECT_EQ(headOnly[0].path, "/api/queryRZSOrder");
+    EXPECT_EQ(headOnly[0].json, "");
+
+    ASSERT_TRUE(peer.Send(form));
+    EXPECT_TRUE(Eventually([&] { return fake.Calls()[0].json == R"({"id":"61001"})"; }))
+        << "read as: " << fake.Calls()[0].json;
+    const FakeCall whole = fake.Calls()[0];
+    EXPECT_EQ(whole.dataBase64, "eyJpZCI6IjYxMDAxIn0=");
+    EXPECT_EQ(whole.result, "0123");
+    EXPECT_EQ(fake.CallsTo("/api/queryRZSOrder").size(), 1u);
 }

@@ -7,6 +7,7 @@
 
 #include "tests/walkthrough/FarTile.h"
 #include "tests/walkthrough/FleetWalkSteps.h"
+#include "tests/walkthrough/QuestionSteps.h"
 #include "tests/walkthrough/WaybillWalkSteps.h"
 #include "tests/walkthrough/Walkthrough.h"
 
@@ -20,14 +21,6 @@
 
 namespace order_interface_list_walk
 {
-
-// Answers the question that says exactly this with 是.
-void AnswerYes(Walkthrough& w, const std::string& question)
-{
-    const Spot asked = w.Expect(question);
-    if (asked)
-        w.Click("是", w.Root(asked.window));
-}
 
 // How many of the rows show one of the keys, read between short waits until that many do.
 size_t RowsShowing(Walkthrough& w, HWND grid, const std::vector<std::string>& keys, size_t wanted)

@@ -42,7 +42,7 @@ void TypeIntoLineCell(Walkthrough& w, HWND editor, HWND grid, size_t row, const 
 
 // Makes the order's row the current one by a click on its last cell, again once the page is
 // idle (a refresh landing with the first click keeps the row that was current).
-void ClickOrder(Walkthrough& w, HWND grid, const std::string& number)
+void MakeClerkOrderCurrent(Walkthrough& w, HWND grid, const std::string& number)
 {
     const std::vector<GridRow> rows = w.Rows(grid);
     const size_t row = RowOf(w, grid, number);
@@ -61,14 +61,14 @@ FakeCall ApproveAndMove(Walkthrough& w, HWND grid, const std::string& number, co
 {
     ExpectIdle(w, grid);
     w.TickRow(grid, RowOf(w, grid, number));
-    ClickOrder(w, grid, number);
+    MakeClerkOrderCurrent(w, grid, number);
     if (::testing::Test::HasFatalFailure())
         return {};
     (void)MasterAnswerYes(w, grid, "申请审批", "您确认要对所选择的1条记录进行【申请审批】操作吗?", submitPath);
     EXPECT_TRUE(w.WaitUntil([&] { return state() == "2"; }));
     (void)MasterAnswerYes(w, grid, "审批", "您确认要对所选择的1条记录进行【批准】操作吗?", approvePath);
     EXPECT_TRUE(w.WaitUntil([&] { return state() == "3"; }));
-    ClickOrder(w, grid, number);
+    MakeClerkOrderCurrent(w, grid, number);
     w.ExpectEnabled(move, w.Root(grid));
     const FakeCall sent = MasterAnswerYes(
         w, grid, move, std::string("您确认要对单号为") + number + "的" + (std::string(move) == "入库" ? "入库单" : "出库单") + "做【" + move + "】操作吗？",

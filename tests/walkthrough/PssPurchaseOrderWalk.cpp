@@ -44,7 +44,7 @@ HWND OpenPurchaseOrders(Walkthrough& w)
 }
 
 // Makes the order's row the current one by a click on its number.
-void ClickOrder(Walkthrough& w, HWND grid, const std::string& number)
+void ClickPurchaseOrderNumber(Walkthrough& w, HWND grid, const std::string& number)
 {
     const size_t row = RowOf(w, grid, number);
     const std::vector<GridRow> rows = w.Rows(grid);
@@ -174,7 +174,7 @@ TEST(PssPurchaseOrderWalk, TheSupplierPickerOpensNothingOnCancelAndTakesTheClick
         suppliers = w.ExpectWindow("选择供应商");
         grid = w.Grid("金华速达货运代理部", suppliers);
         ASSERT_NE(grid, nullptr);
-        ClickOrder(w, grid, "金华速达货运代理部");
+        ClickPurchaseOrderNumber(w, grid, "金华速达货运代理部");
         w.Click("确定", suppliers);
         w.ExpectGone("选择供应商");
         const HWND editor = w.ExpectWindow("采购订单");
@@ -202,7 +202,7 @@ TEST(PssPurchaseOrderWalk, OrdersGoThroughTheApprovalChainAndIntoStockFromTheLis
         // A new order and an approved one ticked: 申请审批 takes only the new one.
         w.TickRow(grid, RowOf(w, grid, "CG20261201001"));
         w.TickRow(grid, RowOf(w, grid, "CG20261203002"));
-        ClickOrder(w, grid, "CG20261201001");
+        ClickPurchaseOrderNumber(w, grid, "CG20261201001");
         const FakeCall submit = MasterAnswerYes(
             w, grid, "申请审批", "您确认要对所选择的1条记录进行【申请审批】操作吗?", "/api/submitPSSPOrder");
         EXPECT_TRUE(MasterSends(submit, R"("id":"6201")")) << submit.json;
@@ -218,7 +218,7 @@ TEST(PssPurchaseOrderWalk, OrdersGoThroughTheApprovalChainAndIntoStockFromTheLis
         ExpectIdle(w, grid);
 
         // Stock-in acts on the current row alone.
-        ClickOrder(w, grid, "CG20261203002");
+        ClickPurchaseOrderNumber(w, grid, "CG20261203002");
         ExpectIdle(w, grid);
         w.ExpectEnabled("入库", w.Root(grid));
         const FakeCall in = MasterAnswerYes(
@@ -255,7 +255,7 @@ TEST(PssPurchaseOrderWalk, OrdersAreTakenBackOutOfStockVerifiedInvalidatedAndDel
         ExpectIdle(w, grid);
 
         // 取消入库 of a stocked-in order: back to approved.
-        ClickOrder(w, grid, "CG20261207004");
+        ClickPurchaseOrderNumber(w, grid, "CG20261207004");
         ExpectIdle(w, grid);
         w.ExpectEnabled("取消入库", page);
         const FakeCall back = MasterAnswerYes(w, grid, "取消入库",
@@ -267,7 +267,7 @@ TEST(PssPurchaseOrderWalk, OrdersAreTakenBackOutOfStockVerifiedInvalidatedAndDel
 
         // 审核 of the same order, then 取消审核.
         ExpectIdle(w, grid);
-        ClickOrder(w, grid, "CG20261207004");
+        ClickPurchaseOrderNumber(w, grid, "CG20261207004");
         ExpectIdle(w, grid);
         w.ExpectEnabled("审核", page);
         w.MarkCalls();
@@ -277,7 +277,7 @@ TEST(PssPurchaseOrderWalk, OrdersAreTakenBackOutOfStockVerifiedInvalidatedAndDel
         EXPECT_TRUE(MasterSends(verify, R"("id":"6204")")) << verify.json;
         EXPECT_TRUE(w.WaitUntil([&w] { return OrderField(w, "6204", "is_verified") == "1"; }));
         ExpectIdle(w, grid);
-        ClickOrder(w, grid, "CG20261207004");
+        ClickPurchaseOrderNumber(w, grid, "CG20261207004");
         ExpectIdle(w, grid);
         w.ExpectEnabled("取消审核", page);
         w.ExpectDisabled("取消入库", page);
@@ -289,14 +289,14 @@ TEST(PssPurchaseOrderWalk, OrdersAreTakenBackOutOfStockVerifiedInvalidatedAndDel
 
         // 作废 of a new order: it turns invalid and only 删除 is left for it.
         ExpectIdle(w, grid);
-        ClickOrder(w, grid, "CG20261201001");
+        ClickPurchaseOrderNumber(w, grid, "CG20261201001");
         ExpectIdle(w, grid);
         w.ExpectEnabled("作废", page);
         const FakeCall invalid = MasterAnswerYes(w, grid, "作废", "您确认要作废该条记录吗？", "/api/invalidPSSPOrder");
         EXPECT_TRUE(MasterSends(invalid, R"("id":"6201")")) << invalid.json;
         EXPECT_TRUE(w.WaitUntil([&w] { return OrderField(w, "6201", "is_invalid") == "1"; }));
         ExpectIdle(w, grid);
-        ClickOrder(w, grid, "CG20261201001");
+        ClickPurchaseOrderNumber(w, grid, "CG20261201001");
         ExpectIdle(w, grid);
         w.ExpectEnabled("删除", page);
         w.ExpectDisabled("作废", page);
@@ -395,7 +395,7 @@ TEST(PssPurchaseOrderWalk, OrdersAreTakenBackThroughTheApprovalChainAndTheirPhot
         w.ExpectInRow(grid, RowOf(w, grid, "CG20261213007"), "已作废");
 
         // An approved order back to waiting (取消审批), then back to new (取消申请).
-        ClickOrder(w, grid, "CG20261203002");
+        ClickPurchaseOrderNumber(w, grid, "CG20261203002");
         ExpectIdle(w, grid);
         w.ExpectEnabled("取消审批", w.Root(grid));
         const FakeCall unapprove = MasterAnswerYes(
@@ -404,7 +404,7 @@ TEST(PssPurchaseOrderWalk, OrdersAreTakenBackThroughTheApprovalChainAndTheirPhot
         EXPECT_TRUE(w.WaitUntil([&w] { return OrderField(w, "6202", "pss_state") == "2"; }));
         w.ExpectInRow(grid, RowOf(w, grid, "CG20261203002"), "待审批");
         ExpectIdle(w, grid);
-        ClickOrder(w, grid, "CG20261203002");
+        ClickPurchaseOrderNumber(w, grid, "CG20261203002");
         ExpectIdle(w, grid);
         w.ExpectEnabled("取消申请", w.Root(grid));
         const FakeCall unsubmit = MasterAnswerYes(
@@ -421,7 +421,7 @@ TEST(PssPurchaseOrderWalk, OrdersAreTakenBackThroughTheApprovalChainAndTheirPhot
             file << "\xFF\xD8\xFF\xE0" << std::string(64, '\0') << "\xFF\xD9";
         }
         ExpectIdle(w, grid);
-        ClickOrder(w, grid, "CG20261201001");
+        ClickPurchaseOrderNumber(w, grid, "CG20261201001");
         ExpectIdle(w, grid);
         w.MarkCalls();
         w.Click("上传照片", w.Root(grid));

@@ -38,7 +38,7 @@ HWND OpenSalesOrders(Walkthrough& w)
     return grid;
 }
 
-void ClickOrder(Walkthrough& w, HWND grid, const std::string& number)
+void MakeSalesOrderCurrent(Walkthrough& w, HWND grid, const std::string& number)
 {
     const size_t row = RowOf(w, grid, number);
     const std::vector<GridRow> rows = w.Rows(grid);
@@ -173,7 +173,7 @@ TEST(PssSalesOrderWalk, OrdersGoThroughTheApprovalChainAndOutOfStockFromTheList)
         // A new order and an approved one ticked: 申请审批 takes only the new one.
         w.TickRow(grid, RowOf(w, grid, "XS20261215001"));
         w.TickRow(grid, RowOf(w, grid, "XS20261218002"));
-        ClickOrder(w, grid, "XS20261215001");
+        MakeSalesOrderCurrent(w, grid, "XS20261215001");
         w.ExpectDisabled("出库", w.Root(grid));
         w.ExpectDisabled("审核", w.Root(grid));
         const FakeCall submit = MasterAnswerYes(
@@ -190,7 +190,7 @@ TEST(PssSalesOrderWalk, OrdersGoThroughTheApprovalChainAndOutOfStockFromTheList)
         w.ExpectInRow(grid, RowOf(w, grid, "XS20261215001"), "已审批");
 
         // Stock-out acts on the current row alone.
-        ClickOrder(w, grid, "XS20261218002");
+        MakeSalesOrderCurrent(w, grid, "XS20261218002");
         ExpectIdle(w, grid);
         w.ExpectEnabled("出库", w.Root(grid));
         const FakeCall out = MasterAnswerYes(
@@ -208,7 +208,7 @@ TEST(PssSalesOrderWalk, OrdersGoThroughTheApprovalChainAndOutOfStockFromTheList)
         w.ExpectInRow(grid, RowOf(w, grid, "XS20261218002"), "已审批");
 
         // A verified order offers only 取消审核.
-        ClickOrder(w, grid, "XS20261224006");
+        MakeSalesOrderCurrent(w, grid, "XS20261224006");
         ExpectIdle(w, grid);
         w.ExpectEnabled("取消审核", w.Root(grid));
         w.ExpectDisabled("出库", w.Root(grid));
@@ -338,7 +338,7 @@ TEST(PssSalesOrderWalk, AnOrdersPhotosAreUploadedFromTheList)
             std::ofstream file(photo, std::ios::binary);
             file << "\xFF\xD8\xFF\xE0" << std::string(64, '\0') << "\xFF\xD9";
         }
-        ClickOrder(w, grid, "XS20261222004");
+        MakeSalesOrderCurrent(w, grid, "XS20261222004");
         w.ExpectEnabled("上传照片", w.Root(grid));
         w.MarkCalls();
         w.Click("上传照片", w.Root(grid));

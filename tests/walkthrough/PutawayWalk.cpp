@@ -38,7 +38,7 @@ void PutawayTypeIntoCell(Walkthrough& w, HWND grid, size_t row, const std::strin
 }
 
 // The text of the box on the caption's line, right of it (the nearest), as shown.
-std::string BoxRightOf(Walkthrough& w, HWND window, const Spot& caption)
+std::string TextOfBoxRightOf(Walkthrough& w, HWND window, const Spot& caption)
 {
     const Spot* nearest = nullptr;
     const std::vector<Spot> boxes = w.EditBoxes(window);
@@ -55,7 +55,7 @@ void ExpectBoxRightOf(Walkthrough& w, HWND window, const std::string& caption, c
 {
     const Spot label = w.Expect(caption, window);
     std::string shown;
-    (void)w.WaitFor([&] { return (shown = BoxRightOf(w, window, label)) == text; });
+    (void)w.WaitFor([&] { return (shown = TextOfBoxRightOf(w, window, label)) == text; });
     EXPECT_EQ(shown, text) << platform::GbkToUtf8String(caption);
 }
 

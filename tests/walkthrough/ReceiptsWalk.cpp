@@ -1,6 +1,7 @@
 // 回单管理 lists the sample receipts with their verbs; nothing is ticked until the user ticks.
 
 #include "tests/walkthrough/WalkScreen.h"
+#include "tests/walkthrough/WaybillWalkSteps.h"
 #include "tests/walkthrough/Walkthrough.h"
 
 #include "platform/base/CodePage.h"

@@ -31,7 +31,7 @@ HWND OpenTOrders(Walkthrough& w)
     return grid;
 }
 
-size_t RowOf(Walkthrough& w, HWND grid, const std::string& number)
+size_t RowOfOrder(Walkthrough& w, HWND grid, const std::string& number)
 {
     const std::vector<GridRow> rows = w.Rows(grid);
     for (size_t i = 0; i < rows.size(); ++i)
@@ -136,7 +136,7 @@ TEST(TOrderUpdatesWalk, AStoredOrderOffersModifyOnlyOnceItsRecordIsIn)
     Walkthrough walk;
     walk.Run([](Walkthrough& w) {
         HWND grid = OpenTOrders(w);
-        const size_t row = RowOf(w, grid, "TO2612100102");
+        const size_t row = RowOfOrder(w, grid, "TO2612100102");
         // The order's reading is held back (and the client's second asking).
         w.Service().HoldAnswers("/api/queryRZTOrder");
         w.MarkCalls();
@@ -167,7 +167,7 @@ TEST(TOrderUpdatesWalk, AnOrderChangedInItsEditorComesBackIntoTheListAsThatOneRo
     Walkthrough walk;
     walk.Run([](Walkthrough& w) {
         HWND grid = OpenTOrders(w);
-        const size_t row = RowOf(w, grid, "TO2612100102");
+        const size_t row = RowOfOrder(w, grid, "TO2612100102");
         const std::vector<GridRow> before = w.Rows(grid);
         ASSERT_TRUE(before[row].Has("2026-12-10 09:13:00"));
         w.ClickAt(before[row].cells.front().Centre());

@@ -67,9 +67,9 @@ class MainWindowFixture : public LoginFixture
         // queues answers of its own.
         size_t seen = 0;
         do {
-            seen = fake.Calls().size();
+            seen = fake.CallCount();
             EXPECT_TRUE(WaitUntilDone());
-        } while (fake.Calls().size() != seen);
+        } while (fake.CallCount() != seen);
     }
 
     // The session as a login would leave it, with two departments, shaped by the test, then

@@ -316,6 +316,39 @@ TEST_F(WndMessagesTest, SendMessageFromAWorkerRunsTheHandlerOnTheUiThread)
     wnd.DestroyWindow();
 }
 
+// The pump sleeps between events instead of spinning; a condition another thread makes true,
+// with no event for the pump, still ends its wait.
+TEST_F(WndMessagesTest, APumpSeesAConditionAnotherThreadSetsWithoutAnEvent)
+{
+    std::atomic<int> checks{0};
+    std::atomic<bool> set{false};
+    std::atomic<bool> returned{false};
+    std::atomic<bool> nudged{false};
+    std::thread worker([&] {
+        while (checks.load() == 0)
+            std::this_thread::yield();
+        set = true;
+        // A pump that does not wake by itself is woken by an event after a while, so that the
+        // failure ends.
+        for (int i = 0; i < 1000 && !returned; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        if (!returned) {
+            nudged = true;
+            platform::test::PostToUi([] {});
+        }
+    });
+    const bool seen = platform::test::PumpUntil(
+        [&] {
+            ++checks;
+            return set.load();
+        },
+        20000);
+    returned = true;
+    worker.join();
+    EXPECT_TRUE(seen);
+    EXPECT_FALSE(nudged) << "the pump slept through the condition until an event came";
+}
+
 TEST_F(WndMessagesTest, WindowTextIsReadableFromAWorker)
 {
     CWnd wnd;

@@ -51,7 +51,7 @@ class SyncFixture : public LoginFixture
         int quiet = 0;
         for (int round = 0; round < 100; ++round) {
             EXPECT_TRUE(WaitUntilDone());
-            const size_t now = fake.Calls().size();
+            const size_t now = fake.CallCount();
             // Two quiet rounds: a reply handed over at the end of one is handled in the next.
             quiet = now == seen && dialog->QueuedCount() == 0 ? quiet + 1 : 0;
             if (quiet == 2)

@@ -85,9 +85,9 @@ class BatchExportDlgTest : public ListPageTestBase
         for (int tick = 0; tick < ticks; ++tick) {
             if (done())
                 return true;
-            const size_t sent = fake.Calls().size();
+            const size_t sent = fake.CallCount();
             AdvanceClock(1000);
-            (void)PumpUntil([&] { return fake.Calls().size() > sent && Settled(); }, 2000);
+            (void)PumpUntil([&] { return fake.CallCount() > sent && Settled(); }, 2000);
         }
         return done();
     }

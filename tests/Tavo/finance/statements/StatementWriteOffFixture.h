@@ -133,11 +133,11 @@ class StatementWriteOffTest : public DialogTestBase
         dialog->SetDialogSize(500, 450);
         dialog->SetRecordId(id.c_str());
         dialog->m_record.SetValue("department_id", "12");
-        const size_t before = fake.Calls().size();
+        const size_t before = fake.CallCount();
         EXPECT_TRUE(dialog->Create(CRZFinanceVerificationStatementDlg::kTemplate, nullptr));
         if (!dialog->m_refused) {
             EXPECT_TRUE(platform::test::PumpUntil(
-                [&] { return fake.Calls().size() > before && dialog->m_record.GetValue("number") != ""; }, 10000));
+                [&] { return fake.CallCount() > before && dialog->m_record.GetValue("number") != ""; }, 10000));
         }
         Settle();
         return *dialog;

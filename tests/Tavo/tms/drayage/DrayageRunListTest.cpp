@@ -25,7 +25,7 @@ namespace
 
 // The six sample runs (two of them only looked up by number), the five of the drayage statements
 // and the three the write-off list starts with, one set of runs.
-constexpr int kSampleRuns = 14;
+constexpr int kListedSampleRuns = 14;
 
 // The service's runs: 80101 pickup working, 80102 delivery working, 80103 pickup arrived and
 // verified, 80104 delivery working but invalidated.
@@ -67,7 +67,7 @@ class DrayageRunListTest : public TOrderPageTest
         EXPECT_TRUE(page->Create(CRZMainClientSubDlg::kTemplate, &host));
         page->MoveWindow(0, 0, 1500, 640);
         EXPECT_TRUE(platform::test::PumpUntil(
-            [&] { return page->GetMainListControl() && page->GetMainListControl()->GetItemCount() == kSampleRuns; },
+            [&] { return page->GetMainListControl() && page->GetMainListControl()->GetItemCount() == kListedSampleRuns; },
             10000));
         EXPECT_TRUE(WaitUntilDone());
         return page;
