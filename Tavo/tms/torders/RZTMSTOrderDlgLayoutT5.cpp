@@ -16,7 +16,7 @@ CControlItem* CRZTMSTOrderDlg::BuildLayoutT5()
     m_designRect = CRect(0, 0, width, FormHeight());
     const int margin = m_sideMargin;
     constexpr int top = 30;
-    constexpr int R = kRowHeight;
+    constexpr int rowHeight = kRowHeight;
     const int left = FitLabelWidth(80);
     const int v = (width - 2 * margin) / 4 - left;
     const int s = left / 3;
@@ -29,7 +29,7 @@ CControlItem* CRZTMSTOrderDlg::BuildLayoutT5()
     };
 
     // 基础信息, its first fields on the title's row.
-    const int y0 = top + R;
+    const int y0 = top + rowHeight;
     form.y = y0;
     form.Title("base_info_title", "基础信息", margin, width - margin);
     form.x = margin + 80;
@@ -47,23 +47,23 @@ CControlItem* CRZTMSTOrderDlg::BuildLayoutT5()
     }
     form.Field("order_time", "date", left, v, kTransparent | kFromRecord);
     form.Field("order_number", "edit", left, v - 20, kValueRight | kTransparent);
-    row(y0 + R, margin);
+    row(y0 + rowHeight, margin);
     form.Field("customer_name", "combo", left, v,
                kRequired | kTransparent | kFromRecord | kUnderlined | kList);
     form.Field("customer_number", "edit", left, v, kTransparent | kUnderlined);
     form.Field("in_number", "edit", left, v, kTransparent | kUnderlined);
-    row(y0 + 2 * R, margin);
+    row(y0 + 2 * rowHeight, margin);
     form.Field("pickup_date", "date", left, v, kTransparent | kUnderlined);
     form.Field("service_date", "date", left, v, kTransparent | kUnderlined);
 
     // 联系信息, then the container where other layouts have their goods.
-    form.y = y0 + 3 * R;
+    form.y = y0 + 3 * rowHeight;
     form.Title("contact_info_title", "联系信息", margin, width - margin);
-    AddContactBlock(form, left, R, true);
-    form.y = y0 + 8 * R;
-    form.height = R;
+    AddContactBlock(form, left, rowHeight, true);
+    form.y = y0 + 8 * rowHeight;
+    form.height = rowHeight;
     form.Title("cargo_info_title", "货柜信息", margin, width - margin);
-    row(y0 + 9 * R, margin);
+    row(y0 + 9 * rowHeight, margin);
     form.Field("container_no", "edit", left, v, kUnderlined | kList);
     if (CControlItem* box = form.Field("box_type", "combo", left, v, kUnderlined | kRed)) {
         for (const char* type : {"20GP", "40GP", "20HC", "40HC", "20HQ", "40HQ"})
@@ -73,7 +73,7 @@ CControlItem* CRZTMSTOrderDlg::BuildLayoutT5()
     form.Field("package_name", "combo", left, v, kUnderlined);
 
     // 费用信息, one empty row below the container, six fields a row from 10 px.
-    form.y = y0 + 11 * R;
+    form.y = y0 + 11 * rowHeight;
     form.x = margin;
     form.Title("fee_info_title", "费用信息", margin, width - margin);
     m_sideMargin = 10;
@@ -82,7 +82,7 @@ CControlItem* CRZTMSTOrderDlg::BuildLayoutT5()
     const auto fee = [&](const char* name, const char* kind, unsigned words) {
         return form.Field(name, kind, lw, w6, words | kUnderlined);
     };
-    row(y0 + 12 * R, 10);
+    row(y0 + 12 * rowHeight, 10);
     fee("rate_id", "combo", kPickOnly | kList);
     if (CControlItem* currency = fee("currency", "combo", kPickOnly)) {
         const CString last = GetConfigValue("currency");
@@ -91,11 +91,11 @@ CControlItem* CRZTMSTOrderDlg::BuildLayoutT5()
     fee("price_type", "combo", kPickOnly);
     fee("price", "edit", 0);
     fee("freight", "edit", 0);
-    row(y0 + 13 * R, 10);
+    row(y0 + 13 * rowHeight, 10);
     for (const char* name :
          {"pickup_fee", "delivery_fee", "unloading_fee", "packing_fee", "warehouse_in_fee", "advanced_fee"})
         fee(name, "edit", 0);
-    row(y0 + 14 * R, 10);
+    row(y0 + 14 * rowHeight, 10);
     if (CControlItem* total = fee("total_fee", "edit", kReadOnly))
         FillFeeContainer(total);
     fee("tax_rate", "combo", kPickOnly);
@@ -103,9 +103,9 @@ CControlItem* CRZTMSTOrderDlg::BuildLayoutT5()
     fee("damaged_fee", "edit", 0);
 
     // 备注信息.
-    form.y = y0 + 15 * R;
+    form.y = y0 + 15 * rowHeight;
     form.Title("remark_info_title", "备注信息", 10, width - 10);
-    row(y0 + 16 * R, 10);
+    row(y0 + 16 * rowHeight, 10);
     form.Field("remark", "edit", lw, 2 * w6 + lw, kRemarkStyle);
     form.Field("salesman", "combo", lw, w6, kUnderlined);
     root->value_rc.bottom = FormHeight();

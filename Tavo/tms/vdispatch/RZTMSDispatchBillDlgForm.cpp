@@ -44,7 +44,12 @@ constexpr const char* kD2Costs[] = {"freight",    "road_fee",     "forklift_fee"
 // fields a row and each field's caption width. The print page takes three fields a row: a
 // sixth of its width cut the numbers, times and names it prints.
 struct BillGeometry {
-    int W, H, R, M, L, columns;
+    int width;
+    int height;
+    int rowHeight;
+    int margin;
+    int captionWidth;
+    int columns;
 };
 
 } // namespace
@@ -65,10 +70,10 @@ CControlItem* CRZTMSDispatchBillDlg::BuildLayout(bool printMode, bool d2)
         UseRequestedSizeForLayout();
     const int width = m_requestedWidth > 0 ? m_requestedWidth : 1200;
     const int height = m_requestedHeight > 0 ? m_requestedHeight : 740;
-    const BillGeometry g = printMode ? BillGeometry{2100, 1400, 70, 80, 220, 3}
-                                     : BillGeometry{width, height, 30, 20, 70, kBillColumns};
-    const int cell = (g.W - 2 * g.M) / g.columns;
-    const int V = cell - g.L - 4;
+    const BillGeometry page = printMode ? BillGeometry{2100, 1400, 70, 80, 220, 3}
+                                        : BillGeometry{width, height, 30, 20, 70, kBillColumns};
+    const int cell = (page.width - 2 * page.margin) / page.columns;
+    const int cellValue = cell - page.captionWidth - 4;
     const UITableDef* table = theTableContainer.FindUITable("ui_table_rz_tms_dispatch");
 
     auto* form = new CControlItem;
@@ -76,14 +81,14 @@ CControlItem* CRZTMSDispatchBillDlg::BuildLayout(bool printMode, bool d2)
     form->type = "note";
     form->db_type = "table";
     form->value_font_name = "微软雅黑";
-    form->name_rc.SetRect(0, 0, g.W, 0);
-    form->value_rc.SetRect(g.M, 10, g.W - g.M, g.H - 90);
+    form->name_rc.SetRect(0, 0, page.width, 0);
+    form->value_rc.SetRect(page.margin, 10, page.width - page.margin, page.height - 90);
     if (printMode)
-        form->value_rc.SetRect(0, 0, g.W, g.H);
+        form->value_rc.SetRect(0, 0, page.width, page.height);
     form->bk_color = kPaletteDispatchBillFormBack;
 
     // The title band: the department's title, and in its lower row the statement number.
-    form->AddChild(MakeTitleBand(CRect(g.M, 10, g.W - g.M, 10 + 2 * g.R)));
+    form->AddChild(MakeTitleBand(CRect(page.margin, 10, page.width - page.margin, 10 + 2 * page.rowHeight)));
 
     const bool dateTime = theSession != nullptr && theSession->dispatchingHasTime;
     const auto place = [&](const char* name, const char* kind, int x, int y, int valueWidth) {
@@ -91,13 +96,14 @@ CControlItem* CRZTMSDispatchBillDlg::BuildLayout(bool printMode, bool d2)
         item->name = name;
         const std::string k = kind;
         const char* shown = printMode && k == "combo" ? "edit" : kind;
-        const int next = ApplyColumnDef(item, table, shown, x, y, g.L, valueWidth, g.R, true);
+        const int next =
+            ApplyColumnDef(item, table, shown, x, y, page.captionWidth, valueWidth, page.rowHeight, true);
         item->default_value = m_record.GetValue(name);
         form->AddChild(item);
         return std::pair{item, next};
     };
-    int y = 10 + g.R;
-    if (CControlItem* number = place("statement_number", "edit", g.M, y, V).first) {
+    int y = 10 + page.rowHeight;
+    if (CControlItem* number = place("statement_number", "edit", page.margin, y, cellValue).first) {
         number->fmt |= kFmtReadOnly;
         number->visible = m_record.GetValue("is_reconciled") == "1" ? 1 : 0;
     }
@@ -132,20 +138,22 @@ CControlItem* CRZTMSDispatchBillDlg::BuildLayout(bool printMode, bool d2)
         int column = 0;
         for (const BillField& field : run) {
             if (column == 0)
-                y += g.R;
-            const int x = g.M + column * cell;
+                y += page.rowHeight;
+            const int x = page.margin + column * cell;
             const bool stationWithButton = !printMode && std::string(field.name) == "dest_station_name";
-            CControlItem* item = place(field.name, field.kind, x, y, stationWithButton ? V - 76 : V).first;
+            CControlItem* item =
+                place(field.name, field.kind, x, y, stationWithButton ? cellValue - 76 : cellValue).first;
             if (std::string(field.name) == "dispatch_time" && item->default_value.IsEmpty())
                 item->default_value = m_record.GetValue("dispatch_time");
             if (std::string(field.name) == "back_time")
                 item->fmt |= kFmtReadOnly;
             if (stationWithButton) {
                 CControlItem* shares = AddButtonItem("small_button", "费用分摊", kCmdShareFees,
-                                                     x + g.L + V - 72, y + (g.R - 22) / 2, 70, 22);
+                                                     x + page.captionWidth + cellValue - 72,
+                                                     y + (page.rowHeight - 22) / 2, 70, 22);
                 ItemFaceColor(*shares) = kPaletteButtonFace;
             }
-            column = (column + 1) % g.columns;
+            column = (column + 1) % page.columns;
         }
     };
     flow(fields);
@@ -172,16 +180,16 @@ CControlItem* CRZTMSDispatchBillDlg::BuildLayout(bool printMode, bool d2)
         return form;
 
     // The print page: the cargo grid with the default columns and the bottom bar of names.
-    y += g.R;
+    y += page.rowHeight;
     auto* lines = new CControlItem;
     lines->name = kLines;
     lines->type = "list";
     lines->db_type = "table";
     lines->table_name = kLines;
     lines->ui_table = "ui_table_rz_tms_dispatch_relate_goods";
-    const int listBottom = y + (g.H - 100 - y) / g.R * g.R;
-    lines->name_rc.SetRect(g.M, y, g.W - g.M, y);
-    lines->value_rc.SetRect(g.M, y, g.W - g.M, listBottom);
+    const int listBottom = y + (page.height - 100 - y) / page.rowHeight * page.rowHeight;
+    lines->name_rc.SetRect(page.margin, y, page.width - page.margin, y);
+    lines->value_rc.SetRect(page.margin, y, page.width - page.margin, listBottom);
     form->AddChild(lines);
     BuildListColumns(lines);
     SetChildNameAlign(lines);
@@ -190,7 +198,7 @@ CControlItem* CRZTMSDispatchBillDlg::BuildLayout(bool printMode, bool d2)
     lines->SetFontSpec("微软雅黑", 7, 400, FALSE, FALSE);
     lines->SetFontSpec("微软雅黑", 7, 400, TRUE, FALSE);
     SharePrintColumns(*lines);
-    AddDispatchSignatureBar(*form, g.M, g.W - g.M, listBottom, g.H);
+    AddDispatchSignatureBar(*form, page.margin, page.width - page.margin, listBottom, page.height);
     return form;
 }
 
