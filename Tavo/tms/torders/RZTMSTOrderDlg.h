@@ -175,6 +175,9 @@ class CRZTMSTOrderDlg : public CRZBaseDlg
     void AddT3Remarks(torder_form::CFormWriter& form, const TOrderLayout& layout);
     [[nodiscard]] CControlItem* BuildLayoutT4();
     [[nodiscard]] CControlItem* BuildLayoutT5();
+    // Layout t5's parties with the container, and its fees with the remarks.
+    void AddT5ContactsAndContainer(torder_form::CFormWriter& form, const TOrderLayout& layout);
+    void AddT5FeesAndRemarks(torder_form::CFormWriter& form, const TOrderLayout& layout);
     [[nodiscard]] CControlItem* BuildLayoutT6();
     [[nodiscard]] CControlItem* BuildLayoutDefault();
     // Layout t4's carrier section of a new order, shown or hidden.

@@ -72,6 +72,65 @@ CControlItem* Hidden(const char* name, const char* dbType)
     return item;
 }
 
+// The payment rows of the standard form, or of "s3".
+struct WaybillPaymentRows {
+    WaybillFieldDef row[4][6];
+};
+
+WaybillPaymentRows PaymentRowsOf(bool s3, bool distribution)
+{
+    // Captions: a text of their own, or the UI table's (nullptr); flags added; empty default.
+    const WaybillPaymentRows standard = {{
+        {{"delivery_type", "combo", "送货方式", 0x1202, false},
+         {"settlement_type", "combo", "结算方式", 0x1202, true},
+         {"prepay_payment_type", "combo", "现付方式", 0x1202, true},
+         {"rebate", "edit", "回　　扣", 0x1080, false},
+         {"is_rebate_paid", "combo", "回扣已付", 0x1202, false},
+         {"card", "edit", "打　　卡", 0x1080, false}},
+        {{"prepay", "edit", "现　　付", 0x1080, false},
+         {"collect", "edit", "到　　付", 0x1080, false},
+         {"receipt_pay", "edit", "回　　付", 0x1080, false},
+         {"monthly", "edit", "月　　结", 0x1080, false},
+         {"owed", "edit", "欠　　付", 0x1080, false},
+         {"advanced_fee", "edit", "代 垫 费", 0x1080, false}},
+        {{"other_fee", "edit", "其他费", 0x1080, false},
+         {"collection_fee", "edit", "代收货款", 0x1080, false},
+         distribution ? WaybillFieldDef{"collect_freight", "edit", "代收运费", 0x1080, false}
+                      : WaybillFieldDef{"insurance", "edit", "保 险 费", 0x1080, false},
+         {"total_fee", "edit", "费用合计", 0x1080, false},
+         {"receipt_type", "combo", "回单类型", 0x120a, true},
+         {"number_of_receipt", "edit", "回单份数", 0x1000, true}},
+        {{"remark", "combo", "备　　注", 0x1000, false}, {}, {}, {}, {}, {}},
+    }};
+    const WaybillPaymentRows variant3 = {{
+        {{"delivery_type", "combo", "送货方式", 0x1202, false},
+         {"price_type", "combo", nullptr, 0x1080, true},
+         {"price", "edit", nullptr, 0x1080, false},
+         {"freight", "edit", "运费金额", 0x1080, false},
+         {"pickup_fee", "edit", nullptr, 0x1080, false},
+         {"delivery_fee", "edit", nullptr, 0x1080, false}},
+        {{"settlement_type", "combo", "结算方式", 0x1202, true},
+         {"prepay_payment_type", "combo", "现付方式", 0x1202, true},
+         {"rebate", "edit", "回　　扣", 0x1080, false},
+         {"is_rebate_paid", "combo", "回扣已付", 0x1202, false},
+         {"prepay", "edit", "现　　付", 0x1080, false},
+         {"collect", "edit", "到　　付", 0x1080, false}},
+        {{"receipt_pay", "edit", "回　　付", 0x1080, false},
+         {"monthly", "edit", "月　　结", 0x1080, false},
+         {"owed", "edit", "欠　　付", 0x1080, false},
+         {"advanced_fee", "edit", "代 垫 费", 0x1080, false},
+         {"other_fee", "edit", "其他费", 0x1080, false},
+         {"collection_fee", "edit", "代收货款", 0x1080, false}},
+        {{"insurance", "edit", "保 险 费", 0x1080, false},
+         {"total_fee", "edit", "费用合计", 0x1080, false},
+         {"receipt_type", "combo", "回单类型", 0x120a, true},
+         {"number_of_receipt", "edit", "回单份数", 0x1000, true},
+         {"remark", "combo", "备　　注", 0x1000, false},
+         {}},
+    }};
+    return s3 ? variant3 : standard;
+}
+
 } // namespace
 
 int CRZTMSShippingOrderDlg::AddStationRows(CControlItem* root, int y, int rowHeight, int unit, bool /*canvas*/)
@@ -274,60 +333,11 @@ int CRZTMSShippingOrderDlg::AddPaymentRows(CControlItem* root, int y, int rowHei
     const int inset = unit / 8;
     const bool s3 = session.sOrderUi == "s3";
     const bool distribution = session.companyBusinessType == "DISTRIBUTION" && !s3;
-    // Captions: a text of their own, or the UI table's (nullptr); flags added; empty default.
-    const WaybillFieldDef standard[4][6] = {
-        {{"delivery_type", "combo", "送货方式", 0x1202, false},
-         {"settlement_type", "combo", "结算方式", 0x1202, true},
-         {"prepay_payment_type", "combo", "现付方式", 0x1202, true},
-         {"rebate", "edit", "回　　扣", 0x1080, false},
-         {"is_rebate_paid", "combo", "回扣已付", 0x1202, false},
-         {"card", "edit", "打　　卡", 0x1080, false}},
-        {{"prepay", "edit", "现　　付", 0x1080, false},
-         {"collect", "edit", "到　　付", 0x1080, false},
-         {"receipt_pay", "edit", "回　　付", 0x1080, false},
-         {"monthly", "edit", "月　　结", 0x1080, false},
-         {"owed", "edit", "欠　　付", 0x1080, false},
-         {"advanced_fee", "edit", "代 垫 费", 0x1080, false}},
-        {{"other_fee", "edit", "其他费", 0x1080, false},
-         {"collection_fee", "edit", "代收货款", 0x1080, false},
-         distribution ? WaybillFieldDef{"collect_freight", "edit", "代收运费", 0x1080, false}
-                      : WaybillFieldDef{"insurance", "edit", "保 险 费", 0x1080, false},
-         {"total_fee", "edit", "费用合计", 0x1080, false},
-         {"receipt_type", "combo", "回单类型", 0x120a, true},
-         {"number_of_receipt", "edit", "回单份数", 0x1000, true}},
-        {{"remark", "combo", "备　　注", 0x1000, false}, {}, {}, {}, {}, {}},
-    };
-    const WaybillFieldDef variant3[4][6] = {
-        {{"delivery_type", "combo", "送货方式", 0x1202, false},
-         {"price_type", "combo", nullptr, 0x1080, true},
-         {"price", "edit", nullptr, 0x1080, false},
-         {"freight", "edit", "运费金额", 0x1080, false},
-         {"pickup_fee", "edit", nullptr, 0x1080, false},
-         {"delivery_fee", "edit", nullptr, 0x1080, false}},
-        {{"settlement_type", "combo", "结算方式", 0x1202, true},
-         {"prepay_payment_type", "combo", "现付方式", 0x1202, true},
-         {"rebate", "edit", "回　　扣", 0x1080, false},
-         {"is_rebate_paid", "combo", "回扣已付", 0x1202, false},
-         {"prepay", "edit", "现　　付", 0x1080, false},
-         {"collect", "edit", "到　　付", 0x1080, false}},
-        {{"receipt_pay", "edit", "回　　付", 0x1080, false},
-         {"monthly", "edit", "月　　结", 0x1080, false},
-         {"owed", "edit", "欠　　付", 0x1080, false},
-         {"advanced_fee", "edit", "代 垫 费", 0x1080, false},
-         {"other_fee", "edit", "其他费", 0x1080, false},
-         {"collection_fee", "edit", "代收货款", 0x1080, false}},
-        {{"insurance", "edit", "保 险 费", 0x1080, false},
-         {"total_fee", "edit", "费用合计", 0x1080, false},
-         {"receipt_type", "combo", "回单类型", 0x120a, true},
-         {"number_of_receipt", "edit", "回单份数", 0x1000, true},
-         {"remark", "combo", "备　　注", 0x1000, false},
-         {}},
-    };
-    const auto& rows = s3 ? variant3 : standard;
+    const WaybillPaymentRows rows = PaymentRowsOf(s3, distribution);
     for (int row = 0; row < 4; ++row) {
         int x = left;
         const int rowY = y + row * rowHeight;
-        for (const WaybillFieldDef& def : rows[row]) {
+        for (const WaybillFieldDef& def : rows.row[row]) {
             if (def.name == nullptr)
                 break;
             const std::string name = def.name;
