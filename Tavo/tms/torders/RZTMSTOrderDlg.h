@@ -174,6 +174,8 @@ class CRZTMSTOrderDlg : public CRZBaseDlg
     void AddT3Fees(torder_form::CFormWriter& form, const TOrderLayout& layout, bool rebate);
     void AddT3Remarks(torder_form::CFormWriter& form, const TOrderLayout& layout);
     [[nodiscard]] CControlItem* BuildLayoutT4();
+    // Layout t4's fees and remarks from the fee title's top.
+    void AddT4FeesAndRemarks(torder_form::CFormWriter& form, const TOrderLayout& layout, int feesTop);
     [[nodiscard]] CControlItem* BuildLayoutT5();
     // Layout t5's parties with the container, and its fees with the remarks.
     void AddT5ContactsAndContainer(torder_form::CFormWriter& form, const TOrderLayout& layout);
