@@ -29,19 +29,20 @@ CControlItem* AddListPrintItem(CControlItem& parent, const char* name, const cha
 
 void AddListPrintFooter(CControlItem& root, int width, int height)
 {
-    const int W = width;
-    const int H = height;
-    CControlItem* bar = AddListPrintItem(root, "bottom_bar", "", "container", "", CRect(100, H - 70, W - 100, H),
-                                         CRect(100, H - 70, W - 100, H));
+    CControlItem* bar = AddListPrintItem(root, "bottom_bar", "", "container", "",
+                                         CRect(100, height - 70, width - 100, height),
+                                         CRect(100, height - 70, width - 100, height));
     if (bar == nullptr)
         return;
-    if (CControlItem* lister = AddListPrintItem(*bar, "lister", "制表人:", "edit", "string", CRect(100, H - 70, 280, H),
-                                                CRect(280, H - 70, 505, H))) {
+    if (CControlItem* lister =
+            AddListPrintItem(*bar, "lister", "制表人:", "edit", "string",
+                             CRect(100, height - 70, 280, height), CRect(280, height - 70, 505, height))) {
         lister->value = theSession != nullptr ? theSession->employeeName : CString();
         lister->raw_value = lister->value;
     }
     if (CControlItem* date = AddListPrintItem(*bar, "print_date", "打印日期: ", "edit", "date",
-                                              CRect(W - 505, H - 70, W - 325, H), CRect(W - 325, H - 70, W - 100, H))) {
+                                              CRect(width - 505, height - 70, width - 325, height),
+                                              CRect(width - 325, height - 70, width - 100, height))) {
         date->value = GetTodayString().c_str();
         date->raw_value = date->value;
     }

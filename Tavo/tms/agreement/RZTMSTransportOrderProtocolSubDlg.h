@@ -7,6 +7,8 @@
 
 #include "Tavo/framework/dialog/MyDialog.h"
 
+#include <initializer_list>
+
 class CRZTable;
 class CRZTableContainer;
 
@@ -36,6 +38,27 @@ class CRZTMSTransportOrderProtocolSubDlg : public CMyDialog
     // Adds the built-in layout's root to the dialog's items on a 2970 x 2100 page; needs no
     // window, record or store.
     void BuildDefaultLayout();
+    // The built-in page's measures and its bands, top down.
+    struct AgreementPage;
+    // A party's row: two fields with their captions.
+    struct AgreementPartyRow {
+        const char* first;
+        const char* firstCaption;
+        const char* second;
+        const char* secondCaption;
+    };
+    void AddAgreementHeading(const AgreementPage& page);
+    void AddAgreementParties(const AgreementPage& page);
+    void AddAgreementGoods(const AgreementPage& page);
+    void AddAgreementTerms(const AgreementPage& page);
+    // A field through the UI table's column, its caption then replaced; the next x.
+    int PlaceAgreementField(const AgreementPage& page, const char* name, const char* kind,
+                            const char* caption, int x, int y, int captionWidth, int valueWidth,
+                            CControlItem** placed = nullptr);
+    // A block's label in the left margin, rows high.
+    void AddAgreementLabel(const AgreementPage& page, const char* name, const char* dbType,
+                           const char* caption, const char* value, int y, int rows);
+    void AddPartyBlock(const AgreementPage& page, int top, std::initializer_list<AgreementPartyRow> rows);
     void FillGoodsList();
     void CopyRecordForPrint();
     void SetTitle();

@@ -25,6 +25,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace
 {
@@ -74,6 +75,16 @@ CString AgreementGbk(const CString& utf8)
 CString AgreementUtf8(const char* gbk)
 {
     return CString(platform::GbkToUtf8String(gbk).c_str());
+}
+
+// A total's caption and value centred, with the marks given.
+void CentreAgreementField(CControlItem* placed, UINT namealign, UINT fmt)
+{
+    if (placed == nullptr)
+        return;
+    placed->namealign = namealign;
+    placed->valuealign = kAlignCenter;
+    placed->fmt = fmt;
 }
 
 int AgreementPageSide(int side)
@@ -194,23 +205,88 @@ void CRZTMSTransportOrderProtocolSubDlg::CompleteLayout(CControlItem* root)
     }
 }
 
+// The built-in page's measures: an A4 landscape page in tenths of a millimetre, cut into 19
+// units across and 21 rows down inside its margins.
+struct CRZTMSTransportOrderProtocolSubDlg::AgreementPage {
+    CControlItem* root = nullptr;
+    const UITableDef* table = nullptr;
+    int width = 2970;
+    int height = 2100;
+    int left = 150;
+    int unit = 0;
+    int rowHeight = 0;
+    CString department;
+};
+
+int CRZTMSTransportOrderProtocolSubDlg::PlaceAgreementField(const AgreementPage& page, const char* name,
+                                                            const char* kind, const char* caption, int x,
+                                                            int y, int captionWidth, int valueWidth,
+                                                            CControlItem** placed)
+{
+    CControlItem* item = AgreementChild(page.root, name, kind, "");
+    if (item == nullptr)
+        return x + captionWidth + valueWidth;
+    const int next =
+        ApplyColumnDef(item, page.table, kind, x, y, captionWidth, valueWidth, page.rowHeight, true);
+    item->displayname = caption;
+    if (placed != nullptr)
+        *placed = item;
+    return next;
+}
+
+void CRZTMSTransportOrderProtocolSubDlg::AddAgreementLabel(const AgreementPage& page, const char* name,
+                                                           const char* dbType, const char* caption,
+                                                           const char* value, int y, int rows)
+{
+    if (CControlItem* item = AgreementChild(page.root, name, "text", dbType)) {
+        item->displayname = caption;
+        // A label shows and prints its value; the caption alone draws nothing.
+        item->value = AgreementUtf8(*value != '\0' ? value : caption);
+        item->name_rc.SetRect(page.left, y, page.left + 3 * page.unit, y + rows * page.rowHeight);
+        item->value_rc = item->name_rc;
+        item->fmt = kFmtReadOnly;
+        item->namealign = kAlignCenter;
+    }
+}
+
+void CRZTMSTransportOrderProtocolSubDlg::AddPartyBlock(const AgreementPage& page, int top,
+                                                       std::initializer_list<AgreementPartyRow> rows)
+{
+    const int unit = page.unit;
+    int y = top;
+    for (const AgreementPartyRow& row : rows) {
+        CControlItem* placed = nullptr;
+        const int x = PlaceAgreementField(page, row.first, "edit", row.firstCaption, page.left + 3 * unit, y,
+                                          2 * unit, 6 * unit, &placed);
+        if (placed != nullptr)
+            placed->namealign = kAlignCenter;
+        const bool vehicleType = std::string(row.second) == "vehicle_type";
+        (void)PlaceAgreementField(page, row.second, vehicleType ? "combo" : "edit", row.secondCaption, x, y,
+                                  2 * unit, 6 * unit, &placed);
+        if (placed != nullptr) {
+            placed->namealign = kAlignCenter;
+            if (vehicleType)
+                placed->fmt = kFmtReadOnly;
+        }
+        y += page.rowHeight;
+    }
+}
+
 void CRZTMSTransportOrderProtocolSubDlg::BuildDefaultLayout()
 {
-    const int width = 2970;
-    const int height = 2100;
-    const int u = (width - 300) / 19;
-    const int r = (height - 250) / 21;
-    const int left = 150;
     const CSession& session = SessionOrDefaults();
-    const CString department = session.departmentTitle.IsEmpty() ? session.departmentName : session.departmentTitle;
-    const UITableDef* table = theTableContainer.FindUITable(kAgreementFormTable);
+    AgreementPage page;
+    page.unit = (page.width - 2 * page.left) / 19;
+    page.rowHeight = (page.height - 250) / 21;
+    page.department = session.departmentTitle.IsEmpty() ? session.departmentName : session.departmentTitle;
+    page.table = theTableContainer.FindUITable(kAgreementFormTable);
 
     auto* root = new CControlItem;
     root->name = kTable;
     root->type = "note";
     root->db_type = "table";
-    root->name_rc.SetRect(0, 0, width, 0);
-    root->value_rc.SetRect(0, 0, width, height);
+    root->name_rc.SetRect(0, 0, page.width, 0);
+    root->value_rc.SetRect(0, 0, page.width, page.height);
     root->bk_color = kPaletteCanvas;
     root->text_color = m_textColor;
     root->value_font_name = "微软雅黑";
@@ -218,157 +294,12 @@ void CRZTMSTransportOrderProtocolSubDlg::BuildDefaultLayout()
     root->value_font_weight = 800;
     root->fmt = kLandscapeFlag;
     AddItem(root);
+    page.root = root;
 
-    if (CControlItem* title = AgreementChild(root, "title", "text", "")) {
-        title->displayname = AgreementGbk(department) + "货物运输协议";
-        title->value = department + AgreementUtf8("货物运输协议");
-        title->name_rc.SetRect(left, 100, width - left, 100 + 2 * r);
-        title->namealign = kAlignMiddle | kAlignCenter;
-        title->name_font_size = 18;
-        title->name_font_weight = 600;
-    }
-    (void)AgreementChild(root, "id", "id", "id");
-    for (const char* name : {"forklift_fee", "loading_fee", "s_total_fee", "s_rebate", "profit"})
-        (void)AgreementChild(root, name, "", "float");
-    for (const char* name : {"dispatch_station_name", "dest_station_name"})
-        (void)AgreementChild(root, name, "", "string");
-
-    // One field through the UI table's column, its caption then replaced; the next x.
-    const auto field = [&](const char* name, const char* kind, const char* caption, int x, int y, int captionWidth,
-                           int valueWidth, CControlItem** placed = nullptr) {
-        CControlItem* item = AgreementChild(root, name, kind, "");
-        if (item == nullptr)
-            return x + captionWidth + valueWidth;
-        const int next = ApplyColumnDef(item, table, kind, x, y, captionWidth, valueWidth, r, true);
-        item->displayname = caption;
-        if (placed != nullptr)
-            *placed = item;
-        return next;
-    };
-    const auto label = [&](const char* name, const char* dbType, const char* caption, const char* value, int y,
-                           int rows) {
-        if (CControlItem* item = AgreementChild(root, name, "text", dbType)) {
-            item->displayname = caption;
-            // A label shows and prints its value; the caption alone draws nothing.
-            item->value = AgreementUtf8(*value != '\0' ? value : caption);
-            item->name_rc.SetRect(left, y, left + 3 * u, y + rows * r);
-            item->value_rc = item->name_rc;
-            item->fmt = kFmtReadOnly;
-            item->namealign = kAlignCenter;
-        }
-    };
-
-    const int headerY = 100 + 2 * r;
-    CControlItem* item = nullptr;
-    (void)field("signed_date", "date", "日　　期:", left, headerY, u + 30, 3 * u, &item);
-    if (item != nullptr)
-        item->fmt = kFmtTransparent;
-    (void)field("number", "edit", "编　　号:", width - 4 * u - left, headerY, u + 30, 3 * u, &item);
-    if (item != nullptr)
-        item->fmt = kFmtTransparent | kFmtReadOnly;
-
-    struct PartyRow {
-        const char* first;
-        const char* firstCaption;
-        const char* second;
-        const char* secondCaption;
-    };
-    const auto partyBlock = [&](int top, std::initializer_list<PartyRow> rows) {
-        int y = top;
-        for (const PartyRow& row : rows) {
-            CControlItem* placed = nullptr;
-            int x = field(row.first, "edit", row.firstCaption, left + 3 * u, y, 2 * u, 6 * u, &placed);
-            if (placed != nullptr)
-                placed->namealign = kAlignCenter;
-            (void)field(row.second, std::string(row.second) == "vehicle_type" ? "combo" : "edit", row.secondCaption, x,
-                        y, 2 * u, 6 * u, &placed);
-            if (placed != nullptr) {
-                placed->namealign = kAlignCenter;
-                if (std::string(row.second) == "vehicle_type")
-                    placed->fmt = kFmtReadOnly;
-            }
-            y += r;
-        }
-    };
-    label("consignor", "string", "托运方", "托运方", 364, 3);
-    partyBlock(364, {{"consignor_name", "托运人", "consignor_phone", "联系电话"},
-                     {"consignee_name", "收货人", "consignee_phone", "联系电话"},
-                     {"consignor_address", "起运地", "consignee_address", "目的地"}});
-    if (CControlItem* name = DirectChild(root, "consignor_name"))
-        name->value = department;
-    if (CControlItem* phone = DirectChild(root, "consignor_phone"))
-        phone->value = session.departmentPhone;
-    for (const char* name : {"consignor_address", "consignee_address"})
-        if (CControlItem* address = DirectChild(root, name))
-            address->default_value = GetConfigValue(name);
-    label("custom_of_consignor1", "", " 承运方", "承运方", 628, 5);
-    partyBlock(628, {{"carrier_name", "承运单位", "carrier_phone", "联系电话"},
-                     {"driver_name", "司机姓名", "driver_phone", "联系电话"},
-                     {"driver_idnumber", "身份证号", "driver_address", "家庭住址"},
-                     {"vehicle_number", "车牌号码", "vehicle_license", "行驶证号"},
-                     {"driving_license", "驾驶证号", "vehicle_type", "车　　型"}});
-
-    const CString weightUnit = AgreementGbk(session.unitOfWeight);
-    CString volumeUnit;
-    if (const CAPPParamItem* volumes = session.FindConstantGroup("volume"); volumes != nullptr &&
-                                                                            !volumes->children.empty())
-        volumeUnit = AgreementGbk(CString(volumes->children.front()->GetChildValue("descr").c_str()));
-    const CString weightCaption = "总重量(" + weightUnit + ")";
-    const CString volumeCaption = "总体积(" + volumeUnit + ")";
-    const auto centred = [&](CControlItem* placed, UINT namealign, UINT fmt) {
-        if (placed == nullptr)
-            return;
-        placed->namealign = namealign;
-        placed->valuealign = kAlignCenter;
-        placed->fmt = fmt;
-    };
-    label("info", "string", "货物信息", "货物信息", 1068, 1);
-    int x = field("total_piece", "edit", "总件数", left + 3 * u, 1068, 2 * u, 2 * u, &item);
-    centred(item, 0x40000000, 0x200);
-    x = field("total_weight", "edit", weightCaption.GetString(), x, 1068, 2 * u, 2 * u, &item);
-    centred(item, 0x40000000, 0x200);
-    x = field("total_volume", "edit", volumeCaption.GetString(), x, 1068, 2 * u, 2 * u, &item);
-    centred(item, 0x40100000, 0x200);
-    if (CControlItem* empty = AgreementChild(root, "EMPTY_INFO", "", "")) {
-        empty->name_rc.SetRect(x, 1068, x + 2 * u, 1068 + r);
-        empty->value_rc.SetRect(x + 2 * u, 1068, x + 4 * u, 1068 + r);
-        centred(empty, 0x40000000, 0x1000);
-    }
-    label("info", "string", "运费信息", "运费信息", 1156, 1);
-    x = left + 3 * u;
-    for (const auto& [name, caption] : {std::pair{"prepay", "现付"}, std::pair{"collect", "到付"},
-                                        std::pair{"receipt_pay", "回付"}, std::pair{"oil_card", "油卡"}}) {
-        x = field(name, "edit", caption, x, 1156, 2 * u, 2 * u, &item);
-        centred(item, 0x40000000, item != nullptr ? item->fmt : 0);
-    }
-    x = field("freight", "edit", "运费金额", left, 1244, 2 * u, 2 * u, &item);
-    centred(item, 0x40000000, 0x200);
-    if (item != nullptr)
-        theTableContainer.AddPaymentColumns(item, 1);
-    x = field("dispatch_time", "date", "装车时间", x, 1244, 2 * u + u / 2, 5 * u - u / 2, &item);
-    if (item != nullptr) {
-        item->fmt = kFmtTransparent;
-        item->namealign = kAlignCenter;
-    }
-    (void)field("expect_arrived_time", "date", "预到时间", x, 1244, 2 * u + u / 2, 5 * u + u / 2, &item);
-    if (item != nullptr) {
-        item->fmt = kFmtTransparent;
-        item->namealign = kAlignCenter;
-    }
-    (void)field("remark", "edit", "备　　注", left, 1332, 3 * u, 16 * u, &item);
-    if (item != nullptr)
-        item->namealign = kAlignCenter;
-    (void)field("provision", "edit", "协议条款", left, 1420, 3 * u, 16 * u, &item);
-    if (item != nullptr) {
-        item->db_type = "string";
-        item->name_rc.bottom = 1420 + 6 * r;
-        item->value_rc.bottom = 1420 + 6 * r;
-        item->fmt = kFmtReadOnly;
-        item->namealign = kAlignCenter;
-        item->valuealign = kAlignTop | kAlignMultiLine | kAlignLeft;
-        item->value_font_size = 8;
-        item->value_font_weight = 400;
-    }
+    AddAgreementHeading(page);
+    AddAgreementParties(page);
+    AddAgreementGoods(page);
+    AddAgreementTerms(page);
 
     for (CControlItem* child : root->GetChildren()) {
         child->fmt |= kFmtTransparent | kFmtFramed;
@@ -379,4 +310,140 @@ void CRZTMSTransportOrderProtocolSubDlg::BuildDefaultLayout()
         if (CControlItem* child = DirectChild(root, name))
             child->fmt &= ~kFmtFramed;
     m_designRect = root->value_rc;
+}
+
+void CRZTMSTransportOrderProtocolSubDlg::AddAgreementHeading(const AgreementPage& page)
+{
+    CControlItem* root = page.root;
+    const int unit = page.unit;
+    constexpr int titleTop = 100;
+    if (CControlItem* title = AgreementChild(root, "title", "text", "")) {
+        title->displayname = AgreementGbk(page.department) + "货物运输协议";
+        title->value = page.department + AgreementUtf8("货物运输协议");
+        title->name_rc.SetRect(page.left, titleTop, page.width - page.left, titleTop + 2 * page.rowHeight);
+        title->namealign = kAlignMiddle | kAlignCenter;
+        title->name_font_size = 18;
+        title->name_font_weight = 600;
+    }
+    (void)AgreementChild(root, "id", "id", "id");
+    for (const char* name : {"forklift_fee", "loading_fee", "s_total_fee", "s_rebate", "profit"})
+        (void)AgreementChild(root, name, "", "float");
+    for (const char* name : {"dispatch_station_name", "dest_station_name"})
+        (void)AgreementChild(root, name, "", "string");
+
+    const int headerY = titleTop + 2 * page.rowHeight;
+    CControlItem* item = nullptr;
+    (void)PlaceAgreementField(page, "signed_date", "date", "日　　期:", page.left, headerY, unit + 30,
+                              3 * unit, &item);
+    if (item != nullptr)
+        item->fmt = kFmtTransparent;
+    (void)PlaceAgreementField(page, "number", "edit", "编　　号:", page.width - 4 * unit - page.left, headerY,
+                              unit + 30, 3 * unit, &item);
+    if (item != nullptr)
+        item->fmt = kFmtTransparent | kFmtReadOnly;
+}
+
+void CRZTMSTransportOrderProtocolSubDlg::AddAgreementParties(const AgreementPage& page)
+{
+    CControlItem* root = page.root;
+    AddAgreementLabel(page, "consignor", "string", "托运方", "托运方", 364, 3);
+    AddPartyBlock(page, 364,
+                  {{"consignor_name", "托运人", "consignor_phone", "联系电话"},
+                   {"consignee_name", "收货人", "consignee_phone", "联系电话"},
+                   {"consignor_address", "起运地", "consignee_address", "目的地"}});
+    if (CControlItem* name = DirectChild(root, "consignor_name"))
+        name->value = page.department;
+    if (CControlItem* phone = DirectChild(root, "consignor_phone"))
+        phone->value = SessionOrDefaults().departmentPhone;
+    for (const char* name : {"consignor_address", "consignee_address"})
+        if (CControlItem* address = DirectChild(root, name))
+            address->default_value = GetConfigValue(name);
+    AddAgreementLabel(page, "custom_of_consignor1", "", " 承运方", "承运方", 628, 5);
+    AddPartyBlock(page, 628,
+                  {{"carrier_name", "承运单位", "carrier_phone", "联系电话"},
+                   {"driver_name", "司机姓名", "driver_phone", "联系电话"},
+                   {"driver_idnumber", "身份证号", "driver_address", "家庭住址"},
+                   {"vehicle_number", "车牌号码", "vehicle_license", "行驶证号"},
+                   {"driving_license", "驾驶证号", "vehicle_type", "车　　型"}});
+}
+
+void CRZTMSTransportOrderProtocolSubDlg::AddAgreementGoods(const AgreementPage& page)
+{
+    const CSession& session = SessionOrDefaults();
+    const int unit = page.unit;
+    const CString weightUnit = AgreementGbk(session.unitOfWeight);
+    CString volumeUnit;
+    if (const CAPPParamItem* volumes = session.FindConstantGroup("volume"); volumes != nullptr &&
+                                                                            !volumes->children.empty())
+        volumeUnit = AgreementGbk(CString(volumes->children.front()->GetChildValue("descr").c_str()));
+    const CString weightCaption = "总重量(" + weightUnit + ")";
+    const CString volumeCaption = "总体积(" + volumeUnit + ")";
+    constexpr int goodsTop = 1068;
+    constexpr int freightTop = 1156;
+    CControlItem* item = nullptr;
+    AddAgreementLabel(page, "info", "string", "货物信息", "货物信息", goodsTop, 1);
+    int x = PlaceAgreementField(page, "total_piece", "edit", "总件数", page.left + 3 * unit, goodsTop,
+                                2 * unit, 2 * unit, &item);
+    CentreAgreementField(item, 0x40000000, 0x200);
+    x = PlaceAgreementField(page, "total_weight", "edit", weightCaption.GetString(), x, goodsTop, 2 * unit,
+                            2 * unit, &item);
+    CentreAgreementField(item, 0x40000000, 0x200);
+    x = PlaceAgreementField(page, "total_volume", "edit", volumeCaption.GetString(), x, goodsTop, 2 * unit,
+                            2 * unit, &item);
+    CentreAgreementField(item, 0x40100000, 0x200);
+    if (CControlItem* empty = AgreementChild(page.root, "EMPTY_INFO", "", "")) {
+        empty->name_rc.SetRect(x, goodsTop, x + 2 * unit, goodsTop + page.rowHeight);
+        empty->value_rc.SetRect(x + 2 * unit, goodsTop, x + 4 * unit, goodsTop + page.rowHeight);
+        CentreAgreementField(empty, 0x40000000, 0x1000);
+    }
+    AddAgreementLabel(page, "info", "string", "运费信息", "运费信息", freightTop, 1);
+    x = page.left + 3 * unit;
+    for (const auto& [name, caption] : {std::pair{"prepay", "现付"}, std::pair{"collect", "到付"},
+                                        std::pair{"receipt_pay", "回付"}, std::pair{"oil_card", "油卡"}}) {
+        x = PlaceAgreementField(page, name, "edit", caption, x, freightTop, 2 * unit, 2 * unit, &item);
+        CentreAgreementField(item, 0x40000000, item != nullptr ? item->fmt : 0);
+    }
+}
+
+void CRZTMSTransportOrderProtocolSubDlg::AddAgreementTerms(const AgreementPage& page)
+{
+    const int unit = page.unit;
+    const int left = page.left;
+    constexpr int datesTop = 1244;
+    constexpr int remarkTop = 1332;
+    constexpr int provisionTop = 1420;
+    CControlItem* item = nullptr;
+    int x =
+        PlaceAgreementField(page, "freight", "edit", "运费金额", left, datesTop, 2 * unit, 2 * unit, &item);
+    CentreAgreementField(item, 0x40000000, 0x200);
+    if (item != nullptr)
+        theTableContainer.AddPaymentColumns(item, 1);
+    x = PlaceAgreementField(page, "dispatch_time", "date", "装车时间", x, datesTop, 2 * unit + unit / 2,
+                            5 * unit - unit / 2, &item);
+    if (item != nullptr) {
+        item->fmt = kFmtTransparent;
+        item->namealign = kAlignCenter;
+    }
+    (void)PlaceAgreementField(page, "expect_arrived_time", "date", "预到时间", x, datesTop,
+                              2 * unit + unit / 2, 5 * unit + unit / 2, &item);
+    if (item != nullptr) {
+        item->fmt = kFmtTransparent;
+        item->namealign = kAlignCenter;
+    }
+    (void)PlaceAgreementField(page, "remark", "edit", "备　　注", left, remarkTop, 3 * unit, 16 * unit,
+                              &item);
+    if (item != nullptr)
+        item->namealign = kAlignCenter;
+    (void)PlaceAgreementField(page, "provision", "edit", "协议条款", left, provisionTop, 3 * unit, 16 * unit,
+                              &item);
+    if (item != nullptr) {
+        item->db_type = "string";
+        item->name_rc.bottom = provisionTop + 6 * page.rowHeight;
+        item->value_rc.bottom = provisionTop + 6 * page.rowHeight;
+        item->fmt = kFmtReadOnly;
+        item->namealign = kAlignCenter;
+        item->valuealign = kAlignTop | kAlignMultiLine | kAlignLeft;
+        item->value_font_size = 8;
+        item->value_font_weight = 400;
+    }
 }

@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 #include <unordered_set>
+#include <utility>
 
 struct DialogOpenArgs;
 class CAPPParamItem;
@@ -52,6 +53,21 @@ class CRZTMSTransferOrderBatchDlg : public CRZTMSTransferBaseDlg
 
     // ---- the form ----
     void BuildForm();
+    // The form's measures and its rows, top down.
+    struct BatchForm;
+    void AddBatchTimesRow(const BatchForm& layout);
+    void AddBatchCarrierRow(const BatchForm& layout);
+    void AddBatchStationsRow(const BatchForm& layout, const CString& outType);
+    void AddBatchShipperRow(const BatchForm& layout);
+    void AddBatchTotalsRow(const BatchForm& layout);
+    void AddBatchOptionsRow(const BatchForm& layout);
+    void AddBatchGrid(const BatchForm& layout);
+    // A field of the UI table's column at (x, y), caption with a colon; the field and the x after it.
+    std::pair<CControlItem*, int> PlaceBatchField(const BatchForm& layout, const char* name, const char* kind,
+                                                  int x, int y, int captionWidth, int valueWidth);
+    // A check box ticked where the setting of its name is the ticked value.
+    CControlItem* AddBatchBox(const BatchForm& layout, const char* name, const char* caption, int x, int y,
+                              int width, const char* ticked);
     void AddButtonRow();
 
     // ---- fees and the save body ----

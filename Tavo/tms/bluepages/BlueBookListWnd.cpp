@@ -73,7 +73,7 @@ void CBlueBookListWnd::LayoutTemplate()
 
     const int x0 = kContactLeft;
     const int d = (height - 20) / 5;
-    const int V = std::max(kContactMinWidth, width - x0 - 130);
+    const int valueWidth = std::max(kContactMinWidth, width - x0 - 130);
     int i = 0;
     for (const ContactLine& line : kContactLines) {
         CControlItem* item = CardItem(line.name, "edit");
@@ -88,7 +88,7 @@ void CBlueBookListWnd::LayoutTemplate()
         item->value_font_size = 12;
         item->value_font_weight = 500;
         item->name_rc = RECT{x0, 10 + i * d, x0 + 60, 10 + (i + 1) * d};
-        item->value_rc = RECT{x0 + 60, 10 + i * d, x0 + 60 + V, 10 + (i + 1) * d};
+        item->value_rc = RECT{x0 + 60, 10 + i * d, x0 + 60 + valueWidth, 10 + (i + 1) * d};
         ++i;
     }
 }

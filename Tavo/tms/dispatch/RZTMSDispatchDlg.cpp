@@ -28,6 +28,8 @@
 
 #include <algorithm>
 #include <memory>
+#include <string>
+#include <utility>
 
 namespace
 {
@@ -264,25 +266,41 @@ void CRZTMSDispatchDlg::UpdateCaption()
     CRZBaseDlg::UpdateCaption();
 }
 
-CControlItem* CRZTMSDispatchDlg::NewFormRoot(int W, int H) const
+std::pair<CControlItem*, int> CRZTMSDispatchDlg::PlaceDispatchField(CControlItem& form,
+                                                                    const DispatchFieldPlacer& placer,
+                                                                    const char* name, const char* kind, int x,
+                                                                    int y, int captionWidth, int valueWidth,
+                                                                    bool colon)
+{
+    const char* shownKind = placer.printMode && std::string(kind) == "combo" ? "edit" : kind;
+    auto* item = new CControlItem;
+    item->name = name;
+    const int next = ApplyColumnDef(item, placer.table, shownKind, x, y, captionWidth, valueWidth,
+                                    placer.rowHeight, colon);
+    item->default_value = m_record.GetValue(name);
+    form.AddChild(item);
+    return std::pair{item, next};
+}
+
+CControlItem* CRZTMSDispatchDlg::NewFormRoot(int width, int height) const
 {
     auto* form = new CControlItem;
     form->name = m_tableName;
     form->type = "note";
     form->db_type = "table";
-    form->name_rc.SetRect(0, 0, W, 0);
-    form->value_rc.SetRect(20, 10, W - 20, H - 90);
+    form->name_rc.SetRect(0, 0, width, 0);
+    form->value_rc.SetRect(20, 10, width - 20, height - 90);
     form->bk_color = kPaletteDispatchFormBack;
     return form;
 }
 
-void CRZTMSDispatchDlg::AddTitle(CControlItem* form, int W, int R, const char* kind) const
+void CRZTMSDispatchDlg::AddTitle(CControlItem* form, int width, int rowHeight, const char* kind) const
 {
     auto* title = new CControlItem;
     title->name = "title";
     title->type = "text";
     title->db_type = "string";
-    title->name_rc.SetRect(20, 10, W - 20, 10 + 2 * R);
+    title->name_rc.SetRect(20, 10, width - 20, 10 + 2 * rowHeight);
     title->value_rc = title->name_rc;
     title->SetFontSpec("微软雅黑", 18, 600, TRUE, FALSE);
     title->namealign = kAlignCenter;
@@ -316,7 +334,7 @@ void CRZTMSDispatchDlg::FinishFields(CControlItem* form)
 }
 
 void CRZTMSDispatchDlg::ShowFormWithLines(CControlItem* form, const char* table, const char* uiTable, int gap,
-                                          bool damageButtons, int printCommand, int W, int H)
+                                          bool damageButtons, int printCommand, int width, int height)
 {
     int y = 0;
     for (const CControlItem* field : form->GetChildren())
@@ -324,11 +342,11 @@ void CRZTMSDispatchDlg::ShowFormWithLines(CControlItem* form, const char* table,
     AddItem(form);
     AdoptChildren(form);
     AddDepartmentItem(form);
-    if (CControlItem* lines = AddLineList(table, uiTable, 60, y + gap, W, H))
+    if (CControlItem* lines = AddLineList(table, uiTable, 60, y + gap, width, height))
         AddLineButtons(*lines, damageButtons);
     AddHolderItem(kShareHolder);
-    AddNotice(W, H);
-    AddBottomButtons(W, H, printCommand);
+    AddNotice(width, height);
+    AddBottomButtons(width, height, printCommand);
 }
 
 void CRZTMSDispatchDlg::AddLineColumns(CControlItem* list, std::span<const LineColumn> columns)
@@ -356,13 +374,14 @@ CControlItem* CRZTMSDispatchDlg::NewLinesItem(const char* table, const char* uiT
     return lines;
 }
 
-CControlItem* CRZTMSDispatchDlg::AddLineList(const char* table, const char* uiTable, int M, int y, int W, int H)
+CControlItem* CRZTMSDispatchDlg::AddLineList(const char* table, const char* uiTable, int margin, int y,
+                                             int width, int height)
 {
     CControlItem* lines = NewLinesItem(table, uiTable);
     lines->fmt = kFmtNumeric | kFmtOwnColumns | kFmtFramed;
     lines->grid_color = kPaletteGrey153GridLine;
-    lines->name_rc.SetRect(M, y, W - M, y);
-    lines->value_rc.SetRect(M, y, W - M, H - 120);
+    lines->name_rc.SetRect(margin, y, width - margin, y);
+    lines->value_rc.SetRect(margin, y, width - margin, height - 120);
     lines->value_font_name = "微软雅黑";
     lines->text_color = kPaletteMediumBlueText;
     AddItem(lines);
@@ -372,14 +391,14 @@ CControlItem* CRZTMSDispatchDlg::AddLineList(const char* table, const char* uiTa
     return lines;
 }
 
-void CRZTMSDispatchDlg::AddPrintLines(CControlItem* form, const char* table, const char* uiTable, const CRect& area,
-                                      int R, bool totals)
+void CRZTMSDispatchDlg::AddPrintLines(CControlItem* form, const char* table, const char* uiTable,
+                                      const CRect& area, int rowHeight, bool totals)
 {
     CControlItem* lines = NewLinesItem(table, uiTable);
     // Set before the columns are fitted, which then make room for the totals too.
     if (totals)
         lines->fmt |= kFmtListTotals;
-    const int listBottom = area.top + (area.bottom - area.top) / R * R;
+    const int listBottom = area.top + (area.bottom - area.top) / rowHeight * rowHeight;
     lines->name_rc.SetRect(area.left, area.top, area.right, area.top);
     lines->value_rc.SetRect(area.left, area.top, area.right, listBottom);
     form->AddChild(lines);
@@ -415,9 +434,9 @@ void CRZTMSDispatchDlg::AddLineButtons(const CControlItem& list, bool damageButt
         AddButtonItem("small_button", "短信通知", kCmdSendSms, x, y, w, h)->name = "send_sms";
 }
 
-void CRZTMSDispatchDlg::AddBottomButtons(int W, int H, int printCommand)
+void CRZTMSDispatchDlg::AddBottomButtons(int width, int height, int printCommand)
 {
-    const int bottom = H - 70;
+    const int bottom = height - 70;
     const int left = 10;
     const struct {
         int id;
@@ -437,17 +456,18 @@ void CRZTMSDispatchDlg::AddBottomButtons(int W, int H, int printCommand)
         ItemFaceColor(*item) = kPaletteButtonFace;
     }
     if (FindItemById(kCmdExit) == nullptr) {
-        CControlItem* exit = AddButtonItem("exit_button", "退出", kCmdExit, W - left - 90, bottom, 76, 30);
+        CControlItem* exit =
+            AddButtonItem("exit_button", "退出", kCmdExit, width - left - 90, bottom, 76, 30);
         ItemFaceColor(*exit) = kPaletteButtonFace;
     }
 }
 
-void CRZTMSDispatchDlg::AddNotice(int W, int H)
+void CRZTMSDispatchDlg::AddNotice(int width, int height)
 {
     if (FindItem("static_notice") != nullptr)
         return;
-    CControlItem* notice =
-        AddTextItem(50, H - 130, W - 60 - 50, 40, "static_notice", "【运费】为在货物列表的【运费】栏分别输入的运费的合计！");
+    CControlItem* notice = AddTextItem(50, height - 130, width - 60 - 50, 40, "static_notice",
+                                       "【运费】为在货物列表的【运费】栏分别输入的运费的合计！");
     if (notice == nullptr)
         return;
     notice->value_color = kPaletteMarkedCaption; // red, yet not required

@@ -11,9 +11,11 @@
 
 #include <memory>
 #include <span>
+#include <utility>
 #include <vector>
 
 struct DialogOpenArgs;
+struct UITableDef;
 
 class CRZTMSDispatchDlg : public CRZBaseDlg
 {
@@ -106,29 +108,42 @@ class CRZTMSDispatchDlg : public CRZBaseDlg
     [[nodiscard]] virtual bool CanAddLines() const = 0;
 
     // Form building shared by both layouts.
-    [[nodiscard]] CControlItem* NewFormRoot(int W, int H) const;
-    void AddTitle(CControlItem* form, int W, int R, const char* kind) const;
+    // What a layout's fields are placed against: the UI table, the row height, and whether the
+    // page is the printed one, where every choice shows as plain text.
+    struct DispatchFieldPlacer {
+        const UITableDef* table;
+        int rowHeight;
+        bool printMode;
+    };
+    // A field of the UI table's column at (x, y) with the record's value as its default, joined
+    // to the form; the field and the x after it.
+    std::pair<CControlItem*, int> PlaceDispatchField(CControlItem& form, const DispatchFieldPlacer& placer,
+                                                     const char* name, const char* kind, int x, int y,
+                                                     int captionWidth, int valueWidth, bool colon);
+    [[nodiscard]] CControlItem* NewFormRoot(int width, int height) const;
+    void AddTitle(CControlItem* form, int width, int rowHeight, const char* kind) const;
     void AddHiddenFields(CControlItem* form) const;
     // Colours, frames and caption alignment of every field, as both layouts finish them.
     static void FinishFields(CControlItem* form);
-    // The form, W x H, and under it (gap below its lowest field) the line list of that table
+    // The form, width x height, and under it (gap below its lowest field) the line list of that table
     // and layout with the line buttons, then the share holder, the notice and the bottom row.
-    void ShowFormWithLines(CControlItem* form, const char* table, const char* uiTable, int gap, bool damageButtons,
-                           int printCommand, int W, int H);
+    void ShowFormWithLines(CControlItem* form, const char* table, const char* uiTable, int gap,
+                           bool damageButtons, int printCommand, int width, int height);
     // The columns of the list's layout, each its share of the list's width.
     void AddLineColumns(CControlItem* list, std::span<const LineColumn> columns);
     // The lines' list item of that table and layout, not yet placed anywhere.
     [[nodiscard]] CControlItem* NewLinesItem(const char* table, const char* uiTable) const;
     // The line list under the form, with its record store; null when it could not be made.
-    CControlItem* AddLineList(const char* table, const char* uiTable, int M, int y, int W, int H);
+    CControlItem* AddLineList(const char* table, const char* uiTable, int margin, int y, int width,
+                              int height);
     // The per-line action buttons the user's rights allow, cargo damage where wanted, 短信通知.
     void AddLineButtons(const CControlItem& list, bool damageButtons);
-    // The print page's line list in the area, cut to whole rows of R, with the signatures of the
+    // The print page's line list in the area, cut to whole rows, with the signatures of the
     // maker and the deliverer under it; totals: with the totals row the screen's grid shows.
-    void AddPrintLines(CControlItem* form, const char* table, const char* uiTable, const CRect& area, int R,
-                       bool totals = false);
-    void AddBottomButtons(int W, int H, int printCommand);
-    void AddNotice(int W, int H);
+    void AddPrintLines(CControlItem* form, const char* table, const char* uiTable, const CRect& area,
+                       int rowHeight, bool totals = false);
+    void AddBottomButtons(int width, int height, int printCommand);
+    void AddNotice(int width, int height);
     void AddLine(std::unique_ptr<CRZTable> record);
     void WriteLineFee(int rowId, const char* fee, const CString& text, bool notify);
     // The shared fee whose line cell the grid's editor is typing in (empty when none): its

@@ -456,10 +456,10 @@ void CRZTMSRowsFeeEditorDlg::OpenShareSettings(const char* feeFields)
     QueryFeeShareTypes();
 }
 
-void CRZTMSRowsFeeEditorDlg::AddBottomButtons(int W, int H)
+void CRZTMSRowsFeeEditorDlg::AddBottomButtons(int width, int height)
 {
     // The caption band takes the top of the client area: the row sits inside the bottom band.
-    const int B = H - 75;
+    const int buttonTop = height - 75;
     const RowsEditorShape::BottomButton everyEditor[] = {{kCmdAdd, "add_button", "添加"},
                                                          {kCmdDelete, "delete_button", "删除"},
                                                          {kCmdModify, "alter_button", "修改"},
@@ -470,7 +470,7 @@ void CRZTMSRowsFeeEditorDlg::AddBottomButtons(int W, int H)
     const auto add = [&](const RowsEditorShape::BottomButton& button, int w) {
         CControlItem* item = FindItemById(button.id);
         if (item == nullptr)
-            item = AddButtonItem(button.style, button.caption, button.id, x, B, w, 30);
+            item = AddButtonItem(button.style, button.caption, button.id, x, buttonTop, w, 30);
         ItemFaceColor(*item) = kPaletteButtonFace;
         x += w + 18;
     };
@@ -479,7 +479,8 @@ void CRZTMSRowsFeeEditorDlg::AddBottomButtons(int W, int H)
     for (const RowsEditorShape::BottomButton& button : m_shape.moreBottomButtons)
         add(button, 90);
     if (FindItemById(kCmdExit) == nullptr) {
-        CControlItem* exit = AddButtonItem("exit_button", "退出", kCmdExit, W - 20 - 76, B, 76, 30);
+        CControlItem* exit =
+            AddButtonItem("exit_button", "退出", kCmdExit, width - 20 - 76, buttonTop, 76, 30);
         ItemFaceColor(*exit) = kPaletteButtonFace;
     }
 }

@@ -184,7 +184,7 @@ class CRZTMSRowsFeeEditorDlg : public CRZBaseDlg
     void RunRowAction(int id, const char* path, const char* states, const char* stateField);
     // The bottom row of a form W x H: 添加, 删除, 修改, 保存, 作废, 打印 and the shape's own
     // buttons from the left, 退出 at the right, inside the band under the caption band's height.
-    void AddBottomButtons(int W, int H);
+    void AddBottomButtons(int width, int height);
 
     bool m_sharing = false;
     // Stored rows were deleted since the last save: the next save carries the row set even

@@ -7,6 +7,7 @@
 
 #include "Tavo/controls/grid/ItemColors.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
+#include "Tavo/framework/forms/FormFields.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/schema/registry/UITableDef.h"
@@ -17,27 +18,42 @@
 namespace
 {
 
-struct OrderTaskField {
-    const char* name;
-    const char* kind;
-    UINT fmt;
-};
-
 // The page's measures: the form's in pixels, the print page's in tenths of a millimetre. The
 // print page gives the first row's captions, the making time and the task number room for the
 // whole of them.
 struct OrderTaskGeometry {
-    int W, H, R, M, T, L, Vb, L2, V2, number, time;
+    int width;
+    int height;
+    int rowHeight;
+    int margin;
+    int top;
+    int captionWidth;
+    int batchWidth;
+    // From the second row on: five cells a row.
+    int cellCaption;
+    int cellValue;
+    int numberWidth;
+    int timeWidth;
 };
 
-OrderTaskGeometry OrderTaskGeometryOf(bool printMode, int W, int H, int labelWidth)
+OrderTaskGeometry OrderTaskGeometryOf(bool printMode, int width, int height, int labelWidth)
 {
     if (printMode) {
-        const int V = (2100 - 160) / 5 - 140;
-        return {2100, 1400, 70, 80, 100, 200, 300, 140, V - 10, 400, 400};
+        const int valueWidth = (2100 - 160) / 5 - 140;
+        return {2100, 1400, 70, 80, 100, 200, 300, 140, valueWidth - 10, 400, 400};
     }
-    const int V = (W - 44) / 5 - labelWidth;
-    return {W, H, 30, 60, 10, labelWidth, V - 40, 70, (W - 120) / 5 - 70, V - 40, labelWidth / 2 + V + 20};
+    const int valueWidth = (width - 44) / 5 - labelWidth;
+    return {width,
+            height,
+            30,
+            60,
+            10,
+            labelWidth,
+            valueWidth - 40,
+            70,
+            (width - 120) / 5 - 70,
+            valueWidth - 40,
+            labelWidth / 2 + valueWidth + 20};
 }
 
 // The default columns of the line list.
@@ -53,91 +69,47 @@ CControlItem* CRZTMSTOrderTaskDlg::LayoutForm(bool printMode)
 {
     if (!printMode)
         UseRequestedSizeForLayout();
-    const int width = m_requestedWidth > 0 ? m_requestedWidth : 1200;
-    const int height = m_requestedHeight > 0 ? m_requestedHeight : 740;
-    const OrderTaskGeometry g = OrderTaskGeometryOf(printMode, width, height, FitLabelWidth(((width - 44) / 5) / 3));
-    const int W = g.W;
-    const int R = g.R;
-    const int margin = g.M;
-    const int left = g.L;
-    const UITableDef* table = theTableContainer.FindUITable("ui_table_rz_t_order_task");
+    const int requestedWidth = m_requestedWidth > 0 ? m_requestedWidth : 1200;
+    const int requestedHeight = m_requestedHeight > 0 ? m_requestedHeight : 740;
+    const OrderTaskGeometry page = OrderTaskGeometryOf(printMode, requestedWidth, requestedHeight,
+                                                       FitLabelWidth(((requestedWidth - 44) / 5) / 3));
+    const int rowHeight = page.rowHeight;
+    const int margin = page.margin;
+    const int left = page.captionWidth;
+    const DispatchFieldPlacer placer{theTableContainer.FindUITable("ui_table_rz_t_order_task"), rowHeight,
+                                     printMode};
 
     m_mainListName = kLines;
 
-    CControlItem* form = NewFormRoot(W, g.H);
+    CControlItem* form = NewFormRoot(page.width, page.height);
     if (printMode)
-        form->value_rc.SetRect(0, 0, W, g.H);
-    AddTitle(form, W, R, "【派车单】");
+        form->value_rc.SetRect(0, 0, page.width, page.height);
+    AddTitle(form, page.width, rowHeight, "【派车单】");
     if (CControlItem* title = form->FindItemSz("title"); title != nullptr && printMode)
-        title->name_rc.SetRect(margin, g.T, W - margin, g.T + 2 * R);
+        title->name_rc.SetRect(margin, page.top, page.width - margin, page.top + 2 * rowHeight);
     AddHiddenFields(form);
-    // The print page shows every choice as plain text.
-    const auto kindOf = [printMode](const char* kind) { return printMode && std::string(kind) == "combo" ? "edit" : kind; };
-    const auto place = [&](const char* name, const char* kind, int x, int y, int caption, int value, bool colon) {
-        auto* item = new CControlItem;
-        item->name = name;
-        const int next = ApplyColumnDef(item, table, kindOf(kind), x, y, caption, value, R, colon);
-        item->default_value = m_record.GetValue(name);
-        form->AddChild(item);
-        return std::pair{item, next};
-    };
-    int y = g.T + 2 * R;
-    const int Vb = g.Vb;
-    int x = place("making_time", "datetime", margin, y, left, g.time, true).second;
-    auto [batch, afterBatch] = place("batch_number", "edit", x, y, left, Vb, true);
+    int y = page.top + 2 * rowHeight;
+    const int x =
+        PlaceDispatchField(*form, placer, "making_time", "datetime", margin, y, left, page.timeWidth, true)
+            .second;
+    auto [batch, afterBatch] =
+        PlaceDispatchField(*form, placer, "batch_number", "edit", x, y, left, page.batchWidth, true);
     batch->fmt |= kFmtReadOnly;
     if (!printMode) {
         CControlItem* shares = AddButtonItem("small_button", "费用分摊", kCmdShareFees, afterBatch + 20,
-                                             y + (R - 22) / 2, 70, 22);
+                                             y + (rowHeight - 22) / 2, 70, 22);
         ItemFaceColor(*shares) = kPaletteLightSteelBlueFace;
     }
     if (CControlItem* number =
-            place("t_number", "edit", W - margin - g.number - left, y, left, g.number, true).first;
+            PlaceDispatchField(*form, placer, "t_number", "edit",
+                               page.width - margin - page.numberWidth - left, y, left, page.numberWidth, true)
+                .first;
         number->displayname.IsEmpty())
         number->displayname = "运输单号:";
 
     // The business type is chosen for a main-haul dispatch of no leg; a leg's is fixed.
     const bool chosenBusiness = m_legMode == 0 && m_record.GetValue("t_t") == "m";
-    const bool driverFirst = DialogEnvironment().GetOrderFormOptions().dispatchType == "driver";
-    const OrderTaskField crew[2] = {{"driver_name", "combo", driverFirst ? 0x41000u : 0x1000u},
-                                    {"vehicle_number", "combo", driverFirst ? 0x1001000u : 0x1041000u}};
-    const OrderTaskField rows[2][5] = {
-        {{"supplier", "combo", 0x1080},
-         {"b_t", chosenBusiness ? "combo" : "edit", chosenBusiness ? 0x1081u : 0x1280u},
-         driverFirst ? crew[0] : crew[1],
-         driverFirst ? crew[1] : crew[0],
-         {"driver_phone", "edit", 0x1000}},
-        {{"r_freight", "edit", 0x1000},
-         {"r_other_fee", "edit", 0x1000},
-         {"r_total_fee", "edit", 0x1200},
-         {"remark", "edit", 0x1000},
-         {nullptr, nullptr, 0}}};
-    const int L2 = g.L2;
-    const int V2 = g.V2;
-    for (const auto& row : rows) {
-        y += R;
-        x = margin;
-        for (const OrderTaskField& field : row) {
-            if (field.name == nullptr)
-                break;
-            int value = std::string(field.name) == "remark" ? L2 + 2 * V2 : V2;
-            // On paper the supplier's full name takes room the two-character business type and
-            // the short plate number leave.
-            if (printMode && std::string(field.name) == "supplier")
-                value += 200;
-            else if (printMode && std::string(field.name) == "b_t")
-                value -= 160;
-            else if (printMode && std::string(field.name) == "vehicle_number")
-                value -= 40;
-            auto [item, next] = place(field.name, field.kind, x, y, L2, value, false);
-            x = next;
-            item->fmt |= field.fmt;
-            if (std::string(field.name) == "supplier") {
-                item->value_color = kPaletteRequiredCaption; // required
-                item->table_descr_item_name = "name";
-            }
-        }
-    }
+    y = AddTaskFieldRows(*form, placer, page.margin, page.cellCaption, page.cellValue, y, chosenBusiness);
     if (CControlItem* business = form->FindItemSz("b_t"); business != nullptr && !chosenBusiness) {
         business->default_value = m_legMode != 0 ? CString("l") : m_record.GetValue("b_t");
         business->value = business->default_value;
@@ -149,8 +121,58 @@ CControlItem* CRZTMSTOrderTaskDlg::LayoutForm(bool printMode)
     FinishFields(form);
     if (printMode)
         AddPrintLines(form, kTable, "ui_table_rz_t_order_task",
-                      CRect(margin, y + R, margin + 5 * (L2 + V2), g.H - g.T), R, true);
+                      CRect(margin, y + rowHeight, margin + 5 * (page.cellCaption + page.cellValue),
+                            page.height - page.top),
+                      rowHeight, true);
     return form;
+}
+
+int CRZTMSTOrderTaskDlg::AddTaskFieldRows(CControlItem& form, const DispatchFieldPlacer& placer, int margin,
+                                          int cellCaption, int cellValue, int y, bool chosenBusiness)
+{
+    const bool printMode = placer.printMode;
+    const bool driverFirst = DialogEnvironment().GetOrderFormOptions().dispatchType == "driver";
+    const ::FormField crew[2] = {
+        {.name = "driver_name", .kind = "combo", .fmt = driverFirst ? 0x41000u : 0x1000u},
+        {.name = "vehicle_number", .kind = "combo", .fmt = driverFirst ? 0x1001000u : 0x1041000u}};
+    const ::FormField rows[2][5] = {{{.name = "supplier", .kind = "combo", .fmt = 0x1080},
+                                     {.name = "b_t",
+                                      .kind = chosenBusiness ? "combo" : "edit",
+                                      .fmt = chosenBusiness ? 0x1081u : 0x1280u},
+                                     driverFirst ? crew[0] : crew[1],
+                                     driverFirst ? crew[1] : crew[0],
+                                     {.name = "driver_phone", .fmt = 0x1000}},
+                                    {{.name = "r_freight", .fmt = 0x1000},
+                                     {.name = "r_other_fee", .fmt = 0x1000},
+                                     {.name = "r_total_fee", .fmt = 0x1200},
+                                     {.name = "remark", .fmt = 0x1000},
+                                     {.name = nullptr, .kind = nullptr}}};
+    for (const auto& row : rows) {
+        y += placer.rowHeight;
+        int x = margin;
+        for (const ::FormField& field : row) {
+            if (field.name == nullptr)
+                break;
+            int value = std::string(field.name) == "remark" ? cellCaption + 2 * cellValue : cellValue;
+            // On paper the supplier's full name takes room the two-character business type and
+            // the short plate number leave.
+            if (printMode && std::string(field.name) == "supplier")
+                value += 200;
+            else if (printMode && std::string(field.name) == "b_t")
+                value -= 160;
+            else if (printMode && std::string(field.name) == "vehicle_number")
+                value -= 40;
+            auto [item, next] =
+                PlaceDispatchField(form, placer, field.name, field.kind, x, y, cellCaption, value, false);
+            x = next;
+            item->fmt |= field.fmt;
+            if (std::string(field.name) == "supplier") {
+                item->value_color = kPaletteRequiredCaption; // required
+                item->table_descr_item_name = "name";
+            }
+        }
+    }
+    return y;
 }
 
 CControlItem* CRZTMSTOrderTaskDlg::BuildPrintLayout(const CString& printType, int /*landscape*/)

@@ -7,6 +7,7 @@
 #include "Tavo/controls/grid/ItemColors.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
+#include "Tavo/framework/forms/FormFields.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/schema/registry/UITableDef.h"
@@ -18,21 +19,58 @@
 namespace
 {
 
-struct TransportField {
-    const char* name;
-    const char* kind;
-};
-
 // The page's measures: the form's in pixels, the print page's in tenths of a millimetre.
 struct TransportGeometry {
-    int W, H, R, M0, M, T, L, V;
+    int width;
+    int height;
+    int rowHeight;
+    int frameMargin; // the form's frame and title from the page's edges
+    int margin;      // the fields' from the page's edges
+    int top;
+    int captionWidth;
+    int valueWidth; // a fifth of the row less its caption
 };
 
-TransportGeometry TransportGeometryOf(bool printMode, int W, int H, int labelWidth)
+TransportGeometry TransportGeometryOf(bool printMode, int width, int height, int labelWidth)
 {
     if (printMode)
         return {2100, 1400, 70, 80, 80, 100, 140, (2100 - 160) / 5 - 140};
-    return {W, H, 30, 20, 60, 10, labelWidth, (W - 44) / 5 - labelWidth};
+    return {width, height, 30, 20, 60, 10, labelWidth, (width - 44) / 5 - labelWidth};
+}
+
+// The rows from the second on, five fields a row; the first two in the order of the dispatch type.
+std::vector<std::vector<FormField>> TransportRows(bool driverFirst)
+{
+    std::vector<std::vector<FormField>> rows;
+    if (driverFirst)
+        rows = {{{.name = "supplier", .kind = "combo"},
+                 {.name = "supplier_phone"},
+                 {.name = "supplier_number"},
+                 {.name = "driver_name", .kind = "combo"},
+                 {.name = "vehicle_number", .kind = "combo"}},
+                {{.name = "vehicle_type", .kind = "combo"},
+                 {.name = "driver_phone"},
+                 {.name = "r_freight"},
+                 {.name = "r_pickup_fee"},
+                 {.name = "r_delivery_fee"}}};
+    else
+        rows = {{{.name = "supplier", .kind = "combo"},
+                 {.name = "supplier_phone"},
+                 {.name = "supplier_number"},
+                 {.name = "vehicle_number", .kind = "combo"},
+                 {.name = "vehicle_type", .kind = "combo"}},
+                {{.name = "driver_name", .kind = "combo"},
+                 {.name = "driver_phone"},
+                 {.name = "r_freight"},
+                 {.name = "r_pickup_fee"},
+                 {.name = "r_delivery_fee"}}};
+    rows.push_back({{.name = "r_other_fee"},
+                    {.name = "r_other_fee_remark"},
+                    {.name = "r_warehouse_in_fee"},
+                    {.name = "r_advanced_fee"},
+                    {.name = "r_total_fee"}});
+    rows.push_back({{.name = "remark"}});
+    return rows;
 }
 
 // The default columns of the line list.
@@ -49,72 +87,61 @@ CControlItem* CRZTMSTransportDlg::LayoutForm(bool printMode)
 {
     if (!printMode)
         UseRequestedSizeForLayout();
-    const int width = m_requestedWidth > 0 ? m_requestedWidth : 1200;
-    const int height = m_requestedHeight > 0 ? m_requestedHeight : 740;
-    const TransportGeometry g = TransportGeometryOf(printMode, width, height, printMode ? 140 : FitLabelWidth(70));
-    const int R = g.R;
-    const int margin = g.M;
-    const int left = g.L;
-    const int V = g.V;
-    const UITableDef* table = theTableContainer.FindUITable("ui_table_transport");
+    const int requestedWidth = m_requestedWidth > 0 ? m_requestedWidth : 1200;
+    const int requestedHeight = m_requestedHeight > 0 ? m_requestedHeight : 740;
+    const TransportGeometry page =
+        TransportGeometryOf(printMode, requestedWidth, requestedHeight, printMode ? 140 : FitLabelWidth(70));
+    const int rowHeight = page.rowHeight;
+    const int margin = page.margin;
+    const int left = page.captionWidth;
+    const int valueWidth = page.valueWidth;
+    const DispatchFieldPlacer placer{theTableContainer.FindUITable("ui_table_transport"), rowHeight,
+                                     printMode};
     m_mainListName = kLines;
 
-    CControlItem* form = NewFormRoot(g.W, g.H);
-    form->value_rc.SetRect(g.M0, g.T, g.W - g.M0, g.H - 90);
+    CControlItem* form = NewFormRoot(page.width, page.height);
+    form->value_rc.SetRect(page.frameMargin, page.top, page.width - page.frameMargin, page.height - 90);
     if (printMode)
-        form->value_rc.SetRect(0, 0, g.W, g.H);
-    AddTitle(form, g.W, R, "【运输节点】");
+        form->value_rc.SetRect(0, 0, page.width, page.height);
+    AddTitle(form, page.width, rowHeight, "【运输节点】");
     if (CControlItem* title = form->FindItemSz("title"))
-        title->name_rc.SetRect(g.M0, g.T, g.W - g.M0, g.T + 2 * R);
+        title->name_rc.SetRect(page.frameMargin, page.top, page.width - page.frameMargin,
+                               page.top + 2 * rowHeight);
     AddHiddenFields(form);
 
-    // The print page shows every choice as plain text.
-    const auto kindOf = [printMode](const char* kind) { return printMode && std::string(kind) == "combo" ? "edit" : kind; };
-    const auto place = [&](const char* name, const char* kind, int x, int y, int caption, int value, bool colon) {
-        auto* item = new CControlItem;
-        item->name = name;
-        const int next = ApplyColumnDef(item, table, kindOf(kind), x, y, caption, value, R, colon);
-        item->default_value = m_record.GetValue(name);
-        form->AddChild(item);
-        return std::pair{item, next};
-    };
-    int y = g.T + 2 * R;
-    const int Vb = printMode ? V - 10 : V - 50;
-    int x = place("making_time", "datetime", margin, y, left, left / 2 + V + 10, true).second;
-    x = place("batch_number", "edit", x, y, left, Vb, true).second;
-    x = place("dispatch_station_name", "combo", x, y, left - 20, Vb + 20, true).second;
-    x = place("dest_station_name", "combo", x, y, left - 20, Vb + 20, true).second;
+    int y = page.top + 2 * rowHeight;
+    // The batch's and the number's width; the stations take 20 more from their captions.
+    const int shortValue = printMode ? valueWidth - 10 : valueWidth - 50;
+    int x = PlaceDispatchField(*form, placer, "making_time", "datetime", margin, y, left,
+                               left / 2 + valueWidth + 10, true)
+                .second;
+    x = PlaceDispatchField(*form, placer, "batch_number", "edit", x, y, left, shortValue, true).second;
+    x = PlaceDispatchField(*form, placer, "dispatch_station_name", "combo", x, y, left - 20, shortValue + 20,
+                           true)
+            .second;
+    x = PlaceDispatchField(*form, placer, "dest_station_name", "combo", x, y, left - 20, shortValue + 20,
+                           true)
+            .second;
     if (!printMode) {
-        CControlItem* shares =
-            AddButtonItem("small_button", "费用分摊", kCmdShareFees, x + 20, y + (R - 22) / 2, 70, 22);
+        CControlItem* shares = AddButtonItem("small_button", "费用分摊", kCmdShareFees, x + 20,
+                                             y + (rowHeight - 22) / 2, 70, 22);
         ItemFaceColor(*shares) = kPaletteButtonFace;
     }
-    (void)place("t_number", "edit", g.W - margin - Vb - left, y, left, Vb, true);
+    (void)PlaceDispatchField(*form, placer, "t_number", "edit", page.width - margin - shortValue - left, y,
+                             left, shortValue, true);
 
     // From row 2 on five fields fill a row; the print page keeps its caption and last width.
-    const int L2 = printMode ? left : 70;
-    const int V2 = printMode ? Vb : (g.W - 2 * margin) / 5 - 70;
+    const int cellCaption = printMode ? left : 70;
+    const int cellValue = printMode ? shortValue : (page.width - 2 * margin) / 5 - 70;
     const bool driverFirst = DialogEnvironment().GetOrderFormOptions().dispatchType == "driver";
-    std::vector<std::vector<TransportField>> rows;
-    if (driverFirst)
-        rows = {{{"supplier", "combo"}, {"supplier_phone", "edit"}, {"supplier_number", "edit"},
-                 {"driver_name", "combo"}, {"vehicle_number", "combo"}},
-                {{"vehicle_type", "combo"}, {"driver_phone", "edit"}, {"r_freight", "edit"}, {"r_pickup_fee", "edit"},
-                 {"r_delivery_fee", "edit"}}};
-    else
-        rows = {{{"supplier", "combo"}, {"supplier_phone", "edit"}, {"supplier_number", "edit"},
-                 {"vehicle_number", "combo"}, {"vehicle_type", "combo"}},
-                {{"driver_name", "combo"}, {"driver_phone", "edit"}, {"r_freight", "edit"}, {"r_pickup_fee", "edit"},
-                 {"r_delivery_fee", "edit"}}};
-    rows.push_back({{"r_other_fee", "edit"}, {"r_other_fee_remark", "edit"}, {"r_warehouse_in_fee", "edit"},
-                    {"r_advanced_fee", "edit"}, {"r_total_fee", "edit"}});
-    rows.push_back({{"remark", "edit"}});
-    for (const auto& row : rows) {
-        y += R;
+    for (const auto& row : TransportRows(driverFirst)) {
+        y += rowHeight;
         x = margin;
-        for (const TransportField& field : row) {
-            const int value = std::string(field.name) == "remark" ? 4 * L2 + 5 * V2 : V2;
-            auto [item, next] = place(field.name, field.kind, x, y, L2, value, false);
+        for (const ::FormField& field : row) {
+            const int value =
+                std::string(field.name) == "remark" ? 4 * cellCaption + 5 * cellValue : cellValue;
+            auto [item, next] =
+                PlaceDispatchField(*form, placer, field.name, field.kind, x, y, cellCaption, value, false);
             x = next;
             if (std::string(field.name) == "supplier")
                 item->value_color = kPaletteRequiredCaption; // required
@@ -130,8 +157,10 @@ CControlItem* CRZTMSTransportDlg::LayoutForm(bool printMode)
     if (!printMode)
         return form;
 
-    AddPrintLines(form, kLines, "ui_table_transport_relate_order",
-                  CRect(margin, y + R, margin + 5 * (L2 + V2), g.H - g.T), R);
+    AddPrintLines(
+        form, kLines, "ui_table_transport_relate_order",
+        CRect(margin, y + rowHeight, margin + 5 * (cellCaption + cellValue), page.height - page.top),
+        rowHeight);
     return form;
 }
 

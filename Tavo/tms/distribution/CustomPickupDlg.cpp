@@ -136,16 +136,39 @@ void CCustomPickupDlg::CollectPickupParams(CAPPParamItem* target, BOOL live)
     UpdateButtons();
 }
 
+// The measures the groups of the form share: a grid of four cells a row, the signing and payment
+// groups' values a little narrower than a cell's.
+struct CCustomPickupDlg::PickupForm {
+    CControlItem* form = nullptr;
+    int left = kPickupLeft;
+    int top = kPickupTop;
+    int cellWidth = 0;
+    int captionWidth = 0;
+    int narrowValue = 0;
+};
+
+CControlItem* CCustomPickupDlg::PlacePickupField(const PickupForm& layout, const char* name,
+                                                 const char* caption, const char* kind, const char* valueKind,
+                                                 int labelLeft, int labelRight, int fieldRight, int y,
+                                                 bool editable)
+{
+    // Caption from labelLeft to labelRight, value to fieldRight.
+    CControlItem* item = layout.form->AddItem(name, caption, "", valueKind, kind, 64);
+    item->name_rc.SetRect(labelLeft, y, labelRight, y + kPickupHeight);
+    item->value_rc.SetRect(labelRight, y, fieldRight, y + kPickupHeight);
+    if (!editable && std::string_view(kind) == "edit")
+        item->fmt |= kFmtReadOnly;
+    return item;
+}
+
 void CCustomPickupDlg::BuildLayout()
 {
     UseRequestedSizeForLayout();
     const int width = m_requestedWidth > 0 ? m_requestedWidth : 1000;
-    const int L = kPickupLeft;
-    const int top = kPickupTop;
-    const int S = (width - 2 * L) / 4;
-    const int N = S / 4 + 28;
-    const int V = S - N;
-    const int Vs = V - 4;
+    PickupForm layout;
+    layout.cellWidth = (width - 2 * layout.left) / 4;
+    layout.captionWidth = layout.cellWidth / 4 + 28;
+    layout.narrowValue = layout.cellWidth - layout.captionWidth - 4;
     const bool taking = IsTaking();
 
     auto* form = new CControlItem;
@@ -158,78 +181,10 @@ void CCustomPickupDlg::BuildLayout()
         CControlItem* item = form->AddItem(hidden, "", "", "id", "id", 0);
         item->value = m_record.GetValue(hidden);
     }
-    // One field: caption from labelLeft to labelRight, value to fieldRight.
-    const auto place = [&](const char* name, const char* caption, const char* kind, const char* valueKind,
-                           int labelLeft, int labelRight, int fieldRight, int y, bool editable) {
-        CControlItem* item = form->AddItem(name, caption, "", valueKind, kind, 64);
-        item->name_rc.SetRect(labelLeft, y, labelRight, y + kPickupHeight);
-        item->value_rc.SetRect(labelRight, y, fieldRight, y + kPickupHeight);
-        if (!editable && std::string_view(kind) == "edit")
-            item->fmt |= kFmtReadOnly;
-        return item;
-    };
-    for (int row = 0; row < 3; ++row) {
-        for (int k = 0; k < 4; ++k) {
-            const PickupCell& cell = kPickupWaybillRows[row][k];
-            const int x = L + k * S;
-            (void)place(cell.name, cell.caption, "edit", cell.valueKind, x, x + N, x + S, top + row * 30,
-                        false);
-        }
-    }
-    (void)place("remark", "备　　注:", "edit", "string", L, L + N, L + 2 * S, top + 90, false);
-    (void)place("collect_freight", "到付运费:", "edit", "float", L, L + N, L + S, top + 140, false);
-    CControlItem* collected =
-        place("r_collect_freight", "实收:", "edit", "float", L + S, L + S + N, L + 2 * S, top + 140, true);
-    collected->fmt |= kFmtFramed;
-
-    (void)AddGroupItem("group_pickup", "签收信息", L, top + 200, 4 * S, 75, kPalettePickupGroup);
-    CControlItem* require =
-        place("receipt_require", "回单要求:", "edit", "string", L, L + N, L + N + Vs, top + 207, false);
-    require->value_color = kPaletteRequiredCaption;
-    (void)place("number_of_signed", "实签份数:", "edit", "int", L + N + Vs, L + 2 * N + Vs,
-                L + 2 * N + 2 * Vs, top + 207, true);
-    CControlItem* signer =
-        place("receipt_signer", "签收人:", "combo", "string", L, L + N, L + N + Vs, top + 237, true);
-    signer->table_code_item_name = "name";
-    signer->table_descr_item_name = "name";
-    signer->fmt |= kFmtColumnList;
-    GetOrAddTableContainer(*signer);
-    const int X = L + 2 * N + 3 * Vs;
-    (void)place("receipt_signer_idnumber", "身份证:", "edit", "string", L + N + Vs, L + 2 * N + Vs, X,
-                top + 237, true);
-    CControlItem* agent = place("is_agent", "代签", "checkbox", "bool", X, X, X + Vs, top + 237, true);
-    agent->value = "0";
-    agent->default_value = "0";
-    CControlItem* signed_ = place("receipt_signed_date", "签收日期:", "date", "string", X + N, X + 2 * N,
-                                  X + 2 * N + Vs, top + 237, true);
-    signed_->value = PickupToday();
-    signed_->default_value = signed_->value;
-
-    (void)AddGroupItem("group_payment", "代收货款", L, top + 297, 4 * S, 75, kPalettePickupGroup);
-    (void)place("collection_fee", "代收货款:", "edit", "money", L, L + N, L + N + Vs, top + 304, false);
-    (void)place("r_collection_fee", "实收:", "edit", "money", L + N + Vs, L + 2 * N + Vs, L + 2 * N + 2 * Vs,
-                top + 304, true);
-    CControlItem* note =
-        place("collection_remark", "备　　注:", "edit", "string", L, L + N, L + 2 * S - 8, top + 334, true);
-    note->valuealign |= kAlignLeft;
-    const CString account = DialogEnvironment().GetLoginName();
-    const CString name = waybill_session::OperatorName();
-    for (const auto& [field, value] : {std::pair<const char*, CString>{"collection_fee_op", account},
-                                       {"collection_fee_op_name", name}}) {
-        CControlItem* hidden = form->AddItem(field, "", "", "string", "id", 32);
-        hidden->value = value;
-        hidden->default_value = value;
-    }
-
-    (void)AddGroupItem("group_op", "经办人", L, top + 394, 4 * S, 45, kPalettePickupGroup);
-    for (const auto& [field, caption, value, left] :
-         {std::tuple<const char*, const char*, CString, int>{"receipt_sign_op", "帐号:", account, L},
-          {"receipt_sign_op_name", "姓名:", name, L + N + Vs}}) {
-        CControlItem* op =
-            place(field, caption, "edit", "string", left, left + N, left + N + Vs, top + 401, false);
-        op->value = value;
-        op->default_value = value;
-    }
+    layout.form = form;
+    AddPickupWaybillRows(layout);
+    AddPickupSigning(layout);
+    AddPickupPayment(layout);
     for (CControlItem* child : form->GetChildren()) {
         child->fmt |= kFmtFramed;
         child->namealign = kAlignRight;
@@ -239,6 +194,104 @@ void CCustomPickupDlg::BuildLayout()
         AddSaveExitButtons(true);
     else
         AddOkButton(true, false);
+}
+
+void CCustomPickupDlg::AddPickupWaybillRows(const PickupForm& layout)
+{
+    const int left = layout.left;
+    const int top = layout.top;
+    const int cellWidth = layout.cellWidth;
+    const int captionWidth = layout.captionWidth;
+    for (int row = 0; row < 3; ++row) {
+        for (int k = 0; k < 4; ++k) {
+            const PickupCell& cell = kPickupWaybillRows[row][k];
+            const int x = left + k * cellWidth;
+            (void)PlacePickupField(layout, cell.name, cell.caption, "edit", cell.valueKind, x,
+                                   x + captionWidth, x + cellWidth, top + row * 30, false);
+        }
+    }
+    (void)PlacePickupField(layout, "remark", "备　　注:", "edit", "string", left, left + captionWidth,
+                           left + 2 * cellWidth, top + 90, false);
+    (void)PlacePickupField(layout, "collect_freight", "到付运费:", "edit", "float", left, left + captionWidth,
+                           left + cellWidth, top + 140, false);
+    CControlItem* collected =
+        PlacePickupField(layout, "r_collect_freight", "实收:", "edit", "float", left + cellWidth,
+                         left + cellWidth + captionWidth, left + 2 * cellWidth, top + 140, true);
+    collected->fmt |= kFmtFramed;
+}
+
+void CCustomPickupDlg::AddPickupSigning(const PickupForm& layout)
+{
+    const int left = layout.left;
+    const int top = layout.top;
+    const int cellWidth = layout.cellWidth;
+    const int captionWidth = layout.captionWidth;
+    const int narrowValue = layout.narrowValue;
+    (void)AddGroupItem("group_pickup", "签收信息", left, top + 200, 4 * cellWidth, 75, kPalettePickupGroup);
+    CControlItem* require =
+        PlacePickupField(layout, "receipt_require", "回单要求:", "edit", "string", left, left + captionWidth,
+                         left + captionWidth + narrowValue, top + 207, false);
+    require->value_color = kPaletteRequiredCaption;
+    (void)PlacePickupField(layout, "number_of_signed", "实签份数:", "edit", "int",
+                           left + captionWidth + narrowValue, left + 2 * captionWidth + narrowValue,
+                           left + 2 * captionWidth + 2 * narrowValue, top + 207, true);
+    CControlItem* signer =
+        PlacePickupField(layout, "receipt_signer", "签收人:", "combo", "string", left, left + captionWidth,
+                         left + captionWidth + narrowValue, top + 237, true);
+    signer->table_code_item_name = "name";
+    signer->table_descr_item_name = "name";
+    signer->fmt |= kFmtColumnList;
+    GetOrAddTableContainer(*signer);
+    const int signingLeft = left + 2 * captionWidth + 3 * narrowValue;
+    (void)PlacePickupField(layout, "receipt_signer_idnumber", "身份证:", "edit", "string",
+                           left + captionWidth + narrowValue, left + 2 * captionWidth + narrowValue,
+                           signingLeft, top + 237, true);
+    CControlItem* agent = PlacePickupField(layout, "is_agent", "代签", "checkbox", "bool", signingLeft,
+                                           signingLeft, signingLeft + narrowValue, top + 237, true);
+    agent->value = "0";
+    agent->default_value = "0";
+    CControlItem* signed_ = PlacePickupField(layout, "receipt_signed_date", "签收日期:", "date", "string",
+                                             signingLeft + captionWidth, signingLeft + 2 * captionWidth,
+                                             signingLeft + 2 * captionWidth + narrowValue, top + 237, true);
+    signed_->value = PickupToday();
+    signed_->default_value = signed_->value;
+}
+
+void CCustomPickupDlg::AddPickupPayment(const PickupForm& layout)
+{
+    const int left = layout.left;
+    const int top = layout.top;
+    const int cellWidth = layout.cellWidth;
+    const int captionWidth = layout.captionWidth;
+    const int narrowValue = layout.narrowValue;
+    (void)AddGroupItem("group_payment", "代收货款", left, top + 297, 4 * cellWidth, 75, kPalettePickupGroup);
+    (void)PlacePickupField(layout, "collection_fee", "代收货款:", "edit", "money", left, left + captionWidth,
+                           left + captionWidth + narrowValue, top + 304, false);
+    (void)PlacePickupField(layout, "r_collection_fee", "实收:", "edit", "money",
+                           left + captionWidth + narrowValue, left + 2 * captionWidth + narrowValue,
+                           left + 2 * captionWidth + 2 * narrowValue, top + 304, true);
+    CControlItem* note = PlacePickupField(layout, "collection_remark", "备　　注:", "edit", "string", left,
+                                          left + captionWidth, left + 2 * cellWidth - 8, top + 334, true);
+    note->valuealign |= kAlignLeft;
+    const CString account = DialogEnvironment().GetLoginName();
+    const CString name = waybill_session::OperatorName();
+    for (const auto& [field, value] : {std::pair<const char*, CString>{"collection_fee_op", account},
+                                       {"collection_fee_op_name", name}}) {
+        CControlItem* hidden = layout.form->AddItem(field, "", "", "string", "id", 32);
+        hidden->value = value;
+        hidden->default_value = value;
+    }
+
+    (void)AddGroupItem("group_op", "经办人", left, top + 394, 4 * cellWidth, 45, kPalettePickupGroup);
+    for (const auto& [field, caption, value, opLeft] :
+         {std::tuple<const char*, const char*, CString, int>{"receipt_sign_op", "帐号:", account, left},
+          {"receipt_sign_op_name", "姓名:", name, left + captionWidth + narrowValue}}) {
+        CControlItem* op =
+            PlacePickupField(layout, field, caption, "edit", "string", opLeft, opLeft + captionWidth,
+                             opLeft + captionWidth + narrowValue, top + 401, false);
+        op->value = value;
+        op->default_value = value;
+    }
 }
 
 void CCustomPickupDlg::QueryReceivers()

@@ -24,6 +24,14 @@ class CCustomPickupDlg : public CRZBaseDlg
     BOOL OnInitDialog() override;
     // The waybill row, the signing, collection and operator groups, and the bottom buttons.
     void BuildLayout();
+    // The form's measures and its groups: the waybill's rows, the signing and the payment.
+    struct PickupForm;
+    CControlItem* PlacePickupField(const PickupForm& layout, const char* name, const char* caption,
+                                   const char* kind, const char* valueKind, int labelLeft, int labelRight,
+                                   int fieldRight, int y, bool editable);
+    void AddPickupWaybillRows(const PickupForm& layout);
+    void AddPickupSigning(const PickupForm& layout);
+    void AddPickupPayment(const PickupForm& layout);
     // The department's receivers into the signer list.
     void QueryReceivers();
     void OnItemModified(int code, int id) override;

@@ -26,13 +26,13 @@ int PlaceDistributionQueryFields(CRZMainClientSubDlg& page, const char* dateCapt
     const int left = std::max(80, static_cast<int>(measured.cx) + 4);
     page.MeasureTextExact("2017-07-21", measured);
     // A larger font needs a wider box for the whole date.
-    const int F = page.FitDateWidth(std::max(100, static_cast<int>(measured.cx) + 24));
-    widths = {left, F};
+    const int dateWidth = page.FitDateWidth(std::max(100, static_cast<int>(measured.cx) + 24));
+    widths = {left, dateWidth};
     const int h = kDistributionBarHeight;
     const int y = kDistributionBarTop;
     CControlItem* bar = ListQueryBar(page);
     int x = kDistributionBarLeft +
-            page.AddDateRange(bar, dateCaption, left, F, kDistributionBarLeft, y, h, false);
+            page.AddDateRange(bar, dateCaption, left, dateWidth, kDistributionBarLeft, y, h, false);
     const auto place = [&](CControlItem* item, int captionWidth, int valueWidth) {
         item->name_rc.SetRect(x, y, x + captionWidth, y + h);
         item->value_rc.SetRect(x + captionWidth, y, x + captionWidth + valueWidth, y + h);
@@ -42,7 +42,7 @@ int PlaceDistributionQueryFields(CRZMainClientSubDlg& page, const char* dateCapt
     CControlItem* number = bar->FindItemSz("number");
     if (number == nullptr)
         number = bar->AddItem("number", "单号:", "", "string", "edit", 32);
-    place(number, left / 2, F + numberExtra);
+    place(number, left / 2, dateWidth + numberExtra);
     CControlItem* state = bar->FindItemSz("shipping_order_state");
     if (state == nullptr) {
         state = bar->AddItem("shipping_order_state", "状态:", "", "string", "combo", 32);
@@ -55,7 +55,7 @@ int PlaceDistributionQueryFields(CRZMainClientSubDlg& page, const char* dateCapt
     }
     // A fixed state is a hidden condition, no combo.
     if (!state->type.IsEmpty())
-        place(state, left - 30, F);
+        place(state, left - 30, dateWidth);
     if (firstPass)
         page.StyleFormItems(bar);
     page.MakeItemWindow(bar);

@@ -220,8 +220,9 @@ void CRZTMSDrayageOrderDlg::CompleteUserTemplate(CControlItem* root, COLORREF ba
     if (goods != nullptr) {
         AddLayoutButtons(goods, true);
         GetOrAddTableContainer(*goods);
-        const int W = m_requestedWidth > 0 ? m_requestedWidth : 1200;
-        for (const auto& [name, x] : {std::pair{"adjust_ui", W - 184}, std::pair{"lock_adjust_ui", W - 104}}) {
+        const int dialogWidth = m_requestedWidth > 0 ? m_requestedWidth : 1200;
+        for (const auto& [name, x] :
+             {std::pair{"adjust_ui", dialogWidth - 184}, std::pair{"lock_adjust_ui", dialogWidth - 104}}) {
             CControlItem* button = FindItem(name);
             if (button == nullptr)
                 continue;

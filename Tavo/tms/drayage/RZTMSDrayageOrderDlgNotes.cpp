@@ -40,16 +40,26 @@ struct DrayageNoteField {
 
 // The measures of one note on screen or on paper.
 struct DrayageNoteGeometry {
-    int W, H, T, L, X0, R, LW1, VW1, P, label;
+    int width;
+    int height;
+    int top;
+    int frameLeft; // the form's frame and title from the page's edge
+    int left;      // the fields' from the page's edge
+    int rowHeight;
+    // The first row's caption and value; the grid's cell and its captions.
+    int captionWidth;
+    int valueWidth;
+    int cellWidth;
+    int label;
 };
 
-DrayageNoteGeometry DrayageGeometryOf(bool paper, DrayageNoteKind kind, int W, int H)
+DrayageNoteGeometry DrayageGeometryOf(bool paper, DrayageNoteKind kind, int width, int height)
 {
     if (paper && kind == DrayageNoteKind::Pickup)
         return {2100, 1400, 100, 100, 100, 70, 150, 230, 380, 150};
     if (paper)
         return {2100, 1400, 100, 80, 80, 70, 140, 248, 388, 140};
-    return {W, H, 10, 20, 60, 30, 70, 100, (W - 120) / 5, 70};
+    return {width, height, 10, 20, 60, 30, 70, 100, (width - 120) / 5, 70};
 }
 
 CSession* DrayageNoteSession()
@@ -82,13 +92,13 @@ class NoteBuilder
   public:
     NoteBuilder(CRZTMSDrayageOrderDlg& dlg, DrayageNoteKind kind, int forPrint)
         : m_dlg(dlg), m_kind(kind), m_paper(forPrint != 0),
-          m_g(DrayageGeometryOf(m_paper, kind, dlg.m_requestedWidth > 0 ? dlg.m_requestedWidth : 1200,
-                         dlg.m_requestedHeight > 0 ? dlg.m_requestedHeight : 700)),
+          m_page(DrayageGeometryOf(m_paper, kind, dlg.m_requestedWidth > 0 ? dlg.m_requestedWidth : 1200,
+                                   dlg.m_requestedHeight > 0 ? dlg.m_requestedHeight : 700)),
           m_table(theTableContainer.FindUITable(CRZTMSDrayageOrderDlg::kRunUiTable))
     {
         m_background = kind == DrayageNoteKind::Pickup ? kPaletteDrayagePickupNoteBack
                                                 : kPaletteDrayageDeliveryNoteBack;
-        m_dlg.m_designRect.SetRect(0, 0, m_g.W, m_g.H);
+        m_dlg.m_designRect.SetRect(0, 0, m_page.width, m_page.height);
         m_dlg.m_mainListName =
             kind == DrayageNoteKind::Pickup ? CRZTMSDrayageOrderDlg::kPickupList : CRZTMSDrayageOrderDlg::kDeliveryList;
         if (kind != DrayageNoteKind::Pickup)
@@ -112,7 +122,7 @@ class NoteBuilder
     }
 
   private:
-    [[nodiscard]] int LS() { return m_dlg.FitLabelWidth((m_g.W - 44) / 15); }
+    [[nodiscard]] int LS() { return m_dlg.FitLabelWidth((m_page.width - 44) / 15); }
     [[nodiscard]] const char* Kind(const DrayageNoteField& field) const
     {
         if (m_paper && field.paperKind != nullptr)
@@ -136,10 +146,9 @@ class NoteBuilder
             m_root->name_rc.SetRect(0, 0, 2100, 0);
             m_root->value_rc.SetRect(0, 0, 2100, 1400);
         } else {
-            m_root->name_rc.SetRect(0, 0, m_g.W, 0);
-            m_root->value_rc.SetRect(m_g.L, m_g.T,
-                                     m_g.W - m_g.L,
-                                     m_g.H - CRZTMSDrayageOrderDlg::kBottomBand - 40);
+            m_root->name_rc.SetRect(0, 0, m_page.width, 0);
+            m_root->value_rc.SetRect(m_page.frameLeft, m_page.top, m_page.width - m_page.frameLeft,
+                                     m_page.height - CRZTMSDrayageOrderDlg::kBottomBand - 40);
             m_root->fmt = kFmtUnscaled;
         }
     }
@@ -149,7 +158,8 @@ class NoteBuilder
         auto* title = new CControlItem;
         title->name = "title";
         title->type = "text";
-        title->name_rc.SetRect(m_g.L, m_g.T, m_g.W - m_g.L, m_g.T + 2 * m_g.R);
+        title->name_rc.SetRect(m_page.frameLeft, m_page.top, m_page.width - m_page.frameLeft,
+                               m_page.top + 2 * m_page.rowHeight);
         title->value_rc = title->name_rc;
         title->name_font_size = 18;
         title->name_font_weight = 600;
@@ -163,7 +173,8 @@ class NoteBuilder
     {
         auto* item = new CControlItem;
         item->name = field.name;
-        const int right = m_dlg.ApplyColumnDef(item, m_table, Kind(field), x, y, labelWidth, valueWidth, m_g.R, colon);
+        const int right = m_dlg.ApplyColumnDef(item, m_table, Kind(field), x, y, labelWidth, valueWidth,
+                                               m_page.rowHeight, colon);
         if (next != nullptr)
             *next = right;
         if (field.caption != nullptr)
@@ -212,8 +223,8 @@ class NoteBuilder
         if (m_paper)
             return;
         const int ls = LS();
-        Place({"statement_number", nullptr, "edit", nullptr, kFmtReadOnly}, x, m_g.T + m_g.R, ls,
-              (m_g.W - 44) / 5 - ls, true);
+        Place({"statement_number", nullptr, "edit", nullptr, kFmtReadOnly}, x, m_page.top + m_page.rowHeight,
+              ls, (m_page.width - 44) / 5 - ls, true);
     }
 
     CControlItem* SharedTypeField(int x, int y, const char* caption, COLORREF captionColor)
@@ -226,8 +237,9 @@ class NoteBuilder
         shared->length = 16;
         shared->fmt = kFmtCoded | kFmtReadOnly;
         shared->valuealign = kAlignLeft;
-        shared->name_rc.SetRect(x, y, x + m_g.LW1 + 20, y + m_g.R);
-        shared->value_rc.SetRect(x + m_g.LW1 + 20, y, x + m_g.LW1 + 20 + m_g.VW1, y + m_g.R);
+        shared->name_rc.SetRect(x, y, x + m_page.captionWidth + 20, y + m_page.rowHeight);
+        shared->value_rc.SetRect(x + m_page.captionWidth + 20, y,
+                                 x + m_page.captionWidth + 20 + m_page.valueWidth, y + m_page.rowHeight);
         if (captionColor != 0xFFFFFFFF)
             shared->text_color = captionColor;
         for (const auto& option : kDrayageShareOptions)
@@ -239,20 +251,21 @@ class NoteBuilder
     // Five fields a row from X0 at the pitch P; a field may span more cells.
     void GridRow(int row, const std::vector<DrayageNoteField>& fields, bool colon)
     {
-        const int y = m_g.T + (3 + row) * m_g.R;
+        const int y = m_page.top + (3 + row) * m_page.rowHeight;
         for (size_t c = 0; c < fields.size(); ++c) {
             const DrayageNoteField& field = fields[c];
-            Place(field, m_g.X0 + static_cast<int>(c) * m_g.P, y, m_g.label, field.cells * m_g.P - m_g.label, colon);
+            Place(field, m_page.left + static_cast<int>(c) * m_page.cellWidth, y, m_page.label,
+                  field.cells * m_page.cellWidth - m_page.label, colon);
         }
     }
 
     // Six fields a row at the pitch P6, captions 70 wide.
     void SixRow(int row, const std::vector<DrayageNoteField>& fields)
     {
-        const int p6 = m_paper ? (2100 - 160) / 6 : (m_g.W - 120) / 6;
-        const int y = m_g.T + (3 + row) * m_g.R;
+        const int p6 = m_paper ? (2100 - 160) / 6 : (m_page.width - 120) / 6;
+        const int y = m_page.top + (3 + row) * m_page.rowHeight;
         for (size_t c = 0; c < fields.size(); ++c)
-            Place(fields[c], m_g.X0 + static_cast<int>(c) * p6, y, 70, fields[c].cells * p6 - 70, false);
+            Place(fields[c], m_page.left + static_cast<int>(c) * p6, y, 70, fields[c].cells * p6 - 70, false);
     }
 
     [[nodiscard]] std::vector<DrayageNoteField> CrewRow(bool pickup) const
@@ -291,23 +304,26 @@ class NoteBuilder
 
     void PickupRows()
     {
-        StatementNumber(m_g.L);
+        StatementNumber(m_page.frameLeft);
         if (!m_paper)
-            (void)m_dlg.AddVehicleAdvanceBar(m_root, m_g.X0, m_g.T + 2 * m_g.R, m_g.R);
+            (void)m_dlg.AddVehicleAdvanceBar(m_root, m_page.left, m_page.top + 2 * m_page.rowHeight,
+                                             m_page.rowHeight);
         Hidden("id", "id", "id", false);
         HiddenState();
-        const int y = m_g.T + 3 * m_g.R;
+        const int y = m_page.top + 3 * m_page.rowHeight;
         const CString now = FormatDateTimeOffset(0).c_str();
-        int x = m_g.X0;
-        CControlItem* time = Place({"dispatch_time", "提货日期:", "datetime", nullptr, 0}, x, y, m_g.LW1,
-                                   m_g.LW1 + m_g.VW1 + DrayageFontWidening(30, 60, 80), false, &x);
+        int x = m_page.left;
+        CControlItem* time =
+            Place({"dispatch_time", "提货日期:", "datetime", nullptr, 0}, x, y, m_page.captionWidth,
+                  m_page.captionWidth + m_page.valueWidth + DrayageFontWidening(30, 60, 80), false, &x);
         time->default_value = now;
         time->valuealign = kAlignLeft;
-        Place({"batch_number", nullptr, "edit", nullptr, kFmtReadOnly}, x, y, m_g.LW1, m_g.VW1, true, &x)
+        Place({"batch_number", nullptr, "edit", nullptr, kFmtReadOnly}, x, y, m_page.captionWidth,
+              m_page.valueWidth, true, &x)
             ->valuealign = kAlignLeft;
         if (!m_paper) {
             SharedTypeField(x, y, "提运费分摊:", 0xFFFFFFFF);
-            x += m_g.LW1 + 20 + m_g.VW1;
+            x += m_page.captionWidth + 20 + m_page.valueWidth;
             CControlItem* station = Place({"dispatch_station_name", nullptr, "edit", nullptr, 0}, x, y, 40, 100,
                                           true, &x);
             station->default_value = DepartmentName();
@@ -315,8 +331,9 @@ class NoteBuilder
             station->valuealign = kAlignLeft;
             Place({"vehicle_source", nullptr, "combo", nullptr, kFmtReadOnly}, x, y, 70, 70, true, &x);
         }
-        Place({"number", nullptr, "edit", nullptr, 0}, m_g.W - m_g.X0 - m_g.LW1 - m_g.VW1, y, m_g.LW1,
-              m_g.VW1, true)
+        Place({"number", nullptr, "edit", nullptr, 0},
+              m_page.width - m_page.left - m_page.captionWidth - m_page.valueWidth, y, m_page.captionWidth,
+              m_page.valueWidth, true)
             ->valuealign = kAlignRight;
 
         GridRow(1, CrewRow(true), true);
@@ -391,30 +408,34 @@ class NoteBuilder
     void DeliveryRows()
     {
         Hidden("id", "id", "id", false);
-        StatementNumber(m_g.X0);
+        StatementNumber(m_page.left);
         const CString now = FormatDateTimeOffset(0).c_str();
-        int x = m_g.X0;
+        int x = m_page.left;
         if (!m_paper)
-            x = m_dlg.AddVehicleAdvanceBar(m_root, m_g.X0, m_g.T + 2 * m_g.R, m_g.R);
+            x = m_dlg.AddVehicleAdvanceBar(m_root, m_page.left, m_page.top + 2 * m_page.rowHeight,
+                                           m_page.rowHeight);
         const int ls = m_paper ? 140 : LS();
-        const int vs = m_paper ? 348 : (m_g.W - 44) / 5 - 40;
+        const int vs = m_paper ? 348 : (m_page.width - 44) / 5 - 40;
         for (const char* name : {"p_depart_time", "depart_time"}) {
-            CControlItem* time = Place({name, nullptr, "datetime", nullptr, 0}, x, m_g.T + 2 * m_g.R, ls, vs, true, &x);
+            CControlItem* time = Place({name, nullptr, "datetime", nullptr, 0}, x,
+                                       m_page.top + 2 * m_page.rowHeight, ls, vs, true, &x);
             time->default_value = now;
             time->valuealign = kAlignLeft;
         }
         HiddenState();
-        const int y = m_g.T + 3 * m_g.R;
-        x = m_g.X0;
-        CControlItem* time = Place({"dispatch_time", nullptr, "datetime", nullptr, 0}, x, y, m_g.LW1,
-                                   m_g.LW1 + m_g.VW1 + DrayageFontWidening(20, 30, 50), true, &x);
+        const int y = m_page.top + 3 * m_page.rowHeight;
+        x = m_page.left;
+        CControlItem* time =
+            Place({"dispatch_time", nullptr, "datetime", nullptr, 0}, x, y, m_page.captionWidth,
+                  m_page.captionWidth + m_page.valueWidth + DrayageFontWidening(20, 30, 50), true, &x);
         time->default_value = now;
         time->valuealign = kAlignLeft;
-        Place({"batch_number", nullptr, "edit", nullptr, kFmtReadOnly}, x, y, m_g.LW1, m_g.VW1, true, &x)
+        Place({"batch_number", nullptr, "edit", nullptr, kFmtReadOnly}, x, y, m_page.captionWidth,
+              m_page.valueWidth, true, &x)
             ->valuealign = kAlignLeft;
         if (!m_paper) {
             SharedTypeField(x, y, "送货费分摊:", kPaletteMutedCaption);
-            x += m_g.LW1 + 20 + m_g.VW1;
+            x += m_page.captionWidth + 20 + m_page.valueWidth;
             StationFields(x, y, 40, 100, false);
             Place({"vehicle_source", nullptr, "combo", nullptr, kFmtReadOnly}, x, y, 70, 70, true, &x);
         }
@@ -453,35 +474,36 @@ class NoteBuilder
     void DispatchRows()
     {
         Hidden("id", "id", "id", false);
-        StatementNumber(m_g.X0);
+        StatementNumber(m_page.left);
         const CString now = FormatDateTimeOffset(0).c_str();
         const int ls = LS();
-        const int y0 = m_g.T + 2 * m_g.R;
-        int x = m_g.X0;
+        const int y0 = m_page.top + 2 * m_page.rowHeight;
+        int x = m_page.left;
         for (const char* name : {"p_depart_time", "depart_time"}) {
-            CControlItem* time = Place({name, nullptr, "datetime", nullptr, 0}, x, y0, ls, (m_g.W - 44) / 5 - 40,
-                                       true, &x);
+            CControlItem* time = Place({name, nullptr, "datetime", nullptr, 0}, x, y0, ls,
+                                       (m_page.width - 44) / 5 - 40, true, &x);
             time->default_value = now;
             time->valuealign = kAlignLeft;
         }
         CControlItem* time = Place({"dispatch_time", nullptr, "datetime", nullptr, 0}, x, y0, ls,
-                                   (m_g.W - 44) / 5 + DrayageFontWidening(20, 30, 50), true, &x);
+                                   (m_page.width - 44) / 5 + DrayageFontWidening(20, 30, 50), true, &x);
         time->default_value = now;
         time->valuealign = kAlignLeft;
         if (m_dlg.FindItemById(kCmdReturnTrip) == nullptr)
-            (void)m_dlg.AddButtonItem("add_button", "返程", kCmdReturnTrip, x + 80, y0 + (m_g.R - 24) / 2, 72,
-                                      24);
+            (void)m_dlg.AddButtonItem("add_button", "返程", kCmdReturnTrip, x + 80,
+                                      y0 + (m_page.rowHeight - 24) / 2, 72, 24);
         HiddenState();
-        const int y = m_g.T + 3 * m_g.R;
-        x = m_g.X0;
-        Place({"batch_number", nullptr, "edit", nullptr, kFmtReadOnly}, x, y, m_g.LW1, m_g.VW1, true, &x)
+        const int y = m_page.top + 3 * m_page.rowHeight;
+        x = m_page.left;
+        Place({"batch_number", nullptr, "edit", nullptr, kFmtReadOnly}, x, y, m_page.captionWidth,
+              m_page.valueWidth, true, &x)
             ->valuealign = kAlignLeft;
         SharedTypeField(x, y, "送货费分摊:", kPaletteMutedCaption);
-        x += m_g.LW1 + 20 + m_g.VW1;
+        x += m_page.captionWidth + 20 + m_page.valueWidth;
         StationFields(x, y, 50, 100, true);
         Place({"vehicle_source", nullptr, "combo", nullptr, kFmtReadOnly}, x, y, 70, 70, true, &x);
-        Place({"number", nullptr, "edit", nullptr, 0}, m_g.W - m_g.X0 - 150, y, 50, 100, true)->valuealign =
-            kAlignRight;
+        Place({"number", nullptr, "edit", nullptr, 0}, m_page.width - m_page.left - 150, y, 50, 100, true)
+            ->valuealign = kAlignRight;
 
         GridRow(1, CrewRow(false), false);
         MarkCrewLead();
@@ -537,11 +559,13 @@ class NoteBuilder
     void MakeGoodsList()
     {
         const int rows = m_kind == DrayageNoteKind::Pickup ? 8 : m_kind == DrayageNoteKind::Delivery ? 9 : 10;
-        const int top = m_g.T + rows * m_g.R;
-        const int p6 = m_paper ? (2100 - 160) / 6 : (m_g.W - 120) / 6;
-        const int right = m_kind == DrayageNoteKind::Delivery ? m_g.X0 + 6 * p6 : m_g.X0 + 5 * m_g.P;
-        m_listBottom = m_paper ? top + (1400 - m_g.T - top) / m_g.R * m_g.R
-                               : m_g.H - CRZTMSDrayageOrderDlg::kCaptionBand - CRZTMSDrayageOrderDlg::kBottomBand - 58;
+        const int top = m_page.top + rows * m_page.rowHeight;
+        const int p6 = m_paper ? (2100 - 160) / 6 : (m_page.width - 120) / 6;
+        const int right =
+            m_kind == DrayageNoteKind::Delivery ? m_page.left + 6 * p6 : m_page.left + 5 * m_page.cellWidth;
+        m_listBottom = m_paper ? top + (1400 - m_page.top - top) / m_page.rowHeight * m_page.rowHeight
+                               : m_page.height - CRZTMSDrayageOrderDlg::kCaptionBand -
+                                     CRZTMSDrayageOrderDlg::kBottomBand - 58;
         auto* list = new CControlItem;
         list->name = m_dlg.m_mainListName;
         list->type = "list";
@@ -557,8 +581,8 @@ class NoteBuilder
         list->bk_color = m_background;
         list->value_font_name = "微软雅黑";
         list->line_color = m_dlg.m_frameColor;
-        list->name_rc.SetRect(m_g.X0, top, right, top);
-        list->value_rc.SetRect(m_g.X0, top, right, m_listBottom);
+        list->name_rc.SetRect(m_page.left, top, right, top);
+        list->value_rc.SetRect(m_page.left, top, right, m_listBottom);
         m_root->AddChild(list);
         if (m_paper) {
             m_dlg.BuildListColumns(list);
@@ -580,7 +604,7 @@ class NoteBuilder
             auto* bar = new CControlItem;
             bar->name = "bottom_bar";
             bar->type = "container";
-            bar->value_rc.SetRect(m_g.X0, m_listBottom, m_g.W - m_g.X0, 1400);
+            bar->value_rc.SetRect(m_page.left, m_listBottom, m_page.width - m_page.left, 1400);
             bar->name_rc = bar->value_rc;
             const char* carrierCaption = m_kind == DrayageNoteKind::Pickup ? "提货人：" : "送货人：";
             const struct {
@@ -588,8 +612,9 @@ class NoteBuilder
                 const char* caption;
                 int left;
                 int right;
-            } texts[] = {{"op_name", "制单人：", m_g.X0, m_g.X0 + 400},
-                         {"driver_name", carrierCaption, m_g.W - m_g.X0 - 350, m_g.W - m_g.X0 + 50}};
+            } texts[] = {{"op_name", "制单人：", m_page.left, m_page.left + 400},
+                         {"driver_name", carrierCaption, m_page.width - m_page.left - 350,
+                          m_page.width - m_page.left + 50}};
             for (const auto& text : texts) {
                 auto* item = new CControlItem;
                 item->name = text.name;
@@ -603,7 +628,8 @@ class NoteBuilder
             m_root->AddChild(bar);
             return;
         }
-        for (const auto& [name, x] : {std::pair{"adjust_ui", m_g.W - 184}, std::pair{"lock_adjust_ui", m_g.W - 104}}) {
+        for (const auto& [name, x] :
+             {std::pair{"adjust_ui", m_page.width - 184}, std::pair{"lock_adjust_ui", m_page.width - 104}}) {
             CControlItem* button = m_dlg.FindItem(name);
             if (button == nullptr)
                 continue;
@@ -613,12 +639,14 @@ class NoteBuilder
             button->value_rc = button->name_rc;
             button->fmt |= kFmtUnscaled;
         }
-        const int bottom = m_g.H - CRZTMSDrayageOrderDlg::kCaptionBand - CRZTMSDrayageOrderDlg::kBottomBand;
+        const int bottom =
+            m_page.height - CRZTMSDrayageOrderDlg::kCaptionBand - CRZTMSDrayageOrderDlg::kBottomBand;
         CControlItem* notice = m_dlg.FindItem("static_notice");
         if (notice == nullptr)
-            notice = m_dlg.AddTextItem(CRZTMSDrayageOrderDlg::kMargin + 40, bottom - 50,
-                                       m_g.W - 2 * CRZTMSDrayageOrderDlg::kMargin - 40, 40, "static_notice",
-                                       "【运费】为在货物列表的【运费】栏分别输入的运费的合计！");
+            notice =
+                m_dlg.AddTextItem(CRZTMSDrayageOrderDlg::kMargin + 40, bottom - 50,
+                                  m_page.width - 2 * CRZTMSDrayageOrderDlg::kMargin - 40, 40, "static_notice",
+                                  "【运费】为在货物列表的【运费】栏分别输入的运费的合计！");
         if (notice != nullptr) {
             notice->fmt |= kFmtNotPrinted | kFmtUnscaled;
             notice->text_color = kPaletteRed254Text;
@@ -630,7 +658,7 @@ class NoteBuilder
     CRZTMSDrayageOrderDlg& m_dlg;
     DrayageNoteKind m_kind;
     bool m_paper;
-    DrayageNoteGeometry m_g;
+    DrayageNoteGeometry m_page;
     const UITableDef* m_table;
     COLORREF m_background;
     CControlItem* m_root = nullptr;

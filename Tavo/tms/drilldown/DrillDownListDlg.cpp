@@ -49,7 +49,7 @@ void CDrillDownListDlg::BuildLayout()
 {
     UseRequestedSizeForLayout();
     const int left = m_buttonMargin[0];
-    const int T = m_buttonMargin[1];
+    const int top = m_buttonMargin[1];
     const int width = m_requestedWidth > 0 ? m_requestedWidth : 1200;
     const int height = m_requestedHeight > 0 ? m_requestedHeight : 700;
     const int right = m_setup.ownRightMargin ? m_buttonMargin[2] : left;
@@ -63,8 +63,8 @@ void CDrillDownListDlg::BuildLayout()
     list->displayname = "运单列表:";
     // The list's own columns, not every column of its layout.
     list->fmt |= kFmtOwnColumns;
-    list->name_rc.SetRect(left, T, left + 100, T + kDrillDownCaptionHeight);
-    list->value_rc.SetRect(left, T + kDrillDownCaptionHeight, width - right - 4, height - bottom - 40);
+    list->name_rc.SetRect(left, top, left + 100, top + kDrillDownCaptionHeight);
+    list->value_rc.SetRect(left, top + kDrillDownCaptionHeight, width - right - 4, height - bottom - 40);
     AddItem(list);
     CreateItem(list);
     AlignListColumns(list);

@@ -85,7 +85,7 @@ void CRZTMSVerificationListDlg::BuildList()
 {
     UseRequestedSizeForLayout();
     const int width = m_requestedWidth > 0 ? m_requestedWidth : 1200;
-    const int H = m_requestedHeight > 0 ? m_requestedHeight : 700;
+    const int dialogHeight = m_requestedHeight > 0 ? m_requestedHeight : 700;
     CControlItem* list = FindItem(m_mainListName);
     if (list == nullptr) {
         list = new CControlItem;
@@ -100,7 +100,7 @@ void CRZTMSVerificationListDlg::BuildList()
         list->name_rc.SetRect(kVerificationLeft, kVerificationGridTop - 24, kVerificationLeft + 120,
                               kVerificationGridTop);
         list->value_rc.SetRect(kVerificationLeft, kVerificationGridTop, width - 14,
-                               H - kVerificationBottom - kVerificationCaptionBand);
+                               dialogHeight - kVerificationBottom - kVerificationCaptionBand);
         AddItem(list);
         CreateItem(list);
     }

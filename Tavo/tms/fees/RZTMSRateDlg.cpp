@@ -53,10 +53,10 @@ void CRZTMSRateDlg::BuildLayout()
 {
     UseRequestedSizeForLayout();
     const int width = m_requestedWidth > 0 ? m_requestedWidth : 1000;
-    const int m = m_buttonMargin[0];
+    const int margin = m_buttonMargin[0];
     const int top = m_buttonMargin[1];
-    const int Z = CellValueWidth(width, m);
-    const int cell = kRateCaptionWidth + Z;
+    const int cellValue = CellValueWidth(width, margin);
+    const int cell = kRateCaptionWidth + cellValue;
     const UITableDef* table = theTableContainer.FindUITable(kUITable);
 
     CControlItem* form = FindItem(m_tableName);
@@ -88,14 +88,14 @@ void CRZTMSRateDlg::BuildLayout()
         return item;
     };
     const auto row = [&](int offset, std::initializer_list<RateCell> cells) {
-        int x = m;
+        int x = margin;
         for (const RateCell& rateCell : cells) {
-            (void)add(rateCell, x, top + offset, Z);
+            (void)add(rateCell, x, top + offset, cellValue);
             x += cell;
         }
     };
 
-    (void)add({"rate_id", "edit", true}, m, top, 2 * Z + kRateCaptionWidth);
+    (void)add({"rate_id", "edit", true}, margin, top, 2 * cellValue + kRateCaptionWidth);
     row(36, {{"fee_type", "combo", true}, {"price_type", "combo", true}, {"q_type", "combo", true},
              {"price", "edit", true}});
     row(72, {{"weight_unit", "combo", true}, {"volume_unit", "combo", true}, {"vehicle_type", "combo", true},
@@ -103,27 +103,27 @@ void CRZTMSRateDlg::BuildLayout()
     row(108, {{"origin_station", "combo", true}, {"dest_station", "combo", true},
               {"origin_address", "edit", true}, {"dest_address", "edit", true}});
     for (int k = 1; k <= 4; ++k) {
-        const int x = m + (k - 1) * cell;
+        const int x = margin + (k - 1) * cell;
         const std::string value = "s_value" + std::to_string(k);
         const std::string price = "s_price" + std::to_string(k);
-        (void)add({value.c_str(), "edit", false}, x, top + 144, Z);
-        (void)add({price.c_str(), "edit", true}, x, top + 180, Z);
+        (void)add({value.c_str(), "edit", false}, x, top + 144, cellValue);
+        (void)add({price.c_str(), "edit", true}, x, top + 180, cellValue);
     }
     for (int k = 1; k <= 8; ++k) {
-        const int x = m + ((k - 1) % 4) * cell;
+        const int x = margin + ((k - 1) % 4) * cell;
         const int y = top + (k <= 4 ? 216 : 288);
         const std::string range = "range" + std::to_string(k);
         const std::string price = "price" + std::to_string(k);
-        (void)add({range.c_str(), "edit", false}, x, y, Z);
-        (void)add({price.c_str(), "edit", true}, x, y + 36, Z);
+        (void)add({range.c_str(), "edit", false}, x, y, cellValue);
+        (void)add({price.c_str(), "edit", true}, x, y + 36, cellValue);
     }
-    int x = m + 45;
+    int x = margin + 45;
     for (const char* flag : {"ceil", "floor"}) {
-        (void)add({flag, "checkbox", false}, x, top + 360, Z / 2);
-        x += kRateCaptionWidth + Z / 2;
+        (void)add({flag, "checkbox", false}, x, top + 360, cellValue / 2);
+        x += kRateCaptionWidth + cellValue / 2;
     }
-    if (CControlItem* remark = add({"rate_remark", "edit", true}, m, top + 396, Z)) {
-        remark->value_rc.SetRect(m, top + 432, width - m, top + 540);
+    if (CControlItem* remark = add({"rate_remark", "edit", true}, margin, top + 396, cellValue)) {
+        remark->value_rc.SetRect(margin, top + 432, width - margin, top + 540);
         remark->valuealign |= kAlignMultiLine;
     }
 

@@ -60,23 +60,23 @@ struct FormBuilder {
     CControlItem* form;
     const UITableDef* layout;
     int captionWidth;
-    int W;
+    int valueWidth;
     int left;
 
     [[nodiscard]] int ValueWidthOf(FieldWidth width) const
     {
         switch (width) {
         case FieldWidth::Half:
-            return W + (W + captionWidth) / 2;
+            return valueWidth + (valueWidth + captionWidth) / 2;
         case FieldWidth::Full:
-            return 3 * W + 2 * captionWidth;
+            return 3 * valueWidth + 2 * captionWidth;
         case FieldWidth::Plus40:
-            return W + 40;
+            return valueWidth + 40;
         case FieldWidth::Oil:
-            return W + 74;
+            return valueWidth + 74;
         case FieldWidth::One:
         default:
-            return W;
+            return valueWidth;
         }
     }
 
@@ -196,7 +196,7 @@ void CRZTMSSmartDispatchBaseInfoSubDlg::BuildDispatchLayout()
                        {"suppercargo_phone", "edit", FieldWidth::Half, kNoColon}}},
                      {252, {{"remark", "edit", FieldWidth::Full, 0}}}},
                     top);
-    AddFeeTitle(*this, m_leftMargin, top + 289, 3 * build.W + 240);
+    AddFeeTitle(*this, m_leftMargin, top + 289, 3 * build.valueWidth + 240);
     const int fees = top + 326;
     build.PlaceRows({{0,
                       {{"freight", "edit", FieldWidth::One, 0},
@@ -287,8 +287,8 @@ void CRZTMSSmartDispatchBaseInfoSubDlg::BuildTransportOrderLayout()
     for (const char* name : {"dispatch_time", "expect_arrived_time"})
         if (CControlItem* date = form->FindItemSz(name))
             date->default_value = now;
-    AddFeeTitle(*this, m_leftMargin, top + 373, 3 * build.W + 222);
-    const int F = top + 410;
+    AddFeeTitle(*this, m_leftMargin, top + 373, 3 * build.valueWidth + 222);
+    const int feeTop = top + 410;
     if (!session.ltllAdvance) {
         build.PlaceRows({{0,
                           {{"prepay", "edit", FieldWidth::One, 0},
@@ -298,13 +298,16 @@ void CRZTMSSmartDispatchBaseInfoSubDlg::BuildTransportOrderLayout()
                           {{"monthly", "edit", FieldWidth::One, 0},
                            {"collect_card", "edit", FieldWidth::One, 0},
                            {"other_fee", "edit", FieldWidth::One, 0}}}},
-                        F);
-        const int x = build.Place({"oil_card_number", "combo", FieldWidth::Oil, kOwnList, "number|company|balance"},
-                                  m_leftMargin, F + 56);
-        (void)AddButtonItem("small_button", "添加油卡", kCmdOilCard, x + 4, F + 56 + 3, 70, 22);
-        (void)build.Place({"oil_card", "edit", FieldWidth::One, 0}, x + 4 + build.W - 4, F + 56);
+                        feeTop);
+        const int x =
+            build.Place({"oil_card_number", "combo", FieldWidth::Oil, kOwnList, "number|company|balance"},
+                        m_leftMargin, feeTop + 56);
+        (void)AddButtonItem("small_button", "添加油卡", kCmdOilCard, x + 4, feeTop + 56 + 3, 70, 22);
+        (void)build.Place({"oil_card", "edit", FieldWidth::One, 0}, x + 4 + build.valueWidth - 4,
+                          feeTop + 56);
         build.PlaceRows({{84,
-                          {{"freight", "edit", FieldWidth::One, kReadOnlyMarker}, {"advance_oil", "edit", FieldWidth::One, 0}}},
+                          {{"freight", "edit", FieldWidth::One, kReadOnlyMarker},
+                           {"advance_oil", "edit", FieldWidth::One, 0}}},
                          {112,
                           {{"detention_fee", "edit", FieldWidth::One, 0},
                            {"forklift_fee", "edit", FieldWidth::One, 0},
@@ -314,20 +317,24 @@ void CRZTMSSmartDispatchBaseInfoSubDlg::BuildTransportOrderLayout()
                            {"consumable_value", "edit", FieldWidth::One, 0},
                            {"consumable_deposit", "edit", FieldWidth::One, 0}}},
                          {168, {{"deposit", "edit", FieldWidth::One, 0}}}},
-                        F);
+                        feeTop);
         build.Summands("freight",
                        {"prepay", "collect", "collect_card", "receipt_pay", "monthly", "oil_card", "other_fee"});
     } else {
-        build.PlaceRows({{0, {{"freight", "edit", FieldWidth::One, 0}, {"advance_pay", "edit", FieldWidth::One, 0}}}}, F);
+        build.PlaceRows(
+            {{0, {{"freight", "edit", FieldWidth::One, 0}, {"advance_pay", "edit", FieldWidth::One, 0}}}},
+            feeTop);
         if (FindItem("advance_pay_notice") == nullptr) {
-            const int x = m_leftMargin + left + build.W;
-            AddTextItem(x, F + 28, left + build.W, kHeaderRowHeight, "advance_pay_notice", "=预付现金+油卡")
+            const int x = m_leftMargin + left + build.valueWidth;
+            AddTextItem(x, feeTop + 28, left + build.valueWidth, kHeaderRowHeight, "advance_pay_notice",
+                        "=预付现金+油卡")
                 ->type = "static";
         }
-        int x = m_leftMargin + 2 * (left + build.W);
-        x = build.Place({"oil_card_number", "combo", FieldWidth::One, kOwnList, "number|company|balance"}, x, F + 28);
-        x = build.Place({"oil_company", "combo", FieldWidth::One, 0}, x + 4, F + 28);
-        (void)build.Place({"oil_card", "edit", FieldWidth::One, 0}, x, F + 28);
+        int x = m_leftMargin + 2 * (left + build.valueWidth);
+        x = build.Place({"oil_card_number", "combo", FieldWidth::One, kOwnList, "number|company|balance"}, x,
+                        feeTop + 28);
+        x = build.Place({"oil_company", "combo", FieldWidth::One, 0}, x + 4, feeTop + 28);
+        (void)build.Place({"oil_card", "edit", FieldWidth::One, 0}, x, feeTop + 28);
         build.PlaceRows({{56,
                           {{"detention_fee", "edit", FieldWidth::One, 0},
                            {"forklift_fee", "edit", FieldWidth::One, 0},
@@ -337,7 +344,7 @@ void CRZTMSSmartDispatchBaseInfoSubDlg::BuildTransportOrderLayout()
                            {"consumable_value", "edit", FieldWidth::One, 0},
                            {"consumable_deposit", "edit", FieldWidth::One, 0}}},
                          {112, {{"deposit", "edit", FieldWidth::One, 0}}}},
-                        F);
+                        feeTop);
     }
     if (CControlItem* freight = form->FindItemSz("freight"))
         freight->value_color = kPaletteFreightText;

@@ -275,7 +275,7 @@ void CRZTMSTransportOrderLoadingListSubDlg::AddHiddenFields(CControlItem* root)
 
 void CRZTMSTransportOrderLoadingListSubDlg::BuildDefaultLayout()
 {
-    const int W = 2970;
+    const int pageWidth = 2970;
     const int height = 2100;
     const CSession& session = SessionOrDefaults();
 
@@ -283,8 +283,8 @@ void CRZTMSTransportOrderLoadingListSubDlg::BuildDefaultLayout()
     root->name = kTable;
     root->type = "note";
     root->db_type = "table";
-    root->name_rc.SetRect(0, 0, W, 0);
-    root->value_rc.SetRect(0, 0, W, height);
+    root->name_rc.SetRect(0, 0, pageWidth, 0);
+    root->value_rc.SetRect(0, 0, pageWidth, height);
     root->fmt = kLoadingListLandscapeFlag;
     root->bk_color = kPaletteCanvas;
     root->text_color = kPaletteTitleText;
@@ -300,15 +300,15 @@ void CRZTMSTransportOrderLoadingListSubDlg::BuildDefaultLayout()
     if (CControlItem* title = LoadingField(root, "title", "", "text", "")) {
         title->displayname = CString(platform::Utf8ToGbkString(department.str()).c_str()) + "货物清单";
         title->value = department + CString(platform::GbkToUtf8String("货物清单").c_str());
-        title->name_rc.SetRect(100, 50, W - 100, 190);
-        title->value_rc.SetRect(W - 100, 50, W - 100, 190);
+        title->name_rc.SetRect(100, 50, pageWidth - 100, 190);
+        title->value_rc.SetRect(pageWidth - 100, 50, pageWidth - 100, 190);
         title->name_font_size = 20;
         title->name_font_weight = 600;
         title->namealign = kAlignMiddle | kAlignCenter;
     }
 
     // Row 1: five captions of a third and values of two thirds of a fifth of the width.
-    const int fifth = (W - 200) / 5;
+    const int fifth = (pageWidth - 200) / 5;
     const int captionWidth = fifth / 3;
     const int valueWidth = fifth * 2 / 3;
     const struct {
@@ -332,7 +332,7 @@ void CRZTMSTransportOrderLoadingListSubDlg::BuildDefaultLayout()
     }
 
     // Row 2: eighths of the width, two fifths caption and three fifths value.
-    const int u = (W - 200) / 8;
+    const int u = (pageWidth - 200) / 8;
     const int rowCaption = u * 2 / 5;
     const int v = u * 3 / 5;
     x = 100;
@@ -361,7 +361,7 @@ void CRZTMSTransportOrderLoadingListSubDlg::BuildDefaultLayout()
     ItemHeaderColor(*list) = kPaletteLoadingListHeader;
     list->bk_color = kPaletteCanvas;
     list->ui_table = kGoodsUiTable;
-    const double k = (W - 200) / 25.0;
+    const double k = (pageWidth - 200) / 25.0;
     for (const LoadingColumn& spec : kLoadingColumns) {
         CControlItem* column = list->AddColumn(spec.name, spec.caption, spec.dbType,
                                                static_cast<int>(k * spec.widthUnits), 0);

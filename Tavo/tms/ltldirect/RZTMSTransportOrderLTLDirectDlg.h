@@ -66,6 +66,15 @@ class CRZTMSTransportOrderLTLDirectDlg : public CRZBaseDlg
 
     // ---- layout ----
     void BuildLayout();
+    // The parts of the layout, band by band, over the measures they share.
+    struct DispatchForm;
+    void BuildOrderRows(const DispatchForm& layout);
+    void BuildDatesRow(const DispatchForm& layout, int y);
+    // The trip-expense group from its top; the top of its last row.
+    int BuildTripExpenses(const DispatchForm& layout, int groupTop);
+    void BuildSmsStrip(const DispatchForm& layout, int stripTop);
+    void BuildTotalsBand(const DispatchForm& layout);
+    void BuildGoodsGrid(const DispatchForm& layout, int gridTop);
     void AddButtonBar();
 
     // ---- waybills, totals and gauges ----

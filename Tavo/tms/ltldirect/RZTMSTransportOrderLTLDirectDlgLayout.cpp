@@ -10,25 +10,19 @@
 #include "Tavo/core/Session.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
 #include "Tavo/framework/dialog/Permissions.h"
+#include "Tavo/framework/forms/FormFields.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/schema/registry/UITableDef.h"
 #include "src/dates/DateTime.h"
 
 #include <algorithm>
+#include <span>
 #include <string>
+#include <string_view>
 
 namespace
 {
-
-// One row's field: name, kind, caption (null: the UI table's), fmt, drop-down columns.
-struct LtlField {
-    const char* name;
-    const char* kind;
-    const char* caption;
-    unsigned fmt;
-    const char* columns;
-};
 
 // Places the form's fields one after another from x.
 struct LtlPlacer {
@@ -57,41 +51,53 @@ struct LtlPlacer {
         return item;
     }
 
-    void PlaceRow(const LtlField* fields, size_t count, int x, int y, int captionWidth, int valueWidth,
-                  int wideValue)
+    // A row of the grid's cells from its left; the vehicle's company takes a cell more.
+    void PlaceRow(std::span<const FormField> fields, const FormGrid& grid, int y)
     {
-        for (size_t i = 0; i < count; ++i) {
-            const LtlField& field = fields[i];
-            const bool wide = std::string(field.name) == "vehicle_company";
-            CControlItem* item = Place(field.name, field.kind, x, y, captionWidth,
-                                       wide ? wideValue : valueWidth, field.caption);
+        int x = grid.left;
+        for (const FormField& field : fields) {
+            const bool wide = std::string_view(field.name) == "vehicle_company";
+            CControlItem* item = Place(field.name, field.kind, x, y, grid.captionWidth,
+                                       wide ? grid.CellWidth() : grid.valueWidth, field.caption);
             if (item == nullptr)
                 continue;
             item->fmt |= field.fmt;
-            if (field.columns != nullptr)
-                item->default_value = field.columns;
-            if (std::string(field.kind) == "combo")
+            if (field.defaultValue != nullptr)
+                item->default_value = field.defaultValue;
+            if (std::string_view(field.kind) == "combo")
                 (void)dialog.GetOrAddTableContainer(*item);
         }
     }
 };
 
-constexpr LtlField kDriverRow[] = {
-    {"driver_name", "combo", "司　　机:", 0x40000, "driver_name|vehicle_number"},
-    {"driver_idnumber", "edit", "身份证号:", 0, nullptr},
-    {"driving_license", "edit", "驾驶证号:", 0, nullptr},
-    {"driver_phone", "edit", "司机电话:", 0, nullptr},
-    {"driver_number", "edit", nullptr, 0, nullptr},
-    {"vehicle_company", "edit", "车辆挂靠公司:", 0, nullptr},
+constexpr FormField kDriverRow[] = {
+    {.name = "driver_name",
+     .kind = "combo",
+     .caption = "司　　机:",
+     .fmt = kFmtColumnList,
+     .defaultValue = "driver_name|vehicle_number"},
+    {.name = "driver_idnumber", .caption = "身份证号:"},
+    {.name = "driving_license", .caption = "驾驶证号:"},
+    {.name = "driver_phone", .caption = "司机电话:"},
+    {.name = "driver_number"},
+    {.name = "vehicle_company", .caption = "车辆挂靠公司:"},
 };
 
-constexpr LtlField kVehicleRow[] = {
-    {"vehicle_number", "combo", "车牌号码:", 0x40000, "vehicle_number|driver_name"},
-    {"vehicle_type", "combo", "车辆类型:", 0x40000, "name|spec|max_weight|max_volume"},
-    {"max_weight", "edit", "载重(吨):", 0x1000, nullptr},
-    {"max_volume", "edit", "容积(方):", 0x1000, nullptr},
-    {"vehicle_license", "edit", "行驶证号:", 0, nullptr},
-    {"vehicle_source", "combo", nullptr, 0x200, nullptr},
+constexpr FormField kVehicleRow[] = {
+    {.name = "vehicle_number",
+     .kind = "combo",
+     .caption = "车牌号码:",
+     .fmt = kFmtColumnList,
+     .defaultValue = "vehicle_number|driver_name"},
+    {.name = "vehicle_type",
+     .kind = "combo",
+     .caption = "车辆类型:",
+     .fmt = kFmtColumnList,
+     .defaultValue = "name|spec|max_weight|max_volume"},
+    {.name = "max_weight", .caption = "载重(吨):", .fmt = kFmtFramed},
+    {.name = "max_volume", .caption = "容积(方):", .fmt = kFmtFramed},
+    {.name = "vehicle_license", .caption = "行驶证号:"},
+    {.name = "vehicle_source", .kind = "combo", .fmt = kFmtReadOnly},
 };
 
 CString LtlNowText()
@@ -101,19 +107,36 @@ CString LtlNowText()
 
 } // namespace
 
+// The measures the parts of the window share: its size, the order's grid of six cells a row,
+// the expense group's of nine, and the bottom bar's top.
+struct CRZTMSTransportOrderLTLDirectDlg::DispatchForm {
+    CControlItem* form = nullptr;
+    const UITableDef* table = nullptr;
+    int width = 0;
+    int barTop = 0;
+    FormGrid order;
+    FormGrid fees;
+};
+
 void CRZTMSTransportOrderLTLDirectDlg::BuildLayout()
 {
     UseRequestedSizeForLayout();
-    const CSession& session = SessionOrDefaults();
-    const int width = m_requestedWidth > 0 ? m_requestedWidth : 1400;
+    DispatchForm layout;
+    layout.width = m_requestedWidth > 0 ? m_requestedWidth : 1400;
     const int height = (m_requestedHeight > 0 ? m_requestedHeight : 800) - m_captionHeight;
-    const int m = m_buttonMargin[0];
-    const int t = (width - 2 * m - 4) / 6 - 80;
-    const int v = std::min(160, t - t / 8);
-    const int S = 80;
-    const int feeCaption = 69;
-    const int f = (width - 2 * m) / 9 - 70;
-    const UITableDef* table = theTableContainer.FindUITable("ui_table_rz_transport_order");
+    layout.barTop = height - kBottomBar - m_buttonMargin[2];
+    const int left = m_buttonMargin[0];
+    const int cellValue = (layout.width - 2 * left - 4) / 6 - 80;
+    layout.order = {.left = left,
+                    .top = kFirstRowTop,
+                    .captionWidth = 80,
+                    .valueWidth = std::min(160, cellValue - cellValue / 8),
+                    .rowHeight = kRowHeight};
+    layout.fees = {.left = left,
+                   .captionWidth = 69,
+                   .valueWidth = (layout.width - 2 * left) / 9 - 70,
+                   .rowHeight = kRowHeight};
+    layout.table = theTableContainer.FindUITable("ui_table_rz_transport_order");
 
     auto* form = new CControlItem;
     form->name = kTable;
@@ -125,15 +148,34 @@ void CRZTMSTransportOrderLTLDirectDlg::BuildLayout()
     AddItem(form);
     form->AddItem("id", "", "", "id", "", 0);
     AddDepartmentItem(form);
-    LtlPlacer placer{*this, form, table};
+    layout.form = form;
 
-    // Row 1.
-    int y = kFirstRowTop;
-    int x = m;
-    (void)placer.Place("number", "edit", x, y, S, v);
-    if (CControlItem* item = placer.Place("batch_number", "edit", x, y, S, v))
+    BuildOrderRows(layout);
+    const int datesTop = layout.order.RowTop(4);
+    BuildDatesRow(layout, datesTop);
+    const int gridTop = BuildTripExpenses(layout, datesTop + 37) + 65;
+    BuildSmsStrip(layout, gridTop - 25);
+    BuildTotalsBand(layout);
+    StyleFormItems(form);
+    AdoptChildren(form);
+    BuildGoodsGrid(layout, gridTop);
+    AddButtonBar();
+}
+
+void CRZTMSTransportOrderLTLDirectDlg::BuildOrderRows(const DispatchForm& layout)
+{
+    const CSession& session = SessionOrDefaults();
+    const FormGrid& grid = layout.order;
+    const int captionWidth = grid.captionWidth;
+    const int valueWidth = grid.valueWidth;
+    LtlPlacer placer{*this, layout.form, layout.table};
+    // The order's own fields.
+    int y = grid.RowTop(0);
+    int x = grid.left;
+    (void)placer.Place("number", "edit", x, y, captionWidth, valueWidth);
+    if (CControlItem* item = placer.Place("batch_number", "edit", x, y, captionWidth, valueWidth))
         item->fmt |= kFmtReadOnly;
-    if (CControlItem* item = placer.Place("transport_type", "edit", x, y, S, v)) {
+    if (CControlItem* item = placer.Place("transport_type", "edit", x, y, captionWidth, valueWidth)) {
         item->fmt |= kFmtCoded | kFmtReadOnly;
         if (item->GetChildCount() == 0) {
             item->AddItem("ltll", "零担", nullptr, nullptr, nullptr, 0);
@@ -142,30 +184,31 @@ void CRZTMSTransportOrderLTLDirectDlg::BuildLayout()
         item->default_value = "throuth";
         item->value = item->default_value;
     }
-    if (CControlItem* item = placer.Place("out_type", "combo", x, y, S, v)) {
+    if (CControlItem* item = placer.Place("out_type", "combo", x, y, captionWidth, valueWidth)) {
         item->fmt |= kFmtCoded | kFmtReadOnly;
         item->value_color = kPaletteRequiredCaption;
         item->default_value = "self";
         item->value = item->default_value;
     }
-    (void)placer.Place("requirement", "edit", x, y, S, v);
-    (void)placer.Place("remark", "edit", x, y, S, v, "备　　注:");
+    (void)placer.Place("requirement", "edit", x, y, captionWidth, valueWidth);
+    (void)placer.Place("remark", "edit", x, y, captionWidth, valueWidth, "备　　注:");
 
-    // Rows 2 and 3: the row that leads by the dispatch type comes first.
+    // The driver's and the vehicle's rows: the one that leads by the dispatch type comes first.
     const bool driverFirst = session.dispatchType == "driver";
-    placer.PlaceRow(driverFirst ? kDriverRow : kVehicleRow, 6, m, y + kRowHeight, S, v, S + v);
-    placer.PlaceRow(driverFirst ? kVehicleRow : kDriverRow, 6, m, y + 2 * kRowHeight, S, v, S + v);
-    if (CControlItem* driver = form->FindItemSz("driver_name")) {
+    placer.PlaceRow(driverFirst ? std::span(kDriverRow) : std::span(kVehicleRow), grid, grid.RowTop(1));
+    placer.PlaceRow(driverFirst ? std::span(kVehicleRow) : std::span(kDriverRow), grid, grid.RowTop(2));
+    if (CControlItem* driver = layout.form->FindItemSz("driver_name")) {
         driver->table_descr_item_name = "driver_name";
         driver->fmt2 |= kFmt2LookupCombo;
     }
-    if (CControlItem* vehicle = form->FindItemSz("vehicle_number"))
+    if (CControlItem* vehicle = layout.form->FindItemSz("vehicle_number"))
         vehicle->fmt2 |= kFmt2LookupCombo;
 
-    // Row 4.
-    y += 3 * kRowHeight;
-    x = m;
-    if (CControlItem* item = placer.Place("dispatch_station_name", "combo", x, y, S, v, "发货城市:")) {
+    // Where it goes.
+    y = grid.RowTop(3);
+    x = grid.left;
+    if (CControlItem* item =
+            placer.Place("dispatch_station_name", "combo", x, y, captionWidth, valueWidth, "发货城市:")) {
         item->value_color = kPaletteRequiredCaption;
         item->table_descr_item_name = "name";
         // A city is kept by its name, picked or typed.
@@ -175,7 +218,8 @@ void CRZTMSTransportOrderLTLDirectDlg::BuildLayout()
         item->value = item->default_value;
         (void)GetOrAddTableContainer(*item);
     }
-    if (CControlItem* item = placer.Place("dest_station_name", "combo", x, y, S, v, "目的城市:")) {
+    if (CControlItem* item =
+            placer.Place("dest_station_name", "combo", x, y, captionWidth, valueWidth, "目的城市:")) {
         item->value_color = kPaletteRequiredCaption;
         item->table_descr_item_name = "name";
         // The chosen station's id is read from its entry; the field keeps the name.
@@ -183,106 +227,135 @@ void CRZTMSTransportOrderLTLDirectDlg::BuildLayout()
         item->fmt = (item->fmt & ~(kFmtReadOnly | kFmtCoded)) | kFmtComboBadge;
         (void)GetOrAddTableContainer(*item);
     }
-    if (CControlItem* item = placer.Place("consignee_address", "combo", x, y, S, 2 * v + S, "卸货地点:")) {
+    if (CControlItem* item =
+            placer.Place("consignee_address", "combo", x, y, captionWidth, grid.ValueWidth(2), "卸货地点:")) {
         item->table_descr_item_name = "address";
         item->fmt |= kFmtColumnList;
         (void)GetOrAddTableContainer(*item);
     }
-    (void)placer.Place("consignee_name", "edit", x, y, S, v, "收货人:");
-    (void)placer.Place("consignee_phone", "edit", x, y, S, v, "收货人电话:");
+    (void)placer.Place("consignee_name", "edit", x, y, captionWidth, valueWidth, "收货人:");
+    (void)placer.Place("consignee_phone", "edit", x, y, captionWidth, valueWidth, "收货人电话:");
+}
 
-    // Row 5.
-    y += kRowHeight;
-    const int row5 = y;
-    x = m;
-    const bool withTime = session.dispatchingHasTime;
+void CRZTMSTransportOrderLTLDirectDlg::BuildDatesRow(const DispatchForm& layout, int y)
+{
+    const FormGrid& grid = layout.order;
+    const int captionWidth = grid.captionWidth;
+    const int valueWidth = grid.valueWidth;
+    LtlPlacer placer{*this, layout.form, layout.table};
+    int x = grid.left;
+    const bool withTime = SessionOrDefaults().dispatchingHasTime;
+    if (CControlItem* item = placer.Place("dispatch_time", withTime ? "datetime" : "date", x, y, captionWidth,
+                                          withTime ? valueWidth + captionWidth : valueWidth))
+        item->default_value = LtlNowText();
     if (CControlItem* item =
-            placer.Place("dispatch_time", withTime ? "datetime" : "date", x, y, S, withTime ? v + S : v))
+            placer.Place("expect_arrived_time", "date", x, y, captionWidth, valueWidth, "预到日期:"))
         item->default_value = LtlNowText();
-    if (CControlItem* item = placer.Place("expect_arrived_time", "date", x, y, S, v, "预到日期:"))
-        item->default_value = LtlNowText();
-    if (CControlItem* item = placer.Place("consignor_address", "combo", x, y, S, 2 * v + S, "装货地点:")) {
+    if (CControlItem* item =
+            placer.Place("consignor_address", "combo", x, y, captionWidth, grid.ValueWidth(2), "装货地点:")) {
         item->fmt |= kFmtColumnList;
         (void)GetOrAddTableContainer(*item);
     }
-    (void)placer.Place("consignor_contact", "edit", x, y, S, v, "联系人:");
-    (void)placer.Place("consignor_phone", "edit", x, y, S, v, "联系电话:");
+    (void)placer.Place("consignor_contact", "edit", x, y, captionWidth, valueWidth, "联系人:");
+    (void)placer.Place("consignor_phone", "edit", x, y, captionWidth, valueWidth, "联系电话:");
+}
 
-    // The trip expenses.
-    const int groupTop = row5 + 37;
-    (void)AddGroupItem("fee_group", "费用信息", m, groupTop, width - 2 * m, 98, kPaletteGrey153GroupBar);
-    const int fee1 = groupTop + 9;
-    const int fee2 = fee1 + kRowHeight;
-    const int fee3 = fee2 + kRowHeight;
-    x = m;
+int CRZTMSTransportOrderLTLDirectDlg::BuildTripExpenses(const DispatchForm& layout, int groupTop)
+{
+    const FormGrid& grid = layout.fees;
+    const int captionWidth = grid.captionWidth;
+    const int valueWidth = grid.valueWidth;
+    (void)AddGroupItem("fee_group", "费用信息", grid.left, groupTop, layout.width - 2 * grid.left, 98,
+                       kPaletteGrey153GroupBar);
+    LtlPlacer placer{*this, layout.form, layout.table};
+    const int firstRow = groupTop + 9;
+    const int secondRow = firstRow + grid.rowHeight;
+    const int thirdRow = secondRow + grid.rowHeight;
+    int x = grid.left;
     for (const char* name : {"freight", "road_fee", "fuel_fee", "meals", "fine", "repair_fee",
                              "repair_fee_remark", "hotel_fee"}) {
         const bool remark = std::string(name) == "repair_fee_remark";
-        CControlItem* item = placer.Place(name, "edit", x, fee1, feeCaption, remark ? 2 * f + feeCaption : f);
+        CControlItem* item =
+            placer.Place(name, "edit", x, firstRow, captionWidth, remark ? grid.ValueWidth(2) : valueWidth);
         if (item != nullptr && std::string(name) == "freight")
             item->value_color = kPaletteMarkedCaption;
     }
-    x = m;
-    (void)placer.Place("subsidy", "edit", x, fee2, feeCaption, f);
-    (void)placer.Place("other_fee", "edit", x, fee2, feeCaption, f);
-    (void)placer.Place("other_fee_remark", "edit", x, fee2, feeCaption, 2 * f + feeCaption);
-    if (CControlItem* total = placer.Place("total_fee", "edit", x, fee2, feeCaption, f)) {
+    x = grid.left;
+    (void)placer.Place("subsidy", "edit", x, secondRow, captionWidth, valueWidth);
+    (void)placer.Place("other_fee", "edit", x, secondRow, captionWidth, valueWidth);
+    (void)placer.Place("other_fee_remark", "edit", x, secondRow, captionWidth, grid.ValueWidth(2));
+    if (CControlItem* total = placer.Place("total_fee", "edit", x, secondRow, captionWidth, valueWidth)) {
         total->fmt |= kFmtReadOnly;
         total->value_color = kPaletteMarkedCaption;
         if (total->GetChildCount() == 0)
             for (const char* part : kTotalFeeParts)
                 (void)total->AddItem(part, "", "", "money", "", 16);
     }
-    if (CControlItem* item = placer.Place("settlement_type", "combo", x, fee2, feeCaption, f)) {
+    if (CControlItem* item =
+            placer.Place("settlement_type", "combo", x, secondRow, captionWidth, valueWidth)) {
         item->fmt |= kFmtReadOnly;
         item->value_color = kPaletteRequiredCaption;
         (void)GetOrAddTableContainer(*item);
     }
-    if (CControlItem* card =
-            placer.Place("oil_card_number", "combo", x, fee2, feeCaption, f + 67, "油卡卡号:")) {
+    if (CControlItem* card = placer.Place("oil_card_number", "combo", x, secondRow, captionWidth,
+                                          valueWidth + 67, "油卡卡号:")) {
         card->fmt |= kFmtColumnList | kFmtComboEmptyEntry;
         card->default_value = "number|company|balance";
         (void)GetOrAddTableContainer(*card);
     }
     x += 2;
-    if (CControlItem* company = placer.Place("oil_company", "combo", x, fee2, 0, f)) {
+    if (CControlItem* company = placer.Place("oil_company", "combo", x, secondRow, 0, valueWidth)) {
         company->fmt |= kFmtReadOnly;
         company->displayname.Empty();
     }
-    (void)placer.Place("oil_card", "edit", x, fee2, feeCaption, f, "油卡金额:");
-    x = m;
-    (void)placer.Place("collect_card", "edit", x, fee3, feeCaption, f);
-    (void)placer.Place("prepay", "edit", x, fee3, feeCaption, f, "现　　付:");
-    (void)placer.Place("receipt_pay", "edit", x, fee3, feeCaption, f, "回　　付:");
-    (void)placer.Place("collect", "edit", x, fee3, feeCaption, f, "到　　付:");
-    (void)placer.Place("monthly", "edit", x, fee3, feeCaption, f, "月　　结:");
-    if (CControlItem* item = placer.Place("advance_pay", "edit", x, fee3, feeCaption, f))
+    (void)placer.Place("oil_card", "edit", x, secondRow, captionWidth, valueWidth, "油卡金额:");
+    x = grid.left;
+    (void)placer.Place("collect_card", "edit", x, thirdRow, captionWidth, valueWidth);
+    (void)placer.Place("prepay", "edit", x, thirdRow, captionWidth, valueWidth, "现　　付:");
+    (void)placer.Place("receipt_pay", "edit", x, thirdRow, captionWidth, valueWidth, "回　　付:");
+    (void)placer.Place("collect", "edit", x, thirdRow, captionWidth, valueWidth, "到　　付:");
+    (void)placer.Place("monthly", "edit", x, thirdRow, captionWidth, valueWidth, "月　　结:");
+    if (CControlItem* item = placer.Place("advance_pay", "edit", x, thirdRow, captionWidth, valueWidth))
         item->value_color = kPaletteMarkedCaption;
+    return thirdRow;
+}
 
-    // The SMS strip with the taxes, 25 px over the grid.
-    const int gridTop = fee3 + 65;
-    const int stripTop = gridTop - 25;
-    int bw = 80;
-    int bh = 24;
-    (void)MeasureButtonText("small_button", "发送短信", bw, bh, nullptr);
-    bh = std::max(bh, 24);
-    CControlItem* sms =
-        AddButtonItem("small_button", "发送短信", kCmdSendSms, m + 8, stripTop + (25 - bh) / 2, bw, bh);
+void CRZTMSTransportOrderLTLDirectDlg::BuildSmsStrip(const DispatchForm& layout, int stripTop)
+{
+    constexpr int stripHeight = 25;
+    const int left = layout.order.left;
+    int buttonWidth = 80;
+    int buttonHeight = 24;
+    (void)MeasureButtonText("small_button", "发送短信", buttonWidth, buttonHeight, nullptr);
+    buttonHeight = std::max(buttonHeight, 24);
+    CControlItem* sms = AddButtonItem("small_button", "发送短信", kCmdSendSms, left + 8,
+                                      stripTop + (stripHeight - buttonHeight) / 2, buttonWidth, buttonHeight);
     ItemFaceColor(*sms) = kPaletteButtonFace;
-    x = m + 8 + bw + 24;
-    const int taxValue = (v + v / 5) / 2;
-    if (CControlItem* rate = placer.Place("tax_rate", "combo", x, stripTop, 60, taxValue, nullptr, 25)) {
+    int x = left + 8 + buttonWidth + 24;
+    constexpr int taxCaption = 60;
+    const int valueWidth = layout.order.valueWidth;
+    const int taxValue = (valueWidth + valueWidth / 5) / 2;
+    LtlPlacer placer{*this, layout.form, layout.table};
+    if (CControlItem* rate =
+            placer.Place("tax_rate", "combo", x, stripTop, taxCaption, taxValue, nullptr, stripHeight)) {
         rate->fmt |= kFmtFramed;
         (void)GetOrAddTableContainer(*rate);
     }
-    if (CControlItem* amount = placer.Place("tax_amount", "edit", x, stripTop, 60, taxValue, nullptr, 25))
+    if (CControlItem* amount =
+            placer.Place("tax_amount", "edit", x, stripTop, taxCaption, taxValue, nullptr, stripHeight))
         amount->fmt |= kFmtFramed;
+}
 
+void CRZTMSTransportOrderLTLDirectDlg::BuildTotalsBand(const DispatchForm& layout)
+{
     // The bottom bar's totals and profit; they never run into the buttons before them.
-    const int barTop = height - kBottomBar - m_buttonMargin[2];
-    const int ty = barTop + (kBottomBar - 24) / 2;
+    constexpr int fieldHeight = 24;
+    const int left = layout.order.left;
+    const int valueWidth = layout.order.valueWidth;
+    const int captionWidth = layout.fees.captionWidth;
+    const int fieldTop = layout.barTop + (kBottomBar - fieldHeight) / 2;
     const bool edits = HasPermission("rz_transport_order_new") || HasPermission("rz_transport_order_update");
-    int buttonsEnd = m + 9;
+    int buttonsEnd = left + 9;
     if (m_dcMode == 0) {
         if (edits)
             buttonsEnd += 72 + 12 + 92 + 12 + 72 + 12 + 72 + 12 + 72;
@@ -290,25 +363,30 @@ void CRZTMSTransportOrderLTLDirectDlg::BuildLayout()
             buttonsEnd += 12 + 72;
         buttonsEnd += 20 + 76;
     }
-    x = std::max(width - 4 * v - m - 381, buttonsEnd + 12);
+    int x = std::max(layout.width - 4 * valueWidth - left - 381, buttonsEnd + 12);
     // Pushed right by the buttons, the totals narrow so that the profit still ends before 退出.
-    const int exitLeft = width - m - 84;
-    const int profitWidth = 10 + (m + 60) + 80;
-    const int totalValue = std::clamp((exitLeft - 8 - x - profitWidth) / 3 - feeCaption, 40, v);
+    const int exitLeft = layout.width - left - 84;
+    const int profitWidth = 10 + (left + 60) + 80;
+    const int totalValue = std::clamp((exitLeft - 8 - x - profitWidth) / 3 - captionWidth, 40, valueWidth);
+    LtlPlacer placer{*this, layout.form, layout.table};
     for (const char* total : {"total_weight", "total_volume", "total_orders"})
-        if (CControlItem* field = placer.Place(total, "edit", x, ty, feeCaption, totalValue, nullptr, 24))
+        if (CControlItem* field =
+                placer.Place(total, "edit", x, fieldTop, captionWidth, totalValue, nullptr, fieldHeight))
             field->fmt |= kFmtReadOnly | kFmtFramed;
     x += 10;
-    if (CControlItem* profit = placer.Place("profit", "edit", x, ty, m + 60, 80, "整车毛利:", 24)) {
+    if (CControlItem* profit =
+            placer.Place("profit", "edit", x, fieldTop, left + 60, 80, "整车毛利:", fieldHeight)) {
         profit->db_type = "money";
         profit->length = 12;
         profit->fmt |= kFmtReadOnly | kFmtFramed;
         profit->SetFontSpec("微软雅黑", 11, 800, FALSE, FALSE);
     }
-    StyleFormItems(form);
-    AdoptChildren(form);
+}
 
-    // The loaded-waybill grid and its two gauge columns.
+void CRZTMSTransportOrderLTLDirectDlg::BuildGoodsGrid(const DispatchForm& layout, int gridTop)
+{
+    const int width = layout.width;
+    const int left = layout.order.left;
     auto* list = new CControlItem;
     list->name = kGoodsList;
     list->type = "list";
@@ -319,9 +397,9 @@ void CRZTMSTransportOrderLTLDirectDlg::BuildLayout()
     list->fmt = kFmtNumeric | kFmtListCheckBoxes | kFmtOwnColumns | kFmtFramed | kFmtColumnList | kFmtListFilterRow | kFmtSequenceName;
     list->namealign = kAlignLeft;
     list->value_font_name = "微软雅黑";
-    const int gridLeft = m + 8;
-    const int gridRight = width - 2 * kGaugeColumn - m - 3;
-    const int gridBottom = barTop;
+    const int gridLeft = left + 8;
+    const int gridRight = width - 2 * kGaugeColumn - left - 3;
+    const int gridBottom = layout.barTop;
     list->name_rc.SetRect(gridLeft, gridTop, gridLeft, gridTop);
     list->value_rc.SetRect(gridLeft, gridTop, gridRight, gridBottom);
     AddItem(list);
@@ -332,26 +410,27 @@ void CRZTMSTransportOrderLTLDirectDlg::BuildLayout()
     AlignListColumns(list);
     // The export button stands over the grid's right end, in the SMS strip.
     AddExcelButtons(list, 1, gridTop, 0, kCmdExportWorkbook, kCmdImportWorkbook, 0, true);
-    m_gaugeArea.SetRect(width - 2 * kGaugeColumn - m, gridTop, width - m, gridBottom);
+    m_gaugeArea.SetRect(width - 2 * kGaugeColumn - left, gridTop, width - left, gridBottom);
+    // The gauges' captions above them and their percentages below.
+    constexpr int labelHeight = 24;
     const auto label = [&](const char* name, const char* caption, int column, int top, bool percent) {
-        CControlItem* text =
-            AddTextItem(m_gaugeArea.left + column * kGaugeColumn, top, kGaugeColumn, 24, name, caption);
+        CControlItem* text = AddTextItem(m_gaugeArea.left + column * kGaugeColumn, top, kGaugeColumn,
+                                         labelHeight, name, caption);
         text->namealign = kAlignCenter;
         if (percent)
             text->text_color = kPaletteVolumeBar;
     };
     label("progress_weight", "重量", 0, gridTop, false);
-    label("percent_weight", "", 0, gridBottom - 24, true);
+    label("percent_weight", "", 0, gridBottom - labelHeight, true);
     label("progress_volume", "体积", 1, gridTop, false);
-    label("percent_volume", "", 1, gridBottom - 24, true);
-    AddButtonBar();
+    label("percent_volume", "", 1, gridBottom - labelHeight, true);
 }
 
 void CRZTMSTransportOrderLTLDirectDlg::AddButtonBar()
 {
-    const int W = m_requestedWidth > 0 ? m_requestedWidth : 1400;
+    const int width = m_requestedWidth > 0 ? m_requestedWidth : 1400;
     const int height = (m_requestedHeight > 0 ? m_requestedHeight : 800) - m_captionHeight;
-    const int m = m_buttonMargin[0];
+    const int left = m_buttonMargin[0];
     const int barTop = height - kBottomBar - m_buttonMargin[2];
     const int y = barTop + (kBottomBar - 30) / 2;
     const auto make = [&](int id, const char* style, const char* caption, int x, int top, int w, int h) {
@@ -361,7 +440,7 @@ void CRZTMSTransportOrderLTLDirectDlg::AddButtonBar()
         ItemFaceColor(*button) = kPaletteButtonFace;
     };
     if (m_dcMode == 0) {
-        int x = m + 9;
+        int x = left + 9;
         if (HasPermission("rz_transport_order_new") || HasPermission("rz_transport_order_update")) {
             struct Button {
                 int id;
@@ -384,7 +463,7 @@ void CRZTMSTransportOrderLTLDirectDlg::AddButtonBar()
         }
         make(kCmdBuyInsurance, "buy_insurance_button", "购买保险", x - 12 + 20, y + 3, 76, 24);
     }
-    make(kCmdExit, "exit_button", "退出", W - m - 84, y, m_dcMode != 0 ? 72 : 76, 30);
+    make(kCmdExit, "exit_button", "退出", width - left - 84, y, m_dcMode != 0 ? 72 : 76, 30);
 }
 
 void CRZTMSTransportOrderLTLDirectDlg::BuildListColumns(CControlItem* list)

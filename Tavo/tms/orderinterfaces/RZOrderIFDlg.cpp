@@ -1,5 +1,6 @@
 #include "Tavo/tms/orderinterfaces/RZOrderIFDlg.h"
 
+#include "Tavo/framework/forms/FormFields.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
 
@@ -13,12 +14,9 @@ constexpr int kOrderIFTop = 10;
 constexpr int kOrderIFCaption = 100;
 constexpr int kOrderIFRow = 32;
 
-struct OrderIFField {
-    const char* name;
-    bool readOnly;
-};
-constexpr OrderIFField kOrderIFFields[] = {
-    {"customer_name", true}, {"appid", false}, {"appkey", false}, {"is_disabled", true}, {"callback", false},
+constexpr FormField kOrderIFFields[] = {
+    {.name = "customer_name", .fmt = kFmtReadOnly}, {.name = "appid"},    {.name = "appkey"},
+    {.name = "is_disabled", .fmt = kFmtReadOnly},   {.name = "callback"},
 };
 
 // Two boxes a row; a null second leaves the row to the first.
@@ -66,17 +64,15 @@ void CRZOrderIFDlg::BuildLayout()
         form->db_type = "table";
         (void)form->AddItem("id", "", "", "id", "id", 0);
     }
-    int y = kOrderIFTop;
-    for (const OrderIFField& field : kOrderIFFields) {
-        if (CControlItem* item = form->FindOrAddItem(field.name)) {
-            (void)ApplyColumnDef(item, table, "edit", kOrderIFLeft, y, kOrderIFCaption, fieldWidth, kOrderIFRow,
-                                 true);
+    const FormGrid grid{.left = kOrderIFLeft,
+                        .top = kOrderIFTop,
+                        .captionWidth = kOrderIFCaption,
+                        .valueWidth = fieldWidth,
+                        .rowHeight = kOrderIFRow};
+    (void)PlaceFormColumn(*this, *form, table, grid, kOrderIFFields, 0);
+    for (const FormField& field : kOrderIFFields)
+        if (CControlItem* item = form->FindItemSz(field.name))
             item->namealign = kAlignRight;
-            if (field.readOnly)
-                item->fmt |= kFmtReadOnly;
-        }
-        y += kOrderIFRow;
-    }
     // The state shows its word and goes back as the code it came as: only 启用 and 停用 change it.
     if (CControlItem* state = form->FindItemSz("is_disabled"); state != nullptr) {
         state->db_type = "string";
@@ -89,7 +85,7 @@ void CRZOrderIFDlg::BuildLayout()
         customer->default_value = m_record.GetValue("customer_name");
         customer->value = customer->default_value;
     }
-    y = kOrderIFTop + 192;
+    int y = kOrderIFTop + 192;
     const int boxX = kOrderIFLeft + 20;
     const int boxWidth = fieldWidth - 40;
     for (const auto& pair : kOrderIFBoxes) {

@@ -145,92 +145,138 @@ CControlItem* COrderForm::Container(int width, int height)
     return form;
 }
 
-CControlItem* COrderForm::Layout(int W, int H)
-{
-    CControlItem* form = Container(W, H);
-    const int c = (W - 100) / 4;
-    const int v = c - 80;
-    m_cell = c;
-    const int cell = kOrderCaption + v;
-    const int doubleCell = kOrderCaption + 2 * v + kOrderCaption;
-    const CControlItem* typeItem = form->FindItemSz("order_type");
-    const CString type = typeItem != nullptr ? typeItem->GetValue() : m_record.GetValue("order_type");
-    const bool purchase = type == "purchase";
-    const bool sales = type == "sales";
-    const bool goodsOrder = purchase || sales;
-    // The editor shows the ship cells for sales and transport orders, the view for sales only.
-    const bool shipRows = m_view ? sales : (sales || type == "transport");
-    const CControlItem* businessItem = form->FindItemSz("s_business_type");
-    const CString business = businessItem != nullptr ? businessItem->GetValue() : CString();
+// The measures every section of the form shares, and what the order's type shows.
+struct COrderForm::Measures {
+    CControlItem* form = nullptr;
+    int width = 0;
+    // A quarter of the row, its value width and a caption with the value.
+    int cell = 0;
+    int valueWidth = 0;
+    int cellWidth = 0;
+    int doubleCell = 0;
+    bool purchase = false;
+    bool sales = false;
+    bool goodsOrder = false;
+    bool shipRows = false;
+    CString business;
+};
 
+CControlItem* COrderForm::Layout(int width, int height)
+{
+    Measures layout;
+    layout.form = Container(width, height);
+    layout.width = width;
+    layout.cell = (width - 100) / 4;
+    layout.valueWidth = layout.cell - 80;
+    m_cell = layout.cell;
+    layout.cellWidth = kOrderCaption + layout.valueWidth;
+    layout.doubleCell = kOrderCaption + 2 * layout.valueWidth + kOrderCaption;
+    const CControlItem* typeItem = layout.form->FindItemSz("order_type");
+    const CString type = typeItem != nullptr ? typeItem->GetValue() : m_record.GetValue("order_type");
+    layout.purchase = type == "purchase";
+    layout.sales = type == "sales";
+    layout.goodsOrder = layout.purchase || layout.sales;
+    // The editor shows the ship cells for sales and transport orders, the view for sales only.
+    layout.shipRows = m_view ? layout.sales : (layout.sales || type == "transport");
+    const CControlItem* businessItem = layout.form->FindItemSz("s_business_type");
+    layout.business = businessItem != nullptr ? businessItem->GetValue() : CString();
+
+    int y = PlaceBaseRows(layout);
+    y = PlaceStationRows(layout, y);
+    y = PlaceParties(layout, y);
+    y = PlaceCargo(layout, y);
+    y = PlaceFees(layout, y);
+    PlaceRemarks(layout, y);
+
+    // 10. The container reaches the dialog's foot.
+    layout.form->value_rc.bottom = height;
+    RefreshUnitTexts(m_dialog);
+    return layout.form;
+}
+
+int COrderForm::PlaceBaseRows(const Measures& layout)
+{
     // 1. The base section: its first row lies on the title bar.
-    PlaceTitle("base_info_title", "基础信息", kOrderLeft, 36, W - 2 * kOrderLeft, 28);
-    Place("order_type", "combo", 130, 36, kOrderCaption, v + 170 - 210, 24, true);
-    Place("s_business_type", "combo", v + 170, 36, kOrderCaption, v - 20, 24, !m_view || goodsOrder);
-    const int poX = W - 2 * c - 50;
-    Place("po_time", "date", poX, 36, kOrderCaption, v, 24, true);
-    Place("number", "edit", poX + kOrderCaption + v, 36, kOrderCaption, v - 20, 24, true);
+    PlaceTitle("base_info_title", "基础信息", kOrderLeft, 36, layout.width - 2 * kOrderLeft, 28);
+    Place("order_type", "combo", 130, 36, kOrderCaption, layout.valueWidth + 170 - 210, 24, true);
+    Place("s_business_type", "combo", layout.valueWidth + 170, 36, kOrderCaption, layout.valueWidth - 20, 24,
+          !m_view || layout.goodsOrder);
+    const int poX = layout.width - 2 * layout.cell - 50;
+    Place("po_time", "date", poX, 36, kOrderCaption, layout.valueWidth, 24, true);
+    Place("number", "edit", poX + kOrderCaption + layout.valueWidth, 36, kOrderCaption,
+          layout.valueWidth - 20, 24, true);
 
     // 2. The customer and the purchase or ship cells.
     int y = 64;
     int x = kOrderLeft;
-    Place("customer_name", "combo", x, y, kOrderCaption, 2 * v + kOrderCaption, kOrderRow, true);
-    x += doubleCell;
-    Place("lading_number", "edit", x, y, kOrderCaption, v, kOrderRow, purchase);
-    if (purchase)
-        x += cell;
-    Place("GP40", "edit", x, y, c / 4, c / 4, kOrderRow, purchase);
-    if (purchase)
-        x += c / 2;
-    Place("GP20", "edit", x, y, c / 4, c / 4, kOrderRow, purchase);
-    if (purchase)
-        x += c / 2;
-    Place("ship_name", "edit", x, y, kOrderCaption, v, kOrderRow, shipRows);
-    if (shipRows)
-        x += cell;
-    CControlItem* trade = Place("trade_type", "combo", x, y, kOrderCaption, v, kOrderRow, shipRows);
+    Place("customer_name", "combo", x, y, kOrderCaption, 2 * layout.valueWidth + kOrderCaption, kOrderRow,
+          true);
+    x += layout.doubleCell;
+    Place("lading_number", "edit", x, y, kOrderCaption, layout.valueWidth, kOrderRow, layout.purchase);
+    if (layout.purchase)
+        x += layout.cellWidth;
+    Place("GP40", "edit", x, y, layout.cell / 4, layout.cell / 4, kOrderRow, layout.purchase);
+    if (layout.purchase)
+        x += layout.cell / 2;
+    Place("GP20", "edit", x, y, layout.cell / 4, layout.cell / 4, kOrderRow, layout.purchase);
+    if (layout.purchase)
+        x += layout.cell / 2;
+    Place("ship_name", "edit", x, y, kOrderCaption, layout.valueWidth, kOrderRow, layout.shipRows);
+    if (layout.shipRows)
+        x += layout.cellWidth;
+    CControlItem* trade =
+        Place("trade_type", "combo", x, y, kOrderCaption, layout.valueWidth, kOrderRow, layout.shipRows);
     if (trade != nullptr && trade->GetChildCount() == 0) {
         (void)trade->AddItem("in", "内贸轮", "in", nullptr, nullptr, 0);
         (void)trade->AddItem("out", "外贸轮", "out", nullptr, nullptr, 0);
     }
     // 3. The ship row; on the view, other orders have their project here.
     x = kOrderLeft;
-    if (shipRows)
+    if (layout.shipRows)
         y += kOrderRow;
-    CControlItem* classify = Place("business_classify", "combo", x, y, kOrderCaption, v, kOrderRow, shipRows);
+    CControlItem* classify = Place("business_classify", "combo", x, y, kOrderCaption, layout.valueWidth,
+                                   kOrderRow, layout.shipRows);
     if (classify != nullptr && classify->GetChildCount() == 0) {
         (void)classify->AddItem("DD", "DD", "DD", nullptr, nullptr, 0);
         (void)classify->AddItem("SS", "SS", "SS", nullptr, nullptr, 0);
     }
     for (const char* name : {"ship_agent", "tech_contact", "tech_phone"}) {
-        x += cell;
-        Place(name, "edit", x, y, kOrderCaption, v, kOrderRow, shipRows);
+        x += layout.cellWidth;
+        Place(name, "edit", x, y, kOrderCaption, layout.valueWidth, kOrderRow, layout.shipRows);
     }
     if (m_view) {
-        const bool project = !goodsOrder;
-        int px = doubleCell + kOrderLeft;
-        Place("project_name", "combo", px, 64, kOrderCaption, v, kOrderRow, project);
-        px += cell;
-        Place("project_code", "edit", px, 64, kOrderCaption, v, kOrderRow, project);
+        const bool project = !layout.goodsOrder;
+        int px = layout.doubleCell + kOrderLeft;
+        Place("project_name", "combo", px, 64, kOrderCaption, layout.valueWidth, kOrderRow, project);
+        px += layout.cellWidth;
+        Place("project_code", "edit", px, 64, kOrderCaption, layout.valueWidth, kOrderRow, project);
     }
+    return y;
+}
+
+int COrderForm::PlaceStationRows(const Measures& layout, int y)
+{
     // 4. The contract row.
     y += kOrderRow;
-    x = kOrderLeft;
+    int x = kOrderLeft;
     for (const char* name : {"contract_number", "customer_number"}) {
-        Place(name, "edit", x, y, kOrderCaption, v, kOrderRow, true);
-        x += cell;
+        Place(name, "edit", x, y, kOrderCaption, layout.valueWidth, kOrderRow, true);
+        x += layout.cellWidth;
     }
-    Place("business_type", "combo", x, y, kOrderCaption, v, kOrderRow, true);
-    x += cell;
-    Place("storehouse", "combo", x, y, kOrderCaption, v, kOrderRow, purchase);
+    Place("business_type", "combo", x, y, kOrderCaption, layout.valueWidth, kOrderRow, true);
+    x += layout.cellWidth;
+    Place("storehouse", "combo", x, y, kOrderCaption, layout.valueWidth, kOrderRow, layout.purchase);
     // 5. The stations, pickup and service dates; the captions follow the business type (on the
     // view, the order type).
     y += kOrderRow;
     x = kOrderLeft;
-    const bool abroad = m_view ? purchase : (business == "i_ship_import" || business == "i_air_import");
-    CControlItem* origin = Place("origin_station", "combo", x, y, kOrderCaption, v, kOrderRow, true);
-    x += cell;
-    CControlItem* dest = Place("dest_station", "combo", x, y, kOrderCaption, v, kOrderRow, true);
+    const bool abroad =
+        m_view ? layout.purchase : (layout.business == "i_ship_import" || layout.business == "i_air_import");
+    CControlItem* origin =
+        Place("origin_station", "combo", x, y, kOrderCaption, layout.valueWidth, kOrderRow, true);
+    x += layout.cellWidth;
+    CControlItem* dest =
+        Place("dest_station", "combo", x, y, kOrderCaption, layout.valueWidth, kOrderRow, true);
     const UITableDef* ui = theTableContainer.FindUITable(kUITable);
     const auto caption = [ui](CControlItem* item, const char* fixed) {
         if (item == nullptr)
@@ -242,14 +288,20 @@ CControlItem* COrderForm::Layout(int W, int H)
     };
     caption(origin, abroad ? "起运国:" : nullptr);
     caption(dest, abroad ? "目的港:" : nullptr);
-    x += cell;
-    Place("pickup_date", "datetime", x, y, kOrderCaption, 2 * v + kOrderCaption, kOrderRow, true);
+    x += layout.cellWidth;
+    Place("pickup_date", "datetime", x, y, kOrderCaption, 2 * layout.valueWidth + kOrderCaption, kOrderRow,
+          true);
     y += kOrderRow;
-    Place("service_date", "datetime", x, y, kOrderCaption, 2 * v + kOrderCaption, kOrderRow, true);
+    Place("service_date", "datetime", x, y, kOrderCaption, 2 * layout.valueWidth + kOrderCaption, kOrderRow,
+          true);
+    return y;
+}
 
+int COrderForm::PlaceParties(const Measures& layout, int y)
+{
     // 6. The parties, consignor column first in the tab order.
     y += kOrderRow;
-    PlaceTitle("contact_info_title", "联系信息", kOrderLeft, y, W - 2 * kOrderLeft, kOrderRow);
+    PlaceTitle("contact_info_title", "联系信息", kOrderLeft, y, layout.width - 2 * kOrderLeft, kOrderRow);
     const char* const parties[4][2] = {{"origin_warehouse", "consignee_name"},
                                        {"consignor_contact", "consignee_contact"},
                                        {"consignor_phone", "consignee_phone"},
@@ -258,24 +310,28 @@ CControlItem* COrderForm::Layout(int W, int H)
         int rowY = y;
         for (const auto& pair : parties) {
             rowY += kOrderRow;
-            Place(pair[side], "combo", side == 0 ? kOrderLeft : 2 * v + 210, rowY, kOrderCaption,
-                  2 * v + kOrderCaption, kOrderRow, true);
+            Place(pair[side], "combo", side == 0 ? kOrderLeft : 2 * layout.valueWidth + 210, rowY,
+                  kOrderCaption, 2 * layout.valueWidth + kOrderCaption, kOrderRow, true);
         }
     }
     y += 4 * kOrderRow;
+    return y;
+}
 
+int COrderForm::PlaceCargo(const Measures& layout, int y)
+{
     // 7. The cargo.
     y += kOrderRow;
-    PlaceTitle("cargo_info_title", "货物信息", kOrderLeft, y, W - 2 * kOrderLeft, kOrderRow);
+    PlaceTitle("cargo_info_title", "货物信息", kOrderLeft, y, layout.width - 2 * kOrderLeft, kOrderRow);
     y += kOrderRow;
-    x = kOrderLeft;
+    int x = kOrderLeft;
     for (const char* name : {"goods_name", "specification", "model", "material"}) {
-        Place(name, "combo", x, y, kOrderCaption, v, kOrderRow, true);
-        x += cell;
+        Place(name, "combo", x, y, kOrderCaption, layout.valueWidth, kOrderRow, true);
+        x += layout.cellWidth;
     }
     y += kOrderRow;
     x = kOrderLeft;
-    const bool drums = !m_view || goodsOrder;
+    const bool drums = !m_view || layout.goodsOrder;
     const auto strip = [&](const char* name, const char* kind, int captionWidth, int valueWidth, bool shown) {
         Place(name, kind, x, y, captionWidth, valueWidth, kOrderRow, shown);
         if (shown)
@@ -288,7 +344,7 @@ CControlItem* COrderForm::Layout(int W, int H)
         if (shown)
             x += kOrderUnitWidth;
     };
-    strip("package_name", "combo", 40, v, true);
+    strip("package_name", "combo", 40, layout.valueWidth, true);
     if (m_view) {
         // The view runs pieces first, then the drums, volume, gross and net weight.
         strip("piece", "edit", 0, 76, true);
@@ -302,7 +358,7 @@ CControlItem* COrderForm::Layout(int W, int H)
         strip("net_weight", "edit", 40, 80, drums);
         unit("unit_of_net_weight", drums);
         for (const char* name : {"length", "width", "height"})
-            strip(name, "edit", 40, 80, !goodsOrder);
+            strip(name, "edit", 40, 80, !layout.goodsOrder);
     } else {
         strip("vat", "edit", 40, 80, true);
         strip("keg", "edit", 40, 80, true);
@@ -316,17 +372,22 @@ CControlItem* COrderForm::Layout(int W, int H)
         strip("weight", "edit", 40, 76, true);
         unit("unit_of_weight", true);
     }
-    if (CControlItem* unit = form->FindItemSz("piece_unit"))
+    if (CControlItem* unit = layout.form->FindItemSz("piece_unit"))
         unit->displayname = "件";
     y += kOrderRow;
     Place("thinner", "edit", 50, y, 80, 80, kOrderRow, drums);
-    Place("cargo_value", "edit", 210, y, 80, 80, kOrderRow, !m_view || goodsOrder);
-    Place("cargo_currency", "combo", 370, y, 80, 80, kOrderRow, !m_view || goodsOrder);
-    Place("replenishment_remark", "edit", 530, y, 80, 2 * c + 530 - 610, kOrderRow, m_view ? sales : shipRows);
+    Place("cargo_value", "edit", 210, y, 80, 80, kOrderRow, !m_view || layout.goodsOrder);
+    Place("cargo_currency", "combo", 370, y, 80, 80, kOrderRow, !m_view || layout.goodsOrder);
+    Place("replenishment_remark", "edit", 530, y, 80, 2 * layout.cell + 530 - 610, kOrderRow,
+          m_view ? layout.sales : layout.shipRows);
+    return y;
+}
 
+int COrderForm::PlaceFees(const Measures& layout, int y)
+{
     // 8. The fee grid: six cells of 160 a row, whatever the width.
     y += kOrderRow;
-    PlaceTitle("fee_info_title", "费用信息", kOrderLeft, y, W - 2 * kOrderLeft, kOrderRow);
+    PlaceTitle("fee_info_title", "费用信息", kOrderLeft, y, layout.width - 2 * kOrderLeft, kOrderRow);
     const char* const feeRows[6][6] = {
         {"currency", "price_type", "price", "freight", "pickup_fee", "delivery_fee"},
         {"loading_fee", "package_fee", "upstairs_fee", "tax_rate", nullptr, nullptr},
@@ -336,13 +397,13 @@ CControlItem* COrderForm::Layout(int W, int H)
         {"hotel_fee", "fixed_fee", "subsidy", "total_fee", nullptr, nullptr}};
     for (const auto& row : feeRows) {
         y += kOrderRow;
-        x = kOrderLeft;
+        int x = kOrderLeft;
         for (const char* name : row) {
             if (name == nullptr)
                 break;
             const std::string field = name;
             const bool combo = field == "currency" || field == "price_type" || field == "tax_rate";
-            const bool made = form->FindItemSz(name) == nullptr;
+            const bool made = layout.form->FindItemSz(name) == nullptr;
             CControlItem* item = Place(name, combo ? "combo" : "edit", x, y, kOrderCaption, 80, kOrderRow, true);
             // The view's total is a plain field: it sums nothing.
             if (made && item != nullptr && field == "total_fee" && !m_view)
@@ -350,20 +411,20 @@ CControlItem* COrderForm::Layout(int W, int H)
             x += 160;
         }
     }
+    return y;
+}
 
+void COrderForm::PlaceRemarks(const Measures& layout, int y)
+{
     // 9. The remarks.
     y += kOrderRow;
-    PlaceTitle("remark_info_title", "备注信息", kOrderLeft, y, W - 2 * kOrderLeft, kOrderRow);
+    PlaceTitle("remark_info_title", "备注信息", kOrderLeft, y, layout.width - 2 * kOrderLeft, kOrderRow);
     y += kOrderRow;
-    Place("receipt_type", "combo", 50, y, 80, v, kOrderRow, true);
-    Place("spec_request", "edit", c + 50, y, 80, v, kOrderRow, true);
-    Place("remark", "edit", 2 * c + 50, y, 80, 4 * c + 54 - (2 * c + 130), kOrderRow, true);
+    Place("receipt_type", "combo", 50, y, 80, layout.valueWidth, kOrderRow, true);
+    Place("spec_request", "edit", layout.cell + 50, y, 80, layout.valueWidth, kOrderRow, true);
+    Place("remark", "edit", 2 * layout.cell + 50, y, 80, 4 * layout.cell + 54 - (2 * layout.cell + 130),
+          kOrderRow, true);
     m_remarkBottom = y + 56;
-
-    // 10. The container reaches the dialog's foot.
-    form->value_rc.bottom = H;
-    RefreshUnitTexts(m_dialog);
-    return form;
 }
 
 void COrderForm::RefreshUnitTexts(CMyDialog& dialog)

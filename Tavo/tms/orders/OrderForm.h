@@ -34,6 +34,14 @@ class COrderForm
                         int height, bool shown);
     CControlItem* PlaceTitle(const char* name, const char* caption, int x, int y, int width, int height);
     CControlItem* Container(int width, int height);
+    // The sections of the form, top down; each from its y, the y after it.
+    struct Measures;
+    int PlaceBaseRows(const Measures& layout);
+    int PlaceStationRows(const Measures& layout, int y);
+    int PlaceParties(const Measures& layout, int y);
+    int PlaceCargo(const Measures& layout, int y);
+    int PlaceFees(const Measures& layout, int y);
+    void PlaceRemarks(const Measures& layout, int y);
 
     CMyDialog& m_dialog;
     const CRZTable& m_record;

@@ -52,7 +52,7 @@ void CRZTMSOrderDlg::BuildFeeColumns(CControlItem* total)
 
 void CRZTMSOrderDlg::AddButtonBar()
 {
-    const int W = FormWidth();
+    const int formWidth = FormWidth();
     const int m = 10;
     const int top = DialogHeight() - kCaptionBand - kButtonBar + (kButtonBar - 30) / 2;
     const auto button = [&](const char* style, const char* caption, int id, int x, int width) {
@@ -82,7 +82,7 @@ void CRZTMSOrderDlg::AddButtonBar()
     }
     if (HasPermission("rz_order_translate"))
         button("direct_button", "转运单", kCmdTransfer, x, 72);
-    button("exit_button", "退出", kCmdExit, W - m - 90, 72);
+    button("exit_button", "退出", kCmdExit, formWidth - m - 90, 72);
 
     CControlItem* form = FindItem(kTable);
     if (form == nullptr)
@@ -93,8 +93,10 @@ void CRZTMSOrderDlg::AddButtonBar()
         const char* kind;
         int left;
         CString unit;
-    } units[] = {{"weight_unit", "重量:", "weight", W - 240, theSession != nullptr ? theSession->unitOfWeight : CString()},
-                 {"volume_unit", "体积:", "volume", W - 140, theSession != nullptr ? theSession->unitOfVolume : CString()}};
+    } units[] = {{"weight_unit", "重量:", "weight", formWidth - 240,
+                  theSession != nullptr ? theSession->unitOfWeight : CString()},
+                 {"volume_unit", "体积:", "volume", formWidth - 140,
+                  theSession != nullptr ? theSession->unitOfVolume : CString()}};
     for (const auto& unit : units) {
         if (form->FindItemSz(unit.name) != nullptr)
             continue;

@@ -65,9 +65,9 @@ CRZTMSOrderExpensesDlg::CRZTMSOrderExpensesDlg(CWnd* pParentWnd) : COrderExpense
 void CRZTMSOrderExpensesDlg::BuildLayout()
 {
     UseRequestedSizeForLayout();
-    const int W = m_requestedWidth > 0 ? m_requestedWidth : 800;
+    const int dialogWidth = m_requestedWidth > 0 ? m_requestedWidth : 800;
     const int left = 10;
-    const int half = (W - 44) / 2;
+    const int half = (dialogWidth - 44) / 2;
     const int labelW = FitLabelWidth(80);
     const int fieldW = half - labelW;
     const int feeW = (2 * half) / 4 - labelW;

@@ -30,17 +30,18 @@ BOOL CRZTMSOrderMainInfoDlg::OnInitDialog()
 {
     CRZBaseDlg::OnInitDialog();
     const int width = m_requestedWidth > 0 ? m_requestedWidth : 1024;
-    const int H = m_requestedHeight > 0 ? m_requestedHeight : 800;
+    const int dialogHeight = m_requestedHeight > 0 ? m_requestedHeight : 800;
     const int m = kViewMargin;
     m_scrollHost = std::make_unique<CScrollViewDlg>(this);
-    m_scrollHost->SetDialogSize(width - 2 * m, H - m - m_captionHeight - m);
+    m_scrollHost->SetDialogSize(width - 2 * m, dialogHeight - m - m_captionHeight - m);
     m_page = new CRZTMSOrderMainInfoSubDlg(nullptr);
     m_page->SetRecordId(m_record.GetValue("id").str().c_str());
-    m_page->SetDialogSize(width - 2 * m, H);
+    m_page->SetDialogSize(width - 2 * m, dialogHeight);
     m_scrollHost->SetContent(m_page);
     if (m_scrollHost->Create(kScrollViewTemplateId, this)) {
         m_scrollHost->ShowWindow(SW_SHOW);
-        m_scrollHost->MoveWindow(m, m + m_captionHeight, width - 2 * m, H - m - m_captionHeight - m);
+        m_scrollHost->MoveWindow(m, m + m_captionHeight, width - 2 * m,
+                                 dialogHeight - m - m_captionHeight - m);
         // The page knows its height once laid out: the view scrolls that far.
         if (m_page->PageHeight() > 0) {
             m_page->SetDialogSize(width - 2 * m, m_page->PageHeight());

@@ -57,8 +57,8 @@ void CRZOrderNoteDlg::BuildLayout()
     m_buttonMargin[0] = kNoteMargin;
     const int width = m_requestedWidth > 0 ? m_requestedWidth : 500;
     const int top = m_buttonMargin[1];
-    const int R = FitTextHeight(40);
-    const int F = width - 2 * kNoteMargin - 80;
+    const int rowHeight = FitTextHeight(40);
+    const int valueWidth = width - 2 * kNoteMargin - 80;
     const OrderNoteKind* kind = FindOrderNoteKind(m_tableName.str().c_str());
     const UITableDef* table = kind != nullptr ? theTableContainer.FindUITable(kind->formUITable) : nullptr;
 
@@ -84,7 +84,8 @@ void CRZOrderNoteDlg::BuildLayout()
 
     auto* level = new CControlItem;
     level->name = "level";
-    (void)ApplyColumnDef(level, table, "combo", kNoteMargin, top, kNoteCaption, kNoteLevelWidth, R, true);
+    (void)ApplyColumnDef(level, table, "combo", kNoteMargin, top, kNoteCaption, kNoteLevelWidth, rowHeight,
+                         true);
     level->fmt |= kNoteLevelFlags;
     level->namealign = kAlignRight;
     level->value = "2";
@@ -94,7 +95,8 @@ void CRZOrderNoteDlg::BuildLayout()
 
     auto* remark = new CControlItem;
     remark->name = "remark";
-    (void)ApplyColumnDef(remark, table, "edit", kNoteMargin, top + R, kNoteCaption, F, 6 * R, true);
+    (void)ApplyColumnDef(remark, table, "edit", kNoteMargin, top + rowHeight, kNoteCaption, valueWidth,
+                         6 * rowHeight, true);
     if (const CControlItem* column = table != nullptr ? table->FindColumn("remark") : nullptr)
         remark->length = column->length;
     remark->fmt |= kNoteRemarkFlags;

@@ -48,11 +48,11 @@ CControlItem* MakeCargoList(const char* name, const char* table, const char* uiT
 
 void CRZTMSCargoTrackingInfoSubDlg::BuildLayout()
 {
-    const int W = m_requestedWidth > 0 ? m_requestedWidth : 1016;
+    const int dialogWidth = m_requestedWidth > 0 ? m_requestedWidth : 1016;
     const int margin = m_buttonMargin[0];
     const int top = m_buttonMargin[1];
-    const int u = (W - 2 * margin - 24) / 12;
-    const int v = (W - 2 * margin - 24) / 24;
+    const int u = (dialogWidth - 2 * margin - 24) / 12;
+    const int v = (dialogWidth - 2 * margin - 24) / 24;
     const int h = std::max(m_minHeightLarge, FitTextHeight(0));
     const int y0 = top + h + 38;
     const int y1 = y0 + 258;
@@ -92,7 +92,7 @@ void CRZTMSCargoTrackingInfoSubDlg::BuildLayout()
     }
     AddItem(tracks);
     GetOrAddTableContainer(*tracks);
-    m_stampPositions[0] = W - 120;
+    m_stampPositions[0] = dialogWidth - 120;
     m_stampPositions[1] = y1 + 258;
 
     AddWaybillForm(y1);
@@ -107,14 +107,14 @@ void CRZTMSCargoTrackingInfoSubDlg::BuildLayout()
     const int height = m_receiptTop + 311;
     if (CControlItem* form = FindItem(kForm))
         form->value_rc.bottom = height;
-    m_initialWidth = W;
+    m_initialWidth = dialogWidth;
     m_initialHeight = height;
 }
 
 void CRZTMSCargoTrackingInfoSubDlg::AddQueryBar(int u, int v)
 {
     const int margin = m_buttonMargin[0];
-    const int T = m_buttonMargin[1];
+    const int formTop = m_buttonMargin[1];
     const int a = margin + v + 100;
     const int b = a + u + 130;
     auto* bar = MakeCargoItem(m_queryContainerName.GetString(), "", "container", "table");
@@ -142,29 +142,29 @@ void CRZTMSCargoTrackingInfoSubDlg::AddQueryBar(int u, int v)
         return item;
     };
     CControlItem* number = edit("number", "单号:", 16);
-    place(number, margin, margin + v, margin + v + 100, T);
+    place(number, margin, margin + v, margin + v + 100, formTop);
     CControlItem* consignor = party("consignor_all", "发货人:", "consignor_name");
-    place(consignor, a, a + u - 20, a + u + 130, T);
+    place(consignor, a, a + u - 20, a + u + 130, formTop);
     CControlItem* consignorPhone = edit("consignor_phone", "发货电话:", 32);
-    place(consignorPhone, b, b + u, b + u + 100, T);
+    place(consignorPhone, b, b + u, b + u + 100, formTop);
     CControlItem* station = MakeCargoItem("dest_station", "到站:", "combo", "string");
     station->table_name = "RZ_DEST_STATION";
     station->table_code_item_name = "id";
     station->table_descr_item_name = "name";
     station->fmt |= kFmtComboEmptyEntry | kFmtFramed;
-    place(station, margin, margin + v, margin + v + 100, T + 30);
+    place(station, margin, margin + v, margin + v + 100, formTop + 30);
     for (CControlItem* item : {number, consignor, consignorPhone, station})
         if (!bar->AddChild(item))
             delete item;
     StyleFormItems(bar);
     CControlItem* consignee = party("consignee_all", "收货人", "consignee_name");
-    place(consignee, a, a + u - 20, a + u + 130, T + 30);
+    place(consignee, a, a + u - 20, a + u + 130, formTop + 30);
     CControlItem* consigneePhone = edit("consignee_phone", "收货电话:", 32);
-    place(consigneePhone, b, b + u, b + u + 100, T + 30);
+    place(consigneePhone, b, b + u, b + u + 100, formTop + 30);
     for (CControlItem* item : {consignee, consigneePhone})
         if (!bar->AddChild(item))
             delete item;
-    AddQueryButtons(b + u + 108, T + 30, 30);
+    AddQueryButtons(b + u + 108, formTop + 30, 30);
 }
 
 void CRZTMSCargoTrackingInfoSubDlg::BuildListColumns(CControlItem* list)
@@ -200,11 +200,11 @@ void CRZTMSCargoTrackingInfoSubDlg::AddWaybillForm(int y1)
 
 void CRZTMSCargoTrackingInfoSubDlg::AddTransportSection(int u, int k)
 {
-    const int W = m_requestedWidth > 0 ? m_requestedWidth : 1016;
+    const int dialogWidth = m_requestedWidth > 0 ? m_requestedWidth : 1016;
     const int margin = m_buttonMargin[0];
-    const int F = m_formBottom;
+    const int formBottom = m_formBottom;
     CControlItem* bar = MakeCargoItem("bar", "运输信息", "bar", "");
-    bar->name_rc.SetRect(margin, F + 40, W - 24 - margin, F + 70);
+    bar->name_rc.SetRect(margin, formBottom + 40, dialogWidth - 24 - margin, formBottom + 70);
     bar->bk_color = kPaletteBarBack;
     bar->text_color = kPaletteBarText;
     bar->namealign = kAlignLeft;
@@ -215,8 +215,8 @@ void CRZTMSCargoTrackingInfoSubDlg::AddTransportSection(int u, int k)
         return;
     CControlItem* legs = MakeCargoList(kTransportList, "TRACK_TRANSPORT", "TRACK_TRANSPORT", "");
     legs->alias = "t";
-    legs->name_rc.SetRect(margin, F + 77, margin + u, F + 77);
-    legs->value_rc.SetRect(margin, F + 77, margin + 12 * u, F + 223);
+    legs->name_rc.SetRect(margin, formBottom + 77, margin + u, formBottom + 77);
+    legs->value_rc.SetRect(margin, formBottom + 77, margin + 12 * u, formBottom + 223);
     legs->text_color = m_textColor;
     const struct {
         const char* name;
@@ -270,7 +270,7 @@ void CRZTMSCargoTrackingInfoSubDlg::AddReceiptSections(int u)
 {
     const int width = m_requestedWidth > 0 ? m_requestedWidth : 1016;
     const int margin = m_buttonMargin[0];
-    const int Y = m_receiptTop;
+    const int receiptTop = m_receiptTop;
     CControlItem* form = FindItem(kForm);
     struct Field {
         const char* name;
@@ -286,19 +286,20 @@ void CRZTMSCargoTrackingInfoSubDlg::AddReceiptSections(int u)
     };
     const Section sections[] = {
         {"回单签收信息",
-         Y,
+         receiptTop,
          {{"receipt_signed_date", "签收日期:", 0, "string"},
           {"receipt_signer", "签收人:", 1, "string"},
           {"number_of_signed", "签收份数:", 2, "string"}},
-         {{"receipt_signer_idnumber", "身份证号:", 0, "string"}, {"receipt_signed_remark", "备注:", 1, "string"}}},
+         {{"receipt_signer_idnumber", "身份证号:", 0, "string"},
+          {"receipt_signed_remark", "备注:", 1, "string"}}},
         {"回单收回信息",
-         Y + 107,
+         receiptTop + 107,
          {{"receipt_recved_date", "收回日期:", 0, "string"},
           {"receipt_recved_op_name", "经手人:", 1, "string"},
           {"number_of_recved", "收回份数:", 2, "int"}},
          {{"receipt_recved_remark", "备注:", 3, "string"}, {nullptr, nullptr, 0, nullptr}}},
         {"回单返厂信息",
-         Y + 214,
+         receiptTop + 214,
          {{"receipt_returned_date", "返厂日期:", 0, "string"},
           {"receipt_returned_op_name", "经手人:", 1, "string"},
           {"number_of_returned", "返厂份数:", 2, "int"}},
@@ -339,8 +340,8 @@ void CRZTMSCargoTrackingInfoSubDlg::AddReceiptSections(int u)
     CString countText = "电子回单0份";
     GbkToUtf8(countText);
     CControlItem* count = MakeCargoItem("receipt_count", "", "edit", "string");
-    count->name_rc.SetRect(margin + 9 * u, Y + 37, margin + 9 * u, Y + 67);
-    count->value_rc.SetRect(margin + 9 * u, Y + 37, margin + 10 * u + 20, Y + 67);
+    count->name_rc.SetRect(margin + 9 * u, receiptTop + 37, margin + 9 * u, receiptTop + 67);
+    count->value_rc.SetRect(margin + 9 * u, receiptTop + 37, margin + 10 * u + 20, receiptTop + 67);
     count->value_font_size = 12;
     count->value_font_weight = 500;
     count->text_color = kPaletteText;
@@ -349,12 +350,12 @@ void CRZTMSCargoTrackingInfoSubDlg::AddReceiptSections(int u)
     count->default_value = countText;
     count->value = countText;
     AddItem(count);
-    AddButtonItem("small_button", "查看回单", kCmdViewReceipt, margin + 10 * u + 46, Y + 42, 70, 20);
+    AddButtonItem("small_button", "查看回单", kCmdViewReceipt, margin + 10 * u + 46, receiptTop + 42, 70, 20);
 
     m_stampPositions[2] = 150;
-    m_stampPositions[3] = Y - 20;
+    m_stampPositions[3] = receiptTop - 20;
     m_stampPositions[4] = 150;
-    m_stampPositions[5] = Y + 87;
+    m_stampPositions[5] = receiptTop + 87;
     m_stampPositions[6] = 150;
-    m_stampPositions[7] = Y + 194;
+    m_stampPositions[7] = receiptTop + 194;
 }

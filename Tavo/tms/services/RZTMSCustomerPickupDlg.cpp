@@ -26,9 +26,9 @@ enum PickupLook : unsigned {
     kPickupCoded = 2,
     kPickupRedCaption = 4,
     kPickupRedValue = 8,
-    kPickupWide = 16,      // P + 2V
-    kPickupQuarter = 32,   // Q
-    kPickupTakeOnly = 64,  // editable in take mode only
+    kPickupWide = 16,     // a caption and two values
+    kPickupQuarter = 32,  // a quarter of the row
+    kPickupTakeOnly = 64, // editable in take mode only
 };
 
 struct PickupField {
@@ -43,6 +43,51 @@ struct PickupRow {
     int step; // pixels down from the previous row
     std::initializer_list<PickupField> fields;
 };
+
+// The waybill's rows, each so many pixels under the one before.
+const PickupRow kPickupRows[] = {
+    {0,
+     {{"number", "edit", kPickupShownOnly},
+      {"origin_station", "edit", kPickupShownOnly},
+      {"dest_station", "edit", kPickupShownOnly},
+      {"shipping_order_state", "combo", kPickupShownOnly | kPickupCoded | kPickupRedCaption}}},
+    {kPickupRow,
+     {{"consignee_name", "edit", kPickupShownOnly | kPickupWide},
+      {"consignee_phone", "edit", kPickupShownOnly},
+      {"settlement_type", "combo", kPickupShownOnly | kPickupCoded | kPickupRedCaption}}},
+    {kPickupRow,
+     {{"goods_name", "edit", kPickupShownOnly},
+      {"piece", "edit", kPickupShownOnly},
+      {"weight", "edit", kPickupShownOnly},
+      {"volume", "edit", kPickupShownOnly}}},
+    {kPickupRow,
+     {{"number_of_receipt", "edit", kPickupShownOnly}, {"remark", "edit", kPickupShownOnly | kPickupWide}}},
+    {50,
+     {{"collect", "edit", kPickupShownOnly | kPickupRedCaption, "到付运费:"},
+      {"r_c_collect", "edit", kPickupTakeOnly},
+      {"r_c_collect_remark", "edit", kPickupWide | kPickupTakeOnly, nullptr, "string"}}},
+    {kPickupRow,
+     {{"collection_fee", "edit", kPickupShownOnly | kPickupRedCaption},
+      {"r_c_collection_fee", "edit", kPickupTakeOnly},
+      {"r_c_collection_fee_remark", "edit", kPickupWide | kPickupTakeOnly, nullptr, "string"}}},
+};
+
+// The receivers' drop list shows their names and ID numbers and fills the name; the signing
+// date starts as today.
+void CompleteReceiptSigning(CMyDialog& dialog, CControlItem& form)
+{
+    if (CControlItem* signer = form.FindItemSz("receipt_signer")) {
+        signer->table_code_item_name = "name";
+        signer->table_descr_item_name = "name";
+        (void)signer->AddItem("name", "姓名", "", "string", "", 32);
+        (void)signer->AddItem("idnumber", "身份证号", "", "string", "", 32);
+        dialog.GetOrAddTableContainer(*signer);
+    }
+    if (CControlItem* date = form.FindItemSz("op_date")) {
+        date->value = FormatDateOffset(0);
+        date->default_value = date->value;
+    }
+}
 
 } // namespace
 
@@ -95,12 +140,13 @@ BOOL CRZTMSCustomerPickupDlg::OnInitDialog()
 void CRZTMSCustomerPickupDlg::BuildForm()
 {
     UseRequestedSizeForLayout();
-    const int w = m_requestedWidth > 0 ? m_requestedWidth : 800;
-    const int m = m_buttonMargin[0] > 0 ? m_buttonMargin[0] : 10;
-    const int inner = w - 2 * m;
-    const int q = inner / 4;
-    const int p = inner / 16 + 28;
-    const int v = q - p;
+    const int width = m_requestedWidth > 0 ? m_requestedWidth : 800;
+    const int margin = m_buttonMargin[0] > 0 ? m_buttonMargin[0] : 10;
+    // Four cells a row: a quarter of the room, its caption a sixteenth and 28 px.
+    const int inner = width - 2 * margin;
+    const int quarter = inner / 4;
+    const int captionWidth = inner / 16 + 28;
+    const int valueWidth = quarter - captionWidth;
     const UITableDef* table = theTableContainer.FindUITable("ui_table_rz_shipping_order");
     const bool take = IsTakeMode();
 
@@ -118,45 +164,20 @@ void CRZTMSCustomerPickupDlg::BuildForm()
         if (!form->AddChild(item))
             delete item;
     }
-    const PickupRow rows[] = {
-        {0,
-         {{"number", "edit", kPickupShownOnly},
-          {"origin_station", "edit", kPickupShownOnly},
-          {"dest_station", "edit", kPickupShownOnly},
-          {"shipping_order_state", "combo", kPickupShownOnly | kPickupCoded | kPickupRedCaption}}},
-        {kPickupRow,
-         {{"consignee_name", "edit", kPickupShownOnly | kPickupWide},
-          {"consignee_phone", "edit", kPickupShownOnly},
-          {"settlement_type", "combo", kPickupShownOnly | kPickupCoded | kPickupRedCaption}}},
-        {kPickupRow,
-         {{"goods_name", "edit", kPickupShownOnly},
-          {"piece", "edit", kPickupShownOnly},
-          {"weight", "edit", kPickupShownOnly},
-          {"volume", "edit", kPickupShownOnly}}},
-        {kPickupRow, {{"number_of_receipt", "edit", kPickupShownOnly}, {"remark", "edit", kPickupShownOnly | kPickupWide}}},
-        {50,
-         {{"collect", "edit", kPickupShownOnly | kPickupRedCaption, "到付运费:"},
-          {"r_c_collect", "edit", kPickupTakeOnly},
-          {"r_c_collect_remark", "edit", kPickupWide | kPickupTakeOnly, nullptr, "string"}}},
-        {kPickupRow,
-         {{"collection_fee", "edit", kPickupShownOnly | kPickupRedCaption},
-          {"r_c_collection_fee", "edit", kPickupTakeOnly},
-          {"r_c_collection_fee_remark", "edit", kPickupWide | kPickupTakeOnly, nullptr, "string"}}},
-    };
     int y = m_buttonMargin[1] > 0 ? m_buttonMargin[1] : 10;
     const auto addFields = [&](std::initializer_list<PickupField> fields) {
-        int x = m;
+        int x = margin;
         for (const PickupField& field : fields) {
             auto* item = new CControlItem;
             item->name = field.name;
             const bool box = std::string(field.name) == "is_agent";
             // The proxy box takes only its box, so that the signing date stays inside the dialog.
-            const int width = box                            ? kPickupBoxWidth
-                              : (field.look & kPickupWide) != 0    ? p + 2 * v
-                              : (field.look & kPickupQuarter) != 0 ? q
-                                                             : v;
-            const int captionWidth = box ? p - 20 : p;
-            x = ApplyColumnDef(item, table, field.kind, x, y, captionWidth, width, kPickupRow, true);
+            const int fieldWidth = box                                  ? kPickupBoxWidth
+                                   : (field.look & kPickupWide) != 0    ? captionWidth + 2 * valueWidth
+                                   : (field.look & kPickupQuarter) != 0 ? quarter
+                                                                        : valueWidth;
+            const int fieldCaption = box ? captionWidth - 20 : captionWidth;
+            x = ApplyColumnDef(item, table, field.kind, x, y, fieldCaption, fieldWidth, kPickupRow, true);
             if (field.caption != nullptr)
                 item->displayname = field.caption;
             if (field.valueKind != nullptr)
@@ -174,12 +195,12 @@ void CRZTMSCustomerPickupDlg::BuildForm()
                 delete item;
         }
     };
-    for (const PickupRow& row : rows) {
+    for (const PickupRow& row : kPickupRows) {
         y += row.step;
         addFields(row.fields);
     }
     y += 90;
-    AddGroupItem("group_pickup", "签收信息", m, y, 4 * q, 75, kPaletteCornflowerBlueGroupBar);
+    AddGroupItem("group_pickup", "签收信息", margin, y, 4 * quarter, 75, kPaletteCornflowerBlueGroupBar);
     y += 7;
     addFields({{"receipt_descr", "edit", kPickupShownOnly | kPickupRedValue},
                {"number_of_op", "edit", kPickupTakeOnly, "签收份数:", "int"}});
@@ -188,18 +209,7 @@ void CRZTMSCustomerPickupDlg::BuildForm()
                {"receipt_signer_idnumber", "edit", kPickupQuarter | kPickupTakeOnly, "身份证号:"},
                {"is_agent", "checkbox", kPickupTakeOnly, "代签"},
                {"op_date", "date", kPickupTakeOnly, "签收日期:", "date"}});
-    if (CControlItem* signer = form->FindItemSz("receipt_signer")) {
-        // The drop list shows the receivers' names and ID numbers and fills the name.
-        signer->table_code_item_name = "name";
-        signer->table_descr_item_name = "name";
-        (void)signer->AddItem("name", "姓名", "", "string", "", 32);
-        (void)signer->AddItem("idnumber", "身份证号", "", "string", "", 32);
-        GetOrAddTableContainer(*signer);
-    }
-    if (CControlItem* date = form->FindItemSz("op_date")) {
-        date->value = FormatDateOffset(0);
-        date->default_value = date->value;
-    }
+    CompleteReceiptSigning(*this, *form);
     StyleFormItems(form);
     AddSaveExitButtons(true);
 }

@@ -7,6 +7,7 @@
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
+#include "Tavo/framework/forms/FormFields.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
@@ -14,12 +15,13 @@
 #include "Tavo/tms/support/PolicyPremium.h"
 #include "platform/system/Shell.h"
 #include "src/dates/DateTime.h"
-#include "src/text/Encoding.h"
 #include "src/params/ParamItem.h"
+#include "src/text/Encoding.h"
 #include "src/text/StrUtil.h"
 #include "src/text/Utf8Literal.h"
 
 #include <cstring>
+#include <span>
 #include <string>
 
 namespace
@@ -67,6 +69,14 @@ const PolicyHiddenField kPolicyHiddenFields[] = {
     {"dest_city_code", "string"},
     {"dest_county_code", "string"},
 };
+
+// Offers the fixed entries, stored by their codes.
+void AddFixedEntries(CControlItem* combo, std::span<const PolicyFixedEntry> entries)
+{
+    combo->fmt |= kFmtCoded;
+    for (const PolicyFixedEntry& entry : entries)
+        (void)combo->AddItem(entry.code, entry.text, "", "string", "", 0);
+}
 
 bool PolicyIsWebAddress(const CString& address)
 {
@@ -116,19 +126,58 @@ CControlItem* CPolicyBillDlg::Field(const char* name) const
     return FindItemIn(kTable, name);
 }
 
+// The measures the parts of the form share: the dialog's width and the grid of two caption/value
+// cells a row that the parties and the goods stand on.
+struct CPolicyBillDlg::PolicyForm {
+    CControlItem* form = nullptr;
+    const UITableDef* table = nullptr;
+    int width = 0;
+    FormGrid grid;
+};
+
+CControlItem* CPolicyBillDlg::AddPolicyField(const PolicyForm& layout, const char* name, const char* kind,
+                                             int x, int y, int captionWidth, int valueWidth, int height)
+{
+    auto* item = new CControlItem;
+    item->name = name;
+    (void)ApplyColumnDef(item, layout.table, kind, x, y, captionWidth, valueWidth, height, true);
+    if (!layout.form->AddChild(item)) {
+        delete item;
+        return nullptr;
+    }
+    return item;
+}
+
+CControlItem* CPolicyBillDlg::AddPolicyBar(const PolicyForm& layout, const char* name, const char* caption,
+                                           int y, bool first)
+{
+    CControlItem* item = MakeTitleBar(name, caption, layout.grid.left, y, layout.width - 2 * layout.grid.left,
+                                      layout.grid.rowHeight);
+    item->type = "bar";
+    item->name_font_size = 13;
+    item->name_font_weight = 600;
+    item->bk_color = kPalettePolicyBar;
+    item->value_color = kPaletteGrey16ValueText;
+    item->namealign = first ? 0x10000000 : 0x18000000;
+    AddItem(item);
+    return item;
+}
+
 void CPolicyBillDlg::BuildForm()
 {
     if (FindItem(kTable) != nullptr)
         return;
     UseRequestedSizeForLayout();
-    const UITableDef* table = theTableContainer.FindUITable("ui_table_policy_bill");
-    const int width = m_requestedWidth > 0 ? m_requestedWidth : 800;
-    const int dialogHeight = m_requestedHeight > 0 ? m_requestedHeight : 760;
-    const int H = FitTextHeight(26);
-    const int D = (width - 20) / 2;
-    const int V = D * 5 / 8;
-    const int N = D - V;
-    const int right = 10 + N + V;
+    PolicyForm layout;
+    layout.table = theTableContainer.FindUITable("ui_table_policy_bill");
+    layout.width = m_requestedWidth > 0 ? m_requestedWidth : 800;
+    const int halfWidth = (layout.width - 20) / 2;
+    const int valueWidth = halfWidth * 5 / 8;
+    layout.grid = {.left = 10,
+                   .top = 10,
+                   .captionWidth = halfWidth - valueWidth,
+                   .valueWidth = valueWidth,
+                   .rowHeight = FitTextHeight(26)};
 
     auto* form = new CControlItem;
     form->name = kTable;
@@ -136,6 +185,7 @@ void CPolicyBillDlg::BuildForm()
     form->alias = "p";
     form->type = "table";
     form->db_type = "table";
+    layout.form = form;
     // The region and policy-file replies keep their rows in these.
     AddHolderItem("zjxl_province");
     AddHolderItem("POLICY_FILE");
@@ -156,195 +206,13 @@ void CPolicyBillDlg::BuildForm()
     defaultOf("service_type", "POLICY_ORDER");
     defaultOf("order_type", m_orderType);
 
-    const auto field = [&](const char* name, const char* kind, int x, int y, int captionWidth, int valueWidth,
-                           int height) -> CControlItem* {
-        auto* item = new CControlItem;
-        item->name = name;
-        (void)ApplyColumnDef(item, table, kind, x, y, captionWidth, valueWidth, height, true);
-        if (!form->AddChild(item)) {
-            delete item;
-            return nullptr;
-        }
-        return item;
-    };
-    const auto bar = [&](const char* name, const char* caption, int y, bool first) {
-        CControlItem* item = MakeTitleBar(name, caption, 10, y, width - 20, H);
-        item->type = "bar";
-        item->name_font_size = 13;
-        item->name_font_weight = 600;
-        item->bk_color = kPalettePolicyBar;
-        item->value_color = kPaletteGrey16ValueText;
-        item->namealign = first ? 0x10000000 : 0x18000000;
-        AddItem(item);
-        return item;
-    };
-    const auto entries = [](CControlItem* combo, const PolicyFixedEntry* first, const PolicyFixedEntry* last) {
-        if (combo == nullptr)
-            return;
-        combo->fmt |= kFmtCoded;
-        for (const PolicyFixedEntry* entry = first; entry != last; ++entry)
-            (void)combo->AddItem(entry->code, entry->text, "", "string", "", 0);
-    };
-
-    int y = 10;
-    if (CControlItem* name = field("name", "combo", 10, y, N, V, 2 * H)) {
-        name->value_color = kPaletteRequiredCaption;
-        name->table_descr_item_name = "name";
-        name->name_font_size = name->value_font_size = 14;
-        name->name_font_weight = name->value_font_weight = 800;
-        name->fmt |= kFmtReadOnly;
-        GetOrAddTableContainer(*name);
-    }
-    if (CControlItem* number = field("policy_number", "edit", right, y, N / 2, V, 2 * H))
-        number->fmt |= kFmtReadOnly;
-    (void)AddButtonItem("buy_insurance_button", "下载保单", kCmdDownloadPolicy, right + N / 2 + V + 4,
-                        y + (2 * H - 24) / 2, 70, 24);
-    y = 2 * H + 10;
-    bar("holder_bar", "投保人信息", y, true);
-    y += H;
-    const auto pair = [&](const char* left, const char* rightName, UINT rightFmt) {
-        CControlItem* a = field(left, "edit", 10, y, N, V, H);
-        CControlItem* b = field(rightName, "edit", right, y, N, V, H);
-        if (a != nullptr)
-            a->fmt |= kFmtReadOnly;
-        if (b != nullptr)
-            b->fmt |= rightFmt;
-        y += H;
-        return a;
-    };
-    const auto wide = [&](const char* name, const CString& value) {
-        if (CControlItem* item = field(name, "edit", 10, y, N, N + 2 * V, H)) {
-            item->fmt |= kFmtReadOnly;
-            item->default_value = item->value = value;
-        }
-        y += H;
-    };
-    // The login reply's company texts, in the service's UTF-8 as values are held.
-    const CString companyName = PolicySessionText(&CSession::companyName);
-    const CString companyAddress = PolicySessionText(&CSession::companyAddress);
-    if (CControlItem* holder = pair("holder_name", "holder_phone", kFmtReadOnly)) {
-        holder->value_color = kPaletteRequiredCaption;
-        holder->default_value = holder->value = companyName;
-    }
-    pair("holder_id", "holder_id_type", kFmtReadOnly | kFmtCoded);
-    wide("holder_address", companyAddress);
-    bar("insured_bar", "被保人信息", y, false);
-    y += H;
-    if (CControlItem* insured = pair("insured_name", "insured_phone", kFmtReadOnly))
-        insured->value_color = kPaletteRequiredCaption;
-    if (CControlItem* insuredId = pair("insured_id", "insured_id_type", kFmtReadOnly | kFmtCoded))
-        insuredId->default_value = insuredId->value =
-            PolicySessionText(&CSession::companyOrgCode);
-    wide("insured_address", companyAddress);
-    bar("goods_info", "货物信息", y, false);
-    y += H;
-    if (CControlItem* goodsType = field("goods_type", "combo", 10, y, N, V, H)) {
-        goodsType->value_color = kPaletteRequiredCaption;
-        goodsType->table_code_item_name = "schemeCode";
-        goodsType->table_descr_item_name = "schemeName";
-        goodsType->fmt |= kFmtReadOnly;
-        GetOrAddTableContainer(*goodsType);
-    }
-    if (CControlItem* package = field("package_type", "combo", right, y, N, V, H)) {
-        package->value_color = kPaletteRequiredCaption;
-        package->fmt |= kFmtReadOnly;
-        entries(package, std::begin(kPolicyPackageTypes), std::end(kPolicyPackageTypes));
-    }
-    y += H;
-    if (CControlItem* goodsName = field("goods_name", "edit", 10, y, N, V, H)) {
-        goodsName->value_color = kPaletteRequiredCaption;
-        goodsName->default_value = goodsName->value = Utf8(u8"百货");
-    }
-    if (CControlItem* descr = field("goods_descr", "edit", right, y, N, V, H))
-        descr->value_color = kPaletteRequiredCaption;
-    y += H;
-    bar("transport_bar", "运输及费用信息", y, false);
-    y += H;
-
-    const int L = FitLabelWidth(80);
-    const int tw = (width - 20) / 3 - L;
-    const int column[3] = {10, 10 + (L + tw), 10 + 2 * (L + tw)};
-    (void)field("mark_number", "edit", column[0], y, L, tw, H);
-    if (CControlItem* date = field("shipment_date", "datetime", column[1], y, L, tw, H)) {
-        date->value_color = kPaletteRequiredCaption;
-        date->default_value = date->value = GetDateTimeAfter(0, 1800).c_str();
-    }
-    if (CControlItem* mode = field("transport_mode", "combo", column[2], y, L, tw, H)) {
-        mode->value_color = kPaletteRequiredCaption;
-        mode->default_value = mode->value = Utf8(u8"公路运输");
-    }
-    y += H;
-    if (CControlItem* vehicle = field("vehicle_number", "edit", column[0], y, L, tw, H))
-        vehicle->value_color = kPaletteRequiredCaption;
-    if (CControlItem* trailer = field("trailer_number", "edit", column[1], y, L, tw, H))
-        trailer->value_color = kPaletteMutedCaption;
-    if (CControlItem* loading = field("loading_type", "combo", column[2], y, L, tw, H)) {
-        loading->value_color = kPaletteRequiredCaption;
-        loading->fmt |= kFmtReadOnly;
-        entries(loading, std::begin(kPolicyLoadingTypes), std::end(kPolicyLoadingTypes));
-    }
-    y += H + H / 2;
-
-    const int rx = N / 4 + 10;
-    const int rc = N / 2;
-    const int rv = (width - 2 * rx) / 3 - rc;
-    const auto route = [&](const char* name, int slot, bool required, int length) {
-        CControlItem* item = field(name, "combo", rx + slot * (rc + rv), y, rc, rv, H);
-        if (item == nullptr)
-            return;
-        item->fmt |= kFmtFramed;
-        if (required)
-            item->value_color = kPaletteRequiredCaption;
-        if (length > 0)
-            item->length = length;
-    };
-    route("origin_province", 0, true, 32);
-    route("origin_city", 1, true, 32);
-    y += H;
-    route("via_province", 0, false, 32);
-    route("via_city", 1, false, 32);
-    y += H;
-    route("dest_province", 0, true, 0);
-    route("dest_city", 1, true, 0);
-    if (CControlItem* mileage = field("mileage", "edit", rx + 2 * (rc + rv), y, rc, rv, H)) {
-        mileage->fmt |= kFmtFramed;
-        mileage->value_color = kPaletteMarkedCaption;
-    }
-    y += H + H / 4;
-
-    const int U = (width - 20) / 8;
-    if (CControlItem* amount = field("insured_amount", "edit", 10, y, U, U, H))
-        amount->value_color = kPaletteRequiredCaption;
-    (void)field("freight", "edit", 10 + 2 * U, y, U, U, H);
-    if (CControlItem* rate = field("rate", "edit", 10 + 4 * U, y, U, U, H))
-        rate->fmt |= kFmtReadOnly;
-    if (CControlItem* premium = field("premium_amount", "edit", 10 + 6 * U, y, U, U, H)) {
-        premium->fmt |= kFmtReadOnly;
-        premium->name_font_size = 12;
-        premium->name_font_weight = 800;
-        premium->value_color = kPalettePolicyCaption;
-    }
-    const int y2 = y + H + 10;
-    CControlItem* coverage = bar("min_coverage", "", y2, true);
-    coverage->bk_color = kPaletteDarkCyanBack;
-    coverage->value_color = kPaletteWhiteValueText;
-    (void)AddButtonItem("small_button", "充值", kCmdOilCardRecharge, width - 130, y2 + (H - 20) / 2, 60, 20);
-    (void)AddButtonItem("insurance_help_button", "投保须知", kCmdInsuranceHelp, 10, y2 + H + (2 * H - 22) / 2,
-                        80, 22);
-    CControlItem* help = AddTextItem(140, y2 + H, 300, 2 * H, "help_1", "先进行【保费试算】，然后【投保】！");
-    if (help != nullptr) {
-        help->name_font_size = 12;
-        help->name_font_weight = 600;
-        help->value_color = kPaletteMutedCaption;
-    }
-
-    // The bottom band: 保费试算 beside 投保, so that the policy is priced before it is bought.
-    const int band = dialogHeight - m_captionHeight - m_buttonMargin[2] - m_buttonMargin[3];
-    const int buttonTop = band + (m_buttonMargin[3] - 30) / 2;
-    (void)AddButtonItem("save_button", "保费试算", kCmdPremiumTrial, (width - 72) / 2 - 100, buttonTop, 88,
-                        30);
-    (void)AddButtonItem("save_button", "投保", kCmdSave, (width - 72) / 2, buttonTop, 72, 30);
-    (void)AddButtonItem("exit_button", "退出", kCmdExit, width - 10 - 90, buttonTop, 72, 30);
+    int y = BuildPolicyHeading(layout);
+    y = BuildPolicyParties(layout, y);
+    y = BuildPolicyGoods(layout, y);
+    y = BuildPolicyTransport(layout, y);
+    y = BuildPolicyRoute(layout, y);
+    BuildPolicyPremium(layout, y);
+    BuildPolicyButtons(layout);
 
     // Joined whole after its fields, so that every field gets its control id.
     AddItem(form);
@@ -358,6 +226,230 @@ void CPolicyBillDlg::BuildForm()
         child->value_font_weight = 800;
         child->bk_color = kPaletteWhiteBack;
     }
+}
+
+int CPolicyBillDlg::BuildPolicyHeading(const PolicyForm& layout)
+{
+    const FormGrid& grid = layout.grid;
+    const int rowHeight = grid.rowHeight;
+    const int right = grid.CellLeft(1);
+    const int y = grid.top;
+    if (CControlItem* name = AddPolicyField(layout, "name", "combo", grid.left, y, grid.captionWidth,
+                                            grid.valueWidth, 2 * rowHeight)) {
+        name->value_color = kPaletteRequiredCaption;
+        name->table_descr_item_name = "name";
+        name->name_font_size = name->value_font_size = 14;
+        name->name_font_weight = name->value_font_weight = 800;
+        name->fmt |= kFmtReadOnly;
+        GetOrAddTableContainer(*name);
+    }
+    if (CControlItem* number = AddPolicyField(layout, "policy_number", "edit", right, y,
+                                              grid.captionWidth / 2, grid.valueWidth, 2 * rowHeight))
+        number->fmt |= kFmtReadOnly;
+    (void)AddButtonItem("buy_insurance_button", "下载保单", kCmdDownloadPolicy,
+                        right + grid.captionWidth / 2 + grid.valueWidth + 4, y + (2 * rowHeight - 24) / 2, 70,
+                        24);
+    return 2 * rowHeight + 10;
+}
+
+int CPolicyBillDlg::BuildPolicyParties(const PolicyForm& layout, int y)
+{
+    const FormGrid& grid = layout.grid;
+    const int rowHeight = grid.rowHeight;
+    const int right = grid.CellLeft(1);
+    (void)AddPolicyBar(layout, "holder_bar", "投保人信息", y, true);
+    y += rowHeight;
+    const auto pair = [&](const char* leftName, const char* rightName, UINT rightFmt) {
+        CControlItem* first = AddPolicyField(layout, leftName, "edit", grid.left, y, grid.captionWidth,
+                                             grid.valueWidth, rowHeight);
+        CControlItem* second = AddPolicyField(layout, rightName, "edit", right, y, grid.captionWidth,
+                                              grid.valueWidth, rowHeight);
+        if (first != nullptr)
+            first->fmt |= kFmtReadOnly;
+        if (second != nullptr)
+            second->fmt |= rightFmt;
+        y += rowHeight;
+        return first;
+    };
+    const auto wide = [&](const char* name, const CString& value) {
+        if (CControlItem* item = AddPolicyField(layout, name, "edit", grid.left, y, grid.captionWidth,
+                                                grid.ValueWidth(2), rowHeight)) {
+            item->fmt |= kFmtReadOnly;
+            item->default_value = item->value = value;
+        }
+        y += rowHeight;
+    };
+    // The login reply's company texts, in the service's UTF-8 as values are held.
+    const CString companyName = PolicySessionText(&CSession::companyName);
+    const CString companyAddress = PolicySessionText(&CSession::companyAddress);
+    if (CControlItem* holder = pair("holder_name", "holder_phone", kFmtReadOnly)) {
+        holder->value_color = kPaletteRequiredCaption;
+        holder->default_value = holder->value = companyName;
+    }
+    pair("holder_id", "holder_id_type", kFmtReadOnly | kFmtCoded);
+    wide("holder_address", companyAddress);
+    (void)AddPolicyBar(layout, "insured_bar", "被保人信息", y, false);
+    y += rowHeight;
+    if (CControlItem* insured = pair("insured_name", "insured_phone", kFmtReadOnly))
+        insured->value_color = kPaletteRequiredCaption;
+    if (CControlItem* insuredId = pair("insured_id", "insured_id_type", kFmtReadOnly | kFmtCoded))
+        insuredId->default_value = insuredId->value = PolicySessionText(&CSession::companyOrgCode);
+    wide("insured_address", companyAddress);
+    return y;
+}
+
+int CPolicyBillDlg::BuildPolicyGoods(const PolicyForm& layout, int y)
+{
+    const FormGrid& grid = layout.grid;
+    const int rowHeight = grid.rowHeight;
+    const int right = grid.CellLeft(1);
+    (void)AddPolicyBar(layout, "goods_info", "货物信息", y, false);
+    y += rowHeight;
+    if (CControlItem* goodsType = AddPolicyField(layout, "goods_type", "combo", grid.left, y,
+                                                 grid.captionWidth, grid.valueWidth, rowHeight)) {
+        goodsType->value_color = kPaletteRequiredCaption;
+        goodsType->table_code_item_name = "schemeCode";
+        goodsType->table_descr_item_name = "schemeName";
+        goodsType->fmt |= kFmtReadOnly;
+        GetOrAddTableContainer(*goodsType);
+    }
+    if (CControlItem* package = AddPolicyField(layout, "package_type", "combo", right, y, grid.captionWidth,
+                                               grid.valueWidth, rowHeight)) {
+        package->value_color = kPaletteRequiredCaption;
+        package->fmt |= kFmtReadOnly;
+        AddFixedEntries(package, kPolicyPackageTypes);
+    }
+    y += rowHeight;
+    if (CControlItem* goodsName = AddPolicyField(layout, "goods_name", "edit", grid.left, y,
+                                                 grid.captionWidth, grid.valueWidth, rowHeight)) {
+        goodsName->value_color = kPaletteRequiredCaption;
+        goodsName->default_value = goodsName->value = Utf8(u8"百货");
+    }
+    if (CControlItem* descr = AddPolicyField(layout, "goods_descr", "edit", right, y, grid.captionWidth,
+                                             grid.valueWidth, rowHeight))
+        descr->value_color = kPaletteRequiredCaption;
+    y += rowHeight;
+    (void)AddPolicyBar(layout, "transport_bar", "运输及费用信息", y, false);
+    return y + rowHeight;
+}
+
+int CPolicyBillDlg::BuildPolicyTransport(const PolicyForm& layout, int y)
+{
+    // Three cells a row.
+    const int rowHeight = layout.grid.rowHeight;
+    const int captionWidth = FitLabelWidth(80);
+    const int valueWidth = (layout.width - 20) / 3 - captionWidth;
+    const FormGrid grid{.left = layout.grid.left, .captionWidth = captionWidth, .valueWidth = valueWidth};
+    const auto place = [&](const char* name, const char* kind, int column) {
+        return AddPolicyField(layout, name, kind, grid.CellLeft(column), y, captionWidth, valueWidth,
+                              rowHeight);
+    };
+    (void)place("mark_number", "edit", 0);
+    if (CControlItem* date = place("shipment_date", "datetime", 1)) {
+        date->value_color = kPaletteRequiredCaption;
+        date->default_value = date->value = GetDateTimeAfter(0, 1800).c_str();
+    }
+    if (CControlItem* mode = place("transport_mode", "combo", 2)) {
+        mode->value_color = kPaletteRequiredCaption;
+        mode->default_value = mode->value = Utf8(u8"公路运输");
+    }
+    y += rowHeight;
+    if (CControlItem* vehicle = place("vehicle_number", "edit", 0))
+        vehicle->value_color = kPaletteRequiredCaption;
+    if (CControlItem* trailer = place("trailer_number", "edit", 1))
+        trailer->value_color = kPaletteMutedCaption;
+    if (CControlItem* loading = place("loading_type", "combo", 2)) {
+        loading->value_color = kPaletteRequiredCaption;
+        loading->fmt |= kFmtReadOnly;
+        AddFixedEntries(loading, kPolicyLoadingTypes);
+    }
+    return y + rowHeight + rowHeight / 2;
+}
+
+int CPolicyBillDlg::BuildPolicyRoute(const PolicyForm& layout, int y)
+{
+    // Three framed cells a row, indented by a quarter caption.
+    const int rowHeight = layout.grid.rowHeight;
+    const int routeLeft = layout.grid.captionWidth / 4 + 10;
+    const int captionWidth = layout.grid.captionWidth / 2;
+    const FormGrid grid{.left = routeLeft,
+                        .captionWidth = captionWidth,
+                        .valueWidth = (layout.width - 2 * routeLeft) / 3 - captionWidth};
+    const auto route = [&](const char* name, int column, bool required, int length) {
+        CControlItem* item = AddPolicyField(layout, name, "combo", grid.CellLeft(column), y,
+                                            grid.captionWidth, grid.valueWidth, rowHeight);
+        if (item == nullptr)
+            return;
+        item->fmt |= kFmtFramed;
+        if (required)
+            item->value_color = kPaletteRequiredCaption;
+        if (length > 0)
+            item->length = length;
+    };
+    route("origin_province", 0, true, 32);
+    route("origin_city", 1, true, 32);
+    y += rowHeight;
+    route("via_province", 0, false, 32);
+    route("via_city", 1, false, 32);
+    y += rowHeight;
+    route("dest_province", 0, true, 0);
+    route("dest_city", 1, true, 0);
+    if (CControlItem* mileage = AddPolicyField(layout, "mileage", "edit", grid.CellLeft(2), y,
+                                               grid.captionWidth, grid.valueWidth, rowHeight)) {
+        mileage->fmt |= kFmtFramed;
+        mileage->value_color = kPaletteMarkedCaption;
+    }
+    return y + rowHeight + rowHeight / 4;
+}
+
+void CPolicyBillDlg::BuildPolicyPremium(const PolicyForm& layout, int y)
+{
+    // Four cells a row, caption and value each an eighth of the width.
+    const int rowHeight = layout.grid.rowHeight;
+    const int eighth = (layout.width - 20) / 8;
+    const FormGrid grid{.left = layout.grid.left, .captionWidth = eighth, .valueWidth = eighth};
+    const auto place = [&](const char* name, int column) {
+        return AddPolicyField(layout, name, "edit", grid.CellLeft(column), y, eighth, eighth, rowHeight);
+    };
+    if (CControlItem* amount = place("insured_amount", 0))
+        amount->value_color = kPaletteRequiredCaption;
+    (void)place("freight", 1);
+    if (CControlItem* rate = place("rate", 2))
+        rate->fmt |= kFmtReadOnly;
+    if (CControlItem* premium = place("premium_amount", 3)) {
+        premium->fmt |= kFmtReadOnly;
+        premium->name_font_size = 12;
+        premium->name_font_weight = 800;
+        premium->value_color = kPalettePolicyCaption;
+    }
+    const int coverageTop = y + rowHeight + 10;
+    CControlItem* coverage = AddPolicyBar(layout, "min_coverage", "", coverageTop, true);
+    coverage->bk_color = kPaletteDarkCyanBack;
+    coverage->value_color = kPaletteWhiteValueText;
+    (void)AddButtonItem("small_button", "充值", kCmdOilCardRecharge, layout.width - 130,
+                        coverageTop + (rowHeight - 20) / 2, 60, 20);
+    (void)AddButtonItem("insurance_help_button", "投保须知", kCmdInsuranceHelp, 10,
+                        coverageTop + rowHeight + (2 * rowHeight - 22) / 2, 80, 22);
+    CControlItem* help = AddTextItem(140, coverageTop + rowHeight, 300, 2 * rowHeight, "help_1",
+                                     "先进行【保费试算】，然后【投保】！");
+    if (help != nullptr) {
+        help->name_font_size = 12;
+        help->name_font_weight = 600;
+        help->value_color = kPaletteMutedCaption;
+    }
+}
+
+void CPolicyBillDlg::BuildPolicyButtons(const PolicyForm& layout)
+{
+    // 保费试算 beside 投保, so that the policy is priced before it is bought.
+    const int width = layout.width;
+    const int dialogHeight = m_requestedHeight > 0 ? m_requestedHeight : 760;
+    const int band = dialogHeight - m_captionHeight - m_buttonMargin[2] - m_buttonMargin[3];
+    const int buttonTop = band + (m_buttonMargin[3] - 30) / 2;
+    (void)AddButtonItem("save_button", "保费试算", kCmdPremiumTrial, (width - 72) / 2 - 100, buttonTop, 88,
+                        30);
+    (void)AddButtonItem("save_button", "投保", kCmdSave, (width - 72) / 2, buttonTop, 72, 30);
+    (void)AddButtonItem("exit_button", "退出", kCmdExit, width - 10 - 90, buttonTop, 72, 30);
 }
 
 BOOL CPolicyBillDlg::OnInitDialog()

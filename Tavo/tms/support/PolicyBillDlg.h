@@ -33,6 +33,20 @@ class CPolicyBillDlg : public CRZBaseDlg
     void OnQueryFinished(int code, const char* tag) override;
 
     void BuildForm();
+    // The parts of the form, band by band from its top; each the top of the band after it.
+    struct PolicyForm;
+    int BuildPolicyHeading(const PolicyForm& layout);
+    int BuildPolicyParties(const PolicyForm& layout, int y);
+    int BuildPolicyGoods(const PolicyForm& layout, int y);
+    int BuildPolicyTransport(const PolicyForm& layout, int y);
+    int BuildPolicyRoute(const PolicyForm& layout, int y);
+    void BuildPolicyPremium(const PolicyForm& layout, int y);
+    void BuildPolicyButtons(const PolicyForm& layout);
+    // A field of the UI table's column joined to the form; null when the form refuses it.
+    CControlItem* AddPolicyField(const PolicyForm& layout, const char* name, const char* kind, int x, int y,
+                                 int captionWidth, int valueWidth, int height);
+    CControlItem* AddPolicyBar(const PolicyForm& layout, const char* name, const char* caption, int y,
+                               bool first);
     void QueryProvinces();
     // Posts the form to the insurer's trial; its reply prices the policy.
     void TestPremium();

@@ -97,6 +97,58 @@ struct QuoteRowField {
     int width;
 };
 
+// The form's rows, top down: the party, the regions, the charges and the fees the kind has.
+std::vector<std::vector<QuoteRowField>> QuoteFormRows(const UITableDef* table, bool customer,
+                                                      bool distribution, int dialogWidth)
+{
+    const auto has = [&](const char* column) {
+        return table != nullptr && table->FindColumn(column) != nullptr;
+    };
+    const int half = (dialogWidth - 80) / 2;
+    const int third = (2 * half) / 3 - 80;
+    const int nameWidth = 2 * third + 80;
+    const bool withCounty = waybill_session::WithProvinceCityCounty();
+    const int regionWidth = withCounty ? (dialogWidth - 80) / 3 - 80 : (dialogWidth - 80) / 2 - 80;
+    const int narrow = half - 80;
+    std::vector<std::vector<QuoteRowField>> rows;
+    std::vector<QuoteRowField> first = {
+        {customer || distribution ? "customer_name" : "carrier_name", "combo", nameWidth}};
+    if (customer && has("project_name"))
+        first.push_back({"project_name", "combo", third});
+    rows.push_back(first);
+    if (has("consignee_name"))
+        rows.push_back({{"consignee_name", "combo", nameWidth}});
+    std::vector<QuoteRowField> origin = {{"origin_province", "combo", regionWidth},
+                                         {"origin_city", "combo", regionWidth}};
+    std::vector<QuoteRowField> dest = {{"dest_province", "combo", regionWidth},
+                                       {"dest_city", "combo", regionWidth}};
+    if (withCounty) {
+        origin.push_back({"origin_county", "combo", regionWidth});
+        dest.push_back({"dest_county", "combo", regionWidth});
+    }
+    rows.push_back(origin);
+    rows.push_back(dest);
+    rows.push_back({{"business_type", "combo", narrow}, {"currency", "combo", narrow}});
+    rows.push_back({{"quotation_charge_type", "combo", narrow}, {"value_unit", "combo", narrow}});
+    rows.push_back({{"starting_price", "edit", narrow}, {"starting_value", "edit", narrow}});
+    if (!distribution)
+        rows.push_back({{"pickup_fee", "edit", narrow}, {"pickup_value", "edit", narrow}});
+    rows.push_back({{"delivery_fee", "edit", narrow}, {"delivery_value", "edit", narrow}});
+    rows.push_back({{"city_delivery_fee", "edit", narrow}, {"town_delivery_fee", "edit", narrow}});
+    std::vector<QuoteRowField> village = {{"village_delivery_fee", "edit", narrow}};
+    if (customer)
+        village.push_back({"vk", "edit", narrow});
+    else if (has("goods_nature"))
+        village.push_back({"goods_nature", "edit", narrow});
+    rows.push_back(village);
+    if (customer)
+        rows.push_back({{"goods_nature", "edit", narrow}});
+    if (has("remark"))
+        rows.push_back({{"remark", "edit", 2 * half - 80}});
+
+    return rows;
+}
+
 } // namespace
 
 RangeBounds RangeBoundsOf(const CString& operation)
@@ -192,17 +244,8 @@ void CQuotationInfoDlg::BuildForm()
     const bool customer = &kind == &kCustomerQuotation;
     const bool distribution = &kind == &kDistributionQuotation;
     const UITableDef* table = theTableContainer.FindUITable(kind.formUITable);
-    const auto has = [&](const char* column) { return table != nullptr && table->FindColumn(column) != nullptr; };
-
-    const int W = m_requestedWidth > 0 ? m_requestedWidth : 720;
-    const int height = m_requestedHeight > 0 ? m_requestedHeight : 720;
+    const int dialogWidth = m_requestedWidth > 0 ? m_requestedWidth : 720;
     const int y0 = m_buttonMargin[1];
-    const int half = (W - 80) / 2;
-    const int third = (2 * half) / 3 - 80;
-    const int nameWidth = 2 * third + 80;
-    const bool withCounty = waybill_session::WithProvinceCityCounty();
-    const int regionWidth = withCounty ? (W - 80) / 3 - 80 : (W - 80) / 2 - 80;
-    const int narrow = half - 80;
     m_buttonMargin[0] = kQuoteLeft;
 
     auto* form = new CControlItem;
@@ -221,38 +264,8 @@ void CQuotationInfoDlg::BuildForm()
     addHidden("id", "id", m_record.GetValue("id"));
     addHidden("department_id", "id", DialogEnvironment().GetCurrentDepartmentId());
 
-    std::vector<std::vector<QuoteRowField>> rows;
-    std::vector<QuoteRowField> first = {{customer || distribution ? "customer_name" : "carrier_name", "combo", nameWidth}};
-    if (customer && has("project_name"))
-        first.push_back({"project_name", "combo", third});
-    rows.push_back(first);
-    if (has("consignee_name"))
-        rows.push_back({{"consignee_name", "combo", nameWidth}});
-    std::vector<QuoteRowField> origin = {{"origin_province", "combo", regionWidth}, {"origin_city", "combo", regionWidth}};
-    std::vector<QuoteRowField> dest = {{"dest_province", "combo", regionWidth}, {"dest_city", "combo", regionWidth}};
-    if (withCounty) {
-        origin.push_back({"origin_county", "combo", regionWidth});
-        dest.push_back({"dest_county", "combo", regionWidth});
-    }
-    rows.push_back(origin);
-    rows.push_back(dest);
-    rows.push_back({{"business_type", "combo", narrow}, {"currency", "combo", narrow}});
-    rows.push_back({{"quotation_charge_type", "combo", narrow}, {"value_unit", "combo", narrow}});
-    rows.push_back({{"starting_price", "edit", narrow}, {"starting_value", "edit", narrow}});
-    if (!distribution)
-        rows.push_back({{"pickup_fee", "edit", narrow}, {"pickup_value", "edit", narrow}});
-    rows.push_back({{"delivery_fee", "edit", narrow}, {"delivery_value", "edit", narrow}});
-    rows.push_back({{"city_delivery_fee", "edit", narrow}, {"town_delivery_fee", "edit", narrow}});
-    std::vector<QuoteRowField> village = {{"village_delivery_fee", "edit", narrow}};
-    if (customer)
-        village.push_back({"vk", "edit", narrow});
-    else if (has("goods_nature"))
-        village.push_back({"goods_nature", "edit", narrow});
-    rows.push_back(village);
-    if (customer)
-        rows.push_back({{"goods_nature", "edit", narrow}});
-    if (has("remark"))
-        rows.push_back({{"remark", "edit", 2 * half - 80}});
+    const std::vector<std::vector<QuoteRowField>> rows =
+        QuoteFormRows(table, customer, distribution, dialogWidth);
 
     int y = y0;
     int lastTop = y0;
@@ -287,13 +300,21 @@ void CQuotationInfoDlg::BuildForm()
         y += kQuoteRowHeight;
     }
     StyleFormItems(form);
+    AddStepFeeAndRanges(*form, table, lastTop);
+    AddEditExitButtons(true, false);
+}
 
+void CQuotationInfoDlg::AddStepFeeAndRanges(CControlItem& form, const UITableDef* table, int lastTop)
+{
+    const int dialogWidth = m_requestedWidth > 0 ? m_requestedWidth : 720;
+    const int height = m_requestedHeight > 0 ? m_requestedHeight : 720;
+    const int half = (dialogWidth - 80) / 2;
     // The step-fee box lines up with the date captions of the list pages.
     CSize dateCaption;
     MeasureText("对账日期从:", dateCaption);
     CSize dateText;
     MeasureTextExact("2017-07-21", dateText);
-    const int Z = lastTop;
+    const int stepTop = lastTop;
     auto* step = new CControlItem;
     step->name = "is_step_fee";
     step->type = "checkbox";
@@ -305,14 +326,14 @@ void CQuotationInfoDlg::BuildForm()
     }
     const int boxX = std::max(static_cast<int>(dateCaption.cx) + 4, 80) + 50;
     const int boxWidth = std::max(static_cast<int>(dateText.cx) + 24, half - 80);
-    step->name_rc.SetRect(boxX, Z + 46, boxX + boxWidth, Z + 46 + kQuoteRowHeight);
-    step->value_rc.SetRect(boxX + boxWidth, Z + 46, boxX + boxWidth, Z + 46 + kQuoteRowHeight);
-    if (!form->AddChild(step))
+    step->name_rc.SetRect(boxX, stepTop + 46, boxX + boxWidth, stepTop + 46 + kQuoteRowHeight);
+    step->value_rc.SetRect(boxX + boxWidth, stepTop + 46, boxX + boxWidth, stepTop + 46 + kQuoteRowHeight);
+    if (!form.AddChild(step))
         delete step;
     // Joined whole, so that every field gets its control id.
-    AddItem(form);
+    AddItem(&form);
 
-    const int left = Z + 78;
+    const int listTop = stepTop + 78;
     auto* list = new CControlItem;
     list->name = m_mainListName;
     list->type = "list";
@@ -322,19 +343,18 @@ void CQuotationInfoDlg::BuildForm()
     list->ui_table = m_rangeLayout ? "ui_table_rz_quotation_range" : "ui_table_rz_carrier_quotation_range";
     list->displayname = "报价区间列表:";
     list->namealign = kAlignLeft;
-    list->name_rc.SetRect(kQuoteLeft, left - 20, 130, left);
-    list->value_rc.SetRect(kQuoteLeft, left, W - 60, height - 2 * 30 - 50);
+    list->name_rc.SetRect(kQuoteLeft, listTop - 20, 130, listTop);
+    list->value_rc.SetRect(kQuoteLeft, listTop, dialogWidth - 60, height - 2 * 30 - 50);
     list->fmt |= kFmtFramed | kFmtSequenceName;
     AddItem(list);
     CreateItem(list);
     GetOrAddTableContainer(*list);
 
-    if (CControlItem* remove =
-            AddButtonItem("small_button", "删除区间", kCmdDelete, W - 60 - 70, left - 24, 70, 22)) {
+    if (CControlItem* remove = AddButtonItem("small_button", "删除区间", kCmdDelete, dialogWidth - 60 - 70,
+                                             listTop - 24, 70, 22)) {
         remove->name = "delete_range";
         remove->fmt |= kFmtUnscaled;
     }
-    AddEditExitButtons(true, false);
 }
 
 void CQuotationInfoDlg::SetupEditableColumns(CControlItem* list)

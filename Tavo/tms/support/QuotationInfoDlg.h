@@ -40,6 +40,8 @@ class CQuotationInfoDlg : public CRZBaseDlg
     void ShowRowInForm(CControlItem* form, CAPPParamItem* row) override;
 
     void BuildForm();
+    // The step-fee box under the last row, joins the form, and the range list under them.
+    void AddStepFeeAndRanges(CControlItem& form, const UITableDef* table, int lastTop);
     void AddEmptyRangeRow(CControlItem* grid);
     void QueryRecord();
 

@@ -48,21 +48,21 @@ CControlItem* AddDetailBar(CMyDialog& page, const char* caption, int left, int t
 void CShippingOrderMainInfoSubDlg::BuildLayout()
 {
     const int width = m_requestedWidth > 0 ? m_requestedWidth : 1016;
-    const int H = m_requestedHeight > 0 ? m_requestedHeight : 800;
+    const int dialogHeight = m_requestedHeight > 0 ? m_requestedHeight : 800;
     const int left = m_buttonMargin[0];
-    const int T = m_buttonMargin[1];
-    m_designRect = CRect(0, 0, width, H);
+    const int top = m_buttonMargin[1];
+    m_designRect = CRect(0, 0, width, dialogHeight);
     const int u = (width - 2 * left - 24) / 12;
     m_stampPositions[0] = width - 120;
-    m_stampPositions[1] = T;
+    m_stampPositions[1] = top;
 
     // The waybill editor's own form, built without its windows.
     CControlItem* form = nullptr;
     {
         CRZTMSShippingOrderDlg editor(nullptr);
-        editor.SetDialogSize(width - 10, H);
+        editor.SetDialogSize(width - 10, dialogHeight);
         editor.m_buttonMargin[0] = 10;
-        editor.m_buttonMargin[1] = T;
+        editor.m_buttonMargin[1] = top;
         editor.m_nextControlId = m_nextControlId;
         form = editor.BuildForm();
         m_nextControlId = std::max(m_nextControlId, editor.m_nextControlId);
@@ -118,9 +118,9 @@ void CShippingOrderMainInfoSubDlg::BuildLayout()
 
 void CShippingOrderMainInfoSubDlg::AddTransportSection(CControlItem& form, int u, int y)
 {
-    const int W = m_requestedWidth > 0 ? m_requestedWidth : 1016;
+    const int dialogWidth = m_requestedWidth > 0 ? m_requestedWidth : 1016;
     const int left = m_buttonMargin[0];
-    AddDetailBar(*this, "运输信息", left, y, W - 24 - left);
+    AddDetailBar(*this, "运输信息", left, y, dialogWidth - 24 - left);
     CControlItem* legs = MakeDetailItem(kTransportList, "", "list", "table");
     legs->table_name = "TRACK_TRANSPORT";
     legs->ui_table = "TRACK_TRANSPORT";

@@ -47,5 +47,12 @@ class CRZTMS3PLTransportDlg : public CRZTMSRowsFeeEditorDlg
     void BuildForm() override;
 
   private:
-    CControlItem* BuildHeader(int W);
+    CControlItem* BuildHeader(int width);
+    // The header's measures and its rows.
+    struct HeaderForm;
+    void AddHeaderFirstRow(const HeaderForm& layout);
+    void AddHeaderCarriageRows(const HeaderForm& layout, int y);
+    // A field at x on row y, its caption the form's own where it has one; x moves past it.
+    CControlItem* PlaceRunField(const HeaderForm& layout, int& x, const char* name, const char* kind, int y,
+                                int captionWidth, int valueWidth);
 };

@@ -40,15 +40,49 @@ constexpr const char* kRunColonFields[] = {"statement_number", "making_time", "b
 
 } // namespace
 
-CControlItem* CRZTMS3PLTransportDlg::BuildHeader(int W)
+// The measures of the header's rows: the first row's cells a fifth of the width with captions
+// of five characters at least, the others' fifths with 70 px captions.
+struct CRZTMS3PLTransportDlg::HeaderForm {
+    CControlItem* form = nullptr;
+    const UITableDef* table = nullptr;
+    int width = 0;
+    int firstCaption = 0;
+    int firstValue = 0;
+    int cellValue = 0;
+    int rowHeight = kRunRowHeight;
+};
+
+CControlItem* CRZTMS3PLTransportDlg::PlaceRunField(const HeaderForm& layout, int& x, const char* name,
+                                                   const char* kind, int y, int captionWidth, int valueWidth)
 {
-    const UITableDef* table = theTableContainer.FindUITable("ui_table_transport");
+    auto* item = new CControlItem;
+    item->name = name;
+    for (const auto& [field, caption] : kRunOwnCaptions) {
+        if (item->name == field)
+            item->displayname = caption;
+    }
+    const bool colon = std::any_of(std::begin(kRunColonFields), std::end(kRunColonFields),
+                                   [&](const char* colonField) { return item->name == colonField; });
+    const bool described = layout.table != nullptr && layout.table->FindColumn(name) != nullptr;
+    if (!described && colon)
+        item->displayname += ":";
+    x = ApplyColumnDef(item, layout.table, kind, x, y, captionWidth, valueWidth, layout.rowHeight,
+                       colon && described);
+    item->default_value = m_record.GetValue(name);
+    layout.form->AddChild(item);
+    return item;
+}
+
+CControlItem* CRZTMS3PLTransportDlg::BuildHeader(int width)
+{
+    HeaderForm layout;
+    layout.table = theTableContainer.FindUITable("ui_table_transport");
+    layout.width = width;
     CSize five;
     MeasureText("五个字宽度", five);
-    const int L1 = std::max((W - 44) / 15, static_cast<int>(five.cx) + 4);
-    const int F1 = (W - 44) / 5 - L1;
-    const int F2 = (W - 120) / 5 - 70;
-    const int R = kRunRowHeight;
+    layout.firstCaption = std::max((width - 44) / 15, static_cast<int>(five.cx) + 4);
+    layout.firstValue = (width - 44) / 5 - layout.firstCaption;
+    layout.cellValue = (width - 120) / 5 - 70;
 
     auto* form = new CControlItem;
     form->name = kTable;
@@ -56,86 +90,11 @@ CControlItem* CRZTMS3PLTransportDlg::BuildHeader(int W)
     form->db_type = "table";
     form->value_font_name = "微软雅黑";
     form->bk_color = kPaletteRunFormBack;
+    layout.form = form;
 
-    form->AddChild(MakeTitleBand(CRect(20, 10, W - 20, 70)));
-
-    int x = kRunLeft;
-    const auto place = [&](const char* name, const char* kind, int y, int captionWidth, int valueWidth) {
-        auto* item = new CControlItem;
-        item->name = name;
-        for (const auto& [field, caption] : kRunOwnCaptions) {
-            if (item->name == field)
-                item->displayname = caption;
-        }
-        const bool colon = std::any_of(std::begin(kRunColonFields), std::end(kRunColonFields),
-                                       [&](const char* f) { return item->name == f; });
-        const bool described = table != nullptr && table->FindColumn(name) != nullptr;
-        if (!described && colon)
-            item->displayname += ":";
-        x = ApplyColumnDef(item, table, kind, x, y, captionWidth, valueWidth, R, colon && described);
-        item->default_value = m_record.GetValue(name);
-        form->AddChild(item);
-        return item;
-    };
-
-    x = kRunLeft;
-    CControlItem* statement = place("statement_number", "edit", 40, L1, F1);
-    statement->fmt |= kFmtReadOnly;
-    statement->visible = m_record.GetValue("is_reconciled") == "1" ? 1 : 0;
-
-    // Row 1: making time, batch, origin and destination with the share button, the number at
-    // the right end.
-    int y = 70;
-    x = kRunLeft;
-    CControlItem* making = place("making_time", "datetime", y, L1, L1 / 2 + F1 + 20);
-    if (making->default_value.IsEmpty())
-        making->default_value = m_record.GetValue("making_time");
-    place("batch_number", "edit", y, L1, F1 - 40)->fmt |= kFmtReadOnly;
-    CControlItem* origin = place("origin", "combo", y, L1 - 30, F1 - 40);
-    // Field values are kept as the service sends them (UTF-8), as the session's names are.
-    if (origin->default_value.IsEmpty() && theSession != nullptr)
-        origin->default_value = theSession->departmentName;
-    place("dest", "combo", y, L1 - 30, F1 - 40);
-    CControlItem* shares = AddButtonItem("small_button", "费用分摊", kCmdShareFees, x + 4, y + 4, 70, 22);
-    ItemFaceColor(*shares) = kPaletteButtonFace;
-    x = W - 60 - L1 - (F1 - 40);
-    place("number", "edit", y, L1, F1 - 40);
-
-    // Row 2: the project, its type, the supplier and the carrier.
-    y += R;
-    x = kRunLeft;
-    place("project_name", "combo", y, 70, F2)->valuealign |= kAlignRequired;
-    place("project_type", "combo", y, 70, F2)->valuealign |= kAlignRequired;
-    place("supplier", "combo", y, 70, 70 + 2 * F2)->valuealign |= kAlignRequired;
-    const bool ownCarriage = m_record.GetValue("out_type") == "self";
-    CControlItem* carrier = place("carrier_name", ownCarriage ? "edit" : "combo", y, 70, F2);
-    if (ownCarriage)
-        carrier->fmt |= kFmtReadOnly;
-
-    // Row 3: the kind of carriage, the business form, driver and vehicle, the vehicle type.
-    y += R;
-    x = kRunLeft;
-    place("out_type", "edit", y, 70, F2)->fmt |= kFmtReadOnly;
-    place("od_type", "combo", y, 70, F2)->fmt |= kFmtReadOnly;
-    const bool driverFirst = DialogEnvironment().GetOrderFormOptions().dispatchType == "driver";
-    // A multi-column drop list names its columns in the default value.
-    CControlItem* first = place(driverFirst ? "driver_name" : "vehicle_number", "combo", y, 70, F2);
-    first->fmt |= kFmtColumnList;
-    first->default_value = driverFirst ? "driver_name|vehicle_number" : "vehicle_number|driver_name";
-    place(driverFirst ? "vehicle_number" : "driver_name", "combo", y, 70, F2);
-    CControlItem* vehicleType = place("vehicle_type", "combo", y, 70, F2);
-    vehicleType->fmt |= kFmtColumnList;
-    vehicleType->default_value = "name|spec|max_weight|max_volume";
-    if (CControlItem* vehicle = form->FindItemSz("vehicle_number"))
-        vehicle->fmt |= kFmtUpperCase;
-
-    // Row 4: the driver's phone, the fees and the remark.
-    y += R;
-    x = kRunLeft;
-    place("driver_phone", "edit", y, 70, F2);
-    place("r_freight", "edit", y, 70, F2);
-    place("r_other_fee", "edit", y, 70, F2);
-    place("remark", "edit", y, 70, 70 + 2 * F2);
+    form->AddChild(MakeTitleBand(CRect(20, 10, width - 20, 70)));
+    AddHeaderFirstRow(layout);
+    AddHeaderCarriageRows(layout, 70 + layout.rowHeight);
 
     AddHiddenFields(*form, {"id", "op", "op_name", "t_s"});
     StyleFormFields(*form, kPaletteRunFormBack);
@@ -146,27 +105,102 @@ CControlItem* CRZTMS3PLTransportDlg::BuildHeader(int W)
     return form;
 }
 
+void CRZTMS3PLTransportDlg::AddHeaderFirstRow(const HeaderForm& layout)
+{
+    const int captionWidth = layout.firstCaption;
+    const int valueWidth = layout.firstValue;
+    int x = kRunLeft;
+    CControlItem* statement =
+        PlaceRunField(layout, x, "statement_number", "edit", 40, captionWidth, valueWidth);
+    statement->fmt |= kFmtReadOnly;
+    statement->visible = m_record.GetValue("is_reconciled") == "1" ? 1 : 0;
+
+    // Row 1: making time, batch, origin and destination with the share button, the number at
+    // the right end.
+    const int y = 70;
+    x = kRunLeft;
+    CControlItem* making = PlaceRunField(layout, x, "making_time", "datetime", y, captionWidth,
+                                         captionWidth / 2 + valueWidth + 20);
+    if (making->default_value.IsEmpty())
+        making->default_value = m_record.GetValue("making_time");
+    PlaceRunField(layout, x, "batch_number", "edit", y, captionWidth, valueWidth - 40)->fmt |= kFmtReadOnly;
+    CControlItem* origin = PlaceRunField(layout, x, "origin", "combo", y, captionWidth - 30, valueWidth - 40);
+    // Field values are kept as the service sends them (UTF-8), as the session's names are.
+    if (origin->default_value.IsEmpty() && theSession != nullptr)
+        origin->default_value = theSession->departmentName;
+    PlaceRunField(layout, x, "dest", "combo", y, captionWidth - 30, valueWidth - 40);
+    CControlItem* shares = AddButtonItem("small_button", "费用分摊", kCmdShareFees, x + 4, y + 4, 70, 22);
+    ItemFaceColor(*shares) = kPaletteButtonFace;
+    x = layout.width - 60 - captionWidth - (valueWidth - 40);
+    PlaceRunField(layout, x, "number", "edit", y, captionWidth, valueWidth - 40);
+}
+
+void CRZTMS3PLTransportDlg::AddHeaderCarriageRows(const HeaderForm& layout, int y)
+{
+    constexpr int captionWidth = 70;
+    const int valueWidth = layout.cellValue;
+    const int wideValue = captionWidth + 2 * valueWidth;
+    const auto place = [&](int& x, const char* name, const char* kind, int width) {
+        return PlaceRunField(layout, x, name, kind, y, captionWidth, width);
+    };
+    // Row 2: the project, its type, the supplier and the carrier.
+    int x = kRunLeft;
+    place(x, "project_name", "combo", valueWidth)->valuealign |= kAlignRequired;
+    place(x, "project_type", "combo", valueWidth)->valuealign |= kAlignRequired;
+    place(x, "supplier", "combo", wideValue)->valuealign |= kAlignRequired;
+    const bool ownCarriage = m_record.GetValue("out_type") == "self";
+    CControlItem* carrier = place(x, "carrier_name", ownCarriage ? "edit" : "combo", valueWidth);
+    if (ownCarriage)
+        carrier->fmt |= kFmtReadOnly;
+
+    // Row 3: the kind of carriage, the business form, driver and vehicle, the vehicle type.
+    y += layout.rowHeight;
+    x = kRunLeft;
+    place(x, "out_type", "edit", valueWidth)->fmt |= kFmtReadOnly;
+    place(x, "od_type", "combo", valueWidth)->fmt |= kFmtReadOnly;
+    const bool driverFirst = DialogEnvironment().GetOrderFormOptions().dispatchType == "driver";
+    // A multi-column drop list names its columns in the default value.
+    CControlItem* first = place(x, driverFirst ? "driver_name" : "vehicle_number", "combo", valueWidth);
+    first->fmt |= kFmtColumnList;
+    first->default_value = driverFirst ? "driver_name|vehicle_number" : "vehicle_number|driver_name";
+    place(x, driverFirst ? "vehicle_number" : "driver_name", "combo", valueWidth);
+    CControlItem* vehicleType = place(x, "vehicle_type", "combo", valueWidth);
+    vehicleType->fmt |= kFmtColumnList;
+    vehicleType->default_value = "name|spec|max_weight|max_volume";
+    if (CControlItem* vehicle = layout.form->FindItemSz("vehicle_number"))
+        vehicle->fmt |= kFmtUpperCase;
+
+    // Row 4: the driver's phone, the fees and the remark.
+    y += layout.rowHeight;
+    x = kRunLeft;
+    place(x, "driver_phone", "edit", valueWidth);
+    place(x, "r_freight", "edit", valueWidth);
+    place(x, "r_other_fee", "edit", valueWidth);
+    place(x, "remark", "edit", wideValue);
+}
+
 void CRZTMS3PLTransportDlg::BuildForm()
 {
     UseRequestedSizeForLayout();
-    const int W = m_requestedWidth > 0 ? m_requestedWidth : 1200;
-    const int H = m_requestedHeight > 0 ? m_requestedHeight : 740;
-    CControlItem* form = BuildHeader(W);
+    const int width = m_requestedWidth > 0 ? m_requestedWidth : 1200;
+    const int height = m_requestedHeight > 0 ? m_requestedHeight : 740;
+    CControlItem* form = BuildHeader(width);
     AddItem(form);
     AdoptChildren(form);
     AddDepartmentItem(form);
 
     const int top = 70 + 4 * kRunRowHeight;
     // The grid leaves room under it for its row buttons and, below them, the notice.
-    CControlItem* orders =
-        AddRowsGridItem("ui_table_transport_relate_order", CRect(kRunLeft, top, W - kRunLeft, H - 30 - 50 - 70));
-    for (const auto& [name, x] : {std::pair{"adjust_ui", W - 184}, std::pair{"lock_adjust_ui", W - 104}}) {
+    CControlItem* orders = AddRowsGridItem("ui_table_transport_relate_order",
+                                           CRect(kRunLeft, top, width - kRunLeft, height - 30 - 50 - 70));
+    for (const auto& [name, x] :
+         {std::pair{"adjust_ui", width - 184}, std::pair{"lock_adjust_ui", width - 104}}) {
         CControlItem* button = FindItem(name);
         if (button == nullptr)
             continue;
-        const int width = button->value_rc.Width();
-        const int height = button->value_rc.Height();
-        button->name_rc.SetRect(x, 14, x + width, 14 + height);
+        const int buttonWidth = button->value_rc.Width();
+        const int buttonHeight = button->value_rc.Height();
+        button->name_rc.SetRect(x, 14, x + buttonWidth, 14 + buttonHeight);
         button->value_rc = button->name_rc;
     }
     for (const char* name : {"project_name", "project_type", "driver_name", "vehicle_number", "vehicle_type"}) {
@@ -175,10 +209,10 @@ void CRZTMS3PLTransportDlg::BuildForm()
     }
     AddRowButtons(*orders);
     AddHolderItem(kShareHolder);
-    if (CControlItem* notice = AddTextItem(50, H - 118, W - 60 - 50, 30, "static_notice",
+    if (CControlItem* notice = AddTextItem(50, height - 118, width - 60 - 50, 30, "static_notice",
                                            "【运费】为在货物列表的【运费】栏分别输入的运费的合计！")) {
         notice->value_color = kPaletteMarkedCaption;
         notice->SetFontSpec("微软雅黑", 12, 600, TRUE, FALSE);
     }
-    AddBottomButtons(W, H);
+    AddBottomButtons(width, height);
 }

@@ -153,9 +153,33 @@ class CRZTMSTOrderDlg : public CRZBaseDlg
     // The built-in layout of the setting; "t5" makes the order a container order first.
     [[nodiscard]] CControlItem* BuildLayout(const CString& ui);
     [[nodiscard]] CControlItem* BuildLayoutT1(bool rebate);
+    // The measures a built-in layout's parts share.
+    struct TOrderLayout;
+    // Layout t1's sections, each from the writer's row on.
+    void AddT1BaseInfo(torder_form::CFormWriter& form, const TOrderLayout& layout);
+    void AddT1CustomerRows(torder_form::CFormWriter& form, const TOrderLayout& layout);
+    void AddT1Contacts(torder_form::CFormWriter& form, const TOrderLayout& layout);
+    void AddT1Cargo(torder_form::CFormWriter& form, const TOrderLayout& layout);
+    void AddT1Fees(torder_form::CFormWriter& form, const TOrderLayout& layout, bool rebate);
+    void AddT1Remarks(torder_form::CFormWriter& form, const TOrderLayout& layout);
+    // A fee cell of layout t1, its value underlined.
+    CControlItem* AddT1Fee(torder_form::CFormWriter& form, const TOrderLayout& layout, const char* name,
+                           const char* kind);
     [[nodiscard]] CControlItem* BuildLayoutT3(bool rebate);
+    // Layout t3's sections, each from the writer's row on.
+    void AddT3BaseInfo(torder_form::CFormWriter& form, const TOrderLayout& layout);
+    void AddT3CustomerRows(torder_form::CFormWriter& form, const TOrderLayout& layout);
+    void AddT3Contacts(torder_form::CFormWriter& form, const TOrderLayout& layout);
+    void AddT3Goods(torder_form::CFormWriter& form, const TOrderLayout& layout, CControlItem& root);
+    void AddT3Fees(torder_form::CFormWriter& form, const TOrderLayout& layout, bool rebate);
+    void AddT3Remarks(torder_form::CFormWriter& form, const TOrderLayout& layout);
     [[nodiscard]] CControlItem* BuildLayoutT4();
+    // Layout t4's fees and remarks from the fee title's top.
+    void AddT4FeesAndRemarks(torder_form::CFormWriter& form, const TOrderLayout& layout, int feesTop);
     [[nodiscard]] CControlItem* BuildLayoutT5();
+    // Layout t5's parties with the container, and its fees with the remarks.
+    void AddT5ContactsAndContainer(torder_form::CFormWriter& form, const TOrderLayout& layout);
+    void AddT5FeesAndRemarks(torder_form::CFormWriter& form, const TOrderLayout& layout);
     [[nodiscard]] CControlItem* BuildLayoutT6();
     [[nodiscard]] CControlItem* BuildLayoutDefault();
     // Layout t4's carrier section of a new order, shown or hidden.
@@ -204,6 +228,13 @@ class CRZTMSTOrderDlg : public CRZBaseDlg
     void BuildCarrierSection(CControlItem* root, int top);
     // The normalisation every form gets, built in or designed.
     void NormaliseForm(CControlItem* root);
+    // Its parts: the keys a save carries, the terms picked from their constants, who signs and
+    // enters the order, the hidden fields the record holds, and the bar behind the buttons.
+    void NormaliseKeys(CControlItem* root);
+    void NormaliseTerms(CControlItem* root, bool stored);
+    void NormaliseSigners(CControlItem* root, bool customer, bool stored);
+    void NormaliseHiddenFields(CControlItem* root);
+    void AddBottomBar(CControlItem* root);
     // The stations, salesman and parties: their lookups, kinds and the account's defaults.
     void NormaliseParties(CControlItem* root, bool customer);
     // "order_numbers" with its 更新单号 button beside the value.

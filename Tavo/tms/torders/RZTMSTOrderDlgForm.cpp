@@ -149,7 +149,7 @@ void CRZTMSTOrderDlg::BuildCommandBar()
     const int h = std::max(th, 30);
     const int b = std::max(t + 16, 72);
     const int s = b + b / 8;
-    const int W = FormWidth();
+    const int formWidth = FormWidth();
     const int y = DialogHeight() - kCaptionBandHeight - kBottomBarHeight;
     const int top = y + (kBottomBarHeight - h) / 2;
     const bool view = m_dcMode != 0;
@@ -178,7 +178,7 @@ void CRZTMSTOrderDlg::BuildCommandBar()
         x += 2 * s + width + 8;
     }
     button("print_button", "打印", kCmdPrint, x, b);
-    button("exit_button", "退出", kCmdExit, W - b - 20, b);
+    button("exit_button", "退出", kCmdExit, formWidth - b - 20, b);
 
     const int row = y - 28;
     if (!view) {
@@ -213,15 +213,15 @@ void CRZTMSTOrderDlg::BuildCommandBar()
         edit("label_columns", "列数:", 470, 510, 550,
              columns >= 1 && columns <= 6 ? GetConfigValue("label_columns") : CString("1"));
     }
-    const int R = W - 30;
+    const int toolsRight = formWidth - 30;
     const bool history = TOrderUi() == "t6";
     const auto tool = [&](const char* style, const char* caption, int id, int left, int width) {
         if (CControlItem* item = AddButtonItem(style, caption, id, left, row, width, 22))
             item->fmt |= kFmtUnscaled;
     };
     tool("options_button", history ? "发货历史" : "查看支出",
-         history ? kCmdConsignorHistory : kCmdExpenseList, R - 284, 70);
-    tool("options_button", "记忆维护", kCmdInputMemory, R - 210, 70);
-    tool("options_button", "选项设置", kCmdOptions, R - 136, 70);
-    tool("snap_button", "截屏", kCmdScreenshot, R - 56, 48);
+         history ? kCmdConsignorHistory : kCmdExpenseList, toolsRight - 284, 70);
+    tool("options_button", "记忆维护", kCmdInputMemory, toolsRight - 210, 70);
+    tool("options_button", "选项设置", kCmdOptions, toolsRight - 136, 70);
+    tool("snap_button", "截屏", kCmdScreenshot, toolsRight - 56, 48);
 }

@@ -99,10 +99,10 @@ void CRZTMSTOrderDlg::AddGoodsButtons(int titleTop)
 CControlItem* CRZTMSTOrderDlg::BuildOrderHead(CFormWriter& form, bool stations)
 {
     const int width = FormWidth();
-    const int M = m_sideMargin;
+    const int sideMargin = m_sideMargin;
     constexpr int top = 30;
-    const int r = (width - 2 * M - 80) / 5;
-    const int t = (width - 2 * M - 100) / 5 - 80;
+    const int r = (width - 2 * sideMargin - 80) / 5;
+    const int t = (width - 2 * sideMargin - 100) / 5 - 80;
     // The first row has no title bar and starts at 80, not at the margin.
     form.y = top;
     form.x = 80;
@@ -111,14 +111,14 @@ CControlItem* CRZTMSTOrderDlg::BuildOrderHead(CFormWriter& form, bool stations)
     form.Field("order_type", "combo", 80, r - 100, kTransparent | kPickOnly | kFromRecord);
     form.Field("order_time", "date", 80, r - 100, kTransparent | kFromRecord);
     form.Field("r_service_time", "date", 80, r - 100, kTransparent | kFromRecord);
-    form.Field("order_number", "edit", 80, width - M - form.x - 80, kValueLeft | kTransparent);
+    form.Field("order_number", "edit", 80, width - sideMargin - form.x - 80, kValueLeft | kTransparent);
 
     form.y = top + 31;
     form.height = 31;
-    CControlItem* title = form.Title("contact_info_title", "联系信息", M, width - M);
+    CControlItem* title = form.Title("contact_info_title", "联系信息", sideMargin, width - sideMargin);
     // The title's row carries fields of its own, a pixel above the bar.
     form.y = top + 30;
-    form.x = M + 100;
+    form.x = sideMargin + 100;
     if (stations) {
         if (CControlItem* origin = form.Place("origin_station", "combo", 80, t)) {
             form.Apply(origin, kTransparent);
@@ -144,14 +144,14 @@ CControlItem* CRZTMSTOrderDlg::BuildGoodsSection(CFormWriter& form, CControlItem
 {
     const int width = FormWidth();
     const int margin = m_sideMargin;
-    constexpr int T = 30;
-    form.y = T + 186;
+    constexpr int top = 30;
+    form.y = top + 186;
     form.height = 31;
     AddGoodsButtons(form.y);
     form.Title("cargo_info_title", "货物信息", margin, width - margin);
-    CControlItem* grid = AddGoodsListItem(root, T + 217, height, 0x10004310);
+    CControlItem* grid = AddGoodsListItem(root, top + 217, height, 0x10004310);
     if (grid != nullptr && excel && !m_designMode)
         AddExcelButtons(grid, 1, grid->value_rc.top, 0, 0, kCmdExportWorkbook, kCmdImportWorkbook, false);
-    form.y = T + 217 + height;
+    form.y = top + 217 + height;
     return grid;
 }

@@ -12,6 +12,7 @@
 #include "Tavo/schema/registry/UITableDef.h"
 #include "Tavo/store/EntryPoints.h"
 #include "Tavo/tms/torders/TOrderFormParts.h"
+#include "Tavo/tms/torders/TOrderLayout.h"
 #include "src/params/ParamItem.h"
 
 #include <string>
@@ -22,67 +23,105 @@ namespace
 
 constexpr int kT3RowHeight = 28;
 
+void AddT3Container(CMyDialog& dialog, CControlItem* item)
+{
+    if (item != nullptr)
+        dialog.GetOrAddTableContainer(*item);
+}
+
+// Every field below the first row shows the line under its value.
+CControlItem* AddT3Field(torder_form::CFormWriter& form, const char* name, const char* kind, int captionWidth,
+                         int valueWidth)
+{
+    CControlItem* item = form.Add(name, kind, captionWidth, valueWidth);
+    if (item != nullptr)
+        item->valuealign = kAlignUnderline | kAlignLeft;
+    return item;
+}
+
+// The next row of the writer, from the left.
+void NextT3Row(torder_form::CFormWriter& form, int left)
+{
+    form.y += kT3RowHeight;
+    form.x = left;
+}
+
 } // namespace
 
 CControlItem* CRZTMSTOrderDlg::BuildLayoutT3(bool rebate)
 {
-    const int width = FormWidth();
-    const int Hf = FormHeight();
-    m_designRect = CRect(0, 0, width, Hf);
-    int M = m_sideMargin;
-    const int A = FitLabelWidth(80);
-    const int P = (width - 2 * M) / 4;
-    const int Q = P - A;
+    TOrderLayout layout;
+    layout.width = FormWidth();
+    layout.formHeight = FormHeight();
+    m_designRect = CRect(0, 0, layout.width, layout.formHeight);
+    const int captionWidth = FitLabelWidth(80);
+    layout.grid = {.left = m_sideMargin,
+                   .captionWidth = captionWidth,
+                   .valueWidth = (layout.width - 2 * m_sideMargin) / 4 - captionWidth,
+                   .rowHeight = kT3RowHeight};
+    // The fee block's six cells a row from 20 px.
+    const int feeCaption = captionWidth - 10;
+    layout.fees = {.left = 20,
+                   .captionWidth = feeCaption,
+                   .valueWidth = (layout.width - 40) / 6 - feeCaption,
+                   .rowHeight = kT3RowHeight};
     CControlItem* root = MakeRoot();
     torder_form::CFormWriter form(*this, *root);
-    const bool project = DialogEnvironment().IsProjectEnabled();
-    const auto container = [this](CControlItem* item) {
-        if (item != nullptr)
-            GetOrAddTableContainer(*item);
-    };
-    // Every field below the first row shows the line under its value.
-    const auto field = [&form](const char* name, const char* kind, int lw, int fw) {
-        CControlItem* item = form.Add(name, kind, lw, fw);
-        if (item != nullptr)
-            item->valuealign = kAlignUnderline | kAlignLeft;
-        return item;
-    };
+    layout.project = DialogEnvironment().IsProjectEnabled();
+    AddT3BaseInfo(form, layout);
+    AddT3Contacts(form, layout);
+    AddT3Goods(form, layout, *root);
+    AddT3Fees(form, layout, rebate);
+    AddT3Remarks(form, layout);
+    root->value_rc.bottom = layout.formHeight;
+    return root;
+}
 
+void CRZTMSTOrderDlg::AddT3BaseInfo(torder_form::CFormWriter& form, const TOrderLayout& layout)
+{
+    const FormGrid& grid = layout.grid;
+    const int captionWidth = grid.captionWidth;
+    const int valueWidth = grid.valueWidth;
     // 基础信息: the first row is 32 high, the others 28.
     form.y = 30 + kT3RowHeight;
     form.height = torder_form::kRowHeight;
-    form.Title("base_info_title", "基础信息", M, width - M);
-    form.x = M + 80;
-    if (CControlItem* origin = form.Add("origin_station", "combo", A - A / 3, Q - A / 3)) {
+    form.Title("base_info_title", "基础信息", grid.left, layout.width - grid.left);
+    form.x = grid.left + 80;
+    // The stations narrow by a third of a caption each.
+    const int narrowing = captionWidth / 3;
+    if (CControlItem* origin =
+            form.Add("origin_station", "combo", captionWidth - narrowing, valueWidth - narrowing)) {
         origin->fmt |= kFmtTransparent;
         origin->value_color = kPaletteMarkedCaption;
         origin->table_descr_item_name = "origin_address";
     }
-    if (CControlItem* dest = form.Add("dest_station", "combo", A - A / 3, Q - A / 3)) {
+    if (CControlItem* dest =
+            form.Add("dest_station", "combo", captionWidth - narrowing, valueWidth - narrowing)) {
         dest->fmt |= kFmtTransparent;
         dest->value_color = kPaletteMarkedCaption;
         dest->table_descr_item_name = "name";
     }
-    form.x = width - M - 2 * P;
-    if (CControlItem* time = form.Add("order_time", "date", A, Q)) {
+    form.x = layout.width - grid.left - 2 * grid.CellWidth();
+    if (CControlItem* time = form.Add("order_time", "date", captionWidth, valueWidth)) {
         time->fmt |= kFmtTransparent;
         time->default_value = m_record.GetValue("order_time");
     }
-    if (CControlItem* number = form.Add("order_number", "edit", A, Q)) {
+    if (CControlItem* number = form.Add("order_number", "edit", captionWidth, valueWidth)) {
         number->fmt |= kFmtTransparent;
         number->valuealign = kAlignLeft;
     }
     form.y += torder_form::kRowHeight;
     form.height = kT3RowHeight;
-    const auto row = [&form, &M] {
-        form.x = M;
-    };
-    const auto next = [&form, &M] {
-        form.y += kT3RowHeight;
-        form.x = M;
-    };
+    AddT3CustomerRows(form, layout);
+}
+
+void CRZTMSTOrderDlg::AddT3CustomerRows(torder_form::CFormWriter& form, const TOrderLayout& layout)
+{
+    const FormGrid& grid = layout.grid;
+    const int captionWidth = grid.captionWidth;
+    const int valueWidth = grid.valueWidth;
     const auto marked = [&](const char* name, const char* kind) {
-        CControlItem* item = field(name, kind, A, Q);
+        CControlItem* item = AddT3Field(form, name, kind, captionWidth, valueWidth);
         if (item != nullptr)
             item->fmt |= kFmtTransparent;
         return item;
@@ -90,39 +129,43 @@ CControlItem* CRZTMSTOrderDlg::BuildLayoutT3(bool rebate)
     const auto fromRecord = [&](const char* name) {
         if (CControlItem* item = marked(name, "combo")) {
             item->default_value = m_record.GetValue(name);
-            container(item);
+            AddT3Container(*this, item);
             return item;
         }
         return static_cast<CControlItem*>(nullptr);
     };
-    row();
-    if (project) {
+    form.x = grid.left;
+    if (layout.project) {
         fromRecord("project_name");
         fromRecord("project_type");
     }
     if (CControlItem* customer = fromRecord("customer_name"))
         customer->value_color = kPaletteRequiredCaption;
     marked("customer_number", "edit");
-    if (!project)
+    if (!layout.project)
         marked("in_number", "edit");
-    next();
-    if (project) {
-        if (CControlItem* from = field("origin_address", "combo", A, Q)) {
+    NextT3Row(form, grid.left);
+    if (layout.project) {
+        if (CControlItem* from = AddT3Field(form, "origin_address", "combo", captionWidth, valueWidth)) {
             from->fmt |= kFmtTransparent | kFmtColumnList;
             from->fmt2 |= kFmt2OrderCombo;
             from->table_descr_item_name = "origin_address";
             from->default_value = "origin_address|dest_address";
-            container(from);
+            AddT3Container(*this, from);
         }
-        if (CControlItem* to = field("dest_address", "combo", A, Q))
+        if (CControlItem* to = AddT3Field(form, "dest_address", "combo", captionWidth, valueWidth))
             to->table_descr_item_name = "name";
     }
     marked("pickup_date", "date");
     marked("service_date", "date");
+}
 
+void CRZTMSTOrderDlg::AddT3Contacts(torder_form::CFormWriter& form, const TOrderLayout& layout)
+{
+    const FormGrid& grid = layout.grid;
     // 联系信息: the consignor column first, then the consignee column.
-    next();
-    form.Title("contact_info_title", "联系信息", M, width - M);
+    NextT3Row(form, grid.left);
+    form.Title("contact_info_title", "联系信息", grid.left, layout.width - grid.left);
     const char* sides[2][4] = {{"consignor_name", "consignor_contact", "consignor_phone", "consignor_address"},
                                {"consignee_name", "consignee_contact", "consignee_phone", "consignee_address"}};
     const int top = form.y;
@@ -130,8 +173,8 @@ CControlItem* CRZTMSTOrderDlg::BuildLayoutT3(bool rebate)
         form.y = top;
         for (const char* name : sides[side]) {
             form.y += kT3RowHeight;
-            form.x = side == 0 ? M : M + 2 * P;
-            CControlItem* item = field(name, "combo", A, A + 2 * Q);
+            form.x = grid.CellLeft(2 * side);
+            CControlItem* item = AddT3Field(form, name, "combo", grid.captionWidth, grid.ValueWidth(2));
             if (item == nullptr)
                 continue;
             const std::string text = name;
@@ -140,16 +183,21 @@ CControlItem* CRZTMSTOrderDlg::BuildLayoutT3(bool rebate)
             if (text == "consignee_contact")
                 item->length = 32;
             if (text.find("_name") != std::string::npos || text.find("_contact") != std::string::npos)
-                container(item);
+                AddT3Container(*this, item);
         }
     }
+}
 
+void CRZTMSTOrderDlg::AddT3Goods(torder_form::CFormWriter& form, const TOrderLayout& layout,
+                                 CControlItem& root)
+{
+    const int left = layout.grid.left;
     // 货物信息: the goods grid.
-    next();
-    form.Title("cargo_info_title", "货物信息", M, width - M);
+    NextT3Row(form, left);
+    form.Title("cargo_info_title", "货物信息", left, layout.width - left);
     form.y += kT3RowHeight;
     // The goods grid is taller where the company keeps the fees off the form.
-    const int left = (FeesHidden() ? 2 : 1) * (project ? 140 : 168);
+    const int gridHeight = (FeesHidden() ? 2 : 1) * (layout.project ? 140 : 168);
     auto* grid = new CControlItem;
     grid->name = kGoodsList;
     grid->table_name = kGoodsList;
@@ -157,14 +205,14 @@ CControlItem* CRZTMSTOrderDlg::BuildLayoutT3(bool rebate)
     grid->type = "list";
     grid->db_type = "table";
     grid->alias = "l";
-    grid->name_rc = CRect(M, form.y, M + A, form.y);
-    grid->value_rc = CRect(M, form.y, width - M, form.y + left);
+    grid->name_rc = CRect(left, form.y, left + layout.grid.captionWidth, form.y);
+    grid->value_rc = CRect(left, form.y, layout.width - left, form.y + gridHeight);
     grid->grid_color = kPaletteGridLine;
     grid->fmt |= kFmtNumeric | kFmtOwnColumns | kFmtListNoSorting | kFmtNoSequence;
     grid->name_font_weight = 500;
     grid->value_font_weight = 600;
-    if (root->AddChild(grid)) {
-        container(grid);
+    if (root.AddChild(grid)) {
+        AddT3Container(*this, grid);
         SetupEditableColumns(grid);
         // The designer's copy of the form has no layout buttons of the dialog's own.
         if (!m_designMode)
@@ -172,17 +220,20 @@ CControlItem* CRZTMSTOrderDlg::BuildLayoutT3(bool rebate)
     } else {
         delete grid;
     }
-    form.y += left;
+    form.y += gridHeight;
+}
 
+void CRZTMSTOrderDlg::AddT3Fees(torder_form::CFormWriter& form, const TOrderLayout& layout, bool rebate)
+{
     // 费用信息: six slots a row from 20 px.
-    form.x = M;
-    form.Title("fee_info_title", "费用信息", M, width - M);
-    m_sideMargin = M = 20;
-    const int lw = A - 10;
-    const int S = (width - 40) / 6;
-    const int fw = S - lw;
-    const auto fee = [&](const char* name, const char* kind) { return field(name, kind, lw, fw); };
-    next();
+    form.x = layout.grid.left;
+    form.Title("fee_info_title", "费用信息", layout.grid.left, layout.width - layout.grid.left);
+    const int feesLeft = layout.fees.left;
+    m_sideMargin = feesLeft;
+    const auto fee = [&](const char* name, const char* kind) {
+        return AddT3Field(form, name, kind, layout.fees.captionWidth, layout.fees.valueWidth);
+    };
+    NextT3Row(form, feesLeft);
     if (CControlItem* delivery = fee("delivery_type", "combo")) {
         delivery->fmt |= kFmtTransparent;
         delivery->fmt2 |= kFmt2OrderCombo;
@@ -203,14 +254,14 @@ CControlItem* CRZTMSTOrderDlg::BuildLayoutT3(bool rebate)
     }
     fee("price", "edit");
     fee("freight", "edit");
-    next();
+    NextT3Row(form, feesLeft);
     for (const char* name : {"pickup_fee", "delivery_fee", "unloading_fee", "packing_fee", "upstairs_fee"})
         fee(name, "edit");
     if (CControlItem* total = fee("total_fee", "edit")) {
         total->fmt |= kFmtReadOnly;
         FillFeeContainer(total);
     }
-    next();
+    NextT3Row(form, feesLeft);
     fee("collect", "edit");
     fee("collection_fee", "edit");
     if (CControlItem* tax = fee("tax_rate", "combo"))
@@ -221,20 +272,25 @@ CControlItem* CRZTMSTOrderDlg::BuildLayoutT3(bool rebate)
         if (CControlItem* paid = fee("is_rebate_paid", "combo"))
             paid->fmt |= kFmtReadOnly;
     }
+}
 
+void CRZTMSTOrderDlg::AddT3Remarks(torder_form::CFormWriter& form, const TOrderLayout& layout)
+{
+    const FormGrid& fees = layout.fees;
+    const auto fee = [&](const char* name, const char* kind) {
+        return AddT3Field(form, name, kind, fees.captionWidth, fees.valueWidth);
+    };
     // 备注信息: remark spans two slots and the salesman takes the sixth, as in layout t1.
-    next();
-    form.Title("remark_info_title", "备注信息", 20, width - 20);
-    next();
+    NextT3Row(form, fees.left);
+    form.Title("remark_info_title", "备注信息", fees.left, layout.width - fees.left);
+    NextT3Row(form, fees.left);
     if (CControlItem* receipt = fee("receipt_type", "combo"))
         receipt->fmt |= kFmtReadOnly;
     fee("number_of_receipt", "edit");
     fee("spec_request", "edit");
-    field("remark", "edit", lw, 2 * fw + lw);
+    AddT3Field(form, "remark", "edit", fees.captionWidth, fees.ValueWidth(2));
     if (CControlItem* salesman = fee("salesman", "combo"))
         salesman->fmt |= kFmtComboEmptyEntry;
-    root->value_rc.bottom = Hf;
-    return root;
 }
 
 void CRZTMSTOrderDlg::BuildListColumns(CControlItem* list)

@@ -6,6 +6,7 @@
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/store/EntryPoints.h"
 #include "Tavo/tms/torders/TOrderFormParts.h"
+#include "Tavo/tms/torders/TOrderLayout.h"
 
 #include <algorithm>
 
@@ -31,105 +32,121 @@ CString LastCurrency()
 
 CControlItem* CRZTMSTOrderDlg::BuildLayoutT4()
 {
-    const int width = FormWidth();
+    TOrderLayout layout;
+    layout.width = FormWidth();
+    const int width = layout.width;
     m_designRect = CRect(0, 0, width, FormHeight());
     const int margin = m_sideMargin;
     constexpr int top = 30;
-    const int v = (width - 2 * margin) / 4 - 80;
+    layout.grid = {.left = margin,
+                   .top = top + kT4Row,
+                   .captionWidth = 80,
+                   .valueWidth = (width - 2 * margin) / 4 - 80,
+                   .rowHeight = kT4Row};
+    // Seven fee fields a row from 10 px.
+    layout.fees = {.left = 10, .captionWidth = 68, .valueWidth = (width - 496) / 7, .rowHeight = kT4Row};
+    const FormGrid& grid = layout.grid;
+    const int valueWidth = grid.valueWidth;
     const bool fresh = m_editNew != 0;
     CControlItem* root = MakeRoot();
     CFormWriter form(*this, *root);
     form.record = &m_record;
 
     // 基础信息, its first fields on the title's row.
-    const int y0 = top + kT4Row;
-    form.y = y0;
+    form.y = grid.RowTop(0);
     form.height = kT4Row;
     form.Title("base_info_title", "基础信息", margin, width - margin);
     form.x = margin + 80;
     form.height = 22;
-    if (CControlItem* origin = form.Place("origin_station", "combo", 60, v - 20)) {
+    if (CControlItem* origin = form.Place("origin_station", "combo", 60, valueWidth - 20)) {
         form.Apply(origin, kTransparent | kRed);
         origin->fmt |= kFmtColumnList;
         origin->default_value = "origin_address|dest_address";
         origin->table_descr_item_name = "origin_address";
         form.AddList(form.Append(origin));
     }
-    if (CControlItem* dest = form.Place("dest_station", "combo", 60, v - 20)) {
+    if (CControlItem* dest = form.Place("dest_station", "combo", 60, valueWidth - 20)) {
         form.Apply(dest, kRed);
         dest->table_descr_item_name = "name";
         (void)form.Append(dest);
     }
-    form.Field("order_time", "date", 80, v, kTransparent | kFromRecord);
-    form.Field("order_number", "edit", 80, v - 20, kValueLeft | kTransparent);
-    form.y = y0 + kT4Row;
+    form.Field("order_time", "date", 80, valueWidth, kTransparent | kFromRecord);
+    form.Field("order_number", "edit", 80, valueWidth - 20, kValueLeft | kTransparent);
+    form.y = grid.RowTop(1);
     form.x = margin;
     form.height = kT4Row;
-    form.Field("customer_name", "combo", 80, v, kRequired | kTransparent | kFromRecord | kUnderlined | kList);
-    form.Field("customer_number", "edit", 80, v, kTransparent | kUnderlined);
-    form.Field("pickup_date", "date", 80, v, kTransparent | kUnderlined);
-    form.Field("service_date", "date", 80, v, kTransparent | kUnderlined);
+    form.Field("customer_name", "combo", 80, valueWidth,
+               kRequired | kTransparent | kFromRecord | kUnderlined | kList);
+    form.Field("customer_number", "edit", 80, valueWidth, kTransparent | kUnderlined);
+    form.Field("pickup_date", "date", 80, valueWidth, kTransparent | kUnderlined);
+    form.Field("service_date", "date", 80, valueWidth, kTransparent | kUnderlined);
 
     // 联系信息 and 货物信息.
-    form.y = y0 + 2 * kT4Row;
+    form.y = grid.RowTop(2);
     form.Title("contact_info_title", "联系信息", margin, width - margin);
     AddContactBlock(form, 80, kT4Row, true);
-    form.y = y0 + 7 * kT4Row;
+    form.y = grid.RowTop(7);
     form.height = kT4Row;
     form.Title("cargo_info_title", "货物信息", margin, width - margin);
     // A new order's carrier rows end above the print options under the form: on a short dialog
     // the goods grid gives up the height they need, down to two lines.
     const int listHeight = fresh ? std::clamp(FormHeight() - kT4CarrierReach - kT4OptionsRow, 60, 130) : 156;
-    (void)AddGoodsListItem(root, y0 + 8 * kT4Row, listHeight, 0x10004110);
-    const int yL = y0 + 8 * kT4Row + listHeight;
+    (void)AddGoodsListItem(root, grid.RowTop(8), listHeight, 0x10004110);
+    const int feesTop = grid.RowTop(8) + listHeight;
+    AddT4FeesAndRemarks(form, layout, feesTop);
 
-    // 费用信息: seven fields a row from 10 px.
-    form.y = yL;
+    if (fresh)
+        BuildCarrierSection(root, feesTop + 7 * kT4Row);
+    root->value_rc.bottom = FormHeight();
+    return root;
+}
+
+void CRZTMSTOrderDlg::AddT4FeesAndRemarks(CFormWriter& form, const TOrderLayout& layout, int feesTop)
+{
+    const int width = layout.width;
+    const int margin = layout.grid.left;
+    const FormGrid& fees = layout.fees;
+    // 费用信息.
+    form.y = feesTop;
     form.Title("fee_info_title", "费用信息", margin, width - margin);
-    m_sideMargin = 10;
-    const int w7 = (width - 496) / 7;
-    const auto row = [&form](int y) {
+    m_sideMargin = fees.left;
+    const auto row = [&form, &fees](int y) {
         form.y = y;
-        form.x = 10;
+        form.x = fees.left;
     };
     const auto fee = [&](const char* name, const char* kind, unsigned words) {
-        return form.Field(name, kind, 68, w7, words | kUnderlined);
+        return form.Field(name, kind, fees.captionWidth, fees.valueWidth, words | kUnderlined);
     };
-    row(yL + kT4Row);
+    row(feesTop + kT4Row);
     fee("delivery_type", "combo", kTransparent | kFromRecord);
     if (CControlItem* currency = fee("currency", "combo", kPickOnly))
         currency->default_value = LastCurrency();
     fee("price_type", "combo", kPickOnly);
     for (const char* name : {"price", "freight", "pickup_fee", "delivery_fee"})
         fee(name, "edit", 0);
-    row(yL + 2 * kT4Row);
+    row(feesTop + 2 * kT4Row);
     for (const char* name : {"unloading_fee", "packing_fee", "upstairs_fee", "advanced_fee", "rebate"})
         fee(name, "edit", 0);
     if (CControlItem* total = fee("total_fee", "edit", kReadOnly))
         FillFeeContainer(total);
     fee("settlement_type", "combo", 0);
-    row(yL + 3 * kT4Row);
+    row(feesTop + 3 * kT4Row);
     fee("prepay_type", "combo", 0);
     for (const char* name : {"prepay", "receipt_pay", "collect", "monthly", "oil_card", "collection_fee"})
         fee(name, "edit", 0);
-    row(yL + 4 * kT4Row);
+    row(feesTop + 4 * kT4Row);
     fee("tax_rate", "combo", kPickOnly);
     fee("tax_amount", "edit", 0);
 
     // 备注信息.
-    form.y = yL + 5 * kT4Row;
-    form.Title("remark_info_title", "备注信息", 10, width - 10);
-    row(yL + 6 * kT4Row);
-    const int w5 = (width - 390) / 5;
-    form.Field("receipt_type", "combo", 74, w5, kPickOnly | kUnderlined);
-    form.Field("number_of_receipt", "edit", 74, w5, kUnderlined);
-    form.Field("spec_request", "edit", 74, w5, kUnderlined);
-    form.Field("remark", "edit", 64, 2 * w5 + 10, kRemarkStyle);
-
-    if (fresh)
-        BuildCarrierSection(root, yL + 7 * kT4Row);
-    root->value_rc.bottom = FormHeight();
-    return root;
+    form.y = feesTop + 5 * kT4Row;
+    form.Title("remark_info_title", "备注信息", fees.left, width - fees.left);
+    row(feesTop + 6 * kT4Row);
+    const int remarkValue = (width - 390) / 5;
+    form.Field("receipt_type", "combo", 74, remarkValue, kPickOnly | kUnderlined);
+    form.Field("number_of_receipt", "edit", 74, remarkValue, kUnderlined);
+    form.Field("spec_request", "edit", 74, remarkValue, kUnderlined);
+    form.Field("remark", "edit", 64, 2 * remarkValue + 10, kRemarkStyle);
 }
 
 void CRZTMSTOrderDlg::BuildCarrierSection(CControlItem* root, int top)

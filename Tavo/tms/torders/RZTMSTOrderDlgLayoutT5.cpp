@@ -7,82 +7,121 @@
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/store/EntryPoints.h"
 #include "Tavo/tms/torders/TOrderFormParts.h"
+#include "Tavo/tms/torders/TOrderLayout.h"
 
 using namespace torder_form;
 
+namespace
+{
+
+// The writer's next field goes at (x, y).
+void MoveT5Writer(CFormWriter& form, int y, int x)
+{
+    form.y = y;
+    form.x = x;
+}
+
+} // namespace
+
 CControlItem* CRZTMSTOrderDlg::BuildLayoutT5()
 {
-    const int width = FormWidth();
-    m_designRect = CRect(0, 0, width, FormHeight());
+    TOrderLayout layout;
+    layout.width = FormWidth();
+    m_designRect = CRect(0, 0, layout.width, FormHeight());
     const int margin = m_sideMargin;
     constexpr int top = 30;
-    constexpr int R = kRowHeight;
-    const int left = FitLabelWidth(80);
-    const int v = (width - 2 * margin) / 4 - left;
-    const int s = left / 3;
+    const int captionWidth = FitLabelWidth(80);
+    layout.grid = {.left = margin,
+                   .top = top + kRowHeight,
+                   .captionWidth = captionWidth,
+                   .valueWidth = (layout.width - 2 * margin) / 4 - captionWidth,
+                   .rowHeight = kRowHeight};
+    // Six fee fields a row from 10 px.
+    const int feeCaption = captionWidth - 10;
+    layout.fees = {.left = 10,
+                   .captionWidth = feeCaption,
+                   .valueWidth = (layout.width - 20) / 6 - feeCaption,
+                   .rowHeight = kRowHeight};
     CControlItem* root = MakeRoot();
     CFormWriter form(*this, *root);
     form.record = &m_record;
-    const auto row = [&form](int y, int x) {
-        form.y = y;
-        form.x = x;
-    };
+    const FormGrid& grid = layout.grid;
+    const int valueWidth = grid.valueWidth;
+    // The stations narrow by a third of a caption each.
+    const int narrowing = captionWidth / 3;
 
     // 基础信息, its first fields on the title's row.
-    const int y0 = top + R;
-    form.y = y0;
-    form.Title("base_info_title", "基础信息", margin, width - margin);
+    form.y = grid.RowTop(0);
+    form.Title("base_info_title", "基础信息", margin, layout.width - margin);
     form.x = margin + 80;
-    if (CControlItem* origin = form.Place("origin_station", "combo", left - s, v - s)) {
+    if (CControlItem* origin =
+            form.Place("origin_station", "combo", captionWidth - narrowing, valueWidth - narrowing)) {
         form.Apply(origin, kTransparent | kUnderlined | kRed);
         origin->fmt |= kFmtColumnList;
         origin->default_value = "origin_address|dest_address";
         origin->table_descr_item_name = "origin_address";
         form.AddList(form.Append(origin));
     }
-    if (CControlItem* dest = form.Place("dest_station", "combo", left - s, v - s)) {
+    if (CControlItem* dest =
+            form.Place("dest_station", "combo", captionWidth - narrowing, valueWidth - narrowing)) {
         form.Apply(dest, kRed | kUnderlined);
         dest->table_descr_item_name = "name";
         (void)form.Append(dest);
     }
-    form.Field("order_time", "date", left, v, kTransparent | kFromRecord);
-    form.Field("order_number", "edit", left, v - 20, kValueRight | kTransparent);
-    row(y0 + R, margin);
-    form.Field("customer_name", "combo", left, v,
+    form.Field("order_time", "date", captionWidth, valueWidth, kTransparent | kFromRecord);
+    form.Field("order_number", "edit", captionWidth, valueWidth - 20, kValueRight | kTransparent);
+    MoveT5Writer(form, grid.RowTop(1), margin);
+    form.Field("customer_name", "combo", captionWidth, valueWidth,
                kRequired | kTransparent | kFromRecord | kUnderlined | kList);
-    form.Field("customer_number", "edit", left, v, kTransparent | kUnderlined);
-    form.Field("in_number", "edit", left, v, kTransparent | kUnderlined);
-    row(y0 + 2 * R, margin);
-    form.Field("pickup_date", "date", left, v, kTransparent | kUnderlined);
-    form.Field("service_date", "date", left, v, kTransparent | kUnderlined);
+    form.Field("customer_number", "edit", captionWidth, valueWidth, kTransparent | kUnderlined);
+    form.Field("in_number", "edit", captionWidth, valueWidth, kTransparent | kUnderlined);
+    MoveT5Writer(form, grid.RowTop(2), margin);
+    form.Field("pickup_date", "date", captionWidth, valueWidth, kTransparent | kUnderlined);
+    form.Field("service_date", "date", captionWidth, valueWidth, kTransparent | kUnderlined);
 
+    AddT5ContactsAndContainer(form, layout);
+    AddT5FeesAndRemarks(form, layout);
+    root->value_rc.bottom = FormHeight();
+    return root;
+}
+
+void CRZTMSTOrderDlg::AddT5ContactsAndContainer(CFormWriter& form, const TOrderLayout& layout)
+{
+    const FormGrid& grid = layout.grid;
+    const int margin = grid.left;
+    const int captionWidth = grid.captionWidth;
+    const int valueWidth = grid.valueWidth;
     // 联系信息, then the container where other layouts have their goods.
-    form.y = y0 + 3 * R;
-    form.Title("contact_info_title", "联系信息", margin, width - margin);
-    AddContactBlock(form, left, R, true);
-    form.y = y0 + 8 * R;
-    form.height = R;
-    form.Title("cargo_info_title", "货柜信息", margin, width - margin);
-    row(y0 + 9 * R, margin);
-    form.Field("container_no", "edit", left, v, kUnderlined | kList);
-    if (CControlItem* box = form.Field("box_type", "combo", left, v, kUnderlined | kRed)) {
+    form.y = grid.RowTop(3);
+    form.Title("contact_info_title", "联系信息", margin, layout.width - margin);
+    AddContactBlock(form, captionWidth, grid.rowHeight, true);
+    form.y = grid.RowTop(8);
+    form.height = grid.rowHeight;
+    form.Title("cargo_info_title", "货柜信息", margin, layout.width - margin);
+    MoveT5Writer(form, grid.RowTop(9), margin);
+    form.Field("container_no", "edit", captionWidth, valueWidth, kUnderlined | kList);
+    if (CControlItem* box = form.Field("box_type", "combo", captionWidth, valueWidth, kUnderlined | kRed)) {
         for (const char* type : {"20GP", "40GP", "20HC", "40HC", "20HQ", "40HQ"})
             (void)box->AddItem(type, type, nullptr, nullptr, nullptr, 0);
     }
-    form.Field("seal_no", "edit", left, v, kUnderlined);
-    form.Field("package_name", "combo", left, v, kUnderlined);
+    form.Field("seal_no", "edit", captionWidth, valueWidth, kUnderlined);
+    form.Field("package_name", "combo", captionWidth, valueWidth, kUnderlined);
+}
 
-    // 费用信息, one empty row below the container, six fields a row from 10 px.
-    form.y = y0 + 11 * R;
+void CRZTMSTOrderDlg::AddT5FeesAndRemarks(CFormWriter& form, const TOrderLayout& layout)
+{
+    const FormGrid& grid = layout.grid;
+    const FormGrid& fees = layout.fees;
+    const int margin = grid.left;
+    // 费用信息, one empty row below the container.
+    form.y = grid.RowTop(11);
     form.x = margin;
-    form.Title("fee_info_title", "费用信息", margin, width - margin);
-    m_sideMargin = 10;
-    const int lw = left - 10;
-    const int w6 = (width - 20) / 6 - lw;
+    form.Title("fee_info_title", "费用信息", margin, layout.width - margin);
+    m_sideMargin = fees.left;
     const auto fee = [&](const char* name, const char* kind, unsigned words) {
-        return form.Field(name, kind, lw, w6, words | kUnderlined);
+        return form.Field(name, kind, fees.captionWidth, fees.valueWidth, words | kUnderlined);
     };
-    row(y0 + 12 * R, 10);
+    MoveT5Writer(form, grid.RowTop(12), fees.left);
     fee("rate_id", "combo", kPickOnly | kList);
     if (CControlItem* currency = fee("currency", "combo", kPickOnly)) {
         const CString last = GetConfigValue("currency");
@@ -91,11 +130,11 @@ CControlItem* CRZTMSTOrderDlg::BuildLayoutT5()
     fee("price_type", "combo", kPickOnly);
     fee("price", "edit", 0);
     fee("freight", "edit", 0);
-    row(y0 + 13 * R, 10);
+    MoveT5Writer(form, grid.RowTop(13), fees.left);
     for (const char* name :
          {"pickup_fee", "delivery_fee", "unloading_fee", "packing_fee", "warehouse_in_fee", "advanced_fee"})
         fee(name, "edit", 0);
-    row(y0 + 14 * R, 10);
+    MoveT5Writer(form, grid.RowTop(14), fees.left);
     if (CControlItem* total = fee("total_fee", "edit", kReadOnly))
         FillFeeContainer(total);
     fee("tax_rate", "combo", kPickOnly);
@@ -103,11 +142,9 @@ CControlItem* CRZTMSTOrderDlg::BuildLayoutT5()
     fee("damaged_fee", "edit", 0);
 
     // 备注信息.
-    form.y = y0 + 15 * R;
-    form.Title("remark_info_title", "备注信息", 10, width - 10);
-    row(y0 + 16 * R, 10);
-    form.Field("remark", "edit", lw, 2 * w6 + lw, kRemarkStyle);
-    form.Field("salesman", "combo", lw, w6, kUnderlined);
-    root->value_rc.bottom = FormHeight();
-    return root;
+    form.y = grid.RowTop(15);
+    form.Title("remark_info_title", "备注信息", fees.left, layout.width - fees.left);
+    MoveT5Writer(form, grid.RowTop(16), fees.left);
+    form.Field("remark", "edit", fees.captionWidth, fees.ValueWidth(2), kRemarkStyle);
+    form.Field("salesman", "combo", fees.captionWidth, fees.valueWidth, kUnderlined);
 }

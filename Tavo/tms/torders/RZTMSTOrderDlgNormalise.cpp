@@ -111,12 +111,47 @@ void CRZTMSTOrderDlg::NormaliseGoodsColumns(CControlItem* list, size_t firstColu
 
 void CRZTMSTOrderDlg::NormaliseForm(CControlItem* root)
 {
-    const int width = FormWidth();
-    const int height = DialogHeight();
     const bool stored = IsPositiveIntString(m_record.GetValue("id").str());
     const bool customer = TOrderSessionText(&CSession::accountType) == "custom";
     const auto field = [root](const char* name) { return root->FindItemSz(name); };
+    NormaliseKeys(root);
+    NormaliseTerms(root, stored);
+    NormaliseSigners(root, customer, stored);
+    NormaliseParties(root, customer);
+    NormaliseOrderNumbers(root);
+    if (CControlItem* payment = field("prepay_payment_type")) {
+        payment->DeleteChildren();
+        payment->type = "combo";
+        SetTOrderConstant(payment, "payment_type");
+        payment->fmt |= kFmtCoded | kFmtReadOnly | kFmtFramed;
+        payment->namealign = kAlignCenter;
+        payment->valuealign = kAlignCenter;
+    }
+    if (CControlItem* goods = field(kGoodsList))
+        NormaliseGoodsColumns(goods, 0);
+    if (CControlItem* insurance = field("is_self_insurance")) {
+        insurance->default_value = "1";
+        insurance->value = "1";
+    }
+    if (CControlItem* lot = field("lot_number")) {
+        lot->db_type = "string";
+        lot->fmt &= ~kFmtReadOnly;
+        lot->length = 32;
+    }
+    NormaliseHiddenFields(root);
+    AddBottomBar(root);
+    for (CControlItem* child : root->GetChildren()) {
+        if ((child->valuealign & kAlignRequired) != 0)
+            child->value_color = kPaletteRequiredCaption;
+        if (child->type == "title_bar")
+            child->line_color = kPaletteGrey160Line;
+        child->fmt2 &= ~kFmt2OrderFormField;
+    }
+}
 
+void CRZTMSTOrderDlg::NormaliseKeys(CControlItem* root)
+{
+    const auto field = [root](const char* name) { return root->FindItemSz(name); };
     if (CControlItem* department = EnsureField(*root, "department_id", "id");
         department != nullptr && department->value.IsEmpty())
         department->value = m_record.GetValue("department_id");
@@ -140,6 +175,11 @@ void CRZTMSTOrderDlg::NormaliseForm(CControlItem* root)
         paid->AddItem("1", "已付", nullptr, nullptr, nullptr, 0);
         paid->AddItem("2", "未付", nullptr, nullptr, nullptr, 0);
     }
+}
+
+void CRZTMSTOrderDlg::NormaliseTerms(CControlItem* root, bool stored)
+{
+    const auto field = [root](const char* name) { return root->FindItemSz(name); };
     if (CControlItem* settlement = field("settlement_type")) {
         settlement->type = "combo";
         SetTOrderConstant(settlement, "settlement_type");
@@ -196,6 +236,11 @@ void CRZTMSTOrderDlg::NormaliseForm(CControlItem* root)
     }
     for (const char* name : {"is_closed", "is_rebate_closed"})
         (void)EnsureField(*root, name, "bool");
+}
+
+void CRZTMSTOrderDlg::NormaliseSigners(CControlItem* root, bool customer, bool stored)
+{
+    const auto field = [root](const char* name) { return root->FindItemSz(name); };
     if (CControlItem* signer = field(customer ? "consignor_siger" : "carrier_siger"))
         signer->default_value = TOrderSessionText(&CSession::employeeName);
     if (customer && !stored) {
@@ -210,27 +255,11 @@ void CRZTMSTOrderDlg::NormaliseForm(CControlItem* root)
             op->default_value = TOrderSessionText(&CSession::employeeName);
     }
     (void)EnsureField(*root, "global_number", "string");
-    NormaliseParties(root, customer);
-    NormaliseOrderNumbers(root);
-    if (CControlItem* payment = field("prepay_payment_type")) {
-        payment->DeleteChildren();
-        payment->type = "combo";
-        SetTOrderConstant(payment, "payment_type");
-        payment->fmt |= kFmtCoded | kFmtReadOnly | kFmtFramed;
-        payment->namealign = kAlignCenter;
-        payment->valuealign = kAlignCenter;
-    }
-    if (CControlItem* goods = field(kGoodsList))
-        NormaliseGoodsColumns(goods, 0);
-    if (CControlItem* insurance = field("is_self_insurance")) {
-        insurance->default_value = "1";
-        insurance->value = "1";
-    }
-    if (CControlItem* lot = field("lot_number")) {
-        lot->db_type = "string";
-        lot->fmt &= ~kFmtReadOnly;
-        lot->length = 32;
-    }
+}
+
+void CRZTMSTOrderDlg::NormaliseHiddenFields(CControlItem* root)
+{
+    const auto field = [root](const char* name) { return root->FindItemSz(name); };
     NormaliseTitle(root);
     for (const char* name : {"global_number", "goods_name", "package_name"})
         (void)EnsureField(*root, name, "string");
@@ -256,18 +285,17 @@ void CRZTMSTOrderDlg::NormaliseForm(CControlItem* root)
         total->fmt |= kFmtReadOnly;
         total->value_color = kPaletteEmphasisCaption;
     }
+}
+
+void CRZTMSTOrderDlg::AddBottomBar(CControlItem* root)
+{
+    const int width = FormWidth();
+    const int height = DialogHeight();
     if (CControlItem* bar = EnsureField(*root, "bottom_bar", "string", "bar")) {
         bar->type = "bar";
         bar->bk_color = kPaletteGrey219Back;
-        const int b = (kBottomBarHeight - 30) / 2 + height - kCaptionBandHeight - kBottomBarHeight;
-        bar->name_rc = CRect(2, b - 8, width - 2, b + 38);
-    }
-    for (CControlItem* child : root->GetChildren()) {
-        if ((child->valuealign & kAlignRequired) != 0)
-            child->value_color = kPaletteRequiredCaption;
-        if (child->type == "title_bar")
-            child->line_color = kPaletteGrey160Line;
-        child->fmt2 &= ~kFmt2OrderFormField;
+        const int barTop = (kBottomBarHeight - 30) / 2 + height - kCaptionBandHeight - kBottomBarHeight;
+        bar->name_rc = CRect(2, barTop - 8, width - 2, barTop + 38);
     }
 }
 

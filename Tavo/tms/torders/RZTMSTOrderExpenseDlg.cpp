@@ -94,14 +94,14 @@ CRZTMSTOrderExpenseDlg::CRZTMSTOrderExpenseDlg(CWnd* pParentWnd) : COrderExpense
 void CRZTMSTOrderExpenseDlg::BuildLayout()
 {
     UseRequestedSizeForLayout();
-    const int W = m_requestedWidth > 0 ? m_requestedWidth : 800;
+    const int dialogWidth = m_requestedWidth > 0 ? m_requestedWidth : 800;
     int t = 0;
     int th = 0;
     MeasureButtonText("edit", "进仓费增加", t, th, nullptr);
     const int left = std::max(80, t + 4);
-    const int half = (W - 2 * kExpenseMargin) / 2;
+    const int half = (dialogWidth - 2 * kExpenseMargin) / 2;
     const int quarter = half / 2;
-    const int fee = (W - 2 * kExpenseMargin) / 4;
+    const int fee = (dialogWidth - 2 * kExpenseMargin) / 4;
     const UITableDef* orderTable = theTableContainer.FindUITable("ui_table_rz_t_order");
     const UITableDef* expenseTable = theTableContainer.FindUITable("ui_table_rz_t_order_expense");
     const bool fresh = m_editNew != 0;

@@ -53,12 +53,12 @@ CRZTMSTOrderIncomeDlg::CRZTMSTOrderIncomeDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmp
 void CRZTMSTOrderIncomeDlg::BuildLayout()
 {
     UseRequestedSizeForLayout();
-    const int W = m_requestedWidth > 0 ? m_requestedWidth : 800;
+    const int dialogWidth = m_requestedWidth > 0 ? m_requestedWidth : 800;
     int t = 0;
     int th = 0;
     MeasureButtonText("edit", "进仓费增加", t, th, nullptr);
     const int left = std::max(80, t + 4);
-    const int half = (W - 44) / 2;
+    const int half = (dialogWidth - 44) / 2;
     const int quarter = half / 2;
     const UITableDef* layout = theTableContainer.FindUITable(kLayout);
 

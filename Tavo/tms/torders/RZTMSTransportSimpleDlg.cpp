@@ -134,12 +134,12 @@ CRZTMSTransportSimpleDlg::CRZTMSTransportSimpleDlg(CWnd* pParentWnd) : CRZBaseDl
 
 CControlItem* CRZTMSTransportSimpleDlg::BuildDefaultLayout()
 {
-    const int Wd = m_requestedWidth > 0 ? m_requestedWidth : 1100;
+    const int dialogWidth = m_requestedWidth > 0 ? m_requestedWidth : 1100;
     CSize five(0, 0);
     MeasureText("五个字标签", five);
     const int left = std::max(70, static_cast<int>(five.cx) + 4);
-    const int V = (Wd - 2 * kSimpleLeft) / 4 - left;
-    const int cell = left + V;
+    const int valueWidth = (dialogWidth - 2 * kSimpleLeft) / 4 - left;
+    const int cell = left + valueWidth;
 
     auto* root = new CControlItem;
     root->name = kRoot;
@@ -153,7 +153,7 @@ CControlItem* CRZTMSTransportSimpleDlg::BuildDefaultLayout()
             for (const SimpleCell& entry : rows[r].cells) {
                 if (entry.name == nullptr)
                     continue;
-                const int width = (entry.flags & kCellWide) != 0 ? left + 2 * V : V;
+                const int width = (entry.flags & kCellWide) != 0 ? left + 2 * valueWidth : valueWidth;
                 auto* item = new CControlItem;
                 item->name = entry.name;
                 (void)ApplyColumnDef(item, layout, entry.kind, x, rows[r].y, left, width, kSimpleFieldHeight,

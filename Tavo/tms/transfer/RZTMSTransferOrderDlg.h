@@ -8,6 +8,7 @@
 
 #include <string>
 #include <unordered_set>
+#include <utility>
 
 class CRZTMSTransferOrderDlg : public CRZTMSTransferBaseDlg
 {
@@ -43,6 +44,17 @@ class CRZTMSTransferOrderDlg : public CRZTMSTransferBaseDlg
     void BuildForm();
     // A new "TABLE_FRAME" tree the caller owns: the form (printMode 0) or the printed page.
     [[nodiscard]] CControlItem* BuildLayout(BOOL printMode, BOOL landscape);
+    // The layout's measures and the parts it is built of, row band by row band.
+    struct TransferForm;
+    void AddTransferHeading(const TransferForm& layout);
+    void AddTransferStations(const TransferForm& layout, int y);
+    void AddTransferFields(const TransferForm& layout);
+    void AddTransferWaybill(const TransferForm& layout, CControlItem& waybill);
+    // A field of the UI table's column at (x, y), joined to the form with the record's value as
+    // its default; the field and the x after it.
+    std::pair<CControlItem*, int> PlaceTransferField(const TransferForm& layout, const char* name,
+                                                     const char* kind, int x, int y, int captionWidth,
+                                                     int valueWidth, const char* caption, bool colon);
     CControlItem* BuildPrintLayout(const CString& printType, int landscape) override;
     void AlignFormItems(CControlItem* container);
     void AddButtonsAndUnits();

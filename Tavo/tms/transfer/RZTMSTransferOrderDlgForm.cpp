@@ -15,6 +15,8 @@
 #include "Tavo/tms/transfer/TransferTexts.h"
 
 #include <algorithm>
+#include <string>
+#include <utility>
 
 namespace
 {
@@ -117,28 +119,6 @@ const TransferWaybillDef kTransferWaybillRows[5][6] = {
     {{"consignee_address", "收货地址", 2}, {"settlement_type", "结算方式", 3}, {"total_fee", "费用合计", 4}},
 };
 
-struct TransferGeometry {
-    int W, H, m, t, r, L, Q;
-    double S;
-    [[nodiscard]] int Y(int row) const { return t + (row + 1) * r; }
-    [[nodiscard]] int Width(TransferSlot slot) const
-    {
-        switch (slot) {
-        case TransferSlot::Quarter:
-            return Q;
-        case TransferSlot::Sixth:
-            return static_cast<int>(S);
-        case TransferSlot::Double:
-            return static_cast<int>(2 * S + L);
-        case TransferSlot::QuarterWide:
-            return Q + L;
-        case TransferSlot::Option:
-            return (W - 2 * m) / 4 - 120;
-        }
-        return Q;
-    }
-};
-
 CControlItem* TransferContainer(const char* name)
 {
     auto* item = new CControlItem;
@@ -176,34 +156,87 @@ void SetLookup(CControlItem* item, const char* table, const char* key, const cha
 
 } // namespace
 
+// The measures of the form, on screen or on the printed page, and where its fields go.
+struct CRZTMSTransferOrderDlg::TransferForm {
+    CControlItem* form = nullptr;
+    const UITableDef* table = nullptr;
+    bool printMode = false;
+    int width = 0;
+    int height = 0;
+    int margin = 0;
+    int top = 0;
+    int rowHeight = 0;
+    int captionWidth = 0;
+    // A quarter's and a sixth's value: the row's width in four or six cells less the caption.
+    int quarterValue = 0;
+    double sixthValue = 0;
+
+    [[nodiscard]] int RowTop(int row) const { return top + (row + 1) * rowHeight; }
+    [[nodiscard]] int Width(TransferSlot slot) const
+    {
+        switch (slot) {
+        case TransferSlot::Quarter:
+            return quarterValue;
+        case TransferSlot::Sixth:
+            return static_cast<int>(sixthValue);
+        case TransferSlot::Double:
+            return static_cast<int>(2 * sixthValue + captionWidth);
+        case TransferSlot::QuarterWide:
+            return quarterValue + captionWidth;
+        case TransferSlot::Option:
+            return (width - 2 * margin) / 4 - 120;
+        }
+        return quarterValue;
+    }
+};
+
+std::pair<CControlItem*, int> CRZTMSTransferOrderDlg::PlaceTransferField(const TransferForm& layout,
+                                                                         const char* name, const char* kind,
+                                                                         int x, int y, int captionWidth,
+                                                                         int valueWidth, const char* caption,
+                                                                         bool colon)
+{
+    auto* item = new CControlItem;
+    item->name = name;
+    const int next =
+        ApplyColumnDef(item, layout.table, kind, x, y, captionWidth, valueWidth, layout.rowHeight, colon);
+    if (caption != nullptr)
+        item->displayname = caption;
+    if (colon)
+        item->namealign = kAlignRight;
+    item->default_value = m_record.GetValue(name);
+    layout.form->AddChild(item);
+    return std::pair{item, next};
+}
+
 CControlItem* CRZTMSTransferOrderDlg::BuildLayout(BOOL printMode, BOOL landscape)
 {
-    TransferGeometry g{};
+    TransferForm layout;
+    layout.printMode = printMode != FALSE;
     if (printMode) {
-        g.W = landscape ? 2970 : 2100;
-        g.H = landscape ? 2100 : 1400;
-        g.m = landscape ? 80 : 40;
-        g.t = 80;
-        g.r = 80;
-        g.L = 150;
+        layout.width = landscape ? 2970 : 2100;
+        layout.height = landscape ? 2100 : 1400;
+        layout.margin = landscape ? 80 : 40;
+        layout.top = 80;
+        layout.rowHeight = 80;
+        layout.captionWidth = 150;
     } else {
-        g.W = m_requestedWidth > 0 ? m_requestedWidth : 1000;
-        g.H = m_requestedHeight > 0 ? m_requestedHeight : 720;
-        g.m = 20;
-        g.t = 10;
-        g.r = 30;
-        g.L = 70;
+        layout.width = m_requestedWidth > 0 ? m_requestedWidth : 1000;
+        layout.height = m_requestedHeight > 0 ? m_requestedHeight : 720;
+        layout.margin = 20;
+        layout.top = 10;
+        layout.rowHeight = 30;
+        layout.captionWidth = 70;
     }
-    g.Q = (g.W - 2 * g.m) / 4 - g.L;
-    g.S = (g.W - 2 * g.m) / 6.0 - g.L;
-    const UITableDef* table = theTableContainer.FindUITable("ui_table_rz_transfer_order");
-    CSession& session = TransferFormSession();
+    layout.quarterValue = (layout.width - 2 * layout.margin) / 4 - layout.captionWidth;
+    layout.sixthValue = (layout.width - 2 * layout.margin) / 6.0 - layout.captionWidth;
+    layout.table = theTableContainer.FindUITable("ui_table_rz_transfer_order");
 
     auto* root = new CControlItem;
     root->name = "TABLE_FRAME";
     root->db_type = "table";
     root->type = "note";
-    root->name_rc.SetRect(0, 0, g.W, g.H);
+    root->name_rc.SetRect(0, 0, layout.width, layout.height);
     root->value_rc = root->name_rc;
     if (!printMode)
         root->fmt = kFmtUnscaled;
@@ -211,27 +244,29 @@ CControlItem* CRZTMSTransferOrderDlg::BuildLayout(BOOL printMode, BOOL landscape
     CControlItem* form = TransferContainer(kTable);
     form->SetOwner(this);
     root->AddChild(form);
+    layout.form = form;
 
-    const auto place = [&](const char* name, const char* kind, int x, int y, int labelWidth, int valueWidth,
-                           const char* caption, bool colon) {
-        auto* item = new CControlItem;
-        item->name = name;
-        const int next = ApplyColumnDef(item, table, kind, x, y, labelWidth, valueWidth, g.r, colon);
-        if (caption != nullptr)
-            item->displayname = caption;
-        if (colon)
-            item->namealign = kAlignRight;
-        item->default_value = m_record.GetValue(name);
-        form->AddChild(item);
-        return std::pair{item, next};
-    };
+    AddTransferHeading(layout);
+    AddTransferFields(layout);
+    CControlItem* waybill = TransferContainer(kWaybillTable);
+    waybill->SetOwner(this);
+    root->AddChild(waybill);
+    if (!printMode)
+        AddTransferWaybill(layout, *waybill);
+    return root;
+}
 
+void CRZTMSTransferOrderDlg::AddTransferHeading(const TransferForm& layout)
+{
+    CSession& session = TransferFormSession();
+    CControlItem* form = layout.form;
+    const int margin = layout.margin;
     // Row 0: the title, the hidden keys, the transit-date delta and the statement number.
     auto* title = new CControlItem;
     title->name = "title";
     title->type = "text";
     title->db_type = "string";
-    title->name_rc.SetRect(g.m, g.t, g.W - g.m, g.t + 2 * g.r);
+    title->name_rc.SetRect(margin, layout.top, layout.width - margin, layout.top + 2 * layout.rowHeight);
     title->value_rc = title->name_rc;
     title->SetFontSpec("微软雅黑", 18, 600, TRUE, FALSE);
     title->SetFontSpec("微软雅黑", 18, 600, FALSE, FALSE);
@@ -245,9 +280,10 @@ CControlItem* CRZTMSTransferOrderDlg::BuildLayout(BOOL printMode, BOOL landscape
     SetLookup(state, "RZ_CONSTANT", "code", "descr", "type", "transfer_order_state");
     state->fmt |= kFmtCoded;
     state->default_value = m_record.GetValue("rz_transfer_order_tate");
-    if (!printMode) {
+    if (!layout.printMode) {
         if (m_editNew) {
-            auto [delta, next] = place("transit_date_delta", "edit", 90, 0, 140, 50, "中转时间浮动(天):", false);
+            auto [delta, next] = PlaceTransferField(layout, "transit_date_delta", "edit", 90, 0, 140, 50,
+                                                    "中转时间浮动(天):", false);
             (void)next;
             delta->name_rc.SetRect(90, 0, 230, 24);
             delta->value_rc.SetRect(230, 0, 280, 24);
@@ -256,147 +292,175 @@ CControlItem* CRZTMSTransferOrderDlg::BuildLayout(BOOL printMode, BOOL landscape
             delta->namealign = kAlignRight;
             delta->valuealign = kAlignCenter;
         }
-        auto [statement, next] = place("statement_number", "edit", g.m, g.t + g.r, g.L, g.Q, nullptr, true);
+        auto [statement, next] =
+            PlaceTransferField(layout, "statement_number", "edit", margin, layout.top + layout.rowHeight,
+                               layout.captionWidth, layout.quarterValue, nullptr, true);
         (void)next;
         statement->fmt |= kFmtReadOnly;
     }
 
     // Row 1: dispatch and expected arrival times, the number against the right margin.
-    int x = g.m;
+    const int captionWidth = layout.captionWidth;
+    const int quarterValue = layout.quarterValue;
+    const int rowTop = layout.RowTop(1);
     const bool dispatchWithTime = session.transferHasTime;
-    auto [dispatch, afterDispatch] = place("dispatch_time", dispatchWithTime ? "datetime" : "date", x, g.Y(1), g.L,
-                                           dispatchWithTime ? g.Q + g.L : g.Q, nullptr, true);
+    auto [dispatch, afterDispatch] = PlaceTransferField(
+        layout, "dispatch_time", dispatchWithTime ? "datetime" : "date", margin, rowTop, captionWidth,
+        dispatchWithTime ? quarterValue + captionWidth : quarterValue, nullptr, true);
     SetDispatchTimeDefault(dispatch);
-    x = afterDispatch;
-    (void)place("expect_arrived_time", session.preTimeHasTime ? "datetime" : "date", x, g.Y(1), g.L, g.Q, "预到时间:",
-                false);
-    const int N = printMode ? g.Q / 2 : 100;
-    auto [number, afterNumber] = place("number", "edit", g.W - g.m - g.L - N, g.Y(1), g.L, N, "单　　号:", false);
+    (void)PlaceTransferField(layout, "expect_arrived_time", session.preTimeHasTime ? "datetime" : "date",
+                             afterDispatch, rowTop, captionWidth, quarterValue, "预到时间:", false);
+    const int numberWidth = layout.printMode ? quarterValue / 2 : 100;
+    auto [number, afterNumber] =
+        PlaceTransferField(layout, "number", "edit", layout.width - margin - captionWidth - numberWidth,
+                           rowTop, captionWidth, numberWidth, "单　　号:", false);
     (void)afterNumber;
     number->namealign = kAlignRight;
     number->valuealign = kAlignRight;
+}
 
+void CRZTMSTransferOrderDlg::AddTransferStations(const TransferForm& layout, int y)
+{
     // Row 3: the stations, in sixths with a station type, or in quarters without one.
-    const auto stations = [&](int y) {
-        int at = g.m;
-        const CString outType = m_record.GetValue("out_type");
-        const bool ownDefault = outType != "outsource" && outType != "self";
-        if (!session.transferNoSiteName) {
-            auto [dispatchStation, a] = place("dispatch_station_name", "combo", at, y, g.L, g.Width(TransferSlot::Sixth),
-                                              nullptr, false);
-            dispatchStation->fmt |= kFmtComboBadge | kFmtFramed;
-            dispatchStation->default_value = ownDefault ? session.departmentName : CString();
-            auto [type, b] = place("dest_station_type", "combo", a, y, g.L, g.Width(TransferSlot::Sixth), "到站类型", false);
-            type->fmt |= kFmtCoded | kFmtReadOnly | kFmtFramed;
-            type->value_color = kPaletteRequiredCaption;
-            type->default_value = "carrier";
-            auto [dest, c] = place("dest_station_name", "combo", b, y, g.L, g.Width(TransferSlot::Sixth), nullptr, false);
-            dest->fmt |= kFmtComboBadge | kFmtFramed;
-            at = c;
-        } else {
-            auto [dispatchStation, a] = place("dispatch_station_name", "combo", at, y, g.L, g.Q, nullptr, false);
-            dispatchStation->fmt |= kFmtFramed;
-            dispatchStation->default_value = ownDefault ? session.departmentName : CString();
-            auto [dest, b] = place("dest_station_name", "edit", a, y, g.L, g.Q, nullptr, false);
-            dest->fmt |= kFmtFramed;
-            at = b;
-        }
-        auto [phone, d] = place("dest_station_phone", "edit", at, y, g.L, g.Q, "到站电话", false);
-        phone->fmt |= kFmtFramed;
-        auto [mobile, e] = place("dest_station_mobile", "edit", d, y, g.L, g.Q, "到站手机", false);
-        (void)e;
-        mobile->fmt |= kFmtFramed;
-        if (mobile->db_type.IsEmpty())
-            mobile->db_type = "string";
-    };
+    CSession& session = TransferFormSession();
+    const int captionWidth = layout.captionWidth;
+    const int sixth = layout.Width(TransferSlot::Sixth);
+    const int quarter = layout.quarterValue;
+    int at = layout.margin;
+    const CString outType = m_record.GetValue("out_type");
+    const bool ownDefault = outType != "outsource" && outType != "self";
+    if (!session.transferNoSiteName) {
+        auto [dispatchStation, afterDispatch] = PlaceTransferField(
+            layout, "dispatch_station_name", "combo", at, y, captionWidth, sixth, nullptr, false);
+        dispatchStation->fmt |= kFmtComboBadge | kFmtFramed;
+        dispatchStation->default_value = ownDefault ? session.departmentName : CString();
+        auto [type, afterType] = PlaceTransferField(layout, "dest_station_type", "combo", afterDispatch, y,
+                                                    captionWidth, sixth, "到站类型", false);
+        type->fmt |= kFmtCoded | kFmtReadOnly | kFmtFramed;
+        type->value_color = kPaletteRequiredCaption;
+        type->default_value = "carrier";
+        auto [dest, afterDest] = PlaceTransferField(layout, "dest_station_name", "combo", afterType, y,
+                                                    captionWidth, sixth, nullptr, false);
+        dest->fmt |= kFmtComboBadge | kFmtFramed;
+        at = afterDest;
+    } else {
+        auto [dispatchStation, afterDispatch] = PlaceTransferField(
+            layout, "dispatch_station_name", "combo", at, y, captionWidth, quarter, nullptr, false);
+        dispatchStation->fmt |= kFmtFramed;
+        dispatchStation->default_value = ownDefault ? session.departmentName : CString();
+        auto [dest, afterDest] = PlaceTransferField(layout, "dest_station_name", "edit", afterDispatch, y,
+                                                    captionWidth, quarter, nullptr, false);
+        dest->fmt |= kFmtFramed;
+        at = afterDest;
+    }
+    auto [phone, afterPhone] = PlaceTransferField(layout, "dest_station_phone", "edit", at, y, captionWidth,
+                                                  quarter, "到站电话", false);
+    phone->fmt |= kFmtFramed;
+    auto [mobile, afterMobile] = PlaceTransferField(layout, "dest_station_mobile", "edit", afterPhone, y,
+                                                    captionWidth, quarter, "到站手机", false);
+    (void)afterMobile;
+    mobile->fmt |= kFmtFramed;
+    if (mobile->db_type.IsEmpty())
+        mobile->db_type = "string";
+}
 
+void CRZTMSTransferOrderDlg::AddTransferFields(const TransferForm& layout)
+{
+    const int rowHeight = layout.rowHeight;
     int row = -1;
-    x = g.m;
+    int x = layout.margin;
     for (const TransferFieldDef& entry : kTransferFields) {
         if (entry.row != row) {
             if (row < 3 && entry.row > 3)
-                stations(g.Y(3));
+                AddTransferStations(layout, layout.RowTop(3));
             row = entry.row;
-            x = g.m;
+            x = layout.margin;
         }
-        const int labelWidth = entry.slot == TransferSlot::Option ? 120 : g.L;
-        auto [item, next] = place(entry.name, entry.kind, x, g.Y(row), labelWidth, g.Width(entry.slot), entry.caption,
-                                  false);
+        const int rowTop = layout.RowTop(row);
+        const int captionWidth = entry.slot == TransferSlot::Option ? 120 : layout.captionWidth;
+        auto [item, next] = PlaceTransferField(layout, entry.name, entry.kind, x, rowTop, captionWidth,
+                                               layout.Width(entry.slot), entry.caption, false);
         item->fmt |= entry.fmt;
         if (entry.captionColor != 0)
             item->value_color = entry.captionColor;
-        if (entry.slot == TransferSlot::Option || std::string(entry.name) == "s_total_fee" ||
-            std::string(entry.name) == "gross_profit")
+        const std::string name = entry.name;
+        if (entry.slot == TransferSlot::Option || name == "s_total_fee" || name == "gross_profit")
             item->namealign = kAlignLeft;
-        if (std::string(entry.name) == "carrier_name") {
+        if (name == "carrier_name") {
             item->table_code_item_name = "id";
             item->table_descr_item_name = "name";
-        } else if (std::string(entry.name) == "total_fee") {
+        } else if (name == "total_fee") {
             for (const char* part : kTransferTotalParts) {
                 auto* child = new CControlItem;
                 child->name = part;
                 item->AddChild(child);
             }
-        } else if (std::string(entry.name) == "oil_card_number") {
+        } else if (name == "oil_card_number") {
             item->default_value = "number|company|balance";
-        } else if (std::string(entry.name) == "is_delivery") {
-            item->name_rc.SetRect(x + 10, g.Y(row), x + g.Width(TransferSlot::Sixth) + g.L, g.Y(row) + g.r);
-            item->value_rc.SetRect(item->name_rc.right, g.Y(row), item->name_rc.right, g.Y(row) + g.r);
+        } else if (name == "is_delivery") {
+            item->name_rc.SetRect(x + 10, rowTop, x + layout.Width(TransferSlot::Sixth) + layout.captionWidth,
+                                  rowTop + rowHeight);
+            item->value_rc.SetRect(item->name_rc.right, rowTop, item->name_rc.right, rowTop + rowHeight);
             item->default_value = m_record.GetValue("transport_type") == "transfer" ? "1" : "";
-        } else if (std::string(entry.name) == "back") {
+        } else if (name == "back") {
             item->default_value.Empty();
-        } else if (std::string(entry.name).find("_type") != std::string::npos && entry.fmt == (kFmtFramed | kFmtReadOnly)) {
+        } else if (name.find("_type") != std::string::npos && entry.fmt == (kFmtFramed | kFmtReadOnly)) {
             item->valuealign = kAlignCenter;
         }
         x = next;
     }
     // Row 13 ends with the remark, to the right margin.
-    auto [remark, afterRemark] =
-        place("remark", "edit", x, g.Y(13), g.L, static_cast<int>(4 * (g.S + g.L) + g.S), "备　　注", false);
+    auto [remark, afterRemark] = PlaceTransferField(
+        layout, "remark", "edit", x, layout.RowTop(13), layout.captionWidth,
+        static_cast<int>(4 * (layout.sixthValue + layout.captionWidth) + layout.sixthValue), "备　　注",
+        false);
     (void)afterRemark;
     remark->fmt |= kFmtFramed;
+}
 
-    CControlItem* waybill = TransferContainer(kWaybillTable);
-    waybill->SetOwner(this);
-    root->AddChild(waybill);
-    if (!printMode) {
-        const UITableDef* waybillTable = theTableContainer.FindUITable("ui_table_rz_shipping_order");
-        auto* band = new CControlItem;
-        band->name = "shipping_order_info";
-        band->type = "text";
-        band->db_type = "string";
-        band->displayname = "托运单信息";
-        band->value = Utf8Text("托运单信息");
-        band->name_rc.SetRect(g.m, g.Y(14), g.W - g.m, g.Y(14) + 24);
-        band->value_rc = band->name_rc;
-        band->bk_color = kPaletteGainsboroBack;
-        band->SetFontSpec("微软雅黑", 10, 800, TRUE, FALSE);
-        band->namealign = kAlignLeft;
-        band->fmt = kFmtReadOnly | kFmtFramed;
-        waybill->AddChild(band);
-        const int h = (g.Q + g.L) / 2;
-        const int widths[] = {g.Q, h * 3 / 5, 2 * g.Q + g.L, g.Q - 40, g.Q + 40};
-        for (int k = 0; k < 5; ++k) {
-            const int y = g.Y(14) + 24 + k * g.r;
-            int at = g.m;
-            for (const TransferWaybillDef& entry : kTransferWaybillRows[k]) {
-                if (entry.name == nullptr)
-                    break;
-                auto* item = new CControlItem;
-                item->name = entry.name;
-                const int label = entry.slot == 1 ? h - h * 3 / 5 : g.L;
-                at = ApplyColumnDef(item, waybillTable, "edit", at, y, label, widths[entry.slot], g.r, false);
-                item->displayname = entry.caption;
-                item->fmt |= kFmtReadOnly | kFmtFramed;
-                if (std::string(entry.name) == "split_type")
-                    item->value_color = kPaletteMarkedCaption;
-                if (std::string(entry.name) == "settlement_type")
-                    item->fmt |= kFmtCoded | kFmtReadOnly | kFmtFramed;
-                waybill->AddChild(item);
-            }
+void CRZTMSTransferOrderDlg::AddTransferWaybill(const TransferForm& layout, CControlItem& waybill)
+{
+    const int margin = layout.margin;
+    const int captionWidth = layout.captionWidth;
+    const int quarter = layout.quarterValue;
+    const int bandTop = layout.RowTop(14);
+    const UITableDef* waybillTable = theTableContainer.FindUITable("ui_table_rz_shipping_order");
+    auto* band = new CControlItem;
+    band->name = "shipping_order_info";
+    band->type = "text";
+    band->db_type = "string";
+    band->displayname = "托运单信息";
+    band->value = Utf8Text("托运单信息");
+    band->name_rc.SetRect(margin, bandTop, layout.width - margin, bandTop + 24);
+    band->value_rc = band->name_rc;
+    band->bk_color = kPaletteGainsboroBack;
+    band->SetFontSpec("微软雅黑", 10, 800, TRUE, FALSE);
+    band->namealign = kAlignLeft;
+    band->fmt = kFmtReadOnly | kFmtFramed;
+    waybill.AddChild(band);
+    // The widths by the rows' slot numbers; a half is a narrow caption and three fifths of its cell.
+    const int half = (quarter + captionWidth) / 2;
+    const int widths[] = {quarter, half * 3 / 5, 2 * quarter + captionWidth, quarter - 40, quarter + 40};
+    for (int k = 0; k < 5; ++k) {
+        const int y = bandTop + 24 + k * layout.rowHeight;
+        int at = margin;
+        for (const TransferWaybillDef& entry : kTransferWaybillRows[k]) {
+            if (entry.name == nullptr)
+                break;
+            auto* item = new CControlItem;
+            item->name = entry.name;
+            const int label = entry.slot == 1 ? half - half * 3 / 5 : captionWidth;
+            at = ApplyColumnDef(item, waybillTable, "edit", at, y, label, widths[entry.slot],
+                                layout.rowHeight, false);
+            item->displayname = entry.caption;
+            item->fmt |= kFmtReadOnly | kFmtFramed;
+            if (std::string(entry.name) == "split_type")
+                item->value_color = kPaletteMarkedCaption;
+            if (std::string(entry.name) == "settlement_type")
+                item->fmt |= kFmtCoded | kFmtReadOnly | kFmtFramed;
+            waybill.AddChild(item);
         }
     }
-    return root;
 }
 
 CControlItem* CRZTMSTransferOrderDlg::BuildPrintLayout(const CString& printType, int landscape)

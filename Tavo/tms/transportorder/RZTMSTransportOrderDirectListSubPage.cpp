@@ -113,8 +113,8 @@ void CRZTMSTransportOrderDirectListSubPage::BuildItems()
     const int height = m_requestedHeight > 0 ? m_requestedHeight : 738;
     const int left = kTruckLeftMargin;
     const int top = kTruckTopMargin + 40;
-    const int u = (width - (2 * left + 10)) / 5;
-    const int R = width - 3 * u - left;
+    const int fifth = (width - (2 * left + 10)) / 5;
+    const int rightColumn = width - 3 * fifth - left;
 
     auto* form = new CControlItem;
     form->name = kTable;
@@ -140,9 +140,10 @@ void CRZTMSTransportOrderDirectListSubPage::BuildItems()
             item->default_value = session.employeeName;
     }
 
-    (void)AddGoodsList(kTruckList, "货物列表:", CRect(left, top, left + 2 * u, height - kBottomBand));
+    (void)AddGoodsList(kTruckList, "货物列表:", CRect(left, top, left + 2 * fifth, height - kBottomBand));
     CControlItem* delivery =
-        AddGoodsList(kDeliveryList, "大车送货列表:", CRect(R, top, R + 3 * u, height - kBottomBand));
+        AddGoodsList(kDeliveryList,
+                     "大车送货列表:", CRect(rightColumn, top, rightColumn + 3 * fifth, height - kBottomBand));
     AddExcelButtons(delivery, 1, 0, 0, kCmdExportWorkbook, 311, 0, true);
 }
 

@@ -36,21 +36,21 @@ CString PrintedHundredths(INT64 amount)
 
 CControlItem* CRZTMSTransportOrderDistributionSubPage::BuildPrintLayout(const CString& /*printType*/, int landscape)
 {
-    const int W = landscape ? 2970 : 2100;
+    const int pageWidth = landscape ? 2970 : 2100;
     const int height = landscape ? 2100 : 2970;
     const int s = landscape ? 0 : 40;
-    const int k = (W - 204) / 6;
-    const int R = W - 100;
-    const double u = (W - 200) / 8.0;
+    const int k = (pageWidth - 204) / 6;
+    const int rightEdge = pageWidth - 100;
+    const double u = (pageWidth - 200) / 8.0;
     const int n = static_cast<int>(2 * u / 5);
     const int v = static_cast<int>(3 * u / 5);
     const bool noDriverFee = GetConfigValue("not_print_driver_fee") == "true";
     const bool settlement = GetConfigValue("print_distribution_fee") == "true";
 
-    std::unique_ptr<CControlItem> root = transport_print::NewPrintRoot(kTable, W, height);
+    std::unique_ptr<CControlItem> root = transport_print::NewPrintRoot(kTable, pageWidth, height);
     root->namealign = kAlignCenter;
     root->valuealign = kAlignCenter;
-    transport_print::AddPrintTitle(root.get(), "按车分流费清单", R);
+    transport_print::AddPrintTitle(root.get(), "按车分流费清单", rightEdge);
     // The first header row.
     int x = 100 + k - s;
     (void)AddPrintField(root.get(), "number", "edit", "string", "单　号:", CRect(100, 190, 260 - s, 260),
@@ -66,12 +66,13 @@ CControlItem* CRZTMSTransportOrderDistributionSubPage::BuildPrintLayout(const CS
                             CRect(x + 160, 190, x + k, 260), 0x200, kRightName);
         x += k;
     }
-    const int d = W - 2 * (k + s + 50);
+    const int d = pageWidth - 2 * (k + s + 50);
     const int e = d + k + s;
     (void)AddPrintField(root.get(), "dispatch_time", "edit", "string", "发车时间:", CRect(d, 190, d + 160, 260),
                         CRect(d + 160, 190, d + k + s, 260), 0x200, kRightName);
-    (void)AddPrintField(root.get(), "expect_arrived_time", "edit", "string", "到达时间:", CRect(e, 190, e + 160, 260),
-                        CRect(e + 160, 190, R, 260), 0x200, kRightName);
+    (void)AddPrintField(root.get(), "expect_arrived_time", "edit", "string",
+                        "到达时间:", CRect(e, 190, e + 160, 260), CRect(e + 160, 190, rightEdge, 260), 0x200,
+                        kRightName);
     // The driver and his fees.
     int top = 260;
     if (!noDriverFee) {
@@ -87,7 +88,7 @@ CControlItem* CRZTMSTransportOrderDistributionSubPage::BuildPrintLayout(const CS
         x = 100;
         bool first = true;
         for (const auto& fee : fees) {
-            const int end = fee.width > 0 ? x + n + fee.width : R;
+            const int end = fee.width > 0 ? x + n + fee.width : rightEdge;
             (void)AddPrintField(root.get(), fee.name, "edit", fee.dbType, fee.caption, CRect(x, 260, x + n, 330),
                                 CRect(x + n, 260, end, 330), 0x1200, first ? kAlignLeft : kAlignCenter);
             first = false;
@@ -108,7 +109,7 @@ CControlItem* CRZTMSTransportOrderDistributionSubPage::BuildPrintLayout(const CS
         table->fmt |= kFmtNumeric | kFmtFramed;
         table->grid_color = grid->grid_color;
         table->name_rc.SetRect(100, top, 100, top);
-        table->value_rc.SetRect(100, top, R, height - 100);
+        table->value_rc.SetRect(100, top, rightEdge, height - 100);
         table->namealign = kAlignLeft;
         for (CControlItem* column : table->GetChildren())
             column->name_rc.OffsetRect(0, -column->name_rc.top);
@@ -120,12 +121,12 @@ CControlItem* CRZTMSTransportOrderDistributionSubPage::BuildPrintLayout(const CS
     // The signatures, and the settlement under them.
     auto* bar = new CControlItem;
     bar->name = "bottom_bar";
-    bar->value_rc.SetRect(100, height - 100, R, height - 30);
+    bar->value_rc.SetRect(100, height - 100, rightEdge, height - 30);
     if (!root->AddChild(bar)) {
         delete bar;
         return root.release();
     }
-    transport_print::AddSignatureFields(bar, W, height, "打印日期:");
+    transport_print::AddSignatureFields(bar, pageWidth, height, "打印日期:");
     CMyListCtrl* shown = FeeGrid();
     if (settlement && shown != nullptr) {
         INT64 collect = 0;
@@ -143,7 +144,8 @@ CControlItem* CRZTMSTransportOrderDistributionSubPage::BuildPrintLayout(const CS
         } sums[] = {{"collect_sum", "到付:", 100, 280, 505, PrintedHundredths(collect)},
                     {"r_total_fee_sum", "分流费:", 505, 685, 910, PrintedHundredths(fees)},
                     {"unloading_fee_sum", "卸货费:", 910, 1090, 1315, PrintedHundredths(unloading)},
-                    {"payable_fee", "合计:", W - 505, W - 325, W - 100, PrintedHundredths(fees + unloading - collect)}};
+                    {"payable_fee", "合计:", pageWidth - 505, pageWidth - 325, pageWidth - 100,
+                     PrintedHundredths(fees + unloading - collect)}};
         for (const auto& sum : sums)
             if (CControlItem* item =
                     AddPrintField(bar, sum.name, "edit", "money", sum.caption,

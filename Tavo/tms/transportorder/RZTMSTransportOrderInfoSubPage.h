@@ -5,8 +5,9 @@
 // is the only page that loads and saves the order; the grid's record container owns the loaded
 // records, while the tree and the other pages only borrow them.
 
-#include "Tavo/schema/registry/RZTableContainer.h"
 #include "Tavo/framework/dialog/Commands.h"
+#include "Tavo/framework/forms/FormFields.h"
+#include "Tavo/schema/registry/RZTableContainer.h"
 #include "Tavo/tms/transportorder/RZTMSTransportOrderSubPage.h"
 #include "Tavo/tms/transportorder/RouteNode.h"
 
@@ -15,6 +16,7 @@
 #include "platform/controls/TreeCtrl.h"
 
 #include <memory>
+#include <span>
 
 class CMenu;
 
@@ -68,10 +70,21 @@ class CRZTMSTransportOrderInfoSubPage : public CRZTMSTransportOrderSubPage
     // ---- layout ----
     void BuildLayout();
     void BuildButtonBar();
-    int AddDriverGroup(CControlItem* form, const UITableDef* table, int x, int y, int captionWidth, int valueWidth,
-                       int rowHeight);
-    int AddVehicleGroup(CControlItem* form, const UITableDef* table, int x, int y, int captionWidth,
-                        int valueWidth, int rowHeight);
+    // The parts of the layout, band by band, over the measures they share.
+    struct InfoForm;
+    CControlItem* PrepareOrderForm();
+    void BuildOrderRows(const InfoForm& layout);
+    void BuildDatesRow(const InfoForm& layout, int y);
+    // The cost group below the dates; the top of its last row.
+    int BuildCostGroup(const InfoForm& layout, int datesTop);
+    void BuildGridStrip(const InfoForm& layout, int stripTop);
+    void BuildGoodsGrid(const InfoForm& layout, int gridTop);
+    void BuildTotalsBand(const InfoForm& layout);
+    // A row of the order's cells from its left; the x after them.
+    int AddFieldGroup(const InfoForm& layout, std::span<const FormField> fields, int y);
+    // A region field read-only with its picker button after it; the x after the button.
+    int AddRegionField(const InfoForm& layout, const char* name, int command, int x, int y, int captionWidth,
+                       int valueWidth);
 
     // ---- the route tree ----
     // Places one loaded record (the grid container takes it); false only without a grid.

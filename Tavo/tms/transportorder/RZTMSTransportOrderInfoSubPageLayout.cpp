@@ -12,6 +12,7 @@
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
 #include "Tavo/framework/dialog/Permissions.h"
+#include "Tavo/framework/forms/FormFields.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/schema/registry/UITableDef.h"
@@ -20,18 +21,12 @@
 #include "src/dates/DateTime.h"
 
 #include <algorithm>
+#include <span>
 #include <string>
+#include <string_view>
 
 namespace
 {
-
-struct GroupField {
-    const char* name;
-    const char* kind;
-    const char* caption; // null: the UI table's
-    unsigned fmt;
-    const char* columns; // the drop list's columns, or null
-};
 
 // One field of the form from x; the next x.
 struct FormPlacer {
@@ -83,83 +78,112 @@ CString NowText()
     return GetDateTimeAfter(0, 0).c_str();
 }
 
+// The driver's and the vehicle's rows: the first field of each picks the whole group.
+constexpr FormField kDriverGroup[] = {
+    {.name = "driver_name",
+     .kind = "combo",
+     .caption = "司　　机:",
+     .fmt = kFmtColumnList,
+     .defaultValue = "driver_name|vehicle_number"},
+    {.name = "driver_idnumber", .caption = "身份证号:"},
+    {.name = "driving_license", .caption = "驾驶证号:"},
+    {.name = "driver_phone", .caption = "司机电话:"},
+    {.name = "driver_number"},
+    {.name = "carrier_name", .kind = "combo", .caption = "承运商:"},
+    {.name = "carrier_phone", .caption = "承运商电话:"},
+};
+constexpr FormField kVehicleGroup[] = {
+    {.name = "vehicle_number",
+     .kind = "combo",
+     .caption = "车牌号码:",
+     .fmt = kFmtColumnList,
+     .defaultValue = "vehicle_number|driver_name"},
+    {.name = "vehicle_type",
+     .kind = "combo",
+     .caption = "车辆类型:",
+     .fmt = kFmtColumnList,
+     .defaultValue = "name|spec|max_weight|max_volume"},
+    {.name = "veh_color", .kind = "combo"},
+    {.name = "max_weight", .caption = "载重(吨):", .fmt = kFmtFramed},
+    {.name = "max_volume", .caption = "容积(方):", .fmt = kFmtFramed},
+    {.name = "rear_number"},
+    {.name = "vehicle_source", .kind = "combo", .fmt = kFmtReadOnly},
+};
+
+// The fees of the cost group, row by row; a row ends early at a null.
+constexpr const char* kCostRows[4][9] = {
+    {"prepay", "receipt_pay", "collect", "monthly", "collect_card", "oil_card_number", "oil_card",
+     "other_fee", nullptr},
+    {"other_fee_remark", "freight", "advance_pay", "advance_oil", "advance_fee", "delivery_fee",
+     "loading_fee", "fuel_fee", "park_fee"},
+    {"unloading_fee", "warehouse_in_fee", "forklift_fee", "detention_fee", "landing_fee", "consumable_value",
+     "consumable_deposit", "deposit", "is_deposit"},
+    {"road_fee", "customs_fee", "repair_fee", "fine", "meals", "hotel_fee", "subsidy", "premium_amount",
+     "advanced_fee"},
+};
+
 } // namespace
 
-int CRZTMSTransportOrderInfoSubPage::AddDriverGroup(CControlItem* form, const UITableDef* table, int x, int y,
-                                                    int captionWidth, int valueWidth, int rowHeight)
+// The measures the parts of the page share: the page's size, the order's grid of seven cells a
+// row and the cost group's of nine, whose cells the strip and the totals take too.
+struct CRZTMSTransportOrderInfoSubPage::InfoForm {
+    CControlItem* form = nullptr;
+    const UITableDef* table = nullptr;
+    int width = 0;
+    int height = 0;
+    bool flat = false;
+    FormGrid order;
+    FormGrid cost;
+    int gridLeft = 0;
+
+    [[nodiscard]] FormPlacer Placer(CMyDialog& page) const { return {page, form, table, order.rowHeight}; }
+};
+
+int CRZTMSTransportOrderInfoSubPage::AddFieldGroup(const InfoForm& layout, std::span<const FormField> fields,
+                                                   int y)
 {
-    static const GroupField fields[] = {
-        {"driver_name", "combo", "司　　机:", 0x40000, "driver_name|vehicle_number"},
-        {"driver_idnumber", "edit", "身份证号:", 0, nullptr},
-        {"driving_license", "edit", "驾驶证号:", 0, nullptr},
-        {"driver_phone", "edit", "司机电话:", 0, nullptr},
-        {"driver_number", "edit", nullptr, 0, nullptr},
-        {"carrier_name", "combo", "承运商:", 0, nullptr},
-        {"carrier_phone", "edit", "承运商电话:", 0, nullptr},
-    };
-    FormPlacer placer{*this, form, table, rowHeight};
-    for (const GroupField& field : fields) {
+    FormPlacer placer = layout.Placer(*this);
+    int x = layout.order.left;
+    for (const FormField& field : fields) {
         CControlItem* item = nullptr;
-        x = placer.Place(field.name, field.kind, x, y, captionWidth, valueWidth, field.caption, &item);
+        x = placer.Place(field.name, field.kind, x, y, layout.order.captionWidth, layout.order.valueWidth,
+                         field.caption, &item);
         if (item == nullptr)
             continue;
         item->fmt |= field.fmt;
-        if (field.columns != nullptr)
-            item->default_value = field.columns;
-        if (std::string(field.name) == "driver_name") {
-            item->table_descr_item_name = "driver_name";
+        if (field.defaultValue != nullptr)
+            item->default_value = field.defaultValue;
+        if (&field == &fields.front()) {
+            if (std::string_view(field.name) == "driver_name")
+                item->table_descr_item_name = "driver_name";
             item->fmt2 |= kFmt2LookupCombo;
         }
-        if (std::string(field.kind) == "combo")
+        if (std::string_view(field.kind) == "combo")
             (void)GetOrAddTableContainer(*item);
     }
     return x;
 }
 
-int CRZTMSTransportOrderInfoSubPage::AddVehicleGroup(CControlItem* form, const UITableDef* table, int x, int y,
-                                                     int captionWidth, int valueWidth, int rowHeight)
+int CRZTMSTransportOrderInfoSubPage::AddRegionField(const InfoForm& layout, const char* name, int command,
+                                                    int x, int y, int captionWidth, int valueWidth)
 {
-    static const GroupField fields[] = {
-        {"vehicle_number", "combo", "车牌号码:", 0x40000, "vehicle_number|driver_name"},
-        {"vehicle_type", "combo", "车辆类型:", 0x40000, "name|spec|max_weight|max_volume"},
-        {"veh_color", "combo", nullptr, 0, nullptr},
-        {"max_weight", "edit", "载重(吨):", 0x1000, nullptr},
-        {"max_volume", "edit", "容积(方):", 0x1000, nullptr},
-        {"rear_number", "edit", nullptr, 0, nullptr},
-        {"vehicle_source", "combo", nullptr, 0x200, nullptr},
-    };
-    FormPlacer placer{*this, form, table, rowHeight};
-    for (const GroupField& field : fields) {
-        CControlItem* item = nullptr;
-        x = placer.Place(field.name, field.kind, x, y, captionWidth, valueWidth, field.caption, &item);
-        if (item == nullptr)
-            continue;
-        item->fmt |= field.fmt;
-        if (field.columns != nullptr)
-            item->default_value = field.columns;
-        if (std::string(field.name) == "vehicle_number")
-            item->fmt2 |= kFmt2LookupCombo;
-        if (std::string(field.kind) == "combo")
-            (void)GetOrAddTableContainer(*item);
-    }
-    return x;
+    CControlItem* region = nullptr;
+    const int after =
+        layout.Placer(*this).Place(name, "edit", x, y, captionWidth, valueWidth, nullptr, &region);
+    region->fmt |= kFmtReadOnly | kFmtFramed;
+    constexpr int buttonWidth = 40;
+    constexpr int buttonHeight = 20;
+    CControlItem* button =
+        AddButtonItem("small_button", "...", command, after + 2,
+                      y + (layout.order.rowHeight - buttonHeight) / 2, buttonWidth, buttonHeight);
+    ItemFaceColor(*button) = kPaletteButtonFace;
+    if (command == kCmdConsigneeRegion)
+        button->namealign = kAlignMiddle | kAlignCenter;
+    return after + 2 + buttonWidth;
 }
 
-void CRZTMSTransportOrderInfoSubPage::BuildLayout()
+CControlItem* CRZTMSTransportOrderInfoSubPage::PrepareOrderForm()
 {
-    const CSession& session = SessionOrDefaults();
-    const int W = m_requestedWidth > 0 ? m_requestedWidth : 1398;
-    const int height = m_requestedHeight > 0 ? m_requestedHeight : 738;
-    const int left = kLeftMargin;
-    const int R = kRowHeight;
-    const bool big = session.fontSize == 2;
-    const int S = big ? 84 : 80;
-    const int V = std::min((W - 2 * left - 4) / 7 - S, 160);
-    const UITableDef* table = theTableContainer.FindUITable("ui_table_rz_transport_order");
-    const bool flat = m_flat != 0;
-    m_stampPositions[0] = W - left - 80;
-    m_stampPositions[1] = kTopMargin - 8;
-
     CControlItem* form = FindItem(kTable);
     if (form == nullptr) {
         form = new CControlItem;
@@ -175,40 +199,84 @@ void CRZTMSTransportOrderInfoSubPage::BuildLayout()
     form->AddItem("id", "", "", "id", "", 0);
     form->AddItem("s_total_fee", "", "", "money", "", 0);
     AddDepartmentItem(form);
-    FormPlacer placer{*this, form, table, R};
+    return form;
+}
 
-    // Row 1.
-    int y = kTopMargin;
-    int x = placer.Place("number", "edit", left, y, S, V);
+void CRZTMSTransportOrderInfoSubPage::BuildLayout()
+{
+    const bool big = SessionOrDefaults().fontSize == 2;
+    InfoForm layout;
+    layout.width = m_requestedWidth > 0 ? m_requestedWidth : 1398;
+    layout.height = m_requestedHeight > 0 ? m_requestedHeight : 738;
+    layout.flat = m_flat != 0;
+    layout.table = theTableContainer.FindUITable("ui_table_rz_transport_order");
+    const int left = kLeftMargin;
+    const int captionWidth = big ? 84 : 80;
+    layout.order = {.left = left,
+                    .top = kTopMargin,
+                    .captionWidth = captionWidth,
+                    .valueWidth = std::min((layout.width - 2 * left - 4) / 7 - captionWidth, 160),
+                    .rowHeight = kRowHeight};
+    layout.cost = {.left = left,
+                   .captionWidth = big ? 79 : 69,
+                   .valueWidth = (layout.width - 2 * left) / 9 - (big ? 80 : 70),
+                   .rowHeight = kRowHeight};
+    layout.gridLeft = left + m_treeWidth + 8;
+    m_stampPositions[0] = layout.width - left - 80;
+    m_stampPositions[1] = kTopMargin - 8;
+
+    layout.form = PrepareOrderForm();
+    BuildOrderRows(layout);
+    const int datesTop = layout.order.RowTop(4);
+    BuildDatesRow(layout, datesTop);
+    const int gridTop = BuildCostGroup(layout, datesTop) + 60;
+    StyleFormItems(layout.form);
+    BuildGridStrip(layout, gridTop - 25);
+    BuildGoodsGrid(layout, gridTop);
+    BuildTotalsBand(layout);
+    AdoptChildren(layout.form);
+    BuildButtonBar();
+}
+
+void CRZTMSTransportOrderInfoSubPage::BuildOrderRows(const InfoForm& layout)
+{
+    const CSession& session = SessionOrDefaults();
+    const FormGrid& grid = layout.order;
+    const int captionWidth = grid.captionWidth;
+    const int valueWidth = grid.valueWidth;
+    FormPlacer placer = layout.Placer(*this);
+    // The order's own fields.
+    int y = grid.RowTop(0);
+    int x = placer.Place("number", "edit", grid.left, y, captionWidth, valueWidth);
     CControlItem* item = nullptr;
-    x = placer.Place("batch_number", "edit", x, y, S, V, nullptr, &item);
+    x = placer.Place("batch_number", "edit", x, y, captionWidth, valueWidth, nullptr, &item);
     item->fmt |= kFmtReadOnly;
-    x = placer.Place("transport_type", "edit", x, y, S, V, nullptr, &item);
+    x = placer.Place("transport_type", "edit", x, y, captionWidth, valueWidth, nullptr, &item);
     item->fmt |= kFmtCoded | kFmtReadOnly;
     AddCodedOptions(item, {{"ltll", "零担"}, {"throuth", "直送"}});
     item->default_value = m_record.GetValue("transport_type");
     item->value = item->default_value;
     for (const char* coded : {"out_type", "goods_type"}) {
-        x = placer.Place(coded, "combo", x, y, S, V, nullptr, &item);
+        x = placer.Place(coded, "combo", x, y, captionWidth, valueWidth, nullptr, &item);
         item->fmt |= kFmtCoded | kFmtReadOnly;
     }
-    if (flat) {
-        x = placer.Place("remark", "edit", x, y, S, V);
-        (void)placer.Place("trips", "edit", x, y, S, V);
+    if (layout.flat) {
+        x = placer.Place("remark", "edit", x, y, captionWidth, valueWidth);
+        (void)placer.Place("trips", "edit", x, y, captionWidth, valueWidth);
     } else {
-        x = placer.Place("loading_header_name", "edit", x, y, S, V);
-        (void)placer.Place("requirement", "edit", x, y, S, V);
+        x = placer.Place("loading_header_name", "edit", x, y, captionWidth, valueWidth);
+        (void)placer.Place("requirement", "edit", x, y, captionWidth, valueWidth);
     }
-    // Rows 2 and 3.
+    // The driver and the vehicle, the one the company dispatches by first.
     const bool driverFirst = session.dispatchType == "driver";
-    (void)(driverFirst ? AddDriverGroup(form, table, left, y + R, S, V, R)
-                       : AddVehicleGroup(form, table, left, y + R, S, V, R));
-    (void)(driverFirst ? AddVehicleGroup(form, table, left, y + 2 * R, S, V, R)
-                       : AddDriverGroup(form, table, left, y + 2 * R, S, V, R));
-    // Row 4.
-    y += 3 * R;
-    x = placer.Place("dispatch_station_name", "combo", left, y, S, V,
-                     flat ? "发货城市:" : "发货网点:", &item);
+    (void)AddFieldGroup(layout, driverFirst ? std::span(kDriverGroup) : std::span(kVehicleGroup),
+                        grid.RowTop(1));
+    (void)AddFieldGroup(layout, driverFirst ? std::span(kVehicleGroup) : std::span(kDriverGroup),
+                        grid.RowTop(2));
+    // Where it goes.
+    y = grid.RowTop(3);
+    x = placer.Place("dispatch_station_name", "combo", grid.left, y, captionWidth, valueWidth,
+                     layout.flat ? "发货城市:" : "发货网点:", &item);
     item->value_color = kPaletteRequiredCaption;
     item->table_descr_item_name = "name";
     // A station is kept by its name, picked or typed.
@@ -216,95 +284,96 @@ void CRZTMSTransportOrderInfoSubPage::BuildLayout()
     item->table_code_item_name.Empty();
     item->default_value = session.departmentName;
     (void)GetOrAddTableContainer(*item);
-    x = placer.Place("dest_station_name", "combo", x, y, S, V, flat ? "目的城市:" : "目的网点:", &item);
+    x = placer.Place("dest_station_name", "combo", x, y, captionWidth, valueWidth,
+                     layout.flat ? "目的城市:" : "目的网点:", &item);
     item->value_color = kPaletteRequiredCaption;
     item->table_code_item_name.Empty();
     item->table_descr_item_name = "name";
     item->fmt = (item->fmt & ~(kFmtReadOnly | kFmtCoded)) | kFmtComboBadge;
     (void)GetOrAddTableContainer(*item);
-    x = placer.Place("consignee_address", "combo", x, y, S, 2 * V + S, nullptr, &item);
+    x = placer.Place("consignee_address", "combo", x, y, captionWidth, grid.ValueWidth(2), nullptr, &item);
     item->fmt |= kFmtColumnList;
     item->table_descr_item_name = "address";
     (void)GetOrAddTableContainer(*item);
-    x = placer.Place("consignee_name", "edit", x, y, S, V);
-    x = placer.Place("consignee_phone", "edit", x, y, S, V);
-    (void)placer.Place("suppercargo_name", "combo", x, y, S, V, nullptr, &item);
+    x = placer.Place("consignee_name", "edit", x, y, captionWidth, valueWidth);
+    x = placer.Place("consignee_phone", "edit", x, y, captionWidth, valueWidth);
+    (void)placer.Place("suppercargo_name", "combo", x, y, captionWidth, valueWidth, nullptr, &item);
     (void)GetOrAddTableContainer(*item);
-    // Row 5.
-    y += R;
-    const int row5 = y;
-    x = placer.Place("dispatch_time", session.dispatchingHasTime ? "datetime" : "date", left, y, S, V + S,
-                     nullptr, &item);
+}
+
+void CRZTMSTransportOrderInfoSubPage::BuildDatesRow(const InfoForm& layout, int y)
+{
+    const CSession& session = SessionOrDefaults();
+    const FormGrid& grid = layout.order;
+    const int captionWidth = grid.captionWidth;
+    const int valueWidth = grid.valueWidth;
+    FormPlacer placer = layout.Placer(*this);
+    CControlItem* item = nullptr;
+    int x = placer.Place("dispatch_time", session.dispatchingHasTime ? "datetime" : "date", grid.left, y,
+                         captionWidth, valueWidth + captionWidth, nullptr, &item);
     item->default_value = NowText();
-    x = placer.Place("expect_arrived_time", session.preTimeHasTime ? "datetime" : "date", x, y, S, V + S, nullptr,
-                     &item);
+    x = placer.Place("expect_arrived_time", session.preTimeHasTime ? "datetime" : "date", x, y, captionWidth,
+                     valueWidth + captionWidth, nullptr, &item);
     item->default_value = NowText();
-    const auto addRegion = [&](const char* name, int id, int at, int top, int caption, int value) {
-        CControlItem* region = nullptr;
-        const int after = placer.Place(name, "edit", at, top, caption, value, nullptr, &region);
-        region->fmt |= kFmtReadOnly | kFmtFramed;
-        CControlItem* button = AddButtonItem("small_button", "...", id, after + 2, top + (R - 20) / 2, 40, 20);
-        ItemFaceColor(*button) = kPaletteButtonFace;
-        if (id == kCmdConsigneeRegion)
-            button->namealign = kAlignMiddle | kAlignCenter;
-        return after + 2 + 40;
-    };
-    if (flat) {
+    if (layout.flat) {
         // After the two wide dates, two cells for the address would carry the row's last fields
         // past the page: the address takes at most what the three fields after it leave.
-        const int room = W - left - x - S - 3 * (S + V);
-        const int address = session.preTimeHasTime ? V : std::clamp(room, V, 2 * V + S);
-        x = placer.Place("consignor_address", "combo", x, y, S, address, nullptr, &item);
+        const int room = layout.width - grid.left - x - captionWidth - 3 * grid.CellWidth();
+        const int address =
+            session.preTimeHasTime ? valueWidth : std::clamp(room, valueWidth, grid.ValueWidth(2));
+        x = placer.Place("consignor_address", "combo", x, y, captionWidth, address, nullptr, &item);
         item->fmt |= kFmtColumnList;
-        x = placer.Place("consignor_contact", "edit", x, y, S, V);
-        x = placer.Place("consignor_phone", "edit", x, y, S, V);
-        (void)placer.Place("suppercargo_phone", "edit", x, y, S, V);
+        x = placer.Place("consignor_contact", "edit", x, y, captionWidth, valueWidth);
+        x = placer.Place("consignor_phone", "edit", x, y, captionWidth, valueWidth);
+        (void)placer.Place("suppercargo_phone", "edit", x, y, captionWidth, valueWidth);
     } else {
-        x = placer.Place("remark", "edit", x, y, S / 2 + 10, 2 * V + S / 2, "备 注:");
-        x = addRegion("consignor_region", kCmdConsignorRegion, x, y, S, V);
-        (void)addRegion("consignee_region", kCmdConsigneeRegion, x, y, S, V);
+        x = placer.Place("remark", "edit", x, y, captionWidth / 2 + 10, 2 * valueWidth + captionWidth / 2,
+                         "备 注:");
+        x = AddRegionField(layout, "consignor_region", kCmdConsignorRegion, x, y, captionWidth, valueWidth);
+        (void)AddRegionField(layout, "consignee_region", kCmdConsigneeRegion, x, y, captionWidth, valueWidth);
     }
+}
 
-    // The cost group.
-    const int S2 = big ? 79 : 69;
-    const int V2 = (W - 2 * left) / 9 - (big ? 80 : 70);
-    (void)AddGroupItem("fee_group", "费用信息", left, row5 + 34, W - 2 * left, 151 - 34,
-                       kPaletteGrey153GroupBar);
-    static const char* const kCostRows[4][9] = {
-        {"prepay", "receipt_pay", "collect", "monthly", "collect_card", "oil_card_number", "oil_card", "other_fee",
-         nullptr},
-        {"other_fee_remark", "freight", "advance_pay", "advance_oil", "advance_fee", "delivery_fee", "loading_fee",
-         "fuel_fee", "park_fee"},
-        {"unloading_fee", "warehouse_in_fee", "forklift_fee", "detention_fee", "landing_fee", "consumable_value",
-         "consumable_deposit", "deposit", "is_deposit"},
-        {"road_fee", "customs_fee", "repair_fee", "fine", "meals", "hotel_fee", "subsidy", "premium_amount",
-         "advanced_fee"},
-    };
-    int lastCostRow = row5;
+int CRZTMSTransportOrderInfoSubPage::BuildCostGroup(const InfoForm& layout, int datesTop)
+{
+    const FormGrid& grid = layout.cost;
+    const int captionWidth = grid.captionWidth;
+    const int valueWidth = grid.valueWidth;
+    const int rowHeight = layout.order.rowHeight;
+    (void)AddGroupItem("fee_group", "费用信息", grid.left, datesTop + 34, layout.width - 2 * grid.left,
+                       151 - 34, kPaletteGrey153GroupBar);
+    FormPlacer placer = layout.Placer(*this);
+    CControlItem* item = nullptr;
+    int lastRowTop = datesTop;
     for (int row = 0; row < 4; ++row) {
-        const int top = row5 + 42 + row * R;
-        lastCostRow = top;
-        x = left;
+        const int top = datesTop + 42 + row * rowHeight;
+        lastRowTop = top;
+        int x = grid.left;
         for (const char* name : kCostRows[row]) {
             if (name == nullptr)
                 break;
             const std::string field = name;
             if (field == "is_deposit") {
-                x = placer.Place(name, "checkbox", x, top, S2, 0, nullptr, &item);
+                x = placer.Place(name, "checkbox", x, top, captionWidth, 0, nullptr, &item);
                 continue;
             }
             if (field == "oil_card_number") {
-                x = placer.Place(name, "combo", x, top, S2, V2 + S2, nullptr, &item);
+                x = placer.Place(name, "combo", x, top, captionWidth, valueWidth + captionWidth, nullptr,
+                                 &item);
                 item->fmt |= kFmtColumnList;
                 item->default_value = "number|company|balance";
                 (void)GetOrAddTableContainer(*item);
+                constexpr int addCardWidth = 70;
+                constexpr int addCardHeight = 22;
                 CControlItem* add =
-                    AddButtonItem("small_button", "添加油卡", kCmdOilCard, x, top + (R - 22) / 2, 70, 22);
+                    AddButtonItem("small_button", "添加油卡", kCmdOilCard, x,
+                                  top + (rowHeight - addCardHeight) / 2, addCardWidth, addCardHeight);
                 ItemFaceColor(*add) = kPaletteButtonFace;
-                x += 70;
+                x += addCardWidth;
                 continue;
             }
-            x = placer.Place(name, field == "other_fee_remark" ? "text" : "edit", x, top, S2, V2, nullptr, &item);
+            x = placer.Place(name, field == "other_fee_remark" ? "text" : "edit", x, top, captionWidth,
+                             valueWidth, nullptr, &item);
             if (field == "freight") {
                 item->fmt |= kFmtReadOnly;
                 item->value_color = kPaletteRedValueText;
@@ -314,43 +383,55 @@ void CRZTMSTransportOrderInfoSubPage::BuildLayout()
             }
         }
     }
-    StyleFormItems(form);
+    return lastRowTop;
+}
 
-    // The strip over the grid.
-    const int gridTop = lastCostRow + 60;
-    const int stripTop = gridTop - 25;
-    int bw = 80;
-    int bh = 24;
-    (void)MeasureButtonText("small_button", "发送短信", bw, bh, nullptr);
-    bw = std::max(bw, 80);
-    bh = std::max(bh, 24);
-    const int by = stripTop + (25 - bh) / 2;
-    const int gridLeft = left + m_treeWidth + 8;
+void CRZTMSTransportOrderInfoSubPage::BuildGridStrip(const InfoForm& layout, int stripTop)
+{
+    constexpr int stripHeight = 25;
+    int buttonWidth = 80;
+    int buttonHeight = 24;
+    (void)MeasureButtonText("small_button", "发送短信", buttonWidth, buttonHeight, nullptr);
+    buttonWidth = std::max(buttonWidth, 80);
+    buttonHeight = std::max(buttonHeight, 24);
+    const int buttonTop = stripTop + (stripHeight - buttonHeight) / 2;
     const auto stripButton = [&](const char* caption, int id, int at, int width, int top) {
-        CControlItem* button = AddButtonItem("small_button", caption, id, at, top, width, bh);
+        CControlItem* button = AddButtonItem("small_button", caption, id, at, top, width, buttonHeight);
         ItemFaceColor(*button) = kPaletteButtonFace;
         return button;
     };
-    if (!flat)
-        (void)stripButton("添加卸货点", kCmdAddPoint, left + (m_treeWidth - bw) / 2, bw, by - 1);
-    x = gridLeft;
-    (void)stripButton("发送短信", kCmdSendSms, x, bw, by);
-    x += bw + 8;
-    (void)stripButton("货损", kCmdDamageMenu, x, bw / 2 + 8, by);
-    x += bw / 2 + 8 + 4;
-    if (flat) {
-        const int value = (V + V / 5) / 2 + 20;
-        x = addRegion("consignor_region", kCmdConsignorRegion, x, stripTop, S - 10, value);
-        x = addRegion("consignee_region", kCmdConsigneeRegion, x, stripTop, S - 10, value);
+    const int left = layout.order.left;
+    if (!layout.flat)
+        (void)stripButton("添加卸货点", kCmdAddPoint, left + (m_treeWidth - buttonWidth) / 2, buttonWidth,
+                          buttonTop - 1);
+    int x = layout.gridLeft;
+    (void)stripButton("发送短信", kCmdSendSms, x, buttonWidth, buttonTop);
+    x += buttonWidth + 8;
+    (void)stripButton("货损", kCmdDamageMenu, x, buttonWidth / 2 + 8, buttonTop);
+    x += buttonWidth / 2 + 8 + 4;
+    if (layout.flat) {
+        const int captionWidth = layout.order.captionWidth - 10;
+        const int valueWidth = layout.order.valueWidth;
+        const int regionWidth = (valueWidth + valueWidth / 5) / 2 + 20;
+        x = AddRegionField(layout, "consignor_region", kCmdConsignorRegion, x, stripTop, captionWidth,
+                           regionWidth);
+        x = AddRegionField(layout, "consignee_region", kCmdConsigneeRegion, x, stripTop, captionWidth,
+                           regionWidth);
     }
-    CControlItem* byAddress = AddCheckBox("order_by_address", "按收货地址列", x, stripTop, 110, 25);
+    constexpr int byAddressWidth = 110;
+    CControlItem* byAddress =
+        AddCheckBox("order_by_address", "按收货地址列", x, stripTop, byAddressWidth, stripHeight);
     byAddress->value = GetConfigValue("order_by_address") == "1" ? "1" : "0";
-    x += 114;
+    x += byAddressWidth + 4;
+    FormPlacer placer = layout.Placer(*this);
+    const FormGrid& grid = layout.cost;
+    CControlItem* item = nullptr;
     for (const char* sum : {"s_collection", "s_collect"}) {
-        x = placer.Place(sum, "edit", x, stripTop, S2, V2, nullptr, &item);
+        x = placer.Place(sum, "edit", x, stripTop, grid.captionWidth, grid.valueWidth, nullptr, &item);
         item->fmt |= kFmtReadOnly | kFmtFramed;
     }
-    x = placer.Place("shared_type", "combo", x, stripTop, S2, V2, "费用分摊:", &item);
+    x = placer.Place("shared_type", "combo", x, stripTop, grid.captionWidth, grid.valueWidth,
+                     "费用分摊:", &item);
     item->db_type = "string";
     item->fmt |= kFmtCoded | kFmtReadOnly | kFmtFramed;
     item->value_color = kPaletteMutedCaption;
@@ -361,8 +442,13 @@ void CRZTMSTransportOrderInfoSubPage::BuildLayout()
                            {"piece", "件数"},
                            {"weight", "重量"},
                            {"volume", "体积"}});
+}
 
-    // The loaded-waybill grid.
+void CRZTMSTransportOrderInfoSubPage::BuildGoodsGrid(const InfoForm& layout, int gridTop)
+{
+    const int width = layout.width;
+    const int left = layout.order.left;
+    const int gridLeft = layout.gridLeft;
     auto* list = new CControlItem;
     list->name = kGoodsList;
     list->type = "list";
@@ -373,8 +459,8 @@ void CRZTMSTransportOrderInfoSubPage::BuildLayout()
     list->namealign = kAlignLeft;
     list->grid_color = kPaletteLightBlueGridLine;
     list->value_font_name = "微软雅黑";
-    const int gridRight = W - left - 2 * kGaugeColumn - 3;
-    const int gridBottom = height - kBottomBand;
+    const int gridRight = width - left - 2 * kGaugeColumn - 3;
+    const int gridBottom = layout.height - kBottomBand;
     list->name_rc.SetRect(gridLeft, gridTop, gridLeft, gridTop);
     list->value_rc.SetRect(gridLeft, gridTop, gridRight, gridBottom);
     AddItem(list);
@@ -384,39 +470,44 @@ void CRZTMSTransportOrderInfoSubPage::BuildLayout()
         AddLayoutButtons(list, true);
     AlignListColumns(list);
     AddExcelButtons(list, 1, 0, 0, kCmdExportWorkbook, kCmdImportWorkbook, 0, true);
-    m_gaugePanel.SetRect(W - left - 2 * kGaugeColumn, gridTop, W - left, gridBottom);
+    m_gaugePanel.SetRect(width - left - 2 * kGaugeColumn, gridTop, width - left, gridBottom);
 
-    // The gauge labels.
+    // The gauges' captions above them and their percentages below.
+    constexpr int labelHeight = 24;
     const auto label = [&](const char* name, const char* caption, int column, int top) {
-        CControlItem* text =
-            AddTextItem(W - left - (2 - column) * kGaugeColumn, top, kGaugeColumn, 24, name, caption);
+        CControlItem* text = AddTextItem(width - left - (2 - column) * kGaugeColumn, top, kGaugeColumn,
+                                         labelHeight, name, caption);
         text->namealign = kAlignCenter;
         if (caption[0] == '\0')
             text->text_color = kPaletteVolumeBar;
     };
     label("progress_weight", "重量", 0, gridTop);
-    label("percent_weight", "", 0, gridBottom - 24);
+    label("percent_weight", "", 0, gridBottom - labelHeight);
     label("progress_volume", "体积", 1, gridTop);
-    label("percent_volume", "", 1, gridBottom - 24);
+    label("percent_volume", "", 1, gridBottom - labelHeight);
+}
 
-    // The bottom band.
-    const int bandTop = height - kBottomBand;
-    const int ty = bandTop + (kBottomBand - 22) / 2;
-    x = W - 4 * (S2 + V2) - left - 105;
+void CRZTMSTransportOrderInfoSubPage::BuildTotalsBand(const InfoForm& layout)
+{
+    const FormGrid& grid = layout.cost;
+    const int left = grid.left;
+    constexpr int fieldHeight = 22;
+    const int bandTop = layout.height - kBottomBand;
+    const int fieldTop = bandTop + (kBottomBand - fieldHeight) / 2;
+    FormPlacer placer = layout.Placer(*this);
+    int x = layout.width - 4 * grid.CellWidth() - left - 105;
     for (const char* total : {"total_weight", "total_volume", "total_orders"}) {
         CControlItem* field = nullptr;
-        x = placer.Place(total, "edit", x, ty, S2, V2, nullptr, &field);
+        x = placer.Place(total, "edit", x, fieldTop, grid.captionWidth, grid.valueWidth, nullptr, &field);
         field->fmt |= kFmtReadOnly | kFmtFramed;
-        field->name_rc.bottom = field->name_rc.top + 22;
-        field->value_rc.bottom = field->value_rc.top + 22;
+        field->name_rc.bottom = field->name_rc.top + fieldHeight;
+        field->value_rc.bottom = field->value_rc.top + fieldHeight;
     }
     CControlItem* profit = nullptr;
-    (void)placer.Place("profit", "edit", x + 10, ty, left + 60, 80, "整车毛利:", &profit);
+    (void)placer.Place("profit", "edit", x + 10, fieldTop, left + 60, 80, "整车毛利:", &profit);
     profit->db_type = "money";
     profit->fmt |= kFmtReadOnly | kFmtFramed;
     profit->SetFontSpec("微软雅黑", 11, 800, FALSE, FALSE);
-    AdoptChildren(form);
-    BuildButtonBar();
 }
 
 void CRZTMSTransportOrderInfoSubPage::BuildButtonBar()

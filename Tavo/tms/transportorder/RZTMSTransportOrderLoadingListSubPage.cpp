@@ -64,12 +64,12 @@ void CRZTMSTransportOrderLoadingListSubPage::BuildBottomBar()
     const int left = kLeft;
     const bool truckBox =
         m_transportOrder != nullptr && m_transportOrder->GetValue("transport_type") != "throuth";
-    const int X = left + (truckBox ? 280 : 200);
+    const int printerLeft = left + (truckBox ? 280 : 200);
     // On a narrow window the printer box gives up what the print options would otherwise lay
     // over the export options anchored at the right end (width - 300), at most 100 pixels.
-    const int squeeze = std::clamp(X + 779 + 8 - (width - 300), 0, 100);
+    const int squeeze = std::clamp(printerLeft + 779 + 8 - (width - 300), 0, 100);
     // Where the items after the printer box start from.
-    const int P = X - squeeze;
+    const int afterPrinter = printerLeft - squeeze;
 
     (void)LoadingBarBox(*this, "select_shipping_order_fee", "选择运单费用", left, left + 80, y, false);
     (void)LoadingBarBox(*this, "print_shipping_order_fee", "打印运单费用", left + 100, left + 180, y, true);
@@ -80,23 +80,29 @@ void CRZTMSTransportOrderLoadingListSubPage::BuildBottomBar()
     settings->name = m_printType;
     settings->type = "table";
     settings->db_type = "table";
-    AddPrinterBox(*settings, CRect(X, y, X + 80, y + 30), CRect(X + 80, y, P + 300, y + 30));
+    AddPrinterBox(*settings, CRect(printerLeft, y, printerLeft + 80, y + 30),
+                  CRect(printerLeft + 80, y, afterPrinter + 300, y + 30));
     AddItem(settings);
 
-    (void)AddCopiesBox(CRect(P + 300, y, P + 370, y + 30), CRect(P + 370, y, P + 410, y + 30));
+    (void)AddCopiesBox(CRect(afterPrinter + 300, y, afterPrinter + 370, y + 30),
+                       CRect(afterPrinter + 370, y, afterPrinter + 410, y + 30));
 
-    ItemFaceColor(*AddButtonItem("print_button", "打印", kCmdPrint, P + 418, y, 72, 30)) = kPaletteButtonFace;
+    ItemFaceColor(*AddButtonItem("print_button", "打印", kCmdPrint, afterPrinter + 418, y, 72, 30)) =
+        kPaletteButtonFace;
 
     auto* info = new CControlItem;
     info->name = "print_info";
     info->type = "text";
     info->displayname = "打印:";
     info->namealign = kAlignRight;
-    info->name_rc.SetRect(P + 499, y, P + 539, y + 30);
+    info->name_rc.SetRect(afterPrinter + 499, y, afterPrinter + 539, y + 30);
     AddItem(info);
-    (void)LoadingBarBox(*this, "print_s_total_fee", "运费总和", P + 539, P + 619, y, true);
-    (void)LoadingBarBox(*this, "print_gross_profit", "整车毛利", P + 619, P + 699, y, true);
-    (void)LoadingBarBox(*this, "not_print_freight", "不打印大车费", P + 699, P + 779, y, true);
+    (void)LoadingBarBox(*this, "print_s_total_fee", "运费总和", afterPrinter + 539, afterPrinter + 619, y,
+                        true);
+    (void)LoadingBarBox(*this, "print_gross_profit", "整车毛利", afterPrinter + 619, afterPrinter + 699, y,
+                        true);
+    (void)LoadingBarBox(*this, "not_print_freight", "不打印大车费", afterPrinter + 699, afterPrinter + 779, y,
+                        true);
 
     AddExcelButtons(nullptr, 1, y, 0, kCmdExportWorkbook, 311, 0, false);
     CControlItem* noDriver = AddCheckBox("no_driver", "不导司机", width - 300, y - 11, 70, 22);
@@ -145,10 +151,10 @@ void CRZTMSTransportOrderLoadingListSubPage::RestorePrinter()
 
 void CRZTMSTransportOrderLoadingListSubPage::CreateLoadingList()
 {
-    const int W = m_requestedWidth > 0 ? m_requestedWidth : 1398;
-    const int H = m_requestedHeight > 0 ? m_requestedHeight : 738;
-    const int width = W - 2 * kLeft;
-    const int height = H - kBottomBand - kTop;
+    const int dialogWidth = m_requestedWidth > 0 ? m_requestedWidth : 1398;
+    const int dialogHeight = m_requestedHeight > 0 ? m_requestedHeight : 738;
+    const int width = dialogWidth - 2 * kLeft;
+    const int height = dialogHeight - kBottomBand - kTop;
     m_loadingList = new CRZTMSTransportOrderLoadingListSubDlg(nullptr);
     m_loadingList->SetDialogSize(width, height);
     if (m_transportOrder != nullptr)

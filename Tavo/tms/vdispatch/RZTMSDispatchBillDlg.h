@@ -5,10 +5,12 @@
 // that they add up to it exactly. The bill is saved with its lines, and single lines are moved
 // to arrival or rejection.
 
+#include "Tavo/framework/forms/FormFields.h"
 #include "Tavo/tms/dispatch/RZTMSRowsFeeEditorDlg.h"
 
 #include <array>
 #include <memory>
+#include <vector>
 
 class CRZTable;
 
@@ -63,6 +65,16 @@ class CRZTMSDispatchBillDlg : public CRZTMSRowsFeeEditorDlg
 
   private:
     CControlItem* BuildLayout(bool printMode, bool d2);
+    // The page's measures and the parts of its layout.
+    struct BillGeometry;
+    // A field of the UI table's column at (x, y) with the record's value as its default; on the
+    // print page every choice shows as plain text.
+    CControlItem* PlaceBillField(CControlItem& form, const BillGeometry& page, const char* name,
+                                 const char* kind, int x, int y, int valueWidth);
+    // The fields in rows of the page's columns under y; the last row's top.
+    int FlowBillFields(CControlItem& form, const BillGeometry& page, const std::vector<::FormField>& run,
+                       int y);
+    void AddBillPrintLines(CControlItem& form, const BillGeometry& page, int y);
     // The print page's cargo columns by what each holds, filling the list's width.
     static void SharePrintColumns(CControlItem& lines);
     void QueryFirstStockLine();

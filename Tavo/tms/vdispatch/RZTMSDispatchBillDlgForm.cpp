@@ -11,6 +11,7 @@
 #include "Tavo/core/Session.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
+#include "Tavo/framework/forms/FormFields.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/schema/registry/UITableDef.h"
@@ -27,11 +28,6 @@ namespace
 
 constexpr int kBillColumns = 6;
 
-struct BillField {
-    const char* name;
-    const char* kind;
-};
-
 constexpr const char* kStandardCosts[] = {"freight",   "point_fee",        "forklift_fee", "fuel_fee",   "subsidy",
                                           "hotel_fee", "bridge_fee",       "fixed_fee",    "warehouse_in_fee",
                                           "manage_fee", "labor_fee",       "ferry_fee",    "change_fee", "meal_fee",
@@ -40,14 +36,71 @@ constexpr const char* kD2Costs[] = {"freight",    "road_fee",     "forklift_fee"
                                     "hotel_fee",  "park_fee",     "maintain_fee", "warehouse_in_fee", "manage_fee",
                                     "labor_fee",  "meal_fee",     "other_fee",    "other_fee_remark"};
 
+// The fields before the costs: the dates, the stations on screen, the number, the carrier and
+// the crew, the driver or the vehicle first by the dispatch type.
+std::vector<FormField> BillFieldsBeforeCosts(bool printMode, bool d2)
+{
+    const bool dateTime = theSession != nullptr && theSession->dispatchingHasTime;
+    const char* dateKind = dateTime ? "datetime" : "date";
+    std::vector<FormField> fields = {{.name = "dispatch_time", .kind = dateKind}};
+    if (d2)
+        fields.push_back({.name = "back_time", .kind = dateKind});
+    else
+        fields.push_back({.name = "batch_number"});
+    if (!printMode) {
+        fields.push_back({.name = "dispatch_station_name", .kind = "combo"});
+        fields.push_back({.name = "dest_station_name", .kind = "combo"});
+    }
+    fields.push_back({.name = "number"});
+    fields.push_back({.name = "carrier_name", .kind = "combo"});
+    const bool driverFirst = DialogEnvironment().GetOrderFormOptions().dispatchType == "driver";
+    if (driverFirst) {
+        fields.push_back({.name = "driver_name", .kind = "combo"});
+        fields.push_back({.name = "vehicle_number"});
+    } else {
+        fields.push_back({.name = "vehicle_number", .kind = "combo"});
+        fields.push_back({.name = "driver_name"});
+    }
+    for (const FormField& crew :
+         {FormField{.name = "vehicle_type", .kind = "combo"}, FormField{.name = "driver_phone"},
+          FormField{.name = "copilot_name", .kind = "combo"}, FormField{.name = "copilot_phone"},
+          FormField{.name = "suppercargo_name", .kind = "combo"}, FormField{.name = "suppercargo_phone"},
+          FormField{.name = "pallet_quantity"}})
+        fields.push_back(crew);
+    return fields;
+}
+
+// The costs of the layout, their total, the advance and the remark.
+std::vector<FormField> BillCosts(bool d2)
+{
+    std::vector<FormField> costs;
+    for (const char* cost :
+         d2 ? std::vector<const char*>(std::begin(kD2Costs), std::end(kD2Costs))
+            : std::vector<const char*>(std::begin(kStandardCosts), std::end(kStandardCosts)))
+        costs.push_back({.name = cost});
+    for (const char* name : {"total_fee", "advance_fee", "remark"})
+        costs.push_back({.name = name});
+    return costs;
+}
+
+} // namespace
+
 // The page's measures: the form's in pixels, the print page's in tenths of a millimetre; the
 // fields a row and each field's caption width. The print page takes three fields a row: a
 // sixth of its width cut the numbers, times and names it prints.
-struct BillGeometry {
-    int W, H, R, M, L, columns;
+struct CRZTMSDispatchBillDlg::BillGeometry {
+    int width;
+    int height;
+    int rowHeight;
+    int margin;
+    int captionWidth;
+    int columns;
+    // A cell of the row, and its value.
+    int cell = 0;
+    int cellValue = 0;
+    const UITableDef* table = nullptr;
+    bool printMode = false;
 };
-
-} // namespace
 
 CControlItem* CRZTMSDispatchBillDlg::BuildStandardLayout(bool printMode)
 {
@@ -65,98 +118,37 @@ CControlItem* CRZTMSDispatchBillDlg::BuildLayout(bool printMode, bool d2)
         UseRequestedSizeForLayout();
     const int width = m_requestedWidth > 0 ? m_requestedWidth : 1200;
     const int height = m_requestedHeight > 0 ? m_requestedHeight : 740;
-    const BillGeometry g = printMode ? BillGeometry{2100, 1400, 70, 80, 220, 3}
-                                     : BillGeometry{width, height, 30, 20, 70, kBillColumns};
-    const int cell = (g.W - 2 * g.M) / g.columns;
-    const int V = cell - g.L - 4;
-    const UITableDef* table = theTableContainer.FindUITable("ui_table_rz_tms_dispatch");
+    BillGeometry page = printMode ? BillGeometry{2100, 1400, 70, 80, 220, 3}
+                                  : BillGeometry{width, height, 30, 20, 70, kBillColumns};
+    page.cell = (page.width - 2 * page.margin) / page.columns;
+    page.cellValue = page.cell - page.captionWidth - 4;
+    page.table = theTableContainer.FindUITable("ui_table_rz_tms_dispatch");
+    page.printMode = printMode;
 
     auto* form = new CControlItem;
     form->name = kTable;
     form->type = "note";
     form->db_type = "table";
     form->value_font_name = "微软雅黑";
-    form->name_rc.SetRect(0, 0, g.W, 0);
-    form->value_rc.SetRect(g.M, 10, g.W - g.M, g.H - 90);
+    form->name_rc.SetRect(0, 0, page.width, 0);
+    form->value_rc.SetRect(page.margin, 10, page.width - page.margin, page.height - 90);
     if (printMode)
-        form->value_rc.SetRect(0, 0, g.W, g.H);
+        form->value_rc.SetRect(0, 0, page.width, page.height);
     form->bk_color = kPaletteDispatchBillFormBack;
 
     // The title band: the department's title, and in its lower row the statement number.
-    form->AddChild(MakeTitleBand(CRect(g.M, 10, g.W - g.M, 10 + 2 * g.R)));
-
-    const bool dateTime = theSession != nullptr && theSession->dispatchingHasTime;
-    const auto place = [&](const char* name, const char* kind, int x, int y, int valueWidth) {
-        auto* item = new CControlItem;
-        item->name = name;
-        const std::string k = kind;
-        const char* shown = printMode && k == "combo" ? "edit" : kind;
-        const int next = ApplyColumnDef(item, table, shown, x, y, g.L, valueWidth, g.R, true);
-        item->default_value = m_record.GetValue(name);
-        form->AddChild(item);
-        return std::pair{item, next};
-    };
-    int y = 10 + g.R;
-    if (CControlItem* number = place("statement_number", "edit", g.M, y, V).first) {
+    form->AddChild(MakeTitleBand(CRect(page.margin, 10, page.width - page.margin, 10 + 2 * page.rowHeight)));
+    int y = 10 + page.rowHeight;
+    if (CControlItem* number =
+            PlaceBillField(*form, page, "statement_number", "edit", page.margin, y, page.cellValue)) {
         number->fmt |= kFmtReadOnly;
         number->visible = m_record.GetValue("is_reconciled") == "1" ? 1 : 0;
     }
     AddHiddenFields(*form, {"op", "op_name", "transport_type", "id", "transport_state"});
 
-    // The fields before the costs, in rows of six.
-    std::vector<BillField> fields = {{"dispatch_time", dateTime ? "datetime" : "date"}};
-    if (d2)
-        fields.push_back({"back_time", dateTime ? "datetime" : "date"});
-    else
-        fields.push_back({"batch_number", "edit"});
-    if (!printMode) {
-        fields.push_back({"dispatch_station_name", "combo"});
-        fields.push_back({"dest_station_name", "combo"});
-    }
-    fields.push_back({"number", "edit"});
-    fields.push_back({"carrier_name", "combo"});
-    const bool driverFirst = DialogEnvironment().GetOrderFormOptions().dispatchType == "driver";
-    if (driverFirst) {
-        fields.push_back({"driver_name", "combo"});
-        fields.push_back({"vehicle_number", "edit"});
-    } else {
-        fields.push_back({"vehicle_number", "combo"});
-        fields.push_back({"driver_name", "edit"});
-    }
-    for (const BillField& crew : {BillField{"vehicle_type", "combo"}, BillField{"driver_phone", "edit"},
-                                  BillField{"copilot_name", "combo"}, BillField{"copilot_phone", "edit"},
-                                  BillField{"suppercargo_name", "combo"}, BillField{"suppercargo_phone", "edit"},
-                                  BillField{"pallet_quantity", "edit"}})
-        fields.push_back(crew);
-    const auto flow = [&](const std::vector<BillField>& run) {
-        int column = 0;
-        for (const BillField& field : run) {
-            if (column == 0)
-                y += g.R;
-            const int x = g.M + column * cell;
-            const bool stationWithButton = !printMode && std::string(field.name) == "dest_station_name";
-            CControlItem* item = place(field.name, field.kind, x, y, stationWithButton ? V - 76 : V).first;
-            if (std::string(field.name) == "dispatch_time" && item->default_value.IsEmpty())
-                item->default_value = m_record.GetValue("dispatch_time");
-            if (std::string(field.name) == "back_time")
-                item->fmt |= kFmtReadOnly;
-            if (stationWithButton) {
-                CControlItem* shares = AddButtonItem("small_button", "费用分摊", kCmdShareFees,
-                                                     x + g.L + V - 72, y + (g.R - 22) / 2, 70, 22);
-                ItemFaceColor(*shares) = kPaletteButtonFace;
-            }
-            column = (column + 1) % g.columns;
-        }
-    };
-    flow(fields);
-    std::vector<BillField> costs;
-    for (const char* cost : d2 ? std::vector<const char*>(std::begin(kD2Costs), std::end(kD2Costs))
-                               : std::vector<const char*>(std::begin(kStandardCosts), std::end(kStandardCosts)))
-        costs.push_back({cost, "edit"});
-    costs.push_back({"total_fee", "edit"});
-    costs.push_back({"advance_fee", "edit"});
-    costs.push_back({"remark", "edit"});
-    flow(costs);
+    // The fields before the costs, then the costs, in rows of six.
+    y = FlowBillFields(*form, page, BillFieldsBeforeCosts(printMode, d2), y);
+    y = FlowBillFields(*form, page, BillCosts(d2), y);
     if (CControlItem* total = form->FindItemSz("total_fee")) {
         total->fmt |= kFmtReadOnly;
         // A sum, shown as it is kept: no lookup text stands in for its value.
@@ -168,21 +160,63 @@ CControlItem* CRZTMSDispatchBillDlg::BuildLayout(bool printMode, bool d2)
     if (CControlItem* advance = form->FindItemSz("advance_fee"))
         advance->value_color = kPaletteMutedCaption;
     StyleFormFields(*form, kPaletteDispatchBillFormBack);
-    if (!printMode)
-        return form;
+    if (printMode)
+        AddBillPrintLines(*form, page, y + page.rowHeight);
+    return form;
+}
 
+CControlItem* CRZTMSDispatchBillDlg::PlaceBillField(CControlItem& form, const BillGeometry& page,
+                                                    const char* name, const char* kind, int x, int y,
+                                                    int valueWidth)
+{
+    auto* item = new CControlItem;
+    item->name = name;
+    const char* shown = page.printMode && std::string(kind) == "combo" ? "edit" : kind;
+    (void)ApplyColumnDef(item, page.table, shown, x, y, page.captionWidth, valueWidth, page.rowHeight, true);
+    item->default_value = m_record.GetValue(name);
+    form.AddChild(item);
+    return item;
+}
+
+int CRZTMSDispatchBillDlg::FlowBillFields(CControlItem& form, const BillGeometry& page,
+                                          const std::vector<::FormField>& run, int y)
+{
+    int column = 0;
+    for (const ::FormField& field : run) {
+        if (column == 0)
+            y += page.rowHeight;
+        const int x = page.margin + column * page.cell;
+        const bool stationWithButton = !page.printMode && std::string(field.name) == "dest_station_name";
+        CControlItem* item = PlaceBillField(form, page, field.name, field.kind, x, y,
+                                            stationWithButton ? page.cellValue - 76 : page.cellValue);
+        if (std::string(field.name) == "dispatch_time" && item->default_value.IsEmpty())
+            item->default_value = m_record.GetValue("dispatch_time");
+        if (std::string(field.name) == "back_time")
+            item->fmt |= kFmtReadOnly;
+        if (stationWithButton) {
+            CControlItem* shares = AddButtonItem("small_button", "费用分摊", kCmdShareFees,
+                                                 x + page.captionWidth + page.cellValue - 72,
+                                                 y + (page.rowHeight - 22) / 2, 70, 22);
+            ItemFaceColor(*shares) = kPaletteButtonFace;
+        }
+        column = (column + 1) % page.columns;
+    }
+    return y;
+}
+
+void CRZTMSDispatchBillDlg::AddBillPrintLines(CControlItem& form, const BillGeometry& page, int y)
+{
     // The print page: the cargo grid with the default columns and the bottom bar of names.
-    y += g.R;
     auto* lines = new CControlItem;
     lines->name = kLines;
     lines->type = "list";
     lines->db_type = "table";
     lines->table_name = kLines;
     lines->ui_table = "ui_table_rz_tms_dispatch_relate_goods";
-    const int listBottom = y + (g.H - 100 - y) / g.R * g.R;
-    lines->name_rc.SetRect(g.M, y, g.W - g.M, y);
-    lines->value_rc.SetRect(g.M, y, g.W - g.M, listBottom);
-    form->AddChild(lines);
+    const int listBottom = y + (page.height - 100 - y) / page.rowHeight * page.rowHeight;
+    lines->name_rc.SetRect(page.margin, y, page.width - page.margin, y);
+    lines->value_rc.SetRect(page.margin, y, page.width - page.margin, listBottom);
+    form.AddChild(lines);
     BuildListColumns(lines);
     SetChildNameAlign(lines);
     // Seventeen columns share the page's width: a smaller type, and shares by what a column
@@ -190,8 +224,7 @@ CControlItem* CRZTMSDispatchBillDlg::BuildLayout(bool printMode, bool d2)
     lines->SetFontSpec("微软雅黑", 7, 400, FALSE, FALSE);
     lines->SetFontSpec("微软雅黑", 7, 400, TRUE, FALSE);
     SharePrintColumns(*lines);
-    AddDispatchSignatureBar(*form, g.M, g.W - g.M, listBottom, g.H);
-    return form;
+    AddDispatchSignatureBar(form, page.margin, page.width - page.margin, listBottom, page.height);
 }
 
 void CRZTMSDispatchBillDlg::SharePrintColumns(CControlItem& lines)

@@ -1,6 +1,7 @@
 #include "Tavo/tms/waybillbooking/RZSetCarrierDlg.h"
 
 #include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/forms/FormFields.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
 
@@ -13,16 +14,15 @@ constexpr const char* kCarrierTable = "RZ_SHIPPING_ORDER";
 constexpr int kCarrierMargin = 10;
 constexpr int kCarrierRow = 38;
 
-struct CarrierField {
-    const char* name;
-    const char* kind;
-    bool editable;
-};
-
-constexpr CarrierField kCarrierFields[] = {
-    {"number", "edit", false},         {"consignor_name", "edit", false}, {"consignee_name", "edit", false},
-    {"goods_name", "edit", false},     {"c_carrier_name", "combo", true}, {"c_carrier_phone", "edit", true},
-    {"c_carrier_address", "edit", true},
+// The waybill's facts stay as they are even while the carrier is edited.
+constexpr FormField kCarrierFields[] = {
+    {.name = "number", .fmt = kFmtReadOnly},
+    {.name = "consignor_name", .fmt = kFmtReadOnly},
+    {.name = "consignee_name", .fmt = kFmtReadOnly},
+    {.name = "goods_name", .fmt = kFmtReadOnly},
+    {.name = "c_carrier_name", .kind = "combo"},
+    {.name = "c_carrier_phone"},
+    {.name = "c_carrier_address"},
 };
 
 } // namespace
@@ -60,22 +60,17 @@ void CRZSetCarrierDlg::BuildForm()
     form->db_type = "table";
     AddItem(form);
     (void)form->AddItem("id", "", "", "id", "", 0);
-    int y = m_buttonMargin[1];
-    for (const CarrierField& field : kCarrierFields) {
-        auto* item = new CControlItem;
-        item->name = field.name;
-        if (!form->AddChild(item)) {
-            delete item;
-            continue;
-        }
-        (void)ApplyColumnDef(item, table, field.kind, left, y, 120, valueWidth, kCarrierRow - 6, true);
-        // The waybill's facts stay as they are even while the carrier is edited.
-        if (!field.editable)
-            item->fmt |= kFmtReadOnly;
+    const FormGrid grid{.left = left,
+                        .top = m_buttonMargin[1],
+                        .captionWidth = 120,
+                        .valueWidth = valueWidth,
+                        .rowHeight = kCarrierRow,
+                        .fieldHeight = kCarrierRow - 6};
+    (void)PlaceFormColumn(*this, *form, table, grid, kCarrierFields, 0);
+    for (const FormField& field : kCarrierFields)
         if (std::strcmp(field.kind, "combo") == 0)
-            (void)GetOrAddTableContainer(*item);
-        y += kCarrierRow;
-    }
+            if (CControlItem* combo = form->FindItemSz(field.name))
+                (void)GetOrAddTableContainer(*combo);
     StyleFormItems(form);
     AddSaveExitButtons(true);
 }

@@ -63,10 +63,10 @@ void CRZTMSBookinCollectDlg::BuildLayout()
     UseRequestedSizeForLayout();
     const int width = m_requestedWidth;
     const int margin = kBookinMargin;
-    const int T = m_buttonMargin[1];
-    const int U = width - 2 * margin - 20;
-    const int h = U / 2;
-    const int b = U / 4 - 10;
+    const int formTop = m_buttonMargin[1];
+    const int valueWidth = width - 2 * margin - 20;
+    const int h = valueWidth / 2;
+    const int b = valueWidth / 4 - 10;
 
     auto* form = new CControlItem;
     form->name = kBookinTable;
@@ -82,7 +82,7 @@ void CRZTMSBookinCollectDlg::BuildLayout()
             continue;
         const int x = field.span == BookinSpan::Right ? margin + h : margin;
         const int end = field.span == BookinSpan::Left ? margin + h : margin + 2 * h;
-        const int top = T + field.rowTop;
+        const int top = formTop + field.rowTop;
         item->name_rc.SetRect(x, top, x + b, top + kBookinRow);
         item->value_rc.SetRect(x + b, top, end, top + kBookinRow);
         item->fmt |= kFmtFramed;

@@ -142,7 +142,7 @@ void CConsigmentListDlg::AddQueryBar(int top, int rowHeight)
     MeasureTextExact("发货单位:", measured);
     const int left = std::max(80, static_cast<int>(measured.cx) + 4);
     MeasureTextExact("2017-07-21", measured);
-    const int V = std::max(100, static_cast<int>(measured.cx) + 24);
+    const int dateWidth = std::max(100, static_cast<int>(measured.cx) + 24);
 
     auto* bar = new CControlItem;
     bar->name = m_queryContainerName;
@@ -155,8 +155,8 @@ void CConsigmentListDlg::AddQueryBar(int top, int rowHeight)
         int width;
         int length;
         const CString& value;
-    } fields[] = {{"consignor_name", "发货单位:", V + 40, 64, m_consignorName},
-                  {"consignee_name", "收货单位:", V, 0, m_consigneeName}};
+    } fields[] = {{"consignor_name", "发货单位:", dateWidth + 40, 64, m_consignorName},
+                  {"consignee_name", "收货单位:", dateWidth, 0, m_consigneeName}};
     int x = m_buttonMargin[0];
     for (const auto& field : fields) {
         auto* edit = new CControlItem;

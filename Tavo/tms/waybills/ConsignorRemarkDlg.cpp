@@ -45,7 +45,7 @@ void CConsignorRemarkDlg::BuildForm()
 {
     UseRequestedSizeForLayout();
     const int left = m_buttonMargin[0];
-    const int T = m_buttonMargin[1];
+    const int formTop = m_buttonMargin[1];
     const int width = m_requestedWidth > 0 ? m_requestedWidth : 720;
     const int height = m_requestedHeight > 0 ? m_requestedHeight : 480;
 
@@ -70,8 +70,9 @@ void CConsignorRemarkDlg::BuildForm()
     consignor->displayname = "发货单位:";
     consignor->fmt |= kFmtReadOnly;
     consignor->value = m_consignorName;
-    consignor->name_rc.SetRect(left, T, left + kRemarkCaption, T + kRemarkNameHeight);
-    consignor->value_rc.SetRect(left + kRemarkCaption, T, left + kRemarkNameRight, T + kRemarkNameHeight);
+    consignor->name_rc.SetRect(left, formTop, left + kRemarkCaption, formTop + kRemarkNameHeight);
+    consignor->value_rc.SetRect(left + kRemarkCaption, formTop, left + kRemarkNameRight,
+                                formTop + kRemarkNameHeight);
     if (!form->AddChild(consignor))
         delete consignor;
 
@@ -81,7 +82,7 @@ void CConsignorRemarkDlg::BuildForm()
     remark->db_type = "string";
     remark->length = kRemarkLength;
     remark->valuealign = kAlignMultiLine;
-    const int top = T + kRemarkNameHeight + 8;
+    const int top = formTop + kRemarkNameHeight + 8;
     remark->name_rc.SetRect(left, top, left, top);
     remark->value_rc.SetRect(left, top, width - left, height - m_buttonMargin[3] - m_captionHeight - 8);
     if (!form->AddChild(remark))

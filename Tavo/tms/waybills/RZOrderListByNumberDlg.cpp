@@ -68,7 +68,7 @@ void CRZOrderListByNumberDlg::BuildLayout()
     UseRequestedSizeForLayout();
     const int left = m_buttonMargin[0];
     const int top = m_buttonMargin[1];
-    const int W = m_requestedWidth > 0 ? m_requestedWidth : 400;
+    const int dialogWidth = m_requestedWidth > 0 ? m_requestedWidth : 400;
     const int height = m_requestedHeight > 0 ? m_requestedHeight : 400;
 
     auto* list = new CControlItem;
@@ -78,7 +78,7 @@ void CRZOrderListByNumberDlg::BuildLayout()
     list->table_name = m_tableName;
     list->displayname = "单据列表:";
     list->name_rc.SetRect(left, 10, left + 100, 30);
-    list->value_rc.SetRect(left, 30, W - left - 4, height - 50 - top - 30);
+    list->value_rc.SetRect(left, 30, dialogWidth - left - 4, height - 50 - top - 30);
     list->fmt |= kFmtFramed;
     list->namealign = kAlignLeft;
     list->grid_color = m_itemFrameColor;

@@ -126,6 +126,14 @@ class CRZTMSShippingOrderDlg : public CRZBaseDlg, public CBatchPrintDocument
     // Form builder pieces.
     void AdaptDesignedLayout(CControlItem* root);
     void CompleteForm(CControlItem* root, bool exists);
+    void ShrinkTallForm(CControlItem* root);
+    void CompleteKeysAndPricing(CControlItem* root);
+    void CompleteDatesAndLimits(CControlItem* root);
+    void CompleteTerms(CControlItem* root, bool exists);
+    void CompleteSigners(CControlItem* root);
+    void CompleteLookups(CControlItem* root);
+    void CompleteRemarkButtons(CControlItem* root);
+    void AddBottomBar(CControlItem* root);
     void CompleteAddressFields(CControlItem* root);
     void CompleteGoodsColumns(CControlItem* root, bool exists);
     void CompleteHiddenFields(CControlItem* root);
@@ -136,6 +144,13 @@ class CRZTMSShippingOrderDlg : public CRZBaseDlg, public CBatchPrintDocument
     int AddPartyBlock(CControlItem* root, int y, int rowHeight, int unit, bool view);
     int AddGoodsList(CControlItem* root, int y, int rowHeight, int unit, int width, bool canvas);
     int AddPaymentRows(CControlItem* root, int y, int rowHeight, int unit);
+    struct WaybillForm;
+    // The title, the project row and the hidden keys; the title.
+    CControlItem* AddWaybillHeading(const WaybillForm& layout);
+    // The tracking box and the two seals from y; the y under them.
+    int AddTrackingAndSeals(const WaybillForm& layout, int y);
+    // The option boxes, the key hint and 短驳录入 on the last row.
+    void AddWaybillFoot(const WaybillForm& layout, int y);
     // Save pieces.
     void RememberNameHistories();
     void ApplyNewDefaultsOnNew();

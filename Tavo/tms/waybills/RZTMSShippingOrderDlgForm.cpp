@@ -334,9 +334,8 @@ void CRZTMSShippingOrderDlg::MoveTitleToDialog(CControlItem* root)
     }
 }
 
-void CRZTMSShippingOrderDlg::CompleteForm(CControlItem* root, bool exists)
+void CRZTMSShippingOrderDlg::ShrinkTallForm(CControlItem* root)
 {
-    CSession& session = WaybillSession();
     // 1: a form taller than its room gives up 20 px of its tracking and seal boxes.
     const int room = m_requestedHeight - m_captionHeight - m_buttonMargin[3] - 2 * m_frameWidth;
     if (room + 4 < m_designRect.Height()) {
@@ -352,6 +351,10 @@ void CRZTMSShippingOrderDlg::CompleteForm(CControlItem* root, bool exists)
         if (first != nullptr)
             root->ShiftRectsBelow(first->name_rc.bottom, -20);
     }
+}
+
+void CRZTMSShippingOrderDlg::CompleteKeysAndPricing(CControlItem* root)
+{
     // 2, 3: the keys and links a save carries.
     Ensure(root, "site_type", "string");
     if (root->FindItemSz("department_id") == nullptr)
@@ -375,6 +378,11 @@ void CRZTMSShippingOrderDlg::CompleteForm(CControlItem* root, bool exists)
         SetConstantLookup(split, "split_type");
         split->fmt |= kFmtCoded;
     }
+}
+
+void CRZTMSShippingOrderDlg::CompleteDatesAndLimits(CControlItem* root)
+{
+    CSession& session = WaybillSession();
     // 6: dates.
     const int dateWidth = (m_designRect.Width() - 100) / 12 * 3 - 20;
     if (CControlItem* accept = root->FindItemSz("accept_date")) {
@@ -410,6 +418,10 @@ void CRZTMSShippingOrderDlg::CompleteForm(CControlItem* root, bool exists)
             item->AddItem("2", "未付", nullptr, nullptr, nullptr, 0);
         }
     }
+}
+
+void CRZTMSShippingOrderDlg::CompleteTerms(CControlItem* root, bool exists)
+{
     // 10-15: the terms of the waybill, picked from their constants.
     if (CControlItem* settlement = root->FindItemSz("settlement_type")) {
         settlement->type = "combo";
@@ -464,6 +476,11 @@ void CRZTMSShippingOrderDlg::CompleteForm(CControlItem* root, bool exists)
     }
     Ensure(root, "is_closed", "bool");
     Ensure(root, "is_rebate_closed", "bool");
+}
+
+void CRZTMSShippingOrderDlg::CompleteSigners(CControlItem* root)
+{
+    CSession& session = WaybillSession();
     // 17-19: who signs and who entered it.
     if (IsCustomerAccount()) {
         if (CControlItem* siger = root->FindItemSz("consignor_siger"))
@@ -483,6 +500,11 @@ void CRZTMSShippingOrderDlg::CompleteForm(CControlItem* root, bool exists)
         Ensure(root, "op_name", "string")->default_value = session.employeeName;
     }
     Ensure(root, "global_number", "string");
+}
+
+void CRZTMSShippingOrderDlg::CompleteLookups(CControlItem* root)
+{
+    CSession& session = WaybillSession();
     // 21-24: stations, sites and people from their lookups.
     for (const auto& [name, table] : {std::pair{"origin_station", "RZ_ORIGIN_STATION"},
                                       std::pair{"via_station", "RZ_VIA_STATION"}}) {
@@ -518,10 +540,10 @@ void CRZTMSShippingOrderDlg::CompleteForm(CControlItem* root, bool exists)
         payee->type = "combo";
         SetLookup(payee, payee->table_name.GetString(), "id", "name");
     }
-    // 25, 26: the address-book combos and their history buttons.
-    CompleteAddressFields(root);
-    PlaceHistoryButton(root->FindItemSz("consignor_name"), 1987);
-    PlaceHistoryButton(root->FindItemSz("consignee_name"), 1423);
+}
+
+void CRZTMSShippingOrderDlg::CompleteRemarkButtons(CControlItem* root)
+{
     // 27-30: remarks, order numbers, special requests and the prepay payment type.
     if (CControlItem* remark = root->FindItemSz("remark")) {
         if (remark->type != "edit")
@@ -558,6 +580,36 @@ void CRZTMSShippingOrderDlg::CompleteForm(CControlItem* root, bool exists)
         prepay->namealign = kAlignCenter;
         prepay->valuealign = kAlignCenter;
     }
+}
+
+void CRZTMSShippingOrderDlg::AddBottomBar(CControlItem* root)
+{
+    // 37: the bottom bar behind the record buttons.
+    const int barY = m_requestedHeight + (m_buttonMargin[3] - 30) / 2 - m_buttonMargin[3] - m_captionHeight;
+    CControlItem* bar = root->FindItemSz("bottom_bar");
+    if (bar == nullptr) {
+        bar = new CControlItem;
+        bar->name = "bottom_bar";
+        bar->name_rc.SetRect(2, barY - 8, m_requestedWidth - 2, barY + 38);
+        root->AddChild(bar);
+    }
+    bar->type = "bar";
+    bar->bk_color = kPaletteGrey219Back;
+}
+
+void CRZTMSShippingOrderDlg::CompleteForm(CControlItem* root, bool exists)
+{
+    ShrinkTallForm(root);
+    CompleteKeysAndPricing(root);
+    CompleteDatesAndLimits(root);
+    CompleteTerms(root, exists);
+    CompleteSigners(root);
+    CompleteLookups(root);
+    // 25, 26: the address-book combos and their history buttons.
+    CompleteAddressFields(root);
+    PlaceHistoryButton(root->FindItemSz("consignor_name"), 1987);
+    PlaceHistoryButton(root->FindItemSz("consignee_name"), 1423);
+    CompleteRemarkButtons(root);
     CompleteGoodsColumns(root, exists);
     if (CControlItem* insurance = root->FindItemSz("is_self_insurance"))
         insurance->default_value = insurance->value = "1";
@@ -572,17 +624,7 @@ void CRZTMSShippingOrderDlg::CompleteForm(CControlItem* root, bool exists)
         pickup->value_color = kPaletteRequiredCaption;
     if (CControlItem* total = root->FindItemSz("total_fee"))
         total->fmt |= kFmtReadOnly;
-    // 37: the bottom bar behind the record buttons.
-    const int barY = m_requestedHeight + (m_buttonMargin[3] - 30) / 2 - m_buttonMargin[3] - m_captionHeight;
-    CControlItem* bar = root->FindItemSz("bottom_bar");
-    if (bar == nullptr) {
-        bar = new CControlItem;
-        bar->name = "bottom_bar";
-        bar->name_rc.SetRect(2, barY - 8, m_requestedWidth - 2, barY + 38);
-        root->AddChild(bar);
-    }
-    bar->type = "bar";
-    bar->bk_color = kPaletteGrey219Back;
+    AddBottomBar(root);
     for (CControlItem* child : root->GetChildren()) {
         if ((child->valuealign & kAlignRequired) != 0)
             child->value_color = kPaletteRequiredCaption;

@@ -72,6 +72,65 @@ CControlItem* Hidden(const char* name, const char* dbType)
     return item;
 }
 
+// The payment rows of the standard form, or of "s3".
+struct WaybillPaymentRows {
+    WaybillFieldDef row[4][6];
+};
+
+WaybillPaymentRows PaymentRowsOf(bool s3, bool distribution)
+{
+    // Captions: a text of their own, or the UI table's (nullptr); flags added; empty default.
+    const WaybillPaymentRows standard = {{
+        {{"delivery_type", "combo", "送货方式", 0x1202, false},
+         {"settlement_type", "combo", "结算方式", 0x1202, true},
+         {"prepay_payment_type", "combo", "现付方式", 0x1202, true},
+         {"rebate", "edit", "回　　扣", 0x1080, false},
+         {"is_rebate_paid", "combo", "回扣已付", 0x1202, false},
+         {"card", "edit", "打　　卡", 0x1080, false}},
+        {{"prepay", "edit", "现　　付", 0x1080, false},
+         {"collect", "edit", "到　　付", 0x1080, false},
+         {"receipt_pay", "edit", "回　　付", 0x1080, false},
+         {"monthly", "edit", "月　　结", 0x1080, false},
+         {"owed", "edit", "欠　　付", 0x1080, false},
+         {"advanced_fee", "edit", "代 垫 费", 0x1080, false}},
+        {{"other_fee", "edit", "其他费", 0x1080, false},
+         {"collection_fee", "edit", "代收货款", 0x1080, false},
+         distribution ? WaybillFieldDef{"collect_freight", "edit", "代收运费", 0x1080, false}
+                      : WaybillFieldDef{"insurance", "edit", "保 险 费", 0x1080, false},
+         {"total_fee", "edit", "费用合计", 0x1080, false},
+         {"receipt_type", "combo", "回单类型", 0x120a, true},
+         {"number_of_receipt", "edit", "回单份数", 0x1000, true}},
+        {{"remark", "combo", "备　　注", 0x1000, false}, {}, {}, {}, {}, {}},
+    }};
+    const WaybillPaymentRows variant3 = {{
+        {{"delivery_type", "combo", "送货方式", 0x1202, false},
+         {"price_type", "combo", nullptr, 0x1080, true},
+         {"price", "edit", nullptr, 0x1080, false},
+         {"freight", "edit", "运费金额", 0x1080, false},
+         {"pickup_fee", "edit", nullptr, 0x1080, false},
+         {"delivery_fee", "edit", nullptr, 0x1080, false}},
+        {{"settlement_type", "combo", "结算方式", 0x1202, true},
+         {"prepay_payment_type", "combo", "现付方式", 0x1202, true},
+         {"rebate", "edit", "回　　扣", 0x1080, false},
+         {"is_rebate_paid", "combo", "回扣已付", 0x1202, false},
+         {"prepay", "edit", "现　　付", 0x1080, false},
+         {"collect", "edit", "到　　付", 0x1080, false}},
+        {{"receipt_pay", "edit", "回　　付", 0x1080, false},
+         {"monthly", "edit", "月　　结", 0x1080, false},
+         {"owed", "edit", "欠　　付", 0x1080, false},
+         {"advanced_fee", "edit", "代 垫 费", 0x1080, false},
+         {"other_fee", "edit", "其他费", 0x1080, false},
+         {"collection_fee", "edit", "代收货款", 0x1080, false}},
+        {{"insurance", "edit", "保 险 费", 0x1080, false},
+         {"total_fee", "edit", "费用合计", 0x1080, false},
+         {"receipt_type", "combo", "回单类型", 0x120a, true},
+         {"number_of_receipt", "edit", "回单份数", 0x1000, true},
+         {"remark", "combo", "备　　注", 0x1000, false},
+         {}},
+    }};
+    return s3 ? variant3 : standard;
+}
+
 } // namespace
 
 int CRZTMSShippingOrderDlg::AddStationRows(CControlItem* root, int y, int rowHeight, int unit, bool /*canvas*/)
@@ -79,14 +138,14 @@ int CRZTMSShippingOrderDlg::AddStationRows(CControlItem* root, int y, int rowHei
     CSession& session = WaybillSession();
     const LayoutContext at{*this, theTableContainer.FindUITable(kWaybillFormUITable), root, rowHeight};
     const int left = m_buttonMargin[0];
-    const int U = unit;
-    const int u = U - 6;
+    // The station row's unit, six pixels narrower than the form's.
+    const int captionUnit = unit - 6;
     const bool wide = DialogEnvironment().GetFontSize() < 2;
     const char* origin = wide ? "发  站:" : "发 站:";
     const char* via = wide ? "经  由:" : "经 由:";
     const char* dest = wide ? "到  站:" : "到 站:";
-    const int captionWidth = 2 * u / 3;
-    const int valueWidth = u + u / 2;
+    const int captionWidth = 2 * captionUnit / 3;
+    const int valueWidth = captionUnit + captionUnit / 2;
     int x = left;
     if (session.sOrderWithProvinceCityCounty) {
         for (const char* field : {"consignor_province", "consignor_city", "consignor_county"}) {
@@ -124,13 +183,13 @@ int CRZTMSShippingOrderDlg::AddStationRows(CControlItem* root, int y, int rowHei
         at.Append(item);
     }
     const bool withTime = session.acceptDateHasTime;
-    CControlItem* accept = at.Place("accept_date", withTime ? "datetime" : "date", x, y, u,
-                                    withTime ? 3 * U - 18 : 2 * U - 12, true, "受理时间:");
+    CControlItem* accept = at.Place("accept_date", withTime ? "datetime" : "date", x, y, captionUnit,
+                                    withTime ? 3 * unit - 18 : 2 * unit - 12, true, "受理时间:");
     accept->fmt |= kFmtTransparent;
     at.Append(accept);
     const int width = m_designRect.Width();
-    CControlItem* number = at.Place("number", "edit", width - (U + U / 2 + 20) - u - left, y, u,
-                                    U + U / 2 + 20, true, "单  号:");
+    CControlItem* number = at.Place("number", "edit", width - (unit + unit / 2 + 20) - captionUnit - left, y,
+                                    captionUnit, unit + unit / 2 + 20, true, "单  号:");
     number->valuealign = kAlignRight;
     number->fmt |= kFmtTransparent;
     at.Append(number);
@@ -141,7 +200,6 @@ int CRZTMSShippingOrderDlg::AddPartyBlock(CControlItem* root, int y, int rowHeig
 {
     const LayoutContext at{*this, theTableContainer.FindUITable(kWaybillFormUITable), root, rowHeight};
     const bool s2 = WaybillSession().sOrderUi == "s2";
-    const int U = unit;
     struct Party {
         const char* field;
         const char* caption;
@@ -156,14 +214,14 @@ int CRZTMSShippingOrderDlg::AddPartyBlock(CControlItem* root, int y, int rowHeig
                                {"consignee_address", "收货地址"}};
     int rows = 0;
     for (int side = 0; side < 2; ++side) {
-        const int x = m_buttonMargin[0] + side * 6 * U;
+        const int x = m_buttonMargin[0] + side * 6 * unit;
         int row = y;
         rows = 0;
         for (const Party& party : side == 0 ? consignor : consignee) {
             const std::string field = party.field;
             if (s2 && field.find("_contact") != std::string::npos)
                 continue;
-            CControlItem* item = at.Place(party.field, "combo", x, row, U, 5 * U, true);
+            CControlItem* item = at.Place(party.field, "combo", x, row, unit, 5 * unit, true);
             item->displayname = CString(party.caption) + ":";
             item->namealign = kAlignCenter;
             item->fmt |= kFmtFramed;
@@ -173,9 +231,9 @@ int CRZTMSShippingOrderDlg::AddPartyBlock(CControlItem* root, int y, int rowHeig
             }
             if (!view && field.find("_name") != std::string::npos) {
                 item->fmt |= kFmtAltValueRect;
-                item->alt_value_rc.SetRect(x + U, row, x + 5 * U, row + rowHeight);
+                item->alt_value_rc.SetRect(x + unit, row, x + 5 * unit, row + rowHeight);
                 AddButtonItem("small_button", "发货历史",
-                              side == 0 ? kCmdConsignorHistory : kCmdConsigneeHistory, x + 5 * U,
+                              side == 0 ? kCmdConsignorHistory : kCmdConsigneeHistory, x + 5 * unit,
                               row + (rowHeight - 22) / 2, 72, 22);
             }
             at.Append(item);
@@ -191,9 +249,9 @@ int CRZTMSShippingOrderDlg::AddGoodsList(CControlItem* root, int y, int rowHeigh
 {
     CSession& session = WaybillSession();
     const int left = m_buttonMargin[0];
-    const int U = unit;
-    const int g = width - 2 * left;
-    const int V = (12 * U - g / 24 - 20) / 11;
+    const int gridWidth = width - 2 * left;
+    // Eleven columns share the row; the goods name takes two of them.
+    const int columnWidth = (12 * unit - gridWidth / 24 - 20) / 11;
     const int height = (canvas ? 4 : 5) * rowHeight;
     auto* list = new CControlItem;
     list->name = kGoodsList;
@@ -202,8 +260,8 @@ int CRZTMSShippingOrderDlg::AddGoodsList(CControlItem* root, int y, int rowHeigh
     list->type = "list";
     list->db_type = "table";
     list->alias = "l";
-    list->name_rc.SetRect(left, y, left + U, y);
-    list->value_rc.SetRect(left, y, left + 12 * U, y + height);
+    list->name_rc.SetRect(left, y, left + unit, y);
+    list->value_rc.SetRect(left, y, left + 12 * unit, y + height);
     list->line_color = kPaletteGrey210Line;
     list->fmt |= kFmtNumeric | kFmtReadOnly | kFmtFramed | kFmtListNoSorting | kFmtNoSequence;
     list->name_font_weight = 500;
@@ -219,16 +277,17 @@ int CRZTMSShippingOrderDlg::AddGoodsList(CControlItem* root, int y, int rowHeigh
         bool priced; // not in "s3"
     };
     const Column columns[] = {
-        {"goods_name", "货物名称", 2 * V, plainNames ? "edit" : "combo", "string", 128, false},
-        {"piece", "数量(件)", V, "edit", "float", 12, false},
-        {"package_name", "包装", V + g / 24, plainNames ? "edit" : "combo", "string", 64, false},
-        {"weight", "重量", V, "edit", "float", 12, false},
-        {"volume", "体积", V, "edit", "float", 12, false},
-        {"price_type", "计价方式", V, "combo", "string", 0, true},
-        {"price", "单价", V, "edit", "float", 0, true},
-        {"freight", "运费金额", V, "edit", "money", 12, true},
-        {"pickup_fee", "提货费", V, "edit", "money", 12, true},
-        {"delivery_fee", "送货费", V, "edit", "money", 12, true},
+        {"goods_name", "货物名称", 2 * columnWidth, plainNames ? "edit" : "combo", "string", 128, false},
+        {"piece", "数量(件)", columnWidth, "edit", "float", 12, false},
+        {"package_name", "包装", columnWidth + gridWidth / 24, plainNames ? "edit" : "combo", "string", 64,
+         false},
+        {"weight", "重量", columnWidth, "edit", "float", 12, false},
+        {"volume", "体积", columnWidth, "edit", "float", 12, false},
+        {"price_type", "计价方式", columnWidth, "combo", "string", 0, true},
+        {"price", "单价", columnWidth, "edit", "float", 0, true},
+        {"freight", "运费金额", columnWidth, "edit", "money", 12, true},
+        {"pickup_fee", "提货费", columnWidth, "edit", "money", 12, true},
+        {"delivery_fee", "送货费", columnWidth, "edit", "money", 12, true},
     };
     const bool s3 = session.sOrderUi == "s3";
     for (const Column& def : columns) {
@@ -270,73 +329,24 @@ int CRZTMSShippingOrderDlg::AddPaymentRows(CControlItem* root, int y, int rowHei
     CSession& session = WaybillSession();
     const LayoutContext at{*this, theTableContainer.FindUITable(kWaybillFormUITable), root, rowHeight};
     const int left = m_buttonMargin[0];
-    const int U = unit;
-    const int E = U / 8;
+    // Captions give an eighth of a unit to their values.
+    const int inset = unit / 8;
     const bool s3 = session.sOrderUi == "s3";
     const bool distribution = session.companyBusinessType == "DISTRIBUTION" && !s3;
-    // Captions: a text of their own, or the UI table's (nullptr); flags added; empty default.
-    const WaybillFieldDef standard[4][6] = {
-        {{"delivery_type", "combo", "送货方式", 0x1202, false},
-         {"settlement_type", "combo", "结算方式", 0x1202, true},
-         {"prepay_payment_type", "combo", "现付方式", 0x1202, true},
-         {"rebate", "edit", "回　　扣", 0x1080, false},
-         {"is_rebate_paid", "combo", "回扣已付", 0x1202, false},
-         {"card", "edit", "打　　卡", 0x1080, false}},
-        {{"prepay", "edit", "现　　付", 0x1080, false},
-         {"collect", "edit", "到　　付", 0x1080, false},
-         {"receipt_pay", "edit", "回　　付", 0x1080, false},
-         {"monthly", "edit", "月　　结", 0x1080, false},
-         {"owed", "edit", "欠　　付", 0x1080, false},
-         {"advanced_fee", "edit", "代 垫 费", 0x1080, false}},
-        {{"other_fee", "edit", "其他费", 0x1080, false},
-         {"collection_fee", "edit", "代收货款", 0x1080, false},
-         distribution ? WaybillFieldDef{"collect_freight", "edit", "代收运费", 0x1080, false}
-                      : WaybillFieldDef{"insurance", "edit", "保 险 费", 0x1080, false},
-         {"total_fee", "edit", "费用合计", 0x1080, false},
-         {"receipt_type", "combo", "回单类型", 0x120a, true},
-         {"number_of_receipt", "edit", "回单份数", 0x1000, true}},
-        {{"remark", "combo", "备　　注", 0x1000, false}, {}, {}, {}, {}, {}},
-    };
-    const WaybillFieldDef variant3[4][6] = {
-        {{"delivery_type", "combo", "送货方式", 0x1202, false},
-         {"price_type", "combo", nullptr, 0x1080, true},
-         {"price", "edit", nullptr, 0x1080, false},
-         {"freight", "edit", "运费金额", 0x1080, false},
-         {"pickup_fee", "edit", nullptr, 0x1080, false},
-         {"delivery_fee", "edit", nullptr, 0x1080, false}},
-        {{"settlement_type", "combo", "结算方式", 0x1202, true},
-         {"prepay_payment_type", "combo", "现付方式", 0x1202, true},
-         {"rebate", "edit", "回　　扣", 0x1080, false},
-         {"is_rebate_paid", "combo", "回扣已付", 0x1202, false},
-         {"prepay", "edit", "现　　付", 0x1080, false},
-         {"collect", "edit", "到　　付", 0x1080, false}},
-        {{"receipt_pay", "edit", "回　　付", 0x1080, false},
-         {"monthly", "edit", "月　　结", 0x1080, false},
-         {"owed", "edit", "欠　　付", 0x1080, false},
-         {"advanced_fee", "edit", "代 垫 费", 0x1080, false},
-         {"other_fee", "edit", "其他费", 0x1080, false},
-         {"collection_fee", "edit", "代收货款", 0x1080, false}},
-        {{"insurance", "edit", "保 险 费", 0x1080, false},
-         {"total_fee", "edit", "费用合计", 0x1080, false},
-         {"receipt_type", "combo", "回单类型", 0x120a, true},
-         {"number_of_receipt", "edit", "回单份数", 0x1000, true},
-         {"remark", "combo", "备　　注", 0x1000, false},
-         {}},
-    };
-    const auto& rows = s3 ? variant3 : standard;
-    for (int r = 0; r < 4; ++r) {
+    const WaybillPaymentRows rows = PaymentRowsOf(s3, distribution);
+    for (int row = 0; row < 4; ++row) {
         int x = left;
-        const int rowY = y + r * rowHeight;
-        for (const WaybillFieldDef& def : rows[r]) {
+        const int rowY = y + row * rowHeight;
+        for (const WaybillFieldDef& def : rows.row[row]) {
             if (def.name == nullptr)
                 break;
             const std::string name = def.name;
             // s3's first row after delivery_type stands without colons.
-            const bool colon = !(s3 && r == 0 && name != "delivery_type");
-            int valueWidth = U + E;
+            const bool colon = !(s3 && row == 0 && name != "delivery_type");
+            int valueWidth = unit + inset;
             if (name == "remark")
-                valueWidth = left + 12 * U - x - (U - E);
-            CControlItem* item = at.Place(def.name, def.kind, x, rowY, U - E, valueWidth, colon);
+                valueWidth = left + 12 * unit - x - (unit - inset);
+            CControlItem* item = at.Place(def.name, def.kind, x, rowY, unit - inset, valueWidth, colon);
             if (def.caption != nullptr)
                 item->displayname = CString(def.caption) + (colon ? ":" : "");
             item->namealign = kAlignCenter;
@@ -370,38 +380,59 @@ int CRZTMSShippingOrderDlg::AddPaymentRows(CControlItem* root, int y, int rowHei
     return y + 4 * rowHeight;
 }
 
+// The measures of the built-in form, on screen or on the printed page: its size, margins, the
+// row height and the unit, a twelfth of the width inside the margins.
+struct CRZTMSShippingOrderDlg::WaybillForm {
+    CControlItem* root = nullptr;
+    const UITableDef* table = nullptr;
+    int width = 0;
+    int height = 0;
+    int top = 0;
+    int left = 0;
+    int rowHeight = 0;
+    int unit = 0;
+    int gridWidth = 0;
+    bool view = false;
+    bool canvas = false;
+    bool compact = false;
+};
+
 CControlItem* CRZTMSShippingOrderDlg::BuildLayout(BOOL view, BOOL canvas)
 {
-    CSession& session = WaybillSession();
     const int savedLeft = m_buttonMargin[0];
-    int W = m_requestedWidth > 0 ? m_requestedWidth : 1024;
-    int H = (m_requestedHeight > 0 ? m_requestedHeight : 748) - m_buttonMargin[3] - m_captionHeight;
-    int T = m_buttonMargin[1];
-    int P = 120;
+    WaybillForm layout;
+    layout.view = view != FALSE;
+    layout.canvas = canvas != FALSE;
+    layout.width = m_requestedWidth > 0 ? m_requestedWidth : 1024;
+    layout.height = (m_requestedHeight > 0 ? m_requestedHeight : 748) - m_buttonMargin[3] - m_captionHeight;
+    layout.top = m_buttonMargin[1];
+    // The room kept below the form for the print options and buttons.
+    int footRoom = 120;
     if (canvas) {
-        W = 2100;
-        H = 1400;
-        T = 10;
-        P = 180;
+        layout.width = 2100;
+        layout.height = 1400;
+        layout.top = 10;
+        footRoom = 180;
         m_buttonMargin[0] = 100;
         m_requestedWidth = 2100;
         m_requestedHeight = 1400;
     }
-    const int left = m_buttonMargin[0];
-    m_designRect.SetRect(0, 0, W, H);
-    const int e = H - P - T;
-    const bool compact = e < 425;
-    int R = e >= 425 ? e / 17 - 1 : (e >= 325 ? e / 13 - 1 : 25);
+    layout.left = m_buttonMargin[0];
+    m_designRect.SetRect(0, 0, layout.width, layout.height);
+    const int room = layout.height - footRoom - layout.top;
+    layout.compact = room < 425;
+    layout.rowHeight = room >= 425 ? room / 17 - 1 : (room >= 325 ? room / 13 - 1 : 25);
     // The full form stacks 21 rows; in the editor they end above the print options the toolbar
     // puts 28 pixels over its buttons (a taller window spread them into that row, both drawn on
     // one line).
     constexpr int kFullFormRows = 21;
     constexpr int kPrintOptionsRoom = 28;
-    if (!canvas && !compact)
-        R = std::min(R, (H - T - kPrintOptionsRoom) / kFullFormRows);
-    const int g = W - 2 * left;
-    const int U = g / 12;
-    const UITableDef* table = theTableContainer.FindUITable(kWaybillFormUITable);
+    if (!canvas && !layout.compact)
+        layout.rowHeight =
+            std::min(layout.rowHeight, (layout.height - layout.top - kPrintOptionsRoom) / kFullFormRows);
+    layout.gridWidth = layout.width - 2 * layout.left;
+    layout.unit = layout.gridWidth / 12;
+    layout.table = theTableContainer.FindUITable(kWaybillFormUITable);
 
     auto* root = new CControlItem;
     root->name = kTable;
@@ -409,8 +440,8 @@ CControlItem* CRZTMSShippingOrderDlg::BuildLayout(BOOL view, BOOL canvas)
     root->db_type = "table";
     root->alias = "s";
     root->type = "note";
-    root->name_rc.SetRect(0, 0, W, H);
-    root->value_rc.SetRect(0, 0, W, H);
+    root->name_rc.SetRect(0, 0, layout.width, layout.height);
+    root->value_rc.SetRect(0, 0, layout.width, layout.height);
     root->name_font_name = "微软雅黑";
     root->value_font_name = "微软雅黑";
     root->namealign = kAlignCenter;
@@ -420,12 +451,39 @@ CControlItem* CRZTMSShippingOrderDlg::BuildLayout(BOOL view, BOOL canvas)
         root->fmt |= kFmtUnscaled;
         ApplyItemColors(root);
     }
-    const LayoutContext form{*this, table, root, R};
+    layout.root = root;
 
+    CControlItem* title = AddWaybillHeading(layout);
+    const int rowHeight = layout.rowHeight;
+    int y = AddStationRows(root, layout.top + 2 * rowHeight + rowHeight / 2, rowHeight, layout.unit,
+                           layout.canvas);
+    y = AddPartyBlock(root, y, rowHeight, layout.unit, layout.view);
+    y = AddGoodsList(root, y, rowHeight, layout.unit, layout.width, layout.canvas);
+    y = AddPaymentRows(root, y, rowHeight, layout.unit);
+    if (!view && !layout.compact)
+        y = AddTrackingAndSeals(layout, y);
+    AddWaybillFoot(layout, y);
+    root->value_rc.bottom = y;
+
+    if (canvas) {
+        root->SetFontSpec("微软雅黑", 11, 500, TRUE, TRUE);
+        root->SetFontSpec("微软雅黑", 11, 500, FALSE, TRUE);
+        title->SetFontSpec("微软雅黑", 18, 600, TRUE, FALSE);
+        title->SetFontSpec("微软雅黑", 18, 600, FALSE, FALSE);
+        m_buttonMargin[0] = savedLeft;
+    }
+    return root;
+}
+
+CControlItem* CRZTMSShippingOrderDlg::AddWaybillHeading(const WaybillForm& layout)
+{
+    const LayoutContext form{*this, layout.table, layout.root, layout.rowHeight};
+    const int left = layout.left;
+    const int unit = layout.unit;
     auto* title = new CControlItem;
     title->name = "title";
     title->type = "text";
-    title->name_rc.SetRect(left, T, W - left, T + 2 * R);
+    title->name_rc.SetRect(left, layout.top, layout.width - left, layout.top + 2 * layout.rowHeight);
     title->name_font_name = "微软雅黑";
     title->value_font_name = "微软雅黑";
     title->name_font_size = title->value_font_size = 18;
@@ -435,17 +493,18 @@ CControlItem* CRZTMSShippingOrderDlg::BuildLayout(BOOL view, BOOL canvas)
     title->displayname = ToGbk(m_record.GetValue("title"));
     form.Append(title);
 
-    const int infoY = T + 3 * R / 2 + 6;
+    const int infoY = layout.top + 3 * layout.rowHeight / 2 + 6;
     if (HasPermission("rz_order_mg")) {
         int x = left;
         for (const char* field : {"project_name", "project_code", "customer_number"}) {
-            CControlItem* item = form.Place(field, "edit", x, infoY, U, U + U / 2, true);
+            CControlItem* item = form.Place(field, "edit", x, infoY, unit, unit + unit / 2, true);
             x = item->value_rc.right;
             form.Append(item);
         }
     }
     CControlItem* global =
-        form.Place("global_number", "edit", W - (U + U / 2) - U - left - 20, infoY, U, U + U / 2 + 20, true);
+        form.Place("global_number", "edit", layout.width - (unit + unit / 2) - unit - left - 20, infoY, unit,
+                   unit + unit / 2 + 20, true);
     global->valuealign = kAlignRight;
     global->name_font_size = 10;
     global->value_font_size = 12;
@@ -461,7 +520,7 @@ CControlItem* CRZTMSShippingOrderDlg::BuildLayout(BOOL view, BOOL canvas)
     qr->value_rc.SetRect(12, 20, 92, 90);
     form.Append(qr);
 
-    if (!view && !canvas) {
+    if (!layout.view && !layout.canvas) {
         CControlItem* delta = Hidden("accept_date_delta", "int");
         delta->type = "edit";
         delta->length = 4;
@@ -473,51 +532,62 @@ CControlItem* CRZTMSShippingOrderDlg::BuildLayout(BOOL view, BOOL canvas)
         delta->default_value = m_record.GetValue("accept_date_delta");
         form.Append(delta);
     }
+    return title;
+}
 
-    int y = AddStationRows(root, T + 2 * R + R / 2, R, U, canvas != FALSE);
-    y = AddPartyBlock(root, y, R, U, view != FALSE);
-    y = AddGoodsList(root, y, R, U, W, canvas != FALSE);
-    y = AddPaymentRows(root, y, R, U);
-
+int CRZTMSShippingOrderDlg::AddTrackingAndSeals(const WaybillForm& layout, int y)
+{
+    CSession& session = WaybillSession();
+    const int rowHeight = layout.rowHeight;
+    const int unit = layout.unit;
+    const int left = layout.left;
+    const LayoutContext form{*this, layout.table, layout.root, rowHeight};
     const bool s3 = session.sOrderUi == "s3";
-    const int TH = (s3 || session.sOrderWithProvinceCityCounty) ? 3 * R - R / 2 : 4 * R - R / 2;
-    if (!view && !compact) {
-        const LayoutContext tall{*this, table, root, TH};
-        CControlItem* track =
-            tall.Place("track_info", "edit", left, y, U - g / 24, 11 * U - 200 + g / 24, true);
-        track->displayname = "运\n输\n跟\n踪:";
-        track->db_type = "string";
-        track->namealign = kAlignMultiLine | kAlignCenter | kAlignVertical;
-        track->valuealign = kAlignTop | kAlignMultiLine | kAlignLeft;
-        track->fmt |= kFmtTransparent | kFmtReadOnly | kFmtFramed;
-        tall.Append(track);
-        const int X = left + 12 * U - 200;
-        const std::pair<const char*, const char*> seals[] = {{"consignor_sign", "consignor_siger"},
-                                                             {"consignee_sign", "carrier_siger"}};
-        for (int i = 0; i < 2; ++i) {
-            auto* sign = new CControlItem;
-            sign->name = seals[i].first;
-            sign->type = "text";
-            sign->displayname = i == 0 ? "托运单位签章" : "承运单位签章";
-            sign->value = ToUtf8(sign->displayname);
-            sign->name_rc.SetRect(X + 100 * i, y, X + 100 * (i + 1), y + TH);
-            sign->namealign = kAlignTop | kAlignCenter;
-            sign->fmt |= kFmtReadOnly | kFmtFramed;
-            form.Append(sign);
-            CControlItem* signer = Hidden(seals[i].second, "string");
-            signer->type = "edit";
-            signer->value_rc.SetRect(X + 100 * i, y, X + 100 * (i + 1), y + TH);
-            signer->namealign = kAlignTop | kAlignCenter;
-            signer->valuealign = kAlignMiddle | kAlignCenter;
-            signer->fmt |= kFmtReadOnly;
-            form.Append(signer);
-        }
-        y += TH;
+    const int trackHeight = (s3 || session.sOrderWithProvinceCityCounty) ? 3 * rowHeight - rowHeight / 2
+                                                                         : 4 * rowHeight - rowHeight / 2;
+    const LayoutContext tall{*this, layout.table, layout.root, trackHeight};
+    CControlItem* track = tall.Place("track_info", "edit", left, y, unit - layout.gridWidth / 24,
+                                     11 * unit - 200 + layout.gridWidth / 24, true);
+    track->displayname = "运\n输\n跟\n踪:";
+    track->db_type = "string";
+    track->namealign = kAlignMultiLine | kAlignCenter | kAlignVertical;
+    track->valuealign = kAlignTop | kAlignMultiLine | kAlignLeft;
+    track->fmt |= kFmtTransparent | kFmtReadOnly | kFmtFramed;
+    tall.Append(track);
+    // The two seal boxes, 100 wide each, at the row's right end.
+    const int sealsLeft = left + 12 * unit - 200;
+    const std::pair<const char*, const char*> seals[] = {{"consignor_sign", "consignor_siger"},
+                                                         {"consignee_sign", "carrier_siger"}};
+    for (int i = 0; i < 2; ++i) {
+        auto* sign = new CControlItem;
+        sign->name = seals[i].first;
+        sign->type = "text";
+        sign->displayname = i == 0 ? "托运单位签章" : "承运单位签章";
+        sign->value = ToUtf8(sign->displayname);
+        sign->name_rc.SetRect(sealsLeft + 100 * i, y, sealsLeft + 100 * (i + 1), y + trackHeight);
+        sign->namealign = kAlignTop | kAlignCenter;
+        sign->fmt |= kFmtReadOnly | kFmtFramed;
+        form.Append(sign);
+        CControlItem* signer = Hidden(seals[i].second, "string");
+        signer->type = "edit";
+        signer->value_rc.SetRect(sealsLeft + 100 * i, y, sealsLeft + 100 * (i + 1), y + trackHeight);
+        signer->namealign = kAlignTop | kAlignCenter;
+        signer->valuealign = kAlignMiddle | kAlignCenter;
+        signer->fmt |= kFmtReadOnly;
+        form.Append(signer);
     }
+    return y + trackHeight;
+}
 
+void CRZTMSShippingOrderDlg::AddWaybillFoot(const WaybillForm& layout, int y)
+{
+    const int unit = layout.unit;
+    const int left = layout.left;
+    const int rowHeight = layout.rowHeight;
+    const LayoutContext form{*this, layout.table, layout.root, rowHeight};
     int x = left;
     const std::pair<const char*, int> boxes[] = {
-        {"need_pickup", U + U / 4}, {"is_self_insurance", U + U / 4}, {"urgent", U}};
+        {"need_pickup", unit + unit / 4}, {"is_self_insurance", unit + unit / 4}, {"urgent", unit}};
     const char* boxCaptions[] = {"需要提货", "客户自保", "加急"};
     for (int i = 0; i < 3; ++i) {
         CControlItem* box = form.Place(boxes[i].first, "checkbox", x, y, boxes[i].second, 0, true);
@@ -529,8 +599,8 @@ CControlItem* CRZTMSShippingOrderDlg::BuildLayout(BOOL view, BOOL canvas)
         x = box->value_rc.right;
         form.Append(box);
     }
-    const int dialogWidth = canvas ? 2100 : W;
-    CControlItem* hint = AddTextItem(x + 20, y, dialogWidth - left - (x + 20), R, "f_key_info",
+    const int dialogWidth = layout.canvas ? 2100 : layout.width;
+    CControlItem* hint = AddTextItem(x + 20, y, dialogWidth - left - (x + 20), rowHeight, "f_key_info",
                                      "快捷键：F2(保存) F4(修改)  F5(新建)  F8(打印运单)  F9(打印)");
     hint->text_color = kPaletteGrey80Text;
     hint->value_color = kPaletteGrey80ValueText;
@@ -538,16 +608,6 @@ CControlItem* CRZTMSShippingOrderDlg::BuildLayout(BOOL view, BOOL canvas)
     hint->name_font_weight = 600;
     RemoveItem(hint);
     form.Append(hint);
-    AddButtonItem("options_button", "短驳录入", kCmdDeliver, dialogWidth - left - 80, y + (R - 22) / 2, 80,
-                  22);
-    root->value_rc.bottom = y;
-
-    if (canvas) {
-        root->SetFontSpec("微软雅黑", 11, 500, TRUE, TRUE);
-        root->SetFontSpec("微软雅黑", 11, 500, FALSE, TRUE);
-        title->SetFontSpec("微软雅黑", 18, 600, TRUE, FALSE);
-        title->SetFontSpec("微软雅黑", 18, 600, FALSE, FALSE);
-        m_buttonMargin[0] = savedLeft;
-    }
-    return root;
+    AddButtonItem("options_button", "短驳录入", kCmdDeliver, dialogWidth - left - 80,
+                  y + (rowHeight - 22) / 2, 80, 22);
 }

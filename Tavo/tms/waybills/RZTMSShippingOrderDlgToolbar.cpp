@@ -87,7 +87,7 @@ void CRZTMSShippingOrderDlg::CreateToolbar()
     int t = 0;
     int th = 0;
     MeasureButtonText("new_button", "新建", t, th, nullptr);
-    const int W = m_requestedWidth;
+    const int dialogWidth = m_requestedWidth;
     const int height = m_requestedHeight;
     const int top = height - 80;
     const int h = std::max(th, 30);
@@ -144,8 +144,8 @@ void CRZTMSShippingOrderDlg::CreateToolbar()
             unit->displayname = weight ? "重量:" : "体积:";
             unit->value_color = kPaletteBlueValueText;
             unit->value = weight ? session.unitOfWeight : session.unitOfVolume;
-            unit->name_rc.SetRect(W - offset, 0, W - offset + 40, 28);
-            unit->value_rc.SetRect(W - offset + 40, 0, W - offset + 100, 28);
+            unit->name_rc.SetRect(dialogWidth - offset, 0, dialogWidth - offset + 40, 28);
+            unit->value_rc.SetRect(dialogWidth - offset + 40, 0, dialogWidth - offset + 100, 28);
         }
         if (form->FindItemSz("one_order_one_goods") != nullptr)
             AddButtonItem("load_all", "装载全部", 73, 20, (48 - h) / 2 + 10, w, 24);
@@ -184,18 +184,18 @@ void CRZTMSShippingOrderDlg::CreateToolbar()
         }
         if (session.multiTemp)
             AddButtonItem("small_button", "模板设置", kCmdShareFees, 534, top - 28 + (24 - h) / 2, w, h);
-        const int R = W - (w / 4 + 30 + w);
-        CControlItem* rebate = AddCheckBox("add_rebate", "合计加回扣", R - 300, top - 26, 140, 20);
+        const int checksRight = dialogWidth - (w / 4 + 30 + w);
+        CControlItem* rebate = AddCheckBox("add_rebate", "合计加回扣", checksRight - 300, top - 26, 140, 20);
         rebate->db_type = "bool";
-        AddCheckBox("print_huikou", "打印回扣", R - 200, top - 28, 120, 24)->value =
+        AddCheckBox("print_huikou", "打印回扣", checksRight - 200, top - 28, 120, 24)->value =
             GetConfigValue("print_huikou") == "true" ? "1" : "0";
-        AddCheckBox("fixed_origin", "发站默认为本站", W - 280, top - 58, 120, 24)->value =
+        AddCheckBox("fixed_origin", "发站默认为本站", dialogWidth - 280, top - 58, 120, 24)->value =
             GetConfigValue("fixed_origin") == "true" ? "1" : "0";
     }
-    AddButtonItem("exit_button", "退出", kCmdExit, W - w - 20, y, w, h);
-    AddButtonItem("options_button", "记忆维护", kCmdInputMemory, W - 226, top - 28, 70, 22);
-    AddButtonItem("options_button", "选项设置", kCmdOptions, W - 152, top - 28, 70, 22);
-    AddButtonItem("snap_button", "截屏", kCmdScreenshot, W - 78, top - 28, 48, 22);
+    AddButtonItem("exit_button", "退出", kCmdExit, dialogWidth - w - 20, y, w, h);
+    AddButtonItem("options_button", "记忆维护", kCmdInputMemory, dialogWidth - 226, top - 28, 70, 22);
+    AddButtonItem("options_button", "选项设置", kCmdOptions, dialogWidth - 152, top - 28, 70, 22);
+    AddButtonItem("snap_button", "截屏", kCmdScreenshot, dialogWidth - 78, top - 28, 48, 22);
 }
 
 void CRZTMSShippingOrderDlg::OpenPrintDialog()

@@ -1,12 +1,14 @@
 #include "Tavo/tms/waybills/RZTMSShippingOrderExpenseDlg.h"
 
 #include "Tavo/framework/dialog/DialogEnvironment.h"
+#include "Tavo/framework/forms/FormFields.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "src/dates/DateTime.h"
 #include "src/params/ParamItem.h"
 #include "src/text/StrUtil.h"
 
+#include <iterator>
 #include <string_view>
 
 namespace
@@ -15,23 +17,21 @@ namespace
 constexpr int kWaybillExpenseMargin = 10;
 constexpr int kExpenseFieldHeight = 35;
 
-struct WaybillExpenseField {
-    const char* name;
-    const char* kind;
-    int y;
-    int column; // 0 left, 1 right (of two), or 0..2 of three
-};
-
-constexpr WaybillExpenseField kWaybillSummaryFields[] = {
-    {"number", "edit", 10, 0},        {"consignor_name", "edit", 10, 1}, {"origin_station", "edit", 45, 0},
-    {"dest_station", "edit", 45, 1},  {"goods_name", "edit", 80, 0},     {"package_name", "edit", 80, 1},
+// Two cells a row, one row a field's height below the other; a row ends early at a null name.
+constexpr int kSummaryTop = 10;
+constexpr FormField kWaybillSummaryRows[][2] = {
+    {{.name = "number"}, {.name = "consignor_name"}},
+    {{.name = "origin_station"}, {.name = "dest_station"}},
+    {{.name = "goods_name"}, {.name = "package_name"}},
 };
 constexpr const char* kWaybillMeasureFields[] = {"piece", "weight", "volume"};
 
-constexpr WaybillExpenseField kExpenseFields[] = {
-    {"op_date", "date", 167, 0},         {"supplier", "combo", 167, 1}, {"fee_name", "combo", 202, 0},
-    {"fee_value", "edit", 202, 1},       {"settlement_type", "combo", 237, 0}, {"tax_rate", "combo", 237, 1},
-    {"invoice_type", "combo", 272, 0},
+constexpr int kExpenseTop = 167;
+constexpr FormField kExpenseRows[][2] = {
+    {{.name = "op_date", .kind = "date"}, {.name = "supplier", .kind = "combo"}},
+    {{.name = "fee_name", .kind = "combo"}, {.name = "fee_value"}},
+    {{.name = "settlement_type", .kind = "combo"}, {.name = "tax_rate", .kind = "combo"}},
+    {{.name = "invoice_type", .kind = "combo"}, {.name = nullptr}},
 };
 
 CControlItem* MakeExpenseBlock(CMyDialog& dialog, const char* name)
@@ -84,10 +84,14 @@ void CRZTMSShippingOrderExpenseDlg::BuildForm()
         }
         return item;
     };
-    for (const WaybillExpenseField& field : kWaybillSummaryFields) {
-        const int x = kWaybillExpenseMargin + field.column * (cw + w2 + 14);
-        if (CControlItem* item = place(summary, waybillLayout, field.name, field.kind, x, field.y, cw, w2))
-            item->fmt |= kFmtReadOnly;
+    for (int row = 0; row < static_cast<int>(std::size(kWaybillSummaryRows)); ++row) {
+        for (int column = 0; column < 2; ++column) {
+            const FormField& field = kWaybillSummaryRows[row][column];
+            const int x = kWaybillExpenseMargin + column * (cw + w2 + 14);
+            const int y = kSummaryTop + row * kExpenseFieldHeight;
+            if (CControlItem* item = place(summary, waybillLayout, field.name, field.kind, x, y, cw, w2))
+                item->fmt |= kFmtReadOnly;
+        }
     }
     for (int n = 0; n < 3; ++n) {
         const int x = kWaybillExpenseMargin + n * (60 + w3 + 12);
@@ -100,12 +104,18 @@ void CRZTMSShippingOrderExpenseDlg::BuildForm()
     (void)expense->AddItem("shipping_order_id", "", "", "id", "id", 0);
     (void)expense->AddItem("department_id", "", DialogEnvironment().GetCurrentDepartmentId().str().c_str(), "id",
                            "id", 0);
-    for (const WaybillExpenseField& field : kExpenseFields) {
-        const int x = kWaybillExpenseMargin + field.column * (cw + w2 + 14);
-        CControlItem* item = place(expense, expenseLayout, field.name, field.kind, x, field.y, cw, w2);
-        if (item != nullptr && std::string_view(field.name) == "op_date") {
-            item->value = GetTodayString().c_str();
-            item->default_value = item->value;
+    for (int row = 0; row < static_cast<int>(std::size(kExpenseRows)); ++row) {
+        for (int column = 0; column < 2; ++column) {
+            const FormField& field = kExpenseRows[row][column];
+            if (field.name == nullptr)
+                break;
+            const int x = kWaybillExpenseMargin + column * (cw + w2 + 14);
+            const int y = kExpenseTop + row * kExpenseFieldHeight;
+            CControlItem* item = place(expense, expenseLayout, field.name, field.kind, x, y, cw, w2);
+            if (item != nullptr && std::string_view(field.name) == "op_date") {
+                item->value = GetTodayString().c_str();
+                item->default_value = item->value;
+            }
         }
     }
     (void)place(expense, expenseLayout, "remark", "edit", kWaybillExpenseMargin, 307, cw, cw + 2 * w2);

@@ -3,6 +3,7 @@
 #include "Tavo/controls/Palette.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
 #include "Tavo/framework/dialog/Permissions.h"
+#include "Tavo/framework/forms/FormFields.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "src/text/StrUtil.h"
@@ -16,41 +17,32 @@ constexpr int kGoodsCaption = 100;
 constexpr int kGoodsRow = 36;
 constexpr int kGoodsMargin = 10;
 
-struct GoodsField {
-    const char* name;
-    const char* kind;
-    bool wide;
-    bool required;
-};
-
+// A wide field spans two cells.
 struct GoodsRow {
-    GoodsField fields[3];
+    FormField fields[3];
     const char* noteName;
     const char* noteText;
 };
 
 const GoodsRow kGoodsRows[] = {
-    {{{"customer_name", "combo", true, true}}, "weight_unit", "重量单位为【吨】"},
-    {{{"supplier", "combo", true, false}}, "volume_unit", "体积单位为【方】"},
-    {{{"carrier_name", "combo", true, false}}, nullptr, nullptr},
-    {{{"serial", "edit", false, true}, {"goods_name", "edit", true, false}}, nullptr, nullptr},
-    {{{"package_name", "edit", false, false}, {"box_type", "edit", false, false}, {"model", "edit", false, false}},
-     nullptr, nullptr},
-    {{{"specification", "edit", true, false}}, nullptr, nullptr},
-    {{{"length", "edit", false, false}, {"width", "edit", false, false}, {"height", "edit", false, false}},
-     nullptr, nullptr},
-    {{{"r_length", "edit", false, false}, {"r_width", "edit", false, false}, {"r_height", "edit", false, false}},
-     nullptr, nullptr},
-    {{{"package_piece", "edit", false, false},
-      {"package_weight", "edit", false, false},
-      {"package_volume", "edit", false, false}},
-     nullptr, nullptr},
-    {{{"r_package_piece", "edit", false, false},
-      {"r_package_weight", "edit", false, false},
-      {"r_package_volume", "edit", false, false}},
-     nullptr, nullptr},
-    {{{"item_weight", "edit", false, false}, {"r_item_weight", "edit", false, false}}, nullptr, nullptr},
-    {{{"item_volume", "edit", false, false}, {"r_item_volume", "edit", false, false}}, nullptr, nullptr},
+    {{{.name = "customer_name", .kind = "combo", .span = 2, .colour = FieldColour::Required}},
+     "weight_unit",
+     "重量单位为【吨】"},
+    {{{.name = "supplier", .kind = "combo", .span = 2}}, "volume_unit", "体积单位为【方】"},
+    {{{.name = "carrier_name", .kind = "combo", .span = 2}}, nullptr, nullptr},
+    {{{.name = "serial", .colour = FieldColour::Required}, {.name = "goods_name", .span = 2}},
+     nullptr,
+     nullptr},
+    {{{.name = "package_name"}, {.name = "box_type"}, {.name = "model"}}, nullptr, nullptr},
+    {{{.name = "specification", .span = 2}}, nullptr, nullptr},
+    {{{.name = "length"}, {.name = "width"}, {.name = "height"}}, nullptr, nullptr},
+    {{{.name = "r_length"}, {.name = "r_width"}, {.name = "r_height"}}, nullptr, nullptr},
+    {{{.name = "package_piece"}, {.name = "package_weight"}, {.name = "package_volume"}}, nullptr, nullptr},
+    {{{.name = "r_package_piece"}, {.name = "r_package_weight"}, {.name = "r_package_volume"}},
+     nullptr,
+     nullptr},
+    {{{.name = "item_weight"}, {.name = "r_item_weight"}}, nullptr, nullptr},
+    {{{.name = "item_volume"}, {.name = "r_item_volume"}}, nullptr, nullptr},
 };
 
 } // namespace
@@ -75,9 +67,10 @@ void CRZTMSShippingOrderGoodsInfoDlg::BuildForm()
 {
     UseRequestedSizeForLayout();
     const int width = m_requestedWidth > 0 ? m_requestedWidth : 700;
-    const int w = ColumnValueWidth(width);
-    const int wide = 2 * w + kGoodsCaption;
-    const int pitch = kGoodsCaption + w + 10;
+    const int valueWidthOfCell = ColumnValueWidth(width);
+    const int wideValue = 2 * valueWidthOfCell + kGoodsCaption;
+    // Cells stand 10 px apart.
+    const int pitch = kGoodsCaption + valueWidthOfCell + 10;
     const UITableDef* table = theTableContainer.FindUITable(kLayout);
 
     CControlItem* form = FindItem(m_tableName);
@@ -101,14 +94,14 @@ void CRZTMSShippingOrderGoodsInfoDlg::BuildForm()
     for (const GoodsRow& row : kGoodsRows) {
         int x = kGoodsMargin;
         int fieldRight = x;
-        for (const GoodsField& field : row.fields) {
+        for (const FormField& field : row.fields) {
             if (field.name == nullptr)
                 break;
             auto* item = new CControlItem;
             item->name = field.name;
-            const int valueWidth = field.wide ? wide : w;
+            const int valueWidth = field.span == 2 ? wideValue : valueWidthOfCell;
             (void)ApplyColumnDef(item, table, field.kind, x, y, kGoodsCaption, valueWidth, kGoodsRow, true);
-            if (field.required)
+            if (field.colour == FieldColour::Required)
                 item->value_color = kPaletteRequiredCaption;
             if (std::string_view(field.kind) == "combo")
                 item->fmt2 |= kFmt2LookupCombo;
@@ -117,7 +110,7 @@ void CRZTMSShippingOrderGoodsInfoDlg::BuildForm()
                 delete item;
                 continue;
             }
-            x += field.wide ? 2 * pitch : pitch;
+            x += field.span * pitch;
         }
         if (row.noteName != nullptr) {
             auto* note = new CControlItem;

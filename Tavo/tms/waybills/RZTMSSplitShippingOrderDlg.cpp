@@ -101,7 +101,7 @@ void CRZTMSSplitShippingOrderDlg::BuildForm()
     UseRequestedSizeForLayout();
     const int width = m_requestedWidth > 0 ? m_requestedWidth : 500;
     const int left = FitLabelWidth(80);
-    const int F = (width - 44) / 2 - left;
+    const int halfValue = (width - 44) / 2 - left;
     const UITableDef* table = theTableContainer.FindUITable("ui_table_rz_shipping_order");
 
     auto* form = new CControlItem;
@@ -132,8 +132,8 @@ void CRZTMSSplitShippingOrderDlg::BuildForm()
         {"number", "consignor_name"}, {"origin_station", "dest_station"}, {"goods_name", "package_name"}};
     int top = 10;
     for (const auto& pair : pairs) {
-        const int next = field(pair[0], kSplitMargin, top, left, F);
-        (void)field(pair[1], next, top, left, F);
+        const int next = field(pair[0], kSplitMargin, top, left, halfValue);
+        (void)field(pair[1], next, top, left, halfValue);
         top += 35;
     }
     const int third = (width - 44) / 3 - 60;
@@ -159,7 +159,7 @@ void CRZTMSSplitShippingOrderDlg::BuildForm()
     method->fmt |= kFmtCoded;
     ItemTextColor(*method) = kPaletteRedText;
     method->name_rc.SetRect(kSplitMargin, 190, kSplitMargin + left, 225);
-    method->value_rc.SetRect(kSplitMargin + left, 190, kSplitMargin + left + F, 225);
+    method->value_rc.SetRect(kSplitMargin + left, 190, kSplitMargin + left + halfValue, 225);
     AddItem(method);
 
     int rowTop = 225;
@@ -175,7 +175,7 @@ void CRZTMSSplitShippingOrderDlg::BuildForm()
         edit->type = "edit";
         edit->db_type = std::string(name) == "piece" ? "int" : "float";
         edit->name_rc.SetRect(kSplitMargin, rowTop, kSplitMargin + left, rowTop + 35);
-        edit->value_rc.SetRect(kSplitMargin + left, rowTop, kSplitMargin + left + F, rowTop + 35);
+        edit->value_rc.SetRect(kSplitMargin + left, rowTop, kSplitMargin + left + halfValue, rowTop + 35);
         AddItem(edit);
         auto* total = new CControlItem;
         total->name = kind->totalItem;
@@ -183,8 +183,8 @@ void CRZTMSSplitShippingOrderDlg::BuildForm()
         total->name_font_size = 11;
         total->name_font_weight = 700;
         ItemTextColor(*total) = kPaletteMediumBlueText;
-        total->name_rc.SetRect(kSplitMargin + left + F + 4, rowTop, kSplitMargin + left + 2 * F + 14,
-                               rowTop + 35);
+        total->name_rc.SetRect(kSplitMargin + left + halfValue + 4, rowTop,
+                               kSplitMargin + left + 2 * halfValue + 14, rowTop + 35);
         AddItem(total);
         rowTop += 35;
     }
