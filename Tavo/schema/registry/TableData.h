@@ -19,6 +19,8 @@
 #include "Tavo/schema/registry/ItemPalette.h"
 #include "platform/base/WinTypes.h"
 
+#include <array>
+#include <cstddef>
 #include <span>
 
 // The colours a column brings along (a percentage bar, for instance); 0 leaves one unset.
@@ -59,6 +61,29 @@ struct ColumnSpec {
     int height = 0;              // of the caption band; 0 leaves it flat
 };
 
+// A run of rows written once and joined into every definition that holds it, at compile time:
+// JoinColumns(kRun, {{...}, {...}}, kOtherRun) is the rows of its arguments in order, so the
+// tables are still built once from constant data.
+template <class Row, std::size_t... kLengths>
+constexpr std::array<Row, (kLengths + ...)> JoinRuns(const Row (&... runs)[kLengths])
+{
+    std::array<Row, (kLengths + ...)> joined{};
+    std::size_t next = 0;
+    ((
+         [&] {
+             for (const Row& row : runs)
+                 joined[next++] = row;
+         }()),
+     ...);
+    return joined;
+}
+
+template <std::size_t... kLengths>
+constexpr auto JoinColumns(const ColumnSpec (&... runs)[kLengths])
+{
+    return JoinRuns<ColumnSpec>(runs...);
+}
+
 // One write-off group of a table (AddClosedColumns): the money column and the caption stem of
 // the group, which need not be the column's own caption.
 struct ClosedGroupSpec {
@@ -81,7 +106,7 @@ struct TableSpec {
 // One step of a UI table's recipe.
 struct UIStep {
     enum class Op {
-        kAllOf,       // every captioned column of table that the layout lacks, in table order
+        kAllOf,       // every captioned column of table (null: the layout's own) that the layout lacks, in table order
         kColumnOf,    // column.name of table, when both exist and the layout lacks the name
         kOwn,         // a column of the layout's own, unless the name is present already
         kRemove,      // the first column named column.name
@@ -97,6 +122,12 @@ constexpr UIStep AllOf(const char* table)
 {
     return {UIStep::Op::kAllOf, table};
 }
+// Every captioned column of the layout's own table, which most layouts are.
+constexpr UIStep AllOfItsTable()
+{
+    return {UIStep::Op::kAllOf};
+}
+inline constexpr UIStep kAllOfItsTable[] = {AllOfItsTable()};
 constexpr UIStep ColumnOf(const char* table, const char* column)
 {
     return {UIStep::Op::kColumnOf, table, {column}};
@@ -122,6 +153,12 @@ constexpr UIStep RemoveMoney()
 constexpr UIStep Strip()
 {
     return {UIStep::Op::kStrip};
+}
+
+template <std::size_t... kLengths>
+constexpr auto JoinSteps(const UIStep (&... runs)[kLengths])
+{
+    return JoinRuns<UIStep>(runs...);
 }
 
 // A UI table: its fields and the steps that compose its columns, in order.

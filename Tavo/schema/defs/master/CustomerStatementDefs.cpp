@@ -1,6 +1,7 @@
+#include "Tavo/schema/defs/ColumnRuns.h"
+#include "Tavo/schema/defs/waybill/WaybillSchema.h"
 #include "Tavo/schema/registry/ItemFlags.h"
 #include "Tavo/schema/registry/TableData.h"
-#include "Tavo/schema/defs/waybill/WaybillSchema.h"
 
 // Customer statements of waybills with the waybills they hold, the waybill summary report and
 // the report of unpaid freight per customer.
@@ -9,10 +10,9 @@ namespace
 {
 
 // clang-format off
-const ColumnSpec kShippingOrderStatementColumns[] = {
+constexpr auto kShippingOrderStatementColumns = JoinColumns({
     {"begin_end_date", "起止日期", "string", 0, 220},
-    {"statement_start_date", "起始日期", "date", 0, 120},
-    {"statement_date", "终止日期", "date", 0, 120},
+}, kStatementPeriodColumns, {
     {"number", "对账单号", "string", 16, 80},
     {"rec_name", "对账名称", "string", 32, 80},
     {"department_name", "所属部门", "string", 0, 80},
@@ -49,10 +49,7 @@ const ColumnSpec kShippingOrderStatementColumns[] = {
     {"pay_limit_date", "付款期限", "date", 0, 100},
     {"bad_debt", "坏账", "money", 12, 80},
     {"verifier", "审核人", "string", 16, 60},
-    {"is_closed", "结清", "bool", 0, 60},
-    {"closed_name", "结清人", "string", 16, 60},
-    {"closed_date", "结清日期", "date", 0, 100},
-    {"closed_remark", "结清备注", "string", 128, 100},
+}, kSettledColumns, {
     {"tax_rate", "税率", "string", 16, 80, kFmtCoded, "tax_rate"},
     {"tax_value", "含税费额", "money", 12, 80},
     {"is_taxes_closed", "税款结清", "bool", 0, 80},
@@ -64,13 +61,9 @@ const ColumnSpec kShippingOrderStatementColumns[] = {
     {"sub_damage", "减赔款", "bool", 0, 50},
     {"remark", "备注", "string", 128, 120},
     {"invoice_remark", "开票备注", "string", 256, 160},
-    {"op_name", "制单人", "string", 16, 80},
-    {"op", "制单人", "string", 16, 80},
-    {"bk_name", "开户行", "string", 32, 120},
-    {"bk_number", "银行卡号", "string", 32, 120},
-    {"bk_account", "银行账户", "string", 32, 120},
+}, kMadeByColumns, kBankAccountColumns, {
     {"created_time", "创建时间", "datetime", 0, 140},
-};
+});
 
 const ColumnSpec kShippingOrderStatementItemColumns[] = {
     {"ssi_type", "类型", "string", 16, 50, kFmtCoded, "ssi_type"},

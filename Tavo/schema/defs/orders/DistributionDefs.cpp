@@ -1,3 +1,4 @@
+#include "Tavo/schema/defs/ColumnRuns.h"
 #include "Tavo/schema/defs/master/MasterSchema.h"
 #include "Tavo/schema/registry/ItemFlags.h"
 #include "Tavo/schema/registry/TableContainer.h"
@@ -81,7 +82,7 @@ const ColumnSpec kDistributionFeeSimpleColumns[] = {
     {"r_collect_freight", "代收运费", "money", 12, 80},
 };
 
-const ColumnSpec kDistributionQuotationColumns[] = {
+constexpr auto kDistributionQuotationColumns = JoinColumns({
     {.name = "customer_name", .caption = "网点名称", .dbType = "string", .length = 0, .width = 120, .codeItem = "id", .descrItem = "name"},
     {"business_type", "业务类型", "string", 16, 80, kFmtCoded | kFmtReadOnly, "q_business_type"},
     {"quotation_charge_type", "计价方式", "string", 16, 80, kFmtCoded | kFmtReadOnly, "quotation_charge_type"},
@@ -100,10 +101,9 @@ const ColumnSpec kDistributionQuotationColumns[] = {
     {"village_delivery_fee", "乡村送货费", "float", 12, 80},
     {"time_limit_begin", "时效起始", "datetime", 0, 80},
     {"time_limit_end", "时效结束", "datetime", 0, 80},
-    {"op_name", "制单人", "string", 16, 80},
-    {"op", "制单人", "string", 16, 80},
+}, kMadeByColumns, {
     {"created_time", "创建时间", "datetime", 0, 140},
-};
+});
 
 const ColumnSpec kDistributionQuotationRangeColumns[] = {
     {"begin_range", "起始值", "float", 12, 80},
@@ -112,7 +112,7 @@ const ColumnSpec kDistributionQuotationRangeColumns[] = {
     {"price", "单价(元)", "float", 12, 80},
 };
 
-const ColumnSpec kDistributionStatementColumns[] = {
+constexpr auto kDistributionStatementColumns = JoinColumns({
     {"begin_end_date", "起止日期", "string", 0, 220},
     {"statement_start_date", "起始日期", "date", 0, 110},
     {"statement_date", "终止日期", "date", 0, 110},
@@ -139,15 +139,11 @@ const ColumnSpec kDistributionStatementColumns[] = {
     {"o_damaged_fee", "货损应付", "money", 12, 80},
     {"v_o_damaged_fee", "货损已付", "money", 12, 80},
     {"verifier", "审核人", "string", 16, 60},
-    {"is_closed", "结清", "bool", 0, 60},
-    {"closed_name", "结清人", "string", 16, 60},
-    {"closed_date", "结清日期", "date", 0, 100},
-    {"closed_remark", "结清备注", "string", 128, 100},
+}, kSettledColumns, {
     {"remark", "备注", "string", 128, 120},
-    {"op_name", "制单人", "string", 16, 80},
-    {"op", "制单人", "string", 16, 80},
+}, kMadeByColumns, {
     {"created_time", "创建时间", "datetime", 0, 140},
-};
+});
 // clang-format on
 
 // The waybill without its money columns; the columns of the local waybill-finance table leave

@@ -1,3 +1,4 @@
+#include "Tavo/schema/defs/ColumnRuns.h"
 #include "Tavo/schema/registry/TableContainer.h"
 
 #include "Tavo/schema/defs/orders/OrderTransportSchema.h"
@@ -70,27 +71,19 @@ const UIStep kTOrderSummarySteps[] = {
     Own({"consignee_county", "收货区", "string", 32, 80, 0, nullptr, 0, 0, nullptr, "id", "name", "RZ_REGION"}),
 };
 
-const UIStep kTOrderExpenseSteps[] = {
+constexpr auto kTOrderExpenseSteps = JoinSteps({
     AllOf("RZ_T_ORDER"),
     AllOf("RZ_T_ORDER_EXPENSE"),
     Own({"statement_state", "对账状态", "string", 0, 80, kFmtCoded, "statement_state"}),
     Own("statement_number", "对账单号", "string", 80),
     Own("t_number", "运输单号", "string", 80),
-    ColumnOf("RZ_T_ORDER_FEE", "collect"),
-    ColumnOf("RZ_T_ORDER_FEE", "v_collect"),
-    ColumnOf("RZ_T_ORDER_FEE", "collection_fee"),
-    ColumnOf("RZ_T_ORDER_FEE", "v_collection_fee"),
-};
+}, kTOrderCollectSteps);
 
-const UIStep kTOrderTaskSteps[] = {
+constexpr auto kTOrderTaskSteps = JoinSteps({
     AllOf("RZ_T_ORDER_TASK"),
     AllOf("RZ_T_ORDER"),
     AllOf("RZ_T_ORDER_EXPENSE"),
-    ColumnOf("RZ_T_ORDER_FEE", "collect"),
-    ColumnOf("RZ_T_ORDER_FEE", "v_collect"),
-    ColumnOf("RZ_T_ORDER_FEE", "collection_fee"),
-    ColumnOf("RZ_T_ORDER_FEE", "v_collection_fee"),
-};
+}, kTOrderCollectSteps);
 // clang-format on
 
 const UITableRecipe kTOrderImportUITable = {

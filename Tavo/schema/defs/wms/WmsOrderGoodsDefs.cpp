@@ -1,3 +1,4 @@
+#include "Tavo/schema/defs/ColumnRuns.h"
 #include "Tavo/schema/defs/wms/WmsStockSchema.h"
 #include "Tavo/schema/registry/ColumnMarks.h"
 #include "Tavo/schema/registry/ItemFlags.h"
@@ -58,7 +59,7 @@ const ColumnSpec kWmsOrderExtColumns[] = {
 
 // One goods line of a warehouse order. number and number_1 are scan columns; the unit texts
 // draw "^" as a raised part; label_color stores the text it shows.
-const ColumnSpec kWmsOrderGoodsListColumns[] = {
+constexpr auto kWmsOrderGoodsListColumns = JoinColumns({
     WithFmt2({"number", "商品编码", "string", 32, 80}, kFmt2ScanColumn),
     {"pic_count", "照片", "int", 12, 50},
     {"package_quantity", "箱数", "int", 12, 50},
@@ -112,22 +113,7 @@ const ColumnSpec kWmsOrderGoodsListColumns[] = {
     {"cleared_date", "出清日期", "date", 0, 120},
     {"unit_of_weight", "重量单位", "string", 16, 80, kFmtCoded, "weight", 0, kAlignLeft | kAlignSuperscripts},
     {"unit_of_volume", "体积单位", "string", 16, 80, kFmtCoded, "volume", 0, kAlignLeft | kAlignSuperscripts},
-    {"v_unloading", "人工体积", "float", 12, 80},
-    {"w_unloading", "人工重量", "float", 12, 80},
-    {"v_unloading_rate", "体积费率(人)", "float", 12, 80},
-    {"w_unloading_rate", "重量费率(人)", "float", 12, 80},
-    {"v_forklift", "叉车体积", "float", 12, 80},
-    {"w_forklift", "叉车重量", "float", 12, 80},
-    {"v_forklift_rate", "体积费率(叉)", "float", 12, 80},
-    {"w_forklift_rate", "重量费率(叉)", "float", 12, 80},
-    {"b_20", "小箱数", "int", 12, 80},
-    {"b_40", "大箱数", "int", 12, 80},
-    {"b_20_rate", "小箱费率", "float", 12, 80},
-    {"b_40_rate", "大箱费率", "float", 12, 80},
-    {"pallet_s", "小托数", "int", 12, 80},
-    {"pallet_b", "大托数", "int", 12, 80},
-    {"pallet_s_rate", "小托费率", "float", 12, 80},
-    {"pallet_b_rate", "大托费率", "float", 12, 80},
+}, kUnloadingRateColumns, kForkliftRateColumns, kBoxPalletRateColumns, {
     {"packing_count", "包装数量", "int", 12, 80},
     {"packing_rate", "包装费率", "float", 12, 80},
     {"label_count", "标签数量", "int", 12, 80},
@@ -215,7 +201,7 @@ const ColumnSpec kWmsOrderGoodsListColumns[] = {
     {"v_url", "测量照片", "string", 0, 0},
     {"created_time", "创建时间", "datetime", 0, 140},
     {"gi_id", "gi_id", "id", 0, 0},
-};
+});
 
 // The gross columns are volumes, as the rate editor reads them.
 const ColumnSpec kWmsOrderQuantityColumns[] = {
