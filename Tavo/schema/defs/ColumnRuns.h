@@ -1,6 +1,7 @@
 #pragma once
-// Runs of columns that several tables hold, written once and joined into each of them
-// (JoinColumns). A table that differs from a run in any field writes its own rows.
+// Runs of columns (and of layout steps) that several tables hold, written once and joined
+// into each of them (JoinColumns, JoinSteps). A table whose rows differ from a run in any
+// field writes its own.
 
 #include "Tavo/schema/registry/ItemFlags.h"
 #include "Tavo/schema/registry/TableData.h"
@@ -64,7 +65,7 @@ inline constexpr ColumnSpec kConsigneeColumns[] = {
     {"consignee_address", "收货地址", "string", 128, 120},
 };
 
-// The keys of a record of a company's department, which no list shows.
+// A record's keys: its own, its company's and its department's, which no list shows.
 inline constexpr ColumnSpec kRecordIdColumns[] = {
     {"id", "", "id"},
     {"company_id", "", "id"},
@@ -86,7 +87,7 @@ inline constexpr ColumnSpec kPieceWeightVolumeColumns[] = {
     {"volume", "体积", "volume", 12, 80},
 };
 
-// The handling charges of goods: by hand, by forklift, by box and by pallet, each as amount and rate.
+// Goods handled by hand, by forklift, and in boxes and on pallets: what was handled and its rates.
 inline constexpr ColumnSpec kUnloadingRateColumns[] = {
     {"v_unloading", "人工体积", "float", 12, 80},
     {"w_unloading", "人工重量", "float", 12, 80},
@@ -302,7 +303,7 @@ inline constexpr UIStep kOrderReportTotalSteps[] = {
     Own("volume", "总体积", "float", 80),
 };
 
-// The waybill's shipper, as a list beside it shows him.
+// The waybill's shipper: name, contact, phone and address.
 inline constexpr UIStep kShipperSteps[] = {
     ColumnOf("RZ_SHIPPING_ORDER", "consignor_name"),
     ColumnOf("RZ_SHIPPING_ORDER", "consignor_contact"),
@@ -316,5 +317,56 @@ inline constexpr UIStep kTOrderCollectSteps[] = {
     ColumnOf("RZ_T_ORDER_FEE", "v_collect"),
     ColumnOf("RZ_T_ORDER_FEE", "collection_fee"),
     ColumnOf("RZ_T_ORDER_FEE", "v_collection_fee"),
+};
+
+// A statement's number, name, department and state.
+inline constexpr ColumnSpec kStatementNumberColumns[] = {
+    {"number", "对账单号", "string", 16, 80},
+    {"rec_name", "对账名称", "string", 32, 80},
+    {"department_name", "所属部门", "string", 0, 80},
+    {"statement_state", "状态", "string", 16, 80, kFmtCoded, "statement_state"},
+};
+
+// The profit of an order and of the orders up to it.
+inline constexpr ColumnSpec kProfitColumns[] = {
+    {"gross_profit", "毛利", "money", 0, 80},
+    {"profit_rate", "毛利率", "float", 0, 80, 0, nullptr, 0, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 0, "percent", &kPercentBarColors},
+    {"profit_perc", "毛利率(%)", "string", 0, 80},
+    {"sum_cost", "汇总成本", "money", 0, 80},
+    {"sum_profit", "汇总毛利", "money", 0, 80},
+    {"sum_rate", "汇总毛利率", "float", 0, 80, 0, nullptr, 0, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 0, "percent", &kPercentBarColors},
+    {"sum_perc", "汇总毛利率(%)", "string", 0, 80},
+};
+
+// One item of goods: its gross and tare weight, volume, area, length and pieces.
+inline constexpr ColumnSpec kGoodsItemMeasureColumns[] = {
+    {"item_gross", "单品毛重", "float", 12, 80},
+    {"item_tare", "单品皮重", "float", 12, 80},
+    {"item_volume", "单品体积", "float", 12, 80},
+    {"item_area", "单品面积", "float", 12, 80},
+    {"item_length", "单品长度", "float", 12, 80},
+    {"item_piece", "单品件数", "int", 12, 80},
+};
+
+// The warehouse's handling fees of a stock order.
+inline constexpr ColumnSpec kWarehouseHandlingFeeColumns[] = {
+    {"sorting_fee", "分拣费", "money", 12, 80},
+    {"packing_fee", "包装费", "money", 12, 80},
+    {"palletizing_fee", "打托费", "money", 12, 80},
+    {"process_fee", "加工费", "money", 12, 80},
+    {"materials_fee", "材料费", "money", 12, 80},
+    {"in_fee", "入库费", "money", 12, 80},
+};
+
+// A goods line's inbound name, its three numbers, three attributes and label colour.
+inline constexpr UIStep kGoodsLineNumberSteps[] = {
+    ColumnOf("WMS_ORDER_GOODS_LIST", "in_name"),
+    ColumnOf("WMS_ORDER_GOODS_LIST", "number_1"),
+    ColumnOf("WMS_ORDER_GOODS_LIST", "number_2"),
+    ColumnOf("WMS_ORDER_GOODS_LIST", "number_3"),
+    ColumnOf("WMS_ORDER_GOODS_LIST", "gattr_1"),
+    ColumnOf("WMS_ORDER_GOODS_LIST", "gattr_2"),
+    ColumnOf("WMS_ORDER_GOODS_LIST", "gattr_3"),
+    ColumnOf("WMS_ORDER_GOODS_LIST", "label_color"),
 };
 // clang-format on

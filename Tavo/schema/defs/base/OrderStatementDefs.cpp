@@ -40,11 +40,7 @@ constexpr auto kTOrderStatementColumns = JoinColumns({
 
 constexpr auto kTransferOrderStatementColumns = JoinColumns({
     {"begin_end_date", "起止日期", "string", 0, 220},
-}, kStatementPeriodColumns, {
-    {"number", "对账单号", "string", 16, 80},
-    {"rec_name", "对账名称", "string", 32, 80},
-    {"department_name", "所属部门", "string", 0, 80},
-    {"statement_state", "状态", "string", 16, 80, kFmtCoded, "statement_state"},
+}, kStatementPeriodColumns, kStatementNumberColumns, {
     {"carrier_name", "承运商", "string", 64, 80, 0, nullptr, 0, 0, nullptr, "id", "name"},
     {"carrier_phone", "承运商电话", "string", 32, 120},
     {"total_orders", "总票数", "int", 12, 70},
@@ -74,13 +70,7 @@ constexpr auto kTransferOrderStatementColumns = JoinColumns({
     {"sub_damage", "减赔款", "bool", 0, 50},
     {"sub_collection", "减代收款", "bool", 0, 50},
     {"add_tax", "加税额", "bool", 0, 50},
-    {"gross_profit", "毛利", "money", 0, 80},
-    {"profit_rate", "毛利率", "float", 0, 80, 0, nullptr, 0, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 0, "percent", &kPercentBarColors},
-    {"profit_perc", "毛利率(%)", "string", 0, 80},
-    {"sum_cost", "汇总成本", "money", 0, 80},
-    {"sum_profit", "汇总毛利", "money", 0, 80},
-    {"sum_rate", "汇总毛利率", "float", 0, 80, 0, nullptr, 0, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 0, "percent", &kPercentBarColors},
-    {"sum_perc", "汇总毛利率(%)", "string", 0, 80},
+}, kProfitColumns, {
     {"verifier", "审核人", "string", 16, 60},
 }, kSettledColumns, {
     {"remark", "备注", "string", 128, 120},
@@ -91,11 +81,7 @@ constexpr auto kTransferOrderStatementColumns = JoinColumns({
 
 constexpr auto kTransportOrderStatementColumns = JoinColumns({
     {"begin_end_date", "起止日期", "string", 0, 220},
-}, kStatementPeriodColumns, {
-    {"number", "对账单号", "string", 16, 80},
-    {"rec_name", "对账名称", "string", 32, 80},
-    {"department_name", "所属部门", "string", 0, 80},
-    {"statement_state", "状态", "string", 16, 80, kFmtCoded, "statement_state"},
+}, kStatementPeriodColumns, kStatementNumberColumns, {
     {"carrier_name", "承运商", "string", 64, 80, 0, nullptr, 0, 0, nullptr, "id", "name"},
     {"carrier_phone", "承运商电话", "string", 32, 120},
     {"vehicle_number", "车牌", "string", 16, 80},

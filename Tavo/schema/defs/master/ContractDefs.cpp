@@ -17,9 +17,8 @@ constexpr auto kTmsCarrierContractColumns = JoinColumns({
     {"created_time", "创建时间", "datetime", 0, 140},
 });
 
-constexpr auto kTmsCarrierContractItemColumns = JoinColumns({
-    {"b_t", "业务类型", "string", 4, 80, kFmtCoded | kFmtComboEmptyEntry | kFmtReadOnly, "b_t"},
-    {"price_type", "计费方式", "string", 4, 80, kFmtCoded | kFmtComboEmptyEntry | kFmtReadOnly, "price_type"},
+// The goods a contract line prices.
+constexpr ColumnSpec kContractGoodsColumns[] = {
     {"goods_code", "货物编码", "string", 64, 100},
     {"factory", "生产厂商", "string", 64, 80},
     {"factory_area", "厂区", "string", 32, 80},
@@ -27,34 +26,27 @@ constexpr auto kTmsCarrierContractItemColumns = JoinColumns({
     {"package_name", "包装", "string", 64, 100},
     {"box_type", "箱型", "string", 16, 80},
     {"spec", "规格", "string", 32, 80},
-}, kPackageMeasureColumns, {
-    {"vehicle_type", "车型", "string", 16, 80},
-    {"price", "单价", "float", 12, 80},
-    {"starting_price", "起步费", "float", 12, 80},
-    {"starting_value", "起步数量", "float", 12, 80},
-    {"back_price_type", "返程计费方式", "string", 16, 80, kFmtCoded | kFmtComboEmptyEntry | kFmtReadOnly, "price_type"},
+};
+
+// The return trip and the departure fee of a contract line.
+constexpr ColumnSpec kContractReturnTripColumns[] = {
     {"back_price", "返程单价", "float", 12, 80},
     {"back_freight", "返程运费", "float", 12, 80},
     {"depart_fee", "发车费", "float", 12, 80},
-}, kPickupDeliveryFeeColumns, {
-    {"back_pickup_value", "返程提货费条件", "float", 12, 80},
-    {"back_pickup_fee", "返程提货费", "float", 12, 80},
-    {"back_delivery_value", "返程送货费条件", "float", 12, 80},
-    {"back_delivery_fee", "返程送货费", "float", 12, 80},
+};
+
+// The distance of a contract line, its long-distance price and its places.
+constexpr ColumnSpec kContractDistanceColumns[] = {
     {"mileage", "公里数", "float", 12, 80},
     {"long_fee", "远途单价", "float", 12, 80},
     {"long_start", "远途起始里程", "float", 12, 80},
     {"origin_address", "起始地", "string", 64, 100},
     {"dest_address", "到货地", "string", 64, 100},
     {"q_type", "报价方式", "int", 12, 80, kFmtCoded, "q_type"},
-    {"range1", "区间1", "float", 12, 100},
-    {"range2", "区间2", "float", 12, 100},
-    {"range3", "区间3", "float", 12, 100},
-    {"range4", "区间4", "float", 12, 100},
-    {"range5", "区间5", "float", 12, 100},
-    {"range6", "区间6", "float", 12, 100},
-    {"range7", "区间7", "float", 12, 100},
-    {"range8", "区间8", "float", 12, 100},
+};
+
+// The eight band prices of a contract line and its import batch.
+constexpr ColumnSpec kContractBandPriceColumns[] = {
     {"price1", "区间价1", "float", 12, 100},
     {"price2", "区间价2", "float", 12, 100},
     {"price3", "区间价3", "float", 12, 100},
@@ -65,7 +57,32 @@ constexpr auto kTmsCarrierContractItemColumns = JoinColumns({
     {"price8", "区间价8", "float", 12, 100},
     {"import_batch", "导入批次", "string", 32, 100},
     {"created_time", "创建时间", "datetime", 0, 140},
-});
+};
+
+constexpr auto kTmsCarrierContractItemColumns = JoinColumns({
+    {"b_t", "业务类型", "string", 4, 80, kFmtCoded | kFmtComboEmptyEntry | kFmtReadOnly, "b_t"},
+    {"price_type", "计费方式", "string", 4, 80, kFmtCoded | kFmtComboEmptyEntry | kFmtReadOnly, "price_type"},
+}, kContractGoodsColumns, kPackageMeasureColumns, {
+    {"vehicle_type", "车型", "string", 16, 80},
+    {"price", "单价", "float", 12, 80},
+    {"starting_price", "起步费", "float", 12, 80},
+    {"starting_value", "起步数量", "float", 12, 80},
+    {"back_price_type", "返程计费方式", "string", 16, 80, kFmtCoded | kFmtComboEmptyEntry | kFmtReadOnly, "price_type"},
+}, kContractReturnTripColumns, kPickupDeliveryFeeColumns, {
+    {"back_pickup_value", "返程提货费条件", "float", 12, 80},
+    {"back_pickup_fee", "返程提货费", "float", 12, 80},
+    {"back_delivery_value", "返程送货费条件", "float", 12, 80},
+    {"back_delivery_fee", "返程送货费", "float", 12, 80},
+}, kContractDistanceColumns, {
+    {"range1", "区间1", "float", 12, 100},
+    {"range2", "区间2", "float", 12, 100},
+    {"range3", "区间3", "float", 12, 100},
+    {"range4", "区间4", "float", 12, 100},
+    {"range5", "区间5", "float", 12, 100},
+    {"range6", "区间6", "float", 12, 100},
+    {"range7", "区间7", "float", 12, 100},
+    {"range8", "区间8", "float", 12, 100},
+}, kContractBandPriceColumns);
 
 constexpr auto kTmsCustomerContractColumns = JoinColumns({
     {"project_name", "项目名称", "string", 64, 100},
@@ -79,27 +96,11 @@ constexpr auto kTmsCustomerContractColumns = JoinColumns({
 constexpr auto kTmsCustomerContractItemColumns = JoinColumns({
     {"b_t", "业务类型", "string", 4, 80, kFmtCoded, "b_t"},
     {"price_type", "计费方式", "string", 4, 80, kFmtCoded, "price_type"},
-    {"goods_code", "货物编码", "string", 64, 100},
-    {"factory", "生产厂商", "string", 64, 80},
-    {"factory_area", "厂区", "string", 32, 80},
-    {"goods_name", "名称", "string", 32, 100},
-    {"package_name", "包装", "string", 64, 100},
-    {"box_type", "箱型", "string", 16, 80},
-    {"spec", "规格", "string", 32, 80},
-}, kPackageMeasureColumns, {
+}, kContractGoodsColumns, kPackageMeasureColumns, {
     {"vehicle_type", "车型", "string", 16, 80, 0, nullptr, 0, 0, nullptr, "vehicle_type", "name"},
     {"price", "单价", "float", 12, 80},
     {"back_price_type", "返程计费方式", "string", 4, 80, kFmtCoded | kFmtReadOnly, "price_type"},
-    {"back_price", "返程单价", "float", 12, 80},
-    {"back_freight", "返程运费", "float", 12, 80},
-    {"depart_fee", "发车费", "float", 12, 80},
-}, kPickupDeliveryFeeColumns, {
-    {"mileage", "公里数", "float", 12, 80},
-    {"long_fee", "远途单价", "float", 12, 80},
-    {"long_start", "远途起始里程", "float", 12, 80},
-    {"origin_address", "起始地", "string", 64, 100},
-    {"dest_address", "到货地", "string", 64, 100},
-    {"q_type", "报价方式", "int", 12, 80, kFmtCoded, "q_type"},
+}, kContractReturnTripColumns, kPickupDeliveryFeeColumns, kContractDistanceColumns, {
     {"starting_price", "起步费", "float", 12, 80},
     {"starting_value", "起步数量", "float", 12, 80},
     {"range1", "区间1>=", "float", 12, 100},
@@ -110,17 +111,7 @@ constexpr auto kTmsCustomerContractItemColumns = JoinColumns({
     {"range6", "区间6>=", "float", 12, 100},
     {"range7", "区间7>=", "float", 12, 100},
     {"range8", "区间8>=", "float", 12, 100},
-    {"price1", "区间价1", "float", 12, 100},
-    {"price2", "区间价2", "float", 12, 100},
-    {"price3", "区间价3", "float", 12, 100},
-    {"price4", "区间价4", "float", 12, 100},
-    {"price5", "区间价5", "float", 12, 100},
-    {"price6", "区间价6", "float", 12, 100},
-    {"price7", "区间价7", "float", 12, 100},
-    {"price8", "区间价8", "float", 12, 100},
-    {"import_batch", "导入批次", "string", 32, 100},
-    {"created_time", "创建时间", "datetime", 0, 140},
-});
+}, kContractBandPriceColumns);
 
 constexpr auto kTmsRateColumns = JoinColumns({
     {"rate_id", "费率ID", "string", 32, 80},

@@ -69,9 +69,8 @@ const ColumnSpec kShippingOrderStatementItemColumns[] = {
     {"ssi_type", "类型", "string", 16, 50, kFmtCoded, "ssi_type"},
 };
 
-const ColumnSpec kShippingOrderSummaryStatementColumns[] = {
-    {"accept_date", "受理日期", "date", 0, 80},
-    {"number", "单号", "string", 0, 80},
+// The shipper and each way of payment with what is still unpaid of it.
+constexpr ColumnSpec kCustomerUnpaidColumns[] = {
     {"consignor_name", "发货单位", "string", 64, 120},
     {"prepay", "现付", "money", 12, 80},
     {"n_prepay", "现付未付", "money", 12, 80},
@@ -85,26 +84,19 @@ const ColumnSpec kShippingOrderSummaryStatementColumns[] = {
     {"n_owed", "欠付未付", "money", 12, 80},
     {"card", "打卡", "money", 12, 80},
     {"n_card", "打卡未付", "money", 12, 80},
+};
+
+constexpr auto kShippingOrderSummaryStatementColumns = JoinColumns({
+    {"accept_date", "受理日期", "date", 0, 80},
+    {"number", "单号", "string", 0, 80},
+}, kCustomerUnpaidColumns, {
     {"total_fee", "费用合计", "money", 12, 80},
     {"v_total_fee", "已收合计", "money", 12, 80},
     {"n_total_fee", "未收合计", "money", 12, 80},
-};
+});
 
 // Not the summary's set: here n_total_fee is "未付合计" and v_rebate "回扣已付".
-const ColumnSpec kShippingOrderUnpayStatementColumns[] = {
-    {"consignor_name", "发货单位", "string", 64, 120},
-    {"prepay", "现付", "money", 12, 80},
-    {"n_prepay", "现付未付", "money", 12, 80},
-    {"receipt_pay", "回付", "money", 12, 80},
-    {"n_receipt_pay", "回付未付", "money", 12, 80},
-    {"collect", "到付", "money", 12, 80},
-    {"n_collect", "到付未付", "money", 12, 80},
-    {"monthly", "月结", "money", 12, 80},
-    {"n_monthly", "月结未付", "money", 12, 80},
-    {"owed", "欠付", "money", 12, 80},
-    {"n_owed", "欠付未付", "money", 12, 80},
-    {"card", "打卡", "money", 12, 80},
-    {"n_card", "打卡未付", "money", 12, 80},
+constexpr auto kShippingOrderUnpayStatementColumns = JoinColumns(kCustomerUnpaidColumns, {
     {"deposit", "平台定金", "money", 12, 80},
     {"n_deposit", "定金未付", "money", 12, 80},
     {"rebate", "回扣", "money", 12, 80},
@@ -116,7 +108,7 @@ const ColumnSpec kShippingOrderUnpayStatementColumns[] = {
     {"adjust_fee", "费用调整", "money", 12, 80},
     {"total_fee", "费用合计", "money", 12, 80},
     {"n_total_fee", "未付合计", "money", 12, 80},
-};
+});
 // clang-format on
 
 // The statement already has v_rebate, so the layout owns no column.

@@ -13,11 +13,7 @@ namespace
 // A statement made out to a driver.
 constexpr auto kDrayageOrderStatementColumns = JoinColumns({
     {"begin_end_date", "起止日期", "string", 0, 220},
-}, kStatementPeriodColumns, {
-    {"number", "对账单号", "string", 16, 80},
-    {"rec_name", "对账名称", "string", 32, 80},
-    {"department_name", "所属部门", "string", 0, 80},
-    {"statement_state", "状态", "string", 16, 80, kFmtCoded, "statement_state"},
+}, kStatementPeriodColumns, kStatementNumberColumns, {
     {.name = "carrier_name", .caption = "司机", .dbType = "string", .length = 64, .width = 80, .codeItem = "id", .descrItem = "name"},
     {"carrier_phone", "司机电话", "string", 32, 80},
     {"vehicle_number", "车牌", "string", 16, 80},
@@ -42,11 +38,7 @@ constexpr auto kDrayageOrderStatementColumns = JoinColumns({
 // A statement made out to a carrier, each fee with its verified amount.
 constexpr auto kDrayageStatementColumns = JoinColumns({
     {"begin_end_date", "起止日期", "string", 0, 220},
-}, kStatementPeriodColumns, {
-    {"number", "对账单号", "string", 16, 80},
-    {"rec_name", "对账名称", "string", 32, 80},
-    {"department_name", "所属部门", "string", 0, 80},
-    {"statement_state", "状态", "string", 16, 80, kFmtCoded, "statement_state"},
+}, kStatementPeriodColumns, kStatementNumberColumns, {
     {.name = "carrier_name", .caption = "承运商", .dbType = "string", .length = 64, .width = 80, .codeItem = "id", .descrItem = "name"},
     {"carrier_phone", "电话", "string", 32, 80},
     {"vehicle_number", "车牌", "string", 16, 80},

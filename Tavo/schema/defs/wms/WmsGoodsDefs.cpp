@@ -22,13 +22,7 @@ constexpr auto kWmsGoodsColumns = JoinColumns({
     {"en_name", "英文名称", "string", 128, 250},
     {"abc", "ABC", "string", 4, 60},
     {"pic_count", "照片", "int", 12, 50},
-}, kGoodsKindColumns, {
-    {"item_gross", "单品毛重", "float", 12, 80},
-    {"item_tare", "单品皮重", "float", 12, 80},
-    {"item_volume", "单品体积", "float", 12, 80},
-    {"item_area", "单品面积", "float", 12, 80},
-    {"item_length", "单品长度", "float", 12, 80},
-    {"item_piece", "单品件数", "int", 12, 80},
+}, kGoodsKindColumns, kGoodsItemMeasureColumns, {
     {"density", "密度", "float", 12, 80},
     {"is_dangerous", "危险品", "bool", 0, 80},
     {"flash_point", "闪点", "float", 12, 80},

@@ -92,12 +92,7 @@ constexpr auto kWmsOrderColumns = JoinColumns({
     {"freight", "运费", "money", 12, 80},
     {"unloading_fee", "人工费", "money", 12, 80},
     {"forklift_fee", "叉车费", "money", 12, 80},
-    {"sorting_fee", "分拣费", "money", 12, 80},
-    {"packing_fee", "包装费", "money", 12, 80},
-    {"palletizing_fee", "打托费", "money", 12, 80},
-    {"process_fee", "加工费", "money", 12, 80},
-    {"materials_fee", "材料费", "money", 12, 80},
-    {"in_fee", "入库费", "money", 12, 80},
+}, kWarehouseHandlingFeeColumns, {
     {"in_weight_rate", "入库重量费率", "float", 12, 80},
     {"in_volume_rate", "入库体积费率", "float", 12, 80},
     {"out_fee", "出库费", "money", 12, 80},

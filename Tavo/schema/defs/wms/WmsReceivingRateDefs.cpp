@@ -210,21 +210,13 @@ const UIStep kWmsQualityListSteps[] = {AllOf("WMS_QUALITY_LIST"), AllOf("WMS_GOO
 const UIStep kWmsDayStockSteps[] = {AllOf("WMS_DAY_STOCK"), ColumnOf("WMS_ORDER_GOODS_LIST", "grade"),
                                     ColumnOf("WMS_GOODS", "bar_code")};
 const UIStep kWmsSortingSteps[] = {AllOf("WMS_SORTING")};
-const UIStep kWmsTransferSteps[] = {
+constexpr auto kWmsTransferSteps = JoinSteps({
     AllOf("WMS_TRANSFER"),
     AllOf("WMS_GOODS_STOCK"),
     AllOf("WMS_GOODS"),
     ColumnOf("WMS_ORDER", "contract_number"),
     ColumnOf("WMS_ORDER", "order_number"),
-    ColumnOf("WMS_ORDER_GOODS_LIST", "in_name"),
-    ColumnOf("WMS_ORDER_GOODS_LIST", "number_1"),
-    ColumnOf("WMS_ORDER_GOODS_LIST", "number_2"),
-    ColumnOf("WMS_ORDER_GOODS_LIST", "number_3"),
-    ColumnOf("WMS_ORDER_GOODS_LIST", "gattr_1"),
-    ColumnOf("WMS_ORDER_GOODS_LIST", "gattr_2"),
-    ColumnOf("WMS_ORDER_GOODS_LIST", "gattr_3"),
-    ColumnOf("WMS_ORDER_GOODS_LIST", "label_color"),
-};
+}, kGoodsLineNumberSteps);
 const UIStep kWmsTransportStatementSteps[] = {AllOf("WMS_TRANSPORT_STATEMENT")};
 const UIStep kWmsTransportStatementItemSteps[] = {AllOf("WMS_ORDER")};
 

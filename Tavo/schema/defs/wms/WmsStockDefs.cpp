@@ -180,7 +180,7 @@ const UIStep kWmsGoodsStockSteps[] = {AllOf("WMS_GOODS_STOCK"), Own("key", "商�
 // A stock line and its goods travel as one row, joined by name: the goods columns whose names
 // the stock line holds show the stock line's. The own columns are for the pickers and order
 // forms that fill them.
-const UIStep kWmsGoodsStockWithGoodsSteps[] = {
+constexpr auto kWmsGoodsStockWithGoodsSteps = JoinSteps({
     AllOf("WMS_GOODS_STOCK"),
     AllOf("WMS_GOODS"),
     Own("op_time", "入库时间", "datetime", 140),
@@ -205,16 +205,9 @@ const UIStep kWmsGoodsStockWithGoodsSteps[] = {
     ColumnOf("WMS_ORDER_IN", "seal_no"),
     ColumnOf("WMS_ORDER", "ce_count"),
     ColumnOf("WMS_ORDER_GOODS_LIST", "goods_source"),
-    ColumnOf("WMS_ORDER_GOODS_LIST", "in_name"),
-    ColumnOf("WMS_ORDER_GOODS_LIST", "number_1"),
-    ColumnOf("WMS_ORDER_GOODS_LIST", "number_2"),
-    ColumnOf("WMS_ORDER_GOODS_LIST", "number_3"),
-    ColumnOf("WMS_ORDER_GOODS_LIST", "gattr_1"),
-    ColumnOf("WMS_ORDER_GOODS_LIST", "gattr_2"),
-    ColumnOf("WMS_ORDER_GOODS_LIST", "gattr_3"),
-    ColumnOf("WMS_ORDER_GOODS_LIST", "label_color"),
+}, kGoodsLineNumberSteps, {
     ColumnOf("WMS_ORDER_GOODS_LIST", "sn"),
-};
+});
 const UIStep kWmsLocationSteps[] = {AllOf("WMS_LOCATION")};
 // The history tab asks for each of these by name; batch and grade are the order goods line's.
 const UIStep kWmsInventorHistorySteps[] = {
