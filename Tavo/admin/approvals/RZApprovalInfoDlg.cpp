@@ -1,9 +1,8 @@
 #include "Tavo/admin/approvals/RZApprovalInfoDlg.h"
 
-#include "Tavo/framework/forms/FormFields.h"
-#include "Tavo/framework/dialog/FittedOpenArgs.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/dialog/FittedOpenArgs.h"
 #include "Tavo/framework/forms/FormFields.h"
 #include "Tavo/framework/forms/InputNameDlg.h"
 #include "Tavo/framework/items/FormItem.h"
@@ -39,9 +38,15 @@ constexpr int kValueTextInset = 8;
 
 // The request's fields shown, two to a row in this order, the remarks across both.
 constexpr FormField kApprovalFields[] = {
-    {.name = "approve_type"},  {.name = "approve_state"},           {.name = "op_name"},
-    {.name = "submit_time"},   {.name = "submit_remark", .span = 2}, {.name = "my_state"},
-    {.name = "username"},      {.name = "approved_time"},           {.name = "approve_remark", .span = 2},
+    {.name = "approve_type"},
+    {.name = "approve_state"},
+    {.name = "op_name"},
+    {.name = "submit_time"},
+    {.name = "submit_remark", .span = 2},
+    {.name = "my_state"},
+    {.name = "username"},
+    {.name = "approved_time"},
+    {.name = "approve_remark", .span = 2},
 };
 constexpr int kApprovalCellsPerRow = 2;
 
@@ -104,8 +109,8 @@ void CRZApprovalInfoDlg::BuildForm()
         const int row = oneToARow ? rows : flowRow;
         const int column = oneToARow ? 0 : flowColumn;
         rows = row + 1;
-        (void)ApplyColumnDef(item, table, field.kind, 20 + column * cell, m_buttonMargin[1] + 20 + row * 34, 80,
-                             field.span > 1 || oneToARow ? 2 * cell - 80 : cell - 80, 32, true);
+        (void)ApplyColumnDef(item, table, field.kind, 20 + column * cell, m_buttonMargin[1] + 20 + row * 34,
+                             80, field.span > 1 || oneToARow ? 2 * cell - 80 : cell - 80, 32, true);
         flowColumn += field.span;
         // The applicant writes the remark; everything else is the service's.
         const bool typed = m_application && item->name == "submit_remark";

@@ -69,17 +69,15 @@ constexpr std::array<Row, (kLengths + ...)> JoinRuns(const Row (&... runs)[kLeng
 {
     std::array<Row, (kLengths + ...)> joined{};
     std::size_t next = 0;
-    ((
-         [&] {
-             for (const Row& row : runs)
-                 joined[next++] = row;
-         }()),
+    (([&] {
+         for (const Row& row : runs)
+             joined[next++] = row;
+     }()),
      ...);
     return joined;
 }
 
-template <std::size_t... kLengths>
-constexpr auto JoinColumns(const ColumnSpec (&... runs)[kLengths])
+template <std::size_t... kLengths> constexpr auto JoinColumns(const ColumnSpec (&... runs)[kLengths])
 {
     return JoinRuns<ColumnSpec>(runs...);
 }
@@ -106,10 +104,11 @@ struct TableSpec {
 // One step of a UI table's recipe.
 struct UIStep {
     enum class Op {
-        kAllOf,       // every captioned column of table (null: the layout's own) that the layout lacks, in table order
-        kColumnOf,    // column.name of table, when both exist and the layout lacks the name
-        kOwn,         // a column of the layout's own, unless the name is present already
-        kRemove,      // the first column named column.name
+        kAllOf,    // every captioned column of table (null: the layout's own) that the layout lacks, in table
+                   // order
+        kColumnOf, // column.name of table, when both exist and the layout lacks the name
+        kOwn,      // a column of the layout's own, unless the name is present already
+        kRemove,   // the first column named column.name
         kRemoveMoney, // every "money" column
         kStrip,       // the order-state and money columns of a goods layout
     };
@@ -155,8 +154,7 @@ constexpr UIStep Strip()
     return {UIStep::Op::kStrip};
 }
 
-template <std::size_t... kLengths>
-constexpr auto JoinSteps(const UIStep (&... runs)[kLengths])
+template <std::size_t... kLengths> constexpr auto JoinSteps(const UIStep (&... runs)[kLengths])
 {
     return JoinRuns<UIStep>(runs...);
 }

@@ -117,16 +117,19 @@ const ColumnSpec kDrayageOrderTailColumns[] = {
 const TableSpec kDrayageOrderTable = {"RZ_DRAYAGE_ORDER",   "rz_drayage_mg", "短驳记录", "table", "",
                                       kDrayageOrderColumns, 0x80000000};
 
-constexpr auto kDrayageOrderSteps = JoinSteps({
-    AllOf("RZ_DRAYAGE_ORDER"),
-    ColumnOf("RZ_SHIPPING_ORDER", "consignee_name"),
-    ColumnOf("RZ_SHIPPING_ORDER", "consignee_phone"),
-    ColumnOf("RZ_SHIPPING_ORDER", "consignee_contact"),
-    ColumnOf("RZ_SHIPPING_ORDER", "consignee_address"),
-}, kShipperSteps, {
-    ColumnOf("RZ_SHIPPING_ORDER", "goods_name"),
-    Own("s_remark", "运单备注", "string", 160),
-});
+constexpr auto kDrayageOrderSteps = JoinSteps(
+    {
+        AllOf("RZ_DRAYAGE_ORDER"),
+        ColumnOf("RZ_SHIPPING_ORDER", "consignee_name"),
+        ColumnOf("RZ_SHIPPING_ORDER", "consignee_phone"),
+        ColumnOf("RZ_SHIPPING_ORDER", "consignee_contact"),
+        ColumnOf("RZ_SHIPPING_ORDER", "consignee_address"),
+    },
+    kShipperSteps,
+    {
+        ColumnOf("RZ_SHIPPING_ORDER", "goods_name"),
+        Own("s_remark", "运单备注", "string", 160),
+    });
 
 // The payment splits of the order beside their unpaid parts, which are the report's own
 // columns, not the order's write-off columns of the same names.

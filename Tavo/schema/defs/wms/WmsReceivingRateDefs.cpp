@@ -210,13 +210,15 @@ const UIStep kWmsQualityListSteps[] = {AllOf("WMS_QUALITY_LIST"), AllOf("WMS_GOO
 const UIStep kWmsDayStockSteps[] = {AllOf("WMS_DAY_STOCK"), ColumnOf("WMS_ORDER_GOODS_LIST", "grade"),
                                     ColumnOf("WMS_GOODS", "bar_code")};
 const UIStep kWmsSortingSteps[] = {AllOf("WMS_SORTING")};
-constexpr auto kWmsTransferSteps = JoinSteps({
-    AllOf("WMS_TRANSFER"),
-    AllOf("WMS_GOODS_STOCK"),
-    AllOf("WMS_GOODS"),
-    ColumnOf("WMS_ORDER", "contract_number"),
-    ColumnOf("WMS_ORDER", "order_number"),
-}, kGoodsLineNumberSteps);
+constexpr auto kWmsTransferSteps = JoinSteps(
+    {
+        AllOf("WMS_TRANSFER"),
+        AllOf("WMS_GOODS_STOCK"),
+        AllOf("WMS_GOODS"),
+        ColumnOf("WMS_ORDER", "contract_number"),
+        ColumnOf("WMS_ORDER", "order_number"),
+    },
+    kGoodsLineNumberSteps);
 const UIStep kWmsTransportStatementSteps[] = {AllOf("WMS_TRANSPORT_STATEMENT")};
 const UIStep kWmsTransportStatementItemSteps[] = {AllOf("WMS_ORDER")};
 

@@ -180,34 +180,37 @@ const UIStep kWmsGoodsStockSteps[] = {AllOf("WMS_GOODS_STOCK"), Own("key", "商�
 // A stock line and its goods travel as one row, joined by name: the goods columns whose names
 // the stock line holds show the stock line's. The own columns are for the pickers and order
 // forms that fill them.
-constexpr auto kWmsGoodsStockWithGoodsSteps = JoinSteps({
-    AllOf("WMS_GOODS_STOCK"),
-    AllOf("WMS_GOODS"),
-    Own("op_time", "入库时间", "datetime", 140),
-    Own("quantity", "出数量", "float", 60),
-    Own("out_piece", "出件数", "float", 60),
-    Own("out_weight", "出重量", "float", 60),
-    Own("package_quantity", "出箱数", "int", 60),
-    Own("bulk_quantity", "出散数", "float", 60),
-    Own("note_number", "入库单号", "string", 80),
-    Own("in_remark", "上架备注", "string", 150),
-    Own("item_remark", "入库备注", "string", 150),
-    Own("weight_kg", "公斤", "float", 80),
-    Own("weight_t", "吨", "float", 80),
-    Own("gross_kg", "公斤(毛重)", "float", 80),
-    Own("gross_t", "吨(毛重)", "float", 80),
-    Own("id", "ID", "int", 80),
-    ColumnOf("WMS_LOCATION", "zone"),
-    ColumnOf("WMS_ORDER_IN", "contract_number"),
-    ColumnOf("WMS_ORDER_IN", "order_number"),
-    ColumnOf("WMS_ORDER_IN", "container_no"),
-    ColumnOf("WMS_ORDER_IN", "owner_name"),
-    ColumnOf("WMS_ORDER_IN", "seal_no"),
-    ColumnOf("WMS_ORDER", "ce_count"),
-    ColumnOf("WMS_ORDER_GOODS_LIST", "goods_source"),
-}, kGoodsLineNumberSteps, {
-    ColumnOf("WMS_ORDER_GOODS_LIST", "sn"),
-});
+constexpr auto kWmsGoodsStockWithGoodsSteps = JoinSteps(
+    {
+        AllOf("WMS_GOODS_STOCK"),
+        AllOf("WMS_GOODS"),
+        Own("op_time", "入库时间", "datetime", 140),
+        Own("quantity", "出数量", "float", 60),
+        Own("out_piece", "出件数", "float", 60),
+        Own("out_weight", "出重量", "float", 60),
+        Own("package_quantity", "出箱数", "int", 60),
+        Own("bulk_quantity", "出散数", "float", 60),
+        Own("note_number", "入库单号", "string", 80),
+        Own("in_remark", "上架备注", "string", 150),
+        Own("item_remark", "入库备注", "string", 150),
+        Own("weight_kg", "公斤", "float", 80),
+        Own("weight_t", "吨", "float", 80),
+        Own("gross_kg", "公斤(毛重)", "float", 80),
+        Own("gross_t", "吨(毛重)", "float", 80),
+        Own("id", "ID", "int", 80),
+        ColumnOf("WMS_LOCATION", "zone"),
+        ColumnOf("WMS_ORDER_IN", "contract_number"),
+        ColumnOf("WMS_ORDER_IN", "order_number"),
+        ColumnOf("WMS_ORDER_IN", "container_no"),
+        ColumnOf("WMS_ORDER_IN", "owner_name"),
+        ColumnOf("WMS_ORDER_IN", "seal_no"),
+        ColumnOf("WMS_ORDER", "ce_count"),
+        ColumnOf("WMS_ORDER_GOODS_LIST", "goods_source"),
+    },
+    kGoodsLineNumberSteps,
+    {
+        ColumnOf("WMS_ORDER_GOODS_LIST", "sn"),
+    });
 const UIStep kWmsLocationSteps[] = {AllOf("WMS_LOCATION")};
 // The history tab asks for each of these by name; batch and grade are the order goods line's.
 const UIStep kWmsInventorHistorySteps[] = {
