@@ -369,4 +369,27 @@ inline constexpr UIStep kGoodsLineNumberSteps[] = {
     ColumnOf("WMS_ORDER_GOODS_LIST", "gattr_3"),
     ColumnOf("WMS_ORDER_GOODS_LIST", "label_color"),
 };
+// The project a contract is made for.
+inline constexpr ColumnSpec kContractProjectColumns[] = {
+    {"project_name", "项目名称", "string", 64, 100},
+    {"project_code", "项目代码", "string", 32, 100},
+    {"project_type", "项目类型", "string", 32, 100, kFmtCoded, "project_type"},
+};
+
+// The supplier a contract names.
+inline constexpr ColumnSpec kContractSupplierColumns[] = {
+    {.name = "supplier", .caption = "供应商", .dbType = "string", .length = 64, .width = 80, .descrItem = "name"},
+    {"supplier_code", "供应商代码", "string", 64, 80},
+};
+
+// The part a contract line carries: its business form, number, plant, line and packing.
+inline constexpr ColumnSpec kContractPartColumns[] = {
+    {"od_type", "业务形态", "string", 16, 80, kFmtCoded | kFmtComboEmptyEntry | kFmtReadOnly, "od_type"},
+    {"serial", "零件号", "string", 64, 100},
+    {"factory", "厂区", "string", 32, 80},
+    {"line", "线路号", "string", 32, 80},
+    {"goods_name", "名称", "string", 32, 100},
+    {"package_name", "包装", "string", 64, 100},
+    {"box_type", "箱型", "string", 16, 80},
+};
 // clang-format on

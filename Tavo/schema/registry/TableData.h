@@ -5,7 +5,10 @@
 // - Write its tables as ColumnSpec rows and a TableSpec, and its UI tables as UITableRecipe
 //   steps (AllOf, ColumnOf, Own, Remove, RemoveMoney, Strip), in a file of its own under
 //   Tavo/schema (a file per group of tables, well under 1,500 lines). Declare the TableSpec and
-//   UITableRecipe objects that the registration order names in the family's header.
+//   UITableRecipe objects that the registration order names in the family's header. A run of
+//   rows that another table holds too, to the letter, is written once (defs/ColumnRuns.h when
+//   several files hold it, else in the file) and joined in with JoinColumns or JoinSteps; a
+//   layout of all its own table's columns takes kAllOfItsTable.
 // - Put each object into its row of RegistrationOrder.cpp: &CTableContainer::DefineTable<kX> for
 //   a table, &CTableContainer::DefineUITable<kY> for a UI table. The rows stay where they are:
 //   their order is the order of the dictionary.
@@ -14,7 +17,8 @@
 //   and the registry lock where a definition holds it. Such a member runs the same builder and
 //   interpreter for the rest.
 // - Add the family's listing file beside local_tables.golden and its names with the column
-//   counts its description states to the listing test (tests/Tavo/schema/SchemaListingTest.cpp).
+//   counts its description states to the listing test (tests/Tavo/schema/SchemaListingTest.cpp),
+//   and write the dictionary's record again (SchemaRecord; docs/developing.md).
 
 #include "Tavo/schema/registry/ItemPalette.h"
 #include "platform/base/WinTypes.h"

@@ -35,26 +35,14 @@ const ColumnSpec kCarrierColumns[] = {
 };
 
 // The contract end is marked in lists once it has passed.
-constexpr auto kCarrierContractColumns = JoinColumns({
-    {"project_name", "项目名称", "string", 64, 100},
-    {"project_code", "项目代码", "string", 32, 100},
-    {"project_type", "项目类型", "string", 32, 100, kFmtCoded, "project_type"},
+constexpr auto kCarrierContractColumns = JoinColumns(kContractProjectColumns, {
     {"carrier_name", "承运商名称", "string", 64, 120},
     {"carrier_code", "承运商代码", "string", 32, 100},
-    {.name = "supplier", .caption = "供应商", .dbType = "string", .length = 64, .width = 80, .descrItem = "name"},
-    {"supplier_code", "供应商代码", "string", 64, 80},
-}, kContractTermColumns, kMadeByColumns, {
+}, kContractSupplierColumns, kContractTermColumns, kMadeByColumns, {
     {"created_time", "创建时间", "datetime", 0, 140},
 });
 
-constexpr auto kCarrierContractItemColumns = JoinColumns({
-    {"od_type", "业务形态", "string", 16, 80, kFmtCoded | kFmtComboEmptyEntry | kFmtReadOnly, "od_type"},
-    {"serial", "零件号", "string", 64, 100},
-    {"factory", "厂区", "string", 32, 80},
-    {"line", "线路号", "string", 32, 80},
-    {"goods_name", "名称", "string", 32, 100},
-    {"package_name", "包装", "string", 64, 100},
-    {"box_type", "箱型", "string", 16, 80},
+constexpr auto kCarrierContractItemColumns = JoinColumns(kContractPartColumns, {
     {"box_weight", "箱子重量", "float", 12, 80},
     {"specification", "规格", "string", 32, 80},
 }, kPackageMeasureColumns, {

@@ -128,26 +128,14 @@ const ColumnSpec kCustomerConsignorPhoneColumns[] = {
     {"consignor_phone", "发货电话", "string", 64, 140},
 };
 
-constexpr auto kCustomerContractColumns = JoinColumns({
-    {"project_name", "项目名称", "string", 64, 100},
-    {"project_code", "项目代码", "string", 32, 100},
-    {"project_type", "项目类型", "string", 32, 100, kFmtCoded, "project_type"},
+constexpr auto kCustomerContractColumns = JoinColumns(kContractProjectColumns, {
     {"customer_name", "客户名称", "string", 64, 120},
     {"customer_code", "客户代码", "string", 32, 100},
-    {.name = "supplier", .caption = "供应商", .dbType = "string", .length = 64, .width = 80, .descrItem = "name"},
-    {"supplier_code", "供应商代码", "string", 64, 80},
-}, kContractTermColumns, kMadeByColumns, {
+}, kContractSupplierColumns, kContractTermColumns, kMadeByColumns, {
     {"created_time", "创建时间", "datetime", 0, 140},
 });
 
-constexpr auto kCustomerContractItemColumns = JoinColumns({
-    {"od_type", "业务形态", "string", 16, 80, kFmtCoded | kFmtComboEmptyEntry | kFmtReadOnly, "od_type"},
-    {"serial", "零件号", "string", 64, 100},
-    {"factory", "厂区", "string", 32, 80},
-    {"line", "线路号", "string", 32, 80},
-    {"goods_name", "名称", "string", 32, 100},
-    {"package_name", "包装", "string", 64, 100},
-    {"box_type", "箱型", "string", 16, 80},
+constexpr auto kCustomerContractItemColumns = JoinColumns(kContractPartColumns, {
     {"specification", "规格", "string", 32, 80},
 }, kPackageMeasureColumns, {
     {.name = "vehicle_type", .caption = "车型", .dbType = "string", .length = 32, .width = 80, .codeItem = "vehicle_type", .descrItem = "name"},
