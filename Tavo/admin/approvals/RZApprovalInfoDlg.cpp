@@ -1,8 +1,9 @@
 #include "Tavo/admin/approvals/RZApprovalInfoDlg.h"
 
-#include "Tavo/framework/dialog/FittedOpenArgs.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/dialog/FittedOpenArgs.h"
+#include "Tavo/framework/forms/FormFields.h"
 #include "Tavo/framework/forms/InputNameDlg.h"
 #include "Tavo/framework/items/FormItem.h"
 #include "Tavo/framework/items/ItemWindows.h"
@@ -31,23 +32,23 @@ const ApprovedDocument kApprovedDocuments[] = {
     {"wms_bill", "CRZWMSBillListDlg", 1200, 700},
 };
 
-struct ApprovalField {
-    const char* name;
-    int row;
-    int column;
-    bool wide;
-};
-
 // A date and time as wide as one can draw, and the room an edit keeps inside its frame.
 constexpr const char* kWidestDateTime = "2088-08-28 08:08:08";
 constexpr int kValueTextInset = 8;
 
-// The request's fields shown, two to a row, the remarks across both.
-constexpr ApprovalField kApprovalFields[] = {
-    {"approve_type", 0, 0, false}, {"approve_state", 0, 1, false}, {"op_name", 1, 0, false},
-    {"submit_time", 1, 1, false},  {"submit_remark", 2, 0, true},  {"my_state", 3, 0, false},
-    {"username", 3, 1, false},     {"approved_time", 4, 0, false}, {"approve_remark", 5, 0, true},
+// The request's fields shown, two to a row in this order, the remarks across both.
+constexpr FormField kApprovalFields[] = {
+    {.name = "approve_type"},
+    {.name = "approve_state"},
+    {.name = "op_name"},
+    {.name = "submit_time"},
+    {.name = "submit_remark", .span = 2},
+    {.name = "my_state"},
+    {.name = "username"},
+    {.name = "approved_time"},
+    {.name = "approve_remark", .span = 2},
 };
+constexpr int kApprovalCellsPerRow = 2;
 
 } // namespace
 
@@ -95,14 +96,22 @@ void CRZApprovalInfoDlg::BuildForm()
     MeasureTextExact(kWidestDateTime, stamp);
     const bool oneToARow = cell - 80 < stamp.cx + kValueTextInset;
     int rows = 0;
-    for (const ApprovalField& field : kApprovalFields) {
+    int flowRow = 0;
+    int flowColumn = 0;
+    for (const FormField& field : kApprovalFields) {
+        // A field across the row starts a row of its own.
+        if (flowColumn + field.span > kApprovalCellsPerRow) {
+            ++flowRow;
+            flowColumn = 0;
+        }
         auto* item = new CControlItem;
         item->name = field.name;
-        const int row = oneToARow ? rows : field.row;
-        const int column = oneToARow ? 0 : field.column;
+        const int row = oneToARow ? rows : flowRow;
+        const int column = oneToARow ? 0 : flowColumn;
         rows = row + 1;
-        (void)ApplyColumnDef(item, table, "edit", 20 + column * cell, m_buttonMargin[1] + 20 + row * 34, 80,
-                             field.wide || oneToARow ? 2 * cell - 80 : cell - 80, 32, true);
+        (void)ApplyColumnDef(item, table, field.kind, 20 + column * cell, m_buttonMargin[1] + 20 + row * 34,
+                             80, field.span > 1 || oneToARow ? 2 * cell - 80 : cell - 80, 32, true);
+        flowColumn += field.span;
         // The applicant writes the remark; everything else is the service's.
         const bool typed = m_application && item->name == "submit_remark";
         if (!typed)

@@ -6,6 +6,7 @@
 #include "Tavo/framework/dialog/FittedOpenArgs.h"
 #include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/framework/forms/ChildPageTemplate.h"
+#include "Tavo/framework/forms/FormFields.h"
 #include "Tavo/framework/forms/RecordEditorSetUp.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
@@ -25,31 +26,24 @@ constexpr UINT kInfoStoredCode = 0x202;
 constexpr UINT kInfoStoredCodeList = kFmtCoded | kFmtReadOnly | kFmtFramed;
 constexpr UINT kInfoRowFlags = kFmtTransparent | kFmtFramed;
 
-// One field of the form: its column, control kind and what it adds.
-struct OwnInfoField {
-    const char* name;
-    const char* kind;
-    UINT flags;
-};
-
-// Row by row, left field before right.
-constexpr OwnInfoField kInfoFields[] = {
-    {"username", "edit", kFmtReadOnly},
-    {"name", "edit", 0},
-    {"user_type", "edit", kFmtReadOnly},
-    {"display_name", "edit", 0},
-    {"sex", "combo", kInfoStoredCode},
-    {"birthday", "date", 0},
-    {"email", "edit", 0},
-    {"mobile_bk", "edit", 0},
-    {"address", "edit", 0},
-    {"city", "edit", 0},
-    {"evaluate", "edit", kFmtReadOnly},
-    {"likes", "edit", kFmtReadOnly},
-    {"vehicle_number", "edit", 0},
-    {"vehicle_type", "combo", kInfoStoredCode},
-    {"vehicle_license", "edit", 0},
-    {"driving_license", "edit", 0},
+// Row by row, left field before right; each with the marks it adds to its column's.
+constexpr FormField kInfoFields[] = {
+    {.name = "username", .fmt = kFmtReadOnly},
+    {.name = "name"},
+    {.name = "user_type", .fmt = kFmtReadOnly},
+    {.name = "display_name"},
+    {.name = "sex", .kind = "combo", .fmt = kInfoStoredCode},
+    {.name = "birthday", .kind = "date"},
+    {.name = "email"},
+    {.name = "mobile_bk"},
+    {.name = "address"},
+    {.name = "city"},
+    {.name = "evaluate", .fmt = kFmtReadOnly},
+    {.name = "likes", .fmt = kFmtReadOnly},
+    {.name = "vehicle_number"},
+    {.name = "vehicle_type", .kind = "combo", .fmt = kInfoStoredCode},
+    {.name = "vehicle_license"},
+    {.name = "driving_license"},
 };
 
 } // namespace
@@ -83,14 +77,14 @@ void CMyInfoSubDlg::BuildRows(CControlItem* form, int valueWidth)
 {
     const UITableDef* table = theTableContainer.FindUITable("ui_table_user_info");
     bool made = false;
-    for (const OwnInfoField& field : kInfoFields) {
+    for (const FormField& field : kInfoFields) {
         if (form->FindItem(field.name) != nullptr)
             continue;
         auto* item = new CControlItem;
         item->name = field.name;
         (void)ApplyColumnDef(item, table, field.kind, 0, 0, kInfoCaptionWidth, valueWidth, kInfoRowHeight,
                              true);
-        item->fmt |= field.flags;
+        item->fmt |= field.fmt;
         if (std::string(field.name) == "username" && theSession != nullptr)
             item->value = theSession->userName;
         if (std::string(field.name) == "sex") {

@@ -1,5 +1,6 @@
-#include "Tavo/schema/registry/TableContainer.h"
+#include "Tavo/schema/defs/ColumnRuns.h"
 #include "Tavo/schema/registry/ItemFlags.h"
+#include "Tavo/schema/registry/TableContainer.h"
 
 #include "Tavo/schema/defs/base/MiscSchema.h"
 #include "Tavo/schema/registry/TableData.h"
@@ -136,19 +137,13 @@ const ColumnSpec kUiTableUserItemColumns[] = {
     {"created_time", "创建时间", "datetime"},
 };
 
-const ColumnSpec kLocalPrinterColumns[] = {
-    {"id", "", "id"},
-    {"company_id", "", "id"},
-    {"department_id", "", "id"},
+constexpr auto kLocalPrinterColumns = JoinColumns(kRecordIdColumns, {
     {"type", "类型", "string", 32, 100},
     {"print_temp_id", "", "id"},
     {"printer", "打印机名称", "string", 128, 200},
-};
+});
 
-const ColumnSpec kRzSetupPrinterColumns[] = {
-    {"id", "", "id"},
-    {"company_id", "", "id"},
-    {"department_id", "", "id"},
+constexpr auto kRzSetupPrinterColumns = JoinColumns(kRecordIdColumns, {
     {"type", "类型", "string", 32, 100},
     {"printer_name", "打印机名称", "string", 128, 200},
     {"vertical", "竖向偏移", "string", 16, 80},
@@ -156,7 +151,7 @@ const ColumnSpec kRzSetupPrinterColumns[] = {
     {"update_time", "跟新时间", "datetime"},
     {"print_temp_id", "", "id"},
     {"version", "", "int"},
-};
+});
 
 const ColumnSpec kRzParamsSettingColumns[] = {
     {"id", "", "id"},
@@ -269,14 +264,11 @@ const ColumnSpec kHistoryNameColumns[] = {
     {"update_time", "", "int"},
 };
 
-const ColumnSpec kRzRemarkHistoryColumns[] = {
-    {"id", "", "id"},
-    {"company_id", "", "id"},
-    {"department_id", "", "id"},
+constexpr auto kRzRemarkHistoryColumns = JoinColumns(kRecordIdColumns, {
     {"remark_type", "", "string", 16, 0, kFmtCoded, "remark_type"},
     {"remark", "备注", "string", 255, 320},
     {"version", "", "int"},
-};
+});
 
 const ColumnSpec kRzConstantColumns[] = {
     {"id", "", "id"},
@@ -320,10 +312,7 @@ const ColumnSpec kVehicleTypeColumns[] = {
     {"seq", "顺序", "int"},
 };
 
-const ColumnSpec kRzAccountSetColumns[] = {
-    {"id", "", "id"},
-    {"company_id", "", "id"},
-    {"department_id", "", "id"},
+constexpr auto kRzAccountSetColumns = JoinColumns(kRecordIdColumns, {
     {"department_name", "所属网点", "string", 0, 80},
     {"number", "账簿编号", "string", 16, 80},
     {"name", "名称", "string", 64, 80},
@@ -334,7 +323,7 @@ const ColumnSpec kRzAccountSetColumns[] = {
     {"remark", "备注", "string", 255},
     {"op_name", "创建人", "string", 32},
     {"created_time", "创建时间", "datetime"},
-};
+});
 
 const ColumnSpec kRzDistributionFeeColumns[] = {
     {"dest_delivery_type", "配送方式", "string", 16, 60, kFmtCoded, "delivery_type"},
@@ -464,17 +453,14 @@ const ColumnSpec kRzShippingOrderColumns[] = {
     {"version_1", "", "int"},
 };
 
-const ColumnSpec kRzShippingOrderFeeColumns[] = {
+constexpr auto kRzShippingOrderFeeColumns = JoinColumns({
     {"id", "", "id"},
     {"shipping_order_id", "", "int", 0, 0, kFmtUniqueMember},
     {"price_type", "计价方式", "string", 32, 80, kFmtCoded | kFmtComboEmptyEntry, "price_type"},
     {"price", "单价", "string", 32, 80},
     {"freight", "运费", "money", 0, 80},
     {"total_fee", "费用合计", "money", 0, 80},
-    {"prepay", "现付", "money", 0, 80},
-    {"receipt_pay", "回付", "money", 0, 80},
-    {"monthly", "月结", "money", 0, 80},
-    {"collect", "到付", "money", 0, 80},
+}, kPaymentKindColumns, {
     {"owed", "欠付", "money", 0, 80},
     {"card", "打卡", "money", 0, 80},
     {"oil_card", "油卡", "money", 0, 80},
@@ -503,7 +489,7 @@ const ColumnSpec kRzShippingOrderFeeColumns[] = {
     {"damaged_amount", "货损数量", "float", 0, 80},
     {"other_cost", "其他支出", "money", 0, 80},
     {"real_total_fee", "实际运费", "money", 0, 80},
-};
+});
 
 const ColumnSpec kRzShippingOrderReceiptColumns[] = {
     {"id", "", "id"},
@@ -577,7 +563,6 @@ const ColumnSpec kRzShippingOrderGoodsListFeeColumns[] = {
     {"upstairs_fee", "上楼费", "money", 0, 0, 0, nullptr, kAlignCenter, kAlignCenter},
     {"warehouse_in_fee", "进仓费", "money", 0, 60},
 };
-
 
 const TableSpec kAccountInfo = {"ACCOUNT_INFO", "cp", "参数配置表", "table", "", kAccountInfoColumns};
 const TableSpec kConfig = {"CONFIG", "cp", "参数配置表", "table", "", kConfigColumns};

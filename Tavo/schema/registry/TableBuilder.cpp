@@ -116,7 +116,7 @@ void CTableContainer::RunUISteps(UITableDef* uiTable, std::span<const UIStep> st
     for (const UIStep& step : steps) {
         switch (step.op) {
         case Op::kAllOf:
-            AddTableColumns(uiTable, step.table);
+            AddTableColumns(uiTable, step.table != nullptr ? step.table : uiTable->table);
             break;
         case Op::kColumnOf:
             AddTableColumn(uiTable, step.table, step.column.name);

@@ -5,7 +5,10 @@
 // - Write its tables as ColumnSpec rows and a TableSpec, and its UI tables as UITableRecipe
 //   steps (AllOf, ColumnOf, Own, Remove, RemoveMoney, Strip), in a file of its own under
 //   Tavo/schema (a file per group of tables, well under 1,500 lines). Declare the TableSpec and
-//   UITableRecipe objects that the registration order names in the family's header.
+//   UITableRecipe objects that the registration order names in the family's header. A run of
+//   rows that another table holds too, to the letter, is written once (defs/ColumnRuns.h when
+//   several files hold it, else in the file) and joined in with JoinColumns or JoinSteps; a
+//   layout of all its own table's columns takes kAllOfItsTable.
 // - Put each object into its row of RegistrationOrder.cpp: &CTableContainer::DefineTable<kX> for
 //   a table, &CTableContainer::DefineUITable<kY> for a UI table. The rows stay where they are:
 //   their order is the order of the dictionary.
@@ -14,11 +17,14 @@
 //   and the registry lock where a definition holds it. Such a member runs the same builder and
 //   interpreter for the rest.
 // - Add the family's listing file beside local_tables.golden and its names with the column
-//   counts its description states to the listing test (tests/Tavo/schema/SchemaListingTest.cpp).
+//   counts its description states to the listing test (tests/Tavo/schema/SchemaListingTest.cpp),
+//   and write the dictionary's record again (SchemaRecord; docs/developing.md).
 
 #include "Tavo/schema/registry/ItemPalette.h"
 #include "platform/base/WinTypes.h"
 
+#include <array>
+#include <cstddef>
 #include <span>
 
 // The colours a column brings along (a percentage bar, for instance); 0 leaves one unset.
@@ -59,6 +65,27 @@ struct ColumnSpec {
     int height = 0;              // of the caption band; 0 leaves it flat
 };
 
+// A run of rows written once and joined into every definition that holds it, at compile time:
+// JoinColumns(kRun, {{...}, {...}}, kOtherRun) is the rows of its arguments in order, so the
+// tables are still built once from constant data.
+template <class Row, std::size_t... kLengths>
+constexpr std::array<Row, (kLengths + ...)> JoinRuns(const Row (&... runs)[kLengths])
+{
+    std::array<Row, (kLengths + ...)> joined{};
+    std::size_t next = 0;
+    (([&] {
+         for (const Row& row : runs)
+             joined[next++] = row;
+     }()),
+     ...);
+    return joined;
+}
+
+template <std::size_t... kLengths> constexpr auto JoinColumns(const ColumnSpec (&... runs)[kLengths])
+{
+    return JoinRuns<ColumnSpec>(runs...);
+}
+
 // One write-off group of a table (AddClosedColumns): the money column and the caption stem of
 // the group, which need not be the column's own caption.
 struct ClosedGroupSpec {
@@ -81,10 +108,11 @@ struct TableSpec {
 // One step of a UI table's recipe.
 struct UIStep {
     enum class Op {
-        kAllOf,       // every captioned column of table that the layout lacks, in table order
-        kColumnOf,    // column.name of table, when both exist and the layout lacks the name
-        kOwn,         // a column of the layout's own, unless the name is present already
-        kRemove,      // the first column named column.name
+        kAllOf,    // every captioned column of table (null: the layout's own) that the layout lacks, in table
+                   // order
+        kColumnOf, // column.name of table, when both exist and the layout lacks the name
+        kOwn,      // a column of the layout's own, unless the name is present already
+        kRemove,   // the first column named column.name
         kRemoveMoney, // every "money" column
         kStrip,       // the order-state and money columns of a goods layout
     };
@@ -97,6 +125,12 @@ constexpr UIStep AllOf(const char* table)
 {
     return {UIStep::Op::kAllOf, table};
 }
+// Every captioned column of the layout's own table, which most layouts are.
+constexpr UIStep AllOfItsTable()
+{
+    return {UIStep::Op::kAllOf};
+}
+inline constexpr UIStep kAllOfItsTable[] = {AllOfItsTable()};
 constexpr UIStep ColumnOf(const char* table, const char* column)
 {
     return {UIStep::Op::kColumnOf, table, {column}};
@@ -122,6 +156,11 @@ constexpr UIStep RemoveMoney()
 constexpr UIStep Strip()
 {
     return {UIStep::Op::kStrip};
+}
+
+template <std::size_t... kLengths> constexpr auto JoinSteps(const UIStep (&... runs)[kLengths])
+{
+    return JoinRuns<UIStep>(runs...);
 }
 
 // A UI table: its fields and the steps that compose its columns, in order.

@@ -2,12 +2,14 @@
 
 #include "Tavo/admin/master/rentals/LeaseEditorRecord.h"
 #include "Tavo/controls/Palette.h"
+#include "Tavo/framework/forms/FormFields.h"
 #include "Tavo/framework/forms/RecordEditorSetUp.h"
 #include "Tavo/framework/items/FormItem.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
 
 #include <string>
+#include <string_view>
 
 namespace
 {
@@ -15,26 +17,25 @@ namespace
 constexpr int kRenewLabel = 86;
 constexpr int kRenewRow = 32;
 
-struct RenewField {
-    const char* name;
-    const char* kind;
-    // Shown as handed over, never typed.
-    bool readOnly = false;
-    bool key = false;
+// The warehouse's code, name and lessee are shown as handed over, never typed.
+const FormField kRenewFields[] = {
+    {.name = "code", .fmt = kFmtReadOnly},
+    {.name = "name", .fmt = kFmtReadOnly},
+    {.name = "lessee", .fmt = kFmtReadOnly},
+    {.name = "begin_date", .kind = "date"},
+    {.name = "end_date", .kind = "date"},
+    {.name = "area"},
+    {.name = "price_type", .kind = "combo"},
+    {.name = "price"},
+    {.name = "rent"},
+    {.name = "remark"},
 };
 
-const RenewField kRenewFields[] = {
-    {"code", "edit", true, true},
-    {"name", "edit", true, true},
-    {"lessee", "edit", true},
-    {"begin_date", "date"},
-    {"end_date", "date"},
-    {"area", "edit"},
-    {"price_type", "combo"},
-    {"price", "edit"},
-    {"rent", "edit"},
-    {"remark", "edit"},
-};
+// The fields that name the warehouse stand out.
+bool IsRenewKey(const FormField& field)
+{
+    return std::string_view(field.name) == "code" || std::string_view(field.name) == "name";
+}
 
 } // namespace
 
@@ -69,7 +70,7 @@ void CRZRentRenewDlg::BuildForm()
             (void)form->AddItem(hidden, "", m_record.GetValue(hidden).str().c_str(), "id", "id", 0);
     }
     int y = m_buttonMargin[1];
-    for (const RenewField& field : kRenewFields) {
+    for (const FormField& field : kRenewFields) {
         CControlItem* item = form->FindItemSz(field.name);
         if (item == nullptr) {
             item = new CControlItem;
@@ -82,9 +83,8 @@ void CRZRentRenewDlg::BuildForm()
             }
         }
         (void)ApplyColumnDef(item, table, field.kind, left, y, kRenewLabel, fieldWidth, kRenewRow, true);
-        if (field.readOnly)
-            item->fmt |= kFmtReadOnly;
-        if (field.key)
+        item->fmt |= field.fmt;
+        if (IsRenewKey(field))
             item->text_color = kPaletteRentKeyText;
         y += kRenewRow;
     }

@@ -1,3 +1,4 @@
+#include "Tavo/schema/defs/ColumnRuns.h"
 #include "Tavo/schema/defs/base/BaseSchema.h"
 #include "Tavo/schema/registry/ItemFlags.h"
 #include "Tavo/schema/registry/TableData.h"
@@ -11,7 +12,7 @@ namespace
 // clang-format off
 // id and line_id stay of kind int as the service's layouts have them; consumers read ids as
 // 64-bit text and keep them out of totals.
-const ColumnSpec kChargeListColumns[] = {
+constexpr auto kChargeListColumns = JoinColumns({
     {"charge_no", "费用编号", "string", 16, 80},
     {"update_count", "修改", "int", 12, 40, kFmtNumeric},
     {"is_reconciled", "对账", "bool", 0, 60},
@@ -55,8 +56,7 @@ const ColumnSpec kChargeListColumns[] = {
     {"adjust_time", "调整日期", "datetime", 0, 140},
     {"remark", "备注", "string", 128, 120},
     {"io_remark", "进出库备注", "string", 128, 120},
-    {"op_name", "制单人", "string", 16, 80},
-    {"op", "制单人", "string", 16, 80},
+}, kMadeByColumns, {
     {"is_verified", "审核", "bool", 0, 40},
     {"verifier", "审核人", "string", 16, 60},
     {"verifier_name", "审核人", "string", 16, 60},
@@ -64,9 +64,9 @@ const ColumnSpec kChargeListColumns[] = {
     {"created_time", "创建时间", "datetime", 0, 140},
     {"id", "ID", "int", 12, 80, kFmtNumeric},
     {"line_id", "LineID", "int", 12, 80, kFmtNumeric},
-};
+});
 
-const ColumnSpec kExpenseListColumns[] = {
+constexpr auto kExpenseListColumns = JoinColumns({
     {"supplier_name", "供应商", "string", 64, 140, 0, nullptr, 0, 0, nullptr, "id", "name"},
     {"bill_no", "费用编号", "string", 16, 80},
     {"update_count", "修改", "int", 12, 40, kFmtNumeric},
@@ -86,14 +86,13 @@ const ColumnSpec kExpenseListColumns[] = {
     {"is_manual", "记账类型", "bool", 0, 80},
     {"adjust_remark", "调整原因", "string", 128, 140},
     {"remark", "备注", "string", 128, 120},
-    {"op_name", "制单人", "string", 16, 80},
-    {"op", "制单人", "string", 16, 80},
+}, kMadeByColumns, {
     {"is_verified", "审核", "bool", 0, 40},
     {"verifier", "审核人", "string", 16, 60},
     {"verifier_name", "审核人", "string", 16, 60},
     {"verified_date", "审核日期", "datetime", 0, 140},
     {"created_time", "创建时间", "datetime", 0, 140},
-};
+});
 // clang-format on
 
 // charge_no leads, ahead of the warehouse order and goods columns.

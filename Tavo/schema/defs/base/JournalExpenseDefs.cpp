@@ -1,3 +1,4 @@
+#include "Tavo/schema/defs/ColumnRuns.h"
 #include "Tavo/schema/defs/base/BaseSchema.h"
 #include "Tavo/schema/registry/ItemFlags.h"
 #include "Tavo/schema/registry/TableData.h"
@@ -9,7 +10,7 @@ namespace
 
 // clang-format off
 // payee is 64 wide and 80 long.
-const ColumnSpec kJournalColumns[] = {
+constexpr auto kJournalColumns = JoinColumns({
     {"target", "记账对象", "string", 64, 80},
     {"department_name", "所属网点", "string", 0, 80},
     {"update_count", "修改", "int", 12, 40, kFmtNumeric},
@@ -36,15 +37,12 @@ const ColumnSpec kJournalColumns[] = {
     {"oil_card", "油卡卡号", "string", 16, 80},
     {"is_reverse", "红冲", "bool", 0, 60},
     {"reverse_number", "红冲单号", "string", 32, 80},
-    {"op_name", "制单人", "string", 16, 80},
-    {"op", "制单人", "string", 16, 80},
+}, kMadeByColumns, {
     {"payee", "收款人", "string", 80, 64},
     {"remark", "备注", "string", 128, 120},
-    {"is_verified", "审核", "bool", 0, 40},
-    {"verifier", "审核人", "string", 16, 60},
-    {"verified_date", "审核日期", "datetime", 0, 140},
+}, kVerifiedColumns, {
     {"created_time", "创建时间", "datetime", 0, 140},
-};
+});
 
 const ColumnSpec kExpenseTypeColumns[] = {
     {"expense_type", "类型", "string", 16, 80, kFmtCoded, "expense_type"},
@@ -54,7 +52,7 @@ const ColumnSpec kExpenseTypeColumns[] = {
 };
 
 // expense_type has no caption: the claim's list shows expense_type_name instead.
-const ColumnSpec kExpenseColumns[] = {
+constexpr auto kExpenseColumns = JoinColumns({
     {"expense_type", "", "string", 4, 80},
     {"accounting_item_code", "科目代码", "string", 16, 80},
     {"dir", "记账方向", "string", 0, 80, kFmtCoded, "accounting_dir"},
@@ -67,10 +65,9 @@ const ColumnSpec kExpenseColumns[] = {
     {"v_amount", "已付金额", "money", 12, 80, kFmtNumeric},
     {"remark", "描述", "string", 128, 200},
     {"is_closed", "结清", "bool", 0, 60},
-    {"op_name", "制单人", "string", 16, 80},
-    {"op", "制单人", "string", 16, 80},
+}, kMadeByColumns, {
     {"created_time", "创建时间", "datetime", 0, 160},
-};
+});
 
 const ColumnSpec kExpenseItemColumns[] = {
     {"accounting_item_code", "科目代码", "string", 16, 80},

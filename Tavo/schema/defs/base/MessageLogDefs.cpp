@@ -1,3 +1,4 @@
+#include "Tavo/schema/defs/ColumnRuns.h"
 #include "Tavo/schema/defs/base/MiscSchema.h"
 #include "Tavo/schema/registry/ItemFlags.h"
 #include "Tavo/schema/registry/TableData.h"
@@ -33,7 +34,7 @@ const ColumnSpec kMsgBoxColumns[] = {
     {"created_time", "创建时间", "datetime", 0, 140},
 };
 
-const ColumnSpec kOilCardOpColumns[] = {
+constexpr auto kOilCardOpColumns = JoinColumns({
     {"number", "卡号", "string", 64, 160},
     {"origin", "油卡来源", "string", 64, 80},
     {"company", "石油公司", "string", 64, 120, kFmtCoded, "oil_company"},
@@ -46,10 +47,9 @@ const ColumnSpec kOilCardOpColumns[] = {
     {"op_date", "操作日期", "date", 0, 120},
     {"remark", "备注", "string", 128, 120},
     {"is_closed", "结清", "bool", 0, 60},
-    {"op_name", "制单人", "string", 16, 80},
-    {"op", "制单人", "string", 16, 80},
+}, kMadeByColumns, {
     {"created_time", "创建时间", "datetime", 0, 140},
-};
+});
 
 // The password is the card's PIN: it travels unchanged, and is shown only masked.
 const ColumnSpec kOilCardColumns[] = {
@@ -81,7 +81,7 @@ const ColumnSpec kOilCardColumns[] = {
 };
 
 // The source of the table names is served by no lookup of the client.
-const ColumnSpec kOpLogColumns[] = {
+constexpr auto kOpLogColumns = JoinColumns({
     {"id", "", "id"},
     {"table_id", "", "id"},
     {"item_number", "单号", "string", 16, 120},
@@ -90,10 +90,9 @@ const ColumnSpec kOpLogColumns[] = {
     {"item", "字段", "string", 64},
     {"old_value", "旧值", "string"},
     {"new_value", "新值", "string"},
-    {"op_name", "制单人", "string", 16, 80},
-    {"op", "制单人", "string", 16, 80},
+}, kMadeByColumns, {
     {"op_time", "操作时间", "datetime", 0, 160},
-};
+});
 
 const ColumnSpec kOpLogValueColumns[] = {
     {"id", "", "id"},
@@ -103,10 +102,7 @@ const ColumnSpec kOpLogValueColumns[] = {
     {"new_value", "新值", "string"},
 };
 
-const ColumnSpec kOrderAlarmColumns[] = {
-    {"id", "", "id"},
-    {"company_id", "", "id"},
-    {"department_id", "", "id"},
+constexpr auto kOrderAlarmColumns = JoinColumns(kRecordIdColumns, {
     {"order_id", "", "id"},
     {"type", "", "string", 16},
     {"order_type", "表单类型", "string", 16, 80, kFmtCoded, "order_type"},
@@ -115,7 +111,7 @@ const ColumnSpec kOrderAlarmColumns[] = {
     {"alarm_time", "告警时间", "int", 12},
     {"descr", "告警内容", "string", 128},
     {"op", "设置人帐号", "string", 16},
-};
+});
 
 const ColumnSpec kOrderErrColumns[] = {
     {"occ_time", "发生时间", "date", 0, 120},
@@ -139,18 +135,6 @@ const UIStep kOilCardOpSteps[] = {
     AllOf("RZ_OIL_CARD_OP"),
     Own("cost", "成本", "money", 80),
 };
-
-const UIStep kOilCardSteps[] = {
-    AllOf("RZ_OIL_CARD"),
-};
-
-const UIStep kOpLogSteps[] = {
-    AllOf("RZ_OP_LOG"),
-};
-
-const UIStep kOrderErrSteps[] = {
-    AllOf("ORDER_ERR"),
-};
 // clang-format on
 
 } // namespace
@@ -167,9 +151,9 @@ const TableSpec kOrderErrTable = {"ORDER_ERR", "b", "告警信息", "table", "",
 const UITableRecipe kOilCardOpUITable = {"ui_table_rz_oil_card_op", "RZ_OIL_CARD_OP", "油卡操作", "ui_table", "oil_card_op",
     kOilCardOpSteps};
 const UITableRecipe kOilCardUITable = {"ui_table_rz_oil_card", "RZ_OIL_CARD", "油卡信息", "ui_table", "oil_card_mg",
-    kOilCardSteps};
+    kAllOfItsTable};
 const UITableRecipe kOpLogUITable = {"ui_table_rz_op_log", "RZ_OP_LOG", "操作日志", "ui_table", "op_log",
-    kOpLogSteps};
+    kAllOfItsTable};
 const UITableRecipe kOrderErrUITable = {"ui_order_error", "ORDER_ERR", "告警信息", "ui_table", "",
-    kOrderErrSteps};
+    kAllOfItsTable};
 // clang-format on

@@ -1,3 +1,4 @@
+#include "Tavo/schema/defs/ColumnRuns.h"
 #include "Tavo/schema/registry/TableContainer.h"
 
 #include "Tavo/schema/defs/orders/OrderTransportSchema.h"
@@ -12,10 +13,9 @@ namespace
 {
 
 // clang-format off
-const ColumnSpec kTOrderStatementColumns[] = {
+constexpr auto kTOrderStatementColumns = JoinColumns({
     {"begin_end_date", "起止日期", "string", 0, 220},
-    {"statement_start_date", "起始日期", "date", 0, 120},
-    {"statement_date", "终止日期", "date", 0, 120},
+}, kStatementPeriodColumns, {
     {"number", "对账单号", "string", 16, 80},
     {"statement_state", "状态", "string", 16, 80, kFmtCoded, "statement_state"},
     {"customer_name", "客户名称", "string", 64, 160, 0, nullptr, 0, 0, nullptr, nullptr, "name"},
@@ -29,29 +29,18 @@ const ColumnSpec kTOrderStatementColumns[] = {
     {"pay_limit_date", "付款期限", "date", 0, 100},
     {"bad_debt", "坏账", "money", 0, 80},
     {"verifier", "审核人", "string", 16, 60},
-    {"is_closed", "结清", "bool", 0, 60},
-    {"closed_name", "结清人", "string", 16, 60},
-    {"closed_date", "结清日期", "date", 0, 100},
-    {"closed_remark", "结清备注", "string", 128, 100},
+}, kSettledColumns, {
     {"tax_rate", "税率", "string", 16, 80, kFmtCoded, "tax_rate"},
     {"tax_value", "含税费额", "money", 0, 80},
-    {"is_taxes_closed", "税款结清", "bool", 0, 80},
-    {"taxes_closed_name", "税款结清人", "string", 16, 80},
-    {"taxes_closed_date", "税款结清日期", "date", 0, 100},
-    {"taxes_closed_remark", "税款结清备注", "string", 128, 100},
+}, kTaxesSettledColumns, {
     {"remark", "备注", "string", 128, 100},
     {"op_name", "制单人", "string", 16, 80},
     {"created_time", "创建时间", "datetime", 0, 140},
-};
+});
 
-const ColumnSpec kTransferOrderStatementColumns[] = {
+constexpr auto kTransferOrderStatementColumns = JoinColumns({
     {"begin_end_date", "起止日期", "string", 0, 220},
-    {"statement_start_date", "起始日期", "date", 0, 120},
-    {"statement_date", "终止日期", "date", 0, 120},
-    {"number", "对账单号", "string", 16, 80},
-    {"rec_name", "对账名称", "string", 32, 80},
-    {"department_name", "所属部门", "string", 0, 80},
-    {"statement_state", "状态", "string", 16, 80, kFmtCoded, "statement_state"},
+}, kStatementPeriodColumns, kStatementNumberColumns, {
     {"carrier_name", "承运商", "string", 64, 80, 0, nullptr, 0, 0, nullptr, "id", "name"},
     {"carrier_phone", "承运商电话", "string", 32, 120},
     {"total_orders", "总票数", "int", 12, 70},
@@ -62,10 +51,7 @@ const ColumnSpec kTransferOrderStatementColumns[] = {
     {"v_receivable", "应收已核", "money", 0, 80},
     {"deposit", "定金", "money", 0, 80},
     {"v_deposit", "定金已核", "money", 0, 80},
-    {"prepay", "现付", "money", 0, 80},
-    {"receipt_pay", "回付", "money", 0, 80},
-    {"monthly", "月结", "money", 0, 80},
-    {"collect", "到付", "money", 0, 80},
+}, kPaymentKindColumns, {
     {"owed", "欠付", "money", 0, 80},
     {"card", "打卡", "money", 0, 80},
     {"oil_card", "油卡", "money", 0, 80},
@@ -84,36 +70,18 @@ const ColumnSpec kTransferOrderStatementColumns[] = {
     {"sub_damage", "减赔款", "bool", 0, 50},
     {"sub_collection", "减代收款", "bool", 0, 50},
     {"add_tax", "加税额", "bool", 0, 50},
-    {"gross_profit", "毛利", "money", 0, 80},
-    {"profit_rate", "毛利率", "float", 0, 80, 0, nullptr, 0, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 0, "percent", &kPercentBarColors},
-    {"profit_perc", "毛利率(%)", "string", 0, 80},
-    {"sum_cost", "汇总成本", "money", 0, 80},
-    {"sum_profit", "汇总毛利", "money", 0, 80},
-    {"sum_rate", "汇总毛利率", "float", 0, 80, 0, nullptr, 0, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 0, "percent", &kPercentBarColors},
-    {"sum_perc", "汇总毛利率(%)", "string", 0, 80},
+}, kProfitColumns, {
     {"verifier", "审核人", "string", 16, 60},
-    {"is_closed", "结清", "bool", 0, 60},
-    {"closed_name", "结清人", "string", 16, 60},
-    {"closed_date", "结清日期", "date", 0, 100},
-    {"closed_remark", "结清备注", "string", 128, 100},
+}, kSettledColumns, {
     {"remark", "备注", "string", 128, 120},
-    {"bk_name", "开户行", "string", 32, 120},
-    {"bk_number", "银行卡号", "string", 32, 120},
-    {"bk_account", "银行账户", "string", 32, 120},
-    {"op_name", "制单人", "string", 16, 80},
-    {"op", "制单人", "string", 16, 80},
+}, kBankAccountColumns, kMadeByColumns, {
     {"out_type", "发包性质", "string", 16, 80, kFmtCoded | kFmtReadOnly, "out_type"},
     {"created_time", "创建时间", "datetime", 0, 140},
-};
+});
 
-const ColumnSpec kTransportOrderStatementColumns[] = {
+constexpr auto kTransportOrderStatementColumns = JoinColumns({
     {"begin_end_date", "起止日期", "string", 0, 220},
-    {"statement_start_date", "起始日期", "date", 0, 120},
-    {"statement_date", "终止日期", "date", 0, 120},
-    {"number", "对账单号", "string", 16, 80},
-    {"rec_name", "对账名称", "string", 32, 80},
-    {"department_name", "所属部门", "string", 0, 80},
-    {"statement_state", "状态", "string", 16, 80, kFmtCoded, "statement_state"},
+}, kStatementPeriodColumns, kStatementNumberColumns, {
     {"carrier_name", "承运商", "string", 64, 80, 0, nullptr, 0, 0, nullptr, "id", "name"},
     {"carrier_phone", "承运商电话", "string", 32, 120},
     {"vehicle_number", "车牌", "string", 16, 80},
@@ -139,13 +107,9 @@ const ColumnSpec kTransportOrderStatementColumns[] = {
     {"closed_date", "结清日期", "date", 0, 100},
     {"closed_remark", "结清备注", "string", 128, 100},
     {"remark", "备注", "string", 128, 120},
-    {"bk_name", "开户行", "string", 32, 120},
-    {"bk_number", "银行卡号", "string", 32, 120},
-    {"bk_account", "银行账户", "string", 32, 120},
-    {"op_name", "制单人", "string", 16, 80},
-    {"op", "制单人", "string", 16, 80},
+}, kBankAccountColumns, kMadeByColumns, {
     {"created_time", "创建时间", "datetime", 0, 140},
-};
+});
 
 const UIStep kTOrderStatementSteps[] = {AllOf("RZ_T_ORDER_STATEMENT")};
 
@@ -168,19 +132,16 @@ const UIStep kTransferOrderStatementSteps[] = {AllOf("RZ_TRANSFER_ORDER_STATEMEN
 
 // The transfer orders on a statement with the waybill's parties and its receipt; the transfer
 // order's own accept_date, dest_warehouse and receipt columns hold their places.
-const UIStep kTransferOrderStatementItemSteps[] = {
+constexpr auto kTransferOrderStatementItemSteps = JoinSteps({
     AllOf("RZ_TRANSFER_ORDER"),
-    ColumnOf("RZ_SHIPPING_ORDER", "consignor_name"),
-    ColumnOf("RZ_SHIPPING_ORDER", "consignor_contact"),
-    ColumnOf("RZ_SHIPPING_ORDER", "consignor_phone"),
-    ColumnOf("RZ_SHIPPING_ORDER", "consignor_address"),
+}, kShipperSteps, {
     ColumnOf("RZ_SHIPPING_ORDER", "accept_date"),
     ColumnOf("RZ_SHIPPING_ORDER", "origin_station"),
     ColumnOf("RZ_SHIPPING_ORDER", "dest_station"),
     ColumnOf("RZ_SHIPPING_ORDER", "dest_warehouse"),
     ColumnOf("RZ_SHIPPING_ORDER", "customer_number"),
     AllOf("RZ_SHIPPING_ORDER_RECEIPT"),
-};
+});
 // clang-format on
 
 const UITableRecipe kTOrderStatementUITable = {

@@ -1,3 +1,4 @@
+#include "Tavo/schema/defs/ColumnRuns.h"
 #include "Tavo/schema/defs/base/MiscSchema.h"
 #include "Tavo/schema/registry/ItemFlags.h"
 #include "Tavo/schema/registry/TableData.h"
@@ -9,10 +10,7 @@ namespace
 {
 
 // clang-format off
-const ColumnSpec kSetupPrinterColumns[] = {
-    {"id", "", "id"},
-    {"company_id", "", "id"},
-    {"department_id", "", "id"},
+constexpr auto kSetupPrinterColumns = JoinColumns(kRecordIdColumns, {
     {"type", "类型", "string", 32, 100},
     {"printer_name", "打印机名称", "string", 128, 300},
     {"horizontal", "横向偏移(cm)", "string", 16, 80},
@@ -20,16 +18,13 @@ const ColumnSpec kSetupPrinterColumns[] = {
     {"update_time", "更新时间", "datetime"},
     {"print_temp_id", "", "id"},
     {"version", "", "int", 12},
-};
+});
 
-const ColumnSpec kRemarkHistoryColumns[] = {
-    {"id", "", "id"},
-    {"company_id", "", "id"},
-    {"department_id", "", "id"},
+constexpr auto kRemarkHistoryColumns = JoinColumns(kRecordIdColumns, {
     {"remark_type", "", "string", 16, 0, kFmtCoded, "remark_type"},
     {"remark", "备注", "string", 128, 120},
     {"version", "", "int", 12},
-};
+});
 
 const ColumnSpec kSystemMessageColumns[] = {
     {"type", "类型", "string", 16, 60},
@@ -41,10 +36,7 @@ const ColumnSpec kSystemMessageColumns[] = {
     {"content", "内容", "string", 255, 300},
 };
 
-const ColumnSpec kSmsColumns[] = {
-    {"id", "", "id"},
-    {"company_id", "", "id"},
-    {"department_id", "", "id"},
+constexpr auto kSmsColumns = JoinColumns(kRecordIdColumns, {
     {"sent_time", "发送时间", "datetime", 0, 120},
     {"mobile", "手机号", "string", 32, 120},
     {"sms_type", "类型", "string", 16, 60, kFmtCoded, "sms_type"},
@@ -54,16 +46,12 @@ const ColumnSpec kSmsColumns[] = {
     {"op", "操作员", "string", 32, 60},
     {"reason_code", "失败代码", "string", 32, 60},
     {"reason", "失败原因", "string", 32, 120},
-};
+});
 
 // With several templates per print type: the templates, then their printer bindings.
 const UIStep kPrintTempSteps[] = {
     AllOf("RZ_PRINT_TEMP"),
     AllOf("RZ_SETUP_PRINTER"),
-};
-
-const UIStep kSmsSteps[] = {
-    AllOf("SMS"),
 };
 // clang-format on
 
@@ -79,5 +67,5 @@ const TableSpec kSmsTable = {"SMS", "s", "", "table", "", kSmsColumns, 0, false}
 const UITableRecipe kPrintTempUITable = {"ui_table_rz_print_temp", "RZ_PRINT_TEMP", "打印模板", "ui_table", "bill_design",
     kPrintTempSteps};
 const UITableRecipe kSmsUITable = {"ui_table_sms", "SMS", "短信信息表", "ui_table", "sms_mg",
-    kSmsSteps};
+    kAllOfItsTable};
 // clang-format on

@@ -1,3 +1,4 @@
+#include "Tavo/schema/defs/ColumnRuns.h"
 #include "Tavo/schema/defs/base/BaseSchema.h"
 #include "Tavo/schema/registry/ItemFlags.h"
 #include "Tavo/schema/registry/TableData.h"
@@ -76,20 +77,19 @@ const ColumnSpec kSettlementItemColumns[] = {
     {"created_time", "创建时间", "datetime", 0, 140},
 };
 
-const ColumnSpec kBlackboardColumns[] = {
+constexpr auto kBlackboardColumns = JoinColumns({
     {"id", "", "id", 0, 0},
     {"company_id", "", "id", 0, 0},
     {"department_id", "", "id", 0, 0},
     {"is_published", "", "bool", 0, 0},
-    {"op_name", "制单人", "string", 16, 80},
-    {"op", "制单人", "string", 16, 80},
+}, kMadeByColumns, {
     {"content", "内容", "string", 255, 500},
     {"op_time", "发布日期", "datetime", 0, 120},
     {"expires", "有效日期", "datetime", 0, 120},
-};
+});
 
 // call_state keeps no caption, so no layout takes it.
-const ColumnSpec kCallRecordColumns[] = {
+constexpr auto kCallRecordColumns = JoinColumns({
     {"id", "ID", "id", 0, 0, kFmtFilled},
     {"company_id", "", "id", 0, 0},
     {"department_id", "", "id", 0, 0},
@@ -98,10 +98,9 @@ const ColumnSpec kCallRecordColumns[] = {
     {"record_file", "录音文件", "string", 0, 0},
     {"call_state", "", "string", 0, 0, kFmtCoded, "call_state", kAlignCenter},
     {"call_time", "来电时间", "datetime", 0, 0},
-    {"op_name", "制单人", "string", 16, 80},
-    {"op", "制单人", "string", 16, 80},
+}, kMadeByColumns, {
     {"created_time", "创建时间", "datetime", 0, 140},
-};
+});
 
 const ColumnSpec kCityColumns[] = {
     {"id", "", "id", 0, 0},

@@ -1,3 +1,4 @@
+#include "Tavo/schema/defs/ColumnRuns.h"
 #include "Tavo/schema/defs/master/MasterSchema.h"
 #include "Tavo/schema/registry/ItemFlags.h"
 #include "Tavo/schema/registry/TableContainer.h"
@@ -34,52 +35,21 @@ const ColumnSpec kCarrierColumns[] = {
 };
 
 // The contract end is marked in lists once it has passed.
-const ColumnSpec kCarrierContractColumns[] = {
-    {"project_name", "项目名称", "string", 64, 100},
-    {"project_code", "项目代码", "string", 32, 100},
-    {"project_type", "项目类型", "string", 32, 100, kFmtCoded, "project_type"},
+constexpr auto kCarrierContractColumns = JoinColumns(kContractProjectColumns, {
     {"carrier_name", "承运商名称", "string", 64, 120},
     {"carrier_code", "承运商代码", "string", 32, 100},
-    {.name = "supplier", .caption = "供应商", .dbType = "string", .length = 64, .width = 80, .descrItem = "name"},
-    {"supplier_code", "供应商代码", "string", 64, 80},
-    {"contract_state", "状态", "string", 16, 80, kFmtCoded | kFmtComboEmptyEntry | kFmtReadOnly, "contract_state"},
-    {"start_date", "合同起始日", "date", 64, 100},
-    {"end_date", "合同到期日", "date", 64, 100, kFmtDueDate},
-    {"base_oil_price", "基础油价", "float", 12, 80},
-    {"oil_price_k", "油价联动系数", "float", 12, 80},
-    {"remark", "备注", "string", 128, 140},
-    {"op_name", "制单人", "string", 16, 80},
-    {"op", "制单人", "string", 16, 80},
+}, kContractSupplierColumns, kContractTermColumns, kMadeByColumns, {
     {"created_time", "创建时间", "datetime", 0, 140},
-};
+});
 
-const ColumnSpec kCarrierContractItemColumns[] = {
-    {"od_type", "业务形态", "string", 16, 80, kFmtCoded | kFmtComboEmptyEntry | kFmtReadOnly, "od_type"},
-    {"serial", "零件号", "string", 64, 100},
-    {"factory", "厂区", "string", 32, 80},
-    {"line", "线路号", "string", 32, 80},
-    {"goods_name", "名称", "string", 32, 100},
-    {"package_name", "包装", "string", 64, 100},
-    {"box_type", "箱型", "string", 16, 80},
+constexpr auto kCarrierContractItemColumns = JoinColumns(kContractPartColumns, {
     {"box_weight", "箱子重量", "float", 12, 80},
     {"specification", "规格", "string", 32, 80},
-    {"model", "型号", "string", 32, 80},
-    {"length", "长(mm)", "float", 12, 60},
-    {"width", "宽(mm)", "float", 12, 60},
-    {"height", "高(mm)", "float", 12, 80},
-    {"package_piece", "单包件数", "int", 12, 80},
-    {"package_weight", "单包重量", "float", 12, 80},
-    {"package_volume", "单包体积", "float", 12, 80},
-    {"item_weight", "单品重量", "float", 12, 80},
-    {"item_volume", "单品体积", "float", 12, 80},
-    {"folding_ratio", "折叠率", "float", 12, 80},
+}, kPackageMeasureColumns, {
     {.name = "vehicle_type", .caption = "车型", .dbType = "string", .length = 32, .width = 80, .codeItem = "vehicle_type", .descrItem = "name"},
     {"price_type", "计费方式", "string", 16, 80, kFmtCoded | kFmtComboEmptyEntry | kFmtReadOnly, "price_type"},
     {"price", "单价", "float", 12, 80},
-    {"pickup_value", "提货费条件", "float", 12, 80},
-    {"pickup_fee", "提货费", "float", 12, 80},
-    {"delivery_value", "送货费条件", "float", 12, 80},
-    {"delivery_fee", "送货费", "float", 12, 80},
+}, kPickupDeliveryFeeColumns, {
     {"back_pickup_value", "返程提货费条件", "float", 12, 80},
     {"back_pickup_fee", "返程提货费", "float", 12, 80},
     {"back_delivery_value", "返程送货费条件", "float", 12, 80},
@@ -89,11 +59,11 @@ const ColumnSpec kCarrierContractItemColumns[] = {
     {"dest_address", "到货地", "string", 64, 100},
     {"import_batch", "导入批次", "string", 32, 100},
     {"created_time", "创建时间", "datetime", 0, 140},
-};
+});
 
 // Provinces list the regions under the top of the tree; cities and counties wait for the
 // parent that their form supplies, and the unit for the constant type of the charge method.
-const ColumnSpec kCarrierQuotationColumns[] = {
+constexpr auto kCarrierQuotationColumns = JoinColumns({
     {.name = "carrier_name", .caption = "承运商", .dbType = "string", .length = 64, .width = 120, .codeItem = "id", .descrItem = "name"},
     {"business_type", "业务类型", "string", 16, 80, kFmtCoded | kFmtReadOnly, "q_business_type"},
     {"quotation_charge_type", "计价方式", "string", 16, 80, kFmtCoded | kFmtReadOnly, "quotation_charge_type"},
@@ -122,10 +92,9 @@ const ColumnSpec kCarrierQuotationColumns[] = {
     {"time_limit_end", "时效结束", "int", 12, 80},
     {"goods_nature", "货物性质", "string", 32, 80},
     {"remark", "备注", "string", 255, 350},
-    {"op_name", "制单人", "string", 16, 80},
-    {"op", "制单人", "string", 16, 80},
+}, kMadeByColumns, {
     {"created_time", "创建时间", "datetime", 0, 140},
-};
+});
 
 const ColumnSpec kCarrierQuotationRangeColumns[] = {
     {"begin_range", "起始值", "float", 12, 80},

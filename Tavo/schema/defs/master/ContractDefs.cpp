@@ -1,3 +1,4 @@
+#include "Tavo/schema/defs/ColumnRuns.h"
 #include "Tavo/schema/defs/base/MiscSchema.h"
 #include "Tavo/schema/registry/ItemFlags.h"
 #include "Tavo/schema/registry/TableData.h"
@@ -8,24 +9,16 @@ namespace
 {
 
 // clang-format off
-const ColumnSpec kTmsCarrierContractColumns[] = {
+constexpr auto kTmsCarrierContractColumns = JoinColumns({
     {"project_name", "项目名称", "string", 64, 100},
     {"project_type", "项目类型", "string", 32, 100, kFmtCoded, "project_type"},
     {"supplier", "供应商", "string", 64, 120},
-    {"contract_state", "状态", "string", 16, 80, kFmtCoded | kFmtComboEmptyEntry | kFmtReadOnly, "contract_state"},
-    {"start_date", "合同起始日", "date", 64, 100},
-    {"end_date", "合同到期日", "date", 64, 100, kFmtDueDate},
-    {"base_oil_price", "基础油价", "float", 12, 80},
-    {"oil_price_k", "油价联动系数", "float", 12, 80},
-    {"remark", "备注", "string", 128, 140},
-    {"op_name", "制单人", "string", 16, 80},
-    {"op", "制单人", "string", 16, 80},
+}, kContractTermColumns, kMadeByColumns, {
     {"created_time", "创建时间", "datetime", 0, 140},
-};
+});
 
-const ColumnSpec kTmsCarrierContractItemColumns[] = {
-    {"b_t", "业务类型", "string", 4, 80, kFmtCoded | kFmtComboEmptyEntry | kFmtReadOnly, "b_t"},
-    {"price_type", "计费方式", "string", 4, 80, kFmtCoded | kFmtComboEmptyEntry | kFmtReadOnly, "price_type"},
+// The goods a contract line prices.
+constexpr ColumnSpec kContractGoodsColumns[] = {
     {"goods_code", "货物编码", "string", 64, 100},
     {"factory", "生产厂商", "string", 64, 80},
     {"factory_area", "厂区", "string", 32, 80},
@@ -33,46 +26,27 @@ const ColumnSpec kTmsCarrierContractItemColumns[] = {
     {"package_name", "包装", "string", 64, 100},
     {"box_type", "箱型", "string", 16, 80},
     {"spec", "规格", "string", 32, 80},
-    {"model", "型号", "string", 32, 80},
-    {"length", "长(mm)", "float", 12, 60},
-    {"width", "宽(mm)", "float", 12, 60},
-    {"height", "高(mm)", "float", 12, 80},
-    {"package_piece", "单包件数", "int", 12, 80},
-    {"package_weight", "单包重量", "float", 12, 80},
-    {"package_volume", "单包体积", "float", 12, 80},
-    {"item_weight", "单品重量", "float", 12, 80},
-    {"item_volume", "单品体积", "float", 12, 80},
-    {"folding_ratio", "折叠率", "float", 12, 80},
-    {"vehicle_type", "车型", "string", 16, 80},
-    {"price", "单价", "float", 12, 80},
-    {"starting_price", "起步费", "float", 12, 80},
-    {"starting_value", "起步数量", "float", 12, 80},
-    {"back_price_type", "返程计费方式", "string", 16, 80, kFmtCoded | kFmtComboEmptyEntry | kFmtReadOnly, "price_type"},
+};
+
+// The return trip and the departure fee of a contract line.
+constexpr ColumnSpec kContractReturnTripColumns[] = {
     {"back_price", "返程单价", "float", 12, 80},
     {"back_freight", "返程运费", "float", 12, 80},
     {"depart_fee", "发车费", "float", 12, 80},
-    {"pickup_value", "提货费条件", "float", 12, 80},
-    {"pickup_fee", "提货费", "float", 12, 80},
-    {"delivery_value", "送货费条件", "float", 12, 80},
-    {"delivery_fee", "送货费", "float", 12, 80},
-    {"back_pickup_value", "返程提货费条件", "float", 12, 80},
-    {"back_pickup_fee", "返程提货费", "float", 12, 80},
-    {"back_delivery_value", "返程送货费条件", "float", 12, 80},
-    {"back_delivery_fee", "返程送货费", "float", 12, 80},
+};
+
+// The distance of a contract line, its long-distance price and its places.
+constexpr ColumnSpec kContractDistanceColumns[] = {
     {"mileage", "公里数", "float", 12, 80},
     {"long_fee", "远途单价", "float", 12, 80},
     {"long_start", "远途起始里程", "float", 12, 80},
     {"origin_address", "起始地", "string", 64, 100},
     {"dest_address", "到货地", "string", 64, 100},
     {"q_type", "报价方式", "int", 12, 80, kFmtCoded, "q_type"},
-    {"range1", "区间1", "float", 12, 100},
-    {"range2", "区间2", "float", 12, 100},
-    {"range3", "区间3", "float", 12, 100},
-    {"range4", "区间4", "float", 12, 100},
-    {"range5", "区间5", "float", 12, 100},
-    {"range6", "区间6", "float", 12, 100},
-    {"range7", "区间7", "float", 12, 100},
-    {"range8", "区间8", "float", 12, 100},
+};
+
+// The eight band prices of a contract line and its import batch.
+constexpr ColumnSpec kContractBandPriceColumns[] = {
     {"price1", "区间价1", "float", 12, 100},
     {"price2", "区间价2", "float", 12, 100},
     {"price3", "区间价3", "float", 12, 100},
@@ -85,58 +59,48 @@ const ColumnSpec kTmsCarrierContractItemColumns[] = {
     {"created_time", "创建时间", "datetime", 0, 140},
 };
 
-const ColumnSpec kTmsCustomerContractColumns[] = {
+constexpr auto kTmsCarrierContractItemColumns = JoinColumns({
+    {"b_t", "业务类型", "string", 4, 80, kFmtCoded | kFmtComboEmptyEntry | kFmtReadOnly, "b_t"},
+    {"price_type", "计费方式", "string", 4, 80, kFmtCoded | kFmtComboEmptyEntry | kFmtReadOnly, "price_type"},
+}, kContractGoodsColumns, kPackageMeasureColumns, {
+    {"vehicle_type", "车型", "string", 16, 80},
+    {"price", "单价", "float", 12, 80},
+    {"starting_price", "起步费", "float", 12, 80},
+    {"starting_value", "起步数量", "float", 12, 80},
+    {"back_price_type", "返程计费方式", "string", 16, 80, kFmtCoded | kFmtComboEmptyEntry | kFmtReadOnly, "price_type"},
+}, kContractReturnTripColumns, kPickupDeliveryFeeColumns, {
+    {"back_pickup_value", "返程提货费条件", "float", 12, 80},
+    {"back_pickup_fee", "返程提货费", "float", 12, 80},
+    {"back_delivery_value", "返程送货费条件", "float", 12, 80},
+    {"back_delivery_fee", "返程送货费", "float", 12, 80},
+}, kContractDistanceColumns, {
+    {"range1", "区间1", "float", 12, 100},
+    {"range2", "区间2", "float", 12, 100},
+    {"range3", "区间3", "float", 12, 100},
+    {"range4", "区间4", "float", 12, 100},
+    {"range5", "区间5", "float", 12, 100},
+    {"range6", "区间6", "float", 12, 100},
+    {"range7", "区间7", "float", 12, 100},
+    {"range8", "区间8", "float", 12, 100},
+}, kContractBandPriceColumns);
+
+constexpr auto kTmsCustomerContractColumns = JoinColumns({
     {"project_name", "项目名称", "string", 64, 100},
     {"project_type", "项目类型", "string", 32, 100, kFmtCoded, "project_type"},
     {"customer_name", "客户名称", "string", 64, 120},
-    {"contract_state", "状态", "string", 16, 80, kFmtCoded | kFmtComboEmptyEntry | kFmtReadOnly, "contract_state"},
-    {"start_date", "合同起始日", "date", 64, 100},
-    {"end_date", "合同到期日", "date", 64, 100, kFmtDueDate},
-    {"base_oil_price", "基础油价", "float", 12, 80},
-    {"oil_price_k", "油价联动系数", "float", 12, 80},
-    {"remark", "备注", "string", 128, 140},
-    {"op_name", "制单人", "string", 16, 80},
-    {"op", "制单人", "string", 16, 80},
+}, kContractTermColumns, kMadeByColumns, {
     {"created_time", "创建时间", "datetime", 0, 140},
-};
+});
 
 // The vehicle type names its key and display columns; the page supplies the rows.
-const ColumnSpec kTmsCustomerContractItemColumns[] = {
+constexpr auto kTmsCustomerContractItemColumns = JoinColumns({
     {"b_t", "业务类型", "string", 4, 80, kFmtCoded, "b_t"},
     {"price_type", "计费方式", "string", 4, 80, kFmtCoded, "price_type"},
-    {"goods_code", "货物编码", "string", 64, 100},
-    {"factory", "生产厂商", "string", 64, 80},
-    {"factory_area", "厂区", "string", 32, 80},
-    {"goods_name", "名称", "string", 32, 100},
-    {"package_name", "包装", "string", 64, 100},
-    {"box_type", "箱型", "string", 16, 80},
-    {"spec", "规格", "string", 32, 80},
-    {"model", "型号", "string", 32, 80},
-    {"length", "长(mm)", "float", 12, 60},
-    {"width", "宽(mm)", "float", 12, 60},
-    {"height", "高(mm)", "float", 12, 80},
-    {"package_piece", "单包件数", "int", 12, 80},
-    {"package_weight", "单包重量", "float", 12, 80},
-    {"package_volume", "单包体积", "float", 12, 80},
-    {"item_weight", "单品重量", "float", 12, 80},
-    {"item_volume", "单品体积", "float", 12, 80},
-    {"folding_ratio", "折叠率", "float", 12, 80},
+}, kContractGoodsColumns, kPackageMeasureColumns, {
     {"vehicle_type", "车型", "string", 16, 80, 0, nullptr, 0, 0, nullptr, "vehicle_type", "name"},
     {"price", "单价", "float", 12, 80},
     {"back_price_type", "返程计费方式", "string", 4, 80, kFmtCoded | kFmtReadOnly, "price_type"},
-    {"back_price", "返程单价", "float", 12, 80},
-    {"back_freight", "返程运费", "float", 12, 80},
-    {"depart_fee", "发车费", "float", 12, 80},
-    {"pickup_value", "提货费条件", "float", 12, 80},
-    {"pickup_fee", "提货费", "float", 12, 80},
-    {"delivery_value", "送货费条件", "float", 12, 80},
-    {"delivery_fee", "送货费", "float", 12, 80},
-    {"mileage", "公里数", "float", 12, 80},
-    {"long_fee", "远途单价", "float", 12, 80},
-    {"long_start", "远途起始里程", "float", 12, 80},
-    {"origin_address", "起始地", "string", 64, 100},
-    {"dest_address", "到货地", "string", 64, 100},
-    {"q_type", "报价方式", "int", 12, 80, kFmtCoded, "q_type"},
+}, kContractReturnTripColumns, kPickupDeliveryFeeColumns, kContractDistanceColumns, {
     {"starting_price", "起步费", "float", 12, 80},
     {"starting_value", "起步数量", "float", 12, 80},
     {"range1", "区间1>=", "float", 12, 100},
@@ -147,19 +111,9 @@ const ColumnSpec kTmsCustomerContractItemColumns[] = {
     {"range6", "区间6>=", "float", 12, 100},
     {"range7", "区间7>=", "float", 12, 100},
     {"range8", "区间8>=", "float", 12, 100},
-    {"price1", "区间价1", "float", 12, 100},
-    {"price2", "区间价2", "float", 12, 100},
-    {"price3", "区间价3", "float", 12, 100},
-    {"price4", "区间价4", "float", 12, 100},
-    {"price5", "区间价5", "float", 12, 100},
-    {"price6", "区间价6", "float", 12, 100},
-    {"price7", "区间价7", "float", 12, 100},
-    {"price8", "区间价8", "float", 12, 100},
-    {"import_batch", "导入批次", "string", 32, 100},
-    {"created_time", "创建时间", "datetime", 0, 140},
-};
+}, kContractBandPriceColumns);
 
-const ColumnSpec kTmsRateColumns[] = {
+constexpr auto kTmsRateColumns = JoinColumns({
     {"rate_id", "费率ID", "string", 32, 80},
     {"origin_station", "始发城市", "string", 32, 80, 0, nullptr, 0, 0, nullptr, "id", "sname", "RZ_REGION", "level", "2"},
     {"dest_station", "目的城市", "string", 32, 80, 0, nullptr, 0, 0, nullptr, "id", "sname", "RZ_REGION", "level", "2"},
@@ -177,37 +131,14 @@ const ColumnSpec kTmsRateColumns[] = {
     {"vehicle_length", "车长", "string", 16, 80},
     {"v", "数量", "float", 12, 80},
     {"vk", "重泡比", "float", 12, 80},
-    {"s_price1", "起步费1", "float", 12, 80},
-    {"s_value1", "起步数量1<", "float", 12, 80},
-    {"s_price2", "起步费2", "float", 12, 80},
-    {"s_value2", "起步数量2<", "float", 12, 80},
-    {"s_price3", "起步费3", "float", 12, 80},
-    {"s_value3", "起步数量3<", "float", 12, 80},
-    {"s_price4", "起步费4", "float", 12, 80},
-    {"s_value4", "起步数量4<", "float", 12, 80},
-    {"range1", "区间1>=", "float", 12, 100},
-    {"price1", "区间价1", "float", 12, 100},
-    {"range2", "区间2>=", "float", 12, 100},
-    {"price2", "区间价2", "float", 12, 100},
-    {"range3", "区间3>=", "float", 12, 100},
-    {"price3", "区间价3", "float", 12, 100},
-    {"range4", "区间4>=", "float", 12, 100},
-    {"price4", "区间价4", "float", 12, 100},
-    {"range5", "区间5>=", "float", 12, 100},
-    {"price5", "区间价5", "float", 12, 100},
-    {"range6", "区间6>=", "float", 12, 100},
-    {"price6", "区间价6", "float", 12, 100},
-    {"range7", "区间7>=", "float", 12, 100},
-    {"price7", "区间价7", "float", 12, 100},
-    {"range8", "区间8>=", "float", 12, 100},
-    {"price8", "区间价8", "float", 12, 100},
+}, kRangeFromPriceColumns, {
     {"ceil", "向上取整", "bool", 0, 80},
     {"floor", "向下取整", "bool", 0, 80},
     {"begin_date", "合同起始日期", "date", 0, 100},
     {"end_date", "合同终止日期", "date", 0, 100},
     {"rate_remark", "费率描述", "string", 1024, 80},
     {"created_time", "创建时间", "datetime", 0, 140},
-};
+});
 
 const UIStep kTmsCarrierContractSteps[] = {
     AllOf("TMS_CARRIER_CONTRACT"),

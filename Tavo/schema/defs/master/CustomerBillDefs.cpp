@@ -1,3 +1,4 @@
+#include "Tavo/schema/defs/ColumnRuns.h"
 #include "Tavo/schema/registry/TableContainer.h"
 
 #include "Tavo/schema/defs/master/MasterSchema.h"
@@ -11,7 +12,7 @@ namespace
 
 // clang-format off
 // The business type is a one-letter code.
-const ColumnSpec kCustomerBillColumns[] = {
+constexpr auto kCustomerBillColumns = JoinColumns({
     {"begin_end_date", "结算日期", "string", 0, 220},
     {"begin_date", "起始日期", "date", 0, 120},
     {"end_date", "终止日期", "date", 0, 120},
@@ -37,22 +38,18 @@ const ColumnSpec kCustomerBillColumns[] = {
     {"is_verified", "审核", "bool", 0, 40},
     {"verifier", "审核人", "string", 16, 80},
     {"verifier_name", "审核人", "string", 16, 80},
-    {"is_closed", "结清", "bool", 0, 60},
-    {"closed_name", "结清人", "string", 16, 60},
-    {"closed_date", "结清日期", "date", 0, 100},
-    {"closed_remark", "结清备注", "string", 128, 100},
+}, kSettledColumns, {
     {"tax_value", "含税费额", "money", 12, 80},
     {"is_taxes_closed", "税款结清", "bool", 0, 80},
     {"taxes_closed_name", "税款结清人", "string", 16, 60},
     {"taxes_closed_date", "税款结清日期", "date", 0, 100},
     {"taxes_closed_remark", "税款结清备注", "string", 128, 120},
     {"remark", "备注", "string", 128, 120},
-    {"op_name", "制单人", "string", 16, 80},
-    {"op", "制单人", "string", 16, 80},
+}, kMadeByColumns, {
     {"invalid_name", "作废操作员", "string", 16, 80},
     {"invalid_time", "作废时间", "datetime", 0, 140},
     {"created_time", "创建时间", "datetime", 0, 140},
-};
+});
 // clang-format on
 
 const UIStep kCustomerBillSteps[] = {AllOf("RZ_CUSTOMER_BILL")};

@@ -1,3 +1,4 @@
+#include "Tavo/schema/defs/ColumnRuns.h"
 #include "Tavo/schema/defs/master/MasterSchema.h"
 #include "Tavo/schema/registry/ItemFlags.h"
 #include "Tavo/schema/registry/TableData.h"
@@ -11,7 +12,7 @@ namespace
 // clang-format off
 // Code, name, pinyin and short name start a search from the filter cell of a list. The term
 // "settlement_cycles" is a date, as the service defines it.
-const ColumnSpec kCustomerColumns[] = {
+constexpr auto kCustomerColumns = JoinColumns({
     {.name = "code", .caption = "客户代码", .dbType = "string", .length = 16, .width = 80, .fmt2 = kFmt2ScanColumn},
     {.name = "name", .caption = "客户名称", .dbType = "string", .length = 64, .width = 160, .fmt2 = kFmt2ScanColumn},
     {.name = "py", .caption = "拼音缩写", .dbType = "string", .length = 32, .width = 80, .fmt2 = kFmt2ScanColumn},
@@ -68,8 +69,7 @@ const ColumnSpec kCustomerColumns[] = {
     {"advanced_fee_rate", "代垫费增加比例", "float", 12, 80},
     {"wx_openid", "微信ID", "string", 32, 160},
     {"remark", "备注", "string", 128, 250},
-    {"op_name", "制单人", "string", 16, 80},
-    {"op", "制单人", "string", 16, 80},
+}, kMadeByColumns, {
     {"goods_code", "商品编码前缀", "string", 4, 80},
     {"is_virtual", "虚拟", "bool", 0, 60},
     {"if_type", "接口类型", "string", 8, 80},
@@ -77,7 +77,7 @@ const ColumnSpec kCustomerColumns[] = {
     {"err_msg", "接口错误信息", "string", 0, 128},
     {"created_time", "创建时间", "datetime", 0, 140},
     {"id", "ID", "id", 0, 40},
-};
+});
 
 const ColumnSpec kCustomerConsigneeAddressColumns[] = {
     {"consignee_name", "收货单位", "string", 32, 80},
@@ -128,58 +128,27 @@ const ColumnSpec kCustomerConsignorPhoneColumns[] = {
     {"consignor_phone", "发货电话", "string", 64, 140},
 };
 
-const ColumnSpec kCustomerContractColumns[] = {
-    {"project_name", "项目名称", "string", 64, 100},
-    {"project_code", "项目代码", "string", 32, 100},
-    {"project_type", "项目类型", "string", 32, 100, kFmtCoded, "project_type"},
+constexpr auto kCustomerContractColumns = JoinColumns(kContractProjectColumns, {
     {"customer_name", "客户名称", "string", 64, 120},
     {"customer_code", "客户代码", "string", 32, 100},
-    {.name = "supplier", .caption = "供应商", .dbType = "string", .length = 64, .width = 80, .descrItem = "name"},
-    {"supplier_code", "供应商代码", "string", 64, 80},
-    {"contract_state", "状态", "string", 16, 80, kFmtCoded | kFmtComboEmptyEntry | kFmtReadOnly, "contract_state"},
-    {"start_date", "合同起始日", "date", 64, 100},
-    {"end_date", "合同到期日", "date", 64, 100, kFmtDueDate},
-    {"base_oil_price", "基础油价", "float", 12, 80},
-    {"oil_price_k", "油价联动系数", "float", 12, 80},
-    {"remark", "备注", "string", 128, 140},
-    {"op_name", "制单人", "string", 16, 80},
-    {"op", "制单人", "string", 16, 80},
+}, kContractSupplierColumns, kContractTermColumns, kMadeByColumns, {
     {"created_time", "创建时间", "datetime", 0, 140},
-};
+});
 
-const ColumnSpec kCustomerContractItemColumns[] = {
-    {"od_type", "业务形态", "string", 16, 80, kFmtCoded | kFmtComboEmptyEntry | kFmtReadOnly, "od_type"},
-    {"serial", "零件号", "string", 64, 100},
-    {"factory", "厂区", "string", 32, 80},
-    {"line", "线路号", "string", 32, 80},
-    {"goods_name", "名称", "string", 32, 100},
-    {"package_name", "包装", "string", 64, 100},
-    {"box_type", "箱型", "string", 16, 80},
+constexpr auto kCustomerContractItemColumns = JoinColumns(kContractPartColumns, {
     {"specification", "规格", "string", 32, 80},
-    {"model", "型号", "string", 32, 80},
-    {"length", "长(mm)", "float", 12, 60},
-    {"width", "宽(mm)", "float", 12, 60},
-    {"height", "高(mm)", "float", 12, 80},
-    {"package_piece", "单包件数", "int", 12, 80},
-    {"package_weight", "单包重量", "float", 12, 80},
-    {"package_volume", "单包体积", "float", 12, 80},
-    {"item_weight", "单品重量", "float", 12, 80},
-    {"item_volume", "单品体积", "float", 12, 80},
-    {"folding_ratio", "折叠率", "float", 12, 80},
+}, kPackageMeasureColumns, {
     {.name = "vehicle_type", .caption = "车型", .dbType = "string", .length = 32, .width = 80, .codeItem = "vehicle_type", .descrItem = "name"},
     {"price_type", "计价方式", "string", 16, 80, kFmtCoded | kFmtComboEmptyEntry | kFmtReadOnly, "price_type"},
     {"price", "单价", "float", 12, 80},
     {"back_price", "返程单价", "float", 12, 80},
-    {"pickup_value", "提货费条件", "float", 12, 80},
-    {"pickup_fee", "提货费", "float", 12, 80},
-    {"delivery_value", "送货费条件", "float", 12, 80},
-    {"delivery_fee", "送货费", "float", 12, 80},
+}, kPickupDeliveryFeeColumns, {
     {"mileage", "公里数", "float", 12, 80},
     {"origin_address", "起始地", "string", 64, 100},
     {"dest_address", "到货地", "string", 64, 100},
     {"import_batch", "导入批次", "string", 32, 100},
     {"created_time", "创建时间", "datetime", 0, 140},
-};
+});
 
 const ColumnSpec kCustomerGoodsNameColumns[] = {
     {"consignor_name", "发货单位", "string", 64, 140},

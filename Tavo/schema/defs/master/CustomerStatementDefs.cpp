@@ -1,6 +1,7 @@
+#include "Tavo/schema/defs/ColumnRuns.h"
+#include "Tavo/schema/defs/waybill/WaybillSchema.h"
 #include "Tavo/schema/registry/ItemFlags.h"
 #include "Tavo/schema/registry/TableData.h"
-#include "Tavo/schema/defs/waybill/WaybillSchema.h"
 
 // Customer statements of waybills with the waybills they hold, the waybill summary report and
 // the report of unpaid freight per customer.
@@ -9,10 +10,9 @@ namespace
 {
 
 // clang-format off
-const ColumnSpec kShippingOrderStatementColumns[] = {
+constexpr auto kShippingOrderStatementColumns = JoinColumns({
     {"begin_end_date", "起止日期", "string", 0, 220},
-    {"statement_start_date", "起始日期", "date", 0, 120},
-    {"statement_date", "终止日期", "date", 0, 120},
+}, kStatementPeriodColumns, {
     {"number", "对账单号", "string", 16, 80},
     {"rec_name", "对账名称", "string", 32, 80},
     {"department_name", "所属部门", "string", 0, 80},
@@ -49,10 +49,7 @@ const ColumnSpec kShippingOrderStatementColumns[] = {
     {"pay_limit_date", "付款期限", "date", 0, 100},
     {"bad_debt", "坏账", "money", 12, 80},
     {"verifier", "审核人", "string", 16, 60},
-    {"is_closed", "结清", "bool", 0, 60},
-    {"closed_name", "结清人", "string", 16, 60},
-    {"closed_date", "结清日期", "date", 0, 100},
-    {"closed_remark", "结清备注", "string", 128, 100},
+}, kSettledColumns, {
     {"tax_rate", "税率", "string", 16, 80, kFmtCoded, "tax_rate"},
     {"tax_value", "含税费额", "money", 12, 80},
     {"is_taxes_closed", "税款结清", "bool", 0, 80},
@@ -64,21 +61,16 @@ const ColumnSpec kShippingOrderStatementColumns[] = {
     {"sub_damage", "减赔款", "bool", 0, 50},
     {"remark", "备注", "string", 128, 120},
     {"invoice_remark", "开票备注", "string", 256, 160},
-    {"op_name", "制单人", "string", 16, 80},
-    {"op", "制单人", "string", 16, 80},
-    {"bk_name", "开户行", "string", 32, 120},
-    {"bk_number", "银行卡号", "string", 32, 120},
-    {"bk_account", "银行账户", "string", 32, 120},
+}, kMadeByColumns, kBankAccountColumns, {
     {"created_time", "创建时间", "datetime", 0, 140},
-};
+});
 
 const ColumnSpec kShippingOrderStatementItemColumns[] = {
     {"ssi_type", "类型", "string", 16, 50, kFmtCoded, "ssi_type"},
 };
 
-const ColumnSpec kShippingOrderSummaryStatementColumns[] = {
-    {"accept_date", "受理日期", "date", 0, 80},
-    {"number", "单号", "string", 0, 80},
+// The shipper and each way of payment with what is still unpaid of it.
+constexpr ColumnSpec kCustomerUnpaidColumns[] = {
     {"consignor_name", "发货单位", "string", 64, 120},
     {"prepay", "现付", "money", 12, 80},
     {"n_prepay", "现付未付", "money", 12, 80},
@@ -92,26 +84,19 @@ const ColumnSpec kShippingOrderSummaryStatementColumns[] = {
     {"n_owed", "欠付未付", "money", 12, 80},
     {"card", "打卡", "money", 12, 80},
     {"n_card", "打卡未付", "money", 12, 80},
+};
+
+constexpr auto kShippingOrderSummaryStatementColumns = JoinColumns({
+    {"accept_date", "受理日期", "date", 0, 80},
+    {"number", "单号", "string", 0, 80},
+}, kCustomerUnpaidColumns, {
     {"total_fee", "费用合计", "money", 12, 80},
     {"v_total_fee", "已收合计", "money", 12, 80},
     {"n_total_fee", "未收合计", "money", 12, 80},
-};
+});
 
 // Not the summary's set: here n_total_fee is "未付合计" and v_rebate "回扣已付".
-const ColumnSpec kShippingOrderUnpayStatementColumns[] = {
-    {"consignor_name", "发货单位", "string", 64, 120},
-    {"prepay", "现付", "money", 12, 80},
-    {"n_prepay", "现付未付", "money", 12, 80},
-    {"receipt_pay", "回付", "money", 12, 80},
-    {"n_receipt_pay", "回付未付", "money", 12, 80},
-    {"collect", "到付", "money", 12, 80},
-    {"n_collect", "到付未付", "money", 12, 80},
-    {"monthly", "月结", "money", 12, 80},
-    {"n_monthly", "月结未付", "money", 12, 80},
-    {"owed", "欠付", "money", 12, 80},
-    {"n_owed", "欠付未付", "money", 12, 80},
-    {"card", "打卡", "money", 12, 80},
-    {"n_card", "打卡未付", "money", 12, 80},
+constexpr auto kShippingOrderUnpayStatementColumns = JoinColumns(kCustomerUnpaidColumns, {
     {"deposit", "平台定金", "money", 12, 80},
     {"n_deposit", "定金未付", "money", 12, 80},
     {"rebate", "回扣", "money", 12, 80},
@@ -123,7 +108,7 @@ const ColumnSpec kShippingOrderUnpayStatementColumns[] = {
     {"adjust_fee", "费用调整", "money", 12, 80},
     {"total_fee", "费用合计", "money", 12, 80},
     {"n_total_fee", "未付合计", "money", 12, 80},
-};
+});
 // clang-format on
 
 // The statement already has v_rebate, so the layout owns no column.

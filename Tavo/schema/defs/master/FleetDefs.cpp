@@ -1,3 +1,4 @@
+#include "Tavo/schema/defs/ColumnRuns.h"
 #include "Tavo/schema/defs/base/BaseSchema.h"
 #include "Tavo/schema/registry/ItemFlags.h"
 #include "Tavo/schema/registry/TableData.h"
@@ -10,7 +11,7 @@ namespace
 
 // clang-format off
 // No id, company_id or department_id: the service keys the claims itself.
-const ColumnSpec kDispatchExpenseColumns[] = {
+constexpr auto kDispatchExpenseColumns = JoinColumns({
     {"is_closed", "结清", "bool", 0, 40},
     {"dispatch_time", "派车时间", "datetime", 0, 100},
     {"op_date", "报销日期", "date", 0, 100},
@@ -28,15 +29,14 @@ const ColumnSpec kDispatchExpenseColumns[] = {
     {"v_amount", "已核", "money", 12, 80, kFmtNumeric},
     {"is_verified", "审核", "bool", 0, 40},
     {"claimant", "报销人", "string", 16, 80, 0, nullptr, 0, 0, nullptr, nullptr, "name"},
-    {"op_name", "制单人", "string", 16, 80},
-    {"op", "制单人", "string", 16, 80},
+}, kMadeByColumns, {
     {"accounting_voucher", "会计凭证", "string", 64, 80},
     {"remark", "备注", "string", 128, 120},
     {"created_time", "创建时间", "datetime", 0, 140},
-};
+});
 
 // is_insurance is a code without a lookup table; is_verified and is_done have no width.
-const ColumnSpec kAccidentColumns[] = {
+constexpr auto kAccidentColumns = JoinColumns({
     {"accident_time", "发生时间", "datetime", 0, 140},
     {"accident_address", "事故地点", "string", 64, 200},
     {"driver_name", "司机", "string", 16, 60},
@@ -56,11 +56,10 @@ const ColumnSpec kAccidentColumns[] = {
     {"third_2_phone", "第三者2电话", "string", 32, 120},
     {"is_verified", "审核", "bool", 0, 0},
     {"is_done", "完毕", "bool", 0, 0},
-    {"op_name", "制单人", "string", 16, 80},
-    {"op", "制单人", "string", 16, 80},
+}, kMadeByColumns, {
     {"remark", "备注", "string", 128, 120},
     {"created_time", "创建时间", "datetime", 0, 140},
-};
+});
 
 const ColumnSpec kEquipmentColumns[] = {
     {"eq_name", "名称", "string", 32, 140},
@@ -74,7 +73,7 @@ const ColumnSpec kFleetColumns[] = {
 
 // is_invalid has no caption and stays out of the list; is_closed is captioned "审核" as the
 // service's layouts have it.
-const ColumnSpec kFleetOperationColumns[] = {
+constexpr auto kFleetOperationColumns = JoinColumns({
     {"number", "单号", "string", 0, 80},
     {"department_name", "所属网点", "string", 16, 80, 0, nullptr, 0, 0, nullptr, "id", "name"},
     {"is_invalid", "", "bool", 0, 0},
@@ -88,12 +87,11 @@ const ColumnSpec kFleetOperationColumns[] = {
     {"mileage", "公里", "float", 12, 80, kFmtNumeric},
     {"oil_wear", "油耗", "float", 12, 80, kFmtNumeric},
     {"wages", "工资", "money", 12, 80, kFmtNumeric},
-    {"op_name", "制单人", "string", 16, 80},
-    {"op", "制单人", "string", 16, 80},
+}, kMadeByColumns, {
     {"remark", "备注", "string", 128, 120},
-};
+});
 
-const ColumnSpec kFuelListColumns[] = {
+constexpr auto kFuelListColumns = JoinColumns({
     {"card_number", "油卡卡号", "string", 0, 120, 0, nullptr, 0, 0, nullptr, nullptr, "number"},
     {"fuel_time", "加油时间", "datetime", 0, 140},
     {"quantity", "油量(升)", "float", 12, 80, kFmtNumeric},
@@ -106,11 +104,10 @@ const ColumnSpec kFuelListColumns[] = {
     {"gas_station", "加油站", "string", 32, 80},
     {"address", "地址", "string", 64, 250},
     {"is_verified", "审核", "bool", 0, 60},
-    {"op_name", "制单人", "string", 16, 80},
-    {"op", "制单人", "string", 16, 80},
+}, kMadeByColumns, {
     {"remark", "备注", "string", 128, 120},
     {"created_time", "创建时间", "datetime", 0, 140},
-};
+});
 // clang-format on
 
 // Registering under the name frees a layout left from an earlier run.

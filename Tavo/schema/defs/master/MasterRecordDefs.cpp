@@ -1,3 +1,4 @@
+#include "Tavo/schema/defs/ColumnRuns.h"
 #include "Tavo/schema/defs/master/MasterSchema.h"
 #include "Tavo/schema/registry/ItemFlags.h"
 #include "Tavo/schema/registry/TableData.h"
@@ -10,7 +11,7 @@ namespace
 
 // clang-format off
 // The order time is a date, as the service defines it.
-const ColumnSpec kDamagedColumns[] = {
+constexpr auto kDamagedColumns = JoinColumns({
     {"number", "托运单号", "string", 32, 80},
     {"pic_count", "照片", "int", 12, 50},
     {"order_number", "运输单号", "string", 32, 80},
@@ -47,10 +48,9 @@ const ColumnSpec kDamagedColumns[] = {
     {"consignee_contact", "收货联系人", "string", 32, 80},
     {"delivery_type", "送货方式", "string", 16, 80, kFmtCoded, "delivery_type"},
     {"remark", "备注", "string", 128, 120},
-    {"op_name", "制单人", "string", 16, 80},
-    {"op", "制单人", "string", 16, 80},
+}, kMadeByColumns, {
     {"created_time", "创建时间", "datetime", 0, 140},
-};
+});
 
 const ColumnSpec kDepartmentPrivilegeColumns[] = {
     {"dest_name", "站点名称", "string", 64, 250},
@@ -92,7 +92,7 @@ const ColumnSpec kRzDispatchColumns[] = {
 };
 
 // The server's account sets, apart from the local table of the same name.
-const ColumnSpec kAccountSetColumns[] = {
+constexpr auto kAccountSetColumns = JoinColumns({
     {"department_name", "所属网点", "string", 0, 80},
     {"number", "账簿编号", "string", 16, 80},
     {"name", "名称", "string", 64, 80},
@@ -101,10 +101,9 @@ const ColumnSpec kAccountSetColumns[] = {
     {"balance", "当前余额", "float", 12, 0},
     {"start_date", "启用日期", "date", 0, 0},
     {"remark", "备注", "string", 128, 120},
-    {"op_name", "制单人", "string", 16, 80},
-    {"op", "制单人", "string", 16, 80},
+}, kMadeByColumns, {
     {"created_time", "创建时间", "datetime", 0, 140},
-};
+});
 
 // The parent code has no caption: no layout shows it.
 const ColumnSpec kAccountingItemColumns[] = {

@@ -1,3 +1,4 @@
+#include "Tavo/schema/defs/ColumnRuns.h"
 #include "Tavo/schema/registry/TableContainer.h"
 
 #include "Tavo/schema/defs/base/BaseSchema.h"
@@ -57,7 +58,7 @@ const ColumnSpec kOilLinkColumns[] = {
 
 // Provinces filter the region tree by the country's id; cities and counties name the filter
 // column and leave its value to the form.
-const ColumnSpec kQuotationColumns[] = {
+constexpr auto kQuotationColumns = JoinColumns({
     {"customer_name", "客户名称", "string", 64, 120, 0, nullptr, 0, 0, nullptr, "id", "name"},
     {"project_name", "项目名称", "string", 64, 120},
     {"business_type", "业务类型", "string", 16, 80, kFmtCoded, "q_business_type"},
@@ -87,10 +88,9 @@ const ColumnSpec kQuotationColumns[] = {
     {"village_delivery_fee", "乡村送货费", "money", 12, 80, kFmtNumeric},
     {"time_limit_begin", "时效起始", "datetime", 0, 140},
     {"time_limit_end", "时效终止", "datetime", 0, 140},
-    {"op_name", "制单人", "string", 16, 80},
-    {"op", "制单人", "string", 16, 80},
+}, kMadeByColumns, {
     {"created_time", "创建时间", "datetime", 0, 140},
-};
+});
 
 const ColumnSpec kQuotationRangeColumns[] = {
     {"begin_range", "起始值", "float", 12, 80, kFmtNumeric},

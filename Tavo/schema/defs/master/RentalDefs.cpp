@@ -1,3 +1,4 @@
+#include "Tavo/schema/defs/ColumnRuns.h"
 #include "Tavo/schema/defs/base/MiscSchema.h"
 #include "Tavo/schema/registry/ItemFlags.h"
 #include "Tavo/schema/registry/TableData.h"
@@ -18,7 +19,7 @@ const ColumnSpec kRoleColumns[] = {
     {"version", "", "int", 12},
 };
 
-const ColumnSpec kRRenewColumns[] = {
+constexpr auto kRRenewColumns = JoinColumns({
     {"code", "编码", "string", 16, 60},
     {"name", "名称", "string", 32, 120},
     {"address", "地址", "string", 32, 120},
@@ -35,12 +36,11 @@ const ColumnSpec kRRenewColumns[] = {
     {"rent", "租金", "money", 12, 80},
     {"v_rent", "租金已核", "money", 12, 80},
     {"remark", "备注", "string", 128, 80},
-    {"op_name", "制单人", "string", 16, 80},
-    {"op", "制单人", "string", 16, 80},
+}, kMadeByColumns, {
     {"created_time", "创建时间", "datetime", 0, 160},
-};
+});
 
-const ColumnSpec kRWarehouseColumns[] = {
+constexpr auto kRWarehouseColumns = JoinColumns({
     {"code", "编码", "string", 16, 60},
     {"name", "名称", "string", 32, 60},
     {"state", "状态", "string", 16, 80, kFmtCoded | kFmtComboEmptyEntry | kFmtReadOnly, "rw_s"},
@@ -60,10 +60,9 @@ const ColumnSpec kRWarehouseColumns[] = {
     {"price", "单价", "money", 12, 80},
     {"rent", "租金", "money", 12, 80},
     {"remark", "备注", "string", 128, 80},
-    {"op_name", "制单人", "string", 16, 80},
-    {"op", "制单人", "string", 16, 80},
+}, kMadeByColumns, {
     {"created_time", "创建时间", "datetime", 0, 160},
-};
+});
 
 const ColumnSpec kSuperDataColumns[] = {
     {"sdt_name", "类型ID", "string", 32, 100},
@@ -81,14 +80,6 @@ const ColumnSpec kCarrierSupplierColumns[] = {
     {"city_name", "", "string", 32, 0, kFmtUniqueMember},
 };
 
-const UIStep kRRenewSteps[] = {
-    AllOf("R_RENEW"),
-};
-
-const UIStep kRWarehouseSteps[] = {
-    AllOf("R_WAREHOUSE"),
-};
-
 const UIStep kSuperDataSteps[] = {
     AllOf("SUPER_DATA"),
 };
@@ -103,9 +94,9 @@ const TableSpec kRWarehouseTable = {"R_WAREHOUSE", "rent_warehouse_mg", "仓库�
 const TableSpec kSuperDataTable = {"SUPER_DATA", "s", "基础数据信息表", "table", "", kSuperDataColumns};
 const TableSpec kCarrierSupplierTable = {"SUPPLIER", "s", "承运商", "table", "", kCarrierSupplierColumns};
 const UITableRecipe kRRenewUITable = {"ui_table_r_renew", "R_RENEW", "缴费信息", "", "",
-    kRRenewSteps};
+    kAllOfItsTable};
 const UITableRecipe kRWarehouseUITable = {"ui_table_r_warehouse", "R_WAREHOUSE", "仓库信息", "", "",
-    kRWarehouseSteps};
+    kAllOfItsTable};
 const UITableRecipe kSuperDataUITable = {"ui_super_data", "", "基础数据信息", "", "",
     kSuperDataSteps};
 // clang-format on

@@ -1,6 +1,7 @@
+#include "Tavo/schema/defs/ColumnRuns.h"
+#include "Tavo/schema/defs/waybill/WaybillSchema.h"
 #include "Tavo/schema/registry/ItemFlags.h"
 #include "Tavo/schema/registry/TableData.h"
-#include "Tavo/schema/defs/waybill/WaybillSchema.h"
 
 // Suppliers and their statements, and the remembered station names.
 
@@ -29,9 +30,7 @@ const ColumnSpec kSupplierColumns[] = {
     {"created_time", "创建时间", "datetime", 0, 120},
 };
 
-const ColumnSpec kSupplierStatementColumns[] = {
-    {"statement_start_date", "起始日期", "date", 0, 120},
-    {"statement_date", "终止日期", "date", 0, 120},
+constexpr auto kSupplierStatementColumns = JoinColumns(kStatementPeriodColumns, {
     {"number", "对账单号", "string", 16, 80},
     {"statement_state", "状态", "string", 16, 80, kFmtCoded, "statement_state"},
     {"supplier_name", "供应商名称", "string", 64, 160, 0, nullptr, 0, 0, nullptr, nullptr, "name"},
@@ -41,18 +40,14 @@ const ColumnSpec kSupplierStatementColumns[] = {
     {"v_payable", "应付已核", "money", 12, 80},
     {"pay_limit_date", "付款期限", "date", 24, 80},
     {"verifier", "审核人", "string", 16, 60},
-    {"is_closed", "结清", "bool", 0, 60},
-    {"closed_name", "结清人", "string", 16, 60},
-    {"closed_date", "结清日期", "date", 0, 100},
-    {"closed_remark", "结清备注", "string", 128, 100},
+}, kSettledColumns, {
     {"tax_rate", "税率", "string", 16, 80, kFmtCoded, "tax_rate"},
     {"tax_value", "含税费额", "money", 12, 80},
     {"taxes", "税费", "money", 12, 80},
     {"remark", "备注", "string", 128, 120},
-    {"op_name", "制单人", "string", 16, 80},
-    {"op", "制单人", "string", 16, 80},
+}, kMadeByColumns, {
     {"created_time", "创建时间", "datetime", 0, 140},
-};
+});
 
 const ColumnSpec kDestStationNameColumns[] = {
     {"name", "名称", "string", 64, 140},

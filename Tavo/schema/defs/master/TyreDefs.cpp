@@ -1,3 +1,4 @@
+#include "Tavo/schema/defs/ColumnRuns.h"
 #include "Tavo/schema/defs/base/MiscSchema.h"
 #include "Tavo/schema/registry/ItemFlags.h"
 #include "Tavo/schema/registry/TableData.h"
@@ -8,7 +9,7 @@ namespace
 {
 
 // clang-format off
-const ColumnSpec kTyreColumns[] = {
+constexpr auto kTyreColumns = JoinColumns({
     {"number", "商品编码", "string", 16, 80},
     {"tyre_number", "轮胎编码", "string", 32, 120},
     {"department_name", "所属网点", "string", 32, 80},
@@ -22,26 +23,24 @@ const ColumnSpec kTyreColumns[] = {
     {"purchase_date", "采购日期", "date", 0, 100},
     {"product_date", "生产日期", "date", 0, 100},
     {"on_vehicle_date", "装车日期", "date", 0, 100},
-    {"op_name", "制单人", "string", 16, 80},
-    {"op", "制单人", "string", 16, 80},
+}, kMadeByColumns, {
     {"is_verified", "已审核", "bool", 0, 80},
     {"remark", "备注", "string", 128, 120},
     {"created_time", "创建时间", "datetime", 0, 140},
-};
+});
 
-const ColumnSpec kTyreMaintListColumns[] = {
+constexpr auto kTyreMaintListColumns = JoinColumns({
     {"amount", "金额", "money", 12, 80},
     {"mileage", "里程", "float", 12, 80},
     {"tyre_main_type", "类型", "string", 16, 80, kFmtCoded, "tyre_main_type"},
     {"vehicle_number", "车牌", "string", 16, 80, kFmtUpperCase},
     {"remark", "备注", "string", 128, 120},
-    {"op_name", "制单人", "string", 16, 80},
-    {"op", "制单人", "string", 16, 80},
+}, kMadeByColumns, {
     {"op_time", "操作日期", "date", 0, 100},
     {"created_time", "创建时间", "datetime", 0, 140},
-};
+});
 
-const ColumnSpec kTyreInfoColumns[] = {
+constexpr auto kTyreInfoColumns = JoinColumns({
     {"number", "商品编码", "string", 16, 80},
     {"department_name", "所属网点", "string", 32, 80},
     {"name", "商品名称", "string", 32, 120},
@@ -53,12 +52,11 @@ const ColumnSpec kTyreInfoColumns[] = {
     {"quantity_in", "入库数量", "int", 12, 80},
     {"quantity_out", "出库数量", "int", 12, 80},
     {"is_off_shelf", "下架", "bool", 32, 60, kFmtCoded},
-    {"op_name", "制单人", "string", 16, 80},
-    {"op", "制单人", "string", 16, 80},
+}, kMadeByColumns, {
     {"created_time", "创建时间", "datetime", 0, 140},
-};
+});
 
-const ColumnSpec kTyreInListColumns[] = {
+constexpr auto kTyreInListColumns = JoinColumns({
     {"is_invalid", "作废", "bool", 0, 60},
     {"number", "商品编码", "string", 16, 80},
     {"name", "商品名称", "string", 32, 120},
@@ -72,22 +70,13 @@ const ColumnSpec kTyreInListColumns[] = {
     {"need_invoice", "开票", "bool", 0, 80},
     {"op_date", "入库日期", "datetime", 0, 100},
     {"is_verified", "审核", "bool", 0, 60},
-    {"op_name", "制单人", "string", 16, 80},
-    {"op", "制单人", "string", 16, 80},
+}, kMadeByColumns, {
     {"remark", "备注", "string", 128, 120},
     {"created_time", "创建时间", "datetime", 0, 140},
-};
-
-const UIStep kTyreSteps[] = {
-    AllOf("TYRE"),
-};
+});
 
 const UIStep kTyreMaintListSteps[] = {
     AllOf("TYRE_MAINT_LIST"),
-};
-
-const UIStep kTyreInfoSteps[] = {
-    AllOf("TYRE_INFO"),
 };
 
 const UIStep kTyreInListSteps[] = {
@@ -103,11 +92,11 @@ const TableSpec kTyreMaintListTable = {"TYRE_MAINT_LIST", "tm", "车胎使用记
 const TableSpec kTyreInfoTable = {"TYRE_INFO", "ti", "车胎信息", "table", "", kTyreInfoColumns};
 const TableSpec kTyreInListTable = {"TYRE_IN_LIST", "tl", "入库记录", "table", "", kTyreInListColumns};
 const UITableRecipe kTyreUITable = {"ui_table_tyre", "TYRE", "轮胎信息", "ui_table", "tyre_mg",
-    kTyreSteps};
+    kAllOfItsTable};
 const UITableRecipe kTyreMaintListUITable = {"ui_table_tyre_maint_list", "", "轮胎使用记录", "ui_table", "tyre_list_mg",
     kTyreMaintListSteps};
 const UITableRecipe kTyreInfoUITable = {"ui_table_tyre_info", "TYRE_INFO", "轮胎信息", "ui_table", "tyre_mg",
-    kTyreInfoSteps};
+    kAllOfItsTable};
 const UITableRecipe kTyreInListUITable = {"ui_table_tyre_in_list", "", "轮胎入库记录", "ui_table", "tyre_in_list_mg",
     kTyreInListSteps};
 // clang-format on

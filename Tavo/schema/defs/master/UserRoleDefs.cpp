@@ -54,10 +54,6 @@ const ColumnSpec kUserRoleColumns[] = {
     {"name", "角色名称", "string", 32, 180},
 };
 
-const UIStep kUserInfoSteps[] = {
-    AllOf("USER_INFO"),
-};
-
 const UIStep kUserRoleSteps[] = {
     AllOf("USER_ROLE"),
 };
@@ -69,7 +65,7 @@ const UIStep kUserRoleSteps[] = {
 const TableSpec kUserInfoTable = {"USER_INFO", "ui", "", "table", "", kUserInfoColumns};
 const TableSpec kUserRoleTable = {"USER_ROLE", "i", "用户角色", "table", "", kUserRoleColumns};
 const UITableRecipe kUserInfoUITable = {"ui_table_user_info", "USER_INFO", "用户信息表", "ui_table", "",
-    kUserInfoSteps};
+    kAllOfItsTable};
 const UITableRecipe kUserRoleUITable = {"ui_table_user_role", "", "用户角色", "ui_table", "user_role_mg",
     kUserRoleSteps};
 // clang-format on

@@ -1,3 +1,4 @@
+#include "Tavo/schema/defs/ColumnRuns.h"
 #include "Tavo/schema/registry/TableContainer.h"
 
 #include "Tavo/schema/defs/orders/OrderTransportSchema.h"
@@ -88,19 +89,32 @@ const ColumnSpec kVehicleAdvancedColumns[] = {
     {"oil_card", "油卡余额", "money", 12, 80},
 };
 
-const ColumnSpec kVehicleAdvancedListColumns[] = {
+constexpr auto kVehicleAdvancedListColumns = JoinColumns({
     {"advanced_type", "类型", "string", 16, 60, kFmtCoded, "advanced_type"},
     {"oil_card_number", "油卡卡号", "string", 32, 120},
     {"amount", "金额", "money", 12, 80},
     {"payment_date", "支付日期", "date", 0, 100},
     {"driver_name", "司机", "string", 16, 60},
     {"remark", "备注", "string", 128, 120},
-    {"op_name", "制单人", "string", 16, 80},
-    {"op", "制单人", "string", 16, 80},
+}, kMadeByColumns);
+
+// A write-off of a vehicle's fee: when, what, how much and through whom.
+constexpr ColumnSpec kVehicleWriteOffColumns[] = {
+    {"op_time", "核销日期", "datetime", 0, 140},
+    {"fee_type", "类型", "string", 16, 80},
+    {"fee_name", "类型", "string", 16, 80},
+    {"amount", "已核", "money", 0, 160},
+    {"in", "收入", "money", 0, 80},
+    {"out", "支出", "money", 0, 80},
+    {"accounting_dir", "记账方向", "string", 16, 80, kFmtCoded, "accounting_dir"},
+    {"payment_type", "支付方式", "string", 16, 80, kFmtCoded, "payment_type"},
+    {"accounting_voucher", "会计凭证", "string", 64, 120},
+    {"receiver_name", "经手人", "string", 16, 80},
+    {"remark", "备注", "string", 128, 120},
 };
 
 // Both write-off tables share their shape; they differ in scope and in the bill types.
-const ColumnSpec kVerificationListColumns[] = {
+constexpr auto kVerificationListColumns = JoinColumns({
     {"account_set_name", "入账账套", "string", 32, 80},
     {"s_number", "运单单号", "string", 32, 80},
     {"bill_number", "票据单号", "string", 32, 80},
@@ -108,43 +122,18 @@ const ColumnSpec kVerificationListColumns[] = {
     {"bill_type", "单据类型", "string", 16, 80, kFmtCoded, "bill_type"},
     {"bill_time", "受理/发货时间", "string", 32, 120},
     {"bill_customer", "记账对象", "string", 64, 160},
-    {"op_time", "核销日期", "datetime", 0, 140},
-    {"fee_type", "类型", "string", 16, 80},
-    {"fee_name", "类型", "string", 16, 80},
-    {"amount", "已核", "money", 0, 160},
-    {"in", "收入", "money", 0, 80},
-    {"out", "支出", "money", 0, 80},
-    {"accounting_dir", "记账方向", "string", 16, 80, kFmtCoded, "accounting_dir"},
-    {"payment_type", "支付方式", "string", 16, 80, kFmtCoded, "payment_type"},
-    {"accounting_voucher", "会计凭证", "string", 64, 120},
-    {"receiver_name", "经手人", "string", 16, 80},
-    {"remark", "备注", "string", 128, 120},
-    {"op_name", "制单人", "string", 16, 80},
-    {"op", "制单人", "string", 16, 80},
+}, kVehicleWriteOffColumns, kMadeByColumns, {
     {"c_bill_number", "承运商单号", "string", 32, 80},
     {"created_time", "创建时间", "datetime", 0, 140},
-};
+});
 
-const ColumnSpec kVerificationColumns[] = {
+constexpr auto kVerificationColumns = JoinColumns({
     {"account_set_name", "入账账套", "string", 32, 80},
     {"bill_number", "单号", "string", 32, 80},
     {"bill_type", "单据类型", "string", 16, 80, kFmtCoded, "bill_type_3"},
     {"bill_time", "单据时间", "string", 32, 120},
     {"bill_customer", "客户名称", "string", 64, 160},
-    {"op_time", "核销日期", "datetime", 0, 140},
-    {"fee_type", "类型", "string", 16, 80},
-    {"fee_name", "类型", "string", 16, 80},
-    {"amount", "已核", "money", 0, 160},
-    {"in", "收入", "money", 0, 80},
-    {"out", "支出", "money", 0, 80},
-    {"accounting_dir", "记账方向", "string", 16, 80, kFmtCoded, "accounting_dir"},
-    {"payment_type", "支付方式", "string", 16, 80, kFmtCoded, "payment_type"},
-    {"accounting_voucher", "会计凭证", "string", 64, 120},
-    {"receiver_name", "经手人", "string", 16, 80},
-    {"remark", "备注", "string", 128, 120},
-    {"op_name", "制单人", "string", 16, 80},
-    {"op", "制单人", "string", 16, 80},
-};
+}, kVehicleWriteOffColumns, kMadeByColumns);
 
 const ColumnSpec kUserAccountSetColumns[] = {
     {"username", "帐号", "string", 16, 80},

@@ -1,3 +1,4 @@
+#include "Tavo/schema/defs/ColumnRuns.h"
 #include "Tavo/schema/defs/base/MiscSchema.h"
 #include "Tavo/schema/registry/ItemFlags.h"
 #include "Tavo/schema/registry/TableData.h"
@@ -115,7 +116,7 @@ const ColumnSpec kVehicleMaintenanceOrderPartsColumns[] = {
     {"parts_phone", "联系电话", "string", 32, 100},
 };
 
-const ColumnSpec kVehicleMaintenanceOrderColumns[] = {
+constexpr auto kVehicleMaintenanceOrderColumns = JoinColumns({
     {"maintenance_time", "维修时间", "datetime", 0, 160},
     {"number", "单号", "string", 16, 100},
     {"customer_number", "代码", "string", 16, 100},
@@ -132,10 +133,9 @@ const ColumnSpec kVehicleMaintenanceOrderColumns[] = {
     {"cashier", "收款员", "string", 32, 60},
     {"mileage", "里程", "float", 12, 80},
     {"remark", "备注", "string", 128, 120},
-    {"op_name", "制单人", "string", 16, 80},
-    {"op", "制单人", "string", 16, 80},
+}, kMadeByColumns, {
     {"created_time", "创建时间", "datetime", 0, 140},
-};
+});
 
 const UIStep kVehicleFaultCodeSteps[] = {
     AllOf("VEHICLE_FAULT_CODE"),

@@ -1,3 +1,4 @@
+#include "Tavo/schema/defs/ColumnRuns.h"
 #include "Tavo/schema/defs/base/MiscSchema.h"
 #include "Tavo/schema/registry/ItemFlags.h"
 #include "Tavo/schema/registry/TableData.h"
@@ -8,7 +9,7 @@ namespace
 {
 
 // clang-format off
-const ColumnSpec kViolationColumns[] = {
+constexpr auto kViolationColumns = JoinColumns({
     {"notice_number", "处罚决定书号", "string", 16, 120},
     {"violation_time", "违章时间", "datetime", 0, 140},
     {"driver_name", "司机", "string", 16, 60},
@@ -27,10 +28,9 @@ const ColumnSpec kViolationColumns[] = {
     {"is_verified", "审核", "bool", 0, 40},
     {"violation_address", "违章地点", "string", 64, 120},
     {"remark", "备注", "string", 128, 120},
-    {"op_name", "制单人", "string", 16, 80},
-    {"op", "制单人", "string", 16, 80},
+}, kMadeByColumns, {
     {"created_time", "创建时间", "datetime", 0, 140},
-};
+});
 
 const ColumnSpec kFinanceVehicleProfitsReportColumns[] = {
     {"number", "合同编号", "string", 16},

@@ -1,3 +1,4 @@
+#include "Tavo/schema/defs/ColumnRuns.h"
 #include "Tavo/schema/registry/TableContainer.h"
 
 #include "Tavo/schema/defs/base/BaseSchema.h"
@@ -13,7 +14,7 @@ namespace
 // clang-format off
 // The goods columns are centred; package_piece has no width and cargo_nature neither width nor
 // length; the 28 charge kinds end with their total.
-const ColumnSpec kOrderColumns[] = {
+constexpr auto kOrderColumns = JoinColumns({
     {"po_time", "下单时间", "datetime", 0, 100},
     {"accept_date", "受理日期", "date", 0, 100},
     {"update_count", "修改", "int", 12, 40, kFmtNumeric},
@@ -37,10 +38,7 @@ const ColumnSpec kOrderColumns[] = {
     {"consignor_contact", "提货联系人", "string", 32, 80},
     {"consignor_phone", "提货电话", "string", 64, 120},
     {"consignor_address", "发货地址", "string", 64, 120},
-    {"consignee_name", "收货单位", "string", 64, 120},
-    {"consignee_phone", "收货人电话", "string", 32, 120},
-    {"consignee_contact", "收货联系人", "string", 32, 80},
-    {"consignee_address", "收货地址", "string", 128, 120},
+}, kConsigneeColumns, {
     {"warehouse_state", "仓储状态", "string", 16, 60, kFmtCoded, "wms_order_state"},
     {"transport_state", "运输状态", "string", 16, 80, kFmtCoded, "transport_order_state"},
     {"receipt_type", "回单类型", "string", 16, 80, kFmtCoded, "receipt_type"},
@@ -48,11 +46,7 @@ const ColumnSpec kOrderColumns[] = {
     {"receipt_descr", "回单要求", "string", 64, 80},
     {"spec_request", "特殊要求", "string", 64, 120},
     {"tax_rate", "税率", "string", 16, 80, kFmtCoded, "tax_rate"},
-    {"is_verified", "审核", "bool", 0, 40},
-    {"verifier", "审核人", "string", 16, 60},
-    {"verified_date", "审核日期", "datetime", 0, 140},
-    {"op_name", "制单人", "string", 16, 80},
-    {"op", "制单人", "string", 16, 80},
+}, kVerifiedColumns, kMadeByColumns, {
     {"remark", "备注", "string", 128, 120},
     {"param1", "扩展参数1", "string", 64, 80},
     {"param2", "扩展参数2", "string", 64, 80},
@@ -104,31 +98,10 @@ const ColumnSpec kOrderColumns[] = {
     {"package_fee", "包装费", "money", 12, 80, kFmtNumeric},
     {"upstairs_fee", "上楼费", "money", 12, 80, kFmtNumeric},
     {"warehouse_in_fee", "进仓费", "money", 12, 80, kFmtNumeric},
-    {"agent_fee", "代理费", "money", 12, 80, kFmtNumeric},
-    {"customs_fee", "报关费", "money", 12, 80, kFmtNumeric},
-    {"manage_fee", "船厂管理费", "money", 12, 80, kFmtNumeric},
-    {"ferry_fee", "渡船费", "money", 12, 80, kFmtNumeric},
-    {"port_fee", "进港费", "money", 12, 80, kFmtNumeric},
-    {"labor_fee", "力资费", "money", 12, 80, kFmtNumeric},
-    {"storage_fee", "仓储费", "money", 12, 80, kFmtNumeric},
-    {"lift_fee", "吊装费", "money", 12, 80, kFmtNumeric},
-    {"point_fee", "点费", "money", 12, 80, kFmtNumeric},
-    {"terminal_fee", "码头费", "money", 12, 80, kFmtNumeric},
-    {"lighterage", "驳运费", "money", 12, 80, kFmtNumeric},
-    {"check_fee", "查验费", "money", 12, 80, kFmtNumeric},
-    {"sign_fee", "签单费", "money", 12, 80, kFmtNumeric},
-    {"forklift_fee", "叉车费", "money", 12, 80, kFmtNumeric},
-    {"delay_fee", "延误费", "money", 12, 80, kFmtNumeric},
-    {"fuel_fee", "燃料费", "money", 12, 80, kFmtNumeric},
-    {"bridge_fee", "桥渡费", "money", 12, 80, kFmtNumeric},
-    {"driver_subsidy", "司机补贴", "money", 12, 80, kFmtNumeric},
-    {"hotel_fee", "住宿费", "money", 12, 80, kFmtNumeric},
-    {"fixed_fee", "固定费用", "money", 12, 80, kFmtNumeric},
-    {"subsidy", "补贴费", "money", 12, 80, kFmtNumeric},
-    {"total_fee", "费用合计", "money", 12, 80, kFmtNumeric},
+}, kOrderChargeColumns, {
     {"created_time", "创建时间", "datetime", 0, 120},
     {"update_time", "修改时间", "datetime", 0, 140},
-};
+});
 
 // After the order's own columns: the transport order's vehicle and driver, the waybill's
 // rejection, and the statement number.

@@ -1,3 +1,4 @@
+#include "Tavo/schema/defs/ColumnRuns.h"
 #include "Tavo/schema/registry/TableContainer.h"
 
 #include "Tavo/schema/defs/base/BaseSchema.h"
@@ -12,7 +13,7 @@ namespace
 
 // clang-format off
 // The charge kinds of the order, named warehouse_fee where the order has warehouse_in_fee.
-const ColumnSpec kOrderFeeColumns[] = {
+constexpr auto kOrderFeeColumns = JoinColumns({
     {"freight", "运费", "money", 12, 80, kFmtNumeric},
     {"pickup_fee", "提货费", "money", 12, 80, kFmtNumeric},
     {"delivery_fee", "送货费", "money", 12, 80, kFmtNumeric},
@@ -20,31 +21,9 @@ const ColumnSpec kOrderFeeColumns[] = {
     {"package_fee", "包装费", "money", 12, 80, kFmtNumeric},
     {"upstairs_fee", "上楼费", "money", 12, 80, kFmtNumeric},
     {"warehouse_fee", "进仓费", "money", 12, 80, kFmtNumeric},
-    {"agent_fee", "代理费", "money", 12, 80, kFmtNumeric},
-    {"customs_fee", "报关费", "money", 12, 80, kFmtNumeric},
-    {"manage_fee", "船厂管理费", "money", 12, 80, kFmtNumeric},
-    {"ferry_fee", "渡船费", "money", 12, 80, kFmtNumeric},
-    {"port_fee", "进港费", "money", 12, 80, kFmtNumeric},
-    {"labor_fee", "力资费", "money", 12, 80, kFmtNumeric},
-    {"storage_fee", "仓储费", "money", 12, 80, kFmtNumeric},
-    {"lift_fee", "吊装费", "money", 12, 80, kFmtNumeric},
-    {"point_fee", "点费", "money", 12, 80, kFmtNumeric},
-    {"terminal_fee", "码头费", "money", 12, 80, kFmtNumeric},
-    {"lighterage", "驳运费", "money", 12, 80, kFmtNumeric},
-    {"check_fee", "查验费", "money", 12, 80, kFmtNumeric},
-    {"sign_fee", "签单费", "money", 12, 80, kFmtNumeric},
-    {"forklift_fee", "叉车费", "money", 12, 80, kFmtNumeric},
-    {"delay_fee", "延误费", "money", 12, 80, kFmtNumeric},
-    {"fuel_fee", "燃料费", "money", 12, 80, kFmtNumeric},
-    {"bridge_fee", "桥渡费", "money", 12, 80, kFmtNumeric},
-    {"driver_subsidy", "司机补贴", "money", 12, 80, kFmtNumeric},
-    {"hotel_fee", "住宿费", "money", 12, 80, kFmtNumeric},
-    {"fixed_fee", "固定费用", "money", 12, 80, kFmtNumeric},
-    {"subsidy", "补贴费", "money", 12, 80, kFmtNumeric},
-    {"total_fee", "费用合计", "money", 12, 80, kFmtNumeric},
-};
+}, kOrderChargeColumns);
 
-const ColumnSpec kOrderExpenseColumns[] = {
+constexpr auto kOrderExpenseColumns = JoinColumns({
     {"incurred_date", "发生日期", "date", 0, 100},
     {"supplier", "供应商", "string", 128, 160, 0, nullptr, 0, 0, nullptr, nullptr, "name"},
     {"r_price_type", "运费计费方式", "string", 16, 80, kFmtCoded | kFmtComboEmptyEntry | kFmtReadOnly, "price_type"},
@@ -75,19 +54,16 @@ const ColumnSpec kOrderExpenseColumns[] = {
     {"r_other_fee", "其他费", "money", 12, 80, kFmtNumeric},
     {"r_other_fee_remark", "其他费备注", "string", 168, 120},
     {"r_total_fee", "支出合计", "money", 12, 80, kFmtNumeric},
-    {"is_verified", "审核", "bool", 0, 40},
-    {"verifier", "审核人", "string", 16, 60},
-    {"verified_date", "审核日期", "datetime", 0, 140},
+}, kVerifiedColumns, {
     {"update_count", "修改", "int", 12, 0, kFmtNumeric},
     {"update_time", "修改时间", "datetime", 0, 140},
     {"created_time", "创建时间", "datetime", 0, 140},
-};
+});
 
 // number holds the statement number yet is kept of kind date, as the service's layouts have it.
-const ColumnSpec kOrderStatementColumns[] = {
+constexpr auto kOrderStatementColumns = JoinColumns({
     {"begin_end_date", "起止日期", "string", 0, 220},
-    {"statement_start_date", "起始日期", "date", 0, 120},
-    {"statement_date", "终止日期", "date", 0, 120},
+}, kStatementPeriodColumns, {
     {"number", "对账单号", "date", 16, 80},
     {"statement_state", "状态", "string", 16, 80, kFmtCoded, "statement_state"},
     {"customer_name", "客户名称", "string", 64, 160, 0, nullptr, 0, 0, nullptr, nullptr, "name"},
@@ -98,22 +74,16 @@ const ColumnSpec kOrderStatementColumns[] = {
     {"pay_limit_date", "付款期限", "date", 0, 100},
     {"bad_debt", "坏账", "money", 12, 80, kFmtNumeric},
     {"verifier", "审核人", "string", 16, 60},
-    {"is_closed", "结清", "bool", 0, 60},
-    {"closed_name", "结清人", "string", 16, 60},
-    {"closed_date", "结清日期", "date", 0, 100},
-    {"closed_remark", "结清备注", "string", 128, 100},
+}, kSettledColumns, {
     {"tax_rate", "税率", "string", 16, 80, kFmtCoded, "tax_rate"},
     {"tax_value", "税额", "money", 12, 80, kFmtNumeric},
     {"taxes", "税费", "money", 12, 80, kFmtNumeric},
     {"v_taxes", "税费已核", "money", 12, 80, kFmtNumeric},
-    {"is_taxes_closed", "税款结清", "bool", 0, 80},
-    {"taxes_closed_name", "税款结清人", "string", 16, 80},
-    {"taxes_closed_date", "税款结清日期", "date", 0, 100},
-    {"taxes_closed_remark", "税款结清备注", "string", 128, 100},
+}, kTaxesSettledColumns, {
     {"remark", "备注", "string", 128, 100},
     {"op_name", "制单人", "string", 16, 80},
     {"created_time", "创建时间", "datetime", 0, 140},
-};
+});
 // clang-format on
 
 const UIStep kOrderExpenseSingleSteps[] = {AllOf("RZ_ORDER_EXPENSE")};

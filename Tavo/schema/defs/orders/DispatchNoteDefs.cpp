@@ -1,3 +1,4 @@
+#include "Tavo/schema/defs/ColumnRuns.h"
 #include "Tavo/schema/defs/base/BaseSchema.h"
 #include "Tavo/schema/registry/ItemFlags.h"
 #include "Tavo/schema/registry/TableData.h"
@@ -10,13 +11,12 @@ namespace
 // clang-format off
 // level is numeric with a constant lookup: the numeric rule turns 0x202 and length 1 into 0x212
 // and 12. Its column set serves the note lists of every kind of order.
-const ColumnSpec kDispatchNoteColumns[] = {
+constexpr auto kDispatchNoteColumns = JoinColumns({
     {"level", "等级", "int", 1, 60, kFmtCoded | kFmtReadOnly, "level"},
     {"remark", "内容", "string", 255, 500},
-    {"op_name", "制单人", "string", 16, 80},
-    {"op", "制单人", "string", 16, 80},
+}, kMadeByColumns, {
     {"created_time", "创建时间", "datetime", 0, 140},
-};
+});
 
 // drv_type is 8 wide as the service's layouts have it.
 const ColumnSpec kDriverCertifyColumns[] = {

@@ -1,3 +1,4 @@
+#include "Tavo/schema/defs/ColumnRuns.h"
 #include "Tavo/schema/defs/master/MasterSchema.h"
 #include "Tavo/schema/registry/ItemFlags.h"
 #include "Tavo/schema/registry/TableContainer.h"
@@ -10,8 +11,8 @@ namespace
 {
 
 // clang-format off
-// r_ the fee items, c_ receivable, o_ payable, v_ received or paid so far.
-const ColumnSpec kDistributionFeeColumns[] = {
+// Where a waybill is distributed and the fees the distribution point charges.
+constexpr ColumnSpec kDistributionPointColumns[] = {
     {"dispatch_station_name", "发货网点", "string", 64, 80},
     {"dest_station_name", "目的网点", "string", 64, 80},
     {"is_direct", "大车直送", "bool", 0, 80},
@@ -22,6 +23,10 @@ const ColumnSpec kDistributionFeeColumns[] = {
     {"r_transit_fee", "分流中转费", "money", 12, 80},
     {"r_freight", "分流运费", "money", 12, 80},
     {"r_warehouse_in_fee", "分流进仓费", "money", 12, 80},
+};
+
+// r_ the fee items, c_ receivable, o_ payable, v_ received or paid so far.
+constexpr auto kDistributionFeeColumns = JoinColumns(kDistributionPointColumns, {
     {"r_loading_fee", "分流装车费", "money", 12, 80},
     {"r_unloading_fee", "分流卸货费", "money", 12, 80},
     {"r_forklift_fee", "分流叉车费", "money", 12, 80},
@@ -60,28 +65,18 @@ const ColumnSpec kDistributionFeeColumns[] = {
     {"o_damaged_fee_closed_remark", "货损支结清备注", "string", 128, 80},
     {"is_c_damaged_fee_closed", "货损收结清", "bool", 0, 40},
     {"c_damaged_fee_closed_remark", "货损收结清备注", "string", 128, 80},
-};
+});
 
-const ColumnSpec kDistributionFeeSimpleColumns[] = {
-    {"dispatch_station_name", "发货网点", "string", 64, 80},
-    {"dest_station_name", "目的网点", "string", 64, 80},
-    {"is_direct", "大车直送", "bool", 0, 80},
-    {"dest_delivery_type", "配送方式", "string", 16, 80, kFmtCoded, "delivery_type"},
-    {"r_total_fee", "分流费", "money", 12, 80},
-    {"r_remark", "分流费备注", "string", 128, 80},
-    {"r_delivery_fee", "分流送货费", "money", 12, 80},
-    {"r_transit_fee", "分流中转费", "money", 12, 80},
-    {"r_freight", "分流运费", "money", 12, 80},
-    {"r_warehouse_in_fee", "分流进仓费", "money", 12, 80},
+constexpr auto kDistributionFeeSimpleColumns = JoinColumns(kDistributionPointColumns, {
     {"r_loading_fee", "分流装卸费", "money", 12, 80},
     {"r_forklift_fee", "分流叉车费", "money", 12, 80},
     {"r_other_fee", "分流其他费", "money", 12, 80},
     {"r_damaged_fee", "分流货损赔款", "money", 12, 80},
     {"r_collection_fee", "代收货款", "money", 12, 80},
     {"r_collect_freight", "代收运费", "money", 12, 80},
-};
+});
 
-const ColumnSpec kDistributionQuotationColumns[] = {
+constexpr auto kDistributionQuotationColumns = JoinColumns({
     {.name = "customer_name", .caption = "网点名称", .dbType = "string", .length = 0, .width = 120, .codeItem = "id", .descrItem = "name"},
     {"business_type", "业务类型", "string", 16, 80, kFmtCoded | kFmtReadOnly, "q_business_type"},
     {"quotation_charge_type", "计价方式", "string", 16, 80, kFmtCoded | kFmtReadOnly, "quotation_charge_type"},
@@ -100,10 +95,9 @@ const ColumnSpec kDistributionQuotationColumns[] = {
     {"village_delivery_fee", "乡村送货费", "float", 12, 80},
     {"time_limit_begin", "时效起始", "datetime", 0, 80},
     {"time_limit_end", "时效结束", "datetime", 0, 80},
-    {"op_name", "制单人", "string", 16, 80},
-    {"op", "制单人", "string", 16, 80},
+}, kMadeByColumns, {
     {"created_time", "创建时间", "datetime", 0, 140},
-};
+});
 
 const ColumnSpec kDistributionQuotationRangeColumns[] = {
     {"begin_range", "起始值", "float", 12, 80},
@@ -112,7 +106,7 @@ const ColumnSpec kDistributionQuotationRangeColumns[] = {
     {"price", "单价(元)", "float", 12, 80},
 };
 
-const ColumnSpec kDistributionStatementColumns[] = {
+constexpr auto kDistributionStatementColumns = JoinColumns({
     {"begin_end_date", "起止日期", "string", 0, 220},
     {"statement_start_date", "起始日期", "date", 0, 110},
     {"statement_date", "终止日期", "date", 0, 110},
@@ -139,15 +133,11 @@ const ColumnSpec kDistributionStatementColumns[] = {
     {"o_damaged_fee", "货损应付", "money", 12, 80},
     {"v_o_damaged_fee", "货损已付", "money", 12, 80},
     {"verifier", "审核人", "string", 16, 60},
-    {"is_closed", "结清", "bool", 0, 60},
-    {"closed_name", "结清人", "string", 16, 60},
-    {"closed_date", "结清日期", "date", 0, 100},
-    {"closed_remark", "结清备注", "string", 128, 100},
+}, kSettledColumns, {
     {"remark", "备注", "string", 128, 120},
-    {"op_name", "制单人", "string", 16, 80},
-    {"op", "制单人", "string", 16, 80},
+}, kMadeByColumns, {
     {"created_time", "创建时间", "datetime", 0, 140},
-};
+});
 // clang-format on
 
 // The waybill without its money columns; the columns of the local waybill-finance table leave
@@ -184,47 +174,33 @@ const UIStep kDistributionFeeTailSteps[] = {
     Own("statement_number", "对账单号", "string", 80),
 };
 
-const UIStep kDistributionInfoSteps[] = {
-    AllOf("RZ_SHIPPING_ORDER"),
-    ColumnOf("RZ_DRAYAGE_ORDER", "driver_name"),
-    ColumnOf("RZ_DRAYAGE_ORDER", "driver_phone"),
-    ColumnOf("RZ_DRAYAGE_ORDER", "vehicle_number"),
-    ColumnOf("RZ_DRAYAGE_ORDER", "arrived_time"),
-    ColumnOf("RZ_DRAYAGE_ORDER", "d_freight"),
-    ColumnOf("RZ_DRAYAGE_ORDER", "d_forklift_fee"),
-    ColumnOf("RZ_DRAYAGE_ORDER", "d_loading_fee"),
-    ColumnOf("RZ_DRAYAGE_ORDER", "d_warehouse_in_fee"),
-    ColumnOf("RZ_DRAYAGE_ORDER", "d_other_fee"),
-    ColumnOf("RZ_DRAYAGE_ORDER", "d_damaged_fee"),
-    ColumnOf("RZ_TRANSFER_ORDER", "carrier_name"),
-    ColumnOf("RZ_TRANSFER_ORDER", "carrier_phone"),
-    Own("d_remark", "分流点备注", "string", 80),
-    Own("d_total_fee", "送货费", "money", 80),
-    Own("dest_station_name", "目的网点", "string", 80),
-    Own("ts_total_fee", "中转费", "money", 80),
+// The drayage of a distributed waybill: driver, truck, fees, the transfer carrier and the distribution point.
+constexpr UIStep kDistributionDrayageSteps[] = {
+    ColumnOf("RZ_DRAYAGE_ORDER", "driver_name"),        ColumnOf("RZ_DRAYAGE_ORDER", "driver_phone"),
+    ColumnOf("RZ_DRAYAGE_ORDER", "vehicle_number"),     ColumnOf("RZ_DRAYAGE_ORDER", "arrived_time"),
+    ColumnOf("RZ_DRAYAGE_ORDER", "d_freight"),          ColumnOf("RZ_DRAYAGE_ORDER", "d_forklift_fee"),
+    ColumnOf("RZ_DRAYAGE_ORDER", "d_loading_fee"),      ColumnOf("RZ_DRAYAGE_ORDER", "d_warehouse_in_fee"),
+    ColumnOf("RZ_DRAYAGE_ORDER", "d_other_fee"),        ColumnOf("RZ_DRAYAGE_ORDER", "d_damaged_fee"),
+    ColumnOf("RZ_TRANSFER_ORDER", "carrier_name"),      ColumnOf("RZ_TRANSFER_ORDER", "carrier_phone"),
+    Own("d_remark", "分流点备注", "string", 80),        Own("d_total_fee", "送货费", "money", 80),
+    Own("dest_station_name", "目的网点", "string", 80), Own("ts_total_fee", "中转费", "money", 80),
 };
 
-const UIStep kDistributionFeeInfoSteps[] = {
-    AllOf("RZ_SHIPPING_ORDER"),
-    AllOf("RZ_DISTRIBUTION_FEE"),
-    ColumnOf("RZ_DRAYAGE_ORDER", "driver_name"),
-    ColumnOf("RZ_DRAYAGE_ORDER", "driver_phone"),
-    ColumnOf("RZ_DRAYAGE_ORDER", "vehicle_number"),
-    ColumnOf("RZ_DRAYAGE_ORDER", "arrived_time"),
-    ColumnOf("RZ_DRAYAGE_ORDER", "d_freight"),
-    ColumnOf("RZ_DRAYAGE_ORDER", "d_forklift_fee"),
-    ColumnOf("RZ_DRAYAGE_ORDER", "d_loading_fee"),
-    ColumnOf("RZ_DRAYAGE_ORDER", "d_warehouse_in_fee"),
-    ColumnOf("RZ_DRAYAGE_ORDER", "d_other_fee"),
-    ColumnOf("RZ_DRAYAGE_ORDER", "d_damaged_fee"),
-    ColumnOf("RZ_TRANSFER_ORDER", "carrier_name"),
-    ColumnOf("RZ_TRANSFER_ORDER", "carrier_phone"),
-    Own("d_remark", "分流点备注", "string", 80),
-    Own("d_total_fee", "送货费", "money", 80),
-    Own("dest_station_name", "目的网点", "string", 80),
-    Own("ts_total_fee", "中转费", "money", 80),
-    Own("s_remark", "运单备注", "string", 80),
-};
+constexpr auto kDistributionInfoSteps = JoinSteps(
+    {
+        AllOf("RZ_SHIPPING_ORDER"),
+    },
+    kDistributionDrayageSteps);
+
+constexpr auto kDistributionFeeInfoSteps = JoinSteps(
+    {
+        AllOf("RZ_SHIPPING_ORDER"),
+        AllOf("RZ_DISTRIBUTION_FEE"),
+    },
+    kDistributionDrayageSteps,
+    {
+        Own("s_remark", "运单备注", "string", 80),
+    });
 
 const UIStep kDistributionQuotationSteps[] = {AllOf("RZ_DISTRIBUTION_QUOTATION")};
 const UIStep kDistributionQuotationRangeSteps[] = {AllOf("RZ_DISTRIBUTION_QUOTATION_RANGE")};

@@ -1,3 +1,4 @@
+#include "Tavo/schema/defs/ColumnRuns.h"
 #include "Tavo/schema/defs/master/MasterSchema.h"
 #include "Tavo/schema/registry/ItemFlags.h"
 #include "Tavo/schema/registry/TableContainer.h"
@@ -11,7 +12,7 @@ namespace
 
 // clang-format off
 // The order, its vehicle, driver and escort, its totals and its fees.
-const ColumnSpec kDrayageOrderColumns[] = {
+constexpr auto kDrayageOrderColumns = JoinColumns({
     {"department_name", "所属网点", "string", 16, 80},
     {"number", "单号", "string", 16, 80},
     {"damaged_count", "货损", "int", 12, 40},
@@ -50,11 +51,7 @@ const ColumnSpec kDrayageOrderColumns[] = {
     {"total_volume", "总体积", "float", 12, 60},
     {.name = "oil_card_number", .caption = "油卡卡号", .dbType = "string", .length = 32, .width = 120, .codeItem = "id", .descrItem = "number"},
     {"remark", "备注", "string", 128, 120},
-    {"is_verified", "审核", "bool", 0, 40},
-    {"verifier", "审核人", "string", 16, 60},
-    {"verified_date", "审核日期", "datetime", 0, 140},
-    {"op_name", "制单人", "string", 16, 80},
-    {"op", "制单人", "string", 16, 80},
+}, kVerifiedColumns, kMadeByColumns, {
     {"device_number", "设备号", "string", 32, 80},
     {"other_fee_remark", "其他费备注", "string", 64, 120},
     {"statement_number", "对账单号", "string", 16, 80},
@@ -84,11 +81,7 @@ const ColumnSpec kDrayageOrderColumns[] = {
     {"d_increase_fee", "增款", "money", 12, 80},
     {"d_decrease_fee", "减款", "money", 12, 80},
     {"back", "返款", "money", 12, 80},
-    {"is_closed", "结清", "bool", 0, 60},
-    {"closed_name", "结清人", "string", 16, 60},
-    {"closed_date", "结清日期", "date", 0, 100},
-    {"closed_remark", "结清备注", "string", 128, 100},
-};
+}, kSettledColumns);
 
 // The write-off groups that follow: money column and group caption. The caption need not be the
 // column's ("装车费" for the loading fee "装货费").
@@ -124,19 +117,19 @@ const ColumnSpec kDrayageOrderTailColumns[] = {
 const TableSpec kDrayageOrderTable = {"RZ_DRAYAGE_ORDER",   "rz_drayage_mg", "短驳记录", "table", "",
                                       kDrayageOrderColumns, 0x80000000};
 
-const UIStep kDrayageOrderSteps[] = {
-    AllOf("RZ_DRAYAGE_ORDER"),
-    ColumnOf("RZ_SHIPPING_ORDER", "consignee_name"),
-    ColumnOf("RZ_SHIPPING_ORDER", "consignee_phone"),
-    ColumnOf("RZ_SHIPPING_ORDER", "consignee_contact"),
-    ColumnOf("RZ_SHIPPING_ORDER", "consignee_address"),
-    ColumnOf("RZ_SHIPPING_ORDER", "consignor_name"),
-    ColumnOf("RZ_SHIPPING_ORDER", "consignor_contact"),
-    ColumnOf("RZ_SHIPPING_ORDER", "consignor_phone"),
-    ColumnOf("RZ_SHIPPING_ORDER", "consignor_address"),
-    ColumnOf("RZ_SHIPPING_ORDER", "goods_name"),
-    Own("s_remark", "运单备注", "string", 160),
-};
+constexpr auto kDrayageOrderSteps = JoinSteps(
+    {
+        AllOf("RZ_DRAYAGE_ORDER"),
+        ColumnOf("RZ_SHIPPING_ORDER", "consignee_name"),
+        ColumnOf("RZ_SHIPPING_ORDER", "consignee_phone"),
+        ColumnOf("RZ_SHIPPING_ORDER", "consignee_contact"),
+        ColumnOf("RZ_SHIPPING_ORDER", "consignee_address"),
+    },
+    kShipperSteps,
+    {
+        ColumnOf("RZ_SHIPPING_ORDER", "goods_name"),
+        Own("s_remark", "运单备注", "string", 160),
+    });
 
 // The payment splits of the order beside their unpaid parts, which are the report's own
 // columns, not the order's write-off columns of the same names.

@@ -1,3 +1,4 @@
+#include "Tavo/schema/defs/ColumnRuns.h"
 #include "Tavo/schema/defs/master/MasterSchema.h"
 #include "Tavo/schema/registry/ItemFlags.h"
 #include "Tavo/schema/registry/TableData.h"
@@ -10,14 +11,9 @@ namespace
 
 // clang-format off
 // A statement made out to a driver.
-const ColumnSpec kDrayageOrderStatementColumns[] = {
+constexpr auto kDrayageOrderStatementColumns = JoinColumns({
     {"begin_end_date", "起止日期", "string", 0, 220},
-    {"statement_start_date", "起始日期", "date", 0, 120},
-    {"statement_date", "终止日期", "date", 0, 120},
-    {"number", "对账单号", "string", 16, 80},
-    {"rec_name", "对账名称", "string", 32, 80},
-    {"department_name", "所属部门", "string", 0, 80},
-    {"statement_state", "状态", "string", 16, 80, kFmtCoded, "statement_state"},
+}, kStatementPeriodColumns, kStatementNumberColumns, {
     {.name = "carrier_name", .caption = "司机", .dbType = "string", .length = 64, .width = 80, .codeItem = "id", .descrItem = "name"},
     {"carrier_phone", "司机电话", "string", 32, 80},
     {"vehicle_number", "车牌", "string", 16, 80},
@@ -33,28 +29,16 @@ const ColumnSpec kDrayageOrderStatementColumns[] = {
     {"c_collect", "代收运费", "money", 12, 80},
     {"v_c_collect", "代收运费已核", "money", 12, 80},
     {"verifier", "审核人", "string", 16, 60},
-    {"is_closed", "结清", "bool", 0, 60},
-    {"closed_name", "结清人", "string", 16, 60},
-    {"closed_date", "结清日期", "date", 0, 100},
-    {"closed_remark", "结清备注", "string", 128, 100},
+}, kSettledColumns, {
     {"remark", "备注", "string", 128, 120},
-    {"bk_name", "开户行", "string", 32, 120},
-    {"bk_number", "银行卡号", "string", 32, 120},
-    {"bk_account", "银行账户", "string", 32, 120},
-    {"op_name", "制单人", "string", 16, 80},
-    {"op", "制单人", "string", 16, 80},
+}, kBankAccountColumns, kMadeByColumns, {
     {"created_time", "创建时间", "datetime", 0, 140},
-};
+});
 
 // A statement made out to a carrier, each fee with its verified amount.
-const ColumnSpec kDrayageStatementColumns[] = {
+constexpr auto kDrayageStatementColumns = JoinColumns({
     {"begin_end_date", "起止日期", "string", 0, 220},
-    {"statement_start_date", "起始日期", "date", 0, 120},
-    {"statement_date", "终止日期", "date", 0, 120},
-    {"number", "对账单号", "string", 16, 80},
-    {"rec_name", "对账名称", "string", 32, 80},
-    {"department_name", "所属部门", "string", 0, 80},
-    {"statement_state", "状态", "string", 16, 80, kFmtCoded, "statement_state"},
+}, kStatementPeriodColumns, kStatementNumberColumns, {
     {.name = "carrier_name", .caption = "承运商", .dbType = "string", .length = 64, .width = 80, .codeItem = "id", .descrItem = "name"},
     {"carrier_phone", "电话", "string", 32, 80},
     {"vehicle_number", "车牌", "string", 16, 80},
@@ -78,18 +62,11 @@ const ColumnSpec kDrayageStatementColumns[] = {
     {"d_other_fee", "其他费", "money", 12, 80},
     {"v_d_other_fee", "其他费已核", "money", 12, 80},
     {"verifier", "审核人", "string", 16, 60},
-    {"is_closed", "结清", "bool", 0, 60},
-    {"closed_name", "结清人", "string", 16, 60},
-    {"closed_date", "结清日期", "date", 0, 100},
-    {"closed_remark", "结清备注", "string", 128, 100},
+}, kSettledColumns, {
     {"remark", "备注", "string", 128, 120},
-    {"bk_name", "开户行", "string", 32, 120},
-    {"bk_number", "银行卡号", "string", 32, 120},
-    {"bk_account", "银行账户", "string", 32, 120},
-    {"op_name", "制单人", "string", 16, 80},
-    {"op", "制单人", "string", 16, 80},
+}, kBankAccountColumns, kMadeByColumns, {
     {"created_time", "创建时间", "datetime", 0, 140},
-};
+});
 
 const ColumnSpec kDriverFeeColumns[] = {
     {"vehicle_number", "车牌", "string", 16, 80, kFmtUpperCase},

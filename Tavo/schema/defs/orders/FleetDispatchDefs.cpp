@@ -1,3 +1,4 @@
+#include "Tavo/schema/defs/ColumnRuns.h"
 #include "Tavo/schema/registry/TableContainer.h"
 
 #include "Tavo/schema/defs/base/BaseSchema.h"
@@ -20,7 +21,7 @@ namespace
 // clang-format off
 // The write-off groups are written out as they stand: no "n_" columns, and the rebate and
 // info-fee groups put the date before the name.
-const ColumnSpec kDispatchColumns[] = {
+constexpr auto kDispatchColumns = JoinColumns({
     {"number", "单号", "string", 16, 80},
     {"batch_number", "派车批次", "string", 16, 80},
     {"department_name", "所属网点", "string", 16, 80, 0, nullptr, 0, 0, nullptr, "id", "name"},
@@ -28,10 +29,7 @@ const ColumnSpec kDispatchColumns[] = {
     {"origin_station", "发站", "string", 32, 60, 0, nullptr, 0, 0, nullptr, "id", "name", "RZ_ORIGIN_STATION"},
     {"dest_station", "到站", "string", 32, 60, 0, nullptr, 0, 0, nullptr, "id", "name", "RZ_DEST_STATION"},
     {"supplier", "承运商", "string", 64, 160},
-    {"consignee_name", "收货单位", "string", 64, 120},
-    {"consignee_phone", "收货人电话", "string", 32, 120},
-    {"consignee_contact", "收货联系人", "string", 32, 80},
-    {"consignee_address", "收货地址", "string", 128, 120},
+}, kConsigneeColumns, {
     {"consignor_name", "客户名称", "string", 64, 120, 0, nullptr, 0, 0, nullptr, "id", "consignor_name"},
     {"consignor_phone", "发货人电话", "string", 32, 120, 0, nullptr, 0, 0, nullptr, nullptr, "consignor_phone"},
     {"consignor_contact", "发货联系人", "string", 32, 80, 0, nullptr, 0, 0, nullptr, nullptr, "consignor_contact"},
@@ -56,8 +54,7 @@ const ColumnSpec kDispatchColumns[] = {
     {"envelope_number", "信封份数", "int", 12, 80, kFmtNumeric},
     {"salesman", "业务员", "string", 16, 80, 0, nullptr, 0, 0, nullptr, "id", "name"},
     {"dispatch_time", "派车时间", "datetime", 0, 100},
-    {"op_name", "制单人", "string", 16, 80},
-    {"op", "制单人", "string", 16, 80},
+}, kMadeByColumns, {
     {"remark", "备注", "string", 128, 120},
     {"created_time", "创建时间", "datetime", 0, 140},
     {"is_closed", "结清", "bool", 0, 60},
@@ -205,7 +202,7 @@ const ColumnSpec kDispatchColumns[] = {
     {"dr_bank", "司机开户行", "string", 32, 120},
     {"dr_bk_number", "司机银行卡号", "string", 32, 120},
     {"dr_bk_account", "司机银行账户", "string", 32, 80},
-};
+});
 
 const UIStep kDispatchColumnsStep[] = {AllOf("DISPATCH")};
 

@@ -1,3 +1,4 @@
+#include "Tavo/schema/defs/ColumnRuns.h"
 #include "Tavo/schema/defs/base/BaseSchema.h"
 #include "Tavo/schema/registry/ItemFlags.h"
 #include "Tavo/schema/registry/TableData.h"
@@ -9,7 +10,7 @@ namespace
 {
 
 // clang-format off
-const ColumnSpec kInvoiceColumns[] = {
+constexpr auto kInvoiceColumns = JoinColumns({
     {"inv_date", "开票日期", "date", 0, 120},
     {"customer_name", "客户名称", "string", 64, 160, 0, nullptr, 0, 0, nullptr, nullptr, "name"},
     {"bill_no", "账单单号", "string", 0, 100},
@@ -26,10 +27,9 @@ const ColumnSpec kInvoiceColumns[] = {
     {"addressee_phone", "收件人电话", "string", 32, 120},
     {"addressee_addr", "收件人地址", "string", 80, 160},
     {"remark", "备注", "string", 128, 120},
-    {"op_name", "制单人", "string", 16, 80},
-    {"op", "制单人", "string", 16, 80},
+}, kMadeByColumns, {
     {"created_time", "创建时间", "datetime", 0, 140},
-};
+});
 
 // op_name is who handed the money over.
 const ColumnSpec kHandOverColumns[] = {

@@ -1,3 +1,4 @@
+#include "Tavo/schema/defs/ColumnRuns.h"
 #include "Tavo/schema/defs/base/BaseSchema.h"
 #include "Tavo/schema/registry/ItemFlags.h"
 #include "Tavo/schema/registry/TableData.h"
@@ -11,7 +12,7 @@ namespace
 {
 
 // clang-format off
-const ColumnSpec kShipmentColumns[] = {
+constexpr auto kShipmentColumns = JoinColumns({
     {"department_name", "所属网点", "string", 16, 80},
     {"number", "单号", "string", 16, 80},
     {"damaged_count", "货损", "int", 12, 40, kFmtNumeric},
@@ -32,10 +33,7 @@ const ColumnSpec kShipmentColumns[] = {
     {"carrier_name", "承运商", "string", 64, 120},
     {"carrier_phone", "承运商电话", "string", 64, 120},
     {"vehicle_source", "车辆来源", "string", 16, 80, kFmtCoded, "vehicle_source"},
-    {"vehicle_number", "车牌号码", "string", 16, 80, kFmtUpperCase, nullptr, 0, 0, nullptr, nullptr, "vehicle_number"},
-    {"vehicle_type", "车辆类型", "string", 32, 80, 0, nullptr, 0, 0, nullptr, "vehicle_type", "name", "VEHICLE_TYPE"},
-    {"driver_name", "司机", "string", 16, 80, 0, nullptr, 0, 0, nullptr, nullptr, "name"},
-    {"driver_phone", "司机手机", "string", 32, 120},
+}, kVehicleDriverColumns, {
     {"driver_idnumber", "司机身份证", "string", 64, 120},
     {"driver_address", "司机住址", "string", 64, 160},
     {"copilot_name", "副驾", "string", 16, 80, 0, nullptr, 0, 0, nullptr, nullptr, "name"},
@@ -48,13 +46,9 @@ const ColumnSpec kShipmentColumns[] = {
     {"total_weight", "总重量", "float", 12, 60, kFmtNumeric},
     {"total_volume", "总体积", "float", 12, 60, kFmtNumeric},
     {"remark", "备注", "string", 128, 120},
-    {"is_verified", "审核", "bool", 0, 40},
-    {"verifier", "审核人", "string", 16, 60},
-    {"verified_date", "审核日期", "datetime", 0, 140},
-    {"op_name", "制单人", "string", 16, 80},
-    {"op", "制单人", "string", 16, 80},
+}, kVerifiedColumns, kMadeByColumns, {
     {"created_time", "创建时间", "datetime", 0, 140},
-};
+});
 // clang-format on
 
 const UIStep kShipmentSteps[] = {

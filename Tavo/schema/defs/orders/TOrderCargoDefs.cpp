@@ -1,3 +1,4 @@
+#include "Tavo/schema/defs/ColumnRuns.h"
 #include "Tavo/schema/registry/TableContainer.h"
 
 #include "Tavo/schema/defs/waybill/WaybillSchema.h"
@@ -12,7 +13,7 @@ namespace
 
 // clang-format off
 // Part of the format: piece is a float, area a volume; price_type takes "pss_price_type".
-const ColumnSpec kTOrderCargoListColumns[] = {
+constexpr auto kTOrderCargoListColumns = JoinColumns({
     {"in_contract_number", "柜号", "string", 32, 140},
     {"goods_code", "货品编码", "string", 64, 100},
     {"number_1", "货品子码", "string", 32, 100},
@@ -46,24 +47,11 @@ const ColumnSpec kTOrderCargoListColumns[] = {
     {"area", "面积", "volume", 12, 80},
     {"goods_nature", "货物性质", "string", 32, 80},
     {"pallet_quantity", "托盘数", "int", 12, 80},
-    {"v_unloading", "人工体积", "float", 12, 80},
-    {"w_unloading", "人工重量", "float", 12, 80},
-    {"v_unloading_rate", "体积费率(人)", "float", 12, 80},
-    {"w_unloading_rate", "重量费率(人)", "float", 12, 80},
+}, kUnloadingRateColumns, {
     {"unit_of_weight", "重量单位", "string", 16, 80, kFmtCoded, "weight", 0, kAlignLeft | kAlignSuperscripts},
-    {"v_forklift", "叉车体积", "float", 12, 80},
-    {"w_forklift", "叉车重量", "float", 12, 80},
-    {"v_forklift_rate", "体积费率(叉)", "float", 12, 80},
-    {"w_forklift_rate", "重量费率(叉)", "float", 12, 80},
+}, kForkliftRateColumns, {
     {"unit_of_volume", "体积单位", "string", 16, 80, kFmtCoded, "volume", 0, kAlignLeft | kAlignSuperscripts},
-    {"b_20", "小箱数", "int", 12, 80},
-    {"b_40", "大箱数", "int", 12, 80},
-    {"b_20_rate", "小箱费率", "float", 12, 80},
-    {"b_40_rate", "大箱费率", "float", 12, 80},
-    {"pallet_s", "小托数", "int", 12, 80},
-    {"pallet_b", "大托数", "int", 12, 80},
-    {"pallet_s_rate", "小托费率", "float", 12, 80},
-    {"pallet_b_rate", "大托费率", "float", 12, 80},
+}, kBoxPalletRateColumns, {
     {"packing_count", "包装数量", "int", 12, 80},
     {"label_count", "标签数量", "int", 12, 80},
     {"order_line", "发货单行号", "string", 16, 80},
@@ -72,13 +60,12 @@ const ColumnSpec kTOrderCargoListColumns[] = {
     {"goods_quantity", "货物数量", "float", 12, 80},
     {"goods_unit", "货物单位", "string", 16, 80},
     {"in_name", "入库名称", "string", 64, 140},
-};
+});
 
 // Part of the format: the statement number is of kind "date", 16 long.
-const ColumnSpec kTSupplierStatementColumns[] = {
+constexpr auto kTSupplierStatementColumns = JoinColumns({
     {"begin_end_date", "起止日期", "string", 0, 220},
-    {"statement_start_date", "起始日期", "date", 0, 120},
-    {"statement_date", "终止日期", "date", 0, 120},
+}, kStatementPeriodColumns, {
     {"number", "对账单号", "date", 16, 80},
     {"statement_state", "状态", "string", 16, 80, kFmtCoded, "statement_state"},
     {"supplier_name", "供应商名称", "string", 64, 160, 0, nullptr, 0, 0, nullptr, nullptr, "name"},
@@ -97,20 +84,14 @@ const ColumnSpec kTSupplierStatementColumns[] = {
     {"pay_limit_date", "付款期限", "date", 0, 100},
     {"bad_debt", "坏账", "money", 12, 80},
     {"verifier", "审核人", "string", 16, 60},
-    {"is_closed", "结清", "bool", 0, 60},
-    {"closed_name", "结清人", "string", 16, 60},
-    {"closed_date", "结清日期", "date", 0, 100},
-    {"closed_remark", "结清备注", "string", 128, 100},
+}, kSettledColumns, {
     {"tax_rate", "税率", "string", 16, 80, kFmtCoded, "tax_rate"},
     {"tax_value", "含税费额", "money", 12, 80},
-    {"is_taxes_closed", "税款结清", "bool", 0, 80},
-    {"taxes_closed_name", "税款结清人", "string", 16, 80},
-    {"taxes_closed_date", "税款结清日期", "date", 0, 100},
-    {"taxes_closed_remark", "税款结清备注", "string", 128, 100},
+}, kTaxesSettledColumns, {
     {"remark", "备注", "string", 128, 100},
     {"op_name", "制单人", "string", 16, 80},
     {"created_time", "创建时间", "datetime", 0, 140},
-};
+});
 // clang-format on
 
 const TableSpec kTOrderCargoListTable = {"RZ_T_ORDER_CARGO_LIST", "rz_t_order_mg", "订单货物信息表", "table",

@@ -1,3 +1,4 @@
+#include "Tavo/schema/defs/ColumnRuns.h"
 #include "Tavo/schema/registry/TableContainer.h"
 
 #include "Tavo/schema/defs/orders/OrderTransportSchema.h"
@@ -12,7 +13,7 @@ namespace
 {
 
 // clang-format off
-const ColumnSpec kTOrderColumns[] = {
+constexpr auto kTOrderColumns = JoinColumns({
     {"order_number", "订单单号", "string", 32, 80},
     {"order_time", "下单时间", "datetime", 0, 140},
     {"r_service_time", "要求送达日期", "datetime", 0, 140, kFmtDueDate},
@@ -50,11 +51,7 @@ const ColumnSpec kTOrderColumns[] = {
     {"number_of_receipt", "回单份数", "int", 0, 80},
     {"receipt_descr", "回单要求", "string", 64, 80},
     {"salesman", "业务员", "string", 16, 80},
-    {"is_verified", "审核", "bool", 0, 40},
-    {"verifier", "审核人", "string", 16, 60},
-    {"verified_date", "审核日期", "datetime", 0, 140},
-    {"op_name", "制单人", "string", 16, 80},
-    {"op", "制单人", "string", 16, 80},
+}, kVerifiedColumns, kMadeByColumns, {
     {"created_time", "创建时间", "datetime", 0, 140},
     {"remark", "备注", "string", 128, 120},
     {"vehicle_type", "车型", "string", 16, 80},
@@ -124,7 +121,7 @@ const ColumnSpec kTOrderColumns[] = {
     {"reject_count", "拒收", "string", 8, 40},
     {"reject_remark", "拒收备注", "string", 128, 80},
     {"if_type", "接口类型", "string", 8, 80},
-};
+});
 
 // The income side: charges, payment split and their write-off groups, then the tax columns
 // written out one by one (no unsettled column, the date kept as text).
@@ -203,7 +200,7 @@ const ColumnSpec kTOrderFeeTailColumns[] = {
 };
 
 // The cost side: every group has all seven columns, its money column not being written out.
-const ColumnSpec kTOrderExpenseColumns[] = {
+constexpr auto kTOrderExpenseColumns = JoinColumns({
     {"incurred_date", "发生日期", "date", 0, 100},
     {"supplier", "供应商", "string", 64, 120},
     {"carrier_number", "承运商单号", "string", 32, 80},
@@ -231,28 +228,7 @@ const ColumnSpec kTOrderExpenseColumns[] = {
     {"r_enter_door_fee", "进门费", "money", 0, 80},
     {"r_advanced_fee", "代垫费", "money", 0, 80},
     {"r_cost_of_goods", "物品价值", "money", 0, 80},
-    {"r_forklift_fee", "叉车费", "money", 0, 80},
-    {"r_customs_fee", "报关费", "money", 0, 80},
-    {"r_pallet_fee", "托盘费", "money", 0, 80},
-    {"r_road_fee", "过路费", "money", 0, 80},
-    {"r_sorting_fee", "分拣费", "money", 0, 80},
-    {"r_palletizing_fee", "打托费", "money", 0, 80},
-    {"r_process_fee", "加工费", "money", 0, 80},
-    {"r_materials_fee", "材料费", "money", 0, 80},
-    {"r_in_fee", "入库费", "money", 0, 80},
-    {"r_out_fee", "出库费", "money", 0, 80},
-    {"r_labeling_fee", "贴标签费", "money", 0, 80},
-    {"r_unstuffing_fee", "掏箱费", "money", 0, 80},
-    {"r_manage_fee", "管理费", "money", 0, 80},
-    {"r_express_fee", "快递费", "money", 0, 80},
-    {"r_damaged_fee", "货损赔款", "money", 0, 80},
-    {"r_other_fee", "其它费用", "money", 0, 80},
-    {"r_other_fee_remark", "其他费备注", "string", 128, 160},
-    {"is_closed", "结清", "bool", 0, 60},
-    {"closed_name", "结清人", "string", 16, 60},
-    {"closed_date", "结清日期", "date", 0, 100},
-    {"closed_remark", "结清备注", "string", 128, 100},
-};
+}, kIncomeFeeColumns, kSettledColumns);
 const ClosedGroupSpec kTOrderExpenseClosedGroups[] = {
     {"r_prepay", "现付"},
     {"r_receipt_pay", "回付"},

@@ -1,3 +1,4 @@
+#include "Tavo/schema/defs/ColumnRuns.h"
 #include "Tavo/schema/registry/TableContainer.h"
 
 #include "Tavo/schema/defs/orders/OrderTransportSchema.h"
@@ -15,7 +16,17 @@ namespace
 {
 
 // clang-format off
-const UIStep kTOrderSteps[] = {
+// The province, city and county of a T order's shipper and receiver.
+constexpr UIStep kTOrderRegionSteps[] = {
+    Own({"consignor_province", "发货省", "string", 32, 80, 0, nullptr, 0, 0, nullptr, "id", "name", "RZ_REGION"}),
+    Own({"consignor_city", "发货市", "string", 32, 80, 0, nullptr, 0, 0, nullptr, "id", "name", "RZ_REGION"}),
+    Own({"consignor_county", "发货区", "string", 32, 80, 0, nullptr, 0, 0, nullptr, "id", "name", "RZ_REGION"}),
+    Own({"consignee_province", "收货省", "string", 32, 80, 0, nullptr, 0, 0, nullptr, "id", "name", "RZ_REGION"}),
+    Own({"consignee_city", "收货市", "string", 32, 80, 0, nullptr, 0, 0, nullptr, "id", "name", "RZ_REGION"}),
+    Own({"consignee_county", "收货区", "string", 32, 80, 0, nullptr, 0, 0, nullptr, "id", "name", "RZ_REGION"}),
+};
+
+constexpr auto kTOrderSteps = JoinSteps({
     AllOf("RZ_T_ORDER"),
     AllOf("RZ_T_ORDER_CARGO_LIST"),
     AllOf("RZ_T_ORDER_FEE"),
@@ -34,13 +45,7 @@ const UIStep kTOrderSteps[] = {
     Own({"volume_unit", "体积单位", "string", 0, 80, kFmtCoded, "volume", 0, kAlignLeft | kAlignSuperscripts}),
     // The order's region columns, which its lists name; the consignor history and the cargo page
     // show them in place of the stations when the company enters provinces, cities and counties.
-    Own({"consignor_province", "发货省", "string", 32, 80, 0, nullptr, 0, 0, nullptr, "id", "name", "RZ_REGION"}),
-    Own({"consignor_city", "发货市", "string", 32, 80, 0, nullptr, 0, 0, nullptr, "id", "name", "RZ_REGION"}),
-    Own({"consignor_county", "发货区", "string", 32, 80, 0, nullptr, 0, 0, nullptr, "id", "name", "RZ_REGION"}),
-    Own({"consignee_province", "收货省", "string", 32, 80, 0, nullptr, 0, 0, nullptr, "id", "name", "RZ_REGION"}),
-    Own({"consignee_city", "收货市", "string", 32, 80, 0, nullptr, 0, 0, nullptr, "id", "name", "RZ_REGION"}),
-    Own({"consignee_county", "收货区", "string", 32, 80, 0, nullptr, 0, 0, nullptr, "id", "name", "RZ_REGION"}),
-};
+}, kTOrderRegionSteps);
 
 const UIStep kTOrderImportSteps[] = {
     AllOf("RZ_T_ORDER"),
@@ -49,7 +54,7 @@ const UIStep kTOrderImportSteps[] = {
     Own("key", "商品键值", "string", 80),
 };
 
-const UIStep kTOrderSummarySteps[] = {
+constexpr auto kTOrderSummarySteps = JoinSteps({
     AllOf("RZ_T_ORDER"),
     AllOf("RZ_T_ORDER_CARGO_LIST"),
     AllOf("RZ_T_ORDER_FEE"),
@@ -62,35 +67,21 @@ const UIStep kTOrderSummarySteps[] = {
     Own("statement_start_date", "对账日期", "date", 100),
     // The order's places, which the summary shows in place of the stations when the company
     // enters provinces, cities and counties.
-    Own({"consignor_province", "发货省", "string", 32, 80, 0, nullptr, 0, 0, nullptr, "id", "name", "RZ_REGION"}),
-    Own({"consignor_city", "发货市", "string", 32, 80, 0, nullptr, 0, 0, nullptr, "id", "name", "RZ_REGION"}),
-    Own({"consignor_county", "发货区", "string", 32, 80, 0, nullptr, 0, 0, nullptr, "id", "name", "RZ_REGION"}),
-    Own({"consignee_province", "收货省", "string", 32, 80, 0, nullptr, 0, 0, nullptr, "id", "name", "RZ_REGION"}),
-    Own({"consignee_city", "收货市", "string", 32, 80, 0, nullptr, 0, 0, nullptr, "id", "name", "RZ_REGION"}),
-    Own({"consignee_county", "收货区", "string", 32, 80, 0, nullptr, 0, 0, nullptr, "id", "name", "RZ_REGION"}),
-};
+}, kTOrderRegionSteps);
 
-const UIStep kTOrderExpenseSteps[] = {
+constexpr auto kTOrderExpenseSteps = JoinSteps({
     AllOf("RZ_T_ORDER"),
     AllOf("RZ_T_ORDER_EXPENSE"),
     Own({"statement_state", "对账状态", "string", 0, 80, kFmtCoded, "statement_state"}),
     Own("statement_number", "对账单号", "string", 80),
     Own("t_number", "运输单号", "string", 80),
-    ColumnOf("RZ_T_ORDER_FEE", "collect"),
-    ColumnOf("RZ_T_ORDER_FEE", "v_collect"),
-    ColumnOf("RZ_T_ORDER_FEE", "collection_fee"),
-    ColumnOf("RZ_T_ORDER_FEE", "v_collection_fee"),
-};
+}, kTOrderCollectSteps);
 
-const UIStep kTOrderTaskSteps[] = {
+constexpr auto kTOrderTaskSteps = JoinSteps({
     AllOf("RZ_T_ORDER_TASK"),
     AllOf("RZ_T_ORDER"),
     AllOf("RZ_T_ORDER_EXPENSE"),
-    ColumnOf("RZ_T_ORDER_FEE", "collect"),
-    ColumnOf("RZ_T_ORDER_FEE", "v_collect"),
-    ColumnOf("RZ_T_ORDER_FEE", "collection_fee"),
-    ColumnOf("RZ_T_ORDER_FEE", "v_collection_fee"),
-};
+}, kTOrderCollectSteps);
 // clang-format on
 
 const UITableRecipe kTOrderImportUITable = {

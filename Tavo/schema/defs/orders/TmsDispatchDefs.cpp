@@ -1,3 +1,4 @@
+#include "Tavo/schema/defs/ColumnRuns.h"
 #include "Tavo/schema/registry/TableContainer.h"
 
 #include "Tavo/schema/registry/ItemFlags.h"
@@ -14,7 +15,7 @@ namespace
 // clang-format off
 // Part of the format: back_time is captioned like dispatch_time, v_prepay is a float, the
 // monthly state is "月付状态", and max_weight and max_volume have no width.
-const ColumnSpec kTmsDispatchColumns[] = {
+constexpr auto kTmsDispatchColumns = JoinColumns({
     {"number", "单号", "string", 16, 80},
     {"damaged_count", "货损", "int", 12, 40},
     {"update_count", "修改", "int", 12, 40},
@@ -46,11 +47,7 @@ const ColumnSpec kTmsDispatchColumns[] = {
     {"suppercargo_phone", "押运员电话", "string", 32, 120},
     {"copilot_name", "副驾", "string", 16, 80, 0, nullptr, 0, 0, nullptr, nullptr, "name"},
     {"copilot_phone", "副驾电话", "string", 32, 120},
-    {"is_verified", "审核", "bool", 0, 40},
-    {"verifier", "审核人", "string", 16, 60},
-    {"verified_date", "审核日期", "datetime", 0, 140},
-    {"op_name", "制单人", "string", 16, 80},
-    {"op", "制单人", "string", 16, 80},
+}, kVerifiedColumns, kMadeByColumns, {
     {"max_weight", "限载重量(吨)", "float", 12},
     {"max_volume", "限载体积(方)", "float", 12},
     {"device_number", "设备号", "string", 32, 120},
@@ -117,7 +114,7 @@ const ColumnSpec kTmsDispatchColumns[] = {
     {"park_fee", "停车费", "money", 12, 80},
     {"maintain_fee", "维修费", "money", 12, 80},
     {"road_fee", "过路费", "money", 12, 80},
-};
+});
 
 const ColumnSpec kTmsDispatchRelateGoodsColumns[] = {
     {"r_price_type", "运费计费方式", "string", 16, 80, kFmtCoded | kFmtComboEmptyEntry | kFmtReadOnly, "price_type"},
@@ -145,9 +142,7 @@ const ColumnSpec kTmsDispatchRelateGoodsColumns[] = {
 };
 
 // total_orders counts vehicles here ("总车数").
-const ColumnSpec kTmsDispatchStatementColumns[] = {
-    {"statement_start_date", "起始日期", "date", 0, 120},
-    {"statement_date", "终止日期", "date", 0, 120},
+constexpr auto kTmsDispatchStatementColumns = JoinColumns(kStatementPeriodColumns, {
     {"number", "对账单号", "string", 16, 80},
     {"statement_state", "状态", "string", 16, 80, kFmtCoded, "statement_state"},
     {"carrier_name", "承运商", "string", 64, 80, 0, nullptr, 0, 0, nullptr, "id", "name"},
@@ -170,15 +165,11 @@ const ColumnSpec kTmsDispatchStatementColumns[] = {
     {"collection_fee", "代收货款", "money", 12, 80},
     {"collect_freight", "代收运费", "money", 12, 80},
     {"verifier", "审核人", "string", 16, 60},
-    {"is_closed", "结清", "bool", 0, 60},
-    {"closed_name", "结清人", "string", 16, 60},
-    {"closed_date", "结清日期", "date", 0, 100},
-    {"closed_remark", "结清备注", "string", 128, 100},
+}, kSettledColumns, {
     {"remark", "备注", "string", 128, 120},
-    {"op_name", "制单人", "string", 16, 80},
-    {"op", "制单人", "string", 16, 80},
+}, kMadeByColumns, {
     {"created_time", "创建时间", "datetime", 0, 140},
-};
+});
 // clang-format on
 
 const UIStep kTmsDispatchSteps[] = {AllOf("RZ_TMS_DISPATCH")};

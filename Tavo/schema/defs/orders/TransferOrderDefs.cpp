@@ -1,3 +1,4 @@
+#include "Tavo/schema/defs/ColumnRuns.h"
 #include "Tavo/schema/registry/TableContainer.h"
 
 #include "Tavo/schema/defs/orders/OrderTransportSchema.h"
@@ -12,7 +13,7 @@ namespace
 {
 
 // clang-format off
-const ColumnSpec kTransferOrderColumns[] = {
+constexpr auto kTransferOrderColumns = JoinColumns({
     {"dispatch_time", "中转时间", "datetime", 0, 90},
     {"department_name", "所属网点", "string", 0, 80},
     {"batch_number", "中转批次", "string", 32, 100},
@@ -88,11 +89,7 @@ const ColumnSpec kTransferOrderColumns[] = {
     {"oil_company", "石油公司", "string", 64, 80, kFmtCoded | kFmtReadOnly, "oil_company"},
     {"serial", "零件号", "string", 64, 120},
     {"accept_date", "运单受理时间", "date", 0, 100},
-    {"is_verified", "审核", "bool", 0, 40},
-    {"verifier", "审核人", "string", 16, 60},
-    {"verified_date", "审核日期", "datetime", 0, 140},
-    {"op_name", "制单人", "string", 16, 80},
-    {"op", "制单人", "string", 16, 80},
+}, kVerifiedColumns, kMadeByColumns, {
     {"remark", "备注", "string", 512, 160},
     {"s_remark", "托运单备注", "string", 128, 160, kFmtReadOnly},
     {"statement_number", "对账单号", "string", 16, 80, kFmtReadOnly},
@@ -120,13 +117,7 @@ const ColumnSpec kTransferOrderColumns[] = {
     {"deposit", "定金", "money", 0, 80},
     {"damaged_remark", "破损说明", "string", 128, 120},
     {"back", "返款", "money", 0, 80},
-    {"gross_profit", "毛利", "money", 0, 80},
-    {"profit_rate", "毛利率", "float", 0, 80, 0, nullptr, 0, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 0, "percent", &kPercentBarColors},
-    {"profit_perc", "毛利率(%)", "string", 0, 80},
-    {"sum_cost", "汇总成本", "money", 0, 80},
-    {"sum_profit", "汇总毛利", "money", 0, 80},
-    {"sum_rate", "汇总毛利率", "float", 0, 80, 0, nullptr, 0, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 0, "percent", &kPercentBarColors},
-    {"sum_perc", "汇总毛利率(%)", "string", 0, 80},
+}, kProfitColumns, {
     {"adjust_fee", "费用调整", "money", 0, 80},
     {"adjust_remark", "调整备注", "string", 0, 128},
     {"is_warehousing_in_fee", "进仓费同步到运单", "bool", 0, 80, kFmtCoded},
@@ -134,11 +125,7 @@ const ColumnSpec kTransferOrderColumns[] = {
     {"warehousing_in_fee_rate", "进仓费增加比例", "float", 0, 80},
     {"advanced_fee_rate", "代垫费增加比例", "float", 0, 80},
     {"is_reconciled", "对账", "bool", 0, 60},
-    {"is_closed", "结清", "bool", 0, 60},
-    {"closed_name", "结清人", "string", 16, 60},
-    {"closed_date", "结清日期", "date", 0, 100},
-    {"closed_remark", "结清备注", "string", 128, 100},
-};
+}, kSettledColumns);
 
 // The payment methods and fees with their write-off groups; c_collect, c_collection_fee and
 // deposit are written out above, so their groups start at the written-off column.
@@ -209,12 +196,9 @@ const ColumnSpec kTransferOrderTailColumns[] = {
     {"id", "ID", "string", 0, 80},
 };
 
-const UIStep kTransferOrderSteps[] = {
+constexpr auto kTransferOrderSteps = JoinSteps({
     AllOf("RZ_TRANSFER_ORDER"),
-    ColumnOf("RZ_SHIPPING_ORDER", "consignor_name"),
-    ColumnOf("RZ_SHIPPING_ORDER", "consignor_contact"),
-    ColumnOf("RZ_SHIPPING_ORDER", "consignor_phone"),
-    ColumnOf("RZ_SHIPPING_ORDER", "consignor_address"),
+}, kShipperSteps, {
     ColumnOf("RZ_SHIPPING_ORDER", "origin_station"),
     ColumnOf("RZ_SHIPPING_ORDER", "dest_station"),
     ColumnOf("RZ_SHIPPING_ORDER", "customer_number"),
@@ -238,11 +222,11 @@ const UIStep kTransferOrderSteps[] = {
     Own({.name = "track_time", .caption = "跟踪时间", .dbType = "datetime", .width = 140, .fmt2 = kFmt2NoFilterCell}),
     Own("real_payable", "实际应付", "money", 80),
     Own({"s_transport_mode", "运单运输方式", "string", 0, 80, kFmtCoded | kFmtReadOnly, "transport_mode"}),
-};
+});
 
 // The carrier reports: the carrier's payment methods from the transfer orders, then the
 // report's own totals, which are not the transfer order's columns of the same names.
-const UIStep kTransferOrderPayableSteps[] = {
+constexpr auto kTransferOrderPayableSteps = JoinSteps({
     ColumnOf("RZ_TRANSFER_ORDER", "carrier_name"),
     ColumnOf("RZ_TRANSFER_ORDER", "prepay"),
     ColumnOf("RZ_TRANSFER_ORDER", "v_prepay"),
@@ -254,13 +238,7 @@ const UIStep kTransferOrderPayableSteps[] = {
     ColumnOf("RZ_TRANSFER_ORDER", "v_collect"),
     ColumnOf("RZ_TRANSFER_ORDER", "adjust_fee"),
     Own("total_fee", "费用合计", "money", 80),
-    Own("v_total_fee", "已付合计", "money", 80),
-    Own("n_total_fee", "未付合计", "money", 80),
-    Own("total_orders", "总票数", "int", 60),
-    Own("piece", "总件数", "float", 80),
-    Own("weight", "总重量", "float", 80),
-    Own("volume", "总体积", "float", 80),
-};
+}, kOrderReportTotalSteps);
 
 // The daily report is the payable report with the day after the carrier.
 const UIStep kTransferOrderDayHeadSteps[] = {
@@ -268,7 +246,7 @@ const UIStep kTransferOrderDayHeadSteps[] = {
     Own("date", "日期", "date", 100),
 };
 
-const UIStep kTransferOrderUnpaySteps[] = {
+constexpr auto kTransferOrderUnpaySteps = JoinSteps({
     ColumnOf("RZ_TRANSFER_ORDER", "carrier_name"),
     ColumnOf("RZ_TRANSFER_ORDER", "prepay"),
     Own("n_prepay", "现付未付", "money", 80),
@@ -282,13 +260,7 @@ const UIStep kTransferOrderUnpaySteps[] = {
     ColumnOf("RZ_TRANSFER_ORDER", "adjust_fee"),
     Own("n_owed", "欠付未付", "money", 80),
     Own("total_fee", "费用合计", "money", 80),
-    Own("v_total_fee", "已付合计", "money", 80),
-    Own("n_total_fee", "未付合计", "money", 80),
-    Own("total_orders", "总票数", "int", 60),
-    Own("piece", "总件数", "float", 80),
-    Own("weight", "总重量", "float", 80),
-    Own("volume", "总体积", "float", 80),
-};
+}, kOrderReportTotalSteps);
 // clang-format on
 
 const TableSpec kTransferOrderTable = {

@@ -1,3 +1,4 @@
+#include "Tavo/schema/defs/ColumnRuns.h"
 #include "Tavo/schema/registry/TableContainer.h"
 
 #include "Tavo/schema/defs/orders/OrderTransportSchema.h"
@@ -63,7 +64,7 @@ const ColumnSpec kTransportRelateOrderColumns[] = {
     {"created_time", "创建时间", "datetime", 0, 160},
 };
 
-const ColumnSpec kTransportRoundColumns[] = {
+constexpr auto kTransportRoundColumns = JoinColumns({
     {"t_number", "单号", "string", 16, 80},
     {"damaged_count", "货损", "int", 0, 40},
     {"update_count", "修改", "int", 0, 40},
@@ -92,27 +93,17 @@ const ColumnSpec kTransportRoundColumns[] = {
     {"total_volume", "总体积", "float", 0, 60},
     {"oil_card_number", "油卡卡号", "string", 32, 120, 0, nullptr, 0, 0, nullptr, "id", "number"},
     {"remark", "备注", "string", 128, 120},
-    {"is_verified", "审核", "bool", 0, 40},
-    {"verifier", "审核人", "string", 16, 60},
-    {"verified_date", "审核日期", "datetime", 0, 140},
-    {"op_name", "制单人", "string", 16, 80},
-    {"op", "制单人", "string", 16, 80},
+}, kVerifiedColumns, kMadeByColumns, {
     {"other_fee_remark", "其他费备注", "string", 64, 120},
     {"statement_number", "对账单号", "string", 16, 80},
     {"created_time", "创建时间", "datetime", 0, 140},
     {"collection_fee", "代收货款", "money", 0, 80},
     {"collect_freight", "代收运费", "money", 0, 80},
     {"d_damaged_fee", "破损赔款", "money", 0, 80},
-    {"prepay", "现付", "money", 0, 80},
-    {"receipt_pay", "回付", "money", 0, 80},
-    {"monthly", "月结", "money", 0, 80},
-    {"collect", "到付", "money", 0, 80},
+}, kPaymentKindColumns, {
     {"oil_card", "油卡", "money", 0, 80},
     {"back", "返款", "money", 0, 80},
-    {"is_closed", "结清", "bool", 0, 60},
-    {"closed_name", "结清人", "string", 16, 60},
-    {"closed_date", "结清日期", "date", 0, 100},
-    {"closed_remark", "结清备注", "string", 128, 100},
+}, kSettledColumns, {
     {"v_prepay", "现付已核", "money", 0, 80},
     {"is_prepay_closed", "现付状态", "bool", 0, 80},
     {"prepay_closed_name", "现付结清人", "string", 16, 80},
@@ -152,9 +143,9 @@ const ColumnSpec kTransportRoundColumns[] = {
     {"v_back", "返款已核", "money", 0, 80},
     {"v_amount", "已核金额", "money", 0, 80},
     {"r_amount", "结余", "money", 0, 80},
-};
+});
 
-const ColumnSpec kTransportFeeColumns[] = {
+constexpr auto kTransportFeeColumns = JoinColumns({
     {"origin", "发站", "string", 32, 80, 0, nullptr, 0, 0, nullptr, "id", "name"},
     {"dest", "到站", "string", 32, 80, 0, nullptr, 0, 0, nullptr, "id", "name"},
     {"r_piece", "件数", "float", 0, 60},
@@ -182,30 +173,9 @@ const ColumnSpec kTransportFeeColumns[] = {
     {"r_loading_fee", "装车费", "money", 0, 80},
     {"r_unloading_fee", "卸货费", "money", 0, 80},
     {"r_goods_value", "物品价值", "money", 0, 80},
-    {"r_forklift_fee", "叉车费", "money", 0, 80},
-    {"r_customs_fee", "报关费", "money", 0, 80},
-    {"r_pallet_fee", "托盘费", "money", 0, 80},
-    {"r_road_fee", "过路费", "money", 0, 80},
-    {"r_sorting_fee", "分拣费", "money", 0, 80},
-    {"r_palletizing_fee", "打托费", "money", 0, 80},
-    {"r_process_fee", "加工费", "money", 0, 80},
-    {"r_materials_fee", "材料费", "money", 0, 80},
-    {"r_in_fee", "入库费", "money", 0, 80},
-    {"r_out_fee", "出库费", "money", 0, 80},
-    {"r_labeling_fee", "贴标签费", "money", 0, 80},
-    {"r_unstuffing_fee", "掏箱费", "money", 0, 80},
-    {"r_manage_fee", "管理费", "money", 0, 80},
-    {"r_express_fee", "快递费", "money", 0, 80},
-    {"r_damaged_fee", "货损赔款", "money", 0, 80},
-    {"r_other_fee", "其它费用", "money", 0, 80},
-    {"r_other_fee_remark", "其他费备注", "string", 128, 160},
-    {"is_closed", "结清", "bool", 0, 60},
-    {"closed_name", "结清人", "string", 16, 60},
-    {"closed_date", "结清日期", "date", 0, 100},
-    {"closed_remark", "结清备注", "string", 128, 100},
-};
+}, kIncomeFeeColumns, kSettledColumns);
 
-const ColumnSpec kTransportExpenseColumns[] = {
+constexpr auto kTransportExpenseColumns = JoinColumns({
     {"is_closed", "结清", "bool", 0, 40},
     {"op_date", "报销日期", "date", 0, 100},
     {"department_name", "所属网点", "string", 32, 80},
@@ -219,18 +189,17 @@ const ColumnSpec kTransportExpenseColumns[] = {
     {"amount", "金额", "money", 0, 80},
     {"v_amount", "已核", "money", 0, 80},
     {"claimant", "报销人", "string", 16, 80, 0, nullptr, 0, 0, nullptr, nullptr, "name"},
-    {"op_name", "制单人", "string", 16, 80},
-    {"op", "制单人", "string", 16, 80},
+}, kMadeByColumns, {
     {"accounting_voucher", "会计凭证", "string", 64, 80},
     {"remark", "备注", "string", 128, 120},
     {"created_time", "创建时间", "datetime", 0, 140},
-};
+});
 
 const UIStep kTransportSteps[] = {AllOf("RZ_TRANSPORT")};
 
 // A carried T order with its cargo, its expense, the transport and its fee collections; the
 // cargo quantities give way to the carried part of the order.
-const UIStep kTransportRelateOrderSteps[] = {
+constexpr auto kTransportRelateOrderSteps = JoinSteps({
     AllOf("RZ_TRANSPORT_RELATE_ORDER"),
     AllOf("RZ_T_ORDER"),
     AllOf("RZ_T_ORDER_CARGO_LIST"),
@@ -242,13 +211,10 @@ const UIStep kTransportRelateOrderSteps[] = {
     Remove("f_weight"),
     Own("s_freight", "订单运费", "money", 80),
     Own("s_total_fee", "订单收入", "money", 80),
-    ColumnOf("RZ_T_ORDER_FEE", "collect"),
-    ColumnOf("RZ_T_ORDER_FEE", "v_collect"),
-    ColumnOf("RZ_T_ORDER_FEE", "collection_fee"),
-    ColumnOf("RZ_T_ORDER_FEE", "v_collection_fee"),
+}, kTOrderCollectSteps, {
     Own({"statement_state", "对账状态", "string", 0, 80, kFmtCoded, "statement_state"}),
     Own("statement_number", "对账单号", "string", 80),
-};
+});
 
 const UIStep kTransportRoundSteps[] = {AllOf("RZ_TRANSPORT_ROUND")};
 

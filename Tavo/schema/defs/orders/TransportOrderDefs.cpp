@@ -1,3 +1,4 @@
+#include "Tavo/schema/defs/ColumnRuns.h"
 #include "Tavo/schema/registry/TableContainer.h"
 
 #include "Tavo/schema/defs/orders/OrderTransportSchema.h"
@@ -12,7 +13,7 @@ namespace
 {
 
 // clang-format off
-const ColumnSpec kTransportOrderColumns[] = {
+constexpr auto kTransportOrderColumns = JoinColumns({
     {"number", "运输单号", "string", 32, 80},
     {"department_name", "所属部门", "string", 0, 80},
     {"batch_number", "发车批次", "string", 16, 80},
@@ -84,11 +85,7 @@ const ColumnSpec kTransportOrderColumns[] = {
     {"oil_company", "石油公司", "string", 64, 80, kFmtReadOnly, "oil_company"},
     {"remark", "备注", "string", 255, 120},
     {"device_number", "设备号", "string", 32, 120},
-    {"is_verified", "审核", "bool", 0, 40},
-    {"verifier", "审核人", "string", 16, 60},
-    {"verified_date", "审核日期", "datetime", 0, 140},
-    {"op_name", "制单人", "string", 16, 80},
-    {"op", "制单人", "string", 16, 80},
+}, kVerifiedColumns, kMadeByColumns, {
     {"created_time", "创建时间", "datetime", 0, 140},
     {"delivery_fee", "送货费", "money", 0, 80},
     {"loading_fee", "装车费", "money", 0, 80},
@@ -104,10 +101,7 @@ const ColumnSpec kTransportOrderColumns[] = {
     {"is_deposit", "运费抵押金", "bool", 0, 60},
     {"damaged_fee", "货损赔款", "money", 0, 80},
     {"freight", "大车运费", "money", 0, 80},
-    {"prepay", "现付", "money", 0, 80},
-    {"receipt_pay", "回付", "money", 0, 80},
-    {"monthly", "月结", "money", 0, 80},
-    {"collect", "到付", "money", 0, 80},
+}, kPaymentKindColumns, {
     {"collect_card", "货到打卡", "money", 0, 80},
     {"oil_card", "油卡", "money", 0, 80},
     {"advance_pay", "预付现金", "money", 0, 80},
@@ -138,7 +132,7 @@ const ColumnSpec kTransportOrderColumns[] = {
     {"closed_date", "结清日期", "date", 0, 100},
     {"closed_name", "结清经手人", "string", 16, 80},
     {"out_amount", "代开金额", "money", 0, 80},
-};
+});
 
 // park_fee and advanced_fee are not written out above, so their groups add them first.
 const ClosedGroupSpec kTransportOrderClosedGroups[] = {
@@ -286,7 +280,7 @@ const UIStep kTransportOrderRelateGoodsSteps[] = {
 
 // The truck reports per driver: payment methods of the transport orders, then the report's own
 // totals, which are not the transport order's columns of the same names.
-const UIStep kTransportOrderPayableSteps[] = {
+constexpr auto kTransportOrderPayableSteps = JoinSteps({
     ColumnOf("RZ_TRANSPORT_ORDER", "driver_name"),
     ColumnOf("RZ_TRANSPORT_ORDER", "prepay"),
     ColumnOf("RZ_TRANSPORT_ORDER", "v_prepay"),
@@ -300,15 +294,9 @@ const UIStep kTransportOrderPayableSteps[] = {
     ColumnOf("RZ_TRANSPORT_ORDER", "v_oil_card"),
     ColumnOf("RZ_TRANSPORT_ORDER", "other_fee"),
     ColumnOf("RZ_TRANSPORT_ORDER", "v_other_fee"),
-    Own("v_total_fee", "已付合计", "money", 80),
-    Own("n_total_fee", "未付合计", "money", 80),
-    Own("total_orders", "总票数", "int", 60),
-    Own("piece", "总件数", "float", 80),
-    Own("weight", "总重量", "float", 80),
-    Own("volume", "总体积", "float", 80),
-};
+}, kOrderReportTotalSteps);
 
-const UIStep kTransportOrderUnpaySteps[] = {
+constexpr auto kTransportOrderUnpaySteps = JoinSteps({
     ColumnOf("RZ_TRANSPORT_ORDER", "driver_name"),
     ColumnOf("RZ_TRANSPORT_ORDER", "prepay"),
     Own("n_prepay", "现付未付", "money", 80),
@@ -320,13 +308,7 @@ const UIStep kTransportOrderUnpaySteps[] = {
     Own("n_collect", "到付未付", "money", 80),
     ColumnOf("RZ_TRANSPORT_ORDER", "oil_card"),
     Own("n_oil_card", "油卡未付", "money", 80),
-    Own("v_total_fee", "已付合计", "money", 80),
-    Own("n_total_fee", "未付合计", "money", 80),
-    Own("total_orders", "总票数", "int", 60),
-    Own("piece", "总件数", "float", 80),
-    Own("weight", "总重量", "float", 80),
-    Own("volume", "总体积", "float", 80),
-};
+}, kOrderReportTotalSteps);
 // clang-format on
 
 const TableSpec kTransportOrderTable = {

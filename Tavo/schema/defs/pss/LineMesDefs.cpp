@@ -1,3 +1,4 @@
+#include "Tavo/schema/defs/ColumnRuns.h"
 #include "Tavo/schema/defs/base/MiscSchema.h"
 #include "Tavo/schema/registry/ItemFlags.h"
 #include "Tavo/schema/registry/TableData.h"
@@ -51,7 +52,7 @@ const ColumnSpec kMesMBomColumns[] = {
     {"replace_part_name", "替代物料名称", "string", 64, 140},
 };
 
-const ColumnSpec kMesProductionPlanColumns[] = {
+constexpr auto kMesProductionPlanColumns = JoinColumns({
     {"warehouse_name", "仓库名称", "string", 32, 80, 0, nullptr, 0, 0, nullptr, "id", "name"},
     {"pp_number", "计划单号", "string", 16, 80},
     {"wms_sales_order_number", "销售单号", "string", 16, 80},
@@ -63,9 +64,7 @@ const ColumnSpec kMesProductionPlanColumns[] = {
     {"old_batch_number", "原批号", "string", 32, 120},
     {"batch_number", "生产批号", "string", 32, 120},
     {"created_time", "创建时间", "datetime", 0, 140},
-    {"op_name", "制单人", "string", 16, 80},
-    {"op", "制单人", "string", 16, 80},
-};
+}, kMadeByColumns);
 
 const UIStep kMesEBomSteps[] = {
     AllOf("MES_E_BOM"),

@@ -1,3 +1,4 @@
+#include "Tavo/schema/defs/ColumnRuns.h"
 #include "Tavo/schema/defs/base/MiscSchema.h"
 #include "Tavo/schema/registry/ItemFlags.h"
 #include "Tavo/schema/registry/TableData.h"
@@ -10,7 +11,7 @@ namespace
 {
 
 // clang-format off
-const ColumnSpec kPssPOrderColumns[] = {
+constexpr auto kPssPOrderColumns = JoinColumns({
     {"order_number", "单号", "string", 16, 80},
     {"i_type", "入库类型", "string", 16, 80, kFmtCoded, "pss_i_type"},
     {"making_time", "制单日期", "datetime", 0, 120},
@@ -22,10 +23,7 @@ const ColumnSpec kPssPOrderColumns[] = {
     {"supplier_contact", "供应商联系人", "string", 32, 80},
     {"supplier_phone", "供应商电话", "string", 32, 100},
     {"carrier_name", "承运商", "string", 64, 120},
-    {"vehicle_number", "车牌号码", "string", 16, 80, kFmtUpperCase, nullptr, 0, 0, nullptr, nullptr, "vehicle_number"},
-    {"vehicle_type", "车辆类型", "string", 32, 80, 0, nullptr, 0, 0, nullptr, "vehicle_type", "name", "VEHICLE_TYPE"},
-    {"driver_name", "司机", "string", 16, 80, 0, nullptr, 0, 0, nullptr, nullptr, "name"},
-    {"driver_phone", "司机手机", "string", 32, 120},
+}, kVehicleDriverColumns, {
     {"freight_fee", "运费", "money", 12, 80},
     {"stevedore", "装卸工", "string", 0, 60},
     {"unloading_fee", "卸货费", "money", 12, 80},
@@ -35,12 +33,11 @@ const ColumnSpec kPssPOrderColumns[] = {
     {"total_fee", "入库金额", "money", 12, 80},
     {"p_total_fee", "采购金额", "money", 12, 80},
     {"remark", "备注", "string", 128, 120},
-    {"op_name", "制单人", "string", 16, 80},
-    {"op", "制单人", "string", 16, 80},
+}, kMadeByColumns, {
     {"created_time", "创建时间", "datetime", 0, 140},
-};
+});
 
-const ColumnSpec kPssPOrderGoodsListColumns[] = {
+constexpr auto kPssPOrderGoodsListColumns = JoinColumns({
     {"number", "商品编码", "string", 32, 80},
     {"grade", "等级", "string", 16, 60},
     {"package_p_quantity", "采箱数", "int", 12, 60},
@@ -61,9 +58,7 @@ const ColumnSpec kPssPOrderGoodsListColumns[] = {
     {"l", "入库长", "float", 12, 80},
     {"w", "入库宽", "float", 12, 80},
     {"h", "入库高", "float", 12, 80},
-    {"piece", "件数", "int", 12, 60},
-    {"weight", "重量", "weight", 12, 80},
-    {"volume", "体积", "volume", 12, 80},
+}, kPieceWeightVolumeColumns, {
     {"area", "入库面积", "volume", 12, 80},
     {"price_type", "计价方式", "string", 16, 80, kFmtCoded | kFmtComboEmptyEntry | kFmtReadOnly, "price_type"},
     {"p_price", "采购价", "money", 12, 80},
@@ -75,9 +70,9 @@ const ColumnSpec kPssPOrderGoodsListColumns[] = {
     {"in_time", "入库时间", "datetime", 0, 160},
     {"remark", "备注", "string", 128, 80},
     {"created_time", "创建时间", "datetime", 0, 160},
-};
+});
 
-const ColumnSpec kPssSOrderColumns[] = {
+constexpr auto kPssSOrderColumns = JoinColumns({
     {"order_number", "单号", "string", 16, 80},
     {"o_type", "出库类型", "string", 16, 80, kFmtCoded, "pss_o_type"},
     {"making_time", "制单日期", "datetime", 0, 120},
@@ -92,10 +87,7 @@ const ColumnSpec kPssSOrderColumns[] = {
     {"consignee_phone", "收货电话", "string", 32, 100},
     {"consignee_address", "收货地址", "string", 64, 250},
     {"carrier_name", "承运商", "string", 64, 120},
-    {"vehicle_number", "车牌号码", "string", 16, 80, kFmtUpperCase, nullptr, 0, 0, nullptr, nullptr, "vehicle_number"},
-    {"vehicle_type", "车辆类型", "string", 32, 80, 0, nullptr, 0, 0, nullptr, "vehicle_type", "name", "VEHICLE_TYPE"},
-    {"driver_name", "司机", "string", 16, 80, 0, nullptr, 0, 0, nullptr, nullptr, "name"},
-    {"driver_phone", "司机手机", "string", 32, 120},
+}, kVehicleDriverColumns, {
     {"freight_fee", "运费", "money", 12, 80},
     {"stevedore", "装卸工", "string", 0, 60},
     {"loading_fee", "装货费", "money", 12, 80},
@@ -103,12 +95,11 @@ const ColumnSpec kPssSOrderColumns[] = {
     {"is_loading_share", "装货费分摊", "bool", 0, 80},
     {"total_fee", "合计金额", "money", 12, 80},
     {"remark", "备注", "string", 128, 120},
-    {"op_name", "制单人", "string", 16, 80},
-    {"op", "制单人", "string", 16, 80},
+}, kMadeByColumns, {
     {"created_time", "创建时间", "datetime", 0, 140},
-};
+});
 
-const ColumnSpec kPssSOrderGoodsListColumns[] = {
+constexpr auto kPssSOrderGoodsListColumns = JoinColumns({
     {"number", "商品编码", "string", 32, 80},
     {"grade", "等级", "string", 16, 60},
     {"package_quantity", "出箱数", "int", 12, 60},
@@ -120,9 +111,7 @@ const ColumnSpec kPssSOrderGoodsListColumns[] = {
     {"l", "出库长", "float", 12, 80},
     {"w", "出库宽", "float", 12, 80},
     {"h", "出库高", "float", 12, 80},
-    {"piece", "件数", "int", 12, 60},
-    {"weight", "重量", "weight", 12, 80},
-    {"volume", "体积", "volume", 12, 80},
+}, kPieceWeightVolumeColumns, {
     {"area", "出库面积", "volume", 12, 80},
     {"price_type", "计价方式", "string", 16, 80, kFmtCoded | kFmtComboEmptyEntry | kFmtReadOnly, "price_type"},
     {"s_price", "销售价", "money", 12, 80},
@@ -131,7 +120,7 @@ const ColumnSpec kPssSOrderGoodsListColumns[] = {
     {"item_loading", "单品装货费", "money", 12, 80},
     {"remark", "备注", "string", 128, 80},
     {"created_time", "创建时间", "datetime", 0, 160},
-};
+});
 
 const UIStep kPssPOrderSteps[] = {
     AllOf("PSS_P_ORDER"),

@@ -1,3 +1,4 @@
+#include "Tavo/schema/defs/ColumnRuns.h"
 #include "Tavo/schema/defs/base/BaseSchema.h"
 #include "Tavo/schema/registry/ItemFlags.h"
 #include "Tavo/schema/registry/TableData.h"
@@ -28,7 +29,7 @@ const ColumnSpec kOrderIfColumns[] = {
     {"created_time", "创建时间", "datetime", 0, 140},
 };
 
-const ColumnSpec kExceptionColumns[] = {
+constexpr auto kExceptionColumns = JoinColumns({
     {"number", "单号", "string", 32, 80},
     {"acc_time", "受理日期", "date", 0, 120},
     {"curr_time", "发生时间", "date", 0, 120},
@@ -46,10 +47,9 @@ const ColumnSpec kExceptionColumns[] = {
     {"exp_move", "流转调查", "string", 255, 80},
     {"exp_amount", "损失金额", "money", 12, 80, kFmtNumeric},
     {"resp_party", "责任人", "string", 64, 80},
-    {"op_name", "制单人", "string", 16, 80},
-    {"op", "制单人", "string", 16, 80},
+}, kMadeByColumns, {
     {"created_time", "创建时间", "datetime", 0, 140},
-};
+});
 
 const ColumnSpec kFeeShareTypeColumns[] = {
     {"fee_type", "费用名称", "string", 32, 80},

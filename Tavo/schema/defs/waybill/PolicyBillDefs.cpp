@@ -1,3 +1,4 @@
+#include "Tavo/schema/defs/ColumnRuns.h"
 #include "Tavo/schema/defs/base/MiscSchema.h"
 #include "Tavo/schema/registry/ItemFlags.h"
 #include "Tavo/schema/registry/TableData.h"
@@ -68,7 +69,7 @@ const ColumnSpec kPolicyBillColumns[] = {
     {"service_type", "", "string", 16},
 };
 
-const ColumnSpec kPrepaymentRecordColumns[] = {
+constexpr auto kPrepaymentRecordColumns = JoinColumns({
     {"id", "", "id", 0, 0, kFmtFilled},
     {"company_id", "", "id"},
     {"department_id", "", "id"},
@@ -77,14 +78,10 @@ const ColumnSpec kPrepaymentRecordColumns[] = {
     {"prepayment_type", "预付方式", "string", 0, 0, kFmtCoded, "prepayment_type", kAlignCenter},
     {"amount", "预付金额", "float", 12, 40},
     {"credential_number", "油卡/票据编号", "string", 32, 80},
-    {"op_name", "制单人", "string", 16, 80},
-    {"op", "制单人", "string", 16, 80},
+}, kMadeByColumns, {
     {"created_time", "创建时间", "datetime", 0, 140},
-};
+});
 
-const UIStep kPolicyBillSteps[] = {
-    AllOf("POLICY_BILL"),
-};
 // clang-format on
 
 } // namespace
@@ -93,5 +90,5 @@ const UIStep kPolicyBillSteps[] = {
 const TableSpec kPolicyBillTable = {"POLICY_BILL", "pb", "保单信息表", "table", "", kPolicyBillColumns};
 const TableSpec kPrepaymentRecordTable = {"PREPAYMENT_RECORD", "pr", "", "table", "", kPrepaymentRecordColumns};
 const UITableRecipe kPolicyBillUITable = {"ui_table_policy_bill", "POLICY_BILL", "保单信息表", "", "",
-    kPolicyBillSteps};
+    kAllOfItsTable};
 // clang-format on

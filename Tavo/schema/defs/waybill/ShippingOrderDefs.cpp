@@ -1,3 +1,4 @@
+#include "Tavo/schema/defs/ColumnRuns.h"
 #include "Tavo/schema/registry/TableContainer.h"
 
 #include "Tavo/schema/registry/ItemFlags.h"
@@ -11,7 +12,7 @@ namespace
 {
 
 // clang-format off
-const ColumnSpec kShippingOrderColumns[] = {
+constexpr auto kShippingOrderColumns = JoinColumns({
     {"department_name", "所属网点", "string", 32, 80},
     {"number", "托运单号", "string", 32, 100, 0, nullptr, 0, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 0x20},
     {"accept_date", "受理日期", "date", 0, 100},
@@ -82,9 +83,7 @@ const ColumnSpec kShippingOrderColumns[] = {
     {"receipt_descr", "回单要求", "string", 64, 80},
     {"need_invoice", "开票", "bool", 0, 40},
     {"salesman", "业务员", "string", 16, 60},
-    {"is_verified", "审核", "bool", 0, 40},
-    {"verifier", "审核人", "string", 16, 60},
-    {"verified_date", "审核日期", "datetime", 0, 140},
+}, kVerifiedColumns, {
     {"is_rebate_verified", "回扣审核", "bool", 0, 60},
     {"rebate_verifier", "回扣审核人", "string", 16, 80},
     {"rebate_verified_date", "回扣审核日期", "date", 0, 100},
@@ -92,8 +91,7 @@ const ColumnSpec kShippingOrderColumns[] = {
     {"advanced_fee_verifier", "代垫费审核人", "string", 16, 80},
     {"advanced_fee_verified_date", "代垫费审核日期", "date", 0, 100},
     {"payee", "收款人", "string", 16, 80},
-    {"op_name", "制单人", "string", 16, 80},
-    {"op", "制单人", "string", 16, 80},
+}, kMadeByColumns, {
     {"remark", "备注", "string", 512, 120},
     {"contract_number", "合同编号", "string", 32, 140},
     {"customer_number", "客户单号", "string", 32, 80},
@@ -193,11 +191,7 @@ const ColumnSpec kShippingOrderColumns[] = {
     {"make_invoice", "已开票", "bool", 0, 60},
     {"invoice_number", "发票编号", "string", 32, 120},
     {"v_amount", "已核金额", "money", 12, 80},
-    {"is_closed", "结清", "bool", 0, 60},
-    {"closed_name", "结清人", "string", 16, 60},
-    {"closed_date", "结清日期", "date", 0, 100},
-    {"closed_remark", "结清备注", "string", 128, 100},
-};
+}, kSettledColumns);
 
 // The write-off groups that follow the columns above: money column and group caption. The
 // caption need not be the column's ("货款付" for collection_fee); collection gets its column here.

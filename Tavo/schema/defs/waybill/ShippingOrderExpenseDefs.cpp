@@ -1,3 +1,4 @@
+#include "Tavo/schema/defs/ColumnRuns.h"
 #include "Tavo/schema/defs/base/MiscSchema.h"
 #include "Tavo/schema/registry/ItemFlags.h"
 #include "Tavo/schema/registry/TableData.h"
@@ -8,7 +9,7 @@ namespace
 {
 
 // clang-format off
-const ColumnSpec kShippingOrderExpenseColumns[] = {
+constexpr auto kShippingOrderExpenseColumns = JoinColumns({
     {"number", "运单单号", "string", 16, 80},
     {"op_date", "发生时间", "date", 0, 100},
     {"fee_name", "费用类型", "string", 32, 80},
@@ -19,10 +20,9 @@ const ColumnSpec kShippingOrderExpenseColumns[] = {
     {"tax_rate", "税率", "string", 16, 80, kFmtCoded, "tax_rate"},
     {"v_fee_value", "已核金额", "money", 12, 80},
     {"remark", "备注", "string", 128, 120},
-    {"op_name", "制单人", "string", 16, 80},
-    {"op", "制单人", "string", 16, 80},
+}, kMadeByColumns, {
     {"created_time", "创建时间", "datetime", 0, 140},
-};
+});
 
 const ColumnSpec kShippingOrderREquipmentColumns[] = {
     {"number", "运单单号", "string", 32, 100},

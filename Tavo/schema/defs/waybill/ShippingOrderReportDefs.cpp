@@ -1,6 +1,7 @@
+#include "Tavo/schema/defs/ColumnRuns.h"
+#include "Tavo/schema/defs/waybill/WaybillSchema.h"
 #include "Tavo/schema/registry/ItemFlags.h"
 #include "Tavo/schema/registry/TableData.h"
-#include "Tavo/schema/defs/waybill/WaybillSchema.h"
 
 // The tables around the waybill (fee changes, board notes, profit analysis, the receivable
 // summary per customer) and the column sets of the statistics, distribution-centre and import
@@ -10,7 +11,7 @@ namespace
 {
 
 // clang-format off
-const ColumnSpec kShippingOrderChangeColumns[] = {
+constexpr auto kShippingOrderChangeColumns = JoinColumns({
     {"fee_type", "费用类型", "string", 16, 80},
     {"charge_rate", "单价", "float", 12, 80},
     {"charge_qty", "数量", "float", 12, 80},
@@ -20,19 +21,17 @@ const ColumnSpec kShippingOrderChangeColumns[] = {
     {"remark", "备注", "string", 128, 120},
     {"verifier", "审核", "string", 16, 80},
     {"verified_date", "审核日期", "date", 0, 100},
-    {"op_name", "制单人", "string", 16, 80},
-    {"op", "制单人", "string", 16, 80},
+}, kMadeByColumns, {
     {"created_time", "创建时间", "datetime", 0, 140},
-};
+});
 
 // The level is numeric with a constant lookup: it ends with fmt 0x212 and length 12.
-const ColumnSpec kShippingOrderNoteColumns[] = {
+constexpr auto kShippingOrderNoteColumns = JoinColumns({
     {"level", "等级", "int", 12, 60, kFmtCoded | kFmtReadOnly, "level"},
     {"remark", "备注", "string", 128, 120},
-    {"op_name", "制单人", "string", 16, 80},
-    {"op", "制单人", "string", 16, 80},
+}, kMadeByColumns, {
     {"created_time", "创建时间", "datetime", 0, 140},
-};
+});
 
 const ColumnSpec kShippingOrderProfitColumns[] = {
     {"actual_pickup_fee", "提货费", "money", 12, 60},
@@ -111,7 +110,7 @@ const UIStep kShippingOrderFeeStatementSteps[] = {AllOf("RZ_SHIPPING_ORDER_FEE_S
 
 // Per customer and day; rebate, info_fee, increase_fee, decrease_fee and total_fee are the
 // layout's own although the waybill has columns of those names.
-const UIStep kShippingOrderDaySteps[] = {
+constexpr auto kShippingOrderDaySteps = JoinSteps({
     ColumnOf("RZ_SHIPPING_ORDER", "consignor_name"),
     Own("date", "日期", "date", 100),
     ColumnOf("RZ_SHIPPING_ORDER", "prepay"),
@@ -134,13 +133,7 @@ const UIStep kShippingOrderDaySteps[] = {
     Own("increase_fee", "增款", "money", 80),
     Own("decrease_fee", "减款", "money", 80),
     Own("total_fee", "费用合计", "money", 80),
-    Own("v_total_fee", "已付合计", "money", 80),
-    Own("n_total_fee", "未付合计", "money", 80),
-    Own("total_orders", "总票数", "int", 60),
-    Own("piece", "总件数", "float", 80),
-    Own("weight", "总重量", "float", 80),
-    Own("volume", "总体积", "float", 80),
-};
+}, kOrderReportTotalSteps);
 
 const UIStep kShippingOrderDcSteps[] = {
     AllOf("RZ_SHIPPING_ORDER"),

@@ -1,7 +1,8 @@
+#include "Tavo/schema/defs/ColumnRuns.h"
 #include "Tavo/schema/defs/base/MiscSchema.h"
 #include "Tavo/schema/registry/ItemFlags.h"
-#include "Tavo/schema/registry/TableData.h"
 #include "Tavo/schema/registry/TableContainer.h"
+#include "Tavo/schema/registry/TableData.h"
 
 // Delivery differences, tasks, tracking records and lists, track billing, the stations of
 // outside carriers and the policy columns of a transport order.
@@ -29,22 +30,18 @@ const ColumnSpec kRzDifferenceColumns[] = {
     {"remark", "备注", "string", 128, 120},
 };
 
-const ColumnSpec kTaskColumns[] = {
-    {"id", "", "id"},
-    {"company_id", "", "id"},
-    {"department_id", "", "id"},
+constexpr auto kTaskColumns = JoinColumns(kRecordIdColumns, {
     {"number", "编号", "string", 16},
     {"task_type", "类型", "string", 16, 0, kFmtCoded, "task_type"},
     {"task_state", "状态", "string", 16, 0, kFmtCoded, "task_state"},
     {"order_id", "", "id"},
     {"owner", "执行人", "string", 32, 60},
-    {"op_name", "制单人", "string", 16, 80},
-    {"op", "制单人", "string", 16, 80},
+}, kMadeByColumns, {
     {"done_time", "完成时间", "datetime"},
     {"created_time", "创建时间", "datetime", 0, 140},
-};
+});
 
-const ColumnSpec kTrackRecordColumns[] = {
+constexpr auto kTrackRecordColumns = JoinColumns({
     {"id", "", "id"},
     {"order_id", "", "id"},
     {"r_id", "", "id"},
@@ -53,19 +50,16 @@ const ColumnSpec kTrackRecordColumns[] = {
     {"descr", "信息", "string", 16},
     {"track_type", "状态", "string", 32},
     {"place", "地点", "string", 64},
-    {"op_name", "制单人", "string", 16, 80},
-    {"op", "制单人", "string", 16, 80},
+}, kMadeByColumns, {
     {"op_time", "时间", "datetime"},
-};
+});
 
-const ColumnSpec kRzTrackingListColumns[] = {
+constexpr auto kRzTrackingListColumns = JoinColumns({
     {"site_name", "站点名称", "string", 64, 80},
     {"op_type", "操作类型", "string", 16, 80, kFmtCoded, "track_type"},
     {"descr", "描述", "string", 128, 280},
     {"op_time", "跟踪时间", "datetime", 0, 160},
-    {"op_name", "制单人", "string", 16, 80},
-    {"op", "制单人", "string", 16, 80},
-};
+}, kMadeByColumns);
 
 const ColumnSpec kRzTrackingRdColumns[] = {
     {"t_number", "运输单号", "string", 0, 100},
@@ -80,14 +74,12 @@ const ColumnSpec kRzTrackingRdColumns[] = {
     {"created_time", "创建时间", "datetime", 0, 140},
 };
 
-const ColumnSpec kTrackTransportOrderColumns[] = {
+constexpr auto kTrackTransportOrderColumns = JoinColumns({
     {"id", "", "id"},
     {"transport_order_id", "", "id"},
     {"op_time", "时间", "datetime"},
     {"descr", "描述", "string", 255},
-    {"op_name", "制单人", "string", 16, 80},
-    {"op", "制单人", "string", 16, 80},
-};
+}, kMadeByColumns);
 
 const ColumnSpec kTransferOrderCarrierDestColumns[] = {
     {"dest_station_name", "到站名称", "string", 64, 120},
@@ -114,10 +106,6 @@ const UIStep kRzTrackingListSteps[] = {
     AllOf("RZ_TRACKING_LIST"),
 };
 
-const UIStep kRzTrackingRdSteps[] = {
-    AllOf("RZ_TRACKING_RD"),
-};
-
 const UIStep kTransferOrderCarrierDestSteps[] = {
     AllOf("TRANSFER_ORDER_CARRIER_DEST"),
 };
@@ -142,7 +130,7 @@ const UITableRecipe kRzDifferenceUITable = {"ui_table_rz_difference", "", "货�
 const UITableRecipe kRzTrackingListUITable = {"ui_table_rz_tracking_list", "", "跟踪信息", "ui_table", "track_mg",
     kRzTrackingListSteps};
 const UITableRecipe kRzTrackingRdUITable = {"ui_tracking_rd", "RZ_TRACKING_RD", "轨迹计费信息", "ui_table", "",
-    kRzTrackingRdSteps};
+    kAllOfItsTable};
 const UITableRecipe kTransferOrderCarrierDestUITable = {"ui_table_transfer_order_carrier_dest", "", "承运商到站", "", "",
     kTransferOrderCarrierDestSteps};
 // clang-format on

@@ -1,3 +1,4 @@
+#include "Tavo/schema/defs/ColumnRuns.h"
 #include "Tavo/schema/defs/base/BaseSchema.h"
 #include "Tavo/schema/registry/ItemFlags.h"
 #include "Tavo/schema/registry/TableData.h"
@@ -10,7 +11,7 @@ namespace
 {
 
 // clang-format off
-const ColumnSpec kContainerInfoColumns[] = {
+constexpr auto kContainerInfoColumns = JoinColumns({
     {"id", "", "id", 0, 0},
     {"company_id", "", "id", 0, 0},
     {"department_id", "", "id", 0, 0},
@@ -37,10 +38,9 @@ const ColumnSpec kContainerInfoColumns[] = {
     {"release_bill_fee", "放单费", "money", 12, 60, kFmtNumeric},
     {"put_container_fee", "放箱费", "money", 12, 60, kFmtNumeric},
     {"remark", "备注", "string", 128, 120},
-    {"op_name", "制单人", "string", 16, 80},
-    {"op", "制单人", "string", 16, 80},
+}, kMadeByColumns, {
     {"created_time", "创建时间", "datetime", 0, 140},
-};
+});
 
 // The id's fmt 0x10000 has no effect; dest_address holds a long text.
 const ColumnSpec kGoodsTransactionColumns[] = {
@@ -147,7 +147,7 @@ const ColumnSpec kInsuranceProductColumns[] = {
     {"created_time", "创建时间", "datetime", 0, 140},
 };
 
-const ColumnSpec kInvoiceRecordColumns[] = {
+constexpr auto kInvoiceRecordColumns = JoinColumns({
     {"id", "", "id", 0, 0},
     {"company_id", "", "id", 0, 0},
     {"department_id", "", "id", 0, 0},
@@ -169,11 +169,10 @@ const ColumnSpec kInvoiceRecordColumns[] = {
     {"apply_time", "申请时间", "datetime", 0, 0},
     {"approved_time", "审批时间", "datetime", 0, 0},
     {"get_time", "领取时间", "datetime", 0, 0},
-    {"op_name", "制单人", "string", 16, 80},
-    {"op", "制单人", "string", 16, 80},
+}, kMadeByColumns, {
     {"remark", "备注", "string", 128, 120},
     {"created_time", "创建时间", "datetime", 0, 140},
-};
+});
 
 const ColumnSpec kInvoiceRelateOrderColumns[] = {
     {"id", "", "id", 0, 0},

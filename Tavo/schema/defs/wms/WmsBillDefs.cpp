@@ -1,6 +1,7 @@
+#include "Tavo/schema/defs/ColumnRuns.h"
+#include "Tavo/schema/defs/wms/WmsStockSchema.h"
 #include "Tavo/schema/registry/ItemFlags.h"
 #include "Tavo/schema/registry/TableData.h"
-#include "Tavo/schema/defs/wms/WmsStockSchema.h"
 
 // Storage and service bills with their detail lines, stock-count tasks with their counted
 // lines, and the e-commerce orders the warehouse fulfils with their goods lines.
@@ -9,7 +10,7 @@ namespace
 {
 
 // clang-format off
-const ColumnSpec kWmsBillColumns[] = {
+constexpr auto kWmsBillColumns = JoinColumns({
     {"order_number", "单号", "string", 16, 80},
     {"warehouse_name", "仓库名称", "string", 32, 120},
     {"customer_name", "客户名称", "string", 64, 200},
@@ -31,14 +32,9 @@ const ColumnSpec kWmsBillColumns[] = {
     {"area", "租用面积", "float", 12, 80},
     {"location", "租用库位", "float", 12, 80},
     {"remark", "备注", "string", 128, 80},
-    {"op_name", "制单人", "string", 16, 80},
-    {"op", "制单人", "string", 16, 80},
-    {"is_closed", "结清", "bool", 0, 60},
-    {"closed_name", "结清人", "string", 16, 60},
-    {"closed_date", "结清日期", "date", 0, 100},
-    {"closed_remark", "结清备注", "string", 128, 100},
+}, kMadeByColumns, kSettledColumns, {
     {"created_time", "创建时间", "datetime", 0, 160},
-};
+});
 
 // A detail line carries the stock movements of its period (i_ in, o_ out, s_ in stock, c_
 // charged) and the storage fee worked out from them.

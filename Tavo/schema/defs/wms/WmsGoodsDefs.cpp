@@ -1,3 +1,4 @@
+#include "Tavo/schema/defs/ColumnRuns.h"
 #include "Tavo/schema/defs/wms/WmsStockSchema.h"
 #include "Tavo/schema/registry/ColumnMarks.h"
 #include "Tavo/schema/registry/ItemFlags.h"
@@ -11,7 +12,7 @@ namespace
 // clang-format off
 // One SKU of one customer. Its code, name, maker's code and customer code are scan columns;
 // the picture links are plain texts of 255.
-const ColumnSpec kWmsGoodsColumns[] = {
+constexpr auto kWmsGoodsColumns = JoinColumns({
     WithFmt2({"number", "商品编码", "string", 32, 80}, kFmt2ScanColumn),
     {"update_count", "修改", "int", 12, 40},
     {"customer_name", "所属客户", "string", 64, 200},
@@ -21,43 +22,16 @@ const ColumnSpec kWmsGoodsColumns[] = {
     {"en_name", "英文名称", "string", 128, 250},
     {"abc", "ABC", "string", 4, 60},
     {"pic_count", "照片", "int", 12, 50},
-    {"is_off", "下架", "bool", 0, 60, kFmtCoded},
-    {"is_hold", "冻结", "bool", 0, 60, kFmtCoded},
-    {"brand", "品牌", "string", 32, 80},
-    {"grade", "等级", "string", 16, 80},
-    {"spec", "规格", "string", 64, 120},
-    {"model", "型号", "string", 64, 80},
-    {"size", "尺寸", "string", 16, 80},
-    {"unit", "单位", "string", 16, 80},
-    {"stock_meter", "库存计量", "string", 16, 80, kFmtCoded, "stock_meter"},
-    {"item_weight", "单品重量", "float", 12, 80},
-    {"item_gross", "单品毛重", "float", 12, 80},
-    {"item_tare", "单品皮重", "float", 12, 80},
-    {"item_volume", "单品体积", "float", 12, 80},
-    {"item_area", "单品面积", "float", 12, 80},
-    {"item_length", "单品长度", "float", 12, 80},
-    {"item_piece", "单品件数", "int", 12, 80},
+}, kGoodsKindColumns, kGoodsItemMeasureColumns, {
     {"density", "密度", "float", 12, 80},
     {"is_dangerous", "危险品", "bool", 0, 80},
     {"flash_point", "闪点", "float", 12, 80},
     {"pp_num", "每托数量", "float", 12, 80},
-    {"factory", "生产厂商", "string", 128, 160},
-    {"origin", "产地", "string", 64, 80},
-    {"bore", "内径", "string", 16, 80},
-    {"color", "颜色", "string", 16, 80},
-    {"pattern", "花纹", "string", 16, 80},
-    {"bar_code", "条码", "string", 32, 80},
+}, kGoodsOriginColumns, {
     WithFmt2({"factory_code", "厂商代码", "string", 32, 80}, kFmt2ScanColumn),
     {"material_type", "物料类型", "string", 32, 80},
     {"quality_period", "保质期(天)", "int", 12, 80},
-    {"location_meter", "库位计量", "string", 32, 80, kFmtCoded, "stock_meter"},
-    {"location_capacity", "库位容量", "float", 12, 80},
-    {"is_safety_stock", "启用安全库存", "bool", 0, 80},
-    {"arrival_days", "到货天数", "int", 12, 80},
-    {"safety_stock_count_days", "统计天数", "int", 12, 80},
-    {"safety_stock", "安全库存", "float", 12, 80},
-    {"alarm_stock_h", "告警库存上限", "float", 12, 80},
-    {"alarm_stock_l", "告警库存下限", "float", 12, 80},
+}, kSafetyStockColumns, {
     {"qty_dp", "默认采购数量", "float", 12, 80},
     {"expires_remind", "保质过期提醒", "string", 1, 80, kFmtCoded, "expires_remind"},
     {"expires", "过期提醒提前天数", "int", 12, 80},
@@ -84,8 +58,7 @@ const ColumnSpec kWmsGoodsColumns[] = {
     {"package_volume", "包装体积", "float", 12, 80},
     {"package_tare", "包装皮重", "float", 12, 80},
     {"py", "拼音缩写", "string", 32, 80},
-    {"op_name", "制单人", "string", 16, 80},
-    {"op", "制单人", "string", 16, 80},
+}, kMadeByColumns, {
     {"update_time", "更新时间", "datetime", 0, 140},
     {"update_name", "更新操作", "string", 0, 80},
     {"off_time", "下架时间", "datetime", 0, 140},
@@ -104,7 +77,7 @@ const ColumnSpec kWmsGoodsColumns[] = {
     {"p_l", "包装长(cm)", "float", 12, 80},
     {"p_w", "包装宽(cm)", "float", 12, 80},
     {"p_h", "包装高(cm)", "float", 12, 80},
-};
+});
 
 // Both prices take the numeric rule like every other money column.
 const ColumnSpec kWmsGoodsPriceColumns[] = {

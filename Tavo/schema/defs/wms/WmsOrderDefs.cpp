@@ -1,3 +1,4 @@
+#include "Tavo/schema/defs/ColumnRuns.h"
 #include "Tavo/schema/registry/TableContainer.h"
 
 #include "Tavo/schema/defs/wms/WmsOrderSchema.h"
@@ -15,7 +16,7 @@ namespace
 // clang-format off
 // pass_op and p_pass_op are times like the release times beside them; gross, p_gross, total_t
 // and p_total_t are volumes. bill_type, a one-letter code, shows by its constant's word.
-const ColumnSpec kWmsOrderColumns[] = {
+constexpr auto kWmsOrderColumns = JoinColumns({
     WithFmt2({"contract_number", "合同编号", "string", 32, 140}, kFmt2ScanColumn),
     WithFmt2({"note_number", "单号", "string", 32, 100}, kFmt2ScanColumn),
     {"bill_type", "单据类型", "string", 16, 80, kFmtCoded, "wms_order_bill_type"},
@@ -49,31 +50,13 @@ const ColumnSpec kWmsOrderColumns[] = {
     {"driver_mobile", "司机手机", "string", 32, 120},
     {"vehicle_number", "车牌", "string", 16, 80},
     {"carrier_name", "承运商", "string", 64, 120},
-    {"consignee_name", "收货单位", "string", 64, 120},
-    {"consignee_phone", "收货人电话", "string", 32, 120},
-    {"consignee_contact", "收货联系人", "string", 32, 80},
-    {"consignee_address", "收货地址", "string", 128, 120},
+}, kConsigneeColumns, {
     KeyedBy({"stevedore", "装卸工", "string", 0, 60}, nullptr, "name"),
     {"pallet_quantity", "托盘数", "int", 12, 80},
     {"unit_of_weight", "重量单位", "string", 16, 80, kFmtCoded, "weight", 0, kAlignLeft | kAlignSuperscripts},
     {"unit_of_volume", "体积单位", "string", 16, 80, kFmtCoded, "volume", 0, kAlignLeft | kAlignSuperscripts},
     {"pallet_rate", "按托费率", "float", 12, 80},
-    {"v_unloading", "人工体积", "float", 12, 80},
-    {"w_unloading", "人工重量", "float", 12, 80},
-    {"v_unloading_rate", "体积费率(人)", "float", 12, 80},
-    {"w_unloading_rate", "重量费率(人)", "float", 12, 80},
-    {"v_forklift", "叉车体积", "float", 12, 80},
-    {"w_forklift", "叉车重量", "float", 12, 80},
-    {"v_forklift_rate", "体积费率(叉)", "float", 12, 80},
-    {"w_forklift_rate", "重量费率(叉)", "float", 12, 80},
-    {"b_20", "小箱数", "int", 12, 80},
-    {"b_40", "大箱数", "int", 12, 80},
-    {"b_20_rate", "小箱费率", "float", 12, 80},
-    {"b_40_rate", "大箱费率", "float", 12, 80},
-    {"pallet_s", "小托数", "int", 12, 80},
-    {"pallet_b", "大托数", "int", 12, 80},
-    {"pallet_s_rate", "小托费率", "float", 12, 80},
-    {"pallet_b_rate", "大托费率", "float", 12, 80},
+}, kUnloadingRateColumns, kForkliftRateColumns, kBoxPalletRateColumns, {
     {"packing_rate", "包装费率", "float", 12, 80},
     {"label_rate", "标签费率", "float", 12, 80},
     {"reinforce_count", "加固数量", "int", 12, 80},
@@ -109,12 +92,7 @@ const ColumnSpec kWmsOrderColumns[] = {
     {"freight", "运费", "money", 12, 80},
     {"unloading_fee", "人工费", "money", 12, 80},
     {"forklift_fee", "叉车费", "money", 12, 80},
-    {"sorting_fee", "分拣费", "money", 12, 80},
-    {"packing_fee", "包装费", "money", 12, 80},
-    {"palletizing_fee", "打托费", "money", 12, 80},
-    {"process_fee", "加工费", "money", 12, 80},
-    {"materials_fee", "材料费", "money", 12, 80},
-    {"in_fee", "入库费", "money", 12, 80},
+}, kWarehouseHandlingFeeColumns, {
     {"in_weight_rate", "入库重量费率", "float", 12, 80},
     {"in_volume_rate", "入库体积费率", "float", 12, 80},
     {"out_fee", "出库费", "money", 12, 80},
@@ -210,7 +188,7 @@ const ColumnSpec kWmsOrderColumns[] = {
     {"if_msg", "接口信息", "string", 128, 120},
     {"is_audit", "回传审核", "bool", 0, 80},
     {"id", "ID", "int", 12, 80},
-};
+});
 
 const ColumnSpec kWmsOrderInOwnColumns[] = {
     {"prt_cnt", "入打印", "bool", 0, 40},

@@ -1,3 +1,4 @@
+#include "Tavo/schema/defs/ColumnRuns.h"
 #include "Tavo/schema/defs/wms/WmsStockSchema.h"
 #include "Tavo/schema/registry/ColumnMarks.h"
 #include "Tavo/schema/registry/ItemFlags.h"
@@ -11,14 +12,8 @@ namespace
 {
 
 // clang-format off
-// The order tables copy these; the gross totals are volumes, as the fee computations read them.
-const ColumnSpec kWmsOrderExtColumns[] = {
-    {"is_escort", "押车", "bool", 0, 60},
-    {"is_sorting", "分拣", "bool", 0, 80},
-    {"is_sanitizing", "消杀", "bool", 0, 80},
-    {"is_nucleic", "核酸", "bool", 0, 80},
-    {"is_cleared", "出清", "bool", 0, 80},
-    {"total_gross", "总毛重", "volume", 12, 80},
+// The goods' planned and inspected totals and the handling counts and quantities of a stock order.
+constexpr ColumnSpec kWmsOrderGoodsCountColumns[] = {
     {"total_p_piece", "计划总件数", "int", 12, 80},
     {"total_p_weight", "计划总重量", "weight", 12, 80},
     {"total_p_volume", "计划总体积", "volume", 12, 80},
@@ -56,9 +51,19 @@ const ColumnSpec kWmsOrderExtColumns[] = {
     {"wms_item_q6", "货品数量6", "float", 12, 80},
 };
 
+// The order tables copy these; the gross totals are volumes, as the fee computations read them.
+constexpr auto kWmsOrderExtColumns = JoinColumns({
+    {"is_escort", "押车", "bool", 0, 60},
+    {"is_sorting", "分拣", "bool", 0, 80},
+    {"is_sanitizing", "消杀", "bool", 0, 80},
+    {"is_nucleic", "核酸", "bool", 0, 80},
+    {"is_cleared", "出清", "bool", 0, 80},
+    {"total_gross", "总毛重", "volume", 12, 80},
+}, kWmsOrderGoodsCountColumns);
+
 // One goods line of a warehouse order. number and number_1 are scan columns; the unit texts
 // draw "^" as a raised part; label_color stores the text it shows.
-const ColumnSpec kWmsOrderGoodsListColumns[] = {
+constexpr auto kWmsOrderGoodsListColumns = JoinColumns({
     WithFmt2({"number", "商品编码", "string", 32, 80}, kFmt2ScanColumn),
     {"pic_count", "照片", "int", 12, 50},
     {"package_quantity", "箱数", "int", 12, 50},
@@ -112,22 +117,7 @@ const ColumnSpec kWmsOrderGoodsListColumns[] = {
     {"cleared_date", "出清日期", "date", 0, 120},
     {"unit_of_weight", "重量单位", "string", 16, 80, kFmtCoded, "weight", 0, kAlignLeft | kAlignSuperscripts},
     {"unit_of_volume", "体积单位", "string", 16, 80, kFmtCoded, "volume", 0, kAlignLeft | kAlignSuperscripts},
-    {"v_unloading", "人工体积", "float", 12, 80},
-    {"w_unloading", "人工重量", "float", 12, 80},
-    {"v_unloading_rate", "体积费率(人)", "float", 12, 80},
-    {"w_unloading_rate", "重量费率(人)", "float", 12, 80},
-    {"v_forklift", "叉车体积", "float", 12, 80},
-    {"w_forklift", "叉车重量", "float", 12, 80},
-    {"v_forklift_rate", "体积费率(叉)", "float", 12, 80},
-    {"w_forklift_rate", "重量费率(叉)", "float", 12, 80},
-    {"b_20", "小箱数", "int", 12, 80},
-    {"b_40", "大箱数", "int", 12, 80},
-    {"b_20_rate", "小箱费率", "float", 12, 80},
-    {"b_40_rate", "大箱费率", "float", 12, 80},
-    {"pallet_s", "小托数", "int", 12, 80},
-    {"pallet_b", "大托数", "int", 12, 80},
-    {"pallet_s_rate", "小托费率", "float", 12, 80},
-    {"pallet_b_rate", "大托费率", "float", 12, 80},
+}, kUnloadingRateColumns, kForkliftRateColumns, kBoxPalletRateColumns, {
     {"packing_count", "包装数量", "int", 12, 80},
     {"packing_rate", "包装费率", "float", 12, 80},
     {"label_count", "标签数量", "int", 12, 80},
@@ -155,18 +145,7 @@ const ColumnSpec kWmsOrderGoodsListColumns[] = {
     {"w", "宽(cm)", "float", 12, 80},
     {"h", "高(cm)", "float", 12, 80},
     {"item_weight", "单品重量", "float", 12, 80},
-    {"item_gross", "单品毛重", "float", 12, 80},
-    {"item_tare", "单品皮重", "float", 12, 80},
-    {"item_volume", "单品体积", "float", 12, 80},
-    {"item_area", "单品面积", "float", 12, 80},
-    {"item_length", "单品长度", "float", 12, 80},
-    {"item_piece", "单品件数", "int", 12, 80},
-    {"sorting_fee", "分拣费", "money", 12, 80},
-    {"packing_fee", "包装费", "money", 12, 80},
-    {"palletizing_fee", "打托费", "money", 12, 80},
-    {"process_fee", "加工费", "money", 12, 80},
-    {"materials_fee", "材料费", "money", 12, 80},
-    {"in_fee", "入库费", "money", 12, 80},
+}, kGoodsItemMeasureColumns, kWarehouseHandlingFeeColumns, {
     {"out_fee", "出库费", "money", 12, 80},
     {"labeling_fee", "贴标签费", "money", 12, 80},
     {"advanced_fee", "代付费", "money", 12, 80},
@@ -215,10 +194,10 @@ const ColumnSpec kWmsOrderGoodsListColumns[] = {
     {"v_url", "测量照片", "string", 0, 0},
     {"created_time", "创建时间", "datetime", 0, 140},
     {"gi_id", "gi_id", "id", 0, 0},
-};
+});
 
 // The gross columns are volumes, as the rate editor reads them.
-const ColumnSpec kWmsOrderQuantityColumns[] = {
+constexpr auto kWmsOrderQuantityColumns = JoinColumns({
     {"is_escort", "押车", "bool", 0, 60},
     {"is_sorting", "分拣", "bool", 0, 80},
     {"is_sanitizing", "消杀", "bool", 0, 80},
@@ -240,42 +219,7 @@ const ColumnSpec kWmsOrderQuantityColumns[] = {
     {"total_volume", "总体积", "volume", 12, 80},
     {"total_gross", "总毛重", "volume", 12, 80},
     {"total_p_quantity", "计划总数量", "float", 12, 80},
-    {"total_p_piece", "计划总件数", "int", 12, 80},
-    {"total_p_weight", "计划总重量", "weight", 12, 80},
-    {"total_p_volume", "计划总体积", "volume", 12, 80},
-    {"total_p_gross", "计划总毛重", "volume", 12, 80},
-    {"total_inspect_quantity", "收验总数量", "float", 12, 80},
-    {"total_inspect_piece", "收验总件数", "int", 12, 80},
-    {"total_inspect_weight", "收验总重量", "weight", 12, 80},
-    {"total_inspect_volume", "收验总体积", "volume", 12, 80},
-    {"total_inspect_gross", "收验总毛重", "volume", 12, 80},
-    {"packing_count", "包装数量", "int", 12, 80},
-    {"label_count", "标签数量", "int", 12, 80},
-    {"winding_count", "绕膜数量", "float", 12, 80},
-    {"tear_count", "撕标数量", "int", 12, 80},
-    {"sorting_count", "分拣数量", "int", 12, 80},
-    {"coding_count", "打码数量", "int", 12, 80},
-    {"scan_count", "抄码数量", "int", 12, 80},
-    {"nucleic_acid_count", "核酸数量", "int", 12, 80},
-    {"wms_q1", "数量1", "float", 12, 80},
-    {"wms_q2", "数量2", "float", 12, 80},
-    {"wms_q3", "数量3", "float", 12, 80},
-    {"wms_q4", "数量4", "float", 12, 80},
-    {"wms_q5", "数量5", "float", 12, 80},
-    {"wms_q6", "数量6", "float", 12, 80},
-    {"wms_r1", "单价1", "price", 12, 80},
-    {"wms_r2", "单价2", "price", 12, 80},
-    {"wms_r3", "单价3", "price", 12, 80},
-    {"wms_r4", "单价4", "price", 12, 80},
-    {"wms_r5", "单价5", "price", 12, 80},
-    {"wms_r6", "单价6", "price", 12, 80},
-    {"wms_item_q1", "货品数量1", "float", 12, 80},
-    {"wms_item_q2", "货品数量2", "float", 12, 80},
-    {"wms_item_q3", "货品数量3", "float", 12, 80},
-    {"wms_item_q4", "货品数量4", "float", 12, 80},
-    {"wms_item_q5", "货品数量5", "float", 12, 80},
-    {"wms_item_q6", "货品数量6", "float", 12, 80},
-};
+}, kWmsOrderGoodsCountColumns);
 // clang-format on
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "Tavo/schema/defs/ColumnRuns.h"
 #include "Tavo/schema/registry/TableContainer.h"
 
 #include "Tavo/schema/registry/ColumnMarks.h"
@@ -13,17 +14,16 @@ namespace
 {
 
 // clang-format off
-const ColumnSpec kWmsPalletOpColumns[] = {
+constexpr auto kWmsPalletOpColumns = JoinColumns({
     {"op_date", "操作日期", "date", 0, 100},
     KeyedBy({"warehouse_name", "仓库名称", "string", 32, 80}, "id", "name"),
     {"order_number", "进出库单号", "string", 32, 100},
     {"op_type", "操作类型", "string", 16, 80, kFmtCoded | kFmtReadOnly, "pallet_op_type"},
     {"quantity", "数量", "int", 12, 60},
-    {"op_name", "制单人", "string", 16, 80},
-    {"op", "制单人", "string", 16, 80},
+}, kMadeByColumns, {
     {"remark", "备注", "string", 128, 120},
     {"created_time", "创建时间", "datetime", 0, 140},
-};
+});
 
 // The purchase order: its head, then the party it buys for or from, then its tail.
 const ColumnSpec kWmsPurchaseOrderHeadColumns[] = {
@@ -46,37 +46,33 @@ const ColumnSpec kWmsPurchaseOrderSupplierColumns[] = {
     {"supplier_phone", "供应商电话", "string", 32, 100},
     {"origin_number", "供应商单号", "string", 16, 80},
 };
-const ColumnSpec kWmsPurchaseOrderTailColumns[] = {
+constexpr auto kWmsPurchaseOrderTailColumns = JoinColumns({
     {"total_fee", "合计金额", "money", 12, 80},
     {"remark", "备注", "string", 128, 120},
-    {"op_name", "制单人", "string", 16, 80},
-    {"op", "制单人", "string", 16, 80},
+}, kMadeByColumns, {
     {"in_order_number", "入库单号", "string", 16, 80},
     {"created_time", "创建时间", "datetime", 0, 140},
-};
+});
 
-const ColumnSpec kWmsPurchaseOrderGoodsListColumns[] = {
+constexpr auto kWmsPurchaseOrderGoodsListColumns = JoinColumns({
     {"number", "商品编码", "string", 32, 80},
     {"grade", "等级", "string", 16, 80},
     {"package_quantity", "采箱数", "int", 12, 60},
     {"bulk_quantity", "采散数", "float", 12, 80},
     {"quantity", "采数量", "float", 12, 80},
     {"package_unit", "包装单位", "string", 16, 60},
-    {"piece", "件数", "int", 12, 60},
-    {"weight", "重量", "weight", 12, 80},
-    {"volume", "体积", "volume", 12, 80},
+}, kPieceWeightVolumeColumns, {
     {"price", "单价", "money", 12, 80},
     {"subtotal", "小计", "money", 12, 80},
     {"pic_thumb", "图片", "string", 255, 80},
     {"remark", "备注", "string", 128, 80},
     {"created_time", "创建时间", "datetime", 0, 160},
-};
+});
 
 // The purchase and the sales statement share their columns; the sales remark is shorter.
-const ColumnSpec kWmsStatementColumns[] = {
+constexpr auto kWmsStatementColumns = JoinColumns({
     {"begin_end_date", "起止日期", "string", 0, 220},
-    {"statement_start_date", "起始日期", "date", 0, 120},
-    {"statement_date", "终止日期", "date", 0, 120},
+}, kStatementPeriodColumns, {
     {"number", "对账单号", "string", 16, 80},
     {"statement_state", "对账", "string", 16, 40, kFmtCoded, "statement_state"},
     KeyedBy({"customer_name", "客户名称", "string", 64, 160}, nullptr, "name"),
@@ -100,15 +96,14 @@ const ColumnSpec kWmsStatementColumns[] = {
     {"taxes_closed_date", "税款结清日期", "date", 32, 120},
     {"taxes_closed_remark", "税款结清备注", "string", 0, 120},
     {"remark", "备注", "string", 255, 120},
-    {"op_name", "制单人", "string", 16, 80},
-    {"op", "制单人", "string", 16, 80},
+}, kMadeByColumns, {
     {"created_time", "创建时间", "datetime", 0, 140},
-};
+});
 const ColumnSpec kWmsStatementItemColumns[] = {
     {"ssi_type", "类型", "string", 16, 40, kFmtCoded, "ssi_type"},
 };
 
-const ColumnSpec kWmsSalesOrderColumns[] = {
+constexpr auto kWmsSalesOrderColumns = JoinColumns({
     {"wave_number", "波次号", "string", 16, 60},
     {"so_number", "销售单号", "string", 16, 60},
     {"po_time", "订单日期", "datetime", 0, 120},
@@ -117,18 +112,13 @@ const ColumnSpec kWmsSalesOrderColumns[] = {
     {"oo_number", "出库单号", "string", 16, 60},
     {"wms_sales_order_state", "状态", "string", 0, 60, kFmtCoded, "wms_sales_order_state"},
     {"delivery_type", "送货方式", "string", 16, 80, kFmtCoded, "wms_delivery_type"},
-    {"consignee_name", "收货单位", "string", 64, 120},
-    {"consignee_phone", "收货人电话", "string", 32, 120},
-    {"consignee_contact", "收货联系人", "string", 32, 80},
-    {"consignee_address", "收货地址", "string", 128, 120},
-    {"op_name", "制单人", "string", 16, 80},
-    {"op", "制单人", "string", 16, 80},
+}, kConsigneeColumns, kMadeByColumns, {
     {"supply_time", "交货日期", "datetime", 0, 160},
     {"signed_date", "签收日期", "datetime", 0, 160},
     {"signed_name", "签收人", "string", 32, 0},
     {"remark", "备注", "string", 128, 120},
     {"created_time", "创建时间", "datetime", 0, 140},
-};
+});
 const ColumnSpec kWmsSalesOrderGoodsListColumns[] = {
     {"package_quantity", "箱数", "int", 12, 60},
     {"bulk_quantity", "散数", "float", 12, 0},

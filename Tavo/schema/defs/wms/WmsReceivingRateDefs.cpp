@@ -1,7 +1,8 @@
+#include "Tavo/schema/defs/ColumnRuns.h"
+#include "Tavo/schema/defs/wms/WmsOrderSchema.h"
 #include "Tavo/schema/registry/ColumnMarks.h"
 #include "Tavo/schema/registry/ItemFlags.h"
 #include "Tavo/schema/registry/TableData.h"
-#include "Tavo/schema/defs/wms/WmsOrderSchema.h"
 
 // Receiving orders, the customer warehouse rate, quality changes, the day stock with the
 // sorting layout, ownership transfers and the logistics-fee statements of warehouse orders.
@@ -10,7 +11,7 @@ namespace
 {
 
 // clang-format off
-const ColumnSpec kWmsReceivingOrderColumns[] = {
+constexpr auto kWmsReceivingOrderColumns = JoinColumns({
     {"ro_number", "收货单号", "string", 16, 80},
     {"op_time", "收货时间", "datetime", 0, 140},
     {"wms_receiving_order_state", "状态", "string", 64, 60, kFmtCoded, "wms_receiving_order_state"},
@@ -22,11 +23,10 @@ const ColumnSpec kWmsReceivingOrderColumns[] = {
     {"origin_number", "客户单号", "string", 16, 80},
     {"delivery_type", "送货方式", "string", 16, 80, kFmtCoded, "wms_delivery_type"},
     {"remark", "备注", "string", 128, 120},
-    {"op_name", "制单人", "string", 16, 80},
-    {"op", "制单人", "string", 16, 80},
+}, kMadeByColumns, {
     {"wms_purchase_order_number", "采购订单", "string", 16, 80},
     {"created_time", "创建时间", "datetime", 0, 140},
-};
+});
 const ColumnSpec kWmsReceivingOrderGoodsListColumns[] = {
     {"number", "商品编码", "string", 32, 80},
     {"grade", "等级", "string", 16, 80},
@@ -47,7 +47,7 @@ const ColumnSpec kWmsReceivingOrderGoodsListColumns[] = {
 
 // Other layouts take rate_no, t, c_type and q_type of the rate by name. is_fixed,
 // not_include_out_day and update_count carry no width.
-const ColumnSpec kWmsRateColumns[] = {
+constexpr auto kWmsRateColumns = JoinColumns({
     {"rate_no", "费率ID", "string", 16, 80},
     {"begin_date", "合同起始日期", "date", 0, 100},
     {"end_date", "合同终止日期", "date", 0, 100},
@@ -70,30 +70,7 @@ const ColumnSpec kWmsRateColumns[] = {
     {"c_type", "计费方式", "string", 16, 80, kFmtCoded, "wms_c_type"},
     {"q_type", "计费类型", "string", 4, 80, kFmtCoded, "q_type"},
     {"price", "单价", "float", 12, 80},
-    {"s_price1", "起步费1", "float", 12, 80},
-    {"s_value1", "起步数量1<", "float", 12, 80},
-    {"s_price2", "起步费2", "float", 12, 80},
-    {"s_value2", "起步数量2<", "float", 12, 80},
-    {"s_price3", "起步费3", "float", 12, 80},
-    {"s_value3", "起步数量3<", "float", 12, 80},
-    {"s_price4", "起步费4", "float", 12, 80},
-    {"s_value4", "起步数量4<", "float", 12, 80},
-    {"range1", "区间1>=", "float", 12, 100},
-    {"price1", "区间价1", "float", 12, 100},
-    {"range2", "区间2>=", "float", 12, 100},
-    {"price2", "区间价2", "float", 12, 100},
-    {"range3", "区间3>=", "float", 12, 100},
-    {"price3", "区间价3", "float", 12, 100},
-    {"range4", "区间4>=", "float", 12, 100},
-    {"price4", "区间价4", "float", 12, 100},
-    {"range5", "区间5>=", "float", 12, 100},
-    {"price5", "区间价5", "float", 12, 100},
-    {"range6", "区间6>=", "float", 12, 100},
-    {"price6", "区间价6", "float", 12, 100},
-    {"range7", "区间7>=", "float", 12, 100},
-    {"price7", "区间价7", "float", 12, 100},
-    {"range8", "区间8>=", "float", 12, 100},
-    {"price8", "区间价8", "float", 12, 100},
+}, kRangeFromPriceColumns, {
     {"r_type", "明细格式", "string", 4, 80, kFmtCoded, "r_type"},
     {"round_type", "数量取整", "string", 16, 200, kFmtCoded, "round_type"},
     {"divider", "取整除数", "float", 12, 80},
@@ -132,7 +109,7 @@ const ColumnSpec kWmsRateColumns[] = {
     {"update_time", "修改时间", "datetime", 0, 140},
     {"created_time", "创建时间", "datetime", 0, 140},
     {"id", "ID", "int", 12, 80},
-};
+});
 
 const ColumnSpec kWmsQualityListColumns[] = {
     {"quality", "品质", "string", 64, 120},
@@ -206,9 +183,7 @@ const ColumnSpec kWmsTransferColumns[] = {
 };
 
 // The bank fields feed the bank line of printed statements.
-const ColumnSpec kWmsTransportStatementColumns[] = {
-    {"statement_start_date", "起始日期", "date", 0, 120},
-    {"statement_date", "终止日期", "date", 0, 120},
+constexpr auto kWmsTransportStatementColumns = JoinColumns(kStatementPeriodColumns, {
     {"number", "对账单号", "string", 16, 80},
     {"statement_state", "对账", "string", 16, 60, kFmtCoded, "statement_state"},
     KeyedBy({"carrier_name", "承运商", "string", 64, 80}, "id", "name"),
@@ -222,12 +197,10 @@ const ColumnSpec kWmsTransportStatementColumns[] = {
     {"closed_date", "结清日期", "date", 0, 100},
     {"closed_remark", "结清备注", "string", 128, 120},
     {"remark", "备注", "string", 128, 120},
-    {"bk_name", "开户行", "string", 32, 120},
-    {"bk_number", "银行卡号", "string", 32, 120},
-    {"bk_account", "银行账户", "string", 32, 120},
+}, kBankAccountColumns, {
     {"op_name", "制单人", "string", 16, 60},
     {"created_time", "创建时间", "datetime", 0, 140},
-};
+});
 // clang-format on
 
 const UIStep kWmsReceivingOrderSteps[] = {AllOf("WMS_RECEIVING_ORDER"), AllOf("WMS_RECEIVING_ORDER_GOODS_LIST")};
@@ -237,21 +210,15 @@ const UIStep kWmsQualityListSteps[] = {AllOf("WMS_QUALITY_LIST"), AllOf("WMS_GOO
 const UIStep kWmsDayStockSteps[] = {AllOf("WMS_DAY_STOCK"), ColumnOf("WMS_ORDER_GOODS_LIST", "grade"),
                                     ColumnOf("WMS_GOODS", "bar_code")};
 const UIStep kWmsSortingSteps[] = {AllOf("WMS_SORTING")};
-const UIStep kWmsTransferSteps[] = {
-    AllOf("WMS_TRANSFER"),
-    AllOf("WMS_GOODS_STOCK"),
-    AllOf("WMS_GOODS"),
-    ColumnOf("WMS_ORDER", "contract_number"),
-    ColumnOf("WMS_ORDER", "order_number"),
-    ColumnOf("WMS_ORDER_GOODS_LIST", "in_name"),
-    ColumnOf("WMS_ORDER_GOODS_LIST", "number_1"),
-    ColumnOf("WMS_ORDER_GOODS_LIST", "number_2"),
-    ColumnOf("WMS_ORDER_GOODS_LIST", "number_3"),
-    ColumnOf("WMS_ORDER_GOODS_LIST", "gattr_1"),
-    ColumnOf("WMS_ORDER_GOODS_LIST", "gattr_2"),
-    ColumnOf("WMS_ORDER_GOODS_LIST", "gattr_3"),
-    ColumnOf("WMS_ORDER_GOODS_LIST", "label_color"),
-};
+constexpr auto kWmsTransferSteps = JoinSteps(
+    {
+        AllOf("WMS_TRANSFER"),
+        AllOf("WMS_GOODS_STOCK"),
+        AllOf("WMS_GOODS"),
+        ColumnOf("WMS_ORDER", "contract_number"),
+        ColumnOf("WMS_ORDER", "order_number"),
+    },
+    kGoodsLineNumberSteps);
 const UIStep kWmsTransportStatementSteps[] = {AllOf("WMS_TRANSPORT_STATEMENT")};
 const UIStep kWmsTransportStatementItemSteps[] = {AllOf("WMS_ORDER")};
 

@@ -1,3 +1,4 @@
+#include "Tavo/schema/defs/ColumnRuns.h"
 #include "Tavo/schema/defs/wms/WmsStockSchema.h"
 #include "Tavo/schema/registry/ColumnMarks.h"
 #include "Tavo/schema/registry/ItemFlags.h"
@@ -119,45 +120,13 @@ const ColumnSpec kWmsInventoryHistoryColumns[] = {
 };
 
 // Each counted value stands beside the former one under the same name with "new_".
-const ColumnSpec kWmsGoodsStockModifyListColumns[] = {
+constexpr auto kWmsGoodsStockModifyListColumns = JoinColumns({
     {"op_time", "盘点时间", "datetime", 0, 140},
     KeyedBy({"warehouse_name", "仓库名称", "string", 32, 80}, "id", "name"),
     {"customer_name", "客户名称", "string", 0, 160},
-    {"number", "商品编码", "string", 0, 80},
-    {"name", "商品名称", "string", 128, 120},
-    {"warehouse_location_code", "库位", "string", 0, 80},
-    {"unit", "单位", "string", 0, 50},
-    {"new_stock", "盘点库存", "float", 12, 80},
-    {"stock", "原先库存", "float", 12, 80},
-    {"differ", "差异", "float", 12, 80},
-    {"new_damaged_stock", "盘点破损数", "float", 12, 80},
-    {"damaged_stock", "原先破损数", "float", 12, 80},
-    {"batch", "原批号", "string", 32, 120},
-    {"new_batch", "新批号", "string", 32, 120},
-    {"pallet_number", "原托盘号", "string", 16, 80},
-    {"new_pallet_number", "新托盘号", "string", 16, 80},
-    {"origin", "产地", "string", 64, 80},
-    {"factory", "生产厂商", "string", 64, 80},
-    {"production_date", "生产日期", "date", 0, 100},
-    {"expiry_date", "过期日期", "date", 0, 100},
-    {"m_remark", "盘点备注", "string", 128, 200},
-    {"op_name", "制单人", "string", 16, 80},
-    {"op", "制单人", "string", 16, 80},
-    {"created_time", "创建时间", "datetime", 0, 140},
-    {"package_stock", "库位箱数", "float", 12, 80},
-    {"bulk_stock", "库位散数", "float", 12, 80},
-    {"new_package_stock", "盘点箱数", "float", 12, 80},
-    {"new_bulk_stock", "盘点散数", "float", 12, 80},
-    {"i_weight", "原入库重量", "float", 12, 80},
-    {"new_i_weight", "盘点入库重量", "float", 12, 80},
-    {"r_l", "长(mm)", "float", 12, 80},
-    {"new_r_l", "盘点长(mm)", "float", 12, 80},
-    {"r_w", "宽(mm)", "float", 12, 80},
-    {"new_r_w", "盘点宽(mm)", "float", 12, 80},
-    {"r_h", "高(mm)", "float", 12, 80},
-    {"new_r_h", "盘点高(mm)", "float", 12, 80},
+}, kStockChangeColumns, {
     {"is_converted", "已转换", "bool", 0, 80},
-};
+});
 
 const ColumnSpec kWmsMovingListColumns[] = {
     {"op_time", "移库日期", "datetime", 0, 120},
@@ -211,41 +180,37 @@ const UIStep kWmsGoodsStockSteps[] = {AllOf("WMS_GOODS_STOCK"), Own("key", "商�
 // A stock line and its goods travel as one row, joined by name: the goods columns whose names
 // the stock line holds show the stock line's. The own columns are for the pickers and order
 // forms that fill them.
-const UIStep kWmsGoodsStockWithGoodsSteps[] = {
-    AllOf("WMS_GOODS_STOCK"),
-    AllOf("WMS_GOODS"),
-    Own("op_time", "入库时间", "datetime", 140),
-    Own("quantity", "出数量", "float", 60),
-    Own("out_piece", "出件数", "float", 60),
-    Own("out_weight", "出重量", "float", 60),
-    Own("package_quantity", "出箱数", "int", 60),
-    Own("bulk_quantity", "出散数", "float", 60),
-    Own("note_number", "入库单号", "string", 80),
-    Own("in_remark", "上架备注", "string", 150),
-    Own("item_remark", "入库备注", "string", 150),
-    Own("weight_kg", "公斤", "float", 80),
-    Own("weight_t", "吨", "float", 80),
-    Own("gross_kg", "公斤(毛重)", "float", 80),
-    Own("gross_t", "吨(毛重)", "float", 80),
-    Own("id", "ID", "int", 80),
-    ColumnOf("WMS_LOCATION", "zone"),
-    ColumnOf("WMS_ORDER_IN", "contract_number"),
-    ColumnOf("WMS_ORDER_IN", "order_number"),
-    ColumnOf("WMS_ORDER_IN", "container_no"),
-    ColumnOf("WMS_ORDER_IN", "owner_name"),
-    ColumnOf("WMS_ORDER_IN", "seal_no"),
-    ColumnOf("WMS_ORDER", "ce_count"),
-    ColumnOf("WMS_ORDER_GOODS_LIST", "goods_source"),
-    ColumnOf("WMS_ORDER_GOODS_LIST", "in_name"),
-    ColumnOf("WMS_ORDER_GOODS_LIST", "number_1"),
-    ColumnOf("WMS_ORDER_GOODS_LIST", "number_2"),
-    ColumnOf("WMS_ORDER_GOODS_LIST", "number_3"),
-    ColumnOf("WMS_ORDER_GOODS_LIST", "gattr_1"),
-    ColumnOf("WMS_ORDER_GOODS_LIST", "gattr_2"),
-    ColumnOf("WMS_ORDER_GOODS_LIST", "gattr_3"),
-    ColumnOf("WMS_ORDER_GOODS_LIST", "label_color"),
-    ColumnOf("WMS_ORDER_GOODS_LIST", "sn"),
-};
+constexpr auto kWmsGoodsStockWithGoodsSteps = JoinSteps(
+    {
+        AllOf("WMS_GOODS_STOCK"),
+        AllOf("WMS_GOODS"),
+        Own("op_time", "入库时间", "datetime", 140),
+        Own("quantity", "出数量", "float", 60),
+        Own("out_piece", "出件数", "float", 60),
+        Own("out_weight", "出重量", "float", 60),
+        Own("package_quantity", "出箱数", "int", 60),
+        Own("bulk_quantity", "出散数", "float", 60),
+        Own("note_number", "入库单号", "string", 80),
+        Own("in_remark", "上架备注", "string", 150),
+        Own("item_remark", "入库备注", "string", 150),
+        Own("weight_kg", "公斤", "float", 80),
+        Own("weight_t", "吨", "float", 80),
+        Own("gross_kg", "公斤(毛重)", "float", 80),
+        Own("gross_t", "吨(毛重)", "float", 80),
+        Own("id", "ID", "int", 80),
+        ColumnOf("WMS_LOCATION", "zone"),
+        ColumnOf("WMS_ORDER_IN", "contract_number"),
+        ColumnOf("WMS_ORDER_IN", "order_number"),
+        ColumnOf("WMS_ORDER_IN", "container_no"),
+        ColumnOf("WMS_ORDER_IN", "owner_name"),
+        ColumnOf("WMS_ORDER_IN", "seal_no"),
+        ColumnOf("WMS_ORDER", "ce_count"),
+        ColumnOf("WMS_ORDER_GOODS_LIST", "goods_source"),
+    },
+    kGoodsLineNumberSteps,
+    {
+        ColumnOf("WMS_ORDER_GOODS_LIST", "sn"),
+    });
 const UIStep kWmsLocationSteps[] = {AllOf("WMS_LOCATION")};
 // The history tab asks for each of these by name; batch and grade are the order goods line's.
 const UIStep kWmsInventorHistorySteps[] = {

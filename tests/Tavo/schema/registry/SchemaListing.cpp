@@ -22,6 +22,8 @@ std::string Utf8(const CString& gbk)
     return platform::GbkToUtf8String(gbk.str());
 }
 
+} // namespace
+
 std::string ListColumn(const CControlItem* c)
 {
     std::ostringstream out;
@@ -47,6 +49,9 @@ std::string ListColumn(const CControlItem* c)
         out << " | secret";
     return out.str();
 }
+
+namespace
+{
 
 std::string ListingPath(const std::string& fileName)
 {

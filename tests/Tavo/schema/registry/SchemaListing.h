@@ -9,6 +9,8 @@ class CControlItem;
 class CTableContainer;
 struct UITableDef;
 
+// One column on one line: every field a column definition can set.
+std::string ListColumn(const CControlItem* column);
 std::string ListTable(const CControlItem* table);
 // A UI table's columns name where they come from: the table that owns them, or "own".
 std::string ListUITable(const UITableDef* uiTable);

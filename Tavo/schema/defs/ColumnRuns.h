@@ -1,0 +1,395 @@
+#pragma once
+// Runs of columns (and of layout steps) that several tables hold, written once and joined
+// into each of them (JoinColumns, JoinSteps). A table whose rows differ from a run in any
+// field writes its own.
+
+#include "Tavo/schema/registry/ItemFlags.h"
+#include "Tavo/schema/registry/TableData.h"
+
+// clang-format off
+// Who made a record: the name a list shows and the login sent with it, under one caption.
+inline constexpr ColumnSpec kMadeByColumns[] = {
+    {"op_name", "制单人", "string", 16, 80},
+    {"op", "制单人", "string", 16, 80},
+};
+
+// Whether a record is settled, by whom, when and why.
+inline constexpr ColumnSpec kSettledColumns[] = {
+    {"is_closed", "结清", "bool", 0, 60},
+    {"closed_name", "结清人", "string", 16, 60},
+    {"closed_date", "结清日期", "date", 0, 100},
+    {"closed_remark", "结清备注", "string", 128, 100},
+};
+
+// The same for the taxes of a statement.
+inline constexpr ColumnSpec kTaxesSettledColumns[] = {
+    {"is_taxes_closed", "税款结清", "bool", 0, 80},
+    {"taxes_closed_name", "税款结清人", "string", 16, 80},
+    {"taxes_closed_date", "税款结清日期", "date", 0, 100},
+    {"taxes_closed_remark", "税款结清备注", "string", 128, 100},
+};
+
+// Whether an order is checked, by whom and when.
+inline constexpr ColumnSpec kVerifiedColumns[] = {
+    {"is_verified", "审核", "bool", 0, 40},
+    {"verifier", "审核人", "string", 16, 60},
+    {"verified_date", "审核日期", "datetime", 0, 140},
+};
+
+// The first and the last day a statement covers.
+inline constexpr ColumnSpec kStatementPeriodColumns[] = {
+    {"statement_start_date", "起始日期", "date", 0, 120},
+    {"statement_date", "终止日期", "date", 0, 120},
+};
+
+// The bank account a statement is paid to.
+inline constexpr ColumnSpec kBankAccountColumns[] = {
+    {"bk_name", "开户行", "string", 32, 120},
+    {"bk_number", "银行卡号", "string", 32, 120},
+    {"bk_account", "银行账户", "string", 32, 120},
+};
+
+// The freight by how it is paid: on sending, with the receipt, monthly, on delivery.
+inline constexpr ColumnSpec kPaymentKindColumns[] = {
+    {"prepay", "现付", "money", 0, 80},
+    {"receipt_pay", "回付", "money", 0, 80},
+    {"monthly", "月结", "money", 0, 80},
+    {"collect", "到付", "money", 0, 80},
+};
+
+// Who receives the goods and where.
+inline constexpr ColumnSpec kConsigneeColumns[] = {
+    {"consignee_name", "收货单位", "string", 64, 120},
+    {"consignee_phone", "收货人电话", "string", 32, 120},
+    {"consignee_contact", "收货联系人", "string", 32, 80},
+    {"consignee_address", "收货地址", "string", 128, 120},
+};
+
+// A record's keys: its own, its company's and its department's, which no list shows.
+inline constexpr ColumnSpec kRecordIdColumns[] = {
+    {"id", "", "id"},
+    {"company_id", "", "id"},
+    {"department_id", "", "id"},
+};
+
+// The truck and its driver, taken from the vehicle and driver books.
+inline constexpr ColumnSpec kVehicleDriverColumns[] = {
+    {"vehicle_number", "车牌号码", "string", 16, 80, kFmtUpperCase, nullptr, 0, 0, nullptr, nullptr, "vehicle_number"},
+    {"vehicle_type", "车辆类型", "string", 32, 80, 0, nullptr, 0, 0, nullptr, "vehicle_type", "name", "VEHICLE_TYPE"},
+    {"driver_name", "司机", "string", 16, 80, 0, nullptr, 0, 0, nullptr, nullptr, "name"},
+    {"driver_phone", "司机手机", "string", 32, 120},
+};
+
+// How much of the goods: pieces, weight and volume.
+inline constexpr ColumnSpec kPieceWeightVolumeColumns[] = {
+    {"piece", "件数", "int", 12, 60},
+    {"weight", "重量", "weight", 12, 80},
+    {"volume", "体积", "volume", 12, 80},
+};
+
+// Goods handled by hand, by forklift, and in boxes and on pallets: what was handled and its rates.
+inline constexpr ColumnSpec kUnloadingRateColumns[] = {
+    {"v_unloading", "人工体积", "float", 12, 80},
+    {"w_unloading", "人工重量", "float", 12, 80},
+    {"v_unloading_rate", "体积费率(人)", "float", 12, 80},
+    {"w_unloading_rate", "重量费率(人)", "float", 12, 80},
+};
+
+inline constexpr ColumnSpec kForkliftRateColumns[] = {
+    {"v_forklift", "叉车体积", "float", 12, 80},
+    {"w_forklift", "叉车重量", "float", 12, 80},
+    {"v_forklift_rate", "体积费率(叉)", "float", 12, 80},
+    {"w_forklift_rate", "重量费率(叉)", "float", 12, 80},
+};
+
+inline constexpr ColumnSpec kBoxPalletRateColumns[] = {
+    {"b_20", "小箱数", "int", 12, 80},
+    {"b_40", "大箱数", "int", 12, 80},
+    {"b_20_rate", "小箱费率", "float", 12, 80},
+    {"b_40_rate", "大箱费率", "float", 12, 80},
+    {"pallet_s", "小托数", "int", 12, 80},
+    {"pallet_b", "大托数", "int", 12, 80},
+    {"pallet_s_rate", "小托费率", "float", 12, 80},
+    {"pallet_b_rate", "大托费率", "float", 12, 80},
+};
+
+// A contract line's goods: model, package size and weights.
+inline constexpr ColumnSpec kPackageMeasureColumns[] = {
+    {"model", "型号", "string", 32, 80},
+    {"length", "长(mm)", "float", 12, 60},
+    {"width", "宽(mm)", "float", 12, 60},
+    {"height", "高(mm)", "float", 12, 80},
+    {"package_piece", "单包件数", "int", 12, 80},
+    {"package_weight", "单包重量", "float", 12, 80},
+    {"package_volume", "单包体积", "float", 12, 80},
+    {"item_weight", "单品重量", "float", 12, 80},
+    {"item_volume", "单品体积", "float", 12, 80},
+    {"folding_ratio", "折叠率", "float", 12, 80},
+};
+
+// A contract's state, term and oil-price clause.
+inline constexpr ColumnSpec kContractTermColumns[] = {
+    {"contract_state", "状态", "string", 16, 80, kFmtCoded | kFmtComboEmptyEntry | kFmtReadOnly, "contract_state"},
+    {"start_date", "合同起始日", "date", 64, 100},
+    {"end_date", "合同到期日", "date", 64, 100, kFmtDueDate},
+    {"base_oil_price", "基础油价", "float", 12, 80},
+    {"oil_price_k", "油价联动系数", "float", 12, 80},
+    {"remark", "备注", "string", 128, 140},
+};
+
+// A contract line's pick-up and delivery fees with the quantity from which each applies.
+inline constexpr ColumnSpec kPickupDeliveryFeeColumns[] = {
+    {"pickup_value", "提货费条件", "float", 12, 80},
+    {"pickup_fee", "提货费", "float", 12, 80},
+    {"delivery_value", "送货费条件", "float", 12, 80},
+    {"delivery_fee", "送货费", "float", 12, 80},
+};
+
+// A tariff's four starting fees and eight price bands, each band from its lower bound.
+inline constexpr ColumnSpec kRangeFromPriceColumns[] = {
+    {"s_price1", "起步费1", "float", 12, 80},
+    {"s_value1", "起步数量1<", "float", 12, 80},
+    {"s_price2", "起步费2", "float", 12, 80},
+    {"s_value2", "起步数量2<", "float", 12, 80},
+    {"s_price3", "起步费3", "float", 12, 80},
+    {"s_value3", "起步数量3<", "float", 12, 80},
+    {"s_price4", "起步费4", "float", 12, 80},
+    {"s_value4", "起步数量4<", "float", 12, 80},
+    {"range1", "区间1>=", "float", 12, 100},
+    {"price1", "区间价1", "float", 12, 100},
+    {"range2", "区间2>=", "float", 12, 100},
+    {"price2", "区间价2", "float", 12, 100},
+    {"range3", "区间3>=", "float", 12, 100},
+    {"price3", "区间价3", "float", 12, 100},
+    {"range4", "区间4>=", "float", 12, 100},
+    {"price4", "区间价4", "float", 12, 100},
+    {"range5", "区间5>=", "float", 12, 100},
+    {"price5", "区间价5", "float", 12, 100},
+    {"range6", "区间6>=", "float", 12, 100},
+    {"price6", "区间价6", "float", 12, 100},
+    {"range7", "区间7>=", "float", 12, 100},
+    {"price7", "区间价7", "float", 12, 100},
+    {"range8", "区间8>=", "float", 12, 100},
+    {"price8", "区间价8", "float", 12, 100},
+};
+
+// A stock change of goods at a location: each measure before and after.
+inline constexpr ColumnSpec kStockChangeColumns[] = {
+    {"number", "商品编码", "string", 0, 80},
+    {"name", "商品名称", "string", 128, 120},
+    {"warehouse_location_code", "库位", "string", 0, 80},
+    {"unit", "单位", "string", 0, 50},
+    {"new_stock", "盘点库存", "float", 12, 80},
+    {"stock", "原先库存", "float", 12, 80},
+    {"differ", "差异", "float", 12, 80},
+    {"new_damaged_stock", "盘点破损数", "float", 12, 80},
+    {"damaged_stock", "原先破损数", "float", 12, 80},
+    {"batch", "原批号", "string", 32, 120},
+    {"new_batch", "新批号", "string", 32, 120},
+    {"pallet_number", "原托盘号", "string", 16, 80},
+    {"new_pallet_number", "新托盘号", "string", 16, 80},
+    {"origin", "产地", "string", 64, 80},
+    {"factory", "生产厂商", "string", 64, 80},
+    {"production_date", "生产日期", "date", 0, 100},
+    {"expiry_date", "过期日期", "date", 0, 100},
+    {"m_remark", "盘点备注", "string", 128, 200},
+    {"op_name", "制单人", "string", 16, 80},
+    {"op", "制单人", "string", 16, 80},
+    {"created_time", "创建时间", "datetime", 0, 140},
+    {"package_stock", "库位箱数", "float", 12, 80},
+    {"bulk_stock", "库位散数", "float", 12, 80},
+    {"new_package_stock", "盘点箱数", "float", 12, 80},
+    {"new_bulk_stock", "盘点散数", "float", 12, 80},
+    {"i_weight", "原入库重量", "float", 12, 80},
+    {"new_i_weight", "盘点入库重量", "float", 12, 80},
+    {"r_l", "长(mm)", "float", 12, 80},
+    {"new_r_l", "盘点长(mm)", "float", 12, 80},
+    {"r_w", "宽(mm)", "float", 12, 80},
+    {"new_r_w", "盘点宽(mm)", "float", 12, 80},
+    {"r_h", "高(mm)", "float", 12, 80},
+    {"new_r_h", "盘点高(mm)", "float", 12, 80},
+};
+
+// A customer order's charges besides the freight, and their sum.
+inline constexpr ColumnSpec kOrderChargeColumns[] = {
+    {"agent_fee", "代理费", "money", 12, 80, kFmtNumeric},
+    {"customs_fee", "报关费", "money", 12, 80, kFmtNumeric},
+    {"manage_fee", "船厂管理费", "money", 12, 80, kFmtNumeric},
+    {"ferry_fee", "渡船费", "money", 12, 80, kFmtNumeric},
+    {"port_fee", "进港费", "money", 12, 80, kFmtNumeric},
+    {"labor_fee", "力资费", "money", 12, 80, kFmtNumeric},
+    {"storage_fee", "仓储费", "money", 12, 80, kFmtNumeric},
+    {"lift_fee", "吊装费", "money", 12, 80, kFmtNumeric},
+    {"point_fee", "点费", "money", 12, 80, kFmtNumeric},
+    {"terminal_fee", "码头费", "money", 12, 80, kFmtNumeric},
+    {"lighterage", "驳运费", "money", 12, 80, kFmtNumeric},
+    {"check_fee", "查验费", "money", 12, 80, kFmtNumeric},
+    {"sign_fee", "签单费", "money", 12, 80, kFmtNumeric},
+    {"forklift_fee", "叉车费", "money", 12, 80, kFmtNumeric},
+    {"delay_fee", "延误费", "money", 12, 80, kFmtNumeric},
+    {"fuel_fee", "燃料费", "money", 12, 80, kFmtNumeric},
+    {"bridge_fee", "桥渡费", "money", 12, 80, kFmtNumeric},
+    {"driver_subsidy", "司机补贴", "money", 12, 80, kFmtNumeric},
+    {"hotel_fee", "住宿费", "money", 12, 80, kFmtNumeric},
+    {"fixed_fee", "固定费用", "money", 12, 80, kFmtNumeric},
+    {"subsidy", "补贴费", "money", 12, 80, kFmtNumeric},
+    {"total_fee", "费用合计", "money", 12, 80, kFmtNumeric},
+};
+
+// The charges an order earns besides the freight, and a remark on the others.
+inline constexpr ColumnSpec kIncomeFeeColumns[] = {
+    {"r_forklift_fee", "叉车费", "money", 0, 80},
+    {"r_customs_fee", "报关费", "money", 0, 80},
+    {"r_pallet_fee", "托盘费", "money", 0, 80},
+    {"r_road_fee", "过路费", "money", 0, 80},
+    {"r_sorting_fee", "分拣费", "money", 0, 80},
+    {"r_palletizing_fee", "打托费", "money", 0, 80},
+    {"r_process_fee", "加工费", "money", 0, 80},
+    {"r_materials_fee", "材料费", "money", 0, 80},
+    {"r_in_fee", "入库费", "money", 0, 80},
+    {"r_out_fee", "出库费", "money", 0, 80},
+    {"r_labeling_fee", "贴标签费", "money", 0, 80},
+    {"r_unstuffing_fee", "掏箱费", "money", 0, 80},
+    {"r_manage_fee", "管理费", "money", 0, 80},
+    {"r_express_fee", "快递费", "money", 0, 80},
+    {"r_damaged_fee", "货损赔款", "money", 0, 80},
+    {"r_other_fee", "其它费用", "money", 0, 80},
+    {"r_other_fee_remark", "其他费备注", "string", 128, 160},
+};
+
+// Goods: whether they are offered, their make and their unit.
+inline constexpr ColumnSpec kGoodsKindColumns[] = {
+    {"is_off", "下架", "bool", 0, 60, kFmtCoded},
+    {"is_hold", "冻结", "bool", 0, 60, kFmtCoded},
+    {"brand", "品牌", "string", 32, 80},
+    {"grade", "等级", "string", 16, 80},
+    {"spec", "规格", "string", 64, 120},
+    {"model", "型号", "string", 64, 80},
+    {"size", "尺寸", "string", 16, 80},
+    {"unit", "单位", "string", 16, 80},
+    {"stock_meter", "库存计量", "string", 16, 80, kFmtCoded, "stock_meter"},
+    {"item_weight", "单品重量", "float", 12, 80},
+};
+
+// Where goods come from and how they look.
+inline constexpr ColumnSpec kGoodsOriginColumns[] = {
+    {"factory", "生产厂商", "string", 128, 160},
+    {"origin", "产地", "string", 64, 80},
+    {"bore", "内径", "string", 16, 80},
+    {"color", "颜色", "string", 16, 80},
+    {"pattern", "花纹", "string", 16, 80},
+    {"bar_code", "条码", "string", 32, 80},
+};
+
+// Where goods are stored and when their stock is too low or too high.
+inline constexpr ColumnSpec kSafetyStockColumns[] = {
+    {"location_meter", "库位计量", "string", 32, 80, kFmtCoded, "stock_meter"},
+    {"location_capacity", "库位容量", "float", 12, 80},
+    {"is_safety_stock", "启用安全库存", "bool", 0, 80},
+    {"arrival_days", "到货天数", "int", 12, 80},
+    {"safety_stock_count_days", "统计天数", "int", 12, 80},
+    {"safety_stock", "安全库存", "float", 12, 80},
+    {"alarm_stock_h", "告警库存上限", "float", 12, 80},
+    {"alarm_stock_l", "告警库存下限", "float", 12, 80},
+};
+
+// The totals of an order report: paid and unpaid, the orders and their goods.
+inline constexpr UIStep kOrderReportTotalSteps[] = {
+    Own("v_total_fee", "已付合计", "money", 80),
+    Own("n_total_fee", "未付合计", "money", 80),
+    Own("total_orders", "总票数", "int", 60),
+    Own("piece", "总件数", "float", 80),
+    Own("weight", "总重量", "float", 80),
+    Own("volume", "总体积", "float", 80),
+};
+
+// The waybill's shipper: name, contact, phone and address.
+inline constexpr UIStep kShipperSteps[] = {
+    ColumnOf("RZ_SHIPPING_ORDER", "consignor_name"),
+    ColumnOf("RZ_SHIPPING_ORDER", "consignor_contact"),
+    ColumnOf("RZ_SHIPPING_ORDER", "consignor_phone"),
+    ColumnOf("RZ_SHIPPING_ORDER", "consignor_address"),
+};
+
+// A T order's collected fees, charged and written off.
+inline constexpr UIStep kTOrderCollectSteps[] = {
+    ColumnOf("RZ_T_ORDER_FEE", "collect"),
+    ColumnOf("RZ_T_ORDER_FEE", "v_collect"),
+    ColumnOf("RZ_T_ORDER_FEE", "collection_fee"),
+    ColumnOf("RZ_T_ORDER_FEE", "v_collection_fee"),
+};
+
+// A statement's number, name, department and state.
+inline constexpr ColumnSpec kStatementNumberColumns[] = {
+    {"number", "对账单号", "string", 16, 80},
+    {"rec_name", "对账名称", "string", 32, 80},
+    {"department_name", "所属部门", "string", 0, 80},
+    {"statement_state", "状态", "string", 16, 80, kFmtCoded, "statement_state"},
+};
+
+// The profit of an order and of the orders up to it.
+inline constexpr ColumnSpec kProfitColumns[] = {
+    {"gross_profit", "毛利", "money", 0, 80},
+    {"profit_rate", "毛利率", "float", 0, 80, 0, nullptr, 0, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 0, "percent", &kPercentBarColors},
+    {"profit_perc", "毛利率(%)", "string", 0, 80},
+    {"sum_cost", "汇总成本", "money", 0, 80},
+    {"sum_profit", "汇总毛利", "money", 0, 80},
+    {"sum_rate", "汇总毛利率", "float", 0, 80, 0, nullptr, 0, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 0, "percent", &kPercentBarColors},
+    {"sum_perc", "汇总毛利率(%)", "string", 0, 80},
+};
+
+// One item of goods: its gross and tare weight, volume, area, length and pieces.
+inline constexpr ColumnSpec kGoodsItemMeasureColumns[] = {
+    {"item_gross", "单品毛重", "float", 12, 80},
+    {"item_tare", "单品皮重", "float", 12, 80},
+    {"item_volume", "单品体积", "float", 12, 80},
+    {"item_area", "单品面积", "float", 12, 80},
+    {"item_length", "单品长度", "float", 12, 80},
+    {"item_piece", "单品件数", "int", 12, 80},
+};
+
+// The warehouse's handling fees of a stock order.
+inline constexpr ColumnSpec kWarehouseHandlingFeeColumns[] = {
+    {"sorting_fee", "分拣费", "money", 12, 80},
+    {"packing_fee", "包装费", "money", 12, 80},
+    {"palletizing_fee", "打托费", "money", 12, 80},
+    {"process_fee", "加工费", "money", 12, 80},
+    {"materials_fee", "材料费", "money", 12, 80},
+    {"in_fee", "入库费", "money", 12, 80},
+};
+
+// A goods line's inbound name, its three numbers, three attributes and label colour.
+inline constexpr UIStep kGoodsLineNumberSteps[] = {
+    ColumnOf("WMS_ORDER_GOODS_LIST", "in_name"),
+    ColumnOf("WMS_ORDER_GOODS_LIST", "number_1"),
+    ColumnOf("WMS_ORDER_GOODS_LIST", "number_2"),
+    ColumnOf("WMS_ORDER_GOODS_LIST", "number_3"),
+    ColumnOf("WMS_ORDER_GOODS_LIST", "gattr_1"),
+    ColumnOf("WMS_ORDER_GOODS_LIST", "gattr_2"),
+    ColumnOf("WMS_ORDER_GOODS_LIST", "gattr_3"),
+    ColumnOf("WMS_ORDER_GOODS_LIST", "label_color"),
+};
+// The project a contract is made for.
+inline constexpr ColumnSpec kContractProjectColumns[] = {
+    {"project_name", "项目名称", "string", 64, 100},
+    {"project_code", "项目代码", "string", 32, 100},
+    {"project_type", "项目类型", "string", 32, 100, kFmtCoded, "project_type"},
+};
+
+// The supplier a contract names.
+inline constexpr ColumnSpec kContractSupplierColumns[] = {
+    {.name = "supplier", .caption = "供应商", .dbType = "string", .length = 64, .width = 80, .descrItem = "name"},
+    {"supplier_code", "供应商代码", "string", 64, 80},
+};
+
+// The part a contract line carries: its business form, number, plant, line and packing.
+inline constexpr ColumnSpec kContractPartColumns[] = {
+    {"od_type", "业务形态", "string", 16, 80, kFmtCoded | kFmtComboEmptyEntry | kFmtReadOnly, "od_type"},
+    {"serial", "零件号", "string", 64, 100},
+    {"factory", "厂区", "string", 32, 80},
+    {"line", "线路号", "string", 32, 80},
+    {"goods_name", "名称", "string", 32, 100},
+    {"package_name", "包装", "string", 64, 100},
+    {"box_type", "箱型", "string", 16, 80},
+};
+// clang-format on
