@@ -1,11 +1,10 @@
 // The list pages made from their registrations, at the tab page of a 1366x768 and of a 1600x900
 // screen, at each font setting, for a user who holds every right their tools ask for (so that
-// every tool button shows): on the write-off lists no two shown buttons overlap (a tool over the
-// Excel button), and on every page each drop-down of the query bar that the page fills with
+// every tool button shows): no two shown buttons overlap (a tool over the Excel button), each
+// drop-down of the query bar shows its choice whole, and each drop-down that the page fills with
 // entries of its own (the state filters: 全部, 结清, 未结 ...) shows each of them whole.
 
 #include "Tavo/controls/combo/MyComboBox.h"
-#include "Tavo/finance/writeofflists/WriteOffListPageDefs.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/framework/lists/ListPageDef.h"
@@ -113,6 +112,10 @@ class ListPageFitTest : public EveryListPageTest<>
                     page->SetDialogSize(screen.pageWidth, screen.pageHeight);
                     if (!page->Create(CRZMainClientSubDlg::kTemplate, &host))
                         continue;
+                    // Shown at its size in the tab, as the frame shows it: the money pages lay
+                    // themselves out for the size they are given.
+                    page->MoveWindow(0, 0, screen.pageWidth, screen.pageHeight);
+                    page->ShowWindow(SW_SHOW);
                     // The look-ups it fetches as it opens and what its soon timers fill in are in.
                     EXPECT_TRUE(WaitUntilDone(client)) << name;
                     for (int round = 0; round < 2; ++round) {
@@ -136,21 +139,48 @@ class ListPageFitTest : public EveryListPageTest<>
     }
 };
 
-TEST_F(ListPageFitTest, NoTwoShownButtonsOfAWriteOffListOverlapWithEveryToolShown)
+TEST_F(ListPageFitTest, NoTwoShownButtonsOfAListPageOverlapWithEveryToolShown)
 {
-    std::vector<std::string> names;
-    for (const WriteOffPageDef& page : WriteOffPageDefs())
-        names.emplace_back(page.className);
-    const int pages = ForEachLaidPage(names, [](CRZMainClientSubDlg& page, const std::string& where) {
-        std::vector<ShownWindow> buttons = ShownChildren(page.GetSafeHwnd());
-        std::erase_if(buttons, [](const ShownWindow& window) { return window.className != "BUTTON"; });
-        for (size_t first = 0; first < buttons.size(); ++first)
-            for (size_t second = first + 1; second < buttons.size(); ++second)
-                EXPECT_FALSE(WindowsOverlap(buttons[first].place, buttons[second].place))
-                    << where << ": " << DescribeShown(buttons[first]) << " and "
-                    << DescribeShown(buttons[second]);
-    });
-    EXPECT_EQ(pages, static_cast<int>(names.size()));
+    const int pages =
+        ForEachLaidPage(RegisteredDialogClassNames(), [](CRZMainClientSubDlg& page, const std::string& where) {
+            std::vector<ShownWindow> buttons = ShownChildren(page.GetSafeHwnd());
+            std::erase_if(buttons, [](const ShownWindow& window) { return window.className != "BUTTON"; });
+            for (size_t first = 0; first < buttons.size(); ++first)
+                for (size_t second = first + 1; second < buttons.size(); ++second)
+                    EXPECT_FALSE(WindowsOverlap(buttons[first].place, buttons[second].place))
+                        << where << ": " << DescribeShown(buttons[first]) << " and "
+                        << DescribeShown(buttons[second]);
+        });
+    EXPECT_GE(pages, 65);
+}
+
+// What a drop-down of the query bar shows as chosen (the time kind before the dates: 制单日期从:
+// ...) is whole in its box.
+TEST_F(ListPageFitTest, TheChoiceEachQueryBarDropDownShowsIsWhole)
+{
+    int boxes = 0;
+    const int pages = ForEachLaidPage(
+        RegisteredDialogClassNames(), [&boxes](CRZMainClientSubDlg& page, const std::string& where) {
+            CControlItem* bar = page.FindItem(page.m_queryContainerName);
+            if (bar == nullptr)
+                return;
+            for (CControlItem* item : bar->GetChildren()) {
+                CMyComboBox* box = item_windows::LiveComboOf(item);
+                if (box == nullptr || (GetWindowLong(box->GetSafeHwnd(), GWL_STYLE) & WS_VISIBLE) == 0)
+                    continue;
+                const CString shown = box->GetText();
+                if (shown.IsEmpty())
+                    continue;
+                ++boxes;
+                CRect place;
+                box->GetClientRect(&place);
+                EXPECT_TRUE(box->ShowsTextWholeAt(place.Width()))
+                    << where << ": " << item->name.str() << " " << place.Width() << " px cuts \""
+                    << platform::GbkToUtf8String(shown.str()) << "\"";
+            }
+        });
+    EXPECT_GE(pages, 65);
+    EXPECT_GT(boxes, 0);
 }
 
 TEST_F(ListPageFitTest, EachEntryOfAQueryDropDownThePageFillsShowsWhole)
