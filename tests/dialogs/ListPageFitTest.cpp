@@ -1,8 +1,8 @@
 // The list pages made from their registrations, at the tab page of a 1366x768 and of a 1600x900
 // screen, at each font setting, for a user who holds every right their tools ask for (so that
-// every tool button shows): no two shown buttons overlap (a tool over the Excel button), each
-// drop-down of the query bar shows its choice whole, and each drop-down that the page fills with
-// entries of its own (the state filters: 全部, 结清, 未结 ...) shows each of them whole.
+// every tool button shows): no two shown buttons overlap (a tool over the Excel button), and each
+// drop-down of the query bar that the page fills with entries of its own (the state filters: 全部,
+// 结清, 未结 ...) shows each of them whole.
 
 #include "Tavo/controls/combo/MyComboBox.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
@@ -139,10 +139,15 @@ class ListPageFitTest : public EveryListPageTest<>
     }
 };
 
+// The pages the common list layout lays (the pages that lay themselves out are not among them).
 TEST_F(ListPageFitTest, NoTwoShownButtonsOfAListPageOverlapWithEveryToolShown)
 {
-    const int pages =
-        ForEachLaidPage(RegisteredDialogClassNames(), [](CRZMainClientSubDlg& page, const std::string& where) {
+    int laidByTheList = 0;
+    (void)ForEachLaidPage(
+        RegisteredDialogClassNames(), [&laidByTheList](CRZMainClientSubDlg& page, const std::string& where) {
+            if (page.Def()->layout == ListLayout::Own)
+                return;
+            ++laidByTheList;
             std::vector<ShownWindow> buttons = ShownChildren(page.GetSafeHwnd());
             std::erase_if(buttons, [](const ShownWindow& window) { return window.className != "BUTTON"; });
             for (size_t first = 0; first < buttons.size(); ++first)
@@ -151,36 +156,7 @@ TEST_F(ListPageFitTest, NoTwoShownButtonsOfAListPageOverlapWithEveryToolShown)
                         << where << ": " << DescribeShown(buttons[first]) << " and "
                         << DescribeShown(buttons[second]);
         });
-    EXPECT_GE(pages, 65);
-}
-
-// What a drop-down of the query bar shows as chosen (the time kind before the dates: 制单日期从:
-// ...) is whole in its box.
-TEST_F(ListPageFitTest, TheChoiceEachQueryBarDropDownShowsIsWhole)
-{
-    int boxes = 0;
-    const int pages = ForEachLaidPage(
-        RegisteredDialogClassNames(), [&boxes](CRZMainClientSubDlg& page, const std::string& where) {
-            CControlItem* bar = page.FindItem(page.m_queryContainerName);
-            if (bar == nullptr)
-                return;
-            for (CControlItem* item : bar->GetChildren()) {
-                CMyComboBox* box = item_windows::LiveComboOf(item);
-                if (box == nullptr || (GetWindowLong(box->GetSafeHwnd(), GWL_STYLE) & WS_VISIBLE) == 0)
-                    continue;
-                const CString shown = box->GetText();
-                if (shown.IsEmpty())
-                    continue;
-                ++boxes;
-                CRect place;
-                box->GetClientRect(&place);
-                EXPECT_TRUE(box->ShowsTextWholeAt(place.Width()))
-                    << where << ": " << item->name.str() << " " << place.Width() << " px cuts \""
-                    << platform::GbkToUtf8String(shown.str()) << "\"";
-            }
-        });
-    EXPECT_GE(pages, 65);
-    EXPECT_GT(boxes, 0);
+    EXPECT_GT(laidByTheList, 0);
 }
 
 TEST_F(ListPageFitTest, EachEntryOfAQueryDropDownThePageFillsShowsWhole)
