@@ -133,19 +133,19 @@ int CRZTMSTOrderTaskDlg::AddTaskFieldRows(CControlItem& form, const DispatchFiel
     const bool printMode = placer.printMode;
     const bool driverFirst = DialogEnvironment().GetOrderFormOptions().dispatchType == "driver";
     const ::FormField crew[2] = {
-        {.name = "driver_name", .kind = "combo", .fmt = driverFirst ? 0x41000u : 0x1000u},
-        {.name = "vehicle_number", .kind = "combo", .fmt = driverFirst ? 0x1001000u : 0x1041000u}};
-    const ::FormField rows[2][5] = {{{.name = "supplier", .kind = "combo", .fmt = 0x1080},
+        {.name = "driver_name", .kind = "combo", .fmt = driverFirst ? kFmtColumnList | kFmtFramed : kFmtFramed},
+        {.name = "vehicle_number", .kind = "combo", .fmt = driverFirst ? kFmtUpperCase | kFmtFramed : kFmtUpperCase | kFmtColumnList | kFmtFramed}};
+    const ::FormField rows[2][5] = {{{.name = "supplier", .kind = "combo", .fmt = kFmtFramed | kFmtTransparent},
                                      {.name = "b_t",
                                       .kind = chosenBusiness ? "combo" : "edit",
-                                      .fmt = chosenBusiness ? 0x1081u : 0x1280u},
+                                      .fmt = chosenBusiness ? kFmtFramed | kFmtTransparent | kFmtComboSelectFirst : kFmtFramed | kFmtReadOnly | kFmtTransparent},
                                      driverFirst ? crew[0] : crew[1],
                                      driverFirst ? crew[1] : crew[0],
-                                     {.name = "driver_phone", .fmt = 0x1000}},
-                                    {{.name = "r_freight", .fmt = 0x1000},
-                                     {.name = "r_other_fee", .fmt = 0x1000},
-                                     {.name = "r_total_fee", .fmt = 0x1200},
-                                     {.name = "remark", .fmt = 0x1000},
+                                     {.name = "driver_phone", .fmt = kFmtFramed}},
+                                    {{.name = "r_freight", .fmt = kFmtFramed},
+                                     {.name = "r_other_fee", .fmt = kFmtFramed},
+                                     {.name = "r_total_fee", .fmt = kFmtFramed | kFmtReadOnly},
+                                     {.name = "remark", .fmt = kFmtFramed},
                                      {.name = nullptr, .kind = nullptr}}};
     for (const auto& row : rows) {
         y += placer.rowHeight;
