@@ -70,6 +70,29 @@ class TransportEditorTest : public TOrderPageTest
         EXPECT_TRUE(WaitUntilDone());
         return owned;
     }
+    // A new transport of T order 88101 saved, its line carrying the id the service gave it; null
+    // (with the failure reported) when the save does not come back.
+    std::unique_ptr<CRZTMSTransportDlg> SavedWithItsFirstLine()
+    {
+        auto editor = OpenNew("88101");
+        if (!editor)
+            return nullptr;
+        EXPECT_TRUE(platform::test::PumpUntil([&] { return Lines(*editor)->GetItemCount() == 1; }, 10000));
+        editor->SetItemValue(CRZTMSTransportDlg::kTable, "supplier", "Acme");
+        editor->UpdateButtons();
+        editor->OnCommandId(0, 1901);
+        CMyListCtrl* grid = Lines(*editor);
+        const auto lineId = [&] {
+            const CRZTable* line = grid->GetItemCount() == 1 ? grid->GetItemData(grid->GetRowId(0)) : nullptr;
+            return line != nullptr ? line->GetValue("id") : CString();
+        };
+        if (!platform::test::PumpUntil([&] { return editor->m_editNew == 0 && !lineId().IsEmpty(); }, 10000)) {
+            ADD_FAILURE() << "the transport was not saved with its line";
+            editor->DestroyWindow();
+            return nullptr;
+        }
+        return editor;
+    }
     static CMyListCtrl* Lines(CRZTMSTransportDlg& editor)
     {
         return ListGridOfLines(editor);
@@ -220,19 +243,9 @@ TEST_F(TransportEditorTest, AnUnsavedLineOfANewTransportGoesWithoutAQuestion)
 
 TEST_F(TransportEditorTest, ASavedLineKeptAtItsQuestionLeavesTheTransportUnchanged)
 {
-    auto editor = OpenNew("88101");
+    auto editor = SavedWithItsFirstLine();
     ASSERT_TRUE(editor);
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return Lines(*editor)->GetItemCount() == 1; }, 10000));
-    editor->SetItemValue(CRZTMSTransportDlg::kTable, "supplier", "Acme");
-    editor->UpdateButtons();
-    editor->OnCommandId(0, 1901);
-    // Saved: the line carries the id the service gave it.
     CMyListCtrl* grid = Lines(*editor);
-    const auto lineId = [&] {
-        const CRZTable* line = grid->GetItemCount() == 1 ? grid->GetItemData(grid->GetRowId(0)) : nullptr;
-        return line != nullptr ? line->GetValue("id") : CString();
-    };
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return editor->m_editNew == 0 && !lineId().IsEmpty(); }, 10000));
     const size_t updates = fake.CallsTo("/api/v1/transport/update").size();
 
     // 否 at the question: the line stays, nothing is shared again, modified or saved. (A box a
@@ -253,18 +266,9 @@ TEST_F(TransportEditorTest, ASavedLineKeptAtItsQuestionLeavesTheTransportUnchang
 // left, and the service's transport holds none; without the empty line list it kept the line.
 TEST_F(TransportEditorTest, TheLastSavedLineDeletedLeavesTheTransportWithoutLines)
 {
-    auto editor = OpenNew("88101");
+    auto editor = SavedWithItsFirstLine();
     ASSERT_TRUE(editor);
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return Lines(*editor)->GetItemCount() == 1; }, 10000));
-    editor->SetItemValue(CRZTMSTransportDlg::kTable, "supplier", "Acme");
-    editor->UpdateButtons();
-    editor->OnCommandId(0, 1901);
     CMyListCtrl* grid = Lines(*editor);
-    const auto lineId = [&] {
-        const CRZTable* line = grid->GetItemCount() == 1 ? grid->GetItemData(grid->GetRowId(0)) : nullptr;
-        return line != nullptr ? line->GetValue("id") : CString();
-    };
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return editor->m_editNew == 0 && !lineId().IsEmpty(); }, 10000));
     const std::string transportId = editor->m_record.GetValue("id").str();
     ASSERT_EQ(fake.RecordStore().Query(kTransportLineRecords, {{"transport_id", {transportId}}}).size(), 1u);
     const size_t updates = fake.CallsTo("/api/v1/transport/update").size();
