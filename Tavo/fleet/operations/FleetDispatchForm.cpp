@@ -3,6 +3,7 @@
 
 #include "Tavo/controls/Palette.h"
 #include "Tavo/fleet/operations/RZFleetDispatchDlg.h"
+#include "Tavo/framework/forms/FormFields.h"
 #include "Tavo/schema/registry/ItemFlags.h"
 
 #include "Tavo/core/Session.h"
@@ -298,41 +299,21 @@ void CRZFleetDispatchDlg::TakeTitle(CControlItem* root)
                                                 : CString(platform::GbkToUtf8String(title->displayname.str()).c_str());
 }
 
-namespace
-{
-
-// The item of the name, added to the form as a bare field of the value type where the layout has
-// none; null when the form takes no more.
-CControlItem* ItemOrAdded(CControlItem* root, const char* name, const char* dbType)
-{
-    if (CControlItem* item = root->FindItemSz(name))
-        return item;
-    auto* item = new CControlItem;
-    item->name = name;
-    item->db_type = dbType;
-    if (root->AddChild(item))
-        return item;
-    delete item;
-    return nullptr;
-}
-
-} // namespace
-
 void CRZFleetDispatchDlg::AdjustForm(CControlItem* root)
 {
-    (void)ItemOrAdded(root, "id", "id");
+    (void)FieldOrAdded(*root, "id", "id");
     SetUpPartyLookups(root);
     const CSession& session = SessionOrDefaults();
     for (const auto& [name, option] : {std::pair{"unit_of_weight", &session.unitOfWeight},
                                        std::pair{"unit_of_volume", &session.unitOfVolume}}) {
-        if (CControlItem* unit = ItemOrAdded(root, name, "string"))
+        if (CControlItem* unit = FieldOrAdded(*root, name, "string"))
             unit->value = *option;
     }
     if (CControlItem* volume = root->FindItemSz("unit_of_volume"))
         volume->namealign |= kAlignComboOptions;
     if (CControlItem* vehicle = root->FindItemSz("vehicle_number"); vehicle != nullptr && vehicle->type == "combo")
         GetOrAddTableContainer(*vehicle);
-    (void)ItemOrAdded(root, "cargo_deposit", "money");
+    (void)FieldOrAdded(*root, "cargo_deposit", "money");
     if (CControlItem* remark = root->FindItemSz("remark")) {
         remark->type = "combo";
         remark->table_name = "RZ_REMARK_HISTORY";

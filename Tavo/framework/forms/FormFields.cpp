@@ -75,3 +75,19 @@ CControlItem* FormCursor::Field(const char* name, const char* caption, const cha
     }
     return item;
 }
+
+CControlItem* FieldOrAdded(CControlItem& form, const char* name, const char* dbType, const char* kind)
+{
+    if (CControlItem* found = form.FindItemSz(name))
+        return found;
+    auto* item = new CControlItem;
+    item->name = name;
+    item->db_type = dbType;
+    if (kind != nullptr)
+        item->type = kind;
+    if (!form.AddChild(item)) {
+        delete item;
+        return nullptr;
+    }
+    return item;
+}

@@ -81,3 +81,7 @@ struct FormCursor {
         y += rowHeight;
     }
 };
+
+// The form's item of the name, or a bare field of that value kind (and item kind) added where the
+// form has none; null only when the form refuses the item.
+CControlItem* FieldOrAdded(CControlItem& form, const char* name, const char* dbType, const char* kind = nullptr);

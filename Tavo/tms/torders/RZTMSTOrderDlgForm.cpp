@@ -7,6 +7,7 @@
 #include "Tavo/framework/dialog/DateOffsets.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/Permissions.h"
+#include "Tavo/framework/forms/FormFields.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/store/EntryPoints.h"
@@ -69,7 +70,7 @@ CControlItem* CRZTMSTOrderDlg::BuildForm()
         AdaptDesignedForm(root);
     } else {
         root = BuildLayout(ui);
-        CControlItem* qr = torder_form::EnsureField(*root, "weixin_qr_code", "string", "qr_code");
+        CControlItem* qr = FieldOrAdded(*root, "weixin_qr_code", "string", "qr_code");
         if (qr != nullptr)
             qr->value_rc = CRect(8, 4, 82, 82);
     }

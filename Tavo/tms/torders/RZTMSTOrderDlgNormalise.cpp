@@ -3,6 +3,7 @@
 // grid's unit captions, the title and the bottom bar.
 
 #include "Tavo/tms/torders/RZTMSTOrderDlg.h"
+#include "Tavo/framework/forms/FormFields.h"
 #include "Tavo/schema/registry/ItemFlags.h"
 #include "Tavo/framework/dialog/Commands.h"
 
@@ -16,8 +17,6 @@
 #include "src/text/StrUtil.h"
 
 #include <utility>
-
-using torder_form::EnsureField;
 
 namespace
 {
@@ -152,16 +151,16 @@ void CRZTMSTOrderDlg::NormaliseForm(CControlItem* root)
 void CRZTMSTOrderDlg::NormaliseKeys(CControlItem* root)
 {
     const auto field = [root](const char* name) { return root->FindItemSz(name); };
-    if (CControlItem* department = EnsureField(*root, "department_id", "id");
+    if (CControlItem* department = FieldOrAdded(*root, "department_id", "id");
         department != nullptr && department->value.IsEmpty())
         department->value = m_record.GetValue("department_id");
-    (void)EnsureField(*root, "id", "id");
+    (void)FieldOrAdded(*root, "id", "id");
     AddDepartmentItem(root);
     for (const auto& [name, type] : {std::pair{"custom_classify", "string"}, std::pair{"origin_order_id", "id"},
                                      std::pair{"origin_order_type", "string"}, std::pair{"price_type", "string"},
                                      std::pair{"price", "float"}, std::pair{"split_type", "string"},
                                      std::pair{"receipt_descr", "string"}, std::pair{"op", "string"}})
-        (void)EnsureField(*root, name, type);
+        (void)FieldOrAdded(*root, name, type);
     if (CControlItem* classify = field("custom_classify"))
         classify->default_value = "temp";
     for (const char* name : {"receipt_descr", "op"})
@@ -235,7 +234,7 @@ void CRZTMSTOrderDlg::NormaliseTerms(CControlItem* root, bool stored)
         delivery->fmt |= kFmtCoded;
     }
     for (const char* name : {"is_closed", "is_rebate_closed"})
-        (void)EnsureField(*root, name, "bool");
+        (void)FieldOrAdded(*root, name, "bool");
 }
 
 void CRZTMSTOrderDlg::NormaliseSigners(CControlItem* root, bool customer, bool stored)
@@ -251,10 +250,10 @@ void CRZTMSTOrderDlg::NormaliseSigners(CControlItem* root, bool customer, bool s
                 item->default_value = TOrderSessionText(value);
     }
     if (!customer) {
-        if (CControlItem* op = EnsureField(*root, "op_name", "string"))
+        if (CControlItem* op = FieldOrAdded(*root, "op_name", "string"))
             op->default_value = TOrderSessionText(&CSession::employeeName);
     }
-    (void)EnsureField(*root, "global_number", "string");
+    (void)FieldOrAdded(*root, "global_number", "string");
 }
 
 void CRZTMSTOrderDlg::NormaliseHiddenFields(CControlItem* root)
@@ -262,20 +261,20 @@ void CRZTMSTOrderDlg::NormaliseHiddenFields(CControlItem* root)
     const auto field = [root](const char* name) { return root->FindItemSz(name); };
     NormaliseTitle(root);
     for (const char* name : {"global_number", "goods_name", "package_name"})
-        (void)EnsureField(*root, name, "string");
+        (void)FieldOrAdded(*root, name, "string");
     for (const char* name : {"c_weight", "c_volume"})
-        (void)EnsureField(*root, name, "float");
-    (void)EnsureField(*root, "is_invalid", "bool");
-    (void)EnsureField(*root, "tos", "string", "null");
-    CControlItem* total = EnsureField(*root, "total_fee", "money", "null");
+        (void)FieldOrAdded(*root, name, "float");
+    (void)FieldOrAdded(*root, "is_invalid", "bool");
+    (void)FieldOrAdded(*root, "tos", "string", "null");
+    CControlItem* total = FieldOrAdded(*root, "total_fee", "money", "null");
     if (total != nullptr)
         FillFeeContainer(total);
-    (void)EnsureField(*root, "batch_count", "int", "null");
+    (void)FieldOrAdded(*root, "batch_count", "int", "null");
     if (CControlItem* insurance = field("need_insurance"))
         insurance->fmt |= kFmtCoded;
     else
-        (void)EnsureField(*root, "need_insurance", "bool");
-    (void)EnsureField(*root, "policy_bill_id", "int");
+        (void)FieldOrAdded(*root, "need_insurance", "bool");
+    (void)FieldOrAdded(*root, "policy_bill_id", "int");
     for (const char* name : {"op_name", "param1", "param2"})
         if (CControlItem* item = field(name))
             item->db_type = "string";
@@ -291,7 +290,7 @@ void CRZTMSTOrderDlg::AddBottomBar(CControlItem* root)
 {
     const int width = FormWidth();
     const int height = DialogHeight();
-    if (CControlItem* bar = EnsureField(*root, "bottom_bar", "string", "bar")) {
+    if (CControlItem* bar = FieldOrAdded(*root, "bottom_bar", "string", "bar")) {
         bar->type = "bar";
         bar->bk_color = kPaletteGrey219Back;
         const int barTop = (kBottomBarHeight - 30) / 2 + height - kCaptionBandHeight - kBottomBarHeight;
@@ -302,7 +301,7 @@ void CRZTMSTOrderDlg::AddBottomBar(CControlItem* root)
 void CRZTMSTOrderDlg::NormaliseParties(CControlItem* root, bool customer)
 {
     const auto field = [root](const char* name) { return root->FindItemSz(name); };
-    if (CControlItem* origin = EnsureField(*root, "origin_station", "string")) {
+    if (CControlItem* origin = FieldOrAdded(*root, "origin_station", "string")) {
         if (origin->type == "combo")
             SetTOrderLookup(origin, "RZ_ORIGIN_STATION", "id", "name");
         origin->default_value = m_record.GetValue("origin_station");

@@ -12,22 +12,6 @@
 namespace torder_form
 {
 
-CControlItem* EnsureField(CControlItem& root, const char* name, const char* dbType, const char* kind)
-{
-    if (CControlItem* found = root.FindItemSz(name))
-        return found;
-    auto* item = new CControlItem;
-    item->name = name;
-    item->db_type = dbType;
-    if (kind != nullptr)
-        item->type = kind;
-    if (!root.AddChild(item)) {
-        delete item;
-        return nullptr;
-    }
-    return item;
-}
-
 CFormWriter::CFormWriter(CMyDialog& dialog, CControlItem& root)
     : m_dialog(dialog), m_root(root), m_columns(theTableContainer.FindUITable("ui_table_rz_t_order"))
 {

@@ -72,9 +72,6 @@ class CFormWriter
     const UITableDef* m_columns;
 };
 
-// The root's child of that name, added with the value kind (and kind) when it has none; null
-// only when the root refuses the item.
-CControlItem* EnsureField(CControlItem& root, const char* name, const char* dbType, const char* kind = nullptr);
 
 // The form root, found in the dialog or made with its hidden children; the order type is
 // hidden only where the layout does not show it.

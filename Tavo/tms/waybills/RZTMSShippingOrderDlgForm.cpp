@@ -2,6 +2,7 @@
 // editor, else the built-in layout, then one completion pass that binds both.
 
 #include "Tavo/controls/Palette.h"
+#include "Tavo/framework/forms/FormFields.h"
 #include "Tavo/tms/waybills/RZTMSShippingOrderDlg.h"
 #include "Tavo/schema/registry/ItemFlags.h"
 #include "Tavo/framework/dialog/Commands.h"
@@ -20,21 +21,6 @@
 
 namespace
 {
-
-// Adds a hidden field of that value kind unless the form has one of the name.
-CControlItem* Ensure(CControlItem* root, const char* name, const char* dbType)
-{
-    if (CControlItem* found = root->FindItemSz(name))
-        return found;
-    auto* item = new CControlItem;
-    item->name = name;
-    item->db_type = dbType;
-    if (root->AddChild(item) == 0) {
-        delete item;
-        return nullptr;
-    }
-    return item;
-}
 
 void SetConstantLookup(CControlItem* item, const char* type)
 {
@@ -280,37 +266,37 @@ void CRZTMSShippingOrderDlg::CompleteHiddenFields(CControlItem* root)
             item->valuealign |= kAlignComboOptions;
         }
     };
-    Ensure(root, "global_number", "string");
-    Ensure(root, "goods_name", "string");
-    Ensure(root, "package_name", "string");
-    Ensure(root, "weight", "float");
-    Ensure(root, "actual_weight", "float");
-    Ensure(root, "unit_of_weight", "string");
+    FieldOrAdded(*root, "global_number", "string");
+    FieldOrAdded(*root, "goods_name", "string");
+    FieldOrAdded(*root, "package_name", "string");
+    FieldOrAdded(*root, "weight", "float");
+    FieldOrAdded(*root, "actual_weight", "float");
+    FieldOrAdded(*root, "unit_of_weight", "string");
     unitRule("unit_of_weight", "weight", session.unitOfWeight);
-    Ensure(root, "volume", "float");
-    Ensure(root, "actual_volume", "float");
-    Ensure(root, "unit_of_volume", "string");
+    FieldOrAdded(*root, "volume", "float");
+    FieldOrAdded(*root, "actual_volume", "float");
+    FieldOrAdded(*root, "unit_of_volume", "string");
     unitRule("unit_of_volume", "volume", session.unitOfVolume);
     for (const char* text : {"op_name", "param1", "param2"}) {
         if (CControlItem* item = root->FindItemSz(text))
             item->db_type = "string";
     }
-    Ensure(root, "piece", "int");
-    Ensure(root, "is_invalid", "bool");
-    if (CControlItem* state = Ensure(root, "shipping_order_state", "string"); state && state->type.IsEmpty())
+    FieldOrAdded(*root, "piece", "int");
+    FieldOrAdded(*root, "is_invalid", "bool");
+    if (CControlItem* state = FieldOrAdded(*root, "shipping_order_state", "string"); state && state->type.IsEmpty())
         state->type = "null";
     if (root->FindItemSz("total_fee") == nullptr) {
-        CControlItem* total = Ensure(root, "total_fee", "money");
+        CControlItem* total = FieldOrAdded(*root, "total_fee", "money");
         total->type = "null";
         AddShippingOrderFeeItems(total);
     }
-    if (CControlItem* batch = Ensure(root, "batch_count", "int"); batch && batch->type.IsEmpty())
+    if (CControlItem* batch = FieldOrAdded(*root, "batch_count", "int"); batch && batch->type.IsEmpty())
         batch->type = "null";
     if (CControlItem* insurance = root->FindItemSz("need_insurance"))
         insurance->fmt |= kFmtCoded;
     else
-        Ensure(root, "need_insurance", "bool");
-    Ensure(root, "policy_bill_id", "int");
+        FieldOrAdded(*root, "need_insurance", "bool");
+    FieldOrAdded(*root, "policy_bill_id", "int");
 }
 
 void CRZTMSShippingOrderDlg::MoveTitleToDialog(CControlItem* root)
@@ -356,25 +342,25 @@ void CRZTMSShippingOrderDlg::ShrinkTallForm(CControlItem* root)
 void CRZTMSShippingOrderDlg::CompleteKeysAndPricing(CControlItem* root)
 {
     // 2, 3: the keys and links a save carries.
-    Ensure(root, "site_type", "string");
+    FieldOrAdded(*root, "site_type", "string");
     if (root->FindItemSz("department_id") == nullptr)
-        Ensure(root, "department_id", "id")->value = m_record.GetValue("department_id");
-    Ensure(root, "id", "id");
+        FieldOrAdded(*root, "department_id", "id")->value = m_record.GetValue("department_id");
+    FieldOrAdded(*root, "id", "id");
     AddDepartmentItem(root);
-    Ensure(root, "custom_classify", "string")->default_value = "temp";
-    Ensure(root, "origin_order_id", "id");
-    Ensure(root, "origin_order_type", "string");
+    FieldOrAdded(*root, "custom_classify", "string")->default_value = "temp";
+    FieldOrAdded(*root, "origin_order_id", "id");
+    FieldOrAdded(*root, "origin_order_type", "string");
     if (CControlItem* qr = root->FindItemSz("weixin_qr_code"))
         qr->value_rc.SetRect(12, 10, 92, 90);
     // 5: pricing of the whole waybill.
     if (root->FindItemSz("price_type") == nullptr) {
-        CControlItem* priceType = Ensure(root, "price_type", "string");
+        CControlItem* priceType = FieldOrAdded(*root, "price_type", "string");
         SetConstantLookup(priceType, "price_type");
         priceType->fmt |= kFmtCoded | kFmtComboEmptyEntry | kFmtReadOnly;
     }
-    Ensure(root, "price", "float");
+    FieldOrAdded(*root, "price", "float");
     if (root->FindItemSz("split_type") == nullptr) {
-        CControlItem* split = Ensure(root, "split_type", "string");
+        CControlItem* split = FieldOrAdded(*root, "split_type", "string");
         SetConstantLookup(split, "split_type");
         split->fmt |= kFmtCoded;
     }
@@ -406,8 +392,8 @@ void CRZTMSShippingOrderDlg::CompleteDatesAndLimits(CControlItem* root)
             delete item;
         }
     }
-    Ensure(root, "receipt_descr", "string")->db_type = "string";
-    CControlItem* op = Ensure(root, "op", "string");
+    FieldOrAdded(*root, "receipt_descr", "string")->db_type = "string";
+    CControlItem* op = FieldOrAdded(*root, "op", "string");
     op->db_type = "string";
     op->default_value = session.userName;
     for (const char* paid : {"is_rebate_paid", "is_info_paid"}) {
@@ -474,8 +460,8 @@ void CRZTMSShippingOrderDlg::CompleteTerms(CControlItem* root, bool exists)
         }
         delivery->fmt |= kFmtCoded;
     }
-    Ensure(root, "is_closed", "bool");
-    Ensure(root, "is_rebate_closed", "bool");
+    FieldOrAdded(*root, "is_closed", "bool");
+    FieldOrAdded(*root, "is_rebate_closed", "bool");
 }
 
 void CRZTMSShippingOrderDlg::CompleteSigners(CControlItem* root)
@@ -497,9 +483,9 @@ void CRZTMSShippingOrderDlg::CompleteSigners(CControlItem* root)
         if (CControlItem* siger = root->FindItemSz("carrier_siger"))
             siger->default_value = siger->value =
                 session.employeeName.IsEmpty() ? ToUtf8(session.userName) : session.employeeName;
-        Ensure(root, "op_name", "string")->default_value = session.employeeName;
+        FieldOrAdded(*root, "op_name", "string")->default_value = session.employeeName;
     }
-    Ensure(root, "global_number", "string");
+    FieldOrAdded(*root, "global_number", "string");
 }
 
 void CRZTMSShippingOrderDlg::CompleteLookups(CControlItem* root)
