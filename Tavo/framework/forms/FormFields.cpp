@@ -15,10 +15,16 @@ void PlaceField(CMyDialog& dialog, CControlItem& form, const UITableDef* table, 
         item = form.AddItem(field.name, "", "", "", field.kind, 0);
     if (item == nullptr)
         return;
-    (void)dialog.ApplyColumnDef(item, table, field.kind, grid.CellLeft(column), grid.RowTop(row), grid.captionWidth,
-                                grid.ValueWidth(field.span), grid.FieldHeight(), true);
+    if (field.dbType != nullptr && item->db_type.IsEmpty())
+        item->db_type = field.dbType;
+    const int captionWidth = field.captionWidth > 0 ? field.captionWidth : grid.captionWidth;
+    const int valueWidth = field.valueWidth > 0 ? field.valueWidth : grid.ValueWidth(field.span);
+    (void)dialog.ApplyColumnDef(item, table, field.kind, grid.CellLeft(column), grid.RowTop(row), captionWidth,
+                                valueWidth, grid.FieldHeight(), true);
     if (field.caption != nullptr)
         item->displayname = field.caption;
+    if (field.length > 0)
+        item->length = field.length;
     item->fmt |= field.fmt;
     if (field.defaultValue != nullptr)
         item->default_value = field.defaultValue;
@@ -43,6 +49,13 @@ int PlaceFormColumn(CMyDialog& dialog, CControlItem& form, const UITableDef* tab
     for (const FormField& field : fields)
         PlaceField(dialog, form, table, grid, field, row++, column);
     return row;
+}
+
+void PlaceFormCells(CMyDialog& dialog, CControlItem& form, const UITableDef* table, const FormGrid& grid,
+                    std::span<const FormField> fields)
+{
+    for (const FormField& field : fields)
+        PlaceField(dialog, form, table, grid, field, field.at.row, field.at.column);
 }
 
 void ColourFormFields(CControlItem& form, std::span<const FormField> fields)

@@ -18,6 +18,12 @@ enum class FieldColour {
     Required, // a field the record cannot be saved without
 };
 
+// Where a field stands on the grid, for a form placed as one table (PlaceFormCells).
+struct FormCell {
+    int row = 0;
+    int column = 0;
+};
+
 struct FormField {
     const char* name;
     const char* kind = "edit";     // the control: "edit", "combo", "date", "datetime", ...
@@ -26,6 +32,11 @@ struct FormField {
     UINT fmt = 0;                  // marks added to the UI table's
     const char* defaultValue = nullptr;
     FieldColour colour = FieldColour::Plain;
+    FormCell at = {};              // its cell, where the form is placed by PlaceFormCells
+    int length = 0;                // the longest text the value takes; 0: the UI table's
+    const char* dbType = nullptr;  // the value's kind where the UI table has no column of the name
+    int valueWidth = 0;            // a value wider or narrower than its span gives; 0: the span's
+    int captionWidth = 0;          // a caption of its own width; 0: the grid's
 };
 
 // The grid of caption/value cells: a cell is a caption captionWidth wide and its value beside it;
@@ -54,6 +65,9 @@ int PlaceFormFields(CMyDialog& dialog, CControlItem& form, const UITableDef* tab
 // Places the fields one below the other from a row, in a column of the grid; the row after them.
 int PlaceFormColumn(CMyDialog& dialog, CControlItem& form, const UITableDef* table, const FormGrid& grid,
                     std::span<const FormField> fields, int firstRow, int column = 0);
+// Places each field at its own cell (FormField::at) of the grid.
+void PlaceFormCells(CMyDialog& dialog, CControlItem& form, const UITableDef* table, const FormGrid& grid,
+                    std::span<const FormField> fields);
 // Gives each field its colour role; after the form's styling, which sets the form's own colours.
 void ColourFormFields(CControlItem& form, std::span<const FormField> fields);
 
