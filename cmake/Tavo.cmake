@@ -192,6 +192,9 @@ include(GoogleTest)
 # resource "cores" for unit tests and scripts, "walks" for walkthroughs), so that walkthroughs
 # waiting on their timers run beside the unit tests that keep the cores busy.
 set(TAVO_WALKS_PER_CORE 3 CACHE STRING "Walkthroughs that share one core in a test run")
+# A unit test costs less than starting a process for it: ctest runs each suite of unit tests as one
+# process ("<suite>.*"). Switch off to have ctest list and run every unit test alone.
+option(TAVO_SUITE_PER_PROCESS "Run each suite of unit tests as one process" ON)
 
 # The image of the stand-in's seeded books every test's stand-in copies (tools/CMakeLists.txt).
 set(TAVO_SEEDED_BOOKS_IMAGE ${CMAKE_BINARY_DIR}/tests/seeded-books.img)
@@ -230,14 +233,46 @@ function(tavo_tests exe)
         # the script answers it as a person does.
         target_sources(${exe} PRIVATE ${CMAKE_SOURCE_DIR}/tests/harness/UnscriptedModals.cpp)
     endif()
-    set(listed)
+    set(parts)
     if(ARG_PARTS)
         list(JOIN ARG_PARTS ":" parts)
-        set(listed TEST_FILTER "-${parts}")
     endif()
-    gtest_discover_tests(${exe}
-        PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" ${share}
-        DISCOVERY_TIMEOUT 60 ${listed})
+    if(ARG_WALKTHROUGHS OR NOT TAVO_SUITE_PER_PROCESS)
+        set(listed)
+        if(parts)
+            set(listed TEST_FILTER "-${parts}")
+        endif()
+        gtest_discover_tests(${exe}
+            PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" ${share}
+            DISCOVERY_TIMEOUT 60 ${listed})
+    else()
+        _tavo_suite_tests(${exe} "${parts}" ENVIRONMENT "QT_QPA_PLATFORM=offscreen" ${share})
+    endif()
+endfunction()
+
+# One ctest entry per test suite of a unit test executable, listed after each build
+# (cmake/TavoSuiteTests.cmake). A walkthrough starts the whole program and its stand-in service and
+# mostly waits on them, so walkthroughs keep one process each and run side by side.
+function(_tavo_suite_tests exe parts)
+    set(base "${CMAKE_CURRENT_BINARY_DIR}/${exe}_suites")
+    list(JOIN ARGN " " properties)
+    add_custom_command(TARGET ${exe} POST_BUILD
+        BYPRODUCTS "${base}.cmake"
+        COMMAND "${CMAKE_COMMAND}"
+                -D "TEST_EXECUTABLE=$<TARGET_FILE:${exe}>"
+                -D "TEST_WORKING_DIR=${CMAKE_CURRENT_BINARY_DIR}"
+                -D "TEST_PROPERTIES=${properties}"
+                -D "TEST_PARTS=${parts}"
+                -D "CTEST_FILE=${base}.cmake"
+                -P "${CMAKE_SOURCE_DIR}/cmake/TavoSuiteTests.cmake"
+        VERBATIM)
+    file(WRITE "${base}_include.cmake"
+        "if(EXISTS \"${base}.cmake\")\n"
+        "  include(\"${base}.cmake\")\n"
+        "else()\n"
+        "  add_test(${exe}_NOT_BUILT ${exe}_NOT_BUILT)\n"
+        "endif()\n")
+    set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${base}_include.cmake")
 endfunction()
 
 # tavo_bench(<exe> SOURCES <files...> DEPS <libs...>): a Google Benchmark executable, run by hand.

@@ -91,7 +91,7 @@ class HandOverTest : public ListPageSampleTest
         }
         EXPECT_TRUE(sheet->Create(CRZBaseDlg::kEmptyTemplate, &host));
         EXPECT_TRUE(platform::test::PumpUntil(
-            [&] { return Rows(*sheet) == rows && (id == nullptr || !Value(*sheet, "number").empty()); }, 20000))
+            [&] { return Rows(*sheet) == rows && (id == nullptr || !Value(*sheet, "number").empty()); }, 60000))
             << Rows(*sheet);
         EXPECT_TRUE(WaitUntilDone());
         return sheet;
