@@ -403,6 +403,9 @@ struct TempDCs {
     std::mutex lock;
     std::unordered_map<HDC, CDC*> permanent;
     std::unordered_map<HDC, CDC*> temporary;
+    // The entry of the last DC detached, kept for the next attach: a window DC taken and given
+    // back every frame (a camera's preview) then takes no memory for its entry.
+    std::unordered_map<HDC, CDC*>::node_type spare;
 };
 
 TempDCs& DCMaps()
@@ -1189,7 +1192,15 @@ BOOL CDC::Attach(HDC hdc)
     m_hDC = hdc;
     TempDCs& m = DCMaps();
     std::lock_guard<std::mutex> guard(m.lock);
-    m.permanent[hdc] = this;
+    if (m.spare.empty()) {
+        m.permanent[hdc] = this;
+    } else if (auto found = m.permanent.find(hdc); found != m.permanent.end()) {
+        found->second = this;
+    } else {
+        m.spare.key() = hdc;
+        m.spare.mapped() = this;
+        m.permanent.insert(std::move(m.spare));
+    }
     return TRUE;
 }
 
@@ -1201,7 +1212,7 @@ HDC CDC::Detach()
         std::lock_guard<std::mutex> guard(m.lock);
         auto it = m.permanent.find(h);
         if (it != m.permanent.end() && it->second == this)
-            m.permanent.erase(it);
+            m.spare = m.permanent.extract(it);
     }
     m_hDC = nullptr;
     return h;

@@ -209,3 +209,33 @@ TEST(FrameAllocationsTest, APresentOfEachFrameOnAWindowTakesNoMemoryAfterTheFirs
     }
     window.DestroyWindow();
 }
+
+// The camera's preview draws each frame through a client DC of its window, which the class
+// attaches to its handle and detaches again.
+TEST(FrameAllocationsTest, APresentThroughAClientDCTakesNoMemoryAfterTheFirstBeyondItsRepaintRequest)
+{
+    if (!TAVO_COUNTS_ALLOCATIONS)
+        GTEST_SKIP() << "the sanitizers' allocators are not counted";
+    platform::test::EnsureApplication();
+    CWnd window;
+    ASSERT_TRUE(window.CreateEx(0, nullptr, "preview", WS_POPUP | WS_VISIBLE, CRect(0, 0, 640, 480), nullptr, 0));
+    platform::test::ProcessEvents();
+    Frame frame;
+    const auto present = [&] {
+        CClientDC dc(&window);
+        dc.SetStretchBltMode(HALFTONE);
+        (void)frame.StretchOnto(dc.GetSafeHdc(), 640, 480);
+    };
+    frame.Fill(RGB(0, 0, 0));
+    present();
+    platform::test::ProcessEvents();
+    const long repaintRequest = RepaintRequestAllocations();
+    for (const COLORREF colour : kFrameColours) {
+        frame.Fill(colour);
+        EXPECT_LE(AllocationsOf(present), repaintRequest);
+        platform::test::ProcessEvents();
+        const platform::test::Snapshot shown = platform::test::RenderWindow(window.GetSafeHwnd());
+        EXPECT_EQ(shown.Pixel(320, 240), colour);
+    }
+    window.DestroyWindow();
+}
