@@ -94,7 +94,8 @@ TEST(ProjectWalk, ProjectsAreEnteredDeletedAndGetSuppliersAndAccounts)
         FleetClickRow(w, grid, "华东仓配项目");
         w.MarkCalls();
         w.Click("服务商管理");
-        HWND suppliers = w.Root(w.Expect("服务商管理").window);
+        // The page's own button bears the box's title: the box is found by its list's caption.
+        HWND suppliers = w.Root(w.Expect("项目服务商信息表:").window);
         (void)w.ExpectCall("/api/queryProjectSupplier");
         w.Expect("浙江通途运输有限公司", suppliers);
         w.Click("添加", suppliers);
