@@ -5,6 +5,7 @@
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/RecordIds.h"
+#include "Tavo/framework/forms/FormFields.h"
 #include "Tavo/framework/items/FormItem.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
@@ -12,8 +13,8 @@
 #include "Tavo/schema/registry/RZTableContainer.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "src/dates/DateTime.h"
-#include "src/text/Encoding.h"
 #include "src/params/ParamItem.h"
+#include "src/text/Encoding.h"
 
 #include <algorithm>
 #include <string_view>
@@ -25,16 +26,18 @@ constexpr int kCountFormLeft = 20;
 constexpr int kCountFormTop = 20;
 constexpr int kCountFormRow = 34;
 
-struct CountField {
-    const char* name;
-    const char* kind;
-};
-
-constexpr CountField kCountFields[] = {
-    {"making_time", "datetime"}, {"task_number", "edit"}, {"task_name", "edit"},
-    {"warehouse_name", "combo"}, {"warehouse_location_code", "edit"}, {"customer_name", "combo"},
-    {"number", "edit"},        {"number_1", "edit"},    {"batch", "edit"},
-    {"op_time", "edit"},
+// One field a row, top to bottom.
+constexpr FormField kCountFields[] = {
+    {.name = "making_time", .kind = "datetime"},
+    {.name = "task_number", .fmt = kFmtReadOnly},
+    {.name = "task_name", .colour = FieldColour::Required},
+    {.name = "warehouse_name", .kind = "combo"},
+    {.name = "warehouse_location_code"},
+    {.name = "customer_name", .kind = "combo"},
+    {.name = "number"},
+    {.name = "number_1"},
+    {.name = "batch", .fmt = kFmtReadOnly},
+    {.name = "op_time", .fmt = kFmtReadOnly},
 };
 
 } // namespace
@@ -59,7 +62,8 @@ std::unique_ptr<CMyDialog> CRZWMSCountTaskDlg::MakeForOpener(const DialogOpenArg
         form->m_editNew = 1;
     if (args.HasField("id"))
         form->SetRecordId(args.GetField("id").str().c_str());
-    const CSize size = form->FitSizeToScreen(args.width > 0 ? args.width : 400, args.height > 0 ? args.height : 500);
+    const CSize size =
+        form->FitSizeToScreen(args.width > 0 ? args.width : 400, args.height > 0 ? args.height : 500);
     form->SetDialogSize(size.cx, size.cy);
     return form;
 }
@@ -81,27 +85,19 @@ void CRZWMSCountTaskDlg::BuildForm()
         for (const char* name : {"id", "warehouse_id", "customer_id"})
             (void)AddHiddenField(*form, name, CString(), HiddenOnReset::Cleared);
     }
-    int y = kCountFormTop;
+    const FormGrid grid{.left = kCountFormLeft,
+                        .top = kCountFormTop,
+                        .captionWidth = label,
+                        .valueWidth = field,
+                        .rowHeight = kCountFormRow,
+                        .fieldHeight = kCountFormRow - 6};
+    (void)PlaceFormColumn(*this, *form, layout, grid, kCountFields, 0);
     const CString now = GetDateTimeAfter(0, 0).c_str();
-    for (const CountField& spec : kCountFields) {
-        auto* item = new CControlItem;
-        item->name = spec.name;
-        (void)ApplyColumnDef(item, layout, spec.kind, kCountFormLeft, y, label, field, kCountFormRow - 6, true);
-        if (!form->AddChild(item)) {
-            delete item;
-            continue;
-        }
-        y += kCountFormRow;
-    }
     for (const char* timed : {"making_time", "op_time"}) {
         if (CControlItem* item = form->FindItemSz(timed)) {
             item->value = now;
             item->default_value = now;
         }
-    }
-    for (const char* fixed : {"task_number", "batch", "op_time"}) {
-        if (CControlItem* item = form->FindItemSz(fixed))
-            item->fmt |= kFmtReadOnly;
     }
     // Both choices send the name shown; the hidden ids follow the pick.
     for (const char* choice : {"warehouse_name", "customer_name"}) {
@@ -115,10 +111,7 @@ void CRZWMSCountTaskDlg::BuildForm()
     }
     StyleFormItems(form);
     AdoptChildren(form);
-    if (CControlItem* required = form->FindItemSz("task_name")) {
-        required->text_color = kPaletteRequiredCaption;
-        required->value_color = kPaletteRequiredCaption;
-    }
+    ColourFormFields(*form, kCountFields);
     // Beside 开始时间, outside the record: it is never sent.
     if (FindItem("notice") == nullptr) {
         const int noticeTop = kCountFormTop + 9 * kCountFormRow;

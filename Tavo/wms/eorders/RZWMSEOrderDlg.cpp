@@ -8,6 +8,7 @@
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/framework/dialog/RecordIds.h"
+#include "Tavo/framework/forms/FormFields.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
@@ -26,46 +27,43 @@ constexpr int kEOrderRow = 32;
 constexpr int kEOrderBox = 26;
 constexpr int kEOrderCaption = 80;
 
-// How wide a field's value is: one column, a fixed width, or the wide forms of the address and
-// the remarks.
-enum class EOrderWidth { kStandard, kAddress, kRemark, kNarrow };
-
-struct EOrderField {
-    const char* name;
-    const char* kind;
-    int row;
-    EOrderWidth width;
-    bool readOnly;
-};
-
-constexpr EOrderField kEOrderFields[] = {
-    {"po_time", "date", 1, EOrderWidth::kStandard, false},
-    {"wave_number", "edit", 1, EOrderWidth::kStandard, true},
-    {"p_number", "edit", 1, EOrderWidth::kStandard, true},
-    {"number", "edit", 1, EOrderWidth::kStandard, false},
-    {"seller", "edit", 2, EOrderWidth::kStandard, false},
-    {"seller_code", "edit", 2, EOrderWidth::kStandard, false},
-    {"seller_phone", "edit", 2, EOrderWidth::kStandard, false},
-    {"front_number", "edit", 2, EOrderWidth::kStandard, false},
-    {"consignee_name", "edit", 3, EOrderWidth::kStandard, false},
-    {"consignee_phone", "edit", 3, EOrderWidth::kStandard, false},
-    {"consignee_province", "edit", 3, EOrderWidth::kStandard, false},
-    {"consignee_city", "edit", 3, EOrderWidth::kStandard, false},
-    {"consignee_county", "edit", 4, EOrderWidth::kStandard, false},
-    {"consignee_address", "edit", 4, EOrderWidth::kAddress, false},
-    {"express", "combo", 4, EOrderWidth::kStandard, false},
-    {"total_fee", "edit", 5, EOrderWidth::kStandard, false},
-    {"is_collection", "checkbox", 5, EOrderWidth::kStandard, false},
-    {"freight", "edit", 5, EOrderWidth::kStandard, false},
-    {"is_collect", "checkbox", 5, EOrderWidth::kStandard, false},
-    {"buyer_remark", "edit", 6, EOrderWidth::kRemark, false},
-    {"seller_remark", "edit", 6, EOrderWidth::kRemark, false},
-    {"remark", "edit", 7, EOrderWidth::kRemark, false},
-    {"order_type", "combo", 8, EOrderWidth::kStandard, true},
-    {"wos", "combo", 8, EOrderWidth::kStandard, true},
-    {"sm_state", "combo", 8, EOrderWidth::kNarrow, true},
-    {"orders", "edit", 8, EOrderWidth::kNarrow, true},
-    {"sku_number", "edit", 8, EOrderWidth::kNarrow, true},
+// Four cells a row on rows 1 to 8, placed one after the other along each row (FormField::at
+// names the row); the address and the remarks take two cells, the
+// remarks with a narrower caption; the last row's counts are narrow.
+constexpr int kEOrderRemarkCaption = 70;
+constexpr int kEOrderNarrowValue = 80;
+constexpr FormField kEOrderFields[] = {
+    {.name = "po_time", .kind = "date", .at = {.row = 1}},
+    {.name = "wave_number", .fmt = kFmtReadOnly, .at = {.row = 1}},
+    {.name = "p_number", .fmt = kFmtReadOnly, .at = {.row = 1}},
+    {.name = "number", .at = {.row = 1}},
+    {.name = "seller", .at = {.row = 2}},
+    {.name = "seller_code", .at = {.row = 2}},
+    {.name = "seller_phone", .at = {.row = 2}},
+    {.name = "front_number", .at = {.row = 2}},
+    {.name = "consignee_name", .at = {.row = 3}},
+    {.name = "consignee_phone", .at = {.row = 3}},
+    {.name = "consignee_province", .at = {.row = 3}},
+    {.name = "consignee_city", .at = {.row = 3}},
+    {.name = "consignee_county", .at = {.row = 4}},
+    {.name = "consignee_address", .span = 2, .at = {.row = 4}},
+    {.name = "express", .kind = "combo", .at = {.row = 4}},
+    {.name = "total_fee", .at = {.row = 5}},
+    {.name = "is_collection", .kind = "checkbox", .at = {.row = 5}},
+    {.name = "freight", .at = {.row = 5}},
+    {.name = "is_collect", .kind = "checkbox", .at = {.row = 5}},
+    {.name = "buyer_remark", .span = 2, .at = {.row = 6}, .captionWidth = kEOrderRemarkCaption},
+    {.name = "seller_remark", .span = 2, .at = {.row = 6}, .captionWidth = kEOrderRemarkCaption},
+    {.name = "remark", .span = 2, .at = {.row = 7}, .captionWidth = kEOrderRemarkCaption},
+    {.name = "order_type", .kind = "combo", .fmt = kFmtReadOnly, .at = {.row = 8}},
+    {.name = "wos", .kind = "combo", .fmt = kFmtReadOnly, .at = {.row = 8}},
+    {.name = "sm_state",
+     .kind = "combo",
+     .fmt = kFmtReadOnly,
+     .at = {.row = 8},
+     .valueWidth = kEOrderNarrowValue},
+    {.name = "orders", .fmt = kFmtReadOnly, .at = {.row = 8}, .valueWidth = kEOrderNarrowValue},
+    {.name = "sku_number", .fmt = kFmtReadOnly, .at = {.row = 8}, .valueWidth = kEOrderNarrowValue},
 };
 
 CControlItem* EOrderHidden(const char* name, const CString& value)
@@ -76,6 +74,33 @@ CControlItem* EOrderHidden(const char* name, const CString& value)
     item->value = value;
     item->default_value = value;
     return item;
+}
+
+// The fields along their rows, each after the one before it: a field as wide as its cells less
+// its own caption, or its own width.
+void PlaceEOrderFields(CMyDialog& dialog, CControlItem& form, int valueWidth)
+{
+    const FormGrid grid{.captionWidth = kEOrderCaption, .valueWidth = valueWidth};
+    FormCursor cursor{.dialog = &dialog,
+                      .form = &form,
+                      .layout = theTableContainer.FindUITable(kEOrderUITable),
+                      .left = kEOrderLeft,
+                      .rowHeight = kEOrderBox,
+                      .captionWidth = kEOrderCaption,
+                      .valueWidth = valueWidth};
+    int row = 0;
+    for (const FormField& field : kEOrderFields) {
+        if (field.at.row != row) {
+            row = field.at.row;
+            cursor.x = kEOrderLeft;
+            cursor.y = kEOrderTop + (row - 1) * kEOrderRow;
+        }
+        const int caption = field.captionWidth > 0 ? field.captionWidth : kEOrderCaption;
+        const int value = field.valueWidth > 0 ? field.valueWidth : field.span * grid.CellWidth() - caption;
+        CControlItem* item = cursor.Field(field.name, nullptr, field.kind, caption, value, field.fmt);
+        if (item != nullptr && item->db_type.IsEmpty())
+            item->db_type = std::string(field.kind) == "checkbox" ? "bool" : "string";
+    }
 }
 
 } // namespace
@@ -117,7 +142,6 @@ void CRZWMSEOrderDlg::BuildForm()
     const int dialogWidth = m_requestedWidth > 0 ? m_requestedWidth : 1200;
     const int height = m_requestedHeight > 0 ? m_requestedHeight : 780;
     const int valueWidth = (dialogWidth - 100) / 4 - kEOrderCaption;
-    const UITableDef* layout = theTableContainer.FindUITable(kEOrderUITable);
 
     auto* form = new CControlItem;
     form->name = m_tableName;
@@ -132,34 +156,7 @@ void CRZWMSEOrderDlg::BuildForm()
         department = DialogEnvironment().GetCurrentDepartmentId();
     (void)form->AddChild(EOrderHidden("department_id", department));
 
-    int row = 0;
-    int x = kEOrderLeft;
-    for (const EOrderField& field : kEOrderFields) {
-        if (field.row != row) {
-            row = field.row;
-            x = kEOrderLeft;
-        }
-        const int y = kEOrderTop + (row - 1) * kEOrderRow;
-        int caption = kEOrderCaption;
-        int value = valueWidth;
-        if (field.width == EOrderWidth::kAddress) {
-            value = 2 * valueWidth + kEOrderCaption;
-        } else if (field.width == EOrderWidth::kRemark) {
-            caption = 70;
-            value = 2 * valueWidth + 90;
-        } else if (field.width == EOrderWidth::kNarrow) {
-            value = 80;
-        }
-        auto* item = new CControlItem;
-        item->name = field.name;
-        x = ApplyColumnDef(item, layout, field.kind, x, y, caption, value, kEOrderBox, true);
-        if (item->db_type.IsEmpty())
-            item->db_type = std::string(field.kind) == "checkbox" ? "bool" : "string";
-        if (field.readOnly)
-            item->fmt |= kFmtReadOnly;
-        if (!form->AddChild(item))
-            delete item;
-    }
+    PlaceEOrderFields(*this, *form, valueWidth);
 
     auto* goods = new CControlItem;
     goods->name = kGoodsList;

@@ -8,6 +8,7 @@
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/forms/FormFields.h"
 #include "Tavo/framework/items/FormItem.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
@@ -31,15 +32,40 @@ constexpr const char* kTransferTable = "WMS_TRANSFER";
 constexpr const char* kTransferRates = "customer_rate";
 constexpr int kTransferMargin = 10;
 constexpr int kTransferFieldHeight = 36;
-constexpr int kTransferCaption = 90;
-constexpr int kTransferValue = 280;
 constexpr int kTransferCaptionBand = 30;
 
+// Two cells a row under the title: date and batch, the two customers, the remark.
+constexpr FormGrid kTransferGrid{.left = kTransferMargin,
+                                 .top = kTransferMargin + 54,
+                                 .captionWidth = 90,
+                                 .valueWidth = 280,
+                                 .rowHeight = kTransferFieldHeight,
+                                 .fieldHeight = kTransferFieldHeight - 6};
+constexpr FormField kTransferFields[] = {
+    {.name = "op_time", .kind = "datetime", .at = {0, 0}},
+    {.name = "batch_number", .fmt = kFmtReadOnly, .at = {0, 1}},
+    {.name = "customer_name", .fmt = kFmtReadOnly, .at = {1, 0}},
+    {.name = "to_customer_name", .kind = "combo", .at = {1, 1}},
+    {.name = "remark", .at = {2, 0}},
+};
+
 constexpr const char* kTransferColumns[] = {
-    "number", "model",  "spec",   "batch",        "grade",     "to_grade",  "warehouse_location_code", "quantity",
-    "piece",  "weight", "volume", "transfer_fee", "total_fee", "remark",    "created_time"};
+    "number",      "model", "spec",   "batch",  "grade",        "to_grade",  "warehouse_location_code",
+    "quantity",    "piece", "weight", "volume", "transfer_fee", "total_fee", "remark",
+    "created_time"};
 
 } // namespace
+
+// The form's measures, shared by the parts that lay it out.
+struct TransferFormMeasures {
+    int width;
+    int height;
+    int margin = kTransferMargin;
+    // The remark's row, the third of the grid.
+    [[nodiscard]] int RemarkTop() const { return kTransferGrid.RowTop(2); }
+    // The band of buttons under the lines.
+    [[nodiscard]] int ButtonBandTop() const { return height - kTransferCaptionBand - 50; }
+};
 
 CRZWMSTransferDlg::CRZWMSTransferDlg(CWnd* owner) : CRZBaseDlg(kEmptyTemplate, owner)
 {
@@ -66,7 +92,8 @@ std::unique_ptr<CMyDialog> CRZWMSTransferDlg::MakeForOpener(const DialogOpenArgs
     } else if (args.HasField("id")) {
         form->SetRecordId(args.GetField("id").str().c_str());
     }
-    const CSize size = form->FitSizeToScreen(args.width > 0 ? args.width : 1200, args.height > 0 ? args.height : 760);
+    const CSize size =
+        form->FitSizeToScreen(args.width > 0 ? args.width : 1200, args.height > 0 ? args.height : 760);
     form->SetDialogSize(size.cx, size.cy);
     return form;
 }
@@ -74,116 +101,106 @@ std::unique_ptr<CMyDialog> CRZWMSTransferDlg::MakeForOpener(const DialogOpenArgs
 void CRZWMSTransferDlg::BuildForm()
 {
     UseRequestedSizeForLayout();
-    const int width = m_requestedWidth > 0 ? m_requestedWidth : 1200;
-    const int height = m_requestedHeight > 0 ? m_requestedHeight : 760;
-    const int m = kTransferMargin;
-    const UITableDef* layout = theTableContainer.FindUITable("ui_table_wms_transfer");
-    CControlItem* form = FindItem(m_tableName);
-    if (!form) {
-        form = NewFormItem(m_tableName, "table");
+    const TransferFormMeasures measures{m_requestedWidth > 0 ? m_requestedWidth : 1200,
+                                        m_requestedHeight > 0 ? m_requestedHeight : 760};
+    if (!FindItem(m_tableName)) {
+        CControlItem* form = NewFormItem(m_tableName, "table");
         AddItem(form);
-        for (const char* name : {"id", "department_id", "warehouse_id", "customer_id"}) {
-            CControlItem* hidden = form->AddItem(name, "", "", "id", "", 0);
-            if (hidden && std::string(name) == "department_id")
-                hidden->value = m_record.GetValue("department_id");
-            if (hidden && std::string(name) == "warehouse_id")
-                hidden->value = DialogEnvironment().GetCurrentWarehouseId();
-            if (hidden && std::string(name) == "customer_id")
-                hidden->value = sourceCustomerId;
-        }
-        struct Field {
-            const char* name;
-            const char* kind;
-            int row;
-            int column;
-        };
-        static constexpr Field kFields[] = {{"op_time", "datetime", 0, 0},        {"batch_number", "edit", 0, 1},
-                                            {"customer_name", "edit", 1, 0},      {"to_customer_name", "combo", 1, 1},
-                                            {"remark", "edit", 2, 0}};
-        const int top = m + 54;
-        for (const Field& field : kFields) {
-            auto* item = new CControlItem;
-            item->name = field.name;
-            const int x = m + field.column * (kTransferCaption + kTransferValue);
-            const int y = top + field.row * kTransferFieldHeight;
-            (void)ApplyColumnDef(item, layout, field.kind, x, y, kTransferCaption, kTransferValue,
-                                 kTransferFieldHeight - 6, true);
-            if (!form->AddChild(item))
-                delete item;
-        }
-        for (const char* fixed : {"batch_number", "customer_name"}) {
-            if (CControlItem* item = form->FindItemSz(fixed))
-                item->fmt |= kFmtReadOnly;
-        }
-        for (const char* required : {"op_time", "customer_name", "to_customer_name"}) {
-            if (CControlItem* item = form->FindItemSz(required)) {
-                item->valuealign |= kAlignRequired;
-                item->text_color = kPaletteRedText;
-            }
-        }
-        if (CControlItem* when = form->FindItemSz("op_time"); when && entryMode) {
-            when->value = FormatTime(GetWallClockTime()).c_str();
-            when->default_value = when->value;
-        }
-        if (CControlItem* source = form->FindItemSz("customer_name"))
-            source->value = m_record.GetValue("customer_name");
-        if (CControlItem* target = form->FindItemSz("to_customer_name")) {
-            target->table_name = "RZ_CUSTOMER";
-            target->table_code_item_name = "name";
-            target->table_descr_item_name = "name";
-            target->db_type = "string";
-            (void)GetOrAddTableContainer(*target);
-        }
+        BuildTransferFields(*form);
         StyleFormItems(form);
         AdoptChildren(form);
     }
-    // The title stands beside the form: a stored transfer's reply never empties it.
-    if (!FindItem("title")) {
-        auto* title = new CControlItem;
-        title->name = "title";
-        title->type = "title";
-        title->displayname = platform::Utf8ToGbkString(m_record.GetValue("title").str()).c_str();
-        title->name_rc = CRect(m, m, width - m, m + 72);
-        title->name_font_name = "微软雅黑";
-        title->name_font_size = 18;
-        title->name_font_weight = 600;
-        title->namealign = kAlignMiddle | kAlignCenter;
-        AddItem(title);
-    }
-    const int remarkTop = m + 54 + 2 * kTransferFieldHeight;
+    AddTitle(measures);
     if (entryMode && !FindItemById(kCmdDeleteRow))
-        (void)AddButtonItem("delete_button", "删除行", kCmdDeleteRow, m, remarkTop + 48, 70, 22);
-    CControlItem* list = FindItem(m_mainListName);
-    if (!list) {
-        list = new CControlItem;
-        list->name = m_mainListName;
-        list->table_name = "WMS_GOODS_STOCK";
-        list->ui_table = "ui_table_wms_goods_stock_with_goods";
-        list->type = "list";
-        list->db_type = "table";
-        list->bk_color = kPaletteGrey230Back;
-        // The form chooses the default columns (BuildListColumns).
-        list->fmt |= kFmtOwnColumns;
-        const int listTop = remarkTop + 84;
-        list->name_rc = CRect(m, listTop - 24, width - m, listTop);
-        list->value_rc = CRect(m, listTop, width - m, height - kTransferCaptionBand - 50);
-        AddItem(list);
-        if (GetSafeHwnd())
-            CreateItem(list);
-        AddLayoutButtons(list, true);
-        AlignListColumns(list);
-        (void)GetOrAddTableContainer(*list);
-    }
+        (void)AddButtonItem("delete_button", "删除行", kCmdDeleteRow, measures.margin,
+                            measures.RemarkTop() + 48, 70, 22);
+    if (!FindItem(m_mainListName))
+        AddLinesList(measures);
     LayoutButtonRow();
     AddHolderItem(kTransferRates);
 }
 
+void CRZWMSTransferDlg::BuildTransferFields(CControlItem& form)
+{
+    for (const char* name : {"id", "department_id", "warehouse_id", "customer_id"}) {
+        CControlItem* hidden = form.AddItem(name, "", "", "id", "", 0);
+        if (hidden && std::string(name) == "department_id")
+            hidden->value = m_record.GetValue("department_id");
+        if (hidden && std::string(name) == "warehouse_id")
+            hidden->value = DialogEnvironment().GetCurrentWarehouseId();
+        if (hidden && std::string(name) == "customer_id")
+            hidden->value = sourceCustomerId;
+    }
+    PlaceFormCells(*this, form, theTableContainer.FindUITable("ui_table_wms_transfer"), kTransferGrid,
+                   kTransferFields);
+    for (const char* required : {"op_time", "customer_name", "to_customer_name"}) {
+        if (CControlItem* item = form.FindItemSz(required)) {
+            item->valuealign |= kAlignRequired;
+            item->text_color = kPaletteRedText;
+        }
+    }
+    if (CControlItem* when = form.FindItemSz("op_time"); when && entryMode) {
+        when->value = FormatTime(GetWallClockTime()).c_str();
+        when->default_value = when->value;
+    }
+    if (CControlItem* source = form.FindItemSz("customer_name"))
+        source->value = m_record.GetValue("customer_name");
+    if (CControlItem* target = form.FindItemSz("to_customer_name")) {
+        target->table_name = "RZ_CUSTOMER";
+        target->table_code_item_name = "name";
+        target->table_descr_item_name = "name";
+        target->db_type = "string";
+        (void)GetOrAddTableContainer(*target);
+    }
+}
+
+void CRZWMSTransferDlg::AddTitle(const TransferFormMeasures& measures)
+{
+    // The title stands beside the form: a stored transfer's reply never empties it.
+    if (FindItem("title"))
+        return;
+    const int margin = measures.margin;
+    auto* title = new CControlItem;
+    title->name = "title";
+    title->type = "title";
+    title->displayname = platform::Utf8ToGbkString(m_record.GetValue("title").str()).c_str();
+    title->name_rc = CRect(margin, margin, measures.width - margin, margin + 72);
+    title->name_font_name = "微软雅黑";
+    title->name_font_size = 18;
+    title->name_font_weight = 600;
+    title->namealign = kAlignMiddle | kAlignCenter;
+    AddItem(title);
+}
+
+void CRZWMSTransferDlg::AddLinesList(const TransferFormMeasures& measures)
+{
+    const int margin = measures.margin;
+    auto* list = new CControlItem;
+    list->name = m_mainListName;
+    list->table_name = "WMS_GOODS_STOCK";
+    list->ui_table = "ui_table_wms_goods_stock_with_goods";
+    list->type = "list";
+    list->db_type = "table";
+    list->bk_color = kPaletteGrey230Back;
+    // The form chooses the default columns (BuildListColumns).
+    list->fmt |= kFmtOwnColumns;
+    const int listTop = measures.RemarkTop() + 84;
+    list->name_rc = CRect(margin, listTop - 24, measures.width - margin, listTop);
+    list->value_rc = CRect(margin, listTop, measures.width - margin, measures.ButtonBandTop());
+    AddItem(list);
+    if (GetSafeHwnd())
+        CreateItem(list);
+    AddLayoutButtons(list, true);
+    AlignListColumns(list);
+    (void)GetOrAddTableContainer(*list);
+}
+
 void CRZWMSTransferDlg::LayoutButtonRow()
 {
-    const int width = m_requestedWidth > 0 ? m_requestedWidth : 1200;
-    const int height = m_requestedHeight > 0 ? m_requestedHeight : 760;
-    const int y = height - kTransferCaptionBand - 50 + 10;
-    int x = kTransferMargin + 8;
+    const TransferFormMeasures measures{m_requestedWidth > 0 ? m_requestedWidth : 1200,
+                                        m_requestedHeight > 0 ? m_requestedHeight : 760};
+    const int y = measures.ButtonBandTop() + 10;
+    int x = measures.margin + 8;
     if (entryMode) {
         if (!FindItemById(kCmdAdd))
             (void)AddButtonItem("add_button", "添加", kCmdAdd, x, y, 72, 30);
@@ -195,7 +212,8 @@ void CRZWMSTransferDlg::LayoutButtonRow()
     if (!FindItemById(kCmdPrintList))
         (void)AddButtonItem("print_button", "打印", kCmdPrintList, x, y, 72, 30);
     if (!FindItemById(kCmdExit))
-        (void)AddButtonItem("exit_button", "退出", kCmdExit, width - kTransferMargin - 9 - 72, y, 72, 30);
+        (void)AddButtonItem("exit_button", "退出", kCmdExit, measures.width - measures.margin - 9 - 72, y, 72,
+                            30);
 }
 
 BOOL CRZWMSTransferDlg::OnInitDialog()
@@ -361,7 +379,8 @@ void CRZWMSTransferDlg::SaveForm(int /*code*/, int /*id*/)
         item->AddChild("to_customer_name", target.str());
         item->AddChild("op_time", when.str());
         item->AddChild("department_id", m_record.GetValue("department_id").str());
-        for (const char* field : {"quantity", "wms_gs_id", "piece", "weight", "volume", "transfer_fee", "total_fee"})
+        for (const char* field :
+             {"quantity", "wms_gs_id", "piece", "weight", "volume", "transfer_fee", "total_fee"})
             item->AddChild(field, line->GetValue(field).str());
         item->AddChild("remark", remark.str());
     }

@@ -9,6 +9,7 @@
 #include <memory>
 
 struct DialogOpenArgs;
+struct TransferFormMeasures;
 
 class CRZWMSTransferDlg : public CRZBaseDlg
 {
@@ -48,6 +49,10 @@ class CRZWMSTransferDlg : public CRZBaseDlg
     CString sourceCustomerId;
 
   private:
+    // The form's hidden ids and fields, with their marks and first values.
+    void BuildTransferFields(CControlItem& form);
+    void AddTitle(const TransferFormMeasures& measures);
+    void AddLinesList(const TransferFormMeasures& measures);
     void QueryRates(int offset);
     int rateSeq = 0;
     // The rate rows are all in (or their query failed): lines may be priced.

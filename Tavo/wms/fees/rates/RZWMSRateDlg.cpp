@@ -43,7 +43,9 @@ const CRZTable* ChosenRecord(CControlItem* item)
 
 } // namespace
 
-CRZWMSRateDlg::CRZWMSRateDlg(CWnd* pParentWnd) : CWmsRateFormDlg(pParentWnd, "仓储费率") {}
+CRZWMSRateDlg::CRZWMSRateDlg(CWnd* pParentWnd) : CWmsRateFormDlg(pParentWnd, "仓储费率")
+{
+}
 
 BOOL CRZWMSRateDlg::OnInitDialog()
 {
@@ -81,40 +83,43 @@ void CRZWMSRateDlg::BuildLayout()
     const char* chosen = isNew ? "combo" : "edit";
 
     // fee_name and fee_descr name the fee the rate prices: they go with the rate it saves.
-    CControlItem* form = RateForm({"id", "warehouse_id", "customer_id", "relate_id", "department_id", "order_name",
-                                   "fee_name", "fee_descr"});
-    PlaceRow(form, 0, {{"rate_no", "edit", true, false}, {"customer_name", "edit", true, true}}, w);
-    PlaceRow(form, 36,
-             {{"t", "combo", true, false},
-              {"warehouse_name", "combo", true, false},
-              {"classify_name", "combo", true, false},
-              {"number", "edit", true, false}},
+    CControlItem* form = RateForm({"id", "warehouse_id", "customer_id", "relate_id", "department_id",
+                                   "order_name", "fee_name", "fee_descr"});
+    PlaceRow(form, 0, {{.name = "rate_no"}, {.name = "customer_name", .span = 2}}, w);
+    PlaceRow(form, 1, kLevelRow, w);
+    PlaceRow(form, 2,
+             {{.name = "order_descr", .kind = chosen},
+              {.name = "begin_date", .kind = "date"},
+              {.name = "end_date", .kind = "date"},
+              {.name = "fee_code", .kind = chosen}},
              w);
-    PlaceRow(form, 72,
-             {{"order_descr", chosen, true, false},
-              {"begin_date", "date", true, false},
-              {"end_date", "date", true, false},
-              {"fee_code", chosen, true, false}},
+    PlaceRow(form, 3,
+             {{.name = "c_type", .kind = "combo", .span = 2},
+              {.name = "q_type", .kind = "combo"},
+              {.name = "price"}},
              w);
-    PlaceRow(form, 108,
-             {{"c_type", "combo", true, true}, {"q_type", "combo", true, false}, {"price", "edit", true, false}}, w);
-    PlacePriceRows(form, 144, w);
-    PlaceRow(form, 432,
-             {{"round_type", "combo", true, true}, {"divider", "edit", true, false}, {"s_cond", "combo", true, false}},
+    PlacePriceRows(form, 4, w);
+    PlaceRow(form, 12,
+             {{.name = "round_type", .kind = "combo", .span = 2},
+              {.name = "divider"},
+              {.name = "s_cond", .kind = "combo"}},
              w);
-    PlaceRow(form, 468, {{"billing_cycle", "combo", true, true}, {"billing_cycle_end_day", "combo", true, false}}, w);
+    PlaceRow(form, 13,
+             {{.name = "billing_cycle", .kind = "combo", .span = 2},
+              {.name = "billing_cycle_end_day", .kind = "combo"}},
+             w);
     AddTypeSection(form, "wms_type_in_info", "人库类型", "wms_in_type", top + 513);
     AddTypeSection(form, "wms_type_out_info", "出库类型", "wms_out_type", top + 513);
     PlaceTicks(form, 558, {{"o_o", 90}, {"by_gross", 90}, {"not_include_out_day", 180}}, w);
 
-    MarkRateFields(form, {.readOnly = {"rate_no", "customer_name", "number"},
-                          .required = {"customer_name", "t", "order_descr", "fee_code", "s_cond"},
-                          .pickOnly = {"t", "classify_name", "r_type", "round_type", "s_cond", "billing_cycle",
-                                       "billing_cycle_end_day"},
-                          .emptyFirst = {"warehouse_name", "classify_name", "r_type", "round_type"},
-                          .lookups = {"warehouse_name", "classify_name", "c_type", "r_type", "order_descr",
-                                      "fee_code"},
-                          .levelType = "t"});
+    MarkRateFields(
+        form, {.readOnly = {"rate_no", "customer_name", "number"},
+               .required = {"customer_name", "t", "order_descr", "fee_code", "s_cond"},
+               .pickOnly = {"t", "classify_name", "r_type", "round_type", "s_cond", "billing_cycle",
+                            "billing_cycle_end_day"},
+               .emptyFirst = {"warehouse_name", "classify_name", "r_type", "round_type"},
+               .lookups = {"warehouse_name", "classify_name", "c_type", "r_type", "order_descr", "fee_code"},
+               .levelType = "t"});
     form->FindItemSz("customer_name")->value = m_record.GetValue("customer_name");
     form->FindItemSz("warehouse_name")->value = m_record.GetValue("warehouse_name");
     SYSTEMTIME now{};
@@ -160,7 +165,8 @@ void CRZWMSRateDlg::AddTypeSection(CControlItem* form, const char* groupName, co
         if (code.empty())
             continue;
         // A code of both lists keeps its one box in the in-type section.
-        if (&codes == &m_outTypes && std::find(m_inTypes.begin(), m_inTypes.end(), CString(code.c_str())) != m_inTypes.end())
+        if (&codes == &m_outTypes &&
+            std::find(m_inTypes.begin(), m_inTypes.end(), CString(code.c_str())) != m_inTypes.end())
             continue;
         CControlItem* box = form->FindItemSz(code.c_str());
         if (box == nullptr) {
@@ -188,7 +194,8 @@ void CRZWMSRateDlg::ShowTypeSections(int kind)
         const char* group;
         const std::vector<CString>* codes;
         bool shown;
-    } sections[] = {{"wms_type_in_info", &m_inTypes, kind == 1}, {"wms_type_out_info", &m_outTypes, kind == 2}};
+    } sections[] = {{"wms_type_in_info", &m_inTypes, kind == 1},
+                    {"wms_type_out_info", &m_outTypes, kind == 2}};
     for (const auto& section : sections) {
         if (CControlItem* group = FindItem(section.group))
             ShowItemById(group->id, section.shown ? TRUE : FALSE);

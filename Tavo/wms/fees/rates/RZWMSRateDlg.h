@@ -30,8 +30,8 @@ class CRZWMSRateDlg : public CWmsRateFormDlg
     void FillBillingDays(const CString& cycle);
 
   private:
-    void AddTypeSection(CControlItem* form, const char* groupName, const char* caption, const char* constantType,
-                        int y);
+    void AddTypeSection(CControlItem* form, const char* groupName, const char* caption,
+                        const char* constantType, int y);
     [[nodiscard]] bool Editing() const { return m_editNew != 0 || m_editModify != 0; }
     // The codes of the type boxes of the in-types (or out-types), in the constants' order.
     std::vector<CString> m_inTypes;

@@ -8,8 +8,8 @@
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/Permissions.h"
-#include "Tavo/framework/pickers/PickerLists.h"
 #include "Tavo/framework/lists/DisabledRowsDelete.h"
+#include "Tavo/framework/pickers/PickerLists.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/TableContainer.h"
@@ -106,14 +106,16 @@ void CRZWMSRateMgDlg::BuildLayout()
     customer->value = m_record.GetValue("customer_name");
     AddItem(customer);
 
-    CControlItem* list = MakePickerList(kList, "", kRateDlgUITable, m_tableName.str().c_str(), kRateDlgListFormat, 0);
+    CControlItem* list =
+        MakePickerList(kList, "", kRateDlgUITable, m_tableName.str().c_str(), kRateDlgListFormat, 0);
     list->value_rc.SetRect(m, top + 66, width - m, height - m_captionHeight - 8);
     AddPickerList(*this, list);
     AddLayoutButtons(list, true);
 
     const int y = top + 66 - 24;
     for (const RateDlgButton& button : kRateDlgButtons)
-        (void)AddButtonItem("small_button", button.caption, button.id, m + button.offset, y, button.width, 22);
+        (void)AddButtonItem("small_button", button.caption, button.id, m + button.offset, y, button.width,
+                            22);
     if (HasPermission("wms_rate_apply"))
         (void)AddButtonItem("small_button", "应用到其他客户", kCmdApply, m + 609, y, 140, 22);
 }

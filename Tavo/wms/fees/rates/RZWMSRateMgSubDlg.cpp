@@ -18,7 +18,10 @@ namespace
 constexpr const char* kRatePageUITable = "ui_table_wms_rate";
 
 const ToolButtonDef kRateTools[] = {
-    {.id = kCmdNew, .caption = "新建", .right = "wms_rate_new", .handler = PageCommand(&CRZWMSRateMgSubDlg::NewRate)},
+    {.id = kCmdNew,
+     .caption = "新建",
+     .right = "wms_rate_new",
+     .handler = PageCommand(&CRZWMSRateMgSubDlg::NewRate)},
     {.id = kCmdDelete, .caption = "删除", .right = "wms_rate_delete"},
     {.id = kCmdDisable, .caption = "停用", .right = "wms_rate_disable"},
     {.id = kCmdEnable, .caption = "启用", .right = "wms_rate_enable"},

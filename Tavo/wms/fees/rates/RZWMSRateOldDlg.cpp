@@ -11,7 +11,9 @@
 
 #include <string>
 
-CRZWMSRateOldDlg::CRZWMSRateOldDlg(CWnd* pParentWnd) : CWmsRateFormDlg(pParentWnd, "合同明细") {}
+CRZWMSRateOldDlg::CRZWMSRateOldDlg(CWnd* pParentWnd) : CWmsRateFormDlg(pParentWnd, "合同明细")
+{
+}
 
 BOOL CRZWMSRateOldDlg::OnInitDialog()
 {
@@ -30,30 +32,26 @@ void CRZWMSRateOldDlg::BuildLayout()
     const int w = CellValueWidth(width, m_buttonMargin[0]);
 
     CControlItem* form = RateForm({"id", "customer_id", "relate_id", "department_id"});
-    PlaceRow(form, 0, {{"customer_name", "edit", true, true}}, w);
-    PlaceRow(form, 36,
-             {{"t", "combo", true, false},
-              {"warehouse_name", "combo", true, false},
-              {"classify_name", "combo", true, false},
-              {"number", "edit", true, false}},
+    PlaceRow(form, 0, {{.name = "customer_name", .span = 2}}, w);
+    PlaceRow(form, 1, kLevelRow, w);
+    PlaceRow(form, 2,
+             {{.name = "f_type", .kind = "combo"},
+              {.name = "c_type", .kind = "combo"},
+              {.name = "q_type", .kind = "combo"},
+              {.name = "price"}},
              w);
-    PlaceRow(form, 72,
-             {{"f_type", "combo", true, false},
-              {"c_type", "combo", true, false},
-              {"q_type", "combo", true, false},
-              {"price", "edit", true, false}},
-             w);
-    PlacePriceRows(form, 108, w);
-    PlaceRow(form, 396, {{"round_type", "combo", true, true}, {"divider", "edit", true, false}}, w);
+    PlacePriceRows(form, 3, w);
+    PlaceRow(form, 11, {{.name = "round_type", .kind = "combo", .span = 2}, {.name = "divider"}}, w);
     PlaceTicks(form, 432, {{"o_o", 90}, {"by_gross", 90}}, w);
 
     // The customer comes with the rate; the level is a code of its own list.
-    MarkRateFields(form, {.readOnly = {"customer_name"},
-                          .required = {"customer_name", "t", "f_type", "c_type", "q_type"},
-                          .pickOnly = {"t", "classify_name", "f_type", "c_type", "q_type", "r_type", "round_type"},
-                          .emptyFirst = {"warehouse_name", "classify_name", "r_type", "round_type"},
-                          .lookups = {"warehouse_name", "classify_name", "c_type", "r_type"},
-                          .levelType = "wt"});
+    MarkRateFields(form,
+                   {.readOnly = {"customer_name"},
+                    .required = {"customer_name", "t", "f_type", "c_type", "q_type"},
+                    .pickOnly = {"t", "classify_name", "f_type", "c_type", "q_type", "r_type", "round_type"},
+                    .emptyFirst = {"warehouse_name", "classify_name", "r_type", "round_type"},
+                    .lookups = {"warehouse_name", "classify_name", "c_type", "r_type"},
+                    .levelType = "wt"});
     form->FindItemSz("customer_name")->value = m_record.GetValue("customer_name");
 
     AddGoodsButton(form);

@@ -76,29 +76,37 @@ CControlItem* CWmsRateFormDlg::RateForm(std::initializer_list<const char*> hidde
     return form;
 }
 
-CControlItem* CWmsRateFormDlg::PlaceField(CControlItem* form, const RateField& field, int x, int y, int w)
+FormGrid CWmsRateFormDlg::RateGrid(int valueWidth) const
 {
-    CControlItem* item = form->FindItemSz(field.name);
+    return {.left = m_buttonMargin[0],
+            .top = m_buttonMargin[1],
+            .captionWidth = kCaptionWidth,
+            .valueWidth = valueWidth,
+            .rowHeight = kRowHeight,
+            .fieldHeight = kFieldHeight};
+}
+
+CControlItem* CWmsRateFormDlg::PlaceField(CControlItem* form, const char* name, const char* kind, bool colon,
+                                          int x, int y, int valueWidth)
+{
+    CControlItem* item = form->FindItemSz(name);
     if (item == nullptr) {
         item = new CControlItem;
-        item->name = field.name;
+        item->name = name;
         if (!form->AddChild(item)) {
             delete item;
             return nullptr;
         }
     }
-    (void)ApplyColumnDef(item, theTableContainer.FindUITable(kUITable), field.kind, x, y, kCaptionWidth,
-                         field.wide ? 2 * w + kCaptionWidth : w, kFieldHeight, field.colon);
+    (void)ApplyColumnDef(item, theTableContainer.FindUITable(kUITable), kind, x, y, kCaptionWidth, valueWidth,
+                         kFieldHeight, colon);
     return item;
 }
 
-void CWmsRateFormDlg::PlaceRow(CControlItem* form, int offset, std::initializer_list<RateField> fields, int w)
+void CWmsRateFormDlg::PlaceRow(CControlItem* form, int row, std::span<const FormField> fields, int valueWidth)
 {
-    int x = m_buttonMargin[0];
-    for (const RateField& field : fields) {
-        (void)PlaceField(form, field, x, m_buttonMargin[1] + offset, w);
-        x += (field.wide ? 2 : 1) * (kCaptionWidth + w);
-    }
+    (void)PlaceFormFields(*this, *form, theTableContainer.FindUITable(kUITable), RateGrid(valueWidth), fields,
+                          row);
 }
 
 void CWmsRateFormDlg::PlaceTicks(CControlItem* form, int offset,
@@ -107,7 +115,7 @@ void CWmsRateFormDlg::PlaceTicks(CControlItem* form, int offset,
     int x = m_buttonMargin[0] + 22;
     const int y = m_buttonMargin[1] + offset;
     for (const auto& [name, width] : ticks) {
-        if (CControlItem* box = PlaceField(form, {name, "checkbox", false, false}, x, y, w)) {
+        if (CControlItem* box = PlaceField(form, name, "checkbox", false, x, y, w)) {
             box->name_rc.SetRect(x, y, x + width, y + kFieldHeight);
             box->value_rc = box->name_rc;
         }
@@ -115,37 +123,30 @@ void CWmsRateFormDlg::PlaceTicks(CControlItem* form, int offset,
     }
 }
 
-void CWmsRateFormDlg::PlacePriceRows(CControlItem* form, int offset, int w)
+void CWmsRateFormDlg::PlacePriceRows(CControlItem* form, int firstRow, int valueWidth)
 {
-    const int m = m_buttonMargin[0];
-    const int top = m_buttonMargin[1] + offset;
-    const int cell = kCaptionWidth + w;
+    const FormGrid grid = RateGrid(valueWidth);
+    const int top = grid.RowTop(firstRow);
     for (int k = 1; k <= 4; ++k) {
-        const int x = m + (k - 1) * cell;
-        (void)PlaceField(form, {("s_value" + std::to_string(k)).c_str(), "edit", false, false}, x, top, w);
-        (void)PlaceField(form, {("s_price" + std::to_string(k)).c_str(), "edit", true, false}, x, top + 36,
-                         w);
+        const int x = grid.CellLeft(k - 1);
+        (void)PlaceField(form, ("s_value" + std::to_string(k)).c_str(), "edit", false, x, top, valueWidth);
+        (void)PlaceField(form, ("s_price" + std::to_string(k)).c_str(), "edit", true, x, top + kRowHeight,
+                         valueWidth);
     }
     for (int k = 1; k <= 8; ++k) {
-        const int x = m + ((k - 1) % 4) * cell;
-        const int y = top + (k <= 4 ? 72 : 144);
-        (void)PlaceField(form, {("range" + std::to_string(k)).c_str(), "edit", false, false}, x, y, w);
-        (void)PlaceField(form, {("price" + std::to_string(k)).c_str(), "edit", true, false}, x, y + 36, w);
+        const int x = grid.CellLeft((k - 1) % 4);
+        const int y = grid.RowTop(firstRow + (k <= 4 ? 2 : 4));
+        (void)PlaceField(form, ("range" + std::to_string(k)).c_str(), "edit", false, x, y, valueWidth);
+        (void)PlaceField(form, ("price" + std::to_string(k)).c_str(), "edit", true, x, y + kRowHeight,
+                         valueWidth);
     }
     if (CControlItem* first = form->FindItemSz("range1"))
         first->fmt2 |= kFmt2ZeroWhenEmpty;
-    PlaceRow(form, offset + 216,
-             {{"box_type", "edit", true, false},
-              {"v", "edit", true, false},
-              {"mon_days", "edit", true, false},
-              {"free_days", "edit", true, false}},
-             w);
-    PlaceRow(form, offset + 252,
-             {{"vk", "edit", true, false},
-              {"r_type", "combo", true, false},
-              {"area", "edit", true, false},
-              {"location", "edit", true, false}},
-             w);
+    PlaceRow(form, firstRow + 6,
+             {{.name = "box_type"}, {.name = "v"}, {.name = "mon_days"}, {.name = "free_days"}}, valueWidth);
+    PlaceRow(form, firstRow + 7,
+             {{.name = "vk"}, {.name = "r_type", .kind = "combo"}, {.name = "area"}, {.name = "location"}},
+             valueWidth);
 }
 
 void CWmsRateFormDlg::MarkRateFields(CControlItem* form, const RateFieldMarks& marks)

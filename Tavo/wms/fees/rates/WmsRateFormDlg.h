@@ -4,10 +4,12 @@
 // button with its goods-number menu and picker, the range-price captions and the charging
 // methods of a storage rate or of any other rate.
 
-#include "Tavo/framework/forms/RZBaseDlg.h"
 #include "Tavo/framework/dialog/Commands.h"
+#include "Tavo/framework/forms/FormFields.h"
+#include "Tavo/framework/forms/RZBaseDlg.h"
 
 #include <initializer_list>
+#include <span>
 
 class CWmsRateFormDlg : public CRZBaseDlg
 {
@@ -18,6 +20,8 @@ class CWmsRateFormDlg : public CRZBaseDlg
     static constexpr UINT kGoodsMenu = 498;
     static constexpr int kCaptionWidth = 90;
     static constexpr int kFieldHeight = 30;
+    // The rows of the form stand this far apart.
+    static constexpr int kRowHeight = 36;
 
     CWmsRateFormDlg(CWnd* pParentWnd, const char* title);
 
@@ -29,27 +33,34 @@ class CWmsRateFormDlg : public CRZBaseDlg
     [[nodiscard]] static int CellValueWidth(int width, int margin);
 
   protected:
-    struct RateField {
-        const char* name;
-        const char* kind;
-        bool colon;
-        bool wide;
-    };
     // The rate's form container, made with these hidden fields (each taking the record's value)
     // when it does not exist yet.
     CControlItem* RateForm(std::initializer_list<const char*> hidden);
-    // A field of the form placed at (x, y) with its caption, kind and lookup from the rate's
-    // column; w is the width of a single value box.
-    CControlItem* PlaceField(CControlItem* form, const RateField& field, int x, int y, int w);
-    // Fields side by side from the left margin at the offset below the top margin.
-    void PlaceRow(CControlItem* form, int offset, std::initializer_list<RateField> fields, int w);
+    // The form's grid: four cells a row from the margins, each value valueWidth wide.
+    [[nodiscard]] FormGrid RateGrid(int valueWidth) const;
+    // A field of the form placed at (x, y) with its caption (with a colon or without), kind and
+    // lookup from the rate's column, its value valueWidth wide.
+    CControlItem* PlaceField(CControlItem* form, const char* name, const char* kind, bool colon, int x, int y,
+                             int valueWidth);
+    // Fields side by side on a row of the form's grid.
+    void PlaceRow(CControlItem* form, int row, std::span<const FormField> fields, int valueWidth);
+    void PlaceRow(CControlItem* form, int row, std::initializer_list<FormField> fields, int valueWidth)
+    {
+        PlaceRow(form, row, std::span<const FormField>(fields.begin(), fields.size()), valueWidth);
+    }
+    // The row both forms open with under the customer: the level, the warehouse, the goods'
+    // class and number.
+    static constexpr FormField kLevelRow[] = {{.name = "t", .kind = "combo"},
+                                              {.name = "warehouse_name", .kind = "combo"},
+                                              {.name = "classify_name", .kind = "combo"},
+                                              {.name = "number"}};
     // Tick boxes of the given widths from the left margin + 22.
     void PlaceTicks(CControlItem* form, int offset, std::initializer_list<std::pair<const char*, int>> ticks,
                     int w);
-    // The four start steps (s_value, s_price) at the offset below the top margin; under them
-    // the eight ranges with their prices in two bands (an empty first range shows "0"), then
-    // the box and days row and the storage row: eight rows of 36 px in all.
-    void PlacePriceRows(CControlItem* form, int offset, int w);
+    // The four start steps (s_value, s_price) on a row of the grid; under them the eight ranges
+    // with their prices in two bands (an empty first range shows "0"), then the box and days row
+    // and the storage row: eight rows in all.
+    void PlacePriceRows(CControlItem* form, int firstRow, int valueWidth);
     // What a form marks on its fields beyond their columns.
     struct RateFieldMarks {
         std::initializer_list<const char*> readOnly;
