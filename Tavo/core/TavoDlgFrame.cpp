@@ -3,9 +3,9 @@
 // selectors, and closing.
 
 #include "Tavo/core/AboutDlg.h"
-#include "Tavo/framework/dialog/MyDialog.h"
-#include "Tavo/core/startup/StartupSync.h"
 #include "Tavo/core/TavoDlg.h"
+#include "Tavo/core/startup/StartupSync.h"
+#include "Tavo/framework/dialog/MyDialog.h"
 
 #include "Tavo/controls/MyButton.h"
 #include "Tavo/controls/QueryExitDlg.h"
@@ -102,8 +102,7 @@ LRESULT CTavoDlg::OnNcHitTest(CPoint point)
 {
     if (IsVisibleWindow(m_loginDlg))
         return HTCAPTION;
-    if (const CMyDialog* upload = GetUploadDialog();
-        upload != nullptr && IsVisibleWindow(*upload))
+    if (const CMyDialog* upload = GetUploadDialog(); upload != nullptr && IsVisibleWindow(*upload))
         return HTCAPTION;
     if (IsShownMaximized())
         return HTCLIENT;
@@ -320,21 +319,23 @@ void CTavoDlg::OnSwitchDepartmentReply(CAPPParamItem* reply)
         if (selector != nullptr)
             selector->ShowValue(m_session.departmentId);
         if (const CAPPParamItem* data = reply->FindChild("data")) {
-            struct Field {
+            // The department's values the session keeps, by their names in the reply.
+            struct SessionValue {
                 const char* name;
                 CString CSession::*member;
             };
-            static const Field kFields[] = {{"department_name", &CSession::departmentName},
-                                            {"department_short_name", &CSession::departmentShortName},
-                                            {"department_phone", &CSession::departmentPhone},
-                                            {"department_mobile", &CSession::departmentMobile},
-                                            {"department_fax", &CSession::departmentFax},
-                                            {"department_title", &CSession::departmentTitle},
-                                            {"department_type", &CSession::departmentType},
-                                            {"department_address", &CSession::departmentAddress},
-                                            {"d_business_type", &CSession::departmentBusinessType}};
-            for (const Field& field : kFields)
-                m_session.*field.member = data->GetChildValue(field.name).c_str();
+            static const SessionValue kSessionValues[] = {
+                {"department_name", &CSession::departmentName},
+                {"department_short_name", &CSession::departmentShortName},
+                {"department_phone", &CSession::departmentPhone},
+                {"department_mobile", &CSession::departmentMobile},
+                {"department_fax", &CSession::departmentFax},
+                {"department_title", &CSession::departmentTitle},
+                {"department_type", &CSession::departmentType},
+                {"department_address", &CSession::departmentAddress},
+                {"d_business_type", &CSession::departmentBusinessType}};
+            for (const SessionValue& value : kSessionValues)
+                m_session.*value.member = data->GetChildValue(value.name).c_str();
             m_session.isProject = data->GetChildValue("is_project") == "1";
             if (m_session.departmentTitle.IsEmpty())
                 m_session.departmentTitle = m_session.departmentName;

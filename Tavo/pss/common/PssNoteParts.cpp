@@ -134,20 +134,20 @@ void PssNoteHeading(CControlItem& note, const CString& caption, int pageWidth, i
     }
 }
 
-void PssNoteFields(CControlItem& note, std::span<const PssNoteField> fields, int rowHeight,
+void PssNoteFields(CControlItem& note, std::span<const PssNoteCell> fields, int rowHeight,
                    const char* dateField, const CString& now)
 {
-    for (const PssNoteField& f : fields) {
-        CControlItem* item = PssNoteChild(note, f.name, f.caption, f.type, "string");
+    for (const PssNoteCell& cell : fields) {
+        CControlItem* item = PssNoteChild(note, cell.name, cell.caption, cell.type, "string");
         if (item == nullptr)
             continue;
-        item->length = f.length;
-        item->fmt |= f.fmt;
+        item->length = cell.length;
+        item->fmt |= cell.fmt;
         item->namealign = kAlignRight;
         item->valuealign = kAlignLeft;
-        item->name_rc.SetRect(f.captionLeft, f.top, f.valueLeft, f.top + rowHeight);
-        item->value_rc.SetRect(f.valueLeft, f.top, f.valueRight, f.top + rowHeight);
-        const CString name(f.name);
+        item->name_rc.SetRect(cell.captionLeft, cell.top, cell.valueLeft, cell.top + rowHeight);
+        item->value_rc.SetRect(cell.valueLeft, cell.top, cell.valueRight, cell.top + rowHeight);
+        const CString name(cell.name);
         if (name == dateField || name == "warehouse_name")
             item->bk_color = kPaletteWhiteBack;
         if (name == dateField)

@@ -36,9 +36,9 @@ void PssNoteSignatureBar(CControlItem& note, const PssNoteBarMeasures& measures,
 // The note's title (caption over heading's text) and the logo beside it, two rows high.
 void PssNoteHeading(CControlItem& note, const CString& caption, int pageWidth, int rowHeight);
 
-// A field of a note's header rows: its caption from captionLeft to valueLeft, its value on to
-// valueRight.
-struct PssNoteField {
+// A cell of a printed note's header rows: its caption from captionLeft to valueLeft, its value on
+// to valueRight.
+struct PssNoteCell {
     const char* name;
     const char* caption;
     const char* type;
@@ -50,5 +50,5 @@ struct PssNoteField {
     int top;
 };
 // The header fields, rowHeight high; dateField takes now, and it and the warehouse stand on white.
-void PssNoteFields(CControlItem& note, std::span<const PssNoteField> fields, int rowHeight,
+void PssNoteFields(CControlItem& note, std::span<const PssNoteCell> fields, int rowHeight,
                    const char* dateField, const CString& now);

@@ -48,7 +48,7 @@ CControlItem* BuildPurchaseNoteLayout(const CString& tableName, const CString& p
     PssNoteHeading(*root, heading + (printType == "pss_receiving_order" ? "【收货单】" : "【入库单】"),
                    pageWidth, rowHeight);
 
-    const PssNoteField fields[] = {
+    const PssNoteCell fields[] = {
         {"op_time", "入库日期:", "date", 0, 0, 280, 460, 460 + valueWidth, m.firstRowTop},
         {"warehouse_name", "入货仓库:", "edit", 0, 0, 460 + valueWidth, 640 + valueWidth,
          640 + 2 * valueWidth, m.firstRowTop},

@@ -57,7 +57,7 @@ CControlItem* BuildSalesNoteLayout(const CString& tableName, bool landscape, con
         id->visible = 0;
     PssNoteHeading(*root, heading + "【入库单】", pageWidth, rowHeight);
 
-    const PssNoteField fields[] = {
+    const PssNoteCell fields[] = {
         {"out_time", "出库日期:", "date", 0, 0, 280, 460, m.secondColumn, headerTop},
         {"warehouse_name", "入货仓库:", "edit", 0, 0, m.secondColumn, m.secondColumn + 180, m.thirdColumn,
          headerTop},

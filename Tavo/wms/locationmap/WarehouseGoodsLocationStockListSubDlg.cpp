@@ -7,14 +7,15 @@
 namespace
 {
 
-struct CardField {
+// A caption and its value drawn on each stock row's card, at their own places.
+struct CardCell {
     const char* name;
     const char* caption;
     RECT captionRect;
     RECT valueRect;
 };
 
-constexpr CardField kCardFields[] = {
+constexpr CardCell kCardCells[] = {
     {"number", "商品编码:", {10, 10, 80, 30}, {80, 10, 180, 30}},
     {"customer_name", "客户名称:", {10, 30, 80, 50}, {80, 30, 350, 50}},
     {"name", "品名:", {10, 50, 80, 70}, {80, 50, 350, 70}},
@@ -35,7 +36,7 @@ CWarehouseGoodsLocationStockListSubDlg::CWarehouseGoodsLocationStockListSubDlg()
 
 void CWarehouseGoodsLocationStockListSubDlg::BuildForm()
 {
-    for (const CardField& field : kCardFields) {
+    for (const CardCell& field : kCardCells) {
         auto* item = new CControlItem;
         item->name = field.name;
         item->displayname = field.caption;
