@@ -16,9 +16,9 @@
 #include "Tavo/wms/moves/MoveLineChecks.h"
 #include "Tavo/wms/moves/MoveLinePainter.h"
 #include "Tavo/wms/moves/MoveSaveLines.h"
-#include "src/text/Encoding.h"
 #include "src/numbers/FixedPoint.h"
 #include "src/params/ParamItem.h"
+#include "src/text/Encoding.h"
 
 #include <string>
 #include <vector>
@@ -47,7 +47,9 @@ BEGIN_MESSAGE_MAP(CRZWMSMovingDlg, CStockMoveDlgBase)
 ON_WM_TIMER()
 END_MESSAGE_MAP()
 
-CRZWMSMovingDlg::CRZWMSMovingDlg(CWnd* pParentWnd) : CStockMoveDlgBase(pParentWnd) {}
+CRZWMSMovingDlg::CRZWMSMovingDlg(CWnd* pParentWnd) : CStockMoveDlgBase(pParentWnd)
+{
+}
 
 CRZWMSMovingDlg::~CRZWMSMovingDlg() = default;
 
@@ -80,23 +82,46 @@ bool CRZWMSMovingDlg::MultiWarehouse() const
     return DialogEnvironment().GetMultiWarehouse() == "multi";
 }
 
+// The form's measures, shared by its parts.
+struct MoveFormMeasures {
+    int dialogWidth;
+    int height;
+    int margin;
+    int valueWidth; // of each of the two fields a row
+    bool packageBulk;
+    bool multi;
+};
+
 void CRZWMSMovingDlg::BuildForm()
 {
     if (FindItem(m_tableName) != nullptr)
         return;
     UseRequestedSizeForLayout();
     const int dialogWidth = m_requestedWidth > 0 ? m_requestedWidth : 800;
-    const int height = m_requestedHeight > 0 ? m_requestedHeight : 600;
-    const int margin = kMoveMargin;
-    const int valueWidth = (dialogWidth - 2 * margin - 20) / 2 - kMoveCaption;
-    const bool packageBulk = DialogEnvironment().GetWmsEditorOptions().packageBulk;
-    const bool multi = MultiWarehouse();
-    const UITableDef* table = theTableContainer.FindUITable(kMoveUITable);
-
+    const MoveFormMeasures measures{.dialogWidth = dialogWidth,
+                                    .height = m_requestedHeight > 0 ? m_requestedHeight : 600,
+                                    .margin = kMoveMargin,
+                                    .valueWidth = (dialogWidth - 2 * kMoveMargin - 20) / 2 - kMoveCaption,
+                                    .packageBulk = DialogEnvironment().GetWmsEditorOptions().packageBulk,
+                                    .multi = MultiWarehouse()};
     CControlItem* form = MakeMoveForm();
-    std::vector<std::vector<const char*>> rows = {
-        {"number", "name"}, {"spec", "model"}, {"batch", "pallet_number"}, {"warehouse_name", "warehouse_location_code"}};
-    if (packageBulk)
+    const int listTop = PlaceStockFields(*form, measures);
+    AddItem(form);
+    AddMovesList(measures, listTop);
+    AddHolderItem(kLocationHolder);
+    AddSaveExitButtons(true);
+}
+
+int CRZWMSMovingDlg::PlaceStockFields(CControlItem& form, const MoveFormMeasures& measures)
+{
+    const int margin = measures.margin;
+    const int valueWidth = measures.valueWidth;
+    const UITableDef* table = theTableContainer.FindUITable(kMoveUITable);
+    std::vector<std::vector<const char*>> rows = {{"number", "name"},
+                                                  {"spec", "model"},
+                                                  {"batch", "pallet_number"},
+                                                  {"warehouse_name", "warehouse_location_code"}};
+    if (measures.packageBulk)
         rows.push_back({"package_stock", "bulk_stock"});
     rows.push_back({"stock", "r_stock"});
     rows.push_back({"quality", "remark"});
@@ -123,21 +148,24 @@ void CRZWMSMovingDlg::BuildForm()
             item->fmt |= date ? kFmtFramed : kShownOnly;
             if (std::string(name) == "stock")
                 item->text_color = kPaletteNoticeText;
-            if (!form->AddChild(item))
+            if (!form.AddChild(item))
                 delete item;
         }
         y += kMoveRow;
     }
-    CControlItem* notice = MakeNoticeItem(CRect(margin, y, dialogWidth - margin, y + kMoveRow));
-    if (!form->AddChild(notice))
+    CControlItem* notice = MakeNoticeItem(CRect(margin, y, measures.dialogWidth - margin, y + kMoveRow));
+    if (!form.AddChild(notice))
         delete notice;
-    y += kMoveRow;
-    StyleFormItems(form);
+    StyleFormItems(&form);
     // A line of text, not a box: empty until the lines exceed the stock.
     notice->fmt &= ~kFmtFramed;
-    AddItem(form);
+    return y + kMoveRow;
+}
 
-    const int columnUnit = (dialogWidth - 2 * margin - 30) / (multi ? 9 : 7);
+void CRZWMSMovingDlg::AddMovesList(const MoveFormMeasures& measures, int top)
+{
+    const int margin = measures.margin;
+    const int columnUnit = (measures.dialogWidth - 2 * margin - 30) / (measures.multi ? 9 : 7);
     auto* list = new CControlItem;
     list->name = kMoveList;
     list->type = "list";
@@ -147,29 +175,26 @@ void CRZWMSMovingDlg::BuildForm()
     list->displayname = "移入信息:";
     list->grid_color = kPaletteGrey230GridLine;
     list->namealign = kAlignLeft;
-    list->name_rc.SetRect(margin, y, margin + 120, y + 20);
-    list->value_rc.SetRect(margin, y + 20, dialogWidth - margin, height - 50 - 30);
-    const auto column = [&](const char* name, const char* caption, const char* kind, const char* editor, int length,
-                            int width) {
+    list->name_rc.SetRect(margin, top, margin + 120, top + 20);
+    list->value_rc.SetRect(margin, top + 20, measures.dialogWidth - margin, measures.height - 50 - 30);
+    const auto column = [&](const char* name, const char* caption, const char* kind, const char* editor,
+                            int length, int width) {
         if (CControlItem* added = list->AddItem(name, caption, "", kind, editor, length))
             added->name_rc = CRect(0, 0, width, 0);
     };
-    if (multi)
+    if (measures.multi)
         column("warehouse_name", "移入仓库", "string", "combo", 32, 2 * columnUnit);
     column("to_warehouse_location_code", "移入库位", "string", "combo", 16, 2 * columnUnit);
-    if (packageBulk) {
+    if (measures.packageBulk) {
         column("package_quantity", "移入箱数", "int", "edit", 12, columnUnit);
         column("bulk_quantity", "移入散数", "float", "edit", 12, columnUnit);
     }
-    column("quantity", "移入数量", "float", packageBulk ? "" : "edit", 12, columnUnit);
+    column("quantity", "移入数量", "float", measures.packageBulk ? "" : "edit", 12, columnUnit);
     column("quality", "品质", "string", "edit", 64, columnUnit);
     column("remark", "备注", "string", "edit", 255, columnUnit);
     AddItem(list);
     CreateItem(list);
     GetOrAddTableContainer(*list);
-
-    AddHolderItem(kLocationHolder);
-    AddSaveExitButtons(true);
 }
 
 BOOL CRZWMSMovingDlg::OnInitDialog()
@@ -243,8 +268,8 @@ void CRZWMSMovingDlg::OnListRowChanged(WPARAM listId, LPARAM lParam)
         const int rowId = GridParamRowId(lParam);
         const CString name = grid->GetColumnName(GridParamColumn(lParam));
         if (name == "to_warehouse_location_code") {
-            m_lookup.MarkDue(MoveTextUtf8(grid->GetItemTextByName(rowId, "to_warehouse_location_code")), kLocationHolder,
-                             rowId);
+            m_lookup.MarkDue(MoveTextUtf8(grid->GetItemTextByName(rowId, "to_warehouse_location_code")),
+                             kLocationHolder, rowId);
         } else if (name == "package_quantity" || name == "bulk_quantity") {
             RecalcLineQuantity(*grid, rowId);
             UpdateNotice();

@@ -9,6 +9,7 @@
 #include <memory>
 
 struct DialogOpenArgs;
+struct MoveFormMeasures;
 
 class CRZWMSMovingDlg : public CStockMoveDlgBase
 {
@@ -37,6 +38,10 @@ class CRZWMSMovingDlg : public CStockMoveDlgBase
 
   private:
     void BuildForm();
+    // The stock row's fields and the notice under them; the top of what follows.
+    int PlaceStockFields(CControlItem& form, const MoveFormMeasures& measures);
+    // The lines the stock moves to, from top.
+    void AddMovesList(const MoveFormMeasures& measures, int top);
     [[nodiscard]] bool MultiWarehouse() const;
     void SendLocationLookup();
     // 移入数量 from the line's packages and loose units, worked on a copy of the stock row.

@@ -12,8 +12,8 @@
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/GoodsComputations.h"
-#include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/framework/dialog/Permissions.h"
+#include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/RZTableContainer.h"
@@ -21,9 +21,9 @@
 #include "Tavo/wms/orders/RZWMSOrderDlg.h"
 #include "Tavo/wms/orders/WmsGridNames.h"
 #include "Tavo/wms/orders/WmsSeamPickers.h"
-#include "src/text/Encoding.h"
 #include "src/numbers/FixedPoint.h"
 #include "src/params/ParamItem.h"
+#include "src/text/Encoding.h"
 #include "src/text/StrUtil.h"
 
 #include <memory>
@@ -67,7 +67,8 @@ CRZWMSOrderGoodsItemSubDlg::~CRZWMSOrderGoodsItemSubDlg() = default;
 
 BOOL CRZWMSOrderGoodsItemSubDlg::OnInitDialog()
 {
-    const GoodsItemSetup setup = GoodsItemSetupOf(parentRecord ? parentRecord->GetValue("order_type") : CString());
+    const GoodsItemSetup setup =
+        GoodsItemSetupOf(parentRecord ? parentRecord->GetValue("order_type") : CString());
     m_mainListName = setup.listName;
     m_apiPaths[kPathMainQuery] = setup.queryPath;
     m_apiPaths[kPathDelete] = setup.deletePath;
@@ -89,13 +90,13 @@ void CRZWMSOrderGoodsItemSubDlg::BuildUI()
 {
     const int top = m_buttonMargin[1] + 4;
     const int left = m_buttonMargin[0];
-    const int w = FitButtonWidth(70) + 4;
+    const int buttonWidth = FitButtonWidth(70) + 4;
     int x = left + 100;
     const bool byOption = DialogEnvironment().GetWmsInOutType() == "1";
     if (byOption || (parentRecord && parentRecord->GetValue("bill_type") == "A")) {
         if (!FindItemById(kCmdAdd))
-            (void)AddButtonItem("small_button", "添加", kCmdAdd, x, top, w, 22);
-        x += w + 16;
+            (void)AddButtonItem("small_button", "添加", kCmdAdd, x, top, buttonWidth, 22);
+        x += buttonWidth + 16;
     }
     if (parentRecord) {
         const CString state = parentRecord->GetValue("wms_order_state");
@@ -104,12 +105,12 @@ void CRZWMSOrderGoodsItemSubDlg::BuildUI()
             for (const auto& [id, caption] :
                  {std::pair{kCmdCopyNew, "复制添加"}, std::pair{kCmdDeleteRow, "删除行"}}) {
                 if (!FindItemById(id))
-                    (void)AddButtonItem("delete_button", caption, id, x, top, w, 22);
+                    (void)AddButtonItem("delete_button", caption, id, x, top, buttonWidth, 22);
                 if (closed) {
                     hiddenButtons.push_back(id);
                     continue;
                 }
-                x += w + 8;
+                x += buttonWidth + 8;
             }
         }
         struct ShelfButton {
@@ -120,24 +121,32 @@ void CRZWMSOrderGoodsItemSubDlg::BuildUI()
             int width;
         };
         const bool out = parentRecord->GetValue("order_type") == "out";
-        const ShelfButton takeOff[] = {{kCmdTakeOffAll, "一键下架", "small_button", 0, w},
-                                       {kCmdCancelTakeOffAll, "取消一键下架", "small_button", w + 8, w + 40},
-                                       {kCmdTakeOff, "下架", "small_button", 2 * w + 64, w},
-                                       {kCmdCancelTakeOff, "取消下架", "small_button", 3 * w + 72, w}};
-        const ShelfButton putOn[] = {{kCmdShelve, "上架", "small_button", 0, w},
-                                     {kCmdCancelPutOn, "取消上架", "small_button", w + 8, w + 20},
-                                     {kCmdBatchPutOn, "批量上架", "small_button", 2 * w + 56, w + 10},
-                                     {kCmdCancelBatchPutOn, "取消批量上架", "small_button", 3 * w + 74, w + 20},
-                                     {kCmdPrintGoodsLabels, "打商品标签", "prev_button", 4 * w + 110, w + 4}};
+        const ShelfButton takeOff[] = {
+            {kCmdTakeOffAll, "一键下架", "small_button", 0, buttonWidth},
+            {kCmdCancelTakeOffAll, "取消一键下架", "small_button", buttonWidth + 8, buttonWidth + 40},
+            {kCmdTakeOff, "下架", "small_button", 2 * buttonWidth + 64, buttonWidth},
+            {kCmdCancelTakeOff, "取消下架", "small_button", 3 * buttonWidth + 72, buttonWidth}};
+        const ShelfButton putOn[] = {
+            {kCmdShelve, "上架", "small_button", 0, buttonWidth},
+            {kCmdCancelPutOn, "取消上架", "small_button", buttonWidth + 8, buttonWidth + 20},
+            {kCmdBatchPutOn, "批量上架", "small_button", 2 * buttonWidth + 56, buttonWidth + 10},
+            {kCmdCancelBatchPutOn, "取消批量上架", "small_button", 3 * buttonWidth + 74, buttonWidth + 20},
+            {kCmdPrintGoodsLabels, "打商品标签", "prev_button", 4 * buttonWidth + 110, buttonWidth + 4}};
         if (out) {
-            for (const ShelfButton& b : takeOff)
-                (void)AddButtonItem(b.style, b.caption, b.id, x + b.offset, top, b.width, 22);
+            for (const ShelfButton& shelf : takeOff)
+                (void)AddButtonItem(shelf.style, shelf.caption, shelf.id, x + shelf.offset, top, shelf.width,
+                                    22);
         } else {
-            for (const ShelfButton& b : putOn)
-                (void)AddButtonItem(b.style, b.caption, b.id, x + b.offset, top, b.width, 22);
+            for (const ShelfButton& shelf : putOn)
+                (void)AddButtonItem(shelf.style, shelf.caption, shelf.id, x + shelf.offset, top, shelf.width,
+                                    22);
         }
     }
+    AddItemsGrid(left);
+}
 
+void CRZWMSOrderGoodsItemSubDlg::AddItemsGrid(int left)
+{
     CControlItem* list = FindItem(m_mainListName);
     if (!list) {
         const CString orderType = parentRecord ? parentRecord->GetValue("order_type") : CString();
@@ -149,7 +158,8 @@ void CRZWMSOrderGoodsItemSubDlg::BuildUI()
         list->displayname = "商品列表：";
         list->fmt |= kGoodsItemListFlags;
         list->grid_color = kPaletteGridLine;
-        list->ui_table = orderType == "out" ? "ui_table_wms_order_out_goods_list" : "ui_table_wms_order_in_goods_list";
+        list->ui_table =
+            orderType == "out" ? "ui_table_wms_order_out_goods_list" : "ui_table_wms_order_in_goods_list";
         if (orderType == "in")
             list->alias = "WMS_ORDER_IN_GOODS_LIST";
         else if (orderType == "out")
@@ -179,8 +189,8 @@ void CRZWMSOrderGoodsItemSubDlg::BuildListColumns(CControlItem* list)
     add({"number", "name", "spec"});
     if (DialogEnvironment().GetWmsGridOptions().packageBulk)
         add({"package_quantity", "bulk_quantity"});
-    add({"p_quantity", "p_weight", "quantity", "is_off", "unit", "batch", "descr", "item_weight", "item_gross",
-         "item_tare", "item_volume", "remark"});
+    add({"p_quantity", "p_weight", "quantity", "is_off", "unit", "batch", "descr", "item_weight",
+         "item_gross", "item_tare", "item_volume", "remark"});
 }
 
 void CRZWMSOrderGoodsItemSubDlg::SetupEditableColumns(CControlItem* list)
@@ -192,13 +202,15 @@ void CRZWMSOrderGoodsItemSubDlg::SetupEditableColumns(CControlItem* list)
     for (CControlItem* column : list->GetChildren()) {
         column->namealign = kAlignCenter;
         const CString& name = column->name;
-        if (IsNameOneOf(name, {"p_piece", "in_contract_number", "batch", "goods_source", "quality", "trace_code", "sn",
-                               "input_weight", "gattr_1", "gattr_2", "gattr_3", "wms_item_q1", "wms_item_q2",
-                               "wms_item_q3", "wms_item_q4", "wms_item_q5", "wms_item_q6", "scan_count"})) {
+        if (IsNameOneOf(name,
+                        {"p_piece", "in_contract_number", "batch", "goods_source", "quality", "trace_code",
+                         "sn", "input_weight", "gattr_1", "gattr_2", "gattr_3", "wms_item_q1", "wms_item_q2",
+                         "wms_item_q3", "wms_item_q4", "wms_item_q5", "wms_item_q6", "scan_count"})) {
             column->type = "edit";
         } else if (IsNameOneOf(name, {"in_name", "number_1", "number_2", "number_3"})) {
             column->type = out ? "combo" : "edit";
-        } else if (IsNameOneOf(name, {"package_quantity", "bulk_quantity", "p_quantity", "inspect_quantity"})) {
+        } else if (IsNameOneOf(name,
+                               {"package_quantity", "bulk_quantity", "p_quantity", "inspect_quantity"})) {
             column->type = "edit";
             column->length = 12;
         } else if (IsNameOneOf(name, {"item_weight", "item_gross", "item_tare", "item_volume", "item_area",

@@ -51,6 +51,8 @@ class CRZWMSOrderGoodsItemSubDlg : public CRZWMSOrderListSubDlg
 
   private:
     void BuildUI();
+    // The item lines' grid under the button row, from left.
+    void AddItemsGrid(int left);
     // Posts the shelf request; the path the reply will be counted under travels with it.
     void PostShelfRequest(const char* path, CAPPParamItem& request);
     // An "item" with the order's and the goods item's ids.

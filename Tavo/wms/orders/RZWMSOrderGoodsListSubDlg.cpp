@@ -7,8 +7,8 @@
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/ActingRows.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
-#include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/framework/dialog/Permissions.h"
+#include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/wms/orders/RZWMSOrderDlg.h"
@@ -39,11 +39,14 @@ GoodsListSetup SetupOf(const CString& orderType, int sortingInList)
 {
     if (orderType == "sort") {
         if (sortingInList)
-            return {"WMS_ORDER_IN_GOODS_LIST", "/api/queryWMSSortingInList", "/api/deleteWMSSortingInList", nullptr};
-        return {"WMS_ORDER_OUT_GOODS_LIST", "/api/queryWMSSortingOutList", "/api/deleteWMSSortingOutList", nullptr};
+            return {"WMS_ORDER_IN_GOODS_LIST", "/api/queryWMSSortingInList", "/api/deleteWMSSortingInList",
+                    nullptr};
+        return {"WMS_ORDER_OUT_GOODS_LIST", "/api/queryWMSSortingOutList", "/api/deleteWMSSortingOutList",
+                nullptr};
     }
     if (orderType == "in")
-        return {"WMS_ORDER_IN_GOODS_LIST", "/api/v1/wms/in/list/query", "/api/v1/wms/in/list/delete", "wms_in_order"};
+        return {"WMS_ORDER_IN_GOODS_LIST", "/api/v1/wms/in/list/query", "/api/v1/wms/in/list/delete",
+                "wms_in_order"};
     return {"WMS_ORDER_OUT_GOODS_LIST", "/api/v1/wms/out/list/query", "/api/v1/wms/out/list/delete", nullptr};
 }
 
@@ -90,69 +93,85 @@ BOOL CRZWMSOrderGoodsListSubDlg::OnInitDialog()
     return TRUE;
 }
 
+// Where the grid's parts stand: the button row's left and top, the grid under it.
+struct GoodsGridPlacement {
+    int left;
+    int top;
+};
+
 void CRZWMSOrderGoodsListSubDlg::BuildGoodsListUI()
 {
-    const int top = m_buttonMargin[1] + 4;
-    const int left = m_buttonMargin[0];
-    if (parentRecord) {
-        const CString state = parentRecord->GetValue("wms_order_state");
-        const CString orderType = parentRecord->GetValue("order_type");
-        const CString billType = parentRecord->GetValue("bill_type");
-        const bool batch = parentRecord->GetValue("is_batch") == "1";
-        const bool closed = state == "done" || state == "verified";
-        // A button hidden in a done or verified order takes no room in the row. A caption wider
-        // than its button widens it, and the buttons after it move along by as much.
-        int widened = 0;
-        const auto button = [&](int id, const char* caption, const char* style, int x, int w, bool hideWhenClosed,
-                                bool fixed) {
-            CControlItem* item = FindItemById(id);
-            if (!item) {
-                int needed = 0;
-                int height = 0;
-                (void)MeasureButtonText(style, caption, needed, height, nullptr);
-                const int width = std::max(w, PadTextWidth(needed));
-                item = AddButtonItem(style, caption, id, x + widened, top, width, 22);
-                widened += width - w;
-            }
-            if (!item)
-                return false;
-            if (fixed)
-                item->fmt |= kFmtUnscaled;
-            const bool shown = !(hideWhenClosed && closed);
-            if (!shown)
-                hiddenButtons.push_back(id);
-            return shown;
-        };
-        int x = left;
-        if (orderType == "sort" && !isSortingInList) {
-            (void)button(kCmdAdd, "添加", "small_button", x, 70, false, false);
-            (void)button(kCmdDeleteRow, "删除行", "delete_button", x + 84, 70, true, false);
-        } else if (orderType == "sort") {
-            (void)button(kCmdPrintGoodsLabels, "打商品标签", "prev_button", x, 80, false, true);
-            (void)button(kCmdPrintPalletLabels, "打托盘标签", "next_button", x + 90, 80, false, true);
-            (void)button(kCmdPrintTrackingCode, "打印追踪码", "small_button", x + 180, 80, false, true);
-            (void)button(kCmdSetLocation, "设置库位", "small_button", x + 378, 80, true, true);
-        } else if (orderType == "in") {
-            if (!batch && billType != "O") {
-                if (button(kCmdCopyNew, "复制添加", "delete_button", x, 70, true, true))
-                    x += 76;
-                if (button(kCmdDeleteRow, "删除行", "delete_button", x, 70, true, true))
-                    x += 76;
-            }
-            (void)button(kCmdPrintGoodsLabels, "打商品标签", "prev_button", x, 80, false, true);
-            (void)button(kCmdPrintPalletLabels, "打托盘标签", "next_button", x + 90, 80, false, true);
-            (void)button(kCmdPrintTrackingCode, "打印追踪码", "small_button", x + 180, 80, false, true);
-            (void)button(kCmdAddAttachment, "添加附件", "small_button", x + 278, 80, false, true);
-            (void)button(kCmdSetLocation, "设置库位", "small_button", x + 468, 80, true, true);
-        } else {
-            if (!batch && billType != "A" && billType != "O") {
-                if (button(kCmdCopyNew, "复制添加", "delete_button", x, 70, true, false))
-                    x += 76;
-            }
-            (void)button(kCmdDeleteRow, "删除行", "delete_button", x, 70, true, false);
-        }
-    }
+    const GoodsGridPlacement placement{m_buttonMargin[0], m_buttonMargin[1] + 4};
+    if (parentRecord)
+        AddLineButtons(placement);
+    AddGoodsGrid(placement);
+    if (parentRecord && parentRecord->GetValue("order_type") == "out" &&
+        !FindItem("WMS_ORDER_DELIVERY_GOODS_LIST"))
+        AddDeliveryGrid();
+}
 
+void CRZWMSOrderGoodsListSubDlg::AddLineButtons(const GoodsGridPlacement& placement)
+{
+    const CString state = parentRecord->GetValue("wms_order_state");
+    const CString orderType = parentRecord->GetValue("order_type");
+    const CString billType = parentRecord->GetValue("bill_type");
+    const bool batch = parentRecord->GetValue("is_batch") == "1";
+    const bool closed = state == "done" || state == "verified";
+    // A button hidden in a done or verified order takes no room in the row. A caption wider
+    // than its button widens it, and the buttons after it move along by as much.
+    int widened = 0;
+    const auto button = [&](int id, const char* caption, const char* style, int x, int w, bool hideWhenClosed,
+                            bool fixed) {
+        CControlItem* item = FindItemById(id);
+        if (!item) {
+            int needed = 0;
+            int height = 0;
+            (void)MeasureButtonText(style, caption, needed, height, nullptr);
+            const int width = std::max(w, PadTextWidth(needed));
+            item = AddButtonItem(style, caption, id, x + widened, placement.top, width, 22);
+            widened += width - w;
+        }
+        if (!item)
+            return false;
+        if (fixed)
+            item->fmt |= kFmtUnscaled;
+        const bool shown = !(hideWhenClosed && closed);
+        if (!shown)
+            hiddenButtons.push_back(id);
+        return shown;
+    };
+    int x = placement.left;
+    if (orderType == "sort" && !isSortingInList) {
+        (void)button(kCmdAdd, "添加", "small_button", x, 70, false, false);
+        (void)button(kCmdDeleteRow, "删除行", "delete_button", x + 84, 70, true, false);
+    } else if (orderType == "sort") {
+        (void)button(kCmdPrintGoodsLabels, "打商品标签", "prev_button", x, 80, false, true);
+        (void)button(kCmdPrintPalletLabels, "打托盘标签", "next_button", x + 90, 80, false, true);
+        (void)button(kCmdPrintTrackingCode, "打印追踪码", "small_button", x + 180, 80, false, true);
+        (void)button(kCmdSetLocation, "设置库位", "small_button", x + 378, 80, true, true);
+    } else if (orderType == "in") {
+        if (!batch && billType != "O") {
+            if (button(kCmdCopyNew, "复制添加", "delete_button", x, 70, true, true))
+                x += 76;
+            if (button(kCmdDeleteRow, "删除行", "delete_button", x, 70, true, true))
+                x += 76;
+        }
+        (void)button(kCmdPrintGoodsLabels, "打商品标签", "prev_button", x, 80, false, true);
+        (void)button(kCmdPrintPalletLabels, "打托盘标签", "next_button", x + 90, 80, false, true);
+        (void)button(kCmdPrintTrackingCode, "打印追踪码", "small_button", x + 180, 80, false, true);
+        (void)button(kCmdAddAttachment, "添加附件", "small_button", x + 278, 80, false, true);
+        (void)button(kCmdSetLocation, "设置库位", "small_button", x + 468, 80, true, true);
+    } else {
+        if (!batch && billType != "A" && billType != "O") {
+            if (button(kCmdCopyNew, "复制添加", "delete_button", x, 70, true, false))
+                x += 76;
+        }
+        (void)button(kCmdDeleteRow, "删除行", "delete_button", x, 70, true, false);
+    }
+}
+
+void CRZWMSOrderGoodsListSubDlg::AddGoodsGrid(const GoodsGridPlacement& placement)
+{
     CControlItem* list = FindItem(m_mainListName);
     if (!list) {
         list = new CControlItem;
@@ -166,9 +185,10 @@ void CRZWMSOrderGoodsListSubDlg::BuildGoodsListUI()
         list->displayname = "出库信息：";
         list->fmt |= kMainListFlags;
         list->grid_color = kPaletteGridLine;
-        const int listTop = top + 24;
-        list->value_rc = CRect(left, listTop, m_requestedWidth - left, m_requestedHeight - 8);
-        list->name_rc = CRect(left, listTop, left, listTop);
+        const int listTop = placement.top + 24;
+        list->value_rc =
+            CRect(placement.left, listTop, m_requestedWidth - placement.left, m_requestedHeight - 8);
+        list->name_rc = CRect(placement.left, listTop, placement.left, listTop);
         AddItem(list);
     }
     if (GetSafeHwnd() && !GridOfList(list)) {
@@ -181,25 +201,25 @@ void CRZWMSOrderGoodsListSubDlg::BuildGoodsListUI()
     } else {
         (void)GetOrAddTableContainer(*list);
     }
+}
 
-    if (parentRecord && parentRecord->GetValue("order_type") == "out" &&
-        !FindItem("WMS_ORDER_DELIVERY_GOODS_LIST")) {
-        auto* delivery = new CControlItem;
-        delivery->name = "WMS_ORDER_DELIVERY_GOODS_LIST";
-        delivery->type = "list";
-        delivery->db_type = "table";
-        delivery->table_name = "WMS_ORDER_GOODS_LIST";
-        delivery->ui_table = "ui_table_wms_order_goods_list";
-        delivery->displayname = "出库信息：";
-        delivery->fmt |= kDeliveryListFlags;
-        delivery->grid_color = kPaletteGridLine;
-        AddItem(delivery);
-        if (GetSafeHwnd()) {
-            CreateItem(delivery);
-            SetupEditableColumns(delivery);
-        }
-        (void)GetOrAddTableContainer(*delivery);
+void CRZWMSOrderGoodsListSubDlg::AddDeliveryGrid()
+{
+    auto* delivery = new CControlItem;
+    delivery->name = "WMS_ORDER_DELIVERY_GOODS_LIST";
+    delivery->type = "list";
+    delivery->db_type = "table";
+    delivery->table_name = "WMS_ORDER_GOODS_LIST";
+    delivery->ui_table = "ui_table_wms_order_goods_list";
+    delivery->displayname = "出库信息：";
+    delivery->fmt |= kDeliveryListFlags;
+    delivery->grid_color = kPaletteGridLine;
+    AddItem(delivery);
+    if (GetSafeHwnd()) {
+        CreateItem(delivery);
+        SetupEditableColumns(delivery);
     }
+    (void)GetOrAddTableContainer(*delivery);
 }
 
 void CRZWMSOrderGoodsListSubDlg::BuildListColumns(CControlItem* list)

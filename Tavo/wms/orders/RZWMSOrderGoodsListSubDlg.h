@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+struct GoodsGridPlacement;
+
 class CRZWMSOrderGoodsListSubDlg : public CRZWMSOrderListSubDlg
 {
   public:
@@ -34,7 +36,8 @@ class CRZWMSOrderGoodsListSubDlg : public CRZWMSOrderListSubDlg
     // A stock-out or delivery note prints the merged rows of the hidden delivery list.
     void PrintOrder(const CString& printType, const CString& templateId) override;
     // The editor's print routing: the print with the merged rows where the print type merges.
-    int PrintBill(const CString& printType, const CString& templateId, int copies, const CString& printerName);
+    int PrintBill(const CString& printType, const CString& templateId, int copies,
+                  const CString& printerName);
     // The delivery list filled with the main list's rows merged for the print type.
     void MergeRowsForPrint(const CString& printType);
 
@@ -46,6 +49,11 @@ class CRZWMSOrderGoodsListSubDlg : public CRZWMSOrderListSubDlg
     bool MergeRowsForPrintInto(const CString& printType);
     // The button row and the lists.
     void BuildGoodsListUI();
+    // The line buttons of the order's kind and state above the grid.
+    void AddLineButtons(const GoodsGridPlacement& placement);
+    void AddGoodsGrid(const GoodsGridPlacement& placement);
+    // An out order's delivery lines beside its goods.
+    void AddDeliveryGrid();
 
     // The buttons a done or verified order does not show.
     std::vector<int> hiddenButtons;

@@ -36,7 +36,8 @@ CControlItem* AddNoteItem(CControlItem& parent, const char* name, const char* ca
 CControlItem* AddField(CControlItem& parent, const char* name, const char* caption, int captionLeft,
                        int captionRight, int valueRight, int top, int height, const char* kind = "edit")
 {
-    CControlItem* item = AddNoteItem(parent, name, caption, kind, "string", CRect(captionLeft, top, captionRight, top + height),
+    CControlItem* item = AddNoteItem(parent, name, caption, kind, "string",
+                                     CRect(captionLeft, top, captionRight, top + height),
                                      CRect(captionRight, top, valueRight, top + height));
     item->namealign = kAlignRight;
     item->valuealign = kAlignLeft;
@@ -46,7 +47,8 @@ CControlItem* AddField(CControlItem& parent, const char* name, const char* capti
 CControlItem* AddDateField(CControlItem& parent, const char* caption, int captionLeft, int captionRight,
                            int valueRight, int top, int height)
 {
-    CControlItem* item = AddField(parent, "op_time", caption, captionLeft, captionRight, valueRight, top, height, "date");
+    CControlItem* item =
+        AddField(parent, "op_time", caption, captionLeft, captionRight, valueRight, top, height, "date");
     item->default_value = FormatTime(GetWallClockTime()).c_str();
     item->bk_color = kPaletteWhiteGridLine;
     return item;
@@ -68,18 +70,20 @@ CControlItem* AddSignature(CControlItem& parent, const char* name, const char* c
 // A horizontal rule.
 void AddRule(CControlItem& parent, int left, int right, int y)
 {
-    CControlItem* rule = AddNoteItem(parent, "static_text", "", "text", "", CRect(left, y, right, y), CRect(left, y, right, y));
+    CControlItem* rule = AddNoteItem(parent, "static_text", "", "text", "", CRect(left, y, right, y),
+                                     CRect(left, y, right, y));
     rule->fmt |= kFmtFramed;
 }
 
-CControlItem* AddText(CControlItem& parent, const char* name, const char* caption, int left, int right, int top,
-                      int height)
+CControlItem* AddText(CControlItem& parent, const char* name, const char* caption, int left, int right,
+                      int top, int height)
 {
     return AddNoteItem(parent, name, caption, "text", "", CRect(left, top, right, top + height),
                        CRect(left, top, right, top + height));
 }
 
-CControlItem* MakeRoot(const char* tableName, int width, int height, UINT flags, int valueFontSize, int valueWeight)
+CControlItem* MakeRoot(const char* tableName, int width, int height, UINT flags, int valueFontSize,
+                       int valueWeight)
 {
     auto* root = new CControlItem;
     root->name = tableName;
@@ -129,13 +133,15 @@ struct NoteColumn {
 CControlItem* AddGoodsTable(CControlItem& root, const char* name, const char* tableName, const char* uiTable,
                             const CRect& rect, COLORREF gridColour, std::initializer_list<NoteColumn> columns)
 {
-    CControlItem* list = AddNoteItem(root, name, "", "list", "table", CRect(rect.left, rect.top, rect.right, rect.top), rect);
+    CControlItem* list =
+        AddNoteItem(root, name, "", "list", "table", CRect(rect.left, rect.top, rect.right, rect.top), rect);
     list->table_name = tableName;
     list->ui_table = uiTable;
     list->fmt = kFmtNumeric | kFmtFramed;
     list->grid_color = gridColour;
     for (const NoteColumn& column : columns) {
-        CControlItem* item = list->AddItem(column.name, column.caption, "", column.valueKind, "", column.length);
+        CControlItem* item =
+            list->AddItem(column.name, column.caption, "", column.valueKind, "", column.length);
         if (!item)
             continue;
         item->name_rc = CRect(0, 0, column.width, 0);
@@ -148,7 +154,8 @@ CControlItem* AddGoodsTable(CControlItem& root, const char* name, const char* ta
 
 CControlItem* AddBottomBar(CControlItem& root, const char* caption, const CRect& rect)
 {
-    return AddNoteItem(root, "bottom_bar", caption, "container", "", CRect(rect.left, rect.top, rect.right, rect.top), rect);
+    return AddNoteItem(root, "bottom_bar", caption, "container", "",
+                       CRect(rect.left, rect.top, rect.right, rect.top), rect);
 }
 
 CControlItem* AddMaker(CControlItem& bar, const WmsNoteContext& context, int captionLeft, int captionRight,
@@ -286,40 +293,50 @@ CControlItem* BuildWmsInOrderNote(const WmsNoteContext& context, const CString& 
     return root;
 }
 
-CControlItem* BuildWmsOutOrderNote(const WmsNoteContext& context, int landscape)
+namespace
 {
-    const int width = landscape ? 2970 : 2100;
-    const int height = landscape ? 2100 : 2970;
-    const int lineHeight = 70;
-    const int headerColumnWidth = (width - 220) / 4;
-    const int valueWidth = headerColumnWidth - 180;
-    CControlItem* root = MakeRoot(context.tableName.str().c_str(), width, height, 0x1000000, 10, 400);
-    AddTitle(*root, context, "【出库单】", CRect(100, 50, width - 120, 2 * lineHeight + 50), 0x44000000);
-    AddLogo(*root, CRect(10, 50, 460, 2 * lineHeight + 50));
 
-    const int y0 = 2 * lineHeight + 50;
-    const int x1 = width - 2 * headerColumnWidth - 120;
+// The stock-out note's page and the measures its parts share.
+struct OutNotePage {
+    int width;
+    int height;
+    int lineHeight = 70;
+    [[nodiscard]] int HeaderColumnWidth() const { return (width - 220) / 4; }
+    // A header value beside its 180 caption.
+    [[nodiscard]] int ValueWidth() const { return HeaderColumnWidth() - 180; }
+    // The header's first row, under the title.
+    [[nodiscard]] int HeaderTop() const { return 2 * lineHeight + 50; }
+};
+
+// The header's five rows: date, warehouse and note number; customer, supplier and order number;
+// vehicle, driver and phone; the consignee; the address and the remark.
+void AddOutNoteHeader(CControlItem& root, const OutNotePage& page)
+{
+    const int lineHeight = page.lineHeight;
+    const int valueWidth = page.ValueWidth();
+    const int y0 = page.HeaderTop();
+    const int x1 = page.width - 2 * page.HeaderColumnWidth() - 120;
     const int x2 = x1 + 180 + valueWidth;
     // Below the first row the left value spans to 460 + 2V.
     const auto left = [&](int row, const char* name, const char* caption) {
-        return AddField(*root, name, caption, 100, 280, 460 + 2 * valueWidth, y0 + row * lineHeight,
+        return AddField(root, name, caption, 100, 280, 460 + 2 * valueWidth, y0 + row * lineHeight,
                         lineHeight);
     };
     const auto middle = [&](int row, const char* name, const char* caption) {
-        return AddField(*root, name, caption, 460 + 2 * valueWidth, 640 + 2 * valueWidth,
-                        640 + 3 * valueWidth, y0 + row * lineHeight, lineHeight);
+        return AddField(root, name, caption, 460 + 2 * valueWidth, 640 + 2 * valueWidth, 640 + 3 * valueWidth,
+                        y0 + row * lineHeight, lineHeight);
     };
     const auto right = [&](int row, const char* name, const char* caption) {
-        return AddField(*root, name, caption, 640 + 3 * valueWidth, 820 + 3 * valueWidth,
-                        820 + 4 * valueWidth, y0 + row * lineHeight, lineHeight);
+        return AddField(root, name, caption, 640 + 3 * valueWidth, 820 + 3 * valueWidth, 820 + 4 * valueWidth,
+                        y0 + row * lineHeight, lineHeight);
     };
-    AddDateField(*root, "出库日期:", 100, 280, 460 + valueWidth, y0, lineHeight)->fmt |= kFmtTransparent;
+    AddDateField(root, "出库日期:", 100, 280, 460 + valueWidth, y0, lineHeight)->fmt |= kFmtTransparent;
     CControlItem* warehouse =
-        AddField(*root, "warehouse_name", "出货仓库:", x1, x1 + 180, x1 + 180 + valueWidth, y0, lineHeight);
+        AddField(root, "warehouse_name", "出货仓库:", x1, x1 + 180, x1 + 180 + valueWidth, y0, lineHeight);
     warehouse->bk_color = kPaletteWhiteGridLine;
     warehouse->text_color = kPaletteNoteKeyText;
     CControlItem* noteNumber =
-        AddField(*root, "note_number", "出库单号:", x2, x2 + 180, x2 + 180 + valueWidth, y0, lineHeight);
+        AddField(root, "note_number", "出库单号:", x2, x2 + 180, x2 + 180 + valueWidth, y0, lineHeight);
     noteNumber->length = 16;
     noteNumber->fmt |= kFmtTransparent;
     noteNumber->SetFontSpec(kNoteFont, 11, 500, TRUE, FALSE);
@@ -344,11 +361,27 @@ CControlItem* BuildWmsOutOrderNote(const WmsNoteContext& context, int landscape)
     CControlItem* address = left(4, "consignee_address", "收货地址:");
     address->length = 255;
     address->fmt |= kFmtTransparent;
-    CControlItem* remark = AddField(*root, "remark", "备注:", 460 + 2 * valueWidth, 640 + 2 * valueWidth,
+    CControlItem* remark = AddField(root, "remark", "备注:", 460 + 2 * valueWidth, 640 + 2 * valueWidth,
                                     820 + 4 * valueWidth, y0 + 4 * lineHeight, lineHeight);
     remark->length = 255;
     remark->fmt |= kFmtTransparent;
+}
 
+} // namespace
+
+CControlItem* BuildWmsOutOrderNote(const WmsNoteContext& context, int landscape)
+{
+    const OutNotePage page{.width = landscape ? 2970 : 2100, .height = landscape ? 2100 : 2970};
+    const int width = page.width;
+    const int height = page.height;
+    const int lineHeight = page.lineHeight;
+    const int valueWidth = page.ValueWidth();
+    CControlItem* root = MakeRoot(context.tableName.str().c_str(), width, height, 0x1000000, 10, 400);
+    AddTitle(*root, context, "【出库单】", CRect(100, 50, width - 120, 2 * lineHeight + 50), 0x44000000);
+    AddLogo(*root, CRect(10, 50, 460, 2 * lineHeight + 50));
+    AddOutNoteHeader(*root, page);
+
+    const int y0 = page.HeaderTop();
     const int goodsUnit = (width - 200) / 12;
     const int yb = height - 4 * lineHeight - lineHeight / 2;
     (void)AddGoodsTable(*root, "WMS_ORDER_OUT_GOODS_LIST", "WMS_ORDER_OUT_GOODS_LIST",

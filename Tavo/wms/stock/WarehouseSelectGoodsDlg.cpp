@@ -8,13 +8,13 @@
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
-#include "Tavo/framework/pickers/PickerLists.h"
 #include "Tavo/framework/orders/GoodsLineArithmetic.h"
+#include "Tavo/framework/pickers/PickerLists.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "platform/gdi/GdiBitmap.h"
-#include "src/system/Log.h"
 #include "src/params/ParamItem.h"
+#include "src/system/Log.h"
 
 #include <memory>
 
@@ -60,6 +60,16 @@ BOOL CWarehouseSelectGoodsDlg::OnInitDialog()
     return FALSE;
 }
 
+// The picker's measures, shared by its parts: the requested width, the margins, and the two
+// lists' top and height.
+struct GoodsPickerMeasures {
+    int width;
+    int left;
+    int top;
+    int listTop;
+    int listHeight;
+};
+
 void CWarehouseSelectGoodsDlg::OnLayout()
 {
     const std::optional<GoodsPickerRow> row = PickerRow();
@@ -68,32 +78,14 @@ void CWarehouseSelectGoodsDlg::OnLayout()
         return;
     }
     UseRequestedSizeForLayout();
-    const int width = m_requestedWidth;
-    const int left = m_buttonMargin[0];
     const int top = m_buttonMargin[1];
-    int noticeX = left;
-    if (!row->name.IsEmpty()) {
-        auto* nameItem = new CControlItem;
-        nameItem->name = row->nameField;
-        nameItem->displayname = row->nameCaption;
-        nameItem->type = "edit";
-        nameItem->db_type = "string";
-        nameItem->length = 64;
-        nameItem->value = row->name;
-        nameItem->name_rc.SetRect(left, top, left + 70, top + 36);
-        nameItem->value_rc.SetRect(left + 70, top, left + 70 + row->nameWidth, top + 36);
-        AddItem(nameItem);
-        noticeX = left + 100 + row->nameWidth;
-    }
-    const char* notice = forPurchaseOrder ? "请挑选【物品】 到 【下面】的列表进入【采购订单】"
-                         : forSalesOrder ? "请挑选【物品】 到 【下面】的列表进入【销售订单】"
-                         : forStorageStatement ? "请挑选【物品】 到 【下面】的列表进行【仓储费对账】"
-                                               : row->notice;
-    CControlItem* noticeItem = AddTextItem(noticeX, top / 2, 560, 36, "notice", notice);
-    noticeItem->text_color = kPaletteRedText;
-    noticeItem->name_font_size = 12;
-    if (row->addGoods && !FindItemById(kCmdAddGoods))
-        (void)AddButtonItem("small_button", "添加商品", kCmdAddGoods, width - left - 100, top, 70, 22);
+    const GoodsPickerMeasures measures{
+        .width = m_requestedWidth,
+        .left = m_buttonMargin[0],
+        .top = top,
+        .listTop = top + 56,
+        .listHeight = (m_requestedHeight - kBottomBand - kCaptionBand - top - 56 - 32) / 2};
+    AddPickerHeading(*row, measures);
 
     auto* bar = new CControlItem;
     bar->type = "table";
@@ -101,55 +93,27 @@ void CWarehouseSelectGoodsDlg::OnLayout()
     bar->db_type = "table";
     AddItem(bar);
 
-    const int listTop = top + 56;
-    const int listHeight = (m_requestedHeight - kBottomBand - kCaptionBand - top - 56 - 32) / 2;
+    const int left = measures.left;
+    const int width = measures.width;
+    const int listTop = measures.listTop;
     AddPickerQueryItems(listTop);
     CControlItem* source = MakePickerList(
         row->sourceList, "待选货物列表：", row->uiTable, row->sourceTable,
         kFmtListFilterRow | kFmtColumnList | kFmtFramed | kFmtNumeric | row->listFlags, m_itemFrameColor);
-    source->name_rc.SetRect(left, top + 36, width - left, listTop);
-    source->value_rc.SetRect(left, listTop, width - left, listTop + listHeight);
+    source->name_rc.SetRect(left, measures.top + 36, width - left, listTop);
+    source->value_rc.SetRect(left, listTop, width - left, listTop + measures.listHeight);
     AddPickerList(*this, source);
     SetupEditableColumns(source);
     AddLayoutButtons(source, true);
 
-    int bw = 0;
-    int bh = 0;
-    CBitmap picture;
-    if (picture.LoadBitmap(kMoveButtonBitmap)) {
-        BITMAP info{};
-        picture.GetBitmap(&info);
-        bw = info.bmWidth;
-        bh = info.bmHeight;
-    }
-    const int y = listTop + listHeight;
-    const int x0 = width / 2 + left - bw * 5 / 2;
-    const int x2 = width / 2 + bw / 4;
-    const struct {
-        int id;
-        const char* name;
-        int x;
-        UINT normal, hover, disabled;
-    } moves[] = {{kCmdAdd, "add", x0, 352, 353, 351},
-                 {kCmdAddAll, "add_all", x0 + bw * 5 / 4, 776, 771, 775},
-                 {kCmdRemove, "remove", x2, 349, 350, 348},
-                 {kCmdRemoveAll, "remove_all", x2 + bw * 5 / 4, 773, 774, 772}};
-    for (const auto& move : moves) {
-        CControlItem* button = AddButtonItem("button", "", move.id, move.x, y, bw, 32);
-        button->name = move.name;
-        button->button_image_cx = bw;
-        button->button_image_cy = bh;
-        // Pressed and focused buttons show the normal picture.
-        const UINT pictures[6] = {move.normal, move.normal, move.normal, move.disabled, 0, move.hover};
-        for (int slot = 0; slot < 6; ++slot)
-            button->image_ids[slot] = static_cast<int>(pictures[slot]);
-    }
+    const int y = listTop + measures.listHeight;
+    AddMoveButtons(measures, y);
 
     CControlItem* chosen =
         MakePickerList(row->sourceList, "已选货物列表:", row->uiTable, row->chosenTable,
                        kFmtColumnList | kFmtFramed | kFmtNumeric | row->listFlags, m_itemFrameColor);
     chosen->name_rc.SetRect(left, y + 32, width - left, y + 52);
-    chosen->value_rc.SetRect(left, y + 52, width - left, y + 52 + listHeight);
+    chosen->value_rc.SetRect(left, y + 52, width - left, y + 52 + measures.listHeight);
     AddItem(chosen);
     // Made under the source list's name, so that it takes the same columns.
     CreateItem(chosen);
@@ -160,6 +124,72 @@ void CWarehouseSelectGoodsDlg::OnLayout()
 
     AddOkCancelButtons(true);
     CRZBaseDlg::OnLayout();
+}
+
+void CWarehouseSelectGoodsDlg::AddPickerHeading(const GoodsPickerRow& row,
+                                                const GoodsPickerMeasures& measures)
+{
+    const int left = measures.left;
+    const int top = measures.top;
+    int noticeX = left;
+    if (!row.name.IsEmpty()) {
+        auto* nameItem = new CControlItem;
+        nameItem->name = row.nameField;
+        nameItem->displayname = row.nameCaption;
+        nameItem->type = "edit";
+        nameItem->db_type = "string";
+        nameItem->length = 64;
+        nameItem->value = row.name;
+        nameItem->name_rc.SetRect(left, top, left + 70, top + 36);
+        nameItem->value_rc.SetRect(left + 70, top, left + 70 + row.nameWidth, top + 36);
+        AddItem(nameItem);
+        noticeX = left + 100 + row.nameWidth;
+    }
+    const char* notice = forPurchaseOrder ? "请挑选【物品】 到 【下面】的列表进入【采购订单】"
+                         : forSalesOrder ? "请挑选【物品】 到 【下面】的列表进入【销售订单】"
+                         : forStorageStatement ? "请挑选【物品】 到 【下面】的列表进行【仓储费对账】"
+                                               : row.notice;
+    CControlItem* noticeItem = AddTextItem(noticeX, top / 2, 560, 36, "notice", notice);
+    noticeItem->text_color = kPaletteRedText;
+    noticeItem->name_font_size = 12;
+    if (row.addGoods && !FindItemById(kCmdAddGoods))
+        (void)AddButtonItem("small_button", "添加商品", kCmdAddGoods, measures.width - left - 100, top, 70,
+                            22);
+}
+
+void CWarehouseSelectGoodsDlg::AddMoveButtons(const GoodsPickerMeasures& measures, int y)
+{
+    int pictureWidth = 0;
+    int pictureHeight = 0;
+    CBitmap picture;
+    if (picture.LoadBitmap(kMoveButtonBitmap)) {
+        BITMAP info{};
+        picture.GetBitmap(&info);
+        pictureWidth = info.bmWidth;
+        pictureHeight = info.bmHeight;
+    }
+    const int width = measures.width;
+    const int addLeft = width / 2 + measures.left - pictureWidth * 5 / 2;
+    const int removeLeft = width / 2 + pictureWidth / 4;
+    const struct {
+        int id;
+        const char* name;
+        int x;
+        UINT normal, hover, disabled;
+    } moves[] = {{kCmdAdd, "add", addLeft, 352, 353, 351},
+                 {kCmdAddAll, "add_all", addLeft + pictureWidth * 5 / 4, 776, 771, 775},
+                 {kCmdRemove, "remove", removeLeft, 349, 350, 348},
+                 {kCmdRemoveAll, "remove_all", removeLeft + pictureWidth * 5 / 4, 773, 774, 772}};
+    for (const auto& move : moves) {
+        CControlItem* button = AddButtonItem("button", "", move.id, move.x, y, pictureWidth, 32);
+        button->name = move.name;
+        button->button_image_cx = pictureWidth;
+        button->button_image_cy = pictureHeight;
+        // Pressed and focused buttons show the normal picture.
+        const UINT pictures[6] = {move.normal, move.normal, move.normal, move.disabled, 0, move.hover};
+        for (int slot = 0; slot < 6; ++slot)
+            button->image_ids[slot] = static_cast<int>(pictures[slot]);
+    }
 }
 
 int CWarehouseSelectGoodsDlg::OnCommandId(int code, int id)

@@ -9,6 +9,8 @@
 #include <optional>
 #include <vector>
 
+struct GoodsPickerMeasures;
+
 class CWarehouseSelectGoodsDlg : public CSelectOrderDlg
 {
   public:
@@ -69,4 +71,10 @@ class CWarehouseSelectGoodsDlg : public CSelectOrderDlg
     [[nodiscard]] virtual std::optional<GoodsPickerRow> PickerRow() const { return std::nullopt; }
     // The picker's own query items above the upper list, whose top is listTop.
     virtual void AddPickerQueryItems(int /*listTop*/) {}
+
+  private:
+    // The party's name row, the notice and the add-goods button above the lists.
+    void AddPickerHeading(const GoodsPickerRow& row, const GoodsPickerMeasures& measures);
+    // The four move buttons between the lists, at y.
+    void AddMoveButtons(const GoodsPickerMeasures& measures, int y);
 };

@@ -14,9 +14,9 @@
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/wms/stockviews/StockPickRows.h"
-#include "src/text/Encoding.h"
 #include "src/numbers/FixedPoint.h"
 #include "src/params/ParamItem.h"
+#include "src/text/Encoding.h"
 #include "src/text/StrUtil.h"
 
 #include <algorithm>
@@ -63,12 +63,12 @@ struct OutMode {
     const char* uiTable;
 };
 
-constexpr OutMode kWmsOut = {"WMS_GOODS_STOCK", "select_wms_goods_for_out_goods_list", "/api/queryWMSLocationStock",
-                             "ui_table_wms_goods_stock_with_goods"};
-constexpr OutMode kPssOut = {"PSS_GOODS_STOCK", "select_pss_goods_for_out_goods_list", "/api/v1/pss/lc/stock/query",
-                             "ui_table_pss_goods_stock_with_goods"};
-constexpr OutMode kMovingOut = {"WMS_GOODS_STOCK", "select_wms_goods_for_moving", "/api/queryWMSLocationStock",
-                                "ui_table_wms_goods_stock_with_goods"};
+constexpr OutMode kWmsOut = {"WMS_GOODS_STOCK", "select_wms_goods_for_out_goods_list",
+                             "/api/queryWMSLocationStock", "ui_table_wms_goods_stock_with_goods"};
+constexpr OutMode kPssOut = {"PSS_GOODS_STOCK", "select_pss_goods_for_out_goods_list",
+                             "/api/v1/pss/lc/stock/query", "ui_table_pss_goods_stock_with_goods"};
+constexpr OutMode kMovingOut = {"WMS_GOODS_STOCK", "select_wms_goods_for_moving",
+                                "/api/queryWMSLocationStock", "ui_table_wms_goods_stock_with_goods"};
 
 } // namespace
 
@@ -76,7 +76,8 @@ BEGIN_MESSAGE_MAP(CWarehouseAddGoodsForOutDlg, CRZBaseDlg)
 ON_WM_TIMER()
 END_MESSAGE_MAP()
 
-CWarehouseAddGoodsForOutDlg::CWarehouseAddGoodsForOutDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentWnd)
+CWarehouseAddGoodsForOutDlg::CWarehouseAddGoodsForOutDlg(CWnd* pParentWnd)
+    : CRZBaseDlg(kEmptyTemplate, pParentWnd)
 {
     m_captionText = "选择出库商品和数量";
     m_tableName = kWmsOut.table;
@@ -103,52 +104,31 @@ void CWarehouseAddGoodsForOutDlg::ApplyModeConfiguration()
     m_apiPaths[kPathMainQuery] = mode.path;
 }
 
+// The picker's measures, shared by its parts: the requested size and the top left of the bar.
+struct OutPickerMeasures {
+    int width;
+    int height;
+    int left = kOutLeft;
+    int top = kOutTop;
+};
+
 void CWarehouseAddGoodsForOutDlg::BuildLayout()
 {
     UseRequestedSizeForLayout();
-    const int width = m_requestedWidth;
-    const int height = m_requestedHeight;
-    const int x0 = kOutLeft;
-    const int y0 = kOutTop;
-    const OutMode& mode = pssMode ? kPssOut : (movingMode ? kMovingOut : kWmsOut);
-    if (!pssMode) {
-        auto* bar = new CControlItem;
-        bar->name = m_queryContainerName;
-        bar->type = "container";
-        bar->db_type = "table";
-        AddItem(bar);
-        CControlItem* customer = bar->AddItem("customer_name", "客户名称:", "", "string", "edit", 64);
-        customer->fmt |= kOutDisplayEdit;
-        customer->namealign = kAlignRight;
-        customer->name_rc.SetRect(x0, y0, x0 + 70, y0 + 36);
-        customer->value_rc.SetRect(x0 + 70, y0, x0 + 370, y0 + 36);
-    }
+    const OutPickerMeasures measures{m_requestedWidth, m_requestedHeight};
+    if (!pssMode)
+        AddCustomerBar(measures);
     if (!movingMode) {
-        const int left = pssMode ? x0 : x0 + 400;
+        const int left = pssMode ? measures.left : measures.left + 400;
         CControlItem* notice =
-            AddTextItem(left, y0 / 2, width - 10 - left, 36, "notice",
+            AddTextItem(left, measures.top / 2, measures.width - 10 - left, 36, "notice",
                         "在【数量】栏输入出库数量后，点击【确认】添加要出库的商品和数量！");
         notice->text_color = kPaletteRedText;
         notice->name_font_size = 12;
     }
-
-    auto* list = new CControlItem;
-    list->type = "list";
-    list->name = mode.list;
-    list->db_type = "table";
-    list->table_name = mode.table;
-    list->ui_table = mode.uiTable;
-    // Page default columns, a filter row and a tick box per row in the sequence column.
-    list->fmt = kFmtListFilterRow | kFmtListFilterAtOnce | kFmtFramed | kFmtOwnColumns | kFmtListCheckBoxes | kFmtListTotals;
-    list->grid_color = kPaletteGrey230GridLine;
-    list->value_rc.SetRect(x0, y0 + 66, width - x0, height - 50 - 30);
-    AddItem(list);
-    CreateItem(list);
-    GetOrAddTableContainer(*list);
-    AddLayoutButtons(list, true);
-    AlignListColumns(list);
-
-    CControlItem* showPicked = AddCheckBox("show_pickup", "显示已选", x0, y0 + 44, 100, 22);
+    AddStockList(measures);
+    CControlItem* showPicked =
+        AddCheckBox("show_pickup", "显示已选", measures.left, measures.top + 44, 100, 22);
     showPicked->db_type = "bool";
     showPicked->default_value = "0";
     showPicked->fmt |= kFmtTransparent;
@@ -159,41 +139,85 @@ void CWarehouseAddGoodsForOutDlg::BuildLayout()
     group->db_type = "table";
     // Added before its items, so that each takes a control id as it joins.
     AddItem(group);
-    if (!movingMode) {
-        const CDialogEnvironment& session = DialogEnvironment();
-        CControlItem* fifo = group->AddItem("fifo", "先进先出", "", "bool", "checkbox", 0);
-        fifo->name_rc.SetRect(x0 + 296, y0 + 38, x0 + 396, y0 + 62);
-        fifo->value_rc = fifo->name_rc;
-        fifo->default_value = session.GetWmsEditorOptions().fifo ? "1" : "0";
-        fifo->fmt |= kFmtCoded | kFmtTransparent;
-        CControlItem* bonded = group->AddItem("is_bonded", "保税:", "", "string", "combo", 8);
-        bonded->fmt = (bonded->fmt & ~(kFmtReadOnly | kFmtComboEmptyEntry | kFmtComboSelectFirst)) | kFmtCoded;
-        (void)bonded->AddItem("2", "全部", "2", nullptr, nullptr, 0);
-        (void)bonded->AddItem("1", "保税", "1", nullptr, nullptr, 0);
-        (void)bonded->AddItem("0", "完税", "0", nullptr, nullptr, 0);
-        bonded->default_value = "2";
-        bonded->name_rc.SetRect(x0 + 412, y0 + 38, x0 + 450, y0 + 62);
-        bonded->value_rc.SetRect(x0 + 450, y0 + 38, x0 + 570, y0 + 62);
-        CControlItem* number = group->AddItem("number", "出库商品:", "", "string", "combo", 32);
-        number->fmt = (number->fmt & ~(kFmtReadOnly | kFmtComboEmptyEntry | kFmtComboSelectFirst)) | kFmtCoded;
-        number->default_value = goodsNumber;
-        number->name_rc.SetRect(x0 + 570, y0 + 38, x0 + 646, y0 + 62);
-        number->value_rc.SetRect(x0 + 646, y0 + 38, x0 + 766, y0 + 62);
-        CControlItem* amount = group->AddItem("amount", "出库数量:", "", "float", "edit", 16);
-        amount->name_rc.SetRect(x0 + 766, y0 + 38, x0 + 842, y0 + 62);
-        amount->value_rc.SetRect(x0 + 842, y0 + 38, x0 + 962, y0 + 62);
-        for (CControlItem* item : group->GetChildren()) {
-            item->namealign = kAlignRight;
-            item->value = item->default_value;
-        }
-        CControlItem* outNotice =
-            AddTextItem(x0, height - 50 + 13, 300, 24, "out_notice", "该商品当前库存不足！");
-        outNotice->text_color = kPaletteRedText;
-        outNotice->name_font_size = 14;
-        outNotice->name_font_weight = 700;
-        outNotice->bk_color = m_backgroundColor;
-    }
+    if (!movingMode)
+        AddOutChoices(*group, measures);
     AddOkCancelButtons(true);
+}
+
+void CWarehouseAddGoodsForOutDlg::AddCustomerBar(const OutPickerMeasures& measures)
+{
+    const int x0 = measures.left;
+    const int y0 = measures.top;
+    auto* bar = new CControlItem;
+    bar->name = m_queryContainerName;
+    bar->type = "container";
+    bar->db_type = "table";
+    AddItem(bar);
+    CControlItem* customer = bar->AddItem("customer_name", "客户名称:", "", "string", "edit", 64);
+    customer->fmt |= kOutDisplayEdit;
+    customer->namealign = kAlignRight;
+    customer->name_rc.SetRect(x0, y0, x0 + 70, y0 + 36);
+    customer->value_rc.SetRect(x0 + 70, y0, x0 + 370, y0 + 36);
+}
+
+void CWarehouseAddGoodsForOutDlg::AddStockList(const OutPickerMeasures& measures)
+{
+    const OutMode& mode = pssMode ? kPssOut : (movingMode ? kMovingOut : kWmsOut);
+    auto* list = new CControlItem;
+    list->type = "list";
+    list->name = mode.list;
+    list->db_type = "table";
+    list->table_name = mode.table;
+    list->ui_table = mode.uiTable;
+    // Page default columns, a filter row and a tick box per row in the sequence column.
+    list->fmt = kFmtListFilterRow | kFmtListFilterAtOnce | kFmtFramed | kFmtOwnColumns | kFmtListCheckBoxes |
+                kFmtListTotals;
+    list->grid_color = kPaletteGrey230GridLine;
+    list->value_rc.SetRect(measures.left, measures.top + 66, measures.width - measures.left,
+                           measures.height - 50 - 30);
+    AddItem(list);
+    CreateItem(list);
+    GetOrAddTableContainer(*list);
+    AddLayoutButtons(list, true);
+    AlignListColumns(list);
+}
+
+void CWarehouseAddGoodsForOutDlg::AddOutChoices(CControlItem& group, const OutPickerMeasures& measures)
+{
+    const int x0 = measures.left;
+    const int y0 = measures.top;
+    const CDialogEnvironment& session = DialogEnvironment();
+    CControlItem* fifo = group.AddItem("fifo", "先进先出", "", "bool", "checkbox", 0);
+    fifo->name_rc.SetRect(x0 + 296, y0 + 38, x0 + 396, y0 + 62);
+    fifo->value_rc = fifo->name_rc;
+    fifo->default_value = session.GetWmsEditorOptions().fifo ? "1" : "0";
+    fifo->fmt |= kFmtCoded | kFmtTransparent;
+    CControlItem* bonded = group.AddItem("is_bonded", "保税:", "", "string", "combo", 8);
+    bonded->fmt = (bonded->fmt & ~(kFmtReadOnly | kFmtComboEmptyEntry | kFmtComboSelectFirst)) | kFmtCoded;
+    (void)bonded->AddItem("2", "全部", "2", nullptr, nullptr, 0);
+    (void)bonded->AddItem("1", "保税", "1", nullptr, nullptr, 0);
+    (void)bonded->AddItem("0", "完税", "0", nullptr, nullptr, 0);
+    bonded->default_value = "2";
+    bonded->name_rc.SetRect(x0 + 412, y0 + 38, x0 + 450, y0 + 62);
+    bonded->value_rc.SetRect(x0 + 450, y0 + 38, x0 + 570, y0 + 62);
+    CControlItem* number = group.AddItem("number", "出库商品:", "", "string", "combo", 32);
+    number->fmt = (number->fmt & ~(kFmtReadOnly | kFmtComboEmptyEntry | kFmtComboSelectFirst)) | kFmtCoded;
+    number->default_value = goodsNumber;
+    number->name_rc.SetRect(x0 + 570, y0 + 38, x0 + 646, y0 + 62);
+    number->value_rc.SetRect(x0 + 646, y0 + 38, x0 + 766, y0 + 62);
+    CControlItem* amount = group.AddItem("amount", "出库数量:", "", "float", "edit", 16);
+    amount->name_rc.SetRect(x0 + 766, y0 + 38, x0 + 842, y0 + 62);
+    amount->value_rc.SetRect(x0 + 842, y0 + 38, x0 + 962, y0 + 62);
+    for (CControlItem* item : group.GetChildren()) {
+        item->namealign = kAlignRight;
+        item->value = item->default_value;
+    }
+    CControlItem* outNotice =
+        AddTextItem(x0, measures.height - 50 + 13, 300, 24, "out_notice", "该商品当前库存不足！");
+    outNotice->text_color = kPaletteRedText;
+    outNotice->name_font_size = 14;
+    outNotice->name_font_weight = 700;
+    outNotice->bk_color = m_backgroundColor;
 }
 
 void CWarehouseAddGoodsForOutDlg::BuildListColumns(CControlItem* list)

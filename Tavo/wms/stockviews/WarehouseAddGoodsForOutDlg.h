@@ -12,6 +12,7 @@
 #include <vector>
 
 class CMyListCtrl;
+struct OutPickerMeasures;
 
 class CWarehouseAddGoodsForOutDlg : public CRZBaseDlg
 {
@@ -68,6 +69,12 @@ class CWarehouseAddGoodsForOutDlg : public CRZBaseDlg
   private:
     void ApplyModeConfiguration();
     void BuildLayout();
+    // The query bar with the customer, shown read-only.
+    void AddCustomerBar(const OutPickerMeasures& measures);
+    void AddStockList(const OutPickerMeasures& measures);
+    // The first-in-first-out tick, the bonded choice, the goods and the amount, and the notice
+    // of a stock too short.
+    void AddOutChoices(CControlItem& group, const OutPickerMeasures& measures);
     void StartNotice();
     void StopNotice();
     // The 出库商品 entries: the distinct goods numbers of the loaded records, first seen first.
