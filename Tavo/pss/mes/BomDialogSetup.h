@@ -3,21 +3,14 @@
 // the manager's and the line editor's code, and differ only in their table, paths, buttons,
 // form fields and a few switches, which these records carry.
 
+#include "Tavo/framework/forms/FormFields.h"
+
 #include <span>
 
 struct BomToolButton {
     const char* right;
     int id;
     const char* caption;
-};
-
-struct BomFormField {
-    const char* name;
-    const char* kind;
-    bool readOnly;
-    bool required;
-    // The caption for a field the UI table has no column for (a colon follows it).
-    const char* caption = nullptr;
 };
 
 struct BomManagerSetup {
@@ -48,7 +41,8 @@ struct BomEditorSetup {
     const char* queryPath;
     const char* insertPath;
     const char* updatePath;
-    std::span<const BomFormField> fields;
+    // One a row; a caption only where the UI table has no column of the name.
+    std::span<const FormField> fields;
     // is_replace enables replace_part_no, which is searched like sub_part_no.
     bool substituteSwitch;
     // Values drawn in the form's own blue.

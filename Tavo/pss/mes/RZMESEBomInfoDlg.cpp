@@ -22,17 +22,17 @@ constexpr int kBomFormRow = 32;
 constexpr int kBomFormCaption = 80;
 
 // sub_part_name is required too: the component's name comes only from a chosen goods entry.
-constexpr BomFormField kDesignBomFields[] = {
-    {"part_no", "edit", true, true},
-    {"part_name", "edit", true, true},
-    {"sub_part_no", "combo", false, true},
-    {"sub_part_name", "edit", true, true},
-    {"quantity", "edit", false, false},
-    {"process_type", "combo", false, false},
-    {"is_main", "combo", false, false},
-    {"is_replace", "combo", false, false},
-    {"replace_part_no", "combo", false, false},
-    {"replace_part_name", "edit", true, false},
+constexpr FormField kDesignBomFields[] = {
+    {.name = "part_no", .fmt = kFmtReadOnly, .colour = FieldColour::Required},
+    {.name = "part_name", .fmt = kFmtReadOnly, .colour = FieldColour::Required},
+    {.name = "sub_part_no", .kind = "combo", .colour = FieldColour::Required},
+    {.name = "sub_part_name", .fmt = kFmtReadOnly, .colour = FieldColour::Required},
+    {.name = "quantity"},
+    {.name = "process_type", .kind = "combo"},
+    {.name = "is_main", .kind = "combo"},
+    {.name = "is_replace", .kind = "combo"},
+    {.name = "replace_part_no", .kind = "combo"},
+    {.name = "replace_part_name", .fmt = kFmtReadOnly},
 };
 
 constexpr BomEditorSetup kDesignBomEditor = {
@@ -54,7 +54,9 @@ ON_WM_TIMER()
 ON_WM_DESTROY()
 END_MESSAGE_MAP()
 
-CRZMESEBomInfoDlg::CRZMESEBomInfoDlg(CWnd* pParentWnd) : CRZMESEBomInfoDlg(kDesignBomEditor, pParentWnd) {}
+CRZMESEBomInfoDlg::CRZMESEBomInfoDlg(CWnd* pParentWnd) : CRZMESEBomInfoDlg(kDesignBomEditor, pParentWnd)
+{
+}
 
 CRZMESEBomInfoDlg::CRZMESEBomInfoDlg(const BomEditorSetup& setup, CWnd* pParentWnd)
     : CRZBaseDlg(kEmptyTemplate, pParentWnd), m_setup(setup)
@@ -94,16 +96,21 @@ void CRZMESEBomInfoDlg::BuildForm()
     hidden->db_type = "id";
     if (!form->AddChild(hidden))
         delete hidden;
-    int y = kBomFormMargin;
-    for (const BomFormField& field : m_setup.fields) {
-        auto* item = new CControlItem;
-        item->name = field.name;
-        if (field.caption != nullptr)
-            item->displayname = CString(field.caption) + ":";
-        (void)ApplyColumnDef(item, layout, field.kind, kBomFormMargin, y, kBomFormCaption,
-                             width - 2 * kBomFormMargin - 100, kBomFormRow - 4, true);
-        if (field.readOnly)
-            item->fmt |= kFmtReadOnly;
+    // One field a row, each defined before it joins the form.
+    FormCursor cursor{.dialog = this,
+                      .form = form,
+                      .layout = layout,
+                      .left = kBomFormMargin,
+                      .x = kBomFormMargin,
+                      .y = kBomFormMargin,
+                      .rowHeight = kBomFormRow - 4,
+                      .captionWidth = kBomFormCaption,
+                      .valueWidth = width - 2 * kBomFormMargin - 100};
+    for (const FormField& field : m_setup.fields) {
+        CControlItem* item = cursor.Field(field.name, field.caption, field.kind, cursor.captionWidth,
+                                          cursor.valueWidth, field.fmt);
+        if (item == nullptr)
+            continue;
         if (IsSearchField(item->name)) {
             // Typed into; the entries are goods rows with their number and name.
             item->table_code_item_name = "number";
@@ -112,11 +119,8 @@ void CRZMESEBomInfoDlg::BuildForm()
         } else if (field.kind == std::string("combo")) {
             item->fmt |= kFmtCoded;
         }
-        if (!form->AddChild(item)) {
-            delete item;
-            continue;
-        }
-        y += kBomFormRow;
+        cursor.x = cursor.left;
+        cursor.y += kBomFormRow;
     }
     StyleFormItems(form);
     AdoptChildren(form);
@@ -126,14 +130,7 @@ void CRZMESEBomInfoDlg::BuildForm()
         if (m_setup.ownValueColour)
             child->value_color = kPaletteValueText;
     }
-    for (const BomFormField& field : m_setup.fields) {
-        if (!field.required)
-            continue;
-        if (CControlItem* item = form->FindItemSz(field.name)) {
-            item->text_color = kPaletteRequiredCaption;
-            item->value_color = kPaletteRequiredCaption;
-        }
-    }
+    ColourFormFields(*form, m_setup.fields);
     // The design lines have no update right of their own: changes follow the production one.
     if (HasPermission("mes_mbom_update"))
         AddEditExitButtons(false, false);
@@ -153,8 +150,7 @@ BOOL CRZMESEBomInfoDlg::OnInitDialog()
         BuildForm();
     CRZBaseDlg::OnInitDialog();
     CControlItem* form = FindItem(m_setup.table);
-    if (form != nullptr)
-        {
+    if (form != nullptr) {
         const std::unique_ptr<CAPPParamItem> shown(bomRecord.ToItem(true));
         form->SetValuesFromParams(shown.get());
     }
@@ -201,7 +197,8 @@ void CRZMESEBomInfoDlg::OnItemChanged(int code, int id)
         if (IsSearchField(name)) {
             CMyComboBox* box = item_windows::LiveComboOf(item);
             const int chosen = box != nullptr ? box->GetCurSel() : -1;
-            const auto* goods = chosen >= 0 ? static_cast<const CRZTable*>(box->GetItemData(chosen)) : nullptr;
+            const auto* goods =
+                chosen >= 0 ? static_cast<const CRZTable*>(box->GetItemData(chosen)) : nullptr;
             if (goods != nullptr) {
                 m_chosenCode[name == "sub_part_no" ? 0 : 1] = goods->GetValue("number");
                 SetItemValue(m_setup.table, name == "sub_part_no" ? "sub_part_name" : "replace_part_name",

@@ -5,14 +5,14 @@ namespace
 
 // The UI table has no columns for the parent goods: their captions are the design line's.
 // sub_part_name is required as in the design line: the name comes only from a chosen entry.
-constexpr BomFormField kProductionBomFields[] = {
-    {"part_no", "edit", true, true, "主物料码"},
-    {"part_name", "edit", true, true, "主物料名称"},
-    {"sub_part_no", "combo", false, true},
-    {"sub_part_name", "edit", true, true},
-    {"quantity", "edit", false, false},
-    {"process_type", "combo", false, false},
-    {"is_replace", "combo", false, false},
+constexpr FormField kProductionBomFields[] = {
+    {.name = "part_no", .caption = "主物料码:", .fmt = kFmtReadOnly, .colour = FieldColour::Required},
+    {.name = "part_name", .caption = "主物料名称:", .fmt = kFmtReadOnly, .colour = FieldColour::Required},
+    {.name = "sub_part_no", .kind = "combo", .colour = FieldColour::Required},
+    {.name = "sub_part_name", .fmt = kFmtReadOnly, .colour = FieldColour::Required},
+    {.name = "quantity"},
+    {.name = "process_type", .kind = "combo"},
+    {.name = "is_replace", .kind = "combo"},
 };
 
 constexpr BomEditorSetup kProductionBomEditor = {
@@ -29,4 +29,6 @@ constexpr BomEditorSetup kProductionBomEditor = {
 
 } // namespace
 
-CRZMESMBOMInfoDlg::CRZMESMBOMInfoDlg(CWnd* pParentWnd) : CRZMESEBomInfoDlg(kProductionBomEditor, pParentWnd) {}
+CRZMESMBOMInfoDlg::CRZMESMBOMInfoDlg(CWnd* pParentWnd) : CRZMESEBomInfoDlg(kProductionBomEditor, pParentWnd)
+{
+}
