@@ -14,9 +14,9 @@
 #include "Tavo/schema/registry/ItemFlags.h"
 #include "platform/controls/ComboBox.h"
 #include "platform/windows/DataExchange.h"
-#include "src/text/Encoding.h"
-#include "src/system/Lock.h"
 #include "src/params/ParamItem.h"
+#include "src/system/Lock.h"
+#include "src/text/Encoding.h"
 
 #include <cstdlib>
 #include <string>
@@ -275,25 +275,10 @@ void CRightPanelSubDlg::ShowDefaultText()
         m_default = ToGbk(m_dependsOnValue ? m_element->raw_value : m_element->default_value);
 }
 
-void CRightPanelSubDlg::ShowElement(CControlItem* element)
+void CRightPanelSubDlg::ShowPlace(const CControlItem& element, bool list)
 {
-    m_element = element;
-    if (element == nullptr)
-        return;
-    const bool list = IsList(element);
-    EnableControl(1072, list);
-    m_kind = kNullKind;
-    for (int i = 0; i < kNullKind; ++i) {
-        if (element->type == kDesignerKinds[i]) {
-            m_kind = i;
-            break;
-        }
-    }
-    EnableControl(1075, element->parent != nullptr && element->name != "logo");
-    m_code = element->name;
-    m_caption = element->displayname;
-    const CRect& caption = element->name_rc;
-    const CRect& value = element->value_rc;
+    const CRect& caption = element.name_rc;
+    const CRect& value = element.value_rc;
     m_x = caption.left;
     m_y = caption.top;
     m_height = caption.Height();
@@ -301,7 +286,7 @@ void CRightPanelSubDlg::ShowElement(CControlItem* element)
         m_width = value.Width();
         m_length = value.Height();
         m_below = 1;
-    } else if (element->parent == nullptr) {
+    } else if (element.parent == nullptr) {
         // The root's rectangles are the page: a root without a caption box still shows the page's
         // width, so that 应用 keeps the page as it is.
         m_width = caption.Width() > 0 ? caption.Width() : value.Width();
@@ -329,40 +314,70 @@ void CRightPanelSubDlg::ShowElement(CControlItem* element)
         m_length = value.Width();
         m_below = 0;
     }
-    const UINT fmt = element->fmt;
-    m_nameUpright = (element->namealign & kAlignVertical) != 0;
-    m_nameMultiLine = (element->namealign & kAlignMultiLine) != 0;
-    m_dependsOnContent = (element->namealign & kAlignByContent) != 0;
-    m_dependsOnValue = (element->namealign & kAlignRawValue) != 0;
+}
+
+void CRightPanelSubDlg::ShowMarks(const CControlItem& element, bool list)
+{
+    const UINT fmt = element.fmt;
+    m_nameUpright = (element.namealign & kAlignVertical) != 0;
+    m_nameMultiLine = (element.namealign & kAlignMultiLine) != 0;
+    m_dependsOnContent = (element.namealign & kAlignByContent) != 0;
+    m_dependsOnValue = (element.namealign & kAlignRawValue) != 0;
     m_border = (fmt & kFmtFramed) != 0;
     m_total = (fmt & kFmtNumeric) != 0;
     m_noPrint = (fmt & kFmtNotPrinted) != 0;
     m_convert = (fmt & kFmtCoded) != 0;
     m_readOnly = (fmt & kFmtReadOnly) != 0;
     m_fill = (fmt & kFmtFilled) != 0;
-    m_required = (element->valuealign & kAlignRequired) != 0;
-    m_underline = (element->valuealign & kAlignUnderline) != 0;
-    m_valueUpright = (element->valuealign & kAlignVertical) != 0;
-    m_valueMultiLine = (element->valuealign & kAlignMultiLine) != 0;
+    m_required = (element.valuealign & kAlignRequired) != 0;
+    m_underline = (element.valuealign & kAlignUnderline) != 0;
+    m_valueUpright = (element.valuealign & kAlignVertical) != 0;
+    m_valueMultiLine = (element.valuealign & kAlignMultiLine) != 0;
     m_sequence = (fmt & kFmtNoSequence) == 0;
     m_fixedLength = list && (fmt & kPrintListFixedLength) != 0;
     m_varyingRows = list && (fmt & kPrintListVaryingRows) != 0;
-    m_nameHorizontal = HorizontalIndex(element->namealign);
-    m_nameVertical = VerticalIndex(element->namealign);
-    m_valueHorizontal = HorizontalIndex(element->valuealign);
-    m_valueVertical = VerticalIndex(element->valuealign);
-    ShowDefaultText();
-    m_nameSize = IndexOfNumber(kDesignerFontSizes, std::size(kDesignerFontSizes), element->name_font_size);
-    m_valueSize = IndexOfNumber(kDesignerFontSizes, std::size(kDesignerFontSizes), element->value_font_size);
+    m_nameHorizontal = HorizontalIndex(element.namealign);
+    m_nameVertical = VerticalIndex(element.namealign);
+    m_valueHorizontal = HorizontalIndex(element.valuealign);
+    m_valueVertical = VerticalIndex(element.valuealign);
+}
+
+void CRightPanelSubDlg::ShowFonts(const CControlItem& element)
+{
+    m_nameSize = IndexOfNumber(kDesignerFontSizes, std::size(kDesignerFontSizes), element.name_font_size);
+    m_valueSize = IndexOfNumber(kDesignerFontSizes, std::size(kDesignerFontSizes), element.value_font_size);
     m_nameWeight =
-        IndexOfNumber(kDesignerFontWeights, std::size(kDesignerFontWeights), element->name_font_weight);
+        IndexOfNumber(kDesignerFontWeights, std::size(kDesignerFontWeights), element.name_font_weight);
     m_valueWeight =
-        IndexOfNumber(kDesignerFontWeights, std::size(kDesignerFontWeights), element->value_font_weight);
+        IndexOfNumber(kDesignerFontWeights, std::size(kDesignerFontWeights), element.value_font_weight);
     const auto faceIndex = [this](UINT id, const CString& face) {
         return face.IsEmpty() ? -1 : ComboFindExact(::GetDlgItem(GetSafeHwnd(), static_cast<int>(id)), face);
     };
-    m_nameFont = faceIndex(1003, element->name_font_name);
-    m_valueFont = faceIndex(1004, element->value_font_name);
+    m_nameFont = faceIndex(1003, element.name_font_name);
+    m_valueFont = faceIndex(1004, element.value_font_name);
+}
+
+void CRightPanelSubDlg::ShowElement(CControlItem* element)
+{
+    m_element = element;
+    if (element == nullptr)
+        return;
+    const bool list = IsList(element);
+    EnableControl(1072, list);
+    m_kind = kNullKind;
+    for (int i = 0; i < kNullKind; ++i) {
+        if (element->type == kDesignerKinds[i]) {
+            m_kind = i;
+            break;
+        }
+    }
+    EnableControl(1075, element->parent != nullptr && element->name != "logo");
+    m_code = element->name;
+    m_caption = element->displayname;
+    ShowPlace(*element, list);
+    ShowMarks(*element, list);
+    ShowDefaultText();
+    ShowFonts(*element);
     m_rowHeight = element->row_height;
     m_dbType = element->db_type;
     if (element->parent != nullptr) {
@@ -455,6 +470,69 @@ void CRightPanelSubDlg::ChangeKind(const CString& kind)
     element->type = kind == "null" ? CString() : kind;
 }
 
+void CRightPanelSubDlg::ApplyPlace(CControlItem& element, bool list) const
+{
+    const CRect caption(m_x, m_y, m_x + m_width, m_y + m_height);
+    element.name_rc = caption;
+    if (list)
+        element.value_rc = CRect(caption.left, caption.bottom, caption.right, caption.bottom + m_length);
+    else if (element.type == "note" || element.parent == nullptr)
+        element.value_rc = CRect(caption.left, caption.top, caption.right, caption.top + m_length);
+    else if (m_below)
+        element.value_rc = CRect(caption.left, caption.bottom, caption.right, caption.bottom + m_length);
+    else
+        element.value_rc = CRect(caption.right, caption.top, caption.right + m_length, caption.bottom);
+}
+
+void CRightPanelSubDlg::ApplyMarks(CControlItem& element, bool list) const
+{
+    SetBit(element.fmt, kFmtFramed, m_border);
+    SetBit(element.fmt, kFmtNotPrinted, m_noPrint);
+    SetBit(element.fmt, kFmtReadOnly, m_readOnly);
+    SetBit(element.fmt, kFmtNumeric, m_total);
+    if (list) {
+        SetBit(element.fmt, kFmtNoSequence, !m_sequence);
+        SetBit(element.fmt, kPrintListFixedLength, m_fixedLength);
+    } else {
+        SetBit(element.fmt, kFmtCoded, m_convert);
+        SetBit(element.fmt, kFmtFilled, m_fill);
+    }
+    UINT nameAlign = 0;
+    SetBit(nameAlign, kAlignVertical, m_nameUpright);
+    SetBit(nameAlign, kAlignMultiLine, m_nameMultiLine);
+    SetBit(nameAlign, kAlignByContent, m_dependsOnContent);
+    SetBit(nameAlign, kAlignRawValue, m_dependsOnValue);
+    if (m_nameHorizontal >= 0 && m_nameHorizontal < 3)
+        nameAlign |= kHorizontalCodes[m_nameHorizontal];
+    if (m_nameVertical >= 0 && m_nameVertical < 3)
+        nameAlign |= kVerticalCodes[m_nameVertical];
+    element.namealign = nameAlign;
+    UINT valueAlign = 0;
+    SetBit(valueAlign, kAlignVertical, m_valueUpright);
+    SetBit(valueAlign, kAlignRequired, m_required);
+    SetBit(valueAlign, kAlignMultiLine, m_valueMultiLine);
+    SetBit(valueAlign, kAlignUnderline, m_underline);
+    if (m_valueHorizontal >= 0 && m_valueHorizontal < 3)
+        valueAlign |= kHorizontalCodes[m_valueHorizontal];
+    if (m_valueVertical >= 0 && m_valueVertical < 3)
+        valueAlign |= kVerticalCodes[m_valueVertical];
+    element.valuealign = valueAlign;
+}
+
+void CRightPanelSubDlg::ApplyFonts(CControlItem& element) const
+{
+    element.row_height = m_rowHeight;
+    const auto number = [this](UINT id, int index) { return std::atoi(SelectedText(id, index).GetString()); };
+    element.name_font_size = number(1018, m_nameSize);
+    element.value_font_size = number(1024, m_valueSize);
+    element.name_font_weight = number(1023, m_nameWeight);
+    element.value_font_weight = number(1026, m_valueWeight);
+    if (m_nameFont >= 0)
+        element.name_font_name = SelectedText(1003, m_nameFont);
+    if (m_valueFont >= 0)
+        element.value_font_name = SelectedText(1004, m_valueFont);
+}
+
 bool CRightPanelSubDlg::Apply()
 {
     if (GetSafeHwnd() != nullptr && !UpdateData(TRUE))
@@ -479,49 +557,8 @@ bool CRightPanelSubDlg::Apply()
     const bool list = IsList(element);
     element->name = m_code;
     element->displayname = m_caption;
-    const CRect caption(m_x, m_y, m_x + m_width, m_y + m_height);
-    element->name_rc = caption;
-    if (list)
-        element->value_rc = CRect(caption.left, caption.bottom, caption.right, caption.bottom + m_length);
-    else if (element->type == "note" || element->parent == nullptr)
-        element->value_rc = CRect(caption.left, caption.top, caption.right, caption.top + m_length);
-    else if (m_below)
-        element->value_rc = CRect(caption.left, caption.bottom, caption.right, caption.bottom + m_length);
-    else
-        element->value_rc = CRect(caption.right, caption.top, caption.right + m_length, caption.bottom);
-
-    SetBit(element->fmt, kFmtFramed, m_border);
-    SetBit(element->fmt, kFmtNotPrinted, m_noPrint);
-    SetBit(element->fmt, kFmtReadOnly, m_readOnly);
-    SetBit(element->fmt, kFmtNumeric, m_total);
-    if (list) {
-        SetBit(element->fmt, kFmtNoSequence, !m_sequence);
-        SetBit(element->fmt, kPrintListFixedLength, m_fixedLength);
-    } else {
-        SetBit(element->fmt, kFmtCoded, m_convert);
-        SetBit(element->fmt, kFmtFilled, m_fill);
-    }
-    UINT nameAlign = 0;
-    SetBit(nameAlign, kAlignVertical, m_nameUpright);
-    SetBit(nameAlign, kAlignMultiLine, m_nameMultiLine);
-    SetBit(nameAlign, kAlignByContent, m_dependsOnContent);
-    SetBit(nameAlign, kAlignRawValue, m_dependsOnValue);
-    if (m_nameHorizontal >= 0 && m_nameHorizontal < 3)
-        nameAlign |= kHorizontalCodes[m_nameHorizontal];
-    if (m_nameVertical >= 0 && m_nameVertical < 3)
-        nameAlign |= kVerticalCodes[m_nameVertical];
-    element->namealign = nameAlign;
-    UINT valueAlign = 0;
-    SetBit(valueAlign, kAlignVertical, m_valueUpright);
-    SetBit(valueAlign, kAlignRequired, m_required);
-    SetBit(valueAlign, kAlignMultiLine, m_valueMultiLine);
-    SetBit(valueAlign, kAlignUnderline, m_underline);
-    if (m_valueHorizontal >= 0 && m_valueHorizontal < 3)
-        valueAlign |= kHorizontalCodes[m_valueHorizontal];
-    if (m_valueVertical >= 0 && m_valueVertical < 3)
-        valueAlign |= kVerticalCodes[m_valueVertical];
-    element->valuealign = valueAlign;
-
+    ApplyPlace(*element, list);
+    ApplyMarks(*element, list);
     const CString text = ToUtf8(m_default);
     if (m_dependsOnValue)
         element->raw_value = text;
@@ -529,16 +566,7 @@ bool CRightPanelSubDlg::Apply()
     if (element->type != "jpg" && element->type != "png")
         element->value = text;
 
-    element->row_height = m_rowHeight;
-    const auto number = [this](UINT id, int index) { return std::atoi(SelectedText(id, index).GetString()); };
-    element->name_font_size = number(1018, m_nameSize);
-    element->value_font_size = number(1024, m_valueSize);
-    element->name_font_weight = number(1023, m_nameWeight);
-    element->value_font_weight = number(1026, m_valueWeight);
-    if (m_nameFont >= 0)
-        element->name_font_name = SelectedText(1003, m_nameFont);
-    if (m_valueFont >= 0)
-        element->value_font_name = SelectedText(1004, m_valueFont);
+    ApplyFonts(*element);
     if (element->parent == nullptr) {
         const int index = m_pageNumber >= 0 && m_pageNumber < static_cast<int>(std::size(kPageNumberTypes))
                               ? m_pageNumber

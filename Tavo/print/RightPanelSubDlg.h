@@ -101,6 +101,16 @@ class CRightPanelSubDlg : public CDialog
     void FillLists();
     void ChangeKind(const CString& kind);
     void ShowDefaultText();
+    // The element's boxes as the panel's place: left, top, caption height, width and length,
+    // and whether the value stands below the caption.
+    void ShowPlace(const CControlItem& element, bool list);
+    // Its frame, print, number and alignment marks as the panel's ticks and choices.
+    void ShowMarks(const CControlItem& element, bool list);
+    void ShowFonts(const CControlItem& element);
+    // The panel's place, marks and fonts written back into the element.
+    void ApplyPlace(CControlItem& element, bool list) const;
+    void ApplyMarks(CControlItem& element, bool list) const;
+    void ApplyFonts(CControlItem& element) const;
     void EnableControl(UINT id, BOOL enable);
     void ShiftTemplate(bool horizontal);
     [[nodiscard]] CString SelectedText(UINT id, int index) const;
