@@ -1,9 +1,11 @@
 #include "Tavo/dormant/tasks/RZWMSTaskDlg.h"
 
-#include "Tavo/framework/items/FormItem.h"
 #include "Tavo/controls/Palette.h"
 #include "Tavo/dormant/tasks/TaskListItems.h"
+#include "Tavo/framework/forms/FormFields.h"
+#include "Tavo/framework/items/FormItem.h"
 #include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/ItemFlags.h"
 #include "Tavo/schema/registry/TableContainer.h"
 
 #include <string>
@@ -11,21 +13,24 @@
 namespace
 {
 
-struct TaskField {
-    int row;
-    int column;
-    const char* name;
-    const char* caption;
-    const char* constantType;
-    int length;
+// Shown, never typed into; the coded ones show their constant's text.
+constexpr UINT kTaskShown = kFmtFramed | kFmtReadOnly;
+constexpr FormField kTaskFields[] = {
+    {.name = "number", .caption = "任务编号:", .fmt = kTaskShown, .at = {0, 0}, .length = 16},
+    {.name = "wms_task_type",
+     .caption = "任务类型:",
+     .fmt = kTaskShown | kFmtCoded,
+     .at = {0, 1},
+     .length = 32},
+    {.name = "wms_task_state", .caption = "任务状态:", .fmt = kTaskShown | kFmtCoded, .at = {1, 0}},
+    {.name = "order_number", .caption = "单号:", .fmt = kTaskShown, .at = {1, 1}, .length = 16},
+    {.name = "device_username", .caption = "设备账号:", .fmt = kTaskShown, .at = {2, 0}, .length = 16},
+    {.name = "username", .caption = "执行人账号:", .fmt = kTaskShown, .at = {2, 1}, .length = 16},
+    {.name = "dispatch_time", .caption = "派单时间:", .fmt = kTaskShown, .at = {3, 0}},
+    {.name = "done_time", .caption = "完成时间:", .fmt = kTaskShown, .at = {3, 1}},
 };
-
-const TaskField kTaskFields[] = {
-    {1, 1, "number", "任务编号:", nullptr, 16},          {1, 2, "wms_task_type", "任务类型:", "wms_task_type", 32},
-    {2, 1, "wms_task_state", "任务状态:", "wms_task_state", 0}, {2, 2, "order_number", "单号:", nullptr, 16},
-    {3, 1, "device_username", "设备账号:", nullptr, 16}, {3, 2, "username", "执行人账号:", nullptr, 16},
-    {4, 1, "dispatch_time", "派单时间:", nullptr, 0},    {4, 2, "done_time", "完成时间:", nullptr, 0},
-};
+// The coded fields' constant lists, named as the fields are.
+constexpr const char* kTaskConstants[] = {"wms_task_type", "wms_task_state"};
 
 } // namespace
 
@@ -49,6 +54,8 @@ void CRZWMSTaskDlg::OnLayout()
     const int height = m_requestedHeight;
     const int margin = m_buttonMargin[0];
     const int formTop = m_buttonMargin[1];
+    const FormGrid grid{
+        .left = margin, .top = formTop, .captionWidth = 80, .valueWidth = 120, .rowHeight = 28};
     CControlItem* form = FindItem("WMS_TASK");
     if (!form) {
         form = new CControlItem;
@@ -62,27 +69,21 @@ void CRZWMSTaskDlg::OnLayout()
         UseDocumentFormFonts(*form);
         for (const char* hidden : {"id", "customer_id", "warehouse_id"})
             (void)form->AddItem(hidden, "", "", "id", "", 0);
-        for (const TaskField& field : kTaskFields) {
-            CControlItem* item = form->AddItem(field.name, field.caption, "", "string", "edit", field.length);
-            item->namealign = kAlignRight;
-            item->fmt |= field.constantType ? 0x1202 : 0x1200;
-            if (field.constantType)
-                SetConstantLookup(item, field.constantType, 0);
-            if (std::string(field.name) == "wms_task_state") {
-                item->value = "waiting";
-                item->value_color = kPaletteEmphasisCaption;
-            }
+        PlaceFormCells(*this, *form, nullptr, grid, kTaskFields);
+        for (const FormField& field : kTaskFields) {
+            if (CControlItem* item = form->FindItemSz(field.name))
+                item->namealign = kAlignRight;
+        }
+        for (const char* coded : kTaskConstants)
+            SetConstantLookup(form->FindItemSz(coded), coded, 0);
+        if (CControlItem* state = form->FindItemSz("wms_task_state")) {
+            state->value = "waiting";
+            state->value_color = kPaletteEmphasisCaption;
         }
         AddItem(form);
     }
     form->name_rc = CRect(0, formTop, width, 0);
     form->value_rc = CRect(0, formTop, width, height);
-    for (const TaskField& field : kTaskFields) {
-        CControlItem* item = form->FindItemSz(field.name);
-        const int left = margin + (field.column - 1) * 200;
-        const int top = formTop + 28 * (field.row - 1);
-        item->name_rc = CRect(left, top, left + 80, top + 28);
-        item->value_rc = CRect(left + 80, top, left + 200, top + 28);
-    }
+    PlaceFormCells(*this, *form, nullptr, grid, kTaskFields);
     AddOkButton(false, false);
 }
