@@ -3,6 +3,7 @@
 #include "Tavo/controls/Palette.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/forms/FormFields.h"
 #include "Tavo/framework/items/FormItem.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
@@ -17,19 +18,15 @@ constexpr int kFrontLabel = 80;
 constexpr int kFrontRow = 32;
 constexpr int kFrontGap = 20;
 
-struct FrontField {
-    const char* name;
-    int row;
-    bool right; // the second field of its row
-    bool wide;  // as wide as both halves: 2V + 80
-    bool required;
-};
-
-constexpr FrontField kFrontFields[] = {
-    {"front_number", 0, false, false, true}, {"front_name", 0, true, false, true},
-    {"address", 1, false, true, false},      {"remark", 2, false, true, false},
-    {"lng", 3, false, false, false},         {"lat", 3, true, false, false},
-    {"head", 4, false, false, false},
+// Two fields a row, the second a gap to the right; the address and the remark as wide as both.
+constexpr FormField kFrontFields[] = {
+    {.name = "front_number", .colour = FieldColour::Required, .at = {0, 0}},
+    {.name = "front_name", .colour = FieldColour::Required, .at = {0, 1}},
+    {.name = "address", .span = 2, .at = {1, 0}},
+    {.name = "remark", .span = 2, .at = {2, 0}},
+    {.name = "lng", .at = {3, 0}},
+    {.name = "lat", .at = {3, 1}},
+    {.name = "head", .at = {4, 0}},
 };
 
 } // namespace
@@ -52,7 +49,8 @@ std::unique_ptr<CMyDialog> CRZWMSFrontDlg::MakeForOpener(const DialogOpenArgs& a
     ApplyDialogOpenArgs(*editor, args);
     if (args.HasField("id"))
         editor->SetRecordId(args.GetField("id").str().c_str());
-    const CSize size = editor->FitSizeToScreen(args.width > 0 ? args.width : 600, args.height > 0 ? args.height : 500);
+    const CSize size =
+        editor->FitSizeToScreen(args.width > 0 ? args.width : 600, args.height > 0 ? args.height : 500);
     editor->SetDialogSize(size.cx, size.cy);
     return editor;
 }
@@ -67,27 +65,20 @@ void CRZWMSFrontDlg::BuildForm()
         (void)AddHiddenField(*form, name, CString(), HiddenOnReset::Cleared);
     const int left = m_buttonMargin[0];
     const int value = (m_requestedWidth - 2 * left - kFrontGap) / 2 - kFrontLabel;
-    for (const FrontField& field : kFrontFields) {
-        auto* item = new CControlItem;
-        item->name = field.name;
-        const int x = field.right ? left + kFrontLabel + value + kFrontGap : left;
-        const int y = m_buttonMargin[1] + field.row * kFrontRow;
-        const int width = field.wide ? 2 * value + kFrontLabel : value;
-        (void)ApplyColumnDef(item, layout, "edit", x, y, kFrontLabel, width, kFrontRow - 4, true);
+    FormCursor cursor{.dialog = this, .form = form, .layout = layout, .rowHeight = kFrontRow - 4};
+    for (const FormField& field : kFrontFields) {
+        cursor.x = left + field.at.column * (kFrontLabel + value + kFrontGap);
+        cursor.y = m_buttonMargin[1] + field.at.row * kFrontRow;
+        const int width = field.span == 2 ? 2 * value + kFrontLabel : value;
+        CControlItem* item = cursor.Field(field.name, nullptr, "edit", kFrontLabel, width);
         // The edit takes no more than its column holds.
-        if (const CControlItem* column = layout != nullptr ? layout->FindColumn(field.name) : nullptr)
+        if (const CControlItem* column = layout != nullptr ? layout->FindColumn(field.name) : nullptr;
+            column != nullptr && item != nullptr)
             item->length = column->length;
-        if (!form->AddChild(item))
-            delete item;
     }
     StyleFormItems(form);
     AdoptChildren(form);
-    for (const FrontField& field : kFrontFields) {
-        if (CControlItem* item = form->FindItemSz(field.name); item != nullptr && field.required) {
-            item->text_color = kPaletteRequiredCaption;
-            item->value_color = kPaletteRequiredCaption;
-        }
-    }
+    ColourFormFields(*form, kFrontFields);
     AddEditExitButtons(true, false);
 }
 

@@ -2,6 +2,7 @@
 
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/forms/FormFields.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/schema/registry/UITableDef.h"
@@ -12,6 +13,7 @@
 #include "src/text/StrUtil.h"
 
 #include <cstdlib>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -27,46 +29,42 @@ constexpr int kUnpackQuietLookup = 3;
 // Read-only for good, framed; framed only.
 constexpr UINT kUnpackShownOnly = kFmtReadOnly | kFmtFramed;
 
-struct UnpackField {
-    const char* name;
-    int row;     // y = kUnpackTop + the sum of the steps up to it
-    int column;  // 0..1 in the upper rows, 0..3 in the lower ones
-    bool quarter;
-    const char* kind;
-    bool editable;
+// Rows 1 to 5 hold the source row, 7 and 8 the unpack: two fields a row, each half the form
+// wide with its caption. The source warehouse goes under a caption of its own.
+constexpr FormField kUnpackHalfFields[] = {
+    {.name = "customer_name", .fmt = kUnpackShownOnly, .at = {0, 0}},
+    {.name = "number", .fmt = kUnpackShownOnly, .at = {1, 0}},
+    {.name = "name", .fmt = kUnpackShownOnly, .at = {1, 1}},
+    {.name = "spec", .fmt = kUnpackShownOnly, .at = {2, 0}},
+    {.name = "model", .fmt = kUnpackShownOnly, .at = {2, 1}},
+    {.name = "batch", .fmt = kUnpackShownOnly, .at = {3, 0}},
+    {.name = "pallet_number", .fmt = kUnpackShownOnly, .at = {3, 1}},
+    {.name = "warehouse_name", .caption = "仓库:", .fmt = kUnpackShownOnly, .at = {4, 0}},
+    {.name = "warehouse_location_code", .fmt = kUnpackShownOnly, .at = {4, 1}},
+    {.name = "op_time", .kind = "datetime", .fmt = kFmtFramed, .at = {6, 0}},
+    {.name = "quantity", .fmt = kFmtFramed, .at = {7, 0}},
+    {.name = "un_warehouse_location_code", .kind = "combo", .fmt = kFmtFramed, .at = {7, 1}},
 };
-
-// Rows 1 to 5 hold the source row, 7 and 8 the unpack, 9 to 11 the weights per single item.
-constexpr UnpackField kUnpackFields[] = {
-    {"customer_name", 0, 0, false, "edit", false},
-    {"number", 1, 0, false, "edit", false},
-    {"name", 1, 1, false, "edit", false},
-    {"spec", 2, 0, false, "edit", false},
-    {"model", 2, 1, false, "edit", false},
-    {"batch", 3, 0, false, "edit", false},
-    {"pallet_number", 3, 1, false, "edit", false},
-    {"warehouse_name", 4, 0, false, "edit", false},
-    {"warehouse_location_code", 4, 1, false, "edit", false},
-    {"op_time", 6, 0, false, "datetime", true},
-    {"quantity", 7, 0, false, "edit", true},
-    {"un_warehouse_location_code", 7, 1, false, "combo", true},
-    {"item_weight", 8, 0, true, "edit", false},
-    {"item_gross", 8, 1, true, "edit", false},
-    {"item_tare", 8, 2, true, "edit", false},
-    {"item_volume", 8, 3, true, "edit", false},
-    {"item_un_weight", 9, 0, true, "edit", true},
-    {"item_un_gross", 9, 1, true, "edit", true},
-    {"item_un_tare", 9, 2, true, "edit", true},
-    {"item_un_volume", 9, 3, true, "edit", true},
-    {"item_r_weight", 10, 0, true, "edit", false},
-    {"item_r_gross", 10, 1, true, "edit", true},
-    {"item_r_tare", 10, 2, true, "edit", true},
-    {"item_r_volume", 10, 3, true, "edit", false},
+// Rows 9 to 11 hold the weights per single item, four fields a row: the source's, the unpacked
+// part's (typed) and the rest's.
+constexpr FormField kUnpackQuarterFields[] = {
+    {.name = "item_weight", .fmt = kUnpackShownOnly, .at = {8, 0}},
+    {.name = "item_gross", .fmt = kUnpackShownOnly, .at = {8, 1}},
+    {.name = "item_tare", .fmt = kUnpackShownOnly, .at = {8, 2}},
+    {.name = "item_volume", .fmt = kUnpackShownOnly, .at = {8, 3}},
+    {.name = "item_un_weight", .fmt = kFmtFramed, .at = {9, 0}},
+    {.name = "item_un_gross", .fmt = kFmtFramed, .at = {9, 1}},
+    {.name = "item_un_tare", .fmt = kFmtFramed, .at = {9, 2}},
+    {.name = "item_un_volume", .fmt = kFmtFramed, .at = {9, 3}},
+    {.name = "item_r_weight", .fmt = kUnpackShownOnly, .at = {10, 0}},
+    {.name = "item_r_gross", .fmt = kFmtFramed, .at = {10, 1}},
+    {.name = "item_r_tare", .fmt = kFmtFramed, .at = {10, 2}},
+    {.name = "item_r_volume", .fmt = kUnpackShownOnly, .at = {10, 3}},
 };
 
 // The y step before each row: the text row and the unpack's own rows stand further apart.
-constexpr int kUnpackRowSteps[] = {0, kUnpackRow, kUnpackRow, kUnpackRow, kUnpackRow, 68, kUnpackRow, 51,
-                                   kUnpackRow, kUnpackRow, kUnpackRow};
+constexpr int kUnpackRowSteps[] = {0,          kUnpackRow, kUnpackRow, kUnpackRow, kUnpackRow, 68,
+                                   kUnpackRow, 51,         kUnpackRow, kUnpackRow, kUnpackRow};
 
 int UnpackRowY(int row)
 {
@@ -76,13 +74,40 @@ int UnpackRowY(int row)
     return y;
 }
 
-constexpr const char* kNotNegativeFields[] = {"item_r_weight", "item_r_gross",  "item_r_tare",  "item_r_volume",
-                                              "item_un_weight", "item_un_gross", "item_un_tare", "item_un_volume"};
+// The fields the form does not hold yet, each defined by its column before it joins the form
+// (a field with a caption of its own by none), value wide after its caption, at its row and column.
+void PlaceUnpackFields(CMyDialog& dialog, CControlItem& form, std::span<const FormField> fields, int left,
+                       int caption, int value)
+{
+    const UITableDef* layout = theTableContainer.FindUITable(kUnpackUITable);
+    FormCursor cursor{.dialog = &dialog, .form = &form, .rowHeight = kUnpackBox};
+    for (const FormField& field : fields) {
+        if (form.FindItemSz(field.name) != nullptr)
+            continue;
+        cursor.x = left + field.at.column * (caption + value);
+        cursor.y = UnpackRowY(field.at.row);
+        cursor.layout = field.caption != nullptr ? nullptr : layout;
+        CControlItem* item = cursor.Field(field.name, field.caption, field.kind, caption, value, field.fmt);
+        if (item == nullptr)
+            continue;
+        if (item->db_type.IsEmpty())
+            item->db_type = "string";
+        if (std::string_view(field.name) == CRZWMSUnpackDlg::kLocationTag) {
+            // The found locations are offered by their code.
+            item->table_code_item_name = "code";
+            item->table_descr_item_name = "code";
+        }
+    }
+}
+
+constexpr const char* kNotNegativeFields[] = {"item_r_weight", "item_r_gross",   "item_r_tare",
+                                              "item_r_volume", "item_un_weight", "item_un_gross",
+                                              "item_un_tare",  "item_un_volume"};
 
 bool StartsRecalc(std::string_view name)
 {
-    return name == "quantity" || name == "item_un_weight" || name == "item_un_gross" || name == "item_un_tare" ||
-           name == "item_un_volume";
+    return name == "quantity" || name == "item_un_weight" || name == "item_un_gross" ||
+           name == "item_un_tare" || name == "item_un_volume";
 }
 
 } // namespace
@@ -126,7 +151,6 @@ void CRZWMSUnpackDlg::BuildLayout()
     const int caption = label + label / 4;
     const int half = (width - 2 * margin) / 2 - caption;
     const int quarter = (width - 2 * margin) / 4 - caption;
-    const UITableDef* layout = theTableContainer.FindUITable(kUnpackUITable);
 
     CControlItem* form = FindItem(m_tableName);
     if (form == nullptr) {
@@ -140,36 +164,11 @@ void CRZWMSUnpackDlg::BuildLayout()
             (void)form->AddItem(hidden, "", "", "id", nullptr, 0);
         AddItem(form);
     }
-    for (const UnpackField& field : kUnpackFields) {
-        if (form->FindItemSz(field.name) != nullptr)
-            continue;
-        auto* item = new CControlItem;
-        item->name = field.name;
-        const int value = field.quarter ? quarter : half;
-        const int x = margin + field.column * (caption + value);
-        const int y = UnpackRowY(field.row);
-        if (std::string_view(field.name) == "warehouse_name") {
-            item->displayname = "仓库:";
-            item->db_type = "string";
-            item->type = "edit";
-            item->name_rc.SetRect(x, y, x + caption, y + kUnpackBox);
-            item->value_rc.SetRect(x + caption, y, x + caption + value, y + kUnpackBox);
-        } else {
-            (void)ApplyColumnDef(item, layout, field.kind, x, y, caption, value, kUnpackBox, true);
-        }
-        if (item->db_type.IsEmpty())
-            item->db_type = "string";
-        item->fmt |= field.editable ? kFmtFramed : kUnpackShownOnly;
-        if (std::string_view(field.name) == kLocationTag) {
-            // The found locations are offered by their code.
-            item->table_code_item_name = "code";
-            item->table_descr_item_name = "code";
-        }
-        if (!form->AddChild(item))
-            delete item;
-    }
+    PlaceUnpackFields(*this, *form, kUnpackHalfFields, margin, caption, half);
+    PlaceUnpackFields(*this, *form, kUnpackQuarterFields, margin, caption, quarter);
     if (FindItem("unpack_info") == nullptr)
-        (void)AddTextItem(margin, UnpackRowY(5), width - 2 * margin, kUnpackBox, "unpack_info", "单件货品拆分信息");
+        (void)AddTextItem(margin, UnpackRowY(5), width - 2 * margin, kUnpackBox, "unpack_info",
+                          "单件货品拆分信息");
     StyleFormItems(form);
     AdoptChildren(form);
     AddSaveExitButtons(true);
