@@ -6,6 +6,7 @@
 
 #include "Tavo/controls/Palette.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
+#include "Tavo/framework/forms/FormFields.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/framework/orders/GoodsLineArithmetic.h"
 #include "Tavo/schema/registry/ControlItem.h"
@@ -13,6 +14,8 @@
 #include "Tavo/schema/registry/TableContainer.h"
 #include "src/dates/DateTime.h"
 
+#include <span>
+#include <string_view>
 
 namespace
 {
@@ -21,14 +24,68 @@ constexpr int kModifyRow = 32;
 constexpr int kModifyMargin = 10;
 constexpr int kModifyCaption = 80;
 
-// A field of the form: its column (0 left, 1 right, 2 across both) and row.
-struct ModifyField {
-    const char* name;
-    const char* pssName; // the purchase-sales-stock variant's field there, or null
-    int column;
-    int row;
-    bool packageBulkOnly;
+// The stock row's fields two a row, left and right (a span of 2 runs across both); shown only, but
+// for the count's time and the new values on the right, which are typed.
+constexpr FormField kModifyFields[] = {
+    {.name = "warehouse_name", .fmt = kFmtReadOnly, .at = {0, 0}},
+    {.name = "customer_name", .fmt = kFmtReadOnly, .at = {0, 1}},
+    {.name = "number", .fmt = kFmtReadOnly, .at = {1, 0}},
+    {.name = "warehouse_location_code", .fmt = kFmtReadOnly, .at = {1, 1}},
+    {.name = "name", .span = 2, .fmt = kFmtReadOnly, .at = {2, 0}},
+    {.name = "spec", .fmt = kFmtReadOnly, .at = {3, 0}},
+    {.name = "model", .fmt = kFmtReadOnly, .at = {3, 1}},
+    {.name = "factory", .fmt = kFmtReadOnly, .at = {4, 0}},
+    {.name = "production_date", .fmt = kFmtReadOnly, .at = {4, 1}},
+    {.name = "op_time", .kind = "datetime", .at = {5, 1}},
+    {.name = "pallet_number", .fmt = kFmtReadOnly, .at = {6, 0}},
+    {.name = "new_pallet_number", .at = {6, 1}},
+    {.name = "batch", .fmt = kFmtReadOnly, .at = {7, 0}},
+    {.name = "new_batch", .at = {7, 1}},
 };
+// The package and loose counts, where the warehouse counts stock so.
+constexpr FormField kPackageBulkFields[] = {
+    {.name = "package_stock", .fmt = kFmtReadOnly, .at = {8, 0}},
+    {.name = "new_package_stock", .at = {8, 1}},
+    {.name = "bulk_stock", .fmt = kFmtReadOnly, .at = {9, 0}},
+    {.name = "new_bulk_stock", .at = {9, 1}},
+};
+// The stock and its count, and the remark, in the rows after the counts above them.
+constexpr FormField kCountedFields[] = {
+    {.name = "stock", .fmt = kFmtReadOnly, .at = {0, 0}},
+    {.name = "new_stock", .at = {0, 1}},
+    {.name = "m_remark", .at = {1, 1}},
+};
+
+// The purchase-sales-stock count's field in place of the warehouse's, where it has one.
+const char* FieldNameOf(const char* name, bool pss)
+{
+    if (pss && std::string_view(name) == "customer_name")
+        return "supplier_name";
+    if (pss && std::string_view(name) == "warehouse_location_code")
+        return "lc";
+    return name;
+}
+
+// The fields from the grid's row firstRow, each found in the form or defined by the layout's
+// column and then added; the count's time stands 2 px higher than its row.
+void PlaceModifyFields(CMyDialog& dialog, CControlItem& form, std::span<const FormField> fields, int firstRow,
+                       int valueWidth, bool pss)
+{
+    FormCursor cursor{.dialog = &dialog,
+                      .form = &form,
+                      .layout = theTableContainer.FindUITable(CWarehouseModifyStockDlg::kLayout),
+                      .rowHeight = kModifyRow};
+    for (const FormField& field : fields) {
+        const bool datetime = std::string_view(field.kind) == "datetime";
+        cursor.x = field.at.column == 1 ? kModifyMargin + kModifyCaption + valueWidth : kModifyMargin;
+        cursor.y = kModifyMargin + kModifyRow * (firstRow + field.at.row) - (datetime ? 2 : 0);
+        const int width = field.span == 2 ? 2 * valueWidth + kModifyCaption : valueWidth;
+        CControlItem* item =
+            cursor.Field(FieldNameOf(field.name, pss), nullptr, field.kind, kModifyCaption, width, field.fmt);
+        if (item != nullptr && item->db_type.IsEmpty())
+            item->db_type = "string";
+    }
+}
 
 } // namespace
 
@@ -76,7 +133,6 @@ void CWarehouseModifyStockDlg::BuildLayout()
     const int dialogWidth = m_requestedWidth > 0 ? m_requestedWidth : 700;
     const int valueWidth = (dialogWidth - 20) / 2 - 90;
     const bool packageBulk = PackageBulk();
-    const UITableDef* layout = theTableContainer.FindUITable(kLayout);
 
     CControlItem* form = FindItem(m_tableName);
     if (form == nullptr) {
@@ -90,51 +146,18 @@ void CWarehouseModifyStockDlg::BuildLayout()
     (void)form->AddItem(m_pss ? "pss_goods_stock_id" : "wms_goods_stock_id", "", "", "id", nullptr, 0);
     m_record.SetValue("op_name", DialogEnvironment().GetWmsEditorOptions().employeeName);
 
-    const int countsRow = packageBulk ? 10 : 8;
-    const ModifyField fields[] = {
-        {"warehouse_name", nullptr, 0, 0, false},   {"customer_name", "supplier_name", 1, 0, false},
-        {"number", nullptr, 0, 1, false},           {"warehouse_location_code", "lc", 1, 1, false},
-        {"name", nullptr, 2, 2, false},             {"spec", nullptr, 0, 3, false},
-        {"model", nullptr, 1, 3, false},            {"factory", nullptr, 0, 4, false},
-        {"production_date", nullptr, 1, 4, false},  {"op_time", nullptr, 1, 5, false},
-        {"pallet_number", nullptr, 0, 6, false},    {"new_pallet_number", nullptr, 1, 6, false},
-        {"batch", nullptr, 0, 7, false},            {"new_batch", nullptr, 1, 7, false},
-        {"package_stock", nullptr, 0, 8, true},     {"new_package_stock", nullptr, 1, 8, true},
-        {"bulk_stock", nullptr, 0, 9, true},        {"new_bulk_stock", nullptr, 1, 9, true},
-        {"stock", nullptr, 0, countsRow, false},    {"new_stock", nullptr, 1, countsRow, false},
-        {"m_remark", nullptr, 1, countsRow + 1, false},
-    };
-    for (const ModifyField& field : fields) {
-        if (field.packageBulkOnly && !packageBulk)
-            continue;
-        const char* name = m_pss && field.pssName != nullptr ? field.pssName : field.name;
-        const CString fieldName(name);
-        const bool datetime = fieldName == "op_time";
-        CControlItem* item = form->FindItemSz(name);
-        const bool made = item == nullptr;
-        if (made) {
-            item = new CControlItem;
-            item->name = name;
-        }
-        const int x = field.column == 1 ? kModifyMargin + kModifyCaption + valueWidth : kModifyMargin;
-        const int y = kModifyMargin + kModifyRow * field.row - (datetime ? 2 : 0);
-        const int width = field.column == 2 ? 2 * valueWidth + kModifyCaption : valueWidth;
-        (void)ApplyColumnDef(item, layout, datetime ? "datetime" : "edit", x, y, kModifyCaption, width, kModifyRow,
-                             true);
-        if (item->db_type.IsEmpty())
-            item->db_type = "string";
-        // Only the counted values are typed; with package and loose counts the stock is worked out.
-        const bool computed = fieldName == "new_stock" && packageBulk;
-        const bool editable = (datetime || fieldName.Left(4) == "new_" || fieldName == "m_remark") &&
-                              field.column == 1 && field.row > 4 && !computed;
-        if (!editable)
-            item->fmt |= kFmtReadOnly;
-        if (fieldName == "warehouse_location_code" || fieldName == "lc")
-            item->value_color = kPaletteMarkedCaption;
-        else if (fieldName == "new_stock" && !packageBulk)
-            item->value_color = kPaletteRequiredCaption;
-        if (made && !form->AddChild(item))
-            delete item;
+    PlaceModifyFields(*this, *form, kModifyFields, 0, valueWidth, m_pss);
+    if (packageBulk)
+        PlaceModifyFields(*this, *form, kPackageBulkFields, 0, valueWidth, m_pss);
+    PlaceModifyFields(*this, *form, kCountedFields, packageBulk ? 10 : 8, valueWidth, m_pss);
+    if (CControlItem* location = form->FindItemSz(FieldNameOf("warehouse_location_code", m_pss)))
+        location->value_color = kPaletteMarkedCaption;
+    // Only the counted values are typed; with package and loose counts the stock is worked out.
+    if (CControlItem* counted = form->FindItemSz("new_stock")) {
+        if (packageBulk)
+            counted->fmt |= kFmtReadOnly;
+        else
+            counted->value_color = kPaletteRequiredCaption;
     }
     // The title bar stands beside the form, so it is not sent.
     if (FindItem("new_info_title") == nullptr) {
@@ -165,8 +188,8 @@ void CWarehouseModifyStockDlg::RecalcNewStock()
     CRZTable line;
     line.CopyFrom(m_record);
     CString stock;
-    if (!CalcMoveLineFees(&line, packages.IsEmpty() ? CString("0") : packages, loose.IsEmpty() ? CString("0") : loose,
-                          stock)) {
+    if (!CalcMoveLineFees(&line, packages.IsEmpty() ? CString("0") : packages,
+                          loose.IsEmpty() ? CString("0") : loose, stock)) {
         (void)ShowWarning(kGoodsQuantityOutOfRange);
         return;
     }
@@ -177,7 +200,8 @@ void CWarehouseModifyStockDlg::RecalcNewStock()
 void CWarehouseModifyStockDlg::OnItemModified(int code, int id)
 {
     const CControlItem* item = FindItemById(id);
-    if (item != nullptr && (item->name == "new_package_stock" || item->name == "new_bulk_stock") && !m_changeLock)
+    if (item != nullptr && (item->name == "new_package_stock" || item->name == "new_bulk_stock") &&
+        !m_changeLock)
         RecalcNewStock();
     CMyOrderDlg::OnItemModified(code, id);
     UpdateButtons();
