@@ -6,26 +6,27 @@
 
 #include "Tavo/core/TavoDlg.h"
 
+#include "Tavo/controls/WindowMessages.h"
 #include "Tavo/core/DesktopLauncher.h"
 #include "Tavo/core/update/UpdateManifest.h"
 #include "Tavo/core/update/UpdatePackage.h"
-#include "Tavo/controls/WindowMessages.h"
-#include "src/text/Utf8Literal.h"
+#include "platform/base/CodePage.h"
 #include "platform/system/Files.h"
 #include "platform/system/InstanceChannel.h"
 #include "platform/system/Process.h"
 #include "platform/system/SysTime.h"
 #include "src/system/Log.h"
-#include "platform/base/CodePage.h"
+#include "src/text/Utf8Literal.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <string>
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
-
 
 namespace
 {
@@ -105,6 +106,34 @@ bool StartProgram(const CString& path, const char* parameters)
     return ShellExecuteEx(&start) != FALSE;
 }
 
+// Whether the new program in the update folder is still the one the publisher signed: its
+// manifest read under the release key, the program's size and SHA-256 as the manifest gives them;
+// what was wrong goes to detail.
+UpdateRefusal CheckUpdateFiles(const std::filesystem::path& tempFolder, const std::string& source,
+                               std::string* detail)
+{
+    std::string bytes;
+    UpdateManifest manifest;
+    *detail = "no release key in this build";
+    UpdateRefusal refusal = UpdateRefusal::BadSignature;
+    if (const UpdatePublicKey* key = UpdateReleaseKey()) {
+        std::FILE* file = std::fopen((tempFolder / "tavo.manifest").c_str(), "rb");
+        bytes.assign(kUpdateManifestLimit + 1, '\0');
+        bytes.resize(file != nullptr ? std::fread(bytes.data(), 1, bytes.size(), file) : 0);
+        if (file != nullptr)
+            std::fclose(file);
+        refusal = ReadUpdateManifest(bytes, *key, -1, -1, &manifest, detail);
+    }
+    uint64_t size = 0;
+    std::string digest;
+    if (refusal == UpdateRefusal::None && (!Sha256File(source, kUpdateSizeLimit, &size, &digest) ||
+                                           size != manifest.exeSize || digest != manifest.exeSha256)) {
+        refusal = UpdateRefusal::ExecutableHash;
+        *detail = "program SHA-256 " + digest;
+    }
+    return refusal;
+}
+
 } // namespace
 
 int CTavoDlg::s_updaterPassWaitMs = 1000;
@@ -169,27 +198,8 @@ bool CTavoDlg::HandOverUpdate()
     const std::string target = (tempFolder.parent_path() / "tavo.exe").string();
     theLog.Write(kLogInfo, "%s,%d\ncopy file %s to %s", "TavoDlg", __LINE__, source.c_str(), target.c_str());
 
-    // This file must still be the one the publisher signed.
-    std::string bytes;
-    UpdateManifest manifest;
-    std::string detail = "no release key in this build";
-    UpdateRefusal refusal = UpdateRefusal::BadSignature;
-    if (const UpdatePublicKey* key = UpdateReleaseKey()) {
-        std::FILE* file = std::fopen((tempFolder / "tavo.manifest").c_str(), "rb");
-        bytes.assign(kUpdateManifestLimit + 1, '\0');
-        bytes.resize(file != nullptr ? std::fread(bytes.data(), 1, bytes.size(), file) : 0);
-        if (file != nullptr)
-            std::fclose(file);
-        refusal = ReadUpdateManifest(bytes, *key, -1, -1, &manifest, &detail);
-    }
-    uint64_t size = 0;
-    std::string digest;
-    if (refusal == UpdateRefusal::None &&
-        (!Sha256File(source, kUpdateSizeLimit, &size, &digest) || size != manifest.exeSize ||
-         digest != manifest.exeSha256)) {
-        refusal = UpdateRefusal::ExecutableHash;
-        detail = "program SHA-256 " + digest;
-    }
+    std::string detail;
+    const UpdateRefusal refusal = CheckUpdateFiles(tempFolder, source, &detail);
     if (refusal != UpdateRefusal::None) {
         theLog.Write(kLogError, "%s,%d\n updater refused: %s", "TavoDlg", __LINE__, detail.c_str());
         ShowWarning(UpdateRefusalText(refusal));
